@@ -1,0 +1,336 @@
+#include "app/TextFile.h"
+
+#include "app/Messages.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <unistd.h>
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+void AppendUtf16(std::u16string& out, char32_t cp) {
+  if (cp < 0x10000) {
+    out.push_back(static_cast<char16_t>(cp));
+  } else {
+    cp -= 0x10000;
+    out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+    out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+  }
+}
+
+// Decodes one UTF-8 sequence at s[i]; advances i.
+char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+  const auto b0 = static_cast<unsigned char>(s[i++]);
+  if (b0 < 0x80) return b0;
+  int len = 0;
+  char32_t cp = 0;
+  if ((b0 & 0xE0) == 0xC0) { len = 1; cp = b0 & 0x1F; }
+  else if ((b0 & 0xF0) == 0xE0) { len = 2; cp = b0 & 0x0F; }
+  else if ((b0 & 0xF8) == 0xF0) { len = 3; cp = b0 & 0x07; }
+  else return kReplacement;
+  for (int k = 0; k < len; ++k) {
+    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return kReplacement;
+    cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+  }
+  const bool overlong = (len == 1 && cp < 0x80) || (len == 2 && cp < 0x800) || (len == 3 && cp < 0x10000);
+  if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
+  return cp;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+std::string Utf16ToUtf8(std::u16string_view units) {
+  std::string out;
+  out.reserve(units.size());
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const char16_t u = units[i];
+    if (u >= 0xD800 && u <= 0xDBFF) {
+      if (i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+        const char32_t cp = 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(units[i + 1]) - 0xDC00);
+        AppendUtf8(out, cp);
+        ++i;
+      } else {
+        AppendUtf8(out, kReplacement);
+      }
+    } else if (u >= 0xDC00 && u <= 0xDFFF) {
+      AppendUtf8(out, kReplacement);
+    } else {
+      AppendUtf8(out, u);
+    }
+  }
+  return out;
+}
+
+std::u16string Utf8ToUtf16(std::string_view utf8) {
+  std::u16string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) AppendUtf16(out, NextCodePoint(utf8, i));
+  return out;
+}
+
+std::string DecodeUtf16LE(std::string_view bytes) {
+  std::u16string units;
+  units.reserve(bytes.size() / 2);
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+    units.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                          (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+  return Utf16ToUtf8(units);
+}
+
+std::string EncodeUtf16LE(std::string_view utf8) {
+  const std::u16string units = Utf8ToUtf16(utf8);
+  std::string bytes;
+  bytes.reserve(units.size() * 2);
+  for (char16_t u : units) {
+    bytes.push_back(static_cast<char>(u & 0xFF));
+    bytes.push_back(static_cast<char>(u >> 8));
+  }
+  return bytes;
+}
+
+bool ParseNumber(std::string_view word, double& value) {
+  if (!word.empty() && word.front() == '+') word.remove_prefix(1);
+  if (word.empty()) return false;
+  double v = 0;
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(v)) return false;
+  value = v;
+  return true;
+}
+
+bool ParseInteger(std::string_view word, long long& value) {
+  if (!word.empty() && word.front() == '+') word.remove_prefix(1);
+  if (word.empty()) return false;
+  long long v = 0;
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+  if (ec != std::errc() || end != word.data() + word.size()) return false;
+  value = v;
+  return true;
+}
+
+std::string FormatFixed(double v, int decimals) {
+  if (decimals < 0) decimals = 0;
+  if (decimals > 15) decimals = 15;
+  if (!std::isfinite(v)) v = 0.0;
+  char buf[512];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  std::string s(buf);
+  if (s.find_first_not_of("-0.") == std::string::npos && s.front() == '-') s.erase(0, 1);  // no "-0.000000"
+  return s;
+}
+
+bool TextStream::Open(const std::filesystem::path& path) {
+  open_ = false;
+  failed_ = false;
+  eof_ = false;
+  pos_ = 0;
+  text_.clear();
+  path_ = path;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return false;
+  text_ = DecodeUtf16LE(bytes);
+  open_ = true;
+  return true;
+}
+
+void TextStream::OpenText(std::string utf8) {
+  text_ = std::move(utf8);
+  path_.clear();
+  pos_ = 0;
+  open_ = true;
+  failed_ = false;
+  eof_ = false;
+}
+
+bool TextStream::NextWord(std::string_view& word) {
+  if (!open_ || failed_) { failed_ = true; return false; }
+  while (pos_ < text_.size() && IsSpace(text_[pos_])) ++pos_;
+  if (pos_ >= text_.size()) {
+    eof_ = true;
+    failed_ = true;
+    return false;
+  }
+  const std::size_t start = pos_;
+  while (pos_ < text_.size() && !IsSpace(text_[pos_])) ++pos_;
+  if (pos_ >= text_.size()) eof_ = true;
+  word = std::string_view(text_).substr(start, pos_ - start);
+  return true;
+}
+
+bool TextStream::Word(std::string& word) {
+  std::string_view w;
+  if (!NextWord(w)) return false;
+  word.assign(w);
+  return true;
+}
+
+bool TextStream::Number(double& value) {
+  std::string_view w;
+  if (!NextWord(w)) return false;
+  if (!ParseNumber(w, value)) { failed_ = true; return false; }
+  return true;
+}
+
+bool TextStream::Number(float& value) {
+  double v = 0;
+  if (!Number(v)) return false;
+  value = static_cast<float>(v);
+  return true;
+}
+
+bool TextStream::Integer(long long& value) {
+  std::string_view w;
+  if (!NextWord(w)) return false;
+  if (!ParseInteger(w, value)) { failed_ = true; return false; }
+  return true;
+}
+
+bool TextStream::Integer(int& value) {
+  long long v = 0;
+  if (!Integer(v)) return false;
+  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) { failed_ = true; return false; }
+  value = static_cast<int>(v);
+  return true;
+}
+
+bool TextStream::Flag(bool& value) {
+  long long v = 0;
+  if (!Integer(v)) return false;
+  value = v != 0;
+  return true;
+}
+
+std::string TextStream::ReadLine() {
+  if (!open_ || failed_) { failed_ = true; return {}; }
+  if (pos_ >= text_.size()) { eof_ = true; return {}; }
+  const std::size_t nl = text_.find('\n', pos_);
+  const std::size_t end = nl == std::string::npos ? text_.size() : nl;
+  std::string line;
+  line.reserve(end - pos_);
+  for (std::size_t i = pos_; i < end; ++i)
+    if (text_[i] != '\r') line.push_back(text_[i]);
+  pos_ = nl == std::string::npos ? text_.size() : nl + 1;
+  if (pos_ >= text_.size()) eof_ = true;
+  return line;
+}
+
+void TextStream::SkipLine() { ReadLine(); }
+
+bool FindSection(TextStream& in, std::string_view key, int n) {
+  if (!in.IsOpen()) return false;
+  in.Rewind();
+  if (in.Failed()) return false;
+  while (!in.Eof()) {
+    const std::string line = in.ReadLine();
+    if (in.Failed()) return false;
+    const std::string_view word = Trim(line);
+    if (word == "EOF") return false;
+    if (word == key) {
+      for (int i = 0; i < n && !in.Eof(); ++i) in.SkipLine();
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string CheckFileAccess(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDWR);
+  if (fd >= 0) {
+    ::close(fd);
+    return {};
+  }
+  std::string reason = std::strerror(errno);
+  if (reason.size() > 1023) reason.resize(1023);
+  ShowWarning(path.string() + "\n" + reason);
+  return reason;
+}
+
+bool IsUnicodeTagged(TextStream& in) {
+  std::string w;
+  return in.Word(w) && w == "Unicode";
+}
+
+TextWriter& TextWriter::operator<<(int v) { text_ += std::to_string(v); return *this; }
+TextWriter& TextWriter::operator<<(long long v) { text_ += std::to_string(v); return *this; }
+TextWriter& TextWriter::operator<<(double v) { text_ += FormatFixed(v, 6); return *this; }
+
+bool TextWriter::Save(const std::filesystem::path& path, bool withBom, std::string* error) const {
+  std::string bytes;
+  if (withBom) bytes = "\xFF\xFE";
+  bytes += EncodeUtf16LE(text_);
+  return WriteFileAtomically(path, bytes, error);
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+  auto fail = [&](const std::string& what) {
+    if (error) *error = what;
+    return false;
+  };
+  std::filesystem::path tmp = path;
+  tmp += ".tmp~";
+  {
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return fail(std::strerror(errno));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+      if (w < 0) {
+        if (errno == EINTR) continue;
+        const std::string why = std::strerror(errno);
+        ::close(fd);
+        std::filesystem::remove(tmp);
+        return fail(why);
+      }
+      done += static_cast<std::size_t>(w);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+      const std::string why = std::strerror(errno);
+      std::filesystem::remove(tmp);
+      return fail(why);
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, path, ec);
+  if (ec) {
+    std::filesystem::remove(tmp);
+    return fail(ec.message());
+  }
+  return true;
+}

@@ -1,0 +1,114 @@
+#pragma once
+// Text data files: UTF-16LE, no byte-order mark, CR LF line ends, whitespace-separated
+// words, bracketed section names. Internally every text is UTF-8 (std::string).
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// UTF-16 code units <-> UTF-8. wchar_t is 32 bits here, so the units are handled by hand.
+// Unpaired surrogates and malformed UTF-8 become U+FFFD.
+std::string Utf16ToUtf8(std::u16string_view units);
+std::u16string Utf8ToUtf16(std::string_view utf8);
+// Raw file bytes (UTF-16LE, low byte first) <-> UTF-8. An odd trailing byte is dropped.
+std::string DecodeUtf16LE(std::string_view bytes);
+std::string EncodeUtf16LE(std::string_view utf8);
+
+// Reading position over a decoded text file; behaves like a wide input stream:
+// a failed read sets the failed state, which stays until Clear().
+class TextStream {
+public:
+  TextStream() = default;
+  explicit TextStream(const std::filesystem::path& path) { Open(path); }
+
+  bool Open(const std::filesystem::path& path);  // false: no file (stream stays closed)
+  void OpenText(std::string utf8);               // in-memory text, for tests and readers
+  bool IsOpen() const { return open_; }
+  const std::filesystem::path& Path() const { return path_; }
+
+  // Next word (run of non-white characters). False and failed state when none is left.
+  bool Word(std::string& word);
+  // Next word parsed as a number with "." as decimal separator, whatever the interface
+  // language. A word that is not a number sets the failed state and leaves the value.
+  bool Number(double& value);
+  bool Number(float& value);
+  bool Integer(int& value);
+  bool Integer(long long& value);
+  bool Flag(bool& value);  // an integer, any value other than 0 is true
+
+  std::string ReadLine();  // rest of the current line, CRs removed, any length
+  void SkipLine();
+
+  void Rewind() { pos_ = 0; eof_ = false; }  // the failed state stays, as on a stream
+  void Clear() { failed_ = false; eof_ = false; }
+  bool Failed() const { return failed_; }
+  bool Eof() const { return eof_; }
+  bool Good() const { return open_ && !failed_ && !eof_; }
+  explicit operator bool() const { return open_ && !failed_; }
+
+  std::size_t Position() const { return pos_; }
+  void Seek(std::size_t pos) { pos_ = pos < text_.size() ? pos : text_.size(); eof_ = false; }
+
+  TextStream& operator>>(std::string& w) { Word(w); return *this; }
+  TextStream& operator>>(double& v) { Number(v); return *this; }
+  TextStream& operator>>(float& v) { Number(v); return *this; }
+  TextStream& operator>>(int& v) { Integer(v); return *this; }
+  TextStream& operator>>(bool& v) { Flag(v); return *this; }
+
+private:
+  bool NextWord(std::string_view& word);
+  std::filesystem::path path_;
+  std::string text_;
+  std::size_t pos_ = 0;
+  bool open_ = false;
+  bool failed_ = false;
+  bool eof_ = false;
+};
+
+// Finds a section by its bracketed name. The name, and the end marker "EOF", count only
+// when they stand alone on a line (surrounding white space aside), so a user text holding
+// "EOF" or "[LAYERS]" among other words never hides the sections after it. On success the
+// stream stands at the beginning of the line after the name line and n further lines.
+// A closed or failed stream gives false.
+bool FindSection(TextStream& in, std::string_view key, int n = 0);
+
+// Rest of the current line with every carriage return removed.
+inline std::string ReadLine(TextStream& in) { return in.ReadLine(); }
+
+// Tries to open the file for reading and writing without creating it; empty when that
+// works, otherwise the system's description of the failure (also shown as a warning).
+std::string CheckFileAccess(const std::filesystem::path& path);
+
+// Reads the next word and tells whether it is exactly "Unicode".
+bool IsUnicodeTagged(TextStream& in);
+
+// Collects UTF-8 text and saves it as UTF-16LE. The save writes a temporary file beside
+// the target and renames it over the target, so a failed save never leaves a half-written
+// file in place of a good one.
+class TextWriter {
+public:
+  TextWriter& operator<<(std::string_view s) { text_.append(s); return *this; }
+  TextWriter& operator<<(const char* s) { text_.append(s); return *this; }
+  TextWriter& operator<<(const std::string& s) { text_.append(s); return *this; }
+  TextWriter& operator<<(char c) { text_.push_back(c); return *this; }
+  TextWriter& operator<<(int v);
+  TextWriter& operator<<(long long v);
+  TextWriter& operator<<(double v);  // fixed notation, six decimals, "."
+  TextWriter& operator<<(bool v) { text_.push_back(v ? '1' : '0'); return *this; }
+  const std::string& Text() const { return text_; }
+  std::string& Text() { return text_; }
+  // withBom: the report file carries a byte-order mark; data files never do.
+  bool Save(const std::filesystem::path& path, bool withBom = false, std::string* error = nullptr) const;
+
+private:
+  std::string text_;
+};
+
+// Numbers as the files hold them: fixed notation with the given decimals and ".".
+std::string FormatFixed(double v, int decimals = 6);
+// Parses a whole word as a number ("." as decimal separator); false when it is not one.
+bool ParseNumber(std::string_view word, double& value);
+bool ParseInteger(std::string_view word, long long& value);
+
+// Writes bytes atomically: temporary file beside the target, then rename.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);

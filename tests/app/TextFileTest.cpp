@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/Messages.h"
+#include "app/TextFile.h"
+
+namespace {
+
+std::filesystem::path TempFile(const std::string& name) {
+  return std::filesystem::temp_directory_path() / ("montak_test_" + name);
+}
+
+std::string ReadBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+TEST(Utf16Codec, RoundTripsThroughBytes) {
+  struct Case { std::string utf8; std::string bytes; };
+  const Case cases[] = {
+      {"A", std::string("A\0", 2)},
+      {"\xC3\xA4", std::string("\xE4\0", 2)},                        // ä, BMP
+      {"\xE2\x82\xAC", std::string("\xAC\x20", 2)},                  // €
+      {"\xF0\x9F\x98\x80", std::string("\x3D\xD8\x00\xDE", 4)},      // U+1F600, surrogate pair
+      {"a\r\nb", std::string("a\0\r\0\n\0b\0", 8)},                   // CR LF kept
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EncodeUtf16LE(c.utf8), c.bytes) << c.utf8;
+    EXPECT_EQ(DecodeUtf16LE(c.bytes), c.utf8) << c.utf8;
+  }
+}
+
+TEST(Utf16Codec, UnpairedSurrogateBecomesReplacement) {
+  EXPECT_EQ(DecodeUtf16LE(std::string("\x3D\xD8" "A\0", 4)), "\xEF\xBF\xBD" "A");
+}
+
+TEST(Utf16Codec, FileWithoutBomHasNoExtraCharacters) {
+  const auto p = TempFile("nobom.txt");
+  TextWriter w;
+  w << "[INFO]\r\n" << 1.5 << "\r\n";
+  ASSERT_TRUE(w.Save(p));
+  EXPECT_EQ(ReadBytes(p).substr(0, 2), std::string("[\0", 2));
+  TextStream in(p);
+  std::string word;
+  double v = 0;
+  in >> word >> v;
+  EXPECT_EQ(word, "[INFO]");
+  EXPECT_DOUBLE_EQ(v, 1.5);
+  std::filesystem::remove(p);
+}
+
+TEST(Utf16Codec, ByteOrderMarkBecomesPartOfFirstWord) {
+  TextStream in;
+  in.OpenText(DecodeUtf16LE(std::string("\xFF\xFE" "L\0a\0", 6)));
+  std::string word;
+  in >> word;
+  EXPECT_NE(word, "La");
+}
+
+TEST(FindSection, FindsWholeLineNamesOnly) {
+  const std::string text =
+      "[INFO]\r\nline2\r\nline3\r\nline4\r\n"
+      "a user text with EOF and [LAYERS] in it\r\n"
+      "[LAYERS]\r\n0 layer\r\n"
+      "EOF\r\n"
+      "[AFTER]\r\n";
+  struct Case { const char* key; int n; bool found; const char* nextLine; };
+  const Case cases[] = {
+      {"[INFO]", 0, true, "line2"},
+      {"[INFO]", 2, true, "line4"},
+      {"[LAYERS]", 0, true, "0 layer"},  // not misdirected by the word inside the user text
+      {"[AFTER]", 0, false, ""},         // stands only after EOF
+      {"[MISSING]", 0, false, ""},
+      {"INFO", 0, false, ""},
+  };
+  for (const auto& c : cases) {
+    TextStream in;
+    in.OpenText(text);
+    EXPECT_EQ(FindSection(in, c.key, c.n), c.found) << c.key;
+    if (c.found) {
+      EXPECT_EQ(in.ReadLine(), c.nextLine) << c.key;
+    }
+  }
+}
+
+TEST(FindSection, ClosedOrFailedStreamGivesFalse) {
+  TextStream closed;
+  EXPECT_FALSE(FindSection(closed, "[INFO]"));
+  TextStream in;
+  in.OpenText("[A]\r\nnot-a-number\r\n[B]\r\n");
+  double v = 0;
+  ASSERT_TRUE(FindSection(in, "[A]"));
+  EXPECT_FALSE(in.Number(v));
+  EXPECT_FALSE(FindSection(in, "[B]"));  // ends, does not loop
+}
+
+TEST(ReadLine, ReadsLinesOfAnyLengthAndRemovesCarriageReturns) {
+  const std::string longLine(1000, 'x');
+  TextStream in;
+  in.OpenText("a\rb\r\n\r\n" + longLine + "\r\nlast");
+  EXPECT_EQ(in.ReadLine(), "ab");
+  EXPECT_EQ(in.ReadLine(), "");
+  EXPECT_EQ(in.ReadLine(), longLine);
+  EXPECT_FALSE(in.Failed());
+  EXPECT_EQ(in.ReadLine(), "last");
+  EXPECT_TRUE(in.Eof());
+  EXPECT_EQ(in.ReadLine(), "");
+}
+
+TEST(TextStream, NumbersUseDecimalPointAndBadNumberFails) {
+  TextStream in;
+  in.OpenText("0.85 -1.5e-3 12 abc 7");
+  double a = 0, b = 0, c = 0;
+  int i = 0;
+  in >> a >> b >> i;
+  EXPECT_DOUBLE_EQ(a, 0.85);
+  EXPECT_DOUBLE_EQ(b, -0.0015);
+  EXPECT_EQ(i, 12);
+  EXPECT_FALSE(in.Number(c));
+  EXPECT_TRUE(in.Failed());
+  EXPECT_FALSE(in.Integer(i));  // failed state sticks
+  EXPECT_EQ(i, 12);
+}
+
+TEST(TextWriter, SaveReplacesFileWholeAndNeverHalfWritten) {
+  const auto p = TempFile("atomic.txt");
+  TextWriter a;
+  a << "first";
+  ASSERT_TRUE(a.Save(p));
+  TextWriter b;
+  b << "second";
+  std::string error;
+  EXPECT_FALSE(b.Save(p / "not-a-dir" / "x.txt", false, &error));
+  EXPECT_FALSE(error.empty());
+  ASSERT_TRUE(b.Save(p, true));
+  EXPECT_EQ(ReadBytes(p), "\xFF\xFE" + EncodeUtf16LE("second"));
+  EXPECT_FALSE(std::filesystem::exists(p.string() + ".tmp~"));
+  std::filesystem::remove(p);
+}
+
+TEST(CheckFileAccess, GivesTheSystemReason) {
+  struct Capture : MessageSink {
+    std::string last;
+    void Warning(const std::string& t) override { last = t; }
+    void Info(const std::string&) override {}
+  } capture;
+  SetMessageSink(&capture);
+  EXPECT_EQ(CheckFileAccess(TempFile("does-not-exist")), "No such file or directory");
+  EXPECT_NE(capture.last.find("No such file or directory"), std::string::npos);
+  SetMessageSink(nullptr);
+}
