@@ -1,0 +1,154 @@
+#include "app/SettingsStore.h"
+
+#include "app/TextFile.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string Escape(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '\\') out += "\\\\";
+    else if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else out.push_back(c);
+  }
+  return out;
+}
+
+std::string Unescape(const std::string& s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\' && i + 1 < s.size()) {
+      const char n = s[++i];
+      out.push_back(n == 'n' ? '\n' : n == 'r' ? '\r' : n);
+    } else {
+      out.push_back(s[i]);
+    }
+  }
+  return out;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::filesystem::path SettingsStore::DefaultPath() {
+  std::filesystem::path base;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    base = std::filesystem::path(home) / ".config";
+  } else {
+    base = std::filesystem::temp_directory_path();
+  }
+  return base / "MONTAK" / "settings.conf";
+}
+
+bool SettingsStore::Load() {
+  keys_.clear();
+  std::ifstream in(file_, std::ios::binary);
+  if (!in) return !std::filesystem::exists(file_);
+  std::string line, key;
+  bool inKey = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+      key = line.substr(1, line.size() - 2);
+      keys_[key];
+      inKey = true;
+      continue;
+    }
+    const auto eq = line.find('=');
+    if (!inKey || eq == std::string::npos || eq + 2 >= line.size() || line[eq + 2] != ':') continue;
+    const char type = line[eq + 1];
+    if (type != 's' && type != 'i' && type != 'b') continue;
+    std::string text = line.substr(eq + 3);
+    if (type == 's') text = Unescape(text);
+    keys_[key][Unescape(line.substr(0, eq))] = Value{type, text};
+  }
+  return true;
+}
+
+bool SettingsStore::Save() const {
+  std::ostringstream out;
+  for (const auto& [key, values] : keys_) {
+    out << '[' << key << "]\n";
+    for (const auto& [name, v] : values) {
+      std::string n = Escape(name);
+      out << n << '=' << v.type << ':' << (v.type == 's' ? Escape(v.text) : v.text) << '\n';
+    }
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(file_.parent_path(), ec);
+  return WriteFileAtomically(file_, out.str());
+}
+
+const SettingsStore::Value* SettingsStore::Find(const std::string& key, const std::string& name, char type) const {
+  const auto k = keys_.find(key);
+  if (k == keys_.end()) return nullptr;
+  const auto v = k->second.find(name);
+  if (v == k->second.end() || v->second.type != type) return nullptr;
+  return &v->second;
+}
+
+std::optional<std::string> SettingsStore::GetString(const std::string& key, const std::string& name) const {
+  if (const Value* v = Find(key, name, 's')) return v->text;
+  return std::nullopt;
+}
+
+std::optional<std::int64_t> SettingsStore::GetInt(const std::string& key, const std::string& name) const {
+  const Value* v = Find(key, name, 'i');
+  long long n = 0;
+  if (v && ParseInteger(v->text, n)) return n;
+  return std::nullopt;
+}
+
+std::optional<std::vector<std::uint8_t>> SettingsStore::GetBinary(const std::string& key, const std::string& name) const {
+  const Value* v = Find(key, name, 'b');
+  if (!v || v->text.size() % 2 != 0) return std::nullopt;
+  std::vector<std::uint8_t> bytes;
+  for (std::size_t i = 0; i < v->text.size(); i += 2) {
+    const int hi = HexDigit(v->text[i]), lo = HexDigit(v->text[i + 1]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    bytes.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
+  }
+  return bytes;
+}
+
+void SettingsStore::SetString(const std::string& key, const std::string& name, const std::string& value) {
+  keys_[key][name] = Value{'s', value};
+}
+
+void SettingsStore::SetInt(const std::string& key, const std::string& name, std::int64_t value) {
+  keys_[key][name] = Value{'i', std::to_string(value)};
+}
+
+void SettingsStore::SetBinary(const std::string& key, const std::string& name, const std::vector<std::uint8_t>& value) {
+  static const char* hex = "0123456789abcdef";
+  std::string text;
+  for (std::uint8_t b : value) {
+    text.push_back(hex[b >> 4]);
+    text.push_back(hex[b & 15]);
+  }
+  keys_[key][name] = Value{'b', text};
+}
+
+void SettingsStore::RemoveValue(const std::string& key, const std::string& name) {
+  if (auto k = keys_.find(key); k != keys_.end()) k->second.erase(name);
+}
+
+void SettingsStore::RemoveKey(const std::string& key) {
+  for (auto it = keys_.begin(); it != keys_.end();) {
+    if (it->first == key || it->first.rfind(key + "\\", 0) == 0) it = keys_.erase(it);
+    else ++it;
+  }
+}

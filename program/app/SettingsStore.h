@@ -1,0 +1,57 @@
+#pragma once
+// The settings store that stands in for the registry: one UTF-8 file under
+// $XDG_CONFIG_HOME (default ~/.config). Values live under key paths (the registry key
+// below HKEY_CURRENT_USER\Software, with "\" between the parts) and value names, and
+// keep their type: a value read as another type than it was stored with reads as absent.
+//
+// File layout, one value a line:
+//   [Q-Tan Dededuz GmbH\MONTAK® Design\Settings]
+//   Start=s:-en
+//   GuiLanguage=i:1
+//   Window=b:0a0bff
+// Strings escape "\" as "\\", line feed as "\n" and carriage return as "\r".
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class SettingsStore {
+public:
+  SettingsStore() = default;
+  explicit SettingsStore(std::filesystem::path file) : file_(std::move(file)) {}
+
+  // $XDG_CONFIG_HOME/MONTAK/settings.conf, with ~/.config when the variable is unset or empty.
+  static std::filesystem::path DefaultPath();
+
+  const std::filesystem::path& File() const { return file_; }
+  void SetFile(std::filesystem::path file) { file_ = std::move(file); }
+
+  // Reads the file; a missing file is an empty store (true). A malformed line is skipped.
+  bool Load();
+  // Writes the file atomically, creating its folder.
+  bool Save() const;
+
+  std::optional<std::string> GetString(const std::string& key, const std::string& name) const;
+  std::optional<std::int64_t> GetInt(const std::string& key, const std::string& name) const;
+  std::optional<std::vector<std::uint8_t>> GetBinary(const std::string& key, const std::string& name) const;
+
+  void SetString(const std::string& key, const std::string& name, const std::string& value);
+  void SetInt(const std::string& key, const std::string& name, std::int64_t value);
+  void SetBinary(const std::string& key, const std::string& name, const std::vector<std::uint8_t>& value);
+
+  void RemoveValue(const std::string& key, const std::string& name);
+  // Removes the key and every key below it.
+  void RemoveKey(const std::string& key);
+  bool HasKey(const std::string& key) const { return keys_.count(key) != 0; }
+
+private:
+  struct Value {
+    char type = 's';  // 's' string, 'i' integer, 'b' binary
+    std::string text;  // string value, decimal integer or hex bytes
+  };
+  const Value* Find(const std::string& key, const std::string& name, char type) const;
+  std::filesystem::path file_;
+  std::map<std::string, std::map<std::string, Value>> keys_;
+};

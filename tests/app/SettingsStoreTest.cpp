@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/SettingsStore.h"
+
+TEST(SettingsStore, RoundTripKeepsTypesAndWrongTypeReadsAbsent) {
+  const auto file = std::filesystem::temp_directory_path() / "montak_test_settings" / "settings.conf";
+  std::filesystem::remove_all(file.parent_path());
+  const std::string key = "Q-Tan Dededuz GmbH\\MONTAK\xC2\xAE Design\\Settings";
+  {
+    SettingsStore s(file);
+    ASSERT_TRUE(s.Load());  // missing file: empty store
+    s.SetString(key, "Start", "-en");
+    s.SetString(key, "Header", "line 1\nline=2 \\ end");
+    s.SetInt(key, "GuiLanguage", -7);
+    s.SetBinary(key, "Window", {0x00, 0xAB, 0xFF});
+    ASSERT_TRUE(s.Save());
+  }
+  SettingsStore s(file);
+  ASSERT_TRUE(s.Load());
+  EXPECT_EQ(s.GetString(key, "Start"), "-en");
+  EXPECT_EQ(s.GetString(key, "Header"), "line 1\nline=2 \\ end");
+  EXPECT_EQ(s.GetInt(key, "GuiLanguage"), -7);
+  EXPECT_EQ(s.GetBinary(key, "Window"), (std::vector<std::uint8_t>{0x00, 0xAB, 0xFF}));
+  EXPECT_FALSE(s.GetInt(key, "Start").has_value());      // wrong type
+  EXPECT_FALSE(s.GetString(key, "GuiLanguage").has_value());
+  EXPECT_FALSE(s.GetString(key, "Missing").has_value());
+  s.RemoveKey("Q-Tan Dededuz GmbH");
+  EXPECT_FALSE(s.GetString(key, "Start").has_value());
+  std::filesystem::remove_all(file.parent_path());
+}
+
+TEST(SettingsStore, DefaultPathFollowsXdgConfigHome) {
+  const char* old = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = old ? old : "";
+  setenv("XDG_CONFIG_HOME", "/tmp/xdg-test", 1);
+  EXPECT_EQ(SettingsStore::DefaultPath(), std::filesystem::path("/tmp/xdg-test/MONTAK/settings.conf"));
+  setenv("XDG_CONFIG_HOME", "", 1);
+  EXPECT_NE(SettingsStore::DefaultPath().string().find(".config/MONTAK/settings.conf"), std::string::npos);
+  if (old) setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+}
