@@ -3,6 +3,13 @@
 // and holds the program-wide state. It needs no GUI; the wxWidgets program drives it.
 // Tests reset it with ResetApp() so no test leaks state into another.
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/AppSettings.h"
+#include "app/Language.h"
+#include "app/SettingsStore.h"
+#include "app/ViewSettings.h"
 
 class CMONTAKApp {
 public:
@@ -13,6 +20,38 @@ public:
 
   // Application title (string resource 57344).
   static constexpr const char* kTitle = "MONTAK\xC2\xAE Design";
+
+  // --- Language texts and number form ---
+  // Interface language: 0 English, 1 German, 2 Croatian (3 to 5 Polish, Czech, Italian are
+  // known to SetNumberLocale only).
+  int GuiLanguage = 1;
+  // Decimal separator that FormatNumber puts in; set by SetNumberLocale.
+  char DecimalSeparator = ',';
+  // Language table: row n holds text number n in every language.
+  std::vector<Language> Texts;
+  // Empties the table and reads the English, German and Croatian files in this order.
+  void LoadLanguageFile();
+  // Reads the text lines that follow a file's header line into one column.
+  void ReadLanguageLines(std::string_view lines, int column);
+  // Text n in the interface language; empty for a number beyond the table.
+  std::string GetText(unsigned n) const;
+
+  // --- Settings kept between runs ---
+  AppSettings Settings;
+  ViewSettings View;
+  int BrowserZoomScale = 100;             // zoom of the report view in percent
+  std::vector<int> QuickAccessCommands;   // ribbon quick-access toolbar
+  bool DockSheets = true;                 // property sheets in docking panes
+  bool DockDialogs = true;                // modeless dialogs in docking panes
+  // The settings file that stands in for the registry.
+  SettingsStore Registry{SettingsStore::DefaultPath()};
+  // Key of the section "Settings": "Q-Tan Dededuz GmbH\MONTAK® Design\Settings".
+  static std::string SettingsKey();
+  // Reads the view settings, the quick-access commands and the settings object.
+  void LoadSettings();
+  // Writes them back. ribbonQuickAccess: the ribbon's current quick-access commands;
+  // null when there is no ribbon (classic mode), which leaves the stored ones as they are.
+  void SaveSettings(const std::vector<int>* ribbonQuickAccess = nullptr);
 };
 
 // The one application object.

@@ -1,0 +1,290 @@
+#include "app/AppSettings.h"
+
+#include "app/MONTAK.h"
+#include "app/SettingsStore.h"
+#include "app/TextFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// Language files by language index: code, help file, licence page, splash picture, logo.
+struct LanguageFiles {
+  const char* code;
+  const char* help;
+  const char* licence;
+  const char* splash;
+  const char* logo;
+};
+
+constexpr LanguageFiles kLanguageFiles[] = {
+    {"en", "help/MONTAK.chm", "help/lic.en.htm", "bmp/biglogo.en.jpg", "bmp/voraus.en.bmp"},
+    {"de", "helpger/MONTAK.chm", "helpger/lic.de.htm", "bmp/biglogo.jpg", "bmp/voraus.bmp"},
+    {"hr", "help/MONTAK.hr.chm", "help/lic.hr.htm", "bmp/biglogo.hr.jpg", "bmp/voraus.hr.bmp"},
+    {"pl", "helppol/MONTAK.chm", "help/lic.en.htm", "bmp/biglogo.pl.jpg", ""},
+    {"cz", "help/MONTAK.cz.chm", "help/lic.en.htm", "bmp/biglogo.cz.jpg", ""},
+    {"it", "help/MONTAK.it.chm", "help/lic.en.htm", "bmp/biglogo.it.jpg", ""},
+};
+constexpr LanguageFiles kOtherLanguage = {"en", "help/MONTAK.chm", "help/lic.en.htm", "", ""};
+
+const LanguageFiles& FilesOf(int language) {
+  return language >= 0 && language < 6 ? kLanguageFiles[language] : kOtherLanguage;
+}
+
+// Element pictures: folder of each joint system 1 to 7 and its type code -> picture key.
+struct Picture {
+  int type;
+  const char* key;
+};
+struct SystemPictures {
+  const char* folder;
+  std::initializer_list<Picture> pictures;
+};
+
+const SystemPictures& PicturesOf(int system) {
+  static const SystemPictures kSystems[] = {
+      {"A/", {{6, "T06"}, {11, "T11"}, {26, "T26"}}},
+      {"B/", {{3, "T03"}, {19, "T19"}, {23, "T23"}, {24, "T24"}}},
+      {"C/", {{3, "T03"}, {6, "T06"}, {11, "T11"}, {23, "T23"}, {24, "T24"}, {26, "T26"}}},
+      {"D/", {{23, "T23"}, {26, "T26"}}},
+      {"E/", {{3, "T03"}, {6, "T06"}, {7, "T06"}, {11, "T11"}, {23, "T23"}, {24, "T24"}, {26, "T26"},
+              {32, "T32"}, {47, "T24T24"}, {48, "T24T23"}}},
+      {"F/", {{23, "T23"}, {26, "T26"}}},
+      {"Corbel/", {{35, "T35"}, {39, "T39"}, {42, "T35"}, {44, "T39"}, {45, "T39"}, {46, "T39"}}},
+  };
+  return kSystems[system - 1];
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+template <std::size_t N>
+bool OneOf(const std::string& name, const char* const (&names)[N]) {
+  return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+const char* const kTextValues[] = {
+    "Start",   "MaterialPath",  "SectionPath", "BrowserPath", "VrmlBrowserPath", "DefaultFilePath",
+    "MONTAKPath", "ProjectFilePath", "CompanyHeader", "LogoPath", "UserLogoPath", "BigLogoPath",
+    "VKPLogoPath", "WarmPath", "Engineer", "Contact"};
+
+}  // namespace
+
+AppSettings::AppSettings() : ExePath(ProgramFolder()) {
+  UpdateBase[0] = "https://update.q-tan.de/rqvframe/updates";
+  RegistryKey = "SOFTWARE\\Q-Tan\\MONTAK\\" + FormatFixed(Version, 2) + "\\";
+}
+
+std::string AppSettings::ProgramFolder() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  std::string folder = ec ? std::filesystem::current_path(ec).string() : exe.parent_path().string();
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+void AppSettings::SetExePath(const std::string& folder) {
+  ExePath = folder;
+  if (ExePath.empty() || ExePath.back() != '/') ExePath += '/';
+}
+
+std::string AppSettings::ProductKey() const {
+  std::string key = RegistryKey;
+  const std::string software = "SOFTWARE\\";
+  if (key.compare(0, software.size(), software) == 0) key.erase(0, software.size());
+  while (!key.empty() && key.back() == '\\') key.pop_back();
+  return key;
+}
+
+void AppSettings::Load(const SettingsStore& store, const std::string& settingsKey) {
+  // An empty or vanished install folder would turn every data path into a root path:
+  // only an existing folder replaces the program's own.
+  ExePath = ProgramFolder();
+  if (auto stored = store.GetString(ProductKey(), "ExePath"); stored && !stored->empty()) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(*stored, ec)) SetExePath(*stored);
+  }
+  std::string* const members[] = {&Start, &MaterialPath, &SectionPath, &BrowserPath, &VrmlBrowserPath,
+                                  &DefaultFilePath, &MONTAKPath, &ProjectFilePath, &CompanyHeader, &LogoPath,
+                                  &UserLogoPath, &BigLogoPath, &VKPLogoPath, &WarmPath, &Engineer, &Contact};
+  for (std::size_t i = 0; i < std::size(kTextValues); ++i)
+    *members[i] = store.GetString(settingsKey, kTextValues[i]).value_or("");
+  ApplicationLook = 366;  // the stored look is read back but every start uses 366
+  RibbonMode = store.GetInt(settingsKey, "Ribbons").value_or(1) == 1;
+  AutoProject = store.GetInt(settingsKey, "AutoProject").value_or(1) == 1;
+  DesignCode = 0;  // every start uses Eurocode, whatever was stored under "Code"
+}
+
+void AppSettings::Save(SettingsStore& store, const std::string& settingsKey) const {
+  const std::string* const members[] = {&Start, &MaterialPath, &SectionPath, &BrowserPath, &VrmlBrowserPath,
+                                        &DefaultFilePath, &MONTAKPath, &ProjectFilePath, &CompanyHeader,
+                                        &LogoPath, &UserLogoPath, &BigLogoPath, &VKPLogoPath, &WarmPath,
+                                        &Engineer, &Contact};
+  for (std::size_t i = 0; i < std::size(kTextValues); ++i) store.SetString(settingsKey, kTextValues[i], *members[i]);
+  store.SetInt(settingsKey, "Ribbons", RibbonMode ? 1 : 0);
+  store.SetInt(settingsKey, "ApplicationLook", ApplicationLook);
+  store.SetInt(settingsKey, "Code", DesignCode);
+  store.SetInt(settingsKey, "AutoProject", AutoProject ? 1 : 0);
+}
+
+std::string AppSettings::GetBrowserPath() const { return BrowserPath.empty() ? GetDefaultBrowserPath() : BrowserPath; }
+
+std::string AppSettings::GetDefaultBrowserPath() const { return ExePath + "browser"; }
+
+std::string AppSettings::GetMaterialFilePath() const {
+  return MaterialPath.empty() ? ExePath + "material/material.txt" : MaterialPath;
+}
+
+std::string AppSettings::GetElementCatalogPath() const {
+  // A file the user chose is taken as it is; only the installed catalog has country variants.
+  if (!MONTAKPath.empty()) return MONTAKPath;
+  const char* file = DesignCode == 2 ? "montak.at.txt" : DesignCode == 3 ? "montak.pl.txt" : "montak.txt";
+  return ExePath + "section/" + file;
+}
+
+std::string AppSettings::GetQsrsCatalogPath() const { return ExePath + "section/qsrs.txt"; }
+
+std::string AppSettings::GetSectionFilePath() const {
+  return SectionPath.empty() ? ExePath + "section/section.txt" : SectionPath;
+}
+
+std::string AppSettings::GetWarmPath() const { return WarmPath.empty() ? ExePath + "section/warm.htm" : WarmPath; }
+
+std::string AppSettings::GetVersionText() const { return FormatFixed(Version, 3); }
+
+std::string AppSettings::GetUpdateTitle() const { return "Update MONTAK\xC2\xAE Design R " + GetVersionText(); }
+
+std::string AppSettings::GetUpdateUrl(int base, bool slash) const {
+  std::string version = GetVersionText();
+  std::replace(version.begin(), version.end(), '.', '_');
+  const std::string& root = UpdateBase[base == 1 ? 1 : 0];
+  return root + "/MONTAK" + version + (slash ? "/" : "/update.htm");
+}
+
+std::string AppSettings::GetLanguageFilePath(int language) const {
+  return ExePath + "language/language." + FilesOf(language).code + ".txt";
+}
+
+std::string AppSettings::GetHelpFilePath(int language) const { return ExePath + FilesOf(language).help; }
+
+std::string AppSettings::GetLicenceAgreementPath(int language) const { return ExePath + FilesOf(language).licence; }
+
+std::string AppSettings::GetLanguageLogoPath(int language) const { return ExePath + FilesOf(language).logo; }
+
+std::string AppSettings::GetSplashImagePath() const {
+  return BigLogoPath.empty() ? ExePath + FilesOf(theApp().GuiLanguage).splash : BigLogoPath;
+}
+
+std::string AppSettings::GetReportPath() const {
+  // The report goes beside the document under the document's name with ".htm"; it must
+  // never take the document's own path.
+  if (CurrentFilePath.empty()) return {};
+  std::filesystem::path report(CurrentFilePath);
+  report.replace_extension(".htm");
+  std::string path = report.string();
+  if (path == CurrentFilePath) path += ".htm";
+  return path;
+}
+
+std::string AppSettings::GetContentsPagePath() const {
+  const std::size_t slash = CurrentFilePath.rfind('/');
+  return (slash == std::string::npos ? std::string() : CurrentFilePath.substr(0, slash + 1)) + "cont.htm";
+}
+
+std::string AppSettings::ReportImagePath(bool relative, const char* ending) const {
+  if (CurrentFilePath.size() <= 4) return {};
+  if (!relative) return std::filesystem::path(CurrentFilePath).replace_extension(ending).string();
+  const std::size_t slash = CurrentFilePath.rfind('/');
+  if (slash == std::string::npos || slash + 1 == CurrentFilePath.size()) return {};
+  const std::string name = CurrentFilePath.substr(slash + 1);
+  if (name.size() < 5) return {};
+  return "./" + std::filesystem::path(name).replace_extension(ending).string();
+}
+
+std::string AppSettings::GetReportImage1Path(bool relative) const { return ReportImagePath(relative, ".1.jpg"); }
+
+std::string AppSettings::GetReportImage2Path(bool relative) const { return ReportImagePath(relative, ".2.jpg"); }
+
+std::string AppSettings::GetLogoPath() const { return LogoPath.empty() ? ExePath + "bmp/logo.bmp" : LogoPath; }
+
+std::string AppSettings::GetReportLogoPath() const {
+  return LogoPath.empty() ? ExePath + "bmp/logo128.bmp" : LogoPath;
+}
+
+std::string AppSettings::GetVKPLogoPath() const {
+  return VKPLogoPath.empty() ? ExePath + "bmp/vkplogo.bmp" : VKPLogoPath;
+}
+
+std::string AppSettings::GetCodeLogoPath() const {
+  static const char* const kLogos[] = {"eu.bmp", "ch.bmp", "at.bmp", "pl.bmp", "de.bmp"};
+  if (DesignCode < 0 || DesignCode > 4) return ExePath;
+  return ExePath + "bmp/" + kLogos[DesignCode];
+}
+
+std::string AppSettings::GetElementPicturePath(int system, int type, bool small) const {
+  const std::string folder = ExePath + "bmp/";
+  if (system < 1 || system > 7) return folder + "error.jpg";
+  const SystemPictures& pictures = PicturesOf(system);
+  for (const Picture& p : pictures.pictures)
+    if (p.type == type) return folder + pictures.folder + (small ? "" : "big") + p.key + ".jpg";
+  return folder + pictures.folder + "error.jpg";
+}
+
+std::string AppSettings::GetDetailDrawingPath(int system, int index) const {
+  const std::string folder = ExePath + "bmp/";
+  const int language = theApp().GuiLanguage;
+  if (system != 7 || language < 0 || language > 2) return folder;
+  if (index == 2) return folder + "Corbel/Dwg_T43_3.jpg";
+  static const char* const kEndings[] = {".en.jpg", ".jpg", ".hr.jpg"};
+  return folder + (index == 1 ? "Corbel/Dwg_T34_2" : "Corbel/Dwg_T34_1") + kEndings[language];
+}
+
+std::string AppSettings::GetDetailPdfPath(int system) const {
+  return ExePath + "bmp/" + (system == 7 ? "Corbel/Dwg_T38.pdf" : "");
+}
+
+std::string AppSettings::GetPhotoPath(int system) const {
+  return ExePath + "bmp/" + (system == 7 ? "Corbel/Pic_T41.jpg" : "");
+}
+
+std::string AppSettings::BrowserName() const {
+  // File name of the browser program in lower case, without a Windows ".exe".
+  const std::string path = GetBrowserPath();
+  std::string name = Lower(path.substr(path.find_last_of("/\\") == std::string::npos ? 0 : path.find_last_of("/\\") + 1));
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".exe") == 0) name.resize(name.size() - 4);
+  return name;
+}
+
+bool AppSettings::IsBrowserWord() const {
+  static const char* const kNames[] = {"winword", "wordview"};
+  return OneOf(BrowserName(), kNames);
+}
+
+bool AppSettings::IsBrowserWriter() const {
+  static const char* const kNames[] = {"swriter", "sweb", "lowriter", "loweb", "soffice", "libreoffice"};
+  return OneOf(BrowserName(), kNames);
+}
+
+bool AppSettings::IsBrowserNetscape() const {
+  static const char* const kNames[] = {"netsc", "netscape"};
+  return OneOf(BrowserName(), kNames);
+}
+
+bool AppSettings::IsBrowserInternetExplorer() const { return BrowserName() == "iexplore"; }
+
+bool AppSettings::IsBrowserFirefox() const {
+  static const char* const kNames[] = {"firefox", "firefox-esr"};
+  return OneOf(BrowserName(), kNames);
+}
+
+bool AppSettings::IsBrowserHtmlHelp() const { return BrowserName() == "hh"; }
+
+bool AppSettings::IsBrowserOther() const {
+  return !IsBrowserFirefox() && !IsBrowserHtmlHelp() && !IsBrowserInternetExplorer() && !IsBrowserNetscape() &&
+         !IsBrowserWord();
+}

@@ -1,0 +1,133 @@
+#pragma once
+// The settings object of the application: install folder, the user's choices of data
+// files and pictures, the default interface language, title-block texts, design code,
+// interface mode, look, versions, the current document's path and the update addresses.
+// It builds every path the program opens below its install folder. Paths use "/";
+// ExePath always ends with "/".
+#include <array>
+#include <string>
+
+class SettingsStore;
+
+class AppSettings {
+public:
+  AppSettings();
+
+  // Folder of the running program, with a trailing "/" (from /proc/self/exe).
+  static std::string ProgramFolder();
+
+  // Reads the values of the section "Settings" (key settingsKey) and the install folder
+  // from the product key; a value that is missing, of another type or out of range keeps
+  // its default.
+  void Load(const SettingsStore& store, const std::string& settingsKey);
+  // Writes the values of the section; the install folder is never written.
+  void Save(SettingsStore& store, const std::string& settingsKey) const;
+  // Key of the product (RegistryKey without "SOFTWARE\" and the last "\"), which holds "ExePath".
+  std::string ProductKey() const;
+
+  std::string GetExePath() const { return ExePath; }
+  void SetExePath(const std::string& folder);  // adds the trailing "/" when missing
+  std::string GetBrowserPath() const;
+  std::string GetDefaultBrowserPath() const;
+  std::string GetMaterialFilePath() const;
+  void SetMaterialPath(const std::string& path) { MaterialPath = path; }
+  std::string GetElementCatalogPath() const;
+  void SetMONTAKPath(const std::string& path) { MONTAKPath = path; }
+  std::string GetQsrsCatalogPath() const;
+  std::string GetSectionFilePath() const;
+  void SetSectionPath(const std::string& path) { SectionPath = path; }
+  std::string GetWarmPath() const;
+  void SetWarmPath(const std::string& path) { WarmPath = path; }
+  std::string GetVrmlBrowserPath() const { return VrmlBrowserPath; }
+  std::string GetUserLogoPath() const { return UserLogoPath; }
+  void SetUserLogoPath(const std::string& path) { UserLogoPath = path; }
+  void SetLogoPath(const std::string& path) { LogoPath = path; }
+  void SetBigLogoPath(const std::string& path) { BigLogoPath = path; }
+  void SetVKPLogoPath(const std::string& path) { VKPLogoPath = path; }
+  std::string GetDefaultFilePath() const { return DefaultFilePath; }
+  void SetDefaultFilePath(const std::string& path) { DefaultFilePath = path; }
+  std::string GetProjectFilePath() const { return ProjectFilePath; }
+  void SetProjectFilePath(const std::string& path) { ProjectFilePath = path; }
+  std::string GetCurrentFilePath() const { return CurrentFilePath; }
+  void SetCurrentFilePath(const std::string& path) { CurrentFilePath = path; }
+  std::string GetCompanyHeader() const { return CompanyHeader; }
+  void SetStart(const std::string& start) { Start = start; }
+  double GetVersion() const { return Version; }
+  double GetFileVersion() const { return FileVersion; }
+  void SetFileVersion(double version) { FileVersion = version; }
+
+  // Version with three decimals and "." whatever the interface language: "2021.025".
+  std::string GetVersionText() const;
+  // "Update MONTAK® Design R 2021.025": the title the update page must hold.
+  std::string GetUpdateTitle() const;
+  // UpdateBase[base] + "/MONTAK2021_025/update.htm" ("/" instead of "/update.htm" with slash).
+  std::string GetUpdateUrl(int base, bool slash = false) const;
+
+  // Files of the interface languages, by language index 0 to 5 (en, de, hr, pl, cz, it).
+  std::string GetLanguageFilePath(int language) const;
+  std::string GetHelpFilePath(int language) const;
+  std::string GetLicenceAgreementPath(int language) const;
+  std::string GetLanguageLogoPath(int language) const;
+  std::string GetSplashImagePath() const;  // for GuiLanguage
+
+  // Report files beside the current document.
+  std::string GetReportPath() const;
+  std::string GetContentsPagePath() const;
+  std::string GetReportImage1Path(bool relative) const;
+  std::string GetReportImage2Path(bool relative) const;
+
+  std::string GetLogoPath() const;
+  std::string GetReportLogoPath() const;
+  std::string GetVKPLogoPath() const;
+  std::string GetCodeLogoPath() const;
+
+  // Picture of an element type in a joint system (system code 1 to 7).
+  std::string GetElementPicturePath(int system, int type, bool small) const;
+  // Corbel detail drawings and photo (system code 7 only).
+  std::string GetDetailDrawingPath(int system, int index) const;
+  std::string GetDetailPdfPath(int system) const;
+  std::string GetPhotoPath(int system) const;
+
+  // Kind of the browser program, by its file name (any case, ".exe" or not).
+  bool IsBrowserWord() const;
+  bool IsBrowserWriter() const;
+  bool IsBrowserNetscape() const;
+  bool IsBrowserInternetExplorer() const;
+  bool IsBrowserFirefox() const;
+  bool IsBrowserHtmlHelp() const;
+  bool IsBrowserOther() const;
+
+  std::string ExePath;          // install folder, always with a trailing "/"
+  std::string MaterialPath;     // material file chosen by the user; empty: the installed one
+  std::string SectionPath;
+  std::string BrowserPath;      // program that shows the report; empty: the installed one
+  std::string VrmlBrowserPath;
+  std::array<std::string, 2> UpdateBase;  // 0 built in, 1 from the catalog's [UPDATES]
+  std::array<bool, 2> UpdateFoundAtBase{false, false};
+  std::string Start;            // default language switch "-en", "-de", "-hr", "-pl", "-cz", "-it" or empty
+  std::string LogoPath;
+  std::string UserLogoPath;
+  std::string BigLogoPath;
+  std::string VKPLogoPath;
+  std::string MONTAKPath;       // element catalog chosen by the user; empty: the installed one
+  std::string WarmPath;
+  std::string ProjectFilePath;
+  std::string Engineer;
+  std::string Contact;
+  double Version = 2021.025;
+  double FileVersion = 2021.025;  // version of the document file being read
+  std::string CurrentFilePath;
+  std::string DefaultFilePath;
+  std::string RegistryKey;      // "SOFTWARE\Q-Tan\MONTAK\2021.03\"
+  bool Beta = false;
+  bool UpdateAvailable = false;
+  int DesignCode = 0;           // 0 Eurocode, 1 SIA; 2 to 4 country variants of files
+  bool RibbonMode = true;
+  int ApplicationLook = 366;
+  std::string CompanyHeader;
+  bool AutoProject = true;
+
+private:
+  std::string ReportImagePath(bool relative, const char* ending) const;
+  std::string BrowserName() const;
+};

@@ -1,0 +1,86 @@
+#include "app/NumberFormat.h"
+
+#include "app/MONTAK.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+// Adds one unit of the last digit to a decimal text of digits and one ".", carrying left.
+void IncrementLastDigit(std::string& digits) {
+  for (std::size_t i = digits.size(); i-- > 0;) {
+    if (digits[i] == '.') continue;
+    if (digits[i] < '9') { ++digits[i]; return; }
+    digits[i] = '0';
+  }
+  digits.insert(digits.begin(), '1');
+}
+
+// |value| with n decimals, an exact half going up. printf gives the correctly rounded text
+// with ties to even; 20 more decimals show whether the value is an exact tie (a double
+// that is not a tie differs from it within 18 more digits).
+std::string FormatMagnitude(double magnitude, int decimals) {
+  char wide[400];
+  std::snprintf(wide, sizeof wide, "%.*f", decimals + 20, magnitude);
+  const std::string_view text(wide);
+  const std::size_t dot = text.find('.');
+  std::string_view rest = text.substr(dot + 1 + decimals);
+  const bool tie = rest.front() == '5' && rest.find_first_not_of('0', 1) == std::string_view::npos;
+  if (!tie) {
+    char out[400];
+    std::snprintf(out, sizeof out, "%.*f", decimals, magnitude);
+    return out;
+  }
+  std::string cut(text.substr(0, decimals == 0 ? dot : dot + 1 + decimals));
+  IncrementLastDigit(cut);
+  return cut;
+}
+
+}  // namespace
+
+std::string FormatNumber(double value, int decimals, bool keepBlank) {
+  if (decimals < 0 || decimals > 9) decimals = 2;
+  std::string text;
+  if (!std::isfinite(value)) {
+    char out[32];
+    std::snprintf(out, sizeof out, "%.*f", decimals, value);
+    text = out;
+  } else {
+    text = FormatMagnitude(std::fabs(value), decimals);
+    if (std::signbit(value)) text.insert(text.begin(), '-');
+  }
+  const char separator = theApp().DecimalSeparator;
+  for (char& c : text)
+    if (c == '.') c = separator;
+  return keepBlank ? " " + text : text;
+}
+
+std::string FormatInt(int value) { return std::to_string(value); }
+
+std::string ColourToText(std::uint32_t colour) {
+  return "RGB " + FormatNumber(colour & 0xFF, 0) + "." + FormatNumber((colour >> 8) & 0xFF, 0) + "." +
+         FormatNumber((colour >> 16) & 0xFF, 0);
+}
+
+int RoundToInt(double x) {
+  if (x < 0) return -RoundToInt(-x);
+  const double whole = std::floor(x);
+  const double n = x - whole > 0.5 ? whole + 1.0 : whole;
+  return static_cast<int>(n + 0.01);  // + 0.01 and cut: guards the whole number against a tiny shortfall
+}
+
+double Round2(double x, bool halfUp) { return std::trunc(x * 100.0 + (halfUp ? 0.5 : 0.0)) / 100.0; }
+
+double Round3(double x, bool halfUp) { return std::trunc(x * 1000.0 + (halfUp ? 0.5 : 0.0)) / 1000.0; }
+
+int MetresToMillimetres(double x) {
+  // 1e-7 m guards against lengths stored a hair below their decimal value.
+  if (x < 0) return -static_cast<int>(std::floor(-x * 1000.0 + 1e-4));
+  x += 1e-7;
+  if (x < 0.0005) return 0;
+  const long long mm = static_cast<long long>(x * 1000.0);
+  const long long tenths = static_cast<long long>(x * 10000.0) % 10;  // first digit below the mm
+  return static_cast<int>(mm + (tenths > 4 ? 1 : 0));
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Numbers as the program shows them, and the roundings its texts rely on.
+#include <cstdint>
+#include <string>
+
+// value with n decimals (0 to 9; any other n gives 2), with the decimal separator of the
+// interface language (SetNumberLocale). keepBlank: the text starts with one blank, as the
+// report's tables want it; otherwise no blank at all. An exact half of the last decimal
+// goes away from zero (0.125 with 2 decimals gives 0.13).
+std::string FormatNumber(double value, int decimals = 2, bool keepBlank = false);
+std::string FormatInt(int value);
+// "RGB r.g.b" of a colour value (red in the lowest byte): pure red gives "RGB 255.0.0".
+std::string ColourToText(std::uint32_t colour);
+
+// Nearest integer, an exact half going toward zero (2.5 gives 2, 2.51 gives 3).
+int RoundToInt(double x);
+// x to two decimals: x·100 (+0.5 with halfUp) cut toward zero, / 100.
+double Round2(double x, bool halfUp);
+// x to three decimals: x·1000 (+0.5 with halfUp) cut toward zero, / 1000.
+double Round3(double x, bool halfUp);
+// Length in m as whole mm: positive lengths to the nearest mm, a half going up;
+// negative lengths cut toward zero; |x| below 0.5 mm gives 0.
+int MetresToMillimetres(double x);

@@ -1,0 +1,26 @@
+#pragma once
+// Texts of paths and file lists. Paths use "/".
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Part after the last "/"; the whole path when it has none or ends with one.
+std::string GetFileName(const std::string& path);
+// Name of the folder that holds the file: the part between the last two "/"; the part
+// before the last "/" when there is only one; empty when there is none.
+std::string GetLastFolderName(const std::string& path);
+// Every "\" replaced by "/" (picture paths in the report).
+std::string BackslashToSlash(std::string path);
+// The path itself when it is shorter than maxLength characters; otherwise its first three
+// characters, "..." and the tail that begins at the first "/" at or after the position
+// length − maxLength + 6 (the tail from that position when no "/" follows).
+std::string CompactPath(const std::string& path, int maxLength);
+// Order of the project-file list: digit runs compare as numbers, everything else without
+// regard to case; texts equal in that sense are ordered by their bytes, so the order is strict.
+bool NaturalLess(std::string_view a, std::string_view b);
+// Appends folder + name of every file (no folder) of the folder whose name ends with
+// extension, compared exactly; nothing for a folder that does not exist.
+void ListFilesByExtension(const std::string& folder, const std::string& extension, std::vector<std::string>& list);
+// A resource text "prompt\nlabel" as "label\nprompt"; empty when the text has no line
+// feed or ends with it. The caller passes the loaded resource text (empty when missing).
+std::string LoadSwappedString(std::string_view resourceText);

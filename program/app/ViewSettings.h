@@ -1,0 +1,35 @@
+#pragma once
+// View settings of the drawing view, kept in the section "Settings": colours (red in the
+// lowest byte), grip and snap-marker sizes and switches. The drawing objects read GripSize
+// and CircleVertices.
+#include <cstdint>
+#include <string>
+
+class SettingsStore;
+
+struct ViewSettings {
+  double Calibrate = 1.0;                 // screen calibration factor of the view transform
+  std::uint32_t BackGroundColor = 0xFFFFFF;
+  std::uint32_t GCSColor = 0x787878;      // (120, 120, 120)
+  std::uint32_t RCSColor = 0x969696;      // (150, 150, 150)
+  std::uint32_t GripColor = 0xFF0000;     // (0, 0, 255)
+  std::uint32_t MagnetColor = 0x0000FF;   // (255, 0, 0)
+  int SelectDist = 8;
+  int GCSIconSize = 60;
+  int GripSize = 4;
+  int MagnetSize = 4;
+  int CircleVertices = 32;                // always 32, whatever was stored
+  bool DrawMagnet = true;
+  bool DragLine = true;
+  bool CS = false;
+  bool DrawFEMModel = false;
+  bool DrawGrips = true;
+  bool DoubleBuffer = true;
+  bool Comma = true;
+  bool DirectInput = true;
+
+  // Reads the values under key; a missing value, a binary of another size, an integer of
+  // another type or outside 32 bits keeps the default; a switch is on only when stored as 1.
+  void Load(const SettingsStore& store, const std::string& key);
+  void Save(SettingsStore& store, const std::string& key) const;
+};

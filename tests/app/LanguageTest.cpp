@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/Language.h"
+#include "app/MONTAK.h"
+#include "app/Messages.h"
+#include "app/TextFile.h"
+
+namespace {
+
+class CapturingSink : public MessageSink {
+public:
+  void Warning(const std::string& text) override { warnings.push_back(text); }
+  void Info(const std::string& text) override {}
+  std::vector<std::string> warnings;
+};
+
+// Language files written into a folder of their own, which becomes the install folder.
+class LanguageTableTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetApp();
+    SetMessageSink(&sink_);
+    folder_ = std::filesystem::temp_directory_path() / "montak_language_test";
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_ / "language");
+    theApp().Settings.SetExePath(folder_.string());
+  }
+  void TearDown() override {
+    SetMessageSink(nullptr);
+    std::filesystem::remove_all(folder_);
+    ResetApp();
+  }
+  void Write(const char* code, const std::string& utf8) {
+    std::ofstream out(folder_ / "language" / (std::string("language.") + code + ".txt"), std::ios::binary);
+    out << EncodeUtf16LE(utf8);
+  }
+  std::string Text(int language, unsigned n) {
+    theApp().GuiLanguage = language;
+    return theApp().GetText(n);
+  }
+
+  CapturingSink sink_;
+  std::filesystem::path folder_;
+};
+
+TEST_F(LanguageTableTest, EnglishDecidesTheRowsOthersFillThem) {
+  Write("en", "Language-file English\r\nA\r\nB\r\nC\r\n");
+  Write("de", "Language-file Deutsch\r\nA-de\r\nB-de\r\n");
+  Write("hr", "Language-file Hrvatski\r\nA-hr\r\nB-hr\r\nC-hr\r\nextra\r\nmore\r\n");
+  theApp().LoadLanguageFile();
+  EXPECT_EQ(theApp().Texts.size(), 4u);  // three lines and the empty one after the final line end
+  EXPECT_TRUE(sink_.warnings.empty());
+  EXPECT_EQ(Text(0, 2), "C");
+  EXPECT_EQ(Text(0, 3), "");
+  EXPECT_EQ(Text(0, 4), "");
+  EXPECT_EQ(Text(1, 0), "A-de");
+  EXPECT_EQ(Text(1, 2), "");             // the German file has only two texts
+  EXPECT_EQ(Text(2, 2), "C-hr");
+  EXPECT_EQ(Text(2, 4), "");             // extra Croatian lines are dropped
+  EXPECT_EQ(Text(0, 4000000000u), "");
+  EXPECT_EQ(Text(7, 0), "");             // a language without a column
+}
+
+TEST_F(LanguageTableTest, TextsKeepBlanksLoseCarriageReturnsAndEndWithoutLineEnd) {
+  Write("en", "Language-file\r\n  two blanks first\r\nin\rside\r\n\r\nÄöü – €\r\nlast");
+  theApp().LoadLanguageFile();
+  ASSERT_EQ(theApp().Texts.size(), 5u);  // no final line end: no extra row
+  EXPECT_EQ(Text(0, 0), "  two blanks first");
+  EXPECT_EQ(Text(0, 1), "inside");
+  EXPECT_EQ(Text(0, 2), "");
+  EXPECT_EQ(Text(0, 3), "Äöü – €");
+  EXPECT_EQ(Text(0, 4), "last");
+}
+
+TEST_F(LanguageTableTest, MissingFileWarnsAndWrongHeaderIsSkipped) {
+  Write("en", "Language-file\r\nA\r\nB\r\n");
+  Write("de", "\xEF\xBB\xBFLanguage-file\r\nA-de\r\n");  // a byte-order mark spoils the header word
+  theApp().LoadLanguageFile();                          // no Croatian file
+  ASSERT_EQ(sink_.warnings.size(), 1u);
+  EXPECT_NE(sink_.warnings[0].find("language.hr.txt"), std::string::npos);
+  EXPECT_EQ(Text(0, 0), "A");
+  EXPECT_EQ(Text(1, 0), "");
+  EXPECT_EQ(Text(2, 1), "");
+}
+
+TEST_F(LanguageTableTest, NoEnglishFileLeavesTheTableEmpty) {
+  Write("de", "Language-file\r\nA-de\r\n");
+  theApp().LoadLanguageFile();
+  EXPECT_TRUE(theApp().Texts.empty());
+  EXPECT_EQ(Text(1, 0), "");
+}
+
+TEST_F(LanguageTableTest, LineLongerThan254CharactersEndsTheFile) {
+  const std::string longest(254, 'x');
+  Write("en", "Language-file\r\nA\r\n" + longest + "\r\n" + std::string(255, 'y') + "\r\nafter\r\n");
+  Write("de", "Language-file\r\nA-de\r\n" + std::string(255, 'z') + "\r\nafter-de\r\n");
+  theApp().LoadLanguageFile();
+  ASSERT_EQ(theApp().Texts.size(), 2u);  // "A" and the 254 characters; reading stopped there
+  EXPECT_EQ(Text(0, 1), longest);
+  EXPECT_EQ(Text(1, 0), "A-de");
+  EXPECT_EQ(Text(1, 1), "");
+}
+
+TEST(Language, CodesAndSeparatorsByLanguage) {
+  ResetApp();
+  struct Case {
+    int language;
+    const char* code;
+    char separator;
+  };
+  const Case cases[] = {{0, "en", '.'}, {1, "de", ','}, {2, "hr", ','}, {3, "", ','}, {5, "", ','}, {6, "", '.'}};
+  for (const Case& c : cases) {
+    theApp().GuiLanguage = c.language;
+    SetNumberLocale();
+    EXPECT_EQ(GetLanguageCode(), c.code) << c.language;
+    EXPECT_EQ(theApp().DecimalSeparator, c.separator) << c.language;
+  }
+  ResetApp();
+}
+
+}  // namespace
