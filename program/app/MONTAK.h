@@ -2,14 +2,26 @@
 // The application object: owns for the whole run everything not tied to one document,
 // and holds the program-wide state. It needs no GUI; the wxWidgets program drives it.
 // Tests reset it with ResetApp() so no test leaks state into another.
+#include <array>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "document/ObjectVector.h"
+#include "model/Function.h"
+#include "model/Material.h"
+#include "model/Montak.h"
+#include "model/PartialFactors.h"
+#include "model/QSROptions.h"
+#include "model/QSRS.h"
 #include "app/AppSettings.h"
 #include "app/Language.h"
 #include "app/SettingsStore.h"
 #include "app/ViewSettings.h"
+
+class TextStream;
 
 class CMONTAKApp {
 public:
@@ -20,6 +32,36 @@ public:
 
   // Application title (string resource 57344).
   static constexpr const char* kTitle = "MONTAK\xC2\xAE Design";
+
+  // Materials, element catalog, shear-element catalog (LoadMaterials.cpp, LoadCatalog.cpp,
+  // LoadQsrsCatalog.cpp). Each loader takes the file's path; a missing file leaves its lists empty.
+  bool LoadMaterials(const std::filesystem::path& path);
+  // Calls stepProgress (the splash window's progress) before and after each group of
+  // sections. True when the splash window may close by itself (catalog read or missing).
+  bool LoadElementCatalog(const std::filesystem::path& path, const std::function<void()>& stepProgress = {});
+  void ReadCatalogSection(TextStream& in, int typeCode);
+  void LoadQsrsCatalog(const std::filesystem::path& path);
+  Material* FindConcrete(const std::string& name) const { return ConcreteList.FindByName(name); }
+  Material* FindReinforcement(const std::string& name) const { return SteelList.FindByName(name); }
+  // The catalog element of a designation "first-part second-part"; typeCode -1: any type.
+  Montak* FindElementByName(const std::string& designation, int typeCode = -1) const;
+  Montak* FindDefaultElement(int typeCode) const;
+  QSRS* FindQsrsCount3Partner(const QSRS& element) const;
+  QSRS* FindQsrsCount2Partner(const QSRS& element) const;
+
+  ObjectPtrVector<Material> ConcreteList;
+  ObjectPtrVector<Material> SteelList;
+  ObjectPtrVector<Montak> ElementCatalog;
+  ObjectPtrVector<QSRS> QsrsCatalog;
+  ObjectPtrVector<QSRS> QsrsList2;  // emptied with the catalog, never filled
+
+  // Program-wide design state.
+  PartialFactors Factors;
+  std::string DefaultConcreteName = "C20/25";
+  std::string DefaultSteelName = "B500B";
+  std::array<std::string, 49> DefaultElementNames;  // by element type code
+  QSROptions QsrOptions;
+  Function g_shearFunction;  // the design shear force of the selected joint
 
   // --- Language texts and number form ---
   // Interface language: 0 English, 1 German, 2 Croatian (3 to 5 Polish, Czech, Italian are

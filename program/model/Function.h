@@ -1,0 +1,55 @@
+#pragma once
+// The design shear force vEd along the joint (kN/m over m), from the end where it is
+// largest: one value (0), constant (1), linear (2) or a line through points (3).
+#include "document/ObjectVector.h"
+
+class TextStream;
+class TextWriter;
+
+class Function {
+public:
+  enum Kind { kValue = 0, kConstant = 1, kLinear = 2, kPoints = 3 };
+
+  Function() = default;
+  virtual ~Function() = default;
+  Function(const Function&) = default;
+  Function& operator=(const Function&) = default;
+  bool operator==(const Function& other) const;
+
+  // [SHEARFUNCTION] record; a flag other than 0 writes and reads mm and kN (× 1000).
+  virtual void WriteText(TextWriter& out, int flag) const;
+  // fileVersion decides whether ConstInterpol is in the record (above 2.2101).
+  virtual bool ReadText(TextStream& in, int flag, double fileVersion);
+
+  void Reset();
+  void SetLValue(double v) { LValue = v; }
+  void SetRValue(double v) { RValue = v; }
+  void SetLength(double v) { Length = v; }
+  double GetLength() const;
+  int GetPointCount() const;
+  double GetPointX(int i) const;
+  double GetPointValue(int i) const;
+  double GetMaxValue() const;
+  double GetMaxMagnitude() const;
+  double GetLengthAbove(double v) const;
+  double GetValueAt(double x, bool flag) const;
+  double GetIntegral() const;
+  bool IsConstInterpol() const { return Type == kPoints && ConstInterpol; }
+
+  bool AddPoint(double x, double value);
+  bool SetPointX(int i, double x);
+  void SetPointValue(int i, double value);
+  void RemovePoint(int i);
+  void MovePointUp(int i);
+  void MovePointDown(int i);
+  void ClearPoints();
+
+  int Type = kConstant;
+  double Value = 10.0;   // kN/m
+  double LValue = 10.0;  // kN/m
+  double RValue = 10.0;  // kN/m
+  double Length = 0.5;   // m
+  bool ConstInterpol = true;
+  ObjectVector<double> PointX;      // m, ascending
+  ObjectVector<double> PointValue;  // kN/m
+};

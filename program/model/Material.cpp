@@ -1,0 +1,89 @@
+#include "model/Material.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/MONTAK.h"
+#include "app/TextFile.h"
+
+namespace {
+const PartialFactors& Factors() { return theApp().Factors; }
+int DesignCode() { return theApp().Settings.DesignCode; }
+}  // namespace
+
+bool Material::operator==(const Material& o) const {
+  return Name == o.Name && E == o.E && Fyk == o.Fyk && Fyk2 == o.Fyk2 && Fck == o.Fck && Kind == o.Kind;
+}
+
+// fcd = αcc · fck / γc, in N/mm² (EN 1992-1-1, 3.1.6 (1))
+double Material::GetFcd(const PartialFactors& f) const { return Fck * f.AlphaCC / f.GammaC; }
+double Material::GetFcd() const { return GetFcd(Factors()); }
+
+// fctm = 0.30 · fck^(2/3) up to C50/60, 2.12 · ln(1 + fcm/10) above with fcm = fck + 8,
+// in N/mm² (EN 1992-1-1, Table 3.1)
+double Material::GetFctm() const {
+  if (Fck <= 0.0) return 0.0;
+  if (Fck <= 50.0) return 0.3 * std::pow(Fck, 2.0 / 3.0);
+  const double fcm = Fck + 8.0;
+  return 2.12 * std::log(1.0 + fcm / 10.0);
+}
+
+// fctk,0.05 = 0.7 · fctm, in N/mm²
+double Material::GetFctk() const { return 0.7 * GetFctm(); }
+
+// fctd = αct · fctk,0.05 / γc, in N/mm² (EN 1992-1-1, 3.1.6 (2))
+double Material::GetFctd(const PartialFactors& f) const { return f.AlphaCT * GetFctk() / f.GammaC; }
+double Material::GetFctd() const { return GetFctd(Factors()); }
+
+// Reduced fctd = 0.75 · αct · fctk,0.05 / γc, in N/mm² (calculation report)
+double Material::GetFctdReduced(const PartialFactors& f) const { return 0.75 * f.AlphaCT * GetFctk() / f.GammaC; }
+double Material::GetFctdReduced() const { return GetFctdReduced(Factors()); }
+
+// Bond strength fbd in N/mm²: Eurocode fbd = 2.25 · η1 · fctk,0.05 / γc with η1 = 0.7 for
+// poor bond (EN 1992-1-1, 8.4.2); SIA fbd = 1.4 · fctm / γc whatever the bond condition.
+double Material::GetFbd(bool goodBond, const PartialFactors& f, int designCode) const {
+  const double fctm = GetFctm();
+  if (designCode == 1) return 1.4 * fctm / f.GammaC;
+  double fctk = 0.7 * fctm;
+  if (!goodBond) fctk *= 0.7;
+  return 2.25 * fctk / f.GammaC;
+}
+double Material::GetFbd(bool goodBond) const { return GetFbd(goodBond, Factors(), DesignCode()); }
+
+// fyd = fyk / γs, in N/mm²
+double Material::GetFyd(const PartialFactors& f) const { return Fyk / f.GammaS; }
+double Material::GetFyd() const { return GetFyd(Factors()); }
+
+// fyd.red = fyk / γs · red, in N/mm²
+double Material::GetFydRed(const PartialFactors& f) const { return Fyk / f.GammaS * f.SteelReduction; }
+double Material::GetFydRed() const { return GetFydRed(Factors()); }
+
+// Strength reduction ν: corbel max(0.5, 0.7 − fck/200); otherwise
+// min(0.75, 0.75 · (1.1 − fck/500))
+double Material::GetNu(bool corbel) const {
+  if (corbel) return std::max(0.5, 0.7 - Fck / 200.0);
+  return std::min(0.75, 0.75 * (1.1 - Fck / 500.0));
+}
+
+// lb = ds/4 · fyd.red / fbd (good bond), ds and result in m
+double Material::GetAnchorageLength(double ds) const { return ds / 4.0 * GetFydRed() / GetFbd(true); }
+
+bool Material::ReadText(TextStream& in) {
+  in >> Kind >> Name >> E;
+  if (Kind == kConcrete) {
+    in >> Fck;
+  } else if (Kind == kReinforcement) {
+    in >> Fyk >> Fyk2;
+  }
+  return !in.Failed();
+}
+
+void Material::WriteText(TextWriter& out) const {
+  out << Kind << ' ' << Name << ' ' << E << ' ';
+  if (Kind == kConcrete) {
+    out << Fck;
+  } else if (Kind == kReinforcement) {
+    out << Fyk << ' ' << Fyk2;
+  }
+  out << "\r\n";
+}

@@ -1,0 +1,24 @@
+#include "model/QSROptions.h"
+
+#include "app/MONTAK.h"
+#include "app/TextFile.h"
+
+void QSROptions::WriteText(TextWriter& out, double seldA) const {
+  out << "[QSRS]\r\n" << "bTop SeldA bRoundUphA bTiled bReinf50 bStandard\r\n";
+  out << bTop << ' ' << seldA << ' ' << bRoundUphA << ' ' << bTiled << ' ' << bReinf50 << ' ' << bStandard << "\r\n";
+}
+
+bool QSROptions::ReadText(TextStream& in, double fileVersion, float& seldA) {
+  if (fileVersion <= 2020.0091) return false;
+  if (!FindSection(in, "[QSRS]", 1)) return false;
+  QSROptions read = *this;
+  float a = seldA;
+  in >> read.bTop >> a >> read.bRoundUphA >> read.bTiled >> read.bReinf50;
+  if (fileVersion > 2021.0201) in >> read.bStandard;
+  if (in.Failed()) return false;
+  *this = read;
+  seldA = a;
+  return true;
+}
+
+void ResetQSROptions() { theApp().QsrOptions = QSROptions(); }

@@ -1,0 +1,52 @@
+#pragma once
+// One shear-reinforcement element of the QSR-S range: a strip of length l carrying a row
+// of anchors of diameter d and height h at the spacing s (lengths in m).
+#include <string>
+
+class TextStream;
+
+class QSRS {
+public:
+  QSRS() = default;
+  virtual ~QSRS() = default;
+  QSRS(const QSRS&) = default;
+  QSRS& operator=(const QSRS&) = default;
+  bool operator==(const QSRS& other) const;  // every field but sQ
+
+  // Catalog record: h, d, head diameter, head thickness (mm), anchor count, l (mm),
+  // standard flag. False when a word was not a number or the record has no anchors or no
+  // length (such an element is not usable: its spacing l / count would be undefined).
+  bool ReadCatalog(TextStream& in);
+
+  // "QSR-n/d/h", with length "-l" (or "-c·s"), with detail "(s/2/(n−1)xs/s/2)".
+  std::string GetDesignation(bool withLength, bool withDetail, int count) const;
+  // Whether the element fits the clear height x (m), with the program-wide options.
+  bool Fits(double x) const;
+  double GetMaxSpacing(double B2, double fck) const;
+  double GetMaxTransverseSpacing(double B2, double fck) const;
+  // d² · π / 4 / s / sQ · cot θ · z · fyd · 1000, in kN/m (z in m, fyd in N/mm²)
+  double GetShearResistance(double z, double fyd) const;
+  // d² · π / 4 / s / x
+  double GetAreaPerLength(double x) const;
+  // The smallest edge distance of the report's table, in m.
+  double GetDistanceE2(double fck) const;
+  // h as the odd multiple of 5 mm that fits a − b − c.
+  void SetHeightFrom(double a, double bb, double c);
+
+  double d = 0.01;
+  double h = 0.135;
+  double HeadDiameter = 0.03;
+  double HeadThickness = 0.005;
+  double s = 0.1;
+  double sQ = 0.2;
+  double l = 0.3;
+  int AnchorCount = 3;
+  bool InCatalog = true;
+  bool Standard = true;
+  double RailThickness = 0.003;
+};
+
+// Elements in one line of n anchors: two-anchor elements only, three-anchor only, or mixed.
+int CountQSRSRows(int n, bool twoAnchorOnly, bool threeAnchorOnly);
+// Anchors (2 or 3) of element j of a mixed line of n anchors.
+int GetTiledElementAnchors(int j, int n);

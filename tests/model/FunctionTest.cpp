@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "app/Messages.h"
+#include "app/TextFile.h"
+#include "model/Function.h"
+
+namespace {
+
+Function Points(std::initializer_list<std::pair<double, double>> points) {
+  Function f;
+  f.Type = Function::kPoints;
+  for (const auto& [x, v] : points) {
+    f.PointX.Add(x);
+    f.PointValue.Add(v);
+  }
+  return f;
+}
+
+std::vector<double> Xs(const Function& f) { return f.PointX.Items(); }
+
+struct CapturedMessages : MessageSink {
+  std::vector<std::string> warnings;
+  void Warning(const std::string& text) override { warnings.push_back(text); }
+  void Info(const std::string&) override {}
+};
+
+}  // namespace
+
+TEST(Function, LengthAboveForEachKind) {
+  Function value;
+  value.Type = Function::kValue;
+  Function constant;  // the defaults: 10 kN/m over 0.5 m
+  Function linear;
+  linear.Type = Function::kLinear;
+  linear.LValue = 40.0;
+  linear.RValue = 10.0;
+  linear.Length = 2.0;
+  const Function jump = Points({{0, 40}, {1, 40}, {1, 10}, {2, 10}});
+  const Function slope = Points({{0, 40}, {1, 40}, {2, 10}});
+
+  struct Case { const char* what; const Function& f; double v, expected; };
+  const Case cases[] = {
+      {"one value", value, 5.0, 0.0},
+      {"constant below", constant, 5.0, 0.5},
+      {"constant equal", constant, 10.0, 0.0},
+      {"linear", linear, 20.0, 1.333333333},  // (40 − 20) / 30 · 2
+      {"linear, negative value", linear, -20.0, 1.333333333},
+      {"linear below both", linear, 5.0, 2.0},
+      {"linear above both", linear, 50.0, 0.0},
+      {"points, jump", jump, 20.0, 1.0},
+      {"points, slope", slope, 20.0, 1.666666667},  // 1 + (40 − 20) / 30 · 1
+      {"points, last", slope, 5.0, 2.0},
+      {"points, above all", slope, 50.0, 0.0},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(c.f.GetLengthAbove(c.v), c.expected, 1e-9) << c.what;
+
+  EXPECT_EQ(constant.GetMaxValue(), 10.0);
+  EXPECT_EQ(Points({{0, 30}, {1, -40}}).GetMaxValue(), -40.0);
+  EXPECT_EQ(Points({}).GetLengthAbove(1.0), 0.0);
+}
+
+TEST(Function, AddPointKeepsOrderAndRefusesTriples) {
+  Function f = Points({{0, 40}, {2, 10}});
+  EXPECT_FALSE(f.AddPoint(-0.1, 5));
+  EXPECT_FALSE(f.AddPoint(0.0, 5));  // the first point cannot be doubled
+  EXPECT_TRUE(f.AddPoint(1.0, 30));
+  EXPECT_TRUE(f.AddPoint(1.0, 20));  // a jump: goes after the existing point
+  EXPECT_FALSE(f.AddPoint(1.0, 25)); // a third point at the same position
+  EXPECT_TRUE(f.AddPoint(3.0, 5));
+  EXPECT_EQ(Xs(f), (std::vector<double>{0, 1, 1, 2, 3}));
+  EXPECT_EQ(f.PointValue.Items(), (std::vector<double>{40, 30, 20, 10, 5}));
+}
+
+TEST(Function, EditingKeepsPositionsAscending) {
+  Function f = Points({{0, 40}, {1, 30}, {2, 10}});
+  EXPECT_FALSE(f.SetPointX(1, 2.5));  // would pass its neighbour
+  EXPECT_FALSE(f.SetPointX(2, 0.5));
+  EXPECT_FALSE(f.SetPointX(0, 1.5));
+  EXPECT_FALSE(f.SetPointX(1, 0.0));  // onto the first point
+  EXPECT_TRUE(f.SetPointX(1, 1.5));
+  EXPECT_TRUE(f.SetPointX(2, 1.5));   // a jump with its neighbour
+  EXPECT_EQ(Xs(f), (std::vector<double>{0, 1.5, 1.5}));
+
+  Function g = Points({{0, 40}, {1, 30}, {2, 10}});
+  g.MovePointUp(2);  // the value moves, the positions stay
+  EXPECT_EQ(Xs(g), (std::vector<double>{0, 1, 2}));
+  EXPECT_EQ(g.PointValue.Items(), (std::vector<double>{40, 10, 30}));
+  g.MovePointDown(0);
+  EXPECT_EQ(g.PointValue.Items(), (std::vector<double>{10, 40, 30}));
+  g.MovePointUp(0);
+  g.MovePointDown(2);
+  EXPECT_EQ(g.PointValue.Items(), (std::vector<double>{10, 40, 30}));
+  g.RemovePoint(1);
+  EXPECT_EQ(Xs(g), (std::vector<double>{0, 2}));
+}
+
+TEST(Function, RecordRoundTrip) {
+  Function f;
+  f.Type = Function::kPoints;
+  for (int i = 0; i < 12; ++i) f.AddPoint(i * 0.25, 50.0 - i);
+  TextWriter out;
+  f.WriteText(out, 0);
+  const std::string& text = out.Text();
+  // head line, then ten positions on the first line and two on the next
+  EXPECT_EQ(text.substr(0, text.find("\r\n")), "3  10.000000 10.000000 10.000000 0.500000 1");
+  const std::size_t lists = text.find("\r\n") + 2;
+  EXPECT_EQ(text.substr(lists, text.find("\r\n", lists) - lists),
+            "12  0.000000 0.250000 0.500000 0.750000 1.000000 1.250000 1.500000 1.750000 2.000000 2.250000");
+
+  TextStream in;
+  in.OpenText(text);
+  Function back;
+  ASSERT_TRUE(back.ReadText(in, 0, 2021.025));
+  EXPECT_TRUE(back == f);
+}
+
+TEST(Function, ReadingPutsPointsInOrderAndStopsAtTheData) {
+  CapturedMessages messages;
+  SetMessageSink(&messages);
+  TextStream in;
+  in.OpenText("3 10 10 10 0.5 1\r\n3 0 2 1\r\n3 40 10 30\r\n");
+  Function f;
+  ASSERT_TRUE(f.ReadText(in, 0, 2021.025));
+  EXPECT_EQ(Xs(f), (std::vector<double>{0, 1, 2}));
+  EXPECT_EQ(f.PointValue.Items(), (std::vector<double>{40, 30, 10}));
+  EXPECT_EQ(messages.warnings.size(), 1u);
+
+  // A count far beyond the data reads what is there and stops.
+  TextStream big;
+  big.OpenText("3 10 10 10 0.5 1\r\n2000000000 0 1\r\n");
+  Function g;
+  EXPECT_FALSE(g.ReadText(big, 0, 2021.025));
+  EXPECT_EQ(Xs(g), (std::vector<double>{0, 1}));
+  SetMessageSink(nullptr);
+}

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "app/MONTAK.h"
+#include "app/TextFile.h"
+#include "model/QSRS.h"
+
+namespace {
+
+class QSRSTest : public ::testing::Test {
+protected:
+  void SetUp() override { ResetApp(); }
+  void TearDown() override { ResetApp(); }
+};
+
+bool ReadRecord(QSRS& q, const char* record) {
+  TextStream in;
+  in.OpenText(record);
+  return q.ReadCatalog(in);
+}
+
+}  // namespace
+
+TEST_F(QSRSTest, CatalogRecord) {
+  QSRS q;
+  ASSERT_TRUE(ReadRecord(q, "135 10 30 5 3 300 1"));
+  EXPECT_NEAR(q.h, 0.135, 1e-12);
+  EXPECT_NEAR(q.d, 0.010, 1e-12);
+  EXPECT_NEAR(q.l, 0.3, 1e-12);
+  EXPECT_NEAR(q.s, 0.1, 1e-12);
+  EXPECT_TRUE(q.Standard);
+  QSRS bad;
+  EXPECT_FALSE(ReadRecord(bad, "135 10 30 5 0 300 1"));  // no anchors: s = l / 0
+  EXPECT_FALSE(ReadRecord(bad, "135 10 30 5 2 0 1"));    // no length: s = 0
+  EXPECT_FALSE(ReadRecord(bad, "135 10 30 five 2 300 1"));
+  EXPECT_TRUE(bad == QSRS());  // a rejected record changes nothing
+}
+
+TEST_F(QSRSTest, Designation) {
+  const QSRS q;
+  EXPECT_EQ(q.GetDesignation(true, true, 0), "QSR-3/10/135-300(50/2x100/50)");
+  EXPECT_EQ(q.GetDesignation(true, false, 5), "QSR-5/10/135-500");
+  EXPECT_EQ(q.GetDesignation(false, true, 0), "QSR-3/10/135");
+}
+
+TEST_F(QSRSTest, FitsClearHeight) {
+  QSRS q;  // h 0.135
+  struct Case { double x; bool roundUp, fits; };
+  const Case cases[] = {
+      // rounding up: from h − 5.01 mm to h + 0.1 mm; down: from h − 0.1 mm to h + 5.01 mm
+      {0.12999 + 1e-9, true, true}, {0.1352, true, false}, {0.13509, true, true}, {0.1299, true, false},
+      {0.1348, false, false}, {0.13491, false, true}, {0.14001, false, true}, {0.1401, false, false},
+  };
+  for (const Case& c : cases) {
+    theApp().QsrOptions.bRoundUphA = c.roundUp;
+    EXPECT_EQ(q.Fits(c.x), c.fits) << c.x << " " << c.roundUp;
+  }
+  theApp().QsrOptions.bStandard = true;
+  q.Standard = false;
+  EXPECT_FALSE(q.Fits(0.135));
+}
+
+TEST_F(QSRSTest, SpacingsResistanceAndDistance) {
+  const QSRS q;
+  EXPECT_NEAR(q.GetMaxSpacing(0.4, 30), 0.32, 1e-12);
+  EXPECT_NEAR(q.GetMaxSpacing(0.5, 30), 0.3, 1e-12);
+  EXPECT_NEAR(q.GetMaxSpacing(0.5, 50), 0.2, 1e-12);
+  EXPECT_NEAR(q.GetMaxTransverseSpacing(0.3, 30), 0.3, 1e-12);
+  EXPECT_NEAR(q.GetMaxTransverseSpacing(0.9, 30), 0.8, 1e-12);
+  EXPECT_NEAR(q.GetMaxTransverseSpacing(0.9, 55), 0.6, 1e-12);
+  theApp().QsrOptions.bReinf50 = true;
+  EXPECT_NEAR(q.GetMaxTransverseSpacing(0.3, 30), 0.45, 1e-12);
+
+  // 0.01² · π / 4 / 0.1 / 0.2 · 1.0 · 0.2 · 434.78 · 1000 = 3.926991e-3 · 86956 = 341.4754
+  EXPECT_NEAR(q.GetShearResistance(0.2, 434.78), 341.4754, 1e-3);
+  // 7.853982e-5 / 0.1 / 2 = 3.926991e-4
+  EXPECT_NEAR(q.GetAreaPerLength(2.0), 3.926991e-4, 1e-9);
+
+  EXPECT_EQ(q.GetDistanceE2(19.99), 0.5);
+  EXPECT_EQ(q.GetDistanceE2(20.0), 0.012);
+  EXPECT_EQ(q.GetDistanceE2(50.0), 0.008);
+  QSRS q25;
+  q25.d = 0.025;
+  for (double fck : {25.0, 32.0, 40.0, 50.0}) EXPECT_EQ(q25.GetDistanceE2(fck), 0.5);
+  QSRS q15;
+  q15.d = 0.015;
+  EXPECT_EQ(q15.GetDistanceE2(40.0), 0.023);
+}
+
+TEST_F(QSRSTest, RowsAndTiledAnchors) {
+  EXPECT_EQ(CountQSRSRows(22, false, false), 1);
+  EXPECT_EQ(CountQSRSRows(5, true, false), 3);
+  EXPECT_EQ(CountQSRSRows(7, false, true), 3);
+  EXPECT_EQ(CountQSRSRows(3, false, false), 1);
+  // A mixed line adds up to n anchors for every n from 4 to 21.
+  for (int n = 4; n <= 21; ++n) {
+    int sum = 0;
+    for (int j = 0; j < CountQSRSRows(n, false, false); ++j) sum += GetTiledElementAnchors(j, n);
+    EXPECT_EQ(sum, n) << n;
+  }
+  EXPECT_EQ(GetTiledElementAnchors(0, 2), 2);
+}
+
+TEST_F(QSRSTest, OptionsRecord) {
+  QSROptions o;
+  o.bTop = false;
+  o.bStandard = true;
+  TextWriter out;
+  o.WriteText(out, 0.012);
+  EXPECT_EQ(out.Text(), "[QSRS]\r\nbTop SeldA bRoundUphA bTiled bReinf50 bStandard\r\n0 0.012000 1 1 0 1\r\n");
+
+  struct Case { double version; bool read, standard; };
+  const Case cases[] = {{2021.025, true, true}, {2021.0201, true, false}, {2020.0091, false, false}};
+  for (const Case& c : cases) {
+    TextStream in;
+    in.OpenText("[SELMONTAK]\r\n" + out.Text());
+    QSROptions back;
+    float seldA = 0.0f;
+    EXPECT_EQ(back.ReadText(in, c.version, seldA), c.read) << c.version;
+    EXPECT_EQ(back.bTop, !c.read);
+    EXPECT_EQ(back.bStandard, c.standard);
+    EXPECT_FLOAT_EQ(seldA, c.read ? 0.012f : 0.0f);
+  }
+
+  theApp().QsrOptions = o;
+  theApp().QsrOptions.CotThetaQSR = 2.0;
+  ResetQSROptions();
+  EXPECT_TRUE(theApp().QsrOptions.bTop);
+  EXPECT_FALSE(theApp().QsrOptions.bStandard);
+  EXPECT_EQ(theApp().QsrOptions.CotThetaQSR, 1.0);
+}
