@@ -1,0 +1,41 @@
+#pragma once
+// What the drawing objects, styles and views ask of the document that holds them. The
+// document implements it; tests give a small fake.
+#include <string>
+
+#include "drawing/Pt.h"
+
+class DimensionStyle;
+class DrawView;
+class Layer;
+class TextStyle;
+
+class DrawDoc {
+public:
+  virtual ~DrawDoc() = default;
+
+  // Denominator N of the page layout's drawing scale 1:N (default 10). Annotation sizes
+  // are paper sizes; times N they are model sizes.
+  virtual double GetDrawingScale() const = 0;
+  // The page layout prints black and white.
+  virtual bool IsBlackAndWhite() const = 0;
+
+  // The record with exactly this name; entry 0 for a name the document does not hold (the
+  // empty name included); null only when the list is empty. LookupLayer goes through the
+  // name-to-index map that RebuildLayerMap fills before each paint and hit test.
+  virtual const Layer* GetLayer(const std::string& name) const = 0;
+  virtual const Layer* LookupLayer(const std::string& name) = 0;
+  virtual void RebuildLayerMap() = 0;
+  virtual TextStyle* GetTextStyle(const std::string& name) = 0;
+  virtual const DimensionStyle* GetDimStyle(const std::string& name) const = 0;
+
+  // A point of the current reference system in world coordinates; unchanged without one.
+  virtual Pt CurrentRcsToWorld(const Pt& p) = 0;
+  // The drawing view of the active window, or null; the snaps measure in it.
+  virtual DrawView* GetActiveMainView() = 0;
+
+  // N / 100: the scale of the annotation symbols.
+  double GetAnnotationScale() const { return GetDrawingScale() / 100.0; }
+  // N / 50: the scale of the section drawings.
+  double GetSectionScale() const { return GetDrawingScale() / 50.0; }
+};

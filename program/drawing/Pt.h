@@ -1,0 +1,101 @@
+#pragma once
+// Point and vector of model space, in metres. Every angle taken or returned is in radians.
+// The geometry uses pi as 3.1415926535897 (not the full double value) and the derived
+// constants exactly as written below, so angle results match stored drawings.
+class TextStream;
+class TextWriter;
+
+inline constexpr double kPi = 3.1415926535897;
+inline constexpr double kTwoPi = 6.2831853071794;
+inline constexpr double kHalfPi = 1.57079632679485;
+inline constexpr double kThreeHalfPi = 4.712388980384549;
+
+// Two points closer than this in every coordinate are equal; also the collinearity limit.
+inline constexpr double kPointTolerance = 1e-4;
+// A length or component below this counts as zero.
+inline constexpr double kZeroTolerance = 1e-9;
+
+class Pt {
+public:
+  double x = 0.0;
+  double y = 0.0;
+  double z = 0.0;
+
+  Pt() = default;
+  Pt(double x0, double y0, double z0) : x(x0), y(y0), z(z0) {}
+  Pt(const Pt&) = default;
+  Pt& operator=(const Pt&) = default;
+  virtual ~Pt() = default;
+
+  void Set(double x0, double y0, double z0) { x = x0; y = y0; z = z0; }
+  // x = r·cos b·cos a, y = r·cos b·sin a, z = r·sin b
+  void SetSpherical(double r, double a, double b);
+  void Copy(const Pt& p) { *this = p; }
+
+  // Equal when every coordinate differs by strictly less than 1e-4.
+  bool operator==(const Pt& q) const;
+  bool operator!=(const Pt& q) const { return !(*this == q); }
+
+  Pt& operator+=(const Pt& q) { x += q.x; y += q.y; z += q.z; return *this; }
+  Pt& operator-=(const Pt& q) { x -= q.x; y -= q.y; z -= q.z; return *this; }
+  Pt operator+(const Pt& q) const { return Pt(x + q.x, y + q.y, z + q.z); }
+  Pt operator-(const Pt& q) const { return Pt(x - q.x, y - q.y, z - q.z); }
+  void Move(const Pt& offset) { *this += offset; }
+  // Scales about the centre m: x = (x − mx)·fx + mx, likewise y and z.
+  void Scale(const Pt& m, double fx, double fy, double fz);
+  Pt Max(const Pt& q) const;
+  Pt Min(const Pt& q) const;
+  Pt MidPoint(const Pt& q) const;
+  // p + (q − p)·t; p itself when p == q or |pq| < 1e-9.
+  Pt Interpolate(const Pt& q, double t) const;
+  // p + (q − p)·(d / |pq|); p itself when p == q or |pq| < 1e-9.
+  Pt PointTowards(const Pt& q, double d) const;
+  double Distance(const Pt& q) const;
+
+  // Right-hand rotation by w about axis 0 (X), 1 (Y) or 2 (Z) through m; other axes: no change.
+  void Rotate(int axis, const Pt& m, double w);
+  // Reflection across the line through a and b (x, y in plan; z about the line's height).
+  void Mirror(const Pt& a, const Pt& b);
+
+  // Direction angle of p→q in a plane, in [0, 2·pi); 0 for coincident points.
+  double AngleXY(const Pt& q) const;
+  double AngleXZ(const Pt& q) const;
+  double AngleYZ(const Pt& q) const;
+  // Direction angle of p→q in XY; a vertical direction gives +pi/2 or −pi/2.
+  double HeadingXY(const Pt& q) const;
+  // Signed elevation of p→q above the XY plane, in [−pi/2, pi/2]; +pi/2 for coincident points.
+  double Elevation(const Pt& q) const;
+  // AngleXY(a→p) − AngleXY(a→b), not normalised.
+  double AngleFromLineXY(const Pt& a, const Pt& b) const;
+  // dy/dx (dz/dx) of p→q; 3.4028234663852886e38 for a vertical line.
+  double SlopeXY(const Pt& q) const;
+  double SlopeXZ(const Pt& q) const;
+  // y (z) of the line p–q at x = 0; 0 for a vertical line.
+  double InterceptXY(const Pt& q) const;
+  double InterceptXZ(const Pt& q) const;
+  // Length, azimuth atan2(y, x) and elevation atan2(z, sqrt(x² + y²)) of the vector.
+  void ToSpherical(double& length, double& azimuth, double& elevation) const;
+
+  // xy selects the plane of the plane angles: true XY, false XZ.
+  // Strictly left of the directed line a→b (points on the line are not left).
+  bool IsLeftOf(const Pt& a, const Pt& b, bool xy) const;
+  // An end point, or on the ray from e0 through e1 (directions compared within 1e-4 rad).
+  bool IsCollinear(const Pt& e0, const Pt& e1, bool xy) const;
+  // On the segment e0–e1 (its box widened by 1e-4).
+  bool IsOnSegment(const Pt& e0, const Pt& e1, bool xy) const;
+
+  // Point record: x, y, z, each followed by one blank; no line end.
+  void WriteText(TextWriter& out) const;
+  void ReadText(TextStream& in);
+};
+
+double DegToRad(double degrees);  // d·pi/180
+double RadToDeg(double radians);  // r·180/pi
+// Azimuth and elevation of a view direction; the zero vector gives 0 and +pi/2.
+void DirectionToAngles(const Pt& v, double& azimuth, double& elevation);
+// Direction of azimuth a and elevation b, not normalised (x is ±1 or 0).
+Pt AnglesToDirection(double a, double b);
+// Area of the triangle P0 P1 P2 by Heron's formula.
+double TriangleArea(const Pt& p0, const Pt& p1, const Pt& p2);
+// No two of the four points are equal.
+bool ArePointsDistinct(const Pt& p0, const Pt& p1, const Pt& p2, const Pt& p3);

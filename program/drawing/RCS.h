@@ -1,0 +1,49 @@
+#pragma once
+// Reference (user) coordinate system: an origin and three rotation angles in radians that
+// place a local frame in the world. A local point is turned about X by phiXX, then about Y
+// by phiYY, then about Z by phiZZ (R = Rz·Ry·Rx), then shifted by the origin. The two
+// matrices are derived from these five values and rebuilt before every use.
+#include <string>
+
+#include "drawing/Matrix.h"
+#include "drawing/Pt.h"
+
+class DrawDoc;
+
+class RCS {
+public:
+  RCS();
+  RCS(const RCS& other);
+  RCS& operator=(const RCS& other);
+  virtual ~RCS() = default;
+
+  void Set(const Pt& origin, double phiXX, double phiYY, double phiZZ);
+  // Origin a and angles that tilt the local z axis towards b.
+  void SetFromAxis(const Pt& a, const Pt& b);
+  // Origin a; phiXX the elevation of a→c, phiZZ the heading of a→b.
+  void SetFromPoints(const Pt& a, const Pt& b, const Pt& c);
+  void SetXZ(const Pt& origin, double phiXX, double phiZZ) { Set(origin, phiXX, 0.0, phiZZ); }
+  void SetX(const Pt& origin, double phiXX) { Set(origin, phiXX, 0.0, 0.0); }
+  void SetY(const Pt& origin, double phiYY) { Set(origin, 0.0, phiYY, 0.0); }
+  void SetZ(const Pt& origin, double phiZZ) { Set(origin, 0.0, 0.0, phiZZ); }
+  // Stores the name with every blank replaced by "_".
+  void SetName(const std::string& name);
+
+  Pt LocalToWorld(const Pt& local);
+  Pt WorldToLocal(const Pt& world);
+  void RebuildMatrices();
+
+  // [RCSS] record: name ("null" for none), two blanks, the origin's point record,
+  // phiXX, phiYY, phiZZ in radians separated by two blanks, CR LF.
+  virtual void ReadText(TextStream& in);
+  virtual void WriteText(TextWriter& out) const;
+
+  DrawDoc* doc = nullptr;  // the owning document; not owned, not used by the record
+  std::string Name;
+  Pt Origin;
+  double phiXX = 0.0;
+  double phiYY = 0.0;
+  double phiZZ = 0.0;
+  Matrix toLocal;  // 4 × 4, upper 3 × 3 = Rᵀ
+  Matrix toWorld;  // 4 × 4, upper 3 × 3 = R, last column the origin
+};

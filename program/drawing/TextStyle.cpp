@@ -1,0 +1,119 @@
+#include "drawing/TextStyle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "app/TextFile.h"
+#include "drawing/DrawDoc.h"
+#include "drawing/DrawView.h"
+#include "drawing/DxfWriter.h"
+
+namespace {
+
+// Truncates toward zero, held to the range of int (NaN gives 0).
+int TruncateToInt(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return static_cast<int>(v);
+}
+
+// Drawing-scale denominator N of a document; 1 without one.
+double DrawingScaleOf(const DrawDoc* doc) {
+  const double n = doc ? doc->GetDrawingScale() : 1.0;
+  return n != 0.0 ? n : 1.0;
+}
+
+}  // namespace
+
+double CellToCapitalRatio(const TextMetrics& tm) {
+  const int capitals = tm.height - tm.descent - tm.externalLeading - tm.internalLeading;
+  return capitals > 0 ? static_cast<double>(tm.height) / capitals : 1.0;
+}
+
+bool TextStyle::operator==(const TextStyle& o) const {
+  return Name == o.Name && Height == o.Height && Width == o.Width && Angle == o.Angle &&
+         Italic == o.Italic && Underline == o.Underline && Strikeout == o.Strikeout &&
+         Color == o.Color && Weight == o.Weight && ModelSpace == o.ModelSpace &&
+         Application == o.Application;
+}
+
+void TextStyle::CreateFont(const DrawView* view, DrawDevice& device) {
+  if (!view) return;
+  const DeviceCaps caps = device.GetCaps();
+  // Pixels per metre of the device's physical size; 0 when the device does not know it.
+  const double px = caps.horzSizeMm > 0 ? 1000.0 / caps.horzSizeMm * caps.horzRes : 0.0;
+  const double py = caps.vertSizeMm > 0 ? 1000.0 / caps.vertSizeMm * caps.vertRes : 0.0;
+  const double n = DrawingScaleOf(view->GetDocument());
+
+  // Device units per model metre: one metre of paper divided by N when printing, the
+  // view's projection of two model points one metre apart on screen.
+  double ux = 0.0, uy = 0.0;
+  if (device.IsPrinting()) {
+    ux = DeviceUnitsPerPaperMetre(caps.logPixelsX) / n;
+    uy = DeviceUnitsPerPaperMetre(caps.logPixelsY) / n;
+  } else {
+    const DevicePoint a = view->WorldToScreen(Pt(1, 1, 0), true);
+    const DevicePoint b = view->WorldToScreen(Pt(2, 2, 0), true);
+    ux = std::abs(b.x - a.x);
+    uy = std::abs(b.y - a.y);
+  }
+
+  LogicalFont.escapement = LogicalFont.orientation = TruncateToInt(Angle * 10.0);  // tenths of a degree
+  const double ratio = CellToCapitalRatio(device.GetTextMetrics());
+
+  // Character width and capital height on the device. In model space on screen the text
+  // has the model size Height × N and follows the zoom; in print N cancels.
+  if (ModelSpace) {
+    const double fx = Width * ux * n;
+    const double fy = Height * uy * n;
+    LogicalFont.height = std::max(1, TruncateToInt(ratio * fy));
+    LogicalFont.width = std::max(1, TruncateToInt(fx));
+  } else {
+    // Without a physical size the device cannot give these; the previous sizes stay.
+    if (py > 0.0) LogicalFont.height = std::max(1, TruncateToInt(ratio * (Height * py)));
+    if (px > 0.0) LogicalFont.width = std::max(1, TruncateToInt(Width * px));
+  }
+  LogicalFont.italic = Italic;
+  LogicalFont.underline = Underline;
+  LogicalFont.strikeout = Strikeout;
+  LogicalFont.weight = Weight;
+  CachedFont.font = LogicalFont;
+}
+
+void TextStyle::WriteText(TextWriter& out) const {
+  out << Name << "  " << Height << "  " << Width << "  " << Angle << "  " << Color << "  " << Weight
+      << "  " << Italic << "  " << Underline << "  " << Strikeout << "  " << ModelSpace << "  "
+      << Application << "  " << LogicalFont.faceName << "\r\n";
+}
+
+void TextStyle::ReadText(TextStream& in) {
+  in >> Name >> Height >> Width >> Angle >> Color >> Weight >> Italic >> Underline >> Strikeout >>
+      ModelSpace >> Application;
+  if (in.Failed()) return;
+  // The rest of the line is the face, which may hold blanks.
+  std::string face = in.ReadLine();
+  face.erase(0, face.find_first_not_of(" \t"));
+  SetFaceName(face);
+}
+
+void TextStyle::WriteDxf(DxfWriter& out) const {
+  if (!document) return;
+  const double h = Height * 1000.0 * document->GetDrawingScale();  // text height in drawing mm
+  // Width factor; a style without height (read from a damaged file) keeps the face's own.
+  const double widthFactor = Height != 0.0 ? Width / Height : 1.0;
+  out.Group(0, "STYLE");
+  out.Group(100, "AcDbSymbolTableRecord");
+  out.Group(100, "AcDbTextStyleTableRecord");
+  out.Group(2, Name);
+  out.Group(70, 0);
+  out.Group(40, h);
+  out.Group(41, widthFactor);
+  out.Group(50, Angle);
+  out.Group(71, 0);
+  out.Group(42, h);
+  out.Group(3, "txt");
+  out.Group(4, "");
+}

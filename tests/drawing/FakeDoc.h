@@ -1,0 +1,55 @@
+#pragma once
+// Document fake for drawing tests: lists of layers and styles a test fills, the drawing
+// scale and the black-and-white switch as plain fields. Lookups answer entry 0 for a name
+// not held, as the document does.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "drawing/DimensionStyle.h"
+#include "drawing/DrawDoc.h"
+#include "drawing/Layer.h"
+#include "drawing/TextStyle.h"
+
+class FakeDoc : public DrawDoc {
+public:
+  double GetDrawingScale() const override { return drawingScale; }
+  bool IsBlackAndWhite() const override { return blackAndWhite; }
+
+  const Layer* GetLayer(const std::string& name) const override {
+    if (layers.empty()) return nullptr;
+    for (const Layer& l : layers)
+      if (l.Name == name) return &l;
+    return &layers[0];
+  }
+  const Layer* LookupLayer(const std::string& name) override {
+    const int i = layerMap.emplace(name, 0).first->second;
+    return i >= 0 && i < static_cast<int>(layers.size()) ? &layers[i] : nullptr;
+  }
+  void RebuildLayerMap() override {
+    layerMap.clear();
+    for (std::size_t i = 0; i < layers.size(); ++i) layerMap[layers[i].Name] = static_cast<int>(i);
+  }
+  TextStyle* GetTextStyle(const std::string& name) override {
+    if (textStyles.empty()) return nullptr;
+    for (TextStyle& s : textStyles)
+      if (s.Name == name) return &s;
+    return &textStyles[0];
+  }
+  const DimensionStyle* GetDimStyle(const std::string& name) const override {
+    if (dimStyles.empty()) return nullptr;
+    for (const DimensionStyle& s : dimStyles)
+      if (s.Name == name) return &s;
+    return &dimStyles[0];
+  }
+  Pt CurrentRcsToWorld(const Pt& p) override { return p; }
+  DrawView* GetActiveMainView() override { return activeView; }
+
+  double drawingScale = 10.0;
+  bool blackAndWhite = false;
+  std::vector<Layer> layers;
+  std::vector<TextStyle> textStyles;
+  std::vector<DimensionStyle> dimStyles;
+  std::map<std::string, int> layerMap;
+  DrawView* activeView = nullptr;
+};

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/TextFile.h"
+#include "drawing/Pt.h"
+
+namespace {
+
+void ExpectNear(const Pt& actual, const Pt& expected, double tol = 1e-12) {
+  EXPECT_NEAR(actual.x, expected.x, tol);
+  EXPECT_NEAR(actual.y, expected.y, tol);
+  EXPECT_NEAR(actual.z, expected.z, tol);
+}
+
+}  // namespace
+
+TEST(Pt, EqualityIsStrictlyWithinTheTolerance) {
+  struct Case { Pt q; bool equal; };
+  const Case cases[] = {
+      {{0.0001, 0, 0}, false},  // exactly 1e-4 apart: not equal
+      {{0, 0, -0.0001}, false},
+      {{0.00009, -0.00009, 0.00009}, true},
+      {{0, 0, 0}, true},
+  };
+  const Pt p(0, 0, 0);
+  for (const auto& c : cases) {
+    EXPECT_EQ(p == c.q, c.equal) << c.q.x << " " << c.q.y << " " << c.q.z;
+    EXPECT_EQ(p != c.q, !c.equal);
+  }
+}
+
+TEST(Pt, PlaneAnglesUseTheProgramsPi) {
+  const Pt o(0, 0, 0);
+  EXPECT_EQ(o.AngleXY(o), 0.0);
+  // 2·pi − acos(0) = 6.2831853071794 − 1.5707963267948966
+  EXPECT_DOUBLE_EQ(o.AngleXY(Pt(0, -1, 0)), 4.712388980384503);
+  // acos(1) = 0, then 2·pi − 0 reaches 2·pi and wraps to 0: never 2·pi itself
+  EXPECT_EQ(o.AngleXY(Pt(1, -1e-20, 0)), 0.0);
+  EXPECT_DOUBLE_EQ(o.AngleXY(Pt(-1, 0, 0)), std::acos(-1.0));
+  EXPECT_DOUBLE_EQ(o.AngleXZ(Pt(1, 5, 1)), std::acos(1 / std::sqrt(2.0)));  // y ignored
+  EXPECT_DOUBLE_EQ(o.AngleYZ(Pt(5, 0, 1)), std::acos(0.0));                 // x ignored
+
+  // The heading of a straight-down direction is −pi/2 itself, not normalised.
+  EXPECT_EQ(o.HeadingXY(Pt(0, -1, 0)), -1.57079632679485);
+  EXPECT_EQ(o.HeadingXY(Pt(0, 2, 0)), kHalfPi);
+  EXPECT_DOUBLE_EQ(o.HeadingXY(Pt(1, -1, 0)), -std::acos(1 / std::sqrt(2.0)) + kTwoPi);
+
+  EXPECT_EQ(o.Elevation(o), kHalfPi);
+  EXPECT_EQ(o.Elevation(Pt(0, 0, -1)), -kHalfPi);
+  EXPECT_DOUBLE_EQ(o.Elevation(Pt(3, 4, -5)), -std::atan(1.0));  // atan(|−5| / 5), negated
+}
+
+TEST(Pt, RotateAboutEachAxis) {
+  struct Case { int axis; Pt centre; double w; Pt p; Pt expected; };
+  const Case cases[] = {
+      {2, {0, 0, 0}, kHalfPi, {1, 0, 0}, {0, 1, 0}},  // x = c·1, y = s·1
+      {0, {0, 0, 0}, kHalfPi, {0, 1, 0}, {0, 0, 1}},
+      {1, {0, 0, 0}, kHalfPi, {0, 0, 1}, {1, 0, 0}},  // x = s·dz
+      {2, {1, 1, 0}, kPi, {2, 1, 5}, {0, 1, 5}},       // half turn about (1, 1)
+      {3, {0, 0, 0}, 1.0, {1, 2, 3}, {1, 2, 3}},       // no such axis
+      {-1, {0, 0, 0}, 1.0, {1, 2, 3}, {1, 2, 3}},
+  };
+  for (const auto& c : cases) {
+    Pt p = c.p;
+    p.Rotate(c.axis, c.centre, c.w);
+    ExpectNear(p, c.expected, 1e-12);
+  }
+}
+
+TEST(Pt, MirrorAcrossALine) {
+  struct Case { Pt a, b, p, expected; };
+  const Case cases[] = {
+      {{0, 0, 0}, {0, 5, 0}, {1, 2, 0}, {-1, 2, 0}},  // vertical line: x = 2·0 − 1
+      {{0, 0, 0}, {1, 1, 0}, {1, 2, 0}, {2, 1, 0}},   // the diagonal swaps x and y
+      {{0, 1, 0}, {2, 1, 0}, {3, 4, 0}, {3, -2, 0}},  // y = 1 with intercept n = 1: y = 2·1 − 4
+      // A line that rises only in z mirrors x about its x and keeps y and z.
+      {{0, 0, 0}, {0, 0, 5}, {1, 2, 3}, {-1, 2, 3}},
+      // Line rising in x: x, y mirrored in plan; zL = 0 + 0.5·2 at xm = 1, z = 2·1 − 0.
+      {{0, 0, 0}, {2, 0, 2}, {1, 1, 0}, {1, -1, 2}},
+  };
+  for (const auto& c : cases) {
+    Pt p = c.p;
+    p.Mirror(c.a, c.b);
+    ExpectNear(p, c.expected, 1e-12);
+  }
+}
+
+TEST(Pt, SidePredicates) {
+  const Pt a(0, 0, 0), b(1, 0, 0);
+  struct Case { Pt p; bool left, collinear, onSegment; };
+  const Case cases[] = {
+      {{0, 1, 0}, true, false, false},
+      {{0.5, -1, 0}, false, false, false},
+      {{0.5, 0, 0}, false, true, true},           // on the line: not left
+      {{1.00005, 0, 0}, false, true, true},       // 5e-5 beyond the end: still on it
+      {{2, 0, 0}, false, true, false},            // on the ray, beyond the segment
+      {{-0.5, 0, 0}, false, false, false},        // behind e0: the ray points away
+      {{0.5, -1e-12, 0}, false, true, true},      // noise below +x: the same direction
+      {{0, 0, 0}, false, true, true},             // an end point
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.p.IsLeftOf(a, b, true), c.left) << c.p.x << " " << c.p.y;
+    EXPECT_EQ(c.p.IsCollinear(a, b, true), c.collinear) << c.p.x << " " << c.p.y;
+    EXPECT_EQ(c.p.IsOnSegment(a, b, true), c.onSegment) << c.p.x << " " << c.p.y;
+  }
+  // All three points in the XZ plane: judged there even when XY is asked.
+  EXPECT_TRUE(Pt(0.5, 0, 1).IsLeftOf(a, b, true));
+  // With a y anywhere the flag decides: in XY the point lies on the line.
+  EXPECT_FALSE(Pt(0.5, 1e-3, 1).IsLeftOf(Pt(0, 1e-3, 0), Pt(1, 1e-3, 0), true));
+}
+
+TEST(Pt, DirectionsAndAngles) {
+  double az = -1, el = -1;
+  DirectionToAngles(Pt(0, 0, 0), az, el);
+  EXPECT_EQ(az, 0.0);
+  EXPECT_EQ(el, kHalfPi);
+  DirectionToAngles(Pt(0, 0, -5), az, el);
+  EXPECT_EQ(az, 0.0);
+  EXPECT_EQ(el, -kHalfPi);
+  DirectionToAngles(Pt(0, 2, 2), az, el);
+  EXPECT_EQ(az, kHalfPi);
+  EXPECT_DOUBLE_EQ(el, std::atan2(2.0, 2.0));
+  DirectionToAngles(Pt(-1, -1, 0), az, el);
+  EXPECT_DOUBLE_EQ(az, std::atan2(-1.0, -1.0));
+  EXPECT_EQ(el, 0.0);
+
+  struct Case { double a, b; Pt expected; double tol; };
+  const Case cases[] = {
+      {DegToRad(90), 0, {0, 1, 0}, 0},               // exactly the quarter turn
+      {-kHalfPi, 0, {0, -1, 0}, 0},
+      {kThreeHalfPi, 0, {0, -1, 0}, 0},
+      {-kThreeHalfPi, 0, {0, 1, 0}, 0},
+      {0, 0, {1, 0, 0}, 0},
+      // y = −tan(3.1415926535897) = pi − 3.1415926535897 ≈ 9.32e-14 (within the double's spacing)
+      {kPi, 0, {-1, 9.3238e-14, 0}, 1e-15},
+      {std::atan(0.5), std::atan(2.0), {1, 0.5, std::sqrt(1.25) * 2.0}, 1e-12},  // z = |(x, y)|·tan b
+  };
+  for (const auto& c : cases) ExpectNear(AnglesToDirection(c.a, c.b), c.expected, c.tol);
+}
+
+TEST(Pt, DegreesAndRadiansUseTheProgramsPi) {
+  EXPECT_EQ(DegToRad(90), 1.57079632679485);
+  EXPECT_EQ(RadToDeg(kPi), 180.0);
+  EXPECT_NE(DegToRad(180), std::acos(-1.0));  // thirteen decimals, not the double's pi
+}
+
+TEST(Pt, ArithmeticAndInterpolation) {
+  Pt p(2, 2, 2);
+  p.Scale(Pt(1, 1, 1), 2, 3, 4);  // (2 − 1)·f + 1
+  ExpectNear(p, Pt(3, 4, 5));
+  ExpectNear(Pt(0, 0, 0).Interpolate(Pt(4, 8, 0), 0.25), Pt(1, 2, 0));
+  ExpectNear(Pt(1, 1, 1).Interpolate(Pt(1.00005, 1, 1), 10), Pt(1, 1, 1));  // equal points
+  ExpectNear(Pt(0, 0, 0).PointTowards(Pt(3, 4, 0), 10), Pt(6, 8, 0));         // 10 / 5 = 2
+  ExpectNear(Pt(1, 5, 0).Max(Pt(2, 3, -1)), Pt(2, 5, 0));
+  ExpectNear(Pt(1, 5, 0).Min(Pt(2, 3, -1)), Pt(1, 3, -1));
+  EXPECT_DOUBLE_EQ(Pt(1, 2, 3).Distance(Pt(3, 5, 9)), 7.0);  // sqrt(4 + 9 + 36)
+  EXPECT_DOUBLE_EQ(TriangleArea(Pt(0, 0, 0), Pt(3, 0, 0), Pt(0, 4, 0)), 6.0);
+  EXPECT_FALSE(ArePointsDistinct(Pt(0, 0, 0), Pt(1, 0, 0), Pt(2, 0, 0), Pt(1, 0.00005, 0)));
+  EXPECT_EQ(Pt(0, 0, 0).SlopeXY(Pt(0, 1, 0)), 3.4028234663852886e38);
+  EXPECT_DOUBLE_EQ(Pt(1, 3, 0).InterceptXY(Pt(2, 5, 0)), 1.0);  // y = 2x + 1
+}
+
+TEST(Pt, TextRecordRoundTrip) {
+  TextWriter out;
+  Pt(1, 2, 3).WriteText(out);
+  EXPECT_EQ(out.Text(), "1.000000 2.000000 3.000000 ");
+
+  TextStream in;
+  in.OpenText("-0.125000 2.500000 1000.000001 ");
+  Pt p;
+  p.ReadText(in);
+  EXPECT_FALSE(in.Failed());
+  EXPECT_EQ(p.x, -0.125);
+  EXPECT_EQ(p.y, 2.5);
+  EXPECT_EQ(p.z, 1000.000001);
+}

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "app/TextFile.h"
+#include "drawing/RCS.h"
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+void ExpectNear(const Pt& actual, const Pt& expected, double tol = 1e-12) {
+  EXPECT_NEAR(actual.x, expected.x, tol);
+  EXPECT_NEAR(actual.y, expected.y, tol);
+  EXPECT_NEAR(actual.z, expected.z, tol);
+}
+
+}  // namespace
+
+TEST(RCS, TransformsTurnAboutXThenYThenZ) {
+  struct Case { Pt origin; double xx, yy, zz; Pt local, world; };
+  const Case cases[] = {
+      {{1, 2, 3}, 0, 0, 0, {0, 0, 0}, {1, 2, 3}},
+      {{0, 0, 0}, 0, 0, kHalfPi, {1, 0, 0}, {0, 1, 0}},
+      {{0, 0, 0}, kHalfPi, 0, 0, {0, 1, 0}, {0, 0, 1}},  // local y becomes world z
+      {{0, 0, 0}, 0, kHalfPi, 0, {0, 0, 1}, {1, 0, 0}},  // Ry turns z towards +x
+      // About X first: z → −y; then about Z: −y → +x. (Z first would give −y.)
+      {{0, 0, 0}, kHalfPi, 0, kHalfPi, {0, 0, 1}, {1, 0, 0}},
+      {{5, 0, 0}, 0, 0, kPi, {1, 1, 0}, {4, -1, 0}},
+  };
+  for (const auto& c : cases) {
+    RCS r;
+    r.Set(c.origin, c.xx, c.yy, c.zz);
+    ExpectNear(r.LocalToWorld(c.local), c.world);
+    ExpectNear(r.WorldToLocal(c.world), c.local);
+  }
+}
+
+TEST(RCS, WorldToLocalUndoesLocalToWorld) {
+  RCS r;
+  r.Set(Pt(1, -2, 0.5), 0.3, -0.7, 2.1);
+  for (const Pt& p : {Pt(0, 0, 0), Pt(1, 2, 3), Pt(-4, 0.5, 10)}) {
+    ExpectNear(r.WorldToLocal(r.LocalToWorld(p)), p);
+    // A rotation keeps distances from the origin.
+    EXPECT_NEAR(r.LocalToWorld(p).Distance(r.Origin), p.Distance(Pt()), 1e-12);
+  }
+  const RCS copy = r;
+  ExpectNear(RCS(copy).LocalToWorld(Pt(1, 2, 3)), r.LocalToWorld(Pt(1, 2, 3)));
+}
+
+TEST(RCS, TransformBeforeAnySetterRebuildsFirst) {
+  RCS r;
+  r.Origin = Pt(1, 1, 1);
+  r.phiZZ = kHalfPi;
+  ExpectNear(r.LocalToWorld(Pt(1, 0, 0)), Pt(1, 2, 1));
+}
+
+TEST(RCS, AxisTiltsLocalZTowardsThePoint) {
+  struct Case { Pt d; double xx, yy; };
+  const Case cases[] = {
+      {{0, 0, 2}, 0, 0},                       // straight above
+      {{1, 0, -1}, 0, std::atan(kInf)},    // dz < 0 counts as 0: phiYY = pi/2
+      {{0, -1, 0}, std::atan(kInf), 0},    // −atan(−1 / 0) = +pi/2
+      {{0, 1, 1}, -std::atan(1.0), 0},
+      {{1, 0, 1}, 0, std::atan(1.0)},
+  };
+  const Pt a(1, 2, 3);
+  for (const auto& c : cases) {
+    RCS r;
+    r.SetFromAxis(a, a + c.d);
+    EXPECT_DOUBLE_EQ(r.phiXX, c.xx);
+    EXPECT_DOUBLE_EQ(r.phiYY, c.yy);
+    EXPECT_EQ(r.phiZZ, 0.0);
+    EXPECT_EQ(r.Origin, a);
+  }
+  RCS r;
+  r.SetFromAxis(a, a + Pt(0, 1, 1));
+  ExpectNear(r.LocalToWorld(Pt(0, 0, std::sqrt(2.0))), a + Pt(0, 1, 1));
+}
+
+TEST(RCS, TextRecord) {
+  RCS r;
+  r.Set(Pt(1, 2, 3), 0.5, 0, kHalfPi);
+  TextWriter out;
+  r.WriteText(out);
+  EXPECT_EQ(out.Text(), "null  1.000000 2.000000 3.000000 0.500000  0.000000  1.570796\r\n");
+
+  r.SetName("Top of slab");
+  TextWriter named;
+  r.WriteText(named);
+  EXPECT_EQ(named.Text().substr(0, 13), "Top_of_slab  ");
+
+  TextStream in;
+  in.OpenText(out.Text() + "null  0 0 0 0 0 0\r\n");
+  RCS back;
+  back.Name = "before";
+  back.ReadText(in);
+  EXPECT_EQ(back.Name, "");
+  EXPECT_EQ(back.Origin, Pt(1, 2, 3));
+  EXPECT_EQ(back.phiZZ, 1.570796);
+  ExpectNear(back.LocalToWorld(Pt(0, 0, 0)), Pt(1, 2, 3));
+  back.ReadText(in);  // a name "null" also reads back empty
+  EXPECT_EQ(back.Name, "");
+  EXPECT_FALSE(in.Failed());
+}
