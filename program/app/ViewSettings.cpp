@@ -73,7 +73,7 @@ void ViewSettings::Save(SettingsStore& store, const std::string& key) const {
   store.SetInt(key, "GCSIconSize", GCSIconSize);
   store.SetInt(key, "GripSize", GripSize);
   store.SetInt(key, "MagnetSize", MagnetSize);
-  store.SetInt(key, "CircleVertices", CircleVertices);
+  store.SetInt(key, "CircleVertices", 32);  // always 32, as it is read
   store.SetInt(key, "DrawMagnet", DrawMagnet ? 1 : 0);
   store.SetInt(key, "DragLine", DragLine ? 1 : 0);
   store.SetInt(key, "CS", CS ? 1 : 0);

@@ -122,3 +122,34 @@ TEST(Language, CodesAndSeparatorsByLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The language files shipped with the program: every text that English has, German and
+// Croatian have as well, and the numbered texts land where the program looks for them.
+TEST(ShippedLanguageFiles, AllThreeLanguagesHoldEveryText) {
+  ResetApp();
+  theApp().Settings.SetExePath(MONTAK_SOURCE_DIR);
+  CapturingSink sink;
+  SetMessageSink(&sink);
+  theApp().LoadLanguageFile();
+  SetMessageSink(nullptr);
+  EXPECT_TRUE(sink.warnings.empty());
+  const auto& texts = theApp().Texts;
+  ASSERT_GT(texts.size(), 428u);
+  for (std::size_t n = 0; n < texts.size(); ++n) {
+    if (texts[n].GetText(0).empty()) continue;
+    EXPECT_FALSE(texts[n].GetText(1).empty()) << "German text " << n;
+    EXPECT_FALSE(texts[n].GetText(2).empty()) << "Croatian text " << n;
+  }
+  theApp().GuiLanguage = 0;
+  EXPECT_EQ(theApp().GetText(5), "Croatian");
+  EXPECT_EQ(theApp().GetText(48), "Corbel");
+  theApp().GuiLanguage = 1;
+  EXPECT_EQ(theApp().GetText(113), "Fugenlänge");
+  theApp().GuiLanguage = 2;
+  EXPECT_EQ(theApp().GetText(187), "Pomoć");
+  ResetApp();
+}
+
+}  // namespace

@@ -58,4 +58,46 @@ TEST_F(NumberFormatTest, IntAndColourTexts) {
   EXPECT_EQ(ColourToText(0x785A10), "RGB 16.90.120");
 }
 
+TEST(Rounding, RoundToIntRound2Round3) {
+  struct Case {
+    double x;
+    int expected;
+  };
+  // Nearest integer, an exact half toward zero; negatives mirror the positives.
+  const Case ints[] = {{2.5, 2}, {2.51, 3}, {2.9999999, 3}, {2.49, 2}, {0.0, 0}, {-2.5, -2}, {-2.51, -3}};
+  for (const Case& c : ints) EXPECT_EQ(RoundToInt(c.x), c.expected) << c.x;
+
+  EXPECT_DOUBLE_EQ(Round2(1.236, false), 1.23);  // 123.6 cut to 123
+  EXPECT_DOUBLE_EQ(Round2(1.236, true), 1.24);   // 123.6 + 0.5 = 124.1, cut to 124
+  EXPECT_DOUBLE_EQ(Round2(1.234, true), 1.23);   // 123.4 + 0.5 = 123.9, cut to 123
+  EXPECT_DOUBLE_EQ(Round2(-1.236, false), -1.23);
+  EXPECT_DOUBLE_EQ(Round3(0.12345, false), 0.123);
+  EXPECT_DOUBLE_EQ(Round3(0.1236, true), 0.124);  // 123.6 + 0.5 = 124.1, cut to 124
+}
+
+TEST(Rounding, MetresToMillimetres) {
+  struct Case {
+    double metres;
+    int millimetres;
+  };
+  const Case cases[] = {
+      {0.0004, 0},      // below half a millimetre
+      {0.0005, 1},      // half a millimetre goes up
+      {0.1234, 123},
+      {0.1235, 124},    // 123.5 mm: the half goes up
+      {0.12349, 123},   // 123.49 mm
+      {0.3, 300},
+      {2.008, 2008},    // from 2 m up a single-precision step lost a millimetre here
+      {2.018, 2018},
+      {4.0945, 4095},   // 4094.5 mm goes up
+      {8.1235, 8124},   // 8123.5 mm goes up
+      {12.345, 12345},
+      {-0.0004, 0},
+      {-0.1236, -123},  // negative lengths are cut toward zero: -123.6 mm gives -123
+      {-0.123, -123},
+      {-2.5, -2500},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MetresToMillimetres(c.metres), c.millimetres) << c.metres;
+}
+
 }  // namespace

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/AppSettings.h"
+#include "app/MONTAK.h"
+#include "app/SettingsStore.h"
+
+namespace {
+
+class AppSettingsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetApp();
+    s.SetExePath("/opt/montak");
+  }
+  void TearDown() override { ResetApp(); }
+  AppSettings s;
+};
+
+TEST_F(AppSettingsTest, DefaultsAndVersionTexts) {
+  const AppSettings fresh;
+  EXPECT_EQ(fresh.ExePath, AppSettings::ProgramFolder());
+  EXPECT_EQ(fresh.ExePath.back(), '/');
+  EXPECT_EQ(fresh.RegistryKey, "SOFTWARE\\Q-Tan\\MONTAK\\2021.03\\");  // version with two decimals
+  EXPECT_EQ(fresh.ProductKey(), "Q-Tan\\MONTAK\\2021.03");
+  EXPECT_EQ(fresh.ApplicationLook, 366);
+  EXPECT_TRUE(fresh.RibbonMode);
+  EXPECT_TRUE(fresh.AutoProject);
+  EXPECT_EQ(fresh.DesignCode, 0);
+  theApp().GuiLanguage = 1;  // a German interface does not change the version's "."
+  EXPECT_EQ(s.GetVersionText(), "2021.025");
+  EXPECT_EQ(s.GetUpdateTitle(), "Update MONTAK\xC2\xAE Design R 2021.025");
+  EXPECT_EQ(s.GetUpdateUrl(0), s.UpdateBase[0] + "/MONTAK2021_025/update.htm");
+  EXPECT_NE(s.UpdateBase[0].find("https://"), std::string::npos);
+  EXPECT_NE(s.UpdateBase[0].find("/rqvframe/updates"), std::string::npos);
+  EXPECT_EQ(s.GetUpdateUrl(1), "/MONTAK2021_025/update.htm");  // base 1 empty
+  EXPECT_EQ(s.GetUpdateUrl(1, true), "/MONTAK2021_025/");
+}
+
+TEST_F(AppSettingsTest, DataFilePaths) {
+  EXPECT_EQ(s.GetBrowserPath(), "/opt/montak/browser");
+  EXPECT_EQ(s.GetMaterialFilePath(), "/opt/montak/material/material.txt");
+  EXPECT_EQ(s.GetQsrsCatalogPath(), "/opt/montak/section/qsrs.txt");
+  EXPECT_EQ(s.GetSectionFilePath(), "/opt/montak/section/section.txt");
+  EXPECT_EQ(s.GetWarmPath(), "/opt/montak/section/warm.htm");
+  EXPECT_EQ(s.GetLogoPath(), "/opt/montak/bmp/logo.bmp");
+  EXPECT_EQ(s.GetReportLogoPath(), "/opt/montak/bmp/logo128.bmp");
+  EXPECT_EQ(s.GetVKPLogoPath(), "/opt/montak/bmp/vkplogo.bmp");
+  s.MaterialPath = "/home/u/m.txt";
+  s.LogoPath = "/home/u/logo.bmp";
+  s.BrowserPath = "/usr/bin/firefox";
+  EXPECT_EQ(s.GetMaterialFilePath(), "/home/u/m.txt");
+  EXPECT_EQ(s.GetLogoPath(), "/home/u/logo.bmp");
+  EXPECT_EQ(s.GetReportLogoPath(), "/home/u/logo.bmp");
+  EXPECT_EQ(s.GetBrowserPath(), "/usr/bin/firefox");
+  EXPECT_EQ(s.GetDefaultBrowserPath(), "/opt/montak/browser");
+}
+
+TEST_F(AppSettingsTest, CatalogVariantOnlyForTheInstalledCatalog) {
+  struct Case {
+    int code;
+    const char* installed;
+    const char* logo;
+  };
+  const Case cases[] = {{0, "montak.txt", "bmp/eu.bmp"},    {1, "montak.txt", "bmp/ch.bmp"},
+                        {2, "montak.at.txt", "bmp/at.bmp"}, {3, "montak.pl.txt", "bmp/pl.bmp"},
+                        {4, "montak.txt", "bmp/de.bmp"},    {5, "montak.txt", ""}};
+  for (const Case& c : cases) {
+    s.DesignCode = c.code;
+    s.MONTAKPath.clear();
+    EXPECT_EQ(s.GetElementCatalogPath(), std::string("/opt/montak/section/") + c.installed) << c.code;
+    EXPECT_EQ(s.GetCodeLogoPath(), std::string("/opt/montak/") + c.logo) << c.code;
+    s.MONTAKPath = "/data/montak.pl.txt";  // the user's own file is never renamed
+    EXPECT_EQ(s.GetElementCatalogPath(), "/data/montak.pl.txt") << c.code;
+  }
+}
+
+TEST_F(AppSettingsTest, LanguageFiles) {
+  struct Case {
+    int language;
+    const char* text;
+    const char* help;
+    const char* licence;
+    const char* splash;
+    const char* logo;
+  };
+  const Case cases[] = {
+      {0, "language/language.en.txt", "help/MONTAK.chm", "help/lic.en.htm", "bmp/biglogo.en.jpg", "bmp/voraus.en.bmp"},
+      {1, "language/language.de.txt", "helpger/MONTAK.chm", "helpger/lic.de.htm", "bmp/biglogo.jpg", "bmp/voraus.bmp"},
+      {2, "language/language.hr.txt", "help/MONTAK.hr.chm", "help/lic.hr.htm", "bmp/biglogo.hr.jpg", "bmp/voraus.hr.bmp"},
+      {3, "language/language.pl.txt", "helppol/MONTAK.chm", "help/lic.en.htm", "bmp/biglogo.pl.jpg", ""},
+      {4, "language/language.cz.txt", "help/MONTAK.cz.chm", "help/lic.en.htm", "bmp/biglogo.cz.jpg", ""},
+      {5, "language/language.it.txt", "help/MONTAK.it.chm", "help/lic.en.htm", "bmp/biglogo.it.jpg", ""},
+      {9, "language/language.en.txt", "help/MONTAK.chm", "help/lic.en.htm", "", ""},
+  };
+  const std::string exe = "/opt/montak/";
+  for (const Case& c : cases) {
+    EXPECT_EQ(s.GetLanguageFilePath(c.language), exe + c.text);
+    EXPECT_EQ(s.GetHelpFilePath(c.language), exe + c.help);
+    EXPECT_EQ(s.GetLicenceAgreementPath(c.language), exe + c.licence);
+    EXPECT_EQ(s.GetLanguageLogoPath(c.language), exe + c.logo);
+    theApp().GuiLanguage = c.language;
+    EXPECT_EQ(s.GetSplashImagePath(), exe + c.splash);
+  }
+  s.BigLogoPath = "/home/u/splash.jpg";
+  EXPECT_EQ(s.GetSplashImagePath(), "/home/u/splash.jpg");
+}
+
+TEST_F(AppSettingsTest, ReportFilesBesideTheDocument) {
+  s.CurrentFilePath = "/p/Wall.mtk";
+  EXPECT_EQ(s.GetReportPath(), "/p/Wall.htm");
+  EXPECT_EQ(s.GetContentsPagePath(), "/p/cont.htm");
+  EXPECT_EQ(s.GetReportImage1Path(false), "/p/Wall.1.jpg");
+  EXPECT_EQ(s.GetReportImage1Path(true), "./Wall.1.jpg");
+  EXPECT_EQ(s.GetReportImage2Path(false), "/p/Wall.2.jpg");
+  EXPECT_EQ(s.GetReportImage2Path(true), "./Wall.2.jpg");
+  // The report never takes the document's own path, and no extension is cut blindly.
+  s.CurrentFilePath = "/p/Report.htm";
+  EXPECT_EQ(s.GetReportPath(), "/p/Report.htm.htm");
+  s.CurrentFilePath = "/p.v2/joint";
+  EXPECT_EQ(s.GetReportPath(), "/p.v2/joint.htm");
+  s.CurrentFilePath = "/p/Wall.mtkx";
+  EXPECT_EQ(s.GetReportPath(), "/p/Wall.htm");
+  s.CurrentFilePath.clear();
+  EXPECT_EQ(s.GetReportPath(), "");
+  // Image paths need more than 4 characters; the relative one a folder and a name of 5.
+  s.CurrentFilePath = "/a.m";
+  EXPECT_EQ(s.GetReportImage1Path(false), "");
+  s.CurrentFilePath = "x.mtk";
+  EXPECT_EQ(s.GetReportImage1Path(true), "");
+  s.CurrentFilePath = "/p/a.mt";
+  EXPECT_EQ(s.GetReportImage2Path(true), "");
+}
+
+TEST_F(AppSettingsTest, PicturesAndCorbelDetails) {
+  EXPECT_EQ(s.GetElementPicturePath(5, 47, false), "/opt/montak/bmp/E/bigT24T24.jpg");
+  EXPECT_EQ(s.GetElementPicturePath(1, 6, true), "/opt/montak/bmp/A/T06.jpg");
+  EXPECT_EQ(s.GetElementPicturePath(7, 44, false), "/opt/montak/bmp/Corbel/bigT39.jpg");
+  EXPECT_EQ(s.GetElementPicturePath(1, 3, false), "/opt/montak/bmp/A/error.jpg");
+  EXPECT_EQ(s.GetElementPicturePath(8, 3, false), "/opt/montak/bmp/error.jpg");
+  struct Case {
+    int language;
+    int index;
+    const char* file;
+  };
+  const Case cases[] = {{0, 0, "Corbel/Dwg_T34_1.en.jpg"}, {0, 1, "Corbel/Dwg_T34_2.en.jpg"},
+                        {1, 1, "Corbel/Dwg_T34_2.jpg"},    {2, 2, "Corbel/Dwg_T43_3.jpg"},
+                        {2, 5, "Corbel/Dwg_T34_1.hr.jpg"}, {3, 0, ""}};
+  for (const Case& c : cases) {
+    theApp().GuiLanguage = c.language;
+    EXPECT_EQ(s.GetDetailDrawingPath(7, c.index), std::string("/opt/montak/bmp/") + c.file);
+  }
+  EXPECT_EQ(s.GetDetailDrawingPath(6, 0), "/opt/montak/bmp/");
+  EXPECT_EQ(s.GetDetailPdfPath(7), "/opt/montak/bmp/Corbel/Dwg_T38.pdf");
+  EXPECT_EQ(s.GetPhotoPath(7), "/opt/montak/bmp/Corbel/Pic_T41.jpg");
+  EXPECT_EQ(s.GetPhotoPath(1), "/opt/montak/bmp/");
+}
+
+TEST_F(AppSettingsTest, BrowserKinds) {
+  struct Case {
+    const char* path;
+    const char* kind;
+  };
+  const Case cases[] = {{"/opt/office/WINWORD.EXE", "word"},       {"/x/wordview.exe", "word"},
+                        {"/usr/bin/lowriter", "writer"},           {"/usr/lib/libreoffice/program/soffice", "writer"},
+                        {"/opt/sweb.exe", "writer"},               {"/usr/bin/firefox-esr", "firefox"},
+                        {"/usr/bin/Firefox", "firefox"},           {"/opt/netscape", "netscape"},
+                        {"/opt/iexplore.exe", "ie"},               {"/opt/hh.exe", "htmlhelp"},
+                        {"/usr/bin/chromium", "other"},            {"", "other"}};
+  for (const Case& c : cases) {
+    s.BrowserPath = c.path;
+    const std::string kind = s.IsBrowserWord()                ? "word"
+                             : s.IsBrowserWriter()            ? "writer"
+                             : s.IsBrowserFirefox()           ? "firefox"
+                             : s.IsBrowserNetscape()          ? "netscape"
+                             : s.IsBrowserInternetExplorer()  ? "ie"
+                             : s.IsBrowserHtmlHelp()          ? "htmlhelp"
+                                                              : "other";
+    EXPECT_EQ(kind, c.kind) << c.path;
+    EXPECT_EQ(s.IsBrowserOther(), kind == "other" || kind == "writer") << c.path;
+  }
+}
+
+}  // namespace

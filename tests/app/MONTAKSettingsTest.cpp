@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "app/MONTAK.h"
+#include "app/Messages.h"
+
+namespace {
+
+// The settings file lives in a folder of its own; the application object is fresh.
+class SettingsPersistenceTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetApp();
+    folder_ = std::filesystem::temp_directory_path() / "montak_settings_test";
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    theApp().Registry.SetFile(folder_ / "settings.conf");
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(folder_);
+    ResetApp();
+  }
+  // Starts the program again: a fresh object that reads the same file.
+  CMONTAKApp& Restart() {
+    ResetApp();
+    theApp().Registry.SetFile(folder_ / "settings.conf");
+    theApp().LoadSettings();
+    return theApp();
+  }
+  const std::string key = CMONTAKApp::SettingsKey();
+  std::filesystem::path folder_;
+};
+
+TEST_F(SettingsPersistenceTest, EmptyStoreGivesTheDefaults) {
+  CMONTAKApp& app = Restart();
+  EXPECT_EQ(key, "Q-Tan Dededuz GmbH\\MONTAK\xC2\xAE Design\\Settings");
+  EXPECT_EQ(app.QuickAccessCommands, (std::vector<int>{33037, 33038, 33039, 33040, 33053}));
+  EXPECT_DOUBLE_EQ(app.View.Calibrate, 1.0);
+  EXPECT_EQ(app.View.BackGroundColor, 0xFFFFFFu);
+  EXPECT_EQ(app.View.GripColor, 0xFF0000u);  // blue: red in the lowest byte
+  EXPECT_EQ(app.View.GripSize, 4);
+  EXPECT_EQ(app.View.CircleVertices, 32);
+  EXPECT_TRUE(app.View.DirectInput);
+  EXPECT_FALSE(app.View.CS);
+  EXPECT_EQ(app.BrowserZoomScale, 100);
+  EXPECT_EQ(app.Settings.ExePath, AppSettings::ProgramFolder());
+  EXPECT_TRUE(app.DockSheets);
+  EXPECT_TRUE(app.DockDialogs);
+}
+
+TEST_F(SettingsPersistenceTest, RoundTripThroughTheStore) {
+  {
+    CMONTAKApp& app = theApp();
+    app.View.Calibrate = 1.25;
+    app.View.BackGroundColor = 0x102030;
+    app.View.GripSize = 7;
+    app.View.DrawMagnet = false;
+    app.View.CS = true;
+    app.View.CircleVertices = 64;
+    app.BrowserZoomScale = 150;
+    app.Settings.Start = "-hr";
+    app.Settings.MaterialPath = "/home/u/material.txt";
+    app.Settings.CompanyHeader = "Line 1\nLine 2";
+    app.Settings.Engineer = "Ana Horvat";
+    app.Settings.RibbonMode = false;
+    app.Settings.AutoProject = false;
+    app.Settings.ApplicationLook = 361;
+    app.Settings.DesignCode = 1;
+    const std::vector<int> ribbon = {33037, 33039, 32772};  // a quick-access bar of 3 commands
+    app.SaveSettings(&ribbon);
+  }
+  CMONTAKApp& app = Restart();
+  EXPECT_DOUBLE_EQ(app.View.Calibrate, 1.25);
+  EXPECT_EQ(app.View.BackGroundColor, 0x102030u);
+  EXPECT_EQ(app.View.GripSize, 7);
+  EXPECT_FALSE(app.View.DrawMagnet);  // a switch set off stays off
+  EXPECT_TRUE(app.View.CS);
+  EXPECT_EQ(app.View.CircleVertices, 32);
+  EXPECT_EQ(app.Registry.GetInt(key, "CircleVertices"), 32);  // 32 was written back
+  EXPECT_EQ(app.BrowserZoomScale, 150);
+  EXPECT_EQ(app.Settings.Start, "-hr");
+  EXPECT_EQ(app.Settings.MaterialPath, "/home/u/material.txt");
+  EXPECT_EQ(app.Settings.CompanyHeader, "Line 1\nLine 2");
+  EXPECT_EQ(app.Settings.Engineer, "Ana Horvat");
+  EXPECT_FALSE(app.Settings.RibbonMode);
+  EXPECT_FALSE(app.Settings.AutoProject);
+  // Look and design code are stored but every start uses 366 and Eurocode.
+  EXPECT_EQ(app.Registry.GetInt(key, "ApplicationLook"), 361);
+  EXPECT_EQ(app.Registry.GetInt(key, "Code"), 1);
+  EXPECT_EQ(app.Settings.ApplicationLook, 366);
+  EXPECT_EQ(app.Settings.DesignCode, 0);
+  // RibbonQA4 and RibbonQA5 were written as 0 and come back as their defaults.
+  EXPECT_EQ(app.QuickAccessCommands, (std::vector<int>{33037, 33039, 32772, 33040, 33053}));
+  EXPECT_FALSE(app.Registry.GetString(key, "ExePath").has_value());  // never written
+}
+
+TEST_F(SettingsPersistenceTest, WrongTypesAndSizesReadAsDefaults) {
+  SettingsStore& r = theApp().Registry;
+  r.SetString(key, "GripSize", "9");                     // a text where an integer belongs
+  r.SetBinary(key, "BackGroundColor", {1, 2, 3});        // 3 bytes instead of 4
+  r.SetInt(key, "Calibrate", 2);                          // an integer where 8 bytes belong
+  r.SetInt(key, "DoubleBuffer", 2);                       // a switch is on only for 1
+  r.SetInt(key, "MagnetSize", 1LL << 40);                 // beyond 32 bits
+  r.SetInt(key, "Start", 5);                              // an integer where a text belongs
+  r.SetInt(key, "RibbonQA2", 0);                          // 0: the default command
+  r.SetInt(key, "RibbonQA7", 0);                          // 0 beyond the fifth: nothing
+  r.SetInt(key, "RibbonQA8", 33100);
+  r.SetInt(key, "Ribbons", 2);                            // not 1: classic mode
+  ASSERT_TRUE(r.Save());
+  CMONTAKApp& app = Restart();
+  EXPECT_EQ(app.View.GripSize, 4);
+  EXPECT_EQ(app.View.BackGroundColor, 0xFFFFFFu);
+  EXPECT_DOUBLE_EQ(app.View.Calibrate, 1.0);
+  EXPECT_FALSE(app.View.DoubleBuffer);
+  EXPECT_EQ(app.View.MagnetSize, 4);
+  EXPECT_EQ(app.Settings.Start, "");
+  EXPECT_EQ(app.QuickAccessCommands, (std::vector<int>{33037, 33038, 33039, 33040, 33053, 33100}));
+  EXPECT_FALSE(app.Settings.RibbonMode);
+}
+
+TEST_F(SettingsPersistenceTest, ClassicModeLeavesTheStoredQuickAccessCommands) {
+  theApp().Registry.SetInt(key, "RibbonQA6", 33100);
+  theApp().SaveSettings();  // no ribbon
+  CMONTAKApp& app = Restart();
+  EXPECT_EQ(app.QuickAccessCommands.back(), 33100);
+  const std::vector<int> twenty(20, 33001);
+  app.SaveSettings(&twenty);
+  EXPECT_EQ(Restart().QuickAccessCommands, twenty);  // a bar of 20 commands survives unchanged
+}
+
+TEST_F(SettingsPersistenceTest, InstallFolderOnlyFromAnExistingFolder) {
+  const std::string product = theApp().Settings.ProductKey();
+  const std::string own = AppSettings::ProgramFolder();
+  struct Case {
+    std::string stored;
+    std::string expected;
+  };
+  const std::string existing = folder_.string();
+  const Case cases[] = {{"", own},                       // empty: not the root folder
+                        {"/no/such/folder", own},
+                        {existing, existing + "/"},       // a trailing "/" is added
+                        {existing + "/", existing + "/"}};
+  for (const Case& c : cases) {
+    theApp().Registry.SetString(product, "ExePath", c.stored);
+    ASSERT_TRUE(theApp().Registry.Save());
+    EXPECT_EQ(Restart().Settings.ExePath, c.expected) << c.stored;
+  }
+  theApp().Registry.SetInt(product, "ExePath", 1);  // of another type
+  ASSERT_TRUE(theApp().Registry.Save());
+  EXPECT_EQ(Restart().Settings.ExePath, own);
+}
+
+}  // namespace

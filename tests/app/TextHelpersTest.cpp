@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "app/TextHelpers.h"
+
+namespace {
+
+TEST(TextHelpers, FileAndFolderNames) {
+  EXPECT_EQ(GetFileName("/data/project/x.mtk"), "x.mtk");
+  EXPECT_EQ(GetFileName("x.mtk"), "x.mtk");
+  EXPECT_EQ(GetFileName("/data/project/"), "/data/project/");
+  EXPECT_EQ(GetLastFolderName("/data/project/x.mtk"), "project");
+  EXPECT_EQ(GetLastFolderName("project/x.mtk"), "project");
+  EXPECT_EQ(GetLastFolderName("x.mtk"), "");
+  EXPECT_EQ(BackslashToSlash("C:\\p\\a.jpg"), "C:/p/a.jpg");
+}
+
+TEST(TextHelpers, CompactPath) {
+  const std::string path = "/home/engineer/projects/bridge/abutment/wall-joint-12.mtk";  // 57 characters
+  ASSERT_EQ(path.size(), 57u);
+  EXPECT_EQ(CompactPath(path, 58), path);  // shorter than the maximum: unchanged
+  // 57 - 40 + 6 = 23: the first "/" at or after position 23 is the one before "bridge".
+  EXPECT_EQ(CompactPath(path, 40), "/ho.../bridge/abutment/wall-joint-12.mtk");
+  // No "/" at or after position 57 - 20 + 6 = 43: the tail starts at the cut itself.
+  EXPECT_EQ(CompactPath(path, 20), "/ho...l-joint-12.mtk");
+  // Characters, not bytes: the umlauts count once.
+  EXPECT_EQ(CompactPath("/ä/öööööööö/ü.mtk", 12), "/ä/.../ü.mtk");
+}
+
+TEST(TextHelpers, NaturalOrderSortsAShuffledList) {
+  const std::vector<std::string> sorted = {"a",     "A1",    "a2",   "a9b",  "a10",  "a10b", "a011", "B",
+                                           "c",     "x9y",   "x10y", "xy",   "xyz",  "Z0",   "z00",  "z1"};
+  std::vector<std::string> list = sorted;
+  std::mt19937 random(7);
+  for (int round = 0; round < 20; ++round) {
+    std::shuffle(list.begin(), list.end(), random);
+    std::sort(list.begin(), list.end(), [](const std::string& a, const std::string& b) { return NaturalLess(a, b); });
+    EXPECT_EQ(list, sorted);
+  }
+  // The cases that broke the order: "9" < "9a" < "11" must give "9" < "11".
+  EXPECT_TRUE(NaturalLess("9", "9a"));
+  EXPECT_TRUE(NaturalLess("9a", "11"));
+  EXPECT_TRUE(NaturalLess("9", "11"));
+  EXPECT_FALSE(NaturalLess("11", "9"));
+  EXPECT_TRUE(NaturalLess("B", "c"));
+  EXPECT_FALSE(NaturalLess("c", "B"));
+  EXPECT_FALSE(NaturalLess("same", "same"));
+}
+
+TEST(TextHelpers, ListFilesByExtension) {
+  const auto folder = std::filesystem::temp_directory_path() / "montak_list_test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "sub.mtk");
+  for (const char* name : {"a.mtk", "b.MTK", "c.txt", "d.mtk"}) std::ofstream(folder / name) << "x";
+  std::vector<std::string> list = {"kept"};
+  ListFilesByExtension(folder.string() + "/", "mtk", list);
+  std::sort(list.begin() + 1, list.end());
+  EXPECT_EQ(list, (std::vector<std::string>{"kept", folder.string() + "/a.mtk", folder.string() + "/d.mtk"}));
+  std::vector<std::string> none;
+  ListFilesByExtension(folder.string() + "/missing/", "mtk", none);
+  EXPECT_TRUE(none.empty());
+  std::filesystem::remove_all(folder);
+}
+
+TEST(TextHelpers, SwappedString) {
+  EXPECT_EQ(LoadSwappedString("Prompt\nLabel"), "Label\nPrompt");
+  EXPECT_EQ(LoadSwappedString("no line feed"), "");
+  EXPECT_EQ(LoadSwappedString("ends with\n"), "");
+  EXPECT_EQ(LoadSwappedString(""), "");
+}
+
+}  // namespace
