@@ -12,7 +12,7 @@ public:
   enum class Op { Line, Polygon, Arc, FillRect, Text };
 
   struct Call {
-    Op op;
+    Op op = Op::Line;
     std::vector<DevicePoint> points;  // line: from, to; polygon: corners; arc: centre; text: at
     Pen pen;
     Brush brush;
@@ -78,7 +78,8 @@ public:
 
 private:
   Call Record(Op op) const {
-    Call c{op};
+    Call c;
+    c.op = op;
     c.pen = GetPen();
     c.brush = GetBrush();
     c.font = GetFont();

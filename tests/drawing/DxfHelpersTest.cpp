@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "drawing/DxfHelpers.h"
+
+TEST(DxfHelpers, ColourNumbersBothWays) {
+  struct Case { ColorRef colour; int aci; };
+  const Case toAci[] = {
+      {Rgb(255, 0, 0), 1},     {Rgb(255, 255, 0), 2}, {Rgb(0, 255, 0), 3},   {Rgb(0, 255, 255), 4},
+      {Rgb(0, 0, 255), 5},     {Rgb(255, 0, 255), 6}, {Rgb(255, 255, 255), 7}, {Rgb(120, 120, 120), 8},
+      {Rgb(150, 150, 150), 9}, {kByLayer, 256},
+      {0, 7}, {Rgb(128, 128, 128), 7}, {Rgb(254, 0, 0), 7},  // not in the table
+  };
+  for (const auto& c : toAci) EXPECT_EQ(RgbToAci(c.colour), c.aci) << std::hex << c.colour;
+  for (int aci = 1; aci <= 9; ++aci) EXPECT_EQ(RgbToAci(AciToRgb(aci)), aci);
+  EXPECT_EQ(AciToRgb(0), kByLayer);
+  EXPECT_EQ(AciToRgb(256), kByLayer);
+  EXPECT_EQ(AciToRgb(12), 12);
+
+  struct Slot { int aci, slot; };
+  const Slot slots[] = {{1, 1}, {6, 1}, {9, 1}, {2, 2}, {5, 5}, {0, -1}, {10, -1}, {256, -1}};
+  for (const auto& s : slots) EXPECT_EQ(AciToSlot(s.aci), s.slot) << s.aci;
+}
+
+TEST(DxfHelpers, LineTypeNames) {
+  struct Case { const char* name; int index; };
+  const Case cases[] = {
+      {"CONTINUOUS", 0}, {"Continuous", 0}, {"DASH", 1}, {"DOT", 2}, {"DASHDOT", 3}, {"DASHDOTDOT", 4},
+      {"dashdotdot", 4}, {"hidden2", 1}, {"DASHED", 1}, {"ACAD_ISO07W100", 2}, {"dashdot", 3},
+      {"Strichpunkt", 3}, {"phantom2", 4}, {"ACAD_ISO15W100", 4}, {"BYLAYER", -1}, {"", -1},
+      {"CONTINUOUSLY", -1},  // only the whole word counts for a solid line
+  };
+  for (const auto& c : cases) EXPECT_EQ(LineTypeNameToIndex(c.name), c.index) << c.name;
+  for (int type = 0; type <= 4; ++type) EXPECT_EQ(LineTypeNameToIndex(LineTypeToDxfName(type)), type);
+  EXPECT_STREQ(LineTypeToDxfName(-1), "BYLAYER");
+  EXPECT_STREQ(LineTypeToDxfName(5), "CONTINUOUS");
+}
+
+TEST(DxfHelpers, RecognisesADxfFile) {
+  const auto path = std::filesystem::temp_directory_path() / "montak_dxfhelpers_test.dxf";
+  auto write = [&](const char* text) { std::ofstream(path, std::ios::binary) << text; };
+
+  write("0\r\nSECTION\r\n2\r\nHEADER\r\n0\r\nENDSEC\r\n0\r\nSECTION\r\n2\r\nTABLES\r\n0\r\nENDSEC\r\n"
+        "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
+  std::ifstream in(path);
+  EXPECT_TRUE(IsDxfFile(in));
+  ASSERT_TRUE(DxfSeekKey(in, "ENTITIES", 1));  // skips the rest of its line and the "0" line
+  std::string next;
+  in >> next;
+  EXPECT_EQ(next, "LINE");
+  EXPECT_FALSE(DxfSeekKey(in, "BLOCKS", 0));  // "EOF" ends the search
+  in.close();
+
+  write("0\r\nSECTION\r\n2\r\nHEADER\r\n2\r\nTABLES\r\n2\r\nENTITIES\r\n");  // no EOF
+  std::ifstream noEof(path);
+  EXPECT_FALSE(IsDxfFile(noEof));
+
+  std::ifstream closed;
+  EXPECT_FALSE(IsDxfFile(closed));
+  EXPECT_FALSE(DxfFindToken(closed, ""));
+  std::filesystem::remove(path);
+}

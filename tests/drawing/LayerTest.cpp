@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "app/TextFile.h"
+#include "drawing/DxfWriter.h"
+#include "drawing/Layer.h"
+
+TEST(Layer, TextRecordLineAndRoundTrip) {
+  Layer layer;
+  layer.Name = "Walls";
+  TextWriter out;
+  layer.WriteText(out);
+  EXPECT_EQ(out.Text(), "Walls  0  2  0  1.000000  1  0  0\r\n");
+
+  Layer custom;
+  custom.Name = "Reinf";
+  custom.Color = Rgb(0, 128, 255);
+  custom.LineThickness = 13;
+  custom.LineType = 3;
+  custom.LineTypeScale = 2.5;
+  custom.Active = false;
+  custom.Locked = true;
+  custom.Application = true;
+  TextWriter written;
+  custom.WriteText(written);
+  TextStream in;
+  in.OpenText(written.Text());
+  Layer back;
+  back.ReadText(in);
+  EXPECT_FALSE(in.Failed());
+  EXPECT_EQ(back, custom);
+}
+
+TEST(Layer, DxfLayerRecord) {
+  Layer layer;
+  layer.Name = "Walls";
+  layer.Color = Rgb(255, 0, 0);
+  layer.Active = false;
+  layer.Locked = true;
+  DxfWriter out;
+  layer.WriteDxf(out);
+  // Frozen (1) and locked (4); off: the colour number of red (1) negated.
+  EXPECT_EQ(out.Text(),
+            "0\r\nLAYER\r\n100\r\nAcDbSymbolTableRecord\r\n100\r\nAcDbLayerTableRecord\r\n"
+            "2\r\nWalls\r\n70\r\n5\r\n62\r\n-1\r\n6\r\nCONTINUOUS\r\n");
+
+  struct Case { int lineType; bool active; const char* tail; };
+  const Case cases[] = {
+      {4, true, "70\r\n0\r\n62\r\n1\r\n6\r\nDASHDOTDOT\r\n"},
+      {1, true, "70\r\n0\r\n62\r\n1\r\n6\r\nDASH\r\n"},
+      {7, true, "70\r\n0\r\n62\r\n1\r\n6\r\nCONTINUOUS\r\n"},
+      {-1, true, "70\r\n0\r\n62\r\n1\r\n6\r\nCONTINUOUS\r\n"},  // a layer is never by layer
+      {2, false, "70\r\n1\r\n62\r\n-1\r\n6\r\nDOT\r\n"},
+  };
+  for (const auto& c : cases) {
+    Layer l = layer;
+    l.Locked = false;
+    l.Active = c.active;
+    l.LineType = c.lineType;
+    DxfWriter w;
+    l.WriteDxf(w);
+    EXPECT_TRUE(w.Text().ends_with(c.tail)) << c.lineType << "\n" << w.Text();
+  }
+}
+
+TEST(Layer, LineWeightToWidth) {
+  struct Case { int index; double metres; };
+  const Case cases[] = {
+      {0, 0.00013}, {1, 0.00018}, {2, 0.00025}, {3, 0.00035},  {4, 0.0005},  {5, 0.0007},
+      {6, 0.001},   {7, 0.0014},  {8, 0.002},   {9, 0.0001},   {10, 0.00007}, {11, 0.00005},
+      {12, 0.00003}, {13, 0.00001}, {14, 0.00035}, {-1, 0.00035}, {1000, 0.00035},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LineWeightToWidth(c.index), c.metres) << c.index;
+}
