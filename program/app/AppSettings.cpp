@@ -68,10 +68,29 @@ bool OneOf(const std::string& name, const char* const (&names)[N]) {
   return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
-const char* const kTextValues[] = {
-    "Start",   "MaterialPath",  "SectionPath", "BrowserPath", "VrmlBrowserPath", "DefaultFilePath",
-    "MONTAKPath", "ProjectFilePath", "CompanyHeader", "LogoPath", "UserLogoPath", "BigLogoPath",
-    "VKPLogoPath", "WarmPath", "Engineer", "Contact"};
+// Texts of the section "Settings", in the order they are read and written.
+struct TextValue {
+  const char* name;
+  std::string AppSettings::*member;
+};
+const TextValue kTextValues[] = {
+    {"Start", &AppSettings::Start},
+    {"MaterialPath", &AppSettings::MaterialPath},
+    {"SectionPath", &AppSettings::SectionPath},
+    {"BrowserPath", &AppSettings::BrowserPath},
+    {"VrmlBrowserPath", &AppSettings::VrmlBrowserPath},
+    {"DefaultFilePath", &AppSettings::DefaultFilePath},
+    {"MONTAKPath", &AppSettings::MONTAKPath},
+    {"ProjectFilePath", &AppSettings::ProjectFilePath},
+    {"CompanyHeader", &AppSettings::CompanyHeader},
+    {"LogoPath", &AppSettings::LogoPath},
+    {"UserLogoPath", &AppSettings::UserLogoPath},
+    {"BigLogoPath", &AppSettings::BigLogoPath},
+    {"VKPLogoPath", &AppSettings::VKPLogoPath},
+    {"WarmPath", &AppSettings::WarmPath},
+    {"Engineer", &AppSettings::Engineer},
+    {"Contact", &AppSettings::Contact},
+};
 
 }  // namespace
 
@@ -109,11 +128,7 @@ void AppSettings::Load(const SettingsStore& store, const std::string& settingsKe
     std::error_code ec;
     if (std::filesystem::is_directory(*stored, ec)) SetExePath(*stored);
   }
-  std::string* const members[] = {&Start, &MaterialPath, &SectionPath, &BrowserPath, &VrmlBrowserPath,
-                                  &DefaultFilePath, &MONTAKPath, &ProjectFilePath, &CompanyHeader, &LogoPath,
-                                  &UserLogoPath, &BigLogoPath, &VKPLogoPath, &WarmPath, &Engineer, &Contact};
-  for (std::size_t i = 0; i < std::size(kTextValues); ++i)
-    *members[i] = store.GetString(settingsKey, kTextValues[i]).value_or("");
+  for (const TextValue& v : kTextValues) this->*v.member = store.GetString(settingsKey, v.name).value_or("");
   ApplicationLook = 366;  // the stored look is read back but every start uses 366
   RibbonMode = store.GetInt(settingsKey, "Ribbons").value_or(1) == 1;
   AutoProject = store.GetInt(settingsKey, "AutoProject").value_or(1) == 1;
@@ -121,11 +136,7 @@ void AppSettings::Load(const SettingsStore& store, const std::string& settingsKe
 }
 
 void AppSettings::Save(SettingsStore& store, const std::string& settingsKey) const {
-  const std::string* const members[] = {&Start, &MaterialPath, &SectionPath, &BrowserPath, &VrmlBrowserPath,
-                                        &DefaultFilePath, &MONTAKPath, &ProjectFilePath, &CompanyHeader,
-                                        &LogoPath, &UserLogoPath, &BigLogoPath, &VKPLogoPath, &WarmPath,
-                                        &Engineer, &Contact};
-  for (std::size_t i = 0; i < std::size(kTextValues); ++i) store.SetString(settingsKey, kTextValues[i], *members[i]);
+  for (const TextValue& v : kTextValues) store.SetString(settingsKey, v.name, this->*v.member);
   store.SetInt(settingsKey, "Ribbons", RibbonMode ? 1 : 0);
   store.SetInt(settingsKey, "ApplicationLook", ApplicationLook);
   store.SetInt(settingsKey, "Code", DesignCode);

@@ -26,15 +26,35 @@ void ReadBinary(const SettingsStore& store, const std::string& key, const char* 
   value = read;
 }
 
-void ReadInt(const SettingsStore& store, const std::string& key, const char* name, int& value) {
-  const auto stored = store.GetInt(key, name);
-  if (stored && *stored >= std::numeric_limits<int>::min() && *stored <= std::numeric_limits<int>::max())
-    value = static_cast<int>(*stored);
-}
+// Values kept as integers and as 0/1 switches, by their names in the store.
+struct IntValue {
+  const char* name;
+  int ViewSettings::*member;
+};
+constexpr IntValue kIntValues[] = {{"SelectDist", &ViewSettings::SelectDist},
+                                   {"GCSIconSize", &ViewSettings::GCSIconSize},
+                                   {"GripSize", &ViewSettings::GripSize},
+                                   {"MagnetSize", &ViewSettings::MagnetSize}};
 
-void ReadSwitch(const SettingsStore& store, const std::string& key, const char* name, bool& value) {
-  if (const auto stored = store.GetInt(key, name)) value = *stored == 1;
-}
+struct SwitchValue {
+  const char* name;
+  bool ViewSettings::*member;
+};
+constexpr SwitchValue kSwitches[] = {
+    {"DrawMagnet", &ViewSettings::DrawMagnet}, {"DragLine", &ViewSettings::DragLine},
+    {"CS", &ViewSettings::CS},                 {"DrawFEMModel", &ViewSettings::DrawFEMModel},
+    {"DrawGrips", &ViewSettings::DrawGrips},   {"DoubleBuffer", &ViewSettings::DoubleBuffer},
+    {"Comma", &ViewSettings::Comma},           {"DirectInput", &ViewSettings::DirectInput}};
+
+struct ColourValue {
+  const char* name;
+  std::uint32_t ViewSettings::*member;
+};
+constexpr ColourValue kColours[] = {{"BackGroundColor", &ViewSettings::BackGroundColor},
+                                    {"GCSColor", &ViewSettings::GCSColor},
+                                    {"RCSColor", &ViewSettings::RCSColor},
+                                    {"GripColor", &ViewSettings::GripColor},
+                                    {"MagnetColor", &ViewSettings::MagnetColor}};
 
 }  // namespace
 
@@ -42,44 +62,21 @@ void ViewSettings::Load(const SettingsStore& store, const std::string& key) {
   double calibrate = Calibrate;
   ReadBinary(store, key, "Calibrate", calibrate);
   if (std::isfinite(calibrate) && calibrate > 0) Calibrate = calibrate;  // the view divides by it
-  ReadBinary(store, key, "BackGroundColor", BackGroundColor);
-  ReadBinary(store, key, "GCSColor", GCSColor);
-  ReadBinary(store, key, "RCSColor", RCSColor);
-  ReadBinary(store, key, "GripColor", GripColor);
-  ReadBinary(store, key, "MagnetColor", MagnetColor);
-  ReadInt(store, key, "SelectDist", SelectDist);
-  ReadInt(store, key, "GCSIconSize", GCSIconSize);
-  ReadInt(store, key, "GripSize", GripSize);
-  ReadInt(store, key, "MagnetSize", MagnetSize);
+  for (const ColourValue& c : kColours) ReadBinary(store, key, c.name, this->*c.member);
+  for (const IntValue& v : kIntValues) {
+    const auto stored = store.GetInt(key, v.name);
+    if (stored && *stored >= std::numeric_limits<int>::min() && *stored <= std::numeric_limits<int>::max())
+      this->*v.member = static_cast<int>(*stored);
+  }
   CircleVertices = 32;  // the stored count is read back but never used
-  ReadSwitch(store, key, "DrawMagnet", DrawMagnet);
-  ReadSwitch(store, key, "DragLine", DragLine);
-  ReadSwitch(store, key, "CS", CS);
-  ReadSwitch(store, key, "DrawFEMModel", DrawFEMModel);
-  ReadSwitch(store, key, "DrawGrips", DrawGrips);
-  ReadSwitch(store, key, "DoubleBuffer", DoubleBuffer);
-  ReadSwitch(store, key, "Comma", Comma);
-  ReadSwitch(store, key, "DirectInput", DirectInput);
+  for (const SwitchValue& v : kSwitches)
+    if (const auto stored = store.GetInt(key, v.name)) this->*v.member = *stored == 1;
 }
 
 void ViewSettings::Save(SettingsStore& store, const std::string& key) const {
   store.SetBinary(key, "Calibrate", ToBytes(Calibrate));
-  store.SetBinary(key, "BackGroundColor", ToBytes(BackGroundColor));
-  store.SetBinary(key, "GCSColor", ToBytes(GCSColor));
-  store.SetBinary(key, "RCSColor", ToBytes(RCSColor));
-  store.SetBinary(key, "GripColor", ToBytes(GripColor));
-  store.SetBinary(key, "MagnetColor", ToBytes(MagnetColor));
-  store.SetInt(key, "SelectDist", SelectDist);
-  store.SetInt(key, "GCSIconSize", GCSIconSize);
-  store.SetInt(key, "GripSize", GripSize);
-  store.SetInt(key, "MagnetSize", MagnetSize);
+  for (const ColourValue& c : kColours) store.SetBinary(key, c.name, ToBytes(this->*c.member));
+  for (const IntValue& v : kIntValues) store.SetInt(key, v.name, this->*v.member);
   store.SetInt(key, "CircleVertices", 32);  // always 32, as it is read
-  store.SetInt(key, "DrawMagnet", DrawMagnet ? 1 : 0);
-  store.SetInt(key, "DragLine", DragLine ? 1 : 0);
-  store.SetInt(key, "CS", CS ? 1 : 0);
-  store.SetInt(key, "DrawFEMModel", DrawFEMModel ? 1 : 0);
-  store.SetInt(key, "DrawGrips", DrawGrips ? 1 : 0);
-  store.SetInt(key, "DoubleBuffer", DoubleBuffer ? 1 : 0);
-  store.SetInt(key, "Comma", Comma ? 1 : 0);
-  store.SetInt(key, "DirectInput", DirectInput ? 1 : 0);
+  for (const SwitchValue& v : kSwitches) store.SetInt(key, v.name, this->*v.member ? 1 : 0);
 }
