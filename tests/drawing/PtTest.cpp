@@ -4,16 +4,7 @@
 
 #include "app/TextFile.h"
 #include "drawing/Pt.h"
-
-namespace {
-
-void ExpectNear(const Pt& actual, const Pt& expected, double tol = 1e-12) {
-  EXPECT_NEAR(actual.x, expected.x, tol);
-  EXPECT_NEAR(actual.y, expected.y, tol);
-  EXPECT_NEAR(actual.z, expected.z, tol);
-}
-
-}  // namespace
+#include "PtAssert.h"
 
 TEST(Pt, EqualityIsStrictlyWithinTheTolerance) {
   struct Case { Pt q; bool equal; };

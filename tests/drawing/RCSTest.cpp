@@ -5,16 +5,11 @@
 
 #include "app/TextFile.h"
 #include "drawing/RCS.h"
+#include "PtAssert.h"
 
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-void ExpectNear(const Pt& actual, const Pt& expected, double tol = 1e-12) {
-  EXPECT_NEAR(actual.x, expected.x, tol);
-  EXPECT_NEAR(actual.y, expected.y, tol);
-  EXPECT_NEAR(actual.z, expected.z, tol);
-}
 
 }  // namespace
 
