@@ -21,6 +21,8 @@
 #include "app/SettingsStore.h"
 #include "app/ViewSettings.h"
 
+class CJoint;
+class JointDocument;
 class TextStream;
 
 class CMONTAKApp {
@@ -46,6 +48,8 @@ public:
   // The catalog element of a designation "first-part second-part"; typeCode -1: any type.
   Montak* FindElementByName(const std::string& designation, int typeCode = -1) const;
   Montak* FindDefaultElement(int typeCode) const;
+  // The catalog element of the same size designation whose type key suits the joint's case.
+  Montak* FindElementForJoint(const Montak& element, const CJoint& joint) const;
   QSRS* FindQsrsCount3Partner(const QSRS& element) const;
   QSRS* FindQsrsCount2Partner(const QSRS& element) const;
 
@@ -62,6 +66,9 @@ public:
   std::array<std::string, 49> DefaultElementNames;  // by element type code
   QSROptions QsrOptions;
   Function g_shearFunction;  // the design shear force of the selected joint
+  // The document whose joints are designed (g_currentDocument); null until a document
+  // resets its calculation defaults. Without it no element layout is made.
+  JointDocument* CurrentDocument = nullptr;
 
   // --- Language texts and number form ---
   // Interface language: 0 English, 1 German, 2 Croatian (3 to 5 Polish, Czech, Italian are

@@ -1,0 +1,416 @@
+#include "model/Joint.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/MONTAK.h"
+#include "app/TextFile.h"
+#include "model/JointDocument.h"
+#include "model/JointFormulas.h"
+#include "model/JointLayout.h"
+#include "model/Material.h"
+
+namespace {
+// Bar diameter of the element, 0.008 m without one.
+double ElementDs(const Montak* element) { return element ? element->ds : 0.008; }
+
+// A name part as the record writes it: "Null" for an empty part, so the words stay in place.
+const std::string& RecordNamePart(const std::string& part) {
+  static const std::string kNull = "Null";
+  return part.empty() ? kNull : part;
+}
+}  // namespace
+
+bool IsWallJoint(int systemCode) {
+  return systemCode == 1 || systemCode == 2 || systemCode == 3 || systemCode == 5 || systemCode == 7;
+}
+
+bool IsWallWallJoint(int systemCode) { return systemCode == 1 || systemCode == 2; }
+
+// ---------------------------------------------------------------------------------------
+// Construction, copy and compare
+
+CJoint::CJoint() {
+  ElementName = GetDefaultElementName(26);
+  TakeElement(26);
+  const auto& catalog = theApp().QsrsCatalog;
+  for (int i = 0; i < 2; ++i)
+    if (const QSRS* q = catalog.GetAt(i)) ShearElements[static_cast<std::size_t>(i)] = *q;
+}
+
+CJoint::~CJoint() = default;
+
+bool CJoint::operator==(const CJoint& o) const {
+  return Length == o.Length && B1 == o.B1 && cv1 == o.cv1 && B2 == o.B2 && cv2 == o.cv2 &&
+         cv3 == o.cv3 && vz == o.vz && nx == o.nx && my == o.my && hA == o.hA && asw == o.asw &&
+         ALType == o.ALType && SFType == o.SFType && ShearReinfType == o.ShearReinfType &&
+         Perp == o.Perp && SlabLeft == o.SlabLeft && b4ds == o.b4ds && Dynamic == o.Dynamic &&
+         WithCorbelResist == o.WithCorbelResist && SL800 == o.SL800 &&
+         StandardLength1200 == o.StandardLength1200 && ElementName == o.ElementName &&
+         SeldA == o.SeldA && BarCount == o.BarCount && BarLineCount == o.BarLineCount &&
+         sQ == o.sQ && BarSQ == o.BarSQ && BarS == o.BarS && BarDs == o.BarDs &&
+         BarExtraAs == o.BarExtraAs && BarDsGiven == o.BarDsGiven && BarValid == o.BarValid;
+}
+
+// ---------------------------------------------------------------------------------------
+// Setters and plain queries
+
+void CJoint::SetSL800(bool value) {
+  SL800 = value;
+  if (value) {
+    StandardLength1200 = false;
+    Element.L = 0.8;
+  }
+}
+
+void CJoint::SetStandardLength1200(bool value) {
+  StandardLength1200 = value;
+  if (value) {
+    SL800 = false;
+    Element.L = 1.2;
+  }
+}
+
+void CJoint::SetQSRS(int place, const QSRS& element) {
+  if (place >= 0 && place < kShearElementCount) ShearElements[static_cast<std::size_t>(place)] = element;
+}
+
+const QSRS* CJoint::GetQSRS(int place) const {
+  if (place < 0 || place >= kShearElementCount) return nullptr;
+  return &ShearElements[static_cast<std::size_t>(place)];
+}
+
+QSRS* CJoint::GetQSRS(int place) {
+  if (place < 0 || place >= kShearElementCount) return nullptr;
+  return &ShearElements[static_cast<std::size_t>(place)];
+}
+
+double CJoint::GetLeverArmCover() const {
+  const int t = GetType();
+  return t == 3 || t == 6 ? cv2 : cv3;
+}
+
+bool CJoint::IsFixed() const {
+  const int t = GetType();
+  return t >= 3 && t <= 6 && std::fabs(my) > 0.00001;
+}
+
+bool CJoint::IsMomentJoint(const Montak* element) const {
+  const int t = GetType();
+  if (t == 6) return true;
+  if (t == 4 || (t == 5 && IsFixed())) return element ? element->IsMomentType() : true;
+  return false;
+}
+
+double CJoint::GetShearSpacing() const {
+  if (ShearReinfType == 4) return ShearElements[0].sQ;
+  if (ShearReinfType == 1) return BarSQ;
+  return 0.0;
+}
+
+bool CJoint::HasCurrentDocument() const { return theApp().CurrentDocument != nullptr; }
+
+std::string CJoint::GetReportText(int n) const {
+  const JointDocument* doc = theApp().CurrentDocument;
+  return doc ? doc->GetReportText(n) : std::string();
+}
+
+const Material* CJoint::GetConcrete() const {
+  const CMONTAKApp& app = theApp();
+  return app.FindConcrete(app.DefaultConcreteName);
+}
+
+const Material* CJoint::GetSteel() const {
+  const CMONTAKApp& app = theApp();
+  return app.FindReinforcement(app.DefaultSteelName);
+}
+
+const PartialFactors& CJoint::Factors() const { return theApp().Factors; }
+
+int CJoint::DesignCode() const { return theApp().Settings.DesignCode; }
+
+double CJoint::GetDesignShearForce() const { return std::fabs(theApp().g_shearFunction.GetMaxValue()); }
+
+// ---------------------------------------------------------------------------------------
+// Element choice and layout
+
+void CJoint::SelectElement(int /*flag*/, int /*dsIndex*/, int /*eIndex*/) { TakeElement(26); }
+
+bool CJoint::TakeElement(int type) { return TakeElement(type, GetDefaultElementName(type)); }
+
+bool CJoint::TakeElement(int type, const std::string& fallbackName) {
+  const Montak* found = FindElement(type, Element.ds, Element.e, Element.GetLs());
+  if (!found) found = theApp().FindElementByName(fallbackName, type);
+  if (!found) return false;
+  const Montak taken = *found;  // found may be the joint's own element
+  Element = taken;
+  ElementName = taken.GetName();
+  return true;
+}
+
+const Montak* CJoint::FindElement(int type, double ds, double e, double lapLength) const {
+  const bool ownIsCandidate = Element.MontakType == type;
+  const auto& catalog = theApp().ElementCatalog;
+  for (int i = catalog.GetCount() - 1; i >= 0; --i) {
+    const Montak* m = catalog.GetAt(i);
+    if (!m || m->MontakType != type) continue;
+    if (std::fabs(m->ds - ds) > 0.001 || std::fabs(m->e - e) > 0.001) continue;
+    // The user's own element (with the lengths the input page wrote into it) in place of
+    // the catalog element of its name, as long as it still fits.
+    const Montak* w = m;
+    if (ownIsCandidate && m->GetName() == ElementName && m->Is10dsType() == Element.Is10dsType())
+      w = &Element;
+    if (IsClearHeightLarge(w)) {
+      if (std::fabs(w->B - 0.06) < 0.0001) continue;
+    } else if (w->IsEType()) {
+      bool outOfRange = false;
+      const double height = w->CheckLsRange(lapLength, outOfRange);
+      if (outOfRange && std::fabs(w->B - height) > 0.001) continue;
+    }
+    if (w->CheckLimits(this, true) == "OK") return w;
+  }
+  return nullptr;
+}
+
+void CJoint::Design() {
+  LayoutElements();
+  if (ShearReinfType == 4)
+    DesignShearQSR();
+  else if (ShearReinfType == 1)
+    DesignShearBars();
+}
+
+bool CJoint::LayoutElements() {
+  if (!theApp().CurrentDocument) return false;
+  ElementLengths.Clear();
+  for (double piece : LayoutElementLengths(Length, SL800, StandardLength1200))
+    if (!ElementLengths.Add(piece)) break;
+  return true;
+}
+
+int CJoint::CountStandardElements() const {
+  double least = 0.0;
+  if (StandardLength1200)
+    least = 1.1999;
+  else if (SL800)
+    least = 0.7999;
+  else
+    return 0;
+  int n = 0;
+  while (n < ElementLengths.GetCount() && ElementLengths[n] >= least) ++n;
+  return n;
+}
+
+int CJoint::CountFittingElements() const { return ElementLengths.GetCount() - CountStandardElements(); }
+
+double CJoint::GetLastElementLength() const {
+  const int n = ElementLengths.GetCount();
+  return n > 0 ? ElementLengths[n - 1] : 0.0;
+}
+
+std::string CJoint::GetNameWithHeight(const std::string& text) const {
+  // Clear height in whole mm first (0.18 − 0.035 − 0.035 = 0.10999… is 110 mm), then cut
+  // to whole cm.
+  const long mm = std::lround((B2 - cv2 - cv3) * 1000.0);
+  return text + "-" + std::to_string(mm / 10 * 10);
+}
+
+// ---------------------------------------------------------------------------------------
+// Surface class and coefficients
+
+int CJoint::UpdateSurfaceType(double ds) const {
+  SFType = IsWallWallJoint(GetType()) && ds > 0.0139 ? 2 : 3;
+  return SFType;
+}
+
+double CJoint::GetAdhesion(const Montak* element) const {
+  return RoughnessAdhesion(UpdateSurfaceType(ElementDs(element)), nx, Dynamic);
+}
+
+double CJoint::GetFriction(const Montak* element) const {
+  return RoughnessFriction(UpdateSurfaceType(ElementDs(element)));
+}
+
+double CJoint::GetStrengthReduction(const Montak* element) const {
+  return RoughnessStrengthReduction(UpdateSurfaceType(ElementDs(element)));
+}
+
+// ---------------------------------------------------------------------------------------
+// Geometry
+
+double CJoint::GetClearHeight(const Montak* element) const {
+  const double delta = Factors().Delta;
+  if (element && element->MontakType == 3) return element->b + 2.0 * delta;  // b + 2 Δ
+  const double clear = B2 - cv2 - cv3;
+  if (GetType() == 4) return clear + 2.0 * GetCoverAllowance();  // B2 − cv2 − cv3 + 2 δ
+  return clear + 2.0 * delta;                                      // B2 − cv2 − cv3 + 2 Δ
+}
+
+bool CJoint::IsClearHeightLarge(const Montak* element) const {
+  const int t = GetType();
+  return t >= 3 && t <= 5 && GetClearHeight(element) > 0.284999;
+}
+
+bool CJoint::IsElementTypeAllowed(const Montak* element) const {
+  if (!element) return false;
+  const int t = GetType();
+  const int code = element->MontakType;
+  if (t == 2) return code != 3;
+  if (t >= 3 && t <= 5) return code == 23 || code == 24 || code == 47 || code == 48;
+  return false;
+}
+
+double CJoint::GetCentredElementPosition(const Montak* element, double& second) const {
+  const double w = GetElementWidth(element);
+  double p1 = std::max(GetMinElementCover2(element), (cv2 - cv3) / 2.0 + (B2 - w) / 2.0);
+  double p2 = B2 - w - p1;
+  const double m = GetMinElementCover3(element);
+  if (m > p2) {
+    p2 = m;
+    p1 = B2 - w - m;
+  }
+  second = p2;
+  return p1;
+}
+
+double CJoint::GetElementPosition(const Montak* element, double& second) const {
+  second = 0.0;
+  if (!element) return 0.0;
+  const int t = GetType();
+  const bool box3 = element->MontakType == 3;
+  const double delta = Factors().Delta;
+  const double w = GetElementWidth(element);
+  if (t == 2) {
+    if (box3) return GetCentredElementPosition(element, second);
+    second = cv3 - GetCoverAllowance();
+    return cv2 - GetCoverAllowance();
+  }
+  if (t >= 3 && t <= 5 && IsClearHeightLarge(element)) {
+    if (box3) return GetCentredElementPosition(element, second);
+    const double x = t == 4 ? GetCoverAllowance() : delta;
+    // Two boxes one above the other: the shift s centres them in the clear heights
+    // between the box sizes.
+    const double h = GetClearHeight(element);
+    double s = 0.0;
+    if (h > 0.276251 && h < 0.307999)
+      s = (h - 0.27625) / 2.0;
+    else if (h > 0.357501 && h < 0.377999)
+      s = (h - 0.3575) / 2.0;
+    second = cv3 - x + s;
+    return cv2 - x + s;
+  }
+  if ((t >= 3 && t <= 5) || t == 1 || t == 7) return GetCentredElementPosition(element, second);
+  if (t == 6) {
+    // p2 = B2 − d − ds/2 − Δ, p1 = B2 − p2 − w
+    const double d = GetEffectiveDepth(element, false);
+    second = B2 - d - element->ds / 2.0 - delta;
+    return B2 - second - w;
+  }
+  second = (B2 - w) / 2.0;
+  return second;
+}
+
+double CJoint::GetElementEccentricity(const Montak* element) const {
+  double second = 0.0;
+  const double first = GetElementPosition(element, second);
+  return second - first;
+}
+
+double CJoint::GetElementLevelPlusHA(const Montak* element) const {
+  double second = 0.0;
+  return GetElementPosition(element, second) + hA;
+}
+
+double CJoint::GetMinElementCover2(const Montak* element) const { return cv2 - Factors().Delta; }
+
+double CJoint::GetMinElementCover3(const Montak* element) const { return cv3 - Factors().Delta; }
+
+double CJoint::GetElementWidth(const Montak* element) const {
+  if (!element) return 0.0;
+  return element->MontakType == 3 ? element->b + 0.025 : element->B;
+}
+
+double CJoint::GetElementWidth2(const Montak* element) const { return GetElementWidth(element); }
+
+double CJoint::GetEffectiveDepth(const Montak* element, bool toCoverLayer) const {
+  if (!element) return 0.0;
+  if (toCoverLayer) return B2 - element->ds / 2.0 - std::max(cv2, cv3);  // B2 − ds/2 − max(cv2, cv3)
+  return B2 - (B2 - element->b) / 2.0 - element->ds / 2.0;              // B2 − (B2 − b)/2 − ds/2
+}
+
+double CJoint::GetLeverArm(const Montak* element) const {
+  if (!element) return 0.0;
+  // z = min(d − c − 30 mm, 0.9 d), in m
+  const double d = GetEffectiveDepth(element, false);
+  return std::min(d - GetLeverArmCover() - 0.03, 0.9 * d);
+}
+
+double CJoint::GetHMax(const Montak* element) const { return element ? element->hmax : 0.0; }
+
+double CJoint::GetAvailableAnchorage(const Montak* element) const { return element ? element->GetH() : 0.0; }
+
+double CJoint::GetAvailableLapLength(const Montak* element) const { return element ? element->GetLs() : 0.0; }
+
+// ---------------------------------------------------------------------------------------
+// Record of [CJOINTSYSTEMS]
+
+void CJoint::WriteText(TextWriter& out) const {
+  out << GetType() << ' ';
+  out << RecordNamePart(Element.MainName) << ' ' << RecordNamePart(Element.Name) << '\t';
+  for (double v : {Length, B1, cv1, B2, cv2, cv3, vz, nx, my, hA}) out << v << ' ';
+  out << asw * 10000.0 << ' ';  // cm²/m
+  out << sele << ' ' << selds << ' ';
+  out << ALType << ' ' << SFType << ' ';
+  const bool conical = false;
+  for (bool flag : {Perp, SlabLeft, IsFixed(), Dynamic, StandardLength1200, SL800, conical,
+                    WithCorbelResist, bCDev, b4ds})
+    out << flag << ' ';
+  out << ShearReinfType << ' ';
+  out << sQ << ' ';
+}
+
+bool CJoint::ReadText(TextStream& in) { return ReadText(in, theApp().Settings.GetFileVersion()); }
+
+bool CJoint::ReadText(TextStream& in, double V) {
+  std::string mainName, name;
+  if (in.Word(mainName) && in.Word(name)) {
+    Element.MainName = mainName;
+    Element.Name = name;
+    ElementName = mainName + " " + name;
+  }
+  in >> Length >> B1 >> cv1 >> B2 >> cv2;
+  if (V > 2020.0081) in >> cv3;
+  if (V > 2020.0131) in >> vz;
+  in >> nx >> my;
+  if (V > 0.801) in >> hA;
+  double aswRead = 0.0;
+  if (in.Number(aswRead)) asw = aswRead * 0.0001;  // cm²/m → m²/m
+  if (V > 2020.0151) in >> sele >> selds;
+  in >> ALType >> SFType;
+  bool fixed = false;  // derived from my, read and dropped
+  in >> Perp >> SlabLeft >> fixed >> Dynamic >> StandardLength1200;
+  if (V > 2020.0031)
+    in >> SL800;
+  else
+    SL800 = false;
+  if (V > 1.021) {
+    bool conical = false;  // no longer used, read and dropped
+    in >> conical;
+  }
+  in >> WithCorbelResist;
+  if (V > 1.211)
+    in >> bCDev;
+  else
+    bCDev = false;
+  if (V > 2020.0141)
+    in >> b4ds;
+  else
+    b4ds = false;
+  int kind = 0;
+  if (in.Integer(kind)) {
+    if (V < 2020.0071 && kind > 0) ++kind;  // older files had no kind for bars
+    ShearReinfType = kind;
+  }
+  if (V > 2020.0221) in >> sQ;
+  return !in.Failed();
+}

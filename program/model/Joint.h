@@ -1,0 +1,294 @@
+#pragma once
+// One concrete-joint system: the geometry of the two members that meet at a construction
+// joint, the loads on it, its surface and option flags, the chosen product element and ten
+// shear elements (held by value), the lengths of the elements laid along the joint and the
+// results of the shear-reinforcement design. CJoint is the polymorphic base of the seven
+// systems; every operation has the base answer here and the systems replace what differs.
+//
+// Units: lengths in m, line forces in kN/m, moments in kNm/m, strengths in N/mm²,
+// shear reinforcement asw in m²/m. A resistance in kN/m is a stress in N/mm² times a
+// length in m times 1000.
+//
+// The joint reaches program-wide state (materials, catalogs, design code, partial factors,
+// shear-force line, current document) only through the application object.
+#include <array>
+#include <string>
+
+#include "document/ObjectVector.h"
+#include "model/ElementJoint.h"
+#include "model/Montak.h"
+#include "model/QSRS.h"
+
+class Material;
+class TextStream;
+class TextWriter;
+struct PartialFactors;
+
+class CJoint : public ElementJoint {
+public:
+  static constexpr int kShearElementCount = 10;
+
+  CJoint();
+  ~CJoint() override;
+  CJoint(const CJoint&) = default;
+  CJoint& operator=(const CJoint&) = default;
+  // Compares the inputs and the bar results (sele, selds and bCDev take no part).
+  bool operator==(const CJoint& other) const;
+  bool operator!=(const CJoint& other) const { return !(*this == other); }
+
+  // --- Setters and plain queries ---
+  void SetLength(double value) { Length = value; }
+  // Lays standard pieces of 0.8 m; switching it on switches the 1.2 m pieces off.
+  void SetSL800(bool value);
+  // Lays standard pieces of 1.2 m; switching it on switches the 0.8 m pieces off.
+  void SetStandardLength1200(bool value);
+  void SetElement(const Montak& element) { Element = element; }
+  void SetElementName(const std::string& name) { ElementName = name; }
+  // Places 0 to 9; a place outside is ignored.
+  void SetQSRS(int place, const QSRS& element);
+  const QSRS* GetQSRS(int place) const;
+  QSRS* GetQSRS(int place);
+  // δ = 0.01 m with the cover-deviation option, else 0.005 m
+  double GetCoverAllowance() const { return bCDev ? 0.01 : 0.005; }
+  // Cover that the lever arm subtracts: cv2 for the systems 3 and 6, else cv3.
+  double GetLeverArmCover() const;
+  // Whether the element carries a moment: system 6 always; system 4, and 5 when fixed, for
+  // elements of the moment types (or without an element); otherwise not.
+  bool IsMomentJoint(const Montak* element) const;
+  // Transverse spacing of the shear reinforcement: sQ of shear element 0 (QSR elements),
+  // the bar design's sQ (bars), else 0.
+  double GetShearSpacing() const;
+
+  // --- Element choice and layout ---
+  // Chooses the joint's element. The base takes an element of type code 26 and ignores
+  // its arguments; each system chooses its own type code.
+  virtual void SelectElement(int flag, int dsIndex, int eIndex);
+  // The catalog element of the type with the bar diameter and spacing that fits the joint,
+  // the last one of the catalog winning; the joint's own element in place of the catalog
+  // element of its name while it still fits. None when no element passes.
+  virtual const Montak* FindElement(int type, double ds, double e, double lapLength) const;
+  // Layout and shear-reinforcement design; runs after every change.
+  virtual void Design();
+  // Divides Length into element pieces (ElementLengths). False, and nothing laid, while no
+  // document is current.
+  bool LayoutElements();
+  int CountStandardElements() const;
+  int CountFittingElements() const;
+  double GetLastElementLength() const;
+  // text + "-" + the clear height B2 − cv2 − cv3 in whole mm, cut to whole cm ("-110").
+  std::string GetNameWithHeight(const std::string& text) const;
+
+  // --- Surface class and coefficients ---
+  // Roughness class for the bar diameter: 2 (rough) in the wall–wall systems above
+  // 0.0139 m, else 3 (indented); stored in SFType.
+  int UpdateSurfaceType(double ds) const;
+  virtual double GetAdhesion(const Montak* element) const;  // c
+  double GetFriction(const Montak* element) const;          // μ
+  double GetStrengthReduction(const Montak* element) const; // ν of the surface
+
+  // --- Geometry ---
+  virtual double GetLength() const { return Length; }
+  virtual void SetCv2(double value) { cv2 = value; }
+  virtual void SetCv3(double value) { cv3 = value; }
+  virtual int GetSizeHint() const { return 650; }
+  double GetAnchorThickness() const override { return B1; }
+  double GetAnchorCover() const override { return cv1; }
+  double GetClearHeight(const Montak* element) const override;
+  bool IsClearHeightLarge(const Montak* element) const override;
+  // Whether the element is laid twice, side by side.
+  virtual bool IsElementTypeAllowed(const Montak* element) const;
+  // Distance p1 of the element box from the first face of member 2; second: from the
+  // second face. 0 without element.
+  virtual double GetElementPosition(const Montak* element, double& second) const;
+  void GetElementPosition(const Montak* element, double& p2, double& p3) const final {
+    p2 = GetElementPosition(element, p3);
+  }
+  virtual double GetElementEccentricity(const Montak* element) const;
+  double GetElementLevelPlusHA(const Montak* element) const final;
+  double GetMinElementCover2(const Montak* element) const override;
+  double GetMinElementCover3(const Montak* element) const override;
+  virtual double GetElementWidth(const Montak* element) const;
+  virtual double GetElementWidth2(const Montak* element) const;
+  double GetA2(const Montak* element) const override { return 0.0; }
+  // d to the element's bars, or with toCoverLayer to the reinforcement layer at the cover.
+  virtual double GetEffectiveDepth(const Montak* element, bool toCoverLayer) const;
+  virtual double GetLeverArm(const Montak* element) const;  // z
+  virtual double GetMinB1() const { return 0.12; }
+  virtual double GetMaxB1() const { return 0.5; }
+  virtual double GetMinB2() const { return 0.115; }
+  virtual double GetMaxB2() const { return 0.5; }
+  double GetMaxB2ForElement(const Montak* element) const override { return GetMaxB2(); }
+  virtual double GetMinCv1() const { return 0.02; }
+  virtual double GetMinCv2() const { return 0.02; }
+  virtual double GetMinCvr() const { return 0.02; }
+  virtual double GetMinCv3() const { return 0.02; }
+  virtual double GetMaxCover() const { return 0.08; }
+  virtual double GetHMax(const Montak* element) const;
+  virtual double GetAvailableAnchorage(const Montak* element) const;
+  virtual double GetAvailableLapLength(const Montak* element) const;
+
+  // --- Material-dependent values ---
+  virtual double GetSizeFactor(const Montak* element) const;      // k
+  virtual double GetKappa1(const Montak* element) const;          // κ1
+  virtual double GetVMin(const Montak* element) const;            // v_min, N/mm²
+  virtual double GetReinforcementRatio(const Montak* element) const;  // ρ
+  virtual double GetNormalStress(const Montak* element) const;    // σcp, N/mm²
+  virtual double GetRequiredSteelStress(const Montak* element, double force) const;
+  virtual double GetAlpha1(bool flag, const Montak* element) const;
+  virtual double GetAlpha5() const { return 1.0; }
+  virtual double GetAnchorageCoefficient() const { return 1.0; }
+
+  // --- Resistances (kN/m) and limits ---
+  virtual bool HasResistanceK(const Montak* element) const { return false; }
+  virtual bool UsesResistanceK(const Montak* element) const;
+  virtual double GetConcreteShearResistance(const Montak* element) const;     // vRd,c
+  virtual double GetMinConcreteShearResistance(const Montak* element) const;  // vRd,c,min
+  virtual double GetVRdc(const Montak* element) const;          // vRd,c of the shear design
+  virtual double GetResistanceK(const Montak* element) const;   // vRd.c.K
+  virtual double GetMaxShearResistance(const Montak* element) const;  // 0.3 vRd,max
+  // vRd,asw of the shear reinforcement; provided: take the designed bars or shear elements.
+  virtual double GetShearReinfResistance(const Montak* element, const QSRS* shearElement,
+                                         bool provided) const;
+  virtual double GetBarForceResistance(const Montak* element) const;  // fyd.red · as
+  double GetMaxNormalForce() const override;                            // nx.Ed.max
+  double GetMinNormalForce(const Montak* element) const override;       // nx.Ed.min
+  virtual double GetUtilisation(const Montak* element, int kFlag, int barFlag) const;
+  double GetGoverningResistance(const Montak* element, int kFlag, int barFlag) const override;
+  virtual double GetPartnerResistance(const Montak* element) const { return 0.0; }
+  virtual double GetResistance(int index, const Montak* element, bool barFlag) const;
+  virtual double GetInterfaceResistance(const Montak* element, double factor) const;
+  virtual double GetMaxInterfaceResistance(const Montak* element, double factor) const;
+  virtual double GetRequiredRatioFactor(const Montak* element, bool flag) const { return 1.0; }
+  virtual double GetAnchorageResistance(const Montak* element) const { return 0.0; }
+  virtual double GetLapResistance(const Montak* element) const { return 0.0; }
+  virtual double GetMomentFromShear(const Montak* element) const { return 0.0; }
+  virtual bool UsesShearFunction() const { return false; }
+  std::string CheckGeometry(const Montak* element) const override { return "OK"; }
+
+  // --- Bending of the slab connections (systems 4 to 6) ---
+  // Length factor max(1, required / available length) of the element's bars.
+  virtual double GetBendingFactor(const Montak* element, double& available, double& required,
+                                  double& extra) const;
+  virtual double GetMomentResistance(const Montak* element) const;   // my.Rd, signed
+  virtual double GetMomentUtilisation(const Montak* element) const;  // my / my.Rd
+  // as1 in cm²/m (−100: the section cannot be designed); as2 and the design values out.
+  virtual double DesignBending(const Montak* element, double& as2, double& muEds, double& nuEd,
+                               double& x, double& omega) const;
+
+  // --- Shear-reinforcement design ---
+  // cot θ of the QSR design (stored in the QSR options inside the B2 range 0.2 to 0.4 m).
+  double GetCotThetaQSR(const Montak* element) const;
+  // Required asw in m²/m: 0 when none is needed, −1 when vEd exceeds the maximum resistance.
+  virtual double GetRequiredAsw(const Montak* element, const QSRS* shearElement,
+                                bool provided) const;
+  bool DesignShearQSR();
+  bool DesignShearBars();
+
+  // --- System ---
+  int GetType() const override { return 0; }
+  virtual bool IsShallowSection() const { return true; }
+  bool IsAnchoredInB1() const override { return false; }
+  bool IsFixed() const final;  // systems 3 to 6 with |my| > 0.00001
+
+  // --- Joint record of [CJOINTSYSTEMS]: the writer starts with the system code, the reader
+  // after it (the document reads the code to make the joint of that class) ---
+  virtual void WriteText(TextWriter& out) const;
+  // fileVersion: the version of the document being read (AppSettings::GetFileVersion).
+  // False when the record ended early or held a word that is not a number; the values
+  // read up to there are kept, the others keep theirs.
+  virtual bool ReadText(TextStream& in, double fileVersion);
+  bool ReadText(TextStream& in);  // with the file version of the application settings
+
+  // --- What the product element asks of its joint ---
+  double GetB2() const final { return B2; }
+  double GetCv2() const final { return cv2; }
+  double GetCv3() const final { return cv3; }
+  double GetSele() const final { return sele; }
+  double GetSelds() const final { return selds; }
+  bool IsSlabLeft() const final { return SlabLeft; }
+  double GetNx() const final { return nx; }
+  bool HasCurrentDocument() const final;
+  std::string GetReportText(int n) const final;
+
+  // The joint's concrete and steel (DefaultConcreteName, DefaultSteelName), or none.
+  const Material* GetConcrete() const;
+  const Material* GetSteel() const;
+
+  // --- Fields (in the order of the joint model) ---
+  double Length = 2.0;   // m
+  double B1 = 0.22;      // thickness of member 1
+  double B2 = 0.18;      // thickness of member 2 (holds the element box)
+  double cv1 = 0.035;    // cover in member 1
+  double cv2 = 0.035;    // cover on the first face of member 2
+  double cv3 = 0.035;    // cover on the second face of member 2
+  double vz = 0.0;       // design shear force vEd, kN/m
+  double nx = 0.0;       // normal force across the joint, kN/m, compression positive
+  double my = 0.0;       // moment at the joint, kNm/m
+  double hA = 0.3;       // height added to the element position
+  double asw = 0.001;    // given shear reinforcement, m²/m
+  double selds = 0.008;  // bar diameter chosen for the element
+  double sele = 0.15;    // bar spacing chosen for the element
+  // Roughness class 0 very smooth, 1 smooth, 2 rough, 3 indented; rewritten by every
+  // computation of the surface coefficients.
+  mutable int SFType = 3;
+  int ALType = 0;          // stored only
+  int ShearReinfType = 0;  // 0 none, 1 bars, 2 given asw, 3 sized for vRd,max, 4 QSR elements
+  bool Perp = false;       // member 1 stands perpendicular
+  bool SlabLeft = false;   // the slab continues on both sides of the wall
+  bool b4ds = false;       // bending-roller diameter 4 ds
+  bool Dynamic = false;    // dynamic loading
+  bool SL800 = false;      // standard pieces of 0.8 m
+  bool StandardLength1200 = true;  // standard pieces of 1.2 m
+  bool WithCorbelResist = false;
+  bool bCDev = false;      // cover deviation: δ = 0.01 m instead of 0.005 m
+  std::string ElementName; // full catalog name of the element
+  Montak Element;          // the chosen product element
+  std::array<QSRS, kShearElementCount> ShearElements;
+
+  // Results of the QSR design
+  int QsrAnchorCount = 0;
+  int QsrElementsPerLine = 0;
+  int QsrLineCount = 0;
+  int QsrCount2PerLine = 0;
+  int QsrCount3PerLine = 0;
+  int QsrCount2Total = 0;
+  int QsrCount3Total = 0;
+  bool QsrValid = false;
+  std::string QsrCountText, Qsr2Text, Qsr3Text, QsrDesignText;
+  double ShearReinfLength = 0.0;  // m over which vEd exceeds the concrete resistance
+  double SeldA = 0.0;             // anchor diameter chosen for the QSR design, 0 free
+  double QsrExtraAs = 0.0;        // m²/m
+
+  // Results of the bar design
+  int BarCount = 0;
+  int BarLineCount = 0;
+  bool BarValid = false;
+  double BarExtraAs = 0.0;  // m²/m
+  double BarDsGiven = 0.0;  // m, 0 free
+  double sQ = 0.0;          // given transverse spacing, m; up to 0.049 free
+  double BarSQ = 0.2;
+  double BarS = 0.0;
+  double BarDs = 0.0;
+  std::string BarCountText, BarAreaText;
+
+  ObjectVector<double> ElementLengths;  // m, in laying order
+
+protected:
+  // The common end of every element choice: the catalog search for the type with the
+  // current element's ds, e and lap length, else the catalog element named fallbackName;
+  // the element found is copied with its full name. False (joint unchanged) when neither exists.
+  bool TakeElement(int type, const std::string& fallbackName);
+  bool TakeElement(int type);  // with the default element name of the type
+
+  // The element box centred in member 2, kept off the faces by the smallest covers.
+  double GetCentredElementPosition(const Montak* element, double& second) const;
+  // The strength values the checks read.
+  const PartialFactors& Factors() const;
+  int DesignCode() const;
+  // vEd of the shear-force line: the magnitude of its largest value.
+  double GetDesignShearForce() const;
+};
+
+// Systems with a wall (1, 2, 3, 5, 7) and the wall–wall systems (1, 2).
+bool IsWallJoint(int systemCode);
+bool IsWallWallJoint(int systemCode);

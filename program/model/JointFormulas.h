@@ -1,0 +1,37 @@
+#pragma once
+// The formulas that the joint systems share, on plain numbers (EN 1992-1-1, 6.2 and 6.2.5).
+// Lengths in m, stresses in N/mm², forces per metre of joint in kN/m.
+
+// π as the program's formulas write it.
+inline constexpr double kPi = 3.1415926535897;
+
+// The utilisation that a check reports when the resistance is 0 or below (or not a number):
+// it reads as failed wherever it is compared with 1.
+inline constexpr double kFailedUtilisation = 10.0;
+
+// action / resistance; 0 when the action is below smallestAction; kFailedUtilisation when
+// the resistance is not above 0, so that a missing resistance never passes a check.
+double Utilisation(double action, double resistance, double smallestAction);
+
+// Surface coefficients of a construction joint by roughness class (0 very smooth,
+// 1 smooth, 2 rough, 3 indented; any other class as very smooth).
+// Cohesion c: 0 under tension (nx < −0.00001 kN/m) and, except for an indented surface,
+// under dynamic loading.
+double RoughnessAdhesion(int surfaceClass, double nx, bool dynamic);
+// Friction coefficient μ.
+double RoughnessFriction(int surfaceClass);
+// Strength reduction ν of the interface.
+double RoughnessStrengthReduction(int surfaceClass);
+// Spreading angle of the resistance vRd.c.K, in degrees.
+double GetLoadSpreadAngle();
+
+// k = min(1 + √(0.2 / d), 2), d in m (2 for d ≤ 0, its limit)
+double SizeFactor(double d);
+// κ1 = 0.0525 for d ≤ 0.6 m, 0.0375 from 0.8 m, linear between
+double Kappa1(double d);
+// v_min = κ1 / γc · k^1.5 · fck^0.5, in N/mm²
+double MinShearStress(double kappa1, double gammaC, double k, double fck);
+// vRd,c / (b d) = 0.15 / γc · k · (100 ρ fck)^0.3333333, in N/mm² (ρ below 0 counts as 0)
+double ConcreteShearStress(double gammaC, double k, double rho, double fck);
+// vRd,c with shear reinforcement = 0.48 · fck^0.3333333 · c · (1 − 1.2 σcp / fcd), in N/mm²
+double ReinforcedConcreteShearStress(double fck, double c, double sigma, double fcd);

@@ -1,0 +1,314 @@
+// The resistances and limits that all joint systems share (EN 1992-1-1, 6.2), and the
+// bending of the slab connections.
+#include <algorithm>
+#include <cmath>
+
+#include "app/MONTAK.h"
+#include "model/Joint.h"
+#include "model/JointFormulas.h"
+#include "model/Material.h"
+
+// ---------------------------------------------------------------------------------------
+// Material-dependent values
+
+double CJoint::GetSizeFactor(const Montak* element) const {
+  if (!element) return 0.0;
+  return SizeFactor(GetEffectiveDepth(element, false));  // k = min(1 + √(0.2/d), 2)
+}
+
+double CJoint::GetKappa1(const Montak* element) const { return Kappa1(GetEffectiveDepth(element, false)); }
+
+double CJoint::GetVMin(const Montak* element) const {
+  const Material* concrete = GetConcrete();
+  if (!concrete) return 0.0;
+  // v_min = κ1 / γc · k^1.5 · fck^0.5, in N/mm²
+  return MinShearStress(GetKappa1(element), Factors().GammaC, GetSizeFactor(element), concrete->Fck);
+}
+
+double CJoint::GetReinforcementRatio(const Montak* element) const {
+  if (!element) return 0.0;
+  // ρ = 2 as / w; the wall–wall joint b widens w by the distances of its boxes from the faces
+  double w = GetElementWidth2(element);
+  if (GetType() == 2) {
+    double p2 = 0.0;
+    const double p1 = GetElementPosition(element, p2);
+    if (p1 > 0.04999) w += p1;
+    if (p2 > 0.04999) w += p2;
+  }
+  if (!(w > 0.0)) return 0.0;
+  return 2.0 * element->GetAs() / w;
+}
+
+double CJoint::GetNormalStress(const Montak* element) const {
+  const Material* concrete = GetConcrete();
+  if (GetType() == 7 || !concrete || std::fabs(nx) < 1e-9) return 0.0;
+  // σ0 = nx / B2 under compression, nx / element width under tension (kN/m · 0.001 / m = N/mm²)
+  const double width = nx > 0.0 ? B2 : GetElementWidth2(element);
+  if (!(width > 0.0)) return 0.0;
+  const double sigma0 = nx * 0.001 / width;
+  return std::min(sigma0, 0.6 * concrete->GetFcd());  // σcp = min(σ0, 0.6 fcd)
+}
+
+double CJoint::GetRequiredSteelStress(const Montak* element, double force) const {
+  if (!element) return 0.0;
+  const double as = element->GetAs();
+  if (!(as > 0.0)) return 0.0;
+  return force * 0.001 / 0.9 / as;  // σs = v / (0.9 as), N/mm²
+}
+
+double CJoint::GetAlpha1(bool flag, const Montak* element) const {
+  return element ? element->GetAlpha1(flag) : 1.0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Concrete shear resistances
+
+bool CJoint::UsesResistanceK(const Montak* element) const {
+  if (element) return HasResistanceK(element);
+  const int t = GetType();
+  return (t == 3 || t == 5) && ShearReinfType == 0 && SFType == 1;
+}
+
+double CJoint::GetConcreteShearResistance(const Montak* element) const {
+  const Material* concrete = GetConcrete();
+  if (!concrete || !element) return 0.0;
+  const PartialFactors& f = Factors();
+  const double fck = concrete->Fck;
+  const double fcd = concrete->GetFcd();
+  const double c = GetAdhesion(element);
+  const double sigma = GetNormalStress(element);
+  if (DesignCode() == 1) {
+    if (ShearReinfType == 0) {
+      // SIA without shear reinforcement (experimental): τcd = 0.3 fctm / γc over the depth
+      // B − Δ − ds/2 of the element, with the surface factor 2c as for Eurocode.
+      const double depth = element->B - f.Delta - element->ds / 2.0;
+      if (!(f.GammaC > 0.0)) return 0.0;
+      return 0.3 * concrete->GetFctm() / f.GammaC * 2.0 * c * depth * 1000.0;
+    }
+    // SIA with shear reinforcement: 0.8 fcd · min(B, z) · 0.55 · 0.5
+    return 0.8 * fcd * std::min(element->B, GetLeverArm(element)) * 0.55 * 0.5 * 1000.0;
+  }
+  if (ShearReinfType == 0) {
+    // vRd,c = (0.15/γc · k · (100 ρ fck)^⅓ + 0.12 σcp) · 2c · d; 2c stands for c / 0.5
+    const double d = GetEffectiveDepth(element, false);
+    const double stress = ConcreteShearStress(f.GammaC, GetSizeFactor(element), GetReinforcementRatio(element), fck);
+    return (stress + 0.12 * sigma) * 2.0 * c * d * 1000.0;
+  }
+  // vRd,c = 0.48 · fck^⅓ · c · (1 − 1.2 σcp / fcd) · z
+  return ReinforcedConcreteShearStress(fck, c, sigma, fcd) * GetLeverArm(element) * 1000.0;
+}
+
+double CJoint::GetMinConcreteShearResistance(const Montak* element) const {
+  const Material* concrete = GetConcrete();
+  if (!concrete || !element) return 0.0;
+  // vRd,c,min = (v_min + 0.12 σcp) · 2c · d
+  const double d = GetEffectiveDepth(element, false);
+  const double c = GetAdhesion(element);
+  return (GetVMin(element) + 0.12 * GetNormalStress(element)) * 2.0 * c * d * 1000.0;
+}
+
+double CJoint::GetVRdc(const Montak* element) const {
+  const Material* concrete = GetConcrete();
+  if (!concrete || !element) return 0.0;
+  // vRd,c = max(0.15/γc · k · (100 ρ fck)^⅓ + 0.12 σcp, v_min + 0.12 σcp) · d, without the surface factor
+  const double d = GetEffectiveDepth(element, false);
+  const double sigma = GetNormalStress(element);
+  const double stress = ConcreteShearStress(Factors().GammaC, GetSizeFactor(element),
+                                            GetReinforcementRatio(element), concrete->Fck);
+  return std::max(stress + 0.12 * sigma, GetVMin(element) + 0.12 * sigma) * d * 1000.0;
+}
+
+double CJoint::GetResistanceK(const Montak* element) const {
+  const Material* concrete = GetConcrete();
+  if (!element || !concrete || !HasResistanceK(element)) return 0.0;
+  const PartialFactors& f = Factors();
+  if (!(f.GammaC > 0.0)) return 0.0;
+  // vRd.c.K = t / tan 35° · 0.75 · αct · fctk / γc
+  const double angle = GetLoadSpreadAngle() * kPi / 180.0;
+  return element->t / std::tan(angle) * 0.75 * f.AlphaCT * concrete->GetFctk() / f.GammaC * 1000.0;
+}
+
+double CJoint::GetMaxShearResistance(const Montak* element) const {
+  const Material* concrete = GetConcrete();
+  if (!concrete || !element) return 0.0;
+  const bool corbel = GetType() == 7;
+  const double nu = concrete->GetNu(corbel);
+  const double z = GetLeverArm(element);
+  const double fcd = concrete->GetFcd();
+  if (corbel) return nu * 0.15 * z * fcd * 1000.0;  // ν · 0.15 · z · fcd
+  return nu * 0.3 * fcd * z * 0.5 * 1000.0;          // 0.3 vRd,max = ν · 0.3 · fcd · z · 0.5
+}
+
+// ---------------------------------------------------------------------------------------
+// Shear reinforcement, bar force, normal force
+
+double CJoint::GetShearReinfResistance(const Montak* element, const QSRS* shearElement, bool provided) const {
+  if (ShearReinfType == 0) return 0.0;
+  const Material* steel = GetSteel();
+  if (!steel) return 0.0;
+  const double z = GetLeverArm(element);
+  const double fyd = steel->GetFyd();
+  switch (ShearReinfType) {
+    case 2:
+      return asw * fyd * z * 1000.0;  // vRd,asw = asw · fyd · z
+    case 1: {
+      double a = 0.0;
+      if (provided && BarValid) {
+        if (BarS > 0.00001 && BarSQ > 0.00001) a = BarDs * BarDs * kPi / 4.0 / BarS / BarSQ;
+      } else {
+        a = GetRequiredAsw(element, nullptr, false);
+      }
+      return std::max(0.0, a) * fyd * z * 1000.0;  // −1 (vEd above vRd,max) provides nothing
+    }
+    case 3:
+      return GetMaxShearResistance(element);  // sized for vRd,max
+    case 4: {
+      const double a = GetRequiredAsw(element, shearElement, false);
+      if (std::fabs(a) < 0.00001) return 0.0;
+      if (provided) return ShearElements[0].GetShearResistance(z, fyd);
+      return std::max(0.0, a) * fyd * z * GetCotThetaQSR(element) * 1000.0;  // asw · fyd · z · cot θ
+    }
+    default:
+      return 0.0;
+  }
+}
+
+double CJoint::GetBarForceResistance(const Montak* element) const {
+  const Material* steel = GetSteel();
+  if (!steel || !element) return 0.0;
+  return steel->GetFydRed() * element->GetAs() * 1000.0;  // fyd.red · as
+}
+
+double CJoint::GetMaxNormalForce() const {
+  const Material* concrete = GetConcrete();
+  if (!concrete) return 100.0;
+  return 0.2 * concrete->GetFcd() * B2 * 1000.0;  // nx.Ed.max = 0.2 fcd B2
+}
+
+double CJoint::GetMinNormalForce(const Montak* element) const {
+  // nx.Ed.min = max(−500, −vRd.h, −vRd.ls)
+  return std::max({-500.0, -GetAnchorageResistance(element), -GetLapResistance(element)});
+}
+
+double CJoint::GetUtilisation(const Montak* element, int kFlag, int barFlag) const { return 0.0; }
+
+double CJoint::GetGoverningResistance(const Montak* element, int kFlag, int barFlag) const { return 0.0; }
+
+double CJoint::GetResistance(int index, const Montak* element, bool barFlag) const { return 0.0; }
+
+double CJoint::GetInterfaceResistance(const Montak* element, double factor) const { return 0.0; }
+
+double CJoint::GetMaxInterfaceResistance(const Montak* element, double factor) const { return 0.0; }
+
+// ---------------------------------------------------------------------------------------
+// Bending of the slab connections
+
+double CJoint::GetBendingFactor(const Montak* element, double& available, double& required,
+                                double& extra) const {
+  available = 1.0;
+  required = 0.0;
+  extra = 0.0;
+  const Material* concrete = GetConcrete();
+  const Material* steel = GetSteel();
+  if (!element || !concrete || !steel) return 1.0;
+  const int t = GetType();
+  const double ls = element->GetLs();
+  const double a = t == 5 && IsFixed() && !SlabLeft ? std::min(ls, element->GetHook())
+                                                    : std::min(ls, GetAvailableAnchorage(element));
+  const double r = t >= 4 && t <= 6
+                       ? element->GetLapLength(concrete, steel, 1.0, 0, t, IsShallowSection())
+                       : element->GetAnchorageLength(concrete, steel, 1.0, 1.0);
+  available = a;
+  required = r;
+  // An available length of nothing or less counts as 0.00001 m, so the factor grows
+  // instead of turning negative.
+  return std::max(1.0, r / std::max(a, 0.00001));
+}
+
+double CJoint::GetMomentResistance(const Montak* element) const {
+  const int t = GetType();
+  if (t < 4 || t > 6 || !element) return 0.0;
+  const Material* concrete = GetConcrete();
+  const Material* steel = GetSteel();
+  if (!concrete || !steel) return 0.0;
+  const PartialFactors& f = Factors();
+  if (!(f.GammaC > 0.0)) return 0.0;
+  const double d = GetEffectiveDepth(element, false);
+  const double fcd = f.AlphaCC * concrete->Fck / f.GammaC;  // fcd' = αcc fck / γc
+  double available = 0.0, required = 0.0, extra = 0.0;
+  const double D = GetBendingFactor(element, available, required, extra);
+  if (std::max(10.0 * element->ds, 0.3 * required) > available || D < 1e-9) return 0.0;
+  if (!(d > 0.0) || !(fcd > 0.0)) return 0.0;
+  const double F = element->GetAs() * steel->GetFydRed() / D;  // bar force over the length factor
+  const double omega = F / (fcd * d);                            // ω = F / (fcd' d)
+  // m = (1 − (1 − ω)²) / 2 · d² · fcd' − 0.02, in kNm/m
+  const double m = (1.0 - (1.0 - omega) * (1.0 - omega)) / 2.0 * d * d * fcd * 1000.0 - 0.02;
+  if (!(m > 0.0)) return 0.0;  // no resistance: never a resistance of the other sign
+  return t == 6 ? m : -m;
+}
+
+double CJoint::GetMomentUtilisation(const Montak* element) const {
+  if (std::fabs(my) < 0.00001) return 0.0;
+  const double resistance = GetMomentResistance(element);
+  if (std::fabs(resistance) <= 0.00001) return kFailedUtilisation;
+  const double u = my / resistance;
+  // A moment against the direction the element resists is not carried.
+  return u >= 0.0 ? u : kFailedUtilisation;
+}
+
+double CJoint::DesignBending(const Montak* element, double& as2, double& muEds, double& nuEd,
+                             double& x, double& omega) const {
+  as2 = muEds = nuEd = x = omega = 0.0;
+  if (!element) return 0.0;
+  double N = -nx;  // tension positive
+  const double M = GetMomentResistance(element);
+  if (std::fabs(N) < 0.00001 && std::fabs(M) < 0.00001) return 0.0;
+  const Material* concrete = GetConcrete();
+  const Material* steel = GetSteel();
+  if (!concrete || !steel) return 0.0;
+  const PartialFactors& f = Factors();
+  const double fck = concrete->Fck;
+  const double zs = (element->b - element->ds) / 2.0;
+  const double d = GetEffectiveDepth(element, false);
+  const double fcd = fck / f.GammaC * f.AlphaCC;  // fcd' = fck / γc · αcc
+  const double fydRed = steel->GetFydRed();
+  const double B = element->B;
+  if (!(zs > 0.0) || !(d > 0.0) || !(fcd > 0.0) || !(fydRed > 0.0) || !(B > 0.0)) {
+    as2 = -100.0;  // no section to design: never "no reinforcement needed"
+    return -100.0;
+  }
+
+  nuEd = N * 0.001 / (B * f.AlphaCC * fck / f.GammaC);  // νEd = N / (B · αcc · fck / γc)
+  const double xiLim = fck > 50.0 ? 0.35 : 0.45;
+  const double e = std::fabs(N) > 1e-9 ? M / N : 2.0 * zs;
+  double as1 = 0.0;
+  if (N >= 0.0 && std::fabs(e) <= zs) {
+    // Tension with small eccentricity: both layers in tension (kN · 10 / (N/mm²) = cm²)
+    as2 = (zs - e) * 10.0 * N / (2.0 * zs * fydRed);
+    as1 = (zs + e) * 10.0 * N / (2.0 * zs * fydRed);
+  } else {
+    const double MEds = std::fabs(M) - zs * N;  // moment about the tension layer
+    if (MEds < 0.0) N = -N;
+    muEds = std::fabs(MEds) * 0.001 / (d * d * f.AlphaCC * fcd);            // μEds
+    const double muLim = (1.0 - 0.416 * xiLim) * 0.688 / f.AlphaCC * xiLim;  // μlim
+    if (muEds <= muLim) {
+      omega = 1.0 - std::sqrt(1.0 - 2.0 * muEds);
+      as2 = 0.0;
+      as1 = std::max(0.0, (omega * f.AlphaCC * fcd * d + N * 0.001) / fydRed * 10000.0);
+      x = omega / 0.807 * d;
+    } else {
+      as1 = as2 = -100.0;
+    }
+    if (x / d > 0.5001) as1 = as2 = -100.0;
+  }
+  // The length factor of the bars; a section that cannot be designed keeps its mark −100.
+  double available = 0.0, required = 0.0, extra = 0.0;
+  const double D = GetBendingFactor(element, available, required, extra);
+  const double asMax = 0.04 * B * 10000.0;
+  for (double* as : {&as1, &as2}) {
+    if (*as == -100.0) continue;
+    *as *= D;
+    if (*as > asMax) *as = -100.0;
+  }
+  return as1;
+}

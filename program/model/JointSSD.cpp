@@ -1,0 +1,5 @@
+#include "model/JointSSD.h"
+
+CJointSSD::CJointSSD() {
+  WithCorbelResist = false;
+}

@@ -1,0 +1,5 @@
+#include "model/JointSSF.h"
+
+CJointSSF::CJointSSF() {
+  WithCorbelResist = false;
+}

@@ -1,0 +1,5 @@
+#include "model/JointWSC.h"
+
+CJointWSC::CJointWSC() {
+  WithCorbelResist = true;
+}

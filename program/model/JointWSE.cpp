@@ -1,0 +1,3 @@
+#include "model/JointWSE.h"
+
+CJointWSE::CJointWSE() = default;  // keeps the wall–slab option of case c

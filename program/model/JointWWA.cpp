@@ -1,0 +1,3 @@
+#include "model/JointWWA.h"
+
+CJointWWA::CJointWWA() = default;

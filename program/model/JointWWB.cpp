@@ -1,0 +1,5 @@
+#include "model/JointWWB.h"
+
+CJointWWB::CJointWWB() {
+  B2 = 0.3;
+}

@@ -1,0 +1,569 @@
+// The resistances and limits of the joint base, worked by hand with C20/25 and B500B and
+// the initial partial factors: fck 20, fcd = 0.85·20/1.5 = 11.3333, fctm = 0.3·20^(2/3) =
+// 2.2104, fctk = 1.5473, fbd = 2.25·1.5473/1.5 = 2.3209 (good bond), fyd = 500/1.15 =
+// 434.783, fyd.red = 0.8·434.783 = 347.826 (N/mm²); Δ = 0.0125 m.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "JointFixture.h"
+#include "model/JointFormulas.h"
+
+namespace {
+
+constexpr double kTol = 1e-3;
+
+// Box B 0.115, inner width b 0.09, ds 10 mm at e 0.15: as = 0.01²·π/4/0.15 = 5.23599e-4 m²/m.
+Montak Box(int type = 11, double ds = 0.010, double b = 0.09) {
+  Montak m = MakeElement(type, "T11", "x", ds, 0.15);
+  m.B = 0.115;
+  m.b = b;
+  m.t = 0.03;
+  m.hist = 0.4;
+  m.lueist = 0.5;
+  m.luemax = 0.7;
+  return m;
+}
+
+class JointResistanceTest : public JointFixture {};
+
+TEST_F(JointResistanceTest, GeometryBySystem) {
+  struct Case {
+    const char* what;
+    int code;
+    double B2, cv2, cv3;
+    Montak element;
+    double clear, p1, p2, d, dCover, z;
+  };
+  const Montak box = Box();
+  const Montak box23 = Box(23, 0.012);
+  const Case cases[] = {
+      // clear 0.2 − 0.07 + 2·0.0125 = 0.155; centred p = (0.2 − 0.115)/2 = 0.0425;
+      // d = 0.2 − (0.2 − 0.09)/2 − 0.005 = 0.14; d to the cover layer 0.2 − 0.005 − 0.035 = 0.16;
+      // z = min(0.14 − 0.035 − 0.03, 0.9·0.14) = 0.075
+      {"c", 3, 0.2, 0.035, 0.035, box, 0.155, 0.0425, 0.0425, 0.14, 0.16, 0.075},
+      {"a", 1, 0.2, 0.035, 0.035, box, 0.155, 0.0425, 0.0425, 0.14, 0.16, 0.075},
+      // centred with unequal covers: p1 = max(0.0175, −0.01 + 0.0425) = 0.0325,
+      // p2 = 0.2 − 0.115 − 0.0325 = 0.0525; z with cv3: min(0.14 − 0.05 − 0.03, 0.126) = 0.06
+      {"e", 5, 0.2, 0.03, 0.05, box, 0.145, 0.0325, 0.0525, 0.14, 0.145, 0.06},
+      // p1 = max(0.0675, 0.01 + 0.0425) = 0.0675, p2 = 0.0175 < cv3 − Δ = 0.0475:
+      // p2 = 0.0475, p1 = 0.2 − 0.115 − 0.0475 = 0.0375; z = min(0.14 − 0.06 − 0.03, 0.126)
+      {"a tight", 1, 0.2, 0.08, 0.06, box, 0.085, 0.0375, 0.0475, 0.14, 0.115, 0.05},
+      // case b: p = cv − δ = 0.03; d = 0.3 − 0.105 − 0.006 = 0.189; z = min(0.124, 0.1701)
+      {"b", 2, 0.3, 0.035, 0.035, box23, 0.255, 0.03, 0.03, 0.189, 0.259, 0.124},
+      // large clear height 0.35 − 0.07 + 0.025 = 0.305: p = 0.035 − Δ + (0.305 − 0.27625)/2 = 0.036875;
+      // d = 0.35 − 0.13 − 0.005 = 0.215, z = min(0.15, 0.1935)
+      {"c large", 3, 0.35, 0.035, 0.035, box, 0.305, 0.036875, 0.036875, 0.215, 0.31, 0.15},
+      // d with clear 0.35 − 0.07 + 2·0.005 = 0.29: p = 0.035 − δ + (0.29 − 0.27625)/2 = 0.036875
+      {"d large", 4, 0.35, 0.035, 0.035, box, 0.29, 0.036875, 0.036875, 0.215, 0.31, 0.15},
+      // f: p2 = B2 − d − ds/2 − Δ = 0.2 − 0.14 − 0.005 − 0.0125 = 0.0425, p1 = 0.2 − 0.0425 − 0.115
+      {"f", 6, 0.2, 0.035, 0.035, box, 0.155, 0.0425, 0.0425, 0.14, 0.16, 0.075},
+      // base: p = (0.2 − 0.115)/2
+      {"base", 0, 0.2, 0.035, 0.035, box, 0.155, 0.0425, 0.0425, 0.14, 0.16, 0.075},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestJoint joint(c.code);
+    joint.B2 = c.B2;
+    joint.cv2 = c.cv2;
+    joint.cv3 = c.cv3;
+    double p2 = 0.0;
+    EXPECT_NEAR(joint.GetClearHeight(&c.element), c.clear, 1e-9);
+    EXPECT_NEAR(joint.GetElementPosition(&c.element, p2), c.p1, 1e-9);
+    EXPECT_NEAR(p2, c.p2, 1e-9);
+    EXPECT_NEAR(joint.GetElementEccentricity(&c.element), c.p2 - c.p1, 1e-9);
+    EXPECT_NEAR(joint.GetElementLevelPlusHA(&c.element), c.p1 + 0.3, 1e-9);
+    EXPECT_NEAR(joint.GetEffectiveDepth(&c.element, false), c.d, 1e-9);
+    EXPECT_NEAR(joint.GetEffectiveDepth(&c.element, true), c.dCover, 1e-9);
+    EXPECT_NEAR(joint.GetLeverArm(&c.element), c.z, 1e-9);
+  }
+}
+
+TEST_F(JointResistanceTest, ClearHeightOfTheSlabJointDUsesTheCoverDeviation) {
+  TestJoint d(4), c(3);
+  for (TestJoint* j : {&d, &c}) {
+    j->B2 = 0.2;
+    j->cv2 = j->cv3 = 0.03;
+  }
+  EXPECT_NEAR(d.GetClearHeight(nullptr), 0.15, 1e-12);  // 0.14 + 2·0.005
+  d.bCDev = true;
+  EXPECT_NEAR(d.GetClearHeight(nullptr), 0.16, 1e-12);  // 0.14 + 2·0.01
+  c.bCDev = true;
+  EXPECT_NEAR(c.GetClearHeight(nullptr), 0.165, 1e-12);  // 0.14 + 2·0.0125, δ not used
+  const Montak box3 = Box(3, 0.010, 0.06);
+  EXPECT_NEAR(c.GetClearHeight(&box3), 0.085, 1e-12);   // b + 2Δ
+  EXPECT_NEAR(c.GetElementWidth(&box3), 0.085, 1e-12);  // b + 0.025
+  EXPECT_FALSE(c.IsClearHeightLarge(nullptr));
+  c.B2 = 0.35;  // 0.29 + 0.025 > 0.284999
+  EXPECT_TRUE(c.IsClearHeightLarge(nullptr));
+  TestJoint a(1);
+  a.B2 = 0.35;
+  EXPECT_FALSE(a.IsClearHeightLarge(nullptr));
+}
+
+TEST_F(JointResistanceTest, ElementLaidTwice) {
+  struct Case {
+    int code, type;
+    bool twice;
+  };
+  const Case cases[] = {{2, 23, true}, {2, 3, false}, {3, 23, true}, {5, 48, true},
+                        {4, 11, false}, {6, 23, false}, {1, 23, false}};
+  for (const Case& c : cases) {
+    TestJoint joint(c.code);
+    const Montak m = Box(c.type);
+    EXPECT_EQ(joint.IsElementTypeAllowed(&m), c.twice) << c.code << " " << c.type;
+  }
+  EXPECT_FALSE(TestJoint(2).IsElementTypeAllowed(nullptr));
+}
+
+TEST_F(JointResistanceTest, ReinforcementRatioAndNormalStress) {
+  const Montak box = Box();
+  TestJoint c(3);
+  c.B2 = 0.2;
+  // ρ = 2·5.23599e-4 / 0.115 = 0.0091061
+  EXPECT_NEAR(c.GetReinforcementRatio(&box), 0.0091061, 1e-7);
+  // σ0 = 100·0.001/0.2 = 0.5 N/mm² (compression over B2)
+  c.nx = 100.0;
+  EXPECT_NEAR(c.GetNormalStress(&box), 0.5, 1e-12);
+  // tension over the element width: −50·0.001/0.115 = −0.434783
+  c.nx = -50.0;
+  EXPECT_NEAR(c.GetNormalStress(&box), -0.434783, 1e-6);
+  // limited to 0.6 fcd = 6.8: 2000·0.001/0.2 = 10
+  c.nx = 2000.0;
+  EXPECT_NEAR(c.GetNormalStress(&box), 6.8, 1e-9);
+  TestJoint corbel(7);
+  corbel.nx = 100.0;
+  EXPECT_DOUBLE_EQ(corbel.GetNormalStress(&box), 0.0);
+
+  // Case b: 2 as / (w + the distances above 0.04999): as = 0.012²·π/4/0.15 = 7.53982e-4
+  const Montak box23 = Box(23, 0.012);
+  TestJoint b(2);
+  b.B2 = 0.3;
+  EXPECT_NEAR(b.GetReinforcementRatio(&box23), 0.0131127, 1e-7);  // /0.115, p = 0.03
+  b.cv2 = 0.06;  // p1 = 0.055 counts: /0.17
+  EXPECT_NEAR(b.GetReinforcementRatio(&box23), 0.0088704, 1e-7);
+  // σs = 100·0.001/0.9/5.23599e-4 = 212.207 N/mm²
+  EXPECT_NEAR(c.GetRequiredSteelStress(&box, 100.0), 212.207, kTol);
+}
+
+TEST_F(JointResistanceTest, SurfaceClassAndCoefficients) {
+  struct Case {
+    int code;
+    double ds;  // 0: no element (0.008)
+    double nx;
+    bool dynamic;
+    int cls;
+    double c, mu, nu;
+  };
+  const Case cases[] = {
+      {1, 0.016, 0, false, 2, 0.4, 0.7, 0.5},  {2, 0.014, 0, false, 2, 0.4, 0.7, 0.5},
+      {1, 0.012, 0, false, 3, 0.5, 0.9, 0.7},  {3, 0.016, 0, false, 3, 0.5, 0.9, 0.7},
+      {1, 0.0, 0, false, 3, 0.5, 0.9, 0.7},    {3, 0.012, -1.0, false, 3, 0.0, 0.9, 0.7},
+      {1, 0.016, 0, true, 2, 0.0, 0.7, 0.5},   {3, 0.012, 0, true, 3, 0.5, 0.9, 0.7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code * 1000 + c.ds * 1000);
+    TestJoint joint(c.code);
+    joint.nx = c.nx;
+    joint.Dynamic = c.dynamic;
+    joint.SFType = 1;
+    const Montak box = Box(11, c.ds);
+    const Montak* element = c.ds > 0 ? &box : nullptr;
+    EXPECT_DOUBLE_EQ(joint.GetAdhesion(element), c.c);
+    EXPECT_EQ(joint.SFType, c.cls);
+    EXPECT_DOUBLE_EQ(joint.GetFriction(element), c.mu);
+    EXPECT_DOUBLE_EQ(joint.GetStrengthReduction(element), c.nu);
+  }
+}
+
+TEST_F(JointResistanceTest, ConcreteShearResistancesOfAWallSlabJoint) {
+  struct Case {
+    const char* what;
+    int kind, code;
+    double nx;
+    double vRdc, vRdcMin, vRdcDesign;
+  };
+  // d 0.14, k = min(1 + √(0.2/0.14), 2) = 2, ρ 0.0091061, c 0.5 (2c = 1), z 0.075.
+  // Kind 0: 0.15/1.5·2·(100·0.0091061·20)^⅓ = 0.2·18.2121^⅓ = 0.52620 N/mm²
+  //   vRd,c = 0.52620·1·0.14·1000 = 73.668
+  // v_min = 0.0525/1.5·2^1.5·20^0.5 = 0.44272 → vRd,c,min = 0.44272·0.14·1000 = 61.981
+  // With nx 100: σ 0.5 → (0.52620 + 0.06)·140 = 82.068 and (0.44272 + 0.06)·140 = 70.381
+  // Kind 1, nx 100: 0.48·20^⅓·0.5·(1 − 1.2·0.5/11.3333)·0.075·1000 = 46.273
+  // Tension nx −50: c = 0, so both are 0.
+  const Case cases[] = {
+      {"kind 0", 0, 3, 0.0, 73.668, 61.981, 73.668},
+      {"kind 0 compression", 0, 3, 100.0, 82.068, 70.381, 82.068},
+      {"kind 1 compression", 1, 3, 100.0, 46.273, 70.381, 82.068},
+      {"tension", 0, 3, -50.0, 0.0, 0.0, (0.52620 - 0.12 * 0.434783) * 140.0},
+  };
+  const Montak box = Box();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestJoint joint(c.code);
+    joint.B2 = 0.2;
+    joint.ShearReinfType = c.kind;
+    joint.nx = c.nx;
+    EXPECT_NEAR(joint.GetSizeFactor(&box), 2.0, 1e-12);
+    EXPECT_NEAR(joint.GetKappa1(&box), 0.0525, 1e-12);
+    EXPECT_NEAR(joint.GetVMin(&box), 0.44272, 1e-5);
+    EXPECT_NEAR(joint.GetConcreteShearResistance(&box), c.vRdc, kTol);
+    EXPECT_NEAR(joint.GetMinConcreteShearResistance(&box), c.vRdcMin, kTol);
+    EXPECT_NEAR(joint.GetVRdc(&box), c.vRdcDesign, kTol);
+  }
+}
+
+TEST_F(JointResistanceTest, MaximumShearBarForceAndNormalForceLimits) {
+  const Montak box = Box();
+  TestJoint c(3);
+  c.B2 = 0.2;
+  // ν = min(0.75, 0.75·(1.1 − 20/500)) = 0.75: 0.75·0.3·11.3333·0.075·0.5·1000 = 95.625
+  EXPECT_NEAR(c.GetMaxShearResistance(&box), 95.625, kTol);
+  // fyd.red · as = 347.826·5.23599e-4·1000 = 182.121
+  EXPECT_NEAR(c.GetBarForceResistance(&box), 182.121, kTol);
+  // 0.2·11.3333·0.2·1000 = 453.333
+  EXPECT_NEAR(c.GetMaxNormalForce(), 453.333, kTol);
+  // corbel: ν = max(0.5, 0.7 − 20/200) = 0.6: 0.6·0.15·0.075·11.3333·1000 = 76.5
+  TestJoint corbel(7);
+  corbel.B2 = 0.2;
+  EXPECT_NEAR(corbel.GetMaxShearResistance(&box), 76.5, kTol);
+  // nx.Ed.min = max(−500, −vRd.h, −vRd.ls)
+  c.anchorage = 300.0;
+  c.lap = 200.0;
+  EXPECT_DOUBLE_EQ(c.GetMinNormalForce(&box), -200.0);
+  c.anchorage = 800.0;
+  c.lap = 900.0;
+  EXPECT_DOUBLE_EQ(c.GetMinNormalForce(&box), -500.0);
+}
+
+TEST_F(JointResistanceTest, SiaForms) {
+  theApp().Settings.DesignCode = 1;
+  const Montak box = Box();
+  TestJoint c(3);
+  c.B2 = 0.2;
+  c.ShearReinfType = 1;
+  // 0.8·11.3333·min(0.115, 0.075)·0.55·0.5·1000 = 187.0
+  EXPECT_NEAR(c.GetConcreteShearResistance(&box), 187.0, kTol);
+  // without shear reinforcement: 0.3·2.2104/1.5·2c·(0.115 − 0.0125 − 0.005)·1000 = 43.103
+  c.ShearReinfType = 0;
+  EXPECT_NEAR(c.GetConcreteShearResistance(&box), 43.103, kTol);
+}
+
+TEST_F(JointResistanceTest, ResistanceKOnlyWhereTheSystemHasIt) {
+  const Montak box = Box();
+  TestJoint c(3);
+  EXPECT_DOUBLE_EQ(c.GetResistanceK(&box), 0.0);
+  c.hasResistanceK = true;
+  // 0.03 / tan 35° · 0.75 · 0.85 · 1.5473 / 1.5 · 1000 = 28.174
+  EXPECT_NEAR(c.GetResistanceK(&box), 28.174, kTol);
+  EXPECT_TRUE(c.UsesResistanceK(&box));
+  // without element: systems 3 and 5, no shear reinforcement, stored class 1
+  TestJoint e(5);
+  e.SFType = 1;
+  EXPECT_TRUE(e.UsesResistanceK(nullptr));
+  e.SFType = 3;
+  EXPECT_FALSE(e.UsesResistanceK(nullptr));
+  TestJoint d(4);
+  d.SFType = 1;
+  EXPECT_FALSE(d.UsesResistanceK(nullptr));
+}
+
+TEST_F(JointResistanceTest, ShearReinforcementResistanceByKind) {
+  const Montak box = Box();
+  struct Case {
+    const char* what;
+    int kind;
+    double vEd;  // constant shear-force line, kN/m
+    bool provided;
+    double vRdAsw, requiredAsw;
+  };
+  // z 0.075, fyd 434.783; vRd,max 95.625; vRd,c of the design 73.668
+  const Case cases[] = {
+      {"none", 0, 80.0, false, 0.0, 0.0},
+      // 0.001·434.783·0.075·1000 = 32.609
+      {"given asw", 2, 80.0, false, 32.609, 0.001},
+      // sized for vRd,max: asw = 95.625·0.001/(0.075·434.783) = 0.0029325
+      {"for vRd,max", 3, 80.0, false, 95.625, 0.0029325},
+      // asw = 80·0.001/(0.075·434.783) = 0.00245333; asw·fyd·z·1000 = 80
+      {"bars required", 1, 80.0, false, 80.0, 0.00245333},
+      // vEd 10 below vRd,c: nothing needed
+      {"bars not needed", 1, 10.0, false, 0.0, 0.0},
+      // vEd 200 above vRd,max: −1, which provides no resistance
+      {"bars impossible", 1, 200.0, false, 0.0, -1.0},
+      // designed bars Ø10 / 0.1 / 0.2: 0.01²·π/4/0.1/0.2 = 3.92699e-3 → ·434.783·0.075·1000 = 128.054
+      {"bars provided", 1, 80.0, true, 128.054, 0.00392699},
+      // QSR: cot θ for d 0.16: θ = 45·0.88 − (2.3 − 0.92) = 38.22°, cot 1.26986;
+      // asw = 80·0.001/(0.075·1.26986·434.783) = 0.00193197; asw·fyd·z·cot θ·1000 = 80
+      {"QSR required", 4, 80.0, false, 80.0, 0.00193197},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestJoint joint(3);
+    joint.B2 = 0.2;
+    joint.ShearReinfType = c.kind;
+    joint.BarValid = true;
+    joint.BarDs = 0.01;
+    joint.BarS = 0.1;
+    joint.BarSQ = 0.2;
+    theApp().g_shearFunction.SetLValue(c.vEd);
+    EXPECT_NEAR(joint.GetShearReinfResistance(&box, nullptr, c.provided), c.vRdAsw, kTol);
+    EXPECT_NEAR(joint.GetRequiredAsw(&box, nullptr, c.provided), c.requiredAsw, 1e-7);
+  }
+  TestJoint joint(3);
+  joint.ShearReinfType = 1;
+  joint.BarValid = true;
+  joint.BarS = 0.0;  // no spacing: nothing provided
+  EXPECT_DOUBLE_EQ(joint.GetShearReinfResistance(&box, nullptr, true), 0.0);
+}
+
+TEST_F(JointResistanceTest, StrutFactorOfTheQsrDesign) {
+  const Montak box = Box();
+  TestJoint joint(3);
+  joint.B2 = 0.25;
+  joint.cv2 = joint.cv3 = 0.045;  // d to the cover layer 0.25 − 0.005 − 0.045 = 0.2
+  // θ = 45·(0.8 + 0.1) − (2.3 − 1.15) = 39.35°, cot θ = 1.21959
+  EXPECT_NEAR(joint.GetCotThetaQSR(&box), 1.21959, 1e-5);
+  EXPECT_NEAR(theApp().QsrOptions.CotThetaQSR, 1.21959, 1e-5);
+  joint.B2 = 0.45;
+  EXPECT_DOUBLE_EQ(joint.GetCotThetaQSR(&box), 1.0);
+  EXPECT_NEAR(theApp().QsrOptions.CotThetaQSR, 1.21959, 1e-5);  // left as it was
+}
+
+TEST_F(JointResistanceTest, MissingMaterialsOrElementGiveNeutralValues) {
+  const Montak box = Box();
+  TestJoint joint(4);
+  joint.B2 = 0.2;
+  joint.ShearReinfType = 2;
+  RemoveMaterials();
+  EXPECT_DOUBLE_EQ(joint.GetConcreteShearResistance(&box), 0.0);
+  EXPECT_DOUBLE_EQ(joint.GetMinConcreteShearResistance(&box), 0.0);
+  EXPECT_DOUBLE_EQ(joint.GetVRdc(&box), 0.0);
+  EXPECT_DOUBLE_EQ(joint.GetVMin(&box), 0.0);
+  EXPECT_DOUBLE_EQ(joint.GetMaxShearResistance(&box), 0.0);
+  EXPECT_DOUBLE_EQ(joint.GetShearReinfResistance(&box, nullptr, false), 0.0);
+  EXPECT_DOUBLE_EQ(joint.GetBarForceResistance(&box), 0.0);
+  EXPECT_DOUBLE_EQ(joint.GetMaxNormalForce(), 100.0);
+  EXPECT_DOUBLE_EQ(joint.GetMomentResistance(&box), 0.0);
+  double a = 0, r = 0, x = 0;
+  EXPECT_DOUBLE_EQ(joint.GetBendingFactor(&box, a, r, x), 1.0);
+  EXPECT_DOUBLE_EQ(a, 1.0);
+  EXPECT_DOUBLE_EQ(r, 0.0);
+
+  TestJoint bare(3);
+  EXPECT_DOUBLE_EQ(bare.GetEffectiveDepth(nullptr, false), 0.0);
+  EXPECT_DOUBLE_EQ(bare.GetLeverArm(nullptr), 0.0);
+  EXPECT_DOUBLE_EQ(bare.GetSizeFactor(nullptr), 0.0);
+  EXPECT_DOUBLE_EQ(bare.GetReinforcementRatio(nullptr), 0.0);
+  EXPECT_DOUBLE_EQ(bare.GetElementWidth(nullptr), 0.0);
+  EXPECT_DOUBLE_EQ(bare.GetAlpha1(true, nullptr), 1.0);
+  double p2 = 1.0;
+  EXPECT_DOUBLE_EQ(bare.GetElementPosition(nullptr, p2), 0.0);
+  EXPECT_DOUBLE_EQ(p2, 0.0);
+}
+
+// ---------------------------------------------------------------------------------------
+// Bending of the slab connections
+
+// Type 26, ds 10 mm at 0.15, b 0.09, h 0.4, ls 0.5 in a slab of 0.2: d = 0.14.
+// Lap length l0 = 0.01/4 · 347.826/2.3209 · α 1.0 = 0.374661 (8 ds = 0.08 ≤ e − ds = 0.14).
+class BendingTest : public JointFixture {
+protected:
+  Montak element = [] {
+    Montak m = Box(26);
+    return m;
+  }();
+  TestJoint Slab(int code) {
+    TestJoint joint(code);
+    joint.B2 = 0.2;
+    return joint;
+  }
+};
+
+TEST_F(BendingTest, LengthFactor) {
+  struct Case {
+    int code;
+    double hist, my;
+    double available, required, factor;
+  };
+  const Case cases[] = {
+      // a = min(ls 0.5, h 0.4); lap length for the slab systems
+      {4, 0.4, 0.0, 0.4, 0.374661, 1.0},
+      {4, 0.3, 0.0, 0.3, 0.374661, 1.248869},  // 0.374661 / 0.3
+      // anchorage length lbd = 0.01/4·347.826/2.3209·1·1 = 0.374661 for the others
+      {3, 0.3, 0.0, 0.3, 0.374661, 1.248869},
+      // e fixed with the slab on one side: a = min(ls, hook = max(0, 9 ds) = 0.09)
+      {5, 0.4, 10.0, 0.09, 0.374661, 4.162898},
+      // no available length: the factor grows, it never falls back to 1
+      {4, -0.05, 0.0, -0.05, 0.374661, 0.374661 / 0.00001},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code * 10 + c.hist);
+    TestJoint joint = Slab(c.code);
+    joint.my = c.my;
+    Montak m = element;
+    m.hist = c.hist;
+    double a = 0, r = 0, x = 1;
+    EXPECT_NEAR(joint.GetBendingFactor(&m, a, r, x), c.factor, 1e-5 * c.factor);
+    EXPECT_NEAR(a, c.available, 1e-9);
+    EXPECT_NEAR(r, c.required, 1e-6);
+    EXPECT_DOUBLE_EQ(x, 0.0);
+  }
+}
+
+TEST_F(BendingTest, MomentResistanceAndUtilisation) {
+  // F = as·fyd.red/D = 5.23599e-4·347.826 = 0.182121; fcd' = 11.3333;
+  // ω = 0.182121/(11.3333·0.14) = 0.114782;
+  // m = (1 − 0.885218²)/2 · 0.14² · 11.3333 · 1000 − 0.02 = 24.0137 kNm/m
+  struct Case {
+    int code;
+    double hist;
+    double myRd;
+  };
+  const Case cases[] = {
+      {4, 0.4, -24.0137},
+      {5, 0.4, -24.0137},
+      {6, 0.4, 24.0137},
+      {3, 0.4, 0.0},
+      // D = 1.248869: F = 0.145829, ω = 0.091909, m = 19.4578
+      {4, 0.3, -19.4578},
+      // max(10 ds, 0.3 l0) = 0.1124 > a = 0.1: no resistance
+      {4, 0.1, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code * 10 + c.hist);
+    TestJoint joint = Slab(c.code);
+    Montak m = element;
+    m.hist = c.hist;
+    EXPECT_NEAR(joint.GetMomentResistance(&m), c.myRd, 1e-4);
+  }
+  struct Utilisation {
+    int code;
+    double my, utilisation;
+  };
+  const Utilisation uses[] = {
+      {4, -12.0, 0.499715},  // −12 / −24.0137
+      {4, 0.0, 0.0},
+      {4, 12.0, kFailedUtilisation},  // against the direction the element carries
+      {3, -12.0, kFailedUtilisation}, // no moment resistance
+      {6, 12.0, 0.499715},
+  };
+  for (const Utilisation& u : uses) {
+    TestJoint joint = Slab(u.code);
+    joint.my = u.my;
+    EXPECT_NEAR(joint.GetMomentUtilisation(&element), u.utilisation, 1e-5) << u.code << " " << u.my;
+  }
+}
+
+TEST_F(BendingTest, DesignOfTheSection) {
+  // Code 4, nx 0: M = −24.0137, N = 0, zs = (0.09 − 0.01)/2 = 0.04, e = 2 zs (no N).
+  // μEds = 24.0137·0.001/(0.14²·0.85·11.3333) = 0.127182 ≤ μlim = (1 − 0.416·0.45)·0.688/0.85·0.45 = 0.296050
+  // ω = 1 − √(1 − 2·0.127182) = 0.136498; as1 = 0.136498·0.85·11.3333·0.14/347.826·10⁴ = 5.29260 cm²/m
+  // x = 0.136498/0.807·0.14 = 0.023680
+  TestJoint d = Slab(4);
+  double as2 = 1, mu = 1, nu = 1, x = 1, omega = 1;
+  EXPECT_NEAR(d.DesignBending(&element, as2, mu, nu, x, omega), 5.29260, 1e-4);
+  EXPECT_DOUBLE_EQ(as2, 0.0);
+  EXPECT_NEAR(mu, 0.127182, 1e-6);
+  EXPECT_DOUBLE_EQ(nu, 0.0);
+  EXPECT_NEAR(x, 0.023680, 1e-6);
+  EXPECT_NEAR(omega, 0.136498, 1e-6);
+
+  // Code 3 (no moment), nx 0: nothing to design, every out 0.
+  TestJoint c = Slab(3);
+  EXPECT_DOUBLE_EQ(c.DesignBending(&element, as2, mu, nu, x, omega), 0.0);
+  EXPECT_DOUBLE_EQ(as2 + mu + nu + x + omega, 0.0);
+
+  // Code 3, tension nx −100 (N 100), e = 0 ≤ zs: as1 = as2 = 0.04·10·100/(0.08·347.826) = 1.4375;
+  // νEd = 100·0.001/(0.115·0.85·20/1.5) = 0.0767263; D = 1
+  c.nx = -100.0;
+  EXPECT_NEAR(c.DesignBending(&element, as2, mu, nu, x, omega), 1.4375, 1e-6);
+  EXPECT_NEAR(as2, 1.4375, 1e-6);
+  EXPECT_NEAR(nu, 0.0767263, 1e-6);
+  EXPECT_DOUBLE_EQ(mu, 0.0);
+
+  // Ø16 at 0.05 with h = ls = 0.9: d = 0.137, m = 105.29, μEds = 0.5823 > μlim:
+  // the section cannot be designed and keeps its mark −100.
+  Montak heavy = element;
+  heavy.ds = 0.016;
+  heavy.e = 0.05;
+  heavy.hist = 0.9;
+  heavy.lueist = 0.9;
+  heavy.luemax = 0.9;
+  TestJoint d2 = Slab(4);
+  EXPECT_DOUBLE_EQ(d2.DesignBending(&heavy, as2, mu, nu, x, omega), -100.0);
+  EXPECT_DOUBLE_EQ(as2, -100.0);
+  EXPECT_NEAR(mu, 0.58234, 1e-4);
+}
+
+// ---------------------------------------------------------------------------------------
+// Formulas on plain numbers
+
+TEST(JointFormulasTest, Kappa1AndSizeFactor) {
+  struct Case {
+    double d, kappa1, k;
+  };
+  const Case cases[] = {
+      {0.2, 0.0525, 2.0},       // k = 1 + √1
+      {0.5, 0.0525, 1.632456},  // 1 + √0.4
+      {0.6, 0.0525, 1.577350},
+      {0.7, 0.045, 1.534522},   // 0.0525 − 0.015·0.5
+      {0.8, 0.0375, 1.5},
+      {1.0, 0.0375, 1.447214},
+      {0.0, 0.0525, 2.0},
+      {-0.1, 0.0525, 2.0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(Kappa1(c.d), c.kappa1, 1e-12) << c.d;
+    EXPECT_NEAR(SizeFactor(c.d), c.k, 1e-6) << c.d;
+  }
+}
+
+TEST(JointFormulasTest, ConcreteShearStressOfTheWorkedExample) {
+  // 0.15/1.5·2·(100·0.005·20)^0.3333333 = 0.2·2.154434 = 0.430887; ·2c(1.0)·0.1·1000 = 43.089
+  EXPECT_NEAR(ConcreteShearStress(1.5, 2.0, 0.005, 20.0) * 1.0 * 0.1 * 1000.0, 43.089, 1e-3);
+  EXPECT_DOUBLE_EQ(ConcreteShearStress(1.5, 2.0, -0.005, 20.0), 0.0);  // never NaN
+  // 0.0525/1.5·2^1.5·√20 = 0.442719
+  EXPECT_NEAR(MinShearStress(0.0525, 1.5, 2.0, 20.0), 0.442719, 1e-6);
+}
+
+TEST(JointFormulasTest, RoughnessTables) {
+  struct Case {
+    int cls;
+    double c, mu, nu;
+  };
+  const Case cases[] = {{0, 0.0, 0.5, 0.0}, {1, 0.2, 0.6, 0.2}, {2, 0.4, 0.7, 0.5},
+                        {3, 0.5, 0.9, 0.7}, {7, 0.0, 0.5, 0.0}};
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(RoughnessAdhesion(c.cls, 0.0, false), c.c);
+    EXPECT_DOUBLE_EQ(RoughnessFriction(c.cls), c.mu);
+    EXPECT_DOUBLE_EQ(RoughnessStrengthReduction(c.cls), c.nu);
+    EXPECT_DOUBLE_EQ(RoughnessAdhesion(c.cls, -1.0, false), 0.0);  // tension
+  }
+  EXPECT_DOUBLE_EQ(RoughnessAdhesion(2, 0.0, true), 0.0);
+  EXPECT_DOUBLE_EQ(RoughnessAdhesion(3, 0.0, true), 0.5);
+  EXPECT_DOUBLE_EQ(RoughnessAdhesion(3, -0.000009, false), 0.5);
+}
+
+TEST(JointFormulasTest, AResistanceOfNothingNeverPasses) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    double action, resistance, utilisation;
+  };
+  const Case cases[] = {
+      {50.0, 100.0, 0.5},
+      {50.0, 0.0, kFailedUtilisation},
+      {50.0, -20.0, kFailedUtilisation},
+      {50.0, nan, kFailedUtilisation},
+      {0.000005, 100.0, 0.0},  // below the smallest action
+      {-5.0, 100.0, 0.0},
+      {0.000005, 0.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    const double u = Utilisation(c.action, c.resistance, 0.00001);
+    EXPECT_TRUE(std::isfinite(u));
+    EXPECT_DOUBLE_EQ(u, c.utilisation) << c.action << " / " << c.resistance;
+  }
+  EXPECT_GT(Utilisation(50.0, 0.0, 1e-9), 1.0);
+}
+
+}  // namespace
