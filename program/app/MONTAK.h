@@ -20,6 +20,9 @@
 #include "app/Language.h"
 #include "app/SettingsStore.h"
 #include "app/ViewSettings.h"
+#include "app/ProgramInfo.h"
+#include "app/StartupHost.h"
+#include "document/PaperSetup.h"
 
 class CJoint;
 class JointDocument;
@@ -101,6 +104,34 @@ public:
   // Writes them back. ribbonQuickAccess: the ribbon's current quick-access commands;
   // null when there is no ribbon (classic mode), which leaves the stored ones as they are.
   void SaveSettings(const std::vector<int>* ribbonQuickAccess = nullptr);
+
+  // --- Start-up and the run (StartUp.cpp) ---
+  // The start-up sequence; args are the words after the program name. The user interface
+  // answers through host. False ends the program (ExitInstance still runs).
+  bool InitInstance(const std::vector<std::string>& args, StartupHost& host);
+  // Empties the texts, materials and catalogs; gives the program's exit code.
+  int ExitInstance();
+  // The command line was exactly "-init": texts, materials and a new document, then the end.
+  bool InitOnlyRun = false;
+  // Resource library of the interface language (English, Croatian), never unloaded; null
+  // while the built-in German resources are in use.
+  void* ResourceModule = nullptr;
+
+  bool AdminMode = false;  // administrator mode (password command)
+  // Bars of the main window: 6 dialog bar, 9 and 10 zoom bar, 11 one-shot "skip the child
+  // windows' toolbars at the next refresh"; on: 0, 6, 7, 9, 10, 11.
+  std::array<bool, 12> BarSwitches{true, false, false, false, false, false, true, true, false, true, true, true};
+  std::string UserPrinter;          // printer the user chose
+  std::string SavedDefaultPrinter;  // system default printer to restore
+  std::string PdfPrinter = "Microsoft Print to PDF";
+  std::string XpsPrinter = "Microsoft XPS Document Writer";
+  PaperSetup PrinterSetup;          // the application's printer defaults (start-up)
+  ProgramInfo Info;                 // the maker's lines, from the catalog's [INFO]
+  // Set while a New or an Open runs, and from construction until the first one ends; the
+  // drawing view ignores mouse selection meanwhile.
+  bool DocumentSwitching = true;
+  double LastDrawTime = 0.0;    // s, last repaint of a drawing view
+  double LastDesignTime = 0.0;  // s, last element design run
 };
 
 // The one application object.

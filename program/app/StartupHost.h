@@ -1,0 +1,33 @@
+#pragma once
+// What start-up asks of the user interface. The wxWidgets program implements it; tests
+// fake it to follow the order of the steps. The application object drives it from
+// CMONTAKApp::InitInstance.
+#include <cstdint>
+#include <string>
+
+class StartupHost {
+public:
+  virtual ~StartupHost() = default;
+
+  // The language dialog at the first start, "Standard" offered, choice preselected.
+  // Gives the chosen index and the state of "Standard"; false when cancelled.
+  virtual bool AskLanguage(int& choice, bool& standard) = 0;
+  // Creates the main window; hidden: it stays hidden until the splash window closes.
+  // False ends the start.
+  virtual bool CreateMainWindow(bool hidden) = 0;
+  // Paper size and paper source of the default printer; false when there is none.
+  virtual bool GetDefaultPrinterPaper(std::int16_t& paperSize, std::int16_t& paperSource) = 0;
+  // Creates and shows the splash window.
+  virtual void ShowSplash() = 0;
+  // One progress step of the splash window; nothing when there is none.
+  virtual void StepProgress() = 0;
+  // The element catalog is loaded: the splash window may close once its time has passed.
+  virtual void SetCatalogLoaded() = 0;
+  // The document of the command line: a new one, or the file opened. False ends the start.
+  virtual bool NewDocument() = 0;
+  virtual bool OpenDocument(const std::string& path) = 0;
+  // Shows the bars and repaints the main window.
+  virtual void ShowMainWindow() = 0;
+  // Closes the main window (init-only run).
+  virtual void CloseMainWindow() = 0;
+};
