@@ -1,0 +1,18 @@
+#include "app/DataFileWarning.h"
+
+#include "app/Messages.h"
+#include "app/TextFile.h"
+
+void ShowDataFileWarning(const std::filesystem::path& file, const std::string& what) {
+  ShowWarning("The file " + file.string() + " is damaged: " + what + ". The rest of the file is used.");
+}
+
+int ReadSectionCount(TextStream& in, const std::string& section) {
+  int count = 0;
+  if (!in.Integer(count) || count < 0) {
+    ShowDataFileWarning(in.Path(), "the number of entries of " + section + " is not a count");
+    in.Clear();
+    return 0;
+  }
+  return count;
+}

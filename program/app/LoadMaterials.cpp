@@ -1,0 +1,72 @@
+// CMONTAKApp: the material file (concrete and steel classes, partial factors).
+#include <memory>
+
+#include "app/DataFileWarning.h"
+#include "app/MONTAK.h"
+#include "app/TextFile.h"
+
+namespace {
+
+// Reads one head value of a section into factor. A value of 0 or below would divide by zero
+// in the strengths: it is refused with a warning and the factor keeps its value.
+bool ReadFactor(TextStream& in, double& factor, const char* name, const std::string& section) {
+  double v = 0;
+  if (!in.Number(v)) return false;
+  if (v <= 0.0) {
+    ShowDataFileWarning(in.Path(), std::string("the factor ") + name + " of " + section + " is not above 0");
+    return true;
+  }
+  factor = v;
+  return true;
+}
+
+// Reads count material records into list; stops at the first record that does not read.
+void ReadMaterials(TextStream& in, ObjectPtrVector<Material>& list, const std::string& section) {
+  const int count = ReadSectionCount(in, section);
+  for (int i = 0; i < count; ++i) {
+    auto material = std::make_unique<Material>();
+    if (!material->ReadText(in)) {
+      ShowDataFileWarning(in.Path(), "record " + std::to_string(i + 1) + " of " + section + " cannot be read");
+      in.Clear();
+      return;
+    }
+    if (material->Kind == Material::kConcrete && material->Fck <= 0.0) {
+      ShowDataFileWarning(in.Path(), "the concrete " + material->Name + " has no strength");
+      continue;
+    }
+    list.Add(std::move(material));
+  }
+}
+
+}  // namespace
+
+bool CMONTAKApp::LoadMaterials(const std::filesystem::path& path) {
+  TextStream in;
+  if (!in.Open(path)) {
+    CheckFileAccess(path);
+    return false;
+  }
+  std::string word;
+  if (!in.Word(word) || word != "Material") return false;
+
+  if (FindSection(in, "[CONCRETE]", 2)) {
+    const std::string section = "[CONCRETE]";
+    if (ReadFactor(in, Factors.AlphaCC, "αcc", section) && ReadFactor(in, Factors.AlphaCT, "αct", section) &&
+        ReadFactor(in, Factors.GammaC, "γc", section)) {
+      ReadMaterials(in, ConcreteList, section);
+    } else {
+      ShowDataFileWarning(path, "the factors of " + section + " cannot be read");
+      in.Clear();
+    }
+  }
+  if (FindSection(in, "[REINFORCEMENT]", 2)) {
+    const std::string section = "[REINFORCEMENT]";
+    if (ReadFactor(in, Factors.GammaS, "γs", section) && ReadFactor(in, Factors.SteelReduction, "red", section)) {
+      ReadMaterials(in, SteelList, section);
+    } else {
+      ShowDataFileWarning(path, "the factors of " + section + " cannot be read");
+      in.Clear();
+    }
+  }
+  return true;
+}

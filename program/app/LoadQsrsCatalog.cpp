@@ -1,0 +1,56 @@
+// CMONTAKApp: the shear-element catalog file and the partner lookups.
+#include <cmath>
+#include <memory>
+
+#include "app/DataFileWarning.h"
+#include "app/MONTAK.h"
+#include "app/TextFile.h"
+
+namespace {
+
+// The first catalog element with the wanted anchor count whose diameter and height lie
+// within 0.01 mm of the given element's, when the given element has the other count.
+QSRS* FindPartner(const ObjectPtrVector<QSRS>& catalog, const QSRS& element, int givenCount, int wantedCount) {
+  if (element.AnchorCount != givenCount) return nullptr;
+  for (QSRS* q : catalog) {
+    if (q && q->AnchorCount == wantedCount && std::fabs(q->d - element.d) <= 1e-5 && std::fabs(q->h - element.h) <= 1e-5)
+      return q;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void CMONTAKApp::LoadQsrsCatalog(const std::filesystem::path& path) {
+  if (path.empty()) return;
+  TextStream in;
+  if (!in.Open(path)) return;
+  std::string word;
+  for (int i = 0; i < 4; ++i) in.Word(word);
+  if (in.Failed() || word != "QSR-S") {
+    ShowDataFileWarning(path, "it is not a shear-element catalog");
+    return;
+  }
+  QsrsCatalog.Clear(true);
+  QsrsList2.Clear(true);
+  const std::string section = "[QSR-S_RIBBED]";
+  if (!FindSection(in, section, 2)) return;
+  const int count = ReadSectionCount(in, section);
+  for (int i = 0; i < count; ++i) {
+    auto element = std::make_unique<QSRS>();
+    const bool read = element->ReadCatalog(in);
+    if (in.Failed()) {
+      ShowDataFileWarning(path, "element " + std::to_string(i + 1) + " of " + section + " cannot be read");
+      return;
+    }
+    if (!read) {  // a whole record without anchors or length: skipped, the next one is read
+      ShowDataFileWarning(path, "element " + std::to_string(i + 1) + " of " + section + " has no anchors or no length");
+      continue;
+    }
+    element->InCatalog = true;
+    QsrsCatalog.Add(std::move(element));
+  }
+}
+
+QSRS* CMONTAKApp::FindQsrsCount3Partner(const QSRS& element) const { return FindPartner(QsrsCatalog, element, 2, 3); }
+QSRS* CMONTAKApp::FindQsrsCount2Partner(const QSRS& element) const { return FindPartner(QsrsCatalog, element, 3, 2); }
