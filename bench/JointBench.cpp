@@ -1,0 +1,86 @@
+// Times the design of one joint of each system on the shipped catalog: the element choice
+// and the design run on every keystroke of the input page, so each should stay well under
+// 100 µs.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/MONTAK.h"
+#include "model/JointCOR.h"
+#include "model/JointDocument.h"
+#include "model/JointSSD.h"
+#include "model/JointSSF.h"
+#include "model/JointWSC.h"
+#include "model/JointWSE.h"
+#include "model/JointWWA.h"
+#include "model/JointWWB.h"
+
+namespace {
+
+class BenchDocument : public JointDocument {
+public:
+  double GetSectionScale() const override { return 0.2; }
+  std::string GetReportText(int) const override { return {}; }
+};
+
+BenchDocument document;
+
+// The program's data as it ships: materials, element catalog and shear-element catalog.
+void LoadShippedData() {
+  static bool loaded = false;
+  if (loaded) return;
+  const std::filesystem::path root = MONTAK_SOURCE_DIR;
+  CMONTAKApp& app = theApp();
+  app.LoadMaterials(root / "material" / "material.txt");
+  app.LoadElementCatalog(root / "section" / "montak.txt");
+  app.LoadQsrsCatalog(root / "section" / "qsrs.txt");
+  app.CurrentDocument = &document;
+  loaded = true;
+}
+
+std::unique_ptr<CJoint> MakeJoint(int code) {
+  switch (code) {
+    case 1: return std::make_unique<CJointWWA>();
+    case 2: return std::make_unique<CJointWWB>();
+    case 3: return std::make_unique<CJointWSC>();
+    case 4: return std::make_unique<CJointSSD>();
+    case 5: return std::make_unique<CJointWSE>();
+    case 6: return std::make_unique<CJointSSF>();
+    default: return std::make_unique<CJointCOR>();
+  }
+}
+
+// One design run as the input page makes it: the element choice, then the design.
+void BM_SelectAndDesign(benchmark::State& state) {
+  LoadShippedData();
+  const auto joint = MakeJoint(static_cast<int>(state.range(0)));
+  joint->vz = 50.0;
+  joint->Length = 4.9;
+  joint->StandardLength1200 = false;
+  for (auto _ : state) {
+    joint->SelectElement(0, -1, -1);
+    joint->Design();
+    benchmark::DoNotOptimize(joint->ElementLengths.GetCount());
+  }
+  state.SetLabel(joint->ElementName);
+}
+BENCHMARK(BM_SelectAndDesign)->DenseRange(1, 7)->Unit(benchmark::kMicrosecond);
+
+// The checks that the input page's result list asks for its element.
+void BM_Resistances(benchmark::State& state) {
+  LoadShippedData();
+  const auto joint = MakeJoint(static_cast<int>(state.range(0)));
+  joint->vz = 50.0;
+  for (auto _ : state) {
+    const Montak* e = &joint->Element;
+    double sum = joint->GetGoverningResistance(e, 1, 0) + joint->GetConcreteShearResistance(e) +
+                 joint->GetMinConcreteShearResistance(e) + joint->GetMaxShearResistance(e) +
+                 joint->GetMomentResistance(e) + joint->GetUtilisation(e, 1, 0);
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_Resistances)->DenseRange(1, 7)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
