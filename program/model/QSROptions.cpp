@@ -8,11 +8,11 @@ void QSROptions::WriteText(TextWriter& out, double seldA) const {
   out << bTop << ' ' << seldA << ' ' << bRoundUphA << ' ' << bTiled << ' ' << bReinf50 << ' ' << bStandard << "\r\n";
 }
 
-bool QSROptions::ReadText(TextStream& in, double fileVersion, float& seldA) {
+bool QSROptions::ReadText(TextStream& in, double fileVersion, double& seldA) {
   if (fileVersion <= 2020.0091) return false;
   if (!FindSection(in, "[QSRS]", 1)) return false;
   QSROptions read = *this;
-  float a = seldA;
+  double a = seldA;
   in >> read.bTop >> a >> read.bRoundUphA >> read.bTiled >> read.bReinf50;
   if (fileVersion > 2021.0201) in >> read.bStandard;
   if (in.Failed()) return false;

@@ -18,7 +18,8 @@ struct QSROptions {
   // For a document of the given file version: finds [QSRS] from the beginning of the
   // stream, skips its key line and reads the values (bStandard only above 2021.0201).
   // False, and nothing changed, for a version up to 2020.0091 or without the section.
-  bool ReadText(TextStream& in, double fileVersion, float& seldA);
+  // SeldA is read and kept as a double, as the joint holds it.
+  bool ReadText(TextStream& in, double fileVersion, double& seldA);
 };
 
 // Sets the program-wide options to their reset values (a new document).

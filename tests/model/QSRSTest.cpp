@@ -114,11 +114,11 @@ TEST_F(QSRSTest, OptionsRecord) {
     TextStream in;
     in.OpenText("[SELMONTAK]\r\n" + out.Text());
     QSROptions back;
-    float seldA = 0.0f;
+    double seldA = 0.0;
     EXPECT_EQ(back.ReadText(in, c.version, seldA), c.read) << c.version;
     EXPECT_EQ(back.bTop, !c.read);
     EXPECT_EQ(back.bStandard, c.standard);
-    EXPECT_FLOAT_EQ(seldA, c.read ? 0.012f : 0.0f);
+    EXPECT_DOUBLE_EQ(seldA, c.read ? 0.012 : 0.0);  // a double, not 0.012f
   }
 
   theApp().QsrOptions = o;
