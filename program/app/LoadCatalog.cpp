@@ -1,0 +1,118 @@
+// CMONTAKApp: the element catalog file and the lookups of catalog elements.
+#include <memory>
+
+#include "app/DataFileWarning.h"
+#include "app/MONTAK.h"
+#include "app/NumberFormat.h"
+#include "app/TextFile.h"
+
+namespace {
+
+// The type sections in reading order, one group per progress step of the splash window.
+const std::initializer_list<int> kCatalogGroups[] = {
+    {6, 7}, {11, 35, 42}, {45, 39, 46, 44}, {19, 23, 24, 47, 48}, {26, 32}, {3}};
+
+}  // namespace
+
+bool CMONTAKApp::LoadElementCatalog(const std::filesystem::path& path, const std::function<void()>& stepProgress) {
+  auto step = [&stepProgress] {
+    if (stepProgress) stepProgress();
+  };
+  if (path.empty()) return false;
+  TextStream in;
+  if (!in.Open(path)) return true;  // no catalog: the splash window closes as usual
+  std::string word;
+  for (int i = 0; i < 6; ++i) in.Word(word);
+  if (in.Failed() || word != "MONTAK") {
+    ShowDataFileWarning(path, "it is not an element catalog");
+    return true;
+  }
+
+  if (FindSection(in, "[INFO]", 1)) {
+    Info.SetFirm(in.ReadLine());
+    Info.SetNotice(in.ReadLine());
+    Info.SetWeb(0, in.ReadLine());
+    Info.SetEmail(0, in.ReadLine());
+    Info.SetHotline(0, in.ReadLine());
+    Info.SetWeb(1, in.ReadLine());
+    Info.SetEmail(1, in.ReadLine());
+    Info.SetHotline(1, in.ReadLine());
+    bool flag = false;
+    if (in.Flag(flag)) Info.SetSecondFlag(flag);
+    in.Clear();
+  }
+  if (FindSection(in, "[UPDATES]", 1) && in.Word(word)) Settings.UpdateBase[1] = word;
+  in.Clear();
+
+  ElementCatalog.Clear(true);
+  step();
+  for (const auto& group : kCatalogGroups) {
+    for (int code : group) ReadCatalogSection(in, code);
+    step();
+  }
+
+  if (FindSection(in, "[DEFAULT]", 2)) {
+    const int count = ReadSectionCount(in, "[DEFAULT]");
+    for (int i = 0; i < count; ++i) {
+      std::string key, name;
+      if (!in.Word(key) || !in.Word(name)) {
+        ShowDataFileWarning(path, "entry " + std::to_string(i + 1) + " of [DEFAULT] is missing");
+        break;
+      }
+      const int code = ParseTypeKey(key);
+      if (code == 0 && key != "T00") {
+        ShowDataFileWarning(path, "[DEFAULT] names the unknown type " + key);
+        continue;
+      }
+      SetDefaultElementName(code, key + " " + name);
+    }
+  }
+  step();
+  return true;
+}
+
+void CMONTAKApp::ReadCatalogSection(TextStream& in, int typeCode) {
+  const std::string section = "[" + GetSectionKey(typeCode) + "]";
+  in.Clear();
+  if (!FindSection(in, section, 2)) return;
+  const int count = ReadSectionCount(in, section);
+  for (int i = 0; i < count; ++i) {
+    auto element = std::make_unique<Montak>();
+    element->MontakType = typeCode;
+    // A record that starts with a section name lies beyond the section: the count was too large.
+    if (!element->ReadCatalog(in) || element->MainName.rfind('[', 0) == 0) {
+      ShowDataFileWarning(in.Path(), "element " + std::to_string(i + 1) + " of " + section + " cannot be read");
+      in.Clear();
+      return;
+    }
+    // The elements of type 3 are named by their inner width too: 25-150 with b 0.09 is 25-150-90.
+    if (typeCode == 3) element->Name += "-" + FormatInt(RoundToInt(element->b * 1000.0));
+    if (i == 0) SetDefaultElementName(typeCode, element->GetName());
+    ElementCatalog.Add(std::move(element));
+  }
+}
+
+Montak* CMONTAKApp::FindElementByName(const std::string& designation, int typeCode) const {
+  std::string first = GetNameFirstPart(designation);
+  const std::string second = GetNameSecondPart(designation);
+  // The catalog keeps the variant types under their base type's key. The variant that a key
+  // names is kept as the type to match, so that T47 and T48 (both under T24) stay apart.
+  int wantedType = typeCode;
+  bool variant = false;
+  const int keyCode = ParseTypeKey(first);
+  if (keyCode != 0 && GetVariantBaseType(keyCode) != keyCode) {
+    first = GetTypeKey(GetVariantBaseType(keyCode));
+    variant = true;
+    if (wantedType < 0) wantedType = keyCode;
+  }
+  if (wantedType >= 0 && GetVariantBaseType(wantedType) != wantedType) variant = true;
+  for (Montak* element : ElementCatalog) {
+    if (!element || (wantedType >= 0 && element->MontakType != wantedType)) continue;
+    if (element->MainName == first && element->Name == second && element->Is10dsType() == variant) return element;
+  }
+  return nullptr;
+}
+
+Montak* CMONTAKApp::FindDefaultElement(int typeCode) const {
+  return FindElementByName(GetDefaultElementName(typeCode), typeCode);
+}

@@ -1,0 +1,110 @@
+#include "DataFileFixture.h"
+
+using LoadCatalogTest = DataFileTest;
+
+TEST_F(LoadCatalogTest, SectionsInReverseOrderAreReadInTheTypeOrder) {
+  CMONTAKApp& app = theApp();
+  int steps = 0;
+  EXPECT_TRUE(app.LoadElementCatalog(Fixture("montak.txt"), [&steps] { ++steps; }));
+  EXPECT_TRUE(Warnings().empty());
+  EXPECT_EQ(steps, 8);  // before the groups, after each of the six, at the end
+
+  // Groups: 6, 7 | … | 24, 47, 48 | 26 | 3; T00 is never read.
+  std::vector<std::pair<int, std::string>> read;
+  for (const Montak* m : app.ElementCatalog) read.emplace_back(m->MontakType, m->GetName());
+  const std::vector<std::pair<int, std::string>> expected = {
+      {6, "T06 085-08-15"}, {6, "T06 085-10-15"}, {7, "T06 085-08-15"}, {24, "T24 135-08-15"},
+      {47, "T24 135-08-15"}, {48, "T24 135-08-15"}, {3, "T03 25-150-90"}};
+  EXPECT_EQ(read, expected);
+
+  // [DEFAULT] replaces the first element of [MK_T06]; the others keep their first element.
+  EXPECT_EQ(GetDefaultElementName(6), "T06 085-10-15");
+  EXPECT_EQ(GetDefaultElementName(47), "T47 135-08-15");
+  EXPECT_EQ(GetDefaultElementName(48), "T24 135-08-15");
+  EXPECT_EQ(GetDefaultElementName(3), "T03 25-150-90");
+  EXPECT_EQ(GetDefaultElementName(26), "");  // empty section
+  EXPECT_EQ(GetDefaultElementName(0), "");
+
+  EXPECT_EQ(app.Info.GetFirm(), "Test firm");
+  EXPECT_EQ(app.Info.GetHotline(1), "hotline 2");
+  EXPECT_TRUE(app.Info.GetSecondFlag());
+  EXPECT_EQ(app.Settings.UpdateBase[1], "https://updates.example/montak");
+}
+
+TEST_F(LoadCatalogTest, LookupByDesignationKeepsVariantsApart) {
+  CMONTAKApp& app = theApp();
+  app.LoadElementCatalog(Fixture("montak.txt"));
+  struct Case { const char* designation; int type; int found; };
+  const Case cases[] = {
+      {"T07 085-08-15", -1, 7},  // variant key: base key T06, variant element
+      {"T06 085-08-15", -1, 6},  // base key: only the element that is not a variant
+      {"T47 135-08-15", -1, 47}, // T47 and T48 share T24: the key's own type decides
+      {"T48 135-08-15", -1, 48},
+      {"T24 135-08-15", -1, 24},
+      {"T24 135-08-15", 47, 47}, // the caller knows the type
+      {"T06 085-08-15", 7, 7},
+      {"T07 085-08-15", 6, -1},
+      {"T06 999-08-15", -1, -1},
+      {"T06", -1, -1},
+  };
+  for (const Case& c : cases) {
+    const Montak* m = app.FindElementByName(c.designation, c.type);
+    EXPECT_EQ(m ? m->MontakType : -1, c.found) << c.designation << " " << c.type;
+  }
+  ASSERT_NE(app.FindDefaultElement(47), nullptr);
+  EXPECT_EQ(app.FindDefaultElement(47)->MontakType, 47);
+  ASSERT_NE(app.FindDefaultElement(48), nullptr);  // default "T24 135-08-15" of type 48
+  EXPECT_EQ(app.FindDefaultElement(48)->MontakType, 48);
+  EXPECT_EQ(app.FindDefaultElement(26), nullptr);
+  ResetApp();
+  EXPECT_EQ(theApp().FindElementByName("T06 085-08-15"), nullptr);
+}
+
+TEST_F(LoadCatalogTest, HeaderMissingFileAndBrokenRecords) {
+  CMONTAKApp& app = theApp();
+  EXPECT_FALSE(app.LoadElementCatalog(""));
+  EXPECT_TRUE(app.LoadElementCatalog(File("none.txt", {}).parent_path() / "missing.txt"));
+  EXPECT_TRUE(Warnings().empty());  // a missing catalog says nothing
+  EXPECT_TRUE(app.LoadElementCatalog(File("other.txt", {"a b c d e QSR-S", "[MK_T06]", "", "", "1",
+                                                        "T06 x 85 30 150 8 60 100 500 140 700 120 400"})));
+  EXPECT_EQ(app.ElementCatalog.GetCount(), 0);
+  EXPECT_EQ(Warnings().size(), 1u);
+
+  EXPECT_TRUE(app.LoadElementCatalog(File("broken.txt", {
+      "a b c d e MONTAK",
+      "[MK_T06]", "", "", "3",
+      "T06 a 85 30 150 8 60 100 500 140 700 120 400",
+      "T06 b 85 30 15O 8 60 100 500 140 700 120 400",  // broken number
+      "T06 c 85 30 150 8 60 100 500 140 700 120 400",
+      "[MK_T26]", "", "", "2000000000",                  // count far beyond the data
+      "T26 d 85 30 150 8 60 100 500 140 700",
+      "[DEFAULT]", "", "", "2", "T99 x", "T26 d"})));
+  std::vector<std::string> names;
+  for (const Montak* m : app.ElementCatalog) names.push_back(m->GetName());
+  EXPECT_EQ(names, (std::vector<std::string>{"T06 a", "T26 d"}));
+  EXPECT_EQ(GetDefaultElementName(26), "T26 d");
+  EXPECT_EQ(GetDefaultElementName(0), "");  // the unknown key T99 sets nothing
+  EXPECT_EQ(Warnings().size(), 4u);  // T06 b, T26 past the data, T99
+}
+
+TEST_F(LoadCatalogTest, ShippedCatalogHasEveryTypeTheJointsChoose) {
+  CMONTAKApp& app = theApp();
+  ASSERT_TRUE(app.LoadElementCatalog(Shipped("section/montak.txt")));
+  EXPECT_TRUE(Warnings().empty());
+  // every type code the element choice of the seven joint systems asks for
+  for (int code : {3, 6, 7, 11, 19, 23, 24, 26, 32, 35, 39, 42, 44, 45, 46, 47, 48}) {
+    int count = 0;
+    for (const Montak* m : app.ElementCatalog) count += m->MontakType == code;
+    EXPECT_GT(count, 0) << code;
+    EXPECT_NE(GetDefaultElementName(code), "") << code;
+    if (code != 3) {
+      EXPECT_NE(app.FindDefaultElement(code), nullptr) << code;
+    }
+  }
+  // a new joint finds its default element of type 26 by name
+  const Montak* m = app.FindElementByName(GetDefaultElementName(26));
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->MontakType, 26);
+  // the joints of case c append the clear width to the default name of type 3
+  EXPECT_NE(app.FindElementByName(GetDefaultElementName(3) + "-230"), nullptr);
+}
