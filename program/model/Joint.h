@@ -150,6 +150,10 @@ public:
   virtual double GetShearReinfResistance(const Montak* element, const QSRS* shearElement,
                                          bool provided) const;
   virtual double GetBarForceResistance(const Montak* element) const;  // fyd.red · as
+  // Largest spacing of the shear reinforcement along the joint: min(0.7 B2, 0.3 m)
+  virtual double GetMaxShearSpacing() const;
+  // Largest transverse spacing of the shear reinforcement: min(B2, 0.8 m)
+  virtual double GetMaxTransverseSpacing() const;
   double GetMaxNormalForce() const override;                            // nx.Ed.max
   double GetMinNormalForce(const Montak* element) const override;       // nx.Ed.min
   virtual double GetUtilisation(const Montak* element, int kFlag, int barFlag) const;

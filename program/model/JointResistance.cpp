@@ -179,6 +179,10 @@ double CJoint::GetBarForceResistance(const Montak* element) const {
   return steel->GetFydRed() * element->GetAs() * 1000.0;  // fyd.red · as
 }
 
+double CJoint::GetMaxShearSpacing() const { return std::min(0.7 * B2, 0.3); }
+
+double CJoint::GetMaxTransverseSpacing() const { return std::min(B2, 0.8); }
+
 double CJoint::GetMaxNormalForce() const {
   const Material* concrete = GetConcrete();
   if (!concrete) return 100.0;

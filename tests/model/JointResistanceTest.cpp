@@ -227,6 +227,14 @@ TEST_F(JointResistanceTest, MaximumShearBarForceAndNormalForceLimits) {
   TestJoint corbel(7);
   corbel.B2 = 0.2;
   EXPECT_NEAR(corbel.GetMaxShearResistance(&box), 76.5, kTol);
+  // spacings of the shear reinforcement: min(0.7·0.2, 0.3) = 0.14, min(0.2, 0.8) = 0.2;
+  // for B2 1.2: min(0.84, 0.3) = 0.3, min(1.2, 0.8) = 0.8
+  EXPECT_DOUBLE_EQ(c.GetMaxShearSpacing(), 0.14);
+  EXPECT_DOUBLE_EQ(c.GetMaxTransverseSpacing(), 0.2);
+  TestJoint thick(3);
+  thick.B2 = 1.2;
+  EXPECT_DOUBLE_EQ(thick.GetMaxShearSpacing(), 0.3);
+  EXPECT_DOUBLE_EQ(thick.GetMaxTransverseSpacing(), 0.8);
   // nx.Ed.min = max(−500, −vRd.h, −vRd.ls)
   c.anchorage = 300.0;
   c.lap = 200.0;
