@@ -26,8 +26,8 @@ public:
   // The document of the command line: a new one, or the file opened. False ends the start.
   virtual bool NewDocument() = 0;
   virtual bool OpenDocument(const std::string& path) = 0;
-  // Shows the bars and repaints the main window.
-  virtual void ShowMainWindow() = 0;
+  // Shows the bars and repaints the main window (a hidden one stays hidden).
+  virtual void RefreshMainWindow() = 0;
   // Closes the main window (init-only run).
   virtual void CloseMainWindow() = 0;
 };

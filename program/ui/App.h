@@ -1,10 +1,19 @@
 #pragma once
 #include <wx/app.h>
 
+#include <memory>
+
+#include "ui/WxMessageSink.h"
+#include "ui/WxStartupHost.h"
+
 // The wxWidgets application: runs the start-up of the application object and owns the
 // main window.
 class MontakWxApp : public wxApp {
 public:
   bool OnInit() override;
   int OnExit() override;
+
+private:
+  WxMessageSink messages_;
+  WxStartupHost host_;
 };

@@ -1,18 +1,40 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "app/MONTAK.h"
+#include "app/Messages.h"
 #include "ui/MainFrm.h"
 
-// The GUI tests run under xvfb-run with one wx application for the whole executable.
+namespace {
+// Messages land here instead of in message boxes that would wait for a click.
+class QuietSink : public MessageSink {
+public:
+  void Warning(const std::string&) override {}
+  void Info(const std::string&) override {}
+};
+}  // namespace
+
+// The GUI tests run under xvfb-run with one wx application for the whole executable, on a
+// settings file of their own.
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  const auto config = std::filesystem::temp_directory_path() / ("montak_gui_tests_" + std::to_string(getpid()));
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  ResetApp();
+  QuietSink sink;
+  SetMessageSink(&sink);
   wxApp::SetInstance(new wxApp());
   if (!wxEntryStart(argc, argv)) return 1;
   wxTheApp->CallOnInit();
   const int rc = RUN_ALL_TESTS();
   wxEntryCleanup();
+  SetMessageSink(nullptr);
+  std::filesystem::remove_all(config);
   return rc;
 }
 

@@ -1,0 +1,100 @@
+// Start-up and end of the run of the application object.
+#include <cstdint>
+
+#include "app/CommandLineInfo.h"
+#include "app/LanguageChoice.h"
+#include "app/Language.h"
+#include "app/MONTAK.h"
+#include "app/ResourceLibrary.h"
+
+namespace {
+
+// Step 5: the interface language, and the resource library of English or Croatian. A
+// library that does not load leaves the German resources while GuiLanguage keeps the
+// chosen language, so the language table follows the choice. False: dialog cancelled.
+bool ChooseLanguage(CMONTAKApp& app, const std::string& commandLine, StartupHost& host) {
+  LanguageChoice choice;
+  if (AsksForLanguage(commandLine, app.Settings.Start)) {
+    int index = PreselectedLanguage(UserLocaleName());
+    bool standard = false;
+    if (!host.AskLanguage(index, standard)) return false;
+    choice = LanguageFromDialog(index);
+    if (standard) app.Settings.SetStart(StartSwitchForChoice(index));  // saved with the settings
+  } else {
+    choice = LanguageFromKey(LanguageKey(commandLine, app.Settings.Start));
+  }
+  app.GuiLanguage = choice.guiLanguage;
+  if (!choice.library.empty()) app.ResourceModule = LoadResourceLibrary(AppSettings::ProgramFolder(), choice.library);
+  return true;
+}
+
+}  // namespace
+
+bool CMONTAKApp::InitInstance(const std::vector<std::string>& args, StartupHost& host) {
+  // 1-2. The settings live under "Q-Tan Dededuz GmbH\MONTAK® Design" (SettingsKey).
+  LoadSettings();
+  // 3-4. Common controls and the framework's start: nothing to do; the window layout is
+  // never stored.
+  const std::string commandLine = CommandLineText(args);
+  // 5.
+  if (!ChooseLanguage(*this, commandLine, host)) return false;
+  // 6-7.
+  InitOnlyRun = IsInitOnlyRun(commandLine);
+  // 8. The decimal separator of the interface language.
+  SetNumberLocale();
+  // 9-11. Control containment, tooltip managers, OLE: nothing to do.
+  // (The recent-file list of 8 entries plugs in here.)
+  // 12-13. The main window; the classic interface keeps it hidden until the splash closes.
+  if (!host.CreateMainWindow(!Settings.RibbonMode)) return false;
+  // 14-15. Automation servers and shell registration: none; the installer registers the
+  // .mtk type.
+  // 16. Printer defaults: landscape, with the default printer's paper size and source.
+  std::int16_t paperSize = 0;
+  std::int16_t paperSource = 0;
+  if (host.GetDefaultPrinterPaper(paperSize, paperSource)) PrinterSetup = PaperSetup{true, paperSize, paperSource};
+  // 17.
+  const CommandLineInfo commandInfo = ParseCommandLine(args);
+  // 18. Splash window and catalogs.
+  if (!InitOnlyRun) {
+    host.ShowSplash();
+    host.StepProgress();
+    if (LoadElementCatalog(Settings.GetElementCatalogPath(), [&host] { host.StepProgress(); }))
+      host.SetCatalogLoaded();
+    LoadQsrsCatalog(Settings.GetQsrsCatalogPath());
+  }
+  // 19.
+  LoadLanguageFile();
+  // 20. (The ribbon's texts are translated here.)
+  // 21. The materials come before the first document, whose joints look up "C20/25" and
+  // "B500B".
+  if (!InitOnlyRun) host.StepProgress();
+  LoadMaterials(Settings.GetMaterialFilePath());
+  if (!InitOnlyRun) host.StepProgress();
+  // 22. The first document: the file named on the command line, else a new one.
+  const bool opened = commandInfo.Command == CommandLineInfo::ShellCommand::FileOpen
+                          ? host.OpenDocument(commandInfo.FileName)
+                          : host.NewDocument();
+  if (!opened) return false;
+  DocumentSwitching = false;
+  // 23. (The active drawing view zooms to the whole drawing here.)
+  host.RefreshMainWindow();
+  if (!InitOnlyRun) host.StepProgress();
+  // 24. (The input page's image list is made here.)
+  // 25.
+  if (InitOnlyRun) {
+    host.CloseMainWindow();
+    return true;
+  }
+  // (The silent update check runs here.)
+  return true;
+}
+
+int CMONTAKApp::ExitInstance() {
+  Texts.clear();
+  ConcreteList.Clear(true);
+  SteelList.Clear(true);
+  ElementCatalog.Clear(true);
+  QsrsCatalog.Clear(true);
+  QsrsList2.Clear(true);
+  return 0;
+}

@@ -1,0 +1,48 @@
+#include "ui/LanguageDlg.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+
+namespace {
+// Button texts in the order of the choice index.
+const char* const kLanguageNames[] = {"&English", "&Deutsch", "Hrvatski", "&Polski", "&Cesky", "&Italiano", "Keine"};
+// Polski, Cesky and Italiano are not offered.
+constexpr int kHiddenFirst = 3;
+constexpr int kHiddenLast = 5;
+}  // namespace
+
+CLanguageDlg::CLanguageDlg(wxWindow* parent, bool standardOffered, int choice)
+    : wxDialog(parent, wxID_ANY, wxString::FromUTF8("MONTAK\xC2\xAE Design - Language - Sprache - Jezik")),
+      choice_(choice) {
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  row->Add(new wxButton(this, wxID_OK, "OK"), 0, wxALL | wxALIGN_CENTER_VERTICAL, 6);
+  for (int i = 0; i < 7; ++i) {
+    auto* b = new wxRadioButton(this, wxID_ANY, kLanguageNames[i], wxDefaultPosition, wxDefaultSize,
+                                i == 0 ? wxRB_GROUP : 0);
+    buttons_[static_cast<std::size_t>(i)] = b;
+    row->Add(b, 0, wxALL | wxALIGN_CENTER_VERTICAL, 6);
+  }
+  standard_ = new wxCheckBox(this, wxID_ANY, "Standard");
+  row->Add(standard_, 0, wxALL | wxALIGN_CENTER_VERTICAL, 6);
+  for (int i = kHiddenFirst; i <= kHiddenLast; ++i) buttons_[static_cast<std::size_t>(i)]->Hide();
+  buttons_[6]->Show(!standardOffered);
+  standard_->Show(standardOffered);
+  if (choice >= 0 && choice < 7) buttons_[static_cast<std::size_t>(choice)]->SetValue(true);
+  SetSizerAndFit(row);
+  SetEscapeId(wxID_CANCEL);
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+    if (e.GetKeyCode() == WXK_ESCAPE) EndModal(wxID_CANCEL);
+    else e.Skip();
+  });
+  CentreOnScreen();
+}
+
+bool CLanguageDlg::IsStandard() const { return standard_->GetValue(); }
+
+bool CLanguageDlg::TransferDataFromWindow() {
+  for (int i = 0; i < 7; ++i)
+    if (buttons_[static_cast<std::size_t>(i)]->GetValue()) choice_ = i;
+  return true;
+}

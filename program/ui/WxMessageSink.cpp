@@ -1,0 +1,15 @@
+#include "ui/WxMessageSink.h"
+
+#include <wx/msgdlg.h>
+
+#include "app/MONTAK.h"
+
+namespace {
+int Box(const std::string& text, long style) {
+  return wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(CMONTAKApp::kTitle), style);
+}
+}  // namespace
+
+void WxMessageSink::Warning(const std::string& text) { Box(text, wxOK | wxICON_EXCLAMATION); }
+void WxMessageSink::Info(const std::string& text) { Box(text, wxOK | wxICON_INFORMATION); }
+bool WxMessageSink::Question(const std::string& text) { return Box(text, wxYES_NO | wxICON_QUESTION) == wxYES; }

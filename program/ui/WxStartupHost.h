@@ -1,0 +1,27 @@
+#pragma once
+#include "ui/MainFrm.h"
+
+#include <wx/weakref.h>
+
+#include "app/StartupHost.h"
+
+// Start-up's requests answered with the program's windows.
+class WxStartupHost : public StartupHost {
+public:
+  bool AskLanguage(int& choice, bool& standard) override;
+  bool CreateMainWindow(bool hidden) override;
+  bool GetDefaultPrinterPaper(std::int16_t& paperSize, std::int16_t& paperSource) override;
+  void ShowSplash() override;
+  void StepProgress() override;
+  void SetCatalogLoaded() override;
+  bool NewDocument() override;
+  bool OpenDocument(const std::string& path) override;
+  void RefreshMainWindow() override;
+  void CloseMainWindow() override;
+
+  // The main window once created (null after it is gone).
+  CMainFrame* GetMainFrame() const { return frame_.get(); }
+
+private:
+  wxWeakRef<CMainFrame> frame_;
+};

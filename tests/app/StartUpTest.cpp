@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/MONTAK.h"
+#include "app/ResourceLibrary.h"
+#include "app/SettingsStore.h"
+#include "app/StartupHost.h"
+
+namespace {
+
+// Records the requests of start-up in their order; a run of progress steps counts once.
+class FakeHost : public StartupHost {
+public:
+  bool AskLanguage(int& choice, bool& standard) override {
+    Log("AskLanguage");
+    preselected = choice;
+    if (!answerDialog) return false;
+    choice = dialogChoice;
+    standard = dialogStandard;
+    return true;
+  }
+  bool CreateMainWindow(bool hidden) override {
+    Log("CreateMainWindow");
+    mainHidden = hidden;
+    return true;
+  }
+  bool GetDefaultPrinterPaper(std::int16_t& size, std::int16_t& source) override {
+    Log("GetDefaultPrinterPaper");
+    if (!printer) return false;
+    size = 8;  // A3
+    source = 1;
+    return true;
+  }
+  void ShowSplash() override { Log("ShowSplash"); }
+  void StepProgress() override {
+    ++steps;
+    if (events.empty() || events.back() != "StepProgress") Log("StepProgress");
+  }
+  void SetCatalogLoaded() override { Log("SetCatalogLoaded"); }
+  bool NewDocument() override {
+    Log("NewDocument");
+    NoteDataAtFirstDocument();
+    return true;
+  }
+  bool OpenDocument(const std::string& path) override {
+    Log("OpenDocument");
+    opened = path;
+    NoteDataAtFirstDocument();
+    return openSucceeds;
+  }
+  void RefreshMainWindow() override { Log("RefreshMainWindow"); }
+  void CloseMainWindow() override { Log("CloseMainWindow"); }
+
+  void Log(const char* e) { events.emplace_back(e); }
+  void NoteDataAtFirstDocument() {
+    concretesAtFirstDocument = theApp().ConcreteList.GetCount();
+    textsAtFirstDocument = theApp().Texts.size();
+  }
+
+  bool answerDialog = true;
+  int dialogChoice = 0;
+  bool dialogStandard = false;
+  bool printer = false;
+  bool openSucceeds = true;
+  int preselected = -1;
+  bool mainHidden = true;
+  int steps = 0;
+  std::string opened;
+  int concretesAtFirstDocument = -1;
+  std::size_t textsAtFirstDocument = 0;
+  std::vector<std::string> events;
+};
+
+using Events = std::vector<std::string>;
+
+// Each test runs on a settings file of its own (in place of the user's) and a fresh
+// application object; the data files are the shipped ones of the source tree.
+class StartUp : public ::testing::Test {
+protected:
+  void SetUp() override {
+    for (int i = 0; i < 4; ++i)
+      if (const char* v = std::getenv(kEnv[i])) saved_[i] = v;
+    config_ = std::filesystem::temp_directory_path() / ("montak_startup_" + std::to_string(getpid()));
+    std::filesystem::remove_all(config_);
+    setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", "en_US.UTF-8", 1);
+    StoreSettings("");
+  }
+  void TearDown() override {
+    ResetApp();
+    std::filesystem::remove_all(config_);
+    for (int i = 0; i < 4; ++i) {
+      if (saved_[i]) setenv(kEnv[i], saved_[i]->c_str(), 1);
+      else unsetenv(kEnv[i]);
+    }
+  }
+  // The settings a run starts from: the default language switch and the shipped data files.
+  void StoreSettings(const std::string& start) {
+    SettingsStore store(SettingsStore::DefaultPath());
+    store.Load();
+    const std::string source = MONTAK_SOURCE_DIR;
+    store.SetString(CMONTAKApp::SettingsKey(), "Start", start);
+    store.SetString(CMONTAKApp::SettingsKey(), "MaterialPath", source + "/material/material.txt");
+    store.SetString(CMONTAKApp::SettingsKey(), "MONTAKPath", source + "/section/montak.txt");
+    ASSERT_TRUE(store.Save());
+    ResetApp();
+  }
+
+  static constexpr const char* kEnv[4] = {"XDG_CONFIG_HOME", "LC_ALL", "LC_MESSAGES", "LANG"};
+  std::optional<std::string> saved_[4];
+  std::filesystem::path config_;
+  FakeHost host_;
+};
+
+TEST_F(StartUp, OrdinaryRunFollowsTheOrderOfTheSteps) {
+  host_.printer = true;
+  ASSERT_TRUE(theApp().InitInstance({"-en"}, host_));
+  EXPECT_EQ(host_.events, (Events{"CreateMainWindow", "GetDefaultPrinterPaper", "ShowSplash", "StepProgress",
+                                  "SetCatalogLoaded", "StepProgress", "NewDocument", "RefreshMainWindow",
+                                  "StepProgress"}));
+  EXPECT_FALSE(host_.mainHidden);  // ribbon mode by default
+  EXPECT_EQ(theApp().GuiLanguage, 0);
+  EXPECT_FALSE(theApp().InitOnlyRun);
+  EXPECT_FALSE(theApp().DocumentSwitching);
+  // The catalogs are in; texts and materials were there before the first document.
+  EXPECT_GT(theApp().ElementCatalog.GetCount(), 0);
+  EXPECT_GT(host_.concretesAtFirstDocument, 0);
+  EXPECT_GT(host_.textsAtFirstDocument, 0u);
+  EXPECT_NE(theApp().FindConcrete("C20/25"), nullptr);
+  // Printer defaults: landscape with the default printer's paper size and source.
+  EXPECT_TRUE(theApp().PrinterSetup.Landscape);
+  EXPECT_EQ(theApp().PrinterSetup.PaperSize, 8);
+  EXPECT_EQ(theApp().PrinterSetup.PaperSource, 1);
+
+  EXPECT_EQ(theApp().ExitInstance(), 0);
+  EXPECT_EQ(theApp().ConcreteList.GetCount(), 0);
+  EXPECT_EQ(theApp().SteelList.GetCount(), 0);
+  EXPECT_EQ(theApp().ElementCatalog.GetCount(), 0);
+  EXPECT_TRUE(theApp().Texts.empty());
+}
+
+TEST_F(StartUp, InitOnlyRunLoadsTextsAndMaterialsAndCloses) {
+  ASSERT_TRUE(theApp().InitInstance({"-init"}, host_));
+  EXPECT_EQ(host_.events, (Events{"CreateMainWindow", "GetDefaultPrinterPaper", "NewDocument", "RefreshMainWindow",
+                                  "CloseMainWindow"}));
+  EXPECT_EQ(host_.steps, 0);
+  EXPECT_TRUE(theApp().InitOnlyRun);
+  EXPECT_EQ(theApp().ElementCatalog.GetCount(), 0);  // no catalogs
+  EXPECT_EQ(theApp().QsrsCatalog.GetCount(), 0);
+  EXPECT_GT(host_.concretesAtFirstDocument, 0);
+  EXPECT_GT(host_.textsAtFirstDocument, 0u);
+  // No default printer: the printer setup keeps its defaults.
+  EXPECT_FALSE(theApp().PrinterSetup.Landscape);
+  EXPECT_EQ(theApp().PrinterSetup.PaperSize, 9);
+  EXPECT_EQ(theApp().PrinterSetup.PaperSource, 7);
+}
+
+TEST_F(StartUp, InitOnlyOnlyForTheExactWord) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* opened;
+  };
+  const Case cases[] = {{{"-INIT"}, ""}, {{"-init", "x"}, "x"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.size());
+    ResetApp();
+    FakeHost host;
+    ASSERT_TRUE(theApp().InitInstance(c.args, host));
+    EXPECT_FALSE(theApp().InitOnlyRun);
+    EXPECT_EQ(host.events.at(2), "ShowSplash");
+    EXPECT_EQ(host.events.back(), "StepProgress");  // no close
+    EXPECT_EQ(host.opened, c.opened);
+  }
+}
+
+TEST_F(StartUp, LanguageFromCommandLineAndStoredSwitch) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* start;
+    int guiLanguage;
+    const char* opened;
+  };
+  const Case cases[] = {
+      {{"-en", "/home/u/wall.mtk"}, "", 0, "/home/u/wall.mtk"},
+      {{"/home/u/wall.mtk"}, "-hr", 2, "/home/u/wall.mtk"},
+      {{"/home/u/wall.mtk"}, "", 1, "/home/u/wall.mtk"},
+      {{}, "-pl", 1, ""},
+      {{}, "-us", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start);
+    StoreSettings(c.start);
+    FakeHost host;
+    ASSERT_TRUE(theApp().InitInstance(c.args, host));
+    EXPECT_EQ(host.events.front(), "CreateMainWindow");  // no dialog
+    EXPECT_EQ(theApp().GuiLanguage, c.guiLanguage);
+    EXPECT_EQ(host.opened, c.opened);
+    EXPECT_EQ(theApp().Settings.Start, c.start);
+  }
+}
+
+TEST_F(StartUp, FirstStartAsksPreselectedFromSystemLanguageAndStoresStandard) {
+  setenv("LANG", "pl_PL.UTF-8", 1);
+  host_.dialogChoice = 3;  // Polski, as preselected
+  host_.dialogStandard = true;
+  ASSERT_TRUE(theApp().InitInstance({}, host_));
+  EXPECT_EQ(host_.events.front(), "AskLanguage");
+  EXPECT_EQ(host_.preselected, 3);
+  EXPECT_EQ(theApp().GuiLanguage, 1);  // Polish runs with the German interface
+  EXPECT_EQ(theApp().ResourceModule, nullptr);
+  EXPECT_EQ(theApp().Settings.Start, "-pl");
+  // The switch persists with the settings.
+  theApp().SaveSettings();
+  ResetApp();
+  theApp().LoadSettings();
+  EXPECT_EQ(theApp().Settings.Start, "-pl");
+}
+
+TEST_F(StartUp, FirstStartWithoutStandardStoresNothing) {
+  setenv("LC_ALL", "hr_HR.UTF-8", 1);
+  host_.dialogChoice = 0;
+  ASSERT_TRUE(theApp().InitInstance({}, host_));
+  EXPECT_EQ(host_.preselected, 2);
+  EXPECT_EQ(theApp().GuiLanguage, 0);
+  EXPECT_EQ(theApp().Settings.Start, "");
+}
+
+TEST_F(StartUp, CancelledLanguageDialogEndsTheStart) {
+  host_.answerDialog = false;
+  EXPECT_FALSE(theApp().InitInstance({}, host_));
+  EXPECT_EQ(host_.events, (Events{"AskLanguage"}));
+}
+
+TEST_F(StartUp, FailedOpenEndsTheStart) {
+  host_.openSucceeds = false;
+  EXPECT_FALSE(theApp().InitInstance({"/home/u/missing.mtk"}, host_));
+  EXPECT_EQ(host_.events.back(), "OpenDocument");
+}
+
+TEST_F(StartUp, ClassicModeKeepsMainWindowHidden) {
+  SettingsStore store(SettingsStore::DefaultPath());
+  store.Load();
+  store.SetInt(CMONTAKApp::SettingsKey(), "Ribbons", 0);
+  ASSERT_TRUE(store.Save());
+  ResetApp();
+  ASSERT_TRUE(theApp().InitInstance({"-de"}, host_));
+  EXPECT_TRUE(host_.mainHidden);
+}
+
+TEST_F(StartUp, MissingResourceLibraryLeavesGermanResourcesAndTheChosenLanguage) {
+  ASSERT_TRUE(theApp().InitInstance({"-en"}, host_));
+  EXPECT_EQ(theApp().GuiLanguage, 0);
+  // Loaded exactly when the program's folder holds the library.
+  const bool present = std::filesystem::exists(AppSettings::ProgramFolder() + "montak.en.so");
+  EXPECT_EQ(theApp().ResourceModule != nullptr, present);
+}
+
+}  // namespace
+
+TEST(ResourceLibrary, LoadsOnlyByAbsolutePath) {
+  EXPECT_EQ(LoadResourceLibrary("/nonexistent-montak", "montak.en.so"), nullptr);
+  EXPECT_EQ(LoadResourceLibrary("", "libc.so.6"), nullptr);  // never the loader's search path
+  const std::filesystem::path libFolder = "/lib/x86_64-linux-gnu";
+  if (!std::filesystem::exists(libFolder / "libm.so.6")) GTEST_SKIP() << "no libm.so.6 in " << libFolder;
+  EXPECT_NE(LoadResourceLibrary(libFolder, "libm.so.6"), nullptr);
+  const auto cwd = std::filesystem::current_path();
+  std::filesystem::current_path("/");
+  EXPECT_EQ(LoadResourceLibrary("lib/x86_64-linux-gnu", "libm.so.6"), nullptr);  // not via the current folder
+  std::filesystem::current_path(cwd);
+}

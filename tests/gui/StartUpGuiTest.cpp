@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+
+#include "app/MONTAK.h"
+#include "app/SettingsStore.h"
+#include "document/MONTAKDoc.h"
+#include "ui/IntroDlg.h"
+#include "ui/LanguageDlg.h"
+#include "ui/MainFrm.h"
+#include "ui/WxStartupHost.h"
+
+namespace {
+
+// Lets wx destroy the windows closed meanwhile.
+void Settle() {
+  wxTheApp->ProcessPendingEvents();
+  wxTheApp->ProcessIdle();
+}
+
+void StoreRibbonMode(bool on) {
+  SettingsStore store(SettingsStore::DefaultPath());
+  store.Load();
+  store.SetInt(CMONTAKApp::SettingsKey(), "Ribbons", on ? 1 : 0);
+  ASSERT_TRUE(store.Save());
+  ResetApp();
+}
+
+void Click(wxWindow* w) {
+  wxMouseEvent click(wxEVT_LEFT_DOWN);
+  click.SetEventObject(w);
+  w->GetEventHandler()->ProcessEvent(click);
+}
+
+}  // namespace
+
+TEST(StartUpGui, MainWindowAppearsTitledWithSplashAndClosesCleanly) {
+  StoreRibbonMode(true);
+  WxStartupHost host;
+  ASSERT_TRUE(theApp().InitInstance({"-en"}, host));
+  wxWeakRef<CMainFrame> frame = host.GetMainFrame();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->GetTitle().utf8_string(), "MONTAK\xC2\xAE Design");
+  EXPECT_TRUE(frame->IsShown());
+  EXPECT_EQ(wxTheApp->GetTopWindow(), frame.get());
+  EXPECT_EQ(frame->GetDocuments().size(), 1u);
+  wxWeakRef<IntroDlg> splash = frame->GetSplash();
+  ASSERT_TRUE(splash);
+  EXPECT_TRUE(splash->IsShown());
+  EXPECT_GT(splash->GetSteps(), 1);
+
+  // Closing the main window takes the splash window with it.
+  EXPECT_TRUE(frame->Close(true));
+  Settle();
+  EXPECT_FALSE(frame);
+  EXPECT_FALSE(splash);
+  EXPECT_EQ(theApp().ExitInstance(), 0);
+  ResetApp();
+}
+
+TEST(StartUpGui, ClassicModeShowsMainWindowWhenSplashIsClicked) {
+  StoreRibbonMode(false);
+  WxStartupHost host;
+  ASSERT_TRUE(theApp().InitInstance({"-de"}, host));
+  wxWeakRef<CMainFrame> frame = host.GetMainFrame();
+  ASSERT_TRUE(frame);
+  EXPECT_FALSE(frame->IsShown());
+  wxWeakRef<IntroDlg> splash = frame->GetSplash();
+  ASSERT_TRUE(splash);
+  Click(splash->GetChildren().front());  // a click closes it whatever the loading state
+  Settle();
+  EXPECT_FALSE(splash);
+  EXPECT_TRUE(frame->IsShown());
+  frame->Close(true);
+  Settle();
+  EXPECT_FALSE(frame);
+  ResetApp();
+}
+
+TEST(StartUpGui, InitOnlyRunClosesTheMainWindow) {
+  StoreRibbonMode(true);
+  WxStartupHost host;
+  ASSERT_TRUE(theApp().InitInstance({"-init"}, host));
+  wxWeakRef<CMainFrame> frame = host.GetMainFrame();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->GetSplash(), nullptr);
+  Settle();
+  EXPECT_FALSE(frame);
+  ResetApp();
+}
+
+TEST(Splash, ClosesOnlyOnceCatalogLoadedAndTimePassed) {
+  auto* frame = new CMainFrame();
+  frame->ShowSplash();
+  wxWeakRef<IntroDlg> splash = frame->GetSplash();
+  ASSERT_TRUE(splash);
+  splash->OnTimerTick(3100);  // catalog still loading: stays
+  splash->OnMouseMoved(3500);
+  EXPECT_TRUE(splash && splash->IsShown());
+  frame->CatalogLoaded = true;
+  splash->OnTimerTick(3000);  // loaded, but not more than 3000 ms
+  splash->OnMouseMoved(2900);
+  EXPECT_TRUE(splash && splash->IsShown());
+  EXPECT_EQ(splash->GetSteps(), 3);  // 1 + two ticks
+  splash->OnMouseMoved(3001);
+  Settle();
+  EXPECT_FALSE(splash);
+  EXPECT_TRUE(frame->IsShown());
+  frame->Close(true);
+  Settle();
+}
+
+TEST(Splash, ProgressIsTheLargerOfStepsAndTime) {
+  struct Case {
+    int steps;
+    long long ms;
+    int position;
+  };
+  const Case cases[] = {
+      {6, 2100, 2100},   // 6 × 100 = 600 < 2100
+      {25, 1000, 2500},  // 25 × 100 = 2500 > 1000
+      {1, 0, 100},
+      {40, 0, 3000},     // held in the bar's range 0 to 3000
+      {2, 7000, 3000},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IntroDlg::ProgressPosition(c.steps, c.ms), c.position) << c.steps;
+}
+
+TEST(LanguageDialog, StandardOrKeineByUse) {
+  for (bool offered : {true, false}) {
+    SCOPED_TRACE(offered);
+    CLanguageDlg dlg(nullptr, offered, 1);
+    EXPECT_EQ(dlg.GetStandardBox()->IsShown(), offered);
+    EXPECT_EQ(dlg.GetLanguageButton(6)->IsShown(), !offered);  // "Keine"
+    for (int i : {0, 1, 2}) EXPECT_TRUE(dlg.GetLanguageButton(i)->IsShown());
+    for (int i : {3, 4, 5}) EXPECT_FALSE(dlg.GetLanguageButton(i)->IsShown());
+    EXPECT_TRUE(dlg.GetLanguageButton(1)->GetValue());
+    dlg.GetLanguageButton(2)->SetValue(true);
+    ASSERT_TRUE(dlg.TransferDataFromWindow());
+    EXPECT_EQ(dlg.GetChoice(), 2);
+  }
+}
+
+TEST(LanguageDialog, PreselectedPolishChecksNoVisibleButtonAndOkKeepsIt) {
+  CLanguageDlg dlg(nullptr, true, 3);
+  for (int i : {0, 1, 2}) EXPECT_FALSE(dlg.GetLanguageButton(i)->GetValue()) << i;
+  dlg.GetStandardBox()->SetValue(true);
+  ASSERT_TRUE(dlg.TransferDataFromWindow());
+  EXPECT_EQ(dlg.GetChoice(), 3);
+  EXPECT_TRUE(dlg.IsStandard());
+}
