@@ -1,0 +1,135 @@
+#include "drawing/DrawLine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <typeinfo>
+
+#include "app/MONTAK.h"
+#include "app/TextFile.h"
+#include "drawing/DrawView.h"
+#include "drawing/DxfWriter.h"
+#include "drawing/Layer.h"
+
+bool DrawLine::operator==(const DrawLine& o) const { return IsEqual(o) && line == o.line; }
+
+void DrawLine::CopyFrom(const DrawObj& other) {
+  DrawObj::operator=(other);
+  if (typeid(other) == typeid(DrawLine)) line = static_cast<const DrawLine&>(other).line;
+}
+
+Pt DrawLine::GetMaxPoint(const DrawView* view) {
+  const Pt a = Project(view, line.From), b = Project(view, line.To);
+  return Pt(std::max(a.x, b.x), std::max(a.y, b.y), 0.0);
+}
+
+Pt DrawLine::GetMinPoint(const DrawView* view) {
+  const Pt a = Project(view, line.From), b = Project(view, line.To);
+  return Pt(std::min(a.x, b.x), std::min(a.y, b.y), 0.0);
+}
+
+std::unique_ptr<DrawObj> DrawLine::CreateMovedCopy(const Pt& offset) const {
+  auto copy = std::make_unique<DrawLine>(*this);
+  copy->Move(offset);
+  return copy;
+}
+
+double DrawLine::BandWidth(DrawView& view) {
+  int thickness = Thickness;
+  if (thickness == -1) {
+    const ::Layer* layer = GetLayer();
+    thickness = layer ? layer->LineThickness : 5;
+  }
+  double w = LineWeightToWidth(thickness);
+  if (const DrawDevice* device = view.GetDevice())
+    w *= std::max(view.GetPaperScaleX(*device), view.GetPaperScaleY(*device));
+  return w;
+}
+
+std::optional<Region> DrawLine::GetRegion(DrawView& view, bool pick, const DevicePoint* point) {
+  const double h = std::max(BandWidth(view), static_cast<double>(GripSize())) + 1.0;
+  const double a = view.ProjectPoint(line.From).AngleXY(view.ProjectPoint(line.To));
+  const int c = static_cast<int>(h * std::cos(a)), s = static_cast<int>(h * std::sin(a));
+  const DevicePoint p0 = ClientPoint(view, line.From), p1 = ClientPoint(view, line.To);
+  // Device y runs downwards: the band's corners beyond From, then beyond To.
+  const DevicePoint corners[4] = {{p0.x - c - s, p0.y + s - c},
+                                  {p0.x - c + s, p0.y + s + c},
+                                  {p1.x + c + s, p1.y - s + c},
+                                  {p1.x + c - s, p1.y - s - c}};
+  return Region::FromPolygon(corners);
+}
+
+DeviceRect DrawLine::GetBoundingRect(DrawView& view) {
+  const int grow = static_cast<int>(BandWidth(view) + 1.0);
+  const DevicePoint a = view.WorldToScreen(line.From, true), b = view.WorldToScreen(line.To, true);
+  const DeviceRect r = DeviceRect{a.x, a.y, b.x, b.y}.Normalized();
+  return {r.left - grow, r.top - grow, r.right + grow, r.bottom + grow};
+}
+
+std::string DrawLine::GetDescription() const {
+  // "%2.f" (no decimals, two wide) for the z values is the program's own format.
+  const char* format = theApp().GuiLanguage == 1 ? "Linie:  %.2f,%.2f,%2.f   %.2f,%.2f,%.2f"
+                                                 : "Line:  %.2f,%.2f,%2.f   %.2f,%.2f,%.2f";
+  char text[256];
+  std::snprintf(text, sizeof text, format, line.From.x, line.From.y, line.From.z, line.To.x, line.To.y, line.To.z);
+  return text;
+}
+
+void DrawLine::Draw(DrawView& view, DrawDevice& device) {
+  if (line.From == line.To) return;
+  ColorRef colour;
+  int thickness, lineType;
+  double lineTypeScale;
+  GetResolvedAttributes(colour, thickness, lineType, lineTypeScale);
+  view.DrawWorldLine(device, line.From, line.To, PenWidth(view, device, thickness), lineType, lineTypeScale,
+                     colour, Selected, false);
+}
+
+void DrawLine::DrawGrips(DrawView& view, DrawDevice& device) {
+  for (const Pt& p : {line.From, line.To, GetMidPoint()}) view.DrawGrip(device, view.WorldToScreen(p, true), false);
+}
+
+Pt DrawLine::SnapEndPoint(DevicePoint cursor, bool& found) {
+  found = true;
+  const DrawView* view = ActiveView();
+  if (!view) return Pt();
+  const long long dFrom = SquaredDistance(view->WorldToScreen(line.From, true), cursor);
+  const long long dTo = SquaredDistance(view->WorldToScreen(line.To, true), cursor);
+  return dFrom < dTo ? line.From : line.To;
+}
+
+Pt DrawLine::SnapMidPoint(DevicePoint cursor, bool& found) {
+  found = true;
+  return GetMidPoint();
+}
+
+Pt DrawLine::SnapNearest(DevicePoint cursor, const Pt& reference, bool& found) {
+  const Pt end = SnapEndPoint(cursor, found);
+  const Pt mid = SnapMidPoint(cursor, found);
+  return end.Distance(reference) < mid.Distance(reference) ? end : mid;
+}
+
+void DrawLine::WriteText(TextWriter& out) {
+  out << "DrawLine" << "  ";
+  line.WriteText(out);
+  DrawObj::WriteText(out);
+}
+
+void DrawLine::ReadText(TextStream& in) {
+  line.ReadText(in);
+  DrawObj::ReadText(in);
+}
+
+void DrawLine::WriteDxf(DxfWriter& out) {
+  if (line.From == line.To) return;
+  const ::Layer* layer = GetDxfLayer();
+  if (!layer) return;
+  WriteDxfEntityHead(out, "LINE", *layer, false);
+  out.Group(100, "AcDbLine");
+  out.Group(10, line.From.x * 1000.0);  // m to mm
+  out.Group(20, line.From.y * 1000.0);
+  out.Group(30, line.From.z * 1000.0);
+  out.Group(11, line.To.x * 1000.0);
+  out.Group(21, line.To.y * 1000.0);
+  out.Group(31, line.To.z * 1000.0);
+}

@@ -1,0 +1,150 @@
+#include "drawing/DrawObj.h"
+
+#include "app/MONTAK.h"
+#include "app/TextFile.h"
+#include "drawing/DimensionStyle.h"
+#include "drawing/DrawDoc.h"
+#include "drawing/DrawView.h"
+#include "drawing/DxfHelpers.h"
+#include "drawing/DxfWriter.h"
+#include "drawing/Layer.h"
+#include "drawing/TextStyle.h"
+
+DrawObj::DrawObj(const DrawObj& o)
+    : Doc(o.Doc), Name(o.Name), Selected(o.Selected), Layer(o.Layer), TextStyle(o.TextStyle),
+      DimStyle(o.DimStyle), Color(o.Color), Thickness(o.Thickness), LType(o.LType), LTypeScale(o.LTypeScale) {}
+
+DrawObj& DrawObj::operator=(const DrawObj& o) {
+  if (this == &o) return *this;
+  Doc = o.Doc;
+  Name = o.Name;
+  Selected = o.Selected;
+  Color = o.Color;
+  Thickness = o.Thickness;
+  LType = o.LType;
+  LTypeScale = o.LTypeScale;
+  Layer = o.Layer;
+  TextStyle = o.TextStyle;
+  DimStyle = o.DimStyle;
+  EditCode = -1;
+  ActiveGrip = -1;
+  return *this;
+}
+
+bool DrawObj::IsEqual(const DrawObj& o) const {
+  return Doc == o.Doc && Name == o.Name && Selected == o.Selected && Color == o.Color &&
+         Thickness == o.Thickness && LType == o.LType && LTypeScale == o.LTypeScale && Layer == o.Layer &&
+         TextStyle == o.TextStyle && DimStyle == o.DimStyle;
+}
+
+void DrawObj::CopyAttributes(const DrawObj& o) {
+  Doc = o.Doc;
+  Layer = o.Layer;
+  TextStyle = o.TextStyle;
+  DimStyle = o.DimStyle;
+  Color = o.Color;
+  Thickness = o.Thickness;
+  LType = o.LType;
+  LTypeScale = o.LTypeScale;
+  Selected = o.Selected;
+}
+
+const std::string& DrawObj::GetLayerName() {
+  static const std::string kNone;
+  if (!Doc) return kNone;
+  if (Layer.empty())
+    if (const ::Layer* l = Doc->GetLayer(Layer)) Layer = l->Name;
+  return Layer;
+}
+
+const std::string& DrawObj::GetTextStyleName() {
+  static const std::string kNone;
+  if (!Doc) return kNone;
+  if (TextStyle.empty())
+    if (const ::TextStyle* s = Doc->GetTextStyle(TextStyle)) TextStyle = s->Name;
+  return TextStyle;
+}
+
+const std::string& DrawObj::GetDimStyleName() {
+  static const std::string kNone;
+  if (!Doc) return kNone;
+  if (DimStyle.empty())
+    if (const DimensionStyle* s = Doc->GetDimStyle(DimStyle)) DimStyle = s->Name;
+  return DimStyle;
+}
+
+const ::Layer* DrawObj::GetLayer() { return Doc ? Doc->GetLayer(GetLayerName()) : nullptr; }
+
+const ::Layer* DrawObj::LookupLayer() const { return Doc ? Doc->LookupLayer(Layer) : nullptr; }
+
+::TextStyle* DrawObj::GetTextStyle() const { return Doc ? Doc->GetTextStyle(TextStyle) : nullptr; }
+
+const DimensionStyle* DrawObj::GetDimStyle() const { return Doc ? Doc->GetDimStyle(DimStyle) : nullptr; }
+
+void DrawObj::GetResolvedAttributes(ColorRef& colour, int& thickness, int& lineType, double& lineTypeScale) const {
+  colour = Color;
+  thickness = Thickness;
+  lineType = LType;
+  lineTypeScale = LTypeScale;
+  const ::Layer* layer = LookupLayer();
+  if (!layer) return;
+  if (colour == kByLayer) colour = layer->Color;
+  if (Selected) colour = Rgb(255, 0, 0);
+  if (thickness == -1) thickness = layer->LineThickness;
+  if (lineType == -1) {
+    lineType = layer->LineType;
+    lineTypeScale = layer->LineTypeScale;  // only with the layer's line type
+  }
+}
+
+DrawView* DrawObj::ActiveView() const { return Doc ? Doc->GetActiveMainView() : nullptr; }
+
+Pt DrawObj::SnapDefault(DevicePoint cursor, bool& found) const {
+  found = false;
+  const DrawView* view = ActiveView();
+  return view ? view->ScreenToWorld(cursor.x, cursor.y) : Pt();
+}
+
+void DrawObj::WriteText(TextWriter& out) {
+  out << GetLayerName() << "  " << GetTextStyleName() << "  "
+      << "DimStyle001" << "  " << LType << "  " << LTypeScale << "  " << Thickness << "  " << Color << "\r\n";
+}
+
+void DrawObj::ReadText(TextStream& in) {
+  in >> Layer >> TextStyle >> DimStyle >> LType >> LTypeScale >> Thickness >> Color;
+}
+
+void DrawObj::WriteDxfEntityHead(DxfWriter& out, const char* type, const ::Layer& layer, bool byLayerType) const {
+  out.Group(0, type);
+  out.Group(100, "AcDbEntity");
+  out.Group(8, layer.Name);
+  out.Group(6, byLayerType ? "BYLAYER" : LineTypeToDxfName(LType));
+  out.Group(62, RgbToAci(Color));
+}
+
+DevicePoint DrawObj::ClientPoint(const DrawView& view, const Pt& p) {
+  const DevicePoint d = view.WorldToScreen(p, true);
+  const DevicePoint s = view.GetScrollPosition();
+  return {d.x - s.x, d.y - s.y};
+}
+
+Pt DrawObj::Project(const DrawView* view, const Pt& p) { return view ? view->ProjectPoint(p) : p; }
+
+int PenWidth(const DrawView& view, const DrawDevice& device, int thickness) {
+  return static_cast<int>(LineWeightToWidth(thickness) * view.GetPaperScaleX(device));
+}
+
+DeviceRect BoundingRectOf(const DrawView& view, const std::optional<Region>& region, int margin) {
+  if (!region || region->IsEmpty()) return {0, 0, 0, 0};
+  DeviceRect r = region->BoundingBox();
+  const DevicePoint s = view.GetScrollPosition();
+  r = DeviceRect{r.left + s.x, r.top + s.y, r.right + s.x, r.bottom + s.y}.Normalized();
+  return {r.left - margin, r.top - margin, r.right + margin, r.bottom + margin};
+}
+
+long long SquaredDistance(DevicePoint a, DevicePoint b) {
+  const long long dx = a.x - b.x, dy = a.y - b.y;
+  return dx * dx + dy * dy;
+}
+
+int GripSize() { return theApp().View.GripSize; }

@@ -1,0 +1,103 @@
+#include "drawing/Line.h"
+
+#include <cmath>
+
+#include "app/TextFile.h"
+
+namespace {
+
+constexpr double kVerticalSlope = 3.4028234663852886e38;  // slope of a vertical line
+constexpr double kTinyDx = 1.1754943508222875e-38;        // a run below this is vertical
+
+// dy/dx of a→b; the huge slope for a vertical line.
+double Slope(const Pt& a, const Pt& b) {
+  const double dx = b.x - a.x;
+  return std::fabs(dx) <= kTinyDx ? kVerticalSlope : (b.y - a.y) / dx;
+}
+
+// y at x = 0 of the line through a with slope m; 0 for a vertical line.
+double Intercept(const Pt& a, double m) { return m == kVerticalSlope ? 0.0 : a.y - a.x * m; }
+
+}  // namespace
+
+Pt Line::IntersectXY(const Line& other, bool infinite, bool& found) const {
+  found = false;
+  const double m1 = Slope(From, To), m2 = Slope(other.From, other.To);
+  if (std::fabs(m1 - m2) < 1e-9) return Pt();  // parallel
+  const double c1 = Intercept(From, m1), c2 = Intercept(other.From, m2);
+  double x, y;
+  if (std::fabs(To.x - From.x) < 1e-9) {
+    x = From.x;
+    y = c2 + m2 * x;
+  } else if (std::fabs(other.To.x - other.From.x) <= 1e-9) {
+    x = other.From.x;
+    y = c1 + m1 * x;
+  } else {
+    x = (c2 - c1) / (m1 - m2);
+    y = m1 * x + c1;
+  }
+  const Pt p(x, y, 0.0);
+  if (infinite) {
+    found = true;
+  } else {
+    // On a segment: no farther from either end than the segment is long.
+    auto within = [&p](const Line& l) {
+      const double length = l.From.Distance(l.To) + 1e-9;
+      return p.Distance(l.From) <= length && p.Distance(l.To) <= length;
+    };
+    found = within(*this) && within(other);
+  }
+  return p;
+}
+
+void Line::Move(const Pt& offset) {
+  From.Move(offset);
+  To.Move(offset);
+}
+
+void Line::Rotate(int axis, const Pt& centre, double angle) {
+  From.Rotate(axis, centre, angle);
+  To.Rotate(axis, centre, angle);
+}
+
+void Line::Mirror(const Pt& a, const Pt& b) {
+  From.Mirror(a, b);
+  To.Mirror(a, b);
+}
+
+void Line::Scale(const Pt& base, double fx, double fy, double fz) {
+  From.Scale(base, fx, fy, fz);
+  To.Scale(base, fx, fy, fz);
+}
+
+double Line::SlopeXY() const { return Slope(From, To); }
+
+double Line::InterceptXY() const { return Intercept(From, SlopeXY()); }
+
+bool Line::ContainsXY(const Pt& p) const {
+  if (p == From || p == To) return true;
+  if (std::fabs(From.AngleXY(To) - From.AngleXY(p)) > 1e-4) return false;
+  return std::fmin(From.x, To.x) - 1e-4 <= p.x && p.x <= std::fmax(From.x, To.x) + 1e-4 &&
+         std::fmin(From.y, To.y) - 1e-4 <= p.y && p.y <= std::fmax(From.y, To.y) + 1e-4;
+}
+
+bool Line::IsOnRayXY(const Pt& p) const {
+  return p == From || p == To || std::fabs(From.AngleXY(To) - From.AngleXY(p)) <= 1e-4;
+}
+
+double Line::AngleTo(const Line& other) const {
+  double a = other.From.AngleXY(other.To) - From.AngleXY(To);
+  if (a < 0.0) a += kTwoPi;
+  else if (a > kTwoPi) a -= kTwoPi;
+  return a;
+}
+
+void Line::WriteText(TextWriter& out) const {
+  From.WriteText(out);
+  To.WriteText(out);
+}
+
+void Line::ReadText(TextStream& in) {
+  From.ReadText(in);
+  To.ReadText(in);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The model-space segment between two points, in m.
+#include "drawing/Pt.h"
+
+class TextStream;
+class TextWriter;
+
+class Line {
+public:
+  Line() = default;
+  Line(const Pt& from, const Pt& to) : From(from), To(to) {}
+  Line(const Line&) = default;
+  Line& operator=(const Line&) = default;
+  virtual ~Line() = default;
+
+  void SetFrom(const Pt& p) { From = p; }
+  void SetTo(const Pt& p) { To = p; }
+  Pt GetFrom() const { return From; }
+  Pt GetTo() const { return To; }
+
+  // Both ends equal within 1e-4 per coordinate.
+  bool operator==(const Line& o) const { return From == o.From && To == o.To; }
+
+  // Crossing of the two lines in plan (z = 0). found: the lines are not parallel and, unless
+  // infinite, the point lies on both segments.
+  Pt IntersectXY(const Line& other, bool infinite, bool& found) const;
+
+  void Move(const Pt& offset);
+  void Rotate(int axis, const Pt& centre, double angle);
+  void Mirror(const Pt& a, const Pt& b);
+  void Scale(const Pt& base, double fx, double fy, double fz);
+
+  // dy/dx in plan; 3.4028234663852886e38 for a vertical line.
+  double SlopeXY() const;
+  // From.y − From.x·slope; 0 for a vertical line.
+  double InterceptXY() const;
+  // p is an end, or lies on the segment in the line's plan direction (1e-4 boxes).
+  bool ContainsXY(const Pt& p) const;
+  // p is an end, or lies on the ray from From in the line's plan direction.
+  bool IsOnRayXY(const Pt& p) const;
+  // Plan direction of the other line less this one's, in [0, 2·pi].
+  double AngleTo(const Line& other) const;
+
+  // From and To as point records.
+  void WriteText(TextWriter& out) const;
+  void ReadText(TextStream& in);
+
+  Pt From;
+  Pt To;
+};
