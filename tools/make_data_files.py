@@ -32,24 +32,20 @@ CONCRETES = [
 STEELS = [("B500A", 500, 500), ("B500B", 500, 500)]
 
 
+def material_section(name, legend, factors, records):
+    """Section name, two free lines, the head factors, the count and the records."""
+    return [name, legend, "", factors, str(len(records))] + records + [""]
+
+
 def materials():
     lines = ["Material file of MONTAK Design: concrete and reinforcing-steel classes (EN 1992-1-1)", ""]
-    lines += ["[CONCRETE]",
-              "alpha_cc alpha_ct gamma_c, number of classes, then: kind(2) name E[kN/m2] fck[N/mm2]",
-              "",
-              "0.85 0.85 1.5",
-              str(len(CONCRETES))]
-    for name, fck, ecm in CONCRETES:
-        lines.append(f"2 {name} {ecm * 1000000} {fck}")
-    lines += ["", "[REINFORCEMENT]",
-              "gamma_s red, number of classes, then: kind(4) name E[kN/m2] fyk[N/mm2] fyk2[N/mm2]",
-              "",
-              "1.15 0.8",
-              str(len(STEELS))]
-    for name, fyk, fyk2 in STEELS:
-        lines.append(f"4 {name} 200000000 {fyk} {fyk2}")
-    lines += ["", "EOF"]
-    return lines
+    lines += material_section(
+        "[CONCRETE]", "alpha_cc alpha_ct gamma_c, number of classes, then: kind(2) name E[kN/m2] fck[N/mm2]",
+        "0.85 0.85 1.5", [f"2 {name} {ecm * 1000000} {fck}" for name, fck, ecm in CONCRETES])
+    lines += material_section(
+        "[REINFORCEMENT]", "gamma_s red, number of classes, then: kind(4) name E[kN/m2] fyk[N/mm2] fyk2[N/mm2]",
+        "1.15 0.8", [f"4 {name} 200000000 {fyk} {fyk2}" for name, fyk, fyk2 in STEELS])
+    return lines + ["EOF"]
 
 
 # --- Element catalog --------------------------------------------------------------------
