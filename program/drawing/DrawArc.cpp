@@ -1,0 +1,307 @@
+#include "drawing/DrawArc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/MONTAK.h"
+#include "app/TextFile.h"
+#include "drawing/DrawLine.h"
+#include "drawing/DrawView.h"
+#include "drawing/DxfWriter.h"
+#include "drawing/Layer.h"
+
+namespace {
+
+// One addition of 360 for a negative angle, then one subtraction for an angle above 360.
+double NormalizeOnce(double degrees) {
+  if (degrees < 0.0) degrees += 360.0;
+  if (degrees > 360.0) degrees -= 360.0;
+  return degrees;
+}
+
+constexpr double kRegionStep = 15.0;  // degrees between the chords of the hit region
+
+}  // namespace
+
+DrawArc::DrawArc(const DrawArc& o)
+    : DrawObj(o), Center(o.Center), StartPoint(o.StartPoint), EndPoint(o.EndPoint), Extremes(o.Extremes),
+      Radius(o.Radius), StartAngle(o.StartAngle), EndAngle(o.EndAngle), phiXX(o.phiXX), phiYY(o.phiYY),
+      phiZZ(o.phiZZ) {
+  RebuildRcs();
+}
+
+DrawArc& DrawArc::operator=(const DrawArc& o) {
+  if (this == &o) return *this;
+  DrawObj::operator=(o);
+  Center = o.Center;
+  StartPoint = o.StartPoint;
+  EndPoint = o.EndPoint;
+  Extremes = o.Extremes;
+  Radius = o.Radius;
+  StartAngle = o.StartAngle;
+  EndAngle = o.EndAngle;
+  phiXX = o.phiXX;
+  phiYY = o.phiYY;
+  phiZZ = o.phiZZ;
+  RebuildRcs();
+  return *this;
+}
+
+bool DrawArc::operator==(const DrawArc& o) const {
+  return IsEqual(o) && Center == o.Center && Radius == o.Radius && StartAngle == o.StartAngle &&
+         EndAngle == o.EndAngle && phiXX == o.phiXX && phiYY == o.phiYY && phiZZ == o.phiZZ;
+}
+
+void DrawArc::RebuildRcs() {
+  phiZZ = 0.0;
+  LocalRcs.Set(Center, phiXX, phiYY, 0.0);
+}
+
+Pt DrawArc::PointAt(double radians) {
+  return LocalRcs.LocalToWorld(Pt(Radius * std::cos(radians), Radius * std::sin(radians), 0.0));
+}
+
+void DrawArc::SetCenter(const Pt& centre) {
+  Center = centre;
+  Recalculate(Radius);
+}
+
+void DrawArc::Recalculate(double radius) {
+  Radius = radius;
+  RebuildRcs();
+  // The quarter points exactly on the local axes: (r, 0), (0, r), (−r, 0), (0, −r).
+  Extremes[0] = LocalRcs.LocalToWorld(Pt(radius, 0.0, 0.0));
+  Extremes[1] = LocalRcs.LocalToWorld(Pt(0.0, radius, 0.0));
+  Extremes[2] = LocalRcs.LocalToWorld(Pt(-radius, 0.0, 0.0));
+  Extremes[3] = LocalRcs.LocalToWorld(Pt(0.0, -radius, 0.0));
+  StartPoint = PointAt(DegToRad(StartAngle));
+  EndPoint = PointAt(DegToRad(EndAngle));
+}
+
+void DrawArc::SetStartAngle(double degrees) {
+  StartAngle = NormalizeOnce(degrees);
+  Recalculate(Radius);
+}
+
+void DrawArc::SetEndAngle(double degrees) {
+  EndAngle = NormalizeOnce(degrees);
+  if (std::fabs(EndAngle) < 1e-4) EndAngle = 360.0;
+  Recalculate(Radius);
+}
+
+double DrawArc::GetStartAngle() const {
+  const double a = NormalizeOnce(StartAngle);
+  return std::fabs(a) < 1e-4 || std::fabs(a - 360.0) < 1e-4 ? 0.0 : a;
+}
+
+double DrawArc::GetEndAngle() const {
+  const double a = NormalizeOnce(EndAngle);
+  return std::fabs(a) < 1e-4 || std::fabs(a - 360.0) < 1e-4 ? 0.0 : a;
+}
+
+bool DrawArc::IsFullCircle() const {
+  return std::fabs(StartAngle - EndAngle) < 1e-9 || std::fabs(EndAngle - StartAngle - 360.0) < 1e-9;
+}
+
+Pt DrawArc::GetMaxPoint(const DrawView* view) {
+  if (!view) return Center;
+  Pt m = view->ProjectPoint(Extremes[0]);
+  for (int i = 1; i < 4; ++i) {
+    const Pt p = view->ProjectPoint(Extremes[i]);
+    m.x = std::max(m.x, p.x);
+    m.y = std::max(m.y, p.y);
+  }
+  return m;
+}
+
+Pt DrawArc::GetMinPoint(const DrawView* view) {
+  if (!view) return Center;
+  Pt m = view->ProjectPoint(Extremes[0]);
+  for (int i = 1; i < 4; ++i) {
+    const Pt p = view->ProjectPoint(Extremes[i]);
+    m.x = std::min(m.x, p.x);
+    m.y = std::min(m.y, p.y);
+  }
+  return m;
+}
+
+std::unique_ptr<DrawObj> DrawArc::CreateMovedCopy(const Pt& offset) const {
+  auto copy = std::make_unique<DrawArc>(*this);
+  copy->Move(offset);
+  return copy;
+}
+
+void DrawArc::Move(const Pt& offset) {
+  Center.Move(offset);
+  Recalculate(Radius);
+}
+
+void DrawArc::Rotate(int axis, const Pt& centre, double angle) {
+  Center.Rotate(axis, centre, angle);
+  if (axis == 0) phiXX += angle;
+  if (axis == 1) phiYY += angle;
+  Recalculate(Radius);
+}
+
+void DrawArc::Mirror(const Pt& a, const Pt& b) {
+  Center.Mirror(a, b);
+  Recalculate(Radius);
+}
+
+void DrawArc::Scale(const Pt& base, double fx, double fy, double fz) {
+  Center.Scale(base, fx, fy, fz);
+  Recalculate(Radius);
+}
+
+std::vector<double> DrawArc::ChordAngles(double step) const {
+  const double sa = DegToRad(StartAngle);
+  double ea = DegToRad(EndAngle);
+  if (ea <= sa) ea += kTwoPi;
+  std::vector<double> angles{sa};
+  // The multiples of step strictly inside (sa, ea); one more turn covers an arc through 0°.
+  constexpr double kEps = 1e-9;
+  for (int i = static_cast<int>(std::floor(sa / step)) + 1;; ++i) {
+    const double t = i * step;
+    if (t >= ea - kEps) break;
+    if (t > sa + kEps) angles.push_back(t);
+  }
+  angles.push_back(ea);
+  return angles;
+}
+
+void DrawArc::Draw(DrawView& view, DrawDevice& device) {
+  ColorRef colour;
+  int thickness, lineType;
+  double lineTypeScale;
+  GetResolvedAttributes(colour, thickness, lineType, lineTypeScale);
+  const int width = PenWidth(view, device, thickness);
+  RebuildRcs();
+  if (StartAngle == EndAngle) return;
+  const int n = std::max(1, theApp().View.CircleVertices);
+  const std::vector<double> angles = ChordAngles(kTwoPi / n);
+  // The polygon's chords, the first from the exact start point, the last to the exact end.
+  Pt p = StartPoint;
+  for (std::size_t i = 1; i < angles.size(); ++i) {
+    const Pt next = i + 1 == angles.size() ? EndPoint : PointAt(angles[i]);
+    view.DrawWorldLine(device, p, next, width, lineType, lineTypeScale, colour, Selected, false);
+    p = next;
+  }
+}
+
+std::optional<Region> DrawArc::GetRegion(DrawView& view, bool pick, const DevicePoint* point) {
+  DrawLine chord;
+  chord.CopyAttributes(*this);
+  const std::vector<double> angles = ChordAngles(DegToRad(kRegionStep));
+  std::optional<Region> result;
+  for (std::size_t i = 1; i < angles.size(); ++i) {
+    chord.SetPoints(PointAt(angles[i - 1]), PointAt(angles[i]));
+    std::optional<Region> r = chord.GetRegion(view, pick, nullptr);
+    if (!r) continue;
+    if (result) result->Union(*r);
+    else result = std::move(r);
+  }
+  return result;
+}
+
+DeviceRect DrawArc::GetBoundingRect(DrawView& view) { return BoundingRectOf(view, GetRegion(view, false, nullptr), 0); }
+
+std::string DrawArc::GetDescription() const {
+  char text[256];
+  std::snprintf(text, sizeof text, ":  %.2f/%.2f/%2.f   %.2f;%.2f;%.2f", Center.x, Center.y, Center.z, Radius,
+                StartAngle, EndAngle);
+  return theApp().GetText(364) + text;
+}
+
+void DrawArc::DrawGrips(DrawView& view, DrawDevice& device) {
+  auto grip = [&](const Pt& p) { view.DrawGrip(device, view.WorldToScreen(p, true), false); };
+  if (StartAngle < 1e-9 && EndAngle > 0.0) grip(Extremes[0]);
+  for (int i = 1; i < 4; ++i)
+    if (StartAngle < 90.0 * i && 90.0 * i < EndAngle) grip(Extremes[i]);
+  if (StartAngle != EndAngle) {
+    grip(StartPoint);
+    grip(EndPoint);
+  }
+}
+
+Pt DrawArc::SnapEndPoint(DevicePoint cursor, bool& found) {
+  const DrawView* view = ActiveView();
+  if (!view || StartPoint == EndPoint) return SnapDefault(cursor, found);
+  found = true;
+  const long long ds = SquaredDistance(view->WorldToScreen(StartPoint, true), cursor);
+  const long long de = SquaredDistance(view->WorldToScreen(EndPoint, true), cursor);
+  return de < ds ? EndPoint : StartPoint;
+}
+
+Pt DrawArc::SnapMidPoint(DevicePoint cursor, bool& found) {
+  if (StartPoint == EndPoint) return SnapDefault(cursor, found);
+  found = true;
+  double sweep = EndAngle - StartAngle;
+  if (sweep < 0.0) sweep += 360.0;  // through 0°
+  return PointAt(DegToRad(StartAngle + sweep / 2.0));
+}
+
+Pt DrawArc::SnapCenter(DevicePoint cursor, bool& found) {
+  found = true;
+  return Center;
+}
+
+Pt DrawArc::SnapQuadrant(DevicePoint cursor, bool& found) {
+  const DrawView* view = ActiveView();
+  if (!view) return SnapDefault(cursor, found);
+  found = true;
+  int best = 0;
+  long long bestDistance = SquaredDistance(view->WorldToScreen(Extremes[0], true), cursor);
+  for (int i = 1; i < 4; ++i) {
+    const long long d = SquaredDistance(view->WorldToScreen(Extremes[i], true), cursor);
+    if (d < bestDistance) {
+      best = i;
+      bestDistance = d;
+    }
+  }
+  return Extremes[best];
+}
+
+Pt DrawArc::SnapNearest(DevicePoint cursor, const Pt& reference, bool& found) {
+  const DrawView* view = ActiveView();
+  const Pt quadrant = SnapQuadrant(cursor, found);
+  if (!view) return quadrant;
+  auto distance = [&](const Pt& p) { return SquaredDistance(view->WorldToScreen(p, true), cursor); };
+  Pt best = EndPoint;
+  if (distance(best) > distance(StartPoint)) best = StartPoint;
+  if (distance(best) > distance(quadrant)) best = quadrant;
+  return best;
+}
+
+void DrawArc::WriteText(TextWriter& out) {
+  out << "DrawArc" << "  ";
+  Center.WriteText(out);
+  out << Radius << "  " << StartAngle << "  " << EndAngle << "  " << phiXX << "  " << phiYY << "  " << phiZZ
+      << "  ";
+  DrawObj::WriteText(out);
+}
+
+void DrawArc::ReadText(TextStream& in) {
+  Center.ReadText(in);
+  in >> Radius >> StartAngle >> EndAngle >> phiXX >> phiYY >> phiZZ;
+  if (std::fabs(EndAngle) < 1e-4) EndAngle = 360.0;
+  DrawObj::ReadText(in);
+  Recalculate(Radius);
+}
+
+void DrawArc::WriteDxf(DxfWriter& out) {
+  const ::Layer* layer = GetDxfLayer();
+  if (!layer) return;
+  WriteDxfEntityHead(out, "ARC", *layer, true);
+  out.Group(100, "AcDbCircle");
+  out.Group(10, Center.x * 1000.0);  // m to mm
+  out.Group(20, Center.y * 1000.0);
+  out.Group(30, Center.z * 1000.0);
+  out.Group(40, Radius * 1000.0);
+  out.Group(100, "AcDbArc");
+  const double start = NormalizeOnce(StartAngle);
+  out.Group(50, std::fabs(start) < 1e-4 || std::fabs(start - 360.0) < 1e-4 ? 0.0 : start);
+  const double end = NormalizeOnce(EndAngle);
+  if (end > 359.9999) out.Group(51, "359.9999");  // a full turn
+  else out.Group(51, std::fabs(end) < 1e-4 ? 0.0 : end);
+}

@@ -1,0 +1,144 @@
+#include "drawing/DrawPoint.h"
+
+#include <cstdio>
+#include <typeinfo>
+
+#include "app/MONTAK.h"
+#include "app/TextFile.h"
+#include "drawing/DrawDoc.h"
+#include "drawing/DrawView.h"
+#include "drawing/DxfWriter.h"
+#include "drawing/Layer.h"
+
+DrawPoint::DrawPoint(const DrawPoint& o) : DrawObj(o), Point(o.Point), Mode(o.Mode) {}
+
+DrawPoint& DrawPoint::operator=(const DrawPoint& o) {
+  DrawObj::operator=(o);
+  Point = o.Point;
+  Mode = o.Mode;
+  return *this;
+}
+
+void DrawPoint::CopyFrom(const DrawObj& other) {
+  DrawObj::operator=(other);
+  if (typeid(other) == typeid(DrawPoint)) {
+    Point = static_cast<const DrawPoint&>(other).Point;
+    Mode = static_cast<const DrawPoint&>(other).Mode;
+  }
+}
+
+DrawPoint::Marker DrawPoint::MarkerOf() const {
+  const int mode = Mode >= 0 && Mode <= 19 ? Mode : 0;
+  const int group = mode / 5;  // 0 plain, 1 circle, 2 square, 3 circle and square
+  const int mark = mode % 5;   // 0 dot, 1 none, 2 plus, 3 cross, 4 tick
+  Marker m;
+  m.strokes = mark == 1 ? 0 : mark == 2 || mark == 3 ? 2 : mark == 4 && group >= 2 ? 2 : 1;
+  m.square = group >= 2;
+  m.circle = group == 1 || group == 3;
+  return m;
+}
+
+void DrawPoint::BuildMarker(double h) {
+  for (DrawLine& s : Strokes) {
+    s.CopyAttributes(*this);
+    s.SetPoints(Point, Point);
+  }
+  Circle.CopyAttributes(*this);
+  Circle.SetCenter(Point);
+  Circle.Recalculate(h);
+
+  const int mode = Mode >= 0 && Mode <= 19 ? Mode : 0;
+  const int group = mode / 5, mark = mode % 5;
+  const double x = Point.x, y = Point.y, z = Point.z;
+  // Plus and cross reach twice as far inside a circle or a square.
+  const double k = group == 0 ? h : 2.0 * h;
+  if (mark == 2) {
+    Strokes[0].SetPoints(Pt(x, y + k, z), Pt(x, y - k, z));
+    Strokes[1].SetPoints(Pt(x - k, y, z), Pt(x + k, y, z));
+  } else if (mark == 3) {
+    Strokes[0].SetPoints(Pt(x - k, y + k, z), Pt(x + k, y - k, z));
+    Strokes[1].SetPoints(Pt(x - k, y - k, z), Pt(x + k, y + k, z));
+  } else if (mark == 4) {
+    if (group >= 2) Strokes[1].SetPoints(Pt(x, y + h, z), Point);  // the square's tick
+    else Strokes[0].SetPoints(Point, Pt(x, y + h, z));
+  }
+  if (group >= 2) {
+    Strokes[2].SetPoints(Pt(x - h, y - h, z), Pt(x + h, y - h, z));
+    Strokes[3].SetPoints(Pt(x + h, y - h, z), Pt(x + h, y + h, z));
+    Strokes[4].SetPoints(Pt(x - h, y + h, z), Pt(x + h, y + h, z));
+    Strokes[5].SetPoints(Pt(x - h, y - h, z), Pt(x - h, y + h, z));
+  }
+}
+
+void DrawPoint::Draw(DrawView& view, DrawDevice& device) {
+  // Half size: 0.5 mm on paper, N × 0.001 × 0.5 m in the model (N = 1 without a document).
+  const DrawDoc* doc = view.GetDocument();
+  BuildMarker((doc ? doc->GetDrawingScale() : 1.0) * 0.001 * 0.5);
+  const Marker m = MarkerOf();
+  for (int i = 0; i < m.strokes; ++i) Strokes[i].Draw(view, device);
+  if (m.square)
+    for (int i = 2; i < 6; ++i) Strokes[i].Draw(view, device);
+  if (m.circle) Circle.Draw(view, device);
+}
+
+std::optional<Region> DrawPoint::GetRegion(DrawView& view, bool pick, const DevicePoint* point) {
+  std::optional<Region> result;
+  auto join = [&](DrawObj& child) {
+    child.CopyAttributes(*this);
+    std::optional<Region> r = child.GetRegion(view, pick, nullptr);
+    if (!r) return;
+    if (result) result->Union(*r);
+    else result = std::move(r);
+  };
+  for (DrawLine& s : Strokes) join(s);
+  join(Circle);
+  return result;
+}
+
+DeviceRect DrawPoint::GetBoundingRect(DrawView& view) {
+  return BoundingRectOf(view, GetRegion(view, false, nullptr), 2 * GripSize());
+}
+
+std::unique_ptr<DrawObj> DrawPoint::CreateMovedCopy(const Pt& offset) const {
+  auto copy = std::make_unique<DrawPoint>(*this);
+  copy->Move(offset);
+  return copy;
+}
+
+std::string DrawPoint::GetDescription() const {
+  const char* format = theApp().GuiLanguage == 1 ? "Punkt:  %.2f,%.2f,%2.f" : "Point:  %.2f,%.2f,%2.f";
+  char text[128];
+  std::snprintf(text, sizeof text, format, Point.x, Point.y, Point.z);
+  return text;
+}
+
+void DrawPoint::DrawGrips(DrawView& view, DrawDevice& device) {
+  view.DrawGrip(device, view.WorldToScreen(Point, true), false);
+}
+
+Pt DrawPoint::SnapEndPoint(DevicePoint cursor, bool& found) {
+  found = true;
+  return Point;
+}
+
+void DrawPoint::WriteText(TextWriter& out) {
+  out << "DrawPoint" << "  " << Mode << "  ";
+  Point.WriteText(out);
+  DrawObj::WriteText(out);
+}
+
+void DrawPoint::ReadText(TextStream& in) {
+  in >> Mode;
+  Point.ReadText(in);
+  DrawObj::ReadText(in);
+}
+
+void DrawPoint::WriteDxf(DxfWriter& out) {
+  const ::Layer* layer = GetDxfLayer();
+  if (!layer) return;
+  WriteDxfEntityHead(out, "POINT", *layer, true);
+  out.Group(100, "AcDbPoint");
+  out.Group(10, Point.x * 1000.0);  // m to mm
+  out.Group(20, Point.y * 1000.0);
+  out.Group(30, Point.z * 1000.0);
+}

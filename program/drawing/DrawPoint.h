@@ -1,0 +1,59 @@
+#pragma once
+// A model point drawn as a marker chosen by Mode (0 to 19): strokes, a square and a circle
+// 1 mm across on paper at every drawing scale. The marker's children are rebuilt on every
+// draw and are not copied, compared or stored.
+#include <array>
+
+#include "drawing/DrawArc.h"
+#include "drawing/DrawLine.h"
+
+class DrawPoint : public DrawObj {
+public:
+  DrawPoint() = default;
+  DrawPoint(const DrawPoint& other);
+  DrawPoint& operator=(const DrawPoint& other);
+  // Attributes and Point (Mode is not compared).
+  bool operator==(const DrawPoint& other) const { return IsEqual(other) && Point == other.Point; }
+
+  void SetPoint(const Pt& p) { Point = p; }
+  // Sets the strokes and the circle for the marker of Mode with half size h (m).
+  void BuildMarker(double h);
+
+  void CopyFrom(const DrawObj& other) override;
+  Pt GetMaxPoint(const DrawView* view) override { return Project(view, Point); }
+  Pt GetMinPoint(const DrawView* view) override { return Project(view, Point); }
+  std::unique_ptr<DrawObj> CreateMovedCopy(const Pt& offset) const override;
+  void Move(const Pt& offset) override { Point.Move(offset); }
+  void Rotate(int axis, const Pt& centre, double angle) override { Point.Rotate(axis, centre, angle); }
+  void Mirror(const Pt& a, const Pt& b) override { Point.Mirror(a, b); }
+  void Scale(const Pt& base, double fx, double fy, double fz) override { Point.Scale(base, fx, fy, fz); }
+  DeviceRect GetBoundingRect(DrawView& view) override;
+  // The union of the marker children's regions as the last draw left them.
+  std::optional<Region> GetRegion(DrawView& view, bool pick, const DevicePoint* point) override;
+  std::string GetDescription() const override;
+  void Draw(DrawView& view, DrawDevice& device) override;
+  void DrawGrips(DrawView& view, DrawDevice& device) override;
+  Pt SnapEndPoint(DevicePoint cursor, bool& found) override;
+  Pt SnapNode(DevicePoint cursor, bool& found) override { return SnapEndPoint(cursor, found); }
+  Pt SnapInsertion(DevicePoint cursor, bool& found) override { return SnapEndPoint(cursor, found); }
+  Pt SnapNearest(DevicePoint cursor, const Pt& reference, bool& found) override { return SnapEndPoint(cursor, found); }
+  // [POINTS] record: "DrawPoint", Mode, Point, the attribute part.
+  void ReadText(TextStream& in) override;
+  void WriteText(TextWriter& out) override;
+  // POINT entity (the point only, not its marker), in mm.
+  void WriteDxf(DxfWriter& out) override;
+
+  Pt Point;
+  int Mode = 0;  // 0 dot, 1 none, 2 plus, 3 cross, 4 tick, +5 circle, +10 square, +15 both
+  std::array<DrawLine, 6> Strokes;  // 0, 1: the marks; 2 to 5: the square
+  DrawArc Circle;
+
+private:
+  // Which of the strokes and whether the circle the marker of Mode shows.
+  struct Marker {
+    int strokes = 0;     // strokes 0 … strokes − 1 of the marks
+    bool square = false;
+    bool circle = false;
+  };
+  Marker MarkerOf() const;
+};

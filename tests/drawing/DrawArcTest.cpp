@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/TextFile.h"
+#include "drawing/DrawArc.h"
+#include "DrawFixture.h"
+#include "PtAssert.h"
+
+namespace {
+
+class DrawArcTest : public DrawFixture {
+protected:
+  // An arc of radius 1 m (100 pixels) about the origin.
+  DrawArc MakeArc(double start, double end) {
+    DrawArc a;
+    a.Doc = &doc;
+    a.SetStartAngle(start);
+    a.SetEndAngle(end);
+    a.SetCenter(Pt());
+    a.Recalculate(1.0);
+    return a;
+  }
+  // Model point at the angle (degrees) on the unit circle.
+  static Pt At(double degrees) { return Pt(std::cos(DegToRad(degrees)), std::sin(DegToRad(degrees)), 0.0); }
+};
+
+}  // namespace
+
+TEST_F(DrawArcTest, RecalculateGivesDerivedPoints) {
+  DrawArc a;
+  a.SetCenter(Pt(1, 2, 0));
+  a.Recalculate(0.5);
+  ExpectNear(a.StartPoint, Pt(1.5, 2, 0));
+  ExpectNear(a.EndPoint, Pt(1.5, 2, 0), 1e-12);
+  ExpectNear(a.Extremes[0], Pt(1.5, 2, 0));
+  ExpectNear(a.Extremes[1], Pt(1, 2.5, 0));
+  ExpectNear(a.Extremes[2], Pt(0.5, 2, 0));
+  ExpectNear(a.Extremes[3], Pt(1, 1.5, 0));
+  // Tilted by pi/2 about x, the local y axis is the world's z.
+  a.phiXX = kHalfPi;
+  a.Recalculate(0.5);
+  ExpectNear(a.Extremes[1], Pt(1, 2, 0.5), 1e-12);
+}
+
+TEST_F(DrawArcTest, AngleNormalisation) {
+  struct Case { bool start; double in, stored; };
+  const Case cases[] = {
+      {false, 0, 360}, {false, -90, 270}, {false, 360, 360}, {false, 800, 440},
+      {true, 370, 10}, {true, -400, -40}, {true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    DrawArc a;
+    if (c.start) a.SetStartAngle(c.in);
+    else a.SetEndAngle(c.in);
+    EXPECT_EQ(c.start ? a.StartAngle : a.EndAngle, c.stored) << c.in;
+  }
+}
+
+TEST_F(DrawArcTest, DxfArcEntity) {
+  DrawArc a = MakeArc(30, 120);
+  a.Center = Pt(1, 2, 0.5);
+  DxfWriter out;
+  a.WriteDxf(out);
+  const std::vector<std::pair<int, std::string>> want = {
+      {0, "ARC"},          {100, "AcDbEntity"},  {8, "Layer0"},          {6, "BYLAYER"},     {62, "256"},
+      {100, "AcDbCircle"}, {10, "1000.000000"},  {20, "2000.000000"},    {30, "500.000000"}, {40, "1000.000000"},
+      {100, "AcDbArc"},    {50, "30.000000"},    {51, "120.000000"}};
+  EXPECT_EQ(DxfPairs(out), want);
+  // A full circle: 0 to 359.9999.
+  DxfWriter full;
+  MakeArc(0, 360).WriteDxf(full);
+  EXPECT_EQ(DxfValues(full, 50), std::vector<std::string>{"0.000000"});
+  EXPECT_EQ(DxfValues(full, 51), std::vector<std::string>{"359.9999"});
+}
+
+TEST_F(DrawArcTest, DrawsChordsCutAtTheEnds) {
+  // A full circle: the 32-gon.
+  MakeArc(0, 360).Draw(view, device);
+  EXPECT_EQ(view.lines.size(), 32u);
+
+  // 300° to 60° through 0°: multiples of 11.25° from 303.75° to 416.25° lie inside, 12 chords.
+  view.lines.clear();
+  DrawArc through = MakeArc(300, 60);
+  through.Draw(view, device);
+  ASSERT_EQ(view.lines.size(), 12u);
+  ExpectNear(view.lines.front().a, At(300), 1e-12);
+  ExpectNear(view.lines.front().b, At(303.75), 1e-12);
+  ExpectNear(view.lines.back().a, At(416.25), 1e-12);
+  ExpectNear(view.lines.back().b, At(60), 1e-12);
+
+  // An arc within one step is one chord from its start to its end, never past it.
+  view.lines.clear();
+  MakeArc(1, 3).Draw(view, device);
+  ASSERT_EQ(view.lines.size(), 1u);
+  ExpectNear(view.lines[0].a, At(1), 1e-12);
+  ExpectNear(view.lines[0].b, At(3), 1e-12);
+}
+
+TEST_F(DrawArcTest, RegionCoversOnlyTheArc) {
+  DrawArc a = MakeArc(100, 170);
+  const std::optional<Region> r = a.GetRegion(view, true, nullptr);
+  ASSERT_TRUE(r);
+  // Device point of the model point at 135°: (−70.7, −70.7) → (−71, −71).
+  EXPECT_TRUE(r->Contains({-71, -71}));
+  // The point at 0° (100, 0) and at 270° (0, 100) are not part of the arc.
+  EXPECT_FALSE(r->Contains({100, 0}));
+  EXPECT_FALSE(r->Contains({0, 100}));
+  // The chords reach from 100° to 170°, no farther than the hit band beyond.
+  const DeviceRect box = r->BoundingBox();
+  EXPECT_GE(box.left, -98 - 6);   // x at 170°: −98.5
+  EXPECT_LE(box.right, -17 + 6);  // x at 100°: −17.4
+}
+
+TEST_F(DrawArcTest, CopyRebuildsItsPlane) {
+  DrawArc a = MakeArc(0, 90);
+  a.SetCenter(Pt(2, 0, 0));
+  const DrawArc copy(a);
+  ExpectNear(copy.LocalRcs.Origin, Pt(2, 0, 0));
+  DrawArc assigned;
+  assigned = a;
+  EXPECT_EQ(assigned.GetRegion(view, false, nullptr)->BoundingBox(), a.GetRegion(view, false, nullptr)->BoundingBox());
+}
+
+TEST_F(DrawArcTest, Snaps) {
+  DrawArc a = MakeArc(300, 60);
+  bool found = false;
+  // Middle of 300° + 120°/2 = 360°: the point at 0°.
+  ExpectNear(a.SnapMidPoint({0, 0}, found), At(0), 1e-12);
+  EXPECT_TRUE(found);
+  ExpectNear(a.SnapCenter({0, 0}, found), Pt());
+  // Near the device point of 60° (50, −87).
+  ExpectNear(a.SnapEndPoint({48, -85}, found), At(60), 1e-12);
+  // Quadrant: the extreme at 90° (0, −100) is nearest to (10, −90).
+  ExpectNear(a.SnapQuadrant({10, -90}, found), At(90), 1e-12);
+  // A full circle has no end points: the default snap.
+  DrawArc full = MakeArc(0, 360);
+  found = true;
+  full.SnapEndPoint({100, 0}, found);
+  EXPECT_FALSE(found);
+}
+
+TEST_F(DrawArcTest, RecordRoundTrip) {
+  DrawArc a = MakeArc(30, 120);
+  a.Center = Pt(1, 2, 3);
+  a.Radius = 0.25;
+  TextWriter out;
+  a.WriteText(out);
+  EXPECT_EQ(out.Text(),
+            "DrawArc  1.000000 2.000000 3.000000 0.250000  30.000000  120.000000  0.000000  0.000000  0.000000  "
+            "Layer0  TextStyle  DimStyle001  -1  1.000000  -1  -1\r\n");
+  TextStream in;
+  in.OpenText(out.Text());
+  std::string tag;
+  in >> tag;
+  DrawArc back;
+  back.Doc = &doc;
+  back.ReadText(in);
+  back.DimStyle = a.DimStyle;
+  EXPECT_TRUE(back == a);
+  ExpectNear(back.StartPoint, Pt(1 + 0.25 * std::cos(DegToRad(30)), 2 + 0.25 * std::sin(DegToRad(30)), 3), 1e-12);
+}
