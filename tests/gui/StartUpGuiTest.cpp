@@ -35,11 +35,20 @@ void Click(wxWindow* w) {
 
 }  // namespace
 
-TEST(StartUpGui, MainWindowAppearsTitledWithSplashAndClosesCleanly) {
-  StoreRibbonMode(true);
-  WxStartupHost host;
-  ASSERT_TRUE(theApp().InitInstance({"-en"}, host));
-  wxWeakRef<CMainFrame> frame = host.GetMainFrame();
+// Runs the start-up with the program's windows, in ribbon or classic mode.
+class StartUpGui : public ::testing::Test {
+protected:
+  void TearDown() override { ResetApp(); }
+  wxWeakRef<CMainFrame> Start(const std::vector<std::string>& args, bool ribbon) {
+    StoreRibbonMode(ribbon);
+    EXPECT_TRUE(theApp().InitInstance(args, host_));
+    return host_.GetMainFrame();
+  }
+  WxStartupHost host_;
+};
+
+TEST_F(StartUpGui, MainWindowAppearsTitledWithSplashAndClosesCleanly) {
+  wxWeakRef<CMainFrame> frame = Start({"-en"}, true);
   ASSERT_TRUE(frame);
   EXPECT_EQ(frame->GetTitle().utf8_string(), "MONTAK\xC2\xAE Design");
   EXPECT_TRUE(frame->IsShown());
@@ -56,14 +65,10 @@ TEST(StartUpGui, MainWindowAppearsTitledWithSplashAndClosesCleanly) {
   EXPECT_FALSE(frame);
   EXPECT_FALSE(splash);
   EXPECT_EQ(theApp().ExitInstance(), 0);
-  ResetApp();
 }
 
-TEST(StartUpGui, ClassicModeShowsMainWindowWhenSplashIsClicked) {
-  StoreRibbonMode(false);
-  WxStartupHost host;
-  ASSERT_TRUE(theApp().InitInstance({"-de"}, host));
-  wxWeakRef<CMainFrame> frame = host.GetMainFrame();
+TEST_F(StartUpGui, ClassicModeShowsMainWindowWhenSplashIsClicked) {
+  wxWeakRef<CMainFrame> frame = Start({"-de"}, false);
   ASSERT_TRUE(frame);
   EXPECT_FALSE(frame->IsShown());
   wxWeakRef<IntroDlg> splash = frame->GetSplash();
@@ -75,19 +80,14 @@ TEST(StartUpGui, ClassicModeShowsMainWindowWhenSplashIsClicked) {
   frame->Close(true);
   Settle();
   EXPECT_FALSE(frame);
-  ResetApp();
 }
 
-TEST(StartUpGui, InitOnlyRunClosesTheMainWindow) {
-  StoreRibbonMode(true);
-  WxStartupHost host;
-  ASSERT_TRUE(theApp().InitInstance({"-init"}, host));
-  wxWeakRef<CMainFrame> frame = host.GetMainFrame();
+TEST_F(StartUpGui, InitOnlyRunClosesTheMainWindow) {
+  wxWeakRef<CMainFrame> frame = Start({"-init"}, true);
   ASSERT_TRUE(frame);
   EXPECT_EQ(frame->GetSplash(), nullptr);
   Settle();
   EXPECT_FALSE(frame);
-  ResetApp();
 }
 
 TEST(Splash, ClosesOnlyOnceCatalogLoadedAndTimePassed) {
