@@ -139,7 +139,11 @@ void CJoint::SelectElement(int /*flag*/, int /*dsIndex*/, int /*eIndex*/) { Take
 bool CJoint::TakeElement(int type) { return TakeElement(type, GetDefaultElementName(type)); }
 
 bool CJoint::TakeElement(int type, const std::string& fallbackName) {
-  const Montak* found = FindElement(type, Element.ds, Element.e, Element.GetLs());
+  return TakeElement(type, Element.ds, Element.e, fallbackName);
+}
+
+bool CJoint::TakeElement(int type, double ds, double e, const std::string& fallbackName) {
+  const Montak* found = FindElement(type, ds, e, Element.GetLs());
   if (!found) found = theApp().FindElementByName(fallbackName, type);
   if (!found) return false;
   const Montak taken = *found;  // found may be the joint's own element
@@ -167,10 +171,12 @@ const Montak* CJoint::FindElement(int type, double ds, double e, double lapLengt
       const double height = w->CheckLsRange(lapLength, outOfRange);
       if (outOfRange && std::fabs(w->B - height) > 0.001) continue;
     }
-    if (w->CheckLimits(this, true) == "OK") return w;
+    if (CheckCandidate(*w) == "OK") return w;
   }
   return nullptr;
 }
+
+std::string CJoint::CheckCandidate(const Montak& element) const { return element.CheckLimits(this, true); }
 
 void CJoint::Design() {
   LayoutElements();

@@ -20,6 +20,7 @@
 #include "model/QSRS.h"
 
 class Material;
+class Pt;
 class TextStream;
 class TextWriter;
 struct PartialFactors;
@@ -180,13 +181,37 @@ public:
                                double& x, double& omega) const;
 
   // --- Shear-reinforcement design ---
-  // cot θ of the QSR design (stored in the QSR options inside the B2 range 0.2 to 0.4 m).
+  // cot θ of the QSR design, also stored as the program-wide CotThetaQSR (1.0 outside the
+  // B2 range 0.2 to 0.4 m).
   double GetCotThetaQSR(const Montak* element) const;
   // Required asw in m²/m: 0 when none is needed, −1 when vEd exceeds the maximum resistance.
   virtual double GetRequiredAsw(const Montak* element, const QSRS* shearElement,
                                 bool provided) const;
+  // QSR elements (kind 4) and bars (kind 1) against the shear-force line: true when a
+  // design was found or none is needed.
   bool DesignShearQSR();
   bool DesignShearBars();
+  // Length from the start of the joint over which vEd exceeds vRd,c, for the systems that
+  // design against the shear-force line; else 0.
+  double GetShearReinfLength() const;
+  // Position of shear piece i along the joint (m).
+  double GetShearReinfPosition(int i) const;
+  // Where the drawings put the shear-force diagram below the section.
+  Pt GetShearDiagramOrigin() const;
+  // Result texts in the interface language. Those named after a field are kept in it
+  // (QsrCountText, Qsr2Text, Qsr3Text, QsrDesignText, BarCountText, BarAreaText);
+  // GetBarAreaText also sets BarLineCount.
+  std::string GetQSRCountText(bool withDesign);
+  std::string GetQSR2Text();
+  std::string GetQSR3Text();
+  std::string GetQSRSpacingText() const;
+  std::string GetQSRDesignText(bool withDetail);
+  std::string GetQSRResultText();
+  std::string GetBarCountText();
+  std::string GetBarSpacingText() const;
+  std::string GetBarLayoutText() const;
+  std::string GetBarAreaText();
+  std::string GetBarResultText();
 
   // --- System ---
   int GetType() const override { return 0; }
@@ -283,6 +308,11 @@ protected:
   // the element found is copied with its full name. False (joint unchanged) when neither exists.
   bool TakeElement(int type, const std::string& fallbackName);
   bool TakeElement(int type);  // with the default element name of the type
+  // The same search for the bar diameter ds and spacing e given.
+  bool TakeElement(int type, double ds, double e, const std::string& fallbackName);
+  // The check that decides whether a catalog element fits the joint in the element search:
+  // Montak::CheckLimits with the full check.
+  virtual std::string CheckCandidate(const Montak& element) const;
 
   // The element box centred in member 2, kept off the faces by the smallest covers.
   double GetCentredElementPosition(const Montak* element, double& second) const;
@@ -296,3 +326,5 @@ protected:
 // Systems with a wall (1, 2, 3, 5, 7) and the wall–wall systems (1, 2).
 bool IsWallJoint(int systemCode);
 bool IsWallWallJoint(int systemCode);
+// Strut factor cot θ of the bar design.
+double GetCotThetaBars();

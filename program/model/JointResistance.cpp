@@ -152,8 +152,10 @@ double CJoint::GetShearReinfResistance(const Montak* element, const QSRS* shearE
     case 2:
       return asw * fyd * z * 1000.0;  // vRd,asw = asw · fyd · z
     case 1: {
+      // Without a valid bar design there is no reinforcement to resist anything.
+      if (!BarValid) return 0.0;
       double a = 0.0;
-      if (provided && BarValid) {
+      if (provided) {
         if (BarS > 0.00001 && BarSQ > 0.00001) a = BarDs * BarDs * kPi / 4.0 / BarS / BarSQ;
       } else {
         a = GetRequiredAsw(element, nullptr, false);
@@ -163,6 +165,7 @@ double CJoint::GetShearReinfResistance(const Montak* element, const QSRS* shearE
     case 3:
       return GetMaxShearResistance(element);  // sized for vRd,max
     case 4: {
+      if (!QsrValid) return 0.0;  // no valid QSR design: nothing resists
       const double a = GetRequiredAsw(element, shearElement, false);
       if (std::fabs(a) < 0.00001) return 0.0;
       if (provided) return ShearElements[0].GetShearResistance(z, fyd);
@@ -293,12 +296,12 @@ double CJoint::DesignBending(const Montak* element, double& as2, double& muEds, 
   } else {
     const double MEds = std::fabs(M) - zs * N;  // moment about the tension layer
     if (MEds < 0.0) N = -N;
-    muEds = std::fabs(MEds) * 0.001 / (d * d * f.AlphaCC * fcd);            // μEds
+    muEds = std::fabs(MEds) * 0.001 / (d * d * fcd);  // μEds = |MEds| / (d² fcd'), fcd' holds αcc
     const double muLim = (1.0 - 0.416 * xiLim) * 0.688 / f.AlphaCC * xiLim;  // μlim
     if (muEds <= muLim) {
       omega = 1.0 - std::sqrt(1.0 - 2.0 * muEds);
       as2 = 0.0;
-      as1 = std::max(0.0, (omega * f.AlphaCC * fcd * d + N * 0.001) / fydRed * 10000.0);
+      as1 = std::max(0.0, (omega * fcd * d + N * 0.001) / fydRed * 10000.0);  // (ω fcd' d + N) / fyd.red
       x = omega / 0.807 * d;
     } else {
       as1 = as2 = -100.0;

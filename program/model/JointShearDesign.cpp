@@ -1,20 +1,88 @@
 // The shear reinforcement of the member that holds the element box: its strut factor,
-// the reinforcement it needs, and the designs with QSR elements or bars.
+// the reinforcement it needs, the designs with QSR elements or bars, and their result texts.
 #include <algorithm>
 #include <cmath>
 
 #include "app/MONTAK.h"
+#include "app/NumberFormat.h"
 #include "model/Joint.h"
 #include "model/JointFormulas.h"
 #include "model/Material.h"
 
+namespace {
+
+// Language texts of the results.
+constexpr unsigned kTextNoQsrDesign = 204;
+constexpr unsigned kTextNoBarDesign = 235;
+constexpr unsigned kTextPerMetre = 254;
+constexpr unsigned kTextTransverseSpacing = 255;
+
+const char* const kFiveBlanks = "     ";
+const char* const kNoReinforcementNeeded = "vEd.max < vRd.c";
+const char* const kThinMember = " B2 < 200 mm";
+
+// Bar diameters of the bar design, in mm, in the order they are tried.
+constexpr int kBarDiameters[] = {8, 10, 12, 14, 16};
+
+// Largest anchor or bar diameter for a member of thickness B2: 4 · √(B2 in cm) mm, in m.
+double LargestShearDiameter(double B2) { return 4.0 * std::sqrt(100.0 * B2) * 0.001 - 0.00001; }
+
+// ρw,min = 0.16 · fctm / fyk2 · 0.6 (area of reinforcement per area of concrete)
+double MinShearReinforcementRatio(const Material& concrete, const Material& steel) {
+  if (!(steel.Fyk2 > 0.0)) return 0.0;
+  return 0.16 * concrete.GetFctm() / steel.Fyk2 * 0.6;
+}
+
+// A length in whole millimetres as the texts show it: × 1000, rounded to three decimals,
+// then cut.
+std::string Millimetres(double x) { return FormatInt(static_cast<int>(std::trunc(Round3(x * 1000.0, true)))); }
+
+// Elements in one line of n anchors mixing two- and three-anchor elements. The table
+// covers up to 21 anchors; beyond it, as many elements as cover the n anchors (its own rule
+// ⌈n/3⌉ carried on).
+int MixedLineElements(int n) { return n <= 21 ? CountQSRSRows(n, false, false) : (n + 2) / 3; }
+
+// Anchors (2 or 3) of element j in such a line: the first 3·count − n elements have two.
+int MixedLineAnchors(int j, int n) {
+  if (n <= 21) return GetTiledElementAnchors(j, n);
+  return j < 3 * MixedLineElements(n) - n ? 2 : 3;
+}
+
+// Walks the transverse spacings down from start in steps of 50 mm while the spacing before
+// the step lies above 'above'. Spacings are held in whole millimetres, so a spacing equal
+// to its limit is never lost to rounding drift. A free spacing above sQmax is passed over;
+// a given spacing is tried once. A spacing is the design when the reinforcement it gives
+// reaches the minimum ratio rhoMin and its resistance reaches vEd. lastTried gets every
+// spacing that is tried. Returns the design spacing, or 0 when none qualifies.
+template <class Ratio, class Resistance>
+double FindTransverseSpacing(double start, double above, double sQmax, bool given, double rhoMin,
+                             double vEd, Ratio ratio, Resistance resistance, double& lastTried) {
+  long mm = static_cast<long>(std::floor(start * 1000.0 + 1e-6));
+  while (mm / 1000.0 > above + 1e-9) {
+    mm -= 50;
+    const double g = mm / 1000.0;
+    if (!given && g > sQmax + 1e-9) continue;
+    lastTried = g;
+    if (ratio(g) >= rhoMin && resistance(g) >= vEd) return g;
+    if (given) break;
+  }
+  return 0.0;
+}
+
+}  // namespace
+
+double GetCotThetaBars() { return 1.0; }
+
 double CJoint::GetCotThetaQSR(const Montak* element) const {
-  if (B2 > 0.4001 || B2 < 0.1999) return 1.0;
-  // θ = 45° · (0.8 + 0.1 d / 0.2) − (2.3 − 1.15 d / 0.2), d to the layer at the cover
-  const double d = GetEffectiveDepth(element, true);
-  const double deg45 = std::atan(1.0) * 57.29577951308402;
-  const double theta = deg45 * (0.8 + 0.1 * d / 0.2) - (2.3 - 1.15 * d / 0.2);
-  const double cot = std::clamp(1.0 / std::tan(theta * 0.01745329251994278), 1.2, 4.0);
+  double cot = 1.0;
+  if (B2 <= 0.4001 && B2 >= 0.1999) {
+    // θ = 45° · (0.8 + 0.1 d / 0.2) − (2.3 − 1.15 d / 0.2), d to the layer at the cover
+    const double d = GetEffectiveDepth(element, true);
+    const double deg45 = std::atan(1.0) * 57.29577951308402;
+    const double theta = deg45 * (0.8 + 0.1 * d / 0.2) - (2.3 - 1.15 * d / 0.2);
+    cot = std::clamp(1.0 / std::tan(theta * 0.01745329251994278), 1.2, 4.0);
+  }
+  // Outside the range every reader of the program-wide value gets 1.0 too.
   theApp().QsrOptions.CotThetaQSR = cot;
   return cot;
 }
@@ -59,12 +127,296 @@ double CJoint::GetRequiredAsw(const Montak* element, const QSRS* shearElement, b
   return vEd * 0.001 / (z * cot * fyd);
 }
 
-bool CJoint::DesignShearQSR() {
-  // The QSR design is built on this joint model next; until then no design is found.
-  return false;
+double CJoint::GetShearReinfLength() const {
+  if (!UsesShearFunction()) return 0.0;
+  return theApp().g_shearFunction.GetLengthAbove(GetVRdc(&Element));
 }
 
+// ---------------------------------------------------------------------------------------
+// QSR design
+
+bool CJoint::DesignShearQSR() {
+  QsrAnchorCount = QsrElementsPerLine = QsrLineCount = 0;
+  QsrCount2PerLine = QsrCount3PerLine = QsrCount2Total = QsrCount3Total = 0;
+  QsrExtraAs = 0.0;
+  QsrCountText.clear();
+  Qsr2Text.clear();
+  Qsr3Text.clear();
+  QsrDesignText.clear();
+  const Material* concrete = GetConcrete();
+  const Material* steel = GetSteel();
+  if (ShearReinfType != 4 || !concrete || !steel) return false;
+
+  CMONTAKApp& app = theApp();
+  const Montak* element = &Element;
+  QsrValid = false;
+  ShearReinfLength = app.g_shearFunction.GetLengthAbove(GetVRdc(element));
+  if (ShearReinfLength < 0.00001) {
+    QsrValid = true;  // the concrete carries the shear force alone
+    return true;
+  }
+
+  const double clearHeight = B2 - cv2 - cv3;
+  const double dMax = LargestShearDiameter(B2);
+  const bool diameterGiven = std::fabs(SeldA) >= 0.00001;
+  const bool spacingGiven = sQ > 0.049;
+  const double cot = GetCotThetaQSR(element);  // also the factor QSRS::GetShearResistance reads
+  const double vEd = GetDesignShearForce();
+  const double z = GetLeverArm(element);
+  const double fyd = steel->GetFyd();
+  const double fck = concrete->Fck;
+  const double rhoMin = MinShearReinforcementRatio(*concrete, *steel);
+
+  bool found = false;
+  double g = 0.0;
+  for (const QSRS* candidate : app.QsrsCatalog) {
+    if (!candidate) continue;
+    QSRS m = *candidate;  // the catalog itself never changes
+    // The line rules know elements of two and three anchors.
+    if (m.AnchorCount != 2 && m.AnchorCount != 3) continue;
+    if (!m.Fits(clearHeight) || m.d > dMax) continue;
+    if (diameterGiven && std::fabs(SeldA - m.d) > 0.00001) continue;
+    if (m.s > m.GetMaxSpacing(B2, fck) + 0.00001) continue;
+
+    const double sQmax = m.GetMaxTransverseSpacing(B2, fck);
+    const double start = spacingGiven ? std::min(sQmax + 0.05, sQ + 0.05) : 0.55;
+    double lastTried = 0.0;
+    g = FindTransverseSpacing(
+        start, m.s + 0.05, sQmax, spacingGiven, rhoMin, vEd,
+        [&](double q) { return m.GetAreaPerLength(cot) / q; },
+        [&](double q) {
+          m.sQ = q;
+          return m.GetShearResistance(z, fyd);
+        },
+        lastTried);
+    if (!(g > 0.0)) continue;
+    m.sQ = g;
+
+    // Anchors along the shear-reinforcement length, and the elements of one line across it.
+    const double anchors = std::trunc((ShearReinfLength - m.s / 2.0 - 0.00001) / m.s) + 2.0;
+    if (anchors > 3.0 * kShearElementCount) continue;  // more than the ten places can hold
+    const int n = static_cast<int>(anchors);
+    const QSRS* partner =
+        m.AnchorCount == 2 ? app.FindQsrsCount3Partner(*candidate) : app.FindQsrsCount2Partner(*candidate);
+    const int perLine = partner ? MixedLineElements(n) : CountQSRSRows(n, m.AnchorCount == 2, m.AnchorCount == 3);
+    if (perLine > kShearElementCount) continue;  // the ten places cannot hold the line
+
+    QsrAnchorCount = n;
+    QsrElementsPerLine = perLine;
+    for (int j = 0; j < perLine; ++j) {
+      const int count = partner ? MixedLineAnchors(j, n) : m.AnchorCount;
+      QSRS place = count == m.AnchorCount ? m : *partner;
+      place.sQ = g;
+      SetQSRS(j, place);
+      ++(count == 2 ? QsrCount2PerLine : QsrCount3PerLine);
+    }
+    found = true;
+    break;
+  }
+
+  if (found) {
+    QsrValid = true;
+    QsrLineCount = static_cast<int>(std::trunc((g / 2.0 + Length) / g));
+    QsrCount2Total = QsrCount2PerLine * QsrLineCount;
+    QsrCount3Total = QsrLineCount * QsrCount3PerLine;
+  } else {
+    QsrCountText = app.GetText(kTextNoQsrDesign);
+  }
+  // Additional longitudinal reinforcement: cot θ · vEd / 2 / fyd, in m²/m
+  QsrExtraAs = cot * vEd * 0.5 * 0.001 / fyd;
+  if (B2 < 0.19999) QsrValid = false;  // the elements need a member of at least 0.2 m
+  return QsrValid;
+}
+
+// ---------------------------------------------------------------------------------------
+// Bar design
+
 bool CJoint::DesignShearBars() {
-  // The bar design is built on this joint model next; until then no design is found.
-  return false;
+  BarLineCount = BarCount = 0;
+  BarExtraAs = BarS = BarDs = BarSQ = 0.0;
+  BarCountText.clear();
+  BarAreaText.clear();
+  const Material* concrete = GetConcrete();
+  const Material* steel = GetSteel();
+  if (ShearReinfType != 1 || !concrete || !steel) return false;
+
+  const Montak* element = &Element;
+  BarValid = false;
+  ShearReinfLength = theApp().g_shearFunction.GetLengthAbove(GetVRdc(element));
+  if (ShearReinfLength < 0.00001) {
+    BarValid = true;  // the concrete carries the shear force alone
+    return true;
+  }
+
+  const double dMax = LargestShearDiameter(B2);
+  const bool diameterGiven = std::fabs(BarDsGiven) >= 0.00001;
+  const double sMax = GetMaxShearSpacing() + 0.00001;
+  const double sQmax = GetMaxTransverseSpacing();
+  const bool spacingGiven = sQ > 0.049;
+  const double start = spacingGiven ? std::min(sQmax + 0.05, sQ + 0.05) : 0.55;
+  const double vEd = GetDesignShearForce();
+  const double z = GetLeverArm(element);
+  const double fyd = steel->GetFyd();
+  const double rhoMin = MinShearReinforcementRatio(*concrete, *steel);
+
+  for (int dsMm : kBarDiameters) {
+    const double ds = dsMm / 1000.0;
+    if (diameterGiven && std::fabs(ds - BarDsGiven) > 0.00001) continue;
+    if (ds > dMax) break;
+    const double area = ds * ds * kPi / 4.0;  // one bar, m²
+    for (int n = 10; n >= 2; --n) {
+      const double s = n == 3 && B2 < 0.2199 ? 0.14 : n * 50 / 1000.0;
+      if (s > sMax) continue;
+      // asw = ds² π / 4 / s / sQ, vRd,s = asw · z · fyd
+      const double Q = FindTransverseSpacing(
+          start, s + 0.0499, sQmax, spacingGiven, rhoMin, vEd,
+          [&](double q) { return area / s / q; },
+          [&](double q) { return area / s / q * z * fyd * 1000.0; }, BarSQ);
+      if (!(Q > 0.0)) continue;
+      BarValid = true;
+      BarCount = static_cast<int>(std::trunc((ShearReinfLength - s / 2.0 - 0.001) / s)) + 2;
+      BarSQ = Q;
+      BarS = s;
+      BarDs = ds;
+      BarExtraAs = vEd * 0.5 * 0.001 / fyd;  // additional longitudinal reinforcement, m²/m
+      return true;
+    }
+  }
+  return false;  // BarSQ keeps the last spacing tried
+}
+
+// ---------------------------------------------------------------------------------------
+// Result texts
+
+std::string CJoint::GetQSR2Text() {
+  Qsr2Text.clear();
+  if (QsrValid && ShearElements[0].AnchorCount == 2) {
+    if (theApp().QsrOptions.bTiled)
+      Qsr2Text = FormatInt(QsrCount2PerLine) + " x " + ShearElements[0].GetDesignation(true, false, 0) + kFiveBlanks;
+    if (QsrLineCount == 0) Qsr2Text = kNoReinforcementNeeded;
+  }
+  return Qsr2Text;
+}
+
+std::string CJoint::GetQSR3Text() {
+  Qsr3Text.clear();
+  const QSRS* three = nullptr;
+  for (int i = 0; i < 3 && !three; ++i)
+    if (ShearElements[static_cast<std::size_t>(i)].AnchorCount == 3) three = &ShearElements[static_cast<std::size_t>(i)];
+  if (QsrValid && three) {
+    if (theApp().QsrOptions.bTiled)
+      Qsr3Text = FormatInt(QsrCount3PerLine) + " x " + three->GetDesignation(true, false, 0) + kFiveBlanks;
+    if (QsrLineCount == 0) Qsr3Text = kNoReinforcementNeeded;
+  }
+  return Qsr3Text;
+}
+
+std::string CJoint::GetQSRCountText(bool withDesign) {
+  if (!QsrValid) {
+    QsrCountText = theApp().GetText(kTextNoQsrDesign);
+    return QsrCountText;
+  }
+  std::string text;
+  if (theApp().QsrOptions.bTiled) {
+    if (QsrCount2PerLine > 0) text += GetQSR2Text();
+    if (QsrCount3PerLine > 0) text += GetQSR3Text();
+  } else {
+    text = "1 x " + ShearElements[0].GetDesignation(true, false, QsrAnchorCount) + kFiveBlanks;
+  }
+  if (QsrLineCount == 0)
+    text = kNoReinforcementNeeded;
+  else if (withDesign)
+    text += "\r\n" + GetQSRDesignText(false);
+  QsrCountText = text;
+  return QsrCountText;
+}
+
+std::string CJoint::GetQSRSpacingText() const {
+  if (!QsrValid || (QsrCount2PerLine < 1 && QsrCount3PerLine < 1)) return {};
+  return theApp().GetText(kTextTransverseSpacing) + " sQ = " + Millimetres(ShearElements[0].sQ) + " mm";
+}
+
+std::string CJoint::GetQSRDesignText(bool withDetail) {
+  QsrDesignText.clear();
+  if (!QsrValid || QsrLineCount == 0) return QsrDesignText;
+  const QSRS& first = ShearElements[0];
+  std::string text = "\xCE\xA3 ";  // Σ
+  if (theApp().QsrOptions.bTiled) {
+    if (QsrCount2Total > 0 && first.AnchorCount == 2)
+      text += FormatInt(QsrCount2Total) + " x " + first.GetDesignation(true, withDetail, 0);
+    if (QsrCount3Total > 0) {
+      const QSRS* three = nullptr;
+      for (int i = 0; i < 3 && !three; ++i)
+        if (ShearElements[static_cast<std::size_t>(i)].AnchorCount == 3) three = &ShearElements[static_cast<std::size_t>(i)];
+      if (QsrCount2Total > 0) text += " + ";
+      text += FormatInt(QsrCount3Total) + " x ";
+      if (three) text += three->GetDesignation(true, withDetail, 0);
+    }
+  } else {
+    text += FormatInt(QsrLineCount) + " x " + first.GetDesignation(true, withDetail, QsrAnchorCount);
+  }
+  // as.QSR = anchor area per s / sQ, in cm²/m
+  const double area = first.sQ > 0.0 ? first.GetAreaPerLength(1.0) / first.sQ * 10000.0 : 0.0;
+  text += ", as.QSR = " + FormatNumber(area, 2) + " cm\xC2\xB2/m" + kFiveBlanks;
+  QsrDesignText = text;
+  return QsrDesignText;
+}
+
+std::string CJoint::GetQSRResultText() {
+  if (!QsrValid) {
+    std::string text = theApp().GetText(kTextNoQsrDesign);
+    if (B2 < 0.19999) text += kThinMember;
+    return text;
+  }
+  std::string text;
+  if (!theApp().QsrOptions.bTiled) {
+    text += GetQSRCountText(false) + "\r\n";
+  } else {
+    if (QsrCount2PerLine > 0) text += GetQSR2Text() + "\r\n";
+    if (QsrCount3PerLine > 0) text += GetQSR3Text() + "\r\n";
+  }
+  if (QsrLineCount == 0) return kNoReinforcementNeeded;
+  return text + GetQSRSpacingText() + "\r\n" + GetQSRDesignText(false);
+}
+
+std::string CJoint::GetBarCountText() {
+  if (BarValid && BarCount > 0)
+    BarCountText = FormatInt(BarCount) + " \xC3\x98 " + Millimetres(BarDs) + " / " + Millimetres(BarS) + " (" +
+                   theApp().GetText(kTextPerMetre) + ")";
+  else if (BarValid)
+    BarCountText.clear();
+  else
+    BarCountText = theApp().GetText(kTextNoBarDesign) + (B2 < 0.19999 ? kThinMember : "");
+  return BarCountText;
+}
+
+std::string CJoint::GetBarSpacingText() const {
+  if (BarValid && BarCount < 1) return {};
+  return theApp().GetText(kTextTransverseSpacing) + " sQ = " + Millimetres(BarSQ) + " mm";
+}
+
+std::string CJoint::GetBarLayoutText() const {
+  if (!BarValid || BarCount < 1) return {};
+  // "n x Ø ds - length (1x s/2 / (n − 1)x s)": the plan drawing's label
+  return FormatInt(BarCount) + " x \xC3\x98" + Millimetres(BarDs) + " - " +
+         Millimetres((BarCount - 1) * BarS + BarS / 2.0) + " (1x" + Millimetres(BarS / 2.0) + "/" +
+         FormatInt(BarCount - 1) + "x" + Millimetres(BarS) + ")";
+}
+
+std::string CJoint::GetBarAreaText() {
+  BarAreaText.clear();
+  if (!BarValid || BarCount < 1 || !(BarS > 0.0) || !(BarSQ > 0.0)) return BarAreaText;
+  BarLineCount = static_cast<int>(std::trunc((0.5 * BarSQ + Length) / BarSQ));  // lines along the joint
+  const int dsMm = static_cast<int>(BarDs * 1000.0);                            // cut, not rounded
+  const double aswCm = BarDs * BarDs * kPi / 4.0 / BarS / BarSQ * 10000.0;      // asw in cm²/m
+  BarAreaText = "\xCE\xA3 " + FormatInt(BarLineCount * BarCount) + " \xC3\x98 " + FormatInt(dsMm) +
+                " , asw = " + FormatNumber(aswCm, 2) + " cm\xC2\xB2/m" + kFiveBlanks;
+  return BarAreaText;
+}
+
+std::string CJoint::GetBarResultText() {
+  if (BarValid && BarCount < 1) return kNoReinforcementNeeded;
+  std::string text = GetBarCountText();
+  if (BarValid && BarCount >= 1) text += "\r\n" + GetBarSpacingText() + "\r\n" + GetBarAreaText();
+  return text;
 }

@@ -1,3 +1,140 @@
 #include "model/JointWWA.h"
 
-CJointWWA::CJointWWA() = default;
+#include <algorithm>
+#include <cmath>
+
+#include "model/JointFormulas.h"
+#include "model/Material.h"
+
+namespace {
+// The connection angle of the bars, 90°.
+const double kSinAlpha = std::sin(kPi / 2.0);
+const double kCosAlpha = std::cos(kPi / 2.0);
+}  // namespace
+
+CJointWWA::CJointWWA() { CJointWWA::SelectElement(0, -1, -1); }
+
+void CJointWWA::SelectElement(int flag, int /*dsIndex*/, int /*eIndex*/) {
+  TakeElement(Perp ? (flag != 0 ? 6 : 11) : 26);
+}
+
+double CJointWWA::InterfaceShear(double c, double fctd, double mu, double sigma, double rho, double f,
+                                 double fydRed, double bi) {
+  return (c * fctd + mu * sigma + rho * f * fydRed * (1.2 * mu * kSinAlpha + kCosAlpha)) * bi * 1000.0;
+}
+
+int CJointWWA::ElementSurfaceClass(const Montak* element) const {
+  return UpdateSurfaceType(element ? element->ds : 0.008);
+}
+
+double CJointWWA::MinElementCover(const Montak* element, double cv) const {
+  const double delta = Factors().Delta;
+  const double ds = element ? element->ds : 0.008;
+  const double c = std::max(3.0 * ds, 0.03) - delta;  // max(3 ds, 30 mm) − Δ
+  if (Perp) return std::max(c, cv - delta);
+  // cv − δ, at least 15 mm
+  return std::max(c, std::max(cv - GetCoverAllowance(), 0.015));
+}
+
+double CJointWWA::GetMinElementCover2(const Montak* element) const { return MinElementCover(element, cv2); }
+
+double CJointWWA::GetMinElementCover3(const Montak* element) const { return MinElementCover(element, cv3); }
+
+double CJointWWA::GetMaxB2ForElement(const Montak* element) const {
+  if (!element) return GetMaxB2();
+  // r = w + cv2 + cv3 − 2 Δ + 2 (min(4 ds, 50 mm) + ds) + 0.1 mm
+  const double ds = element->ds;
+  const double r = GetElementWidth(element) + cv2 + cv3 - 2.0 * Factors().Delta +
+                   2.0 * (std::min(4.0 * ds, 0.05) + ds) + 0.0001;
+  return r < GetMaxB2() ? r : GetMaxB2();
+}
+
+double CJointWWA::GetHMax(const Montak* element) const {
+  const double h = Element.hmax;
+  return Perp ? std::min(h, B1 - cv1) : h;
+}
+
+double CJointWWA::GetAvailableAnchorage(const Montak* element) const {
+  if (!element) return 0.0;
+  // h − t, 10 mm less for the types whose bars start lower in the box
+  const double h = element->hist - element->t;
+  return element->IsAnchorReducedType() ? h - 0.01 : h;
+}
+
+double CJointWWA::GetUtilisation(const Montak* element, int kFlag, int barFlag) const {
+  return Utilisation(vz, GetGoverningResistance(element, kFlag, barFlag), 1e-9);
+}
+
+double CJointWWA::GetGoverningResistance(const Montak* element, int /*kFlag*/, int /*barFlag*/) const {
+  if (!element) return 0.0;
+  return std::min({GetInterfaceResistance(element, 1.0), GetMaxInterfaceResistance(element, 1.0),
+                   GetAnchorageResistance(element), GetLapResistance(element)});
+}
+
+double CJointWWA::GetInterfaceResistance(const Montak* element, double factor) const {
+  const Material* concrete = GetConcrete();
+  const Material* steel = GetSteel();
+  if (!concrete || !steel) return 0.0;
+  const double rho = GetReinforcementRatio(element);
+  const double sigma = GetNormalStress(element);
+  const double c = GetAdhesion(nullptr);  // the cohesion of the 8 mm bar
+  const double mu = RoughnessFriction(ElementSurfaceClass(element));
+  // vRdi = (c fctd + μ σn + ρ f fyd.red (1.2 μ sin α + cos α)) bi
+  return InterfaceShear(c, concrete->GetFctd(), mu, sigma, rho, std::min(1.0, factor), steel->GetFydRed(),
+                        GetElementWidth2(element));
+}
+
+double CJointWWA::GetMaxInterfaceResistance(const Montak* element, double /*factor*/) const {
+  const Material* concrete = GetConcrete();
+  if (!concrete) return 0.0;
+  const double nu = RoughnessStrengthReduction(ElementSurfaceClass(element));
+  return 0.5 * nu * concrete->GetFcd() * GetElementWidth2(element) * 1000.0;  // vRdi.max = 0.5 ν fcd bi
+}
+
+double CJointWWA::GetAnchorageResistance(const Montak* element) const {
+  const Material* concrete = GetConcrete();
+  const Material* steel = GetSteel();
+  if (!element || !concrete || !steel) return 0.0;
+  // vRdi with the steel term scaled by the available anchorage over lbd
+  const double lbd = element->GetAnchorageLength(concrete, steel, GetAlpha1(true, element), GetAlpha5());
+  if (!(lbd > 0.0)) return 0.0;
+  return GetInterfaceResistance(element, GetAvailableAnchorage(element) / lbd);
+}
+
+double CJointWWA::GetLapResistance(const Montak* element) const {
+  const Material* concrete = GetConcrete();
+  const Material* steel = GetSteel();
+  if (!element || !concrete || !steel) return 0.0;
+  // vRdi with the steel term scaled by the available lap length over l0 (good bond)
+  const double l0 = element->GetLapLength(concrete, steel, GetAlpha1(false, element), 0, GetType(), true);
+  if (!(l0 > 0.0)) return 0.0;
+  return GetInterfaceResistance(element, GetAvailableLapLength(element) / l0);
+}
+
+double CJointWWA::GetRequiredRatioFactor(const Montak* element, bool /*flag*/) const {
+  const Material* concrete = GetConcrete();
+  const Material* steel = GetSteel();
+  if (!concrete || !steel) return 0.0;
+  const double rho = GetReinforcementRatio(&Element);
+  const double sigma = GetNormalStress(element);
+  const double c = GetAdhesion(nullptr);
+  const double mu = RoughnessFriction(ElementSurfaceClass(element));
+  const double bi = GetElementWidth2(element);
+  const double steelTerm = (1.2 * mu * kSinAlpha + kCosAlpha) * steel->GetFydRed() * rho;
+  if (!(bi > 0.0) || !(steelTerm > 0.0)) return 0.0;
+  // r = (vRdi.max / bi − c fctd − μ σn) / ((1.2 μ sin α + cos α) fyd.red ρ)
+  const double r = (GetMaxInterfaceResistance(element, 1.0) / (bi * 1000.0) - c * concrete->GetFctd() - mu * sigma) /
+                   steelTerm;
+  return std::clamp(r, 0.0, 1.0);
+}
+
+double CJointWWA::GetResistance(int index, const Montak* element, bool /*barFlag*/) const {
+  switch (index) {
+    case 0: return GetMaxInterfaceResistance(element, 1.0);
+    case 1: return GetInterfaceResistance(element, 1.0);
+    case 3: return GetAnchorageResistance(element);
+    case 4: return GetLapResistance(element);
+    case 5: return GetGoverningResistance(element, 1, 0);
+    default: return 0.0;
+  }
+}

@@ -1,9 +1,51 @@
 #pragma once
-// Wall–wall joint, DBV case a (system code 1).
+// Wall–wall joint, DBV case a (system code 1). Its resistance is the interface shear
+// resistance of the joint (EN 1992-1-1, 6.2.5, with 1.2 μ and a connection angle of 90°),
+// limited by its upper value and by the anchorage and the lap of the element bars.
 #include "model/Joint.h"
 
 class CJointWWA : public CJoint {
 public:
   CJointWWA();
+
+  // Element code: with Perp 6 (flag not 0) or 11, else 26.
+  void SelectElement(int flag, int dsIndex, int eIndex) override;
   int GetType() const override { return 1; }
+  int GetSizeHint() const override { return 650; }
+
+  double GetAnchorThickness() const override { return Perp ? B1 : B2; }
+  double GetAnchorCover() const override { return Perp ? cv1 : cv2; }
+  bool IsAnchoredInB1() const override { return Perp; }
+  double GetMinB1() const override { return Perp ? 0.12 : 0.115; }
+  double GetMaxB1() const override { return 0.5; }
+  double GetMinB2() const override { return 0.115; }
+  double GetMaxB2() const override { return 0.5; }
+  double GetMaxB2ForElement(const Montak* element) const override;
+  double GetMinElementCover2(const Montak* element) const override;
+  double GetMinElementCover3(const Montak* element) const override;
+  double GetHMax(const Montak* element) const override;
+  double GetAvailableAnchorage(const Montak* element) const override;
+
+  double GetUtilisation(const Montak* element, int kFlag, int barFlag) const override;
+  // min(vRdi, vRdi.max, vRd.h, vRd.ls); the flags are not read.
+  double GetGoverningResistance(const Montak* element, int kFlag, int barFlag) const override;
+  // vRdi with the steel term scaled by min(1, factor).
+  double GetInterfaceResistance(const Montak* element, double factor) const override;
+  // vRdi.max = 0.5 ν fcd bi; the factor is not read.
+  double GetMaxInterfaceResistance(const Montak* element, double factor) const override;
+  double GetAnchorageResistance(const Montak* element) const override;  // vRd.h
+  double GetLapResistance(const Montak* element) const override;        // vRd.ls
+  // Share of the bars' strength that vRdi.max leaves usable, 0 to 1; the flag is not read.
+  double GetRequiredRatioFactor(const Montak* element, bool flag) const override;
+  // 0 vRdi.max, 1 vRdi, 2 zero, 3 vRd.h, 4 vRd.ls, 5 the governing resistance.
+  double GetResistance(int index, const Montak* element, bool barFlag) const override;
+
+protected:
+  // (c fctd + μ σn + ρ f fyd.red (1.2 μ sin α + cos α)) · bi, α = 90°, in kN/m
+  static double InterfaceShear(double c, double fctd, double mu, double sigma, double rho, double f,
+                               double fydRed, double bi);
+  // The element's roughness class (2 above 14 mm bars, else 3), stored in SFType.
+  int ElementSurfaceClass(const Montak* element) const;
+  // Smallest distance of the element from the face with cover cv.
+  double MinElementCover(const Montak* element, double cv) const;
 };

@@ -1,5 +1,91 @@
 #include "model/JointWWB.h"
 
+#include <algorithm>
+
+#include "model/JointFormulas.h"
+#include "model/Material.h"
+
 CJointWWB::CJointWWB() {
   B2 = 0.3;
+  CJointWWB::SelectElement(0, -1, -1);
+}
+
+void CJointWWB::SelectElement(int flag, int /*dsIndex*/, int /*eIndex*/) {
+  int type = 23;
+  if (Perp) type = flag == 0 ? 19 : flag == 1 ? 24 : 3;
+  TakeElement(type);
+}
+
+double CJointWWB::GetElementWidth(const Montak* element) const {
+  if (!element) return 0.0;
+  if (element->MontakType == 3) return element->b + 0.025;
+  const double x = GetCoverAllowance();
+  return B2 - (cv2 - x) - (cv3 - x);
+}
+
+double CJointWWB::GetElementWidth2(const Montak* element) const {
+  const double w = GetElementWidth(element);
+  const double a2 = GetA2(element);
+  return a2 > 0.0 && a2 < 0.05 ? w - a2 : w;
+}
+
+double CJointWWB::GetA2(const Montak* element) const {
+  if (!element) return 0.0;
+  return GetElementWidth(element) - 2.0 * element->B;
+}
+
+double CJointWWB::GetOuterWidth(const Montak* element) const {
+  double p3 = 0.0;
+  const double p2 = GetElementPosition(element, p3);
+  return (p2 > 0.0499 ? p2 : 0.0) + (p3 > 0.0499 ? p3 : 0.0);
+}
+
+double CJointWWB::GetRowReinforcementRatio(const Montak* element) const {
+  if (!element) return 0.0;
+  const double bi = GetElementWidth2(element) - GetA2(element);
+  return bi > 0.0 ? 2.0 * element->GetAs() / bi : 0.0;  // ρ1 = 2 as / (w2 − a2)
+}
+
+double CJointWWB::GetInterfaceResistance1(const Montak* element, double factor) const {
+  const Material* concrete = GetConcrete();
+  const Material* steel = GetSteel();
+  if (!concrete || !steel) return 0.0;
+  const double bi = GetElementWidth2(element) - GetA2(element);
+  const double rho1 = GetRowReinforcementRatio(element);
+  const double sigma = GetNormalStress(element);
+  const double c = GetAdhesion(nullptr);  // the cohesion of the 8 mm bar
+  const double mu = RoughnessFriction(ElementSurfaceClass(element));
+  // vRdi.1 = (c fctd + μ σn + ρ1 f fyd.red (1.2 μ sin α + cos α)) (w2 − a2)
+  return InterfaceShear(c, concrete->GetFctd(), mu, sigma, rho1, std::min(1.0, factor), steel->GetFydRed(), bi);
+}
+
+double CJointWWB::GetInterfaceResistance2(const Montak* element, double factor) const {
+  const Material* concrete = GetConcrete();
+  const Material* steel = GetSteel();
+  if (!concrete || !steel) return 0.0;
+  const double rho = GetReinforcementRatio(element);
+  const double sigma = GetNormalStress(element);
+  // The smooth surface (class 1); its cohesion is asked with σn in place of nx.
+  const double c1 = RoughnessAdhesion(1, sigma, Dynamic);
+  const double mu1 = RoughnessFriction(1);
+  const double width = GetElementWidth2(element) + GetOuterWidth(element);
+  // vRdi.2 = (c1 fctd + μ1 σn + ρ f fyd.red (1.2 μ1 sin α + cos α)) (w2 + s)
+  return InterfaceShear(c1, concrete->GetFctd(), mu1, sigma, rho, std::min(1.0, factor), steel->GetFydRed(), width);
+}
+
+double CJointWWB::GetInterfaceResistance(const Montak* element, double factor) const {
+  return std::max(GetInterfaceResistance1(element, factor), GetInterfaceResistance2(element, factor));
+}
+
+double CJointWWB::GetMaxInterfaceResistance(const Montak* element, double factor) const {
+  const Material* concrete = GetConcrete();
+  if (!concrete) return 0.0;
+  const double nu = RoughnessStrengthReduction(ElementSurfaceClass(element));
+  const double nu1 = RoughnessStrengthReduction(1);
+  const double fcd = concrete->GetFcd();
+  const double w2 = GetElementWidth2(element);
+  // 0.5 ν fcd over the interface that governs vRdi
+  if (GetInterfaceResistance1(element, factor) > GetInterfaceResistance2(element, factor))
+    return 0.5 * nu * fcd * (w2 - GetA2(element)) * 1000.0;
+  return 0.5 * nu1 * fcd * (w2 + GetOuterWidth(element)) * 1000.0;
 }

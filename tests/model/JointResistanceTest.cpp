@@ -310,12 +310,16 @@ TEST_F(JointResistanceTest, ShearReinforcementResistanceByKind) {
     joint.B2 = 0.2;
     joint.ShearReinfType = c.kind;
     joint.BarValid = true;
+    joint.QsrValid = true;
     joint.BarDs = 0.01;
     joint.BarS = 0.1;
     joint.BarSQ = 0.2;
     theApp().g_shearFunction.SetLValue(c.vEd);
     EXPECT_NEAR(joint.GetShearReinfResistance(&box, nullptr, c.provided), c.vRdAsw, kTol);
     EXPECT_NEAR(joint.GetRequiredAsw(&box, nullptr, c.provided), c.requiredAsw, 1e-7);
+    // A design that found nothing resists nothing, whatever reinforcement it would need.
+    joint.BarValid = joint.QsrValid = false;
+    if (c.kind == 1 || c.kind == 4) EXPECT_DOUBLE_EQ(joint.GetShearReinfResistance(&box, nullptr, c.provided), 0.0);
   }
   TestJoint joint(3);
   joint.ShearReinfType = 1;
@@ -334,7 +338,7 @@ TEST_F(JointResistanceTest, StrutFactorOfTheQsrDesign) {
   EXPECT_NEAR(theApp().QsrOptions.CotThetaQSR, 1.21959, 1e-5);
   joint.B2 = 0.45;
   EXPECT_DOUBLE_EQ(joint.GetCotThetaQSR(&box), 1.0);
-  EXPECT_NEAR(theApp().QsrOptions.CotThetaQSR, 1.21959, 1e-5);  // left as it was
+  EXPECT_DOUBLE_EQ(theApp().QsrOptions.CotThetaQSR, 1.0);  // every reader gets 1.0 too
 }
 
 TEST_F(JointResistanceTest, MissingMaterialsOrElementGiveNeutralValues) {
@@ -464,17 +468,18 @@ TEST_F(BendingTest, MomentResistanceAndUtilisation) {
 
 TEST_F(BendingTest, DesignOfTheSection) {
   // Code 4, nx 0: M = −24.0137, N = 0, zs = (0.09 − 0.01)/2 = 0.04, e = 2 zs (no N).
-  // μEds = 24.0137·0.001/(0.14²·0.85·11.3333) = 0.127182 ≤ μlim = (1 − 0.416·0.45)·0.688/0.85·0.45 = 0.296050
-  // ω = 1 − √(1 − 2·0.127182) = 0.136498; as1 = 0.136498·0.85·11.3333·0.14/347.826·10⁴ = 5.29260 cm²/m
-  // x = 0.136498/0.807·0.14 = 0.023680
+  // fcd' = 0.85·20/1.5 = 11.3333 holds αcc once:
+  // μEds = 24.0137·0.001/(0.14²·11.3333) = 0.108105 ≤ μlim = (1 − 0.416·0.45)·0.688/0.85·0.45 = 0.296050
+  // ω = 1 − √(1 − 2·0.108105) = 0.114681; as1 = 0.114681·11.3333·0.14/347.826·10⁴ = 5.23135 cm²/m
+  // x = 0.114681/0.807·0.14 = 0.019895
   TestJoint d = Slab(4);
   double as2 = 1, mu = 1, nu = 1, x = 1, omega = 1;
-  EXPECT_NEAR(d.DesignBending(&element, as2, mu, nu, x, omega), 5.29260, 1e-4);
+  EXPECT_NEAR(d.DesignBending(&element, as2, mu, nu, x, omega), 5.23135, 1e-4);
   EXPECT_DOUBLE_EQ(as2, 0.0);
-  EXPECT_NEAR(mu, 0.127182, 1e-6);
+  EXPECT_NEAR(mu, 0.108105, 1e-6);
   EXPECT_DOUBLE_EQ(nu, 0.0);
-  EXPECT_NEAR(x, 0.023680, 1e-6);
-  EXPECT_NEAR(omega, 0.136498, 1e-6);
+  EXPECT_NEAR(x, 0.019895, 1e-6);
+  EXPECT_NEAR(omega, 0.114681, 1e-6);
 
   // Code 3 (no moment), nx 0: nothing to design, every out 0.
   TestJoint c = Slab(3);
@@ -489,7 +494,7 @@ TEST_F(BendingTest, DesignOfTheSection) {
   EXPECT_NEAR(nu, 0.0767263, 1e-6);
   EXPECT_DOUBLE_EQ(mu, 0.0);
 
-  // Ø16 at 0.05 with h = ls = 0.9: d = 0.137, m = 105.29, μEds = 0.5823 > μlim:
+  // Ø16 at 0.05 with h = ls = 0.9: d = 0.137, m = 105.29, μEds = 105.29·0.001/(0.137²·11.3333) = 0.4950 > μlim:
   // the section cannot be designed and keeps its mark −100.
   Montak heavy = element;
   heavy.ds = 0.016;
@@ -500,7 +505,7 @@ TEST_F(BendingTest, DesignOfTheSection) {
   TestJoint d2 = Slab(4);
   EXPECT_DOUBLE_EQ(d2.DesignBending(&heavy, as2, mu, nu, x, omega), -100.0);
   EXPECT_DOUBLE_EQ(as2, -100.0);
-  EXPECT_NEAR(mu, 0.58234, 1e-4);
+  EXPECT_NEAR(mu, 0.49499, 1e-4);
 }
 
 // ---------------------------------------------------------------------------------------

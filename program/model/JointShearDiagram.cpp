@@ -1,0 +1,20 @@
+// Where the drawings place the pieces of shear reinforcement and the shear-force diagram.
+#include <algorithm>
+
+#include "app/MONTAK.h"
+#include "drawing/Pt.h"
+#include "model/Joint.h"
+#include "model/JointDocument.h"
+
+double CJoint::GetShearReinfPosition(int i) const {
+  // Bars: i · s + s/2; otherwise the QSR grid i · min(0.7 B2, 0.3) + 0.35 B2
+  if (ShearReinfType == 1 && BarValid) return i * BarS + BarS / 2.0;
+  return i * std::min(0.7 * B2, 0.3) + 0.35 * B2;
+}
+
+Pt CJoint::GetShearDiagramOrigin() const {
+  const JointDocument* document = theApp().CurrentDocument;
+  if (!document) return Pt(0.0, 0.0, 0.0);
+  // Below the section: y = −(B2/2 + 1.5 sQ + 2.5 f), f the section scale of the document
+  return Pt(0.0, -(B2 / 2.0 + 1.5 * GetShearSpacing() + 2.5 * document->GetSectionScale()), 0.0);
+}
