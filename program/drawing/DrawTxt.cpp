@@ -1,0 +1,242 @@
+#include "drawing/DrawTxt.h"
+
+#include <cmath>
+#include <typeinfo>
+
+#include "app/TextFile.h"
+#include "drawing/DrawDoc.h"
+#include "drawing/DrawView.h"
+#include "drawing/DxfWriter.h"
+#include "drawing/Layer.h"
+#include "drawing/TextStyle.h"
+
+namespace {
+
+// A product added to a device coordinate, truncated toward zero on its own.
+int Trunc(double v) { return static_cast<int>(v); }
+
+constexpr double kNoStyleHeight = 0.005;  // m on paper, bounding points without a style
+constexpr double kNoStyleWidth = 0.004;
+
+}  // namespace
+
+int CharacterCount(const std::string& text) {
+  int n = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+bool DrawTxt::operator==(const DrawTxt& o) const {
+  return IsEqual(o) && At == o.At && BaselineOffset == o.BaselineOffset && Content == o.Content &&
+         Angle == o.Angle && VertAlign == o.VertAlign && HorzAlign == o.HorzAlign && Transparent == o.Transparent;
+}
+
+void DrawTxt::CopyFrom(const DrawObj& other) {
+  DrawObj::operator=(other);
+  if (typeid(other) != typeid(DrawTxt)) return;
+  const DrawTxt& t = static_cast<const DrawTxt&>(other);
+  At = t.At;
+  BaselineOffset = t.BaselineOffset;
+  Content = t.Content;
+  Angle = t.Angle;
+  VertAlign = t.VertAlign;
+  HorzAlign = t.HorzAlign;
+  Transparent = t.Transparent;
+}
+
+void DrawTxt::CopyAttributes(const DrawObj& other) {
+  DrawObj::CopyAttributes(other);
+  if (typeid(other) != typeid(DrawTxt)) return;
+  const DrawTxt& t = static_cast<const DrawTxt&>(other);
+  VertAlign = t.VertAlign;
+  HorzAlign = t.HorzAlign;
+  Transparent = t.Transparent;
+}
+
+Pt DrawTxt::MaxPointFor(const DrawView* view, double h, double w) const {
+  Pt p = Project(view, At);
+  if (!Doc) return p;
+  const double n = Doc->GetDrawingScale();
+  p.x += w * n * CharacterCount(Content);
+  p.y += h * n;
+  return p;
+}
+
+Pt DrawTxt::MinPointFor(const DrawView* view, double h, double alignWidth, bool uprightRule) const {
+  Pt q = At;
+  if (Doc && HorzAlign == 2) q.x -= (CharacterCount(Content) + 1) * alignWidth * Doc->GetAnnotationScale();
+  Pt p = Project(view, q);
+  if (!Doc) return p;
+  const double n = Doc->GetDrawingScale();
+  if (VertAlign == 2) {
+    p.y -= h * n * 0.2;
+    if (uprightRule && std::fabs(Angle - 90.0) < 0.1) p.x -= h * n * 1.4;
+  } else if (VertAlign == 0) {
+    p.y -= h * n;
+  }
+  return p;
+}
+
+Pt DrawTxt::GetMaxPoint(const DrawView* view) {
+  const ::TextStyle* style = GetTextStyle();
+  return MaxPointFor(view, style ? style->Height : kNoStyleHeight, style ? style->Width : kNoStyleWidth);
+}
+
+Pt DrawTxt::GetMinPoint(const DrawView* view) {
+  const ::TextStyle* style = GetTextStyle();
+  return MinPointFor(view, style ? style->Height : kNoStyleHeight, 0.14, true);
+}
+
+std::unique_ptr<DrawObj> DrawTxt::CreateMovedCopy(const Pt& offset) const {
+  auto copy = std::make_unique<DrawTxt>();
+  copy->DrawTxt::operator=(*this);
+  copy->Move(offset);
+  return copy;
+}
+
+DevicePoint DrawTxt::OffsetPoint(const DrawView& view, const DrawDevice& device, DevicePoint p) const {
+  const double a = DegToRad(Angle);
+  p.x += Trunc(BaselineOffset * view.GetPaperScaleX(device) * std::sin(a));
+  p.y += Trunc(BaselineOffset * view.GetPaperScaleY(device) * std::cos(a));
+  return p;
+}
+
+void DrawTxt::Draw(DrawView& view, DrawDevice& device) {
+  ::TextStyle* style = GetTextStyle();
+  if (!style) return;
+  const double styleAngle = style->Angle;
+  style->Angle = Angle;
+  style->CreateFont(&view, device);
+  const ColorRef colour = view.GetDrawColor(device, style, GetLayer(), Selected);
+  DevicePoint p = view.WorldToScreen(At, true);
+
+  const LogFont oldFont = device.GetFont();
+  const ColorRef oldTextColour = device.GetTextColour();
+  const ColorRef oldBackground = device.GetBackgroundColour();
+  const BackgroundMode oldMode = device.GetBackgroundMode();
+  const TextAlign oldAlign = device.GetTextAlign();
+  if (style->CachedFont.font) device.SetFont(*style->CachedFont.font);
+  device.SetTextColour(colour);
+
+  // A value the user edits by clicking stands on a light background, one blank either side.
+  const bool highlight = Highlighted && !device.IsPrinting() && !Selected && !view.IsRenderingImage();
+  if (highlight) device.SetBackgroundColour(Rgb(242, 245, 252));
+  TextAlign align;
+  align.horz = HorzAlign == 1 ? TextAlign::Horz::Centre : HorzAlign == 2 ? TextAlign::Horz::Right : TextAlign::Horz::Left;
+  align.vert = VertAlign == 0 ? TextAlign::Vert::Top : VertAlign == 3 ? TextAlign::Vert::Baseline : TextAlign::Vert::Bottom;
+  device.SetTextAlign(align);
+  const double a = DegToRad(Angle);
+  if (VertAlign == 1) {
+    // The middle of the bottom-aligned text on the insertion point.
+    const int h = device.GetTextMetrics().height;
+    p.x += Trunc(h * std::sin(a) * 0.5);
+    p.y += Trunc(h * std::cos(a) * 0.5);
+  }
+  p = OffsetPoint(view, device, p);
+  device.SetBackgroundMode(Transparent && !highlight ? BackgroundMode::Transparent : BackgroundMode::Opaque);
+  device.DrawText(p, highlight ? " " + Content + " " : Content);
+
+  device.SetBackgroundMode(oldMode);
+  device.SetTextAlign(oldAlign);
+  device.SetTextColour(oldTextColour);
+  device.SetBackgroundColour(oldBackground);
+  device.SetFont(oldFont);
+  style->Angle = styleAngle;
+  style->CreateFont(&view, device);
+}
+
+std::optional<Region> DrawTxt::GetRegion(DrawView& view, bool pick, const DevicePoint* point) {
+  ::TextStyle* style = GetTextStyle();
+  DrawDevice* device = view.GetDevice();
+  if (!style || !device) return std::nullopt;
+  style->CreateFont(&view, *device);
+  DevicePoint p = view.WorldToScreen(At, true);
+  const LogFont oldFont = device->GetFont();
+  if (style->CachedFont.font) device->SetFont(*style->CachedFont.font);
+  const DeviceSize extent = device->GetTextExtent(Content);
+  device->SetFont(oldFont);
+
+  const double a = DegToRad(Angle), s = std::sin(a), c = std::cos(a);
+  const double hw = extent.cx * 0.5, hh = extent.cy * 0.5;
+  // The centre of the text: along the line, then across it.
+  if (HorzAlign == 0) {
+    p.x += Trunc(hw * c);
+    p.y -= Trunc(hw * s);
+  } else if (HorzAlign == 2) {
+    p.x -= Trunc(hw * c);
+    p.y += Trunc(hw * s);
+  }
+  if (VertAlign == 0) {
+    p.x += Trunc(hh * s);
+    p.y += Trunc(hh * c);
+  } else if (VertAlign == 2 || VertAlign == 3) {
+    p.x -= Trunc(hh * s);
+    p.y -= Trunc(hh * c);
+  }
+  p = OffsetPoint(view, *device, p);
+  // The box enlarged by 1.1 about its centre and turned by Angle (device y downwards).
+  DevicePoint q[4];
+  q[0] = {p.x - Trunc(1.1 * hw * c - 1.1 * hh * s), p.y - Trunc(-1.1 * hw * s - 1.1 * hh * c)};
+  q[1] = {q[0].x + Trunc(2.2 * hw * c), q[0].y - Trunc(2.2 * hw * s)};
+  q[2] = {q[0].x + Trunc(2.2 * hw * c - 2.2 * hh * s), q[0].y + Trunc(-2.2 * hw * s - 2.2 * hh * c)};
+  q[3] = {q[0].x - Trunc(2.2 * hh * s), q[0].y - Trunc(2.2 * hh * c)};
+  const DevicePoint scroll = view.GetScrollPosition();
+  for (DevicePoint& corner : q) {
+    corner.x -= scroll.x;
+    corner.y -= scroll.y;
+  }
+  return Region::FromPolygon(q);
+}
+
+DeviceRect DrawTxt::GetBoundingRect(DrawView& view) {
+  return BoundingRectOf(view, GetRegion(view, false, nullptr), 2 * GripSize());
+}
+
+void DrawTxt::DrawGrips(DrawView& view, DrawDevice& device) {
+  view.DrawGrip(device, OffsetPoint(view, device, view.WorldToScreen(At, true)), false);
+}
+
+void DrawTxt::WriteText(TextWriter& out) {
+  out << "DrawTxt" << "  ";
+  At.WriteText(out);
+  out << Angle << "  " << Transparent << "  " << HorzAlign << "  " << VertAlign << "  ";
+  DrawObj::WriteText(out);
+  out << Content << "\r\n";
+}
+
+void DrawTxt::ReadRecord(TextStream& in) {
+  At.ReadText(in);
+  in >> Angle >> Transparent >> HorzAlign >> VertAlign;
+  DrawObj::ReadText(in);
+}
+
+void DrawTxt::ReadText(TextStream& in) {
+  ReadRecord(in);
+  in.SkipLine();
+  Content = in.ReadLine();
+}
+
+void DrawTxt::WriteDxf(DxfWriter& out) {
+  const ::TextStyle* style = GetTextStyle();
+  if (Content.empty() || !Doc || !style) return;
+  const ::Layer* layer = GetDxfLayer();
+  if (!layer) return;
+  const double n = Doc->GetDrawingScale();
+  WriteDxfEntityHead(out, "TEXT", *layer, true);
+  out.Group(100, "AcDbText");
+  out.Group(10, At.x * 1000.0);  // m to mm
+  out.Group(20, At.y * 1000.0);
+  out.Group(30, At.z * 1000.0);
+  out.Group(40, style->Height * 1000.0 * n);  // paper height times N, in mm
+  out.Group(41, style->Height != 0.0 ? style->Width / style->Height : 1.0);  // width factor
+  out.Group(50, Angle);
+  out.Group(7, style->Name);
+  out.Group(72, HorzAlign == 1 ? 1 : HorzAlign == 2 ? 2 : 0);
+  out.Group(11, At.x * 1000.0);
+  out.Group(21, At.y * 1000.0);
+  out.Group(31, At.z * 1000.0);
+  out.Group(1, style->Underline ? "%%u" + Content + "%%u" : Content);
+  out.Group(100, "AcDbText");
+  out.Group(73, VertAlign == 0 ? 3 : VertAlign == 1 ? 2 : VertAlign == 2 ? 1 : 0);
+}

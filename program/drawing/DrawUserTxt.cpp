@@ -1,0 +1,74 @@
+#include "drawing/DrawUserTxt.h"
+
+#include "app/TextFile.h"
+#include "drawing/DrawDoc.h"
+#include "drawing/TextStyle.h"
+
+namespace {
+
+// Gives the style the user text's height, width, flags and colour for one draw or one
+// region, and puts the style's own values back afterwards.
+class StyleOverride {
+public:
+  StyleOverride(TextStyle& style, const DrawUserTxt& text) : style_(style), saved_(style) {
+    style.Height = text.Height;
+    style.Width = 0.4 * text.Height;
+    style.Italic = text.Italic;
+    style.Underline = text.Underline;
+    style.Strikeout = text.Strikeout;
+    style.Color = text.Color;
+  }
+  ~StyleOverride() {
+    style_.Height = saved_.Height;
+    style_.Width = saved_.Width;
+    style_.Italic = saved_.Italic;
+    style_.Underline = saved_.Underline;
+    style_.Strikeout = saved_.Strikeout;
+    style_.Color = saved_.Color;
+  }
+  StyleOverride(const StyleOverride&) = delete;
+  StyleOverride& operator=(const StyleOverride&) = delete;
+
+private:
+  TextStyle& style_;
+  const TextStyle saved_;
+};
+
+}  // namespace
+
+Pt DrawUserTxt::GetMaxPoint(const DrawView* view) { return MaxPointFor(view, Height, Height * 0.42); }
+
+Pt DrawUserTxt::GetMinPoint(const DrawView* view) { return MinPointFor(view, Height, 0.12, false); }
+
+std::optional<Region> DrawUserTxt::GetRegion(DrawView& view, bool pick, const DevicePoint* point) {
+  if (point) EditCode = -1;
+  ::TextStyle* style = GetTextStyle();
+  if (!style) return std::nullopt;
+  StyleOverride over(*style, *this);
+  std::optional<Region> region = DrawTxt::GetRegion(view, pick, point);
+  if (pick && point && region && region->Contains(*point)) EditCode = 300;  // the user-text menu
+  return region;
+}
+
+void DrawUserTxt::Draw(DrawView& view, DrawDevice& device) {
+  ::TextStyle* style = GetTextStyle();
+  if (!style) return;
+  StyleOverride over(*style, *this);
+  DrawTxt::Draw(view, device);
+}
+
+void DrawUserTxt::WriteText(TextWriter& out) {
+  out << "DrawUserTxt" << " ";
+  At.WriteText(out);
+  out << Angle << " " << Transparent << " " << HorzAlign << " " << VertAlign << " ";
+  DrawObj::WriteText(out);
+  out << " " << Height << " " << Italic << " " << Underline << " " << Strikeout << " " << "\r\n";
+  out << Content << "\r\n";
+}
+
+void DrawUserTxt::ReadText(TextStream& in) {
+  ReadRecord(in);
+  in >> Height >> Italic >> Underline >> Strikeout;
+  in.SkipLine();
+  Content = in.ReadLine();
+}

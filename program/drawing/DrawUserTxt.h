@@ -1,0 +1,29 @@
+#pragma once
+// The text the user places in a drawing: its own height and italic, underline and
+// strikeout flags take the place of the style's while it is drawn. The only drawing object
+// the document file stores.
+#include "drawing/DrawTxt.h"
+
+class DrawUserTxt : public DrawTxt {
+public:
+  DrawUserTxt() { VertAlign = 3; }
+  DrawUserTxt(const DrawUserTxt& other) = default;
+  DrawUserTxt& operator=(const DrawUserTxt& other) = default;
+
+  Pt GetMaxPoint(const DrawView* view) override;
+  Pt GetMinPoint(const DrawView* view) override;
+  // With pick and a point: EditCode becomes 300 when the point lies in the text (the
+  // document opens the user-text menu for it), else −1. Without a point EditCode stays.
+  std::optional<Region> GetRegion(DrawView& view, bool pick, const DevicePoint* point) override;
+  void Draw(DrawView& view, DrawDevice& device) override;
+  // Record: "DrawUserTxt", At, Angle, Transparent, HorzAlign, VertAlign (one blank
+  // apart), the attribute part, then Height, Italic, Underline, Strikeout on the next line
+  // and Content on a line of its own.
+  void ReadText(TextStream& in) override;
+  void WriteText(TextWriter& out) override;
+
+  double Height = 0.0035;  // capital height on paper, m
+  bool Italic = false;
+  bool Underline = false;
+  bool Strikeout = false;
+};

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "app/TextFile.h"
+#include "drawing/DrawUserTxt.h"
+#include "DrawFixture.h"
+#include "PtAssert.h"
+
+namespace {
+
+class DrawTxtTest : public DrawFixture {
+protected:
+  // A text at model (1, −1): device (100, 100).
+  template <class T>
+  T Make(const std::string& content) {
+    T t;
+    t.Doc = &doc;
+    t.SetPosition(Pt(1, -1, 0));
+    t.SetText(content);
+    return t;
+  }
+  const FakeDevice::Call& TextCall() const {
+    for (const FakeDevice::Call& c : device.calls)
+      if (c.op == FakeDevice::Op::Text) return c;
+    static const FakeDevice::Call none{FakeDevice::Op::Line};
+    ADD_FAILURE() << "no text drawn";
+    return none;
+  }
+};
+
+}  // namespace
+
+TEST_F(DrawTxtTest, DrawsAtItsReferencePoint) {
+  struct Case { int horz, vert; double offset; DevicePoint at; TextAlign::Horz h; TextAlign::Vert v; };
+  const Case cases[] = {
+      // Middle: the bottom-aligned text half its cell height (20 / 2) lower.
+      {1, 1, 0.0, {100, 110}, TextAlign::Horz::Centre, TextAlign::Vert::Bottom},
+      {0, 0, 0.0, {100, 100}, TextAlign::Horz::Left, TextAlign::Vert::Top},
+      {2, 3, 0.0, {100, 100}, TextAlign::Horz::Right, TextAlign::Vert::Baseline},
+      {7, 9, 0.0, {100, 100}, TextAlign::Horz::Left, TextAlign::Vert::Bottom},
+      // 0.002 m on paper at 4000 pixels per metre: 8 pixels lower.
+      {0, 2, 0.002, {100, 108}, TextAlign::Horz::Left, TextAlign::Vert::Bottom},
+  };
+  for (const Case& c : cases) {
+    device.calls.clear();
+    DrawTxt t = Make<DrawTxt>("AB");
+    t.HorzAlign = c.horz;
+    t.VertAlign = c.vert;
+    t.BaselineOffset = c.offset;
+    t.Draw(view, device);
+    const FakeDevice::Call& call = TextCall();
+    EXPECT_EQ(call.points[0], c.at) << c.horz << c.vert;
+    EXPECT_EQ(call.align.horz, c.h);
+    EXPECT_EQ(call.align.vert, c.v);
+    EXPECT_EQ(call.textColour, Rgb(0, 255, 0));  // style by layer: Layer0's green
+    EXPECT_EQ(call.backgroundMode, BackgroundMode::Transparent);
+    EXPECT_EQ(call.text, "AB");
+  }
+  // The grip moves with the offset.
+  DrawTxt t = Make<DrawTxt>("AB");
+  t.BaselineOffset = 0.002;
+  t.DrawGrips(view, device);
+  EXPECT_EQ(view.grips.back(), (DevicePoint{100, 108}));
+}
+
+TEST_F(DrawTxtTest, HighlightedValueStandsOnABackground) {
+  DrawTxt t = Make<DrawTxt>("250");
+  t.Highlighted = true;
+  t.Draw(view, device);
+  EXPECT_EQ(TextCall().text, " 250 ");
+  EXPECT_EQ(TextCall().backgroundColour, Rgb(242, 245, 252));
+  EXPECT_EQ(TextCall().backgroundMode, BackgroundMode::Opaque);
+  // Not when rendering an image, and the device's state is put back.
+  EXPECT_EQ(device.GetBackgroundColour(), Rgb(255, 255, 255));
+  device.calls.clear();
+  view.renderingImage = true;
+  t.Draw(view, device);
+  EXPECT_EQ(TextCall().text, "250");
+}
+
+TEST_F(DrawTxtTest, RegionIsTheEnlargedBoxAboutItsCentre) {
+  // "ABCD": extent 32 × 20, hw 16, hh 10; centred in both directions the centre is (100, 100);
+  // corners 1.1·hw = 17 and 1.1·hh = 11 out, the sides 2.2·hw = 35 and 2.2·hh = 22 long.
+  DrawTxt t = Make<DrawTxt>("ABCD");
+  t.HorzAlign = 1;
+  t.VertAlign = 1;
+  std::optional<Region> r = t.GetRegion(view, true, nullptr);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->BoundingBox(), (DeviceRect{83, 89, 118, 111}));
+  EXPECT_TRUE(r->Contains({100, 100}));
+  EXPECT_FALSE(r->Contains({130, 100}));
+  // Left and bottom aligned, the box lies right of and above the insertion point.
+  t.HorzAlign = 0;
+  t.VertAlign = 2;
+  EXPECT_EQ(t.GetRegion(view, true, nullptr)->BoundingBox(), (DeviceRect{99, 79, 134, 101}));
+  view.device = nullptr;
+  EXPECT_FALSE(t.GetRegion(view, true, nullptr));
+}
+
+TEST_F(DrawTxtTest, UserTextKeepsTheSelectionAndMarksAHit) {
+  DrawUserTxt u = Make<DrawUserTxt>("Note");
+  u.HorzAlign = 1;
+  u.VertAlign = 1;
+  u.Selected = true;
+  u.Draw(view, device);
+  EXPECT_TRUE(u.Selected);
+  // Drawn 3.5 mm high: 0.0035 × 100 px/m × N 10 = 3.5 px capitals, × 20/14 = 5 px cell.
+  EXPECT_EQ(TextCall().font.height, 5);
+  EXPECT_EQ(doc.textStyles[0].Height, 0.0025);  // the style's own height is back
+
+  const DevicePoint inside{100, 100}, outside{300, 300};
+  u.GetRegion(view, true, &inside);
+  EXPECT_EQ(u.EditCode, 300);
+  u.GetRegion(view, false, nullptr);  // an invalidation changes nothing
+  EXPECT_EQ(u.EditCode, 300);
+  u.GetRegion(view, true, &outside);
+  EXPECT_EQ(u.EditCode, -1);
+}
+
+TEST_F(DrawTxtTest, Records) {
+  DrawUserTxt u = Make<DrawUserTxt>("Wand Süd");
+  u.Angle = 90;
+  u.Italic = true;
+  TextWriter out;
+  u.WriteText(out);
+  EXPECT_EQ(out.Text(),
+            "DrawUserTxt 1.000000 -1.000000 0.000000 90.000000 1 0 3 "
+            "Layer0  TextStyle  DimStyle001  -1  1.000000  -1  -1\r\n"
+            " 0.003500 1 0 0 \r\nWand Süd\r\n");
+  TextStream in;
+  in.OpenText(out.Text());
+  std::string tag;
+  in >> tag;
+  DrawUserTxt back;
+  back.Doc = &doc;
+  back.ReadText(in);
+  EXPECT_EQ(back.DimStyle, "DimStyle001");
+  u.DimStyle = back.DimStyle;
+  EXPECT_TRUE(back == u);
+  EXPECT_TRUE(back.Italic);
+  EXPECT_EQ(back.Height, 0.0035);
+
+  DrawTxt t = Make<DrawTxt>(std::string(300, 'x'));  // a long line reads back whole
+  TextWriter plain;
+  t.WriteText(plain);
+  EXPECT_EQ(plain.Text().substr(0, 58), "DrawTxt  1.000000 -1.000000 0.000000 0.000000  1  0  2  La");
+  TextStream in2;
+  in2.OpenText(plain.Text() + "DrawTxt");
+  in2 >> tag;
+  DrawTxt back2;
+  back2.ReadText(in2);
+  EXPECT_EQ(back2.Content, t.Content);
+  in2 >> tag;
+  EXPECT_EQ(tag, "DrawTxt");
+}
+
+TEST_F(DrawTxtTest, DxfTextEntity) {
+  DrawUserTxt u = Make<DrawUserTxt>("Süd");
+  u.HorzAlign = 2;
+  u.VertAlign = 0;
+  u.Angle = 30;
+  DxfWriter out;
+  u.WriteDxf(out);
+  // Height from the style also for a user text: 0.0025 × 1000 × N 10 = 25 mm; width factor
+  // 0.000875 / 0.0025 = 0.35.
+  const std::vector<std::pair<int, std::string>> want = {
+      {0, "TEXT"},          {100, "AcDbEntity"},   {8, "Layer0"},        {6, "BYLAYER"},     {62, "256"},
+      {100, "AcDbText"},    {10, "1000.000000"},   {20, "-1000.000000"}, {30, "0.000000"},   {40, "25.000000"},
+      {41, "0.350000"},     {50, "30.000000"},     {7, "TextStyle"},     {72, "2"},          {11, "1000.000000"},
+      {21, "-1000.000000"}, {31, "0.000000"},      {1, "Süd"},           {100, "AcDbText"},  {73, "3"}};
+  EXPECT_EQ(DxfPairs(out), want);
+  // The text stays UTF-8 until the file's bytes are taken in Windows-1252.
+  EXPECT_NE(out.Bytes().find("\r\nS\xFC" "d\r\n"), std::string::npos);
+
+  // Underlined style: "%%u" round the content; baseline and left give 73 = 0, 72 = 0.
+  doc.textStyles[0].Underline = true;
+  DrawTxt t = Make<DrawTxt>("A");
+  t.VertAlign = 3;
+  DxfWriter under;
+  t.WriteDxf(under);
+  EXPECT_EQ(DxfValues(under, 1), std::vector<std::string>{"%%uA%%u"});
+  EXPECT_EQ(DxfValues(under, 72), std::vector<std::string>{"0"});
+  EXPECT_EQ(DxfValues(under, 73), std::vector<std::string>{"0"});
+
+  DxfWriter empty;
+  Make<DrawTxt>("").WriteDxf(empty);
+  EXPECT_TRUE(empty.Text().empty());
+}
+
+TEST_F(DrawTxtTest, BoundingPointsAndTransforms) {
+  DrawTxt t = Make<DrawTxt>("AB");
+  // Max: (0.000875 × 10 × 2, 0.0025 × 10) beyond the insertion point.
+  ExpectNear(t.GetMaxPoint(&view), Pt(1.0175, -0.975, 0), 1e-12);
+  // Min, bottom-aligned: 0.0025 × 10 × 0.2 = 0.005 lower.
+  ExpectNear(t.GetMinPoint(&view), Pt(1, -1.005, 0), 1e-12);
+  t.Rotate(2, Pt(), kHalfPi);
+  ExpectNear(t.At, Pt(1, 1, 0), 1e-12);
+  EXPECT_EQ(t.Angle, 0.0);
+  const std::unique_ptr<DrawObj> moved = t.CreateMovedCopy(Pt(1, 0, 0));
+  ExpectNear(static_cast<DrawTxt&>(*moved).At, Pt(2, 1, 0), 1e-12);
+}
