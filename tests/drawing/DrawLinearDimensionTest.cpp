@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/TextFile.h"
+#include "drawing/DrawLinearDimension.h"
+#include "DrawFixture.h"
+#include "PtAssert.h"
+
+namespace {
+
+class DrawLinearDimensionTest : public DrawFixture {
+protected:
+  DrawLinearDimension Make(int orientation, const Pt& o0, const Pt& o1, const Pt& location) {
+    DrawLinearDimension d;
+    d.Doc = &doc;
+    d.DimOrientation = orientation;
+    d.SetExtLineOrigin1(o0);
+    d.SetExtLineOrigin2(o1);
+    d.SetDimLineLocation(location);
+    return d;
+  }
+  // The 250 mm dimension below the x axis.
+  DrawLinearDimension Horizontal250() {
+    return Make(DrawLinearDimension::kHorizontal, Pt(0, 0, 0), Pt(0.25, 0, 0), Pt(0.1, -0.05, 0));
+  }
+};
+
+}  // namespace
+
+TEST_F(DrawLinearDimensionTest, BuildsItsMembers) {
+  DrawLinearDimension d = Horizontal250();
+  d.Build(&view);
+  ExpectNear(d.GetDimLineStart(), Pt(0, -0.05, 0));
+  ExpectNear(d.GetDimLineEnd(), Pt(0.25, -0.05, 0));
+  // N 10: offset 0.003 × 10 = 0.03, extension 0.015, dimension-line extension 0.015,
+  // gap 0.015; the origins lie above the line, so the extension lines run downwards.
+  ExpectNear(d.ExtLines[0].GetFrom(), Pt(0, -0.03, 0), 1e-12);
+  ExpectNear(d.ExtLines[0].GetTo(), Pt(0, -0.065, 0), 1e-12);
+  ExpectNear(d.ExtLines[1].GetFrom(), Pt(0.25, -0.03, 0), 1e-12);
+  ExpectNear(d.ExtLines[1].GetTo(), Pt(0.25, -0.065, 0), 1e-12);
+  ExpectNear(d.DimLine.GetFrom(), Pt(-0.015, -0.05, 0), 1e-12);
+  ExpectNear(d.DimLine.GetTo(), Pt(0.265, -0.05, 0), 1e-12);
+  ExpectNear(d.Text.At, Pt(0.125, -0.035, 0), 1e-12);
+  EXPECT_EQ(d.Text.Content, "250");
+  EXPECT_EQ(d.Text.VertAlign, 3);
+  EXPECT_EQ(d.Text.HorzAlign, 1);
+  // Ticks: 45° slashes 0.002 × 10 = 0.02 long through each end: ±0.02 × 0.35355 on each axis.
+  const double a = 0.02 * 0.35355;
+  ExpectNear(d.Ticks[1].GetFrom(), Pt(0.25 - a, -0.05 - a, 0), 1e-12);
+  ExpectNear(d.Ticks[1].GetTo(), Pt(0.25 + a, -0.05 + a, 0), 1e-12);
+}
+
+TEST_F(DrawLinearDimensionTest, OrderOfOrigins) {
+  const DrawLinearDimension h =
+      Make(DrawLinearDimension::kHorizontal, Pt(0.25, 0, 0), Pt(0, 0, 0), Pt(0.1, -0.05, 0));
+  ExpectNear(h.GetOrigin1(), Pt(0, 0, 0));
+  const DrawLinearDimension a = Make(DrawLinearDimension::kAligned, Pt(0.25, 0, 0), Pt(0, 0, 0), Pt(0.1, -0.05, 0));
+  ExpectNear(a.GetOrigin1(), Pt(0.25, 0, 0));
+  // Aligned, the line through L parallel to O0O1: the feet at y = −0.05.
+  ExpectNear(a.GetDimLineStart(), Pt(0.25, -0.05, 0), 1e-12);
+  ExpectNear(a.GetDimLineEnd(), Pt(0, -0.05, 0), 1e-12);
+}
+
+TEST_F(DrawLinearDimensionTest, DimensionText) {
+  struct Case { double length; bool adaptive; double factor; int decimals; const char* text; };
+  const Case cases[] = {
+      {0.25, true, 1, 2, "25"},     // below 1: ×100, no decimal when none
+      {0.255, true, 1, 2, "25.5"},
+      {1.25, true, 1, 2, "1.25"},   // from 1 on: two or three decimals
+      {1.255, true, 1, 2, "1.255"},
+      {0.25, false, 1000, 0, "250"},
+      {0.25, false, 1, 3, "0.250"},
+  };
+  for (const Case& c : cases) {
+    doc.dimStyles[0].Adaptive = c.adaptive;
+    doc.dimStyles[0].MeasurementFactor = c.factor;
+    doc.dimStyles[0].Decimals = c.decimals;
+    const DrawLinearDimension d =
+        Make(DrawLinearDimension::kHorizontal, Pt(0, 0, 0), Pt(c.length, 0, 0), Pt(0, -0.05, 0));
+    EXPECT_EQ(d.GetDimensionText(), c.text) << c.length;
+  }
+  doc.dimStyles[0] = DimensionStyle();
+  doc.dimStyles[0].MeasurementFactor = 1000;
+  doc.dimStyles[0].Decimals = 0;
+  DrawLinearDimension d = Horizontal250();
+  d.AutoText = false;
+  EXPECT_EQ(d.GetDimensionText(), "250");  // no own text: still the length
+  d.SetDimText("B");
+  EXPECT_EQ(d.GetDimensionText(), "B");
+  d.AutoText = true;
+  d.SetLabel("B1=");
+  d.Build(&view);
+  EXPECT_EQ(d.Text.Content, "B1=250");
+}
+
+TEST_F(DrawLinearDimensionTest, TextReadsFromTheLeftOrFromBelow) {
+  // Vertical in plan: text at 90°, left of the line (gap 0.015 in −x from E's x −0.05).
+  DrawLinearDimension v = Make(DrawLinearDimension::kVertical, Pt(0, 0, 0), Pt(0, 0.25, 0), Pt(-0.05, 0.1, 0));
+  v.Draw(view, device);
+  EXPECT_NEAR(v.Text.Angle, 90.0, 1e-9);
+  ExpectNear(v.Text.At, Pt(-0.065, 0.125, 0), 1e-12);
+  // A line pointing to the left (aligned, from x 0.25 to 0): the text turned by 180°, to 0°.
+  DrawLinearDimension a = Make(DrawLinearDimension::kAligned, Pt(0.25, 0, 0), Pt(0, 0, 0), Pt(0.1, -0.05, 0));
+  a.Draw(view, device);
+  EXPECT_NEAR(a.Text.Angle, 0.0, 1e-9);
+}
+
+TEST_F(DrawLinearDimensionTest, Visibility) {
+  struct Case { int plane, viewType; Pt direction; bool visible; };
+  const Case cases[] = {
+      {DrawLinearDimension::kPlaneXY, kViewPlan, Pt(0, 0, 1), true},
+      {DrawLinearDimension::kPlaneXY, kViewXZ, Pt(0, 0, 1), false},
+      {DrawLinearDimension::kPlaneXY, kView3D, Pt(1, 0, 0.05), false},  // seen edge-on
+      {DrawLinearDimension::kPlaneXY, kView3D, Pt(1, 0, 1), true},
+      {DrawLinearDimension::kPlaneXZ, kViewPlan, Pt(0, 0, 1), false},
+      {DrawLinearDimension::kPlaneXZ, kViewXZ, Pt(0, 0, 1), true},
+      {DrawLinearDimension::kPlaneXZ, kView3D, Pt(0, 0, 1), false},
+      {DrawLinearDimension::kPlaneYZ, kViewXZ, Pt(0, 0, 1), false},
+      {DrawLinearDimension::kPlaneYZ, kViewIsometric, Pt(0, 0, 1), true},
+  };
+  for (const Case& c : cases) {
+    DrawLinearDimension d;
+    d.Doc = &doc;
+    d.DimPlane = c.plane;
+    d.DimOrientation = DrawLinearDimension::kAligned;
+    d.SetExtLineOrigin1(Pt(0, 0, 0));
+    d.SetExtLineOrigin2(Pt(0.1, 0.1, 0.1));
+    view.viewType = c.viewType;
+    view.viewDirection = c.direction;
+    EXPECT_EQ(d.IsVisibleIn(&view), c.visible) << c.plane << " in " << c.viewType;
+  }
+  // Length 0: never visible, nothing drawn.
+  view.viewType = kViewPlan;
+  DrawLinearDimension zero = Make(DrawLinearDimension::kHorizontal, Pt(0, 0, 0), Pt(0, 0.3, 0), Pt(0, -0.05, 0));
+  EXPECT_FALSE(zero.IsVisibleIn(&view));
+  zero.Draw(view, device);
+  EXPECT_TRUE(view.lines.empty());
+}
+
+TEST_F(DrawLinearDimensionTest, RegionAndGrips) {
+  DrawLinearDimension d = Horizontal250();
+  const std::optional<Region> r = d.GetRegion(view, true, nullptr);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->Contains({12, 5}));     // on the dimension line (0.125, −0.05)
+  EXPECT_TRUE(r->Contains({0, 5}));      // an extension line
+  EXPECT_FALSE(r->Contains({12, -20}));  // well above it
+  d.HitGrip(view, 24, 1);                // O1 at (25, 0)
+  EXPECT_EQ(d.ActiveGrip, 1);
+  ExpectNear(d.GetGripPoint(), Pt(0.25, 0, 0));
+  d.HitGrip(view, 60, 0);
+  EXPECT_EQ(d.ActiveGrip, -1);
+}
+
+TEST_F(DrawLinearDimensionTest, DxfBuildsAndWritesItsLinesAndText) {
+  // Never drawn: the export builds the members itself.
+  DrawLinearDimension d = Horizontal250();
+  DxfWriter ticks;
+  d.WriteDxf(ticks);
+  const std::vector<std::string> entities = DxfValues(ticks, 0);
+  EXPECT_EQ(entities, (std::vector<std::string>{"LINE", "LINE", "LINE", "LINE", "LINE", "TEXT"}));
+  EXPECT_EQ(DxfValues(ticks, 1), std::vector<std::string>{"250"});
+
+  // Circles are not written: the dimension line, the extension lines and the text only.
+  doc.dimStyles[0].ArrowKind = 2;
+  DxfWriter circles;
+  d.WriteDxf(circles);
+  EXPECT_EQ(DxfValues(circles, 0), (std::vector<std::string>{"LINE", "LINE", "LINE", "TEXT"}));
+
+  DrawLinearDimension none = Make(DrawLinearDimension::kHorizontal, Pt(0, 0, 0), Pt(0, 0, 0), Pt(0, -0.05, 0));
+  DxfWriter nothing;
+  none.WriteDxf(nothing);
+  EXPECT_TRUE(nothing.Text().empty());
+}
+
+TEST_F(DrawLinearDimensionTest, RecordRoundTrip) {
+  DrawLinearDimension d = Horizontal250();
+  d.SetDimText("Own text");
+  d.AutoText = false;
+  TextWriter out;
+  d.WriteText(out);
+  EXPECT_EQ(out.Text(),
+            "DrawLinDim  0  0  0.000000 0.000000 0.000000 0.250000 0.000000 0.000000 "
+            "0.100000 -0.050000 0.000000 0.000000  0.000000 0.000000 0.000000 0  1  "
+            "Layer0  TextStyle  DimStyle001  -1  1.000000  -1  -1\r\nOwn text\r\n");
+  TextStream in;
+  in.OpenText(out.Text());
+  DrawLinearDimension back;
+  back.Doc = &doc;
+  back.ReadText(in);
+  EXPECT_FALSE(in.Failed());
+  d.DimStyle = back.DimStyle;
+  EXPECT_TRUE(back == d);
+  ExpectNear(back.GetDimLineEnd(), Pt(0.25, -0.05, 0));
+}
