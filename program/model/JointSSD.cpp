@@ -1,5 +1,30 @@
 #include "model/JointSSD.h"
 
 CJointSSD::CJointSSD() {
+  CJointSSD::SelectElement(0, -1, -1);
   WithCorbelResist = false;
 }
+
+void CJointSSD::SelectElement(int /*flag*/, int /*dsIndex*/, int /*eIndex*/) {
+  TakeSlabElement(IsClearHeightLarge(nullptr) ? 23 : 26);
+}
+
+double CJointSSD::GetMinElementCover2(const Montak* element) const { return GetSlabElementCover(cv2); }
+
+double CJointSSD::GetMinElementCover3(const Montak* element) const { return GetSlabElementCover(cv3); }
+
+double CJointSSD::GetEffectiveDepth(const Montak* element, bool /*toCoverLayer*/) const {
+  return GetBoxEffectiveDepth(element);
+}
+
+double CJointSSD::GetLeverArm(const Montak* element) const { return GetBoxLeverArm(element); }
+
+double CJointSSD::GetAvailableAnchorage(const Montak* element) const { return element ? element->hist : 0.0; }
+
+double CJointSSD::GetAnchorageResistance(const Montak* element) const { return GetLapResistance(element); }
+
+double CJointSSD::GetLapResistance(const Montak* element) const {
+  return CJointWSC::GetLapResistance(element, IsShallowSection());
+}
+
+double CJointSSD::GetMomentFromShear(const Montak* element) const { return GetShearMoment(element); }

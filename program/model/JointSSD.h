@@ -1,9 +1,37 @@
 #pragma once
-// Slab–slab joint, DBV case d (system code 4).
+// Slab–slab joint, DBV case d (system code 4): the element anchored in the slab of
+// thickness B2, lapped with the bars of the other slab.
 #include "model/JointWSC.h"
 
 class CJointSSD : public CJointWSC {
 public:
   CJointSSD();
+
+  // Element code 23 with a large clear height, else 26; the flag is not read.
+  void SelectElement(int flag, int dsIndex, int eIndex) override;
   int GetType() const override { return 4; }
+  int GetSizeHint() const override { return 650; }
+
+  double GetAnchorThickness() const override { return B2; }
+  double GetAnchorCover() const override { return cv2; }
+  bool IsAnchoredInB1() const override { return false; }
+  // Good bond for the lap while the slab above the bars is at most 0.3 m.
+  bool IsShallowSection() const override { return B2 - cv2 < 0.30001; }
+  double GetMinB2() const override { return 0.115; }
+  double GetMinElementCover2(const Montak* element) const override;
+  double GetMinElementCover3(const Montak* element) const override;
+  double GetHMax(const Montak* element) const override { return Element.hmax; }
+  double GetEffectiveDepth(const Montak* element, bool toCoverLayer) const override;
+  // z = min(d − cv − 30 mm + p3, 0.9 d)
+  double GetLeverArm(const Montak* element) const override;
+  double GetAvailableAnchorage(const Montak* element) const override;  // h
+  double GetAlpha5() const override { return 1.0; }
+  double GetAnchorageCoefficient() const override { return 1.0; }
+  // The lap of the bars in the bond condition of the section.
+  double GetAnchorageResistance(const Montak* element) const override;
+  double GetLapResistance(const Montak* element) const override;
+  // The moment the joint carries with its shear resistance: vRd · z.
+  double GetMomentFromShear(const Montak* element) const override;
+  bool HasResistanceK(const Montak* element) const override { return false; }
+  double GetResistanceK(const Montak* element) const override { return 0.0; }
 };

@@ -1,5 +1,48 @@
 #include "model/JointSSF.h"
 
+#include <algorithm>
+
+#include "model/JointFormulas.h"
+#include "model/PartialFactors.h"
+
 CJointSSF::CJointSSF() {
+  CJointSSF::SelectElement(0, -1, -1);
   WithCorbelResist = false;
 }
+
+void CJointSSF::SelectElement(int flag, int /*dsIndex*/, int /*eIndex*/) { TakeSlabElement(flag == 0 ? 23 : 26); }
+
+double CJointSSF::GetMinElementCover2(const Montak* element) const { return GetSlabElementCover(cv2); }
+
+double CJointSSF::GetMinElementCover3(const Montak* element) const { return GetSlabElementCover(cv3); }
+
+double CJointSSF::GetA2(const Montak* element) const {
+  if (!element) return 0.0;
+  double p3 = 0.0;
+  GetElementPosition(element, p3);
+  return B2 - p3 - element->B;  // a2 = B2 − p3 − B
+}
+
+double CJointSSF::GetEffectiveDepth(const Montak* element, bool toCoverLayer) const {
+  if (!element) return 0.0;
+  const double ds = element->ds;
+  if (toCoverLayer) return B2 - ds / 2.0 - cv3;  // d = B2 − ds/2 − cv3
+  // d = min(B2 − Δ − ds/2 − c3, B2 − cv3 − ds/2), c3 the smallest cover of the box
+  return std::min(B2 - Factors().Delta - ds / 2.0 - GetMinElementCover3(element), B2 - cv3 - ds / 2.0);
+}
+
+double CJointSSF::GetAvailableAnchorage(const Montak* element) const { return element ? element->hist : 0.0; }
+
+double CJointSSF::GetAdhesion(const Montak* element) const {
+  const int surfaceClass = UpdateSurfaceType(element ? element->ds : 0.008);
+  const double c = RoughnessAdhesion(surfaceClass, nx, Dynamic);
+  const double c1 = RoughnessAdhesion(1, nx, Dynamic);
+  const double a2 = GetA2(element);
+  const double d = GetEffectiveDepth(element, false);
+  if (!(d > 0.0)) return c;
+  return (d - a2) / d * c + a2 / d * c1;  // the depth beside the box counts as smooth
+}
+
+double CJointSSF::GetAnchorageResistance(const Montak* element) const { return CJointWSC::GetLapResistance(element); }
+
+double CJointSSF::GetMomentFromShear(const Montak* element) const { return GetShearMoment(element); }

@@ -1,9 +1,36 @@
 #pragma once
-// Slab–slab joint, DBV case f (system code 6).
+// Slab–slab joint, DBV case f (system code 6): a moment connection of two slabs, the box
+// at the cv2 face and the depth beside it counted as a smooth surface.
 #include "model/JointWSC.h"
 
 class CJointSSF : public CJointWSC {
 public:
   CJointSSF();
+
+  // Element code 23 for flag 0, else 26.
+  void SelectElement(int flag, int dsIndex, int eIndex) override;
   int GetType() const override { return 6; }
+  int GetSizeHint() const override { return 650; }
+
+  double GetAnchorThickness() const override { return B2; }
+  double GetAnchorCover() const override { return cv2; }
+  bool IsAnchoredInB1() const override { return false; }
+  double GetMinB2() const override { return 0.18; }
+  double GetMaxB2ForElement(const Montak* element) const override { return GetMaxB2(); }
+  double GetMinElementCover2(const Montak* element) const override;
+  double GetMinElementCover3(const Montak* element) const override;
+  // a2 = B2 − p3 − B, the depth beside the box.
+  double GetA2(const Montak* element) const override;
+  double GetHMax(const Montak* element) const override { return Element.hmax; }
+  double GetEffectiveDepth(const Montak* element, bool toCoverLayer) const override;
+  double GetAvailableAnchorage(const Montak* element) const override;  // h
+  // c weighted over the depth: (d − a2)/d · c + a2/d · c of the smooth surface.
+  double GetAdhesion(const Montak* element) const override;
+  double GetAlpha5() const override { return 1.0; }
+  double GetAnchorageCoefficient() const override { return 1.0; }
+  // The lap of the bars in good bond.
+  double GetAnchorageResistance(const Montak* element) const override;
+  double GetMomentFromShear(const Montak* element) const override;  // vRd · z
+  bool HasResistanceK(const Montak* element) const override { return false; }
+  double GetResistanceK(const Montak* element) const override { return 0.0; }
 };

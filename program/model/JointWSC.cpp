@@ -1,5 +1,196 @@
 #include "model/JointWSC.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "app/MONTAK.h"
+#include "model/JointFormulas.h"
+#include "model/Material.h"
+
 CJointWSC::CJointWSC() {
   WithCorbelResist = true;
+  CJointWSC::SelectElement(0, -1, -1);
+}
+
+void CJointWSC::TakeSlabElement(int type) {
+  const std::string name = GetDefaultElementName(type);
+  TakeElement(type, type == 3 ? GetNameWithHeight(name) : name);
+}
+
+void CJointWSC::SelectElement(int flag, int /*dsIndex*/, int /*eIndex*/) {
+  const bool large = IsClearHeightLarge(nullptr);
+  int type = 0;
+  if (SlabLeft)
+    type = large ? (flag == 0 ? 23 : flag == 1 ? 24 : 3) : (flag == 0 ? 26 : 11);
+  else
+    type = large ? (flag == 0 ? 24 : 3) : (flag == 0 ? 11 : 6);
+  TakeSlabElement(type);
+}
+
+double CJointWSC::GetMaxB2ForElement(const Montak* element) const {
+  const double delta = Factors().Delta;
+  // Two boxes one above the other: cv2 + 438.75 mm + cv3 − 2 Δ
+  if (IsClearHeightLarge(element)) return cv2 + 0.43875 + cv3 - 2.0 * delta;
+  if (!element) return GetMaxB2();
+  // r = B + cv2 + cv3 − 2 Δ + 2 (min(4 ds, 50 mm) + ds) + 0.1 mm
+  const double ds = element->ds;
+  const double r = element->B + cv2 + cv3 - 2.0 * delta + 2.0 * (std::min(4.0 * ds, 0.05) + ds) + 0.0001;
+  return r < GetMaxB2() ? r : GetMaxB2();
+}
+
+double CJointWSC::GetHMax(const Montak* element) const {
+  const double h = Element.hmax;
+  return SlabLeft ? h : std::min(h, B1 - cv1);
+}
+
+double CJointWSC::GetEffectiveDepth(const Montak* element, bool /*toCoverLayer*/) const {
+  if (!element) return 0.0;
+  double p3 = 0.0;
+  GetElementPosition(element, p3);
+  return B2 - p3 - Factors().Delta - element->ds / 2.0;  // d = B2 − p3 − Δ − ds/2
+}
+
+double CJointWSC::GetReinforcementRatio(const Montak* element) const {
+  if (!element) return 0.0;
+  const double d = GetEffectiveDepth(element, false);
+  if (!(d > 0.0)) return 0.0;
+  return std::min(0.02, element->GetAs() / d);  // ρ = min(0.02, as / d)
+}
+
+double CJointWSC::GetNormalStress(const Montak* element) const {
+  const Material* concrete = GetConcrete();
+  if (!concrete || std::fabs(nx) < 1e-9) return 0.0;
+  // With shear reinforcement: σcp = nx / B2, not limited
+  if (ShearReinfType != 0) return B2 > 0.0 ? nx * 0.001 / B2 : 0.0;
+  // Without: nx / d under compression, nx / box width under tension, at most 0.2 fcd
+  const double width = nx > 0.0 ? GetEffectiveDepth(element, false) : GetElementWidth(element);
+  if (!(width > 0.0)) return 0.0;
+  return std::min(nx * 0.001 / width, 0.2 * concrete->GetFcd());
+}
+
+double CJointWSC::GetUtilisation(const Montak* element, int kFlag, int barFlag) const {
+  return Utilisation(vz, GetGoverningResistance(element, kFlag, barFlag), 1e-5);
+}
+
+double CJointWSC::GetGoverningResistance(const Montak* element, int kFlag, int barFlag) const {
+  double v = 0.0;
+  switch (ShearReinfType) {
+    case 0:
+      // vRd = max(vRd,c, vRd,c,min) (+ vRd.c.K), at most the partner's resistance
+      v = std::max(GetConcreteShearResistance(element), GetMinConcreteShearResistance(element));
+      if (kFlag) v += GetResistanceK(element);
+      if (UsesResistanceK(element)) v = std::min(v, GetPartnerResistance(element));
+      break;
+    case 2:
+    case 3:
+      // vRd = min(vRd,max, vRd,asw)
+      v = std::min(GetMaxShearResistance(element), GetShearReinfResistance(element, nullptr, barFlag != 0));
+      break;
+    default: {
+      // Against the shear-force line: nothing above vRd,max; the reinforcement where the
+      // line exceeds vRd,c; else vRd,c.
+      const double m = theApp().g_shearFunction.GetMaxValue();
+      const double vMax = GetMaxShearResistance(element);
+      const double r = GetVRdc(element);
+      if (m > vMax)
+        v = 0.0;
+      else if (m > r)
+        v = std::min(GetShearReinfResistance(element, nullptr, barFlag != 0), m);
+      else
+        v = r;
+      break;
+    }
+  }
+  return std::min({v, GetLapResistance(element), GetAnchorageResistance(element)});
+}
+
+double CJointWSC::GetPartnerResistance(const Montak* element) const {
+  if (!element) return 0.0;
+  Montak partner = *element;
+  partner.MontakType = GetPartnerType(element->MontakType);
+  return std::max(GetConcreteShearResistance(&partner), GetMinConcreteShearResistance(&partner));
+}
+
+double CJointWSC::GetAnchorageResistance(const Montak* element) const {
+  const Material* concrete = GetConcrete();
+  const Material* steel = GetSteel();
+  if (!element || !concrete || !steel) return 0.0;
+  // vRd.h = coefficient · min(1, available anchorage / lbd) · fyd.red · as
+  const double lbd = element->GetAnchorageLength(concrete, steel, GetAlpha1(true, element), GetAlpha5());
+  if (!(lbd > 0.0)) return 0.0;
+  const double r = std::min(1.0, GetAvailableAnchorage(element) / lbd);
+  return GetAnchorageCoefficient() * r * GetBarForceResistance(element);
+}
+
+double CJointWSC::GetLapResistance(const Montak* element, bool goodBond) const {
+  const Material* concrete = GetConcrete();
+  const Material* steel = GetSteel();
+  if (!element || !concrete || !steel) return 0.0;
+  // vRd.ls = min(1, available lap length / l0) · fyd.red · as
+  const double l0 = element->GetLapLength(concrete, steel, GetAlpha1(false, element), 0, GetType(), goodBond);
+  if (!(l0 > 0.0)) return 0.0;
+  const double r = std::min(1.0, GetAvailableLapLength(element) / l0);
+  return r * GetBarForceResistance(element);
+}
+
+double CJointWSC::GetLapResistance(const Montak* element) const { return GetLapResistance(element, true); }
+
+double CJointWSC::GetRequiredRatioFactor(const Montak* element, bool flag) const {
+  if (!element || !GetConcrete() || !GetSteel()) return 0.0;
+  const double limit = flag ? GetLapResistance(element) : GetAnchorageResistance(element);
+  if (!(limit > 0.0)) return 1.0;
+  const double q = GetGoverningResistance(element, 1, 0) / limit;
+  return std::clamp(q, 0.0, 1.0);
+}
+
+double CJointWSC::GetResistance(int index, const Montak* element, bool barFlag) const {
+  const bool plain = ShearReinfType == 0;
+  switch (index) {
+    case 0: return plain ? GetConcreteShearResistance(element) : GetShearReinfResistance(element, nullptr, barFlag);
+    case 1: return plain ? GetMinConcreteShearResistance(element) : GetMaxShearResistance(element);
+    case 2: return plain ? GetResistanceK(element) : 0.0;
+    case 3: return GetAnchorageResistance(element);
+    case 4: return GetLapResistance(element);
+    case 5: return GetGoverningResistance(element, 1, 0);
+    default: return 0.0;
+  }
+}
+
+bool CJointWSC::HasResistanceK(const Montak* element) const {
+  if (!element || ShearReinfType != 0) return false;
+  // Only a smooth surface (class 1) leaves the load to spread from the box; the class
+  // derived from the bars is never smooth, so this stays off as the product rules have it.
+  if (UpdateSurfaceType(element->ds) != 1) return false;
+  double p3 = 0.0;
+  const double p2 = GetElementPosition(element, p3);
+  return element->t >= 0.01999 && 10.0 * element->t - 0.0001 <= p2 + hA && p3 >= 0.01999 &&
+         5.0 * B2 - 0.0001 <= Length;
+}
+
+// ---------------------------------------------------------------------------------------
+// Helpers of the slab systems
+
+double CJointWSC::GetBoxEffectiveDepth(const Montak* element) const {
+  if (!element) return 0.0;
+  const double delta = Factors().Delta;
+  if (IsClearHeightLarge(element)) {
+    double p3 = 0.0;
+    const double p2 = GetElementPosition(element, p3);
+    return B2 - p2 - p3 - delta - element->ds / 2.0;  // d = B2 − p2 − p3 − Δ − ds/2
+  }
+  return element->B - delta - element->ds / 2.0;  // d = B − Δ − ds/2
+}
+
+double CJointWSC::GetBoxLeverArm(const Montak* element) const {
+  if (!element) return 0.0;
+  double p3 = 0.0;
+  GetElementPosition(element, p3);
+  const double d = GetEffectiveDepth(element, false);
+  return std::min(d - GetLeverArmCover() - 0.03 + p3, 0.9 * d);  // z = min(d − cv − 30 mm + p3, 0.9 d)
+}
+
+double CJointWSC::GetSlabElementCover(double cv) const { return std::max(cv - GetCoverAllowance(), 0.015); }
+
+double CJointWSC::GetShearMoment(const Montak* element) const {
+  return GetGoverningResistance(element, 0, 0) * GetLeverArm(element);  // vRd · z, kNm/m
 }

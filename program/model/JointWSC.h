@@ -1,9 +1,66 @@
 #pragma once
-// Wall–slab joint, DBV case c (system code 3); the base of the further slab systems.
+// Wall–slab joint, DBV case c (system code 3); the base of the further slab systems. Its
+// resistance is the shear resistance of the slab section (EN 1992-1-1, 6.2) without, with
+// given or with designed shear reinforcement, limited by the anchorage and the lap of the
+// element bars.
 #include "model/Joint.h"
 
 class CJointWSC : public CJoint {
 public:
   CJointWSC();
+
+  // Element code by SlabLeft, the clear height and the flag; code 3 falls back to the
+  // default element of the member's clear height.
+  void SelectElement(int flag, int dsIndex, int eIndex) override;
   int GetType() const override { return 3; }
+
+  double GetAnchorThickness() const override { return B1; }
+  double GetAnchorCover() const override { return cv1; }
+  bool IsAnchoredInB1() const override { return !SlabLeft; }
+  double GetMaxB1() const override { return 0.4; }
+  double GetMinB2() const override { return 0.1; }
+  double GetMaxB2() const override { return 0.5; }
+  double GetMaxB2ForElement(const Montak* element) const override;
+  double GetHMax(const Montak* element) const override;
+  // d = B2 − p3 − Δ − ds/2, p3 the distance of the box from the cv3 face; the flag is not read.
+  double GetEffectiveDepth(const Montak* element, bool toCoverLayer) const override;
+  double GetReinforcementRatio(const Montak* element) const override;  // ρ = min(0.02, as / d)
+  double GetNormalStress(const Montak* element) const override;        // σcp
+  double GetAlpha5() const override { return 0.6666666666666666; }
+  // 0.9 without shear reinforcement, else 2.0.
+  double GetAnchorageCoefficient() const override { return ShearReinfType == 0 ? 0.9 : 2.0; }
+
+  double GetUtilisation(const Montak* element, int kFlag, int barFlag) const override;
+  // vRd by the kind of shear reinforcement, limited by vRd.ls and vRd.h.
+  double GetGoverningResistance(const Montak* element, int kFlag, int barFlag) const override;
+  // max(vRd,c, vRd,c,min) of the element of the partner type.
+  double GetPartnerResistance(const Montak* element) const override;
+  double GetAnchorageResistance(const Montak* element) const override;  // vRd.h
+  double GetLapResistance(const Montak* element) const override;        // vRd.ls
+  // vRd / vRd.ls (flag set) or vRd / vRd.h, 0 to 1.
+  double GetRequiredRatioFactor(const Montak* element, bool flag) const override;
+  // Kind 0: 0 vRd,c, 1 vRd,c,min, 2 vRd.c.K; other kinds: 0 vRd,asw, 1 vRd,max, 2 zero;
+  // then 3 vRd.h, 4 vRd.ls, 5 vRd.
+  double GetResistance(int index, const Montak* element, bool barFlag) const override;
+  bool UsesShearFunction() const override { return ShearReinfType == 1 || ShearReinfType == 4; }
+  // vRd.c.K applies to a smooth joint without shear reinforcement whose box leaves room for
+  // the load to spread.
+  bool HasResistanceK(const Montak* element) const override;
+
+protected:
+  // The common element choice of the slab systems for a type code; code 3 falls back to
+  // the default element of the member's clear height.
+  void TakeSlabElement(int type);
+  // r · bar force with r = min(1, available lap length / l0) in the given bond condition.
+  double GetLapResistance(const Montak* element, bool goodBond) const;
+
+  // Helpers of the slab systems d, e and f.
+  // d with a large clear height B2 − p2 − p3 − Δ − ds/2 (between the boxes), else B − Δ − ds/2.
+  double GetBoxEffectiveDepth(const Montak* element) const;
+  // z = min(d − cv − 30 mm + p3, 0.9 d), cv the cover of the lever arm.
+  double GetBoxLeverArm(const Montak* element) const;
+  // Smallest distance of the box from a face with cover cv: max(cv − δ, 15 mm).
+  double GetSlabElementCover(double cv) const;
+  // vRd · z with vRd without vRd.c.K.
+  double GetShearMoment(const Montak* element) const;
 };

@@ -1,9 +1,27 @@
 #pragma once
-// Wall–slab joint, DBV case e (system code 5).
+// Wall–slab joint, DBV case e (system code 5): as case c, with the element choice of a
+// fixed (moment) joint and the lap of case d.
 #include "model/JointWSC.h"
 
 class CJointWSE : public CJointWSC {
 public:
   CJointWSE();
+
+  // Element code by SlabLeft, moment joint, clear height and flag.
+  void SelectElement(int flag, int dsIndex, int eIndex) override;
   int GetType() const override { return 5; }
+  int GetSizeHint() const override { return 650; }
+
+  // Good bond for the lap while the slab above the bars is at most 0.3 m.
+  bool IsShallowSection() const override { return B2 - cv2 < 0.30001; }
+  double GetEffectiveDepth(const Montak* element, bool toCoverLayer) const override;
+  // z = min(d − cv − 30 mm + p3, 0.9 d)
+  double GetLeverArm(const Montak* element) const override;
+  // A moment joint anchored in the wall: hook length − 6 ds; otherwise h.
+  double GetAvailableAnchorage(const Montak* element) const override;
+  double GetAlpha5() const override { return 1.0; }
+  double GetAnchorageCoefficient() const override { return 1.0; }
+  // The lap in the bond condition of the section, as case d.
+  double GetLapResistance(const Montak* element) const override;
+  double GetMomentFromShear(const Montak* element) const override;  // vRd · z
 };
