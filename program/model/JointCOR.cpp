@@ -1,6 +1,13 @@
 #include "model/JointCOR.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "app/NumberFormat.h"
 #include "app/TextFile.h"
+#include "model/JointFormulas.h"
+#include "model/Material.h"
+#include "model/PartialFactors.h"
 
 CJointCOR::CJointCOR() {
   B1 = 0.3;
@@ -9,6 +16,278 @@ CJointCOR::CJointCOR() {
   cv3 = 0.04;
   selds = 0.008;
   sele = 0.25;
+  CJointCOR::SelectElement(0, -1, -1);
+}
+
+// ---------------------------------------------------------------------------------------
+// Element choice and the corbel's lengths
+
+void CJointCOR::SelectElement(int flag, int dsIndex, int eIndex) {
+  static constexpr double kDiameters[] = {0.008, 0.010, 0.012, 0.014};
+  static constexpr double kSpacings[] = {0.10, 0.15, 0.20, 0.25};
+  const double ds = dsIndex >= 0 && dsIndex <= 3 ? kDiameters[dsIndex] : Element.ds;
+  const double e = eIndex >= 0 && eIndex <= 3 ? kSpacings[eIndex] : Element.e;
+  int type = 0;
+  if (SlabLeft)
+    type = flag != 0 ? 42 : 35;
+  else if (b4ds)
+    type = flag != 0 ? 44 : 39;
+  else
+    type = flag != 0 ? 46 : 45;
+  TakeElement(type, ds, e, GetDefaultElementName(type));
+  Element = WithCorbelLengths(Element);
+}
+
+void CJointCOR::Design() {
+  Element = WithCorbelLengths(Element);
+  CJoint::Design();
+}
+
+Montak CJointCOR::WithCorbelLengths(const Montak& element) const {
+  Montak m = element;
+  m.lueist = lc - cvr;                                       // ls = lc − cvr
+  if (!SlabLeft) m.hist = std::min(m.hmax, B1 - cv1);        // h = min(hmax, B1 − cv1)
+  return m;
+}
+
+std::string CJointCOR::CheckCandidate(const Montak& element) const {
+  return WithCorbelLengths(element).CheckLimits(this, true);
+}
+
+// ---------------------------------------------------------------------------------------
+// Geometry
+
+double CJointCOR::GetMaxB2ForElement(const Montak* element) const {
+  if (!element) return GetMaxB2();
+  const double r = element->b + cv2 + cvu + 0.039 + 0.0001;  // b + cv2 + cvu + 39 mm
+  return r < GetMaxB2() ? r : GetMaxB2();
+}
+
+double CJointCOR::GetEffectiveDepth(const Montak* element, bool /*toCoverLayer*/) const {
+  if (!element) return 0.0;
+  return element->B - Factors().Delta - element->ds / 2.0;  // d = B − Δ − ds/2
+}
+
+double CJointCOR::GetEffectiveDepth(const Montak* element) const {
+  double p3 = 0.0;
+  GetElementPosition(element, p3);
+  return B2 - p3;  // hc = B2 − p3
+}
+
+double CJointCOR::GetLeverArm(const Montak* element) const { return 0.9 * GetEffectiveDepth(element, false); }
+
+double CJointCOR::GetReinforcementRatio(const Montak* element) const {
+  if (!element) return 0.0;
+  const double d = GetEffectiveDepth(element, false);
+  return d > 0.0 ? std::min(0.02, element->GetAs() / d) : 0.0;  // ρ = min(0.02, as / d)
+}
+
+double CJointCOR::GetAlpha1(bool flag, const Montak* element) const { return element && !flag ? 0.7 : 1.0; }
+
+double CJointCOR::GetAvailableAnchorage(const Montak* element) const {
+  if (!element) return 0.0;
+  const double e = SlabLeft ? element->hist - element->t : element->GetHook();
+  return std::min(lc - ac + al / 2.0 - cvr, e);  // from the load to the corbel's front end
+}
+
+double CJointCOR::GetAvailableLapLength(const Montak* element) const {
+  if (!element) return 0.0;
+  return SlabLeft || b4ds ? element->hist - element->t : element->GetHook();
+}
+
+// ---------------------------------------------------------------------------------------
+// Resistances
+
+double CJointCOR::GetConcreteShearResistance(const Montak* element) const {
+  const Material* concrete = GetConcrete();
+  if (!concrete || !element) return 0.0;
+  const double sigma = GetNormalStress(element);  // 0 for the corbel
+  if (ShearReinfType == 0) {
+    // vRd,c = (0.15/γc · k · (100 ρ fck)^⅓ + 0.12 σ) · d
+    const double stress = ConcreteShearStress(Factors().GammaC, GetSizeFactor(element),
+                                              GetReinforcementRatio(element), concrete->Fck);
+    return (stress + 0.12 * sigma) * GetEffectiveDepth(element, false) * 1000.0;
+  }
+  // vRd,c = 0.48 · fck^⅓ · (1 − 1.2 σ / fcd) · z
+  return ReinforcedConcreteShearStress(concrete->Fck, 1.0, sigma, concrete->GetFcd()) * GetLeverArm(element) * 1000.0;
+}
+
+double CJointCOR::GetMinConcreteShearResistance(const Montak* element) const {
+  if (!GetConcrete() || !element) return 0.0;
+  // vRd,c,min = (κ1/γc · k^1.5 · fck^0.5 + 0.12 σ) · d
+  return (GetVMin(element) + 0.12 * GetNormalStress(element)) * GetEffectiveDepth(element, false) * 1000.0;
+}
+
+double CJointCOR::GetUtilisation(const Montak* element, int kFlag, int barFlag) const {
+  return Utilisation(vz, GetGoverningResistance(element, kFlag, barFlag), 1e-5);
+}
+
+double CJointCOR::GetGoverningResistance(const Montak* element, int /*kFlag*/, int /*barFlag*/) const {
+  if (!element || !GetConcrete() || !GetSteel()) return 0.0;
+  const double vMax = GetMaxShearResistance(element);  // 0.15 ν fcd z
+  if (!(vMax > 0.0)) return 0.0;
+  const double vRdMax = vMax / 0.3;
+  // Five times the usable tie force.
+  const double Fm = 5.0 * std::min({GetLapResistance(element), GetAnchorageResistance(element),
+                                    GetCorbelBarForce(element)});
+  const double aH = GetAH(element);
+  const double d = GetEffectiveDepth(element, false);
+  // Tie Z = v ac / z0 + 0.2 v (aH + z0) / z0 solved for v, the lever arm
+  // z0 = d (1 − 0.4 v / vRd,max) taken from the previous pass.
+  double v = vMax;
+  double previous = 0.0;
+  for (int pass = 0; pass < 100; ++pass) {
+    const double z0 = d * (1.0 - 0.4 * v / vRdMax);
+    const double lever = 5.0 * ac + aH + z0;
+    v = lever > 0.0 ? Fm * z0 / lever : 0.0;
+    if (std::fabs(v - previous) < 0.001) break;
+    previous = v;
+  }
+  return std::min(v, vMax);
+}
+
+double CJointCOR::GetAnchorageResistance(const Montak* element) const {
+  const Material* concrete = GetConcrete();
+  const Material* steel = GetSteel();
+  if (!element || !concrete || !steel) return 0.0;
+  // vRd.h = min(1, available anchorage / lbd) · F, lbd with α1 = 0.7 and α5 = 2/3
+  const double lbd = element->GetAnchorageLength(concrete, steel, GetAlpha1(false, element), GetAlpha5());
+  if (!(lbd > 0.0)) return 0.0;
+  const Montak m = WithCorbelLengths(*element);
+  const double r = std::min(1.0, GetAvailableAnchorage(&m) / lbd);
+  return GetAnchorageCoefficient() * r * GetBarForceResistance(&m);
+}
+
+double CJointCOR::GetLapResistance(const Montak* element) const {
+  if (!element) return 0.0;
+  if (b4ds && !element->Is10dsType()) return GetCorbelAnchorageResistance(element);
+  const Material* concrete = GetConcrete();
+  const Material* steel = GetSteel();
+  if (!concrete || !steel) return 0.0;
+  // vRd.ls = min(1, available lap length / l0) · F, l0 in good bond with α1 = 1.0
+  const double l0 = element->GetLapLength(concrete, steel, GetAlpha1(true, element), 0, GetType(), true);
+  if (!(l0 > 0.0)) return 0.0;
+  const Montak m = WithCorbelLengths(*element);
+  const double r = std::min(1.0, GetAvailableLapLength(&m) / l0);
+  return r * GetBarForceResistance(&m);
+}
+
+double CJointCOR::GetCorbelAnchorageResistance(const Montak* element) const {
+  const Material* concrete = GetConcrete();
+  const Material* steel = GetSteel();
+  if (!element || !concrete || !steel) return 0.0;
+  // min(1, available lap length / lbd) · F, lbd with α1 = 0.7 and α5 = 2/3
+  const double lbd = element->GetAnchorageLength(concrete, steel, GetAlpha1(false, element), GetAlpha5());
+  if (!(lbd > 0.0)) return 0.0;
+  const Montak m = WithCorbelLengths(*element);
+  const double r = std::min(1.0, GetAvailableLapLength(&m) / lbd);
+  return GetAnchorageCoefficient() * r * GetBarForceResistance(&m);
+}
+
+double CJointCOR::GetCorbelBarForce(const Montak* element) const { return GetBarForceResistance(element); }
+
+double CJointCOR::GetRequiredRatioFactor(const Montak* element, bool flag) const {
+  if (!element || !GetConcrete() || !GetSteel()) return 0.0;
+  // q = vRd / vRd.ls or vRd / vRd.h
+  const double limit = flag ? GetLapResistance(element) : GetAnchorageResistance(element);
+  return RatioOfLimit(GetGoverningResistance(element, 1, 0), limit);
+}
+
+double CJointCOR::GetResistance(int index, const Montak* element, bool /*barFlag*/) const {
+  switch (index) {
+    case 0: return GetCorbelBarForce(element);
+    case 1: return GetMaxShearResistance(element);
+    case 3: return GetAnchorageResistance(element);
+    case 4: return GetLapResistance(element);
+    case 5: return GetGoverningResistance(element, 1, 0);
+    case 6: {
+      const double vRd = GetGoverningResistance(element, 1, 0);
+      return std::min(std::max(GetConcreteShearResistance(element), GetMinConcreteShearResistance(element)), vRd);
+    }
+    default: return 0.0;
+  }
+}
+
+double CJointCOR::GetLeverArmZ0(double v, double vRdMax, const Montak* element) const {
+  const double d = GetEffectiveDepth(element, false);
+  if (!(vRdMax > 0.0)) return d;
+  return d * (1.0 - 0.4 * v / vRdMax);  // z0 = d (1 − 0.4 v / vRd,max)
+}
+
+double CJointCOR::GetTieForce(double v, double vRdMax, const Montak* element) const {
+  const double z0 = GetLeverArmZ0(v, vRdMax, element);
+  if (!(z0 > 0.0)) return 0.0;
+  return v * ac / z0 + 0.2 * v * (GetAH(element) + z0) / z0;  // Z = v ac / z0 + 0.2 v (aH + z0) / z0
+}
+
+// ---------------------------------------------------------------------------------------
+// Limits of the geometry
+
+double CJointCOR::GetMinAnchorageLength(const Montak* element) const {
+  const Material* concrete = GetConcrete();
+  const Material* steel = GetSteel();
+  if (!element || !concrete || !steel) return 0.0;
+  // lb.min = max(0.3 lbd, 6.7 ds), lbd with α1 = 0.7 and α5 = 1
+  const double lbd = element->GetAnchorageLength(concrete, steel, GetAlpha1(false, element), 1.0);
+  return std::max(0.3 * lbd, 6.7 * element->ds);
+}
+
+double CJointCOR::GetEndDistance(const Montak* element) const {
+  return std::clamp(lc - ac + al / 2.0 - GetMinAnchorageLength(element), 0.02, 0.08);
+}
+
+double CJointCOR::GetAH(const Montak* element) const {
+  if (!element) return 0.0;
+  double p3 = 0.0;
+  const double p2 = GetElementPosition(element, p3);
+  return element->ds / 2.0 + p2 + Factors().Delta + at;  // aH = ds/2 + p2 + Δ + at
+}
+
+double CJointCOR::GetMinLc(const Montak* element) const {
+  if (!element) return 0.1;
+  return std::max(0.1, ac + cvr - al / 2.0 + GetMinAnchorageLength(element));
+}
+
+double CJointCOR::GetMinAl(const Montak* element) const {
+  return std::max(0.03, 2.0 * (ac - lc + GetMinAnchorageLength(element) + cvr));
+}
+
+double CJointCOR::GetMaxAc(const Montak* element) const {
+  if (!GetConcrete() || !GetSteel()) return 0.0;
+  return std::min(0.7 * lc, lc - cvr + al / 2.0 - GetMinAnchorageLength(element));
+}
+
+std::string CJointCOR::CheckGeometry(const Montak* element) const {
+  if (!HasCurrentDocument()) return {};
+  // Lengths in whole millimetres.
+  const auto mm = [](double x) { return FormatNumber(Round3(x * 1000.0, true), 0, false); };
+  std::string text;
+  const double lbMin = GetMinAnchorageLength(element);
+  if (GetAvailableAnchorage(element) < lbMin + 0.0001) text += "\n lb.min = " + mm(lbMin);
+  const double hc = GetEffectiveDepth(element);
+  const double acMin = std::max(GetMinAc(), 0.4 * hc);
+  if (acMin > ac) {
+    text += "\n ac.min =\n Max(0.4\xE2\x80\xA2hc, 0.3\xE2\x80\xA2lc) = " + mm(acMin);
+  } else {
+    const double acMax = std::min(hc, GetMaxAc(element));
+    if (acMax < ac) text += "\n ac.max =\n Min(hc, lb) =" + mm(acMax);
+  }
+  const double lcMin = GetMinLc(element);
+  if (lc < lcMin)
+    text += "\n lc.min = " + mm(lcMin);
+  else if (lc > GetMaxLc())
+    text += "\n lc.max = " + mm(GetMaxLc());
+  const double alMin = GetMinAl(element);
+  if (al < alMin)
+    text += "\n al.min = " + mm(alMin);
+  else if (al > GetMaxAl())
+    text += "\n al.max = " + mm(GetMaxAl());
+  if (B2 < GetMinB2())
+    text += "\n h.min = " + mm(GetMinB2());
+  else if (B2 > GetMaxB2ForElement(element))
+    text += "\n h.max = " + mm(GetMaxB2ForElement(element));
+  // The first line without its line end and blank.
+  return text.empty() ? "OK" : text.substr(2);
 }
 
 bool CJointCOR::operator==(const CJointCOR& o) const {

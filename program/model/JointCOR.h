@@ -10,6 +10,79 @@ public:
   bool operator!=(const CJointCOR& other) const { return !(*this == other); }
 
   int GetType() const override { return 7; }
+  int GetSizeHint() const override { return 650; }
+
+  // Bar diameter by index 0 to 3 (8 to 14 mm), spacing by index 0 to 3 (0.10 to 0.25 m);
+  // other indices keep the element's. Element code: slab left 42 (flag not 0) or 35;
+  // 4 ds bending 44 or 39; else 46 or 45. The element found takes the corbel's lengths.
+  void SelectElement(int flag, int dsIndex, int eIndex) override;
+  // Gives the joint's own element the corbel's lengths, then lays out and designs.
+  void Design() override;
+  // The element with the lengths the corbel's geometry gives it: ls = lc − cvr, and, anchored
+  // in the wall, h = min(hmax, B1 − cv1).
+  Montak WithCorbelLengths(const Montak& element) const;
+  // A catalog element is checked with the corbel's lengths.
+  std::string CheckCandidate(const Montak& element) const override;
+
+  double GetAnchorThickness() const override { return B1; }
+  double GetAnchorCover() const override { return cv1; }
+  bool IsAnchoredInB1() const override { return !SlabLeft; }
+  double GetMinB1() const override { return 0.14; }
+  double GetMaxB1() const override { return 0.5; }
+  double GetMinB2() const override { return 0.09; }
+  double GetMaxB2() const override { return 0.3601; }
+  double GetMaxB2ForElement(const Montak* element) const override;
+  // d = B − Δ − ds/2; the flag is not read.
+  double GetEffectiveDepth(const Montak* element, bool toCoverLayer) const override;
+  double GetLeverArm(const Montak* element) const override;            // z = 0.9 d
+  double GetReinforcementRatio(const Montak* element) const override;  // ρ = min(0.02, as / d)
+  // 0.7 for an element with the flag clear, else 1.0.
+  double GetAlpha1(bool flag, const Montak* element) const override;
+  double GetAlpha5() const override { return 0.6666666666666666; }
+  double GetAnchorageCoefficient() const override { return 1.0; }
+  // min(lc − ac + al/2 − cvr, h − t (slab left) or the hook length)
+  double GetAvailableAnchorage(const Montak* element) const override;
+  // h − t with the slab left or 4 ds bending, else the hook length.
+  double GetAvailableLapLength(const Montak* element) const override;
+  double GetConcreteShearResistance(const Montak* element) const override;     // vRd,c
+  double GetMinConcreteShearResistance(const Montak* element) const override;  // vRd,c,min
+  double GetUtilisation(const Montak* element, int kFlag, int barFlag) const override;
+  // The strut-and-tie resistance; the flags are not read.
+  double GetGoverningResistance(const Montak* element, int kFlag, int barFlag) const override;
+  double GetAnchorageResistance(const Montak* element) const override;  // vRd.h
+  double GetLapResistance(const Montak* element) const override;        // vRd.ls
+  // vRd / vRd.ls (flag set) or vRd / vRd.h, 0 to 1.
+  double GetRequiredRatioFactor(const Montak* element, bool flag) const override;
+  // 0 bar force, 1 0.3 vRd,max, 2 zero, 3 vRd.h, 4 vRd.ls, 5 vRd, 6 min(max(vRd,c, vRd,c,min), vRd).
+  double GetResistance(int index, const Montak* element, bool barFlag) const override;
+  // "OK", or the violated corbel limits one per line; empty without a current document.
+  std::string CheckGeometry(const Montak* element) const override;
+
+  // Limits of the corbel's geometry (m), for the checks and the input page.
+  // lb.min = max(0.3 lbd, 6.7 ds); 0 without the materials.
+  virtual double GetMinAnchorageLength(const Montak* element) const;
+  // lc − ac + al/2 − lb.min, within 20 to 80 mm.
+  virtual double GetEndDistance(const Montak* element) const;
+  // aH = ds/2 + p2 + Δ + at: lever of the horizontal force above the bars.
+  virtual double GetAH(const Montak* element) const;
+  virtual double GetMinLc(const Montak* element) const;
+  virtual double GetMaxLc() const { return 0.5001; }
+  virtual double GetMinAl(const Montak* element) const;
+  virtual double GetMaxAl() const { return 0.6 * lc - 0.02; }
+  virtual double GetMinAt() const { return 0.0; }
+  virtual double GetMaxAt() const { return 0.02; }
+  virtual double GetMinAc() const { return 0.3 * lc; }
+  virtual double GetMaxAc(const Montak* element) const;
+  virtual double GetCorbelBarForce(const Montak* element) const;  // F = as · fyd.red
+  // The loops' anchorage in the wall (4 ds bending).
+  virtual double GetCorbelAnchorageResistance(const Montak* element) const;
+
+  // For the report: z0 = d (1 − 0.4 v / vRd,max) and the tie force
+  // Z = v ac / z0 + 0.2 v (aH + z0) / z0 with the final v.
+  double GetLeverArmZ0(double v, double vRdMax, const Montak* element) const;
+  double GetTieForce(double v, double vRdMax, const Montak* element) const;
+  // hc = B2 − p3, the height from the corbel's lower face to the bars.
+  double GetEffectiveDepth(const Montak* element) const;
 
   // The joint record followed by cvr, cvu, lc, ac, al and at.
   void WriteText(TextWriter& out) const override;

@@ -67,3 +67,8 @@ double ReinforcedConcreteShearStress(double fck, double c, double sigma, double 
   if (!(fcd > 0.0) || !(fck > 0.0)) return 0.0;
   return 0.48 * std::pow(fck, 0.3333333) * c * (1.0 - 1.2 * sigma / fcd);
 }
+
+double RatioOfLimit(double resistance, double limit) {
+  if (!(limit > 0.0)) return 1.0;
+  return std::clamp(resistance / limit, 0.0, 1.0);
+}

@@ -35,3 +35,7 @@ double MinShearStress(double kappa1, double gammaC, double k, double fck);
 double ConcreteShearStress(double gammaC, double k, double rho, double fck);
 // vRd,c with shear reinforcement = 0.48 · fck^0.3333333 · c · (1 − 1.2 σcp / fcd), in N/mm²
 double ReinforcedConcreteShearStress(double fck, double c, double sigma, double fcd);
+
+// Share of a limiting resistance that the governing resistance uses: resistance / limit
+// within 0 to 1; 1 when the limit is not above 0 (the bars are all used).
+double RatioOfLimit(double resistance, double limit);

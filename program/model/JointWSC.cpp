@@ -137,10 +137,9 @@ double CJointWSC::GetLapResistance(const Montak* element) const { return GetLapR
 
 double CJointWSC::GetRequiredRatioFactor(const Montak* element, bool flag) const {
   if (!element || !GetConcrete() || !GetSteel()) return 0.0;
+  // q = vRd / vRd.ls or vRd / vRd.h
   const double limit = flag ? GetLapResistance(element) : GetAnchorageResistance(element);
-  if (!(limit > 0.0)) return 1.0;
-  const double q = GetGoverningResistance(element, 1, 0) / limit;
-  return std::clamp(q, 0.0, 1.0);
+  return RatioOfLimit(GetGoverningResistance(element, 1, 0), limit);
 }
 
 double CJointWSC::GetResistance(int index, const Montak* element, bool barFlag) const {
