@@ -1,0 +1,64 @@
+#include "drawing/DrawArrowM.h"
+
+#include <cmath>
+
+#include "drawing/DrawDoc.h"
+
+void DrawArrowM::Build() {
+  if (!Doc) return;
+  const double s = DrawArrow::BaseSize(*Doc, Scale);
+  const double w = DegToRad(Angle);
+  const double r = 0.5 * 10.0 * s * Scale;
+  const Pt c = Position - Pt(0.5 * r * std::cos(w), 0.5 * r * std::sin(w), 0.0);
+
+  Arc.CopyAttributes(*this);
+  Arc.SetCenter(c);
+  Arc.SetStartAngle(Angle - 40.0);
+  Arc.SetEndAngle(Angle + 40.0);
+  Arc.Recalculate(r);
+
+  // The head at the end 40° round, its short shaft along the arc.
+  const double w2 = Clockwise ? w - 0.698131700797711 : w + 0.698131700797711;
+  Arrow.CopyAttributes(*this);
+  Arrow.Angle = Clockwise ? Angle - 30.0 : Angle - 150.0;
+  Arrow.Position = Pt(c.x + r * std::cos(w2), c.y + r * std::sin(w2), 0.0);
+  Arrow.ShowLabel = false;
+  Arrow.Scale = 0.1;
+
+  if (ShowLabel) {
+    Label.CopyAttributes(*this);
+    Label.SetTextStyle("SectionSmall");
+    Label.At = c;
+    Label.Content = Text;
+    Label.VertAlign = 1;
+    Label.HorzAlign = 1;
+  }
+}
+
+void DrawArrowM::Draw(DrawView& view, DrawDevice& device) {
+  Build();
+  Arc.Draw(view, device);
+  Arrow.Draw(view, device);
+  if (LabelShown()) DrawArrow::DrawLabel(Label, Color, view, device);
+}
+
+std::optional<Region> DrawArrowM::GetRegion(DrawView& view, bool pick, const DevicePoint* point) {
+  std::optional<Region> result;
+  auto join = [&](DrawObj& child) {
+    std::optional<Region> r = child.GetRegion(view, pick, nullptr);
+    if (!r) return;
+    if (result) result->Union(*r);
+    else result = std::move(r);
+  };
+  if (ShowLabel) join(Label);
+  join(Arrow);
+  join(Arc);
+  return result;
+}
+
+void DrawArrowM::WriteDxf(DxfWriter& out) {
+  Build();
+  Arc.WriteDxf(out);
+  Arrow.WriteDxf(out);
+  if (LabelShown()) Label.WriteDxf(out);
+}
