@@ -88,6 +88,10 @@ def section(code):
         for e in SPACINGS:
             if code in E_TYPES:
                 for B in (60, 85, 110, 135):
+                    # A bar bent round the 4 ds mandrel needs 6 ds of box height:
+                    # the 60 mm box takes bars of 8 and 10 mm only.
+                    if B < 6 * ds:
+                        continue
                     cols = [B, T, e, ds] + ranges(code) + hook(code)
                     records.append((f"{B:03d}-{ds:02d}-{e // 10:02d}", cols))
             elif code == 3:

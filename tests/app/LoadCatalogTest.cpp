@@ -101,6 +101,9 @@ TEST_F(LoadCatalogTest, ShippedCatalogHasEveryTypeTheJointsChoose) {
       EXPECT_NE(app.FindDefaultElement(code), nullptr) << code;
     }
   }
+  // A bar bent round the 4 ds mandrel is 4 ds + 2 ds high: no box is lower than that
+  // (14 mm bars need 84 mm, so the 60 mm box holds 8 and 10 mm bars only).
+  for (const Montak* e : app.ElementCatalog) EXPECT_GE(e->B, 6.0 * e->ds - 1e-9) << e->GetName();
   // a new joint finds its default element of type 26 by name
   const Montak* m = app.FindElementByName(GetDefaultElementName(26));
   ASSERT_NE(m, nullptr);
