@@ -104,24 +104,13 @@ bool DrawArc::IsFullCircle() const {
   return std::fabs(StartAngle - EndAngle) < 1e-9 || std::fabs(EndAngle - StartAngle - 360.0) < 1e-9;
 }
 
-Pt DrawArc::GetMaxPoint(const DrawView* view) {
+Pt DrawArc::Extreme(const DrawView* view, bool upper) const {
   if (!view) return Center;
   Pt m = view->ProjectPoint(Extremes[0]);
   for (int i = 1; i < 4; ++i) {
     const Pt p = view->ProjectPoint(Extremes[i]);
-    m.x = std::max(m.x, p.x);
-    m.y = std::max(m.y, p.y);
-  }
-  return m;
-}
-
-Pt DrawArc::GetMinPoint(const DrawView* view) {
-  if (!view) return Center;
-  Pt m = view->ProjectPoint(Extremes[0]);
-  for (int i = 1; i < 4; ++i) {
-    const Pt p = view->ProjectPoint(Extremes[i]);
-    m.x = std::min(m.x, p.x);
-    m.y = std::min(m.y, p.y);
+    m.x = upper ? std::max(m.x, p.x) : std::min(m.x, p.x);
+    m.y = upper ? std::max(m.y, p.y) : std::min(m.y, p.y);
   }
   return m;
 }
@@ -196,10 +185,7 @@ std::optional<Region> DrawArc::GetRegion(DrawView& view, bool pick, const Device
   std::optional<Region> result;
   for (std::size_t i = 1; i < angles.size(); ++i) {
     chord.SetPoints(PointAt(angles[i - 1]), PointAt(angles[i]));
-    std::optional<Region> r = chord.GetRegion(view, pick, nullptr);
-    if (!r) continue;
-    if (result) result->Union(*r);
-    else result = std::move(r);
+    JoinRegion(result, chord.GetRegion(view, pick, nullptr));
   }
   return result;
 }
@@ -294,10 +280,8 @@ void DrawArc::WriteDxf(DxfWriter& out) {
   if (!layer) return;
   WriteDxfEntityHead(out, "ARC", *layer, true);
   out.Group(100, "AcDbCircle");
-  out.Group(10, Center.x * 1000.0);  // m to mm
-  out.Group(20, Center.y * 1000.0);
-  out.Group(30, Center.z * 1000.0);
-  out.Group(40, Radius * 1000.0);
+  WriteDxfPoint(out, 10, Center);
+  out.Group(40, Radius * 1000.0);  // m to mm
   out.Group(100, "AcDbArc");
   const double start = NormalizeOnce(StartAngle);
   out.Group(50, std::fabs(start) < 1e-4 || std::fabs(start - 360.0) < 1e-4 ? 0.0 : start);

@@ -31,8 +31,9 @@ public:
   // phiZZ = 0 and LocalRcs = Center, phiXX, phiYY, 0.
   void RebuildRcs();
 
-  Pt GetMaxPoint(const DrawView* view) override;
-  Pt GetMinPoint(const DrawView* view) override;
+  // The full circle's box in the view (z of the first extreme); the centre without a view.
+  Pt GetMaxPoint(const DrawView* view) override { return Extreme(view, true); }
+  Pt GetMinPoint(const DrawView* view) override { return Extreme(view, false); }
   std::unique_ptr<DrawObj> CreateMovedCopy(const Pt& offset) const override;
   void Move(const Pt& offset) override;
   void Rotate(int axis, const Pt& centre, double angle) override;
@@ -71,6 +72,7 @@ public:
   RCS LocalRcs;
 
 private:
+  Pt Extreme(const DrawView* view, bool upper) const;
   // The circle's point at an angle in radians, in model coordinates.
   Pt PointAt(double radians);
   // Angles in radians from the start through the end (an end below the start is taken one

@@ -69,12 +69,8 @@ void DrawArrow::Draw(DrawView& view, DrawDevice& device) {
 
 std::optional<Region> DrawArrow::GetRegion(DrawView& view, bool pick, const DevicePoint* point) {
   std::optional<Region> result;
-  for (DrawObj* child : std::initializer_list<DrawObj*>{&Shaft, &Head, &Label}) {
-    std::optional<Region> r = child->GetRegion(view, pick, nullptr);
-    if (!r) continue;
-    if (result) result->Union(*r);
-    else result = std::move(r);
-  }
+  for (DrawObj* child : std::initializer_list<DrawObj*>{&Shaft, &Head, &Label})
+    JoinRegion(result, child->GetRegion(view, pick, nullptr));
   return result;
 }
 

@@ -44,15 +44,9 @@ void DrawArrowM::Draw(DrawView& view, DrawDevice& device) {
 
 std::optional<Region> DrawArrowM::GetRegion(DrawView& view, bool pick, const DevicePoint* point) {
   std::optional<Region> result;
-  auto join = [&](DrawObj& child) {
-    std::optional<Region> r = child.GetRegion(view, pick, nullptr);
-    if (!r) return;
-    if (result) result->Union(*r);
-    else result = std::move(r);
-  };
-  if (ShowLabel) join(Label);
-  join(Arrow);
-  join(Arc);
+  if (ShowLabel) JoinRegion(result, Label.GetRegion(view, pick, nullptr));
+  JoinRegion(result, Arrow.GetRegion(view, pick, nullptr));
+  JoinRegion(result, Arc.GetRegion(view, pick, nullptr));
   return result;
 }
 

@@ -126,10 +126,6 @@ void DrawLine::WriteDxf(DxfWriter& out) {
   if (!layer) return;
   WriteDxfEntityHead(out, "LINE", *layer, false);
   out.Group(100, "AcDbLine");
-  out.Group(10, line.From.x * 1000.0);  // m to mm
-  out.Group(20, line.From.y * 1000.0);
-  out.Group(30, line.From.z * 1000.0);
-  out.Group(11, line.To.x * 1000.0);
-  out.Group(21, line.To.y * 1000.0);
-  out.Group(31, line.To.z * 1000.0);
+  WriteDxfPoint(out, 10, line.From);
+  WriteDxfPoint(out, 11, line.To);
 }

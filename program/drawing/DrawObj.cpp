@@ -49,28 +49,29 @@ void DrawObj::CopyAttributes(const DrawObj& o) {
   Selected = o.Selected;
 }
 
+namespace {
+
+const std::string kNoName;
+
+// The stored name; an empty one takes the name of the document's record for it (entry 0).
+template <class Record>
+const std::string& Filled(std::string& name, const Record* record) {
+  if (name.empty() && record) name = record->Name;
+  return name;
+}
+
+}  // namespace
+
 const std::string& DrawObj::GetLayerName() {
-  static const std::string kNone;
-  if (!Doc) return kNone;
-  if (Layer.empty())
-    if (const ::Layer* l = Doc->GetLayer(Layer)) Layer = l->Name;
-  return Layer;
+  return Doc ? Filled(Layer, Layer.empty() ? Doc->GetLayer(Layer) : nullptr) : kNoName;
 }
 
 const std::string& DrawObj::GetTextStyleName() {
-  static const std::string kNone;
-  if (!Doc) return kNone;
-  if (TextStyle.empty())
-    if (const ::TextStyle* s = Doc->GetTextStyle(TextStyle)) TextStyle = s->Name;
-  return TextStyle;
+  return Doc ? Filled(TextStyle, TextStyle.empty() ? Doc->GetTextStyle(TextStyle) : nullptr) : kNoName;
 }
 
 const std::string& DrawObj::GetDimStyleName() {
-  static const std::string kNone;
-  if (!Doc) return kNone;
-  if (DimStyle.empty())
-    if (const DimensionStyle* s = Doc->GetDimStyle(DimStyle)) DimStyle = s->Name;
-  return DimStyle;
+  return Doc ? Filled(DimStyle, DimStyle.empty() ? Doc->GetDimStyle(DimStyle) : nullptr) : kNoName;
 }
 
 const ::Layer* DrawObj::GetLayer() { return Doc ? Doc->GetLayer(GetLayerName()) : nullptr; }
@@ -140,6 +141,18 @@ DeviceRect BoundingRectOf(const DrawView& view, const std::optional<Region>& reg
   const DevicePoint s = view.GetScrollPosition();
   r = DeviceRect{r.left + s.x, r.top + s.y, r.right + s.x, r.bottom + s.y}.Normalized();
   return {r.left - margin, r.top - margin, r.right + margin, r.bottom + margin};
+}
+
+void JoinRegion(std::optional<Region>& result, std::optional<Region> region) {
+  if (!region) return;
+  if (result) result->Union(*region);
+  else result = std::move(region);
+}
+
+void WriteDxfPoint(DxfWriter& out, int code, const Pt& p) {
+  out.Group(code, p.x * 1000.0);  // m to mm
+  out.Group(code + 10, p.y * 1000.0);
+  out.Group(code + 20, p.z * 1000.0);
 }
 
 long long SquaredDistance(DevicePoint a, DevicePoint b) {

@@ -147,6 +147,10 @@ protected:
 int PenWidth(const DrawView& view, const DrawDevice& device, int thickness);
 // Region box plus the scroll position, normalised; grown by margin on every side.
 DeviceRect BoundingRectOf(const DrawView& view, const std::optional<Region>& region, int margin);
+// Adds a region to the union in result (which starts as none); none adds nothing.
+void JoinRegion(std::optional<Region>& result, std::optional<Region> region);
+// A model point as the DXF groups code, code + 10, code + 20, in mm.
+void WriteDxfPoint(DxfWriter& out, int code, const Pt& p);
 // Squared distance of two device points.
 long long SquaredDistance(DevicePoint a, DevicePoint b);
 // The view settings' grip size.

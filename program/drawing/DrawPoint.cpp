@@ -85,10 +85,7 @@ std::optional<Region> DrawPoint::GetRegion(DrawView& view, bool pick, const Devi
   std::optional<Region> result;
   auto join = [&](DrawObj& child) {
     child.CopyAttributes(*this);
-    std::optional<Region> r = child.GetRegion(view, pick, nullptr);
-    if (!r) return;
-    if (result) result->Union(*r);
-    else result = std::move(r);
+    JoinRegion(result, child.GetRegion(view, pick, nullptr));
   };
   for (DrawLine& s : Strokes) join(s);
   join(Circle);
@@ -138,7 +135,5 @@ void DrawPoint::WriteDxf(DxfWriter& out) {
   if (!layer) return;
   WriteDxfEntityHead(out, "POINT", *layer, true);
   out.Group(100, "AcDbPoint");
-  out.Group(10, Point.x * 1000.0);  // m to mm
-  out.Group(20, Point.y * 1000.0);
-  out.Group(30, Point.z * 1000.0);
+  WriteDxfPoint(out, 10, Point);
 }

@@ -279,9 +279,7 @@ void DrawPolyLine::WriteDxf(DxfWriter& out) {
   WriteDxfEntityHead(out, "POLYLINE", *layer, false);
   out.Group(100, flat ? "AcDb2dPolyline" : "AcDb3dPolyline");
   out.Group(66, 1);
-  out.Group(10, 0.0);
-  out.Group(20, 0.0);
-  out.Group(30, flat ? polyline.Vertices[0].z * 1000.0 : 0.0);
+  WriteDxfPoint(out, 10, Pt(0.0, 0.0, flat ? polyline.Vertices[0].z : 0.0));  // the elevation
   out.Group(70, (polyline.Closed ? 1 : 0) | (flat ? 0 : 8));
   for (const Pt& v : polyline.Vertices) {
     out.Group(0, "VERTEX");
@@ -289,9 +287,7 @@ void DrawPolyLine::WriteDxf(DxfWriter& out) {
     out.Group(8, layer->Name);
     out.Group(100, "AcDbVertex");
     out.Group(100, flat ? "AcDb2dVertex" : "AcDb3dPolylineVertex");
-    out.Group(10, v.x * 1000.0);  // m to mm
-    out.Group(20, v.y * 1000.0);
-    out.Group(30, v.z * 1000.0);
+    WriteDxfPoint(out, 10, v);
     out.Group(70, flat ? 0 : 32);
   }
   out.Group(0, "SEQEND");

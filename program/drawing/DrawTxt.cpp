@@ -225,17 +225,13 @@ void DrawTxt::WriteDxf(DxfWriter& out) {
   const double n = Doc->GetDrawingScale();
   WriteDxfEntityHead(out, "TEXT", *layer, true);
   out.Group(100, "AcDbText");
-  out.Group(10, At.x * 1000.0);  // m to mm
-  out.Group(20, At.y * 1000.0);
-  out.Group(30, At.z * 1000.0);
+  WriteDxfPoint(out, 10, At);
   out.Group(40, style->Height * 1000.0 * n);  // paper height times N, in mm
   out.Group(41, style->Height != 0.0 ? style->Width / style->Height : 1.0);  // width factor
   out.Group(50, Angle);
   out.Group(7, style->Name);
   out.Group(72, HorzAlign == 1 ? 1 : HorzAlign == 2 ? 2 : 0);
-  out.Group(11, At.x * 1000.0);
-  out.Group(21, At.y * 1000.0);
-  out.Group(31, At.z * 1000.0);
+  WriteDxfPoint(out, 11, At);  // the second alignment point
   out.Group(1, style->Underline ? "%%u" + Content + "%%u" : Content);
   out.Group(100, "AcDbText");
   out.Group(73, VertAlign == 0 ? 3 : VertAlign == 1 ? 2 : VertAlign == 2 ? 1 : 0);
