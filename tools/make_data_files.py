@@ -150,8 +150,9 @@ def catalog():
 # --- Shear-element catalog --------------------------------------------------------------
 
 # anchor diameter d [mm]: smallest height, head diameter, head thickness, anchor spacing [mm]
+# Only diameters the smallest-distance table lists are shipped (10 to 20 mm).
 ANCHORS = [(10, 115, 30, 5, 100), (12, 135, 36, 5, 110), (14, 155, 42, 6, 120),
-           (16, 175, 48, 7, 130), (20, 215, 60, 9, 150), (25, 255, 75, 11, 180)]
+           (16, 175, 48, 7, 130), (18, 195, 54, 8, 140), (20, 215, 60, 9, 150)]
 
 
 def qsrs():
