@@ -1,0 +1,284 @@
+// Wall–slab joints c and e, slab–slab joints d and f: element choice, effective depth,
+// lever arm, bond, governing resistance and limits, worked by hand with C20/25 and B500B:
+// fcd = 11.3333, fbd = 2.25·0.7·0.3·20^(2/3)/1.5 = 2.32094 (poor bond ·0.7 = 1.62466),
+// fyd = 434.783, fyd.red = 347.826 (N/mm²); v_min for k = 2: 0.0525/1.5·2^1.5·20^0.5 = 0.442719.
+#include <gtest/gtest.h>
+
+#include "JointFixture.h"
+#include "model/JointSSD.h"
+#include "model/JointSSF.h"
+#include "model/JointWSC.h"
+#include "model/JointWSE.h"
+
+namespace {
+
+constexpr double kTol = 0.01;  // kN/m
+
+class SlabJointTest : public JointFixture {
+protected:
+  // One catalog element of each code as the default of its code (the variants 47 and 48
+  // under the key of their base code 24); code 3 under the name that its fallback builds
+  // from the clear height.
+  void AddDefaultElements(const std::string& code3Suffix) {
+    for (int code : {3, 6, 11, 23, 24, 26, 32, 47, 48}) {
+      const std::string key = GetTypeKey(GetVariantBaseType(code));
+      AddCatalogElement(MakeElement(code, key, code == 3 ? "x" + code3Suffix : "x", 0.008, 0.15));
+      SetDefaultElementName(code, key + " x");
+    }
+  }
+};
+
+Montak Box(int type, double B, double ds, double hist, double lueist) {
+  Montak m = MakeElement(type, "T" + std::to_string(type), "box", ds, 0.15);
+  m.B = B;
+  m.b = B - 0.025;
+  m.t = 0.03;
+  m.hist = hist;
+  m.lueist = lueist;
+  return m;
+}
+
+template <class J>
+J SlabJoint(const Montak& box, double B2) {
+  J joint;
+  joint.B1 = 0.3;
+  joint.B2 = B2;
+  joint.cv1 = joint.cv2 = joint.cv3 = 0.035;
+  joint.Element = box;
+  joint.ElementName = box.GetName();
+  joint.sele = box.e;
+  joint.selds = box.ds;
+  return joint;
+}
+
+}  // namespace
+
+TEST_F(SlabJointTest, ElementCodesOfTheSlabSystems) {
+  // B2 0.35 with covers 0.035: clear height 0.28 + 2·0.0125 = 0.305 > 0.284999 (large);
+  // B2 0.2: 0.155 (not large). Code 3 falls back to "T03 x-280" (clear width 280 mm).
+  AddDefaultElements("-280");
+  struct Case {
+    int system;
+    bool slabLeft, moment;
+    double B2;
+    int flag, code;
+  };
+  const Case cases[] = {
+      // case c
+      {3, true, false, 0.35, 0, 23}, {3, true, false, 0.35, 1, 24}, {3, true, false, 0.35, 2, 3},
+      {3, true, false, 0.2, 0, 26},  {3, true, false, 0.2, 1, 11},  {3, true, false, 0.2, 2, 11},
+      {3, false, false, 0.35, 0, 24}, {3, false, false, 0.35, 1, 3}, {3, false, false, 0.2, 0, 11},
+      {3, false, false, 0.2, 1, 6},
+      // case d: the clear height alone
+      {4, false, false, 0.35, 1, 23}, {4, false, false, 0.2, 1, 26},
+      // case e
+      {5, true, true, 0.35, 0, 23},   {5, true, true, 0.35, 2, 23},  {5, true, false, 0.35, 0, 24},
+      {5, true, false, 0.35, 1, 3},   {5, true, true, 0.2, 0, 26},   {5, true, false, 0.2, 1, 11},
+      {5, true, false, 0.2, 2, 6},    {5, false, true, 0.35, 0, 48}, {5, false, true, 0.35, 1, 47},
+      {5, false, true, 0.2, 0, 32},   {5, false, true, 0.2, 1, 6},   {5, false, false, 0.35, 0, 24},
+      {5, false, false, 0.35, 2, 3},  {5, false, false, 0.2, 0, 11}, {5, false, false, 0.2, 2, 6},
+      // case f
+      {6, false, false, 0.2, 0, 23},  {6, false, false, 0.2, 1, 26},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.system) + " " + std::to_string(c.slabLeft) + std::to_string(c.moment) + " " +
+                 std::to_string(c.B2) + " " + std::to_string(c.flag));
+    CJointWSC wsc;
+    CJointSSD ssd;
+    CJointWSE wse;
+    CJointSSF ssf;
+    CJoint* joints[] = {&wsc, &ssd, &wse, &ssf};
+    CJoint& joint = *joints[c.system - 3];
+    joint.SlabLeft = c.slabLeft;
+    joint.my = c.moment ? 10.0 : 0.0;
+    joint.B2 = c.B2;
+    joint.SelectElement(c.flag, -1, -1);
+    EXPECT_EQ(joint.Element.MontakType, c.code);
+    if (c.code == 3) EXPECT_EQ(joint.ElementName, "T03 x-280");
+  }
+  // The wall–slab option: set for c and e, cleared for d and f.
+  EXPECT_TRUE(CJointWSC().WithCorbelResist);
+  EXPECT_TRUE(CJointWSE().WithCorbelResist);
+  EXPECT_FALSE(CJointSSD().WithCorbelResist);
+  EXPECT_FALSE(CJointSSF().WithCorbelResist);
+}
+
+TEST_F(SlabJointTest, CaseCWithoutShearReinforcement) {
+  // Type 11, B 0.085, Ø8 at 0.15, h 0.2, ls 0.5 in B2 0.2: box centred 0.0575 from each face;
+  // d = 0.2 − 0.0575 − 0.0125 − 0.004 = 0.126; as = 3.35103e-4, ρ = as/d = 0.00265955; k = 2; c = 0.5
+  // vRd,c = 0.1·2·(100·0.00265955·20)^0.3333333·2·0.5·0.126·1000 = 43.989
+  // vRd,c,min = 0.442719·0.126·1000 = 55.783
+  // bar force F = 3.35103e-4·347.826·1000 = 116.558
+  // vRd.h: lbd = 0.008/4·347.826/2.32094·α1 0.7·α5 2/3 = 0.139873 < h 0.2: 0.9·F = 104.902
+  // vRd.ls: l0 = 0.299729 < ls 0.5: F = 116.558
+  struct Case {
+    double nx;
+    double sigma, vRdc, vRdcMin, governing;
+  };
+  const Case cases[] = {
+      {0.0, 0.0, 43.989, 55.783, 55.783},
+      // σcp = 100·0.001/0.126 = 0.793651: + 0.12·σcp·d·1000 = + 12.0 on both
+      {100.0, 0.793651, 55.989, 67.783, 67.783},
+      // 500·0.001/0.126 = 3.968 limited to 0.2·11.3333 = 2.26667: + 34.272
+      {500.0, 2.266667, 78.261, 90.055, 90.055},
+      // tension −50: no cohesion (c = 0), so the surface carries nothing
+      {-50.0, -0.588235, 0.0, 0.0, 0.0},
+  };
+  const Montak box = Box(11, 0.085, 0.008, 0.2, 0.5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nx);
+    auto joint = SlabJoint<CJointWSC>(box, 0.2);
+    joint.nx = c.nx;
+    EXPECT_NEAR(joint.GetEffectiveDepth(&box, false), 0.126, 1e-12);
+    EXPECT_NEAR(joint.GetNormalStress(&box), c.sigma, 1e-6);
+    EXPECT_NEAR(joint.GetConcreteShearResistance(&box), c.vRdc, kTol);
+    EXPECT_NEAR(joint.GetMinConcreteShearResistance(&box), c.vRdcMin, kTol);
+    EXPECT_NEAR(joint.GetAnchorageResistance(&box), 104.902, kTol);
+    EXPECT_NEAR(joint.GetLapResistance(&box), 116.558, kTol);
+    EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), c.governing, kTol);
+    const double byIndex[] = {c.vRdc, c.vRdcMin, 0.0, 104.902, 116.558, c.governing, 0.0};
+    for (int i = 0; i < 7; ++i) EXPECT_NEAR(joint.GetResistance(i, &box, false), byIndex[i], kTol) << i;
+  }
+  auto joint = SlabJoint<CJointWSC>(box, 0.2);
+  joint.vz = 40.0;
+  EXPECT_NEAR(joint.GetUtilisation(&box, 1, 0), 40.0 / 55.783, 1e-5);  // 0.717066
+  EXPECT_NEAR(joint.GetRequiredRatioFactor(&box, false), 55.783 / 104.902, 1e-5);
+  EXPECT_NEAR(joint.GetPartnerResistance(&box), 55.783, kTol);  // partner code 1, same box
+  EXPECT_FALSE(joint.HasResistanceK(&box));                     // the derived class is never smooth
+  EXPECT_EQ(box.CheckLimits(&joint, true), "OK");
+  joint.vz = 0.000005;
+  EXPECT_DOUBLE_EQ(joint.GetUtilisation(&box, 1, 0), 0.0);
+}
+
+TEST_F(SlabJointTest, CaseCFailsItsLimits) {
+  const Montak box = Box(11, 0.085, 0.008, 0.2, 0.5);
+  auto joint = SlabJoint<CJointWSC>(box, 0.2);
+  joint.vz = 60.0;
+  EXPECT_NEAR(joint.GetUtilisation(&box, 1, 0), 60.0 / 55.783, 1e-5);  // 1.07560 > 1
+  // The box anchored in a wall of 0.22: cv1 + h = 0.235 > 0.22
+  joint.B1 = 0.22;
+  EXPECT_EQ(box.CheckLimits(&joint, true), "h");
+  // B2.max = 0.085 + 0.07 − 0.025 + 2·(0.032 + 0.008) + 0.0001 = 0.2101
+  joint.B1 = 0.3;
+  joint.B2 = 0.22;
+  EXPECT_NEAR(joint.GetMaxB2ForElement(&box), 0.2101, 1e-12);
+  EXPECT_EQ(box.CheckLimits(&joint, true), "B2.max = 210");
+  // Two boxes (large clear height): cv2 + 0.43875 + cv3 − 2 Δ = 0.48375
+  joint.B2 = 0.35;
+  EXPECT_NEAR(joint.GetMaxB2ForElement(&box), 0.48375, 1e-12);
+}
+
+TEST_F(SlabJointTest, CaseCWithGivenShearReinforcement) {
+  // Kind 2, asw 0.001: z = min(0.126 − 0.035 − 0.03, 0.9·0.126) = 0.061;
+  // ν = min(0.75, 0.75·(1.1 − 20/500)) = 0.75; vRd,max = 0.75·0.3·11.3333·0.061·0.5·1000 = 77.775;
+  // vRd,asw = 0.001·434.783·0.061·1000 = 26.522 governs (vRd.h = 2.0·F = 233.115, vRd.ls 116.558)
+  const Montak box = Box(11, 0.085, 0.008, 0.2, 0.5);
+  auto joint = SlabJoint<CJointWSC>(box, 0.2);
+  joint.ShearReinfType = 2;
+  EXPECT_NEAR(joint.GetMaxShearResistance(&box), 77.775, kTol);
+  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 233.115, kTol);
+  EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), 26.522, kTol);
+  const double byIndex[] = {26.522, 77.775, 0.0, 233.115, 116.558, 26.522};
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(joint.GetResistance(i, &box, false), byIndex[i], kTol) << i;
+  // σcp = nx / B2 without the 0.2 fcd limit: 50·0.001/0.25 = 0.2
+  joint.B2 = 0.25;
+  joint.nx = 50.0;
+  EXPECT_NEAR(joint.GetNormalStress(&box), 0.2, 1e-12);
+  // Kind 3, sized for vRd,max: the governing resistance is vRd,max itself
+  joint.B2 = 0.2;
+  joint.nx = 0.0;
+  joint.ShearReinfType = 3;
+  EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), 77.775, kTol);
+}
+
+TEST_F(SlabJointTest, CaseDDepthLeverArmAndBond) {
+  // Type 26, B 0.115, Ø10 at 0.15 in B2 0.2: covers max(0.035 − 0.005, 0.015) = 0.03, box centred
+  // 0.0425 from each face; d = B − Δ − ds/2 = 0.115 − 0.0125 − 0.005 = 0.0975;
+  // z = min(0.0975 − 0.035 − 0.03 + 0.0425, 0.9·0.0975) = min(0.075, 0.08775) = 0.075
+  // ρ = 5.23599e-4/0.0975 = 0.00537024, k = 2: vRd,c = 0.1·2·(10.7405)^0.3333333·0.0975·1000 = 43.024;
+  // vRd,c,min = 0.442719·0.0975·1000 = 43.165
+  // lap in good bond (B2 − cv2 = 0.165): l0 = 0.01/4·347.826/2.32094 = 0.374661 < 0.5: F = 182.121
+  const Montak box = Box(26, 0.115, 0.010, 0.2, 0.5);
+  auto joint = SlabJoint<CJointSSD>(box, 0.2);
+  EXPECT_NEAR(joint.GetEffectiveDepth(&box, false), 0.0975, 1e-12);
+  EXPECT_NEAR(joint.GetLeverArm(&box), 0.075, 1e-12);
+  EXPECT_NEAR(joint.GetConcreteShearResistance(&box), 43.024, kTol);
+  EXPECT_NEAR(joint.GetLapResistance(&box), 182.121, kTol);
+  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 182.121, kTol);
+  EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), 43.165, kTol);
+  // the moment it carries with its shear resistance: 43.165·0.075 = 3.2374 kNm/m
+  EXPECT_NEAR(joint.GetMomentFromShear(&box), 3.2374, 1e-4);
+  EXPECT_DOUBLE_EQ(joint.GetResistanceK(&box), 0.0);
+  EXPECT_FALSE(joint.IsAnchoredInB1());
+  // B2 − cv2 = 0.30 is still shallow; 0.31 is not: poor bond, fbd 1.62466,
+  // l0 = 0.01/4·347.826/1.62466 = 0.535230 > 0.5: vRd.ls = 0.5/0.535230·182.121 = 170.134
+  joint.B2 = 0.335;
+  EXPECT_TRUE(joint.IsShallowSection());
+  joint.B2 = 0.345;
+  EXPECT_FALSE(joint.IsShallowSection());
+  EXPECT_NEAR(joint.GetLapResistance(&box), 170.134, kTol);
+}
+
+TEST_F(SlabJointTest, CaseEMomentJointAnchorsWithTheHook) {
+  // Type 32, B 0.085, Ø8 at 0.15 in B2 0.2, my 10 (moment joint), hook v 0.15:
+  // box centred 0.0575 from each face; p2 + hA > 0.0499 without shear reinforcement:
+  // d = 0.2 − 0.0575 − 0.0125 − 0.004 = 0.126; z = min(0.126 − 0.035 − 0.03 + 0.0575, 0.1134) = 0.1134
+  // available anchorage v − 6 ds = 0.15 − 0.048 = 0.102; lbd = 0.299729 (α1 1.0, α5 1.0):
+  // vRd.h = 0.102/0.299729·116.558 = 39.665, below max(vRd,c 43.989, vRd,c,min 55.783)
+  Montak box = Box(32, 0.085, 0.008, 0.2, 0.5);
+  box.vist = 0.15;
+  auto joint = SlabJoint<CJointWSE>(box, 0.2);
+  joint.my = 10.0;
+  EXPECT_NEAR(joint.GetEffectiveDepth(&box, false), 0.126, 1e-12);
+  EXPECT_NEAR(joint.GetLeverArm(&box), 0.1134, 1e-12);
+  EXPECT_NEAR(joint.GetAvailableAnchorage(&box), 0.102, 1e-12);
+  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 39.665, kTol);
+  EXPECT_NEAR(joint.GetLapResistance(&box), 116.558, kTol);
+  EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), 39.665, kTol);
+  EXPECT_NEAR(joint.GetMomentFromShear(&box), 39.665 * 0.1134, 1e-3);  // 4.4980 kNm/m
+  joint.vz = 45.0;
+  EXPECT_NEAR(joint.GetUtilisation(&box, 1, 0), 45.0 / 39.665, 1e-4);  // 1.1345: fails
+  // Without the moment the bars anchor with h: vRd.h = 0.2/0.299729·116.558 = 77.775
+  joint.my = 0.0;
+  EXPECT_NEAR(joint.GetAvailableAnchorage(&box), 0.2, 1e-12);
+  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 77.775, kTol);
+  // With shear reinforcement the depth is that of the box: B − Δ − ds/2 = 0.085 − 0.0125 − 0.004
+  joint.ShearReinfType = 2;
+  EXPECT_NEAR(joint.GetEffectiveDepth(&box, false), 0.0685, 1e-12);
+}
+
+TEST_F(SlabJointTest, CaseFAdhesionOverTheDepth) {
+  // Type 23, B 0.11, Ø10 at 0.15 in B2 0.25: c3 = max(0.035 − 0.005, 0.015) = 0.03;
+  // d = min(0.25 − 0.0125 − 0.005 − 0.03, 0.25 − 0.035 − 0.005) = min(0.2025, 0.21) = 0.2025
+  // box 0.03 from the cv3 face (B2 − d − ds/2 − Δ), a2 = 0.25 − 0.03 − 0.11 = 0.11
+  // c = (0.2025 − 0.11)/0.2025·0.5 + 0.11/0.2025·0.2 = 0.337037
+  // ρ = 5.23599e-4/0.2025 = 0.00258567, k = 1 + √(0.2/0.2025) = 1.993808
+  // vRd,c = 0.1·1.993808·(5.17135)^0.3333333·2·0.337037·0.2025·1000 = 47.063
+  // vRd,c,min = 0.0525/1.5·1.993808^1.5·√20·2·0.337037·0.2025·1000 = 60.151
+  // lap in good bond: l0 = 0.374661 < ls 0.6: F = 182.121 (also the anchorage)
+  // z = min(0.2025 − 0.035 − 0.03, 0.9·0.2025) = 0.1375
+  const Montak box = Box(23, 0.11, 0.010, 0.3, 0.6);
+  auto joint = SlabJoint<CJointSSF>(box, 0.25);
+  EXPECT_NEAR(joint.GetEffectiveDepth(&box, false), 0.2025, 1e-12);
+  EXPECT_NEAR(joint.GetEffectiveDepth(&box, true), 0.21, 1e-12);
+  EXPECT_NEAR(joint.GetA2(&box), 0.11, 1e-12);
+  EXPECT_NEAR(joint.GetAdhesion(&box), 0.337037, 1e-6);
+  EXPECT_EQ(joint.SFType, 3);
+  EXPECT_NEAR(joint.GetConcreteShearResistance(&box), 47.063, kTol);
+  EXPECT_NEAR(joint.GetMinConcreteShearResistance(&box), 60.151, kTol);
+  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 182.121, kTol);
+  EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), 60.151, kTol);
+  EXPECT_NEAR(joint.GetMomentFromShear(&box), 60.151 * 0.1375, 1e-3);  // 8.2707 kNm/m
+  // Dynamic loading: the smooth share has no cohesion: c = 0.0925/0.2025·0.5 = 0.228395
+  joint.Dynamic = true;
+  EXPECT_NEAR(joint.GetAdhesion(&box), 0.228395, 1e-6);
+  // A box flush with the depth (a2 = 0) keeps the indented cohesion alone
+  joint.Dynamic = false;
+  Montak deep = box;
+  deep.B = 0.22;
+  EXPECT_NEAR(joint.GetA2(&deep), 0.0, 1e-12);
+  EXPECT_NEAR(joint.GetAdhesion(&deep), 0.5, 1e-12);
+  EXPECT_DOUBLE_EQ(joint.GetResistanceK(&box), 0.0);
+  EXPECT_DOUBLE_EQ(joint.GetMinB2(), 0.18);
+  EXPECT_DOUBLE_EQ(joint.GetMaxB2ForElement(&box), 0.5);
+}
