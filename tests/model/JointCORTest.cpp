@@ -1,0 +1,200 @@
+// Corbel joint: element choice, the lengths the corbel gives its element, the strut-and-tie
+// resistance and the geometry limits, worked by hand with C20/25 and B500B:
+// fcd = 11.3333, fbd = 2.32094, fyd.red = 347.826 (N/mm²).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "JointFixture.h"
+#include "model/JointCOR.h"
+
+namespace {
+
+constexpr double kTol = 0.01;  // kN/m
+
+// Corbel element of code 45: B 0.24, b 0.21, t 0.03, Ø10 at 0.15, h 0.35, hook v 0.3.
+Montak CorbelBox(int type = 45, double ds = 0.010, double e = 0.15) {
+  Montak m = MakeElement(type, "T39", "240-" + std::to_string(static_cast<int>(ds * 1000.0 + 0.5)) + "-15", ds, e);
+  m.B = 0.24;
+  m.b = 0.21;
+  m.t = 0.03;
+  m.hist = 0.35;
+  m.hmax = 0.5;
+  m.lueist = 0.39;
+  m.vmin = 0.12;
+  m.vist = 0.3;
+  return m;
+}
+
+// The default corbel: B1 = B2 = 0.3, cv1 0.035, cv2 = cv3 = 0.04, lc 0.23, cvr 0.035,
+// cvu 0.04, ac 0.135, al 0.05, at 0.01.
+CJointCOR Corbel(const Montak& box) {
+  CJointCOR joint;
+  joint.Element = box;
+  joint.ElementName = box.GetName();
+  joint.sele = box.e;
+  joint.selds = box.ds;
+  return joint;
+}
+
+}  // namespace
+
+using CorbelTest = JointFixture;
+
+TEST_F(CorbelTest, StrutAndTieResistance) {
+  // d = B − Δ − ds/2 = 0.24 − 0.0125 − 0.005 = 0.2225, z = 0.9 d = 0.20025
+  // ν = max(0.5, 0.7 − 20/200) = 0.6; 0.3 vRd,max = 0.6·0.15·0.20025·11.3333·1000 = 204.255,
+  // vRd,max = 680.85; as = 5.23599e-4, F = as·347.826·1000 = 182.121
+  // vRd.h: lbd = 0.01/4·347.826/2.32094·0.7·2/3 = 0.174842; available
+  //   min(lc − ac + al/2 − cvr = 0.085, hook max(0.3, 9 ds)) = 0.085: 0.085/0.174842·F = 88.539
+  // vRd.ls: l0 = 0.01/4·347.826/2.32094 = 0.374661 (α1 1.0, α 1.0), hook 0.3: 0.3/0.374661·F = 145.829
+  // aH = ds/2 + p2 + Δ + at = 0.005 + 0.03 + 0.0125 + 0.01 = 0.0575 (box 0.03 from the faces)
+  // Fm = 5·min(145.829, 88.539, 182.121) = 442.695. The iteration settles at the root of
+  // v (5 ac + aH + d (1 − 0.4 v / 680.85)) = Fm d (1 − 0.4 v / 680.85):
+  // k = 0.4·0.2225/680.85 = 1.30719e-4, A = 5·0.135 + 0.0575 + 0.2225 = 0.955,
+  // k v² − (A + Fm k) v + Fm d = 0 → v = 98.500 (< 204.255)
+  const Montak box = CorbelBox();
+  CJointCOR joint = Corbel(box);
+  EXPECT_NEAR(joint.GetEffectiveDepth(&box, false), 0.2225, 1e-12);
+  EXPECT_NEAR(joint.GetLeverArm(&box), 0.20025, 1e-12);
+  EXPECT_NEAR(joint.GetMaxShearResistance(&box), 204.255, kTol);
+  EXPECT_NEAR(joint.GetCorbelBarForce(&box), 182.121, kTol);
+  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 88.539, kTol);
+  EXPECT_NEAR(joint.GetLapResistance(&box), 145.829, kTol);
+  EXPECT_NEAR(joint.GetAH(&box), 0.0575, 1e-12);
+  const double vRd = joint.GetGoverningResistance(&box, 0, 0);
+  EXPECT_NEAR(vRd, 98.500, 0.002);
+  // The report's lever arm and tie force at the final v: z0 = 0.2225·(1 − 0.4·98.5/680.85) = 0.209624,
+  // Z = 98.5·0.135/z0 + 0.2·98.5·(0.0575 + z0)/z0 = 88.539 = Fm / 5 (the tie is fully used)
+  EXPECT_NEAR(joint.GetLeverArmZ0(vRd, 680.85, &box), 0.209624, 1e-6);
+  EXPECT_NEAR(joint.GetTieForce(vRd, 680.85, &box), 88.539, 0.002);
+  // Resistances by index: 0 F, 1 0.3 vRd,max, 2 zero, 3 vRd.h, 4 vRd.ls, 5 vRd,
+  // 6 min(max(vRd,c, vRd,c,min), vRd) with ρ = 5.23599e-4/0.2225 = 0.00235325, k = 1.948091:
+  // vRd,c = 0.1·1.948091·(4.70651)^0.3333333·0.2225·1000 = 72.639,
+  // vRd,c,min = 0.0525/1.5·1.948091^1.5·√20·0.2225·1000 = 94.695 → min(94.695, 98.500)
+  const double byIndex[] = {182.121, 204.255, 0.0, 88.539, 145.829, 98.500, 94.695, 0.0};
+  for (int i = 0; i < 8; ++i) EXPECT_NEAR(joint.GetResistance(i, &box, false), byIndex[i], 0.002) << i;
+  joint.vz = 80.0;
+  EXPECT_NEAR(joint.GetUtilisation(&box, 0, 0), 80.0 / 98.500, 1e-4);  // 0.8122
+  joint.vz = 120.0;
+  EXPECT_GT(joint.GetUtilisation(&box, 0, 0), 1.0);  // 1.2183: fails
+  joint.vz = 0.000005;
+  EXPECT_DOUBLE_EQ(joint.GetUtilisation(&box, 0, 0), 0.0);
+  // Required ratio factor vRd / vRd.h = 98.5/88.539 → limited to 1; vRd / vRd.ls = 0.67545
+  EXPECT_DOUBLE_EQ(joint.GetRequiredRatioFactor(&box, false), 1.0);
+  EXPECT_NEAR(joint.GetRequiredRatioFactor(&box, true), 98.500 / 145.829, 1e-4);
+  // With shear reinforcement vRd,c takes the lever arm: 0.48·20^0.3333333·0.20025·1000 = 260.910
+  joint.ShearReinfType = 2;
+  EXPECT_NEAR(joint.GetConcreteShearResistance(&box), 260.910, kTol);
+}
+
+TEST_F(CorbelTest, ResistanceQueriesNeverChangeTheElementGiven) {
+  // A corbel in a wall of 0.2 bent with 4 ds: the loops anchor with h = min(hmax, B1 − cv1)
+  // = 0.165: h − t = 0.135; lbd = 0.174842 (α1 0.7, α5 2/3): 0.135/0.174842·182.121 = 140.621
+  const Montak box = CorbelBox(39);
+  CJointCOR joint = Corbel(box);
+  joint.B1 = 0.2;
+  joint.b4ds = true;
+  EXPECT_NEAR(joint.GetLapResistance(&box), 140.621, kTol);
+  EXPECT_NEAR(joint.GetCorbelAnchorageResistance(&box), 140.621, kTol);
+  joint.GetGoverningResistance(&box, 0, 0);
+  joint.GetAnchorageResistance(&box);
+  EXPECT_EQ(box, CorbelBox(39));
+  // The joint's own element takes the corbel's lengths when it is designed:
+  // ls = lc − cvr = 0.195, h = 0.165
+  joint.Design();
+  EXPECT_NEAR(joint.Element.lueist, 0.195, 1e-12);
+  EXPECT_NEAR(joint.Element.hist, 0.165, 1e-12);
+  // Without concrete nothing resists and the check fails (no division by a zero vRd,max).
+  RemoveMaterials();
+  joint.vz = 10.0;
+  const double vRd = joint.GetGoverningResistance(&box, 0, 0);
+  EXPECT_FALSE(std::isnan(vRd));
+  EXPECT_DOUBLE_EQ(vRd, 0.0);
+  EXPECT_GT(joint.GetUtilisation(&box, 0, 0), 1.0);
+}
+
+TEST_F(CorbelTest, ElementChoiceByIndexAndCatalogElementsStayUnchanged) {
+  // Two catalog elements of code 45 (Ø8 and Ø10 at 0.15) and the defaults of the other codes.
+  const Montak* ds8 = AddCatalogElement(CorbelBox(45, 0.008, 0.15));
+  const Montak* ds10 = AddCatalogElement(CorbelBox(45, 0.010, 0.15));
+  for (int code : {35, 39, 42, 44, 46}) {
+    AddCatalogElement(MakeElement(code, "K" + std::to_string(code), "x", 0.008, 0.15));
+    SetDefaultElementName(code, "K" + std::to_string(code) + " x");
+  }
+  CJointCOR joint = Corbel(CorbelBox(45, 0.008, 0.15));
+  joint.selds = 0.010;
+  joint.sele = 0.15;
+  // Index 1 of the diameters (10 mm) and of the spacings (0.15 m): the Ø10 element fits once it
+  // has the corbel's lengths (h 0.35 from the catalog would not fit the wall: 0.035 + 0.35 > 0.3)
+  // and replaces the joint's Ø8 element.
+  joint.SelectElement(0, 1, 1);
+  EXPECT_EQ(joint.Element.MontakType, 45);
+  EXPECT_DOUBLE_EQ(joint.Element.ds, 0.010);
+  EXPECT_NEAR(joint.Element.hist, 0.265, 1e-12);    // min(0.5, 0.3 − 0.035)
+  EXPECT_NEAR(joint.Element.lueist, 0.195, 1e-12);  // 0.23 − 0.035
+  EXPECT_EQ(*ds10, CorbelBox(45, 0.010, 0.15));
+  EXPECT_EQ(*ds8, CorbelBox(45, 0.008, 0.15));
+  // Indices 4 and −1 keep the element's diameter and spacing.
+  joint.SelectElement(0, 4, -1);
+  EXPECT_DOUBLE_EQ(joint.Element.ds, 0.010);
+  // Codes by the flags: slab left 35 / 42, 4 ds bending 39 / 44, else 45 / 46.
+  struct Case {
+    bool slabLeft, b4ds;
+    int flag, code;
+  };
+  const Case cases[] = {{true, false, 0, 35}, {true, true, 1, 42}, {false, true, 0, 39},
+                        {false, true, 2, 44}, {false, false, 1, 46}};
+  for (const Case& c : cases) {
+    CJointCOR other = Corbel(CorbelBox());
+    other.SlabLeft = c.slabLeft;
+    other.b4ds = c.b4ds;
+    other.SelectElement(c.flag, -1, -1);
+    EXPECT_EQ(other.Element.MontakType, c.code) << c.slabLeft << c.b4ds << c.flag;
+  }
+}
+
+TEST_F(CorbelTest, GeometryLimitText) {
+  // lb.min = max(0.3·0.01/4·347.826/2.32094·0.7, 6.7·0.01) = max(0.078679, 0.067) = 0.078679
+  // hc = B2 − p3 = 0.3 − 0.03 = 0.27; ac.min = max(0.3 lc, 0.4 hc); ac.max = min(hc, min(0.7 lc,
+  // lc − cvr + al/2 − lb.min)); lc.min = max(0.1, ac + cvr − al/2 + lb.min);
+  // al.min = max(0.03, 2 (ac − lc + lb.min + cvr)); al.max = 0.6 lc − 0.02; h.max = b + cv2 + cvu + 0.0391
+  const Montak box = CorbelBox();
+  struct Case {
+    double ac, lc, B2;
+    const char* text;
+  };
+  const Case cases[] = {
+      // available 0.085 ≥ lb.min; ac 0.135 within 0.108 … 0.141321; lc 0.23 ≥ 0.223679;
+      // al 0.05 within 0.037358 … 0.118; B2 0.3 ≤ 0.3291
+      {0.135, 0.23, 0.3, "OK"},
+      // ac.min = max(0.069, 0.108) = 0.108 > 0.1
+      {0.1, 0.23, 0.3, "ac.min =\n Max(0.4\xE2\x80\xA2hc, 0.3\xE2\x80\xA2lc) = 108"},
+      // lc 0.51 > 0.5001 alone (ac 0.16 within 0.153 … 0.27)
+      {0.16, 0.51, 0.3, "lc.max = 500"},
+      // h.max = 0.21 + 0.04 + 0.04 + 0.039 + 0.0001 = 0.3291 < 0.35
+      {0.135, 0.23, 0.35, "h.max = 329"},
+      // ac 0.15: available min(0.07, 0.3) < lb.min + 0.0001 → lb.min 79; ac.max 0.141321 → 141 (no blank);
+      // lc.min = 0.15 + 0.035 − 0.025 + 0.078679 = 0.238679 → 239;
+      // al.min = 2·(0.15 − 0.23 + 0.078679 + 0.035) = 0.067358 → 67
+      {0.15, 0.23, 0.3, "lb.min = 79\n ac.max =\n Min(hc, lb) =141\n lc.min = 239\n al.min = 67"},
+  };
+  for (const Case& c : cases) {
+    CJointCOR joint = Corbel(box);
+    joint.ac = c.ac;
+    joint.lc = c.lc;
+    joint.B2 = c.B2;
+    EXPECT_EQ(joint.CheckGeometry(&box), c.text) << c.ac << " " << c.lc << " " << c.B2;
+  }
+  CJointCOR joint = Corbel(box);
+  EXPECT_NEAR(joint.GetMinAnchorageLength(&box), 0.078679, 1e-6);
+  EXPECT_NEAR(joint.GetEndDistance(&box), 0.041321, 1e-6);  // 0.23 − 0.135 + 0.025 − 0.078679
+  EXPECT_NEAR(joint.GetMaxB2ForElement(&box), 0.3291, 1e-12);
+  // The element check reports the corbel's limits in place of its own "OK".
+  joint.lc = 0.51;
+  joint.ac = 0.16;
+  EXPECT_EQ(box.CheckLimits(&joint, false), "lc.max = 500");
+  // Without a current document the geometry check gives an empty text.
+  theApp().CurrentDocument = nullptr;
+  EXPECT_EQ(joint.CheckGeometry(&box), "");
+}
