@@ -1,0 +1,242 @@
+// The shear-reinforcement design of a wall–slab joint c with bars and with QSR elements, its
+// result texts and the resistance it gives, worked by hand with C20/25 and B500B.
+//
+// The joint: B2 0.25, covers 0.035, length 2.0, box of code 11 (B 0.085, Ø8 at 0.15) centred
+// 0.0825 from each face: d = 0.25 − 0.0825 − 0.0125 − 0.004 = 0.151; ρ = 3.35103e-4/0.151 =
+// 0.00221923; k = 2; vRd,c of the design = max(0.1·2·(4.43845)^0.3333333, v_min 0.442719)·0.151·1000
+// = 66.851 kN/m; z = min(0.151 − 0.035 − 0.03, 0.9·0.151) = 0.086;
+// vRd,max = 0.75·0.3·11.3333·0.086·0.5·1000 = 109.65; fyd = 434.783;
+// ρmin = 0.16·fctm 2.21042/fyk2 500·0.6 = 4.24400e-4.
+// The shear-force line: 80 kN/m over the first 0.5 m (above vRd,c all along it).
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "JointFixture.h"
+#include "model/JointWSC.h"
+
+namespace {
+
+constexpr double kTol = 0.01;  // kN/m
+
+class ShearDesignTest : public JointFixture {
+protected:
+  void SetUp() override {
+    JointFixture::SetUp();
+    theApp().Settings.SetExePath(MONTAK_SOURCE_DIR);
+    theApp().LoadLanguageFile();  // German texts, "," as decimal separator
+    box = MakeElement(11, "T11", "085-08-15", 0.008, 0.15);
+    box.B = 0.085;
+    box.b = 0.06;
+    box.t = 0.03;
+    box.hist = 0.2;
+    box.lueist = 0.5;
+    joint = std::make_unique<CJointWSC>();
+    joint->B2 = 0.25;
+    joint->Length = 2.0;
+    joint->Element = box;
+    joint->ElementName = box.GetName();
+    SetShearLine(80.0, 0.5);
+  }
+
+  void SetShearLine(double value, double length) {
+    theApp().g_shearFunction.Reset();
+    theApp().g_shearFunction.SetLValue(value);
+    theApp().g_shearFunction.SetLength(length);
+  }
+
+  // A QSR element of height 0.185 (fits the clear height 0.18) with anchors 0.1 apart.
+  void AddShearElement(double d, int anchors) {
+    auto q = std::make_unique<QSRS>();
+    q->d = d;
+    q->h = 0.185;
+    q->AnchorCount = anchors;
+    q->l = 0.1 * anchors;
+    q->s = 0.1;
+    theApp().QsrsCatalog.Add(std::move(q));
+  }
+
+  std::string Text(unsigned n) const { return theApp().GetText(n); }
+
+  Montak box;
+  std::unique_ptr<CJointWSC> joint;
+};
+
+}  // namespace
+
+TEST_F(ShearDesignTest, BarsWithCountsSpacingsAndTexts) {
+  // d_max = 4·√25 mm; s_max = min(0.7·0.25, 0.3) = 0.175: of 0.5 … 0.1 only 0.15 and 0.1 are tried,
+  // 0.15 first; sQ from 0.55 down in 50 mm steps, above sQ,max = 0.25 passed over:
+  // Ø8, s 0.15: sQ 0.25: asw = 5.02655e-5/0.15/0.25 = 1.34041e-3 → 1.34041e-3·0.086·434.783·1000 = 50.12 < 80
+  //             sQ 0.20: 62.65 < 80;  sQ 0.15: asw 2.23402e-3 → 83.53 ≥ 80: the design.
+  ASSERT_EQ(Text(254), "je m");  // the shipped German texts
+  joint->ShearReinfType = 1;
+  ASSERT_TRUE(joint->DesignShearBars());
+  EXPECT_TRUE(joint->BarValid);
+  EXPECT_NEAR(joint->ShearReinfLength, 0.5, 1e-12);
+  EXPECT_DOUBLE_EQ(joint->BarDs, 0.008);
+  EXPECT_DOUBLE_EQ(joint->BarS, 0.15);
+  EXPECT_DOUBLE_EQ(joint->BarSQ, 0.15);
+  // bars along 0.5 m: trunc((0.5 − 0.075 − 0.001)/0.15) + 2 = 4
+  EXPECT_EQ(joint->BarCount, 4);
+  EXPECT_NEAR(joint->BarExtraAs, 80.0 * 0.5 * 0.001 / 434.783, 1e-9);  // 9.2e-5 m²/m
+  // lines along the joint: trunc((0.075 + 2.0)/0.15) = 13, 13·4 = 52 bars;
+  // asw = 2.23402e-3·10⁴ = 22.34 cm²/m
+  EXPECT_EQ(joint->GetBarCountText(), "4 \xC3\x98 8 / 150 (" + Text(254) + ")");
+  EXPECT_EQ(joint->GetBarSpacingText(), Text(255) + " sQ = 150 mm");
+  EXPECT_EQ(joint->GetBarLayoutText(), "4 x \xC3\x98" "8 - 525 (1x75/3x150)");  // 3·150 + 75
+  EXPECT_EQ(joint->GetBarAreaText(), "\xCE\xA3 52 \xC3\x98 8 , asw = 22,34 cm\xC2\xB2/m     ");
+  EXPECT_EQ(joint->BarLineCount, 13);
+  EXPECT_EQ(joint->GetBarResultText(), joint->BarCountText + "\r\n" + joint->GetBarSpacingText() + "\r\n" +
+                                           joint->BarAreaText);
+  // The bars provide 83.53 kN/m; the line's 80 kN/m governs below them (vRd.ls 116.558, vRd.h 2·116.558).
+  EXPECT_NEAR(joint->GetShearReinfResistance(&box, nullptr, true), 83.533, kTol);
+  EXPECT_NEAR(joint->GetGoverningResistance(&box, 1, 1), 80.0, kTol);
+  // Positions of the bars along the joint: i·s + s/2
+  EXPECT_NEAR(joint->GetShearReinfPosition(2), 0.375, 1e-12);
+}
+
+TEST_F(ShearDesignTest, BarsWithAGivenSpacingTryItOnceAndMayFail) {
+  // Ø8 given, sQ given 0.3: the first spacing min(0.25, 0.3) = 0.25 alone for each s:
+  // s 0.15: 50.12 < 80; s 0.1: 5.02655e-5/0.1/0.25 = 2.01062e-3 → 75.18 < 80: no design.
+  joint->ShearReinfType = 1;
+  joint->BarDsGiven = 0.008;
+  joint->sQ = 0.3;
+  EXPECT_FALSE(joint->DesignShearBars());
+  EXPECT_FALSE(joint->BarValid);
+  EXPECT_DOUBLE_EQ(joint->BarSQ, 0.25);  // the last spacing tried
+  EXPECT_EQ(joint->GetBarCountText(), Text(235));
+  EXPECT_EQ(joint->GetBarResultText(), Text(235));
+  // A failed design provides nothing: vRd,asw = 0, so vRd = 0 and the check fails.
+  joint->vz = 80.0;
+  EXPECT_DOUBLE_EQ(joint->GetShearReinfResistance(&box, nullptr, false), 0.0);
+  EXPECT_DOUBLE_EQ(joint->GetGoverningResistance(&box, 1, 0), 0.0);
+  EXPECT_GT(joint->GetUtilisation(&box, 1, 0), 1.0);
+  // Free again: the design of the first test.
+  joint->sQ = 0.0;
+  EXPECT_TRUE(joint->DesignShearBars());
+  EXPECT_DOUBLE_EQ(joint->BarSQ, 0.15);
+}
+
+TEST_F(ShearDesignTest, NoReinforcementWhereTheConcreteCarriesTheLine) {
+  SetShearLine(50.0, 0.5);  // 50 < vRd,c 66.851
+  joint->ShearReinfType = 1;
+  EXPECT_TRUE(joint->DesignShearBars());
+  EXPECT_DOUBLE_EQ(joint->ShearReinfLength, 0.0);
+  EXPECT_EQ(joint->GetBarResultText(), "vEd.max < vRd.c");
+  AddShearElement(0.010, 3);
+  joint->ShearReinfType = 4;
+  EXPECT_TRUE(joint->DesignShearQSR());
+  EXPECT_EQ(joint->GetQSRResultText(), "vEd.max < vRd.c");
+  EXPECT_NEAR(joint->GetGoverningResistance(&box, 1, 0), 66.851, kTol);  // vRd,c
+  // Other kinds design nothing.
+  joint->ShearReinfType = 2;
+  EXPECT_FALSE(joint->DesignShearBars());
+  EXPECT_FALSE(joint->DesignShearQSR());
+}
+
+TEST_F(ShearDesignTest, QsrElementsInMixedLines) {
+  // cot θ with d = 0.151: θ = 45·(0.8 + 0.0755) − (2.3 − 0.86825) = 37.96575°, cot θ = 1.281520
+  // Ø10 anchors 0.1 apart, sQ 0.25 (sQ,max = min(0.25, 0.8)):
+  // 0.01²·π/4/0.1/0.25·1.281520·0.086·434.783·1000 = 150.54 ≥ 80, ratio 7.85398e-4/1.281520/0.25 = 2.45e-3 ≥ ρmin
+  // anchors along 0.5 m: trunc((0.5 − 0.05 − 0.00001)/0.1) + 2 = 6 → a mixed line of 2 elements
+  // of 3 anchors; lines trunc((0.125 + 2.0)/0.25) = 8
+  AddShearElement(0.010, 2);
+  AddShearElement(0.010, 3);
+  joint->ShearReinfType = 4;
+  ASSERT_TRUE(joint->DesignShearQSR());
+  EXPECT_NEAR(theApp().QsrOptions.CotThetaQSR, 1.281520, 1e-6);
+  EXPECT_EQ(joint->QsrAnchorCount, 6);
+  EXPECT_EQ(joint->QsrElementsPerLine, 2);
+  EXPECT_EQ(joint->QsrCount2PerLine, 0);
+  EXPECT_EQ(joint->QsrCount3PerLine, 2);
+  EXPECT_EQ(joint->QsrLineCount, 8);
+  EXPECT_EQ(joint->QsrCount3Total, 16);
+  EXPECT_DOUBLE_EQ(joint->ShearElements[0].sQ, 0.25);
+  EXPECT_EQ(joint->ShearElements[1].AnchorCount, 3);
+  EXPECT_NEAR(joint->QsrExtraAs, 1.281520 * 80.0 * 0.5 * 0.001 / 434.783, 1e-9);  // 1.179e-4 m²/m
+  // as.QSR = 7.85398e-4/0.25·10⁴ = 31.42 cm²/m
+  const std::string element3 = "QSR-3/10/185-300";
+  EXPECT_EQ(joint->GetQSRResultText(), "2 x " + element3 + "     \r\n" + Text(255) + " sQ = 250 mm\r\n\xCE\xA3 16 x " +
+                                           element3 + ", as.QSR = 31,42 cm\xC2\xB2/m     ");
+  EXPECT_EQ(joint->GetQSRCountText(false), "2 x " + element3 + "     ");
+  EXPECT_EQ(joint->GetQSR2Text(), "");
+  // The provided elements resist 150.54 kN/m; the line's 80 governs.
+  EXPECT_NEAR(joint->GetShearReinfResistance(&box, nullptr, true), 150.538, kTol);
+  EXPECT_NEAR(joint->GetGoverningResistance(&box, 1, 1), 80.0, kTol);
+
+  // Over 0.4 m: 5 anchors, element 0 with 2 and element 1 with 3 anchors
+  SetShearLine(80.0, 0.4);
+  ASSERT_TRUE(joint->DesignShearQSR());
+  EXPECT_EQ(joint->QsrAnchorCount, 5);
+  EXPECT_EQ(joint->ShearElements[0].AnchorCount, 2);
+  EXPECT_EQ(joint->ShearElements[1].AnchorCount, 3);
+  EXPECT_EQ(joint->GetQSRDesignText(false), "\xCE\xA3 8 x QSR-2/10/185-200 + 8 x " + element3 +
+                                                ", as.QSR = 31,42 cm\xC2\xB2/m     ");
+  // Without the tiled texts: one element line with all anchors, QSR-5/10/185-500
+  theApp().QsrOptions.bTiled = false;
+  EXPECT_EQ(joint->GetQSRCountText(false), "1 x QSR-5/10/185-500     ");
+}
+
+TEST_F(ShearDesignTest, LongLinesAreCoveredOrTheDesignFails) {
+  AddShearElement(0.010, 2);
+  AddShearElement(0.010, 3);
+  joint->ShearReinfType = 4;
+  // 2.5 m: 26 anchors; beyond the table's 21 the line still covers them all:
+  // ⌈26/3⌉ = 9 elements, 3·9 − 26 = 1 of them with 2 anchors: 2 + 8·3 = 26
+  SetShearLine(80.0, 2.5);
+  ASSERT_TRUE(joint->DesignShearQSR());
+  EXPECT_EQ(joint->QsrAnchorCount, 26);
+  EXPECT_EQ(joint->QsrElementsPerLine, 9);
+  EXPECT_EQ(joint->QsrCount2PerLine, 1);
+  EXPECT_EQ(joint->QsrCount3PerLine, 8);
+  // 3.5 m: 36 anchors need 12 elements, more than the ten places hold: no design.
+  SetShearLine(80.0, 3.5);
+  EXPECT_FALSE(joint->DesignShearQSR());
+  EXPECT_FALSE(joint->QsrValid);
+  EXPECT_EQ(joint->GetQSRResultText(), Text(204));
+  EXPECT_DOUBLE_EQ(joint->GetShearReinfResistance(&box, nullptr, true), 0.0);
+  // Two-anchor elements alone: 26 anchors need 13 elements: no design either.
+  theApp().QsrsCatalog.Clear(true);
+  AddShearElement(0.010, 2);
+  SetShearLine(80.0, 2.5);
+  EXPECT_FALSE(joint->DesignShearQSR());
+}
+
+TEST_F(ShearDesignTest, QsrWithAGivenSpacingMustStillCarryTheForce) {
+  // Ø6 anchors: 0.006²·π/4/0.1/g·1.281520·0.086·434.783·1000 = 13.548/g:
+  // free: 0.25 → 54.19, 0.20 → 67.74, 0.15 → 90.32 ≥ 80: sQ 0.15
+  AddShearElement(0.006, 2);
+  AddShearElement(0.006, 3);
+  joint->ShearReinfType = 4;
+  ASSERT_TRUE(joint->DesignShearQSR());
+  EXPECT_DOUBLE_EQ(joint->ShearElements[0].sQ, 0.15);
+  // Given 0.25: 54.19 < 80, so the given spacing gives no design.
+  joint->sQ = 0.25;
+  EXPECT_FALSE(joint->DesignShearQSR());
+  EXPECT_EQ(joint->QsrCountText, Text(204));
+  // Given 0.15: carries 90.32.
+  joint->sQ = 0.15;
+  EXPECT_TRUE(joint->DesignShearQSR());
+  EXPECT_DOUBLE_EQ(joint->ShearElements[0].sQ, 0.15);
+  // A given anchor diameter that no element has: no design.
+  joint->SeldA = 0.012;
+  EXPECT_FALSE(joint->DesignShearQSR());
+}
+
+TEST_F(ShearDesignTest, ThinMembersAndTheStrutFactorRange) {
+  AddShearElement(0.010, 2);
+  AddShearElement(0.010, 3);
+  joint->ShearReinfType = 4;
+  ASSERT_TRUE(joint->DesignShearQSR());
+  EXPECT_GT(theApp().QsrOptions.CotThetaQSR, 1.2);
+  // B2 0.18: cot θ 1.0 for every reader, and a QSR design is never valid below 0.2 m.
+  joint->B2 = 0.18;
+  EXPECT_DOUBLE_EQ(joint->GetCotThetaQSR(&box), 1.0);
+  EXPECT_DOUBLE_EQ(theApp().QsrOptions.CotThetaQSR, 1.0);
+  EXPECT_FALSE(joint->DesignShearQSR());
+  EXPECT_EQ(joint->GetQSRResultText(), Text(204) + " B2 < 200 mm");
+  joint->ShearReinfType = 1;
+  joint->BarValid = false;
+  EXPECT_EQ(joint->GetBarCountText(), Text(235) + " B2 < 200 mm");
+}
