@@ -165,6 +165,75 @@ double Pt::InterceptXZ(const Pt& q) const {
   return std::fabs(q.x - x) <= kFloatMin ? 0.0 : z - x * SlopeXZ(q);
 }
 
+namespace {
+
+// Crossing of the line p–a with the line b1–b2 in the plane of (x, v), v being y or z; the
+// result's third coordinate is 0.
+Pt PlaneIntersection(const Pt& p, const Pt& a, const Pt& b1, const Pt& b2, bool xy) {
+  const double m1 = xy ? p.SlopeXY(a) : p.SlopeXZ(a);
+  const double m2 = xy ? b1.SlopeXY(b2) : b1.SlopeXZ(b2);
+  if (std::fabs(m1 - m2) < kFloatMin) return p;  // parallel
+  const double c1 = xy ? p.InterceptXY(a) : p.InterceptXZ(a);
+  const double c2 = xy ? b1.InterceptXY(b2) : b1.InterceptXZ(b2);
+  double x, v;
+  if (m1 == kFloatMax) {
+    x = p.x;
+    v = m2 * x + c2;
+  } else if (m2 == kFloatMax) {
+    x = b1.x;
+    v = m1 * x + c1;
+  } else {
+    x = (c2 - c1) / (m1 - m2);
+    v = m1 * x + c1;
+  }
+  return xy ? Pt(x, v, 0.0) : Pt(x, 0.0, v);
+}
+
+// Foot of the perpendicular from q onto p–b: the crossing with a line 100 m long from q,
+// square to p→b.
+Pt PerpendicularFoot(const Pt& p, const Pt& b, const Pt& q, bool xy) {
+  if (q == p || q == b) return q;
+  const double a = (xy ? p.AngleXY(b) : p.AngleXZ(b)) - kHalfPi;
+  const double du = 100.0 * std::cos(a), dv = 100.0 * std::sin(a);
+  const Pt q2 = xy ? Pt(q.x + du, q.y + dv, q.z) : Pt(q.x + du, q.y, q.z + dv);
+  return PlaneIntersection(p, b, q, q2, xy);
+}
+
+}  // namespace
+
+Pt Pt::IntersectXY(const Pt& a, const Pt& b1, const Pt& b2) const { return PlaneIntersection(*this, a, b1, b2, true); }
+Pt Pt::IntersectXZ(const Pt& a, const Pt& b1, const Pt& b2) const { return PlaneIntersection(*this, a, b1, b2, false); }
+
+Pt Pt::PerpendicularFootXY(const Pt& b, const Pt& q) const { return PerpendicularFoot(*this, b, q, true); }
+Pt Pt::PerpendicularFootXZ(const Pt& b, const Pt& q) const { return PerpendicularFoot(*this, b, q, false); }
+
+bool Pt::IsPerpendicular(const Pt& a, const Pt& b, bool xy) const {
+  const double d = std::fabs(PlaneAngle(a, *this, xy) - PlaneAngle(a, b, xy));
+  return std::fabs(d - (d < 0.6 * kPi ? kHalfPi : kThreeHalfPi)) < kZeroTolerance;
+}
+
+bool Pt::IsAngleGreater(const Pt& a, const Pt& b, const Pt& c) const {
+  const double turn = -b.AngleXY(a);
+  Pt p = *this, q = c;
+  p.Rotate(2, b, turn);
+  q.Rotate(2, b, turn);
+  return b.AngleXY(p) > b.AngleXY(q);
+}
+
+bool Pt::IsInTriangle(const Pt& v0, const Pt& v1, const Pt& v2, bool xy) const {
+  const Pt v[3] = {v0, v1, v2};
+  for (int i = 0; i < 3; ++i)
+    if (IsOnSegment(v[i], v[(i + 1) % 3], xy)) return true;
+  bool left = true, right = true;
+  for (int i = 0; i < 3; ++i) {
+    const Pt& from = v[i];
+    const Pt& to = v[(i + 1) % 3];
+    left = left && IsLeftOf(from, to, xy);
+    right = right && IsLeftOf(to, from, xy);
+  }
+  return left || right;
+}
+
 void Pt::ToSpherical(double& length, double& azimuth, double& elevation) const {
   length = std::sqrt(x * x + y * y + z * z);
   azimuth = std::atan2(y, x);

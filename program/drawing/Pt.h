@@ -75,6 +75,20 @@ public:
   double InterceptXZ(const Pt& q) const;
   // Length, azimuth atan2(y, x) and elevation atan2(z, sqrt(x² + y²)) of the vector.
   void ToSpherical(double& length, double& azimuth, double& elevation) const;
+  // Crossing of the line p–a with the line b1–b2 in XY (XZ) from slopes and intercepts,
+  // the other coordinate 0; p itself for parallel lines. A vertical line gives the x of its
+  // first point.
+  Pt IntersectXY(const Pt& a, const Pt& b1, const Pt& b2) const;
+  Pt IntersectXZ(const Pt& a, const Pt& b1, const Pt& b2) const;
+  // Foot of the perpendicular from q onto the line p–b in XY (XZ); q itself when q is p or b.
+  Pt PerpendicularFootXY(const Pt& b, const Pt& q) const;
+  Pt PerpendicularFootXZ(const Pt& b, const Pt& q) const;
+  // The plane angles of a→p and a→b differ by pi/2 or 3·pi/2, within 1e-9.
+  bool IsPerpendicular(const Pt& a, const Pt& b, bool xy) const;
+  // With p and c turned about b by −AngleXY(b→a): AngleXY(b→p') > AngleXY(b→c').
+  bool IsAngleGreater(const Pt& a, const Pt& b, const Pt& c) const;
+  // On a vertex or an edge of the triangle v0 v1 v2, or on the same side of all three edges.
+  bool IsInTriangle(const Pt& v0, const Pt& v1, const Pt& v2, bool xy) const;
 
   // xy selects the plane of the plane angles: true XY, false XZ.
   // Strictly left of the directed line a→b (points on the line are not left).

@@ -152,6 +152,55 @@ TEST(Pt, ArithmeticAndInterpolation) {
   EXPECT_DOUBLE_EQ(Pt(1, 3, 0).InterceptXY(Pt(2, 5, 0)), 1.0);  // y = 2x + 1
 }
 
+TEST(Pt, LineCrossingsAndFeet) {
+  // y = x against y = 2 − x cross at (1, 1); the result's z is 0 whatever p's.
+  ExpectNear(Pt(0, 0, 5).IntersectXY(Pt(2, 2, 0), Pt(0, 2, 0), Pt(2, 0, 0)), Pt(1, 1, 0));
+  // The vertical x = 1 against y = 0.5·x: (1, 0.5), whichever line is the vertical one.
+  ExpectNear(Pt(1, -1, 0).IntersectXY(Pt(1, 1, 0), Pt(0, 0, 0), Pt(2, 1, 0)), Pt(1, 0.5, 0));
+  ExpectNear(Pt(0, 0, 0).IntersectXY(Pt(2, 1, 0), Pt(1, -1, 0), Pt(1, 1, 0)), Pt(1, 0.5, 0));
+  // Parallel lines answer p itself.
+  ExpectNear(Pt(0, 0, 3).IntersectXY(Pt(1, 1, 3), Pt(0, 1, 0), Pt(1, 2, 0)), Pt(0, 0, 3));
+  // In XZ: z = x against z = 2 − x cross at x = 1, z = 1; y becomes 0.
+  ExpectNear(Pt(0, 7, 0).IntersectXZ(Pt(2, 7, 2), Pt(0, 0, 2), Pt(2, 0, 0)), Pt(1, 0, 1));
+
+  // From (1, 3) onto the x axis: the foot (1, 0). The helper line is 100 m long at the
+  // angle 0 − pi/2 of the system's pi, so x is 1 only within about 1e-12.
+  ExpectNear(Pt(0, 0, 0).PerpendicularFootXY(Pt(2, 0, 0), Pt(1, 3, 0)), Pt(1, 0, 0), 1e-9);
+  ExpectNear(Pt(0, 0, 0).PerpendicularFootXY(Pt(2, 0, 0), Pt(0, 0, 0)), Pt(0, 0, 0));  // q is p
+  // In XZ onto the vertical x = 0 (angle pi/2): the helper runs along +x at z = 1.
+  ExpectNear(Pt(0, 0, 0).PerpendicularFootXZ(Pt(0, 0, 2), Pt(3, 5, 1)), Pt(0, 0, 1), 1e-9);
+}
+
+TEST(Pt, AnglePredicates) {
+  const Pt a(0, 0, 0), b(1, 0, 0);
+  // acos(0) differs from the system's pi/2 by about 5e-14, well within 1e-9; straight down
+  // the difference is 2·pi − pi/2, compared with 3·pi/2.
+  EXPECT_TRUE(Pt(0, 2, 0).IsPerpendicular(a, b, true));
+  EXPECT_TRUE(Pt(0, -2, 0).IsPerpendicular(a, b, true));
+  EXPECT_FALSE(Pt(1, 1, 0).IsPerpendicular(a, b, true));
+  EXPECT_TRUE(Pt(0, 0, 3).IsPerpendicular(a, b, false));  // in XZ
+
+  // Measured from the ray b→a: with a on +x, 90° beats 45°.
+  EXPECT_TRUE(Pt(0, 1, 0).IsAngleGreater(b, a, Pt(1, 1, 0)));
+  EXPECT_FALSE(Pt(1, 1, 0).IsAngleGreater(b, a, Pt(0, 1, 0)));
+  // With a on +y both turn by −90°: 180° becomes 90°, 45° becomes 315°, so not greater.
+  EXPECT_FALSE(Pt(-1, 0, 0).IsAngleGreater(Pt(0, 1, 0), a, Pt(1, 1, 0)));
+
+  struct Case { Pt p; bool inside; };
+  const Case cases[] = {
+      {{0.2, 0.2, 0}, true},   // inside
+      {{0.5, 0, 0}, true},     // on an edge
+      {{0, 1, 0}, true},       // a vertex
+      {{1, 1, 0}, false},      // beyond the long edge
+      {{2, 0, 0}, false},      // on an edge's line, outside the triangle
+  };
+  for (const Case& c : cases) {
+    // Either orientation: the point is on the same side of all three edges.
+    EXPECT_EQ(c.p.IsInTriangle(Pt(0, 0, 0), Pt(1, 0, 0), Pt(0, 1, 0), true), c.inside) << c.p.x << " " << c.p.y;
+    EXPECT_EQ(c.p.IsInTriangle(Pt(0, 0, 0), Pt(0, 1, 0), Pt(1, 0, 0), true), c.inside) << c.p.x << " " << c.p.y;
+  }
+}
+
 TEST(Pt, TextRecordRoundTrip) {
   TextWriter out;
   Pt(1, 2, 3).WriteText(out);
