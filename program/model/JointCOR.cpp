@@ -146,17 +146,19 @@ double CJointCOR::GetGoverningResistance(const Montak* element, int /*kFlag*/, i
   return std::min(v, vMax);
 }
 
-double CJointCOR::GetAnchorageResistance(const Montak* element) const {
+double CJointCOR::GetAnchoredBarForce(const Montak* element, bool inCorbel) const {
   const Material* concrete = GetConcrete();
   const Material* steel = GetSteel();
   if (!element || !concrete || !steel) return 0.0;
-  // vRd.h = min(1, available anchorage / lbd) · F, lbd with α1 = 0.7 and α5 = 2/3
+  // min(1, available length / lbd) · F, lbd with α1 = 0.7 and α5 = 2/3
   const double lbd = element->GetAnchorageLength(concrete, steel, GetAlpha1(false, element), GetAlpha5());
   if (!(lbd > 0.0)) return 0.0;
   const Montak m = WithCorbelLengths(*element);
-  const double r = std::min(1.0, GetAvailableAnchorage(&m) / lbd);
-  return GetAnchorageCoefficient() * r * GetBarForceResistance(&m);
+  const double available = inCorbel ? GetAvailableAnchorage(&m) : GetAvailableLapLength(&m);
+  return GetAnchorageCoefficient() * std::min(1.0, available / lbd) * GetBarForceResistance(&m);
 }
+
+double CJointCOR::GetAnchorageResistance(const Montak* element) const { return GetAnchoredBarForce(element, true); }
 
 double CJointCOR::GetLapResistance(const Montak* element) const {
   if (!element) return 0.0;
@@ -173,15 +175,7 @@ double CJointCOR::GetLapResistance(const Montak* element) const {
 }
 
 double CJointCOR::GetCorbelAnchorageResistance(const Montak* element) const {
-  const Material* concrete = GetConcrete();
-  const Material* steel = GetSteel();
-  if (!element || !concrete || !steel) return 0.0;
-  // min(1, available lap length / lbd) · F, lbd with α1 = 0.7 and α5 = 2/3
-  const double lbd = element->GetAnchorageLength(concrete, steel, GetAlpha1(false, element), GetAlpha5());
-  if (!(lbd > 0.0)) return 0.0;
-  const Montak m = WithCorbelLengths(*element);
-  const double r = std::min(1.0, GetAvailableLapLength(&m) / lbd);
-  return GetAnchorageCoefficient() * r * GetBarForceResistance(&m);
+  return GetAnchoredBarForce(element, false);
 }
 
 double CJointCOR::GetCorbelBarForce(const Montak* element) const { return GetBarForceResistance(element); }

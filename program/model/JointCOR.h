@@ -89,6 +89,12 @@ public:
   bool ReadText(TextStream& in, double fileVersion) override;
   using CJoint::ReadText;
 
+private:
+  // The bar force the element's anchorage can develop: min(1, length / lbd) · F with the
+  // corbel's lengths, the length in the corbel (vRd.h) or of the loops in the wall.
+  double GetAnchoredBarForce(const Montak* element, bool inCorbel) const;
+
+public:
   double lc = 0.23;   // corbel length (projection from the wall face)
   double cvr = 0.035; // cover at the corbel's front end
   double cvu = 0.04;  // cover at the corbel's lower face

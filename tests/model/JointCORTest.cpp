@@ -14,13 +14,10 @@ constexpr double kTol = 0.01;  // kN/m
 
 // Corbel element of code 45: B 0.24, b 0.21, t 0.03, Ø10 at 0.15, h 0.35, hook v 0.3.
 Montak CorbelBox(int type = 45, double ds = 0.010, double e = 0.15) {
-  Montak m = MakeElement(type, "T39", "240-" + std::to_string(static_cast<int>(ds * 1000.0 + 0.5)) + "-15", ds, e);
-  m.B = 0.24;
-  m.b = 0.21;
-  m.t = 0.03;
-  m.hist = 0.35;
+  Montak m = MakeBox(type, "240-" + std::to_string(static_cast<int>(ds * 1000.0 + 0.5)) + "-15", 0.24, 0.21, 0.03, ds,
+                     e, 0.35, 0.39);
+  m.MainName = "T39";
   m.hmax = 0.5;
-  m.lueist = 0.39;
   m.vmin = 0.12;
   m.vist = 0.3;
   return m;
@@ -30,10 +27,7 @@ Montak CorbelBox(int type = 45, double ds = 0.010, double e = 0.15) {
 // cvu 0.04, ac 0.135, al 0.05, at 0.01.
 CJointCOR Corbel(const Montak& box) {
   CJointCOR joint;
-  joint.Element = box;
-  joint.ElementName = box.GetName();
-  joint.sele = box.e;
-  joint.selds = box.ds;
+  GiveElement(joint, box);
   return joint;
 }
 

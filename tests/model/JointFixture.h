@@ -47,6 +47,26 @@ inline Montak MakeElement(int type, const std::string& mainName, const std::stri
   return m;
 }
 
+// An element box of width B, inner width b and depth t (m) with bars ds at e, h and ls.
+inline Montak MakeBox(int type, const std::string& name, double B, double b, double t, double ds, double e,
+                      double hist, double lueist) {
+  Montak m = MakeElement(type, type < 10 ? "T0" + std::to_string(type) : "T" + std::to_string(type), name, ds, e);
+  m.B = B;
+  m.b = b;
+  m.t = t;
+  m.hist = hist;
+  m.lueist = lueist;
+  return m;
+}
+
+// Makes the element the joint's own, with the joint's chosen bar spacing and diameter.
+inline void GiveElement(CJoint& joint, const Montak& m) {
+  joint.Element = m;
+  joint.ElementName = m.GetName();
+  joint.sele = m.e;
+  joint.selds = m.ds;
+}
+
 class JointFixture : public ::testing::Test {
 protected:
   void SetUp() override {

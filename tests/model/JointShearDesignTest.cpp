@@ -25,17 +25,11 @@ protected:
     JointFixture::SetUp();
     theApp().Settings.SetExePath(MONTAK_SOURCE_DIR);
     theApp().LoadLanguageFile();  // German texts, "," as decimal separator
-    box = MakeElement(11, "T11", "085-08-15", 0.008, 0.15);
-    box.B = 0.085;
-    box.b = 0.06;
-    box.t = 0.03;
-    box.hist = 0.2;
-    box.lueist = 0.5;
+    box = MakeBox(11, "085-08-15", 0.085, 0.06, 0.03, 0.008, 0.15, 0.2, 0.5);
     joint = std::make_unique<CJointWSC>();
     joint->B2 = 0.25;
     joint->Length = 2.0;
-    joint->Element = box;
-    joint->ElementName = box.GetName();
+    GiveElement(*joint, box);
     SetShearLine(80.0, 0.5);
   }
 

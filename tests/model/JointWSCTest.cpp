@@ -29,13 +29,7 @@ protected:
 };
 
 Montak Box(int type, double B, double ds, double hist, double lueist) {
-  Montak m = MakeElement(type, "T" + std::to_string(type), "box", ds, 0.15);
-  m.B = B;
-  m.b = B - 0.025;
-  m.t = 0.03;
-  m.hist = hist;
-  m.lueist = lueist;
-  return m;
+  return MakeBox(type, "box", B, B - 0.025, 0.03, ds, 0.15, hist, lueist);
 }
 
 template <class J>
@@ -44,10 +38,7 @@ J SlabJoint(const Montak& box, double B2) {
   joint.B1 = 0.3;
   joint.B2 = B2;
   joint.cv1 = joint.cv2 = joint.cv3 = 0.035;
-  joint.Element = box;
-  joint.ElementName = box.GetName();
-  joint.sele = box.e;
-  joint.selds = box.ds;
+  GiveElement(joint, box);
   return joint;
 }
 

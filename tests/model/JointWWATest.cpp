@@ -25,25 +25,14 @@ protected:
 };
 
 // Type 26 box of case a: B 0.115, b 0.09, t 0.03, Ø10 at 0.15, h 0.2, ls 0.5.
-Montak CaseABox(double ds = 0.010) {
-  Montak m = MakeElement(26, "T26", "115-10-15", ds, 0.15);
-  m.B = 0.115;
-  m.b = 0.09;
-  m.t = 0.03;
-  m.hist = 0.2;
-  m.lueist = 0.5;
-  return m;
-}
+Montak CaseABox(double ds = 0.010) { return MakeBox(26, "115-10-15", 0.115, 0.09, 0.03, ds, 0.15, 0.2, 0.5); }
 
 CJointWWA CaseAJoint(const Montak& box) {
   CJointWWA joint;
   joint.B1 = 0.22;
   joint.B2 = 0.2;
   joint.cv1 = joint.cv2 = joint.cv3 = 0.035;
-  joint.Element = box;
-  joint.ElementName = box.GetName();
-  joint.sele = box.e;
-  joint.selds = box.ds;
+  GiveElement(joint, box);
   return joint;
 }
 
@@ -193,11 +182,7 @@ TEST_F(WallWallTest, CaseBTwoRowsAndTheSmoothInterface) {
   // B2 0.35, covers 0.06, δ 0.005: width w = 0.35 − 2·0.055 = 0.24; type 23, B 0.11:
   // a2 = 0.24 − 0.22 = 0.02 (between 0 and 0.05): w2 = 0.22; rows 0.055 from each face,
   // both above 0.0499: s = 0.11. as = 0.008²·π/4/0.15 = 3.35103e-4.
-  Montak box = MakeElement(23, "T23", "110-08-15", 0.008, 0.15);
-  box.B = 0.11;
-  box.t = 0.03;
-  box.hist = 0.2;
-  box.lueist = 0.4;
+  const Montak box = MakeBox(23, "110-08-15", 0.11, 0.085, 0.03, 0.008, 0.15, 0.2, 0.4);
   CJointWWB joint;
   joint.B2 = 0.35;
   joint.cv2 = joint.cv3 = 0.06;
