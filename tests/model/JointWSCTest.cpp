@@ -201,6 +201,10 @@ TEST_F(SlabJointTest, CaseDDepthLeverArmAndBond) {
   EXPECT_NEAR(joint.GetMomentFromShear(&box), 3.2374, 1e-4);
   EXPECT_DOUBLE_EQ(joint.GetResistanceK(&box), 0.0);
   EXPECT_FALSE(joint.IsAnchoredInB1());
+  // B2.max of case c: 0.115 + 0.07 − 0.025 + 2·(0.04 + 0.01) + 0.0001 = 0.2601
+  EXPECT_EQ(box.CheckLimits(&joint, true), "OK");
+  joint.B2 = 0.27;
+  EXPECT_EQ(box.CheckLimits(&joint, true), "B2.max = 260");
   // B2 − cv2 = 0.30 is still shallow; 0.31 is not: poor bond, fbd 1.62466,
   // l0 = 0.01/4·347.826/1.62466 = 0.535230 > 0.5: vRd.ls = 0.5/0.535230·182.121 = 170.134
   joint.B2 = 0.335;
@@ -229,6 +233,11 @@ TEST_F(SlabJointTest, CaseEMomentJointAnchorsWithTheHook) {
   EXPECT_NEAR(joint.GetMomentFromShear(&box), 39.665 * 0.1134, 1e-3);  // 4.4980 kNm/m
   joint.vz = 45.0;
   EXPECT_NEAR(joint.GetUtilisation(&box, 1, 0), 45.0 / 39.665, 1e-4);  // 1.1345: fails
+  // The hook fits below the slab's top: v 0.15 ≤ p2 + hA + B2 − 0.0125 − 2 p2 = 0.43
+  EXPECT_EQ(box.CheckLimits(&joint, true), "OK");
+  joint.hA = 0.0;  // 0.0575 + 0.2 − 0.0125 − 0.115 = 0.13 < 0.15
+  EXPECT_EQ(box.CheckLimits(&joint, true), "v");
+  joint.hA = 0.3;
   // Without the moment the bars anchor with h: vRd.h = 0.2/0.299729·116.558 = 77.775
   joint.my = 0.0;
   EXPECT_NEAR(joint.GetAvailableAnchorage(&box), 0.2, 1e-12);
@@ -263,12 +272,15 @@ TEST_F(SlabJointTest, CaseFAdhesionOverTheDepth) {
   // Dynamic loading: the smooth share has no cohesion: c = 0.0925/0.2025·0.5 = 0.228395
   joint.Dynamic = true;
   EXPECT_NEAR(joint.GetAdhesion(&box), 0.228395, 1e-6);
-  // A box flush with the depth (a2 = 0) keeps the indented cohesion alone
+  // A box flush with the depth (a2 = 0) keeps the indented cohesion alone, and fails the
+  // element check, which wants a2 of at least 20 mm.
   joint.Dynamic = false;
   Montak deep = box;
   deep.B = 0.22;
   EXPECT_NEAR(joint.GetA2(&deep), 0.0, 1e-12);
   EXPECT_NEAR(joint.GetAdhesion(&deep), 0.5, 1e-12);
+  EXPECT_EQ(box.CheckLimits(&joint, true), "OK");
+  EXPECT_EQ(deep.CheckLimits(&joint, true), "a2.min");
   EXPECT_DOUBLE_EQ(joint.GetResistanceK(&box), 0.0);
   EXPECT_DOUBLE_EQ(joint.GetMinB2(), 0.18);
   EXPECT_DOUBLE_EQ(joint.GetMaxB2ForElement(&box), 0.5);

@@ -206,6 +206,12 @@ TEST_F(WallWallTest, CaseBTwoRowsAndTheSmoothInterface) {
   EXPECT_NEAR(joint.GetLapResistance(&box), 339.444, kTol);
   EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), 230.476, kTol);
 
+  // The element check: two rows need 2·0.11 + 0.06 + 0.06 + 0.02 − 0.025 = 0.335 ≤ 0.35.
+  EXPECT_EQ(box.CheckLimits(&joint, true), "OK");
+  joint.B2 = 0.33;
+  EXPECT_EQ(box.CheckLimits(&joint, true), "B2.min = 335");
+  joint.B2 = 0.35;
+
   // Dynamic loading: the smooth interface has no cohesion any more:
   // vRdi.2 = (0 + 0.00203093·347.826·0.72)·330 = 0.508615·330 = 167.843
   joint.Dynamic = true;
