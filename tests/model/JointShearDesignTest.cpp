@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "JointFixture.h"
+#include "drawing/Pt.h"
 #include "model/JointWSC.h"
 
 namespace {
@@ -88,6 +89,10 @@ TEST_F(ShearDesignTest, BarsWithCountsSpacingsAndTexts) {
   EXPECT_NEAR(joint->GetGoverningResistance(&box, 1, 1), 80.0, kTol);
   // Positions of the bars along the joint: i·s + s/2
   EXPECT_NEAR(joint->GetShearReinfPosition(2), 0.375, 1e-12);
+  // The shear-force diagram below the section: y = −(0.25/2 + 1.5·0.15 + 2.5·section scale 0.2) = −0.85
+  EXPECT_NEAR(joint->GetShearDiagramOrigin().y, -0.85, 1e-12);
+  theApp().CurrentDocument = nullptr;
+  EXPECT_DOUBLE_EQ(joint->GetShearDiagramOrigin().y, 0.0);
 }
 
 TEST_F(ShearDesignTest, BarsWithAGivenSpacingTryItOnceAndMayFail) {
