@@ -10,11 +10,19 @@
 // The shear-force line: 80 kN/m over the first 0.5 m (above vRd,c all along it).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <memory>
 
 #include "JointFixture.h"
 #include "drawing/Pt.h"
+#include "model/JointCOR.h"
+#include "model/JointSSD.h"
+#include "model/JointSSF.h"
 #include "model/JointWSC.h"
+#include "model/JointWSE.h"
+#include "model/JointWWA.h"
+#include "model/JointWWB.h"
 
 namespace {
 
@@ -238,4 +246,39 @@ TEST_F(ShearDesignTest, ThinMembersAndTheStrutFactorRange) {
   joint->ShearReinfType = 1;
   joint->BarValid = false;
   EXPECT_EQ(joint->GetBarCountText(), Text(235) + " B2 < 200 mm");
+}
+
+TEST(ShippedDataDesignTest, EverySystemDesignsWithEveryKindOfShearReinforcement) {
+  ResetApp();
+  FakeDocument document;
+  CMONTAKApp& app = theApp();
+  const std::filesystem::path root = MONTAK_SOURCE_DIR;
+  app.LoadMaterials(root / "material" / "material.txt");
+  app.LoadElementCatalog(root / "section" / "montak.txt");
+  app.LoadQsrsCatalog(root / "section" / "qsrs.txt");
+  app.CurrentDocument = &document;
+  app.g_shearFunction.SetLValue(60.0);
+  app.g_shearFunction.SetLength(0.6);
+  std::unique_ptr<CJoint> joints[] = {std::make_unique<CJointWWA>(), std::make_unique<CJointWWB>(),
+                                      std::make_unique<CJointWSC>(), std::make_unique<CJointSSD>(),
+                                      std::make_unique<CJointWSE>(), std::make_unique<CJointSSF>(),
+                                      std::make_unique<CJointCOR>()};
+  for (auto& joint : joints) {
+    for (int kind = 0; kind <= 4; ++kind) {
+      SCOPED_TRACE(std::to_string(joint->GetType()) + " kind " + std::to_string(kind));
+      joint->ShearReinfType = kind;
+      joint->B2 = 0.25;
+      joint->vz = 60.0;
+      joint->SelectElement(0, -1, -1);
+      joint->Design();
+      const Montak* e = &joint->Element;
+      const double resistance = joint->GetGoverningResistance(e, 1, 1);
+      EXPECT_TRUE(std::isfinite(resistance));
+      EXPECT_TRUE(std::isfinite(joint->GetUtilisation(e, 1, 1)));
+      EXPECT_FALSE(e->CheckLimits(joint.get(), true).empty());
+      if (kind == 1) EXPECT_FALSE(joint->GetBarResultText().empty());
+      if (kind == 4) EXPECT_FALSE(joint->GetQSRResultText().empty());
+    }
+  }
+  ResetApp();
 }
