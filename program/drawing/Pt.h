@@ -1,14 +1,9 @@
 #pragma once
 // Point and vector of model space, in metres. Every angle taken or returned is in radians.
-// The geometry uses pi as 3.1415926535897 (not the full double value) and the derived
-// constants exactly as written below, so angle results match stored drawings.
+#include "app/Constants.h"
+
 class TextStream;
 class TextWriter;
-
-inline constexpr double kPi = 3.1415926535897;
-inline constexpr double kTwoPi = 6.2831853071794;
-inline constexpr double kHalfPi = 1.57079632679485;
-inline constexpr double kThreeHalfPi = 4.712388980384549;
 
 // Two points closer than this in every coordinate are equal; also the collinearity limit.
 inline constexpr double kPointTolerance = 1e-4;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "app/Constants.h"
 #include "app/MONTAK.h"
 #include "app/NumberFormat.h"
 #include "app/TextFile.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double kPi = 3.1415926535897;
 
 bool In(int code, std::initializer_list<int> codes) {
   return std::find(codes.begin(), codes.end(), code) != codes.end();

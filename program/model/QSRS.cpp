@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "app/Constants.h"
 #include "app/MONTAK.h"
 #include "app/NumberFormat.h"
 #include "app/TextFile.h"
 
 namespace {
 
-constexpr double kPi = 3.1415926535897;
 
 const QSROptions& Options() { return theApp().QsrOptions; }
 
