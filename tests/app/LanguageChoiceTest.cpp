@@ -38,7 +38,9 @@ TEST(LanguageChoice, CommandLineThenStoredSwitchThenGerman) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.commandLine) + " | " + c.start);
     EXPECT_EQ(AsksForLanguage(c.commandLine, c.start), c.asks);
-    if (!c.asks) EXPECT_EQ(LanguageFromKey(LanguageKey(c.commandLine, c.start)), c.expected);
+    if (!c.asks) {
+      EXPECT_EQ(LanguageFromKey(LanguageKey(c.commandLine, c.start)), c.expected);
+    }
   }
 }
 

@@ -85,8 +85,12 @@ TEST_F(DrawArrowTest, DrawsShaftHeadAndLabel) {
   a.Color = Rgb(0, 0, 255);
   a.Draw(view, device);
   for (const FakeDevice::Call& c : device.calls) {
-    if (c.op == FakeDevice::Op::Polygon) EXPECT_EQ(c.brush.colour, Rgb(0, 0, 255));
-    if (c.op == FakeDevice::Op::Text) EXPECT_EQ(c.textColour, Rgb(0, 0, 255));
+    if (c.op == FakeDevice::Op::Polygon) {
+      EXPECT_EQ(c.brush.colour, Rgb(0, 0, 255));
+    }
+    if (c.op == FakeDevice::Op::Text) {
+      EXPECT_EQ(c.textColour, Rgb(0, 0, 255));
+    }
   }
   EXPECT_EQ(doc.textStyles[0].Color, -1);
 

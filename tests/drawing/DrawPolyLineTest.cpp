@@ -70,7 +70,9 @@ TEST_F(DrawPolyLineTest, FillAndLines) {
     if (polygons.empty()) continue;
     EXPECT_EQ(polygons[0].brush.kind, c.brush) << c.what;
     EXPECT_EQ(polygons[0].brush.colour, c.brushColour) << c.what;
-    if (c.brush == Brush::Kind::Hatch) EXPECT_EQ(polygons[0].brush.hatch, c.hatch) << c.what;
+    if (c.brush == Brush::Kind::Hatch) {
+      EXPECT_EQ(polygons[0].brush.hatch, c.hatch) << c.what;
+    }
     EXPECT_FALSE(polygons[0].pen.visible) << c.what;
     EXPECT_EQ(polygons[0].backgroundMode, c.transparent ? BackgroundMode::Transparent : BackgroundMode::Opaque);
     EXPECT_EQ(polygons[0].points.size(), 4u) << c.what;

@@ -21,7 +21,7 @@ protected:
   const FakeDevice::Call& TextCall() const {
     for (const FakeDevice::Call& c : device.calls)
       if (c.op == FakeDevice::Op::Text) return c;
-    static const FakeDevice::Call none{FakeDevice::Op::Line};
+    static const FakeDevice::Call none{};
     ADD_FAILURE() << "no text drawn";
     return none;
   }
