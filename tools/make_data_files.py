@@ -69,6 +69,14 @@ def box_width(ds):
     return 85 if ds <= 10 else 110
 
 
+def box_widths(ds):
+    """Box widths [mm] of the element types that span a wall or slab, from the narrowest
+    box for the bar diameter up to 460 mm (a 500 mm member with 20 mm covers): the widest
+    first, so that the narrowest box that fits, which the element search tries first
+    (it walks the catalog from its end), is the one chosen."""
+    return list(range(460, box_width(ds) - 1, -25))
+
+
 def ranges(code):
     """hmin hmax luemin luemax [mm]"""
     if code in CORBEL_TYPES:
@@ -80,6 +88,28 @@ def ranges(code):
 
 def hook(code):
     return [120, 400] if code in HOOK_TYPES else []
+
+
+# Type 3 holds two boxes of width B, one at each face, with the clear gap h2 = b + 25 − 2 B
+# between them; the element check asks 0.8 B <= h2 <= 1.25 B. Inner widths run up to
+# 410 mm: no joint takes a clear width above 438.75 mm − 2 · 12.5 mm.
+TYPE3_WIDTHS = range(100, 420, 10)
+
+
+def type3_box_width(b):
+    """Box width B [mm] for the inner width b: 100 mm up to b = 300, above that the lowest
+    10 mm step with h2 <= 1.2 B (b + 25 <= 3.2 B), which keeps h2 >= 0.8 B as well."""
+    if b <= 300:
+        return 100
+    return 10 * -(-(b + 25) // 32)
+
+
+def corbel_heights(ds):
+    """Box widths [mm] of the corbel elements, whose loops reach over the corbel's height:
+    a corbel of height h takes B from h − cv2 − cvu + 25 − 39 mm to h − c2 − c3, so boxes up
+    to 285 mm in 25 mm steps serve every height from 140 mm (165 mm for bars of 12 and
+    14 mm) to the largest, 360 mm. The widest box that fits comes last and is chosen."""
+    return list(range(box_width(ds), 310, 25))
 
 
 def section(code):
@@ -96,13 +126,13 @@ def section(code):
                     records.append((f"{B:03d}-{ds:02d}-{e // 10:02d}", cols))
             elif code == 3:
                 # Named by diameter and spacing; the reader appends the inner width b.
-                for b in range(100, 310, 10):
-                    cols = [100, T, e, ds, b] + ranges(code)
+                for b in TYPE3_WIDTHS:
+                    cols = [type3_box_width(b), T, e, ds, b] + ranges(code)
                     records.append((f"{ds:02d}-{e}", cols))
             else:
-                B = box_width(ds)
-                cols = [B, T, e, ds, B - 25] + ranges(code) + hook(code)
-                records.append((f"{B:03d}-{ds:02d}-{e // 10:02d}", cols))
+                for B in corbel_heights(ds) if code in CORBEL_TYPES else box_widths(ds):
+                    cols = [B, T, e, ds, B - 25] + ranges(code) + hook(code)
+                    records.append((f"{B:03d}-{ds:02d}-{e // 10:02d}", cols))
     main = BASE_KEY.get(code, key(code))
     lines = [f"[MK_{key(code)}]",
              "MainName Name B t e ds " + ("" if code in E_TYPES else "b ") + "hmin hmax luemin luemax"
@@ -121,7 +151,12 @@ CATALOG_CODES = [6, 7, 11, 35, 42, 45, 39, 46, 44, 19, 23, 24, 47, 48, 26, 32, 3
 def default_name(code):
     # Type 3: without the inner width, which the joints append from their clear width
     # (T03 08-150-230 for a clear width of 230 mm).
-    return "08-150" if code == 3 else "085-08-15"
+    if code == 3:
+        return "08-150"
+    # A new corbel (300 mm high, 40 mm covers) has bars of 8 mm at 250 mm.
+    if code in CORBEL_TYPES:
+        return "235-08-25"
+    return "085-08-15"
 
 
 def catalog():

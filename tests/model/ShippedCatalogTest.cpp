@@ -1,0 +1,190 @@
+// The shipped data files (material/material.txt, section/montak.txt, section/qsrs.txt) serve
+// every joint system out of the box: each system at its default geometry chooses an element
+// that passes its own limit check and designs, members over the usual thickness range find
+// an element, and thick slabs find a type-3 element.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "JointFixture.h"
+#include "model/JointCOR.h"
+#include "model/JointSSD.h"
+#include "model/JointSSF.h"
+#include "model/JointWSC.h"
+#include "model/JointWSE.h"
+#include "model/JointWWA.h"
+#include "model/JointWWB.h"
+
+namespace {
+
+using JointFactory = std::function<std::unique_ptr<CJoint>()>;
+
+template <class T>
+JointFactory Make() {
+  return [] { return std::make_unique<T>(); };
+}
+
+class ShippedCatalogTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetApp();
+    CMONTAKApp& app = theApp();
+    const std::filesystem::path root = MONTAK_SOURCE_DIR;
+    ASSERT_TRUE(app.LoadMaterials(root / "material" / "material.txt"));
+    ASSERT_TRUE(app.LoadElementCatalog(root / "section" / "montak.txt"));
+    app.LoadQsrsCatalog(root / "section" / "qsrs.txt");
+    app.CurrentDocument = &document;
+  }
+  void TearDown() override { ResetApp(); }
+
+  FakeDocument document;
+};
+
+TEST_F(ShippedCatalogTest, EverySystemChoosesAFittingElementAtItsDefaults) {
+  struct Case {
+    const char* system;
+    JointFactory make;
+    int type;  // element code the system's choice asks for at its defaults
+  };
+  const Case cases[] = {
+      {"wall-wall a", Make<CJointWWA>(), 26},  // Perp clear
+      {"wall-wall b", Make<CJointWWB>(), 23},
+      {"wall-slab c", Make<CJointWSC>(), 11},  // slab right, clear height 110 mm: not large
+      {"slab-slab d", Make<CJointSSD>(), 26},
+      {"wall-slab e", Make<CJointWSE>(), 11},
+      {"slab-slab f", Make<CJointSSF>(), 23},
+      {"corbel", Make<CJointCOR>(), 45},  // slab right, no 4 ds bending
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.system);
+    std::unique_ptr<CJoint> joint = c.make();
+    const Montak& element = joint->Element;
+    EXPECT_EQ(element.MontakType, c.type);
+    // the element is the catalog's and has the joint's bar diameter and spacing
+    const Montak* listed = theApp().FindElementByName(joint->ElementName, c.type);
+    ASSERT_NE(listed, nullptr) << joint->ElementName;
+    EXPECT_DOUBLE_EQ(element.ds, joint->selds);
+    EXPECT_DOUBLE_EQ(element.e, joint->sele);
+    EXPECT_EQ(element.CheckLimits(joint.get(), true), "OK");
+
+    joint->Design();
+    EXPECT_EQ(joint->Element.CheckLimits(joint.get(), true), "OK");
+    EXPECT_GT(joint->GetGoverningResistance(&joint->Element, 1, 0), 0.0);
+    EXPECT_EQ(joint->GetUtilisation(&joint->Element, 1, 0), 0.0);  // no load by default
+    joint->vz = 20.0;  // kN/m, a light line load every default joint carries
+    const double utilisation = joint->GetUtilisation(&joint->Element, 1, 0);
+    EXPECT_TRUE(std::isfinite(utilisation));
+    EXPECT_GT(utilisation, 0.0);
+    EXPECT_LE(utilisation, 1.0);
+  }
+}
+
+TEST_F(ShippedCatalogTest, DefaultCorbelTakesTheElementOfItsBarsAndHeight) {
+  CJointCOR corbel;
+  // 300 mm high, covers 40 mm: the box fits between c2 + B + c3 and b + cv2 + cvu + 39 mm,
+  // 27.5 + 235 + 27.5 = 290 mm <= 300 mm <= 210 + 40 + 40 + 39 = 329 mm.
+  EXPECT_EQ(corbel.ElementName, "T39 235-08-25");
+  EXPECT_EQ(corbel.Element.MontakType, 45);
+  EXPECT_DOUBLE_EQ(corbel.Element.e, 0.25);
+  EXPECT_DOUBLE_EQ(corbel.Element.ds, 0.008);
+  EXPECT_EQ(corbel.CheckGeometry(&corbel.Element), "OK");
+  // Every corbel element code falls back to an element of 8 mm bars at 250 mm.
+  for (int code : {35, 39, 42, 44, 45, 46}) {
+    const Montak* m = theApp().FindDefaultElement(code);
+    ASSERT_NE(m, nullptr) << code;
+    EXPECT_DOUBLE_EQ(m->e, 0.25) << code;
+    EXPECT_DOUBLE_EQ(m->ds, 0.008) << code;
+  }
+}
+
+TEST_F(ShippedCatalogTest, ThickSlabsFindATypeThreeElement) {
+  struct Case {
+    const char* system;
+    JointFactory make;
+    double B2, cv;  // m
+    bool slabLeft;
+    int flag;
+    const char* name;  // the clear width B2 − 2 cv in mm closes the name
+  };
+  const Case cases[] = {
+      // 500 − 2 · 45 = 410 mm, the widest clear width a slab joint takes (438.75 − 2 · 12.5)
+      {"c", Make<CJointWSC>(), 0.50, 0.045, false, 1, "T03 08-150-410"},
+      {"c slab left", Make<CJointWSC>(), 0.50, 0.045, true, 2, "T03 08-150-410"},
+      {"e", Make<CJointWSE>(), 0.50, 0.045, false, 1, "T03 08-150-410"},
+      // 450 − 2 · 35 = 380 mm, 430 − 70 = 360 mm: beyond the former 300 mm widths
+      {"c 450", Make<CJointWSC>(), 0.45, 0.035, false, 1, "T03 08-150-380"},
+      {"c 430", Make<CJointWSC>(), 0.43, 0.035, false, 1, "T03 08-150-360"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.system);
+    std::unique_ptr<CJoint> joint = c.make();
+    joint->B2 = c.B2;
+    joint->cv2 = joint->cv3 = c.cv;
+    joint->SlabLeft = c.slabLeft;
+    joint->SelectElement(c.flag, -1, -1);
+    const Montak& element = joint->Element;
+    EXPECT_EQ(element.MontakType, 3);
+    EXPECT_EQ(joint->ElementName, c.name);
+    EXPECT_EQ(element.CheckLimits(joint.get(), true), "OK");
+    joint->Design();
+    EXPECT_TRUE(std::isfinite(joint->GetGoverningResistance(&joint->Element, 1, 0)));
+  }
+  // The element of 410 mm: h2 = 410 + 25 − 2 · 140 = 155 mm within 0.8 B = 112 and 1.25 B = 175.
+  const Montak* m = theApp().FindElementByName("T03 08-150-410", 3);
+  ASSERT_NE(m, nullptr);
+  EXPECT_DOUBLE_EQ(m->B, 0.14);
+}
+
+TEST_F(ShippedCatalogTest, MembersOverTheUsualRangeFindAnElement) {
+  // Thickness B2 from..to (mm, steps of 10 mm), covers as the defaults, bars 8 mm; below
+  // the range the narrowest box and its covers do not fit, above it the joint's own limit
+  // (a clear height of at most 438.75 mm in the slab joints) ends the range.
+  struct Case {
+    const char* system;
+    JointFactory make;
+    int from, to;
+  };
+  const Case cases[] = {
+      {"wall-wall a", Make<CJointWWA>(), 150, 500}, {"wall-wall b", Make<CJointWWB>(), 200, 500},
+      {"wall-slab c", Make<CJointWSC>(), 130, 480}, {"slab-slab d", Make<CJointSSD>(), 150, 480},
+      {"wall-slab e", Make<CJointWSE>(), 130, 480}, {"slab-slab f", Make<CJointSSF>(), 180, 500},
+      {"corbel", Make<CJointCOR>(), 170, 360},
+  };
+  for (const Case& c : cases) {
+    for (int h = c.from; h <= c.to; h += 10) {
+      SCOPED_TRACE(std::string(c.system) + " B2 " + std::to_string(h));
+      std::unique_ptr<CJoint> joint = c.make();
+      joint->B2 = h / 1000.0;
+      joint->SelectElement(0, -1, -1);
+      EXPECT_EQ(joint->Element.CheckLimits(joint.get(), true), "OK") << joint->ElementName;
+    }
+  }
+}
+
+TEST_F(ShippedCatalogTest, ElementsArePlausibleAndNamedOnce) {
+  std::set<std::pair<int, std::string>> names;
+  for (const Montak* m : theApp().ElementCatalog) {
+    SCOPED_TRACE(m->GetName());
+    // the lookup by name finds each element and no other
+    EXPECT_TRUE(names.emplace(m->MontakType, m->GetName()).second);
+    if (m->MontakType == 3) {
+      // two boxes with the gap h2 = b + 25 mm − 2 B between them, 0.8 B <= h2 <= 1.25 B
+      // once the clear height is large (b + 25 mm > 285 mm)
+      const double h2 = m->b + 0.025 - 2.0 * m->B;
+      if (m->b + 0.025 > 0.285) {
+        EXPECT_GE(h2, 0.8 * m->B - 1e-9);
+        EXPECT_LE(h2, 1.25 * m->B + 1e-9);
+      }
+    } else if (!m->IsEType()) {
+      EXPECT_NEAR(m->b, m->B - 0.025, 1e-9);  // inner width: 12.5 mm walls
+    }
+  }
+}
+
+}  // namespace
