@@ -192,3 +192,69 @@ TEST_F(CorbelTest, GeometryLimitText) {
   theApp().CurrentDocument = nullptr;
   EXPECT_EQ(joint.CheckGeometry(&box), "");
 }
+
+TEST_F(CorbelTest, StrutAndTieWithTheSlabLeftAndWithLoops) {
+  // Each resistance, then vRd: the root of v (5 ac + aH + z0) = Fm z0 with z0 = d (1 − 0.4 v / vRd,max),
+  // k = 0.4 d / vRd,max = 1.307190e-4 (ν 0.6 for C20/25), A = 5 ac + aH + d:
+  // k v² − (A + Fm k) v + Fm d = 0.
+  struct Case {
+    const char* what;
+    bool slabLeft, b4ds;
+    double B1, lc, ac, al;
+    Montak box;
+    double vMax, vRdh, vRdls, aH, vRd;
+  };
+  Montak slab = CorbelBox(35, 0.012, 0.15);
+  slab.B = 0.2;
+  slab.b = 0.17;
+  slab.hist = 0.3;
+  slab.lueist = 0.35;
+  slab.vmin = 0.1;
+  slab.vist = 0.2;
+  Montak loops = slab;
+  loops.MontakType = 39;
+  loops.ds = 0.010;
+  loops.e = 0.1;
+  Montak tenDs = loops;
+  tenDs.MontakType = 45;
+  const Case cases[] = {
+      // Slab left, B1 0.25, lc 0.3, ac 0.15, al 0.08; code 35, B 0.2, Ø12 at 0.15, h 0.3:
+      // d = 0.2 − 0.0125 − 0.006 = 0.1815, z = 0.16335; 0.3 vRd,max = 0.6·0.15·0.16335·11.3333·1000 = 166.617
+      // F = 7.539822e-4·347.826·1000 = 262.255
+      // vRd.h: lbd = 0.012/4·347.826/2.32094·0.7·2/3 = 0.209810; available min(0.3 − 0.15 + 0.04 − 0.035,
+      //   h − t 0.27) = 0.155: 0.738764·F = 193.744
+      // vRd.ls: l0 = 0.449593 (α1 1.0, α 1.0, good bond), h − t = 0.27 (h kept with the slab left):
+      //   0.600543·F = 157.495
+      // aH = 0.006 + 0.05 + 0.0125 + 0.01 = 0.0785 (box centred 0.05 from the faces)
+      // Fm = 5·157.495 = 787.476, A = 0.75 + 0.0785 + 0.1815 = 1.01: v = 130.421
+      {"slab left", true, false, 0.25, 0.3, 0.15, 0.08, slab, 166.617, 193.744, 157.495, 0.0785, 130.421},
+      // 4 ds bending, code 39 (not 10 ds), Ø10 at 0.1, wall B1 0.24, the default lc 0.23, ac 0.135, al 0.05:
+      // d = 0.1825, z = 0.16425: 0.3 vRd,max = 167.535; F = 7.853982e-4·347.826·1000 = 273.182
+      // vRd.h: lbd = 0.374661·0.7·2/3 = 0.174842; available min(0.085, hook max(0.2, 0.1, 9 ds)) = 0.085:
+      //   0.486153·F = 132.809
+      // vRd.ls = the loops in the wall: h = min(0.5, 0.24 − 0.035) = 0.205, h − t = 0.175 ≥ lbd: F = 273.182
+      // aH = 0.005 + 0.05 + 0.0125 + 0.01 = 0.0775; Fm = 5·132.809 = 664.043, A = 0.675 + 0.0775 + 0.1825 = 0.935:
+      // v = 120.458
+      {"4 ds loops", false, true, 0.24, 0.23, 0.135, 0.05, loops, 167.535, 132.809, 273.182, 0.0775, 120.458},
+      // The same with code 45 (10 ds): vRd.ls is the lap, l0 = 0.374661 (α1 1.0), h − t = 0.175:
+      //   0.467089·F = 127.600 governs: Fm = 638.002: v = 116.061
+      {"4 ds, 10 ds element", false, true, 0.24, 0.23, 0.135, 0.05, tenDs, 167.535, 132.809, 127.600, 0.0775,
+       116.061},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CJointCOR joint = Corbel(c.box);
+    joint.SlabLeft = c.slabLeft;
+    joint.b4ds = c.b4ds;
+    joint.B1 = c.B1;
+    joint.lc = c.lc;
+    joint.ac = c.ac;
+    joint.al = c.al;
+    const Montak* box = &c.box;
+    EXPECT_NEAR(joint.GetMaxShearResistance(box), c.vMax, kTol);
+    EXPECT_NEAR(joint.GetAnchorageResistance(box), c.vRdh, kTol);
+    EXPECT_NEAR(joint.GetLapResistance(box), c.vRdls, kTol);
+    EXPECT_NEAR(joint.GetAH(box), c.aH, 1e-12);
+    EXPECT_NEAR(joint.GetGoverningResistance(box, 0, 0), c.vRd, 0.002);
+  }
+}

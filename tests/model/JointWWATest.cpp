@@ -227,3 +227,112 @@ TEST_F(WallWallTest, CaseBTwoRowsAndTheSmoothInterface) {
   // vRdi.2 = (0.175360 + 0.00304639·347.826·0.72)·0.22·1000 = 206.422
   EXPECT_NEAR(joint.GetInterfaceResistance2(&box, 1.0), 206.422, kTol);
 }
+
+TEST_F(WallWallTest, CaseAAnchoredInTheWallWithAHookElement) {
+  // Perp: anchored in the wall B1 0.25 (cv1 0.03); B2 0.24, cv2 0.04, cv3 0.03, δ 0.01 (bCDev).
+  // Code 6: B 0.1, b 0.075, t 0.03, Ø12 at 0.1, h 0.18, ls 0.4, hmax 0.5.
+  // as = 0.012²·π/4/0.1 = 1.130973e-3; ρ = 2 as / B = 0.0226195; class 3 (Ø12): μ 0.9, ν 0.7;
+  // c of the 8 mm bar 0.5: c fctd = 0.438400; steel term ρ·fyd.red·1.2·μ = 0.0226195·347.826·1.08 = 8.497052
+  // vRdi.max = 0.5·0.7·11.3333·0.1·1000 = 396.667
+  // vRd.h: α1 (flag set) of code 6 = 0.7: lbd = 0.012/4·347.826/2.32094·0.7 = 0.314715;
+  //   available h − t − 0.01 (code 6) = 0.14: f = 0.444847, steel term 3.779892
+  // vRd.ls: α1 (flag clear) 1.0, α 1.4 (8 ds = 0.096 > e − ds = 0.088): l0 = 0.449593·1.4 = 0.629430;
+  //   f = 0.4/0.62943 = 0.635496, steel term 5.399843
+  struct Case {
+    double nx;
+    double vRdi, vRdh, vRdls, governing, ratio;
+  };
+  const Case cases[] = {
+      // σn = 50·0.001/B2 0.24 = 0.208333, μ σn = 0.1875:
+      // vRdi = (0.4384 + 0.1875 + 8.497052)·100 = 912.295; vRd.h = (0.6259 + 3.779892)·100 = 440.579;
+      // vRd.ls = (0.6259 + 5.399843)·100 = 602.574; vRdi.max governs;
+      // ratio (396.667/100 − 0.6259)/8.497052 = 0.393168
+      {50.0, 912.295, 440.579, 602.574, 396.667, 0.393168},
+      // tension: c = 0, σn = −30·0.001/B 0.1 = −0.3, μ σn = −0.27: vRdi = 822.705, vRd.h = 350.989 governs,
+      // vRd.ls = 512.984; ratio (3.966667 + 0.27)/8.497052 = 0.498604
+      {-30.0, 822.705, 350.989, 512.984, 350.989, 0.498604},
+  };
+  Montak box = MakeBox(6, "100-12-10", 0.1, 0.075, 0.03, 0.012, 0.1, 0.18, 0.4);
+  box.hmax = 0.5;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nx);
+    CJointWWA joint;
+    joint.Perp = true;
+    joint.B1 = 0.25;
+    joint.B2 = 0.24;
+    joint.cv1 = 0.03;
+    joint.cv2 = 0.04;
+    joint.cv3 = 0.03;
+    joint.bCDev = true;
+    joint.nx = c.nx;
+    GiveElement(joint, box);
+    EXPECT_NEAR(joint.GetInterfaceResistance(&box, 1.0), c.vRdi, kTol);
+    EXPECT_NEAR(joint.GetMaxInterfaceResistance(&box, 1.0), 396.667, kTol);
+    EXPECT_NEAR(joint.GetAnchorageResistance(&box), c.vRdh, kTol);
+    EXPECT_NEAR(joint.GetLapResistance(&box), c.vRdls, kTol);
+    EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), c.governing, kTol);
+    EXPECT_NEAR(joint.GetRequiredRatioFactor(&box, false), c.ratio, 1e-5);
+    // covers with Perp: c = max(3·0.012, 0.03) − 0.0125 = 0.0235; cv2: max(0.0235, 0.04 − 0.0125) = 0.0275
+    EXPECT_NEAR(joint.GetMinElementCover2(&box), 0.0275, 1e-12);
+    EXPECT_NEAR(joint.GetMinElementCover3(&box), 0.0235, 1e-12);
+    // B2.max = 0.1 + 0.07 − 0.025 + 2·(0.048 + 0.012) + 0.0001 = 0.2651; h.max = min(0.5, 0.25 − 0.03)
+    EXPECT_NEAR(joint.GetMaxB2ForElement(&box), 0.2651, 1e-12);
+    EXPECT_NEAR(joint.GetHMax(&box), 0.22, 1e-12);
+  }
+}
+
+TEST_F(WallWallTest, CaseBRowsOfABroadBoxAndOfThickBars) {
+  struct Case {
+    const char* what;
+    Montak box;
+    double B2, cv2, cv3, nx;
+    double w2, a2, vRdi1, vRdi2, vRdiMax, vRdh, vRdls, governing, ratio;
+  };
+  const Case cases[] = {
+      // Code 3 (one broad box, b 0.22), B 0.09, Ø10 at 0.125, h 0.2, ls 0.5 in B2 0.3, covers 0.035, nx −30:
+      // w = b + 0.025 = 0.245, a2 = 0.245 − 2·0.09 = 0.065 (not below 0.05): w2 = 0.245;
+      // centred: max(0.035 − 0.0125, (0.3 − 0.245)/2) = 0.0275 from both faces (below 0.0499: s = 0)
+      // as = 6.283185e-4; ρ1 = 2 as / (w2 − a2) = 0.00698132; ρ = 2 as / w2 = 0.00512913; class 3
+      // tension: c = c1 = 0, σn = −30·0.001/0.245 = −0.122449
+      // vRdi.1 = (0.9·−0.122449 + 0.00698132·347.826·1.08)·0.18·1000 = (−0.110204 + 2.622548)·180 = 452.222
+      // vRdi.2 = (0.6·−0.122449 + 0.00512913·347.826·0.72)·0.245·1000 = (−0.073469 + 1.284512)·245 = 296.706
+      // vRdi.1 governs: vRdi.max = 0.5·0.7·11.3333·0.18·1000 = 714.0
+      // vRd.h: α1 0.7 (code 3): lbd = 0.262263, h − t = 0.17: f = 0.648205: (−0.110204 + 1.699950)·180 = 286.154
+      // vRd.ls: l0 = 0.374661 < 0.5: vRdi; ratio (714/245 + 0.110204)/(1.08·347.826·0.00512913) = 1.570 → 1
+      {"code 3", MakeBox(3, "090-10-12", 0.09, 0.22, 0.03, 0.010, 0.125, 0.2, 0.5), 0.3, 0.035, 0.035, -30.0, 0.245,
+       0.065, 452.222, 296.706, 714.0, 286.154, 452.222, 286.154, 1.0},
+      // Code 24, B 0.1, Ø14 at 0.15, h 0.25, ls 0.6 in B2 0.28, cv2 0.04, cv3 0.03, δ 0.005, nx 20:
+      // w = 0.28 − 0.035 − 0.025 = 0.22, a2 = 0.02: w2 = 0.2; rows at cv − δ = 0.035 and 0.025 (s = 0)
+      // as = 1.026254e-3; ρ1 = 2 as / 0.18 = 0.0114028; ρ = 2 as / 0.2 = 0.0102625
+      // class 2 (Ø14 > 13.9 mm): μ 0.7, ν 0.5; c of the 8 mm bar 0.5; σn = 20·0.001/0.28 = 0.0714286
+      // vRdi.1 = (0.4384 + 0.05 + 0.0114028·347.826·0.84)·0.18·1000 = (0.4884 + 3.331600)·180 = 687.600
+      // vRdi.2 = (0.2·0.876799 + 0.6·0.0714286 + 0.0102625·347.826·0.72)·0.2·1000
+      //        = (0.175360 + 0.042857 + 2.570089)·200 = 557.661
+      // vRdi.max = 0.5·0.5·11.3333·0.18·1000 = 510.0
+      // vRd.h: α1 0.7 (code 24): lbd = 0.014/4·347.826/2.32094·0.7 = 0.367168, h − t = 0.22: f = 0.599181:
+      //   (0.4884 + 3.3316·0.599181)·180 = 447.234; vRd.ls: l0 = 0.524525 < 0.6: vRdi
+      // ratio (510/200 − 0.4384 − 0.05)/(0.84·347.826·0.0102625) = 2.0616/2.998445 = 0.687556
+      {"code 24", MakeBox(24, "100-14-15", 0.1, 0.075, 0.03, 0.014, 0.15, 0.25, 0.6), 0.28, 0.04, 0.03, 20.0, 0.2,
+       0.02, 687.600, 557.661, 510.0, 447.234, 687.600, 447.234, 0.687556},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CJointWWB joint;
+    joint.Perp = true;
+    joint.B2 = c.B2;
+    joint.cv2 = c.cv2;
+    joint.cv3 = c.cv3;
+    joint.nx = c.nx;
+    GiveElement(joint, c.box);
+    const Montak* box = &c.box;
+    EXPECT_NEAR(joint.GetElementWidth2(box), c.w2, 1e-12);
+    EXPECT_NEAR(joint.GetA2(box), c.a2, 1e-12);
+    EXPECT_NEAR(joint.GetInterfaceResistance1(box, 1.0), c.vRdi1, kTol);
+    EXPECT_NEAR(joint.GetInterfaceResistance2(box, 1.0), c.vRdi2, kTol);
+    EXPECT_NEAR(joint.GetMaxInterfaceResistance(box, 1.0), c.vRdiMax, kTol);
+    EXPECT_NEAR(joint.GetAnchorageResistance(box), c.vRdh, kTol);
+    EXPECT_NEAR(joint.GetLapResistance(box), c.vRdls, kTol);
+    EXPECT_NEAR(joint.GetGoverningResistance(box, 1, 0), c.governing, kTol);
+    EXPECT_NEAR(joint.GetRequiredRatioFactor(box, false), c.ratio, 1e-5);
+  }
+}
