@@ -319,7 +319,9 @@ TEST_F(JointResistanceTest, ShearReinforcementResistanceByKind) {
     EXPECT_NEAR(joint.GetRequiredAsw(&box, nullptr, c.provided), c.requiredAsw, 1e-7);
     // A design that found nothing resists nothing, whatever reinforcement it would need.
     joint.BarValid = joint.QsrValid = false;
-    if (c.kind == 1 || c.kind == 4) EXPECT_DOUBLE_EQ(joint.GetShearReinfResistance(&box, nullptr, c.provided), 0.0);
+    if (c.kind == 1 || c.kind == 4) {
+      EXPECT_DOUBLE_EQ(joint.GetShearReinfResistance(&box, nullptr, c.provided), 0.0);
+    }
   }
   TestJoint joint(3);
   joint.ShearReinfType = 1;

@@ -276,8 +276,12 @@ TEST(ShippedDataDesignTest, EverySystemDesignsWithEveryKindOfShearReinforcement)
       EXPECT_TRUE(std::isfinite(resistance));
       EXPECT_TRUE(std::isfinite(joint->GetUtilisation(e, 1, 1)));
       EXPECT_FALSE(e->CheckLimits(joint.get(), true).empty());
-      if (kind == 1) EXPECT_FALSE(joint->GetBarResultText().empty());
-      if (kind == 4) EXPECT_FALSE(joint->GetQSRResultText().empty());
+      if (kind == 1) {
+        EXPECT_FALSE(joint->GetBarResultText().empty());
+      }
+      if (kind == 4) {
+        EXPECT_FALSE(joint->GetQSRResultText().empty());
+      }
     }
   }
   ResetApp();
