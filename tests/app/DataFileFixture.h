@@ -10,6 +10,7 @@
 #include "app/MONTAK.h"
 #include "app/Messages.h"
 #include "app/TextFile.h"
+#include "ScratchFolder.h"
 
 class DataFileTest : public ::testing::Test {
 protected:
@@ -22,8 +23,7 @@ protected:
   void SetUp() override {
     ResetApp();
     SetMessageSink(&sink_);
-    folder_ = std::filesystem::temp_directory_path() /
-              ("montak_data_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ = ScratchPath("data");
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
   }

@@ -7,6 +7,7 @@
 #include "app/MONTAK.h"
 #include "app/Messages.h"
 #include "app/TextFile.h"
+#include "ScratchFolder.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
   void SetUp() override {
     ResetApp();
     SetMessageSink(&sink_);
-    folder_ = std::filesystem::temp_directory_path() / "montak_language_test";
+    folder_ = ScratchPath("language");
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_ / "language");
     theApp().Settings.SetExePath(folder_.string());

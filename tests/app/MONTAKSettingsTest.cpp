@@ -5,6 +5,7 @@
 
 #include "app/MONTAK.h"
 #include "app/Messages.h"
+#include "ScratchFolder.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ class SettingsPersistenceTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ResetApp();
-    folder_ = std::filesystem::temp_directory_path() / "montak_settings_test";
+    folder_ = ScratchPath("settings");
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     theApp().Registry.SetFile(folder_ / "settings.conf");

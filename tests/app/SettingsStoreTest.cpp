@@ -3,9 +3,10 @@
 #include <cstdlib>
 
 #include "app/SettingsStore.h"
+#include "ScratchFolder.h"
 
 TEST(SettingsStore, RoundTripKeepsTypesAndWrongTypeReadsAbsent) {
-  const auto file = std::filesystem::temp_directory_path() / "montak_test_settings" / "settings.conf";
+  const auto file = ScratchPath("settings") / "settings.conf";
   std::filesystem::remove_all(file.parent_path());
   const std::string key = "Q-Tan Dededuz GmbH\\MONTAK\xC2\xAE Design\\Settings";
   {

@@ -5,11 +5,12 @@
 
 #include "app/Messages.h"
 #include "app/TextFile.h"
+#include "ScratchFolder.h"
 
 namespace {
 
 std::filesystem::path TempFile(const std::string& name) {
-  return std::filesystem::temp_directory_path() / ("montak_test_" + name);
+  return ScratchPath(name);
 }
 
 std::string ReadBytes(const std::filesystem::path& p) {

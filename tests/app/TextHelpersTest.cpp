@@ -6,6 +6,7 @@
 #include <random>
 
 #include "app/TextHelpers.h"
+#include "ScratchFolder.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST(TextHelpers, NaturalOrderSortsAShuffledList) {
 }
 
 TEST(TextHelpers, ListFilesByExtension) {
-  const auto folder = std::filesystem::temp_directory_path() / "montak_list_test";
+  const auto folder = ScratchPath("list");
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder / "sub.mtk");
   for (const char* name : {"a.mtk", "b.MTK", "c.txt", "d.mtk"}) std::ofstream(folder / name) << "x";

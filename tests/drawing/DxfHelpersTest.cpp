@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "drawing/DxfHelpers.h"
+#include "ScratchFolder.h"
 
 TEST(DxfHelpers, ColourNumbersBothWays) {
   struct Case { ColorRef colour; int aci; };
@@ -39,7 +40,7 @@ TEST(DxfHelpers, LineTypeNames) {
 }
 
 TEST(DxfHelpers, RecognisesADxfFile) {
-  const auto path = std::filesystem::temp_directory_path() / "montak_dxfhelpers_test.dxf";
+  const auto path = ScratchPath("in.dxf");
   auto write = [&](const char* text) { std::ofstream(path, std::ios::binary) << text; };
 
   write("0\r\nSECTION\r\n2\r\nHEADER\r\n0\r\nENDSEC\r\n0\r\nSECTION\r\n2\r\nTABLES\r\n0\r\nENDSEC\r\n"

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "drawing/DxfWriter.h"
+#include "ScratchFolder.h"
 
 TEST(DxfWriter, GroupPairsWithCrLf) {
   DxfWriter out;
@@ -32,7 +33,7 @@ TEST(DxfWriter, TextsBecomeWindows1252Once) {
 
   DxfWriter out;
   out.Group(2, "W\xC3\xA4nde");
-  const auto path = std::filesystem::temp_directory_path() / "montak_dxfwriter_test.dxf";
+  const auto path = ScratchPath("out.dxf");
   ASSERT_TRUE(out.Save(path));
   std::ifstream in(path, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
