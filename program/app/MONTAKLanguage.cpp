@@ -60,7 +60,5 @@ void CMONTAKApp::ReadLanguageLines(std::string_view lines, int column) {
 
 std::string CMONTAKApp::GetText(unsigned n) const {
   if (n >= Texts.size()) return {};
-  std::string text = Texts[n].GetText(GuiLanguage);
-  std::erase(text, '\r');
-  return text;
+  return Texts[n].GetText(GuiLanguage);
 }

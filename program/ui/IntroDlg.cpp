@@ -70,8 +70,6 @@ int IntroDlg::ProgressPosition(int steps, long long elapsedMs) {
   return static_cast<int>(std::clamp<long long>(pos, 0, kPeriodMs));
 }
 
-int IntroDlg::GetPosition() const { return gauge_->GetValue(); }
-
 long long IntroDlg::ElapsedMs() const {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
 }

@@ -24,7 +24,6 @@ public:
   // held in the bar's range 0 to 3000.
   static int ProgressPosition(int steps, long long elapsedMs);
   int GetSteps() const { return steps_; }
-  int GetPosition() const;
   // Timer tick, elapsedMs after the start: a progress step, then the close once the
   // catalog is loaded and more than 3000 ms have passed.
   void OnTimerTick(long long elapsedMs);
