@@ -3,9 +3,9 @@
 #include "app/MONTAK.h"
 #include "app/SettingsStore.h"
 #include "app/TextFile.h"
+#include "app/TextHelpers.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -56,11 +56,6 @@ const SystemPictures& PicturesOf(int system) {
       {"Corbel/", {{35, "T35"}, {39, "T39"}, {42, "T35"}, {44, "T39"}, {45, "T39"}, {46, "T39"}}},
   };
   return kSystems[system - 1];
-}
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
 }
 
 template <std::size_t N>
@@ -266,7 +261,7 @@ std::string AppSettings::GetPhotoPath(int system) const {
 std::string AppSettings::BrowserName() const {
   // File name of the browser program in lower case, without a Windows ".exe".
   const std::string path = GetBrowserPath();
-  std::string name = Lower(path.substr(path.find_last_of("/\\") == std::string::npos ? 0 : path.find_last_of("/\\") + 1));
+  std::string name = AsciiLower(path.substr(path.find_last_of("/\\") == std::string::npos ? 0 : path.find_last_of("/\\") + 1));
   if (name.size() > 4 && name.compare(name.size() - 4, 4, ".exe") == 0) name.resize(name.size() - 4);
   return name;
 }

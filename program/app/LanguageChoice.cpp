@@ -1,4 +1,5 @@
 #include "app/LanguageChoice.h"
+#include "app/TextHelpers.h"
 
 #include <cstdlib>
 
@@ -41,8 +42,7 @@ std::string StartSwitchForChoice(int choice) {
 int PreselectedLanguage(std::string_view localeName) {
   // The language part ends at the territory, code set or modifier.
   const std::string_view lang = localeName.substr(0, localeName.find_first_of("_.@-"));
-  std::string lower;
-  for (char c : lang) lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+  const std::string lower = AsciiLower(lang);
   if (lower == "cs") return kLanguageCzech;
   if (lower == "de") return kLanguageGerman;
   if (lower == "it") return kLanguageItalian;

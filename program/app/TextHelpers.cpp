@@ -59,6 +59,13 @@ int CompareNumbers(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+std::string AsciiLower(std::string_view text) {
+  std::string lower;
+  lower.reserve(text.size());
+  for (char c : text) lower.push_back(static_cast<char>(LowerByte(c)));
+  return lower;
+}
+
 bool NaturalLess(std::string_view a, std::string_view b) {
   std::size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {

@@ -21,6 +21,8 @@ bool NaturalLess(std::string_view a, std::string_view b);
 // Appends folder + name of every file (no folder) of the folder whose name ends with
 // extension, compared exactly; nothing for a folder that does not exist.
 void ListFilesByExtension(const std::string& folder, const std::string& extension, std::vector<std::string>& list);
+// A text with the letters A–Z made lower case; every other byte stays.
+std::string AsciiLower(std::string_view text);
 // A resource text "prompt\nlabel" as "label\nprompt"; empty when the text has no line
 // feed or ends with it. The caller passes the loaded resource text (empty when missing).
 std::string LoadSwappedString(std::string_view resourceText);
