@@ -12,7 +12,13 @@ namespace containers {
 // Every vector holds at most kMaxCount - 1 elements: an addition is refused from a count
 // of kMaxCount - 1 on.
 inline constexpr std::int32_t kMaxCount = 2147483646;
+// Room a vector takes at its first element, so a list of up to this many elements never
+// reallocates while it is filled; an empty vector holds no storage.
 inline constexpr std::size_t kReserve = 1024;
+template <class V>
+void ReserveOnFirst(V& items) {
+  if (items.capacity() == 0) items.reserve(kReserve);
+}
 
 // prefix + at least three digits: "Layer001" … "Layer999", "Layer1000" …
 inline std::string NumberedName(const std::string& prefix, std::int64_t n) {
@@ -25,7 +31,7 @@ inline std::string NumberedName(const std::string& prefix, std::int64_t n) {
 template <class T>
 class ObjectVector {
 public:
-  ObjectVector() { items_.reserve(containers::kReserve); }
+  ObjectVector() = default;
   virtual ~ObjectVector() = default;
   ObjectVector(const ObjectVector&) = default;
   ObjectVector& operator=(const ObjectVector&) = default;
@@ -40,6 +46,7 @@ public:
   // Appends a copy; false (nothing stored) at the limit.
   bool Add(const T& value) {
     if (AtLimit()) return false;
+    containers::ReserveOnFirst(items_);
     items_.push_back(value);
     return true;
   }
@@ -89,7 +96,7 @@ public:
 
 protected:
   // Tests lower the limit to reach it.
-  explicit ObjectVector(std::int32_t maxCount) : maxCount_(maxCount) { items_.reserve(containers::kReserve); }
+  explicit ObjectVector(std::int32_t maxCount) : maxCount_(maxCount) {}
 
 private:
   bool AtLimit() const { return items_.size() >= static_cast<std::size_t>(maxCount_) - 1; }
@@ -102,7 +109,7 @@ private:
 template <class T>
 class ObjectPtrVector {
 public:
-  ObjectPtrVector() { items_.reserve(containers::kReserve); }
+  ObjectPtrVector() = default;
   virtual ~ObjectPtrVector() { Clear(true); }
   ObjectPtrVector(const ObjectPtrVector&) = delete;
   ObjectPtrVector& operator=(const ObjectPtrVector&) = delete;
@@ -116,12 +123,14 @@ public:
   // append never leaks; the result tells whether it was stored.
   bool Add(std::unique_ptr<T> item) {
     if (AtLimit()) return false;
+    containers::ReserveOnFirst(items_);
     items_.push_back(item.release());
     return true;
   }
   // Raw form: at the limit the pointer is not stored and stays the caller's (false).
   bool Add(T* item) {
     if (AtLimit()) return false;
+    containers::ReserveOnFirst(items_);
     items_.push_back(item);
     return true;
   }
@@ -158,7 +167,7 @@ public:
   auto end() const { return items_.end(); }
 
 protected:
-  explicit ObjectPtrVector(std::int32_t maxCount) : maxCount_(maxCount) { items_.reserve(containers::kReserve); }
+  explicit ObjectPtrVector(std::int32_t maxCount) : maxCount_(maxCount) {}
 
 private:
   bool AtLimit() const { return items_.size() >= static_cast<std::size_t>(maxCount_) - 1; }
