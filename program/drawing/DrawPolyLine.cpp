@@ -18,9 +18,6 @@ namespace {
 constexpr ColorRef kWhite = Rgb(255, 255, 255);
 constexpr int kMaxFillPoints = 80;  // of each of the three lists, the fill uses at most these
 
-// The horizontal vector of length r in the plan direction a (radians).
-Pt Horizontal(double r, double a) { return Pt(r * std::cos(a), r * std::sin(a), 0.0); }
-
 HatchStyle HatchOf(int pattern) {
   switch (pattern) {
     case 1: return HatchStyle::BackwardDiagonal;

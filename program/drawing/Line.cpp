@@ -6,23 +6,15 @@
 
 namespace {
 
-constexpr double kVerticalSlope = 3.4028234663852886e38;  // slope of a vertical line
-constexpr double kTinyDx = 1.1754943508222875e-38;        // a run below this is vertical
-
-// dy/dx of a→b; the huge slope for a vertical line.
-double Slope(const Pt& a, const Pt& b) {
-  const double dx = b.x - a.x;
-  return std::fabs(dx) <= kTinyDx ? kVerticalSlope : (b.y - a.y) / dx;
-}
-
-// y at x = 0 of the line through a with slope m; 0 for a vertical line.
+// y at x = 0 of the line through a with slope m; 0 when m is the vertical slope (a line whose
+// quotient reaches it counts as vertical too, which Pt::InterceptXY, keyed on the run, does not).
 double Intercept(const Pt& a, double m) { return m == kVerticalSlope ? 0.0 : a.y - a.x * m; }
 
 }  // namespace
 
 Pt Line::IntersectXY(const Line& other, bool infinite, bool& found) const {
   found = false;
-  const double m1 = Slope(From, To), m2 = Slope(other.From, other.To);
+  const double m1 = From.SlopeXY(To), m2 = other.From.SlopeXY(other.To);
   if (std::fabs(m1 - m2) < 1e-9) return Pt();  // parallel
   const double c1 = Intercept(From, m1), c2 = Intercept(other.From, m2);
   double x, y;
@@ -70,7 +62,7 @@ void Line::Scale(const Pt& base, double fx, double fy, double fz) {
   To.Scale(base, fx, fy, fz);
 }
 
-double Line::SlopeXY() const { return Slope(From, To); }
+double Line::SlopeXY() const { return From.SlopeXY(To); }
 
 double Line::InterceptXY() const { return Intercept(From, SlopeXY()); }
 

@@ -6,9 +6,6 @@
 
 namespace {
 
-// The horizontal vector of length r in the plan direction a (radians).
-Pt Horizontal(double r, double a) { return Pt(r * std::cos(a), r * std::sin(a), 0.0); }
-
 // An end segment at a counts as steep (its band is cut along a horizontal line) between
 // 45° and 135° or 225° and 315°, the four diagonals included.
 bool IsSteep(double a) {

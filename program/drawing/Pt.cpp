@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double kFloatMax = 3.4028234663852886e38;  // slope of a vertical line
 constexpr double kFloatMin = 1.1754943508222875e-38;  // a run below this is vertical
 
 // Direction angle of the vector (u, v), in [0, 2·pi); 0 for a null vector.
@@ -149,12 +148,12 @@ double Pt::AngleFromLineXY(const Pt& a, const Pt& b) const { return a.AngleXY(*t
 
 double Pt::SlopeXY(const Pt& q) const {
   const double dx = q.x - x;
-  return std::fabs(dx) <= kFloatMin ? kFloatMax : (q.y - y) / dx;
+  return std::fabs(dx) <= kFloatMin ? kVerticalSlope : (q.y - y) / dx;
 }
 
 double Pt::SlopeXZ(const Pt& q) const {
   const double dx = q.x - x;
-  return std::fabs(dx) <= kFloatMin ? kFloatMax : (q.z - z) / dx;
+  return std::fabs(dx) <= kFloatMin ? kVerticalSlope : (q.z - z) / dx;
 }
 
 double Pt::InterceptXY(const Pt& q) const {
@@ -176,10 +175,10 @@ Pt PlaneIntersection(const Pt& p, const Pt& a, const Pt& b1, const Pt& b2, bool 
   const double c1 = xy ? p.InterceptXY(a) : p.InterceptXZ(a);
   const double c2 = xy ? b1.InterceptXY(b2) : b1.InterceptXZ(b2);
   double x, v;
-  if (m1 == kFloatMax) {
+  if (m1 == kVerticalSlope) {
     x = p.x;
     v = m2 * x + c2;
-  } else if (m2 == kFloatMax) {
+  } else if (m2 == kVerticalSlope) {
     x = b1.x;
     v = m1 * x + c1;
   } else {

@@ -1,5 +1,7 @@
 #pragma once
 // Point and vector of model space, in metres. Every angle taken or returned is in radians.
+#include <cmath>
+
 #include "app/Constants.h"
 
 class TextStream;
@@ -9,6 +11,8 @@ class TextWriter;
 inline constexpr double kPointTolerance = 1e-4;
 // A length or component below this counts as zero.
 inline constexpr double kZeroTolerance = 1e-9;
+// The slope given for a vertical line (a run of at most 1.1754943508222875e-38).
+inline constexpr double kVerticalSlope = 3.4028234663852886e38;
 
 class Pt {
 public:
@@ -97,6 +101,9 @@ public:
   void WriteText(TextWriter& out) const;
   void ReadText(TextStream& in);
 };
+
+// The horizontal vector of length r in the plan direction a.
+inline Pt Horizontal(double r, double a) { return Pt(r * std::cos(a), r * std::sin(a), 0.0); }
 
 double DegToRad(double degrees);  // d·pi/180
 double RadToDeg(double radians);  // r·180/pi
