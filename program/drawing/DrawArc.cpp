@@ -90,6 +90,14 @@ void DrawArc::SetEndAngle(double degrees) {
   Recalculate(Radius);
 }
 
+void DrawArc::Set(const Pt& centre, double radius, double startDegrees, double endDegrees) {
+  Center = centre;
+  StartAngle = NormalizeOnce(startDegrees);
+  EndAngle = NormalizeOnce(endDegrees);
+  if (std::fabs(EndAngle) < 1e-4) EndAngle = 360.0;
+  Recalculate(radius);
+}
+
 double DrawArc::GetStartAngle() const {
   const double a = NormalizeOnce(StartAngle);
   return std::fabs(a) < 1e-4 || std::fabs(a - 360.0) < 1e-4 ? 0.0 : a;

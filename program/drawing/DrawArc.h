@@ -24,6 +24,8 @@ public:
   void SetStartAngle(double degrees);
   // As SetStartAngle; a result within 1e-4 of 0 becomes 360.
   void SetEndAngle(double degrees);
+  // SetCenter, Recalculate(radius), SetStartAngle and SetEndAngle in one, recalculating once.
+  void Set(const Pt& centre, double radius, double startDegrees, double endDegrees);
   double GetStartAngle() const;
   double GetEndAngle() const;
   bool IsFullCircle() const;

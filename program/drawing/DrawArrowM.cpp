@@ -12,10 +12,7 @@ void DrawArrowM::Build() {
   const Pt c = Position - Pt(0.5 * r * std::cos(w), 0.5 * r * std::sin(w), 0.0);
 
   Arc.CopyAttributes(*this);
-  Arc.SetCenter(c);
-  Arc.SetStartAngle(Angle - 40.0);
-  Arc.SetEndAngle(Angle + 40.0);
-  Arc.Recalculate(r);
+  Arc.Set(c, r, Angle - 40.0, Angle + 40.0);
 
   // The head at the end 40° round, its short shaft along the arc.
   const double w2 = Clockwise ? w - 0.698131700797711 : w + 0.698131700797711;

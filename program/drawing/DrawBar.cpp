@@ -100,20 +100,11 @@ void DrawBar::Build() {
   }
   Lines[0].SetPoints(Corners[0], Corners[1]);
   Lines[1].SetPoints(Corners[7], Corners[8]);
-  for (int i = 0; i < 2; ++i) {
-    Arcs[i].SetCenter(Corners[14 + i]);
-    Arcs[i].Recalculate(b);
-  }
   if (RoundEnds) {
-    Arcs[0].SetStartAngle(Angle - 90.0);
-    Arcs[0].SetEndAngle(Angle + 90.0);
-    Arcs[1].SetStartAngle(Angle + 90.0);
-    Arcs[1].SetEndAngle(Angle + 270.0);
+    Arcs[0].Set(Corners[14], b, Angle - 90.0, Angle + 90.0);
+    Arcs[1].Set(Corners[15], b, Angle + 90.0, Angle + 270.0);
   } else {
-    for (DrawArc& arc : Arcs) {
-      arc.SetStartAngle(0.0);
-      arc.SetEndAngle(360.0);
-    }
+    for (int i = 0; i < 2; ++i) Arcs[i].Set(Corners[14 + i], b, 0.0, 360.0);
   }
 }
 

@@ -298,12 +298,7 @@ void DrawLinearDimension::BuildMembers(const DrawView* view) {
       break;
     }
     case 2:
-      for (int i = 0; i < 2; ++i) {
-        Circles[i].StartAngle = 0.0;
-        Circles[i].EndAngle = 360.0;
-        Circles[i].SetCenter(DimLineEnds[i]);
-        Circles[i].Recalculate(arrow);
-      }
+      for (int i = 0; i < 2; ++i) Circles[i].Set(DimLineEnds[i], arrow, 0.0, 360.0);
       break;
     case 3: {
       // Open arrowheads with their tips on the ends, pointing outwards.

@@ -44,8 +44,7 @@ void DrawPoint::BuildMarker(double h) {
     s.SetPoints(Point, Point);
   }
   Circle.CopyAttributes(*this);
-  Circle.SetCenter(Point);
-  Circle.Recalculate(h);
+  Circle.Set(Point, h, 0.0, 360.0);  // its angles are never other than the full turn
 
   const int mode = Mode >= 0 && Mode <= 19 ? Mode : 0;
   const int group = mode / 5, mark = mode % 5;

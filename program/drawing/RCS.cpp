@@ -7,15 +7,19 @@
 
 namespace {
 
-// Multiplies a 4 × 4 matrix by the column (x, y, z, 1) and drops the fourth component.
+// Multiplies a 4 × 4 matrix by the column (x, y, z, 1) and drops the fourth component; each
+// row's sum is taken in Matrix::Multiply's order. A matrix not 4 columns wide gives zeros.
 Pt Transform(const Matrix& m, double x, double y, double z) {
-  Matrix column(4, 1);
-  column.GetRow(0)[0] = x;
-  column.GetRow(1)[0] = y;
-  column.GetRow(2)[0] = z;
-  column.GetRow(3)[0] = 1.0;
-  const Matrix r = m.Multiply(column);
-  return Pt(r.Get(0, 0), r.Get(1, 0), r.Get(2, 0));
+  if (m.GetCols() != 4) return Pt();
+  const double column[4] = {x, y, z, 1.0};
+  double r[3] = {0.0, 0.0, 0.0};
+  for (int i = 0; i < 3; ++i)
+    if (const double* row = m.GetRow(i)) {
+      double sum = 0.0;
+      for (int j = 0; j < 4; ++j) sum += row[j] * column[j];
+      r[i] = sum;
+    }
+  return Pt(r[0], r[1], r[2]);
 }
 
 }  // namespace
@@ -36,7 +40,6 @@ RCS& RCS::operator=(const RCS& other) {
   phiXX = other.phiXX;
   phiYY = other.phiYY;
   phiZZ = other.phiZZ;
-  toLocal.Allocate(4, 4);
   RebuildMatrices();
   return *this;
 }
