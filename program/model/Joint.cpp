@@ -11,9 +11,6 @@
 #include "model/Material.h"
 
 namespace {
-// Bar diameter of the element, 0.008 m without one.
-double ElementDs(const Montak* element) { return element ? element->ds : 0.008; }
-
 // A name part as the record writes it: "Null" for an empty part, so the words stay in place.
 const std::string& RecordNamePart(const std::string& part) {
   static const std::string kNull = "Null";
@@ -129,7 +126,7 @@ const PartialFactors& CJoint::Factors() const { return theApp().Factors; }
 
 int CJoint::DesignCode() const { return theApp().Settings.DesignCode; }
 
-double CJoint::GetDesignShearForce() const { return std::fabs(theApp().g_shearFunction.GetMaxValue()); }
+double CJoint::GetDesignShearForce() const { return theApp().g_shearFunction.GetMaxMagnitude(); }
 
 // ---------------------------------------------------------------------------------------
 // Element choice and layout
@@ -330,6 +327,8 @@ double CJoint::GetElementLevelPlusHA(const Montak* element) const {
 double CJoint::GetMinElementCover2(const Montak* element) const { return cv2 - Factors().Delta; }
 
 double CJoint::GetMinElementCover3(const Montak* element) const { return cv3 - Factors().Delta; }
+
+double CJoint::GetReducedCover(double cv) const { return std::max(cv - GetCoverAllowance(), 0.015); }
 
 double CJoint::GetElementWidth(const Montak* element) const {
   if (!element) return 0.0;

@@ -321,6 +321,18 @@ protected:
   int DesignCode() const;
   // vEd of the shear-force line: the magnitude of its largest value.
   double GetDesignShearForce() const;
+  // vEd / vRd with the governing resistance of the flags; 0 below vEd = 0.00001 kN/m.
+  double GetSectionUtilisation(const Montak* element, int kFlag, int barFlag) const;
+  // vRd / vRd.ls (flag set) or vRd / vRd.h, 0 to 1; 0 without element or materials.
+  double GetBarLimitRatio(const Montak* element, bool flag) const;
+  // Smallest distance of the element box from a face with cover cv: max(cv − δ, 15 mm).
+  double GetReducedCover(double cv) const;
+  // Bar diameter of the element, 0.008 m without one.
+  static double ElementDs(const Montak* element) { return element ? element->ds : 0.008; }
+
+private:
+  // The first of the shear elements in places 0 to 2 with three anchors, or none.
+  const QSRS* FindThreeAnchorElement() const;
 };
 
 // Systems with a wall (1, 2, 3, 5, 7) and the wall–wall systems (1, 2).

@@ -119,7 +119,7 @@ double CJointCOR::GetMinConcreteShearResistance(const Montak* element) const {
 }
 
 double CJointCOR::GetUtilisation(const Montak* element, int kFlag, int barFlag) const {
-  return Utilisation(vz, GetGoverningResistance(element, kFlag, barFlag), 1e-5);
+  return GetSectionUtilisation(element, kFlag, barFlag);
 }
 
 double CJointCOR::GetGoverningResistance(const Montak* element, int /*kFlag*/, int /*barFlag*/) const {
@@ -181,10 +181,7 @@ double CJointCOR::GetCorbelAnchorageResistance(const Montak* element) const {
 double CJointCOR::GetCorbelBarForce(const Montak* element) const { return GetBarForceResistance(element); }
 
 double CJointCOR::GetRequiredRatioFactor(const Montak* element, bool flag) const {
-  if (!element || !GetConcrete() || !GetSteel()) return 0.0;
-  // q = vRd / vRd.ls or vRd / vRd.h
-  const double limit = flag ? GetLapResistance(element) : GetAnchorageResistance(element);
-  return RatioOfLimit(GetGoverningResistance(element, 1, 0), limit);
+  return GetBarLimitRatio(element, flag);
 }
 
 double CJointCOR::GetResistance(int index, const Montak* element, bool /*barFlag*/) const {

@@ -68,6 +68,8 @@ double ReinforcedConcreteShearStress(double fck, double c, double sigma, double 
   return 0.48 * std::pow(fck, 0.3333333) * c * (1.0 - 1.2 * sigma / fcd);
 }
 
+double BarShearArea(double ds, double s, double sQ) { return ds * ds * kPi / 4.0 / s / sQ; }
+
 double RatioOfLimit(double resistance, double limit) {
   if (!(limit > 0.0)) return 1.0;
   return std::clamp(resistance / limit, 0.0, 1.0);

@@ -35,6 +35,10 @@ double ConcreteShearStress(double gammaC, double k, double rho, double fck);
 // vRd,c with shear reinforcement = 0.48 · fck^0.3333333 · c · (1 − 1.2 σcp / fcd), in N/mm²
 double ReinforcedConcreteShearStress(double fck, double c, double sigma, double fcd);
 
+// asw of bars of diameter ds at spacing s along and sQ across the joint: ds² π / 4 / s / sQ,
+// in m²/m
+double BarShearArea(double ds, double s, double sQ);
+
 // Share of a limiting resistance that the governing resistance uses: resistance / limit
 // within 0 to 1; 1 when the limit is not above 0 (the bars are all used).
 double RatioOfLimit(double resistance, double limit);

@@ -156,7 +156,7 @@ double CJoint::GetShearReinfResistance(const Montak* element, const QSRS* shearE
       if (!BarValid) return 0.0;
       double a = 0.0;
       if (provided) {
-        if (BarS > 0.00001 && BarSQ > 0.00001) a = BarDs * BarDs * kPi / 4.0 / BarS / BarSQ;
+        if (BarS > 0.00001 && BarSQ > 0.00001) a = BarShearArea(BarDs, BarS, BarSQ);
       } else {
         a = GetRequiredAsw(element, nullptr, false);
       }
@@ -201,6 +201,17 @@ double CJoint::GetUtilisation(const Montak* element, int kFlag, int barFlag) con
 
 double CJoint::GetGoverningResistance(const Montak* element, int kFlag, int barFlag) const { return 0.0; }
 
+double CJoint::GetSectionUtilisation(const Montak* element, int kFlag, int barFlag) const {
+  return Utilisation(vz, GetGoverningResistance(element, kFlag, barFlag), 1e-5);
+}
+
+double CJoint::GetBarLimitRatio(const Montak* element, bool flag) const {
+  if (!element || !GetConcrete() || !GetSteel()) return 0.0;
+  // q = vRd / vRd.ls or vRd / vRd.h
+  const double limit = flag ? GetLapResistance(element) : GetAnchorageResistance(element);
+  return RatioOfLimit(GetGoverningResistance(element, 1, 0), limit);
+}
+
 double CJoint::GetResistance(int index, const Montak* element, bool barFlag) const { return 0.0; }
 
 double CJoint::GetInterfaceResistance(const Montak* element, double factor) const { return 0.0; }
@@ -241,7 +252,7 @@ double CJoint::GetMomentResistance(const Montak* element) const {
   const PartialFactors& f = Factors();
   if (!(f.GammaC > 0.0)) return 0.0;
   const double d = GetEffectiveDepth(element, false);
-  const double fcd = f.AlphaCC * concrete->Fck / f.GammaC;  // fcd' = αcc fck / γc
+  const double fcd = concrete->GetFcd();  // fcd' = αcc fck / γc
   double available = 0.0, required = 0.0, extra = 0.0;
   const double D = GetBendingFactor(element, available, required, extra);
   if (std::max(10.0 * element->ds, 0.3 * required) > available || D < 1e-9) return 0.0;

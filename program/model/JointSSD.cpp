@@ -9,9 +9,9 @@ void CJointSSD::SelectElement(int /*flag*/, int /*dsIndex*/, int /*eIndex*/) {
   TakeSlabElement(IsClearHeightLarge(nullptr) ? 23 : 26);
 }
 
-double CJointSSD::GetMinElementCover2(const Montak* element) const { return GetSlabElementCover(cv2); }
+double CJointSSD::GetMinElementCover2(const Montak* element) const { return GetReducedCover(cv2); }
 
-double CJointSSD::GetMinElementCover3(const Montak* element) const { return GetSlabElementCover(cv3); }
+double CJointSSD::GetMinElementCover3(const Montak* element) const { return GetReducedCover(cv3); }
 
 double CJointSSD::GetEffectiveDepth(const Montak* element, bool /*toCoverLayer*/) const {
   return GetBoxEffectiveDepth(element);

@@ -12,9 +12,9 @@ CJointSSF::CJointSSF() {
 
 void CJointSSF::SelectElement(int flag, int /*dsIndex*/, int /*eIndex*/) { TakeSlabElement(flag == 0 ? 23 : 26); }
 
-double CJointSSF::GetMinElementCover2(const Montak* element) const { return GetSlabElementCover(cv2); }
+double CJointSSF::GetMinElementCover2(const Montak* element) const { return GetReducedCover(cv2); }
 
-double CJointSSF::GetMinElementCover3(const Montak* element) const { return GetSlabElementCover(cv3); }
+double CJointSSF::GetMinElementCover3(const Montak* element) const { return GetReducedCover(cv3); }
 
 double CJointSSF::GetA2(const Montak* element) const {
   if (!element) return 0.0;
@@ -34,8 +34,7 @@ double CJointSSF::GetEffectiveDepth(const Montak* element, bool toCoverLayer) co
 double CJointSSF::GetAvailableAnchorage(const Montak* element) const { return element ? element->hist : 0.0; }
 
 double CJointSSF::GetAdhesion(const Montak* element) const {
-  const int surfaceClass = UpdateSurfaceType(element ? element->ds : 0.008);
-  const double c = RoughnessAdhesion(surfaceClass, nx, Dynamic);
+  const double c = CJoint::GetAdhesion(element);
   const double c1 = RoughnessAdhesion(1, nx, Dynamic);
   const double a2 = GetA2(element);
   const double d = GetEffectiveDepth(element, false);

@@ -37,6 +37,11 @@ double MinShearReinforcementRatio(const Material& concrete, const Material& stee
 // then cut.
 std::string Millimetres(double x) { return FormatInt(static_cast<int>(std::trunc(Round3(x * 1000.0, true)))); }
 
+// "<transverse spacing> sQ = … mm" in the interface language.
+std::string TransverseSpacingText(double sQ) {
+  return theApp().GetText(kTextTransverseSpacing) + " sQ = " + Millimetres(sQ) + " mm";
+}
+
 // Elements in one line of n anchors mixing two- and three-anchor elements. The table
 // covers up to 21 anchors; beyond it, as many elements as cover the n anchors (its own rule
 // ⌈n/3⌉ carried on).
@@ -119,7 +124,7 @@ double CJoint::GetRequiredAsw(const Montak* element, const QSRS* shearElement, b
     }
   } else if (provided && BarValid) {
     if (!(BarS > 0.00001) || !(BarSQ > 0.00001)) return 0.0;
-    return BarDs * BarDs * kPi / 4.0 / BarS / BarSQ;
+    return BarShearArea(BarDs, BarS, BarSQ);
   }
   // asw = vEd / (z · cot θ · fyd)
   const double cot = ShearReinfType == 4 ? GetCotThetaQSR(element) : 1.0;
@@ -263,15 +268,14 @@ bool CJoint::DesignShearBars() {
     const double ds = dsMm / 1000.0;
     if (diameterGiven && std::fabs(ds - BarDsGiven) > 0.00001) continue;
     if (ds > dMax) break;
-    const double area = ds * ds * kPi / 4.0;  // one bar, m²
     for (int n = 10; n >= 2; --n) {
       const double s = n == 3 && B2 < 0.2199 ? 0.14 : n * 50 / 1000.0;
       if (s > sMax) continue;
       // asw = ds² π / 4 / s / sQ, vRd,s = asw · z · fyd
       const double Q = FindTransverseSpacing(
           start, s + 0.0499, sQmax, spacingGiven, rhoMin, vEd,
-          [&](double q) { return area / s / q; },
-          [&](double q) { return area / s / q * z * fyd * 1000.0; }, BarSQ);
+          [&](double q) { return BarShearArea(ds, s, q); },
+          [&](double q) { return BarShearArea(ds, s, q) * z * fyd * 1000.0; }, BarSQ);
       if (!(Q > 0.0)) continue;
       BarValid = true;
       BarCount = static_cast<int>(std::trunc((ShearReinfLength - s / 2.0 - 0.001) / s)) + 2;
@@ -288,6 +292,12 @@ bool CJoint::DesignShearBars() {
 // ---------------------------------------------------------------------------------------
 // Result texts
 
+const QSRS* CJoint::FindThreeAnchorElement() const {
+  for (int i = 0; i < 3; ++i)
+    if (ShearElements[static_cast<std::size_t>(i)].AnchorCount == 3) return &ShearElements[static_cast<std::size_t>(i)];
+  return nullptr;
+}
+
 std::string CJoint::GetQSR2Text() {
   Qsr2Text.clear();
   if (QsrValid && ShearElements[0].AnchorCount == 2) {
@@ -300,9 +310,7 @@ std::string CJoint::GetQSR2Text() {
 
 std::string CJoint::GetQSR3Text() {
   Qsr3Text.clear();
-  const QSRS* three = nullptr;
-  for (int i = 0; i < 3 && !three; ++i)
-    if (ShearElements[static_cast<std::size_t>(i)].AnchorCount == 3) three = &ShearElements[static_cast<std::size_t>(i)];
+  const QSRS* three = FindThreeAnchorElement();
   if (QsrValid && three) {
     if (theApp().QsrOptions.bTiled)
       Qsr3Text = FormatInt(QsrCount3PerLine) + " x " + three->GetDesignation(true, false, 0) + kFiveBlanks;
@@ -333,7 +341,7 @@ std::string CJoint::GetQSRCountText(bool withDesign) {
 
 std::string CJoint::GetQSRSpacingText() const {
   if (!QsrValid || (QsrCount2PerLine < 1 && QsrCount3PerLine < 1)) return {};
-  return theApp().GetText(kTextTransverseSpacing) + " sQ = " + Millimetres(ShearElements[0].sQ) + " mm";
+  return TransverseSpacingText(ShearElements[0].sQ);
 }
 
 std::string CJoint::GetQSRDesignText(bool withDetail) {
@@ -345,9 +353,7 @@ std::string CJoint::GetQSRDesignText(bool withDetail) {
     if (QsrCount2Total > 0 && first.AnchorCount == 2)
       text += FormatInt(QsrCount2Total) + " x " + first.GetDesignation(true, withDetail, 0);
     if (QsrCount3Total > 0) {
-      const QSRS* three = nullptr;
-      for (int i = 0; i < 3 && !three; ++i)
-        if (ShearElements[static_cast<std::size_t>(i)].AnchorCount == 3) three = &ShearElements[static_cast<std::size_t>(i)];
+      const QSRS* three = FindThreeAnchorElement();
       if (QsrCount2Total > 0) text += " + ";
       text += FormatInt(QsrCount3Total) + " x ";
       if (three) text += three->GetDesignation(true, withDetail, 0);
@@ -392,7 +398,7 @@ std::string CJoint::GetBarCountText() {
 
 std::string CJoint::GetBarSpacingText() const {
   if (BarValid && BarCount < 1) return {};
-  return theApp().GetText(kTextTransverseSpacing) + " sQ = " + Millimetres(BarSQ) + " mm";
+  return TransverseSpacingText(BarSQ);
 }
 
 std::string CJoint::GetBarLayoutText() const {
@@ -408,7 +414,7 @@ std::string CJoint::GetBarAreaText() {
   if (!BarValid || BarCount < 1 || !(BarS > 0.0) || !(BarSQ > 0.0)) return BarAreaText;
   BarLineCount = static_cast<int>(std::trunc((0.5 * BarSQ + Length) / BarSQ));  // lines along the joint
   const int dsMm = static_cast<int>(BarDs * 1000.0);                            // cut, not rounded
-  const double aswCm = BarDs * BarDs * kPi / 4.0 / BarS / BarSQ * 10000.0;      // asw in cm²/m
+  const double aswCm = BarShearArea(BarDs, BarS, BarSQ) * 10000.0;              // asw in cm²/m
   BarAreaText = "\xCE\xA3 " + FormatInt(BarLineCount * BarCount) + " \xC3\x98 " + FormatInt(dsMm) +
                 " , asw = " + FormatNumber(aswCm, 2) + " cm\xC2\xB2/m" + kFiveBlanks;
   return BarAreaText;

@@ -69,7 +69,7 @@ double CJointWSC::GetNormalStress(const Montak* element) const {
 }
 
 double CJointWSC::GetUtilisation(const Montak* element, int kFlag, int barFlag) const {
-  return Utilisation(vz, GetGoverningResistance(element, kFlag, barFlag), 1e-5);
+  return GetSectionUtilisation(element, kFlag, barFlag);
 }
 
 double CJointWSC::GetGoverningResistance(const Montak* element, int kFlag, int barFlag) const {
@@ -136,10 +136,7 @@ double CJointWSC::GetLapResistance(const Montak* element, bool goodBond) const {
 double CJointWSC::GetLapResistance(const Montak* element) const { return GetLapResistance(element, true); }
 
 double CJointWSC::GetRequiredRatioFactor(const Montak* element, bool flag) const {
-  if (!element || !GetConcrete() || !GetSteel()) return 0.0;
-  // q = vRd / vRd.ls or vRd / vRd.h
-  const double limit = flag ? GetLapResistance(element) : GetAnchorageResistance(element);
-  return RatioOfLimit(GetGoverningResistance(element, 1, 0), limit);
+  return GetBarLimitRatio(element, flag);
 }
 
 double CJointWSC::GetResistance(int index, const Montak* element, bool barFlag) const {
@@ -187,8 +184,6 @@ double CJointWSC::GetBoxLeverArm(const Montak* element) const {
   const double d = GetEffectiveDepth(element, false);
   return std::min(d - GetLeverArmCover() - 0.03 + p3, 0.9 * d);  // z = min(d − cv − 30 mm + p3, 0.9 d)
 }
-
-double CJointWSC::GetSlabElementCover(double cv) const { return std::max(cv - GetCoverAllowance(), 0.015); }
 
 double CJointWSC::GetShearMoment(const Montak* element) const {
   return GetGoverningResistance(element, 0, 0) * GetLeverArm(element);  // vRd · z, kNm/m

@@ -59,8 +59,6 @@ protected:
   double GetBoxEffectiveDepth(const Montak* element) const;
   // z = min(d − cv − 30 mm + p3, 0.9 d), cv the cover of the lever arm.
   double GetBoxLeverArm(const Montak* element) const;
-  // Smallest distance of the box from a face with cover cv: max(cv − δ, 15 mm).
-  double GetSlabElementCover(double cv) const;
   // vRd · z with vRd without vRd.c.K.
   double GetShearMoment(const Montak* element) const;
 };

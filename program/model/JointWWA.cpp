@@ -23,17 +23,12 @@ double CJointWWA::InterfaceShear(double c, double fctd, double mu, double sigma,
   return (c * fctd + mu * sigma + rho * f * fydRed * (1.2 * mu * kSinAlpha + kCosAlpha)) * bi * 1000.0;
 }
 
-int CJointWWA::ElementSurfaceClass(const Montak* element) const {
-  return UpdateSurfaceType(element ? element->ds : 0.008);
-}
-
 double CJointWWA::MinElementCover(const Montak* element, double cv) const {
   const double delta = Factors().Delta;
-  const double ds = element ? element->ds : 0.008;
+  const double ds = ElementDs(element);
   const double c = std::max(3.0 * ds, 0.03) - delta;  // max(3 ds, 30 mm) − Δ
   if (Perp) return std::max(c, cv - delta);
-  // cv − δ, at least 15 mm
-  return std::max(c, std::max(cv - GetCoverAllowance(), 0.015));
+  return std::max(c, GetReducedCover(cv));  // cv − δ, at least 15 mm
 }
 
 double CJointWWA::GetMinElementCover2(const Montak* element) const { return MinElementCover(element, cv2); }
@@ -78,7 +73,7 @@ double CJointWWA::GetInterfaceResistance(const Montak* element, double factor) c
   const double rho = GetReinforcementRatio(element);
   const double sigma = GetNormalStress(element);
   const double c = GetAdhesion(nullptr);  // the cohesion of the 8 mm bar
-  const double mu = RoughnessFriction(ElementSurfaceClass(element));
+  const double mu = GetFriction(element);
   // vRdi = (c fctd + μ σn + ρ f fyd.red (1.2 μ sin α + cos α)) bi
   return InterfaceShear(c, concrete->GetFctd(), mu, sigma, rho, std::min(1.0, factor), steel->GetFydRed(),
                         GetElementWidth2(element));
@@ -87,7 +82,7 @@ double CJointWWA::GetInterfaceResistance(const Montak* element, double factor) c
 double CJointWWA::GetMaxInterfaceResistance(const Montak* element, double /*factor*/) const {
   const Material* concrete = GetConcrete();
   if (!concrete) return 0.0;
-  const double nu = RoughnessStrengthReduction(ElementSurfaceClass(element));
+  const double nu = GetStrengthReduction(element);
   return 0.5 * nu * concrete->GetFcd() * GetElementWidth2(element) * 1000.0;  // vRdi.max = 0.5 ν fcd bi
 }
 
@@ -118,7 +113,7 @@ double CJointWWA::GetRequiredRatioFactor(const Montak* element, bool /*flag*/) c
   const double rho = GetReinforcementRatio(&Element);
   const double sigma = GetNormalStress(element);
   const double c = GetAdhesion(nullptr);
-  const double mu = RoughnessFriction(ElementSurfaceClass(element));
+  const double mu = GetFriction(element);
   const double bi = GetElementWidth2(element);
   const double steelTerm = (1.2 * mu * kSinAlpha + kCosAlpha) * steel->GetFydRed() * rho;
   if (!(bi > 0.0) || !(steelTerm > 0.0)) return 0.0;

@@ -44,8 +44,6 @@ protected:
   // (c fctd + μ σn + ρ f fyd.red (1.2 μ sin α + cos α)) · bi, α = 90°, in kN/m
   static double InterfaceShear(double c, double fctd, double mu, double sigma, double rho, double f,
                                double fydRed, double bi);
-  // The element's roughness class (2 above 14 mm bars, else 3), stored in SFType.
-  int ElementSurfaceClass(const Montak* element) const;
   // Smallest distance of the element from the face with cover cv.
   double MinElementCover(const Montak* element, double cv) const;
 };

@@ -54,7 +54,7 @@ double CJointWWB::GetInterfaceResistance1(const Montak* element, double factor) 
   const double rho1 = GetRowReinforcementRatio(element);
   const double sigma = GetNormalStress(element);
   const double c = GetAdhesion(nullptr);  // the cohesion of the 8 mm bar
-  const double mu = RoughnessFriction(ElementSurfaceClass(element));
+  const double mu = GetFriction(element);
   // vRdi.1 = (c fctd + μ σn + ρ1 f fyd.red (1.2 μ sin α + cos α)) (w2 − a2)
   return InterfaceShear(c, concrete->GetFctd(), mu, sigma, rho1, std::min(1.0, factor), steel->GetFydRed(), bi);
 }
@@ -80,7 +80,7 @@ double CJointWWB::GetInterfaceResistance(const Montak* element, double factor) c
 double CJointWWB::GetMaxInterfaceResistance(const Montak* element, double factor) const {
   const Material* concrete = GetConcrete();
   if (!concrete) return 0.0;
-  const double nu = RoughnessStrengthReduction(ElementSurfaceClass(element));
+  const double nu = GetStrengthReduction(element);
   const double nu1 = RoughnessStrengthReduction(1);
   const double fcd = concrete->GetFcd();
   const double w2 = GetElementWidth2(element);

@@ -305,7 +305,7 @@ double Montak::GetBasicAnchorageLength(const Material* concrete, const Material*
 // l0,min = max(0.3 · α · ds/4 · fyd / fbd, 15 ds, 0.2 m)
 double Montak::GetMinLapLength(const Material* concrete, const Material* steel, int jointType) const {
   if (!concrete || !steel) return 0.0;
-  const double lb = ds / 4.0 * steel->GetFyd() / concrete->GetFbd(true);
+  const double lb = GetBasicAnchorageLength(concrete, steel, false, true);
   return std::max({0.3 * GetLapFactor(jointType) * lb, 15.0 * ds, 0.2});
 }
 
@@ -313,7 +313,7 @@ double Montak::GetMinLapLength(const Material* concrete, const Material* steel, 
 double Montak::GetMinAnchorageLength(const Material* concrete, const Material* steel, double alpha,
                                      double factor) const {
   if (!concrete || !steel) return 0.0;
-  const double lb = ds / 4.0 * steel->GetFyd() / concrete->GetFbd(true);
+  const double lb = GetBasicAnchorageLength(concrete, steel, false, true);
   return std::max(0.3 * alpha * lb, 10.0 * factor * ds);
 }
 
