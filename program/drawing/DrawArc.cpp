@@ -123,11 +123,7 @@ Pt DrawArc::Extreme(const DrawView* view, bool upper) const {
   return m;
 }
 
-std::unique_ptr<DrawObj> DrawArc::CreateMovedCopy(const Pt& offset) const {
-  auto copy = std::make_unique<DrawArc>(*this);
-  copy->Move(offset);
-  return copy;
-}
+std::unique_ptr<DrawObj> DrawArc::CreateMovedCopy(const Pt& offset) const { return MovedCopyOf(*this, offset); }
 
 void DrawArc::Move(const Pt& offset) {
   Center.Move(offset);
@@ -222,9 +218,8 @@ Pt DrawArc::SnapEndPoint(DevicePoint cursor, bool& found) {
   const DrawView* view = ActiveView();
   if (!view || StartPoint == EndPoint) return SnapDefault(cursor, found);
   found = true;
-  const long long ds = SquaredDistance(view->WorldToScreen(StartPoint, true), cursor);
-  const long long de = SquaredDistance(view->WorldToScreen(EndPoint, true), cursor);
-  return de < ds ? EndPoint : StartPoint;
+  const Pt ends[2] = {StartPoint, EndPoint};
+  return ends[NearestToCursor(*view, cursor, ends)];
 }
 
 Pt DrawArc::SnapMidPoint(DevicePoint cursor, bool& found) {
@@ -244,27 +239,15 @@ Pt DrawArc::SnapQuadrant(DevicePoint cursor, bool& found) {
   const DrawView* view = ActiveView();
   if (!view) return SnapDefault(cursor, found);
   found = true;
-  int best = 0;
-  long long bestDistance = SquaredDistance(view->WorldToScreen(Extremes[0], true), cursor);
-  for (int i = 1; i < 4; ++i) {
-    const long long d = SquaredDistance(view->WorldToScreen(Extremes[i], true), cursor);
-    if (d < bestDistance) {
-      best = i;
-      bestDistance = d;
-    }
-  }
-  return Extremes[best];
+  return Extremes[NearestToCursor(*view, cursor, Extremes)];
 }
 
 Pt DrawArc::SnapNearest(DevicePoint cursor, const Pt& reference, bool& found) {
   const DrawView* view = ActiveView();
   const Pt quadrant = SnapQuadrant(cursor, found);
   if (!view) return quadrant;
-  auto distance = [&](const Pt& p) { return SquaredDistance(view->WorldToScreen(p, true), cursor); };
-  Pt best = EndPoint;
-  if (distance(best) > distance(StartPoint)) best = StartPoint;
-  if (distance(best) > distance(quadrant)) best = quadrant;
-  return best;
+  const Pt candidates[3] = {EndPoint, StartPoint, quadrant};  // in this order on ties
+  return candidates[NearestToCursor(*view, cursor, candidates)];
 }
 
 void DrawArc::WriteText(TextWriter& out) {

@@ -1,7 +1,6 @@
 #include "drawing/DrawBar.h"
 
 #include <cmath>
-#include <typeinfo>
 
 DrawBar::DrawBar() {
   Layer = "Reinf";
@@ -32,10 +31,7 @@ bool DrawBar::operator==(const DrawBar& o) const {
          RoundEnds == o.RoundEnds && EndCircles == o.EndCircles && FillColor == o.FillColor;
 }
 
-void DrawBar::CopyFrom(const DrawObj& other) {
-  DrawObj::operator=(other);
-  if (typeid(other) == typeid(DrawBar)) AssignParameters(static_cast<const DrawBar&>(other));
-}
+void DrawBar::CopyFrom(const DrawObj& other) { CopyAs(*this, other); }
 
 void DrawBar::Build() {
   const bool ends = RoundEnds || EndCircles;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <typeinfo>
 
 #include "app/MONTAK.h"
 #include "app/TextFile.h"
@@ -13,10 +12,7 @@
 
 bool DrawLine::operator==(const DrawLine& o) const { return IsEqual(o) && line == o.line; }
 
-void DrawLine::CopyFrom(const DrawObj& other) {
-  DrawObj::operator=(other);
-  if (typeid(other) == typeid(DrawLine)) line = static_cast<const DrawLine&>(other).line;
-}
+void DrawLine::CopyFrom(const DrawObj& other) { CopyAs(*this, other); }
 
 Pt DrawLine::GetMaxPoint(const DrawView* view) {
   const Pt a = Project(view, line.From), b = Project(view, line.To);
@@ -28,11 +24,7 @@ Pt DrawLine::GetMinPoint(const DrawView* view) {
   return Pt(std::min(a.x, b.x), std::min(a.y, b.y), 0.0);
 }
 
-std::unique_ptr<DrawObj> DrawLine::CreateMovedCopy(const Pt& offset) const {
-  auto copy = std::make_unique<DrawLine>(*this);
-  copy->Move(offset);
-  return copy;
-}
+std::unique_ptr<DrawObj> DrawLine::CreateMovedCopy(const Pt& offset) const { return MovedCopyOf(*this, offset); }
 
 double DrawLine::BandWidth(DrawView& view) {
   int thickness = Thickness;
@@ -93,9 +85,8 @@ Pt DrawLine::SnapEndPoint(DevicePoint cursor, bool& found) {
   found = true;
   const DrawView* view = ActiveView();
   if (!view) return Pt();
-  const long long dFrom = SquaredDistance(view->WorldToScreen(line.From, true), cursor);
-  const long long dTo = SquaredDistance(view->WorldToScreen(line.To, true), cursor);
-  return dFrom < dTo ? line.From : line.To;
+  const Pt ends[2] = {line.To, line.From};  // To first: it wins a tie
+  return ends[NearestToCursor(*view, cursor, ends)];
 }
 
 Pt DrawLine::SnapMidPoint(DevicePoint cursor, bool& found) {

@@ -411,11 +411,7 @@ Pt DrawLinearDimension::GetMinPoint(const DrawView* view) {
   return m.Min(Text.GetMinPoint(view));
 }
 
-std::unique_ptr<DrawObj> DrawLinearDimension::CreateMovedCopy(const Pt& offset) const {
-  auto copy = std::make_unique<DrawLinearDimension>(*this);
-  copy->Move(offset);
-  return copy;
-}
+std::unique_ptr<DrawObj> DrawLinearDimension::CreateMovedCopy(const Pt& offset) const { return MovedCopyOf(*this, offset); }
 
 std::unique_ptr<DrawObj> DrawLinearDimension::CreateOffsetCopy(const DrawView& view, double d1, double d2) const {
   if (std::fabs(d1 - d2) < 1e-9) return nullptr;

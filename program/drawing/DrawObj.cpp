@@ -100,6 +100,19 @@ void DrawObj::GetResolvedAttributes(ColorRef& colour, int& thickness, int& lineT
 
 DrawView* DrawObj::ActiveView() const { return Doc ? Doc->GetActiveMainView() : nullptr; }
 
+std::size_t DrawObj::NearestToCursor(const DrawView& view, DevicePoint cursor, std::span<const Pt> candidates) {
+  std::size_t best = 0;
+  long long bestDistance = -1;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const long long d = SquaredDistance(view.WorldToScreen(candidates[i], true), cursor);
+    if (bestDistance < 0 || d < bestDistance) {
+      best = i;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
 Pt DrawObj::SnapDefault(DevicePoint cursor, bool& found) const {
   found = false;
   const DrawView* view = ActiveView();

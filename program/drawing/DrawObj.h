@@ -5,7 +5,9 @@
 // record. An object names its layer and styles and looks them up on every use.
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <typeinfo>
 
 #include "drawing/ColorRef.h"
 #include "drawing/DrawDevice.h"
@@ -128,6 +130,19 @@ public:
   int ActiveGrip = -1;
 
 protected:
+  // CopyFrom of class T: T's own assignment when other is exactly a T, else the base one.
+  template <class T>
+  static void CopyAs(T& self, const DrawObj& other) {
+    if (typeid(other) == typeid(T)) self = static_cast<const T&>(other);
+    else self.DrawObj::operator=(other);
+  }
+  // CreateMovedCopy of class T: a T copied from self, moved by offset.
+  template <class T>
+  static std::unique_ptr<DrawObj> MovedCopyOf(const T& self, const Pt& offset) {
+    auto copy = std::make_unique<T>(self);
+    copy->Move(offset);
+    return copy;
+  }
   // Layer record that a DXF entity is written on: the one GetLayer finds, so an empty or
   // unknown name lands on the document's entry 0; null (write nothing) without a document
   // or layers.
@@ -141,6 +156,9 @@ protected:
   static Pt Project(const DrawView* view, const Pt& p);
   // The drawing view the snaps measure in: the document's active one.
   DrawView* ActiveView() const;
+  // Index of the candidate whose device point in the view lies nearest the cursor; the
+  // first of equally near ones wins, 0 for no candidates.
+  static std::size_t NearestToCursor(const DrawView& view, DevicePoint cursor, std::span<const Pt> candidates);
 };
 
 // Pen width in device units: the line weight times the paper scale of the device, truncated.

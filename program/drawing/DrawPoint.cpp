@@ -1,7 +1,6 @@
 #include "drawing/DrawPoint.h"
 
 #include <cstdio>
-#include <typeinfo>
 
 #include "app/MONTAK.h"
 #include "app/TextFile.h"
@@ -19,13 +18,7 @@ DrawPoint& DrawPoint::operator=(const DrawPoint& o) {
   return *this;
 }
 
-void DrawPoint::CopyFrom(const DrawObj& other) {
-  DrawObj::operator=(other);
-  if (typeid(other) == typeid(DrawPoint)) {
-    Point = static_cast<const DrawPoint&>(other).Point;
-    Mode = static_cast<const DrawPoint&>(other).Mode;
-  }
-}
+void DrawPoint::CopyFrom(const DrawObj& other) { CopyAs(*this, other); }
 
 DrawPoint::Marker DrawPoint::MarkerOf() const {
   const int mode = Mode >= 0 && Mode <= 19 ? Mode : 0;
@@ -95,11 +88,7 @@ DeviceRect DrawPoint::GetBoundingRect(DrawView& view) {
   return BoundingRectOf(view, GetRegion(view, false, nullptr), 2 * GripSize());
 }
 
-std::unique_ptr<DrawObj> DrawPoint::CreateMovedCopy(const Pt& offset) const {
-  auto copy = std::make_unique<DrawPoint>(*this);
-  copy->Move(offset);
-  return copy;
-}
+std::unique_ptr<DrawObj> DrawPoint::CreateMovedCopy(const Pt& offset) const { return MovedCopyOf(*this, offset); }
 
 std::string DrawPoint::GetDescription() const {
   const char* format = theApp().GuiLanguage == 1 ? "Punkt:  %.2f,%.2f,%2.f" : "Point:  %.2f,%.2f,%2.f";

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <typeinfo>
 
 #include "app/MONTAK.h"
 #include "app/TextFile.h"
@@ -41,10 +40,7 @@ void DrawPolyLine::SetPattern(int pattern) {
   if (pattern != 0) Solid = false;
 }
 
-void DrawPolyLine::CopyFrom(const DrawObj& other) {
-  if (typeid(other) == typeid(DrawPolyLine)) *this = static_cast<const DrawPolyLine&>(other);
-  else DrawObj::operator=(other);
-}
+void DrawPolyLine::CopyFrom(const DrawObj& other) { CopyAs(*this, other); }
 
 Pt DrawPolyLine::Extreme(const DrawView* view, bool upper) const {
   if (polyline.GetCount() == 0) return Pt();
@@ -63,11 +59,7 @@ Pt DrawPolyLine::Extreme(const DrawView* view, bool upper) const {
   return Pt(x, y, 0.0);
 }
 
-std::unique_ptr<DrawObj> DrawPolyLine::CreateMovedCopy(const Pt& offset) const {
-  auto copy = std::make_unique<DrawPolyLine>(*this);
-  copy->Move(offset);
-  return copy;
-}
+std::unique_ptr<DrawObj> DrawPolyLine::CreateMovedCopy(const Pt& offset) const { return MovedCopyOf(*this, offset); }
 
 void DrawPolyLine::Draw(DrawView& view, DrawDevice& device) {
   if (polyline.GetCount() == 0 || !Doc) return;
@@ -228,16 +220,7 @@ Pt DrawPolyLine::SnapNearestOf(const std::vector<Pt>& candidates, DevicePoint cu
   const DrawView* view = ActiveView();
   if (!view || polyline.GetCount() < 2) return Pt();
   found = true;
-  std::size_t best = 0;
-  long long bestDistance = -1;
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
-    const long long d = SquaredDistance(view->WorldToScreen(candidates[i], true), cursor);
-    if (bestDistance < 0 || d < bestDistance) {
-      best = i;
-      bestDistance = d;
-    }
-  }
-  return candidates[best];
+  return candidates[NearestToCursor(*view, cursor, candidates)];
 }
 
 Pt DrawPolyLine::SnapEndPoint(DevicePoint cursor, bool& found) {

@@ -32,18 +32,7 @@ bool DrawTxt::operator==(const DrawTxt& o) const {
          Angle == o.Angle && VertAlign == o.VertAlign && HorzAlign == o.HorzAlign && Transparent == o.Transparent;
 }
 
-void DrawTxt::CopyFrom(const DrawObj& other) {
-  DrawObj::operator=(other);
-  if (typeid(other) != typeid(DrawTxt)) return;
-  const DrawTxt& t = static_cast<const DrawTxt&>(other);
-  At = t.At;
-  BaselineOffset = t.BaselineOffset;
-  Content = t.Content;
-  Angle = t.Angle;
-  VertAlign = t.VertAlign;
-  HorzAlign = t.HorzAlign;
-  Transparent = t.Transparent;
-}
+void DrawTxt::CopyFrom(const DrawObj& other) { CopyAs(*this, other); }
 
 void DrawTxt::CopyAttributes(const DrawObj& other) {
   DrawObj::CopyAttributes(other);
