@@ -8,27 +8,19 @@
 #include <vector>
 
 #include "app/MONTAK.h"
-#include "app/Messages.h"
 #include "app/TextFile.h"
 #include "ScratchFolder.h"
+#include "WarningCapture.h"
 
 class DataFileTest : public ::testing::Test {
 protected:
-  struct Sink : MessageSink {
-    std::vector<std::string> warnings;
-    void Warning(const std::string& text) override { warnings.push_back(text); }
-    void Info(const std::string&) override {}
-  };
-
   void SetUp() override {
     ResetApp();
-    SetMessageSink(&sink_);
     folder_ = ScratchPath("data");
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
   }
   void TearDown() override {
-    SetMessageSink(nullptr);
     std::filesystem::remove_all(folder_);
     ResetApp();
   }
@@ -47,9 +39,10 @@ protected:
   static std::filesystem::path Shipped(const std::string& relative) {
     return std::filesystem::path(MONTAK_SOURCE_DIR) / relative;
   }
-  const std::vector<std::string>& Warnings() const { return sink_.warnings; }
+  const std::vector<std::string>& Warnings() const { return capture_.warnings; }
+  const std::filesystem::path& Folder() const { return folder_; }
 
 private:
-  Sink sink_;
+  WarningCapture capture_;
   std::filesystem::path folder_;
 };

@@ -3,48 +3,30 @@
 #include <filesystem>
 #include <fstream>
 
+#include "DataFileFixture.h"
 #include "app/Language.h"
 #include "app/MONTAK.h"
-#include "app/Messages.h"
 #include "app/TextFile.h"
-#include "ScratchFolder.h"
+#include "WarningCapture.h"
 
 namespace {
 
-class CapturingSink : public MessageSink {
-public:
-  void Warning(const std::string& text) override { warnings.push_back(text); }
-  void Info(const std::string& text) override {}
-  std::vector<std::string> warnings;
-};
-
 // Language files written into a folder of their own, which becomes the install folder.
-class LanguageTableTest : public ::testing::Test {
+class LanguageTableTest : public DataFileTest {
 protected:
   void SetUp() override {
-    ResetApp();
-    SetMessageSink(&sink_);
-    folder_ = ScratchPath("language");
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_ / "language");
-    theApp().Settings.SetExePath(folder_.string());
-  }
-  void TearDown() override {
-    SetMessageSink(nullptr);
-    std::filesystem::remove_all(folder_);
-    ResetApp();
+    DataFileTest::SetUp();
+    std::filesystem::create_directories(Folder() / "language");
+    theApp().Settings.SetExePath(Folder().string());
   }
   void Write(const char* code, const std::string& utf8) {
-    std::ofstream out(folder_ / "language" / (std::string("language.") + code + ".txt"), std::ios::binary);
+    std::ofstream out(Folder() / "language" / (std::string("language.") + code + ".txt"), std::ios::binary);
     out << EncodeUtf16LE(utf8);
   }
   std::string Text(int language, unsigned n) {
     theApp().GuiLanguage = language;
     return theApp().GetText(n);
   }
-
-  CapturingSink sink_;
-  std::filesystem::path folder_;
 };
 
 TEST_F(LanguageTableTest, EnglishDecidesTheRowsOthersFillThem) {
@@ -53,7 +35,7 @@ TEST_F(LanguageTableTest, EnglishDecidesTheRowsOthersFillThem) {
   Write("hr", "Language-file Hrvatski\r\nA-hr\r\nB-hr\r\nC-hr\r\nextra\r\nmore\r\n");
   theApp().LoadLanguageFile();
   EXPECT_EQ(theApp().Texts.size(), 4u);  // three lines and the empty one after the final line end
-  EXPECT_TRUE(sink_.warnings.empty());
+  EXPECT_TRUE(Warnings().empty());
   EXPECT_EQ(Text(0, 2), "C");
   EXPECT_EQ(Text(0, 3), "");
   EXPECT_EQ(Text(0, 4), "");
@@ -80,8 +62,8 @@ TEST_F(LanguageTableTest, MissingFileWarnsAndWrongHeaderIsSkipped) {
   Write("en", "Language-file\r\nA\r\nB\r\n");
   Write("de", "\xEF\xBB\xBFLanguage-file\r\nA-de\r\n");  // a byte-order mark spoils the header word
   theApp().LoadLanguageFile();                          // no Croatian file
-  ASSERT_EQ(sink_.warnings.size(), 1u);
-  EXPECT_NE(sink_.warnings[0].find("language.hr.txt"), std::string::npos);
+  ASSERT_EQ(Warnings().size(), 1u);
+  EXPECT_NE(Warnings()[0].find("language.hr.txt"), std::string::npos);
   EXPECT_EQ(Text(0, 0), "A");
   EXPECT_EQ(Text(1, 0), "");
   EXPECT_EQ(Text(2, 1), "");
@@ -131,11 +113,9 @@ namespace {
 TEST(ShippedLanguageFiles, AllThreeLanguagesHoldEveryText) {
   ResetApp();
   theApp().Settings.SetExePath(MONTAK_SOURCE_DIR);
-  CapturingSink sink;
-  SetMessageSink(&sink);
+  WarningCapture capture;
   theApp().LoadLanguageFile();
-  SetMessageSink(nullptr);
-  EXPECT_TRUE(sink.warnings.empty());
+  EXPECT_TRUE(capture.warnings.empty());
   const auto& texts = theApp().Texts;
   ASSERT_GT(texts.size(), 428u);
   for (std::size_t n = 0; n < texts.size(); ++n) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Messages.h"
 #include "app/TextFile.h"
 #include "drawing/Matrix.h"
+#include "WarningCapture.h"
 
 namespace {
 
@@ -29,15 +29,6 @@ void ExpectNear(const Matrix& actual, const Matrix& expected, double tol) {
     for (int j = 0; j < expected.GetCols(); ++j)
       EXPECT_NEAR(actual.Get(i, j), expected.Get(i, j), tol) << "(" << i << ", " << j << ")";
 }
-
-class WarningCapture : public MessageSink {
-public:
-  WarningCapture() { SetMessageSink(this); }
-  ~WarningCapture() override { SetMessageSink(nullptr); }
-  void Warning(const std::string& text) override { warnings.push_back(text); }
-  void Info(const std::string&) override {}
-  std::vector<std::string> warnings;
-};
 
 }  // namespace
 

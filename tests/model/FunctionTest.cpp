@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/Messages.h"
 #include "app/TextFile.h"
 #include "model/Function.h"
+#include "WarningCapture.h"
 
 namespace {
 
@@ -20,12 +20,6 @@ Function Points(std::initializer_list<std::pair<double, double>> points) {
 }
 
 std::vector<double> Xs(const Function& f) { return f.PointX.Items(); }
-
-struct CapturedMessages : MessageSink {
-  std::vector<std::string> warnings;
-  void Warning(const std::string& text) override { warnings.push_back(text); }
-  void Info(const std::string&) override {}
-};
 
 }  // namespace
 
@@ -118,8 +112,7 @@ TEST(Function, RecordRoundTrip) {
 }
 
 TEST(Function, ReadingPutsPointsInOrderAndStopsAtTheData) {
-  CapturedMessages messages;
-  SetMessageSink(&messages);
+  WarningCapture messages;
   TextStream in;
   in.OpenText("3 10 10 10 0.5 1\r\n3 0 2 1\r\n3 40 10 30\r\n");
   Function f;
@@ -134,5 +127,4 @@ TEST(Function, ReadingPutsPointsInOrderAndStopsAtTheData) {
   Function g;
   EXPECT_FALSE(g.ReadText(big, 0, 2021.025));
   EXPECT_EQ(Xs(g), (std::vector<double>{0, 1}));
-  SetMessageSink(nullptr);
 }
