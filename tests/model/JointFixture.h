@@ -3,12 +3,21 @@
 // tests can switch off, and a joint whose system code and governing resistance the test sets.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "app/MONTAK.h"
 #include "model/Joint.h"
+#include "model/JointCOR.h"
 #include "model/JointDocument.h"
+#include "model/JointSSD.h"
+#include "model/JointSSF.h"
+#include "model/JointWSC.h"
+#include "model/JointWSE.h"
+#include "model/JointWWA.h"
+#include "model/JointWWB.h"
 #include "model/Material.h"
 #include "model/Montak.h"
 
@@ -50,13 +59,27 @@ inline Montak MakeElement(int type, const std::string& mainName, const std::stri
 // An element box of width B, inner width b and depth t (m) with bars ds at e, h and ls.
 inline Montak MakeBox(int type, const std::string& name, double B, double b, double t, double ds, double e,
                       double hist, double lueist) {
-  Montak m = MakeElement(type, type < 10 ? "T0" + std::to_string(type) : "T" + std::to_string(type), name, ds, e);
+  Montak m = MakeElement(type, GetTypeKey(type), name, ds, e);
   m.B = B;
   m.b = b;
   m.t = t;
   m.hist = hist;
   m.lueist = lueist;
   return m;
+}
+
+// A new joint of the system code: 1 and 2 wall–wall, 3 and 5 wall–slab, 4 and 6 slab–slab,
+// 7 the corbel.
+inline std::unique_ptr<CJoint> MakeJoint(int code) {
+  switch (code) {
+    case 1: return std::make_unique<CJointWWA>();
+    case 2: return std::make_unique<CJointWWB>();
+    case 3: return std::make_unique<CJointWSC>();
+    case 4: return std::make_unique<CJointSSD>();
+    case 5: return std::make_unique<CJointWSE>();
+    case 6: return std::make_unique<CJointSSF>();
+    default: return std::make_unique<CJointCOR>();
+  }
 }
 
 // Makes the element the joint's own, with the joint's chosen bar spacing and diameter.
@@ -92,6 +115,36 @@ protected:
     theApp().ElementCatalog.Add(std::move(owned));
     return raw;
   }
+  // One catalog element "x" (Ø8 at 0.15) of each code as the default of its code, under the
+  // key of the code (the variants 47 and 48 under the key of their base code 24); the
+  // element of code 3 with the suffix that its fallback builds from the clear height.
+  void AddDefaultElements(std::initializer_list<int> codes, const std::string& code3Suffix = "") {
+    for (int code : codes) {
+      const std::string key = GetTypeKey(GetVariantBaseType(code));
+      AddCatalogElement(MakeElement(code, key, code == 3 ? "x" + code3Suffix : "x", 0.008, 0.15));
+      SetDefaultElementName(code, key + " x");
+    }
+  }
 
   FakeDocument document;
+};
+
+// A fresh application object with the shipped materials, element catalog and shear-element
+// catalog of the source tree, and a current document.
+class ShippedDataFixture : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetApp();
+    CMONTAKApp& app = theApp();
+    const std::filesystem::path root = MONTAK_SOURCE_DIR;
+    materialsLoaded = app.LoadMaterials(root / "material" / "material.txt");
+    catalogLoaded = app.LoadElementCatalog(root / "section" / "montak.txt");
+    app.LoadQsrsCatalog(root / "section" / "qsrs.txt");
+    app.CurrentDocument = &document;
+  }
+  void TearDown() override { ResetApp(); }
+
+  FakeDocument document;
+  bool materialsLoaded = false;
+  bool catalogLoaded = false;
 };

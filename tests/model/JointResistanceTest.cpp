@@ -382,10 +382,7 @@ TEST_F(JointResistanceTest, MissingMaterialsOrElementGiveNeutralValues) {
 // Lap length l0 = 0.01/4 · 347.826/2.3209 · α 1.0 = 0.374661 (8 ds = 0.08 ≤ e − ds = 0.14).
 class BendingTest : public JointFixture {
 protected:
-  Montak element = [] {
-    Montak m = Box(26);
-    return m;
-  }();
+  Montak element = Box(26);
   TestJoint Slab(int code) {
     TestJoint joint(code);
     joint.B2 = 0.2;

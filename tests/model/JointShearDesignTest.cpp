@@ -11,18 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 
 #include "JointFixture.h"
 #include "drawing/Pt.h"
-#include "model/JointCOR.h"
-#include "model/JointSSD.h"
-#include "model/JointSSF.h"
 #include "model/JointWSC.h"
-#include "model/JointWSE.h"
-#include "model/JointWWA.h"
-#include "model/JointWWB.h"
 
 namespace {
 
@@ -248,21 +241,14 @@ TEST_F(ShearDesignTest, ThinMembersAndTheStrutFactorRange) {
   EXPECT_EQ(joint->GetBarCountText(), Text(235) + " B2 < 200 mm");
 }
 
-TEST(ShippedDataDesignTest, EverySystemDesignsWithEveryKindOfShearReinforcement) {
-  ResetApp();
-  FakeDocument document;
+using ShippedDataDesignTest = ShippedDataFixture;
+
+TEST_F(ShippedDataDesignTest, EverySystemDesignsWithEveryKindOfShearReinforcement) {
   CMONTAKApp& app = theApp();
-  const std::filesystem::path root = MONTAK_SOURCE_DIR;
-  app.LoadMaterials(root / "material" / "material.txt");
-  app.LoadElementCatalog(root / "section" / "montak.txt");
-  app.LoadQsrsCatalog(root / "section" / "qsrs.txt");
-  app.CurrentDocument = &document;
   app.g_shearFunction.SetLValue(60.0);
   app.g_shearFunction.SetLength(0.6);
-  std::unique_ptr<CJoint> joints[] = {std::make_unique<CJointWWA>(), std::make_unique<CJointWWB>(),
-                                      std::make_unique<CJointWSC>(), std::make_unique<CJointSSD>(),
-                                      std::make_unique<CJointWSE>(), std::make_unique<CJointSSF>(),
-                                      std::make_unique<CJointCOR>()};
+  std::unique_ptr<CJoint> joints[] = {MakeJoint(1), MakeJoint(2), MakeJoint(3), MakeJoint(4),
+                                      MakeJoint(5), MakeJoint(6), MakeJoint(7)};
   for (auto& joint : joints) {
     for (int kind = 0; kind <= 4; ++kind) {
       SCOPED_TRACE(std::to_string(joint->GetType()) + " kind " + std::to_string(kind));
@@ -284,5 +270,4 @@ TEST(ShippedDataDesignTest, EverySystemDesignsWithEveryKindOfShearReinforcement)
       }
     }
   }
-  ResetApp();
 }

@@ -1,19 +1,12 @@
 // The joint model: defaults of the seven systems, setters, record, layout and element choice.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "app/TextFile.h"
 #include "model/JointCOR.h"
 #include "JointFixture.h"
-#include "model/JointSSD.h"
-#include "model/JointSSF.h"
-#include "model/JointWSC.h"
-#include "model/JointWSE.h"
-#include "model/JointWWA.h"
-#include "model/JointWWB.h"
 
 namespace {
 
@@ -54,22 +47,21 @@ TEST_F(JointModelTest, NewJointTakesTheFirstTwoShearElementsOfTheCatalog) {
 
 TEST_F(JointModelTest, SevenSystemsWithTheirCodesAndDefaults) {
   struct Case {
-    std::function<std::unique_ptr<CJoint>()> make;
     int code;
     double B1, B2, cv2;
     bool withCorbelResist, wall, wallWall;
   };
   const Case cases[] = {
-      {[] { return std::make_unique<CJointWWA>(); }, 1, 0.22, 0.18, 0.035, false, true, true},
-      {[] { return std::make_unique<CJointWWB>(); }, 2, 0.22, 0.30, 0.035, false, true, true},
-      {[] { return std::make_unique<CJointWSC>(); }, 3, 0.22, 0.18, 0.035, true, true, false},
-      {[] { return std::make_unique<CJointSSD>(); }, 4, 0.22, 0.18, 0.035, false, false, false},
-      {[] { return std::make_unique<CJointWSE>(); }, 5, 0.22, 0.18, 0.035, true, true, false},
-      {[] { return std::make_unique<CJointSSF>(); }, 6, 0.22, 0.18, 0.035, false, false, false},
-      {[] { return std::make_unique<CJointCOR>(); }, 7, 0.30, 0.30, 0.04, false, true, false},
+      {1, 0.22, 0.18, 0.035, false, true, true},
+      {2, 0.22, 0.30, 0.035, false, true, true},
+      {3, 0.22, 0.18, 0.035, true, true, false},
+      {4, 0.22, 0.18, 0.035, false, false, false},
+      {5, 0.22, 0.18, 0.035, true, true, false},
+      {6, 0.22, 0.18, 0.035, false, false, false},
+      {7, 0.30, 0.30, 0.04, false, true, false},
   };
   for (const Case& c : cases) {
-    const auto joint = c.make();
+    const auto joint = MakeJoint(c.code);
     SCOPED_TRACE(c.code);
     EXPECT_EQ(joint->GetType(), c.code);
     EXPECT_DOUBLE_EQ(joint->B1, c.B1);

@@ -14,19 +14,7 @@ namespace {
 
 constexpr double kTol = 0.01;  // kN/m
 
-class SlabJointTest : public JointFixture {
-protected:
-  // One catalog element of each code as the default of its code (the variants 47 and 48
-  // under the key of their base code 24); code 3 under the name that its fallback builds
-  // from the clear height.
-  void AddDefaultElements(const std::string& code3Suffix) {
-    for (int code : {3, 6, 11, 23, 24, 26, 32, 47, 48}) {
-      const std::string key = GetTypeKey(GetVariantBaseType(code));
-      AddCatalogElement(MakeElement(code, key, code == 3 ? "x" + code3Suffix : "x", 0.008, 0.15));
-      SetDefaultElementName(code, key + " x");
-    }
-  }
-};
+class SlabJointTest : public JointFixture {};
 
 Montak Box(int type, double B, double ds, double hist, double lueist) {
   return MakeBox(type, "box", B, B - 0.025, 0.03, ds, 0.15, hist, lueist);
@@ -47,7 +35,7 @@ J SlabJoint(const Montak& box, double B2) {
 TEST_F(SlabJointTest, ElementCodesOfTheSlabSystems) {
   // B2 0.35 with covers 0.035: clear height 0.28 + 2·0.0125 = 0.305 > 0.284999 (large);
   // B2 0.2: 0.155 (not large). Code 3 falls back to "T03 x-280" (clear width 280 mm).
-  AddDefaultElements("-280");
+  AddDefaultElements({3, 6, 11, 23, 24, 26, 32, 47, 48}, "-280");
   struct Case {
     int system;
     bool slabLeft, moment;
@@ -74,19 +62,14 @@ TEST_F(SlabJointTest, ElementCodesOfTheSlabSystems) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.system) + " " + std::to_string(c.slabLeft) + std::to_string(c.moment) + " " +
                  std::to_string(c.B2) + " " + std::to_string(c.flag));
-    CJointWSC wsc;
-    CJointSSD ssd;
-    CJointWSE wse;
-    CJointSSF ssf;
-    CJoint* joints[] = {&wsc, &ssd, &wse, &ssf};
-    CJoint& joint = *joints[c.system - 3];
-    joint.SlabLeft = c.slabLeft;
-    joint.my = c.moment ? 10.0 : 0.0;
-    joint.B2 = c.B2;
-    joint.SelectElement(c.flag, -1, -1);
-    EXPECT_EQ(joint.Element.MontakType, c.code);
+    const std::unique_ptr<CJoint> joint = MakeJoint(c.system);
+    joint->SlabLeft = c.slabLeft;
+    joint->my = c.moment ? 10.0 : 0.0;
+    joint->B2 = c.B2;
+    joint->SelectElement(c.flag, -1, -1);
+    EXPECT_EQ(joint->Element.MontakType, c.code);
     if (c.code == 3) {
-      EXPECT_EQ(joint.ElementName, "T03 x-280");
+      EXPECT_EQ(joint->ElementName, "T03 x-280");
     }
   }
   // The wall–slab option: set for c and e, cleared for d and f.
@@ -351,13 +334,7 @@ TEST_F(SlabJointTest, CompleteJointsOfEverySlabSystem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::unique_ptr<CJoint> joint;
-    switch (c.system) {
-      case 3: joint = std::make_unique<CJointWSC>(); break;
-      case 4: joint = std::make_unique<CJointSSD>(); break;
-      case 5: joint = std::make_unique<CJointWSE>(); break;
-      default: joint = std::make_unique<CJointSSF>(); break;
-    }
+    const std::unique_ptr<CJoint> joint = MakeJoint(c.system);
     joint->B1 = 0.3;
     joint->B2 = c.B2;
     joint->cv1 = 0.035;

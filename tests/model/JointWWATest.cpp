@@ -12,17 +12,7 @@ namespace {
 
 constexpr double kTol = 0.01;  // kN/m
 
-class WallWallTest : public JointFixture {
-protected:
-  // One catalog element of each code, named after its code, as the default of its code.
-  void AddDefaultElements(std::initializer_list<int> codes) {
-    for (int code : codes) {
-      const std::string key = code < 10 ? "T0" + std::to_string(code) : "T" + std::to_string(code);
-      AddCatalogElement(MakeElement(code, key, "x", 0.008, 0.15));
-      SetDefaultElementName(code, key + " x");
-    }
-  }
-};
+class WallWallTest : public JointFixture {};
 
 // Type 26 box of case a: B 0.115, b 0.09, t 0.03, Ø10 at 0.15, h 0.2, ls 0.5.
 Montak CaseABox(double ds = 0.010) { return MakeBox(26, "115-10-15", 0.115, 0.09, 0.03, ds, 0.15, 0.2, 0.5); }

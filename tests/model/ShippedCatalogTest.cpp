@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,56 +12,36 @@
 
 #include "JointFixture.h"
 #include "model/JointCOR.h"
-#include "model/JointSSD.h"
-#include "model/JointSSF.h"
-#include "model/JointWSC.h"
-#include "model/JointWSE.h"
-#include "model/JointWWA.h"
-#include "model/JointWWB.h"
 
 namespace {
 
-using JointFactory = std::function<std::unique_ptr<CJoint>()>;
-
-template <class T>
-JointFactory Make() {
-  return [] { return std::make_unique<T>(); };
-}
-
-class ShippedCatalogTest : public ::testing::Test {
+class ShippedCatalogTest : public ShippedDataFixture {
 protected:
   void SetUp() override {
-    ResetApp();
-    CMONTAKApp& app = theApp();
-    const std::filesystem::path root = MONTAK_SOURCE_DIR;
-    ASSERT_TRUE(app.LoadMaterials(root / "material" / "material.txt"));
-    ASSERT_TRUE(app.LoadElementCatalog(root / "section" / "montak.txt"));
-    app.LoadQsrsCatalog(root / "section" / "qsrs.txt");
-    app.CurrentDocument = &document;
+    ShippedDataFixture::SetUp();
+    ASSERT_TRUE(materialsLoaded);
+    ASSERT_TRUE(catalogLoaded);
   }
-  void TearDown() override { ResetApp(); }
-
-  FakeDocument document;
 };
 
 TEST_F(ShippedCatalogTest, EverySystemChoosesAFittingElementAtItsDefaults) {
   struct Case {
     const char* system;
-    JointFactory make;
+    int code;
     int type;  // element code the system's choice asks for at its defaults
   };
   const Case cases[] = {
-      {"wall-wall a", Make<CJointWWA>(), 26},  // Perp clear
-      {"wall-wall b", Make<CJointWWB>(), 23},
-      {"wall-slab c", Make<CJointWSC>(), 11},  // slab right, clear height 110 mm: not large
-      {"slab-slab d", Make<CJointSSD>(), 26},
-      {"wall-slab e", Make<CJointWSE>(), 11},
-      {"slab-slab f", Make<CJointSSF>(), 23},
-      {"corbel", Make<CJointCOR>(), 45},  // slab right, no 4 ds bending
+      {"wall-wall a", 1, 26},  // Perp clear
+      {"wall-wall b", 2, 23},
+      {"wall-slab c", 3, 11},  // slab right, clear height 110 mm: not large
+      {"slab-slab d", 4, 26},
+      {"wall-slab e", 5, 11},
+      {"slab-slab f", 6, 23},
+      {"corbel", 7, 45},  // slab right, no 4 ds bending
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.system);
-    std::unique_ptr<CJoint> joint = c.make();
+    std::unique_ptr<CJoint> joint = MakeJoint(c.code);
     const Montak& element = joint->Element;
     EXPECT_EQ(element.MontakType, c.type);
     // the element is the catalog's and has the joint's bar diameter and spacing
@@ -106,7 +84,7 @@ TEST_F(ShippedCatalogTest, DefaultCorbelTakesTheElementOfItsBarsAndHeight) {
 TEST_F(ShippedCatalogTest, ThickSlabsFindATypeThreeElement) {
   struct Case {
     const char* system;
-    JointFactory make;
+    int code;
     double B2, cv;  // m
     bool slabLeft;
     int flag;
@@ -114,16 +92,16 @@ TEST_F(ShippedCatalogTest, ThickSlabsFindATypeThreeElement) {
   };
   const Case cases[] = {
       // 500 − 2 · 45 = 410 mm, the widest clear width a slab joint takes (438.75 − 2 · 12.5)
-      {"c", Make<CJointWSC>(), 0.50, 0.045, false, 1, "T03 08-150-410"},
-      {"c slab left", Make<CJointWSC>(), 0.50, 0.045, true, 2, "T03 08-150-410"},
-      {"e", Make<CJointWSE>(), 0.50, 0.045, false, 1, "T03 08-150-410"},
+      {"c", 3, 0.50, 0.045, false, 1, "T03 08-150-410"},
+      {"c slab left", 3, 0.50, 0.045, true, 2, "T03 08-150-410"},
+      {"e", 5, 0.50, 0.045, false, 1, "T03 08-150-410"},
       // 450 − 2 · 35 = 380 mm, 430 − 70 = 360 mm: beyond the former 300 mm widths
-      {"c 450", Make<CJointWSC>(), 0.45, 0.035, false, 1, "T03 08-150-380"},
-      {"c 430", Make<CJointWSC>(), 0.43, 0.035, false, 1, "T03 08-150-360"},
+      {"c 450", 3, 0.45, 0.035, false, 1, "T03 08-150-380"},
+      {"c 430", 3, 0.43, 0.035, false, 1, "T03 08-150-360"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.system);
-    std::unique_ptr<CJoint> joint = c.make();
+    std::unique_ptr<CJoint> joint = MakeJoint(c.code);
     joint->B2 = c.B2;
     joint->cv2 = joint->cv3 = c.cv;
     joint->SlabLeft = c.slabLeft;
@@ -147,19 +125,19 @@ TEST_F(ShippedCatalogTest, MembersOverTheUsualRangeFindAnElement) {
   // (a clear height of at most 438.75 mm in the slab joints) ends the range.
   struct Case {
     const char* system;
-    JointFactory make;
+    int code;
     int from, to;
   };
   const Case cases[] = {
-      {"wall-wall a", Make<CJointWWA>(), 150, 500}, {"wall-wall b", Make<CJointWWB>(), 200, 500},
-      {"wall-slab c", Make<CJointWSC>(), 130, 480}, {"slab-slab d", Make<CJointSSD>(), 150, 480},
-      {"wall-slab e", Make<CJointWSE>(), 130, 480}, {"slab-slab f", Make<CJointSSF>(), 180, 500},
-      {"corbel", Make<CJointCOR>(), 170, 360},
+      {"wall-wall a", 1, 150, 500}, {"wall-wall b", 2, 200, 500},
+      {"wall-slab c", 3, 130, 480}, {"slab-slab d", 4, 150, 480},
+      {"wall-slab e", 5, 130, 480}, {"slab-slab f", 6, 180, 500},
+      {"corbel", 7, 170, 360},
   };
   for (const Case& c : cases) {
     for (int h = c.from; h <= c.to; h += 10) {
       SCOPED_TRACE(std::string(c.system) + " B2 " + std::to_string(h));
-      std::unique_ptr<CJoint> joint = c.make();
+      std::unique_ptr<CJoint> joint = MakeJoint(c.code);
       joint->B2 = h / 1000.0;
       joint->SelectElement(0, -1, -1);
       EXPECT_EQ(joint->Element.CheckLimits(joint.get(), true), "OK") << joint->ElementName;
