@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
 
 #include "app/CommandLineInfo.h"
 #include "app/LanguageChoice.h"
+#include "ScopedEnv.h"
 
 namespace {
 const LanguageChoice kEnglish{0, "montak.en.so"};
@@ -79,11 +79,7 @@ TEST(LanguageChoice, PreselectionFromSystemLanguage) {
 }
 
 TEST(LanguageChoice, UserLocaleFollowsPosixPrecedence) {
-  const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-  std::optional<std::string> saved[3];
-  for (int i = 0; i < 3; ++i)
-    if (const char* v = std::getenv(names[i])) saved[i] = v;
-
+  const ScopedEnv env{"LC_ALL", "LC_MESSAGES", "LANG"};
   setenv("LC_ALL", "", 1);
   setenv("LC_MESSAGES", "pl_PL.UTF-8", 1);
   setenv("LANG", "de_DE.UTF-8", 1);
@@ -95,11 +91,6 @@ TEST(LanguageChoice, UserLocaleFollowsPosixPrecedence) {
   EXPECT_EQ(UserLocaleName(), "de_DE.UTF-8");
   unsetenv("LANG");
   EXPECT_EQ(UserLocaleName(), "");
-
-  for (int i = 0; i < 3; ++i) {
-    if (saved[i]) setenv(names[i], saved[i]->c_str(), 1);
-    else unsetenv(names[i]);
-  }
 }
 
 TEST(CommandLineInfo, FirstWordThatIsNoSwitchIsTheDocument) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/SettingsStore.h"
+#include "ScopedEnv.h"
 #include "ScratchFolder.h"
 
 TEST(SettingsStore, RoundTripKeepsTypesAndWrongTypeReadsAbsent) {
@@ -33,11 +34,9 @@ TEST(SettingsStore, RoundTripKeepsTypesAndWrongTypeReadsAbsent) {
 }
 
 TEST(SettingsStore, DefaultPathFollowsXdgConfigHome) {
-  const char* old = std::getenv("XDG_CONFIG_HOME");
-  const std::string saved = old ? old : "";
+  const ScopedEnv env{"XDG_CONFIG_HOME"};
   setenv("XDG_CONFIG_HOME", "/tmp/xdg-test", 1);
   EXPECT_EQ(SettingsStore::DefaultPath(), std::filesystem::path("/tmp/xdg-test/MONTAK/settings.conf"));
   setenv("XDG_CONFIG_HOME", "", 1);
   EXPECT_NE(SettingsStore::DefaultPath().string().find(".config/MONTAK/settings.conf"), std::string::npos);
-  if (old) setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
 }

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +9,8 @@
 #include "app/ResourceLibrary.h"
 #include "app/SettingsStore.h"
 #include "app/StartupHost.h"
+#include "ScopedEnv.h"
+#include "ScratchFolder.h"
 
 namespace {
 
@@ -85,9 +84,7 @@ using Events = std::vector<std::string>;
 class StartUp : public ::testing::Test {
 protected:
   void SetUp() override {
-    for (int i = 0; i < 4; ++i)
-      if (const char* v = std::getenv(kEnv[i])) saved_[i] = v;
-    config_ = std::filesystem::temp_directory_path() / ("montak_startup_" + std::to_string(getpid()));
+    config_ = ScratchPath("config");
     std::filesystem::remove_all(config_);
     setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
     unsetenv("LC_ALL");
@@ -98,10 +95,6 @@ protected:
   void TearDown() override {
     ResetApp();
     std::filesystem::remove_all(config_);
-    for (int i = 0; i < 4; ++i) {
-      if (saved_[i]) setenv(kEnv[i], saved_[i]->c_str(), 1);
-      else unsetenv(kEnv[i]);
-    }
   }
   // The settings a run starts from: the default language switch and the shipped data files.
   void StoreSettings(const std::string& start) {
@@ -115,8 +108,8 @@ protected:
     ResetApp();
   }
 
-  static constexpr const char* kEnv[4] = {"XDG_CONFIG_HOME", "LC_ALL", "LC_MESSAGES", "LANG"};
-  std::optional<std::string> saved_[4];
+  // Put back when the test ends, after TearDown.
+  ScopedEnv env_{"XDG_CONFIG_HOME", "LC_ALL", "LC_MESSAGES", "LANG"};
   std::filesystem::path config_;
   FakeHost host_;
 };

@@ -9,10 +9,6 @@
 
 namespace {
 
-std::filesystem::path TempFile(const std::string& name) {
-  return ScratchPath(name);
-}
-
 std::string ReadBytes(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -40,7 +36,7 @@ TEST(Utf16Codec, UnpairedSurrogateBecomesReplacement) {
 }
 
 TEST(Utf16Codec, FileWithoutBomHasNoExtraCharacters) {
-  const auto p = TempFile("nobom.txt");
+  const auto p = ScratchPath("nobom.txt");
   TextWriter w;
   w << "[INFO]\r\n" << 1.5 << "\r\n";
   ASSERT_TRUE(w.Save(p));
@@ -128,7 +124,7 @@ TEST(TextStream, NumbersUseDecimalPointAndBadNumberFails) {
 }
 
 TEST(TextWriter, SaveReplacesFileWholeAndNeverHalfWritten) {
-  const auto p = TempFile("atomic.txt");
+  const auto p = ScratchPath("atomic.txt");
   TextWriter a;
   a << "first";
   ASSERT_TRUE(a.Save(p));
@@ -150,7 +146,7 @@ TEST(CheckFileAccess, GivesTheSystemReason) {
     void Info(const std::string&) override {}
   } capture;
   SetMessageSink(&capture);
-  EXPECT_EQ(CheckFileAccess(TempFile("does-not-exist")), "No such file or directory");
+  EXPECT_EQ(CheckFileAccess(ScratchPath("does-not-exist")), "No such file or directory");
   EXPECT_NE(capture.last.find("No such file or directory"), std::string::npos);
   SetMessageSink(nullptr);
 }

@@ -13,7 +13,6 @@ namespace {
 class TextStyleFont : public ::testing::Test {
 protected:
   void SetUp() override {
-    doc.drawingScale = 10;
     view.document = &doc;
     view.device = &device;
   }
@@ -154,7 +153,6 @@ TEST(TextStyle, TextRecord) {
 
 TEST(TextStyle, DxfStyleRecord) {
   FakeDoc doc;
-  doc.drawingScale = 10;
   TextStyle style;
   DxfWriter none;
   style.WriteDxf(none);
