@@ -84,20 +84,20 @@ void DrawLinearDimension::ProjectIntoPlane(const Pt& p) {
   });
 }
 
+bool DrawLinearDimension::OriginsReversed() const {
+  const Pt& o0 = ExtLineOrigins[0];
+  const Pt& o1 = ExtLineOrigins[1];
+  return (DimOrientation == kHorizontal && AxisP(o0) > AxisP(o1)) ||
+         (DimOrientation == kVertical && AxisQ(o0) > AxisQ(o1));
+}
+
 void DrawLinearDimension::OrderOrigins() {
-  Pt& o0 = ExtLineOrigins[0];
-  Pt& o1 = ExtLineOrigins[1];
-  if ((DimOrientation == kHorizontal && AxisP(o0) > AxisP(o1)) ||
-      (DimOrientation == kVertical && AxisQ(o0) > AxisQ(o1)))
-    std::swap(o0, o1);
+  if (OriginsReversed()) std::swap(ExtLineOrigins[0], ExtLineOrigins[1]);
 }
 
 double DrawLinearDimension::DirectionAngle() const {
-  Pt o0 = ExtLineOrigins[0], o1 = ExtLineOrigins[1];
-  if ((DimOrientation == kHorizontal && AxisP(o0) > AxisP(o1)) ||
-      (DimOrientation == kVertical && AxisQ(o0) > AxisQ(o1)))
-    std::swap(o0, o1);
-  return PlaneAngle(o0, o1);
+  return OriginsReversed() ? PlaneAngle(ExtLineOrigins[1], ExtLineOrigins[0])
+                           : PlaneAngle(ExtLineOrigins[0], ExtLineOrigins[1]);
 }
 
 double DrawLinearDimension::GetDirectionAngle() {
@@ -210,13 +210,11 @@ bool DrawLinearDimension::IsVisibleIn(const DrawView* view) const {
 }
 
 void DrawLinearDimension::Build(const DrawView* view) {
-  if (!IsVisibleIn(view) || !Doc) return;
-  BuildMembers(view);
+  if (!IsVisibleIn(view)) return;
+  BuildMembers(view, *GetDimStyle());  // visible: the style, and so the document, exist
 }
 
-void DrawLinearDimension::BuildMembers(const DrawView* view) {
-  const DimensionStyle* style = GetDimStyle();
-  if (!style || !Doc) return;
+void DrawLinearDimension::BuildMembers(const DrawView* view, const DimensionStyle& style) {
   std::vector<DrawObj*> members{&DimLine, &Text};
   for (auto* group : {&ExtLines, &Ticks})
     for (DrawLine& l : *group) members.push_back(&l);
@@ -232,12 +230,12 @@ void DrawLinearDimension::BuildMembers(const DrawView* view) {
   Text.VertAlign = 3;
 
   // Sizes on paper times N and the style's factor.
-  const double k = Doc->GetDrawingScale() * style->Factor;
-  const double off = style->ExtLineOffset * k, ext = style->ExtLineExtension * k;
-  const double dle = style->DimLineExtension * k, gap = style->TextGap * k;
-  double arrow = style->ArrowSize * k;
-  if (style->ArrowKind == 1) arrow *= 0.35355;  // half the tick's run along each axis
-  if (style->ArrowKind == 2) arrow *= 0.5;      // circle radius
+  const double k = Doc->GetDrawingScale() * style.Factor;
+  const double off = style.ExtLineOffset * k, ext = style.ExtLineExtension * k;
+  const double dle = style.DimLineExtension * k, gap = style.TextGap * k;
+  double arrow = style.ArrowSize * k;
+  if (style.ArrowKind == 1) arrow *= 0.35355;  // half the tick's run along each axis
+  if (style.ArrowKind == 2) arrow *= 0.5;      // circle radius
 
   double a = 0.0;
   if (DimOrientation == kVertical) a = kHalfPi;
@@ -284,7 +282,7 @@ void DrawLinearDimension::BuildMembers(const DrawView* view) {
   if (e < 0.0) right = !right;
   t += scaled(n, right ? gap : -gap);
 
-  switch (style->ArrowKind) {
+  switch (style.ArrowKind) {
     case 1: {
       // 45° slashes through the ends, turned the other way where the view looks from behind.
       const double w = arrow * (std::cos(a) - std::sin(a)), h = arrow * (std::cos(a) + std::sin(a));
@@ -331,10 +329,10 @@ void DrawLinearDimension::SetTextAngle(const DrawView* view) {
 
 void DrawLinearDimension::Draw(DrawView& view, DrawDevice& device) {
   if (!IsVisibleIn(&view)) return;
-  Build(&view);
+  const DimensionStyle& style = *GetDimStyle();  // visible: the style exists
+  BuildMembers(&view, style);
   for (DrawLine& l : ExtLines) l.Draw(view, device);
-  const DimensionStyle* style = GetDimStyle();
-  switch (style->ArrowKind) {
+  switch (style.ArrowKind) {
     case 1:
       for (DrawLine& l : Ticks) l.Draw(view, device);
       break;
@@ -374,7 +372,7 @@ Pt DrawLinearDimension::GetGripPoint() const {
 std::optional<Region> DrawLinearDimension::GetRegion(DrawView& view, bool pick, const DevicePoint* point) {
   const DimensionStyle* style = GetDimStyle();
   if (!style || !IsVisibleIn(&view)) return std::nullopt;
-  Build(&view);
+  BuildMembers(&view, *style);
   std::optional<Region> result = DimLine.GetRegion(view, pick, nullptr);
   if (!result) return std::nullopt;
   for (DrawObj* m : std::initializer_list<DrawObj*>{&ExtLines[0], &ExtLines[1], &Text}) {
@@ -477,7 +475,7 @@ void DrawLinearDimension::WriteDxf(DxfWriter& out) {
   const DimensionStyle* style = GetDimStyle();
   if (!style) return;
   // The model's members as a plan view would show them.
-  BuildMembers(nullptr);
+  BuildMembers(nullptr, *style);
   SetTextAngle(nullptr);
   DimLine.WriteDxf(out);
   for (DrawLine& l : ExtLines) l.WriteDxf(out);

@@ -105,12 +105,15 @@ public:
   std::array<DrawPoint, 3> Points;     // O0, O1, the text location
 
 private:
-  // The members for the view (null: a plan view), whatever the view shows.
-  void BuildMembers(const DrawView* view);
+  // The members for the view (null: a plan view) in the dimension's style, whatever the
+  // view shows.
+  void BuildMembers(const DrawView* view, const DimensionStyle& style);
   // The text reads from the left or from below in the view.
   void SetTextAngle(const DrawView* view);
   // Plane angle from a to b.
   double PlaneAngle(const Pt& a, const Pt& b) const;
+  // Horizontal and vertical dimensions: O1 lies before O0 along the measured axis.
+  bool OriginsReversed() const;
   // Direction angle with the origins as OrderOrigins would put them.
   double DirectionAngle() const;
   double AxisP(const Pt& v) const;
