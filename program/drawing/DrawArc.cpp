@@ -185,11 +185,16 @@ void DrawArc::Draw(DrawView& view, DrawDevice& device) {
 std::optional<Region> DrawArc::GetRegion(DrawView& view, bool pick, const DevicePoint* point) {
   DrawLine chord;
   chord.CopyAttributes(*this);
+  return ChordRegion(view, chord.RegionWidth(view));
+}
+
+std::optional<Region> DrawArc::ChordRegion(const DrawView& view, double h) {
   const std::vector<double> angles = ChordAngles(DegToRad(kRegionStep));
   std::optional<Region> result;
+  DrawLine chord;
   for (std::size_t i = 1; i < angles.size(); ++i) {
     chord.SetPoints(PointAt(angles[i - 1]), PointAt(angles[i]));
-    JoinRegion(result, chord.GetRegion(view, pick, nullptr));
+    JoinRegion(result, chord.BandRegion(view, h));
   }
   return result;
 }
@@ -274,8 +279,7 @@ void DrawArc::WriteDxf(DxfWriter& out) {
   WriteDxfPoint(out, 10, Center);
   out.Group(40, Radius * 1000.0);  // m to mm
   out.Group(100, "AcDbArc");
-  const double start = NormalizeOnce(StartAngle);
-  out.Group(50, std::fabs(start) < 1e-4 || std::fabs(start - 360.0) < 1e-4 ? 0.0 : start);
+  out.Group(50, GetStartAngle());
   const double end = NormalizeOnce(EndAngle);
   if (end > 359.9999) out.Group(51, "359.9999");  // a full turn
   else out.Group(51, std::fabs(end) < 1e-4 ? 0.0 : end);

@@ -44,6 +44,8 @@ public:
   DeviceRect GetBoundingRect(DrawView& view) override;
   // The union of the line regions of the 15° chords from the start to the end.
   std::optional<Region> GetRegion(DrawView& view, bool pick, const DevicePoint* point) override;
+  // The same union with the chords widened by h (DrawLine::RegionWidth of the arc's attributes).
+  std::optional<Region> ChordRegion(const DrawView& view, double h);
   std::string GetDescription() const override;
   // Chords of the CircleVertices-gon, cut at the exact start and end points.
   void Draw(DrawView& view, DrawDevice& device) override;

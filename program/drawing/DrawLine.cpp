@@ -39,7 +39,14 @@ double DrawLine::BandWidth(DrawView& view) {
 }
 
 std::optional<Region> DrawLine::GetRegion(DrawView& view, bool pick, const DevicePoint* point) {
-  const double h = std::max(BandWidth(view), static_cast<double>(GripSize())) + 1.0;
+  return BandRegion(view, RegionWidth(view));
+}
+
+double DrawLine::RegionWidth(DrawView& view) {
+  return std::max(BandWidth(view), static_cast<double>(GripSize())) + 1.0;
+}
+
+Region DrawLine::BandRegion(const DrawView& view, double h) const {
   const double a = view.ProjectPoint(line.From).AngleXY(view.ProjectPoint(line.To));
   const int c = static_cast<int>(h * std::cos(a)), s = static_cast<int>(h * std::sin(a));
   const DevicePoint p0 = ClientPoint(view, line.From), p1 = ClientPoint(view, line.To);

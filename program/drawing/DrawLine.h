@@ -30,6 +30,10 @@ public:
   // The segment widened by max(pen width, grip size) + 1 pixels on both sides and beyond
   // both ends.
   std::optional<Region> GetRegion(DrawView& view, bool pick, const DevicePoint* point) override;
+  // GetRegion in two steps, so that a line of many segments with the same attributes finds
+  // the widening once: max(pen width, grip size) + 1 in device units, then the band.
+  double RegionWidth(DrawView& view);
+  Region BandRegion(const DrawView& view, double h) const;
   std::string GetDescription() const override;
   void Draw(DrawView& view, DrawDevice& device) override;
   void DrawGrips(DrawView& view, DrawDevice& device) override;

@@ -74,13 +74,12 @@ void DrawPoint::Draw(DrawView& view, DrawDevice& device) {
 }
 
 std::optional<Region> DrawPoint::GetRegion(DrawView& view, bool pick, const DevicePoint* point) {
+  for (DrawLine& s : Strokes) s.CopyAttributes(*this);
+  Circle.CopyAttributes(*this);
+  const double h = Strokes[0].RegionWidth(view);  // every stroke and chord has these attributes
   std::optional<Region> result;
-  auto join = [&](DrawObj& child) {
-    child.CopyAttributes(*this);
-    JoinRegion(result, child.GetRegion(view, pick, nullptr));
-  };
-  for (DrawLine& s : Strokes) join(s);
-  join(Circle);
+  for (const DrawLine& s : Strokes) JoinRegion(result, s.BandRegion(view, h));
+  JoinRegion(result, Circle.ChordRegion(view, h));
   return result;
 }
 

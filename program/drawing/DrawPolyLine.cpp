@@ -155,10 +155,9 @@ void DrawPolyLine::DrawLines(DrawView& view, DrawDevice& device, int width, int 
   auto outline = [&](const ObjectVector<Pt>& edge, bool inside) {
     ring(edge, false);
     if (pl.Closed || n < 2 || edge.GetCount() != n) return;
-    const ObjectVector<double>& widths = inside ? pl.DistInside : pl.DistOutside;
     Pt start = pl.Vertices[0];
     if (pl.Extended) {
-      const double w = widths.GetCount() > 0 ? widths[0] : 0.0;
+      const double w = inside ? pl.GetDistInside(0) : pl.GetDistOutside(0);
       start += Horizontal(w * 0.5, pl.Vertices[1].AngleXY(pl.Vertices[0]));
     }
     stroke(edge[0], start);
@@ -190,9 +189,10 @@ std::optional<Region> DrawPolyLine::GetRegion(DrawView& view, bool pick, const D
   DrawLine segment;
   segment.CopyAttributes(*this);
   const int segments = polyline.Closed ? n : n - 1;
+  const double h = segments > 0 ? segment.RegionWidth(view) : 0.0;  // the same for every segment
   for (int k = 0; k < segments; ++k) {
     segment.SetPoints(polyline.Vertices[k], polyline.Vertices[k + 1 == n ? 0 : k + 1]);
-    if (std::optional<Region> r = segment.GetRegion(view, pick, nullptr)) result.Union(*r);
+    result.Union(segment.BandRegion(view, h));
   }
   return result;
 }
@@ -244,7 +244,7 @@ void DrawPolyLine::WriteText(TextWriter& out) {
 void DrawPolyLine::ReadText(TextStream& in) {
   polyline.ReadText(in);
   in >> Solid >> Hideline >> Pattern >> Transparent;
-  if (Pattern != 0) Solid = false;
+  SetPattern(Pattern);
   DrawObj::ReadText(in);
 }
 
