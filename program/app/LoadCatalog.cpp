@@ -87,7 +87,7 @@ void CMONTAKApp::ReadCatalogSection(TextStream& in, int typeCode) {
     }
     // The elements of type 3 are named by their inner width too: 25-150 with b 0.09 is 25-150-90.
     if (typeCode == 3) element->Name += "-" + FormatInt(RoundToInt(element->b * 1000.0));
-    if (i == 0) SetDefaultElementName(typeCode, element->GetName());
+    if (i == 0) SetDefaultElementName(typeCode, element->GetDesignation());
     ElementCatalog.Add(std::move(element));
   }
 }
@@ -95,17 +95,20 @@ void CMONTAKApp::ReadCatalogSection(TextStream& in, int typeCode) {
 Montak* CMONTAKApp::FindElementByName(const std::string& designation, int typeCode) const {
   std::string first = GetNameFirstPart(designation);
   const std::string second = GetNameSecondPart(designation);
-  // The catalog keeps the variant types under their base type's key. The variant that a key
-  // names is kept as the type to match, so that T47 and T48 (both under T24) stay apart.
+  // The catalog keeps the variant types under their base type's key, while a designation
+  // names them by their own key. A variant key looks for a variant element under the base
+  // key, and only of the type the key names, so that T47 and T48 (both under T24) stay
+  // apart; any other key looks for an element that is not a variant. So "T06 x" of type 7
+  // finds nothing: the element of type 7 is designated "T07 x".
   int wantedType = typeCode;
   bool variant = false;
   const int keyCode = ParseTypeKey(first);
   if (keyCode != 0 && GetVariantBaseType(keyCode) != keyCode) {
+    if (wantedType >= 0 && wantedType != keyCode) return nullptr;
     first = GetTypeKey(GetVariantBaseType(keyCode));
     variant = true;
-    if (wantedType < 0) wantedType = keyCode;
+    wantedType = keyCode;
   }
-  if (wantedType >= 0 && GetVariantBaseType(wantedType) != wantedType) variant = true;
   for (Montak* element : ElementCatalog) {
     if (!element || (wantedType >= 0 && element->MontakType != wantedType)) continue;
     if (element->MainName == first && element->Name == second && element->Is10dsType() == variant) return element;

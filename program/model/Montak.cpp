@@ -158,6 +158,11 @@ bool Montak::operator==(const Montak& o) const {
          vmax == o.vmax;
 }
 
+std::string Montak::GetDesignation() const {
+  if (!Is10dsType() || MainName != GetTypeKey(GetVariantBaseType(MontakType))) return GetName();
+  return GetTypeKey(MontakType) + " " + Name;
+}
+
 void Montak::SetName(const std::string& fullName) {
   MainName = GetNameFirstPart(fullName);
   Name = GetNameSecondPart(fullName);

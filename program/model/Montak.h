@@ -28,6 +28,9 @@ public:
 
   // Names
   std::string GetName() const { return MainName + " " + Name; }
+  // The name a designation lookup finds the element by: the full name, except that the
+  // variant types (kept under their base type's key) are named by their own key ("T47 x").
+  std::string GetDesignation() const;
   void SetName(const std::string& fullName);
   int GetType() const { return MontakType; }
 

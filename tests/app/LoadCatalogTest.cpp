@@ -20,7 +20,9 @@ TEST_F(LoadCatalogTest, SectionsInReverseOrderAreReadInTheTypeOrder) {
   // [DEFAULT] replaces the first element of [MK_T06]; the others keep their first element.
   EXPECT_EQ(GetDefaultElementName(6), "T06 085-10-15");
   EXPECT_EQ(GetDefaultElementName(47), "T47 135-08-15");
-  EXPECT_EQ(GetDefaultElementName(48), "T24 135-08-15");
+  // The first element of a variant section names its default by the variant's own key, as
+  // [DEFAULT] does: the element itself stands under the base key T24.
+  EXPECT_EQ(GetDefaultElementName(48), "T48 135-08-15");
   EXPECT_EQ(GetDefaultElementName(3), "T03 25-150-90");
   EXPECT_EQ(GetDefaultElementName(26), "");  // empty section
   EXPECT_EQ(GetDefaultElementName(0), "");
@@ -41,8 +43,16 @@ TEST_F(LoadCatalogTest, LookupByDesignationKeepsVariantsApart) {
       {"T47 135-08-15", -1, 47}, // T47 and T48 share T24: the key's own type decides
       {"T48 135-08-15", -1, 48},
       {"T24 135-08-15", -1, 24},
-      {"T24 135-08-15", 47, 47}, // the caller knows the type
-      {"T06 085-08-15", 7, 7},
+      {"T24 135-08-15", 24, 24},
+      {"T07 085-08-15", 7, 7},   // the variant key and its own type
+      {"T47 135-08-15", 47, 47},
+      // With a variant type given, the base key finds nothing: the variant is designated by
+      // its own key, and a variant key finds only its own type.
+      {"T06 085-08-15", 7, -1},
+      {"T24 135-08-15", 47, -1},
+      {"T24 135-08-15", 48, -1},
+      {"T47 135-08-15", 48, -1},
+      {"T48 135-08-15", 47, -1},
       {"T07 085-08-15", 6, -1},
       {"T06 999-08-15", -1, -1},
       {"T06", -1, -1},
@@ -50,10 +60,13 @@ TEST_F(LoadCatalogTest, LookupByDesignationKeepsVariantsApart) {
   for (const Case& c : cases) {
     const Montak* m = app.FindElementByName(c.designation, c.type);
     EXPECT_EQ(m ? m->MontakType : -1, c.found) << c.designation << " " << c.type;
+    if (m) {
+      EXPECT_EQ(m->GetDesignation(), c.designation);
+    }
   }
   ASSERT_NE(app.FindDefaultElement(47), nullptr);
   EXPECT_EQ(app.FindDefaultElement(47)->MontakType, 47);
-  ASSERT_NE(app.FindDefaultElement(48), nullptr);  // default "T24 135-08-15" of type 48
+  ASSERT_NE(app.FindDefaultElement(48), nullptr);  // first element of [MK_T48], "T48 135-08-15"
   EXPECT_EQ(app.FindDefaultElement(48)->MontakType, 48);
   EXPECT_EQ(app.FindDefaultElement(26), nullptr);
   ResetApp();

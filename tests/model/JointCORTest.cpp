@@ -112,10 +112,7 @@ TEST_F(CorbelTest, ElementChoiceByIndexAndCatalogElementsStayUnchanged) {
   // Two catalog elements of code 45 (Ø8 and Ø10 at 0.15) and the defaults of the other codes.
   const Montak* ds8 = AddCatalogElement(CorbelBox(45, 0.008, 0.15));
   const Montak* ds10 = AddCatalogElement(CorbelBox(45, 0.010, 0.15));
-  for (int code : {35, 39, 42, 44, 46}) {
-    AddCatalogElement(MakeElement(code, "K" + std::to_string(code), "x", 0.008, 0.15));
-    SetDefaultElementName(code, "K" + std::to_string(code) + " x");
-  }
+  AddDefaultElements({35, 39, 42, 44, 46});
   CJointCOR joint = Corbel(CorbelBox(45, 0.008, 0.15));
   joint.selds = 0.010;
   joint.sele = 0.15;

@@ -116,13 +116,14 @@ protected:
     return raw;
   }
   // One catalog element "x" (Ø8 at 0.15) of each code as the default of its code, under the
-  // key of the code (the variants 47 and 48 under the key of their base code 24); the
-  // element of code 3 with the suffix that its fallback builds from the clear height.
+  // key of the code (the variants 47 and 48 under the key of their base code 24, their
+  // default named by their own key as the catalog's [DEFAULT] names it); the element of
+  // code 3 with the suffix that its fallback builds from the clear height.
   void AddDefaultElements(std::initializer_list<int> codes, const std::string& code3Suffix = "") {
     for (int code : codes) {
       const std::string key = GetTypeKey(GetVariantBaseType(code));
       AddCatalogElement(MakeElement(code, key, code == 3 ? "x" + code3Suffix : "x", 0.008, 0.15));
-      SetDefaultElementName(code, key + " x");
+      SetDefaultElementName(code, GetTypeKey(code) + " x");
     }
   }
 

@@ -45,8 +45,9 @@ TEST_F(ShippedCatalogTest, EverySystemChoosesAFittingElementAtItsDefaults) {
     const Montak& element = joint->Element;
     EXPECT_EQ(element.MontakType, c.type);
     // the element is the catalog's and has the joint's bar diameter and spacing
-    const Montak* listed = theApp().FindElementByName(joint->ElementName, c.type);
-    ASSERT_NE(listed, nullptr) << joint->ElementName;
+    EXPECT_EQ(joint->ElementName, element.GetName());
+    const Montak* listed = theApp().FindElementByName(element.GetDesignation(), c.type);
+    ASSERT_NE(listed, nullptr) << element.GetDesignation();
     EXPECT_DOUBLE_EQ(element.ds, joint->selds);
     EXPECT_DOUBLE_EQ(element.e, joint->sele);
     EXPECT_EQ(element.CheckLimits(joint.get(), true), "OK");
