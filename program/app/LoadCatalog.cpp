@@ -80,10 +80,16 @@ void CMONTAKApp::ReadCatalogSection(TextStream& in, int typeCode) {
     auto element = std::make_unique<Montak>();
     element->MontakType = typeCode;
     // A record that starts with a section name lies beyond the section: the count was too large.
-    if (!element->ReadCatalog(in) || element->MainName.rfind('[', 0) == 0) {
+    const bool read = element->ReadCatalog(in);
+    if (in.Failed() || element->MainName.rfind('[', 0) == 0) {
       ShowDataFileWarning(in.Path(), "element " + std::to_string(i + 1) + " of " + section + " cannot be read");
       in.Clear();
       return;
+    }
+    if (!read) {  // a whole record with a length no element has: skipped, the next one is read
+      ShowDataFileWarning(in.Path(), "element " + std::to_string(i + 1) + " of " + section +
+                                         " has a length that is not above 0 or lies beyond 10 m");
+      continue;
     }
     // The elements of type 3 are named by their inner width too: 25-150 with b 0.09 is 25-150-90.
     if (typeCode == 3) element->Name += "-" + FormatInt(RoundToInt(element->b * 1000.0));

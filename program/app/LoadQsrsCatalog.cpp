@@ -43,8 +43,9 @@ void CMONTAKApp::LoadQsrsCatalog(const std::filesystem::path& path) {
       ShowDataFileWarning(path, "element " + std::to_string(i + 1) + " of " + section + " cannot be read");
       return;
     }
-    if (!read) {  // a whole record without anchors or length: skipped, the next one is read
-      ShowDataFileWarning(path, "element " + std::to_string(i + 1) + " of " + section + " has no anchors or no length");
+    if (!read) {  // a whole record that no element can have: skipped, the next one is read
+      ShowDataFileWarning(path, "element " + std::to_string(i + 1) + " of " + section +
+                                    " has no anchors, or a length that is not above 0 or lies beyond 10 m");
       continue;
     }
     element->InCatalog = true;

@@ -12,6 +12,15 @@ namespace {
 
 constexpr double kSamePosition = 0.00001;  // two positions closer than this coincide, in m
 
+// Bounds of a record read from a file. A line along a joint is metres long and carries
+// shear forces of some hundred kN/m; a record beyond these is broken, and refusing it keeps
+// the lengths, counts and texts of the shear design finite.
+constexpr double kMaxLength = 1000.0;       // m, Length and point positions
+constexpr double kMaxMagnitude = 1.0e6;     // kN/m, the values
+
+bool IsPlausibleValue(double v) { return std::fabs(v) <= kMaxMagnitude; }
+bool IsPlausiblePosition(double x) { return x >= 0.0 && x <= kMaxLength; }
+
 bool Near(double a, double b) { return std::fabs(a - b) < kSamePosition; }
 
 // Writes a list as the record does: count, two blanks, ten values a line.
@@ -131,7 +140,7 @@ double Function::GetLengthAbove(double v) const {
 double Function::GetValueAt(double x, bool flag) const {
   if (x > GetLength() + 1e-9 || x < -1e-9) return 0.0;
   if (Type == kConstant) return LValue;
-  if (Type == kLinear) return (RValue - LValue) * x / Length + LValue;
+  if (Type == kLinear) return Length > 0.0 ? (RValue - LValue) * x / Length + LValue : LValue;
   const int n = std::min(PointX.GetCount(), PointValue.GetCount());
   if (n == 0 || x < PointX[0] - 1e-9 || x > PointX[n - 1] + 1e-9) return 0.0;
   for (int i = 0; i < n; ++i) {
@@ -227,7 +236,22 @@ void Function::WriteText(TextWriter& out, int flag) const {
   WriteList(out, PointValue, scale);
 }
 
+bool Function::IsPlausible() const {
+  if (Type < kValue || Type > kPoints) return false;
+  // A constant or linear line needs a length: the linear one divides by it.
+  const bool needsLength = Type == kConstant || Type == kLinear;
+  if (needsLength ? !(Length > 0.0 && Length <= kMaxLength) : !IsPlausiblePosition(Length)) return false;
+  for (double v : {Value, LValue, RValue})
+    if (!IsPlausibleValue(v)) return false;
+  for (double x : PointX)
+    if (!IsPlausiblePosition(x)) return false;
+  for (double v : PointValue)
+    if (!IsPlausibleValue(v)) return false;
+  return true;
+}
+
 bool Function::ReadText(TextStream& in, int flag, double fileVersion) {
+  const Function before = *this;
   const double scale = flag != 0 ? 0.001 : 1.0;
   in >> Type;
   for (double* v : {&Value, &LValue, &RValue, &Length}) {
@@ -238,6 +262,10 @@ bool Function::ReadText(TextStream& in, int flag, double fileVersion) {
   ReadList(in, PointX, scale);
   ReadList(in, PointValue, scale);
   if (in.Failed()) return false;
+  if (!IsPlausible()) {
+    *this = before;  // refused whole: the line stays as it was
+    return false;
+  }
   // Points out of order (a hand-edited file) are put in order of position, each keeping its value.
   if (PointX.GetCount() == PointValue.GetCount() && !std::is_sorted(PointX.begin(), PointX.end())) {
     std::vector<int> order(static_cast<std::size_t>(PointX.GetCount()));

@@ -18,8 +18,14 @@ public:
 
   // [SHEARFUNCTION] record; a flag other than 0 writes and reads mm and kN (× 1000).
   virtual void WriteText(TextWriter& out, int flag) const;
-  // fileVersion decides whether ConstInterpol is in the record (above 2.2101).
+  // fileVersion decides whether ConstInterpol is in the record (above 2.2101). False when
+  // the record ended early (the values read up to there are kept) or is not plausible: an
+  // unknown kind, a constant or linear line without a length above 0, a length or position
+  // outside 0 to 1000 m or a value beyond ±1e6 kN/m; such a record leaves the line as it was.
   virtual bool ReadText(TextStream& in, int flag, double fileVersion);
+  // The kind is known, the lengths and positions lie in 0 to 1000 m (a constant or linear
+  // line's length above 0) and the values within ±1e6 kN/m.
+  bool IsPlausible() const;
 
   void Reset();
   void SetLValue(double v) { LValue = v; }

@@ -214,7 +214,7 @@ double CJoint::GetLastElementLength() const {
 std::string CJoint::GetNameWithHeight(const std::string& text) const {
   // Clear height in whole mm first (0.18 − 0.035 − 0.035 = 0.10999… is 110 mm), then cut
   // to whole cm.
-  const long mm = std::lround((B2 - cv2 - cv3) * 1000.0);
+  const int mm = TruncToInt(std::round((B2 - cv2 - cv3) * 1000.0));
   return text + "-" + std::to_string(mm / 10 * 10);
 }
 

@@ -45,6 +45,16 @@ double HookDefault(double ds) {
   return 0.32;
 }
 
+// Longest length an element record may hold, in m. The boxes, bars and lengths of the range
+// stay well below a metre; a record beyond 10 m is broken, and refusing it keeps every
+// product and rounding of its lengths far from overflow.
+constexpr double kMaxElementLength = 10.0;
+
+// A box, bar or anchorage length: above 0 and at most kMaxElementLength.
+bool IsPlausibleLength(double v) { return v > 0.0 && v <= kMaxElementLength; }
+// A hook length, which is 0 for the types without a hook.
+bool IsPlausibleHook(double v) { return v >= 0.0 && v <= kMaxElementLength; }
+
 // number(x) of the check texts: no decimals, with its leading blank.
 std::string Number(double x) { return FormatNumber(x, 0, true); }
 
@@ -200,10 +210,16 @@ bool Montak::IsSameFamilyAndSize(const Montak& o) const { return IsSameFamily(o)
 
 bool Montak::ReadCatalog(TextStream& in) {
   const int c = MontakType;
-  auto mm = [&in](double& v) {
+  bool plausible = true;
+  // A length column in mm; hook columns may be 0.
+  auto read = [&in, &plausible](double& v, bool hook) {
     double x = 0;
-    if (in.Number(x)) v = x * 0.001;
+    if (!in.Number(x)) return;
+    v = x * 0.001;
+    if (!(hook ? IsPlausibleHook(v) : IsPlausibleLength(v))) plausible = false;
   };
+  auto mm = [&read](double& v) { read(v, false); };
+  auto hookMm = [&read](double& v) { read(v, true); };
   in >> MainName >> Name;
   L = 1.2;
   mm(B);
@@ -212,6 +228,7 @@ bool Montak::ReadCatalog(TextStream& in) {
   mm(ds);
   if (In(c, {4, 18, 19, 23, 24, 47, 48})) {
     b = B - 0.025;
+    if (!IsPlausibleLength(b)) plausible = false;  // a box narrower than its 12.5 mm walls
   } else {
     mm(b);
   }
@@ -236,12 +253,12 @@ bool Montak::ReadCatalog(TextStream& in) {
     }
   }
   if (In(c, {6, 7, 19, 24}) || InRange(c, 28, 33) || In(c, {38, 39}) || InRange(c, 43, 48)) {
-    mm(vmin);
+    hookMm(vmin);
     vist = vmin;
-    mm(vmax);
+    hookMm(vmax);
     if (c == 7 || InRange(c, 28, 33) || In(c, {38, 39}) || InRange(c, 43, 48)) vist = HookDefault(ds);
   }
-  if (c == 4) mm(vist);
+  if (c == 4) hookMm(vist);
 
   // Clamps, in this order.
   hmin = std::max(hmin, 0.07);
@@ -253,7 +270,15 @@ bool Montak::ReadCatalog(TextStream& in) {
   if (IsLapHeightType()) hist = std::max(std::min(hist, lueist), luemin);
   if (hmin > hmax) hmax = 0.74;
   if (luemin > luemax) luemax = 0.74;
-  return !in.Failed();
+  return !in.Failed() && plausible;
+}
+
+bool Montak::HasPlausibleLengths() const {
+  for (double v : {L, B, t, e, ds, b, hmin, hist, hmax, luemin, lueist, luemax})
+    if (!IsPlausibleLength(v)) return false;
+  for (double v : {vmin, vist, vmax})
+    if (!IsPlausibleHook(v)) return false;
+  return true;
 }
 
 void Montak::WriteText(TextWriter& out) const {
@@ -263,16 +288,22 @@ void Montak::WriteText(TextWriter& out) const {
 }
 
 bool Montak::ReadText(TextStream& in) {
-  in >> MontakType >> MainName >> Name;
-  for (double* v : {&L, &B, &t, &e, &ds, &b, &hmin, &hist, &hmax, &luemin, &lueist, &luemax, &vmin, &vist, &vmax})
+  Montak m = *this;
+  in >> m.MontakType >> m.MainName >> m.Name;
+  for (double* v : {&m.L, &m.B, &m.t, &m.e, &m.ds, &m.b, &m.hmin, &m.hist, &m.hmax, &m.luemin, &m.lueist,
+                    &m.luemax, &m.vmin, &m.vist, &m.vmax})
     in >> *v;
-  return !in.Failed();
+  // A record that is broken or holds a length that no element has is refused whole.
+  if (in.Failed() || !m.HasPlausibleLengths()) return false;
+  *this = m;
+  return true;
 }
 
 // --- Bar formulas ---
 
-// as = ds² · π / 4 / e, in m²/m
-double Montak::GetAs() const { return ds * ds * kPi / 4.0 / e; }
+// as = ds² · π / 4 / e, in m²/m; 0 for an element without a spacing, whose resistances
+// then read as failed checks
+double Montak::GetAs() const { return e > 0.0 ? ds * ds * kPi / 4.0 / e : 0.0; }
 
 // α of the lap: 1.4 for closely spaced bars (8 ds > e − ds; in joint a also 8 ds > b − 2 ds)
 double Montak::GetLapFactor(int jointType) const {

@@ -20,11 +20,16 @@ public:
   bool operator==(const Montak& other) const;
 
   // [SELMONTAK] record: type, both name parts ("Null" when empty) and the fifteen lengths.
+  // A record that does not read or whose lengths are not plausible is refused (false) and
+  // leaves the element as it was.
   virtual void WriteText(TextWriter& out) const;
   virtual bool ReadText(TextStream& in);
   // Catalog record in millimetres, for an element whose MontakType is already set.
-  // False when a word was not a number (the stream is then failed).
+  // False when a word was not a number (the stream is then failed) or when a length is not
+  // above 0 (a hook length not 0 or above) or lies beyond 10 m: the record is unusable.
   virtual bool ReadCatalog(TextStream& in);
+  // Every length above 0 and at most 10 m, the hook lengths 0 to 10 m.
+  bool HasPlausibleLengths() const;
 
   // Names
   std::string GetName() const { return MainName + " " + Name; }

@@ -6,11 +6,19 @@
 #include "app/MONTAK.h"
 #include "app/NumberFormat.h"
 #include "app/TextFile.h"
+#include "model/JointFormulas.h"
 
 namespace {
 
 
 const QSROptions& Options() { return theApp().QsrOptions; }
+
+// Longest length and largest anchor count a catalog record may hold: the elements of the
+// range are well below a metre long with a few anchors; beyond that a record is broken.
+constexpr double kMaxShearElementLength = 10.0;  // m
+constexpr int kMaxAnchorCount = 100;
+
+bool IsPlausibleLength(double v) { return v > 0.0 && v <= kMaxShearElementLength; }
 
 // Whole millimetres of a length in m, as the designations write them.
 std::string Mm(double x) { return FormatNumber(x * 1000.0 + 0.1, 0, false); }
@@ -28,7 +36,9 @@ bool QSRS::ReadCatalog(TextStream& in) {
   int count = 0;
   bool standard = false;
   in >> hh >> dd >> hd >> ht >> count >> ll >> standard;
-  if (in.Failed() || count <= 0 || ll <= 0.0) return false;
+  if (in.Failed() || count <= 0 || count > kMaxAnchorCount) return false;
+  for (double mm : {hh, dd, hd, ht, ll})
+    if (!IsPlausibleLength(mm * 0.001)) return false;
   h = hh * 0.001;
   d = dd * 0.001;
   HeadDiameter = hd * 0.001;
@@ -72,12 +82,17 @@ double QSRS::GetMaxTransverseSpacing(double B2, double fck) const {
 }
 
 // vRd,s = d² · π / 4 / s / sQ · cot θ · z · fyd · 1000, in kN/m
+// (0 without a spacing, so that a broken element never resists)
 double QSRS::GetShearResistance(double z, double fyd) const {
+  if (!(s > 0.0) || !(sQ > 0.0)) return 0.0;
   return d * d * kPi / 4.0 / s / sQ * Options().CotThetaQSR * z * fyd * 1000.0;
 }
 
-// asw / x = d² · π / 4 / s / x
-double QSRS::GetAreaPerLength(double x) const { return d * kPi * d * 0.25 / s / x; }
+// asw / x = d² · π / 4 / s / x (0 without a spacing or divisor)
+double QSRS::GetAreaPerLength(double x) const {
+  if (!(s > 0.0) || !(x > 0.0)) return 0.0;
+  return d * kPi * d * 0.25 / s / x;
+}
 
 double QSRS::GetDistanceE2(double fck) const {
   static const double diameters[7] = {0.010, 0.012, 0.014, 0.016, 0.018, 0.020, 0.015};
@@ -106,7 +121,7 @@ double QSRS::GetDistanceE2(double fck) const {
 // h = the odd multiple of 5 mm of a − b − c: m = trunc((a − b − c) · 1000 + 0.1) div 5,
 // raised by 1 when even
 void QSRS::SetHeightFrom(double a, double bb, double c) {
-  int m = static_cast<int>((a - bb - c) * 1000.0 + 0.1) / 5;
+  int m = TruncToInt((a - bb - c) * 1000.0 + 0.1) / 5;
   if (m % 2 == 0) ++m;
   h = m * 0.005;
 }

@@ -14,8 +14,10 @@ public:
   bool operator==(const QSRS& other) const;  // every field but sQ
 
   // Catalog record: h, d, head diameter, head thickness (mm), anchor count, l (mm),
-  // standard flag. False when a word was not a number or the record has no anchors or no
-  // length (such an element is not usable: its spacing l / count would be undefined).
+  // standard flag. False when a word was not a number, or when the record has no anchors
+  // or more than 100, or a length that is not above 0 or lies beyond 10 m (such an element
+  // is not usable: its spacing l / count and the heights would be undefined or absurd);
+  // a refused record leaves the element as it was.
   bool ReadCatalog(TextStream& in);
 
   // "QSR-n/d/h", with length "-l" (or "-c·s"), with detail "(s/2/(n−1)xs/s/2)".

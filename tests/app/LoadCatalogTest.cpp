@@ -100,6 +100,28 @@ TEST_F(LoadCatalogTest, HeaderMissingFileAndBrokenRecords) {
   EXPECT_EQ(Warnings().size(), 4u);  // T06 b, T26 past the data, T99
 }
 
+TEST_F(LoadCatalogTest, RecordsWithImplausibleLengthsAreSkipped) {
+  CMONTAKApp& app = theApp();
+  // A record of [MK_T03] with b = 1e300 mm (found by fuzzing: its name would round b to int).
+  EXPECT_TRUE(app.LoadElementCatalog(Fixture("catalog-t03-huge-b")));
+  EXPECT_EQ(app.ElementCatalog.GetCount(), 0);
+  ASSERT_EQ(Warnings().size(), 1u);
+  EXPECT_NE(Warnings()[0].find("element 1 of [MK_T03]"), std::string::npos);
+
+  // The broken record is skipped and the records after it are read.
+  EXPECT_TRUE(app.LoadElementCatalog(File("lengths.txt", {
+      "a b c d e MONTAK",
+      "[MK_T26]", "", "", "4",
+      "T26 a 85 30 150 8 60 100 500 140 700",
+      "T26 b 85 30 0 8 60 100 500 140 700",      // spacing 0
+      "T26 c 85 30 150 8 60 100 500 140 1e300",  // luemax beyond 10 m
+      "T26 d 85 30 150 8 60 100 500 140 700"})));
+  std::vector<std::string> names;
+  for (const Montak* m : app.ElementCatalog) names.push_back(m->GetName());
+  EXPECT_EQ(names, (std::vector<std::string>{"T26 a", "T26 d"}));
+  EXPECT_EQ(Warnings().size(), 3u);
+}
+
 TEST_F(LoadCatalogTest, ShippedCatalogHasEveryTypeTheJointsChoose) {
   CMONTAKApp& app = theApp();
   ASSERT_TRUE(app.LoadElementCatalog(Shipped("section/montak.txt")));

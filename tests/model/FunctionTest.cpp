@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -127,4 +128,48 @@ TEST(Function, ReadingPutsPointsInOrderAndStopsAtTheData) {
   Function g;
   EXPECT_FALSE(g.ReadText(big, 0, 2021.025));
   EXPECT_EQ(Xs(g), (std::vector<double>{0, 1}));
+}
+
+TEST(Function, RecordsThatAreNotPlausibleAreRefused) {
+  // A linear line divides by its length; lengths and positions lie within 0 to 1000 m and
+  // values within ±1e6 kN/m. A refused record leaves the line as it was.
+  struct Case {
+    const char* name;
+    const char* record;
+    bool read;
+  };
+  const Case cases[] = {
+      {"linear", "2 10 40 10 2 1\r\n0\r\n0\r\n", true},
+      {"linear without length", "2 10 40 10 0 1\r\n0\r\n0\r\n", false},
+      {"constant with negative length", "1 10 40 10 -1 1\r\n0\r\n0\r\n", false},
+      {"linear 1001 m", "2 10 40 10 1001 1\r\n0\r\n0\r\n", false},
+      {"one value, length 0", "0 10 40 10 0 1\r\n0\r\n0\r\n", true},
+      {"value 1e300", "1 10 1e300 10 2 1\r\n0\r\n0\r\n", false},
+      {"unknown kind", "7 10 40 10 2 1\r\n0\r\n0\r\n", false},
+      {"points", "3 10 10 10 0.5 1\r\n2 0 1\r\n2 40 -40\r\n", true},
+      {"point position 1e300", "3 10 10 10 0.5 1\r\n2 0 1e300\r\n2 40 10\r\n", false},
+      {"negative point position", "3 10 10 10 0.5 1\r\n2 -1 1\r\n2 40 10\r\n", false},
+      {"point value -2e6", "3 10 10 10 0.5 1\r\n2 0 1\r\n2 40 -2e6\r\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WarningCapture messages;
+    TextStream in;
+    in.OpenText(c.record);
+    Function f;
+    f.SetLValue(25.0);
+    EXPECT_EQ(f.ReadText(in, 0, 2021.025), c.read);
+    if (!c.read) {
+      Function expected;
+      expected.SetLValue(25.0);
+      EXPECT_TRUE(f == expected);
+    }
+  }
+  // A linear line whose length is 0 all the same (set by hand) reads its start value.
+  Function linear;
+  linear.Type = Function::kLinear;
+  linear.LValue = 40.0;
+  linear.RValue = 10.0;
+  linear.Length = 0.0;
+  EXPECT_EQ(linear.GetValueAt(0.0, false), 40.0);
 }

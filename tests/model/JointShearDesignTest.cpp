@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "JointFixture.h"
@@ -94,6 +95,21 @@ TEST_F(ShearDesignTest, BarsWithCountsSpacingsAndTexts) {
   EXPECT_NEAR(joint->GetShearDiagramOrigin().y, -0.85, 1e-12);
   theApp().CurrentDocument = nullptr;
   EXPECT_DOUBLE_EQ(joint->GetShearDiagramOrigin().y, 0.0);
+}
+
+TEST_F(ShearDesignTest, AJointLengthFromABrokenFileKeepsTheCountsInRange) {
+  // The joint's length comes from the document: 1e300 m would overflow the line counts.
+  joint->Length = 1e300;
+  joint->ShearReinfType = 1;
+  ASSERT_TRUE(joint->DesignShearBars());
+  EXPECT_EQ(joint->BarCount, 4);
+  EXPECT_NE(joint->GetBarAreaText(), "");
+  EXPECT_EQ(joint->BarLineCount, std::numeric_limits<int>::max());
+  joint->ShearReinfType = 4;
+  AddShearElement(0.010, 3);
+  ASSERT_TRUE(joint->DesignShearQSR());
+  EXPECT_EQ(joint->QsrLineCount, std::numeric_limits<int>::max());
+  EXPECT_EQ(joint->QsrCount3Total, std::numeric_limits<int>::max());
 }
 
 TEST_F(ShearDesignTest, BarsWithAGivenSpacingTryItOnceAndMayFail) {

@@ -120,6 +120,70 @@ TEST_F(MontakTest, CatalogRecordWithBrokenNumberFails) {
   EXPECT_TRUE(in.Failed());
 }
 
+TEST_F(MontakTest, CatalogRecordsWithImplausibleLengthsAreRefused) {
+  // Every length above 0 and at most 10 m (hook lengths may be 0); anything else makes the
+  // record unusable, while the stream stays in step for the next record.
+  struct Case {
+    const char* name;
+    int code;
+    const char* record;
+    bool read;
+  };
+  const Case cases[] = {
+      {"plausible", 3, "T03 08-150 115 30 150 8 90 100 500 140 700", true},
+      {"b 1e300 mm", 3, "T03 08-150 115 30 150 8 1e300 100 500 140 700", false},
+      {"b 10 m", 3, "T03 08-150 115 30 150 8 10000 100 500 140 700", true},
+      {"b above 10 m", 3, "T03 08-150 115 30 150 8 10001 100 500 140 700", false},
+      {"spacing 0", 26, "T26 08-15 115 30 0 8 90 100 500 140 700", false},
+      {"negative diameter", 26, "T26 08-15 115 30 150 -8 90 100 500 140 700", false},
+      {"box depth 0", 26, "T26 08-15 115 0 150 8 90 100 500 140 700", false},
+      {"hmin 0", 26, "T26 08-15 115 30 150 8 90 0 500 140 700", false},
+      {"luemax 1e300 mm", 26, "T26 08-15 115 30 150 8 90 100 500 140 1e300", false},
+      {"code 0 lap 0", 0, "T00 09-08-15 115 30 150 8 90 170 0", false},
+      // the E types take b = B − 25 mm: a box of 20 mm has no inner width
+      {"E box narrower than its walls", 24, "T24 08-15 20 30 150 8 100 500 140 700 120 400", false},
+      {"hook 0", 24, "T24 08-15 110 30 150 8 100 500 140 700 0 0", true},
+      {"negative hook", 24, "T24 08-15 110 30 150 8 100 500 140 700 -1 400", false},
+      {"code 4 hook beyond 10 m", 4, "T04 08-15 110 30 150 8 200 400 20000", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Montak m;
+    m.MontakType = c.code;
+    TextStream in;
+    in.OpenText(std::string(c.record) + " next");
+    EXPECT_EQ(m.ReadCatalog(in), c.read);
+    EXPECT_FALSE(in.Failed());
+    std::string word;
+    EXPECT_TRUE(in.Word(word));
+    EXPECT_EQ(word, "next");
+  }
+}
+
+TEST_F(MontakTest, SelectedElementRecordWithImplausibleLengthsIsRefused) {
+  // The [SELMONTAK] record of a document: a spacing of 0 would make as = ds² π / 4 / e
+  // infinite. The record is refused whole and the element keeps its lengths.
+  const char* records[] = {
+      "26 T26 08-15 1.2 0.115 0.03 0 0.008 0.09 0.1 0.17 0.5 0.1 0.32 0.7 0 0 0",
+      "26 T26 08-15 1.2 0.115 0.03 0.15 0.008 1e300 0.1 0.17 0.5 0.1 0.32 0.7 0 0 0",
+      "26 T26 08-15 1.2 0.115 0.03 0.15 0.008 0.09 0.1 0.17 0.5 0.1 0.32 0.7 0 -0.1 0",
+      "26 T26 08-15 1.2 0.115 0.03 0.15 0.008 0.09 0.1 0.17 0.5 0.1 0.32",  // ends early
+  };
+  for (const char* record : records) {
+    SCOPED_TRACE(record);
+    TextStream in;
+    in.OpenText(record);
+    Montak m;
+    EXPECT_FALSE(m.ReadText(in));
+    EXPECT_TRUE(m == Montak());
+  }
+  // An element that has no spacing all the same (set by hand) carries no bar area, so its
+  // resistances are 0 and its checks fail instead of reading inf or NaN.
+  Montak m;
+  m.e = 0.0;
+  EXPECT_EQ(m.GetAs(), 0.0);
+}
+
 TEST_F(MontakTest, NamesAndKeys) {
   EXPECT_EQ(GetNameFirstPart("T06 12-10-20"), "T06");
   EXPECT_EQ(GetNameSecondPart("T06 12-10-20"), "12-10-20");

@@ -35,6 +35,42 @@ TEST_F(QSRSTest, CatalogRecord) {
   EXPECT_TRUE(bad == QSRS());  // a rejected record changes nothing
 }
 
+TEST_F(QSRSTest, CatalogRecordsWithImplausibleValuesAreRefused) {
+  // Lengths above 0 and at most 10 m, 1 to 100 anchors: the resistance and the areas divide
+  // by s = l / count, the drawings by d and h.
+  struct Case {
+    const char* name;
+    const char* record;
+    bool read;
+  };
+  const Case cases[] = {
+      {"plausible", "135 10 30 5 3 300 1", true},
+      {"diameter 0", "135 0 30 5 3 300 1", false},
+      {"height 0", "0 10 30 5 3 300 1", false},
+      {"negative height", "-135 10 30 5 3 300 1", false},
+      {"head thickness 0", "135 10 30 0 3 300 1", false},
+      {"head diameter beyond 10 m", "135 10 10001 5 3 300 1", false},
+      {"length 1e300 mm", "135 10 30 5 3 1e300 1", false},
+      {"100 anchors", "135 10 30 5 100 300 1", true},
+      {"101 anchors", "135 10 30 5 101 300 1", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QSRS q;
+    EXPECT_EQ(ReadRecord(q, c.record), c.read);
+    if (c.read) {
+      EXPECT_GT(q.s, 0.0);
+    } else {
+      EXPECT_TRUE(q == QSRS());
+    }
+  }
+  // An element without a spacing (set by hand) resists nothing instead of reading inf.
+  QSRS q;
+  q.s = 0.0;
+  EXPECT_EQ(q.GetShearResistance(0.2, 434.8), 0.0);
+  EXPECT_EQ(q.GetAreaPerLength(1.0), 0.0);
+}
+
 TEST_F(QSRSTest, Designation) {
   const QSRS q;
   EXPECT_EQ(q.GetDesignation(true, true, 0), "QSR-3/10/135-300(50/2x100/50)");
