@@ -325,6 +325,13 @@ protected:
   double GetSectionUtilisation(const Montak* element, int kFlag, int barFlag) const;
   // vRd / vRd.ls (flag set) or vRd / vRd.h, 0 to 1; 0 without element or materials.
   double GetBarLimitRatio(const Montak* element, bool flag) const;
+  // Lap length l0 of the element's bars that vRd.ls asks for, in m: the Eurocode lap length
+  // with α1 and the bond condition given, at least l0,min (EN 1992-1-1, 8.7.3 (1)); 0
+  // without the materials.
+  double GetRequiredLapLength(const Montak& element, double alpha1, bool goodBond) const;
+  // Anchorage length lbd of the element's bars that vRd.h asks for, in m: lbd with α1 and
+  // α5, at least lb,min with α1 (EN 1992-1-1, 8.4.4 (1)); 0 without the materials.
+  double GetRequiredAnchorageLength(const Montak& element, double alpha1, double alpha5) const;
   // Smallest distance of the element box from a face with cover cv: max(cv − δ, 15 mm).
   double GetReducedCover(double cv) const;
   // Bar diameter of the element, 0.008 m without one.

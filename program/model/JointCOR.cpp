@@ -9,6 +9,12 @@
 #include "model/Material.h"
 #include "model/PartialFactors.h"
 
+namespace {
+// c of the concrete strut's part VRd,cc of a member with shear reinforcement
+// (DIN EN 1992-1-1/NA, 6.2.3 (6.7bDE))
+constexpr double kStrutConcreteFactor = 0.5;
+}  // namespace
+
 CJointCOR::CJointCOR() {
   B1 = 0.3;
   B2 = 0.3;
@@ -108,8 +114,10 @@ double CJointCOR::GetConcreteShearResistance(const Montak* element) const {
                                               GetReinforcementRatio(element), concrete->Fck);
     return (stress + 0.12 * sigma) * GetEffectiveDepth(element, false) * 1000.0;
   }
-  // vRd,c = 0.48 · fck^⅓ · (1 − 1.2 σ / fcd) · z
-  return ReinforcedConcreteShearStress(concrete->Fck, 1.0, sigma, concrete->GetFcd()) * GetLeverArm(element) * 1000.0;
+  // VRd,cc = c · 0.48 · fck^⅓ · (1 − 1.2 σcd / fcd) · bw · z with c = 0.5
+  // (DIN EN 1992-1-1/NA, 6.2.3 (6.7bDE)), per metre of corbel
+  return ReinforcedConcreteShearStress(concrete->Fck, kStrutConcreteFactor, sigma, concrete->GetFcd()) *
+         GetLeverArm(element) * 1000.0;
 }
 
 double CJointCOR::GetMinConcreteShearResistance(const Montak* element) const {
@@ -150,8 +158,8 @@ double CJointCOR::GetAnchoredBarForce(const Montak* element, bool inCorbel) cons
   const Material* concrete = GetConcrete();
   const Material* steel = GetSteel();
   if (!element || !concrete || !steel) return 0.0;
-  // min(1, available length / lbd) · F, lbd with α1 = 0.7 and α5 = 2/3
-  const double lbd = element->GetAnchorageLength(concrete, steel, GetAlpha1(false, element), GetAlpha5());
+  // min(1, available length / lbd) · F, lbd with α1 = 0.7 and α5 = 2/3, at least lb,min
+  const double lbd = GetRequiredAnchorageLength(*element, GetAlpha1(false, element), GetAlpha5());
   if (!(lbd > 0.0)) return 0.0;
   const Montak m = WithCorbelLengths(*element);
   const double available = inCorbel ? GetAvailableAnchorage(&m) : GetAvailableLapLength(&m);
@@ -166,8 +174,8 @@ double CJointCOR::GetLapResistance(const Montak* element) const {
   const Material* concrete = GetConcrete();
   const Material* steel = GetSteel();
   if (!concrete || !steel) return 0.0;
-  // vRd.ls = min(1, available lap length / l0) · F, l0 in good bond with α1 = 1.0
-  const double l0 = element->GetLapLength(concrete, steel, GetAlpha1(true, element), 0, GetType(), true);
+  // vRd.ls = min(1, available lap length / l0) · F, l0 in good bond with α1 = 1.0, at least l0,min
+  const double l0 = GetRequiredLapLength(*element, GetAlpha1(true, element), true);
   if (!(l0 > 0.0)) return 0.0;
   const Montak m = WithCorbelLengths(*element);
   const double r = std::min(1.0, GetAvailableLapLength(&m) / l0);

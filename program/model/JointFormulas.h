@@ -13,9 +13,10 @@ inline constexpr double kFailedUtilisation = 10.0;
 double Utilisation(double action, double resistance, double smallestAction);
 
 // Surface coefficients of a construction joint by roughness class (0 very smooth,
-// 1 smooth, 2 rough, 3 indented; any other class as very smooth).
-// Cohesion c: 0 under tension (nx < −0.00001 kN/m) and, except for an indented surface,
-// under dynamic loading.
+// 1 smooth, 2 rough, 3 indented; any other class as very smooth): c and μ of EN 1992-1-1,
+// 6.2.5 (2), ν of DIN EN 1992-1-1/NA, 6.2.5 (1) (0, 0.2, 0.5, 0.7).
+// Cohesion c: 0 under tension (nx < −0.00001 kN/m, EN 1992-1-1, 6.2.5 (1)) and, except for
+// an indented surface, under dynamic loading.
 double RoughnessAdhesion(int surfaceClass, double nx, bool dynamic);
 // Friction coefficient μ.
 double RoughnessFriction(int surfaceClass);
@@ -26,13 +27,17 @@ double GetLoadSpreadAngle();
 
 // k = min(1 + √(0.2 / d), 2), d in m (2 for d ≤ 0, its limit)
 double SizeFactor(double d);
-// κ1 = 0.0525 for d ≤ 0.6 m, 0.0375 from 0.8 m, linear between
+// κ1 = 0.0525 for d ≤ 0.6 m, 0.0375 from 0.8 m, linear between (DIN EN 1992-1-1/NA,
+// 6.2.2 (1), (6.3aDE))
 double Kappa1(double d);
-// v_min = κ1 / γc · k^1.5 · fck^0.5, in N/mm²
+// v_min = κ1 / γc · k^1.5 · fck^0.5, in N/mm² (DIN EN 1992-1-1/NA, (6.3aDE))
 double MinShearStress(double kappa1, double gammaC, double k, double fck);
-// vRd,c / (b d) = 0.15 / γc · k · (100 ρ fck)^0.3333333, in N/mm² (ρ below 0 counts as 0)
+// vRd,c / (b d) = CRd,c · k · (100 ρ fck)^0.3333333 with CRd,c = 0.15 / γc
+// (DIN EN 1992-1-1/NA, 6.2.2 (1)), in N/mm² (ρ below 0 counts as 0)
 double ConcreteShearStress(double gammaC, double k, double rho, double fck);
 // vRd,c with shear reinforcement = 0.48 · fck^0.3333333 · c · (1 − 1.2 σcp / fcd), in N/mm²
+// (the concrete part VRd,cc of DIN EN 1992-1-1/NA, (6.7bDE); c = 0.5 in a member, the
+// surface's coefficient at a joint)
 double ReinforcedConcreteShearStress(double fck, double c, double sigma, double fcd);
 
 // x cut toward zero as an int, held within the range of int (0 for a value that is not a

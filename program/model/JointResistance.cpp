@@ -89,7 +89,9 @@ double CJoint::GetConcreteShearResistance(const Montak* element) const {
     return 0.8 * fcd * std::min(element->B, GetLeverArm(element)) * 0.55 * 0.5 * 1000.0;
   }
   if (ShearReinfType == 0) {
-    // vRd,c = (0.15/γc · k · (100 ρ fck)^⅓ + 0.12 σcp) · 2c · d; 2c stands for c / 0.5
+    // vRd,c = (0.15/γc · k · (100 ρ fck)^⅓ + 0.12 σcp) · 2c · d; 2c stands for c / 0.5, the
+    // share of a monolithic member's resistance that the joint's surface keeps (DBV guideline
+    // on rebent reinforcement, DBV-Merkblatt "Rückbiegen von Betonstahl")
     const double d = GetEffectiveDepth(element, false);
     const double stress = ConcreteShearStress(f.GammaC, GetSizeFactor(element), GetReinforcementRatio(element), fck);
     return (stress + 0.12 * sigma) * 2.0 * c * d * 1000.0;
@@ -174,6 +176,24 @@ double CJoint::GetShearReinfResistance(const Montak* element, const QSRS* shearE
     default:
       return 0.0;
   }
+}
+
+double CJoint::GetRequiredLapLength(const Montak& element, double alpha1, bool goodBond) const {
+  const Material* concrete = GetConcrete();
+  const Material* steel = GetSteel();
+  if (!concrete || !steel) return 0.0;
+  // l0 = max(l0 of the bars, l0,min): EN 1992-1-1, 8.7.3 (1) (8.10) and (8.11)
+  return std::max(element.GetLapLength(concrete, steel, alpha1, 0, GetType(), goodBond),
+                  element.GetMinLapLength(concrete, steel, GetType()));
+}
+
+double CJoint::GetRequiredAnchorageLength(const Montak& element, double alpha1, double alpha5) const {
+  const Material* concrete = GetConcrete();
+  const Material* steel = GetSteel();
+  if (!concrete || !steel) return 0.0;
+  // lbd = max(lbd of the bars, lb,min): EN 1992-1-1, 8.4.4 (1) (8.4) and (8.6)
+  return std::max(element.GetAnchorageLength(concrete, steel, alpha1, alpha5),
+                  element.GetMinAnchorageLength(concrete, steel, alpha1, 1.0));
 }
 
 double CJoint::GetBarForceResistance(const Montak* element) const {

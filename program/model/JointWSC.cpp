@@ -60,12 +60,14 @@ double CJointWSC::GetReinforcementRatio(const Montak* element) const {
 double CJointWSC::GetNormalStress(const Montak* element) const {
   const Material* concrete = GetConcrete();
   if (!concrete || std::fabs(nx) < 1e-9) return 0.0;
-  // With shear reinforcement: σcp = nx / B2, not limited
-  if (ShearReinfType != 0) return B2 > 0.0 ? nx * 0.001 / B2 : 0.0;
-  // Without: nx / d under compression, nx / box width under tension, at most 0.2 fcd
+  // σcp = NEd / Ac < 0.2 fcd (EN 1992-1-1, 6.2.2 (1)), whether or not the member has shear
+  // reinforcement: with it over the member's thickness, nx / B2; without it nx / d under
+  // compression and nx / box width under tension.
+  const double limit = 0.2 * concrete->GetFcd();
+  if (ShearReinfType != 0) return B2 > 0.0 ? std::min(nx * 0.001 / B2, limit) : 0.0;
   const double width = nx > 0.0 ? GetEffectiveDepth(element, false) : GetElementWidth(element);
   if (!(width > 0.0)) return 0.0;
-  return std::min(nx * 0.001 / width, 0.2 * concrete->GetFcd());
+  return std::min(nx * 0.001 / width, limit);
 }
 
 double CJointWSC::GetUtilisation(const Montak* element, int kFlag, int barFlag) const {
@@ -115,8 +117,8 @@ double CJointWSC::GetAnchorageResistance(const Montak* element) const {
   const Material* concrete = GetConcrete();
   const Material* steel = GetSteel();
   if (!element || !concrete || !steel) return 0.0;
-  // vRd.h = coefficient · min(1, available anchorage / lbd) · fyd.red · as
-  const double lbd = element->GetAnchorageLength(concrete, steel, GetAlpha1(true, element), GetAlpha5());
+  // vRd.h = coefficient · min(1, available anchorage / lbd) · fyd.red · as, lbd at least lb,min
+  const double lbd = GetRequiredAnchorageLength(*element, GetAlpha1(true, element), GetAlpha5());
   if (!(lbd > 0.0)) return 0.0;
   const double r = std::min(1.0, GetAvailableAnchorage(element) / lbd);
   return GetAnchorageCoefficient() * r * GetBarForceResistance(element);
@@ -126,8 +128,8 @@ double CJointWSC::GetLapResistance(const Montak* element, bool goodBond) const {
   const Material* concrete = GetConcrete();
   const Material* steel = GetSteel();
   if (!element || !concrete || !steel) return 0.0;
-  // vRd.ls = min(1, available lap length / l0) · fyd.red · as
-  const double l0 = element->GetLapLength(concrete, steel, GetAlpha1(false, element), 0, GetType(), goodBond);
+  // vRd.ls = min(1, available lap length / l0) · fyd.red · as, l0 at least l0,min
+  const double l0 = GetRequiredLapLength(*element, GetAlpha1(false, element), goodBond);
   if (!(l0 > 0.0)) return 0.0;
   const double r = std::min(1.0, GetAvailableLapLength(element) / l0);
   return r * GetBarForceResistance(element);

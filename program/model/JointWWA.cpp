@@ -90,8 +90,8 @@ double CJointWWA::GetAnchorageResistance(const Montak* element) const {
   const Material* concrete = GetConcrete();
   const Material* steel = GetSteel();
   if (!element || !concrete || !steel) return 0.0;
-  // vRdi with the steel term scaled by the available anchorage over lbd
-  const double lbd = element->GetAnchorageLength(concrete, steel, GetAlpha1(true, element), GetAlpha5());
+  // vRdi with the steel term scaled by the available anchorage over lbd (at least lb,min)
+  const double lbd = GetRequiredAnchorageLength(*element, GetAlpha1(true, element), GetAlpha5());
   if (!(lbd > 0.0)) return 0.0;
   return GetInterfaceResistance(element, GetAvailableAnchorage(element) / lbd);
 }
@@ -100,8 +100,9 @@ double CJointWWA::GetLapResistance(const Montak* element) const {
   const Material* concrete = GetConcrete();
   const Material* steel = GetSteel();
   if (!element || !concrete || !steel) return 0.0;
-  // vRdi with the steel term scaled by the available lap length over l0 (good bond)
-  const double l0 = element->GetLapLength(concrete, steel, GetAlpha1(false, element), 0, GetType(), true);
+  // vRdi with the steel term scaled by the available lap length over l0 (good bond, at
+  // least l0,min)
+  const double l0 = GetRequiredLapLength(*element, GetAlpha1(false, element), true);
   if (!(l0 > 0.0)) return 0.0;
   return GetInterfaceResistance(element, GetAvailableLapLength(element) / l0);
 }

@@ -305,11 +305,14 @@ bool Montak::ReadText(TextStream& in) {
 // then read as failed checks
 double Montak::GetAs() const { return e > 0.0 ? ds * ds * kPi / 4.0 / e : 0.0; }
 
-// α of the lap: 1.4 for closely spaced bars (8 ds > e − ds; in joint a also 8 ds > b − 2 ds)
+// α6 of the lap, all bars lapped in one section (DIN EN 1992-1-1/NA, Table 8.3DE): bars
+// closely spaced (clear distance 8 ds > e − ds; in joint a also 8 ds > b − 2 ds) 1.4 below
+// ds 16 mm and 2.0 from 16 mm on; bars farther apart 1.0 below 16 mm and 1.4 from 16 mm on.
 double Montak::GetLapFactor(int jointType) const {
-  if (8.0 * ds > e - ds) return 1.4;
-  if (jointType == 1 && 8.0 * ds > b - 2.0 * ds) return 1.4;
-  return 1.0;
+  const bool close = 8.0 * ds > e - ds || (jointType == 1 && 8.0 * ds > b - 2.0 * ds);
+  const bool thick = ds > 0.016 - 1e-9;  // ds ≥ 16 mm
+  if (close) return thick ? 2.0 : 1.4;
+  return thick ? 1.4 : 1.0;
 }
 
 // l0 = ds/4 · fyd.red / fbd · α · factor, times α · fyd.red / fbd when fbd / α > fyd.red; in m
@@ -338,14 +341,15 @@ double Montak::GetBasicAnchorageLength(const Material* concrete, const Material*
   return ds / 4.0 * (reduced ? steel->GetFydRed() : steel->GetFyd()) / concrete->GetFbd(goodBond);
 }
 
-// l0,min = max(0.3 · α · ds/4 · fyd / fbd, 15 ds, 0.2 m)
+// l0,min = max(0.3 · α6 · ds/4 · fyd / fbd, 15 ds, 0.2 m) (EN 1992-1-1, 8.7.3 (1) (8.11))
 double Montak::GetMinLapLength(const Material* concrete, const Material* steel, int jointType) const {
   if (!concrete || !steel) return 0.0;
   const double lb = GetBasicAnchorageLength(concrete, steel, false, true);
   return std::max({0.3 * GetLapFactor(jointType) * lb, 15.0 * ds, 0.2});
 }
 
-// lb,min = max(0.3 · α · ds/4 · fyd / fbd, 10 · factor · ds)
+// lb,min = max(0.3 · α · ds/4 · fyd / fbd, 10 · factor · ds) (EN 1992-1-1, 8.4.4 (1) (8.6),
+// with α = α1 as DIN EN 1992-1-1/NA (8.6DE) has it)
 double Montak::GetMinAnchorageLength(const Material* concrete, const Material* steel, double alpha,
                                      double factor) const {
   if (!concrete || !steel) return 0.0;

@@ -7,6 +7,6 @@ struct PartialFactors {
   double AlphaCT = 0.85;        // αct, long-term factor on fctd
   double GammaC = 1.5;          // γc, partial factor of concrete
   double GammaS = 1.15;         // γs, partial factor of reinforcing steel
-  double SteelReduction = 0.8;  // red, reduction of fyd for the element bars (fyd.red)
+  double SteelReduction = 0.8;  // red, reduction of fyd for the rebent bars (fyd.red, DBV guideline)
   double Delta = 0.0125;        // Δ, cover allowance in m
 };

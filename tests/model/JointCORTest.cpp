@@ -77,9 +77,10 @@ TEST_F(CorbelTest, StrutAndTieResistance) {
   // Required ratio factor vRd / vRd.h = 98.5/88.539 → limited to 1; vRd / vRd.ls = 0.67545
   EXPECT_DOUBLE_EQ(joint.GetRequiredRatioFactor(&box, false), 1.0);
   EXPECT_NEAR(joint.GetRequiredRatioFactor(&box, true), 98.500 / 145.829, 1e-4);
-  // With shear reinforcement vRd,c takes the lever arm: 0.48·20^0.3333333·0.20025·1000 = 260.910
+  // With shear reinforcement vRd,c is the strut's concrete part VRd,cc with c = 0.5
+  // (NA (6.7bDE)) and the lever arm: 0.5·0.48·20^0.3333333·0.20025·1000 = 0.5·260.910 = 130.455
   joint.ShearReinfType = 2;
-  EXPECT_NEAR(joint.GetConcreteShearResistance(&box), 260.910, kTol);
+  EXPECT_NEAR(joint.GetConcreteShearResistance(&box), 130.455, kTol);
 }
 
 TEST_F(CorbelTest, ResistanceQueriesNeverChangeTheElementGiven) {

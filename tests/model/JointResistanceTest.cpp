@@ -493,8 +493,13 @@ TEST_F(BendingTest, DesignOfTheSection) {
   EXPECT_NEAR(nu, 0.0767263, 1e-6);
   EXPECT_DOUBLE_EQ(mu, 0.0);
 
-  // Ø16 at 0.05 with h = ls = 0.9: d = 0.137, m = 105.29, μEds = 105.29·0.001/(0.137²·11.3333) = 0.4950 > μlim:
-  // the section cannot be designed and keeps its mark −100.
+  // Ø16 at 0.05 with h = ls = 0.9: d = 0.137, as = 0.016²·π/4/0.05 = 4.02124e-3; the bars lie
+  // closer than 8 ds (0.128 > e − ds = 0.034) and are 16 mm thick: α6 = 2.0 (NA Table 8.3DE),
+  // l0 = 0.016/4·347.826/2.32094·2.0 = 1.198915 > a = 0.9: D = 1.198915/0.9 = 1.332127;
+  // F = 4.02124e-3·347.826/1.332127 = 1.049968, ω = 1.049968/(11.3333·0.137) = 0.676236,
+  // m = (1 − 0.323764²)/2·0.137²·11.3333·1000 − 0.02 = 95.189,
+  // μEds = 95.189·0.001/(0.137²·11.3333) = 0.44749 > μlim: the section cannot be designed
+  // and keeps its mark −100.
   Montak heavy = element;
   heavy.ds = 0.016;
   heavy.e = 0.05;
@@ -504,7 +509,7 @@ TEST_F(BendingTest, DesignOfTheSection) {
   TestJoint d2 = Slab(4);
   EXPECT_DOUBLE_EQ(d2.DesignBending(&heavy, as2, mu, nu, x, omega), -100.0);
   EXPECT_DOUBLE_EQ(as2, -100.0);
-  EXPECT_NEAR(mu, 0.49499, 1e-4);
+  EXPECT_NEAR(mu, 0.44749, 1e-4);
 }
 
 // ---------------------------------------------------------------------------------------
