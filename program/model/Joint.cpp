@@ -146,10 +146,31 @@ bool CJoint::TakeElement(int type, double ds, double e, const std::string& fallb
   const Montak taken = *found;  // found may be the joint's own element
   Element = taken;
   ElementName = taken.GetName();
+  // The results of the shear design belong to the element they were designed for.
+  if (UsesShearFunction()) DesignShearReinforcement();
   return true;
 }
 
 const Montak* CJoint::FindElement(int type, double ds, double e, double lapLength) const {
+  // Where the check reads the shear design, each candidate gets its own design on a copy of
+  // the joint; the strut factor that the designs set program-wide is restored afterwards.
+  double& cotTheta = theApp().QsrOptions.CotThetaQSR;
+  const double savedCotTheta = cotTheta;
+  const std::unique_ptr<CJoint> trial = UsesShearFunction() ? Clone() : nullptr;
+  const Montak* found = FindCandidate(type, ds, e, lapLength, trial.get());
+  cotTheta = savedCotTheta;
+  return found;
+}
+
+std::string CJoint::JudgeCandidate(const Montak& candidate, CJoint* trial) const {
+  if (!trial) return CheckCandidate(candidate);
+  trial->Element = candidate;
+  trial->ElementName = candidate.GetName();
+  trial->DesignShearReinforcement();
+  return trial->CheckCandidate(candidate);
+}
+
+const Montak* CJoint::FindCandidate(int type, double ds, double e, double lapLength, CJoint* trial) const {
   const bool ownIsCandidate = Element.MontakType == type;
   const auto& catalog = theApp().ElementCatalog;
   for (int i = catalog.GetCount() - 1; i >= 0; --i) {
@@ -168,7 +189,7 @@ const Montak* CJoint::FindElement(int type, double ds, double e, double lapLengt
       const double height = w->CheckLsRange(lapLength, outOfRange);
       if (outOfRange && std::fabs(w->B - height) > 0.001) continue;
     }
-    if (CheckCandidate(*w) == "OK") return w;
+    if (JudgeCandidate(*w, trial) == "OK") return w;
   }
   return nullptr;
 }
@@ -177,6 +198,10 @@ std::string CJoint::CheckCandidate(const Montak& element) const { return element
 
 void CJoint::Design() {
   LayoutElements();
+  DesignShearReinforcement();
+}
+
+void CJoint::DesignShearReinforcement() {
   if (ShearReinfType == 4)
     DesignShearQSR();
   else if (ShearReinfType == 1)

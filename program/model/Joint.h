@@ -12,6 +12,7 @@
 // The joint reaches program-wide state (materials, catalogs, design code, partial factors,
 // shear-force line, current document) only through the application object.
 #include <array>
+#include <memory>
 #include <string>
 
 #include "document/ObjectVector.h"
@@ -33,6 +34,8 @@ public:
   ~CJoint() override;
   CJoint(const CJoint&) = default;
   CJoint& operator=(const CJoint&) = default;
+  // A copy of the joint of its own class (the element search designs on it).
+  virtual std::unique_ptr<CJoint> Clone() const { return std::make_unique<CJoint>(*this); }
   // Compares the inputs and the bar results (sele, selds and bCDev take no part).
   bool operator==(const CJoint& other) const;
   bool operator!=(const CJoint& other) const { return !(*this == other); }
@@ -66,10 +69,15 @@ public:
   virtual void SelectElement(int flag, int dsIndex, int eIndex);
   // The catalog element of the type with the bar diameter and spacing that fits the joint,
   // the last one of the catalog winning; the joint's own element in place of the catalog
-  // element of its name while it still fits. None when no element passes.
+  // element of its name while it still fits. None when no element passes. Where the
+  // resistance rests on shear reinforcement designed against the shear-force line (kinds 1
+  // and 4 of the slab systems), each candidate is checked with the reinforcement designed
+  // for it, on a copy of the joint: the answer never depends on an earlier design.
   virtual const Montak* FindElement(int type, double ds, double e, double lapLength) const;
   // Layout and shear-reinforcement design; runs after every change.
   virtual void Design();
+  // The shear-reinforcement step of Design: QSR elements for kind 4, bars for kind 1.
+  void DesignShearReinforcement();
   // Divides Length into element pieces (ElementLengths). False, and nothing laid, while no
   // document is current.
   bool LayoutElements();
@@ -305,7 +313,8 @@ public:
 protected:
   // The common end of every element choice: the catalog search for the type with the
   // current element's ds, e and lap length, else the catalog element named fallbackName;
-  // the element found is copied with its full name. False (joint unchanged) when neither exists.
+  // the element found is copied with its full name, and the shear reinforcement that its
+  // resistance rests on is designed for it. False (joint unchanged) when neither exists.
   bool TakeElement(int type, const std::string& fallbackName);
   bool TakeElement(int type);  // with the default element name of the type
   // The same search for the bar diameter ds and spacing e given.
@@ -313,6 +322,11 @@ protected:
   // The check that decides whether a catalog element fits the joint in the element search:
   // Montak::CheckLimits with the full check.
   virtual std::string CheckCandidate(const Montak& element) const;
+  // The check of a candidate: on the joint itself, or with trial (a copy of the joint) given,
+  // on the copy after its shear reinforcement has been designed for the candidate.
+  std::string JudgeCandidate(const Montak& candidate, CJoint* trial) const;
+  // FindElement's walk through the catalog, judging the candidates with trial.
+  const Montak* FindCandidate(int type, double ds, double e, double lapLength, CJoint* trial) const;
 
   // The element box centred in member 2, kept off the faces by the smallest covers.
   double GetCentredElementPosition(const Montak* element, double& second) const;

@@ -6,6 +6,7 @@
 class CJointCOR : public CJoint {
 public:
   CJointCOR();
+  std::unique_ptr<CJoint> Clone() const override { return std::make_unique<CJointCOR>(*this); }
   bool operator==(const CJointCOR& other) const;
   bool operator!=(const CJointCOR& other) const { return !(*this == other); }
 

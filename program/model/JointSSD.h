@@ -6,6 +6,7 @@
 class CJointSSD : public CJointWSC {
 public:
   CJointSSD();
+  std::unique_ptr<CJoint> Clone() const override { return std::make_unique<CJointSSD>(*this); }
 
   // Element code 23 with a large clear height, else 26; the flag is not read.
   void SelectElement(int flag, int dsIndex, int eIndex) override;

@@ -6,6 +6,7 @@
 class CJointSSF : public CJointWSC {
 public:
   CJointSSF();
+  std::unique_ptr<CJoint> Clone() const override { return std::make_unique<CJointSSF>(*this); }
 
   // Element code 23 for flag 0, else 26.
   void SelectElement(int flag, int dsIndex, int eIndex) override;

@@ -6,6 +6,7 @@
 class CJointWSE : public CJointWSC {
 public:
   CJointWSE();
+  std::unique_ptr<CJoint> Clone() const override { return std::make_unique<CJointWSE>(*this); }
 
   // Element code by SlabLeft, moment joint, clear height and flag.
   void SelectElement(int flag, int dsIndex, int eIndex) override;

@@ -7,6 +7,7 @@
 class CJointWWB : public CJointWWA {
 public:
   CJointWWB();
+  std::unique_ptr<CJoint> Clone() const override { return std::make_unique<CJointWWB>(*this); }
 
   // Element code: with Perp 19, 24 or 3 for the flags 0, 1 and any other, else 23.
   void SelectElement(int flag, int dsIndex, int eIndex) override;

@@ -31,6 +31,7 @@ public:
 class TestJoint : public CJoint {
 public:
   explicit TestJoint(int code = 0) : code_(code) {}
+  std::unique_ptr<CJoint> Clone() const override { return std::make_unique<TestJoint>(*this); }
   int GetType() const override { return code_; }
   double GetGoverningResistance(const Montak*, int, int) const override { return resistance; }
   bool HasResistanceK(const Montak*) const override { return hasResistanceK; }

@@ -64,6 +64,62 @@ TEST_F(ShippedCatalogTest, EverySystemChoosesAFittingElementAtItsDefaults) {
   }
 }
 
+TEST_F(ShippedCatalogTest, ElementChoiceWithShearReinforcementJudgesEachElementWithItsOwnDesign) {
+  // Kinds 1 and 4 design their reinforcement against the shear-force line (constant vEd over
+  // 0.5 m); the search walks the catalog from its end (the smallest box first) and takes the
+  // first element that passes with the reinforcement designed for it. C20/25, B500B:
+  // fcd 11.3333, fyd 434.783, v_min = 0.0525/1.5·2^1.5·√20 = 0.44272 (k = 2), covers 0.035.
+  //
+  // d, kind 1, B2 0.25, Ø10 at 0.15, vEd 60: box 85 fails B2.max (0.085 + 0.07 − 0.025 +
+  // 2·(0.04 + 0.01) + 0.0001 = 0.2301 < 0.25). Box 110: d = B − Δ − ds/2 = 0.0925,
+  // ρ = 5.23599e-4/0.0925 = 0.0056605, vRd,c = max(0.2·(11.321)^⅓ = 0.44908, 0.44272)·92.5 =
+  // 41.54 < 60: bars needed; z = min(0.0925 − 0.035 − 0.03 + p3 0.07, 0.9·0.0925) = 0.08325,
+  // 0.3 vRd,max = 0.75·0.3·11.3333·0.08325·0.5·1000 = 106.14 ≥ 60; Ø8 at s 0.15: sQ 0.25 gives
+  // 5.02655e-5/0.15/0.25·0.08325·434.783·1000 = 48.52 < 60, sQ 0.20 gives 60.65 ≥ 60: designed.
+  // vRd = min(vEd 60, vRd.ls = vRd.h = 182.12 (ls 0.39 ≥ l0 0.3747)) = 60: "OK", so T26 110-10-15
+  // (not 160, which needs no bars, nor 110 only once a design happens to exist).
+  //
+  // c, kind 4, B2 0.27, Ø10 at 0.15, vEd 100: boxes 85 and 110 fail B2.max (0.2301, 0.2551 <
+  // 0.27). Box 135 centred 0.0675 from the faces: d = 0.27 − 0.0675 − 0.0125 − 0.005 = 0.185,
+  // vRd,c = max(0.2·(5.6605)^⅓ = 0.35644, 0.44272)·185 = 81.90 < 100; z = min(0.185 − 0.035 −
+  // 0.03, 0.1665) = 0.12, 0.3 vRd,max = 153.0; clear height 0.2: QSR of h 0.205, Ø10, s 0.1,
+  // cot θ = 1/tan(45·0.8925 − 1.23625 = 38.926°) = 1.23815; sQ 0.25 (sQ,max 0.27):
+  // 7.85398e-4/0.1/0.25·1.23815·0.12·434.783·1000 = 202.9 ≥ 100: designed. vRd = min(100,
+  // vRd.ls 182.12, vRd.h 354.16) = 100: "OK", so T11 135-10-15 with the chosen 10 mm bars.
+  struct Case {
+    const char* name;
+    int code, kind;
+    double B2, vEd;
+    const char* element;
+  };
+  const Case cases[] = {
+      {"slab-slab d, bars", 4, 1, 0.25, 60.0, "T26 110-10-15"},
+      {"wall-slab c, QSR elements", 3, 4, 0.27, 100.0, "T11 135-10-15"},
+  };
+  for (const Case& c : cases) {
+    theApp().g_shearFunction.SetLValue(c.vEd);
+    for (bool designedBefore : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (designedBefore ? ", designed before" : ", not designed before"));
+      std::unique_ptr<CJoint> joint = MakeJoint(c.code);
+      joint->ShearReinfType = c.kind;
+      joint->B2 = c.B2;
+      if (designedBefore) joint->Design();  // with the default element of 8 mm bars
+      // The input page writes the chosen bars into the joint and its element, then chooses.
+      joint->selds = joint->Element.ds = 0.010;
+      joint->sele = joint->Element.e = 0.15;
+      joint->SelectElement(0, -1, -1);
+      EXPECT_EQ(joint->ElementName, c.element);
+      EXPECT_DOUBLE_EQ(joint->Element.ds, 0.010);
+      EXPECT_EQ(joint->Element.CheckLimits(joint.get(), true), "OK");
+      EXPECT_NEAR(joint->GetGoverningResistance(&joint->Element, 1, 0), c.vEd, 1e-9);
+      // The design after the choice keeps the element's check.
+      joint->Design();
+      EXPECT_TRUE(c.kind == 1 ? joint->BarValid : joint->QsrValid);
+      EXPECT_EQ(joint->Element.CheckLimits(joint.get(), true), "OK");
+    }
+  }
+}
+
 TEST_F(ShippedCatalogTest, DefaultCorbelTakesTheElementOfItsBarsAndHeight) {
   CJointCOR corbel;
   // 300 mm high, covers 40 mm: the box fits between c2 + B + c3 and b + cv2 + cvu + 39 mm,
