@@ -76,6 +76,7 @@ void CMONTAKApp::ReadCatalogSection(TextStream& in, int typeCode) {
   in.Clear();
   if (!FindSection(in, section, 2)) return;
   const int count = ReadSectionCount(in, section);
+  bool first = true;  // the first element read names the type's default
   for (int i = 0; i < count; ++i) {
     auto element = std::make_unique<Montak>();
     element->MontakType = typeCode;
@@ -93,7 +94,8 @@ void CMONTAKApp::ReadCatalogSection(TextStream& in, int typeCode) {
     }
     // The elements of type 3 are named by their inner width too: 25-150 with b 0.09 is 25-150-90.
     if (typeCode == 3) element->Name += "-" + FormatInt(RoundToInt(element->b * 1000.0));
-    if (i == 0) SetDefaultElementName(typeCode, element->GetDesignation());
+    if (first) SetDefaultElementName(typeCode, element->GetDesignation());
+    first = false;
     ElementCatalog.Add(std::move(element));
   }
 }

@@ -111,15 +111,17 @@ TEST_F(LoadCatalogTest, RecordsWithImplausibleLengthsAreSkipped) {
   // The broken record is skipped and the records after it are read.
   EXPECT_TRUE(app.LoadElementCatalog(File("lengths.txt", {
       "a b c d e MONTAK",
-      "[MK_T26]", "", "", "4",
-      "T26 a 85 30 150 8 60 100 500 140 700",
-      "T26 b 85 30 0 8 60 100 500 140 700",      // spacing 0
-      "T26 c 85 30 150 8 60 100 500 140 1e300",  // luemax beyond 10 m
-      "T26 d 85 30 150 8 60 100 500 140 700"})));
+      "[MK_T26]", "", "", "5",
+      "T26 a 85 30 150 -8 60 100 500 140 700",   // negative bar diameter
+      "T26 b 85 30 150 8 60 100 500 140 700",
+      "T26 c 85 30 0 8 60 100 500 140 700",      // spacing 0
+      "T26 d 85 30 150 8 60 100 500 140 1e300",  // luemax beyond 10 m
+      "T26 e 85 30 150 8 60 100 500 140 700"})));
   std::vector<std::string> names;
   for (const Montak* m : app.ElementCatalog) names.push_back(m->GetName());
-  EXPECT_EQ(names, (std::vector<std::string>{"T26 a", "T26 d"}));
-  EXPECT_EQ(Warnings().size(), 3u);
+  EXPECT_EQ(names, (std::vector<std::string>{"T26 b", "T26 e"}));
+  EXPECT_EQ(GetDefaultElementName(26), "T26 b");  // the first element read
+  EXPECT_EQ(Warnings().size(), 4u);
 }
 
 TEST_F(LoadCatalogTest, ShippedCatalogHasEveryTypeTheJointsChoose) {
