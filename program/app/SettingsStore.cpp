@@ -3,7 +3,6 @@
 #include "app/TextFile.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -55,8 +54,12 @@ std::filesystem::path SettingsStore::DefaultPath() {
 
 bool SettingsStore::Load() {
   keys_.clear();
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) return !std::filesystem::exists(file_);
+  std::string bytes;
+  if (!ReadFileBytes(file_, bytes)) {
+    std::error_code ec;
+    return !std::filesystem::exists(file_, ec) && !ec;  // a missing file is an empty store
+  }
+  std::istringstream in(bytes);
   std::string line, key;
   bool inKey = false;
   while (std::getline(in, line)) {

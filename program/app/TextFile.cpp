@@ -2,15 +2,16 @@
 
 #include "app/Messages.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -160,11 +161,10 @@ bool TextStream::Open(const std::filesystem::path& path) {
   eof_ = false;
   pos_ = 0;
   text_.clear();
+  error_.clear();
   path_ = path;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes, &error_)) return false;
   text_ = DecodeUtf16LE(bytes);
   open_ = true;
   return true;
@@ -280,6 +280,46 @@ std::string CheckFileAccess(const std::filesystem::path& path) {
   if (reason.size() > 1023) reason.resize(1023);
   ShowWarning(path.string() + "\n" + reason);
   return reason;
+}
+
+void ShowNotOpened(const std::filesystem::path& path, const std::string& readError) {
+  if (CheckFileAccess(path).empty()) ShowWarning(path.string() + "\n" + readError);
+}
+
+bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::string* reason) {
+  bytes.clear();
+  auto fail = [&](int error, int fd) {
+    if (fd >= 0) ::close(fd);
+    if (reason) *reason = error ? std::strerror(error) : "Not a regular file";
+    bytes.clear();
+    return false;
+  };
+  // Non-blocking, so that a named pipe without a writer cannot hang the start.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return fail(errno, -1);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return fail(errno, fd);
+  if (S_ISDIR(info.st_mode)) return fail(EISDIR, fd);
+  if (!S_ISREG(info.st_mode)) return fail(0, fd);
+  if (static_cast<std::uintmax_t>(info.st_size) > kMaxDataFileBytes) return fail(EFBIG, fd);
+  bytes.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t done = 0;
+  while (true) {
+    if (done == bytes.size()) {
+      if (bytes.size() >= kMaxDataFileBytes) return fail(EFBIG, fd);
+      bytes.resize(std::min<std::size_t>(bytes.size() + 65536, kMaxDataFileBytes));  // the file grew
+    }
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(errno, fd);
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(done);
+  return true;
 }
 
 bool IsUnicodeTagged(TextStream& in) {

@@ -21,10 +21,13 @@ public:
   TextStream() = default;
   explicit TextStream(const std::filesystem::path& path) { Open(path); }
 
-  bool Open(const std::filesystem::path& path);  // false: no file (stream stays closed)
+  // False when the file does not open or cannot be read (a folder, no permission, a read
+  // error): the stream stays closed and Error() tells the system's reason.
+  bool Open(const std::filesystem::path& path);
   void OpenText(std::string utf8);               // in-memory text, for tests and readers
   bool IsOpen() const { return open_; }
   const std::filesystem::path& Path() const { return path_; }
+  const std::string& Error() const { return error_; }  // why the last Open failed
 
   // Next word (run of non-white characters). False and failed state when none is left.
   bool Word(std::string& word);
@@ -58,6 +61,7 @@ public:
 private:
   bool NextWord(std::string_view& word);
   std::filesystem::path path_;
+  std::string error_;
   std::string text_;
   std::size_t pos_ = 0;
   bool open_ = false;
@@ -78,6 +82,17 @@ inline std::string ReadLine(TextStream& in) { return in.ReadLine(); }
 // Tries to open the file for reading and writing without creating it; empty when that
 // works, otherwise the system's description of the failure (also shown as a warning).
 std::string CheckFileAccess(const std::filesystem::path& path);
+
+// Tells the user why a data file did not open: CheckFileAccess shows the system's reason;
+// when the file opens for reading and writing and still could not be read, the reason the
+// read gave (readError) is shown instead.
+void ShowNotOpened(const std::filesystem::path& path, const std::string& readError);
+
+// Reads the whole file into bytes. False, with the system's description of the failure in
+// reason, when it does not open or cannot be read: a folder, a file that is not a regular
+// file, a file larger than kMaxDataFileBytes, a read error. Never throws.
+constexpr std::uintmax_t kMaxDataFileBytes = 256u << 20;
+bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::string* reason = nullptr);
 
 // Reads the next word and tells whether it is exactly "Unicode".
 bool IsUnicodeTagged(TextStream& in);
