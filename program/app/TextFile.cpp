@@ -253,16 +253,25 @@ std::string TextStream::ReadLine() {
 
 void TextStream::SkipLine() { ReadLine(); }
 
-bool FindSection(TextStream& in, std::string_view key, int n) {
+bool IsSectionLine(std::string_view line, std::string_view word, SectionLine rule) {
+  line = Trim(line);
+  if (rule == SectionLine::kFirstWord) {
+    std::size_t end = 0;
+    while (end < line.size() && !IsSpace(line[end])) ++end;
+    line = line.substr(0, end);
+  }
+  return line == word;
+}
+
+bool FindSection(TextStream& in, std::string_view key, int n, SectionLine rule) {
   if (!in.IsOpen()) return false;
   in.Rewind();
   if (in.Failed()) return false;
   while (!in.Eof()) {
     const std::string line = in.ReadLine();
     if (in.Failed()) return false;
-    const std::string_view word = Trim(line);
-    if (word == "EOF") return false;
-    if (word == key) {
+    if (IsSectionLine(line, "EOF", rule)) return false;
+    if (IsSectionLine(line, key, rule)) {
       for (int i = 0; i < n && !in.Eof(); ++i) in.SkipLine();
       return true;
     }

@@ -69,12 +69,23 @@ private:
   bool eof_ = false;
 };
 
-// Finds a section by its bracketed name. The name, and the end marker "EOF", count only
-// when they stand alone on a line (surrounding white space aside), so a user text holding
-// "EOF" or "[LAYERS]" among other words never hides the sections after it. On success the
-// stream stands at the beginning of the line after the name line and n further lines.
-// A closed or failed stream gives false.
-bool FindSection(TextStream& in, std::string_view key, int n = 0);
+// How the line that opens a section is told from the others, and the line "EOF" that
+// ends the search for sections:
+//  kFirstWord, data files (catalogs, material and language files): the name is the first
+//    word of its line and other words may follow ("[MK_T06] T06 elements"); a line whose
+//    first word is "EOF" ends the search.
+//  kWholeLine, documents: the name and "EOF" stand alone on their line (white space
+//    aside), so a user text holding "EOF" or "[LAYERS]" among other words never hides the
+//    sections after it.
+enum class SectionLine { kFirstWord, kWholeLine };
+
+// True when line is the line of word (a section name or "EOF") under rule.
+bool IsSectionLine(std::string_view line, std::string_view word, SectionLine rule);
+
+// Finds a section by its bracketed name, from the beginning of the file; the first line
+// that names it wins. On success the stream stands at the beginning of the line after the
+// name line and n further lines. A closed or failed stream gives false.
+bool FindSection(TextStream& in, std::string_view key, int n = 0, SectionLine rule = SectionLine::kFirstWord);
 
 // Rest of the current line with every carriage return removed.
 inline std::string ReadLine(TextStream& in) { return in.ReadLine(); }
