@@ -3,6 +3,7 @@
 #include "app/Messages.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -347,15 +348,36 @@ bool TextWriter::Save(const std::filesystem::path& path, bool withBom, std::stri
   return WriteFileAtomically(path, bytes, error);
 }
 
+namespace {
+
+// Creates a temporary file of this writer's own beside path: the target's name followed by
+// the process id and a counter, created exclusively, so that two writers (threads or
+// programs) never share one and a name that exists already, a link among them, is never
+// opened. The mode is 0644 less the umask, as for any new file.
+int CreateTemporaryBeside(const std::filesystem::path& path, std::filesystem::path& tmp) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tmp = path;
+    tmp += "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+}  // namespace
+
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
   auto fail = [&](const std::string& what) {
     if (error) *error = what;
     return false;
   };
-  std::filesystem::path tmp = path;
-  tmp += ".tmp~";
+  if (path.empty() || !path.has_filename()) return fail(std::strerror(ENOENT));
+  std::filesystem::path tmp;
+  std::error_code ignored;
   {
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int fd = CreateTemporaryBeside(path, tmp);
     if (fd < 0) return fail(std::strerror(errno));
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -364,21 +386,27 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         if (errno == EINTR) continue;
         const std::string why = std::strerror(errno);
         ::close(fd);
-        std::filesystem::remove(tmp);
+        std::filesystem::remove(tmp, ignored);
         return fail(why);
       }
       done += static_cast<std::size_t>(w);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    if (::fsync(fd) != 0) {
       const std::string why = std::strerror(errno);
-      std::filesystem::remove(tmp);
+      ::close(fd);
+      std::filesystem::remove(tmp, ignored);
+      return fail(why);
+    }
+    if (::close(fd) != 0) {
+      const std::string why = std::strerror(errno);
+      std::filesystem::remove(tmp, ignored);
       return fail(why);
     }
   }
   std::error_code ec;
   std::filesystem::rename(tmp, path, ec);
   if (ec) {
-    std::filesystem::remove(tmp);
+    std::filesystem::remove(tmp, ignored);
     return fail(ec.message());
   }
   return true;

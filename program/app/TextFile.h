@@ -108,9 +108,8 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::s
 // Reads the next word and tells whether it is exactly "Unicode".
 bool IsUnicodeTagged(TextStream& in);
 
-// Collects UTF-8 text and saves it as UTF-16LE. The save writes a temporary file beside
-// the target and renames it over the target, so a failed save never leaves a half-written
-// file in place of a good one.
+// Collects UTF-8 text and saves it as UTF-16LE through WriteFileAtomically, so a failed
+// save never leaves a half-written file in place of a good one.
 class TextWriter {
 public:
   TextWriter& operator<<(std::string_view s) { text_.append(s); return *this; }
@@ -136,5 +135,6 @@ std::string FormatFixed(double v, int decimals = 6);
 bool ParseNumber(std::string_view word, double& value);
 bool ParseInteger(std::string_view word, long long& value);
 
-// Writes bytes atomically: temporary file beside the target, then rename.
+// Writes bytes atomically: a temporary file of this writer's own beside the target, then
+// a rename over the target. On failure the target is as it was and no temporary file stays.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);

@@ -123,12 +123,40 @@ TEST_F(SettingsPersistenceTest, WrongTypesAndSizesReadAsDefaults) {
 
 TEST_F(SettingsPersistenceTest, ClassicModeLeavesTheStoredQuickAccessCommands) {
   theApp().Registry.SetInt(key, "RibbonQA6", 33100);
+  ASSERT_TRUE(theApp().Registry.Save());
   theApp().SaveSettings();  // no ribbon
   CMONTAKApp& app = Restart();
   EXPECT_EQ(app.QuickAccessCommands.back(), 33100);
   const std::vector<int> twenty(20, 33001);
   app.SaveSettings(&twenty);
   EXPECT_EQ(Restart().QuickAccessCommands, twenty);  // a bar of 20 commands survives unchanged
+}
+
+// Between start and save the installer or a second running program writes the file: the
+// save reads it again and changes only the values this program owns.
+TEST_F(SettingsPersistenceTest, SaveKeepsWhatAnotherWriterWroteSinceStart) {
+  CMONTAKApp& app = Restart();
+  app.View.GripSize = 6;
+  app.Settings.Engineer = "Ana Horvat";
+  const std::string product = app.Settings.ProductKey();
+  {
+    SettingsStore other(folder_ / "settings.conf");
+    ASSERT_TRUE(other.Load());
+    other.SetString(product, "ExePath", "/opt/montak");       // the installer
+    other.SetString(key, "LastTip", "7");                      // a value this program does not own
+    other.SetString("Q-Tan Dededuz GmbH\\Other", "Name", "x");  // another key
+    other.SetInt(key, "GripSize", 9);                          // owned: this program's value wins
+    ASSERT_TRUE(other.Save());
+  }
+  EXPECT_TRUE(app.SaveSettings());
+  SettingsStore saved(folder_ / "settings.conf");
+  ASSERT_TRUE(saved.Load());
+  EXPECT_EQ(saved.GetString(product, "ExePath"), "/opt/montak");
+  EXPECT_EQ(saved.GetString(key, "LastTip"), "7");
+  EXPECT_EQ(saved.GetString("Q-Tan Dededuz GmbH\\Other", "Name"), "x");
+  EXPECT_EQ(saved.GetInt(key, "GripSize"), 6);
+  EXPECT_EQ(saved.GetString(key, "Engineer"), "Ana Horvat");
+  EXPECT_EQ(app.Registry.GetString(key, "LastTip"), "7");  // the program's store follows the file
 }
 
 TEST_F(SettingsPersistenceTest, InstallFolderOnlyFromAnExistingFolder) {
