@@ -212,6 +212,8 @@ bool TextStream::Number(double& value) {
 bool TextStream::Number(float& value) {
   double v = 0;
   if (!Number(v)) return false;
+  // A number beyond the range of float is not one the file can mean: the read fails.
+  if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) { failed_ = true; return false; }
   value = static_cast<float>(v);
   return true;
 }

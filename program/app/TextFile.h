@@ -32,7 +32,8 @@ public:
   // Next word (run of non-white characters). False and failed state when none is left.
   bool Word(std::string& word);
   // Next word parsed as a number with "." as decimal separator, whatever the interface
-  // language. A word that is not a number sets the failed state and leaves the value.
+  // language. A word that is not a number, or not one of the value's type (a finite
+  // double, a float, an int), sets the failed state and leaves the value.
   bool Number(double& value);
   bool Number(float& value);
   bool Integer(int& value);

@@ -121,6 +121,61 @@ TEST_F(SettingsPersistenceTest, WrongTypesAndSizesReadAsDefaults) {
   EXPECT_FALSE(app.Settings.RibbonMode);
 }
 
+// Sizes in pixels go into the pixel arithmetic of the view and the hit regions: a stored
+// size outside its range keeps the default.
+TEST_F(SettingsPersistenceTest, ViewSizesOutsideTheirPixelRangeKeepTheDefault) {
+  struct Case {
+    const char* name;
+    std::int64_t stored;
+    int expected;
+  };
+  struct Setting {
+    const char* name;
+    int ViewSettings::*member;
+    int defaultValue;
+    int maxPixels;
+  };
+  const Setting settings[] = {{"GripSize", &ViewSettings::GripSize, 4, 100},
+                              {"MagnetSize", &ViewSettings::MagnetSize, 4, 100},
+                              {"SelectDist", &ViewSettings::SelectDist, 8, 100},
+                              {"GCSIconSize", &ViewSettings::GCSIconSize, 60, 500}};
+  for (const Setting& setting : settings) {
+    const Case cases[] = {{"largest int", 2147483647, setting.defaultValue},
+                          {"negative", -3, setting.defaultValue},
+                          {"zero", 0, setting.defaultValue},
+                          {"one pixel", 1, 1},
+                          {"largest", setting.maxPixels, setting.maxPixels},
+                          {"one above", setting.maxPixels + 1, setting.defaultValue}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(setting.name) + " " + c.name);
+      theApp().Registry.SetInt(key, setting.name, c.stored);
+      ASSERT_TRUE(theApp().Registry.Save());
+      EXPECT_EQ(Restart().View.*setting.member, c.expected);
+    }
+  }
+  struct Calibration {
+    double stored;
+    double expected;
+  };
+  const Calibration calibrations[] = {{1e300, 1.0}, {-1.0, 1.0}, {0.05, 1.0}, {0.1, 0.1}, {10.0, 10.0}, {10.5, 1.0}};
+  for (const Calibration& c : calibrations) {
+    SCOPED_TRACE(c.stored);
+    std::vector<std::uint8_t> bytes(sizeof(double));
+    std::memcpy(bytes.data(), &c.stored, sizeof(double));
+    theApp().Registry.SetBinary(key, "Calibrate", bytes);
+    ASSERT_TRUE(theApp().Registry.Save());
+    EXPECT_DOUBLE_EQ(Restart().View.Calibrate, c.expected);
+  }
+}
+
+TEST_F(SettingsPersistenceTest, GripSizeOfTheLargestIntFromAFile) {
+  std::filesystem::copy_file(std::filesystem::path(MONTAK_TEST_DATA) / "app" / "settings-gripsize.conf",
+                             folder_ / "settings.conf", std::filesystem::copy_options::overwrite_existing);
+  CMONTAKApp& app = Restart();
+  ASSERT_EQ(app.Registry.GetInt(key, "GripSize"), 2147483647);
+  EXPECT_EQ(app.View.GripSize, 4);
+}
+
 TEST_F(SettingsPersistenceTest, ClassicModeLeavesTheStoredQuickAccessCommands) {
   theApp().Registry.SetInt(key, "RibbonQA6", 33100);
   ASSERT_TRUE(theApp().Registry.Save());

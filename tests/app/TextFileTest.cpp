@@ -160,6 +160,34 @@ TEST(TextStream, NumbersUseDecimalPointAndBadNumberFails) {
   EXPECT_EQ(i, 12);
 }
 
+TEST(TextStream, NumberBeyondItsTypeFailsTheRead) {
+  struct Case {
+    const char* word;
+    char type;  // 'd' double, 'f' float, 'i' int
+    bool read;
+  };
+  const Case cases[] = {{"1e308", 'd', true}, {"1e400", 'd', false},       {"-1e400", 'd', false},
+                        {"nan", 'd', false},  {"inf", 'd', false},         {"3.4e38", 'f', true},
+                        {"1e39", 'f', false}, {"-1e39", 'f', false},       {"2147483647", 'i', true},
+                        {"-2147483648", 'i', true}, {"2147483648", 'i', false}, {"1e3", 'i', false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    TextStream in;
+    in.OpenText(c.word);
+    double d = 7;
+    float f = 7;
+    int i = 7;
+    const bool read = c.type == 'd' ? in.Number(d) : c.type == 'f' ? in.Number(f) : in.Integer(i);
+    EXPECT_EQ(read, c.read);
+    EXPECT_EQ(in.Failed(), !c.read);
+    if (!c.read) {
+      EXPECT_EQ(d, 7);  // the value is left as it was
+      EXPECT_EQ(f, 7);
+      EXPECT_EQ(i, 7);
+    }
+  }
+}
+
 TEST(TextWriter, SaveReplacesFileWholeAndNeverHalfWritten) {
   const auto p = ScratchPath("atomic.txt");
   TextWriter a;
