@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -314,12 +315,22 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::s
   if (S_ISDIR(info.st_mode)) return fail(EISDIR, fd);
   if (!S_ISREG(info.st_mode)) return fail(0, fd);
   if (static_cast<std::uintmax_t>(info.st_size) > kMaxDataFileBytes) return fail(EFBIG, fd);
-  bytes.resize(static_cast<std::size_t>(info.st_size));
+  // Room for the file's bytes; a file that grows (or tells no size, as those of /proc do)
+  // gets more room as it is read.
+  auto makeRoom = [&bytes](std::size_t size) {
+    try {
+      bytes.resize(size);
+      return true;
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+  };
+  if (!makeRoom(static_cast<std::size_t>(info.st_size))) return fail(ENOMEM, fd);
   std::size_t done = 0;
   while (true) {
     if (done == bytes.size()) {
       if (bytes.size() >= kMaxDataFileBytes) return fail(EFBIG, fd);
-      bytes.resize(std::min<std::size_t>(bytes.size() + 65536, kMaxDataFileBytes));  // the file grew
+      if (!makeRoom(std::min<std::size_t>(bytes.size() + 65536, kMaxDataFileBytes))) return fail(ENOMEM, fd);
     }
     const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
