@@ -216,6 +216,31 @@ std::string AppSettings::GetReportImage1Path(bool relative) const { return Repor
 
 std::string AppSettings::GetReportImage2Path(bool relative) const { return ReportImagePath(relative, ".2.jpg"); }
 
+std::string AppSettings::GetCurrentFolder() const {
+  const std::size_t slash = CurrentFilePath.rfind('/');
+  if (slash == std::string::npos || slash == 0 || slash + 1 == CurrentFilePath.size()) return CurrentFilePath;
+  return CurrentFilePath.substr(0, slash + 1);
+}
+
+std::string AppSettings::DocumentPathWithout3() const {
+  return CurrentFilePath.size() > 3 ? CurrentFilePath.substr(0, CurrentFilePath.size() - 3) : std::string();
+}
+
+std::string AppSettings::GetMenuPagePath() const { return DocumentPathWithout3() + "mnu.htm"; }
+
+std::string AppSettings::GetFramePagePath() const { return DocumentPathWithout3() + "frm.htm"; }
+
+std::string AppSettings::GetVrmlPath() const { return CurrentFilePath.empty() ? std::string() : DocumentPathWithout3() + "wrl"; }
+
+std::string AppSettings::GetTypeSymbolPath(int typeCode) const {
+  static constexpr int kQ[] = {1, 11, 14, 21, 26, 29, 32, 35, 39, 42, 44, 45, 46};
+  static constexpr int kL[] = {2, 6, 7, 12, 15, 17, 22, 27, 30, 33, 36, 40};
+  const char* symbol = std::find(std::begin(kQ), std::end(kQ), typeCode) != std::end(kQ)   ? "Q.bmp"
+                       : std::find(std::begin(kL), std::end(kL), typeCode) != std::end(kL) ? "L.bmp"
+                                                                                           : "G.bmp";
+  return ExePath + "bmp/" + symbol;
+}
+
 std::string AppSettings::GetLogoPath() const { return LogoPath.empty() ? ExePath + "bmp/logo.bmp" : LogoPath; }
 
 std::string AppSettings::GetReportLogoPath() const {

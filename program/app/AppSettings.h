@@ -53,6 +53,7 @@ public:
   std::string GetCompanyHeader() const { return CompanyHeader; }
   void SetStart(const std::string& start) { Start = start; }
   double GetVersion() const { return Version; }
+  void SetVersion(double version) { Version = version; }
   double GetFileVersion() const { return FileVersion; }
   void SetFileVersion(double version) { FileVersion = version; }
 
@@ -75,6 +76,23 @@ public:
   std::string GetContentsPagePath() const;
   std::string GetReportImage1Path(bool relative) const;
   std::string GetReportImage2Path(bool relative) const;
+
+  // Folder of the current document: the path up to and including its last "/", when that
+  // "/" is neither its first nor its last character; otherwise the whole path.
+  std::string GetCurrentFolder() const;
+  // The current document's path without its last three characters (the extension "mtk"),
+  // followed by "mnu.htm", "frm.htm" or "wrl"; the VRML path of no document is empty.
+  std::string GetMenuPagePath() const;
+  std::string GetFramePagePath() const;
+  std::string GetVrmlPath() const;
+
+  // Installed files that no command of this version opens.
+  std::string GetGuiLanguageFilePath() const { return ExePath + "language/guilang.txt"; }
+  std::string GetJpgFolder() const { return ExePath + "jpg/"; }
+  std::string GetRconcrtPath() const { return ExePath + "section/rconcrt.txt"; }
+  std::string GetStartFilePath() const { return ExePath + "start.mtk.txt"; }
+  // Symbol of an element type: bmp/Q.bmp, bmp/L.bmp or bmp/G.bmp by the type's shape.
+  std::string GetTypeSymbolPath(int typeCode) const;
 
   std::string GetLogoPath() const;
   std::string GetReportLogoPath() const;
@@ -128,6 +146,7 @@ public:
   bool AutoProject = true;
 
 private:
+  std::string DocumentPathWithout3() const;
   std::string ReportImagePath(bool relative, const char* ending) const;
   std::string BrowserName() const;
 };

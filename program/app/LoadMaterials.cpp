@@ -43,7 +43,7 @@ void ReadMaterials(TextStream& in, ObjectPtrVector<Material>& list, const std::s
 bool CMONTAKApp::LoadMaterials(const std::filesystem::path& path) {
   TextStream in;
   if (!in.Open(path)) {
-    CheckFileAccess(path);
+    ShowNotOpened(path, in.Error());
     return false;
   }
   std::string word;

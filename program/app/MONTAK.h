@@ -101,9 +101,11 @@ public:
   static std::string SettingsKey();
   // Reads the view settings, the quick-access commands and the settings object.
   void LoadSettings();
-  // Writes them back. ribbonQuickAccess: the ribbon's current quick-access commands;
-  // null when there is no ribbon (classic mode), which leaves the stored ones as they are.
-  void SaveSettings(const std::vector<int>* ribbonQuickAccess = nullptr);
+  // Writes them back into the settings file as it is now, changing only these values, so
+  // that what another writer put there since start stays. ribbonQuickAccess: the ribbon's
+  // current quick-access commands; null when there is no ribbon (classic mode), which
+  // leaves the stored ones as they are. False when the file could not be read or written.
+  bool SaveSettings(const std::vector<int>* ribbonQuickAccess = nullptr);
 
   // --- Start-up and the run (StartUp.cpp) ---
   // The start-up sequence; args are the words after the program name. The user interface

@@ -2,9 +2,6 @@
 #include "app/MONTAK.h"
 #include "app/TextFile.h"
 
-#include <fstream>
-#include <iterator>
-
 namespace {
 
 // A text line holds at most 254 UTF-16 characters (carriage returns removed).
@@ -16,13 +13,12 @@ void CMONTAKApp::LoadLanguageFile() {
   Texts.clear();
   for (int column = 0; column < 3; ++column) {
     const std::string path = Settings.GetLanguageFilePath(column);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      CheckFileAccess(path);  // tells the user why
+    std::string bytes, error;
+    if (!ReadFileBytes(path, bytes, &error)) {
+      ShowNotOpened(path, error);  // tells the user why
       continue;
     }
-    const std::string text = DecodeUtf16LE(
-        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    const std::string text = DecodeUtf16LE(bytes);
     // Header: the first word must be "Language-file"; the rest of its line is skipped.
     const std::size_t start = text.find_first_not_of(" \t\r\n\f\v");
     if (start == std::string::npos) continue;

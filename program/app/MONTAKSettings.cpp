@@ -34,17 +34,24 @@ void CMONTAKApp::LoadSettings() {
   DockDialogs = true;
 }
 
-void CMONTAKApp::SaveSettings(const std::vector<int>* ribbonQuickAccess) {
+bool CMONTAKApp::SaveSettings(const std::vector<int>* ribbonQuickAccess) {
+  // The installer or a second running program may have written the file since start: it
+  // is read again and only the values this program owns are changed. A file that cannot be
+  // read is left as it is, since writing it would lose what others keep in it.
+  SettingsStore store(Registry.File());
+  if (!store.Load()) return false;
   const std::string key = SettingsKey();
-  View.Save(Registry, key);
-  Registry.SetInt(key, "BrowserZoomScale", BrowserZoomScale);
+  View.Save(store, key);
+  store.SetInt(key, "BrowserZoomScale", BrowserZoomScale);
   if (ribbonQuickAccess) {
     QuickAccessCommands = *ribbonQuickAccess;
     for (int i = 1; i <= kQuickAccessValues; ++i) {
       const std::size_t n = static_cast<std::size_t>(i);
-      Registry.SetInt(key, QuickAccessName(i), n <= QuickAccessCommands.size() ? QuickAccessCommands[n - 1] : 0);
+      store.SetInt(key, QuickAccessName(i), n <= QuickAccessCommands.size() ? QuickAccessCommands[n - 1] : 0);
     }
   }
-  Settings.Save(Registry, key);
-  Registry.Save();
+  Settings.Save(store, key);
+  if (!store.Save()) return false;
+  Registry = std::move(store);
+  return true;
 }

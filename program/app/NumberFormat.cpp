@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -64,11 +65,19 @@ std::string ColourToText(std::uint32_t colour) {
          FormatNumber((colour >> 16) & 0xFF, 0);
 }
 
+int ClampToInt(double x) {
+  if (std::isnan(x)) return 0;
+  if (x >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (x <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return static_cast<int>(x);
+}
+
 int RoundToInt(double x) {
-  if (x < 0) return -RoundToInt(-x);
-  const double whole = std::floor(x);
-  const double n = x - whole > 0.5 ? whole + 1.0 : whole;
-  return static_cast<int>(n + 0.01);  // + 0.01 and cut: guards the whole number against a tiny shortfall
+  const double magnitude = std::fabs(x);
+  const double whole = std::floor(magnitude);
+  const double n = magnitude - whole > 0.5 ? whole + 1.0 : whole;
+  // + 0.01 and cut: guards the whole number against a tiny shortfall
+  return ClampToInt(std::copysign(n + 0.01, x));
 }
 
 double Round2(double x, bool halfUp) { return std::trunc(x * 100.0 + (halfUp ? 0.5 : 0.0)) / 100.0; }
@@ -77,10 +86,11 @@ double Round3(double x, bool halfUp) { return std::trunc(x * 1000.0 + (halfUp ? 
 
 int MetresToMillimetres(double x) {
   // 1e-7 m guards against lengths stored a hair below their decimal value.
-  if (x < 0) return -static_cast<int>(std::floor(-x * 1000.0 + 1e-4));
+  if (std::isnan(x)) return 0;
+  if (x < 0) return ClampToInt(-std::floor(-x * 1000.0 + 1e-4));
   x += 1e-7;
   if (x < 0.0005) return 0;
-  const long long mm = static_cast<long long>(x * 1000.0);
-  const long long tenths = static_cast<long long>(x * 10000.0) % 10;  // first digit below the mm
-  return static_cast<int>(mm + (tenths > 4 ? 1 : 0));
+  const double mm = std::trunc(x * 1000.0);
+  const double tenths = std::fmod(std::trunc(x * 10000.0), 10.0);  // first digit below the mm
+  return ClampToInt(mm + (tenths > 4 ? 1.0 : 0.0));
 }

@@ -12,12 +12,18 @@ std::string FormatInt(int value);
 // "RGB r.g.b" of a colour value (red in the lowest byte): pure red gives "RGB 255.0.0".
 std::string ColourToText(std::uint32_t colour);
 
-// Nearest integer, an exact half going toward zero (2.5 gives 2, 2.51 gives 3).
+// x cut toward zero and held to the range of int: NaN gives 0, values beyond the range
+// the nearest limit. Every conversion of a floating value to int goes through it or one of
+// the roundings below, since a value out of range would be undefined behaviour.
+int ClampToInt(double x);
+// Nearest integer, an exact half going toward zero (2.5 gives 2, 2.51 gives 3); held to the
+// range of int like ClampToInt.
 int RoundToInt(double x);
 // x to two decimals: x·100 (+0.5 with halfUp) cut toward zero, / 100.
 double Round2(double x, bool halfUp);
 // x to three decimals: x·1000 (+0.5 with halfUp) cut toward zero, / 1000.
 double Round3(double x, bool halfUp);
 // Length in m as whole mm: positive lengths to the nearest mm, a half going up;
-// negative lengths cut toward zero; |x| below 0.5 mm gives 0.
+// negative lengths cut toward zero; |x| below 0.5 mm gives 0; held to the range of int
+// like ClampToInt.
 int MetresToMillimetres(double x);

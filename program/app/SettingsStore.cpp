@@ -2,9 +2,13 @@
 
 #include "app/TextFile.h"
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,24 +43,45 @@ int HexDigit(char c) {
   return -1;
 }
 
+// Home folder of the user running the program, from the password database; empty when
+// the user has no entry or the entry no home.
+std::filesystem::path HomeFromPasswordDatabase() {
+  const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  int error = 0;
+  while ((error = ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE &&
+         buffer.size() < (1u << 20))
+    buffer.resize(buffer.size() * 2);
+  if (error != 0 || found == nullptr || entry.pw_dir == nullptr || *entry.pw_dir == '\0') return {};
+  return entry.pw_dir;
+}
+
 }  // namespace
 
 std::filesystem::path SettingsStore::DefaultPath() {
   std::filesystem::path base;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
     base = xdg;
   } else if (const char* home = std::getenv("HOME"); home && *home) {
     base = std::filesystem::path(home) / ".config";
+  } else if (const std::filesystem::path user = HomeFromPasswordDatabase(); !user.empty()) {
+    base = user / ".config";
   } else {
-    base = std::filesystem::temp_directory_path();
+    return {};  // nowhere of the user's own: the settings are not kept
   }
   return base / "MONTAK" / "settings.conf";
 }
 
 bool SettingsStore::Load() {
   keys_.clear();
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) return !std::filesystem::exists(file_);
+  std::string bytes;
+  if (!ReadFileBytes(file_, bytes)) {
+    std::error_code ec;
+    return !std::filesystem::exists(file_, ec) && !ec;  // a missing file is an empty store
+  }
+  std::istringstream in(bytes);
   std::string line, key;
   bool inKey = false;
   while (std::getline(in, line)) {
@@ -87,6 +112,7 @@ bool SettingsStore::Save() const {
       out << n << '=' << v.type << ':' << (v.type == 's' ? Escape(v.text) : v.text) << '\n';
     }
   }
+  if (file_.empty()) return false;
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
   return WriteFileAtomically(file_, out.str());

@@ -1,6 +1,7 @@
 #pragma once
 // The settings store that stands in for the registry: one UTF-8 file under
-// $XDG_CONFIG_HOME (default ~/.config). Values live under key paths (the registry key
+// $XDG_CONFIG_HOME (default ~/.config, the home folder taken from the password database
+// when HOME is not set). Values live under key paths (the registry key
 // below HKEY_CURRENT_USER\Software, with "\" between the parts) and value names, and
 // keep their type: a value read as another type than it was stored with reads as absent.
 //
@@ -22,15 +23,18 @@ public:
   SettingsStore() = default;
   explicit SettingsStore(std::filesystem::path file) : file_(std::move(file)) {}
 
-  // $XDG_CONFIG_HOME/MONTAK/settings.conf, with ~/.config when the variable is unset or empty.
+  // $XDG_CONFIG_HOME/MONTAK/settings.conf, with ~/.config when the variable is unset, empty
+  // or not absolute; ~ is $HOME, or the user's home folder in the password database when
+  // HOME is unset or empty, never a shared folder. Empty when the user has no home folder.
   static std::filesystem::path DefaultPath();
 
   const std::filesystem::path& File() const { return file_; }
   void SetFile(std::filesystem::path file) { file_ = std::move(file); }
 
-  // Reads the file; a missing file is an empty store (true). A malformed line is skipped.
+  // Reads the file; a missing file (or no file name) is an empty store (true). A file that
+  // does not open or cannot be read gives false. A malformed line is skipped.
   bool Load();
-  // Writes the file atomically, creating its folder.
+  // Writes the file atomically, creating its folder; false without a file name.
   bool Save() const;
 
   std::optional<std::string> GetString(const std::string& key, const std::string& name) const;

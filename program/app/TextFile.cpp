@@ -2,15 +2,18 @@
 
 #include "app/Messages.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <limits>
+#include <new>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -160,11 +163,10 @@ bool TextStream::Open(const std::filesystem::path& path) {
   eof_ = false;
   pos_ = 0;
   text_.clear();
+  error_.clear();
   path_ = path;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes, &error_)) return false;
   text_ = DecodeUtf16LE(bytes);
   open_ = true;
   return true;
@@ -211,6 +213,8 @@ bool TextStream::Number(double& value) {
 bool TextStream::Number(float& value) {
   double v = 0;
   if (!Number(v)) return false;
+  // A number beyond the range of float is not one the file can mean: the read fails.
+  if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) { failed_ = true; return false; }
   value = static_cast<float>(v);
   return true;
 }
@@ -253,16 +257,25 @@ std::string TextStream::ReadLine() {
 
 void TextStream::SkipLine() { ReadLine(); }
 
-bool FindSection(TextStream& in, std::string_view key, int n) {
+bool IsSectionLine(std::string_view line, std::string_view word, SectionLine rule) {
+  line = Trim(line);
+  if (rule == SectionLine::kFirstWord) {
+    std::size_t end = 0;
+    while (end < line.size() && !IsSpace(line[end])) ++end;
+    line = line.substr(0, end);
+  }
+  return line == word;
+}
+
+bool FindSection(TextStream& in, std::string_view key, int n, SectionLine rule) {
   if (!in.IsOpen()) return false;
   in.Rewind();
   if (in.Failed()) return false;
   while (!in.Eof()) {
     const std::string line = in.ReadLine();
     if (in.Failed()) return false;
-    const std::string_view word = Trim(line);
-    if (word == "EOF") return false;
-    if (word == key) {
+    if (IsSectionLine(line, "EOF", rule)) return false;
+    if (IsSectionLine(line, key, rule)) {
       for (int i = 0; i < n && !in.Eof(); ++i) in.SkipLine();
       return true;
     }
@@ -282,6 +295,56 @@ std::string CheckFileAccess(const std::filesystem::path& path) {
   return reason;
 }
 
+void ShowNotOpened(const std::filesystem::path& path, const std::string& readError) {
+  if (CheckFileAccess(path).empty()) ShowWarning(path.string() + "\n" + readError);
+}
+
+bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::string* reason) {
+  bytes.clear();
+  auto fail = [&](int error, int fd) {
+    if (fd >= 0) ::close(fd);
+    if (reason) *reason = error ? std::strerror(error) : "Not a regular file";
+    bytes.clear();
+    return false;
+  };
+  // Non-blocking, so that a named pipe without a writer cannot hang the start.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return fail(errno, -1);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return fail(errno, fd);
+  if (S_ISDIR(info.st_mode)) return fail(EISDIR, fd);
+  if (!S_ISREG(info.st_mode)) return fail(0, fd);
+  if (static_cast<std::uintmax_t>(info.st_size) > kMaxDataFileBytes) return fail(EFBIG, fd);
+  // Room for the file's bytes; a file that grows (or tells no size, as those of /proc do)
+  // gets more room as it is read.
+  auto makeRoom = [&bytes](std::size_t size) {
+    try {
+      bytes.resize(size);
+      return true;
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+  };
+  if (!makeRoom(static_cast<std::size_t>(info.st_size))) return fail(ENOMEM, fd);
+  std::size_t done = 0;
+  while (true) {
+    if (done == bytes.size()) {
+      if (bytes.size() >= kMaxDataFileBytes) return fail(EFBIG, fd);
+      if (!makeRoom(std::min<std::size_t>(bytes.size() + 65536, kMaxDataFileBytes))) return fail(ENOMEM, fd);
+    }
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(errno, fd);
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(done);
+  return true;
+}
+
 bool IsUnicodeTagged(TextStream& in) {
   std::string w;
   return in.Word(w) && w == "Unicode";
@@ -298,15 +361,36 @@ bool TextWriter::Save(const std::filesystem::path& path, bool withBom, std::stri
   return WriteFileAtomically(path, bytes, error);
 }
 
+namespace {
+
+// Creates a temporary file of this writer's own beside path: the target's name followed by
+// the process id and a counter, created exclusively, so that two writers (threads or
+// programs) never share one and a name that exists already, a link among them, is never
+// opened. The mode is 0644 less the umask, as for any new file.
+int CreateTemporaryBeside(const std::filesystem::path& path, std::filesystem::path& tmp) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tmp = path;
+    tmp += "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+}  // namespace
+
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
   auto fail = [&](const std::string& what) {
     if (error) *error = what;
     return false;
   };
-  std::filesystem::path tmp = path;
-  tmp += ".tmp~";
+  if (path.empty() || !path.has_filename()) return fail(std::strerror(ENOENT));
+  std::filesystem::path tmp;
+  std::error_code ignored;
   {
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int fd = CreateTemporaryBeside(path, tmp);
     if (fd < 0) return fail(std::strerror(errno));
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -315,21 +399,27 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         if (errno == EINTR) continue;
         const std::string why = std::strerror(errno);
         ::close(fd);
-        std::filesystem::remove(tmp);
+        std::filesystem::remove(tmp, ignored);
         return fail(why);
       }
       done += static_cast<std::size_t>(w);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    if (::fsync(fd) != 0) {
       const std::string why = std::strerror(errno);
-      std::filesystem::remove(tmp);
+      ::close(fd);
+      std::filesystem::remove(tmp, ignored);
+      return fail(why);
+    }
+    if (::close(fd) != 0) {
+      const std::string why = std::strerror(errno);
+      std::filesystem::remove(tmp, ignored);
       return fail(why);
     }
   }
   std::error_code ec;
   std::filesystem::rename(tmp, path, ec);
   if (ec) {
-    std::filesystem::remove(tmp);
+    std::filesystem::remove(tmp, ignored);
     return fail(ec.message());
   }
   return true;

@@ -21,15 +21,19 @@ public:
   TextStream() = default;
   explicit TextStream(const std::filesystem::path& path) { Open(path); }
 
-  bool Open(const std::filesystem::path& path);  // false: no file (stream stays closed)
+  // False when the file does not open or cannot be read (a folder, no permission, a read
+  // error): the stream stays closed and Error() tells the system's reason.
+  bool Open(const std::filesystem::path& path);
   void OpenText(std::string utf8);               // in-memory text, for tests and readers
   bool IsOpen() const { return open_; }
   const std::filesystem::path& Path() const { return path_; }
+  const std::string& Error() const { return error_; }  // why the last Open failed
 
   // Next word (run of non-white characters). False and failed state when none is left.
   bool Word(std::string& word);
   // Next word parsed as a number with "." as decimal separator, whatever the interface
-  // language. A word that is not a number sets the failed state and leaves the value.
+  // language. A word that is not a number, or not one of the value's type (a finite
+  // double, a float, an int), sets the failed state and leaves the value.
   bool Number(double& value);
   bool Number(float& value);
   bool Integer(int& value);
@@ -58,6 +62,7 @@ public:
 private:
   bool NextWord(std::string_view& word);
   std::filesystem::path path_;
+  std::string error_;
   std::string text_;
   std::size_t pos_ = 0;
   bool open_ = false;
@@ -65,12 +70,23 @@ private:
   bool eof_ = false;
 };
 
-// Finds a section by its bracketed name. The name, and the end marker "EOF", count only
-// when they stand alone on a line (surrounding white space aside), so a user text holding
-// "EOF" or "[LAYERS]" among other words never hides the sections after it. On success the
-// stream stands at the beginning of the line after the name line and n further lines.
-// A closed or failed stream gives false.
-bool FindSection(TextStream& in, std::string_view key, int n = 0);
+// How the line that opens a section is told from the others, and the line "EOF" that
+// ends the search for sections:
+//  kFirstWord, data files (catalogs, material and language files): the name is the first
+//    word of its line and other words may follow ("[MK_T06] T06 elements"); a line whose
+//    first word is "EOF" ends the search.
+//  kWholeLine, documents: the name and "EOF" stand alone on their line (white space
+//    aside), so a user text holding "EOF" or "[LAYERS]" among other words never hides the
+//    sections after it.
+enum class SectionLine { kFirstWord, kWholeLine };
+
+// True when line is the line of word (a section name or "EOF") under rule.
+bool IsSectionLine(std::string_view line, std::string_view word, SectionLine rule);
+
+// Finds a section by its bracketed name, from the beginning of the file; the first line
+// that names it wins. On success the stream stands at the beginning of the line after the
+// name line and n further lines. A closed or failed stream gives false.
+bool FindSection(TextStream& in, std::string_view key, int n = 0, SectionLine rule = SectionLine::kFirstWord);
 
 // Rest of the current line with every carriage return removed.
 inline std::string ReadLine(TextStream& in) { return in.ReadLine(); }
@@ -79,12 +95,22 @@ inline std::string ReadLine(TextStream& in) { return in.ReadLine(); }
 // works, otherwise the system's description of the failure (also shown as a warning).
 std::string CheckFileAccess(const std::filesystem::path& path);
 
+// Tells the user why a data file did not open: CheckFileAccess shows the system's reason;
+// when the file opens for reading and writing and still could not be read, the reason the
+// read gave (readError) is shown instead.
+void ShowNotOpened(const std::filesystem::path& path, const std::string& readError);
+
+// Reads the whole file into bytes. False, with the system's description of the failure in
+// reason, when it does not open or cannot be read: a folder, a file that is not a regular
+// file, a file larger than kMaxDataFileBytes, a read error. Never throws.
+constexpr std::uintmax_t kMaxDataFileBytes = 256u << 20;
+bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::string* reason = nullptr);
+
 // Reads the next word and tells whether it is exactly "Unicode".
 bool IsUnicodeTagged(TextStream& in);
 
-// Collects UTF-8 text and saves it as UTF-16LE. The save writes a temporary file beside
-// the target and renames it over the target, so a failed save never leaves a half-written
-// file in place of a good one.
+// Collects UTF-8 text and saves it as UTF-16LE through WriteFileAtomically, so a failed
+// save never leaves a half-written file in place of a good one.
 class TextWriter {
 public:
   TextWriter& operator<<(std::string_view s) { text_.append(s); return *this; }
@@ -110,5 +136,6 @@ std::string FormatFixed(double v, int decimals = 6);
 bool ParseNumber(std::string_view word, double& value);
 bool ParseInteger(std::string_view word, long long& value);
 
-// Writes bytes atomically: temporary file beside the target, then rename.
+// Writes bytes atomically: a temporary file of this writer's own beside the target, then
+// a rename over the target. On failure the target is as it was and no temporary file stays.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);

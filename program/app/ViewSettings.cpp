@@ -2,9 +2,7 @@
 
 #include "app/SettingsStore.h"
 
-#include <cmath>
 #include <cstring>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -26,15 +24,24 @@ void ReadBinary(const SettingsStore& store, const std::string& key, const char* 
   value = read;
 }
 
-// Values kept as integers and as 0/1 switches, by their names in the store.
+// Sizes in pixels kept as integers, by their names in the store, with the range a stored
+// value must lie in to be taken: the view and the drawing objects add and multiply them
+// in pixel arithmetic, which a size of millions of pixels would overflow.
 struct IntValue {
   const char* name;
   int ViewSettings::*member;
+  int minPixels;
+  int maxPixels;
 };
-constexpr IntValue kIntValues[] = {{"SelectDist", &ViewSettings::SelectDist},
-                                   {"GCSIconSize", &ViewSettings::GCSIconSize},
-                                   {"GripSize", &ViewSettings::GripSize},
-                                   {"MagnetSize", &ViewSettings::MagnetSize}};
+constexpr IntValue kIntValues[] = {{"SelectDist", &ViewSettings::SelectDist, 1, 100},
+                                   {"GCSIconSize", &ViewSettings::GCSIconSize, 1, 500},
+                                   {"GripSize", &ViewSettings::GripSize, 1, 100},
+                                   {"MagnetSize", &ViewSettings::MagnetSize, 1, 100}};
+
+// A screen calibration factor outside this range shows the drawing at less than a tenth
+// or more than ten times its size: not a calibration.
+constexpr double kMinCalibrate = 0.1;
+constexpr double kMaxCalibrate = 10.0;
 
 struct SwitchValue {
   const char* name;
@@ -61,12 +68,11 @@ constexpr ColourValue kColours[] = {{"BackGroundColor", &ViewSettings::BackGroun
 void ViewSettings::Load(const SettingsStore& store, const std::string& key) {
   double calibrate = Calibrate;
   ReadBinary(store, key, "Calibrate", calibrate);
-  if (std::isfinite(calibrate) && calibrate > 0) Calibrate = calibrate;  // the view divides by it
+  if (calibrate >= kMinCalibrate && calibrate <= kMaxCalibrate) Calibrate = calibrate;  // NaN fails too
   for (const ColourValue& c : kColours) ReadBinary(store, key, c.name, this->*c.member);
   for (const IntValue& v : kIntValues) {
     const auto stored = store.GetInt(key, v.name);
-    if (stored && *stored >= std::numeric_limits<int>::min() && *stored <= std::numeric_limits<int>::max())
-      this->*v.member = static_cast<int>(*stored);
+    if (stored && *stored >= v.minPixels && *stored <= v.maxPixels) this->*v.member = static_cast<int>(*stored);
   }
   CircleVertices = 32;  // the stored count is read back but never used
   for (const SwitchValue& v : kSwitches)

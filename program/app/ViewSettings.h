@@ -28,8 +28,10 @@ struct ViewSettings {
   bool Comma = true;
   bool DirectInput = true;
 
-  // Reads the values under key; a missing value, a binary of another size, an integer of
-  // another type or outside 32 bits keeps the default; a switch is on only when stored as 1.
+  // Reads the values under key; a missing value, a binary of another size or a value of
+  // another type keeps the default, and so does a size outside its range of pixels
+  // (SelectDist, GripSize, MagnetSize 1 to 100, GCSIconSize 1 to 500) and a calibration
+  // factor outside 0.1 to 10; a switch is on only when stored as 1.
   void Load(const SettingsStore& store, const std::string& key);
   void Save(SettingsStore& store, const std::string& key) const;
 };

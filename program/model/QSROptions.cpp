@@ -10,7 +10,7 @@ void QSROptions::WriteText(TextWriter& out, double seldA) const {
 
 bool QSROptions::ReadText(TextStream& in, double fileVersion, double& seldA) {
   if (fileVersion <= 2020.0091) return false;
-  if (!FindSection(in, "[QSRS]", 1)) return false;
+  if (!FindSection(in, "[QSRS]", 1, SectionLine::kWholeLine)) return false;  // a document section
   QSROptions read = *this;
   double a = seldA;
   in >> read.bTop >> a >> read.bRoundUphA >> read.bTiled >> read.bReinf50;

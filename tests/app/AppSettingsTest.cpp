@@ -133,6 +133,53 @@ TEST_F(AppSettingsTest, ReportFilesBesideTheDocument) {
   EXPECT_EQ(s.GetReportImage2Path(true), "");
 }
 
+TEST_F(AppSettingsTest, CurrentDocumentFolderAndPagesBesideIt) {
+  struct Case {
+    const char* name;
+    const char* document;
+    const char* folder;
+    const char* menu;
+    const char* frame;
+    const char* vrml;
+  };
+  const Case cases[] = {
+      {"document in a folder", "/p/Wall.mtk", "/p/", "/p/Wall.mnu.htm", "/p/Wall.frm.htm", "/p/Wall.wrl"},
+      {"its only slash first", "/Wall.mtk", "/Wall.mtk", "/Wall.mnu.htm", "/Wall.frm.htm", "/Wall.wrl"},
+      {"slash last", "/p/", "/p/", "mnu.htm", "frm.htm", "wrl"},
+      {"no slash", "Wall.mtk", "Wall.mtk", "Wall.mnu.htm", "Wall.frm.htm", "Wall.wrl"},
+      {"no document", "", "", "mnu.htm", "frm.htm", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    s.SetCurrentFilePath(c.document);
+    EXPECT_EQ(s.GetCurrentFolder(), c.folder);
+    EXPECT_EQ(s.GetMenuPagePath(), c.menu);
+    EXPECT_EQ(s.GetFramePagePath(), c.frame);
+    EXPECT_EQ(s.GetVrmlPath(), c.vrml);
+  }
+}
+
+TEST_F(AppSettingsTest, InstalledFilesNoCommandOpensAndTheVersion) {
+  EXPECT_EQ(s.GetGuiLanguageFilePath(), "/opt/montak/language/guilang.txt");
+  EXPECT_EQ(s.GetJpgFolder(), "/opt/montak/jpg/");
+  EXPECT_EQ(s.GetRconcrtPath(), "/opt/montak/section/rconcrt.txt");
+  EXPECT_EQ(s.GetStartFilePath(), "/opt/montak/start.mtk.txt");
+  struct Case {
+    int type;
+    const char* symbol;
+  };
+  const Case cases[] = {{1, "Q"},  {11, "Q"}, {14, "Q"}, {21, "Q"}, {26, "Q"}, {29, "Q"}, {32, "Q"},
+                        {35, "Q"}, {39, "Q"}, {42, "Q"}, {44, "Q"}, {45, "Q"}, {46, "Q"}, {2, "L"},
+                        {6, "L"},  {7, "L"},  {12, "L"}, {15, "L"}, {17, "L"}, {22, "L"}, {27, "L"},
+                        {30, "L"}, {33, "L"}, {36, "L"}, {40, "L"}, {0, "G"},  {3, "G"},  {24, "G"},
+                        {47, "G"}, {48, "G"}, {-1, "G"}, {99, "G"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(s.GetTypeSymbolPath(c.type), std::string("/opt/montak/bmp/") + c.symbol + ".bmp") << c.type;
+  s.SetVersion(2022.1);
+  EXPECT_EQ(s.GetVersion(), 2022.1);
+  EXPECT_EQ(s.GetVersionText(), "2022.100");
+}
+
 TEST_F(AppSettingsTest, PicturesAndCorbelDetails) {
   EXPECT_EQ(s.GetElementPicturePath(5, 47, false), "/opt/montak/bmp/E/bigT24T24.jpg");
   EXPECT_EQ(s.GetElementPicturePath(1, 6, true), "/opt/montak/bmp/A/T06.jpg");

@@ -69,6 +69,18 @@ TEST_F(LanguageTableTest, MissingFileWarnsAndWrongHeaderIsSkipped) {
   EXPECT_EQ(Text(2, 1), "");
 }
 
+TEST_F(LanguageTableTest, FolderInPlaceOfAFileWarnsWithTheSystemsReason) {
+  std::filesystem::create_directories(Folder() / "language" / "language.de.txt");
+  Write("en", "Language-file\r\nA\r\n");
+  Write("hr", "Language-file\r\nA-hr\r\n");
+  EXPECT_NO_THROW(theApp().LoadLanguageFile());
+  ASSERT_EQ(Warnings().size(), 1u);
+  EXPECT_NE(Warnings()[0].find("language.de.txt"), std::string::npos) << Warnings()[0];
+  EXPECT_NE(Warnings()[0].find("Is a directory"), std::string::npos) << Warnings()[0];
+  EXPECT_EQ(Text(0, 0), "A");
+  EXPECT_EQ(Text(2, 0), "A-hr");  // the file after the folder is still read
+}
+
 TEST_F(LanguageTableTest, NoEnglishFileLeavesTheTableEmpty) {
   Write("de", "Language-file\r\nA-de\r\n");
   theApp().LoadLanguageFile();

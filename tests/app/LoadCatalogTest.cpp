@@ -33,6 +33,24 @@ TEST_F(LoadCatalogTest, SectionsInReverseOrderAreReadInTheTypeOrder) {
   EXPECT_EQ(app.Settings.UpdateBase[1], "https://updates.example/montak");
 }
 
+TEST_F(LoadCatalogTest, SectionNameIsTheFirstWordOfItsLine) {
+  CMONTAKApp& app = theApp();
+  ASSERT_TRUE(app.LoadElementCatalog(File("words.txt", {
+      "a b c d e MONTAK",
+      "[MK_T06] T06 elements", "", "", "1",
+      "T06 085-08-15 85 30 150 8 60 100 500 140 700 120 400",
+      "  [MK_T26]\tT26 elements, EOF of the list comes later", "", "", "1",
+      "T26 110-10-15 110 30 150 10 60 100 500 140 700",
+      "EOF",
+      "[MK_T03] stands after the end", "", "", "1",
+      "T03 25-150 100 30 150 8 90 100 500 140 700"})));
+  EXPECT_TRUE(Warnings().empty());
+  std::vector<std::string> names;
+  for (const Montak* m : app.ElementCatalog) names.push_back(m->GetName());
+  EXPECT_EQ(names, (std::vector<std::string>{"T06 085-08-15", "T26 110-10-15"}));
+  EXPECT_EQ(GetDefaultElementName(6), "T06 085-08-15");
+}
+
 TEST_F(LoadCatalogTest, LookupByDesignationKeepsVariantsApart) {
   CMONTAKApp& app = theApp();
   app.LoadElementCatalog(Fixture("montak.txt"));

@@ -121,14 +121,97 @@ TEST_F(SettingsPersistenceTest, WrongTypesAndSizesReadAsDefaults) {
   EXPECT_FALSE(app.Settings.RibbonMode);
 }
 
+// Sizes in pixels go into the pixel arithmetic of the view and the hit regions: a stored
+// size outside its range keeps the default.
+TEST_F(SettingsPersistenceTest, ViewSizesOutsideTheirPixelRangeKeepTheDefault) {
+  struct Case {
+    const char* name;
+    std::int64_t stored;
+    int expected;
+  };
+  struct Setting {
+    const char* name;
+    int ViewSettings::*member;
+    int defaultValue;
+    int maxPixels;
+  };
+  const Setting settings[] = {{"GripSize", &ViewSettings::GripSize, 4, 100},
+                              {"MagnetSize", &ViewSettings::MagnetSize, 4, 100},
+                              {"SelectDist", &ViewSettings::SelectDist, 8, 100},
+                              {"GCSIconSize", &ViewSettings::GCSIconSize, 60, 500}};
+  for (const Setting& setting : settings) {
+    const Case cases[] = {{"largest int", 2147483647, setting.defaultValue},
+                          {"negative", -3, setting.defaultValue},
+                          {"zero", 0, setting.defaultValue},
+                          {"one pixel", 1, 1},
+                          {"largest", setting.maxPixels, setting.maxPixels},
+                          {"one above", setting.maxPixels + 1, setting.defaultValue}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(setting.name) + " " + c.name);
+      theApp().Registry.SetInt(key, setting.name, c.stored);
+      ASSERT_TRUE(theApp().Registry.Save());
+      EXPECT_EQ(Restart().View.*setting.member, c.expected);
+    }
+  }
+  struct Calibration {
+    double stored;
+    double expected;
+  };
+  const Calibration calibrations[] = {{1e300, 1.0}, {-1.0, 1.0}, {0.05, 1.0}, {0.1, 0.1}, {10.0, 10.0}, {10.5, 1.0}};
+  for (const Calibration& c : calibrations) {
+    SCOPED_TRACE(c.stored);
+    std::vector<std::uint8_t> bytes(sizeof(double));
+    std::memcpy(bytes.data(), &c.stored, sizeof(double));
+    theApp().Registry.SetBinary(key, "Calibrate", bytes);
+    ASSERT_TRUE(theApp().Registry.Save());
+    EXPECT_DOUBLE_EQ(Restart().View.Calibrate, c.expected);
+  }
+}
+
+TEST_F(SettingsPersistenceTest, GripSizeOfTheLargestIntFromAFile) {
+  std::filesystem::copy_file(std::filesystem::path(MONTAK_TEST_DATA) / "app" / "settings-gripsize.conf",
+                             folder_ / "settings.conf", std::filesystem::copy_options::overwrite_existing);
+  CMONTAKApp& app = Restart();
+  ASSERT_EQ(app.Registry.GetInt(key, "GripSize"), 2147483647);
+  EXPECT_EQ(app.View.GripSize, 4);
+}
+
 TEST_F(SettingsPersistenceTest, ClassicModeLeavesTheStoredQuickAccessCommands) {
   theApp().Registry.SetInt(key, "RibbonQA6", 33100);
+  ASSERT_TRUE(theApp().Registry.Save());
   theApp().SaveSettings();  // no ribbon
   CMONTAKApp& app = Restart();
   EXPECT_EQ(app.QuickAccessCommands.back(), 33100);
   const std::vector<int> twenty(20, 33001);
   app.SaveSettings(&twenty);
   EXPECT_EQ(Restart().QuickAccessCommands, twenty);  // a bar of 20 commands survives unchanged
+}
+
+// Between start and save the installer or a second running program writes the file: the
+// save reads it again and changes only the values this program owns.
+TEST_F(SettingsPersistenceTest, SaveKeepsWhatAnotherWriterWroteSinceStart) {
+  CMONTAKApp& app = Restart();
+  app.View.GripSize = 6;
+  app.Settings.Engineer = "Ana Horvat";
+  const std::string product = app.Settings.ProductKey();
+  {
+    SettingsStore other(folder_ / "settings.conf");
+    ASSERT_TRUE(other.Load());
+    other.SetString(product, "ExePath", "/opt/montak");       // the installer
+    other.SetString(key, "LastTip", "7");                      // a value this program does not own
+    other.SetString("Q-Tan Dededuz GmbH\\Other", "Name", "x");  // another key
+    other.SetInt(key, "GripSize", 9);                          // owned: this program's value wins
+    ASSERT_TRUE(other.Save());
+  }
+  EXPECT_TRUE(app.SaveSettings());
+  SettingsStore saved(folder_ / "settings.conf");
+  ASSERT_TRUE(saved.Load());
+  EXPECT_EQ(saved.GetString(product, "ExePath"), "/opt/montak");
+  EXPECT_EQ(saved.GetString(key, "LastTip"), "7");
+  EXPECT_EQ(saved.GetString("Q-Tan Dededuz GmbH\\Other", "Name"), "x");
+  EXPECT_EQ(saved.GetInt(key, "GripSize"), 6);
+  EXPECT_EQ(saved.GetString(key, "Engineer"), "Ana Horvat");
+  EXPECT_EQ(app.Registry.GetString(key, "LastTip"), "7");  // the program's store follows the file
 }
 
 TEST_F(SettingsPersistenceTest, InstallFolderOnlyFromAnExistingFolder) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "app/Language.h"
 #include "app/MONTAK.h"
 #include "app/NumberFormat.h"
@@ -98,6 +101,41 @@ TEST(Rounding, MetresToMillimetres) {
       {-2.5, -2500},
   };
   for (const Case& c : cases) EXPECT_EQ(MetresToMillimetres(c.metres), c.millimetres) << c.metres;
+}
+
+// Values read from files reach these conversions: whatever comes, the result is an int
+// held to its range, never undefined behaviour.
+TEST(Rounding, ConversionsToIntAreHeldToTheRangeOfInt) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    double x;
+    int clamped;     // ClampToInt: cut toward zero
+    int rounded;     // RoundToInt
+    int millimetres; // MetresToMillimetres of x metres
+  };
+  const Case cases[] = {
+      {"NaN", nan, 0, 0, 0},
+      {"+inf", inf, kMax, kMax, kMax},
+      {"-inf", -inf, kMin, kMin, kMin},
+      {"1e300", 1e300, kMax, kMax, kMax},
+      {"-1e300", -1e300, kMin, kMin, kMin},
+      {"just above the largest int", 2147483647.6, kMax, kMax, kMax},
+      {"just below the smallest int", -2147483648.6, kMin, kMin, kMin},
+      {"largest int", 2147483647.0, kMax, kMax, kMax},
+      {"smallest int", -2147483648.0, kMin, kMin, kMin},
+      {"ordinary", 2.7, 2, 3, 2700},
+      {"ordinary negative", -2.7, -2, -3, -2700},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ClampToInt(c.x), c.clamped);
+    EXPECT_EQ(RoundToInt(c.x), c.rounded);
+    EXPECT_EQ(MetresToMillimetres(c.x), c.millimetres);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/StartupHost.h"
 #include "ScopedEnv.h"
 #include "ScratchFolder.h"
+#include "WarningCapture.h"
 
 namespace {
 
@@ -237,6 +238,26 @@ TEST_F(StartUp, FailedOpenEndsTheStart) {
   host_.openSucceeds = false;
   EXPECT_FALSE(theApp().InitInstance({"/home/u/missing.mtk"}, host_));
   EXPECT_EQ(host_.events.back(), "OpenDocument");
+}
+
+TEST_F(StartUp, DataFilesThatAreFoldersDoNotStopTheStart) {
+  const std::filesystem::path folder = config_ / "a-folder";
+  std::filesystem::create_directories(folder);
+  SettingsStore store(SettingsStore::DefaultPath());
+  ASSERT_TRUE(store.Load());
+  store.SetString(CMONTAKApp::SettingsKey(), "MaterialPath", folder.string());
+  store.SetString(CMONTAKApp::SettingsKey(), "MONTAKPath", folder.string());
+  ASSERT_TRUE(store.Save());
+  ResetApp();
+  WarningCapture capture;
+  bool started = false;
+  EXPECT_NO_THROW(started = theApp().InitInstance({"-en"}, host_));
+  EXPECT_TRUE(started);
+  EXPECT_EQ(host_.events.back(), "StepProgress");  // the run goes on to its end
+  ASSERT_EQ(capture.warnings.size(), 1u);          // the material file's reason; the catalog is silent
+  EXPECT_NE(capture.warnings[0].find("Is a directory"), std::string::npos) << capture.warnings[0];
+  EXPECT_EQ(theApp().ConcreteList.GetCount(), 0);
+  EXPECT_EQ(theApp().ElementCatalog.GetCount(), 0);
 }
 
 TEST_F(StartUp, ClassicModeKeepsMainWindowHidden) {

@@ -58,6 +58,7 @@ TEST(Utf16Codec, ByteOrderMarkBecomesPartOfFirstWord) {
   EXPECT_NE(word, "La");
 }
 
+// Documents: a name and "EOF" count only alone on their line.
 TEST(FindSection, FindsWholeLineNamesOnly) {
   const std::string text =
       "[INFO]\r\nline2\r\nline3\r\nline4\r\n"
@@ -77,11 +78,47 @@ TEST(FindSection, FindsWholeLineNamesOnly) {
   for (const auto& c : cases) {
     TextStream in;
     in.OpenText(text);
-    EXPECT_EQ(FindSection(in, c.key, c.n), c.found) << c.key;
+    EXPECT_EQ(FindSection(in, c.key, c.n, SectionLine::kWholeLine), c.found) << c.key;
     if (c.found) {
       EXPECT_EQ(in.ReadLine(), c.nextLine) << c.key;
     }
   }
+}
+
+// Data files: a name and "EOF" count as the first word of a line; documents keep the
+// whole-line rule.
+TEST(FindSection, DataFilesFindTheNameAsFirstWordOfALine) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool firstWord;  // found under the data-file rule
+    bool wholeLine;  // found under the document rule
+  };
+  const Case cases[] = {
+      {"alone", "[MK_T06]\r\nnext\r\n", true, true},
+      {"white space around", " \t[MK_T06] \r\nnext\r\n", true, true},
+      {"words after the name", "[MK_T06] T06 elements\r\nnext\r\n", true, false},
+      {"words before the name", "the [MK_T06] list\r\n[MK_T06]\r\nnext\r\n", true, true},
+      {"name glued to a word", "[MK_T06]x\r\n", false, false},
+      {"EOF as first word ends", "EOF of the list\r\n[MK_T06]\r\nnext\r\n", false, true},
+      {"EOF inside a line does not", "no EOF here\r\n[MK_T06]\r\nnext\r\n", true, true},
+      {"EOF alone ends both", "EOF\r\n[MK_T06]\r\nnext\r\n", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [rule, found] : {std::pair{SectionLine::kFirstWord, c.firstWord},
+                                     std::pair{SectionLine::kWholeLine, c.wholeLine}}) {
+      TextStream in;
+      in.OpenText(c.text);
+      EXPECT_EQ(FindSection(in, "[MK_T06]", 0, rule), found) << (rule == SectionLine::kFirstWord ? "data file" : "document");
+      if (found) {
+        EXPECT_EQ(in.ReadLine(), "next");
+      }
+    }
+  }
+  TextStream in;
+  in.OpenText("[MK_T06] T06 elements\r\nnext\r\n");
+  EXPECT_TRUE(FindSection(in, "[MK_T06]"));  // the data-file rule unless told otherwise
 }
 
 TEST(FindSection, ClosedOrFailedStreamGivesFalse) {
@@ -121,6 +158,34 @@ TEST(TextStream, NumbersUseDecimalPointAndBadNumberFails) {
   EXPECT_TRUE(in.Failed());
   EXPECT_FALSE(in.Integer(i));  // failed state sticks
   EXPECT_EQ(i, 12);
+}
+
+TEST(TextStream, NumberBeyondItsTypeFailsTheRead) {
+  struct Case {
+    const char* word;
+    char type;  // 'd' double, 'f' float, 'i' int
+    bool read;
+  };
+  const Case cases[] = {{"1e308", 'd', true}, {"1e400", 'd', false},       {"-1e400", 'd', false},
+                        {"nan", 'd', false},  {"inf", 'd', false},         {"3.4e38", 'f', true},
+                        {"1e39", 'f', false}, {"-1e39", 'f', false},       {"2147483647", 'i', true},
+                        {"-2147483648", 'i', true}, {"2147483648", 'i', false}, {"1e3", 'i', false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    TextStream in;
+    in.OpenText(c.word);
+    double d = 7;
+    float f = 7;
+    int i = 7;
+    const bool read = c.type == 'd' ? in.Number(d) : c.type == 'f' ? in.Number(f) : in.Integer(i);
+    EXPECT_EQ(read, c.read);
+    EXPECT_EQ(in.Failed(), !c.read);
+    if (!c.read) {
+      EXPECT_EQ(d, 7);  // the value is left as it was
+      EXPECT_EQ(f, 7);
+      EXPECT_EQ(i, 7);
+    }
+  }
 }
 
 TEST(TextWriter, SaveReplacesFileWholeAndNeverHalfWritten) {
