@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "app/MONTAK.h"
 #include "app/NumberFormat.h"
@@ -361,7 +362,8 @@ void DrawLinearDimension::HitGrip(const DrawView& view, int x, int y) {
   ActiveGrip = -1;
   for (int i = 1; i >= 0; --i) {
     const DevicePoint p = view.WorldToScreen(ExtLineOrigins[i], true);
-    if (std::abs(p.x - x) < g && std::abs(p.y - y) < g) ActiveGrip = i;
+    if (std::llabs(static_cast<long long>(p.x) - x) < g && std::llabs(static_cast<long long>(p.y) - y) < g)
+      ActiveGrip = i;
   }
 }
 
