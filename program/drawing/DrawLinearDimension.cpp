@@ -193,8 +193,10 @@ std::string DrawLinearDimension::GetDimensionText() const {
   return FormatNumber(v, decimals, false);
 }
 
+bool DrawLinearDimension::HasLength() const { return GetMeasuredLength() > kZeroTolerance; }
+
 bool DrawLinearDimension::IsVisibleIn(const DrawView* view) const {
-  if (GetMeasuredLength() == 0.0 || !GetDimStyle()) return false;
+  if (!HasLength() || !GetDimStyle()) return false;
   const int type = view ? view->GetViewType() : kViewPlan;
   const double elevation = view ? std::fabs(Pt().Elevation(view->GetViewDirection())) : kHalfPi;
   switch (DimPlane) {
@@ -317,9 +319,12 @@ void DrawLinearDimension::BuildMembers(const DrawView* view, const DimensionStyl
 
   Text.At = t;
   Text.Content = Label + GetDimensionText();
-  Points[0].SetPoint(o0);
-  Points[1].SetPoint(o1);
-  Points[2].SetPoint(DimTextLocation);
+  // The points' markers where they stand, so that their hit regions are there too.
+  const Pt pointAt[3] = {o0, o1, DimTextLocation};
+  for (int i = 0; i < 3; ++i) {
+    Points[i].SetPoint(pointAt[i]);
+    Points[i].BuildMarkerFor(Doc);
+  }
 }
 
 void DrawLinearDimension::SetTextAngle(const DrawView* view) {
@@ -473,7 +478,7 @@ void DrawLinearDimension::ReadText(TextStream& in) {
 }
 
 void DrawLinearDimension::WriteDxf(DxfWriter& out) {
-  if (ExtLineOrigins[0] == ExtLineOrigins[1] || !GetDxfLayer()) return;
+  if (ExtLineOrigins[0] == ExtLineOrigins[1] || !HasLength() || !GetDxfLayer()) return;
   const DimensionStyle* style = GetDimStyle();
   if (!style) return;
   // The model's members as a plan view would show them.
