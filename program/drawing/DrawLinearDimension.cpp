@@ -7,6 +7,7 @@
 #include "app/MONTAK.h"
 #include "app/NumberFormat.h"
 #include "app/TextFile.h"
+#include "app/TextHelpers.h"
 #include "drawing/DimensionStyle.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawView.h"
@@ -459,7 +460,7 @@ void DrawLinearDimension::WriteText(TextWriter& out) {
   DimTextLocation.WriteText(out);
   out << AutoText << "  " << CenteredText << "  ";
   DrawObj::WriteText(out);
-  out << DimText << "\r\n";
+  out << EscapeLine(DimText) << "\r\n";
 }
 
 void DrawLinearDimension::ReadText(TextStream& in) {
@@ -474,7 +475,7 @@ void DrawLinearDimension::ReadText(TextStream& in) {
   in >> AutoText >> CenteredText;
   DrawObj::ReadText(in);
   in.SkipLine();
-  DimText = in.ReadLine();
+  DimText = UnescapeLine(in.ReadLine());
 }
 
 void DrawLinearDimension::WriteDxf(DxfWriter& out) {

@@ -77,8 +77,8 @@ public:
   Pt SnapMidPoint(DevicePoint cursor, bool& found) override { return SnapDefault(cursor, found); }
   Pt SnapNearest(DevicePoint cursor, const Pt& reference, bool& found) override { return SnapEndPoint(cursor, found); }
   // Record: "DrawLinDim", orientation, plane, O0, O1, L, RotationAngle, text location,
-  // AutoText, CenteredText, the attribute part; DimText on a line of its own. ReadText
-  // reads the tag itself.
+  // AutoText, CenteredText, the attribute part; DimText on a line of its own (escaped,
+  // EscapeLine). ReadText reads the tag itself.
   void ReadText(TextStream& in) override;
   void WriteText(TextWriter& out) override;
   // Builds the members, then writes the dimension line, the extension lines, the ticks

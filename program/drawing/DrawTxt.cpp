@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "app/TextFile.h"
+#include "app/TextHelpers.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawView.h"
 #include "drawing/DxfWriter.h"
@@ -191,7 +192,7 @@ void DrawTxt::WriteText(TextWriter& out) {
   At.WriteText(out);
   out << Angle << "  " << Transparent << "  " << HorzAlign << "  " << VertAlign << "  ";
   DrawObj::WriteText(out);
-  out << Content << "\r\n";
+  out << EscapeLine(Content) << "\r\n";
 }
 
 void DrawTxt::ReadRecord(TextStream& in) {
@@ -203,7 +204,7 @@ void DrawTxt::ReadRecord(TextStream& in) {
 void DrawTxt::ReadText(TextStream& in) {
   ReadRecord(in);
   in.SkipLine();
-  Content = in.ReadLine();
+  Content = UnescapeLine(in.ReadLine());
 }
 
 void DrawTxt::WriteDxf(DxfWriter& out) {

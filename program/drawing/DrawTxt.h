@@ -36,7 +36,7 @@ public:
   Pt SnapInsertion(DevicePoint cursor, bool& found) override { return At; }
   Pt SnapNearest(DevicePoint cursor, const Pt& reference, bool& found) override { return At; }
   // Record: "DrawTxt", At, Angle, Transparent, HorzAlign, VertAlign, the attribute part;
-  // then Content on a line of its own.
+  // then Content on a line of its own, escaped (EscapeLine) so that it stays on it.
   void ReadText(TextStream& in) override;
   void WriteText(TextWriter& out) override;
   // TEXT entity, sizes and coordinates in mm; height, width factor and underline from the

@@ -234,4 +234,16 @@ TEST_F(DrawLinearDimensionTest, RecordRoundTrip) {
   d.DimStyle = back.DimStyle;
   EXPECT_TRUE(back == d);
   ExpectNear(back.GetDimLineEnd(), Pt(0.25, -0.05, 0));
+
+  // An own text with a line break and a backslash stays on its line.
+  d.SetDimText("h\\2\nEOF");
+  TextWriter escaped;
+  d.WriteText(escaped);
+  EXPECT_TRUE(escaped.Text().ends_with("\r\nh\\\\2\\nEOF\r\n"));
+  TextStream in2;
+  in2.OpenText(escaped.Text());
+  DrawLinearDimension back2;
+  back2.Doc = &doc;
+  back2.ReadText(in2);
+  EXPECT_EQ(back2.DimText, "h\\2\nEOF");
 }

@@ -190,6 +190,45 @@ TEST_F(DrawTxtTest, Records) {
   EXPECT_EQ(tag, "DrawTxt");
 }
 
+TEST_F(DrawTxtTest, StoredTextStaysOnItsLine) {
+  // A user text holding the end marker, a section name, a line break and a backslash, between
+  // two other records, and a section after them.
+  const std::string tricky = "EOF\n[CJOINTSYSTEMS]\nC:\\new\\EOF";
+  TextWriter out;
+  for (const std::string& content : {std::string("before"), tricky, std::string("after")}) {
+    DrawUserTxt u = Make<DrawUserTxt>(content);
+    u.WriteText(out);
+  }
+  out << "[ARCS]\r\n";
+  EXPECT_NE(out.Text().find("EOF\\n[CJOINTSYSTEMS]\\nC:\\\\new"), std::string::npos);
+  TextStream in;
+  in.OpenText(out.Text());
+  for (const std::string& content : {std::string("before"), tricky, std::string("after")}) {
+    std::string tag;
+    in >> tag;
+    EXPECT_EQ(tag, "DrawUserTxt");
+    DrawUserTxt back;
+    back.ReadText(in);
+    EXPECT_EQ(back.Content, content);
+  }
+  EXPECT_FALSE(in.Failed());
+  EXPECT_TRUE(FindSection(in, "[ARCS]"));
+  // A plain text and a dimension's own text use the same escape.
+  DrawTxt t = Make<DrawTxt>("a\r\nb");
+  TextWriter plain;
+  t.WriteText(plain);
+  plain << "DrawTxt";
+  TextStream in2;
+  in2.OpenText(plain.Text());
+  std::string tag;
+  in2 >> tag;
+  DrawTxt back;
+  back.ReadText(in2);
+  EXPECT_EQ(back.Content, "a\nb");
+  in2 >> tag;
+  EXPECT_EQ(tag, "DrawTxt");
+}
+
 TEST_F(DrawTxtTest, DxfTextEntity) {
   DrawUserTxt u = Make<DrawUserTxt>("Süd");
   u.HorzAlign = 2;
