@@ -172,7 +172,9 @@ void WriteDxfPoint(DxfWriter& out, int code, const Pt& p) {
 }
 
 long long SquaredDistance(DevicePoint a, DevicePoint b) {
-  const long long dx = static_cast<long long>(a.x) - b.x, dy = static_cast<long long>(a.y) - b.y;
+  // Within the device range the squares cannot overflow.
+  const long long dx = static_cast<long long>(ClampDevice(a.x)) - ClampDevice(b.x);
+  const long long dy = static_cast<long long>(ClampDevice(a.y)) - ClampDevice(b.y);
   return dx * dx + dy * dy;
 }
 

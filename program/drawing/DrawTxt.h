@@ -30,6 +30,9 @@ public:
   // style or a device.
   std::optional<Region> GetRegion(DrawView& view, bool pick, const DevicePoint* point) override;
   std::string GetDescription() const override { return "Text"; }
+  // In the style's font turned to Angle, in the text's own colour when it has one (else the
+  // style's, or the layer's; red when selected). A text that is not transparent stands on
+  // its style's background colour when the style has one, a highlighted one on light blue.
   void Draw(DrawView& view, DrawDevice& device) override;
   void DrawGrips(DrawView& view, DrawDevice& device) override;
   Pt SnapNode(DevicePoint cursor, bool& found) override { return At; }
