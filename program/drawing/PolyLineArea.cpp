@@ -89,7 +89,8 @@ private:
   static int Cell(double v, double v0, double v1, int side) {
     if (!(v1 > v0)) return 0;
     const double k = std::floor((v - v0) / (v1 - v0) * side);
-    return k < 0.0 ? 0 : k >= side ? side - 1 : static_cast<int>(k);
+    if (!(k > 0.0)) return 0;  // not a number too
+    return k >= side ? side - 1 : static_cast<int>(k);
   }
   int Column(double x) const { return Cell(x, x0_, x1_, side_); }
   int Row(double y) const { return Cell(y, y0_, y1_, side_); }
@@ -121,8 +122,11 @@ public:
       next_[k] = k + 1 < n_ ? k + 1 : -1;
     }
     // All in the plan: every side test is judged in XY, so a point inside a triangle lies
-    // in the cells it covers. Otherwise (a ring judged in XZ, or partly) every point is tried.
-    indexed_ = std::all_of(w_.begin(), w_.end(), [](const Pt& p) { return std::fabs(p.z) <= kZeroTolerance; });
+    // in the cells it covers. Otherwise (a ring judged in XZ, or partly), and for a ring so
+    // far out that its differences could overflow, every point is tried.
+    indexed_ = std::all_of(w_.begin(), w_.end(), [](const Pt& p) {
+      return std::fabs(p.z) <= kZeroTolerance && std::fabs(p.x) <= 1e150 && std::fabs(p.y) <= 1e150;
+    });
     const int items = 2 * n_;
     position_.resize(items);
     watchers_.resize(items);
