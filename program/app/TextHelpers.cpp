@@ -103,3 +103,35 @@ std::string LoadSwappedString(std::string_view resourceText) {
   if (lf == std::string_view::npos || lf + 1 == resourceText.size()) return {};
   return std::string(resourceText.substr(lf + 1)) + "\n" + std::string(resourceText.substr(0, lf));
 }
+
+std::string EscapeLine(std::string_view text) {
+  std::string line;
+  line.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\\') {
+      line += "\\\\";
+    } else if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;  // CR LF is one break
+      line += "\\n";
+    } else {
+      line.push_back(c);
+    }
+  }
+  return line;
+}
+
+std::string UnescapeLine(std::string_view line) {
+  std::string text;
+  text.reserve(line.size());
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char next = i + 1 < line.size() ? line[i + 1] : '\0';
+    if (line[i] == '\\' && (next == '\\' || next == 'n')) {
+      text.push_back(next == 'n' ? '\n' : '\\');
+      ++i;
+    } else {
+      text.push_back(line[i]);
+    }
+  }
+  return text;
+}

@@ -26,3 +26,10 @@ std::string AsciiLower(std::string_view text);
 // A resource text "prompt\nlabel" as "label\nprompt"; empty when the text has no line
 // feed or ends with it. The caller passes the loaded resource text (empty when missing).
 std::string LoadSwappedString(std::string_view resourceText);
+
+// A free text stored on one line of a record: every "\" written "\\", every line break
+// (CR LF, LF or CR) written "\n". UnescapeLine reverses it (a line break reads back as LF);
+// a backslash before any other character, or at the end, stays as it stands, so a line
+// written without the escape reads back unchanged unless it holds "\\" or "\n".
+std::string EscapeLine(std::string_view text);
+std::string UnescapeLine(std::string_view line);

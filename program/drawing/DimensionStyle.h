@@ -2,6 +2,7 @@
 // A named set of sizes and options that linear dimensions refer to by name. Sizes are paper
 // sizes in m; a dimension multiplies each by the drawing scale N and by Factor.
 #include <string>
+#include <utility>
 
 class DrawDoc;
 class TextStream;
@@ -10,6 +11,11 @@ class TextWriter;
 class DimensionStyle {
 public:
   bool operator==(const DimensionStyle& other) const = default;
+
+  // The name operations of the document's list; NewName numbers "DimStyle001", ….
+  const std::string& GetName() const { return Name; }
+  void SetName(std::string name) { Name = std::move(name); }
+  static const char* NamePrefix() { return "DimStyle"; }
 
   // Record line: Name, Factor, ArrowSize, ArrowKind, DimLineExtension, ExtLineExtension,
   // ExtLineOffset, TextGap, MeasurementFactor, Decimals, Reserved, Adaptive, separated by

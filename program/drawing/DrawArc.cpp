@@ -20,7 +20,15 @@ double NormalizeOnce(double degrees) {
   return degrees;
 }
 
+// An angle of any size as the same direction within one turn: [0, period).
+double WithinTurn(double angle, double period) {
+  double a = std::fmod(angle, period);
+  if (a < 0.0) a += period;
+  return a < period ? a : 0.0;  // a tiny negative angle plus the period rounds to it
+}
+
 constexpr double kRegionStep = 15.0;  // degrees between the chords of the hit region
+constexpr int kMaxCircleVertices = 3600;  // chords of a drawn full circle at most
 
 }  // namespace
 
@@ -148,14 +156,19 @@ void DrawArc::Scale(const Pt& base, double fx, double fy, double fz) {
 }
 
 std::vector<double> DrawArc::ChordAngles(double step) const {
-  const double sa = DegToRad(StartAngle);
+  double sa = DegToRad(StartAngle);
   double ea = DegToRad(EndAngle);
+  if (!std::isfinite(sa) || !std::isfinite(ea) || !(step > 0.0)) return {};
+  // Angles set beyond one turn are taken within it, as the reader takes them: an arc runs
+  // at most one turn, so it never has more chords than one turn's steps.
+  if (sa < 0.0 || sa > kTwoPi) sa = WithinTurn(sa, kTwoPi);
+  if (ea < 0.0 || ea > kTwoPi) ea = WithinTurn(ea, kTwoPi);
   if (ea <= sa) ea += kTwoPi;
   std::vector<double> angles{sa};
   // The multiples of step strictly inside (sa, ea); one more turn covers an arc through 0°.
   constexpr double kEps = 1e-9;
-  for (int i = static_cast<int>(std::floor(sa / step)) + 1;; ++i) {
-    const double t = i * step;
+  for (long long i = static_cast<long long>(std::floor(sa / step)) + 1;; ++i) {
+    const double t = static_cast<double>(i) * step;
     if (t >= ea - kEps) break;
     if (t > sa + kEps) angles.push_back(t);
   }
@@ -171,7 +184,7 @@ void DrawArc::Draw(DrawView& view, DrawDevice& device) {
   const int width = PenWidth(view, device, thickness);
   RebuildRcs();
   if (StartAngle == EndAngle) return;
-  const int n = std::max(1, theApp().View.CircleVertices);
+  const int n = std::clamp(theApp().View.CircleVertices, 1, kMaxCircleVertices);
   const std::vector<double> angles = ChordAngles(kTwoPi / n);
   // The polygon's chords, the first from the exact start point, the last to the exact end.
   Pt p = StartPoint;
@@ -266,6 +279,10 @@ void DrawArc::WriteText(TextWriter& out) {
 void DrawArc::ReadText(TextStream& in) {
   Center.ReadText(in);
   in >> Radius >> StartAngle >> EndAngle >> phiXX >> phiYY >> phiZZ;
+  // Angles of any size are read as the same directions within one turn; an end at 0 is the
+  // full turn's 360. (A number that is not finite fails the stream and so the record.)
+  StartAngle = WithinTurn(StartAngle, 360.0);
+  EndAngle = WithinTurn(EndAngle, 360.0);
   if (std::fabs(EndAngle) < 1e-4) EndAngle = 360.0;
   DrawObj::ReadText(in);
   Recalculate(Radius);

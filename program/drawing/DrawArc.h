@@ -57,7 +57,8 @@ public:
   Pt SnapNode(DevicePoint cursor, bool& found) override { return SnapDefault(cursor, found); }
   Pt SnapNearest(DevicePoint cursor, const Pt& reference, bool& found) override;
   // [ARCS] record: "DrawArc", Center, Radius, StartAngle, EndAngle, phiXX, phiYY, phiZZ,
-  // the attribute part.
+  // the attribute part. Reading takes both angles within one turn, [0, 360), and an end
+  // angle within 1e-4 of 0 as 360.
   void ReadText(TextStream& in) override;
   void WriteText(TextWriter& out) override;
   // ARC entity in the XY plane at the centre's height, in mm.
@@ -80,6 +81,7 @@ private:
   // The circle's point at an angle in radians, in model coordinates.
   Pt PointAt(double radians);
   // Angles in radians from the start through the end (an end below the start is taken one
-  // turn on; equal angles give the full turn), with the multiples of step in between.
+  // turn on; equal angles give the full turn), with the multiples of step in between. An
+  // angle beyond one turn is taken within it, so the arc runs one turn at most.
   std::vector<double> ChordAngles(double step) const;
 };

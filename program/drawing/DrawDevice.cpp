@@ -1,8 +1,18 @@
 #include "drawing/DrawDevice.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/TextFile.h"
+
+int ToDeviceUnits(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= kDeviceLimit) return kDeviceLimit;
+  if (v <= -kDeviceLimit) return -kDeviceLimit;
+  return static_cast<int>(v);
+}
+
+int ClampDevice(long long v) { return static_cast<int>(std::clamp<long long>(v, -kDeviceLimit, kDeviceLimit)); }
 
 DeviceRect DeviceRect::Normalized() const {
   return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};

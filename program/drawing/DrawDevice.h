@@ -11,6 +11,16 @@
 
 #include "drawing/ColorRef.h"
 
+// Device coordinates and lengths that the drawing objects compute are held within
+// ±kDeviceLimit: far beyond any device, and small enough that a sum of a few of them never
+// leaves int, whatever size a file or a setting asks for.
+inline constexpr int kDeviceLimit = 1 << 28;
+// A device length or offset computed in floating point: truncated toward zero, held to
+// ±kDeviceLimit; not a number gives 0.
+int ToDeviceUnits(double v);
+// A sum or difference of device coordinates, held to ±kDeviceLimit.
+int ClampDevice(long long v);
+
 struct DevicePoint {
   int x = 0;
   int y = 0;

@@ -48,21 +48,23 @@ double DrawLine::RegionWidth(DrawView& view) {
 
 Region DrawLine::BandRegion(const DrawView& view, double h) const {
   const double a = view.ProjectPoint(line.From).AngleXY(view.ProjectPoint(line.To));
-  const int c = static_cast<int>(h * std::cos(a)), s = static_cast<int>(h * std::sin(a));
+  const long long c = ToDeviceUnits(h * std::cos(a)), s = ToDeviceUnits(h * std::sin(a));
   const DevicePoint p0 = ClientPoint(view, line.From), p1 = ClientPoint(view, line.To);
   // Device y runs downwards: the band's corners beyond From, then beyond To.
-  const DevicePoint corners[4] = {{p0.x - c - s, p0.y + s - c},
-                                  {p0.x - c + s, p0.y + s + c},
-                                  {p1.x + c + s, p1.y - s + c},
-                                  {p1.x + c - s, p1.y - s - c}};
+  auto at = [](int base, long long offset) { return ClampDevice(base + offset); };
+  const DevicePoint corners[4] = {{at(p0.x, -c - s), at(p0.y, s - c)},
+                                  {at(p0.x, -c + s), at(p0.y, s + c)},
+                                  {at(p1.x, c + s), at(p1.y, -s + c)},
+                                  {at(p1.x, c - s), at(p1.y, -s - c)}};
   return Region::FromPolygon(corners);
 }
 
 DeviceRect DrawLine::GetBoundingRect(DrawView& view) {
-  const int grow = static_cast<int>(BandWidth(view) + 1.0);
+  const long long grow = ToDeviceUnits(BandWidth(view) + 1.0);
   const DevicePoint a = view.WorldToScreen(line.From, true), b = view.WorldToScreen(line.To, true);
   const DeviceRect r = DeviceRect{a.x, a.y, b.x, b.y}.Normalized();
-  return {r.left - grow, r.top - grow, r.right + grow, r.bottom + grow};
+  return {ClampDevice(r.left - grow), ClampDevice(r.top - grow), ClampDevice(r.right + grow),
+          ClampDevice(r.bottom + grow)};
 }
 
 std::string DrawLine::GetDescription() const {

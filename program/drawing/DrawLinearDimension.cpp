@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "app/MONTAK.h"
 #include "app/NumberFormat.h"
 #include "app/TextFile.h"
+#include "app/TextHelpers.h"
 #include "drawing/DimensionStyle.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawView.h"
@@ -192,8 +194,10 @@ std::string DrawLinearDimension::GetDimensionText() const {
   return FormatNumber(v, decimals, false);
 }
 
+bool DrawLinearDimension::HasLength() const { return GetMeasuredLength() > kZeroTolerance; }
+
 bool DrawLinearDimension::IsVisibleIn(const DrawView* view) const {
-  if (GetMeasuredLength() == 0.0 || !GetDimStyle()) return false;
+  if (!HasLength() || !GetDimStyle()) return false;
   const int type = view ? view->GetViewType() : kViewPlan;
   const double elevation = view ? std::fabs(Pt().Elevation(view->GetViewDirection())) : kHalfPi;
   switch (DimPlane) {
@@ -316,9 +320,12 @@ void DrawLinearDimension::BuildMembers(const DrawView* view, const DimensionStyl
 
   Text.At = t;
   Text.Content = Label + GetDimensionText();
-  Points[0].SetPoint(o0);
-  Points[1].SetPoint(o1);
-  Points[2].SetPoint(DimTextLocation);
+  // The points' markers where they stand, so that their hit regions are there too.
+  const Pt pointAt[3] = {o0, o1, DimTextLocation};
+  for (int i = 0; i < 3; ++i) {
+    Points[i].SetPoint(pointAt[i]);
+    Points[i].BuildMarkerFor(Doc);
+  }
 }
 
 void DrawLinearDimension::SetTextAngle(const DrawView* view) {
@@ -361,7 +368,8 @@ void DrawLinearDimension::HitGrip(const DrawView& view, int x, int y) {
   ActiveGrip = -1;
   for (int i = 1; i >= 0; --i) {
     const DevicePoint p = view.WorldToScreen(ExtLineOrigins[i], true);
-    if (std::abs(p.x - x) < g && std::abs(p.y - y) < g) ActiveGrip = i;
+    if (std::llabs(static_cast<long long>(p.x) - x) < g && std::llabs(static_cast<long long>(p.y) - y) < g)
+      ActiveGrip = i;
   }
 }
 
@@ -452,7 +460,7 @@ void DrawLinearDimension::WriteText(TextWriter& out) {
   DimTextLocation.WriteText(out);
   out << AutoText << "  " << CenteredText << "  ";
   DrawObj::WriteText(out);
-  out << DimText << "\r\n";
+  out << EscapeLine(DimText) << "\r\n";
 }
 
 void DrawLinearDimension::ReadText(TextStream& in) {
@@ -467,11 +475,11 @@ void DrawLinearDimension::ReadText(TextStream& in) {
   in >> AutoText >> CenteredText;
   DrawObj::ReadText(in);
   in.SkipLine();
-  DimText = in.ReadLine();
+  DimText = UnescapeLine(in.ReadLine());
 }
 
 void DrawLinearDimension::WriteDxf(DxfWriter& out) {
-  if (ExtLineOrigins[0] == ExtLineOrigins[1] || !GetDxfLayer()) return;
+  if (ExtLineOrigins[0] == ExtLineOrigins[1] || !HasLength() || !GetDxfLayer()) return;
   const DimensionStyle* style = GetDimStyle();
   if (!style) return;
   // The model's members as a plan view would show them.

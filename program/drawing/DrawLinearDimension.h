@@ -47,10 +47,13 @@ public:
   void PlaceDimLine(const Pt& location);
   // The measured distance in m.
   double GetMeasuredLength() const;
+  // The measured distance is more than a rounding error (1e-9 m): a dimension without one
+  // is neither built, drawn, hit nor exported.
+  bool HasLength() const;
   // DimText when set and not automatic, else the measured length × MeasurementFactor in
   // the style's decimals (or adaptive: below 1 ×100 with 0 or 1 decimal, else 2 or 3).
   std::string GetDimensionText() const;
-  // Not of length 0, with a style, and not edge-on in the view (null: a plan view).
+  // With a length, with a style, and not edge-on in the view (null: a plan view).
   bool IsVisibleIn(const DrawView* view) const;
   // Regenerates the members for the view when the dimension is visible in it.
   void Build(const DrawView* view);
@@ -74,8 +77,8 @@ public:
   Pt SnapMidPoint(DevicePoint cursor, bool& found) override { return SnapDefault(cursor, found); }
   Pt SnapNearest(DevicePoint cursor, const Pt& reference, bool& found) override { return SnapEndPoint(cursor, found); }
   // Record: "DrawLinDim", orientation, plane, O0, O1, L, RotationAngle, text location,
-  // AutoText, CenteredText, the attribute part; DimText on a line of its own. ReadText
-  // reads the tag itself.
+  // AutoText, CenteredText, the attribute part; DimText on a line of its own (escaped,
+  // EscapeLine). ReadText reads the tag itself.
   void ReadText(TextStream& in) override;
   void WriteText(TextWriter& out) override;
   // Builds the members, then writes the dimension line, the extension lines, the ticks

@@ -1,5 +1,7 @@
 #include "drawing/DrawObj.h"
 
+#include <algorithm>
+
 #include "app/MONTAK.h"
 #include "app/TextFile.h"
 #include "drawing/DimensionStyle.h"
@@ -139,21 +141,22 @@ void DrawObj::WriteDxfEntityHead(DxfWriter& out, const char* type, const ::Layer
 DevicePoint DrawObj::ClientPoint(const DrawView& view, const Pt& p) {
   const DevicePoint d = view.WorldToScreen(p, true);
   const DevicePoint s = view.GetScrollPosition();
-  return {d.x - s.x, d.y - s.y};
+  return {ClampDevice(static_cast<long long>(d.x) - s.x), ClampDevice(static_cast<long long>(d.y) - s.y)};
 }
 
 Pt DrawObj::Project(const DrawView* view, const Pt& p) { return view ? view->ProjectPoint(p) : p; }
 
 int PenWidth(const DrawView& view, const DrawDevice& device, int thickness) {
-  return static_cast<int>(LineWeightToWidth(thickness) * view.GetPaperScaleX(device));
+  return ToDeviceUnits(LineWeightToWidth(thickness) * view.GetPaperScaleX(device));
 }
 
 DeviceRect BoundingRectOf(const DrawView& view, const std::optional<Region>& region, int margin) {
   if (!region || region->IsEmpty()) return {0, 0, 0, 0};
   DeviceRect r = region->BoundingBox();
   const DevicePoint s = view.GetScrollPosition();
-  r = DeviceRect{r.left + s.x, r.top + s.y, r.right + s.x, r.bottom + s.y}.Normalized();
-  return {r.left - margin, r.top - margin, r.right + margin, r.bottom + margin};
+  auto add = [](int a, long long b) { return ClampDevice(a + b); };
+  r = DeviceRect{add(r.left, s.x), add(r.top, s.y), add(r.right, s.x), add(r.bottom, s.y)}.Normalized();
+  return {add(r.left, -margin), add(r.top, -margin), add(r.right, margin), add(r.bottom, margin)};
 }
 
 void JoinRegion(std::optional<Region>& result, std::optional<Region> region) {
@@ -169,8 +172,10 @@ void WriteDxfPoint(DxfWriter& out, int code, const Pt& p) {
 }
 
 long long SquaredDistance(DevicePoint a, DevicePoint b) {
-  const long long dx = a.x - b.x, dy = a.y - b.y;
+  // Within the device range the squares cannot overflow.
+  const long long dx = static_cast<long long>(ClampDevice(a.x)) - ClampDevice(b.x);
+  const long long dy = static_cast<long long>(ClampDevice(a.y)) - ClampDevice(b.y);
   return dx * dx + dy * dy;
 }
 
-int GripSize() { return theApp().View.GripSize; }
+int GripSize() { return std::clamp(theApp().View.GripSize, 0, kMaxGripSize); }

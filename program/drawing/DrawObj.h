@@ -171,5 +171,7 @@ void JoinRegion(std::optional<Region>& result, std::optional<Region> region);
 void WriteDxfPoint(DxfWriter& out, int code, const Pt& p);
 // Squared distance of two device points.
 long long SquaredDistance(DevicePoint a, DevicePoint b);
-// The view settings' grip size.
+// The view settings' grip size in pixels, held to 0 … kMaxGripSize so that the hit regions
+// built from it stay within the device's range whatever the settings file holds.
+inline constexpr int kMaxGripSize = 1000;
 int GripSize();

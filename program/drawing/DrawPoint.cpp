@@ -62,10 +62,13 @@ void DrawPoint::BuildMarker(double h) {
   }
 }
 
-void DrawPoint::Draw(DrawView& view, DrawDevice& device) {
-  // Half size: 0.5 mm on paper, N × 0.001 × 0.5 m in the model (N = 1 without a document).
-  const DrawDoc* doc = view.GetDocument();
+void DrawPoint::BuildMarkerFor(const DrawDoc* doc) {
+  // Half size: 0.5 mm on paper, N × 0.001 × 0.5 m in the model.
   BuildMarker((doc ? doc->GetDrawingScale() : 1.0) * 0.001 * 0.5);
+}
+
+void DrawPoint::Draw(DrawView& view, DrawDevice& device) {
+  BuildMarkerFor(view.GetDocument());
   const Marker m = MarkerOf();
   for (int i = 0; i < m.strokes; ++i) Strokes[i].Draw(view, device);
   if (m.square)

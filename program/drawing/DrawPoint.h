@@ -18,6 +18,8 @@ public:
   void SetPoint(const Pt& p) { Point = p; }
   // Sets the strokes and the circle for the marker of Mode with half size h (m).
   void BuildMarker(double h);
+  // The marker at the document's drawing scale: 1 mm across on paper (N = 1 without one).
+  void BuildMarkerFor(const DrawDoc* doc);
 
   void CopyFrom(const DrawObj& other) override;
   Pt GetMaxPoint(const DrawView* view) override { return Project(view, Point); }

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "app/TextFile.h"
+#include "app/TextHelpers.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawView.h"
 #include "drawing/DxfWriter.h"
@@ -13,7 +14,12 @@
 namespace {
 
 // A product added to a device coordinate, truncated toward zero on its own.
-int Trunc(double v) { return static_cast<int>(v); }
+int Trunc(double v) { return ToDeviceUnits(v); }
+
+// p moved by dx and dy, each truncated toward zero on its own before it is added.
+DevicePoint Shifted(DevicePoint p, double dx, double dy) {
+  return {ClampDevice(static_cast<long long>(p.x) + Trunc(dx)), ClampDevice(static_cast<long long>(p.y) + Trunc(dy))};
+}
 
 constexpr double kNoStyleHeight = 0.005;  // m on paper, bounding points without a style
 constexpr double kNoStyleWidth = 0.004;
@@ -86,9 +92,8 @@ std::unique_ptr<DrawObj> DrawTxt::CreateMovedCopy(const Pt& offset) const {
 
 DevicePoint DrawTxt::OffsetPoint(const DrawView& view, const DrawDevice& device, DevicePoint p) const {
   const double a = DegToRad(Angle);
-  p.x += Trunc(BaselineOffset * view.GetPaperScaleX(device) * std::sin(a));
-  p.y += Trunc(BaselineOffset * view.GetPaperScaleY(device) * std::cos(a));
-  return p;
+  return Shifted(p, BaselineOffset * view.GetPaperScaleX(device) * std::sin(a),
+                 BaselineOffset * view.GetPaperScaleY(device) * std::cos(a));
 }
 
 void DrawTxt::Draw(DrawView& view, DrawDevice& device) {
@@ -97,7 +102,11 @@ void DrawTxt::Draw(DrawView& view, DrawDevice& device) {
   const double styleAngle = style->Angle;
   style->Angle = Angle;
   style->CreateFont(&view, device);
+  // The text's own colour, when it has one, takes the place of the style's.
+  const ColorRef styleColour = style->Color;
+  if (Color != kByLayer) style->Color = Color;
   const ColorRef colour = view.GetDrawColor(device, style, GetLayer(), Selected);
+  style->Color = styleColour;
   DevicePoint p = view.WorldToScreen(At, true);
 
   const LogFont oldFont = device.GetFont();
@@ -111,6 +120,10 @@ void DrawTxt::Draw(DrawView& view, DrawDevice& device) {
   // A value the user edits by clicking stands on a light background, one blank either side.
   const bool highlight = Highlighted && !device.IsPrinting() && !Selected && !view.IsRenderingImage();
   if (highlight) device.SetBackgroundColour(Rgb(242, 245, 252));
+  else if (style->BackgroundColor != kByLayer)
+    // The style's background; white on a black-and-white print, where the letters are black.
+    device.SetBackgroundColour(device.IsPrinting() && Doc && Doc->IsBlackAndWhite() ? Rgb(255, 255, 255)
+                                                                                   : style->BackgroundColor);
   TextAlign align;
   align.horz = HorzAlign == 1 ? TextAlign::Horz::Centre : HorzAlign == 2 ? TextAlign::Horz::Right : TextAlign::Horz::Left;
   align.vert = VertAlign == 0 ? TextAlign::Vert::Top : VertAlign == 3 ? TextAlign::Vert::Baseline : TextAlign::Vert::Bottom;
@@ -119,8 +132,7 @@ void DrawTxt::Draw(DrawView& view, DrawDevice& device) {
   if (VertAlign == 1) {
     // The middle of the bottom-aligned text on the insertion point.
     const int h = device.GetTextMetrics().height;
-    p.x += Trunc(h * std::sin(a) * 0.5);
-    p.y += Trunc(h * std::cos(a) * 0.5);
+    p = Shifted(p, h * std::sin(a) * 0.5, h * std::cos(a) * 0.5);
   }
   p = OffsetPoint(view, device, p);
   device.SetBackgroundMode(Transparent && !highlight ? BackgroundMode::Transparent : BackgroundMode::Opaque);
@@ -149,32 +161,21 @@ std::optional<Region> DrawTxt::GetRegion(DrawView& view, bool pick, const Device
   const double a = DegToRad(Angle), s = std::sin(a), c = std::cos(a);
   const double hw = extent.cx * 0.5, hh = extent.cy * 0.5;
   // The centre of the text: along the line, then across it.
-  if (HorzAlign == 0) {
-    p.x += Trunc(hw * c);
-    p.y -= Trunc(hw * s);
-  } else if (HorzAlign == 2) {
-    p.x -= Trunc(hw * c);
-    p.y += Trunc(hw * s);
-  }
-  if (VertAlign == 0) {
-    p.x += Trunc(hh * s);
-    p.y += Trunc(hh * c);
-  } else if (VertAlign == 2 || VertAlign == 3) {
-    p.x -= Trunc(hh * s);
-    p.y -= Trunc(hh * c);
-  }
+  // Truncation is symmetric about zero, so a subtracted product is the added negative one.
+  if (HorzAlign == 0) p = Shifted(p, hw * c, -(hw * s));
+  else if (HorzAlign == 2) p = Shifted(p, -(hw * c), hw * s);
+  if (VertAlign == 0) p = Shifted(p, hh * s, hh * c);
+  else if (VertAlign == 2 || VertAlign == 3) p = Shifted(p, -(hh * s), -(hh * c));
   p = OffsetPoint(view, *device, p);
   // The box enlarged by 1.1 about its centre and turned by Angle (device y downwards).
   DevicePoint q[4];
-  q[0] = {p.x - Trunc(1.1 * hw * c - 1.1 * hh * s), p.y - Trunc(-1.1 * hw * s - 1.1 * hh * c)};
-  q[1] = {q[0].x + Trunc(2.2 * hw * c), q[0].y - Trunc(2.2 * hw * s)};
-  q[2] = {q[0].x + Trunc(2.2 * hw * c - 2.2 * hh * s), q[0].y + Trunc(-2.2 * hw * s - 2.2 * hh * c)};
-  q[3] = {q[0].x - Trunc(2.2 * hh * s), q[0].y - Trunc(2.2 * hh * c)};
+  q[0] = Shifted(p, -(1.1 * hw * c - 1.1 * hh * s), -(-1.1 * hw * s - 1.1 * hh * c));
+  q[1] = Shifted(q[0], 2.2 * hw * c, -(2.2 * hw * s));
+  q[2] = Shifted(q[0], 2.2 * hw * c - 2.2 * hh * s, -2.2 * hw * s - 2.2 * hh * c);
+  q[3] = Shifted(q[0], -(2.2 * hh * s), -(2.2 * hh * c));
   const DevicePoint scroll = view.GetScrollPosition();
-  for (DevicePoint& corner : q) {
-    corner.x -= scroll.x;
-    corner.y -= scroll.y;
-  }
+  for (DevicePoint& corner : q)
+    corner = {ClampDevice(static_cast<long long>(corner.x) - scroll.x), ClampDevice(static_cast<long long>(corner.y) - scroll.y)};
   return Region::FromPolygon(q);
 }
 
@@ -191,7 +192,7 @@ void DrawTxt::WriteText(TextWriter& out) {
   At.WriteText(out);
   out << Angle << "  " << Transparent << "  " << HorzAlign << "  " << VertAlign << "  ";
   DrawObj::WriteText(out);
-  out << Content << "\r\n";
+  out << EscapeLine(Content) << "\r\n";
 }
 
 void DrawTxt::ReadRecord(TextStream& in) {
@@ -203,7 +204,7 @@ void DrawTxt::ReadRecord(TextStream& in) {
 void DrawTxt::ReadText(TextStream& in) {
   ReadRecord(in);
   in.SkipLine();
-  Content = in.ReadLine();
+  Content = UnescapeLine(in.ReadLine());
 }
 
 void DrawTxt::WriteDxf(DxfWriter& out) {

@@ -30,13 +30,16 @@ public:
   // style or a device.
   std::optional<Region> GetRegion(DrawView& view, bool pick, const DevicePoint* point) override;
   std::string GetDescription() const override { return "Text"; }
+  // In the style's font turned to Angle, in the text's own colour when it has one (else the
+  // style's, or the layer's; red when selected). A text that is not transparent stands on
+  // its style's background colour when the style has one, a highlighted one on light blue.
   void Draw(DrawView& view, DrawDevice& device) override;
   void DrawGrips(DrawView& view, DrawDevice& device) override;
   Pt SnapNode(DevicePoint cursor, bool& found) override { return At; }
   Pt SnapInsertion(DevicePoint cursor, bool& found) override { return At; }
   Pt SnapNearest(DevicePoint cursor, const Pt& reference, bool& found) override { return At; }
   // Record: "DrawTxt", At, Angle, Transparent, HorzAlign, VertAlign, the attribute part;
-  // then Content on a line of its own.
+  // then Content on a line of its own, escaped (EscapeLine) so that it stays on it.
   void ReadText(TextStream& in) override;
   void WriteText(TextWriter& out) override;
   // TEXT entity, sizes and coordinates in mm; height, width factor and underline from the

@@ -1,6 +1,7 @@
 #include "drawing/DrawUserTxt.h"
 
 #include "app/TextFile.h"
+#include "app/TextHelpers.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/TextStyle.h"
 
@@ -63,12 +64,12 @@ void DrawUserTxt::WriteText(TextWriter& out) {
   out << Angle << " " << Transparent << " " << HorzAlign << " " << VertAlign << " ";
   DrawObj::WriteText(out);
   out << " " << Height << " " << Italic << " " << Underline << " " << Strikeout << " " << "\r\n";
-  out << Content << "\r\n";
+  out << EscapeLine(Content) << "\r\n";
 }
 
 void DrawUserTxt::ReadText(TextStream& in) {
   ReadRecord(in);
   in >> Height >> Italic >> Underline >> Strikeout;
   in.SkipLine();
-  Content = in.ReadLine();
+  Content = UnescapeLine(in.ReadLine());
 }

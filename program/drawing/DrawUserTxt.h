@@ -18,7 +18,7 @@ public:
   void Draw(DrawView& view, DrawDevice& device) override;
   // Record: "DrawUserTxt", At, Angle, Transparent, HorzAlign, VertAlign (one blank
   // apart), the attribute part, then Height, Italic, Underline, Strikeout on the next line
-  // and Content on a line of its own.
+  // and Content on a line of its own, escaped as for DrawTxt.
   void ReadText(TextStream& in) override;
   void WriteText(TextWriter& out) override;
 

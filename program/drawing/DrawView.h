@@ -30,8 +30,9 @@ public:
 
   // The model point in the view plane of the view type.
   virtual Pt ProjectPoint(const Pt& p) const = 0;
-  // Device point of a model point in scrolled device coordinates; with project set the
-  // point is projected first (the drawing objects always pass true).
+  // Device point of a model point in scrolled device coordinates (the scroll position is
+  // not subtracted: the device shows them scrolled), held to ±kDeviceLimit; with project set
+  // the point is projected first (the drawing objects always pass true).
   virtual DevicePoint WorldToScreen(const Pt& p, bool project = true) const = 0;
   // The model point under a device point.
   virtual Pt ScreenToWorld(int x, int y) const = 0;

@@ -2,6 +2,7 @@
 // A named set of line attributes held by the document: drawing objects whose colour,
 // thickness or line type is −1 take the layer's.
 #include <string>
+#include <utility>
 
 #include "drawing/ColorRef.h"
 
@@ -13,6 +14,11 @@ class TextWriter;
 class Layer {
 public:
   bool operator==(const Layer& other) const = default;
+
+  // The name operations of the document's list; NewName numbers "Layer001", ….
+  const std::string& GetName() const { return Name; }
+  void SetName(std::string name) { Name = std::move(name); }
+  static const char* NamePrefix() { return "Layer"; }
 
   // [LAYERS] record line: Name, Color, LineThickness, LineType, LineTypeScale, Active,
   // Locked, Application, separated by two blanks, CR LF. Doc is not stored.

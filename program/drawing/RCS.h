@@ -28,6 +28,8 @@ public:
   void SetZ(const Pt& origin, double phiZZ) { Set(origin, 0.0, 0.0, phiZZ); }
   // Stores the name with every blank replaced by "_".
   void SetName(const std::string& name);
+  // The name the document's list finds a system by (no generated names for these).
+  const std::string& GetName() const { return Name; }
 
   Pt LocalToWorld(const Pt& local);
   Pt WorldToLocal(const Pt& world);

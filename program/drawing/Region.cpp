@@ -68,8 +68,5 @@ bool Region::Contains(DevicePoint p) const {
 
 void Region::Offset(int dx, int dy) {
   for (auto& poly : polygons_)
-    for (DevicePoint& p : poly) {
-      p.x += dx;
-      p.y += dy;
-    }
+    for (DevicePoint& p : poly) p = {ClampDevice(static_cast<long long>(p.x) + dx), ClampDevice(static_cast<long long>(p.y) + dy)};
 }

@@ -36,7 +36,7 @@ double CellToCapitalRatio(const TextMetrics& tm) {
 bool TextStyle::operator==(const TextStyle& o) const {
   return Name == o.Name && Height == o.Height && Width == o.Width && Angle == o.Angle &&
          Italic == o.Italic && Underline == o.Underline && Strikeout == o.Strikeout &&
-         Color == o.Color && Weight == o.Weight && ModelSpace == o.ModelSpace &&
+         Color == o.Color && BackgroundColor == o.BackgroundColor && Weight == o.Weight && ModelSpace == o.ModelSpace &&
          Application == o.Application;
 }
 
@@ -57,8 +57,8 @@ void TextStyle::CreateFont(const DrawView* view, DrawDevice& device) {
   } else {
     const DevicePoint a = view->WorldToScreen(Pt(1, 1, 0), true);
     const DevicePoint b = view->WorldToScreen(Pt(2, 2, 0), true);
-    ux = std::abs(b.x - a.x);
-    uy = std::abs(b.y - a.y);
+    ux = std::fabs(static_cast<double>(b.x) - a.x);
+    uy = std::fabs(static_cast<double>(b.y) - a.y);
   }
 
   LogicalFont.escapement = LogicalFont.orientation = TruncateToInt(Angle * 10.0);  // tenths of a degree

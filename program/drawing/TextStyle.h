@@ -4,6 +4,7 @@
 // scale 1:N of the document turns them into model sizes.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "drawing/ColorRef.h"
 #include "drawing/DrawDevice.h"
@@ -18,6 +19,11 @@ class TextStyle {
 public:
   // Same name and values; the font description and the document are not compared.
   bool operator==(const TextStyle& other) const;
+
+  // The name operations of the document's list; NewName numbers "TextStyle001", ….
+  const std::string& GetName() const { return Name; }
+  void SetName(std::string name) { Name = std::move(name); }
+  static const char* NamePrefix() { return "TextStyle"; }
 
   // Builds CachedFont for drawing in the view on the device: sizes from the view's scale
   // (model space) or the device's physical size, angle and flags from the style. Callers
@@ -55,6 +61,9 @@ public:
   bool Underline = false;
   bool Strikeout = false;
   ColorRef Color = kByLayer;
+  // Drawn behind the letters of a text that is not transparent; −1 none. The drawings set it
+  // for a moment (a failed check on green); it is not stored.
+  ColorRef BackgroundColor = kByLayer;
   int Weight = 400;         // 400 normal, 700 bold
   LogFont LogicalFont;      // the font description handed to the device
   FontCache CachedFont;

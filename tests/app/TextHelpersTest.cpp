@@ -75,3 +75,23 @@ TEST(TextHelpers, SwappedString) {
 }
 
 }  // namespace
+
+TEST(TextHelpers, FreeTextOnOneLine) {
+  struct Case { const char* name; std::string text, line, back; };
+  const Case cases[] = {
+      {"plain", "Wand Süd", "Wand Süd", "Wand Süd"},
+      {"backslash", "C:\\Temp\\x", "C:\\\\Temp\\\\x", "C:\\Temp\\x"},
+      {"LF", "a\nb", "a\\nb", "a\nb"},
+      {"CR LF is one break", "a\r\nb", "a\\nb", "a\nb"},
+      {"CR alone", "a\rb", "a\\nb", "a\nb"},
+      {"backslash before n", "\\n", "\\\\n", "\\n"},
+      {"break at the ends", "\r\n\n", "\\n\\n", "\n\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(EscapeLine(c.text), c.line);
+    EXPECT_EQ(UnescapeLine(c.line), c.back);
+  }
+  // A line written without the escape keeps other backslashes as they stand.
+  EXPECT_EQ(UnescapeLine("C:\\Temp\\x\\"), "C:\\Temp\\x\\");
+}

@@ -3,16 +3,24 @@
 #include <string>
 #include <vector>
 
+#include "app/MONTAK.h"
 #include "document/Map.h"
+#include "document/MaterialNames.h"
 #include "document/ObjectVector.h"
+#include "drawing/DimensionStyle.h"
+#include "drawing/Layer.h"
+#include "drawing/RCS.h"
+#include "drawing/TextStyle.h"
 
 namespace {
 
-struct Named {
-  std::string name;
-  const std::string& GetName() const { return name; }
-  static const char* NamePrefix() { return "Layer"; }
-};
+// A record of the document's lists with the given name.
+template <class T = Layer>
+T Named(const std::string& name) {
+  T record;
+  record.SetName(name);
+  return record;
+}
 
 // Counts destructions in order, to see what a vector deletes.
 struct Tracked {
@@ -32,9 +40,9 @@ struct SmallPtrVector : ObjectPtrVector<T> {
   SmallPtrVector() : ObjectPtrVector<T>(4) {}
 };
 
-ObjectVector<Named> Layers(std::initializer_list<std::string> names) {
-  ObjectVector<Named> v;
-  for (const auto& n : names) v.Add(Named{n});
+ObjectVector<Layer> Layers(std::initializer_list<std::string> names) {
+  ObjectVector<Layer> v;
+  for (const auto& n : names) v.Add(Named(n));
   return v;
 }
 
@@ -44,14 +52,43 @@ TEST(ObjectVector, NewNameFindsFirstFreeNumber) {
   EXPECT_EQ(Layers({}).NewName(), "Layer001");
   EXPECT_EQ(Layers({"Layer001", "Layer003"}).NewName(), "Layer002");
   EXPECT_EQ(Layers({"layer001"}).NewName(), "Layer001");  // case matters
-  ObjectVector<Named> v;
+  ObjectVector<Layer> v;
   for (int n = 1; n <= 999; ++n) {
-    v.Add(Named{containers::NumberedName("Layer", n)});
+    v.Add(Named(containers::NumberedName("Layer", n)));
     if (n == 99) {
       EXPECT_EQ(v.NewName(), "Layer100");
     }
   }
   EXPECT_EQ(v.NewName(), "Layer1000");
+}
+
+TEST(ObjectVector, NewNameOnTheDocumentsListsTakesEachTypesPrefix) {
+  ObjectVector<TextStyle> styles;
+  EXPECT_EQ(styles.NewName(), "TextStyle001");
+  styles.Add(Named<TextStyle>(styles.NewName()));
+  EXPECT_EQ(styles.NewName(), "TextStyle002");
+  ObjectVector<DimensionStyle> dims;
+  dims.Add(Named<DimensionStyle>("DimStyle001"));
+  dims.Add(Named<DimensionStyle>("DimStyle003"));
+  EXPECT_EQ(dims.NewName(), "DimStyle002");
+  EXPECT_EQ(dims.IndexOf("DimStyle003"), 1);
+  // Coordinate systems are found by name; a blank in a name is stored as "_".
+  ObjectVector<RCS> systems;
+  systems.Add(Named<RCS>("Wall axis"));
+  systems.Add(Named<RCS>("Slab"));
+  EXPECT_EQ(systems.IndexOf("Wall_axis"), 0);
+  EXPECT_EQ(systems.FindByName("Slab"), systems.GetAt(1));
+  systems.RemoveByName("Wall_axis");
+  EXPECT_EQ(systems.IndexOf("Slab"), 0);
+}
+
+TEST(MaterialNames, SettersReplaceTheDesignsClassNames) {
+  ResetApp();
+  SetConcreteName("C30/37");
+  SetSteelName("B500A");
+  EXPECT_EQ(theApp().DefaultConcreteName, "C30/37");
+  EXPECT_EQ(theApp().DefaultSteelName, "B500A");
+  ResetApp();
 }
 
 TEST(ObjectVector, NameLookupsAreExact) {
@@ -70,10 +107,10 @@ TEST(ObjectVector, NameLookupsAreExact) {
 
 TEST(ObjectVector, IndexOperationsIgnoreInvalidIndexes) {
   auto v = Layers({"a"});
-  EXPECT_FALSE(v.InsertAt(Named{"b"}, 1));  // no appending through InsertAt
+  EXPECT_FALSE(v.InsertAt(Named("b"), 1));  // no appending through InsertAt
   EXPECT_EQ(v.GetCount(), 1);
-  EXPECT_TRUE(v.InsertAt(Named{"b"}, 0));
-  EXPECT_EQ(v[0].name, "b");
+  EXPECT_TRUE(v.InsertAt(Named("b"), 0));
+  EXPECT_EQ(v[0].Name, "b");
   v.RemoveAt(-1);
   v.RemoveAt(2);
   EXPECT_EQ(v.GetCount(), 2);

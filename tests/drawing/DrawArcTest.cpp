@@ -160,3 +160,62 @@ TEST_F(DrawArcTest, RecordRoundTrip) {
   EXPECT_TRUE(back == a);
   ExpectNear(back.StartPoint, Pt(1 + 0.25 * std::cos(DegToRad(30)), 2 + 0.25 * std::sin(DegToRad(30)), 3), 1e-12);
 }
+
+TEST_F(DrawArcTest, RecordAnglesAreReadWithinOneTurn) {
+  struct Case { const char* name; const char* start; const char* end; double wantStart, wantEnd; std::size_t chords; };
+  const Case cases[] = {
+      // 5,000,000° = 13,888 turns + 320°: 0° to 320°, the 32-gon's steps of 11.25°: 29 chords.
+      {"end far beyond a turn", "0", "5000000", 0.0, 320.0, 29},
+      {"negative start", "-90", "90", 270.0, 90.0, 16},      // through 0°: 180°
+      {"end two turns", "0", "720", 0.0, 360.0, 32},          // an end at 0 is the full turn
+      {"start one turn", "360", "90", 0.0, 90.0, 8},
+      {"huge both", "1e300", "-1e300", std::fmod(1e300, 360.0), 360.0 - std::fmod(1e300, 360.0), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextStream in;
+    in.OpenText(std::string("0 0 0 1.0 ") + c.start + " " + c.end + " 0 0 0 Layer0 TextStyle DimStyle001 -1 1 -1 -1\r\n");
+    DrawArc a;
+    a.Doc = &doc;
+    a.ReadText(in);
+    EXPECT_FALSE(in.Failed());
+    EXPECT_NEAR(a.StartAngle, c.wantStart, 1e-9);
+    EXPECT_NEAR(a.EndAngle, c.wantEnd, 1e-9);
+    view.lines.clear();
+    a.Draw(view, device);
+    if (c.chords > 0) {
+      EXPECT_EQ(view.lines.size(), c.chords);
+    }
+    EXPECT_LE(view.lines.size(), 33u);
+  }
+  // A number that is not finite refuses the record: the stream fails.
+  TextStream bad;
+  bad.OpenText("0 0 0 1.0 0 inf 0 0 0 Layer0 TextStyle DimStyle001 -1 1 -1 -1\r\n");
+  DrawArc a;
+  a.ReadText(bad);
+  EXPECT_TRUE(bad.Failed());
+}
+
+TEST_F(DrawArcTest, AnglesSetBeyondOneTurnDrawOneTurnAtMost) {
+  // Set directly, without the reader's reduction: still one turn at most, and no counting
+  // beyond int for a start far out.
+  struct Case { const char* name; double start, end; };
+  const Case cases[] = {
+      {"many turns", 0.0, 5e6},
+      {"far start", 1e300, 10.0},
+      {"far both", -1e300, 1e300},
+      {"beyond int steps", 1e12, 1e12 + 90.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawArc a = MakeArc(0, 90);
+    a.StartAngle = c.start;
+    a.EndAngle = c.end;
+    a.Recalculate(1.0);
+    view.lines.clear();
+    a.Draw(view, device);
+    EXPECT_LE(view.lines.size(), 33u);
+    const std::optional<Region> r = a.GetRegion(view, true, nullptr);
+    EXPECT_LE(r ? r->Polygons().size() : 0u, 25u);  // 15° chords: 24 a turn, one more cut
+  }
+}

@@ -2,6 +2,7 @@
 
 #include "app/TextFile.h"
 #include "drawing/DrawLine.h"
+#include "drawing/DrawTxt.h"
 #include "DrawFixture.h"
 #include "PtAssert.h"
 
@@ -140,4 +141,31 @@ TEST_F(DrawLineTest, Snaps) {
   // Nearest to the reference (0.4, 0): the mid-point beats the end (0, 0).
   ExpectNear(l.SnapNearest({10, 3}, Pt(0.4, 0, 0), found), Pt(0.5, 0, 0));
   ExpectNear(l.SnapNearest({10, 3}, Pt(0.1, 0, 0), found), Pt(0, 0, 0));
+}
+
+TEST_F(DrawLineTest, ScrollPositionMovesTheWindowNotTheDrawing) {
+  // (1, −1)–(2, −1) stands at device (100, 100)–(200, 100). Scrolled by (30, 20), the line is
+  // still drawn there (the device shows it scrolled); its hit region is in client coordinates,
+  // 30 and 20 less, and its bounding rectangle in device coordinates again. Band half-width:
+  // max(0.00025 m × 4000 px/m, grip 4) + 1 = 5 px.
+  view.scroll = {30, 20};
+  DrawLine l = MakeLine(Pt(1, -1, 0), Pt(2, -1, 0));
+  l.Draw(view, device);
+  ASSERT_EQ(device.calls.size(), 1u);
+  EXPECT_EQ(device.calls[0].points, (std::vector<DevicePoint>{{100, 100}, {200, 100}}));
+  const std::optional<Region> r = l.GetRegion(view, true, nullptr);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->BoundingBox(), (DeviceRect{65, 75, 175, 85}));
+  EXPECT_TRUE(r->Contains({120, 80}));
+  EXPECT_FALSE(r->Contains({150, 100}));
+  // A text's region and box follow the same rule: "AB" (16 × 20 px) left and bottom aligned
+  // at (100, 100) covers device x 100 … 116, y 80 … 100.
+  DrawTxt t;
+  t.Doc = &doc;
+  t.SetPosition(Pt(1, -1, 0));
+  t.SetText("AB");
+  EXPECT_TRUE(t.GetRegion(view, true, nullptr)->Contains({78, 70}));
+  const DeviceRect box = t.GetBoundingRect(view);
+  EXPECT_TRUE(box.left <= 108 && 108 <= box.right && box.top <= 90 && 90 <= box.bottom);
+  EXPECT_EQ(view.ScreenToWorld(150, 100), Pt(1.5, -1, 0));
 }

@@ -152,6 +152,48 @@ TEST_F(DrawLinearDimensionTest, RegionAndGrips) {
   EXPECT_EQ(d.ActiveGrip, -1);
 }
 
+TEST_F(DrawLinearDimensionTest, FarFromTheOriginItIsNotHitThere) {
+  // 250 mm from (2, 2): device (200, −200) to (225, −200). Its measured points are built
+  // where they stand, so nothing of it answers at the device origin.
+  DrawLinearDimension d =
+      Make(DrawLinearDimension::kHorizontal, Pt(2, 2, 0), Pt(2.25, 2, 0), Pt(2.1, 1.95, 0));
+  const std::optional<Region> r = d.GetRegion(view, true, nullptr);
+  ASSERT_TRUE(r);
+  EXPECT_FALSE(r->Contains({0, 0}));
+  EXPECT_TRUE(r->Contains({200, -200}));  // the first measured point
+  EXPECT_TRUE(r->Contains({212, -195}));  // the dimension line (2.125, 1.95)
+  const DeviceRect box = d.GetBoundingRect(view);
+  EXPECT_GT(box.left, 150);
+  EXPECT_LT(box.bottom, -150);
+}
+
+TEST_F(DrawLinearDimensionTest, LengthZeroIsNeitherDrawnNorExported) {
+  struct Case { const char* name; int orientation; Pt o1; double rotation; };
+  const Case cases[] = {
+      {"horizontal across a vertical gap", DrawLinearDimension::kHorizontal, Pt(0, 0.3, 0), 0.0},
+      {"vertical across a horizontal gap", DrawLinearDimension::kVertical, Pt(0.3, 0, 0), 0.0},
+      {"rotated square to the points", DrawLinearDimension::kRotated, Pt(0.3, 0, 0), 90.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawLinearDimension d;
+    d.Doc = &doc;
+    d.DimOrientation = c.orientation;
+    d.RotationAngle = c.rotation;
+    d.SetExtLineOrigin1(Pt(0, 0, 0));
+    d.SetExtLineOrigin2(c.o1);
+    d.SetDimLineLocation(Pt(0.1, -0.05, 0));
+    EXPECT_LT(d.GetMeasuredLength(), 1e-9);
+    view.lines.clear();
+    d.Draw(view, device);
+    EXPECT_TRUE(view.lines.empty());
+    EXPECT_FALSE(d.GetRegion(view, true, nullptr));
+    DxfWriter out;
+    d.WriteDxf(out);
+    EXPECT_TRUE(out.Text().empty());
+  }
+}
+
 TEST_F(DrawLinearDimensionTest, DxfBuildsAndWritesItsLinesAndText) {
   // Never drawn: the export builds the members itself.
   DrawLinearDimension d = Horizontal250();
@@ -192,4 +234,16 @@ TEST_F(DrawLinearDimensionTest, RecordRoundTrip) {
   d.DimStyle = back.DimStyle;
   EXPECT_TRUE(back == d);
   ExpectNear(back.GetDimLineEnd(), Pt(0.25, -0.05, 0));
+
+  // An own text with a line break and a backslash stays on its line.
+  d.SetDimText("h\\2\nEOF");
+  TextWriter escaped;
+  d.WriteText(escaped);
+  EXPECT_TRUE(escaped.Text().ends_with("\r\nh\\\\2\\nEOF\r\n"));
+  TextStream in2;
+  in2.OpenText(escaped.Text());
+  DrawLinearDimension back2;
+  back2.Doc = &doc;
+  back2.ReadText(in2);
+  EXPECT_EQ(back2.DimText, "h\\2\nEOF");
 }

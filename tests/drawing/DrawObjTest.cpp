@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "app/TextFile.h"
+#include <climits>
+#include <memory>
+
+#include "drawing/DrawBar.h"
 #include "drawing/DrawLine.h"
 #include "drawing/DrawObj.h"
+#include "drawing/DrawPoint.h"
+#include "drawing/DrawTxt.h"
 #include "DrawFixture.h"
 #include "PtAssert.h"
 
@@ -138,4 +144,54 @@ TEST_F(DrawObjTest, DefaultSnapAnswersTheCursorPointUnfound) {
   found = true;
   ExpectNear(o.SnapTangent({150, -250}, found), Pt());
   EXPECT_FALSE(found);
+}
+
+TEST_F(DrawObjTest, HugeGripSizeKeepsHitRegionsInRange) {
+  // A settings file may hold any grip size; the hit regions and boxes grown by it stay
+  // around their object, within the device's range. Every object stands at model (1, −1),
+  // device (100, 100).
+  theApp().View.GripSize = INT_MAX;
+  auto point = std::make_unique<DrawPoint>();
+  point->SetPoint(Pt(1, -1, 0));
+  point->BuildMarkerFor(&doc);
+  auto text = std::make_unique<DrawTxt>();
+  text->SetPosition(Pt(1, -1, 0));
+  text->SetText("AB");
+  auto bar = std::make_unique<DrawBar>();
+  bar->SetPosition(Pt(1, -1, 0));
+  bar->Length = 0.2;
+  bar->Build();
+  auto line = std::make_unique<DrawLine>();
+  line->SetPoints(Pt(0.9, -1, 0), Pt(1.1, -1, 0));
+  const std::pair<const char*, DrawObj*> objects[] = {
+      {"point", point.get()}, {"text", text.get()}, {"bar", bar.get()}, {"line", line.get()}};
+  for (const auto& [name, o] : objects) {
+    SCOPED_TRACE(name);
+    o->Doc = &doc;
+    const std::optional<Region> r = o->GetRegion(view, false, nullptr);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->Contains({100, 100}));
+    const DeviceRect box = o->GetBoundingRect(view);
+    EXPECT_TRUE(box.left <= 100 && 100 <= box.right && box.top <= 100 && 100 <= box.bottom);
+    EXPECT_GE(box.left, -kDeviceLimit);
+    EXPECT_LE(box.right, kDeviceLimit);
+    for (const auto& polygon : r->Polygons())
+      for (const DevicePoint& p : polygon) EXPECT_TRUE(std::abs(p.x) <= kDeviceLimit && std::abs(p.y) <= kDeviceLimit);
+  }
+}
+
+TEST_F(DrawObjTest, FarModelPointsStayInTheDevicesRange) {
+  // A record may place an object anywhere: its device points are held to the device's range,
+  // and the regions and boxes built on them too.
+  DrawLine far;
+  far.Doc = &doc;
+  far.SetPoints(Pt(1e300, -1e300, 0), Pt(-1e300, 1e300, 0));
+  view.scroll = {-50, 70};
+  const std::optional<Region> r = far.GetRegion(view, false, nullptr);
+  ASSERT_TRUE(r);
+  for (const auto& polygon : r->Polygons())
+    for (const DevicePoint& p : polygon) EXPECT_TRUE(std::abs(p.x) <= kDeviceLimit && std::abs(p.y) <= kDeviceLimit);
+  const DeviceRect box = far.GetBoundingRect(view);
+  EXPECT_EQ(box.left, -kDeviceLimit);
+  EXPECT_EQ(box.bottom, kDeviceLimit);
 }

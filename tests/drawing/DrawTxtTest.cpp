@@ -77,6 +77,43 @@ TEST_F(DrawTxtTest, HighlightedValueStandsOnABackground) {
   EXPECT_EQ(TextCall().text, "250");
 }
 
+TEST_F(DrawTxtTest, OwnColourAndStyleBackground) {
+  struct Case {
+    const char* name;
+    ColorRef own, background;
+    bool transparent, selected, printing;
+    ColorRef wantText, wantBackground;
+    BackgroundMode wantMode;
+  };
+  constexpr ColorRef red = Rgb(255, 0, 0), green = Rgb(0, 151, 95), blue = Rgb(0, 0, 255);
+  constexpr ColorRef white = Rgb(255, 255, 255);  // the device's own background
+  const Case cases[] = {
+      {"own colour", red, kByLayer, true, false, false, red, white, BackgroundMode::Transparent},
+      {"by layer", kByLayer, kByLayer, true, false, false, Rgb(0, 255, 0), white, BackgroundMode::Transparent},
+      {"selected stays red", blue, kByLayer, true, true, false, red, white, BackgroundMode::Transparent},
+      {"on the style's background", red, green, false, false, false, red, green, BackgroundMode::Opaque},
+      {"transparent: no box", red, green, true, false, false, red, green, BackgroundMode::Transparent},
+      // Printed black and white: black letters on white.
+      {"black and white", red, green, false, false, true, 0, white, BackgroundMode::Opaque},
+  };
+  doc.blackAndWhite = true;  // matters only when printing
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    device.calls.clear();
+    device.printing = c.printing;
+    doc.textStyles[0].BackgroundColor = c.background;
+    DrawTxt t = Make<DrawTxt>("Failed");
+    t.Color = c.own;
+    t.Transparent = c.transparent;
+    t.Selected = c.selected;
+    t.Draw(view, device);
+    EXPECT_EQ(TextCall().textColour, c.wantText);
+    EXPECT_EQ(TextCall().backgroundColour, c.wantBackground);
+    EXPECT_EQ(TextCall().backgroundMode, c.wantMode);
+    EXPECT_EQ(doc.textStyles[0].Color, kByLayer);  // the style keeps its own
+  }
+}
+
 TEST_F(DrawTxtTest, RegionIsTheEnlargedBoxAboutItsCentre) {
   // "ABCD": extent 32 × 20, hw 16, hh 10; centred in both directions the centre is (100, 100);
   // corners 1.1·hw = 17 and 1.1·hh = 11 out, the sides 2.2·hw = 35 and 2.2·hh = 22 long.
@@ -149,6 +186,45 @@ TEST_F(DrawTxtTest, Records) {
   DrawTxt back2;
   back2.ReadText(in2);
   EXPECT_EQ(back2.Content, t.Content);
+  in2 >> tag;
+  EXPECT_EQ(tag, "DrawTxt");
+}
+
+TEST_F(DrawTxtTest, StoredTextStaysOnItsLine) {
+  // A user text holding the end marker, a section name, a line break and a backslash, between
+  // two other records, and a section after them.
+  const std::string tricky = "EOF\n[CJOINTSYSTEMS]\nC:\\new\\EOF";
+  TextWriter out;
+  for (const std::string& content : {std::string("before"), tricky, std::string("after")}) {
+    DrawUserTxt u = Make<DrawUserTxt>(content);
+    u.WriteText(out);
+  }
+  out << "[ARCS]\r\n";
+  EXPECT_NE(out.Text().find("EOF\\n[CJOINTSYSTEMS]\\nC:\\\\new"), std::string::npos);
+  TextStream in;
+  in.OpenText(out.Text());
+  for (const std::string& content : {std::string("before"), tricky, std::string("after")}) {
+    std::string tag;
+    in >> tag;
+    EXPECT_EQ(tag, "DrawUserTxt");
+    DrawUserTxt back;
+    back.ReadText(in);
+    EXPECT_EQ(back.Content, content);
+  }
+  EXPECT_FALSE(in.Failed());
+  EXPECT_TRUE(FindSection(in, "[ARCS]"));
+  // A plain text and a dimension's own text use the same escape.
+  DrawTxt t = Make<DrawTxt>("a\r\nb");
+  TextWriter plain;
+  t.WriteText(plain);
+  plain << "DrawTxt";
+  TextStream in2;
+  in2.OpenText(plain.Text());
+  std::string tag;
+  in2 >> tag;
+  DrawTxt back;
+  back.ReadText(in2);
+  EXPECT_EQ(back.Content, "a\nb");
   in2 >> tag;
   EXPECT_EQ(tag, "DrawTxt");
 }

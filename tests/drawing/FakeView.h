@@ -1,8 +1,10 @@
 #pragma once
 // Drawing-view fake for tests: a plan view (the projection keeps x, y, z) whose device
-// point of a model point is origin + (x, −y) × pixelsPerMetre less the scroll position,
-// rounded. The paper scale is a plain field; world lines and grips are recorded and
-// also stroked on the device.
+// point of a model point is origin + (x, −y) × pixelsPerMetre, rounded and held to
+// ±kDeviceLimit. Device points are scrolled device coordinates: the scroll position moves
+// the window over them and does not change them (the objects subtract it for their regions,
+// which are in client coordinates). The paper scale is a plain field; world lines and grips
+// are recorded and also stroked on the device.
 #include <cmath>
 #include <vector>
 
@@ -33,11 +35,11 @@ public:
   Pt ProjectPoint(const Pt& p) const override { return p; }
   DevicePoint WorldToScreen(const Pt& p, bool project = true) const override {
     const Pt q = project ? ProjectPoint(p) : p;
-    return {static_cast<int>(std::lround(origin.x + q.x * pixelsPerMetre)) - scroll.x,
-            static_cast<int>(std::lround(origin.y - q.y * pixelsPerMetre)) - scroll.y};
+    return {ToDeviceUnits(std::round(origin.x + q.x * pixelsPerMetre)),
+            ToDeviceUnits(std::round(origin.y - q.y * pixelsPerMetre))};
   }
   Pt ScreenToWorld(int x, int y) const override {
-    return Pt((x + scroll.x - origin.x) / pixelsPerMetre, (origin.y - y - scroll.y) / pixelsPerMetre, 0.0);
+    return Pt((x - origin.x) / pixelsPerMetre, (origin.y - y) / pixelsPerMetre, 0.0);
   }
 
   double GetPaperScaleX(const DrawDevice&) const override { return document ? paperScale : 0.0; }

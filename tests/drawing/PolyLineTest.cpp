@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
+#include <random>
+#include <vector>
 
 #include "app/TextFile.h"
 #include "drawing/PolyLine.h"
@@ -147,6 +151,118 @@ TEST(PolyLine, Triangulation) {
   EXPECT_FALSE(l.IsInside(Pt(1.5, 1.5, 0)));
   EXPECT_TRUE(l.IsInside(Pt(1.5, 1.0, 0)));
   EXPECT_TRUE(l.IsInside(Pt(0.5, 1.5, 0)));
+}
+
+namespace {
+
+// Ear clipping as a plain search: each cut restarts at the first corner, and each candidate
+// is tested against every point of the ring and the point a third along every edge.
+std::vector<Triangle> PlainEarClipping(std::vector<Pt> w) {
+  std::vector<Triangle> out;
+  int i = 0;
+  while (static_cast<int>(w.size()) >= i + 2) {
+    const int m = static_cast<int>(w.size());
+    const Pt& a = w[i];
+    const Pt& b = w[i + 1];
+    const Pt& c = i == m - 2 ? w[0] : w[i + 2];
+    bool ear = c.IsLeftOf(a, b, true);
+    const Triangle t(a, b, c);
+    for (int j = 0; j < m && ear; ++j) {
+      const Pt& q = w[j];
+      if (q == a || q == b || q == c) continue;
+      const Pt s = q.Interpolate(w[j + 1 == m ? 0 : j + 1], 0.3333333333333333);
+      if (t.ContainsStrictly(q) || t.ContainsStrictly(s)) ear = false;
+    }
+    if (!ear || !t.IsProper()) {
+      ++i;
+      continue;
+    }
+    out.push_back(t);
+    w.erase(w.begin() + i + 1);
+    i = 0;
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(PolyLine, TriangulationCutsAsThePlainSearch) {
+  std::mt19937 random(11);
+  auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+  // Star-shaped rings about a centre (simple, counter-clockwise), and rings of every other
+  // kind the cut must treat the same: clockwise, self-crossing, with collinear runs and
+  // repeated points on a coarse grid, slivers, far from the origin, in XZ and in 3-D.
+  auto star = [&](int n, double wobble, double cx, double cy, double size) {
+    std::vector<Pt> ring;
+    for (int k = 0; k < n; ++k) {
+      const double a = kTwoPi * k / n, r = size * (1.0 - wobble * uniform(0, 1));
+      ring.emplace_back(cx + r * std::cos(a), cy + r * std::sin(a), 0.0);
+    }
+    return ring;
+  };
+  struct Case { const char* name; std::function<std::vector<Pt>()> ring; };
+  const Case cases[] = {
+      {"convex", [&] { return star(60, 0.0, 0, 0, 1); }},
+      {"star", [&] { return star(80, 0.7, 0, 0, 1); }},
+      {"spiky star", [&] { return star(120, 0.98, 0, 0, 1); }},
+      {"clockwise", [&] { auto r = star(40, 0.5, 0, 0, 1); std::reverse(r.begin(), r.end()); return r; }},
+      {"far away and small", [&] { return star(50, 0.6, 1e5, -3e4, 1e-3); }},
+      {"point soup", [&] {
+         std::vector<Pt> r;
+         for (int k = 0; k < 60; ++k) r.emplace_back(uniform(-1, 1), uniform(-1, 1), 0.0);
+         return r;
+       }},
+      {"grid with repeats and runs", [&] {
+         std::vector<Pt> r;
+         for (int k = 0; k < 60; ++k) r.emplace_back(std::round(uniform(0, 4)), std::round(uniform(0, 4)), 0.0);
+         return r;
+       }},
+      {"collinear edges", [&] {
+         std::vector<Pt> r;
+         for (int k = 0; k <= 10; ++k) r.emplace_back(k * 0.1, 0.0, 0.0);
+         for (int k = 0; k <= 10; ++k) r.emplace_back(1.0, k * 0.1, 0.0);
+         for (int k = 10; k >= 1; --k) r.emplace_back(k * 0.1, 1.0 - k * 0.1 * 0.5, 0.0);
+         return r;
+       }},
+      {"thin slivers", [&] {
+         std::vector<Pt> r;
+         for (int k = 0; k < 40; ++k) r.emplace_back(k * 0.05, 1e-5 * (k % 3), 0.0);
+         for (int k = 39; k >= 0; --k) r.emplace_back(k * 0.05, 1.0 + 1e-5 * (k % 2), 0.0);
+         return r;
+       }},
+      {"shear line", [&] {
+         std::vector<Pt> r{Pt(0, 0.1, 0)};
+         for (int k = 0; k < 80; ++k) r.emplace_back(k * 0.05, 0.1 + 0.3 * std::sin(k * 0.2) * std::sin(k * 0.05), 0.0);
+         r.emplace_back(79 * 0.05, 0.1, 0.0);
+         return r;
+       }},
+      {"in XZ", [&] {
+         auto r = star(40, 0.6, 0, 0, 1);
+         for (Pt& p : r) p = Pt(p.x, 0.0, p.y);
+         return r;
+       }},
+      {"3-D", [&] {
+         auto r = star(40, 0.6, 0, 0, 1);
+         for (Pt& p : r) p.z = uniform(-0.5, 0.5);
+         return r;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int round = 0; round < 20; ++round) {
+      const std::vector<Pt> ring = c.ring();
+      PolyLine p;
+      for (const Pt& v : ring) p.Vertices.Add(v);
+      p.Triangulate();
+      const std::vector<Triangle> want = PlainEarClipping(ring);
+      ASSERT_EQ(p.Triangles.GetCount(), static_cast<int>(want.size())) << "round " << round;
+      for (int k = 0; k < p.Triangles.GetCount(); ++k)
+        for (int v = 0; v < 3; ++v) {
+          const Pt got = p.Triangles[k].GetVertex(v), w = want[k].GetVertex(v);
+          ASSERT_TRUE(got.x == w.x && got.y == w.y && got.z == w.z) << "round " << round << ", triangle " << k;
+        }
+    }
+  }
 }
 
 TEST(PolyLine, CoordinateListsAndNextValue) {

@@ -1,0 +1,51 @@
+// Times the triangulation of polyline rings of growing size: a polyline read from a file
+// may hold thousands of vertices, and every Update (a read, a copy, a move) triangulates it
+// again. The time should grow about as n log n.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "drawing/PolyLine.h"
+
+namespace {
+
+// A shear-force line over its base: n − 2 points of a wave, closed along the base.
+PolyLine ShearLine(int n) {
+  PolyLine p;
+  p.Vertices.Add(Pt(0, 0, 0));
+  for (int i = 0; i < n - 2; ++i) {
+    const double x = i * 0.01;
+    p.Vertices.Add(Pt(x, 0.5 + 0.3 * std::sin(x * 3.0), 0));
+  }
+  p.Vertices.Add(Pt((n - 3) * 0.01, 0, 0));
+  return p;
+}
+
+// A convex ring: every cut is an ear at the first corner, a fan from the first point.
+PolyLine Circle(int n) {
+  PolyLine p;
+  for (int i = 0; i < n; ++i) p.Vertices.Add(Pt(std::cos(kTwoPi * i / n), std::sin(kTwoPi * i / n), 0));
+  return p;
+}
+
+void BM_TriangulateShearLine(benchmark::State& state) {
+  PolyLine p = ShearLine(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    p.Triangulate();
+    benchmark::DoNotOptimize(p.Triangles.GetCount());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TriangulateShearLine)->RangeMultiplier(4)->Range(32, 8192)->Complexity();
+
+void BM_TriangulateCircle(benchmark::State& state) {
+  PolyLine p = Circle(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    p.Triangulate();
+    benchmark::DoNotOptimize(p.Triangles.GetCount());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TriangulateCircle)->RangeMultiplier(4)->Range(32, 8192)->Complexity();
+
+}  // namespace
