@@ -15,25 +15,26 @@ namespace {
 
 void CheckElement(const Montak& m, const Material& concrete, const Material& steel) {
   bool outOfRange = false;
-  const double results[] = {m.GetAs(),
-                            m.GetLapFactor(1),
-                            m.GetLapLength(&concrete, &steel, 1.0, 0, 1, true),
-                            m.GetLapLength(&concrete, &steel, 1.5, 0, 3, false),
-                            m.GetAnchorageLength(&concrete, &steel, m.GetAlpha1(true), 1.0),
-                            m.GetBasicAnchorageLength(&concrete, &steel, true, true),
-                            m.GetMinLapLength(&concrete, &steel, 1),
-                            m.GetMinAnchorageLength(&concrete, &steel, 1.0, 1.0),
-                            m.GetAlpha1(false),
-                            m.GetHookMin(),
-                            m.GetHook(),
-                            m.GetEffectiveD5(),
-                            m.CheckLsRange(m.GetLs(), outOfRange),
-                            m.GetSectionDrawOffset()};
+  const fuzz::Result results[] = {
+      {"as", m.GetAs()},
+      {"lap factor", m.GetLapFactor(1)},
+      {"l0", m.GetLapLength(&concrete, &steel, 1.0, 0, 1, true)},
+      {"l0 (poor bond)", m.GetLapLength(&concrete, &steel, 1.5, 0, 3, false)},
+      {"lbd", m.GetAnchorageLength(&concrete, &steel, m.GetAlpha1(true), 1.0)},
+      {"lb,rqd", m.GetBasicAnchorageLength(&concrete, &steel, true, true)},
+      {"l0,min", m.GetMinLapLength(&concrete, &steel, 1)},
+      {"lb,min", m.GetMinAnchorageLength(&concrete, &steel, 1.0, 1.0)},
+      {"alpha1", m.GetAlpha1(false)},
+      {"hook min", m.GetHookMin()},
+      {"hook", m.GetHook()},
+      {"d5", m.GetEffectiveD5()},
+      {"ls range", m.CheckLsRange(m.GetLs(), outOfRange)},
+      {"section offset", m.GetSectionDrawOffset()}};
   if (!fuzz::Plausible({m.L, m.B, m.t, m.e, m.ds, m.b, m.hmin, m.hist, m.hmax, m.luemin, m.lueist, m.luemax, m.vmin,
                         m.vist, m.vmax},
                        1e3))
     return;
-  for (double r : results) FUZZ_CHECK(std::isfinite(r));
+  fuzz::CheckFinite(results);
 }
 
 }  // namespace

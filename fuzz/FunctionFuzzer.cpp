@@ -19,23 +19,24 @@ void CheckResults(const Function& f) {
   for (double v : f.PointValue) plausible = plausible && fuzz::Plausible({v});
   const double length = f.GetLength();
   const double max = f.GetMaxValue();
-  double results[] = {length,
-                      max,
-                      f.GetMaxMagnitude(),
-                      f.GetIntegral(),
-                      f.GetLengthAbove(0.0),
-                      f.GetLengthAbove(max / 2.0),
-                      f.GetValueAt(0.0, true),
-                      f.GetValueAt(0.0, false),
-                      f.GetValueAt(length / 2.0, true),
-                      f.GetValueAt(length, false)};
+  const fuzz::Result results[] = {{"length", length},
+                                  {"max vEd", max},
+                                  {"max |vEd|", f.GetMaxMagnitude()},
+                                  {"integral", f.GetIntegral()},
+                                  {"length above 0", f.GetLengthAbove(0.0)},
+                                  {"length above max / 2", f.GetLengthAbove(max / 2.0)},
+                                  {"vEd(0)", f.GetValueAt(0.0, true)},
+                                  {"vEd(0) from the right", f.GetValueAt(0.0, false)},
+                                  {"vEd(length / 2)", f.GetValueAt(length / 2.0, true)},
+                                  {"vEd(length) from the right", f.GetValueAt(length, false)}};
   for (int i = 0; i < f.GetPointCount() && i < 50; ++i) {
     (void)f.GetPointValue(i);
     const double x = f.GetPointX(i);
-    if (plausible) FUZZ_CHECK(std::isfinite(f.GetValueAt(x, true)) && std::isfinite(f.GetValueAt(x, false)));
+    const fuzz::Result atPoint[] = {{"vEd at a point", f.GetValueAt(x, true)},
+                                    {"vEd at a point from the right", f.GetValueAt(x, false)}};
+    if (plausible) fuzz::CheckFinite(atPoint);
   }
-  if (!plausible) return;
-  for (double r : results) FUZZ_CHECK(std::isfinite(r));
+  if (plausible) fuzz::CheckFinite(results);
 }
 
 }  // namespace

@@ -87,6 +87,21 @@ inline bool Plausible(std::initializer_list<double> values, double limit = 1e6) 
   return true;
 }
 
+// A quantity the program derives from what it read, named for the report of a failure.
+struct Result {
+  const char* name;
+  double value;
+};
+
+// Ends the run naming the first result that is not a number.
+template <std::size_t N>
+void CheckFinite(const Result (&results)[N]) {
+  for (const Result& r : results) {
+    if (!std::isfinite(r.value)) std::fprintf(stderr, "%s is %g\n", r.name, r.value);
+    FUZZ_CHECK(std::isfinite(r.value));
+  }
+}
+
 // A text the user sees holds no "inf" or "nan" from a number that was not one.
 inline bool ShowsNoNonNumber(const std::string& text) {
   return text.find("inf") == std::string::npos && text.find("nan") == std::string::npos;

@@ -23,14 +23,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz::CheckRoundTrip(
           *m, [](TextStream& s, Material& x) { x.ReadText(s); },
           [](TextWriter& out, Material& x) { x.WriteText(out); });
-      const double values[] = {m->GetFcd(),  m->GetFctm(),   m->GetFctk(),   m->GetFctd(),
-                               m->GetFctdReduced(),          m->GetFbd(true), m->GetFbd(false),
-                               m->GetFyd(),  m->GetFydRed(), m->GetNu(true), m->GetNu(false),
-                               m->GetAnchorageLength(0.01)};
+      const fuzz::Result values[] = {{"fcd", m->GetFcd()},
+                                     {"fctm", m->GetFctm()},
+                                     {"fctk", m->GetFctk()},
+                                     {"fctd", m->GetFctd()},
+                                     {"fctd,red", m->GetFctdReduced()},
+                                     {"fbd", m->GetFbd(true)},
+                                     {"fbd (poor bond)", m->GetFbd(false)},
+                                     {"fyd", m->GetFyd()},
+                                     {"fyd,red", m->GetFydRed()},
+                                     {"nu (corbel)", m->GetNu(true)},
+                                     {"nu", m->GetNu(false)},
+                                     {"lb", m->GetAnchorageLength(0.01)}};
       const bool strengths = m->Kind == Material::kConcrete ? m->Fck > 0 && fuzz::Plausible({m->Fck}, 1e3)
                                                            : fuzz::Plausible({m->Fyk, m->Fyk2}, 1e4);
-      if (factors && strengths)
-        for (double v : values) FUZZ_CHECK(std::isfinite(v));
+      if (factors && strengths) fuzz::CheckFinite(values);
     }
   }
   (void)app.FindConcrete(app.DefaultConcreteName);

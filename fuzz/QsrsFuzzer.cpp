@@ -22,11 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string counted = q->GetDesignation(true, false, 4);
     (void)q->Fits(0.135);
     q->SetHeightFrom(0.3, 0.05, 0.03);
-    const double results[] = {q->GetShearResistance(0.2, 435.0), q->GetAreaPerLength(1.0), q->GetDistanceE2(30.0),
-                              q->GetMaxSpacing(0.25, 30.0), q->GetMaxTransverseSpacing(0.25, 30.0)};
+    const fuzz::Result results[] = {{"vRd,s", q->GetShearResistance(0.2, 435.0)},
+                                    {"asw", q->GetAreaPerLength(1.0)},
+                                    {"e2", q->GetDistanceE2(30.0)},
+                                    {"s,max", q->GetMaxSpacing(0.25, 30.0)},
+                                    {"st,max", q->GetMaxTransverseSpacing(0.25, 30.0)}};
     if (!fuzz::Plausible({q->d, q->h, q->HeadDiameter, q->HeadThickness, q->s, q->sQ, q->l}, 1e3)) continue;
     FUZZ_CHECK(fuzz::ShowsNoNonNumber(designation) && fuzz::ShowsNoNonNumber(counted));
-    for (double r : results) FUZZ_CHECK(std::isfinite(r));
+    fuzz::CheckFinite(results);
   }
   return 0;
 }
