@@ -3,7 +3,10 @@
 // target writes live in a scratch folder of the process, and FUZZ_CHECK ends the run with a
 // report when a reader breaks a promise that no sanitizer sees (a record that does not
 // read back, a result that is not a number).
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cmath>
 #include <cstdint>
@@ -35,14 +38,25 @@ public:
   void Info(const std::string&) override {}
 };
 
-// The scratch folder of this process: in memory where the system offers it (the atomic
-// saves call fsync), removed at exit.
+// The scratch folder of this process, in $MONTAK_FUZZ_SCRATCH (run-fuzzers.sh makes and
+// removes one per run) or else in memory where the system offers it (the atomic saves call
+// fsync). A crashed target leaves its folder behind: the folders of processes that no longer
+// run are removed when the next target starts.
 inline const std::filesystem::path& ScratchFolder() {
   static const std::filesystem::path folder = [] {
-    std::filesystem::path base = "/dev/shm";
     std::error_code ec;
-    if (!std::filesystem::is_directory(base, ec)) base = std::filesystem::temp_directory_path();
-    std::filesystem::path f = base / ("montak_fuzz_" + std::to_string(::getpid()));
+    std::filesystem::path base = "/dev/shm";
+    if (const char* given = std::getenv("MONTAK_FUZZ_SCRATCH"); given && *given) base = given;
+    else if (!std::filesystem::is_directory(base, ec)) base = std::filesystem::temp_directory_path();
+    const std::string prefix = "montak_fuzz_";
+    for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind(prefix, 0) != 0) continue;
+      const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+      if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+        std::filesystem::remove_all(entry.path(), ec);
+    }
+    std::filesystem::path f = base / (prefix + std::to_string(::getpid()));
     std::filesystem::create_directories(f);
     std::atexit([] {
       std::error_code ignored;

@@ -22,6 +22,11 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/montak-fuzz.XXXXXX")
+# The files the targets write go to memory where the system offers it.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then scratch=$(mktemp -d /dev/shm/montak-fuzz.XXXXXX)
+else scratch="$work/scratch"; mkdir -p "$scratch"; fi
+trap 'rm -rf "$scratch"' EXIT
+export MONTAK_FUZZ_SCRATCH=$scratch
 export UBSAN_OPTIONS=print_stacktrace=1
 
 run_one() {
