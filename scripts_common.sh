@@ -2,7 +2,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(g++ cmake make pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+PACKAGES=(g++ cmake make pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+          clang-14 libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
@@ -20,4 +21,12 @@ install_missing() {
 build() {
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build -j "$(nproc)"
+}
+
+# The checked build in build-asan: the core and its tests with clang under ASan and UBSan,
+# and the fuzz targets of the readers (no GUI, no benchmarks).
+build_checked() {
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DMONTAK_SANITIZE=ON -DMONTAK_FUZZ=ON >/dev/null
+  cmake --build build-asan -j "$(nproc)"
 }

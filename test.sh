@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (GUI tests under xvfb-run).
+# Installs what is missing, builds, and runs every test (GUI tests under xvfb-run). Then the
+# checked build: the core tests once more, built with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and each reader's fuzz target for 20 s. Any finding fails.
 source "$(dirname "$0")/scripts_common.sh"
 install_missing
 build
-cd build
-ctest --output-on-failure -j "$(nproc)" -LE gui
-xvfb-run -a ctest --output-on-failure -L gui
+(cd build && ctest --output-on-failure -j "$(nproc)" -LE gui)
+(cd build && xvfb-run -a ctest --output-on-failure -L gui)
+build_checked
+(cd build-asan && ctest --output-on-failure -j "$(nproc)" -LE gui)
+fuzz/run-fuzzers.sh build-asan 20

@@ -1,0 +1,46 @@
+// Fuzz target: the material file. The input is loaded as the material file; every class
+// it gives writes its record back, and its design strengths must be numbers when its own
+// values and the file's factors are plausible.
+#include "FuzzSupport.h"
+#include "model/Material.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::Setup();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  ResetApp();
+  CMONTAKApp& app = theApp();
+  const std::filesystem::path path = fuzz::WriteScratch("material.txt", data, size);
+  app.LoadMaterials(path);
+
+  const PartialFactors& f = app.Factors;
+  const bool factors = fuzz::Plausible({f.AlphaCC, f.AlphaCT, f.GammaC, f.GammaS, f.SteelReduction}, 1e3);
+  for (ObjectPtrVector<Material>* list : {&app.ConcreteList, &app.SteelList}) {
+    for (Material* m : *list) {
+      FUZZ_CHECK(m != nullptr);
+      fuzz::CheckRoundTrip(
+          *m, [](TextStream& s, Material& x) { x.ReadText(s); },
+          [](TextWriter& out, Material& x) { x.WriteText(out); });
+      const fuzz::Result values[] = {{"fcd", m->GetFcd()},
+                                     {"fctm", m->GetFctm()},
+                                     {"fctk", m->GetFctk()},
+                                     {"fctd", m->GetFctd()},
+                                     {"fctd,red", m->GetFctdReduced()},
+                                     {"fbd", m->GetFbd(true)},
+                                     {"fbd (poor bond)", m->GetFbd(false)},
+                                     {"fyd", m->GetFyd()},
+                                     {"fyd,red", m->GetFydRed()},
+                                     {"nu (corbel)", m->GetNu(true)},
+                                     {"nu", m->GetNu(false)},
+                                     {"lb", m->GetAnchorageLength(0.01)}};
+      const bool strengths = m->Kind == Material::kConcrete ? m->Fck > 0 && fuzz::Plausible({m->Fck}, 1e3)
+                                                           : fuzz::Plausible({m->Fyk, m->Fyk2}, 1e4);
+      if (factors && strengths) fuzz::CheckFinite(values);
+    }
+  }
+  (void)app.FindConcrete(app.DefaultConcreteName);
+  (void)app.FindReinforcement(app.DefaultSteelName);
+  return 0;
+}
