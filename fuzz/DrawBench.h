@@ -103,7 +103,7 @@ public:
 template <class T>
 void FuzzDrawRecord(const std::uint8_t* data, std::size_t size, bool readsOwnTypeWord = false) {
   static DrawBench bench;
-  // Objects in a document know it; without one an object writes no layer and style names.
+  // Objects read from a document know it.
   auto read = [readsOwnTypeWord](TextStream& in, T& obj) {
     obj.Doc = &bench.doc;
     if (!readsOwnTypeWord) {

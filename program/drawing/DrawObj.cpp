@@ -4,6 +4,7 @@
 
 #include "app/MONTAK.h"
 #include "app/TextFile.h"
+#include "document/ObjectVector.h"
 #include "drawing/DimensionStyle.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawView.h"
@@ -60,6 +61,13 @@ template <class Record>
 const std::string& Filled(std::string& name, const Record* record) {
   if (name.empty() && record) name = record->Name;
   return name;
+}
+
+// The name a record stores: the resolved one, or without a document (or with an empty one)
+// the name of a document's entry 0, so the record always holds its seven tokens.
+template <class Record>
+std::string StoredName(const std::string& resolved) {
+  return resolved.empty() ? containers::NumberedName(Record::NamePrefix(), 1) : resolved;
 }
 
 }  // namespace
@@ -122,7 +130,7 @@ Pt DrawObj::SnapDefault(DevicePoint cursor, bool& found) const {
 }
 
 void DrawObj::WriteText(TextWriter& out) {
-  out << GetLayerName() << "  " << GetTextStyleName() << "  "
+  out << StoredName<::Layer>(GetLayerName()) << "  " << StoredName<::TextStyle>(GetTextStyleName()) << "  "
       << "DimStyle001" << "  " << LType << "  " << LTypeScale << "  " << Thickness << "  " << Color << "\r\n";
 }
 

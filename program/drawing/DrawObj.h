@@ -87,7 +87,8 @@ public:
   }
 
   // The attribute part of the document record: Layer, TextStyle, "DimStyle001", LType,
-  // LType scale, Thickness, Color, separated by two blanks, CR LF.
+  // LType scale, Thickness, Color, separated by two blanks, CR LF. A name that resolves to
+  // nothing (no document) is written as a document's entry 0: "Layer001", "TextStyle001".
   virtual void ReadText(TextStream& in);
   virtual void WriteText(TextWriter& out);
   virtual void WriteDxf(DxfWriter& out) {}

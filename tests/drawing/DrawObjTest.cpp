@@ -105,6 +105,33 @@ TEST_F(DrawObjTest, BaseRecordFillsNamesAndWritesFixedDimensionStyle) {
   EXPECT_EQ(back.Color, 255);
 }
 
+TEST_F(DrawObjTest, BaseRecordWithoutDocumentReadsBackWhole) {
+  // Without a document the names of a document's entry 0 stand for the empty ones, so the
+  // record keeps its seven tokens and the record after it stays in place.
+  DrawObj lone;
+  lone.LType = 1;
+  lone.Color = 7;
+  TextWriter out;
+  lone.WriteText(out);
+  out << "NEXT\r\n";
+  EXPECT_EQ(out.Text(), "Layer001  TextStyle001  DimStyle001  1  1.000000  -1  7\r\nNEXT\r\n");
+  EXPECT_EQ(lone.Layer, "");  // nothing is fixed without a document
+
+  TextStream in;
+  in.OpenText(out.Text());
+  DrawObj back;
+  back.ReadText(in);
+  EXPECT_FALSE(in.Failed());
+  EXPECT_EQ(back.Layer, "Layer001");
+  EXPECT_EQ(back.TextStyle, "TextStyle001");
+  EXPECT_EQ(back.LType, 1);
+  EXPECT_EQ(back.Thickness, -1);
+  EXPECT_EQ(back.Color, 7);
+  std::string next;
+  EXPECT_TRUE(in.Word(next));
+  EXPECT_EQ(next, "NEXT");
+}
+
 TEST_F(DrawObjTest, CopyingAndEquality) {
   DrawObj a;
   a.Doc = &doc;
