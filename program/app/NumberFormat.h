@@ -13,8 +13,9 @@ std::string FormatInt(int value);
 std::string ColourToText(std::uint32_t colour);
 
 // x cut toward zero and held to the range of int: NaN gives 0, values beyond the range
-// the nearest limit. Every conversion of a floating value to int goes through it or one of
-// the roundings below, since a value out of range would be undefined behaviour.
+// the nearest limit. The one conversion of a floating value to int: every other (the
+// roundings below, counts and millimetres of the joints, font sizes, device units) goes
+// through it, since a value out of range would be undefined behaviour.
 int ClampToInt(double x);
 // Nearest integer, an exact half going toward zero (2.5 gives 2, 2.51 gives 3); held to the
 // range of int like ClampToInt.

@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/NumberFormat.h"
 #include "app/TextFile.h"
 
-int ToDeviceUnits(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= kDeviceLimit) return kDeviceLimit;
-  if (v <= -kDeviceLimit) return -kDeviceLimit;
-  return static_cast<int>(v);
-}
+int ToDeviceUnits(double v) { return ClampDevice(ClampToInt(v)); }
 
 int ClampDevice(long long v) { return static_cast<int>(std::clamp<long long>(v, -kDeviceLimit, kDeviceLimit)); }
 

@@ -3,22 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
+#include "app/NumberFormat.h"
 #include "app/TextFile.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawView.h"
 #include "drawing/DxfWriter.h"
 
 namespace {
-
-// Truncates toward zero, held to the range of int (NaN gives 0).
-int TruncateToInt(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-  return static_cast<int>(v);
-}
 
 // Drawing-scale denominator N of a document; 1 without one.
 double DrawingScaleOf(const DrawDoc* doc) {
@@ -61,7 +53,7 @@ void TextStyle::CreateFont(const DrawView* view, DrawDevice& device) {
     uy = std::fabs(static_cast<double>(b.y) - a.y);
   }
 
-  LogicalFont.escapement = LogicalFont.orientation = TruncateToInt(Angle * 10.0);  // tenths of a degree
+  LogicalFont.escapement = LogicalFont.orientation = ClampToInt(Angle * 10.0);  // tenths of a degree
   const double ratio = CellToCapitalRatio(device.GetTextMetrics());
 
   // Character width and capital height on the device. In model space on screen the text
@@ -69,12 +61,12 @@ void TextStyle::CreateFont(const DrawView* view, DrawDevice& device) {
   if (ModelSpace) {
     const double fx = Width * ux * n;
     const double fy = Height * uy * n;
-    LogicalFont.height = std::max(1, TruncateToInt(ratio * fy));
-    LogicalFont.width = std::max(1, TruncateToInt(fx));
+    LogicalFont.height = std::max(1, ClampToInt(ratio * fy));
+    LogicalFont.width = std::max(1, ClampToInt(fx));
   } else {
     // Without a physical size the device cannot give these; the previous sizes stay.
-    if (py > 0.0) LogicalFont.height = std::max(1, TruncateToInt(ratio * (Height * py)));
-    if (px > 0.0) LogicalFont.width = std::max(1, TruncateToInt(Width * px));
+    if (py > 0.0) LogicalFont.height = std::max(1, ClampToInt(ratio * (Height * py)));
+    if (px > 0.0) LogicalFont.width = std::max(1, ClampToInt(Width * px));
   }
   LogicalFont.italic = Italic;
   LogicalFont.underline = Underline;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/MONTAK.h"
+#include "app/NumberFormat.h"
 #include "app/TextFile.h"
 #include "model/JointDocument.h"
 #include "model/JointFormulas.h"
@@ -239,7 +240,7 @@ double CJoint::GetLastElementLength() const {
 std::string CJoint::GetNameWithHeight(const std::string& text) const {
   // Clear height in whole mm first (0.18 − 0.035 − 0.035 = 0.10999… is 110 mm), then cut
   // to whole cm.
-  const int mm = TruncToInt(std::round((B2 - cv2 - cv3) * 1000.0));
+  const int mm = ClampToInt(std::round((B2 - cv2 - cv3) * 1000.0));
   return text + "-" + std::to_string(mm / 10 * 10);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 double Utilisation(double action, double resistance, double smallestAction) {
   if (!(action >= smallestAction)) return 0.0;
@@ -67,13 +66,6 @@ double ConcreteShearStress(double gammaC, double k, double rho, double fck) {
 double ReinforcedConcreteShearStress(double fck, double c, double sigma, double fcd) {
   if (!(fcd > 0.0) || !(fck > 0.0)) return 0.0;
   return 0.48 * std::pow(fck, 0.3333333) * c * (1.0 - 1.2 * sigma / fcd);
-}
-
-int TruncToInt(double x) {
-  if (std::isnan(x)) return 0;
-  constexpr double lowest = std::numeric_limits<int>::min();
-  constexpr double highest = std::numeric_limits<int>::max();
-  return static_cast<int>(std::trunc(std::clamp(x, lowest, highest)));
 }
 
 double BarShearArea(double ds, double s, double sQ) { return ds * ds * kPi / 4.0 / s / sQ; }

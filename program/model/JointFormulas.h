@@ -40,10 +40,6 @@ double ConcreteShearStress(double gammaC, double k, double rho, double fck);
 // surface's coefficient at a joint)
 double ReinforcedConcreteShearStress(double fck, double c, double sigma, double fcd);
 
-// x cut toward zero as an int, held within the range of int (0 for a value that is not a
-// number): a count or a length in mm from broken input never overflows the conversion.
-int TruncToInt(double x);
-
 // asw of bars of diameter ds at spacing s along and sQ across the joint: ds² π / 4 / s / sQ,
 // in m²/m
 double BarShearArea(double ds, double s, double sQ);

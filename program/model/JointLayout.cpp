@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "app/NumberFormat.h"
+
 namespace {
 struct Row {
   double below;  // the row holds for a rest below this bound
@@ -20,7 +22,7 @@ double FirstRow(const Row* rows, int count, double b) {
 // n = 1 − trunc((L − 0.0499) / −piece), cut toward zero.
 int StandardPieceCount(double L, double piece) {
   const double n = 1.0 - std::trunc((L - 0.0499) / -piece);
-  return static_cast<int>(std::clamp(n, 0.0, static_cast<double>(kMaxElementPieces)));
+  return std::clamp(ClampToInt(n), 0, kMaxElementPieces);
 }
 
 void Append(std::vector<double>& pieces, int n, double piece) {
@@ -64,8 +66,7 @@ std::vector<double> LayoutElementLengths(double L, bool sl800, bool standard1200
   double b = L;
   if (b >= 3.7499) {
     // 1.2 m pieces until the rest lies between 2.4001 and 3.6001 m
-    const int n = static_cast<int>(std::clamp(1.0 - std::trunc((b - 3.6001) / -1.2), 0.0,
-                                              static_cast<double>(kMaxElementPieces)));
+    const int n = std::clamp(ClampToInt(1.0 - std::trunc((b - 3.6001) / -1.2)), 0, kMaxElementPieces);
     Append(pieces, n, 1.2);
     b -= 1.2 * n;
     if (n >= kMaxElementPieces) return pieces;

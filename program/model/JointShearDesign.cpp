@@ -35,7 +35,7 @@ double MinShearReinforcementRatio(const Material& concrete, const Material& stee
 
 // A length in whole millimetres as the texts show it: × 1000, rounded to three decimals,
 // then cut.
-std::string Millimetres(double x) { return FormatInt(TruncToInt(Round3(x * 1000.0, true))); }
+std::string Millimetres(double x) { return FormatInt(ClampToInt(Round3(x * 1000.0, true))); }
 
 // "<transverse spacing> sQ = … mm" in the interface language.
 std::string TransverseSpacingText(double sQ) {
@@ -62,7 +62,7 @@ int MixedLineAnchors(int j, int n) {
 template <class Ratio, class Resistance>
 double FindTransverseSpacing(double start, double above, double sQmax, bool given, double rhoMin,
                              double vEd, Ratio ratio, Resistance resistance, double& lastTried) {
-  long mm = TruncToInt(std::floor(start * 1000.0 + 1e-6));
+  long mm = ClampToInt(std::floor(start * 1000.0 + 1e-6));
   while (mm / 1000.0 > above + 1e-9) {
     mm -= 50;
     const double g = mm / 1000.0;
@@ -200,7 +200,7 @@ bool CJoint::DesignShearQSR() {
     // Anchors along the shear-reinforcement length, and the elements of one line across it.
     const double anchors = std::trunc((ShearReinfLength - m.s / 2.0 - 0.00001) / m.s) + 2.0;
     if (anchors > 3.0 * kShearElementCount) continue;  // more than the ten places can hold
-    const int n = static_cast<int>(anchors);
+    const int n = ClampToInt(anchors);
     const QSRS* partner =
         m.AnchorCount == 2 ? app.FindQsrsCount3Partner(*candidate) : app.FindQsrsCount2Partner(*candidate);
     const int perLine = partner ? MixedLineElements(n) : CountQSRSRows(n, m.AnchorCount == 2, m.AnchorCount == 3);
@@ -221,10 +221,10 @@ bool CJoint::DesignShearQSR() {
 
   if (found) {
     QsrValid = true;
-    QsrLineCount = TruncToInt((g / 2.0 + Length) / g);
+    QsrLineCount = ClampToInt((g / 2.0 + Length) / g);
     // Products in double, so that a joint length from a broken file cannot overflow them.
-    QsrCount2Total = TruncToInt(static_cast<double>(QsrCount2PerLine) * QsrLineCount);
-    QsrCount3Total = TruncToInt(static_cast<double>(QsrLineCount) * QsrCount3PerLine);
+    QsrCount2Total = ClampToInt(static_cast<double>(QsrCount2PerLine) * QsrLineCount);
+    QsrCount3Total = ClampToInt(static_cast<double>(QsrLineCount) * QsrCount3PerLine);
   } else {
     QsrCountText = app.GetText(kTextNoQsrDesign);
   }
@@ -279,7 +279,7 @@ bool CJoint::DesignShearBars() {
           [&](double q) { return BarShearArea(ds, s, q) * z * fyd * 1000.0; }, BarSQ);
       if (!(Q > 0.0)) continue;
       BarValid = true;
-      BarCount = TruncToInt(std::trunc((ShearReinfLength - s / 2.0 - 0.001) / s) + 2.0);
+      BarCount = ClampToInt(std::trunc((ShearReinfLength - s / 2.0 - 0.001) / s) + 2.0);
       BarSQ = Q;
       BarS = s;
       BarDs = ds;
@@ -413,9 +413,9 @@ std::string CJoint::GetBarLayoutText() const {
 std::string CJoint::GetBarAreaText() {
   BarAreaText.clear();
   if (!BarValid || BarCount < 1 || !(BarS > 0.0) || !(BarSQ > 0.0)) return BarAreaText;
-  BarLineCount = TruncToInt((0.5 * BarSQ + Length) / BarSQ);                 // lines along the joint
-  const int total = TruncToInt(static_cast<double>(BarLineCount) * BarCount);  // in double: no overflow
-  const int dsMm = TruncToInt(BarDs * 1000.0);                                  // cut, not rounded
+  BarLineCount = ClampToInt((0.5 * BarSQ + Length) / BarSQ);                 // lines along the joint
+  const int total = ClampToInt(static_cast<double>(BarLineCount) * BarCount);  // in double: no overflow
+  const int dsMm = ClampToInt(BarDs * 1000.0);                                  // cut, not rounded
   const double aswCm = BarShearArea(BarDs, BarS, BarSQ) * 10000.0;              // asw in cm²/m
   BarAreaText = "\xCE\xA3 " + FormatInt(total) + " \xC3\x98 " + FormatInt(dsMm) + " , asw = " + FormatNumber(aswCm, 2) +
                 " cm\xC2\xB2/m" + kFiveBlanks;

@@ -121,7 +121,7 @@ double QSRS::GetDistanceE2(double fck) const {
 // h = the odd multiple of 5 mm of a − b − c: m = trunc((a − b − c) · 1000 + 0.1) div 5,
 // raised by 1 when even
 void QSRS::SetHeightFrom(double a, double bb, double c) {
-  int m = TruncToInt((a - bb - c) * 1000.0 + 0.1) / 5;
+  int m = ClampToInt((a - bb - c) * 1000.0 + 0.1) / 5;
   if (m % 2 == 0) ++m;
   h = m * 0.005;
 }

@@ -543,26 +543,6 @@ TEST(JointFormulasTest, ConcreteShearStressOfTheWorkedExample) {
   EXPECT_NEAR(MinShearStress(0.0525, 1.5, 2.0, 20.0), 0.442719, 1e-6);
 }
 
-TEST(JointFormulasTest, TruncToIntStaysWithinTheRangeOfInt) {
-  struct Case {
-    const char* name;
-    double x;
-    int expected;
-  };
-  const Case cases[] = {
-      {"cut toward zero", 2.9, 2},
-      {"negative cut toward zero", -2.9, -2},
-      {"1e300", 1e300, std::numeric_limits<int>::max()},
-      {"-1e300", -1e300, std::numeric_limits<int>::min()},
-      {"infinity", std::numeric_limits<double>::infinity(), std::numeric_limits<int>::max()},
-      {"not a number", std::nan(""), 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(TruncToInt(c.x), c.expected);
-  }
-}
-
 TEST(JointFormulasTest, RoughnessTables) {
   struct Case {
     int cls;
