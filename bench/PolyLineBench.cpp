@@ -28,6 +28,19 @@ PolyLine Circle(int n) {
   return p;
 }
 
+// A star whose points alternate between two radii, with one point lifted off the plan and
+// one far out: neither may make the search look at every point.
+PolyLine StrayStar(int n) {
+  PolyLine p;
+  for (int i = 0; i < n; ++i) {
+    const double r = i % 2 == 0 ? 1.0 : 0.6;
+    p.Vertices.Add(Pt(r * std::cos(kTwoPi * i / n), r * std::sin(kTwoPi * i / n), 0));
+  }
+  p.Vertices[n / 3].z = 1e-6;
+  p.Vertices[n / 2] = Pt(-1e6, 1e6, 0);
+  return p;
+}
+
 void BM_TriangulateShearLine(benchmark::State& state) {
   PolyLine p = ShearLine(static_cast<int>(state.range(0)));
   for (auto _ : state) {
@@ -47,5 +60,15 @@ void BM_TriangulateCircle(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_TriangulateCircle)->RangeMultiplier(4)->Range(32, 8192)->Complexity();
+
+void BM_TriangulateStrayStar(benchmark::State& state) {
+  PolyLine p = StrayStar(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    p.Triangulate();
+    benchmark::DoNotOptimize(p.Triangles.GetCount());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TriangulateStrayStar)->RangeMultiplier(4)->Range(32, 8192)->Complexity();
 
 }  // namespace

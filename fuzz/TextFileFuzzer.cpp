@@ -5,6 +5,7 @@
 // must find a section on the first line whose first word is its name, before the first line
 // whose first word is "EOF", and nowhere else.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -41,10 +42,13 @@ std::vector<std::string_view> Lines(std::string_view text) {
 }
 
 // The line where the section key stands, found the plain way; none when an "EOF" line or the
-// end of the text comes first.
+// end of the text comes first. A line is read without its carriage returns, so one inside
+// a line joins the words around it.
 std::optional<std::size_t> ExpectedSectionLine(const std::vector<std::string_view>& lines, std::string_view key) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string_view word = FirstWord(lines[i]);
+    std::string line(lines[i]);
+    std::erase(line, '\r');
+    const std::string_view word = FirstWord(line);
     if (word == "EOF") return std::nullopt;
     if (word == key) return i;
   }

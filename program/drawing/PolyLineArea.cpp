@@ -8,27 +8,25 @@
 
 namespace {
 
-// The points of a plan ring in a grid of about one cell per point, each cell listing the
-// points in it, so that a search visits only the cells a triangle covers.
+// Points of the plane in a grid of about one cell per point, each cell listing the points
+// in it, so that a search visits only the cells a triangle covers. The borders of the
+// columns and rows are quantiles of the coordinates the grid is spanned with, so a cell
+// holds few points however they cluster (one point far out does not crowd the rest into
+// one cell), and finding a point's cell takes no arithmetic.
 class PointGrid {
 public:
-  // Every point to be held lies in the box of these.
-  void Span(const ObjectVector<Pt>& ring, int items) {
-    x0_ = x1_ = ring[0].x;
-    y0_ = y1_ = ring[0].y;
-    for (const Pt& p : ring) {
-      x0_ = std::min(x0_, p.x);
-      x1_ = std::max(x1_, p.x);
-      y0_ = std::min(y0_, p.y);
-      y1_ = std::max(y1_, p.y);
-    }
+  // A grid for items 0 … u.size() − 1 whose points spread as (u[i], v[i]).
+  void Span(std::vector<double> u, std::vector<double> v) {
+    const std::size_t items = u.size();
     side_ = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(items))));
+    columns_ = Borders(std::move(u), side_);
+    rows_ = Borders(std::move(v), side_);
     cells_.assign(static_cast<std::size_t>(side_) * side_, {});
     cellOf_.assign(items, 0);
     slotOf_.assign(items, 0);
   }
   void Add(int item, const Pt& p) {
-    const std::size_t cell = static_cast<std::size_t>(Row(p.y)) * side_ + Column(p.x);
+    const std::size_t cell = static_cast<std::size_t>(Cell(rows_, p.y)) * side_ + Cell(columns_, p.x);
     cellOf_[item] = cell;
     slotOf_[item] = cells_[cell].size();
     cells_[cell].push_back(item);
@@ -49,13 +47,12 @@ public:
       ty0 = std::min(ty0, p.y);
       ty1 = std::max(ty1, p.y);
     }
-    const int r0 = Row(ty0 - margin), r1 = Row(ty1 + margin);
-    const double h = (y1_ - y0_) / side_;
+    const int r0 = Cell(rows_, ty0 - margin), r1 = Cell(rows_, ty1 + margin);
     for (int r = r0; r <= r1; ++r) {
       // The x the triangle reaches within the row's band (its vertices there and its edges'
       // crossings with the band's borders), widened by margin.
-      const double b0 = std::max(ty0, r == 0 ? ty0 : y0_ + r * h - margin);
-      const double b1 = std::min(ty1, r == side_ - 1 ? ty1 : y0_ + (r + 1) * h + margin);
+      const double b0 = r == 0 ? ty0 : std::max(ty0, rows_[r - 1] - margin);
+      const double b1 = r == side_ - 1 ? ty1 : std::min(ty1, rows_[r] + margin);
       double lo = HUGE_VAL, hi = -HUGE_VAL;
       for (int i = 0; i < 3; ++i) {
         const Pt& a = t.P[i];
@@ -74,11 +71,24 @@ public:
           }
       }
       if (lo > hi) continue;
-      if (VisitRow(r, Column(lo - margin), Column(hi + margin), visit)) return true;
+      if (VisitRow(r, Cell(columns_, lo - margin), Cell(columns_, hi + margin), visit)) return true;
     }
     return false;
   }
+
 private:
+  // side − 1 borders that split the sorted values into side runs of about equal length.
+  static std::vector<double> Borders(std::vector<double> values, int side) {
+    std::sort(values.begin(), values.end());
+    std::vector<double> borders;
+    for (int k = 1; k < side; ++k) borders.push_back(values[values.size() * k / side]);
+    return borders;
+  }
+  // The number of borders at or below v: the column or row of v.
+  static int Cell(const std::vector<double>& borders, double v) {
+    if (std::isnan(v)) return 0;
+    return static_cast<int>(std::upper_bound(borders.begin(), borders.end(), v) - borders.begin());
+  }
   template <class Visit>
   bool VisitRow(int r, int c0, int c1, Visit& visit) const {
     for (int c = c0; c <= c1; ++c)
@@ -86,19 +96,34 @@ private:
         if (visit(item)) return true;
     return false;
   }
-  static int Cell(double v, double v0, double v1, int side) {
-    if (!(v1 > v0)) return 0;
-    const double k = std::floor((v - v0) / (v1 - v0) * side);
-    if (!(k > 0.0)) return 0;  // not a number too
-    return k >= side ? side - 1 : static_cast<int>(k);
-  }
-  int Column(double x) const { return Cell(x, x0_, x1_, side_); }
-  int Row(double y) const { return Cell(y, y0_, y1_, side_); }
 
-  double x0_ = 0, x1_ = 0, y0_ = 0, y1_ = 0;
   int side_ = 1;
+  std::vector<double> columns_, rows_;
   std::vector<std::vector<int>> cells_;
   std::vector<std::size_t> cellOf_, slotOf_;
+};
+
+// A list of items that can drop any of them in constant time.
+class ItemSet {
+public:
+  void Reset(int items) { slot_.assign(items, -1); }
+  void Add(int item) {
+    slot_[item] = static_cast<int>(list_.size());
+    list_.push_back(item);
+  }
+  void Remove(int item) {
+    const int s = slot_[item];
+    if (s < 0) return;
+    list_[s] = list_.back();
+    slot_[list_[s]] = s;
+    list_.pop_back();
+    slot_[item] = -1;
+  }
+  const std::vector<int>& Items() const { return list_; }
+
+private:
+  std::vector<int> list_;
+  std::vector<int> slot_;
 };
 
 // Ear clipping of a ring of four or more points. The ring is cut as a plain search would
@@ -107,8 +132,10 @@ private:
 // To find that corner without testing every corner against every point after every cut,
 // a verdict is kept until something it rests on changes: a corner that is not convex or
 // not proper until its neighbours change, a corner that holds a point until that point
-// leaves the ring. A plan ring's points stand in a grid, so a test looks only at the points
-// near its triangle. The cost is about n log n for the rings the drawings make.
+// leaves the ring. The points stand in a grid of the plane the side tests judge the ring
+// in (the plan, or XZ for a ring that lies there), so a test looks only at the points near
+// its triangle; the few points a test may judge in the other plane (Pt::IsLeftOf) are
+// tried whole when a triangle could. The cost is about n log n.
 class EarClipper {
 public:
   explicit EarClipper(const ObjectVector<Pt>& ring) : w_(ring), n_(ring.GetCount()) {}
@@ -121,20 +148,38 @@ public:
       prev_[k] = k - 1;
       next_[k] = k + 1 < n_ ? k + 1 : -1;
     }
-    // All in the plan: every side test is judged in XY, so a point inside a triangle lies
-    // in the cells it covers. Otherwise (a ring judged in XZ, or partly), and for a ring so
-    // far out that its differences could overflow, every point is tried.
-    indexed_ = std::all_of(w_.begin(), w_.end(), [](const Pt& p) {
-      return std::fabs(p.z) <= kZeroTolerance && std::fabs(p.x) <= 1e150 && std::fabs(p.y) <= 1e150;
-    });
+    // The side tests judge three points in XZ when none is off the X axis in the plan and
+    // one is off the plan; otherwise in the plan. A ring with all its points in XZ stands
+    // in a grid of XZ, every other one in a grid of the plan.
+    bool lifted = false, allInXZ = true;
+    double largest = 0.0;
+    for (const Pt& p : w_) {
+      lifted = lifted || std::fabs(p.z) > kZeroTolerance;
+      allInXZ = allInXZ && std::fabs(p.y) < kZeroTolerance;
+      largest = std::max({largest, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+    }
+    inXZ_ = allInXZ && lifted;
+    lifted_ = lifted;
+    // A ring so far out that the grid's differences could overflow is looked at scaled
+    // down by a power of two, which keeps every point's place among the others.
+    if (largest > 1e150) scale_ = std::ldexp(1.0, -(std::ilogb(largest) - 498));
+
     const int items = 2 * n_;
     position_.resize(items);
     watchers_.resize(items);
-    if (indexed_) grid_.Span(w_, items);
+    others_.Reset(items);
+    std::vector<double> u(items), v(items);
     for (int k = 0; k < n_; ++k) {
-      AddItem(PointItem(k), w_[k]);
-      AddItem(EdgeItem(k), w_[k].Interpolate(w_[Successor(k)], 0.3333333333333333));
+      position_[PointItem(k)] = w_[k];
+      position_[EdgeItem(k)] = ThirdPoint(k);
     }
+    for (int item = 0; item < items; ++item) {
+      const Pt g = Grid(position_[item]);
+      u[item] = g.x;
+      v[item] = g.y;
+    }
+    grid_.Span(std::move(u), std::move(v));
+    for (int item = 0; item < items; ++item) AddItem(item, position_[item]);
     for (int k = 1; k < n_; ++k) pending_.insert(k);
 
     while (!pending_.empty()) {
@@ -160,13 +205,30 @@ private:
   static int EdgeItem(int k) { return 2 * k + 1; }
   // The vertex after k, the last one's being W[0].
   int Successor(int k) const { return next_[k] >= 0 ? next_[k] : 0; }
+  Pt ThirdPoint(int k) const { return w_[k].Interpolate(w_[Successor(k)], 0.3333333333333333); }
+
+  // A point in the grid's plane: (x, y) or (x, z), scaled.
+  Pt Grid(const Pt& p) const { return Pt(p.x * scale_, (inXZ_ ? p.z : p.y) * scale_, 0.0); }
+  // A point that some side test may judge in the plane the grid does not show: in a plan
+  // ring with points off the plan, one on the X axis; in an XZ ring, one on the X axis or
+  // off the XZ plane.
+  bool Other(const Pt& p) const {
+    if (inXZ_) return std::fabs(p.z) <= kZeroTolerance || std::fabs(p.y) >= kZeroTolerance;
+    return lifted_ && std::fabs(p.y) < kZeroTolerance;
+  }
 
   void AddItem(int item, const Pt& p) {
     position_[item] = p;
-    if (indexed_) grid_.Add(item, p);
+    grid_.Add(item, Grid(p));
+    if (Other(p)) {
+      others_.Add(item);
+      if (inXZ_ && std::fabs(p.y) >= kZeroTolerance) ++offPlane_;
+    }
   }
   void RemoveItem(int item) {
-    if (indexed_) grid_.Remove(item);
+    grid_.Remove(item);
+    others_.Remove(item);
+    if (inXZ_ && std::fabs(position_[item].y) >= kZeroTolerance) --offPlane_;
     for (int tip : watchers_[item])
       if (alive_[tip]) pending_.insert(tip);
     watchers_[item].clear();
@@ -182,44 +244,53 @@ private:
       found = item;
       return true;
     };
-    if (!indexed_) {
-      for (int k = 0; k >= 0 && found < 0; k = next_[k])
-        if (!blocks(PointItem(k))) blocks(EdgeItem(k));
-      return found;
-    }
     // The side tests measure directions to about 1e-8 rad, so a point they judge inside
     // lies inside the triangle's sides each moved outwards by far less than 1e-6 of its
     // size (with the rounding of its coordinates and the 1e-9 within which a point counts as
     // on a corner). Only points inside those moved sides are tried, and only the cells of
     // the grid that the triangle they bound covers are looked at.
+    const Triangle g(Grid(t.P[0]), Grid(t.P[1]), Grid(t.P[2]));
     double size = 0.0, scale = 0.0;
     double nx[3], ny[3];
+    bool flat = false;  // a side of no length in the grid's plane
     for (int i = 0; i < 3; ++i) {
-      const Pt& p = t.P[i];
-      const Pt& q = t.P[(i + 1) % 3];
+      const Pt& p = g.P[i];
+      const Pt& q = g.P[(i + 1) % 3];
       const double dx = q.x - p.x, dy = q.y - p.y, length = std::hypot(dx, dy);
       size = std::max(size, length);
       scale = std::max({scale, std::fabs(p.x), std::fabs(p.y)});
+      flat = flat || !(length > 0.0);
       nx[i] = -dy / length;  // inward for a counter-clockwise triangle
       ny[i] = dx / length;
     }
-    const double delta = 1e-6 * size + 1e-12 * scale + kZeroTolerance;
+    const double delta = 1e-6 * size + 1e-12 * scale + kZeroTolerance * scale_;
     auto nearInside = [&](const Pt& q) {
       for (int i = 0; i < 3; ++i)
-        if (nx[i] * (q.x - t.P[i].x) + ny[i] * (q.y - t.P[i].y) < -delta) return false;
+        if (nx[i] * (q.x - g.P[i].x) + ny[i] * (q.y - g.P[i].y) < -delta) return false;
       return true;
     };
-    // The moved sides' triangle, with room to spare: each corner moved out along its
-    // bisector as far as two of those distances take it.
-    Triangle around = t;
-    for (int i = 0; i < 3; ++i) {
-      const int before = (i + 2) % 3;
-      const double cosine = nx[before] * nx[i] + ny[before] * ny[i];
-      const double k = 2.0 * delta / (1.0 + cosine);
-      around.P[i].x -= k * (nx[before] + nx[i]);
-      around.P[i].y -= k * (ny[before] + ny[i]);
+    if (flat) {
+      // No inward sides to move: the cells the triangle's outline covers, every point there.
+      grid_.Search(g, delta, blocks);
+    } else {
+      // The moved sides' triangle, with room to spare: each corner moved out along its
+      // bisector as far as two of those distances take it.
+      Triangle around = g;
+      for (int i = 0; i < 3; ++i) {
+        const int before = (i + 2) % 3;
+        const double cosine = nx[before] * nx[i] + ny[before] * ny[i];
+        const double k = 2.0 * delta / (1.0 + cosine);
+        around.P[i].x -= k * (nx[before] + nx[i]);
+        around.P[i].y -= k * (ny[before] + ny[i]);
+      }
+      grid_.Search(around, delta, [&](int item) { return nearInside(Grid(position_[item])) && blocks(item); });
     }
-    grid_.Search(around, delta, [&](int item) { return nearInside(position_[item]) && blocks(item); });
+    // A side between two corners that may be judged in the other plane, or a point off
+    // an XZ ring's plane: the points that may be judged there are tried whole.
+    if (found < 0 && (offPlane_ > 0 || (Other(t.P[0]) && Other(t.P[1])) || (Other(t.P[1]) && Other(t.P[2])) ||
+                      (Other(t.P[2]) && Other(t.P[0]))))
+      for (int item : others_.Items())
+        if (blocks(item)) break;
     return found;
   }
 
@@ -233,7 +304,7 @@ private:
     RemoveItem(PointItem(tip));
     RemoveItem(EdgeItem(tip));
     RemoveItem(EdgeItem(a));
-    AddItem(EdgeItem(a), w_[a].Interpolate(w_[Successor(a)], 0.3333333333333333));
+    AddItem(EdgeItem(a), ThirdPoint(a));
     if (a != 0) pending_.insert(a);
     if (after > 0) pending_.insert(after);
   }
@@ -242,8 +313,11 @@ private:
   const int n_;
   std::vector<int> prev_, next_;
   std::vector<bool> alive_;
-  bool indexed_ = false;
+  bool inXZ_ = false, lifted_ = false;
+  double scale_ = 1.0;
   PointGrid grid_;
+  ItemSet others_;   // the points some side test may judge in the other plane
+  int offPlane_ = 0;  // points of an XZ ring off its plane
   std::vector<Pt> position_;                // of each point item (2k) and edge item (2k + 1)
   std::vector<std::vector<int>> watchers_;  // corners held back by each item
   std::set<int> pending_;                   // corners to judge, by their tip's index

@@ -100,6 +100,7 @@ TEST(FindSection, DataFilesFindTheNameAsFirstWordOfALine) {
       {"words after the name", "[MK_T06] T06 elements\r\nnext\r\n", true, false},
       {"words before the name", "the [MK_T06] list\r\n[MK_T06]\r\nnext\r\n", true, true},
       {"name glued to a word", "[MK_T06]x\r\n", false, false},
+      {"carriage return inside the line glues", "[MK_T06]\rx\r\nnext\r\n", false, false},
       {"EOF as first word ends", "EOF of the list\r\n[MK_T06]\r\nnext\r\n", false, true},
       {"EOF inside a line does not", "no EOF here\r\n[MK_T06]\r\nnext\r\n", true, true},
       {"EOF alone ends both", "EOF\r\n[MK_T06]\r\nnext\r\n", false, false},

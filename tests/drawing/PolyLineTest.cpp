@@ -191,7 +191,8 @@ TEST(PolyLine, TriangulationCutsAsThePlainSearch) {
   auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
   // Star-shaped rings about a centre (simple, counter-clockwise), and rings of every other
   // kind the cut must treat the same: clockwise, self-crossing, with collinear runs and
-  // repeated points on a coarse grid, slivers, far from the origin, in XZ and in 3-D.
+  // repeated points on a coarse grid, slivers, far from the origin, in XZ and in 3-D, and
+  // with the points that a side test judges in the other plane.
   auto star = [&](int n, double wobble, double cx, double cy, double size) {
     std::vector<Pt> ring;
     for (int k = 0; k < n; ++k) {
@@ -246,6 +247,35 @@ TEST(PolyLine, TriangulationCutsAsThePlainSearch) {
          for (Pt& p : r) p.z = uniform(-0.5, 0.5);
          return r;
        }},
+      {"plan with one point lifted", [&] {
+         auto r = star(80, 0.7, 0, 0, 1);  // points 0 and 40 on the X axis
+         r[27].z = 1e-6;
+         return r;
+       }},
+      {"3-D with a run on the X axis", [&] {
+         std::vector<Pt> r;
+         for (int k = 0; k <= 10; ++k) r.emplace_back(k * 0.1, 0.0, uniform(-0.5, 0.5));
+         for (int k = 0; k < 10; ++k) r.emplace_back(1.0 - k * 0.1, uniform(0.2, 1.0), 0.0);
+         return r;
+       }},
+      {"3-D with an ear standing on the X axis", [&] {
+         // The first ear lies on the X axis and is judged in XZ; the point after it lies
+         // inside it there, though on its side in the plan.
+         return std::vector<Pt>{Pt(0, 0, 0), Pt(1, 0, 0), Pt(0.5, 0, 1), Pt(uniform(0.3, 0.7), 0, uniform(0.1, 0.6)),
+                                Pt(0.8, 1, 0), Pt(0.2, 1, 0)};
+       }},
+      {"XZ with a run on the X axis", [&] {
+         std::vector<Pt> r;
+         for (int k = 0; k <= 10; ++k) r.emplace_back(k * 0.1, 0.0, 0.0);
+         for (int k = 0; k < 10; ++k) r.emplace_back(1.0 - k * 0.1, 0.0, k % 3 == 0 ? 0.0 : uniform(0.2, 1.0));
+         return r;
+       }},
+      {"one point far out", [&] {
+         auto r = star(80, 0.7, 0, 0, 1);
+         r[40] = Pt(-1e6, 1e6, 0.0);
+         return r;
+       }},
+      {"beyond 1e150", [&] { return star(50, 0.6, 3e151, -2e151, 1e151); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
