@@ -30,6 +30,5 @@ private:
   std::array<std::string, 2> web_;
   std::array<std::string, 2> email_;
   std::array<std::string, 2> hotline_;
-  bool flag_ = true;  // kept as the catalog reader leaves it, never read
   bool secondFlag_ = false;
 };

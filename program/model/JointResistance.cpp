@@ -253,9 +253,10 @@ double CJoint::GetBendingFactor(const Montak* element, double& available, double
   const double ls = element->GetLs();
   const double a = t == 5 && IsFixed() && !SlabLeft ? std::min(ls, element->GetHook())
                                                     : std::min(ls, GetAvailableAnchorage(element));
-  const double r = t >= 4 && t <= 6
-                       ? element->GetLapLength(concrete, steel, 1.0, 0, t, IsShallowSection())
-                       : element->GetAnchorageLength(concrete, steel, 1.0, 1.0);
+  // The length the bars need is the one vRd.ls and vRd.h take: at least the minimum lap
+  // length l0,min (EN 1992-1-1, 8.7.3 (1) (8.11)) and anchorage length lb,min (8.4.4 (1) (8.6)).
+  const double r = t >= 4 && t <= 6 ? GetRequiredLapLength(*element, 1.0, IsShallowSection())
+                                    : GetRequiredAnchorageLength(*element, 1.0, 1.0);
   available = a;
   required = r;
   // An available length of nothing or less counts as 0.00001 m, so the factor grows

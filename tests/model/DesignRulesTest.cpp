@@ -2,7 +2,7 @@
 // product rules on the safe side, one row per rule, each worked by hand from the clause:
 // σcp ≤ 0.2 fcd with shear reinforcement, fbd with fctk,0.05 of C60/75 at most, the lap
 // factor α6 of NA Table 8.3DE for bars of 16 mm and more, the minimum lap and anchorage
-// lengths in vRd.ls and vRd.h, and c = 0.5 in the corbel's VRd,cc.
+// lengths in vRd.ls, vRd.h and my.Rd, and c = 0.5 in the corbel's VRd,cc.
 //
 // B500B with the initial factors: fyd = 500/1.15 = 434.783, fyd.red = 0.8·fyd = 347.826 N/mm².
 #include <gtest/gtest.h>
@@ -117,6 +117,26 @@ TEST_F(DesignRulesTest, SafeSideRulesOfEurocodeAndTheNationalAnnex) {
          return joint->GetLapResistance(&joint->Element);
        },
        87.418, 0.001},
+      // my.Rd with the same lap length as vRd.ls, at least l0,min (EN 8.7.3 (1) (8.11)).
+      // Slab–slab joint d, B2 0.2, box of code 26 (b 0.09), Ø8 at 0.15, h 0.15, ls 0.5:
+      // d = 0.2 − (0.2 − 0.09)/2 − 0.004 = 0.141; C45/55: l0 = 0.174558 < l0,min =
+      // max(0.3·0.002·434.783/3.985219 = 0.065459, 15 ds = 0.12, 0.2) = 0.2; the length factor
+      // D = 0.2/min(ls, h) = 0.2/0.15 = 1.333333; F = as·fyd.red/D = 0.116558/1.333333 = 0.087418;
+      // fcd' = 0.85·45/1.5 = 25.5; ω = F/(fcd' d) = 0.087418/(25.5·0.141) = 0.024313;
+      // m = (1 − (1 − ω)²)/2·d²·fcd'·1000 − 0.02 = 12.156 kNm/m, carried as hogging: −12.156
+      // (−13.906 with l0 0.174558).
+      {"my.Rd with the minimum lap length",
+       [this] {
+         UseConcrete("C45/55", 45.0);
+         TestJoint joint(4);
+         joint.B2 = 0.2;
+         const Montak box = MakeBox(26, "115-08-15", 0.115, 0.09, 0.03, 0.008, 0.15, 0.15, 0.5);
+         double available = 0.0, required = 0.0, extra = 0.0;
+         joint.GetBendingFactor(&box, available, required, extra);
+         EXPECT_DOUBLE_EQ(required, 0.2);
+         return joint.GetMomentResistance(&box);
+       },
+       -12.156, 0.001},
       // vRd.h with lbd ≥ lb,min = max(0.3·α1·lb,rqd, 10 ds) (EN 8.4.4 (1), NA (8.6DE)).
       // C50/60: fbd = 2.25·0.7·0.3·50^(2/3)/1.5 = 4.275208; code 11: α1 0.7, joint c: α5 2/3:
       // lbd = 0.002·347.826/4.275208·0.7·2/3 = 0.075935 < lb,min = max(0.3·0.7·0.002·434.783/
