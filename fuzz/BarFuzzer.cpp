@@ -3,11 +3,6 @@
 #include "DrawBench.h"
 #include "ShapeRecords.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Setup();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static fuzz::DrawBench bench;
   TextStream in;

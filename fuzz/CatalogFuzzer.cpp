@@ -6,11 +6,6 @@
 #include "model/Material.h"
 #include "model/Montak.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Setup();
-  return 0;
-}
-
 namespace {
 
 void CheckElement(const Montak& m, const Material& concrete, const Material& steel) {

@@ -5,20 +5,8 @@
 #include "drawing/DimensionStyle.h"
 #include "drawing/DrawLinearDimension.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Setup();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  TextStream in;
-  in.OpenText(std::string(fuzz::AsText(data, size)));
-  DimensionStyle style;
-  style.ReadText(in);
-  if (!in.Failed())
-    fuzz::CheckRoundTrip(
-        style, [](TextStream& s, DimensionStyle& d) { d.ReadText(s); },
-        [](TextWriter& out, DimensionStyle& d) { d.WriteText(out); });
+  const DimensionStyle style = fuzz::ReadRecord<DimensionStyle>(data, size);
 
   fuzz::DrawBench bench;
   bench.doc.dimStyles = {style};

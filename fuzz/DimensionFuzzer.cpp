@@ -3,11 +3,6 @@
 #include "DrawBench.h"
 #include "drawing/DrawLinearDimension.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Setup();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::FuzzDrawRecord<DrawLinearDimension>(data, size, /*readsOwnTypeWord=*/true);
   return 0;

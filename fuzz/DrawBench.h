@@ -1,7 +1,6 @@
 #pragma once
-// The test view the drawing records are tried on: the drawing tests' fake document (two
-// layers, one text style, one dimension style, scale 1:10), a plan view of it at 100 pixels
-// per model metre with the model origin at (400, 300), and the recording device. Exercise
+// The test view the drawing records are tried on: the drawing tests' drawing (TestDrawing.h),
+// its plan view at 100 pixels per model metre with the model origin at (400, 300). Exercise
 // does to an object what the program does to one it read: draw it with its grips, hit-test
 // and snap at a few points, and export it to DXF.
 #include <optional>
@@ -11,6 +10,7 @@
 #include "FakeDoc.h"
 #include "FakeView.h"
 #include "FuzzSupport.h"
+#include "TestDrawing.h"
 #include "app/TextFile.h"
 #include "drawing/DrawObj.h"
 #include "drawing/DxfWriter.h"
@@ -20,26 +20,7 @@ namespace fuzz {
 class DrawBench {
 public:
   DrawBench() {
-    Layer zero;
-    zero.Name = "Layer0";
-    zero.Color = Rgb(0, 255, 0);
-    zero.LineThickness = 2;
-    zero.LineType = 3;
-    zero.LineTypeScale = 0.5;
-    Layer reinf;
-    reinf.Name = "Reinf";
-    reinf.Color = Rgb(0, 0, 255);
-    reinf.LineThickness = 8;
-    doc.layers = {zero, reinf};
-    doc.RebuildLayerMap();
-    doc.textStyles = {TextStyle()};
-    DimensionStyle dim;
-    dim.Decimals = 0;
-    dim.MeasurementFactor = 1000;
-    doc.dimStyles = {dim};
-    doc.activeView = &view;
-    view.document = &doc;
-    view.device = &device;
+    SetUpTestDrawing(doc, view, device);
     view.origin = Pt(400, 300, 0);
   }
 

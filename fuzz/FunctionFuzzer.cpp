@@ -4,11 +4,6 @@
 #include "FuzzSupport.h"
 #include "model/Function.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Setup();
-  return 0;
-}
-
 namespace {
 
 // The values the shear design asks of the line; each must be a number when the record's

@@ -151,4 +151,23 @@ void CheckRoundTrip(T& original, Read read, Write write) {
   }
 }
 
+// CheckRoundTrip of a record with its own ReadText and WriteText.
+template <class T>
+void CheckRecordRoundTrip(T& record) {
+  CheckRoundTrip(
+      record, [](TextStream& in, T& r) { r.ReadText(in); }, [](TextWriter& out, T& r) { r.WriteText(out); });
+}
+
+// The fuzzer's input (UTF-8 text) read as one record of T; a record that reads must write
+// back (CheckRecordRoundTrip).
+template <class T>
+T ReadRecord(const std::uint8_t* data, std::size_t size) {
+  TextStream in;
+  in.OpenText(std::string(AsText(data, size)));
+  T record;
+  record.ReadText(in);
+  if (!in.Failed()) CheckRecordRoundTrip(record);
+  return record;
+}
+
 }  // namespace fuzz

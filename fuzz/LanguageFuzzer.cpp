@@ -3,11 +3,6 @@
 // every text of the table must fit a line of the file (254 characters).
 #include "FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Setup();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   CMONTAKApp& app = theApp();
   app.Settings.SetExePath((fuzz::ScratchFolder() / "install").string());

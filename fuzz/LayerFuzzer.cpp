@@ -6,19 +6,8 @@
 #include "drawing/DrawTxt.h"
 #include "drawing/Layer.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Setup();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  TextStream in;
-  in.OpenText(std::string(fuzz::AsText(data, size)));
-  Layer layer;
-  layer.ReadText(in);
-  if (!in.Failed())
-    fuzz::CheckRoundTrip(
-        layer, [](TextStream& s, Layer& l) { l.ReadText(s); }, [](TextWriter& out, Layer& l) { l.WriteText(out); });
+  const Layer layer = fuzz::ReadRecord<Layer>(data, size);
 
   fuzz::DrawBench bench;
   DxfWriter dxf;

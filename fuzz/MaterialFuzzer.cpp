@@ -4,11 +4,6 @@
 #include "FuzzSupport.h"
 #include "model/Material.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Setup();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   ResetApp();
   CMONTAKApp& app = theApp();
@@ -20,9 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (ObjectPtrVector<Material>* list : {&app.ConcreteList, &app.SteelList}) {
     for (Material* m : *list) {
       FUZZ_CHECK(m != nullptr);
-      fuzz::CheckRoundTrip(
-          *m, [](TextStream& s, Material& x) { x.ReadText(s); },
-          [](TextWriter& out, Material& x) { x.WriteText(out); });
+      fuzz::CheckRecordRoundTrip(*m);
       const fuzz::Result values[] = {{"fcd", m->GetFcd()},
                                      {"fctm", m->GetFctm()},
                                      {"fctk", m->GetFctk()},

@@ -5,19 +5,8 @@
 #include "drawing/Matrix.h"
 #include "drawing/Pt.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Setup();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  TextStream in;
-  in.OpenText(std::string(fuzz::AsText(data, size)));
-  Matrix m;
-  m.ReadText(in);
-  if (!in.Failed())
-    fuzz::CheckRoundTrip(
-        m, [](TextStream& s, Matrix& x) { x.ReadText(s); }, [](TextWriter& out, Matrix& x) { x.WriteText(out); });
+  const Matrix m = fuzz::ReadRecord<Matrix>(data, size);
 
   const long long rows = m.GetRows(), cols = m.GetCols();
   FUZZ_CHECK(rows >= 0 && cols >= 0);

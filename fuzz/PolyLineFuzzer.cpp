@@ -3,11 +3,6 @@
 #include "DrawBench.h"
 #include "drawing/DrawPolyLine.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Setup();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::FuzzDrawRecord<DrawPolyLine>(data, size);
   return 0;

@@ -4,11 +4,6 @@
 #include "FuzzSupport.h"
 #include "model/QSRS.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Setup();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   ResetApp();
   CMONTAKApp& app = theApp();

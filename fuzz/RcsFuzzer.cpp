@@ -3,19 +3,8 @@
 #include "DrawBench.h"
 #include "drawing/RCS.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Setup();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  TextStream in;
-  in.OpenText(std::string(fuzz::AsText(data, size)));
-  RCS rcs;
-  rcs.ReadText(in);
-  if (!in.Failed())
-    fuzz::CheckRoundTrip(
-        rcs, [](TextStream& s, RCS& r) { r.ReadText(s); }, [](TextWriter& out, RCS& r) { r.WriteText(out); });
+  RCS rcs = fuzz::ReadRecord<RCS>(data, size);
 
   const Pt world = rcs.LocalToWorld(Pt(1, 2, 3));
   (void)rcs.WorldToLocal(world);

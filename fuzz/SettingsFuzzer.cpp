@@ -12,11 +12,6 @@
 #include "drawing/DrawPoint.h"
 #include "drawing/DrawTxt.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Setup();
-  return 0;
-}
-
 namespace {
 
 std::string ReadFile(const std::filesystem::path& path) {

@@ -7,20 +7,8 @@
 #include "drawing/DrawUserTxt.h"
 #include "drawing/TextStyle.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Setup();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  TextStream in;
-  in.OpenText(std::string(fuzz::AsText(data, size)));
-  TextStyle style;
-  style.ReadText(in);
-  if (!in.Failed())
-    fuzz::CheckRoundTrip(
-        style, [](TextStream& s, TextStyle& t) { t.ReadText(s); },
-        [](TextWriter& out, TextStyle& t) { t.WriteText(out); });
+  TextStyle style = fuzz::ReadRecord<TextStyle>(data, size);
 
   fuzz::DrawBench bench;
   style.document = &bench.doc;

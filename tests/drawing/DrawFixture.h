@@ -14,6 +14,7 @@
 #include "FakeDevice.h"
 #include "FakeDoc.h"
 #include "FakeView.h"
+#include "TestDrawing.h"
 
 class DrawFixture : public ::testing::Test {
 protected:
@@ -21,26 +22,7 @@ protected:
     ResetApp();
     theApp().GuiLanguage = 0;
     theApp().DecimalSeparator = '.';
-    Layer zero;
-    zero.Name = "Layer0";
-    zero.Color = Rgb(0, 255, 0);
-    zero.LineThickness = 2;
-    zero.LineType = 3;
-    zero.LineTypeScale = 0.5;
-    Layer reinf;
-    reinf.Name = "Reinf";
-    reinf.Color = Rgb(0, 0, 255);
-    reinf.LineThickness = 8;
-    doc.layers = {zero, reinf};
-    doc.RebuildLayerMap();
-    doc.textStyles = {TextStyle()};
-    DimensionStyle dim;
-    dim.Decimals = 0;
-    dim.MeasurementFactor = 1000;
-    doc.dimStyles = {dim};
-    doc.activeView = &view;
-    view.document = &doc;
-    view.device = &device;
+    SetUpTestDrawing(doc, view, device);
   }
   void TearDown() override { ResetApp(); }
 
