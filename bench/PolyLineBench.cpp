@@ -41,34 +41,17 @@ PolyLine StrayStar(int n) {
   return p;
 }
 
-void BM_TriangulateShearLine(benchmark::State& state) {
-  PolyLine p = ShearLine(static_cast<int>(state.range(0)));
+// Triangulates the ring that make builds of state.range(0) points.
+void BM_Triangulate(benchmark::State& state, PolyLine (*make)(int)) {
+  PolyLine p = make(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     p.Triangulate();
     benchmark::DoNotOptimize(p.Triangles.GetCount());
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_TriangulateShearLine)->RangeMultiplier(4)->Range(32, 8192)->Complexity();
-
-void BM_TriangulateCircle(benchmark::State& state) {
-  PolyLine p = Circle(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    p.Triangulate();
-    benchmark::DoNotOptimize(p.Triangles.GetCount());
-  }
-  state.SetComplexityN(state.range(0));
-}
-BENCHMARK(BM_TriangulateCircle)->RangeMultiplier(4)->Range(32, 8192)->Complexity();
-
-void BM_TriangulateStrayStar(benchmark::State& state) {
-  PolyLine p = StrayStar(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    p.Triangulate();
-    benchmark::DoNotOptimize(p.Triangles.GetCount());
-  }
-  state.SetComplexityN(state.range(0));
-}
-BENCHMARK(BM_TriangulateStrayStar)->RangeMultiplier(4)->Range(32, 8192)->Complexity();
+BENCHMARK_CAPTURE(BM_Triangulate, ShearLine, ShearLine)->RangeMultiplier(4)->Range(32, 8192)->Complexity();
+BENCHMARK_CAPTURE(BM_Triangulate, Circle, Circle)->RangeMultiplier(4)->Range(32, 8192)->Complexity();
+BENCHMARK_CAPTURE(BM_Triangulate, StrayStar, StrayStar)->RangeMultiplier(4)->Range(32, 8192)->Complexity();
 
 }  // namespace
