@@ -34,7 +34,7 @@ protected:
 };
 
 // Every stored value away from its default; the texts with blanks, a backslash, characters
-// outside ASCII (one outside the BMP) and the description in its one-line form.
+// outside ASCII (one outside the BMP), a long line and the description in its one-line form.
 PageLayout NonDefault() {
   PageLayout p;
   p.Company = "Bau & Söhne GmbH, Zürich \xF0\x9D\x84\x9E";
@@ -43,7 +43,7 @@ PageLayout NonDefault() {
   p.Project = "Halle 3 \\ Nord";
   p.Element = "Wand A";
   p.HeaderText = "Kopf";
-  p.FooterText = "Fuß";
+  p.FooterText = std::string(3000, 'x') + " Fuß";  // a line of any length
   p.Description = "Zeile 1\\nZeile 2";
   p.TitleBlockBig = true;
   p.TitleBlockSmall = false;
