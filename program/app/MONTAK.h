@@ -77,6 +77,9 @@ public:
   // Interface language: 0 English, 1 German, 2 Croatian (3 to 5 Polish, Czech, Italian are
   // known to SetNumberLocale only).
   int GuiLanguage = 1;
+  // Language of the report texts, coded like GuiLanguage; one value for every document. A
+  // new document's report settings set it to GuiLanguage, reading a document from the file.
+  int ReportLanguage = 1;
   // Decimal separator that FormatNumber puts in; set by SetNumberLocale.
   char DecimalSeparator = ',';
   // Language table: row n holds text number n in every language.

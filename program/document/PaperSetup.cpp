@@ -1,0 +1,16 @@
+#include "document/PaperSetup.h"
+
+#include "app/TextFile.h"
+#include "document/RecordValues.h"
+
+void PaperSetup::WriteText(TextWriter& out) const {
+  out << Landscape << ' ' << static_cast<int>(PaperSize) << ' ' << static_cast<int>(PaperSource) << ' ';
+}
+
+bool PaperSetup::ReadText(TextStream& in) {
+  PaperSetup read = *this;
+  if (!ReadSwitch(in, read.Landscape) || !ReadInt16(in, read.PaperSize) || !ReadInt16(in, read.PaperSource))
+    return false;
+  *this = read;
+  return true;
+}
