@@ -11,7 +11,7 @@
 #include "FakeView.h"
 #include "FuzzSupport.h"
 #include "TestDrawing.h"
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "drawing/DrawObj.h"
 #include "drawing/DxfWriter.h"
 

@@ -19,8 +19,8 @@
 #include <string_view>
 
 #include "app/MONTAK.h"
-#include "app/Messages.h"
-#include "app/TextFile.h"
+#include "base/Messages.h"
+#include "base/TextFile.h"
 
 #define FUZZ_CHECK(cond)                                                                 \
   do {                                                                                   \

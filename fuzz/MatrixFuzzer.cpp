@@ -1,9 +1,9 @@
 // Fuzz target: the matrix record (rows, columns, then the values row by row). The matrix
 // read is written back and put through the operations the program applies to its matrices.
 #include "FuzzSupport.h"
-#include "app/TextFile.h"
-#include "drawing/Matrix.h"
-#include "drawing/Pt.h"
+#include "base/TextFile.h"
+#include "base/Matrix.h"
+#include "base/Pt.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Matrix m = fuzz::ReadRecord<Matrix>(data, size);

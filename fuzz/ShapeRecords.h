@@ -5,7 +5,7 @@
 // on a line of its own; the seed maker writes the shapes of the program in this form.
 #include <string>
 
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "drawing/DrawArrow.h"
 #include "drawing/DrawArrowM.h"
 #include "drawing/DrawBar.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 
 namespace {
 

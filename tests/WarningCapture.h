@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 
 // Collects the warnings shown while it lives: it becomes the message sink when made and
 // restores the default sink when it goes.

@@ -2,8 +2,8 @@
 
 #include "app/MONTAK.h"
 #include "app/SettingsStore.h"
-#include "app/TextFile.h"
-#include "app/TextHelpers.h"
+#include "base/TextFile.h"
+#include "base/TextHelpers.h"
 
 #include <algorithm>
 #include <filesystem>

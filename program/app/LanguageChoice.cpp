@@ -1,5 +1,5 @@
 #include "app/LanguageChoice.h"
-#include "app/TextHelpers.h"
+#include "base/TextHelpers.h"
 
 #include <cstdlib>
 

@@ -1,10 +1,10 @@
 // CMONTAKApp: the element catalog file and the lookups of catalog elements.
 #include <memory>
 
-#include "app/DataFileWarning.h"
 #include "app/MONTAK.h"
-#include "app/NumberFormat.h"
-#include "app/TextFile.h"
+#include "base/DataFileWarning.h"
+#include "base/NumberFormat.h"
+#include "base/TextFile.h"
 
 namespace {
 

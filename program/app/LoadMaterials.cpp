@@ -1,9 +1,9 @@
 // CMONTAKApp: the material file (concrete and steel classes, partial factors).
 #include <memory>
 
-#include "app/DataFileWarning.h"
 #include "app/MONTAK.h"
-#include "app/TextFile.h"
+#include "base/DataFileWarning.h"
+#include "base/TextFile.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <memory>
 
-#include "app/DataFileWarning.h"
 #include "app/MONTAK.h"
-#include "app/TextFile.h"
+#include "base/DataFileWarning.h"
+#include "base/TextFile.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "document/ObjectVector.h"
+#include "base/ObjectVector.h"
 #include "model/Function.h"
 #include "model/Material.h"
 #include "model/Montak.h"
@@ -22,7 +22,7 @@
 #include "app/ViewSettings.h"
 #include "app/ProgramInfo.h"
 #include "app/StartupHost.h"
-#include "document/PaperSetup.h"
+#include "app/PaperSetup.h"
 
 class CJoint;
 class JointDocument;

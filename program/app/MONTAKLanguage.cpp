@@ -1,6 +1,6 @@
 // Language table of the application object: loading the language files and texts by number.
 #include "app/MONTAK.h"
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Settings of the application object kept between runs in the settings store.
 #include "app/MONTAK.h"
-#include "app/Messages.h"
+#include "base/Messages.h"
 
 namespace {
 

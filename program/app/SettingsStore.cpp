@@ -1,6 +1,6 @@
 #include "app/SettingsStore.h"
 
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/TextFile.h"
-#include "document/RecordValues.h"
+#include "base/RecordValues.h"
+#include "base/TextFile.h"
 #include "drawing/DrawDevice.h"
 #include "drawing/DrawView.h"
 

@@ -4,9 +4,9 @@
 // lists GridX, GridY). The document stores it in [GRID] with every file; nothing edits,
 // draws or snaps to it yet, so the operations beyond the record wait for their callers.
 // Lengths in metres.
+#include "base/Matrix.h"
+#include "base/Pt.h"
 #include "drawing/ColorRef.h"
-#include "drawing/Matrix.h"
-#include "drawing/Pt.h"
 
 class DrawDevice;
 class DrawView;

@@ -1,6 +1,6 @@
 #include "document/MONTAKDoc.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 
 bool CMONTAKDoc::OnNewDocument() {
   path_.clear();

@@ -1,9 +1,9 @@
 #include "document/PageLayout.h"
 
 #include "app/MONTAK.h"
-#include "app/TextFile.h"
-#include "app/TextHelpers.h"
-#include "document/RecordValues.h"
+#include "base/RecordValues.h"
+#include "base/TextFile.h"
+#include "base/TextHelpers.h"
 
 const std::array<std::string, 2> PageLayout::kKeyLines = {
     std::string("Landscape: PaperSize: PaperSource: Margins Left[m]: Right[m]: ") +

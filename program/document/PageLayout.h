@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <string>
 
-#include "document/PaperSetup.h"
-#include "drawing/Pt.h"
+#include "app/PaperSetup.h"
+#include "base/Pt.h"
 
 class CMONTAKDoc;
 class TextStream;

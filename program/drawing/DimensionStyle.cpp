@@ -1,6 +1,6 @@
 #include "drawing/DimensionStyle.h"
 
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 
 void DimensionStyle::WriteText(TextWriter& out) const {
   out << Name << "  " << Factor << "  " << ArrowSize << "  " << ArrowKind << "  " << DimLineExtension

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/NumberFormat.h"
-#include "app/TextFile.h"
+#include "base/NumberFormat.h"
+#include "base/TextFile.h"
 
 int ToDeviceUnits(double v) { return ClampDevice(ClampToInt(v)); }
 

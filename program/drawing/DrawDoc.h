@@ -3,7 +3,7 @@
 // document implements it; tests give a small fake.
 #include <string>
 
-#include "drawing/Pt.h"
+#include "base/Pt.h"
 
 class DimensionStyle;
 class DrawView;

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "app/MONTAK.h"
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "drawing/DrawView.h"
 #include "drawing/DxfWriter.h"
 #include "drawing/Layer.h"

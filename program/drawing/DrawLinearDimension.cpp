@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "app/MONTAK.h"
-#include "app/NumberFormat.h"
-#include "app/TextFile.h"
-#include "app/TextHelpers.h"
+#include "base/NumberFormat.h"
+#include "base/TextFile.h"
+#include "base/TextHelpers.h"
 #include "drawing/DimensionStyle.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawView.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/MONTAK.h"
-#include "app/TextFile.h"
-#include "document/ObjectVector.h"
+#include "base/ObjectVector.h"
+#include "base/TextFile.h"
 #include "drawing/DimensionStyle.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawView.h"

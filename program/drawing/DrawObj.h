@@ -9,9 +9,9 @@
 #include <string>
 #include <typeinfo>
 
+#include "base/Pt.h"
 #include "drawing/ColorRef.h"
 #include "drawing/DrawDevice.h"
-#include "drawing/Pt.h"
 #include "drawing/Region.h"
 
 class DimensionStyle;

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/MONTAK.h"
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawView.h"
 #include "drawing/DxfWriter.h"

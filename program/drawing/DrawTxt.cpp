@@ -3,8 +3,8 @@
 #include <cmath>
 #include <typeinfo>
 
-#include "app/TextFile.h"
-#include "app/TextHelpers.h"
+#include "base/TextFile.h"
+#include "base/TextHelpers.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawView.h"
 #include "drawing/DxfWriter.h"

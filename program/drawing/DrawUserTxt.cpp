@@ -1,7 +1,7 @@
 #include "drawing/DrawUserTxt.h"
 
-#include "app/TextFile.h"
-#include "app/TextHelpers.h"
+#include "base/TextFile.h"
+#include "base/TextHelpers.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/TextStyle.h"
 

@@ -2,9 +2,9 @@
 // What the drawing objects ask of the drawing view that paints them: the projection from
 // model space to the device, the paper scale, the colours and the line and grip drawing.
 // The GUI's view implements it; tests give a small fake.
+#include "base/Pt.h"
 #include "drawing/ColorRef.h"
 #include "drawing/DrawDevice.h"
-#include "drawing/Pt.h"
 
 class DrawDoc;
 class Layer;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "drawing/Layer.h"
 
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "drawing/DxfHelpers.h"
 #include "drawing/DxfWriter.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The model-space segment between two points, in m.
-#include "drawing/Pt.h"
+#include "base/Pt.h"
 
 class TextStream;
 class TextWriter;

@@ -4,9 +4,9 @@
 // two offset outlines InsideEdge and OutsideEdge. Directions are plan directions (AngleXY)
 // and offsets are horizontal. Update rebuilds the outlines, the triangulation of the vertex
 // ring and the sorted coordinate lists; appending vertices or changing a flag does not.
-#include "document/ObjectVector.h"
+#include "base/ObjectVector.h"
+#include "base/Pt.h"
 #include "drawing/Line.h"
-#include "drawing/Pt.h"
 #include "drawing/Triangle.h"
 
 class TextStream;

@@ -5,8 +5,8 @@
 // matrices are derived from these five values and rebuilt before every use.
 #include <string>
 
-#include "drawing/Matrix.h"
-#include "drawing/Pt.h"
+#include "base/Matrix.h"
+#include "base/Pt.h"
 
 class DrawDoc;
 

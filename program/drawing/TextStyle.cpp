@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/NumberFormat.h"
-#include "app/TextFile.h"
+#include "base/NumberFormat.h"
+#include "base/TextFile.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawView.h"
 #include "drawing/DxfWriter.h"

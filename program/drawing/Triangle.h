@@ -2,7 +2,7 @@
 // Three points P0, P1, P2: the pieces into which a polyline's ring is cut. The containment
 // tests assume the counter-clockwise order (each vertex left of the edge of the other two)
 // and work in the XY plane unless a caller asks for XZ.
-#include "drawing/Pt.h"
+#include "base/Pt.h"
 
 class Triangle {
 public:

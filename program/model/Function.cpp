@@ -5,8 +5,8 @@
 #include <numeric>
 #include <vector>
 
-#include "app/Messages.h"
-#include "app/TextFile.h"
+#include "base/Messages.h"
+#include "base/TextFile.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The design shear force vEd along the joint (kN/m over m), from the end where it is
 // largest: one value (0), constant (1), linear (2) or a line through points (3).
-#include "document/ObjectVector.h"
+#include "base/ObjectVector.h"
 
 class TextStream;
 class TextWriter;

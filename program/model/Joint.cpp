@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "app/MONTAK.h"
-#include "app/NumberFormat.h"
-#include "app/TextFile.h"
+#include "base/NumberFormat.h"
+#include "base/TextFile.h"
 #include "model/JointDocument.h"
 #include "model/JointFormulas.h"
 #include "model/JointLayout.h"

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "document/ObjectVector.h"
+#include "base/ObjectVector.h"
 #include "model/ElementJoint.h"
 #include "model/Montak.h"
 #include "model/QSRS.h"

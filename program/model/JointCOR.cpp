@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/NumberFormat.h"
-#include "app/TextFile.h"
+#include "base/NumberFormat.h"
+#include "base/TextFile.h"
 #include "model/JointFormulas.h"
 #include "model/Material.h"
 #include "model/PartialFactors.h"

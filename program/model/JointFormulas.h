@@ -2,7 +2,7 @@
 // The formulas that the joint systems share, on plain numbers (EN 1992-1-1, 6.2 and 6.2.5).
 // Lengths in m, stresses in N/mm², forces per metre of joint in kN/m.
 
-#include "app/Constants.h"
+#include "base/Constants.h"
 
 // The utilisation that a check reports when the resistance is 0 or below (or not a number):
 // it reads as failed wherever it is compared with 1.

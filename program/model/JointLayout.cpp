@@ -4,7 +4,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "app/NumberFormat.h"
+#include "base/NumberFormat.h"
 
 namespace {
 struct Row {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/MONTAK.h"
-#include "app/NumberFormat.h"
+#include "base/NumberFormat.h"
 #include "model/Joint.h"
 #include "model/JointFormulas.h"
 #include "model/Material.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "app/MONTAK.h"
-#include "drawing/Pt.h"
+#include "base/Pt.h"
 #include "model/Joint.h"
 #include "model/JointDocument.h"
 

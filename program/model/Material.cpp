@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/MONTAK.h"
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 
 namespace {
 const PartialFactors& Factors() { return theApp().Factors; }

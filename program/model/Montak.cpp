@@ -4,10 +4,10 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "app/Constants.h"
 #include "app/MONTAK.h"
-#include "app/NumberFormat.h"
-#include "app/TextFile.h"
+#include "base/Constants.h"
+#include "base/NumberFormat.h"
+#include "base/TextFile.h"
 #include "model/ElementJoint.h"
 #include "model/Material.h"
 

@@ -1,7 +1,7 @@
 #include "model/QSROptions.h"
 
 #include "app/MONTAK.h"
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 
 void QSROptions::WriteText(TextWriter& out, double seldA) const {
   out << "[QSRS]\r\n" << "bTop SeldA bRoundUphA bTiled bReinf50 bStandard\r\n";

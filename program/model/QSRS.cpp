@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/Constants.h"
 #include "app/MONTAK.h"
-#include "app/NumberFormat.h"
-#include "app/TextFile.h"
+#include "base/Constants.h"
+#include "base/NumberFormat.h"
+#include "base/TextFile.h"
 #include "model/JointFormulas.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "app/MONTAK.h"
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 
 const std::array<std::string, 3> Protocol::kKeyLines = {
     std::string("InputData MaterialData MONTAKElements ") + "BillOfMaterials Browser",

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Messages.h"
+#include "base/Messages.h"
 
 // Messages of the core shown in message boxes titled with the program's name.
 class WxMessageSink : public MessageSink {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/MONTAK.h"
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "ScratchFolder.h"
 #include "WarningCapture.h"
 

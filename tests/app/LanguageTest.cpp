@@ -6,7 +6,7 @@
 #include "DataFileFixture.h"
 #include "app/Language.h"
 #include "app/MONTAK.h"
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "WarningCapture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "app/MONTAK.h"
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "ScratchFolder.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "app/SettingsStore.h"
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "ScopedEnv.h"
 #include "ScratchFolder.h"
 

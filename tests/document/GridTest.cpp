@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "document/Grid.h"
 #include "drawing/FakeDevice.h"
 #include "drawing/FakeView.h"

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "app/MONTAK.h"
-#include "document/Map.h"
-#include "document/MaterialNames.h"
-#include "document/ObjectVector.h"
+#include "base/Map.h"
+#include "base/ObjectVector.h"
 #include "drawing/DimensionStyle.h"
 #include "drawing/Layer.h"
 #include "drawing/RCS.h"
 #include "drawing/TextStyle.h"
+#include "model/MaterialNames.h"
 
 namespace {
 

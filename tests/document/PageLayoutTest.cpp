@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/MONTAK.h"
-#include "app/TextFile.h"
+#include "app/PaperSetup.h"
+#include "base/TextFile.h"
 #include "document/PageLayout.h"
-#include "document/PaperSetup.h"
 #include "ScratchFolder.h"
 
 namespace {

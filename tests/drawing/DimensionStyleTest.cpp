@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "drawing/DimensionStyle.h"
 
 TEST(DimensionStyle, RecordOrderAndRoundTrip) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "drawing/DrawLinearDimension.h"
 #include "DrawFixture.h"
 #include "PtAssert.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "drawing/DrawPolyLine.h"
 #include "DrawFixture.h"
 #include "PtAssert.h"

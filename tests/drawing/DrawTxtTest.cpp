@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "drawing/DrawUserTxt.h"
 #include "DrawFixture.h"
 #include "PtAssert.h"

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "drawing/PolyLine.h"
 #include "PtAssert.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "drawing/RCS.h"
 #include "PtAssert.h"
 

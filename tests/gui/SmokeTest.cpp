@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "app/MONTAK.h"
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "ui/MainFrm.h"
 
 namespace {

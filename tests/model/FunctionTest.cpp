@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "model/Function.h"
 #include "WarningCapture.h"
 

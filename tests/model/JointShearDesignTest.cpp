@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "JointFixture.h"
-#include "drawing/Pt.h"
+#include "base/Pt.h"
 #include "model/JointWSC.h"
 
 namespace {

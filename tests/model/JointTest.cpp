@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "model/JointCOR.h"
 #include "JointFixture.h"
 

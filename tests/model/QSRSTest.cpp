@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MONTAK.h"
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "model/QSRS.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/MONTAK.h"
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 #include "report/Protocol.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <random>
 
-#include "app/TextHelpers.h"
+#include "base/TextHelpers.h"
 #include "ScratchFolder.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // Point and vector of model space, in metres. Every angle taken or returned is in radians.
 #include <cmath>
 
-#include "app/Constants.h"
+#include "base/Constants.h"
 
 class TextStream;
 class TextWriter;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/TextFile.h"
-#include "drawing/Pt.h"
+#include "base/Pt.h"
+#include "base/TextFile.h"
 #include "PtAssert.h"
 
 TEST(Pt, EqualityIsStrictlyWithinTheTolerance) {

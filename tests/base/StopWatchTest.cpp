@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/StopWatch.h"
+#include "base/StopWatch.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "document/MaterialNames.h"
+#include "model/MaterialNames.h"
 
 #include <utility>
 

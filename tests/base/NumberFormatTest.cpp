@@ -5,7 +5,7 @@
 
 #include "app/Language.h"
 #include "app/MONTAK.h"
-#include "app/NumberFormat.h"
+#include "base/NumberFormat.h"
 
 namespace {
 

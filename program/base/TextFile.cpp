@@ -1,6 +1,6 @@
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 
 #include <algorithm>
 #include <atomic>

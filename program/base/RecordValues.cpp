@@ -1,9 +1,9 @@
-#include "document/RecordValues.h"
+#include "base/RecordValues.h"
 
 #include <limits>
 
-#include "app/TextFile.h"
-#include "app/TextHelpers.h"
+#include "base/TextFile.h"
+#include "base/TextHelpers.h"
 
 bool ReadSwitch(TextStream& in, bool& value) {
   long long v = 0;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/TextFile.h"
-#include "drawing/Matrix.h"
+#include "base/Matrix.h"
+#include "base/TextFile.h"
 #include "WarningCapture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "drawing/Matrix.h"
+#include "base/Matrix.h"
 
 #include <algorithm>
 #include <exception>
@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "app/Messages.h"
-#include "app/TextFile.h"
-#include "drawing/Pt.h"
+#include "base/Messages.h"
+#include "base/Pt.h"
+#include "base/TextFile.h"
 
 bool Matrix::Allocate(int rows, int cols) {
   values_.clear();

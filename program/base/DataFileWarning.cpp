@@ -1,7 +1,7 @@
-#include "app/DataFileWarning.h"
+#include "base/DataFileWarning.h"
 
-#include "app/Messages.h"
-#include "app/TextFile.h"
+#include "base/Messages.h"
+#include "base/TextFile.h"
 
 void ShowDataFileWarning(const std::filesystem::path& file, const std::string& what) {
   ShowWarning("The file " + file.string() + " is damaged: " + what + ". The rest of the file is used.");

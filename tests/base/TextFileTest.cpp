@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/Messages.h"
-#include "app/TextFile.h"
+#include "base/Messages.h"
+#include "base/TextFile.h"
 #include "ScratchFolder.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "document/PaperSetup.h"
+#include "app/PaperSetup.h"
 
-#include "app/TextFile.h"
-#include "document/RecordValues.h"
+#include "base/RecordValues.h"
+#include "base/TextFile.h"
 
 void PaperSetup::WriteText(TextWriter& out) const {
   out << Landscape << ' ' << static_cast<int>(PaperSize) << ' ' << static_cast<int>(PaperSource) << ' ';

@@ -1,10 +1,10 @@
-#include "drawing/Pt.h"
+#include "base/Pt.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/TextFile.h"
-#include "drawing/Matrix.h"
+#include "base/Matrix.h"
+#include "base/TextFile.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Point comparison for tests: every coordinate within tol.
 #include <gtest/gtest.h>
 
-#include "drawing/Pt.h"
+#include "base/Pt.h"
 
 inline void ExpectNear(const Pt& actual, const Pt& expected, double tol = 1e-12) {
   EXPECT_NEAR(actual.x, expected.x, tol);

@@ -1,6 +1,6 @@
-#include "app/TextHelpers.h"
+#include "base/TextHelpers.h"
 
-#include "app/TextFile.h"
+#include "base/TextFile.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "app/StopWatch.h"
+#include "base/StopWatch.h"
 
 std::int64_t StopWatch::GetElapsedMicroseconds() {
   const auto counts = (Clock::now() - start_).count();
