@@ -3,13 +3,16 @@
 // files and pictures, the default interface language, title-block texts, design code,
 // interface mode, look, versions, the current document's path and the update addresses.
 // It builds every path the program opens below its install folder. Paths use "/";
-// ExePath always ends with "/".
+// ExePath always ends with "/". The design code and the file version being read are the
+// design settings that the model reads (DesignSettings).
 #include <array>
 #include <string>
 
+#include "model/DesignSettings.h"
+
 class SettingsStore;
 
-class AppSettings {
+class AppSettings : public DesignSettings {
 public:
   AppSettings();
 
@@ -54,8 +57,6 @@ public:
   void SetStart(const std::string& start) { Start = start; }
   double GetVersion() const { return Version; }
   void SetVersion(double version) { Version = version; }
-  double GetFileVersion() const { return FileVersion; }
-  void SetFileVersion(double version) { FileVersion = version; }
 
   // Version with three decimals and "." whatever the interface language: "2021.025".
   std::string GetVersionText() const;
@@ -132,14 +133,12 @@ public:
   std::string ProjectFilePath;
   std::string Engineer;
   std::string Contact;
-  double Version = 2021.025;
-  double FileVersion = 2021.025;  // version of the document file being read
+  double Version = kProgramVersion;
   std::string CurrentFilePath;
   std::string DefaultFilePath;
   std::string RegistryKey;      // "SOFTWARE\Q-Tan\MONTAK\2021.03\"
   bool Beta = false;
   bool UpdateAvailable = false;
-  int DesignCode = 0;           // 0 Eurocode, 1 SIA; 2 to 4 country variants of files
   bool RibbonMode = true;
   int ApplicationLook = 366;
   std::string CompanyHeader;

@@ -5,16 +5,7 @@
 #include <string>
 #include <string_view>
 
-// Choices of the language dialog; the first three are also the GuiLanguage indexes.
-enum LanguageIndex {
-  kLanguageEnglish = 0,
-  kLanguageGerman = 1,
-  kLanguageCroatian = 2,
-  kLanguagePolish = 3,
-  kLanguageCzech = 4,
-  kLanguageItalian = 5,
-  kLanguageNone = 6,  // "Keine": no default language
-};
+#include "model/Language.h"  // LanguageIndex: the dialog's choices, the first three also GuiLanguage
 
 // What start-up does with a chosen language.
 struct LanguageChoice {

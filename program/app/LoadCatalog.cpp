@@ -1,4 +1,4 @@
-// CMONTAKApp: the element catalog file and the lookups of catalog elements.
+// CMONTAKApp: the element catalog file.
 #include <memory>
 
 #include "app/MONTAK.h"
@@ -98,32 +98,4 @@ void CMONTAKApp::ReadCatalogSection(TextStream& in, int typeCode) {
     first = false;
     ElementCatalog.Add(std::move(element));
   }
-}
-
-Montak* CMONTAKApp::FindElementByName(const std::string& designation, int typeCode) const {
-  std::string first = GetNameFirstPart(designation);
-  const std::string second = GetNameSecondPart(designation);
-  // The catalog keeps the variant types under their base type's key, while a designation
-  // names them by their own key. A variant key looks for a variant element under the base
-  // key, and only of the type the key names, so that T47 and T48 (both under T24) stay
-  // apart; any other key looks for an element that is not a variant. So "T06 x" of type 7
-  // finds nothing: the element of type 7 is designated "T07 x".
-  int wantedType = typeCode;
-  bool variant = false;
-  const int keyCode = ParseTypeKey(first);
-  if (keyCode != 0 && GetVariantBaseType(keyCode) != keyCode) {
-    if (wantedType >= 0 && wantedType != keyCode) return nullptr;
-    first = GetTypeKey(GetVariantBaseType(keyCode));
-    variant = true;
-    wantedType = keyCode;
-  }
-  for (Montak* element : ElementCatalog) {
-    if (!element || (wantedType >= 0 && element->MontakType != wantedType)) continue;
-    if (element->MainName == first && element->Name == second && element->Is10dsType() == variant) return element;
-  }
-  return nullptr;
-}
-
-Montak* CMONTAKApp::FindDefaultElement(int typeCode) const {
-  return FindElementByName(GetDefaultElementName(typeCode), typeCode);
 }

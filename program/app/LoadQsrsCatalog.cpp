@@ -1,25 +1,9 @@
-// CMONTAKApp: the shear-element catalog file and the partner lookups.
-#include <cmath>
+// CMONTAKApp: the shear-element catalog file.
 #include <memory>
 
 #include "app/MONTAK.h"
 #include "base/DataFileWarning.h"
 #include "base/TextFile.h"
-
-namespace {
-
-// The first catalog element with the wanted anchor count whose diameter and height lie
-// within 0.01 mm of the given element's, when the given element has the other count.
-QSRS* FindPartner(const ObjectPtrVector<QSRS>& catalog, const QSRS& element, int givenCount, int wantedCount) {
-  if (element.AnchorCount != givenCount) return nullptr;
-  for (QSRS* q : catalog) {
-    if (q && q->AnchorCount == wantedCount && std::fabs(q->d - element.d) <= 1e-5 && std::fabs(q->h - element.h) <= 1e-5)
-      return q;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 void CMONTAKApp::LoadQsrsCatalog(const std::filesystem::path& path) {
   if (path.empty()) return;
@@ -52,6 +36,3 @@ void CMONTAKApp::LoadQsrsCatalog(const std::filesystem::path& path) {
     QsrsCatalog.Add(std::move(element));
   }
 }
-
-QSRS* CMONTAKApp::FindQsrsCount3Partner(const QSRS& element) const { return FindPartner(QsrsCatalog, element, 2, 3); }
-QSRS* CMONTAKApp::FindQsrsCount2Partner(const QSRS& element) const { return FindPartner(QsrsCatalog, element, 3, 2); }

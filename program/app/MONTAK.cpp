@@ -3,14 +3,27 @@
 #include <memory>
 
 namespace {
-std::unique_ptr<CMONTAKApp>& Instance() {
-  static std::unique_ptr<CMONTAKApp> app = std::make_unique<CMONTAKApp>();
+
+// A new application object, made the current design context.
+std::unique_ptr<CMONTAKApp> MakeApp() {
+  auto app = std::make_unique<CMONTAKApp>();
+  SetDesignContext(app.get());
   return app;
 }
+
+std::unique_ptr<CMONTAKApp>& Instance() {
+  static std::unique_ptr<CMONTAKApp> app = MakeApp();
+  return app;
+}
+
 }  // namespace
 
-CMONTAKApp::CMONTAKApp() = default;
+// The design code and the file version that the model reads are those of the settings object.
+CMONTAKApp::CMONTAKApp() { UseDesignSettings(Settings); }
 CMONTAKApp::~CMONTAKApp() = default;
 
 CMONTAKApp& theApp() { return *Instance(); }
-void ResetApp() { Instance() = std::make_unique<CMONTAKApp>(); }
+void ResetApp() {
+  std::unique_ptr<CMONTAKApp>& app = Instance();  // made first: the new one must stay current
+  app = MakeApp();
+}

@@ -1,7 +1,9 @@
 #pragma once
 // The application object: owns for the whole run everything not tied to one document,
 // and holds the program-wide state. It needs no GUI; the wxWidgets program drives it.
-// Tests reset it with ResetApp() so no test leaks state into another.
+// The design state that the model reads is its DesignContext part, and the application
+// object is the current design context from its creation on. Tests of the application
+// reset it with ResetApp() so no test leaks state into another.
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -9,26 +11,17 @@
 #include <string_view>
 #include <vector>
 
-#include "base/ObjectVector.h"
-#include "model/Function.h"
-#include "model/Material.h"
-#include "model/Montak.h"
-#include "model/PartialFactors.h"
-#include "model/QSROptions.h"
-#include "model/QSRS.h"
 #include "app/AppSettings.h"
-#include "app/Language.h"
-#include "app/SettingsStore.h"
-#include "app/ViewSettings.h"
-#include "app/ProgramInfo.h"
-#include "app/StartupHost.h"
 #include "app/PaperSetup.h"
+#include "app/ProgramInfo.h"
+#include "app/SettingsStore.h"
+#include "app/StartupHost.h"
+#include "app/ViewSettings.h"
+#include "model/DesignContext.h"
 
-class CJoint;
-class JointDocument;
 class TextStream;
 
-class CMONTAKApp {
+class CMONTAKApp : public DesignContext {
 public:
   CMONTAKApp();
   ~CMONTAKApp();
@@ -39,57 +32,23 @@ public:
   static constexpr const char* kTitle = "MONTAK\xC2\xAE Design";
 
   // Materials, element catalog, shear-element catalog (LoadMaterials.cpp, LoadCatalog.cpp,
-  // LoadQsrsCatalog.cpp). Each loader takes the file's path; a missing file leaves its lists empty.
+  // LoadQsrsCatalog.cpp) into the lists of the design context. Each loader takes the file's
+  // path; a missing file leaves its lists empty.
   bool LoadMaterials(const std::filesystem::path& path);
   // Calls stepProgress (the splash window's progress) before and after each group of
   // sections. True when the splash window may close by itself (catalog read or missing).
   bool LoadElementCatalog(const std::filesystem::path& path, const std::function<void()>& stepProgress = {});
   void ReadCatalogSection(TextStream& in, int typeCode);
   void LoadQsrsCatalog(const std::filesystem::path& path);
-  Material* FindConcrete(const std::string& name) const { return ConcreteList.FindByName(name); }
-  Material* FindReinforcement(const std::string& name) const { return SteelList.FindByName(name); }
-  // The catalog element of a designation "first-part second-part"; typeCode -1: any type.
-  Montak* FindElementByName(const std::string& designation, int typeCode = -1) const;
-  Montak* FindDefaultElement(int typeCode) const;
-  // The catalog element of the same size designation whose type key suits the joint's case.
-  Montak* FindElementForJoint(const Montak& element, const CJoint& joint) const;
-  QSRS* FindQsrsCount3Partner(const QSRS& element) const;
-  QSRS* FindQsrsCount2Partner(const QSRS& element) const;
 
-  ObjectPtrVector<Material> ConcreteList;
-  ObjectPtrVector<Material> SteelList;
-  ObjectPtrVector<Montak> ElementCatalog;
-  ObjectPtrVector<QSRS> QsrsCatalog;
-  ObjectPtrVector<QSRS> QsrsList2;  // emptied with the catalog, never filled
-
-  // Program-wide design state.
-  PartialFactors Factors;
-  std::string DefaultConcreteName = "C20/25";
-  std::string DefaultSteelName = "B500B";
-  std::array<std::string, 49> DefaultElementNames;  // by element type code
-  QSROptions QsrOptions;
-  Function g_shearFunction;  // the design shear force of the selected joint
-  // The document whose joints are designed (g_currentDocument); null until a document
-  // resets its calculation defaults. Without it no element layout is made.
-  JointDocument* CurrentDocument = nullptr;
-
-  // --- Language texts and number form ---
-  // Interface language: 0 English, 1 German, 2 Croatian (3 to 5 Polish, Czech, Italian are
-  // known to SetNumberLocale only).
-  int GuiLanguage = 1;
+  // --- Language texts (the table, GuiLanguage and DecimalSeparator are the context's) ---
   // Language of the report texts, coded like GuiLanguage; one value for every document. A
   // new document's report settings set it to GuiLanguage, reading a document from the file.
-  int ReportLanguage = 1;
-  // Decimal separator that FormatNumber puts in; set by SetNumberLocale.
-  char DecimalSeparator = ',';
-  // Language table: row n holds text number n in every language.
-  std::vector<Language> Texts;
+  int ReportLanguage = kLanguageGerman;
   // Empties the table and reads the English, German and Croatian files in this order.
   void LoadLanguageFile();
   // Reads the text lines that follow a file's header line into one column.
   void ReadLanguageLines(std::string_view lines, int column);
-  // Text n in the interface language; empty for a number beyond the table.
-  std::string GetText(unsigned n) const;
 
   // --- Settings kept between runs ---
   AppSettings Settings;
@@ -139,7 +98,8 @@ public:
   double LastDesignTime = 0.0;  // s, last element design run
 };
 
-// The one application object.
+// The one application object, created at the first call; it is the current design context.
 CMONTAKApp& theApp();
-// Replaces the application object by a freshly constructed one (tests, restart).
+// Replaces the application object by a freshly constructed one, which becomes the current
+// design context (tests, restart).
 void ResetApp();

@@ -1,4 +1,4 @@
-// Language table of the application object: loading the language files and texts by number.
+// Language table of the application object: loading the language files.
 #include "app/MONTAK.h"
 #include "base/TextFile.h"
 
@@ -52,9 +52,4 @@ void CMONTAKApp::ReadLanguageLines(std::string_view lines, int column) {
     if (nl == std::string_view::npos) return;
     pos = nl + 1;
   }
-}
-
-std::string CMONTAKApp::GetText(unsigned n) const {
-  if (n >= Texts.size()) return {};
-  return Texts[n].GetText(GuiLanguage);
 }

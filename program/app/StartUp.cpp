@@ -3,7 +3,7 @@
 
 #include "app/CommandLineInfo.h"
 #include "app/LanguageChoice.h"
-#include "app/Language.h"
+#include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
 #include "app/ResourceLibrary.h"
 

@@ -1,7 +1,5 @@
 #include "base/NumberFormat.h"
 
-#include "app/MONTAK.h"
-
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -41,7 +39,7 @@ std::string FormatMagnitude(double magnitude, int decimals) {
 
 }  // namespace
 
-std::string FormatNumber(double value, int decimals, bool keepBlank) {
+std::string FormatNumber(double value, int decimals, bool keepBlank, char separator) {
   if (decimals < 0 || decimals > 9) decimals = 2;
   std::string text;
   if (!std::isfinite(value)) {
@@ -52,7 +50,6 @@ std::string FormatNumber(double value, int decimals, bool keepBlank) {
     text = FormatMagnitude(std::fabs(value), decimals);
     if (std::signbit(value)) text.insert(text.begin(), '-');
   }
-  const char separator = theApp().DecimalSeparator;
   for (char& c : text)
     if (c == '.') c = separator;
   return keepBlank ? " " + text : text;
@@ -61,8 +58,9 @@ std::string FormatNumber(double value, int decimals, bool keepBlank) {
 std::string FormatInt(int value) { return std::to_string(value); }
 
 std::string ColourToText(std::uint32_t colour) {
-  return "RGB " + FormatNumber(colour & 0xFF, 0) + "." + FormatNumber((colour >> 8) & 0xFF, 0) + "." +
-         FormatNumber((colour >> 16) & 0xFF, 0);
+  // Whole numbers: no decimal separator comes in.
+  return "RGB " + FormatNumber(colour & 0xFF, 0, false, '.') + "." + FormatNumber((colour >> 8) & 0xFF, 0, false, '.') +
+         "." + FormatNumber((colour >> 16) & 0xFF, 0, false, '.');
 }
 
 int ClampToInt(double x) {

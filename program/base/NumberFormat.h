@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <string>
 
-// value with n decimals (0 to 9; any other n gives 2), with the decimal separator of the
-// interface language (SetNumberLocale). keepBlank: the text starts with one blank, as the
-// report's tables want it; otherwise no blank at all. An exact half of the last decimal
-// goes away from zero (0.125 with 2 decimals gives 0.13).
-std::string FormatNumber(double value, int decimals = 2, bool keepBlank = false);
+// value with n decimals (0 to 9; any other n gives 2) and the decimal separator given (the
+// interface language's: the application's FormatNumber without it, InterfaceLanguage.h,
+// puts it in). keepBlank: the text starts with one blank, as the report's tables want it;
+// otherwise no blank at all. An exact half of the last decimal goes away from zero (0.125
+// with 2 decimals gives 0.13).
+std::string FormatNumber(double value, int decimals, bool keepBlank, char separator);
 std::string FormatInt(int value);
 // "RGB r.g.b" of a colour value (red in the lowest byte): pure red gives "RGB 255.0.0".
 std::string ColourToText(std::uint32_t colour);

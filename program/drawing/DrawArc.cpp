@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/MONTAK.h"
 #include "base/TextFile.h"
+#include "drawing/DrawDoc.h"
 #include "drawing/DrawLine.h"
 #include "drawing/DrawView.h"
 #include "drawing/DxfWriter.h"
@@ -184,7 +184,7 @@ void DrawArc::Draw(DrawView& view, DrawDevice& device) {
   const int width = PenWidth(view, device, thickness);
   RebuildRcs();
   if (StartAngle == EndAngle) return;
-  const int n = std::clamp(theApp().View.CircleVertices, 1, kMaxCircleVertices);
+  const int n = std::clamp(view.GetCircleVertices(), 1, kMaxCircleVertices);
   const std::vector<double> angles = ChordAngles(kTwoPi / n);
   // The polygon's chords, the first from the exact start point, the last to the exact end.
   Pt p = StartPoint;
@@ -218,7 +218,7 @@ std::string DrawArc::GetDescription() const {
   char text[256];
   std::snprintf(text, sizeof text, ":  %.2f/%.2f/%2.f   %.2f;%.2f;%.2f", Center.x, Center.y, Center.z, Radius,
                 StartAngle, EndAngle);
-  return theApp().GetText(364) + text;
+  return (Doc ? Doc->GetText(364) : std::string()) + text;
 }
 
 void DrawArc::DrawGrips(DrawView& view, DrawDevice& device) {

@@ -119,7 +119,7 @@ std::optional<Region> DrawBar::GetRegion(DrawView& view, bool pick, const Device
 }
 
 DeviceRect DrawBar::GetBoundingRect(DrawView& view) {
-  return BoundingRectOf(view, GetRegion(view, false, nullptr), 2 * GripSize());
+  return BoundingRectOf(view, GetRegion(view, false, nullptr), 2 * GripSize(view));
 }
 
 void DrawBar::Draw(DrawView& view, DrawDevice& device) {

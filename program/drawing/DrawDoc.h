@@ -1,6 +1,7 @@
 #pragma once
-// What the drawing objects, styles and views ask of the document that holds them. The
-// document implements it; tests give a small fake.
+// What the drawing objects, styles and views ask of the document that holds them, and the
+// interface language they describe themselves in. The document implements it; tests give a
+// small fake.
 #include <string>
 
 #include "base/Pt.h"
@@ -33,6 +34,12 @@ public:
   virtual Pt CurrentRcsToWorld(const Pt& p) = 0;
   // The drawing view of the active window, or null; the snaps measure in it.
   virtual DrawView* GetActiveMainView() = 0;
+
+  // The interface language (LanguageIndex, GuiLanguage), its language text n (empty beyond
+  // the table) and the decimal separator of its numbers.
+  virtual int GetInterfaceLanguage() const = 0;
+  virtual std::string GetText(unsigned n) const = 0;
+  virtual char GetDecimalSeparator() const = 0;
 
   // N / 100: the scale of the annotation symbols.
   double GetAnnotationScale() const { return GetDrawingScale() / 100.0; }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/MONTAK.h"
 #include "base/TextFile.h"
 #include "drawing/DrawView.h"
 #include "drawing/DxfWriter.h"
@@ -43,7 +42,7 @@ std::optional<Region> DrawLine::GetRegion(DrawView& view, bool pick, const Devic
 }
 
 double DrawLine::RegionWidth(DrawView& view) {
-  return std::max(BandWidth(view), static_cast<double>(GripSize())) + 1.0;
+  return std::max(BandWidth(view), static_cast<double>(GripSize(view))) + 1.0;
 }
 
 Region DrawLine::BandRegion(const DrawView& view, double h) const {
@@ -69,8 +68,8 @@ DeviceRect DrawLine::GetBoundingRect(DrawView& view) {
 
 std::string DrawLine::GetDescription() const {
   // "%2.f" (no decimals, two wide) for the z values is the program's own format.
-  const char* format = theApp().GuiLanguage == 1 ? "Linie:  %.2f,%.2f,%2.f   %.2f,%.2f,%.2f"
-                                                 : "Line:  %.2f,%.2f,%2.f   %.2f,%.2f,%.2f";
+  const char* format = InGerman(Doc) ? "Linie:  %.2f,%.2f,%2.f   %.2f,%.2f,%.2f"
+                                     : "Line:  %.2f,%.2f,%2.f   %.2f,%.2f,%.2f";
   char text[256];
   std::snprintf(text, sizeof text, format, line.From.x, line.From.y, line.From.z, line.To.x, line.To.y, line.To.z);
   return text;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/MONTAK.h"
 #include "base/NumberFormat.h"
 #include "base/TextFile.h"
 #include "base/TextHelpers.h"
@@ -191,7 +190,7 @@ std::string DrawLinearDimension::GetDimensionText() const {
       decimals = std::fmod(v * 1000.0 + 0.001, 10.0) > 0.5 ? 3 : 2;
     }
   }
-  return FormatNumber(v, decimals, false);
+  return FormatNumber(v, decimals, false, Doc->GetDecimalSeparator());
 }
 
 bool DrawLinearDimension::HasLength() const { return GetMeasuredLength() > kZeroTolerance; }
@@ -364,7 +363,7 @@ void DrawLinearDimension::DrawGrips(DrawView& view, DrawDevice& device) {
 }
 
 void DrawLinearDimension::HitGrip(const DrawView& view, int x, int y) {
-  const int g = GripSize();
+  const int g = GripSize(view);
   ActiveGrip = -1;
   for (int i = 1; i >= 0; --i) {
     const DevicePoint p = view.WorldToScreen(ExtLineOrigins[i], true);
@@ -441,7 +440,7 @@ void DrawLinearDimension::Scale(const Pt& base, double fx, double fy, double fz)
 }
 
 std::string DrawLinearDimension::GetDescription() const {
-  return theApp().GetText(428) + ": " + GetDimensionText();
+  return (Doc ? Doc->GetText(428) : std::string()) + ": " + GetDimensionText();
 }
 
 Pt DrawLinearDimension::SnapEndPoint(DevicePoint cursor, bool& found) {

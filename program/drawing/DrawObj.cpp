@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MONTAK.h"
 #include "base/ObjectVector.h"
 #include "base/TextFile.h"
 #include "drawing/DimensionStyle.h"
@@ -12,6 +11,7 @@
 #include "drawing/DxfWriter.h"
 #include "drawing/Layer.h"
 #include "drawing/TextStyle.h"
+#include "model/Language.h"
 
 DrawObj::DrawObj(const DrawObj& o)
     : Doc(o.Doc), Name(o.Name), Selected(o.Selected), Layer(o.Layer), TextStyle(o.TextStyle),
@@ -186,4 +186,6 @@ long long SquaredDistance(DevicePoint a, DevicePoint b) {
   return dx * dx + dy * dy;
 }
 
-int GripSize() { return std::clamp(theApp().View.GripSize, 0, kMaxGripSize); }
+int GripSize(const DrawView& view) { return std::clamp(view.GetGripSize(), 0, kMaxGripSize); }
+
+bool InGerman(const DrawDoc* doc) { return doc && doc->GetInterfaceLanguage() == kLanguageGerman; }

@@ -172,7 +172,10 @@ void JoinRegion(std::optional<Region>& result, std::optional<Region> region);
 void WriteDxfPoint(DxfWriter& out, int code, const Pt& p);
 // Squared distance of two device points.
 long long SquaredDistance(DevicePoint a, DevicePoint b);
-// The view settings' grip size in pixels, held to 0 … kMaxGripSize so that the hit regions
-// built from it stay within the device's range whatever the settings file holds.
+// The view's grip size in pixels, held to 0 … kMaxGripSize so that the hit regions built
+// from it stay within the device's range whatever the settings file holds.
 inline constexpr int kMaxGripSize = 1000;
-int GripSize();
+int GripSize(const DrawView& view);
+// Whether the descriptions of the objects take their German form: the document's interface
+// language is German. Without a document they are English.
+bool InGerman(const DrawDoc* doc);

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "app/MONTAK.h"
 #include "base/TextFile.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawView.h"
@@ -87,13 +86,13 @@ std::optional<Region> DrawPoint::GetRegion(DrawView& view, bool pick, const Devi
 }
 
 DeviceRect DrawPoint::GetBoundingRect(DrawView& view) {
-  return BoundingRectOf(view, GetRegion(view, false, nullptr), 2 * GripSize());
+  return BoundingRectOf(view, GetRegion(view, false, nullptr), 2 * GripSize(view));
 }
 
 std::unique_ptr<DrawObj> DrawPoint::CreateMovedCopy(const Pt& offset) const { return MovedCopyOf(*this, offset); }
 
 std::string DrawPoint::GetDescription() const {
-  const char* format = theApp().GuiLanguage == 1 ? "Punkt:  %.2f,%.2f,%2.f" : "Point:  %.2f,%.2f,%2.f";
+  const char* format = InGerman(Doc) ? "Punkt:  %.2f,%.2f,%2.f" : "Point:  %.2f,%.2f,%2.f";
   char text[128];
   std::snprintf(text, sizeof text, format, Point.x, Point.y, Point.z);
   return text;

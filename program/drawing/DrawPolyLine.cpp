@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/MONTAK.h"
 #include "base/TextFile.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawLine.h"
@@ -202,7 +201,7 @@ DeviceRect DrawPolyLine::GetBoundingRect(DrawView& view) {
 }
 
 std::string DrawPolyLine::GetDescription() const {
-  const bool german = theApp().GuiLanguage == 1;
+  const bool german = InGerman(Doc);
   if (polyline.GetCount() == 0) return german ? "Polylinie" : "PolyLine";
   const Pt& v = polyline.Vertices[0];
   char text[128];

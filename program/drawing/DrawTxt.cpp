@@ -180,7 +180,7 @@ std::optional<Region> DrawTxt::GetRegion(DrawView& view, bool pick, const Device
 }
 
 DeviceRect DrawTxt::GetBoundingRect(DrawView& view) {
-  return BoundingRectOf(view, GetRegion(view, false, nullptr), 2 * GripSize());
+  return BoundingRectOf(view, GetRegion(view, false, nullptr), 2 * GripSize(view));
 }
 
 void DrawTxt::DrawGrips(DrawView& view, DrawDevice& device) {

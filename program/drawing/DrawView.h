@@ -1,7 +1,7 @@
 #pragma once
 // What the drawing objects ask of the drawing view that paints them: the projection from
-// model space to the device, the paper scale, the colours and the line and grip drawing.
-// The GUI's view implements it; tests give a small fake.
+// model space to the device, the paper scale, the colours, the line and grip drawing, and
+// the view settings they draw with. The GUI's view implements it; tests give a small fake.
 #include "base/Pt.h"
 #include "drawing/ColorRef.h"
 #include "drawing/DrawDevice.h"
@@ -57,4 +57,9 @@ public:
                                 bool selected) const = 0;
   // A colour adapted to the background and to black-and-white printing.
   virtual ColorRef AdjustColor(const DrawDevice& device, ColorRef colour) const = 0;
+
+  // The view settings (ViewSettings) the objects draw with: the grip size in pixels, which
+  // also widens hit bands and boxes, and the vertices of a drawn full circle.
+  virtual int GetGripSize() const = 0;
+  virtual int GetCircleVertices() const = 0;
 };

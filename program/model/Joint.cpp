@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/MONTAK.h"
 #include "base/NumberFormat.h"
 #include "base/TextFile.h"
+#include "model/DesignContext.h"
 #include "model/JointDocument.h"
 #include "model/JointFormulas.h"
 #include "model/JointLayout.h"
@@ -31,7 +31,7 @@ bool IsWallWallJoint(int systemCode) { return systemCode == 1 || systemCode == 2
 CJoint::CJoint() {
   ElementName = GetDefaultElementName(26);
   TakeElement(26);
-  const auto& catalog = theApp().QsrsCatalog;
+  const auto& catalog = theDesignContext().QsrsCatalog;
   for (int i = 0; i < 2; ++i)
     if (const QSRS* q = catalog.GetAt(i)) ShearElements[static_cast<std::size_t>(i)] = *q;
 }
@@ -106,28 +106,28 @@ double CJoint::GetShearSpacing() const {
   return 0.0;
 }
 
-bool CJoint::HasCurrentDocument() const { return theApp().CurrentDocument != nullptr; }
+bool CJoint::HasCurrentDocument() const { return theDesignContext().CurrentDocument != nullptr; }
 
 std::string CJoint::GetReportText(int n) const {
-  const JointDocument* doc = theApp().CurrentDocument;
+  const JointDocument* doc = theDesignContext().CurrentDocument;
   return doc ? doc->GetReportText(n) : std::string();
 }
 
 const Material* CJoint::GetConcrete() const {
-  const CMONTAKApp& app = theApp();
-  return app.FindConcrete(app.DefaultConcreteName);
+  const DesignContext& context = theDesignContext();
+  return context.FindConcrete(context.DefaultConcreteName);
 }
 
 const Material* CJoint::GetSteel() const {
-  const CMONTAKApp& app = theApp();
-  return app.FindReinforcement(app.DefaultSteelName);
+  const DesignContext& context = theDesignContext();
+  return context.FindReinforcement(context.DefaultSteelName);
 }
 
-const PartialFactors& CJoint::Factors() const { return theApp().Factors; }
+const PartialFactors& CJoint::Factors() const { return theDesignContext().Factors; }
 
-int CJoint::DesignCode() const { return theApp().Settings.DesignCode; }
+int CJoint::DesignCode() const { return theDesignContext().GetDesignSettings().DesignCode; }
 
-double CJoint::GetDesignShearForce() const { return theApp().g_shearFunction.GetMaxMagnitude(); }
+double CJoint::GetDesignShearForce() const { return theDesignContext().g_shearFunction.GetMaxMagnitude(); }
 
 // ---------------------------------------------------------------------------------------
 // Element choice and layout
@@ -142,7 +142,7 @@ bool CJoint::TakeElement(int type, const std::string& fallbackName) {
 
 bool CJoint::TakeElement(int type, double ds, double e, const std::string& fallbackName) {
   const Montak* found = FindElement(type, ds, e, Element.GetLs());
-  if (!found) found = theApp().FindElementByName(fallbackName, type);
+  if (!found) found = theDesignContext().FindElementByName(fallbackName, type);
   if (!found) return false;
   const Montak taken = *found;  // found may be the joint's own element
   Element = taken;
@@ -155,7 +155,7 @@ bool CJoint::TakeElement(int type, double ds, double e, const std::string& fallb
 const Montak* CJoint::FindElement(int type, double ds, double e, double lapLength) const {
   // Where the check reads the shear design, each candidate gets its own design on a copy of
   // the joint; the strut factor that the designs set program-wide is restored afterwards.
-  double& cotTheta = theApp().QsrOptions.CotThetaQSR;
+  double& cotTheta = theDesignContext().QsrOptions.CotThetaQSR;
   const double savedCotTheta = cotTheta;
   const std::unique_ptr<CJoint> trial = UsesShearFunction() ? Clone() : nullptr;
   const Montak* found = FindCandidate(type, ds, e, lapLength, trial.get());
@@ -173,7 +173,7 @@ std::string CJoint::JudgeCandidate(const Montak& candidate, CJoint* trial) const
 
 const Montak* CJoint::FindCandidate(int type, double ds, double e, double lapLength, CJoint* trial) const {
   const bool ownIsCandidate = Element.MontakType == type;
-  const auto& catalog = theApp().ElementCatalog;
+  const auto& catalog = theDesignContext().ElementCatalog;
   for (int i = catalog.GetCount() - 1; i >= 0; --i) {
     const Montak* m = catalog.GetAt(i);
     if (!m || m->MontakType != type) continue;
@@ -210,7 +210,7 @@ void CJoint::DesignShearReinforcement() {
 }
 
 bool CJoint::LayoutElements() {
-  if (!theApp().CurrentDocument) return false;
+  if (!theDesignContext().CurrentDocument) return false;
   ElementLengths.Clear();
   for (double piece : LayoutElementLengths(Length, SL800, StandardLength1200))
     if (!ElementLengths.Add(piece)) break;
@@ -400,7 +400,9 @@ void CJoint::WriteText(TextWriter& out) const {
   out << sQ << ' ';
 }
 
-bool CJoint::ReadText(TextStream& in) { return ReadText(in, theApp().Settings.GetFileVersion()); }
+bool CJoint::ReadText(TextStream& in) {
+  return ReadText(in, theDesignContext().GetDesignSettings().GetFileVersion());
+}
 
 bool CJoint::ReadText(TextStream& in, double V) {
   std::string mainName, name;

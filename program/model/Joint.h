@@ -10,7 +10,7 @@
 // length in m times 1000.
 //
 // The joint reaches program-wide state (materials, catalogs, design code, partial factors,
-// shear-force line, current document) only through the application object.
+// shear-force line, current document) only through the design context (DesignContext.h).
 #include <array>
 #include <memory>
 #include <string>
@@ -230,11 +230,11 @@ public:
   // --- Joint record of [CJOINTSYSTEMS]: the writer starts with the system code, the reader
   // after it (the document reads the code to make the joint of that class) ---
   virtual void WriteText(TextWriter& out) const;
-  // fileVersion: the version of the document being read (AppSettings::GetFileVersion).
+  // fileVersion: the version of the document being read (DesignSettings::GetFileVersion).
   // False when the record ended early or held a word that is not a number; the values
   // read up to there are kept, the others keep theirs.
   virtual bool ReadText(TextStream& in, double fileVersion);
-  bool ReadText(TextStream& in);  // with the file version of the application settings
+  bool ReadText(TextStream& in);  // with the file version of the design settings
 
   // --- What the product element asks of its joint ---
   double GetB2() const final { return B2; }

@@ -5,6 +5,7 @@
 
 #include "base/NumberFormat.h"
 #include "base/TextFile.h"
+#include "model/DesignContext.h"
 #include "model/JointFormulas.h"
 #include "model/Material.h"
 #include "model/PartialFactors.h"
@@ -259,7 +260,9 @@ double CJointCOR::GetMaxAc(const Montak* element) const {
 std::string CJointCOR::CheckGeometry(const Montak* element) const {
   if (!HasCurrentDocument()) return {};
   // Lengths in whole millimetres.
-  const auto mm = [](double x) { return FormatNumber(Round3(x * 1000.0, true), 0, false); };
+  const auto mm = [](double x) {
+    return FormatNumber(Round3(x * 1000.0, true), 0, false, theDesignContext().DecimalSeparator);
+  };
   std::string text;
   const double lbMin = GetMinAnchorageLength(element);
   if (GetAvailableAnchorage(element) < lbMin + 0.0001) text += "\n lb.min = " + mm(lbMin);

@@ -1,7 +1,7 @@
 #pragma once
 // The current document as the joint model sees it: the document whose joints are designed
 // (g_currentDocument). The document class implements it; tests answer it with a fake.
-// While the application object holds none, no element layout is made.
+// While the design context holds none, no element layout is made.
 #include <string>
 
 class JointDocument {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/MONTAK.h"
 #include "model/Joint.h"
 #include "model/JointFormulas.h"
 #include "model/Material.h"

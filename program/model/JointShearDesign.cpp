@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/MONTAK.h"
 #include "base/NumberFormat.h"
+#include "model/DesignContext.h"
 #include "model/Joint.h"
 #include "model/JointFormulas.h"
 #include "model/Material.h"
@@ -39,7 +39,7 @@ std::string Millimetres(double x) { return FormatInt(ClampToInt(Round3(x * 1000.
 
 // "<transverse spacing> sQ = … mm" in the interface language.
 std::string TransverseSpacingText(double sQ) {
-  return theApp().GetText(kTextTransverseSpacing) + " sQ = " + Millimetres(sQ) + " mm";
+  return theDesignContext().GetText(kTextTransverseSpacing) + " sQ = " + Millimetres(sQ) + " mm";
 }
 
 // Elements in one line of n anchors mixing two- and three-anchor elements. The table
@@ -88,7 +88,7 @@ double CJoint::GetCotThetaQSR(const Montak* element) const {
     cot = std::clamp(1.0 / std::tan(theta * 0.01745329251994278), 1.2, 4.0);
   }
   // Outside the range every reader of the program-wide value gets 1.0 too.
-  theApp().QsrOptions.CotThetaQSR = cot;
+  theDesignContext().QsrOptions.CotThetaQSR = cot;
   return cot;
 }
 
@@ -134,7 +134,7 @@ double CJoint::GetRequiredAsw(const Montak* element, const QSRS* shearElement, b
 
 double CJoint::GetShearReinfLength() const {
   if (!UsesShearFunction()) return 0.0;
-  return theApp().g_shearFunction.GetLengthAbove(GetVRdc(&Element));
+  return theDesignContext().g_shearFunction.GetLengthAbove(GetVRdc(&Element));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -152,10 +152,10 @@ bool CJoint::DesignShearQSR() {
   const Material* steel = GetSteel();
   if (ShearReinfType != 4 || !concrete || !steel) return false;
 
-  CMONTAKApp& app = theApp();
+  const DesignContext& context = theDesignContext();
   const Montak* element = &Element;
   QsrValid = false;
-  ShearReinfLength = app.g_shearFunction.GetLengthAbove(GetVRdc(element));
+  ShearReinfLength = context.g_shearFunction.GetLengthAbove(GetVRdc(element));
   if (ShearReinfLength < 0.00001) {
     QsrValid = true;  // the concrete carries the shear force alone
     return true;
@@ -174,7 +174,7 @@ bool CJoint::DesignShearQSR() {
 
   bool found = false;
   double g = 0.0;
-  for (const QSRS* candidate : app.QsrsCatalog) {
+  for (const QSRS* candidate : context.QsrsCatalog) {
     if (!candidate) continue;
     QSRS m = *candidate;  // the catalog itself never changes
     // The line rules know elements of two and three anchors.
@@ -202,7 +202,7 @@ bool CJoint::DesignShearQSR() {
     if (anchors > 3.0 * kShearElementCount) continue;  // more than the ten places can hold
     const int n = ClampToInt(anchors);
     const QSRS* partner =
-        m.AnchorCount == 2 ? app.FindQsrsCount3Partner(*candidate) : app.FindQsrsCount2Partner(*candidate);
+        m.AnchorCount == 2 ? context.FindQsrsCount3Partner(*candidate) : context.FindQsrsCount2Partner(*candidate);
     const int perLine = partner ? MixedLineElements(n) : CountQSRSRows(n, m.AnchorCount == 2, m.AnchorCount == 3);
     if (perLine > kShearElementCount) continue;  // the ten places cannot hold the line
 
@@ -226,7 +226,7 @@ bool CJoint::DesignShearQSR() {
     QsrCount2Total = ClampToInt(static_cast<double>(QsrCount2PerLine) * QsrLineCount);
     QsrCount3Total = ClampToInt(static_cast<double>(QsrLineCount) * QsrCount3PerLine);
   } else {
-    QsrCountText = app.GetText(kTextNoQsrDesign);
+    QsrCountText = context.GetText(kTextNoQsrDesign);
   }
   // Additional longitudinal reinforcement: cot θ · vEd / 2 / fyd, in m²/m
   QsrExtraAs = cot * vEd * 0.5 * 0.001 / fyd;
@@ -248,7 +248,7 @@ bool CJoint::DesignShearBars() {
 
   const Montak* element = &Element;
   BarValid = false;
-  ShearReinfLength = theApp().g_shearFunction.GetLengthAbove(GetVRdc(element));
+  ShearReinfLength = theDesignContext().g_shearFunction.GetLengthAbove(GetVRdc(element));
   if (ShearReinfLength < 0.00001) {
     BarValid = true;  // the concrete carries the shear force alone
     return true;
@@ -302,7 +302,7 @@ const QSRS* CJoint::FindThreeAnchorElement() const {
 std::string CJoint::GetQSR2Text() {
   Qsr2Text.clear();
   if (QsrValid && ShearElements[0].AnchorCount == 2) {
-    if (theApp().QsrOptions.bTiled)
+    if (theDesignContext().QsrOptions.bTiled)
       Qsr2Text = FormatInt(QsrCount2PerLine) + " x " + ShearElements[0].GetDesignation(true, false, 0) + kFiveBlanks;
     if (QsrLineCount == 0) Qsr2Text = kNoReinforcementNeeded;
   }
@@ -313,7 +313,7 @@ std::string CJoint::GetQSR3Text() {
   Qsr3Text.clear();
   const QSRS* three = FindThreeAnchorElement();
   if (QsrValid && three) {
-    if (theApp().QsrOptions.bTiled)
+    if (theDesignContext().QsrOptions.bTiled)
       Qsr3Text = FormatInt(QsrCount3PerLine) + " x " + three->GetDesignation(true, false, 0) + kFiveBlanks;
     if (QsrLineCount == 0) Qsr3Text = kNoReinforcementNeeded;
   }
@@ -322,11 +322,11 @@ std::string CJoint::GetQSR3Text() {
 
 std::string CJoint::GetQSRCountText(bool withDesign) {
   if (!QsrValid) {
-    QsrCountText = theApp().GetText(kTextNoQsrDesign);
+    QsrCountText = theDesignContext().GetText(kTextNoQsrDesign);
     return QsrCountText;
   }
   std::string text;
-  if (theApp().QsrOptions.bTiled) {
+  if (theDesignContext().QsrOptions.bTiled) {
     if (QsrCount2PerLine > 0) text += GetQSR2Text();
     if (QsrCount3PerLine > 0) text += GetQSR3Text();
   } else {
@@ -350,7 +350,7 @@ std::string CJoint::GetQSRDesignText(bool withDetail) {
   if (!QsrValid || QsrLineCount == 0) return QsrDesignText;
   const QSRS& first = ShearElements[0];
   std::string text = "\xCE\xA3 ";  // Σ
-  if (theApp().QsrOptions.bTiled) {
+  if (theDesignContext().QsrOptions.bTiled) {
     if (QsrCount2Total > 0 && first.AnchorCount == 2)
       text += FormatInt(QsrCount2Total) + " x " + first.GetDesignation(true, withDetail, 0);
     if (QsrCount3Total > 0) {
@@ -364,19 +364,19 @@ std::string CJoint::GetQSRDesignText(bool withDetail) {
   }
   // as.QSR = anchor area per s / sQ, in cm²/m
   const double area = first.sQ > 0.0 ? first.GetAreaPerLength(1.0) / first.sQ * 10000.0 : 0.0;
-  text += ", as.QSR = " + FormatNumber(area, 2) + " cm\xC2\xB2/m" + kFiveBlanks;
+  text += ", as.QSR = " + FormatNumber(area, 2, false, theDesignContext().DecimalSeparator) + " cm\xC2\xB2/m" + kFiveBlanks;
   QsrDesignText = text;
   return QsrDesignText;
 }
 
 std::string CJoint::GetQSRResultText() {
   if (!QsrValid) {
-    std::string text = theApp().GetText(kTextNoQsrDesign);
+    std::string text = theDesignContext().GetText(kTextNoQsrDesign);
     if (B2 < 0.19999) text += kThinMember;
     return text;
   }
   std::string text;
-  if (!theApp().QsrOptions.bTiled) {
+  if (!theDesignContext().QsrOptions.bTiled) {
     text += GetQSRCountText(false) + "\r\n";
   } else {
     if (QsrCount2PerLine > 0) text += GetQSR2Text() + "\r\n";
@@ -389,11 +389,11 @@ std::string CJoint::GetQSRResultText() {
 std::string CJoint::GetBarCountText() {
   if (BarValid && BarCount > 0)
     BarCountText = FormatInt(BarCount) + " \xC3\x98 " + Millimetres(BarDs) + " / " + Millimetres(BarS) + " (" +
-                   theApp().GetText(kTextPerMetre) + ")";
+                   theDesignContext().GetText(kTextPerMetre) + ")";
   else if (BarValid)
     BarCountText.clear();
   else
-    BarCountText = theApp().GetText(kTextNoBarDesign) + (B2 < 0.19999 ? kThinMember : "");
+    BarCountText = theDesignContext().GetText(kTextNoBarDesign) + (B2 < 0.19999 ? kThinMember : "");
   return BarCountText;
 }
 
@@ -417,7 +417,7 @@ std::string CJoint::GetBarAreaText() {
   const int total = ClampToInt(static_cast<double>(BarLineCount) * BarCount);  // in double: no overflow
   const int dsMm = ClampToInt(BarDs * 1000.0);                                  // cut, not rounded
   const double aswCm = BarShearArea(BarDs, BarS, BarSQ) * 10000.0;              // asw in cm²/m
-  BarAreaText = "\xCE\xA3 " + FormatInt(total) + " \xC3\x98 " + FormatInt(dsMm) + " , asw = " + FormatNumber(aswCm, 2) +
+  BarAreaText = "\xCE\xA3 " + FormatInt(total) + " \xC3\x98 " + FormatInt(dsMm) + " , asw = " + FormatNumber(aswCm, 2, false, theDesignContext().DecimalSeparator) +
                 " cm\xC2\xB2/m" + kFiveBlanks;
   return BarAreaText;
 }

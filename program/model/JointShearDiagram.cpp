@@ -1,8 +1,8 @@
 // Where the drawings place the pieces of shear reinforcement and the shear-force diagram.
 #include <algorithm>
 
-#include "app/MONTAK.h"
 #include "base/Pt.h"
+#include "model/DesignContext.h"
 #include "model/Joint.h"
 #include "model/JointDocument.h"
 
@@ -13,7 +13,7 @@ double CJoint::GetShearReinfPosition(int i) const {
 }
 
 Pt CJoint::GetShearDiagramOrigin() const {
-  const JointDocument* document = theApp().CurrentDocument;
+  const JointDocument* document = theDesignContext().CurrentDocument;
   if (!document) return Pt(0.0, 0.0, 0.0);
   // Below the section: y = −(B2/2 + 1.5 sQ + 2.5 f), f the section scale of the document
   return Pt(0.0, -(B2 / 2.0 + 1.5 * GetShearSpacing() + 2.5 * document->GetSectionScale()), 0.0);

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/MONTAK.h"
 #include "base/TextFile.h"
+#include "model/DesignContext.h"
 
 namespace {
-const PartialFactors& Factors() { return theApp().Factors; }
-int DesignCode() { return theApp().Settings.DesignCode; }
+const PartialFactors& Factors() { return theDesignContext().Factors; }
+int DesignCode() { return theDesignContext().GetDesignSettings().DesignCode; }
 }  // namespace
 
 bool Material::operator==(const Material& o) const {

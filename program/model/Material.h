@@ -1,7 +1,7 @@
 #pragma once
 // One concrete or reinforcing-steel class with its characteristic values and the design
 // strengths derived from them (EN 1992-1-1, 3.1, 3.2, 8.4). The strengths read the
-// program-wide partial factors and design code of the application object.
+// program-wide partial factors and design code of the design context.
 #include <string>
 
 #include "model/PartialFactors.h"
@@ -19,7 +19,7 @@ public:
 
   const std::string& GetName() const { return Name; }
 
-  // Design strengths in N/mm² with the application's factors and design code.
+  // Design strengths in N/mm² with the design context's factors and design code.
   double GetFcd() const;
   double GetFctm() const;
   double GetFctk() const;

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/MONTAK.h"
+#include "model/DesignContext.h"
 
-void SetConcreteName(std::string name) { theApp().DefaultConcreteName = std::move(name); }
+void SetConcreteName(std::string name) { theDesignContext().DefaultConcreteName = std::move(name); }
 
-void SetSteelName(std::string name) { theApp().DefaultSteelName = std::move(name); }
+void SetSteelName(std::string name) { theDesignContext().DefaultSteelName = std::move(name); }

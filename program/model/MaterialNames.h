@@ -1,6 +1,6 @@
 #pragma once
 // Setters of the program-wide material class names of the current design: the concrete
-// class and the reinforcing-steel class the joints are designed with (the application's
+// class and the reinforcing-steel class the joints are designed with (the design context's
 // DefaultConcreteName and DefaultSteelName). The document's calculation defaults and its
 // reader set them.
 #include <string>

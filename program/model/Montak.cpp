@@ -4,10 +4,10 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "app/MONTAK.h"
 #include "base/Constants.h"
 #include "base/NumberFormat.h"
 #include "base/TextFile.h"
+#include "model/DesignContext.h"
 #include "model/ElementJoint.h"
 #include "model/Material.h"
 
@@ -56,7 +56,7 @@ bool IsPlausibleLength(double v) { return v > 0.0 && v <= kMaxElementLength; }
 bool IsPlausibleHook(double v) { return v >= 0.0 && v <= kMaxElementLength; }
 
 // number(x) of the check texts: no decimals, with its leading blank.
-std::string Number(double x) { return FormatNumber(x, 0, true); }
+std::string Number(double x) { return FormatNumber(x, 0, true, theDesignContext().DecimalSeparator); }
 
 // The family of a code for IsSameFamily; -1 for the codes of no family.
 int Family(int code) {
@@ -152,11 +152,11 @@ std::string GetNameSecondPart(const std::string& fullName) {
 }
 
 std::string GetDefaultElementName(int code) {
-  return IsMontakTypeCode(code) ? theApp().DefaultElementNames[static_cast<std::size_t>(code)] : std::string();
+  return IsMontakTypeCode(code) ? theDesignContext().DefaultElementNames[static_cast<std::size_t>(code)] : std::string();
 }
 
 void SetDefaultElementName(int code, const std::string& fullName) {
-  if (IsMontakTypeCode(code)) theApp().DefaultElementNames[static_cast<std::size_t>(code)] = fullName;
+  if (IsMontakTypeCode(code)) theDesignContext().DefaultElementNames[static_cast<std::size_t>(code)] = fullName;
 }
 
 // --- The element ---

@@ -1,7 +1,7 @@
 #include "model/QSROptions.h"
 
-#include "app/MONTAK.h"
 #include "base/TextFile.h"
+#include "model/DesignContext.h"
 
 void QSROptions::WriteText(TextWriter& out, double seldA) const {
   out << "[QSRS]\r\n" << "bTop SeldA bRoundUphA bTiled bReinf50 bStandard\r\n";
@@ -21,4 +21,4 @@ bool QSROptions::ReadText(TextStream& in, double fileVersion, double& seldA) {
   return true;
 }
 
-void ResetQSROptions() { theApp().QsrOptions = QSROptions(); }
+void ResetQSROptions() { theDesignContext().QsrOptions = QSROptions(); }

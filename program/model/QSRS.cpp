@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "app/MONTAK.h"
 #include "base/Constants.h"
 #include "base/NumberFormat.h"
 #include "base/TextFile.h"
+#include "model/DesignContext.h"
 #include "model/JointFormulas.h"
 
 namespace {
 
 
-const QSROptions& Options() { return theApp().QsrOptions; }
+const QSROptions& Options() { return theDesignContext().QsrOptions; }
 
 // Longest length and largest anchor count a catalog record may hold: the elements of the
 // range are well below a metre long with a few anchors; beyond that a record is broken.
@@ -21,7 +21,7 @@ constexpr int kMaxAnchorCount = 100;
 bool IsPlausibleLength(double v) { return v > 0.0 && v <= kMaxShearElementLength; }
 
 // Whole millimetres of a length in m, as the designations write them.
-std::string Mm(double x) { return FormatNumber(x * 1000.0 + 0.1, 0, false); }
+std::string Mm(double x) { return FormatNumber(x * 1000.0 + 0.1, 0, false, theDesignContext().DecimalSeparator); }
 
 }  // namespace
 

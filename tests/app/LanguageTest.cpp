@@ -4,7 +4,8 @@
 #include <fstream>
 
 #include "DataFileFixture.h"
-#include "app/Language.h"
+#include "app/InterfaceLanguage.h"
+#include "model/Language.h"
 #include "app/MONTAK.h"
 #include "base/TextFile.h"
 #include "WarningCapture.h"

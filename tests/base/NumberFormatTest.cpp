@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/Language.h"
+#include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
 #include "base/NumberFormat.h"
 

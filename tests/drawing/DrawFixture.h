@@ -1,15 +1,13 @@
 #pragma once
-// A document with two layers, one text style and one dimension style at scale 1:10, a
-// plan view of it at 100 pixels per model metre and 4000 pixels per metre of paper, and a
-// recording device; the application object is fresh (grip size 4, 32 circle vertices,
-// English).
+// A document with two layers, one text style and one dimension style at scale 1:10, in
+// English with "." as decimal separator; a plan view of it at 100 pixels per model metre and
+// 4000 pixels per metre of paper, grip size 4 and 32 circle vertices; and a recording device.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/MONTAK.h"
 #include "drawing/DxfWriter.h"
 #include "FakeDevice.h"
 #include "FakeDoc.h"
@@ -18,13 +16,7 @@
 
 class DrawFixture : public ::testing::Test {
 protected:
-  void SetUp() override {
-    ResetApp();
-    theApp().GuiLanguage = 0;
-    theApp().DecimalSeparator = '.';
-    SetUpTestDrawing(doc, view, device);
-  }
-  void TearDown() override { ResetApp(); }
+  void SetUp() override { SetUpTestDrawing(doc, view, device); }
 
   FakeDoc doc;
   FakeView view;

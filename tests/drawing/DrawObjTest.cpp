@@ -177,7 +177,7 @@ TEST_F(DrawObjTest, HugeGripSizeKeepsHitRegionsInRange) {
   // A settings file may hold any grip size; the hit regions and boxes grown by it stay
   // around their object, within the device's range. Every object stands at model (1, −1),
   // device (100, 100).
-  theApp().View.GripSize = INT_MAX;
+  view.gripSize = INT_MAX;
   auto point = std::make_unique<DrawPoint>();
   point->SetPoint(Pt(1, -1, 0));
   point->BuildMarkerFor(&doc);

@@ -1,7 +1,8 @@
 #pragma once
 // Document fake for drawing tests: lists of layers and styles a test fills, the drawing
-// scale and the black-and-white switch as plain fields. Lookups answer entry 0 for a name
-// not held, as the document does.
+// scale, the black-and-white switch and the interface language (English, "." as decimal
+// separator, texts by number) as plain fields. Lookups answer entry 0 for a name not held,
+// as the document does.
 #include <map>
 #include <string>
 #include <vector>
@@ -44,6 +45,12 @@ public:
   }
   Pt CurrentRcsToWorld(const Pt& p) override { return p; }
   DrawView* GetActiveMainView() override { return activeView; }
+  int GetInterfaceLanguage() const override { return interfaceLanguage; }
+  std::string GetText(unsigned n) const override {
+    const auto it = texts.find(n);
+    return it == texts.end() ? std::string() : it->second;
+  }
+  char GetDecimalSeparator() const override { return decimalSeparator; }
 
   double drawingScale = 10.0;
   bool blackAndWhite = false;
@@ -52,4 +59,7 @@ public:
   std::vector<DimensionStyle> dimStyles;
   std::map<std::string, int> layerMap;
   DrawView* activeView = nullptr;
+  int interfaceLanguage = 0;  // English
+  char decimalSeparator = '.';
+  std::map<unsigned, std::string> texts;  // language texts by number; others are empty
 };

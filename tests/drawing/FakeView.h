@@ -4,7 +4,8 @@
 // ±kDeviceLimit. Device points are scrolled device coordinates: the scroll position moves
 // the window over them and does not change them (the objects subtract it for their regions,
 // which are in client coordinates). The paper scale is a plain field; world lines and grips
-// are recorded and also stroked on the device.
+// are recorded and also stroked on the device. The view settings are plain fields with the
+// settings' defaults (grip size 4, 32 circle vertices).
 #include <cmath>
 #include <vector>
 
@@ -76,6 +77,8 @@ public:
     if (dc.IsPrinting() && (!document || document->IsBlackAndWhite())) return 0;
     return colour;
   }
+  int GetGripSize() const override { return gripSize; }
+  int GetCircleVertices() const override { return circleVertices; }
 
   int viewType = kViewPlan;
   Pt viewDirection{0, 0, 1};
@@ -86,6 +89,8 @@ public:
   Pt origin{0, 0, 0};            // device position of the model origin (x, y used)
   double pixelsPerMetre = 100.0; // device units per model metre
   double paperScale = 4000.0;    // device units per metre of paper
+  int gripSize = 4;              // pixels
+  int circleVertices = 32;
 
   std::vector<WorldLine> lines;
   std::vector<DevicePoint> grips;

@@ -1,0 +1,93 @@
+#include "model/DesignContext.h"
+
+#include <cmath>
+
+#include "model/Joint.h"
+
+namespace {
+
+DesignContext* g_current = nullptr;
+
+DesignContext& DefaultContext() {
+  static DesignContext context;
+  return context;
+}
+
+// The first catalog element with the wanted anchor count whose diameter and height lie
+// within 0.01 mm of the given element's, when the given element has the other count.
+QSRS* FindPartner(const ObjectPtrVector<QSRS>& catalog, const QSRS& element, int givenCount, int wantedCount) {
+  if (element.AnchorCount != givenCount) return nullptr;
+  for (QSRS* q : catalog) {
+    if (q && q->AnchorCount == wantedCount && std::fabs(q->d - element.d) <= 1e-5 && std::fabs(q->h - element.h) <= 1e-5)
+      return q;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+DesignContext& theDesignContext() { return g_current ? *g_current : DefaultContext(); }
+
+DesignContext* SetDesignContext(DesignContext* context) {
+  DesignContext* previous = g_current;
+  g_current = context;
+  return previous;
+}
+
+DesignContext::~DesignContext() {
+  if (g_current == this) g_current = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+// Look-ups in the catalogs
+
+Montak* DesignContext::FindElementByName(const std::string& designation, int typeCode) const {
+  std::string first = GetNameFirstPart(designation);
+  const std::string second = GetNameSecondPart(designation);
+  // The catalog keeps the variant types under their base type's key, while a designation
+  // names them by their own key. A variant key looks for a variant element under the base
+  // key, and only of the type the key names, so that T47 and T48 (both under T24) stay
+  // apart; any other key looks for an element that is not a variant. So "T06 x" of type 7
+  // finds nothing: the element of type 7 is designated "T07 x".
+  int wantedType = typeCode;
+  bool variant = false;
+  const int keyCode = ParseTypeKey(first);
+  if (keyCode != 0 && GetVariantBaseType(keyCode) != keyCode) {
+    if (wantedType >= 0 && wantedType != keyCode) return nullptr;
+    first = GetTypeKey(GetVariantBaseType(keyCode));
+    variant = true;
+    wantedType = keyCode;
+  }
+  for (Montak* element : ElementCatalog) {
+    if (!element || (wantedType >= 0 && element->MontakType != wantedType)) continue;
+    if (element->MainName == first && element->Name == second && element->Is10dsType() == variant) return element;
+  }
+  return nullptr;
+}
+
+Montak* DesignContext::FindDefaultElement(int typeCode) const {
+  if (!IsMontakTypeCode(typeCode)) return FindElementByName(std::string(), typeCode);
+  return FindElementByName(DefaultElementNames[static_cast<std::size_t>(typeCode)], typeCode);
+}
+
+Montak* DesignContext::FindElementForJoint(const Montak& element, const CJoint& joint) const {
+  const std::string key = GetTypeShortName(element.MontakType, IsWallWallJoint(joint.GetType()));
+  // A variant key (T47, T48) already names the type to match in the name lookup.
+  return FindElementByName(key + " " + element.Name);
+}
+
+QSRS* DesignContext::FindQsrsCount3Partner(const QSRS& element) const {
+  return FindPartner(QsrsCatalog, element, 2, 3);
+}
+
+QSRS* DesignContext::FindQsrsCount2Partner(const QSRS& element) const {
+  return FindPartner(QsrsCatalog, element, 3, 2);
+}
+
+// ---------------------------------------------------------------------------------------
+// Language texts
+
+std::string DesignContext::GetText(unsigned n) const {
+  if (n >= Texts.size()) return {};
+  return Texts[n].GetText(GuiLanguage);
+}

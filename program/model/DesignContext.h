@@ -1,0 +1,97 @@
+#pragma once
+// The design state that the model reads, one set for the whole run: the materials and
+// partial factors, the design settings (design code, version of the document file being
+// read), the element and shear-element catalogs with their look-ups, the default element of
+// each type, the shear-element options, the shear-force line, the current joint document,
+// and the language table with the interface language and the decimal separator of its
+// numbers. The model reaches it only through theDesignContext().
+//
+// The application object is one (CMONTAKApp derives from it, so theApp().Factors and the
+// other names of the program-wide state stay as they are) and makes itself the current
+// context when it is created. A test builds a context of its own and makes it current.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "base/ObjectVector.h"
+#include "model/DesignSettings.h"
+#include "model/Function.h"
+#include "model/Language.h"
+#include "model/Material.h"
+#include "model/Montak.h"
+#include "model/PartialFactors.h"
+#include "model/QSROptions.h"
+#include "model/QSRS.h"
+
+class CJoint;
+class JointDocument;
+
+class DesignContext {
+public:
+  DesignContext() = default;
+  // A context that is current when it ends leaves the default context current.
+  ~DesignContext();
+  DesignContext(const DesignContext&) = delete;
+  DesignContext& operator=(const DesignContext&) = delete;
+
+  // --- Materials and catalogs (the application's loaders fill them) ---
+  Material* FindConcrete(const std::string& name) const { return ConcreteList.FindByName(name); }
+  Material* FindReinforcement(const std::string& name) const { return SteelList.FindByName(name); }
+  // The catalog element of a designation "first-part second-part"; typeCode -1: any type.
+  Montak* FindElementByName(const std::string& designation, int typeCode = -1) const;
+  Montak* FindDefaultElement(int typeCode) const;
+  // The catalog element of the same size designation whose type key suits the joint's case.
+  Montak* FindElementForJoint(const Montak& element, const CJoint& joint) const;
+  // The first shear element of the catalog with three (two) anchors whose diameter and height
+  // lie within 0.01 mm of the element's, when the element has two (three); else none.
+  QSRS* FindQsrsCount3Partner(const QSRS& element) const;
+  QSRS* FindQsrsCount2Partner(const QSRS& element) const;
+
+  ObjectPtrVector<Material> ConcreteList;
+  ObjectPtrVector<Material> SteelList;
+  ObjectPtrVector<Montak> ElementCatalog;
+  ObjectPtrVector<QSRS> QsrsCatalog;
+  ObjectPtrVector<QSRS> QsrsList2;  // emptied with the catalog, never filled
+
+  // --- Design state ---
+  PartialFactors Factors;
+  std::string DefaultConcreteName = "C20/25";
+  std::string DefaultSteelName = "B500B";
+  std::array<std::string, 49> DefaultElementNames;  // by element type code
+  QSROptions QsrOptions;
+  Function g_shearFunction;  // the design shear force of the selected joint
+  // The document whose joints are designed (g_currentDocument); null until a document
+  // resets its calculation defaults. Without it no element layout is made.
+  JointDocument* CurrentDocument = nullptr;
+  // Design code and file version: those of the settings object the context reads (the
+  // application's AppSettings), else its own.
+  DesignSettings& GetDesignSettings() { return *designSettings_; }
+  const DesignSettings& GetDesignSettings() const { return *designSettings_; }
+
+  // --- Language texts and number form ---
+  // Interface language (LanguageIndex): 0 English, 1 German, 2 Croatian (3 to 5 Polish,
+  // Czech, Italian are known to SetNumberLocale only).
+  int GuiLanguage = kLanguageGerman;
+  // Decimal separator of the numbers in the interface language; set by SetNumberLocale.
+  char DecimalSeparator = ',';
+  // Language table: row n holds text number n in every language.
+  std::vector<Language> Texts;
+  // Text n in the interface language; empty for a number beyond the table.
+  std::string GetText(unsigned n) const;
+
+protected:
+  // Makes the context read the design code and file version of these settings, which must
+  // outlive it (the application's settings object).
+  void UseDesignSettings(DesignSettings& settings) { designSettings_ = &settings; }
+
+private:
+  DesignSettings ownSettings_;
+  DesignSettings* designSettings_ = &ownSettings_;
+};
+
+// The current design context: the one made current last, else a default context of the
+// model's own (empty catalogs and lists, default factors and options).
+DesignContext& theDesignContext();
+// Makes context the current one (null: the default context again) and gives the one that
+// was current before, so that a caller can restore it.
+DesignContext* SetDesignContext(DesignContext* context);

@@ -1,0 +1,18 @@
+#include "model/Language.h"
+
+#include "model/DesignContext.h"
+
+void Language::SetText(const std::string& text, int column) {
+  if (column >= 0 && column < kColumns) texts_[column] = text;
+}
+
+const std::string& Language::GetText(int column) const {
+  static const std::string empty;
+  return column >= 0 && column < kColumns ? texts_[column] : empty;
+}
+
+std::string Language::GetCurrent() const { return GetText(theDesignContext().GuiLanguage); }
+
+void Language::Clear() {
+  for (auto& t : texts_) t.clear();
+}
