@@ -230,7 +230,7 @@ TEST_F(CairoTextTest, SampleSheet) {
   Pen red;
   red.colour = kRed;
   for (int i = 0; i < 9; ++i) {
-    const DevicePoint at{70 + (i / 3) * 200, 40 + (i % 3) * 60};
+    const DevicePoint at{40 + (i / 3) * 280, 40 + (i % 3) * 60};
     dev.SetPen(red);
     dev.DrawLine({at.x - 8, at.y}, {at.x + 9, at.y});
     dev.DrawLine({at.x, at.y - 8}, {at.x, at.y + 9});
