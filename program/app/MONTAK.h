@@ -19,6 +19,7 @@
 #include "app/ViewSettings.h"
 #include "model/DesignContext.h"
 
+class CMONTAKDoc;
 class TextStream;
 
 class CMONTAKApp : public DesignContext {
@@ -49,6 +50,15 @@ public:
   void LoadLanguageFile();
   // Reads the text lines that follow a file's header line into one column.
   void ReadLanguageLines(std::string_view lines, int column);
+
+  // --- Program-wide values that the document sets ---
+  // The document whose joints are designed (g_calcDocument) is the design context's
+  // CurrentDocument. A document that goes clears every one of these that points to it.
+  CMONTAKDoc* g_undoDocument = nullptr;  // the last constructed document (command history)
+  // Analysis options, stored in [CJOINTSYSTEMS] (keys SelMONTAK(Sys) and OnlyOne): design
+  // exactly one connection element; design all connection elements when needed.
+  bool g_designOneElement = true;
+  bool g_designAllElements = false;
 
   // --- Settings kept between runs ---
   AppSettings Settings;

@@ -1,15 +1,386 @@
 #include "document/MONTAKDoc.h"
 
-#include "base/Messages.h"
+#include <algorithm>
+#include <array>
 
-bool CMONTAKDoc::OnNewDocument() {
-  path_.clear();
-  modified_ = false;
-  return true;
+#include "app/MONTAK.h"
+#include "document/DocumentHost.h"
+#include "drawing/DrawView.h"
+#include "jointdrawing/DrawCJoint.h"
+#include "model/JointCOR.h"
+#include "model/JointSSD.h"
+#include "model/JointSSF.h"
+#include "model/JointWSC.h"
+#include "model/JointWSE.h"
+#include "model/JointWWA.h"
+#include "model/JointWWB.h"
+#include "model/MaterialNames.h"
+#include "model/QSROptions.h"
+
+namespace {
+
+// The document's own layers: name, line thickness, Active.
+struct ApplicationLayer {
+  const char* name;
+  int thickness;
+  bool active;
+};
+constexpr std::array<ApplicationLayer, 15> kApplicationLayers = {{{"CJoints", 3, true},
+                                                                  {"Montak", 3, true},
+                                                                  {"Reinf", 1, true},
+                                                                  {"Dim", 1, true},
+                                                                  {"Section", 4, true},
+                                                                  {"DimSection", 1, true},
+                                                                  {"JointsVEd", 3, true},
+                                                                  {"QSRS", 1, true},
+                                                                  {"DimQSRS", 1, true},
+                                                                  {"SystemTxt", 3, true},
+                                                                  {"ShearSectionTxt", 3, false},
+                                                                  {"ShearPlanTxt", 3, false},
+                                                                  {"ShearPlan", 4, false},
+                                                                  {"ShearDimPlan", 1, false},
+                                                                  {"ShearQSRSPlan", 1, false}}};
+
+// The document's own text styles: name, height and width on paper (m), underlined.
+struct ApplicationTextStyle {
+  const char* name;
+  double height;
+  double width;
+  bool underline;
+};
+constexpr std::array<ApplicationTextStyle, 10> kApplicationTextStyles = {{{"CJoints", 0.0035, 0.0014, false},
+                                                                          {"Montak", 0.0035, 0.0014, false},
+                                                                          {"Reinf", 0.0035, 0.0014, false},
+                                                                          {"Dim", 0.0035, 0.0014, false},
+                                                                          {"DimSectionSmall", 0.0025, 0.001, false},
+                                                                          {"SectionSmall", 0.0025, 0.001, false},
+                                                                          {"DimSection", 0.0035, 0.0014, false},
+                                                                          {"Section", 0.005, 0.002, true},
+                                                                          {"Header", 0.005, 0.002, true},
+                                                                          {"Changing", 0.0035, 0.0014, false}}};
+
+// The document's own dimension styles: model metres labelled in whole millimetres.
+constexpr std::array<const char*, 4> kApplicationDimStyles = {"CJoints", "Montak", "Reinf", "DimSectionSmall"};
+
+// The layer each toggle command keeps in step with its switch ("" none; DimSectionSmall is
+// no layer, so those switches change none).
+constexpr std::array<const char*, DisplayFlags::kSwitchCount> kSwitchLayers = {
+    "Reinf", "JointsVEd", "Montak", "Montak", "", "DimSection", "DimSectionSmall", "DimSectionSmall",
+    "",      "",          "",       "",       "", "",           ""};
+
+// The index the list entry has under an exact name, or entry 0; null for an empty list.
+template <class T>
+const T* EntryOrFirst(const ObjectVector<T>& list, const std::string& name) {
+  const int i = list.IndexOf(name);
+  return list.GetAt(i >= 0 ? i : 0);
 }
 
-bool CMONTAKDoc::OnOpenDocument(const std::filesystem::path& path) {
-  // The document file's reader plugs in here; until then no file is taken as read.
-  ShowWarning("The document cannot be read: " + path.string());
-  return false;
+template <class T>
+int FirstApplicationEntry(const ObjectVector<T>& list) {
+  for (int i = 0; i < list.GetCount(); ++i)
+    if (list[i].Application) return i;
+  return 0;
+}
+
+template <class T>
+void RemoveAfterFirst(ObjectVector<T>& list) {
+  for (int i = list.GetCount() - 1; i >= 1; --i) list.RemoveAt(i);
+}
+
+}  // namespace
+
+std::unique_ptr<CJoint> MakeJointOfSystem(int systemCode) {
+  switch (systemCode) {
+    case 1: return std::make_unique<CJointWWA>();
+    case 2: return std::make_unique<CJointWWB>();
+    case 3: return std::make_unique<CJointWSC>();
+    case 4: return std::make_unique<CJointSSD>();
+    case 5: return std::make_unique<CJointWSE>();
+    case 6: return std::make_unique<CJointSSF>();
+    case 7: return std::make_unique<CJointCOR>();
+    default: return nullptr;
+  }
+}
+
+CMONTAKDoc::CMONTAKDoc(DocumentHost* host) : host_(host) {
+  // 1. The default layer, text style and dimension style (entry 0 of their lists).
+  Layer layer;
+  layer.SetName(Layers.NewName());
+  layer.Doc = this;
+  Layers.Add(layer);
+  TextStyle style;
+  style.SetName(TextStyles.NewName());
+  style.document = this;
+  TextStyles.Add(style);
+  DimensionStyle dimStyle;
+  dimStyle.SetName(DimStyles.NewName());
+  dimStyle.document = this;
+  DimStyles.Add(dimStyle);
+  // 2. The templates take the names of entry 0.
+  for (DrawObj* t : {static_cast<DrawObj*>(&AttributeTemplate), static_cast<DrawObj*>(&TextTemplate)}) {
+    t->Doc = this;
+    t->SetLayer(GetLayer("")->Name);
+    t->SetTextStyle(GetTextStyle("")->Name);
+    t->Selected = false;
+  }
+  // 3.
+  Layout.Document = this;
+  Report.Document = this;
+  theApp().g_undoDocument = this;
+  // 4. The styles exist before the joints look them up; the reset comes after the joints.
+  CreateApplicationLayers();
+  CreateApplicationTextStyles();
+  CreateApplicationDimStyles();
+  CreateDefaultJointSystems();
+  ResetCalculationDefaults();
+  LoadProjectPageSettings();
+  SystemPreset = DisplayFlags::SystemPreset();
+  ShearPreset = DisplayFlags::ShearPreset();
+}
+
+CMONTAKDoc::~CMONTAKDoc() {
+  CMONTAKApp& app = theApp();
+  if (app.CurrentDocument == static_cast<JointDocument*>(this)) app.CurrentDocument = nullptr;
+  if (app.g_undoDocument == this) app.g_undoDocument = nullptr;
+  // The drawings hold their joints: they go first.
+  Drawings.Clear(true);
+  Staging.Clear(false);
+  Joints.Clear(true);
+}
+
+// --- Creation ---
+
+void CMONTAKDoc::CreateApplicationLayers() {
+  for (const ApplicationLayer& a : kApplicationLayers) {
+    Layer layer;
+    layer.Doc = this;
+    layer.Name = a.name;
+    layer.Color = 0;
+    layer.LineType = 0;
+    layer.LineTypeScale = 1.0;
+    layer.LineThickness = a.thickness;
+    layer.Active = a.active;
+    layer.Locked = false;
+    layer.Application = true;
+    Layers.Add(layer);
+  }
+}
+
+void CMONTAKDoc::CreateApplicationTextStyles() {
+  for (const ApplicationTextStyle& a : kApplicationTextStyles) {
+    TextStyle style;
+    style.document = this;
+    style.Name = a.name;
+    style.Height = a.height;
+    style.Width = a.width;
+    style.Underline = a.underline;
+    style.Application = true;
+    TextStyles.Add(style);
+  }
+}
+
+void CMONTAKDoc::CreateApplicationDimStyles() {
+  for (const char* name : kApplicationDimStyles) {
+    DimensionStyle style;
+    style.document = this;
+    style.Name = name;
+    style.Decimals = 0;
+    style.MeasurementFactor = 1000.0;  // model metres labelled in millimetres
+    DimStyles.Add(style);
+  }
+}
+
+void CMONTAKDoc::AddJointDrawing(CJoint& joint) {
+  std::unique_ptr<DrawCJoint> drawing = MakeJointDrawing(joint.GetType());
+  if (!drawing) return;
+  drawing->Doc = this;
+  drawing->SetJoint(&joint);
+  Drawings.Add(std::move(drawing));
+}
+
+void CMONTAKDoc::CreateDefaultJointSystems() {
+  // The joints look up their elements while they are made: this document designs.
+  theApp().CurrentDocument = this;
+  for (int code = 1; code <= 7; ++code) {
+    std::unique_ptr<CJoint> joint = MakeJointOfSystem(code);
+    CJoint& held = *joint;
+    if (!Joints.Add(std::move(joint))) continue;
+    AddJointDrawing(held);
+  }
+}
+
+void CMONTAKDoc::ResetCalculationDefaults() {
+  CMONTAKApp& app = theApp();
+  SetConcreteName("C20/25");
+  SetSteelName("B500B");
+  app.CurrentDocument = this;
+  app.g_designOneElement = true;
+  app.g_designAllElements = false;
+  ResetQSROptions();
+  SelJoint = 0;
+  app.g_shearFunction.Reset();
+  Report.ResetSettings();
+  Report.Generated = false;
+  PlusTxtColor = 0;
+  PlusTxtHeight = 0.0035;
+}
+
+void CMONTAKDoc::RemoveApplicationEntries() {
+  for (int i = Layers.GetCount() - 1; i >= 1; --i)
+    if (Layers[i].Application) Layers.RemoveAt(i);
+  for (int i = TextStyles.GetCount() - 1; i >= 1; --i)
+    if (TextStyles[i].Application) TextStyles.RemoveAt(i);
+}
+
+// --- Lookups ---
+
+const Layer* CMONTAKDoc::GetLayer(const std::string& name) const { return EntryOrFirst(Layers, name); }
+
+const Layer* CMONTAKDoc::LookupLayer(const std::string& name) {
+  const long i = LayerIndex[name];  // a name not in the index enters with index 0
+  if (i < 0) return GetLayer(name);
+  return i < Layers.GetCount() ? &Layers[static_cast<int>(i)] : nullptr;
+}
+
+void CMONTAKDoc::RebuildLayerMap() {
+  LayerIndex.Clear();
+  for (int i = 0; i < Layers.GetCount(); ++i) LayerIndex[Layers[i].Name] = i;
+}
+
+TextStyle* CMONTAKDoc::GetTextStyle(const std::string& name) {
+  const int i = TextStyles.IndexOf(name);
+  return TextStyles.GetAt(i >= 0 ? i : 0);
+}
+
+const DimensionStyle* CMONTAKDoc::GetDimStyle(const std::string& name) const { return EntryOrFirst(DimStyles, name); }
+
+RCS* CMONTAKDoc::GetRcs(const std::string& name) { return RcsList.FindByName(name); }
+
+int CMONTAKDoc::GetFirstApplicationLayer() const { return FirstApplicationEntry(Layers); }
+
+int CMONTAKDoc::GetFirstApplicationTextStyle() const { return FirstApplicationEntry(TextStyles); }
+
+void CMONTAKDoc::RemoveUserLayers() { RemoveAfterFirst(Layers); }
+
+void CMONTAKDoc::RemoveUserTextStyles() { RemoveAfterFirst(TextStyles); }
+
+void CMONTAKDoc::RemoveUserDimStyles() { RemoveAfterFirst(DimStyles); }
+
+int CMONTAKDoc::GetSelJointSizeHint() const {
+  const CJoint* joint = GetSelJoint();
+  return joint ? joint->GetSizeHint() : 600;
+}
+
+// --- Coordinates and extents ---
+
+Pt CMONTAKDoc::WorldToCurrentRcs(const Pt& p) {
+  RCS* rcs = RcsList.GetCount() > 0 ? GetRcs(CurrentRcs) : nullptr;
+  return rcs ? rcs->WorldToLocal(p) : p;
+}
+
+Pt CMONTAKDoc::CurrentRcsToWorld(const Pt& p) {
+  RCS* rcs = RcsList.GetCount() > 0 && !CurrentRcs.empty() ? GetRcs(CurrentRcs) : nullptr;
+  return rcs ? rcs->LocalToWorld(p) : p;
+}
+
+void CMONTAKDoc::RawExtents(const DrawView* view, bool includeStored, Pt& lower, Pt& upper) {
+  bool any = false;
+  for (DrawObj* obj : Drawings) {
+    if (!obj) continue;
+    const Layer* layer = obj->GetLayer();
+    if (!layer || !layer->Active) continue;
+    const Pt hi = obj->GetMaxPoint(view);
+    const Pt lo = obj->GetMinPoint(view);
+    if (!any) {
+      upper = hi;
+      lower = lo;
+      any = true;
+    } else {
+      upper.x = std::max(upper.x, hi.x);
+      upper.y = std::max(upper.y, hi.y);
+      lower.x = std::min(lower.x, lo.x);
+      lower.y = std::min(lower.y, lo.y);
+    }
+  }
+  if (!any) {
+    upper = Pt(0.1, 0.1, 0.0);
+    lower = Pt(-0.1, -0.1, 0.0);
+  }
+  if (Drawings.GetCount() == 0 || includeStored) {
+    const Pt hi = view ? view->ProjectPoint(StoredUpper) : StoredUpper;
+    const Pt lo = view ? view->ProjectPoint(StoredLower) : StoredLower;
+    upper.x = std::max(upper.x, hi.x);
+    upper.y = std::max(upper.y, hi.y);
+    lower.x = std::min(lower.x, lo.x);
+    lower.y = std::min(lower.y, lo.y);
+  }
+}
+
+// The margin above and below is 2.5 % of the height, so a box away from the axis keeps its
+// margin on both sides (a factor on y would move a box above the axis up at both ends).
+Pt CMONTAKDoc::GetExtentMax(const DrawView* view, bool includeStored) {
+  Pt lower, upper;
+  RawExtents(view, includeStored, lower, upper);
+  return Pt(upper.x, upper.y + 0.025 * (upper.y - lower.y), 0.0);
+}
+
+Pt CMONTAKDoc::GetExtentMin(const DrawView* view, bool includeStored) {
+  Pt lower, upper;
+  RawExtents(view, includeStored, lower, upper);
+  return Pt(lower.x, lower.y - 0.025 * (upper.y - lower.y), 0.0);
+}
+
+Pt CMONTAKDoc::GetExtentCentre(const DrawView* view) {
+  const Pt lo = GetExtentMin(view, false);
+  const Pt hi = GetExtentMax(view, false);
+  return Pt((lo.x + hi.x) / 2.0, (lo.y + hi.y) / 2.0, 0.0);
+}
+
+// --- Queries ---
+
+bool CMONTAKDoc::IsShearReinfShown() const {
+  const CJoint* joint = GetSelJoint();
+  return joint && CurrentDisplay.ShowShearView && (joint->ShearReinfType == 1 || joint->ShearReinfType == 4);
+}
+
+std::string CMONTAKDoc::GetReportText(int n) const {
+  const CMONTAKApp& app = theApp();
+  if (n < 0 || static_cast<std::size_t>(n) >= app.Texts.size()) return {};
+  return app.Texts[static_cast<std::size_t>(n)].GetText(app.ReportLanguage);
+}
+
+int CMONTAKDoc::GetInterfaceLanguage() const { return theApp().GuiLanguage; }
+
+std::string CMONTAKDoc::GetText(unsigned n) const { return theApp().GetText(n); }
+
+char CMONTAKDoc::GetDecimalSeparator() const { return theApp().DecimalSeparator; }
+
+DrawView* CMONTAKDoc::GetActiveMainView() { return host_ ? host_->GetActiveMainView() : nullptr; }
+
+int CMONTAKDoc::UnselectAll() {
+  if (!GetActiveMainView() || Drawings.GetCount() == 0) return 0;
+  int unselected = 0;
+  for (DrawObj* obj : Drawings) {
+    if (!obj || !obj->Selected) continue;
+    obj->Selected = false;
+    obj->EditCode = -1;
+    ++unselected;
+  }
+  if (unselected > 0) UpdateViews();
+  return unselected;
+}
+
+// --- Display switches ---
+
+void CMONTAKDoc::ToggleDisplaySwitch(int index) {
+  if (!DisplayFlags::IsIndex(index)) return;
+  const bool on = !CurrentDisplay.Get(index);
+  CurrentDisplay.Set(index, on);
+  if (index == DisplayFlags::kShowReinforcement) {
+    CurrentDisplay.ShowShearPlan = on;
+    CurrentDisplay.ShowShearSpacing = on;
+  }
+  if (Layer* layer = Layers.FindByName(kSwitchLayers[static_cast<std::size_t>(index)])) layer->Active = on;
+  SavedDisplay = CurrentDisplay;
+  UpdateViews();
 }

@@ -1,20 +1,221 @@
 #pragma once
-// The document: one joint-connection project, kept in a .mtk file. Only what start-up
-// needs stands here so far: a new, empty document and the opening of a file.
-#include <filesystem>
+// The document: one project of seven joint systems with their drawings, the drawing objects
+// the user placed, the layers, text styles, dimension styles and reference coordinate
+// systems, the display switches, the page layout, the report settings and the grid, kept in
+// one .mtk file (DocumentWriter.cpp, DocumentReader.cpp). Its life cycle (new, open, save,
+// close, the modified flag that runs the design) is in DocumentLifecycle.cpp.
+//
+// The document asks the program's windows through its host (DocumentHost); without one it
+// has no views. Only one document is open at a time; it sets the program-wide values of the
+// application object (the design context's current document, g_undoDocument, the analysis
+// options) and clears those that still point to it when it goes.
+#include <memory>
 #include <string>
 
-class CMONTAKDoc {
-public:
-  // A new, empty document. (The calculation defaults and the default document plug in here.)
-  bool OnNewDocument();
-  // Opens the document file; false with a warning when it cannot be read.
-  bool OnOpenDocument(const std::filesystem::path& path);
+#include "base/Map.h"
+#include "base/ObjectVector.h"
+#include "base/Pt.h"
+#include "document/DisplayFlags.h"
+#include "document/Grid.h"
+#include "document/ImportView.h"
+#include "document/PageLayout.h"
+#include "drawing/DimensionStyle.h"
+#include "drawing/DrawDoc.h"
+#include "drawing/DrawObj.h"
+#include "drawing/DrawTxt.h"
+#include "drawing/Layer.h"
+#include "drawing/RCS.h"
+#include "drawing/TextStyle.h"
+#include "model/Joint.h"
+#include "model/JointDocument.h"
+#include "report/Protocol.h"
 
-  const std::filesystem::path& GetPathName() const { return path_; }
+class DocumentHost;
+class DrawView;
+class TextStream;
+class TextWriter;
+
+class CMONTAKDoc : public DrawDoc, public JointDocument {
+public:
+  // The complete, designable new document: seven joints at their defaults with their
+  // drawings, the default and application layers and styles, the calculation defaults and
+  // the project texts of the project-settings file. It becomes g_undoDocument and the
+  // document whose joints are designed.
+  explicit CMONTAKDoc(DocumentHost* host = nullptr);
+  // Clears every program-wide pointer to this document.
+  ~CMONTAKDoc() override;
+  CMONTAKDoc(const CMONTAKDoc&) = delete;
+  CMONTAKDoc& operator=(const CMONTAKDoc&) = delete;
+
+  // --- Life cycle (DocumentLifecycle.cpp) ---
+  // Sets the modified flag; with true the selected joint is designed first.
+  void SetModifiedFlag(bool modified = true);
+  // Sets the modified flag without designing (changes of user texts).
+  void SetModifiedOnly(bool modified = true) { modified_ = modified; }
   bool IsModified() const { return modified_; }
+  // The file the document was read from or saved to; empty for a new one.
+  const std::string& GetPathName() const { return path_; }
+  void SetPathName(const std::string& path) { path_ = path; }
+  // Calculation defaults, the default document of the settings (read once, and only when its
+  // fourth word is "MONTAK"), the project texts.
+  bool OnNewDocument();
+  // Reads the file; the document is not modified afterwards. False (with a message) when it
+  // could not be read.
+  bool OnOpenDocument(const std::string& path);
+  // Writes the file with the active drawing view's record; the document is not modified
+  // afterwards. False (with a message, the document still modified) when it failed.
+  bool OnSaveDocument(const std::string& path);
+  // False without a host (the document stays open); the caller then deletes the document.
+  bool OnCloseDocument();
+  // The save commands (Save, Save As) once the path is chosen: the user's display switches
+  // back, the automatic project texts from the path (setting AutoProject), the file written;
+  // on success the path becomes the document's and the current file path.
+  bool OnSaveJointSystem(const std::string& path);
+  // The page layout's paper size, printer offsets and resolution from the default printer.
+  void UpdatePrinterPaperMetrics();
+  // Company, engineer, contact and project texts of the project-settings file.
+  void LoadProjectPageSettings();
+  // Repaints every view of the document.
+  void UpdateViews();
+
+  // --- Document file (DocumentWriter.cpp, DocumentReader.cpp) ---
+  // The whole file as text (UTF-8); viewRecord is the active drawing view's record, null
+  // for the neutral one.
+  std::string BuildDocText(const ImportView* viewRecord);
+  // Writes the file in one piece: a temporary file beside it, then renamed over it. False
+  // with a message when that failed; the old file is then as it was.
+  bool WriteDocFile(const std::string& path, const ImportView* viewRecord);
+  // The six entity sections [POINTS] … [ARCS], with the empty line before them.
+  void WriteDrawingEntities(TextWriter& out);
+  // How a file is being read: opened by the user, or as the default document of New, which
+  // falls back to a new document when it is not one.
+  enum class ReadPurpose { kOpen, kDefaultDocument };
+  // Reads a document file into this freshly constructed document. False, with a message,
+  // when the file cannot be read, is not a document of this program (fourth header word,
+  // [VERSION]) or is newer than the program; a damaged section costs at most that section
+  // (one warning names them). The file version of the settings is the program's again
+  // afterwards, whatever happened.
+  bool ReadDocFile(const std::string& path, ReadPurpose purpose = ReadPurpose::kOpen);
+  // The same for a file's text (UTF-8); name is what the messages call it.
+  bool ReadDocText(const std::string& text, const std::string& name, ReadPurpose purpose = ReadPurpose::kOpen);
+
+  // --- Lookups ---
+  // The entry of exactly this name; entry 0 for a name no entry has (the empty one too);
+  // null only for an empty list.
+  const Layer* GetLayer(const std::string& name) const override;
+  const Layer* LookupLayer(const std::string& name) override;
+  void RebuildLayerMap() override;
+  TextStyle* GetTextStyle(const std::string& name) override;
+  const DimensionStyle* GetDimStyle(const std::string& name) const override;
+  // The reference system of exactly this name, or null.
+  RCS* GetRcs(const std::string& name);
+  int GetFirstApplicationLayer() const;
+  int GetFirstApplicationTextStyle() const;
+  // Remove the entries from the last down to entry 1.
+  void RemoveUserLayers();
+  void RemoveUserTextStyles();
+  void RemoveUserDimStyles();
+  int GetDimStyleCount() const { return DimStyles.GetCount(); }
+  int GetRcsCount() const { return RcsList.GetCount(); }
+
+  // --- Joint selection ---
+  // The joint at SelJoint, or null when SelJoint is outside the joint list.
+  CJoint* GetSelJoint() const { return Joints.GetAt(SelJoint); }
+  CJoint* GetCurrentJoint() const { return GetSelJoint(); }
+  void SetSelJoint(int index) { SelJoint = index; }
+  // The selected joint's size hint, 600 without one.
+  int GetSelJointSizeHint() const;
+
+  // --- Coordinates and extents (m, in the projection of the view; a null view: none) ---
+  Pt WorldToCurrentRcs(const Pt& p);
+  Pt CurrentRcsToWorld(const Pt& p) override;
+  // Corners of the drawing: the objects on active layers (±0.1 without one), with the
+  // stored extents when asked or when the drawing list is empty; y widened by 2.5 % of the
+  // height at the top and the bottom.
+  Pt GetExtentMax(const DrawView* view, bool includeStored);
+  Pt GetExtentMin(const DrawView* view, bool includeStored);
+  Pt GetExtentCentre(const DrawView* view);
+
+  // --- Queries of the drawings and the report ---
+  // A selected joint with shear-reinforcement kind 1 or 4 while the shear view is shown.
+  bool IsShearReinfShown() const;
+  double GetDrawingScale() const override { return Layout.Scale; }
+  bool IsBlackAndWhite() const override { return Layout.BlackAndWhite; }
+  double GetSectionScale() const override { return DrawDoc::GetSectionScale(); }
+  std::string GetReportText(int n) const override;
+  int GetInterfaceLanguage() const override;
+  std::string GetText(unsigned n) const override;
+  char GetDecimalSeparator() const override;
+  DrawView* GetActiveMainView() override;
+  bool CanCreateReport() const { return true; }
+  // Every selected drawing object loses its selection; the views repaint when one had it.
+  // Nothing without an active drawing view.
+  int UnselectAll();
+
+  // --- Display switches ---
+  // The toggle commands: flips the switch in the current set (the reinforcement switch
+  // also sets the shear plan and spacing), keeps its layer in step, makes the current set
+  // the user's own and repaints.
+  void ToggleDisplaySwitch(int index);
+  // A page's or a report picture's preset into the current set; the user's set stays.
+  void ApplyDisplayPreset(const DisplayFlags& preset) { CurrentDisplay = preset; }
+  // The user's own set back into the current one.
+  void RestoreUserDisplay() { CurrentDisplay = SavedDisplay; }
+
+  // --- Creation (constructor and reader) ---
+  void CreateApplicationLayers();
+  void CreateApplicationTextStyles();
+  void CreateApplicationDimStyles();
+  // The seven joints at their defaults, each with its drawing.
+  void CreateDefaultJointSystems();
+  // Material names, analysis and shear-element options, shear-force line, report settings,
+  // selected joint and additional-text values to their defaults; this document designs.
+  void ResetCalculationDefaults();
+
+  // --- Members, in the order of construction ---
+  DisplayFlags CurrentDisplay;   // what the drawings show
+  DisplayFlags SavedDisplay;     // the user's own choice
+  DisplayFlags SystemPreset = DisplayFlags::SystemPreset();
+  DisplayFlags ShearPreset = DisplayFlags::ShearPreset();
+  PageLayout Layout;
+  Pt StoredLower{-0.2, -0.2, -0.2};  // stored drawing extents, m
+  Pt StoredUpper{0.2, 0.2, 0.2};
+  Grid DrawingGrid;
+  int SelJoint = 0;              // index of the selected joint system
+  double PlusTxtHeight = 0.0035; // additional texts: height (m) and colour
+  int PlusTxtColor = 0;
+  Protocol Report;
+  ObjectPtrVector<DrawObj> Drawings;  // the seven joint drawings, then the objects read
+  ObjectPtrVector<DrawObj> Staging;   // the reader's objects until they join Drawings
+  ObjectVector<Layer> Layers;         // default layer, user layers, application layers
+  Collections::Map<std::string, long> LayerIndex;
+  ObjectVector<TextStyle> TextStyles;
+  ObjectVector<DimensionStyle> DimStyles;
+  ObjectPtrVector<CJoint> Joints;     // WWA, WWB, WSC, SSD, WSE, SSF, COR
+  std::string CurrentRcs;             // empty: world coordinates
+  ObjectVector<RCS> RcsList;
+  ObjectVector<ImportView> ViewRecords;  // from [VIEWS], for the main window
+  int ViewRecordCount = 0;
+  int DrawingViewCount = 0;           // kept by the drawing views
+  DrawObj AttributeTemplate;          // current drawing attributes, stored in [DOC]
+  DrawTxt TextTemplate;
 
 private:
-  std::filesystem::path path_;
+  // The corner of the drawing on active layers with the stored one as asked; raw (no margin).
+  void RawExtents(const DrawView* view, bool includeStored, Pt& lower, Pt& upper);
+  // Appends the drawing of the joint with its code to the drawing list.
+  void AddJointDrawing(CJoint& joint);
+  // Removes every entry with the Application flag (they are made anew after a read).
+  void RemoveApplicationEntries();
+
+  DocumentHost* host_ = nullptr;
+  std::string path_;
   bool modified_ = false;
+  // Set while New reads the default document, so that it is read once.
+  bool readingDefault_ = false;
+
+  friend class DocumentReader;
 };
+
+// The joint of a system code (1 wall–wall a … 7 corbel); null for any other code.
+std::unique_ptr<CJoint> MakeJointOfSystem(int systemCode);

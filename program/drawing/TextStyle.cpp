@@ -6,6 +6,7 @@
 
 #include "base/NumberFormat.h"
 #include "base/TextFile.h"
+#include "base/TextHelpers.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawView.h"
 #include "drawing/DxfWriter.h"
@@ -78,7 +79,7 @@ void TextStyle::CreateFont(const DrawView* view, DrawDevice& device) {
 void TextStyle::WriteText(TextWriter& out) const {
   out << Name << "  " << Height << "  " << Width << "  " << Angle << "  " << Color << "  " << Weight
       << "  " << Italic << "  " << Underline << "  " << Strikeout << "  " << ModelSpace << "  "
-      << Application << "  " << LogicalFont.faceName << "\r\n";
+      << Application << "  " << EscapeLine(LogicalFont.faceName) << "\r\n";  // the face stays on its line
 }
 
 void TextStyle::ReadText(TextStream& in) {
@@ -88,7 +89,7 @@ void TextStyle::ReadText(TextStream& in) {
   // The rest of the line is the face, which may hold blanks.
   std::string face = in.ReadLine();
   face.erase(0, face.find_first_not_of(" \t"));
-  SetFaceName(face);
+  SetFaceName(UnescapeLine(face));
 }
 
 void TextStyle::WriteDxf(DxfWriter& out) const {

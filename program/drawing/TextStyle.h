@@ -38,7 +38,7 @@ public:
 
   // [TEXTSTYLES] record: Name, Height, Width, Angle, Color, Weight, Italic, Underline,
   // Strikeout, ModelSpace, Application, each followed by two blanks, then the face name
-  // (which may hold blanks) and CR LF.
+  // (which may hold blanks; escaped, EscapeLine, so that it stays on its line) and CR LF.
   void WriteText(TextWriter& out) const;
   void ReadText(TextStream& in);
   // STYLE table record, heights in drawing millimetres; nothing without a document.

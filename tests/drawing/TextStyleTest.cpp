@@ -149,6 +149,20 @@ TEST(TextStyle, TextRecord) {
   reread.ReadText(back);
   EXPECT_EQ(reread, title);
   EXPECT_EQ(reread.GetFaceName(), title.GetFaceName());
+
+  // A face with a backslash and a line break stays on its line and reads back whole.
+  TextStyle odd;
+  odd.SetFaceName("A\\B\nC");
+  TextWriter oddOut;
+  odd.WriteText(oddOut);
+  EXPECT_EQ(oddOut.Text(), "TextStyle  0.002500  0.000875  0.000000  -1  400  0  0  0  1  0  A\\\\B\\nC\r\n");
+  TextStream oddIn;
+  oddIn.OpenText(oddOut.Text() + "NEXT\r\n");
+  TextStyle oddBack;
+  oddBack.ReadText(oddIn);
+  EXPECT_EQ(oddBack.GetFaceName(), "A\\B\nC");
+  std::string next;
+  EXPECT_TRUE(oddIn.Word(next) && next == "NEXT");
 }
 
 TEST(TextStyle, DxfStyleRecord) {

@@ -1,0 +1,36 @@
+#pragma once
+// What the document asks of the program's windows: the drawing view of the active window,
+// a repaint of its views, the default printer's page and the record of the active drawing
+// view that a save keeps. The main window implements it; tests give a small fake. A
+// document without a host (start-up, tests, a default document being read) has no views.
+#include <string>
+
+class CMONTAKDoc;
+class DrawView;
+struct ImportView;
+
+// The default printer's page as the printer reports it: the whole sheet and the offset of
+// its printable area in device pixels, and the resolution in pixels per inch.
+struct PrinterPaperMetrics {
+  double PhysicalWidth = 0.0;
+  double PhysicalHeight = 0.0;
+  double PhysicalOffsetX = 0.0;
+  double PhysicalOffsetY = 0.0;
+  double PixelsPerInchX = 0.0;
+  double PixelsPerInchY = 0.0;
+};
+
+class DocumentHost {
+public:
+  virtual ~DocumentHost() = default;
+
+  // The drawing view of the active document window, or null.
+  virtual DrawView* GetActiveMainView() = 0;
+  // The record of the main frame's active drawing view; false when there is none.
+  virtual bool GetActiveDrawingViewRecord(ImportView& record) = 0;
+  // Repaints every view of the document.
+  virtual void UpdateAllViews(CMONTAKDoc& document) = 0;
+  // The default printer's page. False when there is none (error empty) or when asking the
+  // printer failed (error tells why).
+  virtual bool GetPrinterPaperMetrics(PrinterPaperMetrics& metrics, std::string& error) = 0;
+};

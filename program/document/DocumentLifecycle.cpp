@@ -1,0 +1,106 @@
+// The document's life: the modified flag that designs, new, open, save and close, the
+// printer's paper and the project texts of the settings.
+#include "app/MONTAK.h"
+#include "base/Messages.h"
+#include "base/TextFile.h"
+#include "document/DocumentHost.h"
+#include "document/MONTAKDoc.h"
+#include "drawing/DrawTxt.h"  // CharacterCount
+
+namespace {
+
+// The word that names the product in a document's header line (its fourth word).
+constexpr const char* kDefaultDocumentWord = "MONTAK";
+
+}  // namespace
+
+void CMONTAKDoc::SetModifiedFlag(bool modified) {
+  modified_ = modified;
+  // Every change of the model comes here: the design is current before the views repaint.
+  if (modified)
+    if (CJoint* joint = GetSelJoint()) joint->Design();
+}
+
+void CMONTAKDoc::UpdateViews() {
+  if (host_) host_->UpdateAllViews(*this);
+}
+
+bool CMONTAKDoc::OnNewDocument() {
+  path_.clear();
+  modified_ = false;
+  ResetCalculationDefaults();
+  // The default document of the settings, when it is a document of this program. What it
+  // holds becomes the new document; one that is not a document leaves it at its defaults.
+  const std::string defaultPath = theApp().Settings.GetDefaultFilePath();
+  if (CharacterCount(defaultPath) > 3) {
+    std::string bytes;
+    if (ReadFileBytes(defaultPath, bytes)) {
+      TextStream words;
+      words.OpenText(DecodeUtf16LE(bytes));
+      std::string word;
+      for (int i = 0; i < 4 && words.Word(word); ++i) {
+      }
+      if (!words.Failed() && word == kDefaultDocumentWord)
+        ReadDocText(DecodeUtf16LE(bytes), defaultPath, ReadPurpose::kDefaultDocument);
+    }
+  }
+  LoadProjectPageSettings();
+  return true;
+}
+
+bool CMONTAKDoc::OnOpenDocument(const std::string& path) {
+  const bool read = ReadDocFile(path, ReadPurpose::kOpen);
+  SetModifiedFlag(false);
+  if (read) path_ = path;
+  return read;
+}
+
+bool CMONTAKDoc::OnSaveDocument(const std::string& path) {
+  ImportView view;
+  const bool hasView = host_ && host_->GetActiveDrawingViewRecord(view);
+  if (!WriteDocFile(path, hasView ? &view : nullptr)) return false;  // stays modified
+  SetModifiedFlag(false);
+  return true;
+}
+
+bool CMONTAKDoc::OnCloseDocument() { return host_ != nullptr; }
+
+bool CMONTAKDoc::OnSaveJointSystem(const std::string& path) {
+  // The user's own display switches, not a page's preset.
+  RestoreUserDisplay();
+  // The automatic project texts go into the file that is written now.
+  if (theApp().Settings.AutoProject) Layout.SetProjectTextsFromPath(path);
+  if (!OnSaveDocument(path)) return false;
+  path_ = path;
+  theApp().Settings.SetCurrentFilePath(path);
+  return true;
+}
+
+void CMONTAKDoc::UpdatePrinterPaperMetrics() {
+  if (!host_) return;
+  PrinterPaperMetrics m;
+  std::string error;
+  if (!host_->GetPrinterPaperMetrics(m, error)) {
+    if (!error.empty()) ShowWarning(error);
+    return;
+  }
+  // Pixels per metre from pixels per inch (0.0254 m); a printer that gives no resolution
+  // leaves the page as it was.
+  const double perMetreX = m.PixelsPerInchX / 0.0254;
+  const double perMetreY = m.PixelsPerInchY / 0.0254;
+  if (!(perMetreX > 0.0) || !(perMetreY > 0.0)) return;
+  Layout.PaperWidth = m.PhysicalWidth / perMetreX;
+  Layout.PaperHeight = m.PhysicalHeight / perMetreY;
+  Layout.PrinterOffsetX = m.PhysicalOffsetX / perMetreX;
+  Layout.PrinterOffsetY = m.PhysicalOffsetY / perMetreY;
+  Layout.PixelsPerMetreX = perMetreX;
+  Layout.PixelsPerMetreY = perMetreY;
+}
+
+void CMONTAKDoc::LoadProjectPageSettings() {
+  const std::string path = theApp().Settings.GetProjectFilePath();
+  if (CharacterCount(path) < 6) return;
+  TextStream in;
+  if (!in.Open(path)) return;  // a missing file is no error
+  Layout.ReadProjectSettings(in, true);
+}

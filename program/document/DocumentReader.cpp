@@ -1,0 +1,594 @@
+// The document file reader.
+//
+// Sections are found in file order. The reader walks the lines from the top; a line that
+// holds nothing but a section name (or "EOF", which ends the walk) opens that section, whose
+// key lines are skipped and whose data are parsed; the walk goes on after the data the
+// section consumed. So a user text, a dimension text or a project text that reads
+// "[CJOINTSYSTEMS]" or "EOF" on its own line is consumed as the data of its section and never
+// taken for a name. A section whose data do not parse whole is damaged: the walk goes on
+// from the line after its name, so that a section its parse ran into is still found, and it
+// costs at most itself. Each section is read once (the first of repeated names counts); the
+// version comes first, because the records of every section depend on it.
+//
+// What the sections hold is collected first and put into the document afterwards in the
+// order the document needs (layers and styles, the drawing objects, the joints, their
+// elements and the design), whatever order the file has.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "app/MONTAK.h"
+#include "base/Messages.h"
+#include "base/TextFile.h"
+#include "document/DocumentFormat.h"
+#include "document/MONTAKDoc.h"
+#include "drawing/DrawArc.h"
+#include "drawing/DrawLine.h"
+#include "drawing/DrawLinearDimension.h"
+#include "drawing/DrawPoint.h"
+#include "drawing/DrawPolyLine.h"
+#include "drawing/DrawUserTxt.h"
+#include "model/MaterialNames.h"
+#include "model/QSROptions.h"
+
+using docfile::Section;
+
+namespace {
+
+// Versions of the document file from which on a value or section is there (strictly newer
+// files hold it).
+constexpr double kPlusTextFrom = 2021.0111;        // PlusTxtHeight, PlusTxtColor
+constexpr double kDesignOneElementFrom = 1.0901;   // SelMONTAK(Sys)
+constexpr double kDesignAllElementsFrom = 1.0921;  // OnlyOne
+constexpr double kShearFunctionFrom = 2020.0061;   // [SHEARFUNCTION]
+constexpr double kQsrsFrom = 2020.0091;            // [QSRS]
+
+constexpr int kSystemCount = 7;  // joint system codes 1 … 7
+
+// The section a line names when it holds nothing but a section name.
+std::optional<Section> SectionOfLine(std::string_view line) {
+  for (int s = 0; s < docfile::kSectionCount; ++s)
+    if (IsSectionLine(line, docfile::Frames()[static_cast<std::size_t>(s)].name, SectionLine::kWholeLine))
+      return static_cast<Section>(s);
+  return std::nullopt;
+}
+
+bool IsEndLine(std::string_view line) { return IsSectionLine(line, "EOF", SectionLine::kWholeLine); }
+
+// The fourth word of the text, or empty.
+std::string FourthWord(const std::string& text) {
+  TextStream in;
+  in.OpenText(text);
+  std::string word;
+  for (int i = 0; i < 4; ++i)
+    if (!in.Word(word)) return {};
+  return word;
+}
+
+bool IsProductWord(const std::string& word) {
+  for (const char* w : docfile::kProductWords)
+    if (word == w) return true;
+  return false;
+}
+
+// The stream after the rest of the current line, when it stands inside one.
+void ToNextLine(TextStream& in, const std::string& text) {
+  const std::size_t pos = in.Position();
+  if (pos > 0 && pos < text.size() && text[pos - 1] != '\n') in.SkipLine();
+}
+
+// A count of records: a negative one is none. False when the word is not a whole number.
+bool ReadCount(TextStream& in, long long& count) {
+  if (!in.Integer(count)) return false;
+  if (count < 0) count = 0;
+  return true;
+}
+
+// The drawing-object sections, their classes and tags.
+struct EntityKind {
+  Section section;
+  const char* tag;
+  const char* otherTag;  // a second tag the section takes, or null
+  std::unique_ptr<DrawObj> (*make)();
+};
+template <class T>
+std::unique_ptr<DrawObj> Make() {
+  return std::make_unique<T>();
+}
+constexpr std::array<EntityKind, 6> kEntityKinds = {{
+    {docfile::kPoints, "DrawPoint", nullptr, &Make<DrawPoint>},
+    {docfile::kLines, "DrawLine", nullptr, &Make<DrawLine>},
+    {docfile::kPolyLines, "DrawPolyLine", nullptr, &Make<DrawPolyLine>},
+    {docfile::kLinearDimensions, "DrawLinDim", nullptr, &Make<DrawLinearDimension>},
+    // Every text of the section is a user text (a "DrawTxt" tag too), so that it is kept.
+    {docfile::kText, "DrawUserTxt", "DrawTxt", &Make<DrawUserTxt>},
+    {docfile::kArcs, "DrawArc", nullptr, &Make<DrawArc>},
+}};
+
+}  // namespace
+
+// Reads one file's text into a freshly constructed document.
+class DocumentReader {
+public:
+  DocumentReader(CMONTAKDoc& doc, const std::string& text) : doc_(doc), text_(text) { in_.OpenText(text); }
+
+  // The file version: that of the chosen [VERSION] section; false when the file has none.
+  bool FindVersion(double& version);
+  // Walks the file and collects every section.
+  void Collect();
+  // Puts what was collected into the document.
+  void Apply();
+  // Names of the damaged sections, ", " between them; empty when none.
+  std::string DamagedSections() const;
+
+private:
+  // Parses the data of the section; the stream stands after its key lines. False when they
+  // do not parse whole (what was read up to there is kept as the section says).
+  bool Parse(Section s);
+  bool ParseDoc();
+  bool ParseViews();
+  template <class T>
+  bool ParseRecords(std::vector<T>& records);
+  bool ParseEntities(const EntityKind& kind);
+  bool ParseJointSystems();
+  bool ParseJointElements();
+  bool ParseQsrs();
+  // The next line as a stream of its own when it is a record line (not a section name, not
+  // "EOF", not the end of the file); the main stream then stands after it.
+  bool NextRecordLine(TextStream& line);
+  void Damaged(Section s) { damaged_[static_cast<std::size_t>(s)] = true; }
+  bool Found(Section s) const { return found_[static_cast<std::size_t>(s)]; }
+
+  CMONTAKDoc& doc_;
+  const std::string& text_;
+  TextStream in_;
+  double version_ = 1.0;
+  std::size_t versionLine_ = 0;  // start of the [VERSION] line that counts
+  std::size_t sectionLine_ = 0;  // start of the name line of the section being parsed
+  std::array<bool, docfile::kSectionCount> found_{};
+  std::array<bool, docfile::kSectionCount> damaged_{};
+
+  // What the sections hold.
+  bool docRead_ = false;
+  Pt lower_, upper_;
+  DrawObj attributes_;
+  double plusHeight_ = 0.0;
+  int plusColor_ = 0;
+  std::string rcsName_;
+  ImportView view_;
+  std::vector<Layer> layers_;
+  std::vector<TextStyle> textStyles_;
+  std::vector<RCS> rcss_;
+  std::array<std::vector<std::unique_ptr<DrawObj>>, kEntityKinds.size()> entities_;
+  std::optional<PageLayout> layout_;
+  bool jointHeadRead_ = false;
+  std::string concrete_, steel_;
+  int selJoint_ = 0;
+  bool designOne_ = true;
+  bool designAll_ = false;
+  std::array<std::unique_ptr<CJoint>, kSystemCount> joints_;  // by code − 1
+  std::optional<Function> shearFunction_;
+  std::optional<Montak> selectedElement_;
+  std::array<std::optional<Montak>, kSystemCount> elements_;  // by code − 1
+  std::optional<QSROptions> qsr_;
+  double seldA_ = 0.0;
+  std::optional<Protocol> report_;
+};
+
+bool DocumentReader::FindVersion(double& version) {
+  // The [VERSION] line followed by its key line counts; a section name in a text line is
+  // never followed by it. Otherwise the first [VERSION] line.
+  std::optional<std::size_t> first, keyed;
+  in_.Rewind();
+  while (!in_.Eof() && !keyed) {
+    const std::size_t start = in_.Position();
+    const std::string line = in_.ReadLine();
+    if (IsEndLine(line)) break;
+    if (!IsSectionLine(line, docfile::FrameOf(docfile::kVersion).name, SectionLine::kWholeLine)) continue;
+    if (!first) first = start;
+    const std::size_t next = in_.Position();
+    if (IsSectionLine(in_.ReadLine(), docfile::FrameOf(docfile::kVersion).keyLines[0], SectionLine::kWholeLine))
+      keyed = start;
+    in_.Seek(next);
+  }
+  if (!first) return false;
+  versionLine_ = keyed ? *keyed : *first;
+  in_.Seek(versionLine_);
+  in_.SkipLine();  // the name
+  in_.SkipLine();  // the key line
+  double v = 1.0;
+  if (in_.Number(v)) {
+    version_ = v;
+  } else {
+    in_.Clear();
+    Damaged(docfile::kVersion);  // read as the oldest version
+  }
+  version = version_;
+  return true;
+}
+
+void DocumentReader::Collect() {
+  in_.Clear();
+  in_.Rewind();
+  while (!in_.Eof()) {
+    const std::size_t start = in_.Position();
+    const std::string line = in_.ReadLine();
+    if (IsEndLine(line)) break;
+    const std::optional<Section> s = SectionOfLine(line);
+    if (!s || Found(*s)) continue;  // a repeated section: the first one counts
+    if (*s == docfile::kVersion && start != versionLine_) continue;
+    found_[static_cast<std::size_t>(*s)] = true;
+    sectionLine_ = start;
+    const std::size_t afterName = in_.Position();
+    for (std::size_t k = 0; k < docfile::FrameOf(*s).keyLines.size() && !in_.Eof(); ++k) in_.SkipLine();
+    const bool whole = Parse(*s);
+    if (whole && !in_.Failed()) {
+      ToNextLine(in_, text_);
+    } else {
+      Damaged(*s);
+      in_.Clear();
+      in_.Seek(afterName);  // the lines of a damaged section are looked at again
+    }
+  }
+}
+
+bool DocumentReader::Parse(Section s) {
+  switch (s) {
+    case docfile::kVersion:
+      in_.SkipLine();  // read before
+      return true;
+    case docfile::kDoc: return ParseDoc();
+    case docfile::kGrid: return true;  // the grid keeps the values it has
+    case docfile::kViews: return ParseViews();
+    case docfile::kLayers: return ParseRecords(layers_);
+    case docfile::kTextStyles: return ParseRecords(textStyles_);
+    case docfile::kRcss: return ParseRecords(rcss_);
+    case docfile::kPageSettings: {
+      layout_ = doc_.Layout;
+      return layout_->ReadText(in_, version_);
+    }
+    case docfile::kJointSystems: return ParseJointSystems();
+    case docfile::kShearFunction: {
+      if (version_ <= kShearFunctionFrom) return true;
+      Function f = theApp().g_shearFunction;
+      if (!f.ReadText(in_, 0, version_)) return false;
+      shearFunction_ = f;
+      return true;
+    }
+    case docfile::kSelMontak: {
+      Montak m;
+      if (!m.ReadText(in_)) return false;
+      selectedElement_ = m;
+      return true;
+    }
+    case docfile::kJointElements: return ParseJointElements();
+    case docfile::kQsrs: return ParseQsrs();
+    case docfile::kProtocol: {
+      report_ = doc_.Report;
+      return report_->ReadSettings(in_, version_);
+    }
+    default:
+      for (const EntityKind& kind : kEntityKinds)
+        if (kind.section == s) return ParseEntities(kind);
+      return true;
+  }
+}
+
+bool DocumentReader::ParseDoc() {
+  Pt lower, upper;
+  DrawObj attributes;
+  lower.ReadText(in_);
+  upper.ReadText(in_);
+  attributes.ReadText(in_);
+  double height = doc_.PlusTxtHeight;
+  int colour = doc_.PlusTxtColor;
+  if (version_ > kPlusTextFrom) in_ >> height >> colour;
+  std::string rcs;
+  in_ >> rcs;
+  if (in_.Failed()) return false;
+  docRead_ = true;
+  lower_ = lower;
+  upper_ = upper;
+  attributes_ = attributes;
+  plusHeight_ = height;
+  plusColor_ = colour;
+  rcsName_ = rcs == "null" ? std::string() : rcs;
+  return true;
+}
+
+bool DocumentReader::ParseViews() {
+  long long count = 0;
+  if (!in_.Integer(count)) return false;  // the count itself is not used: there is one view
+  in_.SkipLine();
+  const std::size_t start = in_.Position();
+  const std::string line = in_.ReadLine();
+  // A file saved without an active view has no record line: the next section stays.
+  if (SectionOfLine(line) || IsEndLine(line)) {
+    in_.Seek(start);
+    view_ = ImportView();
+  } else {
+    view_.ReadLine(line);
+  }
+  return true;
+}
+
+// Records of a list section: a count, then one record after the other. Reading stops at the
+// first record that does not read; those before it are kept.
+template <class T>
+bool DocumentReader::ParseRecords(std::vector<T>& records) {
+  long long count = 0;
+  if (!ReadCount(in_, count)) return false;
+  for (long long i = 0; i < count; ++i) {
+    T record;
+    record.ReadText(in_);
+    if (in_.Failed()) return false;
+    records.push_back(std::move(record));
+  }
+  return true;
+}
+
+bool DocumentReader::ParseEntities(const EntityKind& kind) {
+  auto& objects = entities_[static_cast<std::size_t>(&kind - kEntityKinds.data())];
+  long long count = 0;
+  if (!ReadCount(in_, count)) return false;
+  for (long long i = 0; i < count; ++i) {
+    // The class tag first: a record of another class ends the section.
+    const std::size_t start = in_.Position();
+    std::string tag;
+    if (!in_.Word(tag) || (tag != kind.tag && (!kind.otherTag || tag != kind.otherTag))) return false;
+    std::unique_ptr<DrawObj> obj = kind.make();
+    obj->Doc = &doc_;
+    if (kind.section == docfile::kLinearDimensions) in_.Seek(start);  // it reads its tag itself
+    obj->ReadText(in_);
+    if (in_.Failed()) return false;
+    objects.push_back(std::move(obj));
+  }
+  return true;
+}
+
+bool DocumentReader::NextRecordLine(TextStream& line) {
+  if (in_.Eof()) return false;
+  const std::size_t start = in_.Position();
+  const std::string text = in_.ReadLine();
+  if (SectionOfLine(text) || IsEndLine(text)) {
+    in_.Seek(start);
+    return false;
+  }
+  line.OpenText(text);
+  return true;
+}
+
+// The head (materials, selected joint, analysis options, count), then one joint per line:
+// its system code and its record. A line of an unknown code, a repeated code or a record
+// that does not read is left out (the joint of a missing code is made at its defaults); a
+// line that does not start with a code ends the section.
+bool DocumentReader::ParseJointSystems() {
+  std::string concrete, steel;
+  int sel = 0;
+  bool one = true, all = false;
+  long long count = 0;
+  in_ >> concrete >> steel >> sel;
+  if (version_ > kDesignOneElementFrom) in_ >> one;
+  if (version_ > kDesignAllElementsFrom) in_ >> all;
+  if (in_.Failed() || !ReadCount(in_, count)) return false;
+  in_.SkipLine();
+  jointHeadRead_ = true;
+  concrete_ = concrete;
+  steel_ = steel;
+  selJoint_ = sel;
+  designOne_ = one;
+  designAll_ = all;
+  bool whole = true;
+  // The joints look up their elements while they are made.
+  theApp().CurrentDocument = &doc_;
+  for (long long i = 0; i < count; ++i) {
+    TextStream line;
+    long long code = 0;
+    if (!NextRecordLine(line) || !line.Integer(code)) return false;
+    if (code < 1 || code > kSystemCount || joints_[static_cast<std::size_t>(code - 1)]) {
+      whole = false;  // unknown or repeated
+      continue;
+    }
+    std::unique_ptr<CJoint> joint = MakeJointOfSystem(static_cast<int>(code));
+    if (!joint->ReadText(line, version_)) {
+      whole = false;
+      continue;
+    }
+    joints_[static_cast<std::size_t>(code - 1)] = std::move(joint);
+  }
+  return whole;
+}
+
+// The count, then one element per line after the system code of its joint.
+bool DocumentReader::ParseJointElements() {
+  long long count = 0;
+  if (!ReadCount(in_, count)) return false;
+  in_.SkipLine();
+  bool whole = true;
+  for (long long i = 0; i < count; ++i) {
+    TextStream line;
+    long long code = 0;
+    if (!NextRecordLine(line) || !line.Integer(code)) return false;
+    Montak element;
+    if (code < 1 || code > kSystemCount || elements_[static_cast<std::size_t>(code - 1)] || !element.ReadText(line)) {
+      whole = false;
+      continue;
+    }
+    elements_[static_cast<std::size_t>(code - 1)] = element;
+  }
+  return whole;
+}
+
+bool DocumentReader::ParseQsrs() {
+  if (version_ <= kQsrsFrom) return true;
+  // The options read their section themselves, from its name on.
+  TextStream section;
+  section.OpenText(text_.substr(sectionLine_));
+  QSROptions options = theApp().QsrOptions;
+  double seldA = 0.0;
+  if (!options.ReadText(section, version_, seldA)) return false;
+  in_.Seek(sectionLine_ + section.Position());
+  qsr_ = options;
+  seldA_ = seldA;
+  return true;
+}
+
+void DocumentReader::Apply() {
+  CMONTAKApp& app = theApp();
+  CMONTAKDoc& d = doc_;
+  if (docRead_) {
+    d.StoredLower = lower_;
+    d.StoredUpper = upper_;
+    d.AttributeTemplate = attributes_;
+    d.AttributeTemplate.Doc = &d;
+    d.PlusTxtHeight = plusHeight_;
+    d.PlusTxtColor = plusColor_;
+    d.CurrentRcs = rcsName_;
+  }
+  d.ViewRecords.Clear();
+  d.ViewRecordCount = 0;
+  if (Found(docfile::kViews)) {
+    d.ViewRecordCount = 1;
+    d.ViewRecords.Add(view_);
+  }
+  if (Found(docfile::kLayers)) {
+    d.RemoveUserLayers();
+    for (Layer& layer : layers_) {
+      layer.Doc = &d;
+      d.Layers.Add(layer);
+    }
+  }
+  if (Found(docfile::kTextStyles)) {
+    d.RemoveUserTextStyles();
+    for (TextStyle& style : textStyles_) {
+      style.document = &d;
+      d.TextStyles.Add(style);
+    }
+  }
+  d.RemoveUserDimStyles();
+  if (Found(docfile::kRcss)) {
+    d.RcsList.Clear();
+    for (RCS& rcs : rcss_) {
+      rcs.doc = &d;
+      d.RcsList.Add(rcs);
+    }
+  }
+  d.Staging.Clear(false);
+  for (auto& objects : entities_)
+    for (std::unique_ptr<DrawObj>& obj : objects) d.Staging.Add(obj.release());
+  if (layout_) {
+    PageLayout layout = *layout_;
+    layout.Document = &d;
+    d.Layout = layout;
+    app.PrinterSetup = d.Layout.GetPaperSetup();
+  }
+  // The application entries once each, after the entries of the file.
+  d.RemoveApplicationEntries();
+  d.CreateApplicationLayers();
+  d.CreateApplicationTextStyles();
+  d.CreateApplicationDimStyles();
+
+  if (jointHeadRead_) {
+    d.Drawings.Clear(true);
+    d.Joints.Clear(true);
+    SetConcreteName(concrete_);
+    SetSteelName(steel_);
+    app.g_designOneElement = designOne_;
+    app.g_designAllElements = designAll_;
+    app.CurrentDocument = &d;
+    // Codes 1 … 7 once each in code order; one the file lacks is made at its defaults.
+    for (int code = 1; code <= kSystemCount; ++code) {
+      std::unique_ptr<CJoint>& joint = joints_[static_cast<std::size_t>(code - 1)];
+      if (!joint) {
+        joint = MakeJointOfSystem(code);
+        Damaged(docfile::kJointSystems);
+      }
+      CJoint& held = *joint;
+      if (d.Joints.Add(std::move(joint))) d.AddJointDrawing(held);
+    }
+    d.SelJoint = selJoint_;
+    if (selJoint_ < 0 || selJoint_ >= d.Joints.GetCount()) {
+      d.SelJoint = selJoint_ < 0 ? 0 : d.Joints.GetCount() - 1;
+      Damaged(docfile::kJointSystems);
+    }
+  }
+  // The objects of the file follow the joint drawings.
+  for (DrawObj* obj : d.Staging) d.Drawings.Add(obj);
+  d.Staging.Clear(false);
+
+  if (shearFunction_) app.g_shearFunction = *shearFunction_;
+  for (int code = 1; code <= kSystemCount; ++code)
+    if (const auto& element = elements_[static_cast<std::size_t>(code - 1)])
+      for (CJoint* joint : d.Joints)
+        if (joint->GetType() == code) joint->Element = *element;
+  if (CJoint* selected = d.GetSelJoint()) {
+    if (selectedElement_) selected->Element = *selectedElement_;
+    if (qsr_) {
+      app.QsrOptions = *qsr_;
+      selected->SeldA = seldA_;
+    }
+    selected->Design();
+  }
+  if (report_) {
+    Protocol report = *report_;
+    report.Document = &d;
+    d.Report = report;
+  }
+}
+
+std::string DocumentReader::DamagedSections() const {
+  std::string names;
+  for (int s = 0; s < docfile::kSectionCount; ++s) {
+    if (!damaged_[static_cast<std::size_t>(s)]) continue;
+    if (!names.empty()) names += ", ";
+    names += docfile::Frames()[static_cast<std::size_t>(s)].name;
+  }
+  return names;
+}
+
+bool CMONTAKDoc::ReadDocFile(const std::string& path, ReadPurpose purpose) {
+  std::string bytes, reason;
+  if (!ReadFileBytes(path, bytes, &reason)) {
+    if (purpose == ReadPurpose::kOpen) ShowNotOpened(path, reason);
+    return false;
+  }
+  return ReadDocText(DecodeUtf16LE(bytes), path, purpose);
+}
+
+bool CMONTAKDoc::ReadDocText(const std::string& text, const std::string& name, ReadPurpose purpose) {
+  AppSettings& settings = theApp().Settings;
+  // Whatever happens, the records of other files are read with the program's version again.
+  struct VersionBack {
+    AppSettings& settings;
+    ~VersionBack() { settings.SetFileVersion(settings.GetVersion()); }
+  } versionBack{settings};
+
+  const bool open = purpose == ReadPurpose::kOpen;
+  if (!IsProductWord(FourthWord(text))) {
+    if (open) ShowWarning(name + "\nThis is not a MONTAK file.");
+    return false;
+  }
+  DocumentReader reader(*this, text);
+  double version = 1.0;
+  if (!reader.FindVersion(version)) {
+    // Not a document file. The default document of New leaves the new document as it is.
+    if (open) ShowWarning(name + "\nThis is not a MONTAK file: it has no [VERSION] section.");
+    return !open;
+  }
+  settings.SetFileVersion(version);
+  if (version > settings.GetVersion()) {
+    ShowWarning(theApp().GetText(16) + ". ");
+    return false;
+  }
+  reader.Collect();
+  reader.Apply();
+  const std::string damaged = reader.DamagedSections();
+  if (!damaged.empty())
+    ShowWarning(name + "\nThese parts of the document are damaged; they were read as far as they could be, "
+                       "the rest keeps its default values: " + damaged);
+  return true;
+}

@@ -1,0 +1,405 @@
+// The document file: what a document writes reads back into the same document, every kind
+// of drawing object included; saves are atomic; the automatic project texts; every fixture
+// document loads without a warning.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <typeinfo>
+
+#include "DocumentFixture.h"
+#include "document/DocumentFormat.h"
+#include "drawing/DrawArc.h"
+#include "drawing/DrawLine.h"
+#include "drawing/DrawLinearDimension.h"
+#include "drawing/DrawPoint.h"
+#include "drawing/DrawPolyLine.h"
+#include "drawing/DrawUserTxt.h"
+#include "jointdrawing/DrawCJoint.h"
+#include "model/JointCOR.h"
+
+namespace {
+
+Montak Element(int type, const std::string& name, double ds, double e, double h, double ls) {
+  Montak m;
+  m.MontakType = type;
+  m.MainName = GetTypeKey(type);
+  m.Name = name;
+  m.ds = ds;
+  m.e = e;
+  m.hist = h;
+  m.lueist = ls;
+  m.B = 0.14;
+  m.b = 0.115;
+  return m;
+}
+
+// The record a drawing object writes.
+std::string RecordOf(DrawObj& obj) {
+  TextWriter out;
+  obj.WriteText(out);
+  return out.Text();
+}
+
+// A text of 3000 characters: German and Croatian letters, a CJK character and one outside
+// the BMP (a musical G clef, a surrogate pair in the file).
+std::string LongText() {
+  std::string text;
+  const std::string pieces[] = {"\xC3\xA4", "\xC5\xA1", "x", "\xE6\xBC\xA2", " "};
+  for (int i = 0; i < 2999; ++i) text += pieces[i % 5];
+  return text + "\xF0\x9D\x84\x9E";
+}
+
+}  // namespace
+
+class DocumentFileTest : public DocumentFixture {
+protected:
+  // A document away from its defaults everywhere the file holds something.
+  void Fill(CMONTAKDoc& doc) {
+    CMONTAKApp& app = theApp();
+    // Values the file's six decimals hold exactly as written.
+    const double lengths[] = {3.4, 1.1, 5.25, 2.6, 0.95, 7.2, 1.8};
+    const double b1[] = {0.24, 0.25, 0.26, 0.27, 0.28, 0.29, 0.3};
+    const double b2[] = {0.2, 0.22, 0.24, 0.26, 0.28, 0.3, 0.32};
+    const double h[] = {0.18, 0.19, 0.2, 0.21, 0.22, 0.23, 0.24};
+    for (int i = 0; i < 7; ++i) {
+      CJoint& j = *doc.Joints[i];
+      j.Length = lengths[i];
+      j.B1 = b1[i];
+      j.B2 = b2[i];
+      j.cv1 = 0.03;
+      j.cv2 = 0.04;
+      j.cv3 = 0.045;
+      j.vz = 55.5 * (i + 1);
+      j.nx = -12.25;
+      j.my = i >= 2 && i <= 5 ? 8.5 : 0.0;
+      j.hA = 0.25;
+      j.asw = 0.00125;
+      j.sele = 0.2;
+      j.selds = 0.01;
+      j.ALType = 2;
+      j.ShearReinfType = i % 5;
+      j.Perp = i % 2 == 0;
+      j.SlabLeft = i == 4;
+      j.Dynamic = true;
+      j.SetSL800(true);
+      j.WithCorbelResist = i == 2;
+      j.bCDev = true;
+      j.b4ds = i == 6;
+      j.sQ = 0.15;
+      j.Element = Element(20 + i, "1" + std::to_string(i) + "-10-20", 0.01, 0.2, h[i], 0.35);
+      j.ElementName = j.Element.GetName();
+    }
+    auto& corbel = static_cast<CJointCOR&>(*doc.Joints[6]);
+    corbel.lc = 0.3;
+    corbel.cvr = 0.03;
+    corbel.cvu = 0.045;
+    corbel.ac = 0.15;
+    corbel.al = 0.06;
+    corbel.at = 0.02;
+    doc.SelJoint = 3;
+    doc.Joints[3]->SeldA = 0.012;
+    app.DefaultConcreteName = "C30/37";
+    app.DefaultSteelName = "B500A";
+    app.g_designOneElement = false;
+    app.g_designAllElements = true;
+    app.g_shearFunction.Type = Function::kPoints;
+    for (int i = 0; i < 12; ++i) app.g_shearFunction.AddPoint(0.2 * i, 90.0 - 5.5 * i);
+    app.QsrOptions.bTop = false;
+    app.QsrOptions.bReinf50 = true;
+    app.QsrOptions.bStandard = true;
+    doc.Report.Precision = 3;
+    doc.Report.H4 = 14;
+    doc.Report.BlackBorder = true;
+    doc.Report.ImgWidth = 800;
+    app.ReportLanguage = kLanguageCroatian;
+
+    doc.StoredLower = Pt(-1.5, -0.75, 0);
+    doc.StoredUpper = Pt(4, 2.5, 0.5);
+    doc.PlusTxtHeight = 0.005;
+    doc.PlusTxtColor = 255;
+    Layer walls;
+    walls.Name = "Walls";
+    walls.Color = 0x00FF00;
+    walls.LineThickness = 5;
+    walls.LineType = 2;
+    walls.LineTypeScale = 0.5;
+    walls.Locked = true;
+    Layer notes = walls;
+    notes.Name = "Notes";
+    notes.Active = false;
+    doc.Layers.InsertAt(walls, 1);
+    doc.Layers.InsertAt(notes, 2);
+    TextStyle title;
+    title.Name = "Title";
+    title.Height = 0.007;
+    title.Weight = 700;
+    title.SetFaceName("DejaVu Sans \\ Bold");
+    doc.TextStyles.InsertAt(title, 1);
+    RCS wall;
+    wall.SetName("WallA");
+    wall.Set(Pt(1.5, -0.25, 0.0), 0.0, 0.0, 0.5235987755982988);
+    RCS tilted;
+    tilted.Set(Pt(0, 0, 2.8), 1.5707963267948966, 0.3, -0.7);
+    doc.RcsList.Add(wall);
+    doc.RcsList.Add(tilted);
+    doc.CurrentRcs = "WallA";
+    doc.AttributeTemplate.SetLayer("Walls");
+    doc.AttributeTemplate.Color = 0x0000FF;
+
+    PageLayout& p = doc.Layout;
+    p.Company = "Bau & S\xC3\xB6hne \\ GmbH";
+    p.Engineer = "EOF";
+    p.Contact = "[CJOINTSYSTEMS]";
+    p.Project = "Halle 3";
+    p.Element = "Wand A";
+    p.HeaderText = "Kopf";
+    p.FooterText = "Fu\xC3\x9F";
+    p.Description = "Zeile 1\\nZeile 2\nZeile 3";  // the stored form, and a stray line break
+    p.Scale = 25.0;
+    p.Landscape = true;
+    p.PaperSize = 8;
+
+    AddObjects(doc);
+    doc.SetModifiedFlag(true);  // designs the selected joint, as every change does
+  }
+
+  // One object of each kind that the file holds, after the joint drawings.
+  void AddObjects(CMONTAKDoc& doc) {
+    auto point = std::make_unique<DrawPoint>();
+    point->Mode = 7;
+    point->SetPoint(Pt(0.1, -0.2, 0));
+    auto line = std::make_unique<DrawLine>();
+    line->SetPoints(Pt(0, 0, 0), Pt(2.5, 1.25, 0));
+    line->LType = 4;
+    auto poly = std::make_unique<DrawPolyLine>();
+    for (const Pt& v : {Pt(0, 0, 0), Pt(1, 0, 0), Pt(1.5, 0.8, 0), Pt(0.7, 1.4, 0)}) poly->polyline.Vertices.Add(v);
+    poly->SetPattern(3);
+    poly->polyline.Update();
+    auto dim = std::make_unique<DrawLinearDimension>();
+    dim->DimOrientation = DrawLinearDimension::kAligned;
+    dim->SetExtLineOrigin1(Pt(0, 0, 0));
+    dim->SetExtLineOrigin2(Pt(1.2, 0.9, 0));
+    dim->SetDimLineLocation(Pt(0, 1, 0));
+    dim->AutoText = false;
+    dim->SetDimText("[TEXT]");
+    auto text = std::make_unique<DrawUserTxt>();
+    text->SetText(LongText());
+    text->SetPosition(Pt(0.5, 2, 0));
+    text->Height = 0.005;
+    text->Italic = true;
+    auto eof = std::make_unique<DrawUserTxt>();
+    eof->SetText("EOF");
+    auto arc = std::make_unique<DrawArc>();
+    arc->Set(Pt(-1, 0.2, 0), 0.75, 30, 120);
+    for (DrawObj* obj : {static_cast<DrawObj*>(point.get()), static_cast<DrawObj*>(line.get()),
+                         static_cast<DrawObj*>(poly.get()), static_cast<DrawObj*>(dim.get()),
+                         static_cast<DrawObj*>(text.get()), static_cast<DrawObj*>(eof.get()),
+                         static_cast<DrawObj*>(arc.get())}) {
+      obj->Doc = &doc;
+      obj->SetLayer("Walls");
+      obj->SetTextStyle("Title");
+    }
+    doc.Drawings.Add(std::move(point));
+    doc.Drawings.Add(std::move(line));
+    doc.Drawings.Add(std::move(poly));
+    doc.Drawings.Add(std::move(dim));
+    doc.Drawings.Add(std::move(text));
+    doc.Drawings.Add(std::move(eof));
+    doc.Drawings.Add(std::move(arc));
+  }
+};
+
+TEST_F(DocumentFileTest, WhatIsWrittenReadsBackAndWritesTheSame) {
+  CMONTAKDoc doc(&host);
+  Fill(doc);
+  ImportView view;
+  view.Values = {40, 700, 10, 1100, 1, 0, 0, 0, 1, 1, 1050, 640, 12, 30, 5};
+  view.Direction = Pt(-0.5, -1, 0.75);
+  view.Factor = 1.25;
+  view.OffsetX = 7;
+  view.OffsetY = -3;
+  host.viewRecord = &view;
+  const std::string path = Path("Hall 3/Wall A.mtk");
+  std::filesystem::create_directories(folder_ / "Hall 3");
+  ASSERT_TRUE(doc.OnSaveDocument(path));
+  const std::string first = ReadText(path);
+
+  WarningCapture warnings;
+  CMONTAKDoc back(&host);
+  ASSERT_TRUE(back.OnOpenDocument(path));
+  EXPECT_TRUE(warnings.warnings.empty()) << warnings.warnings.front();
+  EXPECT_FALSE(back.IsModified());
+  EXPECT_EQ(back.GetPathName(), path);
+  ASSERT_TRUE(back.WriteDocFile(Path("again.mtk"), &view));
+  EXPECT_EQ(ReadText(Path("again.mtk")), first);
+
+  // What was read, looked at directly.
+  EXPECT_EQ(back.SelJoint, 3);
+  ASSERT_EQ(back.Joints.GetCount(), 7);
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(back.Joints[i]->GetType(), i + 1);
+    EXPECT_EQ(back.Joints[i]->Element, doc.Joints[i]->Element);  // every joint's element, not only the selected one
+    EXPECT_EQ(*back.Joints[i], *doc.Joints[i]);
+    auto* drawing = dynamic_cast<DrawCJoint*>(back.Drawings[i]);
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(drawing->GetJoint(), back.Joints[i]);
+  }
+  ASSERT_EQ(back.Layers.GetCount(), 18);
+  EXPECT_EQ(back.Layers[1].Name, "Walls");
+  EXPECT_EQ(back.Layers[1].LineThickness, 5);
+  EXPECT_TRUE(back.Layers[1].Locked);
+  EXPECT_EQ(back.Layers[2].Name, "Notes");
+  EXPECT_FALSE(back.Layers[2].Active);
+  EXPECT_EQ(back.Layers[3].Name, "CJoints");  // the application layers after those of the file
+  EXPECT_EQ(back.TextStyles[1].GetFaceName(), "DejaVu Sans \\ Bold");
+  EXPECT_EQ(back.RcsList.GetCount(), 2);
+  EXPECT_EQ(back.CurrentRcs, "WallA");
+  EXPECT_EQ(back.Layout.Contact, "[CJOINTSYSTEMS]");
+  EXPECT_EQ(back.Layout.Engineer, "EOF");
+  EXPECT_EQ(back.Layout.Description, "Zeile 1\\nZeile 2\\nZeile 3");  // the stray break in its stored form
+  ASSERT_EQ(back.ViewRecords.GetCount(), 1);
+  EXPECT_EQ(back.ViewRecords[0], view);
+  EXPECT_EQ(theApp().PrinterSetup.PaperSize, 8);  // the page layout's paper goes to the printer setup
+  EXPECT_TRUE(theApp().PrinterSetup.Landscape);
+  EXPECT_EQ(theApp().ReportLanguage, kLanguageCroatian);
+  EXPECT_EQ(theApp().Settings.GetFileVersion(), theApp().Settings.GetVersion());
+}
+
+TEST_F(DocumentFileTest, EveryKindOfDrawingObjectReadsIntoItsObject) {
+  CMONTAKDoc doc(&host);
+  AddObjects(doc);
+  const std::string text = doc.BuildDocText(nullptr);
+  auto back = Read(text);
+  ASSERT_EQ(back->Drawings.GetCount(), 7 + 7);
+  // The objects follow the joint drawings in the order of their sections.
+  const std::type_info* kinds[] = {&typeid(DrawPoint),   &typeid(DrawLine),    &typeid(DrawPolyLine),
+                                   &typeid(DrawLinearDimension), &typeid(DrawUserTxt), &typeid(DrawUserTxt),
+                                   &typeid(DrawArc)};
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    DrawObj* read = back->Drawings[7 + i];
+    ASSERT_TRUE(*kinds[i] == typeid(*read));
+    EXPECT_EQ(read->Doc, back.get());
+    EXPECT_EQ(RecordOf(*read), RecordOf(*doc.Drawings[7 + i]));
+  }
+  EXPECT_EQ(static_cast<DrawUserTxt*>(back->Drawings[11])->Content, LongText());
+  EXPECT_EQ(static_cast<DrawUserTxt*>(back->Drawings[12])->Content, "EOF");
+}
+
+TEST_F(DocumentFileTest, ATextRecordOfTheDrawingTextClassBecomesAUserText) {
+  CMONTAKDoc doc(&host);
+  auto text = std::make_unique<DrawUserTxt>();
+  text->Doc = &doc;
+  text->SetText("Note");
+  doc.Drawings.Add(std::move(text));
+  std::string file = doc.BuildDocText(nullptr);
+  file.replace(file.find("DrawUserTxt"), 11, "DrawTxt");
+  auto back = Read(file);
+  ASSERT_EQ(back->Drawings.GetCount(), 8);
+  auto* read = dynamic_cast<DrawUserTxt*>(back->Drawings[7]);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->Content, "Note");
+  EXPECT_NE(back->BuildDocText(nullptr).find("Note"), std::string::npos);  // kept at the next save
+}
+
+TEST_F(DocumentFileTest, ASaveIntoAReadOnlyFolderKeepsTheOldFileAndSaysWhy) {
+  CMONTAKDoc doc(&host);
+  const std::filesystem::path locked = folder_ / "locked";
+  const std::string path = (locked / "Wall.mtk").string();
+  std::filesystem::create_directories(locked);
+  ASSERT_TRUE(doc.OnSaveJointSystem(path));
+  const std::string before = ReadText(path);
+  using std::filesystem::perms;
+  std::filesystem::permissions(folder_, perms::owner_all | perms::group_read | perms::group_exec |
+                                            perms::others_read | perms::others_exec);
+  std::filesystem::permissions(locked, perms::owner_read | perms::owner_exec | perms::group_read |
+                                           perms::group_exec | perms::others_read | perms::others_exec);
+  // What the save does, as bits of what went wrong (0: all as it should be).
+  const auto attempt = [&]() {
+    doc.Joints[0]->Length = 4.5;
+    doc.SetModifiedFlag(true);
+    WarningCapture warnings;
+    int wrong = 0;
+    if (doc.OnSaveJointSystem(path)) wrong |= 1;
+    if (warnings.warnings.size() != 1) wrong |= 2;
+    else if (warnings.warnings[0].find(path) == std::string::npos ||
+             warnings.warnings[0].find("Permission denied") == std::string::npos)
+      wrong |= 4;
+    if (!doc.IsModified()) wrong |= 8;
+    return wrong;
+  };
+  int wrong = 0;
+  if (::geteuid() != 0) {
+    wrong = attempt();
+  } else {
+    // The superuser writes into any folder: the save runs in a child process as nobody.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(64);
+      ::_exit(attempt());
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    wrong = WEXITSTATUS(status);
+  }
+  std::filesystem::permissions(locked, perms::owner_all);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(ReadText(path), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(locked), {}), 1);  // no temporary file
+}
+
+TEST_F(DocumentFileTest, AutoProjectTextsComeFromThePathAndAreInTheFile) {
+  CMONTAKDoc doc(&host);
+  std::filesystem::create_directories(folder_ / "Hall 3");
+  const std::string path = Path("Hall 3/Wall A.mtk");
+  theApp().Settings.AutoProject = true;
+  doc.Layout.Element = "old";
+  ASSERT_TRUE(doc.OnSaveJointSystem(path));
+  EXPECT_EQ(doc.Layout.Element, "Wall A");
+  EXPECT_EQ(doc.Layout.Project, "Hall 3");
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(doc.GetPathName(), path);
+  EXPECT_EQ(theApp().Settings.GetCurrentFilePath(), path);
+  CMONTAKDoc back(&host);
+  ASSERT_TRUE(back.OnOpenDocument(path));
+  EXPECT_EQ(back.Layout.Element, "Wall A");
+  EXPECT_EQ(back.Layout.Project, "Hall 3");
+
+  theApp().Settings.AutoProject = false;
+  back.Layout.Element = "kept";
+  ASSERT_TRUE(back.OnSaveJointSystem(Path("Hall 3/Other.mtk")));
+  EXPECT_EQ(back.Layout.Element, "kept");
+}
+
+TEST_F(DocumentFileTest, SavingPutsTheUsersDisplaySwitchesBack) {
+  CMONTAKDoc doc(&host);
+  doc.ToggleDisplaySwitch(DisplayFlags::kShowDimensions);  // the user's own choice
+  doc.ApplyDisplayPreset(doc.ShearPreset);                 // a page's preset
+  ASSERT_TRUE(doc.OnSaveJointSystem(Path("switches.mtk")));
+  EXPECT_EQ(doc.CurrentDisplay, doc.SavedDisplay);
+  EXPECT_FALSE(doc.CurrentDisplay.ShowDimensions);
+}
+
+// Every document file among the fixtures of the tests reads without a warning (the damaged
+// ones are made by the damaged-file test from sound ones).
+TEST_F(DocumentFileTest, EveryFixtureDocumentLoadsWithoutAWarning) {
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(MONTAK_SOURCE_DIR)) {
+    const std::filesystem::path& p = entry.path();
+    if (p.extension() != ".mtk" || p.string().find("/build") != std::string::npos) continue;
+    SCOPED_TRACE(p.string());
+    ++files;
+    WarningCapture warnings;
+    CMONTAKDoc doc(&host);
+    EXPECT_TRUE(doc.OnOpenDocument(p.string()));
+    EXPECT_TRUE(warnings.warnings.empty()) << warnings.warnings.front();
+    EXPECT_EQ(doc.Joints.GetCount(), 7);
+  }
+  EXPECT_GE(files, 3);
+}

@@ -1,0 +1,90 @@
+#pragma once
+// A fresh application object with fixed settings (English, no default document, no
+// project-settings file, no engineer or contact, no catalogs), a document host whose
+// answers the test sets, and helpers to write and read documents in a scratch folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/MONTAK.h"
+#include "base/TextFile.h"
+#include "document/DocumentHost.h"
+#include "document/ImportView.h"
+#include "document/MONTAKDoc.h"
+#include "ScratchFolder.h"
+#include "WarningCapture.h"
+
+class FakeDocumentHost : public DocumentHost {
+public:
+  DrawView* GetActiveMainView() override { return activeView; }
+  bool GetActiveDrawingViewRecord(ImportView& record) override {
+    if (!viewRecord) return false;
+    record = *viewRecord;
+    return true;
+  }
+  void UpdateAllViews(CMONTAKDoc&) override { ++repaints; }
+  bool GetPrinterPaperMetrics(PrinterPaperMetrics& metrics, std::string& error) override {
+    if (!printer) {
+      error = printerError;
+      return false;
+    }
+    metrics = paper;
+    return true;
+  }
+
+  DrawView* activeView = nullptr;
+  const ImportView* viewRecord = nullptr;
+  int repaints = 0;
+  bool printer = false;
+  std::string printerError;
+  PrinterPaperMetrics paper;
+};
+
+class DocumentFixture : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetApp();
+    CMONTAKApp& app = theApp();
+    app.GuiLanguage = kLanguageEnglish;
+    app.DecimalSeparator = '.';
+    app.Settings.Engineer.clear();
+    app.Settings.Contact.clear();
+    app.Settings.DefaultFilePath.clear();
+    app.Settings.ProjectFilePath.clear();
+    folder_ = ScratchPath("folder");
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, ignored);
+    std::filesystem::remove_all(folder_, ignored);
+    ResetApp();
+  }
+
+  // A path in the test's scratch folder.
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  // Writes UTF-8 text as a document file (UTF-16LE) and gives its path.
+  std::string WriteFile(const std::string& name, const std::string& text) const {
+    const std::string path = Path(name);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    EXPECT_TRUE(WriteFileAtomically(path, EncodeUtf16LE(text)));
+    return path;
+  }
+  static std::string ReadText(const std::string& path) {
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes(path, bytes));
+    return DecodeUtf16LE(bytes);
+  }
+  // A new document read from the text; the warnings go to warnings.
+  std::unique_ptr<CMONTAKDoc> Read(const std::string& text, bool* read = nullptr) {
+    auto doc = std::make_unique<CMONTAKDoc>(&host);
+    const bool ok = doc->ReadDocText(text, "test.mtk");
+    if (read) *read = ok;
+    return doc;
+  }
+
+  FakeDocumentHost host;
+  std::filesystem::path folder_;
+};
