@@ -65,6 +65,27 @@ constexpr ColourValue kColours[] = {{"BackGroundColor", &ViewSettings::BackGroun
 
 }  // namespace
 
+void ViewSettings::SetDefaults() {
+  DoubleBuffer = true;
+  DrawGrips = true;
+  GripSize = 4;
+  DrawMagnet = true;
+  MagnetSize = 4;
+  DragLine = true;
+  SelectDist = 8;
+  CS = false;
+  DrawFEMModel = false;
+  DirectInput = true;
+  GCSIconSize = 60;
+  CircleVertices = 32;
+  GripColor = 0xFF0000;     // (0, 0, 255), red in the lowest byte
+  MagnetColor = 0x0000FF;   // (255, 0, 0)
+  BackGroundColor = 0xFFFFFF;
+  GCSColor = 0x787878;      // (120, 120, 120)
+  RCSColor = 0x969696;      // (150, 150, 150)
+  Calibrate = 1.0;
+}
+
 void ViewSettings::Load(const SettingsStore& store, const std::string& key) {
   double calibrate = Calibrate;
   ReadBinary(store, key, "Calibrate", calibrate);

@@ -28,6 +28,12 @@ struct ViewSettings {
   bool Comma = true;
   bool DirectInput = true;
 
+  // The program's values: double buffer, grips, magnet and drag line on, grips and magnet
+  // 4 px, selection distance 8 px, no coordinate icon, no FEM model, direct input on, icon
+  // 60 px, 32 circle vertices, grips blue, magnet red, background white, global system grey
+  // (120), reference systems grey (150), calibration 1.
+  void SetDefaults();
+
   // Reads the values under key; a missing value, a binary of another size or a value of
   // another type keeps the default, and so does a size outside its range of pixels
   // (SelectDist, GripSize, MagnetSize 1 to 100, GCSIconSize 1 to 500) and a calibration

@@ -403,3 +403,35 @@ TEST_F(DocumentFileTest, EveryFixtureDocumentLoadsWithoutAWarning) {
   }
   EXPECT_GE(files, 3);
 }
+
+// A file of version 1.09, made by hand after that version's format: fewer values in the page
+// layout and the joint records, no contact line, no analysis options, an older report record.
+TEST_F(DocumentFileTest, AFileOfVersion109ReadsWithItsGates) {
+  WarningCapture warnings;
+  CMONTAKDoc doc(&host);
+  ASSERT_TRUE(doc.OnOpenDocument(std::string(MONTAK_TEST_DATA) + "/document/old-1.09.mtk"));
+  EXPECT_TRUE(warnings.warnings.empty());
+  EXPECT_EQ(doc.StoredUpper, Pt(1.5, 0.9, 0.0));
+  EXPECT_EQ(doc.PlusTxtHeight, 0.0035);
+  EXPECT_EQ(doc.Layers[1].Name, "Notes");
+  ASSERT_EQ(doc.Drawings.GetCount(), 8);
+  EXPECT_EQ(static_cast<DrawUserTxt*>(doc.Drawings[7])->Content, "Wand Nord, Achse 4");
+  EXPECT_TRUE(doc.Layout.Landscape);
+  EXPECT_TRUE(doc.Layout.HeaderDate);
+  EXPECT_FALSE(doc.Layout.FooterDate);
+  EXPECT_FALSE(doc.Layout.DotPage);
+  EXPECT_EQ(doc.Layout.Scale, 20.0);
+  EXPECT_EQ(doc.Layout.Engineer, "Dipl.-Ing. A. Muster");
+  EXPECT_EQ(doc.Layout.Project, "Wohnanlage S\xC3\xBC" "d");
+  EXPECT_EQ(doc.Layout.Element, "Wand W3");
+  EXPECT_EQ(doc.Layout.Description, "Anschluss der Decke");
+  EXPECT_EQ(theApp().DefaultConcreteName, "C25/30");
+  EXPECT_TRUE(theApp().g_designOneElement);
+  EXPECT_EQ(doc.SelJoint, 2);
+  EXPECT_EQ(doc.Joints[2]->Length, 4.8);
+  EXPECT_EQ(doc.Joints[2]->B2, 0.2);
+  EXPECT_TRUE(doc.Joints[2]->WithCorbelResist);
+  EXPECT_EQ(doc.Joints[2]->Element.MontakType, 26);  // [SELMONTAK] into the selected joint
+  EXPECT_FALSE(doc.Report.MONTAKElements);
+  EXPECT_EQ(theApp().ReportLanguage, kLanguageGerman);
+}

@@ -1,0 +1,373 @@
+// Old and damaged document files: version gates at their thresholds, sections in any order
+// or missing, section names and "EOF" inside texts, bad numbers, odd counts and joint codes.
+// Each file is made from a sound one written by the program, changed as the row says.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DocumentFixture.h"
+#include "document/DocumentFormat.h"
+#include "drawing/DrawUserTxt.h"
+#include "jointdrawing/DrawCJoint.h"
+
+namespace {
+
+// Start of the line that holds only the section name; npos when there is none.
+std::size_t SectionStart(const std::string& text, const std::string& name) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find("\r\n", pos);
+    if (end == std::string::npos) end = text.size();
+    if (text.compare(pos, end - pos, name) == 0) return pos;
+    pos = end + 2;
+  }
+  return std::string::npos;
+}
+
+// Start of the next section name line after pos (the end of the text when none follows).
+std::size_t NextSection(const std::string& text, std::size_t pos) {
+  std::size_t best = text.size();
+  for (const docfile::SectionFrame& frame : docfile::Frames()) {
+    std::size_t p = text.find(std::string("\r\n") + frame.name + "\r\n", pos);
+    if (p != std::string::npos) best = std::min(best, p + 2);
+  }
+  return best;
+}
+
+// The section from its name line to the next name line.
+std::string SectionOf(const std::string& text, const std::string& name) {
+  const std::size_t start = SectionStart(text, name);
+  if (start == std::string::npos) return {};
+  return text.substr(start, NextSection(text, start + 1) - start);
+}
+
+std::string WithoutSection(std::string text, const std::string& name) {
+  const std::string section = SectionOf(text, name);
+  const std::size_t start = text.find(section);
+  text.erase(start, section.size());
+  return text;
+}
+
+// The data of the section (after its key lines) replaced by data, which ends its lines.
+std::string WithData(std::string text, docfile::Section s, const std::string& data) {
+  const docfile::SectionFrame& frame = docfile::FrameOf(s);
+  std::size_t start = SectionStart(text, frame.name);
+  for (std::size_t k = 0; k <= frame.keyLines.size(); ++k) start = text.find("\r\n", start) + 2;
+  const std::size_t end = NextSection(text, start);
+  text.replace(start, end - start, data + "\r\n");
+  return text;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t pos = text.find(from);
+  EXPECT_NE(pos, std::string::npos) << from;
+  if (pos != std::string::npos) text.replace(pos, from.size(), to);
+  return text;
+}
+
+std::string WithVersion(const std::string& text, const std::string& version) {
+  return Replaced(text, "File version:\r\n2021.025\r\n", "File version:\r\n" + version + "\r\n");
+}
+
+const std::string kElement =
+    "0 T00 09-08-15 1.200000 0.115000 0.030000 0.150000 0.008000 0.090000 0.100000 0.170000 0.500000 0.100000 "
+    "0.320000 0.700000 0.000000 0.000000 0.000000";
+
+// A joint line of the current version: code and Length; the other values at the defaults.
+std::string JointLine(int code, const std::string& length) {
+  return std::to_string(code) + " T00 09-08-15\t" + length +
+         " 0.220000 0.035000 0.180000 0.035000 0.035000 0.000000 0.000000 0.000000 0.300000 10.000000 0.150000 "
+         "0.008000 0 3 0 0 0 0 1 0 0 0 0 0 0 0.000000 " +
+         (code == 7 ? "0.035000 0.040000 0.230000 0.135000 0.050000 0.010000 " : "");
+}
+
+std::string Joints(const std::string& head, const std::vector<std::string>& lines) {
+  std::string data = head + "\r\n" + std::to_string(lines.size()) + "\r\n";
+  for (const std::string& l : lines) data += l + "\r\n";
+  return data;
+}
+
+// A file of the version with only the given sections (name, key lines and data each).
+std::string Minimal(const std::string& version, const std::string& sections) {
+  return "Document file of MONTAK Design\r\n" + std::string(71, '-') + "\r\n\r\n[VERSION]\r\nFile version:\r\n" +
+         version + "\r\n\r\n" + sections;
+}
+
+// A section as the writer frames it.
+std::string Framed(docfile::Section s, const std::string& data) {
+  std::string text = std::string(docfile::FrameOf(s).name) + "\r\n";
+  for (const std::string& key : docfile::FrameOf(s).keyLines) text += key + "\r\n";
+  return text + data + "\r\n";
+}
+
+// A joint line of a file up to version 1.211: no cv3, vz, sele, selds, SL800, bCDev, b4ds
+// and sQ; Conical is there. Perp and WithCorbelResist set, shear-reinforcement kind 1.
+std::string OldJointLine(int code, const std::string& length) {
+  return std::to_string(code) + " T00 09-08-15\t" + length +
+         " 0.220000 0.035000 0.180000 0.035000 0.000000 0.000000 0.300000 10.000000 0 3 1 0 0 0 1 0 1 1 " +
+         (code == 7 ? "0.035000 0.040000 0.230000 0.135000 0.050000 0.010000 " : "");
+}
+
+// The lengths of the joints, in list order.
+std::vector<double> Lengths(const CMONTAKDoc& doc) {
+  std::vector<double> l;
+  for (const CJoint* j : doc.Joints) l.push_back(j->Length);
+  return l;
+}
+
+std::vector<int> Codes(const CMONTAKDoc& doc) {
+  std::vector<int> c;
+  for (const CJoint* j : doc.Joints) c.push_back(j->GetType());
+  return c;
+}
+
+const std::vector<int> kCodes = {1, 2, 3, 4, 5, 6, 7};
+
+}  // namespace
+
+class DocumentReaderTest : public DocumentFixture {
+protected:
+  // The sound file: a new document with a user text, joint 1 at length 3.5 and joint 7 at 4.5.
+  std::string Sound() {
+    CMONTAKDoc doc(&host);
+    doc.Joints[0]->Length = 3.5;
+    doc.Joints[6]->Length = 4.5;
+    auto text = std::make_unique<DrawUserTxt>();
+    text->Doc = &doc;
+    text->SetText("Note");
+    doc.Drawings.Add(std::move(text));
+    return doc.BuildDocText(nullptr);
+  }
+};
+
+struct Row {
+  const char* name;
+  std::function<std::string(const std::string& sound)> file;
+  bool read;                  // the reader's result
+  const char* warning;        // a text the one warning holds; null: no warning
+  std::function<void(CMONTAKDoc& doc)> check;
+};
+
+TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
+  const std::string sound = Sound();
+  const std::vector<Row> rows = {
+      {"sound file", [](const std::string& s) { return s; }, true, nullptr,
+       [](CMONTAKDoc& d) {
+         EXPECT_EQ(Lengths(d), (std::vector<double>{3.5, 2, 2, 2, 2, 2, 4.5}));
+         EXPECT_EQ(d.Drawings.GetCount(), 8);
+       }},
+      // PlusTxtHeight and PlusTxtColor: files newer than 2021.0111 only.
+      {"2021.0111 has no additional-text values",
+       [](const std::string& s) {
+         return WithVersion(Replaced(s, " 0.003500 0   null", "   WallA"), "2021.0111");
+       },
+       true, nullptr,
+       [](CMONTAKDoc& d) {
+         EXPECT_EQ(d.PlusTxtHeight, 0.0035);
+         EXPECT_EQ(d.CurrentRcs, "WallA");
+       }},
+      {"2021.0112 has them",
+       [](const std::string& s) {
+         return WithVersion(Replaced(s, " 0.003500 0   null", " 0.005000 255   WallA"), "2021.0112");
+       },
+       true, nullptr,
+       [](CMONTAKDoc& d) {
+         EXPECT_EQ(d.PlusTxtHeight, 0.005);
+         EXPECT_EQ(d.PlusTxtColor, 255);
+         EXPECT_EQ(d.CurrentRcs, "WallA");
+       }},
+      {"2021.025 is this version", [](const std::string& s) { return s; }, true, nullptr, nullptr},
+      {"2021.026 is newer and refused", [](const std::string& s) { return WithVersion(s, "2021.026"); }, false,
+       "newer version", [](CMONTAKDoc& d) { EXPECT_EQ(Lengths(d)[0], 2.0); }},
+      // SelMONTAK(Sys) from 1.0901 on, OnlyOne from 1.0921 on; a 1.09 joint record lacks cv3,
+      // vz, sele, selds, SL800, bCDev, b4ds and sQ.
+      {"1.09 has no analysis options",
+       [](const std::string&) {
+         std::vector<std::string> lines;
+         for (int code = 1; code <= 7; ++code) lines.push_back(OldJointLine(code, code == 1 ? "2.600000" : "2.000000"));
+         return Minimal("1.09", Framed(docfile::kJointSystems, Joints("C25/30 B500A 1", lines)));
+       },
+       true, nullptr,
+       [](CMONTAKDoc& d) {
+         EXPECT_TRUE(theApp().g_designOneElement);
+         EXPECT_FALSE(theApp().g_designAllElements);
+         EXPECT_EQ(theApp().DefaultConcreteName, "C25/30");
+         EXPECT_EQ(d.SelJoint, 1);
+         EXPECT_EQ(Lengths(d), (std::vector<double>{2.6, 2, 2, 2, 2, 2, 2}));
+         EXPECT_TRUE(d.Joints[0]->Perp);
+         EXPECT_TRUE(d.Joints[0]->WithCorbelResist);
+         EXPECT_EQ(d.Joints[0]->ShearReinfType, 2);  // kind 1 of files before bars had a kind
+         EXPECT_EQ(d.Joints[0]->cv3, 0.035);          // not in the file: the default
+       }},
+      {"1.0922 has both",
+       [](const std::string&) {
+         std::vector<std::string> lines;
+         for (int code = 1; code <= 7; ++code) lines.push_back(OldJointLine(code, "2.000000"));
+         return Minimal("1.0922", Framed(docfile::kJointSystems, Joints("C20/25 B500B 0 0 1", lines)));
+       },
+       true, nullptr,
+       [](CMONTAKDoc&) {
+         EXPECT_FALSE(theApp().g_designOneElement);
+         EXPECT_TRUE(theApp().g_designAllElements);
+       }},
+      // The page layout: six values fewer up to 2020.0051, no contact line up to 2020.0111.
+      {"2020.0051 page layout",
+       [](const std::string& s) {
+         return Minimal("2020.0051", Framed(docfile::kPageSettings,
+                         "1 8 15 0.020000 0.015000 0.015000 0.015000 0.005000 0.005000 1 0 1 0 0.000000 0.000000 "
+                         "0.000000 0 1 0 0 1 25.000000 3 0 0\r\nFirm\r\nEngineer\r\nProject\r\nElement\r\nFooter\r\n"
+                         "Header\r\nDescription"));
+       },
+       true, nullptr,
+       [](CMONTAKDoc& d) {
+         const PageLayout& p = d.Layout;
+         EXPECT_TRUE(p.Landscape);
+         EXPECT_EQ(p.MarginLeft, 0.02);
+         EXPECT_FALSE(p.DotPage);
+         EXPECT_FALSE(p.CompanyHeader);
+         EXPECT_TRUE(p.HeaderDate);
+         EXPECT_EQ(p.Scale, 25.0);
+         EXPECT_EQ(p.Page, 3);
+         EXPECT_EQ(p.Project, "Project");
+         EXPECT_EQ(p.Description, "Description");
+         EXPECT_EQ(theApp().PrinterSetup.PaperSize, 8);
+       }},
+      {"2020.0111 page layout has no contact line",
+       [](const std::string& s) {
+         return Minimal("2020.0111", Framed(docfile::kPageSettings,
+                         "0 9 7 0.015000 0.015000 0.015000 0.015000 0.005000 0.005000 0 1 1 0 1 1 1 0.000000 "
+                         "0.000000 0.000000 0.002500 1 1 0 1 0 1 0 10.000000 1 0 0\r\nFirm\r\nEngineer\r\nProject\r\n"
+                         "Element\r\nFooter\r\nHeader\r\nDescription"));
+       },
+       true, nullptr,
+       [](CMONTAKDoc& d) {
+         EXPECT_EQ(d.Layout.Contact, "");
+         EXPECT_EQ(d.Layout.Project, "Project");
+         EXPECT_EQ(d.Layout.Element, "Element");
+       }},
+      {"sections in another order",
+       [](const std::string& s) {
+         std::string shuffled = s.substr(0, SectionStart(s, "[VERSION]"));
+         std::vector<std::string> names;
+         for (const docfile::SectionFrame& f : docfile::Frames()) names.push_back(f.name);
+         std::reverse(names.begin(), names.end());
+         for (const std::string& n : names) shuffled += SectionOf(s, n);
+         return shuffled;
+       },
+       true, nullptr,
+       [&sound](CMONTAKDoc& d) { EXPECT_EQ(d.BuildDocText(nullptr), sound); }},
+      {"no [LAYERS]", [](const std::string& s) { return WithoutSection(s, "[LAYERS]"); }, true, nullptr,
+       [](CMONTAKDoc& d) {
+         ASSERT_EQ(d.Layers.GetCount(), 16);
+         EXPECT_EQ(d.Layers[0].Name, "Layer001");
+         EXPECT_EQ(d.Layers[1].Name, "CJoints");
+         EXPECT_EQ(d.Layers[15].Name, "ShearQSRSPlan");
+         EXPECT_EQ(d.TextStyles.GetCount(), 11);
+         EXPECT_EQ(d.DimStyles.GetCount(), 5);
+       }},
+      {"no [CJOINTSYSTEMS]", [](const std::string& s) { return WithoutSection(s, "[CJOINTSYSTEMS]"); }, true,
+       nullptr,
+       [](CMONTAKDoc& d) {
+         EXPECT_EQ(Codes(d), kCodes);
+         EXPECT_EQ(Lengths(d), (std::vector<double>(7, 2.0)));
+         ASSERT_EQ(d.Drawings.GetCount(), 8);
+         EXPECT_NE(dynamic_cast<DrawCJointCOR*>(d.Drawings[6]), nullptr);
+         EXPECT_NE(dynamic_cast<DrawUserTxt*>(d.Drawings[7]), nullptr);  // the user text after the joints
+       }},
+      {"user text EOF", [](const std::string& s) { return Replaced(s, "\r\nNote\r\n", "\r\nEOF\r\n"); }, true,
+       nullptr,
+       [](CMONTAKDoc& d) {
+         EXPECT_EQ(Lengths(d)[6], 4.5);  // a section after the text
+         EXPECT_EQ(static_cast<DrawUserTxt*>(d.Drawings[7])->Content, "EOF");
+       }},
+      {"user text [CJOINTSYSTEMS]",
+       [](const std::string& s) { return Replaced(s, "\r\nNote\r\n", "\r\n[CJOINTSYSTEMS]\r\n"); }, true, nullptr,
+       [](CMONTAKDoc& d) {
+         EXPECT_EQ(Lengths(d), (std::vector<double>{3.5, 2, 2, 2, 2, 2, 4.5}));
+         EXPECT_EQ(static_cast<DrawUserTxt*>(d.Drawings[7])->Content, "[CJOINTSYSTEMS]");
+       }},
+      {"project text [CJOINTSYSTEMS] and footer EOF",
+       [](const std::string& s) {
+         return Replaced(s, "0 1 0 0\r\n\r\n\r\n\r\n\r\n\r\n", "0 1 0 0\r\n\r\n\r\n\r\n[CJOINTSYSTEMS]\r\n\r\nEOF\r\n");
+       },
+       true, nullptr,
+       [](CMONTAKDoc& d) {
+         EXPECT_EQ(d.Layout.Project, "[CJOINTSYSTEMS]");
+         EXPECT_EQ(d.Layout.FooterText, "EOF");
+         EXPECT_EQ(Lengths(d)[6], 4.5);
+       }},
+      {"bad number in [LAYERS]",
+       [](const std::string& s) { return WithData(s, docfile::kLayers, "2\r\nWalls  0  x  0  1.000000  1  0  0"); },
+       true, "[LAYERS]",
+       [](CMONTAKDoc& d) {
+         EXPECT_EQ(Lengths(d), (std::vector<double>{3.5, 2, 2, 2, 2, 2, 4.5}));  // the joints intact
+         EXPECT_EQ(d.Layers.GetCount(), 16);
+       }},
+      {"count -5", [](const std::string& s) { return Replaced(s, "Content:\r\n1\r\n", "Content:\r\n-5\r\n"); },
+       true, nullptr, [](CMONTAKDoc& d) { EXPECT_EQ(d.Drawings.GetCount(), 7); }},
+      {"count 2^31", [](const std::string& s) { return Replaced(s, "Content:\r\n1\r\n", "Content:\r\n2147483648\r\n"); },
+       true, "[TEXT]",
+       [](CMONTAKDoc& d) {
+         EXPECT_EQ(d.Drawings.GetCount(), 8);  // the one text that is there
+         EXPECT_EQ(Lengths(d)[6], 4.5);
+       }},
+      {"count beyond the records, the next section still read",
+       [](const std::string& s) {
+         return WithData(s, docfile::kLayers, "3\r\nWalls  0  2  0  1.000000  1  0  0\r\n");
+       },
+       true, "[LAYERS]",
+       [](CMONTAKDoc& d) {
+         EXPECT_EQ(d.Layers[1].Name, "Walls");
+         EXPECT_EQ(d.TextStyles.GetCount(), 11);
+       }},
+      {"missing, repeated and unknown joint codes",
+       [](const std::string& s) {
+         return WithData(s, docfile::kJointSystems,
+                         Joints("C20/25 B500B 2 1 0", {JointLine(7, "1.700000"), JointLine(3, "1.300000"),
+                                                        JointLine(9, "9.000000"), JointLine(3, "3.300000"),
+                                                        JointLine(1, "1.100000")}));
+       },
+       true, "[CJOINTSYSTEMS]",
+       [](CMONTAKDoc& d) {
+         EXPECT_EQ(Codes(d), kCodes);
+         EXPECT_EQ(Lengths(d), (std::vector<double>{1.1, 2, 1.3, 2, 2, 2, 1.7}));
+         for (int i = 0; i < 7; ++i) EXPECT_EQ(static_cast<DrawCJoint*>(d.Drawings[i])->GetJoint(), d.Joints[i]);
+       }},
+      {"SelJoint 9", [](const std::string& s) { return Replaced(s, "C20/25 B500B 0 1 0", "C20/25 B500B 9 1 0"); },
+       true, "[CJOINTSYSTEMS]", [](CMONTAKDoc& d) { EXPECT_EQ(d.SelJoint, 6); }},
+      {"no [VERSION]", [](const std::string& s) { return WithoutSection(s, "[VERSION]"); }, false, "[VERSION]",
+       [](CMONTAKDoc& d) { EXPECT_EQ(Lengths(d)[0], 2.0); }},
+      {"fourth word not a product's", [](const std::string& s) { return Replaced(s, "of MONTAK Design", "of Other Design"); },
+       false, "not a MONTAK file", nullptr},
+      {"fourth word Korvendal",
+       [](const std::string& s) { return Replaced(s, "of MONTAK Design", "of Korvendal Design"); }, true, nullptr,
+       nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    theApp().GuiLanguage = kLanguageEnglish;
+    theApp().Texts.resize(17);
+    theApp().Texts[16].SetText("The file was written by a newer version of the program and cannot be read",
+                               kLanguageEnglish);
+    WarningCapture warnings;
+    bool read = false;
+    auto doc = Read(row.file(sound), &read);
+    EXPECT_EQ(read, row.read);
+    if (row.warning) {
+      ASSERT_EQ(warnings.warnings.size(), 1u);
+      EXPECT_NE(warnings.warnings[0].find(row.warning), std::string::npos) << warnings.warnings[0];
+    } else {
+      EXPECT_TRUE(warnings.warnings.empty()) << warnings.warnings.front();
+    }
+    EXPECT_EQ(theApp().Settings.GetFileVersion(), theApp().Settings.GetVersion());
+    if (row.check) row.check(*doc);
+    // Whatever was read, the lists hold the application entries once, the joints in code order.
+    EXPECT_EQ(Codes(*doc), kCodes);
+    EXPECT_EQ(std::count_if(doc->Layers.begin(), doc->Layers.end(), [](const Layer& l) { return l.Name == "Montak"; }), 1);
+    doc.reset();
+    ResetApp();
+  }
+}

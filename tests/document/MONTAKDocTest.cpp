@@ -1,0 +1,469 @@
+// The document object: what a new document holds, its lookups, extents and queries, the
+// display switches, the program-wide values, and its life cycle without a file.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DocumentFixture.h"
+#include "app/ViewSettings.h"
+#include "drawing/DrawPoint.h"
+#include "drawing/FakeView.h"
+#include "jointdrawing/DrawCJoint.h"
+
+class MONTAKDocTest : public DocumentFixture {};
+
+TEST_F(MONTAKDocTest, ANewDocumentHoldsItsListsInOrder) {
+  CMONTAKDoc doc(&host);
+  struct LayerRow {
+    const char* name;
+    int thickness;
+    bool active;
+    bool application;
+  };
+  const std::vector<LayerRow> layers = {
+      {"Layer001", 2, true, false},        {"CJoints", 3, true, true},        {"Montak", 3, true, true},
+      {"Reinf", 1, true, true},            {"Dim", 1, true, true},            {"Section", 4, true, true},
+      {"DimSection", 1, true, true},       {"JointsVEd", 3, true, true},      {"QSRS", 1, true, true},
+      {"DimQSRS", 1, true, true},          {"SystemTxt", 3, true, true},      {"ShearSectionTxt", 3, false, true},
+      {"ShearPlanTxt", 3, false, true},    {"ShearPlan", 4, false, true},     {"ShearDimPlan", 1, false, true},
+      {"ShearQSRSPlan", 1, false, true}};
+  ASSERT_EQ(doc.Layers.GetCount(), static_cast<int>(layers.size()));
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    SCOPED_TRACE(layers[i].name);
+    const Layer& l = doc.Layers[static_cast<int>(i)];
+    EXPECT_EQ(l.Name, layers[i].name);
+    EXPECT_EQ(l.LineThickness, layers[i].thickness);
+    EXPECT_EQ(l.Active, layers[i].active);
+    EXPECT_EQ(l.Application, layers[i].application);
+    EXPECT_EQ(l.Color, 0);
+    EXPECT_FALSE(l.Locked);
+    EXPECT_EQ(l.Doc, &doc);
+  }
+  struct StyleRow {
+    const char* name;
+    double height;
+    double width;
+    bool underline;
+  };
+  const std::vector<StyleRow> styles = {
+      {"TextStyle001", 0.0025, 0.000875, false}, {"CJoints", 0.0035, 0.0014, false},
+      {"Montak", 0.0035, 0.0014, false},         {"Reinf", 0.0035, 0.0014, false},
+      {"Dim", 0.0035, 0.0014, false},            {"DimSectionSmall", 0.0025, 0.001, false},
+      {"SectionSmall", 0.0025, 0.001, false},    {"DimSection", 0.0035, 0.0014, false},
+      {"Section", 0.005, 0.002, true},           {"Header", 0.005, 0.002, true},
+      {"Changing", 0.0035, 0.0014, false}};
+  ASSERT_EQ(doc.TextStyles.GetCount(), static_cast<int>(styles.size()));
+  for (std::size_t i = 0; i < styles.size(); ++i) {
+    SCOPED_TRACE(styles[i].name);
+    const TextStyle& s = doc.TextStyles[static_cast<int>(i)];
+    EXPECT_EQ(s.Name, styles[i].name);
+    EXPECT_EQ(s.Height, styles[i].height);
+    EXPECT_EQ(s.Width, styles[i].width);
+    EXPECT_EQ(s.Underline, styles[i].underline);
+    EXPECT_EQ(s.Application, i > 0);
+    EXPECT_EQ(s.GetFaceName(), "Arial");
+    EXPECT_EQ(s.Color, -1);
+  }
+  const std::vector<std::string> dimStyles = {"DimStyle001", "CJoints", "Montak", "Reinf", "DimSectionSmall"};
+  ASSERT_EQ(doc.DimStyles.GetCount(), 5);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(doc.DimStyles[i].Name, dimStyles[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(doc.DimStyles[i].Decimals, i == 0 ? 2 : 0);
+    EXPECT_EQ(doc.DimStyles[i].MeasurementFactor, i == 0 ? 1.0 : 1000.0);
+  }
+  // The joints in system order, each with its drawing at the same position.
+  ASSERT_EQ(doc.Joints.GetCount(), 7);
+  ASSERT_EQ(doc.Drawings.GetCount(), 7);
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(doc.Joints[i]->GetType(), i + 1);
+    auto* drawing = dynamic_cast<DrawCJoint*>(doc.Drawings[i]);
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(drawing->GetJoint(), doc.Joints[i]);
+    EXPECT_EQ(drawing->Doc, &doc);
+  }
+  EXPECT_NE(dynamic_cast<DrawCJointCOR*>(doc.Drawings[6]), nullptr);
+  EXPECT_EQ(doc.SelJoint, 0);
+  EXPECT_EQ(doc.AttributeTemplate.Layer, "Layer001");
+  EXPECT_EQ(doc.AttributeTemplate.TextStyle, "TextStyle001");
+  EXPECT_EQ(doc.Layout.Document, &doc);
+  EXPECT_EQ(doc.Report.Document, &doc);
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(doc.CurrentDisplay, DisplayFlags::SystemPreset());
+  EXPECT_EQ(doc.SavedDisplay, DisplayFlags::SystemPreset());
+}
+
+TEST_F(MONTAKDocTest, ProgramWideValuesPointToTheDocumentWhileItLives) {
+  CMONTAKApp& app = theApp();
+  app.g_designOneElement = false;
+  app.g_designAllElements = true;
+  app.DefaultConcreteName = "C35/45";
+  auto first = std::make_unique<CMONTAKDoc>(&host);
+  EXPECT_TRUE(app.g_designOneElement);
+  EXPECT_FALSE(app.g_designAllElements);
+  EXPECT_EQ(app.DefaultConcreteName, "C20/25");
+  EXPECT_EQ(app.DefaultSteelName, "B500B");
+  EXPECT_EQ(app.g_undoDocument, first.get());
+  EXPECT_EQ(app.CurrentDocument, first.get());
+  auto second = std::make_unique<CMONTAKDoc>(&host);
+  EXPECT_EQ(app.g_undoDocument, second.get());
+  EXPECT_EQ(app.CurrentDocument, second.get());
+  first.reset();  // points to neither: they stay
+  EXPECT_EQ(app.g_undoDocument, second.get());
+  EXPECT_EQ(app.CurrentDocument, second.get());
+  second.reset();
+  EXPECT_EQ(app.g_undoDocument, nullptr);
+  EXPECT_EQ(app.CurrentDocument, nullptr);
+}
+
+TEST_F(MONTAKDocTest, LookupsFallBackToEntryZero) {
+  CMONTAKDoc doc(&host);
+  EXPECT_EQ(doc.GetLayer("JointsSection"), &doc.Layers[0]);  // no code makes it
+  EXPECT_EQ(doc.GetLayer(""), &doc.Layers[0]);
+  EXPECT_EQ(doc.GetLayer("Reinf"), &doc.Layers[3]);
+  EXPECT_EQ(doc.GetTextStyle("none"), &doc.TextStyles[0]);
+  EXPECT_EQ(doc.GetDimStyle("Reinf"), &doc.DimStyles[3]);
+  EXPECT_EQ(doc.GetRcs("none"), nullptr);
+
+  doc.RebuildLayerMap();
+  EXPECT_EQ(doc.LookupLayer("ShearPlan"), &doc.Layers[13]);
+  EXPECT_EQ(doc.LookupLayer("Unknown"), &doc.Layers[0]);
+  // The unknown name stays in the index with entry 0 until the index is rebuilt.
+  Layer late;
+  late.Name = "Unknown";
+  doc.Layers.Add(late);
+  EXPECT_EQ(doc.LookupLayer("Unknown"), &doc.Layers[0]);
+  doc.RebuildLayerMap();
+  EXPECT_EQ(doc.LookupLayer("Unknown"), &doc.Layers[16]);
+  // A name held twice ends with the later position.
+  Layer twice;
+  twice.Name = "Reinf";
+  doc.Layers.Add(twice);
+  doc.RebuildLayerMap();
+  EXPECT_EQ(doc.LookupLayer("Reinf"), &doc.Layers[17]);
+  EXPECT_EQ(doc.GetLayer("Reinf"), &doc.Layers[3]);
+
+  EXPECT_EQ(doc.GetFirstApplicationLayer(), 1);
+  EXPECT_EQ(doc.GetFirstApplicationTextStyle(), 1);
+  doc.RemoveUserLayers();
+  doc.RemoveUserTextStyles();
+  doc.RemoveUserDimStyles();
+  EXPECT_EQ(doc.Layers.GetCount(), 1);
+  EXPECT_EQ(doc.TextStyles.GetCount(), 1);
+  EXPECT_EQ(doc.GetDimStyleCount(), 1);
+  EXPECT_EQ(doc.GetFirstApplicationLayer(), 0);
+}
+
+TEST_F(MONTAKDocTest, SelectedJoint) {
+  CMONTAKDoc doc(&host);
+  struct Case {
+    int index;
+    int code;  // 0: none
+  };
+  for (const Case c : {Case{0, 1}, Case{6, 7}, Case{7, 0}, Case{-1, 0}}) {
+    SCOPED_TRACE(c.index);
+    doc.SetSelJoint(c.index);
+    CJoint* joint = doc.GetSelJoint();
+    EXPECT_EQ(joint ? joint->GetType() : 0, c.code);
+    EXPECT_EQ(doc.GetCurrentJoint(), joint);
+    EXPECT_EQ(doc.GetSelJointSizeHint(), c.code ? 650 : 600);
+  }
+}
+
+TEST_F(MONTAKDocTest, ReferenceSystems) {
+  CMONTAKDoc doc(&host);
+  const Pt p(1.0, 2.0, 0.5);
+  doc.CurrentRcs = "Shifted";
+  EXPECT_EQ(doc.WorldToCurrentRcs(p), p);  // no reference systems
+  RCS shifted;
+  shifted.SetName("Shifted");
+  shifted.Set(Pt(0.5, -1.0, 0.0), 0.0, 0.0, 0.0);
+  doc.RcsList.Add(shifted);
+  EXPECT_EQ(doc.GetRcsCount(), 1);
+  // A shift by (0.5, −1, 0): local (1, 2, 0.5) is world (1.5, 1, 0.5).
+  EXPECT_EQ(doc.CurrentRcsToWorld(p), Pt(1.5, 1.0, 0.5));
+  EXPECT_EQ(doc.WorldToCurrentRcs(Pt(1.5, 1.0, 0.5)), p);
+  doc.CurrentRcs.clear();
+  EXPECT_EQ(doc.CurrentRcsToWorld(p), p);
+}
+
+TEST_F(MONTAKDocTest, Extents) {
+  // Points on active layers, the joint drawings' layer switched off (their drawing is not
+  // made here). Each case: the points, whether the stored extents (±0.2) count, the corners.
+  struct Case {
+    const char* name;
+    std::vector<Pt> points;
+    bool includeStored;
+    Pt min, max;
+  };
+  const std::vector<Case> cases = {
+      // Nothing on an active layer: ±0.1; the height 0.2 gives 0.005 above and below.
+      {"nothing drawn", {}, false, Pt(-0.1, -0.105, 0), Pt(0.1, 0.105, 0)},
+      // Boxes from (1, 2) to (3, 4): height 2, so 0.05 above and below; the box stays off
+      // the axis (a factor of 1.05 would give a lower edge of 2.1, above the box).
+      {"off the axis", {Pt(1, 2, 0), Pt(3, 4, 0)}, false, Pt(1, 1.95, 0), Pt(3, 4.05, 0)},
+      // With the stored extents: x −0.2 … 3, y −0.2 … 4, height 4.2: 0.105 more.
+      {"with the stored extents", {Pt(1, 2, 0), Pt(3, 4, 0)}, true, Pt(-0.2, -0.305, 0), Pt(3, 4.105, 0)},
+      {"below the axis", {Pt(-2, -3, 0), Pt(-1, -1, 0)}, false, Pt(-2, -3.05, 0), Pt(-1, -0.95, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CMONTAKDoc doc(&host);
+    doc.Layers[0].Active = false;
+    for (const Pt& p : c.points) {
+      auto point = std::make_unique<DrawPoint>();
+      point->Doc = &doc;
+      point->SetLayer("Montak");
+      point->SetPoint(p);
+      doc.Drawings.Add(std::move(point));
+    }
+    const Pt lo = doc.GetExtentMin(nullptr, c.includeStored);
+    const Pt hi = doc.GetExtentMax(nullptr, c.includeStored);
+    EXPECT_NEAR(lo.x, c.min.x, 1e-12);
+    EXPECT_NEAR(lo.y, c.min.y, 1e-12);
+    EXPECT_NEAR(hi.x, c.max.x, 1e-12);
+    EXPECT_NEAR(hi.y, c.max.y, 1e-12);
+    if (!c.includeStored) {
+      const Pt centre = doc.GetExtentCentre(nullptr);
+      EXPECT_NEAR(centre.x, (lo.x + hi.x) / 2, 1e-12);
+      EXPECT_NEAR(centre.y, (lo.y + hi.y) / 2, 1e-12);
+    }
+  }
+  // An empty drawing list takes the stored extents: ±0.2, height 0.4, 0.01 more.
+  CMONTAKDoc empty(&host);
+  empty.Drawings.Clear(true);
+  EXPECT_NEAR(empty.GetExtentMax(nullptr, false).y, 0.21, 1e-12);
+  EXPECT_NEAR(empty.GetExtentMin(nullptr, false).x, -0.2, 1e-12);
+}
+
+TEST_F(MONTAKDocTest, ShearReinforcementShownAndScales) {
+  CMONTAKDoc doc(&host);
+  doc.SetSelJoint(3);
+  struct Case {
+    int kind;
+    bool view;
+    bool shown;
+  };
+  for (const Case c : {Case{0, true, false}, Case{1, true, true}, Case{2, true, false}, Case{3, true, false},
+                       Case{4, true, true}, Case{4, false, false}}) {
+    SCOPED_TRACE(c.kind);
+    doc.Joints[3]->ShearReinfType = c.kind;
+    doc.CurrentDisplay.ShowShearView = c.view;
+    EXPECT_EQ(doc.IsShearReinfShown(), c.shown);
+  }
+  doc.SetSelJoint(9);
+  EXPECT_FALSE(doc.IsShearReinfShown());
+  // Scale 1:10: annotations 10 / 100, sections 10 / 50.
+  EXPECT_DOUBLE_EQ(doc.GetAnnotationScale(), 0.1);
+  EXPECT_DOUBLE_EQ(doc.GetSectionScale(), 0.2);
+  EXPECT_TRUE(doc.CanCreateReport());
+}
+
+TEST_F(MONTAKDocTest, TheModifiedFlagDesignsTheSelectedJoint) {
+  CMONTAKDoc doc(&host);
+  CJoint& joint = *doc.Joints[0];
+  joint.Length = 3.6;  // three standard pieces of 1.2 m
+  doc.SetModifiedFlag(false);
+  EXPECT_EQ(joint.ElementLengths.GetCount(), 0);  // false never designs
+  doc.SetModifiedFlag(true);
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(joint.ElementLengths.GetCount(), 3);
+  doc.SetModifiedOnly(false);
+  EXPECT_FALSE(doc.IsModified());
+  doc.SetSelJoint(7);
+  doc.SetModifiedFlag(true);  // no joint: the flag alone
+  EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(MONTAKDocTest, UnselectAllNeedsAnActiveView) {
+  CMONTAKDoc doc(&host);
+  doc.Drawings[2]->Selected = true;
+  doc.Drawings[2]->EditCode = 5;
+  EXPECT_EQ(doc.UnselectAll(), 0);
+  EXPECT_TRUE(doc.Drawings[2]->Selected);
+  FakeView view;
+  host.activeView = &view;
+  EXPECT_EQ(doc.GetActiveMainView(), &view);
+  EXPECT_EQ(doc.UnselectAll(), 1);
+  EXPECT_FALSE(doc.Drawings[2]->Selected);
+  EXPECT_EQ(doc.Drawings[2]->EditCode, -1);
+  EXPECT_EQ(host.repaints, 1);
+  EXPECT_EQ(doc.UnselectAll(), 0);
+  EXPECT_EQ(host.repaints, 1);  // nothing was selected: no repaint
+}
+
+// The user's switches change only by the toggle commands; a page or a report picture puts a
+// preset into the current switches only.
+TEST_F(MONTAKDocTest, DisplaySwitches) {
+  CMONTAKDoc doc(&host);
+  const DisplayFlags shear = DisplayFlags::ShearPreset();
+  const std::vector<int> shearValues = {1, 1, 1, 0, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1};
+  const std::vector<int> systemValues = {1, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 0, 0, 0, 0};
+  for (int i = 0; i < DisplayFlags::kSwitchCount; ++i) {
+    EXPECT_EQ(shear.Get(i), shearValues[static_cast<std::size_t>(i)] == 1) << i;
+    EXPECT_EQ(DisplayFlags::SystemPreset().Get(i), systemValues[static_cast<std::size_t>(i)] == 1) << i;
+  }
+
+  doc.ToggleDisplaySwitch(DisplayFlags::kShowReinforcement);  // off, with the shear plan and spacing
+  EXPECT_FALSE(doc.CurrentDisplay.ShowReinforcement);
+  EXPECT_FALSE(doc.GetLayer("Reinf")->Active);
+  EXPECT_EQ(doc.SavedDisplay, doc.CurrentDisplay);
+  doc.ToggleDisplaySwitch(DisplayFlags::kShowReinforcement);  // on again: plan and spacing too
+  EXPECT_TRUE(doc.CurrentDisplay.ShowShearPlan);
+  EXPECT_TRUE(doc.CurrentDisplay.ShowShearSpacing);
+  EXPECT_TRUE(doc.GetLayer("Reinf")->Active);
+  doc.ToggleDisplaySwitch(DisplayFlags::kShowExtraDimensions);  // its layer does not exist: no layer changes
+  EXPECT_FALSE(doc.CurrentDisplay.ShowExtraDimensions);
+  EXPECT_EQ(host.repaints, 3);
+  const DisplayFlags users = doc.CurrentDisplay;
+
+  // The system page, then the shear page, then a report picture: the user's set stays.
+  doc.ApplyDisplayPreset(doc.SystemPreset);
+  doc.ApplyDisplayPreset(doc.ShearPreset);
+  EXPECT_EQ(doc.CurrentDisplay, shear);
+  EXPECT_EQ(doc.SavedDisplay, users);
+  doc.RestoreUserDisplay();
+  EXPECT_EQ(doc.CurrentDisplay, users);
+}
+
+TEST_F(MONTAKDocTest, NewDocumentTakesADefaultDocumentOnlyWhenItIsOne) {
+  // The default document: joint 1 at 3.5 m and a company.
+  CMONTAKDoc source(&host);
+  source.Joints[0]->Length = 3.5;
+  source.Layout.Company = "Firm";
+  const std::string text = source.BuildDocText(nullptr);
+  std::string noVersion = text;
+  noVersion.replace(noVersion.find("[VERSION]"), 9, "[OTHER]");
+  std::string otherWord = text;
+  otherWord.replace(otherWord.find("MONTAK"), 6, "Korvendal");  // Open takes it, New does not
+  struct Case {
+    const char* name;
+    std::string path;
+    double length;  // joint 1 afterwards
+  };
+  const std::vector<Case> cases = {
+      {"none set", "", 2.0},
+      {"missing file", Path("missing.mtk"), 2.0},
+      {"three characters", "a.m", 2.0},
+      {"fourth word not MONTAK", WriteFile("other.mtk", otherWord), 2.0},
+      {"no [VERSION]", WriteFile("noversion.mtk", noVersion), 2.0},
+      {"a document", WriteFile("default.mtk", text), 3.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    theApp().Settings.DefaultFilePath = c.path;
+    WarningCapture warnings;
+    CMONTAKDoc doc(&host);
+    doc.Joints[0]->Length = 9.0;  // the new-document step starts from the document as it is
+    EXPECT_TRUE(doc.OnNewDocument());
+    EXPECT_TRUE(warnings.warnings.empty());
+    EXPECT_EQ(doc.Joints[0]->Length, c.length == 2.0 ? 9.0 : c.length);
+    EXPECT_EQ(doc.Layout.Company, c.length == 2.0 ? "" : "Firm");
+    EXPECT_EQ(doc.GetPathName(), "");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(theApp().Settings.GetFileVersion(), theApp().Settings.GetVersion());
+  }
+}
+
+TEST_F(MONTAKDocTest, ANewDocumentTakesTheFirmsTextsOfTheProjectSettings) {
+  PageLayout firm;
+  firm.Company = "Bau GmbH";
+  firm.Engineer = "Dipl.-Ing. Muster";
+  firm.Contact = "+49 30 1";
+  firm.Project = "Halle 3";
+  firm.Element = "Wand A";
+  firm.Description = "Text";
+  TextWriter out;
+  firm.WriteProjectSettings(out);
+  const std::string path = WriteFile("project.txt", out.Text());
+  theApp().Settings.ProjectFilePath = path;
+  CMONTAKDoc doc(&host);
+  EXPECT_EQ(doc.Layout.Company, "Bau GmbH");
+  EXPECT_EQ(doc.Layout.Engineer, "Dipl.-Ing. Muster");
+  EXPECT_EQ(doc.Layout.Contact, "+49 30 1");
+  EXPECT_EQ(doc.Layout.Project, "Halle 3");
+  EXPECT_EQ(doc.Layout.Element, "");
+  EXPECT_EQ(doc.Layout.Description, "");
+  doc.Layout.Company = "changed";
+  EXPECT_TRUE(doc.OnNewDocument());
+  EXPECT_EQ(doc.Layout.Company, "Bau GmbH");
+}
+
+TEST_F(MONTAKDocTest, OpenSaysWhyItFails) {
+  CMONTAKDoc doc(&host);
+  WarningCapture warnings;
+  EXPECT_FALSE(doc.OnOpenDocument(Path("missing.mtk")));
+  ASSERT_EQ(warnings.warnings.size(), 1u);
+  EXPECT_NE(warnings.warnings[0].find("missing.mtk"), std::string::npos);
+  EXPECT_NE(warnings.warnings[0].find("No such file"), std::string::npos);
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(doc.GetPathName(), "");
+}
+
+TEST_F(MONTAKDocTest, PrinterPaperMetrics) {
+  CMONTAKDoc doc(&host);
+  const PageLayout before = doc.Layout;
+  doc.UpdatePrinterPaperMetrics();  // no default printer: nothing, no message
+  EXPECT_EQ(doc.Layout, before);
+  WarningCapture warnings;
+  host.printerError = "The printer does not answer.";
+  doc.UpdatePrinterPaperMetrics();
+  ASSERT_EQ(warnings.warnings.size(), 1u);
+  EXPECT_EQ(warnings.warnings[0], host.printerError);
+  EXPECT_EQ(doc.Layout, before);
+
+  // 254 dpi across is 10000 px/m, 127 dpi down 5000 px/m.
+  host.printer = true;
+  host.paper = {2100, 1485, 50, 40, 254, 127};
+  doc.UpdatePrinterPaperMetrics();
+  EXPECT_DOUBLE_EQ(doc.Layout.PaperWidth, 0.21);
+  EXPECT_DOUBLE_EQ(doc.Layout.PaperHeight, 0.297);
+  EXPECT_DOUBLE_EQ(doc.Layout.PrinterOffsetX, 0.005);
+  EXPECT_DOUBLE_EQ(doc.Layout.PrinterOffsetY, 0.008);
+  EXPECT_DOUBLE_EQ(doc.Layout.PixelsPerMetreX, 10000.0);
+  EXPECT_DOUBLE_EQ(doc.Layout.PixelsPerMetreY, 5000.0);
+}
+
+TEST_F(MONTAKDocTest, CloseNeedsTheMainWindow) {
+  CMONTAKDoc withHost(&host);
+  EXPECT_TRUE(withHost.OnCloseDocument());
+  CMONTAKDoc alone;
+  EXPECT_FALSE(alone.OnCloseDocument());
+  alone.UpdateViews();  // no views: nothing happens
+}
+
+TEST_F(MONTAKDocTest, ReportTextsInTheReportLanguage) {
+  CMONTAKApp& app = theApp();
+  app.Texts.resize(3);
+  app.Texts[2].SetText("Wall", kLanguageEnglish);
+  app.Texts[2].SetText("Wand", kLanguageGerman);
+  CMONTAKDoc doc(&host);
+  app.ReportLanguage = kLanguageGerman;
+  EXPECT_EQ(doc.GetReportText(2), "Wand");
+  EXPECT_EQ(doc.GetText(2), "Wall");  // the interface language
+  EXPECT_EQ(doc.GetReportText(3), "");
+  EXPECT_EQ(doc.GetReportText(-1), "");
+}
+
+TEST(ViewSettings, Defaults) {
+  ViewSettings v;
+  v.GripSize = 9;
+  v.CS = true;
+  v.BackGroundColor = 0;
+  v.Calibrate = 2.0;
+  v.SetDefaults();
+  EXPECT_TRUE(v.DoubleBuffer && v.DrawGrips && v.DrawMagnet && v.DragLine && v.DirectInput);
+  EXPECT_FALSE(v.CS || v.DrawFEMModel);
+  EXPECT_EQ(v.GripSize, 4);
+  EXPECT_EQ(v.MagnetSize, 4);
+  EXPECT_EQ(v.SelectDist, 8);
+  EXPECT_EQ(v.GCSIconSize, 60);
+  EXPECT_EQ(v.CircleVertices, 32);
+  EXPECT_EQ(v.GripColor, Rgb(0, 0, 255));
+  EXPECT_EQ(v.MagnetColor, Rgb(255, 0, 0));
+  EXPECT_EQ(v.BackGroundColor, Rgb(255, 255, 255));
+  EXPECT_EQ(v.GCSColor, Rgb(120, 120, 120));
+  EXPECT_EQ(v.RCSColor, Rgb(150, 150, 150));
+  EXPECT_EQ(v.Calibrate, 1.0);
+}
