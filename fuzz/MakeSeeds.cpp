@@ -402,6 +402,16 @@ void TextFiles() {
   Put("textfile", "surrogates.txt", EncodeUtf16LE("[CONCRETE]\r\n\xF0\x9F\x98\x80 \xC3\xA4 \xE2\x82\xAC 1.5e3\r\n"));
 }
 
+// The document files among the test fixtures, and each cut to a few records per section.
+void Documents(const fs::path& source) {
+  for (const auto& entry : fs::directory_iterator(source / "tests/data/document")) {
+    if (entry.path().extension() != ".mtk") continue;
+    const std::string bytes = ReadBytes(entry.path());
+    Put("document", entry.path().filename().string(), bytes);
+    Put("document", entry.path().stem().string() + "-short.mtk", EncodeUtf16LE(Shortened(DecodeUtf16LE(bytes), 1)));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -419,5 +429,6 @@ int main(int argc, char** argv) {
   DrawingObjects();
   Shapes();
   TextFiles();
+  Documents(argv[1]);
   return 0;
 }

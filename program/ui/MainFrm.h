@@ -2,17 +2,31 @@
 #include <wx/frame.h>
 #include <wx/weakref.h>
 
+#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "document/DocumentHost.h"
 #include "ui/IntroDlg.h"
 
 class CMONTAKDoc;
 
-// The main window of the program.
-class CMainFrame : public wxFrame {
+// The main window of the program. It holds the one open document and answers the
+// document's requests (DocumentHost); its File menu offers New, Open, Save, Save As and
+// Close until the ribbon and the document windows come.
+class CMainFrame : public wxFrame, public DocumentHost {
 public:
+  // Window ids of the File menu's commands 33037 (New), 33038 (Open), 33039 (Save), 33040
+  // (Save As) and 33041 (Close): the toolkit's own ids of these commands, since its item ids
+  // stop below 32767.
+  enum Command {
+    kFileNew = wxID_NEW,
+    kFileOpen = wxID_OPEN,
+    kFileSave = wxID_SAVE,
+    kFileSaveAs = wxID_SAVEAS,
+    kFileClose = wxID_CLOSE,
+  };
+
   CMainFrame();
   ~CMainFrame() override;
 
@@ -21,15 +35,47 @@ public:
   // The splash window while it is open, else null.
   IntroDlg* GetSplash() const { return splash_.get(); }
 
-  // A new, empty document; a document read from a file. False when that fails.
+  // New (33037): a modified document is offered for saving, then a new document takes its
+  // place, with the printer's paper and the application's printer defaults.
   bool NewDocument();
+  // Open (33038) of the file at path: the open document is offered for saving and closed;
+  // false when the file cannot be read (the reader says why), and no document is open then.
   bool OpenDocument(const std::string& path);
-  const std::vector<std::unique_ptr<CMONTAKDoc>>& GetDocuments() const { return documents_; }
+  // Save (33039): to the document's file, or as Save As when it has none. Save As (33040):
+  // to a file the user chooses (AskPath); ".mtk" is added to a name without extension.
+  // False (the document stays modified) when nothing was written.
+  bool SaveDocument();
+  bool SaveDocumentAs();
+  // Close (33041): the document is offered for saving and closed.
+  bool CloseDocument();
+  // The open document, or null.
+  CMONTAKDoc* GetDocument() const { return document_.get(); }
+
+  // The file the user chooses in the file dialog for saving (save) or opening; empty when
+  // cancelled. Tests put their own answer here.
+  std::function<std::string(bool save)> AskPath;
+
+  // --- DocumentHost ---
+  DrawView* GetActiveMainView() override { return nullptr; }  // no drawing view yet
+  bool GetActiveDrawingViewRecord(ImportView& record) override { return false; }
+  void UpdateAllViews(CMONTAKDoc& document) override;
+  // The default printer's page from the printing system's defaults: the paper of its
+  // paper code, turned for landscape, at the resolution it asks for (600 dpi when it asks
+  // for a quality instead); the page is printable to its edges.
+  bool GetPrinterPaperMetrics(PrinterPaperMetrics& metrics, std::string& error) override;
 
   // Set once the element catalog is loaded: the splash window may then close by itself.
   bool CatalogLoaded = false;
 
 private:
+  void CreateFileMenu();
+  // The document takes the default printer's paper and the application's printer defaults.
+  void CopyPrinterSettingsToDocument();
+  // The framework's question before a modified document goes; the answer does not stop
+  // the command.
+  void OfferToSave();
+  std::string ChoosePath(bool save);
+
   wxWeakRef<IntroDlg> splash_;
-  std::vector<std::unique_ptr<CMONTAKDoc>> documents_;
+  std::unique_ptr<CMONTAKDoc> document_;
 };

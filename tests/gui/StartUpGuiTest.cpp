@@ -53,7 +53,7 @@ TEST_F(StartUpGui, MainWindowAppearsTitledWithSplashAndClosesCleanly) {
   EXPECT_EQ(frame->GetTitle().utf8_string(), "MONTAK\xC2\xAE Design");
   EXPECT_TRUE(frame->IsShown());
   EXPECT_EQ(wxTheApp->GetTopWindow(), frame.get());
-  EXPECT_EQ(frame->GetDocuments().size(), 1u);
+  EXPECT_NE(frame->GetDocument(), nullptr);
   wxWeakRef<IntroDlg> splash = frame->GetSplash();
   ASSERT_TRUE(splash);
   EXPECT_TRUE(splash->IsShown());

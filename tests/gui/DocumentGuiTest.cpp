@@ -1,0 +1,214 @@
+// The document as a new user meets it in the main window: File → New, Save As, Close and
+// Open through the menu's commands, the failures with their messages, the document of the
+// command line. A picture of the window is left in the build's pictures folder.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/menu.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/MONTAK.h"
+#include "base/Messages.h"
+#include "base/TextFile.h"
+#include "document/MONTAKDoc.h"
+#include "ui/MainFrm.h"
+#include "ui/WxStartupHost.h"
+
+namespace {
+
+// Lets wx handle what is pending (paints, closes) without waiting.
+void Settle() {
+  for (int i = 0; i < 5; ++i) {
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+    wxYield();
+  }
+}
+
+// A menu command as the menu sends it.
+void Command(CMainFrame& frame, int id) {
+  wxCommandEvent event(wxEVT_MENU, id);
+  event.SetEventObject(&frame);
+  frame.GetEventHandler()->ProcessEvent(event);
+}
+
+// Collects warnings and answers every question No, as long as it lives.
+class Sink : public MessageSink {
+public:
+  Sink() : previous_(&Messages()) { SetMessageSink(this); }
+  ~Sink() override { SetMessageSink(previous_); }
+  void Warning(const std::string& text) override { warnings.push_back(text); }
+  void Info(const std::string&) override {}
+  std::vector<std::string> warnings;
+
+private:
+  MessageSink* previous_;
+};
+
+class DocumentGui : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetApp();
+    theApp().GuiLanguage = kLanguageEnglish;
+    folder_ = std::filesystem::temp_directory_path() / ("montak_document_gui_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_ / "Hall 3");
+    frame_ = new CMainFrame();
+    frame_->AskPath = [this](bool save) {
+      asked_.push_back(save);
+      return answer_;
+    };
+    frame_->Show();
+    Settle();
+  }
+  void TearDown() override {
+    if (frame_) frame_->Destroy();
+    Settle();
+    std::error_code ignored;
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, ignored);
+    std::filesystem::remove_all(folder_, ignored);
+    ResetApp();
+  }
+
+  wxWeakRef<CMainFrame> frame_;
+  std::filesystem::path folder_;
+  std::string answer_;        // the file dialog's answer
+  std::vector<bool> asked_;   // the file dialogs shown: true for saving
+};
+
+// The main window as it stands, from the screen.
+void SavePicture(wxWindow& window, const std::string& name) {
+  window.Raise();
+  window.Refresh();
+  window.Update();
+  Settle();
+  const wxRect rect = window.GetScreenRect();
+  wxBitmap bitmap(rect.width, rect.height);
+  wxMemoryDC memory(bitmap);
+  wxScreenDC screen;
+  memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+  memory.SelectObject(wxNullBitmap);
+  std::filesystem::create_directories(MONTAK_PICTURE_FOLDER);
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  EXPECT_TRUE(bitmap.ConvertToImage().SaveFile(std::string(MONTAK_PICTURE_FOLDER) + "/" + name, wxBITMAP_TYPE_PNG));
+}
+
+}  // namespace
+
+TEST_F(DocumentGui, NewSaveAsCloseAndOpenThroughTheFileMenu) {
+  wxMenuBar* bar = frame_->GetMenuBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->GetMenuLabelText(0), "File");
+  EXPECT_EQ(bar->GetLabel(CMainFrame::kFileSave), "&Save\tCtrl+S");
+  EXPECT_EQ(bar->GetHelpString(CMainFrame::kFileSaveAs), "Save the active joint system with a new name.");
+
+  Command(*frame_, CMainFrame::kFileNew);
+  CMONTAKDoc* doc = frame_->GetDocument();
+  ASSERT_NE(doc, nullptr);
+  doc->Joints[0]->Length = 3.6;
+  doc->SetModifiedFlag(true);
+
+  // Save of a document without a file asks for one, as Save As does.
+  answer_ = (folder_ / "Hall 3" / "Wall A").string();  // the extension comes by itself
+  Command(*frame_, CMainFrame::kFileSave);
+  const std::string path = answer_ + ".mtk";
+  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(asked_, std::vector<bool>{true});
+  EXPECT_EQ(doc->GetPathName(), path);
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_EQ(doc->Layout.Project, "Hall 3");  // the automatic project texts
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(path, bytes));
+  EXPECT_EQ(DecodeUtf16LE(bytes).rfind("Document file of MONTAK Design\r\n", 0), 0u);
+
+  Command(*frame_, CMainFrame::kFileClose);
+  EXPECT_EQ(frame_->GetDocument(), nullptr);
+
+  answer_ = path;
+  Command(*frame_, CMainFrame::kFileOpen);
+  doc = frame_->GetDocument();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->Joints[0]->Length, 3.6);
+  EXPECT_EQ(doc->Layout.Element, "Wall A");
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_EQ(theApp().Settings.GetCurrentFilePath(), path);
+
+  // Save As to another name, then Save to it without a question.
+  answer_ = (folder_ / "Wall B.mtk").string();
+  Command(*frame_, CMainFrame::kFileSaveAs);
+  EXPECT_EQ(doc->GetPathName(), answer_);
+  asked_.clear();
+  doc->SetModifiedFlag(true);
+  Command(*frame_, CMainFrame::kFileSave);
+  EXPECT_TRUE(asked_.empty());
+  EXPECT_FALSE(doc->IsModified());
+  SavePicture(*frame_, "main-window-document.png");
+}
+
+TEST_F(DocumentGui, FailedOpenAndSaveSayWhy) {
+  Sink sink;
+  answer_ = (folder_ / "missing.mtk").string();
+  Command(*frame_, CMainFrame::kFileOpen);
+  EXPECT_EQ(frame_->GetDocument(), nullptr);
+  ASSERT_EQ(sink.warnings.size(), 1u);
+  EXPECT_NE(sink.warnings[0].find("No such file"), std::string::npos);
+
+  ASSERT_TRUE(frame_->NewDocument());
+  std::filesystem::create_directories(folder_ / "taken.mtk");  // a folder where the file would go
+  answer_ = (folder_ / "taken.mtk").string();
+  sink.warnings.clear();
+  frame_->GetDocument()->SetModifiedFlag(true);
+  Command(*frame_, CMainFrame::kFileSaveAs);
+  ASSERT_EQ(sink.warnings.size(), 1u);
+  EXPECT_NE(sink.warnings[0].find("taken.mtk"), std::string::npos);
+  EXPECT_TRUE(frame_->GetDocument()->IsModified());
+  EXPECT_TRUE(frame_->GetDocument()->GetPathName().empty());
+}
+
+TEST_F(DocumentGui, DefaultPrinterPaper) {
+  PrinterPaperMetrics m;
+  std::string error;
+  const bool printer = frame_->GetPrinterPaperMetrics(m, error);
+  EXPECT_TRUE(error.empty());
+  ASSERT_TRUE(frame_->NewDocument());
+  const PageLayout& layout = frame_->GetDocument()->Layout;
+  if (!printer) {  // no default printer: the page keeps its paper (A4 at 300 dpi)
+    EXPECT_EQ(layout.PaperWidth, 0.21);
+    EXPECT_EQ(layout.PixelsPerMetreX, PageLayout::kPixelsPerMetre300Dpi);
+    return;
+  }
+  // Some paper between A5 and A3 at its resolution.
+  EXPECT_GT(m.PhysicalWidth / m.PixelsPerInchX * 0.0254, 0.14);
+  EXPECT_LT(m.PhysicalHeight / m.PixelsPerInchY * 0.0254, 0.43);
+  EXPECT_NEAR(layout.PaperWidth, m.PhysicalWidth / m.PixelsPerInchX * 0.0254, 1e-9);
+}
+
+TEST(DocumentGuiStart, TheCommandLineOpensItsDocument) {
+  ResetApp();
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("montak_command_line_" + std::to_string(::getpid()) + ".mtk");
+  {
+    CMONTAKDoc doc;
+    doc.Joints[2]->Length = 5.5;
+    ASSERT_TRUE(doc.WriteDocFile(path.string(), nullptr));
+  }
+  ResetApp();
+  WxStartupHost host;
+  ASSERT_TRUE(theApp().InitInstance({"-en", path.string()}, host));
+  wxWeakRef<CMainFrame> frame = host.GetMainFrame();
+  ASSERT_TRUE(frame);
+  ASSERT_NE(frame->GetDocument(), nullptr);
+  EXPECT_EQ(frame->GetDocument()->GetPathName(), path.string());
+  EXPECT_EQ(frame->GetDocument()->Joints[2]->Length, 5.5);
+  frame->Close(true);
+  Settle();
+  std::filesystem::remove(path);
+  ResetApp();
+}
