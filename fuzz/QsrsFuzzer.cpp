@@ -2,6 +2,7 @@
 // element it gives finds its partners, and its designation and resistance must show numbers
 // when its sizes are plausible.
 #include "FuzzSupport.h"
+#include "app/MONTAK.h"
 #include "model/QSRS.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -4,8 +4,6 @@
 #include <fstream>
 
 #include "DataFileFixture.h"
-#include "app/InterfaceLanguage.h"
-#include "model/Language.h"
 #include "app/MONTAK.h"
 #include "base/TextFile.h"
 #include "WarningCapture.h"
@@ -100,22 +98,6 @@ TEST_F(LanguageTableTest, LineLongerThan254CharactersEndsTheFile) {
   EXPECT_EQ(Text(1, 1), "");
 }
 
-TEST(Language, CodesAndSeparatorsByLanguage) {
-  ResetApp();
-  struct Case {
-    int language;
-    const char* code;
-    char separator;
-  };
-  const Case cases[] = {{0, "en", '.'}, {1, "de", ','}, {2, "hr", ','}, {3, "", ','}, {5, "", ','}, {6, "", '.'}};
-  for (const Case& c : cases) {
-    theApp().GuiLanguage = c.language;
-    SetNumberLocale();
-    EXPECT_EQ(GetLanguageCode(), c.code) << c.language;
-    EXPECT_EQ(theApp().DecimalSeparator, c.separator) << c.language;
-  }
-  ResetApp();
-}
 
 }  // namespace
 

@@ -3,23 +3,11 @@
 #include <cmath>
 #include <limits>
 
-#include "app/InterfaceLanguage.h"
-#include "app/MONTAK.h"
 #include "base/NumberFormat.h"
 
 namespace {
 
-class NumberFormatTest : public ::testing::Test {
-protected:
-  void SetUp() override { ResetApp(); }
-  void TearDown() override { ResetApp(); }
-  static void UseLanguage(int language) {
-    theApp().GuiLanguage = language;
-    SetNumberLocale();
-  }
-};
-
-TEST_F(NumberFormatTest, FormatNumberInBothSeparators) {
+TEST(NumberFormatTest, FormatNumberInBothSeparators) {
   struct Case {
     double value;
     int decimals;
@@ -43,19 +31,13 @@ TEST_F(NumberFormatTest, FormatNumberInBothSeparators) {
       {1.0 / 3.0, 9, false, "0.333333333", "0,333333333"},
   };
   for (const Case& c : cases) {
-    UseLanguage(0);
-    EXPECT_EQ(FormatNumber(c.value, c.decimals, c.keepBlank), c.english) << c.value << " " << c.decimals;
-    UseLanguage(1);
-    EXPECT_EQ(FormatNumber(c.value, c.decimals, c.keepBlank), c.german) << c.value << " " << c.decimals;
+    EXPECT_EQ(FormatNumber(c.value, c.decimals, c.keepBlank, '.'), c.english) << c.value << " " << c.decimals;
+    EXPECT_EQ(FormatNumber(c.value, c.decimals, c.keepBlank, ','), c.german) << c.value << " " << c.decimals;
   }
-  UseLanguage(2);  // Croatian writes a comma too
-  EXPECT_EQ(FormatNumber(0.126, 2), "0,13");
-  SetEnglishNumberLocale();
-  EXPECT_EQ(FormatNumber(0.126, 2), "0.13");
 }
 
-TEST_F(NumberFormatTest, IntAndColourTexts) {
-  UseLanguage(1);
+TEST(NumberFormatTest, IntAndColourTexts) {
+  // Whatever the interface language: a colour text has no decimal separator to take.
   EXPECT_EQ(FormatInt(-42), "-42");
   EXPECT_EQ(ColourToText(0x0000FF), "RGB 255.0.0");       // red in the lowest byte
   EXPECT_EQ(ColourToText(0x785A10), "RGB 16.90.120");

@@ -187,7 +187,7 @@ TEST_F(CorbelTest, GeometryLimitText) {
   joint.ac = 0.16;
   EXPECT_EQ(box.CheckLimits(&joint, false), "lc.max = 500");
   // Without a current document the geometry check gives an empty text.
-  theApp().CurrentDocument = nullptr;
+  context.CurrentDocument = nullptr;
   EXPECT_EQ(joint.CheckGeometry(&box), "");
 }
 

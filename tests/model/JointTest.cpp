@@ -37,7 +37,7 @@ TEST_F(JointModelTest, NewJointTakesTheFirstTwoShearElementsOfTheCatalog) {
   for (double d : {0.012, 0.014, 0.016}) {
     auto q = std::make_unique<QSRS>();
     q->d = d;
-    theApp().QsrsCatalog.Add(std::move(q));
+    context.QsrsCatalog.Add(std::move(q));
   }
   CJoint joint;
   EXPECT_DOUBLE_EQ(joint.ShearElements[0].d, 0.012);
@@ -240,7 +240,7 @@ TEST_F(JointModelTest, LayoutCounts) {
 TEST_F(JointModelTest, NoLayoutWithoutACurrentDocument) {
   TestJoint joint;
   ASSERT_TRUE(joint.LayoutElements());
-  theApp().CurrentDocument = nullptr;
+  context.CurrentDocument = nullptr;
   joint.Length = 5.0;
   EXPECT_FALSE(joint.LayoutElements());
   EXPECT_EQ(joint.ElementLengths.GetCount(), 2);  // the last layout stays
@@ -366,9 +366,9 @@ TEST_F(ElementChoiceTest, FallsBackToTheDefaultElementAndElseKeepsTheElement) {
 TEST_F(ElementChoiceTest, ElementForJointByTypeKeyAndSize) {
   TestJoint joint(3);
   const Montak element = MakeElement(26, "T26", "B", 0.008, 0.15);
-  EXPECT_EQ(theApp().FindElementForJoint(element, joint), last);
+  EXPECT_EQ(context.FindElementForJoint(element, joint), last);
   const Montak unknown = MakeElement(26, "T26", "Q", 0.008, 0.15);
-  EXPECT_EQ(theApp().FindElementForJoint(unknown, joint), nullptr);
+  EXPECT_EQ(context.FindElementForJoint(unknown, joint), nullptr);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -546,7 +546,7 @@ TEST_F(JointRecordTest, ARecordThatEndsEarlyKeepsWhatWasRead) {
 }
 
 TEST_F(JointRecordTest, ReadsWithTheFileVersionOfTheSettings) {
-  theApp().Settings.SetFileVersion(2020.0061);
+  context.GetDesignSettings().SetFileVersion(2020.0061);
   TestJoint joint(3);
   TextStream in = Stream("T26 A\t1.5 0.2 0.03 0.25 0.04 5 6 0.25 12 0 3 1 0 1 0 1 0 0 1 1 1");
   ASSERT_TRUE(joint.ReadText(in));

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "app/MONTAK.h"
 #include "base/TextFile.h"
 #include "model/Material.h"
+#include "TestDesignContext.h"
 
 namespace {
 
 class MaterialTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetApp(); }
-  void TearDown() override { ResetApp(); }
+  TestDesignContext context;
 
   static Material Steel() {
     Material m;
@@ -41,7 +40,7 @@ TEST_F(MaterialTest, ConcreteC20StrengthsByEurocode) {
 }
 
 TEST_F(MaterialTest, ConcreteC20BondBySia) {
-  theApp().Settings.DesignCode = 1;
+  context.GetDesignSettings().DesignCode = 1;
   const Material c;
   // fbd = 1.4 · 2.210419 / 1.5 = 2.063058, whatever the bond condition
   EXPECT_NEAR(c.GetFbd(true), 2.063058, 1e-6);
@@ -53,7 +52,7 @@ TEST_F(MaterialTest, ConcreteC20BondBySia) {
 
 TEST_F(MaterialTest, SteelB500BStrengthsUnderBothCodes) {
   for (int code : {0, 1}) {
-    theApp().Settings.DesignCode = code;
+    context.GetDesignSettings().DesignCode = code;
     const Material s = Steel();
     // fyd = 500 / 1.15 = 434.782609; fyd.red = 434.782609 · 0.8 = 347.826087
     EXPECT_NEAR(s.GetFyd(), 434.782609, 1e-6);
@@ -92,7 +91,7 @@ TEST_F(MaterialTest, StrengthReductionNu) {
 }
 
 TEST_F(MaterialTest, PartialFactorsChangeEveryConcreteStrength) {
-  theApp().Factors.GammaC = 1.3;
+  context.Factors.GammaC = 1.3;
   const Material c;
   EXPECT_NEAR(c.GetFcd(), 20.0 * 0.85 / 1.3, 1e-9);
   EXPECT_NEAR(c.GetFctd(), 0.85 * 1.547293 / 1.3, 1e-6);

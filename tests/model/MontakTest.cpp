@@ -3,18 +3,17 @@
 #include <functional>
 #include <string>
 
-#include "app/MONTAK.h"
 #include "base/TextFile.h"
 #include "model/ElementJoint.h"
 #include "model/Material.h"
 #include "model/Montak.h"
+#include "TestDesignContext.h"
 
 namespace {
 
 class MontakTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetApp(); }
-  void TearDown() override { ResetApp(); }
+  TestDesignContext context;
 };
 
 // Reads one catalog record of the given code.

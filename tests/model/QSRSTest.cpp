@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "app/MONTAK.h"
 #include "base/TextFile.h"
 #include "model/QSRS.h"
+#include "TestDesignContext.h"
 
 namespace {
 
 class QSRSTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetApp(); }
-  void TearDown() override { ResetApp(); }
+  TestDesignContext context;
 };
 
 bool ReadRecord(QSRS& q, const char* record) {
@@ -87,10 +86,10 @@ TEST_F(QSRSTest, FitsClearHeight) {
       {0.1348, false, false}, {0.13491, false, true}, {0.14001, false, true}, {0.1401, false, false},
   };
   for (const Case& c : cases) {
-    theApp().QsrOptions.bRoundUphA = c.roundUp;
+    context.QsrOptions.bRoundUphA = c.roundUp;
     EXPECT_EQ(q.Fits(c.x), c.fits) << c.x << " " << c.roundUp;
   }
-  theApp().QsrOptions.bStandard = true;
+  context.QsrOptions.bStandard = true;
   q.Standard = false;
   EXPECT_FALSE(q.Fits(0.135));
 }
@@ -103,7 +102,7 @@ TEST_F(QSRSTest, SpacingsResistanceAndDistance) {
   EXPECT_NEAR(q.GetMaxTransverseSpacing(0.3, 30), 0.3, 1e-12);
   EXPECT_NEAR(q.GetMaxTransverseSpacing(0.9, 30), 0.8, 1e-12);
   EXPECT_NEAR(q.GetMaxTransverseSpacing(0.9, 55), 0.6, 1e-12);
-  theApp().QsrOptions.bReinf50 = true;
+  context.QsrOptions.bReinf50 = true;
   EXPECT_NEAR(q.GetMaxTransverseSpacing(0.3, 30), 0.45, 1e-12);
 
   // 0.01² · π / 4 / 0.1 / 0.2 · 1.0 · 0.2 · 434.78 · 1000 = 3.926991e-3 · 86956 = 341.4754
@@ -157,10 +156,10 @@ TEST_F(QSRSTest, OptionsRecord) {
     EXPECT_DOUBLE_EQ(seldA, c.read ? 0.012 : 0.0);  // a double, not 0.012f
   }
 
-  theApp().QsrOptions = o;
-  theApp().QsrOptions.CotThetaQSR = 2.0;
+  context.QsrOptions = o;
+  context.QsrOptions.CotThetaQSR = 2.0;
   ResetQSROptions();
-  EXPECT_TRUE(theApp().QsrOptions.bTop);
-  EXPECT_FALSE(theApp().QsrOptions.bStandard);
-  EXPECT_EQ(theApp().QsrOptions.CotThetaQSR, 1.0);
+  EXPECT_TRUE(context.QsrOptions.bTop);
+  EXPECT_FALSE(context.QsrOptions.bStandard);
+  EXPECT_EQ(context.QsrOptions.CotThetaQSR, 1.0);
 }
