@@ -154,20 +154,16 @@ bool CJoint::TakeElement(int type, double ds, double e, const std::string& fallb
 
 const Montak* CJoint::FindElement(int type, double ds, double e, double lapLength) const {
   // Where the check reads the shear design, each candidate gets its own design on a copy of
-  // the joint; the strut factor that the designs set program-wide is restored afterwards.
-  double& cotTheta = theDesignContext().QsrOptions.CotThetaQSR;
-  const double savedCotTheta = cotTheta;
+  // the joint, which keeps nothing program-wide.
   const std::unique_ptr<CJoint> trial = UsesShearFunction() ? Clone() : nullptr;
-  const Montak* found = FindCandidate(type, ds, e, lapLength, trial.get());
-  cotTheta = savedCotTheta;
-  return found;
+  return FindCandidate(type, ds, e, lapLength, trial.get());
 }
 
 std::string CJoint::JudgeCandidate(const Montak& candidate, CJoint* trial) const {
   if (!trial) return CheckCandidate(candidate);
   trial->Element = candidate;
   trial->ElementName = candidate.GetName();
-  trial->DesignShearReinforcement();
+  trial->DesignShearReinforcement(false);
   return trial->CheckCandidate(candidate);
 }
 
@@ -202,9 +198,11 @@ void CJoint::Design() {
   DesignShearReinforcement();
 }
 
-void CJoint::DesignShearReinforcement() {
+void CJoint::DesignShearReinforcement() { DesignShearReinforcement(true); }
+
+void CJoint::DesignShearReinforcement(bool keepStrutFactor) {
   if (ShearReinfType == 4)
-    DesignShearQSR();
+    DesignQsrElements(keepStrutFactor);
   else if (ShearReinfType == 1)
     DesignShearBars();
 }

@@ -189,8 +189,10 @@ public:
                                double& x, double& omega) const;
 
   // --- Shear-reinforcement design ---
-  // cot θ of the QSR design, also stored as the program-wide CotThetaQSR (1.0 outside the
-  // B2 range 0.2 to 0.4 m).
+  // cot θ of the QSR design (1.0 outside the B2 range 0.2 to 0.4 m); keeps nothing.
+  double GetQsrStrutFactor(const Montak* element) const;
+  // The same, also kept as the program-wide CotThetaQSR that the report prints; nothing in
+  // the model reads that value back.
   double GetCotThetaQSR(const Montak* element) const;
   // Required asw in m²/m: 0 when none is needed, −1 when vEd exceeds the maximum resistance.
   virtual double GetRequiredAsw(const Montak* element, const QSRS* shearElement,
@@ -354,6 +356,11 @@ protected:
 private:
   // The first of the shear elements in places 0 to 2 with three anchors, or none.
   const QSRS* FindThreeAnchorElement() const;
+  // The designs of DesignShearReinforcement and DesignShearQSR; keepStrutFactor: the QSR
+  // design keeps its cot θ program-wide (CotThetaQSR), as the joint's own design does and
+  // the element search's trial designs on a copy of the joint do not.
+  void DesignShearReinforcement(bool keepStrutFactor);
+  bool DesignQsrElements(bool keepStrutFactor);
 };
 
 // Systems with a wall (1, 2, 3, 5, 7) and the wall–wall systems (1, 2).

@@ -169,8 +169,9 @@ double CJoint::GetShearReinfResistance(const Montak* element, const QSRS* shearE
       if (!QsrValid) return 0.0;  // no valid QSR design: nothing resists
       const double a = GetRequiredAsw(element, shearElement, false);
       if (std::fabs(a) < 0.00001) return 0.0;
-      if (provided) return ShearElements[0].GetShearResistance(z, fyd);
-      return std::max(0.0, a) * fyd * z * GetCotThetaQSR(element) * 1000.0;  // asw · fyd · z · cot θ
+      const double cot = GetQsrStrutFactor(element);
+      if (provided) return ShearElements[0].GetShearResistance(cot, z, fyd);
+      return std::max(0.0, a) * fyd * z * cot * 1000.0;  // asw · fyd · z · cot θ
     }
     default:
       return 0.0;

@@ -78,7 +78,7 @@ double FindTransverseSpacing(double start, double above, double sQmax, bool give
 
 double GetCotThetaBars() { return 1.0; }
 
-double CJoint::GetCotThetaQSR(const Montak* element) const {
+double CJoint::GetQsrStrutFactor(const Montak* element) const {
   double cot = 1.0;
   if (B2 <= 0.4001 && B2 >= 0.1999) {
     // θ = 45° · (0.8 + 0.1 d / 0.2) − (2.3 − 1.15 d / 0.2), d to the layer at the cover
@@ -87,7 +87,12 @@ double CJoint::GetCotThetaQSR(const Montak* element) const {
     const double theta = deg45 * (0.8 + 0.1 * d / 0.2) - (2.3 - 1.15 * d / 0.2);
     cot = std::clamp(1.0 / std::tan(theta * 0.01745329251994278), 1.2, 4.0);
   }
-  // Outside the range every reader of the program-wide value gets 1.0 too.
+  return cot;
+}
+
+double CJoint::GetCotThetaQSR(const Montak* element) const {
+  const double cot = GetQsrStrutFactor(element);
+  // Outside the range the report reads 1.0 too.
   theDesignContext().QsrOptions.CotThetaQSR = cot;
   return cot;
 }
@@ -120,14 +125,14 @@ double CJoint::GetRequiredAsw(const Montak* element, const QSRS* shearElement, b
   if (ShearReinfType == 4 && shearElement) {
     if (provided && QsrValid) {
       if (!(shearElement->sQ > 0.0)) return 0.0;
-      return shearElement->GetAreaPerLength(GetCotThetaQSR(element)) / shearElement->sQ;
+      return shearElement->GetAreaPerLength(GetQsrStrutFactor(element)) / shearElement->sQ;
     }
   } else if (provided && BarValid) {
     if (!(BarS > 0.00001) || !(BarSQ > 0.00001)) return 0.0;
     return BarShearArea(BarDs, BarS, BarSQ);
   }
   // asw = vEd / (z · cot θ · fyd)
-  const double cot = ShearReinfType == 4 ? GetCotThetaQSR(element) : 1.0;
+  const double cot = ShearReinfType == 4 ? GetQsrStrutFactor(element) : 1.0;
   if (!(z * fyd > 0.0)) return -1.0;
   return vEd * 0.001 / (z * cot * fyd);
 }
@@ -140,7 +145,9 @@ double CJoint::GetShearReinfLength() const {
 // ---------------------------------------------------------------------------------------
 // QSR design
 
-bool CJoint::DesignShearQSR() {
+bool CJoint::DesignShearQSR() { return DesignQsrElements(true); }
+
+bool CJoint::DesignQsrElements(bool keepStrutFactor) {
   QsrAnchorCount = QsrElementsPerLine = QsrLineCount = 0;
   QsrCount2PerLine = QsrCount3PerLine = QsrCount2Total = QsrCount3Total = 0;
   QsrExtraAs = 0.0;
@@ -165,7 +172,7 @@ bool CJoint::DesignShearQSR() {
   const double dMax = LargestShearDiameter(B2);
   const bool diameterGiven = std::fabs(SeldA) >= 0.00001;
   const bool spacingGiven = sQ > 0.049;
-  const double cot = GetCotThetaQSR(element);  // also the factor QSRS::GetShearResistance reads
+  const double cot = keepStrutFactor ? GetCotThetaQSR(element) : GetQsrStrutFactor(element);
   const double vEd = GetDesignShearForce();
   const double z = GetLeverArm(element);
   const double fyd = steel->GetFyd();
@@ -191,7 +198,7 @@ bool CJoint::DesignShearQSR() {
         [&](double q) { return m.GetAreaPerLength(cot) / q; },
         [&](double q) {
           m.sQ = q;
-          return m.GetShearResistance(z, fyd);
+          return m.GetShearResistance(cot, z, fyd);
         },
         lastTried);
     if (!(g > 0.0)) continue;

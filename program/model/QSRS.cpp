@@ -83,9 +83,9 @@ double QSRS::GetMaxTransverseSpacing(double B2, double fck) const {
 
 // vRd,s = d² · π / 4 / s / sQ · cot θ · z · fyd · 1000, in kN/m
 // (0 without a spacing, so that a broken element never resists)
-double QSRS::GetShearResistance(double z, double fyd) const {
+double QSRS::GetShearResistance(double cotTheta, double z, double fyd) const {
   if (!(s > 0.0) || !(sQ > 0.0)) return 0.0;
-  return d * d * kPi / 4.0 / s / sQ * Options().CotThetaQSR * z * fyd * 1000.0;
+  return d * d * kPi / 4.0 / s / sQ * cotTheta * z * fyd * 1000.0;
 }
 
 // asw / x = d² · π / 4 / s / x (0 without a spacing or divisor)

@@ -66,7 +66,7 @@ TEST_F(QSRSTest, CatalogRecordsWithImplausibleValuesAreRefused) {
   // An element without a spacing (set by hand) resists nothing instead of reading inf.
   QSRS q;
   q.s = 0.0;
-  EXPECT_EQ(q.GetShearResistance(0.2, 434.8), 0.0);
+  EXPECT_EQ(q.GetShearResistance(1.0, 0.2, 434.8), 0.0);
   EXPECT_EQ(q.GetAreaPerLength(1.0), 0.0);
 }
 
@@ -106,7 +106,7 @@ TEST_F(QSRSTest, SpacingsResistanceAndDistance) {
   EXPECT_NEAR(q.GetMaxTransverseSpacing(0.3, 30), 0.45, 1e-12);
 
   // 0.01² · π / 4 / 0.1 / 0.2 · 1.0 · 0.2 · 434.78 · 1000 = 3.926991e-3 · 86956 = 341.4754
-  EXPECT_NEAR(q.GetShearResistance(0.2, 434.78), 341.4754, 1e-3);
+  EXPECT_NEAR(q.GetShearResistance(1.0, 0.2, 434.78), 341.4754, 1e-3);
   // 7.853982e-5 / 0.1 / 2 = 3.926991e-4
   EXPECT_NEAR(q.GetAreaPerLength(2.0), 3.926991e-4, 1e-9);
 
