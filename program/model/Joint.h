@@ -17,6 +17,7 @@
 
 #include "base/ObjectVector.h"
 #include "model/ElementJoint.h"
+#include "model/JointFormulas.h"
 #include "model/Montak.h"
 #include "model/QSRS.h"
 
@@ -25,6 +26,38 @@ class Pt;
 class TextStream;
 class TextWriter;
 struct PartialFactors;
+
+// Kinds of shear reinforcement of the member that holds the element box (ShearReinfType;
+// the document file stores them as ints).
+enum ShearReinfKind {
+  kShearReinfNone = 0,
+  kShearReinfBars = 1,              // bars, designed against the shear-force line
+  kShearReinfGivenAsw = 2,          // the given asw
+  kShearReinfForMaxResistance = 3,  // sized for the maximum shear resistance vRd,max
+  kShearReinfQsr = 4,               // QSR elements, designed against the shear-force line
+};
+
+// GetRequiredAsw: vEd exceeds the maximum shear resistance, so no reinforcement carries it.
+inline constexpr double kAswAboveMaxResistance = -1.0;
+// DesignBending, in as1 and as2: the section cannot be designed (no section, a compression
+// zone or a reinforcement area too large); never read as "no reinforcement needed".
+inline constexpr double kSectionNotDesignable = -100.0;
+
+// The resistances of GetResistance by index (kN/m), the table the report prints. The first
+// three are each system's own:
+//   wall–wall a, b: vRdi.max, vRdi, 0;
+//   slab systems c to f: without shear reinforcement vRd,c, vRd,c,min, vRd.c.K, with it
+//     vRd,asw, vRd,max, 0;
+//   corbel: the bar force, 0.3 vRd,max, 0.
+enum ResistanceIndex {
+  kResistanceFirst = 0,
+  kResistanceSecond = 1,
+  kResistanceThird = 2,
+  kResistanceAnchorage = 3,       // vRd.h
+  kResistanceLap = 4,             // vRd.ls
+  kResistanceGoverning = 5,       // vRd
+  kResistanceCorbelConcrete = 6,  // corbel only: min(max(vRd,c, vRd,c,min), vRd)
+};
 
 class CJoint : public ElementJoint {
 public:
@@ -88,8 +121,8 @@ public:
   std::string GetNameWithHeight(const std::string& text) const;
 
   // --- Surface class and coefficients ---
-  // Roughness class for the bar diameter: 2 (rough) in the wall–wall systems above
-  // 0.0139 m, else 3 (indented); stored in SFType.
+  // Roughness class for the bar diameter: rough in the wall–wall systems above 0.0139 m,
+  // else indented; stored in SFType.
   int UpdateSurfaceType(double ds) const;
   virtual double GetAdhesion(const Montak* element) const;  // c
   double GetFriction(const Montak* element) const;          // μ
@@ -165,9 +198,12 @@ public:
   virtual double GetMaxTransverseSpacing() const;
   double GetMaxNormalForce() const override;                            // nx.Ed.max
   double GetMinNormalForce(const Montak* element) const override;       // nx.Ed.min
+  // vEd / vRd and vRd with the flags kFlag (kWithResistanceK or not) and barFlag
+  // (kRequiredReinforcement or kProvidedReinforcement), ElementJoint.h.
   virtual double GetUtilisation(const Montak* element, int kFlag, int barFlag) const;
   double GetGoverningResistance(const Montak* element, int kFlag, int barFlag) const override;
   virtual double GetPartnerResistance(const Montak* element) const { return 0.0; }
+  // The resistance of the index (ResistanceIndex); barFlag as for GetGoverningResistance.
   virtual double GetResistance(int index, const Montak* element, bool barFlag) const;
   virtual double GetInterfaceResistance(const Montak* element, double factor) const;
   virtual double GetMaxInterfaceResistance(const Montak* element, double factor) const;
@@ -184,8 +220,10 @@ public:
                                   double& extra) const;
   virtual double GetMomentResistance(const Montak* element) const;   // my.Rd, signed
   virtual double GetMomentUtilisation(const Montak* element) const;  // my / my.Rd
-  // as1 in cm²/m (−100: the section cannot be designed); as2 and the design values out.
-  virtual double DesignBending(const Montak* element, double& as2, double& muEds, double& nuEd,
+  // as1 in cm²/m (kSectionNotDesignable: the section cannot be designed); as2 in cm²/m, the
+  // relative moment μEds and normal force νEd, the depth x of the compression zone in m and
+  // the mechanical reinforcement ratio ω out.
+  virtual double DesignBending(const Montak* element, double& as2Cm2PerM, double& muEds, double& nuEd,
                                double& x, double& omega) const;
 
   // --- Shear-reinforcement design ---
@@ -194,7 +232,8 @@ public:
   // The same, also kept as the program-wide CotThetaQSR that the report prints; nothing in
   // the model reads that value back.
   double GetCotThetaQSR(const Montak* element) const;
-  // Required asw in m²/m: 0 when none is needed, −1 when vEd exceeds the maximum resistance.
+  // Required asw in m²/m: 0 when none is needed, kAswAboveMaxResistance when vEd exceeds the
+  // maximum resistance.
   virtual double GetRequiredAsw(const Montak* element, const QSRS* shearElement,
                                 bool provided) const;
   // QSR elements (kind 4) and bars (kind 1) against the shear-force line: true when a
@@ -267,11 +306,11 @@ public:
   double asw = 0.001;    // given shear reinforcement, m²/m
   double selds = 0.008;  // bar diameter chosen for the element
   double sele = 0.15;    // bar spacing chosen for the element
-  // Roughness class 0 very smooth, 1 smooth, 2 rough, 3 indented; rewritten by every
-  // computation of the surface coefficients.
-  mutable int SFType = 3;
+  // Roughness class (SurfaceClass); rewritten by every computation of the surface
+  // coefficients.
+  mutable int SFType = kSurfaceIndented;
   int ALType = 0;          // stored only
-  int ShearReinfType = 0;  // 0 none, 1 bars, 2 given asw, 3 sized for vRd,max, 4 QSR elements
+  int ShearReinfType = kShearReinfNone;  // ShearReinfKind
   bool Perp = false;       // member 1 stands perpendicular
   bool SlabLeft = false;   // the slab continues on both sides of the wall
   bool b4ds = false;       // bending-roller diameter 4 ds

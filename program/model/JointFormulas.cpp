@@ -11,30 +11,30 @@ double Utilisation(double action, double resistance, double smallestAction) {
 }
 
 double RoughnessAdhesion(int surfaceClass, double nx, bool dynamic) {
-  if (dynamic && surfaceClass != 3) return 0.0;
+  if (dynamic && surfaceClass != kSurfaceIndented) return 0.0;
   if (nx < -0.00001) return 0.0;  // tension across the joint
   switch (surfaceClass) {
-    case 1: return 0.2;
-    case 2: return 0.4;
-    case 3: return 0.5;
+    case kSurfaceSmooth: return 0.2;
+    case kSurfaceRough: return 0.4;
+    case kSurfaceIndented: return 0.5;
     default: return 0.0;
   }
 }
 
 double RoughnessFriction(int surfaceClass) {
   switch (surfaceClass) {
-    case 1: return 0.6;
-    case 2: return 0.7;
-    case 3: return 0.9;
+    case kSurfaceSmooth: return 0.6;
+    case kSurfaceRough: return 0.7;
+    case kSurfaceIndented: return 0.9;
     default: return 0.5;
   }
 }
 
 double RoughnessStrengthReduction(int surfaceClass) {
   switch (surfaceClass) {
-    case 1: return 0.2;
-    case 2: return 0.5;
-    case 3: return 0.7;
+    case kSurfaceSmooth: return 0.2;
+    case kSurfaceRough: return 0.5;
+    case kSurfaceIndented: return 0.7;
     default: return 0.0;
   }
 }

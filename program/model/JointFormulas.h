@@ -12,8 +12,12 @@ inline constexpr double kFailedUtilisation = 10.0;
 // the resistance is not above 0, so that a missing resistance never passes a check.
 double Utilisation(double action, double resistance, double smallestAction);
 
-// Surface coefficients of a construction joint by roughness class (0 very smooth,
-// 1 smooth, 2 rough, 3 indented; any other class as very smooth): c and μ of EN 1992-1-1,
+// Roughness classes of a construction joint's surface (EN 1992-1-1, 6.2.5 (2); SFType,
+// stored as an int).
+enum SurfaceClass { kSurfaceVerySmooth = 0, kSurfaceSmooth = 1, kSurfaceRough = 2, kSurfaceIndented = 3 };
+
+// Surface coefficients of a construction joint by roughness class (any other class as
+// very smooth): c and μ of EN 1992-1-1,
 // 6.2.5 (2), ν of DIN EN 1992-1-1/NA, 6.2.5 (1) (0, 0.2, 0.5, 0.7).
 // Cohesion c: 0 under tension (nx < −0.00001 kN/m, EN 1992-1-1, 6.2.5 (1)) and, except for
 // an indented surface, under dynamic loading.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Constants.h"
 #include "base/NumberFormat.h"
 #include "model/DesignContext.h"
 #include "model/Joint.h"
@@ -83,9 +84,9 @@ double CJoint::GetQsrStrutFactor(const Montak* element) const {
   if (B2 <= 0.4001 && B2 >= 0.1999) {
     // θ = 45° · (0.8 + 0.1 d / 0.2) − (2.3 − 1.15 d / 0.2), d to the layer at the cover
     const double d = GetEffectiveDepth(element, true);
-    const double deg45 = std::atan(1.0) * 57.29577951308402;
+    const double deg45 = std::atan(1.0) * kDegreesPerRadian;
     const double theta = deg45 * (0.8 + 0.1 * d / 0.2) - (2.3 - 1.15 * d / 0.2);
-    cot = std::clamp(1.0 / std::tan(theta * 0.01745329251994278), 1.2, 4.0);
+    cot = std::clamp(1.0 / std::tan(theta * kRadiansPerDegree), 1.2, 4.0);
   }
   return cot;
 }
@@ -99,13 +100,13 @@ double CJoint::GetCotThetaQSR(const Montak* element) const {
 
 double CJoint::GetRequiredAsw(const Montak* element, const QSRS* shearElement, bool provided) const {
   switch (ShearReinfType) {
-    case 0:
+    case kShearReinfNone:
       return 0.0;
-    case 2:
+    case kShearReinfGivenAsw:
       return asw;
-    case 1:
-    case 3:
-    case 4:
+    case kShearReinfBars:
+    case kShearReinfForMaxResistance:
+    case kShearReinfQsr:
       break;
     default:
       return 0.0;
@@ -114,15 +115,15 @@ double CJoint::GetRequiredAsw(const Montak* element, const QSRS* shearElement, b
   if (!steel) return 0.0;
   const double z = GetLeverArm(element);
   const double fyd = steel->GetFyd();
-  if (ShearReinfType == 3) {
+  if (ShearReinfType == kShearReinfForMaxResistance) {
     // asw = vRd,max / (z fyd): sized for the maximum shear resistance
-    if (!(z * fyd > 0.0)) return -1.0;
+    if (!(z * fyd > 0.0)) return kAswAboveMaxResistance;
     return GetMaxShearResistance(element) * 0.001 / (z * fyd);
   }
   const double vEd = GetDesignShearForce();
-  if (vEd > std::fabs(GetMaxShearResistance(element))) return -1.0;
+  if (vEd > std::fabs(GetMaxShearResistance(element))) return kAswAboveMaxResistance;
   if (GetVRdc(element) > vEd) return 0.0;
-  if (ShearReinfType == 4 && shearElement) {
+  if (ShearReinfType == kShearReinfQsr && shearElement) {
     if (provided && QsrValid) {
       if (!(shearElement->sQ > 0.0)) return 0.0;
       return shearElement->GetAreaPerLength(GetQsrStrutFactor(element)) / shearElement->sQ;
@@ -132,8 +133,8 @@ double CJoint::GetRequiredAsw(const Montak* element, const QSRS* shearElement, b
     return BarShearArea(BarDs, BarS, BarSQ);
   }
   // asw = vEd / (z · cot θ · fyd)
-  const double cot = ShearReinfType == 4 ? GetQsrStrutFactor(element) : 1.0;
-  if (!(z * fyd > 0.0)) return -1.0;
+  const double cot = ShearReinfType == kShearReinfQsr ? GetQsrStrutFactor(element) : 1.0;
+  if (!(z * fyd > 0.0)) return kAswAboveMaxResistance;
   return vEd * 0.001 / (z * cot * fyd);
 }
 
@@ -157,7 +158,7 @@ bool CJoint::DesignQsrElements(bool keepStrutFactor) {
   QsrDesignText.clear();
   const Material* concrete = GetConcrete();
   const Material* steel = GetSteel();
-  if (ShearReinfType != 4 || !concrete || !steel) return false;
+  if (ShearReinfType != kShearReinfQsr || !concrete || !steel) return false;
 
   const DesignContext& context = theDesignContext();
   const Montak* element = &Element;
@@ -251,7 +252,7 @@ bool CJoint::DesignShearBars() {
   BarAreaText.clear();
   const Material* concrete = GetConcrete();
   const Material* steel = GetSteel();
-  if (ShearReinfType != 1 || !concrete || !steel) return false;
+  if (ShearReinfType != kShearReinfBars || !concrete || !steel) return false;
 
   const Montak* element = &Element;
   BarValid = false;

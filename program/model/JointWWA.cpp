@@ -126,11 +126,11 @@ double CJointWWA::GetRequiredRatioFactor(const Montak* element, bool /*flag*/) c
 
 double CJointWWA::GetResistance(int index, const Montak* element, bool /*barFlag*/) const {
   switch (index) {
-    case 0: return GetMaxInterfaceResistance(element, 1.0);
-    case 1: return GetInterfaceResistance(element, 1.0);
-    case 3: return GetAnchorageResistance(element);
-    case 4: return GetLapResistance(element);
-    case 5: return GetGoverningResistance(element, 1, 0);
+    case kResistanceFirst: return GetMaxInterfaceResistance(element, 1.0);
+    case kResistanceSecond: return GetInterfaceResistance(element, 1.0);
+    case kResistanceAnchorage: return GetAnchorageResistance(element);
+    case kResistanceLap: return GetLapResistance(element);
+    case kResistanceGoverning: return GetGoverningResistance(element, kWithResistanceK, kRequiredReinforcement);
     default: return 0.0;
   }
 }

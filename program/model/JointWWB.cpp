@@ -65,9 +65,9 @@ double CJointWWB::GetInterfaceResistance2(const Montak* element, double factor) 
   if (!concrete || !steel) return 0.0;
   const double rho = GetReinforcementRatio(element);
   const double sigma = GetNormalStress(element);
-  // The smooth surface (class 1); its cohesion is asked with σn in place of nx.
-  const double c1 = RoughnessAdhesion(1, sigma, Dynamic);
-  const double mu1 = RoughnessFriction(1);
+  // The smooth surface; its cohesion is asked with σn in place of nx.
+  const double c1 = RoughnessAdhesion(kSurfaceSmooth, sigma, Dynamic);
+  const double mu1 = RoughnessFriction(kSurfaceSmooth);
   const double width = GetElementWidth2(element) + GetOuterWidth(element);
   // vRdi.2 = (c1 fctd + μ1 σn + ρ f fyd.red (1.2 μ1 sin α + cos α)) (w2 + s)
   return InterfaceShear(c1, concrete->GetFctd(), mu1, sigma, rho, std::min(1.0, factor), steel->GetFydRed(), width);
@@ -81,7 +81,7 @@ double CJointWWB::GetMaxInterfaceResistance(const Montak* element, double factor
   const Material* concrete = GetConcrete();
   if (!concrete) return 0.0;
   const double nu = GetStrengthReduction(element);
-  const double nu1 = RoughnessStrengthReduction(1);
+  const double nu1 = RoughnessStrengthReduction(kSurfaceSmooth);
   const double fcd = concrete->GetFcd();
   const double w2 = GetElementWidth2(element);
   // 0.5 ν fcd over the interface that governs vRdi
