@@ -192,9 +192,11 @@ public:
   virtual double GetShearReinfResistance(const Montak* element, const QSRS* shearElement,
                                          bool provided) const;
   virtual double GetBarForceResistance(const Montak* element) const;  // fyd.red · as
-  // Largest spacing of the shear reinforcement along the joint: min(0.7 B2, 0.3 m)
+  // Largest spacing of the shear reinforcement along the joint: min(0.7 B2, 0.3 m) (DIN EN
+  // 1992-1-1/NA, Table NA.9.1, vEd up to 0.3 vRd,max)
   virtual double GetMaxShearSpacing() const;
-  // Largest transverse spacing of the shear reinforcement: min(B2, 0.8 m)
+  // Largest transverse spacing of the shear reinforcement: min(B2, 0.8 m) (DIN EN
+  // 1992-1-1/NA, Table NA.9.2, vEd up to 0.3 vRd,max)
   virtual double GetMaxTransverseSpacing() const;
   double GetMaxNormalForce() const override;                            // nx.Ed.max
   double GetMinNormalForce(const Montak* element) const override;       // nx.Ed.min

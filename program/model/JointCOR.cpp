@@ -86,7 +86,7 @@ double CJointCOR::GetLeverArm(const Montak* element) const { return 0.9 * GetEff
 double CJointCOR::GetReinforcementRatio(const Montak* element) const {
   if (!element) return 0.0;
   const double d = GetEffectiveDepth(element, false);
-  return d > 0.0 ? std::min(0.02, element->GetAs() / d) : 0.0;  // ρ = min(0.02, as / d)
+  return d > 0.0 ? std::min(0.02, element->GetAs() / d) : 0.0;  // ρ = min(0.02, as / d), EN 1992-1-1, 6.2.2 (1)
 }
 
 double CJointCOR::GetAlpha1(bool flag, const Montak* element) const { return element && !flag ? 0.7 : 1.0; }

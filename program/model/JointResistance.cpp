@@ -47,7 +47,7 @@ double CJoint::GetNormalStress(const Montak* element) const {
   const double width = nx > 0.0 ? B2 : GetElementWidth2(element);
   if (!(width > 0.0)) return 0.0;
   const double sigma0 = nx * 0.001 / width;
-  return std::min(sigma0, 0.6 * concrete->GetFcd());  // σcp = min(σ0, 0.6 fcd)
+  return std::min(sigma0, 0.6 * concrete->GetFcd());  // σcp = min(σ0, 0.6 fcd), EN 1992-1-1, 6.2.5 (1)
 }
 
 double CJoint::GetRequiredSteelStress(const Montak* element, double force) const {
@@ -90,21 +90,24 @@ double CJoint::GetConcreteShearResistance(const Montak* element) const {
     return 0.8 * fcd * std::min(element->B, GetLeverArm(element)) * 0.55 * 0.5 * 1000.0;
   }
   if (ShearReinfType == kShearReinfNone) {
-    // vRd,c = (0.15/γc · k · (100 ρ fck)^⅓ + 0.12 σcp) · 2c · d; 2c stands for c / 0.5, the
-    // share of a monolithic member's resistance that the joint's surface keeps (DBV guideline
-    // on rebent reinforcement, DBV-Merkblatt "Rückbiegen von Betonstahl")
+    // vRd,c = (0.15/γc · k · (100 ρ fck)^⅓ + 0.12 σcp) · 2c · d (EN 1992-1-1, 6.2.2 (1),
+    // Eq. (6.2a), with CRd,c = 0.15/γc and k1 = 0.12 of DIN EN 1992-1-1/NA where EN 1992-1-1
+    // recommends 0.18/γc and 0.15); 2c stands for c / 0.5, the share of a monolithic member's
+    // resistance that the joint's surface keeps (DBV guideline on rebent reinforcement,
+    // DBV-Merkblatt "Rückbiegen von Betonstahl")
     const double d = GetEffectiveDepth(element, false);
     const double stress = ConcreteShearStress(f.GammaC, GetSizeFactor(element), GetReinforcementRatio(element), fck);
     return (stress + 0.12 * sigma) * 2.0 * c * d * 1000.0;
   }
-  // vRd,c = 0.48 · fck^⅓ · c · (1 − 1.2 σcp / fcd) · z
+  // vRd,c = 0.48 · fck^⅓ · c · (1 − 1.2 σcp / fcd) · z (VRd,cc of DIN EN 1992-1-1/NA, 6.2.3 (2),
+  // Eq. (6.7bDE))
   return ReinforcedConcreteShearStress(fck, c, sigma, fcd) * GetLeverArm(element) * 1000.0;
 }
 
 double CJoint::GetMinConcreteShearResistance(const Montak* element) const {
   const Material* concrete = GetConcrete();
   if (!concrete || !element) return 0.0;
-  // vRd,c,min = (v_min + 0.12 σcp) · 2c · d
+  // vRd,c,min = (v_min + 0.12 σcp) · 2c · d (EN 1992-1-1, 6.2.2 (1), Eq. (6.2b), k1 = 0.12)
   const double d = GetEffectiveDepth(element, false);
   const double c = GetAdhesion(element);
   return (GetVMin(element) + 0.12 * GetNormalStress(element)) * 2.0 * c * d * 1000.0;
@@ -113,7 +116,8 @@ double CJoint::GetMinConcreteShearResistance(const Montak* element) const {
 double CJoint::GetVRdc(const Montak* element) const {
   const Material* concrete = GetConcrete();
   if (!concrete || !element) return 0.0;
-  // vRd,c = max(0.15/γc · k · (100 ρ fck)^⅓ + 0.12 σcp, v_min + 0.12 σcp) · d, without the surface factor
+  // vRd,c = max(0.15/γc · k · (100 ρ fck)^⅓ + 0.12 σcp, v_min + 0.12 σcp) · d, without the surface
+  // factor (EN 1992-1-1, 6.2.2 (1), Eq. (6.2a) and (6.2b), with the values of DIN EN 1992-1-1/NA)
   const double d = GetEffectiveDepth(element, false);
   const double sigma = GetNormalStress(element);
   const double stress = ConcreteShearStress(Factors().GammaC, GetSizeFactor(element),
@@ -138,6 +142,8 @@ double CJoint::GetMaxShearResistance(const Montak* element) const {
   const double nu = concrete->GetNu(corbel);
   const double z = GetLeverArm(element);
   const double fcd = concrete->GetFcd();
+  // vRd,max = ν fcd z / (cot θ + tan θ) = 0.5 ν fcd z with cot θ = 1 (EN 1992-1-1, 6.2.3 (3),
+  // Eq. (6.9), αcw = 1), of which 0.3 is taken; the corbel with its own ν.
   if (corbel) return nu * 0.15 * z * fcd * 1000.0;  // ν · 0.15 · z · fcd
   return nu * 0.3 * fcd * z * 0.5 * 1000.0;          // 0.3 vRd,max = ν · 0.3 · fcd · z · 0.5
 }
@@ -153,7 +159,7 @@ double CJoint::GetShearReinfResistance(const Montak* element, const QSRS* shearE
   const double fyd = steel->GetFyd();
   switch (ShearReinfType) {
     case kShearReinfGivenAsw:
-      return asw * fyd * z * 1000.0;  // vRd,asw = asw · fyd · z
+      return asw * fyd * z * 1000.0;  // vRd,asw = asw · fyd · z (EN 1992-1-1, 6.2.3 (3), Eq. (6.8), cot θ = 1)
     case kShearReinfBars: {
       // Without a valid bar design there is no reinforcement to resist anything.
       if (!BarValid) return 0.0;
@@ -173,7 +179,7 @@ double CJoint::GetShearReinfResistance(const Montak* element, const QSRS* shearE
       if (std::fabs(a) < 0.00001) return 0.0;
       const double cot = GetQsrStrutFactor(element);
       if (provided) return ShearElements[0].GetShearResistance(cot, z, fyd);
-      return std::max(0.0, a) * fyd * z * cot * 1000.0;  // asw · fyd · z · cot θ
+      return std::max(0.0, a) * fyd * z * cot * 1000.0;  // asw · fyd · z · cot θ, Eq. (6.8)
     }
     default:
       return 0.0;
@@ -283,7 +289,7 @@ double CJoint::GetMomentResistance(const Montak* element) const {
   const double F = element->GetAs() * steel->GetFydRed() / D;  // bar force over the length factor
   const double omega = F / (fcd * d);                            // ω = F / (fcd' d)
   // m = (1 − (1 − ω)²) / 2 · d² · fcd' − 0.02, in kNm/m
-  const double m = (1.0 - (1.0 - omega) * (1.0 - omega)) / 2.0 * d * d * fcd * 1000.0 - 0.02;
+  const double m = RectangularBlockMoment(omega, d, fcd) - 0.02;
   if (!(m > 0.0)) return 0.0;  // no resistance: never a resistance of the other sign
   return t == kSystemSlabSlabF ? m : -m;
 }
@@ -319,24 +325,23 @@ double CJoint::DesignBending(const Montak* element, double& as2Cm2PerM, double& 
     return kSectionNotDesignable;
   }
 
-  nuEd = N * 0.001 / (B * f.AlphaCC * fck / f.GammaC);  // νEd = N / (B · αcc · fck / γc)
-  const double xiLim = fck > 50.0 ? 0.35 : 0.45;
+  nuEd = RelativeNormalForce(N, B, f.AlphaCC, fck, f.GammaC);
+  const double xiLim = LimitCompressionZoneRatio(fck);
   const double e = std::fabs(N) > 1e-9 ? M / N : 2.0 * zs;
   double as1Cm2PerM = 0.0;
   if (N >= 0.0 && std::fabs(e) <= zs) {
-    // Tension with small eccentricity: both layers in tension (kN · 10 / (N/mm²) = cm²)
-    as2Cm2PerM = (zs - e) * 10.0 * N / (2.0 * zs * fydRed);
-    as1Cm2PerM = (zs + e) * 10.0 * N / (2.0 * zs * fydRed);
+    // Tension with small eccentricity: both layers in tension
+    as2Cm2PerM = TensionLayerAreaCm2PerM(zs, -e, N, fydRed);
+    as1Cm2PerM = TensionLayerAreaCm2PerM(zs, e, N, fydRed);
   } else {
-    const double MEds = std::fabs(M) - zs * N;  // moment about the tension layer
+    const double MEds = MomentAboutTensionLayer(M, N, zs);
     if (MEds < 0.0) N = -N;
-    muEds = std::fabs(MEds) * 0.001 / (d * d * fcd);  // μEds = |MEds| / (d² fcd'), fcd' holds αcc
-    const double muLim = (1.0 - 0.416 * xiLim) * 0.688 / f.AlphaCC * xiLim;  // μlim
-    if (muEds <= muLim) {
-      omega = 1.0 - std::sqrt(1.0 - 2.0 * muEds);
+    muEds = RelativeMoment(MEds, d, fcd);  // fcd' holds αcc
+    if (muEds <= LimitRelativeMoment(xiLim, f.AlphaCC)) {
+      omega = MechanicalReinforcementRatio(muEds);
       as2Cm2PerM = 0.0;
-      as1Cm2PerM = std::max(0.0, (omega * fcd * d + N * 0.001) / fydRed * 10000.0);  // (ω fcd' d + N) / fyd.red
-      x = omega / 0.807 * d;
+      as1Cm2PerM = BendingTensionAreaCm2PerM(omega, fcd, d, N, fydRed);
+      x = CompressionZoneDepth(omega, d);
     } else {
       as1Cm2PerM = as2Cm2PerM = kSectionNotDesignable;
     }
@@ -345,7 +350,7 @@ double CJoint::DesignBending(const Montak* element, double& as2Cm2PerM, double& 
   // The length factor of the bars; a section that cannot be designed keeps its mark.
   double available = 0.0, required = 0.0, extra = 0.0;
   const double D = GetBendingFactor(element, available, required, extra);
-  const double asMaxCm2PerM = 0.04 * B * 10000.0;
+  const double asMaxCm2PerM = MaxReinforcementAreaCm2PerM(B);
   for (double* as : {&as1Cm2PerM, &as2Cm2PerM}) {
     if (*as == kSectionNotDesignable) continue;
     *as *= D;

@@ -28,7 +28,8 @@ constexpr int kBarDiameters[] = {8, 10, 12, 14, 16};
 // Largest anchor or bar diameter for a member of thickness B2: 4 · √(B2 in cm) mm, in m.
 double LargestShearDiameter(double B2) { return 4.0 * std::sqrt(100.0 * B2) * 0.001 - 0.00001; }
 
-// ρw,min = 0.16 · fctm / fyk2 · 0.6 (area of reinforcement per area of concrete)
+// ρw,min = 0.16 · fctm / fyk2 · 0.6 (area of reinforcement per area of concrete): the minimum
+// ratio of DIN EN 1992-1-1/NA, 9.2.2 (5), Eq. (9.5aDE), of which slabs take 60 % (9.3.2 (2))
 double MinShearReinforcementRatio(const Material& concrete, const Material& steel) {
   if (!(steel.Fyk2 > 0.0)) return 0.0;
   return 0.16 * concrete.GetFctm() / steel.Fyk2 * 0.6;
@@ -80,15 +81,9 @@ double FindTransverseSpacing(double start, double above, double sQmax, bool give
 double GetCotThetaBars() { return 1.0; }
 
 double CJoint::GetQsrStrutFactor(const Montak* element) const {
-  double cot = 1.0;
-  if (B2 <= 0.4001 && B2 >= 0.1999) {
-    // θ = 45° · (0.8 + 0.1 d / 0.2) − (2.3 − 1.15 d / 0.2), d to the layer at the cover
-    const double d = GetEffectiveDepth(element, true);
-    const double deg45 = std::atan(1.0) * kDegreesPerRadian;
-    const double theta = deg45 * (0.8 + 0.1 * d / 0.2) - (2.3 - 1.15 * d / 0.2);
-    cot = std::clamp(1.0 / std::tan(theta * kRadiansPerDegree), 1.2, 4.0);
-  }
-  return cot;
+  // The rule holds for members 0.2 to 0.4 m thick; d to the layer at the cover.
+  if (B2 <= 0.4001 && B2 >= 0.1999) return QsrStrutFactor(GetEffectiveDepth(element, true));
+  return 1.0;
 }
 
 double CJoint::GetCotThetaQSR(const Montak* element) const {
@@ -132,7 +127,7 @@ double CJoint::GetRequiredAsw(const Montak* element, const QSRS* shearElement, b
     if (!(BarS > 0.00001) || !(BarSQ > 0.00001)) return 0.0;
     return BarShearArea(BarDs, BarS, BarSQ);
   }
-  // asw = vEd / (z · cot θ · fyd)
+  // asw = vEd / (z · cot θ · fyd): EN 1992-1-1, 6.2.3 (3), Eq. (6.8) solved for Asw / s
   const double cot = ShearReinfType == kShearReinfQsr ? GetQsrStrutFactor(element) : 1.0;
   if (!(z * fyd > 0.0)) return kAswAboveMaxResistance;
   return vEd * 0.001 / (z * cot * fyd);
@@ -236,7 +231,8 @@ bool CJoint::DesignQsrElements(bool keepStrutFactor) {
   } else {
     QsrCountText = context.GetText(kTextNoQsrDesign);
   }
-  // Additional longitudinal reinforcement: cot θ · vEd / 2 / fyd, in m²/m
+  // Additional longitudinal reinforcement for ΔFtd = 0.5 vEd cot θ (EN 1992-1-1, 6.2.3 (7),
+  // Eq. (6.18)): cot θ · vEd / 2 / fyd, in m²/m
   QsrExtraAs = cot * vEd * 0.5 * 0.001 / fyd;
   if (B2 < 0.19999) QsrValid = false;  // the elements need a member of at least 0.2 m
   return QsrValid;
@@ -280,7 +276,7 @@ bool CJoint::DesignShearBars() {
     for (int n = 10; n >= 2; --n) {
       const double s = n == 3 && B2 < 0.2199 ? 0.14 : n * 50 / 1000.0;
       if (s > sMax) continue;
-      // asw = ds² π / 4 / s / sQ, vRd,s = asw · z · fyd
+      // asw = ds² π / 4 / s / sQ, vRd,s = asw · z · fyd (EN 1992-1-1, 6.2.3 (3), Eq. (6.8), cot θ = 1)
       const double Q = FindTransverseSpacing(
           start, s + 0.0499, sQmax, spacingGiven, rhoMin, vEd,
           [&](double q) { return BarShearArea(ds, s, q); },
@@ -291,7 +287,7 @@ bool CJoint::DesignShearBars() {
       BarSQ = Q;
       BarS = s;
       BarDs = ds;
-      BarExtraAs = vEd * 0.5 * 0.001 / fyd;  // additional longitudinal reinforcement, m²/m
+      BarExtraAs = vEd * 0.5 * 0.001 / fyd;  // additional longitudinal reinforcement (6.18), m²/m
       return true;
     }
   }

@@ -54,7 +54,7 @@ double CJointWSC::GetReinforcementRatio(const Montak* element) const {
   if (!element) return 0.0;
   const double d = GetEffectiveDepth(element, false);
   if (!(d > 0.0)) return 0.0;
-  return std::min(0.02, element->GetAs() / d);  // ρ = min(0.02, as / d)
+  return std::min(0.02, element->GetAs() / d);  // ρ = min(0.02, as / d), EN 1992-1-1, 6.2.2 (1)
 }
 
 double CJointWSC::GetNormalStress(const Montak* element) const {

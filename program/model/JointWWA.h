@@ -43,9 +43,6 @@ public:
   double GetResistance(int index, const Montak* element, bool barFlag) const override;
 
 protected:
-  // (c fctd + μ σn + ρ f fyd.red (1.2 μ sin α + cos α)) · bi, α = 90°, in kN/m
-  static double InterfaceShear(double c, double fctd, double mu, double sigma, double rho, double f,
-                               double fydRed, double bi);
   // Smallest distance of the element from the face with cover cv.
   double MinElementCover(const Montak* element, double cv) const;
 };
