@@ -43,7 +43,7 @@ TEST(NumberFormatTest, IntAndColourTexts) {
   EXPECT_EQ(ColourToText(0x785A10), "RGB 16.90.120");
 }
 
-TEST(Rounding, RoundToIntRound2Round3) {
+TEST(NumberFormatTest, RoundToIntRound2Round3) {
   struct Case {
     double x;
     int expected;
@@ -60,7 +60,7 @@ TEST(Rounding, RoundToIntRound2Round3) {
   EXPECT_DOUBLE_EQ(Round3(0.1236, true), 0.124);  // 123.6 + 0.5 = 124.1, cut to 124
 }
 
-TEST(Rounding, MetresToMillimetres) {
+TEST(NumberFormatTest, MetresToMillimetres) {
   struct Case {
     double metres;
     int millimetres;
@@ -87,7 +87,7 @@ TEST(Rounding, MetresToMillimetres) {
 
 // Values read from files reach these conversions: whatever comes, the result is an int
 // held to its range, never undefined behaviour.
-TEST(Rounding, ConversionsToIntAreHeldToTheRangeOfInt) {
+TEST(NumberFormatTest, ConversionsToIntAreHeldToTheRangeOfInt) {
   constexpr int kMax = std::numeric_limits<int>::max();
   constexpr int kMin = std::numeric_limits<int>::min();
   const double nan = std::numeric_limits<double>::quiet_NaN();

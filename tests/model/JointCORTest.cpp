@@ -33,9 +33,9 @@ CJointCOR Corbel(const Montak& box) {
 
 }  // namespace
 
-using CorbelTest = JointFixture;
+using CJointCORTest = JointFixture;
 
-TEST_F(CorbelTest, StrutAndTieResistance) {
+TEST_F(CJointCORTest, StrutAndTieResistance) {
   // d = B − Δ − ds/2 = 0.24 − 0.0125 − 0.005 = 0.2225, z = 0.9 d = 0.20025
   // ν = max(0.5, 0.7 − 20/200) = 0.6; 0.3 vRd,max = 0.6·0.15·0.20025·11.3333·1000 = 204.255,
   // vRd,max = 680.85; as = 5.23599e-4, F = as·347.826·1000 = 182.121
@@ -83,7 +83,7 @@ TEST_F(CorbelTest, StrutAndTieResistance) {
   EXPECT_NEAR(joint.GetConcreteShearResistance(&box), 130.455, kTol);
 }
 
-TEST_F(CorbelTest, ResistanceQueriesNeverChangeTheElementGiven) {
+TEST_F(CJointCORTest, ResistanceQueriesNeverChangeTheElementGiven) {
   // A corbel in a wall of 0.2 bent with 4 ds: the loops anchor with h = min(hmax, B1 − cv1)
   // = 0.165: h − t = 0.135; lbd = 0.174842 (α1 0.7, α5 2/3): 0.135/0.174842·182.121 = 140.621
   const Montak box = CorbelBox(39);
@@ -109,7 +109,7 @@ TEST_F(CorbelTest, ResistanceQueriesNeverChangeTheElementGiven) {
   EXPECT_GT(joint.GetUtilisation(&box, 0, 0), 1.0);
 }
 
-TEST_F(CorbelTest, ElementChoiceByIndexAndCatalogElementsStayUnchanged) {
+TEST_F(CJointCORTest, ElementChoiceByIndexAndCatalogElementsStayUnchanged) {
   // Two catalog elements of code 45 (Ø8 and Ø10 at 0.15) and the defaults of the other codes.
   const Montak* ds8 = AddCatalogElement(CorbelBox(45, 0.008, 0.15));
   const Montak* ds10 = AddCatalogElement(CorbelBox(45, 0.010, 0.15));
@@ -146,7 +146,7 @@ TEST_F(CorbelTest, ElementChoiceByIndexAndCatalogElementsStayUnchanged) {
   }
 }
 
-TEST_F(CorbelTest, GeometryLimitText) {
+TEST_F(CJointCORTest, GeometryLimitText) {
   // lb.min = max(0.3·0.01/4·347.826/2.32094·0.7, 6.7·0.01) = max(0.078679, 0.067) = 0.078679
   // hc = B2 − p3 = 0.3 − 0.03 = 0.27; ac.min = max(0.3 lc, 0.4 hc); ac.max = min(hc, min(0.7 lc,
   // lc − cvr + al/2 − lb.min)); lc.min = max(0.1, ac + cvr − al/2 + lb.min);
@@ -191,7 +191,7 @@ TEST_F(CorbelTest, GeometryLimitText) {
   EXPECT_EQ(joint.CheckGeometry(&box), "");
 }
 
-TEST_F(CorbelTest, StrutAndTieWithTheSlabLeftAndWithLoops) {
+TEST_F(CJointCORTest, StrutAndTieWithTheSlabLeftAndWithLoops) {
   // Each resistance, then vRd: the root of v (5 ac + aH + z0) = Fm z0 with z0 = d (1 − 0.4 v / vRd,max),
   // k = 0.4 d / vRd,max = 1.307190e-4 (ν 0.6 for C20/25), A = 5 ac + aH + d:
   // k v² − (A + Fm k) v + Fm d = 0.

@@ -26,7 +26,7 @@ namespace {
 
 constexpr double kTol = 0.01;  // kN/m
 
-class ShearDesignTest : public JointFixture {
+class JointShearDesignTest : public JointFixture {
 protected:
   void SetUp() override {
     JointFixture::SetUp();
@@ -76,7 +76,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ShearDesignTest, BarsWithCountsSpacingsAndTexts) {
+TEST_F(JointShearDesignTest, BarsWithCountsSpacingsAndTexts) {
   // d_max = 4·√25 mm; s_max = min(0.7·0.25, 0.3) = 0.175: of 0.5 … 0.1 only 0.15 and 0.1 are tried,
   // 0.15 first; sQ from 0.55 down in 50 mm steps, above sQ,max = 0.25 passed over:
   // Ø8, s 0.15: sQ 0.25: asw = 5.02655e-5/0.15/0.25 = 1.34041e-3 → 1.34041e-3·0.086·434.783·1000 = 50.12 < 80
@@ -112,7 +112,7 @@ TEST_F(ShearDesignTest, BarsWithCountsSpacingsAndTexts) {
   EXPECT_DOUBLE_EQ(joint->GetShearDiagramOrigin().y, 0.0);
 }
 
-TEST_F(ShearDesignTest, AJointLengthFromABrokenFileKeepsTheCountsInRange) {
+TEST_F(JointShearDesignTest, AJointLengthFromABrokenFileKeepsTheCountsInRange) {
   // The joint's length comes from the document: 1e300 m would overflow the line counts.
   joint->Length = 1e300;
   joint->ShearReinfType = 1;
@@ -127,7 +127,7 @@ TEST_F(ShearDesignTest, AJointLengthFromABrokenFileKeepsTheCountsInRange) {
   EXPECT_EQ(joint->QsrCount3Total, std::numeric_limits<int>::max());
 }
 
-TEST_F(ShearDesignTest, BarsWithAGivenSpacingTryItOnceAndMayFail) {
+TEST_F(JointShearDesignTest, BarsWithAGivenSpacingTryItOnceAndMayFail) {
   // Ø8 given, sQ given 0.3: the first spacing min(0.25, 0.3) = 0.25 alone for each s:
   // s 0.15: 50.12 < 80; s 0.1: 5.02655e-5/0.1/0.25 = 2.01062e-3 → 75.18 < 80: no design.
   joint->ShearReinfType = 1;
@@ -149,7 +149,7 @@ TEST_F(ShearDesignTest, BarsWithAGivenSpacingTryItOnceAndMayFail) {
   EXPECT_DOUBLE_EQ(joint->BarSQ, 0.15);
 }
 
-TEST_F(ShearDesignTest, NoReinforcementWhereTheConcreteCarriesTheLine) {
+TEST_F(JointShearDesignTest, NoReinforcementWhereTheConcreteCarriesTheLine) {
   SetShearLine(50.0, 0.5);  // 50 < vRd,c 66.851
   joint->ShearReinfType = 1;
   EXPECT_TRUE(joint->DesignShearBars());
@@ -166,7 +166,7 @@ TEST_F(ShearDesignTest, NoReinforcementWhereTheConcreteCarriesTheLine) {
   EXPECT_FALSE(joint->DesignShearQSR());
 }
 
-TEST_F(ShearDesignTest, QsrElementsInMixedLines) {
+TEST_F(JointShearDesignTest, QsrElementsInMixedLines) {
   // cot θ with d = 0.151: θ = 45·(0.8 + 0.0755) − (2.3 − 0.86825) = 37.96575°, cot θ = 1.281520
   // Ø10 anchors 0.1 apart, sQ 0.25 (sQ,max = min(0.25, 0.8)):
   // 0.01²·π/4/0.1/0.25·1.281520·0.086·434.783·1000 = 150.54 ≥ 80, ratio 7.85398e-4/1.281520/0.25 = 2.45e-3 ≥ ρmin
@@ -209,7 +209,7 @@ TEST_F(ShearDesignTest, QsrElementsInMixedLines) {
   EXPECT_EQ(joint->GetQSRCountText(false), "1 x QSR-5/10/185-500     ");
 }
 
-TEST_F(ShearDesignTest, LongLinesAreCoveredOrTheDesignFails) {
+TEST_F(JointShearDesignTest, LongLinesAreCoveredOrTheDesignFails) {
   AddShearElement(0.010, 2);
   AddShearElement(0.010, 3);
   joint->ShearReinfType = 4;
@@ -234,7 +234,7 @@ TEST_F(ShearDesignTest, LongLinesAreCoveredOrTheDesignFails) {
   EXPECT_FALSE(joint->DesignShearQSR());
 }
 
-TEST_F(ShearDesignTest, QsrWithAGivenSpacingMustStillCarryTheForce) {
+TEST_F(JointShearDesignTest, QsrWithAGivenSpacingMustStillCarryTheForce) {
   // Ø6 anchors: 0.006²·π/4/0.1/g·1.281520·0.086·434.783·1000 = 13.548/g:
   // free: 0.25 → 54.19, 0.20 → 67.74, 0.15 → 90.32 ≥ 80: sQ 0.15
   AddShearElement(0.006, 2);
@@ -255,7 +255,7 @@ TEST_F(ShearDesignTest, QsrWithAGivenSpacingMustStillCarryTheForce) {
   EXPECT_FALSE(joint->DesignShearQSR());
 }
 
-TEST_F(ShearDesignTest, ThinMembersAndTheStrutFactorRange) {
+TEST_F(JointShearDesignTest, ThinMembersAndTheStrutFactorRange) {
   AddShearElement(0.010, 2);
   AddShearElement(0.010, 3);
   joint->ShearReinfType = 4;

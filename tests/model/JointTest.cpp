@@ -10,9 +10,9 @@
 
 namespace {
 
-class JointModelTest : public JointFixture {};
+class CJointTest : public JointFixture {};
 
-TEST_F(JointModelTest, NewJointHasTheDefaultsAndTheDefaultElementOfType26) {
+TEST_F(CJointTest, NewJointHasTheDefaultsAndTheDefaultElementOfType26) {
   AddCatalogElement(MakeElement(11, "T11", "08-15", 0.008, 0.15));
   AddCatalogElement(MakeElement(26, "T26", "10-15", 0.010, 0.15));
   SetDefaultElementName(26, "T26 10-15");
@@ -33,7 +33,7 @@ TEST_F(JointModelTest, NewJointHasTheDefaultsAndTheDefaultElementOfType26) {
   EXPECT_EQ(joint.ElementName, "T26 10-15");
 }
 
-TEST_F(JointModelTest, NewJointTakesTheFirstTwoShearElementsOfTheCatalog) {
+TEST_F(CJointTest, NewJointTakesTheFirstTwoShearElementsOfTheCatalog) {
   for (double d : {0.012, 0.014, 0.016}) {
     auto q = std::make_unique<QSRS>();
     q->d = d;
@@ -45,7 +45,7 @@ TEST_F(JointModelTest, NewJointTakesTheFirstTwoShearElementsOfTheCatalog) {
   EXPECT_DOUBLE_EQ(joint.ShearElements[2].d, QSRS().d);
 }
 
-TEST_F(JointModelTest, SevenSystemsWithTheirCodesAndDefaults) {
+TEST_F(CJointTest, SevenSystemsWithTheirCodesAndDefaults) {
   struct Case {
     int code;
     double B1, B2, cv2;
@@ -79,7 +79,7 @@ TEST_F(JointModelTest, SevenSystemsWithTheirCodesAndDefaults) {
   EXPECT_DOUBLE_EQ(corbel.cvu, 0.04);
 }
 
-TEST_F(JointModelTest, StandardLengthSwitchesExcludeEachOther) {
+TEST_F(CJointTest, StandardLengthSwitchesExcludeEachOther) {
   CJoint joint;
   joint.SetSL800(true);
   EXPECT_TRUE(joint.SL800);
@@ -94,7 +94,7 @@ TEST_F(JointModelTest, StandardLengthSwitchesExcludeEachOther) {
   EXPECT_DOUBLE_EQ(joint.Element.L, 1.2);
 }
 
-TEST_F(JointModelTest, ShearElementPlacesZeroToNine) {
+TEST_F(CJointTest, ShearElementPlacesZeroToNine) {
   CJoint joint;
   QSRS q;
   q.d = 0.02;
@@ -107,7 +107,7 @@ TEST_F(JointModelTest, ShearElementPlacesZeroToNine) {
   for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(joint.GetQSRS(i)->d, QSRS().d);
 }
 
-TEST_F(JointModelTest, PlainQueriesBySystem) {
+TEST_F(CJointTest, PlainQueriesBySystem) {
   struct Case {
     int code;
     double my;
@@ -141,7 +141,7 @@ TEST_F(JointModelTest, PlainQueriesBySystem) {
   EXPECT_DOUBLE_EQ(joint.GetShearSpacing(), 0.0);
 }
 
-TEST_F(JointModelTest, MomentJointBySystemAndElement) {
+TEST_F(CJointTest, MomentJointBySystemAndElement) {
   const Montak momentType = MakeElement(26, "T26", "x", 0.01, 0.15);  // 26: a moment type
   const Montak plainType = MakeElement(11, "T11", "x", 0.01, 0.15);
   TestJoint d(4), e(5), f(6), c(3);
@@ -159,7 +159,7 @@ TEST_F(JointModelTest, MomentJointBySystemAndElement) {
 // ---------------------------------------------------------------------------------------
 // Layout
 
-TEST_F(JointModelTest, LayoutTablesAtTheirBorders) {
+TEST_F(CJointTest, LayoutTablesAtTheirBorders) {
   struct Case {
     double L;
     bool sl800, standard1200;
@@ -210,7 +210,7 @@ TEST_F(JointModelTest, LayoutTablesAtTheirBorders) {
   }
 }
 
-TEST_F(JointModelTest, LayoutCounts) {
+TEST_F(CJointTest, LayoutCounts) {
   struct Case {
     double L;
     bool sl800, standard1200;
@@ -237,7 +237,7 @@ TEST_F(JointModelTest, LayoutCounts) {
   EXPECT_DOUBLE_EQ(empty.GetLastElementLength(), 0.0);
 }
 
-TEST_F(JointModelTest, NoLayoutWithoutACurrentDocument) {
+TEST_F(CJointTest, NoLayoutWithoutACurrentDocument) {
   TestJoint joint;
   ASSERT_TRUE(joint.LayoutElements());
   context.CurrentDocument = nullptr;
@@ -246,7 +246,7 @@ TEST_F(JointModelTest, NoLayoutWithoutACurrentDocument) {
   EXPECT_EQ(joint.ElementLengths.GetCount(), 2);  // the last layout stays
 }
 
-TEST_F(JointModelTest, AbsurdLengthsLayNoEndlessPieces) {
+TEST_F(CJointTest, AbsurdLengthsLayNoEndlessPieces) {
   TestJoint joint;
   joint.Length = 1.0e12;
   ASSERT_TRUE(joint.LayoutElements());
@@ -259,7 +259,7 @@ TEST_F(JointModelTest, AbsurdLengthsLayNoEndlessPieces) {
   EXPECT_EQ(joint.ElementLengths.GetCount(), 1);  // one piece of at least 0.6 m
 }
 
-TEST_F(JointModelTest, DesignLaysTheElements) {
+TEST_F(CJointTest, DesignLaysTheElements) {
   TestJoint joint;
   joint.Length = 3.0;
   joint.StandardLength1200 = false;
@@ -267,7 +267,7 @@ TEST_F(JointModelTest, DesignLaysTheElements) {
   EXPECT_EQ(joint.CountFittingElements(), 3);
 }
 
-TEST_F(JointModelTest, NameWithHeightRoundsToMillimetresBeforeCuttingToCentimetres) {
+TEST_F(CJointTest, NameWithHeightRoundsToMillimetresBeforeCuttingToCentimetres) {
   struct Case {
     double B2;  // covers 0.035 and 0.035
     const char* name;
@@ -289,7 +289,7 @@ TEST_F(JointModelTest, NameWithHeightRoundsToMillimetresBeforeCuttingToCentimetr
 // ---------------------------------------------------------------------------------------
 // Element choice
 
-class ElementChoiceTest : public JointFixture {
+class CJointElementChoiceTest : public JointFixture {
 protected:
   void SetUp() override {
     JointFixture::SetUp();
@@ -310,7 +310,7 @@ protected:
   Montak* last = nullptr;
 };
 
-TEST_F(ElementChoiceTest, TheLastFittingCatalogElementWinsAndItsOwnNameIsStored) {
+TEST_F(CJointElementChoiceTest, TheLastFittingCatalogElementWinsAndItsOwnNameIsStored) {
   TestJoint joint = MakeJoint();
   EXPECT_EQ(joint.FindElement(26, 0.008, 0.15, 0.32), last);
   joint.SelectElement(0, 0, 0);
@@ -319,7 +319,7 @@ TEST_F(ElementChoiceTest, TheLastFittingCatalogElementWinsAndItsOwnNameIsStored)
   EXPECT_EQ(joint.ElementName, "T26 B");
 }
 
-TEST_F(ElementChoiceTest, TheUsersOwnElementStaysWhileItFits) {
+TEST_F(CJointElementChoiceTest, TheUsersOwnElementStaysWhileItFits) {
   TestJoint joint = MakeJoint();
   joint.Element = *last;
   joint.Element.lueist = 0.45;  // the lap length the input page wrote in
@@ -330,7 +330,7 @@ TEST_F(ElementChoiceTest, TheUsersOwnElementStaysWhileItFits) {
   EXPECT_EQ(joint.ElementName, "T26 B");
 }
 
-TEST_F(ElementChoiceTest, AnOwnElementThatNoLongerFitsGivesWayToTheNextCandidate) {
+TEST_F(CJointElementChoiceTest, AnOwnElementThatNoLongerFitsGivesWayToTheNextCandidate) {
   TestJoint joint = MakeJoint();
   joint.Element = *last;
   joint.Element.lueist = 0.8;  // above luemax 0.7: "ls.max = 700"
@@ -338,7 +338,7 @@ TEST_F(ElementChoiceTest, AnOwnElementThatNoLongerFitsGivesWayToTheNextCandidate
   EXPECT_EQ(joint.FindElement(26, 0.008, 0.15, 0.8), first);
 }
 
-TEST_F(ElementChoiceTest, AnOwnElementOfAnotherTypeIsNoCandidate) {
+TEST_F(CJointElementChoiceTest, AnOwnElementOfAnotherTypeIsNoCandidate) {
   TestJoint joint = MakeJoint();
   joint.Element = *last;
   joint.Element.MontakType = 11;
@@ -347,7 +347,7 @@ TEST_F(ElementChoiceTest, AnOwnElementOfAnotherTypeIsNoCandidate) {
   EXPECT_EQ(joint.FindElement(26, 0.008, 0.15, 0.45), last);
 }
 
-TEST_F(ElementChoiceTest, FallsBackToTheDefaultElementAndElseKeepsTheElement) {
+TEST_F(CJointElementChoiceTest, FallsBackToTheDefaultElementAndElseKeepsTheElement) {
   TestJoint joint = MakeJoint();
   joint.resistance = 0.0;  // no element passes ("vEd")
   EXPECT_EQ(joint.FindElement(26, 0.008, 0.15, 0.32), nullptr);
@@ -363,7 +363,7 @@ TEST_F(ElementChoiceTest, FallsBackToTheDefaultElementAndElseKeepsTheElement) {
   EXPECT_EQ(other.Element.Name, "Z");
 }
 
-TEST_F(ElementChoiceTest, ElementForJointByTypeKeyAndSize) {
+TEST_F(CJointElementChoiceTest, ElementForJointByTypeKeyAndSize) {
   TestJoint joint(3);
   const Montak element = MakeElement(26, "T26", "B", 0.008, 0.15);
   EXPECT_EQ(context.FindElementForJoint(element, joint), last);
@@ -374,7 +374,7 @@ TEST_F(ElementChoiceTest, ElementForJointByTypeKeyAndSize) {
 // ---------------------------------------------------------------------------------------
 // Record
 
-class JointRecordTest : public JointFixture {
+class CJointRecordTest : public JointFixture {
 protected:
   static std::string Line(const CJoint& joint) {
     TextWriter out;
@@ -388,7 +388,7 @@ protected:
   }
 };
 
-TEST_F(JointRecordTest, WritesTheRecordLine) {
+TEST_F(CJointRecordTest, WritesTheRecordLine) {
   TestJoint joint(3);
   joint.Element.MainName = "T26";
   joint.Element.Name = "12-10-15";
@@ -401,7 +401,7 @@ TEST_F(JointRecordTest, WritesTheRecordLine) {
   EXPECT_NE(Line(joint).find(" 0 3 0 0 1 0 1 0 0 1 0 0 0 "), std::string::npos);
 }
 
-TEST_F(JointRecordTest, EmptyNamePartsAreWrittenAsNullEach) {
+TEST_F(CJointRecordTest, EmptyNamePartsAreWrittenAsNullEach) {
   TestJoint joint(1);
   joint.Element.MainName = "T26";
   joint.Element.Name = "";
@@ -421,7 +421,7 @@ TEST_F(JointRecordTest, EmptyNamePartsAreWrittenAsNullEach) {
   EXPECT_EQ(back.ElementName, "Null Null");
 }
 
-TEST_F(JointRecordTest, RoundTripKeepsEveryValue) {
+TEST_F(CJointRecordTest, RoundTripKeepsEveryValue) {
   TestJoint joint(5);
   joint.Element.MainName = "T48";
   joint.Element.Name = "14-20-x";
@@ -465,7 +465,7 @@ TEST_F(JointRecordTest, RoundTripKeepsEveryValue) {
   EXPECT_TRUE(back.bCDev);
 }
 
-TEST_F(JointRecordTest, OldFileVersionsSkipTheValuesTheyDidNotHave) {
+TEST_F(CJointRecordTest, OldFileVersionsSkipTheValuesTheyDidNotHave) {
   // Version 2020.0061: no cv3, vz, sele, selds, b4ds, sQ; SL800 and Conical present;
   // kind 1 of that time is kind 2 (given asw) now.
   const std::string record =
@@ -498,7 +498,7 @@ TEST_F(JointRecordTest, OldFileVersionsSkipTheValuesTheyDidNotHave) {
   EXPECT_EQ(joint.ShearReinfType, 2);
 }
 
-TEST_F(JointRecordTest, VersionGatesOfTheFlags) {
+TEST_F(CJointRecordTest, VersionGatesOfTheFlags) {
   struct Case {
     double version;
     const char* tail;  // from Perp on
@@ -531,7 +531,7 @@ TEST_F(JointRecordTest, VersionGatesOfTheFlags) {
   }
 }
 
-TEST_F(JointRecordTest, ARecordThatEndsEarlyKeepsWhatWasRead) {
+TEST_F(CJointRecordTest, ARecordThatEndsEarlyKeepsWhatWasRead) {
   TestJoint joint(3);
   TextStream in = Stream("T26 A 1.75 0.3");
   EXPECT_FALSE(joint.ReadText(in, 2021.025));
@@ -545,7 +545,7 @@ TEST_F(JointRecordTest, ARecordThatEndsEarlyKeepsWhatWasRead) {
   EXPECT_DOUBLE_EQ(broken.cv1, 0.035);
 }
 
-TEST_F(JointRecordTest, ReadsWithTheFileVersionOfTheSettings) {
+TEST_F(CJointRecordTest, ReadsWithTheFileVersionOfTheSettings) {
   context.GetDesignSettings().SetFileVersion(2020.0061);
   TestJoint joint(3);
   TextStream in = Stream("T26 A\t1.5 0.2 0.03 0.25 0.04 5 6 0.25 12 0 3 1 0 1 0 1 0 0 1 1 1");
@@ -553,7 +553,7 @@ TEST_F(JointRecordTest, ReadsWithTheFileVersionOfTheSettings) {
   EXPECT_EQ(joint.ShearReinfType, 2);
 }
 
-TEST_F(JointRecordTest, CorbelAppendsItsSixValues) {
+TEST_F(CJointRecordTest, CorbelAppendsItsSixValues) {
   CJointCOR corbel;
   corbel.Element.MainName = "T45";
   corbel.Element.Name = "8-25";
@@ -584,7 +584,7 @@ TEST_F(JointRecordTest, CorbelAppendsItsSixValues) {
   EXPECT_DOUBLE_EQ(old.at, 0.02);
 }
 
-TEST_F(JointRecordTest, EqualityLeavesOutSpacingDiameterAndCoverDeviation) {
+TEST_F(CJointRecordTest, EqualityLeavesOutSpacingDiameterAndCoverDeviation) {
   TestJoint a(3), b(3);
   b.sele = 0.25;
   b.selds = 0.012;

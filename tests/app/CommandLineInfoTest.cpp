@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLineInfo.h"
+
+TEST(CommandLineInfo, FirstWordThatIsNoSwitchIsTheDocument) {
+  using Cmd = CommandLineInfo::ShellCommand;
+  struct Case {
+    std::vector<std::string> args;
+    Cmd command;
+    const char* file;
+  };
+  const Case cases[] = {
+      {{}, Cmd::FileNew, ""},
+      {{"-en"}, Cmd::FileNew, ""},
+      {{"-init"}, Cmd::FileNew, ""},
+      {{"-en", "/home/u/wall.mtk"}, Cmd::FileOpen, "/home/u/wall.mtk"},  // "/" starts a path
+      {{"/home/u/a b.mtk", "/home/u/c.mtk"}, Cmd::FileOpen, "/home/u/a b.mtk"},
+      {{"-init", "x"}, Cmd::FileOpen, "x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(CommandLineText(c.args));
+    const CommandLineInfo info = ParseCommandLine(c.args);
+    EXPECT_EQ(info.Command, c.command);
+    EXPECT_EQ(info.FileName, c.file);
+  }
+}
+
+TEST(CommandLineInfo, InitOnlyRunIsExactlyInit) {
+  EXPECT_EQ(CommandLineText({"-en", "/home/u/wall.mtk"}), "-en /home/u/wall.mtk");
+  EXPECT_TRUE(IsInitOnlyRun(CommandLineText({"-init"})));
+  EXPECT_FALSE(IsInitOnlyRun(CommandLineText({"-INIT"})));
+  EXPECT_FALSE(IsInitOnlyRun(CommandLineText({"-init", "x"})));
+  EXPECT_FALSE(IsInitOnlyRun(CommandLineText({"-init "})));
+  EXPECT_FALSE(IsInitOnlyRun(CommandLineText({})));
+}
