@@ -8,19 +8,21 @@
 TEST(CommandLineInfo, FirstWordThatIsNoSwitchIsTheDocument) {
   using Cmd = CommandLineInfo::ShellCommand;
   struct Case {
+    const char* name;
     std::vector<std::string> args;
     Cmd command;
     const char* file;
   };
   const Case cases[] = {
-      {{}, Cmd::FileNew, ""},
-      {{"-en"}, Cmd::FileNew, ""},
-      {{"-init"}, Cmd::FileNew, ""},
-      {{"-en", "/home/u/wall.mtk"}, Cmd::FileOpen, "/home/u/wall.mtk"},  // "/" starts a path
-      {{"/home/u/a b.mtk", "/home/u/c.mtk"}, Cmd::FileOpen, "/home/u/a b.mtk"},
-      {{"-init", "x"}, Cmd::FileOpen, "x"},
+      {"args {}", {}, Cmd::FileNew, ""},
+      {"args {'-en'}", {"-en"}, Cmd::FileNew, ""},
+      {"args {'-init'}", {"-init"}, Cmd::FileNew, ""},
+      {"\"/\" starts a path", {"-en", "/home/u/wall.mtk"}, Cmd::FileOpen, "/home/u/wall.mtk"},
+      {"two documents: the first", {"/home/u/a b.mtk", "/home/u/c.mtk"}, Cmd::FileOpen, "/home/u/a b.mtk"},
+      {"args {'-init', 'x'}", {"-init", "x"}, Cmd::FileOpen, "x"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(CommandLineText(c.args));
     const CommandLineInfo info = ParseCommandLine(c.args);
     EXPECT_EQ(info.Command, c.command);

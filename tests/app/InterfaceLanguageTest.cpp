@@ -17,12 +17,17 @@ protected:
 
 TEST_F(InterfaceLanguageTest, CodesAndSeparatorsByLanguage) {
   struct Case {
+    const char* name;
     int language;
     const char* code;
     char separator;
   };
-  const Case cases[] = {{0, "en", '.'}, {1, "de", ','}, {2, "hr", ','}, {3, "", ','}, {5, "", ','}, {6, "", '.'}};
+  const Case cases[] = {
+      {"language 0", 0, "en", '.'}, {"language 1", 1, "de", ','}, {"language 2", 2, "hr", ','},
+      {"language 3", 3, "", ','}, {"language 5", 5, "", ','}, {"language 6", 6, "", '.'},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     theApp().GuiLanguage = c.language;
     SetNumberLocale();
     EXPECT_EQ(GetLanguageCode(), c.code) << c.language;

@@ -154,11 +154,16 @@ TEST_F(MONTAKSettingsTest, ViewSizesOutsideTheirPixelRangeKeepTheDefault) {
     }
   }
   struct Calibration {
+    const char* name;
     double stored;
     double expected;
   };
-  const Calibration calibrations[] = {{1e300, 1.0}, {-1.0, 1.0}, {0.05, 1.0}, {0.1, 0.1}, {10.0, 10.0}, {10.5, 1.0}};
+  const Calibration calibrations[] = {
+      {"stored 1e300", 1e300, 1.0}, {"stored -1.0", -1.0, 1.0}, {"stored 0.05", 0.05, 1.0}, {"stored 0.1", 0.1, 0.1},
+      {"stored 10.0", 10.0, 10.0}, {"stored 10.5", 10.5, 1.0},
+  };
   for (const Calibration& c : calibrations) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.stored);
     std::vector<std::uint8_t> bytes(sizeof(double));
     std::memcpy(bytes.data(), &c.stored, sizeof(double));
@@ -218,15 +223,17 @@ TEST_F(MONTAKSettingsTest, InstallFolderOnlyFromAnExistingFolder) {
   const std::string product = theApp().Settings.ProductKey();
   const std::string own = AppSettings::ProgramFolder();
   struct Case {
+    const char* name;
     std::string stored;
     std::string expected;
   };
   const std::string existing = folder_.string();
-  const Case cases[] = {{"", own},                       // empty: not the root folder
-                        {"/no/such/folder", own},
-                        {existing, existing + "/"},       // a trailing "/" is added
-                        {existing + "/", existing + "/"}};
+  const Case cases[] = {{"nothing stored", "", own},                       // empty: not the root folder
+                        {"stored /no/such/folder", "/no/such/folder", own},
+                        {"a trailing \"/\" is added", existing, existing + "/"},
+                        {"stored existing + '/'", existing + "/", existing + "/"}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     theApp().Registry.SetString(product, "ExePath", c.stored);
     ASSERT_TRUE(theApp().Registry.Save());
     EXPECT_EQ(Restart().Settings.ExePath, c.expected) << c.stored;

@@ -159,11 +159,13 @@ TEST_F(StartUp, InitOnlyRunLoadsTextsAndMaterialsAndCloses) {
 
 TEST_F(StartUp, InitOnlyOnlyForTheExactWord) {
   struct Case {
+    const char* name;
     std::vector<std::string> args;
     const char* opened;
   };
-  const Case cases[] = {{{"-INIT"}, ""}, {{"-init", "x"}, "x"}};
+  const Case cases[] = {{"args {'-INIT'}", {"-INIT"}, ""}, {"args {'-init', 'x'}", {"-init", "x"}, "x"}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.args.size());
     ResetApp();
     FakeHost host;
@@ -177,19 +179,21 @@ TEST_F(StartUp, InitOnlyOnlyForTheExactWord) {
 
 TEST_F(StartUp, LanguageFromCommandLineAndStoredSwitch) {
   struct Case {
+    const char* name;
     std::vector<std::string> args;
     const char* start;
     int guiLanguage;
     const char* opened;
   };
   const Case cases[] = {
-      {{"-en", "/home/u/wall.mtk"}, "", 0, "/home/u/wall.mtk"},
-      {{"/home/u/wall.mtk"}, "-hr", 2, "/home/u/wall.mtk"},
-      {{"/home/u/wall.mtk"}, "", 1, "/home/u/wall.mtk"},
-      {{}, "-pl", 1, ""},
-      {{}, "-us", 0, ""},
+      {"args {'-en', '/home/u/wall.mtk'}, start ", {"-en", "/home/u/wall.mtk"}, "", 0, "/home/u/wall.mtk"},
+      {"args {'/home/u/wall.mtk'}, start -hr", {"/home/u/wall.mtk"}, "-hr", 2, "/home/u/wall.mtk"},
+      {"args {'/home/u/wall.mtk'}, start ", {"/home/u/wall.mtk"}, "", 1, "/home/u/wall.mtk"},
+      {"args {}, start -pl", {}, "-pl", 1, ""},
+      {"args {}, start -us", {}, "-us", 0, ""},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.start);
     StoreSettings(c.start);
     FakeHost host;

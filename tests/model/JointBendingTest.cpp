@@ -36,22 +36,24 @@ protected:
 
 TEST_F(JointBendingTest, LengthFactor) {
   struct Case {
+    const char* name;
     int code;
     double hist, my;
     double available, required, factor;
   };
   const Case cases[] = {
       // a = min(ls 0.5, h 0.4); lap length for the slab systems
-      {4, 0.4, 0.0, 0.4, 0.374661, 1.0},
-      {4, 0.3, 0.0, 0.3, 0.374661, 1.248869},  // 0.374661 / 0.3
+      {"d: a = min(ls 0.5, h 0.4), lap length", 4, 0.4, 0.0, 0.4, 0.374661, 1.0},
+      {"d: h 0.3, factor 0.374661 / 0.3", 4, 0.3, 0.0, 0.3, 0.374661, 1.248869},
       // anchorage length lbd = 0.01/4·347.826/2.3209·1·1 = 0.374661 for the others
-      {3, 0.3, 0.0, 0.3, 0.374661, 1.248869},
+      {"code 3", 3, 0.3, 0.0, 0.3, 0.374661, 1.248869},
       // e fixed with the slab on one side: a = min(ls, hook = max(0, 9 ds) = 0.09)
-      {5, 0.4, 10.0, 0.09, 0.374661, 4.162898},
-      // no available length: the factor grows, it never falls back to 1
-      {4, -0.05, 0.0, -0.05, 0.374661, 0.374661 / 0.00001},
+      {"code 5", 5, 0.4, 10.0, 0.09, 0.374661, 4.162898},
+      {"no available length: the factor grows, it never falls back to 1",
+       4, -0.05, 0.0, -0.05, 0.374661, 0.374661 / 0.00001},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.code * 10 + c.hist);
     TestJoint joint = Slab(c.code);
     joint.my = c.my;
@@ -70,21 +72,21 @@ TEST_F(JointBendingTest, MomentResistanceAndUtilisation) {
   // ω = 0.182121/(11.3333·0.14) = 0.114782;
   // m = (1 − 0.885218²)/2 · 0.14² · 11.3333 · 1000 − 0.02 = 24.0137 kNm/m
   struct Case {
+    const char* name;
     int code;
     double hist;
     double myRd;
   };
   const Case cases[] = {
-      {4, 0.4, -24.0137},
-      {5, 0.4, -24.0137},
-      {6, 0.4, 24.0137},
-      {3, 0.4, 0.0},
-      // D = 1.248869: F = 0.145829, ω = 0.091909, m = 19.4578
-      {4, 0.3, -19.4578},
-      // max(10 ds, 0.3 l0) = 0.1124 > a = 0.1: no resistance
-      {4, 0.1, 0.0},
+      {"code 4", 4, 0.4, -24.0137},
+      {"code 5", 5, 0.4, -24.0137},
+      {"code 6", 6, 0.4, 24.0137},
+      {"code 3", 3, 0.4, 0.0},
+      {"D = 1.248869: F = 0.145829, ω = 0.091909, m = 19.4578", 4, 0.3, -19.4578},
+      {"max(10 ds, 0.3 l0) = 0.1124 > a = 0.1: no resistance", 4, 0.1, 0.0},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.code * 10 + c.hist);
     TestJoint joint = Slab(c.code);
     Montak m = element;
@@ -92,17 +94,19 @@ TEST_F(JointBendingTest, MomentResistanceAndUtilisation) {
     EXPECT_NEAR(joint.GetMomentResistance(&m), c.myRd, 1e-4);
   }
   struct Utilisation {
+    const char* name;
     int code;
     double my, utilisation;
   };
   const Utilisation uses[] = {
-      {4, -12.0, 0.499715},  // −12 / −24.0137
-      {4, 0.0, 0.0},
-      {4, 12.0, kFailedUtilisation},  // against the direction the element carries
-      {3, -12.0, kFailedUtilisation}, // no moment resistance
-      {6, 12.0, 0.499715},
+      {"d: −12 / −24.0137", 4, -12.0, 0.499715},
+      {"code 4", 4, 0.0, 0.0},
+      {"against the direction the element carries", 4, 12.0, kFailedUtilisation},
+      {"no moment resistance", 3, -12.0, kFailedUtilisation},
+      {"code 6", 6, 12.0, 0.499715},
   };
   for (const Utilisation& u : uses) {
+    SCOPED_TRACE(u.name);
     TestJoint joint = Slab(u.code);
     joint.my = u.my;
     EXPECT_NEAR(joint.GetMomentUtilisation(&element), u.utilisation, 1e-5) << u.code << " " << u.my;

@@ -132,12 +132,19 @@ TEST_F(CJointCORTest, ElementChoiceByIndexAndCatalogElementsStayUnchanged) {
   EXPECT_DOUBLE_EQ(joint.Element.ds, 0.010);
   // Codes by the flags: slab left 35 / 42, 4 ds bending 39 / 44, else 45 / 46.
   struct Case {
+    const char* name;
     bool slabLeft, b4ds;
     int flag, code;
   };
-  const Case cases[] = {{true, false, 0, 35}, {true, true, 1, 42}, {false, true, 0, 39},
-                        {false, true, 2, 44}, {false, false, 1, 46}};
+  const Case cases[] = {
+      {"slabLeft true, b4ds false, flag 0", true, false, 0, 35},
+      {"slabLeft true, b4ds true, flag 1", true, true, 1, 42},
+      {"slabLeft false, b4ds true, flag 0", false, true, 0, 39},
+      {"slabLeft false, b4ds true, flag 2", false, true, 2, 44},
+      {"slabLeft false, b4ds false, flag 1", false, false, 1, 46},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     CJointCOR other = Corbel(CorbelBox());
     other.SlabLeft = c.slabLeft;
     other.b4ds = c.b4ds;
@@ -153,25 +160,25 @@ TEST_F(CJointCORTest, GeometryLimitText) {
   // al.min = max(0.03, 2 (ac − lc + lb.min + cvr)); al.max = 0.6 lc − 0.02; h.max = b + cv2 + cvu + 0.0391
   const Montak box = CorbelBox();
   struct Case {
+    const char* name;
     double ac, lc, B2;
     const char* text;
   };
   const Case cases[] = {
       // available 0.085 ≥ lb.min; ac 0.135 within 0.108 … 0.141321; lc 0.23 ≥ 0.223679;
       // al 0.05 within 0.037358 … 0.118; B2 0.3 ≤ 0.3291
-      {0.135, 0.23, 0.3, "OK"},
-      // ac.min = max(0.069, 0.108) = 0.108 > 0.1
-      {0.1, 0.23, 0.3, "ac.min =\n Max(0.4\xE2\x80\xA2hc, 0.3\xE2\x80\xA2lc) = 108"},
-      // lc 0.51 > 0.5001 alone (ac 0.16 within 0.153 … 0.27)
-      {0.16, 0.51, 0.3, "lc.max = 500"},
-      // h.max = 0.21 + 0.04 + 0.04 + 0.039 + 0.0001 = 0.3291 < 0.35
-      {0.135, 0.23, 0.35, "h.max = 329"},
+      {"ac 0.135", 0.135, 0.23, 0.3, "OK"},
+      {"ac.min = max(0.069, 0.108) = 0.108 > 0.1",
+       0.1, 0.23, 0.3, "ac.min =\n Max(0.4\xE2\x80\xA2hc, 0.3\xE2\x80\xA2lc) = 108"},
+      {"lc 0.51 > 0.5001 alone (ac 0.16 within 0.153 … 0.27)", 0.16, 0.51, 0.3, "lc.max = 500"},
+      {"h.max = 0.21 + 0.04 + 0.04 + 0.039 + 0.0001 = 0.3291 < 0.35", 0.135, 0.23, 0.35, "h.max = 329"},
       // ac 0.15: available min(0.07, 0.3) < lb.min + 0.0001 → lb.min 79; ac.max 0.141321 → 141 (no blank);
       // lc.min = 0.15 + 0.035 − 0.025 + 0.078679 = 0.238679 → 239;
       // al.min = 2·(0.15 − 0.23 + 0.078679 + 0.035) = 0.067358 → 67
-      {0.15, 0.23, 0.3, "lb.min = 79\n ac.max =\n Min(hc, lb) =141\n lc.min = 239\n al.min = 67"},
+      {"ac 0.15", 0.15, 0.23, 0.3, "lb.min = 79\n ac.max =\n Min(hc, lb) =141\n lc.min = 239\n al.min = 67"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     CJointCOR joint = Corbel(box);
     joint.ac = c.ac;
     joint.lc = c.lc;

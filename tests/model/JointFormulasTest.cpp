@@ -10,19 +10,21 @@ namespace {
 
 TEST(JointFormulasTest, Kappa1AndSizeFactor) {
   struct Case {
+    const char* name;
     double d, kappa1, k;
   };
   const Case cases[] = {
-      {0.2, 0.0525, 2.0},       // k = 1 + √1
-      {0.5, 0.0525, 1.632456},  // 1 + √0.4
-      {0.6, 0.0525, 1.577350},
-      {0.7, 0.045, 1.534522},   // 0.0525 − 0.015·0.5
-      {0.8, 0.0375, 1.5},
-      {1.0, 0.0375, 1.447214},
-      {0.0, 0.0525, 2.0},
-      {-0.1, 0.0525, 2.0},
+      {"d 0.2: k = 1 + √1", 0.2, 0.0525, 2.0},
+      {"d 0.5: k = 1 + √0.4", 0.5, 0.0525, 1.632456},
+      {"d 0.6", 0.6, 0.0525, 1.577350},
+      {"d 0.7: κ1 = 0.0525 − 0.015·0.5", 0.7, 0.045, 1.534522},
+      {"d 0.8", 0.8, 0.0375, 1.5},
+      {"d 1.0", 1.0, 0.0375, 1.447214},
+      {"d 0.0", 0.0, 0.0525, 2.0},
+      {"d -0.1", -0.1, 0.0525, 2.0},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     EXPECT_NEAR(Kappa1(c.d), c.kappa1, 1e-12) << c.d;
     EXPECT_NEAR(SizeFactor(c.d), c.k, 1e-6) << c.d;
   }
@@ -38,12 +40,14 @@ TEST(JointFormulasTest, ConcreteShearStressOfTheWorkedExample) {
 
 TEST(JointFormulasTest, RoughnessTables) {
   struct Case {
+    const char* name;
     int cls;
     double c, mu, nu;
   };
-  const Case cases[] = {{0, 0.0, 0.5, 0.0}, {1, 0.2, 0.6, 0.2}, {2, 0.4, 0.7, 0.5},
-                        {3, 0.5, 0.9, 0.7}, {7, 0.0, 0.5, 0.0}};
+  const Case cases[] = {{"cls 0", 0, 0.0, 0.5, 0.0}, {"cls 1", 1, 0.2, 0.6, 0.2}, {"cls 2", 2, 0.4, 0.7, 0.5},
+                        {"cls 3", 3, 0.5, 0.9, 0.7}, {"cls 7", 7, 0.0, 0.5, 0.0}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     EXPECT_DOUBLE_EQ(RoughnessAdhesion(c.cls, 0.0, false), c.c);
     EXPECT_DOUBLE_EQ(RoughnessFriction(c.cls), c.mu);
     EXPECT_DOUBLE_EQ(RoughnessStrengthReduction(c.cls), c.nu);
@@ -57,18 +61,20 @@ TEST(JointFormulasTest, RoughnessTables) {
 TEST(JointFormulasTest, AResistanceOfNothingNeverPasses) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Case {
+    const char* name;
     double action, resistance, utilisation;
   };
   const Case cases[] = {
-      {50.0, 100.0, 0.5},
-      {50.0, 0.0, kFailedUtilisation},
-      {50.0, -20.0, kFailedUtilisation},
-      {50.0, nan, kFailedUtilisation},
-      {0.000005, 100.0, 0.0},  // below the smallest action
-      {-5.0, 100.0, 0.0},
-      {0.000005, 0.0, 0.0},
+      {"action 50.0, resistance 100.0", 50.0, 100.0, 0.5},
+      {"action 50.0, resistance 0.0", 50.0, 0.0, kFailedUtilisation},
+      {"action 50.0, resistance -20.0", 50.0, -20.0, kFailedUtilisation},
+      {"action 50.0, resistance nan", 50.0, nan, kFailedUtilisation},
+      {"below the smallest action", 0.000005, 100.0, 0.0},
+      {"action -5.0, resistance 100.0", -5.0, 100.0, 0.0},
+      {"action 0.000005, resistance 0.0", 0.000005, 0.0, 0.0},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     const double u = Utilisation(c.action, c.resistance, 0.00001);
     EXPECT_TRUE(std::isfinite(u));
     EXPECT_DOUBLE_EQ(u, c.utilisation) << c.action << " / " << c.resistance;

@@ -100,12 +100,17 @@ TEST_F(JointResistanceTest, ClearHeightOfTheSlabJointDUsesTheCoverDeviation) {
 
 TEST_F(JointResistanceTest, ElementLaidTwice) {
   struct Case {
+    const char* name;
     int code, type;
     bool twice;
   };
-  const Case cases[] = {{2, 23, true}, {2, 3, false}, {3, 23, true}, {5, 48, true},
-                        {4, 11, false}, {6, 23, false}, {1, 23, false}};
+  const Case cases[] = {
+      {"code 2, type 23", 2, 23, true}, {"code 2, type 3", 2, 3, false}, {"code 3, type 23", 3, 23, true},
+      {"code 5, type 48", 5, 48, true}, {"code 4, type 11", 4, 11, false}, {"code 6, type 23", 6, 23, false},
+      {"code 1, type 23", 1, 23, false},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     TestJoint joint(c.code);
     const Montak m = Box(c.type);
     EXPECT_EQ(joint.IsElementTypeAllowed(&m), c.twice) << c.code << " " << c.type;
@@ -145,6 +150,7 @@ TEST_F(JointResistanceTest, ReinforcementRatioAndNormalStress) {
 
 TEST_F(JointResistanceTest, SurfaceClassAndCoefficients) {
   struct Case {
+    const char* name;
     int code;
     double ds;  // 0: no element (0.008)
     double nx;
@@ -153,12 +159,17 @@ TEST_F(JointResistanceTest, SurfaceClassAndCoefficients) {
     double c, mu, nu;
   };
   const Case cases[] = {
-      {1, 0.016, 0, false, 2, 0.4, 0.7, 0.5},  {2, 0.014, 0, false, 2, 0.4, 0.7, 0.5},
-      {1, 0.012, 0, false, 3, 0.5, 0.9, 0.7},  {3, 0.016, 0, false, 3, 0.5, 0.9, 0.7},
-      {1, 0.0, 0, false, 3, 0.5, 0.9, 0.7},    {3, 0.012, -1.0, false, 3, 0.0, 0.9, 0.7},
-      {1, 0.016, 0, true, 2, 0.0, 0.7, 0.5},   {3, 0.012, 0, true, 3, 0.5, 0.9, 0.7},
+      {"code 1, ds 0.016, nx 0, dynamic false", 1, 0.016, 0, false, 2, 0.4, 0.7, 0.5},
+      {"code 2, ds 0.014, nx 0, dynamic false", 2, 0.014, 0, false, 2, 0.4, 0.7, 0.5},
+      {"code 1, ds 0.012, nx 0, dynamic false", 1, 0.012, 0, false, 3, 0.5, 0.9, 0.7},
+      {"code 3, ds 0.016, nx 0, dynamic false", 3, 0.016, 0, false, 3, 0.5, 0.9, 0.7},
+      {"code 1, ds 0.0, nx 0, dynamic false", 1, 0.0, 0, false, 3, 0.5, 0.9, 0.7},
+      {"code 3, ds 0.012, nx -1.0, dynamic false", 3, 0.012, -1.0, false, 3, 0.0, 0.9, 0.7},
+      {"code 1, ds 0.016, nx 0, dynamic true", 1, 0.016, 0, true, 2, 0.0, 0.7, 0.5},
+      {"code 3, ds 0.012, nx 0, dynamic true", 3, 0.012, 0, true, 3, 0.5, 0.9, 0.7},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.code * 1000 + c.ds * 1000);
     TestJoint joint(c.code);
     joint.nx = c.nx;

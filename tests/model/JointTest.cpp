@@ -47,20 +47,22 @@ TEST_F(CJointTest, NewJointTakesTheFirstTwoShearElementsOfTheCatalog) {
 
 TEST_F(CJointTest, SevenSystemsWithTheirCodesAndDefaults) {
   struct Case {
+    const char* name;
     int code;
     double B1, B2, cv2;
     bool withCorbelResist, wall, wallWall;
   };
   const Case cases[] = {
-      {1, 0.22, 0.18, 0.035, false, true, true},
-      {2, 0.22, 0.30, 0.035, false, true, true},
-      {3, 0.22, 0.18, 0.035, true, true, false},
-      {4, 0.22, 0.18, 0.035, false, false, false},
-      {5, 0.22, 0.18, 0.035, true, true, false},
-      {6, 0.22, 0.18, 0.035, false, false, false},
-      {7, 0.30, 0.30, 0.04, false, true, false},
+      {"code 1", 1, 0.22, 0.18, 0.035, false, true, true},
+      {"code 2", 2, 0.22, 0.30, 0.035, false, true, true},
+      {"code 3", 3, 0.22, 0.18, 0.035, true, true, false},
+      {"code 4", 4, 0.22, 0.18, 0.035, false, false, false},
+      {"code 5", 5, 0.22, 0.18, 0.035, true, true, false},
+      {"code 6", 6, 0.22, 0.18, 0.035, false, false, false},
+      {"code 7", 7, 0.30, 0.30, 0.04, false, true, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     const auto joint = MakeJoint(c.code);
     SCOPED_TRACE(c.code);
     EXPECT_EQ(joint->GetType(), c.code);
@@ -109,6 +111,7 @@ TEST_F(CJointTest, ShearElementPlacesZeroToNine) {
 
 TEST_F(CJointTest, PlainQueriesBySystem) {
   struct Case {
+    const char* name;
     int code;
     double my;
     int shearKind;
@@ -116,10 +119,12 @@ TEST_F(CJointTest, PlainQueriesBySystem) {
     double leverArmCover;
   };
   const Case cases[] = {
-      {1, 10.0, 0, false, 0.04},  {3, 10.0, 0, true, 0.03},  {3, 0.000005, 0, false, 0.03},
-      {4, -10.0, 0, true, 0.04},  {6, 10.0, 0, true, 0.03},  {7, 10.0, 0, false, 0.04},
+      {"code 1, my 10.0", 1, 10.0, 0, false, 0.04}, {"code 3, my 10.0", 3, 10.0, 0, true, 0.03},
+      {"code 3, my 0.000005", 3, 0.000005, 0, false, 0.03}, {"code 4, my -10.0", 4, -10.0, 0, true, 0.04},
+      {"code 6, my 10.0", 6, 10.0, 0, true, 0.03}, {"code 7, my 10.0", 7, 10.0, 0, false, 0.04},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     TestJoint joint(c.code);
     joint.cv2 = 0.03;
     joint.cv3 = 0.04;
@@ -161,43 +166,43 @@ TEST_F(CJointTest, MomentJointBySystemAndElement) {
 
 TEST_F(CJointTest, LayoutTablesAtTheirBorders) {
   struct Case {
+    const char* name;
     double L;
     bool sl800, standard1200;
     std::vector<double> pieces;
   };
   const Case cases[] = {
       // 0.8 m: n = 1 + ⌊(L − 0.0499) / 0.8⌋
-      {2.0, true, false, {0.8, 0.8, 0.8}},   // 1 + ⌊2.4376⌋ = 3
-      {1.649, true, false, {0.8, 0.8}},      // 1 + ⌊1.9989⌋ = 2
-      {1.65, true, false, {0.8, 0.8, 0.8}},  // 1 + ⌊2.0001⌋ = 3
+      {"1 + ⌊2.4376⌋ = 3", 2.0, true, false, {0.8, 0.8, 0.8}},
+      {"1 + ⌊1.9989⌋ = 2", 1.649, true, false, {0.8, 0.8}},
+      {"1 + ⌊2.0001⌋ = 3", 1.65, true, false, {0.8, 0.8, 0.8}},
       // 1.2 m: n = 1 + ⌊(L − 0.0499) / 1.2⌋
-      {2.0, false, true, {1.2, 1.2}},  // 1 + ⌊1.625⌋ = 2
-      {1.2, false, true, {1.2}},       // 1 + ⌊0.958⌋ = 1
-      {0.01, false, true, {1.2}},      // 1 − trunc(0.0332) = 1
+      {"1 + ⌊1.625⌋ = 2", 2.0, false, true, {1.2, 1.2}},
+      {"1 + ⌊0.958⌋ = 1", 1.2, false, true, {1.2}},
+      {"1 − trunc(0.0332) = 1", 0.01, false, true, {1.2}},
       // one fitting piece: cut down to 0.05 m with 0.1 mm tolerance, at least 0.6 m
-      {0.3, false, false, {0.6}},
-      {0.62, false, false, {0.6}},
-      {0.6498, false, false, {0.6}},
-      {0.6499, false, false, {0.65}},
-      {1.0, false, false, {1.0}},
-      {1.2498, false, false, {1.2}},
-      // two equal pieces
-      {1.2499, false, false, {0.65, 0.65}},
-      {1.25, false, false, {0.65, 0.65}},
-      {1.3999, false, false, {0.7, 0.7}},
-      {2.45, false, false, {1.2, 1.2}},
-      {2.4998, false, false, {1.2, 1.2}},
-      // three equal pieces
-      {2.4999, false, false, {0.85, 0.85, 0.85}},
-      {3.0, false, false, {1.0, 1.0, 1.0}},
-      {3.7498, false, false, {1.2, 1.2, 1.2}},
+      {"L 0.3", 0.3, false, false, {0.6}},
+      {"L 0.62", 0.62, false, false, {0.6}},
+      {"L 0.6498", 0.6498, false, false, {0.6}},
+      {"L 0.6499", 0.6499, false, false, {0.65}},
+      {"L 1.0", 1.0, false, false, {1.0}},
+      {"L 1.2498", 1.2498, false, false, {1.2}},
+      {"two equal pieces", 1.2499, false, false, {0.65, 0.65}},
+      {"L 1.25", 1.25, false, false, {0.65, 0.65}},
+      {"L 1.3999", 1.3999, false, false, {0.7, 0.7}},
+      {"L 2.45", 2.45, false, false, {1.2, 1.2}},
+      {"L 2.4998", 2.4998, false, false, {1.2, 1.2}},
+      {"three equal pieces", 2.4999, false, false, {0.85, 0.85, 0.85}},
+      {"L 3.0", 3.0, false, false, {1.0, 1.0, 1.0}},
+      {"L 3.7498", 3.7498, false, false, {1.2, 1.2, 1.2}},
       // 1.2 m pieces first: n = 1 − trunc((L − 3.6001) / −1.2)
-      {3.75, false, false, {1.2, 0.85, 0.85, 0.85}},       // n = 1, rest 2.55
-      {4.9, false, false, {1.2, 1.2, 0.85, 0.85, 0.85}},   // n = 2, rest 2.5
-      {5.0, false, false, {1.2, 1.2, 0.85, 0.85, 0.85}},  // n = 1 − trunc(−1.1666) = 2, rest 2.6
-      {6.0, false, false, {1.2, 1.2, 1.2, 1.2, 1.2}},     // n = 1 − trunc(−1.9999) = 2, rest 3.6
+      {"n = 1, rest 2.55", 3.75, false, false, {1.2, 0.85, 0.85, 0.85}},
+      {"n = 2, rest 2.5", 4.9, false, false, {1.2, 1.2, 0.85, 0.85, 0.85}},
+      {"n = 1 − trunc(−1.1666) = 2, rest 2.6", 5.0, false, false, {1.2, 1.2, 0.85, 0.85, 0.85}},
+      {"n = 1 − trunc(−1.9999) = 2, rest 3.6", 6.0, false, false, {1.2, 1.2, 1.2, 1.2, 1.2}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.L);
     TestJoint joint;
     joint.Length = c.L;
@@ -212,17 +217,19 @@ TEST_F(CJointTest, LayoutTablesAtTheirBorders) {
 
 TEST_F(CJointTest, LayoutCounts) {
   struct Case {
+    const char* name;
     double L;
     bool sl800, standard1200;
     int standard, fitting;
     double last;
   };
   const Case cases[] = {
-      {2.0, false, true, 2, 0, 1.2},   // 1.2, 1.2
-      {2.0, true, false, 3, 0, 0.8},   // 0.8 × 3
-      {3.75, false, false, 0, 4, 0.85},  // 1.2, 0.85 × 3: no standard pieces without the flags
+      {"1.2, 1.2", 2.0, false, true, 2, 0, 1.2},
+      {"0.8 × 3", 2.0, true, false, 3, 0, 0.8},
+      {"1.2, 0.85 × 3: no standard pieces without the flags", 3.75, false, false, 0, 4, 0.85},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     TestJoint joint;
     joint.Length = c.L;
     joint.SL800 = c.sl800;
@@ -500,22 +507,20 @@ TEST_F(CJointRecordTest, OldFileVersionsSkipTheValuesTheyDidNotHave) {
 
 TEST_F(CJointRecordTest, VersionGatesOfTheFlags) {
   struct Case {
+    const char* name;
     double version;
     const char* tail;  // from Perp on
     bool sl800, bCDev;
     int kind;
   };
   const Case cases[] = {
-      // 2020.0031: no SL800, the next word is Conical; kind 0 stays 0
-      {2020.0031, "0 0 0 0 1 1 1 1 0", false, true, 0},
-      // 1.1: Conical but neither SL800 nor bCDev; kind 3 becomes 4
-      {1.1, "0 0 0 0 1 0 1 3", false, false, 4},
-      // 1.02: no Conical either
-      {1.02, "0 0 0 0 1 1 3", false, false, 4},
-      // 2021.025: everything, SL800 set
-      {2021.025, "0 0 0 0 0 1 0 1 1 0 3 0.3", true, true, 3},
+      {"2020.0031: no SL800, the next word is Conical; kind 0 stays 0", 2020.0031, "0 0 0 0 1 1 1 1 0", false, true, 0},
+      {"1.1: Conical but neither SL800 nor bCDev; kind 3 becomes 4", 1.1, "0 0 0 0 1 0 1 3", false, false, 4},
+      {"1.02: no Conical either", 1.02, "0 0 0 0 1 1 3", false, false, 4},
+      {"2021.025: everything, SL800 set", 2021.025, "0 0 0 0 0 1 0 1 1 0 3 0.3", true, true, 3},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.version);
     TestJoint joint(3);
     joint.SL800 = true;

@@ -76,20 +76,22 @@ TEST_F(CJointWSCTest, CaseCWithoutShearReinforcement) {
   // vRd.h: lbd = 0.008/4·347.826/2.32094·α1 0.7·α5 2/3 = 0.139873 < h 0.2: 0.9·F = 104.902
   // vRd.ls: l0 = 0.299729 < ls 0.5: F = 116.558
   struct Case {
+    const char* name;
     double nx;
     double sigma, vRdc, vRdcMin, governing;
   };
   const Case cases[] = {
-      {0.0, 0.0, 43.989, 55.783, 55.783},
+      {"no normal force", 0.0, 0.0, 43.989, 55.783, 55.783},
       // σcp = 100·0.001/0.126 = 0.793651: + 0.12·σcp·d·1000 = + 12.0 on both
-      {100.0, 0.793651, 55.989, 67.783, 67.783},
+      {"compression 100", 100.0, 0.793651, 55.989, 67.783, 67.783},
       // 500·0.001/0.126 = 3.968 limited to 0.2·11.3333 = 2.26667: + 34.272
-      {500.0, 2.266667, 78.261, 90.055, 90.055},
+      {"compression 500, σcp limited", 500.0, 2.266667, 78.261, 90.055, 90.055},
       // tension −50: no cohesion (c = 0), so the surface carries nothing
-      {-50.0, -0.588235, 0.0, 0.0, 0.0},
+      {"tension 50", -50.0, -0.588235, 0.0, 0.0, 0.0},
   };
   const Montak box = Box(11, 0.085, 0.008, 0.2, 0.5);
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.nx);
     auto joint = SlabJoint<CJointWSC>(box, 0.2);
     joint.nx = c.nx;

@@ -31,15 +31,19 @@ CJointWWA CaseAJoint(const Montak& box) {
 TEST_F(CJointWWATest, ElementCodeFromPerpAndFlag) {
   AddDefaultElements({3, 6, 11, 19, 23, 24, 26});
   struct Case {
+    const char* name;
     bool caseB, perp;
     int flag, code;
   };
   const Case cases[] = {
-      {false, false, 0, 26}, {false, true, 0, 11}, {false, true, 1, 6}, {false, true, 2, 6},
-      {true, false, 0, 23},  {true, false, 1, 23}, {true, true, 0, 19},  {true, true, 1, 24},
-      {true, true, 2, 3},
+      {"caseB false, perp false, flag 0", false, false, 0, 26}, {"caseB false, perp true, flag 0", false, true, 0, 11},
+      {"caseB false, perp true, flag 1", false, true, 1, 6}, {"caseB false, perp true, flag 2", false, true, 2, 6},
+      {"caseB true, perp false, flag 0", true, false, 0, 23}, {"caseB true, perp false, flag 1", true, false, 1, 23},
+      {"caseB true, perp true, flag 0", true, true, 0, 19}, {"caseB true, perp true, flag 1", true, true, 1, 24},
+      {"caseB true, perp true, flag 2", true, true, 2, 3},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(std::to_string(c.caseB) + " " + std::to_string(c.perp) + " " + std::to_string(c.flag));
     CJointWWA a;
     CJointWWB b;
@@ -66,6 +70,7 @@ TEST_F(CJointWWATest, CaseAResistancesByNormalForce) {
   // l0 = 0.374661·α 1.4 (joint a: 8 ds = 0.08 > b − 2 ds = 0.07) = 0.524525, ls 0.5: f = 0.953241
   // vRdi.max = 0.5·0.7·11.3333·0.115·1000 = 456.167
   struct Case {
+    const char* name;
     double nx;
     double vRdi, vRdh, vRdls, governing, utilisation;  // at vz = 50
     const char* limits;
@@ -74,18 +79,19 @@ TEST_F(CJointWWATest, CaseAResistancesByNormalForce) {
       // vRdi = (0.5·0.876799 + 0.00910607·347.826·1.2·0.9)·0.115·1000 = 443.798
       // vRd.h: f = 0.453744 on the steel term: (0.438400 + 3.420711·0.453744)·115 = 228.911
       // vRd.ls: (0.438400 + 3.420711·0.953241)·115 = 425.405; governing vRd.h; 50/228.911 = 0.218426
-      {0.0, 443.798, 228.911, 425.405, 228.911, 0.218426, "OK"},
+      {"nx 0.0", 0.0, 443.798, 228.911, 425.405, 228.911, 0.218426, "OK"},
       // Tension nx −20: c = 0, σn = −20·0.001/0.115 = −0.173913, μ σn = −0.156522:
       // vRdi = (−0.156522 + 3.420711)·115 = 375.382; vRd.h = (−0.156522 + 1.552127)·115 = 160.495;
       // vRd.ls = 356.989; 50/160.495 = 0.311536
-      {-20.0, 375.382, 160.495, 356.989, 160.495, 0.311536, "OK"},
+      {"nx -20.0", -20.0, 375.382, 160.495, 356.989, 160.495, 0.311536, "OK"},
       // Compression nx 500: σn = 500·0.001/0.2 = 2.5, μ σn = 2.25: vRdi = 702.548, vRd.h = 487.661,
       // vRd.ls = 684.155; vRdi.max 456.167 governs: 50/456.167 = 0.109609;
       // nx.Ed.max = 0.2·11.3333·0.2·1000 = 453.33 < 500
-      {500.0, 702.548, 487.661, 684.155, 456.167, 0.109609, "nx.Ed.max = 453"},
+      {"nx 500.0", 500.0, 702.548, 487.661, 684.155, 456.167, 0.109609, "nx.Ed.max = 453"},
   };
   const Montak box = CaseABox();
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.nx);
     CJointWWA joint = CaseAJoint(box);
     joint.nx = c.nx;
@@ -179,6 +185,7 @@ TEST_F(CJointWWATest, CaseAAnchoredInTheWallWithAHookElement) {
   // vRd.ls: α1 (flag clear) 1.0, α 1.4 (8 ds = 0.096 > e − ds = 0.088): l0 = 0.449593·1.4 = 0.629430;
   //   f = 0.4/0.62943 = 0.635496, steel term 5.399843
   struct Case {
+    const char* name;
     double nx;
     double vRdi, vRdh, vRdls, governing, ratio;
   };
@@ -187,14 +194,15 @@ TEST_F(CJointWWATest, CaseAAnchoredInTheWallWithAHookElement) {
       // vRdi = (0.4384 + 0.1875 + 8.497052)·100 = 912.295; vRd.h = (0.6259 + 3.779892)·100 = 440.579;
       // vRd.ls = (0.6259 + 5.399843)·100 = 602.574; vRdi.max governs;
       // ratio (396.667/100 − 0.6259)/8.497052 = 0.393168
-      {50.0, 912.295, 440.579, 602.574, 396.667, 0.393168},
+      {"nx 50.0", 50.0, 912.295, 440.579, 602.574, 396.667, 0.393168},
       // tension: c = 0, σn = −30·0.001/B 0.1 = −0.3, μ σn = −0.27: vRdi = 822.705, vRd.h = 350.989 governs,
       // vRd.ls = 512.984; ratio (3.966667 + 0.27)/8.497052 = 0.498604
-      {-30.0, 822.705, 350.989, 512.984, 350.989, 0.498604},
+      {"nx -30.0", -30.0, 822.705, 350.989, 512.984, 350.989, 0.498604},
   };
   Montak box = MakeBox(6, "100-12-10", 0.1, 0.075, 0.03, 0.012, 0.1, 0.18, 0.4);
   box.hmax = 0.5;
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.nx);
     CJointWWA joint;
     joint.Perp = true;

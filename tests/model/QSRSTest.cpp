@@ -79,13 +79,20 @@ TEST_F(QSRSTest, Designation) {
 
 TEST_F(QSRSTest, FitsClearHeight) {
   QSRS q;  // h 0.135
-  struct Case { double x; bool roundUp, fits; };
+  struct Case { const char* name; double x; bool roundUp, fits; };
   const Case cases[] = {
       // rounding up: from h − 5.01 mm to h + 0.1 mm; down: from h − 0.1 mm to h + 5.01 mm
-      {0.12999 + 1e-9, true, true}, {0.1352, true, false}, {0.13509, true, true}, {0.1299, true, false},
-      {0.1348, false, false}, {0.13491, false, true}, {0.14001, false, true}, {0.1401, false, false},
+      {"up: 5.01 mm below h", 0.12999 + 1e-9, true, true},
+      {"up: 0.2 mm above h", 0.1352, true, false},
+      {"up: 0.09 mm above h", 0.13509, true, true},
+      {"up: 5.1 mm below h", 0.1299, true, false},
+      {"down: 0.2 mm below h", 0.1348, false, false},
+      {"down: 0.09 mm below h", 0.13491, false, true},
+      {"down: 5.01 mm above h", 0.14001, false, true},
+      {"down: 5.1 mm above h", 0.1401, false, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     context.QsrOptions.bRoundUphA = c.roundUp;
     EXPECT_EQ(q.Fits(c.x), c.fits) << c.x << " " << c.roundUp;
   }
@@ -143,9 +150,13 @@ TEST_F(QSRSTest, OptionsRecord) {
   o.WriteText(out, 0.012);
   EXPECT_EQ(out.Text(), "[QSRS]\r\nbTop SeldA bRoundUphA bTiled bReinf50 bStandard\r\n0 0.012000 1 1 0 1\r\n");
 
-  struct Case { double version; bool read, standard; };
-  const Case cases[] = {{2021.025, true, true}, {2021.0201, true, false}, {2020.0091, false, false}};
+  struct Case { const char* name; double version; bool read, standard; };
+  const Case cases[] = {
+      {"version 2021.025", 2021.025, true, true}, {"version 2021.0201", 2021.0201, true, false},
+      {"version 2020.0091", 2020.0091, false, false},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     TextStream in;
     in.OpenText("[SELMONTAK]\r\n" + out.Text());
     QSROptions back;
