@@ -3,6 +3,7 @@
 // bar quantities (as, anchorage and lap lengths) must be numbers when its dimensions are
 // plausible.
 #include "FuzzSupport.h"
+#include "app/MONTAK.h"
 #include "model/Material.h"
 #include "model/Montak.h"
 

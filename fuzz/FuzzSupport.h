@@ -18,7 +18,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/MONTAK.h"
 #include "base/Messages.h"
 #include "base/TextFile.h"
 
@@ -68,14 +67,12 @@ inline const std::filesystem::path& ScratchFolder() {
 }
 
 // Called once from LLVMFuzzerInitialize: no warning reaches the terminal, and the settings
-// store of a fresh application object points into the scratch folder, never at the user's.
+// store of an application object (created by the targets that need one) points into the
+// scratch folder, never at the user's.
 inline void Setup() {
   static QuietSink sink;
   SetMessageSink(&sink);
   ::setenv("XDG_CONFIG_HOME", (ScratchFolder() / "config").c_str(), 1);
-  ResetApp();
-  theApp().GuiLanguage = 0;
-  theApp().DecimalSeparator = '.';
 }
 
 // Writes bytes to a file of the scratch folder (its folders made) and gives its path.

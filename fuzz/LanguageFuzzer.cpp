@@ -2,6 +2,7 @@
 // Croatian file of a scratch install folder and the language table is loaded from them;
 // every text of the table must fit a line of the file (254 characters).
 #include "FuzzSupport.h"
+#include "app/MONTAK.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   CMONTAKApp& app = theApp();

@@ -2,6 +2,7 @@
 // it gives writes its record back, and its design strengths must be numbers when its own
 // values and the file's factors are plausible.
 #include "FuzzSupport.h"
+#include "app/MONTAK.h"
 #include "model/Material.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -2,6 +2,7 @@
 // element it gives finds its partners, and its designation and resistance must show numbers
 // when its sizes are plausible.
 #include "FuzzSupport.h"
+#include "app/MONTAK.h"
 #include "model/QSRS.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string counted = q->GetDesignation(true, false, 4);
     (void)q->Fits(0.135);
     q->SetHeightFrom(0.3, 0.05, 0.03);
-    const fuzz::Result results[] = {{"vRd,s", q->GetShearResistance(0.2, 435.0)},
+    const fuzz::Result results[] = {{"vRd,s", q->GetShearResistance(1.5, 0.2, 435.0)},
                                     {"asw", q->GetAreaPerLength(1.0)},
                                     {"e2", q->GetDistanceE2(30.0)},
                                     {"s,max", q->GetMaxSpacing(0.25, 30.0)},

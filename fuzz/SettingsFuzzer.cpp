@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "DrawBench.h"
+#include "app/MONTAK.h"
 #include "app/SettingsStore.h"
 #include "drawing/DrawBar.h"
 #include "drawing/DrawLine.h"
@@ -65,9 +66,12 @@ void UsePaths(const AppSettings& s) {
          s.IsBrowserFirefox() || s.IsBrowserHtmlHelp() || s.IsBrowserOther());
 }
 
-// The objects whose grips and hit regions take their sizes from the view settings.
-void DrawWithViewSettings() {
+// The objects whose grips and hit regions take their sizes from the view settings, which
+// the view answers as the program's drawing view does.
+void DrawWithViewSettings(const ViewSettings& settings) {
   fuzz::DrawBench bench;
+  bench.view.gripSize = settings.GripSize;
+  bench.view.circleVertices = settings.CircleVertices;
   DrawPoint point;
   point.Mode = 17;
   point.SetPoint(Pt(0.5, 0.5, 0));
@@ -112,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   theApp().Registry.SetFile(input);
   theApp().LoadSettings();
   UsePaths(theApp().Settings);
-  DrawWithViewSettings();
+  DrawWithViewSettings(theApp().View);
 
   // The program's settings: saved, loaded by the next start and saved again, unchanged.
   const std::string first = LoadAndSave(input, fuzz::ScratchFolder() / "settings/saved1.conf");

@@ -46,10 +46,9 @@ public:
   // Language of the report texts, coded like GuiLanguage; one value for every document. A
   // new document's report settings set it to GuiLanguage, reading a document from the file.
   int ReportLanguage = kLanguageGerman;
-  // Empties the table and reads the English, German and Croatian files in this order.
+  // Empties the table and reads the English, German and Croatian files in this order
+  // (the context's ReadLanguageLines reads the lines of each).
   void LoadLanguageFile();
-  // Reads the text lines that follow a file's header line into one column.
-  void ReadLanguageLines(std::string_view lines, int column);
 
   // --- Program-wide values that the document sets ---
   // The document whose joints are designed (g_calcDocument) is the design context's

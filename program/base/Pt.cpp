@@ -272,9 +272,6 @@ void Pt::WriteText(TextWriter& out) const { out << x << ' ' << y << ' ' << z << 
 
 void Pt::ReadText(TextStream& in) { in >> x >> y >> z; }
 
-double DegToRad(double degrees) { return degrees * kPi / 180.0; }
-double RadToDeg(double radians) { return radians * 180.0 / kPi; }
-
 void DirectionToAngles(const Pt& v, double& azimuth, double& elevation) {
   const double h = std::sqrt(v.x * v.x + v.y * v.y);
   if (std::fabs(v.x) >= kZeroTolerance) {

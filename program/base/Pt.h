@@ -105,8 +105,6 @@ public:
 // The horizontal vector of length r in the plan direction a.
 inline Pt Horizontal(double r, double a) { return Pt(r * std::cos(a), r * std::sin(a), 0.0); }
 
-double DegToRad(double degrees);  // d·pi/180
-double RadToDeg(double radians);  // r·180/pi
 // Azimuth and elevation of a view direction; the zero vector gives 0 and +pi/2.
 void DirectionToAngles(const Pt& v, double& azimuth, double& elevation);
 // Direction of azimuth a and elevation b, not normalised (x is ±1 or 0).

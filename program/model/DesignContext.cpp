@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "base/TextFile.h"
 #include "model/Joint.h"
 
 namespace {
 
 DesignContext* g_current = nullptr;
+
+// A text line holds at most 254 UTF-16 characters (carriage returns removed).
+constexpr std::size_t kMaxLineLength = 254;
 
 DesignContext& DefaultContext() {
   static DesignContext context;
@@ -86,6 +90,29 @@ QSRS* DesignContext::FindQsrsCount2Partner(const QSRS& element) const {
 
 // ---------------------------------------------------------------------------------------
 // Language texts
+
+void DesignContext::ReadLanguageLines(std::string_view lines, int column) {
+  // One text per line, in number order. The English column decides the number of rows;
+  // the other languages fill the rows that exist. A final line end gives one more, empty
+  // text. A line longer than 254 characters ends the reading of this file.
+  std::size_t row = 0;
+  std::size_t pos = 0;
+  while (true) {
+    const std::size_t nl = lines.find('\n', pos);
+    std::string line;
+    for (char c : lines.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos))
+      if (c != '\r') line.push_back(c);
+    if (Utf8ToUtf16(line).size() > kMaxLineLength) return;
+    if (column == 0) {
+      Texts.emplace_back().SetText(line, 0);
+    } else if (row < Texts.size()) {
+      Texts[row].SetText(line, column);
+    }
+    ++row;
+    if (nl == std::string_view::npos) return;
+    pos = nl + 1;
+  }
+}
 
 std::string DesignContext::GetText(unsigned n) const {
   if (n >= Texts.size()) return {};

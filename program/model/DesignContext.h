@@ -11,6 +11,7 @@
 // context when it is created. A test builds a context of its own and makes it current.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/ObjectVector.h"
@@ -76,6 +77,10 @@ public:
   char DecimalSeparator = ',';
   // Language table: row n holds text number n in every language.
   std::vector<Language> Texts;
+  // Reads the text lines that follow a language file's header line into one column
+  // (CMONTAKApp::LoadLanguageFile reads the files): one text a line, in number order; the
+  // English column decides the number of rows.
+  void ReadLanguageLines(std::string_view lines, int column);
   // Text n in the interface language; empty for a number beyond the table.
   std::string GetText(unsigned n) const;
 

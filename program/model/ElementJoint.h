@@ -5,11 +5,33 @@
 
 class Montak;
 
+// Joint system codes (GetType; the document file stores them as ints): the cases a to f of
+// the DBV guideline, numbered in this order, and the corbel.
+enum JointSystemCode {
+  kSystemWallWallA = 1,
+  kSystemWallWallB = 2,
+  kSystemWallSlabC = 3,
+  kSystemSlabSlabD = 4,
+  kSystemWallSlabE = 5,
+  kSystemSlabSlabF = 6,
+  kSystemCorbel = 7,
+};
+
+// The flags of GetGoverningResistance and CJoint::GetUtilisation, passed as ints.
+// kFlag: whether the resistance vRd.c.K of the load spreading from the box is added (the
+// slab systems without shear reinforcement where it applies; the other systems ignore it).
+inline constexpr int kWithoutResistanceK = 0;
+inline constexpr int kWithResistanceK = 1;
+// barFlag (also CJoint::GetResistance's): the shear reinforcement resists with the area that
+// vEd requires, or with the area the design provides (the bars or QSR elements laid).
+inline constexpr int kRequiredReinforcement = 0;
+inline constexpr int kProvidedReinforcement = 1;
+
 class ElementJoint {
 public:
   virtual ~ElementJoint() = default;
 
-  virtual int GetType() const = 0;  // joint system code 1 to 7 (7 the corbel)
+  virtual int GetType() const = 0;  // JointSystemCode
 
   // Joint inputs (m, kN/m).
   virtual double GetB2() const = 0;

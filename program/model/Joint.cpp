@@ -20,10 +20,10 @@ const std::string& RecordNamePart(const std::string& part) {
 }  // namespace
 
 bool IsWallJoint(int systemCode) {
-  return systemCode == 1 || systemCode == 2 || systemCode == 3 || systemCode == 5 || systemCode == 7;
+  return systemCode == kSystemWallWallA || systemCode == kSystemWallWallB || systemCode == kSystemWallSlabC || systemCode == kSystemWallSlabE || systemCode == kSystemCorbel;
 }
 
-bool IsWallWallJoint(int systemCode) { return systemCode == 1 || systemCode == 2; }
+bool IsWallWallJoint(int systemCode) { return systemCode == kSystemWallWallA || systemCode == kSystemWallWallB; }
 
 // ---------------------------------------------------------------------------------------
 // Construction, copy and compare
@@ -85,24 +85,24 @@ QSRS* CJoint::GetQSRS(int place) {
 
 double CJoint::GetLeverArmCover() const {
   const int t = GetType();
-  return t == 3 || t == 6 ? cv2 : cv3;
+  return t == kSystemWallSlabC || t == kSystemSlabSlabF ? cv2 : cv3;
 }
 
 bool CJoint::IsFixed() const {
   const int t = GetType();
-  return t >= 3 && t <= 6 && std::fabs(my) > 0.00001;
+  return t >= kSystemWallSlabC && t <= kSystemSlabSlabF && std::fabs(my) > 0.00001;
 }
 
 bool CJoint::IsMomentJoint(const Montak* element) const {
   const int t = GetType();
-  if (t == 6) return true;
-  if (t == 4 || (t == 5 && IsFixed())) return element ? element->IsMomentType() : true;
+  if (t == kSystemSlabSlabF) return true;
+  if (t == kSystemSlabSlabD || (t == kSystemWallSlabE && IsFixed())) return element ? element->IsMomentType() : true;
   return false;
 }
 
 double CJoint::GetShearSpacing() const {
-  if (ShearReinfType == 4) return ShearElements[0].sQ;
-  if (ShearReinfType == 1) return BarSQ;
+  if (ShearReinfType == kShearReinfQsr) return ShearElements[0].sQ;
+  if (ShearReinfType == kShearReinfBars) return BarSQ;
   return 0.0;
 }
 
@@ -154,20 +154,16 @@ bool CJoint::TakeElement(int type, double ds, double e, const std::string& fallb
 
 const Montak* CJoint::FindElement(int type, double ds, double e, double lapLength) const {
   // Where the check reads the shear design, each candidate gets its own design on a copy of
-  // the joint; the strut factor that the designs set program-wide is restored afterwards.
-  double& cotTheta = theDesignContext().QsrOptions.CotThetaQSR;
-  const double savedCotTheta = cotTheta;
+  // the joint, which keeps nothing program-wide.
   const std::unique_ptr<CJoint> trial = UsesShearFunction() ? Clone() : nullptr;
-  const Montak* found = FindCandidate(type, ds, e, lapLength, trial.get());
-  cotTheta = savedCotTheta;
-  return found;
+  return FindCandidate(type, ds, e, lapLength, trial.get());
 }
 
 std::string CJoint::JudgeCandidate(const Montak& candidate, CJoint* trial) const {
   if (!trial) return CheckCandidate(candidate);
   trial->Element = candidate;
   trial->ElementName = candidate.GetName();
-  trial->DesignShearReinforcement();
+  trial->DesignShearReinforcement(false);
   return trial->CheckCandidate(candidate);
 }
 
@@ -202,10 +198,12 @@ void CJoint::Design() {
   DesignShearReinforcement();
 }
 
-void CJoint::DesignShearReinforcement() {
-  if (ShearReinfType == 4)
-    DesignShearQSR();
-  else if (ShearReinfType == 1)
+void CJoint::DesignShearReinforcement() { DesignShearReinforcement(true); }
+
+void CJoint::DesignShearReinforcement(bool keepStrutFactor) {
+  if (ShearReinfType == kShearReinfQsr)
+    DesignQsrElements(keepStrutFactor);
+  else if (ShearReinfType == kShearReinfBars)
     DesignShearBars();
 }
 
@@ -248,7 +246,7 @@ std::string CJoint::GetNameWithHeight(const std::string& text) const {
 // Surface class and coefficients
 
 int CJoint::UpdateSurfaceType(double ds) const {
-  SFType = IsWallWallJoint(GetType()) && ds > 0.0139 ? 2 : 3;
+  SFType = IsWallWallJoint(GetType()) && ds > 0.0139 ? kSurfaceRough : kSurfaceIndented;
   return SFType;
 }
 
@@ -271,21 +269,21 @@ double CJoint::GetClearHeight(const Montak* element) const {
   const double delta = Factors().Delta;
   if (element && element->MontakType == 3) return element->b + 2.0 * delta;  // b + 2 Δ
   const double clear = B2 - cv2 - cv3;
-  if (GetType() == 4) return clear + 2.0 * GetCoverAllowance();  // B2 − cv2 − cv3 + 2 δ
+  if (GetType() == kSystemSlabSlabD) return clear + 2.0 * GetCoverAllowance();  // B2 − cv2 − cv3 + 2 δ
   return clear + 2.0 * delta;                                      // B2 − cv2 − cv3 + 2 Δ
 }
 
 bool CJoint::IsClearHeightLarge(const Montak* element) const {
   const int t = GetType();
-  return t >= 3 && t <= 5 && GetClearHeight(element) > 0.284999;
+  return t >= kSystemWallSlabC && t <= kSystemWallSlabE && GetClearHeight(element) > 0.284999;
 }
 
 bool CJoint::IsElementTypeAllowed(const Montak* element) const {
   if (!element) return false;
   const int t = GetType();
   const int code = element->MontakType;
-  if (t == 2) return code != 3;
-  if (t >= 3 && t <= 5) return code == 23 || code == 24 || code == 47 || code == 48;
+  if (t == kSystemWallWallB) return code != 3;
+  if (t >= kSystemWallSlabC && t <= kSystemWallSlabE) return code == 23 || code == 24 || code == 47 || code == 48;
   return false;
 }
 
@@ -309,14 +307,14 @@ double CJoint::GetElementPosition(const Montak* element, double& second) const {
   const bool box3 = element->MontakType == 3;
   const double delta = Factors().Delta;
   const double w = GetElementWidth(element);
-  if (t == 2) {
+  if (t == kSystemWallWallB) {
     if (box3) return GetCentredElementPosition(element, second);
     second = cv3 - GetCoverAllowance();
     return cv2 - GetCoverAllowance();
   }
-  if (t >= 3 && t <= 5 && IsClearHeightLarge(element)) {
+  if (t >= kSystemWallSlabC && t <= kSystemWallSlabE && IsClearHeightLarge(element)) {
     if (box3) return GetCentredElementPosition(element, second);
-    const double x = t == 4 ? GetCoverAllowance() : delta;
+    const double x = t == kSystemSlabSlabD ? GetCoverAllowance() : delta;
     // Two boxes one above the other: the shift s centres them in the clear heights
     // between the box sizes.
     const double h = GetClearHeight(element);
@@ -328,8 +326,8 @@ double CJoint::GetElementPosition(const Montak* element, double& second) const {
     second = cv3 - x + s;
     return cv2 - x + s;
   }
-  if ((t >= 3 && t <= 5) || t == 1 || t == 7) return GetCentredElementPosition(element, second);
-  if (t == 6) {
+  if ((t >= kSystemWallSlabC && t <= kSystemWallSlabE) || t == kSystemWallWallA || t == kSystemCorbel) return GetCentredElementPosition(element, second);
+  if (t == kSystemSlabSlabF) {
     // p2 = B2 − d − ds/2 − Δ, p1 = B2 − p2 − w
     const double d = GetEffectiveDepth(element, false);
     second = B2 - d - element->ds / 2.0 - delta;
@@ -416,8 +414,8 @@ bool CJoint::ReadText(TextStream& in, double V) {
   if (V > 2020.0131) in >> vz;
   in >> nx >> my;
   if (V > 0.801) in >> hA;
-  double aswRead = 0.0;
-  if (in.Number(aswRead)) asw = aswRead * 0.0001;  // cm²/m → m²/m
+  double aswCm2PerM = 0.0;
+  if (in.Number(aswCm2PerM)) asw = aswCm2PerM * 0.0001;  // cm²/m → m²/m
   if (V > 2020.0151) in >> sele >> selds;
   in >> ALType >> SFType;
   bool fixed = false;  // derived from my, read and dropped

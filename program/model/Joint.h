@@ -17,6 +17,7 @@
 
 #include "base/ObjectVector.h"
 #include "model/ElementJoint.h"
+#include "model/JointFormulas.h"
 #include "model/Montak.h"
 #include "model/QSRS.h"
 
@@ -25,6 +26,38 @@ class Pt;
 class TextStream;
 class TextWriter;
 struct PartialFactors;
+
+// Kinds of shear reinforcement of the member that holds the element box (ShearReinfType;
+// the document file stores them as ints).
+enum ShearReinfKind {
+  kShearReinfNone = 0,
+  kShearReinfBars = 1,              // bars, designed against the shear-force line
+  kShearReinfGivenAsw = 2,          // the given asw
+  kShearReinfForMaxResistance = 3,  // sized for the maximum shear resistance vRd,max
+  kShearReinfQsr = 4,               // QSR elements, designed against the shear-force line
+};
+
+// GetRequiredAsw: vEd exceeds the maximum shear resistance, so no reinforcement carries it.
+inline constexpr double kAswAboveMaxResistance = -1.0;
+// DesignBending, in as1 and as2: the section cannot be designed (no section, a compression
+// zone or a reinforcement area too large); never read as "no reinforcement needed".
+inline constexpr double kSectionNotDesignable = -100.0;
+
+// The resistances of GetResistance by index (kN/m), the table the report prints. The first
+// three are each system's own:
+//   wall–wall a, b: vRdi.max, vRdi, 0;
+//   slab systems c to f: without shear reinforcement vRd,c, vRd,c,min, vRd.c.K, with it
+//     vRd,asw, vRd,max, 0;
+//   corbel: the bar force, 0.3 vRd,max, 0.
+enum ResistanceIndex {
+  kResistanceFirst = 0,
+  kResistanceSecond = 1,
+  kResistanceThird = 2,
+  kResistanceAnchorage = 3,       // vRd.h
+  kResistanceLap = 4,             // vRd.ls
+  kResistanceGoverning = 5,       // vRd
+  kResistanceCorbelConcrete = 6,  // corbel only: min(max(vRd,c, vRd,c,min), vRd)
+};
 
 class CJoint : public ElementJoint {
 public:
@@ -88,8 +121,8 @@ public:
   std::string GetNameWithHeight(const std::string& text) const;
 
   // --- Surface class and coefficients ---
-  // Roughness class for the bar diameter: 2 (rough) in the wall–wall systems above
-  // 0.0139 m, else 3 (indented); stored in SFType.
+  // Roughness class for the bar diameter: rough in the wall–wall systems above 0.0139 m,
+  // else indented; stored in SFType.
   int UpdateSurfaceType(double ds) const;
   virtual double GetAdhesion(const Montak* element) const;  // c
   double GetFriction(const Montak* element) const;          // μ
@@ -159,15 +192,20 @@ public:
   virtual double GetShearReinfResistance(const Montak* element, const QSRS* shearElement,
                                          bool provided) const;
   virtual double GetBarForceResistance(const Montak* element) const;  // fyd.red · as
-  // Largest spacing of the shear reinforcement along the joint: min(0.7 B2, 0.3 m)
+  // Largest spacing of the shear reinforcement along the joint: min(0.7 B2, 0.3 m) (DIN EN
+  // 1992-1-1/NA, Table NA.9.1, vEd up to 0.3 vRd,max)
   virtual double GetMaxShearSpacing() const;
-  // Largest transverse spacing of the shear reinforcement: min(B2, 0.8 m)
+  // Largest transverse spacing of the shear reinforcement: min(B2, 0.8 m) (DIN EN
+  // 1992-1-1/NA, Table NA.9.2, vEd up to 0.3 vRd,max)
   virtual double GetMaxTransverseSpacing() const;
   double GetMaxNormalForce() const override;                            // nx.Ed.max
   double GetMinNormalForce(const Montak* element) const override;       // nx.Ed.min
+  // vEd / vRd and vRd with the flags kFlag (kWithResistanceK or not) and barFlag
+  // (kRequiredReinforcement or kProvidedReinforcement), ElementJoint.h.
   virtual double GetUtilisation(const Montak* element, int kFlag, int barFlag) const;
   double GetGoverningResistance(const Montak* element, int kFlag, int barFlag) const override;
   virtual double GetPartnerResistance(const Montak* element) const { return 0.0; }
+  // The resistance of the index (ResistanceIndex); barFlag as for GetGoverningResistance.
   virtual double GetResistance(int index, const Montak* element, bool barFlag) const;
   virtual double GetInterfaceResistance(const Montak* element, double factor) const;
   virtual double GetMaxInterfaceResistance(const Montak* element, double factor) const;
@@ -184,15 +222,20 @@ public:
                                   double& extra) const;
   virtual double GetMomentResistance(const Montak* element) const;   // my.Rd, signed
   virtual double GetMomentUtilisation(const Montak* element) const;  // my / my.Rd
-  // as1 in cm²/m (−100: the section cannot be designed); as2 and the design values out.
-  virtual double DesignBending(const Montak* element, double& as2, double& muEds, double& nuEd,
+  // as1 in cm²/m (kSectionNotDesignable: the section cannot be designed); as2 in cm²/m, the
+  // relative moment μEds and normal force νEd, the depth x of the compression zone in m and
+  // the mechanical reinforcement ratio ω out.
+  virtual double DesignBending(const Montak* element, double& as2Cm2PerM, double& muEds, double& nuEd,
                                double& x, double& omega) const;
 
   // --- Shear-reinforcement design ---
-  // cot θ of the QSR design, also stored as the program-wide CotThetaQSR (1.0 outside the
-  // B2 range 0.2 to 0.4 m).
+  // cot θ of the QSR design (1.0 outside the B2 range 0.2 to 0.4 m); keeps nothing.
+  double GetQsrStrutFactor(const Montak* element) const;
+  // The same, also kept as the program-wide CotThetaQSR that the report prints; nothing in
+  // the model reads that value back.
   double GetCotThetaQSR(const Montak* element) const;
-  // Required asw in m²/m: 0 when none is needed, −1 when vEd exceeds the maximum resistance.
+  // Required asw in m²/m: 0 when none is needed, kAswAboveMaxResistance when vEd exceeds the
+  // maximum resistance.
   virtual double GetRequiredAsw(const Montak* element, const QSRS* shearElement,
                                 bool provided) const;
   // QSR elements (kind 4) and bars (kind 1) against the shear-force line: true when a
@@ -265,11 +308,11 @@ public:
   double asw = 0.001;    // given shear reinforcement, m²/m
   double selds = 0.008;  // bar diameter chosen for the element
   double sele = 0.15;    // bar spacing chosen for the element
-  // Roughness class 0 very smooth, 1 smooth, 2 rough, 3 indented; rewritten by every
-  // computation of the surface coefficients.
-  mutable int SFType = 3;
+  // Roughness class (SurfaceClass); rewritten by every computation of the surface
+  // coefficients.
+  mutable int SFType = kSurfaceIndented;
   int ALType = 0;          // stored only
-  int ShearReinfType = 0;  // 0 none, 1 bars, 2 given asw, 3 sized for vRd,max, 4 QSR elements
+  int ShearReinfType = kShearReinfNone;  // ShearReinfKind
   bool Perp = false;       // member 1 stands perpendicular
   bool SlabLeft = false;   // the slab continues on both sides of the wall
   bool b4ds = false;       // bending-roller diameter 4 ds
@@ -354,6 +397,11 @@ protected:
 private:
   // The first of the shear elements in places 0 to 2 with three anchors, or none.
   const QSRS* FindThreeAnchorElement() const;
+  // The designs of DesignShearReinforcement and DesignShearQSR; keepStrutFactor: the QSR
+  // design keeps its cot θ program-wide (CotThetaQSR), as the joint's own design does and
+  // the element search's trial designs on a copy of the joint do not.
+  void DesignShearReinforcement(bool keepStrutFactor);
+  bool DesignQsrElements(bool keepStrutFactor);
 };
 
 // Systems with a wall (1, 2, 3, 5, 7) and the wall–wall systems (1, 2).

@@ -86,7 +86,7 @@ double CJointCOR::GetLeverArm(const Montak* element) const { return 0.9 * GetEff
 double CJointCOR::GetReinforcementRatio(const Montak* element) const {
   if (!element) return 0.0;
   const double d = GetEffectiveDepth(element, false);
-  return d > 0.0 ? std::min(0.02, element->GetAs() / d) : 0.0;  // ρ = min(0.02, as / d)
+  return d > 0.0 ? std::min(0.02, element->GetAs() / d) : 0.0;  // ρ = min(0.02, as / d), EN 1992-1-1, 6.2.2 (1)
 }
 
 double CJointCOR::GetAlpha1(bool flag, const Montak* element) const { return element && !flag ? 0.7 : 1.0; }
@@ -109,7 +109,7 @@ double CJointCOR::GetConcreteShearResistance(const Montak* element) const {
   const Material* concrete = GetConcrete();
   if (!concrete || !element) return 0.0;
   const double sigma = GetNormalStress(element);  // 0 for the corbel
-  if (ShearReinfType == 0) {
+  if (ShearReinfType == kShearReinfNone) {
     // vRd,c = (0.15/γc · k · (100 ρ fck)^⅓ + 0.12 σ) · d
     const double stress = ConcreteShearStress(Factors().GammaC, GetSizeFactor(element),
                                               GetReinforcementRatio(element), concrete->Fck);
@@ -195,13 +195,13 @@ double CJointCOR::GetRequiredRatioFactor(const Montak* element, bool flag) const
 
 double CJointCOR::GetResistance(int index, const Montak* element, bool /*barFlag*/) const {
   switch (index) {
-    case 0: return GetCorbelBarForce(element);
-    case 1: return GetMaxShearResistance(element);
-    case 3: return GetAnchorageResistance(element);
-    case 4: return GetLapResistance(element);
-    case 5: return GetGoverningResistance(element, 1, 0);
-    case 6: {
-      const double vRd = GetGoverningResistance(element, 1, 0);
+    case kResistanceFirst: return GetCorbelBarForce(element);
+    case kResistanceSecond: return GetMaxShearResistance(element);
+    case kResistanceAnchorage: return GetAnchorageResistance(element);
+    case kResistanceLap: return GetLapResistance(element);
+    case kResistanceGoverning: return GetGoverningResistance(element, kWithResistanceK, kRequiredReinforcement);
+    case kResistanceCorbelConcrete: {
+      const double vRd = GetGoverningResistance(element, kWithResistanceK, kRequiredReinforcement);
       return std::min(std::max(GetConcreteShearResistance(element), GetMinConcreteShearResistance(element)), vRd);
     }
     default: return 0.0;

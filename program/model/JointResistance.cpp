@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Constants.h"
+#include "model/DesignSettings.h"
 #include "model/Joint.h"
 #include "model/JointFormulas.h"
 #include "model/Material.h"
@@ -28,7 +30,7 @@ double CJoint::GetReinforcementRatio(const Montak* element) const {
   if (!element) return 0.0;
   // ρ = 2 as / w; the wall–wall joint b widens w by the distances of its boxes from the faces
   double w = GetElementWidth2(element);
-  if (GetType() == 2) {
+  if (GetType() == kSystemWallWallB) {
     double p2 = 0.0;
     const double p1 = GetElementPosition(element, p2);
     if (p1 > 0.04999) w += p1;
@@ -40,12 +42,12 @@ double CJoint::GetReinforcementRatio(const Montak* element) const {
 
 double CJoint::GetNormalStress(const Montak* element) const {
   const Material* concrete = GetConcrete();
-  if (GetType() == 7 || !concrete || std::fabs(nx) < 1e-9) return 0.0;
+  if (GetType() == kSystemCorbel || !concrete || std::fabs(nx) < 1e-9) return 0.0;
   // σ0 = nx / B2 under compression, nx / element width under tension (kN/m · 0.001 / m = N/mm²)
   const double width = nx > 0.0 ? B2 : GetElementWidth2(element);
   if (!(width > 0.0)) return 0.0;
   const double sigma0 = nx * 0.001 / width;
-  return std::min(sigma0, 0.6 * concrete->GetFcd());  // σcp = min(σ0, 0.6 fcd)
+  return std::min(sigma0, 0.6 * concrete->GetFcd());  // σcp = min(σ0, 0.6 fcd), EN 1992-1-1, 6.2.5 (1)
 }
 
 double CJoint::GetRequiredSteelStress(const Montak* element, double force) const {
@@ -65,7 +67,7 @@ double CJoint::GetAlpha1(bool flag, const Montak* element) const {
 bool CJoint::UsesResistanceK(const Montak* element) const {
   if (element) return HasResistanceK(element);
   const int t = GetType();
-  return (t == 3 || t == 5) && ShearReinfType == 0 && SFType == 1;
+  return (t == kSystemWallSlabC || t == kSystemWallSlabE) && ShearReinfType == kShearReinfNone && SFType == kSurfaceSmooth;
 }
 
 double CJoint::GetConcreteShearResistance(const Montak* element) const {
@@ -76,8 +78,8 @@ double CJoint::GetConcreteShearResistance(const Montak* element) const {
   const double fcd = concrete->GetFcd();
   const double c = GetAdhesion(element);
   const double sigma = GetNormalStress(element);
-  if (DesignCode() == 1) {
-    if (ShearReinfType == 0) {
+  if (DesignCode() == kDesignCodeSia) {
+    if (ShearReinfType == kShearReinfNone) {
       // SIA without shear reinforcement (experimental): τcd = 0.3 fctm / γc over the depth
       // B − Δ − ds/2 of the element, with the surface factor 2c as for Eurocode.
       const double depth = element->B - f.Delta - element->ds / 2.0;
@@ -87,22 +89,25 @@ double CJoint::GetConcreteShearResistance(const Montak* element) const {
     // SIA with shear reinforcement: 0.8 fcd · min(B, z) · 0.55 · 0.5
     return 0.8 * fcd * std::min(element->B, GetLeverArm(element)) * 0.55 * 0.5 * 1000.0;
   }
-  if (ShearReinfType == 0) {
-    // vRd,c = (0.15/γc · k · (100 ρ fck)^⅓ + 0.12 σcp) · 2c · d; 2c stands for c / 0.5, the
-    // share of a monolithic member's resistance that the joint's surface keeps (DBV guideline
-    // on rebent reinforcement, DBV-Merkblatt "Rückbiegen von Betonstahl")
+  if (ShearReinfType == kShearReinfNone) {
+    // vRd,c = (0.15/γc · k · (100 ρ fck)^⅓ + 0.12 σcp) · 2c · d (EN 1992-1-1, 6.2.2 (1),
+    // Eq. (6.2a), with CRd,c = 0.15/γc and k1 = 0.12 of DIN EN 1992-1-1/NA where EN 1992-1-1
+    // recommends 0.18/γc and 0.15); 2c stands for c / 0.5, the share of a monolithic member's
+    // resistance that the joint's surface keeps (DBV guideline on rebent reinforcement,
+    // DBV-Merkblatt "Rückbiegen von Betonstahl")
     const double d = GetEffectiveDepth(element, false);
     const double stress = ConcreteShearStress(f.GammaC, GetSizeFactor(element), GetReinforcementRatio(element), fck);
     return (stress + 0.12 * sigma) * 2.0 * c * d * 1000.0;
   }
-  // vRd,c = 0.48 · fck^⅓ · c · (1 − 1.2 σcp / fcd) · z
+  // vRd,c = 0.48 · fck^⅓ · c · (1 − 1.2 σcp / fcd) · z (VRd,cc of DIN EN 1992-1-1/NA, 6.2.3 (2),
+  // Eq. (6.7bDE))
   return ReinforcedConcreteShearStress(fck, c, sigma, fcd) * GetLeverArm(element) * 1000.0;
 }
 
 double CJoint::GetMinConcreteShearResistance(const Montak* element) const {
   const Material* concrete = GetConcrete();
   if (!concrete || !element) return 0.0;
-  // vRd,c,min = (v_min + 0.12 σcp) · 2c · d
+  // vRd,c,min = (v_min + 0.12 σcp) · 2c · d (EN 1992-1-1, 6.2.2 (1), Eq. (6.2b), k1 = 0.12)
   const double d = GetEffectiveDepth(element, false);
   const double c = GetAdhesion(element);
   return (GetVMin(element) + 0.12 * GetNormalStress(element)) * 2.0 * c * d * 1000.0;
@@ -111,7 +116,8 @@ double CJoint::GetMinConcreteShearResistance(const Montak* element) const {
 double CJoint::GetVRdc(const Montak* element) const {
   const Material* concrete = GetConcrete();
   if (!concrete || !element) return 0.0;
-  // vRd,c = max(0.15/γc · k · (100 ρ fck)^⅓ + 0.12 σcp, v_min + 0.12 σcp) · d, without the surface factor
+  // vRd,c = max(0.15/γc · k · (100 ρ fck)^⅓ + 0.12 σcp, v_min + 0.12 σcp) · d, without the surface
+  // factor (EN 1992-1-1, 6.2.2 (1), Eq. (6.2a) and (6.2b), with the values of DIN EN 1992-1-1/NA)
   const double d = GetEffectiveDepth(element, false);
   const double sigma = GetNormalStress(element);
   const double stress = ConcreteShearStress(Factors().GammaC, GetSizeFactor(element),
@@ -125,17 +131,19 @@ double CJoint::GetResistanceK(const Montak* element) const {
   const PartialFactors& f = Factors();
   if (!(f.GammaC > 0.0)) return 0.0;
   // vRd.c.K = t / tan 35° · 0.75 · αct · fctk / γc
-  const double angle = GetLoadSpreadAngle() * kPi / 180.0;
+  const double angle = DegToRad(GetLoadSpreadAngle());
   return element->t / std::tan(angle) * 0.75 * f.AlphaCT * concrete->GetFctk() / f.GammaC * 1000.0;
 }
 
 double CJoint::GetMaxShearResistance(const Montak* element) const {
   const Material* concrete = GetConcrete();
   if (!concrete || !element) return 0.0;
-  const bool corbel = GetType() == 7;
+  const bool corbel = GetType() == kSystemCorbel;
   const double nu = concrete->GetNu(corbel);
   const double z = GetLeverArm(element);
   const double fcd = concrete->GetFcd();
+  // vRd,max = ν fcd z / (cot θ + tan θ) = 0.5 ν fcd z with cot θ = 1 (EN 1992-1-1, 6.2.3 (3),
+  // Eq. (6.9), αcw = 1), of which 0.3 is taken; the corbel with its own ν.
   if (corbel) return nu * 0.15 * z * fcd * 1000.0;  // ν · 0.15 · z · fcd
   return nu * 0.3 * fcd * z * 0.5 * 1000.0;          // 0.3 vRd,max = ν · 0.3 · fcd · z · 0.5
 }
@@ -144,15 +152,15 @@ double CJoint::GetMaxShearResistance(const Montak* element) const {
 // Shear reinforcement, bar force, normal force
 
 double CJoint::GetShearReinfResistance(const Montak* element, const QSRS* shearElement, bool provided) const {
-  if (ShearReinfType == 0) return 0.0;
+  if (ShearReinfType == kShearReinfNone) return 0.0;
   const Material* steel = GetSteel();
   if (!steel) return 0.0;
   const double z = GetLeverArm(element);
   const double fyd = steel->GetFyd();
   switch (ShearReinfType) {
-    case 2:
-      return asw * fyd * z * 1000.0;  // vRd,asw = asw · fyd · z
-    case 1: {
+    case kShearReinfGivenAsw:
+      return asw * fyd * z * 1000.0;  // vRd,asw = asw · fyd · z (EN 1992-1-1, 6.2.3 (3), Eq. (6.8), cot θ = 1)
+    case kShearReinfBars: {
       // Without a valid bar design there is no reinforcement to resist anything.
       if (!BarValid) return 0.0;
       double a = 0.0;
@@ -161,16 +169,17 @@ double CJoint::GetShearReinfResistance(const Montak* element, const QSRS* shearE
       } else {
         a = GetRequiredAsw(element, nullptr, false);
       }
-      return std::max(0.0, a) * fyd * z * 1000.0;  // −1 (vEd above vRd,max) provides nothing
+      return std::max(0.0, a) * fyd * z * 1000.0;  // kAswAboveMaxResistance provides nothing
     }
-    case 3:
+    case kShearReinfForMaxResistance:
       return GetMaxShearResistance(element);  // sized for vRd,max
-    case 4: {
+    case kShearReinfQsr: {
       if (!QsrValid) return 0.0;  // no valid QSR design: nothing resists
       const double a = GetRequiredAsw(element, shearElement, false);
       if (std::fabs(a) < 0.00001) return 0.0;
-      if (provided) return ShearElements[0].GetShearResistance(z, fyd);
-      return std::max(0.0, a) * fyd * z * GetCotThetaQSR(element) * 1000.0;  // asw · fyd · z · cot θ
+      const double cot = GetQsrStrutFactor(element);
+      if (provided) return ShearElements[0].GetShearResistance(cot, z, fyd);
+      return std::max(0.0, a) * fyd * z * cot * 1000.0;  // asw · fyd · z · cot θ, Eq. (6.8)
     }
     default:
       return 0.0;
@@ -228,7 +237,7 @@ double CJoint::GetBarLimitRatio(const Montak* element, bool flag) const {
   if (!element || !GetConcrete() || !GetSteel()) return 0.0;
   // q = vRd / vRd.ls or vRd / vRd.h
   const double limit = flag ? GetLapResistance(element) : GetAnchorageResistance(element);
-  return RatioOfLimit(GetGoverningResistance(element, 1, 0), limit);
+  return RatioOfLimit(GetGoverningResistance(element, kWithResistanceK, kRequiredReinforcement), limit);
 }
 
 double CJoint::GetResistance(int index, const Montak* element, bool barFlag) const { return 0.0; }
@@ -250,11 +259,11 @@ double CJoint::GetBendingFactor(const Montak* element, double& available, double
   if (!element || !concrete || !steel) return 1.0;
   const int t = GetType();
   const double ls = element->GetLs();
-  const double a = t == 5 && IsFixed() && !SlabLeft ? std::min(ls, element->GetHook())
+  const double a = t == kSystemWallSlabE && IsFixed() && !SlabLeft ? std::min(ls, element->GetHook())
                                                     : std::min(ls, GetAvailableAnchorage(element));
   // The length the bars need is the one vRd.ls and vRd.h take: at least the minimum lap
   // length l0,min (EN 1992-1-1, 8.7.3 (1) (8.11)) and anchorage length lb,min (8.4.4 (1) (8.6)).
-  const double r = t >= 4 && t <= 6 ? GetRequiredLapLength(*element, 1.0, IsShallowSection())
+  const double r = t >= kSystemSlabSlabD && t <= kSystemSlabSlabF ? GetRequiredLapLength(*element, 1.0, IsShallowSection())
                                     : GetRequiredAnchorageLength(*element, 1.0, 1.0);
   available = a;
   required = r;
@@ -280,9 +289,9 @@ double CJoint::GetMomentResistance(const Montak* element) const {
   const double F = element->GetAs() * steel->GetFydRed() / D;  // bar force over the length factor
   const double omega = F / (fcd * d);                            // ω = F / (fcd' d)
   // m = (1 − (1 − ω)²) / 2 · d² · fcd' − 0.02, in kNm/m
-  const double m = (1.0 - (1.0 - omega) * (1.0 - omega)) / 2.0 * d * d * fcd * 1000.0 - 0.02;
+  const double m = RectangularBlockMoment(omega, d, fcd) - 0.02;
   if (!(m > 0.0)) return 0.0;  // no resistance: never a resistance of the other sign
-  return t == 6 ? m : -m;
+  return t == kSystemSlabSlabF ? m : -m;
 }
 
 double CJoint::GetMomentUtilisation(const Montak* element) const {
@@ -294,9 +303,9 @@ double CJoint::GetMomentUtilisation(const Montak* element) const {
   return u >= 0.0 ? u : kFailedUtilisation;
 }
 
-double CJoint::DesignBending(const Montak* element, double& as2, double& muEds, double& nuEd,
+double CJoint::DesignBending(const Montak* element, double& as2Cm2PerM, double& muEds, double& nuEd,
                              double& x, double& omega) const {
-  as2 = muEds = nuEd = x = omega = 0.0;
+  as2Cm2PerM = muEds = nuEd = x = omega = 0.0;
   if (!element) return 0.0;
   double N = -nx;  // tension positive
   const double M = GetMomentResistance(element);
@@ -312,41 +321,40 @@ double CJoint::DesignBending(const Montak* element, double& as2, double& muEds, 
   const double fydRed = steel->GetFydRed();
   const double B = element->B;
   if (!(zs > 0.0) || !(d > 0.0) || !(fcd > 0.0) || !(fydRed > 0.0) || !(B > 0.0)) {
-    as2 = -100.0;  // no section to design: never "no reinforcement needed"
-    return -100.0;
+    as2Cm2PerM = kSectionNotDesignable;  // no section to design: never "no reinforcement needed"
+    return kSectionNotDesignable;
   }
 
-  nuEd = N * 0.001 / (B * f.AlphaCC * fck / f.GammaC);  // νEd = N / (B · αcc · fck / γc)
-  const double xiLim = fck > 50.0 ? 0.35 : 0.45;
+  nuEd = RelativeNormalForce(N, B, f.AlphaCC, fck, f.GammaC);
+  const double xiLim = LimitCompressionZoneRatio(fck);
   const double e = std::fabs(N) > 1e-9 ? M / N : 2.0 * zs;
-  double as1 = 0.0;
+  double as1Cm2PerM = 0.0;
   if (N >= 0.0 && std::fabs(e) <= zs) {
-    // Tension with small eccentricity: both layers in tension (kN · 10 / (N/mm²) = cm²)
-    as2 = (zs - e) * 10.0 * N / (2.0 * zs * fydRed);
-    as1 = (zs + e) * 10.0 * N / (2.0 * zs * fydRed);
+    // Tension with small eccentricity: both layers in tension
+    as2Cm2PerM = TensionLayerAreaCm2PerM(zs, -e, N, fydRed);
+    as1Cm2PerM = TensionLayerAreaCm2PerM(zs, e, N, fydRed);
   } else {
-    const double MEds = std::fabs(M) - zs * N;  // moment about the tension layer
+    const double MEds = MomentAboutTensionLayer(M, N, zs);
     if (MEds < 0.0) N = -N;
-    muEds = std::fabs(MEds) * 0.001 / (d * d * fcd);  // μEds = |MEds| / (d² fcd'), fcd' holds αcc
-    const double muLim = (1.0 - 0.416 * xiLim) * 0.688 / f.AlphaCC * xiLim;  // μlim
-    if (muEds <= muLim) {
-      omega = 1.0 - std::sqrt(1.0 - 2.0 * muEds);
-      as2 = 0.0;
-      as1 = std::max(0.0, (omega * fcd * d + N * 0.001) / fydRed * 10000.0);  // (ω fcd' d + N) / fyd.red
-      x = omega / 0.807 * d;
+    muEds = RelativeMoment(MEds, d, fcd);  // fcd' holds αcc
+    if (muEds <= LimitRelativeMoment(xiLim, f.AlphaCC)) {
+      omega = MechanicalReinforcementRatio(muEds);
+      as2Cm2PerM = 0.0;
+      as1Cm2PerM = BendingTensionAreaCm2PerM(omega, fcd, d, N, fydRed);
+      x = CompressionZoneDepth(omega, d);
     } else {
-      as1 = as2 = -100.0;
+      as1Cm2PerM = as2Cm2PerM = kSectionNotDesignable;
     }
-    if (x / d > 0.5001) as1 = as2 = -100.0;
+    if (x / d > 0.5001) as1Cm2PerM = as2Cm2PerM = kSectionNotDesignable;
   }
-  // The length factor of the bars; a section that cannot be designed keeps its mark −100.
+  // The length factor of the bars; a section that cannot be designed keeps its mark.
   double available = 0.0, required = 0.0, extra = 0.0;
   const double D = GetBendingFactor(element, available, required, extra);
-  const double asMax = 0.04 * B * 10000.0;
-  for (double* as : {&as1, &as2}) {
-    if (*as == -100.0) continue;
+  const double asMaxCm2PerM = MaxReinforcementAreaCm2PerM(B);
+  for (double* as : {&as1Cm2PerM, &as2Cm2PerM}) {
+    if (*as == kSectionNotDesignable) continue;
     *as *= D;
-    if (*as > asMax) *as = -100.0;
+    if (*as > asMaxCm2PerM) *as = kSectionNotDesignable;
   }
-  return as1;
+  return as1Cm2PerM;
 }

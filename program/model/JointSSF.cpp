@@ -35,7 +35,7 @@ double CJointSSF::GetAvailableAnchorage(const Montak* element) const { return el
 
 double CJointSSF::GetAdhesion(const Montak* element) const {
   const double c = CJoint::GetAdhesion(element);
-  const double c1 = RoughnessAdhesion(1, nx, Dynamic);
+  const double c1 = RoughnessAdhesion(kSurfaceSmooth, nx, Dynamic);
   const double a2 = GetA2(element);
   const double d = GetEffectiveDepth(element, false);
   if (!(d > 0.0)) return c;

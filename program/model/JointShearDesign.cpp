@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Constants.h"
 #include "base/NumberFormat.h"
 #include "model/DesignContext.h"
 #include "model/Joint.h"
@@ -27,7 +28,8 @@ constexpr int kBarDiameters[] = {8, 10, 12, 14, 16};
 // Largest anchor or bar diameter for a member of thickness B2: 4 · √(B2 in cm) mm, in m.
 double LargestShearDiameter(double B2) { return 4.0 * std::sqrt(100.0 * B2) * 0.001 - 0.00001; }
 
-// ρw,min = 0.16 · fctm / fyk2 · 0.6 (area of reinforcement per area of concrete)
+// ρw,min = 0.16 · fctm / fyk2 · 0.6 (area of reinforcement per area of concrete): the minimum
+// ratio of DIN EN 1992-1-1/NA, 9.2.2 (5), Eq. (9.5aDE), of which slabs take 60 % (9.3.2 (2))
 double MinShearReinforcementRatio(const Material& concrete, const Material& steel) {
   if (!(steel.Fyk2 > 0.0)) return 0.0;
   return 0.16 * concrete.GetFctm() / steel.Fyk2 * 0.6;
@@ -78,29 +80,28 @@ double FindTransverseSpacing(double start, double above, double sQmax, bool give
 
 double GetCotThetaBars() { return 1.0; }
 
+double CJoint::GetQsrStrutFactor(const Montak* element) const {
+  // The rule holds for members 0.2 to 0.4 m thick; d to the layer at the cover.
+  if (B2 <= 0.4001 && B2 >= 0.1999) return QsrStrutFactor(GetEffectiveDepth(element, true));
+  return 1.0;
+}
+
 double CJoint::GetCotThetaQSR(const Montak* element) const {
-  double cot = 1.0;
-  if (B2 <= 0.4001 && B2 >= 0.1999) {
-    // θ = 45° · (0.8 + 0.1 d / 0.2) − (2.3 − 1.15 d / 0.2), d to the layer at the cover
-    const double d = GetEffectiveDepth(element, true);
-    const double deg45 = std::atan(1.0) * 57.29577951308402;
-    const double theta = deg45 * (0.8 + 0.1 * d / 0.2) - (2.3 - 1.15 * d / 0.2);
-    cot = std::clamp(1.0 / std::tan(theta * 0.01745329251994278), 1.2, 4.0);
-  }
-  // Outside the range every reader of the program-wide value gets 1.0 too.
+  const double cot = GetQsrStrutFactor(element);
+  // Outside the range the report reads 1.0 too.
   theDesignContext().QsrOptions.CotThetaQSR = cot;
   return cot;
 }
 
 double CJoint::GetRequiredAsw(const Montak* element, const QSRS* shearElement, bool provided) const {
   switch (ShearReinfType) {
-    case 0:
+    case kShearReinfNone:
       return 0.0;
-    case 2:
+    case kShearReinfGivenAsw:
       return asw;
-    case 1:
-    case 3:
-    case 4:
+    case kShearReinfBars:
+    case kShearReinfForMaxResistance:
+    case kShearReinfQsr:
       break;
     default:
       return 0.0;
@@ -109,26 +110,26 @@ double CJoint::GetRequiredAsw(const Montak* element, const QSRS* shearElement, b
   if (!steel) return 0.0;
   const double z = GetLeverArm(element);
   const double fyd = steel->GetFyd();
-  if (ShearReinfType == 3) {
+  if (ShearReinfType == kShearReinfForMaxResistance) {
     // asw = vRd,max / (z fyd): sized for the maximum shear resistance
-    if (!(z * fyd > 0.0)) return -1.0;
+    if (!(z * fyd > 0.0)) return kAswAboveMaxResistance;
     return GetMaxShearResistance(element) * 0.001 / (z * fyd);
   }
   const double vEd = GetDesignShearForce();
-  if (vEd > std::fabs(GetMaxShearResistance(element))) return -1.0;
+  if (vEd > std::fabs(GetMaxShearResistance(element))) return kAswAboveMaxResistance;
   if (GetVRdc(element) > vEd) return 0.0;
-  if (ShearReinfType == 4 && shearElement) {
+  if (ShearReinfType == kShearReinfQsr && shearElement) {
     if (provided && QsrValid) {
       if (!(shearElement->sQ > 0.0)) return 0.0;
-      return shearElement->GetAreaPerLength(GetCotThetaQSR(element)) / shearElement->sQ;
+      return shearElement->GetAreaPerLength(GetQsrStrutFactor(element)) / shearElement->sQ;
     }
   } else if (provided && BarValid) {
     if (!(BarS > 0.00001) || !(BarSQ > 0.00001)) return 0.0;
     return BarShearArea(BarDs, BarS, BarSQ);
   }
-  // asw = vEd / (z · cot θ · fyd)
-  const double cot = ShearReinfType == 4 ? GetCotThetaQSR(element) : 1.0;
-  if (!(z * fyd > 0.0)) return -1.0;
+  // asw = vEd / (z · cot θ · fyd): EN 1992-1-1, 6.2.3 (3), Eq. (6.8) solved for Asw / s
+  const double cot = ShearReinfType == kShearReinfQsr ? GetQsrStrutFactor(element) : 1.0;
+  if (!(z * fyd > 0.0)) return kAswAboveMaxResistance;
   return vEd * 0.001 / (z * cot * fyd);
 }
 
@@ -140,7 +141,9 @@ double CJoint::GetShearReinfLength() const {
 // ---------------------------------------------------------------------------------------
 // QSR design
 
-bool CJoint::DesignShearQSR() {
+bool CJoint::DesignShearQSR() { return DesignQsrElements(true); }
+
+bool CJoint::DesignQsrElements(bool keepStrutFactor) {
   QsrAnchorCount = QsrElementsPerLine = QsrLineCount = 0;
   QsrCount2PerLine = QsrCount3PerLine = QsrCount2Total = QsrCount3Total = 0;
   QsrExtraAs = 0.0;
@@ -150,7 +153,7 @@ bool CJoint::DesignShearQSR() {
   QsrDesignText.clear();
   const Material* concrete = GetConcrete();
   const Material* steel = GetSteel();
-  if (ShearReinfType != 4 || !concrete || !steel) return false;
+  if (ShearReinfType != kShearReinfQsr || !concrete || !steel) return false;
 
   const DesignContext& context = theDesignContext();
   const Montak* element = &Element;
@@ -165,7 +168,7 @@ bool CJoint::DesignShearQSR() {
   const double dMax = LargestShearDiameter(B2);
   const bool diameterGiven = std::fabs(SeldA) >= 0.00001;
   const bool spacingGiven = sQ > 0.049;
-  const double cot = GetCotThetaQSR(element);  // also the factor QSRS::GetShearResistance reads
+  const double cot = keepStrutFactor ? GetCotThetaQSR(element) : GetQsrStrutFactor(element);
   const double vEd = GetDesignShearForce();
   const double z = GetLeverArm(element);
   const double fyd = steel->GetFyd();
@@ -191,7 +194,7 @@ bool CJoint::DesignShearQSR() {
         [&](double q) { return m.GetAreaPerLength(cot) / q; },
         [&](double q) {
           m.sQ = q;
-          return m.GetShearResistance(z, fyd);
+          return m.GetShearResistance(cot, z, fyd);
         },
         lastTried);
     if (!(g > 0.0)) continue;
@@ -228,7 +231,8 @@ bool CJoint::DesignShearQSR() {
   } else {
     QsrCountText = context.GetText(kTextNoQsrDesign);
   }
-  // Additional longitudinal reinforcement: cot θ · vEd / 2 / fyd, in m²/m
+  // Additional longitudinal reinforcement for ΔFtd = 0.5 vEd cot θ (EN 1992-1-1, 6.2.3 (7),
+  // Eq. (6.18)): cot θ · vEd / 2 / fyd, in m²/m
   QsrExtraAs = cot * vEd * 0.5 * 0.001 / fyd;
   if (B2 < 0.19999) QsrValid = false;  // the elements need a member of at least 0.2 m
   return QsrValid;
@@ -244,7 +248,7 @@ bool CJoint::DesignShearBars() {
   BarAreaText.clear();
   const Material* concrete = GetConcrete();
   const Material* steel = GetSteel();
-  if (ShearReinfType != 1 || !concrete || !steel) return false;
+  if (ShearReinfType != kShearReinfBars || !concrete || !steel) return false;
 
   const Montak* element = &Element;
   BarValid = false;
@@ -272,7 +276,7 @@ bool CJoint::DesignShearBars() {
     for (int n = 10; n >= 2; --n) {
       const double s = n == 3 && B2 < 0.2199 ? 0.14 : n * 50 / 1000.0;
       if (s > sMax) continue;
-      // asw = ds² π / 4 / s / sQ, vRd,s = asw · z · fyd
+      // asw = ds² π / 4 / s / sQ, vRd,s = asw · z · fyd (EN 1992-1-1, 6.2.3 (3), Eq. (6.8), cot θ = 1)
       const double Q = FindTransverseSpacing(
           start, s + 0.0499, sQmax, spacingGiven, rhoMin, vEd,
           [&](double q) { return BarShearArea(ds, s, q); },
@@ -283,7 +287,7 @@ bool CJoint::DesignShearBars() {
       BarSQ = Q;
       BarS = s;
       BarDs = ds;
-      BarExtraAs = vEd * 0.5 * 0.001 / fyd;  // additional longitudinal reinforcement, m²/m
+      BarExtraAs = vEd * 0.5 * 0.001 / fyd;  // additional longitudinal reinforcement (6.18), m²/m
       return true;
     }
   }

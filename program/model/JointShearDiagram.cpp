@@ -8,7 +8,7 @@
 
 double CJoint::GetShearReinfPosition(int i) const {
   // Bars: i · s + s/2; otherwise the QSR grid i · min(0.7 B2, 0.3) + 0.35 B2
-  if (ShearReinfType == 1 && BarValid) return i * BarS + BarS / 2.0;
+  if (ShearReinfType == kShearReinfBars && BarValid) return i * BarS + BarS / 2.0;
   return i * GetMaxShearSpacing() + 0.35 * B2;
 }
 

@@ -54,7 +54,7 @@ double CJointWSC::GetReinforcementRatio(const Montak* element) const {
   if (!element) return 0.0;
   const double d = GetEffectiveDepth(element, false);
   if (!(d > 0.0)) return 0.0;
-  return std::min(0.02, element->GetAs() / d);  // ρ = min(0.02, as / d)
+  return std::min(0.02, element->GetAs() / d);  // ρ = min(0.02, as / d), EN 1992-1-1, 6.2.2 (1)
 }
 
 double CJointWSC::GetNormalStress(const Montak* element) const {
@@ -64,7 +64,7 @@ double CJointWSC::GetNormalStress(const Montak* element) const {
   // reinforcement: with it over the member's thickness, nx / B2; without it nx / d under
   // compression and nx / box width under tension.
   const double limit = 0.2 * concrete->GetFcd();
-  if (ShearReinfType != 0) return B2 > 0.0 ? std::min(nx * 0.001 / B2, limit) : 0.0;
+  if (ShearReinfType != kShearReinfNone) return B2 > 0.0 ? std::min(nx * 0.001 / B2, limit) : 0.0;
   const double width = nx > 0.0 ? GetEffectiveDepth(element, false) : GetElementWidth(element);
   if (!(width > 0.0)) return 0.0;
   return std::min(nx * 0.001 / width, limit);
@@ -77,14 +77,14 @@ double CJointWSC::GetUtilisation(const Montak* element, int kFlag, int barFlag) 
 double CJointWSC::GetGoverningResistance(const Montak* element, int kFlag, int barFlag) const {
   double v = 0.0;
   switch (ShearReinfType) {
-    case 0:
+    case kShearReinfNone:
       // vRd = max(vRd,c, vRd,c,min) (+ vRd.c.K), at most the partner's resistance
       v = std::max(GetConcreteShearResistance(element), GetMinConcreteShearResistance(element));
       if (kFlag) v += GetResistanceK(element);
       if (UsesResistanceK(element)) v = std::min(v, GetPartnerResistance(element));
       break;
-    case 2:
-    case 3:
+    case kShearReinfGivenAsw:
+    case kShearReinfForMaxResistance:
       // vRd = min(vRd,max, vRd,asw)
       v = std::min(GetMaxShearResistance(element), GetShearReinfResistance(element, nullptr, barFlag != 0));
       break;
@@ -142,23 +142,23 @@ double CJointWSC::GetRequiredRatioFactor(const Montak* element, bool flag) const
 }
 
 double CJointWSC::GetResistance(int index, const Montak* element, bool barFlag) const {
-  const bool plain = ShearReinfType == 0;
+  const bool plain = ShearReinfType == kShearReinfNone;
   switch (index) {
-    case 0: return plain ? GetConcreteShearResistance(element) : GetShearReinfResistance(element, nullptr, barFlag);
-    case 1: return plain ? GetMinConcreteShearResistance(element) : GetMaxShearResistance(element);
-    case 2: return plain ? GetResistanceK(element) : 0.0;
-    case 3: return GetAnchorageResistance(element);
-    case 4: return GetLapResistance(element);
-    case 5: return GetGoverningResistance(element, 1, 0);
+    case kResistanceFirst: return plain ? GetConcreteShearResistance(element) : GetShearReinfResistance(element, nullptr, barFlag);
+    case kResistanceSecond: return plain ? GetMinConcreteShearResistance(element) : GetMaxShearResistance(element);
+    case kResistanceThird: return plain ? GetResistanceK(element) : 0.0;
+    case kResistanceAnchorage: return GetAnchorageResistance(element);
+    case kResistanceLap: return GetLapResistance(element);
+    case kResistanceGoverning: return GetGoverningResistance(element, kWithResistanceK, kRequiredReinforcement);
     default: return 0.0;
   }
 }
 
 bool CJointWSC::HasResistanceK(const Montak* element) const {
-  if (!element || ShearReinfType != 0) return false;
-  // Only a smooth surface (class 1) leaves the load to spread from the box; the class
+  if (!element || ShearReinfType != kShearReinfNone) return false;
+  // Only a smooth surface leaves the load to spread from the box; the class
   // derived from the bars is never smooth, so this stays off as the product rules have it.
-  if (UpdateSurfaceType(element->ds) != 1) return false;
+  if (UpdateSurfaceType(element->ds) != kSurfaceSmooth) return false;
   double p3 = 0.0;
   const double p2 = GetElementPosition(element, p3);
   return element->t >= 0.01999 && 10.0 * element->t - 0.0001 <= p2 + hA && p3 >= 0.01999 &&
@@ -188,5 +188,5 @@ double CJointWSC::GetBoxLeverArm(const Montak* element) const {
 }
 
 double CJointWSC::GetShearMoment(const Montak* element) const {
-  return GetGoverningResistance(element, 0, 0) * GetLeverArm(element);  // vRd · z, kNm/m
+  return GetGoverningResistance(element, kWithoutResistanceK, kRequiredReinforcement) * GetLeverArm(element);  // vRd · z, kNm/m
 }

@@ -13,7 +13,7 @@ public:
   // Element code by SlabLeft, the clear height and the flag; code 3 falls back to the
   // default element of the member's clear height.
   void SelectElement(int flag, int dsIndex, int eIndex) override;
-  int GetType() const override { return 3; }
+  int GetType() const override { return kSystemWallSlabC; }
 
   double GetAnchorThickness() const override { return B1; }
   double GetAnchorCover() const override { return cv1; }
@@ -29,7 +29,7 @@ public:
   double GetNormalStress(const Montak* element) const override;        // σcp
   double GetAlpha5() const override { return 0.6666666666666666; }
   // 0.9 without shear reinforcement, else 2.0.
-  double GetAnchorageCoefficient() const override { return ShearReinfType == 0 ? 0.9 : 2.0; }
+  double GetAnchorageCoefficient() const override { return ShearReinfType == kShearReinfNone ? 0.9 : 2.0; }
 
   double GetUtilisation(const Montak* element, int kFlag, int barFlag) const override;
   // vRd by the kind of shear reinforcement, limited by vRd.ls and vRd.h.
@@ -43,7 +43,7 @@ public:
   // Kind 0: 0 vRd,c, 1 vRd,c,min, 2 vRd.c.K; other kinds: 0 vRd,asw, 1 vRd,max, 2 zero;
   // then 3 vRd.h, 4 vRd.ls, 5 vRd.
   double GetResistance(int index, const Montak* element, bool barFlag) const override;
-  bool UsesShearFunction() const override { return ShearReinfType == 1 || ShearReinfType == 4; }
+  bool UsesShearFunction() const override { return ShearReinfType == kShearReinfBars || ShearReinfType == kShearReinfQsr; }
   // vRd.c.K applies to a smooth joint without shear reinforcement whose box leaves room for
   // the load to spread.
   bool HasResistanceK(const Montak* element) const override;

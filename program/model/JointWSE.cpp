@@ -26,7 +26,7 @@ double CJointWSE::GetEffectiveDepth(const Montak* element, bool /*toCoverLayer*/
   double p3 = 0.0;
   const double p2 = GetElementPosition(element, p3);
   // The box below the slab's top by hA: d = B2 − p2 − Δ − ds/2
-  if (p2 + hA > 0.0499 && ShearReinfType == 0) return B2 - p2 - Factors().Delta - element->ds / 2.0;
+  if (p2 + hA > 0.0499 && ShearReinfType == kShearReinfNone) return B2 - p2 - Factors().Delta - element->ds / 2.0;
   return GetBoxEffectiveDepth(element);
 }
 

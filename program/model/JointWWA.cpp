@@ -6,21 +6,10 @@
 #include "model/JointFormulas.h"
 #include "model/Material.h"
 
-namespace {
-// The connection angle of the bars, 90°.
-const double kSinAlpha = std::sin(kPi / 2.0);
-const double kCosAlpha = std::cos(kPi / 2.0);
-}  // namespace
-
 CJointWWA::CJointWWA() { CJointWWA::SelectElement(0, -1, -1); }
 
 void CJointWWA::SelectElement(int flag, int /*dsIndex*/, int /*eIndex*/) {
   TakeElement(Perp ? (flag != 0 ? 6 : 11) : 26);
-}
-
-double CJointWWA::InterfaceShear(double c, double fctd, double mu, double sigma, double rho, double f,
-                                 double fydRed, double bi) {
-  return (c * fctd + mu * sigma + rho * f * fydRed * (1.2 * mu * kSinAlpha + kCosAlpha)) * bi * 1000.0;
 }
 
 double CJointWWA::MinElementCover(const Montak* element, double cv) const {
@@ -75,15 +64,15 @@ double CJointWWA::GetInterfaceResistance(const Montak* element, double factor) c
   const double c = GetAdhesion(nullptr);  // the cohesion of the 8 mm bar
   const double mu = GetFriction(element);
   // vRdi = (c fctd + μ σn + ρ f fyd.red (1.2 μ sin α + cos α)) bi
-  return InterfaceShear(c, concrete->GetFctd(), mu, sigma, rho, std::min(1.0, factor), steel->GetFydRed(),
-                        GetElementWidth2(element));
+  return InterfaceShearResistance(c, concrete->GetFctd(), mu, sigma, rho, std::min(1.0, factor), steel->GetFydRed(),
+                                  GetElementWidth2(element));
 }
 
 double CJointWWA::GetMaxInterfaceResistance(const Montak* element, double /*factor*/) const {
   const Material* concrete = GetConcrete();
   if (!concrete) return 0.0;
   const double nu = GetStrengthReduction(element);
-  return 0.5 * nu * concrete->GetFcd() * GetElementWidth2(element) * 1000.0;  // vRdi.max = 0.5 ν fcd bi
+  return MaxInterfaceShearResistance(nu, concrete->GetFcd(), GetElementWidth2(element));  // vRdi.max = 0.5 ν fcd bi
 }
 
 double CJointWWA::GetAnchorageResistance(const Montak* element) const {
@@ -116,7 +105,7 @@ double CJointWWA::GetRequiredRatioFactor(const Montak* element, bool /*flag*/) c
   const double c = GetAdhesion(nullptr);
   const double mu = GetFriction(element);
   const double bi = GetElementWidth2(element);
-  const double steelTerm = (1.2 * mu * kSinAlpha + kCosAlpha) * steel->GetFydRed() * rho;
+  const double steelTerm = InterfaceSteelFactor(mu) * steel->GetFydRed() * rho;
   if (!(bi > 0.0) || !(steelTerm > 0.0)) return 0.0;
   // r = (vRdi.max / bi − c fctd − μ σn) / ((1.2 μ sin α + cos α) fyd.red ρ)
   const double r = (GetMaxInterfaceResistance(element, 1.0) / (bi * 1000.0) - c * concrete->GetFctd() - mu * sigma) /
@@ -126,11 +115,11 @@ double CJointWWA::GetRequiredRatioFactor(const Montak* element, bool /*flag*/) c
 
 double CJointWWA::GetResistance(int index, const Montak* element, bool /*barFlag*/) const {
   switch (index) {
-    case 0: return GetMaxInterfaceResistance(element, 1.0);
-    case 1: return GetInterfaceResistance(element, 1.0);
-    case 3: return GetAnchorageResistance(element);
-    case 4: return GetLapResistance(element);
-    case 5: return GetGoverningResistance(element, 1, 0);
+    case kResistanceFirst: return GetMaxInterfaceResistance(element, 1.0);
+    case kResistanceSecond: return GetInterfaceResistance(element, 1.0);
+    case kResistanceAnchorage: return GetAnchorageResistance(element);
+    case kResistanceLap: return GetLapResistance(element);
+    case kResistanceGoverning: return GetGoverningResistance(element, kWithResistanceK, kRequiredReinforcement);
     default: return 0.0;
   }
 }

@@ -12,7 +12,7 @@ public:
 
   // Element code: with Perp 6 (flag not 0) or 11, else 26.
   void SelectElement(int flag, int dsIndex, int eIndex) override;
-  int GetType() const override { return 1; }
+  int GetType() const override { return kSystemWallWallA; }
   int GetSizeHint() const override { return 650; }
 
   double GetAnchorThickness() const override { return Perp ? B1 : B2; }
@@ -43,9 +43,6 @@ public:
   double GetResistance(int index, const Montak* element, bool barFlag) const override;
 
 protected:
-  // (c fctd + μ σn + ρ f fyd.red (1.2 μ sin α + cos α)) · bi, α = 90°, in kN/m
-  static double InterfaceShear(double c, double fctd, double mu, double sigma, double rho, double f,
-                               double fydRed, double bi);
   // Smallest distance of the element from the face with cover cv.
   double MinElementCover(const Montak* element, double cv) const;
 };

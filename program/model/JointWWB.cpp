@@ -56,7 +56,8 @@ double CJointWWB::GetInterfaceResistance1(const Montak* element, double factor) 
   const double c = GetAdhesion(nullptr);  // the cohesion of the 8 mm bar
   const double mu = GetFriction(element);
   // vRdi.1 = (c fctd + μ σn + ρ1 f fyd.red (1.2 μ sin α + cos α)) (w2 − a2)
-  return InterfaceShear(c, concrete->GetFctd(), mu, sigma, rho1, std::min(1.0, factor), steel->GetFydRed(), bi);
+  return InterfaceShearResistance(c, concrete->GetFctd(), mu, sigma, rho1, std::min(1.0, factor), steel->GetFydRed(),
+                                  bi);
 }
 
 double CJointWWB::GetInterfaceResistance2(const Montak* element, double factor) const {
@@ -65,12 +66,13 @@ double CJointWWB::GetInterfaceResistance2(const Montak* element, double factor) 
   if (!concrete || !steel) return 0.0;
   const double rho = GetReinforcementRatio(element);
   const double sigma = GetNormalStress(element);
-  // The smooth surface (class 1); its cohesion is asked with σn in place of nx.
-  const double c1 = RoughnessAdhesion(1, sigma, Dynamic);
-  const double mu1 = RoughnessFriction(1);
+  // The smooth surface; its cohesion is asked with σn in place of nx.
+  const double c1 = RoughnessAdhesion(kSurfaceSmooth, sigma, Dynamic);
+  const double mu1 = RoughnessFriction(kSurfaceSmooth);
   const double width = GetElementWidth2(element) + GetOuterWidth(element);
   // vRdi.2 = (c1 fctd + μ1 σn + ρ f fyd.red (1.2 μ1 sin α + cos α)) (w2 + s)
-  return InterfaceShear(c1, concrete->GetFctd(), mu1, sigma, rho, std::min(1.0, factor), steel->GetFydRed(), width);
+  return InterfaceShearResistance(c1, concrete->GetFctd(), mu1, sigma, rho, std::min(1.0, factor),
+                                  steel->GetFydRed(), width);
 }
 
 double CJointWWB::GetInterfaceResistance(const Montak* element, double factor) const {
@@ -81,11 +83,11 @@ double CJointWWB::GetMaxInterfaceResistance(const Montak* element, double factor
   const Material* concrete = GetConcrete();
   if (!concrete) return 0.0;
   const double nu = GetStrengthReduction(element);
-  const double nu1 = RoughnessStrengthReduction(1);
+  const double nu1 = RoughnessStrengthReduction(kSurfaceSmooth);
   const double fcd = concrete->GetFcd();
   const double w2 = GetElementWidth2(element);
   // 0.5 ν fcd over the interface that governs vRdi
   if (GetInterfaceResistance1(element, factor) > GetInterfaceResistance2(element, factor))
-    return 0.5 * nu * fcd * (w2 - GetA2(element)) * 1000.0;
-  return 0.5 * nu1 * fcd * (w2 + GetOuterWidth(element)) * 1000.0;
+    return MaxInterfaceShearResistance(nu, fcd, w2 - GetA2(element));
+  return MaxInterfaceShearResistance(nu1, fcd, w2 + GetOuterWidth(element));
 }

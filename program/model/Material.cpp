@@ -54,7 +54,7 @@ double Material::GetFctdReduced() const { return GetFctdReduced(Factors()); }
 // C60/75 (EN 1992-1-1, 8.4.2 (2): the bond of stronger concrete is not assumed to grow
 // further); SIA fbd = 1.4 · fctm / γc whatever the bond condition.
 double Material::GetFbd(bool goodBond, const PartialFactors& f, int designCode) const {
-  if (designCode == 1) return 1.4 * GetFctm() / f.GammaC;
+  if (designCode == kDesignCodeSia) return 1.4 * GetFctm() / f.GammaC;
   double fctk = 0.7 * MeanTensileStrength(std::min(Fck, kBondStrengthFckLimit));
   if (!goodBond) fctk *= 0.7;
   return 2.25 * fctk / f.GammaC;

@@ -31,7 +31,7 @@ public:
   double GetNu(bool corbel) const;
   double GetAnchorageLength(double ds) const;
 
-  // The same with the factors and design code given (0 Eurocode, 1 SIA).
+  // The same with the factors and design code given (kDesignCodeEurocode, kDesignCodeSia).
   double GetFcd(const PartialFactors& f) const;
   double GetFctd(const PartialFactors& f) const;
   double GetFctdReduced(const PartialFactors& f) const;

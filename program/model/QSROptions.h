@@ -11,7 +11,7 @@ struct QSROptions {
   bool bTiled = true;       // elements with 2 and 3 anchors are counted apart
   bool bReinf50 = false;    // transverse spacing up to 1.5 · B2 below 0.4 m
   bool bStandard = false;   // only standard elements fit
-  double CotThetaQSR = 1.0; // cot θ of the QSR design
+  double CotThetaQSR = 1.0; // cot θ of the last QSR design, kept for the report; the model never reads it
 
   // Head line, key line and the line of values.
   void WriteText(TextWriter& out, double seldA) const;

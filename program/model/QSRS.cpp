@@ -68,24 +68,24 @@ bool QSRS::Fits(double x) const {
 }
 
 // Largest anchor spacing along the element, in m: 0.8 · B2 below 0.4 m, else 0.7 · B2
-// up to 0.3 m (0.2 m from C50 on)
+// up to 0.3 m (0.2 m from C50 on; DIN EN 1992-1-1/NA, Table NA.9.1)
 double QSRS::GetMaxSpacing(double B2, double fck) const {
   if (B2 < 0.4001) return 0.8 * B2;
   return std::min(0.7 * B2, fck < 49.99 ? 0.3 : 0.2);
 }
 
 // Largest transverse spacing, in m: 1.5 · B2 below 0.4 m with bReinf50, else B2 up to
-// 0.8 m (0.6 m from C50 on)
+// 0.8 m (0.6 m from C50 on; DIN EN 1992-1-1/NA, Table NA.9.2)
 double QSRS::GetMaxTransverseSpacing(double B2, double fck) const {
   if (Options().bReinf50 && B2 < 0.4001) return 1.5 * B2;
   return std::min(B2, fck < 49.99 ? 0.8 : 0.6);
 }
 
-// vRd,s = d² · π / 4 / s / sQ · cot θ · z · fyd · 1000, in kN/m
-// (0 without a spacing, so that a broken element never resists)
-double QSRS::GetShearResistance(double z, double fyd) const {
+// vRd,s = d² · π / 4 / s / sQ · cot θ · z · fyd · 1000, in kN/m (EN 1992-1-1, 6.2.3 (3),
+// Eq. (6.8); 0 without a spacing, so that a broken element never resists)
+double QSRS::GetShearResistance(double cotTheta, double z, double fyd) const {
   if (!(s > 0.0) || !(sQ > 0.0)) return 0.0;
-  return d * d * kPi / 4.0 / s / sQ * Options().CotThetaQSR * z * fyd * 1000.0;
+  return d * d * kPi / 4.0 / s / sQ * cotTheta * z * fyd * 1000.0;
 }
 
 // asw / x = d² · π / 4 / s / x (0 without a spacing or divisor)

@@ -26,8 +26,9 @@ public:
   bool Fits(double x) const;
   double GetMaxSpacing(double B2, double fck) const;
   double GetMaxTransverseSpacing(double B2, double fck) const;
-  // d² · π / 4 / s / sQ · cot θ · z · fyd · 1000, in kN/m (z in m, fyd in N/mm²)
-  double GetShearResistance(double z, double fyd) const;
+  // vRd,s = d² · π / 4 / s / sQ · cot θ · z · fyd · 1000, in kN/m, with the strut factor
+  // cot θ of the design (z in m, fyd in N/mm²)
+  double GetShearResistance(double cotTheta, double z, double fyd) const;
   // d² · π / 4 / s / x
   double GetAreaPerLength(double x) const;
   // The smallest edge distance of the report's table, in m.

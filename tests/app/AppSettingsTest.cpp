@@ -59,14 +59,16 @@ TEST_F(AppSettingsTest, DataFilePaths) {
 
 TEST_F(AppSettingsTest, CatalogVariantOnlyForTheInstalledCatalog) {
   struct Case {
+    const char* name;
     int code;
     const char* installed;
     const char* logo;
   };
-  const Case cases[] = {{0, "montak.txt", "bmp/eu.bmp"},    {1, "montak.txt", "bmp/ch.bmp"},
-                        {2, "montak.at.txt", "bmp/at.bmp"}, {3, "montak.pl.txt", "bmp/pl.bmp"},
-                        {4, "montak.txt", "bmp/de.bmp"},    {5, "montak.txt", ""}};
+  const Case cases[] = {{"code 0", 0, "montak.txt", "bmp/eu.bmp"},    {"code 1", 1, "montak.txt", "bmp/ch.bmp"},
+                        {"code 2", 2, "montak.at.txt", "bmp/at.bmp"}, {"code 3", 3, "montak.pl.txt", "bmp/pl.bmp"},
+                        {"code 4", 4, "montak.txt", "bmp/de.bmp"},    {"code 5", 5, "montak.txt", ""}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     s.DesignCode = c.code;
     s.MONTAKPath.clear();
     EXPECT_EQ(s.GetElementCatalogPath(), std::string("/opt/montak/section/") + c.installed) << c.code;
@@ -78,6 +80,7 @@ TEST_F(AppSettingsTest, CatalogVariantOnlyForTheInstalledCatalog) {
 
 TEST_F(AppSettingsTest, LanguageFiles) {
   struct Case {
+    const char* name;
     int language;
     const char* text;
     const char* help;
@@ -86,16 +89,20 @@ TEST_F(AppSettingsTest, LanguageFiles) {
     const char* logo;
   };
   const Case cases[] = {
-      {0, "language/language.en.txt", "help/MONTAK.chm", "help/lic.en.htm", "bmp/biglogo.en.jpg", "bmp/voraus.en.bmp"},
-      {1, "language/language.de.txt", "helpger/MONTAK.chm", "helpger/lic.de.htm", "bmp/biglogo.jpg", "bmp/voraus.bmp"},
-      {2, "language/language.hr.txt", "help/MONTAK.hr.chm", "help/lic.hr.htm", "bmp/biglogo.hr.jpg", "bmp/voraus.hr.bmp"},
-      {3, "language/language.pl.txt", "helppol/MONTAK.chm", "help/lic.en.htm", "bmp/biglogo.pl.jpg", ""},
-      {4, "language/language.cz.txt", "help/MONTAK.cz.chm", "help/lic.en.htm", "bmp/biglogo.cz.jpg", ""},
-      {5, "language/language.it.txt", "help/MONTAK.it.chm", "help/lic.en.htm", "bmp/biglogo.it.jpg", ""},
-      {9, "language/language.en.txt", "help/MONTAK.chm", "help/lic.en.htm", "", ""},
+      {"language 0",
+       0, "language/language.en.txt", "help/MONTAK.chm", "help/lic.en.htm", "bmp/biglogo.en.jpg", "bmp/voraus.en.bmp"},
+      {"language 1",
+       1, "language/language.de.txt", "helpger/MONTAK.chm", "helpger/lic.de.htm", "bmp/biglogo.jpg", "bmp/voraus.bmp"},
+      {"language 2",
+       2, "language/language.hr.txt", "help/MONTAK.hr.chm", "help/lic.hr.htm", "bmp/biglogo.hr.jpg", "bmp/voraus.hr.bmp"},
+      {"language 3", 3, "language/language.pl.txt", "helppol/MONTAK.chm", "help/lic.en.htm", "bmp/biglogo.pl.jpg", ""},
+      {"language 4", 4, "language/language.cz.txt", "help/MONTAK.cz.chm", "help/lic.en.htm", "bmp/biglogo.cz.jpg", ""},
+      {"language 5", 5, "language/language.it.txt", "help/MONTAK.it.chm", "help/lic.en.htm", "bmp/biglogo.it.jpg", ""},
+      {"language 9", 9, "language/language.en.txt", "help/MONTAK.chm", "help/lic.en.htm", "", ""},
   };
   const std::string exe = "/opt/montak/";
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     EXPECT_EQ(s.GetLanguageFilePath(c.language), exe + c.text);
     EXPECT_EQ(s.GetHelpFilePath(c.language), exe + c.help);
     EXPECT_EQ(s.GetLicenceAgreementPath(c.language), exe + c.licence);
@@ -165,16 +172,23 @@ TEST_F(AppSettingsTest, InstalledFilesNoCommandOpensAndTheVersion) {
   EXPECT_EQ(s.GetRconcrtPath(), "/opt/montak/section/rconcrt.txt");
   EXPECT_EQ(s.GetStartFilePath(), "/opt/montak/start.mtk.txt");
   struct Case {
+    const char* name;
     int type;
     const char* symbol;
   };
-  const Case cases[] = {{1, "Q"},  {11, "Q"}, {14, "Q"}, {21, "Q"}, {26, "Q"}, {29, "Q"}, {32, "Q"},
-                        {35, "Q"}, {39, "Q"}, {42, "Q"}, {44, "Q"}, {45, "Q"}, {46, "Q"}, {2, "L"},
-                        {6, "L"},  {7, "L"},  {12, "L"}, {15, "L"}, {17, "L"}, {22, "L"}, {27, "L"},
-                        {30, "L"}, {33, "L"}, {36, "L"}, {40, "L"}, {0, "G"},  {3, "G"},  {24, "G"},
-                        {47, "G"}, {48, "G"}, {-1, "G"}, {99, "G"}};
-  for (const Case& c : cases)
+  const Case cases[] = {
+      {"type 1", 1, "Q"}, {"type 11", 11, "Q"}, {"type 14", 14, "Q"}, {"type 21", 21, "Q"}, {"type 26", 26, "Q"},
+      {"type 29", 29, "Q"}, {"type 32", 32, "Q"}, {"type 35", 35, "Q"}, {"type 39", 39, "Q"}, {"type 42", 42, "Q"},
+      {"type 44", 44, "Q"}, {"type 45", 45, "Q"}, {"type 46", 46, "Q"}, {"type 2", 2, "L"}, {"type 6", 6, "L"},
+      {"type 7", 7, "L"}, {"type 12", 12, "L"}, {"type 15", 15, "L"}, {"type 17", 17, "L"}, {"type 22", 22, "L"},
+      {"type 27", 27, "L"}, {"type 30", 30, "L"}, {"type 33", 33, "L"}, {"type 36", 36, "L"}, {"type 40", 40, "L"},
+      {"type 0", 0, "G"}, {"type 3", 3, "G"}, {"type 24", 24, "G"}, {"type 47", 47, "G"}, {"type 48", 48, "G"},
+      {"type -1", -1, "G"}, {"type 99", 99, "G"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     EXPECT_EQ(s.GetTypeSymbolPath(c.type), std::string("/opt/montak/bmp/") + c.symbol + ".bmp") << c.type;
+  }
   s.SetVersion(2022.1);
   EXPECT_EQ(s.GetVersion(), 2022.1);
   EXPECT_EQ(s.GetVersionText(), "2022.100");
@@ -187,14 +201,19 @@ TEST_F(AppSettingsTest, PicturesAndCorbelDetails) {
   EXPECT_EQ(s.GetElementPicturePath(1, 3, false), "/opt/montak/bmp/A/error.jpg");
   EXPECT_EQ(s.GetElementPicturePath(8, 3, false), "/opt/montak/bmp/error.jpg");
   struct Case {
+    const char* name;
     int language;
     int index;
     const char* file;
   };
-  const Case cases[] = {{0, 0, "Corbel/Dwg_T34_1.en.jpg"}, {0, 1, "Corbel/Dwg_T34_2.en.jpg"},
-                        {1, 1, "Corbel/Dwg_T34_2.jpg"},    {2, 2, "Corbel/Dwg_T43_3.jpg"},
-                        {2, 5, "Corbel/Dwg_T34_1.hr.jpg"}, {3, 0, ""}};
+  const Case cases[] = {
+      {"language 0, index 0", 0, 0, "Corbel/Dwg_T34_1.en.jpg"},
+      {"language 0, index 1", 0, 1, "Corbel/Dwg_T34_2.en.jpg"}, {"language 1, index 1", 1, 1, "Corbel/Dwg_T34_2.jpg"},
+      {"language 2, index 2", 2, 2, "Corbel/Dwg_T43_3.jpg"}, {"language 2, index 5", 2, 5, "Corbel/Dwg_T34_1.hr.jpg"},
+      {"language 3, index 0", 3, 0, ""},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     theApp().GuiLanguage = c.language;
     EXPECT_EQ(s.GetDetailDrawingPath(7, c.index), std::string("/opt/montak/bmp/") + c.file);
   }
@@ -206,16 +225,22 @@ TEST_F(AppSettingsTest, PicturesAndCorbelDetails) {
 
 TEST_F(AppSettingsTest, BrowserKinds) {
   struct Case {
+    const char* name;
     const char* path;
     const char* kind;
   };
-  const Case cases[] = {{"/opt/office/WINWORD.EXE", "word"},       {"/x/wordview.exe", "word"},
-                        {"/usr/bin/lowriter", "writer"},           {"/usr/lib/libreoffice/program/soffice", "writer"},
-                        {"/opt/sweb.exe", "writer"},               {"/usr/bin/firefox-esr", "firefox"},
-                        {"/usr/bin/Firefox", "firefox"},           {"/opt/netscape", "netscape"},
-                        {"/opt/iexplore.exe", "ie"},               {"/opt/hh.exe", "htmlhelp"},
-                        {"/usr/bin/chromium", "other"},            {"", "other"}};
+  const Case cases[] = {
+      {"path /opt/office/WINWORD.EXE", "/opt/office/WINWORD.EXE", "word"},
+      {"path /x/wordview.exe", "/x/wordview.exe", "word"}, {"path /usr/bin/lowriter", "/usr/bin/lowriter", "writer"},
+      {"path /usr/lib/libreoffice/program/so…", "/usr/lib/libreoffice/program/soffice", "writer"},
+      {"path /opt/sweb.exe", "/opt/sweb.exe", "writer"},
+      {"path /usr/bin/firefox-esr", "/usr/bin/firefox-esr", "firefox"},
+      {"path /usr/bin/Firefox", "/usr/bin/Firefox", "firefox"}, {"path /opt/netscape", "/opt/netscape", "netscape"},
+      {"path /opt/iexplore.exe", "/opt/iexplore.exe", "ie"}, {"path /opt/hh.exe", "/opt/hh.exe", "htmlhelp"},
+      {"path /usr/bin/chromium", "/usr/bin/chromium", "other"}, {"no browser", "", "other"},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     s.BrowserPath = c.path;
     const std::string kind = s.IsBrowserWord()                ? "word"
                              : s.IsBrowserWriter()            ? "writer"

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "app/CommandLineInfo.h"
 #include "app/LanguageChoice.h"
 #include "ScopedEnv.h"
 
@@ -14,28 +13,30 @@ const LanguageChoice kCroatian{2, "montak.hr.so"};
 
 TEST(LanguageChoice, CommandLineThenStoredSwitchThenGerman) {
   struct Case {
+    const char* name;
     const char* commandLine;
     const char* start;
     bool asks;
     LanguageChoice expected;
   };
   const Case cases[] = {
-      {"-en /home/u/wall.mtk", "", false, kEnglish},  // switch and a document
-      {"-us", "", false, kEnglish},
-      {"-hr", "-de", false, kCroatian},            // the command line wins over Start
-      {"-de x.mtk", "-en", false, kGerman},
-      {"/home/u/wall.mtk", "-hr", false, kCroatian},  // path only: Start decides
-      {"/home/u/wall.mtk", "", false, kGerman},       // path only, no Start: German, no dialog
-      {"", "-pl", false, kGerman},                    // Start not one of the four: German, no dialog
-      {"", "-en", false, kEnglish},
-      {"", "", true, kGerman},                        // first start: the dialog
-      {"-e", "-hr", false, kCroatian},                // key "-e" (shorter than three) is no switch
-      {"-enx", "", false, kEnglish},                  // only the first three characters count
-      {"-EN", "", false, kGerman},                    // case matters
-      {"-init", "-us", false, kEnglish},              // key "-in": Start decides
-      {"-init", "-EN", false, kGerman},               // Start must be exactly one of the four
+      {"switch and a document", "-en /home/u/wall.mtk", "", false, kEnglish},
+      {"commandLine -us", "-us", "", false, kEnglish},
+      {"the command line wins over Start", "-hr", "-de", false, kCroatian},
+      {"commandLine -de x.mtk", "-de x.mtk", "-en", false, kGerman},
+      {"path only: Start decides", "/home/u/wall.mtk", "-hr", false, kCroatian},
+      {"path only, no Start: German, no dialog", "/home/u/wall.mtk", "", false, kGerman},
+      {"Start not one of the four: German, no dialog", "", "-pl", false, kGerman},
+      {"no command line: Start decides", "", "-en", false, kEnglish},
+      {"first start: the dialog", "", "", true, kGerman},
+      {"key \"-e\" (shorter than three) is no switch", "-e", "-hr", false, kCroatian},
+      {"only the first three characters count", "-enx", "", false, kEnglish},
+      {"case matters", "-EN", "", false, kGerman},
+      {"key \"-in\": Start decides", "-init", "-us", false, kEnglish},
+      {"Start must be exactly one of the four", "-init", "-EN", false, kGerman},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(std::string(c.commandLine) + " | " + c.start);
     EXPECT_EQ(AsksForLanguage(c.commandLine, c.start), c.asks);
     if (!c.asks) {
@@ -46,15 +47,18 @@ TEST(LanguageChoice, CommandLineThenStoredSwitchThenGerman) {
 
 TEST(LanguageChoice, DialogChoiceGivesLanguageAndStoredSwitch) {
   struct Case {
+    const char* name;
     int choice;
     LanguageChoice expected;
     const char* start;
   };
   const Case cases[] = {
-      {0, kEnglish, "-en"}, {1, kGerman, "-de"}, {2, kCroatian, "-hr"}, {3, kGerman, "-pl"},
-      {4, kGerman, "-cz"},  {5, kGerman, "-it"}, {6, kGerman, ""},      {-1, kGerman, ""},
+      {"choice 0", 0, kEnglish, "-en"}, {"choice 1", 1, kGerman, "-de"}, {"choice 2", 2, kCroatian, "-hr"},
+      {"choice 3", 3, kGerman, "-pl"}, {"choice 4", 4, kGerman, "-cz"}, {"choice 5", 5, kGerman, "-it"},
+      {"choice 6", 6, kGerman, ""}, {"choice -1", -1, kGerman, ""},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.choice);
     EXPECT_EQ(LanguageFromDialog(c.choice), c.expected);
     EXPECT_EQ(StartSwitchForChoice(c.choice), c.start);
@@ -63,16 +67,20 @@ TEST(LanguageChoice, DialogChoiceGivesLanguageAndStoredSwitch) {
 
 TEST(LanguageChoice, PreselectionFromSystemLanguage) {
   struct Case {
+    const char* name;
     const char* locale;
     int index;
   };
   const Case cases[] = {
-      {"pl_PL.UTF-8", 3}, {"cs", 4},  {"cs_CZ.UTF-8", 4}, {"de", 1},         {"de_AT", 1},
-      {"it_IT@euro", 5},  {"hr", 2},  {"hr_HR.UTF-8", 2}, {"sr_RS@latin", 2}, {"en_US.UTF-8", 0},
-      {"fr_FR.UTF-8", 0}, {"C", 0},   {"C.UTF-8", 0},     {"POSIX", 0},       {"", 0},
-      {"PL_pl", 3},       {"csb_PL", 0},  // Kashubian is not Czech
+      {"locale pl_PL.UTF-8", "pl_PL.UTF-8", 3}, {"locale cs", "cs", 4}, {"locale cs_CZ.UTF-8", "cs_CZ.UTF-8", 4},
+      {"locale de", "de", 1}, {"locale de_AT", "de_AT", 1}, {"locale it_IT@euro", "it_IT@euro", 5},
+      {"locale hr", "hr", 2}, {"locale hr_HR.UTF-8", "hr_HR.UTF-8", 2}, {"locale sr_RS@latin", "sr_RS@latin", 2},
+      {"locale en_US.UTF-8", "en_US.UTF-8", 0}, {"locale fr_FR.UTF-8", "fr_FR.UTF-8", 0}, {"locale C", "C", 0},
+      {"locale C.UTF-8", "C.UTF-8", 0}, {"locale POSIX", "POSIX", 0}, {"no locale", "", 0},
+      {"locale PL_pl", "PL_pl", 3}, {"locale csb_PL", "csb_PL", 0},  // Kashubian is not Czech
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.locale);
     EXPECT_EQ(PreselectedLanguage(c.locale), c.index);
   }
@@ -91,36 +99,4 @@ TEST(LanguageChoice, UserLocaleFollowsPosixPrecedence) {
   EXPECT_EQ(UserLocaleName(), "de_DE.UTF-8");
   unsetenv("LANG");
   EXPECT_EQ(UserLocaleName(), "");
-}
-
-TEST(CommandLineInfo, FirstWordThatIsNoSwitchIsTheDocument) {
-  using Cmd = CommandLineInfo::ShellCommand;
-  struct Case {
-    std::vector<std::string> args;
-    Cmd command;
-    const char* file;
-  };
-  const Case cases[] = {
-      {{}, Cmd::FileNew, ""},
-      {{"-en"}, Cmd::FileNew, ""},
-      {{"-init"}, Cmd::FileNew, ""},
-      {{"-en", "/home/u/wall.mtk"}, Cmd::FileOpen, "/home/u/wall.mtk"},  // "/" starts a path
-      {{"/home/u/a b.mtk", "/home/u/c.mtk"}, Cmd::FileOpen, "/home/u/a b.mtk"},
-      {{"-init", "x"}, Cmd::FileOpen, "x"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(CommandLineText(c.args));
-    const CommandLineInfo info = ParseCommandLine(c.args);
-    EXPECT_EQ(info.Command, c.command);
-    EXPECT_EQ(info.FileName, c.file);
-  }
-}
-
-TEST(CommandLineInfo, InitOnlyRunIsExactlyInit) {
-  EXPECT_EQ(CommandLineText({"-en", "/home/u/wall.mtk"}), "-en /home/u/wall.mtk");
-  EXPECT_TRUE(IsInitOnlyRun(CommandLineText({"-init"})));
-  EXPECT_FALSE(IsInitOnlyRun(CommandLineText({"-INIT"})));
-  EXPECT_FALSE(IsInitOnlyRun(CommandLineText({"-init", "x"})));
-  EXPECT_FALSE(IsInitOnlyRun(CommandLineText({"-init "})));
-  EXPECT_FALSE(IsInitOnlyRun(CommandLineText({})));
 }

@@ -54,28 +54,29 @@ TEST_F(LoadCatalogTest, SectionNameIsTheFirstWordOfItsLine) {
 TEST_F(LoadCatalogTest, LookupByDesignationKeepsVariantsApart) {
   CMONTAKApp& app = theApp();
   app.LoadElementCatalog(Fixture("montak.txt"));
-  struct Case { const char* designation; int type; int found; };
+  struct Case { const char* name; const char* designation; int type; int found; };
   const Case cases[] = {
-      {"T07 085-08-15", -1, 7},  // variant key: base key T06, variant element
-      {"T06 085-08-15", -1, 6},  // base key: only the element that is not a variant
-      {"T47 135-08-15", -1, 47}, // T47 and T48 share T24: the key's own type decides
-      {"T48 135-08-15", -1, 48},
-      {"T24 135-08-15", -1, 24},
-      {"T24 135-08-15", 24, 24},
-      {"T07 085-08-15", 7, 7},   // the variant key and its own type
-      {"T47 135-08-15", 47, 47},
+      {"variant key: base key T06, variant element", "T07 085-08-15", -1, 7},
+      {"base key: only the element that is not a variant", "T06 085-08-15", -1, 6},
+      {"T47 and T48 share T24: the key's own type decides", "T47 135-08-15", -1, 47},
+      {"designation T48 135-08-15, type -1", "T48 135-08-15", -1, 48},
+      {"designation T24 135-08-15, type -1", "T24 135-08-15", -1, 24},
+      {"designation T24 135-08-15, type 24", "T24 135-08-15", 24, 24},
+      {"the variant key and its own type", "T07 085-08-15", 7, 7},
+      {"designation T47 135-08-15, type 47", "T47 135-08-15", 47, 47},
       // With a variant type given, the base key finds nothing: the variant is designated by
       // its own key, and a variant key finds only its own type.
-      {"T06 085-08-15", 7, -1},
-      {"T24 135-08-15", 47, -1},
-      {"T24 135-08-15", 48, -1},
-      {"T47 135-08-15", 48, -1},
-      {"T48 135-08-15", 47, -1},
-      {"T07 085-08-15", 6, -1},
-      {"T06 999-08-15", -1, -1},
-      {"T06", -1, -1},
+      {"designation T06 085-08-15, type 7", "T06 085-08-15", 7, -1},
+      {"designation T24 135-08-15, type 47", "T24 135-08-15", 47, -1},
+      {"designation T24 135-08-15, type 48", "T24 135-08-15", 48, -1},
+      {"designation T47 135-08-15, type 48", "T47 135-08-15", 48, -1},
+      {"designation T48 135-08-15, type 47", "T48 135-08-15", 47, -1},
+      {"designation T07 085-08-15, type 6", "T07 085-08-15", 6, -1},
+      {"designation T06 999-08-15, type -1", "T06 999-08-15", -1, -1},
+      {"designation T06, type -1", "T06", -1, -1},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     const Montak* m = app.FindElementByName(c.designation, c.type);
     EXPECT_EQ(m ? m->MontakType : -1, c.found) << c.designation << " " << c.type;
     if (m) {

@@ -10,7 +10,7 @@
 namespace {
 
 // The settings file lives in a folder of its own; the application object is fresh.
-class SettingsPersistenceTest : public ::testing::Test {
+class MONTAKSettingsTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ResetApp();
@@ -34,7 +34,7 @@ protected:
   std::filesystem::path folder_;
 };
 
-TEST_F(SettingsPersistenceTest, EmptyStoreGivesTheDefaults) {
+TEST_F(MONTAKSettingsTest, EmptyStoreGivesTheDefaults) {
   CMONTAKApp& app = Restart();
   EXPECT_EQ(key, "Q-Tan Dededuz GmbH\\MONTAK\xC2\xAE Design\\Settings");
   EXPECT_EQ(app.QuickAccessCommands, (std::vector<int>{33037, 33038, 33039, 33040, 33053}));
@@ -51,7 +51,7 @@ TEST_F(SettingsPersistenceTest, EmptyStoreGivesTheDefaults) {
   EXPECT_TRUE(app.DockDialogs);
 }
 
-TEST_F(SettingsPersistenceTest, RoundTripThroughTheStore) {
+TEST_F(MONTAKSettingsTest, RoundTripThroughTheStore) {
   {
     CMONTAKApp& app = theApp();
     app.View.Calibrate = 1.25;
@@ -97,7 +97,7 @@ TEST_F(SettingsPersistenceTest, RoundTripThroughTheStore) {
   EXPECT_FALSE(app.Registry.GetString(key, "ExePath").has_value());  // never written
 }
 
-TEST_F(SettingsPersistenceTest, WrongTypesAndSizesReadAsDefaults) {
+TEST_F(MONTAKSettingsTest, WrongTypesAndSizesReadAsDefaults) {
   SettingsStore& r = theApp().Registry;
   r.SetString(key, "GripSize", "9");                     // a text where an integer belongs
   r.SetBinary(key, "BackGroundColor", {1, 2, 3});        // 3 bytes instead of 4
@@ -123,7 +123,7 @@ TEST_F(SettingsPersistenceTest, WrongTypesAndSizesReadAsDefaults) {
 
 // Sizes in pixels go into the pixel arithmetic of the view and the hit regions: a stored
 // size outside its range keeps the default.
-TEST_F(SettingsPersistenceTest, ViewSizesOutsideTheirPixelRangeKeepTheDefault) {
+TEST_F(MONTAKSettingsTest, ViewSizesOutsideTheirPixelRangeKeepTheDefault) {
   struct Case {
     const char* name;
     std::int64_t stored;
@@ -154,11 +154,16 @@ TEST_F(SettingsPersistenceTest, ViewSizesOutsideTheirPixelRangeKeepTheDefault) {
     }
   }
   struct Calibration {
+    const char* name;
     double stored;
     double expected;
   };
-  const Calibration calibrations[] = {{1e300, 1.0}, {-1.0, 1.0}, {0.05, 1.0}, {0.1, 0.1}, {10.0, 10.0}, {10.5, 1.0}};
+  const Calibration calibrations[] = {
+      {"stored 1e300", 1e300, 1.0}, {"stored -1.0", -1.0, 1.0}, {"stored 0.05", 0.05, 1.0}, {"stored 0.1", 0.1, 0.1},
+      {"stored 10.0", 10.0, 10.0}, {"stored 10.5", 10.5, 1.0},
+  };
   for (const Calibration& c : calibrations) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.stored);
     std::vector<std::uint8_t> bytes(sizeof(double));
     std::memcpy(bytes.data(), &c.stored, sizeof(double));
@@ -168,7 +173,7 @@ TEST_F(SettingsPersistenceTest, ViewSizesOutsideTheirPixelRangeKeepTheDefault) {
   }
 }
 
-TEST_F(SettingsPersistenceTest, GripSizeOfTheLargestIntFromAFile) {
+TEST_F(MONTAKSettingsTest, GripSizeOfTheLargestIntFromAFile) {
   std::filesystem::copy_file(std::filesystem::path(MONTAK_TEST_DATA) / "app" / "settings-gripsize.conf",
                              folder_ / "settings.conf", std::filesystem::copy_options::overwrite_existing);
   CMONTAKApp& app = Restart();
@@ -176,7 +181,7 @@ TEST_F(SettingsPersistenceTest, GripSizeOfTheLargestIntFromAFile) {
   EXPECT_EQ(app.View.GripSize, 4);
 }
 
-TEST_F(SettingsPersistenceTest, ClassicModeLeavesTheStoredQuickAccessCommands) {
+TEST_F(MONTAKSettingsTest, ClassicModeLeavesTheStoredQuickAccessCommands) {
   theApp().Registry.SetInt(key, "RibbonQA6", 33100);
   ASSERT_TRUE(theApp().Registry.Save());
   theApp().SaveSettings();  // no ribbon
@@ -189,7 +194,7 @@ TEST_F(SettingsPersistenceTest, ClassicModeLeavesTheStoredQuickAccessCommands) {
 
 // Between start and save the installer or a second running program writes the file: the
 // save reads it again and changes only the values this program owns.
-TEST_F(SettingsPersistenceTest, SaveKeepsWhatAnotherWriterWroteSinceStart) {
+TEST_F(MONTAKSettingsTest, SaveKeepsWhatAnotherWriterWroteSinceStart) {
   CMONTAKApp& app = Restart();
   app.View.GripSize = 6;
   app.Settings.Engineer = "Ana Horvat";
@@ -214,19 +219,21 @@ TEST_F(SettingsPersistenceTest, SaveKeepsWhatAnotherWriterWroteSinceStart) {
   EXPECT_EQ(app.Registry.GetString(key, "LastTip"), "7");  // the program's store follows the file
 }
 
-TEST_F(SettingsPersistenceTest, InstallFolderOnlyFromAnExistingFolder) {
+TEST_F(MONTAKSettingsTest, InstallFolderOnlyFromAnExistingFolder) {
   const std::string product = theApp().Settings.ProductKey();
   const std::string own = AppSettings::ProgramFolder();
   struct Case {
+    const char* name;
     std::string stored;
     std::string expected;
   };
   const std::string existing = folder_.string();
-  const Case cases[] = {{"", own},                       // empty: not the root folder
-                        {"/no/such/folder", own},
-                        {existing, existing + "/"},       // a trailing "/" is added
-                        {existing + "/", existing + "/"}};
+  const Case cases[] = {{"nothing stored", "", own},                       // empty: not the root folder
+                        {"stored /no/such/folder", "/no/such/folder", own},
+                        {"a trailing \"/\" is added", existing, existing + "/"},
+                        {"stored existing + '/'", existing + "/", existing + "/"}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     theApp().Registry.SetString(product, "ExePath", c.stored);
     ASSERT_TRUE(theApp().Registry.Save());
     EXPECT_EQ(Restart().Settings.ExePath, c.expected) << c.stored;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/MONTAK.h"
-#include "app/ResourceLibrary.h"
 #include "app/SettingsStore.h"
 #include "app/StartupHost.h"
 #include "ScopedEnv.h"
@@ -160,11 +159,13 @@ TEST_F(StartUp, InitOnlyRunLoadsTextsAndMaterialsAndCloses) {
 
 TEST_F(StartUp, InitOnlyOnlyForTheExactWord) {
   struct Case {
+    const char* name;
     std::vector<std::string> args;
     const char* opened;
   };
-  const Case cases[] = {{{"-INIT"}, ""}, {{"-init", "x"}, "x"}};
+  const Case cases[] = {{"args {'-INIT'}", {"-INIT"}, ""}, {"args {'-init', 'x'}", {"-init", "x"}, "x"}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.args.size());
     ResetApp();
     FakeHost host;
@@ -178,19 +179,21 @@ TEST_F(StartUp, InitOnlyOnlyForTheExactWord) {
 
 TEST_F(StartUp, LanguageFromCommandLineAndStoredSwitch) {
   struct Case {
+    const char* name;
     std::vector<std::string> args;
     const char* start;
     int guiLanguage;
     const char* opened;
   };
   const Case cases[] = {
-      {{"-en", "/home/u/wall.mtk"}, "", 0, "/home/u/wall.mtk"},
-      {{"/home/u/wall.mtk"}, "-hr", 2, "/home/u/wall.mtk"},
-      {{"/home/u/wall.mtk"}, "", 1, "/home/u/wall.mtk"},
-      {{}, "-pl", 1, ""},
-      {{}, "-us", 0, ""},
+      {"args {'-en', '/home/u/wall.mtk'}, start ", {"-en", "/home/u/wall.mtk"}, "", 0, "/home/u/wall.mtk"},
+      {"args {'/home/u/wall.mtk'}, start -hr", {"/home/u/wall.mtk"}, "-hr", 2, "/home/u/wall.mtk"},
+      {"args {'/home/u/wall.mtk'}, start ", {"/home/u/wall.mtk"}, "", 1, "/home/u/wall.mtk"},
+      {"args {}, start -pl", {}, "-pl", 1, ""},
+      {"args {}, start -us", {}, "-us", 0, ""},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.start);
     StoreSettings(c.start);
     FakeHost host;
@@ -279,15 +282,3 @@ TEST_F(StartUp, MissingResourceLibraryLeavesGermanResourcesAndTheChosenLanguage)
 }
 
 }  // namespace
-
-TEST(ResourceLibrary, LoadsOnlyByAbsolutePath) {
-  EXPECT_EQ(LoadResourceLibrary("/nonexistent-montak", "montak.en.so"), nullptr);
-  EXPECT_EQ(LoadResourceLibrary("", "libc.so.6"), nullptr);  // never the loader's search path
-  const std::filesystem::path libFolder = "/lib/x86_64-linux-gnu";
-  if (!std::filesystem::exists(libFolder / "libm.so.6")) GTEST_SKIP() << "no libm.so.6 in " << libFolder;
-  EXPECT_NE(LoadResourceLibrary(libFolder, "libm.so.6"), nullptr);
-  const auto cwd = std::filesystem::current_path();
-  std::filesystem::current_path("/");
-  EXPECT_EQ(LoadResourceLibrary("lib/x86_64-linux-gnu", "libm.so.6"), nullptr);  // not via the current folder
-  std::filesystem::current_path(cwd);
-}

@@ -36,9 +36,12 @@ TEST(Matrix, FailedAllocationLeavesAnEmptyMatrix) {
   WarningCapture capture;
   Matrix m(2, 2);
   m.GetRow(1)[1] = 5;
-  struct Case { int rows, cols; };
-  const Case cases[] = {{-1, 3}, {3, -1}, {1 << 30, 1 << 30}};  // negative; 2^60 values
+  struct Case { const char* name; int rows, cols; };
+  const Case cases[] = {
+      {"rows -1", -1, 3}, {"rows 3", 3, -1}, {"rows 1 << 30", 1 << 30, 1 << 30},
+  };  // negative; 2^60 values
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     EXPECT_FALSE(m.Allocate(c.rows, c.cols));
     EXPECT_EQ(m.GetRows(), 0);
     EXPECT_EQ(m.GetCols(), 0);
@@ -73,21 +76,22 @@ TEST(Matrix, ProductTransposeAndRowExtremes) {
 }
 
 TEST(Matrix, Inverse) {
-  struct Case { Matrix a, inverse; };
+  struct Case { const char* name; Matrix a, inverse; };
   const Case cases[] = {
-      {Make({{2, 0}, {0, 4}}), Make({{0.5, 0}, {0, 0.25}})},
-      // 1/det · (d −b; −c a), det = 1·4 − 2·3 = −2
-      {Make({{1, 2}, {3, 4}}), Make({{-2, 1}, {1.5, -0.5}})},
-      // Zero first pivot: rows are exchanged; the exchange is its own inverse.
-      {Make({{0, 1}, {1, 0}}), Make({{0, 1}, {1, 0}})},
+      {"diagonal", Make({{2, 0}, {0, 4}}), Make({{0.5, 0}, {0, 0.25}})},
+      {"1/det · (d −b; −c a), det = 1·4 − 2·3 = −2", Make({{1, 2}, {3, 4}}), Make({{-2, 1}, {1.5, -0.5}})},
+      {"Zero first pivot: rows are exchanged; the exchange is its own inverse.",
+       Make({{0, 1}, {1, 0}}), Make({{0, 1}, {1, 0}})},
       // Pivot 1 becomes 4 − 2·2 = 0 after the first step. det = −1, inverse = −adj:
-      {Make({{1, 2, 3}, {2, 4, 5}, {3, 5, 6}}), Make({{1, -3, 2}, {-3, 3, -1}, {2, -1, 0}})},
-      // Only the leading 3 × 3 block of a 3 × 4 matrix counts.
-      {Make({{2, 0, 0, 9}, {0, 4, 0, 9}, {0, 0, 5, 9}}), Make({{0.5, 0, 0}, {0, 0.25, 0}, {0, 0, 0.2}})},
-      // Singular: no inverse, the zero matrix rather than infinities.
-      {Make({{1, 2}, {2, 4}}), Matrix(2, 2)},
+      {"symmetric 3 × 3", Make({{1, 2, 3}, {2, 4, 5}, {3, 5, 6}}), Make({{1, -3, 2}, {-3, 3, -1}, {2, -1, 0}})},
+      {"Only the leading 3 × 3 block of a 3 × 4 matrix counts.",
+       Make({{2, 0, 0, 9}, {0, 4, 0, 9}, {0, 0, 5, 9}}), Make({{0.5, 0, 0}, {0, 0.25, 0}, {0, 0, 0.2}})},
+      {"Singular: no inverse, the zero matrix rather than infinities.", Make({{1, 2}, {2, 4}}), Matrix(2, 2)},
   };
-  for (const auto& c : cases) ExpectNear(c.a.Invert(), c.inverse, 1e-12);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectNear(c.a.Invert(), c.inverse, 1e-12);
+  }
 }
 
 TEST(Matrix, InverseOfARotationIsItsTranspose) {

@@ -3,24 +3,13 @@
 #include <cmath>
 #include <limits>
 
-#include "app/InterfaceLanguage.h"
-#include "app/MONTAK.h"
 #include "base/NumberFormat.h"
 
 namespace {
 
-class NumberFormatTest : public ::testing::Test {
-protected:
-  void SetUp() override { ResetApp(); }
-  void TearDown() override { ResetApp(); }
-  static void UseLanguage(int language) {
-    theApp().GuiLanguage = language;
-    SetNumberLocale();
-  }
-};
-
-TEST_F(NumberFormatTest, FormatNumberInBothSeparators) {
+TEST(NumberFormatTest, FormatNumberInBothSeparators) {
   struct Case {
+    const char* name;
     double value;
     int decimals;
     bool keepBlank;
@@ -28,47 +17,49 @@ TEST_F(NumberFormatTest, FormatNumberInBothSeparators) {
     const char* german;
   };
   const Case cases[] = {
-      {0.126, 2, false, "0.13", "0,13"},
-      {0.126, 2, true, " 0.13", " 0,13"},
-      {0.126, 12, false, "0.13", "0,13"},      // decimals outside 0..9 give two
-      {-3.14159, 4, false, "-3.1416", "-3,1416"},
-      {1234.5678, 0, false, "1235", "1235"},
-      {2.5, 0, false, "3", "3"},               // exact half away from zero, not to even
-      {0.125, 2, false, "0.13", "0,13"},       // 0.125 is exact in binary: a true tie
-      {-0.125, 2, false, "-0.13", "-0,13"},
-      {9.995, 2, false, "9.99", "9,99"},       // 9.995 is stored as 9.99499999…: no tie
-      {99.95, 1, false, "100.0", "100,0"},     // 99.95 is stored as 99.9500000000000028…
-      {0.5, 0, false, "1", "1"},
-      {9.5, 0, false, "10", "10"},             // a tie that carries into a new digit
-      {1.0 / 3.0, 9, false, "0.333333333", "0,333333333"},
+      {"value 0.126, decimals 2, keepBlank false", 0.126, 2, false, "0.13", "0,13"},
+      {"value 0.126, decimals 2, keepBlank true", 0.126, 2, true, " 0.13", " 0,13"},
+      {"decimals outside 0..9 give two", 0.126, 12, false, "0.13", "0,13"},
+      {"value -3.14159, decimals 4, keepBlank false", -3.14159, 4, false, "-3.1416", "-3,1416"},
+      {"value 1234.5678, decimals 0, keepBlank false", 1234.5678, 0, false, "1235", "1235"},
+      {"exact half away from zero, not to even", 2.5, 0, false, "3", "3"},
+      {"0.125 is exact in binary: a true tie", 0.125, 2, false, "0.13", "0,13"},
+      {"value -0.125, decimals 2, keepBlank false", -0.125, 2, false, "-0.13", "-0,13"},
+      {"9.995 is stored as 9.99499999…: no tie", 9.995, 2, false, "9.99", "9,99"},
+      {"99.95 is stored as 99.9500000000000028…", 99.95, 1, false, "100.0", "100,0"},
+      {"value 0.5, decimals 0, keepBlank false", 0.5, 0, false, "1", "1"},
+      {"a tie that carries into a new digit", 9.5, 0, false, "10", "10"},
+      {"value 1.0 / 3.0, decimals 9, keepBlank false", 1.0 / 3.0, 9, false, "0.333333333", "0,333333333"},
   };
   for (const Case& c : cases) {
-    UseLanguage(0);
-    EXPECT_EQ(FormatNumber(c.value, c.decimals, c.keepBlank), c.english) << c.value << " " << c.decimals;
-    UseLanguage(1);
-    EXPECT_EQ(FormatNumber(c.value, c.decimals, c.keepBlank), c.german) << c.value << " " << c.decimals;
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FormatNumber(c.value, c.decimals, c.keepBlank, '.'), c.english) << c.value << " " << c.decimals;
+    EXPECT_EQ(FormatNumber(c.value, c.decimals, c.keepBlank, ','), c.german) << c.value << " " << c.decimals;
   }
-  UseLanguage(2);  // Croatian writes a comma too
-  EXPECT_EQ(FormatNumber(0.126, 2), "0,13");
-  SetEnglishNumberLocale();
-  EXPECT_EQ(FormatNumber(0.126, 2), "0.13");
 }
 
-TEST_F(NumberFormatTest, IntAndColourTexts) {
-  UseLanguage(1);
+TEST(NumberFormatTest, IntAndColourTexts) {
+  // Whatever the interface language: a colour text has no decimal separator to take.
   EXPECT_EQ(FormatInt(-42), "-42");
   EXPECT_EQ(ColourToText(0x0000FF), "RGB 255.0.0");       // red in the lowest byte
   EXPECT_EQ(ColourToText(0x785A10), "RGB 16.90.120");
 }
 
-TEST(Rounding, RoundToIntRound2Round3) {
+TEST(NumberFormatTest, RoundToIntRound2Round3) {
   struct Case {
+    const char* name;
     double x;
     int expected;
   };
   // Nearest integer, an exact half toward zero; negatives mirror the positives.
-  const Case ints[] = {{2.5, 2}, {2.51, 3}, {2.9999999, 3}, {2.49, 2}, {0.0, 0}, {-2.5, -2}, {-2.51, -3}};
-  for (const Case& c : ints) EXPECT_EQ(RoundToInt(c.x), c.expected) << c.x;
+  const Case ints[] = {
+      {"x 2.5", 2.5, 2}, {"x 2.51", 2.51, 3}, {"x 2.9999999", 2.9999999, 3}, {"x 2.49", 2.49, 2}, {"x 0.0", 0.0, 0},
+      {"x -2.5", -2.5, -2}, {"x -2.51", -2.51, -3},
+  };
+  for (const Case& c : ints) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RoundToInt(c.x), c.expected) << c.x;
+  }
 
   EXPECT_DOUBLE_EQ(Round2(1.236, false), 1.23);  // 123.6 cut to 123
   EXPECT_DOUBLE_EQ(Round2(1.236, true), 1.24);   // 123.6 + 0.5 = 124.1, cut to 124
@@ -78,34 +69,38 @@ TEST(Rounding, RoundToIntRound2Round3) {
   EXPECT_DOUBLE_EQ(Round3(0.1236, true), 0.124);  // 123.6 + 0.5 = 124.1, cut to 124
 }
 
-TEST(Rounding, MetresToMillimetres) {
+TEST(NumberFormatTest, MetresToMillimetres) {
   struct Case {
+    const char* name;
     double metres;
     int millimetres;
   };
   const Case cases[] = {
-      {0.0004, 0},      // below half a millimetre
-      {0.0005, 1},      // half a millimetre goes up
-      {0.1234, 123},
-      {0.1235, 124},    // 123.5 mm: the half goes up
-      {0.12349, 123},   // 123.49 mm
-      {0.3, 300},
-      {2.008, 2008},    // from 2 m up a single-precision step lost a millimetre here
-      {2.018, 2018},
-      {4.0945, 4095},   // 4094.5 mm goes up
-      {8.1235, 8124},   // 8123.5 mm goes up
-      {12.345, 12345},
-      {-0.0004, 0},
-      {-0.1236, -123},  // negative lengths are cut toward zero: -123.6 mm gives -123
-      {-0.123, -123},
-      {-2.5, -2500},
+      {"below half a millimetre", 0.0004, 0},
+      {"half a millimetre goes up", 0.0005, 1},
+      {"metres 0.1234", 0.1234, 123},
+      {"123.5 mm: the half goes up", 0.1235, 124},
+      {"123.49 mm", 0.12349, 123},
+      {"metres 0.3", 0.3, 300},
+      {"from 2 m up a single-precision step lost a millimetre here", 2.008, 2008},
+      {"metres 2.018", 2.018, 2018},
+      {"4094.5 mm goes up", 4.0945, 4095},
+      {"8123.5 mm goes up", 8.1235, 8124},
+      {"metres 12.345", 12.345, 12345},
+      {"metres -0.0004", -0.0004, 0},
+      {"negative lengths are cut toward zero: -123.6 mm gives -123", -0.1236, -123},
+      {"metres -0.123", -0.123, -123},
+      {"metres -2.5", -2.5, -2500},
   };
-  for (const Case& c : cases) EXPECT_EQ(MetresToMillimetres(c.metres), c.millimetres) << c.metres;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MetresToMillimetres(c.metres), c.millimetres) << c.metres;
+  }
 }
 
 // Values read from files reach these conversions: whatever comes, the result is an int
 // held to its range, never undefined behaviour.
-TEST(Rounding, ConversionsToIntAreHeldToTheRangeOfInt) {
+TEST(NumberFormatTest, ConversionsToIntAreHeldToTheRangeOfInt) {
   constexpr int kMax = std::numeric_limits<int>::max();
   constexpr int kMin = std::numeric_limits<int>::min();
   const double nan = std::numeric_limits<double>::quiet_NaN();

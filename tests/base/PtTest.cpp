@@ -7,15 +7,16 @@
 #include "PtAssert.h"
 
 TEST(Pt, EqualityIsStrictlyWithinTheTolerance) {
-  struct Case { Pt q; bool equal; };
+  struct Case { const char* name; Pt q; bool equal; };
   const Case cases[] = {
-      {{0.0001, 0, 0}, false},  // exactly 1e-4 apart: not equal
-      {{0, 0, -0.0001}, false},
-      {{0.00009, -0.00009, 0.00009}, true},
-      {{0, 0, 0}, true},
+      {"exactly 1e-4 apart: not equal", {0.0001, 0, 0}, false},
+      {"q {0, 0, -0.0001}", {0, 0, -0.0001}, false},
+      {"q {0.00009, -0.00009, 0.00009}", {0.00009, -0.00009, 0.00009}, true},
+      {"q {0, 0, 0}", {0, 0, 0}, true},
   };
   const Pt p(0, 0, 0);
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     EXPECT_EQ(p == c.q, c.equal) << c.q.x << " " << c.q.y << " " << c.q.z;
     EXPECT_EQ(p != c.q, !c.equal);
   }
@@ -43,16 +44,17 @@ TEST(Pt, PlaneAnglesUseTheProgramsPi) {
 }
 
 TEST(Pt, RotateAboutEachAxis) {
-  struct Case { int axis; Pt centre; double w; Pt p; Pt expected; };
+  struct Case { const char* name; int axis; Pt centre; double w; Pt p; Pt expected; };
   const Case cases[] = {
-      {2, {0, 0, 0}, kHalfPi, {1, 0, 0}, {0, 1, 0}},  // x = c·1, y = s·1
-      {0, {0, 0, 0}, kHalfPi, {0, 1, 0}, {0, 0, 1}},
-      {1, {0, 0, 0}, kHalfPi, {0, 0, 1}, {1, 0, 0}},  // x = s·dz
-      {2, {1, 1, 0}, kPi, {2, 1, 5}, {0, 1, 5}},       // half turn about (1, 1)
-      {3, {0, 0, 0}, 1.0, {1, 2, 3}, {1, 2, 3}},       // no such axis
-      {-1, {0, 0, 0}, 1.0, {1, 2, 3}, {1, 2, 3}},
+      {"x = c·1, y = s·1", 2, {0, 0, 0}, kHalfPi, {1, 0, 0}, {0, 1, 0}},
+      {"axis 0", 0, {0, 0, 0}, kHalfPi, {0, 1, 0}, {0, 0, 1}},
+      {"x = s·dz", 1, {0, 0, 0}, kHalfPi, {0, 0, 1}, {1, 0, 0}},
+      {"half turn about (1, 1)", 2, {1, 1, 0}, kPi, {2, 1, 5}, {0, 1, 5}},
+      {"no such axis", 3, {0, 0, 0}, 1.0, {1, 2, 3}, {1, 2, 3}},
+      {"axis -1", -1, {0, 0, 0}, 1.0, {1, 2, 3}, {1, 2, 3}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     Pt p = c.p;
     p.Rotate(c.axis, c.centre, c.w);
     ExpectNear(p, c.expected, 1e-12);
@@ -60,17 +62,18 @@ TEST(Pt, RotateAboutEachAxis) {
 }
 
 TEST(Pt, MirrorAcrossALine) {
-  struct Case { Pt a, b, p, expected; };
+  struct Case { const char* name; Pt a, b, p, expected; };
   const Case cases[] = {
-      {{0, 0, 0}, {0, 5, 0}, {1, 2, 0}, {-1, 2, 0}},  // vertical line: x = 2·0 − 1
-      {{0, 0, 0}, {1, 1, 0}, {1, 2, 0}, {2, 1, 0}},   // the diagonal swaps x and y
-      {{0, 1, 0}, {2, 1, 0}, {3, 4, 0}, {3, -2, 0}},  // y = 1 with intercept n = 1: y = 2·1 − 4
-      // A line that rises only in z mirrors x about its x and keeps y and z.
-      {{0, 0, 0}, {0, 0, 5}, {1, 2, 3}, {-1, 2, 3}},
+      {"vertical line: x = 2·0 − 1", {0, 0, 0}, {0, 5, 0}, {1, 2, 0}, {-1, 2, 0}},
+      {"the diagonal swaps x and y", {0, 0, 0}, {1, 1, 0}, {1, 2, 0}, {2, 1, 0}},
+      {"y = 1 with intercept n = 1: y = 2·1 − 4", {0, 1, 0}, {2, 1, 0}, {3, 4, 0}, {3, -2, 0}},
+      {"A line that rises only in z mirrors x about its x and keeps y and z.",
+       {0, 0, 0}, {0, 0, 5}, {1, 2, 3}, {-1, 2, 3}},
       // Line rising in x: x, y mirrored in plan; zL = 0 + 0.5·2 at xm = 1, z = 2·1 − 0.
-      {{0, 0, 0}, {2, 0, 2}, {1, 1, 0}, {1, -1, 2}},
+      {"a {0, 0, 0}", {0, 0, 0}, {2, 0, 2}, {1, 1, 0}, {1, -1, 2}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     Pt p = c.p;
     p.Mirror(c.a, c.b);
     ExpectNear(p, c.expected, 1e-12);
@@ -79,18 +82,19 @@ TEST(Pt, MirrorAcrossALine) {
 
 TEST(Pt, SidePredicates) {
   const Pt a(0, 0, 0), b(1, 0, 0);
-  struct Case { Pt p; bool left, collinear, onSegment; };
+  struct Case { const char* name; Pt p; bool left, collinear, onSegment; };
   const Case cases[] = {
-      {{0, 1, 0}, true, false, false},
-      {{0.5, -1, 0}, false, false, false},
-      {{0.5, 0, 0}, false, true, true},           // on the line: not left
-      {{1.00005, 0, 0}, false, true, true},       // 5e-5 beyond the end: still on it
-      {{2, 0, 0}, false, true, false},            // on the ray, beyond the segment
-      {{-0.5, 0, 0}, false, false, false},        // behind e0: the ray points away
-      {{0.5, -1e-12, 0}, false, true, true},      // noise below +x: the same direction
-      {{0, 0, 0}, false, true, true},             // an end point
+      {"p {0, 1, 0}", {0, 1, 0}, true, false, false},
+      {"p {0.5, -1, 0}", {0.5, -1, 0}, false, false, false},
+      {"on the line: not left", {0.5, 0, 0}, false, true, true},
+      {"5e-5 beyond the end: still on it", {1.00005, 0, 0}, false, true, true},
+      {"on the ray, beyond the segment", {2, 0, 0}, false, true, false},
+      {"behind e0: the ray points away", {-0.5, 0, 0}, false, false, false},
+      {"noise below +x: the same direction", {0.5, -1e-12, 0}, false, true, true},
+      {"an end point", {0, 0, 0}, false, true, true},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     EXPECT_EQ(c.p.IsLeftOf(a, b, true), c.left) << c.p.x << " " << c.p.y;
     EXPECT_EQ(c.p.IsCollinear(a, b, true), c.collinear) << c.p.x << " " << c.p.y;
     EXPECT_EQ(c.p.IsOnSegment(a, b, true), c.onSegment) << c.p.x << " " << c.p.y;
@@ -116,18 +120,21 @@ TEST(Pt, DirectionsAndAngles) {
   EXPECT_DOUBLE_EQ(az, std::atan2(-1.0, -1.0));
   EXPECT_EQ(el, 0.0);
 
-  struct Case { double a, b; Pt expected; double tol; };
+  struct Case { const char* name; double a, b; Pt expected; double tol; };
   const Case cases[] = {
-      {DegToRad(90), 0, {0, 1, 0}, 0},               // exactly the quarter turn
-      {-kHalfPi, 0, {0, -1, 0}, 0},
-      {kThreeHalfPi, 0, {0, -1, 0}, 0},
-      {-kThreeHalfPi, 0, {0, 1, 0}, 0},
-      {0, 0, {1, 0, 0}, 0},
+      {"exactly the quarter turn", DegToRad(90), 0, {0, 1, 0}, 0},
+      {"a -kHalfPi", -kHalfPi, 0, {0, -1, 0}, 0},
+      {"a kThreeHalfPi", kThreeHalfPi, 0, {0, -1, 0}, 0},
+      {"a -kThreeHalfPi", -kThreeHalfPi, 0, {0, 1, 0}, 0},
+      {"a 0", 0, 0, {1, 0, 0}, 0},
       // y = −tan(3.1415926535897) = pi − 3.1415926535897 ≈ 9.32e-14 (within the double's spacing)
-      {kPi, 0, {-1, 9.3238e-14, 0}, 1e-15},
-      {std::atan(0.5), std::atan(2.0), {1, 0.5, std::sqrt(1.25) * 2.0}, 1e-12},  // z = |(x, y)|·tan b
+      {"a kPi", kPi, 0, {-1, 9.3238e-14, 0}, 1e-15},
+      {"z = |(x, y)|·tan b", std::atan(0.5), std::atan(2.0), {1, 0.5, std::sqrt(1.25) * 2.0}, 1e-12},
   };
-  for (const auto& c : cases) ExpectNear(AnglesToDirection(c.a, c.b), c.expected, c.tol);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectNear(AnglesToDirection(c.a, c.b), c.expected, c.tol);
+  }
 }
 
 TEST(Pt, DegreesAndRadiansUseTheProgramsPi) {
@@ -186,15 +193,16 @@ TEST(Pt, AnglePredicates) {
   // With a on +y both turn by −90°: 180° becomes 90°, 45° becomes 315°, so not greater.
   EXPECT_FALSE(Pt(-1, 0, 0).IsAngleGreater(Pt(0, 1, 0), a, Pt(1, 1, 0)));
 
-  struct Case { Pt p; bool inside; };
+  struct Case { const char* name; Pt p; bool inside; };
   const Case cases[] = {
-      {{0.2, 0.2, 0}, true},   // inside
-      {{0.5, 0, 0}, true},     // on an edge
-      {{0, 1, 0}, true},       // a vertex
-      {{1, 1, 0}, false},      // beyond the long edge
-      {{2, 0, 0}, false},      // on an edge's line, outside the triangle
+      {"inside", {0.2, 0.2, 0}, true},
+      {"on an edge", {0.5, 0, 0}, true},
+      {"a vertex", {0, 1, 0}, true},
+      {"beyond the long edge", {1, 1, 0}, false},
+      {"on an edge's line, outside the triangle", {2, 0, 0}, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     // Either orientation: the point is on the same side of all three edges.
     EXPECT_EQ(c.p.IsInTriangle(Pt(0, 0, 0), Pt(1, 0, 0), Pt(0, 1, 0), true), c.inside) << c.p.x << " " << c.p.y;
     EXPECT_EQ(c.p.IsInTriangle(Pt(0, 0, 0), Pt(0, 1, 0), Pt(1, 0, 0), true), c.inside) << c.p.x << " " << c.p.y;

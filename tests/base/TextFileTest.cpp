@@ -17,15 +17,16 @@ std::string ReadBytes(const std::filesystem::path& p) {
 }  // namespace
 
 TEST(Utf16Codec, RoundTripsThroughBytes) {
-  struct Case { std::string utf8; std::string bytes; };
+  struct Case { const char* name; std::string utf8; std::string bytes; };
   const Case cases[] = {
-      {"A", std::string("A\0", 2)},
-      {"\xC3\xA4", std::string("\xE4\0", 2)},                        // ä, BMP
-      {"\xE2\x82\xAC", std::string("\xAC\x20", 2)},                  // €
-      {"\xF0\x9F\x98\x80", std::string("\x3D\xD8\x00\xDE", 4)},      // U+1F600, surrogate pair
-      {"a\r\nb", std::string("a\0\r\0\n\0b\0", 8)},                   // CR LF kept
+      {"utf8 A", "A", std::string("A\0", 2)},
+      {"ä, BMP", "\xC3\xA4", std::string("\xE4\0", 2)},
+      {"€", "\xE2\x82\xAC", std::string("\xAC\x20", 2)},
+      {"U+1F600, surrogate pair", "\xF0\x9F\x98\x80", std::string("\x3D\xD8\x00\xDE", 4)},
+      {"CR LF kept", "a\r\nb", std::string("a\0\r\0\n\0b\0", 8)},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     EXPECT_EQ(EncodeUtf16LE(c.utf8), c.bytes) << c.utf8;
     EXPECT_EQ(DecodeUtf16LE(c.bytes), c.utf8) << c.utf8;
   }
@@ -66,16 +67,17 @@ TEST(FindSection, FindsWholeLineNamesOnly) {
       "[LAYERS]\r\n0 layer\r\n"
       "EOF\r\n"
       "[AFTER]\r\n";
-  struct Case { const char* key; int n; bool found; const char* nextLine; };
+  struct Case { const char* name; const char* key; int n; bool found; const char* nextLine; };
   const Case cases[] = {
-      {"[INFO]", 0, true, "line2"},
-      {"[INFO]", 2, true, "line4"},
-      {"[LAYERS]", 0, true, "0 layer"},  // not misdirected by the word inside the user text
-      {"[AFTER]", 0, false, ""},         // stands only after EOF
-      {"[MISSING]", 0, false, ""},
-      {"INFO", 0, false, ""},
+      {"key [INFO], n 0", "[INFO]", 0, true, "line2"},
+      {"key [INFO], n 2", "[INFO]", 2, true, "line4"},
+      {"not misdirected by the word inside the user text", "[LAYERS]", 0, true, "0 layer"},
+      {"stands only after EOF", "[AFTER]", 0, false, ""},
+      {"key [MISSING], n 0", "[MISSING]", 0, false, ""},
+      {"key INFO, n 0", "INFO", 0, false, ""},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     TextStream in;
     in.OpenText(text);
     EXPECT_EQ(FindSection(in, c.key, c.n, SectionLine::kWholeLine), c.found) << c.key;
@@ -163,15 +165,20 @@ TEST(TextStream, NumbersUseDecimalPointAndBadNumberFails) {
 
 TEST(TextStream, NumberBeyondItsTypeFailsTheRead) {
   struct Case {
+    const char* name;
     const char* word;
     char type;  // 'd' double, 'f' float, 'i' int
     bool read;
   };
-  const Case cases[] = {{"1e308", 'd', true}, {"1e400", 'd', false},       {"-1e400", 'd', false},
-                        {"nan", 'd', false},  {"inf", 'd', false},         {"3.4e38", 'f', true},
-                        {"1e39", 'f', false}, {"-1e39", 'f', false},       {"2147483647", 'i', true},
-                        {"-2147483648", 'i', true}, {"2147483648", 'i', false}, {"1e3", 'i', false}};
+  const Case cases[] = {
+      {"word 1e308", "1e308", 'd', true}, {"word 1e400", "1e400", 'd', false}, {"word -1e400", "-1e400", 'd', false},
+      {"word nan", "nan", 'd', false}, {"word inf", "inf", 'd', false}, {"word 3.4e38", "3.4e38", 'f', true},
+      {"word 1e39", "1e39", 'f', false}, {"word -1e39", "-1e39", 'f', false},
+      {"word 2147483647", "2147483647", 'i', true}, {"word -2147483648", "-2147483648", 'i', true},
+      {"word 2147483648", "2147483648", 'i', false}, {"word 1e3", "1e3", 'i', false},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.word);
     TextStream in;
     in.OpenText(c.word);

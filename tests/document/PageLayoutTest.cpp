@@ -372,21 +372,24 @@ TEST_F(PageLayoutTest, ProjectSettingsHeaderWord) {
 
 TEST_F(PageLayoutTest, ElementFromTheDocumentPath) {
   struct Case {
+    const char* name;
     const char* element;
     const char* path;
     bool fromFile;
     const char* expected;
   };
   const Case cases[] = {
-      {"", "/data/North Hall/Wall A.mtk", true, "Wall_A"},
-      {"", "/data/North Hall/Wall A.mtk", false, ""},
-      {"Slab 1", "/data/North Hall/Wall A.mtk", true, "Slab 1"},
-      {"", "", true, ""},                      // no current document
-      {"", "/data/plan", true, ""},            // no "."
-      {"", "Wall A.mtk", true, "Wall_A"},      // no folder
-      {"", "/data/a\\b c.mtk", true, "a\\b_c"},  // a backslash belongs to the file name here
+      {"no element text: the file name", "", "/data/North Hall/Wall A.mtk", true, "Wall_A"},
+      {"no element text, not from the file", "", "/data/North Hall/Wall A.mtk", false, ""},
+      {"element Slab 1, path /data/North Hall/Wall A.mtk, fromFile true",
+       "Slab 1", "/data/North Hall/Wall A.mtk", true, "Slab 1"},
+      {"no current document", "", "", true, ""},
+      {"no \".\"", "", "/data/plan", true, ""},
+      {"no folder", "", "Wall A.mtk", true, "Wall_A"},
+      {"a backslash belongs to the file name here", "", "/data/a\\b c.mtk", true, "a\\b_c"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.path);
     theApp().Settings.SetCurrentFilePath(c.path);
     PageLayout layout;
@@ -397,18 +400,20 @@ TEST_F(PageLayoutTest, ElementFromTheDocumentPath) {
 
 TEST_F(PageLayoutTest, AutoProjectTextsFromThePath) {
   struct Case {
+    const char* name;
     const char* path;
     const char* element;
     const char* project;
   };
   const Case cases[] = {
-      {"/home/user/projects/Hall 3/Wall A.mtk", "Wall A", "Hall 3"},
-      {"/p/Halle Süd/Wand Ö.mtk", "Wand Ö", "Halle Süd"},
-      {"/Ö.mtk", "Ö", ""},        // six characters; the root holds the file
-      {"a.mt", "old", "old"},     // four characters or fewer: unchanged
-      {"/ä.m", "old", "old"},     // four characters in five bytes
+      {"path /home/user/projects/Hall 3/Wall…", "/home/user/projects/Hall 3/Wall A.mtk", "Wall A", "Hall 3"},
+      {"path /p/Halle Süd/Wand Ö.mtk", "/p/Halle Süd/Wand Ö.mtk", "Wand Ö", "Halle Süd"},
+      {"six characters; the root holds the file", "/Ö.mtk", "Ö", ""},
+      {"four characters or fewer: unchanged", "a.mt", "old", "old"},
+      {"four characters in five bytes", "/ä.m", "old", "old"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.path);
     PageLayout layout;
     layout.Element = layout.Project = "old";
@@ -479,29 +484,4 @@ TEST_F(PageLayoutTest, CopiesComparisonAndReset) {
   expected.SetPaperSetup(source.GetPaperSetup());
   expected.CSOrigin = source.CSOrigin;
   EXPECT_TRUE(source == expected);
-}
-
-TEST(PaperSetup, Record) {
-  const PaperSetup paper{true, 8, 15};
-  TextWriter out;
-  paper.WriteText(out);
-  EXPECT_EQ(out.Text(), "1 8 15 ");
-  PaperSetup read;
-  TextStream in;
-  in.OpenText(out.Text());
-  ASSERT_TRUE(read.ReadText(in));
-  EXPECT_TRUE(read.Landscape);
-  EXPECT_EQ(read.PaperSize, 8);
-  EXPECT_EQ(read.PaperSource, 15);
-
-  for (const char* damaged : {"1 8", "2 8 15", "1 8 70000", "1 x 15"}) {
-    SCOPED_TRACE(damaged);
-    PaperSetup kept;
-    TextStream bad;
-    bad.OpenText(damaged);
-    EXPECT_FALSE(kept.ReadText(bad));
-    EXPECT_FALSE(kept.Landscape);
-    EXPECT_EQ(kept.PaperSize, 9);
-    EXPECT_EQ(kept.PaperSource, 7);
-  }
 }

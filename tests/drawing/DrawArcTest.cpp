@@ -44,12 +44,14 @@ TEST_F(DrawArcTest, RecalculateGivesDerivedPoints) {
 }
 
 TEST_F(DrawArcTest, AngleNormalisation) {
-  struct Case { bool start; double in, stored; };
+  struct Case { const char* name; bool start; double in, stored; };
   const Case cases[] = {
-      {false, 0, 360}, {false, -90, 270}, {false, 360, 360}, {false, 800, 440},
-      {true, 370, 10}, {true, -400, -40}, {true, 0, 0},
+      {"start false, in 0", false, 0, 360}, {"start false, in -90", false, -90, 270},
+      {"start false, in 360", false, 360, 360}, {"start false, in 800", false, 800, 440},
+      {"start true, in 370", true, 370, 10}, {"start true, in -400", true, -400, -40}, {"start true, in 0", true, 0, 0},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     DrawArc a;
     if (c.start) a.SetStartAngle(c.in);
     else a.SetEndAngle(c.in);

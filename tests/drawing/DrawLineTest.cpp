@@ -20,34 +20,6 @@ protected:
 
 }  // namespace
 
-TEST(Line, IntersectXY) {
-  struct Case {
-    Line a, b;
-    bool infinite;
-    Pt want;
-    bool found;
-  };
-  const Case cases[] = {
-      // Crossing diagonals of the unit square meet at its centre.
-      {{Pt(0, 0, 0), Pt(1, 1, 0)}, {Pt(0, 1, 0), Pt(1, 0, 0)}, false, Pt(0.5, 0.5, 0), true},
-      // y = x meets y = 2 − x at (1, 1), outside the second segment: the point, not found
-      // unless the lines count as infinite.
-      {{Pt(0, 0, 0), Pt(1, 1, 0)}, {Pt(2, 0, 0), Pt(3, -1, 0)}, false, Pt(1, 1, 0), false},
-      {{Pt(0, 0, 0), Pt(1, 1, 0)}, {Pt(2, 0, 0), Pt(3, -1, 0)}, true, Pt(1, 1, 0), true},
-      // Parallel, and two verticals: (0, 0, 0), not found.
-      {{Pt(0, 0, 0), Pt(1, 1, 0)}, {Pt(0, 1, 0), Pt(1, 2, 0)}, true, Pt(), false},
-      {{Pt(0, 0, 0), Pt(0, 1, 0)}, {Pt(1, 0, 0), Pt(1, 1, 0)}, true, Pt(), false},
-      // Vertical x = 1 against y = 0.5·x: (1, 0.5), either way round.
-      {{Pt(1, -1, 0), Pt(1, 1, 0)}, {Pt(0, 0, 0), Pt(2, 1, 0)}, false, Pt(1, 0.5, 0), true},
-      {{Pt(0, 0, 0), Pt(2, 1, 0)}, {Pt(1, -1, 0), Pt(1, 1, 0)}, false, Pt(1, 0.5, 0), true},
-  };
-  for (const Case& c : cases) {
-    bool found = !c.found;
-    ExpectNear(c.a.IntersectXY(c.b, c.infinite, found), c.want, 1e-12);
-    EXPECT_EQ(found, c.found);
-  }
-}
-
 TEST_F(DrawLineTest, RecordRoundTrip) {
   DrawLine l = MakeLine(Pt(1, 2, 3), Pt(4.5, 5, 6));
   l.Color = 255;

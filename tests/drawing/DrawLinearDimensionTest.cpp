@@ -63,16 +63,17 @@ TEST_F(DrawLinearDimensionTest, OrderOfOrigins) {
 }
 
 TEST_F(DrawLinearDimensionTest, DimensionText) {
-  struct Case { double length; bool adaptive; double factor; int decimals; const char* text; };
+  struct Case { const char* name; double length; bool adaptive; double factor; int decimals; const char* text; };
   const Case cases[] = {
-      {0.25, true, 1, 2, "25"},     // below 1: ×100, no decimal when none
-      {0.255, true, 1, 2, "25.5"},
-      {1.25, true, 1, 2, "1.25"},   // from 1 on: two or three decimals
-      {1.255, true, 1, 2, "1.255"},
-      {0.25, false, 1000, 0, "250"},
-      {0.25, false, 1, 3, "0.250"},
+      {"below 1: ×100, no decimal when none", 0.25, true, 1, 2, "25"},
+      {"length 0.255, adaptive true, factor 1", 0.255, true, 1, 2, "25.5"},
+      {"from 1 on: two or three decimals", 1.25, true, 1, 2, "1.25"},
+      {"length 1.255, adaptive true, factor 1", 1.255, true, 1, 2, "1.255"},
+      {"length 0.25, adaptive false, factor 1000", 0.25, false, 1000, 0, "250"},
+      {"length 0.25, adaptive false, factor 1", 0.25, false, 1, 3, "0.250"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     doc.dimStyles[0].Adaptive = c.adaptive;
     doc.dimStyles[0].MeasurementFactor = c.factor;
     doc.dimStyles[0].Decimals = c.decimals;
@@ -107,19 +108,20 @@ TEST_F(DrawLinearDimensionTest, TextReadsFromTheLeftOrFromBelow) {
 }
 
 TEST_F(DrawLinearDimensionTest, Visibility) {
-  struct Case { int plane, viewType; Pt direction; bool visible; };
+  struct Case { const char* name; int plane, viewType; Pt direction; bool visible; };
   const Case cases[] = {
-      {DrawLinearDimension::kPlaneXY, kViewPlan, Pt(0, 0, 1), true},
-      {DrawLinearDimension::kPlaneXY, kViewXZ, Pt(0, 0, 1), false},
-      {DrawLinearDimension::kPlaneXY, kView3D, Pt(1, 0, 0.05), false},  // seen edge-on
-      {DrawLinearDimension::kPlaneXY, kView3D, Pt(1, 0, 1), true},
-      {DrawLinearDimension::kPlaneXZ, kViewPlan, Pt(0, 0, 1), false},
-      {DrawLinearDimension::kPlaneXZ, kViewXZ, Pt(0, 0, 1), true},
-      {DrawLinearDimension::kPlaneXZ, kView3D, Pt(0, 0, 1), false},
-      {DrawLinearDimension::kPlaneYZ, kViewXZ, Pt(0, 0, 1), false},
-      {DrawLinearDimension::kPlaneYZ, kViewIsometric, Pt(0, 0, 1), true},
+      {"XY in plan", DrawLinearDimension::kPlaneXY, kViewPlan, Pt(0, 0, 1), true},
+      {"XY in elevation XZ", DrawLinearDimension::kPlaneXY, kViewXZ, Pt(0, 0, 1), false},
+      {"seen edge-on", DrawLinearDimension::kPlaneXY, kView3D, Pt(1, 0, 0.05), false},
+      {"XY in 3-D", DrawLinearDimension::kPlaneXY, kView3D, Pt(1, 0, 1), true},
+      {"XZ in plan", DrawLinearDimension::kPlaneXZ, kViewPlan, Pt(0, 0, 1), false},
+      {"XZ in elevation XZ", DrawLinearDimension::kPlaneXZ, kViewXZ, Pt(0, 0, 1), true},
+      {"XZ in 3-D", DrawLinearDimension::kPlaneXZ, kView3D, Pt(0, 0, 1), false},
+      {"YZ in elevation XZ", DrawLinearDimension::kPlaneYZ, kViewXZ, Pt(0, 0, 1), false},
+      {"YZ in isometric", DrawLinearDimension::kPlaneYZ, kViewIsometric, Pt(0, 0, 1), true},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     DrawLinearDimension d;
     d.Doc = &doc;
     d.DimPlane = c.plane;

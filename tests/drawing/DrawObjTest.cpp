@@ -19,6 +19,7 @@ class DrawObjTest : public DrawFixture {};
 TEST_F(DrawObjTest, ResolvesByLayerAttributes) {
   // Layer0: green, thickness 2, dash-dot at scale 0.5; Reinf: blue, thickness 8, solid at 1.
   struct Case {
+    const char* name;
     const char* layer;
     ColorRef colour;
     int thickness, lineType;
@@ -29,13 +30,14 @@ TEST_F(DrawObjTest, ResolvesByLayerAttributes) {
     double wantScale;
   };
   const Case cases[] = {
-      {"", -1, -1, -1, 1.0, false, Rgb(0, 255, 0), 2, 3, 0.5},         // empty name: entry 0
-      {"Nowhere", -1, -1, -1, 1.0, false, Rgb(0, 255, 0), 2, 3, 0.5},  // unknown name: entry 0
-      {"Reinf", -1, -1, -1, 3.0, false, Rgb(0, 0, 255), 8, 0, 1.0},
-      {"Reinf", Rgb(1, 2, 3), 4, 2, 3.0, false, Rgb(1, 2, 3), 4, 2, 3.0},  // own line type keeps its scale
-      {"Reinf", Rgb(1, 2, 3), -1, -1, 3.0, true, Rgb(255, 0, 0), 8, 0, 1.0},  // selected: red
+      {"empty name: entry 0", "", -1, -1, -1, 1.0, false, Rgb(0, 255, 0), 2, 3, 0.5},
+      {"unknown name: entry 0", "Nowhere", -1, -1, -1, 1.0, false, Rgb(0, 255, 0), 2, 3, 0.5},
+      {"layer Reinf", "Reinf", -1, -1, -1, 3.0, false, Rgb(0, 0, 255), 8, 0, 1.0},
+      {"own line type keeps its scale", "Reinf", Rgb(1, 2, 3), 4, 2, 3.0, false, Rgb(1, 2, 3), 4, 2, 3.0},
+      {"selected: red", "Reinf", Rgb(1, 2, 3), -1, -1, 3.0, true, Rgb(255, 0, 0), 8, 0, 1.0},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     DrawObj o;
     o.Doc = &doc;
     o.Layer = c.layer;

@@ -30,17 +30,25 @@ protected:
 }  // namespace
 
 TEST_F(DrawTxtTest, DrawsAtItsReferencePoint) {
-  struct Case { int horz, vert; double offset; DevicePoint at; TextAlign::Horz h; TextAlign::Vert v; };
+  struct Case {
+    const char* name;
+    int horz, vert;
+    double offset;
+    DevicePoint at;
+    TextAlign::Horz h;
+    TextAlign::Vert v;
+  };
   const Case cases[] = {
-      // Middle: the bottom-aligned text half its cell height (20 / 2) lower.
-      {1, 1, 0.0, {100, 110}, TextAlign::Horz::Centre, TextAlign::Vert::Bottom},
-      {0, 0, 0.0, {100, 100}, TextAlign::Horz::Left, TextAlign::Vert::Top},
-      {2, 3, 0.0, {100, 100}, TextAlign::Horz::Right, TextAlign::Vert::Baseline},
-      {7, 9, 0.0, {100, 100}, TextAlign::Horz::Left, TextAlign::Vert::Bottom},
-      // 0.002 m on paper at 4000 pixels per metre: 8 pixels lower.
-      {0, 2, 0.002, {100, 108}, TextAlign::Horz::Left, TextAlign::Vert::Bottom},
+      {"Middle: the bottom-aligned text half its cell height (20 / 2) lower.",
+       1, 1, 0.0, {100, 110}, TextAlign::Horz::Centre, TextAlign::Vert::Bottom},
+      {"horz 0", 0, 0, 0.0, {100, 100}, TextAlign::Horz::Left, TextAlign::Vert::Top},
+      {"horz 2", 2, 3, 0.0, {100, 100}, TextAlign::Horz::Right, TextAlign::Vert::Baseline},
+      {"horz 7", 7, 9, 0.0, {100, 100}, TextAlign::Horz::Left, TextAlign::Vert::Bottom},
+      {"0.002 m on paper at 4000 pixels per metre: 8 pixels lower.",
+       0, 2, 0.002, {100, 108}, TextAlign::Horz::Left, TextAlign::Vert::Bottom},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     device.calls.clear();
     DrawTxt t = Make<DrawTxt>("AB");
     t.HorzAlign = c.horz;

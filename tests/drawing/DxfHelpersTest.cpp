@@ -7,22 +7,40 @@
 #include "ScratchFolder.h"
 
 TEST(DxfHelpers, ColourNumbersBothWays) {
-  struct Case { ColorRef colour; int aci; };
+  struct Case { const char* name; ColorRef colour; int aci; };
   const Case toAci[] = {
-      {Rgb(255, 0, 0), 1},     {Rgb(255, 255, 0), 2}, {Rgb(0, 255, 0), 3},   {Rgb(0, 255, 255), 4},
-      {Rgb(0, 0, 255), 5},     {Rgb(255, 0, 255), 6}, {Rgb(255, 255, 255), 7}, {Rgb(120, 120, 120), 8},
-      {Rgb(150, 150, 150), 9}, {kByLayer, 256},
-      {0, 7}, {Rgb(128, 128, 128), 7}, {Rgb(254, 0, 0), 7},  // not in the table
+      {"red", Rgb(255, 0, 0), 1},
+      {"yellow", Rgb(255, 255, 0), 2},
+      {"green", Rgb(0, 255, 0), 3},
+      {"cyan", Rgb(0, 255, 255), 4},
+      {"blue", Rgb(0, 0, 255), 5},
+      {"magenta", Rgb(255, 0, 255), 6},
+      {"white", Rgb(255, 255, 255), 7},
+      {"dark grey", Rgb(120, 120, 120), 8},
+      {"light grey", Rgb(150, 150, 150), 9},
+      {"by layer", kByLayer, 256},
+      {"black", 0, 7},
+      {"another grey", Rgb(128, 128, 128), 7},
+      {"not in the table", Rgb(254, 0, 0), 7},
   };
-  for (const auto& c : toAci) EXPECT_EQ(RgbToAci(c.colour), c.aci) << std::hex << c.colour;
+  for (const auto& c : toAci) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RgbToAci(c.colour), c.aci) << std::hex << c.colour;
+  }
   for (int aci = 1; aci <= 9; ++aci) EXPECT_EQ(RgbToAci(AciToRgb(aci)), aci);
   EXPECT_EQ(AciToRgb(0), kByLayer);
   EXPECT_EQ(AciToRgb(256), kByLayer);
   EXPECT_EQ(AciToRgb(12), 12);
 
-  struct Slot { int aci, slot; };
-  const Slot slots[] = {{1, 1}, {6, 1}, {9, 1}, {2, 2}, {5, 5}, {0, -1}, {10, -1}, {256, -1}};
-  for (const auto& s : slots) EXPECT_EQ(AciToSlot(s.aci), s.slot) << s.aci;
+  struct Slot { const char* name; int aci, slot; };
+  const Slot slots[] = {
+      {"aci 1", 1, 1}, {"aci 6", 6, 1}, {"aci 9", 9, 1}, {"aci 2", 2, 2}, {"aci 5", 5, 5}, {"aci 0", 0, -1},
+      {"aci 10", 10, -1}, {"aci 256", 256, -1},
+  };
+  for (const auto& s : slots) {
+    SCOPED_TRACE(s.name);
+    EXPECT_EQ(AciToSlot(s.aci), s.slot) << s.aci;
+  }
 }
 
 TEST(DxfHelpers, LineTypeNames) {

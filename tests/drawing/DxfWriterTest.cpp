@@ -19,17 +19,20 @@ TEST(DxfWriter, GroupPairsWithCrLf) {
 }
 
 TEST(DxfWriter, TextsBecomeWindows1252Once) {
-  struct Case { const char* utf8; std::string bytes; };
+  struct Case { const char* name; const char* utf8; std::string bytes; };
   const Case cases[] = {
-      {"W\xC3\xA4nde", "W\xE4nde"},                        // ä
-      {"\xE2\x82\xAC 5 \xE2\x80\x93 \xC5\xA0", "\x80 5 \x96 \x8A"},  // € – Š from the 0x80 block
-      {"\xC3\x83\xC2\xA4", "\xC3\xA4"},                    // "Ã¤" stays two characters
-      {"\xE6\x97\xA5\xE6\x9C\xAC", "??"},                  // outside the code page
-      {"\xF0\x9F\x98\x80", "?"},                           // one character outside the BMP
-      {"\xC2\x81", "?"},                                   // a C1 control, unused in 1252
-      {"a\xFF" "b", "a?b"},                                // malformed UTF-8
+      {"ä", "W\xC3\xA4nde", "W\xE4nde"},
+      {"€ – Š from the 0x80 block", "\xE2\x82\xAC 5 \xE2\x80\x93 \xC5\xA0", "\x80 5 \x96 \x8A"},
+      {"\"Ã¤\" stays two characters", "\xC3\x83\xC2\xA4", "\xC3\xA4"},
+      {"outside the code page", "\xE6\x97\xA5\xE6\x9C\xAC", "??"},
+      {"one character outside the BMP", "\xF0\x9F\x98\x80", "?"},
+      {"a C1 control, unused in 1252", "\xC2\x81", "?"},
+      {"malformed UTF-8", "a\xFF" "b", "a?b"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.bytes) << c.utf8;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.bytes) << c.utf8;
+  }
 
   DxfWriter out;
   out.Group(2, "W\xC3\xA4nde");

@@ -43,15 +43,16 @@ TEST(Layer, DxfLayerRecord) {
             "0\r\nLAYER\r\n100\r\nAcDbSymbolTableRecord\r\n100\r\nAcDbLayerTableRecord\r\n"
             "2\r\nWalls\r\n70\r\n5\r\n62\r\n-1\r\n6\r\nCONTINUOUS\r\n");
 
-  struct Case { int lineType; bool active; const char* tail; };
+  struct Case { const char* name; int lineType; bool active; const char* tail; };
   const Case cases[] = {
-      {4, true, "70\r\n0\r\n62\r\n1\r\n6\r\nDASHDOTDOT\r\n"},
-      {1, true, "70\r\n0\r\n62\r\n1\r\n6\r\nDASH\r\n"},
-      {7, true, "70\r\n0\r\n62\r\n1\r\n6\r\nCONTINUOUS\r\n"},
-      {-1, true, "70\r\n0\r\n62\r\n1\r\n6\r\nCONTINUOUS\r\n"},  // a layer is never by layer
-      {2, false, "70\r\n1\r\n62\r\n-1\r\n6\r\nDOT\r\n"},
+      {"lineType 4", 4, true, "70\r\n0\r\n62\r\n1\r\n6\r\nDASHDOTDOT\r\n"},
+      {"lineType 1", 1, true, "70\r\n0\r\n62\r\n1\r\n6\r\nDASH\r\n"},
+      {"lineType 7", 7, true, "70\r\n0\r\n62\r\n1\r\n6\r\nCONTINUOUS\r\n"},
+      {"a layer is never by layer", -1, true, "70\r\n0\r\n62\r\n1\r\n6\r\nCONTINUOUS\r\n"},
+      {"lineType 2", 2, false, "70\r\n1\r\n62\r\n-1\r\n6\r\nDOT\r\n"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     Layer l = layer;
     l.Locked = false;
     l.Active = c.active;
@@ -63,11 +64,16 @@ TEST(Layer, DxfLayerRecord) {
 }
 
 TEST(Layer, LineWeightToWidth) {
-  struct Case { int index; double metres; };
+  struct Case { const char* name; int index; double metres; };
   const Case cases[] = {
-      {0, 0.00013}, {1, 0.00018}, {2, 0.00025}, {3, 0.00035},  {4, 0.0005},  {5, 0.0007},
-      {6, 0.001},   {7, 0.0014},  {8, 0.002},   {9, 0.0001},   {10, 0.00007}, {11, 0.00005},
-      {12, 0.00003}, {13, 0.00001}, {14, 0.00035}, {-1, 0.00035}, {1000, 0.00035},
+      {"index 0", 0, 0.00013}, {"index 1", 1, 0.00018}, {"index 2", 2, 0.00025}, {"index 3", 3, 0.00035},
+      {"index 4", 4, 0.0005}, {"index 5", 5, 0.0007}, {"index 6", 6, 0.001}, {"index 7", 7, 0.0014},
+      {"index 8", 8, 0.002}, {"index 9", 9, 0.0001}, {"index 10", 10, 0.00007}, {"index 11", 11, 0.00005},
+      {"index 12", 12, 0.00003}, {"index 13", 13, 0.00001}, {"index 14", 14, 0.00035}, {"index -1", -1, 0.00035},
+      {"index 1000", 1000, 0.00035},
   };
-  for (const auto& c : cases) EXPECT_EQ(LineWeightToWidth(c.index), c.metres) << c.index;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(LineWeightToWidth(c.index), c.metres) << c.index;
+  }
 }

@@ -65,6 +65,7 @@ TEST(PolyLine, CopyKeepsOneWidthPerSegment) {
 
 TEST(PolyLine, OutlinesAtCornersAndEnds) {
   struct Case {
+    const char* name;
     PolyLine line;
     bool inside;  // which outline to check
     std::vector<Pt> want;
@@ -73,11 +74,13 @@ TEST(PolyLine, OutlinesAtCornersAndEnds) {
   // outside (1,0) + D(0.1, 0) + D(0.1, −pi/2) = (1.1, −0.1). First end flat (a = 0): (0, ±0.1);
   // last end steep (a = pi/2): (1 ∓ 0.1, 1). Extended: the ends move 0.05 back and forth.
   const Case cases[] = {
-      {Hook(true, false, false), true, {Pt(0, 0.1, 0), Pt(0.9, 0.1, 0), Pt(0.9, 1, 0)}},
-      {Hook(false, true, false), false, {Pt(0, -0.1, 0), Pt(1.1, -0.1, 0), Pt(1.1, 1, 0)}},
-      {Hook(true, true, true), true, {Pt(-0.05, 0.1, 0), Pt(0.9, 0.1, 0), Pt(0.9, 1.05, 0)}},
-      // Two points, even closed, are cut as an open band.
-      {[] {
+      {"line Hook(true, false, false)",
+       Hook(true, false, false), true, {Pt(0, 0.1, 0), Pt(0.9, 0.1, 0), Pt(0.9, 1, 0)}},
+      {"line Hook(false, true, false)",
+       Hook(false, true, false), false, {Pt(0, -0.1, 0), Pt(1.1, -0.1, 0), Pt(1.1, 1, 0)}},
+      {"line Hook(true, true, true)",
+       Hook(true, true, true), true, {Pt(-0.05, 0.1, 0), Pt(0.9, 0.1, 0), Pt(0.9, 1.05, 0)}},
+      {"Two points, even closed, are cut as an open band.", [] {
          PolyLine p = Chain({Pt(0, 0, 0), Pt(1, 0, 0)}, true);
          p.Inside = true;
          p.SetDistInside(0, 0.1);
@@ -86,7 +89,7 @@ TEST(PolyLine, OutlinesAtCornersAndEnds) {
        }(),
        true, {Pt(0, 0.1, 0), Pt(1, 0.1, 0)}},
       // Straight on: square to the chain at the mean of the widths 0.1 and 0.3.
-      {[] {
+      {"closed ring", [] {
          PolyLine p = Chain({Pt(0, 0, 0), Pt(1, 0, 0), Pt(2, 0, 0)}, false);
          p.Inside = true;
          p.SetDistInside(0, 0.1);
@@ -95,8 +98,7 @@ TEST(PolyLine, OutlinesAtCornersAndEnds) {
          return p;
        }(),
        true, {Pt(0, 0.1, 0), Pt(1, 0.2, 0), Pt(2, 0.3, 0)}},
-      // An end at exactly 45° is cut along the horizontal: x − 0.1 / sin 45°.
-      {[] {
+      {"An end at exactly 45° is cut along the horizontal: x − 0.1 / sin 45°.", [] {
          PolyLine p = Chain({Pt(0, 0, 0), Pt(1, 1, 0)}, false);
          p.Inside = true;
          p.SetDistInside(0, 0.1);
@@ -106,6 +108,7 @@ TEST(PolyLine, OutlinesAtCornersAndEnds) {
        true, {Pt(-0.1 / std::sin(0.785398163397425), 0, 0), Pt(1 - 0.1 / std::sin(0.785398163397425), 1, 0)}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     const ObjectVector<Pt>& edge = c.inside ? c.line.InsideEdge : c.line.OutsideEdge;
     ASSERT_EQ(edge.GetCount(), static_cast<int>(c.want.size()));
     for (int i = 0; i < edge.GetCount(); ++i) ExpectNear(edge[i], c.want[i], 1e-9);
@@ -132,14 +135,15 @@ TEST(PolyLine, Triangulation) {
   ExpectNear(s.Triangles[1].GetVertex(2), Pt(0, 1, 0));
   EXPECT_NEAR(s.Area(), 1.0, 1e-12);
 
-  struct Case { PolyLine ring; int triangles; };
+  struct Case { const char* name; PolyLine ring; int triangles; };
   const Case cases[] = {
-      {Chain({Pt(0, 0, 0), Pt(0, 1, 0), Pt(1, 1, 0), Pt(1, 0, 0)}, true), 0},             // clockwise square
-      {Chain({Pt(0, 0, 0), Pt(0, 1, 0), Pt(1, 0, 0)}, true), 1},                          // clockwise triangle
-      {Chain({Pt(0, 0, 0), Pt(0.5, 0, 0), Pt(1, 0, 0), Pt(1, 1, 0), Pt(0, 1, 0)}, true), 3},  // point on an edge
-      {Chain({Pt(0, 0, 0), Pt(1, 0, 0), Pt(1, 0, 1), Pt(0, 0, 1)}, true), 2},             // square in XZ
+      {"clockwise square", Chain({Pt(0, 0, 0), Pt(0, 1, 0), Pt(1, 1, 0), Pt(1, 0, 0)}, true), 0},
+      {"clockwise triangle", Chain({Pt(0, 0, 0), Pt(0, 1, 0), Pt(1, 0, 0)}, true), 1},
+      {"point on an edge", Chain({Pt(0, 0, 0), Pt(0.5, 0, 0), Pt(1, 0, 0), Pt(1, 1, 0), Pt(0, 1, 0)}, true), 3},
+      {"square in XZ", Chain({Pt(0, 0, 0), Pt(1, 0, 0), Pt(1, 0, 1), Pt(0, 0, 1)}, true), 2},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     PolyLine copy = c.ring;  // assignment runs Update
     EXPECT_EQ(copy.Triangles.GetCount(), c.triangles);
   }
@@ -300,16 +304,17 @@ TEST(PolyLine, CoordinateListsAndNextValue) {
   p.Update();
   EXPECT_EQ(p.XValues.Items(), (std::vector<double>{0, 1, 1.01}));
   EXPECT_EQ(p.YValues.Items(), (std::vector<double>{0, 1}));
-  struct Case { double a; bool up; double gap; double want; bool found; };
+  struct Case { const char* name; double a; bool up; double gap; double want; bool found; };
   const Case cases[] = {
-      {0.5, true, 0.05, 1.01, true},  // 1 and 1.01 closer than the gap: skip to 1.01
-      {0.5, true, 0.0, 1.0, true},
-      {2.0, true, 0.05, 0.0, false},
-      {1.005, false, 0.05, 1.0, true},
-      {1.02, false, 0.05, 1.0, true},  // 1.01 − 1 < gap: down to 1
-      {0.0, false, 0.05, 0.0, false},
+      {"1 and 1.01 closer than the gap: skip to 1.01", 0.5, true, 0.05, 1.01, true},
+      {"a 0.5", 0.5, true, 0.0, 1.0, true},
+      {"a 2.0", 2.0, true, 0.05, 0.0, false},
+      {"a 1.005", 1.005, false, 0.05, 1.0, true},
+      {"1.01 − 1 < gap: down to 1", 1.02, false, 0.05, 1.0, true},
+      {"a 0.0", 0.0, false, 0.05, 0.0, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     bool found = !c.found;
     EXPECT_EQ(p.NextX(c.a, c.up, c.gap, found), c.want) << c.a;
     EXPECT_EQ(found, c.found) << c.a;

@@ -14,17 +14,18 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 }  // namespace
 
 TEST(RCS, TransformsTurnAboutXThenYThenZ) {
-  struct Case { Pt origin; double xx, yy, zz; Pt local, world; };
+  struct Case { const char* name; Pt origin; double xx, yy, zz; Pt local, world; };
   const Case cases[] = {
-      {{1, 2, 3}, 0, 0, 0, {0, 0, 0}, {1, 2, 3}},
-      {{0, 0, 0}, 0, 0, kHalfPi, {1, 0, 0}, {0, 1, 0}},
-      {{0, 0, 0}, kHalfPi, 0, 0, {0, 1, 0}, {0, 0, 1}},  // local y becomes world z
-      {{0, 0, 0}, 0, kHalfPi, 0, {0, 0, 1}, {1, 0, 0}},  // Ry turns z towards +x
-      // About X first: z → −y; then about Z: −y → +x. (Z first would give −y.)
-      {{0, 0, 0}, kHalfPi, 0, kHalfPi, {0, 0, 1}, {1, 0, 0}},
-      {{5, 0, 0}, 0, 0, kPi, {1, 1, 0}, {4, -1, 0}},
+      {"origin {1, 2, 3}", {1, 2, 3}, 0, 0, 0, {0, 0, 0}, {1, 2, 3}},
+      {"origin {0, 0, 0}", {0, 0, 0}, 0, 0, kHalfPi, {1, 0, 0}, {0, 1, 0}},
+      {"local y becomes world z", {0, 0, 0}, kHalfPi, 0, 0, {0, 1, 0}, {0, 0, 1}},
+      {"Ry turns z towards +x", {0, 0, 0}, 0, kHalfPi, 0, {0, 0, 1}, {1, 0, 0}},
+      {"About X first: z → −y; then about Z: −y → +x. (Z first would give −y.)",
+       {0, 0, 0}, kHalfPi, 0, kHalfPi, {0, 0, 1}, {1, 0, 0}},
+      {"origin {5, 0, 0}", {5, 0, 0}, 0, 0, kPi, {1, 1, 0}, {4, -1, 0}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     RCS r;
     r.Set(c.origin, c.xx, c.yy, c.zz);
     ExpectNear(r.LocalToWorld(c.local), c.world);
@@ -52,16 +53,17 @@ TEST(RCS, TransformBeforeAnySetterRebuildsFirst) {
 }
 
 TEST(RCS, AxisTiltsLocalZTowardsThePoint) {
-  struct Case { Pt d; double xx, yy; };
+  struct Case { const char* name; Pt d; double xx, yy; };
   const Case cases[] = {
-      {{0, 0, 2}, 0, 0},                       // straight above
-      {{1, 0, -1}, 0, std::atan(kInf)},    // dz < 0 counts as 0: phiYY = pi/2
-      {{0, -1, 0}, std::atan(kInf), 0},    // −atan(−1 / 0) = +pi/2
-      {{0, 1, 1}, -std::atan(1.0), 0},
-      {{1, 0, 1}, 0, std::atan(1.0)},
+      {"straight above", {0, 0, 2}, 0, 0},
+      {"dz < 0 counts as 0: phiYY = pi/2", {1, 0, -1}, 0, std::atan(kInf)},
+      {"−atan(−1 / 0) = +pi/2", {0, -1, 0}, std::atan(kInf), 0},
+      {"d {0, 1, 1}", {0, 1, 1}, -std::atan(1.0), 0},
+      {"d {1, 0, 1}", {1, 0, 1}, 0, std::atan(1.0)},
   };
   const Pt a(1, 2, 3);
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     RCS r;
     r.SetFromAxis(a, a + c.d);
     EXPECT_DOUBLE_EQ(r.phiXX, c.xx);

@@ -4,11 +4,15 @@
 
 TEST(Region, RectangleHoldsExactlyItsPixels) {
   const Region r = Region::FromRect({2, 3, 5, 7});
-  struct Case { DevicePoint p; bool inside; };
+  struct Case { const char* name; DevicePoint p; bool inside; };
   const Case cases[] = {
-      {{2, 3}, true}, {{4, 6}, true}, {{5, 3}, false}, {{2, 7}, false}, {{1, 4}, false}, {{3, 2}, false},
+      {"p {2, 3}", {2, 3}, true}, {"p {4, 6}", {4, 6}, true}, {"p {5, 3}", {5, 3}, false}, {"p {2, 7}", {2, 7}, false},
+      {"p {1, 4}", {1, 4}, false}, {"p {3, 2}", {3, 2}, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(r.Contains(c.p), c.inside) << c.p.x << "," << c.p.y;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(r.Contains(c.p), c.inside) << c.p.x << "," << c.p.y;
+  }
   EXPECT_EQ(r.BoundingBox(), (DeviceRect{2, 3, 5, 7}));
   EXPECT_EQ(Region::FromRect({5, 7, 2, 3}).BoundingBox(), (DeviceRect{2, 3, 5, 7}));  // normalised
 }

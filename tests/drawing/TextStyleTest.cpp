@@ -28,16 +28,19 @@ constexpr TextMetrics kRatio148{74, 58, 16, 8, 0, 30};
 }  // namespace
 
 TEST(TextStyle, CellToCapitalRatio) {
-  struct Case { TextMetrics tm; double ratio; };
+  struct Case { const char* name; TextMetrics tm; double ratio; };
   const Case cases[] = {
-      {kRatio148, 1.48},
-      {{20, 16, 4, 2, 0, 8}, 20.0 / 14},
-      {{20, 16, 4, 2, 4, 8}, 2.0},    // 20 / (20 − 4 − 4 − 2)
-      {{10, 4, 6, 4, 0, 5}, 1.0},     // nothing left for the capitals
-      {{10, 4, 6, 4, 3, 5}, 1.0},     // less than nothing
-      {{0, 0, 0, 0, 0, 0}, 1.0},      // no font at all
+      {"ratio 1.48", kRatio148, 1.48},
+      {"20 / (20 − 4 − 2)", {20, 16, 4, 2, 0, 8}, 20.0 / 14},
+      {"20 / (20 − 4 − 4 − 2)", {20, 16, 4, 2, 4, 8}, 2.0},
+      {"nothing left for the capitals", {10, 4, 6, 4, 0, 5}, 1.0},
+      {"less than nothing", {10, 4, 6, 4, 3, 5}, 1.0},
+      {"no font at all", {0, 0, 0, 0, 0, 0}, 1.0},
   };
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(CellToCapitalRatio(c.tm), c.ratio) << c.tm.height;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_DOUBLE_EQ(CellToCapitalRatio(c.tm), c.ratio) << c.tm.height;
+  }
 }
 
 TEST_F(TextStyleFont, PrinterSizesFollowThePaper) {

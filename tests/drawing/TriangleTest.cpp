@@ -13,17 +13,18 @@ const Triangle kCw(Pt(0, 0, 0), Pt(0, 1, 0), Pt(1, 0, 0));
 }  // namespace
 
 TEST(Triangle, ContainmentNeedsCounterClockwiseOrder) {
-  struct Case { const Triangle* t; Pt q; bool strictly, contains; };
+  struct Case { const char* name; const Triangle* t; Pt q; bool strictly, contains; };
   const Case cases[] = {
-      {&kCcw, {1.0 / 3, 1.0 / 3, 0}, true, true},
-      {&kCcw, {0.5, 0, 0}, false, true},    // on an edge
-      {&kCcw, {0.6, 0.6, 0}, false, false}, // beyond the hypotenuse
-      {&kCcw, {0, 0, 0}, false, true},      // a vertex
-      {&kCw, {1.0 / 3, 1.0 / 3, 0}, false, false},
-      {&kCw, {0.2, 0.2, 0}, false, false},
-      {&kCw, {0.5, 0, 0}, false, true},     // edges still count
+      {"centre, counterclockwise", &kCcw, {1.0 / 3, 1.0 / 3, 0}, true, true},
+      {"on an edge", &kCcw, {0.5, 0, 0}, false, true},
+      {"beyond the hypotenuse", &kCcw, {0.6, 0.6, 0}, false, false},
+      {"a vertex", &kCcw, {0, 0, 0}, false, true},
+      {"centre, clockwise", &kCw, {1.0 / 3, 1.0 / 3, 0}, false, false},
+      {"inside, clockwise", &kCw, {0.2, 0.2, 0}, false, false},
+      {"edges still count", &kCw, {0.5, 0, 0}, false, true},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     EXPECT_EQ(c.t->ContainsStrictly(c.q), c.strictly) << c.q.x << " " << c.q.y;
     EXPECT_EQ(c.t->Contains(c.q, true), c.contains) << c.q.x << " " << c.q.y;
   }

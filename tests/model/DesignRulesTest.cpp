@@ -24,11 +24,11 @@ protected:
     auto concrete = std::make_unique<Material>();
     concrete->Name = name;
     concrete->Fck = fck;
-    theApp().ConcreteList.Add(std::move(concrete));
-    theApp().DefaultConcreteName = name;
+    context.ConcreteList.Add(std::move(concrete));
+    context.DefaultConcreteName = name;
   }
-  const Material& Concrete() const { return *theApp().FindConcrete(theApp().DefaultConcreteName); }
-  const Material& Steel() const { return *theApp().FindReinforcement("B500B"); }
+  const Material& Concrete() const { return *context.FindConcrete(context.DefaultConcreteName); }
+  const Material& Steel() const { return *context.FindReinforcement("B500B"); }
 
   // Wall–slab joint c, B2 0.25, covers 0.035, with a box of code 11 (B 0.085, b 0.06, t 0.03,
   // Ø8 at 0.15, h and ls given), centred 0.0825 from each face: d = 0.25 − 0.0825 − 0.0125 −
@@ -163,7 +163,7 @@ TEST_F(DesignRulesTest, SafeSideRulesOfEurocodeAndTheNationalAnnex) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    theApp().DefaultConcreteName = "C20/25";
+    context.DefaultConcreteName = "C20/25";
     EXPECT_NEAR(c.value(), c.expected, c.tolerance);
   }
 }

@@ -33,9 +33,9 @@ CJointCOR Corbel(const Montak& box) {
 
 }  // namespace
 
-using CorbelTest = JointFixture;
+using CJointCORTest = JointFixture;
 
-TEST_F(CorbelTest, StrutAndTieResistance) {
+TEST_F(CJointCORTest, StrutAndTieResistance) {
   // d = B − Δ − ds/2 = 0.24 − 0.0125 − 0.005 = 0.2225, z = 0.9 d = 0.20025
   // ν = max(0.5, 0.7 − 20/200) = 0.6; 0.3 vRd,max = 0.6·0.15·0.20025·11.3333·1000 = 204.255,
   // vRd,max = 680.85; as = 5.23599e-4, F = as·347.826·1000 = 182.121
@@ -83,7 +83,7 @@ TEST_F(CorbelTest, StrutAndTieResistance) {
   EXPECT_NEAR(joint.GetConcreteShearResistance(&box), 130.455, kTol);
 }
 
-TEST_F(CorbelTest, ResistanceQueriesNeverChangeTheElementGiven) {
+TEST_F(CJointCORTest, ResistanceQueriesNeverChangeTheElementGiven) {
   // A corbel in a wall of 0.2 bent with 4 ds: the loops anchor with h = min(hmax, B1 − cv1)
   // = 0.165: h − t = 0.135; lbd = 0.174842 (α1 0.7, α5 2/3): 0.135/0.174842·182.121 = 140.621
   const Montak box = CorbelBox(39);
@@ -109,7 +109,7 @@ TEST_F(CorbelTest, ResistanceQueriesNeverChangeTheElementGiven) {
   EXPECT_GT(joint.GetUtilisation(&box, 0, 0), 1.0);
 }
 
-TEST_F(CorbelTest, ElementChoiceByIndexAndCatalogElementsStayUnchanged) {
+TEST_F(CJointCORTest, ElementChoiceByIndexAndCatalogElementsStayUnchanged) {
   // Two catalog elements of code 45 (Ø8 and Ø10 at 0.15) and the defaults of the other codes.
   const Montak* ds8 = AddCatalogElement(CorbelBox(45, 0.008, 0.15));
   const Montak* ds10 = AddCatalogElement(CorbelBox(45, 0.010, 0.15));
@@ -132,12 +132,19 @@ TEST_F(CorbelTest, ElementChoiceByIndexAndCatalogElementsStayUnchanged) {
   EXPECT_DOUBLE_EQ(joint.Element.ds, 0.010);
   // Codes by the flags: slab left 35 / 42, 4 ds bending 39 / 44, else 45 / 46.
   struct Case {
+    const char* name;
     bool slabLeft, b4ds;
     int flag, code;
   };
-  const Case cases[] = {{true, false, 0, 35}, {true, true, 1, 42}, {false, true, 0, 39},
-                        {false, true, 2, 44}, {false, false, 1, 46}};
+  const Case cases[] = {
+      {"slabLeft true, b4ds false, flag 0", true, false, 0, 35},
+      {"slabLeft true, b4ds true, flag 1", true, true, 1, 42},
+      {"slabLeft false, b4ds true, flag 0", false, true, 0, 39},
+      {"slabLeft false, b4ds true, flag 2", false, true, 2, 44},
+      {"slabLeft false, b4ds false, flag 1", false, false, 1, 46},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     CJointCOR other = Corbel(CorbelBox());
     other.SlabLeft = c.slabLeft;
     other.b4ds = c.b4ds;
@@ -146,32 +153,32 @@ TEST_F(CorbelTest, ElementChoiceByIndexAndCatalogElementsStayUnchanged) {
   }
 }
 
-TEST_F(CorbelTest, GeometryLimitText) {
+TEST_F(CJointCORTest, GeometryLimitText) {
   // lb.min = max(0.3·0.01/4·347.826/2.32094·0.7, 6.7·0.01) = max(0.078679, 0.067) = 0.078679
   // hc = B2 − p3 = 0.3 − 0.03 = 0.27; ac.min = max(0.3 lc, 0.4 hc); ac.max = min(hc, min(0.7 lc,
   // lc − cvr + al/2 − lb.min)); lc.min = max(0.1, ac + cvr − al/2 + lb.min);
   // al.min = max(0.03, 2 (ac − lc + lb.min + cvr)); al.max = 0.6 lc − 0.02; h.max = b + cv2 + cvu + 0.0391
   const Montak box = CorbelBox();
   struct Case {
+    const char* name;
     double ac, lc, B2;
     const char* text;
   };
   const Case cases[] = {
       // available 0.085 ≥ lb.min; ac 0.135 within 0.108 … 0.141321; lc 0.23 ≥ 0.223679;
       // al 0.05 within 0.037358 … 0.118; B2 0.3 ≤ 0.3291
-      {0.135, 0.23, 0.3, "OK"},
-      // ac.min = max(0.069, 0.108) = 0.108 > 0.1
-      {0.1, 0.23, 0.3, "ac.min =\n Max(0.4\xE2\x80\xA2hc, 0.3\xE2\x80\xA2lc) = 108"},
-      // lc 0.51 > 0.5001 alone (ac 0.16 within 0.153 … 0.27)
-      {0.16, 0.51, 0.3, "lc.max = 500"},
-      // h.max = 0.21 + 0.04 + 0.04 + 0.039 + 0.0001 = 0.3291 < 0.35
-      {0.135, 0.23, 0.35, "h.max = 329"},
+      {"ac 0.135", 0.135, 0.23, 0.3, "OK"},
+      {"ac.min = max(0.069, 0.108) = 0.108 > 0.1",
+       0.1, 0.23, 0.3, "ac.min =\n Max(0.4\xE2\x80\xA2hc, 0.3\xE2\x80\xA2lc) = 108"},
+      {"lc 0.51 > 0.5001 alone (ac 0.16 within 0.153 … 0.27)", 0.16, 0.51, 0.3, "lc.max = 500"},
+      {"h.max = 0.21 + 0.04 + 0.04 + 0.039 + 0.0001 = 0.3291 < 0.35", 0.135, 0.23, 0.35, "h.max = 329"},
       // ac 0.15: available min(0.07, 0.3) < lb.min + 0.0001 → lb.min 79; ac.max 0.141321 → 141 (no blank);
       // lc.min = 0.15 + 0.035 − 0.025 + 0.078679 = 0.238679 → 239;
       // al.min = 2·(0.15 − 0.23 + 0.078679 + 0.035) = 0.067358 → 67
-      {0.15, 0.23, 0.3, "lb.min = 79\n ac.max =\n Min(hc, lb) =141\n lc.min = 239\n al.min = 67"},
+      {"ac 0.15", 0.15, 0.23, 0.3, "lb.min = 79\n ac.max =\n Min(hc, lb) =141\n lc.min = 239\n al.min = 67"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     CJointCOR joint = Corbel(box);
     joint.ac = c.ac;
     joint.lc = c.lc;
@@ -187,11 +194,11 @@ TEST_F(CorbelTest, GeometryLimitText) {
   joint.ac = 0.16;
   EXPECT_EQ(box.CheckLimits(&joint, false), "lc.max = 500");
   // Without a current document the geometry check gives an empty text.
-  theApp().CurrentDocument = nullptr;
+  context.CurrentDocument = nullptr;
   EXPECT_EQ(joint.CheckGeometry(&box), "");
 }
 
-TEST_F(CorbelTest, StrutAndTieWithTheSlabLeftAndWithLoops) {
+TEST_F(CJointCORTest, StrutAndTieWithTheSlabLeftAndWithLoops) {
   // Each resistance, then vRd: the root of v (5 ac + aH + z0) = Fm z0 with z0 = d (1 − 0.4 v / vRd,max),
   // k = 0.4 d / vRd,max = 1.307190e-4 (ν 0.6 for C20/25), A = 5 ac + aH + d:
   // k v² − (A + Fm k) v + Fm d = 0.

@@ -1,14 +1,13 @@
 #pragma once
-// A fresh application object with the materials C20/25 and B500B, a current document that
-// tests can switch off, and a joint whose system code and governing resistance the test sets.
+// A design context of the test's own with the materials C20/25 and B500B and a current
+// document that tests can switch off, and a joint whose system code and governing resistance
+// the test sets.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
 
-#include "app/MONTAK.h"
 #include "model/Joint.h"
 #include "model/JointCOR.h"
 #include "model/JointDocument.h"
@@ -20,6 +19,7 @@
 #include "model/JointWWB.h"
 #include "model/Material.h"
 #include "model/Montak.h"
+#include "TestDesignContext.h"
 
 class FakeDocument : public JointDocument {
 public:
@@ -94,26 +94,24 @@ inline void GiveElement(CJoint& joint, const Montak& m) {
 class JointFixture : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetApp();
     auto concrete = std::make_unique<Material>();  // C20/25, fck 20
-    theApp().ConcreteList.Add(std::move(concrete));
+    context.ConcreteList.Add(std::move(concrete));
     auto steel = std::make_unique<Material>();
     steel->Name = "B500B";
     steel->Kind = Material::kReinforcement;
     steel->Fyk = 500.0;
-    theApp().SteelList.Add(std::move(steel));
-    theApp().CurrentDocument = &document;
+    context.SteelList.Add(std::move(steel));
+    context.CurrentDocument = &document;
   }
-  void TearDown() override { ResetApp(); }
 
   void RemoveMaterials() {
-    theApp().ConcreteList.Clear(true);
-    theApp().SteelList.Clear(true);
+    context.ConcreteList.Clear(true);
+    context.SteelList.Clear(true);
   }
   Montak* AddCatalogElement(const Montak& m) {
     auto owned = std::make_unique<Montak>(m);
     Montak* raw = owned.get();
-    theApp().ElementCatalog.Add(std::move(owned));
+    context.ElementCatalog.Add(std::move(owned));
     return raw;
   }
   // One catalog element "x" (Ø8 at 0.15) of each code as the default of its code, under the
@@ -128,25 +126,6 @@ protected:
     }
   }
 
+  TestDesignContext context;
   FakeDocument document;
-};
-
-// A fresh application object with the shipped materials, element catalog and shear-element
-// catalog of the source tree, and a current document.
-class ShippedDataFixture : public ::testing::Test {
-protected:
-  void SetUp() override {
-    ResetApp();
-    CMONTAKApp& app = theApp();
-    const std::filesystem::path root = MONTAK_SOURCE_DIR;
-    materialsLoaded = app.LoadMaterials(root / "material" / "material.txt");
-    catalogLoaded = app.LoadElementCatalog(root / "section" / "montak.txt");
-    app.LoadQsrsCatalog(root / "section" / "qsrs.txt");
-    app.CurrentDocument = &document;
-  }
-  void TearDown() override { ResetApp(); }
-
-  FakeDocument document;
-  bool materialsLoaded = false;
-  bool catalogLoaded = false;
 };

@@ -4,11 +4,7 @@
 // 434.783, fyd.red = 0.8·434.783 = 347.826 (N/mm²); Δ = 0.0125 m.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
-
 #include "JointFixture.h"
-#include "model/JointFormulas.h"
 
 namespace {
 
@@ -104,12 +100,17 @@ TEST_F(JointResistanceTest, ClearHeightOfTheSlabJointDUsesTheCoverDeviation) {
 
 TEST_F(JointResistanceTest, ElementLaidTwice) {
   struct Case {
+    const char* name;
     int code, type;
     bool twice;
   };
-  const Case cases[] = {{2, 23, true}, {2, 3, false}, {3, 23, true}, {5, 48, true},
-                        {4, 11, false}, {6, 23, false}, {1, 23, false}};
+  const Case cases[] = {
+      {"code 2, type 23", 2, 23, true}, {"code 2, type 3", 2, 3, false}, {"code 3, type 23", 3, 23, true},
+      {"code 5, type 48", 5, 48, true}, {"code 4, type 11", 4, 11, false}, {"code 6, type 23", 6, 23, false},
+      {"code 1, type 23", 1, 23, false},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     TestJoint joint(c.code);
     const Montak m = Box(c.type);
     EXPECT_EQ(joint.IsElementTypeAllowed(&m), c.twice) << c.code << " " << c.type;
@@ -149,6 +150,7 @@ TEST_F(JointResistanceTest, ReinforcementRatioAndNormalStress) {
 
 TEST_F(JointResistanceTest, SurfaceClassAndCoefficients) {
   struct Case {
+    const char* name;
     int code;
     double ds;  // 0: no element (0.008)
     double nx;
@@ -157,12 +159,17 @@ TEST_F(JointResistanceTest, SurfaceClassAndCoefficients) {
     double c, mu, nu;
   };
   const Case cases[] = {
-      {1, 0.016, 0, false, 2, 0.4, 0.7, 0.5},  {2, 0.014, 0, false, 2, 0.4, 0.7, 0.5},
-      {1, 0.012, 0, false, 3, 0.5, 0.9, 0.7},  {3, 0.016, 0, false, 3, 0.5, 0.9, 0.7},
-      {1, 0.0, 0, false, 3, 0.5, 0.9, 0.7},    {3, 0.012, -1.0, false, 3, 0.0, 0.9, 0.7},
-      {1, 0.016, 0, true, 2, 0.0, 0.7, 0.5},   {3, 0.012, 0, true, 3, 0.5, 0.9, 0.7},
+      {"code 1, ds 0.016, nx 0, dynamic false", 1, 0.016, 0, false, 2, 0.4, 0.7, 0.5},
+      {"code 2, ds 0.014, nx 0, dynamic false", 2, 0.014, 0, false, 2, 0.4, 0.7, 0.5},
+      {"code 1, ds 0.012, nx 0, dynamic false", 1, 0.012, 0, false, 3, 0.5, 0.9, 0.7},
+      {"code 3, ds 0.016, nx 0, dynamic false", 3, 0.016, 0, false, 3, 0.5, 0.9, 0.7},
+      {"code 1, ds 0.0, nx 0, dynamic false", 1, 0.0, 0, false, 3, 0.5, 0.9, 0.7},
+      {"code 3, ds 0.012, nx -1.0, dynamic false", 3, 0.012, -1.0, false, 3, 0.0, 0.9, 0.7},
+      {"code 1, ds 0.016, nx 0, dynamic true", 1, 0.016, 0, true, 2, 0.0, 0.7, 0.5},
+      {"code 3, ds 0.012, nx 0, dynamic true", 3, 0.012, 0, true, 3, 0.5, 0.9, 0.7},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.code * 1000 + c.ds * 1000);
     TestJoint joint(c.code);
     joint.nx = c.nx;
@@ -245,7 +252,7 @@ TEST_F(JointResistanceTest, MaximumShearBarForceAndNormalForceLimits) {
 }
 
 TEST_F(JointResistanceTest, SiaForms) {
-  theApp().Settings.DesignCode = 1;
+  context.GetDesignSettings().DesignCode = 1;
   const Montak box = Box();
   TestJoint c(3);
   c.B2 = 0.2;
@@ -314,7 +321,7 @@ TEST_F(JointResistanceTest, ShearReinforcementResistanceByKind) {
     joint.BarDs = 0.01;
     joint.BarS = 0.1;
     joint.BarSQ = 0.2;
-    theApp().g_shearFunction.SetLValue(c.vEd);
+    context.g_shearFunction.SetLValue(c.vEd);
     EXPECT_NEAR(joint.GetShearReinfResistance(&box, nullptr, c.provided), c.vRdAsw, kTol);
     EXPECT_NEAR(joint.GetRequiredAsw(&box, nullptr, c.provided), c.requiredAsw, 1e-7);
     // A design that found nothing resists nothing, whatever reinforcement it would need.
@@ -337,10 +344,10 @@ TEST_F(JointResistanceTest, StrutFactorOfTheQsrDesign) {
   joint.cv2 = joint.cv3 = 0.045;  // d to the cover layer 0.25 − 0.005 − 0.045 = 0.2
   // θ = 45·(0.8 + 0.1) − (2.3 − 1.15) = 39.35°, cot θ = 1.21959
   EXPECT_NEAR(joint.GetCotThetaQSR(&box), 1.21959, 1e-5);
-  EXPECT_NEAR(theApp().QsrOptions.CotThetaQSR, 1.21959, 1e-5);
+  EXPECT_NEAR(context.QsrOptions.CotThetaQSR, 1.21959, 1e-5);
   joint.B2 = 0.45;
   EXPECT_DOUBLE_EQ(joint.GetCotThetaQSR(&box), 1.0);
-  EXPECT_DOUBLE_EQ(theApp().QsrOptions.CotThetaQSR, 1.0);  // every reader gets 1.0 too
+  EXPECT_DOUBLE_EQ(context.QsrOptions.CotThetaQSR, 1.0);  // every reader gets 1.0 too
 }
 
 TEST_F(JointResistanceTest, MissingMaterialsOrElementGiveNeutralValues) {
@@ -373,214 +380,6 @@ TEST_F(JointResistanceTest, MissingMaterialsOrElementGiveNeutralValues) {
   double p2 = 1.0;
   EXPECT_DOUBLE_EQ(bare.GetElementPosition(nullptr, p2), 0.0);
   EXPECT_DOUBLE_EQ(p2, 0.0);
-}
-
-// ---------------------------------------------------------------------------------------
-// Bending of the slab connections
-
-// Type 26, ds 10 mm at 0.15, b 0.09, h 0.4, ls 0.5 in a slab of 0.2: d = 0.14.
-// Lap length l0 = 0.01/4 · 347.826/2.3209 · α 1.0 = 0.374661 (8 ds = 0.08 ≤ e − ds = 0.14).
-class BendingTest : public JointFixture {
-protected:
-  Montak element = Box(26);
-  TestJoint Slab(int code) {
-    TestJoint joint(code);
-    joint.B2 = 0.2;
-    return joint;
-  }
-};
-
-TEST_F(BendingTest, LengthFactor) {
-  struct Case {
-    int code;
-    double hist, my;
-    double available, required, factor;
-  };
-  const Case cases[] = {
-      // a = min(ls 0.5, h 0.4); lap length for the slab systems
-      {4, 0.4, 0.0, 0.4, 0.374661, 1.0},
-      {4, 0.3, 0.0, 0.3, 0.374661, 1.248869},  // 0.374661 / 0.3
-      // anchorage length lbd = 0.01/4·347.826/2.3209·1·1 = 0.374661 for the others
-      {3, 0.3, 0.0, 0.3, 0.374661, 1.248869},
-      // e fixed with the slab on one side: a = min(ls, hook = max(0, 9 ds) = 0.09)
-      {5, 0.4, 10.0, 0.09, 0.374661, 4.162898},
-      // no available length: the factor grows, it never falls back to 1
-      {4, -0.05, 0.0, -0.05, 0.374661, 0.374661 / 0.00001},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.code * 10 + c.hist);
-    TestJoint joint = Slab(c.code);
-    joint.my = c.my;
-    Montak m = element;
-    m.hist = c.hist;
-    double a = 0, r = 0, x = 1;
-    EXPECT_NEAR(joint.GetBendingFactor(&m, a, r, x), c.factor, 1e-5 * c.factor);
-    EXPECT_NEAR(a, c.available, 1e-9);
-    EXPECT_NEAR(r, c.required, 1e-6);
-    EXPECT_DOUBLE_EQ(x, 0.0);
-  }
-}
-
-TEST_F(BendingTest, MomentResistanceAndUtilisation) {
-  // F = as·fyd.red/D = 5.23599e-4·347.826 = 0.182121; fcd' = 11.3333;
-  // ω = 0.182121/(11.3333·0.14) = 0.114782;
-  // m = (1 − 0.885218²)/2 · 0.14² · 11.3333 · 1000 − 0.02 = 24.0137 kNm/m
-  struct Case {
-    int code;
-    double hist;
-    double myRd;
-  };
-  const Case cases[] = {
-      {4, 0.4, -24.0137},
-      {5, 0.4, -24.0137},
-      {6, 0.4, 24.0137},
-      {3, 0.4, 0.0},
-      // D = 1.248869: F = 0.145829, ω = 0.091909, m = 19.4578
-      {4, 0.3, -19.4578},
-      // max(10 ds, 0.3 l0) = 0.1124 > a = 0.1: no resistance
-      {4, 0.1, 0.0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.code * 10 + c.hist);
-    TestJoint joint = Slab(c.code);
-    Montak m = element;
-    m.hist = c.hist;
-    EXPECT_NEAR(joint.GetMomentResistance(&m), c.myRd, 1e-4);
-  }
-  struct Utilisation {
-    int code;
-    double my, utilisation;
-  };
-  const Utilisation uses[] = {
-      {4, -12.0, 0.499715},  // −12 / −24.0137
-      {4, 0.0, 0.0},
-      {4, 12.0, kFailedUtilisation},  // against the direction the element carries
-      {3, -12.0, kFailedUtilisation}, // no moment resistance
-      {6, 12.0, 0.499715},
-  };
-  for (const Utilisation& u : uses) {
-    TestJoint joint = Slab(u.code);
-    joint.my = u.my;
-    EXPECT_NEAR(joint.GetMomentUtilisation(&element), u.utilisation, 1e-5) << u.code << " " << u.my;
-  }
-}
-
-TEST_F(BendingTest, DesignOfTheSection) {
-  // Code 4, nx 0: M = −24.0137, N = 0, zs = (0.09 − 0.01)/2 = 0.04, e = 2 zs (no N).
-  // fcd' = 0.85·20/1.5 = 11.3333 holds αcc once:
-  // μEds = 24.0137·0.001/(0.14²·11.3333) = 0.108105 ≤ μlim = (1 − 0.416·0.45)·0.688/0.85·0.45 = 0.296050
-  // ω = 1 − √(1 − 2·0.108105) = 0.114681; as1 = 0.114681·11.3333·0.14/347.826·10⁴ = 5.23135 cm²/m
-  // x = 0.114681/0.807·0.14 = 0.019895
-  TestJoint d = Slab(4);
-  double as2 = 1, mu = 1, nu = 1, x = 1, omega = 1;
-  EXPECT_NEAR(d.DesignBending(&element, as2, mu, nu, x, omega), 5.23135, 1e-4);
-  EXPECT_DOUBLE_EQ(as2, 0.0);
-  EXPECT_NEAR(mu, 0.108105, 1e-6);
-  EXPECT_DOUBLE_EQ(nu, 0.0);
-  EXPECT_NEAR(x, 0.019895, 1e-6);
-  EXPECT_NEAR(omega, 0.114681, 1e-6);
-
-  // Code 3 (no moment), nx 0: nothing to design, every out 0.
-  TestJoint c = Slab(3);
-  EXPECT_DOUBLE_EQ(c.DesignBending(&element, as2, mu, nu, x, omega), 0.0);
-  EXPECT_DOUBLE_EQ(as2 + mu + nu + x + omega, 0.0);
-
-  // Code 3, tension nx −100 (N 100), e = 0 ≤ zs: as1 = as2 = 0.04·10·100/(0.08·347.826) = 1.4375;
-  // νEd = 100·0.001/(0.115·0.85·20/1.5) = 0.0767263; D = 1
-  c.nx = -100.0;
-  EXPECT_NEAR(c.DesignBending(&element, as2, mu, nu, x, omega), 1.4375, 1e-6);
-  EXPECT_NEAR(as2, 1.4375, 1e-6);
-  EXPECT_NEAR(nu, 0.0767263, 1e-6);
-  EXPECT_DOUBLE_EQ(mu, 0.0);
-
-  // Ø16 at 0.05 with h = ls = 0.9: d = 0.137, as = 0.016²·π/4/0.05 = 4.02124e-3; the bars lie
-  // closer than 8 ds (0.128 > e − ds = 0.034) and are 16 mm thick: α6 = 2.0 (NA Table 8.3DE),
-  // l0 = 0.016/4·347.826/2.32094·2.0 = 1.198915 > a = 0.9: D = 1.198915/0.9 = 1.332127;
-  // F = 4.02124e-3·347.826/1.332127 = 1.049968, ω = 1.049968/(11.3333·0.137) = 0.676236,
-  // m = (1 − 0.323764²)/2·0.137²·11.3333·1000 − 0.02 = 95.189,
-  // μEds = 95.189·0.001/(0.137²·11.3333) = 0.44749 > μlim: the section cannot be designed
-  // and keeps its mark −100.
-  Montak heavy = element;
-  heavy.ds = 0.016;
-  heavy.e = 0.05;
-  heavy.hist = 0.9;
-  heavy.lueist = 0.9;
-  heavy.luemax = 0.9;
-  TestJoint d2 = Slab(4);
-  EXPECT_DOUBLE_EQ(d2.DesignBending(&heavy, as2, mu, nu, x, omega), -100.0);
-  EXPECT_DOUBLE_EQ(as2, -100.0);
-  EXPECT_NEAR(mu, 0.44749, 1e-4);
-}
-
-// ---------------------------------------------------------------------------------------
-// Formulas on plain numbers
-
-TEST(JointFormulasTest, Kappa1AndSizeFactor) {
-  struct Case {
-    double d, kappa1, k;
-  };
-  const Case cases[] = {
-      {0.2, 0.0525, 2.0},       // k = 1 + √1
-      {0.5, 0.0525, 1.632456},  // 1 + √0.4
-      {0.6, 0.0525, 1.577350},
-      {0.7, 0.045, 1.534522},   // 0.0525 − 0.015·0.5
-      {0.8, 0.0375, 1.5},
-      {1.0, 0.0375, 1.447214},
-      {0.0, 0.0525, 2.0},
-      {-0.1, 0.0525, 2.0},
-  };
-  for (const Case& c : cases) {
-    EXPECT_NEAR(Kappa1(c.d), c.kappa1, 1e-12) << c.d;
-    EXPECT_NEAR(SizeFactor(c.d), c.k, 1e-6) << c.d;
-  }
-}
-
-TEST(JointFormulasTest, ConcreteShearStressOfTheWorkedExample) {
-  // 0.15/1.5·2·(100·0.005·20)^0.3333333 = 0.2·2.154434 = 0.430887; ·2c(1.0)·0.1·1000 = 43.089
-  EXPECT_NEAR(ConcreteShearStress(1.5, 2.0, 0.005, 20.0) * 1.0 * 0.1 * 1000.0, 43.089, 1e-3);
-  EXPECT_DOUBLE_EQ(ConcreteShearStress(1.5, 2.0, -0.005, 20.0), 0.0);  // never NaN
-  // 0.0525/1.5·2^1.5·√20 = 0.442719
-  EXPECT_NEAR(MinShearStress(0.0525, 1.5, 2.0, 20.0), 0.442719, 1e-6);
-}
-
-TEST(JointFormulasTest, RoughnessTables) {
-  struct Case {
-    int cls;
-    double c, mu, nu;
-  };
-  const Case cases[] = {{0, 0.0, 0.5, 0.0}, {1, 0.2, 0.6, 0.2}, {2, 0.4, 0.7, 0.5},
-                        {3, 0.5, 0.9, 0.7}, {7, 0.0, 0.5, 0.0}};
-  for (const Case& c : cases) {
-    EXPECT_DOUBLE_EQ(RoughnessAdhesion(c.cls, 0.0, false), c.c);
-    EXPECT_DOUBLE_EQ(RoughnessFriction(c.cls), c.mu);
-    EXPECT_DOUBLE_EQ(RoughnessStrengthReduction(c.cls), c.nu);
-    EXPECT_DOUBLE_EQ(RoughnessAdhesion(c.cls, -1.0, false), 0.0);  // tension
-  }
-  EXPECT_DOUBLE_EQ(RoughnessAdhesion(2, 0.0, true), 0.0);
-  EXPECT_DOUBLE_EQ(RoughnessAdhesion(3, 0.0, true), 0.5);
-  EXPECT_DOUBLE_EQ(RoughnessAdhesion(3, -0.000009, false), 0.5);
-}
-
-TEST(JointFormulasTest, AResistanceOfNothingNeverPasses) {
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  struct Case {
-    double action, resistance, utilisation;
-  };
-  const Case cases[] = {
-      {50.0, 100.0, 0.5},
-      {50.0, 0.0, kFailedUtilisation},
-      {50.0, -20.0, kFailedUtilisation},
-      {50.0, nan, kFailedUtilisation},
-      {0.000005, 100.0, 0.0},  // below the smallest action
-      {-5.0, 100.0, 0.0},
-      {0.000005, 0.0, 0.0},
-  };
-  for (const Case& c : cases) {
-    const double u = Utilisation(c.action, c.resistance, 0.00001);
-    EXPECT_TRUE(std::isfinite(u));
-    EXPECT_DOUBLE_EQ(u, c.utilisation) << c.action << " / " << c.resistance;
-  }
-  EXPECT_GT(Utilisation(50.0, 0.0, 1e-9), 1.0);
 }
 
 }  // namespace

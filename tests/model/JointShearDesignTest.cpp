@@ -11,23 +11,26 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "JointFixture.h"
 #include "base/Pt.h"
+#include "base/TextFile.h"
 #include "model/JointWSC.h"
 
 namespace {
 
 constexpr double kTol = 0.01;  // kN/m
 
-class ShearDesignTest : public JointFixture {
+class JointShearDesignTest : public JointFixture {
 protected:
   void SetUp() override {
     JointFixture::SetUp();
-    theApp().Settings.SetExePath(MONTAK_SOURCE_DIR);
-    theApp().LoadLanguageFile();  // German texts, "," as decimal separator
+    LoadShippedTexts();  // German texts, "," as decimal separator
     box = MakeBox(11, "085-08-15", 0.085, 0.06, 0.03, 0.008, 0.15, 0.2, 0.5);
     joint = std::make_unique<CJointWSC>();
     joint->B2 = 0.25;
@@ -37,9 +40,9 @@ protected:
   }
 
   void SetShearLine(double value, double length) {
-    theApp().g_shearFunction.Reset();
-    theApp().g_shearFunction.SetLValue(value);
-    theApp().g_shearFunction.SetLength(length);
+    context.g_shearFunction.Reset();
+    context.g_shearFunction.SetLValue(value);
+    context.g_shearFunction.SetLength(length);
   }
 
   // A QSR element of height 0.185 (fits the clear height 0.18) with anchors 0.1 apart.
@@ -50,10 +53,22 @@ protected:
     q->AnchorCount = anchors;
     q->l = 0.1 * anchors;
     q->s = 0.1;
-    theApp().QsrsCatalog.Add(std::move(q));
+    context.QsrsCatalog.Add(std::move(q));
   }
 
-  std::string Text(unsigned n) const { return theApp().GetText(n); }
+  std::string Text(unsigned n) const { return context.GetText(n); }
+
+  // The shipped language files read into the context's table as the application reads them:
+  // the lines after each file's header line, English first.
+  void LoadShippedTexts() {
+    const char* const files[] = {"language.en.txt", "language.de.txt", "language.hr.txt"};
+    for (int column = 0; column < 3; ++column) {
+      std::string bytes;
+      ASSERT_TRUE(ReadFileBytes(std::filesystem::path(MONTAK_SOURCE_DIR) / "language" / files[column], bytes));
+      const std::string text = DecodeUtf16LE(bytes);
+      context.ReadLanguageLines(std::string_view(text).substr(text.find('\n') + 1), column);
+    }
+  }
 
   Montak box;
   std::unique_ptr<CJointWSC> joint;
@@ -61,7 +76,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ShearDesignTest, BarsWithCountsSpacingsAndTexts) {
+TEST_F(JointShearDesignTest, BarsWithCountsSpacingsAndTexts) {
   // d_max = 4·√25 mm; s_max = min(0.7·0.25, 0.3) = 0.175: of 0.5 … 0.1 only 0.15 and 0.1 are tried,
   // 0.15 first; sQ from 0.55 down in 50 mm steps, above sQ,max = 0.25 passed over:
   // Ø8, s 0.15: sQ 0.25: asw = 5.02655e-5/0.15/0.25 = 1.34041e-3 → 1.34041e-3·0.086·434.783·1000 = 50.12 < 80
@@ -93,11 +108,11 @@ TEST_F(ShearDesignTest, BarsWithCountsSpacingsAndTexts) {
   EXPECT_NEAR(joint->GetShearReinfPosition(2), 0.375, 1e-12);
   // The shear-force diagram below the section: y = −(0.25/2 + 1.5·0.15 + 2.5·section scale 0.2) = −0.85
   EXPECT_NEAR(joint->GetShearDiagramOrigin().y, -0.85, 1e-12);
-  theApp().CurrentDocument = nullptr;
+  context.CurrentDocument = nullptr;
   EXPECT_DOUBLE_EQ(joint->GetShearDiagramOrigin().y, 0.0);
 }
 
-TEST_F(ShearDesignTest, AJointLengthFromABrokenFileKeepsTheCountsInRange) {
+TEST_F(JointShearDesignTest, AJointLengthFromABrokenFileKeepsTheCountsInRange) {
   // The joint's length comes from the document: 1e300 m would overflow the line counts.
   joint->Length = 1e300;
   joint->ShearReinfType = 1;
@@ -112,7 +127,7 @@ TEST_F(ShearDesignTest, AJointLengthFromABrokenFileKeepsTheCountsInRange) {
   EXPECT_EQ(joint->QsrCount3Total, std::numeric_limits<int>::max());
 }
 
-TEST_F(ShearDesignTest, BarsWithAGivenSpacingTryItOnceAndMayFail) {
+TEST_F(JointShearDesignTest, BarsWithAGivenSpacingTryItOnceAndMayFail) {
   // Ø8 given, sQ given 0.3: the first spacing min(0.25, 0.3) = 0.25 alone for each s:
   // s 0.15: 50.12 < 80; s 0.1: 5.02655e-5/0.1/0.25 = 2.01062e-3 → 75.18 < 80: no design.
   joint->ShearReinfType = 1;
@@ -134,7 +149,7 @@ TEST_F(ShearDesignTest, BarsWithAGivenSpacingTryItOnceAndMayFail) {
   EXPECT_DOUBLE_EQ(joint->BarSQ, 0.15);
 }
 
-TEST_F(ShearDesignTest, NoReinforcementWhereTheConcreteCarriesTheLine) {
+TEST_F(JointShearDesignTest, NoReinforcementWhereTheConcreteCarriesTheLine) {
   SetShearLine(50.0, 0.5);  // 50 < vRd,c 66.851
   joint->ShearReinfType = 1;
   EXPECT_TRUE(joint->DesignShearBars());
@@ -151,7 +166,7 @@ TEST_F(ShearDesignTest, NoReinforcementWhereTheConcreteCarriesTheLine) {
   EXPECT_FALSE(joint->DesignShearQSR());
 }
 
-TEST_F(ShearDesignTest, QsrElementsInMixedLines) {
+TEST_F(JointShearDesignTest, QsrElementsInMixedLines) {
   // cot θ with d = 0.151: θ = 45·(0.8 + 0.0755) − (2.3 − 0.86825) = 37.96575°, cot θ = 1.281520
   // Ø10 anchors 0.1 apart, sQ 0.25 (sQ,max = min(0.25, 0.8)):
   // 0.01²·π/4/0.1/0.25·1.281520·0.086·434.783·1000 = 150.54 ≥ 80, ratio 7.85398e-4/1.281520/0.25 = 2.45e-3 ≥ ρmin
@@ -161,7 +176,7 @@ TEST_F(ShearDesignTest, QsrElementsInMixedLines) {
   AddShearElement(0.010, 3);
   joint->ShearReinfType = 4;
   ASSERT_TRUE(joint->DesignShearQSR());
-  EXPECT_NEAR(theApp().QsrOptions.CotThetaQSR, 1.281520, 1e-6);
+  EXPECT_NEAR(context.QsrOptions.CotThetaQSR, 1.281520, 1e-6);
   EXPECT_EQ(joint->QsrAnchorCount, 6);
   EXPECT_EQ(joint->QsrElementsPerLine, 2);
   EXPECT_EQ(joint->QsrCount2PerLine, 0);
@@ -190,11 +205,11 @@ TEST_F(ShearDesignTest, QsrElementsInMixedLines) {
   EXPECT_EQ(joint->GetQSRDesignText(false), "\xCE\xA3 8 x QSR-2/10/185-200 + 8 x " + element3 +
                                                 ", as.QSR = 31,42 cm\xC2\xB2/m     ");
   // Without the tiled texts: one element line with all anchors, QSR-5/10/185-500
-  theApp().QsrOptions.bTiled = false;
+  context.QsrOptions.bTiled = false;
   EXPECT_EQ(joint->GetQSRCountText(false), "1 x QSR-5/10/185-500     ");
 }
 
-TEST_F(ShearDesignTest, LongLinesAreCoveredOrTheDesignFails) {
+TEST_F(JointShearDesignTest, LongLinesAreCoveredOrTheDesignFails) {
   AddShearElement(0.010, 2);
   AddShearElement(0.010, 3);
   joint->ShearReinfType = 4;
@@ -213,13 +228,13 @@ TEST_F(ShearDesignTest, LongLinesAreCoveredOrTheDesignFails) {
   EXPECT_EQ(joint->GetQSRResultText(), Text(204));
   EXPECT_DOUBLE_EQ(joint->GetShearReinfResistance(&box, nullptr, true), 0.0);
   // Two-anchor elements alone: 26 anchors need 13 elements: no design either.
-  theApp().QsrsCatalog.Clear(true);
+  context.QsrsCatalog.Clear(true);
   AddShearElement(0.010, 2);
   SetShearLine(80.0, 2.5);
   EXPECT_FALSE(joint->DesignShearQSR());
 }
 
-TEST_F(ShearDesignTest, QsrWithAGivenSpacingMustStillCarryTheForce) {
+TEST_F(JointShearDesignTest, QsrWithAGivenSpacingMustStillCarryTheForce) {
   // Ø6 anchors: 0.006²·π/4/0.1/g·1.281520·0.086·434.783·1000 = 13.548/g:
   // free: 0.25 → 54.19, 0.20 → 67.74, 0.15 → 90.32 ≥ 80: sQ 0.15
   AddShearElement(0.006, 2);
@@ -240,50 +255,19 @@ TEST_F(ShearDesignTest, QsrWithAGivenSpacingMustStillCarryTheForce) {
   EXPECT_FALSE(joint->DesignShearQSR());
 }
 
-TEST_F(ShearDesignTest, ThinMembersAndTheStrutFactorRange) {
+TEST_F(JointShearDesignTest, ThinMembersAndTheStrutFactorRange) {
   AddShearElement(0.010, 2);
   AddShearElement(0.010, 3);
   joint->ShearReinfType = 4;
   ASSERT_TRUE(joint->DesignShearQSR());
-  EXPECT_GT(theApp().QsrOptions.CotThetaQSR, 1.2);
+  EXPECT_GT(context.QsrOptions.CotThetaQSR, 1.2);
   // B2 0.18: cot θ 1.0 for every reader, and a QSR design is never valid below 0.2 m.
   joint->B2 = 0.18;
   EXPECT_DOUBLE_EQ(joint->GetCotThetaQSR(&box), 1.0);
-  EXPECT_DOUBLE_EQ(theApp().QsrOptions.CotThetaQSR, 1.0);
+  EXPECT_DOUBLE_EQ(context.QsrOptions.CotThetaQSR, 1.0);
   EXPECT_FALSE(joint->DesignShearQSR());
   EXPECT_EQ(joint->GetQSRResultText(), Text(204) + " B2 < 200 mm");
   joint->ShearReinfType = 1;
   joint->BarValid = false;
   EXPECT_EQ(joint->GetBarCountText(), Text(235) + " B2 < 200 mm");
-}
-
-using ShippedDataDesignTest = ShippedDataFixture;
-
-TEST_F(ShippedDataDesignTest, EverySystemDesignsWithEveryKindOfShearReinforcement) {
-  CMONTAKApp& app = theApp();
-  app.g_shearFunction.SetLValue(60.0);
-  app.g_shearFunction.SetLength(0.6);
-  std::unique_ptr<CJoint> joints[] = {MakeJoint(1), MakeJoint(2), MakeJoint(3), MakeJoint(4),
-                                      MakeJoint(5), MakeJoint(6), MakeJoint(7)};
-  for (auto& joint : joints) {
-    for (int kind = 0; kind <= 4; ++kind) {
-      SCOPED_TRACE(std::to_string(joint->GetType()) + " kind " + std::to_string(kind));
-      joint->ShearReinfType = kind;
-      joint->B2 = 0.25;
-      joint->vz = 60.0;
-      joint->SelectElement(0, -1, -1);
-      joint->Design();
-      const Montak* e = &joint->Element;
-      const double resistance = joint->GetGoverningResistance(e, 1, 1);
-      EXPECT_TRUE(std::isfinite(resistance));
-      EXPECT_TRUE(std::isfinite(joint->GetUtilisation(e, 1, 1)));
-      EXPECT_FALSE(e->CheckLimits(joint.get(), true).empty());
-      if (kind == 1) {
-        EXPECT_FALSE(joint->GetBarResultText().empty());
-      }
-      if (kind == 4) {
-        EXPECT_FALSE(joint->GetQSRResultText().empty());
-      }
-    }
-  }
 }

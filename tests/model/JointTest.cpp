@@ -10,9 +10,9 @@
 
 namespace {
 
-class JointModelTest : public JointFixture {};
+class CJointTest : public JointFixture {};
 
-TEST_F(JointModelTest, NewJointHasTheDefaultsAndTheDefaultElementOfType26) {
+TEST_F(CJointTest, NewJointHasTheDefaultsAndTheDefaultElementOfType26) {
   AddCatalogElement(MakeElement(11, "T11", "08-15", 0.008, 0.15));
   AddCatalogElement(MakeElement(26, "T26", "10-15", 0.010, 0.15));
   SetDefaultElementName(26, "T26 10-15");
@@ -33,11 +33,11 @@ TEST_F(JointModelTest, NewJointHasTheDefaultsAndTheDefaultElementOfType26) {
   EXPECT_EQ(joint.ElementName, "T26 10-15");
 }
 
-TEST_F(JointModelTest, NewJointTakesTheFirstTwoShearElementsOfTheCatalog) {
+TEST_F(CJointTest, NewJointTakesTheFirstTwoShearElementsOfTheCatalog) {
   for (double d : {0.012, 0.014, 0.016}) {
     auto q = std::make_unique<QSRS>();
     q->d = d;
-    theApp().QsrsCatalog.Add(std::move(q));
+    context.QsrsCatalog.Add(std::move(q));
   }
   CJoint joint;
   EXPECT_DOUBLE_EQ(joint.ShearElements[0].d, 0.012);
@@ -45,22 +45,24 @@ TEST_F(JointModelTest, NewJointTakesTheFirstTwoShearElementsOfTheCatalog) {
   EXPECT_DOUBLE_EQ(joint.ShearElements[2].d, QSRS().d);
 }
 
-TEST_F(JointModelTest, SevenSystemsWithTheirCodesAndDefaults) {
+TEST_F(CJointTest, SevenSystemsWithTheirCodesAndDefaults) {
   struct Case {
+    const char* name;
     int code;
     double B1, B2, cv2;
     bool withCorbelResist, wall, wallWall;
   };
   const Case cases[] = {
-      {1, 0.22, 0.18, 0.035, false, true, true},
-      {2, 0.22, 0.30, 0.035, false, true, true},
-      {3, 0.22, 0.18, 0.035, true, true, false},
-      {4, 0.22, 0.18, 0.035, false, false, false},
-      {5, 0.22, 0.18, 0.035, true, true, false},
-      {6, 0.22, 0.18, 0.035, false, false, false},
-      {7, 0.30, 0.30, 0.04, false, true, false},
+      {"code 1", 1, 0.22, 0.18, 0.035, false, true, true},
+      {"code 2", 2, 0.22, 0.30, 0.035, false, true, true},
+      {"code 3", 3, 0.22, 0.18, 0.035, true, true, false},
+      {"code 4", 4, 0.22, 0.18, 0.035, false, false, false},
+      {"code 5", 5, 0.22, 0.18, 0.035, true, true, false},
+      {"code 6", 6, 0.22, 0.18, 0.035, false, false, false},
+      {"code 7", 7, 0.30, 0.30, 0.04, false, true, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     const auto joint = MakeJoint(c.code);
     SCOPED_TRACE(c.code);
     EXPECT_EQ(joint->GetType(), c.code);
@@ -79,7 +81,7 @@ TEST_F(JointModelTest, SevenSystemsWithTheirCodesAndDefaults) {
   EXPECT_DOUBLE_EQ(corbel.cvu, 0.04);
 }
 
-TEST_F(JointModelTest, StandardLengthSwitchesExcludeEachOther) {
+TEST_F(CJointTest, StandardLengthSwitchesExcludeEachOther) {
   CJoint joint;
   joint.SetSL800(true);
   EXPECT_TRUE(joint.SL800);
@@ -94,7 +96,7 @@ TEST_F(JointModelTest, StandardLengthSwitchesExcludeEachOther) {
   EXPECT_DOUBLE_EQ(joint.Element.L, 1.2);
 }
 
-TEST_F(JointModelTest, ShearElementPlacesZeroToNine) {
+TEST_F(CJointTest, ShearElementPlacesZeroToNine) {
   CJoint joint;
   QSRS q;
   q.d = 0.02;
@@ -107,8 +109,9 @@ TEST_F(JointModelTest, ShearElementPlacesZeroToNine) {
   for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(joint.GetQSRS(i)->d, QSRS().d);
 }
 
-TEST_F(JointModelTest, PlainQueriesBySystem) {
+TEST_F(CJointTest, PlainQueriesBySystem) {
   struct Case {
+    const char* name;
     int code;
     double my;
     int shearKind;
@@ -116,10 +119,12 @@ TEST_F(JointModelTest, PlainQueriesBySystem) {
     double leverArmCover;
   };
   const Case cases[] = {
-      {1, 10.0, 0, false, 0.04},  {3, 10.0, 0, true, 0.03},  {3, 0.000005, 0, false, 0.03},
-      {4, -10.0, 0, true, 0.04},  {6, 10.0, 0, true, 0.03},  {7, 10.0, 0, false, 0.04},
+      {"code 1, my 10.0", 1, 10.0, 0, false, 0.04}, {"code 3, my 10.0", 3, 10.0, 0, true, 0.03},
+      {"code 3, my 0.000005", 3, 0.000005, 0, false, 0.03}, {"code 4, my -10.0", 4, -10.0, 0, true, 0.04},
+      {"code 6, my 10.0", 6, 10.0, 0, true, 0.03}, {"code 7, my 10.0", 7, 10.0, 0, false, 0.04},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     TestJoint joint(c.code);
     joint.cv2 = 0.03;
     joint.cv3 = 0.04;
@@ -141,7 +146,7 @@ TEST_F(JointModelTest, PlainQueriesBySystem) {
   EXPECT_DOUBLE_EQ(joint.GetShearSpacing(), 0.0);
 }
 
-TEST_F(JointModelTest, MomentJointBySystemAndElement) {
+TEST_F(CJointTest, MomentJointBySystemAndElement) {
   const Montak momentType = MakeElement(26, "T26", "x", 0.01, 0.15);  // 26: a moment type
   const Montak plainType = MakeElement(11, "T11", "x", 0.01, 0.15);
   TestJoint d(4), e(5), f(6), c(3);
@@ -159,45 +164,45 @@ TEST_F(JointModelTest, MomentJointBySystemAndElement) {
 // ---------------------------------------------------------------------------------------
 // Layout
 
-TEST_F(JointModelTest, LayoutTablesAtTheirBorders) {
+TEST_F(CJointTest, LayoutTablesAtTheirBorders) {
   struct Case {
+    const char* name;
     double L;
     bool sl800, standard1200;
     std::vector<double> pieces;
   };
   const Case cases[] = {
       // 0.8 m: n = 1 + ⌊(L − 0.0499) / 0.8⌋
-      {2.0, true, false, {0.8, 0.8, 0.8}},   // 1 + ⌊2.4376⌋ = 3
-      {1.649, true, false, {0.8, 0.8}},      // 1 + ⌊1.9989⌋ = 2
-      {1.65, true, false, {0.8, 0.8, 0.8}},  // 1 + ⌊2.0001⌋ = 3
+      {"1 + ⌊2.4376⌋ = 3", 2.0, true, false, {0.8, 0.8, 0.8}},
+      {"1 + ⌊1.9989⌋ = 2", 1.649, true, false, {0.8, 0.8}},
+      {"1 + ⌊2.0001⌋ = 3", 1.65, true, false, {0.8, 0.8, 0.8}},
       // 1.2 m: n = 1 + ⌊(L − 0.0499) / 1.2⌋
-      {2.0, false, true, {1.2, 1.2}},  // 1 + ⌊1.625⌋ = 2
-      {1.2, false, true, {1.2}},       // 1 + ⌊0.958⌋ = 1
-      {0.01, false, true, {1.2}},      // 1 − trunc(0.0332) = 1
+      {"1 + ⌊1.625⌋ = 2", 2.0, false, true, {1.2, 1.2}},
+      {"1 + ⌊0.958⌋ = 1", 1.2, false, true, {1.2}},
+      {"1 − trunc(0.0332) = 1", 0.01, false, true, {1.2}},
       // one fitting piece: cut down to 0.05 m with 0.1 mm tolerance, at least 0.6 m
-      {0.3, false, false, {0.6}},
-      {0.62, false, false, {0.6}},
-      {0.6498, false, false, {0.6}},
-      {0.6499, false, false, {0.65}},
-      {1.0, false, false, {1.0}},
-      {1.2498, false, false, {1.2}},
-      // two equal pieces
-      {1.2499, false, false, {0.65, 0.65}},
-      {1.25, false, false, {0.65, 0.65}},
-      {1.3999, false, false, {0.7, 0.7}},
-      {2.45, false, false, {1.2, 1.2}},
-      {2.4998, false, false, {1.2, 1.2}},
-      // three equal pieces
-      {2.4999, false, false, {0.85, 0.85, 0.85}},
-      {3.0, false, false, {1.0, 1.0, 1.0}},
-      {3.7498, false, false, {1.2, 1.2, 1.2}},
+      {"L 0.3", 0.3, false, false, {0.6}},
+      {"L 0.62", 0.62, false, false, {0.6}},
+      {"L 0.6498", 0.6498, false, false, {0.6}},
+      {"L 0.6499", 0.6499, false, false, {0.65}},
+      {"L 1.0", 1.0, false, false, {1.0}},
+      {"L 1.2498", 1.2498, false, false, {1.2}},
+      {"two equal pieces", 1.2499, false, false, {0.65, 0.65}},
+      {"L 1.25", 1.25, false, false, {0.65, 0.65}},
+      {"L 1.3999", 1.3999, false, false, {0.7, 0.7}},
+      {"L 2.45", 2.45, false, false, {1.2, 1.2}},
+      {"L 2.4998", 2.4998, false, false, {1.2, 1.2}},
+      {"three equal pieces", 2.4999, false, false, {0.85, 0.85, 0.85}},
+      {"L 3.0", 3.0, false, false, {1.0, 1.0, 1.0}},
+      {"L 3.7498", 3.7498, false, false, {1.2, 1.2, 1.2}},
       // 1.2 m pieces first: n = 1 − trunc((L − 3.6001) / −1.2)
-      {3.75, false, false, {1.2, 0.85, 0.85, 0.85}},       // n = 1, rest 2.55
-      {4.9, false, false, {1.2, 1.2, 0.85, 0.85, 0.85}},   // n = 2, rest 2.5
-      {5.0, false, false, {1.2, 1.2, 0.85, 0.85, 0.85}},  // n = 1 − trunc(−1.1666) = 2, rest 2.6
-      {6.0, false, false, {1.2, 1.2, 1.2, 1.2, 1.2}},     // n = 1 − trunc(−1.9999) = 2, rest 3.6
+      {"n = 1, rest 2.55", 3.75, false, false, {1.2, 0.85, 0.85, 0.85}},
+      {"n = 2, rest 2.5", 4.9, false, false, {1.2, 1.2, 0.85, 0.85, 0.85}},
+      {"n = 1 − trunc(−1.1666) = 2, rest 2.6", 5.0, false, false, {1.2, 1.2, 0.85, 0.85, 0.85}},
+      {"n = 1 − trunc(−1.9999) = 2, rest 3.6", 6.0, false, false, {1.2, 1.2, 1.2, 1.2, 1.2}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.L);
     TestJoint joint;
     joint.Length = c.L;
@@ -210,19 +215,21 @@ TEST_F(JointModelTest, LayoutTablesAtTheirBorders) {
   }
 }
 
-TEST_F(JointModelTest, LayoutCounts) {
+TEST_F(CJointTest, LayoutCounts) {
   struct Case {
+    const char* name;
     double L;
     bool sl800, standard1200;
     int standard, fitting;
     double last;
   };
   const Case cases[] = {
-      {2.0, false, true, 2, 0, 1.2},   // 1.2, 1.2
-      {2.0, true, false, 3, 0, 0.8},   // 0.8 × 3
-      {3.75, false, false, 0, 4, 0.85},  // 1.2, 0.85 × 3: no standard pieces without the flags
+      {"1.2, 1.2", 2.0, false, true, 2, 0, 1.2},
+      {"0.8 × 3", 2.0, true, false, 3, 0, 0.8},
+      {"1.2, 0.85 × 3: no standard pieces without the flags", 3.75, false, false, 0, 4, 0.85},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     TestJoint joint;
     joint.Length = c.L;
     joint.SL800 = c.sl800;
@@ -237,16 +244,16 @@ TEST_F(JointModelTest, LayoutCounts) {
   EXPECT_DOUBLE_EQ(empty.GetLastElementLength(), 0.0);
 }
 
-TEST_F(JointModelTest, NoLayoutWithoutACurrentDocument) {
+TEST_F(CJointTest, NoLayoutWithoutACurrentDocument) {
   TestJoint joint;
   ASSERT_TRUE(joint.LayoutElements());
-  theApp().CurrentDocument = nullptr;
+  context.CurrentDocument = nullptr;
   joint.Length = 5.0;
   EXPECT_FALSE(joint.LayoutElements());
   EXPECT_EQ(joint.ElementLengths.GetCount(), 2);  // the last layout stays
 }
 
-TEST_F(JointModelTest, AbsurdLengthsLayNoEndlessPieces) {
+TEST_F(CJointTest, AbsurdLengthsLayNoEndlessPieces) {
   TestJoint joint;
   joint.Length = 1.0e12;
   ASSERT_TRUE(joint.LayoutElements());
@@ -259,7 +266,7 @@ TEST_F(JointModelTest, AbsurdLengthsLayNoEndlessPieces) {
   EXPECT_EQ(joint.ElementLengths.GetCount(), 1);  // one piece of at least 0.6 m
 }
 
-TEST_F(JointModelTest, DesignLaysTheElements) {
+TEST_F(CJointTest, DesignLaysTheElements) {
   TestJoint joint;
   joint.Length = 3.0;
   joint.StandardLength1200 = false;
@@ -267,7 +274,7 @@ TEST_F(JointModelTest, DesignLaysTheElements) {
   EXPECT_EQ(joint.CountFittingElements(), 3);
 }
 
-TEST_F(JointModelTest, NameWithHeightRoundsToMillimetresBeforeCuttingToCentimetres) {
+TEST_F(CJointTest, NameWithHeightRoundsToMillimetresBeforeCuttingToCentimetres) {
   struct Case {
     double B2;  // covers 0.035 and 0.035
     const char* name;
@@ -289,7 +296,7 @@ TEST_F(JointModelTest, NameWithHeightRoundsToMillimetresBeforeCuttingToCentimetr
 // ---------------------------------------------------------------------------------------
 // Element choice
 
-class ElementChoiceTest : public JointFixture {
+class CJointElementChoiceTest : public JointFixture {
 protected:
   void SetUp() override {
     JointFixture::SetUp();
@@ -310,7 +317,7 @@ protected:
   Montak* last = nullptr;
 };
 
-TEST_F(ElementChoiceTest, TheLastFittingCatalogElementWinsAndItsOwnNameIsStored) {
+TEST_F(CJointElementChoiceTest, TheLastFittingCatalogElementWinsAndItsOwnNameIsStored) {
   TestJoint joint = MakeJoint();
   EXPECT_EQ(joint.FindElement(26, 0.008, 0.15, 0.32), last);
   joint.SelectElement(0, 0, 0);
@@ -319,7 +326,7 @@ TEST_F(ElementChoiceTest, TheLastFittingCatalogElementWinsAndItsOwnNameIsStored)
   EXPECT_EQ(joint.ElementName, "T26 B");
 }
 
-TEST_F(ElementChoiceTest, TheUsersOwnElementStaysWhileItFits) {
+TEST_F(CJointElementChoiceTest, TheUsersOwnElementStaysWhileItFits) {
   TestJoint joint = MakeJoint();
   joint.Element = *last;
   joint.Element.lueist = 0.45;  // the lap length the input page wrote in
@@ -330,7 +337,7 @@ TEST_F(ElementChoiceTest, TheUsersOwnElementStaysWhileItFits) {
   EXPECT_EQ(joint.ElementName, "T26 B");
 }
 
-TEST_F(ElementChoiceTest, AnOwnElementThatNoLongerFitsGivesWayToTheNextCandidate) {
+TEST_F(CJointElementChoiceTest, AnOwnElementThatNoLongerFitsGivesWayToTheNextCandidate) {
   TestJoint joint = MakeJoint();
   joint.Element = *last;
   joint.Element.lueist = 0.8;  // above luemax 0.7: "ls.max = 700"
@@ -338,7 +345,7 @@ TEST_F(ElementChoiceTest, AnOwnElementThatNoLongerFitsGivesWayToTheNextCandidate
   EXPECT_EQ(joint.FindElement(26, 0.008, 0.15, 0.8), first);
 }
 
-TEST_F(ElementChoiceTest, AnOwnElementOfAnotherTypeIsNoCandidate) {
+TEST_F(CJointElementChoiceTest, AnOwnElementOfAnotherTypeIsNoCandidate) {
   TestJoint joint = MakeJoint();
   joint.Element = *last;
   joint.Element.MontakType = 11;
@@ -347,7 +354,7 @@ TEST_F(ElementChoiceTest, AnOwnElementOfAnotherTypeIsNoCandidate) {
   EXPECT_EQ(joint.FindElement(26, 0.008, 0.15, 0.45), last);
 }
 
-TEST_F(ElementChoiceTest, FallsBackToTheDefaultElementAndElseKeepsTheElement) {
+TEST_F(CJointElementChoiceTest, FallsBackToTheDefaultElementAndElseKeepsTheElement) {
   TestJoint joint = MakeJoint();
   joint.resistance = 0.0;  // no element passes ("vEd")
   EXPECT_EQ(joint.FindElement(26, 0.008, 0.15, 0.32), nullptr);
@@ -363,18 +370,18 @@ TEST_F(ElementChoiceTest, FallsBackToTheDefaultElementAndElseKeepsTheElement) {
   EXPECT_EQ(other.Element.Name, "Z");
 }
 
-TEST_F(ElementChoiceTest, ElementForJointByTypeKeyAndSize) {
+TEST_F(CJointElementChoiceTest, ElementForJointByTypeKeyAndSize) {
   TestJoint joint(3);
   const Montak element = MakeElement(26, "T26", "B", 0.008, 0.15);
-  EXPECT_EQ(theApp().FindElementForJoint(element, joint), last);
+  EXPECT_EQ(context.FindElementForJoint(element, joint), last);
   const Montak unknown = MakeElement(26, "T26", "Q", 0.008, 0.15);
-  EXPECT_EQ(theApp().FindElementForJoint(unknown, joint), nullptr);
+  EXPECT_EQ(context.FindElementForJoint(unknown, joint), nullptr);
 }
 
 // ---------------------------------------------------------------------------------------
 // Record
 
-class JointRecordTest : public JointFixture {
+class CJointRecordTest : public JointFixture {
 protected:
   static std::string Line(const CJoint& joint) {
     TextWriter out;
@@ -388,7 +395,7 @@ protected:
   }
 };
 
-TEST_F(JointRecordTest, WritesTheRecordLine) {
+TEST_F(CJointRecordTest, WritesTheRecordLine) {
   TestJoint joint(3);
   joint.Element.MainName = "T26";
   joint.Element.Name = "12-10-15";
@@ -401,7 +408,7 @@ TEST_F(JointRecordTest, WritesTheRecordLine) {
   EXPECT_NE(Line(joint).find(" 0 3 0 0 1 0 1 0 0 1 0 0 0 "), std::string::npos);
 }
 
-TEST_F(JointRecordTest, EmptyNamePartsAreWrittenAsNullEach) {
+TEST_F(CJointRecordTest, EmptyNamePartsAreWrittenAsNullEach) {
   TestJoint joint(1);
   joint.Element.MainName = "T26";
   joint.Element.Name = "";
@@ -421,7 +428,7 @@ TEST_F(JointRecordTest, EmptyNamePartsAreWrittenAsNullEach) {
   EXPECT_EQ(back.ElementName, "Null Null");
 }
 
-TEST_F(JointRecordTest, RoundTripKeepsEveryValue) {
+TEST_F(CJointRecordTest, RoundTripKeepsEveryValue) {
   TestJoint joint(5);
   joint.Element.MainName = "T48";
   joint.Element.Name = "14-20-x";
@@ -465,7 +472,7 @@ TEST_F(JointRecordTest, RoundTripKeepsEveryValue) {
   EXPECT_TRUE(back.bCDev);
 }
 
-TEST_F(JointRecordTest, OldFileVersionsSkipTheValuesTheyDidNotHave) {
+TEST_F(CJointRecordTest, OldFileVersionsSkipTheValuesTheyDidNotHave) {
   // Version 2020.0061: no cv3, vz, sele, selds, b4ds, sQ; SL800 and Conical present;
   // kind 1 of that time is kind 2 (given asw) now.
   const std::string record =
@@ -498,24 +505,22 @@ TEST_F(JointRecordTest, OldFileVersionsSkipTheValuesTheyDidNotHave) {
   EXPECT_EQ(joint.ShearReinfType, 2);
 }
 
-TEST_F(JointRecordTest, VersionGatesOfTheFlags) {
+TEST_F(CJointRecordTest, VersionGatesOfTheFlags) {
   struct Case {
+    const char* name;
     double version;
     const char* tail;  // from Perp on
     bool sl800, bCDev;
     int kind;
   };
   const Case cases[] = {
-      // 2020.0031: no SL800, the next word is Conical; kind 0 stays 0
-      {2020.0031, "0 0 0 0 1 1 1 1 0", false, true, 0},
-      // 1.1: Conical but neither SL800 nor bCDev; kind 3 becomes 4
-      {1.1, "0 0 0 0 1 0 1 3", false, false, 4},
-      // 1.02: no Conical either
-      {1.02, "0 0 0 0 1 1 3", false, false, 4},
-      // 2021.025: everything, SL800 set
-      {2021.025, "0 0 0 0 0 1 0 1 1 0 3 0.3", true, true, 3},
+      {"2020.0031: no SL800, the next word is Conical; kind 0 stays 0", 2020.0031, "0 0 0 0 1 1 1 1 0", false, true, 0},
+      {"1.1: Conical but neither SL800 nor bCDev; kind 3 becomes 4", 1.1, "0 0 0 0 1 0 1 3", false, false, 4},
+      {"1.02: no Conical either", 1.02, "0 0 0 0 1 1 3", false, false, 4},
+      {"2021.025: everything, SL800 set", 2021.025, "0 0 0 0 0 1 0 1 1 0 3 0.3", true, true, 3},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.version);
     TestJoint joint(3);
     joint.SL800 = true;
@@ -531,7 +536,7 @@ TEST_F(JointRecordTest, VersionGatesOfTheFlags) {
   }
 }
 
-TEST_F(JointRecordTest, ARecordThatEndsEarlyKeepsWhatWasRead) {
+TEST_F(CJointRecordTest, ARecordThatEndsEarlyKeepsWhatWasRead) {
   TestJoint joint(3);
   TextStream in = Stream("T26 A 1.75 0.3");
   EXPECT_FALSE(joint.ReadText(in, 2021.025));
@@ -545,15 +550,15 @@ TEST_F(JointRecordTest, ARecordThatEndsEarlyKeepsWhatWasRead) {
   EXPECT_DOUBLE_EQ(broken.cv1, 0.035);
 }
 
-TEST_F(JointRecordTest, ReadsWithTheFileVersionOfTheSettings) {
-  theApp().Settings.SetFileVersion(2020.0061);
+TEST_F(CJointRecordTest, ReadsWithTheFileVersionOfTheSettings) {
+  context.GetDesignSettings().SetFileVersion(2020.0061);
   TestJoint joint(3);
   TextStream in = Stream("T26 A\t1.5 0.2 0.03 0.25 0.04 5 6 0.25 12 0 3 1 0 1 0 1 0 0 1 1 1");
   ASSERT_TRUE(joint.ReadText(in));
   EXPECT_EQ(joint.ShearReinfType, 2);
 }
 
-TEST_F(JointRecordTest, CorbelAppendsItsSixValues) {
+TEST_F(CJointRecordTest, CorbelAppendsItsSixValues) {
   CJointCOR corbel;
   corbel.Element.MainName = "T45";
   corbel.Element.Name = "8-25";
@@ -584,7 +589,7 @@ TEST_F(JointRecordTest, CorbelAppendsItsSixValues) {
   EXPECT_DOUBLE_EQ(old.at, 0.02);
 }
 
-TEST_F(JointRecordTest, EqualityLeavesOutSpacingDiameterAndCoverDeviation) {
+TEST_F(CJointRecordTest, EqualityLeavesOutSpacingDiameterAndCoverDeviation) {
   TestJoint a(3), b(3);
   b.sele = 0.25;
   b.selds = 0.012;

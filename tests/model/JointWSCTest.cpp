@@ -1,10 +1,12 @@
-// Wall–slab joints c and e, slab–slab joints d and f: element choice, effective depth,
-// lever arm, bond, governing resistance and limits, worked by hand with C20/25 and B500B:
+// Wall–slab joint c, the base of the slab systems: effective depth, lever arm, bond,
+// governing resistance and limits; and the element choice and complete joints of all four
+// slab systems (c, d, e, f). Worked by hand with C20/25 and B500B:
 // fcd = 11.3333, fbd = 2.25·0.7·0.3·20^(2/3)/1.5 = 2.32094 (poor bond ·0.7 = 1.62466),
 // fyd = 434.783, fyd.red = 347.826 (N/mm²); v_min for k = 2: 0.0525/1.5·2^1.5·20^0.5 = 0.442719.
 #include <gtest/gtest.h>
 
 #include "JointFixture.h"
+#include "SlabJoints.h"
 #include "model/JointSSD.h"
 #include "model/JointSSF.h"
 #include "model/JointWSC.h"
@@ -14,25 +16,11 @@ namespace {
 
 constexpr double kTol = 0.01;  // kN/m
 
-class SlabJointTest : public JointFixture {};
-
-Montak Box(int type, double B, double ds, double hist, double lueist) {
-  return MakeBox(type, "box", B, B - 0.025, 0.03, ds, 0.15, hist, lueist);
-}
-
-template <class J>
-J SlabJoint(const Montak& box, double B2) {
-  J joint;
-  joint.B1 = 0.3;
-  joint.B2 = B2;
-  joint.cv1 = joint.cv2 = joint.cv3 = 0.035;
-  GiveElement(joint, box);
-  return joint;
-}
+class CJointWSCTest : public JointFixture {};
 
 }  // namespace
 
-TEST_F(SlabJointTest, ElementCodesOfTheSlabSystems) {
+TEST_F(CJointWSCTest, ElementCodesOfTheSlabSystems) {
   // B2 0.35 with covers 0.035: clear height 0.28 + 2·0.0125 = 0.305 > 0.284999 (large);
   // B2 0.2: 0.155 (not large). Code 3 falls back to "T03 x-280" (clear width 280 mm).
   AddDefaultElements({3, 6, 11, 23, 24, 26, 32, 47, 48}, "-280");
@@ -79,7 +67,7 @@ TEST_F(SlabJointTest, ElementCodesOfTheSlabSystems) {
   EXPECT_FALSE(CJointSSF().WithCorbelResist);
 }
 
-TEST_F(SlabJointTest, CaseCWithoutShearReinforcement) {
+TEST_F(CJointWSCTest, CaseCWithoutShearReinforcement) {
   // Type 11, B 0.085, Ø8 at 0.15, h 0.2, ls 0.5 in B2 0.2: box centred 0.0575 from each face;
   // d = 0.2 − 0.0575 − 0.0125 − 0.004 = 0.126; as = 3.35103e-4, ρ = as/d = 0.00265955; k = 2; c = 0.5
   // vRd,c = 0.1·2·(100·0.00265955·20)^0.3333333·2·0.5·0.126·1000 = 43.989
@@ -88,20 +76,22 @@ TEST_F(SlabJointTest, CaseCWithoutShearReinforcement) {
   // vRd.h: lbd = 0.008/4·347.826/2.32094·α1 0.7·α5 2/3 = 0.139873 < h 0.2: 0.9·F = 104.902
   // vRd.ls: l0 = 0.299729 < ls 0.5: F = 116.558
   struct Case {
+    const char* name;
     double nx;
     double sigma, vRdc, vRdcMin, governing;
   };
   const Case cases[] = {
-      {0.0, 0.0, 43.989, 55.783, 55.783},
+      {"no normal force", 0.0, 0.0, 43.989, 55.783, 55.783},
       // σcp = 100·0.001/0.126 = 0.793651: + 0.12·σcp·d·1000 = + 12.0 on both
-      {100.0, 0.793651, 55.989, 67.783, 67.783},
+      {"compression 100", 100.0, 0.793651, 55.989, 67.783, 67.783},
       // 500·0.001/0.126 = 3.968 limited to 0.2·11.3333 = 2.26667: + 34.272
-      {500.0, 2.266667, 78.261, 90.055, 90.055},
+      {"compression 500, σcp limited", 500.0, 2.266667, 78.261, 90.055, 90.055},
       // tension −50: no cohesion (c = 0), so the surface carries nothing
-      {-50.0, -0.588235, 0.0, 0.0, 0.0},
+      {"tension 50", -50.0, -0.588235, 0.0, 0.0, 0.0},
   };
   const Montak box = Box(11, 0.085, 0.008, 0.2, 0.5);
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.nx);
     auto joint = SlabJoint<CJointWSC>(box, 0.2);
     joint.nx = c.nx;
@@ -126,7 +116,7 @@ TEST_F(SlabJointTest, CaseCWithoutShearReinforcement) {
   EXPECT_DOUBLE_EQ(joint.GetUtilisation(&box, 1, 0), 0.0);
 }
 
-TEST_F(SlabJointTest, CaseCFailsItsLimits) {
+TEST_F(CJointWSCTest, CaseCFailsItsLimits) {
   const Montak box = Box(11, 0.085, 0.008, 0.2, 0.5);
   auto joint = SlabJoint<CJointWSC>(box, 0.2);
   joint.vz = 60.0;
@@ -144,7 +134,7 @@ TEST_F(SlabJointTest, CaseCFailsItsLimits) {
   EXPECT_NEAR(joint.GetMaxB2ForElement(&box), 0.48375, 1e-12);
 }
 
-TEST_F(SlabJointTest, CaseCWithGivenShearReinforcement) {
+TEST_F(CJointWSCTest, CaseCWithGivenShearReinforcement) {
   // Kind 2, asw 0.001: z = min(0.126 − 0.035 − 0.03, 0.9·0.126) = 0.061;
   // ν = min(0.75, 0.75·(1.1 − 20/500)) = 0.75; vRd,max = 0.75·0.3·11.3333·0.061·0.5·1000 = 77.775;
   // vRd,asw = 0.001·434.783·0.061·1000 = 26.522 governs (vRd.h = 2.0·F = 233.115, vRd.ls 116.558)
@@ -167,111 +157,7 @@ TEST_F(SlabJointTest, CaseCWithGivenShearReinforcement) {
   EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), 77.775, kTol);
 }
 
-TEST_F(SlabJointTest, CaseDDepthLeverArmAndBond) {
-  // Type 26, B 0.115, Ø10 at 0.15 in B2 0.2: covers max(0.035 − 0.005, 0.015) = 0.03, box centred
-  // 0.0425 from each face; d = B − Δ − ds/2 = 0.115 − 0.0125 − 0.005 = 0.0975;
-  // z = min(0.0975 − 0.035 − 0.03 + 0.0425, 0.9·0.0975) = min(0.075, 0.08775) = 0.075
-  // ρ = 5.23599e-4/0.0975 = 0.00537024, k = 2: vRd,c = 0.1·2·(10.7405)^0.3333333·0.0975·1000 = 43.024;
-  // vRd,c,min = 0.442719·0.0975·1000 = 43.165
-  // lap in good bond (B2 − cv2 = 0.165): l0 = 0.01/4·347.826/2.32094 = 0.374661 < 0.5: F = 182.121
-  const Montak box = Box(26, 0.115, 0.010, 0.2, 0.5);
-  auto joint = SlabJoint<CJointSSD>(box, 0.2);
-  EXPECT_NEAR(joint.GetEffectiveDepth(&box, false), 0.0975, 1e-12);
-  EXPECT_NEAR(joint.GetLeverArm(&box), 0.075, 1e-12);
-  EXPECT_NEAR(joint.GetConcreteShearResistance(&box), 43.024, kTol);
-  EXPECT_NEAR(joint.GetLapResistance(&box), 182.121, kTol);
-  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 182.121, kTol);
-  EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), 43.165, kTol);
-  // the moment it carries with its shear resistance: 43.165·0.075 = 3.2374 kNm/m
-  EXPECT_NEAR(joint.GetMomentFromShear(&box), 3.2374, 1e-4);
-  EXPECT_DOUBLE_EQ(joint.GetResistanceK(&box), 0.0);
-  EXPECT_FALSE(joint.IsAnchoredInB1());
-  // B2.max of case c: 0.115 + 0.07 − 0.025 + 2·(0.04 + 0.01) + 0.0001 = 0.2601
-  EXPECT_EQ(box.CheckLimits(&joint, true), "OK");
-  joint.B2 = 0.27;
-  EXPECT_EQ(box.CheckLimits(&joint, true), "B2.max = 260");
-  // B2 − cv2 = 0.30 is still shallow; 0.31 is not: poor bond, fbd 1.62466,
-  // l0 = 0.01/4·347.826/1.62466 = 0.535230 > 0.5: vRd.ls = 0.5/0.535230·182.121 = 170.134
-  joint.B2 = 0.335;
-  EXPECT_TRUE(joint.IsShallowSection());
-  joint.B2 = 0.345;
-  EXPECT_FALSE(joint.IsShallowSection());
-  EXPECT_NEAR(joint.GetLapResistance(&box), 170.134, kTol);
-}
-
-TEST_F(SlabJointTest, CaseEMomentJointAnchorsWithTheHook) {
-  // Type 32, B 0.085, Ø8 at 0.15 in B2 0.2, my 10 (moment joint), hook v 0.15:
-  // box centred 0.0575 from each face; p2 + hA > 0.0499 without shear reinforcement:
-  // d = 0.2 − 0.0575 − 0.0125 − 0.004 = 0.126; z = min(0.126 − 0.035 − 0.03 + 0.0575, 0.1134) = 0.1134
-  // available anchorage v − 6 ds = 0.15 − 0.048 = 0.102; lbd = 0.299729 (α1 1.0, α5 1.0):
-  // vRd.h = 0.102/0.299729·116.558 = 39.665, below max(vRd,c 43.989, vRd,c,min 55.783)
-  Montak box = Box(32, 0.085, 0.008, 0.2, 0.5);
-  box.vist = 0.15;
-  auto joint = SlabJoint<CJointWSE>(box, 0.2);
-  joint.my = 10.0;
-  EXPECT_NEAR(joint.GetEffectiveDepth(&box, false), 0.126, 1e-12);
-  EXPECT_NEAR(joint.GetLeverArm(&box), 0.1134, 1e-12);
-  EXPECT_NEAR(joint.GetAvailableAnchorage(&box), 0.102, 1e-12);
-  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 39.665, kTol);
-  EXPECT_NEAR(joint.GetLapResistance(&box), 116.558, kTol);
-  EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), 39.665, kTol);
-  EXPECT_NEAR(joint.GetMomentFromShear(&box), 39.665 * 0.1134, 1e-3);  // 4.4980 kNm/m
-  joint.vz = 45.0;
-  EXPECT_NEAR(joint.GetUtilisation(&box, 1, 0), 45.0 / 39.665, 1e-4);  // 1.1345: fails
-  // The hook fits below the slab's top: v 0.15 ≤ p2 + hA + B2 − 0.0125 − 2 p2 = 0.43
-  EXPECT_EQ(box.CheckLimits(&joint, true), "OK");
-  joint.hA = 0.0;  // 0.0575 + 0.2 − 0.0125 − 0.115 = 0.13 < 0.15
-  EXPECT_EQ(box.CheckLimits(&joint, true), "v");
-  joint.hA = 0.3;
-  // Without the moment the bars anchor with h: vRd.h = 0.2/0.299729·116.558 = 77.775
-  joint.my = 0.0;
-  EXPECT_NEAR(joint.GetAvailableAnchorage(&box), 0.2, 1e-12);
-  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 77.775, kTol);
-  // With shear reinforcement the depth is that of the box: B − Δ − ds/2 = 0.085 − 0.0125 − 0.004
-  joint.ShearReinfType = 2;
-  EXPECT_NEAR(joint.GetEffectiveDepth(&box, false), 0.0685, 1e-12);
-}
-
-TEST_F(SlabJointTest, CaseFAdhesionOverTheDepth) {
-  // Type 23, B 0.11, Ø10 at 0.15 in B2 0.25: c3 = max(0.035 − 0.005, 0.015) = 0.03;
-  // d = min(0.25 − 0.0125 − 0.005 − 0.03, 0.25 − 0.035 − 0.005) = min(0.2025, 0.21) = 0.2025
-  // box 0.03 from the cv3 face (B2 − d − ds/2 − Δ), a2 = 0.25 − 0.03 − 0.11 = 0.11
-  // c = (0.2025 − 0.11)/0.2025·0.5 + 0.11/0.2025·0.2 = 0.337037
-  // ρ = 5.23599e-4/0.2025 = 0.00258567, k = 1 + √(0.2/0.2025) = 1.993808
-  // vRd,c = 0.1·1.993808·(5.17135)^0.3333333·2·0.337037·0.2025·1000 = 47.063
-  // vRd,c,min = 0.0525/1.5·1.993808^1.5·√20·2·0.337037·0.2025·1000 = 60.151
-  // lap in good bond: l0 = 0.374661 < ls 0.6: F = 182.121 (also the anchorage)
-  // z = min(0.2025 − 0.035 − 0.03, 0.9·0.2025) = 0.1375
-  const Montak box = Box(23, 0.11, 0.010, 0.3, 0.6);
-  auto joint = SlabJoint<CJointSSF>(box, 0.25);
-  EXPECT_NEAR(joint.GetEffectiveDepth(&box, false), 0.2025, 1e-12);
-  EXPECT_NEAR(joint.GetEffectiveDepth(&box, true), 0.21, 1e-12);
-  EXPECT_NEAR(joint.GetA2(&box), 0.11, 1e-12);
-  EXPECT_NEAR(joint.GetAdhesion(&box), 0.337037, 1e-6);
-  EXPECT_EQ(joint.SFType, 3);
-  EXPECT_NEAR(joint.GetConcreteShearResistance(&box), 47.063, kTol);
-  EXPECT_NEAR(joint.GetMinConcreteShearResistance(&box), 60.151, kTol);
-  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 182.121, kTol);
-  EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), 60.151, kTol);
-  EXPECT_NEAR(joint.GetMomentFromShear(&box), 60.151 * 0.1375, 1e-3);  // 8.2707 kNm/m
-  // Dynamic loading: the smooth share has no cohesion: c = 0.0925/0.2025·0.5 = 0.228395
-  joint.Dynamic = true;
-  EXPECT_NEAR(joint.GetAdhesion(&box), 0.228395, 1e-6);
-  // A box flush with the depth (a2 = 0) keeps the indented cohesion alone, and fails the
-  // element check, which wants a2 of at least 20 mm.
-  joint.Dynamic = false;
-  Montak deep = box;
-  deep.B = 0.22;
-  EXPECT_NEAR(joint.GetA2(&deep), 0.0, 1e-12);
-  EXPECT_NEAR(joint.GetAdhesion(&deep), 0.5, 1e-12);
-  EXPECT_EQ(box.CheckLimits(&joint, true), "OK");
-  EXPECT_EQ(deep.CheckLimits(&joint, true), "a2.min");
-  EXPECT_DOUBLE_EQ(joint.GetResistanceK(&box), 0.0);
-  EXPECT_DOUBLE_EQ(joint.GetMinB2(), 0.18);
-  EXPECT_DOUBLE_EQ(joint.GetMaxB2ForElement(&box), 0.5);
-}
-
-TEST_F(SlabJointTest, CompleteJointsOfEverySlabSystem) {
+TEST_F(CJointWSCTest, CompleteJointsOfEverySlabSystem) {
   // Resistances by index: 0 vRd,c (kind 0) or vRd,asw, 1 vRd,c,min or vRd,max, 3 vRd.h, 4 vRd.ls, 5 vRd.
   struct Case {
     const char* what;

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "app/MONTAK.h"
 #include "base/TextFile.h"
 #include "model/Material.h"
+#include "TestDesignContext.h"
 
 namespace {
 
 class MaterialTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetApp(); }
-  void TearDown() override { ResetApp(); }
+  TestDesignContext context;
 
   static Material Steel() {
     Material m;
@@ -41,7 +40,7 @@ TEST_F(MaterialTest, ConcreteC20StrengthsByEurocode) {
 }
 
 TEST_F(MaterialTest, ConcreteC20BondBySia) {
-  theApp().Settings.DesignCode = 1;
+  context.GetDesignSettings().DesignCode = 1;
   const Material c;
   // fbd = 1.4 · 2.210419 / 1.5 = 2.063058, whatever the bond condition
   EXPECT_NEAR(c.GetFbd(true), 2.063058, 1e-6);
@@ -53,7 +52,7 @@ TEST_F(MaterialTest, ConcreteC20BondBySia) {
 
 TEST_F(MaterialTest, SteelB500BStrengthsUnderBothCodes) {
   for (int code : {0, 1}) {
-    theApp().Settings.DesignCode = code;
+    context.GetDesignSettings().DesignCode = code;
     const Material s = Steel();
     // fyd = 500 / 1.15 = 434.782609; fyd.red = 434.782609 · 0.8 = 347.826087
     EXPECT_NEAR(s.GetFyd(), 434.782609, 1e-6);
@@ -62,14 +61,15 @@ TEST_F(MaterialTest, SteelB500BStrengthsUnderBothCodes) {
 }
 
 TEST_F(MaterialTest, TensileStrengthAboveC50UsesTheLogarithm) {
-  struct Case { double fck, fctm; };
+  struct Case { const char* name; double fck, fctm; };
   const Case cases[] = {
-      {50.0, 4.071626},  // 0.3 · 50^(2/3) = 0.3 · 13.572088
-      {60.0, 4.354742},  // 2.12 · ln(1 + 68/10) = 2.12 · 2.054124
-      {90.0, 5.044638},  // 2.12 · ln(1 + 98/10) = 2.12 · 2.379546
-      {0.0, 0.0},
+      {"0.3 · 50^(2/3) = 0.3 · 13.572088", 50.0, 4.071626},
+      {"2.12 · ln(1 + 68/10) = 2.12 · 2.054124", 60.0, 4.354742},
+      {"2.12 · ln(1 + 98/10) = 2.12 · 2.379546", 90.0, 5.044638},
+      {"fck 0.0", 0.0, 0.0},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     Material m;
     m.Fck = c.fck;
     EXPECT_NEAR(m.GetFctm(), c.fctm, 1e-6) << c.fck;
@@ -77,13 +77,14 @@ TEST_F(MaterialTest, TensileStrengthAboveC50UsesTheLogarithm) {
 }
 
 TEST_F(MaterialTest, StrengthReductionNu) {
-  struct Case { double fck, corbel, other; };
+  struct Case { const char* name; double fck, corbel, other; };
   const Case cases[] = {
-      {20.0, 0.6, 0.75},   // max(0.5, 0.7 − 0.1); min(0.75, 0.75 · 1.06)
-      {60.0, 0.5, 0.735},  // max(0.5, 0.4); 0.75 · (1.1 − 0.12)
-      {90.0, 0.5, 0.69},   // 0.75 · (1.1 − 0.18)
+      {"max(0.5, 0.7 − 0.1); min(0.75, 0.75 · 1.06)", 20.0, 0.6, 0.75},
+      {"max(0.5, 0.4); 0.75 · (1.1 − 0.12)", 60.0, 0.5, 0.735},
+      {"0.75 · (1.1 − 0.18)", 90.0, 0.5, 0.69},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     Material m;
     m.Fck = c.fck;
     EXPECT_NEAR(m.GetNu(true), c.corbel, 1e-12) << c.fck;
@@ -92,7 +93,7 @@ TEST_F(MaterialTest, StrengthReductionNu) {
 }
 
 TEST_F(MaterialTest, PartialFactorsChangeEveryConcreteStrength) {
-  theApp().Factors.GammaC = 1.3;
+  context.Factors.GammaC = 1.3;
   const Material c;
   EXPECT_NEAR(c.GetFcd(), 20.0 * 0.85 / 1.3, 1e-9);
   EXPECT_NEAR(c.GetFctd(), 0.85 * 1.547293 / 1.3, 1e-6);

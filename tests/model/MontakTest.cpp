@@ -3,18 +3,17 @@
 #include <functional>
 #include <string>
 
-#include "app/MONTAK.h"
 #include "base/TextFile.h"
 #include "model/ElementJoint.h"
 #include "model/Material.h"
 #include "model/Montak.h"
+#include "TestDesignContext.h"
 
 namespace {
 
 class MontakTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetApp(); }
-  void TearDown() override { ResetApp(); }
+  TestDesignContext context;
 };
 
 // Reads one catalog record of the given code.
@@ -72,31 +71,33 @@ struct FakeJoint : ElementJoint {
 
 TEST_F(MontakTest, CatalogRecordsByColumnsDefaultsAndClamps) {
   struct Case {
+    const char* name;
     int code;
     const char* record;
     double hmin, hist, hmax, luemin, lueist, luemax, vist, b;
   };
   const Case cases[] = {
-      // code 0: hmin = 10 ds + t = 0.11, luemin = 10 ds = 0.08 raised to 0.14
-      {0, "T00 09-08-15 115 30 150 8 90 170 320", 0.11, 0.17, 0.5, 0.14, 0.32, 0.7, 0.0, 0.09},
-      // code 3, ds 10: lueist = ls0 = 0.39, hist = 0.17
-      {3, "T03 25-150 115 30 150 10 90 100 500 140 700", 0.1, 0.17, 0.5, 0.14, 0.39, 0.7, 0.0, 0.09},
-      // code 45, ds 12: lueist 0.46, hist t + 0.46, vist by band 0.46
-      {45, "T39 12-15 115 30 150 12 90 100 740 70 740 100 500", 0.1, 0.49, 0.74, 0.07, 0.46, 0.74, 0.46, 0.09},
-      // code 45, ds 16: the defaults of an unlisted diameter, 0.32
-      {45, "T39 16-15 115 30 150 16 90 100 740 70 740 100 500", 0.1, 0.35, 0.74, 0.07, 0.32, 0.74, 0.32, 0.09},
+      {"code 0: hmin = 10 ds + t = 0.11, luemin = 10 ds = 0.08 raised to 0.14",
+       0, "T00 09-08-15 115 30 150 8 90 170 320", 0.11, 0.17, 0.5, 0.14, 0.32, 0.7, 0.0, 0.09},
+      {"code 3, ds 10: lueist = ls0 = 0.39, hist = 0.17",
+       3, "T03 25-150 115 30 150 10 90 100 500 140 700", 0.1, 0.17, 0.5, 0.14, 0.39, 0.7, 0.0, 0.09},
+      {"code 45, ds 12: lueist 0.46, hist t + 0.46, vist by band 0.46",
+       45, "T39 12-15 115 30 150 12 90 100 740 70 740 100 500", 0.1, 0.49, 0.74, 0.07, 0.46, 0.74, 0.46, 0.09},
+      {"code 45, ds 16: the defaults of an unlisted diameter, 0.32",
+       45, "T39 16-15 115 30 150 16 90 100 740 70 740 100 500", 0.1, 0.35, 0.74, 0.07, 0.32, 0.74, 0.32, 0.09},
       // code 7, hmin column 50 stored as 0.07; ds 9 mm: lap 0.32 (no exact match), hook 0.39 (band)
-      {7, "T06 09-15 115 30 150 9 90 50 500 70 700 100 500", 0.07, 0.17, 0.5, 0.07, 0.32, 0.7, 0.39, 0.09},
+      {"code 7", 7, "T06 09-15 115 30 150 9 90 50 500 70 700 100 500", 0.07, 0.17, 0.5, 0.07, 0.32, 0.7, 0.39, 0.09},
       // hmin above hmax: hist = min(max(0.17, 0.3), 0.2) = 0.2, then hmax = 0.74
-      {3, "T03 30-20 115 30 150 8 90 300 200 140 700", 0.3, 0.2, 0.74, 0.14, 0.32, 0.7, 0.0, 0.09},
-      // code 24: no b column (b = B − 0.025), vist = vmin
-      {24, "T24 08-15 110 30 150 8 100 500 140 700 120 400", 0.1, 0.17, 0.5, 0.14, 0.32, 0.7, 0.12, 0.085},
-      // code 26: hist = ls0 = 0.32, limited by lueist and luemin
-      {26, "T26 08-15 115 30 150 8 90 100 500 140 700", 0.1, 0.32, 0.5, 0.14, 0.32, 0.7, 0.0, 0.09},
-      // code 4: B t e ds hist lueist vist
-      {4, "T04 08-15 110 30 150 8 200 400 150", 0.11, 0.2, 0.5, 0.14, 0.4, 0.7, 0.15, 0.085},
+      {"code 3", 3, "T03 30-20 115 30 150 8 90 300 200 140 700", 0.3, 0.2, 0.74, 0.14, 0.32, 0.7, 0.0, 0.09},
+      {"code 24: no b column (b = B − 0.025), vist = vmin",
+       24, "T24 08-15 110 30 150 8 100 500 140 700 120 400", 0.1, 0.17, 0.5, 0.14, 0.32, 0.7, 0.12, 0.085},
+      {"code 26: hist = ls0 = 0.32, limited by lueist and luemin",
+       26, "T26 08-15 115 30 150 8 90 100 500 140 700", 0.1, 0.32, 0.5, 0.14, 0.32, 0.7, 0.0, 0.09},
+      {"code 4: B t e ds hist lueist vist",
+       4, "T04 08-15 110 30 150 8 200 400 150", 0.11, 0.2, 0.5, 0.14, 0.4, 0.7, 0.15, 0.085},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.record);
     const Montak m = Catalog(c.code, c.record);
     EXPECT_DOUBLE_EQ(m.L, 1.2);
@@ -196,16 +197,30 @@ TEST_F(MontakTest, NamesAndKeys) {
   EXPECT_EQ(GetSectionKey(8), "");
   EXPECT_EQ(GetSectionKey(37), "");
 
-  struct Key { const char* key; int code; };
-  const Key keys[] = {{"T11", 11}, {"T10/", 10}, {"T10", 0}, {"T35a/", 35}, {"T42a/", 42}, {"T37a/", 37},
-                      {"T06", 6}, {"T38/", 38}, {"T39", 39}, {"T48", 48}, {"T08", 0}, {"x", 0}};
-  for (const Key& k : keys) EXPECT_EQ(ParseTypeKey(k.key), k.code) << k.key;
+  struct Key { const char* name; const char* key; int code; };
+  const Key keys[] = {
+      {"key T11", "T11", 11}, {"key T10/", "T10/", 10}, {"key T10", "T10", 0}, {"key T35a/", "T35a/", 35},
+      {"key T42a/", "T42a/", 42}, {"key T37a/", "T37a/", 37}, {"key T06", "T06", 6}, {"key T38/", "T38/", 38},
+      {"key T39", "T39", 39}, {"key T48", "T48", 48}, {"key T08", "T08", 0}, {"key x", "x", 0},
+  };
+  for (const Key& k : keys) {
+    SCOPED_TRACE(k.name);
+    EXPECT_EQ(ParseTypeKey(k.key), k.code) << k.key;
+  }
 
-  struct Short { int code; bool wallWall; const char* key; };
-  const Short shorts[] = {{0, true, "T02"}, {0, false, "T01"}, {10, false, "T10a/"}, {12, true, "T11"},
-                          {38, true, "T39"}, {38, false, "T38/"}, {26, false, "T26"}, {25, true, "T00"},
-                          {13, false, "T13/"}, {37, false, "T00"}, {49, false, "T00"}};
-  for (const Short& s : shorts) EXPECT_EQ(GetTypeShortName(s.code, s.wallWall), s.key) << s.code;
+  struct Short { const char* name; int code; bool wallWall; const char* key; };
+  const Short shorts[] = {
+      {"code 0, wallWall true", 0, true, "T02"}, {"code 0, wallWall false", 0, false, "T01"},
+      {"code 10, wallWall false", 10, false, "T10a/"}, {"code 12, wallWall true", 12, true, "T11"},
+      {"code 38, wallWall true", 38, true, "T39"}, {"code 38, wallWall false", 38, false, "T38/"},
+      {"code 26, wallWall false", 26, false, "T26"}, {"code 25, wallWall true", 25, true, "T00"},
+      {"code 13, wallWall false", 13, false, "T13/"}, {"code 37, wallWall false", 37, false, "T00"},
+      {"code 49, wallWall false", 49, false, "T00"},
+  };
+  for (const Short& s : shorts) {
+    SCOPED_TRACE(s.name);
+    EXPECT_EQ(GetTypeShortName(s.code, s.wallWall), s.key) << s.code;
+  }
 
   EXPECT_EQ(GetPartnerType(38), 45);
   EXPECT_EQ(GetPartnerType(26), 26);

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "app/MONTAK.h"
 #include "base/TextFile.h"
 #include "model/QSRS.h"
+#include "TestDesignContext.h"
 
 namespace {
 
 class QSRSTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetApp(); }
-  void TearDown() override { ResetApp(); }
+  TestDesignContext context;
 };
 
 bool ReadRecord(QSRS& q, const char* record) {
@@ -67,7 +66,7 @@ TEST_F(QSRSTest, CatalogRecordsWithImplausibleValuesAreRefused) {
   // An element without a spacing (set by hand) resists nothing instead of reading inf.
   QSRS q;
   q.s = 0.0;
-  EXPECT_EQ(q.GetShearResistance(0.2, 434.8), 0.0);
+  EXPECT_EQ(q.GetShearResistance(1.0, 0.2, 434.8), 0.0);
   EXPECT_EQ(q.GetAreaPerLength(1.0), 0.0);
 }
 
@@ -80,17 +79,24 @@ TEST_F(QSRSTest, Designation) {
 
 TEST_F(QSRSTest, FitsClearHeight) {
   QSRS q;  // h 0.135
-  struct Case { double x; bool roundUp, fits; };
+  struct Case { const char* name; double x; bool roundUp, fits; };
   const Case cases[] = {
       // rounding up: from h − 5.01 mm to h + 0.1 mm; down: from h − 0.1 mm to h + 5.01 mm
-      {0.12999 + 1e-9, true, true}, {0.1352, true, false}, {0.13509, true, true}, {0.1299, true, false},
-      {0.1348, false, false}, {0.13491, false, true}, {0.14001, false, true}, {0.1401, false, false},
+      {"up: 5.01 mm below h", 0.12999 + 1e-9, true, true},
+      {"up: 0.2 mm above h", 0.1352, true, false},
+      {"up: 0.09 mm above h", 0.13509, true, true},
+      {"up: 5.1 mm below h", 0.1299, true, false},
+      {"down: 0.2 mm below h", 0.1348, false, false},
+      {"down: 0.09 mm below h", 0.13491, false, true},
+      {"down: 5.01 mm above h", 0.14001, false, true},
+      {"down: 5.1 mm above h", 0.1401, false, false},
   };
   for (const Case& c : cases) {
-    theApp().QsrOptions.bRoundUphA = c.roundUp;
+    SCOPED_TRACE(c.name);
+    context.QsrOptions.bRoundUphA = c.roundUp;
     EXPECT_EQ(q.Fits(c.x), c.fits) << c.x << " " << c.roundUp;
   }
-  theApp().QsrOptions.bStandard = true;
+  context.QsrOptions.bStandard = true;
   q.Standard = false;
   EXPECT_FALSE(q.Fits(0.135));
 }
@@ -103,11 +109,11 @@ TEST_F(QSRSTest, SpacingsResistanceAndDistance) {
   EXPECT_NEAR(q.GetMaxTransverseSpacing(0.3, 30), 0.3, 1e-12);
   EXPECT_NEAR(q.GetMaxTransverseSpacing(0.9, 30), 0.8, 1e-12);
   EXPECT_NEAR(q.GetMaxTransverseSpacing(0.9, 55), 0.6, 1e-12);
-  theApp().QsrOptions.bReinf50 = true;
+  context.QsrOptions.bReinf50 = true;
   EXPECT_NEAR(q.GetMaxTransverseSpacing(0.3, 30), 0.45, 1e-12);
 
   // 0.01² · π / 4 / 0.1 / 0.2 · 1.0 · 0.2 · 434.78 · 1000 = 3.926991e-3 · 86956 = 341.4754
-  EXPECT_NEAR(q.GetShearResistance(0.2, 434.78), 341.4754, 1e-3);
+  EXPECT_NEAR(q.GetShearResistance(1.0, 0.2, 434.78), 341.4754, 1e-3);
   // 7.853982e-5 / 0.1 / 2 = 3.926991e-4
   EXPECT_NEAR(q.GetAreaPerLength(2.0), 3.926991e-4, 1e-9);
 
@@ -144,9 +150,13 @@ TEST_F(QSRSTest, OptionsRecord) {
   o.WriteText(out, 0.012);
   EXPECT_EQ(out.Text(), "[QSRS]\r\nbTop SeldA bRoundUphA bTiled bReinf50 bStandard\r\n0 0.012000 1 1 0 1\r\n");
 
-  struct Case { double version; bool read, standard; };
-  const Case cases[] = {{2021.025, true, true}, {2021.0201, true, false}, {2020.0091, false, false}};
+  struct Case { const char* name; double version; bool read, standard; };
+  const Case cases[] = {
+      {"version 2021.025", 2021.025, true, true}, {"version 2021.0201", 2021.0201, true, false},
+      {"version 2020.0091", 2020.0091, false, false},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     TextStream in;
     in.OpenText("[SELMONTAK]\r\n" + out.Text());
     QSROptions back;
@@ -157,10 +167,10 @@ TEST_F(QSRSTest, OptionsRecord) {
     EXPECT_DOUBLE_EQ(seldA, c.read ? 0.012 : 0.0);  // a double, not 0.012f
   }
 
-  theApp().QsrOptions = o;
-  theApp().QsrOptions.CotThetaQSR = 2.0;
+  context.QsrOptions = o;
+  context.QsrOptions.CotThetaQSR = 2.0;
   ResetQSROptions();
-  EXPECT_TRUE(theApp().QsrOptions.bTop);
-  EXPECT_FALSE(theApp().QsrOptions.bStandard);
-  EXPECT_EQ(theApp().QsrOptions.CotThetaQSR, 1.0);
+  EXPECT_TRUE(context.QsrOptions.bTop);
+  EXPECT_FALSE(context.QsrOptions.bStandard);
+  EXPECT_EQ(context.QsrOptions.CotThetaQSR, 1.0);
 }

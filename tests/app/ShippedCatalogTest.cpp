@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "JointFixture.h"
+#include "ShippedDataFixture.h"
 #include "model/JointCOR.h"
 
 namespace {
@@ -218,6 +218,35 @@ TEST_F(ShippedCatalogTest, ElementsArePlausibleAndNamedOnce) {
       }
     } else if (!m->IsEType()) {
       EXPECT_NEAR(m->b, m->B - 0.025, 1e-9);  // inner width: 12.5 mm walls
+    }
+  }
+}
+
+TEST_F(ShippedCatalogTest, EverySystemDesignsWithEveryKindOfShearReinforcement) {
+  CMONTAKApp& app = theApp();
+  app.g_shearFunction.SetLValue(60.0);
+  app.g_shearFunction.SetLength(0.6);
+  std::unique_ptr<CJoint> joints[] = {MakeJoint(1), MakeJoint(2), MakeJoint(3), MakeJoint(4),
+                                      MakeJoint(5), MakeJoint(6), MakeJoint(7)};
+  for (auto& joint : joints) {
+    for (int kind = 0; kind <= 4; ++kind) {
+      SCOPED_TRACE(std::to_string(joint->GetType()) + " kind " + std::to_string(kind));
+      joint->ShearReinfType = kind;
+      joint->B2 = 0.25;
+      joint->vz = 60.0;
+      joint->SelectElement(0, -1, -1);
+      joint->Design();
+      const Montak* e = &joint->Element;
+      const double resistance = joint->GetGoverningResistance(e, 1, 1);
+      EXPECT_TRUE(std::isfinite(resistance));
+      EXPECT_TRUE(std::isfinite(joint->GetUtilisation(e, 1, 1)));
+      EXPECT_FALSE(e->CheckLimits(joint.get(), true).empty());
+      if (kind == 1) {
+        EXPECT_FALSE(joint->GetBarResultText().empty());
+      }
+      if (kind == 4) {
+        EXPECT_FALSE(joint->GetQSRResultText().empty());
+      }
     }
   }
 }

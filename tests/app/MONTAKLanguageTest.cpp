@@ -4,8 +4,6 @@
 #include <fstream>
 
 #include "DataFileFixture.h"
-#include "app/InterfaceLanguage.h"
-#include "model/Language.h"
 #include "app/MONTAK.h"
 #include "base/TextFile.h"
 #include "WarningCapture.h"
@@ -13,7 +11,7 @@
 namespace {
 
 // Language files written into a folder of their own, which becomes the install folder.
-class LanguageTableTest : public DataFileTest {
+class MONTAKLanguageTest : public DataFileTest {
 protected:
   void SetUp() override {
     DataFileTest::SetUp();
@@ -30,7 +28,7 @@ protected:
   }
 };
 
-TEST_F(LanguageTableTest, EnglishDecidesTheRowsOthersFillThem) {
+TEST_F(MONTAKLanguageTest, EnglishDecidesTheRowsOthersFillThem) {
   Write("en", "Language-file English\r\nA\r\nB\r\nC\r\n");
   Write("de", "Language-file Deutsch\r\nA-de\r\nB-de\r\n");
   Write("hr", "Language-file Hrvatski\r\nA-hr\r\nB-hr\r\nC-hr\r\nextra\r\nmore\r\n");
@@ -48,7 +46,7 @@ TEST_F(LanguageTableTest, EnglishDecidesTheRowsOthersFillThem) {
   EXPECT_EQ(Text(7, 0), "");             // a language without a column
 }
 
-TEST_F(LanguageTableTest, TextsKeepBlanksLoseCarriageReturnsAndEndWithoutLineEnd) {
+TEST_F(MONTAKLanguageTest, TextsKeepBlanksLoseCarriageReturnsAndEndWithoutLineEnd) {
   Write("en", "Language-file\r\n  two blanks first\r\nin\rside\r\n\r\nÄöü – €\r\nlast");
   theApp().LoadLanguageFile();
   ASSERT_EQ(theApp().Texts.size(), 5u);  // no final line end: no extra row
@@ -59,7 +57,7 @@ TEST_F(LanguageTableTest, TextsKeepBlanksLoseCarriageReturnsAndEndWithoutLineEnd
   EXPECT_EQ(Text(0, 4), "last");
 }
 
-TEST_F(LanguageTableTest, MissingFileWarnsAndWrongHeaderIsSkipped) {
+TEST_F(MONTAKLanguageTest, MissingFileWarnsAndWrongHeaderIsSkipped) {
   Write("en", "Language-file\r\nA\r\nB\r\n");
   Write("de", "\xEF\xBB\xBFLanguage-file\r\nA-de\r\n");  // a byte-order mark spoils the header word
   theApp().LoadLanguageFile();                          // no Croatian file
@@ -70,7 +68,7 @@ TEST_F(LanguageTableTest, MissingFileWarnsAndWrongHeaderIsSkipped) {
   EXPECT_EQ(Text(2, 1), "");
 }
 
-TEST_F(LanguageTableTest, FolderInPlaceOfAFileWarnsWithTheSystemsReason) {
+TEST_F(MONTAKLanguageTest, FolderInPlaceOfAFileWarnsWithTheSystemsReason) {
   std::filesystem::create_directories(Folder() / "language" / "language.de.txt");
   Write("en", "Language-file\r\nA\r\n");
   Write("hr", "Language-file\r\nA-hr\r\n");
@@ -82,14 +80,14 @@ TEST_F(LanguageTableTest, FolderInPlaceOfAFileWarnsWithTheSystemsReason) {
   EXPECT_EQ(Text(2, 0), "A-hr");  // the file after the folder is still read
 }
 
-TEST_F(LanguageTableTest, NoEnglishFileLeavesTheTableEmpty) {
+TEST_F(MONTAKLanguageTest, NoEnglishFileLeavesTheTableEmpty) {
   Write("de", "Language-file\r\nA-de\r\n");
   theApp().LoadLanguageFile();
   EXPECT_TRUE(theApp().Texts.empty());
   EXPECT_EQ(Text(1, 0), "");
 }
 
-TEST_F(LanguageTableTest, LineLongerThan254CharactersEndsTheFile) {
+TEST_F(MONTAKLanguageTest, LineLongerThan254CharactersEndsTheFile) {
   const std::string longest(254, 'x');
   Write("en", "Language-file\r\nA\r\n" + longest + "\r\n" + std::string(255, 'y') + "\r\nafter\r\n");
   Write("de", "Language-file\r\nA-de\r\n" + std::string(255, 'z') + "\r\nafter-de\r\n");
@@ -100,22 +98,6 @@ TEST_F(LanguageTableTest, LineLongerThan254CharactersEndsTheFile) {
   EXPECT_EQ(Text(1, 1), "");
 }
 
-TEST(Language, CodesAndSeparatorsByLanguage) {
-  ResetApp();
-  struct Case {
-    int language;
-    const char* code;
-    char separator;
-  };
-  const Case cases[] = {{0, "en", '.'}, {1, "de", ','}, {2, "hr", ','}, {3, "", ','}, {5, "", ','}, {6, "", '.'}};
-  for (const Case& c : cases) {
-    theApp().GuiLanguage = c.language;
-    SetNumberLocale();
-    EXPECT_EQ(GetLanguageCode(), c.code) << c.language;
-    EXPECT_EQ(theApp().DecimalSeparator, c.separator) << c.language;
-  }
-  ResetApp();
-}
 
 }  // namespace
 

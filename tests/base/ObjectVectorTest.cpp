@@ -1,23 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/MONTAK.h"
-#include "base/Map.h"
 #include "base/ObjectVector.h"
-#include "drawing/DimensionStyle.h"
-#include "drawing/Layer.h"
-#include "drawing/RCS.h"
-#include "drawing/TextStyle.h"
-#include "model/MaterialNames.h"
 
 namespace {
 
-// A record of the document's lists with the given name.
-template <class T = Layer>
-T Named(const std::string& name) {
-  T record;
+// A named record as the document's lists hold them (a layer: names "Layer001", …).
+struct Record {
+  std::string Name;
+  const std::string& GetName() const { return Name; }
+  void SetName(std::string name) { Name = std::move(name); }
+  static const char* NamePrefix() { return "Layer"; }
+};
+
+// A record with the given name.
+Record Named(const std::string& name) {
+  Record record;
   record.SetName(name);
   return record;
 }
@@ -40,8 +42,8 @@ struct SmallPtrVector : ObjectPtrVector<T> {
   SmallPtrVector() : ObjectPtrVector<T>(4) {}
 };
 
-ObjectVector<Layer> Layers(std::initializer_list<std::string> names) {
-  ObjectVector<Layer> v;
+ObjectVector<Record> Layers(std::initializer_list<std::string> names) {
+  ObjectVector<Record> v;
   for (const auto& n : names) v.Add(Named(n));
   return v;
 }
@@ -52,7 +54,7 @@ TEST(ObjectVector, NewNameFindsFirstFreeNumber) {
   EXPECT_EQ(Layers({}).NewName(), "Layer001");
   EXPECT_EQ(Layers({"Layer001", "Layer003"}).NewName(), "Layer002");
   EXPECT_EQ(Layers({"layer001"}).NewName(), "Layer001");  // case matters
-  ObjectVector<Layer> v;
+  ObjectVector<Record> v;
   for (int n = 1; n <= 999; ++n) {
     v.Add(Named(containers::NumberedName("Layer", n)));
     if (n == 99) {
@@ -60,35 +62,6 @@ TEST(ObjectVector, NewNameFindsFirstFreeNumber) {
     }
   }
   EXPECT_EQ(v.NewName(), "Layer1000");
-}
-
-TEST(ObjectVector, NewNameOnTheDocumentsListsTakesEachTypesPrefix) {
-  ObjectVector<TextStyle> styles;
-  EXPECT_EQ(styles.NewName(), "TextStyle001");
-  styles.Add(Named<TextStyle>(styles.NewName()));
-  EXPECT_EQ(styles.NewName(), "TextStyle002");
-  ObjectVector<DimensionStyle> dims;
-  dims.Add(Named<DimensionStyle>("DimStyle001"));
-  dims.Add(Named<DimensionStyle>("DimStyle003"));
-  EXPECT_EQ(dims.NewName(), "DimStyle002");
-  EXPECT_EQ(dims.IndexOf("DimStyle003"), 1);
-  // Coordinate systems are found by name; a blank in a name is stored as "_".
-  ObjectVector<RCS> systems;
-  systems.Add(Named<RCS>("Wall axis"));
-  systems.Add(Named<RCS>("Slab"));
-  EXPECT_EQ(systems.IndexOf("Wall_axis"), 0);
-  EXPECT_EQ(systems.FindByName("Slab"), systems.GetAt(1));
-  systems.RemoveByName("Wall_axis");
-  EXPECT_EQ(systems.IndexOf("Slab"), 0);
-}
-
-TEST(MaterialNames, SettersReplaceTheDesignsClassNames) {
-  ResetApp();
-  SetConcreteName("C30/37");
-  SetSteelName("B500A");
-  EXPECT_EQ(theApp().DefaultConcreteName, "C30/37");
-  EXPECT_EQ(theApp().DefaultSteelName, "B500A");
-  ResetApp();
 }
 
 TEST(ObjectVector, NameLookupsAreExact) {
@@ -188,14 +161,4 @@ TEST(ObjectPtrVector, RemoveAndReplace) {
   EXPECT_EQ(v.GetAt(0), c);
   EXPECT_EQ(log, (std::vector<int>{2}));
   delete absent;
-}
-
-TEST(Map, AbsentKeyIsEnteredWithZero) {
-  Collections::Map<std::string, int> m;
-  EXPECT_EQ(m["Layer001"], 0);
-  EXPECT_TRUE(m.Contains("Layer001"));
-  m["Walls"] = 4;
-  EXPECT_EQ(m["Walls"], 4);
-  m.Clear();
-  EXPECT_EQ(m.GetCount(), 0);
 }

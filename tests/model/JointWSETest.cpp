@@ -1,0 +1,50 @@
+// Wall–slab joint e: the moment joint anchors with the hook,
+// worked by hand with C20/25 and B500B: fcd = 11.3333, fbd = 2.25·0.7·0.3·20^(2/3)/1.5 = 2.32094
+// (poor bond ·0.7 = 1.62466), fyd = 434.783, fyd.red = 347.826 (N/mm²); v_min for k = 2:
+// 0.0525/1.5·2^1.5·20^0.5 = 0.442719.
+#include <gtest/gtest.h>
+
+#include "JointFixture.h"
+#include "SlabJoints.h"
+#include "model/JointWSE.h"
+
+namespace {
+
+constexpr double kTol = 0.01;  // kN/m
+
+class CJointWSETest : public JointFixture {};
+
+}  // namespace
+
+TEST_F(CJointWSETest, CaseEMomentJointAnchorsWithTheHook) {
+  // Type 32, B 0.085, Ø8 at 0.15 in B2 0.2, my 10 (moment joint), hook v 0.15:
+  // box centred 0.0575 from each face; p2 + hA > 0.0499 without shear reinforcement:
+  // d = 0.2 − 0.0575 − 0.0125 − 0.004 = 0.126; z = min(0.126 − 0.035 − 0.03 + 0.0575, 0.1134) = 0.1134
+  // available anchorage v − 6 ds = 0.15 − 0.048 = 0.102; lbd = 0.299729 (α1 1.0, α5 1.0):
+  // vRd.h = 0.102/0.299729·116.558 = 39.665, below max(vRd,c 43.989, vRd,c,min 55.783)
+  Montak box = Box(32, 0.085, 0.008, 0.2, 0.5);
+  box.vist = 0.15;
+  auto joint = SlabJoint<CJointWSE>(box, 0.2);
+  joint.my = 10.0;
+  EXPECT_NEAR(joint.GetEffectiveDepth(&box, false), 0.126, 1e-12);
+  EXPECT_NEAR(joint.GetLeverArm(&box), 0.1134, 1e-12);
+  EXPECT_NEAR(joint.GetAvailableAnchorage(&box), 0.102, 1e-12);
+  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 39.665, kTol);
+  EXPECT_NEAR(joint.GetLapResistance(&box), 116.558, kTol);
+  EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), 39.665, kTol);
+  EXPECT_NEAR(joint.GetMomentFromShear(&box), 39.665 * 0.1134, 1e-3);  // 4.4980 kNm/m
+  joint.vz = 45.0;
+  EXPECT_NEAR(joint.GetUtilisation(&box, 1, 0), 45.0 / 39.665, 1e-4);  // 1.1345: fails
+  // The hook fits below the slab's top: v 0.15 ≤ p2 + hA + B2 − 0.0125 − 2 p2 = 0.43
+  EXPECT_EQ(box.CheckLimits(&joint, true), "OK");
+  joint.hA = 0.0;  // 0.0575 + 0.2 − 0.0125 − 0.115 = 0.13 < 0.15
+  EXPECT_EQ(box.CheckLimits(&joint, true), "v");
+  joint.hA = 0.3;
+  // Without the moment the bars anchor with h: vRd.h = 0.2/0.299729·116.558 = 77.775
+  joint.my = 0.0;
+  EXPECT_NEAR(joint.GetAvailableAnchorage(&box), 0.2, 1e-12);
+  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 77.775, kTol);
+  // With shear reinforcement the depth is that of the box: B − Δ − ds/2 = 0.085 − 0.0125 − 0.004
+  joint.ShearReinfType = 2;
+  EXPECT_NEAR(joint.GetEffectiveDepth(&box, false), 0.0685, 1e-12);
+}
