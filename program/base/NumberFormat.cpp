@@ -57,6 +57,15 @@ std::string FormatNumber(double value, int decimals, bool keepBlank, char separa
 
 std::string FormatInt(int value) { return std::to_string(value); }
 
+double WithoutRoundingNoise(double value, int decimals) {
+  if (!std::isfinite(value) || decimals < 0 || decimals > 9) return value;
+  const double scale = std::pow(10.0, decimals + 6);
+  const double scaled = value * scale;
+  // Beyond 2^52 a double holds no fraction: nothing to remove.
+  if (std::fabs(scaled) >= 4503599627370496.0) return value;
+  return std::round(scaled) / scale;
+}
+
 std::string ColourToText(std::uint32_t colour) {
   // Whole numbers: no decimal separator comes in.
   return "RGB " + FormatNumber(colour & 0xFF, 0, false, '.') + "." + FormatNumber((colour >> 8) & 0xFF, 0, false, '.') +

@@ -64,7 +64,7 @@ constexpr std::array<const char*, 4> kApplicationDimStyles = {"CJoints", "Montak
 
 // The layer each toggle command keeps in step with its switch ("" none; DimSectionSmall is
 // no layer, so those switches change none).
-constexpr std::array<const char*, DisplayFlags::kSwitchCount> kSwitchLayers = {
+constexpr std::array<const char*, DisplayFlags::kCount> kSwitchLayers = {
     "Reinf", "JointsVEd", "Montak", "Montak", "", "DimSection", "DimSectionSmall", "DimSectionSmall",
     "",      "",          "",       "",       "", "",           ""};
 
@@ -373,10 +373,10 @@ int CMONTAKDoc::UnselectAll() {
 // --- Display switches ---
 
 void CMONTAKDoc::ToggleDisplaySwitch(int index) {
-  if (!DisplayFlags::IsIndex(index)) return;
-  const bool on = !CurrentDisplay.Get(index);
+  if (index < 0 || index >= DisplayFlags::kCount) return;
+  const bool on = !CurrentDisplay.IsOn(index);
   CurrentDisplay.Set(index, on);
-  if (index == DisplayFlags::kShowReinforcement) {
+  if (index == DisplayFlags::kReinforcement) {
     CurrentDisplay.ShowShearPlan = on;
     CurrentDisplay.ShowShearSpacing = on;
   }

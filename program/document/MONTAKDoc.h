@@ -15,7 +15,7 @@
 #include "base/Map.h"
 #include "base/ObjectVector.h"
 #include "base/Pt.h"
-#include "document/DisplayFlags.h"
+#include "drawing/DisplayFlags.h"
 #include "document/Grid.h"
 #include "document/ImportView.h"
 #include "document/PageLayout.h"
@@ -119,9 +119,11 @@ public:
   int GetRcsCount() const { return RcsList.GetCount(); }
 
   // --- Joint selection ---
-  // The joint at SelJoint, or null when SelJoint is outside the joint list.
-  CJoint* GetSelJoint() const { return Joints.GetAt(SelJoint); }
-  CJoint* GetCurrentJoint() const { return GetSelJoint(); }
+  // GetSelJoint, GetCurrentJoint: the joint at SelJoint, or null when SelJoint is outside
+  // the joint list (DrawDoc).
+  int GetSelJointIndex() const override { return SelJoint; }
+  CJoint* GetJoint(int index) const override { return Joints.GetAt(index); }
+  const DisplayFlags& GetDisplayFlags() const override { return CurrentDisplay; }
   void SetSelJoint(int index) { SelJoint = index; }
   // The selected joint's size hint, 600 without one.
   int GetSelJointSizeHint() const;
@@ -141,7 +143,7 @@ public:
   bool IsShearReinfShown() const;
   double GetDrawingScale() const override { return Layout.Scale; }
   bool IsBlackAndWhite() const override { return Layout.BlackAndWhite; }
-  double GetSectionScale() const override { return DrawDoc::GetSectionScale(); }
+  double GetSectionScale() const override { return DrawDoc::GetSectionScale(); }  // both interfaces
   std::string GetReportText(int n) const override;
   int GetInterfaceLanguage() const override;
   std::string GetText(unsigned n) const override;

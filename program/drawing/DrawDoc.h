@@ -5,7 +5,9 @@
 #include <string>
 
 #include "base/Pt.h"
+#include "drawing/DisplayFlags.h"
 
+class CJoint;
 class DimensionStyle;
 class DrawView;
 class Layer;
@@ -40,6 +42,25 @@ public:
   virtual int GetInterfaceLanguage() const = 0;
   virtual std::string GetText(unsigned n) const = 0;
   virtual char GetDecimalSeparator() const = 0;
+
+  // --- The joint systems and what the joint drawings show ---
+  // SelJoint: index of the selected joint system, 0 … 6 in the order WWA, WWB, WSC, SSD,
+  // WSE, SSF, COR (any other value selects none).
+  virtual int GetSelJointIndex() const = 0;
+  // The joint at an index of the joint list; null for an index outside it.
+  virtual CJoint* GetJoint(int index) const = 0;
+  // The current set of display switches.
+  virtual const DisplayFlags& GetDisplayFlags() const = 0;
+
+  // The joint at SelJoint; null when the index lies outside the joint list.
+  CJoint* GetSelJoint() const { return GetJoint(GetSelJointIndex()); }
+  // The same joint (null when the list is empty or the index out of range).
+  CJoint* GetCurrentJoint() const { return GetSelJoint(); }
+  // Display switch n of the current set.
+  bool IsShown(int n) const { return GetDisplayFlags().IsOn(n); }
+  // The shear-reinforcement view: a selected joint exists, switch 14 is on and the joint's
+  // shear reinforcement is bars (ShearReinfType 1) or QSR elements (4).
+  bool IsShearReinfShown() const;
 
   // N / 100: the scale of the annotation symbols.
   double GetAnnotationScale() const { return GetDrawingScale() / 100.0; }

@@ -190,7 +190,8 @@ std::string DrawLinearDimension::GetDimensionText() const {
       decimals = std::fmod(v * 1000.0 + 0.001, 10.0) > 0.5 ? 3 : 2;
     }
   }
-  return FormatNumber(v, decimals, false, Doc->GetDecimalSeparator());
+  // A measured half (62.5 mm) is written as one, whatever noise the coordinates left.
+  return FormatNumber(WithoutRoundingNoise(v, decimals), decimals, false, Doc->GetDecimalSeparator());
 }
 
 bool DrawLinearDimension::HasLength() const { return GetMeasuredLength() > kZeroTolerance; }

@@ -59,7 +59,10 @@ public:
   virtual ColorRef AdjustColor(const DrawDevice& device, ColorRef colour) const = 0;
 
   // The view settings (ViewSettings) the objects draw with: the grip size in pixels, which
-  // also widens hit bands and boxes, and the vertices of a drawn full circle.
+  // also widens hit bands and boxes, the vertices of a drawn full circle, and DirectInput.
   virtual int GetGripSize() const = 0;
   virtual int GetCircleVertices() const = 0;
+  // The view setting DirectInput: values shown in the drawing are edited by clicking them,
+  // so the composite drawings mark them editable and keep the pick code of a hit test.
+  virtual bool IsDirectInput() const = 0;
 };

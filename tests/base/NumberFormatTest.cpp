@@ -133,4 +133,26 @@ TEST(NumberFormatTest, ConversionsToIntAreHeldToTheRangeOfInt) {
   }
 }
 
+TEST(NumberFormat, RoundingNoiseBelowTheLastDecimalGoes) {
+  struct Case {
+    const char* name;
+    double value;
+    int decimals;
+    const char* text;  // FormatNumber of the value without noise
+  };
+  const Case cases[] = {
+      {"p + 12.5 mm with p = 30 mm", (0.03 + 0.0125) * 1000.0, 0, "43"},
+      {"noise above a half", 52.50000000000001, 0, "53"},
+      {"a true value below the half", 42.4996, 0, "42"},
+      {"two decimals", 0.1 + 0.025 - 1e-15, 2, "0.13"},
+      {"negative", -42.49999999999999, 0, "-43"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FormatNumber(WithoutRoundingNoise(c.value, c.decimals), c.decimals, false, '.'), c.text);
+  }
+  EXPECT_EQ(WithoutRoundingNoise(1e300, 0), 1e300);
+  EXPECT_TRUE(std::isnan(WithoutRoundingNoise(std::nan(""), 0)));
+}
+
 }  // namespace

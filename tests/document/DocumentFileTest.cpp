@@ -379,7 +379,7 @@ TEST_F(DocumentFileTest, AutoProjectTextsComeFromThePathAndAreInTheFile) {
 
 TEST_F(DocumentFileTest, SavingPutsTheUsersDisplaySwitchesBack) {
   CMONTAKDoc doc(&host);
-  doc.ToggleDisplaySwitch(DisplayFlags::kShowDimensions);  // the user's own choice
+  doc.ToggleDisplaySwitch(DisplayFlags::kDimensions);  // the user's own choice
   doc.ApplyDisplayPreset(doc.ShearPreset);                 // a page's preset
   ASSERT_TRUE(doc.OnSaveJointSystem(Path("switches.mtk")));
   EXPECT_EQ(doc.CurrentDisplay, doc.SavedDisplay);

@@ -300,20 +300,20 @@ TEST_F(MONTAKDocTest, DisplaySwitches) {
   const DisplayFlags shear = DisplayFlags::ShearPreset();
   const std::vector<int> shearValues = {1, 1, 1, 0, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1};
   const std::vector<int> systemValues = {1, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 0, 0, 0, 0};
-  for (int i = 0; i < DisplayFlags::kSwitchCount; ++i) {
-    EXPECT_EQ(shear.Get(i), shearValues[static_cast<std::size_t>(i)] == 1) << i;
-    EXPECT_EQ(DisplayFlags::SystemPreset().Get(i), systemValues[static_cast<std::size_t>(i)] == 1) << i;
+  for (int i = 0; i < DisplayFlags::kCount; ++i) {
+    EXPECT_EQ(shear.IsOn(i), shearValues[static_cast<std::size_t>(i)] == 1) << i;
+    EXPECT_EQ(DisplayFlags::SystemPreset().IsOn(i), systemValues[static_cast<std::size_t>(i)] == 1) << i;
   }
 
-  doc.ToggleDisplaySwitch(DisplayFlags::kShowReinforcement);  // off, with the shear plan and spacing
+  doc.ToggleDisplaySwitch(DisplayFlags::kReinforcement);  // off, with the shear plan and spacing
   EXPECT_FALSE(doc.CurrentDisplay.ShowReinforcement);
   EXPECT_FALSE(doc.GetLayer("Reinf")->Active);
   EXPECT_EQ(doc.SavedDisplay, doc.CurrentDisplay);
-  doc.ToggleDisplaySwitch(DisplayFlags::kShowReinforcement);  // on again: plan and spacing too
+  doc.ToggleDisplaySwitch(DisplayFlags::kReinforcement);  // on again: plan and spacing too
   EXPECT_TRUE(doc.CurrentDisplay.ShowShearPlan);
   EXPECT_TRUE(doc.CurrentDisplay.ShowShearSpacing);
   EXPECT_TRUE(doc.GetLayer("Reinf")->Active);
-  doc.ToggleDisplaySwitch(DisplayFlags::kShowExtraDimensions);  // its layer does not exist: no layer changes
+  doc.ToggleDisplaySwitch(DisplayFlags::kExtraDimensions);  // its layer does not exist: no layer changes
   EXPECT_FALSE(doc.CurrentDisplay.ShowExtraDimensions);
   EXPECT_EQ(host.repaints, 3);
   const DisplayFlags users = doc.CurrentDisplay;

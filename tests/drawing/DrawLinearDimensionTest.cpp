@@ -95,6 +95,17 @@ TEST_F(DrawLinearDimensionTest, DimensionText) {
   EXPECT_EQ(d.Text.Content, "B1=250");
 }
 
+TEST_F(DrawLinearDimensionTest, MeasuredHalvesRoundUpDespiteNoise) {
+  // 0.3525 − 0.3 = 0.05249999999999999 m and 0.0425 m (42.49999999999999 mm as computed)
+  // are meant as 52.5 and 42.5 mm: "53" and "43". 52.4 mm stays "52".
+  struct Case { double from, to; const char* text; };
+  const Case cases[] = {{0.3, 0.3 + 0.105 / 2, "53"}, {0.0, 0.03 + 0.0125, "43"}, {0.3, 0.3524, "52"}};
+  for (const Case& c : cases) {
+    const DrawLinearDimension d = Make(DrawLinearDimension::kHorizontal, Pt(c.from, 0, 0), Pt(c.to, 0, 0), Pt(0, -0.05, 0));
+    EXPECT_EQ(d.GetDimensionText(), c.text) << c.to;
+  }
+}
+
 TEST_F(DrawLinearDimensionTest, TextReadsFromTheLeftOrFromBelow) {
   // Vertical in plan: text at 90°, left of the line (gap 0.015 in −x from E's x −0.05).
   DrawLinearDimension v = Make(DrawLinearDimension::kVertical, Pt(0, 0, 0), Pt(0, 0.25, 0), Pt(-0.05, 0.1, 0));

@@ -1,13 +1,14 @@
 #pragma once
 // Document fake for drawing tests: lists of layers and styles a test fills, the drawing
-// scale, the black-and-white switch and the interface language (English, "." as decimal
-// separator, texts by number) as plain fields. Lookups answer entry 0 for a name not held,
-// as the document does.
+// scale, the black-and-white switch, the interface language (English, "." as decimal
+// separator, texts by number), the joint list (not owned), SelJoint and the current display
+// switches as plain fields. Lookups answer entry 0 for a name not held, as the document does.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "drawing/DimensionStyle.h"
+#include "drawing/DisplayFlags.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/Layer.h"
 #include "drawing/TextStyle.h"
@@ -51,6 +52,11 @@ public:
     return it == texts.end() ? std::string() : it->second;
   }
   char GetDecimalSeparator() const override { return decimalSeparator; }
+  int GetSelJointIndex() const override { return selJoint; }
+  CJoint* GetJoint(int index) const override {
+    return index >= 0 && index < static_cast<int>(joints.size()) ? joints[index] : nullptr;
+  }
+  const DisplayFlags& GetDisplayFlags() const override { return displayFlags; }
 
   double drawingScale = 10.0;
   bool blackAndWhite = false;
@@ -62,4 +68,7 @@ public:
   int interfaceLanguage = 0;  // English
   char decimalSeparator = '.';
   std::map<unsigned, std::string> texts;  // language texts by number; others are empty
+  std::vector<CJoint*> joints;            // the joint list in system order; not owned
+  int selJoint = 0;                       // SelJoint
+  DisplayFlags displayFlags;              // the current set: the system preset
 };

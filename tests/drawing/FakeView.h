@@ -5,7 +5,7 @@
 // the window over them and does not change them (the objects subtract it for their regions,
 // which are in client coordinates). The paper scale is a plain field; world lines and grips
 // are recorded and also stroked on the device. The view settings are plain fields with the
-// settings' defaults (grip size 4, 32 circle vertices).
+// settings' defaults (grip size 4, 32 circle vertices, DirectInput on).
 #include <cmath>
 #include <vector>
 
@@ -79,6 +79,7 @@ public:
   }
   int GetGripSize() const override { return gripSize; }
   int GetCircleVertices() const override { return circleVertices; }
+  bool IsDirectInput() const override { return directInput; }
 
   int viewType = kViewPlan;
   Pt viewDirection{0, 0, 1};
@@ -91,6 +92,7 @@ public:
   double paperScale = 4000.0;    // device units per metre of paper
   int gripSize = 4;              // pixels
   int circleVertices = 32;
+  bool directInput = true;
 
   std::vector<WorldLine> lines;
   std::vector<DevicePoint> grips;
