@@ -177,6 +177,12 @@ void DrawLeftSection::BuildWith(char separator) {
   PlaceDimensions(separator);
   PlaceLoads();
   PlaceBars();
+  // The symbols' strokes follow their parameters now, so the hit test and the extents work
+  // on this build, painted or not.
+  for (DrawArrow* arrow : {&Marker, &ForceArrow, &NormalForceArrow}) arrow->Build();
+  MomentArrow.Build();
+  for (DrawBar* bar : {&StirrupBars[0], &StirrupBars[1], &StirrupBars[2], &BottomBar, &TopBar, &WallBar, &ExtraBar})
+    bar->Build();
 }
 
 void DrawLeftSection::PlaceOutline() {

@@ -274,6 +274,17 @@ void DrawRightSection::BuildWith(char separator) {
   PlaceShearElementDrawings(q);
   PlaceAswText(q, separator);
   PlaceBarsAndMarks(q);
+  BuildSymbols();
+}
+
+void DrawRightSection::BuildSymbols() {
+  // The symbols' strokes follow their parameters now, so the hit test and the extents work
+  // on this build, painted or not.
+  for (DrawArrow* arrow : {&Marker, &VedArrow, &CorbelLoadArrow, &NormalForceArrow, &AxisArrows[0], &AxisArrows[1]})
+    arrow->Build();
+  MomentArrow.Build();
+  for (DrawBar* bar : {&BottomBar, &TopBar}) bar->Build();
+  for (DrawBar& bar : ShearBars) bar.Build();
 }
 
 void DrawRightSection::PlaceOutline(const Quantities& q) {

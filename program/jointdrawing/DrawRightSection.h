@@ -140,6 +140,8 @@ private:
   void PlaceShearElementDrawings(const Quantities& q);
   void PlaceAswText(const Quantities& q, char separator);
   void PlaceBarsAndMarks(const Quantities& q);
+  // Regenerates the strokes of the arrows and bars from their parameters.
+  void BuildSymbols();
   // Marks the children of the picked code selected and the editable ones for the view.
   void MarkPickedChildren(bool directInput);
   // The QSR elements are shown: QSR elements and display switch 10.
