@@ -40,7 +40,9 @@ TEST_F(SectionOutputTest, EverySystemPaintsAndWritesInBothPresets) {
       right.WriteDxf(out);
       EXPECT_NE(out.Text().find("TEXT"), std::string::npos);
       // The load line with "." (the DXF file has no vEd arrow of d and f).
-      if (index != 3 && index != 5) EXPECT_NE(out.Text().find("vEd = 25.00 kN/m"), std::string::npos);
+      if (index != 3 && index != 5) {
+        EXPECT_NE(out.Text().find("vEd = 25.00 kN/m"), std::string::npos);
+      }
       EXPECT_EQ(out.Text().find("25,00"), std::string::npos);
       EXPECT_EQ(out.Text().find("5,00"), std::string::npos);
       EXPECT_GT(right.GetMaxPoint(&view).x, right.GetMinPoint(&view).x);
