@@ -1,0 +1,111 @@
+#pragma once
+// The member on the left of the concrete joint in cross-section: its concrete outline (a
+// standing wall or a lying slab), a slab that continues beyond the wall, the drawing header,
+// the cover labels, the member in plan below the section while the shear reinforcement is
+// shown, its dimensions, load arrows and the bars that belong to it. The joint drawing owns
+// one, sets its joint, reference points and section scale and rebuilds it from the joint on
+// every paint, extent query and DXF output; it is never stored in the document file.
+// Coordinates in m, x to the right, y upwards.
+#include <array>
+
+#include "drawing/DrawArrow.h"
+#include "drawing/DrawArrowM.h"
+#include "drawing/DrawBar.h"
+#include "drawing/DrawLine.h"
+#include "drawing/DrawLinearDimension.h"
+#include "drawing/DrawPolyLine.h"
+#include "drawing/DrawTxt.h"
+#include "jointdrawing/ChildOutput.h"
+
+class CJoint;
+
+class DrawLeftSection : public DrawObj {
+public:
+  // The picked-child codes: the joint values the document's value editor changes.
+  enum PickCode { kNoPick = -1, kPickB1 = 101, kPickH = 102, kPickHook = 103, kPickCv1 = 104 };
+
+  DrawLeftSection();
+
+  // Refreshes ShearReinfShown, then the upper corners of the outline, the B1 dimension and
+  // the header.
+  Pt GetMaxPoint(const DrawView* view) override;
+  // The lower corners of the last build: outline, B1, h and cv dimensions, header and the
+  // cv1 label, with the continuing slab or, where the hook is dimensioned, the v dimension.
+  // (0, 0, 0) without a joint.
+  Pt GetMinPoint(const DrawView* view) override;
+  // The B1, h, v dimensions and the cv1 label, while they are painted: with a pick point the
+  // first that holds it sets the picked code and answers alone; otherwise their union.
+  std::optional<Region> GetRegion(DrawView& view, bool pick, const DevicePoint* point) override;
+  DrawObj* GetHitObject() override;
+  void Draw(DrawView& view, DrawDevice& device) override;
+  // The section without its plan strip, numbers with ".".
+  void WriteDxf(DxfWriter& out) override;
+
+  // Regenerates every child from the joint, numbers with the interface language's separator.
+  virtual void Build();
+  // The children in painting order with their paint and DXF conditions after the last build.
+  ChildOutputs Children();
+
+  // --- Set by the joint drawing ---
+  CJoint* Joint = nullptr;  // not owned
+  Pt Origin;                // P: the middle of the joint face of the left member
+  Pt PlanOrigin;            // Q: the centre of the plan strip
+  double SectionScale = 0.2;  // d: the document's section scale (drawing scale / 50)
+
+  // --- Derived by the build ---
+  double MemberLength = 0.6;  // L
+  bool HALine = false;
+  bool Upright = true;
+  bool ForceArrowOn = false;
+  bool DepthDimOn = false;
+  bool LeftSlab = false;
+  bool WideHDim = false;
+  DrawPolyLine Outline;      // V0 … V3
+  DrawPolyLine SlabOutline;  // W0 … W3
+  std::array<DrawLine, 9> Edges;
+  DrawPolyLine PlanOutline;
+  std::array<DrawLine, 7> PlanEdges;
+  DrawLinearDimension DimB1, DimCv, DimH, DimT, DimV;
+  DrawArrow Marker;
+  DrawTxt HeaderText;
+  DrawTxt PlanTitle;
+  DrawTxt B1Text;
+  DrawTxt Cv1Text;
+  std::array<DrawTxt, 2> FaceTexts;  // 0 below, 1 above a lying member
+  DrawArrow ForceArrow, NormalForceArrow;
+  DrawArrowM MomentArrow;
+  std::array<DrawBar, 3> StirrupBars;
+  DrawBar BottomBar, TopBar, WallBar, ExtraBar;
+  DrawTxt StarText;
+  bool StirrupsOn = false;
+  bool QSRElements = false;
+  bool TopBarOn = false;
+  bool BottomBarOn = false;
+  bool WallBarOn = false;
+  bool ExtraBarOn = false;
+  bool Corbel = false;
+  bool B1TextOn = false;
+  bool Cv1TextOn = false;
+  bool LowerFaceTextOn = false;
+  bool UpperFaceTextOn = false;
+  bool ShearReinfShown = false;
+
+private:
+  // The build with the decimal separator of its numbers.
+  void BuildWith(char separator);
+  void PlaceOutline();
+  void PlaceLabels();
+  void PlaceEdges();
+  void PlacePlanStrip();
+  void PlaceDimensions(char separator);
+  void PlaceLoads();
+  void PlaceBars();
+  // Marks the children of the picked code selected and the editable ones for the view.
+  void MarkPickedChildren(bool directInput);
+  // The hook length v is dimensioned: the corbel, or a joint with a moment.
+  bool HookDimensioned() const;
+
+  // Quantities of the last build.
+  double T_ = 0.0;  // thickness of the member the element is anchored in
+  double h_ = 0.0;  // anchorage length of the element
+};

@@ -1,0 +1,1029 @@
+#include "jointdrawing/DrawRightSection.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/NumberFormat.h"
+#include "drawing/DisplayFlags.h"
+#include "drawing/DrawDoc.h"
+#include "drawing/DrawView.h"
+#include "jointdrawing/SectionPick.h"
+#include "jointdrawing/SectionTexts.h"
+#include "model/DesignContext.h"
+#include "model/Joint.h"
+#include "model/JointCOR.h"
+
+namespace {
+
+constexpr ColorRef kConcreteFill = 0xF2EBE8;
+constexpr ColorRef kSteelGrey = 0x5A5A5A;  // marker and bearing plate
+constexpr ColorRef kBarFill = 0xD2D2D2;
+constexpr ColorRef kShearElementColour = 0x894600;
+constexpr ColorRef kFailedColour = 0x0000C0;
+constexpr int kThickLine = 3;
+constexpr int kLoadLine = 1;
+constexpr int kPlanCircleLine = 2;
+constexpr int kDashed = 1;
+// The element allowance added to the element position (m).
+constexpr double kElementAllowance = 0.0125;
+// Diameter of the shear bars drawn where no bars were designed (m).
+constexpr double kDefaultShearBarDiameter = 0.006;
+// From this transverse spacing on the plan dimensions take the larger text (m).
+constexpr double kWideSpacing = 0.149;
+// Loads, forces and resistances up to these magnitudes count as none.
+constexpr double kNoLoad = 1e-5;
+constexpr double kNoForce = 1e-9;
+constexpr double kNoEccentricity = 1e-5;
+
+// Language texts.
+constexpr unsigned kTextVerificationFailed = 249;
+constexpr unsigned kTextResultNote = 135;
+constexpr unsigned kTextWallWallNote1 = 137;
+constexpr unsigned kTextWallWallNote2 = 138;
+constexpr unsigned kTextCorbelNote = 148;
+constexpr unsigned kTextCorbelBaseNote = 149;
+constexpr unsigned kTextCorbelNote2 = 150;
+constexpr unsigned kTextCorbelNote3 = 151;
+
+// U+00AE, U+2264, U+2265 and U+00B2 in UTF-8.
+constexpr const char* kRegistered = "\xC2\xAE";
+constexpr const char* kLessOrEqual = "\xE2\x89\xA4";
+constexpr const char* kGreaterOrEqual = "\xE2\x89\xA5";
+constexpr const char* kSquared = "\xC2\xB2";
+
+enum System { kWallWallA = 1, kWallWallB, kWallSlabC, kSlabSlabD, kWallSlabE, kSlabSlabF, kCorbel };
+enum ShearKind { kNoShearReinf = 0, kShearBars = 1, kQsrElements = 4 };
+
+void SetUpText(DrawTxt& text, const DrawObj& owner, const Pt& at, const char* style, const std::string& content,
+               int horzAlign, int vertAlign) {
+  text.CopyAttributes(owner);
+  if (style) text.SetTextStyle(style);  // none: the owner's
+  text.SetPosition(at);
+  text.SetText(content);
+  text.HorzAlign = horzAlign;
+  text.VertAlign = vertAlign;
+  text.Angle = 0.0;
+}
+
+// A dimension on the layer "DimSection" from o1 to o2, its line through the location, the
+// measured length after the label; textStyle and dimStyle none: the owner's.
+void SetUpDimension(DrawLinearDimension& dim, const DrawObj& owner, const char* textStyle, const char* dimStyle,
+                    int orientation, const Pt& o1, const Pt& o2, const Pt& location, const std::string& label) {
+  dim.CopyAttributes(owner);
+  dim.SetLayer("DimSection");
+  if (textStyle) dim.SetTextStyle(textStyle);
+  if (dimStyle) dim.SetDimStyle(dimStyle);
+  dim.DimOrientation = orientation;
+  dim.AutoText = true;
+  dim.CenteredText = true;
+  dim.TextHorzAlign = 1;
+  dim.SetDimText("");
+  dim.SetLabel(label);
+  dim.SetExtLineOrigin1(o1);
+  dim.SetExtLineOrigin2(o2);
+  dim.SetDimLineLocation(location);
+}
+
+// The dimension shows the text given instead of its length.
+void GiveText(DrawLinearDimension& dim, const std::string& text) {
+  dim.AutoText = false;
+  dim.SetDimText(text);
+}
+
+// The text stands at a point of its own, aligned as given.
+void PlaceTextAt(DrawLinearDimension& dim, const Pt& at, int horzAlign) {
+  dim.CenteredText = false;
+  dim.TextHorzAlign = horzAlign;
+  dim.SetDimTextLocation(at);
+}
+
+void SetUpBar(DrawBar& bar, const DrawObj& owner, const Pt& centre, double length, double diameter, double angle,
+              bool bentEnd, ColorRef fill) {
+  bar.CopyAttributes(owner);
+  bar.SetThickness(0);
+  bar.FillColor = fill;
+  bar.SetPosition(centre);
+  bar.Length = length;
+  bar.Diameter = diameter;
+  bar.Angle = angle;
+  bar.RoundEnds = false;
+  bar.EndCircles = bentEnd;
+}
+
+void SetUpArrow(DrawArrow& arrow, const DrawObj& owner, const Pt& tip, const std::string& label) {
+  arrow.CopyAttributes(owner);
+  arrow.SetPosition(tip);
+  arrow.SetText(label);
+  arrow.SetThickness(kLoadLine);
+  arrow.Scale = 1.0;
+}
+
+}  // namespace
+
+// The quantities of one build (m, kN/m, kNm/m).
+struct DrawRightSection::Quantities {
+  const CJoint* joint = nullptr;
+  const Montak* element = nullptr;
+  int system = 0;
+  int shearKind = 0;
+  double s = 0, d = 0;                // annotation and section scale
+  double B2 = 0, cv2 = 0, cv3 = 0, hA = 0;
+  double B = 0, t = 0, b = 0, ls = 0, ds = 0;  // of the element
+  double p = 0, p3 = 0, pA = 0;       // element position from the cv2 and cv3 faces; p + allowance
+  double w1 = 0, w2 = 0, dE = 0, myRd = 0;
+  double L0 = 0, M = 0, L = 0;        // member lengths
+  double lc = 0, ac = 0.16, al = 0.05, at = 0.01, avail = 0.1, aH = 0.05;  // corbel
+  double g = 0.01;                    // marker below the upper face
+  double sQ = 0, Ls = 0, dsb = 0;     // transverse spacing, length with shear reinforcement, bar diameter
+  double qH = 0, sq = 0;              // height and anchor spacing of the first QSR element
+  bool hasShear = false;
+  bool highRow = false;               // the label row of walls and the corbel
+  Pt A, Q, V0, V1, V2, V3;
+};
+
+bool DrawRightSection::QsrShown() const {
+  return Doc && Joint && Joint->ShearReinfType == kQsrElements && Doc->IsShown(DisplayFlags::kShearElements);
+}
+
+bool DrawRightSection::HasShear() const {
+  return Joint && (Joint->ShearReinfType != kNoShearReinf || Joint->GetType() == kCorbel);
+}
+
+int DrawRightSection::GetShearBarCount() const {
+  if (!Joint) return 0;
+  // Along the shear-force line up to 30 bars, each after the third only while the previous
+  // one lies inside the length that needs reinforcement; else three.
+  const bool alongLine = Joint->UsesShearFunction();
+  const int n = alongLine ? kMaxShearBars : 3;
+  const double Ls = Joint->GetShearReinfLength();
+  int i = 0;
+  for (; i < n; ++i)
+    if (alongLine && i > 2 && Joint->GetShearReinfPosition(i - 1) > Ls - 0.001) break;
+  return i;
+}
+
+void DrawRightSection::Build() {
+  if (Doc) BuildWith(Doc->GetDecimalSeparator());
+}
+
+void DrawRightSection::BuildWith(char separator) {
+  if (!Doc || !Joint) return;
+  const CJoint& joint = *Joint;
+  Quantities q;
+  q.joint = &joint;
+  q.element = &joint.Element;
+  q.system = joint.GetType();
+  q.shearKind = joint.ShearReinfType;
+  q.s = Doc->GetAnnotationScale();
+  q.d = SectionScale;
+  q.B2 = joint.B2;
+  q.cv2 = joint.cv2;
+  q.cv3 = joint.cv3;
+  q.hA = joint.hA;
+  const Montak& e = *q.element;
+  q.B = e.B;
+  q.t = e.t;
+  q.b = e.b;
+  q.ls = e.GetLs();
+  q.ds = e.ds;
+  q.p = joint.GetElementPosition(q.element, q.p3);
+  q.pA = q.p + kElementAllowance;
+  q.w1 = joint.GetElementWidth(q.element);
+  q.w2 = joint.GetElementWidth2(q.element);
+  q.dE = joint.GetEffectiveDepth(q.element, false);
+  q.myRd = joint.GetMomentResistance(q.element);
+  q.L0 = std::max({0.5, q.ls, 1.8 * q.B2});  // L0 = max(0.5, ls, 1.8 B2)
+  q.Ls = joint.GetShearReinfLength();
+  q.M = std::max(q.L0, q.Ls + 0.7 * q.B2);  // room for the shear reinforcement
+  q.L = q.M;
+  q.sQ = joint.GetShearSpacing();
+  q.dsb = q.shearKind == kShearBars ? joint.BarDs : kDefaultShearBarDiameter;
+  if (q.shearKind == kQsrElements) {
+    const QSRS* first = joint.GetQSRS(0);
+    q.qH = first ? first->h : 0.0;
+    q.sq = first ? first->s : 0.0;
+  }
+  q.A = Origin;
+  q.Q = PlanOrigin;
+
+  ShearReinfShown = Doc->IsShearReinfShown();
+  Corbel = TopBarOn = BottomBarOn = MarkerOn = HUDimOn = B2TextOn = false;
+  LowerFaceTextOn = UpperFaceTextOn = true;
+  BarReinf = q.shearKind != kNoShearReinf && q.shearKind != kQsrElements;
+  ShearElementCount = std::clamp(joint.QsrElementsPerLine, 0, kMaxShearElements);
+  switch (q.system) {
+    case kWallWallA:
+    case kWallWallB:
+      TopBarOn = BottomBarOn = B2TextOn = true;
+      if (joint.Perp)
+        q.highRow = true;
+      else
+        MarkerOn = true;
+      break;
+    case kWallSlabC:
+    case kWallSlabE:
+      TopBarOn = BottomBarOn = B2TextOn = q.highRow = true;
+      HUDimOn = joint.HasResistanceK(q.element);
+      break;
+    case kSlabSlabD:
+      TopBarOn = BottomBarOn = MarkerOn = B2TextOn = true;
+      break;
+    case kSlabSlabF:
+      TopBarOn = q.shearKind != kNoShearReinf;
+      BottomBarOn = MarkerOn = true;
+      UpperFaceTextOn = false;
+      BarReinf = q.shearKind != kNoShearReinf;
+      q.g = 0.03;
+      break;
+    case kCorbel:
+      Corbel = q.highRow = BarReinf = true;
+      if (const auto* corbel = dynamic_cast<const CJointCOR*>(&joint)) {
+        q.lc = corbel->lc;
+        q.ac = corbel->ac;
+        q.al = corbel->al;
+        q.at = corbel->at;
+        q.aH = corbel->GetAH(q.element);
+      }
+      q.avail = joint.GetAvailableAnchorage(q.element);
+      q.L = q.lc;
+      q.g = q.at;
+      break;
+    default:
+      break;
+  }
+  q.hasShear = q.shearKind != kNoShearReinf || Corbel;
+  MemberLength = q.M;
+  q.V0 = Pt(q.A.x, q.A.y - q.B2 / 2, q.A.z);
+  q.V1 = Pt(q.A.x + q.L, q.A.y - q.B2 / 2, q.A.z);
+  q.V2 = Pt(q.A.x + q.L, q.A.y + q.B2 / 2, q.A.z);
+  q.V3 = Pt(q.A.x, q.A.y + q.B2 / 2, q.A.z);
+
+  PlaceOutline(q);
+  if (ShearReinfShown) PlacePlanStrip(q);
+  PlaceLabels(q);
+  PlaceFarEndDimensions(q, separator);
+  PlaceShearTexts(q);
+  PlaceAxisArrows(q);
+  PlaceMemberDimensions(q, separator);
+  PlaceElementDimensions(q, separator);
+  PlaceCorbelDimensions(q, separator);
+  PlaceLoadSymbol(q, separator);
+  PlaceResultTexts(q, separator);
+  PlaceLoadArrows(q, separator);
+  PlaceShearBars(q);
+  PlaceShearElementDrawings(q);
+  PlaceAswText(q, separator);
+  PlaceBarsAndMarks(q);
+  BuildSymbols();
+}
+
+void DrawRightSection::BuildSymbols() {
+  // The symbols' strokes follow their parameters now, so the hit test and the extents work
+  // on this build, painted or not.
+  for (DrawArrow* arrow : {&Marker, &VedArrow, &CorbelLoadArrow, &NormalForceArrow, &AxisArrows[0], &AxisArrows[1]})
+    arrow->Build();
+  MomentArrow.Build();
+  for (DrawBar* bar : {&BottomBar, &TopBar}) bar->Build();
+  for (DrawBar& bar : ShearBars) bar.Build();
+}
+
+void DrawRightSection::PlaceOutline(const Quantities& q) {
+  Outline.CopyAttributes(*this);
+  Outline.SetThickness(kThickLine);
+  Outline.SetSolid(true);
+  Outline.Hideline = true;
+  Outline.FillColor = kConcreteFill;
+  Outline.polyline.Vertices.Clear();
+  for (const Pt& v : {q.V0, q.V1, q.V2, q.V3}) Outline.polyline.Vertices.Add(v);
+  const std::array<std::pair<Pt, Pt>, 4> ends{{{q.V0, q.V1}, {q.V1, q.V2}, {q.V2, q.V3}, {q.V0, q.V3}}};
+  for (int i = 0; i < 4; ++i) {
+    Edges[i].CopyAttributes(*this);
+    Edges[i].SetThickness(kThickLine);
+    Edges[i].SetPoints(ends[i].first, ends[i].second);
+  }
+  if (!Corbel) {  // the member is cut at its far end
+    Edges[1].SetThickness(0);
+    Edges[1].SetLineType(kDashed);
+  }
+}
+
+void DrawRightSection::PlacePlanStrip(const Quantities& q) {
+  const double yLow = q.Q.y - 1.5 * q.sQ, yHigh = q.Q.y + 1.5 * q.sQ;
+  const std::array<std::pair<Pt, Pt>, 3> ends{{{Pt(q.V0.x, yLow, q.Q.z), Pt(q.V1.x, yLow, q.Q.z)},
+                                               {Pt(q.V1.x, yLow, q.Q.z), Pt(q.V1.x, yHigh, q.Q.z)},
+                                               {Pt(q.V0.x, yHigh, q.Q.z), Pt(q.V1.x, yHigh, q.Q.z)}}};
+  for (int i = 0; i < 3; ++i) {
+    PlanEdges[i].CopyAttributes(*this);
+    PlanEdges[i].SetLayer("ShearPlan");
+    PlanEdges[i].SetThickness(1);
+    PlanEdges[i].SetLineType(kDashed);
+    PlanEdges[i].SetPoints(ends[i].first, ends[i].second);
+  }
+  const char* style = q.sQ < kWideSpacing ? "DimSectionSmall" : "DimSection";
+  const Pt line(q.V1.x + 0.8 * q.d, q.Q.y + q.sQ, q.Q.z);
+  for (int i = 0; i < 2; ++i) {
+    DrawLinearDimension& dim = PlanSpacingDims[i];
+    const double y0 = q.Q.y + (i - 1) * q.sQ;
+    SetUpDimension(dim, *this, style, nullptr, DrawLinearDimension::kVertical, Pt(q.V1.x, y0, q.Q.z),
+                   Pt(q.V1.x, y0 + q.sQ, q.Q.z), line, "sQ=");
+    dim.SetLayer("ShearDimPlan");
+    dim.Highlighted = true;
+  }
+}
+
+void DrawRightSection::PlaceLabels(const Quantities& q) {
+  const double s = q.s;
+  const double drop = q.highRow ? 0.3 * q.L0 : 0.0;
+  SetUpText(B2Text, *this, Pt(q.A.x + 0.6 * q.M, q.A.y + 0.8 * s + 0.5 * q.L0 - drop, q.A.z), "DimSection", "B2", 0,
+            2);
+  // The face labels stand at 85 % of the faces of a member without shear reinforcement,
+  // else at its far corners.
+  const bool near = !Corbel && q.shearKind == kNoShearReinf;
+  const Pt lower = near ? q.V0.Interpolate(q.V1, 0.85) : q.V1;
+  const Pt upper = near ? q.V3.Interpolate(q.V2, 0.85) : q.V2;
+  SetUpText(FaceTexts[0], *this, lower - Pt(0, 0.05 * s, 0), "DimSectionSmall", Corbel ? "cvu" : "cv3", 2, 0);
+  SetUpText(FaceTexts[1], *this, upper + Pt(0, 0.05 * s, 0), "DimSectionSmall", Corbel ? "cvo" : "cv2", 2, 2);
+  if (Corbel) SetUpText(FaceTexts[2], *this, lower + Pt(0.05 * s, -0.05 * s, 0), "DimSectionSmall", "cvr", 0, 0);
+}
+
+void DrawRightSection::PlaceFarEndDimensions(const Quantities& q, char separator) {
+  const double d = q.d;
+  const Pt &V1 = q.V1, &V2 = q.V2;
+  auto at = [&q](double x, double y) { return Pt(x, y, q.A.z); };
+  SetUpDimension(DimB2, *this, nullptr, nullptr, DrawLinearDimension::kVertical, V1, V2, at(V2.x + 2 * d, V2.y),
+                 Corbel ? "h=" : "B2=");
+  struct Cover {
+    DrawLinearDimension& dim;
+    const char* label;
+    Pt o1, o2, text;
+    double length;
+    int align;
+  };
+  const Cover covers[] = {
+      {DimCv, "cv=", at(V2.x + 0.3 * d, V2.y - q.pA), at(V2.x + 0.3 * d, V2.y), at(V2.x + 0.7 * d, V2.y + 0.01), q.pA, 0},
+      {DimCv2, "cv2=", at(V2.x + d, V2.y - q.cv2), at(V2.x + d, V2.y), at(V2.x + 1.5 * d, V2.y + 0.01), q.cv2, 0},
+      {DimCv3, "cv3=", at(V1.x + d, V1.y), at(V1.x + d, V1.y + q.cv3), at(V1.x + 1.5 * d, V1.y - 0.01), q.cv3, 2},
+  };
+  for (const Cover& c : covers) {
+    SetUpDimension(c.dim, *this, "DimSectionSmall", nullptr, DrawLinearDimension::kVertical, c.o1, c.o2, c.text,
+                   c.label);
+    GiveText(c.dim, MillimetreText(c.length, 0, separator));
+    PlaceTextAt(c.dim, c.text, c.align);
+  }
+  if (q.shearKind == kQsrElements) {
+    // The height of the QSR elements: hanging from the upper face or standing on the lower.
+    const double y0 = theDesignContext().QsrOptions.bTop ? V1.y + q.B2 - q.cv2 - q.qH : V1.y + q.cv3;
+    SetUpDimension(DimQSRHeight, *this, "DimSectionSmall", nullptr, DrawLinearDimension::kVertical,
+                   at(V1.x + 0.5 * d, y0), at(V1.x + 0.5 * d, y0 + q.qH), at(V1.x + d, y0 + q.qH), "");
+  }
+}
+
+void DrawRightSection::PlaceShearTexts(const Quantities& q) {
+  CJoint& joint = *Joint;
+  std::array<std::string, 6> lines;
+  if (q.shearKind == kShearBars) {
+    lines[0] = joint.GetBarCountText();
+    lines[2] = joint.GetBarSpacingText();
+    lines[3] = joint.GetBarAreaText();
+  } else {
+    if (theDesignContext().QsrOptions.bTiled) {
+      if (joint.QsrCount2PerLine > 0) lines[0] = joint.GetQSR2Text();
+      if (joint.QsrCount3PerLine > 0) lines[1] = joint.GetQSR3Text();
+    } else {
+      lines[0] = joint.GetQSRCountText(false);
+    }
+    lines[2] = joint.GetQSRSpacingText();
+    const std::array<std::string, 3> design = SplitQsrDesignText(joint.GetQSRDesignText(false));
+    std::copy(design.begin(), design.end(), lines.begin() + 3);
+  }
+  // Each line 0.5 s below the one before; an empty line takes no room.
+  Pt at(q.V1.x + 0.5 * q.sq, q.V1.y - 0.8 * q.d, q.A.z);
+  for (int i = 0; i < 6; ++i) {
+    SetUpText(ShearTexts[i], *this, at, nullptr, lines[i], 0, 2);
+    if (!lines[i].empty()) at.y -= 0.5 * q.s;
+  }
+}
+
+void DrawRightSection::PlaceAxisArrows(const Quantities& q) {
+  // " x " along the joint and " vEd(x) " across it, from the upper joint corner.
+  DrawArrow& along = AxisArrows[0];
+  SetUpArrow(along, *this, Pt(q.A.x + q.s, q.A.y + q.B2 / 2, q.A.z), " x ");
+  along.Angle = 270.0;
+  along.ShowArrow = true;
+  along.Flip = false;
+  along.LabelAtTip = true;
+  along.OwnLabelAlign = true;
+  along.LabelHorzAlign = 2;
+  along.LabelVertAlign = 0;
+  DrawArrow& across = AxisArrows[1];
+  SetUpArrow(across, *this, Pt(q.A.x, q.A.y + q.B2 / 2 + q.s, q.A.z), " vEd(x) ");
+  across.Angle = 180.0;
+  across.ShowArrow = true;
+  across.Flip = true;
+  across.LabelAtTip = true;
+  across.LabelVertAlign = 0;
+  for (DrawArrow& arrow : AxisArrows) {
+    arrow.SetThickness(kThickLine);
+    arrow.SetTextStyle("SectionSmall");
+  }
+}
+
+void DrawRightSection::PlaceMemberDimensions(const Quantities& q, char separator) {
+  const double d = q.d;
+  const Pt &V0 = q.V0, &V1 = q.V1, &V2 = q.V2;
+  auto at = [&q](double x, double y) { return Pt(x, y, q.A.z); };
+  // ls along the lower face; with the high label row raised into the member.
+  double raise = 0.0, lineY = V0.y - d;
+  if (q.highRow) {
+    raise = Corbel ? (q.B2 - q.M) / 2.0 : 0.6 * Joint->GetAnchorThickness();
+    lineY = V0.y + raise - 0.5 * d;
+  }
+  const Pt lapEnd = at(V0.x + q.ls, V0.y + raise);
+  SetUpDimension(DimLs, *this, "DimSection", nullptr, DrawLinearDimension::kHorizontal, at(V0.x, V0.y + raise), lapEnd,
+                 at(V0.x, lineY), "ls=");
+  // The corbel's front cover: from the end of the lap to the far end.
+  SetUpDimension(DimCvCorbel, *this, "DimSection", nullptr, DrawLinearDimension::kHorizontal, lapEnd,
+                 at(V1.x, lapEnd.y), at(V1.x, lineY), "  cv=");
+  PlaceTextAt(DimCvCorbel, at(V1.x + 0.05 * q.s, lineY), 0);
+  if (q.system == kWallWallB || q.system == kSlabSlabF) {
+    const Pt upper = q.system == kWallWallB ? at(V2.x, V2.y - q.p - q.B) : V2;
+    SetUpDimension(DimA2, *this, "DimSectionSmall", "DimSectionSmall", DrawLinearDimension::kVertical,
+                   at(V1.x, V1.y + q.p3 + q.B), upper, at(V2.x + 0.5 * d, V2.y), "*a2=");
+  }
+  if (HUDimOn) {
+    SetUpDimension(DimHU, *this, "DimSectionSmall", "DimSectionSmall", DrawLinearDimension::kVertical,
+                   at(V1.x - 0.7 * d, V1.y - (0.5 * q.M - 0.5 * q.B2)), at(V1.x - 0.7 * d, V1.y),
+                   at(V1.x - 0.1 * d, V1.y), "");
+    GiveText(DimHU, std::string("hU ") + kGreaterOrEqual + " " + MillimetreText(q.hA, 0, separator));
+  }
+}
+
+void DrawRightSection::PlaceElementDimensions(const Quantities& q, char separator) {
+  const double d = q.d;
+  const Pt &V1 = q.V1, &V2 = q.V2;
+  auto at = [&q](double x, double y) { return Pt(x, y, q.A.z); };
+  auto element = [&](DrawLinearDimension& dim, const Pt& o1, const Pt& o2, double lineX) {
+    SetUpDimension(dim, *this, "DimSectionSmall", "DimSectionSmall", DrawLinearDimension::kVertical, o1, o2,
+                   at(lineX, o2.y), "");
+  };
+  const std::string a1Lower = "a1=" + MillimetreText(q.p3, 1, separator);
+  if (q.system == kWallWallA || q.system == kWallWallB) {
+    element(DimBi, at(V1.x, V1.y + q.p3), at(V2.x, V2.y - q.p), V2.x + d);
+    GiveText(DimBi, (std::fabs(q.w1 - q.w2) <= 0.0009 ? "bi=" : "bi'=") + MillimetreText(q.w2, 0, separator));
+    element(DimA1[0], V1, at(V1.x, V1.y + q.p3), V1.x + d);
+    GiveText(DimA1[0], a1Lower);
+    PlaceTextAt(DimA1[0], at(V1.x + d, V1.y - 0.01), 2);
+    element(DimA1[1], at(V2.x, V2.y - q.p), V2, V2.x + d);
+    GiveText(DimA1[1], (std::fabs(q.p - q.p3) <= 1e-9 ? "a1=" : "a1'=") + MillimetreText(q.p, 1, separator));
+    PlaceTextAt(DimA1[1], at(V2.x + d, V2.y + 0.01), 0);
+    return;
+  }
+  if (q.system < kWallSlabC || q.system > kCorbel) return;
+
+  // d of the element's bars, and for c and e the rest of the thickness below.
+  Pt low;
+  if (q.system == kWallSlabC || q.system == kSlabSlabF)
+    low = at(V2.x, V2.y - q.dE);
+  else if (q.system == kWallSlabE && !(q.hA + q.p < 0.0499 || q.shearKind != kNoShearReinf))
+    low = V1;
+  else
+    low = at(V1.x, V1.y + q.p3);
+  const Pt high = at(low.x, low.y + q.dE);
+  element(DimD[0], low, high, high.x + d);
+  GiveText(DimD[0], "d=" + MillimetreText(q.dE, 0, separator));
+  if (q.system == kWallSlabC || q.system == kWallSlabE) {
+    element(DimD[1], V1, low, high.x + d);
+    PlaceTextAt(DimD[1], at(high.x + d, V1.y - 0.01), 2);
+  }
+  element(DimA1[0], at(V1.x + d, V1.y), at(V1.x + d, V1.y + q.p3), V1.x + 1.5 * d);
+  GiveText(DimA1[0], a1Lower);
+  PlaceTextAt(DimA1[0], at(V1.x + 1.5 * d, V1.y - 0.01), 2);
+  element(DimA1[1], at(V2.x + d, V2.y - q.p), at(V2.x + d, V2.y), V2.x + 1.5 * d);
+  GiveText(DimA1[1], (std::fabs(q.p - q.p3) < 1e-5 ? "a1=" : "a1'=") + MillimetreText(q.p, 1, separator));
+  PlaceTextAt(DimA1[1], at(V2.x + 1.5 * d, V2.y + 0.01), 0);
+
+  if (Joint->IsClearHeightLarge(q.element)) {  // two bar layers and the gap between them
+    const Pt lowerTop = at(V1.x + d, V1.y + q.p3 + q.B);
+    const Pt upperBottom = at(V2.x + d, V2.y - q.p - q.B);
+    element(DimLayers[0], at(V1.x + d, V1.y + q.p3), lowerTop, V1.x + 1.5 * d);
+    element(DimLayers[2], upperBottom, at(V2.x + d, V2.y - q.p), V2.x + 1.5 * d);
+    element(DimLayers[1], lowerTop, upperBottom, V1.x + 1.5 * d);
+    GiveText(DimLayers[1], MillimetreText(std::fabs(upperBottom.y - lowerTop.y), 1, separator));
+  }
+}
+
+void DrawRightSection::PlaceCorbelDimensions(const Quantities& q, char separator) {
+  B2StarOn = false;
+  if (!Corbel) return;
+  const double d = q.d, M = q.M;
+  const Pt &A = q.A, &V0 = q.V0, &V2 = q.V2, &V3 = q.V3;
+  auto at = [&q](double x, double y) { return Pt(x, y, q.A.z); };
+  const int horizontal = DrawLinearDimension::kHorizontal, vertical = DrawLinearDimension::kVertical;
+  const double yLc = A.y - 0.5 * M;
+  SetUpDimension(DimLc, *this, "DimSection", nullptr, horizontal, at(V0.x, yLc), at(q.V1.x, yLc), at(V0.x, yLc - d),
+                 "lc=");
+  const double yAc = A.y + 0.6 * M;
+  SetUpDimension(DimAc, *this, "DimSection", nullptr, horizontal, at(V3.x, yAc), at(V3.x + q.ac, yAc),
+                 at(V3.x, yAc + 0.3 * d), "ac=");
+  const Pt bearing = at(A.x + q.ac - q.al / 2, A.y + 0.5 * M);
+  const Pt alLine = at(bearing.x + q.al, bearing.y + 0.3 * d);
+  SetUpDimension(DimAl, *this, "DimSection", nullptr, horizontal, bearing, at(bearing.x + q.al, bearing.y), alLine,
+                 " al=");
+  PlaceTextAt(DimAl, alLine + Pt(0.05 * q.s, 0, 0), 0);
+  const Pt lb = at(V0.x + q.ac - q.al / 2, yLc + 0.3 * d);
+  SetUpDimension(DimLb, *this, "DimSectionSmall", "DimSectionSmall", horizontal, lb, at(lb.x + q.avail, lb.y),
+                 at(lb.x, lb.y - 0.3 * d), "lb=");
+  const Pt ahTop = at(V2.x, V2.y + q.at);
+  SetUpDimension(DimAh, *this, "DimSectionSmall", "DimSectionSmall", vertical, at(V2.x, V2.y + q.at - q.aH), ahTop,
+                 at(V2.x + d, ahTop.y), "ah=");
+  PlaceTextAt(DimAh, at(V2.x + d, ahTop.y), 0);
+  // b2 of a corbel base type whose bars shorten its d5.
+  const double e5 = q.element->GetEffectiveD5();
+  if (q.element->IsCorbelBaseType() && q.b - e5 > 0.001) {
+    const double Y = A.y + 0.5 * e5 + Joint->GetElementEccentricity(q.element);
+    SetUpDimension(DimB2Star, *this, "DimSectionSmall", "DimSectionSmall", vertical, at(V2.x, Y - e5), at(V2.x, Y),
+                   at(V2.x + 0.5 * d, Y), "");
+    GiveText(DimB2Star, "*b2=" + MillimetreText(e5, 0, separator));
+    PlaceTextAt(DimB2Star, at(V2.x + 0.5 * d, Y), 1);
+    B2StarOn = true;
+  }
+}
+
+void DrawRightSection::PlaceLoadSymbol(const Quantities& q, char separator) {
+  // vEd along the joint of the wall–wall systems: a crossed circle at the element.
+  const double r = 0.35 * q.t;
+  const Pt C(q.A.x + q.t, q.A.y + 0.5 * (q.p3 - q.p), q.A.z);
+  LoadCircle.CopyAttributes(*this);
+  LoadCircle.SetThickness(kLoadLine);
+  LoadCircle.Set(C, r, 0.0, 360.0);
+  LoadCross[0].CopyAttributes(*this);
+  LoadCross[0].SetThickness(kLoadLine);
+  LoadCross[0].SetPoints(C - Pt(r, 0, 0), C + Pt(r, 0, 0));
+  LoadCross[1].CopyAttributes(*this);
+  LoadCross[1].SetThickness(kLoadLine);
+  LoadCross[1].SetPoints(C - Pt(0, r, 0), C + Pt(0, r, 0));
+  SetUpText(VedText, *this, C + Pt(r, 0, 0), nullptr, LoadLine(Corbel, Joint->vz, separator), 0, 1);
+}
+
+void DrawRightSection::PlaceResultTexts(const Quantities& q, char separator) {
+  const CJoint& joint = *Joint;
+  const Montak& e = *q.element;
+  const std::string failure = Doc->GetText(kTextVerificationFailed);
+  std::array<std::string, 10> lines;
+  std::array<bool, 10> failed{};
+
+  lines[0] = std::string("MONTAK") + kRegistered + " " + e.GetName();
+  if (Corbel && !e.OmitsMandrelNote() && !e.Is10dsType()) lines[0] += " (4ds)";
+  // 1 and 2: shear force, and on the corbel the horizontal force hEd = 0.2 vEd
+  const double vRd = joint.GetGoverningResistance(q.element, 1, 0);
+  const double u = joint.GetUtilisation(q.element, 1, 0);
+  const bool loaded = joint.vz >= kNoLoad;
+  auto ratio = [&](int i, const char* head, double value) {
+    const VerificationLine line = RatioLine(head, value, failure, separator);
+    lines[i] = line.text;
+    failed[i] = line.failed;
+  };
+  if (loaded)
+    ratio(1, "vEd / vRd", u);
+  else
+    lines[1] = std::string("vEd ") + kLessOrEqual + " " + FormatNumber(vRd, 2, false, separator) + " kN/m ";
+  if (Corbel) {
+    if (loaded)
+      ratio(2, "hEd / hRd", u);  // hEd / hRd equals vEd / vRd
+    else
+      lines[2] = std::string("hEd ") + kLessOrEqual + " " + FormatNumber(0.2 * vRd, 2, false, separator) + " kN/m ";
+  }
+  // 3: normal force
+  if (!Corbel && std::fabs(joint.nx) > kNoForce)
+    lines[3] = "nx.Ed =" + FormatNumber(joint.nx, 2, true, separator) + " kN/m ";
+  // 4: moment
+  if (joint.IsMomentJoint(q.element) && std::fabs(joint.my) >= kNoForce) {
+    const double mu = joint.GetMomentUtilisation(q.element);
+    if (std::fabs(q.myRd) < kNoForce && std::fabs(mu) < kNoForce)
+      lines[4] = "my.Rd =" + FormatNumber(q.myRd, 2, true, separator) + " kNm/m ";
+    else
+      ratio(4, "my.Ed / my.Rd", mu);
+  }
+  lines[5] = Doc->GetText(kTextResultNote);
+  // 6 to 8: footnotes
+  if (q.system == kWallWallB || q.system == kSlabSlabF) {
+    lines[6] = "* " + Doc->GetText(kTextWallWallNote1);
+    lines[7] = "   " + Doc->GetText(kTextWallWallNote2);
+  } else if (Corbel && Doc->IsShown(DisplayFlags::kExtraDimensions)) {
+    lines[6] = "* " + Doc->GetText(kTextCorbelNote);
+    if (e.IsCorbelBaseType() && B2StarOn) {
+      lines[7] = "  " + Doc->GetText(kTextCorbelBaseNote);
+    } else {
+      lines[7] = "  " + Doc->GetText(kTextCorbelNote2);
+      lines[8] = "  " + Doc->GetText(kTextCorbelNote3);
+    }
+  }
+
+  // Placement: below the far end, or for the corbel beside its h dimension; each further
+  // text that is not empty 0.7 s lower.
+  Pt at = Corbel ? Pt(DimB2.GetDimLineStart().x + 0.3 * q.d, DimB2.GetDimLineEnd().y, q.A.z)
+                 : Pt(q.V1.x + 0.1 * q.d, q.V1.y - 0.6 * q.d, q.A.z);
+  for (int i = 0; i < 10; ++i) {
+    DrawTxt& text = ResultTexts[i];
+    text.CopyAttributes(*this);  // also takes away the colour of a failed verification
+    text.VertAlign = 0;
+    text.SetText(lines[i]);
+    if (failed[i]) text.Color = kFailedColour;
+    if (i > 0 && lines[i].empty()) continue;  // keeps its place
+    if (i > 0) at.y -= 0.7 * q.s;
+    text.SetPosition(at);
+  }
+}
+
+void DrawRightSection::PlaceLoadArrows(const Quantities& q, char separator) {
+  const Pt &A = q.A, &V1 = q.V1;
+  const std::string loadLine = LoadLine(Corbel, Joint->vz, separator);
+  const Pt loadAt = Corbel ? Pt(A.x + q.ac, A.y + q.B2 / 2 + q.at, A.z) : Pt(A.x + q.B2, A.y + q.B2 / 2, A.z);
+  SetUpArrow(VedArrow, *this, loadAt, loadLine);
+  VedArrow.ShowArrow = true;
+  VedArrow.LabelVertAlign = 0;
+  if (Corbel) {
+    SetUpArrow(CorbelLoadArrow, *this, loadAt, " ");
+    CorbelLoadArrow.Angle = 90.0;
+    CorbelLoadArrow.LabelVertAlign = 0;
+  }
+  if (!Corbel && std::fabs(Joint->nx) > kNoForce) {
+    SetUpArrow(NormalForceArrow, *this, Pt(V1.x, A.y, A.z), "nx.Ed ");
+    NormalForceArrow.SetTextStyle("SectionSmall");
+    if (Joint->nx > 0.0) {  // compression: into the member from the far end
+      NormalForceArrow.Position.x -= 0.5 * q.d;
+      NormalForceArrow.Angle = 270.0;
+      NormalForceArrow.LabelVertAlign = 2;
+    } else {
+      NormalForceArrow.Angle = 90.0;
+      NormalForceArrow.LabelVertAlign = 0;
+    }
+  }
+  if (Joint->IsMomentJoint(q.element) || q.system == kWallSlabE) {
+    MomentArrow.CopyAttributes(*this);
+    MomentArrow.SetPosition(Pt(V1.x, A.y, A.z));
+    MomentArrow.SetThickness(kLoadLine);
+    MomentArrow.Clockwise = q.myRd <= 0.0;
+    MomentArrow.Angle = 0.0;
+    MomentArrow.Text = "my.Rd  ";
+    MomentArrow.ShowLabel = true;
+    MomentArrow.SetTextStyle("SectionSmall");
+  }
+}
+
+void DrawRightSection::PlaceShearBars(const Quantities& q) {
+  if (!q.hasShear) return;
+  const CJoint& joint = *Joint;
+  const int count = GetShearBarCount();
+  const double c = q.ac - q.al / 2.0;  // the corbel's bearing centre
+  Pt chain(q.A.x, q.V1.y - 0.4 * q.d, q.A.z);
+  for (int i = 0; i < count; ++i) {
+    const double x = Corbel ? q.A.x + 0.2 * c + 0.4 * i * c : q.A.x + joint.GetShearReinfPosition(i);
+    const Pt centre(x, q.A.y + 0.5 * (q.cv3 - q.cv2), q.A.z);
+    DrawBar& bar = ShearBars[i];
+    if (Corbel) {
+      SetUpBar(bar, *this, centre, 2.0 * q.dsb + q.b, q.dsb, 90.0, true, kConcreteFill);
+      bar.SetLineType(kDashed);
+    } else {
+      SetUpBar(bar, *this, centre, q.B2 - q.cv2 - q.cv3, q.dsb, 90.0, true, kBarFill);
+    }
+    DrawLinearDimension& dim = BarSpacingDims[i];
+    const Pt next(x, chain.y, q.A.z);
+    dim.CopyAttributes(*this);
+    dim.DimOrientation = DrawLinearDimension::kHorizontal;
+    dim.AutoText = true;
+    dim.CenteredText = true;
+    dim.TextHorzAlign = 1;
+    dim.SetLabel("");
+    dim.SetExtLineOrigin1(chain);
+    dim.SetExtLineOrigin2(next);
+    dim.SetDimLineLocation(Pt(x, q.V1.y - 0.8 * q.d, q.A.z));
+    chain = next;
+  }
+  if (!ShearReinfShown) return;
+  // The bars in plan: three circles each, sQ apart.
+  for (int i = 0; i < count; ++i) {
+    const double x = q.A.x + joint.GetShearReinfPosition(i);
+    for (int k = 0; k < 3; ++k) {
+      DrawArc& circle = PlanBarCircles[3 * i + k];
+      circle.CopyAttributes(*this);
+      circle.SetLayer("ShearQSRSPlan");
+      circle.SetThickness(kPlanCircleLine);
+      circle.Set(Pt(x, q.Q.y + (k - 1) * q.sQ, q.Q.z), 0.5 * q.dsb, 0.0, 360.0);
+    }
+  }
+}
+
+void DrawRightSection::PlaceShearElementDrawings(const Quantities& q) {
+  if (q.shearKind != kQsrElements) return;
+  const CJoint& joint = *Joint;
+  // In section: the elements of one row end to end from the joint face.
+  double x = q.A.x;
+  bool any = false;
+  for (int i = 0; i < ShearElementCount; ++i) {
+    const QSRS* element = joint.GetQSRS(i);
+    if (!element) continue;
+    DrawQSRS& drawing = ShearElements[i];
+    drawing.FirstElement = false;
+    drawing.SetElement(element);
+    drawing.CopyAttributes(*this);
+    drawing.Color = kShearElementColour;
+    drawing.SetPosition(Pt(x, q.A.y, q.A.z));
+    x += element->l;
+    any = true;
+  }
+  if (any) ShearElements[0].FirstElement = true;
+  if (!ShearReinfShown) return;
+  // In plan: the same row three times, sQ apart; the first and the last drawing of each
+  // row close its rail. Both end flags are cleared before an element is placed, so no
+  // drawing keeps the flag of an earlier, longer row.
+  x = q.Q.x;
+  int lastRow = -1;
+  for (int i = 0; i < ShearElementCount; ++i) {
+    const QSRS* element = joint.GetQSRS(i);
+    if (!element) continue;
+    for (int k = 0; k < 3; ++k) {
+      DrawQSRSPlan& drawing = PlanShearElements[3 * i + k];
+      drawing.FirstElement = false;
+      drawing.LastElement = false;
+      drawing.SetElement(element);
+      drawing.CopyAttributes(*this);
+      drawing.Color = kShearElementColour;
+      drawing.SetPosition(Pt(x, q.Q.y - q.sQ + k * q.sQ, q.Q.z));
+    }
+    x += element->l;
+    lastRow = i;
+  }
+  if (lastRow < 0) return;
+  for (int k = 0; k < 3; ++k) {
+    PlanShearElements[k].FirstElement = true;
+    PlanShearElements[3 * lastRow + k].LastElement = true;
+  }
+}
+
+void DrawRightSection::PlaceAswText(const Quantities& q, char separator) {
+  if (!q.hasShear && ShearElementCount == 0) return;
+  // asw in m²/m, shown in cm²/m
+  const double asw = Joint->GetRequiredAsw(q.element, nullptr, false);
+  std::string text;
+  if (asw > kNoLoad) {
+    const std::string relation = q.shearKind == kQsrElements ? std::string(" as.QSR ") + kGreaterOrEqual + " "
+                                 : q.shearKind == kShearBars ? std::string(" asw ") + kGreaterOrEqual + " "
+                                                             : std::string(" asw = ");
+    text = relation + FormatNumber(asw * 10000.0, 2, false, separator) + " cm" + kSquared + "/m";
+  }
+  SetUpText(AswText, *this, Pt(q.A.x + 1.2 * q.B2, q.A.y + q.B2 / 2 + 0.1 * q.s, q.A.z), nullptr, text, 0, 2);
+  AswText.Transparent = false;
+}
+
+void DrawRightSection::PlaceBarsAndMarks(const Quantities& q) {
+  const Pt& A = q.A;
+  // The longitudinal bars lie inside the shear bars (not inside QSR elements).
+  const double legs = q.hasShear && q.shearKind != kQsrElements ? q.dsb : 0.0;
+  const double x = A.x + 0.01 + (q.M - 0.01) / 2.0;
+  if (BottomBarOn)
+    SetUpBar(BottomBar, *this, Pt(x, A.y - q.B2 / 2 + q.cv3 + q.ds / 2 + legs, A.z), q.M - 0.01, q.ds, 0.0, false,
+             kBarFill);
+  if (TopBarOn)
+    SetUpBar(TopBar, *this, Pt(x, A.y + q.B2 / 2 - q.cv2 - q.ds / 2 - legs, A.z), q.M - 0.01, q.ds, 0.0, false,
+             kBarFill);
+  if (MarkerOn) {  // a head without a shaft on the upper face
+    Marker.CopyAttributes(*this);
+    Marker.SetPosition(Pt(A.x, A.y + q.B2 / 2 - q.g, A.z));
+    Marker.Angle = -90.0;
+    Marker.Scale = 0.0;
+    Marker.SetThickness(0);
+    Marker.Color = kSteelGrey;
+  }
+  if (Corbel) {  // the bearing plate: al wide, at high, ac from the joint face
+    CorbelPlate.CopyAttributes(*this);
+    CorbelPlate.SetThickness(0);
+    CorbelPlate.SetSolid(true);
+    CorbelPlate.Hideline = true;
+    CorbelPlate.FillColor = kSteelGrey;
+    CorbelPlate.polyline.Vertices.Clear();
+    const Pt p0(A.x + q.ac - q.al / 2, A.y + q.B2 / 2, A.z);
+    for (const Pt& v : {p0, p0 + Pt(q.al, 0, 0), p0 + Pt(q.al, q.at, 0), p0 + Pt(0, q.at, 0)})
+      CorbelPlate.polyline.Vertices.Add(v);
+  }
+}
+
+ChildOutputs DrawRightSection::Children() {
+  ChildOutputs out;
+  if (!Doc || !Joint) return out;
+  const CJoint& joint = *Joint;
+  const Montak* element = &joint.Element;
+  auto sw = [this](int n) { return Doc->IsShown(n); };
+  auto add = [&out](DrawObj& child, bool paint, bool dxf, bool pick = false) {
+    out.push_back({&child, paint, dxf, pick, 0});
+  };
+  auto both = [&add](DrawObj& child, bool shown, bool pick = false) { add(child, shown, shown, pick); };
+  const int system = joint.GetType();
+  const int kind = joint.ShearReinfType;
+  const bool qsr = QsrShown();
+  const bool hasShear = HasShear();
+  const bool wallWall = system == kWallWallA || system == kWallWallB;
+
+  both(Outline, true);
+  for (DrawLine& edge : Edges) both(edge, true);
+  const bool texts = sw(DisplayFlags::kExtraText);
+  both(B2Text, B2TextOn && texts);
+  both(FaceTexts[0], LowerFaceTextOn && texts, true);
+  const bool upper = UpperFaceTextOn && texts && (!hasShear || Corbel);
+  both(FaceTexts[1], upper, true);
+  add(FaceTexts[2], upper && Corbel, false, true);  // the corbel's "cvr" is not written to DXF
+  both(DimB2, sw(DisplayFlags::kDimensions) || sw(DisplayFlags::kShearElementDims), true);
+
+  const bool shearDims = sw(DisplayFlags::kShearElementDims);
+  const bool reinf = sw(DisplayFlags::kReinforcement);
+  both(DimCv2, shearDims);
+  both(DimCv3, shearDims);
+  both(DimQSRHeight, shearDims && qsr && reinf);
+  for (DrawTxt& line : ShearTexts) both(line, shearDims && qsr && reinf);
+  for (DrawTxt& line : ShearTexts) both(line, shearDims && kind == kShearBars);
+
+  const bool extraDims = sw(DisplayFlags::kExtraDimensions);
+  const bool twoLayers = joint.IsClearHeightLarge(element);
+  if (wallWall) {
+    both(DimBi, extraDims);
+    both(DimA1[0], extraDims);
+    both(DimA1[1], extraDims && std::fabs(joint.GetElementEccentricity(element)) > kNoEccentricity);
+  } else if (system >= kWallSlabC && system <= kCorbel) {
+    const bool wallSlab = system == kWallSlabC || system == kWallSlabE;
+    if (wallSlab) both(DimHU, extraDims && HUDimOn);
+    both(DimD[0], extraDims);
+    if (wallSlab) both(DimD[1], extraDims);
+    both(DimA1[0], extraDims);
+    for (DrawLinearDimension& dim : DimLayers) both(dim, extraDims && twoLayers);
+    both(DimA1[1], extraDims);
+  }
+
+  const bool dims = sw(DisplayFlags::kDimensions);
+  const bool corbelDims = Corbel && dims;
+  both(DimLc, corbelDims, true);
+  both(DimAc, corbelDims, true);
+  both(DimAl, corbelDims, true);
+  both(DimAh, Corbel && extraDims);
+  both(DimB2Star, Corbel && extraDims && B2StarOn);
+  both(DimLb, Corbel && extraDims);
+  both(DimLs, dims, true);
+  both(DimCvCorbel, dims && Corbel, true);
+  both(DimCv, extraDims && system != kSlabSlabF);
+  both(DimA2, extraDims && (system == kWallWallB || system == kSlabSlabF));
+
+  both(LoadCircle, wallWall, true);
+  both(LoadCross[0], wallWall, true);
+  both(LoadCross[1], wallWall, true);
+  both(VedText, wallWall, true);
+  // The DXF file holds the vEd arrow of c, e and the corbel, whatever switch 8 says.
+  const bool loads = sw(DisplayFlags::kLoads);
+  add(VedArrow, system >= kWallSlabC && system <= kCorbel && loads,
+      system == kWallSlabC || system == kWallSlabE || system == kCorbel, true);
+
+  for (DrawTxt& text : ResultTexts) both(text, sw(DisplayFlags::kElementText));
+  for (int i = 0; i < 3; ++i)
+    both(ResultTexts[i], sw(DisplayFlags::kElementLabel) && !qsr && kind != kShearBars);
+
+  const bool axes = qsr || kind == kShearBars;
+  for (DrawArrow& arrow : AxisArrows)
+    add(arrow, joint.UsesShearFunction() && sw(DisplayFlags::kShearDiagram) && axes, axes);
+  both(NormalForceArrow, !Corbel && std::fabs(joint.nx) > kNoForce, true);
+  // The screen shows the placed moment arrow under switch 8; the DXF file holds it for a
+  // moment.
+  const bool momentPlaced = joint.IsMomentJoint(element) || system == kWallSlabE;
+  add(MomentArrow, momentPlaced && loads, momentPlaced && std::fabs(joint.my) > kNoForce, true);
+  both(CorbelPlate, Corbel);
+  both(CorbelLoadArrow, Corbel);
+
+  const int barCount = GetShearBarCount();
+  const bool bars = reinf && hasShear && !qsr;
+  // Spacing chain of the bars along the shear-force line: the screen under switch 9, the
+  // DXF file under switch 1.
+  const bool chain = joint.UsesShearFunction() && kind == kShearBars;
+  for (int i = 0; i < barCount; ++i) {
+    both(ShearBars[i], bars);
+    add(BarSpacingDims[i], bars && chain && sw(DisplayFlags::kShearHeading),
+        bars && chain && sw(DisplayFlags::kShearDiagram));
+  }
+  both(AswText, bars && !Corbel);
+  both(BottomBar, reinf && BottomBarOn);
+  both(TopBar, reinf && TopBarOn);
+  const bool elements = reinf && qsr && ShearElementCount > 0;
+  for (int i = 0; i < ShearElementCount; ++i) both(ShearElements[i], elements);
+  both(AswText, elements);
+  both(Marker, MarkerOn);
+
+  const bool plan = ShearReinfShown;
+  for (DrawLine& edge : PlanEdges) both(edge, plan);
+  for (DrawLinearDimension& dim : PlanSpacingDims) both(dim, plan && sw(DisplayFlags::kShearSpacing), true);
+  for (int i = 0; i < 3 * ShearElementCount; ++i) both(PlanShearElements[i], plan && qsr);
+  // The plan circles: on the screen under switch 12, in the DXF file for bar reinforcement.
+  for (int i = 0; i < 3 * barCount; ++i)
+    add(PlanBarCircles[i], plan && hasShear && !qsr && sw(DisplayFlags::kShearPlan), plan && BarReinf && !qsr);
+  return out;
+}
+
+void DrawRightSection::MarkPickedChildren(bool directInput) {
+  const std::pair<DrawObj*, int> coded[] = {
+      {&FaceTexts[0], kPickCv3}, {&FaceTexts[1], kPickCv2},   {&FaceTexts[2], kPickCorbelCovers},
+      {&DimB2, kPickB2},         {&DimLc, kPickLc},           {&DimAc, kPickAc},
+      {&DimAl, kPickAl},         {&DimLs, kPickLs},           {&DimCvCorbel, kPickCorbelCovers},
+      {&DimCv, kPickCv2},        {&LoadCircle, kPickVEd},     {&LoadCross[0], kPickVEd},
+      {&LoadCross[1], kPickVEd}, {&VedText, kPickVEd},        {&VedArrow, kPickVEd},
+      {&NormalForceArrow, kPickNx}, {&MomentArrow, kPickMy},  {&PlanSpacingDims[0], kPickSQ},
+      {&PlanSpacingDims[1], kPickSQ}};
+  for (const auto& [child, code] : coded) child->Selected = EditCode == code;
+  for (DrawObj* child : std::initializer_list<DrawObj*>{&FaceTexts[0], &FaceTexts[1], &FaceTexts[2], &DimB2, &DimLc,
+                                                        &DimAc, &DimAl, &DimCvCorbel, &VedArrow, &PlanSpacingDims[0],
+                                                        &PlanSpacingDims[1]})
+    child->Highlighted = directInput;
+  DimLs.Highlighted = directInput && !Corbel;
+}
+
+void DrawRightSection::Draw(DrawView& view, DrawDevice& device) {
+  if (!Doc || !Joint) return;
+  Selected = false;
+  Build();
+  const ChildOutputs children = Children();
+  MarkPickedChildren(view.IsDirectInput());
+  PaintChildren(children, view, device);
+}
+
+void DrawRightSection::WriteDxf(DxfWriter& out) {
+  if (!Doc || !Joint) return;
+  BuildWith('.');  // numbers in the DXF file take "."
+  if (EditCode == kPickB2 || EditCode == kNoPick) DimB2.EditCode = EditCode;
+  WriteChildrenDxf(Children(), out);
+}
+
+std::optional<Region> DrawRightSection::GetRegion(DrawView& view, bool pick, const DevicePoint* point) {
+  EditCode = kNoPick;
+  // Before the first build there is nothing to pick.
+  if (!Doc || !Joint || !DimB2.HasLength()) return std::nullopt;
+  const ChildOutputs children = Children();
+  std::vector<PickChild> candidates{{&DimB2, kPickB2}, {&DimLc, kPickLc}, {&DimAc, kPickAc}, {&DimAl, kPickAl}};
+  if (!Corbel) candidates.push_back({&DimLs, kPickLs});
+  candidates.insert(candidates.end(), {{&FaceTexts[0], kPickCv3},
+                                       {&FaceTexts[1], kPickCv2},
+                                       {&FaceTexts[2], kPickCorbelCovers},
+                                       {&DimCvCorbel, kPickCorbelCovers}});
+  const int index = Doc->GetSelJointIndex();
+  if (index == 0 || index == 1)
+    candidates.insert(candidates.end(), {{&VedText, kPickVEd},
+                                         {&LoadCross[0], kPickVEd},
+                                         {&LoadCross[1], kPickVEd},
+                                         {&LoadCircle, kPickVEd}});
+  if (index > 1) candidates.push_back({&VedArrow, kPickVEd});
+  candidates.push_back({&NormalForceArrow, kPickNx});
+  if (index >= 3 && index <= 5) candidates.push_back({&MomentArrow, kPickMy});
+  if (index >= 2 && index <= 5 && Joint->UsesShearFunction())
+    candidates.insert(candidates.end(), {{&PlanSpacingDims[0], kPickSQ}, {&PlanSpacingDims[1], kPickSQ}});
+  std::optional<Region> region = PickRegionOf(candidates, children, view, pick, point, EditCode);
+  if (!view.IsDirectInput()) EditCode = kNoPick;
+  return region;
+}
+
+DrawObj* DrawRightSection::GetHitObject() {
+  switch (EditCode) {
+    case kNoPick: return nullptr;
+    case kPickB2: return &DimB2;
+    case kPickLc: return &DimLc;
+    case kPickAc: return &DimAc;
+    case kPickAl: return &DimAl;
+    case kPickLs: return &DimLs;
+    case kPickCv2: return &FaceTexts[1];
+    case kPickCv3: return &FaceTexts[0];
+    case kPickCorbelCovers: return &FaceTexts[2];
+    case kPickVEd: return &VedText;
+    case kPickSQ: return &PlanSpacingDims[0];
+    default: return this;
+  }
+}
+
+Pt DrawRightSection::GetMaxPoint(const DrawView* view) {
+  if (!Doc) return Pt();
+  ShearReinfShown = Doc->IsShearReinfShown();
+  if (!Joint) return Pt();
+  // The first result text with room for the element's name.
+  const Pt nameEnd = ResultTexts[0].At + Pt(4.5 * Doc->GetAnnotationScale(), 0, 0);
+  Pt m = Outline.GetMaxPoint(view).Max(DimB2.GetMaxPoint(view)).Max(Project(view, nameEnd));
+  if (Corbel) m = m.Max(DimLc.GetMaxPoint(view));
+  for (DrawTxt& text : ResultTexts) m = m.Max(text.GetMaxPoint(view));
+  if (Doc->IsShown(DisplayFlags::kShearElementDims))
+    for (DrawTxt& line : ShearTexts) m = m.Max(line.GetMaxPoint(view));
+  return m;
+}
+
+Pt DrawRightSection::GetMinPoint(const DrawView* view) {
+  if (!Doc || !Joint) return Pt();
+  Pt m = Outline.GetMinPoint(view).Min(DimLs.GetMinPoint(view));
+  if (Doc->IsShown(DisplayFlags::kShearElementDims)) {
+    for (int i = 1; i < 6; ++i) m = m.Min(ShearTexts[i].GetMinPoint(view));
+    // The first element drawing only where the build placed one.
+    if (Joint->ShearReinfType == kQsrElements && ShearElementCount > 0) m = m.Min(ShearElements[0].GetMinPoint(view));
+  }
+  if (ShearReinfShown) m = m.Min(PlanEdges[0].GetMinPoint(view));
+  if (!Corbel)
+    for (DrawTxt& text : ResultTexts) m = m.Min(text.GetMinPoint(view));
+  return m;
+}

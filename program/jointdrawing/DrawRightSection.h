@@ -1,0 +1,151 @@
+#pragma once
+// The member on the right of the concrete joint in cross-section: the concrete in which the
+// product element is anchored, the labels of its faces and covers, its dimensions, the load
+// symbols, the element designation and the verification texts, and its shear reinforcement
+// in section and, below the section, in plan. The joint drawing owns one, sets its joint,
+// reference points and section scale and rebuilds it from the joint on every paint, extent
+// query and DXF output; it is never stored in the document file. Coordinates in m, x to the
+// right (x = 0 the joint face), y upwards.
+#include <array>
+
+#include "drawing/DrawArc.h"
+#include "drawing/DrawArrow.h"
+#include "drawing/DrawArrowM.h"
+#include "drawing/DrawBar.h"
+#include "drawing/DrawLine.h"
+#include "drawing/DrawLinearDimension.h"
+#include "drawing/DrawPolyLine.h"
+#include "drawing/DrawTxt.h"
+#include "jointdrawing/ChildOutput.h"
+#include "jointdrawing/DrawQSRS.h"
+#include "jointdrawing/DrawQSRSPlan.h"
+
+class CJoint;
+
+class DrawRightSection : public DrawObj {
+public:
+  static constexpr int kMaxShearElements = 10;  // element rows in section
+  static constexpr int kMaxShearBars = 30;
+
+  // The picked-child codes: the joint values the document's value editor changes.
+  enum PickCode {
+    kNoPick = -1,
+    kPickB2 = 0,        // B2 (the corbel's h)
+    kPickLc = 1,
+    kPickAc = 2,
+    kPickAl = 3,
+    kPickLs = 4,        // the element's lap length
+    kPickCv2 = 5,
+    kPickCv3 = 6,
+    kPickCorbelCovers = 9,
+    kPickVEd = 10,
+    kPickNx = 11,
+    kPickMy = 12,
+    kPickSQ = 150,
+  };
+
+  DrawRightSection() = default;
+
+  // Refreshes ShearReinfShown, then the upper corners of the outline, the B2 dimension, the
+  // result texts (the first one with room for its line), the corbel's lc dimension and,
+  // with switch 11, the shear result lines. (0, 0, 0) without a document.
+  Pt GetMaxPoint(const DrawView* view) override;
+  // The lower corners of the last build: outline, ls dimension, with switch 11 the shear
+  // result lines and the first shear element, the plan strip, and outside the corbel the
+  // result texts.
+  Pt GetMinPoint(const DrawView* view) override;
+  // The painted children that stand for a joint value: with a pick point the first that
+  // holds it sets the picked code and answers alone; otherwise their union. None before a
+  // build; with DirectInput off the picked code goes back to −1.
+  std::optional<Region> GetRegion(DrawView& view, bool pick, const DevicePoint* point) override;
+  DrawObj* GetHitObject() override;
+  void Draw(DrawView& view, DrawDevice& device) override;
+  // The painted children with the DXF file's own conditions, numbers with ".".
+  void WriteDxf(DxfWriter& out) override;
+
+  // Regenerates every child from the joint, numbers with the interface language's separator.
+  virtual void Build();
+  // The children in painting order with their paint and DXF conditions after the last build.
+  ChildOutputs Children();
+  // Shear bars drawn in section (and three plan circles each): three, or with the shear-force
+  // line up to 30, while the previous bar lies inside the length that needs them.
+  int GetShearBarCount() const;
+
+  // --- Set by the joint drawing ---
+  CJoint* Joint = nullptr;  // not owned
+  Pt Origin;                // A: the middle of the joint face of the right member
+  Pt PlanOrigin;            // Q: the centre of the plan strip
+  double SectionScale = 0.2;  // d: the document's section scale (drawing scale / 50)
+
+  // --- Derived by the build ---
+  double MemberLength = 0.6;  // M
+  DrawPolyLine Outline;       // V0 … V3
+  DrawPolyLine CorbelPlate;
+  std::array<DrawLine, 4> Edges;
+  std::array<DrawLine, 3> PlanEdges;
+  DrawTxt B2Text;
+  bool B2TextOn = false;
+  std::array<DrawTxt, 3> FaceTexts;  // 0 lower face, 1 upper face, 2 far end of the corbel
+  bool LowerFaceTextOn = false;
+  bool UpperFaceTextOn = false;
+  DrawLinearDimension DimB2, DimCv, DimBi;
+  std::array<DrawLinearDimension, 3> DimLayers;
+  std::array<DrawLinearDimension, 2> DimD, DimA1;
+  DrawLinearDimension DimA2, DimLs, BarChainDim, DimHU, DimLc, DimAc, DimAl, DimAh, DimB2Star, DimCvCorbel, DimLb,
+      DimCv3, DimCv2, DimQSRHeight;
+  std::array<DrawLinearDimension, kMaxShearBars + 1> BarSpacingDims;  // the last one is never placed
+  std::array<DrawLinearDimension, 2> PlanSpacingDims;
+  DrawArc LoadCircle;
+  std::array<DrawLine, 2> LoadCross;
+  DrawTxt VedText;
+  DrawTxt AswText;
+  std::array<DrawTxt, 10> ResultTexts;
+  DrawArrow Marker, VedArrow, CorbelLoadArrow, NormalForceArrow;
+  DrawArrowM MomentArrow;
+  std::array<DrawArrow, 2> AxisArrows;
+  std::array<DrawBar, kMaxShearBars> ShearBars;
+  DrawBar BottomBar, TopBar;
+  std::array<DrawQSRS, kMaxShearElements> ShearElements;
+  std::array<DrawTxt, 6> ShearTexts;
+  std::array<DrawQSRSPlan, 3 * kMaxShearElements> PlanShearElements;
+  std::array<DrawArc, 3 * kMaxShearBars> PlanBarCircles;
+  bool BarReinf = false;
+  int ShearElementCount = 0;
+  bool TopBarOn = false;
+  bool BottomBarOn = false;
+  bool MarkerOn = false;
+  bool HUDimOn = false;
+  bool Corbel = false;
+  bool B2StarOn = false;
+  bool ShearReinfShown = false;
+
+private:
+  // The quantities one build works with.
+  struct Quantities;
+  void BuildWith(char separator);
+  void PlaceOutline(const Quantities& q);
+  void PlacePlanStrip(const Quantities& q);
+  void PlaceLabels(const Quantities& q);
+  void PlaceFarEndDimensions(const Quantities& q, char separator);
+  void PlaceShearTexts(const Quantities& q);
+  void PlaceAxisArrows(const Quantities& q);
+  void PlaceMemberDimensions(const Quantities& q, char separator);
+  void PlaceElementDimensions(const Quantities& q, char separator);
+  void PlaceCorbelDimensions(const Quantities& q, char separator);
+  void PlaceLoadSymbol(const Quantities& q, char separator);
+  void PlaceResultTexts(const Quantities& q, char separator);
+  void PlaceLoadArrows(const Quantities& q, char separator);
+  void PlaceShearBars(const Quantities& q);
+  // The joint's QSR elements as the element drawings in section and in plan.
+  void PlaceShearElementDrawings(const Quantities& q);
+  void PlaceAswText(const Quantities& q, char separator);
+  void PlaceBarsAndMarks(const Quantities& q);
+  // Regenerates the strokes of the arrows and bars from their parameters.
+  void BuildSymbols();
+  // Marks the children of the picked code selected and the editable ones for the view.
+  void MarkPickedChildren(bool directInput);
+  // The QSR elements are shown: QSR elements and display switch 10.
+  bool QsrShown() const;
+  // The member carries shear reinforcement: any kind but none, and always the corbel.
+  bool HasShear() const;
+};

@@ -1,0 +1,74 @@
+#include "jointdrawing/SectionTexts.h"
+
+#include <cmath>
+
+#include "base/NumberFormat.h"
+
+namespace {
+
+// U+2264, U+2714 and U+2718 in UTF-8.
+constexpr const char* kLessOrEqual = "\xE2\x89\xA4";
+constexpr const char* kCheckMark = "\xE2\x9C\x94";
+constexpr const char* kCrossMark = "\xE2\x9C\x98";
+// Below this ratio a verification passes: 1.0001 itself fails.
+constexpr double kRatioLimit = 1.0001;
+// Loads up to this magnitude count as none (kN/m).
+constexpr double kNoLoad = 1e-5;
+// Share of a unit of the last decimal that counts as rounding noise.
+constexpr double kRoundingNoise = 1e-7;
+
+}  // namespace
+
+std::string MillimetreText(double metres, int decimals, char separator) {
+  if (decimals < 0 || decimals > 9) decimals = 2;
+  const double unit = std::pow(10.0, decimals);
+  const double scaled = metres * 1000.0 * unit;
+  if (!std::isfinite(scaled)) return FormatNumber(scaled, decimals, false, separator);
+  // Whole units of the last decimal, a half (or a hair below it) away from zero.
+  const double units = std::floor(std::fabs(scaled) + 0.5 + kRoundingNoise);
+  const double value = std::copysign(units / unit, scaled);
+  // The units are whole: the text of units / 10^n has exactly their digits.
+  return FormatNumber(units == 0.0 ? 0.0 : value, decimals, false, separator);
+}
+
+std::string LoadLine(bool corbel, double vEd, char separator) {
+  std::string line = corbel ? "       vEd" : " vEd";
+  if (vEd > kNoLoad) line += " = " + FormatNumber(vEd, 2, false, separator) + " kN/m";
+  if (corbel) {
+    line += ", hEd ";
+    if (vEd > kNoLoad) line += " = " + FormatNumber(0.2 * vEd, 2, false, separator) + " kN/m";  // hEd = 0.2 vEd
+  }
+  return line;
+}
+
+VerificationLine RatioLine(const std::string& head, double ratio, const std::string& failureText, char separator) {
+  VerificationLine line;
+  line.failed = !(ratio < kRatioLimit);
+  line.text = head + " = " + FormatNumber(ratio, 2, false, separator);
+  const std::string one = FormatNumber(1.0, 1, true, separator);
+  if (!line.failed)
+    line.text += std::string(" ") + kLessOrEqual + one + " " + kCheckMark;
+  else
+    line.text += " >" + one + " " + kCrossMark + "  " + failureText;
+  return line;
+}
+
+std::array<std::string, 3> SplitQsrDesignText(const std::string& text) {
+  std::array<std::string, 3> lines;
+  const std::size_t plus = text.find('+');
+  if (plus == std::string::npos) {
+    lines[0] = text;
+  } else {
+    lines[0] = text.substr(0, plus);
+    lines[1] = text.substr(plus);
+  }
+  const std::string word = text.find("asw") != std::string::npos ? "asw" : "as.QSR";
+  for (std::string* line : {&lines[0], &lines[1]}) {
+    const std::size_t at = line->find(word);
+    if (at == std::string::npos) continue;
+    lines[2] = "   " + line->substr(at);
+    line->erase(at);
+    break;
+  }
+  return lines;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Texts of the member sections that follow a rule of their own: lengths in millimetres, the
+// load line, the verification lines and the split of the QSR design text. Numbers take the
+// decimal separator given (the interface language's on the screen, "." in the DXF file).
+#include <array>
+#include <string>
+
+// A length in m as millimetres with the decimals given, an exact half going away from zero.
+// A value within rounding noise of a half counts as the half: 0.030 + 0.0125 m, which the
+// machine holds a hair below 42.5 mm, gives "43".
+std::string MillimetreText(double metres, int decimals, char separator);
+
+// The load line of the right member: " vEd" (seven blanks before it on the corbel), with
+// " = vEd kN/m" when vEd exceeds 1e-5 kN/m; the corbel adds ", hEd " with hEd = 0.2·vEd.
+std::string LoadLine(bool corbel, double vEd, char separator);
+
+// A verification line "head / resistance = ratio" and its tail: " ≤ 1.0 ✔" while the ratio
+// stays below 1.0001, else " > 1.0 ✘  " and the failure text; failed tells which.
+struct VerificationLine {
+  std::string text;
+  bool failed = false;
+};
+VerificationLine RatioLine(const std::string& head, double ratio, const std::string& failureText, char separator);
+
+// The QSR design text D over three lines: with "+", the text before the first "+" and the
+// rest from the "+" on; then the part from "asw" on (from "as.QSR" on when D has no "asw")
+// moves to the third line, after three blanks. Without "+" the second line stays empty.
+std::array<std::string, 3> SplitQsrDesignText(const std::string& text);

@@ -1,0 +1,440 @@
+// The right member section: outline per system, cover and verification texts, the shear
+// reinforcement in section and plan, the children it paints and writes, its hit test. The
+// fixture draws at 1:10: annotation scale s = 0.1, section scale d = 0.2; the joints carry
+// the default element (B = 0.115, t = 0.03, ls = 0.32, ds = 0.008).
+#include "jointdrawing/DrawRightSection.h"
+
+#include "base/NumberFormat.h"
+#include "model/JointCOR.h"
+#include "SectionFixture.h"
+
+namespace {
+
+class DrawRightSectionTest : public SectionFixture {
+protected:
+  DrawRightSection section;
+
+  CJoint& Use(int index) {
+    doc.selJoint = index;
+    return Attach(section, index);
+  }
+  ChildOutputs Built() {
+    section.Build();
+    return section.Children();
+  }
+  Pt Vertex(int i) const { return section.Outline.polyline.GetPoint(i); }
+  // Text a dimension shows after its build for the view.
+  std::string Shown(DrawLinearDimension& dim) {
+    dim.Build(&view);
+    return dim.Text.Content;
+  }
+  // A bar design of 10 mm bars at 0.15 m, 0.2 m apart across the joint.
+  static void DesignBars(CJoint& joint) {
+    joint.ShearReinfType = 1;
+    joint.BarValid = true;
+    joint.BarCount = 3;
+    joint.BarS = 0.15;
+    joint.BarDs = 0.01;
+    joint.BarSQ = 0.2;
+  }
+  // A QSR design of rows elements per line, the first with two anchors, the others three.
+  static void DesignQsr(CJoint& joint, int rows) {
+    joint.ShearReinfType = 4;
+    joint.QsrValid = true;
+    joint.QsrElementsPerLine = rows;
+    joint.QsrLineCount = 10;
+    joint.QsrCount2PerLine = 1;
+    joint.QsrCount3PerLine = rows - 1;
+    joint.QsrCount2Total = 10;
+    joint.QsrCount3Total = 10 * (rows - 1);
+    for (int i = 0; i < rows; ++i) {
+      QSRS element;
+      element.AnchorCount = i == 0 ? 2 : 3;
+      element.s = 0.1;
+      element.l = element.AnchorCount * element.s;
+      element.sQ = 0.2;
+      joint.SetQSRS(i, element);
+    }
+  }
+};
+
+TEST_F(DrawRightSectionTest, OutlinePerSystem) {
+  struct Case {
+    const char* name;
+    int index;
+    double M;  // max(L0, Ls + 0.7 B2), L0 = max(0.5, ls, 1.8 B2); Ls = 0 without shear-force line
+    double L;  // drawn length: M, lc for the corbel
+    double halfB2;
+    bool cutEnd;  // the far end is a thin dashed cut
+  };
+  const Case cases[] = {
+      {"a", 0, 0.5, 0.5, 0.09, true},    // B2 = 0.18: max(0.5, 0.32, 0.324)
+      {"b", 1, 0.54, 0.54, 0.15, true},  // B2 = 0.3: 1.8·0.3
+      {"c", 2, 0.5, 0.5, 0.09, true},
+      {"d", 3, 0.5, 0.5, 0.09, true},
+      {"e", 4, 0.5, 0.5, 0.09, true},
+      {"f", 5, 0.5, 0.5, 0.09, true},
+      {"corbel", 6, 0.54, 0.23, 0.15, false},  // lc = 0.23
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Use(c.index);
+    section.Build();
+    EXPECT_NEAR(section.MemberLength, c.M, 1e-12);
+    ExpectNear(Vertex(0), Pt(0, -c.halfB2, 0));
+    ExpectNear(Vertex(1), Pt(c.L, -c.halfB2, 0));
+    ExpectNear(Vertex(2), Pt(c.L, c.halfB2, 0));
+    EXPECT_EQ(section.Edges[1].Thickness, c.cutEnd ? 0 : 3);
+    EXPECT_EQ(section.Edges[1].LType, c.cutEnd ? 1 : -1);
+    EXPECT_EQ(section.Corbel, c.index == 6);
+  }
+  // The corbel's bearing plate: al = 0.05 wide, at = 0.01 high, centred ac = 0.135 from the wall.
+  ExpectNear(section.CorbelPlate.polyline.GetPoint(0), Pt(0.11, 0.15, 0));
+  ExpectNear(section.CorbelPlate.polyline.GetPoint(2), Pt(0.16, 0.16, 0));
+}
+
+TEST_F(DrawRightSectionTest, CoverTextsInMillimetres) {
+  CJoint& joint = Use(1);  // b: p = cv2 − 5 mm = 30 mm
+  double p3 = 0.0;
+  ASSERT_NEAR(joint.GetElementPosition(&joint.Element, p3), 0.030, 1e-12);
+  section.Build();
+  // cv = p + 12.5 mm = 42.5 mm, shown as 43
+  EXPECT_EQ(Shown(section.DimCv), "cv=43");
+  EXPECT_NEAR(section.DimCv.GetMeasuredLength(), 0.0425, 1e-12);
+  EXPECT_NEAR(section.DimCv.GetOrigin1().x, 0.54 + 0.3 * 0.2, 1e-12);
+  // cv2 = 35 mm at V2.x + d
+  EXPECT_EQ(Shown(section.DimCv2), "cv2=35");
+  EXPECT_NEAR(section.DimCv2.GetMeasuredLength(), 0.035, 1e-12);
+  EXPECT_NEAR(section.DimCv2.GetOrigin1().x, 0.54 + 0.2, 1e-12);
+  EXPECT_EQ(Shown(section.DimCv3), "cv3=35");
+  EXPECT_EQ(section.DimCv3.TextHorzAlign, 2);
+}
+
+TEST_F(DrawRightSectionTest, WallWallBWithPerpHasTheHighLabelRow) {
+  CJoint& joint = Use(1);
+  // B2 text at A.y + 0.8 s + 0.5 L0 = 0.08 + 0.27, lowered by 0.3 L0 = 0.162 with Perp
+  joint.Perp = true;
+  section.Build();
+  EXPECT_NEAR(section.B2Text.At.y, 0.08 + 0.27 - 0.162, 1e-12);
+  EXPECT_FALSE(section.MarkerOn);
+  // ls raised by 0.6 T = 0.6·B1 = 0.132 into the member
+  EXPECT_NEAR(section.DimLs.GetOrigin1().y, -0.15 + 0.132, 1e-12);
+  joint.Perp = false;
+  section.Build();
+  EXPECT_NEAR(section.B2Text.At.y, 0.08 + 0.27, 1e-12);
+  EXPECT_TRUE(section.MarkerOn);
+  EXPECT_NEAR(section.DimLs.GetOrigin1().y, -0.15, 1e-12);
+}
+
+TEST_F(DrawRightSectionTest, VerificationLinesAndTheirColour) {
+  doc.texts[249] = "not verified";
+  doc.texts[135] = "note";
+  CJoint& joint = Use(0);
+  const double vRd = joint.GetGoverningResistance(&joint.Element, 1, 0);
+  ASSERT_GT(vRd, 0.0);
+  struct Case {
+    const char* name;
+    double vz;
+    std::string line;
+    ColorRef colour;
+  };
+  const Case cases[] = {
+      {"utilisation 1.0000", vRd, "vEd / vRd = 1.00 \xE2\x89\xA4 1.0 \xE2\x9C\x94", kByLayer},
+      {"utilisation 2", 2.0 * vRd, "vEd / vRd = 2.00 > 1.0 \xE2\x9C\x98  not verified", 0x0000C0},
+      {"failed colour goes again", 0.5 * vRd, "vEd / vRd = 0.50 \xE2\x89\xA4 1.0 \xE2\x9C\x94", kByLayer},
+      {"no load", 0.0, "vEd \xE2\x89\xA4 " + FormatNumber(vRd, 2, false, '.') + " kN/m ", kByLayer},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    joint.vz = c.vz;
+    section.Build();
+    EXPECT_EQ(section.ResultTexts[1].Content, c.line);
+    EXPECT_EQ(section.ResultTexts[1].Color, c.colour);
+  }
+  EXPECT_EQ(section.ResultTexts[0].Content, "MONTAK\xC2\xAE T00 09-08-15");
+  // Texts from (V1.x + 0.1 d, V1.y − 0.6 d) = (0.52, −0.21), each non-empty one 0.7 s lower:
+  // 2 to 4 are empty (no corbel, no normal force, no moment), so 5 follows 1.
+  ExpectNear(section.ResultTexts[0].At, Pt(0.52, -0.21, 0));
+  ExpectNear(section.ResultTexts[1].At, Pt(0.52, -0.28, 0));
+  ExpectNear(section.ResultTexts[5].At, Pt(0.52, -0.35, 0));
+  EXPECT_EQ(section.ResultTexts[5].Content, "note");
+}
+
+TEST_F(DrawRightSectionTest, CorbelDesignationAndFootnotes) {
+  for (unsigned n : {148u, 150u, 151u}) doc.texts[n] = "t" + std::to_string(n);
+  CJoint& joint = Use(6);
+  joint.vz = 0.0;
+  section.Build();
+  // Type 0 neither omits the mandrel note nor is a 10 ds type.
+  EXPECT_EQ(section.ResultTexts[0].Content, "MONTAK\xC2\xAE T00 09-08-15 (4ds)");
+  EXPECT_EQ(section.ResultTexts[1].Content.substr(0, 8), "vEd \xE2\x89\xA4 ");
+  EXPECT_EQ(section.ResultTexts[2].Content.substr(0, 8), "hEd \xE2\x89\xA4 ");
+  EXPECT_EQ(section.ResultTexts[6].Content, "* t148");
+  EXPECT_EQ(section.ResultTexts[7].Content, "  t150");
+  EXPECT_EQ(section.ResultTexts[8].Content, "  t151");
+  // Beside the h dimension: (start x of its line + 0.3 d, its upper end)
+  ExpectNear(section.ResultTexts[0].At, Pt(0.23 + 0.4 + 0.06, 0.15, 0));
+  EXPECT_EQ(section.VedText.Content.substr(0, 10), "       vEd");
+}
+
+TEST_F(DrawRightSectionTest, NumbersInTheDxfFileTakeAPoint) {
+  doc.decimalSeparator = ',';
+  CJoint& joint = Use(0);
+  joint.vz = 0.5 * joint.GetGoverningResistance(&joint.Element, 1, 0);
+  section.Build();
+  EXPECT_NE(section.ResultTexts[1].Content.find("0,50"), std::string::npos);
+  DxfWriter out;
+  section.WriteDxf(out);
+  EXPECT_NE(section.ResultTexts[1].Content.find("0.50"), std::string::npos);
+  EXPECT_NE(out.Text().find("vEd / vRd = 0.50"), std::string::npos);
+  EXPECT_EQ(out.Text().find("0,50"), std::string::npos);
+}
+
+TEST_F(DrawRightSectionTest, ShearBarsAlongTheShearForceLine) {
+  CJoint& joint = Use(2);  // wall–slab c designs its bars against the shear-force line
+  DesignBars(joint);
+  section.PlanOrigin = Pt(0, -1, 0);
+  Switch(DisplayFlags::kShearView, true);
+  // Without a line above vRd,c: three bars at i·s + s/2
+  context.g_shearFunction.Type = Function::kValue;
+  ChildOutputs children = Built();
+  ASSERT_EQ(section.GetShearBarCount(), 3);
+  ExpectNear(section.ShearBars[2].Position, Pt(0.375, 0, 0));  // (cv3 − cv2)/2 = 0
+  EXPECT_NEAR(section.ShearBars[2].Length, 0.18 - 0.07, 1e-12);
+  EXPECT_NEAR(section.ShearBars[2].Diameter, 0.01, 1e-12);
+  // the chain from the joint face: s/2, s, s
+  EXPECT_NEAR(section.BarSpacingDims[0].GetMeasuredLength(), 0.075, 1e-12);
+  EXPECT_NEAR(section.BarSpacingDims[1].GetMeasuredLength(), 0.15, 1e-12);
+  // plan circles sQ apart about Q
+  ExpectNear(section.PlanBarCircles[3].Center, Pt(0.225, -1.2, 0));
+  ExpectNear(section.PlanBarCircles[5].Center, Pt(0.225, -0.8, 0));
+  EXPECT_NEAR(section.PlanBarCircles[5].Radius, 0.005, 1e-12);
+  EXPECT_TRUE(Paints(children, section.ShearBars[2]));
+  EXPECT_FALSE(Paints(children, section.ShearBars[3]));
+
+  // vEd falls linearly from 2 vRd,c to 0 over 2 m: Ls = 1.0 m. Bars follow while the previous
+  // one lies within Ls − 1 mm: x(i−1) = (i−1)·0.15 + 0.075 ≤ 0.999 up to i = 7, so 8 bars.
+  const double vRdc = joint.GetVRdc(&joint.Element);
+  ASSERT_GT(vRdc, 0.0);
+  Function& line = context.g_shearFunction;
+  line.Type = Function::kLinear;
+  line.LValue = 2.0 * vRdc;
+  line.RValue = 0.0;
+  line.Length = 2.0;
+  children = Built();
+  EXPECT_EQ(section.GetShearBarCount(), 8);
+  EXPECT_NEAR(section.MemberLength, 1.0 + 0.7 * 0.18, 1e-9);  // M = Ls + 0.7 B2
+  EXPECT_TRUE(Paints(children, section.ShearBars[7]));
+  EXPECT_FALSE(Paints(children, section.ShearBars[8]));
+  EXPECT_TRUE(Paints(children, section.PlanBarCircles[23]) == false);  // switch 12 is off
+  EXPECT_TRUE(Writes(children, section.PlanBarCircles[23]));
+  EXPECT_FALSE(Writes(children, section.PlanBarCircles[24]));
+}
+
+TEST_F(DrawRightSectionTest, QsrElementsInSectionAndPlan) {
+  CJoint& joint = Use(3);  // slab–slab d
+  DesignQsr(joint, 2);
+  section.PlanOrigin = Pt(0, -1, 0);
+  Switch(DisplayFlags::kShearView, true);
+  Switch(DisplayFlags::kShearElementDims, true);
+  ChildOutputs children = Built();
+  ASSERT_EQ(section.ShearElementCount, 2);
+  // end to end from the joint face: the first (2 anchors) is 0.2 long
+  EXPECT_EQ(section.ShearElements[0].Element, joint.GetQSRS(0));
+  ExpectNear(section.ShearElements[1].Position, Pt(0.2, 0, 0));
+  EXPECT_TRUE(section.ShearElements[0].FirstElement);
+  EXPECT_FALSE(section.ShearElements[1].FirstElement);
+  EXPECT_EQ(section.ShearElements[1].Color, 0x894600);
+  // in plan three rows sQ = 0.2 apart about Q
+  ExpectNear(section.PlanShearElements[3].Position, Pt(0.2, -1.2, 0));
+  ExpectNear(section.PlanShearElements[5].Position, Pt(0.2, -0.8, 0));
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_TRUE(section.PlanShearElements[k].FirstElement);
+    EXPECT_FALSE(section.PlanShearElements[k].LastElement);
+    EXPECT_TRUE(section.PlanShearElements[3 + k].LastElement);
+  }
+  EXPECT_TRUE(Paints(children, section.ShearElements[1]));
+  EXPECT_TRUE(Paints(children, section.PlanShearElements[5]));
+  EXPECT_FALSE(Paints(children, section.PlanShearElements[6]));
+  // A longer row: the former last drawings are in the middle now and lose their flag.
+  DesignQsr(joint, 3);
+  section.Build();
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_FALSE(section.PlanShearElements[3 + k].LastElement) << k;
+    EXPECT_TRUE(section.PlanShearElements[6 + k].LastElement) << k;
+  }
+  // The QSR result lines: the design text over lines 3 to 5, each line 0.5 s below the last.
+  const std::string design = joint.QsrDesignText;
+  ASSERT_NE(design.find('+'), std::string::npos);
+  EXPECT_EQ(section.ShearTexts[3].Content, design.substr(0, design.find('+')));
+  EXPECT_EQ(section.ShearTexts[4].Content.substr(0, 1), "+");
+  EXPECT_EQ(section.ShearTexts[5].Content.substr(0, 9), "   as.QSR");
+  EXPECT_EQ(section.ShearTexts[3].Content + section.ShearTexts[4].Content + section.ShearTexts[5].Content.substr(3),
+            design);
+  // first line at (V1.x + 0.5 s of the first element, V1.y − 0.8 d) = (0.55, −0.25)
+  ExpectNear(section.ShearTexts[0].At, Pt(0.55, -0.25, 0));
+  ExpectNear(section.ShearTexts[5].At, Pt(0.55, -0.25 - 5 * 0.05, 0));
+  children = section.Children();
+  EXPECT_TRUE(Paints(children, section.ShearTexts[5]));
+  EXPECT_TRUE(Paints(children, section.DimQSRHeight));
+  EXPECT_FALSE(Paints(children, section.ShearBars[0]));
+}
+
+TEST_F(DrawRightSectionTest, KeptPaintAndDxfDifferences) {
+  struct Case {
+    const char* name;
+    int index;
+    void (*setUp)(CJoint&, DisplayFlags&);
+    DrawObj* (*child)(DrawRightSection&);
+    bool paint, dxf;
+  };
+  auto vedArrow = [](DrawRightSection& s) -> DrawObj* { return &s.VedArrow; };
+  auto none = [](CJoint&, DisplayFlags&) {};
+  auto bars = [](CJoint& j, DisplayFlags& f) {
+    DesignBars(j);
+    f.Set(DisplayFlags::kShearView, true);
+  };
+  const Case cases[] = {
+      {"vEd arrow of c", 2, none, vedArrow, true, true},
+      {"vEd arrow of d", 3, none, vedArrow, true, false},
+      {"vEd arrow of e", 4, none, vedArrow, true, true},
+      {"vEd arrow of f", 5, none, vedArrow, true, false},
+      {"vEd arrow of the corbel", 6, none, vedArrow, true, true},
+      {"vEd arrow of c without switch 8", 2, [](CJoint&, DisplayFlags& f) { f.Set(DisplayFlags::kLoads, false); },
+       vedArrow, false, true},
+      {"corbel's cvr label", 6, none, [](DrawRightSection& s) -> DrawObj* { return &s.FaceTexts[2]; }, true, false},
+      {"plan circles without switch 12", 2, bars,
+       [](DrawRightSection& s) -> DrawObj* { return &s.PlanBarCircles[4]; }, false, true},
+      {"plan circles with switch 12", 2,
+       [](CJoint& j, DisplayFlags& f) {
+         DesignBars(j);
+         f.Set(DisplayFlags::kShearView, true);
+         f.Set(DisplayFlags::kShearPlan, true);
+       },
+       [](DrawRightSection& s) -> DrawObj* { return &s.PlanBarCircles[4]; }, true, true},
+      {"bar spacing under switch 9", 2,
+       [](CJoint& j, DisplayFlags& f) {
+         DesignBars(j);
+         f.Set(DisplayFlags::kShearHeading, true);
+       },
+       [](DrawRightSection& s) -> DrawObj* { return &s.BarSpacingDims[1]; }, true, false},
+      {"bar spacing under switch 1", 2,
+       [](CJoint& j, DisplayFlags& f) {
+         DesignBars(j);
+         f.Set(DisplayFlags::kShearDiagram, true);
+       },
+       [](DrawRightSection& s) -> DrawObj* { return &s.BarSpacingDims[1]; }, false, true},
+      {"axis arrows without switch 1", 2, [](CJoint& j, DisplayFlags&) { DesignBars(j); },
+       [](DrawRightSection& s) -> DrawObj* { return &s.AxisArrows[0]; }, false, true},
+      {"moment arrow, my = 10, switch 8 off", 5,
+       [](CJoint& j, DisplayFlags& f) {
+         j.my = 10.0;
+         f.Set(DisplayFlags::kLoads, false);
+       },
+       [](DrawRightSection& s) -> DrawObj* { return &s.MomentArrow; }, false, true},
+      {"moment arrow, my = 0", 5, none, [](DrawRightSection& s) -> DrawObj* { return &s.MomentArrow; }, true,
+       false},
+      {"no cv dimension in f", 5, none, [](DrawRightSection& s) -> DrawObj* { return &s.DimCv; }, false, false},
+      {"cv dimension in d", 3, none, [](DrawRightSection& s) -> DrawObj* { return &s.DimCv; }, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.displayFlags = DisplayFlags();
+    doc.selJoint = c.index;
+    DrawRightSection right;
+    CJoint& joint = Attach(right, c.index);
+    const std::unique_ptr<CJoint> saved = joint.Clone();
+    c.setUp(joint, doc.displayFlags);
+    right.Build();
+    const ChildOutputs children = right.Children();
+    const DrawObj* child = c.child(right);
+    EXPECT_EQ(Paints(children, *child), c.paint);
+    EXPECT_EQ(Writes(children, *child), c.dxf);
+    joint = *saved;
+  }
+}
+
+TEST_F(DrawRightSectionTest, HitTestOnlyPicksPaintedChildren) {
+  Use(6);  // corbel: lc dimension at y = −0.5 M − d = −0.47, from 0 to lc = 0.23
+  const DevicePoint onLc = view.WorldToScreen(Pt(0.115, -0.47, 0));
+  Switch(DisplayFlags::kDimensions, false);
+  section.Build();
+  std::optional<Region> region = section.GetRegion(view, true, &onLc);
+  EXPECT_EQ(section.EditCode, DrawRightSection::kNoPick);
+  region = section.GetRegion(view, false, nullptr);
+  ASSERT_TRUE(region);
+  EXPECT_FALSE(region->Contains(onLc));
+  Switch(DisplayFlags::kDimensions, true);
+  section.Build();
+  section.GetRegion(view, true, &onLc);
+  EXPECT_EQ(section.EditCode, DrawRightSection::kPickLc);
+  EXPECT_EQ(section.GetHitObject(), &section.DimLc);
+}
+
+TEST_F(DrawRightSectionTest, HitTestCodesAndDirectInput) {
+  Use(2);
+  section.Build();
+  // B2 dimension line at V2.x + 2 d = 0.9
+  const DevicePoint onB2 = view.WorldToScreen(Pt(0.9, 0.0, 0));
+  ASSERT_TRUE(section.GetRegion(view, true, &onB2));
+  EXPECT_EQ(section.EditCode, DrawRightSection::kPickB2);
+  EXPECT_EQ(section.GetHitObject(), &section.DimB2);
+  // The vEd arrow of c: tip (B2, B2/2), its shaft 10 s·0.1 = 0.1 upwards
+  const DevicePoint onVEd = view.WorldToScreen(Pt(0.18, 0.14, 0));
+  section.GetRegion(view, true, &onVEd);
+  EXPECT_EQ(section.EditCode, DrawRightSection::kPickVEd);
+  view.directInput = false;
+  EXPECT_TRUE(section.GetRegion(view, true, &onB2));
+  EXPECT_EQ(section.EditCode, DrawRightSection::kNoPick);
+}
+
+TEST_F(DrawRightSectionTest, SelJointDecidesThePlanAndTheVEdPick) {
+  CJoint& joint = Use(2);
+  DesignBars(joint);
+  Switch(DisplayFlags::kShearView, true);
+  const DevicePoint onVEd = view.WorldToScreen(Pt(0.18, 0.14, 0));
+  // SelJoint 2: the shear view of c shows the plan strip
+  ChildOutputs children = Built();
+  EXPECT_TRUE(section.ShearReinfShown);
+  EXPECT_TRUE(Paints(children, section.PlanEdges[0]));
+  section.GetRegion(view, true, &onVEd);
+  EXPECT_EQ(section.EditCode, DrawRightSection::kPickVEd);
+  // SelJoint out of range: no selected joint, no shear view; the section still builds
+  // from its own joint, and the vEd arrow (an index above 1) is still picked.
+  doc.selJoint = 9;
+  children = Built();
+  EXPECT_FALSE(section.ShearReinfShown);
+  EXPECT_FALSE(Paints(children, section.PlanEdges[0]));
+  EXPECT_TRUE(Paints(children, section.Outline));
+  section.GetRegion(view, true, &onVEd);
+  EXPECT_EQ(section.EditCode, DrawRightSection::kPickVEd);
+  // SelJoint 0 (a wall–wall system) asks for the load circle instead of the arrow.
+  doc.selJoint = 0;
+  section.GetRegion(view, true, &onVEd);
+  EXPECT_EQ(section.EditCode, DrawRightSection::kNoPick);
+}
+
+TEST_F(DrawRightSectionTest, DrawMarksThePickedChildren) {
+  Use(0);
+  section.EditCode = DrawRightSection::kPickCv2;
+  section.Draw(view, device);
+  EXPECT_TRUE(section.FaceTexts[1].Selected);
+  EXPECT_TRUE(section.DimCv.Selected);
+  EXPECT_FALSE(section.DimB2.Selected);
+  EXPECT_TRUE(section.DimB2.Highlighted);
+  EXPECT_FALSE(section.DimCv2.Highlighted);
+  EXPECT_FALSE(device.calls.empty());
+}
+
+TEST_F(DrawRightSectionTest, WithoutAJointNothingHappens) {
+  section.Doc = &doc;
+  section.Build();
+  EXPECT_TRUE(section.Children().empty());
+  EXPECT_FALSE(section.GetRegion(view, false, nullptr));
+  DxfWriter out;
+  section.WriteDxf(out);
+  EXPECT_TRUE(out.Text().empty());
+  ExpectNear(section.GetMaxPoint(&view), Pt());
+}
+
+}  // namespace

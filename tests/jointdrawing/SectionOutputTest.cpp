@@ -1,0 +1,54 @@
+// Both member sections of every system paint and write in the system and the shear preset,
+// and their DXF texts keep "." when the interface language writes ",".
+#include "jointdrawing/DrawLeftSection.h"
+#include "jointdrawing/DrawRightSection.h"
+#include "SectionFixture.h"
+
+namespace {
+
+using SectionOutputTest = SectionFixture;
+
+TEST_F(SectionOutputTest, EverySystemPaintsAndWritesInBothPresets) {
+  doc.decimalSeparator = ',';
+  struct Preset {
+    const char* name;
+    DisplayFlags flags;
+    int shearReinfType;
+  };
+  const Preset presets[] = {{"system preset", DisplayFlags::SystemPreset(), 0},
+                            {"shear preset, bars", DisplayFlags::ShearPreset(), 1},
+                            {"shear preset, QSR elements", DisplayFlags::ShearPreset(), 4}};
+  for (const Preset& preset : presets) {
+    for (int index = 0; index < 7; ++index) {
+      SCOPED_TRACE(std::string(preset.name) + ", system " + std::to_string(index + 1));
+      doc.displayFlags = preset.flags;
+      doc.selJoint = index;
+      CJoint& joint = *doc.joints[index];
+      joint.ShearReinfType = preset.shearReinfType;
+      joint.vz = 25.0;
+      joint.nx = 5.0;
+      DrawLeftSection left;
+      DrawRightSection right;
+      Attach(left, index);
+      Attach(right, index);
+      device.calls.clear();
+      left.Draw(view, device);
+      right.Draw(view, device);
+      EXPECT_FALSE(device.calls.empty());
+      DxfWriter out;
+      left.WriteDxf(out);
+      right.WriteDxf(out);
+      EXPECT_NE(out.Text().find("TEXT"), std::string::npos);
+      // The load line with "." (the DXF file has no vEd arrow of d and f).
+      if (index != 3 && index != 5) {
+        EXPECT_NE(out.Text().find("vEd = 25.00 kN/m"), std::string::npos);
+      }
+      EXPECT_EQ(out.Text().find("25,00"), std::string::npos);
+      EXPECT_EQ(out.Text().find("5,00"), std::string::npos);
+      EXPECT_GT(right.GetMaxPoint(&view).x, right.GetMinPoint(&view).x);
+      EXPECT_GT(left.GetMaxPoint(&view).y, left.GetMinPoint(&view).y);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "jointdrawing/SectionTexts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MillimetreText, HalvesGoUpDespiteRoundingNoise) {
+  struct Case {
+    const char* name;
+    double metres;
+    int decimals;
+    char separator;
+    const char* text;
+  };
+  const Case cases[] = {
+      // p = cv2 − 5 mm = 30 mm, plus the element allowance 12.5 mm: 42.5 mm, held a hair
+      // below by the machine, is shown as 43.
+      {"cv of p = 30 mm", (0.035 - 0.005) + 0.0125, 0, '.', "43"},
+      {"exact half", 0.0425, 0, '.', "43"},
+      {"below the half", 0.04249, 0, '.', "42"},
+      {"cover 35 mm", 0.035, 0, '.', "35"},
+      {"tenths", 0.03125, 1, '.', "31.3"},  // 31.25 mm
+      {"tenths, German", 0.0305, 1, ',', "30,5"},
+      {"zero", 0.0, 0, '.', "0"},
+      {"negative half", -0.0425, 0, '.', "-43"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MillimetreText(c.metres, c.decimals, c.separator), c.text);
+  }
+}
+
+TEST(LoadLine, NamesTheLoadAndItsValue) {
+  EXPECT_EQ(LoadLine(false, 0.0, '.'), " vEd");
+  EXPECT_EQ(LoadLine(false, 12.345, '.'), " vEd = 12.35 kN/m");
+  // corbel: hEd = 0.2 · 50 = 10 kN/m
+  EXPECT_EQ(LoadLine(true, 50.0, ','), "       vEd = 50,00 kN/m, hEd  = 10,00 kN/m");
+  EXPECT_EQ(LoadLine(true, 0.0, '.'), "       vEd, hEd ");
+}
+
+TEST(RatioLine, OneFailsFromOnePointZeroZeroZeroOne) {
+  struct Case {
+    const char* name;
+    double ratio;
+    bool failed;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"1.0000 passes", 1.0, false, "vEd / vRd = 1.00 \xE2\x89\xA4 1.0 \xE2\x9C\x94"},
+      {"1.0001 fails", 1.0001, true, "vEd / vRd = 1.00 > 1.0 \xE2\x9C\x98  too high"},
+      {"half", 0.5, false, "vEd / vRd = 0.50 \xE2\x89\xA4 1.0 \xE2\x9C\x94"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const VerificationLine line = RatioLine("vEd / vRd", c.ratio, "too high", '.');
+    EXPECT_EQ(line.failed, c.failed);
+    EXPECT_EQ(line.text, c.text);
+  }
+}
+
+TEST(SplitQsrDesignText, PlusAndTheAreaGoToLinesOfTheirOwn) {
+  struct Case {
+    const char* name;
+    const char* text;
+    std::array<const char*, 3> lines;
+  };
+  const Case cases[] = {
+      {"two kinds", "\xCE\xA3 12 x QSR-2/10/135-200 + 6 x QSR-3/10/135-300, as.QSR = 3.93 cm\xC2\xB2/m",
+       {"\xCE\xA3 12 x QSR-2/10/135-200 ", "+ 6 x QSR-3/10/135-300, ", "   as.QSR = 3.93 cm\xC2\xB2/m"}},
+      {"one kind", "\xCE\xA3 5 x QSR-3/10/135-300, as.QSR = 2.62 cm\xC2\xB2/m",
+       {"\xCE\xA3 5 x QSR-3/10/135-300, ", "", "   as.QSR = 2.62 cm\xC2\xB2/m"}},
+      {"asw before as.QSR", "a + b, asw = 1 as.QSR", {"a ", "+ b, ", "   asw = 1 as.QSR"}},
+      {"neither", "no design", {"no design", "", ""}},
+      {"empty", "", {"", "", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::array<std::string, 3> lines = SplitQsrDesignText(c.text);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(lines[i], c.lines[i]) << i;
+  }
+}
+
+}  // namespace
