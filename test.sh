@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test (GUI tests under xvfb-run). Then the
 # checked build: the core tests once more, built with clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and each reader's fuzz target for 20 s. Any finding fails.
+# UndefinedBehaviorSanitizer, and each reader's fuzz target for 20 s (the document file,
+# which holds the records of all the others, for 60 s). Any finding fails.
 source "$(dirname "$0")/scripts_common.sh"
 install_missing
 build
@@ -9,4 +10,4 @@ build
 (cd build && xvfb-run -a ctest --output-on-failure -L gui)
 build_checked
 (cd build-asan && ctest --output-on-failure -j "$(nproc)" -LE gui)
-fuzz/run-fuzzers.sh build-asan 20
+fuzz/run-fuzzers.sh build-asan 20 document=60

@@ -7,7 +7,9 @@
 # a scratch folder, so the repository is never written. As many targets run at once as
 # there are processors.
 #
-# Usage: fuzz/run-fuzzers.sh <build folder> [seconds per target] [target ...]
+# Usage: fuzz/run-fuzzers.sh <build folder> [seconds per target] [target | target=seconds ...]
+# A word target=seconds gives that target its own time without choosing it alone; the targets
+# named without "=" are those that run (all of them when none is named).
 # Findings and logs stay in the scratch folder that the script names when one fails.
 set -uo pipefail
 
@@ -16,7 +18,12 @@ build=$(cd "${1:?usage: fuzz/run-fuzzers.sh <build folder> [seconds] [target ...
 seconds=${2:-20}
 shift $(($# < 2 ? $# : 2))
 
-targets=("$@")
+targets=()
+declare -A own_seconds=()
+for word in "$@"; do
+  if [[ $word == *=* ]]; then own_seconds[${word%%=*}]=${word#*=}
+  else targets+=("$word"); fi
+done
 if [ ${#targets[@]} -eq 0 ]; then
   for bin in "$build"/fuzz/fuzz_*; do targets+=("${bin##*/fuzz_}"); done
 fi
@@ -35,7 +42,7 @@ run_one() {
   mkdir -p "$work/corpus/$t" "$work/findings/$t"
   [ -d "$build/fuzz/seeds/$t" ] && dirs+=("$build/fuzz/seeds/$t")
   [ -d "$source_dir/fuzz/seeds/$t" ] && dirs+=("$source_dir/fuzz/seeds/$t")
-  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  "$build/fuzz/fuzz_$t" -max_total_time="${own_seconds[$t]:-$seconds}" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$work/findings/$t/" -print_final_stats=1 "${dirs[@]}" >"$work/$t.log" 2>&1
   echo $? >"$work/$t.rc"
 }

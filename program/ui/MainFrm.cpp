@@ -10,6 +10,7 @@
 
 #include "app/MONTAK.h"
 #include "base/Messages.h"
+#include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
 #include "ui/IntroDlg.h"
 
@@ -59,7 +60,6 @@ void CMainFrame::CreateFileMenu() {
   for (const MenuText& item : kFileMenu) {
     file->Append(item.id, FromUtf8(english ? item.english : item.german),
                  FromUtf8(english ? item.englishStatus : item.germanStatus));
-    if (item.id == kFileClose) file->AppendSeparator();
   }
   auto* bar = new wxMenuBar;
   bar->Append(file, english ? "&File" : "&Datei");
@@ -74,6 +74,14 @@ void CMainFrame::CreateFileMenu() {
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { CloseDocument(); }, kFileClose);
   for (int id : {kFileSave, kFileSaveAs, kFileClose})
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(document_ != nullptr); }, id);
+  // Closing the program offers the document for saving; a save that fails keeps it open.
+  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
+    if (e.CanVeto() && !OfferToSave()) {
+      e.Veto();
+      return;
+    }
+    e.Skip();
+  });
 }
 
 void CMainFrame::ShowSplash() {
@@ -92,15 +100,16 @@ std::string CMainFrame::ChoosePath(bool save) {
   return dialog.GetPath().utf8_string();
 }
 
-void CMainFrame::OfferToSave() {
-  if (!document_ || !document_->IsModified()) return;
+bool CMainFrame::OfferToSave() {
+  if (!document_ || !document_->IsModified()) return true;
   const bool english = theApp().GuiLanguage == kLanguageEnglish;
   const std::string& path = document_->GetPathName();
   const std::string name = !path.empty() ? std::filesystem::path(path).filename().string()
                            : english     ? "Untitled"
                                          : "Unbenannt";
-  if (Messages().Question(english ? "Save changes to " + name + "?" : "\xC3\x84nderungen in " + name + " speichern?"))
-    SaveDocument();
+  if (!Messages().Question(english ? "Save changes to " + name + "?" : "\xC3\x84nderungen in " + name + " speichern?"))
+    return true;
+  return SaveDocument();
 }
 
 void CMainFrame::CopyPrinterSettingsToDocument() {
@@ -110,7 +119,7 @@ void CMainFrame::CopyPrinterSettingsToDocument() {
 }
 
 bool CMainFrame::NewDocument() {
-  OfferToSave();
+  if (!OfferToSave()) return false;
   document_.reset();  // one document at a time: the old one goes before the new one is made
   auto doc = std::make_unique<CMONTAKDoc>(this);
   if (!doc->OnNewDocument()) return false;
@@ -121,7 +130,13 @@ bool CMainFrame::NewDocument() {
 }
 
 bool CMainFrame::OpenDocument(const std::string& path) {
-  OfferToSave();
+  // A file that cannot be read at all leaves the open document as it is.
+  std::string bytes, reason;
+  if (!ReadFileBytes(path, bytes, &reason)) {
+    ShowNotOpened(path, reason);
+    return false;
+  }
+  if (!OfferToSave()) return false;
   document_.reset();
   auto doc = std::make_unique<CMONTAKDoc>(this);
   if (!doc->OnOpenDocument(path)) return false;
@@ -147,7 +162,7 @@ bool CMainFrame::SaveDocumentAs() {
 
 bool CMainFrame::CloseDocument() {
   if (!document_) return false;
-  OfferToSave();
+  if (!OfferToSave()) return false;
   if (!document_->OnCloseDocument()) return false;
   document_.reset();
   return true;

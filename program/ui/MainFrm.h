@@ -37,9 +37,11 @@ public:
 
   // New (33037): a modified document is offered for saving, then a new document takes its
   // place, with the printer's paper and the application's printer defaults.
+  // New, Open and Close stop, the document kept, when a save the user asked for fails.
   bool NewDocument();
-  // Open (33038) of the file at path: the open document is offered for saving and closed;
-  // false when the file cannot be read (the reader says why), and no document is open then.
+  // Open (33038) of the file at path. A file that cannot be read leaves the open document
+  // as it is; otherwise that one is offered for saving and closed, and when the reader then
+  // refuses the file (it says why) no document is open. False when nothing was opened.
   bool OpenDocument(const std::string& path);
   // Save (33039): to the document's file, or as Save As when it has none. Save As (33040):
   // to a file the user chooses (AskPath); ".mtk" is added to a name without extension.
@@ -71,9 +73,9 @@ private:
   void CreateFileMenu();
   // The document takes the default printer's paper and the application's printer defaults.
   void CopyPrinterSettingsToDocument();
-  // The framework's question before a modified document goes; the answer does not stop
-  // the command.
-  void OfferToSave();
+  // The question before a modified document goes: No lets it go, Yes saves it first. False
+  // when the user wanted it saved and that failed (or was cancelled): the document stays.
+  bool OfferToSave();
   std::string ChoosePath(bool save);
 
   wxWeakRef<IntroDlg> splash_;

@@ -3,6 +3,7 @@
 // command line. A picture of the window is left in the build's pictures folder.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/dcmemory.h>
@@ -12,6 +13,7 @@
 #include <wx/menu.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,14 +42,20 @@ void Command(CMainFrame& frame, int id) {
   frame.GetEventHandler()->ProcessEvent(event);
 }
 
-// Collects warnings and answers every question No, as long as it lives.
+// Collects warnings and questions and gives every question its answer, as long as it lives.
 class Sink : public MessageSink {
 public:
   Sink() : previous_(&Messages()) { SetMessageSink(this); }
   ~Sink() override { SetMessageSink(previous_); }
   void Warning(const std::string& text) override { warnings.push_back(text); }
   void Info(const std::string&) override {}
+  bool Question(const std::string& text) override {
+    questions.push_back(text);
+    return answer;
+  }
   std::vector<std::string> warnings;
+  std::vector<std::string> questions;
+  bool answer = false;
 
 private:
   MessageSink* previous_;
@@ -98,6 +106,28 @@ void SavePicture(wxWindow& window, const std::string& name) {
   std::filesystem::create_directories(MONTAK_PICTURE_FOLDER);
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
   EXPECT_TRUE(bitmap.ConvertToImage().SaveFile(std::string(MONTAK_PICTURE_FOLDER) + "/" + name, wxBITMAP_TYPE_PNG));
+}
+
+// The superuser writes into any folder: as the superuser, attempt runs in a child process as
+// the user nobody. Its result, and the result here, is a set of bits of what went wrong (0:
+// nothing; 64 and up: the child did not run).
+int AsOrdinaryUser(const std::function<int()>& attempt) {
+  if (::geteuid() != 0) return attempt();
+  const pid_t child = ::fork();
+  if (child < 0) return 128;
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(64);
+    ::_exit(attempt());
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 128;
+  return WEXITSTATUS(status);
+}
+
+std::string ReadText(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(ReadFileBytes(path, bytes));
+  return DecodeUtf16LE(bytes);
 }
 
 }  // namespace
@@ -154,11 +184,26 @@ TEST_F(DocumentGui, NewSaveAsCloseAndOpenThroughTheFileMenu) {
 
 TEST_F(DocumentGui, FailedOpenAndSaveSayWhy) {
   Sink sink;
+  ASSERT_TRUE(frame_->NewDocument());
+  CMONTAKDoc* const doc = frame_->GetDocument();
+  doc->SetModifiedFlag(true);
+  // A file that is not there: the open document stays, unasked.
   answer_ = (folder_ / "missing.mtk").string();
   Command(*frame_, CMainFrame::kFileOpen);
-  EXPECT_EQ(frame_->GetDocument(), nullptr);
+  EXPECT_EQ(frame_->GetDocument(), doc);
+  EXPECT_TRUE(sink.questions.empty());
   ASSERT_EQ(sink.warnings.size(), 1u);
-  EXPECT_NE(sink.warnings[0].find("No such file"), std::string::npos);
+  EXPECT_NE(sink.warnings[0].find("missing.mtk\nNo such file"), std::string::npos);
+
+  // A file that is not a document: the open one was offered for saving (No) and has gone.
+  answer_ = (folder_ / "notes.mtk").string();
+  ASSERT_TRUE(WriteFileAtomically(answer_, EncodeUtf16LE("Shopping list of the site\r\n[VERSION]\r\n2021.05\r\n")));
+  sink.warnings.clear();
+  Command(*frame_, CMainFrame::kFileOpen);
+  EXPECT_EQ(frame_->GetDocument(), nullptr);
+  EXPECT_EQ(sink.questions, std::vector<std::string>{"Save changes to Untitled?"});
+  ASSERT_EQ(sink.warnings.size(), 1u);
+  EXPECT_NE(sink.warnings[0].find("not a MONTAK file"), std::string::npos);
 
   ASSERT_TRUE(frame_->NewDocument());
   std::filesystem::create_directories(folder_ / "taken.mtk");  // a folder where the file would go
@@ -170,6 +215,64 @@ TEST_F(DocumentGui, FailedOpenAndSaveSayWhy) {
   EXPECT_NE(sink.warnings[0].find("taken.mtk"), std::string::npos);
   EXPECT_TRUE(frame_->GetDocument()->IsModified());
   EXPECT_TRUE(frame_->GetDocument()->GetPathName().empty());
+}
+
+TEST_F(DocumentGui, ASaveIntoAReadOnlyFolderSaysWhyAndKeepsTheOldFile) {
+  const std::filesystem::path locked = folder_ / "locked";
+  std::filesystem::create_directories(locked);
+  const std::string path = (locked / "Wall.mtk").string();
+  ASSERT_TRUE(frame_->NewDocument());
+  answer_ = path;
+  Command(*frame_, CMainFrame::kFileSaveAs);
+  const std::string before = ReadText(path);
+  using std::filesystem::perms;
+  std::filesystem::permissions(locked, perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                                           perms::others_read | perms::others_exec);
+  const int wrong = AsOrdinaryUser([this, &path] {
+    Sink sink;
+    CMONTAKDoc* doc = frame_->GetDocument();
+    doc->Joints[0]->Length = 4.5;
+    doc->SetModifiedFlag(true);
+    Command(*frame_, CMainFrame::kFileSave);
+    int bits = 0;
+    if (sink.warnings.size() != 1) bits |= 1;
+    else if (sink.warnings[0].find(path) == std::string::npos ||
+             sink.warnings[0].find("Permission denied") == std::string::npos)
+      bits |= 2;
+    if (!doc->IsModified()) bits |= 4;
+    if (frame_->GetDocument() != doc || doc->GetPathName() != path) bits |= 8;
+    return bits;
+  });
+  std::filesystem::permissions(locked, perms::owner_all);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(ReadText(path), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(locked), {}), 1);  // no temporary file
+}
+
+TEST_F(DocumentGui, ClosingTheProgramOffersTheDocumentForSaving) {
+  Sink sink;
+  sink.answer = true;
+  ASSERT_TRUE(frame_->NewDocument());
+  answer_ = (folder_ / "Wall.mtk").string();
+  Command(*frame_, CMainFrame::kFileSaveAs);
+  frame_->GetDocument()->SetModifiedFlag(true);
+  // The save fails (a folder now stands where the file goes): the window stays, the
+  // document with it.
+  std::filesystem::remove(answer_);
+  std::filesystem::create_directories(answer_);
+  EXPECT_FALSE(frame_->Close());
+  Settle();
+  ASSERT_TRUE(frame_);
+  ASSERT_NE(frame_->GetDocument(), nullptr);
+  EXPECT_TRUE(frame_->GetDocument()->IsModified());
+  EXPECT_EQ(sink.questions, std::vector<std::string>{"Save changes to Wall.mtk?"});
+  EXPECT_EQ(sink.warnings.size(), 1u);
+  // Saved, the window closes.
+  std::filesystem::remove(answer_);
+  EXPECT_TRUE(frame_->Close());
+  Settle();
+  EXPECT_FALSE(frame_);
+  EXPECT_TRUE(std::filesystem::is_regular_file(answer_));
 }
 
 TEST_F(DocumentGui, DefaultPrinterPaper) {
