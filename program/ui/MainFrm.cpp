@@ -170,17 +170,26 @@ bool CMainFrame::CloseDocument() {
 
 void CMainFrame::UpdateAllViews(CMONTAKDoc&) { Refresh(); }
 
-bool CMainFrame::GetPrinterPaperMetrics(PrinterPaperMetrics& metrics, std::string& error) {
-  const wxPrintData defaults;  // the printing system's default printer and paper
-  if (!defaults.IsOk() || defaults.GetPaperId() == wxPAPER_NONE || !wxThePrintPaperDatabase) return false;
-  const wxPrintPaperType* paper = wxThePrintPaperDatabase->FindPaperType(defaults.GetPaperId());
+bool CMainFrame::GetPrinterPaperMetrics(PrinterPaperMetrics& metrics, std::string&) {
+  // The printing system's defaults. On GTK they name no paper (the printer's own is taken
+  // when a job starts), so the page keeps its paper there until a printer is chosen.
+  return PaperMetricsOf(wxPrintData(), metrics);
+}
+
+bool CMainFrame::PaperMetricsOf(const wxPrintData& data, PrinterPaperMetrics& metrics) {
+  if (!data.IsOk() || data.GetPaperId() == wxPAPER_NONE || !wxThePrintPaperDatabase) return false;
+  const wxPrintPaperType* paper = wxThePrintPaperDatabase->FindPaperType(data.GetPaperId());
   if (!paper) return false;
-  const double dpi = defaults.GetQuality() > 0 ? defaults.GetQuality() : 600.0;
+  // The resolution of wx's printer device for this print quality: a positive quality is
+  // dots per inch; high (-1), medium (-2), low (-3) and draft (-4) are 1200, 600, 300 and
+  // 150 dpi.
+  const int quality = data.GetQuality();
+  const double dpi = quality > 0 ? quality : quality >= -4 ? 150.0 * (1 << (quality + 4)) : 600.0;
   // The paper size in tenths of a millimetre, 254 of them to the inch, portrait.
   const wxSize tenths = paper->GetSize();
   double width = tenths.x / 254.0 * dpi;
   double height = tenths.y / 254.0 * dpi;
-  if (defaults.GetOrientation() == wxLANDSCAPE) std::swap(width, height);
+  if (data.GetOrientation() == wxLANDSCAPE) std::swap(width, height);
   metrics = PrinterPaperMetrics{width, height, 0.0, 0.0, dpi, dpi};
   return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <wx/cmndata.h>
 #include <wx/frame.h>
 #include <wx/weakref.h>
 
@@ -61,10 +62,12 @@ public:
   DrawView* GetActiveMainView() override { return nullptr; }  // no drawing view yet
   bool GetActiveDrawingViewRecord(ImportView& record) override { return false; }
   void UpdateAllViews(CMONTAKDoc& document) override;
-  // The default printer's page from the printing system's defaults: the paper of its
-  // paper code, turned for landscape, at the resolution it asks for (600 dpi when it asks
-  // for a quality instead); the page is printable to its edges.
+  // The default printer's page from the printing system's defaults (PaperMetricsOf).
   bool GetPrinterPaperMetrics(PrinterPaperMetrics& metrics, std::string& error) override;
+  // The page of print data: the paper of its paper code, turned for landscape, at the
+  // resolution of wx's printer device for its quality; printable to its edges. False when
+  // the data name no paper.
+  static bool PaperMetricsOf(const wxPrintData& data, PrinterPaperMetrics& metrics);
 
   // Set once the element catalog is loaded: the splash window may then close by itself.
   bool CatalogLoaded = false;

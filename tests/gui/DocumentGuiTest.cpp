@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <wx/app.h>
+#include <wx/cmndata.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
@@ -291,6 +292,44 @@ TEST_F(DocumentGui, DefaultPrinterPaper) {
   EXPECT_GT(m.PhysicalWidth / m.PixelsPerInchX * 0.0254, 0.14);
   EXPECT_LT(m.PhysicalHeight / m.PixelsPerInchY * 0.0254, 0.43);
   EXPECT_NEAR(layout.PaperWidth, m.PhysicalWidth / m.PixelsPerInchX * 0.0254, 1e-9);
+}
+
+// The page of print data, worked by hand: pixels = paper size in inches × dots per inch.
+TEST(PrinterPaper, PageOfPrintData) {
+  struct Row {
+    const char* name;
+    wxPaperSize paper;
+    wxPrintOrientation orientation;
+    int quality;
+    double width, height, dpi;  // pixels, pixels per inch
+  };
+  const Row rows[] = {
+      // A4 210 × 297 mm: 210 / 25.4 × 1200 = 9921.26, 297 / 25.4 × 1200 = 14031.50
+      {"A4 high quality", wxPAPER_A4, wxPORTRAIT, wxPRINT_QUALITY_HIGH, 9921.26, 14031.50, 1200},
+      // turned: 297 / 25.4 × 300 = 3507.87 wide, 210 / 25.4 × 300 = 2480.31 high
+      {"A4 landscape 300 dpi", wxPAPER_A4, wxLANDSCAPE, 300, 3507.87, 2480.31, 300},
+      // Letter 8.5 × 11 in: 8.5 × 150 = 1275, 11 × 150 = 1650
+      {"Letter draft", wxPAPER_LETTER, wxPORTRAIT, wxPRINT_QUALITY_DRAFT, 1275, 1650, 150},
+      // A3 297 × 420 mm at 600 dpi: 7015.75, 9921.26
+      {"A3 medium quality", wxPAPER_A3, wxPORTRAIT, wxPRINT_QUALITY_MEDIUM, 7015.75, 9921.26, 600},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    wxPrintData data;
+    data.SetPaperId(row.paper);
+    data.SetOrientation(row.orientation);
+    data.SetQuality(row.quality);
+    PrinterPaperMetrics m;
+    ASSERT_TRUE(CMainFrame::PaperMetricsOf(data, m));
+    EXPECT_NEAR(m.PhysicalWidth, row.width, 0.01);
+    EXPECT_NEAR(m.PhysicalHeight, row.height, 0.01);
+    EXPECT_EQ(m.PixelsPerInchX, row.dpi);
+    EXPECT_EQ(m.PixelsPerInchY, row.dpi);
+    EXPECT_EQ(m.PhysicalOffsetX, 0.0);
+  }
+  // Print data that name no paper (the defaults on GTK) give none: the page keeps its own.
+  PrinterPaperMetrics m;
+  EXPECT_FALSE(CMainFrame::PaperMetricsOf(wxPrintData(), m));
 }
 
 TEST(DocumentGuiStart, TheCommandLineOpensItsDocument) {
