@@ -57,10 +57,9 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::CreateFileMenu() {
   const bool english = theApp().GuiLanguage == kLanguageEnglish;
   auto* file = new wxMenu;
-  for (const MenuText& item : kFileMenu) {
+  for (const MenuText& item : kFileMenu)
     file->Append(item.id, FromUtf8(english ? item.english : item.german),
                  FromUtf8(english ? item.englishStatus : item.germanStatus));
-  }
   auto* bar = new wxMenuBar;
   bar->Append(file, english ? "&File" : "&Datei");
   SetMenuBar(bar);
