@@ -211,6 +211,8 @@ TEST_F(MONTAKDocTest, Extents) {
     SCOPED_TRACE(c.name);
     CMONTAKDoc doc(&host);
     doc.Layers[0].Active = false;
+    for (Layer& layer : doc.Layers)
+      if (layer.Name == "CJoints") layer.Active = false;
     for (const Pt& p : c.points) {
       auto point = std::make_unique<DrawPoint>();
       point->Doc = &doc;
