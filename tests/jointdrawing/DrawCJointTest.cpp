@@ -358,6 +358,26 @@ TEST_F(DrawCJointTest, HitTestAnswersThePickedSectionChild) {
   EXPECT_EQ(WSC().GetHitObject(), &WSC());
 }
 
+TEST_F(DrawCJointTest, RightSectionWinsAPickInsideTheElementToo) {
+  Select(2);
+  WSC().Build();
+  // A point that both the right section's values and the element section hold: searched
+  // over the element's region (regions are in client points; the scroll position is 0).
+  const std::optional<Region> element = WSC().ElementSection.GetRegion(view, false, nullptr);
+  const std::optional<Region> right = WSC().RightSection.GetRegion(view, false, nullptr);
+  ASSERT_TRUE(element && right);
+  std::optional<DevicePoint> both;
+  const DeviceRect box = element->BoundingBox();
+  for (int y = box.top; y < box.bottom && !both; ++y)
+    for (int x = box.left; x < box.right && !both; ++x)
+      if (element->Contains({x, y}) && right->Contains({x, y})) both = DevicePoint{x, y};
+  ASSERT_TRUE(both.has_value());
+  ASSERT_TRUE(WSC().GetRegion(view, true, &*both).has_value());
+  EXPECT_GE(WSC().EditCode, 0);
+  EXPECT_NE(WSC().EditCode, DrawMontakSection::kElementCode);
+  EXPECT_EQ(WSC().GetHitObject(), WSC().RightSection.GetHitObject());
+}
+
 TEST_F(DrawCJointTest, CopiesShowNothingUntilBuilt) {
   Select(2);
   WSC().Build();
