@@ -37,6 +37,10 @@ std::string FormatMagnitude(double magnitude, int decimals) {
   return cut;
 }
 
+// Share of a unit of the last decimal that counts as rounding noise: what arithmetic on
+// lengths leaves below a half is far smaller, a true value below a half far larger.
+constexpr double kRoundingNoise = 1e-7;
+
 }  // namespace
 
 std::string FormatNumber(double value, int decimals, bool keepBlank, char separator) {
@@ -57,13 +61,15 @@ std::string FormatNumber(double value, int decimals, bool keepBlank, char separa
 
 std::string FormatInt(int value) { return std::to_string(value); }
 
-double WithoutRoundingNoise(double value, int decimals) {
-  if (!std::isfinite(value) || decimals < 0 || decimals > 9) return value;
-  const double scale = std::pow(10.0, decimals + 6);
-  const double scaled = value * scale;
-  // Beyond 2^52 a double holds no fraction: nothing to remove.
-  if (std::fabs(scaled) >= 4503599627370496.0) return value;
-  return std::round(scaled) / scale;
+std::string FormatRounded(double value, int decimals, char separator) {
+  if (decimals < 0 || decimals > 9) decimals = 2;
+  const double unit = std::pow(10.0, decimals);
+  const double scaled = value * unit;
+  if (!std::isfinite(scaled)) return FormatNumber(scaled, decimals, false, separator);
+  // Whole units of the last decimal, a half (or a hair below it) away from zero.
+  const double units = std::floor(std::fabs(scaled) + 0.5 + kRoundingNoise);
+  // The units are whole: the text of units / 10^n has exactly their digits; none is "-0".
+  return FormatNumber(units == 0.0 ? 0.0 : std::copysign(units / unit, scaled), decimals, false, separator);
 }
 
 std::string ColourToText(std::uint32_t colour) {

@@ -10,10 +10,11 @@
 // with 2 decimals gives 0.13).
 std::string FormatNumber(double value, int decimals, bool keepBlank, char separator);
 std::string FormatInt(int value);
-// value rid of the noise that arithmetic leaves below the last of n decimals: rounded to
-// n + 6 decimals, so that a length meant to end in a half (p + 12.5 mm with p = 30 mm,
-// computed as 42.49999999999999) is formatted as the half it is (43, not 42).
-double WithoutRoundingNoise(double value, int decimals);
+// value with n decimals (0 to 9; any other n gives 2), an exact half of the last decimal
+// going away from zero even where the arithmetic left it a hair below: p + 12.5 mm with
+// p = 30 mm, computed as 42.49999999999999, gives "43", 0.15 with one decimal "0.2". Never
+// "-0". For lengths and measured dimensions.
+std::string FormatRounded(double value, int decimals, char separator);
 // "RGB r.g.b" of a colour value (red in the lowest byte): pure red gives "RGB 255.0.0".
 std::string ColourToText(std::uint32_t colour);
 

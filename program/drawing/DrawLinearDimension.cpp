@@ -191,7 +191,7 @@ std::string DrawLinearDimension::GetDimensionText() const {
     }
   }
   // A measured half (62.5 mm) is written as one, whatever noise the coordinates left.
-  return FormatNumber(WithoutRoundingNoise(v, decimals), decimals, false, Doc->GetDecimalSeparator());
+  return FormatRounded(v, decimals, Doc->GetDecimalSeparator());
 }
 
 bool DrawLinearDimension::HasLength() const { return GetMeasuredLength() > kZeroTolerance; }

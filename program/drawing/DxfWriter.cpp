@@ -1,5 +1,7 @@
 #include "drawing/DxfWriter.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "base/TextFile.h"
@@ -20,6 +22,19 @@ char ToWindows1252(char16_t unit) {
   return '?';
 }
 
+// Marks the code page lacks but a DXF reader must still read: the verification texts'
+// comparison signs, tick and cross.
+struct Replacement {
+  char16_t unit;
+  const char* text;
+};
+constexpr Replacement kReplacements[] = {
+    {0x2264, "<="},  // ≤
+    {0x2265, ">="},  // ≥
+    {0x2714, "OK"},  // ✔
+    {0x2718, "X"},   // ✘
+};
+
 }  // namespace
 
 std::string Utf8ToWindows1252(std::string_view utf8) {
@@ -33,7 +48,12 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
     if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
         units[i + 1] <= 0xDFFF)
       ++i;  // one character outside the BMP, one "?"
-    bytes.push_back(ToWindows1252(u));
+    const auto replaced = std::find_if(std::begin(kReplacements), std::end(kReplacements),
+                                       [u](const Replacement& r) { return r.unit == u; });
+    if (replaced != std::end(kReplacements))
+      bytes += replaced->text;
+    else
+      bytes.push_back(ToWindows1252(u));
   }
   return bytes;
 }

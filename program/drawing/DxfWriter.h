@@ -1,7 +1,8 @@
 #pragma once
 // Collects a DXF file as group pairs: a line with the group code, then a line with the
 // value, every line ended by CR LF. Texts are kept in UTF-8 and converted to Windows-1252
-// once, when the bytes are taken; a character that code page cannot hold becomes "?".
+// once, when the bytes are taken: "≤" becomes "<=", "≥" ">=", "✔" "OK" and "✘" "X"; any
+// other character that code page cannot hold becomes "?".
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,6 +27,6 @@ private:
   std::string text_;
 };
 
-// UTF-8 text as Windows-1252 bytes; what the code page cannot hold (and malformed UTF-8)
-// becomes "?".
+// UTF-8 text as Windows-1252 bytes: "≤", "≥", "✔", "✘" become "<=", ">=", "OK", "X"; any
+// other character the code page cannot hold (and malformed UTF-8) becomes "?".
 std::string Utf8ToWindows1252(std::string_view utf8);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/NumberFormat.h"
+
 #include "drawing/DisplayFlags.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawView.h"
@@ -333,7 +335,7 @@ void DrawLeftSection::PlaceDimensions(char separator) {
     SetUpDimension(DimCv, *this, "DimSection", DrawLinearDimension::kHorizontal, v0, at(v0.x + c, v0.y),
                    at(v0.x, v0.y - d / 2), "cv=");
     DimCv.AutoText = false;
-    DimCv.SetDimText(MillimetreText(c, 0, separator));
+    DimCv.SetDimText(FormatRounded(c * 1000.0, 0, separator));
     if (c < kNarrowCover - kZeroTolerance) {  // beside the face, right-aligned
       DimCv.CenteredText = false;
       DimCv.TextHorzAlign = 2;

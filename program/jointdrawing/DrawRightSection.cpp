@@ -367,7 +367,7 @@ void DrawRightSection::PlaceFarEndDimensions(const Quantities& q, char separator
   for (const Cover& c : covers) {
     SetUpDimension(c.dim, *this, "DimSectionSmall", nullptr, DrawLinearDimension::kVertical, c.o1, c.o2, c.text,
                    c.label);
-    GiveText(c.dim, MillimetreText(c.length, 0, separator));
+    GiveText(c.dim, FormatRounded(c.length * 1000.0, 0, separator));
     PlaceTextAt(c.dim, c.text, c.align);
   }
   if (q.shearKind == kQsrElements) {
@@ -454,7 +454,7 @@ void DrawRightSection::PlaceMemberDimensions(const Quantities& q, char separator
     SetUpDimension(DimHU, *this, "DimSectionSmall", "DimSectionSmall", DrawLinearDimension::kVertical,
                    at(V1.x - 0.7 * d, V1.y - (0.5 * q.M - 0.5 * q.B2)), at(V1.x - 0.7 * d, V1.y),
                    at(V1.x - 0.1 * d, V1.y), "");
-    GiveText(DimHU, std::string("hU ") + kGreaterOrEqual + " " + MillimetreText(q.hA, 0, separator));
+    GiveText(DimHU, std::string("hU ") + kGreaterOrEqual + " " + FormatRounded(q.hA * 1000.0, 0, separator));
   }
 }
 
@@ -466,15 +466,15 @@ void DrawRightSection::PlaceElementDimensions(const Quantities& q, char separato
     SetUpDimension(dim, *this, "DimSectionSmall", "DimSectionSmall", DrawLinearDimension::kVertical, o1, o2,
                    at(lineX, o2.y), "");
   };
-  const std::string a1Lower = "a1=" + MillimetreText(q.p3, 1, separator);
+  const std::string a1Lower = "a1=" + FormatRounded(q.p3 * 1000.0, 1, separator);
   if (q.system == kWallWallA || q.system == kWallWallB) {
     element(DimBi, at(V1.x, V1.y + q.p3), at(V2.x, V2.y - q.p), V2.x + d);
-    GiveText(DimBi, (std::fabs(q.w1 - q.w2) <= 0.0009 ? "bi=" : "bi'=") + MillimetreText(q.w2, 0, separator));
+    GiveText(DimBi, (std::fabs(q.w1 - q.w2) <= 0.0009 ? "bi=" : "bi'=") + FormatRounded(q.w2 * 1000.0, 0, separator));
     element(DimA1[0], V1, at(V1.x, V1.y + q.p3), V1.x + d);
     GiveText(DimA1[0], a1Lower);
     PlaceTextAt(DimA1[0], at(V1.x + d, V1.y - 0.01), 2);
     element(DimA1[1], at(V2.x, V2.y - q.p), V2, V2.x + d);
-    GiveText(DimA1[1], (std::fabs(q.p - q.p3) <= 1e-9 ? "a1=" : "a1'=") + MillimetreText(q.p, 1, separator));
+    GiveText(DimA1[1], (std::fabs(q.p - q.p3) <= 1e-9 ? "a1=" : "a1'=") + FormatRounded(q.p * 1000.0, 1, separator));
     PlaceTextAt(DimA1[1], at(V2.x + d, V2.y + 0.01), 0);
     return;
   }
@@ -490,7 +490,7 @@ void DrawRightSection::PlaceElementDimensions(const Quantities& q, char separato
     low = at(V1.x, V1.y + q.p3);
   const Pt high = at(low.x, low.y + q.dE);
   element(DimD[0], low, high, high.x + d);
-  GiveText(DimD[0], "d=" + MillimetreText(q.dE, 0, separator));
+  GiveText(DimD[0], "d=" + FormatRounded(q.dE * 1000.0, 0, separator));
   if (q.system == kWallSlabC || q.system == kWallSlabE) {
     element(DimD[1], V1, low, high.x + d);
     PlaceTextAt(DimD[1], at(high.x + d, V1.y - 0.01), 2);
@@ -499,7 +499,7 @@ void DrawRightSection::PlaceElementDimensions(const Quantities& q, char separato
   GiveText(DimA1[0], a1Lower);
   PlaceTextAt(DimA1[0], at(V1.x + 1.5 * d, V1.y - 0.01), 2);
   element(DimA1[1], at(V2.x + d, V2.y - q.p), at(V2.x + d, V2.y), V2.x + 1.5 * d);
-  GiveText(DimA1[1], (std::fabs(q.p - q.p3) < 1e-5 ? "a1=" : "a1'=") + MillimetreText(q.p, 1, separator));
+  GiveText(DimA1[1], (std::fabs(q.p - q.p3) < 1e-5 ? "a1=" : "a1'=") + FormatRounded(q.p * 1000.0, 1, separator));
   PlaceTextAt(DimA1[1], at(V2.x + 1.5 * d, V2.y + 0.01), 0);
 
   if (Joint->IsClearHeightLarge(q.element)) {  // two bar layers and the gap between them
@@ -508,7 +508,7 @@ void DrawRightSection::PlaceElementDimensions(const Quantities& q, char separato
     element(DimLayers[0], at(V1.x + d, V1.y + q.p3), lowerTop, V1.x + 1.5 * d);
     element(DimLayers[2], upperBottom, at(V2.x + d, V2.y - q.p), V2.x + 1.5 * d);
     element(DimLayers[1], lowerTop, upperBottom, V1.x + 1.5 * d);
-    GiveText(DimLayers[1], MillimetreText(std::fabs(upperBottom.y - lowerTop.y), 1, separator));
+    GiveText(DimLayers[1], FormatRounded(std::fabs(upperBottom.y - lowerTop.y) * 1000.0, 1, separator));
   }
 }
 
@@ -543,7 +543,7 @@ void DrawRightSection::PlaceCorbelDimensions(const Quantities& q, char separator
     const double Y = A.y + 0.5 * e5 + Joint->GetElementEccentricity(q.element);
     SetUpDimension(DimB2Star, *this, "DimSectionSmall", "DimSectionSmall", vertical, at(V2.x, Y - e5), at(V2.x, Y),
                    at(V2.x + 0.5 * d, Y), "");
-    GiveText(DimB2Star, "*b2=" + MillimetreText(e5, 0, separator));
+    GiveText(DimB2Star, "*b2=" + FormatRounded(e5 * 1000.0, 0, separator));
     PlaceTextAt(DimB2Star, at(V2.x + 0.5 * d, Y), 1);
     B2StarOn = true;
   }

@@ -14,22 +14,8 @@ constexpr const char* kCrossMark = "\xE2\x9C\x98";
 constexpr double kRatioLimit = 1.0001;
 // Loads up to this magnitude count as none (kN/m).
 constexpr double kNoLoad = 1e-5;
-// Share of a unit of the last decimal that counts as rounding noise.
-constexpr double kRoundingNoise = 1e-7;
 
 }  // namespace
-
-std::string MillimetreText(double metres, int decimals, char separator) {
-  if (decimals < 0 || decimals > 9) decimals = 2;
-  const double unit = std::pow(10.0, decimals);
-  const double scaled = metres * 1000.0 * unit;
-  if (!std::isfinite(scaled)) return FormatNumber(scaled, decimals, false, separator);
-  // Whole units of the last decimal, a half (or a hair below it) away from zero.
-  const double units = std::floor(std::fabs(scaled) + 0.5 + kRoundingNoise);
-  const double value = std::copysign(units / unit, scaled);
-  // The units are whole: the text of units / 10^n has exactly their digits.
-  return FormatNumber(units == 0.0 ? 0.0 : value, decimals, false, separator);
-}
 
 std::string LoadLine(bool corbel, double vEd, char separator) {
   std::string line = corbel ? "       vEd" : " vEd";

@@ -1,14 +1,8 @@
 #pragma once
-// Texts of the member sections that follow a rule of their own: lengths in millimetres, the
-// load line, the verification lines and the split of the QSR design text. Numbers take the
+// Texts of the member sections that follow a rule of their own: the load line, the verification lines and the split of the QSR design text. Numbers take the
 // decimal separator given (the interface language's on the screen, "." in the DXF file).
 #include <array>
 #include <string>
-
-// A length in m as millimetres with the decimals given, an exact half going away from zero.
-// A value within rounding noise of a half counts as the half: 0.030 + 0.0125 m, which the
-// machine holds a hair below 42.5 mm, gives "43".
-std::string MillimetreText(double metres, int decimals, char separator);
 
 // The load line of the right member: " vEd" (seven blanks before it on the corbel), with
 // " = vEd kN/m" when vEd exceeds 1e-5 kN/m; the corbel adds ", hEd " with hEd = 0.2·vEd.

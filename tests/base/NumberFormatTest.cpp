@@ -133,26 +133,39 @@ TEST(NumberFormatTest, ConversionsToIntAreHeldToTheRangeOfInt) {
   }
 }
 
-TEST(NumberFormat, RoundingNoiseBelowTheLastDecimalGoes) {
+TEST(NumberFormat, RoundedHalvesGoAwayFromZeroDespiteRoundingNoise) {
   struct Case {
     const char* name;
     double value;
     int decimals;
-    const char* text;  // FormatNumber of the value without noise
+    char separator;
+    const char* text;
   };
   const Case cases[] = {
-      {"p + 12.5 mm with p = 30 mm", (0.03 + 0.0125) * 1000.0, 0, "43"},
-      {"noise above a half", 52.50000000000001, 0, "53"},
-      {"a true value below the half", 42.4996, 0, "42"},
-      {"two decimals", 0.1 + 0.025 - 1e-15, 2, "0.13"},
-      {"negative", -42.49999999999999, 0, "-43"},
+      // p = cv2 − 5 mm = 30 mm, plus the element allowance 12.5 mm: 42.5 mm, held a hair
+      // below by the machine, is shown as 43.
+      {"p + 12.5 mm with p = 30 mm", (0.03 + 0.0125) * 1000.0, 0, '.', "43"},
+      {"cv of p = 30 mm from the cover", ((0.035 - 0.005) + 0.0125) * 1000.0, 0, '.', "43"},
+      {"exact half", 42.5, 0, '.', "43"},
+      {"noise above a half", 52.50000000000001, 0, '.', "53"},
+      {"a true value below the half", 42.4996, 0, '.', "42"},
+      {"below the half", 42.49, 0, '.', "42"},
+      {"cover 35 mm", 35.0, 0, '.', "35"},
+      {"two decimals", 0.1 + 0.025 - 1e-15, 2, '.', "0.13"},
+      {"tenths", 31.25, 1, '.', "31.3"},
+      {"tenths, German", 30.5, 1, ',', "30,5"},
+      {"0.15 with one decimal", 0.15, 1, '.', "0.2"},  // held as 0.1499999999999999944
+      {"zero", 0.0, 0, '.', "0"},
+      {"negative zero", -0.0, 1, '.', "0.0"},
+      {"small negative is no -0", -0.0004, 0, '.', "0"},
+      {"negative", -42.49999999999999, 0, '.', "-43"},
+      {"negative half", -42.5, 0, '.', "-43"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(FormatNumber(WithoutRoundingNoise(c.value, c.decimals), c.decimals, false, '.'), c.text);
+    EXPECT_EQ(FormatRounded(c.value, c.decimals, c.separator), c.text);
   }
-  EXPECT_EQ(WithoutRoundingNoise(1e300, 0), 1e300);
-  EXPECT_TRUE(std::isnan(WithoutRoundingNoise(std::nan(""), 0)));
+  EXPECT_EQ(FormatRounded(std::nan(""), 0, '.'), FormatNumber(std::nan(""), 0, false, '.'));
 }
 
 }  // namespace

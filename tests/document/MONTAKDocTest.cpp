@@ -9,6 +9,7 @@
 #include "DocumentFixture.h"
 #include "app/ViewSettings.h"
 #include "drawing/DrawPoint.h"
+#include "drawing/DxfWriter.h"
 #include "drawing/FakeView.h"
 #include "jointdrawing/DrawCJoint.h"
 
@@ -171,6 +172,30 @@ TEST_F(MONTAKDocTest, SelectedJoint) {
   }
 }
 
+TEST_F(MONTAKDocTest, OnlyTheSelectedSystemsDrawingMeasuresAndExports) {
+  // SelJoint 2 (wall–slab c, wall B1 = 0.22 m left of the joint face, slab 0.5 m long to
+  // the right): its drawing alone spans the extent and writes DXF entities.
+  CMONTAKDoc doc(&host);
+  doc.SetSelJoint(2);
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    DrawObj& drawing = *doc.Drawings[i];
+    DxfWriter out;
+    drawing.WriteDxf(out);
+    EXPECT_EQ(!out.Text().empty(), i == 2);
+    if (i != 2) {
+      EXPECT_EQ(drawing.GetMaxPoint(nullptr), Pt());
+      EXPECT_EQ(drawing.GetMinPoint(nullptr), Pt());
+    }
+  }
+  const Pt lo = doc.GetExtentMin(nullptr, false);
+  const Pt hi = doc.GetExtentMax(nullptr, false);
+  EXPECT_LE(lo.x, -0.22);
+  EXPECT_GE(hi.x, 0.5);
+  EXPECT_LT(lo.y, -0.09);
+  EXPECT_GT(hi.y, 0.09);
+}
+
 TEST_F(MONTAKDocTest, ReferenceSystems) {
   CMONTAKDoc doc(&host);
   const Pt p(1.0, 2.0, 0.5);
@@ -211,6 +236,8 @@ TEST_F(MONTAKDocTest, Extents) {
     SCOPED_TRACE(c.name);
     CMONTAKDoc doc(&host);
     doc.Layers[0].Active = false;
+    for (Layer& layer : doc.Layers)
+      if (layer.Name == "CJoints") layer.Active = false;
     for (const Pt& p : c.points) {
       auto point = std::make_unique<DrawPoint>();
       point->Doc = &doc;

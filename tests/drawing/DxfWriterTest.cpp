@@ -28,6 +28,12 @@ TEST(DxfWriter, TextsBecomeWindows1252Once) {
       {"one character outside the BMP", "\xF0\x9F\x98\x80", "?"},
       {"a C1 control, unused in 1252", "\xC2\x81", "?"},
       {"malformed UTF-8", "a\xFF" "b", "a?b"},
+      // The verification marks a DXF reader must still read.
+      {"less or equal", "1.00 \xE2\x89\xA4 1.0", "1.00 <= 1.0"},
+      {"greater or equal", "a \xE2\x89\xA5 b", "a >= b"},
+      {"check mark", "\xE2\x9C\x94", "OK"},
+      {"cross mark", "\xE2\x9C\x98", "X"},
+      {"other dingbat", "\xE2\x9C\x93", "?"},  // U+2713, not replaced
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

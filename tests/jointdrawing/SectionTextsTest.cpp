@@ -4,32 +4,6 @@
 
 namespace {
 
-TEST(MillimetreText, HalvesGoUpDespiteRoundingNoise) {
-  struct Case {
-    const char* name;
-    double metres;
-    int decimals;
-    char separator;
-    const char* text;
-  };
-  const Case cases[] = {
-      // p = cv2 − 5 mm = 30 mm, plus the element allowance 12.5 mm: 42.5 mm, held a hair
-      // below by the machine, is shown as 43.
-      {"cv of p = 30 mm", (0.035 - 0.005) + 0.0125, 0, '.', "43"},
-      {"exact half", 0.0425, 0, '.', "43"},
-      {"below the half", 0.04249, 0, '.', "42"},
-      {"cover 35 mm", 0.035, 0, '.', "35"},
-      {"tenths", 0.03125, 1, '.', "31.3"},  // 31.25 mm
-      {"tenths, German", 0.0305, 1, ',', "30,5"},
-      {"zero", 0.0, 0, '.', "0"},
-      {"negative half", -0.0425, 0, '.', "-43"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(MillimetreText(c.metres, c.decimals, c.separator), c.text);
-  }
-}
-
 TEST(LoadLine, NamesTheLoadAndItsValue) {
   EXPECT_EQ(LoadLine(false, 0.0, '.'), " vEd");
   EXPECT_EQ(LoadLine(false, 12.345, '.'), " vEd = 12.35 kN/m");

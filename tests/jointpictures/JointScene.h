@@ -1,0 +1,56 @@
+#pragma once
+// A joint system's drawing outside the program, for the picture tool and the golden and
+// DXF tests: a design context of its own (C20/25, B500B), a fake document with the
+// document's layers and styles, one new joint of each system at 1:10, the seven joint
+// drawings, and a plan view. The scene draws one system's drawing as a PNG through the cairo
+// device, lists the children it paints, and writes it into a minimal R12 DXF file.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "cairo/CairoImage.h"
+#include "jointdrawing/DrawCJoint.h"
+#include "model/DesignContext.h"
+#include "FakeDevice.h"
+#include "FakeDoc.h"
+#include "FakeView.h"
+
+// What a scene shows: a new document's system preset, or the shear preset with shear bars or
+// QSR elements designed for the selected joint.
+enum class SceneKind { kNew, kShearBars, kShearQsr };
+
+class JointScene {
+public:
+  // The scene of system index 0 (wall–wall a) … 6 (corbel).
+  JointScene(int system, SceneKind kind);
+  ~JointScene();
+  JointScene(const JointScene&) = delete;
+  JointScene& operator=(const JointScene&) = delete;
+
+  DrawCJoint& Drawing() { return *drawings_[doc.selJoint]; }
+  CJoint& Joint() { return *joints_[doc.selJoint]; }
+
+  // The picture of the drawing: the view maps its extent, with a margin of 20 pixels, at
+  // 500 pixels per metre (1:10 on paper of 50 pixels per cm); texts in the pinned fonts.
+  std::unique_ptr<CairoImage> Picture();
+  // The children it paints, one line each, in paint order: kind, layer, key coordinates in
+  // mm with one decimal, texts. Composites are opened down to their primitives.
+  std::string ChildrenList();
+  // The drawing's DXF entities inside a minimal R12 file (header, line types, the document's
+  // layers and text styles, no blocks), as Windows-1252 bytes.
+  std::string DxfFile();
+
+  DesignContext context;
+  FakeDoc doc;
+  FakeView view;
+  FakeDevice recorder;
+
+private:
+  DesignContext* previous_ = nullptr;
+  std::unique_ptr<JointDocument> jointDocument_;
+  std::array<std::unique_ptr<CJoint>, 7> joints_;
+  std::array<std::unique_ptr<DrawCJoint>, 7> drawings_;
+};
+
+// The short name of a scene for file names: "system-c", "system-c-bars", "system-c-qsr".
+std::string SceneName(int system, SceneKind kind);
