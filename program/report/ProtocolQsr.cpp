@@ -264,7 +264,7 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
   const double asw = j.GetRequiredAsw(el, nullptr, false);
   const double vRdAsw = j.GetShearReinfResistance(el, nullptr, false);
   ValueRow(
-      s, "v<sub>Rd.asw",
+      s, "v<sub>Rd.asw</sub>",  // the subscript closed before the cell ends
       [&]() {
         s << (qsrMode ? "\u2265 a<sub>s.QSR</sub>\u2022cot(\u03B8<sub>QSR</sub>" : "\u2265 a<sub>sw</sub>\u2022cot(\u03B8")
           << ")\u2022z\u2022f<sub>yd</sub> ";
