@@ -119,7 +119,9 @@ public:
 
   // Sections of the report
   void WriteFirstDrawing(const ReportContext& c);
-  void WriteDrawings(const ReportContext& c);
+  // The drawing of the shear reinforcement with its design; without pictures the design
+  // alone (it ends the report whether the pictures are shown or not).
+  void WriteDrawings(const ReportContext& c, bool pictures = true);
   void WriteInputData(const ReportContext& c);
   void WriteInputDataShort(const ReportContext& c);
   void WriteMaterialData(const ReportContext& c);

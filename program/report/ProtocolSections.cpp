@@ -103,7 +103,7 @@ void Protocol::WriteProtocol() {
       if (MaterialData) WriteMaterialData(c);
       if (MONTAKElements) fullCheck();
       if (BillOfMaterials) WriteElementTable(c);
-      if (Image) WriteDrawings(c);
+      WriteDrawings(c, Image);
       break;
     case kShortFormWithDrawing:
       WriteFirstDrawing(c);
@@ -140,7 +140,7 @@ void Protocol::WriteFirstDrawing(const ReportContext& c) {
   Buffer += s.Text();
 }
 
-void Protocol::WriteDrawings(const ReportContext& c) {
+void Protocol::WriteDrawings(const ReportContext& c, bool pictures) {
   CJoint* const joint = c.Joint;
   if (!Document || !joint || !joint->UsesShearFunction()) return;
   if (joint->ShearReinfType != kShearReinfBars && joint->ShearReinfType != kShearReinfQsr) return;
@@ -148,11 +148,13 @@ void Protocol::WriteDrawings(const ReportContext& c) {
   int w = 0, h = 0;
   EndDrawingSize(ImgWidth, EndImgHeight, w, h);
   s << kCrLf;
-  if (PageBreak) WritePageBreak(s);
-  s << kBr << TableStart(c, false) << kTHead << kTr << kThLeft << "<h5>" << c.Text(118) << kColon << "</h5>"
-    << kThEnd << kTrEnd << kTHeadEnd << kTableEnd << kBr;
-  WriteImageTag(s, c.Image2Path, w, h);
-  s << kBr << kBr;
+  if (pictures) {
+    if (PageBreak) WritePageBreak(s);
+    s << kBr << TableStart(c, false) << kTHead << kTr << kThLeft << "<h5>" << c.Text(118) << kColon << "</h5>"
+      << kThEnd << kTrEnd << kTHeadEnd << kTableEnd << kBr;
+    WriteImageTag(s, c.Image2Path, w, h);
+    s << kBr << kBr;
+  }
   WriteQsrDesign(s);
   s << kCrLf;
   Buffer += s.Text();
@@ -424,7 +426,9 @@ void Protocol::WriteOverviewPage(const std::vector<std::string>& paths) {
   const ReportContext c = MakeContext();
   ReportStream s(c);
   const std::string project = HtmlEscape(c.Page.Project);
-  s << "<html>" << kCrLf << "<head>" << kCrLf << "<title>" << project << "</title>" << kCrLf;
+  // The DOCTYPE of the report pages, so that a browser reads the page in the same mode.
+  s << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">" << kCrLf << "<html>" << kCrLf << "<head>"
+    << kCrLf << "<title>" << project << "</title>" << kCrLf;
   WriteStyleSheet(s);
   s << "</head>" << kCrLf << "<body>" << kCrLf;
   s << TableStart(c, true) << kTHead << kTr << MakeThTag(1, 2) << c.Text(25) << kColonBlank << project << kThEnd
