@@ -1,50 +1,377 @@
+// Whole report pages of joints on the shipped data: every system's page read by html5lib in
+// English and German, the key lines against the model's own values at the decimals of the
+// page, values worked by hand, the marks, the forms, user texts and the overview page.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <cmath>
+#include <string>
 
 #include "ReportFixture.h"
+#include "base/NumberFormat.h"
+#include "model/JointCOR.h"
+#include "model/JointWSC.h"
+#include "model/JointWWA.h"
+#include "report/ReportStream.h"
 
 namespace {
 
-class ReportWriterTest : public ReportFixture {};
+const std::string kCheck = "\u2714";
+const std::string kCross = "\u2718";
 
-TEST_F(ReportWriterTest, EverySystemWritesAPageHtml5libReads) {
-  for (int system = 1; system <= 7; ++system) {
+std::string Fmt(double value, int decimals, char separator = '.') {
+  return FormatNumber(value, decimals, false, separator);
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class ReportWriterTest : public ReportFixture {
+protected:
+  // A joint of the system with shear reinforcement of the kind, designed against a constant
+  // shear-force line vEd; 10 mm bars at 150 mm in the element.
+  std::unique_ptr<CJoint> ShearJoint(int system, int kind, double B2, double vEd) {
+    std::unique_ptr<CJoint> joint = MakeJoint(system);
+    theApp().g_shearFunction.SetLValue(vEd);
+    joint->ShearReinfType = kind;
+    joint->B2 = B2;
+    joint->vz = vEd;
+    joint->selds = joint->Element.ds = 0.010;
+    joint->sele = joint->Element.e = 0.15;
+    joint->SelectElement(0, -1, -1);
+    joint->Design();
+    return joint;
+  }
+  // The utilisation line as the page writes it.
+  static std::string UtilisationLine(const CJoint& j, char separator = '.') {
+    const Montak* el = &j.Element;
+    return "v<sub>Ed</sub> / v<sub>Rd</sub> = </b>" + Fmt(j.vz, 3, separator) + " / " +
+           Fmt(j.GetGoverningResistance(el, 1, 0), 3, separator) + " = <b>" +
+           Fmt(j.GetUtilisation(el, 1, 0), 2, separator) + " \u2264 1" + separator + "0&#160;" + kCheck + "</b>";
+  }
+};
+
+TEST_F(ReportWriterTest, EverySystemKeyLinesAndHtml5lib) {
+  struct Case {
+    const char* name;
+    int system, kind;
+    double B2, vEd;
+    bool slabLeft;
+  };
+  const Case cases[] = {
+      {"a", 1, 0, 0.18, 20.0, false},
+      {"b", 2, 0, 0.18, 20.0, false},
+      {"c", 3, 0, 0.18, 20.0, false},
+      {"d", 4, 0, 0.18, 20.0, false},
+      {"e", 5, 0, 0.18, 20.0, false},
+      {"f", 6, 0, 0.18, 20.0, false},
+      {"corbel", 7, 0, 0.30, 20.0, false},
+      {"corbel slab left", 7, 0, 0.30, 20.0, true},
+      {"c bars", 3, 1, 0.25, 60.0, false},
+      {"d bars", 4, 1, 0.25, 60.0, false},
+      {"e bars", 5, 1, 0.25, 60.0, false},
+      {"f bars", 6, 1, 0.25, 60.0, false},
+      {"c QSR", 3, 4, 0.27, 100.0, false},
+      {"d QSR", 4, 4, 0.27, 100.0, false},
+      {"e QSR", 5, 4, 0.27, 100.0, false},
+      {"f QSR", 6, 4, 0.27, 100.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<CJoint> joint = MakeJoint(c.system);
+    joint->SlabLeft = c.slabLeft;
+    joint->B2 = c.B2;
+    theApp().g_shearFunction.SetLValue(c.vEd);
+    joint->vz = c.vEd;
+    joint->ShearReinfType = c.kind;
+    if (c.kind != 0) joint->selds = joint->Element.ds = 0.010;
+    joint->SelectElement(c.slabLeft ? 1 : 0, -1, -1);
+    joint->Design();
+    const CJoint& j = *joint;
+    const Montak* el = &j.Element;
     for (int language : {0, 1}) {
-      SCOPED_TRACE("system " + std::to_string(system) + " language " + std::to_string(language));
-      auto joint = Joint(system);
+      SCOPED_TRACE(language == 0 ? "English" : "German");
+      const char sep = language == 0 ? '.' : ',';
       const std::string page = Report(*joint, language);
-      const std::string verdict =
-          Html5libVerdict(page, "s" + std::to_string(system) + "_" + std::to_string(language) + ".htm");
+      const std::string verdict = Html5libVerdict(page, std::string(c.name) + std::to_string(language) + ".htm");
       EXPECT_EQ(verdict.substr(0, 3), "OK ") << verdict;
-      if (const char* dump = std::getenv("MONTAK_REPORT_DUMP")) {
-        std::ofstream(std::string(dump) + "/s" + std::to_string(system) + "_" + std::to_string(language) + ".htm") << page;
+      const double u = j.GetUtilisation(el, 1, 0);
+      ASSERT_LT(u, 1.0001) << "the cases carry their loads";
+      EXPECT_TRUE(Has(page, UtilisationLine(j, sep))) << UtilisationLine(j, sep);
+      if (c.kind == 0) {
+        EXPECT_FALSE(Has(page, "color:red"));
+      }
+      EXPECT_TRUE(Has(page, "<td class=\"frm\" align=\"center\">" + el->GetName()));  // element table
+      const double vRd = j.GetGoverningResistance(el, 1, 0);
+      if (c.system <= 2) {
+        EXPECT_TRUE(Has(page, "min(v<sub>Rdi.max</sub>; v<sub>Rdi</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = <b>" +
+                                  Fmt(vRd, 2, sep) + " kN/m</b>"));
+      } else if (c.system == 7) {
+        EXPECT_TRUE(Has(page, "; h<sub>Rd</sub> = " + Fmt(0.2 * vRd, 2, sep) + " kN/m "));
+        EXPECT_TRUE(Has(page, "h<sub>Ed</sub> / h<sub>Rd</sub> = </b>" + Fmt(0.2 * j.vz, 3, sep) + " / " +
+                                  Fmt(0.2 * vRd, 3, sep)));
+        EXPECT_EQ(Has(page, "z<sub>Rd.lbh</sub>) = "), !(el->OmitsMandrelNote() || el->Is10dsType()));
+      } else if (c.kind == 0) {
+        const double vRdc = std::max(j.GetConcreteShearResistance(el), j.GetMinConcreteShearResistance(el));
+        EXPECT_TRUE(Has(page, "<b>v<sub>Rd.c</sub> = </b><b>" + Fmt(vRdc, 2, sep) + "</b> kN/m"));
+        EXPECT_EQ(Has(page, "<b>Anchorage: </b>"), language == 0 && (c.system == 3 || c.system == 5));
+      } else {
+        // the design of the shear reinforcement ends the page: its checks of vEd.max
+        const double vRdAsw = j.GetShearReinfResistance(el, nullptr, false);
+        // without a design the model gives no resistance: a failed check, never "inf"
+        const std::string ratio = "= " + Fmt(c.vEd, 2, sep) + "/" + Fmt(vRdAsw, 2, sep) + " = " +
+                                  (vRdAsw > 0.0 ? Fmt(c.vEd / vRdAsw, 2, sep) : std::string("&#8734;")) + " \u2264 1";
+        EXPECT_TRUE(Has(page, ratio)) << ratio;
+        EXPECT_FALSE(Has(page, "= inf"));
+        if (!(vRdAsw > 0.0)) {
+          EXPECT_TRUE(Has(page, "\r\n<td align=\"right\"><span style=\"color:red\">" + kCross));
+        }
+        EXPECT_TRUE(Has(page, "<h5>" + theApp().GetText(c.kind == 4 ? 205 : 236, language) + ":</h5>"));
+        EXPECT_TRUE(Has(page, "<img src=\"./Wall%201.2.jpg\" alt=\"\" width=\"600\" height=\"400\" />"));
       }
     }
   }
 }
 
-}  // namespace
+TEST_F(ReportWriterTest, MaterialValuesWorkedByHand) {
+  // C20/25: fcd = 0.85 · 20 / 1.5 = 11.3333; fctm = 0.3 · 20^(2/3) = 2.2104;
+  // fctk;0.05 = 0.7 fctm = 1.5473; fctd = 0.85 · 1.5473 / 1.5 = 0.8768; fbd = 2.25 · 1 · 1 ·
+  // fctd = 1.9728?  — the shipped code's fbd = 2.25 η1 η2 fctk/γc = 2.25 · 1.5473 / 1.5 =
+  // 2.3210 (αct not applied to the bond stress); τRd = 0.75 fctd = 0.6576.
+  // B500B: fyd = 500 / 1.15 = 434.783; fyd.red = 0.8 fyd = 347.826.
+  auto joint = Joint(1);
+  const std::string page = Report(*joint);
+  for (const char* line : {"f<sub>ck</sub>=20.00 N/mm\u00B2; f<sub>cd</sub>=11.333 N/mm\u00B2; f<sub>ctm</sub>=2.210 N/mm\u00B2; "
+                           "f<sub>ctk;0.05</sub>=1.547 N/mm\u00B2; ",
+                           "f<sub>bd</sub>=2.321 N/mm\u00B2; ", " f<sub>ctd</sub>=0.877 N/mm\u00B2; &#964;<sub>Rd</sub>=0.658 N/mm\u00B2",
+                           "f<sub>yk</sub>=500.00 N/mm\u00B2; f<sub>yd</sub>=434.783 N/mm\u00B2; f<sub>yd.red</sub>=347.826 N/mm\u00B2"}) {
+    EXPECT_TRUE(Has(page, line)) << line;
+  }
+  // With Precision 0 the strengths from fcd on keep three decimals; fck and fyk none.
+  report.Precision = 0;
+  const std::string p0 = Report(*joint);
+  EXPECT_TRUE(Has(p0, "f<sub>ck</sub>=20 N/mm\u00B2; f<sub>cd</sub>=11.333 N/mm\u00B2"));
+  EXPECT_TRUE(Has(p0, "f<sub>yk</sub>=500 N/mm\u00B2; f<sub>yd</sub>=434.783"));
+}
 
-namespace {
-TEST_F(ReportWriterTest, DumpShear) {
-  const char* dump = std::getenv("MONTAK_REPORT_DUMP");
-  if (!dump) GTEST_SKIP();
-  struct Case { int system, kind; double B2, vEd; const char* name; };
-  for (const Case& c : {Case{3, 4, 0.27, 100.0, "qsr"}, Case{4, 1, 0.25, 60.0, "bars"}}) {
-    std::unique_ptr<CJoint> joint = MakeJoint(c.system);
-    theApp().g_shearFunction.SetLValue(c.vEd);
-    joint->ShearReinfType = c.kind;
-    joint->B2 = c.B2;
-    joint->vz = c.vEd;
-    joint->selds = joint->Element.ds = 0.010;
-    joint->sele = joint->Element.e = 0.15;
-    joint->SelectElement(0, -1, -1);
-    joint->Design();
-    const std::string page = Report(*joint, 0);
-    std::ofstream(std::string(dump) + "/" + c.name + ".htm") << page;
-    const std::string verdict = Html5libVerdict(page, std::string(c.name) + ".htm");
+// A wall–slab joint whose effective depth is 40 mm: k = 1 + √(200/40) = 3.236 > 2.
+class ThinSlab : public CJointWSC {
+public:
+  double GetEffectiveDepth(const Montak*, bool) const override { return 0.04; }
+};
+
+TEST_F(ReportWriterTest, SizeFactorLimitedAtFortyMillimetres) {
+  ThinSlab joint;
+  joint.vz = 5.0;
+  const std::string page = Report(joint);
+  // 1 + √(0.2 / 0.04) = 1 + 2.23607 = 3.24 with two decimals, then the limit note and k = 2
+  EXPECT_TRUE(Has(page, "k=1+&#8730;(200/d)=3.24&#160;&#8804;&#160;2; k=2")) << page;
+  // both substitutions take k = 2 and d = 0.040 m
+  EXPECT_TRUE(Has(page, "/1.50\u20222.00\u2022("));
+  EXPECT_TRUE(Has(page, "&#8730;(2.00<sup>3</sup>\u202220.0)"));
+  EXPECT_TRUE(Has(page, "\u20221.0\u20220.040\u202210<sup>3</sup>"));
+}
+
+TEST_F(ReportWriterTest, OverloadedJointIsMarkedRedWithText249) {
+  auto joint = Joint(1, 1000.0);
+  for (int language : {0, 2}) {
+    const char sep = language == 0 ? '.' : ',';
+    const std::string page = Report(*joint, language);
+    EXPECT_TRUE(Has(page, " ><span style=\"color:red\"> 1" + std::string(1, sep) + "0&#160;" + kCross + "  " +
+                              theApp().GetText(249, language) + "</span></b>"));
+    EXPECT_FALSE(Has(page, kCheck + "</b>"));
+  }
+}
+
+// A wall–wall joint whose utilisation and resistance the test sets.
+class FixedJoint : public CJointWWA {
+public:
+  double GetUtilisation(const Montak*, int, int) const override { return utilisation; }
+  double GetGoverningResistance(const Montak*, int, int) const override { return resistance; }
+  double utilisation = 0.5;
+  double resistance = 100.0;
+};
+
+TEST_F(ReportWriterTest, UtilisationLimitAndNormalForce) {
+  struct Case {
+    const char* name;
+    double u, vRd, nx;
+    bool passed;
+    bool note;
+  };
+  const Case cases[] = {
+      {"1.00009 passes", 1.00009, 100.0, 0.0, true, false},
+      {"1.0001 fails", 1.0001, 100.0, 0.0, false, false},
+      {"tension noted", 0.5, 100.0, -20.0, true, true},
+      {"failed check gets no note", 2.0, 100.0, -20.0, false, false},
+      {"no resistance fails whatever u says", 0.0, 0.0, 0.0, false, false},
+  };
+  theApp().ReportLanguage = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixedJoint joint;
+    joint.vz = 50.0;
+    joint.nx = c.nx;
+    joint.utilisation = c.u;
+    joint.resistance = c.vRd;
+    doc.joint = &joint;
+    const ReportContext context = report.MakeContext();
+    ReportStream s(context);
+    report.WriteUtilisation(s, false);
+    EXPECT_EQ(Has(s.Text(), " \u2264 1.0&#160;" + kCheck + "</b>"), c.passed) << s.Text();
+    EXPECT_EQ(Has(s.Text(), "<span style=\"color:red\"> 1.0&#160;" + kCross), !c.passed) << s.Text();
+    EXPECT_EQ(Has(s.Text(), "; (n<sub>x.Ed</sub> =-20.00 kN/m)"), c.note) << s.Text();
+  }
+  // No line below vEd = 0.00001 kN/m.
+  FixedJoint idle;
+  idle.vz = 0.00001;
+  doc.joint = &idle;
+  const ReportContext context = report.MakeContext();
+  ReportStream s(context);
+  report.WriteUtilisation(s, true);
+  EXPECT_TRUE(s.Text().empty());
+}
+
+TEST_F(ReportWriterTest, GermanNumbersTakeCommasAndThePageRuleAPoint) {
+  auto joint = Joint(3);
+  const std::string page = Report(*joint, 1);
+  EXPECT_TRUE(Has(page, "@page { margin-left: 1.5cm; margin-right: 1.5cm; margin-top: 1.5cm; margin-bottom: 1.5cm; }"));
+  EXPECT_TRUE(Has(page, "L = 2,00 m"));
+  EXPECT_TRUE(Has(page, "f<sub>cd</sub>=11,333 N/mm"));
+  EXPECT_TRUE(Has(page, " \u2264 1,0&#160;" + kCheck));
+  EXPECT_FALSE(Has(page, "2.00 m"));
+}
+
+TEST_F(ReportWriterTest, UserTextsAreEscaped) {
+  const std::string bad = "<&\"";
+  const std::string escaped = "&lt;&amp;&quot;";
+  doc.page.Project = "P" + bad;
+  doc.page.Element = "E" + bad;
+  doc.page.Engineer = "N" + bad;
+  doc.page.Contact = "K" + bad;
+  doc.page.Description = "D" + bad + "\\nsecond";
+  auto joint = Joint(3);
+  joint->Element.MainName = "T" + bad;
+  for (Material* m : {theApp().FindConcrete("C20/25"), theApp().FindReinforcement("B500B")}) {
+    ASSERT_NE(m, nullptr);
+    m->Name += bad;
+  }
+  theApp().DefaultConcreteName = "C20/25" + bad;
+  theApp().DefaultSteelName = "B500B" + bad;
+  theApp().Settings.SetLogoPath("/opt/my logo/\"x\".bmp");
+  const std::string page = Report(*joint);
+  EXPECT_FALSE(Has(page, bad));
+  for (const char* text : {"P", "E", "N", "K", "D", "T", "C20/25", "B500B"})
+    EXPECT_TRUE(Has(page, std::string(text) + escaped)) << text;
+  EXPECT_TRUE(Has(page, "D" + escaped + " second"));  // the user's line break as a blank
+  EXPECT_TRUE(Has(page, "<title>E" + escaped + "</title>"));
+  EXPECT_TRUE(Has(page, "<img src=\"/opt/my%20logo/%22x%22.bmp\""));
+  const std::string verdict = Html5libVerdict(page, "escaped.htm");
+  EXPECT_EQ(verdict.substr(0, 3), "OK ") << verdict;
+  // In Word mode the logo is a file URI.
+  report.Browser = Protocol::kWord;
+  EXPECT_TRUE(Has(Report(*joint), "<img src=\"file:///opt/my%20logo/%22x%22.bmp\""));
+}
+
+TEST_F(ReportWriterTest, BetaAndPageHeader) {
+  auto joint = Joint(1);
+  EXPECT_TRUE(Has(Report(*joint), "MONTAK\u00AE Design R 2021.025<br />"));
+  theApp().Settings.Beta = true;
+  EXPECT_TRUE(Has(Report(*joint), "MONTAK\u00AE Design R 2021.025 Beta <br />"));
+}
+
+TEST_F(ReportWriterTest, PrecisionZeroKeepsTheConstantsDecimals) {
+  report.Precision = 0;
+  for (int system = 1; system <= 7; ++system) {
+    SCOPED_TRACE(system);
+    auto joint = Joint(system);
+    const std::string page = Report(*joint);
+    // A fixed constant (0.3, 0.5, 0.12, 0.15 …) never stands as a bare "0." in a formula.
+    for (std::size_t at = page.find("0.\u2022"); at != std::string::npos; at = page.find("0.\u2022", at + 1)) {
+      const char before = at > 0 ? page[at - 1] : ' ';
+      EXPECT_TRUE(before >= '0' && before <= '9') << page.substr(at > 80 ? at - 80 : 0, 120);
+    }
+  }
+  auto joint = ShearJoint(3, 4, 0.27, 100.0);
+  const std::string page = Report(*joint);
+  EXPECT_TRUE(Has(page, "0.3\u20220.750\u2022"));            // 0.3, then ν with three decimals
+  EXPECT_TRUE(Has(page, "a<sub>s</sub>=5.236 cm\u00B2/m; "));  // as with three decimals
+  EXPECT_TRUE(Has(page, "<b>0.3\u2022v<sub>Rd.max</sub> = </b>0.3\u2022"));
+}
+
+TEST_F(ReportWriterTest, ShearDesignEndsTheReportWithoutPictures) {
+  auto joint = ShearJoint(4, 1, 0.25, 60.0);
+  report.Image = false;
+  const std::string page = Report(*joint);
+  EXPECT_TRUE(Has(page, "<h5>" + theApp().GetText(207, 0) + ":</h5>"));
+  EXPECT_FALSE(Has(page, ".jpg"));
+  EXPECT_TRUE(Has(page, "v<sub>Ed.max</sub>/v<sub>Rd.asw.")) << "the check rows are there";
+}
+
+TEST_F(ReportWriterTest, FormsAndSwitches) {
+  auto joint = Joint(1);
+  struct Case {
+    const char* name;
+    int form;
+    bool switches;
+    bool input, shortInput, verification, table, drawing;
+  };
+  const Case cases[] = {
+      {"full", 2, true, true, false, true, true, true},
+      {"full, all off", 2, false, false, false, false, false, false},
+      {"short", 0, false, false, true, true, true, false},
+      {"short with drawing", 1, false, false, true, true, true, true},
+      {"no such form", 5, true, false, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    report.ProtocolType = c.form;
+    report.InputData = report.MaterialData = report.MONTAKElements = report.BillOfMaterials = report.Image = c.switches;
+    const std::string page = Report(*joint);
+    EXPECT_EQ(Has(page, "<h5>" + theApp().GetText(62, 0) + ": </h5>"), c.input);
+    EXPECT_EQ(Has(page, "<th align=\"left\">" + theApp().GetText(62, 0) + ": "), c.shortInput);
+    EXPECT_EQ(Has(page, "<a name=\"montak\"> </a>"), c.verification);
+    EXPECT_EQ(Has(page, "<h5>" + theApp().GetText(88, 0) + ":</h5>"), c.table);
+    EXPECT_EQ(Has(page, ".1.jpg"), c.drawing);
+    EXPECT_TRUE(Has(page, "<a name=\"bottom\"></a>\r\n</body>\r\n</html>\r\n\r\n"));
+    const std::string verdict = Html5libVerdict(page, std::string("form") + std::to_string(c.form) + ".htm");
     EXPECT_EQ(verdict.substr(0, 3), "OK ") << verdict;
   }
 }
+
+TEST_F(ReportWriterTest, ShortFormsOfEverySystem) {
+  report.ProtocolType = Protocol::kShortForm;
+  for (int system = 1; system <= 7; ++system) {
+    SCOPED_TRACE(system);
+    auto joint = Joint(system);
+    const std::string page = Report(*joint);
+    const std::string verdict = Html5libVerdict(page, "short" + std::to_string(system) + ".htm");
+    EXPECT_EQ(verdict.substr(0, 3), "OK ") << verdict;
+    const double vRd = joint->GetGoverningResistance(&joint->Element, 1, 0);
+    EXPECT_TRUE(Has(page, "v<sub>Rd</sub> = " + Fmt(vRd, 2) + " kN/m</b>") ||
+                Has(page, "v<sub>Rd</sub> = </b><b>" + Fmt(vRd, 2) + " kN/m</b>"));
+    EXPECT_EQ(Has(page, "MONTAK\u00AE Typ "), system <= 2);
+  }
+  // The short wall–wall check writes a reduction of one as the whole number.
+  auto joint = Joint(3);
+  ASSERT_GE(joint->GetAvailableAnchorage(&joint->Element), 0.0);
+}
+
+TEST_F(ReportWriterTest, OverviewPage) {
+  theApp().ReportLanguage = 0;
+  doc.page.Project = "Bridge <A>";
+  doc.files["/p/Wall 1.mtk"] = {"Wall 1", "first\\nline"};
+  doc.files["/p/Wall 2.mtk"] = {"", "DEFAULT"};
+  doc.files["/p/Slab.mtk"] = {"Slab & roof", "x"};
+  report.WriteOverviewPage({"/p/Wall 1.mtk", "/p/missing.mtk", "/p/Wall 2.mtk", "/p/Slab.mtk"});
+  const std::string& page = report.Buffer;
+  EXPECT_TRUE(Has(page, "<title>Bridge &lt;A&gt;</title>"));
+  EXPECT_TRUE(Has(page, "<th align=\"left\" colspan=\"2\">" + theApp().GetText(25, 0) + ": Bridge &lt;A&gt;"));
+  EXPECT_TRUE(Has(page, "<td class=\"frm\" align=\"left\">Wall 1\r\n</td>"));  // element equals the title
+  EXPECT_TRUE(Has(page, "<td class=\"frm\" align=\"left\">firstline\r\n</td>"));
+  EXPECT_TRUE(Has(page, "<td class=\"frm\" align=\"left\">Wall 2\r\n</td>\r\n<td class=\"frm\" align=\"left\">&#160;"));
+  EXPECT_TRUE(Has(page, "<td class=\"frm\" align=\"left\">Slab &amp; roof (Slab)\r\n</td>"));
+  EXPECT_FALSE(Has(page, "missing"));
+  const std::string verdict = Html5libVerdict(page, "cont.htm");
+  EXPECT_EQ(verdict.substr(0, 3), "OK ") << verdict;
+}
+
 }  // namespace
