@@ -400,7 +400,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
     s << kB << c.Text(75) << kColonBlank << kBEnd << kBr << "l<sub>bd</sub>=" << kAlpha
       << "<sub>1</sub>\u2022d<sub>s</sub>/4\u2022(f<sub>yd.red</sub>/f<sub>bd</sub>)=";
     s.Num(alpha1) << "\u2022";
-    s.Fixed(el->ds * 1000.0, 0) << "/" << "4" << " \u2022(";
+    s.Num(el->ds * 1000.0) << "/" << "4" << " \u2022(";
     s.Num(fydRed) << "/";
     s.Num(fbd) << ")=";
     s.Fixed(lbd * 1000.0, 1) << " mm; " << kBr << "l<sub>b</sub>=";
@@ -418,7 +418,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
     s << kB << c.Text(76) << kColonBlank << kBEnd << kBr << "l<sub>0</sub>=" << kAlpha
       << "<sub>6</sub>\u2022d<sub>s</sub>/4\u2022(f<sub>yd.red</sub>/f<sub>bd</sub>)=";
     s.Num(alpha6) << "\u2022";
-    s.Fixed(el->ds * 1000.0, 0) << "/" << "4" << "\u2022(";
+    s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
     s.Num(fydRed) << "/";
     s.Num(fbd) << ")=";
     s.Fixed(l0 * 1000.0, 1) << " mm; " << kBr << "l<sub>s</sub>=";

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "ReportFixture.h"
@@ -372,6 +375,52 @@ TEST_F(ReportWriterTest, OverviewPage) {
   EXPECT_FALSE(Has(page, "missing"));
   const std::string verdict = Html5libVerdict(page, "cont.htm");
   EXPECT_EQ(verdict.substr(0, 3), "OK ") << verdict;
+}
+
+}  // namespace
+
+namespace {
+
+// The pages of one joint, compared with golden files read line by line against the format
+// of the page. The install folder in the logo's path is written "@SOURCE@". With
+// MONTAK_UPDATE_GOLDEN set the files are written instead (to be read again before commit).
+class ReportGoldenTest : public ReportWriterTest {
+protected:
+  void Compare(std::string page, const std::string& name) {
+    const std::string source = MONTAK_SOURCE_DIR;
+    for (std::size_t at = page.find(source); at != std::string::npos; at = page.find(source, at))
+      page.replace(at, source.size(), "@SOURCE@");
+    const std::filesystem::path path = std::filesystem::path(MONTAK_SOURCE_DIR) / "tests" / "report" / "golden" / name;
+    if (std::getenv("MONTAK_UPDATE_GOLDEN")) {
+      std::ofstream(path, std::ios::binary) << page;
+      return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    const std::string golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(page, golden);
+  }
+};
+
+TEST_F(ReportGoldenTest, FullFormOfAWallWallJoint) {
+  auto joint = Joint(1, 35.0);
+  joint->nx = -20.0;
+  doc.page.Description = "Ground floor\\nAxis A";
+  Compare(Report(*joint), "wallwall_full.htm");
+}
+
+TEST_F(ReportGoldenTest, ShortFormOfAWallSlabJoint) {
+  auto joint = Joint(3, 35.0);
+  report.ProtocolType = Protocol::kShortForm;
+  Compare(Report(*joint), "wallslab_short.htm");
+}
+
+TEST_F(ReportGoldenTest, OverviewPage) {
+  theApp().ReportLanguage = 0;
+  doc.files["/p/Wall 1.mtk"] = {"Wall 1", "Ground floor\\nAxis A"};
+  doc.files["/p/Slab.mtk"] = {"Roof", "DEFAULT"};
+  report.WriteOverviewPage({"/p/Wall 1.mtk", "/p/Slab.mtk"});
+  Compare(report.Buffer, "overview.htm");
 }
 
 }  // namespace
