@@ -309,6 +309,24 @@ TEST_F(ReportWriterTest, ShearDesignEndsTheReportWithoutPictures) {
   EXPECT_TRUE(Has(page, "v<sub>Ed.max</sub>/v<sub>Rd.asw.")) << "the check rows are there";
 }
 
+TEST_F(ReportWriterTest, NothingProgramWideIsSwitched) {
+  // An English interface writes a German report: the model's result texts come in German
+  // with commas, and the interface keeps its language and separator.
+  theApp().GuiLanguage = kLanguageEnglish;
+  theApp().DecimalSeparator = '.';
+  auto joint = ShearJoint(4, 1, 0.25, 60.0);
+  ASSERT_TRUE(joint->BarValid);
+  const std::string page = Report(*joint, 1);
+  EXPECT_TRUE(Has(page, "(" + theApp().GetText(254, kLanguageGerman) + ")"));
+  EXPECT_TRUE(Has(page, theApp().GetText(255, kLanguageGerman) + " sQ = 200 mm"));
+  // bars Ø 8 at s = 150 mm, sQ = 200 mm: asw = π/4 · 0.008² / (0.15 · 0.20) = 1.6755e-3 m²/m
+  // = 16.76 cm²/m; (0.5 · 0.2 + 2.0) / 0.2 = 10.5 → 10 lines of 4 bars = 40
+  EXPECT_TRUE(Has(page, ", asw = 16,76 cm\u00B2/m"));
+  EXPECT_EQ(theApp().GuiLanguage, kLanguageEnglish);
+  EXPECT_EQ(theApp().DecimalSeparator, '.');
+  EXPECT_EQ(joint->GetBarAreaText(), "\u03A3 40 \u00D8 8 , asw = 16.76 cm\u00B2/m     ");
+}
+
 TEST_F(ReportWriterTest, FormsAndSwitches) {
   auto joint = Joint(1);
   struct Case {
