@@ -13,6 +13,7 @@
 #include "model/Montak.h"
 #include "report/HtmlConstants.h"
 #include "report/Protocol.h"
+#include "report/ReportRows.h"
 #include "report/ReportStream.h"
 
 using namespace html;
@@ -31,18 +32,7 @@ void WriteMark(ReportStream& s, bool passed) {
     s << " >" << kRed << limit << kNbsp << kCrossHeavy << kTwoBlanks << s.Context().Text(249) << kSpanEnd << kBEnd;
 }
 
-// Row of one left cell: opened and closed around what body writes.
-template <class Body>
-void Row(ReportStream& s, Body body) {
-  s << kTr << kTdLeft;
-  body();
-  s << kTdEnd << kTrEnd;
-}
 
-// Text of a roughness class (71 very smooth … 74 indented or any other).
-std::string RoughnessText(const ReportContext& c, int surfaceClass) {
-  return c.Text(surfaceClass >= 0 && surfaceClass <= 2 ? 71 + static_cast<unsigned>(surfaceClass) : 74);
-}
 
 // The three terms of the interface shear (N/mm²) of one surface: c fctd, μ σn and
 // ρ fyd.red (1.2 μ sin α + cos α), α = 90°.
@@ -292,7 +282,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
   ReportStream s(c);
   OpenCheck(s, CheckHead::kFull, 94);
   // Row 1: the element and the joint surface
-  Row(s, [&]() {
+  LeftCellRow(s, [&]() {
     s << kB << c.Text(69) << kColonBlank << HtmlEscape(el->GetName()) << kBEnd << kNbsp << kNbsp << kNbsp;
     s << kBr << (std::fabs(b1 - b2) > 0.0009 ? "b<sub>i</sub>'=" : "b<sub>i</sub>=");
     s.Fixed(b2 * 1000.0, 0) << " mm; ";
@@ -350,7 +340,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
     }
   });
   // Row 2: interface shear
-  Row(s, [&]() {
+  LeftCellRow(s, [&]() {
     s << kB << c.Text(68) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rdi</sub>" << kBEnd << "=(c*f<sub>ctd</sub>+"
       << kMu << "\u2022" << kSigma << "<sub>n</sub>+" << kRho << "\u2022f<sub>yd.red</sub>\u2022(1.2\u2022" << kMu
       << "\u2022sin(" << kAlpha << ")+cos(" << kAlpha << ")))\u2022b<sub>i</sub> ";
@@ -396,7 +386,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
     s.Num(vRdiMax) << kBEnd << " kN/m";
   });
   // Row 3: anchorage
-  Row(s, [&]() {
+  LeftCellRow(s, [&]() {
     s << kB << c.Text(75) << kColonBlank << kBEnd << kBr << "l<sub>bd</sub>=" << kAlpha
       << "<sub>1</sub>\u2022d<sub>s</sub>/4\u2022(f<sub>yd.red</sub>/f<sub>bd</sub>)=";
     s.Num(alpha1) << "\u2022";
@@ -414,7 +404,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
     s.Num(vRdH) << kBEnd << " kN/m";
   });
   // Row 4: lap
-  Row(s, [&]() {
+  LeftCellRow(s, [&]() {
     s << kB << c.Text(76) << kColonBlank << kBEnd << kBr << "l<sub>0</sub>=" << kAlpha
       << "<sub>6</sub>\u2022d<sub>s</sub>/4\u2022(f<sub>yd.red</sub>/f<sub>bd</sub>)=";
     s.Num(alpha6) << "\u2022";
@@ -431,7 +421,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
     s.Num(vRdLs) << kBEnd << " kN/m";
   });
   // Row 5: result
-  Row(s, [&]() {
+  LeftCellRow(s, [&]() {
     s << kB << c.Text(78) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rd</sub> = " << kBEnd
       << "min(v<sub>Rdi.max</sub>; v<sub>Rdi</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = " << kB;
     s.Num(vRd) << " kN/m" << kBEnd;
@@ -464,7 +454,7 @@ void Protocol::WriteWallWallCheckShort(const ReportContext& c) {
     else s.AtLeast(red, 3);
   };
   OpenCheck(s, CheckHead::kShortWallWall, 94);
-  Row(s, [&]() {
+  LeftCellRow(s, [&]() {
     s << "v<sub>Rdi</sub> = ";
     s.Num(j.GetInterfaceResistance(el, 1.0)) << " kN/m; " << kBr << "v<sub>Rdi.max</sub> = ";
     s.Num(j.GetMaxInterfaceResistance(el, 1.0)) << " kN/m; " << kBr;

@@ -10,18 +10,12 @@
 #include "model/Montak.h"
 #include "report/HtmlConstants.h"
 #include "report/Protocol.h"
+#include "report/ReportRows.h"
 #include "report/ReportStream.h"
 
 using namespace html;
 
 namespace {
-
-template <class Body>
-void Row(ReportStream& s, Body body) {
-  s << kTr << kTdLeft;
-  body();
-  s << kTdEnd << kTrEnd;
-}
 
 // The lbd formula of the anchorage rows with its substitution; star: "d<sub>s</sub>/4*(".
 void WriteLbd(ReportStream& s, double alpha1, double alpha5, double ds, double fydRed, double fbd, double lbd,
@@ -79,7 +73,7 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
   ReportStream s(c);
   OpenCheck(s, CheckHead::kFull, 95);
   // Row A
-  Row(s, [&]() {
+  LeftCellRow(s, [&]() {
     s << kB << c.Text(69) << kColonBlank << HtmlEscape(el->GetName()) << (caseD ? "" : " (4ds)") << kBEnd << kNbsp
       << kNbsp << kNbsp << "d=";
     s.Fixed(d * 1000.0, 1) << " mm; " << "z=0.9\u2022d=";
@@ -97,7 +91,7 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
     if (j.nx < -1e-9) s << "; " << c.Text(80);
   });
   // Row B
-  Row(s, [&]() {
+  LeftCellRow(s, [&]() {
     s << kB << c.Text(126) << kColonBlank << kBEnd << kBr << kB
       << "v<sub>Rd.MONTAK.max</sub> = 0.3\u2022v<sub>Rd.max</sub> = " << kBEnd << "0.3\u20220.5\u2022" << kNu
       << "\u2022z\u2022f<sub>cd</sub>\u2022b<sub>w</sub>; \u03BD \u2264 0.7-f<sub>ck</sub>/200; \u03BD \u2265 0.5" << kBr
@@ -110,7 +104,7 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
     s.Num(maxShear) << kBEnd << " kN/m";
   });
   // Row C
-  Row(s, [&]() {
+  LeftCellRow(s, [&]() {
     s << kB << c.Text(75) << kColonBlank << kBEnd << kBr << "z<sub>Rd.lb.max</sub> " << " = z<sub>Rd.s</sub> " << "=";
     s.Num(zRdS) << " kN/m; " << kBr;
     WriteLbd(s, alpha1, alpha5, el->ds, fydRed, fbd, lbd, true);
@@ -128,7 +122,7 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
     const double ls = j.GetAvailableLapLength(el);
     const double red = l0 > 0.0 ? std::min(1.0, ls / l0) : 1.0;
     const double force = slabLeft && cotTheta > 0.0 ? j.GetBarForceResistance(el) / cotTheta : j.GetBarForceResistance(el);
-    Row(s, [&]() {
+    LeftCellRow(s, [&]() {
       s << kB << c.Text(76) << kColonBlank << kBEnd << kBr;
       if (slabLeft)
         s << "z<sub>Rd.ls.max</sub>" << "= z<sub>Rd</sub>" << "/cot" << kTheta << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>"
@@ -159,7 +153,7 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
   } else {
     const double lbh = j.GetAvailableLapLength(el);
     const double red = lbd > 0.0 ? std::min(1.0, lbh / lbd) : 1.0;
-    Row(s, [&]() {
+    LeftCellRow(s, [&]() {
       s << kB << c.Text(75) << ", " << c.Text(195) << " 1" << kColonBlank << kBEnd << kBr << c.Text(251) << c.Text(252)
         << kBr << "z<sub>Rd.h.max</sub> " << " = z<sub>Rd.s</sub> " << "=";
       s.Num(zRdS) << " kN/m; " << kBr;
@@ -180,7 +174,7 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
   const double zEd = j.GetTieForce(vRd, vRdMax, el);
   const double zRd = std::min(zRdLb, zRdV);
   const double hRd = 0.2 * vRd;
-  Row(s, [&]() {
+  LeftCellRow(s, [&]() {
     s << kB << c.Text(97) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rd</sub> = " << kBEnd << kB;
     s.Num(vRd) << " kN/m" << kBEnd << "; h<sub>Rd</sub> = ";
     s.Num(hRd) << " kN/m " << "(" << c.Text(159) << ")" << kBr;
@@ -211,7 +205,7 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
   const double hc = j.GetEffectiveDepth(el);
   const double vRdc1 = j.GetResistance(kResistanceCorbelConcrete, el, false);
   const double vRdcMin = j.GetMinConcreteShearResistance(el);
-  Row(s, [&]() {
+  LeftCellRow(s, [&]() {
     s << kB << c.Text(257) << kColon << kBEnd;
     if (vRd > vRdc1 && j.ac > 0.5 * hc + 1e-9) {
       const double k = d > 0.0 ? std::min(2.0, 1.0 + std::sqrt(0.2 / d)) : 2.0;
@@ -264,8 +258,8 @@ void Protocol::WriteCorbelCheckShort(const ReportContext& c) {
   const double vRdc1 = j.GetResistance(kResistanceCorbelConcrete, el, false);
   ReportStream s(c);
   OpenCheck(s, CheckHead::kShort, 95);
-  Row(s, [&]() { s << kB << c.Text(69) << kColonBlank << HtmlEscape(el->GetName()) << kBEnd; });
-  Row(s, [&]() {
+  LeftCellRow(s, [&]() { s << kB << c.Text(69) << kColonBlank << HtmlEscape(el->GetName()) << kBEnd; });
+  LeftCellRow(s, [&]() {
     s << "0.3\u2022v<sub>Rd.max</sub> = ";
     s.Num(j.GetMaxShearResistance(el)) << " kN/m; " << "z<sub>Rd.s</sub> = ";
     s.Num(j.GetCorbelBarForce(el)) << " kN/m; " << kBr << "l<sub>bd</sub>=";

@@ -12,24 +12,12 @@
 #include "model/Montak.h"
 #include "report/HtmlConstants.h"
 #include "report/Protocol.h"
+#include "report/ReportRows.h"
 #include "report/ReportStream.h"
 
 using namespace html;
 
 namespace {
-
-template <class Body>
-void Row(ReportStream& s, Body body) {
-  s << kTr << kTdLeft;
-  body();
-  s << kTdEnd << kTrEnd;
-}
-
-std::string RoughnessText(const ReportContext& c, int surfaceClass) {
-  return c.Text(surfaceClass >= 0 && surfaceClass <= 2 ? 71 + static_cast<unsigned>(surfaceClass) : 74);
-}
-
-bool IsSlabSlab(int system) { return system == kSystemSlabSlabD || system == kSystemSlabSlabF; }
 
 // The values both forms print, taken once from the model.
 struct SlabValues {
@@ -104,7 +92,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
   ReportStream s(c);
   OpenCheck(s, CheckHead::kFull, 95);
   // Row 1: element and section
-  Row(s, [&]() {
+  LeftCellRow(s, [&]() {
     s << kB << c.Text(69) << kColonBlank << HtmlEscape(el->GetName()) << kBEnd << kNbsp << kNbsp << kNbsp << "d=";
     s.Fixed(d * 1000.0, 1) << " mm; ";
     Dimensions(s, *el, v.ls, 0);
@@ -182,7 +170,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
     }
   });
   // Row 2: concrete shear resistance
-  Row(s, [&]() {
+  LeftCellRow(s, [&]() {
     s << kB << c.Text(96) << kColonBlank << kBEnd << kBr << kB;
     if (c.DesignCode == kDesignCodeSia) {
       s << "SIA (Experiment): " << "v<sub>Rd.x</sub> = " << kBEnd
@@ -245,7 +233,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
   });
   // Row 3: anchorage, systems c and e
   if (!IsSlabSlab(system)) {
-    Row(s, [&]() {
+    LeftCellRow(s, [&]() {
       s << kB << c.Text(75) << kColonBlank << kBEnd << kBr << "v<sub>Rd.h.max</sub> = " << "F<sub>Rd</sub>\u2022z/a<sub>l</sub>"
         << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>\u2022z/a<sub>l</sub>" << kBr << "v<sub>Rd.h.max</sub> = ";
       s.Num(v.fydRed) << "\u202210<sup>3</sup>\u2022";
@@ -274,7 +262,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
     const bool anchorPass = IsSlabSlab(system) && pass == 0;
     const double length = anchorPass ? v.lb : v.ls;
     const double red = v.l0 > 0.0 ? std::min(1.0, length / v.l0) : 1.0;
-    Row(s, [&]() {
+    LeftCellRow(s, [&]() {
       s << kB << c.Text(76);
       if (IsSlabSlab(system)) {
         s << ", " << c.Text(195) << kNbsp;
@@ -304,7 +292,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
     });
   }
   // Row 5: result
-  Row(s, [&]() {
+  LeftCellRow(s, [&]() {
     s << kB << c.Text(97) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rd</sub> = " << kBEnd
       << "min(v<sub>Rd.c</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>";
     if (kUsed) s << "; v<sub>Rd.c." << c.Text(140) << "</sub>";
@@ -332,8 +320,8 @@ void Protocol::WriteSlabCheckShort(const ReportContext& c) {
   const double vRdcK = kApplies ? j.GetResistanceK(el) : 0.0;
   ReportStream s(c);
   OpenCheck(s, CheckHead::kShort, 95);
-  Row(s, [&]() { s << kB << c.Text(69) << kColonBlank << HtmlEscape(el->GetName()) << kBEnd; });
-  Row(s, [&]() {
+  LeftCellRow(s, [&]() { s << kB << c.Text(69) << kColonBlank << HtmlEscape(el->GetName()) << kBEnd; });
+  LeftCellRow(s, [&]() {
     s << "v<sub>Rd.c</sub>' = ";
     s.Num(vRdcPrime) << " kN/m; " << kBr << "v<sub>Rd.c.min</sub> = ";
     s.Num(vRdcMin) << " kN/m; ";

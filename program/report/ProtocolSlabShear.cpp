@@ -11,22 +11,10 @@
 #include "model/QSRS.h"
 #include "report/HtmlConstants.h"
 #include "report/Protocol.h"
+#include "report/ReportRows.h"
 #include "report/ReportStream.h"
 
 using namespace html;
-
-namespace {
-
-template <class Body>
-void Row(ReportStream& s, Body body) {
-  s << kTr << kTdLeft;
-  body();
-  s << kTdEnd << kTrEnd;
-}
-
-bool IsSlabSlab(int system) { return system == kSystemSlabSlabD || system == kSystemSlabSlabF; }
-
-}  // namespace
 
 void Protocol::WriteSlabShearCheck(const ReportContext& c) {
   if (!Document || !c.HasJointAndMaterials()) return;
@@ -54,7 +42,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
   ReportStream s(c);
   OpenCheck(s, CheckHead::kFull, 95);
   // Row A: the element
-  Row(s, [&]() {
+  LeftCellRow(s, [&]() {
     s << kB << c.Text(69) << kColonBlank << HtmlEscape(el->GetName()) << kBEnd << kNbsp << kNbsp << kNbsp << "d=";
     s.Fixed(d * 1000.0, 1) << " mm; "
                            << (plusA1 ? "z=min(0.9\u2022d; d-c<sub>v</sub>-30+a<sub>1</sub>)="
@@ -84,7 +72,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
     if (j.nx < -1e-9) s << "; " << c.Text(80);
   });
   // Row B: shear resistance with shear reinforcement
-  Row(s, [&]() {
+  LeftCellRow(s, [&]() {
     s << kB << c.Text(96) << kColonBlank << kBEnd << kBr << kB << "0.3\u2022v<sub>Rd.max</sub> = " << kBEnd << "0.3\u2022"
       << kNu << "<sub>1</sub>\u2022f<sub>cd</sub>\u2022b<sub>w</sub>\u2022z/(cot" << kTheta << "+tan" << kTheta << ")"
       << kBr << kB << "0.3\u2022v<sub>Rd.max</sub> = " << kBEnd;
@@ -112,7 +100,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
     const double lbd = j.GetRequiredAnchorageLength(*el, alpha1, alpha5);
     const double lb = j.GetAvailableAnchorage(el);
     const double red = lbd > 0.0 ? std::min(1.0, lb / lbd) : 1.0;
-    Row(s, [&]() {
+    LeftCellRow(s, [&]() {
       s << kB << c.Text(75) << kColonBlank << kBEnd << kBr << "v<sub>Rd.h.max</sub> = " << "F<sub>Rd</sub>\u2022z/a<sub>l</sub>"
         << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>\u2022z/a<sub>l</sub>" << kBr << "v<sub>Rd.h.max</sub> = ";
       s.Num(fydRed) << "\u202210<sup>3</sup>\u2022";
@@ -143,7 +131,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
     const bool anchorPass = IsSlabSlab(system) && pass == 0;
     const double ls = anchorPass ? j.GetAvailableAnchorage(el) : j.GetAvailableLapLength(el);
     const double red = l0 > 0.0 ? std::min(1.0, ls / l0) : 1.0;
-    Row(s, [&]() {
+    LeftCellRow(s, [&]() {
       s << kB << c.Text(76);
       if (IsSlabSlab(system)) {
         s << ", " << c.Text(195) << kNbsp;
@@ -170,7 +158,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
     });
   }
   // Row E: result
-  Row(s, [&]() {
+  LeftCellRow(s, [&]() {
     s << kB << c.Text(97) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rd</sub> = " << kBEnd
       << "min(0.3\u2022v<sub>Rd.max</sub>; v<sub>Rd.asw</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = " << kB;
     s.Num(vRd) << " kN/m" << kBEnd;
@@ -193,8 +181,8 @@ void Protocol::WriteSlabShearCheckShort(const ReportContext& c) {
   const double l0 = j.GetRequiredLapLength(*el, j.GetAlpha1(false, el), true);
   ReportStream s(c);
   OpenCheck(s, CheckHead::kShort, 95);
-  Row(s, [&]() { s << kB << c.Text(69) << kColonBlank << HtmlEscape(el->GetName()) << kBEnd; });
-  Row(s, [&]() {
+  LeftCellRow(s, [&]() { s << kB << c.Text(69) << kColonBlank << HtmlEscape(el->GetName()) << kBEnd; });
+  LeftCellRow(s, [&]() {
     s << "0.3\u2022v<sub>Rd.max</sub> = ";
     s.Num(j.GetMaxShearResistance(el)) << " kN/m; " << kBr << "v<sub>Rd.asw</sub> = ";
     s.Num(j.GetShearReinfResistance(el, nullptr, false)) << " kN/m; " << kBr << "l<sub>bd</sub>=";
