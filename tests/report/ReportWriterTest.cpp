@@ -13,6 +13,7 @@
 #include "base/NumberFormat.h"
 #include "model/JointCOR.h"
 #include "model/JointWSC.h"
+#include "model/JointWWB.h"
 #include "model/JointWWA.h"
 #include "report/ReportStream.h"
 
@@ -439,6 +440,48 @@ TEST_F(ReportGoldenTest, OverviewPage) {
   doc.files["/p/Slab.mtk"] = {"Roof", "DEFAULT"};
   report.WriteOverviewPage({"/p/Wall 1.mtk", "/p/Slab.mtk"});
   Compare(report.Buffer, "overview.htm");
+}
+
+}  // namespace
+
+namespace {
+
+// A wall–wall joint b whose element lies at the distances and width the test sets.
+class OffsetWWB : public CJointWWB {
+public:
+  double GetElementPosition(const Montak*, double& second) const override {
+    second = a1;
+    return a1Prime;
+  }
+  double GetElementWidth2(const Montak*) const override { return 0.2; }
+  double a1Prime = 0.055, a1 = 0.06;
+};
+
+TEST_F(ReportWriterTest, WallWallCaseBOffsets) {
+  struct Case {
+    const char* name;
+    double a1Prime, a1;
+    const char* offsets;  // what follows a2 in the element row
+    const char* width;    // the width of vRdi.2 in its substitution
+  };
+  const Case cases[] = {
+      // bi' = a1' + a1 + b2 = 55 + 60 + 200 = 315 mm
+      {"both offsets", 0.055, 0.060, "a<sub>1</sub>'=55 mm; a<sub>1</sub>=60 mm; b<sub>i</sub>'=315 mm; <br />", "\u2022315<br />"},
+      // no offset beyond 0.0499 m: no offset items, bi' = b2 = 200 mm
+      {"none", 0.03, 0.0, "h=", "\u2022200<br />"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OffsetWWB joint;
+    joint.a1Prime = c.a1Prime;
+    joint.a1 = c.a1;
+    joint.vz = 20.0;
+    const std::string page = Report(joint);
+    const std::string a2 = "a<sub>2</sub>=" + Fmt(joint.GetA2(&joint.Element) * 1000.0, 0) + " mm; ";
+    EXPECT_TRUE(Has(page, a2 + c.offsets)) << page.substr(page.find("a<sub>2</sub>="), 200);
+    EXPECT_TRUE(Has(page, c.width));
+    EXPECT_TRUE(Has(page, "v<sub>Rdi.2</sub>=(")) << "case b writes both surfaces";
+  }
 }
 
 }  // namespace
