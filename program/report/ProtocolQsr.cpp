@@ -347,9 +347,11 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
   }
   NoteRow(s, c.Text(243));
   // Minimum shear reinforcement: ρw,min · bw · 0.6 with ρw,min = 0.16 fctm / fyk
-  // (DIN EN 1992-1-1/NA, 9.2.2 (5), 9.3.2 (2)).
+  // (DIN EN 1992-1-1/NA, 9.2.2 (5), 9.3.2 (2)), with the steel strength the design takes
+  // for it (Fyk2).
   const double fctm = concrete.GetFctm();
-  const double aswMin = steel.Fyk > 0.0 ? 0.16 * fctm / steel.Fyk * 0.6 * 10000.0 : 0.0;
+  const double fyk = steel.Fyk2;
+  const double aswMin = fyk > 0.0 ? 0.16 * fctm / fyk * 0.6 * 10000.0 : 0.0;
   const double aswProvided =
       qsrMode ? (q.sQ > 0.0 ? q.GetAreaPerLength(1.0) / q.sQ : 0.0) : BarShearArea(j.BarDs, j.BarS, j.BarSQ);
   s << kTr << kTdLeft << "a<sub>sw</sub>" << kTdEnd << kTdLeft << "\u2265 \u03C1<sub>w.min</sub> \u2022 b<sub>w</sub> \u2022 ";
@@ -359,7 +361,7 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
     s << "\u2265 ";
     s.AtLeast(0.16, 2) << "\u2022";
     s.AtLeast(fctm, 3) << "/";
-    s.Fixed(steel.Fyk, 0) << "\u2022";
+    s.Fixed(fyk, 0) << "\u2022";
     s.Int(1) << "\u2022";
     s.AtLeast(0.6, 1) << " = ";
     s.Num(aswMin) << " cm\u00B2/m";

@@ -328,6 +328,18 @@ TEST_F(ReportWriterTest, NothingProgramWideIsSwitched) {
   EXPECT_EQ(joint->GetBarAreaText(), "\u03A3 40 \u00D8 8 , asw = 16.76 cm\u00B2/m     ");
 }
 
+TEST_F(ReportWriterTest, MinimumShearReinforcementIsTested) {
+  // asw,min = 0.16 · fctm / fyk · 0.6 = 0.16 · 2.2104 / 500 · 0.6 = 4.244e-4 m²/m = 4.24 cm²/m
+  const std::string row = "\u2265 0.16\u20222.210/500\u20221\u20220.60 = 4.24 cm\u00B2/m\r\n</td>\r\n<td align=\"right\">";
+  auto joint = ShearJoint(4, 1, 0.25, 60.0);
+  ASSERT_TRUE(joint->BarValid);
+  // the bars provide 16.76 cm²/m (Ø 8 at 150 × 200 mm): the minimum is reached
+  EXPECT_TRUE(Has(Report(*joint), row + kCheck));
+  // Ø 8 at 1 m × 1 m: π/4 · 0.008² = 0.50 cm²/m, below the minimum
+  joint->BarS = joint->BarSQ = 1.0;
+  EXPECT_TRUE(Has(Report(*joint), row + "<span style=\"color:red\">" + kCross + "</span>"));
+}
+
 TEST_F(ReportWriterTest, FormsAndSwitches) {
   auto joint = Joint(1);
   struct Case {
