@@ -174,6 +174,44 @@ TEST_F(ReportWriterTest, SizeFactorLimitedAtFortyMillimetres) {
   EXPECT_TRUE(Has(page, "\u20221.0\u20220.040\u202210<sup>3</sup>"));
 }
 
+// A wall–slab joint whose element box counts with vRd.c.K (no shipped case does: the
+// model's surface class is never smooth).
+class BoxJoint : public CJointWSC {
+public:
+  bool HasResistanceK(const Montak*) const override { return true; }
+};
+
+TEST_F(ReportWriterTest, BoxConditionsAreEachTested) {
+  BoxJoint joint;
+  joint.vz = 5.0;
+  const double t = joint.Element.t;  // 30 mm
+  ASSERT_NEAR(t, 0.03, 1e-12);
+  // hA = p2 + hA: 10 t = 10 · 30 = 300 mm is reached with the default hA = 0.3 m
+  std::string page = Report(joint);
+  EXPECT_TRUE(Has(page, "&#8805;&#160;10\u2022t=10\u202230=300 mm; <br />")) << page;
+  // hA = 0.1 m below 10 t: " < ", and text 104 after the condition, like the others
+  joint.hA = 0.1;
+  page = Report(joint);
+  EXPECT_TRUE(Has(page, " &lt; 10\u2022t=10\u202230=300 mm; " + theApp().GetText(104, 0) + "<br />")) << page;
+  // t = 20 mm passes its condition (limit 19.99 mm), 19.9 mm does not
+  joint.Element.t = 0.02;
+  EXPECT_TRUE(Has(Report(joint), " t=20.00 mm &#8805;&#160;20 mm; "));
+  joint.Element.t = 0.0199;
+  EXPECT_TRUE(Has(Report(joint), " t=19.90 mm  &lt; 20 mm " + theApp().GetText(104, 0)));
+}
+
+TEST_F(ReportWriterTest, QsrStrutFactorIsTheJointsOwn) {
+  auto joint = ShearJoint(3, 4, 0.27, 100.0);
+  // whatever an earlier design left program-wide
+  theApp().QsrOptions.CotThetaQSR = 3.0;
+  const std::string page = Report(*joint);
+  const double strut = joint->GetQsrStrutFactor(&joint->Element);
+  EXPECT_NEAR(strut, 1.23815, 1e-5);  // 1/tan(45° · 0.8925 − 1.23625°) = 1/tan(38.926°)
+  EXPECT_TRUE(Has(page, "\u2022" + Fmt(strut, 4) + " = <b>"));
+  EXPECT_FALSE(Has(page, "\u20223.0000 = <b>"));
+  EXPECT_DOUBLE_EQ(theApp().QsrOptions.CotThetaQSR, 3.0) << "the report keeps nothing";
+}
+
 TEST_F(ReportWriterTest, OverloadedJointIsMarkedRedWithText249) {
   auto joint = Joint(1, 1000.0);
   for (int language : {0, 2}) {
