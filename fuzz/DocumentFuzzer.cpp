@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
 
 namespace {
