@@ -53,6 +53,16 @@ protected:
   }
 };
 
+TEST_F(ReportWriterTest, TheCheckerFindsWhatABrowserWouldStumbleOver) {
+  const std::string head = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n<html><body>";
+  EXPECT_EQ(Html5libVerdict(head + "<table><tr><td>a</td></tr></table></body></html>", "good.htm").substr(0, 3), "OK ");
+  for (const char* bad : {"<table><tr><td>v<sub>x</td></tr></table>", "<table><tr><td>a < b</td></tr></table>",
+                          "<table><tr><td><img src=\"a\" alt=\"\"width=\"1\" /></td></tr></table>"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(Html5libVerdict(head + bad + "</body></html>", "bad.htm").substr(0, 7), "FAILED ");
+  }
+}
+
 TEST_F(ReportWriterTest, EverySystemKeyLinesAndHtml5lib) {
   struct Case {
     const char* name;
