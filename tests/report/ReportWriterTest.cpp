@@ -147,9 +147,9 @@ TEST_F(ReportWriterTest, EverySystemKeyLinesAndHtml5lib) {
 
 TEST_F(ReportWriterTest, MaterialValuesWorkedByHand) {
   // C20/25: fcd = 0.85 · 20 / 1.5 = 11.3333; fctm = 0.3 · 20^(2/3) = 2.2104;
-  // fctk;0.05 = 0.7 fctm = 1.5473; fctd = 0.85 · 1.5473 / 1.5 = 0.8768; fbd = 2.25 · 1 · 1 ·
-  // fctd = 1.9728?  — the shipped code's fbd = 2.25 η1 η2 fctk/γc = 2.25 · 1.5473 / 1.5 =
-  // 2.3210 (αct not applied to the bond stress); τRd = 0.75 fctd = 0.6576.
+  // fctk;0.05 = 0.7 fctm = 1.5473; fctd = 0.85 · 1.5473 / 1.5 = 0.8768;
+  // fbd = 2.25 η1 η2 fctk;0.05 / γc = 2.25 · 1.5473 / 1.5 = 2.3210 (EN 1992-1-1, 8.4.2 (8.2),
+  // the bond stress without αct); τRd = 0.75 fctd = 0.6576.
   // B500B: fyd = 500 / 1.15 = 434.783; fyd.red = 0.8 fyd = 347.826.
   auto joint = Joint(1);
   const std::string page = Report(*joint);
