@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/MONTAK.h"
+#include "base/TextFile.h"
 #include "document/DocumentHost.h"
 #include "drawing/DrawView.h"
 #include "jointdrawing/DrawCJoint.h"
@@ -383,4 +384,37 @@ void CMONTAKDoc::ToggleDisplaySwitch(int index) {
   if (Layer* layer = Layers.FindByName(kSwitchLayers[static_cast<std::size_t>(index)])) layer->Active = on;
   SavedDisplay = CurrentDisplay;
   UpdateViews();
+}
+
+ReportPage CMONTAKDoc::GetReportPage() const {
+  ReportPage page;
+  page.Project = Layout.Project;
+  page.Element = Layout.GetElement(true);
+  page.Engineer = Layout.GetEngineer();
+  page.Contact = Layout.GetContact();
+  page.Description = Layout.Description;
+  page.MarginLeft = Layout.MarginLeft;
+  page.MarginRight = Layout.MarginRight;
+  page.MarginTop = Layout.MarginTop;
+  page.MarginBottom = Layout.MarginBottom;
+  return page;
+}
+
+bool CMONTAKDoc::ReadReportFileEntry(const std::string& path, ReportFileEntry& entry) const {
+  // The file's own version is handed to the record reader; the version in force for
+  // every other reader stays as it is, and numbers are read with "." whatever the
+  // interface language.
+  TextStream in;
+  if (!in.Open(path)) return false;
+  if (!FindSection(in, "[VERSION]", 1, SectionLine::kWholeLine)) return false;
+  double version = 1.0;
+  if (!in.Number(version)) return false;
+  in.Clear();
+  if (!FindSection(in, PageLayout::kSectionName, static_cast<int>(PageLayout::kKeyLines.size()), SectionLine::kWholeLine))
+    return false;
+  PageLayout layout;
+  layout.ReadText(in, version);
+  entry.Element = layout.GetElement(false);
+  entry.Description = layout.Description;
+  return true;
 }

@@ -29,13 +29,14 @@
 #include "model/Joint.h"
 #include "model/JointDocument.h"
 #include "report/Protocol.h"
+#include "report/ReportDocument.h"
 
 class DocumentHost;
 class DrawView;
 class TextStream;
 class TextWriter;
 
-class CMONTAKDoc : public DrawDoc, public JointDocument {
+class CMONTAKDoc : public DrawDoc, public JointDocument, public ReportDocument {
 public:
   // The complete, designable new document: seven joints at their defaults with their
   // drawings, the default and application layers and styles, the calculation defaults and
@@ -49,7 +50,7 @@ public:
 
   // --- Life cycle (DocumentLifecycle.cpp) ---
   // Sets the modified flag; with true the selected joint is designed first.
-  void SetModifiedFlag(bool modified = true);
+  void SetModifiedFlag(bool modified = true) override;
   // Sets the modified flag without designing (changes of user texts).
   void SetModifiedOnly(bool modified = true) { modified_ = modified; }
   bool IsModified() const { return modified_; }
@@ -150,6 +151,11 @@ public:
   char GetDecimalSeparator() const override;
   DrawView* GetActiveMainView() override;
   bool CanCreateReport() const { return true; }
+  // What the report writer reads (ReportDocument): the selected joint, the page layout's
+  // texts and margins, and the page settings of another document file.
+  CJoint* GetReportJoint() const override { return GetSelJoint(); }
+  ReportPage GetReportPage() const override;
+  bool ReadReportFileEntry(const std::string& path, ReportFileEntry& entry) const override;
   // Every selected drawing object loses its selection; the views repaint when one had it.
   // Nothing without an active drawing view.
   int UnselectAll();

@@ -118,3 +118,8 @@ std::string DesignContext::GetText(unsigned n) const {
   if (n >= Texts.size()) return {};
   return Texts[n].GetText(GuiLanguage);
 }
+
+std::string DesignContext::GetText(unsigned n, int language) const {
+  if (n >= Texts.size()) return {};
+  return Texts[n].GetText(language);
+}

@@ -81,8 +81,12 @@ public:
   // (CMONTAKApp::LoadLanguageFile reads the files): one text a line, in number order; the
   // English column decides the number of rows.
   void ReadLanguageLines(std::string_view lines, int column);
-  // Text n in the interface language; empty for a number beyond the table.
+  // Text n in the interface language, or in the language given; empty for a number beyond
+  // the table.
   std::string GetText(unsigned n) const;
+  std::string GetText(unsigned n, int language) const;
+  // The interface language with its decimal separator.
+  TextForm InterfaceForm() const { return {GuiLanguage, DecimalSeparator}; }
 
 protected:
   // Makes the context read the design code and file version of these settings, which must

@@ -18,6 +18,7 @@
 #include "base/ObjectVector.h"
 #include "model/ElementJoint.h"
 #include "model/JointFormulas.h"
+#include "model/Language.h"
 #include "model/Montak.h"
 #include "model/QSRS.h"
 
@@ -210,6 +211,13 @@ public:
   virtual double GetInterfaceResistance(const Montak* element, double factor) const;
   virtual double GetMaxInterfaceResistance(const Montak* element, double factor) const;
   virtual double GetRequiredRatioFactor(const Montak* element, bool flag) const { return 1.0; }
+  // Lap length l0 of the element's bars that vRd.ls asks for (the report prints it), in m: the Eurocode lap length
+  // with α1 and the bond condition given, at least l0,min (EN 1992-1-1, 8.7.3 (1)); 0
+  // without the materials.
+  double GetRequiredLapLength(const Montak& element, double alpha1, bool goodBond) const;
+  // Anchorage length lbd of the element's bars that vRd.h asks for, in m: lbd with α1 and
+  // α5, at least lb,min with α1 (EN 1992-1-1, 8.4.4 (1)); 0 without the materials.
+  double GetRequiredAnchorageLength(const Montak& element, double alpha1, double alpha5) const;
   virtual double GetAnchorageResistance(const Montak* element) const { return 0.0; }
   virtual double GetLapResistance(const Montak* element) const { return 0.0; }
   virtual double GetMomentFromShear(const Montak* element) const { return 0.0; }
@@ -249,20 +257,29 @@ public:
   double GetShearReinfPosition(int i) const;
   // Where the drawings put the shear-force diagram below the section.
   Pt GetShearDiagramOrigin() const;
-  // Result texts in the interface language. Those named after a field are kept in it
+  // Result texts in the interface language with its decimal separator, or in the language
+  // and with the separator of form (the report's). Those named after a field are kept in it
   // (QsrCountText, Qsr2Text, Qsr3Text, QsrDesignText, BarCountText, BarAreaText);
   // GetBarAreaText also sets BarLineCount.
   std::string GetQSRCountText(bool withDesign);
+  std::string GetQSRCountText(bool withDesign, const TextForm& form);
   std::string GetQSR2Text();
   std::string GetQSR3Text();
   std::string GetQSRSpacingText() const;
+  std::string GetQSRSpacingText(const TextForm& form) const;
   std::string GetQSRDesignText(bool withDetail);
+  std::string GetQSRDesignText(bool withDetail, const TextForm& form);
   std::string GetQSRResultText();
+  std::string GetQSRResultText(const TextForm& form);
   std::string GetBarCountText();
+  std::string GetBarCountText(const TextForm& form);
   std::string GetBarSpacingText() const;
+  std::string GetBarSpacingText(const TextForm& form) const;
   std::string GetBarLayoutText() const;
   std::string GetBarAreaText();
+  std::string GetBarAreaText(const TextForm& form);
   std::string GetBarResultText();
+  std::string GetBarResultText(const TextForm& form);
 
   // --- System ---
   int GetType() const override { return 0; }
@@ -382,13 +399,6 @@ protected:
   double GetSectionUtilisation(const Montak* element, int kFlag, int barFlag) const;
   // vRd / vRd.ls (flag set) or vRd / vRd.h, 0 to 1; 0 without element or materials.
   double GetBarLimitRatio(const Montak* element, bool flag) const;
-  // Lap length l0 of the element's bars that vRd.ls asks for, in m: the Eurocode lap length
-  // with α1 and the bond condition given, at least l0,min (EN 1992-1-1, 8.7.3 (1)); 0
-  // without the materials.
-  double GetRequiredLapLength(const Montak& element, double alpha1, bool goodBond) const;
-  // Anchorage length lbd of the element's bars that vRd.h asks for, in m: lbd with α1 and
-  // α5, at least lb,min with α1 (EN 1992-1-1, 8.4.4 (1)); 0 without the materials.
-  double GetRequiredAnchorageLength(const Montak& element, double alpha1, double alpha5) const;
   // Smallest distance of the element box from a face with cover cv: max(cv − δ, 15 mm).
   double GetReducedCover(double cv) const;
   // Bar diameter of the element, 0.008 m without one.

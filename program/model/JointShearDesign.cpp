@@ -39,9 +39,9 @@ double MinShearReinforcementRatio(const Material& concrete, const Material& stee
 // then cut.
 std::string Millimetres(double x) { return FormatInt(ClampToInt(Round3(x * 1000.0, true))); }
 
-// "<transverse spacing> sQ = … mm" in the interface language.
-std::string TransverseSpacingText(double sQ) {
-  return theDesignContext().GetText(kTextTransverseSpacing) + " sQ = " + Millimetres(sQ) + " mm";
+// "<transverse spacing> sQ = … mm" in the language of form.
+std::string TransverseSpacingText(double sQ, const TextForm& form) {
+  return theDesignContext().GetText(kTextTransverseSpacing, form.language) + " sQ = " + Millimetres(sQ) + " mm";
 }
 
 // Elements in one line of n anchors mixing two- and three-anchor elements. The table
@@ -325,8 +325,12 @@ std::string CJoint::GetQSR3Text() {
 }
 
 std::string CJoint::GetQSRCountText(bool withDesign) {
+  return GetQSRCountText(withDesign, theDesignContext().InterfaceForm());
+}
+
+std::string CJoint::GetQSRCountText(bool withDesign, const TextForm& form) {
   if (!QsrValid) {
-    QsrCountText = theDesignContext().GetText(kTextNoQsrDesign);
+    QsrCountText = theDesignContext().GetText(kTextNoQsrDesign, form.language);
     return QsrCountText;
   }
   std::string text;
@@ -339,17 +343,23 @@ std::string CJoint::GetQSRCountText(bool withDesign) {
   if (QsrLineCount == 0)
     text = kNoReinforcementNeeded;
   else if (withDesign)
-    text += "\r\n" + GetQSRDesignText(false);
+    text += "\r\n" + GetQSRDesignText(false, form);
   QsrCountText = text;
   return QsrCountText;
 }
 
-std::string CJoint::GetQSRSpacingText() const {
+std::string CJoint::GetQSRSpacingText() const { return GetQSRSpacingText(theDesignContext().InterfaceForm()); }
+
+std::string CJoint::GetQSRSpacingText(const TextForm& form) const {
   if (!QsrValid || (QsrCount2PerLine < 1 && QsrCount3PerLine < 1)) return {};
-  return TransverseSpacingText(ShearElements[0].sQ);
+  return TransverseSpacingText(ShearElements[0].sQ, form);
 }
 
 std::string CJoint::GetQSRDesignText(bool withDetail) {
+  return GetQSRDesignText(withDetail, theDesignContext().InterfaceForm());
+}
+
+std::string CJoint::GetQSRDesignText(bool withDetail, const TextForm& form) {
   QsrDesignText.clear();
   if (!QsrValid || QsrLineCount == 0) return QsrDesignText;
   const QSRS& first = ShearElements[0];
@@ -368,42 +378,48 @@ std::string CJoint::GetQSRDesignText(bool withDetail) {
   }
   // as.QSR = anchor area per s / sQ, in cm²/m
   const double area = first.sQ > 0.0 ? first.GetAreaPerLength(1.0) / first.sQ * 10000.0 : 0.0;
-  text += ", as.QSR = " + FormatNumber(area, 2, false, theDesignContext().DecimalSeparator) + " cm\xC2\xB2/m" + kFiveBlanks;
+  text += ", as.QSR = " + FormatNumber(area, 2, false, form.separator) + " cm\xC2\xB2/m" + kFiveBlanks;
   QsrDesignText = text;
   return QsrDesignText;
 }
 
-std::string CJoint::GetQSRResultText() {
+std::string CJoint::GetQSRResultText() { return GetQSRResultText(theDesignContext().InterfaceForm()); }
+
+std::string CJoint::GetQSRResultText(const TextForm& form) {
   if (!QsrValid) {
-    std::string text = theDesignContext().GetText(kTextNoQsrDesign);
+    std::string text = theDesignContext().GetText(kTextNoQsrDesign, form.language);
     if (B2 < 0.19999) text += kThinMember;
     return text;
   }
   std::string text;
   if (!theDesignContext().QsrOptions.bTiled) {
-    text += GetQSRCountText(false) + "\r\n";
+    text += GetQSRCountText(false, form) + "\r\n";
   } else {
     if (QsrCount2PerLine > 0) text += GetQSR2Text() + "\r\n";
     if (QsrCount3PerLine > 0) text += GetQSR3Text() + "\r\n";
   }
   if (QsrLineCount == 0) return kNoReinforcementNeeded;
-  return text + GetQSRSpacingText() + "\r\n" + GetQSRDesignText(false);
+  return text + GetQSRSpacingText(form) + "\r\n" + GetQSRDesignText(false, form);
 }
 
-std::string CJoint::GetBarCountText() {
+std::string CJoint::GetBarCountText() { return GetBarCountText(theDesignContext().InterfaceForm()); }
+
+std::string CJoint::GetBarCountText(const TextForm& form) {
   if (BarValid && BarCount > 0)
     BarCountText = FormatInt(BarCount) + " \xC3\x98 " + Millimetres(BarDs) + " / " + Millimetres(BarS) + " (" +
-                   theDesignContext().GetText(kTextPerMetre) + ")";
+                   theDesignContext().GetText(kTextPerMetre, form.language) + ")";
   else if (BarValid)
     BarCountText.clear();
   else
-    BarCountText = theDesignContext().GetText(kTextNoBarDesign) + (B2 < 0.19999 ? kThinMember : "");
+    BarCountText = theDesignContext().GetText(kTextNoBarDesign, form.language) + (B2 < 0.19999 ? kThinMember : "");
   return BarCountText;
 }
 
-std::string CJoint::GetBarSpacingText() const {
+std::string CJoint::GetBarSpacingText() const { return GetBarSpacingText(theDesignContext().InterfaceForm()); }
+
+std::string CJoint::GetBarSpacingText(const TextForm& form) const {
   if (BarValid && BarCount < 1) return {};
-  return TransverseSpacingText(BarSQ);
+  return TransverseSpacingText(BarSQ, form);
 }
 
 std::string CJoint::GetBarLayoutText() const {
@@ -414,21 +430,25 @@ std::string CJoint::GetBarLayoutText() const {
          FormatInt(BarCount - 1) + "x" + Millimetres(BarS) + ")";
 }
 
-std::string CJoint::GetBarAreaText() {
+std::string CJoint::GetBarAreaText() { return GetBarAreaText(theDesignContext().InterfaceForm()); }
+
+std::string CJoint::GetBarAreaText(const TextForm& form) {
   BarAreaText.clear();
   if (!BarValid || BarCount < 1 || !(BarS > 0.0) || !(BarSQ > 0.0)) return BarAreaText;
   BarLineCount = ClampToInt((0.5 * BarSQ + Length) / BarSQ);                 // lines along the joint
   const int total = ClampToInt(static_cast<double>(BarLineCount) * BarCount);  // in double: no overflow
   const int dsMm = ClampToInt(BarDs * 1000.0);                                  // cut, not rounded
   const double aswCm = BarShearArea(BarDs, BarS, BarSQ) * 10000.0;              // asw in cm²/m
-  BarAreaText = "\xCE\xA3 " + FormatInt(total) + " \xC3\x98 " + FormatInt(dsMm) + " , asw = " + FormatNumber(aswCm, 2, false, theDesignContext().DecimalSeparator) +
+  BarAreaText = "\xCE\xA3 " + FormatInt(total) + " \xC3\x98 " + FormatInt(dsMm) + " , asw = " + FormatNumber(aswCm, 2, false, form.separator) +
                 " cm\xC2\xB2/m" + kFiveBlanks;
   return BarAreaText;
 }
 
-std::string CJoint::GetBarResultText() {
+std::string CJoint::GetBarResultText() { return GetBarResultText(theDesignContext().InterfaceForm()); }
+
+std::string CJoint::GetBarResultText(const TextForm& form) {
   if (BarValid && BarCount < 1) return kNoReinforcementNeeded;
-  std::string text = GetBarCountText();
-  if (BarValid && BarCount >= 1) text += "\r\n" + GetBarSpacingText() + "\r\n" + GetBarAreaText();
+  std::string text = GetBarCountText(form);
+  if (BarValid && BarCount >= 1) text += "\r\n" + GetBarSpacingText(form) + "\r\n" + GetBarAreaText(form);
   return text;
 }

@@ -29,8 +29,7 @@ public:
   double GetInterfaceResistance2(const Montak* element, double factor) const;
   // ρ of the two rows = 2 as / (w2 − a2), printed by the report beside vRdi.1.
   double GetRowReinforcementRatio(const Montak* element) const;
-
-private:
-  // The distances of the rows from the faces that exceed 0.0499 m, summed.
+  // The distances of the rows from the faces that exceed 0.0499 m, summed (the report
+  // prints the width of vRdi.2 with it).
   double GetOuterWidth(const Montak* element) const;
 };

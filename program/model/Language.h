@@ -17,6 +17,13 @@ enum LanguageIndex {
   kLanguageNone = 6,  // the dialog's "Keine": no default language
 };
 
+// The language column and decimal separator a text is made with: the interface's for the
+// windows, the report language's for the report.
+struct TextForm {
+  int language = kLanguageGerman;
+  char separator = ',';
+};
+
 class Language {
 public:
   static constexpr int kColumns = 15;

@@ -22,12 +22,65 @@ constexpr int kIntMax = std::numeric_limits<int>::max();
 
 }  // namespace
 
+Protocol::Protocol(const Protocol& other) { *this = other; }
+
+Protocol& Protocol::operator=(const Protocol& other) {
+  if (this == &other) return *this;
+  InputData = other.InputData;
+  MaterialData = other.MaterialData;
+  MONTAKElements = other.MONTAKElements;
+  BillOfMaterials = other.BillOfMaterials;
+  Image = other.Image;
+  Browser = other.Browser;
+  ProtocolType = other.ProtocolType;
+  PageBreak = other.PageBreak;
+  FramedReport = other.FramedReport;
+  Precision = other.Precision;
+  TableHeader = other.TableHeader;
+  TableData = other.TableData;
+  Caption = other.Caption;
+  H4 = other.H4;
+  H5 = other.H5;
+  Text = other.Text;
+  BorderSize = other.BorderSize;
+  CellSpacing = other.CellSpacing;
+  BlackBorder = other.BlackBorder;
+  CssPageMargins = other.CssPageMargins;
+  ImgWidth = other.ImgWidth;
+  ImgHeight = other.ImgHeight;
+  ImgSize = other.ImgSize;
+  EndImgHeight = other.EndImgHeight;
+  EnhQual = other.EnhQual;
+  Buffer.clear();  // a copy starts with an empty report text
+  THPos = other.THPos;
+  TDPos = other.TDPos;
+  Valid = other.Valid;
+  Outdated = other.Outdated;
+  Generated = other.Generated;
+  Document = other.Document;
+  return *this;
+}
+
+void Protocol::SetModified(bool modified) {
+  if (!Document) return;
+  Document->SetModifiedFlag(modified);
+  Outdated = modified;
+  if (modified) Generated = false;
+}
+
+void Protocol::SetGenerated(bool generated) {
+  Generated = generated;
+  if (generated) Outdated = false;
+}
+
+std::string Protocol::GetText(int n) { return n < 0 ? std::string() : theApp().GetText(static_cast<unsigned>(n)); }
+
 void Protocol::ResetSettings() {
   const Protocol defaults;
   const bool framed = FramedReport;
   std::string buffer = std::move(Buffer);
   const bool valid = Valid, outdated = Outdated, generated = Generated;
-  CMONTAKDoc* const document = Document;
+  ReportDocument* const document = Document;
   *this = defaults;
   FramedReport = framed;
   Buffer = std::move(buffer);

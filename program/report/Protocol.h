@@ -1,13 +1,21 @@
 #pragma once
-// The report writer of one document. So far its report settings: the sections of the full
-// report, the look of the page (fonts in points, borders and images in pixels, decimals,
-// alignments), the output target and form of the next report run, and their record
-// [PROTOCOL] in the document file. The language of the report texts is program-wide
-// (CMONTAKApp::ReportLanguage).
+// The report writer of one document: its report settings (the sections of the full report,
+// the look of the page: fonts in points, borders and images in pixels, decimals,
+// alignments; the output target and form of the next report run) with their record
+// [PROTOCOL] in the document file, and the writers of the HTML report of the selected joint
+// and of the overview page of several documents into Buffer (UTF-8; ReportFile.h writes it
+// to disk). The language of the report texts is program-wide (CMONTAKApp::ReportLanguage).
+//
+// A report run builds one ReportContext and hands it to every section; each section builds
+// its text in a ReportStream of its own and appends it to Buffer.
 #include <array>
 #include <string>
+#include <vector>
 
-class CMONTAKDoc;
+#include "report/ReportContext.h"
+#include "report/ReportDocument.h"
+
+class ReportStream;
 class TextStream;
 class TextWriter;
 
@@ -23,6 +31,11 @@ public:
   // Every setting at its default. (The document's reset of its calculation defaults calls
   // ResetSettings, which also sets the report language.)
   Protocol() = default;
+  // A copy has every setting and the status flags, an empty buffer and the same document.
+  Protocol(const Protocol& other);
+  Protocol& operator=(const Protocol& other);
+  Protocol(Protocol&&) = default;
+  Protocol& operator=(Protocol&&) = default;
 
   // Every setting to its default except FramedReport, the buffer, the status flags and the
   // document; the report language becomes the interface language.
@@ -75,7 +88,72 @@ public:
   bool Valid = true;
   bool Outdated = true;           // the report no longer matches the document
   bool Generated = false;         // a report was generated for the current data
-  CMONTAKDoc* Document = nullptr; // the owning document, set by it; not owned
+  ReportDocument* Document = nullptr; // the owning document, set by it; not owned
+
+  // Without a document nothing; else the document's modified flag (true re-runs the design
+  // of the selected joint), Outdated := modified, and Generated cleared when modified.
+  void SetModified(bool modified);
+  // Generated := generated; true clears Outdated.
+  void SetGenerated(bool generated);
+  // Language text n of the interface language; empty without a text.
+  static std::string GetText(int n);
+
+  // --- The report (the selected joint, in the report language) ---
+  // Replaces Buffer by the report page of the selected joint in the form ProtocolType.
+  // Nothing without a document.
+  void WriteProtocol();
+  // Replaces Buffer by the contents page of the document files at paths: a framed table
+  // with the project and one row per file that has page settings.
+  void WriteOverviewPage(const std::vector<std::string>& paths);
+
+  // The context of a run: language, settings, the page and the selected joint.
+  ReportContext MakeContext() const { return MakeReportContext(*this); }
+
+  // Page frame
+  void WriteHtmlHead(const ReportContext& c);
+  void WriteStyleSheet(ReportStream& s) const;
+  void WritePageHeader(ReportStream& s) const;
+  void WritePageBreak(ReportStream& s) const;
+  std::string TableStart(const ReportContext& c, bool framed) const;
+  void WriteDocumentEnd(const ReportContext& c);
+
+  // Sections of the report
+  void WriteFirstDrawing(const ReportContext& c);
+  // The drawing of the shear reinforcement with its design; without pictures the design
+  // alone (it ends the report whether the pictures are shown or not).
+  void WriteDrawings(const ReportContext& c, bool pictures = true);
+  void WriteInputData(const ReportContext& c);
+  void WriteInputDataShort(const ReportContext& c);
+  void WriteMaterialData(const ReportContext& c);
+  void WriteElementTable(const ReportContext& c);
+
+  // Frame of a verification section: the opening up to the table body (full form, or the
+  // short form of the wall–wall group, or the short form of the other groups), and the
+  // caption row with the table end.
+  enum class CheckHead { kFull, kShortWallWall, kShort };
+  void OpenCheck(ReportStream& s, CheckHead head, unsigned groupText) const;
+  void CloseCheck(ReportStream& s) const;
+
+  // Verification lines shared by the checks
+  void WriteCaptionRow(ReportStream& s) const;
+  void WriteUtilisation(ReportStream& s, bool row) const;
+  void WriteBendingDesign(ReportStream& s) const;
+  void WriteBendingDesignShort(ReportStream& s) const;
+
+  // Verification sections by joint group, full and short form
+  void WriteWallWallCheck(const ReportContext& c);
+  void WriteWallWallCheckShort(const ReportContext& c);
+  void WriteSlabCheck(const ReportContext& c);
+  void WriteSlabCheckShort(const ReportContext& c);
+  void WriteSlabShearCheck(const ReportContext& c);
+  void WriteSlabShearCheckShort(const ReportContext& c);
+  void WriteCorbelCheck(const ReportContext& c);
+  void WriteCorbelCheckShort(const ReportContext& c);
+  // The short check of the selected joint's group and the element table (no caller in the
+  // program; the report assembly dispatches itself).
+  void WriteShortCheck(const ReportContext& c);
+  // The design of the shear reinforcement (bars or QSR elements) into s.
+  void WriteQsrDesign(ReportStream& s) const;
 
   // Ranges of the report-format page.
   static constexpr int kMaxPrecision = 9;
@@ -84,3 +162,16 @@ public:
   static constexpr int kMaxBorderPx = 10;
   static constexpr int kMaxReportLanguage = 2;
 };
+
+// Opening cell tags. align: 1 left, 2 center, 3 right, anything else none.
+std::string MakeThTag(int align, int colspan);
+std::string MakeTdTag(int align, int colspan);
+// Opening cell tags written to s. align: 0 left, 1 center, 2 right, anything else left.
+void WriteThTag(ReportStream& s, int align, int colspan);
+void WriteTdTag(ReportStream& s, int align, int colspan);
+
+// Image sizes of the report drawings from the settings (width W, height H; px): the first
+// drawing taller than wide is scaled to the width's square; the drawing at the end taller
+// than 1.15 W is scaled down to that. Both held to int.
+void FirstDrawingSize(int W, int H, int& w, int& h);
+void EndDrawingSize(int W, int H, int& w, int& h);

@@ -1,0 +1,478 @@
+// The frame and the shared lines of the verification sections (utilisation, bending
+// design, caption row) and the verification of the wall–wall joints (systems a and b).
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/Constants.h"
+#include "base/NumberFormat.h"
+#include "model/Joint.h"
+#include "model/JointFormulas.h"
+#include "model/JointWWB.h"
+#include "model/Material.h"
+#include "model/Montak.h"
+#include "report/HtmlConstants.h"
+#include "report/Protocol.h"
+#include "report/ReportRows.h"
+#include "report/ReportStream.h"
+
+using namespace html;
+
+namespace {
+
+// A check passes below this utilisation.
+constexpr double kUtilisationLimit = 1.0001;
+
+// The mark after a utilisation: " ≤ 1.0 ✔" or, in red, " > 1.0 ✘  <text 249>".
+void WriteMark(ReportStream& s, bool passed) {
+  const std::string limit = FormatNumber(1.0, 1, true, s.Context().Separator);
+  if (passed)
+    s << " \u2264" << limit << kNbsp << kCheckHeavy << kBEnd;
+  else
+    s << " >" << kRed << limit << kNbsp << kCrossHeavy << kTwoBlanks << s.Context().Text(249) << kSpanEnd << kBEnd;
+}
+
+
+
+// The three terms of the interface shear (N/mm²) of one surface: c fctd, μ σn and
+// ρ fyd.red (1.2 μ sin α + cos α), α = 90°.
+struct InterfaceTerms {
+  double cohesion, friction, steel;
+};
+InterfaceTerms Terms(double c, double mu, double sigma, double rho, double fctd, double fydRed) {
+  return {c * fctd, mu * sigma, rho * fydRed * (1.2 * mu * std::sin(kPi / 2.0) + std::cos(kPi / 2.0))};
+}
+
+void WriteTerms(ReportStream& s, const InterfaceTerms& t) {
+  s.AtLeast(t.cohesion, 3) << "+";
+  s.AtLeast(t.friction, 3) << "+";
+  s.AtLeast(t.steel, 3);
+}
+
+}  // namespace
+
+void Protocol::OpenCheck(ReportStream& s, CheckHead head, unsigned groupText) const {
+  const ReportContext& c = s.Context();
+  s << kCrLf;
+  if (head == CheckHead::kFull) {
+    if (PageBreak) WritePageBreak(s);
+    else s << kBr;
+  }
+  s << "<a name=\"montak\"> </a>" << kCrLf;
+  if (head == CheckHead::kShortWallWall) {
+    s << kBr << TableStart(c, false) << kTHead << kTr << kThLeft << c.Text(69) << kColonBlank << "MONTAK\u00AE Typ "
+      << HtmlEscape(c.Element->GetName()) << kThEnd << kTrEnd << kTHeadEnd;
+  } else {
+    s << "<h5>" << c.Text(67) << " (" << c.Text(groupText) << ")" << kColonBlank << "</h5>" << TableStart(c, false)
+      << kTHead << kTHeadEnd;
+  }
+  s << kTFoot << kTFootEnd << kTBody;
+}
+
+void Protocol::CloseCheck(ReportStream& s) const {
+  WriteCaptionRow(s);
+  s << kTBodyEnd << kTableEnd;
+}
+
+void Protocol::WriteCaptionRow(ReportStream& s) const {
+  s << kTr << kTdLeft << kB << s.Context().Text(134) << kBEnd << kTdEnd << kTrEnd;
+}
+
+void Protocol::WriteUtilisation(ReportStream& s, bool row) const {
+  const ReportContext& c = s.Context();
+  if (!Document || !c.Joint) return;
+  const CJoint& j = *c.Joint;
+  if (j.vz <= 1e-5) return;
+  const bool corbel = j.GetType() == kSystemCorbel;
+  const double vRd = j.GetGoverningResistance(c.Element, kWithResistanceK, kRequiredReinforcement);
+  const double u = j.GetUtilisation(c.Element, kWithResistanceK, kRequiredReinforcement);
+  // A resistance of nothing or less never passes, whatever the utilisation says.
+  const bool passed = vRd > 0.0 && u < kUtilisationLimit;
+  if (row) s << kTr << kTdLeft;
+  else s << kBr;
+  s << kB << c.Text(160) << kColonBlank << kBEnd << kBr << kB << "v<sub>Ed</sub>" << " / v<sub>Rd</sub> = " << kBEnd;
+  s.AtLeast(j.vz, 3) << " / ";
+  s.AtLeast(vRd, 3) << " = " << kB;
+  s.Num(u);
+  WriteMark(s, passed);
+  if (passed && !corbel && std::fabs(j.nx) > 1e-5) {
+    s << "; (n<sub>x.Ed</sub> =";
+    s.Num(j.nx) << " kN/m)";
+  }
+  if (corbel) {
+    s << kBr << kB << "h<sub>Ed</sub>" << " / h<sub>Rd</sub> = " << kBEnd;
+    s.AtLeast(0.2 * j.vz, 3) << " / ";
+    s.AtLeast(0.2 * vRd, 3) << " = " << kB;
+    s.Num(u);
+    WriteMark(s, passed);
+  }
+  if (row) s << kTdEnd << kTrEnd;
+}
+
+void Protocol::WriteBendingDesign(ReportStream& s) const {
+  const ReportContext& c = s.Context();
+  if (!Document || !c.HasJointAndMaterials()) return;
+  const CJoint& j = *c.Joint;
+  const Montak* const el = c.Element;
+  if (std::fabs(j.my) < 1e-9) return;
+  const double myRd = j.GetMomentResistance(el);
+  double as2 = 0.0, muEds = 0.0, nEd = 0.0, x = 0.0, omega = 0.0;
+  const double asReq = j.DesignBending(el, as2, muEds, nEd, x, omega);
+  const double asProv = el->GetAs() * 10000.0;
+  const double d = j.GetEffectiveDepth(el, false);
+  double lAvailable = 0.0, lRequired = 0.0, extra = 0.0;
+  const double f = j.GetBendingFactor(el, lAvailable, lRequired, extra);
+  const double fcd = c.Concrete->GetFcd();
+  const double fydRed = c.Steel->GetFydRed();
+  const int system = j.GetType();
+  s << "; ";
+  if (std::fabs(myRd) >= 1e-9) {
+    s << kBr << kB << c.Text(130) << kColonBlank << kBEnd << kBr;
+    s << "d=";
+    s.Fixed(d * 1000.0, 1) << " mm; " << "f<sub>cd</sub>=";
+    s.Num(fcd) << " N/mm\u00B2; " << "f<sub>yd.red</sub>=";
+    s.Num(fydRed) << " N/mm\u00B2; ";
+    s << kBr << kMu << "<sub>Eds</sub>=" << "m<sub>y.Ed</sub>/(b\u2022d\u00B2\u2022f<sub>cd</sub>)=";
+    s.AtLeast(myRd, 2) << "\u202210<sup>-3</sup>/(1.0\u2022";
+    s.AtLeast(d, 4) << "\u00B2\u2022";
+    s.AtLeast(fcd, 3) << "); " << kMu << "<sub>Eds</sub>=";
+    s.AtLeast(muEds, 4) << "; ";
+    if (std::fabs(nEd) > 1e-9) {
+      s << "n<sub>Ed</sub>=";
+      s.Num(nEd) << "; ";
+    }
+    if (std::fabs(omega) > 1e-9) {
+      s << kOmega << "=";
+      s.AtLeast(omega, 4) << "; ";
+    }
+    s << kBr << c.Text(77)
+      << (system >= kSystemSlabSlabD && system <= kSystemSlabSlabF ? " red = l<sub>vorh</sub>/l<sub>0</sub>="
+                                                                   : " red = l<sub>vorh</sub>/l<sub>bd</sub>=");
+    s.AtLeast(lAvailable, 3) << "/";
+    s.AtLeast(lRequired, 3) << "=";
+    s.AtLeast(1.0 / f, 3) << "; ";
+    if (asReq > 1e-9) {
+      s << kBr << "a<sub>s." << c.Text(132) << "</sub>=" << "1/f<sub>yd.red</sub>\u2022(" << kOmega
+        << "\u2022b\u2022d\u2022f<sub>cd</sub>)\u20221/red=" << "1" << "/";
+      s.AtLeast(fydRed, 3) << "\u2022(";
+      s.AtLeast(omega, 4) << "\u20221.0\u2022";
+      s.AtLeast(d, 4) << "\u2022";
+      s.AtLeast(fcd, 3) << ")" << "\u2022(1/";
+      s.AtLeast(1.0 / f, 3) << ")" << kBr << "a<sub>s." << c.Text(132) << "</sub>=";
+      s.AtLeast(asReq, 2) << " cm\u00B2/m ";
+    }
+    if (as2 > 1e-9) {
+      s << "; a<sub>s2</sub>=";
+      s.Num(as2 / f) << "\u2022";
+      s.Num(f) << "=";
+      s.Num(as2) << " cm\u00B2/m ";
+    }
+    s << kLessEqual << " a<sub>s." << c.Text(133) << "</sub>=";
+    s.Num(asProv) << " cm\u00B2/m ";
+  }
+  if (std::fabs(j.my) > 1e-5) {
+    const double u = j.GetMomentUtilisation(el);
+    s << kBr << kB << c.Text(160) << kColonBlank << kBEnd << kBr << "m<sub>y.Ed</sub> / m<sub>y.Rd</sub> = ";
+    s.AtLeast(j.my, 3) << " / ";
+    s.AtLeast(myRd, 3) << " = " << kB;
+    s.Num(u);
+    WriteMark(s, std::fabs(myRd) > 0.0 && u < kUtilisationLimit);
+  }
+}
+
+void Protocol::WriteBendingDesignShort(ReportStream& s) const {
+  const ReportContext& c = s.Context();
+  if (!Document || !c.HasJointAndMaterials()) return;
+  const CJoint& j = *c.Joint;
+  const Montak* const el = c.Element;
+  const double myRd = j.GetMomentResistance(el);
+  if (std::fabs(myRd) < 1e-9 || std::fabs(j.my) < 1e-9) return;
+  double as2 = 0.0, muEds = 0.0, nEd = 0.0, x = 0.0, omega = 0.0;
+  const double asReq = j.DesignBending(el, as2, muEds, nEd, x, omega);
+  const double d = j.GetEffectiveDepth(el, false);
+  double lAvailable = 0.0, lRequired = 0.0, extra = 0.0;
+  const double f = j.GetBendingFactor(el, lAvailable, lRequired, extra);
+  s << "; " << kBr << kB << c.Text(130) << kColonBlank << kBEnd << kBr << "d=";
+  s.Fixed(d * 1000.0, 1) << " mm; " << "f<sub>cd</sub>=";
+  s.Num(c.Concrete->GetFcd()) << " N/mm\u00B2; " << "f<sub>yd.red</sub>=";
+  s.Num(c.Steel->GetFydRed()) << " N/mm\u00B2; ";
+  s << kBr << kMu << "<sub>Eds</sub>=" << "m<sub>y.Ed</sub>/(b\u2022d\u00B2\u2022f<sub>cd</sub>)" << "=";
+  s.AtLeast(muEds, 4) << "; ";
+  if (std::fabs(nEd) > 1e-9) {
+    s << "n<sub>Ed</sub>=";
+    s.Num(nEd) << "; ";
+  }
+  if (std::fabs(omega) > 1e-9) {
+    s << kOmega << "=";
+    s.AtLeast(omega, 4) << "; ";
+  }
+  s << " red = l<sub>vorh</sub>/l<sub>bd</sub>=";
+  s.AtLeast(1.0 / f, 3) << "; ";
+  if (asReq > 1e-9) {
+    s << kBr << "a<sub>s." << c.Text(132) << "</sub>=" << "1/f<sub>yd.red</sub>\u2022(" << kOmega
+      << "\u2022b\u2022d\u2022f<sub>cd</sub>)\u20221/red = ";
+    s.AtLeast(asReq, 2) << " cm\u00B2/m ";
+  }
+  if (as2 > 1e-9) {
+    s << "; a<sub>s2</sub>=";
+    s.Num(as2 / f) << "\u2022";
+    s.Num(f) << "=";
+    s.Num(as2) << " cm\u00B2/m ";
+  }
+  s << kLessEqual << " a<sub>s." << c.Text(133) << "</sub>=";
+  s.Num(el->GetAs() * 10000.0) << " cm\u00B2/m ";
+}
+
+void Protocol::WriteWallWallCheck(const ReportContext& c) {
+  if (!Document || !c.HasJointAndMaterials()) return;
+  const CJoint& j = *c.Joint;
+  const Montak* const el = c.Element;
+  const bool caseB = j.GetType() == kSystemWallWallB;
+  const auto* wwb = dynamic_cast<const CJointWWB*>(&j);
+  if (caseB && !wwb) return;
+  const Material& concrete = *c.Concrete;
+  const Material& steel = *c.Steel;
+  double a1 = 0.0;
+  const double a1p = j.GetElementPosition(el, a1);
+  const double a2 = j.GetA2(el);
+  const double b1 = j.GetElementWidth(el);
+  const double b2 = j.GetElementWidth2(el);
+  // Offsets from the faces widen the second surface, as the model sums them.
+  const double sum = caseB ? wwb->GetOuterWidth(el) : 0.0;
+  const double bi = b2;
+  const double biOuter = sum + b2;
+  const int surfaceClass = j.UpdateSurfaceType(el->ds);
+  const double cAdh = j.GetAdhesion(nullptr);  // the model's cohesion: that of the 8 mm bar
+  const double mu = j.GetFriction(el);
+  const double nu = j.GetStrengthReduction(el);
+  const double c2 = RoughnessAdhesion(kSurfaceSmooth, j.GetNormalStress(el), j.Dynamic);  // as vRdi.2 takes it
+  const double mu2 = RoughnessFriction(kSurfaceSmooth);
+  const double nu2 = RoughnessStrengthReduction(kSurfaceSmooth);
+  const double rho = j.GetReinforcementRatio(el);
+  const double rho1 = caseB ? wwb->GetRowReinforcementRatio(el) : rho;
+  const double sigma = j.GetNormalStress(el);
+  const double fctd = concrete.GetFctd();
+  const double fcd = concrete.GetFcd();
+  const double fbd = concrete.GetFbd(true);
+  const double fydRed = steel.GetFydRed();
+  const double vRdi = j.GetInterfaceResistance(el, 1.0);
+  const double vRdi1 = caseB ? wwb->GetInterfaceResistance1(el, 1.0) : vRdi;
+  const double vRdi2 = caseB ? wwb->GetInterfaceResistance2(el, 1.0) : 0.0;
+  const double vRdiMax = j.GetMaxInterfaceResistance(el, 1.0);
+  const double vRdH = j.GetAnchorageResistance(el);
+  const double vRdLs = j.GetLapResistance(el);
+  const double vRd = j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement);
+  // The lengths the resistances take (at least lb,min and l0,min), so that red is theirs.
+  const double alpha1 = j.GetAlpha1(true, el);
+  const double alpha6 = el->GetLapFactor(j.GetType());
+  const double lbd = j.GetRequiredAnchorageLength(*el, alpha1, j.GetAlpha5());
+  const double lb = j.GetAvailableAnchorage(el);
+  const double l0 = j.GetRequiredLapLength(*el, j.GetAlpha1(false, el), true);
+  const double ls = j.GetAvailableLapLength(el);
+  const double redH = lbd > 0.0 ? std::min(1.0, lb / lbd) : 1.0;
+  const double redLs = l0 > 0.0 ? std::min(1.0, ls / l0) : 1.0;
+  // The surface that governs case b: the rough one of the rows when vRdi.1 > vRdi.2.
+  const bool firstGoverns = !caseB || vRdi1 > vRdi2;
+  const InterfaceTerms terms1 = Terms(cAdh, mu, sigma, caseB ? rho1 : rho, fctd, fydRed);
+  const InterfaceTerms terms2 = Terms(c2, mu2, sigma, rho, fctd, fydRed);
+  const double width1 = caseB ? b2 - a2 : bi;
+  const InterfaceTerms& governing = firstGoverns ? terms1 : terms2;
+  const double governingWidth = firstGoverns ? width1 : biOuter;
+
+  ReportStream s(c);
+  OpenCheck(s, CheckHead::kFull, 94);
+  // Row 1: the element and the joint surface
+  LeftCellRow(s, [&]() {
+    s << kB << c.Text(69) << kColonBlank << HtmlEscape(el->GetName()) << kBEnd << kNbsp << kNbsp << kNbsp;
+    s << kBr << (std::fabs(b1 - b2) > 0.0009 ? "b<sub>i</sub>'=" : "b<sub>i</sub>=");
+    s.Fixed(b2 * 1000.0, 0) << " mm; ";
+    if (caseB) {
+      s << "a<sub>2</sub>=";
+      s.Fixed(a2 * 1000.0, 0) << " mm; ";
+      if (sum > 1e-5) {
+        if (a1p > 0.0499) {
+          s << "a<sub>1</sub>'=";
+          s.Fixed(a1p * 1000.0, 0) << " mm; ";
+        }
+        if (a1 > 0.0499) {
+          s << "a<sub>1</sub>=";
+          s.Fixed(a1 * 1000.0, 0) << " mm; ";
+        }
+        s << "b<sub>i</sub>'=";
+        s.Fixed(biOuter * 1000.0, 0) << " mm; " << kBr;
+      }
+    }
+    for (const auto& [label, value] : {std::pair{"h=", el->GetH()}, std::pair{"l<sub>s</sub>=", ls},
+                                       std::pair{"t=", el->t}, std::pair{"d<sub>s</sub>=", el->ds},
+                                       std::pair{"e=", el->e}}) {
+      s << label;
+      s.Fixed(value * 1000.0, 0) << " mm; ";
+    }
+    s << "a<sub>s</sub>=";
+    s.Num(2.0 * el->GetAs() * 10000.0) << " cm\u00B2/m; ";
+    const auto surface = [&](const std::string& classText, double cValue, double muValue, double nuValue) {
+      s << kBr << c.Text(70) << kColonBlank << classText;
+      if (j.Dynamic) s << "; " << c.Text(79);
+      if (j.nx < -1e-9) s << "; " << c.Text(80) << kBr << "c=";
+      else s << "; c=";
+      s.Num(cValue) << "; " << kMu << "=";
+      s.Num(muValue) << "; " << kNu << "=";
+      s.Num(nuValue) << "; ";
+    };
+    surface(RoughnessText(c, surfaceClass), cAdh, mu, nu);
+    if (caseB) {
+      s << kAlpha << "=" << "90" << "\u00B0; " << kRho << "=a<sub>s</sub>/(b<sub>i</sub>-a<sub>2</sub>)=";
+      s.AtLeast(100.0 * rho1, 4) << "%";
+      // the second surface, smooth, without the leading line break of the first
+      s << kBr << c.Text(70) << kColonBlank << c.Text(72);
+      if (j.Dynamic) s << "; " << c.Text(79);
+      if (j.nx < -1e-9) s << "; " << c.Text(80) << kBr << "c=";
+      else s << "; c=";
+      s.Num(c2) << "; " << kMu << "=";
+      s.Num(mu2) << "; " << kNu << "=";
+      s.Num(nu2) << "; ";
+    }
+    s << kAlpha << "=" << "90" << "\u00B0; " << kRho << "=a<sub>s</sub>/b<sub>i</sub>=";
+    s.AtLeast(100.0 * rho, 4) << "%";
+    if (std::fabs(sigma) > 0.0) {
+      s << "; " << kSigma << "<sub>n</sub>=";
+      s.Num(sigma) << " N/mm\u00B2";
+    }
+  });
+  // Row 2: interface shear
+  LeftCellRow(s, [&]() {
+    s << kB << c.Text(68) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rdi</sub>" << kBEnd << "=(c*f<sub>ctd</sub>+"
+      << kMu << "\u2022" << kSigma << "<sub>n</sub>+" << kRho << "\u2022f<sub>yd.red</sub>\u2022(1.2\u2022" << kMu
+      << "\u2022sin(" << kAlpha << ")+cos(" << kAlpha << ")))\u2022b<sub>i</sub> ";
+    if (caseB) s << c.Text(247) << " \u2022(b<sub>i</sub>-a<sub>2</sub>) ";
+    s << kBr;
+    const auto substitution = [&](const char* label, double cValue, double muValue, double rhoValue, double width) {
+      s << label << "(";
+      s.Num(cValue) << "\u2022";
+      s.AtLeast(fctd, 3) << "+";
+      s.Num(muValue) << "\u2022";
+      s.AtLeast(sigma, 3) << "+";
+      s.AtLeast(100.0 * rhoValue, 4) << "%\u2022";
+      s.Num(fydRed) << "\u2022(";
+      s.AtLeast(1.2, 1) << "\u2022";
+      s.Num(muValue) << "\u2022";
+      s.Num(std::sin(kPi / 2.0)) << "+";
+      s.Num(std::cos(kPi / 2.0)) << "))\u2022";
+      s.Fixed(width * 1000.0, 0) << kBr;
+    };
+    substitution(caseB ? "v<sub>Rdi.1</sub>=" : "v<sub>Rdi</sub>=", cAdh, mu, caseB ? rho1 : rho, width1);
+    if (caseB) substitution("v<sub>Rdi.2</sub>=", c2, mu2, rho, biOuter);
+    s << (caseB ? "v<sub>Rdi.1</sub>=(" : "v<sub>Rdi</sub>=(");
+    WriteTerms(s, terms1);
+    s << ")\u2022";
+    s.Fixed(width1 * 1000.0, 0);
+    if (caseB) {
+      s << "= ";
+      s.Num(vRdi1) << kBr << "v<sub>Rdi.2</sub>=" << "(";
+      WriteTerms(s, terms2);
+      s << ")\u2022";
+      s.Fixed(biOuter * 1000.0, 0) << "= ";
+      s.Num(vRdi2) << kBr << "v<sub>Rdi</sub> = max(v<sub>Rdi.1</sub>, v<sub>Rdi.2</sub>)";
+    }
+    s << "= " << kB;
+    s.Num(vRdi) << kBEnd << " kN/m";
+    s << kBr << kB << "v<sub>Rdi.max</sub> = (" << kBEnd;
+    s.AtLeast(0.5, 1) << "\u2022" << kNu << "\u2022f<sub>cd</sub>)\u2022b<sub>i</sub> " << kBr
+                      << "v<sub>Rdi.max</sub> = " << "(";
+    s.AtLeast(0.5, 1) << "\u2022";
+    s.Num(firstGoverns ? nu : nu2) << "\u2022";
+    s.AtLeast(fcd, 3) << ")\u2022";
+    s.Fixed((caseB ? governingWidth : bi) * 1000.0, 0) << " = " << kB;
+    s.Num(vRdiMax) << kBEnd << " kN/m";
+  });
+  // Row 3: anchorage
+  LeftCellRow(s, [&]() {
+    s << kB << c.Text(75) << kColonBlank << kBEnd << kBr << "l<sub>bd</sub>=" << kAlpha
+      << "<sub>1</sub>\u2022d<sub>s</sub>/4\u2022(f<sub>yd.red</sub>/f<sub>bd</sub>)=";
+    s.Num(alpha1) << "\u2022";
+    s.Num(el->ds * 1000.0) << "/" << "4" << " \u2022(";
+    s.Num(fydRed) << "/";
+    s.Num(fbd) << ")=";
+    s.Fixed(lbd * 1000.0, 1) << " mm; " << kBr << "l<sub>b</sub>=";
+    s.Fixed(lb * 1000.0, 1) << " mm; " << c.Text(77) << " red =";
+    s.AtLeast(redH, 3) << "; ";
+    s << kBr << kB << "v<sub>Rd.h</sub>=" << kBEnd << "(";
+    WriteTerms(s, governing);
+    s << "\u2022";
+    s.AtLeast(redH, 3) << ")\u2022";
+    s.Fixed(governingWidth * 1000.0, 0) << "=" << kB;
+    s.Num(vRdH) << kBEnd << " kN/m";
+  });
+  // Row 4: lap
+  LeftCellRow(s, [&]() {
+    s << kB << c.Text(76) << kColonBlank << kBEnd << kBr << "l<sub>0</sub>=" << kAlpha
+      << "<sub>6</sub>\u2022d<sub>s</sub>/4\u2022(f<sub>yd.red</sub>/f<sub>bd</sub>)=";
+    s.Num(alpha6) << "\u2022";
+    s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
+    s.Num(fydRed) << "/";
+    s.Num(fbd) << ")=";
+    s.Fixed(l0 * 1000.0, 1) << " mm; " << kBr << "l<sub>s</sub>=";
+    s.Fixed(ls * 1000.0, 1) << " mm; " << c.Text(77) << " red =";
+    s.AtLeast(redLs, 3) << "; " << kBr << kB << "v<sub>Rd.ls</sub>=" << kBEnd << "(";
+    WriteTerms(s, governing);
+    s << "\u2022";
+    s.AtLeast(redLs, 3) << ")\u2022";
+    s.Fixed(governingWidth * 1000.0, 0) << "=" << kB;
+    s.Num(vRdLs) << kBEnd << " kN/m";
+  });
+  // Row 5: result
+  LeftCellRow(s, [&]() {
+    s << kB << c.Text(78) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rd</sub> = " << kBEnd
+      << "min(v<sub>Rdi.max</sub>; v<sub>Rdi</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = " << kB;
+    s.Num(vRd) << " kN/m" << kBEnd;
+    if (std::fabs(j.nx) > 1e-5) {
+      s << "; (n<sub>x.Ed</sub> =";
+      s.Num(j.nx) << " kN/m)";
+    }
+  });
+  WriteUtilisation(s, true);
+  CloseCheck(s);
+  Buffer += s.Text();
+}
+
+void Protocol::WriteWallWallCheckShort(const ReportContext& c) {
+  if (!Document || !c.HasJointAndMaterials()) return;
+  const CJoint& j = *c.Joint;
+  const Montak* const el = c.Element;
+  // The lengths the resistances take (at least lb,min and l0,min), so that red is theirs.
+  const double alpha1 = j.GetAlpha1(true, el);
+  const double lbd = j.GetRequiredAnchorageLength(*el, alpha1, j.GetAlpha5());
+  const double lb = j.GetAvailableAnchorage(el);
+  const double l0 = j.GetRequiredLapLength(*el, j.GetAlpha1(false, el), true);
+  const double ls = j.GetAvailableLapLength(el);
+  const double redH = lbd > 0.0 ? std::min(1.0, lb / lbd) : 1.0;
+  const double redLs = l0 > 0.0 ? std::min(1.0, ls / l0) : 1.0;
+  ReportStream s(c);
+  // A reduction of one is written as the whole number.
+  const auto reduction = [&s](double red) {
+    if (1.0 - red < 1e-9) s << "1";
+    else s.AtLeast(red, 3);
+  };
+  OpenCheck(s, CheckHead::kShortWallWall, 94);
+  LeftCellRow(s, [&]() {
+    s << "v<sub>Rdi</sub> = ";
+    s.Num(j.GetInterfaceResistance(el, 1.0)) << " kN/m; " << kBr << "v<sub>Rdi.max</sub> = ";
+    s.Num(j.GetMaxInterfaceResistance(el, 1.0)) << " kN/m; " << kBr;
+    s << "l<sub>bd</sub> = ";
+    s.Fixed(lbd * 1000.0, 1) << " mm; l<sub>b</sub> = ";
+    s.Fixed(lb * 1000.0, 1) << " mm; " << "red" << " = ";
+    reduction(redH);
+    s << "; " << "v<sub>Rd.h</sub> = ";
+    s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr;
+    s << "l<sub>0</sub> = ";
+    s.Fixed(l0 * 1000.0, 1) << " mm; " << "l<sub>s</sub> = ";
+    s.Fixed(ls * 1000.0, 1) << " mm; " << "red" << " = ";
+    reduction(redLs);
+    s << "; " << "v<sub>Rd.ls</sub> = ";
+    s.Num(j.GetLapResistance(el)) << " kN/m; " << kBr;
+    s << kB << "v<sub>Rd</sub> = ";
+    s.Num(j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement)) << " kN/m" << kBEnd;
+  });
+  CloseCheck(s);
+  Buffer += s.Text();
+}

@@ -1,0 +1,281 @@
+// The verification of the corbel (system 7): maximum shear resistance, anchorage of the
+// element bars, lap or hook anchorage, the strut-and-tie result and the concrete shear
+// resistance.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "model/JointCOR.h"
+#include "model/Material.h"
+#include "model/Montak.h"
+#include "report/HtmlConstants.h"
+#include "report/Protocol.h"
+#include "report/ReportRows.h"
+#include "report/ReportStream.h"
+
+using namespace html;
+
+namespace {
+
+// The lbd formula of the anchorage rows with its substitution; star: "d<sub>s</sub>/4*(".
+void WriteLbd(ReportStream& s, double alpha1, double alpha5, double ds, double fydRed, double fbd, double lbd,
+              bool star) {
+  s << "l<sub>bd</sub>=" << kAlpha << "<sub>1</sub>\u2022" << kAlpha << "<sub>5</sub>\u2022"
+    << (star ? "d<sub>s</sub>/4*(" : "d<sub>s</sub>/4\u2022(") << "f<sub>yd.red</sub>/f<sub>bd</sub>)=";
+  s.Num(alpha1) << "\u2022";
+  s.Num(alpha5) << "\u2022";
+  s.Num(ds * 1000.0) << "/" << "4" << "\u2022(";
+  s.Num(fydRed) << "/";
+  s.Num(fbd) << ")=";
+  s.Fixed(lbd * 1000.0, 1) << " mm;" << kBr;
+}
+
+void WriteLbMin(ReportStream& s, double lbMin) {
+  s << "l<sub>b.min</sub> = max[6.7\u2022d<sub>s</sub>, " << kAlpha << "<sub>1</sub>\u2022" << kAlpha
+    << "<sub>4</sub>\u20220.3\u2022" << "d<sub>s</sub>/4\u2022(" << "f<sub>yd.red</sub>/f<sub>bd</sub>)]=";
+  s.Fixed(lbMin * 1000.0, 1) << " mm; " << kBr;
+}
+
+}  // namespace
+
+void Protocol::WriteCorbelCheck(const ReportContext& c) {
+  if (!Document || !c.HasJointAndMaterials()) return;
+  const auto* corbel = dynamic_cast<const CJointCOR*>(c.Joint);
+  if (!corbel || corbel->GetType() != kSystemCorbel) return;
+  const CJointCOR& j = *corbel;
+  const Montak* const el = c.Element;
+  const Material& concrete = *c.Concrete;
+  const Material& steel = *c.Steel;
+  const double sigma = j.GetNormalStress(el);
+  const double rho = j.GetReinforcementRatio(el);
+  const double kappa1 = j.GetKappa1(el);
+  const double fck = concrete.Fck;
+  const double vRd = j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement);
+  const double d = j.GetEffectiveDepth(el, false);
+  const double z = j.GetLeverArm(el);
+  const double fydRed = steel.GetFydRed();
+  const double fbd = concrete.GetFbd(true);
+  const double as = el->GetAs() * 10000.0;
+  const bool caseD = el->OmitsMandrelNote() || el->Is10dsType();
+  const bool slabLeft = j.SlabLeft;
+  const double maxShear = j.GetMaxShearResistance(el);  // 0.3 vRd,max
+  const double alpha1 = j.GetAlpha1(false, el);
+  const double alpha5 = j.GetAlpha5();
+  const double zRdS = j.GetBarForceResistance(el) * j.GetAnchorageCoefficient();
+  const double lbd = j.GetRequiredAnchorageLength(*el, alpha1, alpha5);
+  const double lbMin = j.GetMinAnchorageLength(el);
+  const double lb = j.GetAvailableAnchorage(el);
+  const double redLb = lbd > 0.0 ? std::min(1.0, lb / lbd) : 1.0;
+  const double zRdLb = j.GetAnchorageResistance(el);
+  const double zRdV = j.GetLapResistance(el);
+  const double cotTheta = GetCotThetaBars();
+
+  ReportStream s(c);
+  OpenCheck(s, CheckHead::kFull, 95);
+  // Row A
+  LeftCellRow(s, [&]() {
+    s << kB << c.Text(69) << kColonBlank << HtmlEscape(el->GetName()) << (caseD ? "" : " (4ds)") << kBEnd << kNbsp
+      << kNbsp << kNbsp << "d=";
+    s.Fixed(d * 1000.0, 1) << " mm; " << "z=0.9\u2022d=";
+    s.Fixed(z * 1000.0, 0) << " mm; " << kBr;
+    for (const auto& [label, value] : {std::pair{"h=", el->GetH()}, std::pair{"l<sub>s</sub>=", el->GetLs()},
+                                       std::pair{"t=", el->t}, std::pair{"d<sub>s</sub>=", el->ds},
+                                       std::pair{"e=", el->e}}) {
+      s << label;
+      s.Fixed(value * 1000.0, 0) << " mm; ";
+    }
+    s << "a<sub>s</sub>=";
+    s.AtLeast(as, 3) << " cm\u00B2/m; ";
+    s.ShowPoint(true);
+    if (j.Dynamic) s << "; " << c.Text(79);
+    if (j.nx < -1e-9) s << "; " << c.Text(80);
+  });
+  // Row B
+  LeftCellRow(s, [&]() {
+    s << kB << c.Text(126) << kColonBlank << kBEnd << kBr << kB
+      << "v<sub>Rd.MONTAK.max</sub> = 0.3\u2022v<sub>Rd.max</sub> = " << kBEnd << "0.3\u20220.5\u2022" << kNu
+      << "\u2022z\u2022f<sub>cd</sub>\u2022b<sub>w</sub>; \u03BD \u2264 0.7-f<sub>ck</sub>/200; \u03BD \u2265 0.5" << kBr
+      << kB << "v<sub>Rd.MONTAK.max</sub> = 0.3\u2022v<sub>Rd.max</sub> = " << kBEnd;
+    s.AtLeast(0.3, 1) << "\u2022";
+    s.AtLeast(0.5, 1) << "\u2022";
+    s.AtLeast(concrete.GetNu(true), 3) << "\u2022";
+    s.AtLeast(z, 4) << "\u2022";
+    s.Num(concrete.GetFcd()) << "\u202210<sup>3</sup>" << " = " << kB;
+    s.Num(maxShear) << kBEnd << " kN/m";
+  });
+  // Row C
+  LeftCellRow(s, [&]() {
+    s << kB << c.Text(75) << kColonBlank << kBEnd << kBr << "z<sub>Rd.lb.max</sub> " << " = z<sub>Rd.s</sub> " << "=";
+    s.Num(zRdS) << " kN/m; " << kBr;
+    WriteLbd(s, alpha1, alpha5, el->ds, fydRed, fbd, lbd, true);
+    WriteLbMin(s, lbMin);
+    s << "l<sub>b</sub>=";
+    s.Fixed(lb * 1000.0, 1) << " mm; " << c.Text(77) << " red =";
+    s.AtLeast(redLb, 3) << "; " << kBr << kB << "z<sub>Rd.lb</sub> = " << kBEnd;
+    s.Num(zRdS) << "\u2022";
+    s.AtLeast(redLb, 3) << " = " << kB;
+    s.Num(zRdLb) << kBEnd << " kN/m ";
+  });
+  // Row D or D'
+  if (caseD) {
+    const double l0 = j.GetRequiredLapLength(*el, j.GetAlpha1(true, el), true);
+    const double ls = j.GetAvailableLapLength(el);
+    const double red = l0 > 0.0 ? std::min(1.0, ls / l0) : 1.0;
+    const double force = slabLeft && cotTheta > 0.0 ? j.GetBarForceResistance(el) / cotTheta : j.GetBarForceResistance(el);
+    LeftCellRow(s, [&]() {
+      s << kB << c.Text(76) << kColonBlank << kBEnd << kBr;
+      if (slabLeft)
+        s << "z<sub>Rd.ls.max</sub>" << "= z<sub>Rd</sub>" << "/cot" << kTheta << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>"
+          << "/cot" << kTheta;
+      else
+        s << "z<sub>Rd.v.max</sub>" << "= z<sub>Rd</sub>" << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>";
+      s << " = ";
+      s.Num(fydRed) << "\u202210<sup>3</sup>*";
+      s.Num(as) << "\u202210<sup>-4</sup>";
+      if (slabLeft) {
+        s << "/";
+        s.Num(cotTheta);
+      }
+      s << " = ";
+      s.Num(force) << " kN/m; " << kBr;
+      s << "l<sub>0</sub>=" << kAlpha << "<sub>6</sub>\u2022d<sub>s</sub>/4\u2022(" << "f<sub>yd.red</sub>/f<sub>bd</sub>)=";
+      s.Num(el->GetLapFactor(j.GetType())) << "\u2022";
+      s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
+      s.Num(fydRed) << "/";
+      s.Num(fbd) << ")=";
+      s.Fixed(l0 * 1000.0, 1) << " mm; " << kBr << "l<sub>s</sub>=";
+      s.Fixed(ls * 1000.0, 1) << " mm; " << c.Text(77) << " red =";
+      s.AtLeast(red, 3) << "; " << kBr << kB << (slabLeft ? "z<sub>Rd.ls</sub> = " : "z<sub>Rd.v</sub> = ") << kBEnd;
+      s.Num(force) << "\u2022";
+      s.AtLeast(red, 3) << " = " << kB;
+      s.Num(zRdV) << kBEnd << " kN/m ";
+    });
+  } else {
+    const double lbh = j.GetAvailableLapLength(el);
+    const double red = lbd > 0.0 ? std::min(1.0, lbh / lbd) : 1.0;
+    LeftCellRow(s, [&]() {
+      s << kB << c.Text(75) << ", " << c.Text(195) << " 1" << kColonBlank << kBEnd << kBr << c.Text(251) << c.Text(252)
+        << kBr << "z<sub>Rd.h.max</sub> " << " = z<sub>Rd.s</sub> " << "=";
+      s.Num(zRdS) << " kN/m; " << kBr;
+      WriteLbd(s, alpha1, alpha5, el->ds, fydRed, fbd, lbd, false);
+      WriteLbMin(s, lbMin);
+      s << "l<sub>bh</sub>=";
+      s.Fixed(lbh * 1000.0, 1) << " mm; " << c.Text(77) << " red =";
+      s.AtLeast(red, 3) << "; " << kBr << kB << "z<sub>Rd.lbh</sub> = " << kBEnd;
+      s.Num(zRdS) << "\u2022";
+      s.AtLeast(red, 3) << " = " << kB;
+      s.Num(zRdV) << kBEnd << " kN/m " << kBr << c.Text(253);
+    });
+  }
+  // Row E: strut and tie
+  const double vRdMax = maxShear / 0.3;
+  const double z0 = j.GetLeverArmZ0(vRd, vRdMax, el);
+  const double aH = j.GetAH(el);
+  const double zEd = j.GetTieForce(vRd, vRdMax, el);
+  const double zRd = std::min(zRdLb, zRdV);
+  const double hRd = 0.2 * vRd;
+  LeftCellRow(s, [&]() {
+    s << kB << c.Text(97) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rd</sub> = " << kBEnd << kB;
+    s.Num(vRd) << " kN/m" << kBEnd << "; h<sub>Rd</sub> = ";
+    s.Num(hRd) << " kN/m " << "(" << c.Text(159) << ")" << kBr;
+    s << kB << c.Text(160) << kColon << kBEnd << kBr << c.Text(127) << kColonBlank << kBr;
+    s << "z<sub>Rd</sub> = " << "min(z<sub>Rd.lb</sub>; "
+      << (caseD ? (slabLeft ? "z<sub>Rd.ls</sub>) = " : "z<sub>Rd.v</sub>) = ") : "z<sub>Rd.lbh</sub>) = ");
+    s.Num(zRd) << " kN/m; " << kBr;
+    s << "z<sub>0</sub> = d\u2022(1-0.4\u2022v<sub>Ed</sub>/v<sub>Rd.max</sub>) = ";
+    s.AtLeast(d, 3) << "\u2022(1-0.4\u2022";
+    s.Num(vRd) << "/";
+    s.Num(vRdMax) << ") = ";
+    s.Fixed(z0 * 1000.0, 1) << " mm; " << kBr << c.Text(161) << kColonBlank << kBr;
+    s << kB << "z<sub>Ed</sub> = " << kBEnd
+      << "v<sub>Ed</sub>\u2022a<sub>c</sub>/z<sub>0</sub> + h<sub>Ed</sub>\u2022(a<sub>H</sub>+z<sub>0</sub>)/z<sub>0</sub>"
+      << kBr << kB << "z<sub>Ed</sub> = " << kBEnd;
+    s.Num(vRd) << "\u2022";
+    s.AtLeast(j.ac, 3) << "/";
+    s.AtLeast(z0, 3) << "+";
+    s.Num(hRd) << "\u2022(";
+    s.AtLeast(aH, 3) << "+";
+    s.AtLeast(z0, 3) << ")/";
+    s.AtLeast(z0, 3) << kBr << kB << "z<sub>Ed</sub> = " << kBEnd << kB;
+    s.Num(zEd) << " kN/m " << kLessEqual << " z<sub>Rd</sub> = " << kNbsp;
+    s.Num(zRd) << " kN/m; " << kBEnd;
+  });
+  WriteUtilisation(s, true);
+  // Row F: concrete shear resistance of the corbel
+  const double hc = j.GetEffectiveDepth(el);
+  const double vRdc1 = j.GetResistance(kResistanceCorbelConcrete, el, false);
+  const double vRdcMin = j.GetMinConcreteShearResistance(el);
+  LeftCellRow(s, [&]() {
+    s << kB << c.Text(257) << kColon << kBEnd;
+    if (vRd > vRdc1 && j.ac > 0.5 * hc + 1e-9) {
+      const double k = d > 0.0 ? std::min(2.0, 1.0 + std::sqrt(0.2 / d)) : 2.0;
+      s << kBr << "a<sub>c</sub>>0.5\u2022h<sub>c</sub>; " << c.Text(143) << " v<sub>Ed</sub> > v<sub>Rd.c</sub> = ";
+      s.Num(vRdc1) << " kN/m" << kBr << c.Text(142) << " 0.7\u2022v<sub>Ed</sub>" << kBr;
+      s << "v<sub>Rd.c</sub> = [C<sub>Rd.c</sub>\u2022k\u2022(100\u2022" << kRho << "\u2022f<sub>ck</sub>)<sup>1/3</sup>+0.12\u2022"
+        << kSigma << "<sub>cp</sub>]\u2022b<sub>w</sub>\u2022d" << kBr << kB << "v<sub>Rd.c</sub> = " << kBEnd << "[";
+      s.AtLeast(0.15, 2) << "/";
+      s.Num(c.GammaC) << "\u2022";
+      s.Num(k) << "\u2022(";
+      s.AtLeast(rho * 100.0, 4) << "\u2022";
+      s.Fixed(fck, 1) << ")<sup>1/3</sup>+";
+      s.AtLeast(0.12, 2) << "\u2022";
+      s.Num(sigma) << "]\u2022" << "1" << "\u2022";
+      s.AtLeast(d, 3) << "\u202210<sup>3</sup>" << " = " << kB;
+      s.Num(j.GetConcreteShearResistance(el)) << " kN/m; " << kBEnd << kBr;
+      s << "v<sub>Rd.c.min</sub> = " << "[" << kKappa << "<sub>1</sub>/" << kGamma << "<sub>c</sub> \u2022 " << kSqrt
+        << "(k<sup>3</sup>" << "\u2022f<sub>ck</sub>)+0.12\u2022" << kSigma << "<sub>cp</sub>]\u2022b<sub>w</sub>\u2022d" << kBr
+        << kB << "v<sub>Rd.c.min</sub> = " << kBEnd << "[";
+      s.AtLeast(kappa1, 4) << "/";
+      s.Num(c.GammaC) << "\u2022" << kSqrt << "(";
+      s.Num(k) << "<sup>3</sup>\u2022";
+      s.Fixed(fck, 1) << ")+";
+      s.AtLeast(0.12, 2) << "\u2022";
+      s.Num(sigma) << "]\u2022" << "1" << "\u2022";
+      s.AtLeast(d, 3) << "\u202210<sup>3</sup> = " << kB;
+      s.Num(vRdcMin) << " kN/m; " << kBEnd;
+    } else {
+      s << kBr << "v<sub>Ed</sub> &lt; v<sub>Rd.1</sub>?; ";
+      s.Num(vRd) << " &lt; ";
+      s.Num(std::max(vRdc1, vRdcMin)) << "; "
+                                      << (j.ac > 0.5 * hc + 1e-9 ? "a<sub>c</sub>>0.5\u2022h<sub>c</sub>"
+                                                                 : "a<sub>c</sub>\u22640.5\u2022h<sub>c</sub>!");
+    }
+  });
+  CloseCheck(s);
+  Buffer += s.Text();
+}
+
+void Protocol::WriteCorbelCheckShort(const ReportContext& c) {
+  if (!Document || !c.HasJointAndMaterials()) return;
+  const auto* corbel = dynamic_cast<const CJointCOR*>(c.Joint);
+  if (!corbel || corbel->GetType() != kSystemCorbel) return;
+  const CJointCOR& j = *corbel;
+  const Montak* const el = c.Element;
+  const double vRd = j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement);
+  const double lbd = j.GetRequiredAnchorageLength(*el, j.GetAlpha1(false, el), j.GetAlpha5());
+  const double l0 = j.GetRequiredLapLength(*el, j.GetAlpha1(true, el), true);
+  const double hc = j.GetEffectiveDepth(el);
+  const double vRdc1 = j.GetResistance(kResistanceCorbelConcrete, el, false);
+  ReportStream s(c);
+  OpenCheck(s, CheckHead::kShort, 95);
+  LeftCellRow(s, [&]() { s << kB << c.Text(69) << kColonBlank << HtmlEscape(el->GetName()) << kBEnd; });
+  LeftCellRow(s, [&]() {
+    s << "0.3\u2022v<sub>Rd.max</sub> = ";
+    s.Num(j.GetMaxShearResistance(el)) << " kN/m; " << "z<sub>Rd.s</sub> = ";
+    s.Num(j.GetCorbelBarForce(el)) << " kN/m; " << kBr << "l<sub>bd</sub>=";
+    s.Num(lbd * 1000.0) << " mm; l<sub>b</sub>=";
+    s.Num(j.GetAvailableAnchorage(el) * 1000.0) << " mm; " << "z<sub>Rd.lb</sub> = ";
+    s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << "l<sub>0</sub>=";
+    s.Fixed(l0 * 1000.0, 1) << " mm; " << "l<sub>s</sub>=";
+    s.Fixed(j.GetAvailableLapLength(el) * 1000.0, 1) << " mm; " << "z<sub>Rd.v</sub> = ";
+    s.Num(j.GetLapResistance(el)) << " kN/m; " << kBr << kB << "v<sub>Rd</sub> = ";
+    s.Num(vRd) << " kN/m" << kBEnd << "; h<sub>Rd</sub> = ";
+    s.Num(0.2 * vRd) << " kN/m";
+    if (vRd > vRdc1 && j.ac > 0.5 * hc + 1e-9) {
+      s << kBr << "a<sub>c</sub>>0.5*h<sub>c</sub>; " << c.Text(143) << " v<sub>Ed</sub> > v<sub>Rd.c</sub> = ";
+      s.Num(vRdc1) << " kN/m" << kColonBlank << c.Text(142) << " 0.7\u2022v<sub>Ed</sub>";
+    }
+  });
+  CloseCheck(s);
+  Buffer += s.Text();
+}

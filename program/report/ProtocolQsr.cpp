@@ -1,0 +1,442 @@
+// The design of the shear reinforcement against the shear-force line, with QSR elements
+// (QSR mode) or with bars (bar mode): input, concrete shear resistance, required and
+// provided reinforcement, longitudinal reinforcement, result, minimum reinforcement,
+// spacing rules and notes.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/Constants.h"
+#include "model/Function.h"
+#include "model/Joint.h"
+#include "model/Material.h"
+#include "model/Montak.h"
+#include "model/QSRS.h"
+#include "report/HtmlConstants.h"
+#include "report/Protocol.h"
+#include "report/ReportStream.h"
+
+using namespace html;
+
+namespace {
+
+// A check of the design passes below this ratio.
+constexpr double kRatioLimit = 1.00001;
+
+void HeadingRow(ReportStream& s, const std::string& text, bool lineBreak = false) {
+  s << kTr;
+  WriteTdTag(s, 0, 3);
+  if (lineBreak) s << kBr;
+  s << kB << text << kColon << kBEnd << kTdEnd << kTrEnd;
+}
+
+void NoteRow(ReportStream& s, const std::string& text) {
+  s << kTr;
+  WriteTdTag(s, 0, 3);
+  s << text << kTdEnd << kTrEnd;
+}
+
+// A value row: the label in a left cell, the value in a cell over two columns.
+template <class Body>
+void ValueRow(ReportStream& s, const std::string& label, Body value, bool emptyFourth = false) {
+  s << kTr << kTdLeft << label << kTdEnd;
+  WriteTdTag(s, 0, 2);
+  value();
+  s << kTdEnd;
+  if (emptyFourth) s << kTdEmpty;
+  s << kTrEnd;
+}
+
+template <class Body>
+void ContinuationRow(ReportStream& s, Body value, bool emptyFourth = false) {
+  s << kTr << kTdEmpty;
+  WriteTdTag(s, 0, 2);
+  value();
+  s << kTdEnd;
+  if (emptyFourth) s << kTdEmpty;
+  s << kTrEnd;
+}
+
+// The mark of a check: ✔, or a red ✘.
+void Mark(ReportStream& s, bool passed) {
+  if (passed) s << kCheckHeavy;
+  else s << kRed << kCrossHeavy << kSpanEnd;
+}
+
+// A check row: label, comparison (which says whether the check holds), mark in a right cell.
+template <class Body>
+void CheckRow(ReportStream& s, const std::string& label, Body comparison) {
+  s << kTr << kTdLeft << label << kTdEnd << kTdLeft;
+  const bool passed = comparison();
+  s << kTdEnd << kTdRight;
+  Mark(s, passed);
+  s << kTdEnd << kTrEnd;
+}
+
+// "= a / b = a/b ≤ 1": a resistance of nothing or less fails the check, and the ratio
+// is then not printed as a number.
+bool WriteRatio(ReportStream& s, double action, double resistance, const char* middle) {
+  const bool defined = resistance > 0.0;
+  const double ratio = defined ? std::fabs(action) / resistance : 0.0;
+  s << "= ";
+  s.Num(action) << middle;
+  s.Num(resistance) << " = ";
+  if (defined) s.Num(ratio);
+  else s << "&#8734;";
+  s << " \u2264 ";
+  s.Int(1);
+  return defined && ratio < kRatioLimit;
+}
+
+double Degrees(double cotTheta) { return cotTheta > 0.0 ? RadToDeg(std::atan(1.0 / cotTheta)) : 90.0; }
+
+}  // namespace
+
+void Protocol::WriteQsrDesign(ReportStream& s) const {
+  const ReportContext& c = s.Context();
+  if (!Document || !c.Joint || !c.ShearElement || !c.Element || !c.Steel || !c.Concrete || !c.ShearFunction) return;
+  CJoint& j = *c.Joint;
+  const QSRS& q = *c.ShearElement;
+  const Montak* const el = c.Element;
+  const Material& concrete = *c.Concrete;
+  const Material& steel = *c.Steel;
+  if (!j.UsesShearFunction()) return;
+  const bool qsrMode = j.ShearReinfType == kShearReinfQsr;
+  if (!qsrMode && j.ShearReinfType != kShearReinfBars) return;
+  // The line's signed extreme; the checks compare its magnitude.
+  const double vEdMax = c.ShearFunction->GetMaxValue();
+  const double fyd = steel.GetFyd();
+  const double B2 = j.B2;
+  const double fck = concrete.Fck;
+  const double fcd = concrete.GetFcd();
+  const double z = j.GetLeverArm(el);
+  const double cotTheta = GetCotThetaBars();
+  const double cotThetaQsr = j.GetQsrStrutFactor(el);
+  const double strut = qsrMode ? cotThetaQsr : cotTheta;
+  const double nu = concrete.GetNu(false);
+  const double d = j.GetEffectiveDepth(el, false);
+  const double rho = j.GetReinforcementRatio(el);
+  const int P = s.P();
+  const int p2 = std::max(P, 2);
+  const TextForm form = c.Form();
+
+  // Table 1: input of the shear design
+  WritePageBreak(s);
+  s << kBr << TableStart(c, false) << kTHead << kTr;
+  WriteThTag(s, 0, 3);
+  s << "<h5>" << c.Text(qsrMode ? 205 : 236) << kColon << "</h5>" << kThEnd << kTrEnd << kTHeadEnd << kTFoot
+    << kTFootEnd << kTBody;
+  HeadingRow(s, c.Text(206), true);
+  HeadingRow(s, c.Text(224));
+  ValueRow(s, c.Text(225), [&]() {
+    s << "b<sub>w</sub> = L = ";
+    s.Fixed(j.GetLength(), p2) << " m";
+  });
+  ValueRow(s, c.Text(226), [&]() {
+    s << "h = B2 = ";
+    s.Fixed(B2 * 1000.0, 0) << " mm";
+  });
+  ValueRow(s, c.Text(117), [&]() {
+    s << "c<sub>o</sub> = ";
+    s.Fixed(j.cv2 * 1000.0, 0) << " mm; " << "c<sub>u</sub> = ";
+    s.Fixed(j.cv3 * 1000.0, 0) << " mm";
+  });
+  ValueRow(s, c.Text(227), [&]() {
+    s << "d = ";
+    s.Fixed(d * 1000.0, 1) << " mm";
+    if (qsrMode) {
+      s << "; d<sub>0</sub> = ";
+      s.Int(200) << " mm";
+    }
+    s << "; z = min(0.9\u2022d; d-c<sub>v</sub>-30) = ";
+    s.Fixed(z * 1000.0, 1) << " mm; ";
+  });
+  ValueRow(s, c.Text(228), [&]() {
+    s << "cot(\u03B8) = ";
+    s.Num(cotTheta) << "; \u03B8 = ";
+    s.Num(Degrees(cotTheta)) << "\u00B0";
+  });
+  if (qsrMode) {
+    ValueRow(s, c.Text(228) + " QSR", [&]() {
+      s << "\u03B8<sub>QSR</sub> = " << "(0.8 + 0.1\u2022d/d<sub>0</sub>)\u2022\u03B8 - (2.3-1.15\u2022d/d<sub>0</sub>)" << kBr
+        << "1.2 \u2264 cot(\u03B8<sub>QSR</sub>) \u2264 4; " << "cot(\u03B8<sub>QSR</sub>) = ";
+      s.Num(cotThetaQsr) << "; \u03B8<sub>QSR</sub> = ";
+      s.Num(Degrees(cotThetaQsr)) << "\u00B0; ";
+    });
+  }
+  ValueRow(s, c.Text(66), [&]() { s << HtmlEscape(concrete.GetName()); });
+  HeadingRow(s, c.Text(84));
+  ValueRow(s, c.Text(65), [&]() { s << HtmlEscape(steel.GetName()); });
+  ValueRow(s, c.Text(231), [&]() {
+    s << "\u03C1 = min[a<sub>s</sub>/(b<sub>w</sub>\u2022d); ";
+    s.AtLeast(0.02, 2) << "] = " << "min[";
+    s.Num(el->GetAs() * 10000.0) << "/(";
+    s.Int(100) << "\u2022";
+    s.Num(d * 100.0) << "); ";
+    s.AtLeast(0.02, 2) << "] = ";
+    s.AtLeast(rho * 100.0, 5) << " %";
+  });
+  HeadingRow(s, c.Text(232));
+  ValueRow(s, c.Text(229), [&]() {
+    s << "v<sub>Ed.max</sub> = ";
+    s.Num(vEdMax) << " kN/m";
+  });
+  if (std::fabs(j.nx) > 1e-5) {
+    ValueRow(s, c.Text(233), [&]() {
+      s << "n<sub>Ed</sub> = ";
+      s.Num(j.nx) << " kN/m";
+    });
+  }
+  s << kTBodyEnd << kTableEnd;
+
+  // Table 2: design
+  if (PageBreak) WritePageBreak(s);
+  s << TableStart(c, false) << kTHead << kTr;
+  WriteThTag(s, 0, 3);
+  s << "<h5>" << c.Text(207);
+  if (qsrMode) s << " (" << c.Text(237) << ")";
+  s << kColon << "</h5>" << kThEnd << kTrEnd << kTHeadEnd << kTFoot << kTFootEnd << kTBody;
+  const double vRdc = j.GetVRdc(el);
+  const double vMin = j.GetVMin(el);
+  const double kappa1 = j.GetKappa1(el);
+  const double k = j.GetSizeFactor(el);
+  HeadingRow(s, c.Text(209));
+  ValueRow(s, "\u03BD<sub>min</sub>", [&]() {
+    s << "= 1/\u03B3<sub>c</sub>\u2022\u221A(\u03BA\u00B3\u2022 f<sub>ck</sub>)\u2022";
+    s.Fixed(kappa1, 4) << "; \u03BA=1+" << kSqrt << "(200/d) \u2264 ";
+    s.Num(2.0);
+  });
+  ContinuationRow(s, [&]() {
+    s << "= 1/";
+    s.Num(c.GammaC) << "\u2022\u221A(";
+    s.Fixed(k, 3) << "\u00B3\u2022 ";
+    s.Num(fck) << ")\u2022";
+    s.Fixed(kappa1, 4) << " =";
+    s.AtLeast(vMin, 3) << " MN/m\u00B2";
+  });
+  ValueRow(s, "v<sub>Rd.c</sub>", [&]() {
+    s << "= max[C<sub>Rdk</sub>" << "/\u03B3<sub>c</sub>\u2022\u03BA\u2022(100\u2022\u03C1<sub>l</sub>\u2022f<sub>ck</sub>)<sup>\u2153</sup>; \u03BD<sub>min</sub>]\u2022d";
+  });
+  ContinuationRow(s, [&]() {
+    s << "= max[";
+    s.AtLeast(0.15, 2) << "/";
+    s.Num(c.GammaC) << "\u2022";
+    s.AtLeast(k, 3) << "\u2022(";
+    s.AtLeast(rho * 100.0, 5) << "\u2022";
+    s.Num(fck) << ")<sup>\u2153</sup>; ";
+    s.AtLeast(vMin, 3) << "]\u2022";
+    s.AtLeast(d, 3);
+  });
+  ContinuationRow(s, [&]() {
+    s << "= ";
+    s.Num(vRdc) << " kN/m ";
+  });
+  {
+    // vEd.max against vRd,c: the text of the reinforcement needed instead of a mark.
+    const bool below = vRdc > 0.0 && std::fabs(vEdMax) <= vRdc;
+    s << kTr << kTdLeft << "v<sub>Ed.max</sub> / v<sub>Rd.c</sub>" << kTdEnd << kTdLeft << "= ";
+    s.Num(vEdMax) << " / ";
+    s.Num(vRdc) << "= ";
+    if (vRdc > 0.0) s.Num(std::fabs(vEdMax) / vRdc);
+    else s << "&#8734;";
+    s << (below ? " \u2264 1" : " > 1") << kTdEnd << kTdRight;
+    if (below) s << kCheckHeavy;
+    else s << c.Text(qsrMode ? 234 : 238);
+    s << kTdEnd << kTrEnd;
+  }
+  const double maxShear = j.GetMaxShearResistance(el);
+  ValueRow(s, "0.3\u2022v<sub>Rd.max</sub>", [&]() {
+    s << "= 0.3\u2022" << kNu << "<sub>1</sub>\u2022f<sub>cd</sub>\u2022b<sub>w</sub>\u2022z/(cot" << kTheta << "+tan" << kTheta
+      << ")";
+  });
+  ContinuationRow(s, [&]() {
+    s << "= ";
+    s.AtLeast(0.3, 1) << "\u2022";
+    s.AtLeast(nu, 3) << "\u2022";
+    s.AtLeast(fcd, 3) << "\u202210<sup>3</sup>\u2022";
+    s.AtLeast(z, 4) << "/(";
+    s.Num(cotTheta) << "+";
+    s.Num(1.0 / cotTheta) << ")" << " = ";
+    s.Num(maxShear) << " kN/m";
+  });
+  CheckRow(s, "v<sub>Ed.max</sub>/(0.3\u2022v<sub>Rd.max</sub>)", [&]() { return WriteRatio(s, vEdMax, maxShear, "/"); });
+  HeadingRow(s, c.Text(210));
+  const double asw = j.GetRequiredAsw(el, nullptr, false);
+  const double vRdAsw = j.GetShearReinfResistance(el, nullptr, false);
+  ValueRow(
+      s, "v<sub>Rd.asw</sub>",  // the subscript closed before the cell ends
+      [&]() {
+        s << (qsrMode ? "\u2265 a<sub>s.QSR</sub>\u2022cot(\u03B8<sub>QSR</sub>" : "\u2265 a<sub>sw</sub>\u2022cot(\u03B8")
+          << ")\u2022z\u2022f<sub>yd</sub> ";
+      },
+      true);
+  ContinuationRow(
+      s,
+      [&]() {
+        s << "\u2265 ";
+        s.Num(asw * 10000.0) << "\u202210<sup>-4</sup>\u2022";
+        s.Num(strut) << "\u2022";
+        s.AtLeast(z, 3) << "\u2022";
+        s.Num(fyd) << "\u202210<sup>3</sup> " << " = ";
+        s.Num(vRdAsw) << " kN/m";
+      },
+      true);
+  CheckRow(s, "v<sub>Ed.max</sub>/v<sub>Rd.asw</sub>", [&]() { return WriteRatio(s, vEdMax, vRdAsw, "/"); });
+  const std::string providedLabel =
+      std::string(qsrMode ? ".QSR" : ".") + (qsrMode ? std::string() : c.Text(244)) + "</sub>";
+  // The provided shear elements or bars: anchor (bar) diameter, spacing along and across.
+  const double dA = qsrMode ? q.d : j.BarDs;
+  const double sL = qsrMode ? q.s : j.BarS;
+  const double sQ = qsrMode ? q.sQ : j.BarSQ;
+  const double provided = qsrMode ? q.GetShearResistance(cotThetaQsr, z, fyd) : j.GetShearReinfResistance(el, nullptr, true);
+  ValueRow(s, "v<sub>Rd.asw" + providedLabel, [&]() {
+    s << "= \u03C0/4\u2022d<sub>A</sub>\u00B2/(s<sub>Q</sub>\u2022s<sub>L</sub>)\u2022cot(\u03B8" << (qsrMode ? "<sub>QSR</sub>" : "")
+      << ")\u2022z\u2022f<sub>yd</sub>";
+  });
+  ContinuationRow(s, [&]() {
+    s << "= \u03C0/4\u2022";
+    s.Num(dA * 1000.0) << "\u00B2/(";
+    s.Num(sQ * 1000.0) << "\u2022";
+    s.Num(sL * 1000.0) << ")\u2022";
+    s.Num(strut) << "\u2022";
+    s.Num(z * 1000.0) << "\u2022";
+    s.Num(fyd) << "= ";
+    s.Num(provided) << " kN/m";
+  });
+  CheckRow(s, "v<sub>Ed.max</sub>/v<sub>Rd.asw" + providedLabel,
+           [&]() { return WriteRatio(s, vEdMax, provided, "/"); });
+  HeadingRow(s, c.Text(211));
+  ValueRow(s, "a<sub>sl</sub>", [&]() {
+    s << "= ";
+    s.AtLeast(0.5, 1) << "\u2022v<sub>Ed</sub>\u2022cot(\u03B8" << (qsrMode ? "<sub>QSR</sub>" : "") << ") / f<sub>yd</sub>";
+  });
+  ContinuationRow(s, [&]() {
+    s << "= ";
+    s.AtLeast(0.5, 1) << "\u2022";
+    s.AtLeast(vEdMax * 0.001, 3) << "\u2022(";
+    s.Num(strut) << "/";
+    s.Num(fyd) << ") \u202210\u2074 = ";
+    s.Num((qsrMode ? j.QsrExtraAs : j.BarExtraAs) * 10000.0) << " cm\u00B2/m ";
+  });
+  if (qsrMode) {
+    HeadingRow(s, c.Text(212));
+    s << kTr;
+    WriteTdTag(s, 0, 3);
+    s << kB;
+    if (c.Qsr.bTiled) {
+      if (j.QsrCount2PerLine > 0 || q.AnchorCount == 2) {
+        const std::string two = j.GetQSR2Text();
+        if (!two.empty()) s << HtmlEscape(two) << kBr;
+      }
+      const std::string three = j.GetQSR3Text();
+      if (!three.empty()) s << HtmlEscape(three) << kBr;
+    } else {
+      s << HtmlEscape(j.GetQSRCountText(false, form)) << kBr;
+    }
+    const std::string spacing = j.GetQSRSpacingText(form);
+    if (!spacing.empty()) s << HtmlEscape(spacing) << kBr;
+    if (!j.GetQSRDesignText(false, form).empty()) s << HtmlEscape(j.GetQSRDesignText(true, form));
+    s << kBEnd << kTdEnd << kTrEnd;
+  } else {
+    s << kTr;
+    WriteTdTag(s, 0, 3);
+    s << kBr << kB << c.Text(239) << kColon << kBEnd << kTdEnd << kTrEnd << kTr;
+    WriteTdTag(s, 0, 3);
+    s << kB << HtmlEscape(j.GetBarCountText(form)) << kBr << HtmlEscape(j.GetBarSpacingText(form)) << kBr
+      << HtmlEscape(j.GetBarAreaText(form)) << kBEnd << kTdEnd << kTrEnd;
+  }
+  NoteRow(s, c.Text(243));
+  // Minimum shear reinforcement: ρw,min · bw · 0.6 with ρw,min = 0.16 fctm / fyk
+  // (DIN EN 1992-1-1/NA, 9.2.2 (5), 9.3.2 (2)), with the steel strength the design takes
+  // for it (Fyk2).
+  const double fctm = concrete.GetFctm();
+  const double fyk = steel.Fyk2;
+  const double aswMin = fyk > 0.0 ? 0.16 * fctm / fyk * 0.6 * 10000.0 : 0.0;
+  const double aswProvided =
+      qsrMode ? (q.sQ > 0.0 ? q.GetAreaPerLength(1.0) / q.sQ : 0.0) : BarShearArea(j.BarDs, j.BarS, j.BarSQ);
+  s << kTr << kTdLeft << "a<sub>sw</sub>" << kTdEnd << kTdLeft << "\u2265 \u03C1<sub>w.min</sub> \u2022 b<sub>w</sub> \u2022 ";
+  s.AtLeast(0.6, 1) << "; \u03C1<sub>w.min</sub>=";
+  s.AtLeast(0.16, 2) << " \u2022 f<sub>ctm</sub>/f<sub>yk</sub>" << kTdEnd << kTdEmpty << kTrEnd;
+  CheckRow(s, kNbsp, [&]() {
+    s << "\u2265 ";
+    s.AtLeast(0.16, 2) << "\u2022";
+    s.AtLeast(fctm, 3) << "/";
+    s.Fixed(fyk, 0) << "\u2022";
+    s.Int(1) << "\u2022";
+    s.AtLeast(0.6, 1) << " = ";
+    s.Num(aswMin) << " cm\u00B2/m";
+    // the mark tells whether the provided reinforcement reaches the minimum
+    return aswProvided * 10000.0 >= aswMin - 1e-9;
+  });
+  NoteRow(s, c.Text(213));
+  ContinuationRow(s, [&]() {
+    s << "v<sub>Ed</sub> \u2264 ";
+    s.AtLeast(0.3, 1) << "\u2022v<sub>Rd.max</sub>; ";
+    if (!qsrMode) {
+      s << "s<sub>L</sub> \u2264 ";
+      s.AtLeast(0.7, 1) << "\u2022B2 \u2264 30 cm";
+    } else if (B2 < 0.40001) {
+      s << "h \u2264 ";
+      s.Int(40) << "cm; " << "s<sub>L.QSR</sub> \u2264 ";
+      s.AtLeast(0.8, 1) << "\u2022B2";
+    } else {
+      s << "h > ";
+      s.Int(40) << "cm; " << (fck < 45.00001 ? " \u2264 C45/55; " : " \u2265 C50/60; ") << "s<sub>L.QSR</sub> \u2264 ";
+      s.AtLeast(0.7, 1) << "\u2022B2; " << (fck > 49.99001 ? " \u2264 20 cm" : " \u2264 30 cm");
+    }
+  });
+  const double sLMax = qsrMode ? q.GetMaxSpacing(B2, fck) : j.GetMaxShearSpacing();
+  CheckRow(s, qsrMode ? "s<sub>L.QSR</sub>" : "s<sub>L</sub>", [&]() {
+    s << "= ";
+    s.Num(sL * 1000.0) << " \u2264 ";
+    s.Num(sLMax * 1000.0) << " mm";
+    return sL < sLMax + 1e-5;
+  });
+  NoteRow(s, c.Text(214));
+  ContinuationRow(s, [&]() {
+    if (!qsrMode) {
+      s << "v<sub>Ed</sub> \u2264 ";
+      s.AtLeast(0.3, 1) << "\u2022v<sub>Rd.max</sub>; " << "s<sub>Q</sub> \u2264 ";
+      s.AtLeast(1.0, 1) << "\u2022B2 \u2264 80 cm";
+    } else if (c.Qsr.bReinf50 && B2 < 0.40001) {
+      s << "h \u2264 ";
+      s.Int(40) << "cm; 50%;" << "s<sub>Q.QSR</sub> \u2264 ";
+      s.AtLeast(1.5, 1) << "\u2022B2";
+    } else {
+      if (B2 > 0.4) {
+        s << "h > ";
+        s.Int(40) << "cm; ";
+      }
+      s << " 20%; ";
+      if (!c.Qsr.bReinf50) {
+        s << "v<sub>Ed</sub> \u2264 ";
+        s.AtLeast(0.3, 1) << "\u2022v<sub>Rd.max</sub>; ";
+      }
+      s << (fck < 45.00001 ? " \u2264 C45/55; " : " \u2265 C50/60; ") << "s<sub>Q.QSR</sub> \u2264 ";
+      s.AtLeast(1.0, 1) << "\u2022B2; " << (fck > 49.99001 ? " \u2264 60 cm" : " \u2264 80 cm");
+    }
+  });
+  const double sQMax = qsrMode ? q.GetMaxTransverseSpacing(B2, fck) : j.GetMaxTransverseSpacing();
+  CheckRow(s, qsrMode ? "s<sub>Q.QSR</sub>" : "s<sub>Q</sub>", [&]() {
+    s << "= ";
+    s.Num(sQ * 1000.0) << " \u2264 ";
+    s.Num(sQMax * 1000.0) << " mm";
+    return sQ < sQMax + 1e-5;
+  });
+  if (qsrMode) {
+    NoteRow(s, c.Text(215));
+    ContinuationRow(s, [&]() {
+      s << "d<sub>A</sub> =";
+      s.Num(q.d * 1000.0) << " mm; " << HtmlEscape(concrete.GetName());
+    });
+    s << kTr << kTdLeft << "a<sub>Q.QSR</sub>" << kTdEnd << kTdLeft << "\u2265 ";
+    s.Num(q.GetDistanceE2(fck) * 1000.0) << " mm;" << kTdEnd << kTrEnd;
+  }
+  HeadingRow(s, c.Text(216));
+  s << kTr;
+  WriteTdTag(s, 0, 3);
+  s << kUl;
+  if (qsrMode) s << kLi << c.Text(217) << kLiEnd << kLi << c.Text(218) << kNbsp << c.Text(219) << kLiEnd;
+  s << kLi << c.Text(220) << kNbsp << c.Text(221) << kLiEnd << kLi << c.Text(222) << kNbsp << c.Text(223) << kLiEnd;
+  s << kUlEnd << kTdEnd << kTrEnd << kTBodyEnd << kTableEnd;
+}

@@ -1,0 +1,447 @@
+// The report assembly, the data sections (drawings, input data, material data, element
+// table) and the overview page of several documents.
+#include <cmath>
+#include <string>
+
+#include "app/MONTAK.h"
+#include "base/NumberFormat.h"
+#include "base/TextHelpers.h"
+#include "model/Joint.h"
+#include "model/JointCOR.h"
+#include "model/Material.h"
+#include "model/Montak.h"
+#include "report/HtmlConstants.h"
+#include "report/Protocol.h"
+#include "report/ReportStream.h"
+
+using namespace html;
+
+namespace {
+
+constexpr std::size_t kBufferReserve = 131072;
+
+// Whole millimetres of a length in m.
+long long Mm(double metres) { return MetresToMillimetres(metres); }
+
+// Name of the joint system: texts 152 to 157 for the systems 1 to 6, 48 for the corbel.
+std::string SystemName(const ReportContext& c, int system) {
+  if (system >= kSystemWallWallA && system <= kSystemSlabSlabF) return c.Text(152 + static_cast<unsigned>(system) - 1);
+  if (system == kSystemCorbel) return c.Text(48);
+  return kNbsp;
+}
+
+bool HasB1(int system) { return system != kSystemSlabSlabD && system != kSystemSlabSlabF; }
+
+// Image tag of a report drawing: width and height as integers.
+void WriteImageTag(ReportStream& s, const std::string& path, int width, int height) {
+  s << "<img src=\"" << PercentEncodePath(path) << "\" alt=\"\" width=\"";
+  s.Int(width) << "\" height=\"";
+  s.Int(height) << "\" />";
+}
+
+// Overview page: the page layout's element text of a file, with the file title.
+std::string OverviewTitle(const std::string& element, const std::string& path) {
+  std::string title = GetFileName(path);
+  if (title.size() > 4) title.resize(title.size() - 4);
+  if (element.empty()) return HtmlEscape(title);
+  if (element == title) return HtmlEscape(element);
+  return HtmlEscape(element) + " (" + HtmlEscape(title) + ")";
+}
+
+std::string WithoutLineMarks(std::string text) {
+  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.erase(at, 2);
+  return text;
+}
+
+}  // namespace
+
+// Image sizes of the first drawing: a drawing taller than wide is scaled to the width's
+// square (w = W / (H/W), h = H / (H/W)), computed in double and held to int.
+void FirstDrawingSize(int W, int H, int& w, int& h) {
+  if (W < H && W > 0) {
+    const double x = static_cast<double>(H) / W;
+    w = ClampToInt(W / x);
+    h = ClampToInt(H / x);
+  } else {
+    w = W;
+    h = H;
+  }
+}
+
+// Image sizes of the shear-reinforcement drawing at the end: L = 1.15 W; a drawing taller
+// than L is scaled by H / L.
+void EndDrawingSize(int W, int H, int& w, int& h) {
+  const long long L = static_cast<long long>(W) * 115 / 100;  // in 64 bits: no overflow
+  w = W;
+  h = H;
+  if (L > 0 && L < H) {
+    const double x = static_cast<double>(H) / static_cast<double>(L);
+    h = ClampToInt(H / x);
+    w = ClampToInt(W / x);
+  }
+}
+
+void Protocol::WriteProtocol() {
+  if (!Document) return;
+  const ReportContext c = MakeContext();
+  Buffer.clear();
+  Buffer.reserve(kBufferReserve);
+  WriteHtmlHead(c);
+  CJoint* const joint = c.Joint;
+  const auto fullCheck = [&]() {
+    if (!joint) return;
+    const int system = joint->GetType();
+    if (system == kSystemWallWallA || system == kSystemWallWallB) WriteWallWallCheck(c);
+    else if (system == kSystemCorbel) WriteCorbelCheck(c);
+    else if (joint->ShearReinfType == kShearReinfNone) WriteSlabCheck(c);
+    else WriteSlabShearCheck(c);
+  };
+  switch (ProtocolType) {
+    case kFullForm:
+      if (Image) WriteFirstDrawing(c);
+      if (InputData) WriteInputData(c);
+      if (MaterialData) WriteMaterialData(c);
+      if (MONTAKElements) fullCheck();
+      if (BillOfMaterials) WriteElementTable(c);
+      WriteDrawings(c, Image);
+      break;
+    case kShortFormWithDrawing:
+      WriteFirstDrawing(c);
+      [[fallthrough]];
+    case kShortForm:
+      WriteInputDataShort(c);
+      WriteMaterialData(c);
+      if (joint) WriteShortCheck(c);
+      break;
+    default:
+      break;
+  }
+  WriteDocumentEnd(c);
+}
+
+void Protocol::WriteShortCheck(const ReportContext& c) {
+  if (!Document || !c.Joint) return;
+  const int system = c.Joint->GetType();
+  if (system == kSystemWallWallA || system == kSystemWallWallB) WriteWallWallCheckShort(c);
+  else if (system == kSystemCorbel) WriteCorbelCheckShort(c);
+  else if (c.Joint->ShearReinfType == kShearReinfNone) WriteSlabCheckShort(c);
+  else WriteSlabShearCheckShort(c);
+  WriteElementTable(c);
+}
+
+void Protocol::WriteFirstDrawing(const ReportContext& c) {
+  if (!Document || !c.Joint) return;
+  ReportStream s(c);
+  int w = 0, h = 0;
+  FirstDrawingSize(ImgWidth, ImgHeight, w, h);
+  s << kCrLf;
+  WriteImageTag(s, c.Image1Path, w, h);
+  s << kCrLf;
+  Buffer += s.Text();
+}
+
+void Protocol::WriteDrawings(const ReportContext& c, bool pictures) {
+  CJoint* const joint = c.Joint;
+  if (!Document || !joint || !joint->UsesShearFunction()) return;
+  if (joint->ShearReinfType != kShearReinfBars && joint->ShearReinfType != kShearReinfQsr) return;
+  ReportStream s(c);
+  int w = 0, h = 0;
+  EndDrawingSize(ImgWidth, EndImgHeight, w, h);
+  s << kCrLf;
+  if (pictures) {
+    if (PageBreak) WritePageBreak(s);
+    s << kBr << TableStart(c, false) << kTHead << kTr << kThLeft << "<h5>" << c.Text(118) << kColon << "</h5>"
+      << kThEnd << kTrEnd << kTHeadEnd << kTableEnd << kBr;
+    WriteImageTag(s, c.Image2Path, w, h);
+    s << kBr << kBr;
+  }
+  WriteQsrDesign(s);
+  s << kCrLf;
+  Buffer += s.Text();
+}
+
+void Protocol::WriteInputData(const ReportContext& c) {
+  if (!Document || !c.HasJointAndMaterials()) return;
+  const CJoint& j = *c.Joint;
+  const Montak* const el = c.Element;
+  const int system = j.GetType();
+  const bool corbel = system == kSystemCorbel;
+  const auto* cor = dynamic_cast<const CJointCOR*>(&j);
+  ReportStream s(c);
+  s << kBr << "<a name=\"inputdata\"> </a>" << kBr << "<h5>" << c.Text(62) << kColonBlank << "</h5>"
+    << TableStart(c, false);
+  s << kTHead << kTr << "<th align=\"left\" colspan=\"2\">" << SystemName(c, system) << kThEnd << kTrEnd << kTHeadEnd
+    << kTFoot << kTFootEnd << kTBody;
+  // Length row
+  s << kTr << kTdLeft;
+  if (corbel) s << c.Text(120) << " bw = ";
+  else s << c.Text(113) << " L = ";
+  s.Num(j.GetLength()) << " m" << kTdEnd << kTdLeft;
+  if (j.Dynamic) s << c.Text(116);
+  s << kNbsp << kTdEnd << kTrEnd;
+  // Geometry row
+  s << kTr << kTdLeft;
+  if (HasB1(system)) {
+    s << c.Text(109) << " B1 = ";
+    s.Int(Mm(j.GetAnchorThickness())) << " mm; ";
+  }
+  s << kBr;
+  if (corbel) s << c.Text(111) << " h = ";
+  else if (system == kSystemWallWallA || system == kSystemWallWallB) s << c.Text(109) << " B2 = ";
+  else s << c.Text(110) << " B2 = ";
+  s.Int(Mm(j.B2)) << " mm ";
+  if (corbel) {
+    s << "; hc = ";
+    s.Int(Mm(j.GetElementEccentricity(el))) << " mm; " << kBr;
+  }
+  if (system >= kSystemWallSlabC && system <= kSystemSlabSlabF) {
+    s << "; L/B2 = ";
+    s.Num(j.B2 > 0.0 ? j.GetLength() / j.B2 : 0.0);
+  }
+  s << kTdEnd << kTdLeft;
+  const auto cover = [&s](const char* label, double value, const char* end) {
+    s << label << kGreaterEqual << kNbsp;
+    s.Int(Mm(value)) << end;
+  };
+  if (HasB1(system)) cover(" cv1 ", j.GetAnchorCover(), " mm; ");
+  if (corbel && cor) {
+    cover(" cvo ", j.cv2, " mm; ");
+    s << kBr;
+    cover("cvu ", cor->cvu, " mm; ");
+    cover(" cvr ", cor->cvr, " mm; ");
+  } else {
+    s << kBr;
+    cover("cv2 ", j.cv2, " mm;");
+    cover(" cv3 ", j.cv3, " mm; ");
+  }
+  s << kTdEnd << kTrEnd;
+  if (corbel && cor) {
+    s << kTr << kTdLeft << c.Text(129) << " lc = ";
+    s.Int(Mm(cor->lc)) << " mm; " << kBr << c.Text(121) << " ac = ";
+    s.Int(Mm(cor->ac)) << " mm; " << kTdEnd << kTdLeft << c.Text(122) << " al = ";
+    s.Int(Mm(cor->al)) << " mm; " << kBr << c.Text(128) << " at = ";
+    s.Int(Mm(cor->at)) << " mm; " << kTdEnd << kTrEnd;
+  }
+  if (j.ShearReinfType != kShearReinfNone || j.IsFixed()) {
+    s << kTr << kTdLeft << (j.IsFixed() ? c.Text(119) : std::string(kNbsp)) << kTdEnd << kTd;
+    if (j.ShearReinfType != kShearReinfNone) {
+      const bool given = j.ShearReinfType == kShearReinfGivenAsw || j.ShearReinfType == kShearReinfForMaxResistance;
+      s << c.Text(118) << " asw" << (given ? " = " : " \u2265 ");
+      s.Num(j.GetRequiredAsw(el, nullptr, false) * 10000.0) << " cm\u00B2/m; ";
+    } else {
+      s << kNbsp;
+    }
+    s << kTdEnd << kTrEnd;
+  }
+  if (j.vz > 1e-5 || std::fabs(j.nx) > 1e-5 || std::fabs(j.my) > 1e-5) {
+    s << kTr;
+    WriteTdTag(s, 0, 2);
+    s << kB << c.Text(250) << kColon << kBEnd;
+    if (std::fabs(j.vz) > 1e-5) {
+      s << " v<sub>Ed</sub> = ";
+      s.Num(j.vz) << " kN/m; ";
+      if (corbel) {
+        s << "h<sub>Ed</sub> = ";
+        s.Num(0.2 * j.vz) << " kN/m; ";
+      }
+    }
+    if (!corbel) {
+      if (std::fabs(j.nx) > 1e-5) {
+        s << " n<sub>x.Ed</sub> = ";
+        s.Num(j.nx) << " kN/m; ";
+      }
+      if (std::fabs(j.my) > 1e-5) {
+        s << " m<sub>y.Ed</sub> = ";
+        s.Num(j.my) << " kNm/m; ";
+      }
+    }
+    s << kNbsp << kTdEnd << kTrEnd;
+  }
+  s << kTBodyEnd << kTableEnd;
+  Buffer += s.Text();
+}
+
+void Protocol::WriteInputDataShort(const ReportContext& c) {
+  if (!Document || !c.HasJointAndMaterials()) return;
+  const CJoint& j = *c.Joint;
+  const Montak* const el = c.Element;
+  const int system = j.GetType();
+  const bool corbel = system == kSystemCorbel;
+  const auto* cor = dynamic_cast<const CJointCOR*>(&j);
+  ReportStream s(c);
+  s << "<a name=\"inputdata\"> </a>" << TableStart(c, false) << kTHead << kTr << kThLeft << c.Text(62) << kColonBlank
+    << SystemName(c, system) << kNbsp << HtmlEscape(c.Concrete->GetName()) << "; "
+    << HtmlEscape(c.Steel->GetName()) << kThEnd << kTrEnd << kTHeadEnd << kTFoot << kTFootEnd << kTBody;
+  s << kTr << kTdLeft << (corbel ? "bw = " : "L = ");
+  s.Num(j.GetLength()) << " m; ";
+  if (std::fabs(j.nx) > 1e-9) {
+    s << "n<sub>x.Ed</sub> = ";
+    s.Num(j.nx) << " kN/m; ";
+  }
+  if (j.Dynamic) s << c.Text(116) << "; ";
+  if (HasB1(system)) {
+    s << " B1 = ";
+    s.Int(Mm(j.GetAnchorThickness())) << " mm; ";
+  }
+  s << (corbel ? " h = " : " B2 = ");
+  s.Int(Mm(j.B2)) << " mm; ";
+  if (corbel) {
+    s << "; hc = ";
+    s.Int(Mm(j.GetElementEccentricity(el))) << " mm; " << kBr;
+  }
+  const auto cover = [&s](const char* label, double value) {
+    s << label << kGreaterEqual << kNbsp;
+    s.Int(Mm(value)) << " mm; ";
+  };
+  if (HasB1(system)) cover(" cv1 ", j.GetAnchorCover());
+  if (corbel && cor) {
+    cover(" cvo ", j.cv2);
+    cover(" cvu ", cor->cvu);
+    cover(" cvr ", cor->cvr);
+    for (const auto& [label, value] : {std::pair{" lc = ", cor->lc}, std::pair{" ac = ", cor->ac},
+                                       std::pair{" al = ", cor->al}, std::pair{" at = ", cor->at}}) {
+      s << label;
+      s.Int(Mm(value)) << " mm; ";
+    }
+  } else {
+    cover(" cv2 ", j.cv2);
+    cover(" cv3 ", j.cv3);
+  }
+  if (j.IsFixed()) {
+    s << c.Text(119) << "; ";
+    if (j.ShearReinfType == kShearReinfNone) s << kNbsp;
+  }
+  if (j.ShearReinfType != kShearReinfNone) {
+    double asw = j.asw;
+    if (j.ShearReinfType != kShearReinfGivenAsw) {
+      const double denominator = j.GetLeverArm(el) * c.Steel->GetFyd() * GetCotThetaBars();
+      asw = denominator > 0.0 ? j.GetMaxShearResistance(el) * 0.001 / denominator : 0.0;
+    }
+    s << " asw = ";
+    s.Num(asw * 10000.0) << " cm\u00B2/m; ";
+  }
+  s << kTdEnd << kTrEnd << kTBodyEnd << kTableEnd;
+  Buffer += s.Text();
+}
+
+void Protocol::WriteMaterialData(const ReportContext& c) {
+  if (!Document || !c.HasJointAndMaterials()) return;
+  const Material& concrete = *c.Concrete;
+  const Material& steel = *c.Steel;
+  const int at3 = 3;  // strengths from fcd on: at least three decimals
+  ReportStream s(c);
+  s << kCrLf << "<a name=\"materialdata\"> </a>" << kCrLf << "<h5>" << c.Text(64) << kColon << "</h5>"
+    << TableStart(c, false) << kTHead << kTHeadEnd << kTFoot << kTFootEnd << kTBody;
+  s << kTr << kTdLeft << kB << HtmlEscape(concrete.GetName()) << kColon << kBEnd << kTdEnd << kTdLeft
+    << "f<sub>ck</sub>=";
+  s.Num(concrete.Fck) << " N/mm\u00B2; f<sub>cd</sub>=";
+  s.AtLeast(concrete.GetFcd(), at3) << " N/mm\u00B2; f<sub>ctm</sub>=";
+  s.AtLeast(concrete.GetFctm(), at3) << " N/mm\u00B2; f<sub>ctk;0.05</sub>=";
+  s.AtLeast(concrete.GetFctk(), at3) << " N/mm\u00B2; " << kTdEnd << kTrEnd;
+  s << kTr << kTdLeft << kNbsp << kTdEnd << kTdLeft << "f<sub>bd</sub>=";
+  s.AtLeast(concrete.GetFbd(true), at3) << " N/mm\u00B2; ";
+  if (!c.Joint->IsShallowSection()) {
+    s << "0.7\u2022f<sub>bd</sub>=";
+    s.AtLeast(0.7 * concrete.GetFbd(true), at3) << " N/mm\u00B2; ";
+  }
+  s << " f<sub>ctd</sub>=";
+  s.AtLeast(concrete.GetFctd(), at3) << " N/mm\u00B2; " << kTau << "<sub>Rd</sub>=";
+  s.AtLeast(concrete.GetFctdReduced(), at3) << " N/mm\u00B2" << kTdEnd << kTrEnd;
+  s << kTr << kTdLeft << kB << HtmlEscape(steel.GetName()) << kColon << kBEnd << kTdEnd << kTdLeft
+    << "f<sub>yk</sub>=";
+  s.Num(steel.Fyk) << " N/mm\u00B2; f<sub>yd</sub>=";
+  s.AtLeast(steel.GetFyd(), at3) << " N/mm\u00B2; f<sub>yd.red</sub>=";
+  s.AtLeast(steel.GetFydRed(), at3) << " N/mm\u00B2" << kTdEnd << kTrEnd;
+  s << kTBodyEnd << kTableEnd;
+  if (PageBreak) {
+    s << kBr << kBr << kBr;
+    if (c.Joint->GetType() == kSystemWallWallB && std::fabs(c.Joint->nx) > 1e-9) s << kBr << kBr << kBr;
+  }
+  Buffer += s.Text();
+}
+
+void Protocol::WriteElementTable(const ReportContext& c) {
+  if (!Document || !c.Joint) return;
+  CJoint& j = *c.Joint;
+  const Montak& el = j.Element;
+  const int S = j.CountStandardElements();
+  const int F = j.CountFittingElements();
+  const double Lf = j.GetLastElementLength();
+  const int type = el.GetType();
+  const bool twoPart = type == 48;
+  const bool fourDs = type == 6 || type == 39 || type == 44;
+  ReportStream s(c);
+  s << "<h5>" << c.Text(88) << kColon << "</h5>" << TableStart(c, true) << kCrLf << kCrLf;
+  s << kTHead << kTr << kThFrmLeft << c.Text(82) << kThEnd << kThFrmCenter << c.Text(83) << kThEnd
+    << "\r\n<th class=\"frm\" align=\"center\" colspan=\"2\">" << c.Text(84) << kThEnd
+    << "\r\n<th class=\"frm\" align=\"center\" colspan=\"5\">" << c.Text(85) << kThEnd << kThFrmCenter << c.Text(86)
+    << kThEnd << kThFrmCenter << c.Text(136) << kThEnd << kTrEnd;
+  s << kTr << kThFrmEmpty << kThFrmCenter << c.Text(89) << kThEnd;
+  for (const char* symbol : {"d<sub>s</sub>", "e", "b", "h", "l<sub>s</sub>", "v", "L"})
+    s << kThFrmCenter << symbol << kBr << "[mm]" << kThEnd;
+  s << kThFrmCenter << c.Text(87) << kThEnd << kTdFrmCenter << c.Text(113) << kBr << " ="
+    << FormatNumber(j.GetLength(), 2, false, c.Separator) << " m" << kTdEnd << kTrEnd << kTHeadEnd << kTBody;
+  const auto row = [&](int number, int count, double length) {
+    // A two-part element (type 48) shows both parts, one line each.
+    const auto twice = [&](const std::string& value) { return twoPart ? value + kBr + value : value; };
+    const auto mm = [&](double metres) { return std::to_string(Mm(metres)); };
+    s << kTr << kTdFrmLeft << std::to_string(number) << kTdEnd;
+    std::string name = HtmlEscape(el.GetName()) + (fourDs ? " (4ds)" : "");
+    if (twoPart) {
+      std::string second = el.GetName();
+      const std::size_t at = second.find("T24");
+      if (at != std::string::npos) second.replace(at, 3, "T23");
+      name += kBr + HtmlEscape(second);
+    }
+    s << kTdFrmCenter << name << kTdEnd;
+    s << kTdFrmCenter << twice(mm(el.ds)) << kTdEnd << kTdFrmCenter << twice(mm(el.e)) << kTdEnd;
+    std::string b = mm(el.b);
+    if ((type == 35 || type == 39 || type == 45) && el.b - el.GetEffectiveD5() > 0.001)
+      b += std::string(kBr) + "b2=" + mm(el.GetEffectiveD5());
+    s << kTdFrmCenter << twice(b) << kTdEnd << kTdFrmCenter << twice(mm(el.GetH())) << kTdEnd << kTdFrmCenter
+      << twice(mm(el.GetLs())) << kTdEnd;
+    std::string hook = el.HasHook() ? mm(el.GetHook()) : std::string(kNbsp);
+    if (twoPart) hook += std::string(kBr) + kNbsp;
+    s << kTdFrmCenter << hook << kTdEnd;
+    s << kTdFrmCenter << twice(FormatNumber(length * 1000.0, 0, false, c.Separator)) << kTdEnd;
+    const std::string countText = (!twoPart && j.IsElementTypeAllowed(&el) ? "2x" : "") + std::to_string(count);
+    s << kTdFrmCenter << (twoPart ? countText + kBr + countText : countText) << kTdEnd;
+    if (el.HasHook() && (fourDs || el.Is10dsHookType())) {
+      std::string bend = fourDs ? "d<sub>br(v)</sub>=4d<sub>s</sub>" : "d<sub>br(v)</sub>=10d<sub>s</sub>";
+      if (twoPart) bend += std::string(kBr) + kNbsp;
+      s << kTdFrmCenter << bend << kTdEnd;
+    } else {
+      s << kTdFrmEmpty;
+    }
+    s << kTrEnd;
+  };
+  if (S > 0) row(1, S, j.ElementLengths.GetCount() > 0 ? *j.ElementLengths.GetAt(0) : 0.0);
+  if (F > 0 && Lf > 0.01) row(2, F, Lf);
+  s << kTBodyEnd << kTableEnd;
+  Buffer += s.Text();
+}
+
+void Protocol::WriteOverviewPage(const std::vector<std::string>& paths) {
+  Buffer.clear();
+  const ReportContext c = MakeContext();
+  ReportStream s(c);
+  const std::string project = HtmlEscape(c.Page.Project);
+  // The DOCTYPE of the report pages, so that a browser reads the page in the same mode.
+  s << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">" << kCrLf << "<html>" << kCrLf << "<head>"
+    << kCrLf << "<title>" << project << "</title>" << kCrLf;
+  WriteStyleSheet(s);
+  s << "</head>" << kCrLf << "<body>" << kCrLf;
+  s << TableStart(c, true) << kTHead << kTr << MakeThTag(1, 2) << c.Text(25) << kColonBlank << project << kThEnd
+    << kTrEnd << kTr << kThFrmLeft << c.Text(18) << kColonBlank << kBr << "(" << c.Text(256) << ")" << kThEnd
+    << kThFrmLeft << c.Text(15) << kColonBlank << kThEnd << kTrEnd << kTHeadEnd << kTFoot << kTFootEnd << kTBody;
+  for (const std::string& path : paths) {
+    ReportFileEntry entry;
+    if (!Document || !Document->ReadReportFileEntry(path, entry)) continue;
+    const std::string description = entry.Description == "DEFAULT" ? std::string(kNbsp)
+                                                                    : HtmlEscape(WithoutLineMarks(entry.Description));
+    s << kTr << kTdFrmLeft << OverviewTitle(entry.Element, path) << kTdEnd << kTdFrmLeft << description << kTdEnd
+      << kTrEnd;
+  }
+  s << kTBodyEnd << kTableEnd << "</body>" << kCrLf << "</html>" << kCrLf;
+  Buffer += s.Text();
+}

@@ -1,0 +1,206 @@
+// The verification of the wall–slab and slab–slab joints (systems c to f) that carry shear
+// reinforcement: bars, a given asw, reinforcement for the maximum resistance or QSR
+// elements.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "model/Joint.h"
+#include "model/Material.h"
+#include "model/Montak.h"
+#include "model/QSRS.h"
+#include "report/HtmlConstants.h"
+#include "report/Protocol.h"
+#include "report/ReportRows.h"
+#include "report/ReportStream.h"
+
+using namespace html;
+
+void Protocol::WriteSlabShearCheck(const ReportContext& c) {
+  if (!Document || !c.HasJointAndMaterials()) return;
+  CJoint& j = *c.Joint;
+  const Montak* const el = c.Element;
+  const Material& concrete = *c.Concrete;
+  const Material& steel = *c.Steel;
+  const int system = j.GetType();
+  const bool plusA1 = system == kSystemSlabSlabD || system == kSystemWallSlabE;
+  const double vRd = j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement);
+  const double d = j.GetEffectiveDepth(el, false);
+  const double z = j.GetLeverArm(el);
+  const double fcd = concrete.GetFcd();
+  const double fyd = steel.GetFyd();
+  const double fydRed = steel.GetFydRed();
+  const double nu = concrete.GetNu(false);
+  const double cotTheta = GetCotThetaBars();
+  const double as = el->GetAs() * 10000.0;
+  const double barForce = j.GetBarForceResistance(el);
+  // The strut factor of the joint's own QSR design, asked of the joint (never a value an
+  // earlier design left program-wide).
+  const bool qsr = j.ShearReinfType == kShearReinfQsr && c.ShearElement;
+  const double strut = qsr ? j.GetQsrStrutFactor(el) : cotTheta;
+
+  ReportStream s(c);
+  OpenCheck(s, CheckHead::kFull, 95);
+  // Row A: the element
+  LeftCellRow(s, [&]() {
+    s << kB << c.Text(69) << kColonBlank << HtmlEscape(el->GetName()) << kBEnd << kNbsp << kNbsp << kNbsp << "d=";
+    s.Fixed(d * 1000.0, 1) << " mm; "
+                           << (plusA1 ? "z=min(0.9\u2022d; d-c<sub>v</sub>-30+a<sub>1</sub>)="
+                                      : "z=min(0.9\u2022d; d-c<sub>v</sub>-30)=")
+                           << "min(";
+    s.Fixed(0.9 * d * 1000.0, 1) << "; ";
+    s.Fixed(d * 1000.0, 1) << "-";
+    s.Fixed(j.GetLeverArmCover() * 1000.0, 1) << "-" << "30";
+    if (plusA1) {
+      double second = 0.0;
+      j.GetElementPosition(el, second);
+      s << "+";
+      s.Fixed(second * 1000.0, 1);
+    }
+    s << ")=";
+    s.Fixed(z * 1000.0, 1) << " mm; " << kBr;
+    for (const auto& [label, value] : {std::pair{"h=", el->GetH()}, std::pair{"l<sub>s</sub>=", el->GetLs()},
+                                       std::pair{"t=", el->t}, std::pair{"d<sub>s</sub>=", el->ds},
+                                       std::pair{"e=", el->e}}) {
+      s << label;
+      s.Fixed(value * 1000.0, 1) << " mm; ";
+    }
+    s << "a<sub>s</sub>=";
+    s.AtLeast(as, 3) << " cm\u00B2/m; ";
+    s.ShowPoint(true);
+    if (j.Dynamic) s << "; " << c.Text(79);
+    if (j.nx < -1e-9) s << "; " << c.Text(80);
+  });
+  // Row B: shear resistance with shear reinforcement
+  LeftCellRow(s, [&]() {
+    s << kB << c.Text(96) << kColonBlank << kBEnd << kBr << kB << "0.3\u2022v<sub>Rd.max</sub> = " << kBEnd << "0.3\u2022"
+      << kNu << "<sub>1</sub>\u2022f<sub>cd</sub>\u2022b<sub>w</sub>\u2022z/(cot" << kTheta << "+tan" << kTheta << ")"
+      << kBr << kB << "0.3\u2022v<sub>Rd.max</sub> = " << kBEnd;
+    s.AtLeast(0.3, 1) << "\u2022";
+    s.AtLeast(nu, 3) << "\u2022";
+    s.AtLeast(fcd, 3) << "\u202210<sup>3</sup>\u2022";
+    s.AtLeast(z, 4) << "/(";
+    s.Num(cotTheta) << "+";
+    s.Num(1.0 / cotTheta) << ")" << " = " << kB;
+    s.Num(j.GetMaxShearResistance(el)) << kBEnd << " kN/m" << kBr;
+    s << kB << "v<sub>Rd.asw</sub> = " << kBEnd << "a<sub>sw</sub>*f<sub>ywd</sub>\u2022z\u2022cot" << kTheta << kBr << kB
+      << "v<sub>Rd.asw</sub> = " << kBEnd;
+    s.Num(j.GetRequiredAsw(el, c.ShearElement, false) * 10000.0) << "\u202210<sup>-4</sup>\u2022";
+    s.Num(fyd) << "\u202210<sup>3</sup>\u2022";
+    s.AtLeast(z, 4) << "\u2022";
+    s.AtLeast(strut, 4) << " = " << kB;
+    s.Num(j.GetShearReinfResistance(el, nullptr, false)) << " kN/m" << kBEnd;
+  });
+  // Row C: anchorage, not for the slab–slab systems
+  const double alpha1 = j.GetAlpha1(true, el);
+  const double alpha5 = j.GetAlpha5();
+  const double k = j.GetAnchorageCoefficient();
+  const double vRdHMax = barForce * k;
+  if (!IsSlabSlab(system)) {
+    const double lbd = j.GetRequiredAnchorageLength(*el, alpha1, alpha5);
+    const double lb = j.GetAvailableAnchorage(el);
+    const double red = lbd > 0.0 ? std::min(1.0, lb / lbd) : 1.0;
+    LeftCellRow(s, [&]() {
+      s << kB << c.Text(75) << kColonBlank << kBEnd << kBr << "v<sub>Rd.h.max</sub> = " << "F<sub>Rd</sub>\u2022z/a<sub>l</sub>"
+        << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>\u2022z/a<sub>l</sub>" << kBr << "v<sub>Rd.h.max</sub> = ";
+      s.Num(fydRed) << "\u202210<sup>3</sup>\u2022";
+      s.Num(as) << "\u202210<sup>-4</sup>\u2022";
+      s.Num(k) << "=";
+      s.Num(vRdHMax) << " kN/m; " << kBr;
+      s << "l<sub>bd</sub>=" << kAlpha << "<sub>1</sub>\u2022" << kAlpha << "<sub>5</sub>\u2022" << "d<sub>s</sub>/4\u2022("
+        << "f<sub>yd.red</sub>/f<sub>bd</sub>)=";
+      s.Num(alpha1) << "\u2022";
+      s.Num(alpha5) << "\u2022";
+      s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
+      s.Num(fydRed) << "/";
+      s.Num(concrete.GetFbd(true)) << ")=";
+      s.Fixed(lbd * 1000.0, 1) << " mm; " << kBr << "l<sub>b</sub>=";
+      s.Fixed(lb * 1000.0, 1) << " mm; " << c.Text(77) << " red = l<sub>b</sub>/l<sub>bd</sub> = ";
+      s.AtLeast(red, 3) << "; " << kBr << kB << "v<sub>Rd.h</sub> = " << kBEnd;
+      s.Num(vRdHMax) << "\u2022";
+      s.AtLeast(red, 3) << "=" << kB;
+      s.Num(j.GetAnchorageResistance(el)) << " kN/m " << kBEnd;
+    });
+  }
+  // Row D: the lap, twice for the slab–slab systems (the first with the anchorage values)
+  const int passes = IsSlabSlab(system) ? 2 : 1;
+  const bool goodBond = j.IsShallowSection();
+  const double l0 = j.GetRequiredLapLength(*el, j.GetAlpha1(false, el), goodBond);
+  const double vRdLsMax = cotTheta > 0.0 ? barForce / cotTheta : 0.0;
+  for (int pass = 0; pass < passes; ++pass) {
+    const bool anchorPass = IsSlabSlab(system) && pass == 0;
+    const double ls = anchorPass ? j.GetAvailableAnchorage(el) : j.GetAvailableLapLength(el);
+    const double red = l0 > 0.0 ? std::min(1.0, ls / l0) : 1.0;
+    LeftCellRow(s, [&]() {
+      s << kB << c.Text(76);
+      if (IsSlabSlab(system)) {
+        s << ", " << c.Text(195) << kNbsp;
+        s.Int(pass + 1);
+      }
+      s << kColonBlank << kBEnd << kBr << "v<sub>Rd.ls.max</sub> = " << " F<sub>Rd</sub>" << "/cot" << kTheta
+        << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>" << "/cot" << kTheta << kBr << "v<sub>Rd.ls.max</sub> = ";
+      s.Num(fydRed) << "\u202210<sup>3</sup>\u2022";
+      s.Num(as) << "\u202210<sup>-4</sup>" << "/";
+      s.Num(cotTheta) << " = ";
+      s.Num(vRdLsMax) << " kN/m; " << kBr;
+      s << "l<sub>0</sub>=" << kAlpha << "<sub>6</sub>\u2022d<sub>s</sub>/4\u2022("
+        << (goodBond ? "f<sub>yd.red</sub>/f<sub>bd</sub>)=" : "f<sub>yd.red</sub>/(0.7\u2022f<sub>bd</sub>))=");
+      s.Num(el->GetLapFactor(system)) << "\u2022";
+      s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
+      s.Num(fydRed) << "/";
+      s.Num(concrete.GetFbd(goodBond)) << ")=";
+      s.Fixed(l0 * 1000.0, 1) << " mm; " << kBr << "l<sub>s</sub>=";
+      s.Fixed(ls * 1000.0, 1) << " mm; " << c.Text(77) << " red = l<sub>s</sub>/l<sub>0</sub> = ";
+      s.AtLeast(red, 3) << "; " << kBr << kB << "v<sub>Rd.ls</sub> = " << kBEnd;
+      s.Num(vRdLsMax) << "\u2022";
+      s.AtLeast(red, 3) << kB << " = ";
+      s.Num(anchorPass ? j.GetAnchorageResistance(el) : j.GetLapResistance(el)) << kBEnd << " kN/m ";
+    });
+  }
+  // Row E: result
+  LeftCellRow(s, [&]() {
+    s << kB << c.Text(97) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rd</sub> = " << kBEnd
+      << "min(0.3\u2022v<sub>Rd.max</sub>; v<sub>Rd.asw</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = " << kB;
+    s.Num(vRd) << " kN/m" << kBEnd;
+    WriteUtilisation(s, false);
+    if (j.IsMomentJoint(el) && std::fabs(j.my) > 1e-9) {
+      s << kBr << kB << c.Text(158) << kBEnd << kBr << "m<sub>y.Rd</sub> = ";
+      s.Num(j.GetMomentResistance(el)) << " kNm/m";
+      WriteBendingDesign(s);
+    }
+  });
+  CloseCheck(s);
+  Buffer += s.Text();
+}
+
+void Protocol::WriteSlabShearCheckShort(const ReportContext& c) {
+  if (!Document || !c.HasJointAndMaterials()) return;
+  const CJoint& j = *c.Joint;
+  const Montak* const el = c.Element;
+  const double lbd = j.GetRequiredAnchorageLength(*el, j.GetAlpha1(true, el), j.GetAlpha5());
+  const double l0 = j.GetRequiredLapLength(*el, j.GetAlpha1(false, el), true);
+  ReportStream s(c);
+  OpenCheck(s, CheckHead::kShort, 95);
+  LeftCellRow(s, [&]() { s << kB << c.Text(69) << kColonBlank << HtmlEscape(el->GetName()) << kBEnd; });
+  LeftCellRow(s, [&]() {
+    s << "0.3\u2022v<sub>Rd.max</sub> = ";
+    s.Num(j.GetMaxShearResistance(el)) << " kN/m; " << kBr << "v<sub>Rd.asw</sub> = ";
+    s.Num(j.GetShearReinfResistance(el, nullptr, false)) << " kN/m; " << kBr << "l<sub>bd</sub>=";
+    s.Fixed(lbd * 1000.0, 1) << " mm; l<sub>b</sub>=";
+    s.Fixed(j.GetAvailableAnchorage(el) * 1000.0, 1) << " mm; " << "v<sub>Rd.h</sub> = ";
+    s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr << "l<sub>0</sub>=";
+    s.Fixed(l0 * 1000.0, 1) << " mm; " << "l<sub>s</sub>=";
+    s.Fixed(j.GetAvailableLapLength(el) * 1000.0, 1) << " mm; " << "v<sub>Rd.ls</sub> = ";
+    s.Num(j.GetLapResistance(el)) << " kN/m; " << kBr;
+    s << kB << c.Text(97) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rd</sub> = ";
+    s.Num(j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement)) << " kN/m" << kBEnd;
+    WriteUtilisation(s, false);
+    if (j.IsMomentJoint(el) && std::fabs(j.my) > 1e-9) {
+      s << kBr << kB << c.Text(158) << kBEnd << kBr << "m<sub>y.Rd</sub> = ";
+      s.Num(j.GetMomentResistance(el)) << " kNm/m";
+      WriteBendingDesignShort(s);
+    }
+  });
+  CloseCheck(s);
+  Buffer += s.Text();
+}

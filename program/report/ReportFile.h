@@ -1,0 +1,13 @@
+#pragma once
+// The bytes of a report page on disk: the byte-order mark FF FE, then the text as UTF-16LE
+// with its CR LF as written; no charset declaration is needed in the page. Browsers
+// (WebKitGTK, Chromium), office suites and HTML parsers find the encoding from the mark.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// FF FE and the UTF-8 text as UTF-16LE.
+std::string ReportFileBytes(std::string_view text);
+// Writes them to path in one piece (a temporary file renamed over it), so a failed write
+// leaves the old file as it was. False, with the reason in error, when it failed.
+bool WriteReportFile(const std::filesystem::path& path, std::string_view text, std::string* error = nullptr);

@@ -1,0 +1,547 @@
+// Whole report pages of joints on the shipped data: every system's page read by html5lib in
+// English and German, the key lines against the model's own values at the decimals of the
+// page, values worked by hand, the marks, the forms, user texts and the overview page.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "ReportFixture.h"
+#include "base/NumberFormat.h"
+#include "model/JointCOR.h"
+#include "model/JointWSC.h"
+#include "model/JointWWB.h"
+#include "model/JointWWA.h"
+#include "report/ReportStream.h"
+
+namespace {
+
+const std::string kCheck = "\u2714";
+const std::string kCross = "\u2718";
+
+std::string Fmt(double value, int decimals, char separator = '.') {
+  return FormatNumber(value, decimals, false, separator);
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class ReportWriterTest : public ReportFixture {
+protected:
+  // A joint of the system with shear reinforcement of the kind, designed against a constant
+  // shear-force line vEd; 10 mm bars at 150 mm in the element.
+  std::unique_ptr<CJoint> ShearJoint(int system, int kind, double B2, double vEd) {
+    std::unique_ptr<CJoint> joint = MakeJoint(system);
+    theApp().g_shearFunction.SetLValue(vEd);
+    joint->ShearReinfType = kind;
+    joint->B2 = B2;
+    joint->vz = vEd;
+    joint->selds = joint->Element.ds = 0.010;
+    joint->sele = joint->Element.e = 0.15;
+    joint->SelectElement(0, -1, -1);
+    joint->Design();
+    return joint;
+  }
+  // The utilisation line as the page writes it.
+  static std::string UtilisationLine(const CJoint& j, char separator = '.') {
+    const Montak* el = &j.Element;
+    return "v<sub>Ed</sub> / v<sub>Rd</sub> = </b>" + Fmt(j.vz, 3, separator) + " / " +
+           Fmt(j.GetGoverningResistance(el, 1, 0), 3, separator) + " = <b>" +
+           Fmt(j.GetUtilisation(el, 1, 0), 2, separator) + " \u2264 1" + separator + "0&#160;" + kCheck + "</b>";
+  }
+};
+
+TEST_F(ReportWriterTest, TheCheckerFindsWhatABrowserWouldStumbleOver) {
+  const std::string head = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n<html><body>";
+  EXPECT_EQ(Html5libVerdict(head + "<table><tr><td>a</td></tr></table></body></html>", "good.htm").substr(0, 3), "OK ");
+  for (const char* bad : {"<table><tr><td>v<sub>x</td></tr></table>", "<table><tr><td>a < b</td></tr></table>",
+                          "<table><tr><td><img src=\"a\" alt=\"\"width=\"1\" /></td></tr></table>"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(Html5libVerdict(head + bad + "</body></html>", "bad.htm").substr(0, 7), "FAILED ");
+  }
+}
+
+TEST_F(ReportWriterTest, EverySystemKeyLinesAndHtml5lib) {
+  struct Case {
+    const char* name;
+    int system, kind;
+    double B2, vEd;
+    bool slabLeft;
+  };
+  const Case cases[] = {
+      {"a", 1, 0, 0.18, 20.0, false},
+      {"b", 2, 0, 0.18, 20.0, false},
+      {"c", 3, 0, 0.18, 20.0, false},
+      {"d", 4, 0, 0.18, 20.0, false},
+      {"e", 5, 0, 0.18, 20.0, false},
+      {"f", 6, 0, 0.18, 20.0, false},
+      {"corbel", 7, 0, 0.30, 20.0, false},
+      {"corbel slab left", 7, 0, 0.30, 20.0, true},
+      {"c bars", 3, 1, 0.25, 60.0, false},
+      {"d bars", 4, 1, 0.25, 60.0, false},
+      {"e bars", 5, 1, 0.25, 60.0, false},
+      {"f bars", 6, 1, 0.25, 60.0, false},
+      {"c QSR", 3, 4, 0.27, 100.0, false},
+      {"d QSR", 4, 4, 0.27, 100.0, false},
+      {"e QSR", 5, 4, 0.27, 100.0, false},
+      {"f QSR", 6, 4, 0.27, 100.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<CJoint> joint = MakeJoint(c.system);
+    joint->SlabLeft = c.slabLeft;
+    joint->B2 = c.B2;
+    theApp().g_shearFunction.SetLValue(c.vEd);
+    joint->vz = c.vEd;
+    joint->ShearReinfType = c.kind;
+    if (c.kind != 0) joint->selds = joint->Element.ds = 0.010;
+    joint->SelectElement(c.slabLeft ? 1 : 0, -1, -1);
+    joint->Design();
+    const CJoint& j = *joint;
+    const Montak* el = &j.Element;
+    for (int language : {0, 1}) {
+      SCOPED_TRACE(language == 0 ? "English" : "German");
+      const char sep = language == 0 ? '.' : ',';
+      const std::string page = Report(*joint, language);
+      const std::string verdict = Html5libVerdict(page, std::string(c.name) + std::to_string(language) + ".htm");
+      EXPECT_EQ(verdict.substr(0, 3), "OK ") << verdict;
+      const double u = j.GetUtilisation(el, 1, 0);
+      ASSERT_LT(u, 1.0001) << "the cases carry their loads";
+      EXPECT_TRUE(Has(page, UtilisationLine(j, sep))) << UtilisationLine(j, sep);
+      if (c.kind == 0) {
+        EXPECT_FALSE(Has(page, "color:red"));
+      }
+      EXPECT_TRUE(Has(page, "<td class=\"frm\" align=\"center\">" + el->GetName()));  // element table
+      const double vRd = j.GetGoverningResistance(el, 1, 0);
+      if (c.system <= 2) {
+        EXPECT_TRUE(Has(page, "min(v<sub>Rdi.max</sub>; v<sub>Rdi</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = <b>" +
+                                  Fmt(vRd, 2, sep) + " kN/m</b>"));
+      } else if (c.system == 7) {
+        EXPECT_TRUE(Has(page, "; h<sub>Rd</sub> = " + Fmt(0.2 * vRd, 2, sep) + " kN/m "));
+        EXPECT_TRUE(Has(page, "h<sub>Ed</sub> / h<sub>Rd</sub> = </b>" + Fmt(0.2 * j.vz, 3, sep) + " / " +
+                                  Fmt(0.2 * vRd, 3, sep)));
+        EXPECT_EQ(Has(page, "z<sub>Rd.lbh</sub>) = "), !(el->OmitsMandrelNote() || el->Is10dsType()));
+      } else if (c.kind == 0) {
+        const double vRdc = std::max(j.GetConcreteShearResistance(el), j.GetMinConcreteShearResistance(el));
+        EXPECT_TRUE(Has(page, "<b>v<sub>Rd.c</sub> = </b><b>" + Fmt(vRdc, 2, sep) + "</b> kN/m"));
+        EXPECT_EQ(Has(page, "<b>Anchorage: </b>"), language == 0 && (c.system == 3 || c.system == 5));
+      } else {
+        // the design of the shear reinforcement ends the page: its checks of vEd.max
+        const double vRdAsw = j.GetShearReinfResistance(el, nullptr, false);
+        // without a design the model gives no resistance: a failed check, never "inf"
+        const std::string ratio = "= " + Fmt(c.vEd, 2, sep) + "/" + Fmt(vRdAsw, 2, sep) + " = " +
+                                  (vRdAsw > 0.0 ? Fmt(c.vEd / vRdAsw, 2, sep) : std::string("&#8734;")) + " \u2264 1";
+        EXPECT_TRUE(Has(page, ratio)) << ratio;
+        EXPECT_FALSE(Has(page, "= inf"));
+        if (!(vRdAsw > 0.0)) {
+          EXPECT_TRUE(Has(page, "\r\n<td align=\"right\"><span style=\"color:red\">" + kCross));
+        }
+        EXPECT_TRUE(Has(page, "<h5>" + theApp().GetText(c.kind == 4 ? 205 : 236, language) + ":</h5>"));
+        EXPECT_TRUE(Has(page, "<img src=\"./Wall%201.2.jpg\" alt=\"\" width=\"600\" height=\"400\" />"));
+      }
+    }
+  }
+}
+
+TEST_F(ReportWriterTest, MaterialValuesWorkedByHand) {
+  // C20/25: fcd = 0.85 · 20 / 1.5 = 11.3333; fctm = 0.3 · 20^(2/3) = 2.2104;
+  // fctk;0.05 = 0.7 fctm = 1.5473; fctd = 0.85 · 1.5473 / 1.5 = 0.8768;
+  // fbd = 2.25 η1 η2 fctk;0.05 / γc = 2.25 · 1.5473 / 1.5 = 2.3210 (EN 1992-1-1, 8.4.2 (8.2),
+  // the bond stress without αct); τRd = 0.75 fctd = 0.6576.
+  // B500B: fyd = 500 / 1.15 = 434.783; fyd.red = 0.8 fyd = 347.826.
+  auto joint = Joint(1);
+  const std::string page = Report(*joint);
+  for (const char* line : {"f<sub>ck</sub>=20.00 N/mm\u00B2; f<sub>cd</sub>=11.333 N/mm\u00B2; f<sub>ctm</sub>=2.210 N/mm\u00B2; "
+                           "f<sub>ctk;0.05</sub>=1.547 N/mm\u00B2; ",
+                           "f<sub>bd</sub>=2.321 N/mm\u00B2; ", " f<sub>ctd</sub>=0.877 N/mm\u00B2; &#964;<sub>Rd</sub>=0.658 N/mm\u00B2",
+                           "f<sub>yk</sub>=500.00 N/mm\u00B2; f<sub>yd</sub>=434.783 N/mm\u00B2; f<sub>yd.red</sub>=347.826 N/mm\u00B2"}) {
+    EXPECT_TRUE(Has(page, line)) << line;
+  }
+  // With Precision 0 the strengths from fcd on keep three decimals; fck and fyk none.
+  report.Precision = 0;
+  const std::string p0 = Report(*joint);
+  EXPECT_TRUE(Has(p0, "f<sub>ck</sub>=20 N/mm\u00B2; f<sub>cd</sub>=11.333 N/mm\u00B2"));
+  EXPECT_TRUE(Has(p0, "f<sub>yk</sub>=500 N/mm\u00B2; f<sub>yd</sub>=434.783"));
+}
+
+// A wall–slab joint whose effective depth is 40 mm: k = 1 + √(200/40) = 3.236 > 2.
+class ThinSlab : public CJointWSC {
+public:
+  double GetEffectiveDepth(const Montak*, bool) const override { return 0.04; }
+};
+
+TEST_F(ReportWriterTest, SizeFactorLimitedAtFortyMillimetres) {
+  ThinSlab joint;
+  joint.vz = 5.0;
+  const std::string page = Report(joint);
+  // 1 + √(0.2 / 0.04) = 1 + 2.23607 = 3.24 with two decimals, then the limit note and k = 2
+  EXPECT_TRUE(Has(page, "k=1+&#8730;(200/d)=3.24&#160;&#8804;&#160;2; k=2")) << page;
+  // both substitutions take k = 2 and d = 0.040 m
+  EXPECT_TRUE(Has(page, "/1.50\u20222.00\u2022("));
+  EXPECT_TRUE(Has(page, "&#8730;(2.00<sup>3</sup>\u202220.0)"));
+  EXPECT_TRUE(Has(page, "\u20221.0\u20220.040\u202210<sup>3</sup>"));
+}
+
+// A wall–slab joint whose element box counts with vRd.c.K (no shipped case does: the
+// model's surface class is never smooth).
+class BoxJoint : public CJointWSC {
+public:
+  bool HasResistanceK(const Montak*) const override { return true; }
+};
+
+TEST_F(ReportWriterTest, BoxConditionsAreEachTested) {
+  BoxJoint joint;
+  joint.vz = 5.0;
+  const double t = joint.Element.t;  // 30 mm
+  ASSERT_NEAR(t, 0.03, 1e-12);
+  // hA = p2 + hA: 10 t = 10 · 30 = 300 mm is reached with the default hA = 0.3 m
+  std::string page = Report(joint);
+  EXPECT_TRUE(Has(page, "&#8805;&#160;10\u2022t=10\u202230=300 mm; <br />")) << page;
+  // hA = 0.1 m below 10 t: " < ", and text 104 after the condition, like the others
+  joint.hA = 0.1;
+  page = Report(joint);
+  EXPECT_TRUE(Has(page, " &lt; 10\u2022t=10\u202230=300 mm; " + theApp().GetText(104, 0) + "<br />")) << page;
+  // t = 20 mm passes its condition (limit 19.99 mm), 19.9 mm does not
+  joint.Element.t = 0.02;
+  EXPECT_TRUE(Has(Report(joint), " t=20.00 mm &#8805;&#160;20 mm; "));
+  joint.Element.t = 0.0199;
+  EXPECT_TRUE(Has(Report(joint), " t=19.90 mm  &lt; 20 mm " + theApp().GetText(104, 0)));
+}
+
+TEST_F(ReportWriterTest, QsrStrutFactorIsTheJointsOwn) {
+  auto joint = ShearJoint(3, 4, 0.27, 100.0);
+  // whatever an earlier design left program-wide
+  theApp().QsrOptions.CotThetaQSR = 3.0;
+  const std::string page = Report(*joint);
+  const double strut = joint->GetQsrStrutFactor(&joint->Element);
+  EXPECT_NEAR(strut, 1.23815, 1e-5);  // 1/tan(45° · 0.8925 − 1.23625°) = 1/tan(38.926°)
+  EXPECT_TRUE(Has(page, "\u2022" + Fmt(strut, 4) + " = <b>"));
+  EXPECT_FALSE(Has(page, "\u20223.0000 = <b>"));
+  EXPECT_DOUBLE_EQ(theApp().QsrOptions.CotThetaQSR, 3.0) << "the report keeps nothing";
+}
+
+TEST_F(ReportWriterTest, OverloadedJointIsMarkedRedWithText249) {
+  auto joint = Joint(1, 1000.0);
+  for (int language : {0, 2}) {
+    const char sep = language == 0 ? '.' : ',';
+    const std::string page = Report(*joint, language);
+    EXPECT_TRUE(Has(page, " ><span style=\"color:red\"> 1" + std::string(1, sep) + "0&#160;" + kCross + "  " +
+                              theApp().GetText(249, language) + "</span></b>"));
+    EXPECT_FALSE(Has(page, kCheck + "</b>"));
+  }
+}
+
+// A wall–wall joint whose utilisation and resistance the test sets.
+class FixedJoint : public CJointWWA {
+public:
+  double GetUtilisation(const Montak*, int, int) const override { return utilisation; }
+  double GetGoverningResistance(const Montak*, int, int) const override { return resistance; }
+  double utilisation = 0.5;
+  double resistance = 100.0;
+};
+
+TEST_F(ReportWriterTest, UtilisationLimitAndNormalForce) {
+  struct Case {
+    const char* name;
+    double u, vRd, nx;
+    bool passed;
+    bool note;
+  };
+  const Case cases[] = {
+      {"1.00009 passes", 1.00009, 100.0, 0.0, true, false},
+      {"1.0001 fails", 1.0001, 100.0, 0.0, false, false},
+      {"tension noted", 0.5, 100.0, -20.0, true, true},
+      {"failed check gets no note", 2.0, 100.0, -20.0, false, false},
+      {"no resistance fails whatever u says", 0.0, 0.0, 0.0, false, false},
+  };
+  theApp().ReportLanguage = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixedJoint joint;
+    joint.vz = 50.0;
+    joint.nx = c.nx;
+    joint.utilisation = c.u;
+    joint.resistance = c.vRd;
+    doc.joint = &joint;
+    const ReportContext context = report.MakeContext();
+    ReportStream s(context);
+    report.WriteUtilisation(s, false);
+    EXPECT_EQ(Has(s.Text(), " \u2264 1.0&#160;" + kCheck + "</b>"), c.passed) << s.Text();
+    EXPECT_EQ(Has(s.Text(), "<span style=\"color:red\"> 1.0&#160;" + kCross), !c.passed) << s.Text();
+    EXPECT_EQ(Has(s.Text(), "; (n<sub>x.Ed</sub> =-20.00 kN/m)"), c.note) << s.Text();
+  }
+  // No line below vEd = 0.00001 kN/m.
+  FixedJoint idle;
+  idle.vz = 0.00001;
+  doc.joint = &idle;
+  const ReportContext context = report.MakeContext();
+  ReportStream s(context);
+  report.WriteUtilisation(s, true);
+  EXPECT_TRUE(s.Text().empty());
+}
+
+TEST_F(ReportWriterTest, GermanNumbersTakeCommasAndThePageRuleAPoint) {
+  auto joint = Joint(3);
+  const std::string page = Report(*joint, 1);
+  EXPECT_TRUE(Has(page, "@page { margin-left: 1.5cm; margin-right: 1.5cm; margin-top: 1.5cm; margin-bottom: 1.5cm; }"));
+  EXPECT_TRUE(Has(page, "L = 2,00 m"));
+  EXPECT_TRUE(Has(page, "f<sub>cd</sub>=11,333 N/mm"));
+  EXPECT_TRUE(Has(page, " \u2264 1,0&#160;" + kCheck));
+  EXPECT_FALSE(Has(page, "2.00 m"));
+}
+
+TEST_F(ReportWriterTest, UserTextsAreEscaped) {
+  const std::string bad = "<&\"";
+  const std::string escaped = "&lt;&amp;&quot;";
+  doc.page.Project = "P" + bad;
+  doc.page.Element = "E" + bad;
+  doc.page.Engineer = "N" + bad;
+  doc.page.Contact = "K" + bad;
+  doc.page.Description = "D" + bad + "\\nsecond";
+  auto joint = Joint(3);
+  joint->Element.MainName = "T" + bad;
+  for (Material* m : {theApp().FindConcrete("C20/25"), theApp().FindReinforcement("B500B")}) {
+    ASSERT_NE(m, nullptr);
+    m->Name += bad;
+  }
+  theApp().DefaultConcreteName = "C20/25" + bad;
+  theApp().DefaultSteelName = "B500B" + bad;
+  theApp().Settings.SetLogoPath("/opt/my logo/\"x\".bmp");
+  const std::string page = Report(*joint);
+  EXPECT_FALSE(Has(page, bad));
+  for (const char* text : {"P", "E", "N", "K", "D", "T", "C20/25", "B500B"})
+    EXPECT_TRUE(Has(page, std::string(text) + escaped)) << text;
+  EXPECT_TRUE(Has(page, "D" + escaped + " second"));  // the user's line break as a blank
+  EXPECT_TRUE(Has(page, "<title>E" + escaped + "</title>"));
+  EXPECT_TRUE(Has(page, "<img src=\"/opt/my%20logo/%22x%22.bmp\""));
+  const std::string verdict = Html5libVerdict(page, "escaped.htm");
+  EXPECT_EQ(verdict.substr(0, 3), "OK ") << verdict;
+  // In Word mode the logo is a file URI.
+  report.Browser = Protocol::kWord;
+  EXPECT_TRUE(Has(Report(*joint), "<img src=\"file:///opt/my%20logo/%22x%22.bmp\""));
+}
+
+TEST_F(ReportWriterTest, BetaAndPageHeader) {
+  auto joint = Joint(1);
+  EXPECT_TRUE(Has(Report(*joint), "MONTAK\u00AE Design R 2021.025<br />"));
+  theApp().Settings.Beta = true;
+  EXPECT_TRUE(Has(Report(*joint), "MONTAK\u00AE Design R 2021.025 Beta <br />"));
+}
+
+TEST_F(ReportWriterTest, PrecisionZeroKeepsTheConstantsDecimals) {
+  report.Precision = 0;
+  for (int system = 1; system <= 7; ++system) {
+    SCOPED_TRACE(system);
+    auto joint = Joint(system);
+    const std::string page = Report(*joint);
+    // A fixed constant (0.3, 0.5, 0.12, 0.15 …) never stands as a bare "0." in a formula.
+    for (std::size_t at = page.find("0.\u2022"); at != std::string::npos; at = page.find("0.\u2022", at + 1)) {
+      const char before = at > 0 ? page[at - 1] : ' ';
+      EXPECT_TRUE(before >= '0' && before <= '9') << page.substr(at > 80 ? at - 80 : 0, 120);
+    }
+  }
+  auto joint = ShearJoint(3, 4, 0.27, 100.0);
+  const std::string page = Report(*joint);
+  EXPECT_TRUE(Has(page, "0.3\u20220.750\u2022"));            // 0.3, then ν with three decimals
+  EXPECT_TRUE(Has(page, "a<sub>s</sub>=5.236 cm\u00B2/m; "));  // as with three decimals
+  EXPECT_TRUE(Has(page, "<b>0.3\u2022v<sub>Rd.max</sub> = </b>0.3\u2022"));
+}
+
+TEST_F(ReportWriterTest, ShearDesignEndsTheReportWithoutPictures) {
+  auto joint = ShearJoint(4, 1, 0.25, 60.0);
+  report.Image = false;
+  const std::string page = Report(*joint);
+  EXPECT_TRUE(Has(page, "<h5>" + theApp().GetText(207, 0) + ":</h5>"));
+  EXPECT_FALSE(Has(page, ".jpg"));
+  EXPECT_TRUE(Has(page, "v<sub>Ed.max</sub>/v<sub>Rd.asw.")) << "the check rows are there";
+}
+
+TEST_F(ReportWriterTest, NothingProgramWideIsSwitched) {
+  // An English interface writes a German report: the model's result texts come in German
+  // with commas, and the interface keeps its language and separator.
+  theApp().GuiLanguage = kLanguageEnglish;
+  theApp().DecimalSeparator = '.';
+  auto joint = ShearJoint(4, 1, 0.25, 60.0);
+  ASSERT_TRUE(joint->BarValid);
+  const std::string page = Report(*joint, 1);
+  EXPECT_TRUE(Has(page, "(" + theApp().GetText(254, kLanguageGerman) + ")"));
+  EXPECT_TRUE(Has(page, theApp().GetText(255, kLanguageGerman) + " sQ = 200 mm"));
+  // bars Ø 8 at s = 150 mm, sQ = 200 mm: asw = π/4 · 0.008² / (0.15 · 0.20) = 1.6755e-3 m²/m
+  // = 16.76 cm²/m; (0.5 · 0.2 + 2.0) / 0.2 = 10.5 → 10 lines of 4 bars = 40
+  EXPECT_TRUE(Has(page, ", asw = 16,76 cm\u00B2/m"));
+  EXPECT_EQ(theApp().GuiLanguage, kLanguageEnglish);
+  EXPECT_EQ(theApp().DecimalSeparator, '.');
+  EXPECT_EQ(joint->GetBarAreaText(), "\u03A3 40 \u00D8 8 , asw = 16.76 cm\u00B2/m     ");
+}
+
+TEST_F(ReportWriterTest, MinimumShearReinforcementIsTested) {
+  // asw,min = 0.16 · fctm / fyk · 0.6 = 0.16 · 2.2104 / 500 · 0.6 = 4.244e-4 m²/m = 4.24 cm²/m
+  const std::string row = "\u2265 0.16\u20222.210/500\u20221\u20220.60 = 4.24 cm\u00B2/m\r\n</td>\r\n<td align=\"right\">";
+  auto joint = ShearJoint(4, 1, 0.25, 60.0);
+  ASSERT_TRUE(joint->BarValid);
+  // the bars provide 16.76 cm²/m (Ø 8 at 150 × 200 mm): the minimum is reached
+  EXPECT_TRUE(Has(Report(*joint), row + kCheck));
+  // Ø 8 at 1 m × 1 m: π/4 · 0.008² = 0.50 cm²/m, below the minimum
+  joint->BarS = joint->BarSQ = 1.0;
+  EXPECT_TRUE(Has(Report(*joint), row + "<span style=\"color:red\">" + kCross + "</span>"));
+}
+
+TEST_F(ReportWriterTest, FormsAndSwitches) {
+  auto joint = Joint(1);
+  struct Case {
+    const char* name;
+    int form;
+    bool switches;
+    bool input, shortInput, verification, table, drawing;
+  };
+  const Case cases[] = {
+      {"full", 2, true, true, false, true, true, true},
+      {"full, all off", 2, false, false, false, false, false, false},
+      {"short", 0, false, false, true, true, true, false},
+      {"short with drawing", 1, false, false, true, true, true, true},
+      {"no such form", 5, true, false, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    report.ProtocolType = c.form;
+    report.InputData = report.MaterialData = report.MONTAKElements = report.BillOfMaterials = report.Image = c.switches;
+    const std::string page = Report(*joint);
+    EXPECT_EQ(Has(page, "<h5>" + theApp().GetText(62, 0) + ": </h5>"), c.input);
+    EXPECT_EQ(Has(page, "<th align=\"left\">" + theApp().GetText(62, 0) + ": "), c.shortInput);
+    EXPECT_EQ(Has(page, "<a name=\"montak\"> </a>"), c.verification);
+    EXPECT_EQ(Has(page, "<h5>" + theApp().GetText(88, 0) + ":</h5>"), c.table);
+    EXPECT_EQ(Has(page, ".1.jpg"), c.drawing);
+    EXPECT_TRUE(Has(page, "<a name=\"bottom\"></a>\r\n</body>\r\n</html>\r\n\r\n"));
+    const std::string verdict = Html5libVerdict(page, std::string("form") + std::to_string(c.form) + ".htm");
+    EXPECT_EQ(verdict.substr(0, 3), "OK ") << verdict;
+  }
+}
+
+TEST_F(ReportWriterTest, ShortFormsOfEverySystem) {
+  report.ProtocolType = Protocol::kShortForm;
+  for (int system = 1; system <= 7; ++system) {
+    SCOPED_TRACE(system);
+    auto joint = Joint(system);
+    const std::string page = Report(*joint);
+    const std::string verdict = Html5libVerdict(page, "short" + std::to_string(system) + ".htm");
+    EXPECT_EQ(verdict.substr(0, 3), "OK ") << verdict;
+    const double vRd = joint->GetGoverningResistance(&joint->Element, 1, 0);
+    EXPECT_TRUE(Has(page, "v<sub>Rd</sub> = " + Fmt(vRd, 2) + " kN/m</b>") ||
+                Has(page, "v<sub>Rd</sub> = </b><b>" + Fmt(vRd, 2) + " kN/m</b>"));
+    EXPECT_EQ(Has(page, "MONTAK\u00AE Typ "), system <= 2);
+  }
+  // The short wall–wall check writes a reduction of one as the whole number.
+  auto joint = Joint(3);
+  ASSERT_GE(joint->GetAvailableAnchorage(&joint->Element), 0.0);
+}
+
+TEST_F(ReportWriterTest, OverviewPage) {
+  theApp().ReportLanguage = 0;
+  doc.page.Project = "Bridge <A>";
+  doc.files["/p/Wall 1.mtk"] = {"Wall 1", "first\\nline"};
+  doc.files["/p/Wall 2.mtk"] = {"", "DEFAULT"};
+  doc.files["/p/Slab.mtk"] = {"Slab & roof", "x"};
+  report.WriteOverviewPage({"/p/Wall 1.mtk", "/p/missing.mtk", "/p/Wall 2.mtk", "/p/Slab.mtk"});
+  const std::string& page = report.Buffer;
+  EXPECT_TRUE(Has(page, "<title>Bridge &lt;A&gt;</title>"));
+  EXPECT_TRUE(Has(page, "<th align=\"left\" colspan=\"2\">" + theApp().GetText(25, 0) + ": Bridge &lt;A&gt;"));
+  EXPECT_TRUE(Has(page, "<td class=\"frm\" align=\"left\">Wall 1\r\n</td>"));  // element equals the title
+  EXPECT_TRUE(Has(page, "<td class=\"frm\" align=\"left\">firstline\r\n</td>"));
+  EXPECT_TRUE(Has(page, "<td class=\"frm\" align=\"left\">Wall 2\r\n</td>\r\n<td class=\"frm\" align=\"left\">&#160;"));
+  EXPECT_TRUE(Has(page, "<td class=\"frm\" align=\"left\">Slab &amp; roof (Slab)\r\n</td>"));
+  EXPECT_FALSE(Has(page, "missing"));
+  const std::string verdict = Html5libVerdict(page, "cont.htm");
+  EXPECT_EQ(verdict.substr(0, 3), "OK ") << verdict;
+}
+
+}  // namespace
+
+namespace {
+
+// The pages of one joint, compared with golden files read line by line against the format
+// of the page. The install folder in the logo's path is written "@SOURCE@". With
+// MONTAK_UPDATE_GOLDEN set the files are written instead (to be read again before commit).
+class ReportGoldenTest : public ReportWriterTest {
+protected:
+  void Compare(std::string page, const std::string& name) {
+    const std::string source = MONTAK_SOURCE_DIR;
+    for (std::size_t at = page.find(source); at != std::string::npos; at = page.find(source, at))
+      page.replace(at, source.size(), "@SOURCE@");
+    const std::filesystem::path path = std::filesystem::path(MONTAK_SOURCE_DIR) / "tests" / "report" / "golden" / name;
+    if (std::getenv("MONTAK_UPDATE_GOLDEN")) {
+      std::ofstream(path, std::ios::binary) << page;
+      return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    const std::string golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(page, golden);
+  }
+};
+
+TEST_F(ReportGoldenTest, FullFormOfAWallWallJoint) {
+  auto joint = Joint(1, 35.0);
+  joint->nx = -20.0;
+  doc.page.Description = "Ground floor\\nAxis A";
+  Compare(Report(*joint), "wallwall_full.htm");
+}
+
+TEST_F(ReportGoldenTest, ShortFormOfAWallSlabJoint) {
+  auto joint = Joint(3, 35.0);
+  report.ProtocolType = Protocol::kShortForm;
+  Compare(Report(*joint), "wallslab_short.htm");
+}
+
+TEST_F(ReportGoldenTest, OverviewPage) {
+  theApp().ReportLanguage = 0;
+  doc.files["/p/Wall 1.mtk"] = {"Wall 1", "Ground floor\\nAxis A"};
+  doc.files["/p/Slab.mtk"] = {"Roof", "DEFAULT"};
+  report.WriteOverviewPage({"/p/Wall 1.mtk", "/p/Slab.mtk"});
+  Compare(report.Buffer, "overview.htm");
+}
+
+}  // namespace
+
+namespace {
+
+// A wall–wall joint b whose element lies at the distances and width the test sets.
+class OffsetWWB : public CJointWWB {
+public:
+  double GetElementPosition(const Montak*, double& second) const override {
+    second = a1;
+    return a1Prime;
+  }
+  double GetElementWidth2(const Montak*) const override { return 0.2; }
+  double a1Prime = 0.055, a1 = 0.06;
+};
+
+TEST_F(ReportWriterTest, WallWallCaseBOffsets) {
+  struct Case {
+    const char* name;
+    double a1Prime, a1;
+    const char* offsets;  // what follows a2 in the element row
+    const char* width;    // the width of vRdi.2 in its substitution
+  };
+  const Case cases[] = {
+      // bi' = a1' + a1 + b2 = 55 + 60 + 200 = 315 mm
+      {"both offsets", 0.055, 0.060, "a<sub>1</sub>'=55 mm; a<sub>1</sub>=60 mm; b<sub>i</sub>'=315 mm; <br />", "\u2022315<br />"},
+      // no offset beyond 0.0499 m: no offset items, bi' = b2 = 200 mm
+      {"none", 0.03, 0.0, "h=", "\u2022200<br />"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OffsetWWB joint;
+    joint.a1Prime = c.a1Prime;
+    joint.a1 = c.a1;
+    joint.vz = 20.0;
+    const std::string page = Report(joint);
+    const std::string a2 = "a<sub>2</sub>=" + Fmt(joint.GetA2(&joint.Element) * 1000.0, 0) + " mm; ";
+    EXPECT_TRUE(Has(page, a2 + c.offsets)) << page.substr(page.find("a<sub>2</sub>="), 200);
+    EXPECT_TRUE(Has(page, c.width));
+    EXPECT_TRUE(Has(page, "v<sub>Rdi.2</sub>=(")) << "case b writes both surfaces";
+  }
+}
+
+}  // namespace
