@@ -7,6 +7,8 @@
 #include "drawing/DisplayFlags.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawView.h"
+#include "jointdrawing/JointDrawingColours.h"
+#include "jointdrawing/SectionParts.h"
 #include "jointdrawing/SectionPick.h"
 #include "jointdrawing/SectionTexts.h"
 #include "model/DesignContext.h"
@@ -16,18 +18,8 @@
 namespace {
 
 constexpr ColorRef kConcreteFill = 0xF2EBE8;
-constexpr ColorRef kSteelGrey = 0x5A5A5A;  // marker and bearing plate
-constexpr ColorRef kBarFill = 0xD2D2D2;
-constexpr ColorRef kShearElementColour = 0x894600;
 constexpr ColorRef kFailedColour = 0x0000C0;
-constexpr int kThickLine = 3;
-constexpr int kLoadLine = 1;
 constexpr int kPlanCircleLine = 2;
-constexpr int kDashed = 1;
-// The element allowance added to the element position (m).
-constexpr double kElementAllowance = 0.0125;
-// Diameter of the shear bars drawn where no bars were designed (m).
-constexpr double kDefaultShearBarDiameter = 0.006;
 // From this transverse spacing on the plan dimensions take the larger text (m).
 constexpr double kWideSpacing = 0.149;
 // Loads, forces and resistances up to these magnitudes count as none.
@@ -53,62 +45,6 @@ constexpr const char* kSquared = "\xC2\xB2";
 
 enum System { kWallWallA = 1, kWallWallB, kWallSlabC, kSlabSlabD, kWallSlabE, kSlabSlabF, kCorbel };
 enum ShearKind { kNoShearReinf = 0, kShearBars = 1, kQsrElements = 4 };
-
-void SetUpText(DrawTxt& text, const DrawObj& owner, const Pt& at, const char* style, const std::string& content,
-               int horzAlign, int vertAlign) {
-  text.CopyAttributes(owner);
-  if (style) text.SetTextStyle(style);  // none: the owner's
-  text.SetPosition(at);
-  text.SetText(content);
-  text.HorzAlign = horzAlign;
-  text.VertAlign = vertAlign;
-  text.Angle = 0.0;
-}
-
-// A dimension on the layer "DimSection" from o1 to o2, its line through the location, the
-// measured length after the label; textStyle and dimStyle none: the owner's.
-void SetUpDimension(DrawLinearDimension& dim, const DrawObj& owner, const char* textStyle, const char* dimStyle,
-                    int orientation, const Pt& o1, const Pt& o2, const Pt& location, const std::string& label) {
-  dim.CopyAttributes(owner);
-  dim.SetLayer("DimSection");
-  if (textStyle) dim.SetTextStyle(textStyle);
-  if (dimStyle) dim.SetDimStyle(dimStyle);
-  dim.DimOrientation = orientation;
-  dim.AutoText = true;
-  dim.CenteredText = true;
-  dim.TextHorzAlign = 1;
-  dim.SetDimText("");
-  dim.SetLabel(label);
-  dim.SetExtLineOrigin1(o1);
-  dim.SetExtLineOrigin2(o2);
-  dim.SetDimLineLocation(location);
-}
-
-// The dimension shows the text given instead of its length.
-void GiveText(DrawLinearDimension& dim, const std::string& text) {
-  dim.AutoText = false;
-  dim.SetDimText(text);
-}
-
-// The text stands at a point of its own, aligned as given.
-void PlaceTextAt(DrawLinearDimension& dim, const Pt& at, int horzAlign) {
-  dim.CenteredText = false;
-  dim.TextHorzAlign = horzAlign;
-  dim.SetDimTextLocation(at);
-}
-
-void SetUpBar(DrawBar& bar, const DrawObj& owner, const Pt& centre, double length, double diameter, double angle,
-              bool bentEnd, ColorRef fill) {
-  bar.CopyAttributes(owner);
-  bar.SetThickness(0);
-  bar.FillColor = fill;
-  bar.SetPosition(centre);
-  bar.Length = length;
-  bar.Diameter = diameter;
-  bar.Angle = angle;
-  bar.RoundEnds = false;
-  bar.EndCircles = bentEnd;
-}
 
 void SetUpArrow(DrawArrow& arrow, const DrawObj& owner, const Pt& tip, const std::string& label) {
   arrow.CopyAttributes(owner);
@@ -160,10 +96,6 @@ int DrawRightSection::GetShearBarCount() const {
   for (; i < n; ++i)
     if (alongLine && i > 2 && Joint->GetShearReinfPosition(i - 1) > Ls - 0.001) break;
   return i;
-}
-
-void DrawRightSection::Build() {
-  if (Doc) BuildWith(Doc->GetDecimalSeparator());
 }
 
 void DrawRightSection::BuildWith(char separator) {
@@ -288,13 +220,7 @@ void DrawRightSection::BuildSymbols() {
 }
 
 void DrawRightSection::PlaceOutline(const Quantities& q) {
-  Outline.CopyAttributes(*this);
-  Outline.SetThickness(kThickLine);
-  Outline.SetSolid(true);
-  Outline.Hideline = true;
-  Outline.FillColor = kConcreteFill;
-  Outline.polyline.Vertices.Clear();
-  for (const Pt& v : {q.V0, q.V1, q.V2, q.V3}) Outline.polyline.Vertices.Add(v);
+  SetUpConcrete(Outline, *this, kConcreteFill, {q.V0, q.V1, q.V2, q.V3});
   const std::array<std::pair<Pt, Pt>, 4> ends{{{q.V0, q.V1}, {q.V1, q.V2}, {q.V2, q.V3}, {q.V0, q.V3}}};
   for (int i = 0; i < 4; ++i) {
     Edges[i].CopyAttributes(*this);
@@ -685,7 +611,7 @@ void DrawRightSection::PlaceShearBars(const Quantities& q) {
       SetUpBar(bar, *this, centre, 2.0 * q.dsb + q.b, q.dsb, 90.0, true, kConcreteFill);
       bar.SetLineType(kDashed);
     } else {
-      SetUpBar(bar, *this, centre, q.B2 - q.cv2 - q.cv3, q.dsb, 90.0, true, kBarFill);
+      SetUpBar(bar, *this, centre, q.B2 - q.cv2 - q.cv3, q.dsb, 90.0, true, kBarGrey);
     }
     DrawLinearDimension& dim = BarSpacingDims[i];
     const Pt next(x, chain.y, q.A.z);
@@ -727,7 +653,7 @@ void DrawRightSection::PlaceShearElementDrawings(const Quantities& q) {
     drawing.FirstElement = false;
     drawing.SetElement(element);
     drawing.CopyAttributes(*this);
-    drawing.Color = kShearElementColour;
+    drawing.Color = kShearElementBlue;
     drawing.SetPosition(Pt(x, q.A.y, q.A.z));
     x += element->l;
     any = true;
@@ -748,7 +674,7 @@ void DrawRightSection::PlaceShearElementDrawings(const Quantities& q) {
       drawing.LastElement = false;
       drawing.SetElement(element);
       drawing.CopyAttributes(*this);
-      drawing.Color = kShearElementColour;
+      drawing.Color = kShearElementBlue;
       drawing.SetPosition(Pt(x, q.Q.y - q.sQ + k * q.sQ, q.Q.z));
     }
     x += element->l;
@@ -783,10 +709,10 @@ void DrawRightSection::PlaceBarsAndMarks(const Quantities& q) {
   const double x = A.x + 0.01 + (q.M - 0.01) / 2.0;
   if (BottomBarOn)
     SetUpBar(BottomBar, *this, Pt(x, A.y - q.B2 / 2 + q.cv3 + q.ds / 2 + legs, A.z), q.M - 0.01, q.ds, 0.0, false,
-             kBarFill);
+             kBarGrey);
   if (TopBarOn)
     SetUpBar(TopBar, *this, Pt(x, A.y + q.B2 / 2 - q.cv2 - q.ds / 2 - legs, A.z), q.M - 0.01, q.ds, 0.0, false,
-             kBarFill);
+             kBarGrey);
   if (MarkerOn) {  // a head without a shaft on the upper face
     Marker.CopyAttributes(*this);
     Marker.SetPosition(Pt(A.x, A.y + q.B2 / 2 - q.g, A.z));
@@ -938,15 +864,6 @@ void DrawRightSection::MarkPickedChildren(bool directInput) {
                                                         &PlanSpacingDims[1]})
     child->Highlighted = directInput;
   DimLs.Highlighted = directInput && !Corbel;
-}
-
-void DrawRightSection::Draw(DrawView& view, DrawDevice& device) {
-  if (!Doc || !Joint) return;
-  Selected = false;
-  Build();
-  const ChildOutputs children = Children();
-  MarkPickedChildren(view.IsDirectInput());
-  PaintChildren(children, view, device);
 }
 
 void DrawRightSection::WriteDxf(DxfWriter& out) {
