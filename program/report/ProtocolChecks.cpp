@@ -109,6 +109,19 @@ void Protocol::WriteUtilisation(ReportStream& s, bool row) const {
   if (row) s << kTdEnd << kTrEnd;
 }
 
+void Protocol::WriteMomentResult(ReportStream& s, bool shortForm) const {
+  const ReportContext& c = s.Context();
+  const CJoint& j = *c.Joint;
+  const Montak* const el = c.Element;
+  if (!(j.IsMomentJoint(el) && std::fabs(j.my) > 1e-9)) return;
+  s << kBr << kB << c.Text(158) << kBEnd << kBr << "m<sub>y.Rd</sub> = ";
+  s.Num(j.GetMomentResistance(el)) << " kNm/m";
+  if (shortForm)
+    WriteBendingDesignShort(s);
+  else
+    WriteBendingDesign(s);
+}
+
 void Protocol::WriteBendingDesign(ReportStream& s) const {
   const ReportContext& c = s.Context();
   if (!Document || !c.HasJointAndMaterials()) return;
@@ -302,12 +315,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
         s.Fixed(biOuter * 1000.0, 0) << " mm; " << kBr;
       }
     }
-    for (const auto& [label, value] : {std::pair{"h=", el->GetH()}, std::pair{"l<sub>s</sub>=", ls},
-                                       std::pair{"t=", el->t}, std::pair{"d<sub>s</sub>=", el->ds},
-                                       std::pair{"e=", el->e}}) {
-      s << label;
-      s.Fixed(value * 1000.0, 0) << " mm; ";
-    }
+    ElementDimensions(s, *el, ls, 0);
     s << "a<sub>s</sub>=";
     s.Num(2.0 * el->GetAs() * 10000.0) << " cm\u00B2/m; ";
     const auto surface = [&](const std::string& classText, double cValue, double muValue, double nuValue) {
@@ -385,23 +393,28 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
     s.Fixed((caseB ? governingWidth : bi) * 1000.0, 0) << " = " << kB;
     s.Num(vRdiMax) << kBEnd << " kN/m";
   });
+  // The rest of the anchorage and the lap row after the start of their formula: the length
+  // required and the one available, red, and the resistance over the governing width.
+  const auto lengthCheck = [&](double required, const char* available, double availableLength, double red,
+                               const char* resistance, double value) {
+    s.Num(fydRed) << "/";
+    s.Num(fbd) << ")=";
+    s.Fixed(required * 1000.0, 1) << " mm; " << kBr << available;
+    s.Fixed(availableLength * 1000.0, 1) << " mm; " << c.Text(77) << " red =";
+    s.AtLeast(red, 3) << "; " << kBr << kB << resistance << kBEnd << "(";
+    WriteTerms(s, governing);
+    s << "\u2022";
+    s.AtLeast(red, 3) << ")\u2022";
+    s.Fixed(governingWidth * 1000.0, 0) << "=" << kB;
+    s.Num(value) << kBEnd << " kN/m";
+  };
   // Row 3: anchorage
   LeftCellRow(s, [&]() {
     s << kB << c.Text(75) << kColonBlank << kBEnd << kBr << "l<sub>bd</sub>=" << kAlpha
       << "<sub>1</sub>\u2022d<sub>s</sub>/4\u2022(f<sub>yd.red</sub>/f<sub>bd</sub>)=";
     s.Num(alpha1) << "\u2022";
     s.Num(el->ds * 1000.0) << "/" << "4" << " \u2022(";
-    s.Num(fydRed) << "/";
-    s.Num(fbd) << ")=";
-    s.Fixed(lbd * 1000.0, 1) << " mm; " << kBr << "l<sub>b</sub>=";
-    s.Fixed(lb * 1000.0, 1) << " mm; " << c.Text(77) << " red =";
-    s.AtLeast(redH, 3) << "; ";
-    s << kBr << kB << "v<sub>Rd.h</sub>=" << kBEnd << "(";
-    WriteTerms(s, governing);
-    s << "\u2022";
-    s.AtLeast(redH, 3) << ")\u2022";
-    s.Fixed(governingWidth * 1000.0, 0) << "=" << kB;
-    s.Num(vRdH) << kBEnd << " kN/m";
+    lengthCheck(lbd, "l<sub>b</sub>=", lb, redH, "v<sub>Rd.h</sub>=", vRdH);
   });
   // Row 4: lap
   LeftCellRow(s, [&]() {
@@ -409,16 +422,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
       << "<sub>6</sub>\u2022d<sub>s</sub>/4\u2022(f<sub>yd.red</sub>/f<sub>bd</sub>)=";
     s.Num(alpha6) << "\u2022";
     s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
-    s.Num(fydRed) << "/";
-    s.Num(fbd) << ")=";
-    s.Fixed(l0 * 1000.0, 1) << " mm; " << kBr << "l<sub>s</sub>=";
-    s.Fixed(ls * 1000.0, 1) << " mm; " << c.Text(77) << " red =";
-    s.AtLeast(redLs, 3) << "; " << kBr << kB << "v<sub>Rd.ls</sub>=" << kBEnd << "(";
-    WriteTerms(s, governing);
-    s << "\u2022";
-    s.AtLeast(redLs, 3) << ")\u2022";
-    s.Fixed(governingWidth * 1000.0, 0) << "=" << kB;
-    s.Num(vRdLs) << kBEnd << " kN/m";
+    lengthCheck(l0, "l<sub>s</sub>=", ls, redLs, "v<sub>Rd.ls</sub>=", vRdLs);
   });
   // Row 5: result
   LeftCellRow(s, [&]() {
@@ -448,28 +452,25 @@ void Protocol::WriteWallWallCheckShort(const ReportContext& c) {
   const double redH = lbd > 0.0 ? std::min(1.0, lb / lbd) : 1.0;
   const double redLs = l0 > 0.0 ? std::min(1.0, ls / l0) : 1.0;
   ReportStream s(c);
-  // A reduction of one is written as the whole number.
-  const auto reduction = [&s](double red) {
+  // "l = … mm; l,available = … mm; red = …; v = … kN/m; ", a reduction of one written as the
+  // whole number.
+  const auto lengths = [&s](const char* required, double requiredLength, const char* available,
+                            double availableLength, double red, const char* resistance, double value) {
+    s << required << " = ";
+    s.Fixed(requiredLength * 1000.0, 1) << " mm; " << available << " = ";
+    s.Fixed(availableLength * 1000.0, 1) << " mm; " << "red" << " = ";
     if (1.0 - red < 1e-9) s << "1";
     else s.AtLeast(red, 3);
+    s << "; " << resistance << " = ";
+    s.Num(value) << " kN/m; " << kBr;
   };
   OpenCheck(s, CheckHead::kShortWallWall, 94);
   LeftCellRow(s, [&]() {
     s << "v<sub>Rdi</sub> = ";
     s.Num(j.GetInterfaceResistance(el, 1.0)) << " kN/m; " << kBr << "v<sub>Rdi.max</sub> = ";
     s.Num(j.GetMaxInterfaceResistance(el, 1.0)) << " kN/m; " << kBr;
-    s << "l<sub>bd</sub> = ";
-    s.Fixed(lbd * 1000.0, 1) << " mm; l<sub>b</sub> = ";
-    s.Fixed(lb * 1000.0, 1) << " mm; " << "red" << " = ";
-    reduction(redH);
-    s << "; " << "v<sub>Rd.h</sub> = ";
-    s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr;
-    s << "l<sub>0</sub> = ";
-    s.Fixed(l0 * 1000.0, 1) << " mm; " << "l<sub>s</sub> = ";
-    s.Fixed(ls * 1000.0, 1) << " mm; " << "red" << " = ";
-    reduction(redLs);
-    s << "; " << "v<sub>Rd.ls</sub> = ";
-    s.Num(j.GetLapResistance(el)) << " kN/m; " << kBr;
+    lengths("l<sub>bd</sub>", lbd, "l<sub>b</sub>", lb, redH, "v<sub>Rd.h</sub>", j.GetAnchorageResistance(el));
+    lengths("l<sub>0</sub>", l0, "l<sub>s</sub>", ls, redLs, "v<sub>Rd.ls</sub>", j.GetLapResistance(el));
     s << kB << "v<sub>Rd</sub> = ";
     s.Num(j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement)) << " kN/m" << kBEnd;
   });
