@@ -11,6 +11,7 @@
 #include "model/Joint.h"
 #include "model/JointCOR.h"
 #include "model/JointDocument.h"
+#include "model/JointSystems.h"
 #include "model/JointSSD.h"
 #include "model/JointSSF.h"
 #include "model/JointWSC.h"
@@ -69,20 +70,6 @@ inline Montak MakeBox(int type, const std::string& name, double B, double b, dou
   return m;
 }
 
-// A new joint of the system code: 1 and 2 wall–wall, 3 and 5 wall–slab, 4 and 6 slab–slab,
-// 7 the corbel.
-inline std::unique_ptr<CJoint> MakeJoint(int code) {
-  switch (code) {
-    case 1: return std::make_unique<CJointWWA>();
-    case 2: return std::make_unique<CJointWWB>();
-    case 3: return std::make_unique<CJointWSC>();
-    case 4: return std::make_unique<CJointSSD>();
-    case 5: return std::make_unique<CJointWSE>();
-    case 6: return std::make_unique<CJointSSF>();
-    default: return std::make_unique<CJointCOR>();
-  }
-}
-
 // Makes the element the joint's own, with the joint's chosen bar spacing and diameter.
 inline void GiveElement(CJoint& joint, const Montak& m) {
   joint.Element = m;
@@ -94,13 +81,7 @@ inline void GiveElement(CJoint& joint, const Montak& m) {
 class JointFixture : public ::testing::Test {
 protected:
   void SetUp() override {
-    auto concrete = std::make_unique<Material>();  // C20/25, fck 20
-    context.ConcreteList.Add(std::move(concrete));
-    auto steel = std::make_unique<Material>();
-    steel->Name = "B500B";
-    steel->Kind = Material::kReinforcement;
-    steel->Fyk = 500.0;
-    context.SteelList.Add(std::move(steel));
+    AddTestMaterials(context);
     context.CurrentDocument = &document;
   }
 
