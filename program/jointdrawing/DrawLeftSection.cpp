@@ -31,8 +31,6 @@ constexpr unsigned kTextFirstHeader = 42;
 constexpr unsigned kTextShearHeader = 49;
 constexpr unsigned kTextPlanTitle = 263;
 
-enum System { kWallWallA = 1, kWallWallB, kWallSlabC, kSlabSlabD, kWallSlabE, kSlabSlabF, kCorbel };
-
 }  // namespace
 
 DrawLeftSection::DrawLeftSection() { StarText.SetText("**"); }
@@ -53,14 +51,14 @@ void DrawLeftSection::BuildWith(char separator) {
   ForceArrowOn = DepthDimOn = LeftSlab = WideHDim = HALine = false;
   StirrupsOn = TopBarOn = BottomBarOn = WallBarOn = ExtraBarOn = Corbel = false;
   B1TextOn = Cv1TextOn = LowerFaceTextOn = UpperFaceTextOn = false;
-  QSRElements = joint.ShearReinfType == 4;
+  QSRElements = joint.ShearReinfType == kShearReinfQsr;
 
   // 2. Settings by the joint system.
   const int system = joint.GetType();
   bool raisedB1 = false;
   switch (system) {
-    case kWallWallA:
-    case kWallWallB:
+    case kSystemWallWallA:
+    case kSystemWallWallB:
       Upright = joint.Perp;
       B1TextOn = true;
       if (joint.Perp) {
@@ -69,26 +67,27 @@ void DrawLeftSection::BuildWith(char separator) {
         WideHDim = raisedB1 = LowerFaceTextOn = UpperFaceTextOn = true;
       }
       break;
-    case kWallSlabC:
-    case kWallSlabE:
-      if (system == kWallSlabE)  // the level line hA below the slab: 10 t beyond the element level + hA
-        HALine = joint.ShearReinfType == 0 && 10.0 * joint.Element.t - 1e-9 > joint.GetElementLevelPlusHA(&joint.Element);
+    case kSystemWallSlabC:
+    case kSystemWallSlabE:
+      if (system == kSystemWallSlabE)  // the level line hA below the slab: 10 t beyond the element level + hA
+        HALine = joint.ShearReinfType == kShearReinfNone &&
+                 10.0 * joint.Element.t - 1e-9 > joint.GetElementLevelPlusHA(&joint.Element);
       ForceArrowOn = DepthDimOn = B1TextOn = true;
       LeftSlab = joint.SlabLeft;
       if (!joint.SlabLeft) Cv1TextOn = WallBarOn = true;
       break;
-    case kSlabSlabD:
+    case kSystemSlabSlabD:
       Upright = false;
       raisedB1 = true;
-      StirrupsOn = joint.ShearReinfType != 0;
+      StirrupsOn = joint.ShearReinfType != kShearReinfNone;
       TopBarOn = BottomBarOn = WideHDim = ForceArrowOn = B1TextOn = LowerFaceTextOn = UpperFaceTextOn = true;
       break;
-    case kSlabSlabF:
+    case kSystemSlabSlabF:
       Upright = false;
-      if (joint.ShearReinfType != 0) TopBarOn = StirrupsOn = true;
+      if (joint.ShearReinfType != kShearReinfNone) TopBarOn = StirrupsOn = true;
       BottomBarOn = WideHDim = ForceArrowOn = LowerFaceTextOn = true;
       break;
-    case kCorbel:
+    case kSystemCorbel:
       ForceArrowOn = Corbel = DepthDimOn = Cv1TextOn = true;
       LeftSlab = joint.SlabLeft;
       if (!joint.SlabLeft) {
@@ -99,7 +98,8 @@ void DrawLeftSection::BuildWith(char separator) {
     default:
       break;
   }
-  unsigned header = system >= kWallWallA && system <= kCorbel ? kTextFirstHeader + (system - kWallWallA) : 0;
+  unsigned header =
+      system >= kSystemWallWallA && system <= kSystemCorbel ? kTextFirstHeader + (system - kSystemWallWallA) : 0;
   if (Doc->IsShown(DisplayFlags::kShearHeading)) header = kTextShearHeader;
 
   // 3. and 4. Header and the "B1" label.
@@ -152,7 +152,7 @@ void DrawLeftSection::PlaceLabels() {
   const double s = Doc->GetAnnotationScale();
   const Pt v0 = Outline.polyline.GetPoint(0), v1 = Outline.polyline.GetPoint(1);
   const Pt v2 = Outline.polyline.GetPoint(2), v3 = Outline.polyline.GetPoint(3);
-  Pt at = Joint->GetType() == kWallSlabE ? v0.Interpolate(v3, 0.8) : v0.MidPoint(v3);
+  Pt at = Joint->GetType() == kSystemWallSlabE ? v0.Interpolate(v3, 0.8) : v0.MidPoint(v3);
   at.x -= 0.05 * s;
   SetUpText(Cv1Text, *this, at, "DimSectionSmall", "cv1", 1, 2);
   Cv1Text.Angle = 90.0;
@@ -340,7 +340,7 @@ void DrawLeftSection::PlaceBars() {
   const Pt& P = Origin;
   const double L = MemberLength, B2 = joint.B2, ds = element.ds, t = element.t;
   const Pt v0 = Outline.polyline.GetPoint(0), v3 = Outline.polyline.GetPoint(3);
-  const double dS = joint.ShearReinfType == 1 ? joint.BarDs : kDefaultShearBarDiameter;
+  const double dS = joint.ShearReinfType == kShearReinfBars ? joint.BarDs : kDefaultShearBarDiameter;
   if (StirrupsOn)
     for (int i = 0; i < 3; ++i)
       SetUpBar(StirrupBars[i], *this,
@@ -426,7 +426,8 @@ ChildOutputs DrawLeftSection::Children() {
   // The hook dimension of slab–slab d is written to DXF, not painted.
   const int system = joint.GetType();
   const bool hook = reinf && HookDimensioned() && !LeftSlab && sw(DisplayFlags::kDimensions);
-  add(DimV, hook && system != kSlabSlabD && system != kSlabSlabF, hook && system != kSlabSlabF, kRest, true);
+  add(DimV, hook && system != kSystemSlabSlabD && system != kSystemSlabSlabF, hook && system != kSystemSlabSlabF, kRest,
+      true);
   return out;
 }
 
