@@ -70,6 +70,19 @@ inline Montak MakeBox(int type, const std::string& name, double B, double b, dou
   return m;
 }
 
+// Box B 0.115, inner width b 0.09, ds 10 mm at e 0.15: as = 0.01²·π/4/0.15 = 5.23599e-4 m²/m;
+// h 0.4, ls 0.5, ls,max 0.7.
+inline Montak TestBox(int type = 11, double ds = 0.010, double b = 0.09) {
+  Montak m = MakeElement(type, "T11", "x", ds, 0.15);
+  m.B = 0.115;
+  m.b = b;
+  m.t = 0.03;
+  m.hist = 0.4;
+  m.lueist = 0.5;
+  m.luemax = 0.7;
+  return m;
+}
+
 // Makes the element the joint's own, with the joint's chosen bar spacing and diameter.
 inline void GiveElement(CJoint& joint, const Montak& m) {
   joint.Element = m;
