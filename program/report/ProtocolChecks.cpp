@@ -49,6 +49,39 @@ void WriteTerms(ReportStream& s, const InterfaceTerms& t) {
   s.AtLeast(t.steel, 3);
 }
 
+// The heading of the bending design, d, fcd and fyd,red, and the start of μEds up to its "=".
+void WriteBendingStart(ReportStream& s, double d, double fcd, double fydRed) {
+  s << kBr << kB << s.Context().Text(130) << kColonBlank << kBEnd << kBr << "d=";
+  s.Fixed(d * 1000.0, 1) << " mm; " << "f<sub>cd</sub>=";
+  s.Num(fcd) << " N/mm\u00B2; " << "f<sub>yd.red</sub>=";
+  s.Num(fydRed) << " N/mm\u00B2; ";
+  s << kBr << kMu << "<sub>Eds</sub>=" << "m<sub>y.Ed</sub>/(b\u2022d\u00B2\u2022f<sub>cd</sub>)=";
+}
+
+// nEd and ω of the bending design, each where it is not zero.
+void WriteNormalForceAndOmega(ReportStream& s, double nEd, double omega) {
+  if (std::fabs(nEd) > 1e-9) {
+    s << "n<sub>Ed</sub>=";
+    s.Num(nEd) << "; ";
+  }
+  if (std::fabs(omega) > 1e-9) {
+    s << kOmega << "=";
+    s.AtLeast(omega, 4) << "; ";
+  }
+}
+
+// The area of the second layer as2 = as2/f·f where there is one, then "≤ as,prov" (cm²/m).
+void WriteSecondLayerAndProvided(ReportStream& s, double as2, double f, double asProvided) {
+  if (as2 > 1e-9) {
+    s << "; a<sub>s2</sub>=";
+    s.Num(as2 / f) << "\u2022";
+    s.Num(f) << "=";
+    s.Num(as2) << " cm\u00B2/m ";
+  }
+  s << kLessEqual << " a<sub>s." << s.Context().Text(133) << "</sub>=";
+  s.Num(asProvided) << " cm\u00B2/m ";
+}
+
 }  // namespace
 
 void Protocol::OpenCheck(ReportStream& s, CheckHead head, unsigned groupText) const {
@@ -140,24 +173,12 @@ void Protocol::WriteBendingDesign(ReportStream& s) const {
   const int system = j.GetType();
   s << "; ";
   if (std::fabs(myRd) >= 1e-9) {
-    s << kBr << kB << c.Text(130) << kColonBlank << kBEnd << kBr;
-    s << "d=";
-    s.Fixed(d * 1000.0, 1) << " mm; " << "f<sub>cd</sub>=";
-    s.Num(fcd) << " N/mm\u00B2; " << "f<sub>yd.red</sub>=";
-    s.Num(fydRed) << " N/mm\u00B2; ";
-    s << kBr << kMu << "<sub>Eds</sub>=" << "m<sub>y.Ed</sub>/(b\u2022d\u00B2\u2022f<sub>cd</sub>)=";
+    WriteBendingStart(s, d, fcd, fydRed);
     s.AtLeast(myRd, 2) << "\u202210<sup>-3</sup>/(1.0\u2022";
     s.AtLeast(d, 4) << "\u00B2\u2022";
     s.AtLeast(fcd, 3) << "); " << kMu << "<sub>Eds</sub>=";
     s.AtLeast(muEds, 4) << "; ";
-    if (std::fabs(nEd) > 1e-9) {
-      s << "n<sub>Ed</sub>=";
-      s.Num(nEd) << "; ";
-    }
-    if (std::fabs(omega) > 1e-9) {
-      s << kOmega << "=";
-      s.AtLeast(omega, 4) << "; ";
-    }
+    WriteNormalForceAndOmega(s, nEd, omega);
     s << kBr << c.Text(77)
       << (system >= kSystemSlabSlabD && system <= kSystemSlabSlabF ? " red = l<sub>vorh</sub>/l<sub>0</sub>="
                                                                    : " red = l<sub>vorh</sub>/l<sub>bd</sub>=");
@@ -174,14 +195,7 @@ void Protocol::WriteBendingDesign(ReportStream& s) const {
       s.AtLeast(1.0 / f, 3) << ")" << kBr << "a<sub>s." << c.Text(132) << "</sub>=";
       s.AtLeast(asReq, 2) << " cm\u00B2/m ";
     }
-    if (as2 > 1e-9) {
-      s << "; a<sub>s2</sub>=";
-      s.Num(as2 / f) << "\u2022";
-      s.Num(f) << "=";
-      s.Num(as2) << " cm\u00B2/m ";
-    }
-    s << kLessEqual << " a<sub>s." << c.Text(133) << "</sub>=";
-    s.Num(asProv) << " cm\u00B2/m ";
+    WriteSecondLayerAndProvided(s, as2, f, asProv);
   }
   if (std::fabs(j.my) > 1e-5) {
     const double u = j.GetMomentUtilisation(el);
@@ -205,20 +219,10 @@ void Protocol::WriteBendingDesignShort(ReportStream& s) const {
   const double d = j.GetEffectiveDepth(el, false);
   double lAvailable = 0.0, lRequired = 0.0, extra = 0.0;
   const double f = j.GetBendingFactor(el, lAvailable, lRequired, extra);
-  s << "; " << kBr << kB << c.Text(130) << kColonBlank << kBEnd << kBr << "d=";
-  s.Fixed(d * 1000.0, 1) << " mm; " << "f<sub>cd</sub>=";
-  s.Num(c.Concrete->GetFcd()) << " N/mm\u00B2; " << "f<sub>yd.red</sub>=";
-  s.Num(c.Steel->GetFydRed()) << " N/mm\u00B2; ";
-  s << kBr << kMu << "<sub>Eds</sub>=" << "m<sub>y.Ed</sub>/(b\u2022d\u00B2\u2022f<sub>cd</sub>)" << "=";
+  s << "; ";
+  WriteBendingStart(s, d, c.Concrete->GetFcd(), c.Steel->GetFydRed());
   s.AtLeast(muEds, 4) << "; ";
-  if (std::fabs(nEd) > 1e-9) {
-    s << "n<sub>Ed</sub>=";
-    s.Num(nEd) << "; ";
-  }
-  if (std::fabs(omega) > 1e-9) {
-    s << kOmega << "=";
-    s.AtLeast(omega, 4) << "; ";
-  }
+  WriteNormalForceAndOmega(s, nEd, omega);
   s << " red = l<sub>vorh</sub>/l<sub>bd</sub>=";
   s.AtLeast(1.0 / f, 3) << "; ";
   if (asReq > 1e-9) {
@@ -226,14 +230,7 @@ void Protocol::WriteBendingDesignShort(ReportStream& s) const {
       << "\u2022b\u2022d\u2022f<sub>cd</sub>)\u20221/red = ";
     s.AtLeast(asReq, 2) << " cm\u00B2/m ";
   }
-  if (as2 > 1e-9) {
-    s << "; a<sub>s2</sub>=";
-    s.Num(as2 / f) << "\u2022";
-    s.Num(f) << "=";
-    s.Num(as2) << " cm\u00B2/m ";
-  }
-  s << kLessEqual << " a<sub>s." << c.Text(133) << "</sub>=";
-  s.Num(el->GetAs() * 10000.0) << " cm\u00B2/m ";
+  WriteSecondLayerAndProvided(s, as2, f, el->GetAs() * 10000.0);
 }
 
 void Protocol::WriteWallWallCheck(const ReportContext& c) {
