@@ -8,14 +8,9 @@
 #include <string>
 
 #include "app/MONTAK.h"
-#include "model/JointCOR.h"
+#include "model/Joint.h"
 #include "model/JointDocument.h"
-#include "model/JointSSD.h"
-#include "model/JointSSF.h"
-#include "model/JointWSC.h"
-#include "model/JointWSE.h"
-#include "model/JointWWA.h"
-#include "model/JointWWB.h"
+#include "model/JointSystems.h"
 
 namespace {
 
@@ -40,22 +35,10 @@ void LoadShippedData() {
   loaded = true;
 }
 
-std::unique_ptr<CJoint> MakeJoint(int code) {
-  switch (code) {
-    case 1: return std::make_unique<CJointWWA>();
-    case 2: return std::make_unique<CJointWWB>();
-    case 3: return std::make_unique<CJointWSC>();
-    case 4: return std::make_unique<CJointSSD>();
-    case 5: return std::make_unique<CJointWSE>();
-    case 6: return std::make_unique<CJointSSF>();
-    default: return std::make_unique<CJointCOR>();
-  }
-}
-
 // One design run as the input page makes it: the element choice, then the design.
 void BM_SelectAndDesign(benchmark::State& state) {
   LoadShippedData();
-  const auto joint = MakeJoint(static_cast<int>(state.range(0)));
+  const auto joint = MakeJointOfSystem(static_cast<int>(state.range(0)));
   joint->vz = 50.0;
   joint->Length = 4.9;
   joint->StandardLength1200 = false;
@@ -71,7 +54,7 @@ BENCHMARK(BM_SelectAndDesign)->DenseRange(1, 7)->Unit(benchmark::kMicrosecond);
 // The checks that the input page's result list asks for its element.
 void BM_Resistances(benchmark::State& state) {
   LoadShippedData();
-  const auto joint = MakeJoint(static_cast<int>(state.range(0)));
+  const auto joint = MakeJointOfSystem(static_cast<int>(state.range(0)));
   joint->vz = 50.0;
   for (auto _ : state) {
     const Montak* e = &joint->Element;

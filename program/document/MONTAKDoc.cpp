@@ -90,19 +90,6 @@ void RemoveAfterFirst(ObjectVector<T>& list) {
 
 }  // namespace
 
-std::unique_ptr<CJoint> MakeJointOfSystem(int systemCode) {
-  switch (systemCode) {
-    case 1: return std::make_unique<CJointWWA>();
-    case 2: return std::make_unique<CJointWWB>();
-    case 3: return std::make_unique<CJointWSC>();
-    case 4: return std::make_unique<CJointSSD>();
-    case 5: return std::make_unique<CJointWSE>();
-    case 6: return std::make_unique<CJointSSF>();
-    case 7: return std::make_unique<CJointCOR>();
-    default: return nullptr;
-  }
-}
-
 CMONTAKDoc::CMONTAKDoc(DocumentHost* host) : host_(host) {
   // 1. The default layer, text style and dimension style (entry 0 of their lists).
   Layer layer;

@@ -28,6 +28,7 @@
 #include "drawing/TextStyle.h"
 #include "model/Joint.h"
 #include "model/JointDocument.h"
+#include "model/JointSystems.h"
 #include "report/Protocol.h"
 #include "report/ReportDocument.h"
 
@@ -224,6 +225,3 @@ private:
 
   friend class DocumentReader;
 };
-
-// The joint of a system code (1 wall–wall a … 7 corbel); null for any other code.
-std::unique_ptr<CJoint> MakeJointOfSystem(int systemCode);

@@ -7,6 +7,7 @@
 #include "drawing/DisplayFlags.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/TextStyle.h"
+#include "jointdrawing/SectionParts.h"
 #include "model/DesignContext.h"
 #include "model/Function.h"
 #include "model/Joint.h"
@@ -22,8 +23,6 @@ constexpr ColorRef kBlack = Rgb(0, 0, 0);
 constexpr double kDiagramHeight = 0.4;
 // A vRd,asw up to this value (kN/m) gets no label.
 constexpr double kNoResistance = 1e-5;
-// The fixed allowance of the element geometry (m).
-constexpr double kElementAllowance = 0.0125;
 // The element type whose reinforcement slab–slab f shows on its first side.
 constexpr int kTypeShownFirstOnSlabSlabF = 26;
 // Marker of the point where vEd stops exceeding vRd,c: a cross in a circle.

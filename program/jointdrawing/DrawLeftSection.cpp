@@ -8,6 +8,8 @@
 #include "drawing/DisplayFlags.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawView.h"
+#include "jointdrawing/JointDrawingColours.h"
+#include "jointdrawing/SectionParts.h"
 #include "jointdrawing/SectionPick.h"
 #include "jointdrawing/SectionTexts.h"
 #include "model/Joint.h"
@@ -15,15 +17,7 @@
 namespace {
 
 constexpr ColorRef kConcreteFill = 0xDDD4D0;
-constexpr ColorRef kMarkerColour = 0x5A5A5A;
-constexpr ColorRef kBarFill = 0xD2D2D2;
-constexpr int kThickLine = 3;
-constexpr int kLoadLine = 1;
-constexpr int kDashed = 1;
-// The element allowance added to the element position (m).
-constexpr double kElementAllowance = 0.0125;
-// Diameter of the shear legs drawn where no bars were designed, and of the wall bar (m).
-constexpr double kDefaultShearBarDiameter = 0.006;
+// Diameter of the wall bar (m).
 constexpr double kWallBarDiameter = 0.008;
 // Below the 75 mm of concrete beyond the anchorage the "cv=" text stands beside the face.
 constexpr double kNarrowCover = 0.075;
@@ -37,68 +31,11 @@ constexpr unsigned kTextFirstHeader = 42;
 constexpr unsigned kTextShearHeader = 49;
 constexpr unsigned kTextPlanTitle = 263;
 
-enum System { kWallWallA = 1, kWallWallB, kWallSlabC, kSlabSlabD, kWallSlabE, kSlabSlabF, kCorbel };
-
-void SetUpText(DrawTxt& text, const DrawObj& owner, const Pt& at, const char* style, const std::string& content,
-               int horzAlign, int vertAlign) {
-  text.CopyAttributes(owner);
-  if (style) text.SetTextStyle(style);  // none: the owner's
-  text.SetPosition(at);
-  text.SetText(content);
-  text.HorzAlign = horzAlign;
-  text.VertAlign = vertAlign;
-  text.Angle = 0.0;
-}
-
-void SetUpConcrete(DrawPolyLine& outline, const DrawObj& owner, std::initializer_list<Pt> vertices) {
-  outline.CopyAttributes(owner);
-  outline.SetThickness(kThickLine);
-  outline.SetSolid(true);
-  outline.FillColor = kConcreteFill;
-  outline.Hideline = true;
-  outline.polyline.Vertices.Clear();
-  for (const Pt& v : vertices) outline.polyline.Vertices.Add(v);
-}
-
-// A dimension from o1 to o2 with its line through the location, measured text after the label.
-void SetUpDimension(DrawLinearDimension& dim, const DrawObj& owner, const char* textStyle, int orientation,
-                    const Pt& o1, const Pt& o2, const Pt& location, const std::string& label) {
-  dim.CopyAttributes(owner);
-  dim.SetLayer("DimSection");
-  if (textStyle) dim.SetTextStyle(textStyle);
-  dim.DimOrientation = orientation;
-  dim.AutoText = true;
-  dim.CenteredText = true;
-  dim.TextHorzAlign = 1;
-  dim.SetDimText("");
-  dim.SetLabel(label);
-  dim.SetExtLineOrigin1(o1);
-  dim.SetExtLineOrigin2(o2);
-  dim.SetDimLineLocation(location);
-}
-
-void SetUpBar(DrawBar& bar, const DrawObj& owner, const Pt& centre, double length, double diameter, double angle,
-              bool bentEnd) {
-  bar.CopyAttributes(owner);
-  bar.SetThickness(0);
-  bar.FillColor = kBarFill;
-  bar.SetPosition(centre);
-  bar.Length = length;
-  bar.Diameter = diameter;
-  bar.Angle = angle;
-  bar.RoundEnds = false;
-  bar.EndCircles = bentEnd;
-}
-
 }  // namespace
 
 DrawLeftSection::DrawLeftSection() { StarText.SetText("**"); }
 
 bool DrawLeftSection::HookDimensioned() const { return Corbel || (Joint && Joint->IsFixed()); }
-
-void DrawLeftSection::Build() {
-  if (Doc) BuildWith(Doc->GetDecimalSeparator());
-}
 
 void DrawLeftSection::BuildWith(char separator) {
   if (!Doc || !Joint) return;
@@ -114,14 +51,14 @@ void DrawLeftSection::BuildWith(char separator) {
   ForceArrowOn = DepthDimOn = LeftSlab = WideHDim = HALine = false;
   StirrupsOn = TopBarOn = BottomBarOn = WallBarOn = ExtraBarOn = Corbel = false;
   B1TextOn = Cv1TextOn = LowerFaceTextOn = UpperFaceTextOn = false;
-  QSRElements = joint.ShearReinfType == 4;
+  QSRElements = joint.ShearReinfType == kShearReinfQsr;
 
   // 2. Settings by the joint system.
   const int system = joint.GetType();
   bool raisedB1 = false;
   switch (system) {
-    case kWallWallA:
-    case kWallWallB:
+    case kSystemWallWallA:
+    case kSystemWallWallB:
       Upright = joint.Perp;
       B1TextOn = true;
       if (joint.Perp) {
@@ -130,26 +67,27 @@ void DrawLeftSection::BuildWith(char separator) {
         WideHDim = raisedB1 = LowerFaceTextOn = UpperFaceTextOn = true;
       }
       break;
-    case kWallSlabC:
-    case kWallSlabE:
-      if (system == kWallSlabE)  // the level line hA below the slab: 10 t beyond the element level + hA
-        HALine = joint.ShearReinfType == 0 && 10.0 * joint.Element.t - 1e-9 > joint.GetElementLevelPlusHA(&joint.Element);
+    case kSystemWallSlabC:
+    case kSystemWallSlabE:
+      if (system == kSystemWallSlabE)  // the level line hA below the slab: 10 t beyond the element level + hA
+        HALine = joint.ShearReinfType == kShearReinfNone &&
+                 10.0 * joint.Element.t - 1e-9 > joint.GetElementLevelPlusHA(&joint.Element);
       ForceArrowOn = DepthDimOn = B1TextOn = true;
       LeftSlab = joint.SlabLeft;
       if (!joint.SlabLeft) Cv1TextOn = WallBarOn = true;
       break;
-    case kSlabSlabD:
+    case kSystemSlabSlabD:
       Upright = false;
       raisedB1 = true;
-      StirrupsOn = joint.ShearReinfType != 0;
+      StirrupsOn = joint.ShearReinfType != kShearReinfNone;
       TopBarOn = BottomBarOn = WideHDim = ForceArrowOn = B1TextOn = LowerFaceTextOn = UpperFaceTextOn = true;
       break;
-    case kSlabSlabF:
+    case kSystemSlabSlabF:
       Upright = false;
-      if (joint.ShearReinfType != 0) TopBarOn = StirrupsOn = true;
+      if (joint.ShearReinfType != kShearReinfNone) TopBarOn = StirrupsOn = true;
       BottomBarOn = WideHDim = ForceArrowOn = LowerFaceTextOn = true;
       break;
-    case kCorbel:
+    case kSystemCorbel:
       ForceArrowOn = Corbel = DepthDimOn = Cv1TextOn = true;
       LeftSlab = joint.SlabLeft;
       if (!joint.SlabLeft) {
@@ -160,7 +98,8 @@ void DrawLeftSection::BuildWith(char separator) {
     default:
       break;
   }
-  unsigned header = system >= kWallWallA && system <= kCorbel ? kTextFirstHeader + (system - kWallWallA) : 0;
+  unsigned header =
+      system >= kSystemWallWallA && system <= kSystemCorbel ? kTextFirstHeader + (system - kSystemWallWallA) : 0;
   if (Doc->IsShown(DisplayFlags::kShearHeading)) header = kTextShearHeader;
 
   // 3. and 4. Header and the "B1" label.
@@ -192,17 +131,17 @@ void DrawLeftSection::PlaceOutline() {
   const Pt& P = Origin;
   const double L = MemberLength, T = T_, B2 = Joint->B2;
   if (Upright)
-    SetUpConcrete(Outline, *this,
+    SetUpConcrete(Outline, *this, kConcreteFill,
                   {Pt(P.x - T, P.y - L / 2, P.z), Pt(P.x, P.y - L / 2, P.z), Pt(P.x, P.y + L / 2, P.z),
                    Pt(P.x - T, P.y + L / 2, P.z)});
   else
-    SetUpConcrete(Outline, *this,
+    SetUpConcrete(Outline, *this, kConcreteFill,
                   {Pt(P.x - L, P.y - T / 2, P.z), Pt(P.x, P.y - T / 2, P.z), Pt(P.x, P.y + T / 2, P.z),
                    Pt(P.x - L, P.y + T / 2, P.z)});
   SlabOutline.polyline.Vertices.Clear();
   if (LeftSlab) {
     const double w = std::max(T, h_) + 0.05;
-    SetUpConcrete(SlabOutline, *this,
+    SetUpConcrete(SlabOutline, *this, kConcreteFill,
                   {Pt(P.x - w, P.y - B2 / 2, P.z), Pt(P.x - T, P.y - B2 / 2, P.z), Pt(P.x - T, P.y + B2 / 2, P.z),
                    Pt(P.x - w, P.y + B2 / 2, P.z)});
   }
@@ -213,7 +152,7 @@ void DrawLeftSection::PlaceLabels() {
   const double s = Doc->GetAnnotationScale();
   const Pt v0 = Outline.polyline.GetPoint(0), v1 = Outline.polyline.GetPoint(1);
   const Pt v2 = Outline.polyline.GetPoint(2), v3 = Outline.polyline.GetPoint(3);
-  Pt at = Joint->GetType() == kWallSlabE ? v0.Interpolate(v3, 0.8) : v0.MidPoint(v3);
+  Pt at = Joint->GetType() == kSystemWallSlabE ? v0.Interpolate(v3, 0.8) : v0.MidPoint(v3);
   at.x -= 0.05 * s;
   SetUpText(Cv1Text, *this, at, "DimSectionSmall", "cv1", 1, 2);
   Cv1Text.Angle = 90.0;
@@ -297,7 +236,7 @@ void DrawLeftSection::PlacePlanStrip() {
     planEdge(5, xs, yHigh, xa, yHigh);
     planEdge(6, xs, yLow, xs, yHigh);
   }
-  SetUpConcrete(PlanOutline, *this,
+  SetUpConcrete(PlanOutline, *this, kConcreteFill,
                 {Pt(xa, yLow, Q.z), Pt(xb, yLow, Q.z), Pt(xb, yHigh, Q.z), Pt(xa, yHigh, Q.z)});
   PlanOutline.SetLayer("ShearPlan");
   SetUpText(PlanTitle, *this, Pt(xa, yHigh + 0.3 * s, Q.z), "Header", Doc->GetText(kTextPlanTitle), 0, 2);
@@ -320,40 +259,33 @@ void DrawLeftSection::PlaceDimensions(char separator) {
     Marker.Angle = -90.0;
     Marker.Scale = 0.0;
     Marker.SetThickness(0);
-    Marker.Color = kMarkerColour;
+    Marker.Color = kSteelGrey;
   }
 
   if (Upright)
-    SetUpDimension(DimB1, *this, nullptr, DrawLinearDimension::kHorizontal, at(v0.x, v0.y - d / 2),
+    SetUpDimension(DimB1, *this, nullptr, nullptr, DrawLinearDimension::kHorizontal, at(v0.x, v0.y - d / 2),
                    at(v1.x, v0.y - d / 2), at(v1.x, v0.y - d), "B1=");
   else
-    SetUpDimension(DimB1, *this, nullptr, DrawLinearDimension::kVertical, v0, v3, at(v3.x - d, v3.y), "B1=");
+    SetUpDimension(DimB1, *this, nullptr, nullptr, DrawLinearDimension::kVertical, v0, v3, at(v3.x - d, v3.y), "B1=");
 
   if (Upright) {
     // c = max(0, T − h): the concrete beyond the anchorage, in whole mm.
     const double c = std::max(0.0, T_ - h_);
-    SetUpDimension(DimCv, *this, "DimSection", DrawLinearDimension::kHorizontal, v0, at(v0.x + c, v0.y),
+    SetUpDimension(DimCv, *this, "DimSection", nullptr, DrawLinearDimension::kHorizontal, v0, at(v0.x + c, v0.y),
                    at(v0.x, v0.y - d / 2), "cv=");
-    DimCv.AutoText = false;
-    DimCv.SetDimText(FormatRounded(c * 1000.0, 0, separator));
-    if (c < kNarrowCover - kZeroTolerance) {  // beside the face, right-aligned
-      DimCv.CenteredText = false;
-      DimCv.TextHorzAlign = 2;
-      DimCv.SetDimTextLocation(at(v0.x - 0.01, v0.y - d / 2));
-    }
+    GiveText(DimCv, FormatRounded(c * 1000.0, 0, separator));
+    if (c < kNarrowCover - kZeroTolerance)  // beside the face, right-aligned
+      PlaceTextAt(DimCv, at(v0.x - 0.01, v0.y - d / 2), 2);
   }
 
-  SetUpDimension(DimH, *this, "DimSection", DrawLinearDimension::kHorizontal, at(v1.x - h_, v1.y), v1,
+  SetUpDimension(DimH, *this, "DimSection", nullptr, DrawLinearDimension::kHorizontal, at(v1.x - h_, v1.y), v1,
                  at(v1.x - h_, v1.y - (WideHDim ? d : d / 2)), "h=");
 
   if (DepthDimOn) {
     const double t = element.t;
-    SetUpDimension(DimT, *this, "DimSectionSmall", DrawLinearDimension::kHorizontal, at(v1.x - t, v1.y + 0.7 * d),
-                   at(v1.x, v1.y + 0.7 * d), at(v1.x, v1.y + 0.2 * d), "  t=");
-    DimT.SetDimStyle("DimSectionSmall");
-    DimT.CenteredText = false;
-    DimT.TextHorzAlign = 0;
-    DimT.SetDimTextLocation(at(v1.x, v1.y + 0.2 * d));
+    SetUpDimension(DimT, *this, "DimSectionSmall", "DimSectionSmall", DrawLinearDimension::kHorizontal,
+                   at(v1.x - t, v1.y + 0.7 * d), at(v1.x, v1.y + 0.7 * d), at(v1.x, v1.y + 0.2 * d), "  t=");
+    PlaceTextAt(DimT, at(v1.x, v1.y + 0.2 * d), 0);
   }
 
   if (HookDimensioned()) {
@@ -362,7 +294,7 @@ void DrawLeftSection::PlaceDimensions(char separator) {
     const double e2 = joint.GetElementPosition(&element, p3);
     const double y0 = P.y + joint.B2 / 2.0 - e2 - kElementAllowance;
     const double v = element.GetHook();
-    SetUpDimension(DimV, *this, "DimSection", DrawLinearDimension::kVertical, at(v0.x, y0 - v), at(v0.x, y0),
+    SetUpDimension(DimV, *this, "DimSection", nullptr, DrawLinearDimension::kVertical, at(v0.x, y0 - v), at(v0.x, y0),
                    at(v0.x - d / 2, y0 - v), "v=");
   }
 }
@@ -408,26 +340,28 @@ void DrawLeftSection::PlaceBars() {
   const Pt& P = Origin;
   const double L = MemberLength, B2 = joint.B2, ds = element.ds, t = element.t;
   const Pt v0 = Outline.polyline.GetPoint(0), v3 = Outline.polyline.GetPoint(3);
-  const double dS = joint.ShearReinfType == 1 ? joint.BarDs : kDefaultShearBarDiameter;
+  const double dS = joint.ShearReinfType == kShearReinfBars ? joint.BarDs : kDefaultShearBarDiameter;
   if (StirrupsOn)
     for (int i = 0; i < 3; ++i)
       SetUpBar(StirrupBars[i], *this,
                Pt(P.x - joint.GetShearReinfPosition(i), P.y + (joint.cv3 - joint.cv2) / 2.0, P.z),
-               B2 - joint.cv2 - joint.cv3, dS, 90.0, true);
+               B2 - joint.cv2 - joint.cv3, dS, 90.0, true, kBarGrey);
   const double a = t + 0.01;  // the bars start 10 mm behind the element's box
   const double xBar = P.x - a - (L - a) / 2.0;
   const double legs = StirrupsOn ? dS : 0.0;
   if (BottomBarOn)
-    SetUpBar(BottomBar, *this, Pt(xBar, P.y - B2 / 2.0 + joint.cv3 + ds / 2.0 + legs, P.z), L - a, ds, 0.0, false);
+    SetUpBar(BottomBar, *this, Pt(xBar, P.y - B2 / 2.0 + joint.cv3 + ds / 2.0 + legs, P.z), L - a, ds, 0.0, false,
+             kBarGrey);
   if (TopBarOn)
-    SetUpBar(TopBar, *this, Pt(xBar, P.y + B2 / 2.0 - joint.cv2 - ds / 2.0 - legs, P.z), L - a, ds, 0.0, false);
+    SetUpBar(TopBar, *this, Pt(xBar, P.y + B2 / 2.0 - joint.cv2 - ds / 2.0 - legs, P.z), L - a, ds, 0.0, false,
+             kBarGrey);
   if (WallBarOn) {
     const double dW = HookDimensioned() ? ds : kWallBarDiameter;
     SetUpBar(WallBar, *this, Pt(P.x - T_ + joint.GetAnchorCover() + dW / 2.0, P.y, P.z), v0.Distance(v3), dW,
-             90.0, false);
+             90.0, false, kBarGrey);
   }
   if (ExtraBarOn) {
-    SetUpBar(ExtraBar, *this, Pt(P.x - t - 0.01, P.y, P.z), v0.Distance(v3), kWallBarDiameter, 90.0, false);
+    SetUpBar(ExtraBar, *this, Pt(P.x - t - 0.01, P.y, P.z), v0.Distance(v3), kWallBarDiameter, 90.0, false, kBarGrey);
     const double yTop = DimV.GetOrigin2().y;  // the upper end of the v dimension
     SetUpText(StarText, *this, Pt(P.x - h_ + 2.0 * ds, yTop - 2.0 * ds, P.z), nullptr, "**", 0, 0);
   }
@@ -492,7 +426,8 @@ ChildOutputs DrawLeftSection::Children() {
   // The hook dimension of slab–slab d is written to DXF, not painted.
   const int system = joint.GetType();
   const bool hook = reinf && HookDimensioned() && !LeftSlab && sw(DisplayFlags::kDimensions);
-  add(DimV, hook && system != kSlabSlabD && system != kSlabSlabF, hook && system != kSlabSlabF, kRest, true);
+  add(DimV, hook && system != kSystemSlabSlabD && system != kSystemSlabSlabF, hook && system != kSystemSlabSlabF, kRest,
+      true);
   return out;
 }
 
@@ -505,15 +440,6 @@ void DrawLeftSection::MarkPickedChildren(bool directInput) {
   DimH.Highlighted = directInput && !Corbel;
   DimV.Highlighted = directInput;
   Cv1Text.Highlighted = directInput;
-}
-
-void DrawLeftSection::Draw(DrawView& view, DrawDevice& device) {
-  if (!Doc || !Joint) return;
-  Selected = false;
-  Build();
-  const ChildOutputs children = Children();
-  MarkPickedChildren(view.IsDirectInput());
-  PaintChildren(children, view, device);
 }
 
 void DrawLeftSection::WriteDxf(DxfWriter& out) {

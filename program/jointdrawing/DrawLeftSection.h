@@ -15,11 +15,11 @@
 #include "drawing/DrawLinearDimension.h"
 #include "drawing/DrawPolyLine.h"
 #include "drawing/DrawTxt.h"
-#include "jointdrawing/ChildOutput.h"
+#include "jointdrawing/DrawMemberSection.h"
 
 class CJoint;
 
-class DrawLeftSection : public DrawObj {
+class DrawLeftSection : public DrawMemberSection {
 public:
   // The picked-child codes: the joint values the document's value editor changes.
   enum PickCode { kNoPick = -1, kPickB1 = 101, kPickH = 102, kPickHook = 103, kPickCv1 = 104 };
@@ -37,20 +37,10 @@ public:
   // first that holds it sets the picked code and answers alone; otherwise their union.
   std::optional<Region> GetRegion(DrawView& view, bool pick, const DevicePoint* point) override;
   DrawObj* GetHitObject() override;
-  void Draw(DrawView& view, DrawDevice& device) override;
   // The section without its plan strip, numbers with ".".
   void WriteDxf(DxfWriter& out) override;
 
-  // Regenerates every child from the joint, numbers with the interface language's separator.
-  virtual void Build();
-  // The children in painting order with their paint and DXF conditions after the last build.
-  ChildOutputs Children();
-
-  // --- Set by the joint drawing ---
-  CJoint* Joint = nullptr;  // not owned
-  Pt Origin;                // P: the middle of the joint face of the left member
-  Pt PlanOrigin;            // Q: the centre of the plan strip
-  double SectionScale = 0.2;  // d: the document's section scale (drawing scale / 50)
+  ChildOutputs Children() override;
 
   // --- Derived by the build ---
   double MemberLength = 0.6;  // L
@@ -91,8 +81,7 @@ public:
   bool ShearReinfShown = false;
 
 private:
-  // The build with the decimal separator of its numbers.
-  void BuildWith(char separator);
+  void BuildWith(char separator) override;
   void PlaceOutline();
   void PlaceLabels();
   void PlaceEdges();
@@ -100,8 +89,7 @@ private:
   void PlaceDimensions(char separator);
   void PlaceLoads();
   void PlaceBars();
-  // Marks the children of the picked code selected and the editable ones for the view.
-  void MarkPickedChildren(bool directInput);
+  void MarkPickedChildren(bool directInput) override;
   // The hook length v is dimensioned: the corbel, or a joint with a moment.
   bool HookDimensioned() const;
 

@@ -7,6 +7,7 @@
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawView.h"
 #include "jointdrawing/JointDrawingColours.h"
+#include "jointdrawing/SectionPick.h"
 #include "model/Joint.h"
 #include "model/Montak.h"
 
@@ -109,10 +110,7 @@ void DrawMontakPlan::WriteDxf(DxfWriter& out) {
 std::optional<Region> DrawMontakPlan::GetRegion(DrawView& view, bool pick, const DevicePoint* point) {
   EditCode = -1;
   Build();
-  std::optional<Region> region = PickRegion(Children(), view);
-  if (region && point && region->Contains(*point)) EditCode = kElementCode;
-  if (!view.IsDirectInput()) EditCode = -1;
-  return region;
+  return PickWholeRegion(Children(), view, point, kElementCode, EditCode);
 }
 
 Pt DrawMontakPlan::GetMaxPoint(const DrawView* view) {

@@ -6,6 +6,7 @@
 #include "drawing/DrawView.h"
 #include "drawing/TextStyle.h"
 #include "jointdrawing/JointDrawingColours.h"
+#include "jointdrawing/SectionPick.h"
 #include "model/DesignContext.h"
 #include "model/Joint.h"
 #include "model/Montak.h"
@@ -208,10 +209,7 @@ void DrawMontakSection::WriteDxf(DxfWriter& out) {
 std::optional<Region> DrawMontakSection::GetRegion(DrawView& view, bool pick, const DevicePoint* point) {
   EditCode = -1;
   Build();
-  std::optional<Region> region = PickRegion(Children(), view);
-  if (region && point && region->Contains(*point)) EditCode = kElementCode;
-  if (!view.IsDirectInput()) EditCode = -1;
-  return region;
+  return PickWholeRegion(Children(), view, point, kElementCode, EditCode);
 }
 
 Pt DrawMontakSection::GetMaxPoint(const DrawView* view) {

@@ -7,6 +7,8 @@
 #include "drawing/DisplayFlags.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawView.h"
+#include "jointdrawing/JointDrawingColours.h"
+#include "jointdrawing/SectionParts.h"
 #include "jointdrawing/SectionPick.h"
 #include "jointdrawing/SectionTexts.h"
 #include "model/DesignContext.h"
@@ -16,18 +18,8 @@
 namespace {
 
 constexpr ColorRef kConcreteFill = 0xF2EBE8;
-constexpr ColorRef kSteelGrey = 0x5A5A5A;  // marker and bearing plate
-constexpr ColorRef kBarFill = 0xD2D2D2;
-constexpr ColorRef kShearElementColour = 0x894600;
 constexpr ColorRef kFailedColour = 0x0000C0;
-constexpr int kThickLine = 3;
-constexpr int kLoadLine = 1;
 constexpr int kPlanCircleLine = 2;
-constexpr int kDashed = 1;
-// The element allowance added to the element position (m).
-constexpr double kElementAllowance = 0.0125;
-// Diameter of the shear bars drawn where no bars were designed (m).
-constexpr double kDefaultShearBarDiameter = 0.006;
 // From this transverse spacing on the plan dimensions take the larger text (m).
 constexpr double kWideSpacing = 0.149;
 // Loads, forces and resistances up to these magnitudes count as none.
@@ -50,65 +42,6 @@ constexpr const char* kRegistered = "\xC2\xAE";
 constexpr const char* kLessOrEqual = "\xE2\x89\xA4";
 constexpr const char* kGreaterOrEqual = "\xE2\x89\xA5";
 constexpr const char* kSquared = "\xC2\xB2";
-
-enum System { kWallWallA = 1, kWallWallB, kWallSlabC, kSlabSlabD, kWallSlabE, kSlabSlabF, kCorbel };
-enum ShearKind { kNoShearReinf = 0, kShearBars = 1, kQsrElements = 4 };
-
-void SetUpText(DrawTxt& text, const DrawObj& owner, const Pt& at, const char* style, const std::string& content,
-               int horzAlign, int vertAlign) {
-  text.CopyAttributes(owner);
-  if (style) text.SetTextStyle(style);  // none: the owner's
-  text.SetPosition(at);
-  text.SetText(content);
-  text.HorzAlign = horzAlign;
-  text.VertAlign = vertAlign;
-  text.Angle = 0.0;
-}
-
-// A dimension on the layer "DimSection" from o1 to o2, its line through the location, the
-// measured length after the label; textStyle and dimStyle none: the owner's.
-void SetUpDimension(DrawLinearDimension& dim, const DrawObj& owner, const char* textStyle, const char* dimStyle,
-                    int orientation, const Pt& o1, const Pt& o2, const Pt& location, const std::string& label) {
-  dim.CopyAttributes(owner);
-  dim.SetLayer("DimSection");
-  if (textStyle) dim.SetTextStyle(textStyle);
-  if (dimStyle) dim.SetDimStyle(dimStyle);
-  dim.DimOrientation = orientation;
-  dim.AutoText = true;
-  dim.CenteredText = true;
-  dim.TextHorzAlign = 1;
-  dim.SetDimText("");
-  dim.SetLabel(label);
-  dim.SetExtLineOrigin1(o1);
-  dim.SetExtLineOrigin2(o2);
-  dim.SetDimLineLocation(location);
-}
-
-// The dimension shows the text given instead of its length.
-void GiveText(DrawLinearDimension& dim, const std::string& text) {
-  dim.AutoText = false;
-  dim.SetDimText(text);
-}
-
-// The text stands at a point of its own, aligned as given.
-void PlaceTextAt(DrawLinearDimension& dim, const Pt& at, int horzAlign) {
-  dim.CenteredText = false;
-  dim.TextHorzAlign = horzAlign;
-  dim.SetDimTextLocation(at);
-}
-
-void SetUpBar(DrawBar& bar, const DrawObj& owner, const Pt& centre, double length, double diameter, double angle,
-              bool bentEnd, ColorRef fill) {
-  bar.CopyAttributes(owner);
-  bar.SetThickness(0);
-  bar.FillColor = fill;
-  bar.SetPosition(centre);
-  bar.Length = length;
-  bar.Diameter = diameter;
-  bar.Angle = angle;
-  bar.RoundEnds = false;
-  bar.EndCircles = bentEnd;
-}
 
 void SetUpArrow(DrawArrow& arrow, const DrawObj& owner, const Pt& tip, const std::string& label) {
   arrow.CopyAttributes(owner);
@@ -142,11 +75,11 @@ struct DrawRightSection::Quantities {
 };
 
 bool DrawRightSection::QsrShown() const {
-  return Doc && Joint && Joint->ShearReinfType == kQsrElements && Doc->IsShown(DisplayFlags::kShearElements);
+  return Doc && Joint && Joint->ShearReinfType == kShearReinfQsr && Doc->IsShown(DisplayFlags::kShearElements);
 }
 
 bool DrawRightSection::HasShear() const {
-  return Joint && (Joint->ShearReinfType != kNoShearReinf || Joint->GetType() == kCorbel);
+  return Joint && (Joint->ShearReinfType != kShearReinfNone || Joint->GetType() == kSystemCorbel);
 }
 
 int DrawRightSection::GetShearBarCount() const {
@@ -160,10 +93,6 @@ int DrawRightSection::GetShearBarCount() const {
   for (; i < n; ++i)
     if (alongLine && i > 2 && Joint->GetShearReinfPosition(i - 1) > Ls - 0.001) break;
   return i;
-}
-
-void DrawRightSection::Build() {
-  if (Doc) BuildWith(Doc->GetDecimalSeparator());
 }
 
 void DrawRightSection::BuildWith(char separator) {
@@ -197,8 +126,8 @@ void DrawRightSection::BuildWith(char separator) {
   q.M = std::max(q.L0, q.Ls + 0.7 * q.B2);  // room for the shear reinforcement
   q.L = q.M;
   q.sQ = joint.GetShearSpacing();
-  q.dsb = q.shearKind == kShearBars ? joint.BarDs : kDefaultShearBarDiameter;
-  if (q.shearKind == kQsrElements) {
+  q.dsb = q.shearKind == kShearReinfBars ? joint.BarDs : kDefaultShearBarDiameter;
+  if (q.shearKind == kShearReinfQsr) {
     const QSRS* first = joint.GetQSRS(0);
     q.qH = first ? first->h : 0.0;
     q.sq = first ? first->s : 0.0;
@@ -209,33 +138,33 @@ void DrawRightSection::BuildWith(char separator) {
   ShearReinfShown = Doc->IsShearReinfShown();
   Corbel = TopBarOn = BottomBarOn = MarkerOn = HUDimOn = B2TextOn = false;
   LowerFaceTextOn = UpperFaceTextOn = true;
-  BarReinf = q.shearKind != kNoShearReinf && q.shearKind != kQsrElements;
+  BarReinf = q.shearKind != kShearReinfNone && q.shearKind != kShearReinfQsr;
   ShearElementCount = std::clamp(joint.QsrElementsPerLine, 0, kMaxShearElements);
   switch (q.system) {
-    case kWallWallA:
-    case kWallWallB:
+    case kSystemWallWallA:
+    case kSystemWallWallB:
       TopBarOn = BottomBarOn = B2TextOn = true;
       if (joint.Perp)
         q.highRow = true;
       else
         MarkerOn = true;
       break;
-    case kWallSlabC:
-    case kWallSlabE:
+    case kSystemWallSlabC:
+    case kSystemWallSlabE:
       TopBarOn = BottomBarOn = B2TextOn = q.highRow = true;
       HUDimOn = joint.HasResistanceK(q.element);
       break;
-    case kSlabSlabD:
+    case kSystemSlabSlabD:
       TopBarOn = BottomBarOn = MarkerOn = B2TextOn = true;
       break;
-    case kSlabSlabF:
-      TopBarOn = q.shearKind != kNoShearReinf;
+    case kSystemSlabSlabF:
+      TopBarOn = q.shearKind != kShearReinfNone;
       BottomBarOn = MarkerOn = true;
       UpperFaceTextOn = false;
-      BarReinf = q.shearKind != kNoShearReinf;
+      BarReinf = q.shearKind != kShearReinfNone;
       q.g = 0.03;
       break;
-    case kCorbel:
+    case kSystemCorbel:
       Corbel = q.highRow = BarReinf = true;
       if (const auto* corbel = dynamic_cast<const CJointCOR*>(&joint)) {
         q.lc = corbel->lc;
@@ -251,7 +180,7 @@ void DrawRightSection::BuildWith(char separator) {
     default:
       break;
   }
-  q.hasShear = q.shearKind != kNoShearReinf || Corbel;
+  q.hasShear = q.shearKind != kShearReinfNone || Corbel;
   MemberLength = q.M;
   q.V0 = Pt(q.A.x, q.A.y - q.B2 / 2, q.A.z);
   q.V1 = Pt(q.A.x + q.L, q.A.y - q.B2 / 2, q.A.z);
@@ -288,13 +217,7 @@ void DrawRightSection::BuildSymbols() {
 }
 
 void DrawRightSection::PlaceOutline(const Quantities& q) {
-  Outline.CopyAttributes(*this);
-  Outline.SetThickness(kThickLine);
-  Outline.SetSolid(true);
-  Outline.Hideline = true;
-  Outline.FillColor = kConcreteFill;
-  Outline.polyline.Vertices.Clear();
-  for (const Pt& v : {q.V0, q.V1, q.V2, q.V3}) Outline.polyline.Vertices.Add(v);
+  SetUpConcrete(Outline, *this, kConcreteFill, {q.V0, q.V1, q.V2, q.V3});
   const std::array<std::pair<Pt, Pt>, 4> ends{{{q.V0, q.V1}, {q.V1, q.V2}, {q.V2, q.V3}, {q.V0, q.V3}}};
   for (int i = 0; i < 4; ++i) {
     Edges[i].CopyAttributes(*this);
@@ -338,7 +261,7 @@ void DrawRightSection::PlaceLabels(const Quantities& q) {
             2);
   // The face labels stand at 85 % of the faces of a member without shear reinforcement,
   // else at its far corners.
-  const bool near = !Corbel && q.shearKind == kNoShearReinf;
+  const bool near = !Corbel && q.shearKind == kShearReinfNone;
   const Pt lower = near ? q.V0.Interpolate(q.V1, 0.85) : q.V1;
   const Pt upper = near ? q.V3.Interpolate(q.V2, 0.85) : q.V2;
   SetUpText(FaceTexts[0], *this, lower - Pt(0, 0.05 * s, 0), "DimSectionSmall", Corbel ? "cvu" : "cv3", 2, 0);
@@ -370,7 +293,7 @@ void DrawRightSection::PlaceFarEndDimensions(const Quantities& q, char separator
     GiveText(c.dim, FormatRounded(c.length * 1000.0, 0, separator));
     PlaceTextAt(c.dim, c.text, c.align);
   }
-  if (q.shearKind == kQsrElements) {
+  if (q.shearKind == kShearReinfQsr) {
     // The height of the QSR elements: hanging from the upper face or standing on the lower.
     const double y0 = theDesignContext().QsrOptions.bTop ? V1.y + q.B2 - q.cv2 - q.qH : V1.y + q.cv3;
     SetUpDimension(DimQSRHeight, *this, "DimSectionSmall", nullptr, DrawLinearDimension::kVertical,
@@ -381,7 +304,7 @@ void DrawRightSection::PlaceFarEndDimensions(const Quantities& q, char separator
 void DrawRightSection::PlaceShearTexts(const Quantities& q) {
   CJoint& joint = *Joint;
   std::array<std::string, 6> lines;
-  if (q.shearKind == kShearBars) {
+  if (q.shearKind == kShearReinfBars) {
     lines[0] = joint.GetBarCountText();
     lines[2] = joint.GetBarSpacingText();
     lines[3] = joint.GetBarAreaText();
@@ -445,8 +368,8 @@ void DrawRightSection::PlaceMemberDimensions(const Quantities& q, char separator
   SetUpDimension(DimCvCorbel, *this, "DimSection", nullptr, DrawLinearDimension::kHorizontal, lapEnd,
                  at(V1.x, lapEnd.y), at(V1.x, lineY), "  cv=");
   PlaceTextAt(DimCvCorbel, at(V1.x + 0.05 * q.s, lineY), 0);
-  if (q.system == kWallWallB || q.system == kSlabSlabF) {
-    const Pt upper = q.system == kWallWallB ? at(V2.x, V2.y - q.p - q.B) : V2;
+  if (q.system == kSystemWallWallB || q.system == kSystemSlabSlabF) {
+    const Pt upper = q.system == kSystemWallWallB ? at(V2.x, V2.y - q.p - q.B) : V2;
     SetUpDimension(DimA2, *this, "DimSectionSmall", "DimSectionSmall", DrawLinearDimension::kVertical,
                    at(V1.x, V1.y + q.p3 + q.B), upper, at(V2.x + 0.5 * d, V2.y), "*a2=");
   }
@@ -467,7 +390,7 @@ void DrawRightSection::PlaceElementDimensions(const Quantities& q, char separato
                    at(lineX, o2.y), "");
   };
   const std::string a1Lower = "a1=" + FormatRounded(q.p3 * 1000.0, 1, separator);
-  if (q.system == kWallWallA || q.system == kWallWallB) {
+  if (q.system == kSystemWallWallA || q.system == kSystemWallWallB) {
     element(DimBi, at(V1.x, V1.y + q.p3), at(V2.x, V2.y - q.p), V2.x + d);
     GiveText(DimBi, (std::fabs(q.w1 - q.w2) <= 0.0009 ? "bi=" : "bi'=") + FormatRounded(q.w2 * 1000.0, 0, separator));
     element(DimA1[0], V1, at(V1.x, V1.y + q.p3), V1.x + d);
@@ -478,20 +401,20 @@ void DrawRightSection::PlaceElementDimensions(const Quantities& q, char separato
     PlaceTextAt(DimA1[1], at(V2.x + d, V2.y + 0.01), 0);
     return;
   }
-  if (q.system < kWallSlabC || q.system > kCorbel) return;
+  if (q.system < kSystemWallSlabC || q.system > kSystemCorbel) return;
 
   // d of the element's bars, and for c and e the rest of the thickness below.
   Pt low;
-  if (q.system == kWallSlabC || q.system == kSlabSlabF)
+  if (q.system == kSystemWallSlabC || q.system == kSystemSlabSlabF)
     low = at(V2.x, V2.y - q.dE);
-  else if (q.system == kWallSlabE && !(q.hA + q.p < 0.0499 || q.shearKind != kNoShearReinf))
+  else if (q.system == kSystemWallSlabE && !(q.hA + q.p < 0.0499 || q.shearKind != kShearReinfNone))
     low = V1;
   else
     low = at(V1.x, V1.y + q.p3);
   const Pt high = at(low.x, low.y + q.dE);
   element(DimD[0], low, high, high.x + d);
   GiveText(DimD[0], "d=" + FormatRounded(q.dE * 1000.0, 0, separator));
-  if (q.system == kWallSlabC || q.system == kWallSlabE) {
+  if (q.system == kSystemWallSlabC || q.system == kSystemWallSlabE) {
     element(DimD[1], V1, low, high.x + d);
     PlaceTextAt(DimD[1], at(high.x + d, V1.y - 0.01), 2);
   }
@@ -606,7 +529,7 @@ void DrawRightSection::PlaceResultTexts(const Quantities& q, char separator) {
   }
   lines[5] = Doc->GetText(kTextResultNote);
   // 6 to 8: footnotes
-  if (q.system == kWallWallB || q.system == kSlabSlabF) {
+  if (q.system == kSystemWallWallB || q.system == kSystemSlabSlabF) {
     lines[6] = "* " + Doc->GetText(kTextWallWallNote1);
     lines[7] = "   " + Doc->GetText(kTextWallWallNote2);
   } else if (Corbel && Doc->IsShown(DisplayFlags::kExtraDimensions)) {
@@ -659,7 +582,7 @@ void DrawRightSection::PlaceLoadArrows(const Quantities& q, char separator) {
       NormalForceArrow.LabelVertAlign = 0;
     }
   }
-  if (Joint->IsMomentJoint(q.element) || q.system == kWallSlabE) {
+  if (Joint->IsMomentJoint(q.element) || q.system == kSystemWallSlabE) {
     MomentArrow.CopyAttributes(*this);
     MomentArrow.SetPosition(Pt(V1.x, A.y, A.z));
     MomentArrow.SetThickness(kLoadLine);
@@ -685,7 +608,7 @@ void DrawRightSection::PlaceShearBars(const Quantities& q) {
       SetUpBar(bar, *this, centre, 2.0 * q.dsb + q.b, q.dsb, 90.0, true, kConcreteFill);
       bar.SetLineType(kDashed);
     } else {
-      SetUpBar(bar, *this, centre, q.B2 - q.cv2 - q.cv3, q.dsb, 90.0, true, kBarFill);
+      SetUpBar(bar, *this, centre, q.B2 - q.cv2 - q.cv3, q.dsb, 90.0, true, kBarGrey);
     }
     DrawLinearDimension& dim = BarSpacingDims[i];
     const Pt next(x, chain.y, q.A.z);
@@ -715,7 +638,7 @@ void DrawRightSection::PlaceShearBars(const Quantities& q) {
 }
 
 void DrawRightSection::PlaceShearElementDrawings(const Quantities& q) {
-  if (q.shearKind != kQsrElements) return;
+  if (q.shearKind != kShearReinfQsr) return;
   const CJoint& joint = *Joint;
   // In section: the elements of one row end to end from the joint face.
   double x = q.A.x;
@@ -727,7 +650,7 @@ void DrawRightSection::PlaceShearElementDrawings(const Quantities& q) {
     drawing.FirstElement = false;
     drawing.SetElement(element);
     drawing.CopyAttributes(*this);
-    drawing.Color = kShearElementColour;
+    drawing.Color = kShearElementBlue;
     drawing.SetPosition(Pt(x, q.A.y, q.A.z));
     x += element->l;
     any = true;
@@ -748,7 +671,7 @@ void DrawRightSection::PlaceShearElementDrawings(const Quantities& q) {
       drawing.LastElement = false;
       drawing.SetElement(element);
       drawing.CopyAttributes(*this);
-      drawing.Color = kShearElementColour;
+      drawing.Color = kShearElementBlue;
       drawing.SetPosition(Pt(x, q.Q.y - q.sQ + k * q.sQ, q.Q.z));
     }
     x += element->l;
@@ -767,8 +690,8 @@ void DrawRightSection::PlaceAswText(const Quantities& q, char separator) {
   const double asw = Joint->GetRequiredAsw(q.element, nullptr, false);
   std::string text;
   if (asw > kNoLoad) {
-    const std::string relation = q.shearKind == kQsrElements ? std::string(" as.QSR ") + kGreaterOrEqual + " "
-                                 : q.shearKind == kShearBars ? std::string(" asw ") + kGreaterOrEqual + " "
+    const std::string relation = q.shearKind == kShearReinfQsr ? std::string(" as.QSR ") + kGreaterOrEqual + " "
+                                 : q.shearKind == kShearReinfBars ? std::string(" asw ") + kGreaterOrEqual + " "
                                                              : std::string(" asw = ");
     text = relation + FormatNumber(asw * 10000.0, 2, false, separator) + " cm" + kSquared + "/m";
   }
@@ -779,14 +702,14 @@ void DrawRightSection::PlaceAswText(const Quantities& q, char separator) {
 void DrawRightSection::PlaceBarsAndMarks(const Quantities& q) {
   const Pt& A = q.A;
   // The longitudinal bars lie inside the shear bars (not inside QSR elements).
-  const double legs = q.hasShear && q.shearKind != kQsrElements ? q.dsb : 0.0;
+  const double legs = q.hasShear && q.shearKind != kShearReinfQsr ? q.dsb : 0.0;
   const double x = A.x + 0.01 + (q.M - 0.01) / 2.0;
   if (BottomBarOn)
     SetUpBar(BottomBar, *this, Pt(x, A.y - q.B2 / 2 + q.cv3 + q.ds / 2 + legs, A.z), q.M - 0.01, q.ds, 0.0, false,
-             kBarFill);
+             kBarGrey);
   if (TopBarOn)
     SetUpBar(TopBar, *this, Pt(x, A.y + q.B2 / 2 - q.cv2 - q.ds / 2 - legs, A.z), q.M - 0.01, q.ds, 0.0, false,
-             kBarFill);
+             kBarGrey);
   if (MarkerOn) {  // a head without a shaft on the upper face
     Marker.CopyAttributes(*this);
     Marker.SetPosition(Pt(A.x, A.y + q.B2 / 2 - q.g, A.z));
@@ -822,7 +745,7 @@ ChildOutputs DrawRightSection::Children() {
   const int kind = joint.ShearReinfType;
   const bool qsr = QsrShown();
   const bool hasShear = HasShear();
-  const bool wallWall = system == kWallWallA || system == kWallWallB;
+  const bool wallWall = system == kSystemWallWallA || system == kSystemWallWallB;
 
   both(Outline, true);
   for (DrawLine& edge : Edges) both(edge, true);
@@ -840,7 +763,7 @@ ChildOutputs DrawRightSection::Children() {
   both(DimCv3, shearDims);
   both(DimQSRHeight, shearDims && qsr && reinf);
   for (DrawTxt& line : ShearTexts) both(line, shearDims && qsr && reinf);
-  for (DrawTxt& line : ShearTexts) both(line, shearDims && kind == kShearBars);
+  for (DrawTxt& line : ShearTexts) both(line, shearDims && kind == kShearReinfBars);
 
   const bool extraDims = sw(DisplayFlags::kExtraDimensions);
   const bool twoLayers = joint.IsClearHeightLarge(element);
@@ -848,8 +771,8 @@ ChildOutputs DrawRightSection::Children() {
     both(DimBi, extraDims);
     both(DimA1[0], extraDims);
     both(DimA1[1], extraDims && std::fabs(joint.GetElementEccentricity(element)) > kNoEccentricity);
-  } else if (system >= kWallSlabC && system <= kCorbel) {
-    const bool wallSlab = system == kWallSlabC || system == kWallSlabE;
+  } else if (system >= kSystemWallSlabC && system <= kSystemCorbel) {
+    const bool wallSlab = system == kSystemWallSlabC || system == kSystemWallSlabE;
     if (wallSlab) both(DimHU, extraDims && HUDimOn);
     both(DimD[0], extraDims);
     if (wallSlab) both(DimD[1], extraDims);
@@ -868,8 +791,8 @@ ChildOutputs DrawRightSection::Children() {
   both(DimLb, Corbel && extraDims);
   both(DimLs, dims, true);
   both(DimCvCorbel, dims && Corbel, true);
-  both(DimCv, extraDims && system != kSlabSlabF);
-  both(DimA2, extraDims && (system == kWallWallB || system == kSlabSlabF));
+  both(DimCv, extraDims && system != kSystemSlabSlabF);
+  both(DimA2, extraDims && (system == kSystemWallWallB || system == kSystemSlabSlabF));
 
   both(LoadCircle, wallWall, true);
   both(LoadCross[0], wallWall, true);
@@ -877,20 +800,20 @@ ChildOutputs DrawRightSection::Children() {
   both(VedText, wallWall, true);
   // The DXF file holds the vEd arrow of c, e and the corbel, whatever switch 8 says.
   const bool loads = sw(DisplayFlags::kLoads);
-  add(VedArrow, system >= kWallSlabC && system <= kCorbel && loads,
-      system == kWallSlabC || system == kWallSlabE || system == kCorbel, true);
+  add(VedArrow, system >= kSystemWallSlabC && system <= kSystemCorbel && loads,
+      system == kSystemWallSlabC || system == kSystemWallSlabE || system == kSystemCorbel, true);
 
   for (DrawTxt& text : ResultTexts) both(text, sw(DisplayFlags::kElementText));
   for (int i = 0; i < 3; ++i)
-    both(ResultTexts[i], sw(DisplayFlags::kElementLabel) && !qsr && kind != kShearBars);
+    both(ResultTexts[i], sw(DisplayFlags::kElementLabel) && !qsr && kind != kShearReinfBars);
 
-  const bool axes = qsr || kind == kShearBars;
+  const bool axes = qsr || kind == kShearReinfBars;
   for (DrawArrow& arrow : AxisArrows)
     add(arrow, joint.UsesShearFunction() && sw(DisplayFlags::kShearDiagram) && axes, axes);
   both(NormalForceArrow, !Corbel && std::fabs(joint.nx) > kNoForce, true);
   // The screen shows the placed moment arrow under switch 8; the DXF file holds it for a
   // moment.
-  const bool momentPlaced = joint.IsMomentJoint(element) || system == kWallSlabE;
+  const bool momentPlaced = joint.IsMomentJoint(element) || system == kSystemWallSlabE;
   add(MomentArrow, momentPlaced && loads, momentPlaced && std::fabs(joint.my) > kNoForce, true);
   both(CorbelPlate, Corbel);
   both(CorbelLoadArrow, Corbel);
@@ -899,7 +822,7 @@ ChildOutputs DrawRightSection::Children() {
   const bool bars = reinf && hasShear && !qsr;
   // Spacing chain of the bars along the shear-force line: the screen under switch 9, the
   // DXF file under switch 1.
-  const bool chain = joint.UsesShearFunction() && kind == kShearBars;
+  const bool chain = joint.UsesShearFunction() && kind == kShearReinfBars;
   for (int i = 0; i < barCount; ++i) {
     both(ShearBars[i], bars);
     add(BarSpacingDims[i], bars && chain && sw(DisplayFlags::kShearHeading),
@@ -938,15 +861,6 @@ void DrawRightSection::MarkPickedChildren(bool directInput) {
                                                         &PlanSpacingDims[1]})
     child->Highlighted = directInput;
   DimLs.Highlighted = directInput && !Corbel;
-}
-
-void DrawRightSection::Draw(DrawView& view, DrawDevice& device) {
-  if (!Doc || !Joint) return;
-  Selected = false;
-  Build();
-  const ChildOutputs children = Children();
-  MarkPickedChildren(view.IsDirectInput());
-  PaintChildren(children, view, device);
 }
 
 void DrawRightSection::WriteDxf(DxfWriter& out) {
@@ -1020,7 +934,7 @@ Pt DrawRightSection::GetMinPoint(const DrawView* view) {
   if (Doc->IsShown(DisplayFlags::kShearElementDims)) {
     for (int i = 1; i < 6; ++i) m = m.Min(ShearTexts[i].GetMinPoint(view));
     // The first element drawing only where the build placed one.
-    if (Joint->ShearReinfType == kQsrElements && ShearElementCount > 0) m = m.Min(ShearElements[0].GetMinPoint(view));
+    if (Joint->ShearReinfType == kShearReinfQsr && ShearElementCount > 0) m = m.Min(ShearElements[0].GetMinPoint(view));
   }
   if (ShearReinfShown) m = m.Min(PlanEdges[0].GetMinPoint(view));
   if (!Corbel)

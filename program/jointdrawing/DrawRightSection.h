@@ -16,13 +16,13 @@
 #include "drawing/DrawLinearDimension.h"
 #include "drawing/DrawPolyLine.h"
 #include "drawing/DrawTxt.h"
-#include "jointdrawing/ChildOutput.h"
+#include "jointdrawing/DrawMemberSection.h"
 #include "jointdrawing/DrawQSRS.h"
 #include "jointdrawing/DrawQSRSPlan.h"
 
 class CJoint;
 
-class DrawRightSection : public DrawObj {
+class DrawRightSection : public DrawMemberSection {
 public:
   static constexpr int kMaxShearElements = 10;  // element rows in section
   static constexpr int kMaxShearBars = 30;
@@ -59,23 +59,13 @@ public:
   // build; with DirectInput off the picked code goes back to −1.
   std::optional<Region> GetRegion(DrawView& view, bool pick, const DevicePoint* point) override;
   DrawObj* GetHitObject() override;
-  void Draw(DrawView& view, DrawDevice& device) override;
   // The painted children with the DXF file's own conditions, numbers with ".".
   void WriteDxf(DxfWriter& out) override;
 
-  // Regenerates every child from the joint, numbers with the interface language's separator.
-  virtual void Build();
-  // The children in painting order with their paint and DXF conditions after the last build.
-  ChildOutputs Children();
+  ChildOutputs Children() override;
   // Shear bars drawn in section (and three plan circles each): three, or with the shear-force
   // line up to 30, while the previous bar lies inside the length that needs them.
   int GetShearBarCount() const;
-
-  // --- Set by the joint drawing ---
-  CJoint* Joint = nullptr;  // not owned
-  Pt Origin;                // A: the middle of the joint face of the right member
-  Pt PlanOrigin;            // Q: the centre of the plan strip
-  double SectionScale = 0.2;  // d: the document's section scale (drawing scale / 50)
 
   // --- Derived by the build ---
   double MemberLength = 0.6;  // M
@@ -122,7 +112,7 @@ public:
 private:
   // The quantities one build works with.
   struct Quantities;
-  void BuildWith(char separator);
+  void BuildWith(char separator) override;
   void PlaceOutline(const Quantities& q);
   void PlacePlanStrip(const Quantities& q);
   void PlaceLabels(const Quantities& q);
@@ -142,8 +132,7 @@ private:
   void PlaceBarsAndMarks(const Quantities& q);
   // Regenerates the strokes of the arrows and bars from their parameters.
   void BuildSymbols();
-  // Marks the children of the picked code selected and the editable ones for the view.
-  void MarkPickedChildren(bool directInput);
+  void MarkPickedChildren(bool directInput) override;
   // The QSR elements are shown: QSR elements and display switch 10.
   bool QsrShown() const;
   // The member carries shear reinforcement: any kind but none, and always the corbel.

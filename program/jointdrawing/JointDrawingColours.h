@@ -10,3 +10,7 @@ inline constexpr ColorRef kElementBoxGrey = Rgb(235, 235, 235);
 inline constexpr ColorRef kShearElementBlue = 0x894600;
 // The light start line between neighbouring shear elements.
 inline constexpr ColorRef kShearStartLineGrey = 0xEBEBEB;
+// The bars of the member sections.
+inline constexpr ColorRef kBarGrey = 0xD2D2D2;
+// The joint-face marker of the member sections and the corbel's bearing plate.
+inline constexpr ColorRef kSteelGrey = 0x5A5A5A;

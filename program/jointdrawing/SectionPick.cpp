@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drawing/DrawObj.h"
+#include "drawing/DrawView.h"
 
 bool IsPainted(std::span<const ChildOutput> children, const DrawObj* child) {
   return std::any_of(children.begin(), children.end(),
@@ -23,4 +24,12 @@ std::optional<Region> PickRegionOf(std::span<const PickChild> candidates, std::s
     JoinRegion(all, std::move(region));
   }
   return all;
+}
+
+std::optional<Region> PickWholeRegion(std::span<const ChildOutput> children, DrawView& view, const DevicePoint* point,
+                                      int code, int& picked) {
+  std::optional<Region> region = PickRegion(children, view);
+  if (region && point && region->Contains(*point)) picked = code;
+  if (!view.IsDirectInput()) picked = -1;
+  return region;
 }

@@ -24,3 +24,8 @@ bool IsPainted(std::span<const ChildOutput> children, const DrawObj* child);
 // otherwise the union of the regions (none when none has one) and picked stays as it was.
 std::optional<Region> PickRegionOf(std::span<const PickChild> candidates, std::span<const ChildOutput> children,
                                    DrawView& view, bool pick, const DevicePoint* point, int& picked);
+
+// The union of the painted pick children, picking the drawing as a whole: with a point inside
+// it, picked takes the code; without direct input picked goes back to -1.
+std::optional<Region> PickWholeRegion(std::span<const ChildOutput> children, DrawView& view, const DevicePoint* point,
+                                      int code, int& picked);

@@ -139,6 +139,9 @@ public:
   void WriteUtilisation(ReportStream& s, bool row) const;
   void WriteBendingDesign(ReportStream& s) const;
   void WriteBendingDesignShort(ReportStream& s) const;
+  // For a moment joint with a moment: the heading, m_y.Rd and the bending design (short
+  // form or full).
+  void WriteMomentResult(ReportStream& s, bool shortForm) const;
 
   // Verification sections by joint group, full and short form
   void WriteWallWallCheck(const ReportContext& c);

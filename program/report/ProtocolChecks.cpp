@@ -49,6 +49,39 @@ void WriteTerms(ReportStream& s, const InterfaceTerms& t) {
   s.AtLeast(t.steel, 3);
 }
 
+// The heading of the bending design, d, fcd and fyd,red, and the start of μEds up to its "=".
+void WriteBendingStart(ReportStream& s, double d, double fcd, double fydRed) {
+  s << kBr << kB << s.Context().Text(130) << kColonBlank << kBEnd << kBr << "d=";
+  s.Fixed(d * 1000.0, 1) << " mm; " << "f<sub>cd</sub>=";
+  s.Num(fcd) << " N/mm\u00B2; " << "f<sub>yd.red</sub>=";
+  s.Num(fydRed) << " N/mm\u00B2; ";
+  s << kBr << kMu << "<sub>Eds</sub>=" << "m<sub>y.Ed</sub>/(b\u2022d\u00B2\u2022f<sub>cd</sub>)=";
+}
+
+// nEd and ω of the bending design, each where it is not zero.
+void WriteNormalForceAndOmega(ReportStream& s, double nEd, double omega) {
+  if (std::fabs(nEd) > 1e-9) {
+    s << "n<sub>Ed</sub>=";
+    s.Num(nEd) << "; ";
+  }
+  if (std::fabs(omega) > 1e-9) {
+    s << kOmega << "=";
+    s.AtLeast(omega, 4) << "; ";
+  }
+}
+
+// The area of the second layer as2 = as2/f·f where there is one, then "≤ as,prov" (cm²/m).
+void WriteSecondLayerAndProvided(ReportStream& s, double as2, double f, double asProvided) {
+  if (as2 > 1e-9) {
+    s << "; a<sub>s2</sub>=";
+    s.Num(as2 / f) << "\u2022";
+    s.Num(f) << "=";
+    s.Num(as2) << " cm\u00B2/m ";
+  }
+  s << kLessEqual << " a<sub>s." << s.Context().Text(133) << "</sub>=";
+  s.Num(asProvided) << " cm\u00B2/m ";
+}
+
 }  // namespace
 
 void Protocol::OpenCheck(ReportStream& s, CheckHead head, unsigned groupText) const {
@@ -109,6 +142,19 @@ void Protocol::WriteUtilisation(ReportStream& s, bool row) const {
   if (row) s << kTdEnd << kTrEnd;
 }
 
+void Protocol::WriteMomentResult(ReportStream& s, bool shortForm) const {
+  const ReportContext& c = s.Context();
+  const CJoint& j = *c.Joint;
+  const Montak* const el = c.Element;
+  if (!(j.IsMomentJoint(el) && std::fabs(j.my) > 1e-9)) return;
+  s << kBr << kB << c.Text(158) << kBEnd << kBr << "m<sub>y.Rd</sub> = ";
+  s.Num(j.GetMomentResistance(el)) << " kNm/m";
+  if (shortForm)
+    WriteBendingDesignShort(s);
+  else
+    WriteBendingDesign(s);
+}
+
 void Protocol::WriteBendingDesign(ReportStream& s) const {
   const ReportContext& c = s.Context();
   if (!Document || !c.HasJointAndMaterials()) return;
@@ -127,24 +173,12 @@ void Protocol::WriteBendingDesign(ReportStream& s) const {
   const int system = j.GetType();
   s << "; ";
   if (std::fabs(myRd) >= 1e-9) {
-    s << kBr << kB << c.Text(130) << kColonBlank << kBEnd << kBr;
-    s << "d=";
-    s.Fixed(d * 1000.0, 1) << " mm; " << "f<sub>cd</sub>=";
-    s.Num(fcd) << " N/mm\u00B2; " << "f<sub>yd.red</sub>=";
-    s.Num(fydRed) << " N/mm\u00B2; ";
-    s << kBr << kMu << "<sub>Eds</sub>=" << "m<sub>y.Ed</sub>/(b\u2022d\u00B2\u2022f<sub>cd</sub>)=";
+    WriteBendingStart(s, d, fcd, fydRed);
     s.AtLeast(myRd, 2) << "\u202210<sup>-3</sup>/(1.0\u2022";
     s.AtLeast(d, 4) << "\u00B2\u2022";
     s.AtLeast(fcd, 3) << "); " << kMu << "<sub>Eds</sub>=";
     s.AtLeast(muEds, 4) << "; ";
-    if (std::fabs(nEd) > 1e-9) {
-      s << "n<sub>Ed</sub>=";
-      s.Num(nEd) << "; ";
-    }
-    if (std::fabs(omega) > 1e-9) {
-      s << kOmega << "=";
-      s.AtLeast(omega, 4) << "; ";
-    }
+    WriteNormalForceAndOmega(s, nEd, omega);
     s << kBr << c.Text(77)
       << (system >= kSystemSlabSlabD && system <= kSystemSlabSlabF ? " red = l<sub>vorh</sub>/l<sub>0</sub>="
                                                                    : " red = l<sub>vorh</sub>/l<sub>bd</sub>=");
@@ -161,14 +195,7 @@ void Protocol::WriteBendingDesign(ReportStream& s) const {
       s.AtLeast(1.0 / f, 3) << ")" << kBr << "a<sub>s." << c.Text(132) << "</sub>=";
       s.AtLeast(asReq, 2) << " cm\u00B2/m ";
     }
-    if (as2 > 1e-9) {
-      s << "; a<sub>s2</sub>=";
-      s.Num(as2 / f) << "\u2022";
-      s.Num(f) << "=";
-      s.Num(as2) << " cm\u00B2/m ";
-    }
-    s << kLessEqual << " a<sub>s." << c.Text(133) << "</sub>=";
-    s.Num(asProv) << " cm\u00B2/m ";
+    WriteSecondLayerAndProvided(s, as2, f, asProv);
   }
   if (std::fabs(j.my) > 1e-5) {
     const double u = j.GetMomentUtilisation(el);
@@ -192,20 +219,10 @@ void Protocol::WriteBendingDesignShort(ReportStream& s) const {
   const double d = j.GetEffectiveDepth(el, false);
   double lAvailable = 0.0, lRequired = 0.0, extra = 0.0;
   const double f = j.GetBendingFactor(el, lAvailable, lRequired, extra);
-  s << "; " << kBr << kB << c.Text(130) << kColonBlank << kBEnd << kBr << "d=";
-  s.Fixed(d * 1000.0, 1) << " mm; " << "f<sub>cd</sub>=";
-  s.Num(c.Concrete->GetFcd()) << " N/mm\u00B2; " << "f<sub>yd.red</sub>=";
-  s.Num(c.Steel->GetFydRed()) << " N/mm\u00B2; ";
-  s << kBr << kMu << "<sub>Eds</sub>=" << "m<sub>y.Ed</sub>/(b\u2022d\u00B2\u2022f<sub>cd</sub>)" << "=";
+  s << "; ";
+  WriteBendingStart(s, d, c.Concrete->GetFcd(), c.Steel->GetFydRed());
   s.AtLeast(muEds, 4) << "; ";
-  if (std::fabs(nEd) > 1e-9) {
-    s << "n<sub>Ed</sub>=";
-    s.Num(nEd) << "; ";
-  }
-  if (std::fabs(omega) > 1e-9) {
-    s << kOmega << "=";
-    s.AtLeast(omega, 4) << "; ";
-  }
+  WriteNormalForceAndOmega(s, nEd, omega);
   s << " red = l<sub>vorh</sub>/l<sub>bd</sub>=";
   s.AtLeast(1.0 / f, 3) << "; ";
   if (asReq > 1e-9) {
@@ -213,14 +230,7 @@ void Protocol::WriteBendingDesignShort(ReportStream& s) const {
       << "\u2022b\u2022d\u2022f<sub>cd</sub>)\u20221/red = ";
     s.AtLeast(asReq, 2) << " cm\u00B2/m ";
   }
-  if (as2 > 1e-9) {
-    s << "; a<sub>s2</sub>=";
-    s.Num(as2 / f) << "\u2022";
-    s.Num(f) << "=";
-    s.Num(as2) << " cm\u00B2/m ";
-  }
-  s << kLessEqual << " a<sub>s." << c.Text(133) << "</sub>=";
-  s.Num(el->GetAs() * 10000.0) << " cm\u00B2/m ";
+  WriteSecondLayerAndProvided(s, as2, f, el->GetAs() * 10000.0);
 }
 
 void Protocol::WriteWallWallCheck(const ReportContext& c) {
@@ -302,12 +312,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
         s.Fixed(biOuter * 1000.0, 0) << " mm; " << kBr;
       }
     }
-    for (const auto& [label, value] : {std::pair{"h=", el->GetH()}, std::pair{"l<sub>s</sub>=", ls},
-                                       std::pair{"t=", el->t}, std::pair{"d<sub>s</sub>=", el->ds},
-                                       std::pair{"e=", el->e}}) {
-      s << label;
-      s.Fixed(value * 1000.0, 0) << " mm; ";
-    }
+    ElementDimensions(s, *el, ls, 0);
     s << "a<sub>s</sub>=";
     s.Num(2.0 * el->GetAs() * 10000.0) << " cm\u00B2/m; ";
     const auto surface = [&](const std::string& classText, double cValue, double muValue, double nuValue) {
@@ -385,23 +390,28 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
     s.Fixed((caseB ? governingWidth : bi) * 1000.0, 0) << " = " << kB;
     s.Num(vRdiMax) << kBEnd << " kN/m";
   });
+  // The rest of the anchorage and the lap row after the start of their formula: the length
+  // required and the one available, red, and the resistance over the governing width.
+  const auto lengthCheck = [&](double required, const char* available, double availableLength, double red,
+                               const char* resistance, double value) {
+    s.Num(fydRed) << "/";
+    s.Num(fbd) << ")=";
+    s.Fixed(required * 1000.0, 1) << " mm; " << kBr << available;
+    s.Fixed(availableLength * 1000.0, 1) << " mm; " << c.Text(77) << " red =";
+    s.AtLeast(red, 3) << "; " << kBr << kB << resistance << kBEnd << "(";
+    WriteTerms(s, governing);
+    s << "\u2022";
+    s.AtLeast(red, 3) << ")\u2022";
+    s.Fixed(governingWidth * 1000.0, 0) << "=" << kB;
+    s.Num(value) << kBEnd << " kN/m";
+  };
   // Row 3: anchorage
   LeftCellRow(s, [&]() {
     s << kB << c.Text(75) << kColonBlank << kBEnd << kBr << "l<sub>bd</sub>=" << kAlpha
       << "<sub>1</sub>\u2022d<sub>s</sub>/4\u2022(f<sub>yd.red</sub>/f<sub>bd</sub>)=";
     s.Num(alpha1) << "\u2022";
     s.Num(el->ds * 1000.0) << "/" << "4" << " \u2022(";
-    s.Num(fydRed) << "/";
-    s.Num(fbd) << ")=";
-    s.Fixed(lbd * 1000.0, 1) << " mm; " << kBr << "l<sub>b</sub>=";
-    s.Fixed(lb * 1000.0, 1) << " mm; " << c.Text(77) << " red =";
-    s.AtLeast(redH, 3) << "; ";
-    s << kBr << kB << "v<sub>Rd.h</sub>=" << kBEnd << "(";
-    WriteTerms(s, governing);
-    s << "\u2022";
-    s.AtLeast(redH, 3) << ")\u2022";
-    s.Fixed(governingWidth * 1000.0, 0) << "=" << kB;
-    s.Num(vRdH) << kBEnd << " kN/m";
+    lengthCheck(lbd, "l<sub>b</sub>=", lb, redH, "v<sub>Rd.h</sub>=", vRdH);
   });
   // Row 4: lap
   LeftCellRow(s, [&]() {
@@ -409,16 +419,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
       << "<sub>6</sub>\u2022d<sub>s</sub>/4\u2022(f<sub>yd.red</sub>/f<sub>bd</sub>)=";
     s.Num(alpha6) << "\u2022";
     s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
-    s.Num(fydRed) << "/";
-    s.Num(fbd) << ")=";
-    s.Fixed(l0 * 1000.0, 1) << " mm; " << kBr << "l<sub>s</sub>=";
-    s.Fixed(ls * 1000.0, 1) << " mm; " << c.Text(77) << " red =";
-    s.AtLeast(redLs, 3) << "; " << kBr << kB << "v<sub>Rd.ls</sub>=" << kBEnd << "(";
-    WriteTerms(s, governing);
-    s << "\u2022";
-    s.AtLeast(redLs, 3) << ")\u2022";
-    s.Fixed(governingWidth * 1000.0, 0) << "=" << kB;
-    s.Num(vRdLs) << kBEnd << " kN/m";
+    lengthCheck(l0, "l<sub>s</sub>=", ls, redLs, "v<sub>Rd.ls</sub>=", vRdLs);
   });
   // Row 5: result
   LeftCellRow(s, [&]() {
@@ -448,28 +449,25 @@ void Protocol::WriteWallWallCheckShort(const ReportContext& c) {
   const double redH = lbd > 0.0 ? std::min(1.0, lb / lbd) : 1.0;
   const double redLs = l0 > 0.0 ? std::min(1.0, ls / l0) : 1.0;
   ReportStream s(c);
-  // A reduction of one is written as the whole number.
-  const auto reduction = [&s](double red) {
+  // "l = … mm; l,available = … mm; red = …; v = … kN/m; ", a reduction of one written as the
+  // whole number.
+  const auto lengths = [&s](const char* required, double requiredLength, const char* available,
+                            double availableLength, double red, const char* resistance, double value) {
+    s << required << " = ";
+    s.Fixed(requiredLength * 1000.0, 1) << " mm; " << available << " = ";
+    s.Fixed(availableLength * 1000.0, 1) << " mm; " << "red" << " = ";
     if (1.0 - red < 1e-9) s << "1";
     else s.AtLeast(red, 3);
+    s << "; " << resistance << " = ";
+    s.Num(value) << " kN/m; " << kBr;
   };
   OpenCheck(s, CheckHead::kShortWallWall, 94);
   LeftCellRow(s, [&]() {
     s << "v<sub>Rdi</sub> = ";
     s.Num(j.GetInterfaceResistance(el, 1.0)) << " kN/m; " << kBr << "v<sub>Rdi.max</sub> = ";
     s.Num(j.GetMaxInterfaceResistance(el, 1.0)) << " kN/m; " << kBr;
-    s << "l<sub>bd</sub> = ";
-    s.Fixed(lbd * 1000.0, 1) << " mm; l<sub>b</sub> = ";
-    s.Fixed(lb * 1000.0, 1) << " mm; " << "red" << " = ";
-    reduction(redH);
-    s << "; " << "v<sub>Rd.h</sub> = ";
-    s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr;
-    s << "l<sub>0</sub> = ";
-    s.Fixed(l0 * 1000.0, 1) << " mm; " << "l<sub>s</sub> = ";
-    s.Fixed(ls * 1000.0, 1) << " mm; " << "red" << " = ";
-    reduction(redLs);
-    s << "; " << "v<sub>Rd.ls</sub> = ";
-    s.Num(j.GetLapResistance(el)) << " kN/m; " << kBr;
+    lengths("l<sub>bd</sub>", lbd, "l<sub>b</sub>", lb, redH, "v<sub>Rd.h</sub>", j.GetAnchorageResistance(el));
+    lengths("l<sub>0</sub>", l0, "l<sub>s</sub>", ls, redLs, "v<sub>Rd.ls</sub>", j.GetLapResistance(el));
     s << kB << "v<sub>Rd</sub> = ";
     s.Num(j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement)) << " kN/m" << kBEnd;
   });

@@ -78,17 +78,8 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
       << kNbsp << kNbsp << "d=";
     s.Fixed(d * 1000.0, 1) << " mm; " << "z=0.9\u2022d=";
     s.Fixed(z * 1000.0, 0) << " mm; " << kBr;
-    for (const auto& [label, value] : {std::pair{"h=", el->GetH()}, std::pair{"l<sub>s</sub>=", el->GetLs()},
-                                       std::pair{"t=", el->t}, std::pair{"d<sub>s</sub>=", el->ds},
-                                       std::pair{"e=", el->e}}) {
-      s << label;
-      s.Fixed(value * 1000.0, 0) << " mm; ";
-    }
-    s << "a<sub>s</sub>=";
-    s.AtLeast(as, 3) << " cm\u00B2/m; ";
-    s.ShowPoint(true);
-    if (j.Dynamic) s << "; " << c.Text(79);
-    if (j.nx < -1e-9) s << "; " << c.Text(80);
+    ElementDimensions(s, *el, el->GetLs(), 0);
+    ElementAreaAndNotes(s, as, j.Dynamic, j.nx);
   });
   // Row B
   LeftCellRow(s, [&]() {

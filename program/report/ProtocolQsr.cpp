@@ -88,6 +88,16 @@ bool WriteRatio(ReportStream& s, double action, double resistance, const char* m
   return defined && ratio < kRatioLimit;
 }
 
+// A spacing row: "= s ≤ s,max mm" (s in m), holding while s stays below s,max + 0.01 mm.
+void SpacingRow(ReportStream& s, const std::string& label, double spacing, double maxSpacing) {
+  CheckRow(s, label, [&]() {
+    s << "= ";
+    s.Num(spacing * 1000.0) << " \u2264 ";
+    s.Num(maxSpacing * 1000.0) << " mm";
+    return spacing < maxSpacing + 1e-5;
+  });
+}
+
 double Degrees(double cotTheta) { return cotTheta > 0.0 ? RadToDeg(std::atan(1.0 / cotTheta)) : 90.0; }
 
 }  // namespace
@@ -386,12 +396,7 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
     }
   });
   const double sLMax = qsrMode ? q.GetMaxSpacing(B2, fck) : j.GetMaxShearSpacing();
-  CheckRow(s, qsrMode ? "s<sub>L.QSR</sub>" : "s<sub>L</sub>", [&]() {
-    s << "= ";
-    s.Num(sL * 1000.0) << " \u2264 ";
-    s.Num(sLMax * 1000.0) << " mm";
-    return sL < sLMax + 1e-5;
-  });
+  SpacingRow(s, qsrMode ? "s<sub>L.QSR</sub>" : "s<sub>L</sub>", sL, sLMax);
   NoteRow(s, c.Text(214));
   ContinuationRow(s, [&]() {
     if (!qsrMode) {
@@ -417,12 +422,7 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
     }
   });
   const double sQMax = qsrMode ? q.GetMaxTransverseSpacing(B2, fck) : j.GetMaxTransverseSpacing();
-  CheckRow(s, qsrMode ? "s<sub>Q.QSR</sub>" : "s<sub>Q</sub>", [&]() {
-    s << "= ";
-    s.Num(sQ * 1000.0) << " \u2264 ";
-    s.Num(sQMax * 1000.0) << " mm";
-    return sQ < sQMax + 1e-5;
-  });
+  SpacingRow(s, qsrMode ? "s<sub>Q.QSR</sub>" : "s<sub>Q</sub>", sQ, sQMax);
   if (qsrMode) {
     NoteRow(s, c.Text(215));
     ContinuationRow(s, [&]() {

@@ -50,16 +50,6 @@ void Reduction(ReportStream& s, double red, int n) {
   else s.AtLeast(red, n);
 }
 
-// The element's dimensions h, ls, t, ds, e in mm with the decimals given.
-void Dimensions(ReportStream& s, const Montak& el, double ls, int decimals) {
-  for (const auto& [label, value] : {std::pair{"h=", el.GetH()}, std::pair{"l<sub>s</sub>=", ls},
-                                     std::pair{"t=", el.t}, std::pair{"d<sub>s</sub>=", el.ds},
-                                     std::pair{"e=", el.e}}) {
-    s << label;
-    s.Fixed(value * 1000.0, decimals) << " mm; ";
-  }
-}
-
 }  // namespace
 
 void Protocol::WriteSlabCheck(const ReportContext& c) {
@@ -95,7 +85,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
   LeftCellRow(s, [&]() {
     s << kB << c.Text(69) << kColonBlank << HtmlEscape(el->GetName()) << kBEnd << kNbsp << kNbsp << kNbsp << "d=";
     s.Fixed(d * 1000.0, 1) << " mm; ";
-    Dimensions(s, *el, v.ls, 0);
+    ElementDimensions(s, *el, v.ls, 0);
     s << kBr << "a<sub>s</sub>=";
     s.AtLeast(el->GetAs() * 10000.0, 3) << " cm\u00B2/m; ";
     s << c.Text(70) << kColonBlank << RoughnessText(c, surfaceClass);
@@ -299,11 +289,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
     s << ") = " << kB;
     s.Num(vRd) << " kN/m" << kBEnd;
     WriteUtilisation(s, false);
-    if (j.IsMomentJoint(el) && std::fabs(j.my) > 1e-9) {
-      s << kBr << kB << c.Text(158) << kBEnd << kBr << "m<sub>y.Rd</sub> = ";
-      s.Num(j.GetMomentResistance(el)) << " kNm/m";
-      WriteBendingDesign(s);
-    }
+    WriteMomentResult(s, false);
   });
   CloseCheck(s);
   Buffer += s.Text();
@@ -346,11 +332,7 @@ void Protocol::WriteSlabCheckShort(const ReportContext& c) {
     s << kBr << kB << c.Text(97) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rd</sub> = " << kBEnd << kB;
     s.Num(j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement)) << " kN/m" << kBEnd;
     WriteUtilisation(s, false);
-    if (j.IsMomentJoint(el) && std::fabs(j.my) > 1e-9) {
-      s << kBr << kB << c.Text(158) << kBEnd << kBr << "m<sub>y.Rd</sub> = ";
-      s.Num(j.GetMomentResistance(el)) << " kNm/m";
-      WriteBendingDesignShort(s);
-    }
+    WriteMomentResult(s, true);
   });
   CloseCheck(s);
   Buffer += s.Text();

@@ -59,17 +59,8 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
     }
     s << ")=";
     s.Fixed(z * 1000.0, 1) << " mm; " << kBr;
-    for (const auto& [label, value] : {std::pair{"h=", el->GetH()}, std::pair{"l<sub>s</sub>=", el->GetLs()},
-                                       std::pair{"t=", el->t}, std::pair{"d<sub>s</sub>=", el->ds},
-                                       std::pair{"e=", el->e}}) {
-      s << label;
-      s.Fixed(value * 1000.0, 1) << " mm; ";
-    }
-    s << "a<sub>s</sub>=";
-    s.AtLeast(as, 3) << " cm\u00B2/m; ";
-    s.ShowPoint(true);
-    if (j.Dynamic) s << "; " << c.Text(79);
-    if (j.nx < -1e-9) s << "; " << c.Text(80);
+    ElementDimensions(s, *el, el->GetLs(), 1);
+    ElementAreaAndNotes(s, as, j.Dynamic, j.nx);
   });
   // Row B: shear resistance with shear reinforcement
   LeftCellRow(s, [&]() {
@@ -163,11 +154,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
       << "min(0.3\u2022v<sub>Rd.max</sub>; v<sub>Rd.asw</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = " << kB;
     s.Num(vRd) << " kN/m" << kBEnd;
     WriteUtilisation(s, false);
-    if (j.IsMomentJoint(el) && std::fabs(j.my) > 1e-9) {
-      s << kBr << kB << c.Text(158) << kBEnd << kBr << "m<sub>y.Rd</sub> = ";
-      s.Num(j.GetMomentResistance(el)) << " kNm/m";
-      WriteBendingDesign(s);
-    }
+    WriteMomentResult(s, false);
   });
   CloseCheck(s);
   Buffer += s.Text();
@@ -195,11 +182,7 @@ void Protocol::WriteSlabShearCheckShort(const ReportContext& c) {
     s << kB << c.Text(97) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rd</sub> = ";
     s.Num(j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement)) << " kN/m" << kBEnd;
     WriteUtilisation(s, false);
-    if (j.IsMomentJoint(el) && std::fabs(j.my) > 1e-9) {
-      s << kBr << kB << c.Text(158) << kBEnd << kBr << "m<sub>y.Rd</sub> = ";
-      s.Num(j.GetMomentResistance(el)) << " kNm/m";
-      WriteBendingDesignShort(s);
-    }
+    WriteMomentResult(s, true);
   });
   CloseCheck(s);
   Buffer += s.Text();

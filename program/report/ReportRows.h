@@ -1,9 +1,11 @@
 #pragma once
 // Small pieces the verification sections share: a table row of one left cell, the text of a
-// roughness class, the slab–slab systems.
+// roughness class, the element's dimensions and area, the slab–slab systems.
 #include <string>
+#include <utility>
 
 #include "model/ElementJoint.h"
+#include "model/Montak.h"
 #include "report/HtmlConstants.h"
 #include "report/ReportStream.h"
 
@@ -19,6 +21,26 @@ void LeftCellRow(ReportStream& s, Body body) {
 // other class).
 inline std::string RoughnessText(const ReportContext& c, int surfaceClass) {
   return c.Text(surfaceClass >= 0 && surfaceClass <= 2 ? 71 + static_cast<unsigned>(surfaceClass) : 74);
+}
+
+// The element's dimensions h, ls, t, ds, e in mm with the decimals given; ls as given.
+inline void ElementDimensions(ReportStream& s, const Montak& el, double ls, int decimals) {
+  for (const auto& [label, value] : {std::pair{"h=", el.GetH()}, std::pair{"l<sub>s</sub>=", ls},
+                                     std::pair{"t=", el.t}, std::pair{"d<sub>s</sub>=", el.ds},
+                                     std::pair{"e=", el.e}}) {
+    s << label;
+    s.Fixed(value * 1000.0, decimals) << " mm; ";
+  }
+}
+
+// The element's area as (cm²/m); numbers show their point from here on; then the notes of a
+// dynamic load and of a tensile normal force.
+inline void ElementAreaAndNotes(ReportStream& s, double as, bool dynamic, double nx) {
+  s << "a<sub>s</sub>=";
+  s.AtLeast(as, 3) << " cm\u00B2/m; ";
+  s.ShowPoint(true);
+  if (dynamic) s << "; " << s.Context().Text(79);
+  if (nx < -1e-9) s << "; " << s.Context().Text(80);
 }
 
 // The slab–slab systems d and f: two lap rows, no anchorage row.

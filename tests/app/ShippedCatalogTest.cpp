@@ -41,7 +41,7 @@ TEST_F(ShippedCatalogTest, EverySystemChoosesAFittingElementAtItsDefaults) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.system);
-    std::unique_ptr<CJoint> joint = MakeJoint(c.code);
+    std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.code);
     const Montak& element = joint->Element;
     EXPECT_EQ(element.MontakType, c.type);
     // the element is the catalog's and has the joint's bar diameter and spacing
@@ -100,7 +100,7 @@ TEST_F(ShippedCatalogTest, ElementChoiceWithShearReinforcementJudgesEachElementW
     theApp().g_shearFunction.SetLValue(c.vEd);
     for (bool designedBefore : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (designedBefore ? ", designed before" : ", not designed before"));
-      std::unique_ptr<CJoint> joint = MakeJoint(c.code);
+      std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.code);
       joint->ShearReinfType = c.kind;
       joint->B2 = c.B2;
       if (designedBefore) joint->Design();  // with the default element of 8 mm bars
@@ -158,7 +158,7 @@ TEST_F(ShippedCatalogTest, ThickSlabsFindATypeThreeElement) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.system);
-    std::unique_ptr<CJoint> joint = MakeJoint(c.code);
+    std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.code);
     joint->B2 = c.B2;
     joint->cv2 = joint->cv3 = c.cv;
     joint->SlabLeft = c.slabLeft;
@@ -194,7 +194,7 @@ TEST_F(ShippedCatalogTest, MembersOverTheUsualRangeFindAnElement) {
   for (const Case& c : cases) {
     for (int h = c.from; h <= c.to; h += 10) {
       SCOPED_TRACE(std::string(c.system) + " B2 " + std::to_string(h));
-      std::unique_ptr<CJoint> joint = MakeJoint(c.code);
+      std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.code);
       joint->B2 = h / 1000.0;
       joint->SelectElement(0, -1, -1);
       EXPECT_EQ(joint->Element.CheckLimits(joint.get(), true), "OK") << joint->ElementName;
@@ -226,8 +226,8 @@ TEST_F(ShippedCatalogTest, EverySystemDesignsWithEveryKindOfShearReinforcement) 
   CMONTAKApp& app = theApp();
   app.g_shearFunction.SetLValue(60.0);
   app.g_shearFunction.SetLength(0.6);
-  std::unique_ptr<CJoint> joints[] = {MakeJoint(1), MakeJoint(2), MakeJoint(3), MakeJoint(4),
-                                      MakeJoint(5), MakeJoint(6), MakeJoint(7)};
+  std::unique_ptr<CJoint> joints[] = {MakeJointOfSystem(1), MakeJointOfSystem(2), MakeJointOfSystem(3), MakeJointOfSystem(4),
+                                      MakeJointOfSystem(5), MakeJointOfSystem(6), MakeJointOfSystem(7)};
   for (auto& joint : joints) {
     for (int kind = 0; kind <= 4; ++kind) {
       SCOPED_TRACE(std::to_string(joint->GetType()) + " kind " + std::to_string(kind));

@@ -8,20 +8,7 @@
 
 namespace {
 
-class DrawLeftSectionTest : public SectionFixture {
-protected:
-  DrawLeftSection section;
-
-  CJoint& Use(int index) {
-    doc.selJoint = index;
-    return Attach(section, index);
-  }
-  ChildOutputs Built() {
-    section.Build();
-    return section.Children();
-  }
-  Pt Vertex(int i) const { return section.Outline.polyline.GetPoint(i); }
-};
+class DrawLeftSectionTest : public MemberSectionFixture<DrawLeftSection> {};
 
 TEST_F(DrawLeftSectionTest, OutlinePerSystem) {
   struct Case {
@@ -157,13 +144,7 @@ TEST_F(DrawLeftSectionTest, CoverDimensionText) {
 }
 
 TEST_F(DrawLeftSectionTest, KeptPaintAndDxfDifferences) {
-  struct Case {
-    const char* name;
-    int index;
-    void (*setUp)(CJoint&, DisplayFlags&);
-    DrawObj* (*child)(DrawLeftSection&);
-    bool paint, dxf;
-  };
+  using Case = OutputCase<DrawLeftSection>;
   const Case cases[] = {
       {"marker without switch 8", 2, [](CJoint&, DisplayFlags& f) { f.Set(DisplayFlags::kLoads, false); },
        [](DrawLeftSection& s) -> DrawObj* { return &s.Marker; }, false, true},
@@ -194,21 +175,7 @@ TEST_F(DrawLeftSectionTest, KeptPaintAndDxfDifferences) {
       {"lower face label centred", 3, [](CJoint&, DisplayFlags&) {},
        [](DrawLeftSection& s) -> DrawObj* { return &s.FaceTexts[0]; }, true, true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    doc.displayFlags = DisplayFlags();
-    doc.selJoint = c.index;
-    DrawLeftSection left;
-    CJoint& joint = Attach(left, c.index);
-    const std::unique_ptr<CJoint> saved = joint.Clone();
-    c.setUp(joint, doc.displayFlags);
-    left.Build();
-    const ChildOutputs children = left.Children();
-    const DrawObj* child = c.child(left);
-    EXPECT_EQ(Paints(children, *child), c.paint);
-    EXPECT_EQ(Writes(children, *child), c.dxf);
-    joint = *saved;
-  }
+  ExpectOutputs<DrawLeftSection>(cases);
 }
 
 TEST_F(DrawLeftSectionTest, DxfWritesTheSectionBeforeItsLabels) {

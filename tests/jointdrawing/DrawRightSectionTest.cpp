@@ -10,51 +10,12 @@
 
 namespace {
 
-class DrawRightSectionTest : public SectionFixture {
+class DrawRightSectionTest : public MemberSectionFixture<DrawRightSection> {
 protected:
-  DrawRightSection section;
-
-  CJoint& Use(int index) {
-    doc.selJoint = index;
-    return Attach(section, index);
-  }
-  ChildOutputs Built() {
-    section.Build();
-    return section.Children();
-  }
-  Pt Vertex(int i) const { return section.Outline.polyline.GetPoint(i); }
   // Text a dimension shows after its build for the view.
   std::string Shown(DrawLinearDimension& dim) {
     dim.Build(&view);
     return dim.Text.Content;
-  }
-  // A bar design of 10 mm bars at 0.15 m, 0.2 m apart across the joint.
-  static void DesignBars(CJoint& joint) {
-    joint.ShearReinfType = 1;
-    joint.BarValid = true;
-    joint.BarCount = 3;
-    joint.BarS = 0.15;
-    joint.BarDs = 0.01;
-    joint.BarSQ = 0.2;
-  }
-  // A QSR design of rows elements per line, the first with two anchors, the others three.
-  static void DesignQsr(CJoint& joint, int rows) {
-    joint.ShearReinfType = 4;
-    joint.QsrValid = true;
-    joint.QsrElementsPerLine = rows;
-    joint.QsrLineCount = 10;
-    joint.QsrCount2PerLine = 1;
-    joint.QsrCount3PerLine = rows - 1;
-    joint.QsrCount2Total = 10;
-    joint.QsrCount3Total = 10 * (rows - 1);
-    for (int i = 0; i < rows; ++i) {
-      QSRS element;
-      element.AnchorCount = i == 0 ? 2 : 3;
-      element.s = 0.1;
-      element.l = element.AnchorCount * element.s;
-      element.sQ = 0.2;
-      joint.SetQSRS(i, element);
-    }
   }
 };
 
@@ -281,13 +242,7 @@ TEST_F(DrawRightSectionTest, QsrElementsInSectionAndPlan) {
 }
 
 TEST_F(DrawRightSectionTest, KeptPaintAndDxfDifferences) {
-  struct Case {
-    const char* name;
-    int index;
-    void (*setUp)(CJoint&, DisplayFlags&);
-    DrawObj* (*child)(DrawRightSection&);
-    bool paint, dxf;
-  };
+  using Case = OutputCase<DrawRightSection>;
   auto vedArrow = [](DrawRightSection& s) -> DrawObj* { return &s.VedArrow; };
   auto none = [](CJoint&, DisplayFlags&) {};
   auto bars = [](CJoint& j, DisplayFlags& f) {
@@ -337,21 +292,7 @@ TEST_F(DrawRightSectionTest, KeptPaintAndDxfDifferences) {
       {"no cv dimension in f", 5, none, [](DrawRightSection& s) -> DrawObj* { return &s.DimCv; }, false, false},
       {"cv dimension in d", 3, none, [](DrawRightSection& s) -> DrawObj* { return &s.DimCv; }, true, true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    doc.displayFlags = DisplayFlags();
-    doc.selJoint = c.index;
-    DrawRightSection right;
-    CJoint& joint = Attach(right, c.index);
-    const std::unique_ptr<CJoint> saved = joint.Clone();
-    c.setUp(joint, doc.displayFlags);
-    right.Build();
-    const ChildOutputs children = right.Children();
-    const DrawObj* child = c.child(right);
-    EXPECT_EQ(Paints(children, *child), c.paint);
-    EXPECT_EQ(Writes(children, *child), c.dxf);
-    joint = *saved;
-  }
+  ExpectOutputs<DrawRightSection>(cases);
 }
 
 TEST_F(DrawRightSectionTest, HitTestOnlyPicksPaintedChildren) {

@@ -26,6 +26,8 @@
 #include "model/JointWWA.h"
 #include "model/JointWWB.h"
 #include "model/Material.h"
+#include "model/QSRS.h"
+#include "model/TestDesignContext.h"
 #include "FakeDevice.h"
 #include "FakeDoc.h"
 #include "FakeView.h"
@@ -85,17 +87,43 @@ inline void AddDocumentStyles(FakeDoc& doc) {
   }
 }
 
+// A bar design of 10 mm bars at 0.15 m, 0.2 m apart across the joint (as a successful bar
+// design leaves it).
+inline void DesignBars(CJoint& joint) {
+  joint.ShearReinfType = 1;
+  joint.BarValid = true;
+  joint.BarCount = 3;
+  joint.BarS = 0.15;
+  joint.BarDs = 0.01;
+  joint.BarSQ = 0.2;
+}
+
+// A QSR design of rows elements per line, the first with two anchors, the others three, at
+// s = 0.1 m and sQ = 0.2 m over ten lines (as a successful QSR design leaves it).
+inline void DesignQsr(CJoint& joint, int rows) {
+  joint.ShearReinfType = 4;
+  joint.QsrValid = true;
+  joint.QsrElementsPerLine = rows;
+  joint.QsrLineCount = 10;
+  joint.QsrCount2PerLine = 1;
+  joint.QsrCount3PerLine = rows - 1;
+  joint.QsrCount2Total = 10;
+  joint.QsrCount3Total = 10 * (rows - 1);
+  for (int i = 0; i < rows; ++i) {
+    QSRS element;
+    element.AnchorCount = i == 0 ? 2 : 3;
+    element.s = 0.1;
+    element.l = element.AnchorCount * element.s;
+    element.sQ = 0.2;
+    joint.SetQSRS(i, element);
+  }
+}
+
 class JointDrawingFixture : public ::testing::Test {
 protected:
   void SetUp() override {
     previous = SetDesignContext(&context);
-    auto concrete = std::make_unique<Material>();  // C20/25, fck 20
-    context.ConcreteList.Add(std::move(concrete));
-    auto steel = std::make_unique<Material>();
-    steel->Name = "B500B";
-    steel->Kind = Material::kReinforcement;
-    steel->Fyk = 500.0;
-    context.SteelList.Add(std::move(steel));
+    AddTestMaterials(context);
     context.CurrentDocument = &jointDocument;
 
     AddDocumentStyles(doc);

@@ -20,39 +20,6 @@ namespace {
 constexpr double kPixelsPerMetre = 500.0;
 constexpr int kMargin = 20;
 
-// A bar design of 10 mm bars at 0.15 m, 0.2 m apart across the joint (as a successful bar
-// design leaves it).
-void DesignBars(CJoint& joint) {
-  joint.ShearReinfType = 1;
-  joint.BarValid = true;
-  joint.BarCount = 3;
-  joint.BarS = 0.15;
-  joint.BarDs = 0.01;
-  joint.BarSQ = 0.2;
-}
-
-// A QSR design of two element rows, the first with two anchors, the second with three, at
-// s = 0.1 m and sQ = 0.2 m over ten lines (as a successful QSR design leaves it).
-void DesignQsr(CJoint& joint) {
-  constexpr int kRows = 2;
-  joint.ShearReinfType = 4;
-  joint.QsrValid = true;
-  joint.QsrElementsPerLine = kRows;
-  joint.QsrLineCount = 10;
-  joint.QsrCount2PerLine = 1;
-  joint.QsrCount3PerLine = kRows - 1;
-  joint.QsrCount2Total = 10;
-  joint.QsrCount3Total = 10 * (kRows - 1);
-  for (int i = 0; i < kRows; ++i) {
-    QSRS element;
-    element.AnchorCount = i == 0 ? 2 : 3;
-    element.s = 0.1;
-    element.l = element.AnchorCount * element.s;
-    element.sQ = 0.2;
-    joint.SetQSRS(i, element);
-  }
-}
-
 std::string Mm(double metres) { return FormatRounded(metres * 1000.0, 1, '.'); }
 std::string Point(const Pt& p) { return "(" + Mm(p.x) + ", " + Mm(p.y) + ")"; }
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -115,13 +82,7 @@ std::string SceneName(int system, SceneKind kind) {
 
 JointScene::JointScene(int system, SceneKind kind) {
   previous_ = SetDesignContext(&context);
-  auto concrete = std::make_unique<Material>();  // C20/25, fck 20
-  context.ConcreteList.Add(std::move(concrete));
-  auto steel = std::make_unique<Material>();
-  steel->Name = "B500B";
-  steel->Kind = Material::kReinforcement;
-  steel->Fyk = 500.0;
-  context.SteelList.Add(std::move(steel));
+  AddTestMaterials(context);
   jointDocument_ = std::make_unique<FakeJointDocument>(doc);
   context.CurrentDocument = jointDocument_.get();
   // The model's texts in the document's language: English, "." (the QSR design text).
@@ -143,7 +104,7 @@ JointScene::JointScene(int system, SceneKind kind) {
   if (kind != SceneKind::kNew) {
     doc.displayFlags = DisplayFlags::ShearPreset();
     if (kind == SceneKind::kShearBars) DesignBars(Joint());
-    else DesignQsr(Joint());
+    else DesignQsr(Joint(), 2);
   }
   doc.activeView = &view;
   view.document = &doc;

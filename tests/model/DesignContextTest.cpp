@@ -23,13 +23,7 @@ namespace {
 // trunc((0.5 − 0.075 − 0.001)/0.15) + 2 = 4. Pieces: 1 − trunc((2.0 − 0.0499)/−1.2) = 2.
 TEST(DesignContextTest, AContextWithoutTheApplicationDesignsAJoint) {
   TestDesignContext context;
-  auto concrete = std::make_unique<Material>();  // C20/25
-  context.ConcreteList.Add(std::move(concrete));
-  auto steel = std::make_unique<Material>();
-  steel->Name = "B500B";
-  steel->Kind = Material::kReinforcement;
-  steel->Fyk = 500.0;
-  context.SteelList.Add(std::move(steel));
+  AddTestMaterials(context);
   FakeDocument document;
   context.CurrentDocument = &document;
   context.g_shearFunction.SetLValue(80.0);

@@ -9,23 +9,11 @@
 
 namespace {
 
-// Box B 0.115, inner width b 0.09, ds 10 mm at e 0.15: as = 0.01²·π/4/0.15 = 5.23599e-4 m²/m.
-Montak Box(int type = 11, double ds = 0.010, double b = 0.09) {
-  Montak m = MakeElement(type, "T11", "x", ds, 0.15);
-  m.B = 0.115;
-  m.b = b;
-  m.t = 0.03;
-  m.hist = 0.4;
-  m.lueist = 0.5;
-  m.luemax = 0.7;
-  return m;
-}
-
 // Type 26, ds 10 mm at 0.15, b 0.09, h 0.4, ls 0.5 in a slab of 0.2: d = 0.14.
 // Lap length l0 = 0.01/4 · 347.826/2.3209 · α 1.0 = 0.374661 (8 ds = 0.08 ≤ e − ds = 0.14).
 class JointBendingTest : public JointFixture {
 protected:
-  Montak element = Box(26);
+  Montak element = TestBox(26);
   TestJoint Slab(int code) {
     TestJoint joint(code);
     joint.B2 = 0.2;

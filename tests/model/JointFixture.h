@@ -11,6 +11,7 @@
 #include "model/Joint.h"
 #include "model/JointCOR.h"
 #include "model/JointDocument.h"
+#include "model/JointSystems.h"
 #include "model/JointSSD.h"
 #include "model/JointSSF.h"
 #include "model/JointWSC.h"
@@ -69,18 +70,17 @@ inline Montak MakeBox(int type, const std::string& name, double B, double b, dou
   return m;
 }
 
-// A new joint of the system code: 1 and 2 wall–wall, 3 and 5 wall–slab, 4 and 6 slab–slab,
-// 7 the corbel.
-inline std::unique_ptr<CJoint> MakeJoint(int code) {
-  switch (code) {
-    case 1: return std::make_unique<CJointWWA>();
-    case 2: return std::make_unique<CJointWWB>();
-    case 3: return std::make_unique<CJointWSC>();
-    case 4: return std::make_unique<CJointSSD>();
-    case 5: return std::make_unique<CJointWSE>();
-    case 6: return std::make_unique<CJointSSF>();
-    default: return std::make_unique<CJointCOR>();
-  }
+// Box B 0.115, inner width b 0.09, ds 10 mm at e 0.15: as = 0.01²·π/4/0.15 = 5.23599e-4 m²/m;
+// h 0.4, ls 0.5, ls,max 0.7.
+inline Montak TestBox(int type = 11, double ds = 0.010, double b = 0.09) {
+  Montak m = MakeElement(type, "T11", "x", ds, 0.15);
+  m.B = 0.115;
+  m.b = b;
+  m.t = 0.03;
+  m.hist = 0.4;
+  m.lueist = 0.5;
+  m.luemax = 0.7;
+  return m;
 }
 
 // Makes the element the joint's own, with the joint's chosen bar spacing and diameter.
@@ -94,13 +94,7 @@ inline void GiveElement(CJoint& joint, const Montak& m) {
 class JointFixture : public ::testing::Test {
 protected:
   void SetUp() override {
-    auto concrete = std::make_unique<Material>();  // C20/25, fck 20
-    context.ConcreteList.Add(std::move(concrete));
-    auto steel = std::make_unique<Material>();
-    steel->Name = "B500B";
-    steel->Kind = Material::kReinforcement;
-    steel->Fyk = 500.0;
-    context.SteelList.Add(std::move(steel));
+    AddTestMaterials(context);
     context.CurrentDocument = &document;
   }
 

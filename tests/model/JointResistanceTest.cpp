@@ -10,18 +10,6 @@ namespace {
 
 constexpr double kTol = 1e-3;
 
-// Box B 0.115, inner width b 0.09, ds 10 mm at e 0.15: as = 0.01²·π/4/0.15 = 5.23599e-4 m²/m.
-Montak Box(int type = 11, double ds = 0.010, double b = 0.09) {
-  Montak m = MakeElement(type, "T11", "x", ds, 0.15);
-  m.B = 0.115;
-  m.b = b;
-  m.t = 0.03;
-  m.hist = 0.4;
-  m.lueist = 0.5;
-  m.luemax = 0.7;
-  return m;
-}
-
 class JointResistanceTest : public JointFixture {};
 
 TEST_F(JointResistanceTest, GeometryBySystem) {
@@ -32,8 +20,8 @@ TEST_F(JointResistanceTest, GeometryBySystem) {
     Montak element;
     double clear, p1, p2, d, dCover, z;
   };
-  const Montak box = Box();
-  const Montak box23 = Box(23, 0.012);
+  const Montak box = TestBox();
+  const Montak box23 = TestBox(23, 0.012);
   const Case cases[] = {
       // clear 0.2 − 0.07 + 2·0.0125 = 0.155; centred p = (0.2 − 0.115)/2 = 0.0425;
       // d = 0.2 − (0.2 − 0.09)/2 − 0.005 = 0.14; d to the cover layer 0.2 − 0.005 − 0.035 = 0.16;
@@ -87,7 +75,7 @@ TEST_F(JointResistanceTest, ClearHeightOfTheSlabJointDUsesTheCoverDeviation) {
   EXPECT_NEAR(d.GetClearHeight(nullptr), 0.16, 1e-12);  // 0.14 + 2·0.01
   c.bCDev = true;
   EXPECT_NEAR(c.GetClearHeight(nullptr), 0.165, 1e-12);  // 0.14 + 2·0.0125, δ not used
-  const Montak box3 = Box(3, 0.010, 0.06);
+  const Montak box3 = TestBox(3, 0.010, 0.06);
   EXPECT_NEAR(c.GetClearHeight(&box3), 0.085, 1e-12);   // b + 2Δ
   EXPECT_NEAR(c.GetElementWidth(&box3), 0.085, 1e-12);  // b + 0.025
   EXPECT_FALSE(c.IsClearHeightLarge(nullptr));
@@ -112,14 +100,14 @@ TEST_F(JointResistanceTest, ElementLaidTwice) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestJoint joint(c.code);
-    const Montak m = Box(c.type);
+    const Montak m = TestBox(c.type);
     EXPECT_EQ(joint.IsElementTypeAllowed(&m), c.twice) << c.code << " " << c.type;
   }
   EXPECT_FALSE(TestJoint(2).IsElementTypeAllowed(nullptr));
 }
 
 TEST_F(JointResistanceTest, ReinforcementRatioAndNormalStress) {
-  const Montak box = Box();
+  const Montak box = TestBox();
   TestJoint c(3);
   c.B2 = 0.2;
   // ρ = 2·5.23599e-4 / 0.115 = 0.0091061
@@ -138,7 +126,7 @@ TEST_F(JointResistanceTest, ReinforcementRatioAndNormalStress) {
   EXPECT_DOUBLE_EQ(corbel.GetNormalStress(&box), 0.0);
 
   // Case b: 2 as / (w + the distances above 0.04999): as = 0.012²·π/4/0.15 = 7.53982e-4
-  const Montak box23 = Box(23, 0.012);
+  const Montak box23 = TestBox(23, 0.012);
   TestJoint b(2);
   b.B2 = 0.3;
   EXPECT_NEAR(b.GetReinforcementRatio(&box23), 0.0131127, 1e-7);  // /0.115, p = 0.03
@@ -175,7 +163,7 @@ TEST_F(JointResistanceTest, SurfaceClassAndCoefficients) {
     joint.nx = c.nx;
     joint.Dynamic = c.dynamic;
     joint.SFType = 1;
-    const Montak box = Box(11, c.ds);
+    const Montak box = TestBox(11, c.ds);
     const Montak* element = c.ds > 0 ? &box : nullptr;
     EXPECT_DOUBLE_EQ(joint.GetAdhesion(element), c.c);
     EXPECT_EQ(joint.SFType, c.cls);
@@ -204,7 +192,7 @@ TEST_F(JointResistanceTest, ConcreteShearResistancesOfAWallSlabJoint) {
       {"kind 1 compression", 1, 3, 100.0, 46.273, 70.381, 82.068},
       {"tension", 0, 3, -50.0, 0.0, 0.0, (0.52620 - 0.12 * 0.434783) * 140.0},
   };
-  const Montak box = Box();
+  const Montak box = TestBox();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TestJoint joint(c.code);
@@ -221,7 +209,7 @@ TEST_F(JointResistanceTest, ConcreteShearResistancesOfAWallSlabJoint) {
 }
 
 TEST_F(JointResistanceTest, MaximumShearBarForceAndNormalForceLimits) {
-  const Montak box = Box();
+  const Montak box = TestBox();
   TestJoint c(3);
   c.B2 = 0.2;
   // ν = min(0.75, 0.75·(1.1 − 20/500)) = 0.75: 0.75·0.3·11.3333·0.075·0.5·1000 = 95.625
@@ -253,7 +241,7 @@ TEST_F(JointResistanceTest, MaximumShearBarForceAndNormalForceLimits) {
 
 TEST_F(JointResistanceTest, SiaForms) {
   context.GetDesignSettings().DesignCode = 1;
-  const Montak box = Box();
+  const Montak box = TestBox();
   TestJoint c(3);
   c.B2 = 0.2;
   c.ShearReinfType = 1;
@@ -265,7 +253,7 @@ TEST_F(JointResistanceTest, SiaForms) {
 }
 
 TEST_F(JointResistanceTest, ResistanceKOnlyWhereTheSystemHasIt) {
-  const Montak box = Box();
+  const Montak box = TestBox();
   TestJoint c(3);
   EXPECT_DOUBLE_EQ(c.GetResistanceK(&box), 0.0);
   c.hasResistanceK = true;
@@ -284,7 +272,7 @@ TEST_F(JointResistanceTest, ResistanceKOnlyWhereTheSystemHasIt) {
 }
 
 TEST_F(JointResistanceTest, ShearReinforcementResistanceByKind) {
-  const Montak box = Box();
+  const Montak box = TestBox();
   struct Case {
     const char* what;
     int kind;
@@ -338,7 +326,7 @@ TEST_F(JointResistanceTest, ShearReinforcementResistanceByKind) {
 }
 
 TEST_F(JointResistanceTest, StrutFactorOfTheQsrDesign) {
-  const Montak box = Box();
+  const Montak box = TestBox();
   TestJoint joint(3);
   joint.B2 = 0.25;
   joint.cv2 = joint.cv3 = 0.045;  // d to the cover layer 0.25 − 0.005 − 0.045 = 0.2
@@ -351,7 +339,7 @@ TEST_F(JointResistanceTest, StrutFactorOfTheQsrDesign) {
 }
 
 TEST_F(JointResistanceTest, MissingMaterialsOrElementGiveNeutralValues) {
-  const Montak box = Box();
+  const Montak box = TestBox();
   TestJoint joint(4);
   joint.B2 = 0.2;
   joint.ShearReinfType = 2;

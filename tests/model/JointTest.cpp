@@ -63,7 +63,7 @@ TEST_F(CJointTest, SevenSystemsWithTheirCodesAndDefaults) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto joint = MakeJoint(c.code);
+    const auto joint = MakeJointOfSystem(c.code);
     SCOPED_TRACE(c.code);
     EXPECT_EQ(joint->GetType(), c.code);
     EXPECT_DOUBLE_EQ(joint->B1, c.B1);

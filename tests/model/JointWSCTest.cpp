@@ -50,7 +50,7 @@ TEST_F(CJointWSCTest, ElementCodesOfTheSlabSystems) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.system) + " " + std::to_string(c.slabLeft) + std::to_string(c.moment) + " " +
                  std::to_string(c.B2) + " " + std::to_string(c.flag));
-    const std::unique_ptr<CJoint> joint = MakeJoint(c.system);
+    const std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.system);
     joint->SlabLeft = c.slabLeft;
     joint->my = c.moment ? 10.0 : 0.0;
     joint->B2 = c.B2;
@@ -220,7 +220,7 @@ TEST_F(CJointWSCTest, CompleteJointsOfEverySlabSystem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::unique_ptr<CJoint> joint = MakeJoint(c.system);
+    const std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.system);
     joint->B1 = 0.3;
     joint->B2 = c.B2;
     joint->cv1 = 0.035;

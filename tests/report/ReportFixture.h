@@ -67,7 +67,7 @@ protected:
   // A new joint of the system designed at its defaults with the line load vEd (kN/m),
   // which is also the shear-force line.
   std::unique_ptr<CJoint> Joint(int system, double vEd = 20.0, int shearKind = kShearReinfNone) {
-    std::unique_ptr<CJoint> joint = MakeJoint(system);
+    std::unique_ptr<CJoint> joint = MakeJointOfSystem(system);
     theApp().g_shearFunction.SetLValue(vEd);
     joint->ShearReinfType = shearKind;
     joint->vz = vEd;

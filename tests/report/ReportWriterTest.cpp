@@ -33,7 +33,7 @@ protected:
   // A joint of the system with shear reinforcement of the kind, designed against a constant
   // shear-force line vEd; 10 mm bars at 150 mm in the element.
   std::unique_ptr<CJoint> ShearJoint(int system, int kind, double B2, double vEd) {
-    std::unique_ptr<CJoint> joint = MakeJoint(system);
+    std::unique_ptr<CJoint> joint = MakeJointOfSystem(system);
     theApp().g_shearFunction.SetLValue(vEd);
     joint->ShearReinfType = kind;
     joint->B2 = B2;
@@ -90,7 +90,7 @@ TEST_F(ReportWriterTest, EverySystemKeyLinesAndHtml5lib) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::unique_ptr<CJoint> joint = MakeJoint(c.system);
+    std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.system);
     joint->SlabLeft = c.slabLeft;
     joint->B2 = c.B2;
     theApp().g_shearFunction.SetLValue(c.vEd);

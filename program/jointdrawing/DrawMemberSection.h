@@ -1,0 +1,31 @@
+#pragma once
+// What the two member sections beside the concrete joint share: the joint and the reference
+// points the joint drawing sets, the build with the interface language's decimal separator,
+// and the painting of the children of that build. Coordinates in m.
+#include "drawing/DrawObj.h"
+#include "jointdrawing/ChildOutput.h"
+
+class CJoint;
+
+class DrawMemberSection : public DrawObj {
+public:
+  // Rebuilds, then paints the children of the build with the picked ones marked.
+  void Draw(DrawView& view, DrawDevice& device) override;
+
+  // Regenerates every child from the joint, numbers with the interface language's separator.
+  virtual void Build();
+  // The children in painting order with their paint and DXF conditions after the last build.
+  virtual ChildOutputs Children() = 0;
+
+  // --- Set by the joint drawing ---
+  CJoint* Joint = nullptr;  // not owned
+  Pt Origin;                // the middle of the member's joint face: P on the left, A on the right
+  Pt PlanOrigin;            // Q: the centre of the plan strip
+  double SectionScale = 0.2;  // d: the document's section scale (drawing scale / 50)
+
+protected:
+  // The build with the decimal separator of its numbers.
+  virtual void BuildWith(char separator) = 0;
+  // Marks the children of the picked code selected and the editable ones for the view.
+  virtual void MarkPickedChildren(bool directInput) = 0;
+};
