@@ -156,6 +156,13 @@ public:
   CJoint* GetReportJoint() const override { return GetSelJoint(); }
   ReportPage GetReportPage() const override;
   bool ReadReportFileEntry(const std::string& path, ReportFileEntry& entry) const override;
+  // A drawn value clicked in the drawing (view setting DirectInput): object is what the
+  // view's hit test picked, its EditCode telling which value. A numeric code opens the
+  // host's value editor, 201 its element editor; an accepted value is stored into the
+  // selected joint, the input pages reload and the joint is designed (SetModifiedFlag).
+  // Code 300 on a user text opens the host's user-text menu. Every other call ends with
+  // the selection cleared. 1 when a value was stored, else 0.
+  int EditDrawnValue(DrawObj* object);
   // Every selected drawing object loses its selection; the views repaint when one had it.
   // Nothing without an active drawing view.
   int UnselectAll();
