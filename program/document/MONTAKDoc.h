@@ -156,6 +156,23 @@ public:
   CJoint* GetReportJoint() const override { return GetSelJoint(); }
   ReportPage GetReportPage() const override;
   bool ReadReportFileEntry(const std::string& path, ReportFileEntry& entry) const override;
+  // --- Report pictures (DrawingImage.cpp) ---
+  // Makes the text layers of one kind visible: 0 SystemTxt, 1 ShearSectionTxt, 2
+  // ShearPlanTxt, the other two hidden; another kind, or a missing layer, changes nothing.
+  // Returns the ShearPlanTxt layer.
+  const Layer* SelectTextLayerSet(int kind);
+  // Draws the picture of kind 0 (system drawing, file GetReportImage1Path), 1 (shear
+  // reinforcement) or 2 (shear plan; both GetReportImage2Path) without a window: the
+  // drawing fitted into 1000 × 750 pixels, magnified k times (PictureResolution), with the
+  // texts in the report language, the kind's display preset and text layers; cropped to
+  // its content with a white margin of 20·k pixels and written as JPEG. The report's
+  // picture height (ImgHeight for kind 0, EndImgHeight otherwise) becomes ImgWidth ×
+  // height / width. The language and the current display switches are put back; the text
+  // layers stay as the kind set them. An empty drawing writes no picture (height 0), an
+  // older picture of the kind is removed first, and a failed write is reported. True when
+  // the picture was written.
+  bool RenderDrawingImage(int kind, bool enhanced);
+
   // A drawn value clicked in the drawing (view setting DirectInput): object is what the
   // view's hit test picked, its EditCode telling which value. A numeric code opens the
   // host's value editor, 201 its element editor; an accepted value is stored into the
@@ -231,6 +248,12 @@ private:
 
   friend class DocumentReader;
 };
+
+// The resolution factor k of a report picture: kind 0 2 (4 enhanced), kind 1 4 (8), else 1.
+int PictureResolution(int kind, bool enhanced);
+// JPEG bytes of the image at the quality (1–100); empty when it cannot be encoded.
+struct RgbImage;
+std::string EncodeJpeg(const RgbImage& image, int quality);
 
 // The joint of a system code (1 wall–wall a … 7 corbel); null for any other code.
 std::unique_ptr<CJoint> MakeJointOfSystem(int systemCode);
