@@ -49,8 +49,8 @@ protected:
     theApp().Settings.SetCurrentFilePath(Path("Wand.mtk"));
     theApp().GuiLanguage = kLanguageEnglish;
     theApp().DecimalSeparator = '.';
-    theApp().ReportLanguage = kLanguageGerman;
     doc = std::make_unique<CMONTAKDoc>(&host);
+    theApp().ReportLanguage = kLanguageGerman;  // a new document takes the interface's
     doc->SetSelJoint(kWallSlabC);
     CJoint& joint = *doc->GetJoint(kWallSlabC);
     joint.ShearReinfType = 4;  // QSR elements, shown with switch 14
