@@ -12,6 +12,7 @@
 #include "drawing/FakeView.h"
 #include "model/JointCOR.h"
 #include "model/JointWWA.h"
+#include "model/Montak.h"
 
 namespace {
 
@@ -198,10 +199,22 @@ TEST_F(DocumentEditTest, NothingWithoutDirectInputOrWithACorbelCode) {
 }
 
 // 0.125 m matches no spacing: the editor opens with index 0; the choice is stored in the
-// joint and its element.
+// joint and its element, and the joint takes the element of its type with that diameter
+// and spacing (the catalog's default of each type wall–slab c may choose: Ø10 at 0.20).
 TEST_F(DocumentEditTest, ElementChoice) {
+  for (int type : {11, 23, 24, 26}) {
+    auto element = std::make_unique<Montak>();
+    element->MontakType = type;
+    element->MainName = GetTypeKey(type);
+    element->Name = "pick";
+    element->ds = 0.010;
+    element->e = 0.20;
+    theApp().ElementCatalog.Add(std::move(element));
+    SetDefaultElementName(type, GetTypeKey(type) + " pick");
+  }
   doc->SetSelJoint(kWSC);
   CJoint& joint = *doc->GetJoint(kWSC);
+  joint.ElementName = "none";
   joint.Element.ds = 0.012;
   joint.Element.e = 0.125;
   DrawObj picked;
@@ -213,6 +226,8 @@ TEST_F(DocumentEditTest, ElementChoice) {
   EXPECT_DOUBLE_EQ(joint.sele, 0.20);
   EXPECT_DOUBLE_EQ(joint.Element.ds, 0.010);
   EXPECT_DOUBLE_EQ(joint.Element.e, 0.20);
+  EXPECT_EQ(joint.Element.Name, "pick");  // chosen anew
+  EXPECT_EQ(joint.ElementName, joint.Element.GetName());
   EXPECT_TRUE(doc->IsModified());
 }
 
