@@ -16,11 +16,10 @@
 
 #include "app/PaperSetup.h"
 #include "base/Pt.h"
+#include "drawing/DrawDevice.h"
 
 class CMONTAKDoc;
-class DrawDevice;
 class DrawView;
-struct DeviceRect;
 class TextStream;
 class TextWriter;
 
