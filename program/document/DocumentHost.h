@@ -7,6 +7,7 @@
 
 class CMONTAKDoc;
 class DrawView;
+struct DrawnValue;
 struct ImportView;
 
 // The default printer's page as the printer reports it: the whole sheet and the offset of
@@ -33,4 +34,16 @@ public:
   // The default printer's page. False when there is none (error empty) or when asking the
   // printer failed (error tells why).
   virtual bool GetPrinterPaperMetrics(PrinterPaperMetrics& metrics, std::string& error) = 0;
+
+  // --- Editing values from the drawing (CMONTAKDoc::EditDrawnValue) ---
+  // The value editor at the active view's last mouse position, modal, holding the value
+  // within its limits; true with the accepted value. Without an editor: false.
+  virtual bool EditDrawnValue(const DrawnValue& /*value*/, double& /*accepted*/) { return false; }
+  // The element editor with the bar diameter and spacing indices preselected; true with the
+  // chosen ones. Without an editor: false.
+  virtual bool ChooseElement(int& /*diameterIndex*/, int& /*spacingIndex*/) { return false; }
+  // The context menu of a user text at the last mouse position.
+  virtual void ShowUserTextMenu() {}
+  // The input pages whose windows exist load the selected joint again.
+  virtual void RefreshInputPages() {}
 };

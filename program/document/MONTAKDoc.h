@@ -157,6 +157,30 @@ public:
   CJoint* GetReportJoint() const override { return GetSelJoint(); }
   ReportPage GetReportPage() const override;
   bool ReadReportFileEntry(const std::string& path, ReportFileEntry& entry) const override;
+  // --- Report pictures (DrawingImage.cpp) ---
+  // Makes the text layers of one kind visible: 0 SystemTxt, 1 ShearSectionTxt, 2
+  // ShearPlanTxt, the other two hidden; another kind, or a missing layer, changes nothing.
+  // Returns the ShearPlanTxt layer.
+  const Layer* SelectTextLayerSet(int kind);
+  // Draws the picture of kind 0 (system drawing, file GetReportImage1Path), 1 (shear
+  // reinforcement) or 2 (shear plan; both GetReportImage2Path) without a window: the
+  // drawing fitted into 1000 × 750 pixels, magnified k times (PictureResolution), with the
+  // texts in the report language, the kind's display preset and text layers; cropped to
+  // its content with a white margin of 20·k pixels and written as JPEG. The report's
+  // picture height (ImgHeight for kind 0, EndImgHeight otherwise) becomes ImgWidth ×
+  // height / width. The language and the current display switches are put back; the text
+  // layers stay as the kind set them. An empty drawing writes no picture (height 0), an
+  // older picture of the kind is removed first, and a failed write is reported. True when
+  // the picture was written.
+  bool RenderDrawingImage(int kind, bool enhanced);
+
+  // A drawn value clicked in the drawing (view setting DirectInput): object is what the
+  // view's hit test picked, its EditCode telling which value. A numeric code opens the
+  // host's value editor, 201 its element editor; an accepted value is stored into the
+  // selected joint, the input pages reload and the joint is designed (SetModifiedFlag).
+  // Code 300 on a user text opens the host's user-text menu. Every other call ends with
+  // the selection cleared. 1 when a value was stored, else 0.
+  int EditDrawnValue(DrawObj* object);
   // Every selected drawing object loses its selection; the views repaint when one had it.
   // Nothing without an active drawing view.
   int UnselectAll();
@@ -225,3 +249,10 @@ private:
 
   friend class DocumentReader;
 };
+
+// The resolution factor k of a report picture: kind 0 2 (4 enhanced), kind 1 4 (8), else 1.
+int PictureResolution(int kind, bool enhanced);
+// JPEG bytes of the image at the quality (1–100); empty when it cannot be encoded.
+struct RgbImage;
+std::string EncodeJpeg(const RgbImage& image, int quality);
+

@@ -11,12 +11,15 @@
 // "\n" (the project-settings dialog and the report convert), and stored as held.
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 #include "app/PaperSetup.h"
 #include "base/Pt.h"
+#include "drawing/DrawDevice.h"
 
 class CMONTAKDoc;
+class DrawView;
 class TextStream;
 class TextWriter;
 
@@ -85,6 +88,35 @@ public:
   // False when the stream holds no block; a text line missing at the end keeps its text.
   bool ReadProjectSettings(TextStream& in, bool keepElement);
 
+  // --- Print frame, title blocks, header and footer (PrintFrame.cpp) ---
+  // The sheet furniture is painted on a printer page before the drawing, in device units of
+  // the page: a length L on paper is L × PixelsPerMetreX (or Y) device units, counted from
+  // the printable origin, which lies PrinterOffsetX, PrinterOffsetY from the paper's edges.
+  // Each part puts back the pen, font, background mode and alignment it changed. today is
+  // the date the header and footer show.
+  // The drawing frame: the margins less the printer offsets, normalised.
+  DeviceRect GetFrameRect() const;
+  // Frame (Border), big and small title block, footer, header (Header or CompanyHeader).
+  void Draw(const DrawView& view, DrawDevice& dc, const std::tm& today) const;
+  // The frame rectangle with its punch mark and fold marks (FoldMarks).
+  void DrawFrame(DrawDevice& dc) const;
+  // 190 mm × 25 mm (at most the frame's width) and 90 mm × 25 mm in the lower right corner.
+  void DrawTitleBlockBig(const DrawView& view, DrawDevice& dc) const;
+  void DrawTitleBlockSmall(const DrawView& view, DrawDevice& dc) const;
+  // Above and below the frame; in landscape with Perp along the right and left edges.
+  void DrawHeader(const DrawView& view, DrawDevice& dc, const std::tm& today) const;
+  void DrawFooter(const DrawView& view, DrawDevice& dc, const std::tm& today) const;
+  // "Wall_A.3" with the owning document's DotPage, else "3"; empty without a document.
+  std::string GetPageText(int page) const;
+  // Scale := the drawing extent in the document's active view over the usable paper (less
+  // 25 mm of height for a title block), times 1.2. Scale stays when there is no view, when
+  // the usable width or height is not positive, or when the result is not a finite positive
+  // number (a scale of inf or 0 would be stored and could not be read back).
+  void FitScale(CMONTAKDoc& document);
+  // CSOrigin := the centre of the document's drawing extent in its active view; nothing
+  // without one.
+  void CentreOrigin(CMONTAKDoc& document);
+
   // --- Fields (lengths in m) ---
   CMONTAKDoc* Document = nullptr;  // the owning document, set by it; not owned
   std::string Company;
@@ -135,5 +167,13 @@ public:
   static constexpr double kPixelsPerMetre300Dpi = 300.0 / 0.0254;
 
 private:
+  // True on a sheet in landscape with Perp: header and footer run along the side edges.
+  bool IsVerticalHeader() const { return Perp && Landscape; }
   void CopyFrom(const PageLayout& other);
 };
+
+// The scale of a title block, "label: 1/N" with N rounded half away from zero (12.5 gives
+// 1/13).
+std::string ScaleText(const std::string& label, double scale);
+// The date of header and footer: "dd.mm.yyyy" in German and Croatian, else "dd/mm/yyyy".
+std::string PrintDateText(const std::tm& date, int language);

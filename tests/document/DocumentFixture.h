@@ -4,13 +4,16 @@
 // answers the test sets, and helpers to write and read documents in a scratch folder.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/MONTAK.h"
 #include "base/TextFile.h"
 #include "document/DocumentHost.h"
+#include "document/DrawnValueEdit.h"
 #include "document/ImportView.h"
 #include "document/MONTAKDoc.h"
 #include "ScratchFolder.h"
@@ -34,8 +37,30 @@ public:
     return true;
   }
 
+  // The editors answer as set: accept with the value or the indices, or cancel.
+  bool EditDrawnValue(const DrawnValue& value, double& accepted) override {
+    editorValues.push_back(value);
+    accepted = editorAnswer;
+    return editorAccepts;
+  }
+  bool ChooseElement(int& diameterIndex, int& spacingIndex) override {
+    preselected = {diameterIndex, spacingIndex};
+    diameterIndex = chosen[0];
+    spacingIndex = chosen[1];
+    return editorAccepts;
+  }
+  void ShowUserTextMenu() override { ++userTextMenus; }
+  void RefreshInputPages() override { ++pageRefreshes; }
+
   DrawView* activeView = nullptr;
   const ImportView* viewRecord = nullptr;
+  bool editorAccepts = true;
+  double editorAnswer = 0.0;
+  std::array<int, 2> chosen{0, 0};
+  std::vector<DrawnValue> editorValues;
+  std::array<int, 2> preselected{-1, -1};
+  int userTextMenus = 0;
+  int pageRefreshes = 0;
   int repaints = 0;
   bool printer = false;
   std::string printerError;

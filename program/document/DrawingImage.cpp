@@ -1,0 +1,177 @@
+// The report's drawing pictures: the selected joint's drawing rendered off screen through a
+// picture view onto the cairo device, cropped to its content and written as JPEG beside the
+// document.
+#include <turbojpeg.h>
+
+#include <filesystem>
+
+#include "app/InterfaceLanguage.h"
+#include "app/MONTAK.h"
+#include "app/TrimBitmap.h"
+#include "base/Messages.h"
+#include "base/TextFile.h"
+#include "cairo/CairoImage.h"
+#include "document/MONTAKDoc.h"
+#include "document/PictureView.h"
+
+namespace {
+
+constexpr int kMargin = 20;                        // pixels around the extent, before k
+constexpr long long kMaxPicturePixels = 64LL << 20;  // 64 million pixels
+constexpr int kJpegQuality = 90;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+// The picture as an RGB image for the crop.
+RgbImage ToRgb(const CairoImage& image) {
+  RgbImage rgb;
+  rgb.width = image.Width();
+  rgb.height = image.Height();
+  rgb.pixels.resize(static_cast<std::size_t>(rgb.width) * rgb.height * 3);
+  cairo_surface_t* surface = image.Surface();
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  std::size_t out = 0;
+  for (int y = 0; y < rgb.height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < rgb.width; ++x) {
+      // Opaque throughout: the premultiplied pixel is the colour.
+      rgb.pixels[out++] = static_cast<std::uint8_t>(row[x] >> 16 & 0xFF);
+      rgb.pixels[out++] = static_cast<std::uint8_t>(row[x] >> 8 & 0xFF);
+      rgb.pixels[out++] = static_cast<std::uint8_t>(row[x] & 0xFF);
+    }
+  }
+  return rgb;
+}
+
+bool HasContent(const RgbImage& image) {
+  for (std::uint8_t v : image.pixels)
+    if (v != 0xFF) return true;
+  return false;
+}
+
+// Switches the interface language (and its decimal separator) for the lifetime of the
+// object and puts the previous ones back.
+class LanguageSwitch {
+public:
+  explicit LanguageSwitch(int language)
+      : app_(theApp()), language_(app_.GuiLanguage), separator_(app_.DecimalSeparator) {
+    app_.GuiLanguage = language;
+    app_.DecimalSeparator = DecimalSeparatorOf(language);
+  }
+  ~LanguageSwitch() {
+    app_.GuiLanguage = language_;
+    app_.DecimalSeparator = separator_;
+  }
+  LanguageSwitch(const LanguageSwitch&) = delete;
+  LanguageSwitch& operator=(const LanguageSwitch&) = delete;
+
+private:
+  CMONTAKApp& app_;
+  int language_;
+  char separator_;
+};
+
+}  // namespace
+
+std::string EncodeJpeg(const RgbImage& image, int quality) {
+  if (image.width <= 0 || image.height <= 0) return {};
+  tjhandle handle = tjInitCompress();
+  if (!handle) return {};
+  unsigned char* jpeg = nullptr;
+  unsigned long size = 0;
+  std::string bytes;
+  if (tjCompress2(handle, image.pixels.data(), image.width, 0, image.height, TJPF_RGB, &jpeg, &size, TJSAMP_444,
+                  quality, TJFLAG_ACCURATEDCT) == 0)
+    bytes.assign(reinterpret_cast<const char*>(jpeg), size);
+  tjFree(jpeg);
+  tjDestroy(handle);
+  return bytes;
+}
+
+const Layer* CMONTAKDoc::SelectTextLayerSet(int kind) {
+  Layer* system = Layers.FindByName("SystemTxt");
+  Layer* section = Layers.FindByName("ShearSectionTxt");
+  Layer* plan = Layers.FindByName("ShearPlanTxt");
+  if (system && section && plan && kind >= 0 && kind <= 2) {
+    system->Active = kind == 0;
+    section->Active = kind == 1;
+    plan->Active = kind == 2;
+  }
+  return plan;
+}
+
+int PictureResolution(int kind, bool enhanced) {
+  switch (kind) {
+    case 0:
+      return enhanced ? 4 : 2;
+    case 1:
+      return enhanced ? 8 : 4;
+    default:
+      return 1;
+  }
+}
+
+bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced) {
+  const AppSettings& settings = theApp().Settings;
+  const std::string path = kind == 0 ? settings.GetReportImage1Path(false) : settings.GetReportImage2Path(false);
+  int& height = kind == 0 ? Report.ImgHeight : Report.EndImgHeight;
+  if (path.empty()) return false;
+  // A picture not written now leaves no picture of an earlier run for the report to show.
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  height = 0;
+
+  // The texts of the picture are the report's; the switches are the kind's preset while it
+  // is drawn, and the user's current ones afterwards.
+  const LanguageSwitch language(theApp().ReportLanguage);
+  const DisplayFlags current = CurrentDisplay;
+  if (kind == 0) CurrentDisplay = SystemPreset;
+  else if (kind == 1) CurrentDisplay = ShearPreset;
+  SelectTextLayerSet(kind);
+
+  PictureView view(*this);
+  const DevicePoint upper = view.WorldToScreen(GetExtentMax(&view, false));
+  const DevicePoint lower = view.WorldToScreen(GetExtentMin(&view, false));
+  const int left = std::max(lower.x, 1);
+  const int top = std::max(upper.y, 1);
+  const long long w = static_cast<long long>(upper.x) - left + 2 * kMargin;
+  const long long h = static_cast<long long>(lower.y) - top + 2 * kMargin;
+  // k of the kind, halved while the picture would hold more than 64 million pixels.
+  int k = PictureResolution(kind, enhanced);
+  while (k > 1 && w * k * h * k > kMaxPicturePixels) k /= 2;
+  bool written = false;
+  if (w > 0 && h > 0 && w * k * h * k <= kMaxPicturePixels) {
+    CairoImage image(static_cast<int>(w * k), static_cast<int>(h * k));
+    if (image.IsValid()) {
+      view.SetMagnification(k);
+      view.SetOrigin({left - kMargin, top - kMargin});
+      view.SetDevice(&image.Device());
+      for (DrawObj* obj : Drawings) {
+        const Layer* layer = obj ? obj->GetLayer() : nullptr;
+        if (layer && layer->Active) obj->Draw(view, image.Device());
+      }
+      const RgbImage rgb = ToRgb(image);
+      if (HasContent(rgb)) {
+        const RgbImage cropped = TrimBitmap(rgb, kWhite, kMargin * k, kMargin * k, 0);
+        const std::string jpeg = EncodeJpeg(cropped, kJpegQuality);
+        std::string error;
+        if (jpeg.empty()) {
+          ShowWarning("The report picture " + path + " could not be encoded.");
+        } else if (!WriteFileAtomically(path, jpeg, &error)) {
+          ShowWarning("The report picture " + path + " could not be written: " + error);
+        } else {
+          // Height in the report's pixels: the report width over the picture's proportion.
+          height = static_cast<int>(static_cast<long long>(Report.ImgWidth) * cropped.height / cropped.width);
+          written = true;
+        }
+      }
+    } else {
+      ShowWarning("The report picture " + path + " is too large to be drawn.");
+    }
+  } else {
+    ShowWarning("The report picture " + path + " is too large to be drawn.");
+  }
+  CurrentDisplay = current;
+  return written;
+}

@@ -1,0 +1,174 @@
+// The report pictures of a wall–slab c joint with QSR elements, drawn without a window and
+// read back with libturbojpeg.
+#include <gtest/gtest.h>
+#include <turbojpeg.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "DocumentFixture.h"
+#include "app/TrimBitmap.h"
+#include "base/TextFile.h"
+#include "drawing/DrawPoint.h"
+
+namespace {
+
+constexpr int kWallSlabC = 2;
+
+struct Decoded {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgb;
+  int At(int x, int y, int c) const { return rgb[(static_cast<std::size_t>(y) * width + x) * 3 + c]; }
+  bool Dark(int x, int y) const { return At(x, y, 0) < 160 || At(x, y, 1) < 160 || At(x, y, 2) < 160; }
+};
+
+Decoded Decode(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(ReadFileBytes(path, bytes));
+  Decoded d;
+  tjhandle h = tjInitDecompress();
+  int subsampling = 0, colourspace = 0;
+  auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  if (tjDecompressHeader3(h, data, bytes.size(), &d.width, &d.height, &subsampling, &colourspace) == 0) {
+    d.rgb.resize(static_cast<std::size_t>(d.width) * d.height * 3);
+    if (tjDecompress2(h, data, bytes.size(), d.rgb.data(), d.width, 0, d.height, TJPF_RGB, 0) != 0) d = {};
+  } else {
+    d = {};
+  }
+  tjDestroy(h);
+  return d;
+}
+
+class DrawingImageTest : public DocumentFixture {
+protected:
+  void SetUp() override {
+    DocumentFixture::SetUp();
+    theApp().Settings.SetCurrentFilePath(Path("Wand.mtk"));
+    theApp().GuiLanguage = kLanguageEnglish;
+    theApp().DecimalSeparator = '.';
+    doc = std::make_unique<CMONTAKDoc>(&host);
+    theApp().ReportLanguage = kLanguageGerman;  // a new document takes the interface's
+    doc->SetSelJoint(kWallSlabC);
+    CJoint& joint = *doc->GetJoint(kWallSlabC);
+    joint.ShearReinfType = 4;  // QSR elements, shown with switch 14
+    doc->CurrentDisplay.Set(14, true);
+    doc->SavedDisplay = doc->CurrentDisplay;
+  }
+  std::string Picture1() const { return theApp().Settings.GetReportImage1Path(false); }
+  std::string Picture2() const { return theApp().Settings.GetReportImage2Path(false); }
+
+  // The first dark row and column from the top and the left, and from the bottom and right.
+  static std::array<int, 4> ContentBox(const Decoded& d) {
+    std::array<int, 4> box{d.width, d.height, -1, -1};
+    for (int y = 0; y < d.height; ++y)
+      for (int x = 0; x < d.width; ++x)
+        if (d.Dark(x, y)) {
+          box[0] = std::min(box[0], x);
+          box[1] = std::min(box[1], y);
+          box[2] = std::max(box[2], x);
+          box[3] = std::max(box[3], y);
+        }
+    return box;
+  }
+
+  std::unique_ptr<CMONTAKDoc> doc;
+};
+
+// Kind 0 at k = 2 and kind 1 at k = 4: both decode, the content lies 20·k pixels inside the
+// picture's edges, the heights are ImgWidth × height / width, truncated.
+TEST_F(DrawingImageTest, SystemAndShearPictures) {
+  const DisplayFlags current = doc->CurrentDisplay;
+  const DisplayFlags saved = doc->SavedDisplay;
+  doc->Report.ImgWidth = 600;
+  struct Case {
+    int kind;
+    int k;
+    int Protocol::*height;
+  };
+  for (const Case& c : {Case{0, 2, &Protocol::ImgHeight}, Case{1, 4, &Protocol::EndImgHeight}}) {
+    SCOPED_TRACE(c.kind);
+    ASSERT_TRUE(doc->RenderDrawingImage(c.kind, false));
+    const Decoded d = Decode(c.kind == 0 ? Picture1() : Picture2());
+    ASSERT_GT(d.width, 0);
+    EXPECT_EQ(doc->Report.*c.height, 600 * d.height / d.width);
+    const auto box = ContentBox(d);
+    const int margin = 20 * c.k;
+    // JPEG blurs an edge by a pixel or two.
+    EXPECT_NEAR(box[0], margin, 2);
+    EXPECT_NEAR(box[1], margin, 2);
+    EXPECT_NEAR(d.width - 1 - box[2], margin, 2);
+    EXPECT_NEAR(d.height - 1 - box[3], margin, 2);
+    // The user's switches are as they were; the text layers are the kind's.
+    EXPECT_EQ(doc->CurrentDisplay, current);
+    EXPECT_EQ(doc->SavedDisplay, saved);
+    EXPECT_EQ(doc->GetLayer("SystemTxt")->Active, c.kind == 0);
+    EXPECT_EQ(doc->GetLayer("ShearSectionTxt")->Active, c.kind == 1);
+    // The interface language is back.
+    EXPECT_EQ(theApp().GuiLanguage, kLanguageEnglish);
+    EXPECT_EQ(theApp().DecimalSeparator, '.');
+  }
+}
+
+// EnhQual doubles k: the system picture is twice as wide and high (to the pixel or so).
+TEST_F(DrawingImageTest, EnhancedQualityDoublesTheResolution) {
+  EXPECT_EQ(PictureResolution(0, false), 2);
+  EXPECT_EQ(PictureResolution(0, true), 4);
+  EXPECT_EQ(PictureResolution(1, false), 4);
+  EXPECT_EQ(PictureResolution(1, true), 8);
+  EXPECT_EQ(PictureResolution(2, true), 1);
+  ASSERT_TRUE(doc->RenderDrawingImage(0, false));
+  const Decoded normal = Decode(Picture1());
+  ASSERT_TRUE(doc->RenderDrawingImage(0, true));
+  const Decoded enhanced = Decode(Picture1());
+  ASSERT_GT(normal.width, 0);
+  EXPECT_NEAR(enhanced.width, 2 * normal.width, 8);
+  EXPECT_NEAR(enhanced.height, 2 * normal.height, 8);
+}
+
+// Nothing to draw: no picture, not even the one of an earlier run, and height 0.
+TEST_F(DrawingImageTest, EmptyDrawingWritesNoPicture) {
+  ASSERT_TRUE(WriteFileAtomically(Picture1(), "old picture"));
+  for (Layer& layer : doc->Layers) layer.Active = false;
+  doc->Report.ImgHeight = 400;
+  EXPECT_FALSE(doc->RenderDrawingImage(0, false));
+  EXPECT_FALSE(std::filesystem::exists(Picture1()));
+  EXPECT_EQ(doc->Report.ImgHeight, 0);
+}
+
+// A picture that cannot be written (a folder stands at its path) is reported.
+TEST_F(DrawingImageTest, UnwritablePictureIsReported) {
+  std::filesystem::create_directories(std::filesystem::path(Picture1()) / "inside");
+  WarningCapture warnings;
+  EXPECT_FALSE(doc->RenderDrawingImage(0, false));
+  ASSERT_EQ(warnings.warnings.size(), 1u);
+  EXPECT_NE(warnings.warnings[0].find("could not be written"), std::string::npos);
+  EXPECT_EQ(doc->Report.ImgHeight, 0);
+}
+
+// A drawing kilometres wide is fitted like any other: the picture stays within 64 million
+// pixels and its height is finite.
+TEST_F(DrawingImageTest, FarObjectKeepsThePictureBounded) {
+  auto point = std::make_unique<DrawPoint>();
+  point->Point = Pt(5000.0, 3000.0, 0.0);
+  point->Doc = doc.get();
+  doc->Drawings.Add(std::move(point));
+  ASSERT_TRUE(doc->RenderDrawingImage(1, true));
+  const Decoded d = Decode(Picture2());
+  ASSERT_GT(d.width, 0);
+  EXPECT_LE(static_cast<long long>(d.width) * d.height, 64LL << 20);
+  EXPECT_EQ(doc->Report.EndImgHeight, doc->Report.ImgWidth * d.height / d.width);
+}
+
+TEST_F(DrawingImageTest, SelectTextLayerSet) {
+  doc->SelectTextLayerSet(1);
+  EXPECT_FALSE(doc->GetLayer("SystemTxt")->Active);
+  EXPECT_TRUE(doc->GetLayer("ShearSectionTxt")->Active);
+  EXPECT_FALSE(doc->GetLayer("ShearPlanTxt")->Active);
+  doc->SelectTextLayerSet(3);  // no such kind: nothing changes
+  EXPECT_TRUE(doc->GetLayer("ShearSectionTxt")->Active);
+}
+
+}  // namespace
