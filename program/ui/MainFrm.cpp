@@ -3,6 +3,7 @@
 #include <wx/cmndata.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
+#include <wx/utils.h>
 #include <wx/paper.h>
 
 #include <filesystem>
@@ -35,6 +36,8 @@ constexpr MenuText kFileMenu[] = {
      "Speichert das aktive Bauteil."},
     {CMainFrame::kFileSaveAs, "Save &As...", "Save the active joint system with a new name.", "Speichern &unter...",
      "Speichert das aktive Bauteil unter neuem Namen."},
+    {CMainFrame::kFileExportDxf, "DXF...", "Create a DXF file of the drawing.", "DXF...",
+     "DXF-Datei für die Zeichung erstellen"},
 };
 
 wxString FromUtf8(const std::string& text) { return wxString::FromUTF8(text); }
@@ -44,6 +47,7 @@ wxString FromUtf8(const std::string& text) { return wxString::FromUTF8(text); }
 CMainFrame::CMainFrame()
     : wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(CMONTAKApp::kTitle), wxDefaultPosition, wxSize(1200, 800)) {
   AskPath = [this](bool save) { return ChoosePath(save); };
+  AskDxfPath = [this](const std::string& proposed) { return ChooseDxfPath(proposed); };
   CreateFileMenu();
   CreateStatusBar();
 }
@@ -57,9 +61,11 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::CreateFileMenu() {
   const bool english = theApp().GuiLanguage == kLanguageEnglish;
   auto* file = new wxMenu;
-  for (const MenuText& item : kFileMenu)
+  for (const MenuText& item : kFileMenu) {
+    if (item.id == kFileExportDxf) file->AppendSeparator();
     file->Append(item.id, FromUtf8(english ? item.english : item.german),
                  FromUtf8(english ? item.englishStatus : item.germanStatus));
+  }
   auto* bar = new wxMenuBar;
   bar->Append(file, english ? "&File" : "&Datei");
   SetMenuBar(bar);
@@ -71,7 +77,8 @@ void CMainFrame::CreateFileMenu() {
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { SaveDocument(); }, kFileSave);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { SaveDocumentAs(); }, kFileSaveAs);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { CloseDocument(); }, kFileClose);
-  for (int id : {kFileSave, kFileSaveAs, kFileClose})
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { ExportDxf(); }, kFileExportDxf);
+  for (int id : {kFileSave, kFileSaveAs, kFileClose, kFileExportDxf})
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(document_ != nullptr); }, id);
   // Closing the program offers the document for saving; a save that fails keeps it open.
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
@@ -97,6 +104,32 @@ std::string CMainFrame::ChoosePath(bool save) {
                       save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return {};
   return dialog.GetPath().utf8_string();
+}
+
+std::string CMainFrame::ChooseDxfPath(const std::string& proposed) {
+  const wxString path = FromUtf8(proposed);
+  wxFileDialog dialog(this, wxString(), wxPathOnly(path), wxFileNameFromPath(path), "*.dxf|*.dxf",
+                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (dialog.ShowModal() != wxID_OK) return {};
+  return dialog.GetPath().utf8_string();
+}
+
+bool CMainFrame::ExportDxf() {
+  if (!document_) return false;
+  std::string path = AskDxfPath(ProposeDxfPath(theApp().Settings.GetCurrentFilePath()));
+  if (path.empty()) return false;
+  if (!std::filesystem::path(path).has_extension()) {
+    path += ".dxf";
+    // The dialog asked about the name as it was typed.
+    const bool english = theApp().GuiLanguage == kLanguageEnglish;
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (std::filesystem::exists(path) &&
+        !Messages().Question(english ? name + " already exists. Replace it?"
+                                     : name + " ist bereits vorhanden. Ersetzen?"))
+      return false;
+  }
+  wxBusyCursor wait;
+  return document_->ExportDxf(path);
 }
 
 bool CMainFrame::OfferToSave() {

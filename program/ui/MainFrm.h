@@ -26,6 +26,8 @@ public:
     kFileSave = wxID_SAVE,
     kFileSaveAs = wxID_SAVEAS,
     kFileClose = wxID_CLOSE,
+    // Command 32853 "DXF...": above the toolkit's own ids.
+    kFileExportDxf = wxID_HIGHEST + 1,
   };
 
   CMainFrame();
@@ -51,12 +53,20 @@ public:
   bool SaveDocumentAs();
   // Close (33041): the document is offered for saving and closed.
   bool CloseDocument();
+  // DXF... (32853): the drawing of the open document as a DXF file the user chooses
+  // (AskDxfPath), proposed beside the file last opened or saved; ".dxf" is added to a name
+  // without extension. False when nothing was written (cancelled, or the write failed,
+  // which the document reports).
+  bool ExportDxf();
   // The open document, or null.
   CMONTAKDoc* GetDocument() const { return document_.get(); }
 
   // The file the user chooses in the file dialog for saving (save) or opening; empty when
   // cancelled. Tests put their own answer here.
   std::function<std::string(bool save)> AskPath;
+  // The DXF file the user chooses in the save dialog, starting from the proposed path (the
+  // dialog asks before an existing file is replaced); empty when cancelled.
+  std::function<std::string(const std::string& proposed)> AskDxfPath;
 
   // --- DocumentHost ---
   DrawView* GetActiveMainView() override { return nullptr; }  // no drawing view yet
@@ -80,6 +90,7 @@ private:
   // when the user wanted it saved and that failed (or was cancelled): the document stays.
   bool OfferToSave();
   std::string ChoosePath(bool save);
+  std::string ChooseDxfPath(const std::string& proposed);
 
   wxWeakRef<IntroDlg> splash_;
   std::unique_ptr<CMONTAKDoc> document_;
