@@ -8,7 +8,9 @@
 #include <set>
 #include <string_view>
 
+#include "app/MONTAK.h"
 #include "base/Messages.h"
+#include "document/DocumentHost.h"
 #include "document/MONTAKDoc.h"
 #include "drawing/DxfWriter.h"
 
@@ -140,6 +142,22 @@ bool CMONTAKDoc::ExportDxf(const std::string& path) {
     return false;
   }
   return true;
+}
+
+bool CMONTAKDoc::OnFileExportDxf() {
+  if (!host_) return false;
+  std::string path = host_->AskDxfPath(ProposeDxfPath(theApp().Settings.GetCurrentFilePath()));
+  if (path.empty()) return false;
+  if (!std::filesystem::path(path).has_extension()) {
+    path += ".dxf";
+    // The dialog asked about the name as it was typed.
+    const bool english = theApp().GuiLanguage == kLanguageEnglish;
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (std::filesystem::exists(path) &&
+        !Messages().Question(english ? name + " already exists. Replace it?" : name + " ist bereits vorhanden. Ersetzen?"))
+      return false;
+  }
+  return ExportDxf(path);
 }
 
 std::string ProposeDxfPath(const std::string& documentPath) {

@@ -33,4 +33,7 @@ public:
   // The default printer's page. False when there is none (error empty) or when asking the
   // printer failed (error tells why).
   virtual bool GetPrinterPaperMetrics(PrinterPaperMetrics& metrics, std::string& error) = 0;
+  // The DXF file the user chooses in the save dialog, which starts from the proposed path
+  // and asks before an existing file is replaced; empty when cancelled (or no dialog).
+  virtual std::string AskDxfPath(const std::string& proposed) { return {}; }
 };

@@ -111,6 +111,10 @@ public:
   // Writes it in one piece (the old file stays as it was when that fails); false with a
   // warning naming the file and the reason.
   bool ExportDxf(const std::string& path);
+  // The command "DXF...": the host's save dialog from the name ProposeDxfPath gives the
+  // file last opened or saved, ".dxf" added to a name without extension (asking before an
+  // existing file of that name is replaced), then ExportDxf. False when nothing was written.
+  bool OnFileExportDxf();
 
   // --- Lookups ---
   // The entry of exactly this name; entry 0 for a name no entry has (the empty one too);

@@ -3,7 +3,6 @@
 #include <wx/cmndata.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
-#include <wx/utils.h>
 #include <wx/paper.h>
 
 #include <filesystem>
@@ -47,7 +46,7 @@ wxString FromUtf8(const std::string& text) { return wxString::FromUTF8(text); }
 CMainFrame::CMainFrame()
     : wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(CMONTAKApp::kTitle), wxDefaultPosition, wxSize(1200, 800)) {
   AskPath = [this](bool save) { return ChoosePath(save); };
-  AskDxfPath = [this](const std::string& proposed) { return ChooseDxfPath(proposed); };
+  DxfDialog = [this](const std::string& proposed) { return ChooseDxfPath(proposed); };
   CreateFileMenu();
   CreateStatusBar();
 }
@@ -77,7 +76,9 @@ void CMainFrame::CreateFileMenu() {
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { SaveDocument(); }, kFileSave);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { SaveDocumentAs(); }, kFileSaveAs);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { CloseDocument(); }, kFileClose);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { ExportDxf(); }, kFileExportDxf);
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+    if (document_) document_->OnFileExportDxf();
+  }, kFileExportDxf);
   for (int id : {kFileSave, kFileSaveAs, kFileClose, kFileExportDxf})
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(document_ != nullptr); }, id);
   // Closing the program offers the document for saving; a save that fails keeps it open.
@@ -112,24 +113,6 @@ std::string CMainFrame::ChooseDxfPath(const std::string& proposed) {
                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return {};
   return dialog.GetPath().utf8_string();
-}
-
-bool CMainFrame::ExportDxf() {
-  if (!document_) return false;
-  std::string path = AskDxfPath(ProposeDxfPath(theApp().Settings.GetCurrentFilePath()));
-  if (path.empty()) return false;
-  if (!std::filesystem::path(path).has_extension()) {
-    path += ".dxf";
-    // The dialog asked about the name as it was typed.
-    const bool english = theApp().GuiLanguage == kLanguageEnglish;
-    const std::string name = std::filesystem::path(path).filename().string();
-    if (std::filesystem::exists(path) &&
-        !Messages().Question(english ? name + " already exists. Replace it?"
-                                     : name + " ist bereits vorhanden. Ersetzen?"))
-      return false;
-  }
-  wxBusyCursor wait;
-  return document_->ExportDxf(path);
 }
 
 bool CMainFrame::OfferToSave() {

@@ -53,20 +53,16 @@ public:
   bool SaveDocumentAs();
   // Close (33041): the document is offered for saving and closed.
   bool CloseDocument();
-  // DXF... (32853): the drawing of the open document as a DXF file the user chooses
-  // (AskDxfPath), proposed beside the file last opened or saved; ".dxf" is added to a name
-  // without extension. False when nothing was written (cancelled, or the write failed,
-  // which the document reports).
-  bool ExportDxf();
   // The open document, or null.
   CMONTAKDoc* GetDocument() const { return document_.get(); }
 
   // The file the user chooses in the file dialog for saving (save) or opening; empty when
   // cancelled. Tests put their own answer here.
   std::function<std::string(bool save)> AskPath;
-  // The DXF file the user chooses in the save dialog, starting from the proposed path (the
-  // dialog asks before an existing file is replaced); empty when cancelled.
-  std::function<std::string(const std::string& proposed)> AskDxfPath;
+  // The DXF file the user chooses in the save dialog for the document's DXF... command
+  // (32853), starting from the proposed path; empty when cancelled. Tests put their own
+  // answer here.
+  std::function<std::string(const std::string& proposed)> DxfDialog;
 
   // --- DocumentHost ---
   DrawView* GetActiveMainView() override { return nullptr; }  // no drawing view yet
@@ -74,6 +70,7 @@ public:
   void UpdateAllViews(CMONTAKDoc& document) override;
   // The default printer's page from the printing system's defaults (PaperMetricsOf).
   bool GetPrinterPaperMetrics(PrinterPaperMetrics& metrics, std::string& error) override;
+  std::string AskDxfPath(const std::string& proposed) override { return DxfDialog(proposed); }
   // The page of print data: the paper of its paper code, turned for landscape, at the
   // resolution of wx's printer device for its quality; printable to its edges. False when
   // the data name no paper.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DocumentFixture.h"
 #include "drawing/DrawUserTxt.h"
@@ -181,6 +182,29 @@ TEST_F(DocumentDxfTest, AFailedWriteSaysWhyAndLeavesWhatWasThere) {
   EXPECT_TRUE(std::filesystem::is_directory(Path("taken.dxf")));
   EXPECT_EQ(Bytes(Path("file")), "kept");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 2);  // no temporary file
+}
+
+TEST_F(DocumentDxfTest, TheCommandProposesTheNameAndWritesWhatTheDialogAnswers) {
+  // The save dialog of the host: it records the proposal and gives its answer.
+  struct DxfHost : FakeDocumentHost {
+    std::string AskDxfPath(const std::string& proposed) override {
+      proposals.push_back(proposed);
+      return answer;
+    }
+    std::vector<std::string> proposals;
+    std::string answer;
+  } dxfHost;
+  CMONTAKDoc doc(&dxfHost);
+  theApp().Settings.SetCurrentFilePath(Path("Hall.MTK"));
+  EXPECT_FALSE(doc.OnFileExportDxf());  // cancelled
+  EXPECT_EQ(dxfHost.proposals, std::vector<std::string>{Path("Hall.dxf")});
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 0);
+  dxfHost.answer = Path("Hall");  // ".dxf" comes by itself
+  EXPECT_TRUE(doc.OnFileExportDxf());
+  EXPECT_TRUE(Bytes(Path("Hall.dxf")).ends_with("0\r\nEOF\r\n"));
+  // Without a host there is no dialog.
+  CMONTAKDoc alone;
+  EXPECT_FALSE(alone.OnFileExportDxf());
 }
 
 TEST(DxfPathProposal, OnlyTheExtensionMtkBecomesDxf) {

@@ -282,7 +282,7 @@ TEST_F(DocumentGui, DxfExportFromTheFileMenu) {
   EXPECT_EQ(bar->GetLabel(CMainFrame::kFileExportDxf), "DXF...");
   std::vector<std::string> proposals;
   std::string dxfAnswer;
-  frame_->AskDxfPath = [&](const std::string& proposed) {
+  frame_->DxfDialog = [&](const std::string& proposed) {
     proposals.push_back(proposed);
     return dxfAnswer;
   };
