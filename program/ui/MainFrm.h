@@ -13,8 +13,8 @@
 class CMONTAKDoc;
 
 // The main window of the program. It holds the one open document and answers the
-// document's requests (DocumentHost); its File menu offers New, Open, Save, Save As and
-// Close until the ribbon and the document windows come.
+// document's requests (DocumentHost); its File menu offers New, Open, Save, Save As, Close
+// and DXF... until the ribbon and the document windows come.
 class CMainFrame : public wxFrame, public DocumentHost {
 public:
   // Window ids of the File menu's commands 33037 (New), 33038 (Open), 33039 (Save), 33040
