@@ -46,4 +46,9 @@ public:
   virtual void ShowUserTextMenu() {}
   // The input pages whose windows exist load the selected joint again.
   virtual void RefreshInputPages() {}
+
+  // --- DXF export ---
+  // The DXF file the user chooses in the save dialog, which starts from the proposed path
+  // and asks before an existing file is replaced; empty when cancelled (or no dialog).
+  virtual std::string AskDxfPath(const std::string& proposed) { return {}; }
 };

@@ -358,6 +358,39 @@ int CMONTAKDoc::UnselectAll() {
   return unselected;
 }
 
+// --- Layer operations ---
+
+void CMONTAKDoc::AddLayer(const Layer& layer) {
+  History.Record(std::make_unique<CmdAddLayer>(this, layer), false)->Execute();
+  SetModifiedFlag(true);
+}
+
+void CMONTAKDoc::DeleteLayer(const std::string& name, bool deleteObjects) {
+  // The default layer is never removed: its objects stay on it.
+  if (Layers.IndexOf(name) < 1) return;
+  auto macro = std::make_unique<CmdMacro>(this);
+  for (int i = Drawings.GetCount() - 1; i >= 0; --i) {
+    DrawObj* obj = Drawings[i];
+    if (!obj || dynamic_cast<DrawCJoint*>(obj) || obj->Layer != name) continue;
+    if (deleteObjects) {
+      macro->Add(std::make_unique<CmdDelDrawObj>(this, obj));
+    } else if (std::unique_ptr<DrawObj> copy = obj->CreateMovedCopy(Pt(0.0, 0.0, 0.0))) {
+      copy->SetLayer(Layers[0].Name);
+      macro->Add(std::make_unique<CmdEditDrawObj>(this, obj, copy.release()));
+    }
+  }
+  macro->Add(std::make_unique<CmdDelLayer>(this, Layers[Layers.IndexOf(name)]));
+  History.Record(std::move(macro), false)->Execute();
+  SetModifiedFlag(true);
+}
+
+void CMONTAKDoc::EditLayer(const std::string& name, const Layer& layer) {
+  const Layer* target = GetLayer(name);
+  if (!target) return;
+  History.Record(std::make_unique<CmdEditLayer>(this, *target, layer), false)->Execute();
+  SetModifiedFlag(true);
+}
+
 // --- Display switches ---
 
 void CMONTAKDoc::ToggleDisplaySwitch(int index) {

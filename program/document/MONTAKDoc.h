@@ -16,6 +16,7 @@
 #include "base/ObjectVector.h"
 #include "base/Pt.h"
 #include "drawing/DisplayFlags.h"
+#include "document/Command.h"
 #include "document/Grid.h"
 #include "document/ImportView.h"
 #include "document/PageLayout.h"
@@ -34,6 +35,7 @@
 
 class DocumentHost;
 class DrawView;
+class DxfWriter;
 class TextStream;
 class TextWriter;
 
@@ -100,6 +102,20 @@ public:
   bool ReadDocFile(const std::string& path, ReadPurpose purpose = ReadPurpose::kOpen);
   // The same for a file's text (UTF-8); name is what the messages call it.
   bool ReadDocText(const std::string& text, const std::string& name, ReadPurpose purpose = ReadPurpose::kOpen);
+
+  // --- DXF export (DocumentDxf.cpp) ---
+  // The drawing as an R12 DXF file: header (code page Windows-1252), the tables of line
+  // types, layers (the active ones and every other one an entity names, written visible)
+  // and text styles, an empty UCS table and block section, and the entities of every
+  // drawing object on an active layer (of the joint drawings only the selected one writes).
+  DxfWriter BuildDxf();
+  // Writes it in one piece (the old file stays as it was when that fails); false with a
+  // warning naming the file and the reason.
+  bool ExportDxf(const std::string& path);
+  // The command "DXF...": the host's save dialog from the name ProposeDxfPath gives the
+  // file last opened or saved, ".dxf" added to a name without extension (asking before an
+  // existing file of that name is replaced), then ExportDxf. False when nothing was written.
+  bool OnFileExportDxf();
 
   // --- Lookups ---
   // The entry of exactly this name; entry 0 for a name no entry has (the empty one too);
@@ -195,6 +211,16 @@ public:
   // The user's own set back into the current one.
   void RestoreUserDisplay() { CurrentDisplay = SavedDisplay; }
 
+  // --- Layer operations (recorded in the command history, which they empty first) ---
+  // A copy of the layer before the application layers; the document is modified.
+  void AddLayer(const Layer& layer);
+  // The layer of that name goes; the drawing objects on it go too (deleteObjects) or move
+  // to the default layer. Nothing for a name no layer has, for the default layer (index 0,
+  // which is never removed) and for the joint drawings (which belong to their joints).
+  void DeleteLayer(const std::string& name, bool deleteObjects);
+  // The layer GetLayer finds for the name takes the given values (its name too).
+  void EditLayer(const std::string& name, const Layer& layer);
+
   // --- Creation (constructor and reader) ---
   void CreateApplicationLayers();
   void CreateApplicationTextStyles();
@@ -225,6 +251,7 @@ public:
   ObjectVector<TextStyle> TextStyles;
   ObjectVector<DimensionStyle> DimStyles;
   ObjectPtrVector<CJoint> Joints;     // WWA, WWB, WSC, SSD, WSE, SSF, COR
+  CommandHistory History;
   std::string CurrentRcs;             // empty: world coordinates
   ObjectVector<RCS> RcsList;
   ObjectVector<ImportView> ViewRecords;  // from [VIEWS], for the main window
@@ -255,4 +282,8 @@ int PictureResolution(int kind, bool enhanced);
 // JPEG bytes of the image at the quality (1–100); empty when it cannot be encoded.
 struct RgbImage;
 std::string EncodeJpeg(const RgbImage& image, int quality);
+
+// The name the DXF export proposes for a document's file: its extension ".mtk" (in any
+// letter case) replaced by ".dxf"; any other path as it is.
+std::string ProposeDxfPath(const std::string& documentPath);
 

@@ -222,7 +222,7 @@ void DrawTxt::WriteDxf(DxfWriter& out) {
   out.Group(7, style->Name);
   out.Group(72, HorzAlign == 1 ? 1 : HorzAlign == 2 ? 2 : 0);
   WriteDxfPoint(out, 11, At);  // the second alignment point
-  out.Group(1, style->Underline ? "%%u" + Content + "%%u" : Content);
+  out.Group(1, style->Underline ? "%%u" + EscapeDxfText(Content, true) + "%%u" : EscapeDxfText(Content));
   out.Group(100, "AcDbText");
   out.Group(73, VertAlign == 0 ? 3 : VertAlign == 1 ? 2 : VertAlign == 2 ? 1 : 0);
 }

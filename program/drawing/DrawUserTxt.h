@@ -10,6 +10,8 @@ public:
   DrawUserTxt(const DrawUserTxt& other) = default;
   DrawUserTxt& operator=(const DrawUserTxt& other) = default;
 
+  // A user text again (with its own height and flags), so that the copy is still stored.
+  std::unique_ptr<DrawObj> CreateMovedCopy(const Pt& offset) const override { return MovedCopyOf(*this, offset); }
   Pt GetMaxPoint(const DrawView* view) override;
   Pt GetMinPoint(const DrawView* view) override;
   // With pick and a point: EditCode becomes 300 when the point lies in the text (the

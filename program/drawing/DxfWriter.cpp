@@ -58,10 +58,48 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
   return bytes;
 }
 
+std::string EscapeDxfText(std::string_view text, bool codeFollows) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] == '^') {
+      out += "^ ";
+      ++i;
+      continue;
+    }
+    if (text[i] != '%') {
+      out.push_back(text[i++]);
+      continue;
+    }
+    std::size_t run = 0;
+    while (i + run < text.size() && text[i + run] == '%') ++run;
+    const bool escape = run >= 2 || (codeFollows && i + run == text.size());
+    for (std::size_t k = 0; k < run; ++k) out += escape ? "%%%" : "%";
+    i += run;
+  }
+  return out;
+}
+
 void DxfWriter::Group(int code, std::string_view value) {
   text_ += std::to_string(code);
   text_ += "\r\n";
-  for (char c : value) text_.push_back(c == '\r' || c == '\n' ? '?' : c);
+  std::string line;
+  line.reserve(value.size());
+  for (char c : value) line.push_back(c == '\r' || c == '\n' ? '?' : c);
+  if (Utf8ToWindows1252(line).size() > kMaxValueBytes) {
+    // Character by character (a UTF-8 sequence starts at a byte that is not 10xxxxxx), as
+    // long as the bytes in the code page fit.
+    std::size_t bytes = 0, end = 0;
+    while (end < line.size()) {
+      std::size_t next = end + 1;
+      while (next < line.size() && (static_cast<unsigned char>(line[next]) & 0xC0) == 0x80) ++next;
+      bytes += Utf8ToWindows1252(std::string_view(line).substr(end, next - end)).size();
+      if (bytes > kMaxValueBytes) break;
+      end = next;
+    }
+    line.resize(end);
+  }
+  text_ += line;
   text_ += "\r\n";
 }
 

@@ -15,9 +15,8 @@ void Layer::ReadText(TextStream& in) {
 
 void Layer::WriteDxf(DxfWriter& out) const {
   const int aci = RgbToAci(Color);
+  // An R12 table record: no handle, no subclass markers.
   out.Group(0, "LAYER");
-  out.Group(100, "AcDbSymbolTableRecord");
-  out.Group(100, "AcDbLayerTableRecord");
   out.Group(2, Name);
   out.Group(70, (Active ? 0 : 1) + (Locked ? 4 : 0));
   out.Group(62, Active ? aci : -aci);

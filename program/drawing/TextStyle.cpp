@@ -97,14 +97,15 @@ void TextStyle::WriteDxf(DxfWriter& out) const {
   const double h = Height * 1000.0 * document->GetDrawingScale();  // text height in drawing mm
   // Width factor; a style without height (read from a damaged file) keeps the face's own.
   const double widthFactor = Height != 0.0 ? Width / Height : 1.0;
+  // An R12 table record: no handle, no subclass markers.
   out.Group(0, "STYLE");
-  out.Group(100, "AcDbSymbolTableRecord");
-  out.Group(100, "AcDbTextStyleTableRecord");
   out.Group(2, Name);
   out.Group(70, 0);
   out.Group(40, h);
   out.Group(41, widthFactor);
-  out.Group(50, Angle);
+  // Group 50 of a style is its oblique angle (the slant of the letters), not the direction
+  // of the text: each TEXT carries its own rotation.
+  out.Group(50, 0.0);
   out.Group(71, 0);
   out.Group(42, h);
   out.Group(3, "txt");

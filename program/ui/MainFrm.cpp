@@ -35,6 +35,8 @@ constexpr MenuText kFileMenu[] = {
      "Speichert das aktive Bauteil."},
     {CMainFrame::kFileSaveAs, "Save &As...", "Save the active joint system with a new name.", "Speichern &unter...",
      "Speichert das aktive Bauteil unter neuem Namen."},
+    {CMainFrame::kFileExportDxf, "DXF...", "Create a DXF file of the drawing.", "DXF...",
+     "DXF-Datei für die Zeichung erstellen"},
 };
 
 wxString FromUtf8(const std::string& text) { return wxString::FromUTF8(text); }
@@ -44,6 +46,7 @@ wxString FromUtf8(const std::string& text) { return wxString::FromUTF8(text); }
 CMainFrame::CMainFrame()
     : wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(CMONTAKApp::kTitle), wxDefaultPosition, wxSize(1200, 800)) {
   AskPath = [this](bool save) { return ChoosePath(save); };
+  DxfDialog = [this](const std::string& proposed) { return ChooseDxfPath(proposed); };
   CreateFileMenu();
   CreateStatusBar();
 }
@@ -57,9 +60,11 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::CreateFileMenu() {
   const bool english = theApp().GuiLanguage == kLanguageEnglish;
   auto* file = new wxMenu;
-  for (const MenuText& item : kFileMenu)
+  for (const MenuText& item : kFileMenu) {
+    if (item.id == kFileExportDxf) file->AppendSeparator();
     file->Append(item.id, FromUtf8(english ? item.english : item.german),
                  FromUtf8(english ? item.englishStatus : item.germanStatus));
+  }
   auto* bar = new wxMenuBar;
   bar->Append(file, english ? "&File" : "&Datei");
   SetMenuBar(bar);
@@ -71,7 +76,10 @@ void CMainFrame::CreateFileMenu() {
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { SaveDocument(); }, kFileSave);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { SaveDocumentAs(); }, kFileSaveAs);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { CloseDocument(); }, kFileClose);
-  for (int id : {kFileSave, kFileSaveAs, kFileClose})
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+    if (document_) document_->OnFileExportDxf();
+  }, kFileExportDxf);
+  for (int id : {kFileSave, kFileSaveAs, kFileClose, kFileExportDxf})
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(document_ != nullptr); }, id);
   // Closing the program offers the document for saving; a save that fails keeps it open.
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
@@ -95,6 +103,14 @@ std::string CMainFrame::ChoosePath(bool save) {
   wxFileDialog dialog(this, wxString(), wxPathOnly(current), wxFileNameFromPath(current),
                       "MONTAK (*.mtk)|*.mtk|*.*|*.*",
                       save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (dialog.ShowModal() != wxID_OK) return {};
+  return dialog.GetPath().utf8_string();
+}
+
+std::string CMainFrame::ChooseDxfPath(const std::string& proposed) {
+  const wxString path = FromUtf8(proposed);
+  wxFileDialog dialog(this, wxString(), wxPathOnly(path), wxFileNameFromPath(path), "*.dxf|*.dxf",
+                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return {};
   return dialog.GetPath().utf8_string();
 }

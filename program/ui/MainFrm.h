@@ -13,8 +13,8 @@
 class CMONTAKDoc;
 
 // The main window of the program. It holds the one open document and answers the
-// document's requests (DocumentHost); its File menu offers New, Open, Save, Save As and
-// Close until the ribbon and the document windows come.
+// document's requests (DocumentHost); its File menu offers New, Open, Save, Save As, Close
+// and DXF... until the ribbon and the document windows come.
 class CMainFrame : public wxFrame, public DocumentHost {
 public:
   // Window ids of the File menu's commands 33037 (New), 33038 (Open), 33039 (Save), 33040
@@ -26,6 +26,8 @@ public:
     kFileSave = wxID_SAVE,
     kFileSaveAs = wxID_SAVEAS,
     kFileClose = wxID_CLOSE,
+    // Command 32853 "DXF...": above the toolkit's own ids.
+    kFileExportDxf = wxID_HIGHEST + 1,
   };
 
   CMainFrame();
@@ -57,6 +59,10 @@ public:
   // The file the user chooses in the file dialog for saving (save) or opening; empty when
   // cancelled. Tests put their own answer here.
   std::function<std::string(bool save)> AskPath;
+  // The DXF file the user chooses in the save dialog for the document's DXF... command
+  // (32853), starting from the proposed path; empty when cancelled. Tests put their own
+  // answer here.
+  std::function<std::string(const std::string& proposed)> DxfDialog;
 
   // --- DocumentHost ---
   DrawView* GetActiveMainView() override { return nullptr; }  // no drawing view yet
@@ -64,6 +70,7 @@ public:
   void UpdateAllViews(CMONTAKDoc& document) override;
   // The default printer's page from the printing system's defaults (PaperMetricsOf).
   bool GetPrinterPaperMetrics(PrinterPaperMetrics& metrics, std::string& error) override;
+  std::string AskDxfPath(const std::string& proposed) override { return DxfDialog(proposed); }
   // The page of print data: the paper of its paper code, turned for landscape, at the
   // resolution of wx's printer device for its quality; printable to its edges. False when
   // the data name no paper.
@@ -80,6 +87,7 @@ private:
   // when the user wanted it saved and that failed (or was cancelled): the document stays.
   bool OfferToSave();
   std::string ChoosePath(bool save);
+  std::string ChooseDxfPath(const std::string& proposed);
 
   wxWeakRef<IntroDlg> splash_;
   std::unique_ptr<CMONTAKDoc> document_;

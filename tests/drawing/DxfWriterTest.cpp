@@ -49,3 +49,40 @@ TEST(DxfWriter, TextsBecomeWindows1252Once) {
   EXPECT_EQ(bytes, "2\r\nW\xE4nde\r\n");
   std::filesystem::remove(path);
 }
+
+TEST(DxfWriter, ValuesAreCutToWhatAnR12ReaderTakes) {
+  struct Case { const char* name; std::string value; std::string line; };
+  const std::string a255(255, 'a');
+  const Case cases[] = {
+      {"255 bytes stay", a255, a255},
+      {"256 lose the last", a255 + "b", a255},
+      // 254 × "a" and "ä" (one byte in the code page, two in UTF-8) fit exactly.
+      {"a character of two UTF-8 bytes counts once", std::string(254, 'a') + "\xC3\xA4", std::string(254, 'a') + "\xC3\xA4"},
+      // "≤" becomes "<=": at 254 it would need 256 bytes, so it goes whole.
+      {"a replacement is not split", std::string(254, 'a') + "\xE2\x89\xA4", std::string(254, 'a')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DxfWriter out;
+    out.Group(1, c.value);
+    EXPECT_EQ(out.Text(), "1\r\n" + c.line + "\r\n");
+    EXPECT_LE(out.Bytes().size(), 3 + 255 + 2u);
+  }
+}
+
+TEST(DxfWriter, TextsAreEscapedSoAReaderShowsWhatWasTyped) {
+  struct Case { const char* name; const char* typed; bool codeFollows; const char* written; };
+  const Case cases[] = {
+      {"plain", "Wand 12", false, "Wand 12"},
+      {"a single percent sign stays", "50 %", false, "50 %"},
+      {"a degree code typed", "45%%d", false, "45%%%%%%d"},
+      {"three percent signs", "%%%", false, "%%%%%%%%%"},
+      {"caret", "x^2", false, "x^ 2"},
+      {"a percent sign before the closing code", "50%", true, "50%%%"},
+      {"a percent sign inside before the closing code", "5% a", true, "5% a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(EscapeDxfText(c.typed, c.codeFollows), c.written);
+  }
+}

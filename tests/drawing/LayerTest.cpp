@@ -40,8 +40,7 @@ TEST(Layer, DxfLayerRecord) {
   layer.WriteDxf(out);
   // Frozen (1) and locked (4); off: the colour number of red (1) negated.
   EXPECT_EQ(out.Text(),
-            "0\r\nLAYER\r\n100\r\nAcDbSymbolTableRecord\r\n100\r\nAcDbLayerTableRecord\r\n"
-            "2\r\nWalls\r\n70\r\n5\r\n62\r\n-1\r\n6\r\nCONTINUOUS\r\n");
+            "0\r\nLAYER\r\n2\r\nWalls\r\n70\r\n5\r\n62\r\n-1\r\n6\r\nCONTINUOUS\r\n");
 
   struct Case { const char* name; int lineType; bool active; const char* tail; };
   const Case cases[] = {

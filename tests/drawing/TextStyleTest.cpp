@@ -180,12 +180,18 @@ TEST(TextStyle, DxfStyleRecord) {
   style.WriteDxf(out);
   // H = 0.0025 × 1000 × 10 = 25 mm; width factor 0.000875 / 0.0025 = 0.35.
   EXPECT_EQ(out.Text(),
-            "0\r\nSTYLE\r\n100\r\nAcDbSymbolTableRecord\r\n100\r\nAcDbTextStyleTableRecord\r\n"
-            "2\r\nTextStyle\r\n70\r\n0\r\n40\r\n25.000000\r\n41\r\n0.350000\r\n50\r\n0.000000\r\n"
+            "0\r\nSTYLE\r\n2\r\nTextStyle\r\n70\r\n0\r\n40\r\n25.000000\r\n41\r\n0.350000\r\n50\r\n0.000000\r\n"
             "71\r\n0\r\n42\r\n25.000000\r\n3\r\ntxt\r\n4\r\n\r\n");
 
   style.Height = 0;  // as read from a damaged file
   DxfWriter flat;
   style.WriteDxf(flat);
   EXPECT_NE(flat.Text().find("41\r\n1.000000\r\n"), std::string::npos);
+
+  // The direction of a style is no slant of its letters: the oblique angle stays 0.
+  style.Height = 0.0025;
+  style.Angle = 30.0;
+  DxfWriter turned;
+  style.WriteDxf(turned);
+  EXPECT_NE(turned.Text().find("50\r\n0.000000\r\n"), std::string::npos);
 }

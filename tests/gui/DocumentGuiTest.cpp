@@ -37,7 +37,7 @@ void Settle() {
 }
 
 // A menu command as the menu sends it.
-void Command(CMainFrame& frame, int id) {
+void MenuCommand(CMainFrame& frame, int id) {
   wxCommandEvent event(wxEVT_MENU, id);
   event.SetEventObject(&frame);
   frame.GetEventHandler()->ProcessEvent(event);
@@ -140,7 +140,7 @@ TEST_F(DocumentGui, NewSaveAsCloseAndOpenThroughTheFileMenu) {
   EXPECT_EQ(bar->GetLabel(CMainFrame::kFileSave), "&Save\tCtrl+S");
   EXPECT_EQ(bar->GetHelpString(CMainFrame::kFileSaveAs), "Save the active joint system with a new name.");
 
-  Command(*frame_, CMainFrame::kFileNew);
+  MenuCommand(*frame_, CMainFrame::kFileNew);
   CMONTAKDoc* doc = frame_->GetDocument();
   ASSERT_NE(doc, nullptr);
   doc->Joints[0]->Length = 3.6;
@@ -148,7 +148,7 @@ TEST_F(DocumentGui, NewSaveAsCloseAndOpenThroughTheFileMenu) {
 
   // Save of a document without a file asks for one, as Save As does.
   answer_ = (folder_ / "Hall 3" / "Wall A").string();  // the extension comes by itself
-  Command(*frame_, CMainFrame::kFileSave);
+  MenuCommand(*frame_, CMainFrame::kFileSave);
   const std::string path = answer_ + ".mtk";
   ASSERT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(asked_, std::vector<bool>{true});
@@ -159,11 +159,11 @@ TEST_F(DocumentGui, NewSaveAsCloseAndOpenThroughTheFileMenu) {
   ASSERT_TRUE(ReadFileBytes(path, bytes));
   EXPECT_EQ(DecodeUtf16LE(bytes).rfind("Document file of MONTAK Design\r\n", 0), 0u);
 
-  Command(*frame_, CMainFrame::kFileClose);
+  MenuCommand(*frame_, CMainFrame::kFileClose);
   EXPECT_EQ(frame_->GetDocument(), nullptr);
 
   answer_ = path;
-  Command(*frame_, CMainFrame::kFileOpen);
+  MenuCommand(*frame_, CMainFrame::kFileOpen);
   doc = frame_->GetDocument();
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(doc->Joints[0]->Length, 3.6);
@@ -173,11 +173,11 @@ TEST_F(DocumentGui, NewSaveAsCloseAndOpenThroughTheFileMenu) {
 
   // Save As to another name, then Save to it without a question.
   answer_ = (folder_ / "Wall B.mtk").string();
-  Command(*frame_, CMainFrame::kFileSaveAs);
+  MenuCommand(*frame_, CMainFrame::kFileSaveAs);
   EXPECT_EQ(doc->GetPathName(), answer_);
   asked_.clear();
   doc->SetModifiedFlag(true);
-  Command(*frame_, CMainFrame::kFileSave);
+  MenuCommand(*frame_, CMainFrame::kFileSave);
   EXPECT_TRUE(asked_.empty());
   EXPECT_FALSE(doc->IsModified());
   SavePicture(*frame_, "main-window-document.png");
@@ -190,7 +190,7 @@ TEST_F(DocumentGui, FailedOpenAndSaveSayWhy) {
   doc->SetModifiedFlag(true);
   // A file that is not there: the open document stays, unasked.
   answer_ = (folder_ / "missing.mtk").string();
-  Command(*frame_, CMainFrame::kFileOpen);
+  MenuCommand(*frame_, CMainFrame::kFileOpen);
   EXPECT_EQ(frame_->GetDocument(), doc);
   EXPECT_TRUE(sink.questions.empty());
   ASSERT_EQ(sink.warnings.size(), 1u);
@@ -200,7 +200,7 @@ TEST_F(DocumentGui, FailedOpenAndSaveSayWhy) {
   answer_ = (folder_ / "notes.mtk").string();
   ASSERT_TRUE(WriteFileAtomically(answer_, EncodeUtf16LE("Shopping list of the site\r\n[VERSION]\r\n2021.05\r\n")));
   sink.warnings.clear();
-  Command(*frame_, CMainFrame::kFileOpen);
+  MenuCommand(*frame_, CMainFrame::kFileOpen);
   EXPECT_EQ(frame_->GetDocument(), nullptr);
   EXPECT_EQ(sink.questions, std::vector<std::string>{"Save changes to Untitled?"});
   ASSERT_EQ(sink.warnings.size(), 1u);
@@ -211,7 +211,7 @@ TEST_F(DocumentGui, FailedOpenAndSaveSayWhy) {
   answer_ = (folder_ / "taken.mtk").string();
   sink.warnings.clear();
   frame_->GetDocument()->SetModifiedFlag(true);
-  Command(*frame_, CMainFrame::kFileSaveAs);
+  MenuCommand(*frame_, CMainFrame::kFileSaveAs);
   ASSERT_EQ(sink.warnings.size(), 1u);
   EXPECT_NE(sink.warnings[0].find("taken.mtk"), std::string::npos);
   EXPECT_TRUE(frame_->GetDocument()->IsModified());
@@ -224,7 +224,7 @@ TEST_F(DocumentGui, ASaveIntoAReadOnlyFolderSaysWhyAndKeepsTheOldFile) {
   const std::string path = (locked / "Wall.mtk").string();
   ASSERT_TRUE(frame_->NewDocument());
   answer_ = path;
-  Command(*frame_, CMainFrame::kFileSaveAs);
+  MenuCommand(*frame_, CMainFrame::kFileSaveAs);
   const std::string before = ReadText(path);
   using std::filesystem::perms;
   std::filesystem::permissions(locked, perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
@@ -234,7 +234,7 @@ TEST_F(DocumentGui, ASaveIntoAReadOnlyFolderSaysWhyAndKeepsTheOldFile) {
     CMONTAKDoc* doc = frame_->GetDocument();
     doc->Joints[0]->Length = 4.5;
     doc->SetModifiedFlag(true);
-    Command(*frame_, CMainFrame::kFileSave);
+    MenuCommand(*frame_, CMainFrame::kFileSave);
     int bits = 0;
     if (sink.warnings.size() != 1) bits |= 1;
     else if (sink.warnings[0].find(path) == std::string::npos ||
@@ -255,7 +255,7 @@ TEST_F(DocumentGui, ClosingTheProgramOffersTheDocumentForSaving) {
   sink.answer = true;
   ASSERT_TRUE(frame_->NewDocument());
   answer_ = (folder_ / "Wall.mtk").string();
-  Command(*frame_, CMainFrame::kFileSaveAs);
+  MenuCommand(*frame_, CMainFrame::kFileSaveAs);
   frame_->GetDocument()->SetModifiedFlag(true);
   // The save fails (a folder now stands where the file goes): the window stays, the
   // document with it.
@@ -274,6 +274,48 @@ TEST_F(DocumentGui, ClosingTheProgramOffersTheDocumentForSaving) {
   Settle();
   EXPECT_FALSE(frame_);
   EXPECT_TRUE(std::filesystem::is_regular_file(answer_));
+}
+
+TEST_F(DocumentGui, DxfExportFromTheFileMenu) {
+  Sink sink;
+  wxMenuBar* bar = frame_->GetMenuBar();
+  EXPECT_EQ(bar->GetLabel(CMainFrame::kFileExportDxf), "DXF...");
+  std::vector<std::string> proposals;
+  std::string dxfAnswer;
+  frame_->DxfDialog = [&](const std::string& proposed) {
+    proposals.push_back(proposed);
+    return dxfAnswer;
+  };
+  ASSERT_TRUE(frame_->NewDocument());
+  answer_ = (folder_ / "Wall.Mtk").string();
+  MenuCommand(*frame_, CMainFrame::kFileSaveAs);
+  ASSERT_EQ(theApp().Settings.GetCurrentFilePath(), answer_);
+
+  // Cancelled: nothing written. The proposal is the document's name with ".dxf".
+  const std::string dxf = (folder_ / "Wall.dxf").string();
+  MenuCommand(*frame_, CMainFrame::kFileExportDxf);
+  EXPECT_EQ(proposals, std::vector<std::string>{dxf});
+  EXPECT_FALSE(std::filesystem::exists(dxf));
+
+  // A name without extension gets ".dxf".
+  dxfAnswer = (folder_ / "Wall").string();
+  MenuCommand(*frame_, CMainFrame::kFileExportDxf);
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(dxf, bytes));
+  EXPECT_EQ(bytes.rfind("0\r\nSECTION\r\n2\r\nHEADER\r\n", 0), 0u);
+  EXPECT_TRUE(sink.questions.empty());
+
+  // That file exists now: the question comes first, No keeps it, Yes replaces it.
+  ASSERT_TRUE(WriteFileAtomically(dxf, "old"));
+  MenuCommand(*frame_, CMainFrame::kFileExportDxf);
+  EXPECT_EQ(sink.questions, std::vector<std::string>{"Wall.dxf already exists. Replace it?"});
+  ASSERT_TRUE(ReadFileBytes(dxf, bytes));
+  EXPECT_EQ(bytes, "old");
+  sink.answer = true;
+  MenuCommand(*frame_, CMainFrame::kFileExportDxf);
+  ASSERT_TRUE(ReadFileBytes(dxf, bytes));
+  EXPECT_TRUE(bytes.ends_with("0\r\nEOF\r\n"));
+  EXPECT_TRUE(sink.warnings.empty());
 }
 
 TEST_F(DocumentGui, DefaultPrinterPaper) {

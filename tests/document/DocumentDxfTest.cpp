@@ -1,0 +1,230 @@
+// The document's drawing as an R12 DXF file: the frame of header and tables, the layers the
+// entities name, user texts in the code page, the selected joint's drawing only, the file
+// read back and audited by Debian's ezdxf, the proposed file names and a failed write.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DocumentFixture.h"
+#include "drawing/DrawUserTxt.h"
+#include "drawing/DxfWriter.h"
+
+namespace {
+
+class DocumentDxfTest : public DocumentFixture {
+protected:
+  // A user text at x on a layer.
+  static void AddText(CMONTAKDoc& doc, const std::string& content, const std::string& layer, double x) {
+    auto text = std::make_unique<DrawUserTxt>();
+    text->Doc = &doc;
+    text->Content = content;
+    text->At = Pt(x, -0.3, 0.0);
+    text->SetLayer(layer);
+    doc.Drawings.Add(std::move(text));
+  }
+
+  // Reads the file with the audit script of the joint drawings (strict: no fixes, every
+  // layer, line type and style in its table), with the texts: its output after "OK " when it
+  // passed, after "FAILED " when not.
+  static std::string Ezdxf(const std::string& path) {
+    const std::string command = std::string(MONTAK_PYTHON) + " " + MONTAK_SOURCE_DIR +
+                                "/tests/jointpictures/dxf_audit.py --strict --texts \"" + path + "\" 2>&1";
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return "FAILED not started";
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    return (::pclose(pipe) == 0 ? "OK " : "FAILED ") + output;
+  }
+
+  static std::string Bytes(const std::string& path) {
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes(path, bytes));
+    return bytes;
+  }
+
+  // The entity section, without its head and end.
+  static std::string Entities(const std::string& bytes) {
+    const std::string head = "2\r\nENTITIES\r\n";
+    const std::size_t from = bytes.find(head);
+    const std::size_t to = bytes.rfind("0\r\nENDSEC\r\n");
+    if (from == std::string::npos || to == std::string::npos || to < from) return "?";
+    return bytes.substr(from + head.size(), to - from - head.size());
+  }
+};
+
+bool Holds(const std::string& bytes, const std::string& part) { return bytes.find(part) != std::string::npos; }
+
+// Header and line types exactly; no handle, class or subclass marker in a table.
+constexpr const char* kFrame =
+    "0\r\nSECTION\r\n2\r\nHEADER\r\n"
+    "9\r\n$ACADVER\r\n1\r\nAC1009\r\n"
+    "9\r\n$DWGCODEPAGE\r\n3\r\nANSI_1252\r\n"
+    "9\r\n$ANGBASE\r\n50\r\n0.0\r\n"
+    "9\r\n$ANGDIR\r\n70\r\n0\r\n"
+    "9\r\n$MEASUREMENT\r\n70\r\n1\r\n"
+    "0\r\nENDSEC\r\n"
+    "0\r\nSECTION\r\n2\r\nTABLES\r\n"
+    "0\r\nTABLE\r\n2\r\nLTYPE\r\n70\r\n1\r\n"
+    "0\r\nLTYPE\r\n2\r\nCONTINUOUS\r\n70\r\n0\r\n3\r\nSolid_line\r\n72\r\n    65\r\n73\r\n0\r\n40\r\n0.0\r\n"
+    "0\r\nLTYPE\r\n2\r\nDOT\r\n70\r\n0\r\n3\r\nDots_7rv .......\r\n72\r\n    65\r\n73\r\n2\r\n40\r\n200.0\r\n"
+    "49\r\n10.0\r\n49\r\n-190.0\r\n"
+    "0\r\nLTYPE\r\n2\r\nDASH\r\n70\r\n0\r\n3\r\nDashed_7rv - - -\r\n72\r\n    65\r\n73\r\n2\r\n40\r\n200\r\n"
+    "49\r\n150\r\n49\r\n-50\r\n"
+    "0\r\nLTYPE\r\n2\r\nDASHDOT\r\n70\r\n0\r\n3\r\nDashDot_7rv - . - . -\r\n72\r\n    65\r\n73\r\n4\r\n40\r\n300\r\n"
+    "49\r\n150\r\n49\r\n-50\r\n49\r\n50\r\n49\r\n-50\r\n"
+    "0\r\nLTYPE\r\n2\r\nDASHDOTDOT\r\n70\r\n0\r\n3\r\nDashDotDot_7rv - .. - .. -\r\n72\r\n    65\r\n73\r\n6\r\n"
+    "40\r\n400\r\n49\r\n150\r\n49\r\n-50\r\n49\r\n50\r\n49\r\n-50\r\n49\r\n50\r\n49\r\n-50\r\n"
+    "0\r\nENDTAB\r\n"
+    "0\r\nTABLE\r\n2\r\nLAYER\r\n70\r\n    5\r\n";
+
+TEST_F(DocumentDxfTest, WallSlabJointWithShearElementsAndUserTexts) {
+  CMONTAKDoc doc(&host);
+  doc.SetSelJoint(2);  // wall–slab c
+  CJoint& joint = *doc.GetSelJoint();
+  joint.ShearReinfType = 4;  // shear-reinforcement elements, shown in the shear view
+  doc.CurrentDisplay.ShowShearView = 1;
+  doc.SetModifiedFlag(true);
+  Layer notes;
+  notes.Name = "Notes";
+  notes.Color = Rgb(255, 0, 0);
+  doc.AddLayer(notes);
+  AddText(doc, "W\xC3\xA4nde \xC3\x98" "12", "Notes", 0.0);   // Wände Ø12
+  AddText(doc, "\xC4\x8D", "", 0.1);                            // č: not in the code page
+  AddText(doc, "hidden text", "ShearPlan", 0.2);                // a switched-off layer
+  AddText(doc, "45%%d x^2", "", 0.3);                           // as typed, not as codes
+
+  const std::string path = Path("Wall A.dxf");
+  ASSERT_TRUE(doc.ExportDxf(path));
+  const std::string bytes = Bytes(path);
+  EXPECT_EQ(bytes.substr(0, std::string(kFrame).size()), kFrame);
+  EXPECT_FALSE(Holds(bytes, "AcDbSymbolTable"));
+  EXPECT_FALSE(Holds(bytes, "CLASSES"));
+  EXPECT_TRUE(bytes.ends_with("0\r\nENDSEC\r\n0\r\nEOF\r\n"));
+  // CR LF everywhere, no byte-order mark.
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n') {
+      ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << i;
+    }
+  }
+  EXPECT_NE(bytes.substr(0, 3), "\xEF\xBB\xBF");
+
+  // The user layer in the table; the texts in Windows-1252.
+  EXPECT_TRUE(Holds(bytes, "0\r\nLAYER\r\n2\r\nNotes\r\n70\r\n0\r\n62\r\n1\r\n6\r\nCONTINUOUS\r\n"));
+  EXPECT_TRUE(Holds(bytes, "1\r\nW\xE4nde \xD8" "12\r\n"));
+  EXPECT_TRUE(Holds(bytes, "1\r\n?\r\n"));
+  EXPECT_TRUE(Holds(bytes, "1\r\n45%%%%%%d x^ 2\r\n"));
+  EXPECT_FALSE(Holds(bytes, "hidden text"));
+  // The shear plan's parts stand on ShearPlan, which is off: its record is written, on.
+  EXPECT_TRUE(Holds(bytes, "0\r\nLAYER\r\n2\r\nShearPlan\r\n70\r\n0\r\n62\r\n7\r\n"));
+  EXPECT_TRUE(Holds(Entities(bytes), "8\r\nShearPlan\r\n"));
+  // A layer switched off that no entity names has no record.
+  EXPECT_FALSE(Holds(bytes, "2\r\nShearDimPlan\r\n"));
+
+  const std::string verdict = Ezdxf(path);
+  EXPECT_EQ(verdict.rfind("OK ", 0), 0u) << verdict;
+  EXPECT_TRUE(Holds(verdict, "0 errors, 0 fixes")) << verdict;
+  EXPECT_TRUE(Holds(verdict, "text: W\xC3\xA4nde \xC3\x98" "12\n")) << verdict;
+  EXPECT_TRUE(Holds(verdict, "text: ?\n")) << verdict;
+
+  // Wall–wall a selected: other entities, the user texts still there.
+  const std::string wallSlab = Entities(bytes);
+  doc.SetSelJoint(0);
+  const std::string other = Path("Wall B.dxf");
+  ASSERT_TRUE(doc.ExportDxf(other));
+  const std::string wallWall = Entities(Bytes(other));
+  EXPECT_NE(wallWall, wallSlab);
+  EXPECT_TRUE(Holds(wallWall, "1\r\nW\xE4nde \xD8" "12\r\n"));
+  const std::string verdictA = Ezdxf(other);
+  EXPECT_EQ(verdictA.rfind("OK ", 0), 0u) << verdictA;
+}
+
+TEST_F(DocumentDxfTest, AnObjectOnASwitchedOffLayerWritesNothing) {
+  CMONTAKDoc doc(&host);
+  doc.SetSelJoint(2);
+  doc.Layers.FindByName("ShearPlan")->Active = false;
+  doc.Drawings[2]->SetLayer("ShearPlan");  // the drawing itself on an inactive layer: not written
+  const std::string bytes = Utf8ToWindows1252(doc.BuildDxf().Text());
+  EXPECT_EQ(Entities(bytes), "");
+  EXPECT_FALSE(Holds(bytes, "2\r\nShearPlan\r\n"));
+}
+
+TEST_F(DocumentDxfTest, ADocumentWithoutDrawingIsAWholeFile) {
+  CMONTAKDoc doc(&host);
+  doc.SetSelJoint(7);  // no joint system: no drawing writes anything
+  const std::string path = Path("empty.dxf");
+  ASSERT_TRUE(doc.ExportDxf(path));
+  const std::string bytes = Bytes(path);
+  EXPECT_EQ(bytes.substr(0, std::string(kFrame).size()), kFrame);
+  EXPECT_TRUE(Holds(bytes, "0\r\nTABLE\r\n2\r\nSTYLE\r\n70\r\n2\r\n"));
+  EXPECT_TRUE(Holds(bytes, "0\r\nTABLE\r\n2\r\nUCS\r\n0\r\nENDTAB\r\n0\r\nENDSEC\r\n"
+                           "0\r\nSECTION\r\n2\r\nBLOCKS\r\n0\r\nENDSEC\r\n"
+                           "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n"));
+}
+
+TEST_F(DocumentDxfTest, AFailedWriteSaysWhyAndLeavesWhatWasThere) {
+  CMONTAKDoc doc(&host);
+  WarningCapture capture;
+  // A folder where the file would go, and a file where its folder would be.
+  std::filesystem::create_directories(Path("taken.dxf"));
+  ASSERT_TRUE(WriteFileAtomically(Path("file"), "kept"));
+  for (const std::string& path : {Path("taken.dxf"), Path("file") + "/in.dxf"}) {
+    SCOPED_TRACE(path);
+    capture.warnings.clear();
+    EXPECT_FALSE(doc.ExportDxf(path));
+    ASSERT_EQ(capture.warnings.size(), 1u);
+    EXPECT_TRUE(Holds(capture.warnings[0], "The DXF file was not written:\n" + path + "\n"));
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(Path("taken.dxf")));
+  EXPECT_EQ(Bytes(Path("file")), "kept");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 2);  // no temporary file
+}
+
+TEST_F(DocumentDxfTest, TheCommandProposesTheNameAndWritesWhatTheDialogAnswers) {
+  // The save dialog of the host: it records the proposal and gives its answer.
+  struct DxfHost : FakeDocumentHost {
+    std::string AskDxfPath(const std::string& proposed) override {
+      proposals.push_back(proposed);
+      return answer;
+    }
+    std::vector<std::string> proposals;
+    std::string answer;
+  } dxfHost;
+  CMONTAKDoc doc(&dxfHost);
+  theApp().Settings.SetCurrentFilePath(Path("Hall.MTK"));
+  EXPECT_FALSE(doc.OnFileExportDxf());  // cancelled
+  EXPECT_EQ(dxfHost.proposals, std::vector<std::string>{Path("Hall.dxf")});
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 0);
+  dxfHost.answer = Path("Hall");  // ".dxf" comes by itself
+  EXPECT_TRUE(doc.OnFileExportDxf());
+  EXPECT_TRUE(Bytes(Path("Hall.dxf")).ends_with("0\r\nEOF\r\n"));
+  // Without a host there is no dialog.
+  CMONTAKDoc alone;
+  EXPECT_FALSE(alone.OnFileExportDxf());
+}
+
+TEST(DxfPathProposal, OnlyTheExtensionMtkBecomesDxf) {
+  struct Case {
+    const char* name;
+    const char* path;
+    const char* proposed;
+  };
+  const Case cases[] = {
+      {"lower case", "/p/Wall A.mtk", "/p/Wall A.dxf"},
+      {"upper case", "/p/WALL.MTK", "/p/WALL.dxf"},
+      {"mixed case, not the document itself", "/p/Wall.Mtk", "/p/Wall.dxf"},
+      {".mtk inside the path stays", "/p/old.mtk/Wall.mtk", "/p/old.mtk/Wall.dxf"},
+      {"another extension stays", "/p/Wall.txt", "/p/Wall.txt"},
+      {"none remembered", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ProposeDxfPath(c.path), c.proposed);
+  }
+}
+
+}  // namespace
