@@ -3,9 +3,19 @@
 #include <wx/app.h>
 #include <wx/cmndata.h>
 
+#include "app/PaperCodes.h"
 #include "ui/IntroDlg.h"
 #include "ui/LanguageDlg.h"
 #include "ui/MainFrm.h"
+
+// The core's translation names the toolkit's papers and bins by number.
+static_assert(kWxPaperNone == wxPAPER_NONE && kWxPaperLetter == wxPAPER_LETTER && kWxPaperLegal == wxPAPER_LEGAL &&
+              kWxPaperA4 == wxPAPER_A4 && kWxPaperA3 == wxPAPER_A3 && kWxPaperA5 == wxPAPER_A5 &&
+              kWxPaperA1 == wxPAPER_A1 && wxPAPER_ISO_B4 == 42 && wxPAPER_LETTER_EXTRA == 48 && wxPAPER_A2 == 64 &&
+              wxPAPER_PENV_10_ROTATED == 116);
+static_assert(kWxBinDefault == wxPRINTBIN_DEFAULT && kWxBinAuto == wxPRINTBIN_AUTO &&
+              kWxBinCassette == wxPRINTBIN_CASSETTE && kWxBinFormSource == wxPRINTBIN_FORMSOURCE &&
+              kWxBinUser == wxPRINTBIN_USER && wxPRINTBIN_LARGECAPACITY == 11);
 
 bool WxStartupHost::AskLanguage(int& choice, bool& standard) {
   CLanguageDlg dlg(nullptr, true, choice);
@@ -24,10 +34,13 @@ bool WxStartupHost::CreateMainWindow(bool hidden) {
 
 bool WxStartupHost::GetDefaultPrinterPaper(std::int16_t& paperSize, std::int16_t& paperSource) {
   wxPrintData defaults;
-  if (!defaults.IsOk() || defaults.GetPaperId() == wxPAPER_NONE) return false;
-  // wx numbers paper sizes and sources as the printer drivers do (9 A4, 7 automatic).
-  paperSize = static_cast<std::int16_t>(defaults.GetPaperId());
-  paperSource = static_cast<std::int16_t>(defaults.GetBin());
+  if (!defaults.IsOk()) return false;
+  // wx numbers papers and bins in its own order; the setup keeps the drivers' codes. A
+  // paper the drivers do not number counts as none: the setup keeps its own.
+  const std::int16_t size = PaperSizeOfWxPaper(defaults.GetPaperId());
+  if (size == 0) return false;
+  paperSize = size;
+  paperSource = PaperSourceOfWxBin(defaults.GetBin());
   return true;
 }
 
