@@ -104,6 +104,10 @@ public:
   // drawing view ignores mouse selection meanwhile.
   bool DocumentSwitching = true;
   double LastDrawTime = 0.0;    // s, last repaint of a drawing view
+  // Screen pixels per logical inch / 96, set whenever a drawing view measures the screen;
+  // dialogs and the status bar scale their sizes with them.
+  double DpiFactorX = 1.0;
+  double DpiFactorY = 1.0;
   double LastDesignTime = 0.0;  // s, last element design run
 };
 

@@ -1,0 +1,318 @@
+#include "document/MONTAKView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/MONTAK.h"
+#include "base/Constants.h"
+#include "base/TextFile.h"
+#include "document/MONTAKDoc.h"
+#include "drawing/RCS.h"
+
+namespace {
+
+constexpr double kCos30 = 0.866025403;           // isometric axes
+constexpr double kTan30 = 0.5773502697125849;    // inverse of the isometric projection
+constexpr double kScrollAboveFactor = 1.00001;  // Enlarge and Shrink scroll above it
+
+}  // namespace
+
+CMONTAKView::CMONTAKView() { SetViewDirection(direction_); }
+
+DrawDoc* CMONTAKView::GetDocument() const { return document_; }
+
+void CMONTAKView::SetScreenMetrics(std::optional<ScreenMetrics> metrics) {
+  metrics_ = metrics;
+  if (!metrics_) return;
+  theApp().DpiFactorX = metrics_->LogPixelsX / 96.0;
+  theApp().DpiFactorY = metrics_->LogPixelsY / 96.0;
+}
+
+void CMONTAKView::SetScrollPosition(int x, int y) {
+  if (x <= 0 && y <= 0) return;
+  if (x >= 0) scroll_.x = x;
+  if (y >= 0) scroll_.y = y;
+  ClampScroll();
+}
+
+void CMONTAKView::ClampScroll() {
+  scroll_.x = std::clamp(scroll_.x, 0, std::max(0, scrollExtent_.cx - client_.cx));
+  scroll_.y = std::clamp(scroll_.y, 0, std::max(0, scrollExtent_.cy - client_.cy));
+}
+
+// --- Projection ---
+
+Pt CMONTAKView::ProjectAs(int type, const Pt& p) const {
+  switch (type) {
+    case 0:
+    case kViewXZ: return Pt(p.x, p.z, 0.0);
+    case kViewYZ: return Pt(p.y, p.z, 0.0);
+    case kViewPlan: return Pt(p.x, p.y, 0.0);
+    case kViewIsometric: return Pt(kCos30 * p.x - kCos30 * p.y, 0.5 * p.x + 0.5 * p.y + p.z, 0.0);
+    case kView3D: {
+      const Pt r = (elevationRotation_ * azimuthRotation_).TransformPoint(p);
+      return Pt(r.x, r.z, 0.0);
+    }
+    default: return Pt(0.0, 0.0, 0.0);
+  }
+}
+
+Pt CMONTAKView::ProjectPoint(const Pt& p) const { return ProjectAs(viewType_, p); }
+
+DevicePoint CMONTAKView::ViewPlaneToDevice(const Pt& q) const {
+  // Each product and each translation truncated on its own.
+  long long x = static_cast<long long>(ToDeviceUnits(q.x * transform_.Get(0, 0))) + ToDeviceUnits(transform_.Get(0, 2));
+  long long y = static_cast<long long>(ToDeviceUnits(q.y * transform_.Get(1, 1))) + ToDeviceUnits(transform_.Get(1, 2));
+  if (const Zoom* zoom = GetCurrentZoom()) {
+    x += zoom->OffsetX;
+    y += zoom->OffsetY;
+  }
+  if (bitmapOrigin_) {
+    x -= bitmapOrigin_->x;
+    y -= bitmapOrigin_->y;
+  }
+  // The image's device is prepared with the scroll origin: k times larger about it.
+  if (magnify_ > 1) {
+    x = magnify_ * x - (magnify_ - 1) * static_cast<long long>(scroll_.x);
+    y = magnify_ * y - (magnify_ - 1) * static_cast<long long>(scroll_.y);
+  }
+  return {ClampDevice(x), ClampDevice(y)};
+}
+
+DevicePoint CMONTAKView::WorldToScreen(const Pt& p, bool project) const {
+  return ViewPlaneToDevice(project ? ProjectPoint(p) : p);
+}
+
+Pt CMONTAKView::ScreenToWorld(int x, int y) const {
+  if (!document_) return Pt(0.0, 0.0, 0.0);
+  const Zoom* zoom = GetCurrentZoom();
+  double X = static_cast<double>(x) + scroll_.x - (zoom ? zoom->OffsetX : 0);
+  double Y = static_cast<double>(y) + scroll_.y - (zoom ? zoom->OffsetY : 0);
+  // In the isometric view a click lands on the plane z = z0 of the current coordinate system.
+  if (viewType_ == kViewIsometric) {
+    if (const RCS* rcs = document_->GetRcs(document_->CurrentRcs))
+      Y += WorldToScreen(Pt(0, 0, 0)).y - WorldToScreen(Pt(0, 0, rcs->Origin.z)).y;
+  }
+  const double u = X * inverse_.Get(0, 0) + inverse_.Get(0, 2);
+  const double v = Y * inverse_.Get(1, 1) + inverse_.Get(1, 2);
+  switch (viewType_) {
+    case 0:
+    case kViewXZ: return Pt(u, 0.0, v);
+    case kViewYZ: return Pt(0.0, u, v);
+    case kViewPlan: return Pt(u, v, 0.0);
+    case kViewIsometric: return Pt(v + kTan30 * u, v - kTan30 * u, 0.0);
+    case kView3D:
+      // On the plane through the origin that faces the viewer.
+      return (azimuthRotation_.Transpose() * elevationRotation_.Transpose()).TransformPoint(Pt(u, 0.0, v));
+    default: return Pt(0.0, 0.0, 0.0);
+  }
+}
+
+double CMONTAKView::GetPaperScaleX(const DrawDevice& device) const {
+  if (!document_) return 0.0;
+  if (device.IsPrinting()) return DeviceUnitsPerPaperMetre(device.GetCaps().logPixelsX);
+  const int a = ViewPlaneToDevice(ProjectAs(0, Pt(1, 0, 0))).x;
+  const int b = ViewPlaneToDevice(ProjectAs(0, Pt(2, 0, 0))).x;
+  return std::abs(static_cast<double>(a) - b) * document_->GetDrawingScale();
+}
+
+double CMONTAKView::GetPaperScaleY(const DrawDevice& device) const {
+  if (!document_) return 0.0;
+  if (device.IsPrinting()) return DeviceUnitsPerPaperMetre(device.GetCaps().logPixelsY);
+  const int a = ViewPlaneToDevice(ProjectAs(0, Pt(0, 0, 1))).y;
+  const int b = ViewPlaneToDevice(ProjectAs(0, Pt(0, 0, 2))).y;
+  return std::abs(static_cast<double>(a) - b) * document_->GetDrawingScale();
+}
+
+double CMONTAKView::GetDisplayScale() const {
+  // Screen pixels per metre over device units per model metre: the N of 1 : N.
+  const double s = transform_.Get(0, 0);
+  if (!metrics_ || s == 0.0) return 1.0;
+  return metrics_->PixelsPerMetre / s * theApp().View.Calibrate;
+}
+
+void CMONTAKView::UpdateTransform(bool includeLimits) {
+  const Zoom* zoom = GetCurrentZoom();
+  if (!document_ || !zoom) return;
+  const double t = zoom->Factor;
+  scrollExtent_ = zoom->GetScaledClientSize();
+  viewType_ = zoom->Type;
+  ClampScroll();
+  const double w = client_.cx;
+  const double h = client_.cy;
+  const Pt hi = document_->GetExtentMax(this, includeLimits);
+  const Pt lo = document_->GetExtentMin(this, includeLimits);
+  const Pt c = document_->GetExtentCentre(this);
+  // Each side counts at least 0.5 m, so that a drawing of one point gets a finite scale.
+  double dx = std::max(0.25, hi.x) - lo.x;
+  if (std::fabs(dx) < 0.5) dx = 0.5;
+  double dy = std::max(0.25, hi.y) - lo.y;
+  if (std::fabs(dy) < 0.5) dy = 0.5;
+  // The extent fills 90 % of the client area around its centre, magnified t times.
+  const double s = std::min(w / dx * 0.9, h / dy * 0.9) * theApp().View.Calibrate * t;
+  const double t1 = std::max(1.0, t);
+  transform_.Reset();
+  transform_.GetRow(0)[0] = s;
+  transform_.GetRow(0)[2] = w * 0.5 * t1 - s * c.x;
+  transform_.GetRow(1)[1] = -s;
+  transform_.GetRow(1)[2] = h * 0.5 * t1 + s * c.y;
+  transform_.GetRow(2)[2] = 1.0;
+  inverse_ = transform_.Invert();
+}
+
+void CMONTAKView::SetViewDirection(const Pt& direction) {
+  direction_ = direction;
+  if (Zoom* zoom = GetCurrentZoom()) zoom->Direction = direction;
+  double a = 0.0;
+  double b = 0.0;
+  DirectionToAngles(direction, a, b);
+  elevationRotation_.Reset();
+  double* e0 = elevationRotation_.GetRow(0);
+  double* e1 = elevationRotation_.GetRow(1);
+  double* e2 = elevationRotation_.GetRow(2);
+  e0[0] = 1.0;
+  e1[1] = std::cos(b);
+  e1[2] = -std::sin(b);
+  e2[1] = std::sin(b);
+  e2[2] = std::cos(b);
+  const double a1 = a - kPi;
+  azimuthRotation_.Reset();
+  double* z0 = azimuthRotation_.GetRow(0);
+  double* z1 = azimuthRotation_.GetRow(1);
+  z0[0] = std::cos(a1);
+  z0[1] = -std::sin(a1);
+  z1[0] = std::sin(a1);
+  z1[1] = std::cos(a1);
+  azimuthRotation_.GetRow(2)[2] = 1.0;
+}
+
+// --- Zoom list and commands ---
+
+void CMONTAKView::StoreViewIntoZoom(Zoom& entry) const {
+  entry.ClientWidth = client_.cx;
+  entry.ClientHeight = client_.cy;
+  entry.Type = viewType_;
+  entry.Direction = direction_;
+}
+
+void CMONTAKView::OnInitialUpdate() {
+  if (!document_) return;
+  ++document_->DrawingViewCount;
+  ZoomAll(document_->Drawings.GetCount() == 0);
+}
+
+void CMONTAKView::OnDestroy() {
+  if (document_ && document_->DrawingViewCount > 0) --document_->DrawingViewCount;
+}
+
+void CMONTAKView::ZoomAll(bool includeLimits) {
+  Zoom entry;  // window (0, 0, 1, 1), factor 1, no scroll, no offset
+  StoreViewIntoZoom(entry);
+  zoomList_.Add(entry);
+  UpdateTransform(includeLimits);
+  rubberBand_ = {0, 0, client_.cx, client_.cy};
+}
+
+bool CMONTAKView::ZoomIntoWindow(const DeviceRect& window, bool scrollAlways) {
+  Zoom* current = GetCurrentZoom();
+  // Two clicks on one point give no finite magnification: nothing happens.
+  if (!current || !Zoom(window).HasWindowSize()) return false;
+  const double a = current->Factor;
+  current->ScrollX = scroll_.x;
+  current->ScrollY = scroll_.y;
+  current->SetWindowRect(window);
+  Zoom next;
+  StoreViewIntoZoom(next);
+  next.Factor = current->FitScale();
+  const DevicePoint scroll = current->ScrollForWindow();
+  next.ScrollX = scroll.x;
+  next.ScrollY = scroll.y;
+  const DevicePoint offset = Zoom::RescaleOffset(a, next.Factor, current->OffsetX, current->OffsetY);
+  next.SetOffset(offset.x, offset.y);
+  zoomList_.Add(next);
+  UpdateTransform(false);
+  if (scrollAlways || next.Factor > kScrollAboveFactor) SetScrollPosition(next.ScrollX, next.ScrollY);
+  return true;
+}
+
+void CMONTAKView::OnZoomEnlarge() {
+  const double w = client_.cx;
+  const double h = client_.cy;
+  ZoomIntoWindow({ToDeviceUnits(0.05 * w), ToDeviceUnits(0.05 * h), ToDeviceUnits(w - 0.05 * w),
+                  ToDeviceUnits(h - 0.05 * h)},
+                 false);
+}
+
+void CMONTAKView::OnZoomShrink() {
+  const double w = client_.cx;
+  const double h = client_.cy;
+  ZoomIntoWindow({ToDeviceUnits(-0.025 * w), ToDeviceUnits(-0.025 * h), ToDeviceUnits(w + 0.025 * w),
+                  ToDeviceUnits(h + 0.025 * h)},
+                 false);
+}
+
+void CMONTAKView::OnMouseWheel(int delta) {
+  if (delta < 0)
+    OnZoomShrink();
+  else
+    OnZoomEnlarge();
+}
+
+void CMONTAKView::ApplyCurrentZoom() {
+  const Zoom* zoom = GetCurrentZoom();
+  if (!zoom) return;
+  scrollExtent_ = zoom->GetScaledClientSize();
+  viewType_ = zoom->Type;
+  const Pt direction = zoom->Direction;
+  const DevicePoint scroll{zoom->ScrollX, zoom->ScrollY};
+  SetViewDirection(direction);
+  UpdateTransform(false);
+  SetScrollPosition(scroll.x, scroll.y);
+}
+
+void CMONTAKView::OnZoomPrevious() {
+  zoomList_.Previous();
+  ApplyCurrentZoom();
+}
+
+void CMONTAKView::OnZoomNext() {
+  zoomList_.Next();
+  ApplyCurrentZoom();
+}
+
+void CMONTAKView::OnViewType(int type) {
+  viewType_ = type;
+  ZoomAll(false);
+}
+
+// --- [VIEWS] record ---
+
+void CMONTAKView::WriteViewState(TextWriter& out, const ViewFrameState& frame) const {
+  out << frame.Restored.top << "  " << frame.Restored.bottom << "  " << frame.Restored.left << "  "
+      << frame.Restored.right << "  " << frame.Maximised << "  " << frame.Minimised << "  ";
+  if (const Zoom* zoom = GetCurrentZoom()) zoom->WriteText(out);
+}
+
+ImportView CMONTAKView::GetViewRecord(const ViewFrameState& frame) const {
+  ImportView record;
+  record.Values = {frame.Restored.top, frame.Restored.bottom, frame.Restored.left, frame.Restored.right,
+                   frame.Maximised ? 1 : 0, frame.Minimised ? 1 : 0};
+  record.Values[14] = ImportView::kNeutralViewType;
+  if (const Zoom* zoom = GetCurrentZoom()) {
+    const int values[] = {zoom->Window.left, zoom->Window.top,   zoom->Window.right, zoom->Window.bottom,
+                          zoom->ClientWidth, zoom->ClientHeight, zoom->ScrollX,      zoom->ScrollY,
+                          zoom->Type};
+    std::copy(std::begin(values), std::end(values), record.Values.begin() + 6);
+    record.Direction = zoom->Direction;
+    record.Factor = zoom->Factor;
+    record.OffsetX = zoom->OffsetX;
+    record.OffsetY = zoom->OffsetY;
+  }
+  return record;
+}
+
+// --- View settings ---
+
+int CMONTAKView::GetGripSize() const { return theApp().View.GripSize; }
+int CMONTAKView::GetCircleVertices() const { return theApp().View.CircleVertices; }
+bool CMONTAKView::IsDirectInput() const { return theApp().View.DirectInput; }

@@ -1,0 +1,163 @@
+#pragma once
+// The drawing view of a document window without its window: the projection of model points
+// to device points for the five view types, the scale that fits the drawing extents into
+// the client area, the zoom list and its commands, and the view's [VIEWS] record. The
+// window that shows the view hands in its client size, scroll position and screen metrics,
+// forwards the commands, and afterwards applies the scroll position and scroll extent read
+// here and repaints.
+#include <optional>
+
+#include "base/Matrix.h"
+#include "document/ImportView.h"
+#include "document/ZoomList.h"
+#include "drawing/DrawView.h"
+
+class CMONTAKDoc;
+class TextWriter;
+
+// What the window measures on a screen device context.
+struct ScreenMetrics {
+  double PixelsPerMetre = 0.0;  // 1000 / HORZSIZE (mm) · HORZRES (pixels)
+  int LogPixelsX = 96;          // pixels per logical inch
+  int LogPixelsY = 96;
+};
+
+// The parent frame as the [VIEWS] record keeps it: its restored window rectangle in screen
+// coordinates and whether it is maximised or minimised.
+struct ViewFrameState {
+  DeviceRect Restored;
+  bool Maximised = false;
+  bool Minimised = false;
+};
+
+class CMONTAKView : public DrawView {
+public:
+  // Zoom commands and the view-type commands.
+  static constexpr int kZoomAll = 22784;
+  static constexpr int kZoomExtents = 22888;
+  static constexpr int kZoomEnlarge = 22781;
+  static constexpr int kZoomShrink = 22783;
+  static constexpr int kZoomPrevious = 22886;
+  static constexpr int kZoomNext = 22780;
+
+  CMONTAKView();
+
+  // --- What the window hands in ---
+  // The document (null: none); the initial update counts the view with the document.
+  void SetDocument(CMONTAKDoc* document) { document_ = document; }
+  CMONTAKDoc* GetMONTAKDoc() const { return document_; }
+  void SetDevice(DrawDevice* device) { device_ = device; }
+  // The client rectangle's right and bottom.
+  void SetClientSize(int width, int height) { client_ = {width, height}; }
+  DeviceSize GetClientSize() const { return client_; }
+  // The screen metrics, or none when no screen device context can be had (no main frame).
+  // Each measure sets the program's DPI factors (LogPixels / 96).
+  void SetScreenMetrics(std::optional<ScreenMetrics> metrics);
+  // The scroll position the user scrolled to.
+  void ScrollTo(DevicePoint position) { scroll_ = position; }
+
+  // --- What the window applies ---
+  DevicePoint GetScrollPosition() const override { return scroll_; }
+  // The total scroll size: the current entry's client size times its factor.
+  DeviceSize GetScrollExtent() const { return scrollExtent_; }
+  // Sets x when x ≥ 0 and y when y ≥ 0; nothing when both are 0 or less.
+  void SetScrollPosition(int x, int y);
+
+  // --- Projection ---
+  int GetViewType() const override { return viewType_; }
+  void SetViewType(int type) { viewType_ = type; }
+  Pt GetViewDirection() const override { return direction_; }
+  bool IsRenderingImage() const override { return magnify_ > 1; }
+  DrawDoc* GetDocument() const override;
+  DrawDevice* GetDevice() override { return device_; }
+  Pt ProjectPoint(const Pt& p) const override;
+  DevicePoint WorldToScreen(const Pt& p, bool project = true) const override;
+  Pt ScreenToWorld(int x, int y) const override;
+  // Device units per metre of paper at the drawing scale: the printer's, or on screen the
+  // device units per model metre times the drawing scale N; 0 without a document.
+  double GetPaperScaleX(const DrawDevice& device) const override;
+  double GetPaperScaleY(const DrawDevice& device) const override;
+  // The screen scale denominator N of the current transform (1 : N); 1 without metrics.
+  double GetDisplayScale() const;
+  // Recomputes the transform, its inverse, the scroll extent, the view type and the display
+  // scale from the current zoom entry and the document's extents in this projection
+  // (includeLimits: the document's stored drawing limits count too).
+  void UpdateTransform(bool includeLimits);
+  // Sets the direction of the 3-D view (and of the current entry) and its two rotations.
+  void SetViewDirection(const Pt& direction);
+  const Matrix& GetTransform() const { return transform_; }
+  const Matrix& GetInverseTransform() const { return inverse_; }
+
+  // A report image: every device point k times (2, 4 or 8; 1 none) about the scroll
+  // position, less the bitmap origin.
+  void SetImageMagnify(int k) { magnify_ = k; }
+  void SetBitmapOrigin(std::optional<DevicePoint> origin) { bitmapOrigin_ = origin; }
+
+  // --- Zoom list and commands ---
+  ZoomList& GetZoomList() { return zoomList_; }
+  Zoom* GetCurrentZoom() { return zoomList_.GetCurrent(); }
+  const Zoom* GetCurrentZoom() const { return zoomList_.GetCurrent(); }
+  const Zoom* GetPreviousZoom() const { return zoomList_.GetPrevious(); }
+  // The view's client size, view type and direction into an entry.
+  void StoreViewIntoZoom(Zoom& entry) const;
+  // The initial update: counts the view with its document and zooms (Zoom Extents for an
+  // empty drawing list, else Zoom All).
+  void OnInitialUpdate();
+  // The view is closed: the document counts one view less (not below 0).
+  void OnDestroy();
+  void OnZoomAll() { ZoomAll(false); }
+  void OnZoomExtents() { ZoomAll(true); }
+  void OnZoomEnlarge();
+  void OnZoomShrink();
+  void OnZoomPrevious();
+  void OnZoomNext();
+  // A wheel turn towards the user (negative delta) shrinks, any other enlarges.
+  void OnMouseWheel(int delta);
+  // The view type (1 XZ … 5 3-D), then Zoom All.
+  void OnViewType(int type);
+  // Zooms into the window (client coordinates); the scroll position follows the new entry
+  // always, or else only when the new factor is above 1. A window of no
+  // size and a view without a current entry change nothing. False then.
+  bool ZoomIntoWindow(const DeviceRect& window, bool scrollAlways);
+  // Rubber-band corners x0, y0, x1, y1 of the zoom commands.
+  const DeviceRect& GetRubberBand() const { return rubberBand_; }
+
+  // --- [VIEWS] record ---
+  // The frame's rectangle (top, bottom, left, right) and state, then the current entry;
+  // without a current entry the entry's fields are missing. No line end.
+  void WriteViewState(TextWriter& out, const ViewFrameState& frame) const;
+  // The same values as the document keeps them.
+  ImportView GetViewRecord(const ViewFrameState& frame) const;
+
+  // --- View settings the drawing objects read ---
+  int GetGripSize() const override;
+  int GetCircleVertices() const override;
+  bool IsDirectInput() const override;
+
+private:
+  void ZoomAll(bool includeLimits);
+  void ApplyCurrentZoom();
+  // Holds the scroll position within the scroll extent, as the window's scroll bars do.
+  void ClampScroll();
+  // The model point in the view plane of the view type (0: like XZ).
+  Pt ProjectAs(int type, const Pt& p) const;
+  // Steps 2 to 5 of the projection for a point of the view plane.
+  DevicePoint ViewPlaneToDevice(const Pt& q) const;
+
+  CMONTAKDoc* document_ = nullptr;
+  DrawDevice* device_ = nullptr;
+  DeviceSize client_;
+  DevicePoint scroll_;
+  DeviceSize scrollExtent_;
+  std::optional<ScreenMetrics> metrics_;
+  int viewType_ = kViewPlan;
+  Pt direction_{-1.0, -1.0, 1.0};
+  Matrix transform_{3, 3};
+  Matrix inverse_{3, 3};
+  Matrix elevationRotation_{3, 3};
+  Matrix azimuthRotation_{3, 3};
+  ZoomList zoomList_;
+  DeviceRect rubberBand_;
+  int magnify_ = 1;
+  std::optional<DevicePoint> bitmapOrigin_;
+};

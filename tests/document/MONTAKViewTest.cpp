@@ -1,0 +1,276 @@
+// The drawing view without its window: projection, scale, zoom commands and its [VIEWS]
+// record, on a document whose drawing is two points.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "DocumentFixture.h"
+#include "PtAssert.h"
+#include "base/TextFile.h"
+#include "document/MONTAKView.h"
+#include "drawing/DrawPoint.h"
+#include "drawing/FakeDevice.h"
+
+namespace {
+
+// The view with the painting it leaves to its window done by nothing.
+class TestView : public CMONTAKView {
+public:
+  void DrawWorldLine(DrawDevice&, const Pt&, const Pt&, int, int, double, ColorRef, bool, bool) override {}
+  void DrawGrip(DrawDevice&, DevicePoint, bool) override {}
+  ColorRef GetDrawColor(const DrawDevice&, const TextStyle*, const Layer*, bool) const override { return 0; }
+  ColorRef AdjustColor(const DrawDevice&, ColorRef colour) const override { return colour; }
+};
+
+class MONTAKViewTest : public DocumentFixture {
+protected:
+  void SetUp() override {
+    DocumentFixture::SetUp();
+    doc = std::make_unique<CMONTAKDoc>(&host);
+    // Only the two points count for the extents.
+    doc->Layers[0].Active = false;
+    for (Layer& layer : doc->Layers)
+      if (layer.Name == "CJoints") layer.Active = false;
+    AddPoint(Pt(-1.0, 0.0, 0.0));
+    AddPoint(Pt(3.0, 2.0, 0.0));
+    view.SetDocument(doc.get());
+    view.SetClientSize(1000, 750);
+  }
+  void AddPoint(const Pt& p) {
+    auto point = std::make_unique<DrawPoint>();
+    point->Doc = doc.get();
+    point->SetLayer("Montak");
+    point->SetPoint(p);
+    doc->Drawings.Add(std::move(point));
+  }
+
+  std::unique_ptr<CMONTAKDoc> doc;
+  TestView view;
+};
+
+}  // namespace
+
+// Plan view of the points (−1, 0) and (3, 2) on 1000 × 750: the extents (y widened by 2.5 %
+// of the height 2 each way) are (−1, −0.05) to (3, 2.05), centre (1, 1); dx = 4, dy = 2.1;
+// s = min(1000 / 4 · 0.9, 750 / 2.1 · 0.9) = min(225, 321.4) = 225;
+// tx = 500 − 225 · 1 = 275, ty = 375 + 225 · 1 = 600.
+TEST_F(MONTAKViewTest, PlanProjection) {
+  view.OnInitialUpdate();
+  EXPECT_EQ(doc->DrawingViewCount, 1);
+  ASSERT_NE(view.GetCurrentZoom(), nullptr);
+  EXPECT_EQ(view.GetTransform().Get(0, 0), 225.0);
+  EXPECT_EQ(view.GetTransform().Get(1, 1), -225.0);
+  struct Row {
+    const char* name;
+    Pt p;
+    DevicePoint device;
+  };
+  const Row rows[] = {
+      {"origin on (trunc tx, trunc ty)", Pt(0, 0, 0), {275, 600}},
+      // 3 · 225 + 275 = 950, −2 · 225 + 600 = 150.
+      {"upper corner", Pt(3, 2, 5), {950, 150}},
+      // trunc(225.225) + 275 = 500, trunc(−112.5) + 600 = −112 + 600 = 488.
+      {"each product truncated toward zero", Pt(1.001, 0.5, 0), {500, 488}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(view.WorldToScreen(row.p), row.device);
+  }
+  // Back from the device: (950 − 275) / 225 = 3, (150 − 600) / −225 = 2, z = 0.
+  ExpectNear(view.ScreenToWorld(950, 150), Pt(3, 2, 0), 1e-12);
+  // The pan offset moves every device point and is taken off again.
+  view.GetCurrentZoom()->SetOffset(10, -5);
+  EXPECT_EQ(view.WorldToScreen(Pt(0, 0, 0)), (DevicePoint{285, 595}));
+  ExpectNear(view.ScreenToWorld(960, 145), Pt(3, 2, 0), 1e-12);
+  view.OnDestroy();
+  view.OnDestroy();
+  EXPECT_EQ(doc->DrawingViewCount, 0);
+}
+
+TEST_F(MONTAKViewTest, ProjectionOfEachViewType) {
+  struct Row {
+    const char* name;
+    int type;
+    Pt uv;
+  };
+  // The point (1, 2, 3); isometric: (0.866025403 · (1 − 2), 0.5 · 1 + 0.5 · 2 + 3).
+  const Row rows[] = {
+      {"XZ", kViewXZ, Pt(1, 3, 0)},
+      {"YZ", kViewYZ, Pt(2, 3, 0)},
+      {"plan", kViewPlan, Pt(1, 2, 0)},
+      {"isometric", kViewIsometric, Pt(-0.866025403, 4.5, 0)},
+      {"paper-scale measure", 0, Pt(1, 3, 0)},
+      {"unknown", 6, Pt(0, 0, 0)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    view.SetViewType(row.type);
+    ExpectNear(view.ProjectPoint(Pt(1, 2, 3)), row.uv, 1e-12);
+  }
+  // 3-D from above, direction (0, 0, 1): azimuth 0, elevation π/2; the plan turned by 180°.
+  view.SetViewType(kView3D);
+  view.SetViewDirection(Pt(0, 0, 1));
+  ExpectNear(view.ProjectPoint(Pt(1, 2, 3)), Pt(-1, -2, 0), 1e-12);
+}
+
+// XZ: the points project to (−1, 0) and (3, 0): no height, so dy = max(0.25, 0) − 0 = 0.25,
+// below 0.5: 0.5; s = min(225, 750 / 0.5 · 0.9 = 1350) = 225; centre (1, 0):
+// tx = 275, ty = 375.
+TEST_F(MONTAKViewTest, ElevationsAndTheirInverse) {
+  view.OnViewType(kViewXZ);
+  EXPECT_EQ(view.WorldToScreen(Pt(3, 7, 2)), (DevicePoint{950, -75}));
+  ExpectNear(view.ScreenToWorld(950, -75), Pt(3, 0, 2), 1e-12);
+  view.OnViewType(kViewYZ);  // (0, 0) and (2, 0): dx = 2, s = min(450, 1350), centre (1, 0)
+  EXPECT_EQ(view.GetTransform().Get(0, 0), 450.0);
+  const DevicePoint d = view.WorldToScreen(Pt(5, 1.5, -0.5));
+  ExpectNear(view.ScreenToWorld(d.x, d.y), Pt(0, 1.5, -0.5), 2.0 / 450);
+}
+
+TEST_F(MONTAKViewTest, SmallDrawingsGetAFiniteScale) {
+  // One point at (0.1, 0.1): both sides count 0.5 m; s = min(1000 / 0.5, 750 / 0.5) · 0.9 = 1350.
+  doc->Drawings.Clear(true);
+  AddPoint(Pt(0.1, 0.1, 0));
+  view.OnZoomAll();
+  EXPECT_EQ(view.GetTransform().Get(0, 0), 1350.0);
+}
+
+TEST_F(MONTAKViewTest, FactorScalesAboutTheCentre) {
+  view.OnZoomAll();
+  struct Row {
+    const char* name;
+    double factor;
+    double s;
+    DevicePoint centre;
+    DeviceSize extent;
+  };
+  const Row rows[] = {
+      // s = 112.5, t' = 1: tx = 500 − 112.5 = 387.5, ty = 375 + 112.5 = 487.5;
+      // the centre (1, 1): 112 + 387 = 499, −112 + 487 = 375.
+      {"half", 0.5, 112.5, {499, 375}, {500, 375}},
+      // s = 450, t' = 2: tx = 1000 − 450 = 550, ty = 750 + 450 = 1200: the middle of 2000 × 1500.
+      {"double", 2.0, 450.0, {1000, 750}, {2000, 1500}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    view.GetCurrentZoom()->SetScale(row.factor);
+    view.UpdateTransform(false);
+    EXPECT_EQ(view.GetTransform().Get(0, 0), row.s);
+    EXPECT_EQ(view.WorldToScreen(Pt(1, 1, 0)), row.centre);
+    EXPECT_EQ(view.GetScrollExtent(), row.extent);
+  }
+}
+
+TEST_F(MONTAKViewTest, ScalesAndDpi) {
+  view.OnZoomAll();
+  EXPECT_EQ(view.GetDisplayScale(), 1.0);  // no screen measured
+  view.SetScreenMetrics(ScreenMetrics{4500.0, 144, 120});
+  // 4500 pixels per metre over 225 device units per model metre: 1 : 20.
+  EXPECT_DOUBLE_EQ(view.GetDisplayScale(), 20.0);
+  EXPECT_EQ(theApp().DpiFactorX, 1.5);
+  EXPECT_EQ(theApp().DpiFactorY, 1.25);
+  // On screen, |X(2) − X(1)| = |725 − 500| = 225 units per metre, times N = 10; likewise
+  // |Y(z = 2) − Y(z = 1)| = |150 − 375|.
+  FakeDevice screen;
+  EXPECT_EQ(view.GetPaperScaleX(screen), 2250.0);
+  EXPECT_EQ(view.GetPaperScaleY(screen), 2250.0);
+  // A printer at 600 dpi: 100000 · 600 / 2540 = 23622.05, rounded.
+  FakeDevice printer;
+  printer.printing = true;
+  printer.caps.logPixelsX = 600;
+  printer.caps.logPixelsY = 600;
+  EXPECT_EQ(view.GetPaperScaleX(printer), 23622.0);
+  view.SetDocument(nullptr);
+  EXPECT_EQ(view.GetPaperScaleY(printer), 0.0);
+}
+
+TEST_F(MONTAKViewTest, ImageMagnification) {
+  view.OnZoomAll();
+  // ×4 about scroll (0, 0): (275, 600) becomes (1100, 2400); less a bitmap origin (5, 10) first.
+  view.SetImageMagnify(4);
+  EXPECT_TRUE(view.IsRenderingImage());
+  EXPECT_EQ(view.WorldToScreen(Pt(0, 0, 0)), (DevicePoint{1100, 2400}));
+  view.SetBitmapOrigin(DevicePoint{5, 10});
+  EXPECT_EQ(view.WorldToScreen(Pt(0, 0, 0)), (DevicePoint{1080, 2360}));
+}
+
+// Enlarge from Zoom All on 1000 × 750: W = (50, 37, 950, 712), factor 0.95 / 0.9 = 1.0555556,
+// scroll (27, 20) (see the zoom entry's tests), and it is set; the offset (100, −37) is
+// rescaled with e = 1000, n = 1055: (105, −39.035 → −39).
+TEST_F(MONTAKViewTest, EnlargeAndShrink) {
+  view.OnZoomAll();
+  view.GetCurrentZoom()->SetOffset(100, -37);
+  view.OnZoomEnlarge();
+  ASSERT_EQ(view.GetZoomList().GetCount(), 2);
+  const Zoom& enlarged = *view.GetCurrentZoom();
+  EXPECT_NEAR(enlarged.Factor, 1.0555556, 1e-7);
+  EXPECT_EQ(enlarged.OffsetX, 105);
+  EXPECT_EQ(enlarged.OffsetY, -39);
+  EXPECT_EQ(view.GetScrollPosition(), (DevicePoint{27, 20}));
+  EXPECT_EQ(view.GetScrollExtent(), (DeviceSize{1055, 791}));
+  // The entry zoomed from keeps the window and the scroll position it was left with.
+  EXPECT_EQ(view.GetPreviousZoom()->Window, (DeviceRect{50, 37, 950, 712}));
+
+  // Shrink from factor 1: W = (−25, −18, 1025, 768), factor 0.904762; the scroll stays.
+  view.OnZoomPrevious();
+  view.ScrollTo({0, 0});
+  view.OnMouseWheel(-120);
+  EXPECT_NEAR(view.GetCurrentZoom()->Factor, 0.904762, 1e-6);
+  EXPECT_EQ(view.GetZoomList().GetCount(), 2);  // the enlarged entry was dropped
+  EXPECT_EQ(view.GetScrollPosition(), (DevicePoint{0, 0}));
+  view.OnMouseWheel(120);
+  EXPECT_NEAR(view.GetCurrentZoom()->Factor, 0.904762 * 0.95 / 0.9, 1e-5);
+}
+
+TEST_F(MONTAKViewTest, ZoomWindowOfNoSizeIsIgnored) {
+  view.OnZoomAll();
+  EXPECT_FALSE(view.ZoomIntoWindow({400, 300, 400, 300}, true));
+  EXPECT_EQ(view.GetZoomList().GetCount(), 1);
+  EXPECT_EQ(view.GetCurrentZoom()->Window, (DeviceRect{0, 0, 1, 1}));
+  // A window of one device line still zooms: 750 · 1 / 100 · 0.95 = 7.125.
+  EXPECT_TRUE(view.ZoomIntoWindow({400, 300, 400, 400}, true));
+  EXPECT_DOUBLE_EQ(view.GetCurrentZoom()->Factor, 7.125);
+  // Without a current entry nothing happens.
+  TestView fresh;
+  EXPECT_FALSE(fresh.ZoomIntoWindow({0, 0, 100, 100}, true));
+}
+
+TEST_F(MONTAKViewTest, PreviousAndNextReapplyTheirEntry) {
+  view.OnZoomAll();
+  view.OnViewType(kViewXZ);
+  view.OnZoomEnlarge();
+  EXPECT_EQ(view.GetZoomList().GetCount(), 3);
+  view.OnZoomPrevious();
+  view.OnZoomPrevious();
+  view.OnZoomPrevious();  // stays at 0 and reapplies the plan entry
+  EXPECT_EQ(view.GetZoomList().GetIndex(), 0);
+  EXPECT_EQ(view.GetViewType(), kViewPlan);
+  EXPECT_EQ(view.GetTransform().Get(0, 0), 225.0);
+  view.OnZoomNext();
+  EXPECT_EQ(view.GetViewType(), kViewXZ);
+  view.OnZoomNext();
+  view.OnZoomNext();  // the last entry again
+  EXPECT_EQ(view.GetZoomList().GetIndex(), 2);
+  EXPECT_EQ(view.GetScrollPosition(), (DevicePoint{27, 20}));
+}
+
+// The [VIEWS] record of a maximised frame at (10, 20)–(810, 620) after Zoom All, as the
+// document file holds it.
+TEST_F(MONTAKViewTest, ViewStateRecord) {
+  const ViewFrameState frame{{10, 20, 810, 620}, true, false};
+  TextWriter none;
+  view.WriteViewState(none, frame);
+  EXPECT_EQ(none.Text(), "20  620  10  810  1  0  ");  // no zoom entry yet
+
+  view.OnZoomAll();
+  TextWriter out;
+  view.WriteViewState(out, frame);
+  const std::string line = "20  620  10  810  1  0  0 0  1 1  1000 750  0 0 3  -1.000000 -1.000000 1.000000 1.000000 0 0";
+  EXPECT_EQ(out.Text(), line);
+  // The document writes the same line from the record it is given.
+  const ImportView record = view.GetViewRecord(frame);
+  TextWriter kept;
+  record.WriteText(kept);
+  EXPECT_EQ(kept.Text(), line);
+  EXPECT_NE(doc->BuildDocText(&record).find("\r\n1\r\n" + line + "\r\n"), std::string::npos);
+}
