@@ -5,6 +5,7 @@
 
 #include "app/MONTAK.h"
 #include "base/Constants.h"
+#include "base/NumberFormat.h"
 #include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
 #include "drawing/RCS.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr double kCos30 = 0.866025403;           // isometric axes
 constexpr double kTan30 = 0.5773502697125849;    // inverse of the isometric projection
+constexpr double kBigViewStep = 0.19634954084935624;     // π / 16
+constexpr double kSmallViewStep = 0.02454369260616953;   // π / 128
 constexpr double kScrollAboveFactor = 1.00001;  // Enlarge and Shrink scroll above it
 
 }  // namespace
@@ -285,6 +288,32 @@ void CMONTAKView::OnViewType(int type) {
   ZoomAll(false);
 }
 
+bool CMONTAKView::OnViewPointStep(int command) {
+  if (viewType_ != kView3D) return false;
+  double a = 0.0;
+  double b = 0.0;
+  DirectionToAngles(direction_, a, b);
+  switch (command) {
+    case kViewLeftLeft: a += kBigViewStep; break;
+    case kViewRightRight: a -= kBigViewStep; break;
+    case kViewLeft: a += kSmallViewStep; break;
+    case kViewRight: a -= kSmallViewStep; break;
+    case kViewUpUp:
+    case kViewUp:
+      if (std::fabs(b - kHalfPi) < 1e-9) return false;  // looking straight down already
+      b = std::min(kHalfPi, b + (command == kViewUpUp ? kBigViewStep : kSmallViewStep));
+      break;
+    case kViewDownDown:
+    case kViewDown:
+      if (std::fabs(b + kHalfPi) < 1e-9) return false;
+      b = std::max(-kHalfPi, b - (command == kViewDownDown ? kBigViewStep : kSmallViewStep));
+      break;
+    default: return false;
+  }
+  SetViewDirection(AnglesToDirection(a, b));
+  return true;
+}
+
 // --- [VIEWS] record ---
 
 void CMONTAKView::WriteViewState(TextWriter& out, const ViewFrameState& frame) const {
@@ -309,6 +338,26 @@ ImportView CMONTAKView::GetViewRecord(const ViewFrameState& frame) const {
     record.OffsetY = zoom->OffsetY;
   }
   return record;
+}
+
+void CMONTAKView::RestoreViewState(const ImportView& record) {
+  Zoom* zoom = GetCurrentZoom();
+  if (!zoom) return;
+  const auto& v = record.Values;
+  zoom->SetWindowRect({v[6], v[7], v[8], v[9]});
+  zoom->ClientWidth = v[10];
+  zoom->ClientHeight = v[11];
+  zoom->ScrollX = v[12];
+  zoom->ScrollY = v[13];
+  // A view type or factor that no view can have (a damaged file) keeps the entry's own:
+  // every point would project to one spot or the scale would vanish.
+  if (v[14] >= kViewXZ && v[14] <= kView3D) zoom->Type = v[14];
+  if (std::isfinite(record.Factor) && record.Factor > 0.0) zoom->Factor = record.Factor;
+  zoom->Direction = record.Direction;
+  zoom->SetOffset(ClampToInt(record.OffsetX), ClampToInt(record.OffsetY));
+  SetViewDirection(record.Direction);
+  UpdateTransform(false);
+  SetScrollPosition(v[12], v[13]);
 }
 
 // --- View settings ---

@@ -39,6 +39,16 @@ public:
   static constexpr int kZoomShrink = 22783;
   static constexpr int kZoomPrevious = 22886;
   static constexpr int kZoomNext = 22780;
+  // View-point steps of the 3-D view: a sixteenth of π left, right, up, down, then a
+  // hundred-twenty-eighth.
+  static constexpr int kViewLeftLeft = 22776;
+  static constexpr int kViewRightRight = 22777;
+  static constexpr int kViewUpUp = 22778;
+  static constexpr int kViewDownDown = 22779;
+  static constexpr int kViewLeft = 22890;
+  static constexpr int kViewRight = 22891;
+  static constexpr int kViewUp = 22892;
+  static constexpr int kViewDown = 22893;
 
   CMONTAKView();
 
@@ -115,6 +125,10 @@ public:
   void OnMouseWheel(int delta);
   // The view type (1 XZ … 5 3-D), then Zoom All.
   void OnViewType(int type);
+  // One view-point step (kViewLeftLeft … kViewDown) of the 3-D view: the azimuth or the
+  // elevation, held within ±π/2, changes; nothing in another view type, nor a step up (down)
+  // at the top (bottom). False when nothing changed.
+  bool OnViewPointStep(int command);
   // Zooms into the window (client coordinates); the scroll position follows the new entry
   // always, or else only when the new factor is above 1. A window of no
   // size and a view without a current entry change nothing. False then.
@@ -128,6 +142,11 @@ public:
   void WriteViewState(TextWriter& out, const ViewFrameState& frame) const;
   // The same values as the document keeps them.
   ImportView GetViewRecord(const ViewFrameState& frame) const;
+  // After opening a document: the current entry takes the record's window, client size,
+  // scroll position, view type, direction, factor and offset (truncated), and the view
+  // follows it; a view type outside 1 to 5 or a factor that is not above 0 keeps the
+  // entry's. Nothing without a current entry. (The frame's placement is the window's.)
+  void RestoreViewState(const ImportView& record);
 
   // --- View settings the drawing objects read ---
   int GetGripSize() const override;

@@ -2,6 +2,7 @@
 // record, on a document whose drawing is two points.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -273,4 +274,100 @@ TEST_F(MONTAKViewTest, ViewStateRecord) {
   record.WriteText(kept);
   EXPECT_EQ(kept.Text(), line);
   EXPECT_NE(doc->BuildDocText(&record).find("\r\n1\r\n" + line + "\r\n"), std::string::npos);
+}
+
+// Back from the device in the isometric and 3-D views: the point on the plane z = 0 (the
+// plane facing the viewer), within the device units the truncation loses (two each way
+// at s = 225 and fewer than 225 after the isometric inverse's factors).
+TEST_F(MONTAKViewTest, IsometricAnd3DInverse) {
+  view.OnViewType(kViewIsometric);
+  const DevicePoint iso = view.WorldToScreen(Pt(1, 2, 0));
+  ExpectNear(view.ScreenToWorld(iso.x, iso.y), Pt(1, 2, 0), 4.0 / view.GetTransform().Get(0, 0));
+  view.SetViewDirection(Pt(0, 0, 1));
+  view.OnViewType(kView3D);  // (1, 2, 0) is seen at (−1, −2); the points at (1, 0), (−3, −2): s = 225
+  EXPECT_NEAR(view.GetTransform().Get(0, 0), 225.0, 1e-9);
+  const DevicePoint top = view.WorldToScreen(Pt(1, 2, 0));
+  ExpectNear(view.ScreenToWorld(top.x, top.y), Pt(1, 2, 0), 2.0 / 225);
+}
+
+// From the default direction (−1, −1, 1): azimuth atan2(−1, −1) = −3π/4, elevation
+// atan(1 / √2) = 35.26°; each step changes one angle by π/16 or π/128.
+TEST_F(MONTAKViewTest, ViewPointSteps) {
+  const double a = std::atan2(-1.0, -1.0);
+  const double b = std::atan(1.0 / std::sqrt(2.0));
+  const double big = 0.19634954084935624;
+  const double small = 0.02454369260616953;
+  struct Row {
+    const char* name;
+    int command;
+    double azimuth, elevation;
+  };
+  const Row rows[] = {
+      {"left left", CMONTAKView::kViewLeftLeft, a + big, b},
+      {"right right", CMONTAKView::kViewRightRight, a - big, b},
+      {"up up", CMONTAKView::kViewUpUp, a, b + big},
+      {"down down", CMONTAKView::kViewDownDown, a, b - big},
+      {"left", CMONTAKView::kViewLeft, a + small, b},
+      {"right", CMONTAKView::kViewRight, a - small, b},
+      {"up", CMONTAKView::kViewUp, a, b + small},
+      {"down", CMONTAKView::kViewDown, a, b - small},
+  };
+  view.OnZoomAll();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    view.SetViewType(kView3D);
+    view.SetViewDirection(Pt(-1, -1, 1));
+    ASSERT_TRUE(view.OnViewPointStep(row.command));
+    double azimuth = 0.0;
+    double elevation = 0.0;
+    DirectionToAngles(view.GetViewDirection(), azimuth, elevation);
+    EXPECT_NEAR(azimuth, row.azimuth, 1e-12);
+    EXPECT_NEAR(elevation, row.elevation, 1e-12);
+    ExpectNear(view.GetCurrentZoom()->Direction, view.GetViewDirection());
+  }
+  // Up to the top is held there; from the top no step up is taken.
+  view.SetViewDirection(AnglesToDirection(a, 1.5));
+  EXPECT_TRUE(view.OnViewPointStep(CMONTAKView::kViewUpUp));
+  double azimuth = 0.0;
+  double elevation = 0.0;
+  DirectionToAngles(view.GetViewDirection(), azimuth, elevation);
+  EXPECT_NEAR(elevation, 1.57079632679485, 1e-9);
+  EXPECT_FALSE(view.OnViewPointStep(CMONTAKView::kViewUp));
+  view.SetViewDirection(Pt(0, 0, 1));
+  EXPECT_FALSE(view.OnViewPointStep(CMONTAKView::kViewUpUp));
+  EXPECT_TRUE(view.OnViewPointStep(CMONTAKView::kViewDown));
+  // Any other view type: nothing.
+  view.SetViewType(kViewPlan);
+  const Pt before = view.GetViewDirection();
+  EXPECT_FALSE(view.OnViewPointStep(CMONTAKView::kViewLeftLeft));
+  ExpectNear(view.GetViewDirection(), before, 0.0);
+}
+
+// A document's record restores the current entry; offsets are truncated. XZ: dx = 4,
+// s = 225 · 0.95 / 0.9 = 237.5; the scroll extent 1055 × 791 holds the scroll (27, 20).
+TEST_F(MONTAKViewTest, RestoreFromRecord) {
+  view.OnZoomAll();
+  ImportView record;
+  record.Values = {20, 620, 10, 810, 0, 0, 100, 50, 300, 200, 1000, 750, 27, 20, kViewXZ};
+  record.Direction = Pt(0, -1, 0);
+  record.Factor = 0.95 / 0.9;
+  record.OffsetX = 12.7;
+  record.OffsetY = -3.2;
+  view.RestoreViewState(record);
+  const Zoom& z = *view.GetCurrentZoom();
+  EXPECT_EQ(z.Window, (DeviceRect{100, 50, 300, 200}));
+  EXPECT_EQ(view.GetViewType(), kViewXZ);
+  ExpectNear(view.GetViewDirection(), Pt(0, -1, 0), 0.0);
+  EXPECT_EQ(z.OffsetX, 12);
+  EXPECT_EQ(z.OffsetY, -3);
+  EXPECT_NEAR(view.GetTransform().Get(0, 0), 237.5, 1e-9);
+  EXPECT_EQ(view.GetScrollExtent(), (DeviceSize{1055, 791}));
+  EXPECT_EQ(view.GetScrollPosition(), (DevicePoint{27, 20}));
+
+  // A damaged record's view type 9 and factor 0 leave the entry's.
+  record.Values[14] = 9;
+  record.Factor = 0.0;
+  view.RestoreViewState(record);
+  EXPECT_EQ(view.GetViewType(), kViewXZ);
+  EXPECT_NEAR(view.GetCurrentZoom()->Factor, 0.95 / 0.9, 1e-15);
 }
