@@ -4,7 +4,8 @@
 // the client area, the zoom list and its commands, and the view's [VIEWS] record. The
 // window that shows the view hands in its client size, scroll position and screen metrics,
 // forwards the commands, and afterwards applies the scroll position and scroll extent read
-// here and repaints.
+// here and repaints. The painting operations of DrawView (world lines, grips, colours) belong
+// to the class that paints.
 #include <optional>
 
 #include "base/Matrix.h"

@@ -266,7 +266,8 @@ TEST_F(MONTAKViewTest, ViewStateRecord) {
   view.OnZoomAll();
   TextWriter out;
   view.WriteViewState(out, frame);
-  const std::string line = "20  620  10  810  1  0  0 0  1 1  1000 750  0 0 3  -1.000000 -1.000000 1.000000 1.000000 0 0";
+  const std::string line =
+      "20  620  10  810  1  0  0 0  1 1  1000 750  0 0 3  -1.000000 -1.000000 1.000000 1.000000 0 0";
   EXPECT_EQ(out.Text(), line);
   // The document writes the same line from the record it is given.
   const ImportView record = view.GetViewRecord(frame);
