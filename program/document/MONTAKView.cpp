@@ -8,7 +8,9 @@
 #include "base/NumberFormat.h"
 #include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
+#include "drawing/Layer.h"
 #include "drawing/RCS.h"
+#include "drawing/TextStyle.h"
 
 namespace {
 
@@ -17,6 +19,18 @@ constexpr double kTan30 = 0.5773502697125849;    // inverse of the isometric pro
 constexpr double kBigViewStep = 0.19634954084935624;     // π / 16
 constexpr double kSmallViewStep = 0.02454369260616953;   // π / 128
 constexpr double kScrollAboveFactor = 1.00001;  // Enlarge and Shrink scroll above it
+
+
+constexpr ColorRef kBlack = 0;
+constexpr ColorRef kWhite = 0xFFFFFF;
+
+// A dash length truncated to an unsigned device length; a negative scale or a length that
+// is not a number gives 0, one beyond the range the largest length.
+std::uint32_t ToPatternLength(double v) {
+  if (!(v > 0.0)) return 0;
+  if (v >= 4294967295.0) return 4294967295u;
+  return static_cast<std::uint32_t>(v);
+}
 
 }  // namespace
 
@@ -114,6 +128,11 @@ Pt CMONTAKView::ScreenToWorld(int x, int y) const {
 double CMONTAKView::GetPaperScaleX(const DrawDevice& device) const {
   if (!document_) return 0.0;
   if (device.IsPrinting()) return DeviceUnitsPerPaperMetre(device.GetCaps().logPixelsX);
+  return MeasuredPaperScaleX();
+}
+
+double CMONTAKView::MeasuredPaperScaleX() const {
+  if (!document_) return 0.0;
   const int a = ViewPlaneToDevice(ProjectAs(0, Pt(1, 0, 0))).x;
   const int b = ViewPlaneToDevice(ProjectAs(0, Pt(2, 0, 0))).x;
   return std::abs(static_cast<double>(a) - b) * document_->GetDrawingScale();
@@ -361,6 +380,59 @@ void CMONTAKView::RestoreViewState(const ImportView& record) {
 }
 
 // --- View settings ---
+
+ColorRef CMONTAKView::GetDrawColor(const DrawDevice& device, const TextStyle* style, const Layer* layer,
+                                   bool selected) const {
+  if (!document_) return kBlack;
+  if (device.IsPrinting()) {
+    if (document_->IsBlackAndWhite()) return kBlack;
+    ColorRef c = style ? style->Color : kByLayer;
+    if (c == kByLayer && layer) c = layer->Color;
+    // Without a layer there is no colour to take: black.
+    if (c == kByLayer || c == kWhite) return kBlack;
+    return c;
+  }
+  if (selected) return Rgb(255, 0, 0);
+  ColorRef c = style ? style->Color : kByLayer;
+  if (c == kByLayer && layer) c = layer->Color;
+  if (c == kByLayer) c = kBlack;
+  return AdjustColor(device, c);
+}
+
+ColorRef CMONTAKView::AdjustColor(const DrawDevice& device, ColorRef colour) const {
+  if (!document_) return kBlack;
+  if (device.IsPrinting()) return document_->IsBlackAndWhite() ? kBlack : colour;
+  const auto background = static_cast<ColorRef>(theApp().View.BackGroundColor);
+  // A colour equal to the background would vanish.
+  if (background == kWhite && colour == kWhite) return kBlack;
+  if (background == kBlack && colour == kBlack) return kWhite;
+  return colour;
+}
+
+CMONTAKView::LinePattern CMONTAKView::MakeLinePattern(int lineType, double lineTypeScale) const {
+  // Paper lengths in metres, dash first.
+  static constexpr std::array<std::array<double, 12>, 5> kPaperLengths{{
+      {},
+      {0.0008, 0.0016, 0.0008, 0, 0.0008, 0.0016, 0.0008, 0, 0.0008, 0.0016, 0.0008, 0},
+      {0.0005, 0.0015, 0.0005, 0.0015, 0.0005, 0.0015, 0.0005, 0.0015, 0.0005, 0.0015, 0.0005, 0.0015},
+      {0.0024, 0.0024, 0.0004, 0.0024, 0.0024, 0, 0.0024, 0.0024, 0.0004, 0.0024, 0.0024, 0},
+      {0.003, 0.002, 0.001, 0.002, 0.001, 0.002, 0.003, 0, 0, 0, 0, 0},
+  }};
+  LinePattern pattern;
+  const double s = MeasuredPaperScaleX();
+  if (s < 1300.0 || lineType <= 0 || lineType >= static_cast<int>(kPaperLengths.size())) {
+    for (std::size_t i = 0; i < pattern.size(); i += 2) {
+      pattern[i] = 100;
+      pattern[i + 1] = 0;
+    }
+    return pattern;
+  }
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const double base = std::trunc(kPaperLengths[static_cast<std::size_t>(lineType)][i] * s);
+    pattern[i] = std::max<std::uint32_t>(1, ToPatternLength(base * lineTypeScale));
+  }
+  return pattern;
+}
 
 int CMONTAKView::GetGripSize() const { return theApp().View.GripSize; }
 int CMONTAKView::GetCircleVertices() const { return theApp().View.CircleVertices; }

@@ -1,11 +1,14 @@
 #pragma once
 // The drawing view of a document window without its window: the projection of model points
 // to device points for the five view types, the scale that fits the drawing extents into
-// the client area, the zoom list and its commands, and the view's [VIEWS] record. The
+// the client area, the zoom list and its commands, the view's [VIEWS] record, and the colour
+// and dash rules the drawing objects draw with. The
 // window that shows the view hands in its client size, scroll position and screen metrics,
 // forwards the commands, and afterwards applies the scroll position and scroll extent read
-// here and repaints. The painting operations of DrawView (world lines, grips, colours) belong
-// to the class that paints.
+// here and repaints. The painting operations of DrawView (world lines, grips) belong to the
+// class that paints.
+#include <array>
+#include <cstdint>
 #include <optional>
 
 #include "base/Matrix.h"
@@ -149,6 +152,22 @@ public:
   // entry's. Nothing without a current entry. (The frame's placement is the window's.)
   void RestoreViewState(const ImportView& record);
 
+  // --- Colours and dash patterns ---
+  // Dash and gap lengths in device units, alternately, dash first.
+  using LinePattern = std::array<std::uint32_t, 12>;
+  // Black without a document; red for a selected object on screen; on paper the object's
+  // colour (the layer's for −1) with white drawn black, or black for every object when the
+  // page is printed black and white; on screen as AdjustColor.
+  ColorRef GetDrawColor(const DrawDevice& device, const TextStyle* style, const Layer* layer,
+                        bool selected) const override;
+  // Black without a document or on a black-and-white page; on screen a white background
+  // draws white black and a black background draws black white; otherwise the colour.
+  ColorRef AdjustColor(const DrawDevice& device, ColorRef colour) const override;
+  // The dash pattern of a line type (1 dashed, 2 dotted, 3 dash-dot, 4 dash-dot-dot) at the
+  // paper scale of the view's own transform, times the line-type scale; solid (100, 0) when
+  // the paper scale is below 1300 device units per metre or for any other line type.
+  LinePattern MakeLinePattern(int lineType, double lineTypeScale) const;
+
   // --- View settings the drawing objects read ---
   int GetGripSize() const override;
   int GetCircleVertices() const override;
@@ -161,6 +180,8 @@ private:
   void ClampScroll();
   // The model point in the view plane of the view type (0: like XZ).
   Pt ProjectAs(int type, const Pt& p) const;
+  // Device units per metre of paper measured on the current transform along x.
+  double MeasuredPaperScaleX() const;
   // Steps 2 to 5 of the projection for a point of the view plane.
   DevicePoint ViewPlaneToDevice(const Pt& q) const;
 

@@ -12,6 +12,8 @@
 #include "document/MONTAKView.h"
 #include "drawing/DrawPoint.h"
 #include "drawing/FakeDevice.h"
+#include "drawing/Layer.h"
+#include "drawing/TextStyle.h"
 
 namespace {
 
@@ -20,8 +22,6 @@ class TestView : public CMONTAKView {
 public:
   void DrawWorldLine(DrawDevice&, const Pt&, const Pt&, int, int, double, ColorRef, bool, bool) override {}
   void DrawGrip(DrawDevice&, DevicePoint, bool) override {}
-  ColorRef GetDrawColor(const DrawDevice&, const TextStyle*, const Layer*, bool) const override { return 0; }
-  ColorRef AdjustColor(const DrawDevice&, ColorRef colour) const override { return colour; }
 };
 
 class MONTAKViewTest : public DocumentFixture {
@@ -371,4 +371,97 @@ TEST_F(MONTAKViewTest, RestoreFromRecord) {
   view.RestoreViewState(record);
   EXPECT_EQ(view.GetViewType(), kViewXZ);
   EXPECT_NEAR(view.GetCurrentZoom()->Factor, 0.95 / 0.9, 1e-15);
+}
+
+// Colours of a style, a layer and AdjustColor on screen against a white, a black and a grey
+// background, and on paper in colour and black and white.
+TEST_F(MONTAKViewTest, ColourRules) {
+  constexpr ColorRef kWhite = 0xFFFFFF, kBlack = 0, kGreen = 0x00FF00, kGrey = 0x808080, kRed = 0x0000FF;
+  Layer layer;
+  layer.Color = kGreen;
+  TextStyle byLayer;
+  byLayer.Color = kByLayer;
+  TextStyle white;
+  white.Color = kWhite;
+  TextStyle black;
+  black.Color = kBlack;
+  FakeDevice screen;
+  FakeDevice paper;
+  paper.printing = true;
+  struct Row {
+    const char* name;
+    bool printing;
+    bool blackAndWhite;
+    ColorRef background;
+    const TextStyle* style;
+    bool selected;
+    ColorRef adjusted;  // AdjustColor of the style's colour
+    ColorRef drawn;     // GetDrawColor
+  };
+  const Row rows[] = {
+      {"white background: white drawn black", false, false, kWhite, &white, false, kBlack, kBlack},
+      {"white background: black stays", false, false, kWhite, &black, false, kBlack, kBlack},
+      {"black background: black drawn white", false, false, kBlack, &black, false, kWhite, kWhite},
+      {"black background: white stays", false, false, kBlack, &white, false, kWhite, kWhite},
+      {"grey background: every colour stays", false, false, kGrey, &white, false, kWhite, kWhite},
+      {"by layer on screen", false, false, kWhite, &byLayer, false, kByLayer, kGreen},
+      {"selected on screen is red", false, false, kBlack, &white, true, kWhite, kRed},
+      {"paper: white object drawn black", true, false, kBlack, &white, false, kWhite, kBlack},
+      {"paper: selected keeps its colour", true, false, kWhite, &byLayer, true, kByLayer, kGreen},
+      {"paper black and white", true, true, kWhite, &white, true, kBlack, kBlack},
+      {"paper black and white by layer", true, true, kWhite, &byLayer, false, kBlack, kBlack},
+  };
+  const std::uint32_t saved = theApp().View.BackGroundColor;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    theApp().View.BackGroundColor = static_cast<std::uint32_t>(row.background);
+    doc->Layout.BlackAndWhite = row.blackAndWhite;
+    const FakeDevice& device = row.printing ? paper : screen;
+    EXPECT_EQ(view.AdjustColor(device, row.style->Color), row.adjusted);
+    EXPECT_EQ(view.GetDrawColor(device, row.style, &layer, row.selected), row.drawn);
+  }
+  theApp().View.BackGroundColor = saved;
+  // Without a document everything is black.
+  view.SetDocument(nullptr);
+  EXPECT_EQ(view.AdjustColor(screen, kGreen), kBlack);
+  EXPECT_EQ(view.GetDrawColor(screen, &white, &layer, true), kBlack);
+}
+
+// Dash patterns on the plan view of the points: 225 device units per model metre at the
+// drawing scale 1 : 10 give S = 2250 device units per paper metre.
+TEST_F(MONTAKViewTest, LinePatterns) {
+  view.OnInitialUpdate();
+  const CMONTAKView::LinePattern solid{100, 0, 100, 0, 100, 0, 100, 0, 100, 0, 100, 0};
+  struct Row {
+    const char* name;
+    double scale;  // drawing scale N
+    int lineType;
+    double k;      // line-type scale
+    CMONTAKView::LinePattern pattern;
+  };
+  const Row rows[] = {
+      // 0.0008 · 2250 = 1.8 → 1, 0.0016 · 2250 = 3.6 → 3, the zero gap raised to 1.
+      {"dashed", 10, 1, 1.0, {1, 3, 1, 1, 1, 3, 1, 1, 1, 3, 1, 1}},
+      // Base lengths 1, 3, 1, 0 times 2.5: 2.5 → 2, 7.5 → 7, 2, 0 → 1.
+      {"dashed, line-type scale 2.5", 10, 1, 2.5, {2, 7, 2, 1, 2, 7, 2, 1, 2, 7, 2, 1}},
+      // 0.0005 · 2250 = 1.125 → 1, 0.0015 · 2250 = 3.375 → 3.
+      {"dotted", 10, 2, 1.0, {1, 3, 1, 3, 1, 3, 1, 3, 1, 3, 1, 3}},
+      // 0.0024 · 2250 = 5.4 → 5, 0.0004 · 2250 = 0.9 → 0 → 1.
+      {"dash-dot", 10, 3, 1.0, {5, 5, 1, 5, 5, 1, 5, 5, 1, 5, 5, 1}},
+      // 0.003 · 2250 = 6.75 → 6, 0.002 · 2250 = 4.5 → 4, 0.001 · 2250 = 2.25 → 2.
+      {"dash-dot-dot", 10, 4, 1.0, {6, 4, 2, 4, 2, 4, 6, 1, 1, 1, 1, 1}},
+      // 1 : 20: S = 4500; 0.0008 · 4500 = 3.6 → 3, 0.0016 · 4500 = 7.2 → 7.
+      {"dashed at 1 : 20", 20, 1, 1.0, {3, 7, 3, 1, 3, 7, 3, 1, 3, 7, 3, 1}},
+      // 1 : 5: S = 1125 < 1300.
+      {"below 1300 units per metre solid", 5, 1, 1.0, solid},
+      {"line type 0 solid", 10, 0, 1.0, solid},
+      {"line type 5 solid", 10, 5, 1.0, solid},
+      {"line type -1 solid", 10, -1, 1.0, solid},
+      {"negative line-type scale: every length 1", 10, 1, -2.0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    doc->Layout.Scale = row.scale;
+    EXPECT_EQ(view.MakeLinePattern(row.lineType, row.k), row.pattern);
+  }
 }
