@@ -182,6 +182,27 @@ void CMONTAKView::UpdateTransform(bool includeLimits) {
   inverse_ = transform_.Invert();
 }
 
+bool CMONTAKView::SetPrintTransform(const DeviceRect& drawArea) {
+  if (!document_) return false;
+  const PageLayout& page = document_->Layout;
+  const double n = page.Scale;
+  const double rx = page.PixelsPerMetreX;
+  const double ry = page.PixelsPerMetreY;
+  const Pt c = document_->GetExtentCentre(this);
+  const DeviceRect frame = page.GetFrameRect();
+  // A printed title block takes 25 mm at the bottom: the drawing rises by half of it.
+  const double titleBlock = page.TitleBlockSmall || page.TitleBlockBig ? 0.0125 : 0.0;
+  transform_.Reset();
+  transform_.GetRow(0)[0] = rx / n;
+  transform_.GetRow(0)[2] = (frame.right - frame.left) * 0.5 + drawArea.left + rx * page.MarginLeft -
+                            rx / n * c.x + page.CSOrigin.x * rx - rx * page.PrinterOffsetX;
+  transform_.GetRow(1)[1] = -ry / n;
+  transform_.GetRow(1)[2] = (frame.bottom - frame.top) * 0.5 + drawArea.top + ry * page.MarginTop +
+                            ry / n * c.y - ry * titleBlock - page.CSOrigin.z * ry - ry * page.PrinterOffsetY;
+  transform_.GetRow(2)[2] = 1.0;
+  return true;
+}
+
 void CMONTAKView::SetViewDirection(const Pt& direction) {
   direction_ = direction;
   if (Zoom* zoom = GetCurrentZoom()) zoom->Direction = direction;

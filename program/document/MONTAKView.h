@@ -99,6 +99,12 @@ public:
   void UpdateTransform(bool includeLimits);
   // Sets the direction of the 3-D view (and of the current entry) and its two rotations.
   void SetViewDirection(const Pt& direction);
+  // The transform of a printed page, the drawing area of the page given in printer pixels:
+  // model metres at the document's drawing scale 1 : N, the centre of the drawing extents
+  // in the middle of the page layout's frame (12.5 mm higher when a title block is printed),
+  // shifted right by CSOrigin's x and up by its z, less the printer's unprintable offsets.
+  // The inverse stays. False without a document, which keeps the transform.
+  bool SetPrintTransform(const DeviceRect& drawArea);
   const Matrix& GetTransform() const { return transform_; }
   const Matrix& GetInverseTransform() const { return inverse_; }
 

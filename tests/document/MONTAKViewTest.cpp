@@ -465,3 +465,62 @@ TEST_F(MONTAKViewTest, LinePatterns) {
     EXPECT_EQ(view.MakeLinePattern(row.lineType, row.k), row.pattern);
   }
 }
+
+// The page: 0.5 m × 0.75 m, margins 0.125 m left and right, 0.25 m top and bottom, printer
+// offsets 0.0625 m and 0.03125 m, 10000 px/m across and 8000 px/m down, 1 : 10. Frame:
+// left 1250 − 625 = 625, right 3750 − 625 = 3125 (width 2500); top 2000 − 250 = 1750,
+// bottom 4000 − 250 = 3750 (height 2000). The extents' centre is (1, 1); the drawing area
+// starts at (5, 7). s = 10000 / 10 = 1000 across, 8000 / 10 = 800 down.
+TEST_F(MONTAKViewTest, PrintTransform) {
+  view.OnInitialUpdate();
+  PageLayout& page = doc->Layout;
+  page.PaperWidth = 0.5;
+  page.PaperHeight = 0.75;
+  page.MarginLeft = page.MarginRight = 0.125;
+  page.MarginTop = page.MarginBottom = 0.25;
+  page.PrinterOffsetX = 0.0625;
+  page.PrinterOffsetY = 0.03125;
+  page.PixelsPerMetreX = 10000;
+  page.PixelsPerMetreY = 8000;
+  page.Scale = 10;
+  struct Row {
+    const char* name;
+    bool small;
+    bool big;
+    Pt origin;
+    double m02;
+    double m12;
+  };
+  const Row rows[] = {
+      // 1250 + 5 + 1250 − 1000 · 1 + 0 − 625 = 880; 1000 + 7 + 2000 + 800 · 1 − 0 − 0 − 250 = 3557.
+      {"no title block", false, false, Pt(0, 0, 0), 880, 3557},
+      // 12.5 mm higher: 3557 − 8000 · 0.0125 = 3457.
+      {"small title block", true, false, Pt(0, 0, 0), 880, 3457},
+      {"big title block", false, true, Pt(0, 0, 0), 880, 3457},
+      {"both title blocks", true, true, Pt(0, 0, 0), 880, 3457},
+      // x 0.0625 · 10000 = 625 right, z 0.03125 · 8000 = 250 up; y has no effect.
+      {"origin shift by x and z", false, false, Pt(0.0625, 0.5, 0.03125), 1505, 3307},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    page.TitleBlockSmall = row.small;
+    page.TitleBlockBig = row.big;
+    page.CSOrigin = row.origin;
+    ASSERT_TRUE(view.SetPrintTransform({5, 7, 1000, 1000}));
+    const Matrix& m = view.GetTransform();
+    EXPECT_EQ(m.Get(0, 0), 1000.0);
+    // The vertical scale is the vertical resolution over N.
+    EXPECT_EQ(m.Get(1, 1), -800.0);
+    EXPECT_NEAR(m.Get(0, 2), row.m02, 1e-9);
+    EXPECT_NEAR(m.Get(1, 2), row.m12, 1e-9);
+  }
+  // 11811.02 px/m at 1 : 10: one model metre is trunc(1181.102) = 1181 pixels, 100 mm.
+  page.PixelsPerMetreX = page.PixelsPerMetreY = 11811.02;
+  page.CSOrigin = Pt(0, 0, 0);
+  ASSERT_TRUE(view.SetPrintTransform({}));
+  EXPECT_EQ(view.WorldToScreen(Pt(2, 0, 0)).x - view.WorldToScreen(Pt(1, 0, 0)).x, 1181);
+  // Without a document the transform stays.
+  view.SetDocument(nullptr);
+  EXPECT_FALSE(view.SetPrintTransform({}));
+  EXPECT_EQ(view.GetTransform().Get(0, 0), 11811.02 / 10);
+}
