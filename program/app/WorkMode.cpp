@@ -1,0 +1,19 @@
+#include "app/WorkMode.h"
+
+WorkModeSteps GetWorkModeSteps(int category, bool runReport) {
+  WorkModeSteps steps;
+  steps.HideInputSheet = category != kCategoryInput;
+  if (category != kCategoryReport) {
+    steps.CloseReportWindows = true;
+    // The settings keep their dialogs open.
+    if (category == kCategorySettings) return steps;
+  }
+  steps.CloseSettingsDialogs = true;
+  steps.ShowInputSheet = category == kCategoryInput;
+  steps.RunReport = category == kCategoryReport && runReport;
+  return steps;
+}
+
+InputPages GetInputPages(int selJoint) {
+  return {selJoint == 6, selJoint >= 2 && selJoint <= 5};
+}

@@ -1,0 +1,44 @@
+#pragma once
+// What the main window does when the user changes to a ribbon category (a work mode), and
+// which input pages the input sheet holds for a joint system. The window carries the steps
+// out; the rules are here so that they need no window.
+
+// Ribbon categories by index: the ribbon's own print preview first, then the defined ones.
+enum RibbonCategory {
+  kCategoryPrintPreview = 0,
+  kCategoryFile = 1,
+  kCategoryInput = 2,
+  kCategoryReport = 3,
+  kCategorySettings = 4,
+  kCategoryHelp = 5,
+};
+
+// The steps of a change of work mode, in this order.
+struct WorkModeSteps {
+  bool HideInputSheet = false;
+  // The page-setup dialog and all report windows are closed and a drawing window is made
+  // active and maximised.
+  bool CloseReportWindows = false;
+  // The report-format pane and the project, file, analysis and view settings dialogs are
+  // closed.
+  bool CloseSettingsDialogs = false;
+  bool ShowInputSheet = false;
+  // The report runs into a new report window.
+  bool RunReport = false;
+  bool operator==(const WorkModeSteps&) const = default;
+};
+
+// The steps for category (any other index counts like the file category); runReport is set
+// when the user changed the category, so that the report category runs the report.
+WorkModeSteps GetWorkModeSteps(int category, bool runReport);
+
+// The input sheet's pages for a joint system (SelJoint 0 to 6).
+struct InputPages {
+  bool CorbelPage = false;  // the corbel page in place of the system page
+  bool ShearPage = false;   // the shear-reinforcement page
+  bool operator==(const InputPages&) const = default;
+};
+
+// The corbel (6) has the corbel page, every other system the system page; systems c to f
+// (2 to 5) also the shear-reinforcement page.
+InputPages GetInputPages(int selJoint);

@@ -1,0 +1,45 @@
+// The steps of a change of ribbon category and the input pages of each joint system.
+#include <gtest/gtest.h>
+
+#include "app/WorkMode.h"
+
+TEST(WorkModeTest, StepsByCategory) {
+  struct Row {
+    const char* name;
+    int category;
+    bool runReport;
+    WorkModeSteps steps;  // hide input, close reports, close settings, show input, run report
+  };
+  const Row rows[] = {
+      {"print preview closes everything", kCategoryPrintPreview, true, {true, true, true, false, false}},
+      {"file closes everything", kCategoryFile, true, {true, true, true, false, false}},
+      {"input shows the input sheet", kCategoryInput, true, {false, true, true, true, false}},
+      {"report on a category change runs the report", kCategoryReport, true, {true, false, true, false, true}},
+      {"report without a change keeps the report windows", kCategoryReport, false, {true, false, true, false, false}},
+      {"settings keep their dialogs", kCategorySettings, true, {true, true, false, false, false}},
+      {"help closes everything", kCategoryHelp, false, {true, true, true, false, false}},
+      {"the print-preview context category like file", 32921, true, {true, true, true, false, false}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(GetWorkModeSteps(row.category, row.runReport), row.steps);
+  }
+}
+
+TEST(WorkModeTest, InputPagesBySystem) {
+  struct Row {
+    const char* name;
+    int selJoint;
+    InputPages pages;  // corbel page, shear page
+  };
+  const Row rows[] = {
+      {"wall-wall a", 0, {false, false}},  {"wall-wall b", 1, {false, false}},
+      {"wall-slab c", 2, {false, true}},   {"slab-slab d", 3, {false, true}},
+      {"wall-slab e", 4, {false, true}},   {"slab-slab f", 5, {false, true}},
+      {"corbel", 6, {true, false}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(GetInputPages(row.selJoint), row.pages);
+  }
+}
