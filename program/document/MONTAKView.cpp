@@ -8,6 +8,7 @@
 #include "base/NumberFormat.h"
 #include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
+#include "drawing/DrawObj.h"
 #include "drawing/Layer.h"
 #include "drawing/RCS.h"
 #include "drawing/TextStyle.h"
@@ -401,6 +402,11 @@ void CMONTAKView::RestoreViewState(const ImportView& record) {
 }
 
 // --- View settings ---
+
+CMONTAKView::UpdateArea CMONTAKView::GetUpdateArea(DrawObj* hint) {
+  if (!hint) return {true, std::nullopt};
+  return {false, hint->GetRegion(*this, false, nullptr)};
+}
 
 ColorRef CMONTAKView::GetDrawColor(const DrawDevice& device, const TextStyle* style, const Layer* layer,
                                    bool selected) const {

@@ -15,8 +15,10 @@
 #include "document/ImportView.h"
 #include "document/ZoomList.h"
 #include "drawing/DrawView.h"
+#include "drawing/Region.h"
 
 class CMONTAKDoc;
+class DrawObj;
 class TextWriter;
 
 // What the window measures on a screen device context.
@@ -145,6 +147,16 @@ public:
   bool ZoomIntoWindow(const DeviceRect& window, bool scrollAlways);
   // Rubber-band corners x0, y0, x1, y1 of the zoom commands.
   const DeviceRect& GetRubberBand() const { return rubberBand_; }
+
+  // --- Repaint after an update of the document ---
+  // Whole: the whole view; else Area, the region in client coordinates, when there is one.
+  struct UpdateArea {
+    bool Whole = false;
+    std::optional<Region> Area;
+  };
+  // Without a hint object the whole view repaints; with a drawing object only its hit
+  // region in this view, and nothing when it has none.
+  UpdateArea GetUpdateArea(DrawObj* hint);
 
   // --- [VIEWS] record ---
   // The frame's rectangle (top, bottom, left, right) and state, then the current entry;

@@ -524,3 +524,22 @@ TEST_F(MONTAKViewTest, PrintTransform) {
   EXPECT_FALSE(view.SetPrintTransform({}));
   EXPECT_EQ(view.GetTransform().Get(0, 0), 11811.02 / 10);
 }
+
+// An update without a hint repaints the whole view; a drawn point its own region, which holds its
+// device point (3 · 225 + 275, −2 · 225 + 600) = (950, 150) and not the other point's
+// (−225 + 275, 600) = (50, 600).
+TEST_F(MONTAKViewTest, UpdateArea) {
+  view.OnInitialUpdate();
+  const CMONTAKView::UpdateArea all = view.GetUpdateArea(nullptr);
+  EXPECT_TRUE(all.Whole);
+  EXPECT_FALSE(all.Area.has_value());
+  DrawObj& point = *doc->Drawings[doc->Drawings.GetCount() - 1];
+  // The point lays out its strokes when it draws.
+  FakeDevice screen;
+  point.Draw(view, screen);
+  const CMONTAKView::UpdateArea one = view.GetUpdateArea(&point);
+  EXPECT_FALSE(one.Whole);
+  ASSERT_TRUE(one.Area.has_value());
+  EXPECT_TRUE(one.Area->Contains({950, 150}));
+  EXPECT_FALSE(one.Area->Contains({50, 600}));
+}
