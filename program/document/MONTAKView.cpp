@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/MONTAK.h"
 #include "base/Constants.h"
@@ -459,6 +460,51 @@ CMONTAKView::LinePattern CMONTAKView::MakeLinePattern(int lineType, double lineT
     pattern[i] = std::max<std::uint32_t>(1, ToPatternLength(base * lineTypeScale));
   }
   return pattern;
+}
+
+Pen CMONTAKView::MakeWorldLinePen(const DrawDevice& device, int width, int lineType, double lineTypeScale,
+                                  ColorRef colour, bool selected, bool highlight) const {
+  // The plain pen styles of the line types in device units: solid, dash, dot, dash-dot,
+  // dash-dot-dot.
+  static const std::array<std::vector<int>, 5> kPlainStyles{{
+      {}, {18, 6}, {3, 3}, {9, 6, 3, 6}, {9, 3, 3, 3, 3, 3}}};
+  Pen pen;
+  pen.colour = AdjustColor(device, colour);
+  pen.width = highlight || width < 1 ? 1 : width;
+  const bool printing = device.IsPrinting();
+  if ((selected && !printing) || highlight) {
+    pen.width = 1;
+    pen.dashes = kPlainStyles[1];
+  } else if (lineType == 0 || (printing && document_ && document_->Layout.PSComp)) {
+    if (lineType > 0 && lineType < static_cast<int>(kPlainStyles.size()))
+      pen.dashes = kPlainStyles[static_cast<std::size_t>(lineType)];
+  } else {
+    const LinePattern pattern = MakeLinePattern(lineType, lineTypeScale);
+    // The solid pattern (100, 0) needs no dashes.
+    if (pattern[1] != 0) pen.dashes.assign(pattern.begin(), pattern.end());
+  }
+  return pen;
+}
+
+void CMONTAKView::DrawWorldLine(DrawDevice& device, const Pt& a, const Pt& b, int width, int lineType,
+                                double lineTypeScale, ColorRef colour, bool selected, bool highlight) {
+  if (!document_) return;
+  const Pen old = device.GetPen();
+  const ColorRef oldBackground = device.GetBackgroundColour();
+  device.SetPen(MakeWorldLinePen(device, width, lineType, lineTypeScale, colour, selected, highlight));
+  device.SetBackgroundColour(device.IsPrinting() ? kWhite : static_cast<ColorRef>(theApp().View.BackGroundColor));
+  device.DrawLine(WorldToScreen(a), WorldToScreen(b));
+  device.SetBackgroundColour(oldBackground);
+  device.SetPen(old);
+}
+
+void CMONTAKView::DrawGrip(DrawDevice& device, DevicePoint p, bool magnet) {
+  const ViewSettings& settings = theApp().View;
+  const int g = magnet ? settings.MagnetSize : settings.GripSize;
+  const auto colour = static_cast<ColorRef>(magnet ? settings.MagnetColor : settings.GripColor);
+  const int left = p.x - g / 2;
+  const int top = p.y - g / 2;
+  device.FillRect({left, top, left + g, top + g}, colour);
 }
 
 int CMONTAKView::GetGripSize() const { return theApp().View.GripSize; }

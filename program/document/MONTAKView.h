@@ -186,6 +186,17 @@ public:
   // the paper scale is below 1300 device units per metre or for any other line type.
   LinePattern MakeLinePattern(int lineType, double lineTypeScale) const;
 
+  // The pen of a model line: a dashed one-pixel pen for a selected line on screen and for a
+  // highlighted one; the plain styles of the line types for line type 0 and on paper with
+  // PSComp; else the line type's dash pattern (MakeLinePattern). Width below 1 draws 1; the
+  // colour as AdjustColor.
+  Pen MakeWorldLinePen(const DrawDevice& device, int width, int lineType, double lineTypeScale,
+                       ColorRef colour, bool selected, bool highlight) const;
+  void DrawWorldLine(DrawDevice& device, const Pt& a, const Pt& b, int width, int lineType,
+                     double lineTypeScale, ColorRef colour, bool selected, bool highlight) override;
+  // The square of GripSize in GripColor (magnet: MagnetSize, MagnetColor) centred on p.
+  void DrawGrip(DrawDevice& device, DevicePoint p, bool magnet) override;
+
   // --- View settings the drawing objects read ---
   int GetGripSize() const override;
   int GetCircleVertices() const override;

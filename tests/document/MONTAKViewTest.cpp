@@ -17,13 +17,6 @@
 
 namespace {
 
-// The view with the painting it leaves to its window done by nothing.
-class TestView : public CMONTAKView {
-public:
-  void DrawWorldLine(DrawDevice&, const Pt&, const Pt&, int, int, double, ColorRef, bool, bool) override {}
-  void DrawGrip(DrawDevice&, DevicePoint, bool) override {}
-};
-
 class MONTAKViewTest : public DocumentFixture {
 protected:
   void SetUp() override {
@@ -47,7 +40,7 @@ protected:
   }
 
   std::unique_ptr<CMONTAKDoc> doc;
-  TestView view;
+  CMONTAKView view;
 };
 
 }  // namespace
@@ -232,7 +225,7 @@ TEST_F(MONTAKViewTest, ZoomWindowOfNoSizeIsIgnored) {
   EXPECT_TRUE(view.ZoomIntoWindow({400, 300, 400, 400}, true));
   EXPECT_DOUBLE_EQ(view.GetCurrentZoom()->Factor, 7.125);
   // Without a current entry nothing happens.
-  TestView fresh;
+  CMONTAKView fresh;
   EXPECT_FALSE(fresh.ZoomIntoWindow({0, 0, 100, 100}, true));
 }
 
@@ -542,4 +535,73 @@ TEST_F(MONTAKViewTest, UpdateArea) {
   ASSERT_TRUE(one.Area.has_value());
   EXPECT_TRUE(one.Area->Contains({950, 150}));
   EXPECT_FALSE(one.Area->Contains({50, 600}));
+}
+
+// Pens of model lines on the plan view of the points at 1 : 10 (S = 2250, the dashed
+// pattern (1, 3, 1, 1) three times, see LinePatterns) on a white background.
+TEST_F(MONTAKViewTest, WorldLinePens) {
+  view.OnInitialUpdate();
+  constexpr ColorRef kGreen = 0x00FF00;
+  const std::vector<int> dashed{1, 3, 1, 1, 1, 3, 1, 1, 1, 3, 1, 1};
+  const std::vector<int> plainDash{18, 6};
+  struct Row {
+    const char* name;
+    bool printing;
+    bool psComp;
+    double scale;
+    int width;
+    int lineType;
+    ColorRef colour;
+    bool selected;
+    bool highlight;
+    Pen pen;  // visible, width, colour, dashes
+  };
+  const Row rows[] = {
+      {"selected on screen", false, false, 10, 3, 1, kGreen, true, false, {true, 1, kGreen, plainDash}},
+      {"selected on paper keeps its pattern", true, false, 10, 3, 1, kGreen, true, false, {true, 3, kGreen, dashed}},
+      {"highlighted", false, false, 10, 3, 0, kGreen, false, true, {true, 1, kGreen, plainDash}},
+      {"line type 0 solid", false, false, 10, 5, 0, kGreen, false, false, {true, 5, kGreen, {}}},
+      {"width 0 draws 1", false, false, 10, 0, 0, kGreen, false, false, {true, 1, kGreen, {}}},
+      {"dashed on screen", false, false, 10, 2, 1, kGreen, false, false, {true, 2, kGreen, dashed}},
+      {"paper with PSComp: plain dash-dot", true, true, 10, 2, 3, kGreen, false, false, {true, 2, kGreen, {9, 6, 3, 6}}},
+      {"below 1300 units per metre solid", false, false, 5, 1, 1, kGreen, false, false, {true, 1, kGreen, {}}},
+      {"white on the white screen black", false, false, 10, 1, 0, 0xFFFFFF, false, false, {true, 1, 0, {}}},
+  };
+  FakeDevice screen;
+  FakeDevice paper;
+  paper.printing = true;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    doc->Layout.PSComp = row.psComp;
+    doc->Layout.Scale = row.scale;
+    FakeDevice& device = row.printing ? paper : screen;
+    EXPECT_EQ(view.MakeWorldLinePen(device, row.width, row.lineType, 1.0, row.colour, row.selected, row.highlight),
+              row.pen);
+  }
+  // The line is drawn with that pen between the device points, which it puts back after.
+  doc->Layout.Scale = 10;
+  screen.calls.clear();
+  view.DrawWorldLine(screen, Pt(-1, 0, 0), Pt(3, 2, 0), 2, 1, 1.0, kGreen, false, false);
+  ASSERT_EQ(screen.calls.size(), 1u);
+  EXPECT_EQ(screen.calls[0].points, (std::vector<DevicePoint>{{50, 600}, {950, 150}}));
+  EXPECT_EQ(screen.calls[0].pen, (Pen{true, 2, kGreen, dashed}));
+  EXPECT_EQ(screen.GetPen(), Pen{});
+}
+
+// Grip 4 px at (10, 10): from 10 − 2 = 8 to 8 + 4 = 12; a magnet of 5 px from 10 − 2 = 8 to
+// 13 (integer halves).
+TEST_F(MONTAKViewTest, Grips) {
+  ViewSettings& settings = theApp().View;
+  const ViewSettings saved = settings;
+  settings.GripSize = 4;
+  settings.MagnetSize = 5;
+  FakeDevice screen;
+  view.DrawGrip(screen, {10, 10}, false);
+  view.DrawGrip(screen, {10, 10}, true);
+  ASSERT_EQ(screen.calls.size(), 2u);
+  EXPECT_EQ(screen.calls[0].rect, (DeviceRect{8, 8, 12, 12}));
+  EXPECT_EQ(screen.calls[0].fillColour, 0xFF0000);
+  EXPECT_EQ(screen.calls[1].rect, (DeviceRect{8, 8, 13, 13}));
+  EXPECT_EQ(screen.calls[1].fillColour, 0x0000FF);
+  settings = saved;
 }
