@@ -563,7 +563,8 @@ TEST_F(MONTAKViewTest, WorldLinePens) {
       {"line type 0 solid", false, false, 10, 5, 0, kGreen, false, false, {true, 5, kGreen, {}}},
       {"width 0 draws 1", false, false, 10, 0, 0, kGreen, false, false, {true, 1, kGreen, {}}},
       {"dashed on screen", false, false, 10, 2, 1, kGreen, false, false, {true, 2, kGreen, dashed}},
-      {"paper with PSComp: plain dash-dot", true, true, 10, 2, 3, kGreen, false, false, {true, 2, kGreen, {9, 6, 3, 6}}},
+      {"paper with PSComp: plain dash-dot", true, true, 10, 2, 3, kGreen, false, false,
+       {true, 2, kGreen, {9, 6, 3, 6}}},
       {"below 1300 units per metre solid", false, false, 5, 1, 1, kGreen, false, false, {true, 1, kGreen, {}}},
       {"white on the white screen black", false, false, 10, 1, 0, 0xFFFFFF, false, false, {true, 1, 0, {}}},
   };
