@@ -1,12 +1,11 @@
 #pragma once
 // The drawing view of a document window without its window: the projection of model points
 // to device points for the five view types, the scale that fits the drawing extents into
-// the client area, the zoom list and its commands, the view's [VIEWS] record, and the colour
-// and dash rules the drawing objects draw with. The
-// window that shows the view hands in its client size, scroll position and screen metrics,
-// forwards the commands, and afterwards applies the scroll position and scroll extent read
-// here and repaints. The painting operations of DrawView (world lines, grips) belong to the
-// class that paints.
+// the client area, the zoom list and its commands, the view's [VIEWS] record, the print
+// transform, the repaint after an update, and the colours, pens, dash patterns and grips
+// the drawing objects draw with. The window that shows the view hands in its client size,
+// scroll position and screen metrics, forwards the commands, and afterwards applies the
+// scroll position and scroll extent read here and repaints.
 #include <array>
 #include <cstdint>
 #include <optional>
