@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "app/MONTAK.h"
@@ -505,6 +506,57 @@ void CMONTAKView::DrawGrip(DrawDevice& device, DevicePoint p, bool magnet) {
   const int left = p.x - g / 2;
   const int top = p.y - g / 2;
   device.FillRect({left, top, left + g, top + g}, colour);
+}
+
+void CMONTAKView::DrawCoordinateIcon(DrawDevice& device) {
+  if (!document_) return;
+  // Two arrows with a cross at the origin and the letters X and Y, in icon units.
+  std::array<Pt, 26> p{
+      Pt(-0.5, -0.5, 0), Pt(-0.5, 0.5, 0), Pt(1.1, 0.5, 0), Pt(1.1, 0.7, 0), Pt(1.8, 0, 0),
+      Pt(1.1, -0.7, 0), Pt(1.1, -0.5, 0), Pt(1.0, -0.2, 0), Pt(1.4, 0.2, 0), Pt(1.0, 0.2, 0),
+      Pt(1.4, -0.2, 0), Pt(-0.5, 1.1, 0), Pt(-0.7, 1.1, 0), Pt(0, 1.8, 0), Pt(0.7, 1.1, 0),
+      Pt(0.5, 1.1, 0), Pt(0.5, 0.5, 0), Pt(0.5, -0.5, 0), Pt(-0.2, 1.4, 0), Pt(0, 1.2, 0),
+      Pt(0.2, 1.4, 0), Pt(-0.2, 1.0, 0), Pt(0, 0.2, 0), Pt(0, -0.2, 0), Pt(-0.2, 0, 0),
+      Pt(0.2, 0, 0)};
+  if (viewType_ == kViewXZ || viewType_ == 0 || viewType_ == kViewYZ) {
+    for (Pt& q : p) q = Pt(q.x, 0.0, q.y);
+    p[18] = Pt(0.2, 0, 1.0);
+    p[19] = Pt(-0.2, 0, 1.0);
+    p[20] = Pt(0.2, 0, 1.4);
+    p[21] = Pt(-0.2, 0, 1.4);
+  }
+  if (viewType_ == kViewYZ) {
+    for (Pt& q : p) q = Pt(0.0, q.x, q.z);
+    p[18] = Pt(0, 0.2, 1.0);
+    p[19] = Pt(0, -0.2, 1.0);
+    p[20] = Pt(0, 0.2, 1.4);
+    p[21] = Pt(0, -0.2, 1.4);
+    p[7] = Pt(0, 1.0, -0.2);
+    p[8] = Pt(0, 1.4, 0.2);
+    p[9] = Pt(0, 1.2, 0);
+    p[10] = Pt(0, 1.0, 0.2);
+  }
+  double e = 0.0;
+  if (device.IsPrinting()) {
+    e = document_->GetDrawingScale() * 0.01;
+  } else {
+    // Measured on the plan view.
+    const int type = viewType_;
+    viewType_ = kViewPlan;
+    const int u = static_cast<int>(theApp().View.GCSIconSize / 2.3);
+    e = ScreenToWorld(u, 0).x - ScreenToWorld(0, 0).x;
+    viewType_ = type;
+  }
+  std::array<DevicePoint, 26> d;
+  for (std::size_t i = 0; i < p.size(); ++i) d[i] = WorldToScreen(Pt(p[i].x * e, p[i].y * e, p[i].z * e), true);
+  static constexpr std::array<std::pair<int, int>, 22> kLines{{
+      {0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 0},
+      {0, 11}, {11, 12}, {12, 13}, {13, 14}, {14, 15}, {15, 16}, {16, 17}, {17, 0},
+      {22, 23}, {24, 25}, {7, 8}, {9, 10}, {18, 19}, {19, 20}, {20, 21}}};
+  const Pen old = device.GetPen();
+  device.SetPen(Pen{true, 1, static_cast<ColorRef>(theApp().View.GCSColor), {}});
+  for (const auto& [a, b] : kLines) device.DrawLine(d[static_cast<std::size_t>(a)], d[static_cast<std::size_t>(b)]);
+  device.SetPen(old);
 }
 
 int CMONTAKView::GetGripSize() const { return theApp().View.GripSize; }

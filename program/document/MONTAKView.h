@@ -196,6 +196,11 @@ public:
   // The square of GripSize in GripColor (magnet: MagnetSize, MagnetColor) centred on p.
   void DrawGrip(DrawDevice& device, DevicePoint p, bool magnet) override;
 
+  // The icon of the global coordinate system at the model origin in the plane of the view,
+  // its letters X and Y (XZ: X and Z, YZ: Y and Z), one unit of it 10 mm of paper when
+  // printing, else GCSIconSize / 2.3 pixels; a one-pixel pen in GCSColor.
+  void DrawCoordinateIcon(DrawDevice& device);
+
   // --- View settings the drawing objects read ---
   int GetGripSize() const override;
   int GetCircleVertices() const override;

@@ -606,3 +606,28 @@ TEST_F(MONTAKViewTest, Grips) {
   EXPECT_EQ(screen.calls[1].fillColour, 0x0000FF);
   settings = saved;
 }
+
+// The icon on the plan view (225 px/m, origin at (275, 600)) with GCSIconSize 60: one unit
+// is trunc(60 / 2.3) = 26 pixels, so the first arrow's tip (1.8, 0) lies at
+// 275 + trunc(46.8) = 321 and the second's (0, 1.8) at 600 − 46 = 554. On paper at 1 : 10
+// a unit is 0.1 m of the model, 22.5 px here: the tip at 275 + trunc(40.5) = 315.
+TEST_F(MONTAKViewTest, CoordinateIcon) {
+  view.OnInitialUpdate();
+  const ViewSettings saved = theApp().View;
+  theApp().View.GCSIconSize = 60;
+  theApp().View.GCSColor = 0x787878;
+  FakeDevice screen;
+  view.DrawCoordinateIcon(screen);
+  // Two outlines of 7 and 8 sides, the cross, and 2 and 3 strokes of the letters.
+  ASSERT_EQ(screen.calls.size(), 22u);
+  EXPECT_EQ(screen.calls[3].points[1], (DevicePoint{321, 600}));
+  EXPECT_EQ(screen.calls[9].points[1], (DevicePoint{275, 554}));
+  EXPECT_EQ(screen.calls[0].pen, (Pen{true, 1, 0x787878, {}}));
+  EXPECT_EQ(screen.GetPen(), Pen{});
+  FakeDevice paper;
+  paper.printing = true;
+  view.DrawCoordinateIcon(paper);
+  ASSERT_EQ(paper.calls.size(), 22u);
+  EXPECT_EQ(paper.calls[3].points[1], (DevicePoint{315, 600}));
+  theApp().View = saved;
+}
