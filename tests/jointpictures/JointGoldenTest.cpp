@@ -7,21 +7,20 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "JointScene.h"
 #include "PictureCompare.h"
 #include "TestFonts.h"
+#include "base/TextFile.h"
 
 namespace {
 
 const std::filesystem::path kGolden = MONTAK_JOINT_GOLDEN;
 
 std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string bytes;
+  EXPECT_TRUE(ReadFileBytes(path, bytes)) << path;
+  return bytes;
 }
 
 struct Scene {

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "ReportFixture.h"
 #include "base/NumberFormat.h"
+#include "base/TextFile.h"
 #include "model/JointCOR.h"
 #include "model/JointWSC.h"
 #include "model/JointWWB.h"
@@ -461,8 +461,8 @@ TEST_F(ReportWriterTest, OverviewPage) {
 namespace {
 
 // The pages of one joint, compared with golden files read line by line against the format
-// of the page. The install folder in the logo's path is written "@SOURCE@". With
-// MONTAK_UPDATE_GOLDEN set the files are written instead (to be read again before commit).
+// of the page. The install folder in the logo's path is written "@SOURCE@". A page that
+// differs is left beside the test as <name>.actual for the diff; nothing rewrites a golden.
 class ReportGoldenTest : public ReportWriterTest {
 protected:
   void Compare(std::string page, const std::string& name) {
@@ -470,14 +470,13 @@ protected:
     for (std::size_t at = page.find(source); at != std::string::npos; at = page.find(source, at))
       page.replace(at, source.size(), "@SOURCE@");
     const std::filesystem::path path = std::filesystem::path(MONTAK_SOURCE_DIR) / "tests" / "report" / "golden" / name;
-    if (std::getenv("MONTAK_UPDATE_GOLDEN")) {
-      std::ofstream(path, std::ios::binary) << page;
-      return;
+    std::string golden;
+    ASSERT_TRUE(ReadFileBytes(path, golden)) << path;
+    if (page != golden) {
+      std::ofstream(name + ".actual", std::ios::binary) << page;
+      ADD_FAILURE() << name << " differs from its golden page; the actual page is "
+                    << (std::filesystem::current_path() / (name + ".actual")).string();
     }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << path;
-    const std::string golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(page, golden);
   }
 };
 
