@@ -88,6 +88,9 @@ public:
   static constexpr int kContextMenu = 313;
 
   CMONTAKView();
+  // The dialogs hold their view.
+  CMONTAKView(const CMONTAKView&) = delete;
+  CMONTAKView& operator=(const CMONTAKView&) = delete;
 
   // --- The window and frame around the view (null: none) ---
   void SetHost(ViewHost* host) { host_ = host; }
