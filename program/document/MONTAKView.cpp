@@ -636,6 +636,10 @@ void CMONTAKView::OnUpdate(DrawObj* hint) {
   else if (area.Area) host_->InvalidateRegion(*area.Area);
 }
 
+void CMONTAKView::OnRedraw() {
+  if (document_) document_->UpdateViews();
+}
+
 void CMONTAKView::InvalidateIfDocument() {
   if (document_ && host_) host_->Invalidate();
 }
