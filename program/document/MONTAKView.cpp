@@ -10,6 +10,7 @@
 #include "base/NumberFormat.h"
 #include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
+#include "document/ViewHost.h"
 #include "drawing/DrawObj.h"
 #include "drawing/Layer.h"
 #include "drawing/RCS.h"
@@ -562,3 +563,52 @@ void CMONTAKView::DrawCoordinateIcon(DrawDevice& device) {
 int CMONTAKView::GetGripSize() const { return theApp().View.GripSize; }
 int CMONTAKView::GetCircleVertices() const { return theApp().View.CircleVertices; }
 bool CMONTAKView::IsDirectInput() const { return theApp().View.DirectInput; }
+
+// --- Cursor states ---
+
+int CursorIdOf(int state) {
+  switch (state) {
+    case kCursorZoomWindow:
+    case kCursorZoomDynamic: return 1496;
+    case kCursorOrbit: return 1495;
+    case kCursorPan: return 1492;
+    case kCursorPanAlternate: return 1491;
+    default: return 0;
+  }
+}
+
+void CMONTAKView::SetCursorState(int state) {
+  cursorState_ = state;
+  UpdateCursor();
+}
+
+void CMONTAKView::UpdateCursor() {
+  if (host_) host_->SetCursor(GetCursorId());
+}
+
+// --- Drawing pass, printing, mouse (to come) ---
+
+void CMONTAKView::OnDraw(DrawDevice& device) {}
+void CMONTAKView::OnUpdate(DrawObj* hint) {}
+void CMONTAKView::InvalidateIfDocument() {
+  if (document_ && host_) host_->Invalidate();
+}
+void CMONTAKView::OnBeginPrinting() {}
+bool CMONTAKView::OnPrint(DrawDevice& device, const PrintPageInfo& info) { return false; }
+void CMONTAKView::OnEndPrinting() {}
+void CMONTAKView::OnZoomWindow() {}
+void CMONTAKView::OnZoomDynamic() {}
+void CMONTAKView::OnZoomToScale() {}
+void CMONTAKView::OnLButtonDown(DevicePoint p) {}
+void CMONTAKView::OnLButtonUp(DevicePoint p) {}
+void CMONTAKView::OnMouseMove(DevicePoint p, int keys) {}
+void CMONTAKView::OnLButtonDblClk(DevicePoint p) {}
+void CMONTAKView::OnRButtonDown(DevicePoint p) {}
+DrawObj* CMONTAKView::HitTest(DevicePoint p) { return nullptr; }
+bool CMONTAKView::InClient(DevicePoint p) const {
+  return p.x >= 0 && p.y >= 0 && p.x < client_.cx && p.y < client_.cy;
+}
+double CMONTAKView::ClientRatio() const { return client_.cx > 0 ? static_cast<double>(client_.cy) / client_.cx : 1.0; }
+int CMONTAKView::FrameHeightFor(int dx) const { return 0; }
+void CMONTAKView::EndZoomFrame() {}
+void CMONTAKView::EditValueAt(DrawObj* object, DevicePoint p) {}

@@ -1,0 +1,88 @@
+#pragma once
+#include <wx/overlay.h>
+#include <wx/window.h>
+
+#include <memory>
+#include <optional>
+
+#include "document/MONTAKView.h"
+#include "document/ViewHost.h"
+
+class CMainFrame;
+class CMONTAKDoc;
+
+// The window of one drawing view: hands the view its client size, scroll position and
+// screen metrics, paints the view's drawing pass through the cairo device (into an
+// off-screen image first when the view setting DoubleBuffer is on), shows the zoom frame
+// on an overlay, forwards the mouse, wheel, size and scroll events and shows the view's
+// cursor.
+class DrawingWindow : public wxWindow {
+public:
+  DrawingWindow(wxWindow* parent, CMainFrame* main, CMONTAKDoc* document);
+  ~DrawingWindow() override;
+
+  CMONTAKView& GetView() { return *view_; }
+  const CMONTAKView& GetView() const { return *view_; }
+
+  // The view stops counting with its document, which may go now (closing the window, or
+  // closing the document with all its windows). Once only.
+  void ReleaseDocument();
+
+  // The view's client size and screen metrics from the window, then its transform.
+  void UpdateClient();
+  // The view's scroll extent and position onto the scroll bars.
+  void ApplyScroll();
+  // The stock cursor of the view's cursor id (0 arrow, 1491 … 1496).
+  static wxStockCursor CursorOf(int cursorId);
+  // Whether a paint has run since the window was made.
+  bool HasPainted() const { return painted_; }
+  // The zoom frame shown on the overlay, if any.
+  const std::optional<DeviceRect>& GetZoomFrame() const { return zoomFrame_; }
+
+  // What the view asks of its window and of the main frame.
+  class Host : public ViewHost {
+  public:
+    explicit Host(DrawingWindow& window) : window_(window) {}
+    void Invalidate() override;
+    void InvalidateRegion(const Region& area) override;
+    void CaptureMouse() override;
+    void ReleaseMouse() override;
+    void ShowZoomFrame(std::optional<DeviceRect> frame, bool dynamic) override;
+    void SetCursor(int cursorId) override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+    void ShowCursorPosition(const Pt& p) override;
+    void ShowDisplayScale() override;
+    void ShowDistance(double metres) override;
+    void ShowTimes() override;
+    void SetViewTracking(bool on) override;
+    void SetPrinting(bool on) override;
+    bool IsPrinting() const override;
+    void ShowContextMenu(int menuId, DevicePoint clientPoint) override;
+
+  private:
+    DrawingWindow& window_;
+  };
+
+private:
+  void OnPaint(wxPaintEvent& event);
+  void OnSize(wxSizeEvent& event);
+  void OnScroll(wxScrollWinEvent& event);
+  void OnMouse(wxMouseEvent& event);
+  void OnWheel(wxMouseEvent& event);
+  void OnCaptureLost(wxMouseCaptureLostEvent& event);
+  void DrawZoomFrame();
+  // Paints the background and the view's drawing pass on a cairo context of the window's
+  // size.
+  void PaintInto(void* cairoContext, int width, int height);
+
+  CMainFrame* main_;
+  std::unique_ptr<CMONTAKView> view_;
+  Host host_{*this};
+  wxOverlay overlay_;
+  std::optional<DeviceRect> zoomFrame_;
+  bool dynamicFrame_ = false;
+  int busy_ = 0;
+  bool painted_ = false;
+  bool released_ = false;
+};
