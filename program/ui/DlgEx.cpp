@@ -7,10 +7,6 @@
 #include "ui/DockScrollPane.h"
 #include "ui/MainFrm.h"
 
-namespace {
-wxColour ColourOf(ColorRef colour) { return wxColour(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
-}  // namespace
-
 CDlgEx::CDlgEx(CMainFrame* owner, const wxString& title) : owner_(owner), title_(title) {}
 
 CDlgEx::~CDlgEx() = default;
@@ -63,9 +59,14 @@ void CDlgEx::ClosePane() {
   owner_->GetAuiManager().Update();
 }
 
+wxColour CDlgEx::LookBackground() {
+  const ColorRef colour = GetLookColor(0);
+  return wxColour(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
 void CDlgEx::OnPaint(wxPaintEvent&) {
   // The look's colour at every paint, so that a new look shows at once.
-  painted_ = ColourOf(GetLookColor(0));
+  painted_ = LookBackground();
   if (GetBackgroundColour() != painted_) SetBackgroundColour(painted_);
   wxPaintDC dc(this);
   dc.SetBackground(wxBrush(painted_));

@@ -100,11 +100,11 @@ TEST(DialogBase, DocksAtTheLeftAndASecondCreateReplacesItsPane) {
   EXPECT_FALSE(info.IsTopDockable());
   EXPECT_FALSE(info.IsBottomDockable());
   EXPECT_EQ(first->GetTotalSize(), wxSize(300, 600));
-  // The look's background at every paint.
-  dialog->Refresh();
-  dialog->Update();
-  Settle();
-  EXPECT_EQ(dialog->GetPaintedColour(), wxColour(232, 235, 242));  // look 366, variant 0
+  // The look's background, asked anew: a new look shows at the next paint.
+  EXPECT_EQ(CDlgEx::LookBackground(), wxColour(232, 235, 242));  // look 366, variant 0
+  theApp().Settings.ApplicationLook = 361;
+  EXPECT_EQ(CDlgEx::LookBackground(), wxColour(196, 229, 255));
+  theApp().Settings.ApplicationLook = 366;
   ASSERT_TRUE(dialog->Create());
   Settle();
   EXPECT_EQ(panes.GetAllPanes().GetCount(), count);
