@@ -1,17 +1,22 @@
 #pragma once
 // The drawing view of a document window without its window: the projection of model points
 // to device points for the five view types, the scale that fits the drawing extents into
-// the client area, the zoom list and its commands, the view's [VIEWS] record, the print
-// transform, the repaint after an update, and the colours, pens, dash patterns and grips
-// the drawing objects draw with. The window that shows the view hands in its client size,
-// scroll position and screen metrics, forwards the commands, and afterwards applies the
-// scroll position and scroll extent read here and repaints.
+// the client area, the zoom list and its commands, the view's [VIEWS] record, the drawing
+// pass, the mouse with its cursor states, the hit test, the printed page and its transform,
+// the repaint after an update, and the colours, pens, dash patterns and grips the drawing
+// objects draw with. The window that shows the view hands in its client size, scroll
+// position and screen metrics, forwards the commands and the mouse (client pixels), paints
+// through OnDraw, and afterwards applies the scroll position and scroll extent read here;
+// what the view asks of the window and the main frame goes through its ViewHost.
 #include <array>
 #include <cstdint>
 #include <optional>
 
 #include "base/Matrix.h"
+#include "document/CursorStack.h"
 #include "document/ImportView.h"
+#include "document/VPointDlg.h"
+#include "document/ZoomDlg.h"
 #include "document/ZoomList.h"
 #include "drawing/DrawView.h"
 #include "drawing/Region.h"
@@ -19,6 +24,27 @@
 class CMONTAKDoc;
 class DrawObj;
 class TextWriter;
+class ViewHost;
+
+// The interaction states of the view's mouse, with the cursor each shows.
+enum CursorStates {
+  kCursorNormal = 0,       // system arrow
+  kCursorZoomWindow = 4,   // 1496
+  kCursorZoomDynamic = 5,  // 1496
+  kCursorOrbit = 7,        // 1495
+  kCursorPan = 8,          // 1492
+  kCursorPanAlternate = 10 // 1491
+};
+// The cursor resource of a state: 0 for the system arrow, else 1491 … 1496.
+int CursorIdOf(int state);
+
+// The buttons and keys held during a mouse message (the MK_ values).
+enum MouseKeys { kKeyLButton = 0x01, kKeyRButton = 0x02, kKeyShift = 0x04, kKeyControl = 0x08, kKeyMButton = 0x10 };
+
+// The printer page being printed: the drawing rectangle of the page in printer pixels.
+struct PrintPageInfo {
+  DeviceRect DrawArea;
+};
 
 // What the window measures on a screen device context.
 struct ScreenMetrics {
@@ -54,8 +80,21 @@ public:
   static constexpr int kViewRight = 22891;
   static constexpr int kViewUp = 22892;
   static constexpr int kViewDown = 22893;
+  static constexpr int kZoomWindow = 22785;
+  static constexpr int kZoomDynamic = 22782;
+  static constexpr int kZoomToScale = 22887;
+  static constexpr int kRedraw = 22889;
+  // Context menu of the drawing.
+  static constexpr int kContextMenu = 313;
 
   CMONTAKView();
+  // The dialogs hold their view.
+  CMONTAKView(const CMONTAKView&) = delete;
+  CMONTAKView& operator=(const CMONTAKView&) = delete;
+
+  // --- The window and frame around the view (null: none) ---
+  void SetHost(ViewHost* host) { host_ = host; }
+  ViewHost* GetHost() const { return host_; }
 
   // --- What the window hands in ---
   // The document (null: none); the initial update counts the view with the document.
@@ -147,6 +186,65 @@ public:
   // Rubber-band corners x0, y0, x1, y1 of the zoom commands.
   const DeviceRect& GetRubberBand() const { return rubberBand_; }
 
+  void OnZoomWindow();
+  void OnZoomDynamic();
+  // Fills the zoom dialog (GetZoomDlg) from the view, then adds a copy of the current entry,
+  // which the dialog changes; the window shows the dialog. Nothing without a current entry.
+  void OnZoomToScale();
+  ZoomDlg& GetZoomDlg() { return zoomDlg_; }
+  VPointDlg& GetVPointDlg() { return vpointDlg_; }
+
+  // --- Drawing pass ---
+  // The whole drawing at the client size: on screen the background, on paper the page
+  // layout first; then every object on a visible layer in drawing order (the first empty
+  // entry ends the list), the coordinate icon when "CS" is on; on screen the drawing time.
+  void OnDraw(DrawDevice& device);
+  // The document changed: without a hint object the whole view repaints, with a drawing
+  // object only its region (GetUpdateArea), with anything else nothing.
+  void OnUpdate(DrawObj* hint);
+  // A repaint of the view when it has a document.
+  void InvalidateIfDocument();
+
+  // --- Printing ---
+  // Before the page: Zoom All and the frame's printing flag.
+  void OnBeginPrinting();
+  // The page: the print transform for the page's drawing area, then the drawing pass on the
+  // printer device. False without a document (nothing drawn).
+  bool OnPrint(DrawDevice& device, const PrintPageInfo& info);
+  // After the page: the printing flag cleared, Zoom Previous and the screen transform again.
+  void OnEndPrinting();
+
+  // --- Mouse (client pixels) ---
+  int GetCursorState() const { return cursorState_; }
+  // Stores the state and shows its cursor.
+  void SetCursorState(int state);
+  // The cursor of the current state (CursorIdOf), shown through the host.
+  void UpdateCursor();
+  void PushCursorState(int state) { cursorStack_.Push(state); }
+  // The last pushed state, or Normal when none is left.
+  int PopCursorState() { return cursorStack_.Pop(); }
+  int GetCursorId() const { return CursorIdOf(cursorState_); }
+
+  void OnLButtonDown(DevicePoint p);
+  void OnLButtonUp(DevicePoint p);
+  void OnMButtonDown(DevicePoint p) { OnLButtonDown(p); }
+  void OnMButtonUp(DevicePoint p) { OnLButtonUp(p); }
+  // keys: the MouseKeys held.
+  void OnMouseMove(DevicePoint p, int keys);
+  void OnLButtonDblClk(DevicePoint p);
+  void OnRButtonDown(DevicePoint p);
+  void OnRButtonUp(DevicePoint p) {}
+  // Selects the objects whose regions hold the client point and returns the last of them
+  // in drawing order; null when none was hit.
+  DrawObj* HitTest(DevicePoint p);
+
+  // The distance in the view plane between the last two left clicks (m) and the last
+  // click; the double-click point where a drawn value's editor opens.
+  double GetClickDistance() const { return clickDistance_; }
+  DevicePoint GetLastClickPoint() const { return lastClick_; }
+  DevicePoint GetDoubleClickPoint() const { return doubleClick_; }
+  bool IsRubberBandActive() const { return rubberBandActive_; }
+
   // --- Repaint after an update of the document ---
   // Whole: the whole view; else Area, the region in client coordinates, when there is one.
   struct UpdateArea {
@@ -208,6 +306,15 @@ public:
 
 private:
   void ZoomAll(bool includeLimits);
+  bool InClient(DevicePoint p) const;
+  // The height of a zoom frame dx wide in the window's proportions.
+  int FrameHeightFor(int dx) const;
+  // The second click of a zoom frame: zoom into the rubber band, the state before it back.
+  void EndZoomFrame();
+  // The document edits the value behind the object; its editor opens at p.
+  void EditValueAt(DrawObj* object, DevicePoint p);
+  // The client height over its width, which keeps a zoom frame in the window's proportions.
+  double ClientRatio() const;
   void ApplyCurrentZoom();
   // Holds the scroll position within the scroll extent, as the window's scroll bars do.
   void ClampScroll();
@@ -234,4 +341,17 @@ private:
   DeviceRect rubberBand_;
   int magnify_ = 1;
   std::optional<DevicePoint> bitmapOrigin_;
+  ViewHost* host_ = nullptr;
+  int cursorState_ = kCursorNormal;
+  CursorStack cursorStack_;
+  bool buttonDown_ = false;
+  DevicePoint lastMouse_;
+  bool rubberBandActive_ = false;
+  DevicePoint lastCorner_;
+  DevicePoint lastClick_;
+  double clickDistance_ = 0.0;
+  DevicePoint doubleClick_;
+  int panSteps_ = 0;
+  ZoomDlg zoomDlg_;
+  VPointDlg vpointDlg_;
 };
