@@ -1,18 +1,33 @@
 #include "ui/MainFrm.h"
 
+#include <wx/aui/auibook.h>
 #include <wx/cmndata.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/paper.h>
+#include <wx/printdlg.h>
+#include <wx/prntbase.h>
+#include <wx/statusbr.h>
+#include <wx/utils.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <utility>
 
+#include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
 #include "base/Messages.h"
 #include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
+#include "document/MONTAKView.h"
+#include "drawing/DrawObj.h"
+#include "ui/ChildFrm.h"
+#include "ui/CommandIds.h"
+#include "ui/DrawingWindow.h"
 #include "ui/IntroDlg.h"
+#include "ui/WxMessageSink.h"
 
 namespace {
 
@@ -41,20 +56,91 @@ constexpr MenuText kFileMenu[] = {
 
 wxString FromUtf8(const std::string& text) { return wxString::FromUTF8(text); }
 
+std::string Printf(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+// DocumentSwitching is set while a New or an Open runs and cleared however it ends.
+class DocumentSwitch {
+public:
+  DocumentSwitch() { theApp().DocumentSwitching = true; }
+  ~DocumentSwitch() { theApp().DocumentSwitching = false; }
+  DocumentSwitch(const DocumentSwitch&) = delete;
+  DocumentSwitch& operator=(const DocumentSwitch&) = delete;
+};
+
 }  // namespace
 
 CMainFrame::CMainFrame()
-    : wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(CMONTAKApp::kTitle), wxDefaultPosition, wxSize(1200, 800)) {
+    : wxAuiMDIParentFrame(nullptr, wxID_ANY, wxString::FromUTF8(CMONTAKApp::kTitle), wxDefaultPosition,
+                          wxSize(1200, 800)) {
   AskPath = [this](bool save) { return ChoosePath(save); };
   DxfDialog = [this](const std::string& proposed) { return ChooseDxfPath(proposed); };
+  StartProcess = [](const std::vector<std::string>& arguments) {
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    argv.push_back(nullptr);
+    return wxExecute(argv.data(), wxEXEC_ASYNC) > 0;
+  };
+  AskSave = [](const std::string& question) {
+    // The program's own message boxes offer Cancel; another message sink (tests) answers
+    // the question.
+    if (!dynamic_cast<WxMessageSink*>(&Messages())) return Messages().Question(question) ? wxYES : wxNO;
+    return wxMessageBox(FromUtf8(question), FromUtf8(CMONTAKApp::kTitle), wxYES_NO | wxCANCEL | wxICON_QUESTION);
+  };
+  ShowTextPage = [](DrawObj*) {};
+  aui_.SetManagedWindow(this);
+  aui_.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
   CreateFileMenu();
-  CreateStatusBar();
+  CreateStatusPanes();
+  BindCommands();
+  if (theApp().Settings.RibbonMode) {
+    ShowClassicBars();
+    if (!CreateRibbon()) ShowClassicBars();
+  } else {
+    ShowClassicBars();
+  }
+  aui_.Update();
 }
 
-// The settings are written when the main window goes.
 CMainFrame::~CMainFrame() {
+  OnDestroyFrame();
+  // The document windows go while the notebook they leave is still whole (also those
+  // already waiting to be deleted).
+  if (wxAuiMDIClientWindow* client = GetClientWindow()) {
+    const wxWindowList children = client->GetChildren();
+    for (wxWindow* window : children)
+      if (auto* child = dynamic_cast<CChildFrame*>(window)) {
+        wxPendingDelete.DeleteObject(child);
+        delete child;
+      }
+  }
+  aui_.UnInit();
+}
+
+void CMainFrame::OnDestroyFrame() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  // The windows let go of the document before it goes.
+  for (CChildFrame* child : GetChildFrames()) child->GetDrawingWindow()->ReleaseDocument();
   document_.reset();
   theApp().SaveSettings();
+  DragObject.reset();
+}
+
+void CMainFrame::CreateStatusPanes() {
+  wxStatusBar* bar = CreateStatusBar(kPaneCount);
+  const int widths[kPaneCount] = {-1, 70, 70, 70, 70, 70, 70};
+  bar->SetStatusWidths(kPaneCount, widths);
+  const int styles[kPaneCount] = {wxSB_NORMAL, wxSB_FLAT, wxSB_FLAT, wxSB_FLAT, wxSB_FLAT, wxSB_FLAT, wxSB_FLAT};
+  bar->SetStatusStyles(kPaneCount, styles);
+  for (int pane = 0; pane < kPaneCount; ++pane) bar->SetStatusText(" ", pane);
+}
+
+void CMainFrame::SetPaneText(int pane, const std::string& text) {
+  if (wxStatusBar* bar = GetStatusBar()) bar->SetStatusText(FromUtf8(text), pane);
 }
 
 void CMainFrame::CreateFileMenu() {
@@ -68,28 +154,41 @@ void CMainFrame::CreateFileMenu() {
   auto* bar = new wxMenuBar;
   bar->Append(file, english ? "&File" : "&Datei");
   SetMenuBar(bar);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { NewDocument(); }, kFileNew);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+}
+
+void CMainFrame::BindCommands() {
+  auto on = [this](int id, auto handler) { Bind(wxEVT_MENU, [handler](wxCommandEvent&) { handler(); }, id); };
+  auto open = [this] {
     const std::string path = AskPath(false);
     if (!path.empty()) OpenDocument(path);
-  }, kFileOpen);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { SaveDocument(); }, kFileSave);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { SaveDocumentAs(); }, kFileSaveAs);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { CloseDocument(); }, kFileClose);
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+  };
+  auto save = [this] { SaveDocument(); };
+  auto saveAs = [this] { SaveDocumentAs(); };
+  auto close = [this] { CloseDocument(); };
+  auto dxf = [this] {
     if (document_) document_->OnFileExportDxf();
-  }, kFileExportDxf);
-  for (int id : {kFileSave, kFileSaveAs, kFileClose, kFileExportDxf})
+  };
+  on(kFileNew, [this] { NewDocument(); });
+  on(kFileOpen, open);
+  on(kFileSave, save);
+  on(kFileSaveAs, saveAs);
+  on(kFileClose, close);
+  on(kFileExportDxf, dxf);
+  on(WxCommandId(cmd::kFileNew2), [this] { NewDocument(); });
+  on(WxCommandId(cmd::kFileOpen2), open);
+  on(WxCommandId(cmd::kFileSave2), save);
+  on(WxCommandId(cmd::kFileSaveAs2), saveAs);
+  on(WxCommandId(cmd::kFileClose2), close);
+  on(WxCommandId(cmd::kExportDxf), dxf);
+  for (int id : {int(kFileSave), int(kFileSaveAs), int(kFileClose), int(kFileExportDxf)})
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(document_ != nullptr); }, id);
-  // Closing the program offers the document for saving; a save that fails keeps it open.
-  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
-    if (e.CanVeto() && !OfferToSave()) {
-      e.Veto();
-      return;
-    }
-    e.Skip();
-  });
+  on(WxCommandId(cmd::kWindowNew), [this] { OnWindowNew(); });
+  on(WxCommandId(cmd::kWindowOne), [this] { OnWindowOne(); });
+  on(WxCommandId(cmd::kWindowFour), [this] { OnWindowFour(); });
+  Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
 }
+
+// --- Documents ---
 
 void CMainFrame::ShowSplash() {
   splash_ = new IntroDlg(this);
@@ -122,8 +221,10 @@ bool CMainFrame::OfferToSave() {
   const std::string name = !path.empty() ? std::filesystem::path(path).filename().string()
                            : english     ? "Untitled"
                                          : "Unbenannt";
-  if (!Messages().Question(english ? "Save changes to " + name + "?" : "\xC3\x84nderungen in " + name + " speichern?"))
-    return true;
+  const int answer =
+      AskSave(english ? "Save changes to " + name + "?" : "\xC3\x84nderungen in " + name + " speichern?");
+  if (answer == wxCANCEL) return false;
+  if (answer != wxYES) return true;
   return SaveDocument();
 }
 
@@ -133,18 +234,38 @@ void CMainFrame::CopyPrinterSettingsToDocument() {
   document_->Layout.SetPaperSetup(theApp().PrinterSetup);
 }
 
+void CMainFrame::CloseAllDocuments() {
+  ContextMenuObject = nullptr;
+  for (CChildFrame* child : GetChildFrames()) {
+    child->GetDrawingWindow()->ReleaseDocument();
+    child->Destroy();
+  }
+  if (document_) document_->OnCloseDocument();
+  document_.reset();
+}
+
 bool CMainFrame::NewDocument() {
-  if (!OfferToSave()) return false;
-  document_.reset();  // one document at a time: the old one goes before the new one is made
+  const bool starting = theApp().DocumentSwitching;
+  DocumentSwitch switching;
+  // At start-up there is nothing to offer; afterwards Cancel or a failed save stops New.
+  if (!starting && !OfferToSave()) return false;
+  CloseAllDocuments();
   auto doc = std::make_unique<CMONTAKDoc>(this);
   if (!doc->OnNewDocument()) return false;
   document_ = std::move(doc);
+  CreateDocumentWindow();
+  Printing = false;
   CopyPrinterSettingsToDocument();
+  RefreshDialogBar();
   if (CJoint* joint = document_->GetSelJoint()) joint->Design();
+  if (theApp().Settings.RibbonMode) ShowRibbonCategory(2);
+  UpdateChildToolbars();
+  EnableRedraw(true, true);
   return true;
 }
 
 bool CMainFrame::OpenDocument(const std::string& path) {
+  DocumentSwitch switching;
   // A file that cannot be read at all leaves the open document as it is.
   std::string bytes, reason;
   if (!ReadFileBytes(path, bytes, &reason)) {
@@ -152,13 +273,41 @@ bool CMainFrame::OpenDocument(const std::string& path) {
     return false;
   }
   if (!OfferToSave()) return false;
-  document_.reset();
+  CloseAllDocuments();
   auto doc = std::make_unique<CMONTAKDoc>(this);
   if (!doc->OnOpenDocument(path)) return false;
   document_ = std::move(doc);
+  RestoreWindows();
+  RefreshDialogBar();
+  UpdateChildToolbars();
+  if (theApp().Settings.RibbonMode) ShowRibbonCategory(2);
+  EnableRedraw(true, true);
+  Printing = false;
   CopyPrinterSettingsToDocument();
   theApp().Settings.SetCurrentFilePath(path);
   return true;
+}
+
+void CMainFrame::RestoreWindows() {
+  // One window for every record, 16 at most, at least one.
+  const int records = std::min({document_->ViewRecordCount, document_->ViewRecords.GetCount(), kMaxRecordWindows});
+  const int windows = std::max(records, 1);
+  std::vector<CChildFrame*> made;
+  for (int i = 0; i < windows; ++i) made.push_back(CreateDocumentWindow());
+  CChildFrame* maximised = nullptr;
+  for (int i = 0; i < records; ++i) {
+    const ImportView& record = document_->ViewRecords[i];
+    CChildFrame* child = made[static_cast<std::size_t>(i)];
+    // Top, bottom, left, right in screen coordinates; tabs have no place of their own.
+    child->SetRestoredRect(wxRect(wxPoint(record.Values[2], record.Values[0]),
+                                  wxPoint(record.Values[3] - 1, record.Values[1] - 1)));
+    if (record.Values[4] != 0 && !maximised) maximised = child;
+    DrawingWindow* window = child->GetDrawingWindow();
+    window->GetView().RestoreViewState(record);
+    window->ApplyScroll();
+  }
+  // The maximised window of the records is the one shown.
+  if (maximised) maximised->Activate();
 }
 
 bool CMainFrame::SaveDocument() {
@@ -179,11 +328,237 @@ bool CMainFrame::CloseDocument() {
   if (!document_) return false;
   if (!OfferToSave()) return false;
   if (!document_->OnCloseDocument()) return false;
-  document_.reset();
+  CloseAllDocuments();
   return true;
 }
 
-void CMainFrame::UpdateAllViews(CMONTAKDoc&) { Refresh(); }
+// --- Active window ---
+
+std::vector<CChildFrame*> CMainFrame::GetChildFrames() const {
+  std::vector<CChildFrame*> children;
+  wxAuiMDIClientWindow* client = GetClientWindow();
+  if (!client) return children;
+  for (size_t i = 0; i < client->GetPageCount(); ++i)
+    if (auto* child = dynamic_cast<CChildFrame*>(client->GetPage(i))) children.push_back(child);
+  return children;
+}
+
+CChildFrame* CMainFrame::GetActiveChildFrame() const {
+  wxAuiMDIClientWindow* client = GetClientWindow();
+  if (!client) return nullptr;
+  const int selection = client->GetSelection();
+  if (selection < 0) return nullptr;
+  return dynamic_cast<CChildFrame*>(client->GetPage(static_cast<size_t>(selection)));
+}
+
+CMONTAKDoc* CMainFrame::GetActiveDoc() const {
+  CChildFrame* child = GetActiveChildFrame();
+  return child ? child->GetDocument() : nullptr;
+}
+
+CMONTAKView* CMainFrame::GetActiveDrawingView() const {
+  CChildFrame* child = GetActiveChildFrame();
+  if (!child || child->IsReportMode()) return nullptr;
+  return &child->GetDrawingView();
+}
+
+int CMainFrame::CountDocumentViews() const {
+  if (!GetActiveDoc()) return 0;
+  return static_cast<int>(GetChildFrames().size());
+}
+
+int CMainFrame::OpenViewCount() const { return document_ ? document_->DrawingViewCount : 0; }
+
+DrawView* CMainFrame::GetActiveMainView() { return GetActiveDrawingView(); }
+
+bool CMainFrame::GetActiveDrawingViewRecord(ImportView& record) {
+  CChildFrame* child = GetActiveChildFrame();
+  CMONTAKView* view = GetActiveDrawingView();
+  if (!child || !view) return false;
+  ViewFrameState state;
+  const wxRect rect = child->GetRestoredRect();
+  state.Restored = {rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1, rect.GetBottom() + 1};
+  state.Maximised = true;  // the window shown is the tab in front
+  record = view->GetViewRecord(state);
+  return true;
+}
+
+void CMainFrame::UpdateAllViews(CMONTAKDoc& document) {
+  for (CChildFrame* child : GetChildFrames())
+    if (child->GetDocument() == &document) child->GetDrawingWindow()->Refresh(false);
+}
+
+// --- Windows ---
+
+CChildFrame* CMainFrame::CreateDocumentWindow() {
+  if (!document_) return nullptr;
+  const bool english = theApp().GuiLanguage == kLanguageEnglish;
+  const std::string& path = document_->GetPathName();
+  const std::string name = !path.empty() ? std::filesystem::path(path).filename().string()
+                           : english     ? "Untitled"
+                                         : "Unbenannt";
+  auto* child = new CChildFrame(this, document_.get(), FromUtf8(name));
+  CreateChildToolbars(*child);
+  child->Activate();
+  // Windows of one document are numbered ("Wall.mtk:1", "Wall.mtk:2") once there are two.
+  const std::vector<CChildFrame*> children = GetChildFrames();
+  for (size_t i = 0; i < children.size(); ++i)
+    children[i]->SetTitle(children.size() > 1 ? FromUtf8(name + ":" + std::to_string(i + 1)) : FromUtf8(name));
+  return child;
+}
+
+void CMainFrame::OnWindowNew() {
+  if (!GetActiveDoc()) return;
+  CMONTAKView* active = GetActiveDrawingView();
+  (void)active;
+  CreateDocumentWindow();
+  document_->SetModifiedFlag(true);
+  UpdateChildToolbars();
+}
+
+void CMainFrame::OnWindowOne() {
+  if (!GetActiveDoc()) return;
+  // The other windows close the normal way, report windows with them.
+  CChildFrame* keep = GetActiveChildFrame();
+  if (keep && keep->IsReportMode())
+    for (CChildFrame* child : GetChildFrames())
+      if (!child->IsReportMode()) keep = child;
+  for (CChildFrame* child : GetChildFrames())
+    if (child != keep) child->Close(true);
+  if (keep) keep->Activate();
+  if (CMONTAKView* view = GetActiveDrawingView()) {
+    view->OnZoomAll();
+    GetActiveChildFrame()->GetDrawingWindow()->ApplyScroll();
+  }
+  document_->SetModifiedFlag(true);
+  UpdateAllViews(*document_);
+}
+
+void CMainFrame::OnWindowFour() {
+  if (!GetActiveDoc()) return;
+  // Report windows close the normal way first: four windows are four drawings.
+  for (CChildFrame* child : GetChildFrames())
+    if (child->IsReportMode()) child->Close(true);
+  while (GetChildFrames().size() < 4) CreateDocumentWindow();
+  while (GetChildFrames().size() > 4) GetChildFrames().back()->Close(true);
+  static constexpr int kTypes[4] = {kView3D, kViewXZ, kViewPlan, kViewYZ};
+  const std::vector<CChildFrame*> children = GetChildFrames();
+  for (size_t i = 0; i < children.size(); ++i) {
+    CMONTAKView& view = children[i]->GetDrawingView();
+    view.SetViewType(kTypes[i]);
+    view.SetViewDirection(Pt(-1.0, -1.0, 1.0));
+    view.OnZoomAll();
+  }
+  // All four at once: the notebook split two by two.
+  wxAuiMDIClientWindow* client = GetClientWindow();
+  client->Split(1, wxRIGHT);
+  client->Split(2, wxBOTTOM);
+  client->Split(3, wxBOTTOM);
+  for (CChildFrame* child : children) {
+    child->GetDrawingWindow()->UpdateClient();
+    child->GetDrawingView().OnZoomAll();
+    child->GetDrawingWindow()->ApplyScroll();
+  }
+  UpdateChildToolbars();
+  document_->SetModifiedFlag(true);
+  UpdateAllViews(*document_);
+}
+
+// --- Redraw, sheets, dialogs ---
+
+void CMainFrame::EnableRedraw(bool redraw, bool repaint) {
+  if (!redraw) {
+    if (!IsFrozen()) Freeze();
+    return;
+  }
+  if (IsFrozen()) Thaw();
+  if (repaint) {
+    Refresh();
+    Update();
+  }
+}
+
+// The sheets and settings dialogs come with the input pages and the settings dialogs.
+void CMainFrame::HidePropertySheets() {}
+void CMainFrame::CloseSettingsDialogs() {}
+
+// --- Status bar ---
+
+void CMainFrame::ShowCursorPosition(const Pt& point) {
+  CMONTAKView* view = GetActiveDrawingView();
+  if (!view) return;
+  if (wxStatusBar* bar = GetStatusBar()) {
+    const double factor = theApp().DpiFactorX;
+    int widths[kPaneCount] = {-1};
+    for (int pane = 1; pane < kPaneCount; ++pane) widths[pane] = static_cast<int>(70 * factor);
+    bar->SetStatusWidths(kPaneCount, widths);
+  }
+  SetPaneText(kPaneX, Printf("x = %.3f", point.x));
+  SetPaneText(kPaneY, Printf("y = %.3f", point.y));
+  SetPaneText(kPaneZ, Printf("z = %.3fm", point.z));
+  SetPaneText(kPaneScale, Printf("1 / %.1f", view->GetDisplayScale()));
+}
+
+void CMainFrame::ShowDisplayScale() {
+  if (CMONTAKView* view = GetActiveDrawingView()) SetPaneText(kPaneScale, Printf("1 / %.1f", view->GetDisplayScale()));
+}
+
+void CMainFrame::ShowTimes() {
+  wxStatusBar* bar = GetStatusBar();
+  if (!bar || !bar->IsShown()) return;
+  if (!GetActiveDoc()) {
+    SetPaneText(kPaneTimes, " ");
+    return;
+  }
+  SetPaneText(kPaneTimes,
+              FormatNumber(theApp().LastDesignTime, 3, true) + " " + FormatNumber(theApp().LastDrawTime, 3, true));
+}
+
+void CMainFrame::ShowDistance() {
+  if (GetActiveDoc() && GetActiveDrawingView()) SetPaneText(kPaneDistance, Printf("%.3f", MeasuredDistance));
+}
+
+// --- Update rules ---
+
+bool CMainFrame::RuleA() const { return GetActiveDoc() && !Printing && !ViewTracking; }
+bool CMainFrame::RuleB() const { return !Printing && !ViewTracking; }
+bool CMainFrame::RuleC() const { return GetActiveDoc() && !ViewTracking; }
+
+// --- Closing ---
+
+void CMainFrame::OnClose(wxCloseEvent& event) {
+  CChildFrame* child = GetActiveChildFrame();
+  if (event.CanVeto() && child && Printing) {
+    // Ribbon mode ignores the request; classic mode closes the print preview.
+    if (!theApp().Settings.RibbonMode)
+      for (wxWindow* window : wxTopLevelWindows)
+        if (window->IsKindOf(wxCLASSINFO(wxPreviewFrame))) window->Close();
+    event.Veto();
+    return;
+  }
+  if (event.CanVeto() && child && child->IsReportMode()) {
+    ShowRibbonCategory(2);
+    event.Veto();
+    return;
+  }
+  // A modified document is offered for saving; Cancel or a failed save keeps it open.
+  if (event.CanVeto() && !OfferToSave()) {
+    event.Veto();
+    return;
+  }
+  OnDestroyFrame();
+  event.Skip();
+}
+
+// --- Application commands ---
+
+bool CMainFrame::SwitchGuiLanguage(const std::string&) { return false; }
+bool CMainFrame::RestartProgram() { return false; }
+void CMainFrame::OnAdminMode() {}
+void CMainFrame::OnDefaultLanguage() {}
+void CMainFrame::OnCompanyHeader() {}
+
+// --- Printer ---
 
 bool CMainFrame::GetPrinterPaperMetrics(PrinterPaperMetrics& metrics, std::string&) {
   // The printing system's defaults. On GTK they name no paper (the printer's own is taken

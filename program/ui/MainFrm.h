@@ -1,25 +1,33 @@
 #pragma once
-#include <wx/cmndata.h>
 #include <wx/frame.h>
+#include <wx/aui/framemanager.h>
+#include <wx/aui/tabmdi.h>
+#include <wx/cmndata.h>
 #include <wx/weakref.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "base/Pt.h"
 #include "document/DocumentHost.h"
 #include "ui/IntroDlg.h"
 
+class CChildFrame;
 class CMONTAKDoc;
+class CMONTAKView;
+class DrawObj;
+class wxStatusBar;
 
-// The main window of the program. It holds the one open document and answers the
-// document's requests (DocumentHost); its File menu offers New, Open, Save, Save As, Close
-// and DXF... until the ribbon and the document windows come.
-class CMainFrame : public wxFrame, public DocumentHost {
+// The main window of the program: an MDI frame whose document windows are the tabs of its
+// notebook, the centre pane of the frame's pane manager; the input sheets and the modeless
+// dialogs dock as panes beside it. It holds the one open document (every window shows it)
+// and answers the document's requests (DocumentHost).
+class CMainFrame : public wxAuiMDIParentFrame, public DocumentHost {
 public:
-  // Window ids of the File menu's commands 33037 (New), 33038 (Open), 33039 (Save), 33040
-  // (Save As) and 33041 (Close): the toolkit's own ids of these commands, since its item ids
-  // stop below 32767.
+  // Window ids of the interim File menu's commands 33037 (New), 33038 (Open), 33039 (Save),
+  // 33040 (Save As) and 33041 (Close): the toolkit's own ids of these commands.
   enum Command {
     kFileNew = wxID_NEW,
     kFileOpen = wxID_OPEN,
@@ -30,65 +38,227 @@ public:
     kFileExportDxf = wxID_HIGHEST + 1,
   };
 
+  // Status-bar panes, addressed by index.
+  enum StatusPane {
+    kPaneMessage = 0,
+    kPaneX = 1,
+    kPaneY = 2,
+    kPaneZ = 3,
+    kPaneScale = 4,
+    kPaneDistance = 5,
+    kPaneTimes = 6,
+    kPaneCount = 7,
+  };
+
   CMainFrame();
   ~CMainFrame() override;
+
+  // The pane manager of the frame; the notebook of the document windows is its centre pane.
+  wxAuiManager& GetAuiManager() { return aui_; }
 
   // Creates the splash window and shows it.
   void ShowSplash();
   // The splash window while it is open, else null.
   IntroDlg* GetSplash() const { return splash_.get(); }
 
+  // --- Documents (the application's commands New and Open) ---
   // New (33037): a modified document is offered for saving, then a new document takes its
-  // place, with the printer's paper and the application's printer defaults.
-  // New, Open and Close stop, the document kept, when a save the user asked for fails.
+  // place in one window, with the printer's paper and the application's printer defaults.
+  // New, Open and Close stop, the document kept, when a save the user asked for fails or the
+  // user cancels. DocumentSwitching is set meanwhile and cleared on every path.
   bool NewDocument();
   // Open (33038) of the file at path. A file that cannot be read leaves the open document
   // as it is; otherwise that one is offered for saving and closed, and when the reader then
-  // refuses the file (it says why) no document is open. False when nothing was opened.
+  // refuses the file (it says why) no document is open. The windows the file records are
+  // opened again (16 at most). False when nothing was opened.
   bool OpenDocument(const std::string& path);
   // Save (33039): to the document's file, or as Save As when it has none. Save As (33040):
   // to a file the user chooses (AskPath); ".mtk" is added to a name without extension.
   // False (the document stays modified) when nothing was written.
   bool SaveDocument();
   bool SaveDocumentAs();
-  // Close (33041): the document is offered for saving and closed.
+  // Close (33041): the document is offered for saving and closed with all its windows.
   bool CloseDocument();
   // The open document, or null.
   CMONTAKDoc* GetDocument() const { return document_.get(); }
 
+  // --- Active window ---
+  // The document of the active document window, or null.
+  CMONTAKDoc* GetActiveDoc() const;
+  // The active document window, or null.
+  CChildFrame* GetActiveChildFrame() const;
+  // The drawing view of the active document window; null without one or while it shows
+  // the report.
+  CMONTAKView* GetActiveDrawingView() const;
+  // The document windows in the notebook's order.
+  std::vector<CChildFrame*> GetChildFrames() const;
+  // Number of views (windows) of the active document; 0 without one.
+  int CountDocumentViews() const;
+  // The document's drawing views that are open.
+  int OpenViewCount() const;
+
+  // --- Windows (57648, 32790, 32792) ---
+  // A new window of the document, made active; null without a document.
+  CChildFrame* CreateDocumentWindow();
+  // New Window: a new window with the active view's cursor state; the document is marked
+  // modified.
+  void OnWindowNew();
+  // One Window: the other windows close the normal way, the one left zooms to the whole
+  // drawing; the document is marked modified.
+  void OnWindowOne();
+  // Four Windows: four windows 3D, XZ, plan and YZ, all shown at once; the document is
+  // marked modified.
+  void OnWindowFour();
+  // The most windows a document's window records open.
+  static constexpr int kMaxRecordWindows = 16;
+
+  // --- Redraw, sheets and dialogs ---
+  // Redrawing of the frame off or on; on with repaint repaints the frame and every child.
+  void EnableRedraw(bool redraw, bool repaint);
+  // The input, report-format and text sheets close (those that exist).
+  void HidePropertySheets();
+  // The sheets scroll back to the top, the open settings dialogs are cancelled.
+  void CloseSettingsDialogs();
+
+  // --- Status bar (called by the drawing view) ---
+  void ShowCursorPosition(const Pt& point);
+  void ShowDisplayScale();
+  void ShowTimes();
+  void ShowDistance();
+  // The measured distance of the active view, shown by ShowDistance.
+  double MeasuredDistance = 0.0;
+
+  // --- Frame state ---
+  // The drawing is printed or shown in the print preview.
+  bool Printing = false;
+  bool IsPrinting() const { return Printing; }
+  // A drawing view tracks a zoom window or a dynamic zoom.
+  bool ViewTracking = false;
+  // Wanted visibility of the classic menu bar.
+  bool MenuBarVisible = true;
+  // The object dragged in a drawing view; deleted with the frame.
+  std::unique_ptr<DrawObj> DragObject;
+  // Set once the element catalog is loaded: the splash window may then close by itself.
+  bool CatalogLoaded = false;
+
+  // --- Update rules of the commands ---
+  // A: a document, no printing, no view tracking. B: no printing, no view tracking. C: a
+  // document, no view tracking.
+  bool RuleA() const;
+  bool RuleB() const;
+  bool RuleC() const;
+
+  // --- Application commands ---
+  // The interface language from the switch "-de", "-en" or "-hr": the modified document is
+  // saved, text 192 asked; Yes restarts the program in that language. False when nothing
+  // changed (No, a cancelled or failed save, a failed restart).
+  bool SwitchGuiLanguage(const std::string& languageSwitch);
+  // Saves a modified document and the settings and starts the running program again with
+  // the switch of GuiLanguage; this instance then closes. False (this instance runs on)
+  // when the save failed or the program could not be started.
+  bool RestartProgram();
+  // Administrator mode: the password asked (AskPassword); on OK the mode is whether it
+  // matches the stored password.
+  void OnAdminMode();
+  // The default interface language of the next start without a switch (language dialog).
+  void OnDefaultLanguage();
+  // The company header of the title block and the report header (EditText).
+  void OnCompanyHeader();
+
+  // --- Answers of dialogs; tests put their own here ---
   // The file the user chooses in the file dialog for saving (save) or opening; empty when
-  // cancelled. Tests put their own answer here.
+  // cancelled.
   std::function<std::string(bool save)> AskPath;
-  // The DXF file the user chooses in the save dialog for the document's DXF... command
-  // (32853), starting from the proposed path; empty when cancelled. Tests put their own
-  // answer here.
+  // The DXF file the user chooses for the document's DXF... command (32853), starting from
+  // the proposed path; empty when cancelled.
   std::function<std::string(const std::string& proposed)> DxfDialog;
+  // Starts a program (argument vector, no shell) without waiting; false when it did not
+  // start.
+  std::function<bool(const std::vector<std::string>& arguments)> StartProcess;
+  // The administrator password the user enters; false when cancelled.
+  std::function<bool(std::string& password)> AskPassword;
+  // A text the user edits (title, prompt, text); false when cancelled.
+  std::function<bool(const std::string& title, const std::string& prompt, std::string& text)> EditText;
+  // The choice of the default-language dialog (0 … 6); false when nothing is to be stored.
+  std::function<bool(int& choice)> AskDefaultLanguage;
+  // The save prompt for the named document: wxYES, wxNO or wxCANCEL.
+  std::function<int(const std::string& question)> AskSave;
+  // The text page (it comes with the user-text sheet): new text (null) or edit of a text.
+  std::function<void(DrawObj* text)> ShowTextPage;
+  // The drawing object a context menu was opened on (a user text's menu); null otherwise.
+  DrawObj* ContextMenuObject = nullptr;
 
   // --- DocumentHost ---
-  DrawView* GetActiveMainView() override { return nullptr; }  // no drawing view yet
-  bool GetActiveDrawingViewRecord(ImportView& record) override { return false; }
+  DrawView* GetActiveMainView() override;
+  bool GetActiveDrawingViewRecord(ImportView& record) override;
   void UpdateAllViews(CMONTAKDoc& document) override;
   // The default printer's page from the printing system's defaults (PaperMetricsOf).
   bool GetPrinterPaperMetrics(PrinterPaperMetrics& metrics, std::string& error) override;
   std::string AskDxfPath(const std::string& proposed) override { return DxfDialog(proposed); }
+  void RefreshInputPages() override {}
   // The page of print data: the paper of its paper code, turned for landscape, at the
   // resolution of wx's printer device for its quality; printable to its edges. False when
   // the data name no paper.
   static bool PaperMetricsOf(const wxPrintData& data, PrinterPaperMetrics& metrics);
 
-  // Set once the element catalog is loaded: the splash window may then close by itself.
-  bool CatalogLoaded = false;
+  // --- bars (ribbon, classic bars, dialog bar) ---
+public:
+  bool CreateRibbon();
+  void ShowClassicBars();
+  void ShowBars();
+  void HideBars();
+  void UpdateChildToolbars();
+  void ShowRibbonCategory(int index);
+  int GetActiveCategoryIndex() const;
+  void SwitchWorkMode(int category);
+  void LocalizeRibbon();
+  void RefreshDialogBar();
+  void FillSystemCombo();
+  void EnableSystemCombo(bool enable);
+  void ShowSystemPage(bool corbel);
+  void AddLoadPage();
+  void RemoveLoadPage();
+  void ShowPrintPreviewCategory(bool show);
+  void RefreshQuickAccessToolbar();
+  // The context menu (313, 315, 316, 317, 414) at a point on the screen.
+  virtual void ShowContextMenu(int menuId, const wxPoint& screenPoint);
+  void ApplyLook(int look);
+  bool AskRestart();
+  void OnButtonRecent2();
+  // The zoom and report toolbars of a new document window (classic mode).
+  void CreateChildToolbars(CChildFrame& child);
+  // --- end bars ---
+
+  // --- printing ---
+public:
+  void OnFilePrint(wxCommandEvent& event);
+  void OnFilePrintPreview(wxCommandEvent& event);
+  void OnFilePrintSetup(wxCommandEvent& event);
+  void OnPageSetup(wxCommandEvent& event);
+  void OnPrintPdf(wxCommandEvent& event);
+  // --- end printing ---
 
 private:
+  void CreateStatusPanes();
   void CreateFileMenu();
+  void BindCommands();
+  void OnClose(wxCloseEvent& event);
+  void OnDestroyFrame();
   // The document takes the default printer's paper and the application's printer defaults.
   void CopyPrinterSettingsToDocument();
   // The question before a modified document goes: No lets it go, Yes saves it first. False
   // when the user wanted it saved and that failed (or was cancelled): the document stays.
   bool OfferToSave();
+  // Closes every window of the document and the document.
+  void CloseAllDocuments();
+  // The windows of the document from its window records.
+  void RestoreWindows();
   std::string ChoosePath(bool save);
   std::string ChooseDxfPath(const std::string& proposed);
+  void SetPaneText(int pane, const std::string& text);
 
+  wxAuiManager aui_;
   wxWeakRef<IntroDlg> splash_;
   std::unique_ptr<CMONTAKDoc> document_;
+  bool destroyed_ = false;
 };

@@ -1,0 +1,74 @@
+#include "ui/ChildFrm.h"
+
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/toolbar.h>
+
+#include "app/MONTAK.h"
+#include "document/MONTAKDoc.h"
+#include "ui/DrawingWindow.h"
+#include "ui/MainFrm.h"
+
+CChildFrame::CChildFrame(CMainFrame* parent, CMONTAKDoc* document, const wxString& title)
+    : wxAuiMDIChildFrame(parent, wxID_ANY, title), main_(parent), document_(document) {
+  drawing_ = new DrawingWindow(this, parent, document);
+  Bind(wxEVT_CLOSE_WINDOW, &CChildFrame::OnCloseWindow, this);
+  Bind(wxEVT_SIZE, &CChildFrame::OnSize, this);
+  Arrange();
+}
+
+CChildFrame::~CChildFrame() = default;
+
+CMONTAKView& CChildFrame::GetDrawingView() const { return drawing_->GetView(); }
+
+void CChildFrame::Arrange() {
+  const wxSize size = GetClientSize();
+  wxWindow* shown = mode_ == kReportMode && report_ ? report_ : drawing_;
+  shown->SetSize(0, 0, size.x, size.y);
+}
+
+void CChildFrame::OnSize(wxSizeEvent& event) {
+  Arrange();
+  if (!IsIconized() && !IsMaximized()) restored_ = GetScreenRect();
+  event.Skip();
+}
+
+void CChildFrame::SetReportMode(bool report) {
+  if (!report || mode_ == kReportMode) return;
+  if (!report_) {
+    // The report view comes with the report window; until then an empty page stands in.
+    report_ = new wxPanel(this, wxID_ANY);
+    report_->SetName("Html");
+    report_->SetBackgroundColour(*wxWHITE);
+  }
+  mode_ = kReportMode;
+  drawing_->Hide();
+  report_->Show();
+  Arrange();
+  report_->Refresh();
+  if (ZoomToolBar) ZoomToolBar->Hide();
+  if (ReportToolBar) {
+    ReportToolBar->Hide();
+    if (!theApp().Settings.RibbonMode) ReportToolBar->Show();
+  }
+}
+
+void CChildFrame::ShowDrawingToolbars() {
+  if (ZoomToolBar) ZoomToolBar->Show(!theApp().Settings.RibbonMode && theApp().BarSwitches[9]);
+  if (ReportToolBar) ReportToolBar->Hide();
+}
+
+void CChildFrame::OnCloseWindow(wxCloseEvent& event) {
+  // A window does not close while the drawing is printed or previewed.
+  if (main_ && main_->Printing && event.CanVeto()) {
+    event.Veto();
+    return;
+  }
+  // The last window of the document closes the document (with its save prompt).
+  if (main_ && event.CanVeto() && main_->GetChildFrames().size() == 1 && main_->GetDocument()) {
+    main_->CloseDocument();
+    return;
+  }
+  drawing_->ReleaseDocument();
+  Destroy();
+}

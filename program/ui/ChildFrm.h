@@ -1,0 +1,58 @@
+#pragma once
+#include <wx/frame.h>
+#include <wx/aui/tabmdi.h>
+
+class CMainFrame;
+class CMONTAKDoc;
+class CMONTAKView;
+class DrawingWindow;
+class wxPanel;
+class wxToolBar;
+
+// A document window: one tab of the main frame's notebook showing the document's drawing
+// view. A report window is such a window switched to show the calculation report instead;
+// it keeps the report until it closes.
+class CChildFrame : public wxAuiMDIChildFrame {
+public:
+  enum Mode { kDrawingMode = 0, kReportMode = 1 };
+
+  CChildFrame(CMainFrame* parent, CMONTAKDoc* document, const wxString& title);
+  ~CChildFrame() override;
+
+  CMONTAKDoc* GetDocument() const { return document_; }
+  DrawingWindow* GetDrawingWindow() const { return drawing_; }
+  // The drawing view; it stays, hidden, while the report shows.
+  CMONTAKView& GetDrawingView() const;
+  // The page shown in report mode; null until the first switch.
+  wxWindow* GetReportPage() const { return report_; }
+
+  int GetMode() const { return mode_; }
+  bool IsReportMode() const { return mode_ == kReportMode; }
+  // Switches to the report (the only value used is true): the report page takes the
+  // drawing's place. A second switch changes nothing.
+  void SetReportMode(bool report);
+  // The zoom toolbar shown when the classic bars and the zoom bar are on, the report
+  // toolbar hidden; each only when it exists.
+  void ShowDrawingToolbars();
+
+  // The last restored (neither minimised nor maximised) rectangle in screen coordinates,
+  // as the view's window record keeps it.
+  wxRect GetRestoredRect() const { return restored_; }
+  void SetRestoredRect(const wxRect& rect) { restored_ = rect; }
+
+  // Toolbars 133 (zoom) and 134 (report), classic mode only; made by the bars' code.
+  wxToolBar* ZoomToolBar = nullptr;
+  wxToolBar* ReportToolBar = nullptr;
+
+private:
+  void OnCloseWindow(wxCloseEvent& event);
+  void OnSize(wxSizeEvent& event);
+  void Arrange();
+
+  CMainFrame* main_;
+  CMONTAKDoc* document_;
+  DrawingWindow* drawing_ = nullptr;
+  wxWindow* report_ = nullptr;
+  int mode_ = kDrawingMode;
+  wxRect restored_;
+};

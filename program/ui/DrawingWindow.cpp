@@ -1,0 +1,172 @@
+#include "ui/DrawingWindow.h"
+
+#include <cairo.h>
+#include <wx/dcclient.h>
+#include <wx/dcscreen.h>
+#include <wx/graphics.h>
+
+#include "app/MONTAK.h"
+#include "base/StopWatch.h"
+#include "cairo/CairoDevice.h"
+#include "document/MONTAKDoc.h"
+#include "ui/MainFrm.h"
+
+namespace {
+
+// The device capabilities of the screen: its size in pixels and millimetres, the logical
+// inch.
+DeviceCaps ScreenCaps(int width, int height) {
+  DeviceCaps caps;
+  const wxSize pixels = wxGetDisplaySize();
+  const wxSize mm = wxGetDisplaySizeMM();
+  const wxSize ppi = wxScreenDC().GetPPI();
+  caps.horzRes = pixels.x;
+  caps.vertRes = pixels.y;
+  caps.horzSizeMm = mm.x;
+  caps.vertSizeMm = mm.y;
+  caps.logPixelsX = ppi.x > 0 ? ppi.x : 96;
+  caps.logPixelsY = ppi.y > 0 ? ppi.y : 96;
+  caps.physicalWidth = width;
+  caps.physicalHeight = height;
+  return caps;
+}
+
+}  // namespace
+
+DrawingWindow::DrawingWindow(wxWindow* parent, CMainFrame* main, CMONTAKDoc* document)
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+               wxFULL_REPAINT_ON_RESIZE | wxHSCROLL | wxVSCROLL | wxWANTS_CHARS),
+      main_(main),
+      view_(std::make_unique<CMONTAKView>()) {
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  view_->SetDocument(document);
+  Bind(wxEVT_PAINT, &DrawingWindow::OnPaint, this);
+  Bind(wxEVT_SIZE, &DrawingWindow::OnSize, this);
+  Bind(wxEVT_MOUSEWHEEL, &DrawingWindow::OnWheel, this);
+  for (auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP,
+                    wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, wxEVT_MOTION})
+    Bind(type, &DrawingWindow::OnMouse, this);
+  for (auto type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
+                    wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK,
+                    wxEVT_SCROLLWIN_THUMBRELEASE})
+    Bind(type, &DrawingWindow::OnScroll, this);
+  UpdateClient();
+  view_->OnInitialUpdate();
+}
+
+DrawingWindow::~DrawingWindow() { ReleaseDocument(); }
+
+void DrawingWindow::ReleaseDocument() {
+  if (released_) return;
+  released_ = true;
+  view_->OnDestroy();
+  view_->SetDocument(nullptr);
+}
+
+void DrawingWindow::UpdateClient() {
+  const wxSize size = GetClientSize();
+  view_->SetClientSize(size.x, size.y);
+  const DeviceCaps caps = ScreenCaps(size.x, size.y);
+  ScreenMetrics metrics;
+  metrics.PixelsPerMetre = caps.horzSizeMm > 0 ? 1000.0 / caps.horzSizeMm * caps.horzRes : 3780.0;
+  metrics.LogPixelsX = caps.logPixelsX;
+  metrics.LogPixelsY = caps.logPixelsY;
+  view_->SetScreenMetrics(metrics);
+}
+
+void DrawingWindow::ApplyScroll() {
+  const DeviceSize extent = view_->GetScrollExtent();
+  const DevicePoint position = view_->GetScrollPosition();
+  const wxSize client = GetClientSize();
+  SetScrollbar(wxHORIZONTAL, position.x, client.x, extent.cx > client.x ? extent.cx : 0);
+  SetScrollbar(wxVERTICAL, position.y, client.y, extent.cy > client.y ? extent.cy : 0);
+}
+
+wxStockCursor DrawingWindow::CursorOf(int cursorId) {
+  switch (cursorId) {
+    case 1491: return wxCURSOR_CROSS;        // pick
+    case 1492: return wxCURSOR_MAGNIFIER;    // zoom window
+    case 1493: return wxCURSOR_SIZING;       // drag
+    case 1494: return wxCURSOR_HAND;         // pan
+    case 1495: return wxCURSOR_SIZENS;       // dynamic zoom
+    case 1496: return wxCURSOR_BULLSEYE;     // snap
+    default: return wxCURSOR_ARROW;
+  }
+}
+
+void DrawingWindow::PaintInto(void* context, int width, int height) {
+  auto* cr = static_cast<cairo_t*>(context);
+  const std::uint32_t colour = theApp().View.BackGroundColor;  // 0x00BBGGRR
+  cairo_set_source_rgb(cr, (colour & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, ((colour >> 16) & 0xFF) / 255.0);
+  cairo_paint(cr);
+  CairoDevice device(cr, ScreenCaps(width, height));
+  view_->SetDevice(&device);
+  view_->SetDevice(nullptr);
+}
+
+void DrawingWindow::OnPaint(wxPaintEvent&) {
+  wxPaintDC dc(this);
+  const wxSize size = GetClientSize();
+  if (size.x <= 0 || size.y <= 0) return;
+  wxGraphicsContext* graphics = dc.GetGraphicsContext();
+  auto* target = graphics ? static_cast<cairo_t*>(graphics->GetNativeContext()) : nullptr;
+  if (!target) return;
+  StopWatch watch;
+  if (theApp().View.DoubleBuffer) {
+    // The whole pass into an image first, then onto the window in one step.
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.x, size.y);
+    cairo_t* cr = cairo_create(image);
+    PaintInto(cr, size.x, size.y);
+    cairo_destroy(cr);
+    cairo_save(target);
+    cairo_set_source_surface(target, image, 0, 0);
+    cairo_paint(target);
+    cairo_restore(target);
+    cairo_surface_destroy(image);
+  } else {
+    cairo_save(target);
+    PaintInto(target, size.x, size.y);
+    cairo_restore(target);
+  }
+  painted_ = true;
+  theApp().LastDrawTime = watch.GetElapsedSeconds();
+  if (main_) main_->ShowTimes();
+}
+
+void DrawingWindow::OnSize(wxSizeEvent& event) {
+  UpdateClient();
+  view_->UpdateTransform(false);
+  ApplyScroll();
+  Refresh(false);
+  event.Skip();
+}
+
+void DrawingWindow::OnScroll(wxScrollWinEvent& event) {
+  const int orientation = event.GetOrientation();
+  const wxSize client = GetClientSize();
+  const int page = orientation == wxHORIZONTAL ? client.x : client.y;
+  const int line = page / 10 > 0 ? page / 10 : 1;
+  DevicePoint position = view_->GetScrollPosition();
+  int& value = orientation == wxHORIZONTAL ? position.x : position.y;
+  const wxEventType type = event.GetEventType();
+  if (type == wxEVT_SCROLLWIN_TOP) value = 0;
+  else if (type == wxEVT_SCROLLWIN_BOTTOM) value = GetScrollRange(orientation);
+  else if (type == wxEVT_SCROLLWIN_LINEUP) value -= line;
+  else if (type == wxEVT_SCROLLWIN_LINEDOWN) value += line;
+  else if (type == wxEVT_SCROLLWIN_PAGEUP) value -= page;
+  else if (type == wxEVT_SCROLLWIN_PAGEDOWN) value += page;
+  else value = event.GetPosition();
+  view_->ScrollTo(position);
+  view_->SetScrollPosition(position.x < 0 ? 0 : position.x, position.y < 0 ? 0 : position.y);
+  ApplyScroll();
+  Refresh(false);
+}
+
+void DrawingWindow::OnMouse(wxMouseEvent& event) { event.Skip(); }
+
+void DrawingWindow::OnWheel(wxMouseEvent& event) {
+  view_->OnMouseWheel(event.GetWheelRotation());
+  ApplyScroll();
+  Refresh(false);
+  if (main_) main_->ShowDisplayScale();
+}
