@@ -1,8 +1,185 @@
 // Printing, print preview, printer setup, page setup and the PDF printer of the main frame.
-#include "ui/MainFrm.h"
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/print.h>
 
-void CMainFrame::OnFilePrint(wxCommandEvent&) {}
-void CMainFrame::OnFilePrintPreview(wxCommandEvent&) {}
-void CMainFrame::OnFilePrintSetup(wxCommandEvent&) {}
-void CMainFrame::OnPageSetup(wxCommandEvent&) {}
-void CMainFrame::OnPrintPdf(wxCommandEvent&) {}
+#include <filesystem>
+
+#include "app/InterfaceLanguage.h"
+#include "app/MONTAK.h"
+#include "base/Messages.h"
+#include "document/DrawingPdf.h"
+#include "document/MONTAKDoc.h"
+#include "document/MONTAKView.h"
+#include "ui/CommandIds.h"
+#include "ui/MainFrm.h"
+#include "ui/PreviewFrame.h"
+#include "ui/Printers.h"
+
+namespace {
+
+constexpr int kFilePrint2 = 33042;         // print the drawing
+constexpr int kFilePrintPreview2 = 33050;  // print preview of the drawing
+constexpr int kFilePrint3 = 33053;         // print the joint system: the report
+constexpr int kReport = 1141;              // the report run of the active joint system
+constexpr int kPageSetupButton = 1144;     // page-setup button of the German toolbar
+constexpr int kExportPdf = 32887;
+constexpr int kExportPdfBrowser = 32909;
+constexpr int kRibbonCategoryReport = 2;
+
+bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
+
+}  // namespace
+
+void CMainFrame::BindPrintCommands() {
+  AskPdfPath = [this](const std::string& proposed) { return ChoosePdfPath(proposed); };
+  PrintSetupDialog = ShowPrintSetupDialog;
+  // wx's print dialog, then the job; the printer the user chose stays the application's.
+  RunPrinter = [this](wxPrintout& printout) {
+    wxPrintDialogData data(GetApplicationPrintData());
+    wxPrinter printer(&data);
+    if (!printer.Print(this, &printout, true)) return false;
+    SetApplicationPrintData(printer.GetPrintDialogData().GetPrintData());
+    return true;
+  };
+  Bind(wxEVT_MENU, &CMainFrame::OnFilePrint, this, WxCommandId(kFilePrint2));
+  Bind(wxEVT_MENU, &CMainFrame::OnFilePrint, this, WxCommandId(kFilePrint3));
+  Bind(wxEVT_MENU, &CMainFrame::OnFilePrintPreview, this, WxCommandId(kFilePrintPreview2));
+  Bind(wxEVT_MENU, &CMainFrame::OnFilePrintSetup, this, WxCommandId(cmd::kFilePrintSetup));
+  Bind(wxEVT_MENU, &CMainFrame::OnPageSetup, this, kPageSetupButton);
+  Bind(wxEVT_MENU, &CMainFrame::OnPrintPdf, this, WxCommandId(kExportPdf));
+  Bind(wxEVT_MENU, &CMainFrame::OnPrintPdf, this, WxCommandId(kExportPdfBrowser));
+  // A document, no printing, no view tracking.
+  for (int command : {kFilePrint2, kFilePrint3, kFilePrintPreview2, cmd::kFilePrintSetup, kPageSetupButton, kExportPdf,
+                      kExportPdfBrowser})
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(RuleA()); }, WxCommandId(command));
+}
+
+PreviewFrame* CMainFrame::GetPreviewFrame() const { return static_cast<PreviewFrame*>(preview_.get()); }
+
+void CMainFrame::ClosePrintPreview() {
+  if (preview_) preview_->Close(true);
+}
+
+DrawingPrintout::FrameSteps CMainFrame::PrintSteps(CMONTAKDoc* document, CMONTAKView* view) {
+  DrawingPrintout::FrameSteps steps;
+  steps.Printing = [this](bool on) { Printing = on; };
+  steps.HidePropertySheets = [this] { HidePropertySheets(); };
+  steps.RefreshDialogBar = [this] { RefreshDialogBar(); };
+  steps.Shown = [this, document, view] { return GetActiveDoc() == document && GetActiveDrawingView() == view; };
+  return steps;
+}
+
+void CMainFrame::OnFilePrint(wxCommandEvent& event) {
+  if (CommandOfWxId(event.GetId()) == kFilePrint3) {
+    // The report run; the report window it opens prints the report.
+    wxCommandEvent report(wxEVT_MENU, WxCommandId(kReport));
+    report.SetEventObject(this);
+    ProcessWindowEvent(report);
+    return;
+  }
+  theApp().RestoreDefaultPrinter();
+  CMONTAKDoc* document = GetActiveDoc();
+  CMONTAKView* view = GetActiveDrawingView();
+  if (!document || !view || Printing) return;
+  DrawingPrintout printout(document, view, PrintSteps(document, view));
+  RunPrinter(printout);
+}
+
+void CMainFrame::OnFilePrintPreview(wxCommandEvent&) {
+  theApp().RestoreDefaultPrinter();
+  if (preview_) {
+    preview_->Raise();
+    return;
+  }
+  CMONTAKDoc* document = GetActiveDoc();
+  CMONTAKView* view = GetActiveDrawingView();
+  if (!document || !view || Printing) return;
+  const DrawingPrintout::FrameSteps steps = PrintSteps(document, view);
+  wxPrintDialogData data(GetApplicationPrintData());
+  auto* preview = new wxPrintPreview(new DrawingPrintout(document, view, steps),
+                                     new DrawingPrintout(document, view, steps), &data);
+  if (!preview->IsOk()) {
+    delete preview;
+    ShowWarning(English() ? "Command failed." : "Befehl fehlgeschlagen.");
+    return;
+  }
+  // The printing steps run once for the whole preview; the flag is the preview frame's.
+  DrawingPrintout::FrameSteps once = steps;
+  once.Printing = nullptr;
+  DrawingPrintout::BeginSteps(document, view, once);
+
+  PreviewFrame::Actions actions;
+  actions.Printing = [this](bool on) { Printing = on; };
+  actions.Closed = [this, document, view, once] {
+    preview_ = nullptr;
+    const bool ribbon = theApp().Settings.RibbonMode;
+    if (ribbon) ShowPrintPreviewCategory(false);
+    // The view may have gone with its document while the preview was open.
+    DrawingPrintout::EndSteps(GetActiveDoc() == document && GetActiveDrawingView() == view ? view : nullptr, once);
+    if (ribbon) ShowRibbonCategory(kRibbonCategoryReport);
+  };
+  actions.PageSetup = [this] {
+    wxCommandEvent setup(wxEVT_MENU, WxCommandId(cmd::kPageSetup));
+    setup.SetEventObject(this);
+    ProcessWindowEvent(setup);
+  };
+  actions.PrintSetup = [this] { RunPrintSetup(this, GetActiveDoc(), PrintSetupDialog); };
+  actions.Reopen = [this] {
+    if (!GetActiveDrawingView()) return;
+    wxCommandEvent again(wxEVT_MENU, WxCommandId(kFilePrintPreview2));
+    OnFilePrintPreview(again);
+  };
+  actions.Print = [this] {
+    if (!GetActiveDrawingView()) return;
+    wxCommandEvent print(wxEVT_MENU, WxCommandId(kFilePrint2));
+    OnFilePrint(print);
+  };
+  actions.RibbonMode = [] { return theApp().Settings.RibbonMode; };
+  const wxString title = wxString::FromUTF8(CMONTAKApp::kTitle) + (English() ? " - Print Preview" : " - Druckvorschau");
+  auto* frame = new PreviewFrame(preview, this, title, std::move(actions));
+  preview_ = frame;
+  frame->Open();
+  if (theApp().Settings.RibbonMode) ShowPrintPreviewCategory(true);
+}
+
+void CMainFrame::OnFilePrintSetup(wxCommandEvent&) {
+  RunPrintSetup(this, GetActiveDoc(), PrintSetupDialog);
+  RefreshDialogBar();
+}
+
+void CMainFrame::OnPageSetup(wxCommandEvent&) {
+  // The toolbar's page-setup button is the page-setup command outside the preview too.
+  wxCommandEvent setup(wxEVT_MENU, WxCommandId(cmd::kPageSetup));
+  setup.SetEventObject(this);
+  ProcessWindowEvent(setup);
+}
+
+void CMainFrame::OnPrintPdf(wxCommandEvent&) {
+  CMONTAKDoc* document = GetActiveDoc();
+  CMONTAKView* view = GetActiveDrawingView();
+  if (!document || !view || Printing) return;  // the report window writes its own PDF
+  std::filesystem::path proposed = document->GetPathName();
+  if (proposed.empty()) proposed = English() ? "Untitled" : "Unbenannt";
+  proposed.replace_extension(".pdf");
+  const std::string path = AskPdfPath(proposed.string());
+  if (path.empty()) return;
+  DocumentPrinter active(*document);
+  theApp().ApplyDocumentPrinterSettings(&active);
+  Printing = true;
+  std::string error;
+  const bool written = PrintDrawingToPdf(*document, *view, path, error);
+  Printing = false;
+  RefreshDialogBar();
+  if (!written) ShowWarning((English() ? "The PDF file " : "Die PDF-Datei ") + path + ": " + error);
+}
+
+std::string CMainFrame::ChoosePdfPath(const std::string& proposed) {
+  const wxString path = wxString::FromUTF8(proposed);
+  wxFileDialog dialog(this, wxString(), wxPathOnly(path), wxFileNameFromPath(path), "PDF (*.pdf)|*.pdf",
+                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (dialog.ShowModal() != wxID_OK) return {};
+  std::string chosen = dialog.GetPath().utf8_string();
+  if (!std::filesystem::path(chosen).has_extension()) chosen += ".pdf";
+  return chosen;
+}

@@ -2,11 +2,18 @@
 // here, GTK's printer list and the non-modal print preview with its bar and menu. No
 // system printer setting is read or changed: the dialogs are the tests' own.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/menu.h>
 #include <wx/print.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +21,10 @@
 #include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
+#include "document/MONTAKView.h"
+#include "ui/CommandIds.h"
+#include "ui/DrawingPrintout.h"
+#include "ui/MainFrm.h"
 #include "ui/PreviewFrame.h"
 #include "ui/Printers.h"
 
@@ -238,4 +249,161 @@ TEST_F(Printing, ContextMenuInBothLanguages) {
   EXPECT_EQ(german->GetLabel(PreviewFrame::kClose).utf8_string(), "Schlie\xC3\x9F" "en");
   EXPECT_EQ(english->GetLabel(PreviewFrame::kZoomOut), "Shrink");
   EXPECT_EQ(english->GetLabel(PreviewFrame::kPrintSetup), "Print Setup...");
+}
+
+namespace {
+
+// The text pdftotext reads from the file, and pdfinfo's page size line.
+std::string ToolOutput(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+    EXPECT_EQ(pclose(pipe), 0) << command;
+  }
+  return text;
+}
+
+// The preview window as it stands, from the screen, into the build's pictures folder.
+void SavePreviewPicture(wxWindow& window, const std::string& name) {
+  const wxRect rect = window.GetScreenRect();
+  wxBitmap bitmap(rect.width, rect.height);
+  wxMemoryDC memory(bitmap);
+  wxScreenDC screen;
+  memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+  memory.SelectObject(wxNullBitmap);
+  std::filesystem::create_directories(MONTAK_PICTURE_FOLDER);
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  EXPECT_TRUE(bitmap.ConvertToImage().SaveFile(std::string(MONTAK_PICTURE_FOLDER) + "/" + name, wxBITMAP_TYPE_PNG));
+}
+
+class MainFramePrinting : public Printing {
+protected:
+  void SetUp() override {
+    Printing::SetUp();
+    folder_ = std::filesystem::temp_directory_path() / ("montak_printing_gui_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    frame_ = new CMainFrame();
+    frame_->Show();
+    Settle();
+    ASSERT_TRUE(frame_->NewDocument());
+    Settle();
+    ASSERT_NE(frame_->GetActiveDrawingView(), nullptr);
+  }
+  void TearDown() override {
+    if (frame_) {
+      frame_->ClosePrintPreview();
+      if (CMONTAKDoc* doc = frame_->GetDocument()) doc->SetModifiedFlag(false);
+      frame_->Destroy();
+    }
+    Settle();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+    Printing::TearDown();
+  }
+  void Command(int command) {
+    wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
+    event.SetEventObject(frame_.get());
+    frame_->GetEventHandler()->ProcessEvent(event);
+  }
+
+  wxWeakRef<CMainFrame> frame_;
+  std::filesystem::path folder_;
+};
+
+}  // namespace
+
+TEST_F(MainFramePrinting, PreviewOpensNonModalAndClosingClearsPrinting) {
+  CMONTAKView* view = frame_->GetActiveDrawingView();
+  const int before = view->GetZoomList().GetIndex();
+  Command(33050);
+  Settle();
+  PreviewFrame* preview = frame_->GetPreviewFrame();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_TRUE(preview->IsShown());
+  EXPECT_TRUE(frame_->Printing);
+  EXPECT_TRUE(frame_->IsEnabled());  // the main window goes on working
+  // The page was drawn through the drawing view (once per rendering of the page).
+  auto* printout = dynamic_cast<DrawingPrintout*>(preview->GetControlBar()->GetPrintPreview()->GetPrintout());
+  ASSERT_NE(printout, nullptr);
+  preview->Refresh();
+  preview->Update();
+  Settle();
+  EXPECT_GE(printout->PagesDrawn(), 1);
+  SavePreviewPicture(*preview, "print-preview.png");
+  // Printing and preview commands wait for the preview to end.
+  wxUpdateUIEvent update(WxCommandId(33042));
+  frame_->GetEventHandler()->ProcessEvent(update);
+  EXPECT_FALSE(update.GetEnabled());
+
+  wxCommandEvent close(wxEVT_BUTTON, PreviewFrame::kClose);
+  preview->GetEventHandler()->ProcessEvent(close);
+  Settle();
+  EXPECT_EQ(frame_->GetPreviewFrame(), nullptr);
+  EXPECT_FALSE(frame_->Printing);
+  // Zoom All at the start, Zoom Previous at the end: the view is back on its entry, and
+  // Zoom Next returns to the entry printing made.
+  EXPECT_EQ(view->GetZoomList().GetIndex(), before);
+  EXPECT_EQ(view->GetZoomList().GetCount(), before + 2);
+}
+
+TEST_F(MainFramePrinting, PrintToThePdfPrinterWritesTheDrawingsPage) {
+  CMONTAKDoc* doc = frame_->GetActiveDoc();
+  doc->Layout.SetProject("Hall 3 extension");
+  doc->Layout.SetPaperSetup(PaperSetup{true, 8, 7});  // landscape A3
+  const std::string path = (folder_ / "drawing.pdf").string();
+  std::vector<std::string> proposed;
+  frame_->AskPdfPath = [&](const std::string& p) {
+    proposed.push_back(p);
+    return path;
+  };
+  Command(32887);
+  ASSERT_EQ(proposed.size(), 1u);
+  EXPECT_EQ(std::filesystem::path(proposed[0]).extension(), ".pdf");
+  EXPECT_FALSE(frame_->Printing);
+  ASSERT_TRUE(std::filesystem::exists(path));
+  // A3 landscape: 420 mm × 297 mm = 1190.55 × 841.89 pt.
+  const std::string info = ToolOutput("pdfinfo '" + path + "'");
+  EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("1190.55 x 841.89 pts (A3)"), std::string::npos) << info;
+  const std::string text = ToolOutput("pdftotext -q '" + path + "' -");
+  EXPECT_NE(text.find("Hall 3 extension"), std::string::npos) << text;
+
+  // Cancelled: nothing written.
+  std::filesystem::remove(path);
+  frame_->AskPdfPath = [](const std::string&) { return std::string(); };
+  Command(32887);
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(MainFramePrinting, PrintRunsThePrintoutWithPrintingSet) {
+  int runs = 0;
+  frame_->RunPrinter = [&](wxPrintout& printout) {
+    ++runs;
+    EXPECT_NE(dynamic_cast<DrawingPrintout*>(&printout), nullptr);
+    int minPage = 0, maxPage = 0, from = 0, to = 0;
+    printout.GetPageInfo(&minPage, &maxPage, &from, &to);
+    EXPECT_EQ(maxPage, 1);
+    EXPECT_TRUE(printout.HasPage(1));
+    EXPECT_FALSE(printout.HasPage(2));
+    return false;  // cancelled in the print dialog
+  };
+  Command(33042);
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(frame_->Printing);
+}
+
+TEST_F(MainFramePrinting, PrintSetupCommandUsesItsDialog) {
+  int shown = 0;
+  frame_->PrintSetupDialog = [&](wxWindow*, wxPrintData& data) {
+    ++shown;
+    data.SetOrientation(wxPORTRAIT);
+    data.SetPaperId(wxPAPER_A5);
+    return true;
+  };
+  Command(57606);
+  EXPECT_EQ(shown, 1);
+  const PaperSetup setup = frame_->GetActiveDoc()->Layout.GetPaperSetup();
+  EXPECT_FALSE(setup.Landscape);
+  EXPECT_EQ(setup.PaperSize, 11);
 }
