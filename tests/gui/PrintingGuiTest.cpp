@@ -407,3 +407,56 @@ TEST_F(MainFramePrinting, PrintSetupCommandUsesItsDialog) {
   EXPECT_FALSE(setup.Landscape);
   EXPECT_EQ(setup.PaperSize, 11);
 }
+
+// The page of a 600 dpi printer: A4 of 4961 × 7016 printer pixels, printable from 50 px
+// right and 100 px down. The page layout takes the printer's metrics: 600 / 0.0254 =
+// 23622.05 px/m; paper 4961 / 23622.05 = 0.21002 m wide, 7016 / 23622.05 = 0.29701 m high;
+// offsets 50 / 23622.05 = 2.117 mm and 100 / 23622.05 = 4.233 mm.
+TEST_F(MainFramePrinting, PrintoutTakesThePageMetricsOfThePrinterPage) {
+  CMONTAKDoc* doc = frame_->GetActiveDoc();
+  CMONTAKView* view = frame_->GetActiveDrawingView();
+  DrawingPrintout printout(doc, view);
+  wxBitmap page(496, 702);  // a tenth of the page
+  wxMemoryDC dc(page);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  printout.SetDC(&dc);
+  printout.SetPPIPrinter(600, 600);
+  printout.SetPageSizePixels(4861, 6866);
+  printout.SetPaperRectPixels(wxRect(-50, -100, 4961, 7016));
+  const int entries = view->GetZoomList().GetCount();
+  printout.OnBeginPrinting();  // Zoom All
+  EXPECT_EQ(view->GetZoomList().GetCount(), entries + 1);
+  ASSERT_TRUE(printout.OnPrintPage(1));
+  printout.OnEndPrinting();  // Zoom Previous
+  EXPECT_EQ(view->GetZoomList().GetIndex(), entries - 1);
+  EXPECT_EQ(printout.PagesDrawn(), 1);
+  const PageLayout& layout = doc->Layout;
+  EXPECT_NEAR(layout.PixelsPerMetreX, 23622.05, 0.01);
+  EXPECT_NEAR(layout.PixelsPerMetreY, 23622.05, 0.01);
+  EXPECT_NEAR(layout.PaperWidth, 0.21002, 1e-5);
+  EXPECT_NEAR(layout.PaperHeight, 0.29701, 1e-5);
+  EXPECT_NEAR(layout.PrinterOffsetX, 0.002117, 1e-6);
+  EXPECT_NEAR(layout.PrinterOffsetY, 0.004233, 1e-6);
+  // Something was drawn on the page.
+  dc.SelectObject(wxNullBitmap);
+  const wxImage image = page.ConvertToImage();
+  int dark = 0;
+  for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i)
+    if (image.GetData()[3 * i] < 128) ++dark;
+  EXPECT_GT(dark, 100);
+
+  // Without a document the page stays empty.
+  DrawingPrintout empty(nullptr, nullptr);
+  EXPECT_TRUE(empty.OnPrintPage(1));
+  EXPECT_EQ(empty.PagesDrawn(), 0);
+}
+
+// The page-setup button of the German toolbar (1144) is the page-setup command (57605),
+// also outside the preview.
+TEST_F(MainFramePrinting, PageSetupButtonRunsThePageSetupCommand) {
+  int pageSetups = 0;
+  frame_->Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++pageSetups; }, WxCommandId(57605));
+  Command(1144);
+  EXPECT_EQ(pageSetups, 1);
+}
