@@ -127,6 +127,7 @@ void AppSettings::Load(const SettingsStore& store, const std::string& settingsKe
   ApplicationLook = 366;  // the stored look is read back but every start uses 366
   RibbonMode = store.GetInt(settingsKey, "Ribbons").value_or(1) == 1;
   AutoProject = store.GetInt(settingsKey, "AutoProject").value_or(1) == 1;
+  AdminPassword = store.GetString(settingsKey, "AdminPassword").value_or(kDefaultAdminPassword);
   DesignCode = kDesignCodeEurocode;  // every start uses Eurocode, whatever was stored under "Code"
 }
 

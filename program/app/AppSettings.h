@@ -143,6 +143,11 @@ public:
   int ApplicationLook = 366;
   std::string CompanyHeader;
   bool AutoProject = true;
+  // The administrator password, compared exactly; the value "AdminPassword" of the section
+  // "Settings" when it is there (it is only read, never written).
+  static constexpr const char* kDefaultAdminPassword = "840527";
+  std::string AdminPassword = kDefaultAdminPassword;
+  bool IsAdminPassword(const std::string& entered) const { return entered == AdminPassword; }
 
 private:
   std::string DocumentPathWithout3() const;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AppCommands.h"
 #include "app/AppSettings.h"
 #include "app/PaperSetup.h"
 #include "app/PrinterState.h"
@@ -93,6 +94,13 @@ public:
   void* ResourceModule = nullptr;
 
   bool AdminMode = false;  // administrator mode (password command)
+  // The recent-file list: its length and entry i ("" outside the list).
+  RecentFileList RecentFiles;
+  int GetRecentFileCount() const { return RecentFiles.GetCount(); }
+  std::string GetRecentFileName(int i) const { return RecentFiles.GetFileName(i); }
+  // The company header of the title block and the report: the stored one, else the default
+  // one from the maker's lines.
+  std::string GetCompanyHeader() const { return CompanyHeaderOf(Settings.GetCompanyHeader(), Info); }
   // Bars of the main window: 6 dialog bar, 9 and 10 zoom bar, 11 one-shot "skip the child
   // windows' toolbars at the next refresh"; on: 0, 6, 7, 9, 10, 11.
   std::array<bool, 12> BarSwitches{true, false, false, false, false, false, true, true, false, true, true, true};

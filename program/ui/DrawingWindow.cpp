@@ -40,9 +40,11 @@ DrawingWindow::DrawingWindow(wxWindow* parent, CMainFrame* main, CMONTAKDoc* doc
       view_(std::make_unique<CMONTAKView>()) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   view_->SetDocument(document);
+  view_->SetHost(&host_);
   Bind(wxEVT_PAINT, &DrawingWindow::OnPaint, this);
   Bind(wxEVT_SIZE, &DrawingWindow::OnSize, this);
   Bind(wxEVT_MOUSEWHEEL, &DrawingWindow::OnWheel, this);
+  Bind(wxEVT_MOUSE_CAPTURE_LOST, &DrawingWindow::OnCaptureLost, this);
   for (auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP,
                     wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, wxEVT_MOTION})
     Bind(type, &DrawingWindow::OnMouse, this);
@@ -54,7 +56,14 @@ DrawingWindow::DrawingWindow(wxWindow* parent, CMainFrame* main, CMONTAKDoc* doc
   view_->OnInitialUpdate();
 }
 
-DrawingWindow::~DrawingWindow() { ReleaseDocument(); }
+DrawingWindow::~DrawingWindow() {
+  ReleaseDocument();
+  view_->SetHost(nullptr);
+  while (busy_ > 0) {
+    --busy_;
+    wxEndBusyCursor();
+  }
+}
 
 void DrawingWindow::ReleaseDocument() {
   if (released_) return;
@@ -101,6 +110,7 @@ void DrawingWindow::PaintInto(void* context, int width, int height) {
   cairo_paint(cr);
   CairoDevice device(cr, ScreenCaps(width, height));
   view_->SetDevice(&device);
+  view_->OnDraw(device);
   view_->SetDevice(nullptr);
 }
 
@@ -129,6 +139,9 @@ void DrawingWindow::OnPaint(wxPaintEvent&) {
     cairo_restore(target);
   }
   painted_ = true;
+  // The paint covered the zoom frame: it is drawn on a fresh overlay again.
+  overlay_.Reset();
+  DrawZoomFrame();
   theApp().LastDrawTime = watch.GetElapsedSeconds();
   if (main_) main_->ShowTimes();
 }
@@ -162,11 +175,137 @@ void DrawingWindow::OnScroll(wxScrollWinEvent& event) {
   Refresh(false);
 }
 
-void DrawingWindow::OnMouse(wxMouseEvent& event) { event.Skip(); }
+void DrawingWindow::OnMouse(wxMouseEvent& event) {
+  const DevicePoint p{event.GetX(), event.GetY()};
+  const wxEventType type = event.GetEventType();
+  if (type == wxEVT_LEFT_DOWN || type == wxEVT_MIDDLE_DOWN || type == wxEVT_RIGHT_DOWN) SetFocus();
+  if (type == wxEVT_LEFT_DOWN) view_->OnLButtonDown(p);
+  else if (type == wxEVT_LEFT_UP) view_->OnLButtonUp(p);
+  else if (type == wxEVT_LEFT_DCLICK) view_->OnLButtonDblClk(p);
+  else if (type == wxEVT_MIDDLE_DOWN) view_->OnMButtonDown(p);
+  else if (type == wxEVT_MIDDLE_UP) view_->OnMButtonUp(p);
+  else if (type == wxEVT_RIGHT_DOWN) view_->OnRButtonDown(p);
+  else if (type == wxEVT_RIGHT_UP) view_->OnRButtonUp(p);
+  else if (type == wxEVT_MOTION) {
+    int keys = 0;
+    if (event.LeftIsDown()) keys |= kKeyLButton;
+    if (event.RightIsDown()) keys |= kKeyRButton;
+    if (event.MiddleIsDown()) keys |= kKeyMButton;
+    if (event.ShiftDown()) keys |= kKeyShift;
+    if (event.ControlDown()) keys |= kKeyControl;
+    view_->OnMouseMove(p, keys);
+  }
+  ApplyScroll();
+}
+
+void DrawingWindow::OnCaptureLost(wxMouseCaptureLostEvent&) {}
 
 void DrawingWindow::OnWheel(wxMouseEvent& event) {
+  // The wheel turns the window under the mouse, whichever has the focus.
+  const wxPoint screen = ClientToScreen(event.GetPosition());
+  wxWindow* under = wxFindWindowAtPoint(screen);
+  if (under && under != this) {
+    wxMouseEvent moved(event);
+    moved.SetEventObject(under);
+    moved.SetPosition(under->ScreenToClient(screen));
+    under->GetEventHandler()->ProcessEvent(moved);
+    return;
+  }
   view_->OnMouseWheel(event.GetWheelRotation());
   ApplyScroll();
   Refresh(false);
   if (main_) main_->ShowDisplayScale();
+}
+
+void DrawingWindow::DrawZoomFrame() {
+  if (!zoomFrame_) return;
+  wxClientDC dc(this);
+  wxDCOverlay overlayDc(overlay_, &dc);
+  overlayDc.Clear();
+  const DeviceRect& r = *zoomFrame_;
+  // The rubber band in grey, the dynamic frame in white.
+  dc.SetPen(wxPen(dynamicFrame_ ? *wxWHITE : wxColour(128, 128, 128), 1, wxPENSTYLE_DOT));
+  dc.SetBrush(*wxTRANSPARENT_BRUSH);
+  dc.DrawRectangle(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+// --- What the view asks ---
+
+void DrawingWindow::Host::Invalidate() { window_.Refresh(false); }
+
+void DrawingWindow::Host::InvalidateRegion(const Region& area) {
+  if (area.IsEmpty()) return;
+  const DeviceRect box = area.BoundingBox();
+  window_.RefreshRect(wxRect(box.left, box.top, box.right - box.left + 1, box.bottom - box.top + 1), false);
+}
+
+void DrawingWindow::Host::CaptureMouse() {
+  if (!window_.HasCapture()) window_.wxWindow::CaptureMouse();
+}
+
+void DrawingWindow::Host::ReleaseMouse() {
+  if (window_.HasCapture()) window_.wxWindow::ReleaseMouse();
+}
+
+void DrawingWindow::Host::ShowZoomFrame(std::optional<DeviceRect> frame, bool dynamic) {
+  window_.zoomFrame_ = frame;
+  window_.dynamicFrame_ = dynamic;
+  if (frame) {
+    window_.DrawZoomFrame();
+  } else {
+    {
+      wxClientDC dc(&window_);
+      wxDCOverlay overlayDc(window_.overlay_, &dc);
+      overlayDc.Clear();
+    }
+    window_.overlay_.Reset();
+    window_.Refresh(false);
+  }
+}
+
+void DrawingWindow::Host::SetCursor(int cursorId) { window_.wxWindow::SetCursor(wxCursor(CursorOf(cursorId))); }
+
+void DrawingWindow::Host::BeginWaitCursor() {
+  ++window_.busy_;
+  wxBeginBusyCursor();
+}
+
+void DrawingWindow::Host::EndWaitCursor() {
+  if (window_.busy_ == 0) return;
+  --window_.busy_;
+  wxEndBusyCursor();
+}
+
+void DrawingWindow::Host::ShowCursorPosition(const Pt& p) {
+  if (window_.main_) window_.main_->ShowCursorPosition(p);
+}
+
+void DrawingWindow::Host::ShowDisplayScale() {
+  if (window_.main_) window_.main_->ShowDisplayScale();
+}
+
+void DrawingWindow::Host::ShowDistance(double metres) {
+  if (!window_.main_) return;
+  window_.main_->MeasuredDistance = metres;
+  window_.main_->ShowDistance();
+}
+
+void DrawingWindow::Host::ShowTimes() {
+  if (window_.main_) window_.main_->ShowTimes();
+}
+
+void DrawingWindow::Host::SetViewTracking(bool on) {
+  if (window_.main_) window_.main_->ViewTracking = on;
+}
+
+void DrawingWindow::Host::SetPrinting(bool on) {
+  if (window_.main_) window_.main_->Printing = on;
+}
+
+bool DrawingWindow::Host::IsPrinting() const { return window_.main_ && window_.main_->Printing; }
+
+void DrawingWindow::Host::ShowContextMenu(int menuId, DevicePoint clientPoint) {
+  if (!window_.main_) return;
+  window_.main_->ContextMenuObject = window_.main_->UserTextAt(window_.GetView(), clientPoint);
+  window_.main_->ShowContextMenu(menuId, window_.ClientToScreen(wxPoint(clientPoint.x, clientPoint.y)));
 }

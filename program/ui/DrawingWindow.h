@@ -3,8 +3,10 @@
 #include <wx/window.h>
 
 #include <memory>
+#include <optional>
 
 #include "document/MONTAKView.h"
+#include "document/ViewHost.h"
 
 class CMainFrame;
 class CMONTAKDoc;
@@ -32,8 +34,35 @@ public:
   void ApplyScroll();
   // The stock cursor of the view's cursor id (0 arrow, 1491 … 1496).
   static wxStockCursor CursorOf(int cursorId);
-  // The image the last paint drew (tests look at it); its size is the client size.
+  // Whether a paint has run since the window was made.
   bool HasPainted() const { return painted_; }
+  // The zoom frame shown on the overlay, if any.
+  const std::optional<DeviceRect>& GetZoomFrame() const { return zoomFrame_; }
+
+  // What the view asks of its window and of the main frame.
+  class Host : public ViewHost {
+  public:
+    explicit Host(DrawingWindow& window) : window_(window) {}
+    void Invalidate() override;
+    void InvalidateRegion(const Region& area) override;
+    void CaptureMouse() override;
+    void ReleaseMouse() override;
+    void ShowZoomFrame(std::optional<DeviceRect> frame, bool dynamic) override;
+    void SetCursor(int cursorId) override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+    void ShowCursorPosition(const Pt& p) override;
+    void ShowDisplayScale() override;
+    void ShowDistance(double metres) override;
+    void ShowTimes() override;
+    void SetViewTracking(bool on) override;
+    void SetPrinting(bool on) override;
+    bool IsPrinting() const override;
+    void ShowContextMenu(int menuId, DevicePoint clientPoint) override;
+
+  private:
+    DrawingWindow& window_;
+  };
 
 private:
   void OnPaint(wxPaintEvent& event);
@@ -41,13 +70,19 @@ private:
   void OnScroll(wxScrollWinEvent& event);
   void OnMouse(wxMouseEvent& event);
   void OnWheel(wxMouseEvent& event);
+  void OnCaptureLost(wxMouseCaptureLostEvent& event);
+  void DrawZoomFrame();
   // Paints the background and the view's drawing pass on a cairo context of the window's
   // size.
   void PaintInto(void* cairoContext, int width, int height);
 
   CMainFrame* main_;
   std::unique_ptr<CMONTAKView> view_;
+  Host host_{*this};
   wxOverlay overlay_;
+  std::optional<DeviceRect> zoomFrame_;
+  bool dynamicFrame_ = false;
+  int busy_ = 0;
   bool painted_ = false;
   bool released_ = false;
 };

@@ -9,6 +9,7 @@
 #include <wx/printdlg.h>
 #include <wx/prntbase.h>
 #include <wx/statusbr.h>
+#include <wx/textdlg.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "ui/CommandIds.h"
 #include "ui/DrawingWindow.h"
 #include "ui/IntroDlg.h"
+#include "ui/LanguageDlg.h"
 #include "ui/WxMessageSink.h"
 
 namespace {
@@ -91,6 +93,25 @@ CMainFrame::CMainFrame()
     return wxMessageBox(FromUtf8(question), FromUtf8(CMONTAKApp::kTitle), wxYES_NO | wxCANCEL | wxICON_QUESTION);
   };
   ShowTextPage = [](DrawObj*) {};
+  AskPassword = [this](std::string& password) {
+    wxPasswordEntryDialog dialog(this, wxString(), FromUtf8(CMONTAKApp::kTitle));
+    if (dialog.ShowModal() != wxID_OK) return false;
+    password = dialog.GetValue().utf8_string();
+    return true;
+  };
+  EditText = [this](const std::string& title, const std::string& prompt, std::string& text) {
+    wxTextEntryDialog dialog(this, FromUtf8(prompt), FromUtf8(title), FromUtf8(text));
+    if (dialog.ShowModal() != wxID_OK) return false;
+    text = dialog.GetValue().utf8_string();
+    return true;
+  };
+  AskDefaultLanguage = [this](int& choice) {
+    // OK and closing the dialog both store its choice.
+    CLanguageDlg dialog(this, false, choice);
+    dialog.ShowModal();
+    choice = dialog.GetChoice();
+    return true;
+  };
   aui_.SetManagedWindow(this);
   aui_.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
   CreateFileMenu();
@@ -186,6 +207,7 @@ void CMainFrame::BindCommands() {
   on(WxCommandId(cmd::kWindowOne), [this] { OnWindowOne(); });
   on(WxCommandId(cmd::kWindowFour), [this] { OnWindowFour(); });
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+  BindFrameCommands();
 }
 
 // --- Documents ---
@@ -549,14 +571,6 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
   OnDestroyFrame();
   event.Skip();
 }
-
-// --- Application commands ---
-
-bool CMainFrame::SwitchGuiLanguage(const std::string&) { return false; }
-bool CMainFrame::RestartProgram() { return false; }
-void CMainFrame::OnAdminMode() {}
-void CMainFrame::OnDefaultLanguage() {}
-void CMainFrame::OnCompanyHeader() {}
 
 // --- Printer ---
 

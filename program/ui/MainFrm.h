@@ -12,6 +12,7 @@
 
 #include "base/Pt.h"
 #include "document/DocumentHost.h"
+#include "drawing/DrawDevice.h"
 #include "ui/DrawingPrintout.h"
 #include "ui/IntroDlg.h"
 
@@ -168,6 +169,29 @@ public:
   // The company header of the title block and the report header (EditText).
   void OnCompanyHeader();
 
+  // --- Commands of the drawing display and the user texts ---
+  // A display switch (32843, 33003, 32845, 33019, 32841, 32856, 32867) toggled in the active
+  // document, its layer following; every view repaints.
+  void OnDisplaySwitch(int command);
+  // DirectInput (33020) toggled; every view of the active document repaints.
+  void OnDirectInput();
+  // New user text (33072); edit (33075) and delete (33076) of the user text the context
+  // menu was opened on (ContextMenuObject).
+  void OnTextNew();
+  void OnTextEdit();
+  void OnTextDelete();
+  // Input (32827, 1009): the input category, or in classic mode the input sheet.
+  void OnInput();
+  // The user text of the document under a client point of a view, or null.
+  DrawObj* UserTextAt(CMONTAKView& view, DevicePoint clientPoint) const;
+  // The user-text menu at the double-clicked text of the active view.
+  void ShowUserTextMenu() override;
+  // Whether the input sheet's system, corbel or shear-reinforcement page is visible (they
+  // come with the input pages).
+  bool IsSystemPageVisible() const { return false; }
+  bool IsShearPageVisible() const { return false; }
+  bool IsTextPageVisible() const { return false; }
+
   // --- Answers of dialogs; tests put their own here ---
   // The file the user chooses in the file dialog for saving (save) or opening; empty when
   // cancelled.
@@ -274,6 +298,7 @@ private:
   void CreateStatusPanes();
   void CreateFileMenu();
   void BindCommands();
+  void BindFrameCommands();
   void OnClose(wxCloseEvent& event);
   void OnDestroyFrame();
   // The document takes the default printer's paper and the application's printer defaults.

@@ -1,0 +1,278 @@
+// The main frame's commands: the update rules, the display switches, the user texts, the
+// input and settings commands, and the application's commands (language, restart,
+// administrator mode, default language, company header).
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/textdlg.h>
+
+#include <filesystem>
+#include <typeinfo>
+
+#include "app/AppCommands.h"
+#include "app/InterfaceLanguage.h"
+#include "app/LanguageChoice.h"
+#include "app/MONTAK.h"
+#include "base/Messages.h"
+#include "document/MONTAKDoc.h"
+#include "document/MONTAKView.h"
+#include "drawing/DrawUserTxt.h"
+#include "ui/ChildFrm.h"
+#include "ui/CommandIds.h"
+#include "ui/DrawingWindow.h"
+#include "ui/LanguageDlg.h"
+#include "ui/MainFrm.h"
+
+namespace {
+
+// A display command: the switch it toggles and the layer that follows it.
+struct DisplaySwitch {
+  int command;
+  int flag;
+  const char* layer;
+};
+
+constexpr DisplaySwitch kDisplaySwitches[] = {
+    {cmd::kDrawReinf, DisplayFlags::kReinforcement, "Reinf"},
+    {cmd::kDrawVed, DisplayFlags::kShearDiagram, "JointsVEd"},
+    {cmd::kDrawMontak, DisplayFlags::kElement, "Montak"},
+    {cmd::kDrawMontakText, DisplayFlags::kElementText, "Montak"},
+    {cmd::kDrawDim, DisplayFlags::kDimensions, "DimSection"},
+    {cmd::kDrawDimAdd, DisplayFlags::kExtraDimensions, "DimSectionSmall"},
+    {cmd::kDrawAddText, DisplayFlags::kExtraText, "DimSectionSmall"},
+};
+
+const DisplaySwitch* FindDisplaySwitch(int command) {
+  for (const DisplaySwitch& entry : kDisplaySwitches)
+    if (entry.command == command) return &entry;
+  return nullptr;
+}
+
+bool Holds(const CMONTAKDoc& doc, const DrawObj* object) {
+  for (int i = 0; i < doc.Drawings.GetCount(); ++i)
+    if (doc.Drawings[i] == object) return true;
+  return false;
+}
+
+}  // namespace
+
+void CMainFrame::BindFrameCommands() {
+  auto on = [this](int command, auto handler) {
+    Bind(wxEVT_MENU, [handler](wxCommandEvent&) { handler(); }, WxCommandId(command));
+  };
+  auto rule = [this](int command, auto enabled) {
+    Bind(wxEVT_UPDATE_UI, [enabled](wxUpdateUIEvent& e) { e.Enable(enabled()); }, WxCommandId(command));
+  };
+  auto a = [this] { return RuleA(); };
+  auto b = [this] { return RuleB(); };
+  // File, printer and program commands.
+  on(cmd::kFileNew, [this] { NewDocument(); });
+  on(cmd::kFileOpen, [this] {
+    const std::string path = AskPath(false);
+    if (!path.empty()) OpenDocument(path);
+  });
+  for (int command : {cmd::kFileNew, cmd::kFileOpen, cmd::kFileNew2, cmd::kFileOpen2}) rule(command, b);
+  for (int command : {cmd::kFileSave2, cmd::kFileSaveAs2, cmd::kFileClose2, cmd::kFilePrintSetup, cmd::kExportDxf,
+                      cmd::kSettingsFiles, cmd::kSettingsReport, cmd::kSettingsApplication, cmd::kSettingsProject,
+                      cmd::kSettingsAnalysis, cmd::kPageSetup, cmd::kPageSetupReport, cmd::kSystemDialogBar,
+                      cmd::kWindowOne, cmd::kLanguageStandard})
+    rule(command, a);
+  on(cmd::kAppExit, [this] { Close(); });
+  on(cmd::kAdminMode, [this] { OnAdminMode(); });
+  on(cmd::kCompanyHeader, [this] { OnCompanyHeader(); });
+  on(cmd::kLanguageStandard, [this] { OnDefaultLanguage(); });
+  // Printing: the print commands' own handlers.
+  for (int command : {33042, 33053}) Bind(wxEVT_MENU, &CMainFrame::OnFilePrint, this, WxCommandId(command));
+  Bind(wxEVT_MENU, &CMainFrame::OnFilePrintPreview, this, WxCommandId(33050));
+  Bind(wxEVT_MENU, &CMainFrame::OnFilePrintSetup, this, WxCommandId(cmd::kFilePrintSetup));
+  for (int command : {1144, cmd::kPageSetup}) Bind(wxEVT_MENU, &CMainFrame::OnPageSetup, this, WxCommandId(command));
+  // Input and settings windows. The settings dialogs and sheets come with their own
+  // issues; until then these commands change nothing.
+  on(cmd::kSystem, [this] { OnInput(); });
+  on(cmd::kSystemDialogBar, [this] { OnInput(); });
+  rule(cmd::kSystem, [this] { return RuleA() && !IsSystemPageVisible() && !IsShearPageVisible(); });
+  on(cmd::kSettingsReport, [this] {
+    if (GetActiveDoc()) HidePropertySheets();
+  });
+  // Windows.
+  rule(cmd::kWindowNew, [this] { return CountDocumentViews() >= 1 && RuleB(); });
+  for (int command : {cmd::kWindowFour, cmd::kWindowArrange, cmd::kWindowCascade, cmd::kWindowTileHorz,
+                      cmd::kWindowTileVert})
+    rule(command, [this] { return CountDocumentViews() >= 2 && RuleB(); });
+  // Display switches and DirectInput.
+  for (const DisplaySwitch& entry : kDisplaySwitches) {
+    const int command = entry.command;
+    on(command, [this, command] { OnDisplaySwitch(command); });
+    Bind(wxEVT_UPDATE_UI, [this, command](wxUpdateUIEvent& e) {
+      const DisplaySwitch* entry = FindDisplaySwitch(command);
+      const bool shearBlocked = command == cmd::kDrawDim || command == cmd::kDrawDimAdd ||
+                                command == cmd::kDrawAddText || command == cmd::kDrawMontakText;
+      if ((shearBlocked && IsShearPageVisible()) || (command == cmd::kDrawVed && IsSystemPageVisible())) {
+        e.Enable(false);
+        return;
+      }
+      e.Enable(RuleC());
+      CMONTAKDoc* doc = GetActiveDoc();
+      e.Check(doc && doc->CurrentDisplay.IsOn(entry->flag));
+    }, WxCommandId(command));
+  }
+  on(cmd::kDirectInput, [this] { OnDirectInput(); });
+  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
+    e.Enable(!IsShearPageVisible() && RuleC());
+    e.Check(theApp().View.DirectInput);
+  }, WxCommandId(cmd::kDirectInput));
+  // Interface language.
+  struct Language {
+    int command;
+    int language;
+    const char* sw;
+  };
+  for (const Language& entry : {Language{cmd::kLanguageGerman, kLanguageGerman, "-de"},
+                                Language{cmd::kLanguageEnglish, kLanguageEnglish, "-en"},
+                                Language{cmd::kLanguageCroatian, kLanguageCroatian, "-hr"}}) {
+    const std::string sw = entry.sw;
+    const int language = entry.language;
+    on(entry.command, [this, sw, language] {
+      if (theApp().GuiLanguage != language) SwitchGuiLanguage(sw);
+    });
+    Bind(wxEVT_UPDATE_UI, [this, language](wxUpdateUIEvent& e) {
+      e.Enable(RuleA());
+      e.Check(theApp().GuiLanguage == language);
+    }, WxCommandId(entry.command));
+  }
+  // User texts.
+  on(cmd::kText, [this] { OnTextNew(); });
+  rule(cmd::kText, [this] { return !IsTextPageVisible() && RuleC(); });
+  on(cmd::kTextEdit, [this] { OnTextEdit(); });
+  on(cmd::kTextDelete, [this] { OnTextDelete(); });
+}
+
+// --- Display switches ---
+
+void CMainFrame::OnDisplaySwitch(int command) {
+  CMONTAKDoc* doc = GetActiveDoc();
+  const DisplaySwitch* entry = FindDisplaySwitch(command);
+  if (!doc || !entry) return;
+  const bool on = !doc->CurrentDisplay.IsOn(entry->flag);
+  doc->CurrentDisplay.Set(entry->flag, on);
+  if (entry->flag == DisplayFlags::kReinforcement) {
+    doc->CurrentDisplay.Set(DisplayFlags::kShearPlan, on);
+    doc->CurrentDisplay.Set(DisplayFlags::kShearSpacing, on);
+  }
+  doc->SavedDisplay = doc->CurrentDisplay;
+  for (int i = 0; i < doc->Layers.GetCount(); ++i)
+    if (doc->Layers[i].Name == entry->layer) {
+      doc->Layers[i].Active = on;
+      break;
+    }
+  doc->UpdateViews();
+}
+
+void CMainFrame::OnDirectInput() {
+  theApp().View.DirectInput = !theApp().View.DirectInput;
+  if (CMONTAKDoc* doc = GetActiveDoc()) doc->UpdateViews();
+}
+
+// --- User texts ---
+
+DrawObj* CMainFrame::UserTextAt(CMONTAKView& view, DevicePoint clientPoint) const {
+  CMONTAKDoc* doc = view.GetMONTAKDoc();
+  if (!doc) return nullptr;
+  // The text drawn last (on top) wins.
+  for (int i = doc->Drawings.GetCount() - 1; i >= 0; --i) {
+    DrawObj* object = doc->Drawings[i];
+    if (!object || typeid(*object) != typeid(DrawUserTxt)) continue;
+    const std::optional<Region> region = object->GetRegion(view, true, &clientPoint);
+    if (region && region->Contains(clientPoint)) return object;
+  }
+  return nullptr;
+}
+
+void CMainFrame::ShowUserTextMenu() {
+  CChildFrame* child = GetActiveChildFrame();
+  CMONTAKView* view = GetActiveDrawingView();
+  if (!child || !view) return;
+  const DevicePoint point = view->GetDoubleClickPoint();
+  ContextMenuObject = UserTextAt(*view, point);
+  ShowContextMenu(414, child->GetDrawingWindow()->ClientToScreen(wxPoint(point.x, point.y)));
+}
+
+void CMainFrame::OnTextNew() { ShowTextPage(nullptr); }
+
+void CMainFrame::OnTextEdit() {
+  CMONTAKDoc* doc = GetActiveDoc();
+  if (!doc || !ContextMenuObject || !Holds(*doc, ContextMenuObject)) return;
+  ShowTextPage(ContextMenuObject);
+}
+
+void CMainFrame::OnTextDelete() {
+  CMONTAKDoc* doc = GetActiveDoc();
+  if (!doc || !ContextMenuObject || !Holds(*doc, ContextMenuObject)) return;
+  DrawObj* text = ContextMenuObject;
+  ContextMenuObject = nullptr;
+  if (DragObject.get() == text) DragObject.release();
+  doc->Drawings.Remove(text, true);
+  doc->SetModifiedOnly(true);
+  doc->UpdateViews();
+}
+
+// --- Input ---
+
+void CMainFrame::OnInput() {
+  if (!GetActiveDoc()) return;
+  if (theApp().Settings.RibbonMode) {
+    ShowRibbonCategory(2);
+    return;
+  }
+  HidePropertySheets();
+  // The report windows close the normal way; the input sheet comes with the input pages.
+  for (CChildFrame* child : GetChildFrames())
+    if (child->IsReportMode()) child->Close(true);
+}
+
+// --- Application commands ---
+
+bool CMainFrame::SwitchGuiLanguage(const std::string& languageSwitch) {
+  CMONTAKDoc* doc = GetActiveDoc();
+  // A modified document is saved first; Cancel or a failed save stops the switch.
+  if (doc && doc->IsModified() && !SaveDocument()) return false;
+  if (!Messages().Question(theApp().GetText(192))) return false;
+  const int previous = theApp().GuiLanguage;
+  theApp().GuiLanguage = GuiLanguageOfSwitch(languageSwitch, previous);
+  if (RestartProgram()) return true;
+  // The program runs on in its language.
+  theApp().GuiLanguage = previous;
+  return false;
+}
+
+bool CMainFrame::RestartProgram() {
+  CMONTAKDoc* doc = GetActiveDoc();
+  if (doc && doc->IsModified() && !SaveDocument()) return false;
+  theApp().SaveSettings();
+  std::error_code ec;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec || !StartProcess(RestartArguments(program.string(), GetLanguageCode()))) return false;
+  // This instance ends; the document is saved, so nothing is asked.
+  Close(true);
+  return true;
+}
+
+void CMainFrame::OnAdminMode() {
+  std::string password;
+  if (!AskPassword(password)) return;
+  theApp().AdminMode = theApp().Settings.IsAdminPassword(password);
+  // These two texts are German in every interface language.
+  Messages().Info(theApp().AdminMode ? "Kennwort ist richtig. Administratormodus ist eingeschaltet."
+                                     : "Kennwort ist falsch. Administratormodus ist ausgeschaltet.");
+}
+
+void CMainFrame::OnDefaultLanguage() {
+  int choice = PreselectedLanguage(UserLocaleName());
+  if (!AskDefaultLanguage(choice)) return;
+  theApp().Settings.SetStart(StartSwitchForChoice(choice));
+}
+
+void CMainFrame::OnCompanyHeader() {
+  std::string text = theApp().Settings.GetCompanyHeader();
+  if (!EditText(theApp().GetText(190), theApp().GetText(191) + ":", text)) return;
+  theApp().Settings.CompanyHeader = LimitCompanyHeader(text);
+}
