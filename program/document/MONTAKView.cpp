@@ -609,7 +609,7 @@ void CMONTAKView::OnDraw(DrawDevice& device) {
     localtime_r(&now, &today);
     document_->Layout.Draw(*this, device, today);
   } else {
-    // The client area as the device shows it: device coordinates less the scroll position.
+    // The part of the drawing the window shows: its client area moved by the scroll position.
     device.FillRect({scroll_.x, scroll_.y, scroll_.x + client_.cx, scroll_.y + client_.cy}, background);
   }
   document_->RebuildLayerMap();
@@ -634,6 +634,10 @@ void CMONTAKView::OnUpdate(DrawObj* hint) {
   const UpdateArea area = GetUpdateArea(hint);
   if (area.Whole) host_->Invalidate();
   else if (area.Area) host_->InvalidateRegion(*area.Area);
+}
+
+void CMONTAKView::OnRedraw() {
+  if (document_) document_->UpdateViews();
 }
 
 void CMONTAKView::InvalidateIfDocument() {

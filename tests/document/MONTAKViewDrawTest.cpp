@@ -206,6 +206,10 @@ TEST_F(MONTAKViewDrawTest, RepaintAfterAnUpdate) {
   // Without a document the view repaints nothing of its own accord.
   view.InvalidateIfDocument();
   EXPECT_EQ(window.repaints, 2);
+  // Redraw asks the document to repaint all its views.
+  const int documentRepaints = host.repaints;
+  view.OnRedraw();
+  EXPECT_EQ(host.repaints, documentRepaints + 1);
   view.SetDocument(nullptr);
   view.InvalidateIfDocument();
   EXPECT_EQ(window.repaints, 2);
