@@ -266,7 +266,8 @@ public:
   void OnFilePrintPreview(wxCommandEvent& event);
   // Print setup (57606): the printer, paper and orientation for the active document.
   void OnFilePrintSetup(wxCommandEvent& event);
-  // Page setup button (1144) outside the preview: the page-setup command (57605).
+  // Page setup (57605) and the page-setup button (1144), outside the preview too: the
+  // drawing's page-setup dialog (ShowPageSetup) with an active document.
   void OnPageSetup(wxCommandEvent& event);
   // PDF (32887, 32909): the drawing of the active drawing view into a PDF file the user
   // chooses, on the document's paper; no printer is involved.
@@ -280,6 +281,8 @@ public:
   std::function<std::string(const std::string& proposed)> AskPdfPath;
   std::function<bool(wxWindow* parent, wxPrintData& data)> PrintSetupDialog;
   std::function<bool(wxPrintout& printout)> RunPrinter;
+  // The drawing's page-setup dialog; none until the page-setup dialog comes.
+  std::function<void()> ShowPageSetup;
 
 private:
   void BindPrintCommands();

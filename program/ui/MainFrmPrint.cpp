@@ -42,16 +42,11 @@ void CMainFrame::BindPrintCommands() {
     SetApplicationPrintData(printer.GetPrintDialogData().GetPrintData());
     return true;
   };
-  Bind(wxEVT_MENU, &CMainFrame::OnFilePrint, this, WxCommandId(kFilePrint2));
-  Bind(wxEVT_MENU, &CMainFrame::OnFilePrint, this, WxCommandId(kFilePrint3));
-  Bind(wxEVT_MENU, &CMainFrame::OnFilePrintPreview, this, WxCommandId(kFilePrintPreview2));
-  Bind(wxEVT_MENU, &CMainFrame::OnFilePrintSetup, this, WxCommandId(cmd::kFilePrintSetup));
-  Bind(wxEVT_MENU, &CMainFrame::OnPageSetup, this, kPageSetupButton);
+  // Print, preview, print setup and page setup are bound with the frame's commands.
   Bind(wxEVT_MENU, &CMainFrame::OnPrintPdf, this, WxCommandId(kExportPdf));
   Bind(wxEVT_MENU, &CMainFrame::OnPrintPdf, this, WxCommandId(kExportPdfBrowser));
   // A document, no printing, no view tracking.
-  for (int command : {kFilePrint2, kFilePrint3, kFilePrintPreview2, cmd::kFilePrintSetup, kPageSetupButton, kExportPdf,
-                      kExportPdfBrowser})
+  for (int command : {kFilePrint2, kFilePrint3, kFilePrintPreview2, kPageSetupButton, kExportPdf, kExportPdfBrowser})
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(RuleA()); }, WxCommandId(command));
 }
 
@@ -121,8 +116,7 @@ void CMainFrame::OnFilePrintPreview(wxCommandEvent&) {
   };
   actions.PageSetup = [this] {
     wxCommandEvent setup(wxEVT_MENU, WxCommandId(cmd::kPageSetup));
-    setup.SetEventObject(this);
-    ProcessWindowEvent(setup);
+    OnPageSetup(setup);
   };
   actions.PrintSetup = [this] { RunPrintSetup(this, GetActiveDoc(), PrintSetupDialog); };
   actions.Reopen = [this] {
@@ -149,10 +143,9 @@ void CMainFrame::OnFilePrintSetup(wxCommandEvent&) {
 }
 
 void CMainFrame::OnPageSetup(wxCommandEvent&) {
-  // The toolbar's page-setup button is the page-setup command outside the preview too.
-  wxCommandEvent setup(wxEVT_MENU, WxCommandId(cmd::kPageSetup));
-  setup.SetEventObject(this);
-  ProcessWindowEvent(setup);
+  // The toolbar's page-setup button (1144) is the page-setup command (57605) outside the
+  // preview too: the drawing's page setup.
+  if (ShowPageSetup && GetActiveDoc()) ShowPageSetup();
 }
 
 void CMainFrame::OnPrintPdf(wxCommandEvent&) {

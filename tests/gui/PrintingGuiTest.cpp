@@ -454,9 +454,11 @@ TEST_F(MainFramePrinting, PrintoutTakesThePageMetricsOfThePrinterPage) {
 
 // The page-setup button of the German toolbar (1144) is the page-setup command (57605),
 // also outside the preview.
-TEST_F(MainFramePrinting, PageSetupButtonRunsThePageSetupCommand) {
+TEST_F(MainFramePrinting, PageSetupButtonRunsThePageSetup) {
   int pageSetups = 0;
-  frame_->Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++pageSetups; }, WxCommandId(57605));
+  frame_->ShowPageSetup = [&] { ++pageSetups; };
   Command(1144);
   EXPECT_EQ(pageSetups, 1);
+  Command(57605);
+  EXPECT_EQ(pageSetups, 2);
 }
