@@ -462,3 +462,24 @@ TEST_F(MainFramePrinting, PageSetupButtonRunsThePageSetup) {
   Command(57605);
   EXPECT_EQ(pageSetups, 2);
 }
+
+// A new document while the preview is open: the preview shows an empty page and closes
+// cleanly, without reaching the document that went.
+TEST_F(MainFramePrinting, PreviewOutlivesItsDocument) {
+  Command(33050);
+  Settle();
+  wxWeakRef<PreviewFrame> preview = frame_->GetPreviewFrame();
+  ASSERT_TRUE(preview);
+  frame_->GetDocument()->SetModifiedFlag(false);
+  ASSERT_TRUE(frame_->NewDocument());
+  Settle();
+  ASSERT_TRUE(preview);
+  preview->DoCommand(PreviewFrame::kZoomIn);  // renders the page again
+  preview->Refresh();
+  preview->Update();
+  Settle();
+  frame_->ClosePrintPreview();
+  Settle();
+  EXPECT_FALSE(preview);
+  EXPECT_FALSE(frame_->Printing);
+}
