@@ -44,7 +44,6 @@ class PrinterStateTest : public ::testing::Test {
 protected:
   void SetUp() override { ResetApp(); }
   void TearDown() override { ResetApp(); }
-  CMONTAKApp& app = theApp();
 };
 
 }  // namespace
@@ -65,10 +64,10 @@ TEST_F(PrinterStateTest, CopyPrinterSettingsToDocument) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    app.Printer.reset();
-    if (c.hasPrinter) app.Printer = c.printer;
+    theApp().Printer.reset();
+    if (c.hasPrinter) theApp().Printer = c.printer;
     FakeDocument doc;
-    app.CopyPrinterSettingsToDocument(&doc);
+    theApp().CopyPrinterSettingsToDocument(&doc);
     EXPECT_EQ(doc.setup.Landscape, c.expected.Landscape);
     EXPECT_EQ(doc.setup.PaperSize, c.expected.PaperSize);
     EXPECT_EQ(doc.setup.PaperSource, c.expected.PaperSource);
@@ -77,9 +76,9 @@ TEST_F(PrinterStateTest, CopyPrinterSettingsToDocument) {
     EXPECT_EQ(doc.calls.front(), "metrics");
   }
   // Without an active document nothing happens.
-  app.Printer = PrinterSettings{"", 2, 8, 7};
-  app.CopyPrinterSettingsToDocument(nullptr);
-  EXPECT_EQ(app.Printer->PaperSize, 8);
+  theApp().Printer = PrinterSettings{"", 2, 8, 7};
+  theApp().CopyPrinterSettingsToDocument(nullptr);
+  EXPECT_EQ(theApp().Printer->PaperSize, 8);
 }
 
 TEST_F(PrinterStateTest, ApplyDocumentPrinterSettings) {
@@ -97,80 +96,80 @@ TEST_F(PrinterStateTest, ApplyDocumentPrinterSettings) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    app.Printer = PrinterSettings{"Office", 1, 9, 7};
+    theApp().Printer = PrinterSettings{"Office", 1, 9, 7};
     FakeDocument doc;
     doc.setup = c.document;
-    app.ApplyDocumentPrinterSettings(&doc);
-    ASSERT_TRUE(app.Printer);
-    EXPECT_EQ(app.Printer->Orientation, c.orientation);
-    EXPECT_EQ(app.Printer->PaperSize, c.paperSize);
-    EXPECT_EQ(app.Printer->PaperSource, c.paperSource);
-    EXPECT_EQ(app.Printer->DeviceName, "Office");  // the printer stays
+    theApp().ApplyDocumentPrinterSettings(&doc);
+    ASSERT_TRUE(theApp().Printer);
+    EXPECT_EQ(theApp().Printer->Orientation, c.orientation);
+    EXPECT_EQ(theApp().Printer->PaperSize, c.paperSize);
+    EXPECT_EQ(theApp().Printer->PaperSource, c.paperSource);
+    EXPECT_EQ(theApp().Printer->DeviceName, "Office");  // the printer stays
     EXPECT_TRUE(doc.calls.empty());                 // the document is only read
   }
   // No active document, or no printer settings: nothing changes.
-  app.ApplyDocumentPrinterSettings(nullptr);
-  EXPECT_EQ(app.Printer->PaperSize, 8);
-  app.Printer.reset();
+  theApp().ApplyDocumentPrinterSettings(nullptr);
+  EXPECT_EQ(theApp().Printer->PaperSize, 8);
+  theApp().Printer.reset();
   FakeDocument doc;
-  app.ApplyDocumentPrinterSettings(&doc);
-  EXPECT_FALSE(app.Printer);
+  theApp().ApplyDocumentPrinterSettings(&doc);
+  EXPECT_FALSE(theApp().Printer);
 }
 
 TEST_F(PrinterStateTest, SetPrinterOrientation) {
-  app.Printer = PrinterSettings{};
-  app.SetPrinterOrientation(true);
-  EXPECT_EQ(app.Printer->Orientation, 2);
-  app.SetPrinterOrientation(false);
-  EXPECT_EQ(app.Printer->Orientation, 1);
-  app.Printer.reset();
-  app.SetPrinterOrientation(true);
-  EXPECT_FALSE(app.Printer);  // no printer settings are made up
+  theApp().Printer = PrinterSettings{};
+  theApp().SetPrinterOrientation(true);
+  EXPECT_EQ(theApp().Printer->Orientation, 2);
+  theApp().SetPrinterOrientation(false);
+  EXPECT_EQ(theApp().Printer->Orientation, 1);
+  theApp().Printer.reset();
+  theApp().SetPrinterOrientation(true);
+  EXPECT_FALSE(theApp().Printer);  // no printer settings are made up
 }
 
 // The system's default printer is never switched: saving and restoring change nothing.
 TEST_F(PrinterStateTest, DefaultPrinterIsLeftAlone) {
-  app.Printer = PrinterSettings{"Office", 2, 9, 7};
-  EXPECT_TRUE(app.RestoreDefaultPrinter());  // before any switch
-  app.SaveDefaultPrinter();
-  EXPECT_TRUE(app.RestoreDefaultPrinter());
-  EXPECT_EQ(app.SavedDefaultPrinter, "");
-  EXPECT_EQ(app.UserPrinter, "");
-  EXPECT_EQ(app.Printer->DeviceName, "Office");
-  EXPECT_EQ(app.Printer->Orientation, 2);
+  theApp().Printer = PrinterSettings{"Office", 2, 9, 7};
+  EXPECT_TRUE(theApp().RestoreDefaultPrinter());  // before any switch
+  theApp().SaveDefaultPrinter();
+  EXPECT_TRUE(theApp().RestoreDefaultPrinter());
+  EXPECT_EQ(theApp().SavedDefaultPrinter, "");
+  EXPECT_EQ(theApp().UserPrinter, "");
+  EXPECT_EQ(theApp().Printer->DeviceName, "Office");
+  EXPECT_EQ(theApp().Printer->Orientation, 2);
 }
 
 TEST_F(PrinterStateTest, SelectPrinterKeepsFirstDefaultAsUserPrinter) {
   FakeSystem system;
   system.defaultPrinter = "Office";
   system.printers = {"Office", "Plotter", "Laser"};
-  app.Printer = PrinterSettings{"", 2, 8, 7};
+  theApp().Printer = PrinterSettings{"", 2, 8, 7};
 
-  ASSERT_TRUE(app.SelectPrinter("Plotter", system));
-  EXPECT_EQ(app.UserPrinter, "Office");
-  EXPECT_EQ(app.Printer->DeviceName, "Plotter");
-  EXPECT_EQ(app.Printer->Orientation, 2);  // the setup goes along
-  EXPECT_EQ(app.Printer->PaperSize, 8);
+  ASSERT_TRUE(theApp().SelectPrinter("Plotter", system));
+  EXPECT_EQ(theApp().UserPrinter, "Office");
+  EXPECT_EQ(theApp().Printer->DeviceName, "Plotter");
+  EXPECT_EQ(theApp().Printer->Orientation, 2);  // the setup goes along
+  EXPECT_EQ(theApp().Printer->PaperSize, 8);
 
   // A later change of the system's default leaves the user's printer.
   system.defaultPrinter = "Laser";
-  ASSERT_TRUE(app.SelectPrinter("Laser", system));
-  EXPECT_EQ(app.UserPrinter, "Office");
-  ASSERT_TRUE(app.SelectUserPrinter(system));
-  EXPECT_EQ(app.Printer->DeviceName, "Office");
+  ASSERT_TRUE(theApp().SelectPrinter("Laser", system));
+  EXPECT_EQ(theApp().UserPrinter, "Office");
+  ASSERT_TRUE(theApp().SelectUserPrinter(system));
+  EXPECT_EQ(theApp().Printer->DeviceName, "Office");
 
   // Selecting the printer that is already chosen gives the same again.
-  ASSERT_TRUE(app.SelectPrinter("Office", system));
-  EXPECT_EQ(app.Printer->DeviceName, "Office");
+  ASSERT_TRUE(theApp().SelectPrinter("Office", system));
+  EXPECT_EQ(theApp().Printer->DeviceName, "Office");
 
   // A name the system does not know: false, the printer stays.
-  EXPECT_FALSE(app.SelectPrinter("Nowhere", system));
-  EXPECT_EQ(app.Printer->DeviceName, "Office");
+  EXPECT_FALSE(theApp().SelectPrinter("Nowhere", system));
+  EXPECT_EQ(theApp().Printer->DeviceName, "Office");
 }
 
 TEST_F(PrinterStateTest, SelectUnknownPrinterWithoutSettingsMakesNone) {
   FakeSystem system;
-  EXPECT_FALSE(app.SelectPrinter("Nowhere", system));
-  EXPECT_FALSE(app.Printer);
-  EXPECT_EQ(app.UserPrinter, "");  // no default printer: nothing to remember
+  EXPECT_FALSE(theApp().SelectPrinter("Nowhere", system));
+  EXPECT_FALSE(theApp().Printer);
+  EXPECT_EQ(theApp().UserPrinter, "");  // no default printer: nothing to remember
 }
