@@ -4,6 +4,7 @@
 #include <wx/print.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
@@ -26,6 +27,11 @@ constexpr int kPageSetupButton = 1144;     // page-setup button of the German to
 constexpr int kExportPdf = 32887;
 constexpr int kExportPdfBrowser = 32909;
 constexpr int kRibbonCategoryReport = 2;
+// The print-preview category of the ribbon sends these to the main frame.
+constexpr int kPreviewClose = 58112;
+constexpr int kPreviewZoomIn = 58117;
+constexpr int kPreviewZoomOut = 58118;
+constexpr int kPreviewPrintSetup = 1011;
 
 bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
 
@@ -45,9 +51,22 @@ void CMainFrame::BindPrintCommands() {
   // Print, preview, print setup and page setup are bound with the frame's commands.
   Bind(wxEVT_MENU, &CMainFrame::OnPrintPdf, this, WxCommandId(kExportPdf));
   Bind(wxEVT_MENU, &CMainFrame::OnPrintPdf, this, WxCommandId(kExportPdfBrowser));
-  // A document, no printing, no view tracking.
-  for (int command : {kFilePrint2, kFilePrint3, kFilePrintPreview2, kPageSetupButton, kExportPdf, kExportPdfBrowser})
+  // A document, no printing, no view tracking; print and page setup also go to the preview.
+  for (int command : {kFilePrint3, kFilePrintPreview2, kExportPdf, kExportPdfBrowser})
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(RuleA()); }, WxCommandId(command));
+  for (int command : {kFilePrint2, kPageSetupButton})
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(preview_ || RuleA()); }, WxCommandId(command));
+  // The ribbon's print-preview category: its buttons act on the open preview.
+  const std::pair<int, int> previewCommands[] = {{kPreviewClose, PreviewFrame::kClose},
+                                                 {kPreviewZoomIn, PreviewFrame::kZoomIn},
+                                                 {kPreviewZoomOut, PreviewFrame::kZoomOut},
+                                                 {kPreviewPrintSetup, PreviewFrame::kPrintSetup}};
+  for (const auto& [command, previewCommand] : previewCommands) {
+    Bind(wxEVT_MENU, [this, previewCommand](wxCommandEvent&) {
+      if (PreviewFrame* preview = GetPreviewFrame()) preview->DoCommand(previewCommand);
+    }, WxCommandId(command));
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(preview_ != nullptr); }, WxCommandId(command));
+  }
 }
 
 PreviewFrame* CMainFrame::GetPreviewFrame() const { return static_cast<PreviewFrame*>(preview_.get()); }
@@ -71,6 +90,10 @@ void CMainFrame::OnFilePrint(wxCommandEvent& event) {
     wxCommandEvent report(wxEVT_MENU, WxCommandId(kReport));
     report.SetEventObject(this);
     ProcessWindowEvent(report);
+    return;
+  }
+  if (PreviewFrame* preview = GetPreviewFrame()) {
+    preview->DoCommand(PreviewFrame::kPrint);  // the preview closes, then prints
     return;
   }
   theApp().RestoreDefaultPrinter();
@@ -115,8 +138,7 @@ void CMainFrame::OnFilePrintPreview(wxCommandEvent&) {
     if (ribbon) ShowRibbonCategory(kRibbonCategoryReport);
   };
   actions.PageSetup = [this] {
-    wxCommandEvent setup(wxEVT_MENU, WxCommandId(cmd::kPageSetup));
-    OnPageSetup(setup);
+    if (ShowPageSetup && GetActiveDoc()) ShowPageSetup();
   };
   actions.PrintSetup = [this] { RunPrintSetup(this, GetActiveDoc(), PrintSetupDialog); };
   actions.Reopen = [this] {
@@ -142,7 +164,12 @@ void CMainFrame::OnFilePrintSetup(wxCommandEvent&) {
   RefreshDialogBar();
 }
 
-void CMainFrame::OnPageSetup(wxCommandEvent&) {
+void CMainFrame::OnPageSetup(wxCommandEvent& event) {
+  // The ribbon's page-setup button in the preview category acts on the preview.
+  if (PreviewFrame* preview = GetPreviewFrame(); preview && CommandOfWxId(event.GetId()) == kPageSetupButton) {
+    preview->DoCommand(PreviewFrame::kPageSetup);
+    return;
+  }
   // The toolbar's page-setup button (1144) is the page-setup command (57605) outside the
   // preview too: the drawing's page setup.
   if (ShowPageSetup && GetActiveDoc()) ShowPageSetup();

@@ -331,13 +331,20 @@ TEST_F(MainFramePrinting, PreviewOpensNonModalAndClosingClearsPrinting) {
   Settle();
   EXPECT_GE(printout->PagesDrawn(), 1);
   SavePreviewPicture(*preview, "print-preview.png");
-  // Printing and preview commands wait for the preview to end.
-  wxUpdateUIEvent update(WxCommandId(33042));
+  // The preview and PDF commands wait for the preview to end; print goes to the preview.
+  wxUpdateUIEvent update(WxCommandId(32887));
   frame_->GetEventHandler()->ProcessEvent(update);
   EXPECT_FALSE(update.GetEnabled());
+  wxUpdateUIEvent print(WxCommandId(33042));
+  frame_->GetEventHandler()->ProcessEvent(print);
+  EXPECT_TRUE(print.GetEnabled());
 
-  wxCommandEvent close(wxEVT_BUTTON, PreviewFrame::kClose);
-  preview->GetEventHandler()->ProcessEvent(close);
+  // The ribbon's preview category reaches the preview through the main frame: + and Close.
+  wxPrintPreviewBase* shown = preview->GetControlBar()->GetPrintPreview();
+  const int zoom = shown->GetZoom();
+  Command(58117);
+  EXPECT_GT(shown->GetZoom(), zoom);
+  Command(58112);
   Settle();
   EXPECT_EQ(frame_->GetPreviewFrame(), nullptr);
   EXPECT_FALSE(frame_->Printing);
@@ -481,5 +488,26 @@ TEST_F(MainFramePrinting, PreviewOutlivesItsDocument) {
   frame_->ClosePrintPreview();
   Settle();
   EXPECT_FALSE(preview);
+  EXPECT_FALSE(frame_->Printing);
+}
+
+// Print while the preview is open (its bar, its menu or the ribbon): the preview closes,
+// then the drawing is printed with the printing flag set anew.
+TEST_F(MainFramePrinting, PrintFromThePreviewClosesItFirst) {
+  bool previewOpenWhenPrinting = true;
+  int runs = 0;
+  frame_->RunPrinter = [&](wxPrintout&) {
+    ++runs;
+    previewOpenWhenPrinting = frame_->GetPreviewFrame() != nullptr;
+    return false;
+  };
+  Command(33050);
+  Settle();
+  ASSERT_NE(frame_->GetPreviewFrame(), nullptr);
+  Command(33042);
+  Settle();
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(previewOpenWhenPrinting);
+  EXPECT_EQ(frame_->GetPreviewFrame(), nullptr);
   EXPECT_FALSE(frame_->Printing);
 }
