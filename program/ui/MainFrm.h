@@ -115,6 +115,10 @@ public:
   void OnWindowFour();
   // The most windows a document's window records open.
   static constexpr int kMaxRecordWindows = 16;
+  // After opening: windows are added until there is one for every window record of the
+  // document (16 at most, one at least); each takes its record's zoom, and the record marked
+  // maximised is the tab in front.
+  void RestoreWindows();
 
   // --- Redraw, sheets and dialogs ---
   // Redrawing of the frame off or on; on with repaint repaints the frame and every child.
@@ -311,11 +315,11 @@ private:
   bool OfferToSave();
   // Closes every window of the document and the document.
   void CloseAllDocuments();
-  // The windows of the document from its window records.
-  void RestoreWindows();
   std::string ChoosePath(bool save);
   std::string ChooseDxfPath(const std::string& proposed);
   void SetPaneText(int pane, const std::string& text);
+  // The four tab groups of Four Windows two by two.
+  void ArrangeTwoByTwo();
 
   wxAuiManager aui_;
   wxWeakRef<IntroDlg> splash_;
