@@ -108,6 +108,9 @@ void DrawingWindow::PaintInto(void* context, int width, int height) {
   const std::uint32_t colour = theApp().View.BackGroundColor;  // 0x00BBGGRR
   cairo_set_source_rgb(cr, (colour & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, ((colour >> 16) & 0xFF) / 255.0);
   cairo_paint(cr);
+  // The view draws device points less the scroll position.
+  const DevicePoint scroll = view_->GetScrollPosition();
+  cairo_translate(cr, -scroll.x, -scroll.y);
   CairoDevice device(cr, ScreenCaps(width, height));
   view_->SetDevice(&device);
   view_->OnDraw(device);
