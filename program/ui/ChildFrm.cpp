@@ -11,7 +11,8 @@
 
 CChildFrame::CChildFrame(CMainFrame* parent, CMONTAKDoc* document, const wxString& title)
     : wxAuiMDIChildFrame(parent, wxID_ANY, title), main_(parent), document_(document) {
-  drawing_ = new DrawingWindow(this, parent, document);
+  // The tab has its size already: the view's first zoom fits the drawing into it.
+  drawing_ = new DrawingWindow(this, parent, document, GetClientSize());
   Bind(wxEVT_CLOSE_WINDOW, &CChildFrame::OnCloseWindow, this);
   Bind(wxEVT_SIZE, &CChildFrame::OnSize, this);
   Arrange();

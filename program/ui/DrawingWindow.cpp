@@ -33,8 +33,8 @@ DeviceCaps ScreenCaps(int width, int height) {
 
 }  // namespace
 
-DrawingWindow::DrawingWindow(wxWindow* parent, CMainFrame* main, CMONTAKDoc* document)
-    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+DrawingWindow::DrawingWindow(wxWindow* parent, CMainFrame* main, CMONTAKDoc* document, const wxSize& size)
+    : wxWindow(parent, wxID_ANY, wxPoint(0, 0), size,
                wxFULL_REPAINT_ON_RESIZE | wxHSCROLL | wxVSCROLL | wxWANTS_CHARS),
       main_(main),
       view_(std::make_unique<CMONTAKView>()) {

@@ -18,7 +18,8 @@ class CMONTAKDoc;
 // cursor.
 class DrawingWindow : public wxWindow {
 public:
-  DrawingWindow(wxWindow* parent, CMainFrame* main, CMONTAKDoc* document);
+  // The view's initial update zooms at size, the client size the window starts with.
+  DrawingWindow(wxWindow* parent, CMainFrame* main, CMONTAKDoc* document, const wxSize& size);
   ~DrawingWindow() override;
 
   CMONTAKView& GetView() { return *view_; }

@@ -529,3 +529,70 @@ TEST_F(MainFrameGui, DefaultLanguageAndCompanyHeader) {
   SendCommand(*frame_, cmd::kCompanyHeader);
   EXPECT_EQ(theApp().GetCompanyHeader(), "Ingenieurbüro Muster");
 }
+
+TEST_F(MainFrameGui, ClosingWindowsTheNormalWayAndTheLastOneClosesTheDocument) {
+  CMONTAKDoc& doc = NewDocument();
+  SendCommand(*frame_, cmd::kWindowNew);
+  Settle();
+  ASSERT_EQ(frame_->GetChildFrames().size(), 2u);
+  EXPECT_TRUE(frame_->GetActiveChildFrame()->Close());
+  Settle();
+  ASSERT_EQ(frame_->GetChildFrames().size(), 1u);
+  EXPECT_EQ(doc.DrawingViewCount, 1);
+  // The last window asks for the modified document; Cancel keeps both.
+  doc.SetModifiedOnly(true);
+  saveAnswer_ = wxCANCEL;
+  frame_->GetActiveChildFrame()->Close();
+  Settle();
+  EXPECT_EQ(frame_->GetChildFrames().size(), 1u);
+  EXPECT_EQ(frame_->GetDocument(), &doc);
+  saveAnswer_ = wxNO;
+  frame_->GetActiveChildFrame()->Close();
+  Settle();
+  EXPECT_TRUE(frame_->GetChildFrames().empty());
+  EXPECT_EQ(frame_->GetDocument(), nullptr);
+  EXPECT_EQ(frame_->GetActiveDoc(), nullptr);
+}
+
+TEST_F(MainFrameGui, TheDrawingWindowForwardsTheWheelAndHostsTheView) {
+  NewDocument();
+  CChildFrame* child = frame_->GetActiveChildFrame();
+  DrawingWindow* window = child->GetDrawingWindow();
+  CMONTAKView& view = window->GetView();
+  ASSERT_NE(view.GetCurrentZoom(), nullptr);
+  const double before = view.GetCurrentZoom()->Factor;
+  wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+  wheel.SetEventObject(window);
+  wheel.m_wheelRotation = 120;  // away from the user: enlarge
+  wheel.m_wheelDelta = 120;
+  const wxRect client = window->GetClientRect();
+  wheel.SetPosition(client.GetPosition() + client.GetSize() / 2);
+  window->GetEventHandler()->ProcessEvent(wheel);
+  ASSERT_NE(view.GetCurrentZoom(), nullptr);
+  EXPECT_GT(view.GetCurrentZoom()->Factor, before);
+  EXPECT_TRUE(frame_->GetStatusBar()->GetStatusText(CMainFrame::kPaneScale).StartsWith("1 / "));
+  // The view reaches the frame through its host.
+  ViewHost* host = view.GetHost();
+  ASSERT_NE(host, nullptr);
+  host->SetViewTracking(true);
+  EXPECT_TRUE(frame_->ViewTracking);
+  host->SetViewTracking(false);
+  host->SetPrinting(true);
+  EXPECT_TRUE(frame_->Printing);
+  EXPECT_TRUE(host->IsPrinting());
+  host->SetPrinting(false);
+  host->ShowDistance(1.25);
+  EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(CMainFrame::kPaneDistance), "1.250");
+  host->ShowZoomFrame(DeviceRect{10, 10, 60, 40}, false);
+  ASSERT_TRUE(window->GetZoomFrame().has_value());
+  EXPECT_EQ(window->GetZoomFrame()->right, 60);
+  host->ShowZoomFrame(std::nullopt, false);
+  EXPECT_FALSE(window->GetZoomFrame().has_value());
+  // Stock cursors: the arrow for 0, one of its own for each of 1491 to 1496.
+  EXPECT_EQ(DrawingWindow::CursorOf(0), wxCURSOR_ARROW);
+  for (int id = 1491; id <= 1496; ++id) {
+    SCOPED_TRACE(id);
+    EXPECT_NE(DrawingWindow::CursorOf(id), wxCURSOR_ARROW);
+    for (int other = id + 1; other <= 1496; ++other) EXPECT_NE(DrawingWindow::CursorOf(id), DrawingWindow::CursorOf(other));
+  }
+}
