@@ -210,6 +210,15 @@ void CMainFrame::BindCommands() {
   on(WxCommandId(cmd::kWindowOne), [this] { OnWindowOne(); });
   on(WxCommandId(cmd::kWindowFour), [this] { OnWindowFour(); });
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+  // Moving or resizing the main window closes the open settings dialogs.
+  Bind(wxEVT_MOVE, [this](wxMoveEvent& e) {
+    CloseSettingsDialogs();
+    e.Skip();
+  });
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+    CloseSettingsDialogs();
+    e.Skip();
+  });
   BindFrameCommands();
 }
 
@@ -310,7 +319,13 @@ bool CMainFrame::OpenDocument(const std::string& path) {
   Printing = false;
   CopyPrinterSettingsToDocument();
   theApp().Settings.SetCurrentFilePath(path);
+  AddRecentFile(path);
   return true;
+}
+
+void CMainFrame::AddRecentFile(const std::string& path) {
+  theApp().RecentFiles.Add(path);
+  if (theApp().Settings.RibbonMode) OnButtonRecent2();
 }
 
 void CMainFrame::RestoreWindows() {
@@ -339,7 +354,9 @@ void CMainFrame::RestoreWindows() {
 bool CMainFrame::SaveDocument() {
   if (!document_) return false;
   if (document_->GetPathName().empty()) return SaveDocumentAs();
-  return document_->OnSaveJointSystem(document_->GetPathName());
+  if (!document_->OnSaveJointSystem(document_->GetPathName())) return false;
+  AddRecentFile(document_->GetPathName());
+  return true;
 }
 
 bool CMainFrame::SaveDocumentAs() {
@@ -347,7 +364,9 @@ bool CMainFrame::SaveDocumentAs() {
   std::string path = AskPath(true);
   if (path.empty()) return false;
   if (!std::filesystem::path(path).has_extension()) path += ".mtk";
-  return document_->OnSaveJointSystem(path);
+  if (!document_->OnSaveJointSystem(path)) return false;
+  AddRecentFile(path);
+  return true;
 }
 
 bool CMainFrame::CloseDocument() {

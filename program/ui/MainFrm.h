@@ -313,6 +313,8 @@ private:
   // The question before a modified document goes: No lets it go, Yes saves it first. False
   // when the user wanted it saved and that failed (or was cancelled): the document stays.
   bool OfferToSave();
+  // A file opened or saved joins the recent-file list (the ribbon's buttons follow).
+  void AddRecentFile(const std::string& path);
   // Closes every window of the document and the document.
   void CloseAllDocuments();
   std::string ChoosePath(bool save);

@@ -431,6 +431,10 @@ TEST_F(MainFrameGui, CancelOrAFailedSaveStopsNewAndOpen) {
   EXPECT_EQ(frame_->GetDocument()->GetPathName(), other);
   EXPECT_EQ(frame_->GetChildFrames().size(), 1u);
   EXPECT_EQ(frame_->GetDocument()->DrawingViewCount, 1);
+  // Opened and saved files lead the recent-file list; beyond it the names are empty.
+  EXPECT_EQ(theApp().GetRecentFileName(0), other);
+  EXPECT_EQ(theApp().GetRecentFileName(1), file);
+  EXPECT_EQ(theApp().GetRecentFileName(16), "");
 }
 
 TEST_F(MainFrameGui, WindowRecordsOpenAtMostSixteenWindows) {
