@@ -15,6 +15,10 @@ CChildFrame::CChildFrame(CMainFrame* parent, CMONTAKDoc* document, const wxStrin
   drawing_ = new DrawingWindow(this, parent, document, GetClientSize());
   Bind(wxEVT_CLOSE_WINDOW, &CChildFrame::OnCloseWindow, this);
   Bind(wxEVT_SIZE, &CChildFrame::OnSize, this);
+  // The view's commands reach the drawing while it is shown.
+  Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
+    if (mode_ == kReportMode || !drawing_->OnViewCommand(event.GetId())) event.Skip();
+  }, 22771, 22893);
   Arrange();
 }
 

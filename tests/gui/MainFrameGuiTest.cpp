@@ -575,6 +575,14 @@ TEST_F(MainFrameGui, TheDrawingWindowForwardsTheWheelAndHostsTheView) {
   ASSERT_NE(view.GetCurrentZoom(), nullptr);
   EXPECT_GT(view.GetCurrentZoom()->Factor, before);
   EXPECT_TRUE(frame_->GetStatusBar()->GetStatusText(CMainFrame::kPaneScale).StartsWith("1 / "));
+  // The view's commands reach the active window's view through the frame.
+  const int entries = view.GetZoomList().GetCount();
+  SendCommand(*frame_, CMONTAKView::kZoomAll);
+  EXPECT_EQ(view.GetZoomList().GetCount(), entries + 1);
+  SendCommand(*frame_, 22772);  // XZ view
+  EXPECT_EQ(view.GetViewType(), kViewXZ);
+  SendCommand(*frame_, CMONTAKView::kZoomPrevious);
+  EXPECT_EQ(view.GetZoomList().GetIndex(), view.GetZoomList().GetCount() - 2);
   // The view reaches the frame through its host.
   ViewHost* host = view.GetHost();
   ASSERT_NE(host, nullptr);
