@@ -147,10 +147,11 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::OnDestroyFrame() {
   if (destroyed_) return;
   destroyed_ = true;
+  theApp().RestoreDefaultPrinter();
+  theApp().SaveSettings();
   // The windows let go of the document before it goes.
   for (CChildFrame* child : GetChildFrames()) child->GetDrawingWindow()->ReleaseDocument();
   document_.reset();
-  theApp().SaveSettings();
   DragObject.reset();
 }
 

@@ -608,3 +608,20 @@ TEST_F(MainFrameGui, TheDrawingWindowForwardsTheWheelAndHostsTheView) {
     for (int other = id + 1; other <= 1496; ++other) EXPECT_NE(DrawingWindow::CursorOf(id), DrawingWindow::CursorOf(other));
   }
 }
+
+TEST_F(MainFrameGui, ARestartStopsWhenTheModifiedDocumentIsNotSaved) {
+  NewDocument(true);
+  EXPECT_FALSE(frame_->RestartProgram());  // Save As cancelled
+  EXPECT_TRUE(started_.empty());
+  Settle();
+  ASSERT_TRUE(frame_);
+  EXPECT_TRUE(frame_->GetDocument()->IsModified());
+  // Saved, it starts the running program in the language in use and closes this one.
+  pathAnswer_ = (folder_ / "Restart.mtk").string();
+  EXPECT_TRUE(frame_->RestartProgram());
+  ASSERT_EQ(started_.size(), 1u);
+  EXPECT_EQ(started_[0], (std::vector<std::string>{std::filesystem::read_symlink("/proc/self/exe").string(), "-en"}));
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "Restart.mtk"));
+  Settle();
+  EXPECT_FALSE(frame_);
+}
