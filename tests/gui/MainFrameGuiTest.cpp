@@ -208,6 +208,17 @@ TEST_F(MainFrameGui, CloseIsRefusedWhileAReportWindowIsActive) {
   child->SetReportMode(true);
   EXPECT_EQ(child->GetReportPage(), page);
   EXPECT_EQ(child->GetMode(), CChildFrame::kReportMode);
+  // Close report view closes the report window the normal way; the document stays with
+  // the drawing window.
+  SendCommand(*frame_, cmd::kWindowNew);
+  child->Activate();
+  Settle();
+  ASSERT_EQ(frame_->GetActiveChildFrame(), child);
+  SendCommand(*frame_, cmd::kCloseReportView);
+  Settle();
+  ASSERT_EQ(frame_->GetChildFrames().size(), 1u);
+  EXPECT_FALSE(frame_->GetChildFrames()[0]->IsReportMode());
+  EXPECT_EQ(frame_->GetDocument()->DrawingViewCount, 1);
 }
 
 TEST_F(MainFrameGui, CloseIsRefusedDuringPrintPreviewInBothModes) {
