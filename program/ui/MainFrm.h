@@ -6,6 +6,7 @@
 #include <wx/weakref.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,11 @@ class PreviewFrame;
 class wxPrintout;
 class DrawObj;
 class wxStatusBar;
+class wxMenu;
+class wxMenuBar;
+class wxRibbonBar;
+class wxRibbonButtonBarEvent;
+class wxToolBar;
 
 // The main window of the program: an MDI frame whose document windows are the tabs of its
 // notebook, the centre pane of the frame's pane manager; the input sheets and the modeless
@@ -234,30 +240,88 @@ public:
 
   // --- bars (ribbon, classic bars, dialog bar) ---
 public:
+  // Ribbon mode: the ribbon replaces the classic bars. False when it could not be made (the
+  // classic bars then stay).
   bool CreateRibbon();
+  // The classic bars: menu bar, main toolbar 128 and dialog bar 311, each shown by its switch.
   void ShowClassicBars();
   void ShowBars();
   void HideBars();
+  // The zoom toolbar of every document window in drawing mode: shown in classic mode when
+  // the zoom bar is switched on; report toolbars hidden. Report windows are not touched.
   void UpdateChildToolbars();
+  // The ribbon categories by index: 1 Bauteil, 2 Eingabe, 3 Ergebnisprotokoll,
+  // 4 Einstellungen, 5 Hilfe (RibbonCategory), kPrintPreviewCategory the print preview's.
+  static constexpr int kPrintPreviewCategory = 6;
+  // Activates category index and runs its work mode: once as a category change (the report
+  // category runs the report) when it was not active, then always without running the report.
   void ShowRibbonCategory(int index);
+  // The active category, -1 without a ribbon.
   int GetActiveCategoryIndex() const;
-  void SwitchWorkMode(int category);
+  // The steps of the work mode of a category (GetWorkModeSteps).
+  void SwitchWorkMode(int category, bool runReport = false);
+  // The last work mode run and its steps (-1 none yet), and how many ran.
+  int LastWorkMode = -1;
+  int WorkModeRuns = 0;
+  // Labels of the ribbon and its categories in the interface language (German stays).
   void LocalizeRibbon();
+  // The label LocalizeRibbon gave the ribbon button of a command; "" when it gave none.
+  wxString GetLocalizedRibbonLabel(int command) const;
+  // Dialog bar, galleries and input pages in line with the active document's joint system.
   void RefreshDialogBar();
   void FillSystemCombo();
   void EnableSystemCombo(bool enable);
   void ShowSystemPage(bool corbel);
   void AddLoadPage();
   void RemoveLoadPage();
+  // Selects joint system index (0 to 6) of the active document; modified marks the document
+  // modified (and so designs it), as the dialog bar's combo box does.
+  void SelectJointSystem(int index, bool modified);
   void ShowPrintPreviewCategory(bool show);
   void RefreshQuickAccessToolbar();
   // The context menu (313, 315, 316, 317, 414) at a point on the screen.
   virtual void ShowContextMenu(int menuId, const wxPoint& screenPoint);
+  // Shows a context menu at a client point of the frame; tests put their own here.
+  std::function<void(wxMenu& menu, int menuId, const wxPoint& clientPoint)> PopupContextMenu;
+  // The colours of a look (361 to 368) on the bars, at once.
   void ApplyLook(int look);
+  // Text 192: the change takes effect after a restart; Yes restarts (RestartProgram).
   bool AskRestart();
   void OnButtonRecent2();
   // The zoom and report toolbars of a new document window (classic mode).
   void CreateChildToolbars(CChildFrame& child);
+  // The bars, for tests and the frame: null when not made.
+  wxRibbonBar* GetRibbonBar() const { return bars_.ribbon; }
+  wxToolBar* GetMainToolBar() const { return bars_.toolBar; }
+  wxToolBar* GetQuickAccessBar() const { return bars_.quickAccess; }
+  wxWindow* GetDialogBar() const { return bars_.dialogBar; }
+  bool IsDialogBarVisible() const;
+  bool IsMainToolBarVisible() const;
+
+private:
+  void CreateBars();
+  void BindBarCommands();
+  void BindDialogBar();
+  void UpdateDialogBarImages();
+  void UpdateMenuBar();
+  void ShowPane(wxWindow* window, bool show);
+  void UpdateSystemGalleries();
+  void ShowRibbonDropDown(wxRibbonButtonBarEvent& event);
+  void LayoutChildToolbars(CChildFrame& child);
+  // What the bars code owns beside the frame's windows; menu bars not attached to the frame
+  // are deleted with it.
+  struct Bars {
+    ~Bars();
+    bool created = false;
+    wxRibbonBar* ribbon = nullptr;
+    wxToolBar* quickAccess = nullptr;
+    wxToolBar* toolBar = nullptr;
+    wxWindow* dialogBar = nullptr;
+    wxMenuBar* menu128 = nullptr;
+    wxMenuBar* menu130 = nullptr;
+    std::map<int, wxString> ribbonLabels;  // by command
+  } bars_;
+public:
   // --- end bars ---
 
   // --- printing ---

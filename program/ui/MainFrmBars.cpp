@@ -1,29 +1,465 @@
-// The ribbon, the classic bars and the dialog bar of the main frame.
-#include "ui/ChildFrm.h"
-#include "ui/MainFrm.h"
+// The ribbon and the classic bars of the main frame: creating and showing them, the
+// categories as work modes, the bar switches, context menus, looks and the restart question.
+#include <wx/aui/framemanager.h>
+#include <wx/menu.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+#include <wx/xrc/xmlres.h>
 
-bool CMainFrame::CreateRibbon() { return false; }
-void CMainFrame::ShowClassicBars() { ShowBars(); }
-void CMainFrame::ShowBars() {}
-void CMainFrame::HideBars() {}
-void CMainFrame::UpdateChildToolbars() {
-  for (CChildFrame* child : GetChildFrames())
-    if (!child->IsReportMode()) child->ShowDrawingToolbars();
+#include "app/CommandStrings.h"
+#include "app/LookColor.h"
+#include "app/MONTAK.h"
+#include "app/WorkMode.h"
+#include "base/Messages.h"
+#include "document/MONTAKDoc.h"
+#include "ui/ChildFrm.h"
+#include "ui/CommandIds.h"
+#include "ui/DrawingWindow.h"
+#include "ui/MainFrm.h"
+#include "ui/MainFrmBars.h"
+
+namespace {
+
+// The application's bar switches: main toolbar, dialog bar, zoom bar of the document
+// windows, and the one-shot "leave the document windows' toolbars at the next ShowBars".
+constexpr std::size_t kToolBarShown = 0;
+constexpr std::size_t kDialogBarShown = 6;
+constexpr std::size_t kZoomBarShown = 9;
+constexpr std::size_t kSkipChildToolbarsOnce = 11;
+bool& BarSwitch(std::size_t which) { return theApp().BarSwitches[which]; }
+
+// Pane names of the bars in the frame's pane manager.
+constexpr const char* kQuickAccessPane = "quickaccess";
+constexpr const char* kRibbonPane = "ribbon";
+constexpr const char* kToolBarPane = "toolbar128";
+constexpr const char* kDialogBarPane = "dialogbar311";
+// Height of the ribbon: room for large buttons with their labels.
+constexpr int kRibbonHeight = 120;
+
+// Language texts of the ribbon's category names, by the German names of the definition.
+struct CategoryText {
+  const char* german;
+  unsigned text;
+};
+constexpr CategoryText kCategoryTexts[] = {
+    {"Bauteil", 195}, {"Eingabe", 184}, {"Ergebnisprotokoll", 189}, {"Einstellungen", 186}, {"Hilfe", 187},
+    {"Druckvorschau", 188},
+};
+
+wxColour ToColour(ColorRef c) { return wxColour(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+}  // namespace
+
+// Every button bar of the ribbon.
+std::vector<wxRibbonButtonBar*> RibbonButtonBars(wxWindow* window) {
+  std::vector<wxRibbonButtonBar*> bars;
+  for (wxWindow* child : window->GetChildren()) {
+    if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(child)) bars.push_back(bar);
+    for (wxRibbonButtonBar* inner : RibbonButtonBars(child)) bars.push_back(inner);
+  }
+  return bars;
 }
-void CMainFrame::ShowRibbonCategory(int) {}
-int CMainFrame::GetActiveCategoryIndex() const { return -1; }
-void CMainFrame::SwitchWorkMode(int) {}
-void CMainFrame::LocalizeRibbon() {}
-void CMainFrame::RefreshDialogBar() {}
-void CMainFrame::FillSystemCombo() {}
-void CMainFrame::EnableSystemCombo(bool) {}
-void CMainFrame::ShowSystemPage(bool) {}
-void CMainFrame::AddLoadPage() {}
-void CMainFrame::RemoveLoadPage() {}
-void CMainFrame::ShowPrintPreviewCategory(bool) {}
-void CMainFrame::RefreshQuickAccessToolbar() {}
-void CMainFrame::ShowContextMenu(int, const wxPoint&) {}
-void CMainFrame::ApplyLook(int) {}
-bool CMainFrame::AskRestart() { return false; }
-void CMainFrame::OnButtonRecent2() {}
-void CMainFrame::CreateChildToolbars(CChildFrame&) {}
+
+// The button bar holding a command's button, or null.
+wxRibbonButtonBar* FindRibbonButtonBar(wxRibbonBar* ribbon, int command) {
+  if (!ribbon) return nullptr;
+  for (wxRibbonButtonBar* bar : RibbonButtonBars(ribbon))
+    if (bar->GetItemById(WxCommandId(command))) return bar;
+  return nullptr;
+}
+
+CMainFrame::Bars::~Bars() {
+  // The frame deletes the menu bar it shows; the other one goes here.
+  for (wxMenuBar* bar : {menu128, menu130})
+    if (bar && !bar->IsAttached()) delete bar;
+}
+
+// --- Creation ---
+
+void CMainFrame::CreateBars() {
+  if (bars_.created) return;
+  bars_.created = true;
+  LoadBarResources();
+  SetWindowMenu(nullptr);  // no window list menu
+  if (!PopupContextMenu)
+    PopupContextMenu = [this](wxMenu& menu, int, const wxPoint& point) { PopupMenu(&menu, point); };
+  bars_.menu128 = LoadMenuBar(128);
+  bars_.menu130 = LoadMenuBar(130);
+  if (wxToolBar* bar = LoadToolBar(this, 128)) {
+    bars_.toolBar = bar;
+    bar->Realize();
+    GetAuiManager().AddPane(bar, wxAuiPaneInfo().Name(kToolBarPane).ToolbarPane().Top().Row(2).Gripper());
+    bar->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& e) {
+      ShowContextMenu(GetActiveDoc() ? 315 : 316, wxGetMousePosition());
+    });
+  }
+  if (wxPanel* panel = wxXmlResource::Get()->LoadPanel(this, "dialogbar311")) {
+    bars_.dialogBar = panel;
+    GetAuiManager().AddPane(panel, wxAuiPaneInfo()
+                                       .Name(kDialogBarPane)
+                                       .Caption(" ")
+                                       .CaptionVisible(false)
+                                       .Top()
+                                       .Row(3)
+                                       .TopDockable()
+                                       .BottomDockable()
+                                       .LeftDockable(false)
+                                       .RightDockable(false)
+                                       .MinSize(panel->GetBestSize()));
+    const CommandStrings& strings = InterfaceStrings();
+    for (wxWindow* control : panel->GetChildren()) {
+      const std::string* tip = strings.Find(control->GetId());
+      if (tip) control->SetToolTip(Utf8(*tip));
+    }
+    BindDialogBar();
+  }
+  SetAcceleratorTable(LoadAccelerators());
+  BindBarCommands();
+  ApplyLook(366);
+}
+
+bool CMainFrame::CreateRibbon() {
+  CreateBars();
+  BarSwitch(kDialogBarShown) = false;
+  HideBars();
+  if (!bars_.ribbon) {
+    auto* ribbon = dynamic_cast<wxRibbonBar*>(wxXmlResource::Get()->LoadObject(this, "ribbon373", "wxRibbonBar"));
+    if (!ribbon) return false;
+    bars_.ribbon = ribbon;
+    // The print preview's category shows only while the drawing's print preview runs.
+    ribbon->HidePage(kPrintPreviewCategory - 1);
+    ribbon->Realize();
+    ribbon->Bind(wxEVT_RIBBONBAR_PAGE_CHANGED, [this](wxRibbonBarEvent&) {
+      if (GetActiveDoc() && bars_.ribbon && theApp().Settings.RibbonMode)
+        SwitchWorkMode(GetActiveCategoryIndex(), true);
+    });
+    // The ribbon ignores the wheel: it neither scrolls nor changes the category.
+    ribbon->Bind(wxEVT_MOUSEWHEEL, [](wxMouseEvent&) {});
+    ribbon->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [this](wxRibbonButtonBarEvent& e) {
+      wxCommandEvent command(wxEVT_MENU, e.GetId());
+      command.SetEventObject(this);
+      ProcessWindowEvent(command);
+    });
+    ribbon->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &CMainFrame::ShowRibbonDropDown, this);
+    GetAuiManager().AddPane(ribbon, wxAuiPaneInfo()
+                                        .Name(kRibbonPane)
+                                        .CaptionVisible(false)
+                                        .Top()
+                                        .Row(1)
+                                        .Floatable(false)
+                                        .Movable(false)
+                                        .Gripper(false)
+                                        .PaneBorder(false)
+                                        .MinSize(wxSize(-1, kRibbonHeight)));
+    // The quick-access bar: a small toolbar above the ribbon.
+    auto* quick = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_FLAT | wxTB_NODIVIDER);
+    quick->SetToolBitmapSize(wxSize(16, 16));
+    bars_.quickAccess = quick;
+    GetAuiManager().AddPane(quick, wxAuiPaneInfo()
+                                       .Name(kQuickAccessPane)
+                                       .ToolbarPane()
+                                       .Top()
+                                       .Row(0)
+                                       .Gripper(false)
+                                       .Floatable(false)
+                                       .Movable(false));
+    RefreshQuickAccessToolbar();
+    UpdateSystemGalleries();
+    OnButtonRecent2();
+  }
+  GetAuiManager().GetPane(kRibbonPane).Show();
+  GetAuiManager().GetPane(kQuickAccessPane).Show();
+  GetAuiManager().Update();
+  return true;
+}
+
+void CMainFrame::ShowClassicBars() {
+  CreateBars();
+  if (bars_.ribbon) {
+    GetAuiManager().GetPane(kRibbonPane).Hide();
+    GetAuiManager().GetPane(kQuickAccessPane).Hide();
+  }
+  ShowBars();
+}
+
+// --- Showing and hiding ---
+
+void CMainFrame::UpdateMenuBar() {
+  wxMenuBar* wanted = nullptr;
+  if (MenuBarVisible && !theApp().Settings.RibbonMode) wanted = GetDocument() ? bars_.menu130 : bars_.menu128;
+  wxMenuBar* shown = GetMenuBar();
+  if (shown == wanted) return;
+  if (shown) {
+    DetachMenuBar();
+    // A menu bar that is not ours (the frame's first one) goes.
+    if (shown != bars_.menu128 && shown != bars_.menu130) delete shown;
+  }
+  if (wanted) SetMenuBar(wanted);
+}
+
+void CMainFrame::ShowPane(wxWindow* window, bool show) {
+  if (!window) return;
+  wxAuiPaneInfo& pane = GetAuiManager().GetPane(window);
+  if (!pane.IsOk() || pane.IsShown() == show) return;
+  pane.Show(show);
+  GetAuiManager().Update();
+}
+
+bool CMainFrame::IsDialogBarVisible() const {
+  if (!bars_.dialogBar) return false;
+  wxAuiPaneInfo& pane = const_cast<CMainFrame*>(this)->GetAuiManager().GetPane(bars_.dialogBar);
+  return pane.IsOk() && pane.IsShown();
+}
+
+bool CMainFrame::IsMainToolBarVisible() const {
+  if (!bars_.toolBar) return false;
+  wxAuiPaneInfo& pane = const_cast<CMainFrame*>(this)->GetAuiManager().GetPane(bars_.toolBar);
+  return pane.IsOk() && pane.IsShown();
+}
+
+void CMainFrame::ShowBars() {
+  UpdateMenuBar();
+  ShowPane(bars_.dialogBar, BarSwitch(kDialogBarShown));
+  ShowPane(bars_.toolBar, BarSwitch(kToolBarShown));
+  if (BarSwitch(kSkipChildToolbarsOnce))
+    BarSwitch(kSkipChildToolbarsOnce) = false;
+  else
+    UpdateChildToolbars();
+}
+
+void CMainFrame::HideBars() {
+  if (wxMenuBar* shown = GetMenuBar()) {
+    DetachMenuBar();
+    if (shown != bars_.menu128 && shown != bars_.menu130) delete shown;
+  }
+  ShowPane(bars_.dialogBar, false);
+  ShowPane(bars_.toolBar, false);
+}
+
+void CMainFrame::UpdateChildToolbars() {
+  for (CChildFrame* child : GetChildFrames()) {
+    if (child->IsReportMode()) continue;
+    child->ShowDrawingToolbars();
+    LayoutChildToolbars(*child);
+  }
+}
+
+void CMainFrame::CreateChildToolbars(CChildFrame& child) {
+  if (theApp().Settings.RibbonMode || child.ZoomToolBar) return;
+  child.ZoomToolBar = LoadToolBar(&child, 133);
+  child.ReportToolBar = LoadToolBar(&child, 134);
+  for (wxToolBar* bar : {child.ZoomToolBar, child.ReportToolBar}) {
+    if (!bar) continue;
+    bar->Realize();
+    bar->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent&) {
+      ShowContextMenu(GetActiveDoc() ? 315 : 316, wxGetMousePosition());
+    });
+  }
+  if (child.ReportToolBar) child.ReportToolBar->Hide();
+  // The window lays out its page first; the toolbars then take their strip of it.
+  CChildFrame* frame = &child;
+  child.Bind(wxEVT_SIZE, [this, frame](wxSizeEvent& e) {
+    e.Skip();
+    CallAfter([this, frame] {
+      for (CChildFrame* known : GetChildFrames())
+        if (known == frame) LayoutChildToolbars(*frame);
+    });
+  });
+  LayoutChildToolbars(child);
+}
+
+void CMainFrame::LayoutChildToolbars(CChildFrame& child) {
+  const wxSize size = child.GetClientSize();
+  int left = 0;
+  int right = size.x;
+  if (child.ReportToolBar && child.ReportToolBar->IsShown()) {
+    const int width = child.ReportToolBar->GetBestSize().x;
+    child.ReportToolBar->SetSize(0, 0, width, size.y);
+    left = width;
+  }
+  if (child.ZoomToolBar && child.ZoomToolBar->IsShown()) {
+    const int width = child.ZoomToolBar->GetBestSize().x;
+    child.ZoomToolBar->SetSize(size.x - width, 0, width, size.y);
+    right = size.x - width;
+  }
+  wxWindow* page = child.IsReportMode() && child.GetReportPage() ? child.GetReportPage()
+                                                                  : static_cast<wxWindow*>(child.GetDrawingWindow());
+  if (page) page->SetSize(left, 0, std::max(0, right - left), size.y);
+}
+
+// --- Ribbon categories and work modes ---
+
+int CMainFrame::GetActiveCategoryIndex() const {
+  if (!bars_.ribbon) return -1;
+  const int page = bars_.ribbon->GetActivePage();
+  return page < 0 ? -1 : page + 1;
+}
+
+void CMainFrame::ShowRibbonCategory(int index) {
+  wxRibbonBar* ribbon = bars_.ribbon;
+  if (!ribbon || index < 1 || index > static_cast<int>(ribbon->GetPageCount())) return;
+  if (index != GetActiveCategoryIndex()) {
+    ribbon->ShowPage(static_cast<size_t>(index - 1), true);
+    ribbon->SetActivePage(static_cast<size_t>(index - 1));
+    // A change made by the program sends no notification: it is run here as the ribbon's
+    // own change would.
+    if (GetActiveDoc() && theApp().Settings.RibbonMode) SwitchWorkMode(index, true);
+  }
+  SwitchWorkMode(index, false);
+}
+
+void CMainFrame::SwitchWorkMode(int category, bool runReport) {
+  LastWorkMode = category;
+  ++WorkModeRuns;
+  const WorkModeSteps steps = GetWorkModeSteps(category, runReport);
+  if (steps.CloseReportWindows) {
+    // Report windows close; a drawing window becomes the active one.
+    std::vector<CChildFrame*> reports;
+    for (CChildFrame* child : GetChildFrames())
+      if (child->IsReportMode()) reports.push_back(child);
+    for (CChildFrame* child : reports) child->Close();
+    for (CChildFrame* child : GetChildFrames())
+      if (!child->IsReportMode()) {
+        child->Activate();
+        break;
+      }
+  }
+  if (steps.CloseSettingsDialogs) CloseSettingsDialogs();
+  // (The input sheet and the report run plug in here: steps.ShowInputSheet,
+  // steps.HideInputSheet, steps.RunReport.)
+}
+
+void CMainFrame::LocalizeRibbon() {
+  wxRibbonBar* ribbon = bars_.ribbon;
+  if (!ribbon || theApp().GuiLanguage == kLanguageGerman) return;
+  const CommandStrings& strings = InterfaceStrings();
+  for (wxRibbonButtonBar* bar : RibbonButtonBars(ribbon))
+    for (size_t i = 0; i < bar->GetButtonCount(); ++i) {
+      wxRibbonButtonBarButtonBase* button = bar->GetItem(i);
+      const int id = bar->GetItemId(button);
+      const std::optional<std::string> label = strings.GetRibbonLabel(CommandOfWxId(id));
+      if (!label) continue;
+      bar->SetButtonText(id, Utf8(*label));
+      bars_.ribbonLabels[CommandOfWxId(id)] = Utf8(*label);
+    }
+  for (size_t i = 0; i < ribbon->GetPageCount(); ++i) {
+    wxRibbonPage* page = ribbon->GetPage(static_cast<int>(i));
+    const std::string name = page->GetLabel().utf8_string();
+    for (const CategoryText& entry : kCategoryTexts)
+      if (name == entry.german) page->SetLabel(Utf8(theApp().GetText(entry.text)));
+  }
+  ribbon->Realize();
+  GetAuiManager().GetPane(ribbon).MinSize(wxSize(-1, kRibbonHeight));
+  GetAuiManager().Update();
+}
+
+wxString CMainFrame::GetLocalizedRibbonLabel(int command) const {
+  const auto it = bars_.ribbonLabels.find(command);
+  return it == bars_.ribbonLabels.end() ? wxString() : it->second;
+}
+
+void CMainFrame::ShowPrintPreviewCategory(bool show) {
+  wxRibbonBar* ribbon = bars_.ribbon;
+  if (!ribbon) return;
+  const size_t preview = kPrintPreviewCategory - 1;
+  if (show) {
+    ribbon->ShowPage(preview, true);
+    ribbon->SetActivePage(preview);
+  } else {
+    // A hidden page that is still the active one would stay on view: the input category
+    // takes its place (the end of the preview then runs its work mode).
+    if (ribbon->GetActivePage() == static_cast<int>(preview)) ribbon->SetActivePage(static_cast<size_t>(kCategoryInput - 1));
+    ribbon->HidePage(preview);
+    RefreshQuickAccessToolbar();
+  }
+  ribbon->Realize();
+}
+
+void CMainFrame::RefreshQuickAccessToolbar() {
+  wxToolBar* quick = bars_.quickAccess;
+  if (!quick) return;
+  quick->ClearTools();
+  const CommandStrings& strings = InterfaceStrings();
+  for (int command : theApp().QuickAccessCommands) {
+    const std::optional<std::string> tip = strings.GetRibbonLabel(command);
+    quick->AddTool(WxCommandId(command), Utf8(tip.value_or("")), CommandBitmap(command, wxSize(16, 16)),
+                   Utf8(tip.value_or("")));
+  }
+  quick->Realize();
+  const wxSize size(std::max<int>(1, static_cast<int>(quick->GetToolsCount())) * 26, 26);
+  GetAuiManager().GetPane(quick).BestSize(size).MinSize(size);
+  GetAuiManager().Update();
+}
+
+void CMainFrame::OnButtonRecent2() {
+  // The list is built when the button opens (ShowRibbonDropDown); nothing is kept here.
+}
+
+void CMainFrame::ShowRibbonDropDown(wxRibbonButtonBarEvent& event) {
+  const int command = CommandOfWxId(event.GetId());
+  const CommandStrings& strings = InterfaceStrings();
+  auto add = [&strings](wxMenu& menu, int item, wxItemKind kind = wxITEM_NORMAL) {
+    menu.Append(WxCommandId(item), Utf8(strings.GetRibbonLabel(item).value_or("")), Utf8(strings.GetPrompt(item)),
+                kind);
+  };
+  wxMenu menu;
+  switch (command) {
+    case 32950:
+      for (int item : {32811, 32812}) add(menu, item, wxITEM_CHECK);
+      break;
+    case 33045:
+      for (int item : {32813, 32818, 32815, 32816}) add(menu, item, wxITEM_CHECK);
+      break;
+    case 33046: add(menu, 32817, wxITEM_CHECK); break;
+    case 33078:
+      for (int item : {33079, 33080}) add(menu, item, wxITEM_RADIO);
+      break;
+    case 32930:
+      for (int item : {32872, 32873, 32877}) add(menu, item, wxITEM_RADIO);
+      add(menu, 32874);
+      break;
+    case 33069:
+      // The recent files: each opens with its command 57616 + i.
+      for (int i = 0; i < theApp().GetRecentFileCount(); ++i) {
+        const std::string name = theApp().GetRecentFileName(i);
+        if (name.size() < 3) break;
+        menu.Append(WxCommandId(57616 + i), Utf8(name));
+      }
+      break;
+    default: return;
+  }
+  if (menu.GetMenuItemCount() == 0) return;
+  event.PopupMenu(&menu);
+}
+
+// --- Context menus, looks, restart ---
+
+void CMainFrame::ShowContextMenu(int menuId, const wxPoint& screenPoint) {
+  std::unique_ptr<wxMenu> menu(LoadPopupMenu(menuId));
+  if (!menu) return;
+  PopupContextMenu(*menu, menuId, ScreenToClient(screenPoint));
+}
+
+void CMainFrame::ApplyLook(int look) {
+  const wxColour background = ToColour(LookColorOf(look, 0));
+  const wxColour second = ToColour(LookColorOf(look, 1));
+  if (bars_.dialogBar) {
+    bars_.dialogBar->SetBackgroundColour(second);
+    // Text on the look's colours is black.
+    for (wxWindow* control : bars_.dialogBar->GetChildren()) control->SetForegroundColour(*wxBLACK);
+  }
+  if (bars_.ribbon) {
+    bars_.ribbon->GetArtProvider()->SetColourScheme(background, second, ToColour(LookColorOf(look, 1)));
+    bars_.ribbon->Realize();
+  }
+  Refresh(true);
+  Update();
+}
+
+bool CMainFrame::AskRestart() {
+  if (!Messages().Question(theApp().GetText(192))) return false;
+  return RestartProgram();
+}

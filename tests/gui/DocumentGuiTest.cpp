@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@
 #include "base/Messages.h"
 #include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
+#include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
+#include "ui/MainFrmBars.h"
 #include "ui/WxStartupHost.h"
 
 namespace {
@@ -134,11 +137,9 @@ std::string ReadText(const std::string& path) {
 }  // namespace
 
 TEST_F(DocumentGui, NewSaveAsCloseAndOpenThroughTheFileMenu) {
-  wxMenuBar* bar = frame_->GetMenuBar();
-  ASSERT_NE(bar, nullptr);
-  EXPECT_EQ(bar->GetMenuLabelText(0), "File");
-  EXPECT_EQ(bar->GetLabel(CMainFrame::kFileSave), "&Save\tCtrl+S");
-  EXPECT_EQ(bar->GetHelpString(CMainFrame::kFileSaveAs), "Save the active joint system with a new name.");
+  // The ribbon (the default interface) has no menu bar; its buttons and the menus of the
+  // classic interface send the same File commands.
+  EXPECT_EQ(frame_->GetMenuBar(), nullptr);
 
   MenuCommand(*frame_, CMainFrame::kFileNew);
   CMONTAKDoc* doc = frame_->GetDocument();
@@ -278,8 +279,10 @@ TEST_F(DocumentGui, ClosingTheProgramOffersTheDocumentForSaving) {
 
 TEST_F(DocumentGui, DxfExportFromTheFileMenu) {
   Sink sink;
-  wxMenuBar* bar = frame_->GetMenuBar();
-  EXPECT_EQ(bar->GetLabel(CMainFrame::kFileExportDxf), "DXF...");
+  // The classic interface's File menu offers it as "DXF..." (32853).
+  std::unique_ptr<wxMenuBar> classic(LoadMenuBar(130));
+  ASSERT_NE(classic, nullptr);
+  EXPECT_EQ(classic->GetLabel(WxCommandId(32853)), "DXF...");
   std::vector<std::string> proposals;
   std::string dxfAnswer;
   frame_->DxfDialog = [&](const std::string& proposed) {

@@ -1,0 +1,41 @@
+#pragma once
+// What the bars code of the main frame shares between its files: the built-in XRC resources
+// (menus, toolbars, dialog bar, ribbon), the command strings of the interface language and
+// the pictures of the commands.
+#include <wx/accel.h>
+#include <wx/bitmap.h>
+#include <wx/string.h>
+
+#include <string>
+#include <vector>
+
+class CommandStrings;
+class wxMenu;
+class wxMenuBar;
+class wxRibbonBar;
+class wxRibbonButtonBar;
+class wxToolBar;
+class wxWindow;
+
+// Loads the built-in XRC resources once (their item names, command ids, become the wx ids
+// of WxCommandId) and installs the program's art provider. Safe to call again.
+void LoadBarResources();
+// The command strings of the interface language (GuiLanguage).
+const CommandStrings& InterfaceStrings();
+// Menu 128, 130 (menu bars) or a context menu (135, 313, 315, 316, 317, 327, 414) from the
+// resources, with the status prompts of the command strings; null when it is not there.
+wxMenuBar* LoadMenuBar(int id);
+wxMenu* LoadPopupMenu(int id);
+// The status prompts of the command strings on every item of a menu and its submenus.
+void SetMenuHelp(wxMenu& menu);
+// Toolbar 128, 133 or 134 on a parent, with tooltips and prompts from the command strings.
+wxToolBar* LoadToolBar(wxWindow* parent, int id);
+// Accelerator table 128 of the interface language.
+wxAcceleratorTable LoadAccelerators();
+// The picture of a command (art id "montak:<command>") at a size.
+wxBitmap CommandBitmap(int command, const wxSize& size);
+// Every button bar of the ribbon (or of any window below it), and the one holding the
+// button of a command (null when none does).
+std::vector<wxRibbonButtonBar*> RibbonButtonBars(wxWindow* window);
+wxRibbonButtonBar* FindRibbonButtonBar(wxRibbonBar* ribbon, int command);
+inline wxString Utf8(const std::string& text) { return wxString::FromUTF8(text); }

@@ -1,0 +1,223 @@
+// The built-in resources of the bars: XRC documents, command strings, accelerators and the
+// pictures of the commands.
+#include <wx/artprov.h>
+#include <wx/dcmemory.h>
+#include <wx/menu.h>
+#include <wx/mstream.h>
+#include <wx/toolbar.h>
+#include <wx/xml/xml.h>
+#include <wx/xrc/xh_ribbon.h>
+#include <wx/xrc/xmlres.h>
+
+#include <cstring>
+#include <vector>
+
+#include "app/CommandStrings.h"
+#include "app/MONTAK.h"
+#include "ui/CommandIds.h"
+#include "ui/MainFrmBars.h"
+
+// The XRC files of program/ui/resources, built into the program.
+extern const char kXrcMenus[];
+extern const char kXrcToolbars[];
+extern const char kXrcDialogBar[];
+extern const char kXrcRibbon[];
+
+namespace {
+
+// A name that is a whole number is a command id: it becomes the id wx uses for it.
+void MapCommandNames(wxXmlNode* node) {
+  for (; node; node = node->GetNext()) {
+    if (node->GetType() != wxXML_ELEMENT_NODE) continue;
+    long command = 0;
+    wxString name;
+    if (node->GetAttribute("name", &name) && name.ToLong(&command)) {
+      node->DeleteAttribute("name");
+      node->AddAttribute("name", wxString::Format("%d", WxCommandId(static_cast<int>(command))));
+    }
+    MapCommandNames(node->GetChildren());
+  }
+}
+
+void LoadXrc(const char* text, const char* name) {
+  wxMemoryInputStream stream(text, std::strlen(text));
+  auto* document = new wxXmlDocument;
+  if (!document->Load(stream, "UTF-8") || !document->GetRoot()) {
+    delete document;
+    wxFAIL_MSG(wxString("built-in resource does not load: ") + name);
+    return;
+  }
+  MapCommandNames(document->GetRoot());
+  wxXmlResource::Get()->LoadDocument(document, name);  // takes the document
+}
+
+// The few commands with a picture of the toolkit's own.
+wxArtID StockArtOf(int command) {
+  switch (command) {
+    case 33037: return wxART_NEW;
+    case 33038: return wxART_FILE_OPEN;
+    case 33039: return wxART_FILE_SAVE;
+    case 33040: return wxART_FILE_SAVE_AS;
+    case 33041: case 32892: case 32861: case 58112: return wxART_CLOSE;
+    case 33042: case 32886: case 33053: return wxART_PRINT;
+    case 33043: case 1014: return wxART_INFORMATION;
+    case 57667: return wxART_HELP;
+    case 33051: case 57634: return wxART_COPY;
+    case 57636: return wxART_FIND;
+    case 33076: return wxART_DELETE;
+    case 33069: return wxART_FILE_OPEN;
+    case 32830: return wxART_GO_HOME;
+    default: return wxArtID();
+  }
+}
+
+// The glyph of a command without a picture of the toolkit: the first letters of the first
+// two words of its German short name ("Zoom Alles" gives "ZA"), the joint systems their
+// case letter.
+wxString GlyphOf(int command) {
+  switch (command) {
+    case 32811: return "a";
+    case 32812: return "b";
+    case 32813: return "c";
+    case 32818: return "d";
+    case 32815: return "e";
+    case 32816: return "f";
+    case 32817: return "K";
+    case 22781: case 58117: return "+";
+    case 22783: case 58118: return wxString(L"\u2212");
+    default: break;
+  }
+  std::optional<std::string> label = BuiltInCommandStrings(kLanguageGerman).GetRibbonLabel(command);
+  const wxString text = label ? Utf8(*label) : wxString::Format("%d", command % 100);
+  wxString glyph;
+  bool wordStart = true;
+  for (wxUniChar c : text) {
+    if (c == ' ' || c == '-' || c == '(') {
+      wordStart = true;
+      continue;
+    }
+    if (wordStart && c != '&') {
+      glyph += c;
+      wordStart = false;
+      if (glyph.length() == 2) break;
+    }
+  }
+  return glyph;
+}
+
+wxColour GlyphColour(int command) {
+  if (command >= 32811 && command <= 32818) return wxColour(40, 110, 60);   // joint systems
+  if (command >= 22771 && command <= 22893) return wxColour(30, 80, 150);   // zoom and view
+  if (command >= 32841 && command <= 33020) return wxColour(150, 90, 20);   // display
+  if (command >= 361 && command <= 368) return wxColour(120, 60, 140);      // looks
+  return wxColour(90, 90, 100);
+}
+
+class CommandArt : public wxArtProvider {
+protected:
+  wxBitmap CreateBitmap(const wxArtID& id, const wxArtClient& client, const wxSize& size) override {
+    long command = 0;
+    if (!id.StartsWith("montak:") || !id.Mid(7).ToLong(&command)) return wxNullBitmap;
+    const wxSize wanted = size.IsFullySpecified() ? size : wxArtProvider::GetSizeHint(client);
+    return CommandBitmap(static_cast<int>(command), wanted.IsFullySpecified() ? wanted : wxSize(24, 24));
+  }
+};
+
+}  // namespace
+
+wxBitmap CommandBitmap(int command, const wxSize& size) {
+  const wxArtID stock = StockArtOf(command);
+  if (!stock.empty()) {
+    wxBitmap bitmap = wxArtProvider::GetBitmap(stock, wxART_TOOLBAR, size);
+    if (bitmap.IsOk()) return bitmap;
+  }
+  wxImage image(size);
+  image.InitAlpha();
+  std::memset(image.GetAlpha(), 0, static_cast<std::size_t>(size.x) * size.y);
+  wxBitmap bitmap(image);
+  {
+    wxMemoryDC dc(bitmap);
+    const wxColour colour = GlyphColour(command);
+    dc.SetPen(wxPen(colour));
+    dc.SetBrush(wxBrush(colour));
+    dc.DrawRoundedRectangle(1, 1, size.x - 2, size.y - 2, size.x / 6);
+    wxFont font(wxFontInfo(std::max(6, size.y * 9 / 24)).Bold());
+    dc.SetFont(font);
+    dc.SetTextForeground(*wxWHITE);
+    const wxString glyph = GlyphOf(command);
+    const wxSize extent = dc.GetTextExtent(glyph);
+    dc.DrawText(glyph, (size.x - extent.x) / 2, (size.y - extent.y) / 2);
+  }
+  return bitmap;
+}
+
+void LoadBarResources() {
+  static bool loaded = false;
+  if (loaded) return;
+  loaded = true;
+  wxXmlResource::Get()->InitAllHandlers();
+  wxXmlResource::Get()->AddHandler(new wxRibbonXmlHandler);
+  wxArtProvider::Push(new CommandArt);
+  LoadXrc(kXrcMenus, "menus.xrc");
+  LoadXrc(kXrcToolbars, "toolbars.xrc");
+  LoadXrc(kXrcDialogBar, "dialogbar.xrc");
+  LoadXrc(kXrcRibbon, "ribbon.xrc");
+}
+
+const CommandStrings& InterfaceStrings() { return BuiltInCommandStrings(theApp().GuiLanguage); }
+
+void SetMenuHelp(wxMenu& menu) {
+  for (wxMenuItem* item : menu.GetMenuItems()) {
+    if (item->IsSubMenu()) {
+      SetMenuHelp(*item->GetSubMenu());
+    } else if (!item->IsSeparator()) {
+      item->SetHelp(Utf8(InterfaceStrings().GetPrompt(CommandOfWxId(item->GetId()))));
+    }
+  }
+}
+
+wxMenuBar* LoadMenuBar(int id) {
+  LoadBarResources();
+  wxMenuBar* bar = wxXmlResource::Get()->LoadMenuBar(wxString::Format("menu%d", id));
+  if (bar)
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) SetMenuHelp(*bar->GetMenu(i));
+  return bar;
+}
+
+wxMenu* LoadPopupMenu(int id) {
+  LoadBarResources();
+  wxMenu* menu = wxXmlResource::Get()->LoadMenu(wxString::Format("menu%d", id));
+  if (menu) SetMenuHelp(*menu);
+  return menu;
+}
+
+wxToolBar* LoadToolBar(wxWindow* parent, int id) {
+  LoadBarResources();
+  wxToolBar* bar = wxXmlResource::Get()->LoadToolBar(parent, wxString::Format("toolbar%d", id));
+  if (!bar) return nullptr;
+  const CommandStrings& strings = InterfaceStrings();
+  for (size_t i = 0; i < bar->GetToolsCount(); ++i) {
+    const wxToolBarToolBase* tool = bar->GetToolByPos(static_cast<int>(i));
+    if (tool->IsSeparator()) continue;
+    const int command = CommandOfWxId(tool->GetId());
+    const std::optional<std::string> tip = strings.GetRibbonLabel(command);
+    bar->SetToolShortHelp(tool->GetId(), Utf8(tip.value_or("")));
+    bar->SetToolLongHelp(tool->GetId(), Utf8(strings.GetPrompt(command)));
+  }
+  return bar;
+}
+
+wxAcceleratorTable LoadAccelerators() {
+  std::vector<wxAcceleratorEntry> entries;
+  for (const Accelerator& accelerator : InterfaceStrings().GetAccelerators()) {
+    wxAcceleratorEntry entry;
+    const int id = WxCommandId(accelerator.Command);
+    if (accelerator.Keys.size() == 1)
+      entry.Set(wxACCEL_NORMAL, static_cast<unsigned char>(accelerator.Keys[0]), id);
+    else if (!entry.FromString(Utf8(accelerator.Keys)))
+      continue;
+    entry.Set(entry.GetFlags(), entry.GetKeyCode(), id);
+    entries.push_back(entry);
+  }
+  return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
+}

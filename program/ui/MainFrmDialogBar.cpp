@@ -1,0 +1,283 @@
+// The dialog bar 311, the joint-system commands and galleries, the design code, and the
+// commands of the bars themselves (menu bar, toolbars, zoom bar, dialog bar, status bar,
+// looks).
+#include <wx/choice.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include <filesystem>
+
+#include "app/CommandStrings.h"
+#include "app/MONTAK.h"
+#include "document/MONTAKDoc.h"
+#include "document/MONTAKView.h"
+#include "ui/ChildFrm.h"
+#include "ui/CommandIds.h"
+#include "ui/MainFrm.h"
+#include "ui/MainFrmBars.h"
+
+namespace {
+
+// Controls of the dialog bar.
+constexpr int kLogo = 1014;
+constexpr int kSystemCombo = 1015;
+constexpr int kCodeTitle = 1016;
+constexpr int kCodeLogo = 1017;
+constexpr int kCodeCombo = 1018;
+constexpr int kLanguageLogo = 1023;
+constexpr int kAdminField = 1126;
+constexpr int kSplitTest = 1137;
+
+// The joint-system commands in SelJoint order (0 to 6).
+constexpr int kSystemCommands[] = {32811, 32812, 32813, 32818, 32815, 32816, 32817};
+// Language texts of the systems (42 to 48) and of the design codes (Eurocode 36, SIA 33).
+constexpr unsigned kFirstSystemText = 42;
+constexpr unsigned kCodeTexts[] = {36, 33};
+
+// The three galleries of the ribbon and the systems each offers.
+struct Gallery {
+  int command;
+  int first;  // first SelJoint of the gallery
+  int last;
+};
+constexpr Gallery kGalleries[] = {{32950, 0, 1}, {33045, 2, 5}, {33046, 6, 6}};
+
+// The bar switches (see MainFrmBars.cpp).
+constexpr std::size_t kDialogBarShown = 6;
+constexpr std::size_t kZoomBarShown = 9;
+
+template <class T>
+T* Control(wxWindow* bar, int id) {
+  return bar ? dynamic_cast<T*>(bar->FindWindow(id)) : nullptr;
+}
+
+// Loads a picture file into a static bitmap and shows it; a file that does not load leaves
+// the control as it is.
+bool ShowPicture(wxStaticBitmap* control, const std::string& path) {
+  if (!control || !std::filesystem::is_regular_file(path)) return false;
+  wxLogNull quiet;
+  wxImage image;
+  if (!image.LoadFile(Utf8(path))) return false;
+  if (image.GetHeight() > 40) image.Rescale(image.GetWidth() * 40 / image.GetHeight(), 40, wxIMAGE_QUALITY_HIGH);
+  control->SetBitmap(wxBitmap(image));
+  control->Show();
+  return true;
+}
+
+}  // namespace
+
+void CMainFrame::BindDialogBar() {
+  wxWindow* bar = GetDialogBar();
+  if (wxChoice* combo = Control<wxChoice>(bar, kSystemCombo))
+    combo->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { SelectJointSystem(e.GetSelection(), true); });
+  if (wxChoice* combo = Control<wxChoice>(bar, kCodeCombo))
+    combo->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) {
+      theApp().Settings.DesignCode = e.GetSelection();
+      NewDocument();
+    });
+  // The logo opens the about box, the small field 1126 the administrator mode: both send
+  // their command.
+  for (int id : {kLogo, kAdminField})
+    if (wxWindow* control = bar ? bar->FindWindow(id) : nullptr)
+      control->Bind(wxEVT_LEFT_DOWN, [this, id](wxMouseEvent&) {
+        wxCommandEvent command(wxEVT_MENU, WxCommandId(id == kLogo ? 33043 : id));
+        command.SetEventObject(this);
+        ProcessWindowEvent(command);
+      });
+  // The dialog bar shows no context menu.
+  if (bar) bar->Bind(wxEVT_CONTEXT_MENU, [](wxContextMenuEvent&) {});
+  // Its buttons (1009 input, 1010 report, 1137 hidden) send their command to the frame.
+  for (int id : {1009, 1010, kSplitTest})
+    if (wxWindow* button = bar ? bar->FindWindow(id) : nullptr)
+      button->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetEventObject(this);
+        ProcessWindowEvent(command);
+      });
+  UpdateDialogBarImages();
+}
+
+void CMainFrame::UpdateDialogBarImages() {
+  wxWindow* bar = GetDialogBar();
+  if (!bar) return;
+  const AppSettings& settings = theApp().Settings;
+  auto* logo = Control<wxStaticBitmap>(bar, kLogo);
+  if (logo && !logo->IsShown()) ShowPicture(logo, settings.GetLogoPath());
+  auto* language = Control<wxStaticBitmap>(bar, kLanguageLogo);
+  if (language && !language->IsShown()) ShowPicture(language, settings.GetLanguageLogoPath(theApp().GuiLanguage));
+  ShowPicture(Control<wxStaticBitmap>(bar, kCodeLogo), settings.GetCodeLogoPath());
+  bar->Layout();
+}
+
+void CMainFrame::RefreshDialogBar() {
+  UpdateMenuBar();
+  CMONTAKDoc* doc = GetActiveDoc();
+  if (!doc) return;
+  const int system = doc->SelJoint;
+  wxWindow* bar = GetDialogBar();
+  if (!theApp().Settings.RibbonMode) {
+    // A hidden dialog bar has nothing to show, but the input pages still follow the system.
+    if (bar && IsDialogBarVisible()) {
+      if (Printing) {
+        EnableSystemCombo(false);
+      } else {
+        EnableSystemCombo(true);
+        if (wxChoice* code = Control<wxChoice>(bar, kCodeCombo)) {
+          code->Clear();
+          for (unsigned text : kCodeTexts) code->Append(Utf8(theApp().GetText(text)));
+          code->SetSelection(theApp().Settings.DesignCode);
+          code->Disable();
+        }
+        if (auto* title = Control<wxStaticText>(bar, kCodeTitle)) {
+          const int code = theApp().Settings.DesignCode;
+          title->SetLabel(Utf8(theApp().GetText(kCodeTexts[code == 1 ? 1 : 0])));
+        }
+        FillSystemCombo();
+        UpdateDialogBarImages();
+      }
+    }
+  } else {
+    UpdateSystemGalleries();
+  }
+  // The input pages of the system (they come with the input sheet).
+  ShowSystemPage(system == 6);
+  if (system >= 2 && system <= 5)
+    AddLoadPage();
+  else
+    RemoveLoadPage();
+}
+
+void CMainFrame::FillSystemCombo() {
+  wxChoice* combo = Control<wxChoice>(GetDialogBar(), kSystemCombo);
+  CMONTAKDoc* doc = GetActiveDoc();
+  if (!combo || !doc) return;
+  combo->Clear();
+  for (unsigned i = 0; i < 7; ++i) combo->Append(Utf8(theApp().GetText(kFirstSystemText + i)));
+  combo->SetSelection(doc->SelJoint);
+}
+
+void CMainFrame::EnableSystemCombo(bool enable) {
+  if (wxChoice* combo = Control<wxChoice>(GetDialogBar(), kSystemCombo)) combo->Enable(enable);
+}
+
+// The input sheet and its pages come with their own issue; until then there is nothing to
+// add or remove.
+void CMainFrame::ShowSystemPage(bool) {}
+void CMainFrame::AddLoadPage() {}
+void CMainFrame::RemoveLoadPage() {}
+
+void CMainFrame::SelectJointSystem(int index, bool modified) {
+  CMONTAKDoc* doc = GetActiveDoc();
+  if (!doc || index < 0 || index > 6) return;
+  doc->SetSelJoint(index);
+  if (modified) doc->SetModifiedFlag(true);
+  RefreshDialogBar();
+  if (CMONTAKView* view = GetActiveDrawingView()) view->OnZoomAll();
+  UpdateAllViews(*doc);
+}
+
+void CMainFrame::UpdateSystemGalleries() {
+  wxRibbonBar* ribbon = GetRibbonBar();
+  CMONTAKDoc* doc = GetActiveDoc();
+  if (!ribbon) return;
+  const int system = doc ? doc->SelJoint : -1;
+  for (const Gallery& gallery : kGalleries) {
+    wxRibbonButtonBar* bar = FindRibbonButtonBar(ribbon, gallery.command);
+    if (!bar) continue;
+    // The gallery of the chosen system shows it; the others their own neutral picture.
+    const bool chosen = system >= gallery.first && system <= gallery.last;
+    const int shown = chosen ? kSystemCommands[system] : gallery.command;
+    const wxBitmap large = CommandBitmap(shown, wxSize(24, 24));
+    bar->SetButtonIcon(WxCommandId(gallery.command), large, CommandBitmap(shown, wxSize(16, 16)));
+    bar->Refresh();
+  }
+}
+
+void CMainFrame::BindBarCommands() {
+  auto on = [this](int command, auto handler) {
+    Bind(wxEVT_MENU, [handler](wxCommandEvent&) { handler(); }, WxCommandId(command));
+  };
+  auto update = [this](int command, auto rule) { Bind(wxEVT_UPDATE_UI, rule, WxCommandId(command)); };
+  // Joint systems.
+  for (int i = 0; i < 7; ++i) {
+    const int command = kSystemCommands[i];
+    on(command, [this, i] { SelectJointSystem(i, false); });
+    update(command, [this, i](wxUpdateUIEvent& e) {
+      e.Enable(RuleA());
+      CMONTAKDoc* doc = GetActiveDoc();
+      e.Check(doc && doc->SelJoint == i);
+    });
+  }
+  for (const Gallery& gallery : kGalleries) update(gallery.command, [this](wxUpdateUIEvent& e) { e.Enable(RuleA()); });
+  update(32948, [](wxUpdateUIEvent& e) { e.Enable(true); });
+  // Design code: Eurocode is chosen, SIA cannot be chosen.
+  on(33079, [this] {
+    theApp().Settings.DesignCode = 0;
+    RefreshDialogBar();
+  });
+  update(33079, [this](wxUpdateUIEvent& e) {
+    e.Enable(RuleA());
+    e.Check(theApp().Settings.DesignCode == 0);
+  });
+  update(33080, [](wxUpdateUIEvent& e) { e.Enable(false); });
+  // The bars.
+  on(32800, [this] {
+    MenuBarVisible = !MenuBarVisible;
+    UpdateMenuBar();
+  });
+  update(32800, [this](wxUpdateUIEvent& e) { e.Check(GetMenuBar() != nullptr); });
+  on(32801, [this] {
+    if (!GetActiveChildFrame()) return;
+    theApp().BarSwitches[kZoomBarShown] = !theApp().BarSwitches[kZoomBarShown];
+    UpdateChildToolbars();
+  });
+  update(32801, [this](wxUpdateUIEvent& e) {
+    CChildFrame* child = GetActiveChildFrame();
+    e.Check(child && child->ZoomToolBar && child->ZoomToolBar->IsShown());
+  });
+  on(32804, [this] {
+    theApp().BarSwitches[kDialogBarShown] = !theApp().BarSwitches[kDialogBarShown];
+    ShowPane(GetDialogBar(), !IsDialogBarVisible());
+    if (IsDialogBarVisible()) RefreshDialogBar();
+  });
+  update(32804, [this](wxUpdateUIEvent& e) { e.Check(IsDialogBarVisible()); });
+  // Toolbars (32794, and the framework's 59392 of menu 128): the switch stays as it is, so
+  // the next ShowBars brings the toolbar back.
+  for (int command : {32794, 59392}) {
+    on(command, [this] { ShowPane(GetMainToolBar(), !IsMainToolBarVisible()); });
+    update(command, [this](wxUpdateUIEvent& e) { e.Check(IsMainToolBarVisible()); });
+  }
+  on(59393, [this] {
+    if (wxStatusBar* bar = GetStatusBar()) {
+      bar->Show(!bar->IsShown());
+      SendSizeEvent();
+    }
+  });
+  update(59393, [this](wxUpdateUIEvent& e) { e.Check(GetStatusBar() && GetStatusBar()->IsShown()); });
+  // Looks: the palette follows at once.
+  for (int look = 361; look <= 368; ++look) {
+    on(look, [this, look] {
+      theApp().Settings.ApplicationLook = look;
+      ApplyLook(look);
+    });
+    update(look, [look](wxUpdateUIEvent& e) {
+      const bool current = theApp().Settings.ApplicationLook == look;
+      e.Check(current);
+      e.Enable(!current);
+    });
+  }
+  update(32901, [](wxUpdateUIEvent& e) { e.Check(theApp().Settings.RibbonMode); });
+  // Recent files of the ribbon's list.
+  for (int i = 0; i < 8; ++i)
+    on(57616 + i, [this, i] {
+      const std::string path = theApp().GetRecentFileName(i);
+      if (!path.empty()) OpenDocument(path);
+    });
+}

@@ -1,0 +1,361 @@
+// The ribbon and the classic bars of the main window, driven through events and commands:
+// both interface modes build, the ribbon's categories run their work modes, the joint
+// systems come from the dialog bar and from the commands, the bars switch. Pictures of the
+// window in both modes are left in the build's pictures folder.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/choice.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/CommandStrings.h"
+#include "app/LookColor.h"
+#include "app/MONTAK.h"
+#include "base/Messages.h"
+#include "document/MONTAKDoc.h"
+#include "ui/ChildFrm.h"
+#include "ui/DrawingWindow.h"
+#include "ui/CommandIds.h"
+#include "ui/MainFrm.h"
+#include "ui/MainFrmBars.h"
+
+namespace {
+
+void Settle() {
+  for (int i = 0; i < 5; ++i) {
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+    wxYield();
+  }
+}
+
+// A command as a menu, toolbar or ribbon button sends it.
+void SendCommand(CMainFrame& frame, int command) {
+  wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
+  event.SetEventObject(&frame);
+  frame.GetEventHandler()->ProcessEvent(event);
+}
+
+// The update rule of a command: enabled and checked.
+struct UpdateState {
+  bool enabled = true;
+  bool checked = false;
+};
+UpdateState Update(CMainFrame& frame, int command) {
+  wxUpdateUIEvent event(WxCommandId(command));
+  event.SetEventObject(&frame);
+  frame.GetEventHandler()->ProcessEvent(event);
+  UpdateState state;
+  if (event.GetSetEnabled()) state.enabled = event.GetEnabled();
+  if (event.GetSetChecked()) state.checked = event.GetChecked();
+  return state;
+}
+
+// The main window as it stands, from the screen.
+void SavePicture(wxWindow& window, const std::string& name) {
+  window.Raise();
+  window.Refresh();
+  window.Update();
+  Settle();
+  const wxRect rect = window.GetScreenRect();
+  wxBitmap bitmap(rect.width, rect.height);
+  wxMemoryDC memory(bitmap);
+  wxScreenDC screen;
+  memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+  memory.SelectObject(wxNullBitmap);
+  std::filesystem::create_directories(MONTAK_PICTURE_FOLDER);
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  EXPECT_TRUE(bitmap.ConvertToImage().SaveFile(std::string(MONTAK_PICTURE_FOLDER) + "/" + name, wxBITMAP_TYPE_PNG));
+}
+
+// Gives every question its answer and keeps them.
+class Sink : public MessageSink {
+public:
+  Sink() : previous_(&Messages()) { SetMessageSink(this); }
+  ~Sink() override { SetMessageSink(previous_); }
+  void Warning(const std::string&) override {}
+  void Info(const std::string&) override {}
+  bool Question(const std::string& text) override {
+    questions.push_back(text);
+    return false;
+  }
+  std::vector<std::string> questions;
+
+private:
+  MessageSink* previous_;
+};
+
+// A main window in one interface mode with a new document.
+class BarsGui : public ::testing::TestWithParam<bool> {
+protected:
+  void Open(bool ribbon, int language = kLanguageGerman) {
+    // What wx logs goes to the test's output, never into a message box that waits.
+    previousLog_ = wxLog::SetActiveTarget(&log_);
+    ResetApp();
+    theApp().GuiLanguage = language;
+    theApp().Settings.RibbonMode = ribbon;
+    // A few language texts: the systems, the design codes and the category names.
+    theApp().Texts.resize(200);
+    for (unsigned i = 0; i < 7; ++i)
+      theApp().Texts[42 + i].SetText("system " + std::string(1, static_cast<char>('a' + i)), language);
+    theApp().Texts[36].SetText("Eurocode 2", language);
+    theApp().Texts[33].SetText("SIA 262", language);
+    theApp().Texts[184].SetText("Input", language);
+    frame_ = new CMainFrame();
+    frame_->PopupContextMenu = [this](wxMenu& menu, int id, const wxPoint&) {
+      menus_.push_back(id);
+      items_ = static_cast<int>(menu.GetMenuItemCount());
+    };
+    frame_->SetSize(1100, 700);
+    frame_->Show();
+    ASSERT_TRUE(frame_->NewDocument());
+    Settle();
+  }
+  void TearDown() override {
+    if (frame_) {
+      frame_->GetDocument()->SetModifiedFlag(false);
+      frame_->Close(true);
+      Settle();
+    }
+    ResetApp();
+    wxLog::SetActiveTarget(previousLog_);
+  }
+  wxChoice* SystemCombo() const { return dynamic_cast<wxChoice*>(frame_->GetDialogBar()->FindWindow(1015)); }
+
+  wxLogStderr log_;
+  wxLog* previousLog_ = nullptr;
+  CMainFrame* frame_ = nullptr;
+  std::vector<int> menus_;
+  int items_ = 0;
+};
+
+}  // namespace
+
+TEST_F(BarsGui, RibbonModeBuildsTheRibbonAndHidesTheClassicBars) {
+  Open(true);
+  wxRibbonBar* ribbon = frame_->GetRibbonBar();
+  ASSERT_NE(ribbon, nullptr);
+  ASSERT_EQ(ribbon->GetPageCount(), 6u);
+  const char* names[] = {"Bauteil", "Eingabe", "Ergebnisprotokoll", "Einstellungen", "Hilfe", "Druckvorschau"};
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(ribbon->GetPage(static_cast<int>(i))->GetLabel().utf8_string(), names[i]);
+  // The print preview's page only during the preview.
+  EXPECT_FALSE(ribbon->IsPageShown(5));
+  frame_->ShowPrintPreviewCategory(true);
+  EXPECT_TRUE(ribbon->IsPageShown(5));
+  EXPECT_EQ(frame_->GetActiveCategoryIndex(), CMainFrame::kPrintPreviewCategory);
+  frame_->ShowPrintPreviewCategory(false);
+  EXPECT_FALSE(ribbon->IsPageShown(5));
+  EXPECT_EQ(frame_->GetMenuBar(), nullptr);
+  EXPECT_FALSE(frame_->IsDialogBarVisible());
+  EXPECT_FALSE(frame_->IsMainToolBarVisible());
+  // The quick-access bar holds the stored commands (the five defaults).
+  ASSERT_NE(frame_->GetQuickAccessBar(), nullptr);
+  EXPECT_EQ(frame_->GetQuickAccessBar()->GetToolsCount(), theApp().QuickAccessCommands.size());
+  // A ribbon button sends its command: the joint system d from its gallery's list.
+  wxRibbonButtonBarEvent click(wxEVT_RIBBONBUTTONBAR_CLICKED, WxCommandId(32818));
+  ribbon->GetEventHandler()->ProcessEvent(click);
+  EXPECT_EQ(frame_->GetDocument()->SelJoint, 3);
+  Settle();
+  SavePicture(*frame_, "main-window-ribbon.png");
+}
+
+TEST_F(BarsGui, ClassicModeBuildsMenusToolbarAndDialogBar) {
+  Open(false);
+  EXPECT_EQ(frame_->GetRibbonBar(), nullptr);
+  wxMenuBar* menus = frame_->GetMenuBar();
+  ASSERT_NE(menus, nullptr);
+  // Menu 130 (a document is open): Datei, Betonierfuge, Bearbeiten, Ansicht, Einstellungen, Hilfe.
+  ASSERT_EQ(menus->GetMenuCount(), 6u);
+  EXPECT_EQ(menus->GetMenuLabelText(1).utf8_string(), "Betonierfuge");
+  wxMenuItem* save = menus->FindItem(WxCommandId(33039));
+  ASSERT_NE(save, nullptr);
+  EXPECT_EQ(save->GetHelp().utf8_string(), "Aktives Bauteil speichern.");
+  // Toolbar 128, German: page setup 1144 in the ninth place.
+  wxToolBar* bar = frame_->GetMainToolBar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->GetToolsCount(), 20u);
+  EXPECT_EQ(bar->GetToolByPos(8)->GetId(), 1144);
+  EXPECT_EQ(bar->GetToolShortHelp(WxCommandId(33037)).utf8_string(), "Neues Bauteil");
+  EXPECT_TRUE(frame_->IsMainToolBarVisible());
+  EXPECT_TRUE(frame_->IsDialogBarVisible());
+  // Dialog bar: the systems of the language texts, the document's system chosen; the design
+  // code cannot be changed.
+  wxChoice* combo = SystemCombo();
+  ASSERT_NE(combo, nullptr);
+  ASSERT_EQ(combo->GetCount(), 7u);
+  EXPECT_EQ(combo->GetString(4).utf8_string(), "system e");
+  EXPECT_EQ(combo->GetSelection(), frame_->GetDocument()->SelJoint);
+  auto* code = dynamic_cast<wxChoice*>(frame_->GetDialogBar()->FindWindow(1018));
+  ASSERT_NE(code, nullptr);
+  EXPECT_FALSE(code->IsEnabled());
+  EXPECT_EQ(code->GetString(0).utf8_string(), "Eurocode 2");
+  // Every document window has its zoom toolbar (German: a separator after its first tool).
+  CChildFrame* child = frame_->GetActiveChildFrame();
+  ASSERT_NE(child, nullptr);
+  ASSERT_NE(child->ZoomToolBar, nullptr);
+  EXPECT_TRUE(child->ZoomToolBar->IsShown());
+  EXPECT_TRUE(child->ZoomToolBar->GetToolByPos(1)->IsSeparator());
+}
+
+TEST_F(BarsGui, RibbonPageChangesRunTheirWorkModes) {
+  Open(true);
+  wxRibbonBar* ribbon = frame_->GetRibbonBar();
+  ASSERT_NE(ribbon, nullptr);
+  // The user picks "Ergebnisprotokoll": the ribbon tells, the report category runs.
+  const int before = frame_->WorkModeRuns;
+  ribbon->SetActivePage(static_cast<size_t>(2));
+  wxRibbonBarEvent changed(wxEVT_RIBBONBAR_PAGE_CHANGED, ribbon->GetId(), ribbon->GetPage(2));
+  changed.SetEventObject(ribbon);
+  ribbon->GetEventHandler()->ProcessEvent(changed);
+  EXPECT_EQ(frame_->LastWorkMode, 3);
+  EXPECT_EQ(frame_->WorkModeRuns, before + 1);
+  // The program shows "Einstellungen": wx tells nothing, the work mode runs all the same,
+  // once as a change and once more.
+  frame_->ShowRibbonCategory(4);
+  EXPECT_EQ(frame_->GetActiveCategoryIndex(), 4);
+  EXPECT_EQ(frame_->LastWorkMode, 4);
+  EXPECT_EQ(frame_->WorkModeRuns, before + 3);
+  // The active category again: once, without the report run.
+  frame_->ShowRibbonCategory(4);
+  EXPECT_EQ(frame_->WorkModeRuns, before + 4);
+  // No category beyond the ribbon's.
+  frame_->ShowRibbonCategory(9);
+  EXPECT_EQ(frame_->WorkModeRuns, before + 4);
+}
+
+TEST_F(BarsGui, SevenSystemsFromTheDialogBarAndFromTheCommands) {
+  Open(false);
+  CMONTAKDoc* doc = frame_->GetDocument();
+  wxChoice* combo = SystemCombo();
+  ASSERT_NE(combo, nullptr);
+  for (int system = 0; system < 7; ++system) {
+    SCOPED_TRACE(system);
+    doc->SetModifiedFlag(false);
+    combo->SetSelection(system);
+    wxCommandEvent event(wxEVT_CHOICE, combo->GetId());
+    event.SetInt(system);
+    event.SetEventObject(combo);
+    combo->GetEventHandler()->ProcessEvent(event);
+    EXPECT_EQ(doc->SelJoint, system);
+    EXPECT_TRUE(doc->IsModified());  // the combo box designs the joint anew
+  }
+  const int commands[] = {32811, 32812, 32813, 32818, 32815, 32816, 32817};
+  for (int system = 0; system < 7; ++system) {
+    SCOPED_TRACE(commands[system]);
+    doc->SetModifiedFlag(false);
+    SendCommand(*frame_, commands[system]);
+    EXPECT_EQ(doc->SelJoint, system);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(combo->GetSelection(), system);
+    EXPECT_TRUE(Update(*frame_, commands[system]).checked);
+    EXPECT_FALSE(Update(*frame_, commands[(system + 1) % 7]).checked);
+  }
+  // While printing the system combo box is disabled.
+  frame_->Printing = true;
+  frame_->RefreshDialogBar();
+  EXPECT_FALSE(combo->IsEnabled());
+  EXPECT_FALSE(Update(*frame_, 32811).enabled);
+  frame_->Printing = false;
+  frame_->RefreshDialogBar();
+  EXPECT_TRUE(combo->IsEnabled());
+}
+
+TEST_F(BarsGui, BarCommandsSwitchTheBars) {
+  Open(false);
+  // Dialog bar: the switch follows.
+  SendCommand(*frame_, 32804);
+  EXPECT_FALSE(frame_->IsDialogBarVisible());
+  EXPECT_FALSE(theApp().BarSwitches[6]);
+  EXPECT_FALSE(Update(*frame_, 32804).checked);
+  SendCommand(*frame_, 32804);
+  EXPECT_TRUE(frame_->IsDialogBarVisible());
+  EXPECT_TRUE(theApp().BarSwitches[6]);
+  // Toolbar: hidden, the switch kept, so ShowBars brings it back.
+  SendCommand(*frame_, 32794);
+  EXPECT_FALSE(frame_->IsMainToolBarVisible());
+  EXPECT_FALSE(Update(*frame_, 32794).checked);
+  frame_->ShowBars();
+  EXPECT_TRUE(frame_->IsMainToolBarVisible());
+  // Zoom bar of the document windows.
+  CChildFrame* child = frame_->GetActiveChildFrame();
+  ASSERT_NE(child, nullptr);
+  SendCommand(*frame_, 32801);
+  EXPECT_FALSE(child->ZoomToolBar->IsShown());
+  EXPECT_FALSE(Update(*frame_, 32801).checked);
+  SendCommand(*frame_, 32801);
+  EXPECT_TRUE(child->ZoomToolBar->IsShown());
+  // Menu bar, and back through the bars' context menu.
+  SendCommand(*frame_, 32800);
+  EXPECT_EQ(frame_->GetMenuBar(), nullptr);
+  EXPECT_FALSE(Update(*frame_, 32800).checked);
+  SendCommand(*frame_, 32800);
+  EXPECT_NE(frame_->GetMenuBar(), nullptr);
+  // Status bar.
+  SendCommand(*frame_, 59393);
+  EXPECT_FALSE(frame_->GetStatusBar()->IsShown());
+  SendCommand(*frame_, 59393);
+  EXPECT_TRUE(frame_->GetStatusBar()->IsShown());
+}
+
+TEST_F(BarsGui, LooksSwitchThePaletteAtOnce) {
+  Open(false);
+  EXPECT_EQ(theApp().Settings.ApplicationLook, 366);
+  EXPECT_FALSE(Update(*frame_, 366).enabled);
+  EXPECT_TRUE(Update(*frame_, 366).checked);
+  Sink sink;
+  SendCommand(*frame_, 361);
+  EXPECT_EQ(theApp().Settings.ApplicationLook, 361);
+  EXPECT_EQ(GetLookColor(1), Rgb(143, 193, 232));
+  EXPECT_EQ(frame_->GetDialogBar()->GetBackgroundColour(), wxColour(143, 193, 232));
+  EXPECT_TRUE(sink.questions.empty());  // no restart needed
+  EXPECT_TRUE(Update(*frame_, 366).enabled);
+}
+
+TEST_F(BarsGui, ContextMenusOfTheBars) {
+  Open(false);
+  frame_->ShowContextMenu(315, wxPoint(10, 10));
+  frame_->ShowContextMenu(313, wxPoint(10, 10));
+  frame_->ShowContextMenu(414, wxPoint(10, 10));
+  EXPECT_EQ(menus_, (std::vector<int>{315, 313, 414}));
+  EXPECT_EQ(items_, 2);  // 414: edit, delete
+  // A right click on the main toolbar: 315 with a document.
+  menus_.clear();
+  wxMouseEvent right(wxEVT_RIGHT_DOWN);
+  right.SetEventObject(frame_->GetMainToolBar());
+  frame_->GetMainToolBar()->GetEventHandler()->ProcessEvent(right);
+  EXPECT_EQ(menus_, (std::vector<int>{315}));
+  for (int id : {128, 130}) {
+    std::unique_ptr<wxMenuBar> bar(LoadMenuBar(id));
+    EXPECT_NE(bar, nullptr) << id;
+  }
+  for (int id : {135, 313, 315, 316, 317, 327, 414}) {
+    std::unique_ptr<wxMenu> menu(LoadPopupMenu(id));
+    EXPECT_NE(menu, nullptr) << id;
+  }
+}
+
+TEST_F(BarsGui, AcceleratorsAndEnglishRibbonLabels) {
+  Open(true, kLanguageEnglish);
+  // Every entry of the table is one the toolkit takes.
+  EXPECT_TRUE(LoadAccelerators().IsOk());
+  frame_->LocalizeRibbon();
+  wxRibbonButtonBar* bar = FindRibbonButtonBar(frame_->GetRibbonBar(), 33039);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_NE(bar->GetItemById(WxCommandId(33039)), nullptr);
+  EXPECT_EQ(frame_->GetLocalizedRibbonLabel(33039).utf8_string(), "Save joint system");
+  EXPECT_EQ(frame_->GetLocalizedRibbonLabel(33053).utf8_string(), "Print joint system");
+  EXPECT_EQ(frame_->GetRibbonBar()->GetPage(1)->GetLabel().utf8_string(), "Input");
+}
