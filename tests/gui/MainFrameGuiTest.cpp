@@ -6,10 +6,6 @@
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
-#include <wx/image.h>
-#include <wx/imagpng.h>
 #include <wx/statusbr.h>
 
 #include <filesystem>
@@ -55,23 +51,6 @@ UpdateState Update(CMainFrame& frame, int command) {
   event.SetEventObject(&frame);
   frame.GetEventHandler()->ProcessEvent(event);
   return {event.GetEnabled(), event.GetChecked()};
-}
-
-// The window as it stands, from the screen, into the build's pictures folder.
-void SavePicture(wxWindow& window, const std::string& name) {
-  window.Raise();
-  window.Refresh();
-  window.Update();
-  Settle();
-  const wxRect rect = window.GetScreenRect();
-  wxBitmap bitmap(rect.width, rect.height);
-  wxMemoryDC memory(bitmap);
-  wxScreenDC screen;
-  memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-  memory.SelectObject(wxNullBitmap);
-  std::filesystem::create_directories(MONTAK_PICTURE_FOLDER);
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-  EXPECT_TRUE(bitmap.ConvertToImage().SaveFile(std::string(MONTAK_PICTURE_FOLDER) + "/" + name, wxBITMAP_TYPE_PNG));
 }
 
 class Sink : public MessageSink {
@@ -283,7 +262,6 @@ TEST_F(MainFrameGui, FourWindowsShowThreeDXzPlanAndYzAtOnce) {
   // All four show at once, each in its own place.
   for (size_t i = 0; i < 4; ++i)
     for (size_t j = i + 1; j < 4; ++j) EXPECT_FALSE(places[i].Intersects(places[j])) << i << " " << j;
-  SavePicture(*frame_, "main-frame-four-windows.png");
 }
 
 TEST_F(MainFrameGui, OneWindowClosesTheOthersAndTheReportTheNormalWay) {
