@@ -608,9 +608,7 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
   CChildFrame* child = GetActiveChildFrame();
   if (event.CanVeto() && child && Printing) {
     // Ribbon mode ignores the request; classic mode closes the print preview.
-    if (!theApp().Settings.RibbonMode)
-      for (wxWindow* window : wxTopLevelWindows)
-        if (window->IsKindOf(wxCLASSINFO(wxPreviewFrame))) window->Close();
+    if (!theApp().Settings.RibbonMode) ClosePrintPreview();
     event.Veto();
     return;
   }
