@@ -6,7 +6,6 @@
 #include <wx/graphics.h>
 
 #include "app/MONTAK.h"
-#include "base/StopWatch.h"
 #include "cairo/CairoDevice.h"
 #include "document/MONTAKDoc.h"
 #include "ui/MainFrm.h"
@@ -158,7 +157,6 @@ void DrawingWindow::OnPaint(wxPaintEvent&) {
   wxGraphicsContext* graphics = dc.GetGraphicsContext();
   auto* target = graphics ? static_cast<cairo_t*>(graphics->GetNativeContext()) : nullptr;
   if (!target) return;
-  StopWatch watch;
   if (theApp().View.DoubleBuffer) {
     // The whole pass into an image first, then onto the window in one step.
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.x, size.y);
@@ -179,8 +177,6 @@ void DrawingWindow::OnPaint(wxPaintEvent&) {
   // The paint covered the zoom frame: it is drawn on a fresh overlay again.
   overlay_.Reset();
   DrawZoomFrame();
-  theApp().LastDrawTime = watch.GetElapsedSeconds();
-  if (main_) main_->ShowTimes();
 }
 
 void DrawingWindow::OnSize(wxSizeEvent& event) {
@@ -345,4 +341,8 @@ void DrawingWindow::Host::ShowContextMenu(int menuId, DevicePoint clientPoint) {
   if (!window_.main_) return;
   window_.main_->ContextMenuObject = window_.main_->UserTextAt(window_.GetView(), clientPoint);
   window_.main_->ShowContextMenu(menuId, window_.ClientToScreen(wxPoint(clientPoint.x, clientPoint.y)));
+}
+
+void DrawingWindow::Host::BeginDrawnValueEdit(DevicePoint clientPoint) {
+  if (window_.main_) window_.main_->ValueEditPoint = window_.ClientToScreen(wxPoint(clientPoint.x, clientPoint.y));
 }

@@ -139,6 +139,8 @@ public:
   void ShowDisplayScale();
   void ShowTimes();
   void ShowDistance();
+  // Where the editor of a drawn value opens (screen point of the double click).
+  wxPoint ValueEditPoint;
   // The measured distance of the active view, shown by ShowDistance.
   double MeasuredDistance = 0.0;
 
