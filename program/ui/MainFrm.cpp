@@ -30,6 +30,7 @@
 #include "ui/DrawingWindow.h"
 #include "ui/IntroDlg.h"
 #include "ui/LanguageDlg.h"
+#include "ui/Printers.h"
 #include "ui/WxMessageSink.h"
 
 namespace {
@@ -263,10 +264,12 @@ bool CMainFrame::OfferToSave() {
   return SaveDocument();
 }
 
-void CMainFrame::CopyPrinterSettingsToDocument() {
+void CMainFrame::CopyPrinterSettingsToDocument(bool newDocument) {
   if (!document_) return;
-  document_->UpdatePrinterPaperMetrics();
-  document_->Layout.SetPaperSetup(theApp().PrinterSetup);
+  // A new document is printed in the orientation of the application's printer defaults.
+  if (newDocument) theApp().SetPrinterOrientation(theApp().PrinterSetup.Landscape);
+  DocumentPrinter active(*document_);
+  theApp().CopyPrinterSettingsToDocument(&active);
 }
 
 void CMainFrame::CloseAllDocuments() {
@@ -290,7 +293,7 @@ bool CMainFrame::NewDocument() {
   document_ = std::move(doc);
   CreateDocumentWindow();
   Printing = false;
-  CopyPrinterSettingsToDocument();
+  CopyPrinterSettingsToDocument(true);
   RefreshDialogBar();
   if (CJoint* joint = document_->GetSelJoint()) joint->Design();
   if (theApp().Settings.RibbonMode) ShowRibbonCategory(2);
@@ -318,7 +321,7 @@ bool CMainFrame::OpenDocument(const std::string& path) {
   if (theApp().Settings.RibbonMode) ShowRibbonCategory(2);
   EnableRedraw(true, true);
   Printing = false;
-  CopyPrinterSettingsToDocument();
+  CopyPrinterSettingsToDocument(false);
   theApp().Settings.SetCurrentFilePath(path);
   AddRecentFile(path);
   return true;

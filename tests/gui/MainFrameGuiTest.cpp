@@ -614,3 +614,24 @@ TEST_F(MainFrameGui, ARestartStopsWhenTheModifiedDocumentIsNotSaved) {
   Settle();
   EXPECT_FALSE(frame_);
 }
+
+TEST_F(MainFrameGui, NewAndOpenTakeThePrintersPaper) {
+  NewDocument();
+  const std::string file = SavedFile();
+  // A printer with A3 from the lower tray, portrait; the application's defaults landscape.
+  theApp().Printer = PrinterSettings{};
+  theApp().Printer->SetPaperSetup(PaperSetup{false, 8, 2});
+  theApp().PrinterSetup.Landscape = true;
+  ASSERT_TRUE(frame_->NewDocument());
+  PaperSetup paper = frame_->GetDocument()->Layout.GetPaperSetup();
+  EXPECT_TRUE(paper.Landscape);
+  EXPECT_EQ(paper.PaperSize, 8);
+  EXPECT_EQ(paper.PaperSource, 2);
+  // Open takes the printer's orientation, paper and source as they are now.
+  theApp().Printer->SetPaperSetup(PaperSetup{false, 9, 7});
+  ASSERT_TRUE(frame_->OpenDocument(file));
+  paper = frame_->GetDocument()->Layout.GetPaperSetup();
+  EXPECT_FALSE(paper.Landscape);
+  EXPECT_EQ(paper.PaperSize, 9);
+  EXPECT_EQ(paper.PaperSource, 7);
+}
