@@ -234,10 +234,10 @@ void DrawingWindow::OnMouse(wxMouseEvent& event) {
 void DrawingWindow::OnCaptureLost(wxMouseCaptureLostEvent&) {}
 
 void DrawingWindow::OnWheel(wxMouseEvent& event) {
-  // The wheel turns the window under the mouse, whichever has the focus.
+  // The wheel turns the window of the main window under the mouse, whichever has the focus.
   const wxPoint screen = ClientToScreen(event.GetPosition());
   wxWindow* under = wxFindWindowAtPoint(screen);
-  if (under && under != this) {
+  if (under && under != this && wxGetTopLevelParent(under) == wxGetTopLevelParent(this)) {
     wxMouseEvent moved(event);
     moved.SetEventObject(under);
     moved.SetPosition(under->ScreenToClient(screen));
