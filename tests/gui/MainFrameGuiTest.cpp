@@ -259,6 +259,10 @@ TEST_F(MainFrameGui, FourWindowsShowThreeDXzPlanAndYzAtOnce) {
     EXPECT_TRUE(children[i]->IsShownOnScreen());
     places.push_back(children[i]->GetScreenRect());
   }
+  // The hidden button 1137 steps to the next window and zooms it to the whole drawing.
+  CChildFrame* before = frame_->GetActiveChildFrame();
+  SendCommand(*frame_, cmd::kNextWindowZoomAll);
+  EXPECT_NE(frame_->GetActiveChildFrame(), before);
   // All four show at once, each in its own place.
   for (size_t i = 0; i < 4; ++i)
     for (size_t j = i + 1; j < 4; ++j) EXPECT_FALSE(places[i].Intersects(places[j])) << i << " " << j;
