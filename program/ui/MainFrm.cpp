@@ -7,8 +7,6 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/paper.h>
-#include <wx/printdlg.h>
-#include <wx/prntbase.h>
 #include <wx/statusbr.h>
 #include <wx/textdlg.h>
 #include <wx/utils.h>
