@@ -313,6 +313,7 @@ private:
     wxMenuBar* menu128 = nullptr;
     wxMenuBar* menu130 = nullptr;
     std::map<int, wxString> ribbonLabels;  // by command
+    bool localized = false;
   } bars_;
 public:
   // --- end bars ---

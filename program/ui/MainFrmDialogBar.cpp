@@ -118,6 +118,12 @@ void CMainFrame::UpdateDialogBarImages() {
 
 void CMainFrame::RefreshDialogBar() {
   UpdateMenuBar();
+  // The first refresh comes after start-up has read the language texts: the ribbon takes
+  // the labels of the interface language then.
+  if (!bars_.localized) {
+    bars_.localized = true;
+    LocalizeRibbon();
+  }
   CMONTAKDoc* doc = GetActiveDoc();
   if (!doc) return;
   const int system = doc->SelJoint;

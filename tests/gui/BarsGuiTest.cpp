@@ -105,6 +105,7 @@ protected:
     // What wx logs goes to the test's output, never into a message box that waits.
     previousLog_ = wxLog::SetActiveTarget(&log_);
     ResetApp();
+    theApp().LoadSettings();  // the quick-access commands and the settings' defaults
     theApp().GuiLanguage = language;
     theApp().Settings.RibbonMode = ribbon;
     // A few language texts: the systems, the design codes and the category names.
@@ -119,7 +120,7 @@ protected:
       menus_.push_back(id);
       items_ = static_cast<int>(menu.GetMenuItemCount());
     };
-    frame_->SetSize(1100, 700);
+    frame_->SetSize(1280, 760);
     frame_->Show();
     ASSERT_TRUE(frame_->NewDocument());
     Settle();
@@ -163,7 +164,8 @@ TEST_F(BarsGui, RibbonModeBuildsTheRibbonAndHidesTheClassicBars) {
   EXPECT_FALSE(frame_->IsMainToolBarVisible());
   // The quick-access bar holds the stored commands (the five defaults).
   ASSERT_NE(frame_->GetQuickAccessBar(), nullptr);
-  EXPECT_EQ(frame_->GetQuickAccessBar()->GetToolsCount(), theApp().QuickAccessCommands.size());
+  EXPECT_EQ(frame_->GetQuickAccessBar()->GetToolsCount(), 5u);
+  EXPECT_NE(frame_->GetQuickAccessBar()->FindById(WxCommandId(33053)), nullptr);
   // A ribbon button sends its command: the joint system d from its gallery's list.
   wxRibbonButtonBarEvent click(wxEVT_RIBBONBUTTONBAR_CLICKED, WxCommandId(32818));
   ribbon->GetEventHandler()->ProcessEvent(click);
@@ -350,6 +352,7 @@ TEST_F(BarsGui, ContextMenusOfTheBars) {
 TEST_F(BarsGui, AcceleratorsAndEnglishRibbonLabels) {
   Open(true, kLanguageEnglish);
   // Every entry of the table is one the toolkit takes.
+  EXPECT_EQ(AcceleratorEntries().size(), 23u);
   EXPECT_TRUE(LoadAccelerators().IsOk());
   frame_->LocalizeRibbon();
   wxRibbonButtonBar* bar = FindRibbonButtonBar(frame_->GetRibbonBar(), 33039);
