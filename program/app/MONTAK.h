@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "app/AppCommands.h"
 #include "app/AppSettings.h"
 #include "app/PaperSetup.h"
+#include "app/PrinterState.h"
 #include "app/ProgramInfo.h"
 #include "app/SettingsStore.h"
 #include "app/StartupHost.h"
@@ -107,6 +109,28 @@ public:
   std::string PdfPrinter = "Microsoft Print to PDF";
   std::string XpsPrinter = "Microsoft XPS Document Writer";
   PaperSetup PrinterSetup;          // the application's printer defaults (start-up)
+  // --- Printer state (PrinterState.cpp) ---
+  // The application's printer settings, what the printer and the print dialogs use; none
+  // while no printer is known (then the orientation and copy operations do nothing).
+  std::optional<PrinterSettings> Printer;
+  // The system's default printer is never switched here (PDF files are written directly):
+  // these change nothing; RestoreDefaultPrinter reports success.
+  void SaveDefaultPrinter();
+  bool RestoreDefaultPrinter();
+  // Orientation 2 (landscape) or 1 of the printer settings, when there are any.
+  void SetPrinterOrientation(bool landscape);
+  // The active document's orientation, paper size and paper source into the printer
+  // settings; nothing without an active document (null) or without printer settings.
+  void ApplyDocumentPrinterSettings(const PrinterDocument* active);
+  // The active document (null: none) first updates its paper metrics from the printer,
+  // then takes the printer settings' orientation, paper size and paper source, when there
+  // are printer settings.
+  void CopyPrinterSettingsToDocument(PrinterDocument* active);
+  // Makes the named printer the application's printer without a dialog. The first time a
+  // printer is selected the system's default printer becomes the user's printer. False
+  // when the printing system does not know the name: the printer settings stay.
+  bool SelectPrinter(const std::string& name, PrinterSystem& system);
+  bool SelectUserPrinter(PrinterSystem& system) { return SelectPrinter(UserPrinter, system); }
   ProgramInfo Info;                 // the maker's lines, from the catalog's [INFO]
   // Set while a New or an Open runs, and from construction until the first one ends; the
   // drawing view ignores mouse selection meanwhile.

@@ -51,7 +51,11 @@ bool CMONTAKApp::InitInstance(const std::vector<std::string>& args, StartupHost&
   // 16. Printer defaults: landscape, with the default printer's paper size and source.
   std::int16_t paperSize = 0;
   std::int16_t paperSource = 0;
-  if (host.GetDefaultPrinterPaper(paperSize, paperSource)) PrinterSetup = PaperSetup{true, paperSize, paperSource};
+  if (host.GetDefaultPrinterPaper(paperSize, paperSource)) {
+    PrinterSetup = PaperSetup{true, paperSize, paperSource};
+    Printer = PrinterSettings{};
+    Printer->SetPaperSetup(PrinterSetup);
+  }
   // 17.
   const CommandLineInfo commandInfo = ParseCommandLine(args);
   // 18. Splash window and catalogs.

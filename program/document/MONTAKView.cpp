@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <utility>
 #include <vector>
 
 #include "app/MONTAK.h"
 #include "base/Constants.h"
 #include "base/NumberFormat.h"
+#include "base/StopWatch.h"
 #include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
 #include "document/ViewHost.h"
@@ -38,7 +40,11 @@ std::uint32_t ToPatternLength(double v) {
 
 }  // namespace
 
-CMONTAKView::CMONTAKView() { SetViewDirection(direction_); }
+CMONTAKView::CMONTAKView() {
+  SetViewDirection(direction_);
+  // The view-point dialog works on its own view.
+  vpointDlg_.View = this;
+}
 
 DrawDoc* CMONTAKView::GetDocument() const { return document_; }
 
@@ -586,29 +592,291 @@ void CMONTAKView::UpdateCursor() {
   if (host_) host_->SetCursor(GetCursorId());
 }
 
-// --- Drawing pass, printing, mouse (to come) ---
+// --- Drawing pass ---
 
-void CMONTAKView::OnDraw(DrawDevice& device) {}
-void CMONTAKView::OnUpdate(DrawObj* hint) {}
+void CMONTAKView::OnDraw(DrawDevice& device) {
+  if (!document_) return;
+  StopWatch watch;
+  const bool wait = document_->Drawings.GetCount() > 100 && host_;
+  if (wait) host_->BeginWaitCursor();
+  const bool printing = device.IsPrinting();
+  const auto background = static_cast<ColorRef>(theApp().View.BackGroundColor);
+  const ColorRef oldBackground = device.GetBackgroundColour();
+  device.SetBackgroundColour(printing ? kWhite : background);
+  if (printing) {
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    localtime_r(&now, &today);
+    document_->Layout.Draw(*this, device, today);
+  } else {
+    // The part of the drawing the window shows: its client area moved by the scroll position.
+    device.FillRect({scroll_.x, scroll_.y, scroll_.x + client_.cx, scroll_.y + client_.cy}, background);
+  }
+  document_->RebuildLayerMap();
+  for (DrawObj* obj : document_->Drawings) {
+    if (!obj) break;  // an empty entry ends the list
+    const Layer* layer = obj->LookupLayer();
+    if (layer && layer->Active) obj->Draw(*this, device);
+  }
+  if (theApp().View.CS) DrawCoordinateIcon(device);
+  device.SetBackgroundColour(oldBackground);
+  if (wait) host_->EndWaitCursor();
+  if (printing) return;
+  theApp().LastDrawTime = watch.GetElapsedSeconds();
+  if (host_) {
+    host_->ShowDisplayScale();
+    host_->ShowTimes();
+  }
+}
+
+void CMONTAKView::OnUpdate(DrawObj* hint) {
+  if (!host_) return;
+  const UpdateArea area = GetUpdateArea(hint);
+  if (area.Whole) host_->Invalidate();
+  else if (area.Area) host_->InvalidateRegion(*area.Area);
+}
+
+void CMONTAKView::OnRedraw() {
+  if (document_) document_->UpdateViews();
+}
+
 void CMONTAKView::InvalidateIfDocument() {
   if (document_ && host_) host_->Invalidate();
 }
-void CMONTAKView::OnBeginPrinting() {}
-bool CMONTAKView::OnPrint(DrawDevice& device, const PrintPageInfo& info) { return false; }
-void CMONTAKView::OnEndPrinting() {}
-void CMONTAKView::OnZoomWindow() {}
-void CMONTAKView::OnZoomDynamic() {}
-void CMONTAKView::OnZoomToScale() {}
-void CMONTAKView::OnLButtonDown(DevicePoint p) {}
-void CMONTAKView::OnLButtonUp(DevicePoint p) {}
-void CMONTAKView::OnMouseMove(DevicePoint p, int keys) {}
-void CMONTAKView::OnLButtonDblClk(DevicePoint p) {}
-void CMONTAKView::OnRButtonDown(DevicePoint p) {}
-DrawObj* CMONTAKView::HitTest(DevicePoint p) { return nullptr; }
+
+// --- Printing ---
+
+void CMONTAKView::OnBeginPrinting() {
+  OnZoomAll();
+  if (host_) host_->SetPrinting(true);
+}
+
+bool CMONTAKView::OnPrint(DrawDevice& device, const PrintPageInfo& info) {
+  if (!SetPrintTransform(info.DrawArea)) return false;
+  OnDraw(device);
+  return true;
+}
+
+void CMONTAKView::OnEndPrinting() {
+  if (host_) host_->SetPrinting(false);
+  OnZoomPrevious();
+  UpdateTransform(false);
+}
+
+// --- Mouse ---
+
 bool CMONTAKView::InClient(DevicePoint p) const {
   return p.x >= 0 && p.y >= 0 && p.x < client_.cx && p.y < client_.cy;
 }
-double CMONTAKView::ClientRatio() const { return client_.cx > 0 ? static_cast<double>(client_.cy) / client_.cx : 1.0; }
-int CMONTAKView::FrameHeightFor(int dx) const { return 0; }
-void CMONTAKView::EndZoomFrame() {}
-void CMONTAKView::EditValueAt(DrawObj* object, DevicePoint p) {}
+
+double CMONTAKView::ClientRatio() const {
+  return client_.cx > 0 ? static_cast<double>(client_.cy) / client_.cx : 1.0;
+}
+
+void CMONTAKView::OnZoomWindow() {
+  PushCursorState(cursorState_);
+  cursorState_ = kCursorZoomWindow;
+  if (host_) host_->SetViewTracking(true);
+  UpdateCursor();
+}
+
+void CMONTAKView::OnZoomDynamic() {
+  const Zoom* zoom = GetCurrentZoom();
+  if (!zoom) return;
+  PushCursorState(cursorState_);
+  cursorState_ = kCursorZoomDynamic;
+  // A frame of half the client size, outside the window until the first move.
+  const double cw = zoom->ClientWidth;
+  const double ch = zoom->ClientHeight;
+  rubberBand_ = {-ToDeviceUnits(0.25 * cw + zoom->ScrollX), -ToDeviceUnits(0.25 * ch + zoom->ScrollY),
+                 -ToDeviceUnits(0.75 * cw + zoom->ScrollX), -ToDeviceUnits(0.75 * ch + zoom->ScrollY)};
+  rubberBandActive_ = false;
+  if (host_) {
+    host_->CaptureMouse();
+    host_->SetViewTracking(true);
+  }
+  UpdateCursor();
+}
+
+void CMONTAKView::EndZoomFrame() {
+  ZoomIntoWindow(rubberBand_, true);
+  SetCursorState(PopCursorState());
+  if (host_) {
+    host_->ShowZoomFrame(std::nullopt, false);
+    host_->SetViewTracking(false);
+    host_->ReleaseMouse();
+  }
+  InvalidateIfDocument();
+}
+
+int CMONTAKView::FrameHeightFor(int dx) const {
+  return ToDeviceUnits(std::abs(static_cast<double>(dx)) * ClientRatio());
+}
+
+void CMONTAKView::OnLButtonDown(DevicePoint p) {
+  panSteps_ = 0;
+  if (!buttonDown_) lastMouse_ = p;
+  buttonDown_ = true;
+  const Pt a = ScreenToWorld(p.x, p.y);
+  const Pt b = ScreenToWorld(lastClick_.x, lastClick_.y);
+  clickDistance_ = std::hypot(a.x - b.x, a.y - b.y);
+  lastClick_ = p;
+  if (!host_ || !document_ || theApp().DocumentSwitching) return;
+  host_->ShowDistance(clickDistance_);
+  if (!InClient(p)) return;
+  DeviceRect& band = rubberBand_;
+  switch (cursorState_) {
+    case kCursorZoomWindow:
+      if (!rubberBandActive_) {
+        host_->CaptureMouse();
+        band.left = p.x;
+        band.top = p.y;
+        lastCorner_ = p;
+      } else {
+        band.right = p.x;
+        const int o = FrameHeightFor(p.x - band.left);
+        band.bottom = p.y < band.top ? band.top - o : band.top + o;
+        EndZoomFrame();
+      }
+      rubberBandActive_ = !rubberBandActive_;
+      break;
+    case kCursorZoomDynamic:
+      if (!rubberBandActive_) {
+        host_->CaptureMouse();
+        rubberBandActive_ = true;
+      } else {
+        band.left = p.x;
+        band.top = band.bottom - FrameHeightFor(p.x - band.right);
+        rubberBandActive_ = false;
+      }
+      break;
+    case kCursorNormal: {
+      document_->UnselectAll();
+      const Pt m = ScreenToWorld(p.x, p.y);
+      host_->SetUserTextInsertionPoint(static_cast<float>(m.x), static_cast<float>(m.y));
+      break;
+    }
+    default: break;
+  }
+}
+
+void CMONTAKView::OnLButtonUp(DevicePoint p) {
+  if (!document_ || !host_) return;
+  buttonDown_ = false;
+}
+
+void CMONTAKView::OnMouseMove(DevicePoint p, int keys) {
+  if (!InClient(p) || !document_ || !host_) return;
+  const Pt m = ScreenToWorld(p.x, p.y);
+  DeviceRect& band = rubberBand_;
+  if (cursorState_ == kCursorZoomWindow) {
+    // Before the first click there is no band to move.
+    if (rubberBandActive_) {
+      const int o = FrameHeightFor(p.x - band.left);
+      lastCorner_ = {p.x, p.y < band.top ? band.top - o : band.top + o};
+      host_->ShowZoomFrame(DeviceRect{band.left, band.top, lastCorner_.x, lastCorner_.y}.Normalized(), false);
+    }
+  } else if (cursorState_ == kCursorZoomDynamic) {
+    if (rubberBandActive_) {
+      // The corner (x1, y1) stays; the frame keeps the window's proportions.
+      lastCorner_ = {p.x, band.bottom - FrameHeightFor(p.x - band.right)};
+      host_->ShowZoomFrame(DeviceRect{lastCorner_.x, lastCorner_.y, band.right, band.bottom}.Normalized(), true);
+    } else {
+      const int dx = std::abs(band.right - band.left);
+      const int dy = std::abs(band.bottom - band.top);
+      band = {p.x, p.y, p.x + dx, p.y + dy};
+      lastCorner_ = p;
+      host_->ShowZoomFrame(band.Normalized(), true);
+    }
+  } else if (keys == kKeyMButton && buttonDown_ && viewType_ == kView3D) {
+    SetCursorState(kCursorOrbit);
+    int step = 0;
+    if (std::abs(p.x - lastMouse_.x) > std::abs(p.y - lastMouse_.y))
+      step = p.x > lastMouse_.x ? kViewLeft : kViewRight;
+    else
+      step = p.y > lastMouse_.y ? kViewUp : kViewDown;
+    if (OnViewPointStep(step)) InvalidateIfDocument();
+    lastMouse_ = p;
+  } else if (buttonDown_) {
+    cursorState_ = kCursorPan;
+    if (Zoom* zoom = GetCurrentZoom()) {
+      zoom->SetOffset(zoom->OffsetX + p.x - lastMouse_.x, zoom->OffsetY + p.y - lastMouse_.y);
+      lastMouse_ = p;
+      InvalidateIfDocument();
+      cursorState_ = panSteps_ % 10 < 5 ? kCursorPanAlternate : kCursorPan;
+      UpdateCursor();
+      ++panSteps_;
+    } else {
+      lastMouse_ = p;
+    }
+  } else {
+    SetCursorState(PopCursorState());
+  }
+  host_->ShowCursorPosition(m);
+}
+
+void CMONTAKView::EditValueAt(DrawObj* object, DevicePoint p) {
+  doubleClick_ = p;
+  if (host_) host_->BeginDrawnValueEdit(p);
+  document_->EditDrawnValue(object);
+}
+
+void CMONTAKView::OnLButtonDblClk(DevicePoint p) {
+  if (cursorState_ != kCursorNormal || !theApp().View.DirectInput) return;
+  if (DrawObj* hit = HitTest(p)) EditValueAt(hit, p);
+}
+
+void CMONTAKView::OnRButtonDown(DevicePoint p) {
+  if (!host_ || !InClient(p)) return;
+  if (cursorState_ == kCursorNormal) {
+    if (host_->ApplyUserText()) return;
+    if (theApp().View.DirectInput) {
+      if (DrawObj* hit = HitTest(p)) {
+        EditValueAt(hit, p);
+        return;
+      }
+    }
+    host_->ShowContextMenu(kContextMenu, p);
+  } else if (cursorState_ == kCursorZoomDynamic) {
+    if (rubberBandActive_) {
+      rubberBand_.left = p.x;
+      rubberBand_.top = p.y;
+      rubberBandActive_ = false;
+    }
+    EndZoomFrame();
+  }
+}
+
+DrawObj* CMONTAKView::HitTest(DevicePoint p) {
+  if (!document_ || theApp().DocumentSwitching || document_->Drawings.GetCount() == 0) return nullptr;
+  document_->RebuildLayerMap();
+  DrawObj* result = nullptr;
+  // The regions are in client coordinates (device points less the scroll position), as the
+  // point is: a scrolled view hits what lies under the cursor.
+  for (DrawObj* obj : document_->Drawings) {
+    if (!obj) continue;
+    const Layer* layer = obj->LookupLayer();
+    if (!layer || layer->Locked || !layer->Active) continue;
+    const std::optional<Region> region = obj->GetRegion(*this, true, &p);
+    if (!region || !region->Contains(p)) continue;
+    if (DrawObj* hit = obj->GetHitObject()) {
+      hit->Selected = true;
+      result = hit;
+    }
+  }
+  if (result) document_->UpdateViews();
+  return result;
+}
+
+// --- Zoom to scale ---
+
+void CMONTAKView::OnZoomToScale() {
+  const Zoom* current = GetCurrentZoom();
+  if (!current) return;
+  zoomDlg_.View = this;
+  zoomDlg_.EnteredScale = zoomDlg_.RememberedScale = static_cast<float>(GetDisplayScale());
+  zoomDlg_.OnShow();
+  // The dialog changes a copy; the entry it was opened on keeps its factor.
+  const Zoom copy = *current;
+  zoomList_.Add(copy);
+}

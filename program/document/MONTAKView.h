@@ -88,6 +88,9 @@ public:
   static constexpr int kContextMenu = 313;
 
   CMONTAKView();
+  // The dialogs hold their view.
+  CMONTAKView(const CMONTAKView&) = delete;
+  CMONTAKView& operator=(const CMONTAKView&) = delete;
 
   // --- The window and frame around the view (null: none) ---
   void SetHost(ViewHost* host) { host_ = host; }
@@ -194,8 +197,13 @@ public:
   // --- Drawing pass ---
   // The whole drawing at the client size: on screen the background, on paper the page
   // layout first; then every object on a visible layer in drawing order (the first empty
-  // entry ends the list), the coordinate icon when "CS" is on; on screen the drawing time.
+  // entry ends the list), the coordinate icon when "CS" is on; on screen the drawing time,
+  // shown with the design time and the display scale. The device shows device points less
+  // the scroll position: a window translates its context by −GetScrollPosition() first.
+  // A view without a host draws too (pictures, files).
   void OnDraw(DrawDevice& device);
+  // The Redraw command: the document repaints all its views.
+  void OnRedraw();
   // The document changed: without a hint object the whole view repaints, with a drawing
   // object only its region (GetUpdateArea), with anything else nothing.
   void OnUpdate(DrawObj* hint);

@@ -6,14 +6,26 @@
 
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
+#include "ui/CommandIds.h"
 #include "ui/DrawingWindow.h"
 #include "ui/MainFrm.h"
 
 CChildFrame::CChildFrame(CMainFrame* parent, CMONTAKDoc* document, const wxString& title)
     : wxAuiMDIChildFrame(parent, wxID_ANY, title), main_(parent), document_(document) {
-  drawing_ = new DrawingWindow(this, parent, document);
+  // The tab has its size already: the view's first zoom fits the drawing into it.
+  drawing_ = new DrawingWindow(this, parent, document, GetClientSize());
   Bind(wxEVT_CLOSE_WINDOW, &CChildFrame::OnCloseWindow, this);
   Bind(wxEVT_SIZE, &CChildFrame::OnSize, this);
+  // Close report view (32892) closes the window as its close box does; Ribbons or Toolbars
+  // (32901) only shows the interface mode.
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, WxCommandId(cmd::kCloseReportView));
+  Bind(wxEVT_MENU, [](wxCommandEvent&) {}, WxCommandId(cmd::kRibbonsOrToolbars));
+  Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Check(theApp().Settings.RibbonMode); },
+       WxCommandId(cmd::kRibbonsOrToolbars));
+  // The view's commands reach the drawing while it is shown.
+  Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
+    if (mode_ == kReportMode || !drawing_->OnViewCommand(event.GetId())) event.Skip();
+  }, 22771, 22893);
   Arrange();
 }
 

@@ -33,8 +33,8 @@ DeviceCaps ScreenCaps(int width, int height) {
 
 }  // namespace
 
-DrawingWindow::DrawingWindow(wxWindow* parent, CMainFrame* main, CMONTAKDoc* document)
-    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+DrawingWindow::DrawingWindow(wxWindow* parent, CMainFrame* main, CMONTAKDoc* document, const wxSize& size)
+    : wxWindow(parent, wxID_ANY, wxPoint(0, 0), size,
                wxFULL_REPAINT_ON_RESIZE | wxHSCROLL | wxVSCROLL | wxWANTS_CHARS),
       main_(main),
       view_(std::make_unique<CMONTAKView>()) {
@@ -91,6 +91,40 @@ void DrawingWindow::ApplyScroll() {
   SetScrollbar(wxVERTICAL, position.y, client.y, extent.cy > client.y ? extent.cy : 0);
 }
 
+bool DrawingWindow::OnViewCommand(int id) {
+  CMONTAKView& view = *view_;
+  switch (id) {
+    case CMONTAKView::kZoomAll: view.OnZoomAll(); break;
+    case CMONTAKView::kZoomExtents: view.OnZoomExtents(); break;
+    case CMONTAKView::kZoomEnlarge: view.OnZoomEnlarge(); break;
+    case CMONTAKView::kZoomShrink: view.OnZoomShrink(); break;
+    case CMONTAKView::kZoomWindow: view.OnZoomWindow(); break;
+    case CMONTAKView::kZoomDynamic: view.OnZoomDynamic(); break;
+    case CMONTAKView::kZoomPrevious: view.OnZoomPrevious(); break;
+    case CMONTAKView::kZoomNext: view.OnZoomNext(); break;
+    case CMONTAKView::kZoomToScale: view.OnZoomToScale(); break;
+    case CMONTAKView::kRedraw: break;
+    case 22771: view.OnViewType(kViewPlan); break;
+    case 22772: view.OnViewType(kViewXZ); break;
+    case 22773: view.OnViewType(kViewYZ); break;
+    case 22774: view.OnViewType(kViewIsometric); break;
+    case 22775: view.OnViewType(kView3D); break;
+    case CMONTAKView::kViewLeftLeft:
+    case CMONTAKView::kViewRightRight:
+    case CMONTAKView::kViewUpUp:
+    case CMONTAKView::kViewDownDown:
+    case CMONTAKView::kViewLeft:
+    case CMONTAKView::kViewRight:
+    case CMONTAKView::kViewUp:
+    case CMONTAKView::kViewDown: view.OnViewPointStep(id); break;
+    default: return false;
+  }
+  ApplyScroll();
+  Refresh(false);
+  if (main_) main_->ShowDisplayScale();
+  return true;
+}
+
 wxStockCursor DrawingWindow::CursorOf(int cursorId) {
   switch (cursorId) {
     case 1491: return wxCURSOR_CROSS;        // pick
@@ -108,6 +142,9 @@ void DrawingWindow::PaintInto(void* context, int width, int height) {
   const std::uint32_t colour = theApp().View.BackGroundColor;  // 0x00BBGGRR
   cairo_set_source_rgb(cr, (colour & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, ((colour >> 16) & 0xFF) / 255.0);
   cairo_paint(cr);
+  // The view draws device points less the scroll position.
+  const DevicePoint scroll = view_->GetScrollPosition();
+  cairo_translate(cr, -scroll.x, -scroll.y);
   CairoDevice device(cr, ScreenCaps(width, height));
   view_->SetDevice(&device);
   view_->OnDraw(device);

@@ -18,7 +18,8 @@ class CMONTAKDoc;
 // cursor.
 class DrawingWindow : public wxWindow {
 public:
-  DrawingWindow(wxWindow* parent, CMainFrame* main, CMONTAKDoc* document);
+  // The view's initial update zooms at size, the client size the window starts with.
+  DrawingWindow(wxWindow* parent, CMainFrame* main, CMONTAKDoc* document, const wxSize& size);
   ~DrawingWindow() override;
 
   CMONTAKView& GetView() { return *view_; }
@@ -32,6 +33,10 @@ public:
   void UpdateClient();
   // The view's scroll extent and position onto the scroll bars.
   void ApplyScroll();
+  // A command of the view (zoom, view type, view point, redraw: 22771 … 22893); false for
+  // any other id. The window then shows the view as the command left it.
+  bool OnViewCommand(int id);
+
   // The stock cursor of the view's cursor id (0 arrow, 1491 … 1496).
   static wxStockCursor CursorOf(int cursorId);
   // Whether a paint has run since the window was made.

@@ -1,6 +1,7 @@
 #include "ui/MainFrm.h"
 
 #include <wx/aui/auibook.h>
+#include <wx/aui/tabart.h>
 #include <wx/cmndata.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
@@ -112,6 +113,8 @@ CMainFrame::CMainFrame()
     choice = dialog.GetChoice();
     return true;
   };
+  // The document windows are tabs: no Window menu of the toolkit's own.
+  SetWindowMenu(nullptr);
   aui_.SetManagedWindow(this);
   aui_.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
   CreateFileMenu();
@@ -144,10 +147,11 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::OnDestroyFrame() {
   if (destroyed_) return;
   destroyed_ = true;
+  theApp().RestoreDefaultPrinter();
+  theApp().SaveSettings();
   // The windows let go of the document before it goes.
   for (CChildFrame* child : GetChildFrames()) child->GetDrawingWindow()->ReleaseDocument();
   document_.reset();
-  theApp().SaveSettings();
   DragObject.reset();
 }
 
@@ -207,6 +211,15 @@ void CMainFrame::BindCommands() {
   on(WxCommandId(cmd::kWindowOne), [this] { OnWindowOne(); });
   on(WxCommandId(cmd::kWindowFour), [this] { OnWindowFour(); });
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+  // Moving or resizing the main window closes the open settings dialogs.
+  Bind(wxEVT_MOVE, [this](wxMoveEvent& e) {
+    CloseSettingsDialogs();
+    e.Skip();
+  });
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+    CloseSettingsDialogs();
+    e.Skip();
+  });
   BindFrameCommands();
 }
 
@@ -307,20 +320,27 @@ bool CMainFrame::OpenDocument(const std::string& path) {
   Printing = false;
   CopyPrinterSettingsToDocument();
   theApp().Settings.SetCurrentFilePath(path);
+  AddRecentFile(path);
   return true;
 }
 
+void CMainFrame::AddRecentFile(const std::string& path) {
+  theApp().RecentFiles.Add(path);
+  if (theApp().Settings.RibbonMode) OnButtonRecent2();
+}
+
 void CMainFrame::RestoreWindows() {
-  // One window for every record, 16 at most, at least one.
+  if (!document_) return;
+  // As many windows as the records, 16 at most, at least one; windows are only added.
   const int records = std::min({document_->ViewRecordCount, document_->ViewRecords.GetCount(), kMaxRecordWindows});
-  const int windows = std::max(records, 1);
-  std::vector<CChildFrame*> made;
-  for (int i = 0; i < windows; ++i) made.push_back(CreateDocumentWindow());
+  while (static_cast<int>(GetChildFrames().size()) < std::max(records, 1)) CreateDocumentWindow();
+  const std::vector<CChildFrame*> children = GetChildFrames();
   CChildFrame* maximised = nullptr;
-  for (int i = 0; i < records; ++i) {
+  for (int i = 0; i < records && i < static_cast<int>(children.size()); ++i) {
     const ImportView& record = document_->ViewRecords[i];
-    CChildFrame* child = made[static_cast<std::size_t>(i)];
-    // Top, bottom, left, right in screen coordinates; tabs have no place of their own.
+    CChildFrame* child = children[static_cast<std::size_t>(i)];
+    // Top, bottom, left, right in screen coordinates; a tab has no place of its own, the
+    // rectangle is kept for the next save.
     child->SetRestoredRect(wxRect(wxPoint(record.Values[2], record.Values[0]),
                                   wxPoint(record.Values[3] - 1, record.Values[1] - 1)));
     if (record.Values[4] != 0 && !maximised) maximised = child;
@@ -328,14 +348,16 @@ void CMainFrame::RestoreWindows() {
     window->GetView().RestoreViewState(record);
     window->ApplyScroll();
   }
-  // The maximised window of the records is the one shown.
+  // The maximised window of the records is the tab in front.
   if (maximised) maximised->Activate();
 }
 
 bool CMainFrame::SaveDocument() {
   if (!document_) return false;
   if (document_->GetPathName().empty()) return SaveDocumentAs();
-  return document_->OnSaveJointSystem(document_->GetPathName());
+  if (!document_->OnSaveJointSystem(document_->GetPathName())) return false;
+  AddRecentFile(document_->GetPathName());
+  return true;
 }
 
 bool CMainFrame::SaveDocumentAs() {
@@ -343,7 +365,9 @@ bool CMainFrame::SaveDocumentAs() {
   std::string path = AskPath(true);
   if (path.empty()) return false;
   if (!std::filesystem::path(path).has_extension()) path += ".mtk";
-  return document_->OnSaveJointSystem(path);
+  if (!document_->OnSaveJointSystem(path)) return false;
+  AddRecentFile(path);
+  return true;
 }
 
 bool CMainFrame::CloseDocument() {
@@ -369,7 +393,8 @@ CChildFrame* CMainFrame::GetActiveChildFrame() const {
   wxAuiMDIClientWindow* client = GetClientWindow();
   if (!client) return nullptr;
   const int selection = client->GetSelection();
-  if (selection < 0) return nullptr;
+  // The selection may still name a page that has just gone.
+  if (selection < 0 || static_cast<size_t>(selection) >= client->GetPageCount()) return nullptr;
   return dynamic_cast<CChildFrame*>(client->GetPage(static_cast<size_t>(selection)));
 }
 
@@ -432,8 +457,8 @@ CChildFrame* CMainFrame::CreateDocumentWindow() {
 void CMainFrame::OnWindowNew() {
   if (!GetActiveDoc()) return;
   CMONTAKView* active = GetActiveDrawingView();
-  (void)active;
-  CreateDocumentWindow();
+  const int cursorState = active ? active->GetCursorState() : kCursorNormal;
+  if (CChildFrame* child = CreateDocumentWindow()) child->GetDrawingView().SetCursorState(cursorState);
   document_->SetModifiedFlag(true);
   UpdateChildToolbars();
 }
@@ -461,21 +486,25 @@ void CMainFrame::OnWindowFour() {
   // Report windows close the normal way first: four windows are four drawings.
   for (CChildFrame* child : GetChildFrames())
     if (child->IsReportMode()) child->Close(true);
-  while (GetChildFrames().size() < 4) CreateDocumentWindow();
+  CMONTAKView* active = GetActiveDrawingView();
+  const int cursorState = active ? active->GetCursorState() : kCursorNormal;
+  while (GetChildFrames().size() < 4) OnWindowNew();
   while (GetChildFrames().size() > 4) GetChildFrames().back()->Close(true);
   static constexpr int kTypes[4] = {kView3D, kViewXZ, kViewPlan, kViewYZ};
   const std::vector<CChildFrame*> children = GetChildFrames();
   for (size_t i = 0; i < children.size(); ++i) {
     CMONTAKView& view = children[i]->GetDrawingView();
     view.SetViewType(kTypes[i]);
+    view.SetCursorState(cursorState);
     view.SetViewDirection(Pt(-1.0, -1.0, 1.0));
     view.OnZoomAll();
   }
   // All four at once: the notebook split two by two.
   wxAuiMDIClientWindow* client = GetClientWindow();
   client->Split(1, wxRIGHT);
+  client->Split(3, wxRIGHT);
   client->Split(2, wxBOTTOM);
-  client->Split(3, wxBOTTOM);
+  ArrangeTwoByTwo();
   for (CChildFrame* child : children) {
     child->GetDrawingWindow()->UpdateClient();
     child->GetDrawingView().OnZoomAll();
@@ -484,6 +513,33 @@ void CMainFrame::OnWindowFour() {
   UpdateChildToolbars();
   document_->SetModifiedFlag(true);
   UpdateAllViews(*document_);
+}
+
+void CMainFrame::ArrangeTwoByTwo() {
+  // The notebook's own panes: the first tab group in the centre with the third below it,
+  // the second and fourth in the right column (an outer layer, so that the bottom group
+  // stays below the centre).
+  wxAuiMDIClientWindow* client = GetClientWindow();
+  auto& panes = const_cast<wxAuiManager&>(client->GetAuiManager());
+  const wxSize size = client->GetClientSize();
+  const wxSize half(size.x / 2, size.y / 2);
+  auto paneOf = [&](size_t page) -> wxAuiPaneInfo* {
+    wxAuiTabCtrl* tabs = nullptr;
+    int index = 0;
+    if (page >= client->GetPageCount() || !client->FindTab(client->GetPage(page), &tabs, &index)) return nullptr;
+    wxAuiPaneInfoArray& all = panes.GetAllPanes();
+    for (size_t i = 0; i < all.GetCount(); ++i)
+      if (all[i].rect.Contains(tabs->GetPosition())) return &all[i];
+    return nullptr;
+  };
+  wxAuiPaneInfo* second = paneOf(1);
+  wxAuiPaneInfo* third = paneOf(2);
+  wxAuiPaneInfo* fourth = paneOf(3);
+  if (!second || !third || !fourth || second == fourth) return;
+  second->Right().Layer(1).Row(0).Position(0).BestSize(half);
+  fourth->Right().Layer(1).Row(0).Position(1).BestSize(half);
+  third->Bottom().Layer(0).Row(0).Position(0).BestSize(half);
+  panes.Update();
 }
 
 // --- Redraw, sheets, dialogs ---

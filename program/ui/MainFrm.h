@@ -14,11 +14,14 @@
 #include "base/Pt.h"
 #include "document/DocumentHost.h"
 #include "drawing/DrawDevice.h"
+#include "ui/DrawingPrintout.h"
 #include "ui/IntroDlg.h"
 
 class CChildFrame;
 class CMONTAKDoc;
 class CMONTAKView;
+class PreviewFrame;
+class wxPrintout;
 class DrawObj;
 class wxStatusBar;
 class wxMenu;
@@ -118,6 +121,10 @@ public:
   void OnWindowFour();
   // The most windows a document's window records open.
   static constexpr int kMaxRecordWindows = 16;
+  // After opening: windows are added until there is one for every window record of the
+  // document (16 at most, one at least); each takes its record's zoom, and the record marked
+  // maximised is the tab in front.
+  void RestoreWindows();
 
   // --- Redraw, sheets and dialogs ---
   // Redrawing of the frame off or on; on with repaint repaints the frame and every child.
@@ -320,11 +327,43 @@ public:
 
   // --- printing ---
 public:
+  // Print (33042): the drawing of the active drawing view through the print dialog.
+  // Print joint system (33053): the report command (1141); the report window prints.
   void OnFilePrint(wxCommandEvent& event);
+  // Print preview (33050) of the active drawing view: a non-modal preview frame; Printing
+  // is set while it is open. A preview that cannot start shows "Command failed.".
   void OnFilePrintPreview(wxCommandEvent& event);
+  // Print setup (57606): the printer, paper and orientation for the active document.
   void OnFilePrintSetup(wxCommandEvent& event);
+  // Page setup (57605) and the page-setup button (1144), outside the preview too: the
+  // drawing's page-setup dialog (ShowPageSetup) with an active document.
   void OnPageSetup(wxCommandEvent& event);
+  // PDF (32887, 32909): the drawing of the active drawing view into a PDF file the user
+  // chooses, on the document's paper; no printer is involved.
   void OnPrintPdf(wxCommandEvent& event);
+  // The print preview while it is open, else null; ClosePrintPreview closes it (before the
+  // document or the window it shows goes).
+  PreviewFrame* GetPreviewFrame() const;
+  void ClosePrintPreview();
+  // Answers of dialogs; tests put their own here. The PDF file to write (empty: cancelled);
+  // the print-setup dialog; the printing of a printout (false: not printed).
+  std::function<std::string(const std::string& proposed)> AskPdfPath;
+  std::function<bool(wxWindow* parent, wxPrintData& data)> PrintSetupDialog;
+  std::function<bool(wxPrintout& printout)> RunPrinter;
+  // The drawing's page-setup dialog; none until the page-setup dialog comes.
+  std::function<void()> ShowPageSetup;
+
+private:
+  void BindPrintCommands();
+  // What the printouts of the view ask of the main window.
+  DrawingPrintout::FrameSteps PrintSteps(CMONTAKDoc* document, CMONTAKView* view);
+  std::string ChoosePdfPath(const std::string& proposed);
+  // Binds the print commands as the frame is constructed.
+  struct PrintCommandBinder {
+    explicit PrintCommandBinder(CMainFrame* frame) { frame->BindPrintCommands(); }
+  };
+  PrintCommandBinder printCommands_{this};
+  wxWeakRef<wxFrame> preview_;
   // --- end printing ---
 
 private:
@@ -339,13 +378,15 @@ private:
   // The question before a modified document goes: No lets it go, Yes saves it first. False
   // when the user wanted it saved and that failed (or was cancelled): the document stays.
   bool OfferToSave();
+  // A file opened or saved joins the recent-file list (the ribbon's buttons follow).
+  void AddRecentFile(const std::string& path);
   // Closes every window of the document and the document.
   void CloseAllDocuments();
-  // The windows of the document from its window records.
-  void RestoreWindows();
   std::string ChoosePath(bool save);
   std::string ChooseDxfPath(const std::string& proposed);
   void SetPaneText(int pane, const std::string& text);
+  // The four tab groups of Four Windows two by two.
+  void ArrangeTwoByTwo();
 
   wxAuiManager aui_;
   wxWeakRef<IntroDlg> splash_;

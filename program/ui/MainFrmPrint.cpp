@@ -1,8 +1,205 @@
 // Printing, print preview, printer setup, page setup and the PDF printer of the main frame.
-#include "ui/MainFrm.h"
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/print.h>
 
-void CMainFrame::OnFilePrint(wxCommandEvent&) {}
-void CMainFrame::OnFilePrintPreview(wxCommandEvent&) {}
-void CMainFrame::OnFilePrintSetup(wxCommandEvent&) {}
-void CMainFrame::OnPageSetup(wxCommandEvent&) {}
-void CMainFrame::OnPrintPdf(wxCommandEvent&) {}
+#include <filesystem>
+#include <utility>
+
+#include "app/InterfaceLanguage.h"
+#include "app/MONTAK.h"
+#include "base/Messages.h"
+#include "document/DrawingPdf.h"
+#include "document/MONTAKDoc.h"
+#include "document/MONTAKView.h"
+#include "ui/CommandIds.h"
+#include "ui/MainFrm.h"
+#include "ui/PreviewFrame.h"
+#include "ui/Printers.h"
+
+namespace {
+
+constexpr int kFilePrint2 = 33042;         // print the drawing
+constexpr int kFilePrintPreview2 = 33050;  // print preview of the drawing
+constexpr int kFilePrint3 = 33053;         // print the joint system: the report
+constexpr int kReport = 1141;              // the report run of the active joint system
+constexpr int kPageSetupButton = 1144;     // page-setup button of the German toolbar
+constexpr int kExportPdf = 32887;
+constexpr int kExportPdfBrowser = 32909;
+constexpr int kRibbonCategoryReport = 2;
+// The print-preview category of the ribbon sends these to the main frame.
+constexpr int kPreviewClose = 58112;
+constexpr int kPreviewZoomIn = 58117;
+constexpr int kPreviewZoomOut = 58118;
+constexpr int kPreviewPrintSetup = 1011;
+
+bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
+
+}  // namespace
+
+void CMainFrame::BindPrintCommands() {
+  AskPdfPath = [this](const std::string& proposed) { return ChoosePdfPath(proposed); };
+  PrintSetupDialog = ShowPrintSetupDialog;
+  // wx's print dialog, then the job; the printer the user chose stays the application's.
+  RunPrinter = [this](wxPrintout& printout) {
+    wxPrintDialogData data(GetApplicationPrintData());
+    wxPrinter printer(&data);
+    if (!printer.Print(this, &printout, true)) return false;
+    SetApplicationPrintData(printer.GetPrintDialogData().GetPrintData());
+    return true;
+  };
+  // Print, preview, print setup and page setup are bound with the frame's commands.
+  Bind(wxEVT_MENU, &CMainFrame::OnPrintPdf, this, WxCommandId(kExportPdf));
+  Bind(wxEVT_MENU, &CMainFrame::OnPrintPdf, this, WxCommandId(kExportPdfBrowser));
+  // A document, no printing, no view tracking; print and page setup also go to the preview.
+  for (int command : {kFilePrint3, kFilePrintPreview2, kExportPdf, kExportPdfBrowser})
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(RuleA()); }, WxCommandId(command));
+  for (int command : {kFilePrint2, kPageSetupButton})
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(preview_ || RuleA()); }, WxCommandId(command));
+  // The ribbon's print-preview category: its buttons act on the open preview.
+  const std::pair<int, int> previewCommands[] = {{kPreviewClose, PreviewFrame::kClose},
+                                                 {kPreviewZoomIn, PreviewFrame::kZoomIn},
+                                                 {kPreviewZoomOut, PreviewFrame::kZoomOut},
+                                                 {kPreviewPrintSetup, PreviewFrame::kPrintSetup}};
+  for (const auto& [command, previewCommand] : previewCommands) {
+    Bind(wxEVT_MENU, [this, previewCommand](wxCommandEvent&) {
+      if (PreviewFrame* preview = GetPreviewFrame()) preview->DoCommand(previewCommand);
+    }, WxCommandId(command));
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(preview_ != nullptr); }, WxCommandId(command));
+  }
+}
+
+PreviewFrame* CMainFrame::GetPreviewFrame() const { return static_cast<PreviewFrame*>(preview_.get()); }
+
+void CMainFrame::ClosePrintPreview() {
+  if (preview_) preview_->Close(true);
+}
+
+DrawingPrintout::FrameSteps CMainFrame::PrintSteps(CMONTAKDoc* document, CMONTAKView* view) {
+  DrawingPrintout::FrameSteps steps;
+  steps.Printing = [this](bool on) { Printing = on; };
+  steps.HidePropertySheets = [this] { HidePropertySheets(); };
+  steps.RefreshDialogBar = [this] { RefreshDialogBar(); };
+  steps.Shown = [this, document, view] { return GetActiveDoc() == document && GetActiveDrawingView() == view; };
+  return steps;
+}
+
+void CMainFrame::OnFilePrint(wxCommandEvent& event) {
+  if (CommandOfWxId(event.GetId()) == kFilePrint3) {
+    // The report run; the report window it opens prints the report.
+    wxCommandEvent report(wxEVT_MENU, WxCommandId(kReport));
+    report.SetEventObject(this);
+    ProcessWindowEvent(report);
+    return;
+  }
+  if (PreviewFrame* preview = GetPreviewFrame()) {
+    preview->DoCommand(PreviewFrame::kPrint);  // the preview closes, then prints
+    return;
+  }
+  theApp().RestoreDefaultPrinter();
+  CMONTAKDoc* document = GetActiveDoc();
+  CMONTAKView* view = GetActiveDrawingView();
+  if (!document || !view || Printing) return;
+  DrawingPrintout printout(document, view, PrintSteps(document, view));
+  RunPrinter(printout);
+}
+
+void CMainFrame::OnFilePrintPreview(wxCommandEvent&) {
+  theApp().RestoreDefaultPrinter();
+  if (preview_) {
+    preview_->Raise();
+    return;
+  }
+  CMONTAKDoc* document = GetActiveDoc();
+  CMONTAKView* view = GetActiveDrawingView();
+  if (!document || !view || Printing) return;
+  const DrawingPrintout::FrameSteps steps = PrintSteps(document, view);
+  wxPrintDialogData data(GetApplicationPrintData());
+  auto* preview = new wxPrintPreview(new DrawingPrintout(document, view, steps),
+                                     new DrawingPrintout(document, view, steps), &data);
+  if (!preview->IsOk()) {
+    delete preview;
+    ShowWarning(English() ? "Command failed." : "Befehl fehlgeschlagen.");
+    return;
+  }
+  // The printing steps run once for the whole preview; the flag is the preview frame's.
+  DrawingPrintout::FrameSteps once = steps;
+  once.Printing = nullptr;
+  DrawingPrintout::BeginSteps(document, view, once);
+
+  PreviewFrame::Actions actions;
+  actions.Printing = [this](bool on) { Printing = on; };
+  actions.Closed = [this, document, view, once] {
+    preview_ = nullptr;
+    const bool ribbon = theApp().Settings.RibbonMode;
+    if (ribbon) ShowPrintPreviewCategory(false);
+    // The view may have gone with its document while the preview was open.
+    DrawingPrintout::EndSteps(GetActiveDoc() == document && GetActiveDrawingView() == view ? view : nullptr, once);
+    if (ribbon) ShowRibbonCategory(kRibbonCategoryReport);
+  };
+  actions.PageSetup = [this] {
+    if (ShowPageSetup && GetActiveDoc()) ShowPageSetup();
+  };
+  actions.PrintSetup = [this] { RunPrintSetup(this, GetActiveDoc(), PrintSetupDialog); };
+  actions.Reopen = [this] {
+    if (!GetActiveDrawingView()) return;
+    wxCommandEvent again(wxEVT_MENU, WxCommandId(kFilePrintPreview2));
+    OnFilePrintPreview(again);
+  };
+  actions.Print = [this] {
+    if (!GetActiveDrawingView()) return;
+    wxCommandEvent print(wxEVT_MENU, WxCommandId(kFilePrint2));
+    OnFilePrint(print);
+  };
+  actions.RibbonMode = [] { return theApp().Settings.RibbonMode; };
+  const wxString title = wxString::FromUTF8(CMONTAKApp::kTitle) + (English() ? " - Print Preview" : " - Druckvorschau");
+  auto* frame = new PreviewFrame(preview, this, title, std::move(actions));
+  preview_ = frame;
+  frame->Open();
+  if (theApp().Settings.RibbonMode) ShowPrintPreviewCategory(true);
+}
+
+void CMainFrame::OnFilePrintSetup(wxCommandEvent&) {
+  RunPrintSetup(this, GetActiveDoc(), PrintSetupDialog);
+  RefreshDialogBar();
+}
+
+void CMainFrame::OnPageSetup(wxCommandEvent& event) {
+  // The ribbon's page-setup button in the preview category acts on the preview.
+  if (PreviewFrame* preview = GetPreviewFrame(); preview && CommandOfWxId(event.GetId()) == kPageSetupButton) {
+    preview->DoCommand(PreviewFrame::kPageSetup);
+    return;
+  }
+  // The toolbar's page-setup button (1144) is the page-setup command (57605) outside the
+  // preview too: the drawing's page setup.
+  if (ShowPageSetup && GetActiveDoc()) ShowPageSetup();
+}
+
+void CMainFrame::OnPrintPdf(wxCommandEvent&) {
+  CMONTAKDoc* document = GetActiveDoc();
+  CMONTAKView* view = GetActiveDrawingView();
+  if (!document || !view || Printing) return;  // the report window writes its own PDF
+  std::filesystem::path proposed = document->GetPathName();
+  if (proposed.empty()) proposed = English() ? "Untitled" : "Unbenannt";
+  proposed.replace_extension(".pdf");
+  const std::string path = AskPdfPath(proposed.string());
+  if (path.empty()) return;
+  DocumentPrinter active(*document);
+  theApp().ApplyDocumentPrinterSettings(&active);
+  Printing = true;
+  std::string error;
+  const bool written = PrintDrawingToPdf(*document, *view, path, error);
+  Printing = false;
+  RefreshDialogBar();
+  if (!written) ShowWarning((English() ? "The PDF file " : "Die PDF-Datei ") + path + ": " + error);
+}
+
+std::string CMainFrame::ChoosePdfPath(const std::string& proposed) {
+  const wxString path = wxString::FromUTF8(proposed);
+  wxFileDialog dialog(this, wxString(), wxPathOnly(path), wxFileNameFromPath(path), "PDF (*.pdf)|*.pdf",
+                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (dialog.ShowModal() != wxID_OK) return {};
+  std::string chosen = dialog.GetPath().utf8_string();
+  if (!std::filesystem::path(chosen).has_extension()) chosen += ".pdf";
+  return chosen;
+}

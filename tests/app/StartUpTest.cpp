@@ -133,6 +133,11 @@ TEST_F(StartUp, OrdinaryRunFollowsTheOrderOfTheSteps) {
   EXPECT_TRUE(theApp().PrinterSetup.Landscape);
   EXPECT_EQ(theApp().PrinterSetup.PaperSize, 8);
   EXPECT_EQ(theApp().PrinterSetup.PaperSource, 1);
+  // The printer settings turn landscape too.
+  ASSERT_TRUE(theApp().Printer);
+  EXPECT_EQ(theApp().Printer->Orientation, kOrientationLandscape);
+  EXPECT_EQ(theApp().Printer->PaperSize, 8);
+  EXPECT_EQ(theApp().Printer->PaperSource, 1);
 
   EXPECT_EQ(theApp().ExitInstance(), 0);
   EXPECT_EQ(theApp().ConcreteList.GetCount(), 0);
@@ -155,6 +160,7 @@ TEST_F(StartUp, InitOnlyRunLoadsTextsAndMaterialsAndCloses) {
   EXPECT_FALSE(theApp().PrinterSetup.Landscape);
   EXPECT_EQ(theApp().PrinterSetup.PaperSize, 9);
   EXPECT_EQ(theApp().PrinterSetup.PaperSource, 7);
+  EXPECT_FALSE(theApp().Printer);
 }
 
 TEST_F(StartUp, InitOnlyOnlyForTheExactWord) {

@@ -1,0 +1,42 @@
+// The application's printer state: its printer settings, the user's printer, and the
+// copies between the settings and the active document's printer setup.
+//
+// Nothing here reads or changes the system's printer settings: the system's default
+// printer is never switched on this platform (PDF files are written directly), so saving
+// and restoring it change nothing.
+#include "app/PrinterState.h"
+
+#include "app/MONTAK.h"
+
+void PrinterSettings::SetPaperSetup(const PaperSetup& setup) {
+  Orientation = setup.Landscape ? kOrientationLandscape : kOrientationPortrait;
+  PaperSize = setup.PaperSize;
+  PaperSource = setup.PaperSource;
+}
+
+void CMONTAKApp::SaveDefaultPrinter() {}
+
+bool CMONTAKApp::RestoreDefaultPrinter() { return true; }
+
+void CMONTAKApp::SetPrinterOrientation(bool landscape) {
+  if (Printer) Printer->Orientation = landscape ? kOrientationLandscape : kOrientationPortrait;
+}
+
+void CMONTAKApp::ApplyDocumentPrinterSettings(const PrinterDocument* active) {
+  if (!active || !Printer) return;
+  Printer->SetPaperSetup(active->GetPaperSetup());
+}
+
+void CMONTAKApp::CopyPrinterSettingsToDocument(PrinterDocument* active) {
+  if (!active) return;
+  active->UpdatePrinterPaperMetrics();
+  if (Printer) active->SetPaperSetup(Printer->GetPaperSetup());
+}
+
+bool CMONTAKApp::SelectPrinter(const std::string& name, PrinterSystem& system) {
+  if (UserPrinter.empty()) UserPrinter = system.GetDefaultPrinterName();
+  PrinterSettings selected = Printer.value_or(PrinterSettings{});
+  if (!system.SelectPrinterByName(name, selected)) return false;
+  Printer = selected;
+  return true;
+}

@@ -1,0 +1,74 @@
+#include "ui/DlgEx.h"
+
+#include <wx/aui/framemanager.h>
+#include <wx/dcclient.h>
+
+#include "app/LookColor.h"
+#include "ui/DockScrollPane.h"
+#include "ui/MainFrm.h"
+
+CDlgEx::CDlgEx(CMainFrame* owner, const wxString& title) : owner_(owner), title_(title) {}
+
+CDlgEx::~CDlgEx() = default;
+
+bool CDlgEx::Create() {
+  if (!owner_) return false;
+  owner_->EnableRedraw(false, false);
+  wxAuiManager& panes = owner_->GetAuiManager();
+  CScrollDockablePane* old = pane_;
+  pane_ = new CScrollDockablePane(owner_);
+  if (GetHandle()) {
+    Reparent(pane_);
+  } else {
+    wxPanel::Create(pane_, wxID_ANY);
+    Bind(wxEVT_PAINT, &CDlgEx::OnPaint, this);
+  }
+  if (old) {
+    panes.DetachPane(old);
+    old->Destroy();
+  }
+  const wxSize size = GetDialogSize();
+  SetSize(size);
+  pane_->SetScrollSizes(size);
+  const wxSize bars = CScrollDockablePane::GetScrollBarSizes();
+  panes.AddPane(pane_, wxAuiPaneInfo()
+                           .Caption(title_)
+                           .Left()
+                           .Layer(1)
+                           .Position(100)
+                           .Gripper()
+                           .CloseButton()
+                           .LeftDockable()
+                           .RightDockable()
+                           .TopDockable(false)
+                           .BottomDockable(false)
+                           .Floatable()
+                           .MinSize(size.x + bars.x, size.y)
+                           .BestSize(size.x + bars.x, size.y)
+                           .Show());
+  panes.Update();
+  owner_->EnableRedraw(true, true);
+  return true;
+}
+
+void CDlgEx::ClosePane() {
+  if (!owner_ || !pane_) return;
+  wxAuiPaneInfo& info = owner_->GetAuiManager().GetPane(pane_);
+  if (!info.IsOk()) return;
+  info.Hide();
+  owner_->GetAuiManager().Update();
+}
+
+wxColour CDlgEx::LookBackground() {
+  const ColorRef colour = GetLookColor(0);
+  return wxColour(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+void CDlgEx::OnPaint(wxPaintEvent&) {
+  // The look's colour at every paint, so that a new look shows at once.
+  painted_ = LookBackground();
+  if (GetBackgroundColour() != painted_) SetBackgroundColour(painted_);
+  wxPaintDC dc(this);
+  dc.SetBackground(wxBrush(painted_));
+  dc.Clear();
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <wx/scrolwin.h>
+
+// A docking pane of the main frame that scrolls what it holds like a scroll view: a total,
+// page and line size in pixels, its own scroll bars, the mouse wheel. The input sheets and
+// the program's modeless dialogs dock beside the drawing in one.
+class CScrollDockablePane : public wxScrolledWindow {
+public:
+  static constexpr int kPaneId = 1497;
+
+  explicit CScrollDockablePane(wxWindow* parent, wxWindowID id = kPaneId);
+
+  // Sizes must not be negative; a page component of 0 becomes total / 10, a line component
+  // of 0 becomes page / 10 (whole pixels).
+  void SetScrollSizes(const wxSize& total, const wxSize& page = wxSize(0, 0), const wxSize& line = wxSize(0, 0));
+  wxSize GetTotalSize() const { return total_; }
+  wxSize GetPageSize() const { return page_; }
+  wxSize GetLineSize() const { return line_; }
+
+  wxPoint GetScrollPosition() const;
+  // Each coordinate held within 0 … its bar's limit.
+  void ScrollToPosition(const wxPoint& position);
+  // Scrolls by an amount, held within the bars' limits; a direction without a bar does not
+  // move. False when nothing changed; with doScroll false true without moving.
+  bool OnScrollBy(const wxSize& amount, bool doScroll);
+  // Width of the vertical and height of the horizontal scroll bar.
+  static wxSize GetScrollBarSizes();
+
+  // Pixels one wheel movement scrolls (negative: up or left): delta in wheel units (120 a
+  // notch, negative towards the user), lines per notch (−1: a page), the line and page
+  // size. A notch scrolls as far up as down, at most one page.
+  static int WheelScrollAmount(int delta, int linesPerNotch, int lineSize, int pageSize);
+
+private:
+  void OnSize(wxSizeEvent& event);
+  void OnWheel(wxMouseEvent& event);
+  void OnScrollStep(wxScrollWinEvent& event);
+  // The largest scroll position in each direction.
+  wxSize ScrollLimit() const;
+
+  wxSize total_{1000, 1000};
+  wxSize page_{100, 100};
+  wxSize line_{10, 10};
+};

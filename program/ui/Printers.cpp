@@ -1,0 +1,123 @@
+#include "ui/Printers.h"
+
+#include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
+#include <wx/printdlg.h>
+
+#include <memory>
+
+#include "app/MONTAK.h"
+#include "app/PaperCodes.h"
+#include "document/MONTAKDoc.h"
+
+namespace {
+
+// What the dialogs last gave; the application's settings are laid over it when used.
+wxPrintData& KeptPrintData() {
+  static wxPrintData data;
+  return data;
+}
+
+struct PrinterList {
+  std::vector<std::string> names;
+  std::string defaultName;
+};
+
+gboolean AddPrinter(GtkPrinter* printer, gpointer data) {
+  auto* list = static_cast<PrinterList*>(data);
+  const char* name = gtk_printer_get_name(printer);
+  if (!name) return FALSE;
+  list->names.emplace_back(name);
+  if (gtk_printer_is_default(printer)) list->defaultName = name;
+  return FALSE;  // go on with the next printer
+}
+
+}  // namespace
+
+void ApplyPrinterSettings(wxPrintData& data, const PrinterSettings& settings) {
+  data.SetPrinterName(wxString::FromUTF8(settings.DeviceName));
+  data.SetOrientation(settings.Orientation == kOrientationLandscape ? wxLANDSCAPE : wxPORTRAIT);
+  const int paper = WxPaperOfPaperSize(settings.PaperSize);
+  if (paper != kWxPaperNone) data.SetPaperId(static_cast<wxPaperSize>(paper));
+  data.SetBin(static_cast<wxPrintBin>(WxBinOfPaperSource(settings.PaperSource)));
+}
+
+PrinterSettings PrinterSettingsOf(const wxPrintData& data, PrinterSettings base) {
+  base.DeviceName = data.GetPrinterName().utf8_string();
+  base.Orientation = data.GetOrientation() == wxLANDSCAPE ? kOrientationLandscape : kOrientationPortrait;
+  if (const std::int16_t size = PaperSizeOfWxPaper(data.GetPaperId()); size != 0) base.PaperSize = size;
+  base.PaperSource = PaperSourceOfWxBin(data.GetBin());
+  return base;
+}
+
+wxPrintData GetApplicationPrintData() {
+  wxPrintData data = KeptPrintData();
+  if (theApp().Printer) ApplyPrinterSettings(data, *theApp().Printer);
+  return data;
+}
+
+void SetApplicationPrintData(const wxPrintData& data) {
+  KeptPrintData() = data;
+  theApp().Printer = PrinterSettingsOf(data, theApp().Printer.value_or(PrinterSettings{}));
+}
+
+std::vector<std::string> EnumeratePrinters(std::string* defaultPrinter) {
+  PrinterList list;
+  gtk_enumerate_printers(AddPrinter, &list, nullptr, TRUE);
+  if (defaultPrinter) *defaultPrinter = list.defaultName;
+  return list.names;
+}
+
+std::string GtkPrinterSystem::GetDefaultPrinterName() {
+  std::string name;
+  EnumeratePrinters(&name);
+  return name;
+}
+
+bool GtkPrinterSystem::SelectPrinterByName(const std::string& name, PrinterSettings& settings) {
+  if (name.empty()) return false;
+  for (const std::string& known : EnumeratePrinters())
+    if (known == name) {
+      settings.DeviceName = name;
+      return true;
+    }
+  return false;
+}
+
+bool SelectPrinterByName(const std::string& name) {
+  GtkPrinterSystem system;
+  return theApp().SelectPrinter(name, system);
+}
+
+PaperSetup DocumentPrinter::GetPaperSetup() const { return document_.Layout.GetPaperSetup(); }
+
+void DocumentPrinter::SetPaperSetup(const PaperSetup& setup) { document_.Layout.SetPaperSetup(setup); }
+
+void DocumentPrinter::UpdatePrinterPaperMetrics() { document_.UpdatePrinterPaperMetrics(); }
+
+bool ShowPrintSetupDialog(wxWindow* parent, wxPrintData& data) {
+  wxPageSetupDialogData setup(data);
+  wxPageSetupDialog dialog(parent, &setup);
+  if (dialog.ShowModal() != wxID_OK) return false;
+  data = dialog.GetPageSetupDialogData().GetPrintData();
+  return true;
+}
+
+bool RunPrintSetup(wxWindow* parent, CMONTAKDoc* active, const PrintSetupDialog& dialog) {
+  CMONTAKApp& app = theApp();
+  std::unique_ptr<DocumentPrinter> document;
+  if (active) {
+    document = std::make_unique<DocumentPrinter>(*active);
+    // The dialog opens on the document's setup.
+    if (!app.Printer) app.Printer = PrinterSettings{};
+    app.Printer->SetPaperSetup(document->GetPaperSetup());
+  }
+  app.CopyPrinterSettingsToDocument(document.get());
+  wxPrintData data = GetApplicationPrintData();
+  if (!dialog(parent, data)) return false;
+  SetApplicationPrintData(data);
+  // GTK names no printer for the system default one: the user's printer stays then.
+  if (!app.Printer->DeviceName.empty()) app.UserPrinter = app.Printer->DeviceName;
+  app.CopyPrinterSettingsToDocument(document.get());
+  return true;
+}

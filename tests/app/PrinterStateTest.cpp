@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/MONTAK.h"
+#include "app/PrinterState.h"
+
+namespace {
+
+// A document that records what the printer operations did to it.
+class FakeDocument : public PrinterDocument {
+public:
+  PaperSetup GetPaperSetup() const override { return setup; }
+  void SetPaperSetup(const PaperSetup& s) override {
+    setup = s;
+    calls.push_back("setup");
+  }
+  void UpdatePrinterPaperMetrics() override { calls.push_back("metrics"); }
+
+  PaperSetup setup;
+  std::vector<std::string> calls;
+};
+
+// A printing system with a fixed list of printers and a default one.
+class FakeSystem : public PrinterSystem {
+public:
+  std::string GetDefaultPrinterName() override { return defaultPrinter; }
+  bool SelectPrinterByName(const std::string& name, PrinterSettings& settings) override {
+    for (const std::string& known : printers)
+      if (known == name) {
+        settings.DeviceName = name;
+        return true;
+      }
+    return false;
+  }
+
+  std::string defaultPrinter;
+  std::vector<std::string> printers;
+};
+
+class PrinterStateTest : public ::testing::Test {
+protected:
+  void SetUp() override { ResetApp(); }
+  void TearDown() override { ResetApp(); }
+};
+
+}  // namespace
+
+TEST_F(PrinterStateTest, CopyPrinterSettingsToDocument) {
+  struct Case {
+    const char* name;
+    bool hasPrinter;
+    PrinterSettings printer;
+    PaperSetup expected;
+  };
+  // The document starts as portrait A4, automatic source (off, 9, 7).
+  const Case cases[] = {
+      {"landscape A4", true, {"", 2, 9, 7}, {true, 9, 7}},
+      {"portrait A3, manual feed", true, {"", 1, 8, 4}, {false, 8, 4}},
+      {"landscape Letter", true, {"", 2, 1, 7}, {true, 1, 7}},
+      {"no printer keeps the document's", false, {}, {false, 9, 7}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    theApp().Printer.reset();
+    if (c.hasPrinter) theApp().Printer = c.printer;
+    FakeDocument doc;
+    theApp().CopyPrinterSettingsToDocument(&doc);
+    EXPECT_EQ(doc.setup.Landscape, c.expected.Landscape);
+    EXPECT_EQ(doc.setup.PaperSize, c.expected.PaperSize);
+    EXPECT_EQ(doc.setup.PaperSource, c.expected.PaperSource);
+    // The paper metrics come from the printer first, in every case.
+    ASSERT_FALSE(doc.calls.empty());
+    EXPECT_EQ(doc.calls.front(), "metrics");
+  }
+  // Without an active document nothing happens.
+  theApp().Printer = PrinterSettings{"", 2, 8, 7};
+  theApp().CopyPrinterSettingsToDocument(nullptr);
+  EXPECT_EQ(theApp().Printer->PaperSize, 8);
+}
+
+TEST_F(PrinterStateTest, ApplyDocumentPrinterSettings) {
+  struct Case {
+    const char* name;
+    PaperSetup document;
+    int orientation;
+    int paperSize;
+    int paperSource;
+  };
+  const Case cases[] = {
+      {"landscape A5", {true, 11, 7}, 2, 11, 7},
+      {"portrait Legal, lower tray", {false, 5, 2}, 1, 5, 2},
+      {"landscape A3", {true, 8, 15}, 2, 8, 15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    theApp().Printer = PrinterSettings{"Office", 1, 9, 7};
+    FakeDocument doc;
+    doc.setup = c.document;
+    theApp().ApplyDocumentPrinterSettings(&doc);
+    ASSERT_TRUE(theApp().Printer);
+    EXPECT_EQ(theApp().Printer->Orientation, c.orientation);
+    EXPECT_EQ(theApp().Printer->PaperSize, c.paperSize);
+    EXPECT_EQ(theApp().Printer->PaperSource, c.paperSource);
+    EXPECT_EQ(theApp().Printer->DeviceName, "Office");  // the printer stays
+    EXPECT_TRUE(doc.calls.empty());                 // the document is only read
+  }
+  // No active document, or no printer settings: nothing changes.
+  theApp().ApplyDocumentPrinterSettings(nullptr);
+  EXPECT_EQ(theApp().Printer->PaperSize, 8);
+  theApp().Printer.reset();
+  FakeDocument doc;
+  theApp().ApplyDocumentPrinterSettings(&doc);
+  EXPECT_FALSE(theApp().Printer);
+}
+
+TEST_F(PrinterStateTest, SetPrinterOrientation) {
+  theApp().Printer = PrinterSettings{};
+  theApp().SetPrinterOrientation(true);
+  EXPECT_EQ(theApp().Printer->Orientation, 2);
+  theApp().SetPrinterOrientation(false);
+  EXPECT_EQ(theApp().Printer->Orientation, 1);
+  theApp().Printer.reset();
+  theApp().SetPrinterOrientation(true);
+  EXPECT_FALSE(theApp().Printer);  // no printer settings are made up
+}
+
+// The system's default printer is never switched: saving and restoring change nothing.
+TEST_F(PrinterStateTest, DefaultPrinterIsLeftAlone) {
+  theApp().Printer = PrinterSettings{"Office", 2, 9, 7};
+  EXPECT_TRUE(theApp().RestoreDefaultPrinter());  // before any switch
+  theApp().SaveDefaultPrinter();
+  EXPECT_TRUE(theApp().RestoreDefaultPrinter());
+  EXPECT_EQ(theApp().SavedDefaultPrinter, "");
+  EXPECT_EQ(theApp().UserPrinter, "");
+  EXPECT_EQ(theApp().Printer->DeviceName, "Office");
+  EXPECT_EQ(theApp().Printer->Orientation, 2);
+}
+
+TEST_F(PrinterStateTest, SelectPrinterKeepsFirstDefaultAsUserPrinter) {
+  FakeSystem system;
+  system.defaultPrinter = "Office";
+  system.printers = {"Office", "Plotter", "Laser"};
+  theApp().Printer = PrinterSettings{"", 2, 8, 7};
+
+  ASSERT_TRUE(theApp().SelectPrinter("Plotter", system));
+  EXPECT_EQ(theApp().UserPrinter, "Office");
+  EXPECT_EQ(theApp().Printer->DeviceName, "Plotter");
+  EXPECT_EQ(theApp().Printer->Orientation, 2);  // the setup goes along
+  EXPECT_EQ(theApp().Printer->PaperSize, 8);
+
+  // A later change of the system's default leaves the user's printer.
+  system.defaultPrinter = "Laser";
+  ASSERT_TRUE(theApp().SelectPrinter("Laser", system));
+  EXPECT_EQ(theApp().UserPrinter, "Office");
+  ASSERT_TRUE(theApp().SelectUserPrinter(system));
+  EXPECT_EQ(theApp().Printer->DeviceName, "Office");
+
+  // Selecting the printer that is already chosen gives the same again.
+  ASSERT_TRUE(theApp().SelectPrinter("Office", system));
+  EXPECT_EQ(theApp().Printer->DeviceName, "Office");
+
+  // A name the system does not know: false, the printer stays.
+  EXPECT_FALSE(theApp().SelectPrinter("Nowhere", system));
+  EXPECT_EQ(theApp().Printer->DeviceName, "Office");
+}
+
+TEST_F(PrinterStateTest, SelectUnknownPrinterWithoutSettingsMakesNone) {
+  FakeSystem system;
+  EXPECT_FALSE(theApp().SelectPrinter("Nowhere", system));
+  EXPECT_FALSE(theApp().Printer);
+  EXPECT_EQ(theApp().UserPrinter, "");  // no default printer: nothing to remember
+}

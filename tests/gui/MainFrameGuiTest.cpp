@@ -1,0 +1,638 @@
+// The main frame with its document windows, driven by commands and handler calls: close
+// decisions, one and four windows, the display switches, the user-text commands, the
+// status bar, and the paths of New, Open, a language switch and a restart that a cancelled
+// or failed save stops.
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <wx/app.h>
+#include <wx/aui/auibook.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/statusbr.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/InterfaceLanguage.h"
+#include "app/MONTAK.h"
+#include "base/Messages.h"
+#include "document/MONTAKDoc.h"
+#include "document/MONTAKView.h"
+#include "drawing/DrawUserTxt.h"
+#include "ui/ChildFrm.h"
+#include "ui/CommandIds.h"
+#include "ui/DrawingWindow.h"
+#include "ui/MainFrm.h"
+
+namespace {
+
+void Settle() {
+  for (int i = 0; i < 5; ++i) {
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+    wxYield();
+  }
+}
+
+// A command as a menu, toolbar or ribbon sends it.
+bool SendCommand(CMainFrame& frame, int command) {
+  wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
+  event.SetEventObject(&frame);
+  return frame.GetEventHandler()->ProcessEvent(event);
+}
+
+// The update rule of a command: enabled and checked.
+struct UpdateState {
+  bool enabled = false;
+  bool checked = false;
+};
+UpdateState Update(CMainFrame& frame, int command) {
+  wxUpdateUIEvent event(WxCommandId(command));
+  event.SetEventObject(&frame);
+  frame.GetEventHandler()->ProcessEvent(event);
+  return {event.GetEnabled(), event.GetChecked()};
+}
+
+// The window as it stands, from the screen, into the build's pictures folder.
+void SavePicture(wxWindow& window, const std::string& name) {
+  window.Raise();
+  window.Refresh();
+  window.Update();
+  Settle();
+  const wxRect rect = window.GetScreenRect();
+  wxBitmap bitmap(rect.width, rect.height);
+  wxMemoryDC memory(bitmap);
+  wxScreenDC screen;
+  memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+  memory.SelectObject(wxNullBitmap);
+  std::filesystem::create_directories(MONTAK_PICTURE_FOLDER);
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  EXPECT_TRUE(bitmap.ConvertToImage().SaveFile(std::string(MONTAK_PICTURE_FOLDER) + "/" + name, wxBITMAP_TYPE_PNG));
+}
+
+class Sink : public MessageSink {
+public:
+  Sink() : previous_(&Messages()) { SetMessageSink(this); }
+  ~Sink() override { SetMessageSink(previous_); }
+  void Warning(const std::string& text) override { warnings.push_back(text); }
+  void Info(const std::string& text) override { infos.push_back(text); }
+  bool Question(const std::string& text) override {
+    questions.push_back(text);
+    return answer;
+  }
+  std::vector<std::string> warnings, infos, questions;
+  bool answer = false;
+
+private:
+  MessageSink* previous_;
+};
+
+class MainFrameGui : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetApp();
+    theApp().GuiLanguage = kLanguageEnglish;
+    SetNumberLocale();
+    theApp().Settings.RibbonMode = false;
+    folder_ = std::filesystem::temp_directory_path() / ("montak_frame_gui_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    frame_ = new CMainFrame();
+    frame_->AskSave = [this](const std::string& question) {
+      saveQuestions_.push_back(question);
+      return saveAnswer_;
+    };
+    frame_->AskPath = [this](bool) { return pathAnswer_; };
+    frame_->StartProcess = [this](const std::vector<std::string>& arguments) {
+      started_.push_back(arguments);
+      return startWorks_;
+    };
+    frame_->Show();
+    Settle();
+  }
+  void TearDown() override {
+    if (frame_) frame_->Destroy();
+    Settle();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+    ResetApp();
+  }
+
+  // A new document with one window, modified when asked.
+  CMONTAKDoc& NewDocument(bool modified = false) {
+    EXPECT_TRUE(frame_->NewDocument());
+    CMONTAKDoc* doc = frame_->GetDocument();
+    EXPECT_NE(doc, nullptr);
+    if (modified) doc->SetModifiedOnly(true);
+    Settle();
+    return *doc;
+  }
+  std::string SavedFile() {
+    const std::string path = (folder_ / "Wall.mtk").string();
+    pathAnswer_ = path;
+    EXPECT_TRUE(frame_->SaveDocumentAs());
+    pathAnswer_.clear();
+    return path;
+  }
+
+  Sink sink_;
+  wxWeakRef<CMainFrame> frame_;
+  std::filesystem::path folder_;
+  std::vector<std::string> saveQuestions_;
+  int saveAnswer_ = wxNO;
+  std::string pathAnswer_;  // empty: the file dialog is cancelled
+  std::vector<std::vector<std::string>> started_;
+  bool startWorks_ = true;
+};
+
+}  // namespace
+
+TEST_F(MainFrameGui, TheDocumentWindowIsATabOfTheCentrePane) {
+  wxAuiPaneInfo& centre = frame_->GetAuiManager().GetPane(frame_->GetClientWindow());
+  ASSERT_TRUE(centre.IsOk());
+  EXPECT_TRUE(centre.dock_direction == wxAUI_DOCK_CENTER);
+  EXPECT_EQ(frame_->GetActiveDoc(), nullptr);
+  EXPECT_EQ(frame_->GetActiveDrawingView(), nullptr);
+  CMONTAKDoc& doc = NewDocument();
+  ASSERT_EQ(frame_->GetChildFrames().size(), 1u);
+  EXPECT_EQ(frame_->GetActiveDoc(), &doc);
+  ASSERT_NE(frame_->GetActiveDrawingView(), nullptr);
+  EXPECT_EQ(doc.DrawingViewCount, 1);
+  EXPECT_EQ(frame_->GetClientWindow()->GetPageText(0), "Untitled");
+  EXPECT_FALSE(theApp().DocumentSwitching);
+}
+
+TEST_F(MainFrameGui, SevenStatusPanes) {
+  wxStatusBar* bar = frame_->GetStatusBar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->GetFieldsCount(), 7);
+  for (int pane = 0; pane < 7; ++pane) {
+    SCOPED_TRACE(pane);
+    EXPECT_EQ(bar->GetStatusText(pane), " ");
+  }
+  // Without a document: no position, the times pane one blank.
+  frame_->ShowCursorPosition(Pt(1.0, 2.0, 3.0));
+  frame_->ShowTimes();
+  EXPECT_EQ(bar->GetStatusText(1), " ");
+  EXPECT_EQ(bar->GetStatusText(6), " ");
+  NewDocument();
+  frame_->ShowCursorPosition(Pt(1.23456, -2.0, 0.0005));
+  EXPECT_EQ(bar->GetStatusText(1), "x = 1.235");
+  EXPECT_EQ(bar->GetStatusText(2), "y = -2.000");
+  EXPECT_EQ(bar->GetStatusText(3), "z = 0.001m");  // 0.0005 is stored just above the tie
+  EXPECT_TRUE(bar->GetStatusText(4).StartsWith("1 / "));
+  frame_->MeasuredDistance = 2.5;
+  frame_->ShowDistance();
+  EXPECT_EQ(bar->GetStatusText(5), "2.500");
+  theApp().LastDesignTime = 0.0125;
+  theApp().LastDrawTime = 0.5;
+  frame_->ShowTimes();
+  // FormatNumber with three decimals, each keeping its leading blank, English ".".
+  EXPECT_EQ(bar->GetStatusText(6), " 0.013  0.500");
+}
+
+TEST_F(MainFrameGui, CloseIsRefusedWhileAReportWindowIsActive) {
+  NewDocument();
+  frame_->GetActiveChildFrame()->SetReportMode(true);
+  EXPECT_EQ(frame_->GetActiveDrawingView(), nullptr);  // a report window has no drawing view
+  EXPECT_FALSE(frame_->Close());
+  Settle();
+  ASSERT_TRUE(frame_);
+  EXPECT_NE(frame_->GetDocument(), nullptr);
+  // A second switch changes nothing; the report stays until the window closes.
+  CChildFrame* child = frame_->GetActiveChildFrame();
+  wxWindow* page = child->GetReportPage();
+  child->SetReportMode(true);
+  EXPECT_EQ(child->GetReportPage(), page);
+  EXPECT_EQ(child->GetMode(), CChildFrame::kReportMode);
+  // Close report view closes the report window the normal way; the document stays with
+  // the drawing window.
+  SendCommand(*frame_, cmd::kWindowNew);
+  child->Activate();
+  Settle();
+  ASSERT_EQ(frame_->GetActiveChildFrame(), child);
+  SendCommand(*frame_, cmd::kCloseReportView);
+  Settle();
+  ASSERT_EQ(frame_->GetChildFrames().size(), 1u);
+  EXPECT_FALSE(frame_->GetChildFrames()[0]->IsReportMode());
+  EXPECT_EQ(frame_->GetDocument()->DrawingViewCount, 1);
+}
+
+TEST_F(MainFrameGui, CloseIsRefusedDuringPrintPreviewInBothModes) {
+  for (bool ribbon : {true, false}) {
+    SCOPED_TRACE(ribbon ? "ribbon" : "classic");
+    theApp().Settings.RibbonMode = ribbon;
+    if (!frame_->GetDocument()) NewDocument();
+    frame_->Printing = true;
+    EXPECT_FALSE(frame_->Close());
+    Settle();
+    ASSERT_TRUE(frame_);
+    // No document window closes either while the drawing is printed.
+    EXPECT_FALSE(frame_->GetActiveChildFrame()->Close());
+    EXPECT_EQ(frame_->GetChildFrames().size(), 1u);
+    frame_->Printing = false;
+  }
+}
+
+TEST_F(MainFrameGui, CloseAsksForTheModifiedDocumentAndCancelKeepsEverything) {
+  NewDocument(true);
+  saveAnswer_ = wxCANCEL;
+  EXPECT_FALSE(frame_->Close());
+  Settle();
+  ASSERT_TRUE(frame_);
+  EXPECT_EQ(saveQuestions_.size(), 1u);
+  ASSERT_NE(frame_->GetDocument(), nullptr);
+  EXPECT_TRUE(frame_->GetDocument()->IsModified());
+  // Yes with a save that fails (the file dialog cancelled) keeps it too.
+  saveAnswer_ = wxYES;
+  EXPECT_FALSE(frame_->Close());
+  Settle();
+  ASSERT_TRUE(frame_);
+  // No lets it go: the frame closes.
+  saveAnswer_ = wxNO;
+  EXPECT_TRUE(frame_->Close());
+  Settle();
+  EXPECT_FALSE(frame_);
+}
+
+TEST_F(MainFrameGui, FourWindowsShowThreeDXzPlanAndYzAtOnce) {
+  CMONTAKDoc& doc = NewDocument();
+  EXPECT_FALSE(Update(*frame_, cmd::kWindowFour).enabled);  // one view: not yet
+  EXPECT_TRUE(Update(*frame_, cmd::kWindowNew).enabled);
+  SendCommand(*frame_, cmd::kWindowNew);
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_TRUE(Update(*frame_, cmd::kWindowFour).enabled);
+  doc.SetModifiedOnly(false);
+  SendCommand(*frame_, cmd::kWindowFour);
+  Settle();
+  const std::vector<CChildFrame*> children = frame_->GetChildFrames();
+  ASSERT_EQ(children.size(), 4u);
+  EXPECT_EQ(doc.DrawingViewCount, 4);
+  EXPECT_TRUE(doc.IsModified());
+  const int types[] = {kView3D, kViewXZ, kViewPlan, kViewYZ};
+  std::vector<wxRect> places;
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(children[i]->GetDrawingView().GetViewType(), types[i]);
+    EXPECT_TRUE(children[i]->IsShownOnScreen());
+    places.push_back(children[i]->GetScreenRect());
+  }
+  // All four show at once, each in its own place.
+  for (size_t i = 0; i < 4; ++i)
+    for (size_t j = i + 1; j < 4; ++j) EXPECT_FALSE(places[i].Intersects(places[j])) << i << " " << j;
+  SavePicture(*frame_, "main-frame-four-windows.png");
+}
+
+TEST_F(MainFrameGui, OneWindowClosesTheOthersAndTheReportTheNormalWay) {
+  CMONTAKDoc& doc = NewDocument();
+  SendCommand(*frame_, cmd::kWindowFour);
+  SendCommand(*frame_, cmd::kWindowNew);
+  frame_->GetActiveChildFrame()->SetReportMode(true);  // the fifth window shows the report
+  Settle();
+  ASSERT_EQ(frame_->GetChildFrames().size(), 5u);
+  doc.SetModifiedOnly(false);
+  SendCommand(*frame_, cmd::kWindowOne);
+  Settle();
+  const std::vector<CChildFrame*> children = frame_->GetChildFrames();
+  ASSERT_EQ(children.size(), 1u);
+  EXPECT_FALSE(children[0]->IsReportMode());
+  EXPECT_EQ(doc.DrawingViewCount, 1);
+  ASSERT_NE(frame_->GetActiveDrawingView(), nullptr);
+  EXPECT_EQ(frame_->GetActiveDrawingView(), &children[0]->GetDrawingView());
+  EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(MainFrameGui, DisplaySwitchesToggleTheirSwitchAndLayer) {
+  CMONTAKDoc& doc = NewDocument();
+  auto layer = [&doc](const std::string& name) -> Layer* {
+    for (int i = 0; i < doc.Layers.GetCount(); ++i)
+      if (doc.Layers[i].Name == name) return &doc.Layers[i];
+    return nullptr;
+  };
+  struct Row {
+    const char* name;
+    int command;
+    int flag;
+    const char* layer;
+  };
+  const Row rows[] = {{"reinforcement", cmd::kDrawReinf, DisplayFlags::kReinforcement, "Reinf"},
+                      {"shear force", cmd::kDrawVed, DisplayFlags::kShearDiagram, "JointsVEd"},
+                      {"element", cmd::kDrawMontak, DisplayFlags::kElement, "Montak"},
+                      {"element text", cmd::kDrawMontakText, DisplayFlags::kElementText, "Montak"},
+                      {"dimensions", cmd::kDrawDim, DisplayFlags::kDimensions, "DimSection"},
+                      {"additional dimensions", cmd::kDrawDimAdd, DisplayFlags::kExtraDimensions, "DimSectionSmall"},
+                      {"additional text", cmd::kDrawAddText, DisplayFlags::kExtraText, "DimSectionSmall"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const bool before = doc.CurrentDisplay.IsOn(row.flag);
+    EXPECT_EQ(Update(*frame_, row.command).checked, before);
+    SendCommand(*frame_, row.command);
+    EXPECT_EQ(doc.CurrentDisplay.IsOn(row.flag), !before);
+    EXPECT_TRUE(doc.SavedDisplay == doc.CurrentDisplay);
+    EXPECT_EQ(Update(*frame_, row.command).checked, !before);
+    if (Layer* l = layer(row.layer)) {
+      EXPECT_EQ(l->Active, !before);
+    }
+    EXPECT_FALSE(doc.IsModified());  // no design run, not modified
+  }
+  // Reinforcement carries the plan switches 12 and 13 with it.
+  EXPECT_EQ(doc.CurrentDisplay.IsOn(DisplayFlags::kShearPlan), doc.CurrentDisplay.IsOn(DisplayFlags::kReinforcement));
+  EXPECT_EQ(doc.CurrentDisplay.IsOn(DisplayFlags::kShearSpacing), doc.CurrentDisplay.IsOn(DisplayFlags::kReinforcement));
+  // The element and its text share their layer: it follows the one toggled last.
+  ASSERT_NE(layer("Montak"), nullptr);
+  SendCommand(*frame_, cmd::kDrawMontakText);
+  EXPECT_EQ(layer("Montak")->Active, doc.CurrentDisplay.IsOn(DisplayFlags::kElementText));
+  EXPECT_NE(doc.CurrentDisplay.IsOn(DisplayFlags::kElementText), doc.CurrentDisplay.IsOn(DisplayFlags::kElement));
+  SendCommand(*frame_, cmd::kDrawMontak);
+  EXPECT_EQ(layer("Montak")->Active, doc.CurrentDisplay.IsOn(DisplayFlags::kElement));
+  // The additional dimensions' layer is not among the document's: only the switch changes.
+  EXPECT_EQ(layer("DimSectionSmall"), nullptr);
+  // While a zoom window is tracked the switches are disabled; printing does not disable them.
+  frame_->ViewTracking = true;
+  EXPECT_FALSE(Update(*frame_, cmd::kDrawDim).enabled);
+  frame_->ViewTracking = false;
+  frame_->Printing = true;
+  EXPECT_TRUE(Update(*frame_, cmd::kDrawDim).enabled);
+  EXPECT_FALSE(Update(*frame_, cmd::kWindowOne).enabled);  // rule A
+  EXPECT_FALSE(Update(*frame_, cmd::kFileNew2).enabled);   // rule B
+  frame_->Printing = false;
+  EXPECT_TRUE(Update(*frame_, cmd::kFileNew2).enabled);
+  // DirectInput toggles the view setting.
+  const bool direct = theApp().View.DirectInput;
+  SendCommand(*frame_, cmd::kDirectInput);
+  EXPECT_EQ(theApp().View.DirectInput, !direct);
+  EXPECT_EQ(Update(*frame_, cmd::kDirectInput).checked, !direct);
+}
+
+TEST_F(MainFrameGui, UpdateRulesWithoutADocument) {
+  EXPECT_TRUE(Update(*frame_, cmd::kFileNew2).enabled);
+  EXPECT_TRUE(Update(*frame_, cmd::kFileOpen2).enabled);
+  for (int command : {cmd::kFileSave2, cmd::kSettingsProject, cmd::kSettingsApplication, cmd::kWindowOne,
+                      cmd::kWindowNew, cmd::kDrawDim, cmd::kText, cmd::kLanguageGerman}) {
+    SCOPED_TRACE(command);
+    EXPECT_FALSE(Update(*frame_, command).enabled);
+  }
+  EXPECT_TRUE(Update(*frame_, cmd::kLanguageEnglish).checked);
+  EXPECT_FALSE(Update(*frame_, cmd::kLanguageGerman).checked);
+}
+
+TEST_F(MainFrameGui, EditAndDeleteActOnTheTextTheMenuWasOpenedOn) {
+  CMONTAKDoc& doc = NewDocument();
+  // The first joint drawing is selected, as it often is; the menu was opened on a text.
+  doc.Drawings[0]->Selected = true;
+  auto* first = new DrawUserTxt;
+  auto* second = new DrawUserTxt;
+  doc.Drawings.Add(first);
+  doc.Drawings.Add(second);
+  const int count = doc.Drawings.GetCount();
+  DrawObj* edited = nullptr;
+  frame_->ShowTextPage = [&edited](DrawObj* text) { edited = text; };
+  frame_->ContextMenuObject = second;
+  SendCommand(*frame_, cmd::kTextEdit);
+  EXPECT_EQ(edited, second);
+  SendCommand(*frame_, cmd::kTextDelete);
+  ASSERT_EQ(doc.Drawings.GetCount(), count - 1);
+  EXPECT_EQ(doc.Drawings[count - 2], first);
+  EXPECT_TRUE(doc.IsModified());
+  // Nothing is left to act on: a second delete does nothing.
+  EXPECT_EQ(frame_->ContextMenuObject, nullptr);
+  SendCommand(*frame_, cmd::kTextDelete);
+  EXPECT_EQ(doc.Drawings.GetCount(), count - 1);
+  // New text opens the text page for a new text.
+  edited = first;
+  SendCommand(*frame_, cmd::kText);
+  EXPECT_EQ(edited, nullptr);
+}
+
+TEST_F(MainFrameGui, CancelOrAFailedSaveStopsNewAndOpen) {
+  NewDocument();
+  pathAnswer_ = (folder_ / "Other.mtk").string();
+  ASSERT_TRUE(frame_->SaveDocumentAs());
+  const std::string other = pathAnswer_;
+  const std::string file = SavedFile();  // the document's own file from now on
+  CMONTAKDoc* doc = frame_->GetDocument();
+  doc->SetModifiedOnly(true);
+  // Cancel at the prompt; then Yes with a save that fails (a folder stands where the file
+  // is to be written).
+  saveAnswer_ = wxCANCEL;
+  for (const char* name : {"cancel", "failed save"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(frame_->NewDocument());
+    EXPECT_FALSE(theApp().DocumentSwitching);
+    EXPECT_EQ(frame_->GetDocument(), doc);
+    EXPECT_FALSE(frame_->OpenDocument(other));
+    EXPECT_FALSE(theApp().DocumentSwitching);
+    EXPECT_EQ(frame_->GetDocument(), doc);
+    EXPECT_EQ(frame_->GetChildFrames().size(), 1u);
+    EXPECT_TRUE(doc->IsModified());
+    saveAnswer_ = wxYES;
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+  }
+  // No lets it go; a file that is not there leaves everything, switching cleared.
+  saveAnswer_ = wxNO;
+  EXPECT_FALSE(frame_->OpenDocument((folder_ / "missing.mtk").string()));
+  EXPECT_FALSE(theApp().DocumentSwitching);
+  EXPECT_EQ(frame_->GetDocument(), doc);
+  EXPECT_TRUE(frame_->OpenDocument(other));
+  EXPECT_FALSE(theApp().DocumentSwitching);
+  EXPECT_EQ(frame_->GetDocument()->GetPathName(), other);
+  EXPECT_EQ(frame_->GetChildFrames().size(), 1u);
+  EXPECT_EQ(frame_->GetDocument()->DrawingViewCount, 1);
+  // Opened and saved files lead the recent-file list; beyond it the names are empty.
+  EXPECT_EQ(theApp().GetRecentFileName(0), other);
+  EXPECT_EQ(theApp().GetRecentFileName(1), file);
+  EXPECT_EQ(theApp().GetRecentFileName(16), "");
+}
+
+TEST_F(MainFrameGui, WindowRecordsOpenAtMostSixteenWindows) {
+  CMONTAKDoc& doc = NewDocument();
+  doc.ViewRecords.Clear();
+  for (int i = 0; i < 20; ++i) {
+    ImportView record;
+    record.Values[4] = i == 2 ? 1 : 0;  // the third is maximised
+    record.Values[14] = kViewXZ;
+    doc.ViewRecords.Add(record);
+  }
+  doc.ViewRecordCount = 20;
+  frame_->RestoreWindows();
+  Settle();
+  const std::vector<CChildFrame*> children = frame_->GetChildFrames();
+  ASSERT_EQ(children.size(), 16u);
+  EXPECT_EQ(frame_->GetActiveChildFrame(), children[2]);
+  EXPECT_EQ(children[5]->GetDrawingView().GetViewType(), kViewXZ);
+}
+
+TEST_F(MainFrameGui, LanguageSwitchStopsAtACancelledSaveAndKeepsTheLanguageWhenTheRestartFails) {
+  NewDocument(true);
+  // Save As cancelled: no question, no restart.
+  EXPECT_FALSE(frame_->SwitchGuiLanguage("-de"));
+  EXPECT_TRUE(sink_.questions.empty());
+  EXPECT_TRUE(started_.empty());
+  EXPECT_EQ(theApp().GuiLanguage, kLanguageEnglish);
+  // Saved; No: the document stays saved, the language stays.
+  SavedFile();
+  frame_->GetDocument()->SetModifiedOnly(false);
+  EXPECT_FALSE(frame_->SwitchGuiLanguage("-de"));
+  EXPECT_EQ(sink_.questions.size(), 1u);
+  EXPECT_EQ(theApp().GuiLanguage, kLanguageEnglish);
+  // Yes, but the program does not start: this instance runs on in its language.
+  sink_.answer = true;
+  startWorks_ = false;
+  EXPECT_FALSE(frame_->SwitchGuiLanguage("-de"));
+  ASSERT_EQ(started_.size(), 1u);
+  EXPECT_EQ(started_[0].at(1), "-de");
+  EXPECT_EQ(theApp().GuiLanguage, kLanguageEnglish);
+  Settle();
+  ASSERT_TRUE(frame_);
+  // The language in use asks nothing.
+  SendCommand(*frame_, cmd::kLanguageEnglish);
+  EXPECT_EQ(sink_.questions.size(), 2u);
+  // Yes, and it starts: the running program with the switch, then this one closes.
+  startWorks_ = true;
+  SendCommand(*frame_, cmd::kLanguageCroatian);
+  ASSERT_EQ(started_.size(), 2u);
+  EXPECT_EQ(started_[1].at(0), std::filesystem::read_symlink("/proc/self/exe").string());
+  EXPECT_EQ(started_[1].at(1), "-hr");
+  EXPECT_EQ(theApp().GuiLanguage, kLanguageCroatian);
+  Settle();
+  EXPECT_FALSE(frame_);
+}
+
+TEST_F(MainFrameGui, AdministratorModeByPassword) {
+  std::string entered;
+  bool ok = true;
+  frame_->AskPassword = [&](std::string& password) {
+    password = entered;
+    return ok;
+  };
+  entered = "840527";
+  SendCommand(*frame_, cmd::kAdminMode);
+  EXPECT_TRUE(theApp().AdminMode);
+  ASSERT_EQ(sink_.infos.size(), 1u);
+  EXPECT_EQ(sink_.infos[0], "Kennwort ist richtig. Administratormodus ist eingeschaltet.");
+  ok = false;  // cancel changes nothing
+  entered = "wrong";
+  SendCommand(*frame_, cmd::kAdminMode);
+  EXPECT_TRUE(theApp().AdminMode);
+  ok = true;
+  SendCommand(*frame_, cmd::kAdminMode);
+  EXPECT_FALSE(theApp().AdminMode);
+  EXPECT_EQ(sink_.infos.back(), "Kennwort ist falsch. Administratormodus ist ausgeschaltet.");
+}
+
+TEST_F(MainFrameGui, DefaultLanguageAndCompanyHeader) {
+  frame_->AskDefaultLanguage = [](int& choice) {
+    choice = 3;
+    return true;
+  };
+  SendCommand(*frame_, cmd::kLanguageStandard);
+  EXPECT_EQ(theApp().Settings.Start, "-pl");
+  frame_->AskDefaultLanguage = [](int& choice) {
+    choice = 6;  // "Keine": ask at every start
+    return true;
+  };
+  SendCommand(*frame_, cmd::kLanguageStandard);
+  EXPECT_EQ(theApp().Settings.Start, "");
+  frame_->EditText = [](const std::string&, const std::string&, std::string& text) {
+    text = "Ingenieurbüro Muster";
+    return true;
+  };
+  SendCommand(*frame_, cmd::kCompanyHeader);
+  EXPECT_EQ(theApp().GetCompanyHeader(), "Ingenieurbüro Muster");
+}
+
+TEST_F(MainFrameGui, ClosingWindowsTheNormalWayAndTheLastOneClosesTheDocument) {
+  CMONTAKDoc& doc = NewDocument();
+  SendCommand(*frame_, cmd::kWindowNew);
+  Settle();
+  ASSERT_EQ(frame_->GetChildFrames().size(), 2u);
+  EXPECT_TRUE(frame_->GetActiveChildFrame()->Close());
+  Settle();
+  ASSERT_EQ(frame_->GetChildFrames().size(), 1u);
+  EXPECT_EQ(doc.DrawingViewCount, 1);
+  // The last window asks for the modified document; Cancel keeps both.
+  doc.SetModifiedOnly(true);
+  saveAnswer_ = wxCANCEL;
+  frame_->GetActiveChildFrame()->Close();
+  Settle();
+  EXPECT_EQ(frame_->GetChildFrames().size(), 1u);
+  EXPECT_EQ(frame_->GetDocument(), &doc);
+  saveAnswer_ = wxNO;
+  frame_->GetActiveChildFrame()->Close();
+  Settle();
+  EXPECT_TRUE(frame_->GetChildFrames().empty());
+  EXPECT_EQ(frame_->GetDocument(), nullptr);
+  EXPECT_EQ(frame_->GetActiveDoc(), nullptr);
+}
+
+TEST_F(MainFrameGui, TheDrawingWindowForwardsTheWheelAndHostsTheView) {
+  NewDocument();
+  CChildFrame* child = frame_->GetActiveChildFrame();
+  DrawingWindow* window = child->GetDrawingWindow();
+  CMONTAKView& view = window->GetView();
+  ASSERT_NE(view.GetCurrentZoom(), nullptr);
+  const double before = view.GetCurrentZoom()->Factor;
+  wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+  wheel.SetEventObject(window);
+  wheel.m_wheelRotation = 120;  // away from the user: enlarge
+  wheel.m_wheelDelta = 120;
+  const wxRect client = window->GetClientRect();
+  wheel.SetPosition(client.GetPosition() + client.GetSize() / 2);
+  window->GetEventHandler()->ProcessEvent(wheel);
+  ASSERT_NE(view.GetCurrentZoom(), nullptr);
+  EXPECT_GT(view.GetCurrentZoom()->Factor, before);
+  EXPECT_TRUE(frame_->GetStatusBar()->GetStatusText(CMainFrame::kPaneScale).StartsWith("1 / "));
+  // The view's commands reach the active window's view through the frame.
+  const int entries = view.GetZoomList().GetCount();
+  SendCommand(*frame_, CMONTAKView::kZoomAll);
+  EXPECT_EQ(view.GetZoomList().GetCount(), entries + 1);
+  SendCommand(*frame_, 22772);  // XZ view
+  EXPECT_EQ(view.GetViewType(), kViewXZ);
+  SendCommand(*frame_, CMONTAKView::kZoomPrevious);
+  EXPECT_EQ(view.GetZoomList().GetIndex(), view.GetZoomList().GetCount() - 2);
+  // The view reaches the frame through its host.
+  ViewHost* host = view.GetHost();
+  ASSERT_NE(host, nullptr);
+  host->SetViewTracking(true);
+  EXPECT_TRUE(frame_->ViewTracking);
+  host->SetViewTracking(false);
+  host->SetPrinting(true);
+  EXPECT_TRUE(frame_->Printing);
+  EXPECT_TRUE(host->IsPrinting());
+  host->SetPrinting(false);
+  host->ShowDistance(1.25);
+  EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(CMainFrame::kPaneDistance), "1.250");
+  host->ShowZoomFrame(DeviceRect{10, 10, 60, 40}, false);
+  ASSERT_TRUE(window->GetZoomFrame().has_value());
+  EXPECT_EQ(window->GetZoomFrame()->right, 60);
+  host->ShowZoomFrame(std::nullopt, false);
+  EXPECT_FALSE(window->GetZoomFrame().has_value());
+  // Stock cursors: the arrow for 0, one of its own for each of 1491 to 1496.
+  EXPECT_EQ(DrawingWindow::CursorOf(0), wxCURSOR_ARROW);
+  for (int id = 1491; id <= 1496; ++id) {
+    SCOPED_TRACE(id);
+    EXPECT_NE(DrawingWindow::CursorOf(id), wxCURSOR_ARROW);
+    for (int other = id + 1; other <= 1496; ++other) EXPECT_NE(DrawingWindow::CursorOf(id), DrawingWindow::CursorOf(other));
+  }
+}
+
+TEST_F(MainFrameGui, ARestartStopsWhenTheModifiedDocumentIsNotSaved) {
+  NewDocument(true);
+  EXPECT_FALSE(frame_->RestartProgram());  // Save As cancelled
+  EXPECT_TRUE(started_.empty());
+  Settle();
+  ASSERT_TRUE(frame_);
+  EXPECT_TRUE(frame_->GetDocument()->IsModified());
+  // Saved, it starts the running program in the language in use and closes this one.
+  pathAnswer_ = (folder_ / "Restart.mtk").string();
+  EXPECT_TRUE(frame_->RestartProgram());
+  ASSERT_EQ(started_.size(), 1u);
+  EXPECT_EQ(started_[0], (std::vector<std::string>{std::filesystem::read_symlink("/proc/self/exe").string(), "-en"}));
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "Restart.mtk"));
+  Settle();
+  EXPECT_FALSE(frame_);
+}

@@ -1,0 +1,118 @@
+// The scrolling docking pane and the modeless dialog base docked in it.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/aui/framemanager.h>
+#include <wx/sizer.h>
+
+#include "app/MONTAK.h"
+#include "ui/DlgEx.h"
+#include "ui/DockScrollPane.h"
+#include "ui/MainFrm.h"
+
+namespace {
+void Settle() {
+  for (int i = 0; i < 5; ++i) {
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+    wxYield();
+  }
+}
+
+// A dialog of a fixed size.
+class FixedDlg : public CDlgEx {
+public:
+  FixedDlg(CMainFrame* owner) : CDlgEx(owner, "Projekt") {}
+  wxSize GetDialogSize() const override { return wxSize(300, 600); }
+};
+}  // namespace
+
+TEST(ScrollPane, WheelNotchScrollsAsFarUpAsDown) {
+  struct Row {
+    const char* name;
+    int delta, lines, line, page, expected;
+  };
+  const Row rows[] = {
+      {"three lines down", -120, 3, 10, 100, 30},
+      {"three lines up", 120, 3, 10, 100, -30},
+      {"one line down", -120, 1, 10, 100, 10},
+      {"one line up, not a page", 120, 1, 10, 100, -10},
+      {"twenty lines down: one page", -120, 20, 10, 100, 100},
+      {"twenty lines up: one page too", 120, 20, 10, 100, -100},
+      {"page setting down", -120, -1, 10, 100, 100},
+      {"page setting up", 120, -1, 10, 100, -100},
+      {"half notch rounds", -60, 3, 10, 100, 20},  // MulDiv(60, 3, 120) = 1.5 → 2 lines
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(CScrollDockablePane::WheelScrollAmount(row.delta, row.lines, row.line, row.page), row.expected);
+  }
+}
+
+TEST(ScrollPane, PageAndLineFollowTheTotal) {
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "pane");
+  auto* pane = new CScrollDockablePane(frame);
+  EXPECT_EQ(pane->GetPageSize(), wxSize(100, 100));
+  EXPECT_EQ(pane->GetLineSize(), wxSize(10, 10));
+  pane->SetScrollSizes(wxSize(95, 95));
+  EXPECT_EQ(pane->GetPageSize(), wxSize(9, 9));
+  EXPECT_EQ(pane->GetLineSize(), wxSize(0, 0));
+  pane->SetScrollSizes(wxSize(1000, 2000), wxSize(50, 0), wxSize(0, 7));
+  EXPECT_EQ(pane->GetPageSize(), wxSize(50, 200));
+  EXPECT_EQ(pane->GetLineSize(), wxSize(5, 7));
+  // Scrolled down, a resize returns the contents to the origin.
+  frame->SetClientSize(200, 200);
+  frame->Show();
+  Settle();
+  pane->ScrollToPosition(wxPoint(0, 5000));  // held at the limit
+  EXPECT_EQ(pane->GetScrollPosition().y, 2000 - pane->GetClientSize().y);
+  EXPECT_TRUE(pane->OnScrollBy(wxSize(0, -100), true));
+  EXPECT_FALSE(pane->OnScrollBy(wxSize(0, 0), true));
+  frame->SetClientSize(250, 150);
+  Settle();
+  EXPECT_EQ(pane->GetScrollPosition(), wxPoint(0, 0));
+  frame->Destroy();
+  Settle();
+}
+
+TEST(DialogBase, DocksAtTheLeftAndASecondCreateReplacesItsPane) {
+  ResetApp();
+  auto* frame = new CMainFrame();
+  frame->Show();
+  Settle();
+  auto* dialog = new FixedDlg(frame);
+  CDlgEx withoutOwner(nullptr, "x");
+  EXPECT_FALSE(withoutOwner.Create());
+  ASSERT_TRUE(dialog->Create());
+  Settle();
+  wxAuiManager& panes = frame->GetAuiManager();
+  const size_t count = panes.GetAllPanes().GetCount();
+  CScrollDockablePane* first = dialog->GetHostingPane();
+  ASSERT_NE(first, nullptr);
+  wxAuiPaneInfo& info = panes.GetPane(first);
+  ASSERT_TRUE(info.IsOk());
+  EXPECT_EQ(info.caption, "Projekt");
+  EXPECT_EQ(info.dock_direction, wxAUI_DOCK_LEFT);
+  EXPECT_TRUE(info.IsShown());
+  EXPECT_TRUE(info.HasCloseButton());
+  EXPECT_TRUE(info.HasGripper());
+  EXPECT_TRUE(info.IsLeftDockable());
+  EXPECT_TRUE(info.IsRightDockable());
+  EXPECT_FALSE(info.IsTopDockable());
+  EXPECT_FALSE(info.IsBottomDockable());
+  EXPECT_EQ(first->GetTotalSize(), wxSize(300, 600));
+  // The look's background, asked anew: a new look shows at the next paint.
+  EXPECT_EQ(CDlgEx::LookBackground(), wxColour(232, 235, 242));  // look 366, variant 0
+  theApp().Settings.ApplicationLook = 361;
+  EXPECT_EQ(CDlgEx::LookBackground(), wxColour(196, 229, 255));
+  theApp().Settings.ApplicationLook = 366;
+  ASSERT_TRUE(dialog->Create());
+  Settle();
+  EXPECT_EQ(panes.GetAllPanes().GetCount(), count);
+  EXPECT_NE(dialog->GetHostingPane(), first);
+  EXPECT_EQ(dialog->GetParent(), dialog->GetHostingPane());
+  dialog->ClosePane();
+  EXPECT_FALSE(panes.GetPane(dialog->GetHostingPane()).IsShown());
+  frame->Destroy();
+  Settle();
+  ResetApp();
+}

@@ -1,0 +1,513 @@
+// The printer state on wx's print data, the print-setup command with its dialog answered
+// here, GTK's printer list and the non-modal print preview with its bar and menu. No
+// system printer setting is read or changed: the dialogs are the tests' own.
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/menu.h>
+#include <wx/print.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/InterfaceLanguage.h"
+#include "app/MONTAK.h"
+#include "document/MONTAKDoc.h"
+#include "document/MONTAKView.h"
+#include "ui/CommandIds.h"
+#include "ui/DrawingPrintout.h"
+#include "ui/MainFrm.h"
+#include "ui/PreviewFrame.h"
+#include "ui/Printers.h"
+
+namespace {
+
+void Settle() {
+  for (int i = 0; i < 5; ++i) {
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+    wxYield();
+  }
+}
+
+class Printing : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetApp();
+    theApp().GuiLanguage = kLanguageEnglish;
+  }
+  void TearDown() override {
+    Settle();
+    ResetApp();
+  }
+};
+
+}  // namespace
+
+TEST_F(Printing, SettingsOnPrintData) {
+  struct Case {
+    const char* name;
+    PrinterSettings settings;
+    wxPrintOrientation orientation;
+    wxPaperSize paper;
+    wxPrintBin bin;
+  };
+  const Case cases[] = {
+      {"landscape A4, automatic", {"Office", 2, 9, 7}, wxLANDSCAPE, wxPAPER_A4, wxPRINTBIN_AUTO},
+      {"portrait A3, manual", {"Plotter", 1, 8, 4}, wxPORTRAIT, wxPAPER_A3, wxPRINTBIN_MANUAL},
+      {"portrait Letter", {"", 1, 1, 7}, wxPORTRAIT, wxPAPER_LETTER, wxPRINTBIN_AUTO},
+      {"landscape A5", {"", 2, 11, 7}, wxLANDSCAPE, wxPAPER_A5, wxPRINTBIN_AUTO},
+      {"portrait Legal, lower", {"", 1, 5, 2}, wxPORTRAIT, wxPAPER_LEGAL, wxPRINTBIN_LOWER},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    wxPrintData data;
+    ApplyPrinterSettings(data, c.settings);
+    EXPECT_EQ(data.GetPrinterName().utf8_string(), c.settings.DeviceName);
+    EXPECT_EQ(data.GetOrientation(), c.orientation);
+    EXPECT_EQ(data.GetPaperId(), c.paper);
+    EXPECT_EQ(data.GetBin(), c.bin);
+    const PrinterSettings back = PrinterSettingsOf(data);
+    EXPECT_EQ(back.DeviceName, c.settings.DeviceName);
+    EXPECT_EQ(back.Orientation, c.settings.Orientation);
+    EXPECT_EQ(back.PaperSize, c.settings.PaperSize);
+    EXPECT_EQ(back.PaperSource, c.settings.PaperSource);
+  }
+  // A paper the drivers do not number keeps the paper size the settings had.
+  wxPrintData a0;
+  a0.SetPaperId(wxPAPER_A0);
+  EXPECT_EQ(PrinterSettingsOf(a0, PrinterSettings{"", 1, 8, 7}).PaperSize, 8);
+}
+
+TEST_F(Printing, PrintSetupTakesTheDocumentsSetupAndGivesItBack) {
+  CMONTAKDoc doc(nullptr);
+  ASSERT_TRUE(doc.OnNewDocument());
+  doc.Layout.SetPaperSetup(PaperSetup{true, 8, 7});  // landscape A3
+  theApp().UserPrinter = "Office";
+
+  // The dialog opens on the document's setup and answers portrait A5 on "Plotter".
+  std::vector<wxPrintData> shown;
+  auto dialog = [&shown](wxWindow*, wxPrintData& data) {
+    shown.push_back(data);
+    data.SetPrinterName("Plotter");
+    data.SetOrientation(wxPORTRAIT);
+    data.SetPaperId(wxPAPER_A5);
+    return true;
+  };
+  ASSERT_TRUE(RunPrintSetup(nullptr, &doc, dialog));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].GetOrientation(), wxLANDSCAPE);
+  EXPECT_EQ(shown[0].GetPaperId(), wxPAPER_A3);
+  EXPECT_EQ(theApp().UserPrinter, "Plotter");
+  ASSERT_TRUE(theApp().Printer);
+  EXPECT_EQ(theApp().Printer->PaperSize, 11);
+  const PaperSetup after = doc.Layout.GetPaperSetup();
+  EXPECT_FALSE(after.Landscape);
+  EXPECT_EQ(after.PaperSize, 11);
+  EXPECT_EQ(after.PaperSource, 7);
+
+  // Cancelled: the user's printer and the document stay.
+  auto cancel = [](wxWindow*, wxPrintData& data) {
+    data.SetPaperId(wxPAPER_A3);
+    return false;
+  };
+  EXPECT_FALSE(RunPrintSetup(nullptr, &doc, cancel));
+  EXPECT_EQ(theApp().UserPrinter, "Plotter");
+  EXPECT_EQ(doc.Layout.GetPaperSetup().PaperSize, 11);
+
+  // Without a document the dialog still runs on the application's settings.
+  shown.clear();
+  ASSERT_TRUE(RunPrintSetup(nullptr, nullptr, dialog));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].GetPaperId(), wxPAPER_A5);
+}
+
+TEST_F(Printing, PrinterListOfGtk) {
+  std::string defaultPrinter;
+  const std::vector<std::string> printers = EnumeratePrinters(&defaultPrinter);
+  // Whatever the machine has, a name that is no printer is not selected.
+  EXPECT_FALSE(SelectPrinterByName("No such printer \xE2\x80\x94 MONTAK test"));
+  EXPECT_FALSE(theApp().Printer);
+  for (const std::string& name : printers) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(SelectPrinterByName(name));
+    EXPECT_EQ(theApp().Printer->DeviceName, name);
+    break;
+  }
+}
+
+namespace {
+
+// A printout of one blank page that counts its pages.
+class BlankPrintout : public wxPrintout {
+public:
+  bool HasPage(int page) override { return page == 1; }
+  void GetPageInfo(int* minPage, int* maxPage, int* from, int* to) override { *minPage = *maxPage = *from = *to = 1; }
+  bool OnPrintPage(int) override {
+    ++pages;
+    return true;
+  }
+  int pages = 0;
+};
+
+}  // namespace
+
+TEST_F(Printing, PreviewIsNonModalAndClosingClearsPrinting) {
+  auto* main = new wxFrame(nullptr, wxID_ANY, "main");
+  main->Show();
+  bool printing = false;
+  std::vector<std::string> log;
+  PreviewFrame::Actions actions;
+  actions.Printing = [&](bool on) {
+    printing = on;
+    log.push_back(on ? "printing on" : "printing off");
+  };
+  actions.Closed = [&] { log.push_back("closed"); };
+  actions.Print = [&] { log.push_back("print"); };
+  actions.Reopen = [&] { log.push_back("reopen"); };
+  actions.PageSetup = [&] { log.push_back("page setup"); };
+  actions.PrintSetup = [&] { log.push_back("print setup"); };
+  bool ribbon = false;
+  actions.RibbonMode = [&] { return ribbon; };
+
+  // Opens the preview of a blank page; the frame as long as it lives.
+  auto open = [&] {
+    auto* printout = new BlankPrintout;
+    wxPrintDialogData data(GetApplicationPrintData());
+    auto* preview = new wxPrintPreview(printout, nullptr, &data);
+    EXPECT_TRUE(preview->IsOk());
+    auto* frame = new PreviewFrame(preview, main, "Preview", actions);
+    frame->Open();
+    Settle();
+    return wxWeakRef<PreviewFrame>(frame);
+  };
+
+  wxWeakRef<PreviewFrame> frame = open();
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(frame->IsShown());
+  EXPECT_TRUE(printing);
+  EXPECT_TRUE(main->IsEnabled());  // not modal: the main window goes on working
+
+  // + and - step the zoom.
+  wxPrintPreviewBase* preview = frame->GetControlBar()->GetPrintPreview();
+  const int zoom = preview->GetZoom();
+  frame->DoCommand(PreviewFrame::kZoomIn);
+  EXPECT_GT(preview->GetZoom(), zoom);
+  frame->DoCommand(PreviewFrame::kZoomOut);
+  frame->DoCommand(PreviewFrame::kZoomOut);
+  EXPECT_LT(preview->GetZoom(), zoom);
+
+  // The bar's Close button.
+  wxCommandEvent close(wxEVT_BUTTON, PreviewFrame::kClose);
+  frame->GetEventHandler()->ProcessEvent(close);
+  Settle();
+  EXPECT_FALSE(frame);
+  EXPECT_FALSE(printing);
+  EXPECT_EQ(log, (std::vector<std::string>{"printing on", "printing off", "closed"}));
+
+  // Print from menu 317: the preview closes first, then the drawing is printed.
+  log.clear();
+  frame = open();
+  wxCommandEvent print(wxEVT_MENU, PreviewFrame::kPrint);
+  frame->GetEventHandler()->ProcessEvent(print);
+  Settle();
+  EXPECT_FALSE(frame);
+  EXPECT_FALSE(printing);
+  EXPECT_EQ(log, (std::vector<std::string>{"printing on", "printing off", "closed", "print"}));
+
+  // Page setup: the setup, then the preview again; in ribbon mode the preview stays.
+  log.clear();
+  frame = open();
+  frame->DoCommand(PreviewFrame::kPageSetup);
+  Settle();
+  EXPECT_EQ(log, (std::vector<std::string>{"printing on", "page setup", "printing off", "closed", "reopen"}));
+  log.clear();
+  ribbon = true;
+  frame = open();
+  frame->DoCommand(PreviewFrame::kPageSetup);
+  frame->DoCommand(PreviewFrame::kPrintSetup);
+  Settle();
+  EXPECT_EQ(log, (std::vector<std::string>{"printing on", "page setup", "print setup", "printing off", "closed",
+                                           "reopen"}));
+  main->Destroy();
+  Settle();
+}
+
+TEST_F(Printing, ContextMenuInBothLanguages) {
+  std::unique_ptr<wxMenu> german(PreviewFrame::CreateContextMenu(false));
+  std::unique_ptr<wxMenu> english(PreviewFrame::CreateContextMenu(true));
+  ASSERT_EQ(german->GetMenuItemCount(), 6u);
+  EXPECT_EQ(german->GetLabel(PreviewFrame::kZoomIn).utf8_string(), "Vergr\xC3\xB6\xC3\x9F" "ern");
+  EXPECT_EQ(german->GetLabel(PreviewFrame::kClose).utf8_string(), "Schlie\xC3\x9F" "en");
+  EXPECT_EQ(english->GetLabel(PreviewFrame::kZoomOut), "Shrink");
+  EXPECT_EQ(english->GetLabel(PreviewFrame::kPrintSetup), "Print Setup...");
+}
+
+namespace {
+
+// The text pdftotext reads from the file, and pdfinfo's page size line.
+std::string ToolOutput(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+    EXPECT_EQ(pclose(pipe), 0) << command;
+  }
+  return text;
+}
+
+// The preview window as it stands, from the screen, into the build's pictures folder.
+void SavePreviewPicture(wxWindow& window, const std::string& name) {
+  const wxRect rect = window.GetScreenRect();
+  wxBitmap bitmap(rect.width, rect.height);
+  wxMemoryDC memory(bitmap);
+  wxScreenDC screen;
+  memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+  memory.SelectObject(wxNullBitmap);
+  std::filesystem::create_directories(MONTAK_PICTURE_FOLDER);
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  EXPECT_TRUE(bitmap.ConvertToImage().SaveFile(std::string(MONTAK_PICTURE_FOLDER) + "/" + name, wxBITMAP_TYPE_PNG));
+}
+
+class MainFramePrinting : public Printing {
+protected:
+  void SetUp() override {
+    Printing::SetUp();
+    folder_ = std::filesystem::temp_directory_path() / ("montak_printing_gui_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    frame_ = new CMainFrame();
+    frame_->Show();
+    Settle();
+    ASSERT_TRUE(frame_->NewDocument());
+    Settle();
+    ASSERT_NE(frame_->GetActiveDrawingView(), nullptr);
+  }
+  void TearDown() override {
+    if (frame_) {
+      frame_->ClosePrintPreview();
+      if (CMONTAKDoc* doc = frame_->GetDocument()) doc->SetModifiedFlag(false);
+      frame_->Destroy();
+    }
+    Settle();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+    Printing::TearDown();
+  }
+  void Command(int command) {
+    wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
+    event.SetEventObject(frame_.get());
+    frame_->GetEventHandler()->ProcessEvent(event);
+  }
+
+  wxWeakRef<CMainFrame> frame_;
+  std::filesystem::path folder_;
+};
+
+}  // namespace
+
+TEST_F(MainFramePrinting, PreviewOpensNonModalAndClosingClearsPrinting) {
+  CMONTAKView* view = frame_->GetActiveDrawingView();
+  const int before = view->GetZoomList().GetIndex();
+  Command(33050);
+  Settle();
+  PreviewFrame* preview = frame_->GetPreviewFrame();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_TRUE(preview->IsShown());
+  EXPECT_TRUE(frame_->Printing);
+  EXPECT_TRUE(frame_->IsEnabled());  // the main window goes on working
+  // The page was drawn through the drawing view (once per rendering of the page).
+  auto* printout = dynamic_cast<DrawingPrintout*>(preview->GetControlBar()->GetPrintPreview()->GetPrintout());
+  ASSERT_NE(printout, nullptr);
+  preview->Refresh();
+  preview->Update();
+  Settle();
+  EXPECT_GE(printout->PagesDrawn(), 1);
+  SavePreviewPicture(*preview, "print-preview.png");
+  // The preview and PDF commands wait for the preview to end; print goes to the preview.
+  wxUpdateUIEvent update(WxCommandId(32887));
+  frame_->GetEventHandler()->ProcessEvent(update);
+  EXPECT_FALSE(update.GetEnabled());
+  wxUpdateUIEvent print(WxCommandId(33042));
+  frame_->GetEventHandler()->ProcessEvent(print);
+  EXPECT_TRUE(print.GetEnabled());
+
+  // The ribbon's preview category reaches the preview through the main frame: + and Close.
+  wxPrintPreviewBase* shown = preview->GetControlBar()->GetPrintPreview();
+  const int zoom = shown->GetZoom();
+  Command(58117);
+  EXPECT_GT(shown->GetZoom(), zoom);
+  Command(58112);
+  Settle();
+  EXPECT_EQ(frame_->GetPreviewFrame(), nullptr);
+  EXPECT_FALSE(frame_->Printing);
+  // Zoom All at the start, Zoom Previous at the end: the view is back on its entry, and
+  // Zoom Next returns to the entry printing made.
+  EXPECT_EQ(view->GetZoomList().GetIndex(), before);
+  EXPECT_EQ(view->GetZoomList().GetCount(), before + 2);
+}
+
+TEST_F(MainFramePrinting, PrintToThePdfPrinterWritesTheDrawingsPage) {
+  CMONTAKDoc* doc = frame_->GetActiveDoc();
+  doc->Layout.SetProject("Hall 3 extension");
+  doc->Layout.SetPaperSetup(PaperSetup{true, 8, 7});  // landscape A3
+  const std::string path = (folder_ / "drawing.pdf").string();
+  std::vector<std::string> proposed;
+  frame_->AskPdfPath = [&](const std::string& p) {
+    proposed.push_back(p);
+    return path;
+  };
+  Command(32887);
+  ASSERT_EQ(proposed.size(), 1u);
+  EXPECT_EQ(std::filesystem::path(proposed[0]).extension(), ".pdf");
+  EXPECT_FALSE(frame_->Printing);
+  ASSERT_TRUE(std::filesystem::exists(path));
+  // A3 landscape: 420 mm × 297 mm = 1190.55 × 841.89 pt.
+  const std::string info = ToolOutput("pdfinfo '" + path + "'");
+  EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("1190.55 x 841.89 pts (A3)"), std::string::npos) << info;
+  const std::string text = ToolOutput("pdftotext -q '" + path + "' -");
+  EXPECT_NE(text.find("Hall 3 extension"), std::string::npos) << text;
+
+  // Cancelled: nothing written.
+  std::filesystem::remove(path);
+  frame_->AskPdfPath = [](const std::string&) { return std::string(); };
+  Command(32887);
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(MainFramePrinting, PrintRunsThePrintoutWithPrintingSet) {
+  int runs = 0;
+  frame_->RunPrinter = [&](wxPrintout& printout) {
+    ++runs;
+    EXPECT_NE(dynamic_cast<DrawingPrintout*>(&printout), nullptr);
+    int minPage = 0, maxPage = 0, from = 0, to = 0;
+    printout.GetPageInfo(&minPage, &maxPage, &from, &to);
+    EXPECT_EQ(maxPage, 1);
+    EXPECT_TRUE(printout.HasPage(1));
+    EXPECT_FALSE(printout.HasPage(2));
+    return false;  // cancelled in the print dialog
+  };
+  Command(33042);
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(frame_->Printing);
+}
+
+TEST_F(MainFramePrinting, PrintSetupCommandUsesItsDialog) {
+  int shown = 0;
+  frame_->PrintSetupDialog = [&](wxWindow*, wxPrintData& data) {
+    ++shown;
+    data.SetOrientation(wxPORTRAIT);
+    data.SetPaperId(wxPAPER_A5);
+    return true;
+  };
+  Command(57606);
+  EXPECT_EQ(shown, 1);
+  const PaperSetup setup = frame_->GetActiveDoc()->Layout.GetPaperSetup();
+  EXPECT_FALSE(setup.Landscape);
+  EXPECT_EQ(setup.PaperSize, 11);
+}
+
+// The page of a 600 dpi printer: A4 of 4961 × 7016 printer pixels, printable from 50 px
+// right and 100 px down. The page layout takes the printer's metrics: 600 / 0.0254 =
+// 23622.05 px/m; paper 4961 / 23622.05 = 0.21002 m wide, 7016 / 23622.05 = 0.29701 m high;
+// offsets 50 / 23622.05 = 2.117 mm and 100 / 23622.05 = 4.233 mm.
+TEST_F(MainFramePrinting, PrintoutTakesThePageMetricsOfThePrinterPage) {
+  CMONTAKDoc* doc = frame_->GetActiveDoc();
+  CMONTAKView* view = frame_->GetActiveDrawingView();
+  DrawingPrintout printout(doc, view);
+  wxBitmap page(496, 702);  // a tenth of the page
+  wxMemoryDC dc(page);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  printout.SetDC(&dc);
+  printout.SetPPIPrinter(600, 600);
+  printout.SetPageSizePixels(4861, 6866);
+  printout.SetPaperRectPixels(wxRect(-50, -100, 4961, 7016));
+  const int entries = view->GetZoomList().GetCount();
+  printout.OnBeginPrinting();  // Zoom All
+  EXPECT_EQ(view->GetZoomList().GetCount(), entries + 1);
+  ASSERT_TRUE(printout.OnPrintPage(1));
+  printout.OnEndPrinting();  // Zoom Previous
+  EXPECT_EQ(view->GetZoomList().GetIndex(), entries - 1);
+  EXPECT_EQ(printout.PagesDrawn(), 1);
+  const PageLayout& layout = doc->Layout;
+  EXPECT_NEAR(layout.PixelsPerMetreX, 23622.05, 0.01);
+  EXPECT_NEAR(layout.PixelsPerMetreY, 23622.05, 0.01);
+  EXPECT_NEAR(layout.PaperWidth, 0.21002, 1e-5);
+  EXPECT_NEAR(layout.PaperHeight, 0.29701, 1e-5);
+  EXPECT_NEAR(layout.PrinterOffsetX, 0.002117, 1e-6);
+  EXPECT_NEAR(layout.PrinterOffsetY, 0.004233, 1e-6);
+  // Something was drawn on the page.
+  dc.SelectObject(wxNullBitmap);
+  const wxImage image = page.ConvertToImage();
+  int dark = 0;
+  for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i)
+    if (image.GetData()[3 * i] < 128) ++dark;
+  EXPECT_GT(dark, 100);
+
+  // Without a document the page stays empty.
+  DrawingPrintout empty(nullptr, nullptr);
+  EXPECT_TRUE(empty.OnPrintPage(1));
+  EXPECT_EQ(empty.PagesDrawn(), 0);
+}
+
+// The page-setup button of the German toolbar (1144) is the page-setup command (57605),
+// also outside the preview.
+TEST_F(MainFramePrinting, PageSetupButtonRunsThePageSetup) {
+  int pageSetups = 0;
+  frame_->ShowPageSetup = [&] { ++pageSetups; };
+  Command(1144);
+  EXPECT_EQ(pageSetups, 1);
+  Command(57605);
+  EXPECT_EQ(pageSetups, 2);
+}
+
+// A new document while the preview is open: the preview shows an empty page and closes
+// cleanly, without reaching the document that went.
+TEST_F(MainFramePrinting, PreviewOutlivesItsDocument) {
+  Command(33050);
+  Settle();
+  wxWeakRef<PreviewFrame> preview = frame_->GetPreviewFrame();
+  ASSERT_TRUE(preview);
+  frame_->GetDocument()->SetModifiedFlag(false);
+  ASSERT_TRUE(frame_->NewDocument());
+  Settle();
+  ASSERT_TRUE(preview);
+  preview->DoCommand(PreviewFrame::kZoomIn);  // renders the page again
+  preview->Refresh();
+  preview->Update();
+  Settle();
+  frame_->ClosePrintPreview();
+  Settle();
+  EXPECT_FALSE(preview);
+  EXPECT_FALSE(frame_->Printing);
+}
+
+// Print while the preview is open (its bar, its menu or the ribbon): the preview closes,
+// then the drawing is printed with the printing flag set anew.
+TEST_F(MainFramePrinting, PrintFromThePreviewClosesItFirst) {
+  bool previewOpenWhenPrinting = true;
+  int runs = 0;
+  frame_->RunPrinter = [&](wxPrintout&) {
+    ++runs;
+    previewOpenWhenPrinting = frame_->GetPreviewFrame() != nullptr;
+    return false;
+  };
+  Command(33050);
+  Settle();
+  ASSERT_NE(frame_->GetPreviewFrame(), nullptr);
+  Command(33042);
+  Settle();
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(previewOpenWhenPrinting);
+  EXPECT_EQ(frame_->GetPreviewFrame(), nullptr);
+  EXPECT_FALSE(frame_->Printing);
+}
