@@ -90,9 +90,10 @@ public:
   void Info(const std::string&) override {}
   bool Question(const std::string& text) override {
     questions.push_back(text);
-    return false;
+    return answer;
   }
   std::vector<std::string> questions;
+  bool answer = false;
 
 private:
   MessageSink* previous_;
@@ -361,4 +362,36 @@ TEST_F(BarsGui, AcceleratorsAndEnglishRibbonLabels) {
   EXPECT_EQ(frame_->GetLocalizedRibbonLabel(33039).utf8_string(), "Save joint system");
   EXPECT_EQ(frame_->GetLocalizedRibbonLabel(33053).utf8_string(), "Print joint system");
   EXPECT_EQ(frame_->GetRibbonBar()->GetPage(1)->GetLabel().utf8_string(), "Input");
+}
+
+TEST_F(BarsGui, AChangedInterfaceModeAsksForTheRestart) {
+  Open(true);
+  theApp().Texts[192].SetText("Jetzt neu starten?", kLanguageGerman);
+  std::vector<std::vector<std::string>> started;
+  frame_->StartProcess = [&started](const std::vector<std::string>& arguments) {
+    started.push_back(arguments);
+    return false;  // the program does not start: this one runs on
+  };
+  Sink sink;
+  // No: nothing starts.
+  EXPECT_FALSE(frame_->AskRestart());
+  EXPECT_EQ(sink.questions, std::vector<std::string>{"Jetzt neu starten?"});
+  EXPECT_TRUE(started.empty());
+  // Yes: the program is started again with the switch of the interface language.
+  sink.answer = true;
+  EXPECT_FALSE(frame_->AskRestart());
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].back(), "-de");
+}
+
+TEST_F(BarsGui, InputPagesFollowTheSystemWithTheDialogBarHidden) {
+  Open(false);
+  SendCommand(*frame_, 32804);
+  ASSERT_FALSE(frame_->IsDialogBarVisible());
+  SendCommand(*frame_, 32817);  // corbel: the corbel page, no shear page
+  EXPECT_EQ(frame_->SheetPages, (InputPages{true, false}));
+  SendCommand(*frame_, 32813);  // case c: the system page and the shear page
+  EXPECT_EQ(frame_->SheetPages, (InputPages{false, true}));
+  SendCommand(*frame_, 32811);  // case a: the system page only
+  EXPECT_EQ(frame_->SheetPages, (InputPages{false, false}));
 }
