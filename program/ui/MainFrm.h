@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WorkMode.h"
 #include "base/Pt.h"
 #include "document/DocumentHost.h"
 #include "drawing/DrawDevice.h"
@@ -276,6 +277,9 @@ public:
   void ShowSystemPage(bool corbel);
   void AddLoadPage();
   void RemoveLoadPage();
+  // The pages the input sheet holds for the system: the corbel page in place of the system
+  // page, the shear-reinforcement page (kept here until the input sheet comes).
+  InputPages SheetPages;
   // Selects joint system index (0 to 6) of the active document; modified marks the document
   // modified (and so designs it), as the dialog bar's combo box does.
   void SelectJointSystem(int index, bool modified);
@@ -322,6 +326,7 @@ private:
     wxMenuBar* menu128 = nullptr;
     wxMenuBar* menu130 = nullptr;
     std::map<int, wxString> ribbonLabels;  // by command
+    bool localized = false;
   } bars_;
 public:
   // --- end bars ---

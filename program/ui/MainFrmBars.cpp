@@ -36,6 +36,9 @@ constexpr const char* kQuickAccessPane = "quickaccess";
 constexpr const char* kRibbonPane = "ribbon";
 constexpr const char* kToolBarPane = "toolbar128";
 constexpr const char* kDialogBarPane = "dialogbar311";
+// The ribbon's buttons that open a list: the three joint-system galleries, the design code,
+// the interface language and the recent files.
+constexpr int kRibbonListButtons[] = {32950, 33045, 33046, 33078, 32930, 33069};
 // Height of the ribbon: room for large buttons with their labels.
 constexpr int kRibbonHeight = 120;
 
@@ -139,6 +142,9 @@ bool CMainFrame::CreateRibbon() {
     // The ribbon ignores the wheel: it neither scrolls nor changes the category.
     ribbon->Bind(wxEVT_MOUSEWHEEL, [](wxMouseEvent&) {});
     ribbon->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [this](wxRibbonButtonBarEvent& e) {
+      // The list buttons open their list wherever they are clicked.
+      for (int list : kRibbonListButtons)
+        if (e.GetId() == WxCommandId(list)) return ShowRibbonDropDown(e);
       wxCommandEvent command(wxEVT_MENU, e.GetId());
       command.SetEventObject(this);
       ProcessWindowEvent(command);
@@ -173,6 +179,8 @@ bool CMainFrame::CreateRibbon() {
   GetAuiManager().GetPane(kRibbonPane).Show();
   GetAuiManager().GetPane(kQuickAccessPane).Show();
   GetAuiManager().Update();
+  // Laid out again at its width, so that its panels open up as far as there is room.
+  bars_.ribbon->Realize();
   return true;
 }
 

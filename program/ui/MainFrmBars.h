@@ -30,8 +30,10 @@ wxMenu* LoadPopupMenu(int id);
 void SetMenuHelp(wxMenu& menu);
 // Toolbar 128, 133 or 134 on a parent, with tooltips and prompts from the command strings.
 wxToolBar* LoadToolBar(wxWindow* parent, int id);
-// Accelerator table 128 of the interface language.
+// Accelerator table 128 of the interface language, and its entries (an entry whose keys
+// the toolkit does not know is left out).
 wxAcceleratorTable LoadAccelerators();
+std::vector<wxAcceleratorEntry> AcceleratorEntries();
 // The picture of a command (art id "montak:<command>") at a size.
 wxBitmap CommandBitmap(int command, const wxSize& size);
 // Every button bar of the ribbon (or of any window below it), and the one holding the

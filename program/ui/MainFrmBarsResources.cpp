@@ -207,7 +207,7 @@ wxToolBar* LoadToolBar(wxWindow* parent, int id) {
   return bar;
 }
 
-wxAcceleratorTable LoadAccelerators() {
+std::vector<wxAcceleratorEntry> AcceleratorEntries() {
   std::vector<wxAcceleratorEntry> entries;
   for (const Accelerator& accelerator : InterfaceStrings().GetAccelerators()) {
     wxAcceleratorEntry entry;
@@ -219,5 +219,10 @@ wxAcceleratorTable LoadAccelerators() {
     entry.Set(entry.GetFlags(), entry.GetKeyCode(), id);
     entries.push_back(entry);
   }
+  return entries;
+}
+
+wxAcceleratorTable LoadAccelerators() {
+  std::vector<wxAcceleratorEntry> entries = AcceleratorEntries();
   return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
 }

@@ -118,6 +118,12 @@ void CMainFrame::UpdateDialogBarImages() {
 
 void CMainFrame::RefreshDialogBar() {
   UpdateMenuBar();
+  // The first refresh comes after start-up has read the language texts: the ribbon takes
+  // the labels of the interface language then.
+  if (!bars_.localized) {
+    bars_.localized = true;
+    LocalizeRibbon();
+  }
   CMONTAKDoc* doc = GetActiveDoc();
   if (!doc) return;
   const int system = doc->SelJoint;
@@ -167,11 +173,11 @@ void CMainFrame::EnableSystemCombo(bool enable) {
   if (wxChoice* combo = Control<wxChoice>(GetDialogBar(), kSystemCombo)) combo->Enable(enable);
 }
 
-// The input sheet and its pages come with their own issue; until then there is nothing to
-// add or remove.
-void CMainFrame::ShowSystemPage(bool) {}
-void CMainFrame::AddLoadPage() {}
-void CMainFrame::RemoveLoadPage() {}
+// The input sheet and its pages come with their own issue; until then the frame keeps which
+// pages the sheet holds.
+void CMainFrame::ShowSystemPage(bool corbel) { SheetPages.CorbelPage = corbel; }
+void CMainFrame::AddLoadPage() { SheetPages.ShearPage = true; }
+void CMainFrame::RemoveLoadPage() { SheetPages.ShearPage = false; }
 
 void CMainFrame::SelectJointSystem(int index, bool modified) {
   CMONTAKDoc* doc = GetActiveDoc();

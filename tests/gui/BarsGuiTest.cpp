@@ -90,9 +90,10 @@ public:
   void Info(const std::string&) override {}
   bool Question(const std::string& text) override {
     questions.push_back(text);
-    return false;
+    return answer;
   }
   std::vector<std::string> questions;
+  bool answer = false;
 
 private:
   MessageSink* previous_;
@@ -105,6 +106,7 @@ protected:
     // What wx logs goes to the test's output, never into a message box that waits.
     previousLog_ = wxLog::SetActiveTarget(&log_);
     ResetApp();
+    theApp().LoadSettings();  // the quick-access commands and the settings' defaults
     theApp().GuiLanguage = language;
     theApp().Settings.RibbonMode = ribbon;
     // A few language texts: the systems, the design codes and the category names.
@@ -119,7 +121,7 @@ protected:
       menus_.push_back(id);
       items_ = static_cast<int>(menu.GetMenuItemCount());
     };
-    frame_->SetSize(1100, 700);
+    frame_->SetSize(1280, 760);
     frame_->Show();
     ASSERT_TRUE(frame_->NewDocument());
     Settle();
@@ -163,7 +165,8 @@ TEST_F(BarsGui, RibbonModeBuildsTheRibbonAndHidesTheClassicBars) {
   EXPECT_FALSE(frame_->IsMainToolBarVisible());
   // The quick-access bar holds the stored commands (the five defaults).
   ASSERT_NE(frame_->GetQuickAccessBar(), nullptr);
-  EXPECT_EQ(frame_->GetQuickAccessBar()->GetToolsCount(), theApp().QuickAccessCommands.size());
+  EXPECT_EQ(frame_->GetQuickAccessBar()->GetToolsCount(), 5u);
+  EXPECT_NE(frame_->GetQuickAccessBar()->FindById(WxCommandId(33053)), nullptr);
   // A ribbon button sends its command: the joint system d from its gallery's list.
   wxRibbonButtonBarEvent click(wxEVT_RIBBONBUTTONBAR_CLICKED, WxCommandId(32818));
   ribbon->GetEventHandler()->ProcessEvent(click);
@@ -350,6 +353,7 @@ TEST_F(BarsGui, ContextMenusOfTheBars) {
 TEST_F(BarsGui, AcceleratorsAndEnglishRibbonLabels) {
   Open(true, kLanguageEnglish);
   // Every entry of the table is one the toolkit takes.
+  EXPECT_EQ(AcceleratorEntries().size(), 23u);
   EXPECT_TRUE(LoadAccelerators().IsOk());
   frame_->LocalizeRibbon();
   wxRibbonButtonBar* bar = FindRibbonButtonBar(frame_->GetRibbonBar(), 33039);
@@ -358,4 +362,36 @@ TEST_F(BarsGui, AcceleratorsAndEnglishRibbonLabels) {
   EXPECT_EQ(frame_->GetLocalizedRibbonLabel(33039).utf8_string(), "Save joint system");
   EXPECT_EQ(frame_->GetLocalizedRibbonLabel(33053).utf8_string(), "Print joint system");
   EXPECT_EQ(frame_->GetRibbonBar()->GetPage(1)->GetLabel().utf8_string(), "Input");
+}
+
+TEST_F(BarsGui, AChangedInterfaceModeAsksForTheRestart) {
+  Open(true);
+  theApp().Texts[192].SetText("Jetzt neu starten?", kLanguageGerman);
+  std::vector<std::vector<std::string>> started;
+  frame_->StartProcess = [&started](const std::vector<std::string>& arguments) {
+    started.push_back(arguments);
+    return false;  // the program does not start: this one runs on
+  };
+  Sink sink;
+  // No: nothing starts.
+  EXPECT_FALSE(frame_->AskRestart());
+  EXPECT_EQ(sink.questions, std::vector<std::string>{"Jetzt neu starten?"});
+  EXPECT_TRUE(started.empty());
+  // Yes: the program is started again with the switch of the interface language.
+  sink.answer = true;
+  EXPECT_FALSE(frame_->AskRestart());
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].back(), "-de");
+}
+
+TEST_F(BarsGui, InputPagesFollowTheSystemWithTheDialogBarHidden) {
+  Open(false);
+  SendCommand(*frame_, 32804);
+  ASSERT_FALSE(frame_->IsDialogBarVisible());
+  SendCommand(*frame_, 32817);  // corbel: the corbel page, no shear page
+  EXPECT_EQ(frame_->SheetPages, (InputPages{true, false}));
+  SendCommand(*frame_, 32813);  // case c: the system page and the shear page
+  EXPECT_EQ(frame_->SheetPages, (InputPages{false, true}));
+  SendCommand(*frame_, 32811);  // case a: the system page only
+  EXPECT_EQ(frame_->SheetPages, (InputPages{false, false}));
 }
