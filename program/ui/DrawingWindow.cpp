@@ -30,6 +30,34 @@ DeviceCaps ScreenCaps(int width, int height) {
   return caps;
 }
 
+// A device for measuring while the view handles the mouse or a command outside a paint
+// (hit regions need the text extents): a cairo context on a one-pixel image with the
+// screen's capabilities, handed to the view while it lives.
+class MeasuringDevice {
+public:
+  MeasuringDevice(CMONTAKView& view, const wxSize& client)
+      : view_(view), previous_(view.GetDevice()),
+        surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1)),
+        cr_(cairo_create(surface_)),
+        device_(cr_, ScreenCaps(client.x, client.y)) {
+    if (!previous_) view_.SetDevice(&device_);
+  }
+  ~MeasuringDevice() {
+    if (!previous_) view_.SetDevice(nullptr);
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+  }
+  MeasuringDevice(const MeasuringDevice&) = delete;
+  MeasuringDevice& operator=(const MeasuringDevice&) = delete;
+
+private:
+  CMONTAKView& view_;
+  DrawDevice* previous_;
+  cairo_surface_t* surface_;
+  cairo_t* cr_;
+  CairoDevice device_;
+};
+
 }  // namespace
 
 DrawingWindow::DrawingWindow(wxWindow* parent, CMainFrame* main, CMONTAKDoc* document, const wxSize& size)
@@ -92,6 +120,7 @@ void DrawingWindow::ApplyScroll() {
 
 bool DrawingWindow::OnViewCommand(int id) {
   CMONTAKView& view = *view_;
+  MeasuringDevice measuring(view, GetClientSize());
   switch (id) {
     case CMONTAKView::kZoomAll: view.OnZoomAll(); break;
     case CMONTAKView::kZoomExtents: view.OnZoomExtents(); break;
@@ -210,6 +239,7 @@ void DrawingWindow::OnScroll(wxScrollWinEvent& event) {
 
 void DrawingWindow::OnMouse(wxMouseEvent& event) {
   const DevicePoint p{event.GetX(), event.GetY()};
+  MeasuringDevice measuring(*view_, GetClientSize());
   const wxEventType type = event.GetEventType();
   if (type == wxEVT_LEFT_DOWN || type == wxEVT_MIDDLE_DOWN || type == wxEVT_RIGHT_DOWN) SetFocus();
   if (type == wxEVT_LEFT_DOWN) view_->OnLButtonDown(p);
@@ -244,6 +274,7 @@ void DrawingWindow::OnWheel(wxMouseEvent& event) {
     under->GetEventHandler()->ProcessEvent(moved);
     return;
   }
+  MeasuringDevice measuring(*view_, GetClientSize());
   view_->OnMouseWheel(event.GetWheelRotation());
   ApplyScroll();
   Refresh(false);

@@ -187,7 +187,8 @@ DrawObj* CMainFrame::UserTextAt(CMONTAKView& view, DevicePoint clientPoint) cons
   for (int i = doc->Drawings.GetCount() - 1; i >= 0; --i) {
     DrawObj* object = doc->Drawings[i];
     if (!object || typeid(*object) != typeid(DrawUserTxt)) continue;
-    const std::optional<Region> region = object->GetRegion(view, true, &clientPoint);
+    // Without a point the text keeps its edit code.
+    const std::optional<Region> region = object->GetRegion(view, false, nullptr);
     if (region && region->Contains(clientPoint)) return object;
   }
   return nullptr;

@@ -2,6 +2,7 @@
 // decisions, one and four windows, the display switches, the user-text commands, the
 // status bar, and the paths of New, Open, a language switch and a restart that a cancelled
 // or failed save stops.
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <wx/app.h>
@@ -16,6 +17,7 @@
 #include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
 #include "base/Messages.h"
+#include "cairo/CairoDevice.h"
 #include "document/MONTAKDoc.h"
 #include "document/MONTAKView.h"
 #include "drawing/DrawUserTxt.h"
@@ -638,4 +640,46 @@ TEST_F(MainFrameGui, NewAndOpenTakeThePrintersPaper) {
   EXPECT_FALSE(paper.Landscape);
   EXPECT_EQ(paper.PaperSize, 9);
   EXPECT_EQ(paper.PaperSource, 7);
+}
+
+TEST_F(MainFrameGui, ARightClickOnAUserTextOpensItsMenuForThatText) {
+  CMONTAKDoc& doc = NewDocument();
+  CMONTAKView& view = *frame_->GetActiveDrawingView();
+  DrawingWindow* window = frame_->GetActiveChildFrame()->GetDrawingWindow();
+  auto* text = new DrawUserTxt;
+  text->CopyAttributes(doc.AttributeTemplate);
+  text->At = doc.GetExtentCentre(&view);
+  text->Content = "Hallo Welt";
+  doc.Drawings.Add(text);
+  doc.Drawings[0]->Selected = true;  // a joint drawing selected first, as often
+  // Where the text lies on the screen, measured on a device of our own.
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+  cairo_t* cr = cairo_create(surface);
+  std::optional<Region> region;
+  {
+    CairoDevice device(cr, DeviceCaps{});
+    view.SetDevice(&device);
+    region = text->GetRegion(view, false, nullptr);
+    view.SetDevice(nullptr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  ASSERT_TRUE(region.has_value());
+  const DeviceRect box = region->BoundingBox();
+  const wxPoint inside((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+  std::vector<int> menus;
+  frame_->PopupContextMenu = [&menus](wxMenu&, int menuId, const wxPoint&) { menus.push_back(menuId); };
+  wxMouseEvent click(wxEVT_RIGHT_DOWN);
+  click.SetEventObject(window);
+  click.SetPosition(inside);
+  window->GetEventHandler()->ProcessEvent(click);
+  ASSERT_EQ(menus.size(), 1u);
+  EXPECT_EQ(menus[0], 414);
+  EXPECT_EQ(frame_->ContextMenuObject, text);
+  // Delete from that menu removes the text, never the selected joint drawing.
+  const int count = doc.Drawings.GetCount();
+  DrawObj* joint = doc.Drawings[0];
+  SendCommand(*frame_, cmd::kTextDelete);
+  EXPECT_EQ(doc.Drawings.GetCount(), count - 1);
+  EXPECT_EQ(doc.Drawings[0], joint);
 }
