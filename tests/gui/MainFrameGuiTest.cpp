@@ -683,3 +683,24 @@ TEST_F(MainFrameGui, ARightClickOnAUserTextOpensItsMenuForThatText) {
   EXPECT_EQ(doc.Drawings.GetCount(), count - 1);
   EXPECT_EQ(doc.Drawings[0], joint);
 }
+
+TEST(CommandIds, EveryCommandFitsTheToolkitsRangeAndComesBack) {
+  struct Row {
+    const char* name;
+    int command;
+    int wx;
+  };
+  const Row rows[] = {{"dialog-bar control", 1009, 1009},
+                      {"zoom", 22784, 22784},
+                      {"first own command", 32768, 8192},
+                      {"New", 33037, 8461},
+                      {"last own command", 36863, 12287},
+                      {"framework New", 57600, 12544},
+                      {"New Window", 57648, 12592}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(WxCommandId(row.command), row.wx);
+    EXPECT_LT(WxCommandId(row.command), 32767);
+    EXPECT_EQ(CommandOfWxId(row.wx), row.command);
+  }
+}
