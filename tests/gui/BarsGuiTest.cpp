@@ -14,6 +14,7 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -360,8 +361,13 @@ TEST_F(BarsGui, ContextMenusOfTheBars) {
 TEST_F(BarsGui, AcceleratorsAndEnglishRibbonLabels) {
   Open(true, kLanguageEnglish);
   // Every entry of the table is one the toolkit takes.
-  EXPECT_EQ(AcceleratorEntries().size(), 23u);
-  EXPECT_TRUE(LoadAccelerators().IsOk());
+  const std::vector<wxAcceleratorEntry> entries = AcceleratorEntries();
+  EXPECT_EQ(entries.size(), 23u);
+  // Arrows, "-", "+" and the keypad's two are the document windows' (8 keys); the others,
+  // F1 and F6 among them, the main window's.
+  EXPECT_EQ(std::count_if(entries.begin(), entries.end(), IsPlainKey), 8);
+  EXPECT_TRUE(LoadAccelerators(false).IsOk());
+  EXPECT_TRUE(LoadAccelerators(true).IsOk());
   frame_->LocalizeRibbon();
   wxRibbonButtonBar* bar = FindRibbonButtonBar(frame_->GetRibbonBar(), 33039);
   ASSERT_NE(bar, nullptr);
