@@ -52,6 +52,7 @@ inline constexpr int kWindowArrange = 57649;
 inline constexpr int kWindowCascade = 57650;
 inline constexpr int kWindowTileHorz = 57651;
 inline constexpr int kWindowTileVert = 57652;
+inline constexpr int kNextWindowZoomAll = 1137;
 // Display switches
 inline constexpr int kDrawReinf = 32843;
 inline constexpr int kDrawVed = 33003;

@@ -6,7 +6,6 @@
 #include <wx/graphics.h>
 
 #include "app/MONTAK.h"
-#include "base/StopWatch.h"
 #include "cairo/CairoDevice.h"
 #include "document/MONTAKDoc.h"
 #include "ui/MainFrm.h"
@@ -30,6 +29,34 @@ DeviceCaps ScreenCaps(int width, int height) {
   caps.physicalHeight = height;
   return caps;
 }
+
+// A device for measuring while the view handles the mouse or a command outside a paint
+// (hit regions need the text extents): a cairo context on a one-pixel image with the
+// screen's capabilities, handed to the view while it lives.
+class MeasuringDevice {
+public:
+  MeasuringDevice(CMONTAKView& view, const wxSize& client)
+      : view_(view), previous_(view.GetDevice()),
+        surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1)),
+        cr_(cairo_create(surface_)),
+        device_(cr_, ScreenCaps(client.x, client.y)) {
+    if (!previous_) view_.SetDevice(&device_);
+  }
+  ~MeasuringDevice() {
+    if (!previous_) view_.SetDevice(nullptr);
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+  }
+  MeasuringDevice(const MeasuringDevice&) = delete;
+  MeasuringDevice& operator=(const MeasuringDevice&) = delete;
+
+private:
+  CMONTAKView& view_;
+  DrawDevice* previous_;
+  cairo_surface_t* surface_;
+  cairo_t* cr_;
+  CairoDevice device_;
+};
 
 }  // namespace
 
@@ -93,6 +120,7 @@ void DrawingWindow::ApplyScroll() {
 
 bool DrawingWindow::OnViewCommand(int id) {
   CMONTAKView& view = *view_;
+  MeasuringDevice measuring(view, GetClientSize());
   switch (id) {
     case CMONTAKView::kZoomAll: view.OnZoomAll(); break;
     case CMONTAKView::kZoomExtents: view.OnZoomExtents(); break;
@@ -158,7 +186,6 @@ void DrawingWindow::OnPaint(wxPaintEvent&) {
   wxGraphicsContext* graphics = dc.GetGraphicsContext();
   auto* target = graphics ? static_cast<cairo_t*>(graphics->GetNativeContext()) : nullptr;
   if (!target) return;
-  StopWatch watch;
   if (theApp().View.DoubleBuffer) {
     // The whole pass into an image first, then onto the window in one step.
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.x, size.y);
@@ -179,8 +206,6 @@ void DrawingWindow::OnPaint(wxPaintEvent&) {
   // The paint covered the zoom frame: it is drawn on a fresh overlay again.
   overlay_.Reset();
   DrawZoomFrame();
-  theApp().LastDrawTime = watch.GetElapsedSeconds();
-  if (main_) main_->ShowTimes();
 }
 
 void DrawingWindow::OnSize(wxSizeEvent& event) {
@@ -214,6 +239,7 @@ void DrawingWindow::OnScroll(wxScrollWinEvent& event) {
 
 void DrawingWindow::OnMouse(wxMouseEvent& event) {
   const DevicePoint p{event.GetX(), event.GetY()};
+  MeasuringDevice measuring(*view_, GetClientSize());
   const wxEventType type = event.GetEventType();
   if (type == wxEVT_LEFT_DOWN || type == wxEVT_MIDDLE_DOWN || type == wxEVT_RIGHT_DOWN) SetFocus();
   if (type == wxEVT_LEFT_DOWN) view_->OnLButtonDown(p);
@@ -238,16 +264,17 @@ void DrawingWindow::OnMouse(wxMouseEvent& event) {
 void DrawingWindow::OnCaptureLost(wxMouseCaptureLostEvent&) {}
 
 void DrawingWindow::OnWheel(wxMouseEvent& event) {
-  // The wheel turns the window under the mouse, whichever has the focus.
+  // The wheel turns the window of the main window under the mouse, whichever has the focus.
   const wxPoint screen = ClientToScreen(event.GetPosition());
   wxWindow* under = wxFindWindowAtPoint(screen);
-  if (under && under != this) {
+  if (under && under != this && wxGetTopLevelParent(under) == wxGetTopLevelParent(this)) {
     wxMouseEvent moved(event);
     moved.SetEventObject(under);
     moved.SetPosition(under->ScreenToClient(screen));
     under->GetEventHandler()->ProcessEvent(moved);
     return;
   }
+  MeasuringDevice measuring(*view_, GetClientSize());
   view_->OnMouseWheel(event.GetWheelRotation());
   ApplyScroll();
   Refresh(false);
@@ -345,4 +372,8 @@ void DrawingWindow::Host::ShowContextMenu(int menuId, DevicePoint clientPoint) {
   if (!window_.main_) return;
   window_.main_->ContextMenuObject = window_.main_->UserTextAt(window_.GetView(), clientPoint);
   window_.main_->ShowContextMenu(menuId, window_.ClientToScreen(wxPoint(clientPoint.x, clientPoint.y)));
+}
+
+void DrawingWindow::Host::BeginDrawnValueEdit(DevicePoint clientPoint) {
+  if (window_.main_) window_.main_->ValueEditPoint = window_.ClientToScreen(wxPoint(clientPoint.x, clientPoint.y));
 }

@@ -64,6 +64,7 @@ public:
     void SetPrinting(bool on) override;
     bool IsPrinting() const override;
     void ShowContextMenu(int menuId, DevicePoint clientPoint) override;
+    void BeginDrawnValueEdit(DevicePoint clientPoint) override;
 
   private:
     DrawingWindow& window_;

@@ -7,8 +7,6 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/paper.h>
-#include <wx/printdlg.h>
-#include <wx/prntbase.h>
 #include <wx/statusbr.h>
 #include <wx/textdlg.h>
 #include <wx/utils.h>
@@ -30,6 +28,7 @@
 #include "ui/DrawingWindow.h"
 #include "ui/IntroDlg.h"
 #include "ui/LanguageDlg.h"
+#include "ui/Printers.h"
 #include "ui/WxMessageSink.h"
 
 namespace {
@@ -263,10 +262,12 @@ bool CMainFrame::OfferToSave() {
   return SaveDocument();
 }
 
-void CMainFrame::CopyPrinterSettingsToDocument() {
+void CMainFrame::CopyPrinterSettingsToDocument(bool newDocument) {
   if (!document_) return;
-  document_->UpdatePrinterPaperMetrics();
-  document_->Layout.SetPaperSetup(theApp().PrinterSetup);
+  // A new document is printed in the orientation of the application's printer defaults.
+  if (newDocument) theApp().SetPrinterOrientation(theApp().PrinterSetup.Landscape);
+  DocumentPrinter active(*document_);
+  theApp().CopyPrinterSettingsToDocument(&active);
 }
 
 void CMainFrame::CloseAllDocuments() {
@@ -290,7 +291,7 @@ bool CMainFrame::NewDocument() {
   document_ = std::move(doc);
   CreateDocumentWindow();
   Printing = false;
-  CopyPrinterSettingsToDocument();
+  CopyPrinterSettingsToDocument(true);
   RefreshDialogBar();
   if (CJoint* joint = document_->GetSelJoint()) joint->Design();
   if (theApp().Settings.RibbonMode) ShowRibbonCategory(2);
@@ -318,7 +319,7 @@ bool CMainFrame::OpenDocument(const std::string& path) {
   if (theApp().Settings.RibbonMode) ShowRibbonCategory(2);
   EnableRedraw(true, true);
   Printing = false;
-  CopyPrinterSettingsToDocument();
+  CopyPrinterSettingsToDocument(false);
   theApp().Settings.SetCurrentFilePath(path);
   AddRecentFile(path);
   return true;
@@ -608,9 +609,7 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
   CChildFrame* child = GetActiveChildFrame();
   if (event.CanVeto() && child && Printing) {
     // Ribbon mode ignores the request; classic mode closes the print preview.
-    if (!theApp().Settings.RibbonMode)
-      for (wxWindow* window : wxTopLevelWindows)
-        if (window->IsKindOf(wxCLASSINFO(wxPreviewFrame))) window->Close();
+    if (!theApp().Settings.RibbonMode) ClosePrintPreview();
     event.Veto();
     return;
   }

@@ -140,6 +140,8 @@ public:
   void ShowDisplayScale();
   void ShowTimes();
   void ShowDistance();
+  // Where the editor of a drawn value opens (screen point of the double click).
+  wxPoint ValueEditPoint;
   // The measured distance of the active view, shown by ShowDistance.
   double MeasuredDistance = 0.0;
 
@@ -377,8 +379,10 @@ private:
   void BindFrameCommands();
   void OnClose(wxCloseEvent& event);
   void OnDestroyFrame();
-  // The document takes the default printer's paper and the application's printer defaults.
-  void CopyPrinterSettingsToDocument();
+  // The document takes the printer's paper metrics and, when a printer is known, the
+  // printer settings' orientation, paper size and source; a new document first sets the
+  // printer settings' orientation from the application's printer defaults.
+  void CopyPrinterSettingsToDocument(bool newDocument);
   // The question before a modified document goes: No lets it go, Yes saves it first. False
   // when the user wanted it saved and that failed (or was cancelled): the document stays.
   bool OfferToSave();

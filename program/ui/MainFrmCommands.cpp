@@ -93,7 +93,13 @@ void CMainFrame::BindFrameCommands() {
   on(cmd::kSettingsReport, [this] {
     if (GetActiveDoc()) HidePropertySheets();
   });
-  // Windows.
+  // Windows. The dialog bar's hidden button 1137 steps to the next window and zooms its
+  // drawing to the whole drawing.
+  on(cmd::kNextWindowZoomAll, [this] {
+    if (GetChildFrames().size() > 1) ActivateNext();
+    if (CChildFrame* child = GetActiveChildFrame())
+      if (!child->IsReportMode()) child->GetDrawingWindow()->OnViewCommand(CMONTAKView::kZoomAll);
+  });
   rule(cmd::kWindowNew, [this] { return CountDocumentViews() >= 1 && RuleB(); });
   for (int command : {cmd::kWindowFour, cmd::kWindowArrange, cmd::kWindowCascade, cmd::kWindowTileHorz,
                       cmd::kWindowTileVert})
@@ -181,7 +187,8 @@ DrawObj* CMainFrame::UserTextAt(CMONTAKView& view, DevicePoint clientPoint) cons
   for (int i = doc->Drawings.GetCount() - 1; i >= 0; --i) {
     DrawObj* object = doc->Drawings[i];
     if (!object || typeid(*object) != typeid(DrawUserTxt)) continue;
-    const std::optional<Region> region = object->GetRegion(view, true, &clientPoint);
+    // Without a point the text keeps its edit code.
+    const std::optional<Region> region = object->GetRegion(view, false, nullptr);
     if (region && region->Contains(clientPoint)) return object;
   }
   return nullptr;

@@ -2,14 +2,11 @@
 // decisions, one and four windows, the display switches, the user-text commands, the
 // status bar, and the paths of New, Open, a language switch and a restart that a cancelled
 // or failed save stops.
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
-#include <wx/image.h>
-#include <wx/imagpng.h>
 #include <wx/statusbr.h>
 
 #include <filesystem>
@@ -20,6 +17,7 @@
 #include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
 #include "base/Messages.h"
+#include "cairo/CairoDevice.h"
 #include "document/MONTAKDoc.h"
 #include "document/MONTAKView.h"
 #include "drawing/DrawUserTxt.h"
@@ -55,23 +53,6 @@ UpdateState Update(CMainFrame& frame, int command) {
   event.SetEventObject(&frame);
   frame.GetEventHandler()->ProcessEvent(event);
   return {event.GetEnabled(), event.GetChecked()};
-}
-
-// The window as it stands, from the screen, into the build's pictures folder.
-void SavePicture(wxWindow& window, const std::string& name) {
-  window.Raise();
-  window.Refresh();
-  window.Update();
-  Settle();
-  const wxRect rect = window.GetScreenRect();
-  wxBitmap bitmap(rect.width, rect.height);
-  wxMemoryDC memory(bitmap);
-  wxScreenDC screen;
-  memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-  memory.SelectObject(wxNullBitmap);
-  std::filesystem::create_directories(MONTAK_PICTURE_FOLDER);
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-  EXPECT_TRUE(bitmap.ConvertToImage().SaveFile(std::string(MONTAK_PICTURE_FOLDER) + "/" + name, wxBITMAP_TYPE_PNG));
 }
 
 class Sink : public MessageSink {
@@ -280,10 +261,13 @@ TEST_F(MainFrameGui, FourWindowsShowThreeDXzPlanAndYzAtOnce) {
     EXPECT_TRUE(children[i]->IsShownOnScreen());
     places.push_back(children[i]->GetScreenRect());
   }
+  // The hidden button 1137 steps to the next window and zooms it to the whole drawing.
+  CChildFrame* before = frame_->GetActiveChildFrame();
+  SendCommand(*frame_, cmd::kNextWindowZoomAll);
+  EXPECT_NE(frame_->GetActiveChildFrame(), before);
   // All four show at once, each in its own place.
   for (size_t i = 0; i < 4; ++i)
     for (size_t j = i + 1; j < 4; ++j) EXPECT_FALSE(places[i].Intersects(places[j])) << i << " " << j;
-  SavePicture(*frame_, "main-frame-four-windows.png");
 }
 
 TEST_F(MainFrameGui, OneWindowClosesTheOthersAndTheReportTheNormalWay) {
@@ -635,4 +619,67 @@ TEST_F(MainFrameGui, ARestartStopsWhenTheModifiedDocumentIsNotSaved) {
   EXPECT_TRUE(std::filesystem::exists(folder_ / "Restart.mtk"));
   Settle();
   EXPECT_FALSE(frame_);
+}
+
+TEST_F(MainFrameGui, NewAndOpenTakeThePrintersPaper) {
+  NewDocument();
+  const std::string file = SavedFile();
+  // A printer with A3 from the lower tray, portrait; the application's defaults landscape.
+  theApp().Printer = PrinterSettings{};
+  theApp().Printer->SetPaperSetup(PaperSetup{false, 8, 2});
+  theApp().PrinterSetup.Landscape = true;
+  ASSERT_TRUE(frame_->NewDocument());
+  PaperSetup paper = frame_->GetDocument()->Layout.GetPaperSetup();
+  EXPECT_TRUE(paper.Landscape);
+  EXPECT_EQ(paper.PaperSize, 8);
+  EXPECT_EQ(paper.PaperSource, 2);
+  // Open takes the printer's orientation, paper and source as they are now.
+  theApp().Printer->SetPaperSetup(PaperSetup{false, 9, 7});
+  ASSERT_TRUE(frame_->OpenDocument(file));
+  paper = frame_->GetDocument()->Layout.GetPaperSetup();
+  EXPECT_FALSE(paper.Landscape);
+  EXPECT_EQ(paper.PaperSize, 9);
+  EXPECT_EQ(paper.PaperSource, 7);
+}
+
+TEST_F(MainFrameGui, ARightClickOnAUserTextOpensItsMenuForThatText) {
+  CMONTAKDoc& doc = NewDocument();
+  CMONTAKView& view = *frame_->GetActiveDrawingView();
+  DrawingWindow* window = frame_->GetActiveChildFrame()->GetDrawingWindow();
+  auto* text = new DrawUserTxt;
+  text->CopyAttributes(doc.AttributeTemplate);
+  text->At = doc.GetExtentCentre(&view);
+  text->Content = "Hallo Welt";
+  doc.Drawings.Add(text);
+  doc.Drawings[0]->Selected = true;  // a joint drawing selected first, as often
+  // Where the text lies on the screen, measured on a device of our own.
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+  cairo_t* cr = cairo_create(surface);
+  std::optional<Region> region;
+  {
+    CairoDevice device(cr, DeviceCaps{});
+    view.SetDevice(&device);
+    region = text->GetRegion(view, false, nullptr);
+    view.SetDevice(nullptr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  ASSERT_TRUE(region.has_value());
+  const DeviceRect box = region->BoundingBox();
+  const wxPoint inside((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+  std::vector<int> menus;
+  frame_->PopupContextMenu = [&menus](wxMenu&, int menuId, const wxPoint&) { menus.push_back(menuId); };
+  wxMouseEvent click(wxEVT_RIGHT_DOWN);
+  click.SetEventObject(window);
+  click.SetPosition(inside);
+  window->GetEventHandler()->ProcessEvent(click);
+  ASSERT_EQ(menus.size(), 1u);
+  EXPECT_EQ(menus[0], 414);
+  EXPECT_EQ(frame_->ContextMenuObject, text);
+  // Delete from that menu removes the text, never the selected joint drawing.
+  const int count = doc.Drawings.GetCount();
+  DrawObj* joint = doc.Drawings[0];
+  SendCommand(*frame_, cmd::kTextDelete);
+  EXPECT_EQ(doc.Drawings.GetCount(), count - 1);
+  EXPECT_EQ(doc.Drawings[0], joint);
 }

@@ -1,0 +1,158 @@
+// One journey through the program as a user makes it, in classic mode: the start, a new
+// document, each of the seven joint systems from the dialog bar, the zoom commands, the
+// print preview, the drawing printed to PDF, and the close with the save prompt answered
+// Yes; the saved file then holds what was chosen.
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <wx/app.h>
+#include <wx/choice.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/MONTAK.h"
+#include "app/SettingsStore.h"
+#include "base/Messages.h"
+#include "document/MONTAKDoc.h"
+#include "document/MONTAKView.h"
+#include "ui/CommandIds.h"
+#include "ui/MainFrm.h"
+#include "ui/PreviewFrame.h"
+#include "ui/WxStartupHost.h"
+
+namespace {
+
+void Settle() {
+  for (int i = 0; i < 5; ++i) {
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+    wxYield();
+  }
+}
+
+void SendCommand(CMainFrame& frame, int command) {
+  wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
+  event.SetEventObject(&frame);
+  frame.GetEventHandler()->ProcessEvent(event);
+}
+
+std::string ToolOutput(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+    EXPECT_EQ(pclose(pipe), 0) << command;
+  }
+  return text;
+}
+
+class Answers : public MessageSink {
+public:
+  Answers() : previous_(&Messages()) { SetMessageSink(this); }
+  ~Answers() override { SetMessageSink(previous_); }
+  void Warning(const std::string& text) override { ADD_FAILURE() << "warning: " << text; }
+  void Info(const std::string&) override {}
+  bool Question(const std::string& text) override {
+    ++questions;
+    return true;  // Yes: save
+  }
+  int questions = 0;
+
+private:
+  MessageSink* previous_;
+};
+
+}  // namespace
+
+TEST(Journey, StartNewSevenSystemsZoomPreviewPdfAndCloseWithSave) {
+  const auto folder = std::filesystem::temp_directory_path() / ("montak_journey_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  {
+    SettingsStore store(SettingsStore::DefaultPath());
+    store.Load();
+    store.SetInt(CMONTAKApp::SettingsKey(), "Ribbons", 0);
+    ASSERT_TRUE(store.Save());
+  }
+  ResetApp();
+  Answers answers;
+  WxStartupHost host;
+  ASSERT_TRUE(theApp().InitInstance({"-en"}, host));
+  wxWeakRef<CMainFrame> frame = host.GetMainFrame();
+  ASSERT_TRUE(frame);
+  if (IntroDlg* splash = frame->GetSplash()) splash->Destroy();
+  frame->Show();
+  Settle();
+  ASSERT_NE(frame->GetActiveDoc(), nullptr);
+
+  // A new document, then each joint system chosen in the dialog bar's combo box.
+  SendCommand(*frame, cmd::kFileNew2);
+  Settle();
+  CMONTAKDoc* doc = frame->GetActiveDoc();
+  ASSERT_NE(doc, nullptr);
+  ASSERT_NE(frame->GetDialogBar(), nullptr);
+  auto* combo = dynamic_cast<wxChoice*>(frame->GetDialogBar()->FindWindow(1015));
+  ASSERT_NE(combo, nullptr);
+  for (int system = 0; system < 7; ++system) {
+    SCOPED_TRACE(system);
+    combo->SetSelection(system);
+    wxCommandEvent choice(wxEVT_CHOICE, combo->GetId());
+    choice.SetEventObject(combo);
+    choice.SetInt(system);
+    combo->GetEventHandler()->ProcessEvent(choice);
+    Settle();
+    EXPECT_EQ(doc->SelJoint, system);
+  }
+  combo->SetSelection(3);
+  wxCommandEvent choice(wxEVT_CHOICE, combo->GetId());
+  choice.SetEventObject(combo);
+  choice.SetInt(3);
+  combo->GetEventHandler()->ProcessEvent(choice);
+  EXPECT_TRUE(doc->IsModified());
+
+  // Zoom all, in, out and back.
+  CMONTAKView* view = frame->GetActiveDrawingView();
+  ASSERT_NE(view, nullptr);
+  SendCommand(*frame, CMONTAKView::kZoomAll);
+  const double all = view->GetCurrentZoom()->Factor;
+  SendCommand(*frame, CMONTAKView::kZoomEnlarge);
+  EXPECT_GT(view->GetCurrentZoom()->Factor, all);
+  SendCommand(*frame, CMONTAKView::kZoomShrink);
+  SendCommand(*frame, CMONTAKView::kZoomPrevious);
+  EXPECT_GT(view->GetCurrentZoom()->Factor, all);  // back on the enlarged entry
+
+  // The print preview, closed again; then the drawing printed to PDF.
+  SendCommand(*frame, 33050);
+  Settle();
+  ASSERT_NE(frame->GetPreviewFrame(), nullptr);
+  EXPECT_TRUE(frame->Printing);
+  frame->ClosePrintPreview();
+  Settle();
+  EXPECT_FALSE(frame->Printing);
+  doc->Layout.SetProject("Journey hall");
+  const std::string pdf = (folder / "journey.pdf").string();
+  frame->AskPdfPath = [&pdf](const std::string&) { return pdf; };
+  SendCommand(*frame, 32887);
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_NE(ToolOutput("pdftotext -q '" + pdf + "' -").find("Journey hall"), std::string::npos);
+
+  // Closing asks about the modified document; Yes saves it to the chosen file.
+  const std::string saved = (folder / "journey.mtk").string();
+  frame->AskPath = [&saved](bool) { return saved; };
+  frame->AskSave = [&answers](const std::string& question) {
+    return answers.Question(question) ? wxYES : wxNO;
+  };
+  EXPECT_TRUE(frame->Close());
+  Settle();
+  EXPECT_FALSE(frame);
+  EXPECT_EQ(answers.questions, 1);
+  theApp().ExitInstance();
+  // Nothing lost: the file holds the system chosen last.
+  ResetApp();
+  CMONTAKDoc reread;
+  ASSERT_TRUE(reread.ReadDocFile(saved));
+  EXPECT_EQ(reread.SelJoint, 3);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  ResetApp();
+}
