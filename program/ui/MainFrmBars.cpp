@@ -119,7 +119,7 @@ void CMainFrame::CreateBars() {
     }
     BindDialogBar();
   }
-  SetAcceleratorTable(LoadAccelerators());
+  SetAcceleratorTable(LoadAccelerators(false));
   BindBarCommands();
   ApplyLook(366);
 }
@@ -256,6 +256,8 @@ void CMainFrame::UpdateChildToolbars() {
 }
 
 void CMainFrame::CreateChildToolbars(CChildFrame& child) {
+  // The plain keys of the accelerator table act in the document windows.
+  child.SetAcceleratorTable(LoadAccelerators(true));
   if (theApp().Settings.RibbonMode || child.ZoomToolBar) return;
   child.ZoomToolBar = LoadToolBar(&child, 133);
   child.ReportToolBar = LoadToolBar(&child, 134);

@@ -31,9 +31,13 @@ void SetMenuHelp(wxMenu& menu);
 // Toolbar 128, 133 or 134 on a parent, with tooltips and prompts from the command strings.
 wxToolBar* LoadToolBar(wxWindow* parent, int id);
 // Accelerator table 128 of the interface language, and its entries (an entry whose keys
-// the toolkit does not know is left out).
-wxAcceleratorTable LoadAccelerators();
+// the toolkit does not know is left out). The table is split: the keys with Ctrl, Alt or
+// Shift and the function keys serve the whole main window; the plain keys (arrows, "-",
+// "+", the keypad's, Enter) serve the document windows only, so that text fields of the
+// docked pages keep them.
+wxAcceleratorTable LoadAccelerators(bool plainKeys);
 std::vector<wxAcceleratorEntry> AcceleratorEntries();
+bool IsPlainKey(const wxAcceleratorEntry& entry);
 // The picture of a command (art id "montak:<command>") at a size.
 wxBitmap CommandBitmap(int command, const wxSize& size);
 // Every button bar of the ribbon (or of any window below it), and the one holding the

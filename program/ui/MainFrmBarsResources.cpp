@@ -222,7 +222,14 @@ std::vector<wxAcceleratorEntry> AcceleratorEntries() {
   return entries;
 }
 
-wxAcceleratorTable LoadAccelerators() {
-  std::vector<wxAcceleratorEntry> entries = AcceleratorEntries();
+bool IsPlainKey(const wxAcceleratorEntry& entry) {
+  const int key = entry.GetKeyCode();
+  return entry.GetFlags() == wxACCEL_NORMAL && !(key >= WXK_F1 && key <= WXK_F24);
+}
+
+wxAcceleratorTable LoadAccelerators(bool plainKeys) {
+  std::vector<wxAcceleratorEntry> entries;
+  for (const wxAcceleratorEntry& entry : AcceleratorEntries())
+    if (IsPlainKey(entry) == plainKeys) entries.push_back(entry);
   return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
 }

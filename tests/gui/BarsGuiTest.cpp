@@ -3,12 +3,9 @@
 // systems come from the dialog bar and from the commands, the bars switch. Pictures of the
 // window in both modes are left in the build's pictures folder.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/choice.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
-#include <wx/image.h>
-#include <wx/imagpng.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/ribbon/bar.h>
@@ -17,6 +14,7 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -64,21 +62,26 @@ UpdateState Update(CMainFrame& frame, int command) {
   return state;
 }
 
-// The main window as it stands, from the screen.
+// The main window as GTK draws it into a picture of its own (the X screen under xvfb does
+// not always show a window created after another one).
 void SavePicture(wxWindow& window, const std::string& name) {
-  window.Raise();
   window.Refresh();
-  window.Update();
   Settle();
-  const wxRect rect = window.GetScreenRect();
-  wxBitmap bitmap(rect.width, rect.height);
-  wxMemoryDC memory(bitmap);
-  wxScreenDC screen;
-  memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-  memory.SelectObject(wxNullBitmap);
+  auto* widget = static_cast<GtkWidget*>(window.GetHandle());
+  const int width = gtk_widget_get_allocated_width(widget);
+  const int height = gtk_widget_get_allocated_height(widget);
+  ASSERT_GT(width, 1);
+  ASSERT_GT(height, 1);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_t* context = cairo_create(surface);
+  cairo_set_source_rgb(context, 1, 1, 1);
+  cairo_paint(context);
+  gtk_widget_draw(widget, context);
+  cairo_destroy(context);
   std::filesystem::create_directories(MONTAK_PICTURE_FOLDER);
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-  EXPECT_TRUE(bitmap.ConvertToImage().SaveFile(std::string(MONTAK_PICTURE_FOLDER) + "/" + name, wxBITMAP_TYPE_PNG));
+  const std::string path = std::string(MONTAK_PICTURE_FOLDER) + "/" + name;
+  EXPECT_EQ(cairo_surface_write_to_png(surface, path.c_str()), CAIRO_STATUS_SUCCESS);
+  cairo_surface_destroy(surface);
 }
 
 // Gives every question its answer and keeps them.
@@ -201,6 +204,7 @@ TEST_F(BarsGui, ClassicModeBuildsMenusToolbarAndDialogBar) {
   ASSERT_EQ(combo->GetCount(), 7u);
   EXPECT_EQ(combo->GetString(4).utf8_string(), "system e");
   EXPECT_EQ(combo->GetSelection(), frame_->GetDocument()->SelJoint);
+  EXPECT_TRUE(combo->IsEnabled());
   auto* code = dynamic_cast<wxChoice*>(frame_->GetDialogBar()->FindWindow(1018));
   ASSERT_NE(code, nullptr);
   EXPECT_FALSE(code->IsEnabled());
@@ -211,6 +215,10 @@ TEST_F(BarsGui, ClassicModeBuildsMenusToolbarAndDialogBar) {
   ASSERT_NE(child->ZoomToolBar, nullptr);
   EXPECT_TRUE(child->ZoomToolBar->IsShown());
   EXPECT_TRUE(child->ZoomToolBar->GetToolByPos(1)->IsSeparator());
+  // The toolbar takes its strip at the right of the drawing.
+  EXPECT_EQ(child->ZoomToolBar->GetRect().GetRight() + 1, child->GetClientSize().x);
+  EXPECT_LE(child->GetDrawingWindow()->GetRect().GetRight(), child->ZoomToolBar->GetRect().GetLeft());
+  SavePicture(*frame_, "main-window-classic.png");
 }
 
 TEST_F(BarsGui, RibbonPageChangesRunTheirWorkModes) {
@@ -353,8 +361,13 @@ TEST_F(BarsGui, ContextMenusOfTheBars) {
 TEST_F(BarsGui, AcceleratorsAndEnglishRibbonLabels) {
   Open(true, kLanguageEnglish);
   // Every entry of the table is one the toolkit takes.
-  EXPECT_EQ(AcceleratorEntries().size(), 23u);
-  EXPECT_TRUE(LoadAccelerators().IsOk());
+  const std::vector<wxAcceleratorEntry> entries = AcceleratorEntries();
+  EXPECT_EQ(entries.size(), 23u);
+  // Arrows, "-", "+" and the keypad's two are the document windows' (8 keys); the others,
+  // F1 and F6 among them, the main window's.
+  EXPECT_EQ(std::count_if(entries.begin(), entries.end(), IsPlainKey), 8);
+  EXPECT_TRUE(LoadAccelerators(false).IsOk());
+  EXPECT_TRUE(LoadAccelerators(true).IsOk());
   frame_->LocalizeRibbon();
   wxRibbonButtonBar* bar = FindRibbonButtonBar(frame_->GetRibbonBar(), 33039);
   ASSERT_NE(bar, nullptr);
