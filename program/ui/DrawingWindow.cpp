@@ -179,18 +179,13 @@ void DrawingWindow::PaintInto(void* context, int width, int height) {
   view_->SetDevice(nullptr);
 }
 
-void DrawingWindow::OnPaint(wxPaintEvent&) {
-  wxPaintDC dc(this);
-  const wxSize size = GetClientSize();
-  if (size.x <= 0 || size.y <= 0) return;
-  wxGraphicsContext* graphics = dc.GetGraphicsContext();
-  auto* target = graphics ? static_cast<cairo_t*>(graphics->GetNativeContext()) : nullptr;
-  if (!target) return;
+void DrawingWindow::Paint(cairo_t* target, int width, int height) {
+  if (width <= 0 || height <= 0) return;
   if (theApp().View.DoubleBuffer) {
-    // The whole pass into an image first, then onto the window in one step.
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.x, size.y);
+    // The whole pass into an image first, then onto the target in one step.
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(image);
-    PaintInto(cr, size.x, size.y);
+    PaintInto(cr, width, height);
     cairo_destroy(cr);
     cairo_save(target);
     cairo_set_source_surface(target, image, 0, 0);
@@ -199,9 +194,18 @@ void DrawingWindow::OnPaint(wxPaintEvent&) {
     cairo_surface_destroy(image);
   } else {
     cairo_save(target);
-    PaintInto(target, size.x, size.y);
+    PaintInto(target, width, height);
     cairo_restore(target);
   }
+}
+
+void DrawingWindow::OnPaint(wxPaintEvent&) {
+  wxPaintDC dc(this);
+  const wxSize size = GetClientSize();
+  wxGraphicsContext* graphics = dc.GetGraphicsContext();
+  auto* target = graphics ? static_cast<cairo_t*>(graphics->GetNativeContext()) : nullptr;
+  if (!target) return;
+  Paint(target, size.x, size.y);
   painted_ = true;
   // The paint covered the zoom frame: it is drawn on a fresh overlay again.
   overlay_.Reset();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cairo.h>
 #include <wx/overlay.h>
 #include <wx/window.h>
 
@@ -39,6 +40,9 @@ public:
 
   // The stock cursor of the view's cursor id (0 arrow, 1491 … 1496).
   static wxStockCursor CursorOf(int cursorId);
+  // The window's picture onto a cairo context of the client size: the background and the
+  // view's drawing pass, through an off-screen image first when DoubleBuffer is on.
+  void Paint(cairo_t* target, int width, int height);
   // Whether a paint has run since the window was made.
   bool HasPainted() const { return painted_; }
   // The zoom frame shown on the overlay, if any.

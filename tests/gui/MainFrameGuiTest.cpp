@@ -9,6 +9,8 @@
 #include <wx/aui/auibook.h>
 #include <wx/statusbr.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -703,4 +705,33 @@ TEST(CommandIds, EveryCommandFitsTheToolkitsRangeAndComesBack) {
     EXPECT_LT(WxCommandId(row.command), 32767);
     EXPECT_EQ(CommandOfWxId(row.wx), row.command);
   }
+}
+
+TEST_F(MainFrameGui, TheDrawingLooksTheSameWithAndWithoutDoubleBuffer) {
+  NewDocument();
+  DrawingWindow* window = frame_->GetActiveChildFrame()->GetDrawingWindow();
+  const wxSize size = window->GetClientSize();
+  ASSERT_GT(size.x, 0);
+  auto picture = [&](bool doubleBuffer) {
+    theApp().View.DoubleBuffer = doubleBuffer;
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.x, size.y);
+    cairo_t* cr = cairo_create(image);
+    window->Paint(cr, size.x, size.y);
+    cairo_destroy(cr);
+    cairo_surface_flush(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < size.y; ++y)
+      for (int x = 0; x < size.x; ++x)
+        pixels.push_back(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] & 0xFFFFFF);
+    cairo_surface_destroy(image);
+    return pixels;
+  };
+  const std::vector<std::uint32_t> buffered = picture(true);
+  const std::vector<std::uint32_t> direct = picture(false);
+  EXPECT_TRUE(buffered == direct);
+  // The drawing is there: not every pixel is the white background.
+  const auto drawn = std::count_if(buffered.begin(), buffered.end(), [](std::uint32_t p) { return p != 0xFFFFFF; });
+  EXPECT_GT(drawn, 1000);
 }
