@@ -196,8 +196,10 @@ void CMainFrame::ShowClassicBars() {
 // --- Showing and hiding ---
 
 void CMainFrame::UpdateMenuBar() {
+  // The classic menus whenever the ribbon is not shown (also when it could not be made).
+  const bool ribbonShown = bars_.ribbon && GetAuiManager().GetPane(bars_.ribbon).IsShown();
   wxMenuBar* wanted = nullptr;
-  if (MenuBarVisible && !theApp().Settings.RibbonMode) wanted = GetDocument() ? bars_.menu130 : bars_.menu128;
+  if (MenuBarVisible && !ribbonShown) wanted = GetDocument() ? bars_.menu130 : bars_.menu128;
   wxMenuBar* shown = GetMenuBar();
   if (shown == wanted) return;
   if (shown) {
