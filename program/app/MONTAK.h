@@ -101,9 +101,12 @@ public:
   // The company header of the title block and the report: the stored one, else the default
   // one from the maker's lines.
   std::string GetCompanyHeader() const { return CompanyHeaderOf(Settings.GetCompanyHeader(), Info); }
-  // Bars of the main window: 6 dialog bar, 9 and 10 zoom bar, 11 one-shot "skip the child
-  // windows' toolbars at the next refresh"; on: 0, 6, 7, 9, 10, 11.
-  std::array<bool, 12> BarSwitches{true, false, false, false, false, false, true, true, false, true, true, true};
+  // Bars of the main window: the main toolbar, the dialog bar and each document window's
+  // zoom toolbar are shown; the first refresh of the bars leaves the child toolbars alone.
+  bool ToolBarShown = true;
+  bool DialogBarShown = true;
+  bool ZoomBarShown = true;
+  bool SkipChildToolbarsOnce = true;
   std::string UserPrinter;          // printer the user chose
   std::string SavedDefaultPrinter;  // system default printer to restore
   std::string PdfPrinter = "Microsoft Print to PDF";

@@ -66,7 +66,7 @@ void CChildFrame::SetReportMode(bool report) {
 }
 
 void CChildFrame::ShowDrawingToolbars() {
-  if (ZoomToolBar) ZoomToolBar->Show(!theApp().Settings.RibbonMode && theApp().BarSwitches[9]);
+  if (ZoomToolBar) ZoomToolBar->Show(!theApp().Settings.RibbonMode && theApp().ZoomBarShown);
   if (ReportToolBar) ReportToolBar->Hide();
 }
 

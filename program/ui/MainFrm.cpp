@@ -33,29 +33,6 @@
 
 namespace {
 
-// A menu item: its label ("\t" before the shortcut) and its status text, in English (the
-// English resources) and in German (the built-in ones).
-struct MenuText {
-  int id;
-  const char* english;
-  const char* englishStatus;
-  const char* german;
-  const char* germanStatus;
-};
-
-// The toolkit shows the shortcuts in its own words.
-constexpr MenuText kFileMenu[] = {
-    {CMainFrame::kFileNew, "&New\tCtrl+N", "Create a new joint system.", "&Neu\tCtrl+N", ""},
-    {CMainFrame::kFileOpen, "O&pen...\tCtrl+O", "Open an existing joint system.", "Ö&ffnen...\tCtrl+O", ""},
-    {CMainFrame::kFileClose, "&Close", "Close the active joint system.", "&Schließen", ""},
-    {CMainFrame::kFileSave, "&Save\tCtrl+S", "Save the active joint system.", "&Speichern\tCtrl+S",
-     "Speichert das aktive Bauteil."},
-    {CMainFrame::kFileSaveAs, "Save &As...", "Save the active joint system with a new name.", "Speichern &unter...",
-     "Speichert das aktive Bauteil unter neuem Namen."},
-    {CMainFrame::kFileExportDxf, "DXF...", "Create a DXF file of the drawing.", "DXF...",
-     "DXF-Datei für die Zeichung erstellen"},
-};
-
 wxString FromUtf8(const std::string& text) { return wxString::FromUTF8(text); }
 
 std::string Printf(const char* format, double value) {
@@ -116,7 +93,6 @@ CMainFrame::CMainFrame()
   SetWindowMenu(nullptr);
   aui_.SetManagedWindow(this);
   aui_.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
-  CreateFileMenu();
   CreateStatusPanes();
   BindCommands();
   if (theApp().Settings.RibbonMode) {
@@ -154,10 +130,21 @@ void CMainFrame::OnDestroyFrame() {
   DragObject.reset();
 }
 
+// Panes 1 to 6 are 70 pixels wide times the screen's scale factor, but never narrower than
+// the longest text they show in the status bar's font (the toolkit's font is wider than the
+// one these widths were made for); pane 0 takes the rest.
+void CMainFrame::SetStatusPaneWidths(wxStatusBar& bar, double factor) {
+  static const char* const kLongest[kPaneCount] = {
+      "", "x = -0000.000", "y = -0000.000", "z = -0000.000m", "1 / 00000.0", "0000.000", " 00.000  00.000"};
+  int widths[kPaneCount] = {-1};
+  for (int pane = 1; pane < kPaneCount; ++pane)
+    widths[pane] = std::max(static_cast<int>(70 * factor), bar.GetTextExtent(kLongest[pane]).x + 12);
+  bar.SetStatusWidths(kPaneCount, widths);
+}
+
 void CMainFrame::CreateStatusPanes() {
   wxStatusBar* bar = CreateStatusBar(kPaneCount);
-  const int widths[kPaneCount] = {-1, 70, 70, 70, 70, 70, 70};
-  bar->SetStatusWidths(kPaneCount, widths);
+  SetStatusPaneWidths(*bar, 1.0);
   const int styles[kPaneCount] = {wxSB_NORMAL, wxSB_FLAT, wxSB_FLAT, wxSB_FLAT, wxSB_FLAT, wxSB_FLAT, wxSB_FLAT};
   bar->SetStatusStyles(kPaneCount, styles);
   for (int pane = 0; pane < kPaneCount; ++pane) bar->SetStatusText(" ", pane);
@@ -165,19 +152,6 @@ void CMainFrame::CreateStatusPanes() {
 
 void CMainFrame::SetPaneText(int pane, const std::string& text) {
   if (wxStatusBar* bar = GetStatusBar()) bar->SetStatusText(FromUtf8(text), pane);
-}
-
-void CMainFrame::CreateFileMenu() {
-  const bool english = theApp().GuiLanguage == kLanguageEnglish;
-  auto* file = new wxMenu;
-  for (const MenuText& item : kFileMenu) {
-    if (item.id == kFileExportDxf) file->AppendSeparator();
-    file->Append(item.id, FromUtf8(english ? item.english : item.german),
-                 FromUtf8(english ? item.englishStatus : item.germanStatus));
-  }
-  auto* bar = new wxMenuBar;
-  bar->Append(file, english ? "&File" : "&Datei");
-  SetMenuBar(bar);
 }
 
 void CMainFrame::BindCommands() {
@@ -192,20 +166,12 @@ void CMainFrame::BindCommands() {
   auto dxf = [this] {
     if (document_) document_->OnFileExportDxf();
   };
-  on(kFileNew, [this] { NewDocument(); });
-  on(kFileOpen, open);
-  on(kFileSave, save);
-  on(kFileSaveAs, saveAs);
-  on(kFileClose, close);
-  on(kFileExportDxf, dxf);
   on(WxCommandId(cmd::kFileNew2), [this] { NewDocument(); });
   on(WxCommandId(cmd::kFileOpen2), open);
   on(WxCommandId(cmd::kFileSave2), save);
   on(WxCommandId(cmd::kFileSaveAs2), saveAs);
   on(WxCommandId(cmd::kFileClose2), close);
   on(WxCommandId(cmd::kExportDxf), dxf);
-  for (int id : {int(kFileSave), int(kFileSaveAs), int(kFileClose), int(kFileExportDxf)})
-    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(document_ != nullptr); }, id);
   on(WxCommandId(cmd::kWindowNew), [this] { OnWindowNew(); });
   on(WxCommandId(cmd::kWindowOne), [this] { OnWindowOne(); });
   on(WxCommandId(cmd::kWindowFour), [this] { OnWindowFour(); });
@@ -566,12 +532,7 @@ void CMainFrame::CloseSettingsDialogs() {}
 void CMainFrame::ShowCursorPosition(const Pt& point) {
   CMONTAKView* view = GetActiveDrawingView();
   if (!view) return;
-  if (wxStatusBar* bar = GetStatusBar()) {
-    const double factor = theApp().DpiFactorX;
-    int widths[kPaneCount] = {-1};
-    for (int pane = 1; pane < kPaneCount; ++pane) widths[pane] = static_cast<int>(70 * factor);
-    bar->SetStatusWidths(kPaneCount, widths);
-  }
+  if (wxStatusBar* bar = GetStatusBar()) SetStatusPaneWidths(*bar, theApp().DpiFactorX);
   SetPaneText(kPaneX, Printf("x = %.3f", point.x));
   SetPaneText(kPaneY, Printf("y = %.3f", point.y));
   SetPaneText(kPaneZ, Printf("z = %.3fm", point.z));

@@ -37,18 +37,6 @@ class wxToolBar;
 // and answers the document's requests (DocumentHost).
 class CMainFrame : public wxAuiMDIParentFrame, public DocumentHost {
 public:
-  // Window ids of the interim File menu's commands 33037 (New), 33038 (Open), 33039 (Save),
-  // 33040 (Save As) and 33041 (Close): the toolkit's own ids of these commands.
-  enum Command {
-    kFileNew = wxID_NEW,
-    kFileOpen = wxID_OPEN,
-    kFileSave = wxID_SAVE,
-    kFileSaveAs = wxID_SAVEAS,
-    kFileClose = wxID_CLOSE,
-    // Command 32853 "DXF...": above the toolkit's own ids.
-    kFileExportDxf = wxID_HIGHEST + 1,
-  };
-
   // Status-bar panes, addressed by index.
   enum StatusPane {
     kPaneMessage = 0,
@@ -374,7 +362,7 @@ private:
 
 private:
   void CreateStatusPanes();
-  void CreateFileMenu();
+  static void SetStatusPaneWidths(wxStatusBar& bar, double factor);
   void BindCommands();
   void BindFrameCommands();
   void OnClose(wxCloseEvent& event);

@@ -23,14 +23,6 @@
 
 namespace {
 
-// The application's bar switches: main toolbar, dialog bar, zoom bar of the document
-// windows, and the one-shot "leave the document windows' toolbars at the next ShowBars".
-constexpr std::size_t kToolBarShown = 0;
-constexpr std::size_t kDialogBarShown = 6;
-constexpr std::size_t kZoomBarShown = 9;
-constexpr std::size_t kSkipChildToolbarsOnce = 11;
-bool& BarSwitch(std::size_t which) { return theApp().BarSwitches[which]; }
-
 // Pane names of the bars in the frame's pane manager.
 constexpr const char* kQuickAccessPane = "quickaccess";
 constexpr const char* kRibbonPane = "ribbon";
@@ -126,7 +118,7 @@ void CMainFrame::CreateBars() {
 
 bool CMainFrame::CreateRibbon() {
   CreateBars();
-  BarSwitch(kDialogBarShown) = false;
+  theApp().DialogBarShown = false;
   HideBars();
   if (!bars_.ribbon) {
     auto* ribbon = dynamic_cast<wxRibbonBar*>(wxXmlResource::Get()->LoadObject(this, "ribbon373", "wxRibbonBar"));
@@ -232,10 +224,10 @@ bool CMainFrame::IsMainToolBarVisible() const {
 
 void CMainFrame::ShowBars() {
   UpdateMenuBar();
-  ShowPane(bars_.dialogBar, BarSwitch(kDialogBarShown));
-  ShowPane(bars_.toolBar, BarSwitch(kToolBarShown));
-  if (BarSwitch(kSkipChildToolbarsOnce))
-    BarSwitch(kSkipChildToolbarsOnce) = false;
+  ShowPane(bars_.dialogBar, theApp().DialogBarShown);
+  ShowPane(bars_.toolBar, theApp().ToolBarShown);
+  if (theApp().SkipChildToolbarsOnce)
+    theApp().SkipChildToolbarsOnce = false;
   else
     UpdateChildToolbars();
 }

@@ -49,10 +49,6 @@ struct Gallery {
 };
 constexpr Gallery kGalleries[] = {{32950, 0, 1}, {33045, 2, 5}, {33046, 6, 6}};
 
-// The bar switches (see MainFrmBars.cpp).
-constexpr std::size_t kDialogBarShown = 6;
-constexpr std::size_t kZoomBarShown = 9;
-
 template <class T>
 T* Control(wxWindow* bar, int id) {
   return bar ? dynamic_cast<T*>(bar->FindWindow(id)) : nullptr;
@@ -241,7 +237,7 @@ void CMainFrame::BindBarCommands() {
   update(32800, [this](wxUpdateUIEvent& e) { e.Check(GetMenuBar() != nullptr); });
   on(32801, [this] {
     if (!GetActiveChildFrame()) return;
-    theApp().BarSwitches[kZoomBarShown] = !theApp().BarSwitches[kZoomBarShown];
+    theApp().ZoomBarShown = !theApp().ZoomBarShown;
     UpdateChildToolbars();
   });
   update(32801, [this](wxUpdateUIEvent& e) {
@@ -249,7 +245,7 @@ void CMainFrame::BindBarCommands() {
     e.Check(child && child->ZoomToolBar && child->ZoomToolBar->IsShown());
   });
   on(32804, [this] {
-    theApp().BarSwitches[kDialogBarShown] = !theApp().BarSwitches[kDialogBarShown];
+    theApp().DialogBarShown = !theApp().DialogBarShown;
     ShowPane(GetDialogBar(), !IsDialogBarVisible());
     if (IsDialogBarVisible()) RefreshDialogBar();
   });

@@ -289,11 +289,11 @@ TEST_F(BarsGui, BarCommandsSwitchTheBars) {
   // Dialog bar: the switch follows.
   SendCommand(*frame_, 32804);
   EXPECT_FALSE(frame_->IsDialogBarVisible());
-  EXPECT_FALSE(theApp().BarSwitches[6]);
+  EXPECT_FALSE(theApp().DialogBarShown);
   EXPECT_FALSE(Update(*frame_, 32804).checked);
   SendCommand(*frame_, 32804);
   EXPECT_TRUE(frame_->IsDialogBarVisible());
-  EXPECT_TRUE(theApp().BarSwitches[6]);
+  EXPECT_TRUE(theApp().DialogBarShown);
   // Toolbar: hidden, the switch kept, so ShowBars brings it back.
   SendCommand(*frame_, 32794);
   EXPECT_FALSE(frame_->IsMainToolBarVisible());
