@@ -28,24 +28,10 @@
 #include "ui/DrawingWindow.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
+#include "GuiTesting.h"
 #include "ui/MainFrmBars.h"
 
 namespace {
-
-void Settle() {
-  for (int i = 0; i < 5; ++i) {
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->ProcessIdle();
-    wxYield();
-  }
-}
-
-// A command as a menu, toolbar or ribbon button sends it.
-void SendCommand(CMainFrame& frame, int command) {
-  wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
-  event.SetEventObject(&frame);
-  frame.GetEventHandler()->ProcessEvent(event);
-}
 
 // The update rule of a command: enabled and checked.
 struct UpdateState {
@@ -60,28 +46,6 @@ UpdateState Update(CMainFrame& frame, int command) {
   if (event.GetSetEnabled()) state.enabled = event.GetEnabled();
   if (event.GetSetChecked()) state.checked = event.GetChecked();
   return state;
-}
-
-// The main window as GTK draws it into a picture of its own (the X screen under xvfb does
-// not always show a window created after another one).
-void SavePicture(wxWindow& window, const std::string& name) {
-  window.Refresh();
-  Settle();
-  auto* widget = static_cast<GtkWidget*>(window.GetHandle());
-  const int width = gtk_widget_get_allocated_width(widget);
-  const int height = gtk_widget_get_allocated_height(widget);
-  ASSERT_GT(width, 1);
-  ASSERT_GT(height, 1);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  cairo_t* context = cairo_create(surface);
-  cairo_set_source_rgb(context, 1, 1, 1);
-  cairo_paint(context);
-  gtk_widget_draw(widget, context);
-  cairo_destroy(context);
-  std::filesystem::create_directories(MONTAK_PICTURE_FOLDER);
-  const std::string path = std::string(MONTAK_PICTURE_FOLDER) + "/" + name;
-  EXPECT_EQ(cairo_surface_write_to_png(surface, path.c_str()), CAIRO_STATUS_SUCCESS);
-  cairo_surface_destroy(surface);
 }
 
 // Gives every question its answer and keeps them.
@@ -175,7 +139,7 @@ TEST_F(BarsGui, RibbonModeBuildsTheRibbonAndHidesTheClassicBars) {
   ribbon->GetEventHandler()->ProcessEvent(click);
   EXPECT_EQ(frame_->GetDocument()->SelJoint, 3);
   Settle();
-  SavePicture(*frame_, "main-window-ribbon.png");
+  SaveWindowPicture(*frame_, "main-window-ribbon.png");
 }
 
 TEST_F(BarsGui, ClassicModeBuildsMenusToolbarAndDialogBar) {
@@ -218,7 +182,7 @@ TEST_F(BarsGui, ClassicModeBuildsMenusToolbarAndDialogBar) {
   // The toolbar takes its strip at the right of the drawing.
   EXPECT_EQ(child->ZoomToolBar->GetRect().GetRight() + 1, child->GetClientSize().x);
   EXPECT_LE(child->GetDrawingWindow()->GetRect().GetRight(), child->ZoomToolBar->GetRect().GetLeft());
-  SavePicture(*frame_, "main-window-classic.png");
+  SaveWindowPicture(*frame_, "main-window-classic.png");
 }
 
 TEST_F(BarsGui, RibbonPageChangesRunTheirWorkModes) {

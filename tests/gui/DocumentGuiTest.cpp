@@ -25,26 +25,11 @@
 #include "document/MONTAKDoc.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
+#include "GuiTesting.h"
 #include "ui/MainFrmBars.h"
 #include "ui/WxStartupHost.h"
 
 namespace {
-
-// Lets wx handle what is pending (paints, closes) without waiting.
-void Settle() {
-  for (int i = 0; i < 5; ++i) {
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->ProcessIdle();
-    wxYield();
-  }
-}
-
-// A menu command as the menu sends it.
-void MenuCommand(CMainFrame& frame, int id) {
-  wxCommandEvent event(wxEVT_MENU, id);
-  event.SetEventObject(&frame);
-  frame.GetEventHandler()->ProcessEvent(event);
-}
 
 // Collects warnings and questions and gives every question its answer, as long as it lives.
 class Sink : public MessageSink {
@@ -95,23 +80,6 @@ protected:
   std::vector<bool> asked_;   // the file dialogs shown: true for saving
 };
 
-// The main window as it stands, from the screen.
-void SavePicture(wxWindow& window, const std::string& name) {
-  window.Raise();
-  window.Refresh();
-  window.Update();
-  Settle();
-  const wxRect rect = window.GetScreenRect();
-  wxBitmap bitmap(rect.width, rect.height);
-  wxMemoryDC memory(bitmap);
-  wxScreenDC screen;
-  memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-  memory.SelectObject(wxNullBitmap);
-  std::filesystem::create_directories(MONTAK_PICTURE_FOLDER);
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-  EXPECT_TRUE(bitmap.ConvertToImage().SaveFile(std::string(MONTAK_PICTURE_FOLDER) + "/" + name, wxBITMAP_TYPE_PNG));
-}
-
 // The superuser writes into any folder: as the superuser, attempt runs in a child process as
 // the user nobody. Its result, and the result here, is a set of bits of what went wrong (0:
 // nothing; 64 and up: the child did not run).
@@ -141,7 +109,7 @@ TEST_F(DocumentGui, NewSaveAsCloseAndOpenThroughTheFileMenu) {
   // classic interface send the same File commands.
   EXPECT_EQ(frame_->GetMenuBar(), nullptr);
 
-  MenuCommand(*frame_, WxCommandId(cmd::kFileNew2));
+  SendCommand(*frame_, cmd::kFileNew2);
   CMONTAKDoc* doc = frame_->GetDocument();
   ASSERT_NE(doc, nullptr);
   doc->Joints[0]->Length = 3.6;
@@ -149,7 +117,7 @@ TEST_F(DocumentGui, NewSaveAsCloseAndOpenThroughTheFileMenu) {
 
   // Save of a document without a file asks for one, as Save As does.
   answer_ = (folder_ / "Hall 3" / "Wall A").string();  // the extension comes by itself
-  MenuCommand(*frame_, WxCommandId(cmd::kFileSave2));
+  SendCommand(*frame_, cmd::kFileSave2);
   const std::string path = answer_ + ".mtk";
   ASSERT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(asked_, std::vector<bool>{true});
@@ -160,11 +128,11 @@ TEST_F(DocumentGui, NewSaveAsCloseAndOpenThroughTheFileMenu) {
   ASSERT_TRUE(ReadFileBytes(path, bytes));
   EXPECT_EQ(DecodeUtf16LE(bytes).rfind("Document file of MONTAK Design\r\n", 0), 0u);
 
-  MenuCommand(*frame_, WxCommandId(cmd::kFileClose2));
+  SendCommand(*frame_, cmd::kFileClose2);
   EXPECT_EQ(frame_->GetDocument(), nullptr);
 
   answer_ = path;
-  MenuCommand(*frame_, WxCommandId(cmd::kFileOpen2));
+  SendCommand(*frame_, cmd::kFileOpen2);
   doc = frame_->GetDocument();
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(doc->Joints[0]->Length, 3.6);
@@ -174,14 +142,14 @@ TEST_F(DocumentGui, NewSaveAsCloseAndOpenThroughTheFileMenu) {
 
   // Save As to another name, then Save to it without a question.
   answer_ = (folder_ / "Wall B.mtk").string();
-  MenuCommand(*frame_, WxCommandId(cmd::kFileSaveAs2));
+  SendCommand(*frame_, cmd::kFileSaveAs2);
   EXPECT_EQ(doc->GetPathName(), answer_);
   asked_.clear();
   doc->SetModifiedFlag(true);
-  MenuCommand(*frame_, WxCommandId(cmd::kFileSave2));
+  SendCommand(*frame_, cmd::kFileSave2);
   EXPECT_TRUE(asked_.empty());
   EXPECT_FALSE(doc->IsModified());
-  SavePicture(*frame_, "main-window-document.png");
+  SaveWindowPicture(*frame_, "main-window-document.png");
 }
 
 TEST_F(DocumentGui, FailedOpenAndSaveSayWhy) {
@@ -191,7 +159,7 @@ TEST_F(DocumentGui, FailedOpenAndSaveSayWhy) {
   doc->SetModifiedFlag(true);
   // A file that is not there: the open document stays, unasked.
   answer_ = (folder_ / "missing.mtk").string();
-  MenuCommand(*frame_, WxCommandId(cmd::kFileOpen2));
+  SendCommand(*frame_, cmd::kFileOpen2);
   EXPECT_EQ(frame_->GetDocument(), doc);
   EXPECT_TRUE(sink.questions.empty());
   ASSERT_EQ(sink.warnings.size(), 1u);
@@ -201,7 +169,7 @@ TEST_F(DocumentGui, FailedOpenAndSaveSayWhy) {
   answer_ = (folder_ / "notes.mtk").string();
   ASSERT_TRUE(WriteFileAtomically(answer_, EncodeUtf16LE("Shopping list of the site\r\n[VERSION]\r\n2021.05\r\n")));
   sink.warnings.clear();
-  MenuCommand(*frame_, WxCommandId(cmd::kFileOpen2));
+  SendCommand(*frame_, cmd::kFileOpen2);
   EXPECT_EQ(frame_->GetDocument(), nullptr);
   EXPECT_EQ(sink.questions, std::vector<std::string>{"Save changes to Untitled?"});
   ASSERT_EQ(sink.warnings.size(), 1u);
@@ -212,7 +180,7 @@ TEST_F(DocumentGui, FailedOpenAndSaveSayWhy) {
   answer_ = (folder_ / "taken.mtk").string();
   sink.warnings.clear();
   frame_->GetDocument()->SetModifiedFlag(true);
-  MenuCommand(*frame_, WxCommandId(cmd::kFileSaveAs2));
+  SendCommand(*frame_, cmd::kFileSaveAs2);
   ASSERT_EQ(sink.warnings.size(), 1u);
   EXPECT_NE(sink.warnings[0].find("taken.mtk"), std::string::npos);
   EXPECT_TRUE(frame_->GetDocument()->IsModified());
@@ -225,7 +193,7 @@ TEST_F(DocumentGui, ASaveIntoAReadOnlyFolderSaysWhyAndKeepsTheOldFile) {
   const std::string path = (locked / "Wall.mtk").string();
   ASSERT_TRUE(frame_->NewDocument());
   answer_ = path;
-  MenuCommand(*frame_, WxCommandId(cmd::kFileSaveAs2));
+  SendCommand(*frame_, cmd::kFileSaveAs2);
   const std::string before = ReadText(path);
   using std::filesystem::perms;
   std::filesystem::permissions(locked, perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
@@ -235,7 +203,7 @@ TEST_F(DocumentGui, ASaveIntoAReadOnlyFolderSaysWhyAndKeepsTheOldFile) {
     CMONTAKDoc* doc = frame_->GetDocument();
     doc->Joints[0]->Length = 4.5;
     doc->SetModifiedFlag(true);
-    MenuCommand(*frame_, WxCommandId(cmd::kFileSave2));
+    SendCommand(*frame_, cmd::kFileSave2);
     int bits = 0;
     if (sink.warnings.size() != 1) bits |= 1;
     else if (sink.warnings[0].find(path) == std::string::npos ||
@@ -256,7 +224,7 @@ TEST_F(DocumentGui, ClosingTheProgramOffersTheDocumentForSaving) {
   sink.answer = true;
   ASSERT_TRUE(frame_->NewDocument());
   answer_ = (folder_ / "Wall.mtk").string();
-  MenuCommand(*frame_, WxCommandId(cmd::kFileSaveAs2));
+  SendCommand(*frame_, cmd::kFileSaveAs2);
   frame_->GetDocument()->SetModifiedFlag(true);
   // The save fails (a folder now stands where the file goes): the window stays, the
   // document with it.
@@ -291,18 +259,18 @@ TEST_F(DocumentGui, DxfExportFromTheFileMenu) {
   };
   ASSERT_TRUE(frame_->NewDocument());
   answer_ = (folder_ / "Wall.Mtk").string();
-  MenuCommand(*frame_, WxCommandId(cmd::kFileSaveAs2));
+  SendCommand(*frame_, cmd::kFileSaveAs2);
   ASSERT_EQ(theApp().Settings.GetCurrentFilePath(), answer_);
 
   // Cancelled: nothing written. The proposal is the document's name with ".dxf".
   const std::string dxf = (folder_ / "Wall.dxf").string();
-  MenuCommand(*frame_, WxCommandId(cmd::kExportDxf));
+  SendCommand(*frame_, cmd::kExportDxf);
   EXPECT_EQ(proposals, std::vector<std::string>{dxf});
   EXPECT_FALSE(std::filesystem::exists(dxf));
 
   // A name without extension gets ".dxf".
   dxfAnswer = (folder_ / "Wall").string();
-  MenuCommand(*frame_, WxCommandId(cmd::kExportDxf));
+  SendCommand(*frame_, cmd::kExportDxf);
   std::string bytes;
   ASSERT_TRUE(ReadFileBytes(dxf, bytes));
   EXPECT_EQ(bytes.rfind("0\r\nSECTION\r\n2\r\nHEADER\r\n", 0), 0u);
@@ -310,12 +278,12 @@ TEST_F(DocumentGui, DxfExportFromTheFileMenu) {
 
   // That file exists now: the question comes first, No keeps it, Yes replaces it.
   ASSERT_TRUE(WriteFileAtomically(dxf, "old"));
-  MenuCommand(*frame_, WxCommandId(cmd::kExportDxf));
+  SendCommand(*frame_, cmd::kExportDxf);
   EXPECT_EQ(sink.questions, std::vector<std::string>{"Wall.dxf already exists. Replace it?"});
   ASSERT_TRUE(ReadFileBytes(dxf, bytes));
   EXPECT_EQ(bytes, "old");
   sink.answer = true;
-  MenuCommand(*frame_, WxCommandId(cmd::kExportDxf));
+  SendCommand(*frame_, cmd::kExportDxf);
   ASSERT_TRUE(ReadFileBytes(dxf, bytes));
   EXPECT_TRUE(bytes.ends_with("0\r\nEOF\r\n"));
   EXPECT_TRUE(sink.warnings.empty());

@@ -18,34 +18,11 @@
 #include "document/MONTAKView.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
+#include "GuiTesting.h"
 #include "ui/PreviewFrame.h"
 #include "ui/WxStartupHost.h"
 
 namespace {
-
-void Settle() {
-  for (int i = 0; i < 5; ++i) {
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->ProcessIdle();
-    wxYield();
-  }
-}
-
-void SendCommand(CMainFrame& frame, int command) {
-  wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
-  event.SetEventObject(&frame);
-  frame.GetEventHandler()->ProcessEvent(event);
-}
-
-std::string ToolOutput(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
-    EXPECT_EQ(pclose(pipe), 0) << command;
-  }
-  return text;
-}
 
 class Answers : public MessageSink {
 public:

@@ -27,23 +27,9 @@
 #include "ui/CommandIds.h"
 #include "ui/DrawingWindow.h"
 #include "ui/MainFrm.h"
+#include "GuiTesting.h"
 
 namespace {
-
-void Settle() {
-  for (int i = 0; i < 5; ++i) {
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->ProcessIdle();
-    wxYield();
-  }
-}
-
-// A command as a menu, toolbar or ribbon sends it.
-bool SendCommand(CMainFrame& frame, int command) {
-  wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
-  event.SetEventObject(&frame);
-  return frame.GetEventHandler()->ProcessEvent(event);
-}
 
 // The update rule of a command: enabled and checked.
 struct UpdateState {

@@ -8,16 +8,9 @@
 #include "ui/DlgEx.h"
 #include "ui/DockScrollPane.h"
 #include "ui/MainFrm.h"
+#include "GuiTesting.h"
 
 namespace {
-void Settle() {
-  for (int i = 0; i < 5; ++i) {
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->ProcessIdle();
-    wxYield();
-  }
-}
-
 // A dialog of a fixed size.
 class FixedDlg : public CDlgEx {
 public:

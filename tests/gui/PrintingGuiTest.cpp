@@ -25,18 +25,11 @@
 #include "ui/CommandIds.h"
 #include "ui/DrawingPrintout.h"
 #include "ui/MainFrm.h"
+#include "GuiTesting.h"
 #include "ui/PreviewFrame.h"
 #include "ui/Printers.h"
 
 namespace {
-
-void Settle() {
-  for (int i = 0; i < 5; ++i) {
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->ProcessIdle();
-    wxYield();
-  }
-}
 
 class Printing : public ::testing::Test {
 protected:
@@ -253,30 +246,6 @@ TEST_F(Printing, ContextMenuInBothLanguages) {
 
 namespace {
 
-// The text pdftotext reads from the file, and pdfinfo's page size line.
-std::string ToolOutput(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
-    EXPECT_EQ(pclose(pipe), 0) << command;
-  }
-  return text;
-}
-
-// The preview window as it stands, from the screen, into the build's pictures folder.
-void SavePreviewPicture(wxWindow& window, const std::string& name) {
-  const wxRect rect = window.GetScreenRect();
-  wxBitmap bitmap(rect.width, rect.height);
-  wxMemoryDC memory(bitmap);
-  wxScreenDC screen;
-  memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-  memory.SelectObject(wxNullBitmap);
-  std::filesystem::create_directories(MONTAK_PICTURE_FOLDER);
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-  EXPECT_TRUE(bitmap.ConvertToImage().SaveFile(std::string(MONTAK_PICTURE_FOLDER) + "/" + name, wxBITMAP_TYPE_PNG));
-}
-
 class MainFramePrinting : public Printing {
 protected:
   void SetUp() override {
@@ -330,7 +299,7 @@ TEST_F(MainFramePrinting, PreviewOpensNonModalAndClosingClearsPrinting) {
   preview->Update();
   Settle();
   EXPECT_GE(printout->PagesDrawn(), 1);
-  SavePreviewPicture(*preview, "print-preview.png");
+  SaveWindowPicture(*preview, "print-preview.png");
   // The preview and PDF commands wait for the preview to end; print goes to the preview.
   wxUpdateUIEvent update(WxCommandId(32887));
   frame_->GetEventHandler()->ProcessEvent(update);

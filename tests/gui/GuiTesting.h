@@ -1,0 +1,65 @@
+#pragma once
+// What the GUI tests share: letting wx handle what is pending, sending a command as a menu,
+// toolbar or ribbon button sends it, reading a tool's output, and keeping a window's picture.
+#include <cairo.h>
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/event.h>
+#include <wx/window.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "ui/CommandIds.h"
+#include "ui/MainFrm.h"
+
+// Lets wx handle what is pending (paints, closes, deletions) without waiting.
+inline void Settle() {
+  for (int i = 0; i < 5; ++i) {
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+    wxYield();
+  }
+}
+
+// The program's command as a menu, toolbar or ribbon button sends it; true when handled.
+inline bool SendCommand(CMainFrame& frame, int command) {
+  wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
+  event.SetEventObject(&frame);
+  return frame.GetEventHandler()->ProcessEvent(event);
+}
+
+// What a command line tool (pdftotext, pdfinfo) writes; it must end well.
+inline std::string ToolOutput(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+    EXPECT_EQ(pclose(pipe), 0) << command;
+  }
+  return text;
+}
+
+// The window as GTK draws it, into the build's pictures folder (the X screen under xvfb does
+// not always show a window created after another one, so the screen is not read).
+inline void SaveWindowPicture(wxWindow& window, const std::string& name) {
+  window.Refresh();
+  Settle();
+  auto* widget = static_cast<GtkWidget*>(window.GetHandle());
+  const int width = gtk_widget_get_allocated_width(widget);
+  const int height = gtk_widget_get_allocated_height(widget);
+  ASSERT_GT(width, 1);
+  ASSERT_GT(height, 1);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_t* context = cairo_create(surface);
+  cairo_set_source_rgb(context, 1, 1, 1);
+  cairo_paint(context);
+  gtk_widget_draw(widget, context);
+  cairo_destroy(context);
+  std::filesystem::create_directories(MONTAK_PICTURE_FOLDER);
+  const std::string path = std::string(MONTAK_PICTURE_FOLDER) + "/" + name;
+  EXPECT_EQ(cairo_surface_write_to_png(surface, path.c_str()), CAIRO_STATUS_SUCCESS);
+  cairo_surface_destroy(surface);
+}
