@@ -240,6 +240,32 @@ TEST_F(InputSheetGui, OneJourneyPerJointSystem) {
   EXPECT_TRUE(sink.warnings.empty());
 }
 
+// Perp ticked on wall–wall a enables the B1 and cv1 rows and marks the document modified;
+// the vEd spin does not go below 0.
+TEST_F(InputSheetGui, PerpRelaysTheRowsOfMemberOne) {
+  Open('.');
+  SystemPage2* page = SelectSystem(0);
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(Edit(*page, kCtlB1Edit)->IsEnabled());
+  auto* perp = dynamic_cast<wxCheckBox*>(page->GetWindow()->FindWindow(kCtlPerp));
+  ASSERT_NE(perp, nullptr);
+  perp->SetValue(true);
+  wxCommandEvent click(wxEVT_CHECKBOX, kCtlPerp);
+  click.SetEventObject(perp);
+  click.SetInt(1);
+  perp->GetEventHandler()->ProcessEvent(click);
+  EXPECT_TRUE(Joint().Perp);
+  EXPECT_TRUE(Modified());
+  EXPECT_TRUE(Edit(*page, kCtlB1Edit)->IsEnabled());
+  EXPECT_TRUE(Edit(*page, kCtlCv1Edit)->IsEnabled());
+  Joint().vz = 3;
+  Spin(*page, kCtlVEdSpin, false);
+  EXPECT_DOUBLE_EQ(Joint().vz, 3);
+  Spin(*page, kCtlVEdSpin, true);
+  EXPECT_DOUBLE_EQ(Joint().vz, 8);
+  EXPECT_EQ(Edit(*page, kCtlVEdEdit)->GetValue(), "8");
+}
+
 // Bad input: a clamp or a refusal with the old text back, never a stored NaN.
 TEST_F(InputSheetGui, BadInputIsClampedOrRefused) {
   struct Case {
