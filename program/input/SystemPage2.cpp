@@ -50,16 +50,16 @@ std::string LanguageTextOf(unsigned n) { return theApp().GetText(n); }
 
 wxString FromUtf8(const std::string& text) { return wxString::FromUTF8(text); }
 
+bool German() { return theApp().GuiLanguage == kLanguageGerman; }
+
 // The number message: what the edit holds is no number.
-std::string NumberMessage(char separator) {
-  return separator == ',' ? "Bitte geben Sie eine Zahl ein." : "Please enter a number.";
-}
+std::string NumberMessage() { return German() ? "Bitte geben Sie eine Zahl ein." : "Please enter a number."; }
 // The range message of an edit that refuses values outside its range.
 std::string RangeMessage(double lower, double upper, char separator) {
   const std::string from = FormatInterfaceNumber(lower, separator);
   const std::string to = FormatInterfaceNumber(upper, separator);
-  return separator == ',' ? "Bitte geben Sie eine Zahl zwischen " + from + " und " + to + " ein."
-                          : "Please enter a number between " + from + " and " + to + ".";
+  return German() ? "Bitte geben Sie eine Zahl zwischen " + from + " und " + to + " ein."
+                  : "Please enter a number between " + from + " and " + to + ".";
 }
 
 constexpr int kValueEdits[] = {kCtlLengthEdit, kCtlB1Edit, kCtlB2Edit, kCtlCv1Edit, kCtlCv2Edit,
@@ -248,7 +248,7 @@ void SystemPage2::OnEditCommit(int editId) {
   if (!ParseInterfaceNumber(edit->GetValue().utf8_string(), separator, typed)) {
     // No number: the old text back, nothing stored.
     SetEditValue(editId, before);
-    ShowWarning(NumberMessage(separator));
+    ShowWarning(NumberMessage());
     return;
   }
   const int selJointType = joint->GetType();
