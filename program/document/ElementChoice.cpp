@@ -167,6 +167,20 @@ std::vector<ResultColumn> GetResultColumns(const CJoint& joint) {
   return c;
 }
 
+ElementChoiceInput GetElementChoiceInput(int system, const CJoint& joint, int typeIndex, int dsIndex, int eIndex,
+                                         bool showAll, bool designOneElement) {
+  ElementChoiceInput in;
+  in.typeCode = GetElementTypeCode(system, joint, GetSurfaceChoice(joint), typeIndex);
+  in.ds = GetDiameterOfIndex(dsIndex);
+  in.e = GetSpacingOfIndex(eIndex);
+  in.typeIndex = typeIndex;
+  in.dsIndex = dsIndex;
+  in.eIndex = eIndex;
+  in.showAll = showAll;
+  in.designOneElement = designOneElement;
+  return in;
+}
+
 namespace {
 
 std::string Resistance(double value) { return FormatNumber(value, 2, true); }

@@ -74,6 +74,12 @@ struct ElementChoiceResult {
   std::string noElementText;
   double seconds = 0.0;            // duration of the run
 };
+// What a design run of the page gets from the system, the joint and the three combos. The
+// surface choice is the joint's (GetSurfaceChoice), never a page's default: a joint read
+// from a file is designed with the type it was saved with, so it keeps its element and
+// its h, ls and v.
+ElementChoiceInput GetElementChoiceInput(int system, const CJoint& joint, int typeIndex, int dsIndex, int eIndex,
+                                         bool showAll, bool designOneElement);
 // The design run: walks the catalog from its last entry to its first, lists the candidates
 // of the type code, bar diameter and spacing, and makes one of them the joint's element when
 // the list has rows and none carries the joint's element name. Where no candidate passes

@@ -216,6 +216,30 @@ TEST_F(ElementChoiceTest, WhichElementTheJointKeeps) {
   }
 }
 
+TEST_F(ElementChoiceTest, AJointReadFromAFileKeepsItsElementAndLengths) {
+  // Wall–wall a without Perp, element T26 with the user's h = 0.2 m, as a file gives it. The
+  // joint's surface is indented (never smooth in the wall–wall systems below ds 14 mm), so
+  // the run designs type 26 and finds the joint's own element.
+  Montak t26 = Element("A");
+  t26.MontakType = 26;
+  t26.MainName = "T26";
+  Add(t26);
+  Montak t25 = t26;
+  t25.MontakType = 25;
+  t25.MainName = "T25";
+  Add(t25);
+  FakeJoint joint(kSystemWallWallA);
+  joint.Element = t26;
+  joint.Element.hist = 0.2;
+  joint.ElementName = "T26 A";
+  const ElementChoiceInput in = GetElementChoiceInput(0, joint, 0, GetDiameterIndex(0.008), GetSpacingIndex(0.15), false, true);
+  EXPECT_EQ(in.typeCode, 26);
+  const ElementChoiceResult r = Run(joint, in);
+  EXPECT_FALSE(r.replaced);
+  EXPECT_EQ(joint.ElementName, "T26 A");
+  EXPECT_DOUBLE_EQ(joint.Element.hist, 0.2);
+}
+
 TEST_F(ElementChoiceTest, ColumnsFollowTheSystemAndKind) {
   FakeJoint wall(kSystemWallWallA);
   std::vector<ResultColumn> c = GetResultColumns(wall);
