@@ -9,6 +9,7 @@
 #include <wx/window.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 
 #include "app/MONTAK.h"
@@ -296,4 +297,19 @@ void SystemPageElements::OnSpacingChanged() {
   SelectElement();
   Modified();
   if (corbelPage_) UpdateCorbelCheckText();
+}
+
+bool SystemPageElements::OpenDetailPdf(const std::function<bool(const std::vector<std::string>&)>& start) {
+  const bool german = theApp().GuiLanguage == kLanguageGerman;
+  std::error_code ec;
+  const std::filesystem::path path = std::filesystem::absolute(theApp().Settings.GetDetailPdfPath(kSystemCorbel), ec);
+  if (ec || !std::filesystem::is_regular_file(path, ec)) {
+    ShowWarning((german ? "Die Datei fehlt: " : "The file is missing: ") + path.string());
+    return false;
+  }
+  if (!start || !start({"xdg-open", path.string()})) {
+    ShowWarning((german ? "Die Datei konnte nicht geöffnet werden: " : "The file could not be opened: ") + path.string());
+    return false;
+  }
+  return true;
 }

@@ -8,6 +8,7 @@
 // corbel note); a control the window lacks is left out.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "document/ElementChoice.h"
 
@@ -43,6 +44,11 @@ public:
   void OnTypeChanged();
   void OnDiameterChanged();
   void OnSpacingChanged();
+
+  // The PDF button: the corbel's detail sheet is handed, with its full path, to the
+  // desktop's default application through start (the main frame's StartProcess); the file
+  // is never run itself. A missing file or a failed start is reported. True when started.
+  bool OpenDetailPdf(const std::function<bool(const std::vector<std::string>&)>& start);
 
   int GetTypeCode() const { return typeCode_; }
   const ElementChoiceResult& GetLastRun() const { return lastRun_; }

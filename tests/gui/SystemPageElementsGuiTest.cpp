@@ -10,7 +10,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -153,6 +157,41 @@ TEST_F(SystemPageElementsGui, LengthsAreWholeMillimetresWithinTheirBounds) {
   joint_->Element.hist = limits.hi + 0.02;
   part.StepLength(1085, true);
   EXPECT_DOUBLE_EQ(joint_->Element.hist, limits.hi + 0.02);
+}
+
+TEST_F(SystemPageElementsGui, DetailPdfGoesToTheDefaultApplicationWithItsFullPath) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("montak_pdf_gui_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "bmp" / "Corbel");
+  theApp().Settings.ExePath = folder.string() + "/";
+  SystemPageElements part([this] { return frame_ ? frame_->GetDocument() : nullptr; }, true);
+  std::vector<std::vector<std::string>> started;
+  bool works = true;
+  const auto start = [&](const std::vector<std::string>& arguments) {
+    started.push_back(arguments);
+    return works;
+  };
+  struct Case {
+    const char* name;
+    bool file, works, opened;
+    size_t starts, warnings;
+  } cases[] = {
+      {"missing file: reported, nothing started", false, true, false, 0, 1},
+      {"opened by the default application", true, true, true, 1, 1},
+      {"a failed start is reported", true, false, false, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.file) std::ofstream(folder / "bmp" / "Corbel" / "Dwg_T38.pdf") << "%PDF-1.4\n";
+    works = c.works;
+    EXPECT_EQ(part.OpenDetailPdf(start), c.opened);
+    EXPECT_EQ(started.size(), c.starts);
+    EXPECT_EQ(sink_.warnings.size(), c.warnings);
+  }
+  ASSERT_FALSE(started.empty());
+  EXPECT_EQ(started[0], (std::vector<std::string>{"xdg-open", (folder / "bmp" / "Corbel" / "Dwg_T38.pdf").string()}));
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
 }
 
 }  // namespace
