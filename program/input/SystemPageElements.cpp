@@ -201,7 +201,11 @@ void SystemPageElements::UpdateElementCountText() {
 std::string SystemPageElements::UpdateCorbelCheckText() {
   CJoint* j = Joint();
   if (!j) return {};
-  const std::string text = GetCorbelCheckText(*j, typeCode_);
+  // The type code of the combos as they stand (a part made for this call has run nothing).
+  const int system = SystemIndex();
+  const int code = system < 0 ? typeCode_
+                              : GetElementTypeCode(system, *j, GetSurfaceChoice(*j), Selection(Control(kType)));
+  const std::string text = GetCorbelCheckText(*j, code);
   if (auto* s = dynamic_cast<wxStaticText*>(Control(kCorbelCheck))) {
     const std::string shown = GetCheckTextDisplay(text);
     s->SetLabel(wxString::FromUTF8(shown));

@@ -21,7 +21,9 @@ public:
   // document: asked at every use (null: none; every operation then does nothing).
   SystemPageElements(std::function<CMONTAKDoc*()> document, bool corbelPage);
 
-  // The page's window (null while it has none); binds the element controls' handlers.
+  // The page's window (null while it has none); Attach also binds the element controls'
+  // handlers, which a window needs once.
+  void SetWindow(wxWindow* page) { page_ = page; }
   void Attach(wxWindow* page);
 
   void FillDiameterSpacingCombos();
