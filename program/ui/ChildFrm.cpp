@@ -14,6 +14,23 @@ CChildFrame::CChildFrame(CMainFrame* parent, CMONTAKDoc* document, const wxStrin
     : wxAuiMDIChildFrame(parent, wxID_ANY, title), main_(parent), document_(document) {
   // The tab has its size already: the view's first zoom fits the drawing into it.
   drawing_ = new DrawingWindow(this, parent, document, GetClientSize());
+  client_ = drawing_;
+  BindEvents();
+  Arrange();
+}
+
+CChildFrame::CChildFrame(CMainFrame* parent, CMONTAKDoc* document, const wxString& title, OwnClient)
+    : wxAuiMDIChildFrame(parent, wxID_ANY, title), main_(parent), document_(document) {
+  BindEvents();
+}
+
+void CChildFrame::SetClient(wxWindow* client, DrawingWindow* drawing) {
+  client_ = client;
+  drawing_ = drawing;
+  Arrange();
+}
+
+void CChildFrame::BindEvents() {
   Bind(wxEVT_CLOSE_WINDOW, &CChildFrame::OnCloseWindow, this);
   Bind(wxEVT_SIZE, &CChildFrame::OnSize, this);
   // Close report view (32892) closes the window as its close box does; Ribbons or Toolbars
@@ -26,7 +43,6 @@ CChildFrame::CChildFrame(CMainFrame* parent, CMONTAKDoc* document, const wxStrin
   Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
     if (mode_ == kReportMode || !drawing_->OnViewCommand(event.GetId())) event.Skip();
   }, 22771, 22893);
-  Arrange();
 }
 
 CChildFrame::~CChildFrame() = default;
@@ -35,8 +51,8 @@ CMONTAKView& CChildFrame::GetDrawingView() const { return drawing_->GetView(); }
 
 void CChildFrame::Arrange() {
   const wxSize size = GetClientSize();
-  wxWindow* shown = mode_ == kReportMode && report_ ? report_ : drawing_;
-  shown->SetSize(0, 0, size.x, size.y);
+  wxWindow* shown = mode_ == kReportMode && report_ ? report_ : client_;
+  if (shown) shown->SetSize(0, 0, size.x, size.y);
 }
 
 void CChildFrame::OnSize(wxSizeEvent& event) {
@@ -54,7 +70,7 @@ void CChildFrame::SetReportMode(bool report) {
     report_->SetBackgroundColour(*wxWHITE);
   }
   mode_ = kReportMode;
-  drawing_->Hide();
+  client_->Hide();
   report_->Show();
   Arrange();
   report_->Refresh();
@@ -81,6 +97,6 @@ void CChildFrame::OnCloseWindow(wxCloseEvent& event) {
     main_->CloseDocument();
     return;
   }
-  drawing_->ReleaseDocument();
+  if (drawing_) drawing_->ReleaseDocument();
   Destroy();
 }

@@ -44,7 +44,17 @@ public:
   wxToolBar* ZoomToolBar = nullptr;
   wxToolBar* ReportToolBar = nullptr;
 
+protected:
+  // For a window whose drawing view stands in a window of the derived frame's own (the
+  // split host): the constructor makes no drawing window; the derived frame makes its
+  // client window with the drawing window inside and hands both to SetClient.
+  struct OwnClient {};
+  CChildFrame(CMainFrame* parent, CMONTAKDoc* document, const wxString& title, OwnClient);
+  void SetClient(wxWindow* client, DrawingWindow* drawing);
+  CMainFrame* GetMainFrame() const { return main_; }
+
 private:
+  void BindEvents();
   void OnCloseWindow(wxCloseEvent& event);
   void OnSize(wxSizeEvent& event);
   void Arrange();
@@ -53,6 +63,7 @@ private:
   CMONTAKDoc* document_;
   DrawingWindow* drawing_ = nullptr;
   wxWindow* report_ = nullptr;
+  wxWindow* client_ = nullptr;  // the window that fills the frame in drawing mode
   int mode_ = kDrawingMode;
   wxRect restored_;
 };

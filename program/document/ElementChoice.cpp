@@ -1,0 +1,430 @@
+#include "document/ElementChoice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/InterfaceLanguage.h"
+#include "base/NumberFormat.h"
+#include "base/StopWatch.h"
+#include "model/DesignContext.h"
+#include "model/Joint.h"
+#include "model/Montak.h"
+
+namespace {
+
+enum SystemIndex { kWWA = 0, kWWB = 1, kWSC = 2, kSSD = 3, kWSE = 4, kSSF = 5, kCOR = 6 };
+
+std::string Text(unsigned n) { return theDesignContext().GetText(n); }
+
+const double kDiameters[] = {0.008, 0.010, 0.012, 0.014};
+const double kSpacings[] = {0.10, 0.15, 0.20, 0.25};
+
+}  // namespace
+
+ElementTypeList GetElementTypeList(int system, const CJoint& joint) {
+  const int t = joint.Element.MontakType;
+  const bool large = joint.IsClearHeightLarge(&joint.Element);
+  const bool fixed = joint.IsFixed();
+  const bool slabLeft = joint.SlabLeft;
+  switch (system) {
+    case kWWA:
+      if (!joint.Perp) return {{"T26"}, 0};
+      return {{"T11", "T06"}, t == 6 ? 1 : 0};
+    case kWWB:
+      if (joint.Perp) return {{"T19", "T24", "T03"}, t == 3 ? 2 : t == 24 ? 1 : 0};
+      return {{"T23"}, 0};
+    case kWSC:
+      if (slabLeft && large) return {{"T23", "T24", "T03"}, t == 3 ? 2 : t == 24 ? 1 : 0};
+      if (slabLeft) return {{"T26", "T11"}, t == 11 ? 1 : 0};
+      if (large) return {{"T24", "T03"}, t == 3 ? 1 : 0};
+      return {{"T11", "T06"}, t == 6 ? 1 : 0};
+    case kSSD:
+      return {{large ? "T23" : "T26"}, 0};
+    case kWSE:
+      if (slabLeft) {
+        if (large) return fixed ? ElementTypeList{{"T23"}, 0} : ElementTypeList{{"T24", "T03"}, t == 3 ? 1 : 0};
+        if (fixed) return {{"T26"}, 0};
+        return {{"T26", "T11", "T06"}, t == 6 ? 2 : t == 11 ? 1 : 0};
+      }
+      if (!fixed) return large ? ElementTypeList{{"T24", "T03"}, t == 3 ? 1 : 0}
+                               : ElementTypeList{{"T11", "T06"}, t == 6 ? 1 : 0};
+      if (!large) return {{"T32", "T06"}, t == 7 ? 1 : 0};
+      return {{"T24+T23", "T24+T24"}, t == 47 ? 1 : 0};
+    case kSSF:
+      return {{"T23", "T26"}, t == 26 ? 1 : 0};
+    case kCOR:
+      if (slabLeft) return {{"T35", "T42"}, t == 42 ? 1 : 0};
+      return {{"T39", "T44"}, (joint.b4ds ? t == 44 : t == 46) ? 1 : 0};
+    default:
+      return {};
+  }
+}
+
+int GetElementTypeCode(int system, const CJoint& joint, int surface, int k) {
+  const bool large = joint.IsClearHeightLarge(&joint.Element);
+  const bool fixed = joint.IsFixed();
+  const bool slabLeft = joint.SlabLeft;
+  const bool smooth = surface == 0;
+  switch (system) {
+    case kWWA:
+      if (!joint.Perp) return smooth ? 25 : 26;
+      if (smooth) return k == 1 ? 10 : 0;
+      return k == 1 ? 6 : 11;
+    case kWWB:
+      if (!joint.Perp) return 23;
+      return k == 1 ? 24 : k == 2 ? 3 : 19;
+    case kWSC:
+      if (slabLeft) {
+        if (smooth) return 25;
+        if (large) return k == 1 ? 24 : k == 2 ? 3 : 23;
+        return k == 1 ? 11 : 26;
+      }
+      if (smooth) return 10;
+      if (large) return k == 1 ? 3 : 24;
+      return k == 1 ? 6 : 11;
+    case kSSD:
+      if (smooth) return 25;
+      return large ? 23 : 26;
+    case kWSE:
+      if (slabLeft) {
+        if (smooth) return 25;
+        if (fixed) return large ? 23 : 26;
+        if (large) return k == 1 ? 3 : 24;
+        return k == 1 ? 11 : k == 2 ? 6 : 26;
+      }
+      if (fixed) {
+        if (smooth) return k == 1 ? 7 : 31;
+        if (large) return k == 1 ? 47 : 48;
+        return k == 1 ? 7 : 32;
+      }
+      if (smooth) return 10;
+      if (large) return k == 1 ? 3 : 24;
+      return k == 1 ? 6 : 11;
+    case kSSF:
+      return k == 1 ? 26 : 23;
+    case kCOR:
+      if (slabLeft) return k == 1 ? 42 : 35;
+      if (joint.b4ds) return k == 1 ? 44 : 39;
+      return k == 1 ? 46 : 45;
+    default:
+      return 0;
+  }
+}
+
+int GetSurfaceChoice(const CJoint& joint) { return joint.UpdateSurfaceType(joint.Element.ds) == 1 ? 0 : 1; }
+
+std::vector<std::string> GetDiameterEntries() { return {"8", "10", "12", "14"}; }
+std::vector<std::string> GetSpacingEntries() { return {"100", "150", "200", "250"}; }
+
+double GetDiameterOfIndex(int index) { return index >= 0 && index < 4 ? kDiameters[index] : 0.008; }
+double GetSpacingOfIndex(int index) { return index >= 0 && index < 4 ? kSpacings[index] : 0.10; }
+
+int GetDiameterIndex(double ds) {
+  for (int i = 0; i < 4; ++i)
+    if (std::fabs(kDiameters[i] - ds) <= 0.001) return i;
+  return 0;
+}
+
+int GetSpacingIndex(double e) {
+  for (int i = 0; i < 4; ++i)
+    if (std::fabs(kSpacings[i] - e) <= 0.001) return i;
+  return 0;
+}
+
+namespace {
+
+bool IsWallWallType(int jt) { return jt == kSystemWallWallA || jt == kSystemWallWallB; }
+
+// Column 8 exists with the resistance vRd.c.K of the partner and for the corbel; column 9
+// with a moment joint.
+bool HasPartnerColumn(const CJoint& joint) {
+  return joint.UsesResistanceK(nullptr) || joint.GetType() == kSystemCorbel;
+}
+
+}  // namespace
+
+std::vector<ResultColumn> GetResultColumns(const CJoint& joint) {
+  const int jt = joint.GetType();
+  const int d = joint.ShearReinfType;
+  const bool wallWall = IsWallWallType(jt);
+  const bool corbel = jt == kSystemCorbel;
+  std::vector<ResultColumn> c;
+  c.push_back({Text(50), 120});
+  c.push_back({Text(57), 80});
+  c.push_back({Text(56) + " [kN/m]", 80});
+  if (wallWall) c.push_back({Text(51), 60});
+  else if (corbel) c.push_back({Text(123), 60});
+  else c.push_back({Text(d == 0 ? 90 : d == 4 ? 203 : 105), 80});
+  if (wallWall) c.push_back({Text(52), 60});
+  else if (corbel || d != 0) c.push_back({Text(106), 80});
+  else c.push_back({Text(91), 60});
+  c.push_back({"", 0});
+  c.push_back({Text(wallWall ? 53 : corbel ? 125 : d != 0 ? 107 : 92), 60});
+  c.push_back({Text(wallWall ? 54 : corbel ? 124 : d != 0 ? 108 : 93), 60});
+  if (joint.UsesResistanceK(nullptr)) c.push_back({Text(139), 80});
+  else if (corbel) c.push_back({Text(90) + "; " + Text(91), 120});
+  if (joint.IsMomentJoint(nullptr)) c.push_back({Text(172) + " [kNm/m]", 120});
+  return c;
+}
+
+ElementChoiceInput GetElementChoiceInput(int system, const CJoint& joint, int typeIndex, int dsIndex, int eIndex,
+                                         bool showAll, bool designOneElement) {
+  ElementChoiceInput in;
+  in.typeCode = GetElementTypeCode(system, joint, GetSurfaceChoice(joint), typeIndex);
+  in.ds = GetDiameterOfIndex(dsIndex);
+  in.e = GetSpacingOfIndex(eIndex);
+  in.typeIndex = typeIndex;
+  in.dsIndex = dsIndex;
+  in.eIndex = eIndex;
+  in.showAll = showAll;
+  in.designOneElement = designOneElement;
+  return in;
+}
+
+namespace {
+
+std::string Resistance(double value) { return FormatNumber(value, 2, true); }
+
+ResultRow MakeRow(const CJoint& joint, const Montak& candidate, const std::string& text, int image,
+                  bool partnerColumn, bool momentColumn) {
+  ResultRow row;
+  row.image = image;
+  row.cells.push_back(candidate.GetName());
+  row.cells.push_back(text);
+  row.cells.push_back(Resistance(joint.GetResistance(kResistanceGoverning, &candidate, false)));
+  for (int index = kResistanceFirst; index <= kResistanceLap; ++index)
+    row.cells.push_back(Resistance(joint.GetResistance(index, &candidate, false)));
+  if (partnerColumn) {
+    if (joint.UsesResistanceK(nullptr))
+      row.cells.push_back("(\xE2\x89\xA4" + Resistance(joint.GetPartnerResistance(&candidate)) + ")");
+    else
+      row.cells.push_back("(" + Resistance(joint.GetConcreteShearResistance(&candidate)) + "; " +
+                          Resistance(joint.GetMinConcreteShearResistance(&candidate)) + ")");
+  }
+  if (momentColumn) row.cells.push_back(Resistance(joint.GetMomentResistance(&candidate)));
+  return row;
+}
+
+int FindRow(const std::vector<ResultRow>& rows, const std::string& name) {
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].cells[0] == name) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+ElementChoiceResult RunElementChoice(CJoint& joint, const ElementChoiceInput& input,
+                                     const ObjectPtrVector<Montak>& catalog) {
+  StopWatch watch;
+  ElementChoiceResult run;
+  run.columns = GetResultColumns(joint);
+  const bool partnerColumn = HasPartnerColumn(joint);
+  const bool momentColumn = joint.IsMomentJoint(nullptr);
+  std::string ownName = joint.ElementName;
+  const double lsJ = joint.Element.GetLs();
+
+  // The joint's own element stands in for the catalog element of its name, so the checks
+  // see the user's h, ls and hook. A copy, since the joint's element may change below.
+  const Montak own = joint.Element;
+  std::string lastText;
+  bool haveFound = false;
+  Montak found;
+  for (int i = catalog.GetCount() - 1; i >= 0; --i) {
+    const Montak* m = catalog.GetAt(i);
+    if (!m || m->MontakType != input.typeCode) continue;
+    if (std::fabs(m->ds - input.ds) > 0.001 || std::fabs(m->e - input.e) > 0.001) continue;
+    const Montak& candidate = m->GetName() == ownName ? own : *m;
+    // E-family boxes come in two heights; below a large clear height only the one that
+    // suits the joint's lap length is tried.
+    if (!joint.IsClearHeightLarge(&candidate) && !input.showAll && candidate.IsEType()) {
+      bool outOfRange = false;
+      if (std::fabs(candidate.B - candidate.CheckLsRange(lsJ, outOfRange)) > 0.001) continue;
+    }
+    std::string text = candidate.CheckLimits(&joint, false);
+    int image = 0;
+    bool listed = input.showAll;
+    if (text == "OK") {
+      listed = true;
+      if (!haveFound) {
+        haveFound = true;
+        found = candidate;
+      }
+      text = candidate.CheckLimits(&joint, true);
+      if (text == "OK") {
+        run.result = "OK";
+        image = 1;
+        if (joint.GetUtilisation(&candidate, kWithResistanceK, kRequiredReinforcement) > 1.001)
+          text += "\xE2\x9C\x98";
+      }
+    }
+    lastText = text;
+    if (listed) run.rows.push_back(MakeRow(joint, candidate, text, image, partnerColumn, momentColumn));
+    if (!input.showAll && haveFound && input.designOneElement) break;
+  }
+
+  if (run.result.empty()) {
+    joint.SelectElement(input.typeIndex, input.dsIndex, input.eIndex);
+    run.result = lastText;
+    // The joint's own choice may have renamed its element: the list is compared with the
+    // name it holds now.
+    ownName = joint.ElementName;
+  }
+
+  if (!run.rows.empty()) {
+    int row = FindRow(run.rows, ownName);
+    if (row < 0) {
+      row = 0;
+      if (haveFound) {
+        joint.SetElementName(found.GetName());
+        joint.Element = found;
+        ownName = found.GetName();
+        row = std::max(0, FindRow(run.rows, ownName));
+        run.replaced = true;
+      }
+    }
+    run.selectedRow = row;
+  }
+  run.noElementText = run.result == "OK" ? std::string() : Text(144);
+  run.seconds = watch.GetElapsedSeconds();
+  return run;
+}
+
+std::string GetElementCountText(const CJoint& joint) {
+  std::string text;
+  if (joint.IsElementTypeAllowed(&joint.Element)) text = "2x";
+  const int n = joint.CountStandardElements();
+  if (n > 0)
+    text += FormatNumber(n, 0) + "x" + FormatNumber(joint.StandardLength1200 ? 1.2 : 0.8, 2) + " m";
+  if (!joint.StandardLength1200 && !joint.SL800) {
+    const int m = joint.CountFittingElements();
+    if (m > 0) {
+      if (n > 0) text += "\r\n+";
+      text += FormatNumber(m, 0) + "x" + FormatNumber(joint.GetLastElementLength(), 2) + " m";
+    }
+  }
+  return text;
+}
+
+std::string GetCorbelCheckText(const CJoint& joint, int typeCode) {
+  if (joint.GetType() != kSystemCorbel) return {};
+  std::string text = joint.CheckGeometry(&joint.Element);
+  if (text == "OK") return {};
+  if (!text.empty() && (typeCode == 39 || typeCode == 45) && text.find("h.max") != std::string::npos)
+    text += "\n T44?";
+  return text;
+}
+
+std::string GetCheckTextDisplay(const std::string& text) {
+  return text.size() > 1 ? "\xE2\x9C\x98 " + text : std::string();
+}
+
+LengthLimits GetElementLengthLimits(const CJoint& joint, ElementLength which) {
+  const Montak& m = joint.Element;
+  switch (which) {
+    case ElementLength::kAnchorage:
+      return {m.GetHMin(), std::min(m.hmax, joint.GetHMax(&m))};
+    case ElementLength::kLap:
+      if (m.IsEType() && !m.IsCorbelType()) return {0.15, 0.6};
+      return {m.GetLsMin(), m.GetLsMax()};
+    case ElementLength::kHook:
+    default:
+      return {m.GetHookMin(), m.vmax, true};
+  }
+}
+
+namespace {
+
+// Held to the bounds; where they cross, the lower wins, except for the hook, whose upper
+// bound v.max wins (an element without a hook keeps v = 0).
+double Clamp(double x, const LengthLimits& limits) {
+  if (limits.upperWins) return std::min(limits.hi, std::max(limits.lo, x));
+  return std::max(limits.lo, std::min(limits.hi, x));
+}
+
+// To whole millimetres, a half going up.
+double WholeMillimetres(double metres) { return Round3(metres, true); }
+
+}  // namespace
+
+double LengthFromEdit(double mm, const LengthLimits& limits) {
+  return Clamp(WholeMillimetres(mm / 1000.0), limits);
+}
+
+double StepElementLength(double value, bool up, const LengthLimits& limits) {
+  return Clamp(WholeMillimetres(value + (up ? 0.01 : -0.01)), limits);
+}
+
+double GetElementLength(const CJoint& joint, ElementLength which) {
+  switch (which) {
+    case ElementLength::kAnchorage: return joint.Element.GetH();
+    case ElementLength::kLap: return joint.Element.GetLs();
+    case ElementLength::kHook:
+    default: return joint.Element.GetHook();
+  }
+}
+
+void SetElementLength(CJoint& joint, ElementLength which, double value) {
+  switch (which) {
+    case ElementLength::kAnchorage: joint.Element.hist = value; break;
+    case ElementLength::kLap: joint.Element.lueist = value; break;
+    case ElementLength::kHook: joint.Element.vist = value; break;
+  }
+}
+
+ElementTypeList GetElementPageTypeList(int system, const CJoint& joint) {
+  const int t = joint.Element.MontakType;
+  switch (system) {
+    case kWWA:
+      if (!joint.Perp) return {{}, 0};
+      return {{"T11", "T06"}, t == 6 ? 1 : 0};
+    case kWWB:
+      if (joint.Perp) return {{"T19", "T24", "T03"}, t == 3 ? 2 : t == 24 ? 1 : 0};
+      return {{"T23"}, 0};
+    case kWSC:
+      if (joint.SlabLeft) return {{"T26", "T11"}, t == 11 ? 1 : 0};
+      return {{"T11", "T06"}, t == 6 ? 1 : 0};
+    case kSSD:
+      return {{"T26"}, 0};
+    case kWSE:
+      if (joint.SlabLeft) return {{"T26", "T11", "T06"}, t == 11 ? 1 : t == 6 ? 2 : 0};
+      if (joint.IsFixed()) return {{"T32", "T06"}, t == 7 ? 1 : 0};
+      return {{"T11", "T06"}, t == 6 ? 1 : 0};
+    case kSSF:
+      return {{"T23", "T26"}, t == 26 ? 1 : 0};
+    case kCOR:
+      if (joint.SlabLeft) return {{"T35", "T42"}, t == 42 ? 1 : 0};
+      return {{"T39", "T44"}, t == 46 ? 1 : 0};
+    default:
+      return {};
+  }
+}
+
+int GetElementPageTypeCode(int system, const CJoint& joint, int surface, int l) {
+  const bool rough = surface == 1;
+  // Wall–wall a with a perpendicular member, also wall–slab c without slab on both sides.
+  const auto perpendicular = [&] { return rough ? (l == 1 ? 6 : 11) : (l == 1 ? 10 : 0); };
+  switch (system) {
+    case kWWA:
+      if (joint.Perp) return perpendicular();
+      return rough ? 26 : 25;
+    case kWWB:
+      if (!joint.Perp) return 23;
+      return l == 1 ? 24 : l == 2 ? 3 : 19;
+    case kWSC:
+      if (!joint.SlabLeft) return perpendicular();
+      return rough ? (l == 1 ? 11 : 26) : 25;
+    case kSSD:
+      return rough && l == 0 ? 26 : 25;
+    case kWSE:
+      if (joint.SlabLeft) return rough ? (l == 1 ? 11 : l == 2 ? 6 : 26) : 25;
+      if (!joint.IsFixed()) return rough ? 11 : 10;
+      return rough ? (l == 1 ? 6 : 32) : 31;
+    case kSSF:
+      return l == 1 ? 26 : 23;
+    case kCOR:
+      if (joint.SlabLeft) return l == 1 ? 42 : 35;
+      return l == 1 ? 46 : 45;
+    default:
+      return 0;
+  }
+}

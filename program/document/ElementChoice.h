@@ -1,0 +1,122 @@
+#pragma once
+// The element half of the system input page without the window: which element types the
+// type combo offers for a joint system, the type code, bar diameter and spacing the combos
+// stand for, the design run that walks the element catalog and lists the candidates with
+// their resistances, the element the joint keeps, and the count and corbel texts. The page
+// (program/input) shows what these give and stores what the user picks.
+//
+// system: the document's selected system index (0 WWA, 1 WWB, 2 WSC, 3 SSD, 4 WSE, 5 SSF,
+// 6 corbel). Lengths in m unless a name says mm.
+#include <string>
+#include <vector>
+
+#include "base/ObjectVector.h"
+
+class CJoint;
+class Montak;
+
+// --- Element types of the type combo ---
+struct ElementTypeList {
+  std::vector<std::string> keys;  // "T26", "T24+T23", ...
+  int selected = 0;               // the entry preselected from the joint's element
+};
+// The entries for the joint's system and flags, preselected from its element's type code.
+ElementTypeList GetElementTypeList(int system, const CJoint& joint);
+// The element type code of the system, the joint's flags, the surface choice (0 smooth,
+// 1 indented) and the type combo's index.
+int GetElementTypeCode(int system, const CJoint& joint, int surface, int typeIndex);
+// The surface choice that a design run leaves: 0 when the joint reports a smooth surface
+// for its element's bar diameter, else 1.
+int GetSurfaceChoice(const CJoint& joint);
+
+// --- Bar diameter and spacing combos ("8" … "14", "100" … "250") ---
+std::vector<std::string> GetDiameterEntries();
+std::vector<std::string> GetSpacingEntries();
+double GetDiameterOfIndex(int index);  // 0.008 for no selection or an index outside
+double GetSpacingOfIndex(int index);   // 0.10 for no selection or an index outside
+// The entry within 0.001 m of the value, else 0.
+int GetDiameterIndex(double ds);
+int GetSpacingIndex(double e);
+
+// --- Result list ---
+struct ResultColumn {
+  std::string heading;
+  int width = 0;  // pixels at 96 dpi; 0: hidden
+};
+struct ResultRow {
+  int image = 0;                    // 1: passed both checks, 0 otherwise
+  std::vector<std::string> cells;   // one per column; cells[0] the element's name
+};
+// The columns for the joint's system and shear-reinforcement kind, headings in the
+// interface language.
+std::vector<ResultColumn> GetResultColumns(const CJoint& joint);
+
+// What the page hands to a design run.
+struct ElementChoiceInput {
+  int typeCode = 0;
+  double ds = 0.008;
+  double e = 0.10;
+  // The combo indexes the joint's own element choice gets when no candidate passes.
+  int typeIndex = 0;
+  int dsIndex = 0;
+  int eIndex = 0;
+  bool showAll = false;
+  bool designOneElement = true;  // the program-wide analysis option
+};
+struct ElementChoiceResult {
+  std::vector<ResultColumn> columns;
+  std::vector<ResultRow> rows;     // in walk order (from the catalog's end)
+  int selectedRow = -1;            // the row of the joint's element; -1 without rows
+  std::string result;              // "OK", or the last check text
+  bool replaced = false;           // the joint's element was replaced by the run
+  // The text under the list: language text 144 when no candidate passed both checks, else
+  // empty (the static is hidden).
+  std::string noElementText;
+  double seconds = 0.0;            // duration of the run
+};
+// What a design run of the page gets from the system, the joint and the three combos. The
+// surface choice is the joint's (GetSurfaceChoice), never a page's default: a joint read
+// from a file is designed with the type it was saved with, so it keeps its element and
+// its h, ls and v.
+ElementChoiceInput GetElementChoiceInput(int system, const CJoint& joint, int typeIndex, int dsIndex, int eIndex,
+                                         bool showAll, bool designOneElement);
+// The design run: walks the catalog from its last entry to its first, lists the candidates
+// of the type code, bar diameter and spacing, and makes one of them the joint's element when
+// the list has rows and none carries the joint's element name. Where no candidate passes
+// both checks, the joint chooses its element itself.
+ElementChoiceResult RunElementChoice(CJoint& joint, const ElementChoiceInput& input,
+                                     const ObjectPtrVector<Montak>& catalog);
+
+// --- Texts beside the list ---
+// "2x" for paired elements, then the count of standard pieces and their length, or the
+// count of fitting pieces and the last piece's length ("3x1,20 m").
+std::string GetElementCountText(const CJoint& joint);
+// The corbel's geometry check for its element: empty when it passes or for another joint;
+// with "\n T44?" appended where the type code is 39 or 45 and the text names h.max.
+std::string GetCorbelCheckText(const CJoint& joint, int typeCode);
+// How the page shows a check text: "✘ " and the text when it is longer than one character,
+// else empty (the static is hidden).
+std::string GetCheckTextDisplay(const std::string& text);
+
+// --- Anchorage h, lap ls and hook v of the joint's element ---
+enum class ElementLength { kAnchorage, kLap, kHook };
+struct LengthLimits {
+  double lo = 0.0;
+  double hi = 0.0;
+  bool upperWins = false;  // where the bounds cross
+};
+// The bounds the page holds the joint element's length to.
+LengthLimits GetElementLengthLimits(const CJoint& joint, ElementLength which);
+// A value typed in millimetres: rounded to whole millimetres, then held to the bounds.
+double LengthFromEdit(double mm, const LengthLimits& limits);
+// A spin step of 10 mm from the element's value: rounded to whole millimetres, then held to
+// the bounds, so a step never moves against its arrow past a bound it started inside.
+double StepElementLength(double value, bool up, const LengthLimits& limits);
+double GetElementLength(const CJoint& joint, ElementLength which);
+void SetElementLength(CJoint& joint, ElementLength which, double value);
+
+// --- The older element page's own type list and codes ---
+// Its combo's entries for the system and flags, and the row of the joint element's type.
+ElementTypeList GetElementPageTypeList(int system, const CJoint& joint);
+// Its type code from the system, the flags, the surface (1 indented) and the combo's row.
+int GetElementPageTypeCode(int system, const CJoint& joint, int surface, int row);

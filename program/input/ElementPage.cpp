@@ -1,0 +1,233 @@
+#include "input/ElementPage.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/listctrl.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <cmath>
+
+#include "app/MONTAK.h"
+#include "base/Messages.h"
+#include "base/NumberFormat.h"
+#include "document/MONTAKDoc.h"
+#include "input/PageNumbers.h"
+#include "model/Joint.h"
+
+namespace {
+
+enum { kH = 1048, kLs = 1051, kV = 1054 };
+
+ElementLength LengthOf(int id) {
+  return id == kH ? ElementLength::kAnchorage : id == kLs ? ElementLength::kLap : ElementLength::kHook;
+}
+
+wxArrayString Strings(const std::vector<std::string>& texts) {
+  wxArrayString a;
+  for (const std::string& t : texts) a.Add(wxString::FromUTF8(t));
+  return a;
+}
+
+}  // namespace
+
+ElementPage::ElementPage(wxWindow* parent, std::function<CMONTAKDoc*()> document)
+    : wxPanel(parent, wxID_ANY), document_(std::move(document)) {
+  SetName("ElementPage");
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  SetSizer(sizer);
+  smooth_ = new wxRadioButton(this, 1034, "&Glatt", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+  indented_ = new wxRadioButton(this, 1035, "Verzahnt");
+  type_ = new wxChoice(this, 1038);
+  diameter_ = new wxChoice(this, 1056, wxDefaultPosition, wxDefaultSize, Strings(GetDiameterEntries()));
+  spacing_ = new wxChoice(this, 1057, wxDefaultPosition, wxDefaultSize, Strings(GetSpacingEntries()));
+  list_ = new wxListCtrl(this, 1033, wxDefaultPosition, wxSize(400, 150), wxLC_REPORT | wxLC_SINGLE_SEL);
+  showAll_ = new wxCheckBox(this, 1064, "Alle anzeigen");
+  hEdit_ = new wxTextCtrl(this, kH, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
+  lsEdit_ = new wxTextCtrl(this, kLs, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
+  vEdit_ = new wxTextCtrl(this, kV, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
+  noElement_ = new wxStaticText(this, 1118, "No Element");
+  for (wxWindow* w : std::initializer_list<wxWindow*>{smooth_, indented_, type_, diameter_, spacing_, list_, showAll_,
+                                                       hEdit_, lsEdit_, vEdit_, noElement_})
+    sizer->Add(w, 0, wxALL, 2);
+
+  const auto surface = [this](int value) {
+    CJoint* j = Joint();
+    if (loading_ || !j) return;
+    surface_ = value;
+    j->SFType = value == 1 ? kSurfaceIndented : kSurfaceSmooth;
+    if (const Montak* m = theApp().FindElementForJoint(j->Element, *j)) {
+      j->Element = *m;
+      j->SetElementName(m->GetName());
+    }
+    j->Element.hist = h_ * 0.001;
+    j->Element.lueist = ls_ * 0.001;
+    j->Element.vist = v_ * 0.001;
+    FillElementTypes();
+    SelectElement();
+    Stored();
+  };
+  smooth_->Bind(wxEVT_RADIOBUTTON, [surface](wxCommandEvent&) { surface(0); });
+  indented_->Bind(wxEVT_RADIOBUTTON, [surface](wxCommandEvent&) { surface(1); });
+  type_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+    SelectElement();
+    if (CMONTAKDoc* doc = Document()) doc->UpdateViews();
+  });
+  diameter_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+    if (CJoint* j = Joint()) j->Element.ds = GetDiameterOfIndex(diameter_->GetSelection());
+    SelectElement();
+  });
+  spacing_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+    if (CJoint* j = Joint()) j->Element.e = GetSpacingOfIndex(spacing_->GetSelection());
+    SelectElement();
+  });
+  showAll_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { SelectElement(); });
+  list_->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& e) {
+    const int row = static_cast<int>(e.GetIndex());
+    // The list is rebuilt by the run that follows: after the event.
+    if (!loading_) CallAfter([this, row] { ClickRow(row); });
+  });
+  for (wxTextCtrl* edit : {hEdit_, lsEdit_, vEdit_}) {
+    const int id = edit->GetId();
+    edit->Bind(wxEVT_KILL_FOCUS, [this, id](wxFocusEvent& e) {
+      e.Skip();
+      CallAfter([this, id] { CommitEdit(id); });
+    });
+    edit->Bind(wxEVT_TEXT_ENTER, [this, id](wxCommandEvent&) { CommitEdit(id); });
+  }
+  FillDiameterSpacingCombos();
+  FillElementTypes();
+  SelectElement();
+}
+
+CJoint* ElementPage::Joint() const {
+  CMONTAKDoc* doc = Document();
+  return doc ? doc->GetSelJoint() : nullptr;
+}
+
+int ElementPage::SystemIndex() const {
+  CMONTAKDoc* doc = Document();
+  return doc ? doc->GetSelJointIndex() : -1;
+}
+
+wxTextCtrl* ElementPage::GetEdit(int id) const {
+  return id == kH ? hEdit_ : id == kLs ? lsEdit_ : id == kV ? vEdit_ : nullptr;
+}
+
+void ElementPage::FillDiameterSpacingCombos() {
+  CJoint* j = Joint();
+  if (!j) return;
+  loading_ = true;
+  surface_ = j->UpdateSurfaceType(j->Element.ds) != 1 ? 1 : 0;
+  (surface_ == 1 ? indented_ : smooth_)->SetValue(true);
+  diameter_->SetSelection(GetDiameterIndex(j->Element.ds));
+  spacing_->SetSelection(GetSpacingIndex(j->Element.e));
+  loading_ = false;
+}
+
+void ElementPage::FillElementTypes() {
+  CJoint* j = Joint();
+  if (!j) return;
+  const ElementTypeList list = GetElementPageTypeList(SystemIndex(), *j);
+  type_->Set(Strings(list.keys));
+  if (!list.keys.empty()) type_->SetSelection(list.selected);
+}
+
+void ElementPage::SelectElement() {
+  CJoint* j = Joint();
+  if (!j) return;
+  const int row = type_->GetSelection();
+  const int code = GetElementPageTypeCode(SystemIndex(), *j, surface_, row);
+  RunDesign(code, GetDiameterOfIndex(diameter_->GetSelection()), GetSpacingOfIndex(spacing_->GetSelection()));
+}
+
+void ElementPage::RunDesign(int typeCode, double ds, double e) {
+  CMONTAKDoc* doc = Document();
+  CJoint* j = Joint();
+  if (!doc || !j) return;
+  typeCode_ = typeCode;
+  ElementChoiceInput input;
+  input.typeCode = typeCode;
+  input.ds = ds;
+  input.e = e;
+  input.typeIndex = std::max(0, type_->GetSelection());
+  input.dsIndex = std::max(0, diameter_->GetSelection());
+  input.eIndex = std::max(0, spacing_->GetSelection());
+  input.showAll = showAll_->GetValue();
+  input.designOneElement = theApp().g_designOneElement;
+  const ElementChoiceResult run = RunElementChoice(*j, input, theApp().ElementCatalog);
+  loading_ = true;
+  list_->ClearAll();
+  for (size_t c = 0; c < run.columns.size(); ++c)
+    list_->InsertColumn(static_cast<long>(c), wxString::FromUTF8(run.columns[c].heading), wxLIST_FORMAT_CENTRE,
+                        run.columns[c].width);
+  for (size_t r = 0; r < run.rows.size(); ++r) {
+    const ResultRow& row = run.rows[r];
+    const long item = list_->InsertItem(static_cast<long>(r), wxString::FromUTF8(row.cells[0]));
+    for (size_t c = 1; c < row.cells.size() && c < run.columns.size(); ++c)
+      list_->SetItem(item, static_cast<long>(c), wxString::FromUTF8(row.cells[c]));
+  }
+  if (run.selectedRow >= 0) {
+    list_->SetItemState(run.selectedRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    list_->EnsureVisible(run.selectedRow);
+  }
+  noElement_->SetLabel(wxString::FromUTF8(run.noElementText));
+  noElement_->Show(!run.noElementText.empty());
+  loading_ = false;
+  LoadElementDimensions();
+  doc->UpdateViews();
+}
+
+void ElementPage::LoadElementDimensions() {
+  CJoint* j = Joint();
+  if (!j || !j->GetConcrete()) return;
+  h_ = MetresToMillimetres(j->Element.GetH());
+  ls_ = MetresToMillimetres(j->Element.GetLs());
+  v_ = MetresToMillimetres(j->Element.GetHook());
+  hEdit_->ChangeValue(wxString::FromUTF8(FormatPageNumber(h_)));
+  lsEdit_->ChangeValue(wxString::FromUTF8(FormatPageNumber(ls_)));
+  vEdit_->ChangeValue(wxString::FromUTF8(FormatPageNumber(v_)));
+  vEdit_->Show(j->Element.HasHook());
+}
+
+bool ElementPage::CommitEdit(int id) {
+  CJoint* j = Joint();
+  wxTextCtrl* edit = GetEdit(id);
+  if (loading_ || !j || !edit) return false;
+  double& shown = id == kH ? h_ : id == kLs ? ls_ : v_;
+  double mm = 0.0;
+  if (!ParsePageNumber(edit->GetValue().utf8_string(), mm)) {
+    edit->ChangeValue(wxString::FromUTF8(FormatPageNumber(shown)));
+    ShowWarning(PageNumberMessage());
+    return false;
+  }
+  if (std::fabs(mm - shown) < 1e-9) return false;
+  const ElementLength which = LengthOf(id);
+  SetElementLength(*j, which, LengthFromEdit(mm, GetElementLengthLimits(*j, which)));
+  Stored();
+  SelectElement();
+  return true;
+}
+
+void ElementPage::ClickRow(int row) {
+  CJoint* j = Joint();
+  if (!j || row < 0 || row >= list_->GetItemCount()) return;
+  const Montak* m = theApp().FindElementByName(list_->GetItemText(row).utf8_string());
+  if (!m) return;
+  const std::string name = m->GetName();
+  const bool other = j->Element.GetName() != name;
+  j->SetElementName(name);
+  if (!other) return;
+  j->Element = *m;
+  Stored();
+  SelectElement();
+}
+
+void ElementPage::Stored() {
+  if (CMONTAKDoc* doc = Document()) {
+    doc->SetModifiedFlag(true);
+    doc->UpdateViews();
+  }
+}

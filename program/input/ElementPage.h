@@ -1,0 +1,68 @@
+#pragma once
+// The older element page: the joint surface, element type, bar diameter and spacing, the
+// element's anchorage h, lap ls and hook v, and the result list of the design run from
+// which the user picks the joint's element. The live program does this on the system page;
+// this page is kept buildable for a window that wants it separately.
+#include <functional>
+#include <string>
+
+#include <wx/panel.h>
+
+#include "document/ElementChoice.h"
+
+class CJoint;
+class CMONTAKDoc;
+class wxCheckBox;
+class wxChoice;
+class wxListCtrl;
+class wxRadioButton;
+class wxStaticText;
+class wxTextCtrl;
+
+class ElementPage : public wxPanel {
+public:
+  // document: asked at every use (the sheet's active document; null: none).
+  ElementPage(wxWindow* parent, std::function<CMONTAKDoc*()> document);
+
+  void FillDiameterSpacingCombos();
+  void FillElementTypes();
+  // Type code, diameter and spacing from the controls, then the design run.
+  void SelectElement();
+  // The design run with these; the list shows its rows.
+  void RunDesign(int typeCode, double ds, double e);
+  void LoadElementDimensions();
+
+  // The edit of h (1048), ls (1051) or v (1054), as on focus loss. True when stored.
+  bool CommitEdit(int id);
+  // A click on row i of the result list.
+  void ClickRow(int row);
+
+  wxTextCtrl* GetEdit(int id) const;
+  wxChoice* GetTypeCombo() const { return type_; }
+  wxListCtrl* GetResultList() const { return list_; }
+  wxStaticText* GetNoElementText() const { return noElement_; }
+  int GetTypeCode() const { return typeCode_; }
+
+private:
+  CMONTAKDoc* Document() const { return document_ ? document_() : nullptr; }
+  CJoint* Joint() const;
+  int SystemIndex() const;
+  void Stored();
+
+  std::function<CMONTAKDoc*()> document_;
+  int typeCode_ = 0;
+  int surface_ = 0;
+  double h_ = 170, ls_ = 230, v_ = 72;  // mm, as shown
+  wxRadioButton* smooth_ = nullptr;
+  wxRadioButton* indented_ = nullptr;
+  wxChoice* type_ = nullptr;
+  wxChoice* diameter_ = nullptr;
+  wxChoice* spacing_ = nullptr;
+  wxListCtrl* list_ = nullptr;
+  wxCheckBox* showAll_ = nullptr;
+  wxTextCtrl* hEdit_ = nullptr;
+  wxTextCtrl* lsEdit_ = nullptr;
+  wxTextCtrl* vEdit_ = nullptr;
+  wxStaticText* noElement_ = nullptr;
+  bool loading_ = false;
+};

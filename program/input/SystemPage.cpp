@@ -1,0 +1,378 @@
+#include "input/SystemPage.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/InterfaceLanguage.h"
+#include "app/MONTAK.h"
+#include "base/Messages.h"
+#include "base/NumberFormat.h"
+#include "document/MONTAKDoc.h"
+#include "input/PageNumbers.h"
+#include "model/Joint.h"
+#include "model/JointCOR.h"
+
+namespace {
+
+// Control ids of the page.
+enum {
+  kL = 1070, kB1 = 1024, kB2 = 1026, kCv1 = 1029, kCv2 = 1030, kCv3 = 1041, kNx = 1074, kMy = 1094,
+  kHU = 1115, kAsw = 1092,
+  kPerp = 1031, kCDev = 1143, kSlabLeft = 1060, kFixed = 1064, kDynamic = 1075,
+  kKind = 1061, kCount = 1113,
+};
+
+std::string Text(unsigned n) { return theApp().GetText(n); }
+double Mm(double metres) { return MetresToMillimetres(metres); }
+
+// An edit's value as the page shows it, its check and its store. A refused value (outside
+// a range that is not clamped) gives false from clamp with the message text.
+struct EditRule {
+  std::function<double(const CJoint&)> show;
+  // Clamps value; false refuses it.
+  std::function<bool(const CJoint&, double& value)> clamp;
+  std::function<void(CJoint&, double)> store;
+};
+
+bool Range(double& value, double lo, double hi) {
+  value = std::max(lo, std::min(hi, value));
+  return true;
+}
+
+bool Refuse(double value, double lo, double hi) {
+  if (value >= lo && value <= hi) return true;
+  ShowWarning(FormatPageNumber(lo) + " .. " + FormatPageNumber(hi));
+  return false;
+}
+
+bool IsCorbel(const CJoint& j) { return j.GetType() == kSystemCorbel; }
+
+const std::map<int, EditRule>& Rules() {
+  static const std::map<int, EditRule> rules = {
+      {kL, {[](const CJoint& j) { return j.GetLength(); },
+            [](const CJoint&, double& v) { return Refuse(v, 0.6, 1000.0); },
+            [](CJoint& j, double v) { j.SetLength(v); }}},
+      {kB1, {[](const CJoint& j) { return Mm(j.B1); },
+             [](const CJoint& j, double& v) { return Range(v, j.GetMinB1() * 1000, j.GetMaxB1() * 1000); },
+             [](CJoint& j, double v) { j.B1 = v * 0.001; }}},
+      {kB2, {[](const CJoint& j) { return Mm(j.B2); },
+             [](const CJoint& j, double& v) { return Range(v, j.GetMinB2() * 1000, j.GetMaxB2() * 1000); },
+             [](CJoint& j, double v) { j.B2 = v * 0.001; }}},
+      {kCv1, {[](const CJoint& j) { return Mm(j.cv1); },
+              [](const CJoint& j, double& v) { return Range(v, j.GetMinCv1() * 1000, j.GetMaxCover() * 1000); },
+              [](CJoint& j, double v) { j.cv1 = v * 0.001; }}},
+      // cv2 and cv3 stay together outside the corbel: a cv2 change sets cv3 too.
+      {kCv2, {[](const CJoint& j) { return Mm(j.cv2); },
+              [](const CJoint& j, double& v) { return Range(v, j.GetMinCv2() * 1000, j.GetMaxCover() * 1000); },
+              [](CJoint& j, double v) {
+                j.SetCv2(v * 0.001);
+                if (!IsCorbel(j)) j.SetCv3(j.cv2);
+              }}},
+      {kCv3, {[](const CJoint& j) { return Mm(j.cv3); },
+              [](const CJoint& j, double& v) { return Range(v, j.GetMinCv3() * 1000, j.GetMaxCover() * 1000); },
+              [](CJoint& j, double v) {
+                j.SetCv3(v * 0.001);
+                if (auto* corbel = dynamic_cast<CJointCOR*>(&j)) corbel->cvu = v * 0.001;
+              }}},
+      {kNx, {[](const CJoint& j) { return j.nx; },
+             [](const CJoint& j, double& v) {
+               const double max = j.GetMaxNormalForce();
+               if (v > max) v = max - 0.001;
+               const double min = j.GetMinNormalForce(&j.Element);
+               if (v < min) v = min + 0.001;
+               return true;
+             },
+             [](CJoint& j, double v) { j.nx = v; }}},
+      {kMy, {[](const CJoint& j) { return j.my; },
+             [](const CJoint& j, double& v) {
+               const int t = j.GetType();
+               if (t == kSystemSlabSlabD || t == kSystemWallSlabE) return Refuse(v, -500.0, 0.0);
+               if (t == kSystemSlabSlabF) return Refuse(v, 0.0, 500.0);
+               return true;
+             },
+             [](CJoint& j, double v) { j.my = v; }}},
+      {kHU, {[](const CJoint& j) { return Mm(j.hA); },
+             [](const CJoint& j, double& v) {
+               const int t = j.GetType();
+               return (t == kSystemWallSlabC || t == kSystemWallSlabE) && Range(v, 0.0, 1000.0);
+             },
+             [](CJoint& j, double v) { j.hA = v * 0.001; }}},
+      {kAsw, {[](const CJoint& j) { return j.asw * 10000.0; },
+              [](const CJoint&, double& v) { return Refuse(v, 0.1, 1000.0); },
+              [](CJoint& j, double v) { j.asw = v * 1e-4; }}},
+  };
+  return rules;
+}
+
+}  // namespace
+
+SystemPage::SystemPage(wxWindow* parent, std::function<CMONTAKDoc*()> document)
+    : wxPanel(parent, wxID_ANY), document_(std::move(document)) {
+  SetName("SystemPage");
+  auto* sizer = new wxFlexGridSizer(2, wxSize(6, 4));
+  SetSizer(sizer);
+  AddEdit(kL, "L =");
+  AddEdit(kB1, "B1 =");
+  AddEdit(kB2, "B2 =");
+  AddEdit(kCv1, "cv1 \xE2\x89\xA5");
+  AddEdit(kCv2, "cv2 \xE2\x89\xA5");
+  AddEdit(kCv3, "cv3 \xE2\x89\xA5");
+  AddEdit(kNx, "nx.Ed =");
+  AddEdit(kMy, "my.Ed =");
+  AddEdit(kHU, "hU =");
+  AddEdit(kAsw, "asw =");
+  AddCheck(kPerp, "B1 Senkrecht");
+  AddCheck(kCDev, "\xCE\x94" "c = 10 mm");
+  AddCheck(kSlabLeft, "Decke beidseitig");
+  AddCheck(kFixed, "eingespannt");
+  AddCheck(kDynamic, "dynamisch");
+  const char* lengths[] = {"Standardlänge 1200 mm", "Standardlänge 800 mm", "Passlänge"};
+  for (int i = 0; i < 3; ++i) {
+    lengths_[i] = new wxRadioButton(this, 1082 + (i == 0 ? 0 : i == 1 ? 2 : 1), wxString::FromUTF8(lengths[i]),
+                                    wxDefaultPosition, wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
+    lengths_[i]->Bind(wxEVT_RADIOBUTTON, [this, i](wxCommandEvent&) { OnStandardLength(i); });
+    sizer->Add(lengths_[i]);
+    sizer->AddSpacer(0);
+  }
+  kind_ = new wxChoice(this, kKind);
+  kind_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnKind(); });
+  sizer->Add(kind_);
+  count_ = new wxStaticText(this, kCount, "");
+  sizer->Add(count_);
+  FillKindCombo();
+  UpdateLayout();
+  UpdateElementCountText();
+}
+
+void SystemPage::AddEdit(int id, const std::string& label) {
+  auto* text = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(label));
+  auto* edit = new wxTextCtrl(this, id, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
+  edit->Bind(wxEVT_KILL_FOCUS, [this, id](wxFocusEvent& e) {
+    e.Skip();
+    // Messages after the focus event has ended.
+    CallAfter([this, id] { CommitEdit(id); });
+  });
+  edit->Bind(wxEVT_TEXT_ENTER, [this, id](wxCommandEvent&) { CommitEdit(id); });
+  GetSizer()->Add(text);
+  GetSizer()->Add(edit);
+  labels_[id] = text;
+  edits_[id] = edit;
+}
+
+void SystemPage::AddCheck(int id, const std::string& label) {
+  auto* check = new wxCheckBox(this, id, wxString::FromUTF8(label));
+  check->Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent&) { OnCheck(id); });
+  GetSizer()->Add(check);
+  GetSizer()->AddSpacer(0);
+  checks_[id] = check;
+}
+
+CJoint* SystemPage::Joint() const {
+  CMONTAKDoc* doc = Document();
+  return doc ? doc->GetSelJoint() : nullptr;
+}
+
+wxTextCtrl* SystemPage::GetEdit(int id) const {
+  const auto it = edits_.find(id);
+  return it == edits_.end() ? nullptr : it->second;
+}
+
+wxCheckBox* SystemPage::GetCheck(int id) const {
+  const auto it = checks_.find(id);
+  return it == checks_.end() ? nullptr : it->second;
+}
+
+void SystemPage::FillKindCombo() {
+  kind_->Clear();
+  for (unsigned n : {58u, 194u, 59u, 60u, 193u}) kind_->Append(wxString::FromUTF8(Text(n)));
+  if (CJoint* j = Joint()) kind_->SetSelection(std::clamp(j->ShearReinfType, 0, 4));
+}
+
+void SystemPage::UpdateLayout() {
+  CMONTAKDoc* doc = Document();
+  CJoint* j = Joint();
+  if (!doc || !j) return;
+  for (auto& [id, edit] : edits_) {
+    edit->Hide();
+    labels_[id]->Hide();
+  }
+  for (auto& [id, check] : checks_)
+    if (id != kCDev) check->Hide();
+  const int index = doc->GetSelJointIndex();
+  const int kind = j->ShearReinfType;
+  std::vector<int> shown;
+  std::string b1 = Text(109) + " B1 =", b2 = Text(110) + " B2 =", length = Text(113) + " L =";
+  std::string cv2 = Text(117) + " cv2 \xE2\x89\xA5 ", cv3 = Text(117) + " cv3 \xE2\x89\xA5 ";
+  switch (index) {
+    case 0:
+    case 1:
+      b2 = Text(109) + " B2 =";
+      shown = {kL, kB2, kCv2, kCv3, kPerp, kNx};
+      if (j->Perp) shown.insert(shown.end(), {kB1, kCv1});
+      break;
+    case 2:
+    case 4:
+      shown = {kL, kB1, kB2, kCv1, kCv2, kCv3, kSlabLeft};
+      if (index == 4) {
+        shown.push_back(kFixed);
+        if (kind == kShearReinfNone) shown.push_back(kHU);
+        if (!j->IsFixed()) shown.push_back(kMy);
+      }
+      if (kind == kShearReinfGivenAsw) shown.push_back(kAsw);
+      break;
+    case 3:
+    case 5:
+      b1 = Text(110) + " B1 =";
+      shown = {kL, kB2, kCv2, kCv3};
+      if (kind == kShearReinfGivenAsw) shown.push_back(kAsw);
+      break;
+    case 6:
+      b2 = Text(111) + " h =";
+      length = Text(120) + " bw =";
+      cv2 = Text(117) + " cvo \xE2\x89\xA5 ";
+      cv3 = Text(117) + " cvu \xE2\x89\xA5 ";
+      shown = {kL, kB1, kB2, kCv1, kCv2, kCv3, kSlabLeft};
+      break;
+    default:
+      break;
+  }
+  labels_[kB1]->SetLabel(wxString::FromUTF8(b1));
+  labels_[kB2]->SetLabel(wxString::FromUTF8(b2));
+  labels_[kL]->SetLabel(wxString::FromUTF8(length));
+  labels_[kCv2]->SetLabel(wxString::FromUTF8(cv2));
+  labels_[kCv3]->SetLabel(wxString::FromUTF8(cv3));
+  for (int id : shown) {
+    if (wxTextCtrl* edit = GetEdit(id)) {
+      edit->Show();
+      labels_[id]->Show();
+    } else if (wxCheckBox* check = GetCheck(id)) {
+      check->Show();
+    }
+  }
+  kind_->Show(index >= 2 && index <= 5);
+  LoadFromJoint();
+  Layout();
+}
+
+void SystemPage::LoadFromJoint() {
+  CMONTAKDoc* doc = Document();
+  CJoint* j = Joint();
+  if (!doc || !j) return;
+  loading_ = true;
+  for (const auto& [id, rule] : Rules()) edits_[id]->ChangeValue(wxString::FromUTF8(FormatPageNumber(rule.show(*j))));
+  const int index = doc->GetSelJointIndex();
+  checks_[kPerp]->SetValue((index == 0 || index == 1) && j->Perp);
+  checks_[kSlabLeft]->SetValue((index == 2 || index == 4 || index == 6) && j->SlabLeft);
+  checks_[kFixed]->SetValue(index == 4 && j->IsFixed());
+  checks_[kCDev]->SetValue(j->bCDev);
+  checks_[kDynamic]->SetValue(j->Dynamic);
+  lengths_[j->StandardLength1200 ? 0 : j->SL800 ? 1 : 2]->SetValue(true);
+  kind_->SetSelection(std::clamp(j->ShearReinfType, 0, 4));
+  loading_ = false;
+}
+
+void SystemPage::UpdateElementCountText() {
+  CJoint* j = Joint();
+  if (!j) return;
+  std::string text;
+  const int n = j->CountStandardElements();
+  if ((j->StandardLength1200 || j->SL800) && n > 0)
+    text = FormatNumber(n, 0) + "x" + FormatNumber(j->StandardLength1200 ? 1.2 : 0.8, 2) + " m";
+  else if (!j->StandardLength1200 && !j->SL800 && j->CountFittingElements() > 0)
+    text = FormatNumber(j->CountFittingElements(), 0) + "x" + FormatNumber(j->GetLastElementLength(), 2) + " m";
+  count_->SetLabel(wxString::FromUTF8(text));
+}
+
+bool SystemPage::CommitEdit(int id) {
+  CJoint* j = Joint();
+  const auto rule = Rules().find(id);
+  if (loading_ || !j || rule == Rules().end()) return false;
+  wxTextCtrl* edit = edits_[id];
+  const double old = rule->second.show(*j);
+  double value = 0.0;
+  const auto restore = [&] { edit->ChangeValue(wxString::FromUTF8(FormatPageNumber(old))); };
+  if (!ParsePageNumber(edit->GetValue().utf8_string(), value)) {
+    restore();
+    ShowWarning(PageNumberMessage());
+    return false;
+  }
+  if (!rule->second.clamp(*j, value)) {
+    restore();
+    return false;
+  }
+  edit->ChangeValue(wxString::FromUTF8(FormatPageNumber(value)));
+  if (std::fabs(old - value) < 1e-9) return false;
+  rule->second.store(*j, value);
+  Stored();
+  if (id == kL) UpdateElementCountText();
+  return true;
+}
+
+void SystemPage::Stored() {
+  CMONTAKDoc* doc = Document();
+  if (!doc) return;
+  doc->SetModifiedFlag(true);
+  doc->UpdateViews();
+  LoadFromJoint();
+}
+
+void SystemPage::OnCheck(int id) {
+  CMONTAKDoc* doc = Document();
+  CJoint* j = Joint();
+  if (loading_ || !doc || !j) return;
+  const bool on = checks_[id]->GetValue();
+  const int index = doc->GetSelJointIndex();
+  switch (id) {
+    case kPerp:
+      if (index != 0 && index != 1) return;
+      j->Perp = on;
+      j->SelectElement(0, -1, -1);
+      break;
+    case kSlabLeft:
+      if (index != 2 && index != 4 && index != 6) return;
+      j->SlabLeft = on;
+      j->SelectElement(0, -1, -1);
+      break;
+    case kDynamic:
+      j->Dynamic = on;
+      break;
+    case kCDev:
+      j->bCDev = on;
+      break;
+    default:
+      return;  // the fixed box only shows the joint's state
+  }
+  UpdateLayout();
+  Stored();
+}
+
+void SystemPage::OnStandardLength(int choice) {
+  CMONTAKDoc* doc = Document();
+  CJoint* j = Joint();
+  if (loading_ || !doc || !j) return;
+  if (choice == 0) j->SetStandardLength1200(true);
+  else if (choice == 1) j->SetSL800(true);
+  else {
+    j->SetStandardLength1200(false);
+    j->SetSL800(false);
+  }
+  UpdateLayout();
+  doc->SetModifiedFlag(true);
+  UpdateElementCountText();
+}
+
+void SystemPage::OnKind() {
+  CJoint* j = Joint();
+  if (loading_ || !j || kind_->GetSelection() < 0) return;
+  j->ShearReinfType = kind_->GetSelection();
+  Stored();
+  UpdateLayout();
+}

@@ -1,0 +1,319 @@
+#include "input/SystemPageElements.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/listctrl.h>
+#include <wx/spinbutt.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/window.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <cmath>
+
+#include "app/MONTAK.h"
+#include "base/Messages.h"
+#include "base/NumberFormat.h"
+#include "document/MONTAKDoc.h"
+#include "input/PageNumbers.h"
+#include "model/Joint.h"
+
+namespace {
+
+enum {
+  kList = 1044, kType = 1045, kDiameter = 1056, kSpacing = 1057, kShowAll = 1075,
+  kH = 1048, kLs = 1051, kV = 1054, kSpinH = 1085, kSpinLs = 1086, kSpinV = 1087,
+  kHookLabel = 1053, kHookUnit = 1055, kNoElement = 1118, kCount = 1113, kCorbelCheck = 1194,
+  kCorbelNote = 1133,
+};
+
+ElementLength LengthOfEdit(int id) {
+  return id == kH ? ElementLength::kAnchorage : id == kLs ? ElementLength::kLap : ElementLength::kHook;
+}
+int EditOfSpin(int id) { return id == kSpinH ? kH : id == kSpinLs ? kLs : kV; }
+
+wxArrayString Strings(const std::vector<std::string>& texts) {
+  wxArrayString a;
+  for (const std::string& t : texts) a.Add(wxString::FromUTF8(t));
+  return a;
+}
+
+int Selection(wxWindow* w) {
+  auto* choice = dynamic_cast<wxChoice*>(w);
+  return choice ? std::max(0, choice->GetSelection()) : 0;
+}
+
+}  // namespace
+
+SystemPageElements::SystemPageElements(std::function<CMONTAKDoc*()> document, bool corbelPage)
+    : document_(std::move(document)), corbelPage_(corbelPage) {}
+
+CJoint* SystemPageElements::Joint() const {
+  CMONTAKDoc* doc = Document();
+  return doc ? doc->GetCurrentJoint() : nullptr;
+}
+
+int SystemPageElements::SystemIndex() const {
+  CMONTAKDoc* doc = Document();
+  return doc ? doc->GetSelJointIndex() : -1;
+}
+
+wxWindow* SystemPageElements::Control(int id) const { return page_ ? page_->FindWindow(id) : nullptr; }
+
+void SystemPageElements::Attach(wxWindow* page) {
+  page_ = page;
+  if (!page_) return;
+  if (auto* c = dynamic_cast<wxChoice*>(Control(kType))) c->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnTypeChanged(); });
+  if (auto* c = dynamic_cast<wxChoice*>(Control(kDiameter))) {
+    c->Set(Strings(GetDiameterEntries()));
+    c->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnDiameterChanged(); });
+  }
+  if (auto* c = dynamic_cast<wxChoice*>(Control(kSpacing))) {
+    c->Set(Strings(GetSpacingEntries()));
+    c->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnSpacingChanged(); });
+  }
+  if (auto* c = dynamic_cast<wxCheckBox*>(Control(kShowAll))) c->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { SelectElement(); });
+  if (auto* list = dynamic_cast<wxListCtrl*>(Control(kList))) {
+    list->Bind(wxEVT_LIST_ITEM_SELECTED, [this, list](wxListEvent& e) {
+      const int row = static_cast<int>(e.GetIndex());
+      // The run that follows rebuilds the list: after the event.
+      if (!busy_) list->CallAfter([this, row] { ClickRow(row); });
+    });
+  }
+  for (int id : {kH, kLs, kV}) {
+    auto* edit = dynamic_cast<wxTextCtrl*>(Control(id));
+    if (!edit) continue;
+    edit->Bind(wxEVT_KILL_FOCUS, [this, edit, id](wxFocusEvent& e) {
+      e.Skip();
+      // Messages after the focus event has ended.
+      edit->CallAfter([this, id] { CommitLength(id); });
+    });
+    edit->Bind(wxEVT_TEXT_ENTER, [this, id](wxCommandEvent&) { CommitLength(id); });
+  }
+  for (int id : {kSpinH, kSpinLs, kSpinV}) {
+    auto* spin = dynamic_cast<wxSpinButton*>(Control(id));
+    if (!spin) continue;
+    // The spin keeps no value of its own: each arrow is one step of the element's length.
+    spin->SetRange(-1000000, 1000000);
+    spin->SetValue(0);
+    spin->Bind(wxEVT_SPIN_UP, [this, spin, id](wxSpinEvent& e) {
+      e.Veto();
+      spin->SetValue(0);
+      StepLength(id, true);
+    });
+    spin->Bind(wxEVT_SPIN_DOWN, [this, spin, id](wxSpinEvent& e) {
+      e.Veto();
+      spin->SetValue(0);
+      StepLength(id, false);
+    });
+  }
+}
+
+void SystemPageElements::FillDiameterSpacingCombos() {
+  CJoint* j = Joint();
+  if (!j) return;
+  busy_ = true;
+  if (auto* c = dynamic_cast<wxChoice*>(Control(kDiameter))) c->SetSelection(GetDiameterIndex(j->Element.ds));
+  if (auto* c = dynamic_cast<wxChoice*>(Control(kSpacing))) c->SetSelection(GetSpacingIndex(j->Element.e));
+  busy_ = false;
+}
+
+void SystemPageElements::FillElementTypes() {
+  CJoint* j = Joint();
+  auto* c = dynamic_cast<wxChoice*>(Control(kType));
+  if (!j || !c) return;
+  j->UpdateSurfaceType(j->Element.ds);
+  const ElementTypeList list = GetElementTypeList(SystemIndex(), *j);
+  busy_ = true;
+  c->Set(Strings(list.keys));
+  if (!list.keys.empty()) c->SetSelection(list.selected);
+  busy_ = false;
+}
+
+void SystemPageElements::SelectElement() {
+  CMONTAKDoc* doc = Document();
+  CJoint* j = Joint();
+  const int system = SystemIndex();
+  if (!doc || !j || system < 0 || system > 6) return;
+  auto* showAll = dynamic_cast<wxCheckBox*>(Control(kShowAll));
+  const ElementChoiceInput in =
+      GetElementChoiceInput(system, *j, Selection(Control(kType)), Selection(Control(kDiameter)),
+                            Selection(Control(kSpacing)), showAll && showAll->GetValue(), theApp().g_designOneElement);
+  typeCode_ = in.typeCode;
+  lastRun_ = RunElementChoice(*j, in, theApp().ElementCatalog);
+  ShowRun();
+  if (lastRun_.replaced) doc->UpdateViews();
+  LoadElementDimensions();
+  UpdateElementCountText();
+  theApp().LastDesignTime = lastRun_.seconds;
+}
+
+void SystemPageElements::ShowRun() {
+  busy_ = true;
+  if (auto* list = dynamic_cast<wxListCtrl*>(Control(kList))) {
+    list->ClearAll();
+    const double dpi = theApp().DpiFactorX;
+    for (size_t c = 0; c < lastRun_.columns.size(); ++c)
+      list->InsertColumn(static_cast<long>(c), wxString::FromUTF8(lastRun_.columns[c].heading), wxLIST_FORMAT_CENTRE,
+                         ClampToInt(lastRun_.columns[c].width * dpi));
+    for (size_t r = 0; r < lastRun_.rows.size(); ++r) {
+      const ResultRow& row = lastRun_.rows[r];
+      const long item = list->InsertItem(static_cast<long>(r), wxString::FromUTF8(row.cells[0]));
+      for (size_t c = 1; c < row.cells.size() && c < lastRun_.columns.size(); ++c)
+        list->SetItem(item, static_cast<long>(c), wxString::FromUTF8(row.cells[c]));
+    }
+    if (lastRun_.selectedRow >= 0) {
+      list->SetItemState(lastRun_.selectedRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+      list->EnsureVisible(lastRun_.selectedRow);
+    }
+  }
+  if (auto* text = dynamic_cast<wxStaticText*>(Control(kNoElement))) {
+    text->SetLabel(lastRun_.noElementText.empty() ? wxString(" ") : wxString::FromUTF8(lastRun_.noElementText));
+    text->Show(!lastRun_.noElementText.empty());
+  }
+  busy_ = false;
+}
+
+void SystemPageElements::LoadElementDimensions() {
+  CJoint* j = Joint();
+  if (!j || !j->GetConcrete()) return;
+  busy_ = true;
+  const Montak& m = j->Element;
+  for (int id : {kH, kLs, kV})
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(Control(id))) {
+      edit->ChangeValue(wxString::FromUTF8(FormatPageNumber(MetresToMillimetres(GetElementLength(*j, LengthOfEdit(id))))));
+      edit->Enable();
+    }
+  for (int id : {kHookLabel, kV, kHookUnit, kSpinV})
+    if (wxWindow* w = Control(id)) w->Show(m.HasHook());
+  if (auto* note = dynamic_cast<wxStaticText*>(Control(kCorbelNote)))
+    note->SetLabel(m.IsCorbelType() ? wxString::FromUTF8(theApp().GetText(168)) : wxString());
+  busy_ = false;
+}
+
+void SystemPageElements::UpdateElementCountText() {
+  CJoint* j = Joint();
+  if (!j) return;
+  if (auto* text = dynamic_cast<wxStaticText*>(Control(kCount))) text->SetLabel(wxString::FromUTF8(GetElementCountText(*j)));
+}
+
+std::string SystemPageElements::UpdateCorbelCheckText() {
+  CJoint* j = Joint();
+  if (!j) return {};
+  // The type code of the combos as they stand (a part made for this call has run nothing).
+  const int system = SystemIndex();
+  const int code = system < 0 ? typeCode_
+                              : GetElementTypeCode(system, *j, GetSurfaceChoice(*j), Selection(Control(kType)));
+  const std::string text = GetCorbelCheckText(*j, code);
+  if (auto* s = dynamic_cast<wxStaticText*>(Control(kCorbelCheck))) {
+    const std::string shown = GetCheckTextDisplay(text);
+    s->SetLabel(wxString::FromUTF8(shown));
+    s->Show(!shown.empty());
+  }
+  return text;
+}
+
+void SystemPageElements::Modified() {
+  if (CMONTAKDoc* doc = Document()) {
+    doc->SetModifiedFlag(true);
+    doc->UpdateViews();
+  }
+}
+
+bool SystemPageElements::CommitLength(int editId) {
+  CJoint* j = Joint();
+  auto* edit = dynamic_cast<wxTextCtrl*>(Control(editId));
+  if (busy_ || !j || !edit) return false;
+  const ElementLength which = LengthOfEdit(editId);
+  const double old = GetElementLength(*j, which);
+  double mm = 0.0;
+  if (!ParsePageNumber(edit->GetValue().utf8_string(), mm)) {
+    busy_ = true;
+    edit->ChangeValue(wxString::FromUTF8(FormatPageNumber(MetresToMillimetres(old))));
+    busy_ = false;
+    ShowWarning(PageNumberMessage());
+    return false;
+  }
+  const double value = LengthFromEdit(mm, GetElementLengthLimits(*j, which));
+  busy_ = true;
+  edit->ChangeValue(wxString::FromUTF8(FormatPageNumber(MetresToMillimetres(value))));
+  busy_ = false;
+  if (std::fabs(value - old) < 1e-9) return false;
+  SetElementLength(*j, which, value);
+  Modified();
+  SelectElement();
+  return true;
+}
+
+void SystemPageElements::StepLength(int spinId, bool up) {
+  CJoint* j = Joint();
+  if (busy_ || !j) return;
+  const ElementLength which = LengthOfEdit(EditOfSpin(spinId));
+  const double old = GetElementLength(*j, which);
+  const double value = StepElementLength(old, up, GetElementLengthLimits(*j, which));
+  // A step never moves against its arrow (a value outside bounds that changed stays).
+  if (std::fabs(value - old) < 1e-9 || (up ? value < old : value > old)) return;
+  SetElementLength(*j, which, value);
+  SelectElement();
+  Modified();
+}
+
+void SystemPageElements::ClickRow(int row) {
+  CJoint* j = Joint();
+  auto* list = dynamic_cast<wxListCtrl*>(Control(kList));
+  if (!j || !list || row < 0 || row >= list->GetItemCount()) return;
+  const Montak* m = theApp().FindElementByName(list->GetItemText(row).utf8_string());
+  if (!m) return;
+  const std::string name = m->GetName();
+  j->SetElementName(name);
+  if (j->Element.GetName() == name) return;
+  j->Element = *m;
+  Modified();
+  SelectElement();
+}
+
+void SystemPageElements::OnTypeChanged() {
+  CJoint* j = Joint();
+  if (busy_ || !j) return;
+  j->SelectElement(Selection(Control(kType)), Selection(Control(kDiameter)), Selection(Control(kSpacing)));
+  if (corbelPage_) UpdateCorbelCheckText();
+  LoadElementDimensions();
+  SelectElement();
+  Modified();
+}
+
+void SystemPageElements::OnDiameterChanged() {
+  CJoint* j = Joint();
+  if (busy_ || !j) return;
+  j->Element.ds = GetDiameterOfIndex(Selection(Control(kDiameter)));
+  j->selds = j->Element.ds;
+  SelectElement();
+  Modified();
+  if (corbelPage_) UpdateCorbelCheckText();
+}
+
+void SystemPageElements::OnSpacingChanged() {
+  CJoint* j = Joint();
+  if (busy_ || !j) return;
+  j->Element.e = GetSpacingOfIndex(Selection(Control(kSpacing)));
+  j->sele = j->Element.e;
+  SelectElement();
+  Modified();
+  if (corbelPage_) UpdateCorbelCheckText();
+}
+
+bool SystemPageElements::OpenDetailPdf(const std::function<bool(const std::vector<std::string>&)>& start) {
+  const bool german = theApp().GuiLanguage == kLanguageGerman;
+  std::error_code ec;
+  const std::filesystem::path path = std::filesystem::absolute(theApp().Settings.GetDetailPdfPath(kSystemCorbel), ec);
+  if (ec || !std::filesystem::is_regular_file(path, ec)) {
+    ShowWarning((german ? "Die Datei fehlt: " : "The file is missing: ") + path.string());
+    return false;
+  }
+  if (!start || !start({"xdg-open", path.string()})) {
+    ShowWarning((german ? "Die Datei konnte nicht geöffnet werden: " : "The file could not be opened: ") + path.string());
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The element part of the system page: the element type, bar diameter and spacing combos,
+// the result list of the design run, the element's anchorage h, lap ls and hook v with
+// their spins, the show-all box and the texts beside the list. It works on the page's
+// window, finding its controls by id (1045 type, 1056 diameter, 1057 spacing, 1044 list,
+// 1075 show all, 1048/1085 h, 1051/1086 ls, 1054/1087 v, 1053/1055 the hook row's label
+// and unit, 1118 the no-element text, 1113 the count, 1194 the corbel check, 1133 the
+// corbel note); a control the window lacks is left out.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "document/ElementChoice.h"
+
+class CJoint;
+class CMONTAKDoc;
+class wxWindow;
+
+class SystemPageElements {
+public:
+  // document: asked at every use (null: none; every operation then does nothing).
+  SystemPageElements(std::function<CMONTAKDoc*()> document, bool corbelPage);
+
+  // The page's window (null while it has none); Attach also binds the element controls'
+  // handlers, which a window needs once.
+  void SetWindow(wxWindow* page) { page_ = page; }
+  void Attach(wxWindow* page);
+
+  void FillDiameterSpacingCombos();
+  void FillElementTypes();
+  // Type code, bar diameter and spacing from the combos and the joint's surface, then the
+  // design run, whose duration becomes the application's LastDesignTime.
+  void SelectElement();
+  void LoadElementDimensions();
+  void UpdateElementCountText();
+  // The corbel check text (empty when it passes); shown in 1194.
+  std::string UpdateCorbelCheckText();
+
+  // The h, ls or v edit as on focus loss or Enter: true when a value was stored.
+  bool CommitLength(int editId);
+  // A spin of h, ls or v (1085, 1086, 1087) one step up or down.
+  void StepLength(int spinId, bool up);
+  // A click on row i of the result list.
+  void ClickRow(int row);
+  // The type, diameter or spacing combo changed.
+  void OnTypeChanged();
+  void OnDiameterChanged();
+  void OnSpacingChanged();
+
+  // The PDF button: the corbel's detail sheet is handed, with its full path, to the
+  // desktop's default application through start (the main frame's StartProcess); the file
+  // is never run itself. A missing file or a failed start is reported. True when started.
+  bool OpenDetailPdf(const std::function<bool(const std::vector<std::string>&)>& start);
+
+  int GetTypeCode() const { return typeCode_; }
+  const ElementChoiceResult& GetLastRun() const { return lastRun_; }
+
+private:
+  CMONTAKDoc* Document() const { return document_ ? document_() : nullptr; }
+  CJoint* Joint() const;
+  int SystemIndex() const;
+  wxWindow* Control(int id) const;
+  void Modified();
+  void ShowRun();
+
+  std::function<CMONTAKDoc*()> document_;
+  bool corbelPage_;
+  wxWindow* page_ = nullptr;
+  int typeCode_ = 0;
+  ElementChoiceResult lastRun_;
+  bool busy_ = false;  // while the part writes its controls
+};

@@ -1,0 +1,60 @@
+// The element part on the input sheet's system page: a design run on showing the page sets
+// the design time and the result list's columns; h typed with Enter is stored.
+#include <gtest/gtest.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+
+#include "app/MONTAK.h"
+#include "base/Messages.h"
+#include "document/ElementChoice.h"
+#include "document/MONTAKDoc.h"
+#include "input/SystemPage2.h"
+#include "model/Joint.h"
+#include "ui/MainFrm.h"
+#include "GuiTesting.h"
+
+namespace {
+
+TEST(SystemPage2Elements, ThePageRunsTheDesignAndStoresTheAnchorage) {
+  ResetApp();
+  theApp().Settings.RibbonMode = false;
+  theApp().DecimalSeparator = '.';
+  auto* frame = new CMainFrame();
+  frame->SetSize(1280, 900);
+  frame->Show();
+  ASSERT_TRUE(frame->NewDocument());
+  Settle();
+  theApp().LastDesignTime = -1.0;
+  frame->SelectJointSystem(2, false);
+  frame->ShowInputSheet();
+  Settle();
+  SystemPage2* page = frame->m_pSystemPage.get();
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->GetWindow(), nullptr);
+  page->SelectElement();
+  EXPECT_GE(theApp().LastDesignTime, 0.0);
+  auto* list = dynamic_cast<wxListCtrl*>(page->GetWindow()->FindWindow(1044));
+  ASSERT_NE(list, nullptr);
+  EXPECT_GE(list->GetColumnCount(), 8);
+  CJoint& joint = *frame->GetDocument()->GetCurrentJoint();
+  frame->GetDocument()->SetModifiedFlag(false);
+  auto* h = dynamic_cast<wxTextCtrl*>(page->GetWindow()->FindWindow(1048));
+  ASSERT_NE(h, nullptr);
+  const LengthLimits limits = GetElementLengthLimits(joint, ElementLength::kAnchorage);
+  const double wanted = std::max(limits.lo, std::min(limits.hi, 0.15));
+  const bool changes = std::abs(joint.Element.hist - wanted) >= 1e-9;
+  h->ChangeValue("150");
+  wxCommandEvent enter(wxEVT_TEXT_ENTER, 1048);
+  enter.SetEventObject(h);
+  h->GetEventHandler()->ProcessEvent(enter);
+  EXPECT_NEAR(joint.Element.hist, wanted, 1e-9);
+  EXPECT_EQ(frame->GetDocument()->IsModified(), changes);
+  frame->GetDocument()->SetModifiedFlag(false);
+  frame->Close(true);
+  Settle();
+  ResetApp();
+}
+
+}  // namespace
