@@ -1,3 +1,4 @@
+#include "input/PageNumbers.h"
 #include "input/SystemPage2.h"
 
 #include <wx/checkbox.h>
@@ -52,8 +53,6 @@ wxString FromUtf8(const std::string& text) { return wxString::FromUTF8(text); }
 
 bool German() { return theApp().GuiLanguage == kLanguageGerman; }
 
-// The number message: what the edit holds is no number.
-std::string NumberMessage() { return German() ? "Bitte geben Sie eine Zahl ein." : "Please enter a number."; }
 // The range message of an edit that refuses values outside its range.
 std::string RangeMessage(double lower, double upper, char separator) {
   const std::string from = FormatInterfaceNumber(lower, separator);
@@ -248,7 +247,7 @@ void SystemPage2::OnEditCommit(int editId) {
   if (!ParseInterfaceNumber(edit->GetValue().utf8_string(), separator, typed)) {
     // No number: the old text back, nothing stored.
     SetEditValue(editId, before);
-    ShowWarning(NumberMessage());
+    ShowWarning(PageNumberMessage());
     return;
   }
   const int selJointType = joint->GetType();
