@@ -187,6 +187,10 @@ public:
   DrawObj* UserTextAt(CMONTAKView& view, DevicePoint clientPoint) const;
   // The user-text menu at the double-clicked text of the active view.
   void ShowUserTextMenu() override;
+  // The editors of a value or of the element's bar diameter and spacing, modal at the
+  // cursor (ValueEditPoint); true with what the user accepted.
+  bool EditDrawnValue(const DrawnValue& value, double& accepted) override;
+  bool ChooseElement(int& diameterIndex, int& spacingIndex) override;
   // Whether the input sheet's system, corbel or shear-reinforcement page is visible (they
   // come with the input pages).
   bool IsSystemPageVisible() const { return false; }
