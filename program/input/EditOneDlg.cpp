@@ -6,36 +6,13 @@
 #include <wx/textctrl.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "app/MONTAK.h"
 #include "base/Messages.h"
-#include "base/TextFile.h"
+#include "document/InputNumbers.h"
 
 namespace {
-
-// A typed number with the interface language's separator: blanks around allowed; empty
-// text, letters, "nan", "inf", the other separator and trailing signs refused.
-bool ParseInterfaceNumber(const std::string& text, char separator, double& value) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return false;
-  std::string word = text.substr(first, text.find_last_not_of(' ') - first + 1);
-  const char other = separator == ',' ? '.' : ',';
-  if (word.find(other) != std::string::npos) return false;
-  for (char& c : word)
-    if (c == separator) c = '.';
-  return ParseNumber(word, value);
-}
-// A number with up to six significant digits and the separator; never "-0".
-std::string FormatInterfaceNumber(double value, char separator) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.6g", value == 0.0 ? 0.0 : value);
-  std::string text = buffer;
-  for (char& c : text)
-    if (c == '.') c = separator;
-  return text;
-}
 
 constexpr int kEditId = 1112;
 constexpr int kSpinId = 1205;

@@ -23,6 +23,7 @@
 #include "document/MONTAKDoc.h"
 #include "document/MONTAKView.h"
 #include "drawing/DrawObj.h"
+#include "input/SystemPage2.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
 #include "ui/DrawingWindow.h"
@@ -89,6 +90,8 @@ CMainFrame::CMainFrame()
     choice = dialog.GetChoice();
     return true;
   };
+  CreateInputSheets();
+  CreateShearAndTextPages();
   // The document windows are tabs: no Window menu of the toolkit's own.
   SetWindowMenu(nullptr);
   aui_.SetManagedWindow(this);
@@ -124,6 +127,8 @@ void CMainFrame::OnDestroyFrame() {
   destroyed_ = true;
   theApp().RestoreDefaultPrinter();
   theApp().SaveSettings();
+  // The sheet windows go before the pages they show.
+  HidePropertySheets();
   // The windows let go of the document before it goes.
   for (CChildFrame* child : GetChildFrames()) child->GetDrawingWindow()->ReleaseDocument();
   document_.reset();
@@ -523,9 +528,10 @@ void CMainFrame::EnableRedraw(bool redraw, bool repaint) {
   }
 }
 
-// The sheets and settings dialogs come with the input pages and the settings dialogs.
-void CMainFrame::HidePropertySheets() {}
-void CMainFrame::CloseSettingsDialogs() {}
+// The settings dialogs come with their own issue; the sheets scroll back to the top.
+void CMainFrame::CloseSettingsDialogs() {
+  for (PropSheet* sheet : {&m_inputSheet, &m_reportFormatSheet, &m_textSheet}) sheet->ScrollPaneToTop();
+}
 
 // --- Status bar ---
 

@@ -17,8 +17,10 @@
 #include "drawing/DrawDevice.h"
 #include "ui/DrawingPrintout.h"
 #include "ui/IntroDlg.h"
+#include "input/PropSheet.h"
 
 class CChildFrame;
+class SystemPage2;
 class CMONTAKDoc;
 class CMONTAKView;
 class PreviewFrame;
@@ -120,6 +122,32 @@ public:
   void EnableRedraw(bool redraw, bool repaint);
   // The input, report-format and text sheets close (those that exist).
   void HidePropertySheets();
+
+  // --- input sheets ---
+  // The three sheets and their pages live as long as the frame; their windows are made at
+  // every show (in a new pane docked left) and destroyed when the sheet closes.
+  PropSheet m_inputSheet;
+  PropSheet m_reportFormatSheet;
+  PropSheet m_textSheet;
+  std::unique_ptr<SystemPage2> m_pSystemPage;
+  std::unique_ptr<SystemPage2> m_pCorbelPage;
+  // The shear-reinforcement page of the input sheet and the text page of the text sheet;
+  // made by CreateInputSheets.
+  std::unique_ptr<CPropPage> m_pLoadPage;
+  std::unique_ptr<CPropPage> m_pTextPage;
+  // Makes the sheets' owner, modes and pages (once, as the frame is made).
+  void CreateInputSheets();
+  // Makes the shear-reinforcement and text pages and the text sheet's show (ShowTextPage).
+  void CreateShearAndTextPages();
+  // The sheet's pages as the frame last put them (corbel page, shear-reinforcement page).
+  InputPages GetSheetPages() const;
+  // Until the shear-reinforcement page is made: whether the sheet would hold it.
+  bool loadPageWanted_ = false;
+  // The input sheet anew (old window and pane gone first) with the pages of the active
+  // document's system; HideInputSheet closes it.
+  void ShowInputSheet();
+  void HideInputSheet();
+  // --- end input sheets ---
   // The sheets scroll back to the top, the open settings dialogs are cancelled.
   void CloseSettingsDialogs();
 
@@ -191,11 +219,11 @@ public:
   // cursor (ValueEditPoint); true with what the user accepted.
   bool EditDrawnValue(const DrawnValue& value, double& accepted) override;
   bool ChooseElement(int& diameterIndex, int& spacingIndex) override;
-  // Whether the input sheet's system, corbel or shear-reinforcement page is visible (they
-  // come with the input pages).
-  bool IsSystemPageVisible() const { return false; }
-  bool IsShearPageVisible() const { return false; }
-  bool IsTextPageVisible() const { return false; }
+  // Whether the input sheet's system (or corbel), shear-reinforcement or text page is
+  // visible.
+  bool IsSystemPageVisible() const;
+  bool IsShearPageVisible() const;
+  bool IsTextPageVisible() const;
 
   // --- Answers of dialogs; tests put their own here ---
   // The file the user chooses in the file dialog for saving (save) or opening; empty when
@@ -227,7 +255,8 @@ public:
   // The default printer's page from the printing system's defaults (PaperMetricsOf).
   bool GetPrinterPaperMetrics(PrinterPaperMetrics& metrics, std::string& error) override;
   std::string AskDxfPath(const std::string& proposed) override { return DxfDialog(proposed); }
-  void RefreshInputPages() override {}
+  // Every input page whose window exists reloads from the joint.
+  void RefreshInputPages() override;
   // The page of print data: the paper of its paper code, turned for landscape, at the
   // resolution of wx's printer device for its quality; printable to its edges. False when
   // the data name no paper.
@@ -269,9 +298,6 @@ public:
   void ShowSystemPage(bool corbel);
   void AddLoadPage();
   void RemoveLoadPage();
-  // The pages the input sheet holds for the system: the corbel page in place of the system
-  // page, the shear-reinforcement page (kept here until the input sheet comes).
-  InputPages SheetPages;
   // Selects joint system index (0 to 6) of the active document; modified marks the document
   // modified (and so designs it), as the dialog bar's combo box does.
   void SelectJointSystem(int index, bool modified);

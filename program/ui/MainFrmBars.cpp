@@ -319,6 +319,7 @@ void CMainFrame::SwitchWorkMode(int category, bool runReport) {
   LastWorkMode = category;
   ++WorkModeRuns;
   const WorkModeSteps steps = GetWorkModeSteps(category, runReport);
+  if (steps.HideInputSheet) HideInputSheet();
   if (steps.CloseReportWindows) {
     // Report windows close; a drawing window becomes the active one.
     std::vector<CChildFrame*> reports;
@@ -332,8 +333,8 @@ void CMainFrame::SwitchWorkMode(int category, bool runReport) {
       }
   }
   if (steps.CloseSettingsDialogs) CloseSettingsDialogs();
-  // (The input sheet and the report run plug in here: steps.ShowInputSheet,
-  // steps.HideInputSheet, steps.RunReport.)
+  if (steps.ShowInputSheet && GetActiveDoc()) ShowInputSheet();
+  // (The report run plugs in here: steps.RunReport.)
 }
 
 void CMainFrame::LocalizeRibbon() {

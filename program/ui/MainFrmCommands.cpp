@@ -258,9 +258,10 @@ void CMainFrame::OnInput() {
     return;
   }
   HidePropertySheets();
-  // The report windows close the normal way; the input sheet comes with the input pages.
+  // The report windows close the normal way, then the input sheet shows.
   for (CChildFrame* child : GetChildFrames())
     if (child->IsReportMode()) child->Close(true);
+  ShowInputSheet();
 }
 
 // --- Application commands ---

@@ -18,6 +18,7 @@
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
 #include "document/MONTAKView.h"
+#include "input/SystemPage2.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
@@ -148,7 +149,12 @@ void CMainFrame::RefreshDialogBar() {
   } else {
     UpdateSystemGalleries();
   }
-  // The input pages of the system (they come with the input sheet).
+  // The input pages of the system.
+  if (SystemPage2* page = system == 6 ? m_pCorbelPage.get() : m_pSystemPage.get(); page && page->GetWindow()) {
+    page->UpdateLayout();
+    page->FillCombos();
+  }
+  if (m_pLoadPage && m_pLoadPage->GetWindow() && m_pLoadPage->GetWindow()->IsShownOnScreen()) m_pLoadPage->Refresh();
   ShowSystemPage(system == 6);
   if (system >= 2 && system <= 5)
     AddLoadPage();
@@ -169,11 +175,6 @@ void CMainFrame::EnableSystemCombo(bool enable) {
   if (wxChoice* combo = Control<wxChoice>(GetDialogBar(), kSystemCombo)) combo->Enable(enable);
 }
 
-// The input sheet and its pages come with their own issue; until then the frame keeps which
-// pages the sheet holds.
-void CMainFrame::ShowSystemPage(bool corbel) { SheetPages.CorbelPage = corbel; }
-void CMainFrame::AddLoadPage() { SheetPages.ShearPage = true; }
-void CMainFrame::RemoveLoadPage() { SheetPages.ShearPage = false; }
 
 void CMainFrame::SelectJointSystem(int index, bool modified) {
   CMONTAKDoc* doc = GetActiveDoc();

@@ -366,9 +366,9 @@ TEST_F(BarsGui, InputPagesFollowTheSystemWithTheDialogBarHidden) {
   SendCommand(*frame_, 32804);
   ASSERT_FALSE(frame_->IsDialogBarVisible());
   SendCommand(*frame_, 32817);  // corbel: the corbel page, no shear page
-  EXPECT_EQ(frame_->SheetPages, (InputPages{true, false}));
+  EXPECT_EQ(frame_->GetSheetPages(), (InputPages{true, false}));
   SendCommand(*frame_, 32813);  // case c: the system page and the shear page
-  EXPECT_EQ(frame_->SheetPages, (InputPages{false, true}));
+  EXPECT_EQ(frame_->GetSheetPages(), (InputPages{false, true}));
   SendCommand(*frame_, 32811);  // case a: the system page only
-  EXPECT_EQ(frame_->SheetPages, (InputPages{false, false}));
+  EXPECT_EQ(frame_->GetSheetPages(), (InputPages{false, false}));
 }

@@ -1,0 +1,109 @@
+#pragma once
+// The rules of the input sheet's system page without any GUI: which controls each joint
+// system shows, enables and labels, and how a typed value or a spin step becomes a stored
+// joint value (limits in millimetres, the 1e-9 test, whole millimetres stored as metres).
+#include <map>
+#include <string>
+
+class CJoint;
+
+// Control ids of the system page (both templates).
+enum SystemPageControl {
+  kCtlDesignAgain = 1191,
+  kCtlShearButton = 1010, kCtlSystemButton = 1203, kCtlBottomStrip = 1196,
+  kCtlLengthLabel = 1069, kCtlLengthSpin = 1072, kCtlLengthEdit = 1070,
+  kCtlB1Label = 1023, kCtlB1Spin = 1066, kCtlB1Edit = 1024, kCtlB1Unit = 1032,
+  kCtlB2Label = 1025, kCtlB2Spin = 1065, kCtlB2Edit = 1026, kCtlB2Unit = 1033,
+  kCtlCv1Label = 1027, kCtlCv1Spin = 1067, kCtlCv1Edit = 1029, kCtlCv1Unit = 1034,
+  kCtlCv2Label = 1028, kCtlCv2Spin = 1068, kCtlCv2Edit = 1030, kCtlCv2Unit = 1035,
+  kCtlCv3Label = 1040, kCtlCv3Spin = 1077, kCtlCv3Edit = 1041, kCtlCv3Unit = 1042,
+  kCtlCvrLabel = 1037, kCtlCvrSpin = 1076, kCtlCvrEdit = 1038, kCtlCvrUnit = 1039,
+  kCtlHuLabel = 1114, kCtlHuSpin = 1079, kCtlHuEdit = 1115, kCtlHuUnit = 1043,
+  kCtlLcLabel = 1096, kCtlLcSpin = 1099, kCtlLcEdit = 1097, kCtlLcUnit = 1098,
+  kCtlAcLabel = 1100, kCtlAcSpin = 1103, kCtlAcEdit = 1101, kCtlAcUnit = 1102,
+  kCtlAlLabel = 1108, kCtlAlSpin = 1107, kCtlAlEdit = 1104, kCtlAlUnit = 1105,
+  kCtlAtLabel = 1109, kCtlAtSpin = 1110, kCtlAtEdit = 1106, kCtlAtUnit = 1111,
+  kCtlVEdEdit = 1163, kCtlVEdSpin = 1088, kCtlForceUnit = 1036,
+  kCtlNxLabel = 1073, kCtlNxEdit = 1074, kCtlNxSpin = 1089,
+  kCtlMyLabel = 1093, kCtlMyEdit = 1094, kCtlMyUnit = 1095, kCtlMySpin = 1090,
+  kCtlSignPicture = 1112, kCtlPositive = 1120, kCtlNegative = 1119,
+  kCtlPerp = 1031, kCtlSlabLeft = 1060, kCtlB4ds = 1197, kCtlBox1064 = 1064, kCtlCDev = 1143,
+  kCtlStandard1200 = 1082, kCtlStandard800 = 1084, kCtlFitting = 1083,
+  kCtlSmooth = 1046, kCtlIndented = 1061, kCtlB2LengthLabel = 1195, kCtlB2LengthEdit = 1166,
+  kCtlConcrete = 1021, kCtlSteel = 1022,
+};
+
+// What a layout makes of one control.
+struct ControlState {
+  bool shown = true;
+  bool enabled = true;
+  std::string label;  // empty: the template's text stays
+  bool operator==(const ControlState&) const = default;
+};
+using ControlLayout = std::map<int, ControlState>;
+
+// The flags of the joint a layout reads (read from the joint first).
+struct LayoutFlags {
+  bool perp = false;
+  bool surfaceSmooth = false;  // the surface type for the element's bar diameter is 1
+  int shearReinfType = 0;
+  double my = 0.0;
+  bool slabLeft = false;
+};
+LayoutFlags LayoutFlagsOf(const CJoint& joint, int system);
+// The labels of the B1 and B2 rows as the page's template has them.
+struct TemplateLabels {
+  std::string b1 = "Bauteil &B1 = ";
+  std::string b2 = "Bauteil B&2 = ";
+};
+using LanguageText = std::string (*)(unsigned n);
+// The state of every system-dependent control for system index 0 … 6 (any other: WWA);
+// text(n) gives the interface language's text n for the labels. Every system sets every
+// label, so that no label of another system stays behind.
+ControlLayout layoutFor(int system, const LayoutFlags& flags, LanguageText text,
+                     const TemplateLabels& labels = TemplateLabels());
+
+// --- Values of the page ---
+// The values the page edits; lengths are shown in whole millimetres (the length L in
+// metres), forces in kN/m, the moment in kNm/m.
+enum PageValue {
+  kValueLength, kValueB1, kValueB2, kValueCv1, kValueCv2, kValueCv3, kValueCvr,
+  kValueLc, kValueAc, kValueAl, kValueAt, kValueHu, kValueVEd, kValueNx, kValueMy,
+};
+// The edit control of a value and the value of an edit or spin control; -1 / false when
+// the control is none of the page's value controls.
+int EditOf(PageValue value);
+bool PageValueOfControl(int control, PageValue& value);
+// Whether the joint has the value (corbel values only in the corbel, hU only in the
+// wall–slab systems c and e).
+bool HasPageValue(const CJoint& joint, PageValue value);
+// The value as the page shows it.
+double ReadPageValue(const CJoint& joint, PageValue value);
+// The limits of the value's edit as the page shows them (lengths in whole millimetres,
+// rounded toward the inside of the joint's range); false when the value has none.
+bool PageValueLimits(const CJoint& joint, PageValue value, double& lower, double& upper);
+
+// What became of a typed value.
+enum class EditOutcome {
+  Refused,    // outside a range that refuses (the length L): nothing stored, old text back
+  Unchanged,  // within 1e-9 of the old value (after clamping): nothing stored
+  Stored,     // stored into the joint
+};
+struct EditResult {
+  EditOutcome outcome = EditOutcome::Unchanged;
+  double shown = 0.0;    // the value the edit shows afterwards (clamped, or the old one)
+  bool clamped = false;  // the typed value lay outside the limits and took the bound
+};
+// A typed value of the page: clamped to the limits (the length L refused outside 0.6 …
+// 1000 m), compared with the old value shown (1e-9), stored (millimetres × 0.001).
+EditResult ApplyPageEdit(CJoint& joint, PageValue value, double typed, double shownBefore);
+// One step of a spin button: whole millimetres, rounding before the step, held within the
+// edit's limits, never against the arrow. True when the joint changed.
+bool ApplyPageSpin(CJoint& joint, PageValue value, bool up);
+// The step of x (in whole units of step size) toward up or down, rounded to the grid of
+// resolution first, then held to lower … upper, never moving against the arrow.
+double StepValue(double x, double step, bool up, double lower, double upper, double resolution);
+
+// 1 after the shear-reinforcement page became the active input page, 0 after the system
+// page did (the frame's commands read it).
+inline int ShearPageActive = 0;

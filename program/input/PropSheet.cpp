@@ -1,0 +1,255 @@
+#include "input/PropSheet.h"
+
+#include <wx/aui/framemanager.h>
+
+#include <algorithm>
+#include <wx/simplebook.h>
+#include <wx/sizer.h>
+
+#include "app/MONTAK.h"
+#include "document/MONTAKDoc.h"
+#include "ui/ChildFrm.h"
+#include "ui/DrawingWindow.h"
+#include "ui/MainFrm.h"
+
+namespace {
+
+// Language texts of the sheet's buttons and of the pane caption.
+constexpr unsigned kTextApply = 28;
+constexpr unsigned kTextClose = 29;
+constexpr unsigned kTextPaneCaption = 242;
+// The ribbon category of the input.
+constexpr int kInputCategory = 2;
+
+wxString Text(unsigned n) { return wxString::FromUTF8(theApp().GetText(n)); }
+
+}  // namespace
+
+// --- CPropPage ---
+
+CMONTAKDoc* CPropPage::GetDocument() const { return sheet_ ? sheet_->GetDocument() : nullptr; }
+
+// --- CPropSheetPane ---
+
+CPropSheetPane::CPropSheetPane(wxWindow* parent) : CScrollDockablePane(parent) {
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    event.Skip();
+    AdjustLayout();
+  });
+  // Escape in a page of a docked sheet does nothing; every other key goes on.
+  Bind(wxEVT_CHAR_HOOK, [](wxKeyEvent& event) {
+    if (!SwallowsKey(event.GetKeyCode())) event.Skip();
+  });
+}
+
+bool CPropSheetPane::SwallowsKey(int keyCode) { return keyCode == WXK_ESCAPE; }
+
+int CPropSheetPane::ScrollHeight(int paneHeight, int viewHeight, bool printing) {
+  // While printing, or without a drawing view, the sheet gets twice the pane's height.
+  if (printing || viewHeight < 0) return 2 * paneHeight;
+  // A view height of 0 gives no scale.
+  if (viewHeight == 0 || paneHeight <= viewHeight) return paneHeight;
+  return static_cast<int>(static_cast<long long>(paneHeight) * paneHeight / viewHeight);
+}
+
+void CPropSheetPane::AdjustLayout() {
+  if (!frame_) return;
+  wxWindow* hosted = sheet_ ? sheet_->GetWindow() : nullptr;
+  const wxSize bars = GetScrollBarSizes();
+  const wxSize client = GetClientSize();
+  int viewHeight = -1;  // no drawing view
+  if (frame_->GetActiveDrawingView())
+    if (CChildFrame* child = frame_->GetActiveChildFrame(); child && child->GetDrawingWindow())
+      viewHeight = child->GetDrawingWindow()->GetClientSize().y;
+  const int height = ScrollHeight(client.y, viewHeight, frame_->IsPrinting());
+  if (hosted) hosted->SetSize(0, 0, client.x, std::max(height, hosted->GetBestSize().y));
+  const int total = hosted ? hosted->GetSize().y : height;
+  SetScrollSizes(wxSize(std::max(0, client.x - bars.x), std::max(0, total)));
+}
+
+void CPropSheetPane::OnPressCloseButton() {
+  if (frame_) {
+    wxAuiPaneInfo& info = frame_->GetAuiManager().GetPane(this);
+    if (info.IsOk()) {
+      info.Hide();
+      frame_->GetAuiManager().Update();
+    }
+  }
+  if (sheet_) sheet_->OnPaneClosed();
+}
+
+// --- PropSheet ---
+
+PropSheet::PropSheet(CMainFrame* owner) : owner_(owner) {}
+
+// The pages may be gone already; the frame closes the sheets before its pages go.
+PropSheet::~PropSheet() = default;
+
+CMONTAKDoc* PropSheet::GetDocument() const { return owner_ ? owner_->GetActiveDoc() : nullptr; }
+
+bool PropSheet::IsPaneShown() const {
+  if (!owner_ || !pane_) return false;
+  wxAuiPaneInfo& info = owner_->GetAuiManager().GetPane(pane_);
+  return info.IsOk() && info.IsShown();
+}
+
+void PropSheet::DestroyWindow() {
+  for (CPropPage* page : pages_) page->window_ = nullptr;
+  if (owner_ && pane_) {
+    owner_->GetAuiManager().DetachPane(pane_);
+    pane_->Destroy();  // the sheet window with it
+  } else if (window_) {
+    window_->Destroy();
+  }
+  pane_ = nullptr;
+  window_ = nullptr;
+  book_ = nullptr;
+}
+
+bool PropSheet::Create() {
+  if (!owner_) return false;
+  owner_->EnableRedraw(false, false);
+  DestroyWindow();
+  auto* pane = new CPropSheetPane(owner_);
+  pane->SetMainFrame(owner_);
+  auto* window = new wxPanel(pane, wxID_ANY);
+  auto* book = new wxSimplebook(window, wxID_ANY);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(book, 1, wxEXPAND);
+  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+  buttons->AddStretchSpacer();
+  if (HasDefaultButton) {
+    defaultButton_ = new wxButton(window, kDefaultButtonId, Text(kTextApply));
+    defaultButton_->SetDefault();
+    buttons->Add(defaultButton_, 0, wxALL, 4);
+    defaultButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnApplyAndClose(); });
+  }
+  // The close button exists but stays hidden while the sheets dock.
+  closeButton_ = new wxButton(window, kCloseButtonId, Text(kTextClose));
+  buttons->Add(closeButton_, 0, wxALL, 4);
+  closeButton_->Hide();
+  sizer->Add(buttons, 0, wxEXPAND);
+  window->SetSizer(sizer);
+  window_ = window;
+  book_ = book;
+  pane_ = pane;
+  for (CPropPage* page : pages_) {
+    page->window_ = page->CreateWindow(book);
+    if (page->window_) book->AddPage(page->window_, page->GetTitle());
+  }
+  if (active_ >= GetPageCount()) active_ = 0;
+  if (book->GetPageCount() > 0) book->ChangeSelection(active_);
+  pane->SetSheet(this);
+  window->Layout();
+  const wxSize size = window->GetBestSize();
+  const wxSize bars = CScrollDockablePane::GetScrollBarSizes();
+  const wxString caption = wxString::FromUTF8(CMONTAKApp::kTitle) + " - " + Text(kTextPaneCaption);
+  owner_->GetAuiManager().AddPane(pane, wxAuiPaneInfo()
+                                            .Caption(caption)
+                                            .Left()
+                                            .Layer(1)
+                                            .Position(0)
+                                            .Gripper()
+                                            .CloseButton()
+                                            .LeftDockable()
+                                            .RightDockable()
+                                            .TopDockable(false)
+                                            .BottomDockable(false)
+                                            .Floatable()
+                                            .MinSize(size.x + bars.x, 100)
+                                            .BestSize(size.x + bars.x, size.y)
+                                            .Show());
+  if (!paneCloseBound_) {
+    // The pane's close button: the pane hides (the manager does it), then the sheet hears.
+    paneCloseBound_ = true;
+    owner_->Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent& event) {
+      event.Skip();
+      if (pane_ && event.GetPane() && event.GetPane()->window == pane_) OnPaneClosed();
+    });
+  }
+  owner_->GetAuiManager().Update();
+  pane->AdjustLayout();
+  owner_->EnableRedraw(true, true);
+  return true;
+}
+
+void PropSheet::Close() {
+  ClosePane();
+  DestroyWindow();
+  if (owner_) owner_->GetAuiManager().Update();
+}
+
+void PropSheet::OnApplyAndClose() {
+  if (!GetDocument()) return;
+  Close();
+}
+
+void PropSheet::ClosePane() {
+  if (pane_ && IsPaneShown()) pane_->OnPressCloseButton();
+}
+
+void PropSheet::ScrollPaneToTop() {
+  if (pane_) pane_->ScrollToPosition(wxPoint(0, 0));
+}
+
+void PropSheet::OnPaneClosed() {
+  if (Mode != kModeText || !owner_) return;
+  if (owner_->GetActiveCategoryIndex() != kInputCategory) return;
+  CMONTAKDoc* document = GetDocument();
+  if (!document) return;  // a pane closed without a document touches none
+  document->UnselectAll();
+  owner_->ShowInputSheet();
+}
+
+void PropSheet::AddPage(CPropPage* page) {
+  if (!page || GetPageIndex(page) >= 0) return;
+  page->SetSheet(this);
+  pages_.push_back(page);
+  if (book_) {
+    page->window_ = page->CreateWindow(book_);
+    if (page->window_) book_->AddPage(page->window_, page->GetTitle());
+  }
+}
+
+void PropSheet::RemovePage(CPropPage* page) {
+  const int index = GetPageIndex(page);
+  if (index < 0) return;
+  if (book_ && page->window_) {
+    for (size_t i = 0; i < book_->GetPageCount(); ++i)
+      if (book_->GetPage(i) == page->window_) {
+        book_->DeletePage(i);
+        break;
+      }
+  }
+  page->window_ = nullptr;
+  pages_.erase(pages_.begin() + index);
+  if (active_ >= GetPageCount()) active_ = 0;
+  else if (active_ > index) --active_;
+  if (book_ && book_->GetPageCount() > 0) book_->ChangeSelection(active_);
+}
+
+int PropSheet::GetPageIndex(const CPropPage* page) const {
+  for (size_t i = 0; i < pages_.size(); ++i)
+    if (pages_[i] == page) return static_cast<int>(i);
+  return -1;
+}
+
+CPropPage* PropSheet::GetPage(int index) const {
+  return index >= 0 && index < GetPageCount() ? pages_[index] : nullptr;
+}
+
+bool PropSheet::SetActivePage(int index) {
+  if (index < 0 || index >= GetPageCount()) return false;
+  if (index == active_) return true;
+  if (CPropPage* old = GetPage(active_); old && old->window_ && !old->OnKillActive()) return false;
+  active_ = index;
+  if (book_) {
+    CPropPage* page = GetPage(index);
+    for (size_t i = 0; i < book_->GetPageCount(); ++i)
+      if (book_->GetPage(i) == page->window_) book_->ChangeSelection(i);
+    if (page->window_) page->OnSetActive();
+  }
+  return true;
+}
+
+int PropSheet::GetActiveIndex() const { return GetPageCount() > 0 ? active_ : -1; }

@@ -1,0 +1,136 @@
+#pragma once
+// The program's modeless property sheets: the input sheet (mode 0), the report-format sheet
+// (mode 1) and the text sheet (mode 2). The main frame owns the sheets and their pages for
+// its whole life; a sheet's window is made at every show inside a new pane docked at the
+// frame's left edge (CPropSheetPane) and destroyed when the sheet closes.
+#include <wx/panel.h>
+#include <wx/weakref.h>
+
+#include <vector>
+
+#include <wx/bookctrl.h>
+#include <wx/button.h>
+
+#include "ui/DockScrollPane.h"
+
+class CMainFrame;
+class CMONTAKDoc;
+class CDlgEx;
+class PropSheet;
+
+// A page of a property sheet: a panel made when its sheet shows it. Pages reach the
+// document through their sheet at every use.
+class CPropPage {
+public:
+  explicit CPropPage(PropSheet* sheet) : sheet_(sheet) {}
+  virtual ~CPropPage() = default;
+  // The page's window, made on the sheet's book (null while the sheet has no window).
+  virtual wxWindow* CreateWindow(wxWindow* parent) = 0;
+  wxWindow* GetWindow() const { return window_; }
+  // The page became the active one; false keeps the previous page.
+  virtual bool OnSetActive() { return true; }
+  // The page stops being the active one; false keeps it active.
+  virtual bool OnKillActive() { return true; }
+  // Reloads the page from the document.
+  virtual void Refresh() {}
+  // The page's title on its tab.
+  virtual wxString GetTitle() const { return wxString(); }
+  PropSheet* GetSheet() const { return sheet_; }
+  void SetSheet(PropSheet* sheet) { sheet_ = sheet; }
+  // The sheet's document; null without sheet, owner or active document.
+  CMONTAKDoc* GetDocument() const;
+
+protected:
+  friend class PropSheet;
+  wxWeakRef<wxWindow> window_;  // owned by the sheet's book while it exists
+
+private:
+  PropSheet* sheet_ = nullptr;
+};
+
+// The docking pane that holds a sheet window or a modeless dialog below its caption.
+class CPropSheetPane : public CScrollDockablePane {
+public:
+  explicit CPropSheetPane(wxWindow* parent);
+  void SetMainFrame(CMainFrame* frame) { frame_ = frame; }
+  void SetSheet(PropSheet* sheet) { sheet_ = sheet; }
+  void SetDialog(CDlgEx* dialog) { dialog_ = dialog; }
+  PropSheet* GetSheet() const { return sheet_; }
+  // Places the hosted window and sets the scroll range; a pane taller than the drawing view
+  // scrolls over H·H / Hv (a view height of 0 means no scaling).
+  void AdjustLayout();
+  // The pane's height rule: the height the hosted window gets for a pane of height paneHeight
+  // beside a drawing view of height viewHeight (0: no view).
+  static int ScrollHeight(int paneHeight, int viewHeight, bool printing);
+  // Hides the pane, then tells the hosted sheet.
+  void OnPressCloseButton();
+  // Whether a key-down event is swallowed by the pane (Escape only).
+  static bool SwallowsKey(int keyCode);
+
+private:
+  PropSheet* sheet_ = nullptr;
+  CDlgEx* dialog_ = nullptr;
+  CMainFrame* frame_ = nullptr;
+};
+
+class PropSheet {
+public:
+  enum Mode { kModeInput = 0, kModeReportFormat = 1, kModeText = 2 };
+  static constexpr int kDefaultButtonId = 3;
+  static constexpr int kCloseButtonId = 8;
+
+  explicit PropSheet(CMainFrame* owner = nullptr);
+  ~PropSheet();
+  PropSheet(const PropSheet&) = delete;
+  PropSheet& operator=(const PropSheet&) = delete;
+
+  int Mode = kModeInput;
+  // The sheet makes its own default button (id 3; classic menus, text and report sheets).
+  bool HasDefaultButton = false;
+
+  void SetOwner(CMainFrame* owner) { owner_ = owner; }
+  CMainFrame* GetOwner() const { return owner_; }
+  // The owner's active document; null without owner or document (in every mode).
+  CMONTAKDoc* GetDocument() const;
+
+  // Makes the sheet window in a new pane docked at the owner's left edge (the old window and
+  // pane go first), the pages' windows on its book; false when it could not be made.
+  bool Create();
+  // Hides the pane and destroys the sheet window (its pages' windows with it).
+  void Close();
+  // The default button: Close with an active document, nothing without one.
+  void OnApplyAndClose();
+  // Presses the pane's close button (hides the pane).
+  void ClosePane();
+  void ScrollPaneToTop();
+  // Called by the pane after its close button: in the text mode with the input category
+  // active the drawing selection is cleared and the input sheet shown again; without a
+  // document nothing is touched.
+  void OnPaneClosed();
+  // The sheet window and its pane while they exist.
+  wxWindow* GetWindow() const { return window_; }
+  CPropSheetPane* GetPane() const { return pane_; }
+  bool IsPaneShown() const;
+
+  // Pages, in the order they were added (the sheet does not own them).
+  void AddPage(CPropPage* page);
+  void RemovePage(CPropPage* page);
+  int GetPageIndex(const CPropPage* page) const;
+  int GetPageCount() const { return static_cast<int>(pages_.size()); }
+  CPropPage* GetPage(int index) const;
+  bool SetActivePage(int index);
+  int GetActiveIndex() const;
+  CPropPage* GetActivePage() const { return GetPage(GetActiveIndex()); }
+
+private:
+  void DestroyWindow();
+  CMainFrame* owner_ = nullptr;
+  std::vector<CPropPage*> pages_;
+  int active_ = 0;
+  wxWeakRef<wxWindow> window_;
+  wxWeakRef<wxBookCtrlBase> book_;
+  wxWeakRef<wxButton> defaultButton_;
+  wxWeakRef<wxButton> closeButton_;
+  wxWeakRef<CPropSheetPane> pane_;
+  bool paneCloseBound_ = false;
+};

@@ -1,0 +1,398 @@
+#include "input/SystemPage2.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/mstream.h>
+#include <wx/radiobut.h>
+#include <wx/spinbutt.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/xml/xml.h>
+#include <wx/xrc/xmlres.h>
+
+#include <cstring>
+
+#include "app/MONTAK.h"
+#include "base/Messages.h"
+#include "document/InputNumbers.h"
+#include "document/MONTAKDoc.h"
+#include "document/MONTAKView.h"
+#include "model/DesignContext.h"
+#include "model/Joint.h"
+#include "model/MaterialNames.h"
+#include "ui/MainFrm.h"
+
+extern const char kXrcSystemPage[];
+
+namespace {
+
+// Language text of the page titles.
+constexpr unsigned kTextSystemPageTitle = 242;
+// Spin buttons report every step: they sit in the middle of a wide range.
+constexpr int kSpinRange = 1000;
+
+void LoadPageResources() {
+  static bool loaded = false;
+  if (loaded) return;
+  loaded = true;
+  wxXmlResource::Get()->InitAllHandlers();
+  wxMemoryInputStream stream(kXrcSystemPage, std::strlen(kXrcSystemPage));
+  auto* document = new wxXmlDocument;
+  if (!document->Load(stream, "UTF-8") || !document->GetRoot()) {
+    delete document;
+    wxFAIL_MSG("built-in resource does not load: systempage.xrc");
+    return;
+  }
+  wxXmlResource::Get()->LoadDocument(document, "systempage.xrc");
+}
+
+std::string LanguageTextOf(unsigned n) { return theApp().GetText(n); }
+
+wxString FromUtf8(const std::string& text) { return wxString::FromUTF8(text); }
+
+bool German() { return theApp().GuiLanguage == kLanguageGerman; }
+
+// The number message: what the edit holds is no number.
+std::string NumberMessage() { return German() ? "Bitte geben Sie eine Zahl ein." : "Please enter a number."; }
+// The range message of an edit that refuses values outside its range.
+std::string RangeMessage(double lower, double upper, char separator) {
+  const std::string from = FormatInterfaceNumber(lower, separator);
+  const std::string to = FormatInterfaceNumber(upper, separator);
+  return German() ? "Bitte geben Sie eine Zahl zwischen " + from + " und " + to + " ein."
+                  : "Please enter a number between " + from + " and " + to + ".";
+}
+
+constexpr int kValueEdits[] = {kCtlLengthEdit, kCtlB1Edit, kCtlB2Edit, kCtlCv1Edit, kCtlCv2Edit,
+                               kCtlCv3Edit,    kCtlCvrEdit, kCtlLcEdit, kCtlAcEdit,  kCtlAlEdit,
+                               kCtlAtEdit,     kCtlHuEdit,  kCtlVEdEdit, kCtlNxEdit, kCtlMyEdit};
+constexpr int kValueSpins[] = {kCtlLengthSpin, kCtlB1Spin, kCtlB2Spin, kCtlCv1Spin, kCtlCv2Spin,
+                               kCtlCv3Spin,    kCtlCvrSpin, kCtlLcSpin, kCtlAcSpin,  kCtlAlSpin,
+                               kCtlAtSpin,     kCtlHuSpin,  kCtlVEdSpin, kCtlNxSpin, kCtlMySpin};
+
+// Re-entry guard: set while the page writes its controls or shows a message.
+class Busy {
+public:
+  explicit Busy(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+  ~Busy() { flag_ = was_; }
+
+private:
+  bool& flag_;
+  bool was_;
+};
+
+}  // namespace
+
+SystemPage2::SystemPage2(PropSheet* sheet, bool corbelPage) : CPropPage(sheet), corbel_(corbelPage) {}
+
+char SystemPage2::Separator() { return theDesignContext().DecimalSeparator; }
+
+wxString SystemPage2::GetTitle() const { return FromUtf8(theApp().GetText(kTextSystemPageTitle)); }
+
+CJoint* SystemPage2::CurrentJoint() const {
+  CMONTAKDoc* document = GetDocument();
+  return document ? document->GetCurrentJoint() : nullptr;
+}
+
+wxWindow* SystemPage2::Control(int id) const {
+  return GetWindow() ? GetWindow()->FindWindow(id) : nullptr;
+}
+
+wxWindow* SystemPage2::CreateWindow(wxWindow* parent) {
+  LoadPageResources();
+  wxPanel* panel = wxXmlResource::Get()->LoadPanel(parent, corbel_ ? "systempage395" : "systempage325");
+  if (!panel) return nullptr;
+  window_ = panel;
+  if (auto* label = dynamic_cast<wxStaticText*>(Control(kCtlB1Label)))
+    templateLabels_.b1 = label->GetLabel().utf8_string();
+  if (auto* label = dynamic_cast<wxStaticText*>(Control(kCtlB2Label)))
+    templateLabels_.b2 = label->GetLabel().utf8_string();
+  BindControls();
+  FillCombos();
+  UpdateLayout();
+  return panel;
+}
+
+void SystemPage2::BindControls() {
+  for (int id : kValueEdits) {
+    auto* edit = dynamic_cast<wxTextCtrl*>(Control(id));
+    if (!edit) continue;
+    // Commit on Enter, and after the focus has gone (a message then opens after the focus
+    // event, not inside it).
+    edit->Bind(wxEVT_TEXT_ENTER, [this, id](wxCommandEvent&) { OnEditCommit(id); });
+    edit->Bind(wxEVT_KILL_FOCUS, [this, id](wxFocusEvent& event) {
+      event.Skip();
+      if (wxWindow* window = GetWindow()) window->CallAfter([this, id] { OnEditCommit(id); });
+    });
+  }
+  for (int id : kValueSpins) {
+    auto* spin = dynamic_cast<wxSpinButton*>(Control(id));
+    if (!spin) continue;
+    spin->SetRange(-kSpinRange, kSpinRange);
+    spin->SetValue(0);
+    spin->Bind(wxEVT_SPIN_UP, [this, id, spin](wxSpinEvent& event) {
+      event.Veto();
+      spin->SetValue(0);
+      OnSpin(id, true);
+    });
+    spin->Bind(wxEVT_SPIN_DOWN, [this, id, spin](wxSpinEvent& event) {
+      event.Veto();
+      spin->SetValue(0);
+      OnSpin(id, false);
+    });
+  }
+  for (int id : {kCtlPerp, kCtlSlabLeft, kCtlB4ds, kCtlCDev})
+    if (wxWindow* box = Control(id)) box->Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent&) { OnCheck(id); });
+  for (int id : {kCtlStandard1200, kCtlStandard800, kCtlFitting, kCtlSmooth, kCtlIndented})
+    if (wxWindow* radio = Control(id)) radio->Bind(wxEVT_RADIOBUTTON, [this, id](wxCommandEvent&) { OnCheck(id); });
+  for (int id : {kCtlConcrete, kCtlSteel})
+    if (wxWindow* combo = Control(id)) combo->Bind(wxEVT_CHOICE, [this, id](wxCommandEvent&) { OnMaterial(id); });
+}
+
+bool SystemPage2::OnSetActive() {
+  CMONTAKDoc* document = GetDocument();
+  if (document && GetSheet() && GetSheet()->GetOwner())
+    if (CMONTAKView* view = GetSheet()->GetOwner()->GetActiveDrawingView()) view->OnZoomAll();
+  // Without a drawing view the page still lays out.
+  UpdateLayout();
+  UpdateElementCountText();
+  ShearPageActive = 0;
+  return true;
+}
+
+void SystemPage2::UpdateLayout() {
+  CMONTAKDoc* document = GetDocument();
+  CJoint* joint = CurrentJoint();
+  if (!document || !joint || !GetWindow()) return;
+  Busy busy(busy_);
+  const int system = document->SelJoint;
+  // The layout reads the joint's flags first.
+  const ControlLayout layout = layoutFor(system, LayoutFlagsOf(*joint, system), &LanguageTextOf, templateLabels_);
+  for (const auto& [id, state] : layout) {
+    wxWindow* control = Control(id);
+    if (!control) continue;
+    control->Show(state.shown);
+    control->Enable(state.enabled);
+    if (!state.label.empty()) control->SetLabel(FromUtf8(state.label));
+  }
+  LoadFromJoint();
+  GetWindow()->Layout();
+  GetWindow()->Refresh();
+}
+
+void SystemPage2::SetEditValue(int editId, double value) {
+  if (auto* edit = dynamic_cast<wxTextCtrl*>(Control(editId)))
+    edit->ChangeValue(FromUtf8(FormatInterfaceNumber(value, Separator())));
+}
+
+void SystemPage2::LoadFromJoint() {
+  CJoint* joint = CurrentJoint();
+  if (!joint || !GetWindow()) return;
+  Busy busy(busy_);
+  for (int v = kValueLength; v <= kValueMy; ++v) {
+    const auto value = static_cast<PageValue>(v);
+    if (!HasPageValue(*joint, value)) continue;
+    shown_[value] = ReadPageValue(*joint, value);
+    SetEditValue(EditOf(value), shown_[value]);
+  }
+  CMONTAKDoc* document = GetDocument();
+  const int system = document ? document->SelJoint : 0;
+  auto check = [&](int id, bool on) {
+    if (auto* box = dynamic_cast<wxCheckBox*>(Control(id))) box->SetValue(on);
+  };
+  check(kCtlPerp, (system == 0 || system == 1) && joint->Perp);
+  check(kCtlSlabLeft, (system == 2 || system == 4 || system == 6) && joint->SlabLeft);
+  check(kCtlB4ds, system == 6 && joint->b4ds);
+  check(kCtlCDev, joint->bCDev);
+  const int standard = joint->StandardLength1200 ? kCtlStandard1200 : joint->SL800 ? kCtlStandard800 : kCtlFitting;
+  if (auto* radio = dynamic_cast<wxRadioButton*>(Control(standard))) radio->SetValue(true);
+}
+
+void SystemPage2::ApplyJointChange() {
+  CMONTAKDoc* document = GetDocument();
+  if (!document) return;
+  LoadFromJoint();
+  document->SetModifiedFlag(true);
+  document->UpdateViews();
+}
+
+void SystemPage2::FillCombos() {
+  if (!GetWindow()) return;
+  Busy busy(busy_);
+  const DesignContext& context = theDesignContext();
+  auto fill = [&](int id, const ObjectPtrVector<Material>& list, const std::string& current) {
+    auto* combo = dynamic_cast<wxChoice*>(Control(id));
+    if (!combo) return;
+    combo->Clear();
+    for (int i = 0; i < list.GetCount(); ++i) {
+      const std::string& name = list.GetAt(i)->GetName();
+      combo->Append(FromUtf8(name));
+      if (name == current) combo->SetSelection(i);
+    }
+  };
+  fill(kCtlConcrete, context.ConcreteList, context.DefaultConcreteName);
+  fill(kCtlSteel, context.SteelList, context.DefaultSteelName);
+  FillElementTypes();
+}
+
+void SystemPage2::OnEditCommit(int editId) {
+  if (busy_) return;
+  CMONTAKDoc* document = GetDocument();
+  CJoint* joint = CurrentJoint();
+  auto* edit = dynamic_cast<wxTextCtrl*>(Control(editId));
+  PageValue value;
+  if (!document || !joint || !edit || !PageValueOfControl(editId, value) || !HasPageValue(*joint, value)) return;
+  Busy busy(busy_);
+  const char separator = Separator();
+  const double before = shown_.count(value) ? shown_[value] : ReadPageValue(*joint, value);
+  double typed = 0.0;
+  if (!ParseInterfaceNumber(edit->GetValue().utf8_string(), separator, typed)) {
+    // No number: the old text back, nothing stored.
+    SetEditValue(editId, before);
+    ShowWarning(NumberMessage());
+    return;
+  }
+  const int selJointType = joint->GetType();
+  const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
+  const EditResult result = ApplyPageEdit(*joint, value, typed, before);
+  if (result.outcome == EditOutcome::Refused) {
+    SetEditValue(editId, before);
+    double lower = 0.0, upper = 0.0;
+    PageValueLimits(*joint, value, lower, upper);
+    ShowWarning(RangeMessage(lower, upper, separator));
+    return;
+  }
+  if (result.outcome == EditOutcome::Unchanged) {
+    SetEditValue(editId, result.shown);
+    return;
+  }
+  shown_[value] = result.shown;
+  const bool heightChanged = joint->IsClearHeightLarge(&joint->Element) != clearHeightLarge;
+  switch (value) {
+    case kValueB1:
+      document->SetModifiedFlag(true);
+      document->UpdateViews();
+      LoadFromJoint();
+      SelectElement();
+      break;
+    case kValueMy:
+      LoadFromJoint();
+      document->SetModifiedFlag(true);
+      document->UpdateViews();
+      if (selJointType == kSystemWallSlabE) FillElementTypes();
+      break;
+    default:
+      ApplyJointChange();
+      break;
+  }
+  if (corbel_ && (value == kValueB2 || value == kValueCvr || value == kValueLc || value == kValueAc ||
+                  value == kValueAl))
+    UpdateCorbelCheckText();
+  if (heightChanged && (value == kValueB2 || value == kValueCv2 || value == kValueCvr)) FillElementTypes();
+  if (value == kValueLength || value == kValueB2 || value == kValueCv2 || value == kValueCvr)
+    UpdateElementCountText();
+}
+
+void SystemPage2::OnSpin(int spinId, bool up) {
+  if (busy_) return;
+  CMONTAKDoc* document = GetDocument();
+  CJoint* joint = CurrentJoint();
+  PageValue value;
+  if (!document || !joint || !PageValueOfControl(spinId, value)) return;
+  Busy busy(busy_);
+  const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
+  if (!ApplyPageSpin(*joint, value, up)) return;
+  if (value == kValueB1) SelectElement();
+  ApplyJointChange();
+  if (value == kValueMy && joint->GetType() == kSystemWallSlabE) FillElementTypes();
+  if (corbel_ && (value == kValueB2 || value == kValueLc || value == kValueAc || value == kValueAl))
+    UpdateCorbelCheckText();
+  if (joint->IsClearHeightLarge(&joint->Element) != clearHeightLarge) FillElementTypes();
+  if (value == kValueLength || value == kValueB2 || value == kValueCv2 || value == kValueCvr)
+    UpdateElementCountText();
+}
+
+void SystemPage2::OnCheck(int id) {
+  if (busy_) return;
+  CMONTAKDoc* document = GetDocument();
+  CJoint* joint = CurrentJoint();
+  wxWindow* control = Control(id);
+  if (!document || !joint || !control) return;
+  Busy busy(busy_);
+  auto checked = [&] {
+    if (auto* box = dynamic_cast<wxCheckBox*>(control)) return box->GetValue();
+    if (auto* radio = dynamic_cast<wxRadioButton*>(control)) return radio->GetValue();
+    return false;
+  };
+  switch (id) {
+    case kCtlPerp:
+      joint->Perp = checked();
+      joint->SelectElement(0, -1, -1);
+      FillElementTypes();
+      // Perp changes what the joint designs: the document is modified.
+      document->SetModifiedFlag(true);
+      busy_ = false;
+      UpdateLayout();
+      document->UpdateViews();
+      break;
+    case kCtlSlabLeft:
+      joint->SlabLeft = checked();
+      if (auto* box = dynamic_cast<wxCheckBox*>(Control(kCtlB4ds)); box && joint->GetType() == kSystemCorbel)
+        joint->b4ds = box->GetValue();
+      joint->SelectElement(0, -1, -1);
+      ApplyJointChange();
+      FillElementTypes();
+      if (wxWindow* box = Control(kCtlB4ds)) box->Show(joint->GetType() == kSystemCorbel && !joint->SlabLeft);
+      break;
+    case kCtlB4ds:
+      joint->b4ds = checked();
+      joint->SelectElement(0, -1, -1);
+      SelectElement();
+      document->SetModifiedFlag(true);
+      document->UpdateViews();
+      break;
+    case kCtlCDev:
+      joint->bCDev = checked();
+      ApplyJointChange();
+      break;
+    case kCtlStandard1200:
+    case kCtlStandard800:
+    case kCtlFitting:
+      if (!checked()) return;
+      if (id == kCtlStandard1200) {
+        joint->SetStandardLength1200(true);
+      } else if (id == kCtlStandard800) {
+        joint->SetSL800(true);
+      } else {
+        joint->SetStandardLength1200(false);
+        joint->SetSL800(false);
+      }
+      busy_ = false;
+      UpdateLayout();
+      document->SetModifiedFlag(true);
+      // The laid lengths show in the drawing: the views follow.
+      document->UpdateViews();
+      break;
+    default:
+      break;
+  }
+  if (GetWindow()) GetWindow()->Layout();
+}
+
+void SystemPage2::OnMaterial(int id) {
+  if (busy_) return;
+  CMONTAKDoc* document = GetDocument();
+  auto* combo = dynamic_cast<wxChoice*>(Control(id));
+  if (!document || !CurrentJoint() || !combo || combo->GetSelection() < 0) return;
+  Busy busy(busy_);
+  const std::string name = combo->GetStringSelection().utf8_string();
+  if (id == kCtlConcrete) {
+    SetConcreteName(name);
+  } else {
+    SetSteelName(name);
+  }
+  document->SetModifiedFlag(true);
+  // A new material changes the elements that fit: the list runs again.
+  FillElementTypes();
+  SelectElement();
+  document->UpdateViews();
+}

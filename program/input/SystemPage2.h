@@ -1,0 +1,61 @@
+#pragma once
+// The system page of the input sheet: geometry, covers, materials and forces of the selected
+// joint, every accepted value stored into the joint and designed at once. One instance for
+// the six wall and slab systems (dialog 325), one for the corbel (dialog 395). The rules
+// (limits, steps, layouts) are the core's SystemPageRules; this binds the controls to them.
+// The element part of the page (element types, result list, element dimensions) lives in
+// SystemPage2Elements.cpp.
+#include <wx/string.h>
+
+#include <map>
+
+#include "document/SystemPageRules.h"
+#include "input/PropSheet.h"
+
+class CJoint;
+class wxCommandEvent;
+class wxFocusEvent;
+class wxSpinEvent;
+class wxPanel;
+
+class SystemPage2 : public CPropPage {
+public:
+  SystemPage2(PropSheet* sheet, bool corbelPage);
+  wxWindow* CreateWindow(wxWindow* parent) override;
+  bool OnSetActive() override;
+  void Refresh() override { LoadFromJoint(); }
+  wxString GetTitle() const override;
+
+  bool IsCorbelPage() const { return corbel_; }
+  // Lays the controls out for the document's system, then loads them from the joint.
+  void UpdateLayout();
+  // Writes the joint's values into the controls.
+  void LoadFromJoint();
+  // Stored a change: reload, the document modified (it designs), every view updated.
+  void ApplyJointChange();
+  void FillCombos();
+
+  // --- element part (SystemPage2Elements.cpp) ---
+  void SelectElement();
+  void FillElementTypes();
+  void UpdateElementCountText();
+  void UpdateCorbelCheckText();
+
+  // The interface language's decimal separator.
+  static char Separator();
+
+private:
+  CJoint* CurrentJoint() const;
+  void BindControls();
+  void OnEditCommit(int editId);
+  void OnSpin(int spinId, bool up);
+  void OnCheck(int id);
+  void OnMaterial(int id);
+  wxWindow* Control(int id) const;
+  void SetEditValue(int editId, double value);
+
+  bool corbel_ = false;
+  TemplateLabels templateLabels_;
+  std::map<PageValue, double> shown_;  // the values as last shown, in page units
+  bool busy_ = false;  // re-entry guard while the page writes its controls or asks
+};

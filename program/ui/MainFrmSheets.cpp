@@ -1,0 +1,95 @@
+// The frame's property sheets: the input sheet with the system (or corbel) page and the
+// shear-reinforcement page, the report-format sheet and the text sheet.
+#include "app/MONTAK.h"
+#include "document/MONTAKDoc.h"
+#include "input/SystemPage2.h"
+#include "ui/MainFrm.h"
+
+void CMainFrame::CreateInputSheets() {
+  for (PropSheet* sheet : {&m_inputSheet, &m_reportFormatSheet, &m_textSheet}) sheet->SetOwner(this);
+  m_inputSheet.Mode = PropSheet::kModeInput;
+  m_reportFormatSheet.Mode = PropSheet::kModeReportFormat;
+  m_textSheet.Mode = PropSheet::kModeText;
+  // With classic menus the text and report-format sheets have their own default button.
+  const bool classic = !theApp().Settings.RibbonMode;
+  m_reportFormatSheet.HasDefaultButton = classic;
+  m_textSheet.HasDefaultButton = classic;
+  m_pSystemPage = std::make_unique<SystemPage2>(&m_inputSheet, false);
+  m_pCorbelPage = std::make_unique<SystemPage2>(&m_inputSheet, true);
+  m_inputSheet.AddPage(m_pSystemPage.get());
+}
+
+void CMainFrame::ShowInputSheet() {
+  CMONTAKDoc* doc = GetActiveDoc();
+  // The pages of the system first, then a new window.
+  if (doc) {
+    ShowSystemPage(doc->SelJoint == 6);
+    if (doc->SelJoint >= 2 && doc->SelJoint <= 5)
+      AddLoadPage();
+    else
+      RemoveLoadPage();
+  }
+  m_inputSheet.Create();
+}
+
+void CMainFrame::HideInputSheet() { m_inputSheet.ClosePane(); }
+
+void CMainFrame::HidePropertySheets() {
+  for (PropSheet* sheet : {&m_inputSheet, &m_reportFormatSheet, &m_textSheet})
+    if (sheet->GetWindow()) sheet->Close();
+}
+
+void CMainFrame::ShowSystemPage(bool corbel) {
+  CPropPage* wanted = corbel ? static_cast<CPropPage*>(m_pCorbelPage.get()) : m_pSystemPage.get();
+  CPropPage* other = corbel ? static_cast<CPropPage*>(m_pSystemPage.get()) : m_pCorbelPage.get();
+  if (!wanted) return;
+  if (m_inputSheet.GetPageIndex(wanted) < 0) {
+    m_inputSheet.AddPage(wanted);
+    m_inputSheet.SetActivePage(m_inputSheet.GetPageIndex(wanted));
+  } else if (wanted->GetWindow()) {
+    static_cast<SystemPage2*>(wanted)->FillCombos();
+  }
+  m_inputSheet.RemovePage(other);
+}
+
+void CMainFrame::AddLoadPage() {
+  if (!m_pLoadPage) {
+    loadPageWanted_ = true;
+    return;
+  }
+  if (m_inputSheet.GetPageIndex(m_pLoadPage.get()) < 0) m_inputSheet.AddPage(m_pLoadPage.get());
+  if (m_inputSheet.GetActiveIndex() != 0) m_inputSheet.SetActivePage(0);
+}
+
+void CMainFrame::RemoveLoadPage() {
+  loadPageWanted_ = false;
+  if (m_pLoadPage) m_inputSheet.RemovePage(m_pLoadPage.get());
+}
+
+InputPages CMainFrame::GetSheetPages() const {
+  InputPages pages;
+  pages.CorbelPage = m_pCorbelPage && m_inputSheet.GetPageIndex(m_pCorbelPage.get()) >= 0;
+  pages.ShearPage = m_pLoadPage ? m_inputSheet.GetPageIndex(m_pLoadPage.get()) >= 0 : loadPageWanted_;
+  return pages;
+}
+
+namespace {
+
+// A page is visible while it is its sheet's active page and the sheet's pane shows.
+bool IsPageVisible(const PropSheet& sheet, const CPropPage* page) {
+  return page && page->GetWindow() && sheet.IsPaneShown() && sheet.GetActivePage() == page;
+}
+
+}  // namespace
+
+bool CMainFrame::IsSystemPageVisible() const {
+  return IsPageVisible(m_inputSheet, m_pSystemPage.get()) || IsPageVisible(m_inputSheet, m_pCorbelPage.get());
+}
+bool CMainFrame::IsShearPageVisible() const { return IsPageVisible(m_inputSheet, m_pLoadPage.get()); }
+bool CMainFrame::IsTextPageVisible() const { return IsPageVisible(m_textSheet, m_pTextPage.get()); }
+
+void CMainFrame::RefreshInputPages() {
+  for (CPropPage* page : {static_cast<CPropPage*>(m_pSystemPage.get()), static_cast<CPropPage*>(m_pCorbelPage.get()),
+                          m_pLoadPage.get()})
+    if (page && page->GetWindow()) page->Refresh();
+}

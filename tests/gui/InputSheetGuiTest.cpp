@@ -1,0 +1,306 @@
+// The input sheet in the main window: the docked pane, its pages by joint system, and the
+// system page typed into through the toolkit's events, one journey per joint system.
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/log.h>
+#include <wx/spinbutt.h>
+#include <wx/textctrl.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GuiTesting.h"
+#include "app/MONTAK.h"
+#include "base/Messages.h"
+#include "document/MONTAKDoc.h"
+#include "document/SystemPageRules.h"
+#include "input/PropSheet.h"
+#include "input/SystemPage2.h"
+#include "model/Joint.h"
+#include "model/JointCOR.h"
+#include "ui/MainFrm.h"
+
+namespace {
+
+class WarningSink : public MessageSink {
+public:
+  WarningSink() : previous_(&Messages()) { SetMessageSink(this); }
+  ~WarningSink() override { SetMessageSink(previous_); }
+  void Warning(const std::string& text) override { warnings.push_back(text); }
+  void Info(const std::string&) override {}
+  std::vector<std::string> warnings;
+
+private:
+  MessageSink* previous_;
+};
+
+class InputSheetGui : public ::testing::Test {
+protected:
+  void Open(char separator) {
+    if (!logSet_) previousLog_ = wxLog::SetActiveTarget(&log_);
+    logSet_ = true;
+    ResetApp();
+    theApp().LoadSettings();
+    theApp().Settings.RibbonMode = false;
+    theApp().DecimalSeparator = separator;
+    frame_ = new CMainFrame();
+    frame_->SetSize(1280, 900);
+    frame_->Show();
+    ASSERT_TRUE(frame_->NewDocument());
+    Settle();
+  }
+  void TearDown() override {
+    CloseFrame();
+    ResetApp();
+    if (logSet_) wxLog::SetActiveTarget(previousLog_);
+    logSet_ = false;
+  }
+  void CloseFrame() {
+    if (frame_) {
+      frame_->GetDocument()->SetModifiedFlag(false);
+      frame_->Close(true);
+      Settle();
+    }
+    frame_ = nullptr;
+  }
+  // Selects the system from the dialog bar's commands and shows the input sheet.
+  SystemPage2* SelectSystem(int system) {
+    frame_->SelectJointSystem(system, false);
+    frame_->ShowInputSheet();
+    Settle();
+    frame_->GetDocument()->SetModifiedFlag(false);
+    return system == 6 ? frame_->m_pCorbelPage.get() : frame_->m_pSystemPage.get();
+  }
+  wxTextCtrl* Edit(SystemPage2& page, int id) {
+    return page.GetWindow() ? dynamic_cast<wxTextCtrl*>(page.GetWindow()->FindWindow(id)) : nullptr;
+  }
+  // Types text into the edit and presses Enter.
+  void Type(SystemPage2& page, int id, const std::string& text) {
+    wxTextCtrl* edit = Edit(page, id);
+    ASSERT_NE(edit, nullptr) << id;
+    edit->ChangeValue(wxString::FromUTF8(text));
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, id);
+    enter.SetEventObject(edit);
+    edit->GetEventHandler()->ProcessEvent(enter);
+  }
+  void Spin(SystemPage2& page, int id, bool up) {
+    auto* spin = dynamic_cast<wxSpinButton*>(page.GetWindow()->FindWindow(id));
+    ASSERT_NE(spin, nullptr) << id;
+    wxSpinEvent event(up ? wxEVT_SPIN_UP : wxEVT_SPIN_DOWN, id);
+    event.SetEventObject(spin);
+    spin->GetEventHandler()->ProcessEvent(event);
+  }
+  CJoint& Joint() { return *frame_->GetDocument()->GetCurrentJoint(); }
+  bool Modified() { return frame_->GetDocument()->IsModified(); }
+
+  wxLogStderr log_;
+  wxLog* previousLog_ = nullptr;
+  bool logSet_ = false;
+  CMainFrame* frame_ = nullptr;
+};
+
+TEST_F(InputSheetGui, TheSheetDocksLeftWithThePagesOfTheSystem) {
+  Open('.');
+  SystemPage2* page = SelectSystem(2);
+  PropSheet& sheet = frame_->m_inputSheet;
+  ASSERT_NE(sheet.GetWindow(), nullptr);
+  EXPECT_TRUE(sheet.IsPaneShown());
+  wxAuiPaneInfo& info = frame_->GetAuiManager().GetPane(sheet.GetPane());
+  ASSERT_TRUE(info.IsOk());
+  EXPECT_EQ(info.dock_direction, wxAUI_DOCK_LEFT);
+  EXPECT_EQ(info.caption, wxString::FromUTF8("MONTAK\xC2\xAE Design - ") + wxString::FromUTF8(theApp().GetText(242)));
+  EXPECT_EQ(sheet.GetActivePage(), page);
+  EXPECT_TRUE(frame_->IsSystemPageVisible());
+  // The input sheet never has its own default button; the close button exists, hidden.
+  EXPECT_EQ(sheet.GetWindow()->FindWindow(PropSheet::kDefaultButtonId), nullptr);
+  wxWindow* close = sheet.GetWindow()->FindWindow(PropSheet::kCloseButtonId);
+  ASSERT_NE(close, nullptr);
+  EXPECT_FALSE(close->IsShown());
+  // Every show makes a new pane.
+  CPropSheetPane* first = sheet.GetPane();
+  frame_->ShowInputSheet();
+  Settle();
+  EXPECT_NE(sheet.GetPane(), first);
+  EXPECT_EQ(sheet.GetDocument(), frame_->GetDocument());
+  // The corbel puts its page in place of the system page.
+  SystemPage2* corbel = SelectSystem(6);
+  EXPECT_EQ(sheet.GetPageIndex(corbel), 0);
+  EXPECT_LT(sheet.GetPageIndex(frame_->m_pSystemPage.get()), 0);
+  frame_->HidePropertySheets();
+  Settle();
+  EXPECT_EQ(sheet.GetWindow(), nullptr);
+  EXPECT_FALSE(frame_->IsSystemPageVisible());
+}
+
+TEST(PropSheetPaneRules, ScrollHeightAndKeys) {
+  // A pane taller than the view: H·H / Hv; 800 beside 400 gives 1600.
+  EXPECT_EQ(CPropSheetPane::ScrollHeight(800, 400, false), 1600);
+  EXPECT_EQ(CPropSheetPane::ScrollHeight(300, 400, false), 300);
+  // A view height of 0 means no scaling (no division by zero).
+  EXPECT_EQ(CPropSheetPane::ScrollHeight(800, 0, false), 800);
+  // Printing, or no drawing view: twice the height.
+  EXPECT_EQ(CPropSheetPane::ScrollHeight(800, 400, true), 1600);
+  EXPECT_EQ(CPropSheetPane::ScrollHeight(500, -1, false), 1000);
+  EXPECT_TRUE(CPropSheetPane::SwallowsKey(WXK_ESCAPE));
+  EXPECT_FALSE(CPropSheetPane::SwallowsKey(WXK_RETURN));
+  EXPECT_FALSE(CPropSheetPane::SwallowsKey('A'));
+}
+
+TEST(PropSheetRules, WithoutOwnerNoDocumentAndNothingTouched) {
+  PropSheet sheet;
+  EXPECT_EQ(sheet.GetDocument(), nullptr);
+  sheet.Mode = PropSheet::kModeText;
+  sheet.OnPaneClosed();  // no owner, no document: nothing
+  sheet.OnApplyAndClose();
+  EXPECT_FALSE(sheet.Create());
+}
+
+struct Entry {
+  int edit;
+  const char* text;
+  std::function<double(const CJoint&)> stored;
+  double metres;
+};
+
+// One journey per joint system: each shown edit typed into, the joint's metres and the
+// modified flag checked after every value.
+TEST_F(InputSheetGui, OneJourneyPerJointSystem) {
+  Open('.');
+  const auto length = [](const CJoint& j) { return j.GetLength(); };
+  const auto b1 = [](const CJoint& j) { return j.B1; };
+  const auto b2 = [](const CJoint& j) { return j.B2; };
+  const auto cv1 = [](const CJoint& j) { return j.cv1; };
+  const auto cv2 = [](const CJoint& j) { return j.cv2; };
+  const auto cv3 = [](const CJoint& j) { return j.cv3; };
+  const auto vz = [](const CJoint& j) { return j.vz; };
+  const auto nx = [](const CJoint& j) { return j.nx; };
+  const auto my = [](const CJoint& j) { return j.my; };
+  const auto hA = [](const CJoint& j) { return j.hA; };
+  const auto corbel = [](const CJoint& j) -> const CJointCOR& { return dynamic_cast<const CJointCOR&>(j); };
+  const std::vector<Entry> common = {
+      {kCtlLengthEdit, "3.5", length, 3.5},
+      {kCtlB2Edit, "250", b2, 0.25},
+      {kCtlCv2Edit, "40", cv2, 0.04},
+      {kCtlCv3Edit, "45", cv3, 0.045},
+      {kCtlVEdEdit, "-60", vz, 60},
+  };
+  struct Journey {
+    int system;
+    std::vector<Entry> own;
+  };
+  const std::vector<Journey> journeys = {
+      {0, {{kCtlNxEdit, "5", nx, 5}}},
+      {1, {{kCtlNxEdit, "5", nx, 5}}},
+      {2, {{kCtlB1Edit, "300", b1, 0.3}, {kCtlCv1Edit, "30", cv1, 0.03}}},
+      {3, {{kCtlMyEdit, "20", my, -20}}},
+      {4, {{kCtlB1Edit, "300", b1, 0.3}, {kCtlCv1Edit, "30", cv1, 0.03}, {kCtlMyEdit, "20", my, -20},
+           {kCtlHuEdit, "200", hA, 0.2}}},
+      {5, {{kCtlMyEdit, "-20", my, 20}}},
+      {6, {{kCtlB1Edit, "280", b1, 0.28}, {kCtlCvrEdit, "30", [&](const CJoint& j) { return corbel(j).cvr; }, 0.03},
+           {kCtlLcEdit, "300", [&](const CJoint& j) { return corbel(j).lc; }, 0.3},
+           {kCtlAcEdit, "150", [&](const CJoint& j) { return corbel(j).ac; }, 0.15},
+           {kCtlAlEdit, "60", [&](const CJoint& j) { return corbel(j).al; }, 0.06},
+           {kCtlAtEdit, "15", [&](const CJoint& j) { return corbel(j).at; }, 0.015}}},
+  };
+  WarningSink sink;
+  for (const Journey& journey : journeys) {
+    SCOPED_TRACE(journey.system);
+    SystemPage2* page = SelectSystem(journey.system);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->GetWindow(), nullptr);
+    std::vector<Entry> entries = common;
+    // The corbel's height: within 90 … 360 mm.
+    // The corbel's height within 90 … 360 mm, its covers 40 mm at first.
+    if (journey.system == 6) {
+      entries[1] = {kCtlB2Edit, "320", b2, 0.32};
+      entries[2] = {kCtlCv2Edit, "42", cv2, 0.042};
+    }
+    entries.insert(entries.end(), journey.own.begin(), journey.own.end());
+    for (const Entry& entry : entries) {
+      SCOPED_TRACE(entry.edit);
+      wxTextCtrl* edit = Edit(*page, entry.edit);
+      ASSERT_NE(edit, nullptr);
+      EXPECT_TRUE(edit->IsShown());
+      EXPECT_TRUE(edit->IsEnabled());
+      frame_->GetDocument()->SetModifiedFlag(false);
+      Type(*page, entry.edit, entry.text);
+      EXPECT_NEAR(entry.stored(Joint()), entry.metres, 1e-12);
+      EXPECT_TRUE(Modified());
+    }
+    // A spin step of B2 (5 mm) designs and marks the document modified as well.
+    frame_->GetDocument()->SetModifiedFlag(false);
+    const double before = Joint().B2;
+    Spin(*page, kCtlB2Spin, false);
+    EXPECT_NEAR(Joint().B2, before - 0.005, 1e-12);
+    EXPECT_TRUE(Modified());
+  }
+  EXPECT_TRUE(sink.warnings.empty());
+}
+
+// Perp ticked on wall–wall a enables the B1 and cv1 rows and marks the document modified;
+// the vEd spin does not go below 0.
+TEST_F(InputSheetGui, PerpRelaysTheRowsOfMemberOne) {
+  Open('.');
+  SystemPage2* page = SelectSystem(0);
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(Edit(*page, kCtlB1Edit)->IsEnabled());
+  auto* perp = dynamic_cast<wxCheckBox*>(page->GetWindow()->FindWindow(kCtlPerp));
+  ASSERT_NE(perp, nullptr);
+  perp->SetValue(true);
+  wxCommandEvent click(wxEVT_CHECKBOX, kCtlPerp);
+  click.SetEventObject(perp);
+  click.SetInt(1);
+  perp->GetEventHandler()->ProcessEvent(click);
+  EXPECT_TRUE(Joint().Perp);
+  EXPECT_TRUE(Modified());
+  EXPECT_TRUE(Edit(*page, kCtlB1Edit)->IsEnabled());
+  EXPECT_TRUE(Edit(*page, kCtlCv1Edit)->IsEnabled());
+  Joint().vz = 3;
+  Spin(*page, kCtlVEdSpin, false);
+  EXPECT_DOUBLE_EQ(Joint().vz, 3);
+  Spin(*page, kCtlVEdSpin, true);
+  EXPECT_DOUBLE_EQ(Joint().vz, 8);
+  EXPECT_EQ(Edit(*page, kCtlVEdEdit)->GetValue(), "8");
+}
+
+// Bad input: a clamp or a refusal with the old text back, never a stored NaN.
+TEST_F(InputSheetGui, BadInputIsClampedOrRefused) {
+  struct Case {
+    const char* name;
+    char separator;
+    int edit;
+    const char* text;
+    bool warned;
+    double b2, length;  // the joint afterwards (m)
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {"letters", '.', kCtlB2Edit, "abc", true, 0.18, 2.0, "180"},
+      {"empty", '.', kCtlB2Edit, "", true, 0.18, 2.0, "180"},
+      {"nan", '.', kCtlB2Edit, "nan", true, 0.18, 2.0, "180"},
+      {"comma in English", '.', kCtlB2Edit, "200,5", true, 0.18, 2.0, "180"},
+      {"point in German", ',', kCtlB2Edit, "200.5", true, 0.18, 2.0, "180"},
+      {"comma in German", ',', kCtlLengthEdit, "2,5", false, 0.18, 2.5, "2,5"},
+      {"B2 above its range clamps", '.', kCtlB2Edit, "900", false, 0.5, 2.0, "500"},
+      {"B2 below its range clamps", '.', kCtlB2Edit, "10", false, 0.115, 2.0, "115"},
+      {"length out of range refused", '.', kCtlLengthEdit, "0.2", true, 0.18, 2.0, "2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.separator);
+    WarningSink sink;
+    SystemPage2* page = SelectSystem(0);
+    Type(*page, c.edit, c.text);
+    EXPECT_EQ(!sink.warnings.empty(), c.warned);
+    EXPECT_DOUBLE_EQ(Joint().B2, c.b2);
+    EXPECT_DOUBLE_EQ(Joint().GetLength(), c.length);
+    EXPECT_EQ(Edit(*page, c.edit)->GetValue().utf8_string(), c.shown);
+    EXPECT_FALSE(std::isnan(Joint().B2) || std::isnan(Joint().GetLength()));
+    CloseFrame();
+  }
+}
+
+}  // namespace
