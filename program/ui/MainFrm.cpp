@@ -91,6 +91,7 @@ CMainFrame::CMainFrame()
     return true;
   };
   CreateInputSheets();
+  CreateShearAndTextPages();
   // The document windows are tabs: no Window menu of the toolkit's own.
   SetWindowMenu(nullptr);
   aui_.SetManagedWindow(this);

@@ -137,6 +137,8 @@ public:
   std::unique_ptr<CPropPage> m_pTextPage;
   // Makes the sheets' owner, modes and pages (once, as the frame is made).
   void CreateInputSheets();
+  // Makes the shear-reinforcement and text pages and the text sheet's show (ShowTextPage).
+  void CreateShearAndTextPages();
   // The sheet's pages as the frame last put them (corbel page, shear-reinforcement page).
   InputPages GetSheetPages() const;
   // Until the shear-reinforcement page is made: whether the sheet would hold it.
@@ -213,6 +215,10 @@ public:
   DrawObj* UserTextAt(CMONTAKView& view, DevicePoint clientPoint) const;
   // The user-text menu at the double-clicked text of the active view.
   void ShowUserTextMenu() override;
+  // The editors of a value or of the element's bar diameter and spacing, modal at the
+  // cursor (ValueEditPoint); true with what the user accepted.
+  bool EditDrawnValue(const DrawnValue& value, double& accepted) override;
+  bool ChooseElement(int& diameterIndex, int& spacingIndex) override;
   // Whether the input sheet's system (or corbel), shear-reinforcement or text page is
   // visible.
   bool IsSystemPageVisible() const;

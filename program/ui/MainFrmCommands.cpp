@@ -13,9 +13,12 @@
 #include "app/LanguageChoice.h"
 #include "app/MONTAK.h"
 #include "base/Messages.h"
+#include "document/DrawnValueEdit.h"
 #include "document/MONTAKDoc.h"
 #include "document/MONTAKView.h"
 #include "drawing/DrawUserTxt.h"
+#include "input/EditOneDlg.h"
+#include "input/MontakDlg.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
 #include "ui/DrawingWindow.h"
@@ -201,6 +204,30 @@ void CMainFrame::ShowUserTextMenu() {
   const DevicePoint point = view->GetDoubleClickPoint();
   ContextMenuObject = UserTextAt(*view, point);
   ShowContextMenu(414, child->GetDrawingWindow()->ClientToScreen(wxPoint(point.x, point.y)));
+}
+
+bool CMainFrame::EditDrawnValue(const DrawnValue& value, double& accepted) {
+  EditOneDlg dialog(this);
+  dialog.Value = value.shown;
+  dialog.Min = value.lower;
+  dialog.Max = value.upper;
+  dialog.TransferDataToWindow();
+  dialog.Move(ValueEditPoint);
+  if (EditOneDlg::RunModal(dialog) != wxID_OK) return false;
+  accepted = dialog.Value;
+  return true;
+}
+
+bool CMainFrame::ChooseElement(int& diameterIndex, int& spacingIndex) {
+  MontakDlg dialog(this);
+  dialog.DiameterIndex = diameterIndex;
+  dialog.SpacingIndex = spacingIndex;
+  dialog.TransferDataToWindow();
+  dialog.Move(ValueEditPoint);
+  if (EditOneDlg::RunModal(dialog) != wxID_OK) return false;
+  diameterIndex = dialog.DiameterIndex;
+  spacingIndex = dialog.SpacingIndex;
+  return true;
 }
 
 void CMainFrame::OnTextNew() { ShowTextPage(nullptr); }

@@ -2,6 +2,7 @@
 // of a new document, and the document's run of one edit through its host.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -243,6 +244,74 @@ TEST_F(DocumentEditTest, UserTextMenuOnlyForAUserText) {
   doc->EditDrawnValue(&user);
   EXPECT_EQ(host.userTextMenus, 1);
   EXPECT_FALSE(doc->IsModified());
+}
+
+}  // namespace
+
+namespace {
+
+// Every length a drawn value's editor allows passes the joint's own limits (in metres, not
+// rounded), before and after the document is written and read again: the editor's bounds
+// are whole millimetres rounded inward and the value is stored as mm / 1000. (The limits of
+// the corbel's ac and al rest on the element, which these documents lack; their rounding is
+// tested above.)
+class DrawnLimitsTest : public DocumentFixture {};
+
+struct LimitCase {
+  const char* name;
+  int system;
+  int code;
+  std::function<double(const CJoint&)> stored;
+  std::function<double(const CJoint&)> lower;  // the joint's own limits, m
+  std::function<double(const CJoint&)> upper;
+};
+
+TEST_F(DrawnLimitsTest, EditorBoundsPassTheJointsLimitsAfterSaveAndLoad) {
+  const auto corbel = [](const CJoint& j) -> const CJointCOR& { return dynamic_cast<const CJointCOR&>(j); };
+  const std::vector<LimitCase> cases = {
+      {"B2 wall–wall a", 0, kEditB2, [](const CJoint& j) { return j.B2; },
+       [](const CJoint& j) { return j.GetMinB2(); }, [](const CJoint& j) { return j.GetMaxB2(); }},
+      // The corbel's B2 ends at 0.3601 m: 360 mm, not 361.
+      {"B2 corbel", 6, kEditB2, [](const CJoint& j) { return j.B2; },
+       [](const CJoint& j) { return j.GetMinB2(); }, [](const CJoint& j) { return j.GetMaxB2(); }},
+      {"B1 wall–slab c", 2, kEditAnchorThickness, [](const CJoint& j) { return j.B1; },
+       [](const CJoint& j) { return j.GetMinB1(); }, [](const CJoint& j) { return j.GetMaxB1(); }},
+      {"B2 slab–slab f", 5, kEditAnchorThickness, [](const CJoint& j) { return j.B2; },
+       [](const CJoint& j) { return j.GetMinB2(); }, [](const CJoint& j) { return j.GetMaxB2(); }},
+      // lc up to 0.5001 m: 500 mm.
+      {"corbel lc", 6, kEditCorbelLc, [&](const CJoint& j) { return corbel(j).lc; },
+       [&](const CJoint& j) { return corbel(j).GetMinLc(nullptr); }, [&](const CJoint& j) { return corbel(j).GetMaxLc(); }},
+      {"cv2", 2, kEditCv2, [](const CJoint& j) { return j.cv2; }, [](const CJoint&) { return 0.02; },
+       [](const CJoint&) { return 0.08; }},
+      {"cv1", 2, kEditAnchorCover, [](const CJoint& j) { return j.cv1; }, [](const CJoint&) { return 0.02; },
+       [](const CJoint&) { return 0.08; }},
+      {"sQ", 2, kEditShearSpacing, [](const CJoint& j) { return j.sQ; }, [](const CJoint&) { return 0.0; },
+       [](const CJoint&) { return 0.5; }},
+  };
+  for (const LimitCase& c : cases) {
+    for (bool atUpper : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (atUpper ? " upper" : " lower"));
+      CMONTAKDoc doc(&host);
+      doc.SetSelJoint(c.system);
+      CJoint& joint = *doc.GetJoint(c.system);
+      DrawnValue value;
+      ASSERT_TRUE(GetDrawnValue(joint, c.system, c.code, value));
+      ASSERT_LE(value.lower, value.upper);
+      const double entered = atUpper ? value.upper : value.lower;
+      EXPECT_EQ(entered, std::round(entered));  // whole millimetres
+      ASSERT_TRUE(ApplyDrawnValue(joint, c.code, entered));
+      const double stored = c.stored(joint);
+      EXPECT_DOUBLE_EQ(stored, entered / 1000.0);
+      EXPECT_GE(stored, c.lower(joint));
+      EXPECT_LE(stored, c.upper(joint));
+
+      const auto read = Read(doc.BuildDocText(nullptr));
+      const CJoint& again = *read->GetJoint(c.system);
+      EXPECT_DOUBLE_EQ(c.stored(again), stored);
+      EXPECT_GE(c.stored(again), c.lower(again));
+      EXPECT_LE(c.stored(again), c.upper(again));
+    }
+  }
 }
 
 }  // namespace

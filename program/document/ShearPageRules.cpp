@@ -1,0 +1,258 @@
+#include "document/ShearPageRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/Function.h"
+#include "model/Joint.h"
+#include "model/QSROptions.h"
+
+namespace {
+
+constexpr double kNoChange = 1e-9;
+
+bool Differs(double a, double b) { return std::fabs(a - b) >= kNoChange; }
+
+template <std::size_t N>
+int RowOf(const std::array<double, N>& table, double value) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (std::fabs(table[i] - value) < 1e-9) return static_cast<int>(i);
+  return -1;
+}
+
+int OptionRow(bool option) { return option ? 0 : 1; }
+
+// A length in metres on whole millimetres (the spins step in millimetres).
+double WholeMm(double metres) { return std::round(metres * 1000.0) / 1000.0; }
+
+}  // namespace
+
+ShearPageLayout ShearLayoutFor(int kind, int lineMode) {
+  ShearPageLayout layout;
+  const bool line = kind == kShearReinfBars || kind == kShearReinfQsr;
+  layout.shearForce = line;
+  layout.constant = line && lineMode == kLineConstant;
+  layout.points = line && lineMode == kLineByPoints;
+  layout.asw = kind == kShearReinfGivenAsw;
+  layout.bar = kind == kShearReinfBars;
+  layout.qsr = kind == kShearReinfQsr;
+  layout.result = line;
+  return layout;
+}
+
+std::vector<int> ShownShearControls(const ShearPageLayout& layout) {
+  std::vector<int> ids;
+  const auto add = [&](std::initializer_list<int> group) { ids.insert(ids.end(), group); };
+  if (layout.asw) add({1090, 1092, 1091});
+  if (layout.shearForce) add({1176, 1178, 1034, 1153});
+  // The spins of vEd and of the length step the constant line: they go with its fields.
+  if (layout.constant) add({1055, 1056, 1157, 1088, 1155, 1001, 1072, 1073});
+  if (layout.points) add({1154, 1000, 1071, 1053, 1054, 1156, 1158, 1010, 1159, 1130});
+  if (layout.bar) add({1175, 1180, 1192, 1188, 1189, 1190, 1199, 1201, 1202, 1074});
+  if (layout.qsr)
+    add({1175, 1179, 1174, 1173, 1182, 1183, 1191, 1184, 1185, 1180, 1181, 1186, 1187, 1188, 1189, 1190, 1199,
+         1201, 1202, 1074});
+  return ids;
+}
+
+std::vector<int> AllShearGroupControls() {
+  ShearPageLayout all;
+  all.asw = all.shearForce = all.constant = all.points = all.bar = all.qsr = all.result = true;
+  std::vector<int> ids = ShownShearControls(all);
+  ids.push_back(1160);
+  ids.push_back(1161);
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  return ids;
+}
+
+int AnchorDiameterRow(double seldA) { return RowOf(kShearAnchorDiameters, seldA); }
+int BarDiameterRow(double barDsGiven) { return RowOf(kShearBarDiameters, barDsGiven); }
+
+void SelectedPointValues(const Function& line, int selected, double& x, double& vEdX) {
+  if (selected >= 0 && selected < line.GetPointCount()) {
+    x = line.GetPointX(selected);
+    vEdX = line.GetPointValue(selected);
+  } else {
+    x = 0.0;
+    vEdX = 10.0;
+  }
+  if (std::fabs(x) < 1e-9) x = 0.0;
+  if (std::fabs(vEdX) < 1e-9) vEdX = 0.0;
+}
+
+ShearPageValues LoadShearPage(const CJoint& joint, const Function& line, const QSROptions& options,
+                              int selected) {
+  ShearPageValues v;
+  v.kind = joint.ShearReinfType;
+  v.topRow = OptionRow(options.bTop);
+  v.anchorRow = AnchorDiameterRow(joint.SeldA);
+  v.barRow = BarDiameterRow(joint.BarDsGiven);
+  v.roundUpRow = OptionRow(options.bRoundUphA);
+  v.tiledRow = OptionRow(options.bTiled);
+  v.standardRow = OptionRow(options.bStandard);
+  v.reinf50Row = OptionRow(options.bReinf50);
+  v.vEd = line.LValue;
+  v.length = line.GetLength();
+  v.x = line.LValue;
+  v.vEdX = line.RValue;
+  v.asw = joint.asw * 10000.0;
+  v.sQ = joint.sQ * 1000.0;
+  if (line.Type == Function::kPoints) {
+    if (line.GetPointCount() > 0 && selected >= 0 && selected < line.GetPointCount()) {
+      v.x = line.GetPointX(selected);
+      v.vEdX = line.GetPointValue(selected);
+    } else {
+      v.x = 0.0;
+      v.vEdX = 10.0;
+    }
+  }
+  if (std::fabs(v.x) < 1e-5) v.x = 0.0;
+  if (std::fabs(v.vEdX) < 1e-5) v.vEdX = 0.0;
+  v.lineMode = line.Type == Function::kConstant ? kLineConstant : kLineByPoints;
+  return v;
+}
+
+bool SetShearKind(CJoint& joint, int kind) {
+  if (kind < kShearReinfNone || kind > kShearReinfQsr || kind == joint.ShearReinfType) return false;
+  joint.ShearReinfType = kind;
+  return true;
+}
+
+bool SetAsw(CJoint& joint, double aswCm2) {
+  if (!std::isfinite(aswCm2) || aswCm2 < kAswMin || aswCm2 > kAswMax) return false;
+  if (!Differs(aswCm2, joint.asw * 10000.0)) return false;
+  joint.asw = aswCm2 * 1e-4;
+  return true;
+}
+
+bool SetShearForce(CJoint& joint, Function& line, double vEd) {
+  if (!std::isfinite(vEd)) return false;
+  const double magnitude = std::fabs(vEd);  // the design shear force is a magnitude
+  if (!Differs(magnitude, line.LValue) && !Differs(magnitude, joint.vz)) return false;
+  line.SetLValue(magnitude);
+  joint.vz = magnitude;
+  return true;
+}
+
+bool SetLineLength(Function& line, double length) {
+  if (!std::isfinite(length) || length <= 0.0) return false;
+  if (!Differs(length, line.Length)) return false;
+  line.SetLength(length);
+  return true;
+}
+
+bool SetLineMode(Function& line, int lineMode) {
+  const int type = lineMode == kLineByPoints ? Function::kPoints : Function::kConstant;
+  if (line.Type == type) return false;
+  line.Type = type;
+  return true;
+}
+
+bool SetShearSpacing(CJoint& joint, double sQmm) {
+  if (!std::isfinite(sQmm) || sQmm < 0.0) return false;
+  const double metres = sQmm * 0.001;
+  if (!Differs(metres, joint.sQ)) return false;
+  joint.sQ = metres;
+  return true;
+}
+
+bool SetAnchorDiameterRow(CJoint& joint, int row) {
+  const double d = row >= 0 && row < static_cast<int>(kShearAnchorDiameters.size())
+                       ? kShearAnchorDiameters[static_cast<std::size_t>(row)]
+                       : 0.0;
+  if (!Differs(d, joint.SeldA)) return false;
+  joint.SeldA = d;
+  return true;
+}
+
+bool SetBarDiameterRow(CJoint& joint, int row) {
+  const double d = row >= 0 && row < static_cast<int>(kShearBarDiameters.size())
+                       ? kShearBarDiameters[static_cast<std::size_t>(row)]
+                       : 0.0;
+  if (!Differs(d, joint.BarDsGiven)) return false;
+  joint.BarDsGiven = d;
+  return true;
+}
+
+bool SetQsrOption(QSROptions& options, int comboId, int row) {
+  bool* option = nullptr;
+  switch (comboId) {
+    case 1173: option = &options.bTop; break;
+    case 1185: option = &options.bRoundUphA; break;
+    case 1183: option = &options.bTiled; break;
+    case 1191: option = &options.bStandard; break;
+    case 1187: option = &options.bReinf50; break;
+    default: return false;
+  }
+  const bool value = row == 0;
+  if (*option == value) return false;
+  *option = value;
+  return true;
+}
+
+bool StepShearForce(CJoint& joint, Function& line, bool upArrow) {
+  double vEd = line.LValue;
+  if (upArrow)
+    vEd += kShearForceStep;
+  else if (vEd >= kShearForceStep)
+    vEd -= kShearForceStep;
+  else
+    return false;
+  return SetShearForce(joint, line, vEd);
+}
+
+bool StepLineLength(Function& line, bool upArrow) {
+  double l = line.GetLength();
+  if (upArrow)
+    l = WholeMm(l + kLengthStep);
+  else if (l > kLengthStep + kNoChange)
+    l = std::max(WholeMm(l - kLengthStep), kLengthStep);
+  else
+    return false;  // the line keeps a length above 0
+  return SetLineLength(line, l);
+}
+
+bool StepShearSpacing(CJoint& joint, bool upArrow) {
+  double s = joint.sQ;
+  if (upArrow)
+    s = s < 0.001 ? 0.1 : s + 0.005;
+  else
+    s = s > 0.1 + kNoChange ? s - 0.005 : 0.0;
+  s = WholeMm(s);
+  if (!Differs(s, joint.sQ)) return false;
+  joint.sQ = s;
+  return true;
+}
+
+bool AddLinePoint(Function& line, double x, double vEdX) {
+  if (!std::isfinite(x) || !std::isfinite(vEdX)) return false;
+  return line.AddPoint(x, vEdX);
+}
+
+bool ChangeLinePoint(Function& line, int selected, int selectedCount, double x, double vEdX) {
+  if (selectedCount != 1 || selected < 0 || selected >= line.GetPointCount()) return false;
+  if (!std::isfinite(x) || !std::isfinite(vEdX)) return false;
+  const double oldX = line.GetPointX(selected);
+  const double oldValue = line.GetPointValue(selected);
+  if (Differs(x, oldX) && !line.SetPointX(selected, x)) return false;  // neither
+  line.SetPointValue(selected, vEdX);
+  return Differs(x, oldX) || Differs(vEdX, oldValue);
+}
+
+bool RemoveLinePoint(Function& line, int& selected) {
+  if (selected < 0 || selected >= line.GetPointCount()) return false;
+  line.RemovePoint(selected);
+  if (selected > 1) --selected;
+  selected = std::clamp(selected, 0, std::max(line.GetPointCount() - 1, 0));
+  return true;
+}
+
+std::string RunShearDesign(CJoint& joint) {
+  if (joint.ShearReinfType == kShearReinfBars) {
+    joint.DesignShearBars();
+    return joint.GetBarResultText();
+  }
+  joint.DesignShearQSR();
+  return joint.GetQSRResultText();
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The rules of the shear-reinforcement page, without the page: which controls each kind of
+// shear reinforcement shows, what the page loads from the selected joint, the shear-force
+// line and the QSR options, and what each accepted value, spin step or point-list button
+// stores. Every function that changes something answers whether it did; the page then runs
+// the shear design, marks the document modified and updates the views.
+#include <array>
+#include <string>
+#include <vector>
+
+class CJoint;
+class Function;
+struct QSROptions;
+
+// Line modes of the page: a constant line (Function kind 1) or one given by points (kind 3).
+enum ShearLineMode { kLineConstant = 0, kLineByPoints = 1 };
+
+// Control groups of the page and the ids of their controls.
+struct ShearPageLayout {
+  bool asw = false;         // 1090, 1092, 1091
+  bool shearForce = false;  // 1176, 1178, 1034, 1153
+  bool constant = false;    // 1055, 1056, 1157, 1088, 1155, 1001, 1072, 1073
+  bool points = false;      // 1154, 1000, 1071, 1053, 1054, 1156, 1158, 1010, 1159, 1130
+  bool bar = false;         // 1175, 1180, 1192, 1188, 1189, 1190, 1199, 1201, 1202, 1074
+  bool qsr = false;         // as bar with 1179, 1174, 1173, 1182, 1183, 1191, 1184, 1185, 1181, 1186, 1187 for 1192
+  bool result = false;      // the result edit 1190 (kinds 1 and 4)
+};
+// The groups shown for a kind of shear reinforcement (0 to 4) and a line mode.
+ShearPageLayout ShearLayoutFor(int kind, int lineMode);
+// The ids of the controls that the layout shows besides those always shown (1062, 1177,
+// 1172, 1196, 1203, 1011); the up and down buttons 1160, 1161 are never shown.
+std::vector<int> ShownShearControls(const ShearPageLayout& layout);
+// Every control id that ShownShearControls can name (the page hides them all first).
+std::vector<int> AllShearGroupControls();
+
+// Anchor diameters of the QSR design (SeldA, combo 1181) and bar diameters of the shear
+// bars (BarDsGiven, combo 1192), m, by row; row 0 is "free".
+inline constexpr std::array<double, 7> kShearAnchorDiameters = {0.0, 0.010, 0.012, 0.014, 0.016, 0.020, 0.025};
+inline constexpr std::array<double, 6> kShearBarDiameters = {0.0, 0.008, 0.010, 0.012, 0.014, 0.016};
+// The row of a diameter (within 1e-9 m), -1 when no row matches.
+int AnchorDiameterRow(double seldA);
+int BarDiameterRow(double barDsGiven);
+
+// The bounds of the page's own values.
+inline constexpr double kAswMin = 0.1;        // cm²/m
+inline constexpr double kAswMax = 1000.0;     // cm²/m
+inline constexpr double kLengthStep = 0.02;   // m, also the smallest length the spin gives
+inline constexpr double kShearForceStep = 5;  // kN/m
+
+// What the page shows (in the page's units: kN/m, m, cm²/m, mm).
+struct ShearPageValues {
+  int kind = 0;
+  int lineMode = kLineConstant;
+  double x = 0.0;
+  double vEdX = 0.0;
+  double vEd = 10.0;
+  double length = 1.0;
+  double asw = 1.0;
+  double sQ = 0.0;
+  int anchorRow = -1;  // -1: the combo stays as it was
+  int barRow = -1;
+  // Row 0 of the option combos 1173, 1185, 1183, 1191, 1187 shows the option set.
+  int topRow = 0, roundUpRow = 0, tiledRow = 0, standardRow = 0, reinf50Row = 0;
+};
+// The page loaded from the joint, the line and the options; selected is the stored selected
+// point index (line kind 3).
+ShearPageValues LoadShearPage(const CJoint& joint, const Function& line, const QSROptions& options,
+                              int selected);
+// x and vEd(x) of the selected point of a line given by points: those of the point when the
+// index is inside the list, else 0 and 10; a magnitude below 1e-9 becomes 0.
+void SelectedPointValues(const Function& line, int selected, double& x, double& vEdX);
+
+// --- Stores; each answers whether the model changed ---
+bool SetShearKind(CJoint& joint, int kind);
+// asw in cm²/m: refused outside 0.1 to 1000; a change below 1e-9 stores nothing.
+bool SetAsw(CJoint& joint, double aswCm2);
+// vEd in kN/m into the line's start value and the joint's vz, as a magnitude; a change
+// below 1e-9 stores nothing.
+bool SetShearForce(CJoint& joint, Function& line, double vEd);
+// The line's length in m: refused unless above 0; a change below 1e-9 stores nothing.
+bool SetLineLength(Function& line, double length);
+// The line mode: kind 1 (constant) or 3 (by points).
+bool SetLineMode(Function& line, int lineMode);
+// sQ in mm (0 automatic): refused below 0; a change below 1e-9 m stores nothing.
+bool SetShearSpacing(CJoint& joint, double sQmm);
+bool SetAnchorDiameterRow(CJoint& joint, int row);
+bool SetBarDiameterRow(CJoint& joint, int row);
+// The option of a combo (1173, 1185, 1183, 1191, 1187): row 0 sets it, row 1 clears it.
+bool SetQsrOption(QSROptions& options, int comboId, int row);
+
+// --- Spins; upArrow is the upper arrow ---
+// vEd ± 5 kN/m; the lower arrow leaves a value below 5. Stored as SetShearForce.
+bool StepShearForce(CJoint& joint, Function& line, bool upArrow);
+// Length ± 0.02 m; the lower arrow stops at 0.02 m and leaves a shorter line as it is.
+bool StepLineLength(Function& line, bool upArrow);
+// sQ: the upper arrow gives 100 mm from automatic, else 5 mm more; the lower arrow 5 mm
+// less above 100 mm, else automatic (0). Whole millimetres.
+bool StepShearSpacing(CJoint& joint, bool upArrow);
+
+// --- Points (line kind 3) ---
+// Adds the point x, vEd(x); false when the line refuses it.
+bool AddLinePoint(Function& line, double x, double vEdX);
+// Changes the one selected point (selectedCount must be 1, the index inside the list) to
+// x and vEd(x): both or, when the line refuses x, neither.
+bool ChangeLinePoint(Function& line, int selected, int selectedCount, double x, double vEdX);
+// Removes the selected point; a selected index from 2 on moves one back, 0 and 1 stay,
+// and the index never lies outside the list (0 in an emptied one).
+bool RemoveLinePoint(Function& line, int& selected);
+
+// The shear design of the joint for the page: the bars for kind 1, else the QSR elements;
+// the result text of that design.
+std::string RunShearDesign(CJoint& joint);

@@ -1,0 +1,103 @@
+#include "input/EditOneDlg.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/spinbutt.h>
+#include <wx/textctrl.h>
+
+#include <cmath>
+#include <string>
+
+#include "app/MONTAK.h"
+#include "base/Messages.h"
+#include "document/InputNumbers.h"
+
+namespace {
+
+constexpr int kEditId = 1112;
+constexpr int kSpinId = 1205;
+// Slack of the spin's bounds, as the editor compares them.
+constexpr double kSpinSlack = 0.0001;
+
+bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
+char Separator() { return theApp().DecimalSeparator; }
+wxString Text(const char* german, const char* english) { return wxString::FromUTF8(English() ? english : german); }
+
+// The framework's messages for a number and for a range.
+std::string NumberMessage() { return English() ? "Enter a number." : "Geben Sie eine Zahl ein."; }
+std::string RangeMessage(double min, double max) {
+  const std::string lo = FormatInterfaceNumber(min, Separator());
+  const std::string hi = FormatInterfaceNumber(max, Separator());
+  return English() ? "Enter a number between " + lo + " and " + hi + "."
+                   : "Geben Sie eine Zahl zwischen " + lo + " und " + hi + " ein.";
+}
+
+// OK and Cancel at the right of a row.
+void AddButtons(wxDialog& dialog, wxBoxSizer& row, const char* cancelGerman) {
+  auto* ok = new wxButton(&dialog, wxID_OK, "OK");
+  ok->SetDefault();
+  row.Add(ok, 0, wxALL | wxALIGN_CENTER_VERTICAL, 4);
+  row.Add(new wxButton(&dialog, wxID_CANCEL, Text(cancelGerman, "&Cancel")), 0, wxALL | wxALIGN_CENTER_VERTICAL, 4);
+}
+
+}  // namespace
+
+std::function<int(wxDialog& dialog)> EditOneDlg::RunModal = [](wxDialog& dialog) { return dialog.ShowModal(); };
+
+EditOneDlg::EditOneDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, Text("Bearbeiten", "Edit")) {
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  edit_ = new wxTextCtrl(this, kEditId, wxString(), wxDefaultPosition, wxSize(120, -1), wxTE_PROCESS_ENTER);
+  row->Add(edit_, 1, wxALL | wxALIGN_CENTER_VERTICAL, 4);
+  spin_ = new wxSpinButton(this, kSpinId, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+  spin_->SetRange(-1000000, 1000000);  // the steps are the editor's own; the control never stops
+  row->Add(spin_, 0, wxALL | wxALIGN_CENTER_VERTICAL, 4);
+  AddButtons(*this, *row, "Ab&brechen");
+  SetSizerAndFit(row);
+  spin_->Bind(wxEVT_SPIN_UP, [this](wxSpinEvent& e) { OnSpin(e, true); });
+  spin_->Bind(wxEVT_SPIN_DOWN, [this](wxSpinEvent& e) { OnSpin(e, false); });
+  // Enter in the edit is OK, as the dialog's default button.
+  edit_->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) {
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    ok.SetEventObject(this);
+    GetEventHandler()->ProcessEvent(ok);
+  });
+}
+
+bool EditOneDlg::TransferDataToWindow() {
+  edit_->ChangeValue(wxString::FromUTF8(FormatInterfaceNumber(Value, Separator())));
+  return true;
+}
+
+bool EditOneDlg::TransferDataFromWindow() {
+  double value = 0.0;
+  if (!ParseInterfaceNumber(edit_->GetValue().utf8_string(), Separator(), value)) {
+    ShowWarning(NumberMessage());
+    edit_->SetFocus();
+    return false;
+  }
+  if (value < Min || value > Max) {
+    ShowWarning(RangeMessage(Min, Max));
+    edit_->SetFocus();
+    return false;
+  }
+  Value = value;
+  return true;
+}
+
+void EditOneDlg::SpinStep(bool upArrow) {
+  // A number typed before the step is where the step starts.
+  double typed = 0.0;
+  if (ParseInterfaceNumber(edit_->GetValue().utf8_string(), Separator(), typed)) Value = typed;
+  const double s = Step;
+  if (upArrow) {
+    if (Value < Max - s + kSpinSlack) Value += s;
+  } else if (Value > Min + s - kSpinSlack) {
+    Value -= s;
+  }
+  TransferDataToWindow();
+}
+
+void EditOneDlg::OnSpin(wxSpinEvent& event, bool upArrow) {
+  SpinStep(upArrow);
+  event.Veto();  // the control's own position never matters
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The shear-reinforcement page of the input sheet: the kind of shear reinforcement of the
+// selected joint, the design shear-force line, the QSR options, diameters and transverse
+// spacing, and the result text of the shear design. Every accepted value is stored at once
+// and the shear design runs again. The page takes its document from its sheet at every use.
+#include <wx/string.h>
+
+#include "input/PropSheet.h"
+
+class CJoint;
+class wxListBox;
+class wxListCtrl;
+class wxTextCtrl;
+
+class LoadPage : public CPropPage {
+public:
+  explicit LoadPage(PropSheet* sheet = nullptr);
+
+  wxWindow* CreateWindow(wxWindow* parent) override;
+  // The shear display switches and text layers, zoom all, the page loaded and designed;
+  // ShearPageActive becomes 1 in every case.
+  bool OnSetActive() override;
+  void Refresh() override;
+  wxString GetTitle() const override;
+
+  // The controls from the joint, the line and the options.
+  void LoadFromJoint();
+  void UpdateLayout();
+  void FillPointList();
+  // The shear design of the joint (bars for kind 1, else QSR) and its text in the result edit.
+  void RunShearDesign();
+
+  // The page's control by id (null while the page has no window).
+  wxWindow* Control(int id) const;
+  int SelectedPoint = 0;
+
+private:
+  CJoint* Joint() const;
+  void Bind();
+  // After a store: design, modified, views.
+  void Changed(bool changed);
+  void OnKind();
+  void OnEditCommit(int id);
+  void OnSpin(int id, bool upArrow);
+  void OnLineMode(int mode);
+  void OnPointButton(int id);
+  void OnCombo(int id);
+  void ShowValues();
+  void ReadPointSelection();
+
+  bool busy_ = false;
+  int lineMode_ = 0;
+};

@@ -1,0 +1,291 @@
+// The shear-reinforcement page's rules: layout by kind and line mode, loading, the stores
+// with their bounds and the 1e-9 test, the spins and the point list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "DocumentFixture.h"
+#include "document/ShearPageRules.h"
+#include "model/DesignContext.h"
+#include "model/Function.h"
+#include "model/Joint.h"
+#include "model/QSROptions.h"
+
+namespace {
+
+class ShearPageRulesTest : public DocumentFixture {
+protected:
+  void SetUp() override {
+    DocumentFixture::SetUp();
+    doc = std::make_unique<CMONTAKDoc>(&host);
+    doc->SetSelJoint(2);  // wall–slab c
+    joint = doc->GetSelJoint();
+  }
+  // A line given by the points (x, value).
+  static Function Points(std::vector<std::pair<double, double>> points) {
+    Function line;
+    line.Type = Function::kPoints;
+    for (auto [x, v] : points) line.AddPoint(x, v);
+    return line;
+  }
+  std::unique_ptr<CMONTAKDoc> doc;
+  CJoint* joint = nullptr;
+};
+
+bool Has(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+TEST_F(ShearPageRulesTest, LayoutByKindAndLineMode) {
+  struct Row {
+    const char* name;
+    int kind, mode;
+    bool asw, shearForce, constant, points, bar, qsr;
+  };
+  const Row rows[] = {
+      {"none", 0, 0, false, false, false, false, false, false},
+      {"bars, constant", 1, 0, false, true, true, false, true, false},
+      {"bars, points", 1, 1, false, true, false, true, true, false},
+      {"given asw", 2, 1, true, false, false, false, false, false},
+      {"for vRd,max", 3, 0, false, false, false, false, false, false},
+      {"QSR, constant", 4, 0, false, true, true, false, false, true},
+      {"QSR, points", 4, 1, false, true, false, true, false, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const ShearPageLayout l = ShearLayoutFor(r.kind, r.mode);
+    EXPECT_EQ(l.asw, r.asw);
+    EXPECT_EQ(l.shearForce, r.shearForce);
+    EXPECT_EQ(l.constant, r.constant);
+    EXPECT_EQ(l.points, r.points);
+    EXPECT_EQ(l.bar, r.bar);
+    EXPECT_EQ(l.qsr, r.qsr);
+    EXPECT_EQ(l.result, r.kind == 1 || r.kind == 4);  // the result edit for kinds 1 and 4 only
+  }
+}
+
+TEST_F(ShearPageRulesTest, ShownControls) {
+  // Kind 1 shows the bar diameters (1192), kind 4 the anchor diameters (1181) in that place.
+  const auto bars = ShownShearControls(ShearLayoutFor(1, 0));
+  EXPECT_TRUE(Has(bars, 1192));
+  EXPECT_FALSE(Has(bars, 1181));
+  const auto qsr = ShownShearControls(ShearLayoutFor(4, 0));
+  EXPECT_TRUE(Has(qsr, 1181));
+  EXPECT_FALSE(Has(qsr, 1192));
+  // The vEd and length spins step the constant line: not shown with the points.
+  const auto points = ShownShearControls(ShearLayoutFor(4, 1));
+  EXPECT_TRUE(Has(points, 1158));
+  EXPECT_FALSE(Has(points, 1088));
+  EXPECT_FALSE(Has(points, 1073));
+  EXPECT_TRUE(Has(qsr, 1088));
+  EXPECT_TRUE(Has(qsr, 1073));
+  // Kind 2: the asw field only.
+  EXPECT_EQ(ShownShearControls(ShearLayoutFor(2, 0)), (std::vector<int>{1090, 1092, 1091}));
+  EXPECT_TRUE(ShownShearControls(ShearLayoutFor(3, 0)).empty());
+  // The up and down buttons are hidden in every layout.
+  const auto all = AllShearGroupControls();
+  EXPECT_TRUE(Has(all, 1160));
+  for (int kind = 0; kind < 5; ++kind)
+    for (int mode = 0; mode < 2; ++mode) {
+      const auto shown = ShownShearControls(ShearLayoutFor(kind, mode));
+      EXPECT_FALSE(Has(shown, 1160) || Has(shown, 1161));
+      for (int id : shown) EXPECT_TRUE(Has(all, id)) << id;
+    }
+}
+
+TEST_F(ShearPageRulesTest, Loading) {
+  joint->ShearReinfType = 4;
+  joint->asw = 0.00025;  // 2.5 cm²/m
+  joint->sQ = 0.15;
+  joint->SeldA = 0.014;
+  joint->BarDsGiven = 0.011;  // no row
+  QSROptions options;
+  options.bTop = false;
+  options.bReinf50 = true;
+  Function line;
+  line.Type = Function::kConstant;
+  line.LValue = 40.0;
+  line.RValue = 0.000001;  // shown as 0
+  line.Length = 1.5;
+  ShearPageValues v = LoadShearPage(*joint, line, options, 0);
+  EXPECT_EQ(v.kind, 4);
+  EXPECT_EQ(v.lineMode, kLineConstant);
+  EXPECT_DOUBLE_EQ(v.vEd, 40.0);
+  EXPECT_DOUBLE_EQ(v.length, 1.5);
+  EXPECT_DOUBLE_EQ(v.asw, 2.5);
+  EXPECT_DOUBLE_EQ(v.sQ, 150.0);
+  EXPECT_EQ(v.vEdX, 0.0);
+  EXPECT_EQ(v.anchorRow, 3);
+  EXPECT_EQ(v.barRow, -1);
+  EXPECT_EQ(v.topRow, 1);
+  EXPECT_EQ(v.reinf50Row, 0);
+  EXPECT_EQ(v.roundUpRow, 0);
+
+  // By points: the selected point, or x 0 and vEd(x) 10 outside the list.
+  const Function points = Points({{0.0, 20.0}, {0.5, 30.0}});
+  v = LoadShearPage(*joint, points, options, 1);
+  EXPECT_EQ(v.lineMode, kLineByPoints);
+  EXPECT_DOUBLE_EQ(v.x, 0.5);
+  EXPECT_DOUBLE_EQ(v.vEdX, 30.0);
+  v = LoadShearPage(*joint, points, options, 2);
+  EXPECT_EQ(v.x, 0.0);
+  EXPECT_EQ(v.vEdX, 10.0);
+  v = LoadShearPage(*joint, Points({}), options, 0);
+  EXPECT_EQ(v.x, 0.0);
+  EXPECT_EQ(v.vEdX, 10.0);
+}
+
+TEST_F(ShearPageRulesTest, TypedValues) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  Function& line = theDesignContext().g_shearFunction;
+  line = Function();
+  // asw: 0.1 … 1000 cm²/m, stored × 1e-4 m²/m.
+  joint->asw = 0.0001;
+  EXPECT_FALSE(SetAsw(*joint, 0.05));
+  EXPECT_FALSE(SetAsw(*joint, 1000.5));
+  EXPECT_FALSE(SetAsw(*joint, nan));
+  EXPECT_FALSE(SetAsw(*joint, 1.0 + 1e-10));  // below the 1e-9 test
+  EXPECT_DOUBLE_EQ(joint->asw, 0.0001);
+  EXPECT_TRUE(SetAsw(*joint, 1000.0));
+  EXPECT_DOUBLE_EQ(joint->asw, 0.1);
+  // vEd: the magnitude into the line and vz.
+  EXPECT_TRUE(SetShearForce(*joint, line, -35.0));
+  EXPECT_DOUBLE_EQ(line.LValue, 35.0);
+  EXPECT_DOUBLE_EQ(joint->vz, 35.0);
+  EXPECT_FALSE(SetShearForce(*joint, line, 35.0));
+  EXPECT_FALSE(SetShearForce(*joint, line, nan));
+  // Length above 0.
+  EXPECT_FALSE(SetLineLength(line, 0.0));
+  EXPECT_FALSE(SetLineLength(line, -1.0));
+  EXPECT_FALSE(SetLineLength(line, nan));
+  EXPECT_TRUE(SetLineLength(line, 2.0));
+  EXPECT_DOUBLE_EQ(line.GetLength(), 2.0);
+  // sQ in mm, 0 automatic, negative refused.
+  joint->sQ = 0.0;
+  EXPECT_FALSE(SetShearSpacing(*joint, -1.0));
+  EXPECT_FALSE(SetShearSpacing(*joint, 0.0));
+  EXPECT_TRUE(SetShearSpacing(*joint, 150.0));
+  EXPECT_DOUBLE_EQ(joint->sQ, 0.15);
+  // Kind, diameters and options.
+  joint->ShearReinfType = 0;
+  EXPECT_TRUE(SetShearKind(*joint, 4));
+  EXPECT_FALSE(SetShearKind(*joint, 5));
+  EXPECT_EQ(joint->ShearReinfType, 4);
+  EXPECT_TRUE(SetAnchorDiameterRow(*joint, 6));
+  EXPECT_DOUBLE_EQ(joint->SeldA, 0.025);
+  EXPECT_TRUE(SetAnchorDiameterRow(*joint, -1));  // no row: free
+  EXPECT_EQ(joint->SeldA, 0.0);
+  EXPECT_TRUE(SetBarDiameterRow(*joint, 1));
+  EXPECT_DOUBLE_EQ(joint->BarDsGiven, 0.008);
+  QSROptions options;
+  options.bTiled = true;
+  EXPECT_TRUE(SetQsrOption(options, 1183, 1));
+  EXPECT_FALSE(options.bTiled);
+  EXPECT_FALSE(SetQsrOption(options, 1183, 1));
+  EXPECT_TRUE(SetQsrOption(options, 1191, 0));
+  EXPECT_TRUE(options.bStandard);
+  // The line mode: kind 1 or 3.
+  EXPECT_TRUE(SetLineMode(line, kLineByPoints));
+  EXPECT_EQ(line.Type, Function::kPoints);
+  EXPECT_FALSE(SetLineMode(line, kLineByPoints));
+  EXPECT_TRUE(SetLineMode(line, kLineConstant));
+  EXPECT_EQ(line.Type, Function::kConstant);
+}
+
+TEST_F(ShearPageRulesTest, Spins) {
+  Function line;
+  // vEd ± 5 kN/m; the lower arrow leaves 3.
+  line.LValue = 3.0;
+  EXPECT_FALSE(StepShearForce(*joint, line, false));
+  EXPECT_DOUBLE_EQ(line.LValue, 3.0);
+  EXPECT_TRUE(StepShearForce(*joint, line, true));
+  EXPECT_DOUBLE_EQ(line.LValue, 8.0);
+  EXPECT_DOUBLE_EQ(joint->vz, 8.0);
+
+  struct LengthRow {
+    const char* name;
+    double from;
+    bool up;
+    double to;
+  };
+  const LengthRow lengths[] = {
+      {"0.01 down stays", 0.01, false, 0.01},
+      {"0.02 down stays", 0.02, false, 0.02},
+      {"0.03 down stops at 0.02", 0.03, false, 0.02},
+      {"0.04 down", 0.04, false, 0.02},
+      {"0.5 up", 0.5, true, 0.52},
+  };
+  for (const LengthRow& r : lengths) {
+    SCOPED_TRACE(r.name);
+    line.Type = Function::kConstant;
+    line.Length = r.from;
+    StepLineLength(line, r.up);
+    EXPECT_NEAR(line.GetLength(), r.to, 1e-12);
+  }
+
+  // sQ: 0 ↑ 100 mm ↑ 105 mm ↓ 100 mm ↓ 0 (whole millimetres, so that 100 mm is 100 again).
+  joint->sQ = 0.0;
+  const std::pair<bool, double> steps[] = {{true, 0.1}, {true, 0.105}, {false, 0.1}, {false, 0.0}};
+  for (auto [up, expected] : steps) {
+    StepShearSpacing(*joint, up);
+    EXPECT_DOUBLE_EQ(joint->sQ, expected);
+  }
+}
+
+TEST_F(ShearPageRulesTest, PointList) {
+  Function line = Points({{0.0, 20.0}, {0.5, 30.0}, {1.0, 40.0}});
+  // Change needs one selected point.
+  EXPECT_FALSE(ChangeLinePoint(line, 1, 0, 0.6, 33.0));
+  EXPECT_FALSE(ChangeLinePoint(line, 1, 2, 0.6, 33.0));
+  EXPECT_FALSE(ChangeLinePoint(line, 3, 1, 0.6, 33.0));
+  // A refused x (past the next point) changes neither x nor the value.
+  EXPECT_FALSE(ChangeLinePoint(line, 1, 1, 1.2, 33.0));
+  EXPECT_DOUBLE_EQ(line.GetPointX(1), 0.5);
+  EXPECT_DOUBLE_EQ(line.GetPointValue(1), 30.0);
+  EXPECT_TRUE(ChangeLinePoint(line, 1, 1, 0.6, 33.0));
+  EXPECT_DOUBLE_EQ(line.GetPointX(1), 0.6);
+  EXPECT_DOUBLE_EQ(line.GetPointValue(1), 33.0);
+  EXPECT_TRUE(ChangeLinePoint(line, 1, 1, 0.6, 34.0));  // the value alone
+  EXPECT_DOUBLE_EQ(line.GetPointValue(1), 34.0);
+
+  EXPECT_TRUE(AddLinePoint(line, 0.8, 50.0));
+  EXPECT_EQ(line.GetPointCount(), 4);
+  EXPECT_FALSE(AddLinePoint(line, -0.1, 50.0));
+
+  // Remove: an index from 2 on moves back, and it stays inside the list.
+  struct RemoveRow {
+    const char* name;
+    int count, selected, expected;
+  };
+  const RemoveRow rows[] = {
+      {"last of four", 4, 3, 2},
+      {"third of four", 4, 2, 1},
+      {"second of two", 2, 1, 0},
+      {"second of three", 3, 1, 1},
+      {"only point", 1, 0, 0},
+  };
+  for (const RemoveRow& r : rows) {
+    SCOPED_TRACE(r.name);
+    Function l = Points({});
+    for (int i = 0; i < r.count; ++i) l.AddPoint(0.1 * i, 10.0 + i);
+    int selected = r.selected;
+    ASSERT_TRUE(RemoveLinePoint(l, selected));
+    EXPECT_EQ(l.GetPointCount(), r.count - 1);
+    EXPECT_EQ(selected, r.expected);
+  }
+  Function empty = Points({});
+  int selected = 0;
+  EXPECT_FALSE(RemoveLinePoint(empty, selected));
+}
+
+TEST_F(ShearPageRulesTest, DiameterRows) {
+  EXPECT_EQ(AnchorDiameterRow(0.0), 0);
+  EXPECT_EQ(AnchorDiameterRow(0.025), 6);
+  EXPECT_EQ(AnchorDiameterRow(0.018), -1);
+  EXPECT_EQ(BarDiameterRow(0.016), 5);
+  EXPECT_EQ(BarDiameterRow(0.025), -1);
+}
+
+}  // namespace

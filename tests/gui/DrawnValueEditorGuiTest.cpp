@@ -1,0 +1,186 @@
+// Values edited from the drawing through the editors at the cursor: a value typed into the
+// value editor and OK, the messages for text that is no number and for a value outside the
+// limits, Cancel, the spin control, and the element editor.
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/spinbutt.h>
+#include <wx/textctrl.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/MONTAK.h"
+#include "base/Messages.h"
+#include "document/DrawnValueEdit.h"
+#include "document/MONTAKDoc.h"
+#include "input/EditOneDlg.h"
+#include "input/MontakDlg.h"
+#include "model/Joint.h"
+#include "GuiTesting.h"
+
+namespace {
+
+class Warnings : public MessageSink {
+public:
+  Warnings() : previous_(&Messages()) { SetMessageSink(this); }
+  ~Warnings() override { SetMessageSink(previous_); }
+  void Warning(const std::string& text) override { texts.push_back(text); }
+  void Info(const std::string&) override {}
+  std::vector<std::string> texts;
+
+private:
+  MessageSink* previous_;
+};
+
+// Types text into an edit as the user does.
+void Type(wxTextCtrl& edit, const wxString& text) {
+  edit.SetValue(text);
+  Settle();
+}
+// Shows an editor as the modal run does (its values into the controls), but modeless.
+void Open(wxDialog& dialog) {
+  dialog.Show();
+  Settle();
+}
+// Presses a button of the open editor: the button's id when the editor closed, 0 while it
+// stays open.
+int Press(wxDialog& dialog, int id) {
+  wxCommandEvent click(wxEVT_BUTTON, id);
+  click.SetEventObject(dialog.FindWindow(id));
+  dialog.GetEventHandler()->ProcessEvent(click);
+  Settle();
+  return dialog.IsShown() ? 0 : id;
+}
+
+class DrawnValueEditorGui : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetApp();
+    theApp().GuiLanguage = kLanguageEnglish;
+    theApp().DecimalSeparator = '.';
+    theApp().Settings.RibbonMode = false;
+    theApp().View.DirectInput = true;
+    frame_ = new CMainFrame();
+    frame_->Show();
+    Settle();
+    ASSERT_TRUE(frame_->NewDocument());
+    doc_ = frame_->GetDocument();
+    doc_->SetSelJoint(0);  // wall–wall a
+    doc_->SetModifiedOnly(false);
+    Settle();
+    frame_->ValueEditPoint = wxPoint(300, 200);
+  }
+  void TearDown() override {
+    EditOneDlg::RunModal = [](wxDialog& dialog) { return dialog.ShowModal(); };
+    if (frame_) frame_->Destroy();
+    Settle();
+    ResetApp();
+  }
+  // The object the drawing view picked for a value, with the value's edit code.
+  DrawObj& Picked(int code) {
+    DrawObj& object = *doc_->Drawings[0];
+    object.EditCode = code;
+    object.Selected = true;
+    return object;
+  }
+
+  wxWeakRef<CMainFrame> frame_;
+  CMONTAKDoc* doc_ = nullptr;
+  Warnings warnings_;
+};
+
+// The B2 dimension: 180 mm between 115 and 500 mm; 250 and OK stores 0.25 m and designs.
+TEST_F(DrawnValueEditorGui, B2TypedAndAccepted) {
+  int shown = 0;
+  wxPoint position;
+  EditOneDlg::RunModal = [&](wxDialog& dialog) {
+    ++shown;
+    position = dialog.GetPosition();
+    Open(dialog);
+    auto& editor = dynamic_cast<EditOneDlg&>(dialog);
+    EXPECT_EQ(editor.GetEdit()->GetValue(), "180");
+    EXPECT_EQ(editor.Min, 115.0);
+    EXPECT_EQ(editor.Max, 500.0);
+    // Not a number, then beyond the limit: messages, the editor stays open.
+    for (const char* bad : {"abc", "", "nan", "2,5", "250-", "501"}) {
+      SCOPED_TRACE(bad);
+      Type(*editor.GetEdit(), bad);
+      EXPECT_EQ(Press(dialog, wxID_OK), 0);
+    }
+    EXPECT_EQ(warnings_.texts.size(), 6u) << ::testing::PrintToString(warnings_.texts);
+    EXPECT_EQ(warnings_.texts.front(), "Enter a number.");
+    EXPECT_EQ(warnings_.texts.back(), "Enter a number between 115 and 500.");
+    EXPECT_DOUBLE_EQ(doc_->GetJoint(0)->B2, 0.18);
+    Type(*editor.GetEdit(), "250");
+    return Press(dialog, wxID_OK);
+  };
+  EXPECT_EQ(doc_->EditDrawnValue(&Picked(kEditB2)), 1);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(position, wxPoint(300, 200));  // at the cursor
+  EXPECT_DOUBLE_EQ(doc_->GetJoint(0)->B2, 0.25);
+  EXPECT_TRUE(doc_->IsModified());
+  EXPECT_FALSE(doc_->Drawings[0]->Selected);
+}
+
+TEST_F(DrawnValueEditorGui, CancelChangesNothing) {
+  EditOneDlg::RunModal = [&](wxDialog& dialog) {
+    Open(dialog);
+    Type(*dynamic_cast<EditOneDlg&>(dialog).GetEdit(), "250");
+    return Press(dialog, wxID_CANCEL);
+  };
+  EXPECT_EQ(doc_->EditDrawnValue(&Picked(kEditB2)), 0);
+  EXPECT_DOUBLE_EQ(doc_->GetJoint(0)->B2, 0.18);
+  EXPECT_FALSE(doc_->IsModified());
+  EXPECT_FALSE(doc_->Drawings[0]->Selected);  // the selection goes all the same
+  EXPECT_TRUE(warnings_.texts.empty());
+}
+
+// The spin moves by whole steps and never past the limits.
+TEST_F(DrawnValueEditorGui, SpinSteps) {
+  EditOneDlg editor(frame_);
+  editor.Value = 19.5;
+  editor.Min = 0;
+  editor.Max = 20;
+  editor.Step = 1;
+  editor.TransferDataToWindow();
+  const auto spin = [&](wxEventType type) {
+    wxSpinEvent event(type, editor.GetSpin()->GetId());
+    event.SetEventObject(editor.GetSpin());
+    editor.GetSpin()->GetEventHandler()->ProcessEvent(event);
+  };
+  spin(wxEVT_SPIN_UP);  // 19.5 < 20 − 1 does not hold: stays
+  EXPECT_EQ(editor.GetEdit()->GetValue(), "19.5");
+  spin(wxEVT_SPIN_DOWN);
+  EXPECT_EQ(editor.GetEdit()->GetValue(), "18.5");
+  editor.Value = 0;
+  editor.Min = -100000;
+  editor.Max = 100000;
+  editor.Step = 5;
+  editor.TransferDataToWindow();
+  for (int i = 0; i < 5; ++i) spin(wxEVT_SPIN_UP);
+  EXPECT_EQ(editor.GetEdit()->GetValue(), "25");
+}
+
+// Code 201: the element's diameter and spacing, preselected from the element.
+TEST_F(DrawnValueEditorGui, ElementEditor) {
+  CJoint& joint = *doc_->GetJoint(0);
+  joint.Element.ds = 0.012;
+  joint.Element.e = 0.25;
+  EditOneDlg::RunModal = [&](wxDialog& dialog) {
+    Open(dialog);
+    auto& editor = dynamic_cast<MontakDlg&>(dialog);
+    EXPECT_EQ(editor.GetDiameterList()->GetStringSelection(), "12");
+    EXPECT_EQ(editor.GetSpacingList()->GetStringSelection(), "250");
+    editor.GetDiameterList()->SetSelection(0);
+    editor.GetSpacingList()->SetSelection(1);
+    return Press(dialog, wxID_OK);
+  };
+  EXPECT_EQ(doc_->EditDrawnValue(&Picked(kEditElementChoice)), 1);
+  EXPECT_DOUBLE_EQ(joint.selds, 0.008);
+  EXPECT_DOUBLE_EQ(joint.sele, 0.15);
+  EXPECT_TRUE(doc_->IsModified());
+}
+
+}  // namespace

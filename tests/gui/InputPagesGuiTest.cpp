@@ -1,0 +1,148 @@
+// The shear-reinforcement page and the user-text page in the main window, driven by events:
+// the kinds of shear reinforcement with their controls and result texts, a user text made
+// and edited through the text page.
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
+
+#include <string>
+
+#include "app/MONTAK.h"
+#include "document/MONTAKDoc.h"
+#include "document/SystemPageRules.h"
+#include "drawing/DrawUserTxt.h"
+#include "input/LoadPage.h"
+#include "input/TextPage.h"
+#include "model/Joint.h"
+#include "GuiTesting.h"
+
+namespace {
+
+class InputPagesGui : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetApp();
+    theApp().GuiLanguage = kLanguageEnglish;
+    theApp().DecimalSeparator = '.';
+    theApp().Settings.RibbonMode = false;
+    frame_ = new CMainFrame();
+    frame_->Show();
+    Settle();
+    ASSERT_TRUE(frame_->NewDocument());
+    doc_ = frame_->GetDocument();
+    Settle();
+  }
+  void TearDown() override {
+    if (frame_) frame_->Destroy();
+    Settle();
+    ResetApp();
+  }
+  static void Click(wxWindow& page, int id) {
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(page.FindWindow(id));
+    page.FindWindow(id)->GetEventHandler()->ProcessEvent(click);
+    Settle();
+  }
+
+  wxWeakRef<CMainFrame> frame_;
+  CMONTAKDoc* doc_ = nullptr;
+};
+
+TEST_F(InputPagesGui, ShearPageKinds) {
+  frame_->SelectJointSystem(2, false);  // wall–slab c has the shear page
+  frame_->ShowInputSheet();
+  Settle();
+  auto* page = dynamic_cast<LoadPage*>(frame_->m_pLoadPage.get());
+  ASSERT_NE(page, nullptr);
+  const int index = frame_->m_inputSheet.GetPageIndex(page);
+  ASSERT_GE(index, 0);
+  ShearPageActive = 0;
+  ASSERT_TRUE(frame_->m_inputSheet.SetActivePage(index));
+  Settle();
+  EXPECT_EQ(ShearPageActive, 1);
+  ASSERT_NE(page->GetWindow(), nullptr);
+  doc_->SetModifiedOnly(false);
+  struct Row {
+    const char* name;
+    int kind;
+    int shown, hidden;  // a control the kind shows and one it hides
+    bool result;
+  };
+  const Row rows[] = {
+      {"bars", 1, 1192, 1181, true},
+      {"given asw", 2, 1092, 1190, false},
+      {"QSR", 4, 1181, 1192, true},
+      {"none", 0, 1172, 1092, false},
+  };
+  auto* kinds = static_cast<wxListBox*>(page->Control(1172));
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    kinds->SetSelection(r.kind);
+    wxCommandEvent select(wxEVT_LISTBOX, 1172);
+    select.SetEventObject(kinds);
+    select.SetInt(r.kind);
+    kinds->GetEventHandler()->ProcessEvent(select);
+    Settle();
+    EXPECT_EQ(doc_->GetSelJoint()->ShearReinfType, r.kind);
+    EXPECT_TRUE(doc_->IsModified());
+    EXPECT_TRUE(page->Control(r.shown)->IsShown());
+    EXPECT_FALSE(page->Control(r.hidden)->IsShown());
+    const wxString result = static_cast<wxTextCtrl*>(page->Control(1190))->GetValue();
+    if (r.result) {
+      EXPECT_FALSE(result.empty());
+    }
+    doc_->SetModifiedOnly(false);
+  }
+  // asw typed: 2.5 cm²/m stored as 0.00025 m²/m; letters give the old text back.
+  kinds->SetSelection(2);
+  wxCommandEvent select(wxEVT_LISTBOX, 1172);
+  select.SetEventObject(kinds);
+  kinds->GetEventHandler()->ProcessEvent(select);
+  auto* asw = static_cast<wxTextCtrl*>(page->Control(1092));
+  asw->SetValue("2.5");
+  wxCommandEvent enter(wxEVT_TEXT_ENTER, 1092);
+  enter.SetEventObject(asw);
+  asw->GetEventHandler()->ProcessEvent(enter);
+  EXPECT_DOUBLE_EQ(doc_->GetSelJoint()->asw, 0.00025);
+  asw->SetValue("abc");
+  asw->GetEventHandler()->ProcessEvent(enter);
+  EXPECT_EQ(asw->GetValue(), "2.5");
+  EXPECT_DOUBLE_EQ(doc_->GetSelJoint()->asw, 0.00025);
+}
+
+TEST_F(InputPagesGui, TextMadeAndEdited) {
+  const int count = doc_->Drawings.GetCount();
+  frame_->ShowTextPage(nullptr);
+  Settle();
+  auto* page = dynamic_cast<TextPage*>(frame_->m_pTextPage.get());
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->GetWindow(), nullptr);
+  static_cast<wxTextCtrl*>(page->Control(1207))->SetValue("Fuge A");
+  static_cast<wxTextCtrl*>(page->Control(1000))->SetValue("1.5");
+  static_cast<wxTextCtrl*>(page->Control(1001))->SetValue("0.25");
+  doc_->SetModifiedOnly(false);
+  Click(*page->GetWindow(), 1206);
+  ASSERT_EQ(doc_->Drawings.GetCount(), count + 1);
+  auto* text = dynamic_cast<DrawUserTxt*>(doc_->Drawings[count]);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->Content, "Fuge A");
+  EXPECT_DOUBLE_EQ(text->At.x, 1.5);
+  EXPECT_DOUBLE_EQ(text->At.y, 0.25);
+  EXPECT_DOUBLE_EQ(text->Height, 0.0035);
+  EXPECT_TRUE(doc_->IsModified());
+
+  // Edited: its own height (3.6 mm, no preset) stays.
+  text->Height = 0.0036;
+  frame_->ShowTextPage(text);
+  Settle();
+  ASSERT_NE(page->GetWindow(), nullptr);
+  EXPECT_EQ(static_cast<wxTextCtrl*>(page->Control(1207))->GetValue(), "Fuge A");
+  static_cast<wxTextCtrl*>(page->Control(1207))->SetValue("Fuge B");
+  Click(*page->GetWindow(), 1206);
+  EXPECT_EQ(doc_->Drawings.GetCount(), count + 1);
+  EXPECT_EQ(text->Content, "Fuge B");
+  EXPECT_DOUBLE_EQ(text->Height, 0.0036);
+}
+
+}  // namespace
