@@ -10,6 +10,7 @@
 
 #include "app/MONTAK.h"
 #include "base/Messages.h"
+#include "input/PageNumbers.h"
 #include "document/InputNumbers.h"
 
 namespace {
@@ -24,7 +25,6 @@ char Separator() { return theApp().DecimalSeparator; }
 wxString Text(const char* german, const char* english) { return wxString::FromUTF8(English() ? english : german); }
 
 // The framework's messages for a number and for a range.
-std::string NumberMessage() { return English() ? "Enter a number." : "Geben Sie eine Zahl ein."; }
 std::string RangeMessage(double min, double max) {
   const std::string lo = FormatInterfaceNumber(min, Separator());
   const std::string hi = FormatInterfaceNumber(max, Separator());
@@ -71,7 +71,7 @@ bool EditOneDlg::TransferDataToWindow() {
 bool EditOneDlg::TransferDataFromWindow() {
   double value = 0.0;
   if (!ParseInterfaceNumber(edit_->GetValue().utf8_string(), Separator(), value)) {
-    ShowWarning(NumberMessage());
+    ShowWarning(PageNumberMessage());
     edit_->SetFocus();
     return false;
   }

@@ -15,6 +15,7 @@
 
 #include "app/MONTAK.h"
 #include "base/Messages.h"
+#include "input/PageNumbers.h"
 #include "document/InputNumbers.h"
 #include "document/MONTAKDoc.h"
 #include "document/MONTAKView.h"
@@ -40,7 +41,6 @@ wxString PageText(unsigned n) { return wxString::FromUTF8(theApp().GetText(n)); 
 char Separator() { return theApp().DecimalSeparator; }
 wxString Number(double v) { return wxString::FromUTF8(FormatInterfaceNumber(v, Separator())); }
 
-std::string NumberMessage() { return English() ? "Enter a number." : "Geben Sie eine Zahl ein."; }
 std::string RangeMessage(double lower, double upper) {
   const std::string from = FormatInterfaceNumber(lower, Separator());
   const std::string to = FormatInterfaceNumber(upper, Separator());
@@ -316,7 +316,7 @@ void LoadPage::OnEditCommit(int id) {
   if (!ParseInterfaceNumber(edit->GetValue().utf8_string(), Separator(), typed)) {
     ShowValues();  // the old text back, nothing stored
     if (id == kX || id == kVEdX) ReadPointSelection();
-    ShowWarning(NumberMessage());
+    ShowWarning(PageNumberMessage());
     return;
   }
   Busy busy(busy_);
@@ -373,11 +373,11 @@ void LoadPage::OnPointButton(int id) {
   bool changed = false;
   switch (id) {
     case kAdd:
-      if (!numbers) return ShowWarning(NumberMessage());
+      if (!numbers) return ShowWarning(PageNumberMessage());
       changed = AddLinePoint(line, x, vEdX);
       break;
     case kChange:
-      if (!numbers) return ShowWarning(NumberMessage());
+      if (!numbers) return ShowWarning(PageNumberMessage());
       changed = ChangeLinePoint(line, SelectedPoint, list->GetSelectedItemCount(), x, vEdX);
       break;
     case kRemove:

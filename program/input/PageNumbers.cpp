@@ -10,5 +10,5 @@ bool ParsePageNumber(const std::string& text, double& value) {
 std::string FormatPageNumber(double value) { return FormatInterfaceNumber(value, theApp().DecimalSeparator); }
 
 std::string PageNumberMessage() {
-  return theApp().GuiLanguage == kLanguageGerman ? "Bitte geben Sie eine Zahl ein." : "Please enter a number.";
+  return theApp().GuiLanguage == kLanguageGerman ? "Geben Sie eine Zahl ein." : "Enter a number.";
 }

@@ -1,4 +1,3 @@
-#include "input/PageNumbers.h"
 #include "input/SystemPage2.h"
 
 #include <wx/checkbox.h>
@@ -18,6 +17,7 @@
 #include "document/InputNumbers.h"
 #include "document/MONTAKDoc.h"
 #include "document/MONTAKView.h"
+#include "input/PageNumbers.h"
 #include "model/DesignContext.h"
 #include "model/Joint.h"
 #include "model/MaterialNames.h"

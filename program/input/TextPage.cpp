@@ -13,6 +13,7 @@
 
 #include "app/MONTAK.h"
 #include "base/Messages.h"
+#include "input/PageNumbers.h"
 #include "document/InputNumbers.h"
 #include "document/MONTAKDoc.h"
 #include "input/EditOneDlg.h"
@@ -171,7 +172,7 @@ bool TextPage::ReadValues() {
   Values.underline = static_cast<wxCheckBox*>(Control(kUnderline))->GetValue();
   Values.strikeout = static_cast<wxCheckBox*>(Control(kStrikeout))->GetValue();
   if (!numbers) {
-    ShowWarning(English() ? "Enter a number." : "Geben Sie eine Zahl ein.");
+    ShowWarning(PageNumberMessage());
     return false;
   }
   Values.x = static_cast<float>(x);
