@@ -174,6 +174,8 @@ void SystemPage2::UpdateLayout() {
     if (!state.label.empty()) control->SetLabel(FromUtf8(state.label));
   }
   LoadFromJoint();
+  // The element's lengths show from the first showing on, not only after a design run.
+  LoadElementDimensions();
   GetWindow()->Layout();
   GetWindow()->Refresh();
 }

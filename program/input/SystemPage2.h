@@ -38,6 +38,8 @@ public:
   // --- element part (SystemPage2Elements.cpp) ---
   void SelectElement();
   void FillElementTypes();
+  // The element's h, ls and v into their edits.
+  void LoadElementDimensions();
   void UpdateElementCountText();
   void UpdateCorbelCheckText();
 

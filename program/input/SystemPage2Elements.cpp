@@ -44,6 +44,10 @@ void SystemPage2::FillElementTypes() {
   part->FillElementTypes();
 }
 
+void SystemPage2::LoadElementDimensions() {
+  if (SystemPageElements* part = PartOf(*this)) part->LoadElementDimensions();
+}
+
 void SystemPage2::UpdateElementCountText() {
   if (SystemPageElements* part = PartOf(*this)) part->UpdateElementCountText();
 }

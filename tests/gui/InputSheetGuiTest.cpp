@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "GuiTesting.h"
 #include "app/MONTAK.h"
 #include "base/Messages.h"
+#include "base/NumberFormat.h"
+#include "document/ElementChoice.h"
+#include "document/InputNumbers.h"
 #include "document/MONTAKDoc.h"
 #include "document/SystemPageRules.h"
 #include "input/PropSheet.h"
@@ -133,6 +137,27 @@ TEST_F(InputSheetGui, TheSheetDocksLeftWithThePagesOfTheSystem) {
   Settle();
   EXPECT_EQ(sheet.GetWindow(), nullptr);
   EXPECT_FALSE(frame_->IsSystemPageVisible());
+}
+
+// The element's h, ls and v show in their edits as soon as the page shows, before any design
+// run of the page (wall-slab c with the shipped materials and catalog).
+TEST_F(InputSheetGui, TheElementLengthsShowFromTheFirstShowing) {
+  Open('.');
+  const std::filesystem::path root = MONTAK_SOURCE_DIR;
+  theApp().LoadMaterials(root / "material" / "material.txt");
+  theApp().LoadElementCatalog(root / "section" / "montak.txt");
+  SystemPage2* page = SelectSystem(2);
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(Joint().GetConcrete(), nullptr);
+  const std::pair<int, ElementLength> edits[] = {{1048, ElementLength::kAnchorage}, {1051, ElementLength::kLap}};
+  for (const auto& [id, which] : edits) {
+    SCOPED_TRACE(id);
+    wxTextCtrl* edit = Edit(*page, id);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->GetValue().utf8_string(),
+              FormatInterfaceNumber(MetresToMillimetres(GetElementLength(Joint(), which)), '.'));
+    EXPECT_FALSE(edit->GetValue().IsEmpty());
+  }
 }
 
 TEST(PropSheetPaneRules, ScrollHeightAndKeys) {
