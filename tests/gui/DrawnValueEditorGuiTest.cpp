@@ -57,15 +57,9 @@ int Press(wxDialog& dialog, int id) {
 class DrawnValueEditorGui : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetApp();
-    theApp().GuiLanguage = kLanguageEnglish;
-    theApp().DecimalSeparator = '.';
-    theApp().Settings.RibbonMode = false;
+    frame_ = NewEnglishClassicFrame();
+    ASSERT_NE(frame_, nullptr);
     theApp().View.DirectInput = true;
-    frame_ = new CMainFrame();
-    frame_->Show();
-    Settle();
-    ASSERT_TRUE(frame_->NewDocument());
     doc_ = frame_->GetDocument();
     doc_->SetSelJoint(0);  // wall–wall a
     doc_->SetModifiedOnly(false);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/MONTAK.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
 
@@ -62,4 +63,20 @@ inline void SaveWindowPicture(wxWindow& window, const std::string& name) {
   const std::string path = std::string(MONTAK_PICTURE_FOLDER) + "/" + name;
   EXPECT_EQ(cairo_surface_write_to_png(surface, path.c_str()), CAIRO_STATUS_SUCCESS);
   cairo_surface_destroy(surface);
+}
+
+// A main window of the classic interface in English ("." as decimal separator) with a new
+// document; the save prompt answered No. Null when the document could not be made.
+inline CMainFrame* NewEnglishClassicFrame() {
+  ResetApp();
+  theApp().GuiLanguage = kLanguageEnglish;
+  theApp().DecimalSeparator = '.';
+  theApp().Settings.RibbonMode = false;
+  auto* frame = new CMainFrame();
+  frame->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
+  frame->Show();
+  Settle();
+  if (!frame->NewDocument()) return nullptr;
+  Settle();
+  return frame;
 }

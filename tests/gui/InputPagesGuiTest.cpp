@@ -22,14 +22,8 @@ namespace {
 class InputPagesGui : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetApp();
-    theApp().GuiLanguage = kLanguageEnglish;
-    theApp().DecimalSeparator = '.';
-    theApp().Settings.RibbonMode = false;
-    frame_ = new CMainFrame();
-    frame_->Show();
-    Settle();
-    ASSERT_TRUE(frame_->NewDocument());
+    frame_ = NewEnglishClassicFrame();
+    ASSERT_NE(frame_, nullptr);
     doc_ = frame_->GetDocument();
     Settle();
   }

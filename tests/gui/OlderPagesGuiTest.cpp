@@ -45,15 +45,8 @@ private:
 class OlderPagesGui : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetApp();
-    theApp().GuiLanguage = kLanguageEnglish;
-    SetNumberLocale();
-    theApp().Settings.RibbonMode = false;
-    frame_ = new CMainFrame();
-    frame_->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
-    frame_->Show();
-    Settle();
-    ASSERT_TRUE(frame_->NewDocument());
+    frame_ = NewEnglishClassicFrame();
+    ASSERT_NE(frame_, nullptr);
     doc_ = frame_->GetDocument();
     ASSERT_NE(doc_, nullptr);
     Settle();
