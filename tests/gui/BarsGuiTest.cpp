@@ -48,24 +48,6 @@ UpdateState Update(CMainFrame& frame, int command) {
   return state;
 }
 
-// Gives every question its answer and keeps them.
-class Sink : public MessageSink {
-public:
-  Sink() : previous_(&Messages()) { SetMessageSink(this); }
-  ~Sink() override { SetMessageSink(previous_); }
-  void Warning(const std::string&) override {}
-  void Info(const std::string&) override {}
-  bool Question(const std::string& text) override {
-    questions.push_back(text);
-    return answer;
-  }
-  std::vector<std::string> questions;
-  bool answer = false;
-
-private:
-  MessageSink* previous_;
-};
-
 // A main window in one interface mode with a new document.
 class BarsGui : public ::testing::TestWithParam<bool> {
 protected:
@@ -290,7 +272,7 @@ TEST_F(BarsGui, LooksSwitchThePaletteAtOnce) {
   EXPECT_EQ(theApp().Settings.ApplicationLook, 366);
   EXPECT_FALSE(Update(*frame_, 366).enabled);
   EXPECT_TRUE(Update(*frame_, 366).checked);
-  Sink sink;
+  MessageRecorder sink;
   SendCommand(*frame_, 361);
   EXPECT_EQ(theApp().Settings.ApplicationLook, 361);
   EXPECT_EQ(GetLookColor(1), Rgb(143, 193, 232));
@@ -349,7 +331,7 @@ TEST_F(BarsGui, AChangedInterfaceModeAsksForTheRestart) {
     started.push_back(arguments);
     return false;  // the program does not start: this one runs on
   };
-  Sink sink;
+  MessageRecorder sink;
   // No: nothing starts.
   EXPECT_FALSE(frame_->AskRestart());
   EXPECT_EQ(sink.questions, std::vector<std::string>{"Jetzt neu starten?"});

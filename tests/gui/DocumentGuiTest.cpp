@@ -31,25 +31,6 @@
 
 namespace {
 
-// Collects warnings and questions and gives every question its answer, as long as it lives.
-class Sink : public MessageSink {
-public:
-  Sink() : previous_(&Messages()) { SetMessageSink(this); }
-  ~Sink() override { SetMessageSink(previous_); }
-  void Warning(const std::string& text) override { warnings.push_back(text); }
-  void Info(const std::string&) override {}
-  bool Question(const std::string& text) override {
-    questions.push_back(text);
-    return answer;
-  }
-  std::vector<std::string> warnings;
-  std::vector<std::string> questions;
-  bool answer = false;
-
-private:
-  MessageSink* previous_;
-};
-
 class DocumentGui : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -153,7 +134,7 @@ TEST_F(DocumentGui, NewSaveAsCloseAndOpenThroughTheFileMenu) {
 }
 
 TEST_F(DocumentGui, FailedOpenAndSaveSayWhy) {
-  Sink sink;
+  MessageRecorder sink;
   ASSERT_TRUE(frame_->NewDocument());
   CMONTAKDoc* const doc = frame_->GetDocument();
   doc->SetModifiedFlag(true);
@@ -199,7 +180,7 @@ TEST_F(DocumentGui, ASaveIntoAReadOnlyFolderSaysWhyAndKeepsTheOldFile) {
   std::filesystem::permissions(locked, perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
                                            perms::others_read | perms::others_exec);
   const int wrong = AsOrdinaryUser([this, &path] {
-    Sink sink;
+    MessageRecorder sink;
     CMONTAKDoc* doc = frame_->GetDocument();
     doc->Joints[0]->Length = 4.5;
     doc->SetModifiedFlag(true);
@@ -220,7 +201,7 @@ TEST_F(DocumentGui, ASaveIntoAReadOnlyFolderSaysWhyAndKeepsTheOldFile) {
 }
 
 TEST_F(DocumentGui, ClosingTheProgramOffersTheDocumentForSaving) {
-  Sink sink;
+  MessageRecorder sink;
   sink.answer = true;
   ASSERT_TRUE(frame_->NewDocument());
   answer_ = (folder_ / "Wall.mtk").string();
@@ -246,7 +227,7 @@ TEST_F(DocumentGui, ClosingTheProgramOffersTheDocumentForSaving) {
 }
 
 TEST_F(DocumentGui, DxfExportFromTheFileMenu) {
-  Sink sink;
+  MessageRecorder sink;
   // The classic interface's File menu offers it as "DXF..." (32853).
   std::unique_ptr<wxMenuBar> classic(LoadMenuBar(130));
   ASSERT_NE(classic, nullptr);

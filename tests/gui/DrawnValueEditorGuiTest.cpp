@@ -22,18 +22,6 @@
 
 namespace {
 
-class Warnings : public MessageSink {
-public:
-  Warnings() : previous_(&Messages()) { SetMessageSink(this); }
-  ~Warnings() override { SetMessageSink(previous_); }
-  void Warning(const std::string& text) override { texts.push_back(text); }
-  void Info(const std::string&) override {}
-  std::vector<std::string> texts;
-
-private:
-  MessageSink* previous_;
-};
-
 // Types text into an edit as the user does.
 void Type(wxTextCtrl& edit, const wxString& text) {
   edit.SetValue(text);
@@ -82,7 +70,7 @@ protected:
 
   wxWeakRef<CMainFrame> frame_;
   CMONTAKDoc* doc_ = nullptr;
-  Warnings warnings_;
+  MessageRecorder warnings_;
 };
 
 // The B2 dimension: 180 mm between 115 and 500 mm; 250 and OK stores 0.25 m and designs.
@@ -103,9 +91,9 @@ TEST_F(DrawnValueEditorGui, B2TypedAndAccepted) {
       Type(*editor.GetEdit(), bad);
       EXPECT_EQ(Press(dialog, wxID_OK), 0);
     }
-    EXPECT_EQ(warnings_.texts.size(), 6u) << ::testing::PrintToString(warnings_.texts);
-    EXPECT_EQ(warnings_.texts.front(), "Enter a number.");
-    EXPECT_EQ(warnings_.texts.back(), "Enter a number between 115 and 500.");
+    EXPECT_EQ(warnings_.warnings.size(), 6u) << ::testing::PrintToString(warnings_.warnings);
+    EXPECT_EQ(warnings_.warnings.front(), "Enter a number.");
+    EXPECT_EQ(warnings_.warnings.back(), "Enter a number between 115 and 500.");
     EXPECT_DOUBLE_EQ(doc_->GetJoint(0)->B2, 0.18);
     Type(*editor.GetEdit(), "250");
     return Press(dialog, wxID_OK);
@@ -128,7 +116,7 @@ TEST_F(DrawnValueEditorGui, CancelChangesNothing) {
   EXPECT_DOUBLE_EQ(doc_->GetJoint(0)->B2, 0.18);
   EXPECT_FALSE(doc_->IsModified());
   EXPECT_FALSE(doc_->Drawings[0]->Selected);  // the selection goes all the same
-  EXPECT_TRUE(warnings_.texts.empty());
+  EXPECT_TRUE(warnings_.warnings.empty());
 }
 
 // The spin moves by whole steps and never past the limits.

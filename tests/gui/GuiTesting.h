@@ -11,10 +11,33 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/MONTAK.h"
+#include "base/Messages.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
+
+// Keeps the messages shown while it lives and gives every question its answer; the sink
+// before it is back when it goes.
+class MessageRecorder : public MessageSink {
+public:
+  MessageRecorder() : previous_(&Messages()) { SetMessageSink(this); }
+  ~MessageRecorder() override { SetMessageSink(previous_); }
+  MessageRecorder(const MessageRecorder&) = delete;
+  MessageRecorder& operator=(const MessageRecorder&) = delete;
+  void Warning(const std::string& text) override { warnings.push_back(text); }
+  void Info(const std::string& text) override { infos.push_back(text); }
+  bool Question(const std::string& text) override {
+    questions.push_back(text);
+    return answer;
+  }
+  std::vector<std::string> warnings, infos, questions;
+  bool answer = false;
+
+private:
+  MessageSink* previous_;
+};
 
 // Lets wx handle what is pending (paints, closes, deletions) without waiting.
 inline void Settle() {

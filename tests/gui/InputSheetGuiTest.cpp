@@ -29,18 +29,6 @@
 
 namespace {
 
-class WarningSink : public MessageSink {
-public:
-  WarningSink() : previous_(&Messages()) { SetMessageSink(this); }
-  ~WarningSink() override { SetMessageSink(previous_); }
-  void Warning(const std::string& text) override { warnings.push_back(text); }
-  void Info(const std::string&) override {}
-  std::vector<std::string> warnings;
-
-private:
-  MessageSink* previous_;
-};
-
 class InputSheetGui : public ::testing::Test {
 protected:
   void Open(char separator) {
@@ -230,7 +218,7 @@ TEST_F(InputSheetGui, OneJourneyPerJointSystem) {
            {kCtlAlEdit, "60", [&](const CJoint& j) { return corbel(j).al; }, 0.06},
            {kCtlAtEdit, "15", [&](const CJoint& j) { return corbel(j).at; }, 0.015}}},
   };
-  WarningSink sink;
+  MessageRecorder sink;
   for (const Journey& journey : journeys) {
     SCOPED_TRACE(journey.system);
     SystemPage2* page = SelectSystem(journey.system);
@@ -316,7 +304,7 @@ TEST_F(InputSheetGui, BadInputIsClampedOrRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Open(c.separator);
-    WarningSink sink;
+    MessageRecorder sink;
     SystemPage2* page = SelectSystem(0);
     Type(*page, c.edit, c.text);
     EXPECT_EQ(!sink.warnings.empty(), c.warned);

@@ -43,23 +43,6 @@ UpdateState Update(CMainFrame& frame, int command) {
   return {event.GetEnabled(), event.GetChecked()};
 }
 
-class Sink : public MessageSink {
-public:
-  Sink() : previous_(&Messages()) { SetMessageSink(this); }
-  ~Sink() override { SetMessageSink(previous_); }
-  void Warning(const std::string& text) override { warnings.push_back(text); }
-  void Info(const std::string& text) override { infos.push_back(text); }
-  bool Question(const std::string& text) override {
-    questions.push_back(text);
-    return answer;
-  }
-  std::vector<std::string> warnings, infos, questions;
-  bool answer = false;
-
-private:
-  MessageSink* previous_;
-};
-
 class MainFrameGui : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -107,7 +90,7 @@ protected:
     return path;
   }
 
-  Sink sink_;
+  MessageRecorder sink_;
   wxWeakRef<CMainFrame> frame_;
   std::filesystem::path folder_;
   std::vector<std::string> saveQuestions_;

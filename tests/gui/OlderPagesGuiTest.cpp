@@ -28,20 +28,6 @@
 
 namespace {
 
-// Messages are counted, never shown.
-class Sink : public MessageSink {
-public:
-  Sink() : previous_(&Messages()) { SetMessageSink(this); }
-  ~Sink() override { SetMessageSink(previous_); }
-  void Warning(const std::string& text) override { warnings.push_back(text); }
-  void Info(const std::string& text) override { warnings.push_back(text); }
-  bool Question(const std::string&) override { return false; }
-  std::vector<std::string> warnings;
-
-private:
-  MessageSink* previous_;
-};
-
 class OlderPagesGui : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -60,7 +46,7 @@ protected:
     return [this] { return frame_ ? frame_->GetDocument() : nullptr; };
   }
 
-  Sink sink_;
+  MessageRecorder sink_;
   wxWeakRef<CMainFrame> frame_;
   CMONTAKDoc* doc_ = nullptr;
 };

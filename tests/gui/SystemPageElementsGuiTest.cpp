@@ -32,18 +32,6 @@
 
 namespace {
 
-class Sink : public MessageSink {
-public:
-  Sink() : previous_(&Messages()) { SetMessageSink(this); }
-  ~Sink() override { SetMessageSink(previous_); }
-  void Warning(const std::string& text) override { warnings.push_back(text); }
-  void Info(const std::string& text) override { warnings.push_back(text); }
-  std::vector<std::string> warnings;
-
-private:
-  MessageSink* previous_;
-};
-
 class SystemPageElementsGui : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -84,7 +72,7 @@ protected:
     }
   }
 
-  Sink sink_;
+  MessageRecorder sink_;
   wxWeakRef<CMainFrame> frame_;
   CMONTAKDoc* doc_ = nullptr;
   CJoint* joint_ = nullptr;
