@@ -142,23 +142,8 @@ bool PropSheet::Create() {
   pane->SetSheet(this);
   window->Layout();
   const wxSize size = window->GetBestSize();
-  const wxSize bars = CScrollDockablePane::GetScrollBarSizes();
   const wxString caption = wxString::FromUTF8(CMONTAKApp::kTitle) + " - " + Text(kTextPaneCaption);
-  owner_->GetAuiManager().AddPane(pane, wxAuiPaneInfo()
-                                            .Caption(caption)
-                                            .Left()
-                                            .Layer(1)
-                                            .Position(0)
-                                            .Gripper()
-                                            .CloseButton()
-                                            .LeftDockable()
-                                            .RightDockable()
-                                            .TopDockable(false)
-                                            .BottomDockable(false)
-                                            .Floatable()
-                                            .MinSize(size.x + bars.x, 100)
-                                            .BestSize(size.x + bars.x, size.y)
-                                            .Show());
+  owner_->GetAuiManager().AddPane(pane, CScrollDockablePane::LeftPaneInfo(caption, 0, size, 100));
   if (!paneCloseBound_) {
     // The pane's close button: the pane hides (the manager does it), then the sheet hears.
     paneCloseBound_ = true;

@@ -30,22 +30,7 @@ bool CDlgEx::Create() {
   const wxSize size = GetDialogSize();
   SetSize(size);
   pane_->SetScrollSizes(size);
-  const wxSize bars = CScrollDockablePane::GetScrollBarSizes();
-  panes.AddPane(pane_, wxAuiPaneInfo()
-                           .Caption(title_)
-                           .Left()
-                           .Layer(1)
-                           .Position(100)
-                           .Gripper()
-                           .CloseButton()
-                           .LeftDockable()
-                           .RightDockable()
-                           .TopDockable(false)
-                           .BottomDockable(false)
-                           .Floatable()
-                           .MinSize(size.x + bars.x, size.y)
-                           .BestSize(size.x + bars.x, size.y)
-                           .Show());
+  panes.AddPane(pane_, CScrollDockablePane::LeftPaneInfo(title_, 100, size, size.y));
   panes.Update();
   owner_->EnableRedraw(true, true);
   return true;

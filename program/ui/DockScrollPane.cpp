@@ -51,6 +51,26 @@ wxSize CScrollDockablePane::GetScrollBarSizes() {
   return wxSize(wxSystemSettings::GetMetric(wxSYS_VSCROLL_X), wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y));
 }
 
+wxAuiPaneInfo CScrollDockablePane::LeftPaneInfo(const wxString& caption, int position, const wxSize& content,
+                                                int minHeight) {
+  const int width = content.x + GetScrollBarSizes().x;
+  return wxAuiPaneInfo()
+      .Caption(caption)
+      .Left()
+      .Layer(1)
+      .Position(position)
+      .Gripper()
+      .CloseButton()
+      .LeftDockable()
+      .RightDockable()
+      .TopDockable(false)
+      .BottomDockable(false)
+      .Floatable()
+      .MinSize(width, minHeight)
+      .BestSize(width, content.y)
+      .Show();
+}
+
 int CScrollDockablePane::WheelScrollAmount(int delta, int linesPerNotch, int lineSize, int pageSize) {
   if (linesPerNotch == -1) return delta <= 0 ? pageSize : -pageSize;
   // MulDiv(-delta, lines, 120): rounded to the nearest whole line.

@@ -1,4 +1,5 @@
 #pragma once
+#include <wx/aui/framemanager.h>
 #include <wx/scrolwin.h>
 
 // A docking pane of the main frame that scrolls what it holds like a scroll view: a total,
@@ -25,6 +26,10 @@ public:
   bool OnScrollBy(const wxSize& amount, bool doScroll);
   // Width of the vertical and height of the horizontal scroll bar.
   static wxSize GetScrollBarSizes();
+  // How such a pane docks: at the left (place position in the left layer), on the left or
+  // the right only, floatable, with caption, gripper and close button; as wide as content
+  // and the vertical bar, as high as content, at least minHeight high.
+  static wxAuiPaneInfo LeftPaneInfo(const wxString& caption, int position, const wxSize& content, int minHeight);
 
   // Pixels one wheel movement scrolls (negative: up or left): delta in wheel units (120 a
   // notch, negative towards the user), lines per notch (−1: a page), the line and page
