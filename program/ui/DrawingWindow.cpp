@@ -155,21 +155,26 @@ bool DrawingWindow::OnViewCommand(int id) {
 
 wxStockCursor DrawingWindow::CursorOf(int cursorId) {
   switch (cursorId) {
-    case 1491: return wxCURSOR_CROSS;        // pick
-    case 1492: return wxCURSOR_MAGNIFIER;    // zoom window
-    case 1493: return wxCURSOR_SIZING;       // drag
-    case 1494: return wxCURSOR_HAND;         // pan
-    case 1495: return wxCURSOR_SIZENS;       // dynamic zoom
-    case 1496: return wxCURSOR_BULLSEYE;     // snap
+    case 1491: return wxCURSOR_SIZING;      // pan with the alternate button
+    case 1492: return wxCURSOR_HAND;        // pan
+    case 1493: return wxCURSOR_CROSS;       // not used by the view
+    case 1494: return wxCURSOR_BULLSEYE;    // not used by the view
+    case 1495: return wxCURSOR_SIZENS;      // orbit
+    case 1496: return wxCURSOR_MAGNIFIER;   // zoom window, dynamic zoom
     default: return wxCURSOR_ARROW;
   }
 }
 
 void DrawingWindow::PaintInto(void* context, int width, int height) {
   auto* cr = static_cast<cairo_t*>(context);
-  const std::uint32_t colour = theApp().View.BackGroundColor;  // 0x00BBGGRR
-  cairo_set_source_rgb(cr, (colour & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, ((colour >> 16) & 0xFF) / 255.0);
-  cairo_paint(cr);
+  if (!view_->GetMONTAKDoc()) {
+    // Without a document the view draws nothing: the window shows its background. With one
+    // the view's pass fills it.
+    const std::uint32_t colour = theApp().View.BackGroundColor;  // 0x00BBGGRR
+    cairo_set_source_rgb(cr, (colour & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, ((colour >> 16) & 0xFF) / 255.0);
+    cairo_paint(cr);
+    return;
+  }
   // The view draws device points less the scroll position.
   const DevicePoint scroll = view_->GetScrollPosition();
   cairo_translate(cr, -scroll.x, -scroll.y);
