@@ -83,6 +83,7 @@ TEST_F(DrawnValueEditorGui, B2TypedAndAccepted) {
     Open(dialog);
     auto& editor = dynamic_cast<EditOneDlg&>(dialog);
     EXPECT_EQ(editor.GetEdit()->GetValue(), "180");
+    SaveWindowPicture(dialog, "value-editor.png");
     EXPECT_EQ(editor.Min, 115.0);
     EXPECT_EQ(editor.Max, 500.0);
     // Not a number, then beyond the limit: messages, the editor stays open.
@@ -153,6 +154,7 @@ TEST_F(DrawnValueEditorGui, ElementEditor) {
   EditOneDlg::RunModal = [&](wxDialog& dialog) {
     Open(dialog);
     auto& editor = dynamic_cast<MontakDlg&>(dialog);
+    SaveWindowPicture(dialog, "element-editor.png");
     EXPECT_EQ(editor.GetDiameterList()->GetStringSelection(), "12");
     EXPECT_EQ(editor.GetSpacingList()->GetStringSelection(), "250");
     editor.GetDiameterList()->SetSelection(0);

@@ -115,6 +115,7 @@ TEST_F(InputPagesGui, TextMadeAndEdited) {
   static_cast<wxTextCtrl*>(page->Control(1207))->SetValue("Fuge A");
   static_cast<wxTextCtrl*>(page->Control(1000))->SetValue("1.5");
   static_cast<wxTextCtrl*>(page->Control(1001))->SetValue("0.25");
+  SaveWindowPicture(*frame_, "text-page.png");
   doc_->SetModifiedOnly(false);
   Click(*page->GetWindow(), 1206);
   ASSERT_EQ(doc_->Drawings.GetCount(), count + 1);

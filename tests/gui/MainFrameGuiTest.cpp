@@ -236,6 +236,7 @@ TEST_F(MainFrameGui, FourWindowsShowThreeDXzPlanAndYzAtOnce) {
   CChildFrame* before = frame_->GetActiveChildFrame();
   SendCommand(*frame_, cmd::kNextWindowZoomAll);
   EXPECT_NE(frame_->GetActiveChildFrame(), before);
+  SaveWindowPicture(*frame_, "four-windows.png");
   // All four show at once, each in its own place.
   for (size_t i = 0; i < 4; ++i)
     for (size_t j = i + 1; j < 4; ++j) EXPECT_FALSE(places[i].Intersects(places[j])) << i << " " << j;
