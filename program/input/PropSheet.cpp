@@ -135,7 +135,10 @@ bool PropSheet::Create() {
   pane_ = pane;
   for (CPropPage* page : pages_) {
     page->window_ = page->CreateWindow(book);
-    if (page->window_) book->AddPage(page->window_, page->GetTitle());
+    if (page->window_) {
+      book->AddPage(page->window_, page->GetTitle());
+      pane->KeepWheelFromLists(*page->window_);
+    }
   }
   if (active_ >= GetPageCount()) active_ = 0;
   if (book->GetPageCount() > 0) book->ChangeSelection(active_);
@@ -192,7 +195,10 @@ void PropSheet::AddPage(CPropPage* page) {
   pages_.push_back(page);
   if (book_) {
     page->window_ = page->CreateWindow(book_);
-    if (page->window_) book_->AddPage(page->window_, page->GetTitle());
+    if (page->window_) {
+      book_->AddPage(page->window_, page->GetTitle());
+      if (pane_) pane_->KeepWheelFromLists(*page->window_);
+    }
   }
 }
 

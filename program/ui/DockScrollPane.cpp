@@ -1,5 +1,7 @@
 #include "ui/DockScrollPane.h"
 
+#include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -45,6 +47,23 @@ bool CScrollDockablePane::OnScrollBy(const wxSize& amount, bool doScroll) {
   if (moved == old) return false;
   if (doScroll) Scroll(moved.x, moved.y);
   return true;
+}
+
+void CScrollDockablePane::KeepWheelFromLists(wxWindow& content) {
+  for (wxWindow* child : content.GetChildren()) {
+    if (dynamic_cast<wxChoice*>(child) || dynamic_cast<wxComboBox*>(child)) {
+      child->Bind(wxEVT_MOUSEWHEEL, [this, child](wxMouseEvent& event) {
+        if (child->HasFocus()) {
+          event.Skip();
+          return;
+        }
+        wxMouseEvent passed(event);
+        passed.SetEventObject(this);
+        GetEventHandler()->ProcessEvent(passed);
+      });
+    }
+    KeepWheelFromLists(*child);
+  }
 }
 
 wxSize CScrollDockablePane::GetScrollBarSizes() {

@@ -1,5 +1,7 @@
 // The scrolling docking pane and the modeless dialog base docked in it.
 #include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/panel.h>
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
 #include <wx/sizer.h>
@@ -63,6 +65,34 @@ TEST(ScrollPane, PageAndLineFollowTheTotal) {
   frame->SetClientSize(250, 150);
   Settle();
   EXPECT_EQ(pane->GetScrollPosition(), wxPoint(0, 0));
+  frame->Destroy();
+  Settle();
+}
+
+// The wheel over a list the user only passes while scrolling moves the pane, not the list's
+// choice (the list does not have the focus).
+TEST(ScrollPane, TheWheelOverAnUnfocusedListScrollsThePane) {
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "pane");
+  auto* pane = new CScrollDockablePane(frame);
+  auto* content = new wxPanel(pane, wxID_ANY, wxPoint(0, 0), wxSize(200, 2000));
+  auto* list = new wxChoice(content, wxID_ANY, wxPoint(10, 10));
+  list->Append("C20/25");
+  list->Append("C25/30");
+  list->SetSelection(0);
+  pane->SetScrollSizes(wxSize(200, 2000));
+  pane->KeepWheelFromLists(*pane);
+  frame->SetClientSize(200, 200);
+  frame->Show();
+  Settle();
+  ASSERT_EQ(pane->GetScrollPosition().y, 0);
+  wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+  wheel.m_wheelRotation = -120;
+  wheel.m_wheelDelta = 120;
+  wheel.m_linesPerAction = 3;
+  wheel.SetEventObject(list);
+  list->GetEventHandler()->ProcessEvent(wheel);
+  EXPECT_GT(pane->GetScrollPosition().y, 0);
+  EXPECT_EQ(list->GetSelection(), 0);
   frame->Destroy();
   Settle();
 }
