@@ -12,15 +12,28 @@
 
 namespace {
 
-std::string Escape(const std::string& s) {
+// A value's text or a name as it stands on its line: backslash, line ends escaped; for a
+// name also '=' (the name ends at the first bare one) and '[' (a line that starts with a
+// bare '[' and ends with ']' is a key's header).
+std::string Escape(const std::string& s, bool name = false) {
   std::string out;
   for (char c : s) {
     if (c == '\\') out += "\\\\";
     else if (c == '\n') out += "\\n";
     else if (c == '\r') out += "\\r";
+    else if (name && (c == '=' || c == '[')) out += {'\\', c};
     else out.push_back(c);
   }
   return out;
+}
+
+// Position of the first '=' on a line that no backslash escapes.
+std::size_t FindBareEquals(const std::string& line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '\\') ++i;
+    else if (line[i] == '=') return i;
+  }
+  return std::string::npos;
 }
 
 std::string Unescape(const std::string& s) {
@@ -92,13 +105,11 @@ bool SettingsStore::Load() {
       inKey = true;
       continue;
     }
-    const auto eq = line.find('=');
+    const auto eq = FindBareEquals(line);
     if (!inKey || eq == std::string::npos || eq + 2 >= line.size() || line[eq + 2] != ':') continue;
     const char type = line[eq + 1];
     if (type != 's' && type != 'i' && type != 'b') continue;
-    std::string text = line.substr(eq + 3);
-    if (type == 's') text = Unescape(text);
-    keys_[key][Unescape(line.substr(0, eq))] = Value{type, text};
+    keys_[key][Unescape(line.substr(0, eq))] = Value{type, Unescape(line.substr(eq + 3))};
   }
   return true;
 }
@@ -108,8 +119,7 @@ bool SettingsStore::Save() const {
   for (const auto& [key, values] : keys_) {
     out << '[' << key << "]\n";
     for (const auto& [name, v] : values) {
-      std::string n = Escape(name);
-      out << n << '=' << v.type << ':' << (v.type == 's' ? Escape(v.text) : v.text) << '\n';
+      out << Escape(name, true) << '=' << v.type << ':' << Escape(v.text) << '\n';
     }
   }
   if (file_.empty()) return false;

@@ -37,6 +37,46 @@ TEST(SettingsStore, RoundTripKeepsTypesAndWrongTypeReadsAbsent) {
   std::filesystem::remove_all(file.parent_path());
 }
 
+// Whatever a file holds, the store saves it so that loading and saving again gives the
+// same file: names with '=' or a leading '[', values with line ends or backslashes.
+TEST(SettingsStore, WhatItSavesLoadsAndSavesUnchanged) {
+  const auto folder = ScratchPath("settings-again");
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  struct Case {
+    const char* file;
+    const char* name;   // a name the first load gives
+    const char* value;  // and its text, for a text value
+  };
+  const Case cases[] = {
+      {"[K]\na\\=b=s:x\n", "a=b", "x"},
+      {"[K]\n\\[a]=s:x]\n", "[a]", "x]"},
+      {"[K]\nn=i:12\r\r\n", "n", nullptr},
+      {"[K]\nw=b:0a\\\n", "w", nullptr},
+      {"[K]\nt=s:a\\nb\r\n", "t", "a\nb"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const auto input = folder / "input.conf", a = folder / "a.conf", b = folder / "b.conf";
+    ASSERT_TRUE(WriteFileAtomically(input, c.file));
+    SettingsStore first(input);
+    ASSERT_TRUE(first.Load());
+    first.SetFile(a);
+    ASSERT_TRUE(first.Save());
+    SettingsStore second(a);
+    ASSERT_TRUE(second.Load());
+    if (c.value) EXPECT_EQ(second.GetString("K", c.name), c.value);
+    second.SetFile(b);
+    ASSERT_TRUE(second.Save());
+    std::string bytesA, bytesB;
+    ASSERT_TRUE(ReadFileBytes(a, bytesA));
+    ASSERT_TRUE(ReadFileBytes(b, bytesB));
+    EXPECT_EQ(bytesA, bytesB);
+    EXPECT_EQ(bytesA.find("\n[a]"), std::string::npos);  // no name turned into a key
+  }
+  std::filesystem::remove_all(folder);
+}
+
 TEST(SettingsStore, DefaultPathFollowsXdgConfigHome) {
   const ScopedEnv env{"XDG_CONFIG_HOME"};
   setenv("XDG_CONFIG_HOME", "/tmp/xdg-test", 1);
