@@ -20,15 +20,17 @@ struct LanguageFiles {
   const char* logo;
 };
 
+// The help is shipped as HTML pages in English, German and Croatian; the other languages
+// open the English help.
 constexpr LanguageFiles kLanguageFiles[] = {
-    {"en", "help/MONTAK.chm", "help/lic.en.htm", "bmp/biglogo.en.jpg", "bmp/voraus.en.bmp"},
-    {"de", "helpger/MONTAK.chm", "helpger/lic.de.htm", "bmp/biglogo.jpg", "bmp/voraus.bmp"},
-    {"hr", "help/MONTAK.hr.chm", "help/lic.hr.htm", "bmp/biglogo.hr.jpg", "bmp/voraus.hr.bmp"},
-    {"pl", "helppol/MONTAK.chm", "help/lic.en.htm", "bmp/biglogo.pl.jpg", ""},
-    {"cz", "help/MONTAK.cz.chm", "help/lic.en.htm", "bmp/biglogo.cz.jpg", ""},
-    {"it", "help/MONTAK.it.chm", "help/lic.en.htm", "bmp/biglogo.it.jpg", ""},
+    {"en", "help/index.htm", "help/lic.en.htm", "bmp/biglogo.en.jpg", "bmp/voraus.en.bmp"},
+    {"de", "helpger/index.htm", "helpger/lic.de.htm", "bmp/biglogo.jpg", "bmp/voraus.bmp"},
+    {"hr", "helphr/index.htm", "help/lic.hr.htm", "bmp/biglogo.hr.jpg", "bmp/voraus.hr.bmp"},
+    {"pl", "help/index.htm", "help/lic.en.htm", "bmp/biglogo.pl.jpg", ""},
+    {"cz", "help/index.htm", "help/lic.en.htm", "bmp/biglogo.cz.jpg", ""},
+    {"it", "help/index.htm", "help/lic.en.htm", "bmp/biglogo.it.jpg", ""},
 };
-constexpr LanguageFiles kOtherLanguage = {"en", "help/MONTAK.chm", "help/lic.en.htm", "", ""};
+constexpr LanguageFiles kOtherLanguage = {"en", "help/index.htm", "help/lic.en.htm", "", ""};
 
 const LanguageFiles& FilesOf(int language) {
   return language >= 0 && language < 6 ? kLanguageFiles[language] : kOtherLanguage;

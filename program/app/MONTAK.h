@@ -93,6 +93,30 @@ public:
   // while the built-in German resources are in use.
   void* ResourceModule = nullptr;
 
+  // --- Help and other programs (MONTAKHelp.cpp, StartProgram.h) ---
+  // Set by the user interface while its main window exists.
+  bool HasMainWindow = false;
+  // The program's own HTML window, set by the user interface: shows the page of a file URI
+  // (with its anchor) and gives true when it did. Unset, no page can be shown.
+  std::function<bool(const std::string& uri)> OpenInOwnWindow;
+  // The desktop's default application for a path (OpenWithShell), set by the user
+  // interface; true when it took the path.
+  std::function<bool(const std::string& path)> OpenWithDefaultApplication;
+  // The help of the interface language at its start page.
+  bool OnHelpFinder();
+  // The licence agreement of the interface language in the installed browser; only while
+  // the main window exists (false without it, nothing shown).
+  bool ShowLicenceAgreement();
+  // Help topic of a help button: "systems.htm#corbel3" for the corbel's button with joint
+  // case 3, "systems.htm#corbel" for it with any other case, "intro.htm" for any other.
+  static std::string ContextHelpTopic(int controlId, int jointCase);
+  bool ShowContextHelp(int controlId, int jointCase);
+  // Starts the running program again with "-" + the code of the interface language, without
+  // waiting; true when it started (the caller then ends this instance).
+  bool StartNewInstance();
+  // Title of the design code (DesignCode) from the language texts 37 to 41.
+  std::string GetCodeTitle() const;
+
   bool AdminMode = false;  // administrator mode (password command)
   // The recent-file list: its length and entry i ("" outside the list).
   RecentFileList RecentFiles;

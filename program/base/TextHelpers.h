@@ -33,3 +33,9 @@ std::string LoadSwappedString(std::string_view resourceText);
 // written without the escape reads back unchanged unless it holds "\\" or "\n".
 std::string EscapeLine(std::string_view text);
 std::string UnescapeLine(std::string_view line);
+
+// A path for an src attribute: every byte outside letters, digits and - . _ ~ / written %XX.
+std::string PercentEncodePath(const std::string& path);
+// An absolute file path as a file URI ("file://" + the percent-encoded path, with "/" in
+// front of a path that lacks it).
+std::string FileUri(const std::string& path);

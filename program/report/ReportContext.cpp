@@ -63,28 +63,6 @@ std::string HtmlEscape(const std::string& text) {
   return out;
 }
 
-std::string PercentEncodePath(const std::string& path) {
-  static const char* const kHex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char ch : path) {
-    const bool plain = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
-                       ch == '-' || ch == '.' || ch == '_' || ch == '~' || ch == '/';
-    if (plain) {
-      out += static_cast<char>(ch);
-    } else {
-      out += '%';
-      out += kHex[ch >> 4];
-      out += kHex[ch & 0x0F];
-    }
-  }
-  return out;
-}
-
-std::string FileUri(const std::string& path) {
-  const std::string encoded = PercentEncodePath(path);
-  return "file://" + (encoded.empty() || encoded.front() != '/' ? "/" + encoded : encoded);
-}
-
 std::string CssCentimetres(double metres) {
   std::string text = FormatNumber(metres * 100.0, 2, false, '.');
   if (text.find('.') != std::string::npos) {

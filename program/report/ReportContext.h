@@ -5,6 +5,7 @@
 // Nothing program-wide is switched for the run (interface language, separator, locale).
 #include <string>
 
+#include "base/TextHelpers.h"
 #include "model/QSROptions.h"
 #include "report/ReportDocument.h"
 
@@ -61,11 +62,7 @@ ReportContext MakeReportContext(const Protocol& writer);
 // --- Texts the page carries ---
 // A user text for HTML: & < > " and ' written as references.
 std::string HtmlEscape(const std::string& text);
-// A path for an src attribute: every byte outside letters, digits and - . _ ~ / written %XX.
-std::string PercentEncodePath(const std::string& path);
-// An absolute file path as a file URI ("file://" + the percent-encoded path, with "/" in
-// front of a path that lacks it).
-std::string FileUri(const std::string& path);
+// Paths for src attributes and file URIs: PercentEncodePath and FileUri (base/TextHelpers.h).
 // A length in m as centimetres for CSS: up to two decimals, "." always, no exponent and no
 // trailing zeros (1 m gives "100", 0.105 m "10.5", 0.015 m "1.5").
 std::string CssCentimetres(double metres);

@@ -90,15 +90,15 @@ TEST_F(AppSettingsTest, LanguageFiles) {
   };
   const Case cases[] = {
       {"language 0",
-       0, "language/language.en.txt", "help/MONTAK.chm", "help/lic.en.htm", "bmp/biglogo.en.jpg", "bmp/voraus.en.bmp"},
+       0, "language/language.en.txt", "help/index.htm", "help/lic.en.htm", "bmp/biglogo.en.jpg", "bmp/voraus.en.bmp"},
       {"language 1",
-       1, "language/language.de.txt", "helpger/MONTAK.chm", "helpger/lic.de.htm", "bmp/biglogo.jpg", "bmp/voraus.bmp"},
+       1, "language/language.de.txt", "helpger/index.htm", "helpger/lic.de.htm", "bmp/biglogo.jpg", "bmp/voraus.bmp"},
       {"language 2",
-       2, "language/language.hr.txt", "help/MONTAK.hr.chm", "help/lic.hr.htm", "bmp/biglogo.hr.jpg", "bmp/voraus.hr.bmp"},
-      {"language 3", 3, "language/language.pl.txt", "helppol/MONTAK.chm", "help/lic.en.htm", "bmp/biglogo.pl.jpg", ""},
-      {"language 4", 4, "language/language.cz.txt", "help/MONTAK.cz.chm", "help/lic.en.htm", "bmp/biglogo.cz.jpg", ""},
-      {"language 5", 5, "language/language.it.txt", "help/MONTAK.it.chm", "help/lic.en.htm", "bmp/biglogo.it.jpg", ""},
-      {"language 9", 9, "language/language.en.txt", "help/MONTAK.chm", "help/lic.en.htm", "", ""},
+       2, "language/language.hr.txt", "helphr/index.htm", "help/lic.hr.htm", "bmp/biglogo.hr.jpg", "bmp/voraus.hr.bmp"},
+      {"language 3", 3, "language/language.pl.txt", "help/index.htm", "help/lic.en.htm", "bmp/biglogo.pl.jpg", ""},
+      {"language 4", 4, "language/language.cz.txt", "help/index.htm", "help/lic.en.htm", "bmp/biglogo.cz.jpg", ""},
+      {"language 5", 5, "language/language.it.txt", "help/index.htm", "help/lic.en.htm", "bmp/biglogo.it.jpg", ""},
+      {"language 9", 9, "language/language.en.txt", "help/index.htm", "help/lic.en.htm", "", ""},
   };
   const std::string exe = "/opt/montak/";
   for (const Case& c : cases) {
