@@ -65,7 +65,9 @@ TEST(SettingsStore, WhatItSavesLoadsAndSavesUnchanged) {
     ASSERT_TRUE(first.Save());
     SettingsStore second(a);
     ASSERT_TRUE(second.Load());
-    if (c.value) EXPECT_EQ(second.GetString("K", c.name), c.value);
+    if (c.value) {
+      EXPECT_EQ(second.GetString("K", c.name), c.value);
+    }
     second.SetFile(b);
     ASSERT_TRUE(second.Save());
     std::string bytesA, bytesB;
