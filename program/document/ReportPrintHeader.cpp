@@ -4,9 +4,9 @@
 #include "app/MONTAK.h"
 #include "app/OfficeWriter.h"
 #include "base/NumberFormat.h"
+#include "base/TextFile.h"
 #include "base/TextHelpers.h"
 #include "document/MONTAKDoc.h"
-#include "drawing/DrawTxt.h"
 #include "document/PageLayout.h"
 #include "report/HeaderFooterCodes.h"
 
@@ -20,6 +20,10 @@ std::string InchText(double metres) { return FormatNumber(metres * 1000.0 / 25.4
 std::string FooterPath(const PageLayout& layout, const ReportHeaderInputs& in) {
   return CompactPath(in.ReportPath, layout.FooterDate ? 60 : 70);
 }
+
+// Length in characters as the tab rule of the office suite counts them (UTF-16 units, as
+// CompactPath counts).
+int TextLength(const std::string& text) { return static_cast<int>(Utf8ToUtf16(text).size()); }
 
 }  // namespace
 
@@ -110,7 +114,7 @@ void SetupWriterPrintHeader(const PageLayout& layout, const ReportHeaderInputs& 
   if (layout.CompanyHeader && !in.CompanyHeader.empty()) {
     writer.HeaderPrefix = in.CompanyHeader;
     writer.ShowHeaderPrefix = true;
-    count = CharacterCount(in.CompanyHeader);
+    count = TextLength(in.CompanyHeader);
   }
   // 2. Header: its text at the left, tabs to the right part with date and page label.
   if (layout.Header) {
@@ -118,7 +122,7 @@ void SetupWriterPrintHeader(const PageLayout& layout, const ReportHeaderInputs& 
     writer.HeaderRightText.clear();
     writer.Header = true;
     writer.HeaderText += layout.HeaderText;
-    count += CharacterCount(layout.HeaderText);
+    count += TextLength(layout.HeaderText);
     if (layout.HeaderDate || layout.HeaderPage) {
       writer.HeaderText += '\t';
       if (count < 55) writer.HeaderText += '\t';
@@ -159,7 +163,7 @@ void SetupWriterPrintHeader(const PageLayout& layout, const ReportHeaderInputs& 
     }
     if (layout.FooterPage) {
       writer.FooterRightText += '\t';
-      if (CharacterCount(writer.FooterLeftText) < 59) writer.FooterRightText += '\t';
+      if (TextLength(writer.FooterLeftText) < 59) writer.FooterRightText += '\t';
       writer.FooterPageNumber = true;
       if (layout.DotPage) {
         writer.DotPage = true;
