@@ -6,7 +6,11 @@
 #include "DocumentFixture.h"
 #include "document/ReportPrintHeader.h"
 
-TEST_F(DocumentFixture, ReportHeaderInputsOfTheDocument) {
+namespace {
+class ReportHeaderInputsTest : public DocumentFixture {};
+}  // namespace
+
+TEST_F(ReportHeaderInputsTest, OfTheDocument) {
   auto doc = std::make_unique<CMONTAKDoc>(&host);
   theApp().Settings.CompanyHeader = "Q-Tan Consult";
   theApp().Settings.SetCurrentFilePath("/home/a/Wall A.mtk");
