@@ -6,6 +6,8 @@
 #include <ctime>
 #include <string>
 
+#include "model/Language.h"
+
 class BrowserPageSetup;
 class CMONTAKDoc;
 class CWriter;
@@ -17,7 +19,8 @@ struct ReportHeaderInputs {
   std::string CompanyHeader;   // the application's company header
   std::string ReportPath;      // the report file
   std::string ElementText;     // the element text with the file-name fallback
-  int ReportLanguage = 1;      // the date is "dd.mm.yyyy" in German and Croatian, else "dd/mm/yyyy"
+  // The date is "dd.mm.yyyy" in German and Croatian, else "dd/mm/yyyy".
+  int ReportLanguage = kLanguageGerman;
   std::tm Today{};             // the date printed
 };
 
