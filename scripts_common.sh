@@ -5,7 +5,8 @@ cd "$(dirname "$0")"
 PACKAGES=(g++ cmake make pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
           clang-14 libclang-rt-14-dev
           libcairo2-dev libpango1.0-dev libfontconfig-dev fonts-dejavu-core poppler-utils python3-ezdxf
-          python3-html5lib libturbojpeg0-dev libgtk-3-dev)
+          python3-html5lib libturbojpeg0-dev libgtk-3-dev
+          libpoppler-glib-dev fonts-liberation)
 
 install_missing() {
   local missing=()

@@ -14,6 +14,8 @@
 
 #include "app/AppCommands.h"
 #include "app/AppSettings.h"
+#include "app/BrowserPageSetup.h"
+#include "app/OfficeWriter.h"
 #include "app/PaperSetup.h"
 #include "app/PrinterState.h"
 #include "app/ProgramInfo.h"
@@ -66,6 +68,10 @@ public:
   AppSettings Settings;
   ViewSettings View;
   int BrowserZoomScale = 100;             // zoom of the report view in percent
+  // The report view's print page setup and the office-suite export's settings, filled from
+  // the active document before each print or export (ReportPrintHeader.h).
+  BrowserPageSetup PageSetup;
+  CWriter Writer;
   std::vector<int> QuickAccessCommands;   // ribbon quick-access toolbar
   bool DockSheets = true;                 // property sheets in docking panes
   bool DockDialogs = true;                // modeless dialogs in docking panes

@@ -1,0 +1,168 @@
+#include "report/PdfStamp.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+#include <poppler.h>
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "app/BrowserPageSetup.h"
+#include "base/TextFile.h"
+
+namespace {
+
+constexpr double kPointsPerInch = 72.0;
+
+template <typename T, void (*Free)(T*)>
+struct Deleter {
+  void operator()(T* p) const { Free(p); }
+};
+using SurfacePtr = std::unique_ptr<cairo_surface_t, Deleter<cairo_surface_t, cairo_surface_destroy>>;
+using ContextPtr = std::unique_ptr<cairo_t, Deleter<cairo_t, cairo_destroy>>;
+using BytesPtr = std::unique_ptr<GBytes, Deleter<GBytes, g_bytes_unref>>;
+using FontPtr = std::unique_ptr<PangoFontDescription, Deleter<PangoFontDescription, pango_font_description_free>>;
+struct ObjectDeleter {
+  void operator()(void* p) const { g_object_unref(p); }
+};
+using DocumentPtr = std::unique_ptr<PopplerDocument, ObjectDeleter>;
+using PagePtr = std::unique_ptr<PopplerPage, ObjectDeleter>;
+using LayoutPtr = std::unique_ptr<PangoLayout, ObjectDeleter>;
+
+// A margin text of the page setup (" 0.590551") in inches; 0 when it is not a number or
+// negative.
+double InchesOf(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return 0.0;
+  double value = 0.0;
+  const auto [end, ec] = std::from_chars(text.data() + first, text.data() + text.size(), value);
+  if (ec != std::errc() || !(value > 0.0) || value > 1000.0) return 0.0;
+  return value;
+}
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+enum class Align { Left, Centre, Right };
+
+// One part of a line, with its vertical middle at y; x is its left edge, its middle or its
+// right edge.
+void DrawPart(cairo_t* cr, const PangoFontDescription* font, const std::string& text, double x, double y, Align align) {
+  if (text.empty()) return;
+  LayoutPtr layout(pango_cairo_create_layout(cr));
+  pango_layout_set_font_description(layout.get(), font);
+  pango_layout_set_text(layout.get(), text.c_str(), -1);
+  // No ligatures: "fi" of a header stays the two letters a reader of the file searches for.
+  PangoAttrList* attributes = pango_attr_list_new();
+  pango_attr_list_insert(attributes, pango_attr_font_features_new("liga 0"));
+  pango_layout_set_attributes(layout.get(), attributes);
+  pango_attr_list_unref(attributes);
+  int width = 0;
+  int height = 0;
+  pango_layout_get_size(layout.get(), &width, &height);
+  const double w = static_cast<double>(width) / PANGO_SCALE;
+  const double h = static_cast<double>(height) / PANGO_SCALE;
+  const double left = align == Align::Left ? x : align == Align::Centre ? x - w / 2.0 : x - w;
+  cairo_move_to(cr, left, y - h / 2.0);
+  pango_cairo_show_layout(cr, layout.get());
+}
+
+void DrawLine(cairo_t* cr, const PangoFontDescription* font, const HeaderFooterLine& line, double left,
+              double right, double y) {
+  DrawPart(cr, font, line.Left, left, y, Align::Left);
+  DrawPart(cr, font, line.Centre, (left + right) / 2.0, y, Align::Centre);
+  DrawPart(cr, font, line.Right, right, y, Align::Right);
+}
+
+bool Fail(std::string* error, const std::string& why) {
+  if (error) *error = why;
+  return false;
+}
+
+}  // namespace
+
+std::string StampFontFamily(const std::string& fontName) {
+  if (fontName == "Arial Narrow") return "Liberation Sans Narrow";
+  if (fontName == "Microsoft Sans Serif" || fontName == "Arial") return "Liberation Sans";
+  return fontName;
+}
+
+PageStampSetup PageStampSetupOf(const BrowserPageSetup& setup, const HeaderFooterFields& fields) {
+  PageStampSetup stamp;
+  stamp.Header = setup.Header;
+  stamp.Footer = setup.Footer;
+  stamp.Fields = fields;
+  stamp.MarginTop = InchesOf(setup.MarginTop);
+  stamp.MarginBottom = InchesOf(setup.MarginBottom);
+  stamp.MarginLeft = InchesOf(setup.MarginLeft);
+  stamp.MarginRight = InchesOf(setup.MarginRight);
+  stamp.FontName = setup.FontName;
+  stamp.FontPoints = setup.GetFontPoints();
+  return stamp;
+}
+
+bool StampHeaderFooter(const std::filesystem::path& input, const std::filesystem::path& output,
+                       const PageStampSetup& setup, std::string* error) {
+  // The input whole in memory, so that the output may replace it.
+  std::string bytes;
+  {
+    std::ifstream in(input, std::ios::binary);
+    if (!in) return Fail(error, "The file " + input.string() + " could not be opened.");
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) return Fail(error, "The file " + input.string() + " could not be read.");
+  }
+  const BytesPtr data(g_bytes_new(bytes.data(), bytes.size()));
+  GError* openError = nullptr;
+  const DocumentPtr document(poppler_document_new_from_bytes(data.get(), nullptr, &openError));
+  if (!document) {
+    const std::string why = openError ? openError->message : "unknown error";
+    if (openError) g_error_free(openError);
+    return Fail(error, "The file " + input.string() + " is not a readable PDF file: " + why);
+  }
+  const int pageCount = poppler_document_get_n_pages(document.get());
+  if (pageCount < 1) return Fail(error, "The file " + input.string() + " has no pages.");
+
+  std::string pdf;
+  {
+    const SurfacePtr surface(cairo_pdf_surface_create_for_stream(AppendBytes, &pdf, 595.0, 842.0));
+    const ContextPtr cr(cairo_create(surface.get()));
+    const FontPtr font(pango_font_description_new());
+    pango_font_description_set_family(font.get(), StampFontFamily(setup.FontName).c_str());
+    pango_font_description_set_absolute_size(font.get(), std::clamp(setup.FontPoints, 1, 1000) * PANGO_SCALE);
+    for (int i = 0; i < pageCount; ++i) {
+      const PagePtr page(poppler_document_get_page(document.get(), i));
+      if (!page) return Fail(error, "Page " + std::to_string(i + 1) + " of " + input.string() + " could not be read.");
+      double width = 0.0;
+      double height = 0.0;
+      poppler_page_get_size(page.get(), &width, &height);
+      cairo_pdf_surface_set_size(surface.get(), width, height);
+      cairo_save(cr.get());
+      poppler_page_render_for_printing(page.get(), cr.get());
+      cairo_restore(cr.get());
+      // Header and footer in black, in the middle of the top and bottom margins.
+      cairo_set_source_rgb(cr.get(), 0.0, 0.0, 0.0);
+      const double left = setup.MarginLeft * kPointsPerInch;
+      const double right = width - setup.MarginRight * kPointsPerInch;
+      const int n = i + 1;
+      DrawLine(cr.get(), font.get(), ExpandHeaderFooter(setup.Header, setup.Fields, n, pageCount), left, right,
+               setup.MarginTop * kPointsPerInch / 2.0);
+      DrawLine(cr.get(), font.get(), ExpandHeaderFooter(setup.Footer, setup.Fields, n, pageCount), left, right,
+               height - setup.MarginBottom * kPointsPerInch / 2.0);
+      cairo_show_page(cr.get());
+    }
+    if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
+      return Fail(error, cairo_status_to_string(cairo_status(cr.get())));
+    cairo_surface_finish(surface.get());
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+      return Fail(error, cairo_status_to_string(cairo_surface_status(surface.get())));
+  }
+  std::string why;
+  if (!WriteFileAtomically(output, pdf, &why)) return Fail(error, "The file " + output.string() + " could not be written: " + why);
+  return true;
+}

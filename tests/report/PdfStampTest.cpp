@@ -1,0 +1,183 @@
+// Header and footer stamped on the pages of a PDF, read back by poppler's pdfinfo, pdftotext
+// and pdffonts.
+#include <gtest/gtest.h>
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "ScratchFolder.h"
+#include "app/BrowserPageSetup.h"
+#include "report/PdfStamp.h"
+
+namespace {
+
+// A4 in points: 210 mm and 297 mm / 25.4 × 72.
+constexpr double kA4Width = 595.276;
+constexpr double kA4Height = 841.89;
+
+std::string RunCommand(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    std::array<char, 256> buffer;
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+    pclose(pipe);
+  }
+  return out;
+}
+
+std::string ReadAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A PDF as the browser prints a report: A4 pages with a line of body text each, inside the
+// margins.
+void WriteReportPdf(const std::filesystem::path& path, const std::vector<std::string>& bodies) {
+  cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), kA4Width, kA4Height);
+  cairo_t* cr = cairo_create(surface);
+  PangoFontDescription* font = pango_font_description_from_string("DejaVu Sans 12");
+  for (const std::string& body : bodies) {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_text(layout, body.c_str(), -1);
+    cairo_move_to(cr, 72.0, 100.0);
+    pango_cairo_show_layout(cr, layout);
+    g_object_unref(layout);
+    cairo_show_page(cr);
+  }
+  pango_font_description_free(font);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+}
+
+// The value of one line of pdfinfo's answer ("Pages:  2" gives "2").
+std::string InfoValue(const std::string& info, const std::string& key) {
+  const auto at = info.find(key + ":");
+  if (at == std::string::npos) return {};
+  const auto start = info.find_first_not_of(' ', at + key.size() + 1);
+  return info.substr(start, info.find('\n', start) - start);
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class PdfStampTest : public ::testing::Test {
+protected:
+  void TearDown() override {
+    std::filesystem::remove(input);
+    std::filesystem::remove(output);
+  }
+  PageStampSetup Setup() const {
+    BrowserPageSetup page;
+    page.Header = "Smith && Partners, Office&bPage &p/&P";
+    page.Footer = "&d&b&u";
+    page.MarginTop = " 0.590551";
+    page.FontName = "Arial Narrow";
+    page.WriteToRegistry();
+    return PageStampSetupOf(page, {"Wall A", "file:///home/a/Wall%20A.htm", "13.12.2026"});
+  }
+  std::filesystem::path input = ScratchPath("report.pdf");
+  std::filesystem::path output = ScratchPath("stamped.pdf");
+};
+
+}  // namespace
+
+TEST_F(PdfStampTest, SetupFromThePageSetup) {
+  const PageStampSetup s = Setup();
+  EXPECT_DOUBLE_EQ(s.MarginTop, 0.590551);
+  EXPECT_DOUBLE_EQ(s.MarginBottom, 0.75);
+  EXPECT_DOUBLE_EQ(s.MarginLeft, 0.6);
+  EXPECT_DOUBLE_EQ(s.MarginRight, 0.4);
+  EXPECT_EQ(s.FontPoints, 9);  // 0.0025 m: 9.84 pt truncated
+  EXPECT_EQ(s.Fields.WindowTitle, "Wall A");
+  BrowserPageSetup broken;
+  broken.MarginLeft = "wide";
+  broken.MarginRight = "-0.5";
+  EXPECT_DOUBLE_EQ(PageStampSetupOf(broken, {}).MarginLeft, 0.0);
+  EXPECT_DOUBLE_EQ(PageStampSetupOf(broken, {}).MarginRight, 0.0);
+  EXPECT_EQ(StampFontFamily("Arial Narrow"), "Liberation Sans Narrow");
+  EXPECT_EQ(StampFontFamily("Microsoft Sans Serif"), "Liberation Sans");
+  EXPECT_EQ(StampFontFamily("DejaVu Sans"), "DejaVu Sans");
+}
+
+// Two pages stay two pages of the same size, the body text stays, and each page has its
+// header and footer with its own page number, as extractable text.
+TEST_F(PdfStampTest, TwoPagesGetHeaderAndFooter) {
+  WriteReportPdf(input, {"Shear check line one", "Body of page two"});
+  std::string error;
+  ASSERT_TRUE(StampHeaderFooter(input, output, Setup(), &error)) << error;
+
+  const std::string info = RunCommand("pdfinfo '" + output.string() + "' 2>&1");
+  EXPECT_EQ(InfoValue(info, "Pages"), "2") << info;
+  EXPECT_EQ(InfoValue(info, "Page size"), "595.276 x 841.89 pts (A4)") << info;
+
+  const std::string text = RunCommand("pdftotext -q '" + output.string() + "' -");
+  const auto pageBreak = text.find('\f');
+  ASSERT_NE(pageBreak, std::string::npos) << text;
+  const std::string first = text.substr(0, pageBreak);
+  const std::string second = text.substr(pageBreak + 1);
+  for (const std::string& page : {first, second}) {
+    EXPECT_TRUE(Has(page, "Smith & Partners, Office")) << page;
+    EXPECT_TRUE(Has(page, "13.12.2026")) << page;
+    EXPECT_TRUE(Has(page, "file:///home/a/Wall%20A.htm")) << page;
+  }
+  EXPECT_TRUE(Has(first, "Shear check line one")) << first;
+  EXPECT_TRUE(Has(first, "Page 1/2")) << first;
+  EXPECT_TRUE(Has(second, "Body of page two")) << second;
+  EXPECT_TRUE(Has(second, "Page 2/2")) << second;
+
+  // "Arial Narrow" is drawn with the narrow Liberation font.
+  EXPECT_TRUE(Has(RunCommand("pdffonts '" + output.string() + "' 2>&1"), "LiberationSansNarrow"));
+}
+
+// The header sits in the top margin, the footer in the bottom one: above and below the body.
+TEST_F(PdfStampTest, HeaderAboveFooterBelowTheBody) {
+  WriteReportPdf(input, {"Shear check line"});
+  ASSERT_TRUE(StampHeaderFooter(input, output, Setup()));
+  const std::string text = RunCommand("pdftotext -q -layout '" + output.string() + "' -");
+  const auto header = text.find("Smith & Partners");
+  const auto body = text.find("Shear check line");
+  const auto footer = text.find("13.12.2026");
+  ASSERT_NE(header, std::string::npos);
+  ASSERT_NE(body, std::string::npos);
+  ASSERT_NE(footer, std::string::npos);
+  EXPECT_LT(header, body);
+  EXPECT_LT(body, footer);
+}
+
+// The stamp may replace its own input.
+TEST_F(PdfStampTest, InPlace) {
+  WriteReportPdf(input, {"Shear check line"});
+  ASSERT_TRUE(StampHeaderFooter(input, input, Setup()));
+  EXPECT_TRUE(Has(RunCommand("pdftotext -q '" + input.string() + "' -"), "Page 1/1"));
+}
+
+// An input that is not a PDF, or is missing, gives a message and leaves the output as it was.
+TEST_F(PdfStampTest, BrokenInputLeavesTheOutput) {
+  {
+    std::ofstream out(output, std::ios::binary);
+    out << "old";
+  }
+  {
+    std::ofstream in(input, std::ios::binary);
+    in << "%PDF-1.5 broken";
+  }
+  std::string error;
+  EXPECT_FALSE(StampHeaderFooter(input, output, Setup(), &error));
+  EXPECT_TRUE(Has(error, "not a readable PDF")) << error;
+  std::filesystem::remove(input);
+  EXPECT_FALSE(StampHeaderFooter(input, output, Setup(), &error));
+  EXPECT_TRUE(Has(error, "could not be opened")) << error;
+  EXPECT_EQ(ReadAll(output), "old");
+  // An output in a missing folder.
+  WriteReportPdf(input, {"Shear check line"});
+  EXPECT_FALSE(StampHeaderFooter(input, ScratchPath("missing") / "out.pdf", Setup(), &error));
+  EXPECT_TRUE(Has(error, "could not be written")) << error;
+}
