@@ -3,6 +3,7 @@
 // keys that do not end it, and Close.
 #include <gtest/gtest.h>
 #include <wx/image.h>
+#include <wx/imagjpeg.h>
 #include <wx/imagpng.h>
 #include <wx/menu.h>
 #include <wx/statbmp.h>
@@ -275,6 +276,35 @@ TEST_F(PopupDlgGui, FileThatDoesNotLoadChangesNothing) {
     EXPECT_EQ(changing.GetSize(), size);
     SendMenuCommand(changing, 32861);
   });
+}
+
+// The pictures of the program are JPEG, BMP and PNG files; a path is UTF-8.
+TEST_F(PopupDlgGui, ReadsJpegBmpAndPngUnderAnyName) {
+  struct Row {
+    const char* name;
+    const char* file;
+    wxBitmapType type;
+  };
+  const Row rows[] = {
+      {"JPEG", "photo.jpg", wxBITMAP_TYPE_JPEG},
+      {"BMP", "detail.bmp", wxBITMAP_TYPE_BMP},
+      {"PNG under a German name", "Bild \xC3\xBC" "ber Fuge.png", wxBITMAP_TYPE_PNG},
+  };
+  wxImage image;
+  ASSERT_TRUE(image.LoadFile(wxString(path_.string()), wxBITMAP_TYPE_PNG));
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG)) wxImage::AddHandler(new wxJPEGHandler);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::filesystem::path file = ScratchPath(row.file);
+    ASSERT_TRUE(image.SaveFile(wxString::FromUTF8(file.string()), row.type));
+    PopupDlg dialog(nullptr);
+    dialog.SetImagePath(file.string());
+    RunModal(dialog, [&] {
+      EXPECT_EQ(BitmapSize(dialog), wxSize(200, 100));
+      SendMenuCommand(dialog, 32861);
+    });
+    std::filesystem::remove(file);
+  }
 }
 
 // The readers of PNG and JPEG are there once however many windows opened.
