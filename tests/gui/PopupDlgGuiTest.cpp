@@ -6,6 +6,7 @@
 #include <wx/imagjpeg.h>
 #include <wx/imagpng.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
 #include <wx/statbmp.h>
 
 #include <filesystem>
@@ -305,6 +306,28 @@ TEST_F(PopupDlgGui, ReadsJpegBmpAndPngUnderAnyName) {
     });
     std::filesystem::remove(file);
   }
+}
+
+// A caller's test can stand in for the modal run with a modal dialog hook: the picture is
+// already shown then, and the result is wxID_CANCEL whatever the hook answers.
+TEST_F(PopupDlgGui, ModalHookSeesThePictureAndTheResultIsCancel) {
+  class Hook : public wxModalDialogHook {
+  public:
+    PixelSize seen;
+  protected:
+    int Enter(wxDialog* dialog) override {
+      if (auto* popup = dynamic_cast<PopupDlg*>(dialog)) seen = popup->GetShownSize();
+      return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+  } hook;
+  hook.Register();
+  PopupDlg dialog(nullptr);
+  dialog.SetImagePath(path_.string());
+  dialog.SetZoom(0.5);
+  EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+  hook.Unregister();
+  EXPECT_EQ(hook.seen, (PixelSize{100, 50}));
 }
 
 // The readers of PNG and JPEG are there once however many windows opened.
