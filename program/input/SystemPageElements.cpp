@@ -27,6 +27,7 @@
 #include "input/PageNumbers.h"
 #include "model/Joint.h"
 #include "ui/ContextHelpWindow.h"
+#include "ui/PopupDlg.h"
 
 namespace {
 
@@ -80,7 +81,13 @@ bool LoadPictureFitting(const std::string& path, int maxWidth, wxBitmap& bitmap)
   return bitmap.IsOk();
 }
 
-std::function<void(wxWindow*, const std::string&, double)> SystemPageElements::ShowPicture;
+std::function<void(wxWindow*, const std::string&, double)> SystemPageElements::ShowPicture =
+    [](wxWindow* parent, const std::string& path, double zoom) {
+      PopupDlg dialog(parent);
+      dialog.SetImagePath(path);
+      dialog.SetZoom(zoom);
+      dialog.ShowModal();
+    };
 
 std::function<void(wxWindow*, int, int)> SystemPageElements::ShowHelp = [](wxWindow* parent, int controlId,
                                                                            int jointCase) {

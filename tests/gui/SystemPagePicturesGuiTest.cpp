@@ -6,6 +6,7 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/image.h>
+#include <wx/modalhook.h>
 #include <wx/imagjpeg.h>
 #include <wx/spinbutt.h>
 #include <wx/statbmp.h>
@@ -25,6 +26,7 @@
 #include "model/Joint.h"
 #include "ui/ContextHelpWindow.h"
 #include "ui/MainFrm.h"
+#include "ui/PopupDlg.h"
 #include "GuiTesting.h"
 #include "../ScratchFolder.h"
 
@@ -350,6 +352,33 @@ TEST_F(SystemPagePicturesGui, TheShearButtonShowsTheShearPage) {
   Click(page, 1010);
   EXPECT_EQ(sheet.GetActiveIndex(), 1);
   EXPECT_NE(sheet.GetActivePage(), &page);
+}
+
+// Zoom opens the picture window, modal, parented to the page; it is answered here.
+TEST_F(SystemPagePicturesGui, ZoomOpensThePictureWindow) {
+  SystemPageElements::ShowPicture = defaultPicture_;
+  class Hook : public wxModalDialogHook {
+  public:
+    int popups = 0;
+    wxWindow* parent = nullptr;
+
+  protected:
+    int Enter(wxDialog* dialog) override {
+      if (dynamic_cast<PopupDlg*>(dialog)) {
+        ++popups;
+        parent = dialog->GetParent();
+      }
+      return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+  } hook;
+  hook.Register();
+  SystemPage2& page = Select(2);
+  page.SelectElement();
+  Click(page, 1192);
+  hook.Unregister();
+  EXPECT_EQ(hook.popups, 1);
+  EXPECT_EQ(hook.parent, page.GetWindow());
 }
 
 }  // namespace
