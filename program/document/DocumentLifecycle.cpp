@@ -3,6 +3,7 @@
 #include "app/MONTAK.h"
 #include "base/Messages.h"
 #include "base/TextFile.h"
+#include "document/DesignRuns.h"
 #include "document/DocumentHost.h"
 #include "document/MONTAKDoc.h"
 #include "drawing/DrawTxt.h"  // CharacterCount
@@ -14,11 +15,20 @@ constexpr const char* kDefaultDocumentWord = "MONTAK";
 
 }  // namespace
 
+namespace {
+int designRuns = 0;
+}  // namespace
+
+int GetDesignRunCount() { return designRuns; }
+
 void CMONTAKDoc::SetModifiedFlag(bool modified) {
   modified_ = modified;
   // Every change of the model comes here: the design is current before the views repaint.
   if (modified)
-    if (CJoint* joint = GetSelJoint()) joint->Design();
+    if (CJoint* joint = GetSelJoint()) {
+      joint->Design();
+      ++designRuns;
+    }
 }
 
 void CMONTAKDoc::UpdateViews() {

@@ -1,10 +1,12 @@
 #include "input/ElementPage.h"
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -15,11 +17,13 @@
 #include "base/NumberFormat.h"
 #include "document/MONTAKDoc.h"
 #include "input/PageNumbers.h"
+#include "input/SystemPageElements.h"
 #include "model/Joint.h"
+#include "ui/MainFrm.h"
 
 namespace {
 
-enum { kH = 1048, kLs = 1051, kV = 1054 };
+enum { kH = 1048, kLs = 1051, kV = 1054, kDetail = 1122, kHelp = 1123, kPdf = 1124, kPhoto = 1126 };
 
 ElementLength LengthOf(int id) {
   return id == kH ? ElementLength::kAnchorage : id == kLs ? ElementLength::kLap : ElementLength::kHook;
@@ -49,9 +53,36 @@ ElementPage::ElementPage(wxWindow* parent, std::function<CMONTAKDoc*()> document
   lsEdit_ = new wxTextCtrl(this, kLs, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
   vEdit_ = new wxTextCtrl(this, kV, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
   noElement_ = new wxStaticText(this, 1118, "No Element");
-  for (wxWindow* w : std::initializer_list<wxWindow*>{smooth_, indented_, type_, diameter_, spacing_, list_, showAll_,
-                                                       hEdit_, lsEdit_, vEdit_, noElement_})
+  picture_ = new wxStaticBitmap(this, 1063, wxBitmap());
+  note_ = new wxStaticText(this, 1133, "");
+  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+  const std::pair<int, const char*> buttonTexts[] = {{kPdf, "PDF"}, {kHelp, "Hilfe"}, {kDetail, "&Detail"}, {kPhoto, "Foto"}};
+  for (const auto& [id, text] : buttonTexts) buttons->Add(new wxButton(this, id, wxString::FromUTF8(text)), 0, wxALL, 2);
+  for (wxWindow* w : std::initializer_list<wxWindow*>{smooth_, indented_, type_, diameter_, spacing_, picture_, list_,
+                                                       showAll_, hEdit_, lsEdit_, vEdit_, noElement_, note_})
     sizer->Add(w, 0, wxALL, 2);
+  sizer->Add(buttons);
+  FindWindow(kPdf)->Hide();
+  // The buttons do as those of the system page.
+  FindWindow(kPdf)->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+    auto* frame = dynamic_cast<CMainFrame*>(wxGetTopLevelParent(this));
+    SystemPageElements::OpenDetailPdf(frame ? frame->StartProcess : nullptr);
+  });
+  FindWindow(kHelp)->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+    CJoint* j = Joint();
+    if (j && SystemPageElements::ShowHelp)
+      SystemPageElements::ShowHelp(this, kHelp, j->Element.IsCorbelBaseType() ? 0 : 3);
+  });
+  FindWindow(kDetail)->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+    CJoint* j = Joint();
+    if (j && !picturePath_.empty() && SystemPageElements::ShowPicture)
+      SystemPageElements::ShowPicture(this, theApp().Settings.GetDetailDrawingPath(kSystemCorbel, DetailDrawingOf(j->Element)),
+                                      SystemPageElements::kDetailZoom);
+  });
+  FindWindow(kPhoto)->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+    if (Joint() && !picturePath_.empty() && SystemPageElements::ShowPicture)
+      SystemPageElements::ShowPicture(this, theApp().Settings.GetPhotoPath(kSystemCorbel), 1.0);
+  });
 
   const auto surface = [this](int value) {
     CJoint* j = Joint();
@@ -176,7 +207,9 @@ void ElementPage::RunDesign(int typeCode, double ds, double e) {
   noElement_->SetLabel(wxString::FromUTF8(run.noElementText));
   noElement_->Show(!run.noElementText.empty());
   loading_ = false;
+  ShowElementPicture(typeCode);
   LoadElementDimensions();
+  ShowButtons();
   doc->UpdateViews();
 }
 
@@ -190,6 +223,28 @@ void ElementPage::LoadElementDimensions() {
   lsEdit_->ChangeValue(wxString::FromUTF8(FormatPageNumber(ls_)));
   vEdit_->ChangeValue(wxString::FromUTF8(FormatPageNumber(v_)));
   vEdit_->Show(j->Element.HasHook());
+  note_->SetLabel(j->Element.IsCorbelType() ? wxString::FromUTF8(theApp().GetText(168)) : wxString());
+  FindWindow(kPhoto)->Show(j->Element.IsCorbelType());
+  Layout();
+}
+
+void ElementPage::ShowButtons() {
+  CJoint* j = Joint();
+  if (!j) return;
+  for (int id : {kDetail, kHelp}) FindWindow(id)->Show(j->GetType() == kSystemCorbel);
+  FindWindow(kPhoto)->Show(j->Element.IsCorbelType());
+  showAll_->Show(theApp().g_designAllElements);
+  Layout();
+}
+
+void ElementPage::ShowElementPicture(int typeCode) {
+  CJoint* j = Joint();
+  if (!j) return;
+  picturePath_ = theApp().Settings.GetElementPicturePath(j->GetType(), typeCode, false);
+  wxBitmap bitmap;
+  if (!LoadPictureFitting(picturePath_, 0, bitmap)) return;
+  picture_->SetBitmap(bitmap);
+  Layout();
 }
 
 bool ElementPage::CommitEdit(int id) {

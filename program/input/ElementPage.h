@@ -16,6 +16,7 @@ class wxCheckBox;
 class wxChoice;
 class wxListCtrl;
 class wxRadioButton;
+class wxStaticBitmap;
 class wxStaticText;
 class wxTextCtrl;
 
@@ -31,6 +32,13 @@ public:
   // The design run with these; the list shows its rows.
   void RunDesign(int typeCode, double ds, double e);
   void LoadElementDimensions();
+  // Detail 1122 and Help 1123 only for the corbel joint; Show all 1064 only when every
+  // element may be designed (the analysis option).
+  void ShowButtons();
+  // The large picture of the element type into control 1063; its path becomes the page's
+  // picture path. A picture that does not load leaves the control as it was.
+  void ShowElementPicture(int typeCode);
+  const std::string& GetPicturePath() const { return picturePath_; }
 
   // The edit of h (1048), ls (1051) or v (1054), as on focus loss. True when stored.
   bool CommitEdit(int id);
@@ -51,6 +59,7 @@ private:
 
   std::function<CMONTAKDoc*()> document_;
   int typeCode_ = 0;
+  std::string picturePath_;
   int surface_ = 0;
   double h_ = 170, ls_ = 230, v_ = 72;  // mm, as shown
   wxRadioButton* smooth_ = nullptr;
@@ -64,5 +73,7 @@ private:
   wxTextCtrl* lsEdit_ = nullptr;
   wxTextCtrl* vEdit_ = nullptr;
   wxStaticText* noElement_ = nullptr;
+  wxStaticText* note_ = nullptr;
+  wxStaticBitmap* picture_ = nullptr;
   bool loading_ = false;
 };

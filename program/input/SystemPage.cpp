@@ -4,6 +4,7 @@
 #include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
+#include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -25,7 +26,7 @@ namespace {
 // Control ids of the page.
 enum {
   kL = 1070, kB1 = 1024, kB2 = 1026, kCv1 = 1029, kCv2 = 1030, kCv3 = 1041, kNx = 1074, kMy = 1094,
-  kHU = 1115, kAsw = 1092,
+  kHU = 1115, kAsw = 1092, kCvr = 1038, kLc = 1097, kAc = 1101, kAl = 1104, kAt = 1106,
   kPerp = 1031, kCDev = 1143, kSlabLeft = 1060, kFixed = 1064, kDynamic = 1075,
   kKind = 1061, kCount = 1113,
 };
@@ -54,6 +55,152 @@ bool Refuse(double value, double lo, double hi) {
 }
 
 bool IsCorbel(const CJoint& j) { return j.GetType() == kSystemCorbel; }
+const CJointCOR* Corbel(const CJoint& j) { return dynamic_cast<const CJointCOR*>(&j); }
+CJointCOR* Corbel(CJoint& j) { return dynamic_cast<CJointCOR*>(&j); }
+
+// Limits of the corbel's values in metres: the lower bound rounded, the upper cut to whole
+// millimetres, so that a bound itself passes the corbel's check.
+void CorbelLimits(const CJointCOR& c, int id, double& lo, double& hi) {
+  switch (id) {
+    case kCvr:
+      lo = c.GetMinCvr();
+      hi = c.GetEndDistance(&c.Element);
+      break;
+    case kLc:
+      lo = Round3(c.GetMinLc(&c.Element), true);
+      hi = Round3(c.GetMaxLc(), false);
+      break;
+    case kAc: {
+      const double d = c.GetEffectiveDepth(&c.Element);
+      lo = std::max(Round3(c.GetMinAc(), true), 0.4 * d);
+      hi = std::min(Round3(c.GetMaxAc(&c.Element), false), d);
+      break;
+    }
+    case kAl:
+      lo = Round3(c.GetMinAl(&c.Element), true);
+      hi = Round3(c.GetMaxAl(), false);
+      break;
+    default:  // kAt
+      lo = 0.0;
+      hi = c.GetMaxAt();
+      break;
+  }
+}
+
+// A corbel value's rule: shown and stored in mm; nothing for another joint.
+EditRule CorbelRule(int id, double CJointCOR::*member) {
+  return {[member](const CJoint& j) { return Corbel(j) ? Mm(Corbel(j)->*member) : 0.0; },
+          [id](const CJoint& j, double& v) {
+            const CJointCOR* c = Corbel(j);
+            if (!c) return false;
+            double lo = 0.0, hi = 0.0;
+            CorbelLimits(*c, id, lo, hi);
+            const double before = v;
+            Range(v, lo * 1000, hi * 1000);
+            // ac taken to a bound is cut to whole millimetres.
+            if (id == kAc && v != before) v = std::floor(v);
+            return true;
+          },
+          [member](CJoint& j, double v) {
+            if (CJointCOR* c = Corbel(j)) c->*member = v * 0.001;
+          }};
+}
+
+// One step of a spin button on the joint (metres); false when the joint is not for it.
+struct SpinRule {
+  int edit;
+  std::function<bool(CJoint&, bool up)> step;
+};
+
+// x one step up or down, whole millimetres, within lo .. hi.
+double Stepped(double x, double step, bool up, double lo, double hi) {
+  return std::max(lo, std::min(hi, Round3(x + (up ? step : -step), true)));
+}
+
+const std::map<int, SpinRule>& SpinRules() {
+  static const std::map<int, SpinRule> rules = {
+      {1072, {kL, [](CJoint& j, bool up) {
+                j.SetLength(up ? std::min(1000.0, j.GetLength() + 0.1) : std::max(0.6, j.GetLength() - 0.1));
+                return true;
+              }}},
+      {1066, {kB1, [](CJoint& j, bool up) {
+                j.B1 = Stepped(j.B1, 0.01, up, j.GetMinB1(), j.GetMaxB1());
+                return true;
+              }}},
+      {1065, {kB2, [](CJoint& j, bool up) {
+                j.B2 = Stepped(j.B2, 0.01, up, j.GetMinB2(), j.GetMaxB2());
+                return true;
+              }}},
+      {1067, {kCv1, [](CJoint& j, bool up) {
+                j.cv1 = up ? (j.cv1 < 0.05 ? Round3(j.cv1 + 0.005, true) : 0.05)
+                           : (j.cv1 > 0.025 ? Round3(j.cv1 - 0.005, true) : 0.02);
+                return true;
+              }}},
+      {1068, {kCv2, [](CJoint& j, bool up) {
+                const double min = j.GetMinCv2();
+                j.SetCv2(up ? (j.cv2 < 0.075 ? Round3(j.cv2 + 0.005, true) : 0.08)
+                            : (j.cv2 > min + 0.005 ? Round3(j.cv2 - 0.005, true) : min));
+                if (!IsCorbel(j)) j.SetCv3(j.cv2);
+                return true;
+              }}},
+      {1077, {kCv3, [](CJoint& j, bool up) {
+                const double min = IsCorbel(j) ? j.GetMinCv3() : j.GetMinCvr();
+                const double cv3 = Stepped(j.cv3, 0.005, up, min, j.GetMaxCover());
+                j.SetCv3(cv3);
+                if (CJointCOR* c = Corbel(j))
+                  c->cvu = cv3;
+                else
+                  j.SetCv2(cv3);
+                return true;
+              }}},
+      {1076, {kCvr, [](CJoint& j, bool up) {
+                CJointCOR* c = Corbel(j);
+                if (!c) return false;
+                c->cvr = Stepped(c->cvr, 0.005, up, c->GetMinCvr(), c->GetEndDistance(&c->Element));
+                return true;
+              }}},
+      {1099, {kLc, [](CJoint& j, bool up) {
+                CJointCOR* c = Corbel(j);
+                if (!c) return false;
+                double lo = 0.0, hi = 0.0;
+                CorbelLimits(*c, kLc, lo, hi);
+                c->lc = Stepped(c->lc, 0.01, up, lo, hi);
+                return true;
+              }}},
+      {1103, {kAc, [](CJoint& j, bool up) {
+                CJointCOR* c = Corbel(j);
+                if (!c) return false;
+                double lo = 0.0, hi = 0.0;
+                CorbelLimits(*c, kAc, lo, hi);
+                // Up cut, down rounded to whole millimetres.
+                const double x = up ? Round3(c->ac + 0.01, false) : Round3(c->ac - 0.01, true);
+                c->ac = std::max(lo, std::min(hi, x));
+                return true;
+              }}},
+      {1107, {kAl, [](CJoint& j, bool up) {
+                CJointCOR* c = Corbel(j);
+                if (!c) return false;
+                double lo = 0.0, hi = 0.0;
+                CorbelLimits(*c, kAl, lo, hi);
+                c->al = Stepped(c->al, 0.005, up, lo, hi);
+                return true;
+              }}},
+      {1110, {kAt, [](CJoint& j, bool up) {
+                CJointCOR* c = Corbel(j);
+                if (!c) return false;
+                c->at = Stepped(c->at, 0.001, up, c->GetMinAt(), c->GetMaxAt());
+                return true;
+              }}},
+      {1079, {kHU, [](CJoint& j, bool up) {
+                const int t = j.GetType();
+                if (t != kSystemWallSlabC && t != kSystemWallSlabE) return false;
+                j.hA = up ? (j.hA < 0.99001 ? Round2(j.hA + 0.01, true) : 1.0)
+                          : (j.hA > 0.00999 ? Round2(j.hA - 0.01, true) : 0.0);
+                return true;
+              }}},
+  };
+  return rules;
+}
 
 const std::map<int, EditRule>& Rules() {
   static const std::map<int, EditRule> rules = {
@@ -108,6 +255,11 @@ const std::map<int, EditRule>& Rules() {
       {kAsw, {[](const CJoint& j) { return j.asw * 10000.0; },
               [](const CJoint&, double& v) { return Refuse(v, 0.1, 1000.0); },
               [](CJoint& j, double v) { j.asw = v * 1e-4; }}},
+      {kCvr, CorbelRule(kCvr, &CJointCOR::cvr)},
+      {kLc, CorbelRule(kLc, &CJointCOR::lc)},
+      {kAc, CorbelRule(kAc, &CJointCOR::ac)},
+      {kAl, CorbelRule(kAl, &CJointCOR::al)},
+      {kAt, CorbelRule(kAt, &CJointCOR::at)},
   };
   return rules;
 }
@@ -129,6 +281,15 @@ SystemPage::SystemPage(wxWindow* parent, std::function<CMONTAKDoc*()> document)
   AddEdit(kMy, "my.Ed =");
   AddEdit(kHU, "hU =");
   AddEdit(kAsw, "asw =");
+  AddEdit(kCvr, "cvr \xE2\x89\xA5");
+  AddEdit(kLc, "lc =");
+  AddEdit(kAc, "ac =");
+  AddEdit(kAl, "al =");
+  AddEdit(kAt, "at =");
+  // The hidden spin passes each step on to the length spin.
+  auto* hidden = new wxSpinButton(this, 1078, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+  hidden->Hide();
+  BindSpin(hidden, 1072);
   AddCheck(kPerp, "B1 Senkrecht");
   AddCheck(kCDev, "\xCE\x94" "c = 10 mm");
   AddCheck(kSlabLeft, "Decke beidseitig");
@@ -161,10 +322,47 @@ void SystemPage::AddEdit(int id, const std::string& label) {
     CallAfter([this, id] { CommitEdit(id); });
   });
   edit->Bind(wxEVT_TEXT_ENTER, [this, id](wxCommandEvent&) { CommitEdit(id); });
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  row->Add(edit);
+  for (const auto& [spinId, rule] : SpinRules())
+    if (rule.edit == id) {
+      auto* spin = new wxSpinButton(this, spinId, wxDefaultPosition, wxSize(-1, edit->GetBestSize().GetHeight()),
+                                    wxSP_VERTICAL);
+      BindSpin(spin, spinId);
+      row->Add(spin, 0, wxLEFT, 2);
+      spins_[id] = spin;
+    }
   GetSizer()->Add(text);
-  GetSizer()->Add(edit);
+  GetSizer()->Add(row);
   labels_[id] = text;
   edits_[id] = edit;
+}
+
+void SystemPage::BindSpin(wxSpinButton* spin, int ruleId) {
+  // The spin keeps no value of its own: each arrow is one step of the joint's value.
+  spin->SetRange(-1000, 1000);
+  spin->SetValue(0);
+  for (const bool up : {true, false})
+    spin->Bind(up ? wxEVT_SPIN_UP : wxEVT_SPIN_DOWN, [this, spin, ruleId, up](wxSpinEvent& e) {
+      e.Veto();
+      spin->SetValue(0);
+      StepSpin(ruleId, up);
+    });
+}
+
+bool SystemPage::StepSpin(int spinId, bool up) {
+  CJoint* j = Joint();
+  const int rule = spinId == 1078 ? 1072 : spinId;
+  const auto it = SpinRules().find(rule);
+  if (loading_ || !j || it == SpinRules().end() || !it->second.step(*j, up)) return false;
+  Stored();
+  if (rule == 1072) UpdateElementCountText();
+  return true;
+}
+
+wxSpinButton* SystemPage::GetSpin(int editId) const {
+  const auto it = spins_.find(editId);
+  return it == spins_.end() ? nullptr : it->second;
 }
 
 void SystemPage::AddCheck(int id, const std::string& label) {
@@ -203,6 +401,7 @@ void SystemPage::UpdateLayout() {
   for (auto& [id, edit] : edits_) {
     edit->Hide();
     labels_[id]->Hide();
+    if (wxSpinButton* spin = GetSpin(id)) spin->Hide();
   }
   for (auto& [id, check] : checks_)
     if (id != kCDev) check->Hide();
@@ -239,7 +438,7 @@ void SystemPage::UpdateLayout() {
       length = Text(120) + " bw =";
       cv2 = Text(117) + " cvo \xE2\x89\xA5 ";
       cv3 = Text(117) + " cvu \xE2\x89\xA5 ";
-      shown = {kL, kB1, kB2, kCv1, kCv2, kCv3, kSlabLeft};
+      shown = {kL, kB1, kB2, kCv1, kCv2, kCv3, kSlabLeft, kCvr, kLc, kAc, kAl, kAt};
       break;
     default:
       break;
@@ -253,6 +452,7 @@ void SystemPage::UpdateLayout() {
     if (wxTextCtrl* edit = GetEdit(id)) {
       edit->Show();
       labels_[id]->Show();
+      if (wxSpinButton* spin = GetSpin(id)) spin->Show();
     } else if (wxCheckBox* check = GetCheck(id)) {
       check->Show();
     }

@@ -15,6 +15,7 @@ class CMONTAKDoc;
 class wxCheckBox;
 class wxChoice;
 class wxRadioButton;
+class wxSpinButton;
 class wxStaticText;
 class wxTextCtrl;
 
@@ -32,7 +33,12 @@ public:
   // The edit of the control id, as on focus loss: read, check, clamp, store. True when a
   // value was stored.
   bool CommitEdit(int id);
+  // A step of spin button spinId (1078 passes its steps to the length spin 1072); true
+  // when the joint's value was stepped and stored.
+  bool StepSpin(int spinId, bool up);
   wxTextCtrl* GetEdit(int id) const;
+  // The spin button beside the edit of editId; null when it has none.
+  wxSpinButton* GetSpin(int editId) const;
   wxCheckBox* GetCheck(int id) const;
   wxChoice* GetKindCombo() const { return kind_; }
   wxStaticText* GetCountText() const { return count_; }
@@ -43,6 +49,7 @@ private:
   CJoint* Joint() const;
   void AddEdit(int id, const std::string& label);
   void AddCheck(int id, const std::string& label);
+  void BindSpin(wxSpinButton* spin, int ruleId);
   void OnCheck(int id);
   void OnStandardLength(int choice);
   void OnKind();
@@ -52,6 +59,7 @@ private:
   std::map<int, wxTextCtrl*> edits_;
   std::map<int, wxStaticText*> labels_;
   std::map<int, wxCheckBox*> checks_;
+  std::map<int, wxSpinButton*> spins_;
   wxRadioButton* lengths_[3] = {};
   wxChoice* kind_ = nullptr;
   wxStaticText* count_ = nullptr;

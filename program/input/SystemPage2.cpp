@@ -1,6 +1,9 @@
 #include "input/SystemPage2.h"
 
+#include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/choice.h>
 #include <wx/mstream.h>
 #include <wx/radiobut.h>
@@ -11,13 +14,18 @@
 #include <wx/xrc/xmlres.h>
 
 #include <cstring>
+#include <memory>
 
+#include "app/CommandStrings.h"
+#include "app/LookColor.h"
 #include "app/MONTAK.h"
 #include "base/Messages.h"
+#include "base/TextHelpers.h"
 #include "document/InputNumbers.h"
 #include "document/MONTAKDoc.h"
 #include "document/MONTAKView.h"
 #include "input/PageNumbers.h"
+#include "input/SystemPageElements.h"
 #include "model/DesignContext.h"
 #include "model/Joint.h"
 #include "model/MaterialNames.h"
@@ -31,6 +39,56 @@ namespace {
 constexpr unsigned kTextSystemPageTitle = 242;
 // Spin buttons report every step: they sit in the middle of a wide range.
 constexpr int kSpinRange = 1000;
+// The hidden spin that passes its steps to the length spin; the PDF button of the corbel.
+constexpr int kCtlHiddenLengthSpin = 1078;
+constexpr int kCtlPdfButton = 1124;
+constexpr int kCtlZoomButton = 1192;
+// The tooltip texts of Recalculate and Zoom are command strings 1191 and 1063.
+constexpr int kStringRecalculate = 1191;
+constexpr int kStringZoom = 1063;
+// Group titles, the error text and the bottom strip.
+constexpr int kGroupTitles[] = {1167, 1170, 1171, 1193};
+constexpr int kCtlErrorText = 1194;
+const wxColour kTitleBackground(155, 155, 155);
+const wxColour kErrorTextColour(0, 151, 95);
+const wxColour kStripColour(240, 240, 240);
+// Size of the bitmaps of Recalculate and Zoom, pixels.
+constexpr int kButtonBitmapWidth = 27;
+constexpr int kButtonBitmapHeight = 30;
+
+wxColour ToColour(ColorRef colour) { return wxColour(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+
+// The bitmap of Recalculate (an arrow turning round) or Zoom (a magnifying glass), drawn
+// on a transparent ground.
+wxBitmap ButtonBitmap(bool zoom) {
+  wxImage ground(kButtonBitmapWidth, kButtonBitmapHeight);
+  ground.InitAlpha();
+  std::memset(ground.GetAlpha(), 0, static_cast<size_t>(kButtonBitmapWidth) * kButtonBitmapHeight);
+  std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(ground));
+  if (!gc) return wxBitmap(ground);
+  const wxColour ink(40, 70, 130);
+  gc->SetPen(wxPen(ink, 3));
+  gc->SetBrush(*wxTRANSPARENT_BRUSH);
+  if (zoom) {
+    gc->DrawEllipse(4, 5, 14, 14);
+    gc->StrokeLine(16, 17, 23, 25);
+  } else {
+    wxGraphicsPath arc = gc->CreatePath();
+    arc.AddArc(13.5, 15, 8, 0.35, 5.5, true);
+    gc->StrokePath(arc);
+    // The arrow's head at the arc's end.
+    gc->SetPen(*wxTRANSPARENT_PEN);
+    gc->SetBrush(wxBrush(ink));
+    wxGraphicsPath head = gc->CreatePath();
+    head.MoveToPoint(17, 4);
+    head.AddLineToPoint(24, 9);
+    head.AddLineToPoint(16, 13);
+    head.CloseSubpath();
+    gc->FillPath(head);
+  }
+  gc.reset();  // draws into the image
+  return wxBitmap(ground);
+}
 
 void LoadPageResources() {
   static bool loaded = false;
@@ -106,6 +164,7 @@ wxWindow* SystemPage2::CreateWindow(wxWindow* parent) {
   if (auto* label = dynamic_cast<wxStaticText*>(Control(kCtlB2Label)))
     templateLabels_.b2 = label->GetLabel().utf8_string();
   BindControls();
+  SetUpButtonsAndColours();
   FillCombos();
   UpdateLayout();
   return panel;
@@ -145,6 +204,86 @@ void SystemPage2::BindControls() {
     if (wxWindow* radio = Control(id)) radio->Bind(wxEVT_RADIOBUTTON, [this, id](wxCommandEvent&) { OnCheck(id); });
   for (int id : {kCtlConcrete, kCtlSteel})
     if (wxWindow* combo = Control(id)) combo->Bind(wxEVT_CHOICE, [this, id](wxCommandEvent&) { OnMaterial(id); });
+  for (int id : {static_cast<int>(kCtlDesignAgain), static_cast<int>(kCtlShearButton), kCtlPdfButton})
+    if (wxWindow* button = Control(id)) button->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { OnButton(id); });
+  // The hidden spin passes each step on to the length spin.
+  if (auto* spin = dynamic_cast<wxSpinButton*>(Control(kCtlHiddenLengthSpin))) {
+    spin->SetRange(-kSpinRange, kSpinRange);
+    spin->SetValue(0);
+    spin->Hide();
+    for (const bool up : {true, false})
+      spin->Bind(up ? wxEVT_SPIN_UP : wxEVT_SPIN_DOWN, [this, spin, up](wxSpinEvent& event) {
+        event.Veto();
+        spin->SetValue(0);
+        OnSpin(kCtlLengthSpin, up);
+      });
+  }
+}
+
+void SystemPage2::SetUpButtonsAndColours() {
+  const CommandStrings& strings = BuiltInCommandStrings(theApp().GuiLanguage);
+  const std::pair<int, int> bitmapButtons[] = {{kCtlDesignAgain, kStringRecalculate}, {kCtlZoomButton, kStringZoom}};
+  for (const auto& [id, string] : bitmapButtons) {
+    auto* button = dynamic_cast<wxBitmapButton*>(Control(id));
+    if (!button) continue;
+    button->SetBitmapLabel(ButtonBitmap(id == kCtlZoomButton));
+    const std::string* text = strings.Find(string);
+    const std::string tip = LoadSwappedString(text ? *text : std::string());
+    // An empty text gives no tooltip.
+    if (tip.empty()) {
+      button->UnsetToolTip();
+    } else {
+      button->SetToolTip(FromUtf8(tip));
+    }
+  }
+  for (int id : kGroupTitles)
+    if (wxWindow* title = Control(id)) {
+      title->SetBackgroundColour(kTitleBackground);
+      title->SetForegroundColour(*wxWHITE);
+    }
+  if (wxWindow* error = Control(kCtlErrorText)) error->SetForegroundColour(kErrorTextColour);
+  if (wxWindow* strip = Control(kCtlBottomStrip)) strip->SetBackgroundColour(kStripColour);
+  ApplyLook();
+}
+
+void SystemPage2::ApplyLook() {
+  if (wxWindow* window = GetWindow()) {
+    window->SetBackgroundColour(ToColour(GetLookColor(0)));
+    window->Refresh();
+  }
+}
+
+void SystemPage2::ShowElementPicture(int typeCode) {
+  // The element part keeps the picture path with the run that chose the type.
+  if (SystemPageElements* part = ElementPart()) part->ShowElementPicture(typeCode);
+}
+
+void SystemPage2::OnButton(int id) {
+  if (busy_) return;
+  CMONTAKDoc* document = GetDocument();
+  if (!document || !CurrentJoint()) return;
+  switch (id) {
+    case kCtlDesignAgain:
+      SelectElement();
+      document->SetModifiedFlag(true);
+      document->UpdateViews();
+      break;
+    case kCtlShearButton:
+      // The shear-reinforcement page follows the system page in the sheet.
+      if (PropSheet* sheet = GetSheet(); sheet && sheet->GetPageCount() > 1) {
+        sheet->SetActivePage(1);
+        sheet->ScrollPaneToTop();
+      }
+      break;
+    case kCtlPdfButton:
+      if (SystemPageElements* part = ElementPart()) {
+        CMainFrame* owner = GetSheet() ? GetSheet()->GetOwner() : nullptr;
+        part->OpenDetailPdf(owner ? owner->StartProcess : nullptr);
+      }
+      break;
+    default:
+      break;
+  }
 }
 
 bool SystemPage2::OnSetActive() {

@@ -13,6 +13,7 @@
 #include "input/PropSheet.h"
 
 class CJoint;
+class SystemPageElements;
 class wxCommandEvent;
 class wxFocusEvent;
 class wxSpinEvent;
@@ -42,17 +43,27 @@ public:
   void LoadElementDimensions();
   void UpdateElementCountText();
   void UpdateCorbelCheckText();
+  // The element type's picture into the picture control (typeCode of the last design run).
+  void ShowElementPicture(int typeCode);
+
+  // The page's background takes the look's dialog colour (at creation and after a look
+  // change).
+  void ApplyLook();
 
   // The interface language's decimal separator.
   static char Separator();
 
 private:
   CJoint* CurrentJoint() const;
+  // The element part that the page's window carries (null without a window).
+  SystemPageElements* ElementPart() const;
   void BindControls();
   void OnEditCommit(int editId);
   void OnSpin(int spinId, bool up);
   void OnCheck(int id);
   void OnMaterial(int id);
+  void OnButton(int id);
+  void SetUpButtonsAndColours();
   wxWindow* Control(int id) const;
   void SetEditValue(int editId, double value);
 

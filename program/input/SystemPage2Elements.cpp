@@ -30,6 +30,8 @@ SystemPageElements* PartOf(const SystemPage2& page) {
 
 }  // namespace
 
+SystemPageElements* SystemPage2::ElementPart() const { return PartOf(*this); }
+
 void SystemPage2::SelectElement() {
   SystemPageElements* part = PartOf(*this);
   if (!part) return;

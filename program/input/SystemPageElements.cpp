@@ -1,11 +1,19 @@
 #include "input/SystemPageElements.h"
 
+#include <wx/bitmap.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/image.h>
+#include <wx/imagjpeg.h>
+#include <wx/imagpng.h>
 #include <wx/listctrl.h>
+#include <wx/log.h>
+#include <wx/statbmp.h>
 #include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/filename.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -18,6 +26,8 @@
 #include "document/MONTAKDoc.h"
 #include "input/PageNumbers.h"
 #include "model/Joint.h"
+#include "ui/ContextHelpWindow.h"
+#include "ui/PopupDlg.h"
 
 namespace {
 
@@ -25,8 +35,11 @@ enum {
   kList = 1044, kType = 1045, kDiameter = 1056, kSpacing = 1057, kShowAll = 1075,
   kH = 1048, kLs = 1051, kV = 1054, kSpinH = 1085, kSpinLs = 1086, kSpinV = 1087,
   kHookLabel = 1053, kHookUnit = 1055, kNoElement = 1118, kCount = 1113, kCorbelCheck = 1194,
-  kCorbelNote = 1133,
+  kCorbelNote = 1133, kPicture = 1080, kZoom = 1192, kDetail = 1122, kHelp = 1123, kPdf = 1124, kPhoto = 1126,
 };
+
+// Space the picture leaves at the page's edges, pixels.
+constexpr int kPictureMargin = 8;
 
 ElementLength LengthOfEdit(int id) {
   return id == kH ? ElementLength::kAnchorage : id == kLs ? ElementLength::kLap : ElementLength::kHook;
@@ -45,6 +58,41 @@ int Selection(wxWindow* w) {
 }
 
 }  // namespace
+
+int DetailDrawingOf(const Montak& element) {
+  if (!element.IsCorbelBaseType()) return 2;
+  return element.b - element.GetEffectiveD5() < 0.001 ? 0 : 1;
+}
+
+bool LoadPictureFitting(const std::string& path, int maxWidth, wxBitmap& bitmap) {
+  // The element pictures are JPEG, PNG or BMP files.
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG)) wxImage::AddHandler(new wxJPEGHandler);
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  wxImage image;
+  {
+    wxLogNull quiet;  // a missing or broken picture is no error
+    if (!wxFileName::FileExists(wxString::FromUTF8(path)) || !image.LoadFile(wxString::FromUTF8(path), wxBITMAP_TYPE_ANY) ||
+        !image.IsOk())
+      return false;
+  }
+  if (maxWidth > 0 && image.GetWidth() > maxWidth)
+    image.Rescale(maxWidth, std::max(1, image.GetHeight() * maxWidth / image.GetWidth()), wxIMAGE_QUALITY_HIGH);
+  bitmap = wxBitmap(image);
+  return bitmap.IsOk();
+}
+
+std::function<void(wxWindow*, const std::string&, double)> SystemPageElements::ShowPicture =
+    [](wxWindow* parent, const std::string& path, double zoom) {
+      PopupDlg dialog(parent);
+      dialog.SetImagePath(path);
+      dialog.SetZoom(zoom);
+      dialog.ShowModal();
+    };
+
+std::function<void(wxWindow*, int, int)> SystemPageElements::ShowHelp = [](wxWindow* parent, int controlId,
+                                                                           int jointCase) {
+  ShowContextHelp(parent, controlId, jointCase);
+};
 
 SystemPageElements::SystemPageElements(std::function<CMONTAKDoc*()> document, bool corbelPage)
     : document_(std::move(document)), corbelPage_(corbelPage) {}
@@ -81,6 +129,15 @@ void SystemPageElements::Attach(wxWindow* page) {
       if (!busy_) list->CallAfter([this, row] { ClickRow(row); });
     });
   }
+  if (wxWindow* picture = Control(kPicture)) picture->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { OnZoom(); });
+  const std::pair<int, void (SystemPageElements::*)()> buttons[] = {
+      {kZoom, &SystemPageElements::OnZoom},
+      {kDetail, &SystemPageElements::OnDetail},
+      {kPhoto, &SystemPageElements::OnPhoto},
+      {kHelp, &SystemPageElements::OnHelp},
+  };
+  for (const auto& [id, handler] : buttons)
+    if (wxWindow* button = Control(id)) button->Bind(wxEVT_BUTTON, [this, handler](wxCommandEvent&) { (this->*handler)(); });
   for (int id : {kH, kLs, kV}) {
     auto* edit = dynamic_cast<wxTextCtrl*>(Control(id));
     if (!edit) continue;
@@ -145,7 +202,9 @@ void SystemPageElements::SelectElement() {
   ShowRun();
   if (lastRun_.replaced) doc->UpdateViews();
   LoadElementDimensions();
+  ShowCorbelButtons();
   UpdateElementCountText();
+  ShowElementPicture(typeCode_);
   theApp().LastDesignTime = lastRun_.seconds;
 }
 
@@ -189,6 +248,7 @@ void SystemPageElements::LoadElementDimensions() {
     if (wxWindow* w = Control(id)) w->Show(m.HasHook());
   if (auto* note = dynamic_cast<wxStaticText*>(Control(kCorbelNote)))
     note->SetLabel(m.IsCorbelType() ? wxString::FromUTF8(theApp().GetText(168)) : wxString());
+  if (wxWindow* photo = Control(kPhoto)) photo->Show(m.IsCorbelType() && !m.IsCorbelBaseType());
   busy_ = false;
 }
 
@@ -316,4 +376,52 @@ bool SystemPageElements::OpenDetailPdf(const std::function<bool(const std::vecto
     return false;
   }
   return true;
+}
+
+void SystemPageElements::ShowCorbelButtons() {
+  CJoint* j = Joint();
+  if (!j) return;
+  const bool corbel = j->GetType() == kSystemCorbel;
+  for (int id : {kDetail, kHelp, kPdf})
+    if (wxWindow* button = Control(id)) button->Show(corbel);
+  if (wxWindow* showAll = Control(kShowAll)) showAll->Show();
+}
+
+void SystemPageElements::ShowElementPicture(int typeCode) {
+  CJoint* j = Joint();
+  if (!j) return;
+  picturePath_ = theApp().Settings.GetElementPicturePath(j->GetType(), typeCode, true);
+  auto* control = dynamic_cast<wxStaticBitmap*>(Control(kPicture));
+  if (!control) return;
+  // A picture that does not load leaves the control as it was.
+  // The picture shares its row with the Zoom button.
+  int width = page_->GetClientSize().GetWidth() - 2 * kPictureMargin;
+  if (wxWindow* zoom = Control(kZoom)) width -= zoom->GetSize().GetWidth() + kPictureMargin;
+  wxBitmap bitmap;
+  if (!LoadPictureFitting(picturePath_, std::max(0, width), bitmap)) return;
+  control->SetBitmap(bitmap);
+  page_->Layout();
+}
+
+void SystemPageElements::OnZoom() {
+  CJoint* j = Joint();
+  if (!j || !ShowPicture) return;
+  ShowPicture(page_, theApp().Settings.GetElementPicturePath(j->GetType(), typeCode_, false), 1.0);
+}
+
+void SystemPageElements::OnDetail() {
+  CJoint* j = Joint();
+  if (!j || picturePath_.empty() || !ShowPicture) return;
+  ShowPicture(page_, theApp().Settings.GetDetailDrawingPath(kSystemCorbel, DetailDrawingOf(j->Element)), kDetailZoom);
+}
+
+void SystemPageElements::OnPhoto() {
+  if (!Joint() || picturePath_.empty() || !ShowPicture) return;
+  ShowPicture(page_, theApp().Settings.GetPhotoPath(kSystemCorbel), 1.0);
+}
+
+void SystemPageElements::OnHelp() {
+  CJoint* j = Joint();
+  if (!j || !ShowHelp) return;
+  ShowHelp(page_, kHelp, j->Element.IsCorbelBaseType() ? 0 : 3);
 }

@@ -5,7 +5,8 @@
 // window, finding its controls by id (1045 type, 1056 diameter, 1057 spacing, 1044 list,
 // 1075 show all, 1048/1085 h, 1051/1086 ls, 1054/1087 v, 1053/1055 the hook row's label
 // and unit, 1118 the no-element text, 1113 the count, 1194 the corbel check, 1133 the
-// corbel note); a control the window lacks is left out.
+// corbel note, 1080 the element picture with its Zoom button 1192, the corbel's buttons
+// Detail 1122, Help 1123, PDF 1124 and Photo 1126); a control the window lacks is left out.
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,7 +15,16 @@
 
 class CJoint;
 class CMONTAKDoc;
+class Montak;
+class wxBitmap;
 class wxWindow;
+
+// The corbel's detail drawing for an element: 0 or 1 for a base type (its d5 at the
+// effective d5 or above it), 2 for the others.
+int DetailDrawingOf(const Montak& element);
+// Loads the picture at path, scaled down to maxWidth pixels when wider (0: any width);
+// false, with bitmap untouched and no message, when it does not load.
+bool LoadPictureFitting(const std::string& path, int maxWidth, wxBitmap& bitmap);
 
 class SystemPageElements {
 public:
@@ -50,8 +60,29 @@ public:
   // The PDF button: the corbel's detail sheet is handed, with its full path, to the
   // desktop's default application through start (the main frame's StartProcess); the file
   // is never run itself. A missing file or a failed start is reported. True when started.
-  bool OpenDetailPdf(const std::function<bool(const std::vector<std::string>&)>& start);
+  static bool OpenDetailPdf(const std::function<bool(const std::vector<std::string>&)>& start);
 
+  // The picture of the element type in the joint's system into control 1080, scaled down
+  // to the page's width when wider; its path becomes the page's picture path. A picture
+  // that does not load leaves the control as it was.
+  void ShowElementPicture(int typeCode);
+  // Detail, Help and PDF shown only for the corbel joint; Show all always.
+  void ShowCorbelButtons();
+  // The buttons: the large element picture (picture click and Zoom), the corbel's detail
+  // drawing and photo (only with a picture path), its help topic.
+  void OnZoom();
+  void OnDetail();
+  void OnPhoto();
+  void OnHelp();
+
+  // Zoom of the picture window for the corbel's detail drawing; every other picture 1.0.
+  static constexpr double kDetailZoom = 0.5;
+  // Opens the picture window on a picture (path, zoom); the page's window is its parent.
+  static std::function<void(wxWindow* parent, const std::string& path, double zoom)> ShowPicture;
+  // Opens the help topic of a control in a joint case.
+  static std::function<void(wxWindow* parent, int controlId, int jointCase)> ShowHelp;
+
+  const std::string& GetPicturePath() const { return picturePath_; }
   int GetTypeCode() const { return typeCode_; }
   const ElementChoiceResult& GetLastRun() const { return lastRun_; }
 
@@ -67,6 +98,7 @@ private:
   bool corbelPage_;
   wxWindow* page_ = nullptr;
   int typeCode_ = 0;
+  std::string picturePath_;
   ElementChoiceResult lastRun_;
   bool busy_ = false;  // while the part writes its controls
 };

@@ -15,6 +15,7 @@
 #include "app/WorkMode.h"
 #include "base/Messages.h"
 #include "document/MONTAKDoc.h"
+#include "input/SystemPage2.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
 #include "ui/DrawingWindow.h"
@@ -460,6 +461,9 @@ void CMainFrame::ApplyLook(int look) {
     bars_.ribbon->GetArtProvider()->SetColourScheme(background, second, ToColour(LookColorOf(look, 1)));
     bars_.ribbon->Realize();
   }
+  // The system pages take the look's colour once, not at every paint.
+  for (SystemPage2* page : {m_pSystemPage.get(), m_pCorbelPage.get()})
+    if (page) page->ApplyLook();
   Refresh(true);
   Update();
 }

@@ -13,11 +13,14 @@
 
 #include "app/MONTAK.h"
 #include "base/Messages.h"
+#include "document/DesignRuns.h"
 #include "document/DrawnValueEdit.h"
 #include "document/MONTAKDoc.h"
 #include "input/EditOneDlg.h"
+#include "input/SystemPage2.h"
 #include "input/MontakDlg.h"
 #include "model/Joint.h"
+#include "ui/MainFrm.h"
 #include "GuiTesting.h"
 
 namespace {
@@ -118,6 +121,38 @@ TEST_F(DrawnValueEditorGui, CancelChangesNothing) {
   EXPECT_FALSE(doc_->IsModified());
   EXPECT_FALSE(doc_->Drawings[0]->Selected);  // the selection goes all the same
   EXPECT_TRUE(warnings_.warnings.empty());
+}
+
+// With the input sheet open, a value from the drawing designs the joint exactly once (the
+// pages only reload); Cancel designs nothing.
+TEST_F(DrawnValueEditorGui, OneDesignPerAcceptedValue) {
+  frame_->ShowInputSheet();
+  Settle();
+  ASSERT_NE(frame_->m_pSystemPage->GetWindow(), nullptr);
+  doc_->SetModifiedOnly(false);
+  struct Case {
+    const char* name;
+    int button;
+    int designs;
+    double b2;
+  };
+  const Case cases[] = {{"Cancel", wxID_CANCEL, 0, 0.18}, {"OK", wxID_OK, 1, 0.25}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditOneDlg::RunModal = [&](wxDialog& dialog) {
+      Open(dialog);
+      Type(*dynamic_cast<EditOneDlg&>(dialog).GetEdit(), "250");
+      return Press(dialog, c.button);
+    };
+    const int before = GetDesignRunCount();
+    doc_->EditDrawnValue(&Picked(kEditB2));
+    Settle();  // nothing pending designs again
+    EXPECT_EQ(GetDesignRunCount(), before + c.designs);
+    EXPECT_DOUBLE_EQ(doc_->GetJoint(0)->B2, c.b2);
+  }
+  auto* b2 = dynamic_cast<wxTextCtrl*>(frame_->m_pSystemPage->GetWindow()->FindWindow(1026));
+  ASSERT_NE(b2, nullptr);
+  EXPECT_EQ(b2->GetValue(), "250");
 }
 
 // The spin moves by whole steps and never past the limits.

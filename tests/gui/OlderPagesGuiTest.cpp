@@ -5,6 +5,7 @@
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
+#include <wx/spinbutt.h>
 #include <wx/splitter.h>
 #include <wx/textctrl.h>
 
@@ -21,6 +22,8 @@
 #include "input/PSheetFormView.h"
 #include "input/SplitFrame2.h"
 #include "input/SystemPage.h"
+#include "input/SystemPageElements.h"
+#include "model/JointCOR.h"
 #include "model/Joint.h"
 #include "ui/DrawingWindow.h"
 #include "ui/MainFrm.h"
@@ -132,6 +135,90 @@ TEST_F(OlderPagesGui, ElementPageRunsTheDesignAndStoresTheLengths) {
   EXPECT_FALSE(page->CommitEdit(1048));
   EXPECT_FALSE(doc_->IsModified());
   page->Destroy();
+}
+
+
+// The corbel's rows show on the corbel only; their values are held to the corbel's limits
+// and stepped by their spins; the hidden spin steps the length.
+TEST_F(OlderPagesGui, SystemPageCorbelRowsAndSpins) {
+  const int corbelEdits[] = {1038, 1097, 1101, 1104, 1106};
+  auto* page = new SystemPage(frame_, Source());
+  doc_->SetSelJoint(2);
+  page->UpdateLayout();
+  for (int id : corbelEdits) {
+    ASSERT_NE(page->GetEdit(id), nullptr) << id;
+    EXPECT_FALSE(page->GetEdit(id)->IsShown()) << id;
+  }
+  doc_->SetSelJoint(6);
+  page->UpdateLayout();
+  auto* corbel = dynamic_cast<CJointCOR*>(doc_->GetSelJoint());
+  ASSERT_NE(corbel, nullptr);
+  for (int id : corbelEdits) {
+    EXPECT_TRUE(page->GetEdit(id)->IsShown()) << id;
+    ASSERT_NE(page->GetSpin(id), nullptr) << id;
+    EXPECT_TRUE(page->GetSpin(id)->IsShown()) << id;
+  }
+  // lc up to the cut maximum: 0.5001 m cut to 500 mm; at up to 0.02 m = 20 mm.
+  page->GetEdit(1097)->ChangeValue("1000");
+  EXPECT_TRUE(page->CommitEdit(1097));
+  EXPECT_NEAR(corbel->lc, 0.5, 1e-12);
+  EXPECT_EQ(page->GetEdit(1097)->GetValue(), "500");
+  page->GetEdit(1106)->ChangeValue("30");
+  EXPECT_TRUE(page->CommitEdit(1106));
+  EXPECT_NEAR(corbel->at, 0.02, 1e-12);
+  // The at spin: 1 mm steps within 0 .. 20 mm.
+  EXPECT_TRUE(page->StepSpin(1110, true));
+  EXPECT_NEAR(corbel->at, 0.02, 1e-12);
+  EXPECT_TRUE(page->StepSpin(1110, false));
+  EXPECT_NEAR(corbel->at, 0.019, 1e-12);
+  EXPECT_EQ(page->GetEdit(1106)->GetValue(), "19");
+  // The hidden spin steps L by 0.1 m.
+  ASSERT_NE(page->FindWindow(1078), nullptr);
+  EXPECT_FALSE(page->FindWindow(1078)->IsShown());
+  corbel->SetLength(2.0);
+  EXPECT_TRUE(page->StepSpin(1078, true));
+  EXPECT_NEAR(corbel->GetLength(), 2.1, 1e-9);
+  // A corbel spin does nothing for another joint.
+  doc_->SetSelJoint(2);
+  page->UpdateLayout();
+  EXPECT_FALSE(page->StepSpin(1110, true));
+  page->Destroy();
+}
+
+// Detail and Help belong to the corbel, PDF stays hidden, Photo comes with a corbel
+// element; Detail opens its drawing at zoom 0.5.
+TEST_F(OlderPagesGui, ElementPageButtons) {
+  std::vector<std::pair<std::string, double>> shown;
+  const auto previous = SystemPageElements::ShowPicture;
+  SystemPageElements::ShowPicture = [&](wxWindow*, const std::string& path, double zoom) {
+    shown.emplace_back(path, zoom);
+  };
+  struct Case {
+    const char* name;
+    int system;
+    bool corbel;
+  };
+  const Case cases[] = {{"wall-slab c", 2, false}, {"corbel", 6, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc_->SetSelJoint(c.system);
+    auto* page = new ElementPage(frame_, Source());
+    Settle();
+    for (int id : {1122, 1123}) EXPECT_EQ(page->FindWindow(id)->IsShown(), c.corbel) << id;
+    EXPECT_FALSE(page->FindWindow(1124)->IsShown());
+    EXPECT_EQ(page->FindWindow(1126)->IsShown(), doc_->GetSelJoint()->Element.IsCorbelType());
+    EXPECT_FALSE(page->GetPicturePath().empty());
+    if (c.corbel) {
+      shown.clear();
+      wxCommandEvent click(wxEVT_BUTTON, 1122);
+      page->FindWindow(1122)->GetEventHandler()->ProcessEvent(click);
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_EQ(shown[0].first, theApp().Settings.GetDetailDrawingPath(7, DetailDrawingOf(doc_->GetSelJoint()->Element)));
+      EXPECT_EQ(shown[0].second, 0.5);
+    }
+    page->Destroy();
+  }
+  SystemPageElements::ShowPicture = previous;
 }
 
 }  // namespace
