@@ -26,7 +26,6 @@
 #include "document/MONTAKDoc.h"
 #include "input/PageNumbers.h"
 #include "model/Joint.h"
-#include "ui/ContextHelpWindow.h"
 #include "ui/PopupDlg.h"
 
 namespace {
@@ -89,9 +88,8 @@ std::function<void(wxWindow*, const std::string&, double)> SystemPageElements::S
       dialog.ShowModal();
     };
 
-std::function<void(wxWindow*, int, int)> SystemPageElements::ShowHelp = [](wxWindow* parent, int controlId,
-                                                                           int jointCase) {
-  ShowContextHelp(parent, controlId, jointCase);
+std::function<void(wxWindow*, int, int)> SystemPageElements::ShowHelp = [](wxWindow*, int controlId, int jointCase) {
+  theApp().ShowContextHelp(controlId, jointCase);
 };
 
 SystemPageElements::SystemPageElements(std::function<CMONTAKDoc*()> document, bool corbelPage)

@@ -1,6 +1,7 @@
 #include "ui/App.h"
 
 #include <wx/image.h>
+#include <wx/utils.h>
 
 #include <string>
 #include <vector>
@@ -11,9 +12,18 @@
 bool MontakWxApp::OnInit() {
   SetMessageSink(&messages_);
   wxInitAllImageHandlers();
+  // Pages and files the program hands on: until the program has a window of its own for
+  // HTML pages, the desktop's browser shows them.
+  theApp().OpenInOwnWindow = [](const std::string& uri) { return wxLaunchDefaultBrowser(wxString::FromUTF8(uri)); };
+  theApp().OpenWithDefaultApplication = [](const std::string& path) {
+    return wxLaunchDefaultApplication(wxString::FromUTF8(path));
+  };
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(argv[i].utf8_string());
-  if (theApp().InitInstance(args, host_)) return true;
+  if (theApp().InitInstance(args, host_)) {
+    theApp().HasMainWindow = true;
+    return true;
+  }
   // A failed start ends the program: the main window goes, the lists are emptied.
   if (CMainFrame* frame = host_.GetMainFrame()) frame->Destroy();
   theApp().ExitInstance();
@@ -22,6 +32,7 @@ bool MontakWxApp::OnInit() {
 }
 
 int MontakWxApp::OnExit() {
+  theApp().HasMainWindow = false;
   theApp().ExitInstance();
   SetMessageSink(nullptr);
   return wxApp::OnExit();

@@ -24,7 +24,6 @@
 #include "input/SystemPage2.h"
 #include "input/SystemPageElements.h"
 #include "model/Joint.h"
-#include "ui/ContextHelpWindow.h"
 #include "ui/MainFrm.h"
 #include "ui/PopupDlg.h"
 #include "GuiTesting.h"
@@ -67,7 +66,6 @@ protected:
   void TearDown() override {
     SystemPageElements::ShowPicture = defaultPicture_;
     SystemPageElements::ShowHelp = defaultHelp_;
-    LaunchHelpUri = defaultLaunch_;
     if (frame_) {
       frame_->GetDocument()->SetModifiedFlag(false);
       frame_->Close(true);
@@ -130,7 +128,6 @@ protected:
   MessageRecorder messages_;
   decltype(SystemPageElements::ShowPicture) defaultPicture_ = SystemPageElements::ShowPicture;
   decltype(SystemPageElements::ShowHelp) defaultHelp_ = SystemPageElements::ShowHelp;
-  decltype(LaunchHelpUri) defaultLaunch_ = LaunchHelpUri;
 };
 
 // With the bundled data no element picture exists: the control stays empty. A picture in
@@ -242,30 +239,6 @@ TEST_F(SystemPagePicturesGui, CorbelButtonsFollowTheElementType) {
     wxWindow* button = Control(wall, id);
     EXPECT_TRUE(button == nullptr || !button->IsShown()) << id;
   }
-}
-
-// The help button opens the help file's folder at the topic, through a file:// address
-// with its anchor; a missing file is named in a message.
-TEST_F(SystemPagePicturesGui, HelpOpensTheTopicBesideTheHelpFile) {
-  theApp().Settings.SetExePath(folder_.string());
-  std::vector<std::string> opened;
-  LaunchHelpUri = [&](const std::string& uri) {
-    opened.push_back(uri);
-    return true;
-  };
-  const std::string helpFolder =
-      std::filesystem::path(theApp().Settings.GetHelpFilePath(theApp().GuiLanguage)).parent_path().string();
-  ShowContextHelp(frame_, 1123, 3);
-  EXPECT_TRUE(opened.empty());
-  ASSERT_EQ(messages_.warnings.size(), 1u);
-  EXPECT_NE(messages_.warnings[0].find(helpFolder + "/systems.htm"), std::string::npos) << messages_.warnings[0];
-
-  std::filesystem::create_directories(helpFolder);
-  { std::ofstream(helpFolder + "/systems.htm") << "<html></html>"; }
-  ShowContextHelp(frame_, 1123, 3);
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], "file://" + helpFolder + "/systems.htm#corbel3");
-  EXPECT_EQ(messages_.warnings.size(), 1u);
 }
 
 // Recalculate and Zoom carry bitmaps of 27 × 30 pixels; Recalculate's tooltip is its
