@@ -345,6 +345,11 @@ void SystemPage2::LoadFromJoint() {
   check(kCtlCDev, joint->bCDev);
   const int standard = joint->StandardLength1200 ? kCtlStandard1200 : joint->SL800 ? kCtlStandard800 : kCtlFitting;
   if (auto* radio = dynamic_cast<wxRadioButton*>(Control(standard))) radio->SetValue(true);
+  // The element for the values just shown: type, design run, result list, count and picture.
+  if (!loading_) {
+    Busy loading(loading_);
+    SelectElement();
+  }
 }
 
 void SystemPage2::ApplyJointChange() {
@@ -412,7 +417,6 @@ void SystemPage2::OnEditCommit(int editId) {
       document->SetModifiedFlag(true);
       document->UpdateViews();
       LoadFromJoint();
-      SelectElement();
       break;
     case kValueMy:
       LoadFromJoint();

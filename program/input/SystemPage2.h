@@ -70,5 +70,6 @@ private:
   bool corbel_ = false;
   TemplateLabels templateLabels_;
   std::map<PageValue, double> shown_;  // the values as last shown, in page units
+  bool loading_ = false;  // a design run started by LoadFromJoint is under way
   bool busy_ = false;  // re-entry guard while the page writes its controls or asks
 };

@@ -3,6 +3,7 @@
 // print preview, the drawing printed to PDF, and the close with the save prompt answered
 // Yes; the saved file then holds what was chosen.
 #include <gtest/gtest.h>
+#include <wx/listctrl.h>
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/choice.h>
@@ -17,6 +18,7 @@
 #include "document/MONTAKDoc.h"
 #include "document/MONTAKView.h"
 #include "ui/CommandIds.h"
+#include "input/SystemPage2.h"
 #include "ui/MainFrm.h"
 #include "GuiTesting.h"
 #include "ui/PreviewFrame.h"
@@ -86,6 +88,19 @@ TEST(Journey, StartNewSevenSystemsZoomPreviewPdfAndCloseWithSave) {
   choice.SetInt(3);
   combo->GetEventHandler()->ProcessEvent(choice);
   EXPECT_TRUE(doc->IsModified());
+
+  // The input sheet shows the joint's element chosen in the result list from its first showing.
+  frame->ShowInputSheet();
+  Settle();
+  ASSERT_TRUE(frame->m_pSystemPage && frame->m_pSystemPage->GetWindow());
+  auto* results = dynamic_cast<wxListCtrl*>(frame->m_pSystemPage->GetWindow()->FindWindow(1044));
+  ASSERT_NE(results, nullptr);
+  ASSERT_GE(results->GetItemCount(), 1);
+  const long chosen = results->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+  ASSERT_GE(chosen, 0);
+  EXPECT_EQ(results->GetItemText(chosen).utf8_string(), doc->GetCurrentJoint()->Element.GetName());
+  frame->HideInputSheet();
+  Settle();
 
   // Zoom all, in, out and back.
   CMONTAKView* view = frame->GetActiveDrawingView();

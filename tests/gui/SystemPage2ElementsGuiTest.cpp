@@ -1,5 +1,5 @@
-// The element part on the input sheet's system page: a design run on showing the page sets
-// the design time and the result list's columns; h typed with Enter is stored.
+// The element part on the input sheet's system page: showing the page runs the design (design
+// time, the list's columns); every accepted value runs it again; h typed with Enter is stored.
 #include <gtest/gtest.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
@@ -33,12 +33,21 @@ TEST(SystemPage2Elements, ThePageRunsTheDesignAndStoresTheAnchorage) {
   SystemPage2* page = frame->m_pSystemPage.get();
   ASSERT_NE(page, nullptr);
   ASSERT_NE(page->GetWindow(), nullptr);
-  page->SelectElement();
   EXPECT_GE(theApp().LastDesignTime, 0.0);
   auto* list = dynamic_cast<wxListCtrl*>(page->GetWindow()->FindWindow(1044));
   ASSERT_NE(list, nullptr);
   EXPECT_GE(list->GetColumnCount(), 8);
   CJoint& joint = *frame->GetDocument()->GetCurrentJoint();
+  // An accepted B2 runs the design again.
+  theApp().LastDesignTime = -1.0;
+  auto* b2 = dynamic_cast<wxTextCtrl*>(page->GetWindow()->FindWindow(1026));
+  ASSERT_NE(b2, nullptr);
+  b2->ChangeValue("300");
+  wxCommandEvent enterB2(wxEVT_TEXT_ENTER, 1026);
+  enterB2.SetEventObject(b2);
+  b2->GetEventHandler()->ProcessEvent(enterB2);
+  EXPECT_NEAR(joint.B2, 0.3, 1e-9);
+  EXPECT_GE(theApp().LastDesignTime, 0.0);
   frame->GetDocument()->SetModifiedFlag(false);
   auto* h = dynamic_cast<wxTextCtrl*>(page->GetWindow()->FindWindow(1048));
   ASSERT_NE(h, nullptr);
