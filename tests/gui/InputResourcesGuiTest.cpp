@@ -120,6 +120,9 @@ TEST_F(InputResourcesGui, ShearPageKindsOneAndFour) {
     EXPECT_EQ(page->Control(1179)->IsShown(), r.qsrBox);
     for (int id : {1178, 1189, 1190, 1201}) EXPECT_TRUE(page->Control(id)->IsShown()) << id;
     EXPECT_FALSE(static_cast<wxTextCtrl*>(page->Control(1190))->GetValue().empty());
+    page->GetWindow()->Layout();
+    page->GetWindow()->Update();
+    Settle();
     SaveWindowPicture(*page->GetWindow(), r.picture);
   }
 }
