@@ -9,9 +9,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/MONTAK.h"
+#include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
 #include "input/EditOneDlg.h"
 #include "input/LoadPage.h"
@@ -46,6 +48,18 @@ protected:
     if (index < 0 || !frame_->m_inputSheet.SetActivePage(index)) return nullptr;
     Settle();
     return page->GetWindow() ? page : nullptr;
+  }
+  // The shipped language files, as the program reads them (the kind and option lists show
+  // their texts).
+  static void LoadShippedTexts() {
+    theApp().Texts.clear();
+    const char* const files[] = {"language.en.txt", "language.de.txt", "language.hr.txt"};
+    for (int column = 0; column < 3; ++column) {
+      std::string bytes;
+      ASSERT_TRUE(ReadFileBytes(std::filesystem::path(MONTAK_SOURCE_DIR) / "language" / files[column], bytes));
+      const std::string text = DecodeUtf16LE(bytes);
+      theApp().ReadLanguageLines(std::string_view(text).substr(text.find('\n') + 1), column);
+    }
   }
   static void SelectKind(LoadPage& page, int kind) {
     auto* kinds = static_cast<wxListBox*>(page.Control(1172));
@@ -102,6 +116,7 @@ TEST_F(InputResourcesGui, ShearPageHoldsEveryControl) {
 // pictures of both are kept for looking at.
 TEST_F(InputResourcesGui, ShearPageKindsOneAndFour) {
   theApp().GuiLanguage = kLanguageGerman;
+  LoadShippedTexts();
   LoadPage* page = ActiveShearPage();
   ASSERT_NE(page, nullptr);
   const struct {
