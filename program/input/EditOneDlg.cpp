@@ -1,15 +1,15 @@
 #include "input/EditOneDlg.h"
 
-#include <wx/button.h>
-#include <wx/sizer.h>
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
 
 #include <cmath>
 #include <string>
 
 #include "app/MONTAK.h"
 #include "base/Messages.h"
+#include "input/InputResources.h"
 #include "input/PageNumbers.h"
 #include "document/InputNumbers.h"
 
@@ -22,7 +22,6 @@ constexpr double kSpinSlack = 0.0001;
 
 bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
 char Separator() { return theApp().DecimalSeparator; }
-wxString Text(const char* german, const char* english) { return wxString::FromUTF8(English() ? english : german); }
 
 // The framework's messages for a number and for a range.
 std::string RangeMessage(double min, double max) {
@@ -32,27 +31,18 @@ std::string RangeMessage(double min, double max) {
                    : "Geben Sie eine Zahl zwischen " + lo + " und " + hi + " ein.";
 }
 
-// OK and Cancel at the right of a row.
-void AddButtons(wxDialog& dialog, wxBoxSizer& row, const char* cancelGerman) {
-  auto* ok = new wxButton(&dialog, wxID_OK, "OK");
-  ok->SetDefault();
-  row.Add(ok, 0, wxALL | wxALIGN_CENTER_VERTICAL, 4);
-  row.Add(new wxButton(&dialog, wxID_CANCEL, Text(cancelGerman, "&Cancel")), 0, wxALL | wxALIGN_CENTER_VERTICAL, 4);
-}
-
 }  // namespace
 
 std::function<int(wxDialog& dialog)> EditOneDlg::RunModal = [](wxDialog& dialog) { return dialog.ShowModal(); };
 
-EditOneDlg::EditOneDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, Text("Bearbeiten", "Edit")) {
-  auto* row = new wxBoxSizer(wxHORIZONTAL);
-  edit_ = new wxTextCtrl(this, kEditId, wxString(), wxDefaultPosition, wxSize(120, -1), wxTE_PROCESS_ENTER);
-  row->Add(edit_, 1, wxALL | wxALIGN_CENTER_VERTICAL, 4);
-  spin_ = new wxSpinButton(this, kSpinId, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+EditOneDlg::EditOneDlg(wxWindow* parent) {
+  LoadInputResources();
+  wxXmlResource::Get()->LoadDialog(this, parent, "editonedlg394");
+  SetEnglishLabels(*this, {{"wxID_CANCEL", "&Cancel"}});
+  if (English()) SetTitle("Edit");
+  edit_ = static_cast<wxTextCtrl*>(FindWindow(kEditId));
+  spin_ = static_cast<wxSpinButton*>(FindWindow(kSpinId));
   spin_->SetRange(-1000000, 1000000);  // the steps are the editor's own; the control never stops
-  row->Add(spin_, 0, wxALL | wxALIGN_CENTER_VERTICAL, 4);
-  AddButtons(*this, *row, "Ab&brechen");
-  SetSizerAndFit(row);
   spin_->Bind(wxEVT_SPIN_UP, [this](wxSpinEvent& e) { OnSpin(e, true); });
   spin_->Bind(wxEVT_SPIN_DOWN, [this](wxSpinEvent& e) { OnSpin(e, false); });
   // Enter in the edit is OK, as the dialog's default button.

@@ -1,20 +1,18 @@
 #include "input/LoadPage.h"
 
-#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
-#include <wx/panel.h>
 #include <wx/radiobut.h>
-#include <wx/sizer.h>
 #include <wx/spinbutt.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
 
 #include <string>
 
 #include "app/MONTAK.h"
 #include "base/Messages.h"
+#include "input/InputResources.h"
 #include "input/PageNumbers.h"
 #include "document/InputNumbers.h"
 #include "document/MONTAKDoc.h"
@@ -71,71 +69,43 @@ CJoint* LoadPage::Joint() const {
 wxWindow* LoadPage::Control(int id) const { return GetWindow() ? GetWindow()->FindWindow(id) : nullptr; }
 
 wxWindow* LoadPage::CreateWindow(wxWindow* parent) {
-  auto* page = new wxPanel(parent, wxID_ANY);
-  auto* column = new wxBoxSizer(wxVERTICAL);
-  const auto row = [&](std::initializer_list<wxWindow*> windows) {
-    auto* line = new wxBoxSizer(wxHORIZONTAL);
-    for (wxWindow* w : windows) line->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, 2);
-    column->Add(line, 0, wxEXPAND);
-  };
-  const auto label = [&](int id, const char* german, const char* english) {
-    return new wxStaticText(page, id, Text(german, english));
-  };
-  const auto edit = [&](int id) {
-    return new wxTextCtrl(page, id, wxString(), wxDefaultPosition, wxSize(80, -1), wxTE_PROCESS_ENTER);
-  };
-  const auto spin = [&](int id) {
-    auto* s = new wxSpinButton(page, id, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
-    s->SetRange(-1000000, 1000000);
-    return s;
-  };
-  const auto choice = [&](int id, std::initializer_list<wxString> entries) {
-    auto* c = new wxChoice(page, id);
-    for (const wxString& e : entries) c->Append(e);
-    return c;
-  };
-  row({new wxButton(page, kSystemButton, "System"),
-       new wxButton(page, kShearButton, Text("Querkraftbewehrung", "Shear reinforcement"))});
-  row({label(1062, " Querkraftbewehrung in der Decke:", " Shear reinforcement in the slab:")});
-  auto* kinds = new wxListBox(page, kKinds);
-  for (unsigned n : {58u, 194u, 59u, 60u, 193u}) kinds->Append(PageText(n));
-  column->Add(kinds, 0, wxALL | wxEXPAND, 2);
-  row({label(1090, "as&w =", "as&w ="), edit(kAsw), label(1091, "cm\xC2\xB2/m", "cm\xC2\xB2/m")});
-  row({label(1176, " Querkraftverlauf:", " Shear force line:")});
-  row({new wxRadioButton(page, kConstant, Text("Konstante Querkraftlinie", "Constant shear force line"),
-                         wxDefaultPosition, wxDefaultSize, wxRB_GROUP)});
-  row({new wxRadioButton(page, kByPoints,
-                         Text("Querkraftlinie \xC3\xBC" "ber Koordinaten eingeben", "Shear force line by coordinates"))});
-  row({label(1055, "vEd =", "vEd ="), edit(kVEd), label(1157, "kN/m", "kN/m"), spin(kVEdSpin)});
-  row({label(1155, "L\xC3\xA4nge l =", "Length l ="), edit(kLength), label(1072, "m", "m"), spin(kLengthSpin)});
-  row({label(1154, "x =", "x ="), edit(kX), label(1071, "m", "m")});
-  row({label(1053, "vEd (x) =", "vEd (x) ="), edit(kVEdX), label(1156, "kN/m", "kN/m")});
-  auto* points = new wxListCtrl(page, kPoints, wxDefaultPosition, wxSize(-1, 120), wxLC_REPORT | wxLC_SINGLE_SEL);
-  points->AppendColumn("x", wxLIST_FORMAT_CENTRE, 100);
-  points->AppendColumn("vEd (x)", wxLIST_FORMAT_CENTRE, 120);
-  column->Add(points, 0, wxALL | wxEXPAND, 2);
-  row({new wxButton(page, kAdd, Text("\xE2\x97\x84 &Hinzu", "\xE2\x97\x84 &Add")),
-       new wxButton(page, kChange, Text("&\xC3\x84ndern", "&Change")),
-       new wxButton(page, kRemove, Text("&Entfernen \xE2\x96\xBA", "&Remove \xE2\x96\xBA")),
-       new wxButton(page, 1160, "\xE2\x96\xB2"), new wxButton(page, 1161, "\xE2\x96\xBC")});
-  row({label(1175, " Querkraftbewehrung:", " Shear reinforcement:")});
-  const wxString free = PageText(198);
-  row({label(1180, "Gew\xC3\xA4hlter Durchmesser dA =", "Chosen diameter dA ="),
-       choice(kAnchor, {free, "10", "12", "14", "16", "20", "25"}), choice(kBar, {free, "8", "10", "12", "14", "16"})});
-  row({label(1184, "Ankerl\xC3\xA4nge hA", "Anchor length hA"), choice(kRoundUp, {PageText(199), PageText(200)})});
-  row({label(1182, "Ankerelemente sind", "Anchor elements are"), choice(kTiled, {PageText(201), PageText(202)})});
-  row({choice(kStandard, {PageText(240), PageText(241)})});
-  row({label(1174, "Elemente einsetzen von", "Place elements from"), choice(kTop, {PageText(196), PageText(197)})});
-  row({label(1186, "Sekund\xC3\xA4re Querbewehrung in % der Hauptbewehrung", "Secondary transverse reinforcement in %"),
-       choice(kReinf50, {"50", "20"})});
-  row({label(1199, "Querabstand sQ =", "Transverse spacing sQ ="), edit(kSq), label(1202, "mm (auto = 0)", "mm (auto = 0)"),
-       spin(kSqSpin)});
-  row({label(1188, "Ergebnisse:", "Results:")});
-  column->Add(new wxTextCtrl(page, kResult, wxString(), wxDefaultPosition, wxSize(-1, 160),
-                             wxTE_MULTILINE | wxTE_READONLY),
-              1, wxALL | wxEXPAND, 2);
-  page->SetSizer(column);
+  LoadInputResources();
+  wxPanel* page = wxXmlResource::Get()->LoadPanel(parent, "loadpage391");
+  if (!page) return nullptr;
   window_ = page;
+  SetEnglishLabels(*page, {{"1011", "Shear reinforcement"},
+                           {"1062", " Shear reinforcement in the slab:"},
+                           {"1176", " Shear force line:"},
+                           {"1034", "Constant shear force line"},
+                           {"1153", "Shear force line by coordinates"},
+                           {"1155", "Length l ="},
+                           {"1010", "\xE2\x97\x84 &Add"},
+                           {"1159", "&Change"},
+                           {"1130", "&Remove \xE2\x96\xBA"},
+                           {"1175", " Shear reinforcement:"},
+                           {"1180", "Chosen diameter dA ="},
+                           {"1184", "Anchor length hA"},
+                           {"1182", "Anchor elements are"},
+                           {"1174", "Place elements from"},
+                           {"1186", "Secondary transverse reinforcement in %"},
+                           {"1199", "Transverse spacing sQ ="},
+                           {"1188", "Results:"}});
+  auto* kinds = static_cast<wxListBox*>(Control(kKinds));
+  for (unsigned n : {58u, 194u, 59u, 60u, 193u}) kinds->Append(PageText(n));
+  const auto fill = [&](int id, std::initializer_list<wxString> entries) {
+    auto* c = static_cast<wxChoice*>(Control(id));
+    for (const wxString& e : entries) c->Append(e);
+  };
+  const wxString free = PageText(198);
+  fill(kAnchor, {free, "10", "12", "14", "16", "20", "25"});
+  fill(kBar, {free, "8", "10", "12", "14", "16"});
+  fill(kRoundUp, {PageText(199), PageText(200)});
+  fill(kTiled, {PageText(201), PageText(202)});
+  fill(kStandard, {PageText(240), PageText(241)});
+  fill(kTop, {PageText(196), PageText(197)});
+  fill(kReinf50, {"50", "20"});
+  // The spins' steps are the page's own: the controls never stop.
+  for (int id : {kVEdSpin, kLengthSpin, kSqSpin}) static_cast<wxSpinButton*>(Control(id))->SetRange(-1000000, 1000000);
   Bind();
   if (CMONTAKDoc* document = GetDocument()) {
     (void)document;

@@ -1,41 +1,23 @@
 #include "input/MontakDlg.h"
 
-#include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/sizer.h>
-#include <wx/stattext.h>
+#include <wx/xrc/xmlres.h>
 
-#include "app/MONTAK.h"
+#include "input/InputResources.h"
 
 namespace {
 
 constexpr int kDiameterId = 1056;
 constexpr int kSpacingId = 1057;
 
-wxString Text(const char* german, const char* english) {
-  return wxString::FromUTF8(theApp().GuiLanguage == kLanguageEnglish ? english : german);
-}
-
 }  // namespace
 
-MontakDlg::MontakDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, wxString::FromUTF8("MONTAK\xC2\xAE")) {
-  auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(new wxStaticText(this, wxID_ANY, Text("Stabdurchmesser \xC3\x98", "Bar diameter \xC3\x98")), 0,
-           wxALL | wxALIGN_CENTER_VERTICAL, 4);
-  diameters_ = new wxChoice(this, kDiameterId);
-  for (const char* d : {"8", "10", "12", "14"}) diameters_->Append(d);
-  row->Add(diameters_, 0, wxALL | wxALIGN_CENTER_VERTICAL, 4);
-  row->Add(new wxStaticText(this, wxID_ANY, Text("Abstand &e =", "Spacing &e =")), 0, wxALL | wxALIGN_CENTER_VERTICAL,
-           4);
-  spacings_ = new wxChoice(this, kSpacingId);
-  for (const char* e : {"100", "150", "200", "250"}) spacings_->Append(e);
-  row->Add(spacings_, 0, wxALL | wxALIGN_CENTER_VERTICAL, 4);
-  row->Add(new wxStaticText(this, wxID_ANY, "mm"), 0, wxALL | wxALIGN_CENTER_VERTICAL, 4);
-  auto* ok = new wxButton(this, wxID_OK, "OK");
-  ok->SetDefault();
-  row->Add(ok, 0, wxALL | wxALIGN_CENTER_VERTICAL, 4);
-  row->Add(new wxButton(this, wxID_CANCEL, Text("A&bbrechen", "&Cancel")), 0, wxALL | wxALIGN_CENTER_VERTICAL, 4);
-  SetSizerAndFit(row);
+MontakDlg::MontakDlg(wxWindow* parent) {
+  LoadInputResources();
+  wxXmlResource::Get()->LoadDialog(this, parent, "montakdlg410");
+  SetEnglishLabels(*this, {{"1058", "Bar diameter \xC3\x98"}, {"1059", "Spacing &e ="}, {"wxID_CANCEL", "&Cancel"}});
+  diameters_ = static_cast<wxChoice*>(FindWindow(kDiameterId));
+  spacings_ = static_cast<wxChoice*>(FindWindow(kSpacingId));
 }
 
 bool MontakDlg::TransferDataToWindow() {

@@ -1,13 +1,11 @@
 #include "input/TextPage.h"
 
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/colordlg.h>
 #include <wx/panel.h>
-#include <wx/sizer.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
 
 #include <string>
 
@@ -17,6 +15,7 @@
 #include "document/InputNumbers.h"
 #include "document/MONTAKDoc.h"
 #include "input/EditOneDlg.h"
+#include "input/InputResources.h"
 
 namespace {
 
@@ -25,8 +24,6 @@ enum : int {
   kApply = 1206, kContent = 1207, kStrikeout = 1210, kHeights = 1211, kColours = 1212, kClose = 1213,
 };
 
-bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
-wxString Text(const char* german, const char* english) { return wxString::FromUTF8(English() ? english : german); }
 char Separator() { return theApp().DecimalSeparator; }
 
 }  // namespace
@@ -43,40 +40,20 @@ void TextPage::SetText(DrawObj* text) {
 }
 
 wxWindow* TextPage::CreateWindow(wxWindow* parent) {
-  auto* page = new wxPanel(parent, wxID_ANY);
-  auto* grid = new wxFlexGridSizer(2, 4, 4);
-  grid->AddGrowableCol(1);
-  const auto add = [&](wxWindow* left, wxWindow* right) {
-    grid->Add(left ? left : new wxStaticText(page, wxID_ANY, wxString()), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(right, 1, wxEXPAND);
-  };
-  add(new wxStaticText(page, wxID_ANY, Text("&Text:", "&Text:")), new wxTextCtrl(page, kContent));
-  auto* point = new wxBoxSizer(wxHORIZONTAL);
-  auto* pointPanel = page;
-  (void)pointPanel;
-  grid->Add(new wxStaticText(page, wxID_ANY, Text("Einf\xC3\xBCge-\n&punkt:", "Insertion\n&Point:")), 0,
-            wxALIGN_CENTER_VERTICAL);
-  point->Add(new wxTextCtrl(page, kX, wxString(), wxDefaultPosition, wxSize(80, -1)), 1, wxRIGHT, 4);
-  point->Add(new wxTextCtrl(page, kY, wxString(), wxDefaultPosition, wxSize(80, -1)), 1);
-  grid->Add(point, 1, wxEXPAND);
-  add(nullptr, new wxCheckBox(page, kItalic, Text("&Kursiv", "&Italic")));
-  add(nullptr, new wxCheckBox(page, kUnderline, Text("&Unterstrichen", "&Underline")));
-  add(nullptr, new wxCheckBox(page, kStrikeout, Text("&Durchgestrichen", "&Strike Out")));
-  add(new wxStaticText(page, wxID_ANY, Text("&Farbe:", "Co&lor:")), new wxChoice(page, kColours));
-  add(nullptr, new wxButton(page, kColourButton, Text("Farbe...", "Color...")));
-  add(new wxStaticText(page, wxID_ANY, Text("Schrift&gr\xC3\xB6\xC3\x9F" "e:", "&Height:")), new wxChoice(page, kHeights));
-  add(nullptr, new wxButton(page, kHeightButton, Text("Gr\xC3\xB6\xC3\x9F" "e...", "Height...")));
-  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  buttons->Add(new wxButton(page, kClose, Text("Schlie\xC3\x9F" "en", "&Close")), 0, wxRIGHT, 4);
-  auto* apply = new wxButton(page, kApply, Text("&Anwenden", "&Apply"));
-  apply->SetDefault();
-  buttons->Add(apply);
-  auto* column = new wxBoxSizer(wxVERTICAL);
-  column->Add(new wxStaticText(page, 1150, wxString()), 0, wxALL, 2);
-  column->Add(grid, 0, wxALL | wxEXPAND, 4);
-  column->Add(buttons, 0, wxALL | wxALIGN_RIGHT, 4);
-  page->SetSizer(column);
+  LoadInputResources();
+  wxPanel* page = wxXmlResource::Get()->LoadPanel(parent, "textpage412");
+  if (!page) return nullptr;
   window_ = page;
+  SetEnglishLabels(*page, {{"textpage.point", "Insertion\n&Point:"},
+                           {"1064", "&Italic"},
+                           {"1143", "&Underline"},
+                           {"1210", "&Strike Out"},
+                           {"textpage.colour", "Co&lor:"},
+                           {"1010", "Color..."},
+                           {"textpage.height", "&Height:"},
+                           {"1159", "Height..."},
+                           {"1213", "&Close"},
+                           {"1206", "&Apply"}});
   Bind();
   if (EditMode && EditedText) LoadFromText(*EditedText, Values);
   FillColourCombo();

@@ -1,0 +1,48 @@
+#include "input/InputResources.h"
+
+#include <wx/mstream.h>
+#include <wx/window.h>
+#include <wx/xml/xml.h>
+#include <wx/xrc/xmlres.h>
+
+#include <cstring>
+
+#include "app/MONTAK.h"
+
+extern const char kXrcLoadPage[];
+extern const char kXrcTextPage[];
+extern const char kXrcEditOneDlg[];
+extern const char kXrcMontakDlg[];
+
+namespace {
+
+void LoadXrc(const char* text, const char* name) {
+  wxMemoryInputStream stream(text, std::strlen(text));
+  auto* document = new wxXmlDocument;
+  if (!document->Load(stream, "UTF-8") || !document->GetRoot()) {
+    delete document;
+    wxFAIL_MSG(wxString("built-in resource does not load: ") + name);
+    return;
+  }
+  wxXmlResource::Get()->LoadDocument(document, name);  // takes the document
+}
+
+}  // namespace
+
+void LoadInputResources() {
+  static bool loaded = false;
+  if (loaded) return;
+  loaded = true;
+  wxXmlResource::Get()->InitAllHandlers();
+  LoadXrc(kXrcLoadPage, "loadpage.xrc");
+  LoadXrc(kXrcTextPage, "textpage.xrc");
+  LoadXrc(kXrcEditOneDlg, "editonedlg.xrc");
+  LoadXrc(kXrcMontakDlg, "montakdlg.xrc");
+}
+
+void SetEnglishLabels(wxWindow& window, std::initializer_list<EnglishLabel> labels) {
+  if (theApp().GuiLanguage != kLanguageEnglish) return;
+  for (const EnglishLabel& label : labels)
+    if (wxWindow* control = window.FindWindow(wxXmlResource::GetXRCID(label.name)))
+      control->SetLabel(wxString::FromUTF8(label.text));
+}
