@@ -44,6 +44,10 @@ CPropSheetPane::CPropSheetPane(wxWindow* parent) : CScrollDockablePane(parent) {
 
 bool CPropSheetPane::SwallowsKey(int keyCode) { return keyCode == WXK_ESCAPE; }
 
+void CPropPage::FitPane() {
+  if (sheet_ && sheet_->GetPane()) sheet_->GetPane()->AdjustLayout();
+}
+
 int CPropSheetPane::ScrollHeight(int paneHeight, int viewHeight, bool printing) {
   // While printing, or without a drawing view, the sheet gets twice the pane's height.
   if (printing || viewHeight < 0) return 2 * paneHeight;
@@ -62,7 +66,15 @@ void CPropSheetPane::AdjustLayout() {
     if (CChildFrame* child = frame_->GetActiveChildFrame(); child && child->GetDrawingWindow())
       viewHeight = child->GetDrawingWindow()->GetClientSize().y;
   const int height = ScrollHeight(client.y, viewHeight, frame_->IsPrinting());
-  if (hosted) hosted->SetSize(0, 0, client.x, std::max(height, hosted->GetBestSize().y));
+  if (hosted) {
+    // The sheet is as tall as the tallest page needs for the controls it shows now.
+    int needed = hosted->GetBestSize().y;
+    for (wxWindow* page : hosted->GetChildren())
+      if (wxSizer* sizer = page->GetSizer()) needed = std::max(needed, sizer->CalcMin().y);
+    // At the top of the scrolled area, wherever the pane is scrolled to now.
+    const wxPoint top = CalcScrolledPosition(wxPoint(0, 0));
+    hosted->SetSize(top.x, top.y, client.x, std::max(height, needed));
+  }
   const int total = hosted ? hosted->GetSize().y : height;
   SetScrollSizes(wxSize(std::max(0, client.x - bars.x), std::max(0, total)));
 }

@@ -39,6 +39,8 @@ public:
   void SetSheet(PropSheet* sheet) { sheet_ = sheet; }
   // The sheet's document; null without sheet, owner or active document.
   CMONTAKDoc* GetDocument() const;
+  // After controls were shown or hidden: the pane scrolls over the whole page again.
+  void FitPane();
 
 protected:
   friend class PropSheet;

@@ -317,6 +317,7 @@ void SystemPage2::UpdateLayout() {
   LoadElementDimensions();
   GetWindow()->Layout();
   GetWindow()->Refresh();
+  FitPane();
 }
 
 void SystemPage2::SetEditValue(int editId, double value) {

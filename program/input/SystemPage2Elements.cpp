@@ -37,6 +37,9 @@ void SystemPage2::SelectElement() {
   if (!part) return;
   part->SelectElement();
   if (IsCorbelPage()) part->UpdateCorbelCheckText();
+  // The run shows or hides rows and buttons (hook, photo, corbel buttons).
+  GetWindow()->Layout();
+  FitPane();
 }
 
 void SystemPage2::FillElementTypes() {

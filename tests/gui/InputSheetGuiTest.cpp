@@ -148,6 +148,35 @@ TEST_F(InputSheetGui, TheElementLengthsShowFromTheFirstShowing) {
   }
 }
 
+// The pane scrolls over every control the page shows, also after a design run made while the
+// pane was scrolled (the corbel's buttons sit at the page's foot).
+TEST_F(InputSheetGui, ThePaneScrollsOverTheWholePage) {
+  Open('.');
+  const std::filesystem::path root = MONTAK_SOURCE_DIR;
+  theApp().LoadMaterials(root / "material" / "material.txt");
+  theApp().LoadElementCatalog(root / "section" / "montak.txt");
+  SystemPage2* page = SelectSystem(6);
+  ASSERT_NE(page, nullptr);
+  CPropSheetPane* pane = frame_->m_inputSheet.GetPane();
+  wxWindow* hosted = frame_->m_inputSheet.GetWindow();
+  ASSERT_TRUE(pane && hosted);
+  pane->ScrollToPosition(wxPoint(0, 200));
+  const int scrolled = pane->GetViewStart().y;
+  page->SelectElement();
+  pane->AdjustLayout();
+  Settle();
+  EXPECT_EQ(hosted->GetPosition().y, -pane->GetViewStart().y);  // still at the top of the scrolled area
+  EXPECT_EQ(pane->GetViewStart().y, scrolled);
+  int lowest = 0;
+  for (wxWindow* control : page->GetWindow()->GetChildren())
+    if (control->IsShown()) lowest = std::max(lowest, control->GetPosition().y + control->GetSize().y);
+  wxWindow* detail = page->GetWindow()->FindWindow(1122);
+  ASSERT_NE(detail, nullptr);
+  EXPECT_TRUE(detail->IsShown());
+  EXPECT_GE(pane->GetVirtualSize().y, lowest);
+  EXPECT_GE(page->GetWindow()->GetSize().y, lowest);
+}
+
 TEST(PropSheetPaneRules, ScrollHeightAndKeys) {
   // A pane taller than the view: H·H / Hv; 800 beside 400 gives 1600.
   EXPECT_EQ(CPropSheetPane::ScrollHeight(800, 400, false), 1600);
