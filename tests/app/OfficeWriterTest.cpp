@@ -174,6 +174,18 @@ protected:
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
 
+  // A report as the report run writes it: FF FE, then UTF-16LE.
+  std::filesystem::path WriteReport(const std::string& name) {
+    const std::filesystem::path report = folder / name;
+    const std::string page =
+        "<html><head><title>Report</title></head><body><h1>Wall A</h1>"
+        "<p>Verification of the joint: OK</p></body></html>";
+    std::ofstream out(report, std::ios::binary);
+    out << "\xFF\xFE";
+    for (char c : page) out << c << '\0';
+    return report;
+  }
+
   // The script's run as CWriter::Open makes it, headless in a profile of its own, storing
   // the document at odt.
   int Run(const CWriter& writer, const std::filesystem::path& report, const std::filesystem::path& odt,
@@ -207,16 +219,7 @@ protected:
 };
 
 TEST_F(OfficeWriterLibreOffice, ScriptFormatsTheHtmlPageStyle) {
-  // The report as the report run writes it: FF FE, then UTF-16LE; a name with a blank and "%".
-  const std::filesystem::path report = folder / "report 50% A.htm";
-  const std::string page =
-      "<html><head><title>Report</title></head><body><h1>Wall A</h1>"
-      "<p>Verification of the joint: OK</p></body></html>";
-  {
-    std::ofstream out(report, std::ios::binary);
-    out << "\xFF\xFE";
-    for (char c : page) out << c << '\0';
-  }
+  const std::filesystem::path report = WriteReport("report 50% A.htm");
   const std::filesystem::path odt = folder / "report.odt";
   std::string errors;
   ASSERT_EQ(Run(FullWriter(), report, odt, errors), 0) << errors;
@@ -241,6 +244,28 @@ TEST_F(OfficeWriterLibreOffice, ScriptFormatsTheHtmlPageStyle) {
   EXPECT_EQ(style.at("header-font"), "Arial Narrow");
   EXPECT_EQ(style.at("footer-font"), "Arial Narrow");
   EXPECT_EQ(style.at("header-size").rfind("11.8", 0), 0u) << style.at("header-size");
+}
+
+// Header with its page number but no right text, no footer: the page number still comes;
+// the bottom margin is the page's own 0.015 m → 1500, the top the header distance 0.007 → 700,
+// the header body (0.012 − 0.007) → 500.
+TEST_F(OfficeWriterLibreOffice, HeaderPageNumberWithoutRightText) {
+  CWriter writer;
+  writer.Layout = true;
+  writer.Header = true;
+  writer.HeaderText = "Wall B";
+  writer.HeaderPageNumber = true;
+  const std::filesystem::path odt = folder / "header.odt";
+  std::string errors;
+  ASSERT_EQ(Run(writer, WriteReport("report.htm"), odt, errors), 0) << errors;
+  const std::map<std::string, std::string> style = PageStyle(odt);
+  ASSERT_EQ(style.count("header"), 1u) << "no header";
+  EXPECT_EQ(style.at("header"), "Wall B [page]");
+  EXPECT_EQ(style.at("header-font"), "Microsoft Sans Serif");
+  EXPECT_EQ(style.count("footer"), 0u);
+  EXPECT_NEAR(std::stoi(style.at("margin-top")), 700, 2);
+  EXPECT_NEAR(std::stoi(style.at("margin-bottom")), 1500, 2);
+  EXPECT_NEAR(std::stoi(style.at("header-body")), 500, 2);
 }
 
 TEST_F(OfficeWriterLibreOffice, MissingReportFailsWithTheReason) {
