@@ -4,7 +4,10 @@
 // preview draws the PDF's pages, and the program's own HTML window opens a help page at its
 // anchor. Every wait is for WebKit's events, in a bounded event loop.
 #include <gtest/gtest.h>
+#include <webkit2/webkit2.h>
+#include <wx/evtloop.h>
 #include <wx/frame.h>
+#include <wx/timer.h>
 #include <wx/textctrl.h>
 #include <wx/webview.h>
 
@@ -28,6 +31,36 @@ std::string ReportHtml(const std::string& title) {
   for (int i = 0; i < 40; ++i) html += "<p>Row " + std::to_string(i) + " shear joint rebend</p>";
   html += "<p id=\"last\">Last row</p></body></html>";
   return html;
+}
+
+// The page as WebKit draws it (its web process draws it, so GTK's own drawing of the window
+// shows no page), into the build's pictures folder.
+void SaveWebViewPicture(CBrowserView& view, const std::string& name) {
+  struct Shot {
+    cairo_surface_t* surface = nullptr;
+    bool done = false;
+    wxGUIEventLoop loop;
+  } shot;
+  auto* web = static_cast<WebKitWebView*>(view.GetWebView()->GetNativeBackend());
+  webkit_web_view_get_snapshot(
+      web, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer data) {
+        auto* s = static_cast<Shot*>(data);
+        s->surface = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
+        s->done = true;
+        if (wxEventLoopBase::GetActive() == &s->loop) s->loop.Exit();
+      },
+      &shot);
+  wxTimer timer;
+  timer.Bind(wxEVT_TIMER, [&shot](wxTimerEvent&) { shot.loop.Exit(); });
+  timer.StartOnce(10000);
+  if (!shot.done) shot.loop.Run();
+  ASSERT_TRUE(shot.done);
+  ASSERT_NE(shot.surface, nullptr);
+  std::filesystem::create_directories(MONTAK_PICTURE_FOLDER);
+  const std::string path = std::string(MONTAK_PICTURE_FOLDER) + "/" + name;
+  EXPECT_EQ(cairo_surface_write_to_png(shot.surface, path.c_str()), CAIRO_STATUS_SUCCESS);
+  cairo_surface_destroy(shot.surface);
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& text) {
@@ -77,7 +110,7 @@ TEST_F(BrowserViewTest, LoadsTheReportAtItsFileUri) {
   EXPECT_TRUE(view_->IsNavigationDone());
   EXPECT_EQ(view_->GetReportPath(), path);
   EXPECT_EQ(view_->GetWebView()->GetCurrentURL().utf8_string(), FileUri(path));
-  SaveWindowPicture(*frame_, "report-view.png");
+  SaveWebViewPicture(*view_, "report-view.png");
 }
 
 TEST_F(BrowserViewTest, ZoomFollowsTheLadderAndEveryLoad) {
@@ -162,6 +195,8 @@ TEST_F(BrowserViewTest, PdfHasHeaderAndFooterOnEveryPage) {
     SCOPED_TRACE(expected);
     EXPECT_NE(text.find(expected), std::string::npos) << text;
   }
+  std::filesystem::create_directories(MONTAK_PICTURE_FOLDER);
+  ToolOutput("pdftoppm -png -r 50 -f 1 -l 1 -singlefile " + quoted + " '" + MONTAK_PICTURE_FOLDER + "/report-pdf-page1'");
 }
 
 TEST_F(BrowserViewTest, PrintCommandsNeedAReportPath) {
@@ -197,7 +232,7 @@ TEST_F(BrowserViewTest, OwnWindowShowsAHelpPageAtItsAnchor) {
   wxString scrolled;
   ASSERT_TRUE(help->GetWebView()->RunScript("String(window.scrollY > 1000)", &scrolled));
   EXPECT_EQ(scrolled, "true");
-  SaveWindowPicture(*window, "help-window-anchor.png");
+  SaveWebViewPicture(*help, "help-window-anchor.png");
   window->Destroy();
 }
 
