@@ -7,6 +7,7 @@
 #include <webkit2/webkit2.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
+#include <wx/print.h>
 #include <wx/timer.h>
 #include <wx/textctrl.h>
 #include <wx/webview.h>
@@ -197,6 +198,19 @@ TEST_F(BrowserViewTest, PdfHasHeaderAndFooterOnEveryPage) {
   }
   std::filesystem::create_directories(MONTAK_PICTURE_FOLDER);
   ToolOutput("pdftoppm -png -r 50 -f 1 -l 1 -singlefile " + quoted + " '" + MONTAK_PICTURE_FOLDER + "/report-pdf-page1'");
+}
+
+TEST_F(BrowserViewTest, PreviewShowsThePdfPages) {
+  Open("preview.htm");
+  theApp().PageSetup.Header = "Preview header&b&p/&P";
+  view_->OnCommand(33052);
+  wxWindow* preview = nullptr;
+  for (wxWindow* top : wxTopLevelWindows)
+    if (dynamic_cast<wxPreviewFrame*>(top)) preview = top;
+  ASSERT_NE(preview, nullptr);
+  preview->SetSize(700, 900);
+  SaveWindowPicture(*preview, "report-preview.png");
+  preview->Destroy();
 }
 
 TEST_F(BrowserViewTest, PrintCommandsNeedAReportPath) {
