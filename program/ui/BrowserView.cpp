@@ -65,6 +65,8 @@ constexpr int kSource = 32891;
 constexpr int kOpenBrowser = 32959;
 constexpr int kOpenWord = 32960;
 constexpr int kOpenWriter = 32961;
+// The context menu 135, shown once WebKit's own has been refused.
+constexpr int kContextMenu = -135;
 
 // How long a wait for a page or a print job may last.
 constexpr int kLoadTimeoutMs = 60000;
@@ -205,7 +207,7 @@ void OnPrintFailed(WebKitPrintOperation*, GError* error, gpointer data) {
 // WebKit's context menu gives way to the program's menu 135.
 gboolean OnWebContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer data) {
   auto* view = static_cast<CBrowserView*>(data);
-  view->CallAfter([view] { view->OnCommand(-135); });
+  view->CallAfter([view] { view->OnCommand(kContextMenu); });
   return TRUE;
 }
 
@@ -541,7 +543,7 @@ bool CBrowserView::IsCommandChecked(int command) const {
 
 void CBrowserView::OnCommand(int command) {
   switch (command) {
-    case -135: ShowContextMenu(); return;
+    case kContextMenu: ShowContextMenu(); return;
     case kZoomAll: SetZoom(kReportZoomAll); return;
     case kZoomIn: SetZoom(ReportZoomIn(theApp().BrowserZoomScale)); return;
     case kZoomOut: SetZoom(ReportZoomOut(theApp().BrowserZoomScale)); return;

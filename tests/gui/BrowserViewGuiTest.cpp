@@ -213,6 +213,16 @@ TEST_F(BrowserViewTest, PreviewShowsThePdfPages) {
   preview->Destroy();
 }
 
+TEST_F(BrowserViewTest, UpdatePageNamesTheRunningVersion) {
+  const std::filesystem::path current = folder_ / "update.htm";
+  WriteFile(current, "<html><head><meta charset=\"utf-8\"></head><body><p>" +
+                         theApp().Settings.GetUpdateTitle() + "</p></body></html>");
+  const std::filesystem::path other = folder_ / "other.htm";
+  WriteFile(other, "<html><body><p>Update MONTAK Design R 0.0</p></body></html>");
+  EXPECT_TRUE(view_->CheckUpdatePage(FileUri(current.string())));
+  EXPECT_FALSE(view_->CheckUpdatePage(FileUri(other.string())));
+}
+
 TEST_F(BrowserViewTest, PrintCommandsNeedAReportPath) {
   view_->NavigateUri("about:blank");
   ASSERT_TRUE(view_->WaitForLoad());
