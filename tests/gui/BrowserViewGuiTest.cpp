@@ -15,11 +15,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../ScratchFolder.h"
 #include "GuiTesting.h"
 #include "app/MONTAK.h"
 #include "base/TextHelpers.h"
+#include "document/MONTAKDoc.h"
 #include "model/Language.h"
 #include "ui/BrowserView.h"
 
@@ -269,4 +272,52 @@ TEST_F(BrowserViewTest, ClosingDuringALoadStopsIt) {
   frame_ = new wxFrame(nullptr, wxID_ANY, "after");
   Settle();
   SUCCEED();
+}
+
+TEST_F(BrowserViewTest, DocumentPageLayoutGivesHeaderAndFooter) {
+  // The page layout's own lines: "Smith & Sons" with the page number at the right above,
+  // "Checked" below; the "&" of the user's text prints as written.
+  CMONTAKDoc document;
+  document.Report.CssPageMargins = true;
+  PageLayout& layout = document.Layout;
+  layout.CompanyHeader = false;
+  layout.Header = true;
+  layout.HeaderText = "Smith & Sons";
+  layout.HeaderDate = false;
+  layout.HeaderPage = true;
+  layout.DotPage = false;
+  layout.Footer = true;
+  layout.FooterFile = false;
+  layout.FooterDate = false;
+  layout.FooterPage = false;
+  layout.FooterText = "Checked";
+  auto* view = new CBrowserView(frame_, &document);
+  const std::filesystem::path report = folder_ / "layout.htm";
+  WriteFile(report, ReportHtml("layout"));
+  view->SetReportPath(report.string());
+  view->InitialUpdate();
+  ASSERT_TRUE(view->WaitForLoad());
+  const std::filesystem::path pdf = folder_ / "layout.pdf";
+  ASSERT_TRUE(view->PrintToPdf(pdf.string()));
+  EXPECT_EQ(theApp().PageSetup.Header, "Smith && Sons&b&p");
+  const std::string text = ToolOutput("pdftotext -layout '" + pdf.string() + "' -");
+  for (const char* expected : {"Smith & Sons", "Checked", "VRd 123.4 kN"}) {
+    SCOPED_TRACE(expected);
+    EXPECT_NE(text.find(expected), std::string::npos) << text;
+  }
+
+  // Reload is the main frame's report run in a window with images, once the document has a
+  // path and the frame has given its run.
+  EXPECT_FALSE(view->IsCommandEnabled(32885));
+  document.SetPathName((folder_ / "joint.mtk").string());
+  EXPECT_FALSE(view->IsCommandEnabled(32885));
+  std::vector<std::pair<bool, bool>> runs;
+  CBrowserView::RunReport = [&runs](bool inWindow, bool withImages) { runs.emplace_back(inWindow, withImages); };
+  EXPECT_TRUE(view->IsCommandEnabled(32885));
+  view->OnCommand(32885);
+  CBrowserView::RunReport = nullptr;
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_TRUE(runs[0].first);
+  EXPECT_TRUE(runs[0].second);
+  view->Destroy();
 }
