@@ -1,7 +1,6 @@
 #include "ui/BrowserView.h"
 
 #include <cairo.h>
-#include <glib/gstdio.h>
 #include <gtk/gtk.h>
 #include <poppler.h>
 #include <webkit2/webkit2.h>
@@ -13,7 +12,6 @@
 #include <wx/frame.h>
 #include <wx/graphics.h>
 #include <wx/menu.h>
-#include <wx/mimetype.h>
 #include <wx/paper.h>
 #include <wx/print.h>
 #include <wx/sizer.h>
@@ -78,11 +76,8 @@ bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
 
 bool HasReportPath(const std::string& path) { return path.size() >= 4; }
 
-// A file of the temporary folder for one print job.
-std::string TemporaryPdfPath() {
-  const wxString path = wxFileName::CreateTempFileName("montak-report");
-  return path.utf8_string() + ".pdf";
-}
+// A new file of the temporary folder for one print job (the caller removes it).
+std::string TemporaryPdfPath() { return wxFileName::CreateTempFileName("montak-report").utf8_string(); }
 
 std::tm Today() {
   const std::time_t now = std::time(nullptr);
@@ -395,7 +390,6 @@ bool CBrowserView::MakePrintPdf(const std::string& pdfPath) {
       error = English() ? "the page could not be printed" : "die Seite konnte nicht gedruckt werden";
     }
     std::remove(pagePdf.c_str());
-    wxRemoveFile(wxString::FromUTF8(pagePdf.substr(0, pagePdf.size() - 4)));
   }
   if (framed) ShowVariant(true);
   if (!written && !error.empty())
@@ -416,7 +410,10 @@ bool CBrowserView::PrintToPdf(const std::string& pdfPath) { return MakePrintPdf(
 
 void CBrowserView::PrintReport(bool prompt) {
   const std::string pdf = TemporaryPdfPath();
-  if (!MakePrintPdf(pdf)) return;
+  if (!MakePrintPdf(pdf)) {
+    std::remove(pdf.c_str());
+    return;
+  }
   PdfPrintout printout(pdf, web_->GetCurrentTitle());
   std::remove(pdf.c_str());
   if (!printout.IsOk()) return;
@@ -428,7 +425,10 @@ void CBrowserView::PrintReport(bool prompt) {
 
 void CBrowserView::PrintPreview() {
   const std::string pdf = TemporaryPdfPath();
-  if (!MakePrintPdf(pdf)) return;
+  if (!MakePrintPdf(pdf)) {
+    std::remove(pdf.c_str());
+    return;
+  }
   const wxString title = web_->GetCurrentTitle();
   auto* preview = new wxPrintPreview(new PdfPrintout(pdf, title), new PdfPrintout(pdf, title),
                                      new wxPrintDialogData(PrintDataOfApp()));
