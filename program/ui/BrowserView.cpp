@@ -487,31 +487,36 @@ void CBrowserView::ShowSource() {
   frame->Show();
 }
 
-void CBrowserView::ShowContextMenu() {
-  wxMenu menu;
+std::unique_ptr<wxMenu> CBrowserView::CreateContextMenu() const {
+  auto menu = std::make_unique<wxMenu>();
   const bool en = English();
   auto add = [&](int command, const char* german, const char* english) {
-    wxMenuItem* item = menu.Append(WxCommandId(command), wxString::FromUTF8(en ? english : german));
+    wxMenuItem* item = menu->Append(WxCommandId(command), wxString::FromUTF8(en ? english : german));
     item->Enable(IsCommandEnabled(command));
     return item;
   };
   add(kZoomAll, "Zoom Alles", "Zoom All");
   add(kZoomIn, "Vergrößern", "Enlarge");
   add(kZoomOut, "Verkleinern", "Shrink");
-  menu.AppendSeparator();
+  menu->AppendSeparator();
   add(kPrint, "Drucken...", "Print...");
   add(kPdf, "PDF...", "PDF...");
   add(kPreview, "Druckvorschau...", "Print Preview...");
-  menu.AppendSeparator();
+  menu->AppendSeparator();
   add(kSelectAll, "Selektiere Alles", "Select All");
   add(kCopy, "Kopieren", "Copy");
   add(kFind, "Suche und Finde", "Find");
-  menu.AppendSeparator();
+  menu->AppendSeparator();
   add(kOpenBrowser, "Browser", "Browser");
   add(kOpenWord, "MS Word", "MS Word")
       ->SetHelp(en ? "MS Word does not exist on this system." : "MS Word gibt es auf diesem System nicht.");
   add(kOpenWriter, "Writer", "Writer");
-  PopupMenu(&menu, ScreenToClient(wxGetMousePosition()));
+  return menu;
+}
+
+void CBrowserView::ShowContextMenu() {
+  const std::unique_ptr<wxMenu> menu = CreateContextMenu();
+  PopupMenu(menu.get(), ScreenToClient(wxGetMousePosition()));
 }
 
 bool CBrowserView::IsCommandEnabled(int command) const {

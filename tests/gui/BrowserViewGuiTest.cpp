@@ -7,6 +7,7 @@
 #include <webkit2/webkit2.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/print.h>
 #include <wx/timer.h>
 #include <wx/textctrl.h>
@@ -320,4 +321,21 @@ TEST_F(BrowserViewTest, DocumentPageLayoutGivesHeaderAndFooter) {
   EXPECT_TRUE(runs[0].first);
   EXPECT_TRUE(runs[0].second);
   view->Destroy();
+}
+
+TEST_F(BrowserViewTest, ContextMenuHoldsTheReportCommands) {
+  Open("menu.htm");
+  const std::unique_ptr<wxMenu> menu = view_->CreateContextMenu();
+  std::vector<std::string> labels;
+  for (wxMenuItem* item : menu->GetMenuItems())
+    if (!item->IsSeparator()) labels.push_back(item->GetItemLabelText().utf8_string());
+  const std::vector<std::string> expected = {"Zoom All", "Enlarge", "Shrink", "Print...", "PDF...",
+                                             "Print Preview...", "Select All", "Copy", "Find",
+                                             "Browser", "MS Word", "Writer"};
+  EXPECT_EQ(labels, expected);
+  EXPECT_EQ(menu->GetMenuItemCount(), 15u);  // three separators
+  EXPECT_FALSE(menu->IsEnabled(WxCommandId(32960)));  // no MS Word here
+  EXPECT_FALSE(menu->IsEnabled(WxCommandId(22784)));  // already at 100 %
+  EXPECT_TRUE(menu->IsEnabled(WxCommandId(22781)));
+  EXPECT_TRUE(menu->IsEnabled(WxCommandId(57607)));
 }
