@@ -51,10 +51,9 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
 
 enum class Align { Left, Centre, Right };
 
-// One part of a line, with its vertical middle at y; x is its left edge, its middle or its
-// right edge.
-void DrawPart(cairo_t* cr, const PangoFontDescription* font, const std::string& text, double x, double y, Align align) {
-  if (text.empty()) return;
+// The layout of one part of a line; a part wider than maxWidth (points, > 0) loses letters
+// in its middle ("…"), so that it never runs over its neighbours.
+LayoutPtr MakePart(cairo_t* cr, const PangoFontDescription* font, const std::string& text, double maxWidth = 0.0) {
   LayoutPtr layout(pango_cairo_create_layout(cr));
   pango_layout_set_font_description(layout.get(), font);
   pango_layout_set_text(layout.get(), text.c_str(), -1);
@@ -63,21 +62,51 @@ void DrawPart(cairo_t* cr, const PangoFontDescription* font, const std::string& 
   pango_attr_list_insert(attributes, pango_attr_font_features_new("liga 0"));
   pango_layout_set_attributes(layout.get(), attributes);
   pango_attr_list_unref(attributes);
-  int width = 0;
-  int height = 0;
-  pango_layout_get_size(layout.get(), &width, &height);
-  const double w = static_cast<double>(width) / PANGO_SCALE;
-  const double h = static_cast<double>(height) / PANGO_SCALE;
+  if (maxWidth > 0.0) {
+    pango_layout_set_width(layout.get(), static_cast<int>(maxWidth * PANGO_SCALE));
+    pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_MIDDLE);
+  }
+  return layout;
+}
+
+double PartWidth(cairo_t* cr, const PangoFontDescription* font, const std::string& text) {
+  if (text.empty()) return 0.0;
+  int width = 0, height = 0;
+  pango_layout_get_size(MakePart(cr, font, text).get(), &width, &height);
+  return static_cast<double>(width) / PANGO_SCALE;
+}
+
+// One part of a line, with its vertical middle at y; x is its left edge, its middle or its
+// right edge; at most maxWidth wide.
+void DrawPart(cairo_t* cr, const PangoFontDescription* font, const std::string& text, double x, double y, Align align,
+              double maxWidth) {
+  if (text.empty() || maxWidth <= 0.0) return;
+  const LayoutPtr layout = MakePart(cr, font, text, maxWidth);
+  PangoRectangle ink{}, logical{};
+  pango_layout_get_extents(layout.get(), &ink, &logical);
+  const double w = static_cast<double>(logical.x + logical.width) / PANGO_SCALE;
+  const double h = static_cast<double>(logical.height) / PANGO_SCALE;
   const double left = align == Align::Left ? x : align == Align::Centre ? x - w / 2.0 : x - w;
-  cairo_move_to(cr, left, y - h / 2.0);
+  cairo_move_to(cr, left - static_cast<double>(logical.x) / PANGO_SCALE, y - h / 2.0);
   pango_cairo_show_layout(cr, layout.get());
 }
 
+// Left, centre and right part between left and right: the left part keeps its room, the right
+// part gets what remains beside it, the centre what remains between them (a gap of one font
+// height apart).
 void DrawLine(cairo_t* cr, const PangoFontDescription* font, const HeaderFooterLine& line, double left,
               double right, double y) {
-  DrawPart(cr, font, line.Left, left, y, Align::Left);
-  DrawPart(cr, font, line.Centre, (left + right) / 2.0, y, Align::Centre);
-  DrawPart(cr, font, line.Right, right, y, Align::Right);
+  const double gap = static_cast<double>(pango_font_description_get_size(font)) / PANGO_SCALE;
+  const double room = right - left;
+  const double leftWidth = std::min(room, PartWidth(cr, font, line.Left));
+  const double rightWidth = std::min(PartWidth(cr, font, line.Right), room - (leftWidth > 0 ? leftWidth + gap : 0.0));
+  const double middle = (left + right) / 2.0;
+  const double centreRoom =
+      2.0 * std::min(middle - (leftWidth > 0 ? left + leftWidth + gap : left),
+                     (rightWidth > 0 ? right - rightWidth - gap : right) - middle);
+  DrawPart(cr, font, line.Left, left, y, Align::Left, room);
+  DrawPart(cr, font, line.Centre, middle, y, Align::Centre, centreRoom);
+  DrawPart(cr, font, line.Right, right, y, Align::Right, rightWidth);
 }
 
 bool Fail(std::string* error, const std::string& why) {

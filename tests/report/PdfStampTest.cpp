@@ -6,7 +6,9 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -180,4 +182,41 @@ TEST_F(PdfStampTest, BrokenInputLeavesTheOutput) {
   WriteReportPdf(input, {"Shear check line"});
   EXPECT_FALSE(StampHeaderFooter(input, ScratchPath("missing") / "out.pdf", Setup(), &error));
   EXPECT_TRUE(Has(error, "could not be written")) << error;
+}
+
+// A right-hand part too long for the room beside the left one loses letters in its middle
+// instead of running over the left part: every other word of the date's line starts right of
+// the date and ends inside the right margin. (The file keeps the whole address as the text
+// behind the shortened one, so a reader of the text sees it all.)
+TEST_F(PdfStampTest, ALongPartNeverRunsOverItsNeighbour) {
+  WriteReportPdf(input, {"Shear check line"});
+  PageStampSetup setup = Setup();
+  setup.Fields.Url = "file:///home/engineer/projects/" + std::string(150, 'x') + "/reports/hall%20north/wall.htm";
+  ASSERT_TRUE(StampHeaderFooter(input, output, setup));
+  const std::string boxes = RunCommand("pdftotext -q -bbox '" + output.string() + "' -");
+  // <word xMin="…" yMin="…" xMax="…" yMax="…">text</word>
+  struct Word {
+    double xMin, yMin, xMax;
+    std::string text;
+  };
+  std::vector<Word> words;
+  for (std::size_t at = boxes.find("<word "); at != std::string::npos; at = boxes.find("<word ", at + 1)) {
+    Word w{};
+    char text[512] = {};
+    if (std::sscanf(boxes.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%*f\">%511[^<]", &w.xMin,
+                    &w.yMin, &w.xMax, text) == 4) {
+      w.text = text;
+      words.push_back(w);
+    }
+  }
+  const auto date = std::find_if(words.begin(), words.end(), [](const Word& w) { return w.text == "13.12.2026"; });
+  ASSERT_NE(date, words.end()) << boxes;
+  int others = 0;
+  for (const Word& w : words) {
+    if (&w == &*date || std::abs(w.yMin - date->yMin) > 1.0) continue;
+    ++others;
+    EXPECT_GT(w.xMin, date->xMax) << w.text;
+    EXPECT_LE(w.xMax, kA4Width - 0.4 * 72.0 + 0.5) << w.text;
+  }
+  EXPECT_GT(others, 0) << boxes;
 }
