@@ -334,7 +334,7 @@ void CMainFrame::SwitchWorkMode(int category, bool runReport) {
   }
   if (steps.CloseSettingsDialogs) CloseSettingsDialogs();
   if (steps.ShowInputSheet && GetActiveDoc()) ShowInputSheet();
-  // (The report run plugs in here: steps.RunReport.)
+  if (steps.RunReport) RunReport(true, true);
 }
 
 void CMainFrame::LocalizeRibbon() {
