@@ -6,7 +6,8 @@ PACKAGES=(g++ cmake make pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev li
           clang-14 libclang-rt-14-dev
           libcairo2-dev libpango1.0-dev libfontconfig-dev fonts-dejavu-core poppler-utils python3-ezdxf
           python3-html5lib libturbojpeg0-dev libgtk-3-dev
-          libpoppler-glib-dev fonts-liberation)
+          libpoppler-glib-dev fonts-liberation
+          libwxgtk-webview3.2-dev libwebkit2gtk-4.0-dev)
 
 install_missing() {
   local missing=()

@@ -6,9 +6,12 @@
 // file is the report's PDF; printing, direct print and preview draw the PDF's pages.
 #include <wx/panel.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 class CMONTAKDoc;
+class wxEventLoopBase;
 class wxWebView;
 class wxWebViewEvent;
 
@@ -18,22 +21,72 @@ public:
   ~CBrowserView() override;
 
   void SetReportPath(const std::string& path);  // before InitialUpdate
+  // Print as soon as the report is loaded: read by InitialUpdate only.
   void SetPrintOnOpen(bool on);
   void InitialUpdate();                         // navigates to the report
   void NavigateUri(const std::string& uri);     // help pages, anchors
   bool IsNavigationDone() const;
   const std::string& GetReportPath() const;
-  bool PrintToPdf(const std::string& pdfPath);  // the report's PDF with header/footer
+  // The report's PDF with header and footer: the plain variant of a framed report, once the
+  // page has loaded. False, after a warning, when it could not be written (an existing file
+  // then stays as it was).
+  bool PrintToPdf(const std::string& pdfPath);
   void OnCommand(int programCommand);           // zoom, copy, find, print, ... by command id
   bool IsCommandEnabled(int programCommand) const;
+  // The plain report (32888) marked while the framed one can be shown, and the framed (32889)
+  // while it is shown.
+  bool IsCommandChecked(int programCommand) const;
+
+  // Finds text in the page (from the current match on); the number of matches, 0 for none.
+  int FindText(const std::string& text);
+  // Loads url and tells whether its text holds the update title of the running version.
+  bool CheckUpdatePage(const std::string& url);
+  // Waits for the page in a bounded event loop; true when it has loaded.
+  bool WaitForLoad();
+  // The window of the page source opened last (32891), or null.
+  wxWindow* GetSourceWindow() const { return sourceWindow_; }
+  wxWebView* GetWebView() const { return web_; }
+
+  // The main frame's report run (inWindow, withImages), for the reload command; set by the
+  // main frame. Unset, reload does nothing.
+  static std::function<void(bool inWindow, bool withImages)> RunReport;
 
 private:
+  void NavigateTo(const std::string& uri);
+  void NavigateReport();
+  void ApplyZoom();
+  void SetZoom(int percent);
+  void ShowVariant(bool framed);
+  void WriteSetup();
+  std::string PageTitle();
+  bool PrintPageToPdf(const std::string& pdfPath);
+  bool MakePrintPdf(const std::string& pdfPath);
+  void PrintReport(bool prompt);
+  void PrintPreview();
+  void AskPdf();
+  void ShowFind();
+  void ShowSource();
+  void ShowContextMenu();
+  bool RunLoop(const std::function<bool()>& done, int timeoutMs);
+  void WakeWait();
+  void OnLoaded(wxWebViewEvent& event);
+  void OnLoadError(wxWebViewEvent& event);
+
   CMONTAKDoc* document_ = nullptr;
   wxWebView* web_ = nullptr;
+  wxWindow* sourceWindow_ = nullptr;
   std::string reportPath_;
+  std::string requestedUri_;
   bool printOnOpen_ = false;
+  bool printOnLoad_ = false;
   bool navigationDone_ = false;
   bool framedAvailable_ = false;
   bool framedShown_ = false;
   int navigateCount_ = 0;
+  wxEventLoopBase* waitLoop_ = nullptr;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+
+// Sets the application's own HTML window (a top-level report view on a URI, anchor kept)
+// and its default-application opener.
+void InstallBrowserWindowHooks();

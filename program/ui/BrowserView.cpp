@@ -1,0 +1,609 @@
+#include "ui/BrowserView.h"
+
+#include <cairo.h>
+#include <glib/gstdio.h>
+#include <gtk/gtk.h>
+#include <poppler.h>
+#include <webkit2/webkit2.h>
+#include <wx/cmndata.h>
+#include <wx/evtloop.h>
+#include <wx/fdrepdlg.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/graphics.h>
+#include <wx/menu.h>
+#include <wx/mimetype.h>
+#include <wx/paper.h>
+#include <wx/print.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+#include <wx/webview.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "app/MONTAK.h"
+#include "app/PaperCodes.h"
+#include "base/Messages.h"
+#include "base/TextHelpers.h"
+#include "document/MONTAKDoc.h"
+#include "document/ReportPrintHeader.h"
+#include "model/Language.h"
+#include "report/PdfStamp.h"
+#include "report/ReportViewRules.h"
+#include "ui/CommandIds.h"
+
+std::function<void(bool inWindow, bool withImages)> CBrowserView::RunReport;
+
+namespace {
+
+// The report view's commands.
+constexpr int kZoomAll = 22784;
+constexpr int kZoomIn = 22781;
+constexpr int kZoomOut = 22783;
+constexpr int kReload = 32885;
+constexpr int kPrint = 57607;
+constexpr int kPrintReport = 32886;
+constexpr int kDirectPrint = 57608;
+constexpr int kPreview = 33052;
+constexpr int kPdf = 32887;
+constexpr int kPdfBrowser = 32909;
+constexpr int kPlain = 32888;
+constexpr int kFramed = 32889;
+constexpr int kSelectAll = 32890;
+constexpr int kCopy = 57634;
+constexpr int kFind = 57636;
+constexpr int kSource = 32891;
+constexpr int kOpenBrowser = 32959;
+constexpr int kOpenWord = 32960;
+constexpr int kOpenWriter = 32961;
+
+// How long a wait for a page or a print job may last.
+constexpr int kLoadTimeoutMs = 60000;
+constexpr int kPrintTimeoutMs = 120000;
+
+constexpr const char* kBlankPage = "about:blank";
+
+bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
+
+bool HasReportPath(const std::string& path) { return path.size() >= 4; }
+
+// A file of the temporary folder for one print job.
+std::string TemporaryPdfPath() {
+  const wxString path = wxFileName::CreateTempFileName("montak-report");
+  return path.utf8_string() + ".pdf";
+}
+
+std::tm Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm today{};
+  localtime_r(&now, &today);
+  return today;
+}
+
+// The cairo context behind a device context: the printer's own, or a graphics context's
+// (a preview's memory device context), in the device context's logical units.
+cairo_t* CairoContextOf(wxDC& dc) {
+  if (auto* cr = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext())) return cr;
+  if (wxGraphicsContext* gc = dc.GetGraphicsContext()) return static_cast<cairo_t*>(gc->GetNativeContext());
+  return nullptr;
+}
+
+// The pages of a PDF file (read whole when made, so the file may go) drawn on the printer's
+// pages, each scaled to fit the sheet.
+class PdfPrintout : public wxPrintout {
+public:
+  PdfPrintout(const std::string& path, const wxString& title) : wxPrintout(title) {
+    std::ifstream in(std::filesystem::path(path), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    GBytes* data = g_bytes_new(bytes.data(), bytes.size());
+    document_ = poppler_document_new_from_bytes(data, nullptr, nullptr);
+    g_bytes_unref(data);
+  }
+  ~PdfPrintout() override {
+    if (document_) g_object_unref(document_);
+  }
+  bool IsOk() const { return document_ && PageCount() > 0; }
+  int PageCount() const { return document_ ? poppler_document_get_n_pages(document_) : 0; }
+  bool HasPage(int page) override { return page >= 1 && page <= PageCount(); }
+  void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override {
+    *minPage = *pageFrom = 1;
+    *maxPage = *pageTo = PageCount();
+  }
+  bool OnPrintPage(int number) override {
+    wxDC* dc = GetDC();
+    if (!dc || !HasPage(number)) return false;
+    PopplerPage* page = poppler_document_get_page(document_, number - 1);
+    if (!page) return false;
+    // One logical unit is one printer pixel, counted from the printable area's corner.
+    MapScreenSizeToDevice();
+    cairo_t* cr = CairoContextOf(*dc);
+    const wxRect paper = GetPaperRectPixels();
+    double width = 0;
+    double height = 0;
+    poppler_page_get_size(page, &width, &height);
+    if (cr && width > 0 && height > 0 && paper.width > 0 && paper.height > 0) {
+      const double scale = std::min(paper.width / width, paper.height / height);
+      cairo_save(cr);
+      cairo_translate(cr, paper.x, paper.y);
+      cairo_scale(cr, scale, scale);
+      poppler_page_render_for_printing(page, cr);
+      cairo_restore(cr);
+    }
+    g_object_unref(page);
+    return cr != nullptr;
+  }
+
+private:
+  PopplerDocument* document_ = nullptr;
+};
+
+// The application's printer, orientation and paper for a print job.
+wxPrintData PrintDataOfApp() {
+  wxPrintData data;
+  if (const auto& printer = theApp().Printer) {
+    if (!printer->DeviceName.empty()) data.SetPrinterName(wxString::FromUTF8(printer->DeviceName));
+    data.SetOrientation(printer->Orientation == kOrientationLandscape ? wxLANDSCAPE : wxPORTRAIT);
+    data.SetPaperId(static_cast<wxPaperSize>(WxPaperOfPaperSize(printer->PaperSize)));
+  } else {
+    data.SetPaperId(wxPAPER_A4);
+  }
+  return data;
+}
+
+// WebKit's page setup: the application's paper and the page setup's margins.
+GtkPageSetup* GtkPageSetupOf(const PageStampSetup& stamp) {
+  const wxPrintData data = PrintDataOfApp();
+  double widthMm = 210.0;
+  double heightMm = 297.0;
+  if (const wxPrintPaperType* paper = wxThePrintPaperDatabase->FindPaperType(data.GetPaperId())) {
+    widthMm = paper->GetWidth() / 10.0;
+    heightMm = paper->GetHeight() / 10.0;
+  }
+  GtkPageSetup* setup = gtk_page_setup_new();
+  GtkPaperSize* size = gtk_paper_size_new_custom("montak", "MONTAK", widthMm, heightMm, GTK_UNIT_MM);
+  gtk_page_setup_set_paper_size(setup, size);
+  gtk_paper_size_free(size);
+  gtk_page_setup_set_orientation(
+      setup, data.GetOrientation() == wxLANDSCAPE ? GTK_PAGE_ORIENTATION_LANDSCAPE : GTK_PAGE_ORIENTATION_PORTRAIT);
+  gtk_page_setup_set_top_margin(setup, stamp.MarginTop, GTK_UNIT_INCH);
+  gtk_page_setup_set_bottom_margin(setup, stamp.MarginBottom, GTK_UNIT_INCH);
+  gtk_page_setup_set_left_margin(setup, stamp.MarginLeft, GTK_UNIT_INCH);
+  gtk_page_setup_set_right_margin(setup, stamp.MarginRight, GTK_UNIT_INCH);
+  return setup;
+}
+
+// The state of one WebKit print job.
+struct PrintJob {
+  bool finished = false;
+  bool failed = false;
+  std::string error;
+  std::function<void()> wake;
+};
+
+void OnPrintFinished(WebKitPrintOperation*, gpointer data) {
+  auto* job = static_cast<PrintJob*>(data);
+  job->finished = true;
+  if (job->wake) job->wake();
+}
+
+void OnPrintFailed(WebKitPrintOperation*, GError* error, gpointer data) {
+  auto* job = static_cast<PrintJob*>(data);
+  job->failed = true;
+  if (error && error->message) job->error = error->message;
+  if (job->wake) job->wake();
+}
+
+// WebKit's context menu gives way to the program's menu 135.
+gboolean OnWebContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer data) {
+  auto* view = static_cast<CBrowserView*>(data);
+  view->CallAfter([view] { view->OnCommand(-135); });
+  return TRUE;
+}
+
+}  // namespace
+
+CBrowserView::CBrowserView(wxWindow* parent, CMONTAKDoc* doc) : wxPanel(parent, wxID_ANY), document_(doc) {
+  theApp().PageSetup.SaveRegistry();
+  web_ = wxWebView::New(this, wxID_ANY, kBlankPage);
+  web_->SetZoomType(wxWEBVIEW_ZOOM_TYPE_LAYOUT);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(web_, 1, wxEXPAND);
+  SetSizer(sizer);
+  web_->Bind(wxEVT_WEBVIEW_LOADED, &CBrowserView::OnLoaded, this);
+  web_->Bind(wxEVT_WEBVIEW_ERROR, &CBrowserView::OnLoadError, this);
+  if (auto* native = static_cast<WebKitWebView*>(web_->GetNativeBackend()))
+    g_signal_connect(native, "context-menu", G_CALLBACK(OnWebContextMenu), this);
+  Bind(wxEVT_MENU, [this](wxCommandEvent& event) { OnCommand(CommandOfWxId(event.GetId())); });
+}
+
+CBrowserView::~CBrowserView() {
+  *alive_ = false;
+  if (waitLoop_ && wxEventLoopBase::GetActive() == waitLoop_) waitLoop_->Exit();
+  if (auto* native = static_cast<WebKitWebView*>(web_->GetNativeBackend()))
+    g_signal_handlers_disconnect_by_data(native, this);
+  // Closing during a load stops it.
+  if (!navigationDone_ && web_->IsBusy()) web_->Stop();
+  theApp().PageSetup.RestoreRegistry();
+}
+
+void CBrowserView::SetReportPath(const std::string& path) { reportPath_ = path; }
+void CBrowserView::SetPrintOnOpen(bool on) { printOnOpen_ = on; }
+bool CBrowserView::IsNavigationDone() const { return navigationDone_; }
+const std::string& CBrowserView::GetReportPath() const { return reportPath_; }
+
+void CBrowserView::InitialUpdate() {
+  navigationDone_ = false;
+  navigateCount_ = 0;
+  framedAvailable_ = framedShown_ = false;
+  NavigateReport();
+  if (framedAvailable_) framedShown_ = true;
+  // Printed once the report has loaded; a framed report prints its plain variant.
+  printOnLoad_ = printOnOpen_ && HasReportPath(reportPath_);
+}
+
+void CBrowserView::NavigateTo(const std::string& uri) {
+  navigationDone_ = false;
+  requestedUri_ = uri;
+  web_->LoadURL(wxString::FromUTF8(uri));
+}
+
+void CBrowserView::NavigateReport() {
+  if (!HasReportPath(reportPath_)) return;
+  framedAvailable_ = IsFramedReportPath(reportPath_);
+  NavigateTo(FileUri(reportPath_));
+  ++navigateCount_;
+}
+
+void CBrowserView::NavigateUri(const std::string& uri) { NavigateTo(uri); }
+
+void CBrowserView::OnLoaded(wxWebViewEvent& event) {
+  event.Skip();
+  // An inner frame's load is not the page's.
+  if (!event.GetTarget().empty()) return;
+  // The empty page the view starts with is not the page asked for.
+  if (event.GetURL() == kBlankPage && requestedUri_ != kBlankPage) return;
+  navigationDone_ = true;
+  ApplyZoom();
+  WakeWait();
+  if (printOnLoad_) {
+    printOnLoad_ = false;
+    CallAfter([this] { PrintReport(false); });
+  }
+}
+
+void CBrowserView::OnLoadError(wxWebViewEvent& event) {
+  event.Skip();
+  // A load that was replaced by another one is no failure of the page.
+  if (event.GetInt() == wxWEBVIEW_NAV_ERR_USER_CANCELLED) return;
+  navigationDone_ = true;
+  printOnLoad_ = false;
+  WakeWait();
+}
+
+bool CBrowserView::RunLoop(const std::function<bool()>& done, int timeoutMs) {
+  if (done()) return true;
+  const std::weak_ptr<bool> alive = alive_;
+  wxGUIEventLoop loop;
+  wxEventLoopBase* outer = waitLoop_;
+  waitLoop_ = &loop;
+  bool timedOut = false;
+  wxTimer timer;
+  timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    timedOut = true;
+    if (wxEventLoopBase::GetActive() == &loop) loop.Exit();
+  });
+  timer.StartOnce(timeoutMs);
+  // Each event that may end the wait (WakeWait) ends the loop; it runs again until done or
+  // the time is up. A view closed meanwhile is not touched again.
+  while (true) {
+    loop.Run();
+    if (alive.expired() || !*alive.lock()) return false;
+    if (done() || timedOut) break;
+  }
+  timer.Stop();
+  waitLoop_ = outer;
+  // The wait around this one looks again at what it waits for.
+  if (outer) WakeWait();
+  return done();
+}
+
+void CBrowserView::WakeWait() {
+  if (!waitLoop_) return;
+  if (wxEventLoopBase::GetActive() == waitLoop_)
+    waitLoop_->Exit();
+  else  // another loop runs inside the wait: wake it once that one has ended
+    CallAfter([this] { WakeWait(); });
+}
+
+bool CBrowserView::WaitForLoad() { return RunLoop([this] { return navigationDone_; }, kLoadTimeoutMs); }
+
+void CBrowserView::SetZoom(int percent) {
+  theApp().BrowserZoomScale = percent;
+  ApplyZoom();
+}
+
+void CBrowserView::ApplyZoom() { web_->SetZoomFactor(theApp().BrowserZoomScale / 100.0f); }
+
+void CBrowserView::ShowVariant(bool framed) {
+  if (!framedAvailable_) return;
+  framedShown_ = framed;
+  NavigateTo(FileUri(framed ? reportPath_ : PlainReportPath(reportPath_)));
+  WaitForLoad();
+  ApplyZoom();
+}
+
+void CBrowserView::WriteSetup() {
+  BrowserPageSetup& setup = theApp().PageSetup;
+  if (!document_ || !SetupBrowserPrintHeader(document_->Layout, ReportHeaderInputsOf(*document_, Today()), setup))
+    setup.WriteToRegistry();
+}
+
+bool CBrowserView::PrintPageToPdf(const std::string& pdfPath) {
+  auto* native = static_cast<WebKitWebView*>(web_->GetNativeBackend());
+  if (!native) return false;
+  const PageStampSetup stamp = PageStampSetupOf(theApp().PageSetup, HeaderFooterFields{});
+  WebKitPrintOperation* operation = webkit_print_operation_new(native);
+  GtkPrintSettings* settings = gtk_print_settings_new();
+  gtk_print_settings_set_printer(settings, "Print to File");
+  gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+  gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, FileUri(pdfPath).c_str());
+  GtkPageSetup* page = GtkPageSetupOf(stamp);
+  webkit_print_operation_set_print_settings(operation, settings);
+  webkit_print_operation_set_page_setup(operation, page);
+  PrintJob job;
+  job.wake = [this] { WakeWait(); };
+  g_signal_connect(operation, "finished", G_CALLBACK(OnPrintFinished), &job);
+  g_signal_connect(operation, "failed", G_CALLBACK(OnPrintFailed), &job);
+  webkit_print_operation_print(operation);
+  const bool ended = RunLoop([&job] { return job.finished || job.failed; }, kPrintTimeoutMs);
+  g_signal_handlers_disconnect_by_data(operation, &job);
+  g_object_unref(page);
+  g_object_unref(settings);
+  g_object_unref(operation);
+  if (!ended || job.failed) return false;
+  std::error_code error;
+  return std::filesystem::file_size(std::filesystem::path(pdfPath), error) > 0 && !error;
+}
+
+bool CBrowserView::MakePrintPdf(const std::string& pdfPath) {
+  if (!HasReportPath(reportPath_)) return false;
+  WriteSetup();
+  const bool framed = framedAvailable_ && framedShown_;
+  if (framed) ShowVariant(false);
+  bool written = false;
+  std::string error;
+  if (WaitForLoad()) {
+    const std::string pagePdf = TemporaryPdfPath();
+    if (PrintPageToPdf(pagePdf)) {
+      HeaderFooterFields fields;
+      fields.WindowTitle = PageTitle();
+      fields.Url = web_->GetCurrentURL().utf8_string();
+      fields.Date = PrintDateText(Today(), theApp().ReportLanguage);
+      written = StampHeaderFooter(pagePdf, pdfPath, PageStampSetupOf(theApp().PageSetup, fields), &error);
+    } else {
+      error = English() ? "the page could not be printed" : "die Seite konnte nicht gedruckt werden";
+    }
+    std::remove(pagePdf.c_str());
+    wxRemoveFile(wxString::FromUTF8(pagePdf.substr(0, pagePdf.size() - 4)));
+  }
+  if (framed) ShowVariant(true);
+  if (!written && !error.empty())
+    ShowWarning((English() ? "Cannot write the PDF file " : "PDF-Datei kann nicht geschrieben werden: ") + pdfPath +
+                " (" + error + ")");
+  return written;
+}
+
+std::string CBrowserView::PageTitle() {
+  // WebKit may tell the title a moment after the load: the page itself knows it.
+  std::string title = web_->GetCurrentTitle().utf8_string();
+  wxString script;
+  if (title.empty() && web_->RunScript("document.title", &script)) title = script.utf8_string();
+  return title;
+}
+
+bool CBrowserView::PrintToPdf(const std::string& pdfPath) { return MakePrintPdf(pdfPath); }
+
+void CBrowserView::PrintReport(bool prompt) {
+  const std::string pdf = TemporaryPdfPath();
+  if (!MakePrintPdf(pdf)) return;
+  PdfPrintout printout(pdf, web_->GetCurrentTitle());
+  std::remove(pdf.c_str());
+  if (!printout.IsOk()) return;
+  wxPrintDialogData dialogData(PrintDataOfApp());
+  wxPrinter printer(&dialogData);
+  if (!printer.Print(this, &printout, prompt) && wxPrinter::GetLastError() == wxPRINTER_ERROR)
+    ShowWarning(English() ? "Printing failed." : "Drucken fehlgeschlagen.");
+}
+
+void CBrowserView::PrintPreview() {
+  const std::string pdf = TemporaryPdfPath();
+  if (!MakePrintPdf(pdf)) return;
+  const wxString title = web_->GetCurrentTitle();
+  auto* preview = new wxPrintPreview(new PdfPrintout(pdf, title), new PdfPrintout(pdf, title),
+                                     new wxPrintDialogData(PrintDataOfApp()));
+  std::remove(pdf.c_str());
+  if (!preview->IsOk()) {
+    delete preview;
+    return;
+  }
+  auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(this),
+                                   wxString::FromUTF8(CMONTAKApp::kTitle) +
+                                       (English() ? " - Print Preview" : " - Druckvorschau"));
+  frame->Initialize();
+  frame->Show();
+}
+
+void CBrowserView::AskPdf() {
+  std::filesystem::path proposed = std::filesystem::path(PlainReportPath(reportPath_)).replace_extension(".pdf");
+  wxFileDialog dialog(this, English() ? "Save PDF" : "PDF speichern", wxString::FromUTF8(proposed.parent_path().string()),
+                      wxString::FromUTF8(proposed.filename().string()), "PDF (*.pdf)|*.pdf",
+                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (dialog.ShowModal() != wxID_OK) return;
+  PrintToPdf(dialog.GetPath().utf8_string());
+}
+
+int CBrowserView::FindText(const std::string& text) {
+  const long found = web_->Find(wxString::FromUTF8(text));
+  return found == wxNOT_FOUND ? 0 : static_cast<int>(found);
+}
+
+void CBrowserView::ShowFind() {
+  auto* data = new wxFindReplaceData(wxFR_DOWN);
+  auto* dialog = new wxFindReplaceDialog(this, data, English() ? "Find" : "Suchen");
+  auto find = [this](wxFindDialogEvent& event) { FindText(event.GetFindString().utf8_string()); };
+  dialog->Bind(wxEVT_FIND, find);
+  dialog->Bind(wxEVT_FIND_NEXT, find);
+  dialog->Bind(wxEVT_FIND_CLOSE, [dialog, data](wxFindDialogEvent&) {
+    dialog->Destroy();
+    delete data;
+  });
+  dialog->Show();
+}
+
+void CBrowserView::ShowSource() {
+  const wxString source = web_->GetPageSource();
+  auto* frame = new wxFrame(wxGetTopLevelParent(this), wxID_ANY,
+                            (English() ? "HTML source - " : "HTML-Quelle - ") + web_->GetCurrentURL(),
+                            wxDefaultPosition, wxSize(800, 600));
+  auto* text = new wxTextCtrl(frame, wxID_ANY, source, wxDefaultPosition, wxDefaultSize,
+                              wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP);
+  text->SetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE)));
+  sourceWindow_ = frame;
+  frame->Bind(wxEVT_DESTROY, [this, frame](wxWindowDestroyEvent& event) {
+    if (event.GetEventObject() == frame && sourceWindow_ == frame) sourceWindow_ = nullptr;
+    event.Skip();
+  });
+  frame->Show();
+}
+
+void CBrowserView::ShowContextMenu() {
+  wxMenu menu;
+  const bool en = English();
+  auto add = [&](int command, const char* german, const char* english) {
+    wxMenuItem* item = menu.Append(WxCommandId(command), wxString::FromUTF8(en ? english : german));
+    item->Enable(IsCommandEnabled(command));
+    return item;
+  };
+  add(kZoomAll, "Zoom Alles", "Zoom All");
+  add(kZoomIn, "Vergrößern", "Enlarge");
+  add(kZoomOut, "Verkleinern", "Shrink");
+  menu.AppendSeparator();
+  add(kPrint, "Drucken...", "Print...");
+  add(kPdf, "PDF...", "PDF...");
+  add(kPreview, "Druckvorschau...", "Print Preview...");
+  menu.AppendSeparator();
+  add(kSelectAll, "Selektiere Alles", "Select All");
+  add(kCopy, "Kopieren", "Copy");
+  add(kFind, "Suche und Finde", "Find");
+  menu.AppendSeparator();
+  add(kOpenBrowser, "Browser", "Browser");
+  add(kOpenWord, "MS Word", "MS Word")
+      ->SetHelp(en ? "MS Word does not exist on this system." : "MS Word gibt es auf diesem System nicht.");
+  add(kOpenWriter, "Writer", "Writer");
+  PopupMenu(&menu, ScreenToClient(wxGetMousePosition()));
+}
+
+bool CBrowserView::IsCommandEnabled(int command) const {
+  const int zoom = theApp().BrowserZoomScale;
+  switch (command) {
+    case kZoomAll: return CanReportZoomAll(zoom);
+    case kZoomIn: return CanReportZoomIn(zoom);
+    case kZoomOut: return CanReportZoomOut(zoom);
+    case kReload: return document_ && !document_->GetPathName().empty() && RunReport != nullptr;
+    case kPlain: return framedAvailable_ && framedShown_;
+    case kFramed: return framedAvailable_ && !framedShown_;
+    case kOpenWord: return false;  // Word does not exist here
+    case kPrint:
+    case kPrintReport:
+    case kDirectPrint:
+    case kPdf:
+    case kPdfBrowser: return HasReportPath(reportPath_);
+    case kOpenBrowser:
+    case kOpenWriter: return document_ != nullptr;
+    default: return true;
+  }
+}
+
+bool CBrowserView::IsCommandChecked(int command) const {
+  if (command == kPlain) return framedAvailable_ && !framedShown_;
+  if (command == kFramed) return framedAvailable_ && framedShown_;
+  return false;
+}
+
+void CBrowserView::OnCommand(int command) {
+  switch (command) {
+    case -135: ShowContextMenu(); return;
+    case kZoomAll: SetZoom(kReportZoomAll); return;
+    case kZoomIn: SetZoom(ReportZoomIn(theApp().BrowserZoomScale)); return;
+    case kZoomOut: SetZoom(ReportZoomOut(theApp().BrowserZoomScale)); return;
+    case kReload:
+      if (IsCommandEnabled(kReload)) RunReport(true, true);
+      return;
+    case kPlain:
+      if (IsCommandEnabled(kPlain)) ShowVariant(false);
+      return;
+    case kFramed:
+      if (IsCommandEnabled(kFramed)) ShowVariant(true);
+      return;
+    case kSelectAll: web_->SelectAll(); return;
+    case kCopy: web_->Copy(); return;
+    case kFind: ShowFind(); return;
+    case kSource: ShowSource(); return;
+    case kPrint:
+    case kPrintReport:
+      if (HasReportPath(reportPath_)) PrintReport(true);
+      return;
+    case kDirectPrint:
+      if (HasReportPath(reportPath_)) PrintReport(false);
+      return;
+    case kPreview:
+      if (HasReportPath(reportPath_)) PrintPreview();
+      return;
+    case kPdf:
+    case kPdfBrowser:
+      if (HasReportPath(reportPath_)) AskPdf();
+      return;
+    case kOpenBrowser:
+    case kOpenWriter:
+      // The main frame's report run with that output target.
+      if (wxWindow* frame = wxGetTopLevelParent(this)) {
+        wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
+        event.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(event);
+      }
+      return;
+    default: return;
+  }
+}
+
+bool CBrowserView::CheckUpdatePage(const std::string& url) {
+  NavigateTo(url);
+  if (!WaitForLoad()) return false;
+  wxString text;
+  if (!web_->RunScript("document.body ? document.body.innerText : ''", &text)) return false;
+  const std::string title = theApp().Settings.GetUpdateTitle();
+  return !title.empty() && text.utf8_string().find(title) != std::string::npos;
+}
+
+void InstallBrowserWindowHooks() {
+  theApp().OpenInOwnWindow = [](const std::string& uri) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(CMONTAKApp::kTitle), wxDefaultPosition,
+                              wxSize(900, 700));
+    auto* view = new CBrowserView(frame, nullptr);
+    view->NavigateUri(uri);
+    frame->Show();
+    return true;
+  };
+  theApp().OpenWithDefaultApplication = [](const std::string& path) {
+    return wxLaunchDefaultApplication(wxString::FromUTF8(path));
+  };
+}

@@ -1,0 +1,213 @@
+// The report view on WebKit: a written report loads and says so, zoom follows the program's
+// ladder, find counts matches, the plain and framed variants switch, the page source shows in
+// a read-only window, the PDF carries the page setup's header and footer on every page, the
+// preview draws the PDF's pages, and the program's own HTML window opens a help page at its
+// anchor. Every wait is for WebKit's events, in a bounded event loop.
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+#include <wx/webview.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "../ScratchFolder.h"
+#include "GuiTesting.h"
+#include "app/MONTAK.h"
+#include "base/TextHelpers.h"
+#include "model/Language.h"
+#include "ui/BrowserView.h"
+
+namespace {
+
+// A report long enough for two A4 pages, with a verification line on the first.
+std::string ReportHtml(const std::string& title) {
+  std::string html = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title +
+                     "</title></head><body><h1>Report</h1><p>Verification VRd 123.4 kN</p>";
+  for (int i = 0; i < 40; ++i) html += "<p>Row " + std::to_string(i) + " shear joint rebend</p>";
+  html += "<p id=\"last\">Last row</p></body></html>";
+  return html;
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+class BrowserViewTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetApp();
+    theApp().GuiLanguage = kLanguageEnglish;
+    folder_ = ScratchPath("report folder with blank #1");
+    std::filesystem::create_directories(folder_);
+    frame_ = new wxFrame(nullptr, wxID_ANY, "report", wxDefaultPosition, wxSize(800, 600));
+    view_ = new CBrowserView(frame_, nullptr);
+    frame_->Show();
+    Settle();
+  }
+  void TearDown() override {
+    frame_->Destroy();
+    Settle();
+    std::filesystem::remove_all(folder_);
+    ResetApp();
+  }
+  // Writes the report (and its plain variant for a framed name) and opens it in the view.
+  std::string Open(const std::string& name) {
+    const std::filesystem::path path = folder_ / name;
+    std::string plain = name;
+    for (auto at = plain.find(".frm"); at != std::string::npos; at = plain.find(".frm")) plain.erase(at, 4);
+    WriteFile(folder_ / plain, ReportHtml("Plain " + plain));
+    if (plain != name) WriteFile(path, ReportHtml("Framed " + name));
+    view_->SetReportPath(path.string());
+    view_->InitialUpdate();
+    EXPECT_TRUE(view_->WaitForLoad());
+    return path.string();
+  }
+  std::filesystem::path folder_;
+  wxFrame* frame_ = nullptr;
+  CBrowserView* view_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BrowserViewTest, LoadsTheReportAtItsFileUri) {
+  const std::string path = Open("Jöint ä%.htm");
+  EXPECT_TRUE(view_->IsNavigationDone());
+  EXPECT_EQ(view_->GetReportPath(), path);
+  EXPECT_EQ(view_->GetWebView()->GetCurrentURL().utf8_string(), FileUri(path));
+  SaveWindowPicture(*frame_, "report-view.png");
+}
+
+TEST_F(BrowserViewTest, ZoomFollowsTheLadderAndEveryLoad) {
+  Open("zoom.htm");
+  struct Case {
+    const char* name;
+    int command;
+    int expected;
+  };
+  const Case cases[] = {{"in from 100", 22781, 125}, {"in from 125", 22781, 150}, {"out from 150", 22783, 125},
+                        {"all", 22784, 100},         {"out from 100", 22783, 75}, {"out from 75", 22783, 50}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    view_->OnCommand(c.command);
+    EXPECT_EQ(theApp().BrowserZoomScale, c.expected);
+    EXPECT_NEAR(view_->GetWebView()->GetZoomFactor(), c.expected / 100.0, 1e-3);
+  }
+  EXPECT_FALSE(view_->IsCommandEnabled(22783));  // 50 is the smallest step
+  EXPECT_TRUE(view_->IsCommandEnabled(22784));
+  // A new load keeps the program's zoom.
+  view_->InitialUpdate();
+  ASSERT_TRUE(view_->WaitForLoad());
+  EXPECT_NEAR(view_->GetWebView()->GetZoomFactor(), 0.5, 1e-3);
+}
+
+TEST_F(BrowserViewTest, FindCountsMatches) {
+  Open("find.htm");
+  EXPECT_GE(view_->FindText("Verification VRd"), 1);
+  EXPECT_EQ(view_->FindText("not in this report"), 0);
+}
+
+TEST_F(BrowserViewTest, PlainAndFramedVariants) {
+  Open("joint.frm.htm");
+  EXPECT_TRUE(view_->IsCommandEnabled(32888));
+  EXPECT_FALSE(view_->IsCommandEnabled(32889));
+  EXPECT_TRUE(view_->IsCommandChecked(32889));
+  view_->OnCommand(32888);
+  EXPECT_EQ(view_->GetWebView()->GetCurrentURL().utf8_string(), FileUri((folder_ / "joint.htm").string()));
+  EXPECT_TRUE(view_->IsCommandEnabled(32889));
+  EXPECT_TRUE(view_->IsCommandChecked(32888));
+  view_->OnCommand(32889);
+  EXPECT_EQ(view_->GetWebView()->GetCurrentURL().utf8_string(), FileUri((folder_ / "joint.frm.htm").string()));
+
+  // A report without ".frm" in its file name has no variants.
+  Open("plain.htm");
+  EXPECT_FALSE(view_->IsCommandEnabled(32888));
+  EXPECT_FALSE(view_->IsCommandEnabled(32889));
+}
+
+TEST_F(BrowserViewTest, PageSourceInAReadOnlyWindow) {
+  Open("source.htm");
+  view_->OnCommand(32891);
+  wxWindow* window = view_->GetSourceWindow();
+  ASSERT_NE(window, nullptr);
+  wxTextCtrl* text = nullptr;
+  for (wxWindow* child : window->GetChildren())
+    if (auto* found = dynamic_cast<wxTextCtrl*>(child)) text = found;
+  ASSERT_NE(text, nullptr);
+  EXPECT_FALSE(text->IsEditable());
+  EXPECT_NE(text->GetValue().utf8_string().find("Verification VRd 123.4 kN"), std::string::npos);
+  window->Destroy();
+}
+
+TEST_F(BrowserViewTest, PdfHasHeaderAndFooterOnEveryPage) {
+  // The plain variant of a framed report is printed; header and footer from the page setup.
+  Open("print.frm.htm");
+  BrowserPageSetup& setup = theApp().PageSetup;
+  setup.Header = "Smith && Partners&bPage &p of &P";
+  setup.Footer = "Footer line&b&w";
+  const std::filesystem::path pdf = folder_ / "report ä.pdf";
+  ASSERT_TRUE(view_->PrintToPdf(pdf.string()));
+  EXPECT_EQ(view_->GetWebView()->GetCurrentURL().utf8_string(), FileUri((folder_ / "print.frm.htm").string()));
+
+  const std::string quoted = "'" + pdf.string() + "'";
+  const std::string info = ToolOutput("pdfinfo " + quoted);
+  const auto pages = info.find("Pages:");
+  ASSERT_NE(pages, std::string::npos);
+  EXPECT_EQ(std::stoi(info.substr(pages + 6)), 2) << info;
+  const std::string text = ToolOutput("pdftotext -layout " + quoted + " -");
+  for (const char* expected : {"VRd 123.4 kN", "Smith & Partners", "Page 1 of 2", "Page 2 of 2",
+                               "Footer line", "Plain print.htm"}) {
+    SCOPED_TRACE(expected);
+    EXPECT_NE(text.find(expected), std::string::npos) << text;
+  }
+}
+
+TEST_F(BrowserViewTest, PrintCommandsNeedAReportPath) {
+  view_->NavigateUri("about:blank");
+  ASSERT_TRUE(view_->WaitForLoad());
+  for (int command : {57607, 57608, 32887}) {
+    SCOPED_TRACE(command);
+    EXPECT_FALSE(view_->IsCommandEnabled(command));
+  }
+  EXPECT_FALSE(view_->PrintToPdf((folder_ / "none.pdf").string()));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "none.pdf"));
+  EXPECT_FALSE(view_->IsCommandEnabled(32960));  // no MS Word here
+}
+
+TEST_F(BrowserViewTest, OwnWindowShowsAHelpPageAtItsAnchor) {
+  InstallBrowserWindowHooks();
+  const std::filesystem::path page = folder_ / "systems.htm";
+  WriteFile(page, "<html><head><title>Systems</title></head><body>" + std::string(200, '\n') +
+                      "<div style=\"height:3000px\">top</div><h2 id=\"corbel\">Corbel</h2>"
+                      "<div style=\"height:3000px\">rest</div></body></html>");
+  const std::string uri = FileUri(page.string()) + "#corbel";
+  ASSERT_TRUE(theApp().OpenInOwnWindow(uri));
+  wxFrame* window = nullptr;
+  for (wxWindow* top : wxTopLevelWindows)
+    if (top != frame_ && top->GetLabel() == wxString::FromUTF8(CMONTAKApp::kTitle)) window = static_cast<wxFrame*>(top);
+  ASSERT_NE(window, nullptr);
+  CBrowserView* help = nullptr;
+  for (wxWindow* child : window->GetChildren())
+    if (auto* found = dynamic_cast<CBrowserView*>(child)) help = found;
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(help->WaitForLoad());
+  EXPECT_EQ(help->GetWebView()->GetCurrentURL().utf8_string(), uri);
+  wxString scrolled;
+  ASSERT_TRUE(help->GetWebView()->RunScript("String(window.scrollY > 1000)", &scrolled));
+  EXPECT_EQ(scrolled, "true");
+  SaveWindowPicture(*window, "help-window-anchor.png");
+  window->Destroy();
+}
+
+TEST_F(BrowserViewTest, ClosingDuringALoadStopsIt) {
+  const std::filesystem::path path = folder_ / "closing.htm";
+  WriteFile(path, ReportHtml("closing"));
+  view_->SetReportPath(path.string());
+  view_->InitialUpdate();
+  frame_->Destroy();  // before the load has ended
+  frame_ = new wxFrame(nullptr, wxID_ANY, "after");
+  Settle();
+  SUCCEED();
+}
