@@ -14,8 +14,11 @@
 namespace {
 
 // Commands the report view carries out while its window shows the report.
-constexpr int kReportViewCommands[] = {22781, 22783, 22784, 32885, 32888, 32889, 32890, 32891,
-                                       33052, 57607, 57608, 57634, 57636};
+constexpr int kReportViewCommands[] = {22781, 22783, 22784, 32885, 32886, 32888, 32889, 32890,
+                                       32891, 33052, 57607, 57608, 57634, 57636};
+// Of those, the plain and the framed report are marked.
+constexpr int kPlainReport = 32888;
+constexpr int kFramedReport = 32889;
 
 }  // namespace
 
@@ -58,10 +61,12 @@ void CChildFrame::BindEvents() {
         event.Skip();
     }, WxCommandId(command));
     Bind(wxEVT_UPDATE_UI, [this, command](wxUpdateUIEvent& event) {
-      if (CBrowserView* view = mode_ == kReportMode ? GetReportView() : nullptr)
+      if (CBrowserView* view = mode_ == kReportMode ? GetReportView() : nullptr) {
         event.Enable(view->IsCommandEnabled(command));
-      else
+        if (command == kPlainReport || command == kFramedReport) event.Check(view->IsCommandChecked(command));
+      } else {
         event.Skip();
+      }
     }, WxCommandId(command));
   }
   // The view's commands reach the drawing while it is shown.

@@ -99,6 +99,12 @@ void CMainFrame::BindReportCommands() {
     return StartProgram(file, program, std::string(), std::string());
   };
   DocumentsFolder = [] { return wxStandardPaths::Get().GetDocumentsDir().utf8_string(); };
+  // The report view's reload runs the report of this frame; help pages and the default
+  // application open through the report view's hooks.
+  CBrowserView::RunReport = [frame = wxWeakRef<CMainFrame>(this)](bool inWindow, bool withImages) {
+    if (frame) frame->RunReport(inWindow, withImages);
+  };
+  InstallBrowserWindowHooks();
 
   auto on = [this](int command, auto handler) {
     Bind(wxEVT_MENU, [handler](wxCommandEvent&) { handler(); }, WxCommandId(command));

@@ -166,7 +166,7 @@ TEST_F(ReportWindowGui, ReportLanguageRunsTheReportInAWindow) {
   EXPECT_TRUE(started_.empty());
 }
 
-TEST_F(ReportWindowGui, DISABLED_PdfCommandOfAReportWindowWritesTheReportsPdf) {
+TEST_F(ReportWindowGui, PdfCommandOfAReportWindowWritesTheReportsPdf) {
   ASSERT_TRUE(SendCommand(*frame_, 1010));
   CBrowserView* view = frame_->GetReportView();
   ASSERT_NE(view, nullptr);
@@ -178,9 +178,12 @@ TEST_F(ReportWindowGui, DISABLED_PdfCommandOfAReportWindowWritesTheReportsPdf) {
   EXPECT_NE(ToolOutput("pdfinfo '" + pdf + "'").find("Pages:"), std::string::npos);
   EXPECT_NE(ToolOutput("pdftotext '" + pdf + "' -").find("MONTAK"), std::string::npos);
   EXPECT_TRUE(sink_.warnings.empty());
+  // The first page as a picture, to be looked at.
+  std::filesystem::create_directories(MONTAK_PICTURE_FOLDER);
+  ToolOutput("pdftoppm -png -r 60 -f 1 -l 1 -singlefile '" + pdf + "' '" + MONTAK_PICTURE_FOLDER + "/report_window_pdf'");
 }
 
-TEST_F(ReportWindowGui, DISABLED_TargetFourWritesThePdfAndClosesItsWindow) {
+TEST_F(ReportWindowGui, TargetFourWritesThePdfAndClosesItsWindow) {
   doc_->Report.Browser = Protocol::kReportViewAndPrint;
   ASSERT_TRUE(SendCommand(*frame_, 1010));
   EXPECT_EQ(proposedPdf_, (folder_ / "mtktemp.pdf").string());
