@@ -8,6 +8,8 @@ PACKAGES=(g++ cmake make pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev li
           python3-html5lib libturbojpeg0-dev libgtk-3-dev
           libpoppler-glib-dev fonts-liberation
           libwxgtk-webview3.2-dev libwebkit2gtk-4.0-dev)
+# The export of the report to LibreOffice Writer and its test.
+PACKAGES+=(libreoffice-writer-nogui python3-uno)
 
 install_missing() {
   local missing=()

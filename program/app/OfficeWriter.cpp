@@ -1,9 +1,183 @@
 #include "app/OfficeWriter.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/AppSettings.h"
 #include "app/BrowserPageSetup.h"
+#include "base/Messages.h"
+#include "base/TextHelpers.h"
+
+extern char** environ;
+
+namespace {
+
+bool IsExecutableFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+// Metres in 1/100 mm.
+int HundredthsOfMillimetre(double metres) { return static_cast<int>(std::lround(metres * 100000.0)); }
+
+// The shortest text that reads back as value, with a point whatever the locale.
+std::string FloatText(float value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string TrimmedLines(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+}  // namespace
 
 void CWriter::ResetDefaults() {
   *this = CWriter();
 }
 
 float CWriter::GetFontSize() const { return PageSetupFontSize(TextHeight); }
+
+WriterPageStyle MakeWriterPageStyle(const CWriter& writer) {
+  WriterPageStyle style;
+  style.HeaderIsOn = writer.Header || writer.ShowHeaderPrefix;
+  style.FooterIsOn = writer.Footer;
+  style.LeftMargin = HundredthsOfMillimetre(writer.MarginLeft);
+  style.RightMargin = HundredthsOfMillimetre(writer.MarginRight);
+  style.TopMargin = HundredthsOfMillimetre(style.HeaderIsOn ? writer.HeaderDistance : writer.MarginTop);
+  style.BottomMargin = HundredthsOfMillimetre(style.FooterIsOn ? writer.FooterDistance : writer.MarginBottom);
+  // A header or footer distance beyond its margin leaves no room: the body starts at once.
+  style.HeaderBodyDistance = std::max(0, HundredthsOfMillimetre(writer.MarginTop - writer.HeaderDistance));
+  style.FooterBodyDistance = std::max(0, HundredthsOfMillimetre(writer.MarginBottom - writer.FooterDistance));
+  style.FontName = writer.NarrowFont ? "Arial Narrow" : "Microsoft Sans Serif";
+  style.FontSize = writer.GetFontSize();
+  if (style.HeaderIsOn) {
+    if (writer.ShowHeaderPrefix) style.HeaderLeft = writer.HeaderPrefix + " ";
+    if (!writer.HeaderText.empty()) style.HeaderLeft += writer.HeaderText + " ";
+    if (!writer.HeaderRightText.empty()) style.HeaderRight = " " + writer.HeaderRightText;
+    style.HeaderPageNumber = writer.HeaderPageNumber;
+  }
+  if (style.FooterIsOn) {
+    style.FooterLeft = writer.FooterLeftText;
+    if (!writer.FooterRightText.empty()) style.FooterRight = " " + writer.FooterRightText;
+    style.FooterPageNumber = writer.FooterPageNumber;
+  }
+  return style;
+}
+
+std::vector<std::string> WriterScriptArguments(const CWriter& writer, const WriterPrograms& programs,
+                                               const std::string& path) {
+  std::vector<std::string> arguments = {programs.Python, programs.Script, "--office=" + programs.Office};
+  auto add = [&](const std::string& name, const std::string& value) {
+    if (!value.empty()) arguments.push_back("--" + name + "=" + value);
+  };
+  if (writer.Layout) {
+    const WriterPageStyle style = MakeWriterPageStyle(writer);
+    arguments.push_back("--layout");
+    arguments.push_back("--margins");
+    for (int margin : {style.LeftMargin, style.RightMargin, style.TopMargin, style.BottomMargin})
+      arguments.push_back(std::to_string(margin));
+    add("font", style.FontName);
+    add("height", FloatText(style.FontSize));
+    if (style.HeaderIsOn) {
+      add("header", std::to_string(style.HeaderBodyDistance));
+      add("header-left", style.HeaderLeft);
+      add("header-right", style.HeaderRight);
+      if (style.HeaderPageNumber) arguments.push_back("--header-page");
+    }
+    if (style.FooterIsOn) {
+      add("footer", std::to_string(style.FooterBodyDistance));
+      add("footer-left", style.FooterLeft);
+      add("footer-right", style.FooterRight);
+      if (style.FooterPageNumber) arguments.push_back("--footer-page");
+    }
+  }
+  arguments.push_back(FileUri(path));
+  return arguments;
+}
+
+WriterPrograms FindWriterPrograms() {
+  WriterPrograms programs;
+  if (IsExecutableFile("/usr/bin/python3")) programs.Python = "/usr/bin/python3";
+  const std::string script = AppSettings::ProgramFolder() + "office/WriterExport.py";
+  if (::access(script.c_str(), R_OK) == 0) programs.Script = script;
+  for (const char* office : {"/usr/bin/soffice", "/usr/lib/libreoffice/program/soffice"}) {
+    if (IsExecutableFile(office)) {
+      programs.Office = office;
+      break;
+    }
+  }
+  return programs;
+}
+
+int RunAndWait(const std::vector<std::string>& arguments, std::string& errors) {
+  errors.clear();
+  if (arguments.empty() || !IsExecutableFile(arguments[0])) return -1;
+  // The error output goes to a file of its own: a pipe would stay open as long as any
+  // program the started one leaves running.
+  std::string errorPath = (std::filesystem::temp_directory_path() / "montak_errors_XXXXXX").string();
+  const int errorFile = ::mkstemp(errorPath.data());
+  if (errorFile < 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, errorFile, STDERR_FILENO);
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int error = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(errorFile);
+  int status = -1;
+  if (error == 0) {
+    int wstatus = 0;
+    pid_t done;
+    do {
+      done = ::waitpid(pid, &wstatus, 0);
+    } while (done < 0 && errno == EINTR);
+    if (done == pid && WIFEXITED(wstatus)) status = WEXITSTATUS(wstatus);
+    std::ifstream in(errorPath, std::ios::binary);
+    errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::filesystem::remove(errorPath);
+  return status;
+}
+
+bool CWriter::Open(const std::string& path) const {
+  const WriterPrograms programs = FindWriterPrograms();
+  if (programs.Office.empty()) {
+    ShowWarning("Error, LibreOffice Writer (soffice) is not installed");
+    return false;
+  }
+  if (programs.Python.empty()) {
+    ShowWarning("Error, /usr/bin/python3 with the Python-UNO bridge (python3-uno) is not installed");
+    return false;
+  }
+  if (programs.Script.empty()) {
+    ShowWarning("Error, the export script " + AppSettings::ProgramFolder() + "office/WriterExport.py is missing");
+    return false;
+  }
+  std::string errors;
+  const int status = RunAndWait(WriterScriptArguments(*this, programs, path), errors);
+  if (status == 0) return true;
+  errors = TrimmedLines(errors);
+  ShowWarning(errors.empty() ? "Error, the export to LibreOffice Writer ended with status " + std::to_string(status)
+                             : errors);
+  return false;
+}

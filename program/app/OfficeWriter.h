@@ -4,6 +4,7 @@
 // is given its margins, header and footer. The application object keeps one; before each
 // export they are reset and filled from the document's page layout (SetupWriterPrintHeader).
 #include <string>
+#include <vector>
 
 class CWriter {
 public:
@@ -11,6 +12,11 @@ public:
   void ResetDefaults();
   // The size rule of the page setup (PageSetupFontSize) for TextHeight.
   float GetFontSize() const;
+  // Opens the report file in LibreOffice Writer and, when Layout is set, gives the page style
+  // "HTML" (else "Standard") the margins, header and footer (WriterScriptArguments). Waits
+  // until the report is loaded; the office stays open with it. False after a warning with
+  // the reason when the office or the bridge is missing or the export failed.
+  bool Open(const std::string& path) const;
 
   // --- Texts, in the order of the exporter's settings ---
   std::string UnusedText;        // not read by the export
@@ -47,3 +53,47 @@ public:
   float HeaderDistance = 0.007f;
   float FooterDistance = 0.010f;
 };
+
+// The programs of the export: the system's Python with the UNO bridge, the export script
+// shipped beside the program (office/WriterExport.py) and the office program.
+struct WriterPrograms {
+  std::string Python;
+  std::string Script;
+  std::string Office;
+};
+// The installed ones; a program that is not an executable file stays empty.
+WriterPrograms FindWriterPrograms();
+
+// The page style as the office suite takes it: lengths in 1/100 mm (metres × 100000,
+// rounded), the font size in points.
+struct WriterPageStyle {
+  int LeftMargin = 0;
+  int RightMargin = 0;
+  int TopMargin = 0;           // the header distance when there is a header, else the top margin
+  int BottomMargin = 0;        // the footer distance when there is a footer, else the bottom margin
+  bool HeaderIsOn = false;     // Header or ShowHeaderPrefix
+  int HeaderBodyDistance = 0;  // top margin − header distance, never below 0
+  bool FooterIsOn = false;
+  int FooterBodyDistance = 0;  // bottom margin − footer distance, never below 0
+  std::string FontName;        // "Arial Narrow" or "Microsoft Sans Serif"
+  float FontSize = 0.0f;
+  std::string HeaderLeft;      // prefix and blank, header text and blank
+  std::string HeaderRight;     // blank and HeaderRightText; empty without it
+  bool HeaderPageNumber = false;
+  std::string FooterLeft;
+  std::string FooterRight;
+  bool FooterPageNumber = false;
+};
+WriterPageStyle MakeWriterPageStyle(const CWriter& writer);
+
+// The argument vector of the export of the report file at path: the script under Python
+// with the office program, the page style (with Layout) and the report's file URI last.
+// Every option is one argument "--name=value", so a text may start with "-"; empty texts
+// are left out.
+std::vector<std::string> WriterScriptArguments(const CWriter& writer, const WriterPrograms& programs,
+                                               const std::string& path);
+
+// Runs arguments[0] (an absolute path) with the arguments and waits until it ends. The
+// exit status (-1 when it could not be started or did not end normally); what it wrote to
+// its error output goes to errors.
+int RunAndWait(const std::vector<std::string>& arguments, std::string& errors);

@@ -1,0 +1,228 @@
+#!/usr/bin/python3
+"""Opens a report page in LibreOffice Writer and gives its page style margins, header and footer.
+
+MONTAK Design starts this script from an argument vector (CWriter::Open). The script starts
+the office program given with --office (or reaches the one already listening on the pipe),
+loads the report visibly through the UNO bridge and formats the page style "HTML" (else
+"Standard"): margins in 1/100 mm, the header and footer with their left text, their right
+text and a page-number field. It leaves the office open with the document.
+
+Exit status 0 when the report was loaded and formatted; else 1, with the reason on stderr.
+--headless, --profile and --save are for unattended runs: the office starts without a
+window in a profile folder of its own and is ended when the script ends; the formatted
+document is stored as OpenDocument text.
+"""
+import argparse
+import hashlib
+import os
+import subprocess
+import sys
+import time
+
+try:
+    import uno
+    from com.sun.star.beans import PropertyValue
+    from com.sun.star.connection import NoConnectException
+except ImportError as error:  # python3-uno is missing
+    sys.stderr.write("Error: the Python-UNO bridge is missing (%s)\n" % error)
+    sys.exit(1)
+
+CONNECT_SECONDS = 90
+
+
+class ExportError(Exception):
+    pass
+
+
+def parse_arguments(argv):
+    parser = argparse.ArgumentParser(description="Opens a report in LibreOffice Writer.")
+    parser.add_argument("--office", required=True, help="the soffice program")
+    parser.add_argument("--headless", action="store_true")
+    parser.add_argument("--profile", default="", help="user profile folder (absolute)")
+    parser.add_argument("--save", default="", help="store the formatted document as ODT here and close it")
+    parser.add_argument("--layout", action="store_true", help="format the page style")
+    parser.add_argument("--margins", type=int, nargs=4, default=[0, 0, 0, 0],
+                        metavar=("LEFT", "RIGHT", "TOP", "BOTTOM"), help="1/100 mm")
+    parser.add_argument("--header", type=int, default=None, metavar="BODY_DISTANCE", help="header on, 1/100 mm")
+    parser.add_argument("--footer", type=int, default=None, metavar="BODY_DISTANCE", help="footer on, 1/100 mm")
+    parser.add_argument("--font", default="Microsoft Sans Serif")
+    parser.add_argument("--height", type=float, default=10.0, help="points")
+    parser.add_argument("--header-left", default="")
+    parser.add_argument("--header-right", default="")
+    parser.add_argument("--header-page", action="store_true")
+    parser.add_argument("--footer-left", default="")
+    parser.add_argument("--footer-right", default="")
+    parser.add_argument("--footer-page", action="store_true")
+    parser.add_argument("url", help="file URI of the report")
+    return parser.parse_args(argv)
+
+
+def pipe_name(profile):
+    # One pipe per user and profile, so that a test's office never answers the user's.
+    key = "%d:%s" % (os.getuid(), profile)
+    return "montak_writer_" + hashlib.sha1(key.encode("utf-8")).hexdigest()[:12]
+
+
+def connect(resolver, pipe):
+    return resolver.resolve("uno:pipe,name=%s;urp;StarOffice.ComponentContext" % pipe)
+
+
+def start_office(args, pipe):
+    """The office's component context and the process started here (None when it already ran)."""
+    local = uno.getComponentContext()
+    resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
+    try:
+        return connect(resolver, pipe), None
+    except NoConnectException:
+        pass
+    command = [args.office, "--accept=pipe,name=%s;urp;" % pipe, "--norestore", "--nologo", "--nodefault"]
+    if args.headless:
+        command += ["--headless", "--invisible"]
+    if args.profile:
+        command.append("-env:UserInstallation=" + uno.systemPathToFileUrl(args.profile))
+    try:
+        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, start_new_session=True)
+    except OSError as error:
+        raise ExportError("Error: cannot start %s (%s)" % (args.office, error))
+    deadline = time.monotonic() + CONNECT_SECONDS
+    while True:
+        try:
+            return connect(resolver, pipe), process
+        except NoConnectException:
+            if process.poll() is not None and process.returncode != 0:
+                raise ExportError("Error: %s ended with status %d" % (args.office, process.returncode))
+            if time.monotonic() > deadline:
+                raise ExportError("Error: %s does not answer on its pipe" % args.office)
+            time.sleep(0.25)
+
+
+def property_value(name, value):
+    prop = PropertyValue()
+    prop.Name = name
+    prop.Value = value
+    return prop
+
+
+def page_style(document):
+    try:
+        families = document.getStyleFamilies()
+    except Exception as error:
+        raise ExportError("Document.getStyleFamilies: %s" % error)
+    try:
+        styles = families.getByName("PageStyles")
+    except Exception as error:
+        raise ExportError("StyleFamilies.getByName: %s" % error)
+    name = "HTML" if styles.hasByName("HTML") else "Standard"
+    try:
+        return styles.getByName(name)
+    except Exception as error:
+        raise ExportError("PropertySet.getByName: %s" % error)
+
+
+def font_cursor(text, args):
+    cursor = text.createTextCursor()
+    cursor.setPropertyValue("CharFontName", args.font)
+    cursor.setPropertyValue("CharHeight", args.height)
+    return cursor
+
+
+def page_number_field(document):
+    field = document.createInstance("com.sun.star.text.textfield.PageNumber")
+    field.setPropertyValue("NumberingType", 4)  # arabic numbers
+    field.setPropertyValue("SubType", uno.Enum("com.sun.star.text.PageNumberType", "CURRENT"))
+    return field
+
+
+def write_part(document, style, args, text_property, text, page_number):
+    """Puts text (and a page-number field after it) into the header or footer text named."""
+    part = style.getPropertyValue(text_property)
+    cursor = font_cursor(part, args)
+    if text:
+        part.insertString(cursor, text, False)
+    if page_number:
+        part.insertTextContent(cursor.getEnd(), page_number_field(document), False)
+
+
+def format_document(document, args):
+    style = page_style(document)
+    left, right, top, bottom = args.margins
+    style.setPropertyValue("LeftMargin", left)
+    style.setPropertyValue("RightMargin", right)
+    style.setPropertyValue("TopMargin", top)
+    style.setPropertyValue("BottomMargin", bottom)
+    if args.header is not None:
+        style.setPropertyValue("HeaderIsOn", True)
+        style.setPropertyValue("HeaderBodyDistance", args.header)
+        # The right part first; the left part is then put in front of it.
+        if args.header_right or args.header_page:
+            write_part(document, style, args, "HeaderTextRight", args.header_right, args.header_page)
+        write_part(document, style, args, "HeaderTextLeft", args.header_left, False)
+    if args.footer is not None:
+        style.setPropertyValue("FooterIsOn", True)
+        style.setPropertyValue("FooterBodyDistance", args.footer)
+        if args.footer_right or args.footer_page:
+            write_part(document, style, args, "FooterTextRight", args.footer_right, args.footer_page)
+        write_part(document, style, args, "FooterTextLeft", args.footer_left, False)
+
+
+def store(document, path):
+    web = document.supportsService("com.sun.star.text.WebDocument")
+    target = path + ".part"
+    document.storeToURL(uno.systemPathToFileUrl(target),
+                        (property_value("FilterName", "writerweb8_writer" if web else "writer8"),))
+    os.replace(target, path)
+
+
+def export(args):
+    pipe = pipe_name(args.profile)
+    context, process = start_office(args, pipe)
+    try:
+        desktop = context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
+    except Exception as error:
+        raise ExportError("Error: ServiceManager.createInstance: %s" % error)
+    try:
+        open_report(desktop, args)
+    finally:
+        # An office started here without a window serves this run only.
+        if process is not None and args.headless:
+            desktop.terminate()
+            process.wait(timeout=CONNECT_SECONDS)
+
+
+def open_report(desktop, args):
+    try:
+        document = desktop.loadComponentFromURL(args.url, "_blank", 0, ())
+    except Exception as error:
+        document = None
+        reason = error
+    else:
+        reason = "no document"
+    if document is None:
+        raise ExportError("Desktop.loadComponentFromURL: %s: %s" % (args.url, reason))
+    if args.layout:
+        format_document(document, args)
+    controller = document.getCurrentController()
+    if controller is not None:
+        controller.getViewSettings().setPropertyValue("ShowOnlineLayout", False)
+    document.setModified(False)
+    if args.save:
+        store(document, args.save)
+        document.close(True)
+
+
+def main(argv):
+    args = parse_arguments(argv)
+    try:
+        export(args)
+    except ExportError as error:
+        sys.stderr.write("%s\n" % error)
+        return 1
+    except Exception as error:  # UNO errors of the formatting
+        sys.stderr.write("Error: %s\n" % error)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

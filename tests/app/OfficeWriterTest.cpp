@@ -1,0 +1,276 @@
+// The export of the report to LibreOffice Writer: the page style made from the exporter's
+// settings, the script's argument vector, waiting for a program, and LibreOffice itself
+// running the shipped script on one report.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "ScratchFolder.h"
+#include "app/OfficeWriter.h"
+
+namespace {
+
+// The settings as the page layout's builder leaves them with header and footer on.
+CWriter FullWriter() {
+  CWriter writer;
+  writer.Layout = true;
+  writer.HeaderPrefix = "M\xC3\xBCller & Co";
+  writer.ShowHeaderPrefix = true;
+  writer.Header = true;
+  writer.HeaderText = "Wall A\t\t";
+  writer.HeaderRightText = " 13.12.2026 Wall A.";
+  writer.HeaderPageNumber = true;
+  writer.Footer = true;
+  writer.FooterLeftText = "-dash first";
+  writer.FooterRightText = "\t\t";
+  writer.FooterPageNumber = true;
+  writer.NarrowFont = true;
+  writer.TextHeight = 0.003f;
+  writer.MarginLeft = 0.020f;
+  writer.MarginRight = 0.012f;
+  writer.MarginTop = 0.018f;
+  writer.MarginBottom = 0.021f;
+  writer.HeaderDistance = 0.008f;
+  writer.FooterDistance = 0.006f;
+  return writer;
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+}  // namespace
+
+// Lengths are metres × 100000 (1/100 mm); the body distances are margin − distance:
+//   full:   left 0.020 → 2000, right 0.012 → 1200; header on: top = header distance 0.008 → 800,
+//           header body (0.018 − 0.008) → 1000; footer on: bottom = 0.006 → 600, body (0.021 − 0.006) → 1500
+//   off:    top and bottom are the margins 0.012 → 1200 and 0.015 → 1500, no header or footer
+//   beyond: header distance 0.020 beyond the top margin 0.012: (0.012 − 0.020) → −800 becomes 0;
+//           footer distance 0.030 beyond the bottom margin 0.015: −1500 becomes 0
+//   prefix: the company header alone turns the header on: top 0.007 → 700, body 0.005 → 500
+// Font size h × 1.25 / 0.9 × 2834.65: 0.003 m → 11.811 pt; the default 10 m → the limit 24;
+// 0.001 m → 3.94 → the limit 6.
+TEST(OfficeWriter, PageStyleTable) {
+  struct Case {
+    const char* name;
+    CWriter writer;
+    WriterPageStyle expected;
+  };
+  CWriter off;
+  CWriter beyond;
+  beyond.Header = true;
+  beyond.Footer = true;
+  beyond.HeaderDistance = 0.020f;
+  beyond.FooterDistance = 0.030f;
+  CWriter prefixOnly;
+  prefixOnly.HeaderPrefix = "ACME";
+  prefixOnly.ShowHeaderPrefix = true;
+  prefixOnly.HeaderText = "Wall B";
+  prefixOnly.TextHeight = 0.001f;
+
+  WriterPageStyle full{2000, 1200, 800, 600, true, 1000, true, 1500, "Arial Narrow", 11.811f,
+                       "M\xC3\xBCller & Co Wall A\t\t ", "  13.12.2026 Wall A.", true,
+                       "-dash first", " \t\t", true};
+  WriterPageStyle plain{1500, 1000, 1200, 1500, false, 500, false, 500, "Microsoft Sans Serif", 24.0f,
+                        "", "", false, "", "", false};
+  WriterPageStyle cut{1500, 1000, 2000, 3000, true, 0, true, 0, "Microsoft Sans Serif", 24.0f,
+                      "", "", false, "", "", false};
+  WriterPageStyle prefix{1500, 1000, 700, 1500, true, 500, false, 500, "Microsoft Sans Serif", 6.0f,
+                         "ACME Wall B ", "", false, "", "", false};
+  const Case cases[] = {
+      {"full", FullWriter(), full},
+      {"header and footer off", off, plain},
+      {"distances beyond the margins", beyond, cut},
+      {"company header alone", prefixOnly, prefix},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WriterPageStyle style = MakeWriterPageStyle(c.writer);
+    const WriterPageStyle& e = c.expected;
+    EXPECT_EQ(style.LeftMargin, e.LeftMargin);
+    EXPECT_EQ(style.RightMargin, e.RightMargin);
+    EXPECT_EQ(style.TopMargin, e.TopMargin);
+    EXPECT_EQ(style.BottomMargin, e.BottomMargin);
+    EXPECT_EQ(style.HeaderIsOn, e.HeaderIsOn);
+    EXPECT_EQ(style.HeaderBodyDistance, e.HeaderBodyDistance);
+    EXPECT_EQ(style.FooterIsOn, e.FooterIsOn);
+    EXPECT_EQ(style.FooterBodyDistance, e.FooterBodyDistance);
+    EXPECT_EQ(style.FontName, e.FontName);
+    EXPECT_NEAR(style.FontSize, e.FontSize, 1e-3);
+    EXPECT_EQ(style.HeaderLeft, e.HeaderLeft);
+    EXPECT_EQ(style.HeaderRight, e.HeaderRight);
+    EXPECT_EQ(style.HeaderPageNumber, e.HeaderPageNumber);
+    EXPECT_EQ(style.FooterLeft, e.FooterLeft);
+    EXPECT_EQ(style.FooterRight, e.FooterRight);
+    EXPECT_EQ(style.FooterPageNumber, e.FooterPageNumber);
+  }
+}
+
+TEST(OfficeWriter, ScriptArgumentsWithoutLayoutOnlyLoad) {
+  const WriterPrograms programs{"/usr/bin/python3", "/opt/montak/office/WriterExport.py", "/usr/bin/soffice"};
+  const std::vector<std::string> expected = {"/usr/bin/python3", "/opt/montak/office/WriterExport.py",
+                                             "--office=/usr/bin/soffice", "file:///tmp/a%20b/r%25%23.htm"};
+  CWriter writer = FullWriter();
+  writer.Layout = false;
+  EXPECT_EQ(WriterScriptArguments(writer, programs, "/tmp/a b/r%#.htm"), expected);
+}
+
+TEST(OfficeWriter, ScriptArgumentsCarryThePageStyle) {
+  const WriterPrograms programs{"/usr/bin/python3", "/s/WriterExport.py", "/usr/bin/soffice"};
+  const std::vector<std::string> arguments = WriterScriptArguments(FullWriter(), programs, "/tmp/r.htm");
+  const std::vector<std::string> margins = {"--margins", "2000", "1200", "800", "600"};
+  EXPECT_TRUE(std::search(arguments.begin(), arguments.end(), margins.begin(), margins.end()) != arguments.end());
+  // The size rule in single precision: 11.811 pt, written with a point.
+  const auto height = std::find_if(arguments.begin(), arguments.end(),
+                                   [](const std::string& a) { return a.rfind("--height=", 0) == 0; });
+  ASSERT_NE(height, arguments.end());
+  EXPECT_NEAR(std::stod(height->substr(9)), 11.811, 1e-3) << *height;
+  for (const char* expected : {"--layout", "--font=Arial Narrow", "--header=1000",
+                               "--header-left=M\xC3\xBCller & Co Wall A\t\t ",
+                               "--header-right=  13.12.2026 Wall A.", "--header-page", "--footer=1500",
+                               "--footer-left=-dash first", "--footer-right= \t\t", "--footer-page"}) {
+    SCOPED_TRACE(expected);
+    EXPECT_TRUE(Contains(arguments, expected));
+  }
+  EXPECT_EQ(arguments.back(), "file:///tmp/r.htm");
+  // Empty texts are no arguments at all.
+  CWriter bare;
+  bare.Layout = true;
+  for (const std::string& argument : WriterScriptArguments(bare, programs, "/tmp/r.htm")) {
+    SCOPED_TRACE(argument);
+    EXPECT_FALSE(argument.empty());
+    EXPECT_EQ(argument.find("--header"), std::string::npos);
+    EXPECT_EQ(argument.find("--footer"), std::string::npos);
+  }
+}
+
+TEST(OfficeWriter, RunAndWaitGivesStatusAndErrorOutput) {
+  std::string errors;
+  EXPECT_EQ(RunAndWait({"/bin/sh", "-c", "echo on stdout; echo \"$1\" >&2; exit 3", "sh", "a \"quoted\" text"},
+                       errors),
+            3);
+  EXPECT_EQ(errors, "a \"quoted\" text\n");
+  EXPECT_EQ(RunAndWait({"/bin/true"}, errors), 0);
+  EXPECT_EQ(errors, "");
+  EXPECT_EQ(RunAndWait({"/no/such/program"}, errors), -1);
+  EXPECT_EQ(RunAndWait({}, errors), -1);
+}
+
+// LibreOffice runs the shipped script headless on one report and stores the result; its
+// styles.xml must hold the page style "HTML" with the values worked out above.
+class OfficeWriterLibreOffice : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder = ScratchPath("writer");
+    std::filesystem::create_directories(folder);
+    programs = FindWriterPrograms();
+    programs.Script = std::string(MONTAK_SOURCE_DIR) + "/office/WriterExport.py";
+    ASSERT_FALSE(programs.Office.empty()) << "soffice (libreoffice-writer-nogui) is not installed";
+    ASSERT_FALSE(programs.Python.empty());
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  // A report as the report run writes it: FF FE, then UTF-16LE.
+  std::filesystem::path WriteReport(const std::string& name) {
+    const std::filesystem::path report = folder / name;
+    const std::string page =
+        "<html><head><title>Report</title></head><body><h1>Wall A</h1>"
+        "<p>Verification of the joint: OK</p></body></html>";
+    std::ofstream out(report, std::ios::binary);
+    out << "\xFF\xFE";
+    for (char c : page) out << c << '\0';
+    return report;
+  }
+
+  // The script's run as CWriter::Open makes it, headless in a profile of its own, storing
+  // the document at odt.
+  int Run(const CWriter& writer, const std::filesystem::path& report, const std::filesystem::path& odt,
+          std::string& errors) {
+    std::vector<std::string> arguments = WriterScriptArguments(writer, programs, report.string());
+    arguments.insert(arguments.end() - 1, {"--headless", "--profile=" + (folder / "profile").string(),
+                                           "--save=" + odt.string()});
+    return RunAndWait(arguments, errors);
+  }
+
+  // "name=value" lines of tests/app/odt_page_style.py.
+  std::map<std::string, std::string> PageStyle(const std::filesystem::path& odt) {
+    const std::string command = std::string(MONTAK_PYTHON) + " " + MONTAK_SOURCE_DIR +
+                                "/tests/app/odt_page_style.py \"" + odt.string() + "\"";
+    std::map<std::string, std::string> values;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+      char line[4096];
+      while (std::fgets(line, sizeof line, pipe)) {
+        std::string text(line);
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        const std::size_t equals = text.find('=');
+        if (equals != std::string::npos) values[text.substr(0, equals)] = text.substr(equals + 1);
+      }
+      ::pclose(pipe);
+    }
+    return values;
+  }
+
+  std::filesystem::path folder;
+  WriterPrograms programs;
+};
+
+TEST_F(OfficeWriterLibreOffice, ScriptFormatsTheHtmlPageStyle) {
+  const std::filesystem::path report = WriteReport("report 50% A.htm");
+  const std::filesystem::path odt = folder / "report.odt";
+  std::string errors;
+  ASSERT_EQ(Run(FullWriter(), report, odt, errors), 0) << errors;
+  const std::map<std::string, std::string> style = PageStyle(odt);
+  ASSERT_EQ(style.count("style"), 1u) << "no styles.xml read";
+  EXPECT_EQ(style.at("style"), "HTML");
+  EXPECT_NE(style.at("body").find("Verification of the joint: OK"), std::string::npos) << style.at("body");
+  // The office keeps lengths in twips (1/1440 in = 1.76 hundredths of a millimetre).
+  for (const auto& [name, value] : std::map<std::string, int>{{"margin-left", 2000},
+                                                              {"margin-right", 1200},
+                                                              {"margin-top", 800},
+                                                              {"margin-bottom", 600},
+                                                              {"header-body", 1000},
+                                                              {"footer-body", 1500}}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(style.count(name), 1u);
+    EXPECT_NEAR(std::stoi(style.at(name)), value, 2);
+  }
+  // The left part in front of the right part, then the page number.
+  EXPECT_EQ(style.at("header"), "M\xC3\xBCller & Co Wall A\\t\\t   13.12.2026 Wall A.[page]");
+  EXPECT_EQ(style.at("footer"), "-dash first \\t\\t[page]");
+  EXPECT_EQ(style.at("header-font"), "Arial Narrow");
+  EXPECT_EQ(style.at("footer-font"), "Arial Narrow");
+  EXPECT_EQ(style.at("header-size").rfind("11.8", 0), 0u) << style.at("header-size");
+}
+
+// Header with its page number but no right text, no footer: the page number still comes;
+// the bottom margin is the page's own 0.015 m → 1500, the top the header distance 0.007 → 700,
+// the header body (0.012 − 0.007) → 500.
+TEST_F(OfficeWriterLibreOffice, HeaderPageNumberWithoutRightText) {
+  CWriter writer;
+  writer.Layout = true;
+  writer.Header = true;
+  writer.HeaderText = "Wall B";
+  writer.HeaderPageNumber = true;
+  const std::filesystem::path odt = folder / "header.odt";
+  std::string errors;
+  ASSERT_EQ(Run(writer, WriteReport("report.htm"), odt, errors), 0) << errors;
+  const std::map<std::string, std::string> style = PageStyle(odt);
+  ASSERT_EQ(style.count("header"), 1u) << "no header";
+  EXPECT_EQ(style.at("header"), "Wall B [page]");
+  EXPECT_EQ(style.at("header-font"), "Microsoft Sans Serif");
+  EXPECT_EQ(style.count("footer"), 0u);
+  EXPECT_NEAR(std::stoi(style.at("margin-top")), 700, 2);
+  EXPECT_NEAR(std::stoi(style.at("margin-bottom")), 1500, 2);
+  EXPECT_NEAR(std::stoi(style.at("header-body")), 500, 2);
+}
+
+TEST_F(OfficeWriterLibreOffice, MissingReportFailsWithTheReason) {
+  std::string errors;
+  EXPECT_NE(Run(FullWriter(), folder / "missing.htm", folder / "missing.odt", errors), 0);
+  EXPECT_NE(errors.find("loadComponentFromURL"), std::string::npos) << errors;
+  EXPECT_FALSE(std::filesystem::exists(folder / "missing.odt"));
+}
