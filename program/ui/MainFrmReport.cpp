@@ -94,7 +94,7 @@ private:
 CBrowserView* CMainFrame::GetReportView() const { return static_cast<CBrowserView*>(m_pReportView.get()); }
 
 void CMainFrame::BindReportCommands() {
-  OpenInWriter = [](const std::string&) { return false; };
+  OpenInWriter = [](const std::string& path) { return theApp().Writer.Open(path); };
   StartBrowser = [](const std::string& file, const std::string& program) {
     return StartProgram(file, program, std::string(), std::string());
   };

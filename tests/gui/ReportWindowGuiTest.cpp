@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/evtloop.h>
 #include <wx/timer.h>
+#include <wx/toolbar.h>
 
 #include <chrono>
 #include <filesystem>
@@ -141,7 +142,11 @@ TEST_F(ReportWindowGui, ViewerCommandsUseTheirTargetOnceAndKeepTheStoredOne) {
   ASSERT_EQ(sink_.warnings.size(), 1u);
   EXPECT_EQ(sink_.warnings[0], "Writer " + theApp().GetText(182));
 
-  // MS Word does not exist here: the command is disabled, a stored target 2 fails.
+  // MS Word does not exist here: the command is disabled and its button says so, a stored
+  // target 2 fails.
+  ASSERT_NE(frame_->GetActiveChildFrame()->ReportToolBar, nullptr);
+  EXPECT_EQ(frame_->GetActiveChildFrame()->ReportToolBar->GetToolShortHelp(WxCommandId(32960)),
+            "MS Word does not exist on this system.");
   wxUpdateUIEvent update(WxCommandId(32960));
   frame_->GetEventHandler()->ProcessEvent(update);
   EXPECT_FALSE(update.GetEnabled());
@@ -199,6 +204,37 @@ TEST_F(ReportWindowGui, TargetFourWritesThePdfAndClosesItsWindow) {
   Settle();
   EXPECT_EQ(ReportWindows(), 1);
   EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// Ribbon mode: the report command shows the report category, whose report run opens a
+// report window even for the stored target 0; the browser button opens the browser program.
+TEST_F(ReportWindowGui, RibbonReportCommandShowsTheReportCategory) {
+  frame_->Destroy();
+  Settle();
+  ResetApp();
+  theApp().GuiLanguage = kLanguageEnglish;
+  theApp().Settings.RibbonMode = true;
+  frame_ = new CMainFrame();
+  frame_->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
+  frame_->Show();
+  ASSERT_TRUE(frame_->NewDocument());
+  Settle();
+  doc_ = frame_->GetDocument();
+  frame_->DocumentsFolder = [this] { return folder_.string(); };
+  frame_->StartBrowser = [this](const std::string& file, const std::string& program) {
+    started_.emplace_back(file, program);
+    return true;
+  };
+  doc_->Report.Browser = Protocol::kReportView;
+  ASSERT_TRUE(SendCommand(*frame_, 1010));
+  Settle();
+  EXPECT_EQ(frame_->GetActiveCategoryIndex(), 3);
+  EXPECT_EQ(ReportWindows(), 1);
+  EXPECT_TRUE(started_.empty());
+  ASSERT_TRUE(SendCommand(*frame_, 32959));
+  EXPECT_EQ(started_.size(), 1u);
+  EXPECT_EQ(doc_->Report.Browser, Protocol::kReportView);
+  doc_->SetModifiedFlag(false);
 }
 
 }  // namespace
