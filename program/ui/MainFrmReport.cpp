@@ -45,8 +45,6 @@ constexpr int kPdfPollMs = 50;
 // Text 182: "... cannot be started" (the exporters' failure).
 constexpr unsigned kTextCannotStart = 182;
 
-bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
-
 std::tm Today() {
   const std::time_t now = std::time(nullptr);
   std::tm today{};
@@ -69,10 +67,8 @@ public:
       return;
     }
     Stop();
-    if (view_->PrintToPdf(pdf_))
-      child_->Close();
-    else
-      ShowWarning((English() ? "The PDF file " : "Die PDF-Datei ") + pdf_ + (English() ? " was not written." : " wurde nicht geschrieben."));
+    // A PDF that could not be written has been reported by the view; the window stays.
+    if (view_->PrintToPdf(pdf_)) child_->Close();
     Done();
   }
 
@@ -242,8 +238,6 @@ bool CMainFrame::ShowReportWindow(const std::string& path) {
     HideBars();
     view->InitialUpdate();
     if (m_bPrintReportOnShow) {
-      if (before) before->Activate();
-      child->Activate();
       DocumentPrinter active(*child->GetDocument());
       theApp().ApplyDocumentPrinterSettings(&active);
       auto* pending = new PendingReportPdf(this, child, view, pdf);
@@ -264,11 +258,10 @@ bool CMainFrame::WriteReportPdf(CBrowserView& view) {
     DocumentPrinter active(*document);
     theApp().ApplyDocumentPrinterSettings(&active);
   }
+  // A failure is reported by the view.
   Printing = true;
   const bool written = view.PrintToPdf(pdf);
   Printing = false;
-  if (!written)
-    ShowWarning((English() ? "The PDF file " : "Die PDF-Datei ") + pdf + (English() ? " was not written." : " wurde nicht geschrieben."));
   return written;
 }
 
