@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "app/MONTAK.h"
+#include "ui/BrowserView.h"
 #include "ui/MainFrm.h"
 
 bool MontakWxApp::OnInit() {
   SetMessageSink(&messages_);
   wxInitAllImageHandlers();
+  InstallBrowserWindowHooks();
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(argv[i].utf8_string());
   if (theApp().InitInstance(args, host_)) return true;

@@ -1,7 +1,6 @@
 #include "ui/BrowserView.h"
 
 #include <cairo.h>
-#include <glib/gstdio.h>
 #include <gtk/gtk.h>
 #include <poppler.h>
 #include <webkit2/webkit2.h>
@@ -13,7 +12,6 @@
 #include <wx/frame.h>
 #include <wx/graphics.h>
 #include <wx/menu.h>
-#include <wx/mimetype.h>
 #include <wx/paper.h>
 #include <wx/print.h>
 #include <wx/sizer.h>
@@ -65,6 +63,8 @@ constexpr int kSource = 32891;
 constexpr int kOpenBrowser = 32959;
 constexpr int kOpenWord = 32960;
 constexpr int kOpenWriter = 32961;
+// The context menu 135, shown once WebKit's own has been refused.
+constexpr int kContextMenu = -135;
 
 // How long a wait for a page or a print job may last.
 constexpr int kLoadTimeoutMs = 60000;
@@ -76,11 +76,8 @@ bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
 
 bool HasReportPath(const std::string& path) { return path.size() >= 4; }
 
-// A file of the temporary folder for one print job.
-std::string TemporaryPdfPath() {
-  const wxString path = wxFileName::CreateTempFileName("montak-report");
-  return path.utf8_string() + ".pdf";
-}
+// A new file of the temporary folder for one print job (the caller removes it).
+std::string TemporaryPdfPath() { return wxFileName::CreateTempFileName("montak-report").utf8_string(); }
 
 std::tm Today() {
   const std::time_t now = std::time(nullptr);
@@ -205,7 +202,7 @@ void OnPrintFailed(WebKitPrintOperation*, GError* error, gpointer data) {
 // WebKit's context menu gives way to the program's menu 135.
 gboolean OnWebContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer data) {
   auto* view = static_cast<CBrowserView*>(data);
-  view->CallAfter([view] { view->OnCommand(-135); });
+  view->CallAfter([view] { view->OnCommand(kContextMenu); });
   return TRUE;
 }
 
@@ -393,7 +390,6 @@ bool CBrowserView::MakePrintPdf(const std::string& pdfPath) {
       error = English() ? "the page could not be printed" : "die Seite konnte nicht gedruckt werden";
     }
     std::remove(pagePdf.c_str());
-    wxRemoveFile(wxString::FromUTF8(pagePdf.substr(0, pagePdf.size() - 4)));
   }
   if (framed) ShowVariant(true);
   if (!written && !error.empty())
@@ -414,7 +410,10 @@ bool CBrowserView::PrintToPdf(const std::string& pdfPath) { return MakePrintPdf(
 
 void CBrowserView::PrintReport(bool prompt) {
   const std::string pdf = TemporaryPdfPath();
-  if (!MakePrintPdf(pdf)) return;
+  if (!MakePrintPdf(pdf)) {
+    std::remove(pdf.c_str());
+    return;
+  }
   PdfPrintout printout(pdf, web_->GetCurrentTitle());
   std::remove(pdf.c_str());
   if (!printout.IsOk()) return;
@@ -426,7 +425,10 @@ void CBrowserView::PrintReport(bool prompt) {
 
 void CBrowserView::PrintPreview() {
   const std::string pdf = TemporaryPdfPath();
-  if (!MakePrintPdf(pdf)) return;
+  if (!MakePrintPdf(pdf)) {
+    std::remove(pdf.c_str());
+    return;
+  }
   const wxString title = web_->GetCurrentTitle();
   auto* preview = new wxPrintPreview(new PdfPrintout(pdf, title), new PdfPrintout(pdf, title),
                                      new wxPrintDialogData(PrintDataOfApp()));
@@ -485,31 +487,36 @@ void CBrowserView::ShowSource() {
   frame->Show();
 }
 
-void CBrowserView::ShowContextMenu() {
-  wxMenu menu;
+std::unique_ptr<wxMenu> CBrowserView::CreateContextMenu() const {
+  auto menu = std::make_unique<wxMenu>();
   const bool en = English();
   auto add = [&](int command, const char* german, const char* english) {
-    wxMenuItem* item = menu.Append(WxCommandId(command), wxString::FromUTF8(en ? english : german));
+    wxMenuItem* item = menu->Append(WxCommandId(command), wxString::FromUTF8(en ? english : german));
     item->Enable(IsCommandEnabled(command));
     return item;
   };
   add(kZoomAll, "Zoom Alles", "Zoom All");
   add(kZoomIn, "Vergrößern", "Enlarge");
   add(kZoomOut, "Verkleinern", "Shrink");
-  menu.AppendSeparator();
+  menu->AppendSeparator();
   add(kPrint, "Drucken...", "Print...");
   add(kPdf, "PDF...", "PDF...");
   add(kPreview, "Druckvorschau...", "Print Preview...");
-  menu.AppendSeparator();
+  menu->AppendSeparator();
   add(kSelectAll, "Selektiere Alles", "Select All");
   add(kCopy, "Kopieren", "Copy");
   add(kFind, "Suche und Finde", "Find");
-  menu.AppendSeparator();
+  menu->AppendSeparator();
   add(kOpenBrowser, "Browser", "Browser");
   add(kOpenWord, "MS Word", "MS Word")
       ->SetHelp(en ? "MS Word does not exist on this system." : "MS Word gibt es auf diesem System nicht.");
   add(kOpenWriter, "Writer", "Writer");
-  PopupMenu(&menu, ScreenToClient(wxGetMousePosition()));
+  return menu;
+}
+
+void CBrowserView::ShowContextMenu() {
+  const std::unique_ptr<wxMenu> menu = CreateContextMenu();
+  PopupMenu(menu.get(), ScreenToClient(wxGetMousePosition()));
 }
 
 bool CBrowserView::IsCommandEnabled(int command) const {
@@ -541,7 +548,7 @@ bool CBrowserView::IsCommandChecked(int command) const {
 
 void CBrowserView::OnCommand(int command) {
   switch (command) {
-    case -135: ShowContextMenu(); return;
+    case kContextMenu: ShowContextMenu(); return;
     case kZoomAll: SetZoom(kReportZoomAll); return;
     case kZoomIn: SetZoom(ReportZoomIn(theApp().BrowserZoomScale)); return;
     case kZoomOut: SetZoom(ReportZoomOut(theApp().BrowserZoomScale)); return;

@@ -12,6 +12,7 @@
 
 class CMONTAKDoc;
 class wxEventLoopBase;
+class wxMenu;
 class wxWebView;
 class wxWebViewEvent;
 
@@ -37,6 +38,8 @@ public:
   // while it is shown.
   bool IsCommandChecked(int programCommand) const;
 
+  // The context menu 135 with the commands' states, as a right click shows it.
+  std::unique_ptr<wxMenu> CreateContextMenu() const;
   // Finds text in the page (from the current match on); the number of matches, 0 for none.
   int FindText(const std::string& text);
   // Loads url and tells whether its text holds the update title of the running version.

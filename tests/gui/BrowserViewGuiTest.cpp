@@ -4,18 +4,26 @@
 // preview draws the PDF's pages, and the program's own HTML window opens a help page at its
 // anchor. Every wait is for WebKit's events, in a bounded event loop.
 #include <gtest/gtest.h>
+#include <webkit2/webkit2.h>
+#include <wx/evtloop.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/print.h>
+#include <wx/timer.h>
 #include <wx/textctrl.h>
 #include <wx/webview.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../ScratchFolder.h"
 #include "GuiTesting.h"
 #include "app/MONTAK.h"
 #include "base/TextHelpers.h"
+#include "document/MONTAKDoc.h"
 #include "model/Language.h"
 #include "ui/BrowserView.h"
 
@@ -28,6 +36,36 @@ std::string ReportHtml(const std::string& title) {
   for (int i = 0; i < 40; ++i) html += "<p>Row " + std::to_string(i) + " shear joint rebend</p>";
   html += "<p id=\"last\">Last row</p></body></html>";
   return html;
+}
+
+// The page as WebKit draws it (its web process draws it, so GTK's own drawing of the window
+// shows no page), into the build's pictures folder.
+void SaveWebViewPicture(CBrowserView& view, const std::string& name) {
+  struct Shot {
+    cairo_surface_t* surface = nullptr;
+    bool done = false;
+    wxGUIEventLoop loop;
+  } shot;
+  auto* web = static_cast<WebKitWebView*>(view.GetWebView()->GetNativeBackend());
+  webkit_web_view_get_snapshot(
+      web, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer data) {
+        auto* s = static_cast<Shot*>(data);
+        s->surface = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
+        s->done = true;
+        if (wxEventLoopBase::GetActive() == &s->loop) s->loop.Exit();
+      },
+      &shot);
+  wxTimer timer;
+  timer.Bind(wxEVT_TIMER, [&shot](wxTimerEvent&) { shot.loop.Exit(); });
+  timer.StartOnce(10000);
+  if (!shot.done) shot.loop.Run();
+  ASSERT_TRUE(shot.done);
+  ASSERT_NE(shot.surface, nullptr);
+  std::filesystem::create_directories(MONTAK_PICTURE_FOLDER);
+  const std::string path = std::string(MONTAK_PICTURE_FOLDER) + "/" + name;
+  EXPECT_EQ(cairo_surface_write_to_png(shot.surface, path.c_str()), CAIRO_STATUS_SUCCESS);
+  cairo_surface_destroy(shot.surface);
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& text) {
@@ -77,7 +115,7 @@ TEST_F(BrowserViewTest, LoadsTheReportAtItsFileUri) {
   EXPECT_TRUE(view_->IsNavigationDone());
   EXPECT_EQ(view_->GetReportPath(), path);
   EXPECT_EQ(view_->GetWebView()->GetCurrentURL().utf8_string(), FileUri(path));
-  SaveWindowPicture(*frame_, "report-view.png");
+  SaveWebViewPicture(*view_, "report-view.png");
 }
 
 TEST_F(BrowserViewTest, ZoomFollowsTheLadderAndEveryLoad) {
@@ -162,6 +200,31 @@ TEST_F(BrowserViewTest, PdfHasHeaderAndFooterOnEveryPage) {
     SCOPED_TRACE(expected);
     EXPECT_NE(text.find(expected), std::string::npos) << text;
   }
+  std::filesystem::create_directories(MONTAK_PICTURE_FOLDER);
+  ToolOutput("pdftoppm -png -r 50 -f 1 -l 1 -singlefile " + quoted + " '" + MONTAK_PICTURE_FOLDER + "/report-pdf-page1'");
+}
+
+TEST_F(BrowserViewTest, PreviewShowsThePdfPages) {
+  Open("preview.htm");
+  theApp().PageSetup.Header = "Preview header&b&p/&P";
+  view_->OnCommand(33052);
+  wxWindow* preview = nullptr;
+  for (wxWindow* top : wxTopLevelWindows)
+    if (dynamic_cast<wxPreviewFrame*>(top)) preview = top;
+  ASSERT_NE(preview, nullptr);
+  preview->SetSize(700, 900);
+  SaveWindowPicture(*preview, "report-preview.png");
+  preview->Destroy();
+}
+
+TEST_F(BrowserViewTest, UpdatePageNamesTheRunningVersion) {
+  const std::filesystem::path current = folder_ / "update.htm";
+  WriteFile(current, "<html><head><meta charset=\"utf-8\"></head><body><p>" +
+                         theApp().Settings.GetUpdateTitle() + "</p></body></html>");
+  const std::filesystem::path other = folder_ / "other.htm";
+  WriteFile(other, "<html><body><p>Update MONTAK Design R 0.0</p></body></html>");
+  EXPECT_TRUE(view_->CheckUpdatePage(FileUri(current.string())));
+  EXPECT_FALSE(view_->CheckUpdatePage(FileUri(other.string())));
 }
 
 TEST_F(BrowserViewTest, PrintCommandsNeedAReportPath) {
@@ -197,7 +260,7 @@ TEST_F(BrowserViewTest, OwnWindowShowsAHelpPageAtItsAnchor) {
   wxString scrolled;
   ASSERT_TRUE(help->GetWebView()->RunScript("String(window.scrollY > 1000)", &scrolled));
   EXPECT_EQ(scrolled, "true");
-  SaveWindowPicture(*window, "help-window-anchor.png");
+  SaveWebViewPicture(*help, "help-window-anchor.png");
   window->Destroy();
 }
 
@@ -210,4 +273,69 @@ TEST_F(BrowserViewTest, ClosingDuringALoadStopsIt) {
   frame_ = new wxFrame(nullptr, wxID_ANY, "after");
   Settle();
   SUCCEED();
+}
+
+TEST_F(BrowserViewTest, DocumentPageLayoutGivesHeaderAndFooter) {
+  // The page layout's own lines: "Smith & Sons" with the page number at the right above,
+  // "Checked" below; the "&" of the user's text prints as written.
+  CMONTAKDoc document;
+  document.Report.CssPageMargins = true;
+  PageLayout& layout = document.Layout;
+  layout.CompanyHeader = false;
+  layout.Header = true;
+  layout.HeaderText = "Smith & Sons";
+  layout.HeaderDate = false;
+  layout.HeaderPage = true;
+  layout.DotPage = false;
+  layout.Footer = true;
+  layout.FooterFile = false;
+  layout.FooterDate = false;
+  layout.FooterPage = false;
+  layout.FooterText = "Checked";
+  auto* view = new CBrowserView(frame_, &document);
+  const std::filesystem::path report = folder_ / "layout.htm";
+  WriteFile(report, ReportHtml("layout"));
+  view->SetReportPath(report.string());
+  view->InitialUpdate();
+  ASSERT_TRUE(view->WaitForLoad());
+  const std::filesystem::path pdf = folder_ / "layout.pdf";
+  ASSERT_TRUE(view->PrintToPdf(pdf.string()));
+  EXPECT_EQ(theApp().PageSetup.Header, "Smith && Sons&b&p");
+  const std::string text = ToolOutput("pdftotext -layout '" + pdf.string() + "' -");
+  for (const char* expected : {"Smith & Sons", "Checked", "VRd 123.4 kN"}) {
+    SCOPED_TRACE(expected);
+    EXPECT_NE(text.find(expected), std::string::npos) << text;
+  }
+
+  // Reload is the main frame's report run in a window with images, once the document has a
+  // path and the frame has given its run.
+  EXPECT_FALSE(view->IsCommandEnabled(32885));
+  document.SetPathName((folder_ / "joint.mtk").string());
+  EXPECT_FALSE(view->IsCommandEnabled(32885));
+  std::vector<std::pair<bool, bool>> runs;
+  CBrowserView::RunReport = [&runs](bool inWindow, bool withImages) { runs.emplace_back(inWindow, withImages); };
+  EXPECT_TRUE(view->IsCommandEnabled(32885));
+  view->OnCommand(32885);
+  CBrowserView::RunReport = nullptr;
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_TRUE(runs[0].first);
+  EXPECT_TRUE(runs[0].second);
+  view->Destroy();
+}
+
+TEST_F(BrowserViewTest, ContextMenuHoldsTheReportCommands) {
+  Open("menu.htm");
+  const std::unique_ptr<wxMenu> menu = view_->CreateContextMenu();
+  std::vector<std::string> labels;
+  for (wxMenuItem* item : menu->GetMenuItems())
+    if (!item->IsSeparator()) labels.push_back(item->GetItemLabelText().utf8_string());
+  const std::vector<std::string> expected = {"Zoom All", "Enlarge", "Shrink", "Print...", "PDF...",
+                                             "Print Preview...", "Select All", "Copy", "Find",
+                                             "Browser", "MS Word", "Writer"};
+  EXPECT_EQ(labels, expected);
+  EXPECT_EQ(menu->GetMenuItemCount(), 15u);  // three separators
+  EXPECT_FALSE(menu->IsEnabled(WxCommandId(32960)));  // no MS Word here
+  EXPECT_FALSE(menu->IsEnabled(WxCommandId(22784)));  // already at 100 %
+  EXPECT_TRUE(menu->IsEnabled(WxCommandId(22781)));
+  EXPECT_TRUE(menu->IsEnabled(WxCommandId(57607)));
 }
