@@ -429,8 +429,10 @@ private:
   bool WriteReportPdf(CBrowserView& view);
   // Steps through the windows until a drawing window is active (not maximised).
   bool StepToDrawingWindow();
+  // Binds the report commands as the frame is made; the report view's reload goes with it.
   struct ReportCommandBinder {
     explicit ReportCommandBinder(CMainFrame* frame) { frame->BindReportCommands(); }
+    ~ReportCommandBinder();
   };
   ReportCommandBinder reportCommands_{this};
   wxWeakRef<wxWindow> m_pReportView;

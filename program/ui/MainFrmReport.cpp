@@ -154,6 +154,8 @@ void CMainFrame::BindReportCommands() {
   on(kLanguageMenu, [] {});
 }
 
+CMainFrame::ReportCommandBinder::~ReportCommandBinder() { CBrowserView::RunReport = nullptr; }
+
 void CMainFrame::RunReport(bool inWindow, bool withImages) {
   wxBusyCursor wait;
   CMONTAKDoc* document = GetActiveDoc();
