@@ -181,6 +181,10 @@ void PropSheet::Close() {
 
 void PropSheet::OnApplyAndClose() {
   if (!GetDocument()) return;
+  // The report-format page writes its values first.
+  if (Mode == kModeReportFormat)
+    for (CPropPage* page : pages_)
+      if (page->GetWindow() && !page->OnSheetApply()) return;
   Close();
 }
 

@@ -33,6 +33,9 @@ public:
   virtual bool OnKillActive() { return true; }
   // Reloads the page from the document.
   virtual void Refresh() {}
+  // The report-format sheet's default button: the page's OK step; false (a value refused)
+  // keeps the sheet open.
+  virtual bool OnSheetApply() { return true; }
   // The page's title on its tab.
   virtual wxString GetTitle() const { return wxString(); }
   PropSheet* GetSheet() const { return sheet_; }

@@ -158,6 +158,21 @@ public:
   // The design of the shear reinforcement (bars or QSR elements) into s.
   void WriteQsrDesign(ReportStream& s) const;
 
+  // --- Writers no command reaches (kept with the report writer) ---
+  // Whether the framed variant may be written: not for MS Word, the office suite, Netscape
+  // or Firefox as the browser program; otherwise FramedReport.
+  bool CanUseFrames() const;
+  // The red error mark: a blank, language text 19 and "!".
+  std::string WriteErrorText() const;
+  // Buffer := an empty page: with a document only the head and the document end.
+  void WriteEmptyReport();
+  // Buffer gets only the full verification section of the selected joint's group.
+  void WriteVerification();
+  void WriteMaterialDataOnly(const ReportContext& c) { WriteMaterialData(c); }
+  // The design loads of the selected joint (vEd of at least 1e-5 kN/m): vEd, for the corbel
+  // hEd = 0.2 vEd, for the other systems nx.Ed and my.Ed when not zero.
+  void WriteLoadData(const ReportContext& c);
+
   // Ranges of the report-format page.
   static constexpr int kMaxPrecision = 9;
   static constexpr int kMinFontPt = 6;

@@ -6,9 +6,21 @@
 
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
+#include "ui/BrowserView.h"
 #include "ui/CommandIds.h"
 #include "ui/DrawingWindow.h"
 #include "ui/MainFrm.h"
+
+namespace {
+
+// Commands the report view carries out while its window shows the report.
+constexpr int kReportViewCommands[] = {22781, 22783, 22784, 32885, 32886, 32888, 32889, 32890,
+                                       32891, 33052, 57607, 57608, 57634, 57636};
+// Of those, the plain and the framed report are marked.
+constexpr int kPlainReport = 32888;
+constexpr int kFramedReport = 32889;
+
+}  // namespace
 
 CChildFrame::CChildFrame(CMainFrame* parent, CMONTAKDoc* document, const wxString& title)
     : wxAuiMDIChildFrame(parent, wxID_ANY, title), main_(parent), document_(document) {
@@ -39,10 +51,40 @@ void CChildFrame::BindEvents() {
   Bind(wxEVT_MENU, [](wxCommandEvent&) {}, WxCommandId(cmd::kRibbonsOrToolbars));
   Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Check(theApp().Settings.RibbonMode); },
        WxCommandId(cmd::kRibbonsOrToolbars));
+  // The report view's commands reach it first while it shows (zoom, reload, plain and
+  // framed report, select all, copy, find, page source, print, direct print, preview).
+  for (int command : kReportViewCommands) {
+    Bind(wxEVT_MENU, [this, command](wxCommandEvent& event) {
+      if (CBrowserView* view = mode_ == kReportMode ? GetReportView() : nullptr)
+        view->OnCommand(command);
+      else
+        event.Skip();
+    }, WxCommandId(command));
+    Bind(wxEVT_UPDATE_UI, [this, command](wxUpdateUIEvent& event) {
+      if (CBrowserView* view = mode_ == kReportMode ? GetReportView() : nullptr) {
+        event.Enable(view->IsCommandEnabled(command));
+        if (command == kPlainReport || command == kFramedReport) event.Check(view->IsCommandChecked(command));
+      } else {
+        event.Skip();
+      }
+    }, WxCommandId(command));
+  }
   // The view's commands reach the drawing while it is shown.
   Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
     if (mode_ == kReportMode || !drawing_->OnViewCommand(event.GetId())) event.Skip();
   }, 22771, 22893);
+}
+
+CBrowserView* CChildFrame::GetReportView() const { return dynamic_cast<CBrowserView*>(report_); }
+
+CBrowserView* CChildFrame::CreateReportView() {
+  if (CBrowserView* view = GetReportView()) return view;
+  if (report_) report_->Destroy();
+  auto* view = new CBrowserView(this, document_);
+  view->SetName("Html");
+  view->Hide();
+  report_ = view;
+  return view;
 }
 
 CChildFrame::~CChildFrame() = default;
@@ -63,12 +105,7 @@ void CChildFrame::OnSize(wxSizeEvent& event) {
 
 void CChildFrame::SetReportMode(bool report) {
   if (!report || mode_ == kReportMode) return;
-  if (!report_) {
-    // The report view comes with the report window; until then an empty page stands in.
-    report_ = new wxPanel(this, wxID_ANY);
-    report_->SetName("Html");
-    report_->SetBackgroundColour(*wxWHITE);
-  }
+  if (!report_ && !CreateReportView()) return;
   mode_ = kReportMode;
   client_->Hide();
   report_->Show();
@@ -98,5 +135,8 @@ void CChildFrame::OnCloseWindow(wxCloseEvent& event) {
     return;
   }
   if (drawing_) drawing_->ReleaseDocument();
-  Destroy();
+  CMainFrame* frame = main_;
+  Destroy();  // leaves the notebook at once; deleted when idle
+  // The frame looks at the windows left.
+  if (frame) frame->OnChildClosed();
 }

@@ -2,6 +2,7 @@
 #include <wx/frame.h>
 #include <wx/aui/tabmdi.h>
 
+class CBrowserView;
 class CMainFrame;
 class CMONTAKDoc;
 class CMONTAKView;
@@ -23,8 +24,12 @@ public:
   DrawingWindow* GetDrawingWindow() const { return drawing_; }
   // The drawing view; it stays, hidden, while the report shows.
   CMONTAKView& GetDrawingView() const;
-  // The page shown in report mode; null until the first switch.
+  // The page shown in report mode; null until the first switch or CreateReportView.
   wxWindow* GetReportPage() const { return report_; }
+  // The report view of the window, made on demand (hidden until report mode); null when it
+  // could not be made.
+  CBrowserView* CreateReportView();
+  CBrowserView* GetReportView() const;
 
   int GetMode() const { return mode_; }
   bool IsReportMode() const { return mode_ == kReportMode; }

@@ -19,6 +19,7 @@
 #include "ui/IntroDlg.h"
 #include "input/PropSheet.h"
 
+class CBrowserView;
 class CChildFrame;
 class SystemPage2;
 class CMONTAKDoc;
@@ -135,6 +136,8 @@ public:
   // made by CreateInputSheets.
   std::unique_ptr<CPropPage> m_pLoadPage;
   std::unique_ptr<CPropPage> m_pTextPage;
+  // The report-format page of the report-format sheet.
+  std::unique_ptr<CPropPage> m_pTextFormat;
   // Makes the sheets' owner, modes and pages (once, as the frame is made).
   void CreateInputSheets();
   // Makes the shear-reinforcement and text pages and the text sheet's show (ShowTextPage).
@@ -389,6 +392,51 @@ private:
   PrintCommandBinder printCommands_{this};
   wxWeakRef<wxFrame> preview_;
   // --- end printing ---
+
+  // --- report run and report windows ---
+public:
+  // The report of the active document's selected joint: the drawing images (withImages),
+  // the report file beside the document, then the road of the output target; inWindow
+  // shows it in a report window whatever the target.
+  void RunReport(bool inWindow, bool withImages);
+  // A new report window of the active document showing the report file at path; true when
+  // a window was active afterwards. For output target 4 the window writes the report's PDF
+  // at once (AskPdfPath) and closes.
+  bool ShowReportWindow(const std::string& path);
+  // Closes every report window of the active document; true when one closed.
+  bool CloseReportWindows();
+  // A drawing window becomes active and maximised.
+  void ActivateDrawingWindow();
+  // After a document window closed: a report window left as the active one beside one
+  // drawing view closes too; the classic bars show again.
+  void OnChildClosed();
+  // The report view of the report window opened last, while it exists.
+  CBrowserView* GetReportView() const;
+  // Set while a report run opens its window for output target 4.
+  bool m_bPrintReportOnShow = false;
+  // The office suite's export of the report at path (CWriter::Open); false when it could
+  // not be done.
+  std::function<bool(const std::string& path)> OpenInWriter;
+  // A program started with the report (StartProgram: file, program, option, topic).
+  std::function<bool(const std::string& file, const std::string& program)> StartBrowser;
+  // The folder of the user's documents (unsaved documents name their report after it).
+  std::function<std::string()> DocumentsFolder;
+
+private:
+  void BindReportCommands();
+  // The report's PDF of the report view at a path the user chooses; false when none was
+  // written (cancelled or failed, the failure shown).
+  bool WriteReportPdf(CBrowserView& view);
+  // Steps through the windows until a drawing window is active (not maximised).
+  bool StepToDrawingWindow();
+  // Binds the report commands as the frame is made; the report view's reload goes with it.
+  struct ReportCommandBinder {
+    explicit ReportCommandBinder(CMainFrame* frame) { frame->BindReportCommands(); }
+    ~ReportCommandBinder();
+  };
+  ReportCommandBinder reportCommands_{this};
+  wxWeakRef<wxWindow> m_pReportView;
+  // --- end report run ---
 
 private:
   void CreateStatusPanes();

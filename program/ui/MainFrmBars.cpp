@@ -256,6 +256,11 @@ void CMainFrame::CreateChildToolbars(CChildFrame& child) {
   if (theApp().Settings.RibbonMode || child.ZoomToolBar) return;
   child.ZoomToolBar = LoadToolBar(&child, 133);
   child.ReportToolBar = LoadToolBar(&child, 134);
+  // MS Word cannot run on this system: its button stays disabled and says so.
+  if (child.ReportToolBar)
+    child.ReportToolBar->SetToolShortHelp(WxCommandId(32960), theApp().GuiLanguage == kLanguageEnglish
+                                                                  ? "MS Word does not exist on this system."
+                                                                  : "MS Word gibt es auf diesem System nicht.");
   for (wxToolBar* bar : {child.ZoomToolBar, child.ReportToolBar}) {
     if (!bar) continue;
     bar->Realize();
@@ -335,7 +340,7 @@ void CMainFrame::SwitchWorkMode(int category, bool runReport) {
   }
   if (steps.CloseSettingsDialogs) CloseSettingsDialogs();
   if (steps.ShowInputSheet && GetActiveDoc()) ShowInputSheet();
-  // (The report run plugs in here: steps.RunReport.)
+  if (steps.RunReport) RunReport(true, true);
 }
 
 void CMainFrame::LocalizeRibbon() {

@@ -93,8 +93,11 @@ void CMainFrame::BindFrameCommands() {
   on(cmd::kSystem, [this] { OnInput(); });
   on(cmd::kSystemDialogBar, [this] { OnInput(); });
   rule(cmd::kSystem, [this] { return RuleA() && !IsSystemPageVisible() && !IsShearPageVisible(); });
+  // Report settings: the report-format sheet in place of the other sheets.
   on(cmd::kSettingsReport, [this] {
-    if (GetActiveDoc()) HidePropertySheets();
+    if (!GetActiveDoc()) return;
+    HidePropertySheets();
+    m_reportFormatSheet.Create();
   });
   // Windows. The dialog bar's hidden button 1137 steps to the next window and zooms its
   // drawing to the whole drawing.

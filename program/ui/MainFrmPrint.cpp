@@ -12,6 +12,8 @@
 #include "document/DrawingPdf.h"
 #include "document/MONTAKDoc.h"
 #include "document/MONTAKView.h"
+#include "ui/BrowserView.h"
+#include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
 #include "ui/PreviewFrame.h"
@@ -177,8 +179,13 @@ void CMainFrame::OnPageSetup(wxCommandEvent& event) {
 
 void CMainFrame::OnPrintPdf(wxCommandEvent&) {
   CMONTAKDoc* document = GetActiveDoc();
+  // A report window writes the report's PDF.
+  if (CChildFrame* child = GetActiveChildFrame(); document && !Printing && child && child->IsReportMode()) {
+    if (CBrowserView* report = child->GetReportView()) WriteReportPdf(*report);
+    return;
+  }
   CMONTAKView* view = GetActiveDrawingView();
-  if (!document || !view || Printing) return;  // the report window writes its own PDF
+  if (!document || !view || Printing) return;
   std::filesystem::path proposed = document->GetPathName();
   if (proposed.empty()) proposed = English() ? "Untitled" : "Unbenannt";
   proposed.replace_extension(".pdf");

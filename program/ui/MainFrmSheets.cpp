@@ -3,6 +3,7 @@
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
 #include "input/SystemPage2.h"
+#include "input/TextFormat.h"
 #include "ui/MainFrm.h"
 
 void CMainFrame::CreateInputSheets() {
@@ -17,6 +18,8 @@ void CMainFrame::CreateInputSheets() {
   m_pSystemPage = std::make_unique<SystemPage2>(&m_inputSheet, false);
   m_pCorbelPage = std::make_unique<SystemPage2>(&m_inputSheet, true);
   m_inputSheet.AddPage(m_pSystemPage.get());
+  m_pTextFormat = std::make_unique<TextFormat>(&m_reportFormatSheet);
+  m_reportFormatSheet.AddPage(m_pTextFormat.get());
 }
 
 void CMainFrame::ShowInputSheet() {

@@ -1,0 +1,308 @@
+// The report run of the main frame: the report file of the active document's selected
+// joint, its road to the user (report window, office suite, browser program), the report
+// windows' bookkeeping and the report commands.
+#include <wx/app.h>
+#include <wx/stdpaths.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/InterfaceLanguage.h"
+#include "app/MONTAK.h"
+#include "app/StartProgram.h"
+#include "base/Messages.h"
+#include "document/MONTAKDoc.h"
+#include "document/MONTAKView.h"
+#include "document/ReportPrintHeader.h"
+#include "model/Joint.h"
+#include "report/ReportFile.h"
+#include "report/ReportRun.h"
+#include "ui/BrowserView.h"
+#include "ui/ChildFrm.h"
+#include "ui/CommandIds.h"
+#include "ui/MainFrm.h"
+#include "ui/Printers.h"
+
+namespace {
+
+constexpr int kResults = 1010;            // report (dialog bar, menus)
+constexpr int kResultsHidden = 1141;      // as 1010, sent by the print-joint-system command
+constexpr int kReportAdd = 32796;         // report, open report windows stay
+constexpr int kReportAddHidden = 32865;   // as 32796
+constexpr int kReportBrowser = 32959;
+constexpr int kReportWord = 32960;
+constexpr int kReportWriter = 32961;
+constexpr int kLanguageMenu = 32969;
+constexpr int kReportGerman = 32970;
+constexpr int kReportEnglish = 32974;
+constexpr int kReportCroatian = 32973;
+constexpr int kRibbonCategoryReport = 3;
+// The most a report window waits for its page before it writes the PDF of target 4.
+constexpr int kPdfWaitMs = 60000;
+constexpr int kPdfPollMs = 50;
+// Text 182: "... cannot be started" (the exporters' failure).
+constexpr unsigned kTextCannotStart = 182;
+
+std::tm Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm today{};
+  localtime_r(&now, &today);
+  return today;
+}
+
+// Target 4: once the report window's page has loaded, its PDF goes to the file chosen
+// before, and the window closes. A page that does not load in time, or a window closed
+// meanwhile, drops the PDF; the window stays open.
+class PendingReportPdf : public wxTimer {
+public:
+  PendingReportPdf(CMainFrame* frame, CChildFrame* child, CBrowserView* view, std::string pdf)
+      : frame_(frame), child_(child), view_(view), pdf_(std::move(pdf)) {}
+  void Notify() override {
+    waited_ += GetInterval();
+    if (!frame_ || !child_ || !view_) return Done();
+    if (!view_->IsNavigationDone()) {
+      if (waited_ >= kPdfWaitMs) Done();
+      return;
+    }
+    Stop();
+    // A PDF that could not be written has been reported by the view; the window stays.
+    if (view_->PrintToPdf(pdf_)) child_->Close();
+    Done();
+  }
+
+private:
+  void Done() {
+    Stop();
+    // The timer goes once its notification has returned.
+    wxTheApp->CallAfter([self = this] { delete self; });
+  }
+  wxWeakRef<CMainFrame> frame_;
+  wxWeakRef<CChildFrame> child_;
+  wxWeakRef<CBrowserView> view_;
+  std::string pdf_;
+  int waited_ = 0;
+};
+
+}  // namespace
+
+CBrowserView* CMainFrame::GetReportView() const { return static_cast<CBrowserView*>(m_pReportView.get()); }
+
+void CMainFrame::BindReportCommands() {
+  OpenInWriter = [](const std::string& path) { return theApp().Writer.Open(path); };
+  StartBrowser = [](const std::string& file, const std::string& program) {
+    return StartProgram(file, program, std::string(), std::string());
+  };
+  DocumentsFolder = [] { return wxStandardPaths::Get().GetDocumentsDir().utf8_string(); };
+  // The report view's reload runs the report of this frame; help pages and the default
+  // application open through the report view's hooks.
+  CBrowserView::RunReport = [frame = wxWeakRef<CMainFrame>(this)](bool inWindow, bool withImages) {
+    if (frame) frame->RunReport(inWindow, withImages);
+  };
+  InstallBrowserWindowHooks();
+
+  auto on = [this](int command, auto handler) {
+    Bind(wxEVT_MENU, [handler](wxCommandEvent&) { handler(); }, WxCommandId(command));
+  };
+  auto rule = [this](int command, auto enabled) {
+    Bind(wxEVT_UPDATE_UI, [enabled](wxUpdateUIEvent& e) { e.Enable(enabled()); }, WxCommandId(command));
+  };
+  // Report: in ribbon mode the report category (which runs the report); in classic mode
+  // the report windows close first (1010) or stay (32796).
+  for (int command : {kResults, kResultsHidden})
+    on(command, [this] {
+      if (theApp().Settings.RibbonMode) return ShowRibbonCategory(kRibbonCategoryReport);
+      CloseReportWindows();
+      RunReport(false, true);
+    });
+  for (int command : {kReportAdd, kReportAddHidden})
+    on(command, [this] {
+      if (theApp().Settings.RibbonMode) return ShowRibbonCategory(kRibbonCategoryReport);
+      RunReport(false, true);
+    });
+  for (int command : {kResults, kReportAdd}) rule(command, [this] { return RuleA(); });
+  // The viewers: the target for this run only; the images of the last run stay.
+  const std::pair<int, int> viewers[] = {{kReportBrowser, Protocol::kBrowserProgram},
+                                         {kReportWord, Protocol::kWord},
+                                         {kReportWriter, Protocol::kOfficeWriter}};
+  for (auto [command, target] : viewers)
+    on(command, [this, target = target] {
+      CMONTAKDoc* document = GetActiveDoc();
+      if (!document) return;
+      const int stored = document->Report.Browser;
+      document->Report.Browser = target;
+      RunReport(false, false);
+      document->Report.Browser = stored;
+    });
+  // MS Word does not exist on this system.
+  rule(kReportWord, [] { return false; });
+  // The report language: the report again in a report window with images.
+  const std::pair<int, int> languages[] = {
+      {kReportGerman, kLanguageGerman}, {kReportEnglish, kLanguageEnglish}, {kReportCroatian, kLanguageCroatian}};
+  for (auto [command, language] : languages) {
+    on(command, [this, language = language] {
+      if (!GetActiveDoc()) return;
+      theApp().ReportLanguage = language;
+      RunReport(true, true);
+    });
+    Bind(wxEVT_UPDATE_UI, [this, language = language](wxUpdateUIEvent& e) {
+      e.Enable(GetActiveDoc() != nullptr);
+      e.Check(theApp().ReportLanguage == language);
+    }, WxCommandId(command));
+  }
+  on(kLanguageMenu, [] {});
+}
+
+CMainFrame::ReportCommandBinder::~ReportCommandBinder() { CBrowserView::RunReport = nullptr; }
+
+void CMainFrame::RunReport(bool inWindow, bool withImages) {
+  wxBusyCursor wait;
+  CMONTAKDoc* document = GetActiveDoc();
+  if (!document) return;
+  AppSettings& settings = theApp().Settings;
+  const std::string current =
+      ReportDocumentPath(document->GetPathName(), DocumentsFolder ? DocumentsFolder() : std::string(),
+                         settings.GetExePath());
+  if (current.empty()) return;
+  settings.SetCurrentFilePath(current);
+
+  Protocol& report = document->Report;
+  const ReportOutput output = ChooseReportOutput(report.Browser, inWindow, settings.RibbonMode);
+  if (withImages && (report.Image || report.ProtocolType == Protocol::kShortFormWithDrawing)) {
+    if (output.internal)
+      StepToDrawingWindow();
+    else
+      ActivateDrawingWindow();
+    if (!GetActiveDrawingView()) return;
+    document->RenderDrawingImage(0, report.EnhQual);
+    const CJoint* joint = document->GetSelJoint();
+    if (joint && (joint->ShearReinfType == kShearReinfBars || joint->ShearReinfType == kShearReinfQsr) &&
+        joint->UsesShearFunction())
+      document->RenderDrawingImage(1, report.EnhQual);
+  }
+  report.WriteProtocol();
+
+  const std::string path = settings.GetReportPath();
+  if (path.empty()) return;
+  std::string error;
+  if (!WriteReportFile(path, report.Buffer, &error)) {
+    ShowWarning(path + ": " + error);
+    return;
+  }
+
+  if (output.action == ReportAction::kReportWindowPdf) {
+    m_bPrintReportOnShow = true;
+    ShowReportWindow(path);
+    m_bPrintReportOnShow = false;
+    return;
+  }
+  m_bPrintReportOnShow = false;
+  const ReportHeaderInputs inputs = ReportHeaderInputsOf(*document, Today());
+  switch (output.action) {
+    case ReportAction::kReportWindow:
+      ShowReportWindow(path);
+      break;
+    case ReportAction::kWord:
+      ShowWarning("MS Word " + theApp().GetText(kTextCannotStart));
+      break;
+    case ReportAction::kWriter:
+      SetupWriterPrintHeader(document->Layout, inputs, theApp().Writer);
+      if (!OpenInWriter(path)) ShowWarning("Writer " + theApp().GetText(kTextCannotStart));
+      break;
+    default:
+      SetupBrowserPrintHeader(document->Layout, inputs, theApp().PageSetup);
+      StartBrowser(path, settings.GetBrowserPath());
+      break;
+  }
+}
+
+bool CMainFrame::ShowReportWindow(const std::string& path) {
+  CChildFrame* before = GetActiveChildFrame();
+  // Target 4 writes the report's PDF; the file is asked before the window opens.
+  std::string pdf;
+  if (m_bPrintReportOnShow) {
+    std::filesystem::path proposed = path;
+    proposed.replace_extension(".pdf");
+    pdf = AskPdfPath(proposed.string());
+    if (pdf.empty()) m_bPrintReportOnShow = false;
+  }
+  if (m_bPrintReportOnShow)
+    CreateDocumentWindow();
+  else
+    OnWindowNew();
+  CChildFrame* child = GetActiveChildFrame();
+  if (!child || child == before) return false;
+  m_pReportView = child->CreateReportView();
+  if (CBrowserView* view = GetReportView()) {
+    view->SetReportPath(path);
+    child->SetReportMode(true);
+    HideBars();
+    view->InitialUpdate();
+    if (m_bPrintReportOnShow) {
+      DocumentPrinter active(*child->GetDocument());
+      theApp().ApplyDocumentPrinterSettings(&active);
+      auto* pending = new PendingReportPdf(this, child, view, pdf);
+      pending->Start(kPdfPollMs);
+    }
+  }
+  UpdateChildToolbars();
+  return GetActiveChildFrame() != nullptr;
+}
+
+bool CMainFrame::WriteReportPdf(CBrowserView& view) {
+  std::filesystem::path proposed = view.GetReportPath();
+  if (proposed.empty()) return false;
+  proposed.replace_extension(".pdf");
+  const std::string pdf = AskPdfPath(proposed.string());
+  if (pdf.empty()) return false;
+  if (CMONTAKDoc* document = GetActiveDoc()) {
+    DocumentPrinter active(*document);
+    theApp().ApplyDocumentPrinterSettings(&active);
+  }
+  // A failure is reported by the view.
+  Printing = true;
+  const bool written = view.PrintToPdf(pdf);
+  Printing = false;
+  return written;
+}
+
+bool CMainFrame::CloseReportWindows() {
+  if (!GetActiveDoc()) return false;
+  bool closed = false;
+  std::vector<CChildFrame*> reports;
+  for (CChildFrame* child : GetChildFrames())
+    if (child->IsReportMode()) reports.push_back(child);
+  for (CChildFrame* child : reports) closed = child->Close() || closed;
+  return closed;
+}
+
+bool CMainFrame::StepToDrawingWindow() {
+  const std::vector<CChildFrame*> children = GetChildFrames();
+  CChildFrame* active = GetActiveChildFrame();
+  if (active && !active->IsReportMode()) return true;
+  for (CChildFrame* child : children)
+    if (!child->IsReportMode()) {
+      child->Activate();
+      return true;
+    }
+  return false;
+}
+
+void CMainFrame::ActivateDrawingWindow() {
+  // The notebook shows one window at a time: the active tab is the maximised window.
+  StepToDrawingWindow();
+}
+
+void CMainFrame::OnChildClosed() {
+  if (destroyed_) return;
+  CChildFrame* active = GetActiveChildFrame();
+  int drawingViews = 0;
+  for (CChildFrame* child : GetChildFrames())
+    if (!child->IsReportMode()) ++drawingViews;
+  if (active && active->GetDocument() && drawingViews == 1 && active->IsReportMode()) {
+    active->Close();  // comes back here
+    return;
+  }
+  ShowBars();
+}

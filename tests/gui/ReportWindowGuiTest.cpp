@@ -1,0 +1,240 @@
+// The report run through the frame's commands: the report file beside the document, a new
+// report window for every run, the viewers of the other targets answered here, the report
+// language, the PDF of a report window and output target 4. Waits are bounded event loops
+// on the report view's loaded state, never sleeps.
+#include <gtest/gtest.h>
+#include <wx/evtloop.h>
+#include <wx/timer.h>
+#include <wx/toolbar.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../ScratchFolder.h"
+#include "document/MONTAKDoc.h"
+#include "ui/BrowserView.h"
+#include "ui/ChildFrm.h"
+#include "ui/MainFrm.h"
+#include "GuiTesting.h"
+
+namespace {
+
+// Runs the event loop until done() or the time is up; done() at the end.
+bool WaitFor(const std::function<bool()>& done, int seconds = 30) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!done() && std::chrono::steady_clock::now() < end) {
+    wxGUIEventLoop loop;
+    wxTimer tick;
+    tick.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.ScheduleExit(); });
+    tick.StartOnce(20);
+    loop.Run();  // returns at the tick, having handled what came meanwhile
+  }
+  return done();
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class ReportWindowGui : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder_ = ScratchPath("report");
+    std::filesystem::create_directories(folder_);
+    frame_ = NewEnglishClassicFrame();
+    ASSERT_NE(frame_, nullptr);
+    doc_ = frame_->GetDocument();
+    ASSERT_NE(doc_, nullptr);
+    frame_->DocumentsFolder = [this] { return folder_.string(); };
+    frame_->StartBrowser = [this](const std::string& file, const std::string& program) {
+      started_.emplace_back(file, program);
+      return true;
+    };
+    frame_->OpenInWriter = [this](const std::string& file) {
+      writerFiles_.push_back(file);
+      return false;
+    };
+    frame_->AskPdfPath = [this](const std::string& proposed) {
+      proposedPdf_ = proposed;
+      return (folder_ / "report.pdf").string();
+    };
+  }
+  void TearDown() override {
+    if (frame_) frame_->Destroy();
+    Settle();
+    ResetApp();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  int ReportWindows() const {
+    int n = 0;
+    for (CChildFrame* child : frame_->GetChildFrames()) n += child->IsReportMode() ? 1 : 0;
+    return n;
+  }
+  std::string ReportPath() const { return (folder_ / "mtktemp.htm").string(); }
+
+  MessageRecorder sink_;
+  std::filesystem::path folder_;
+  wxWeakRef<CMainFrame> frame_;
+  CMONTAKDoc* doc_ = nullptr;
+  std::vector<std::pair<std::string, std::string>> started_;
+  std::vector<std::string> writerFiles_;
+  std::string proposedPdf_;
+};
+
+TEST_F(ReportWindowGui, ReportCommandWritesTheFileAndOpensALoadedReportWindow) {
+  ASSERT_TRUE(SendCommand(*frame_, 1010));
+  // An unsaved document names its report after "mtktemp.mtk" in the documents folder.
+  const std::string bytes = FileBytes(ReportPath());
+  ASSERT_GT(bytes.size(), 100u);
+  EXPECT_EQ(bytes.substr(0, 2), std::string("\xFF\xFE"));
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "mtktemp.1.jpg"));
+  EXPECT_EQ(theApp().Settings.GetCurrentFilePath(), (folder_ / "mtktemp.mtk").string());
+  CChildFrame* child = frame_->GetActiveChildFrame();
+  ASSERT_NE(child, nullptr);
+  EXPECT_TRUE(child->IsReportMode());
+  CBrowserView* view = frame_->GetReportView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view, child->GetReportView());
+  EXPECT_EQ(view->GetReportPath(), ReportPath());
+  EXPECT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
+  EXPECT_TRUE(started_.empty());
+  EXPECT_TRUE(sink_.warnings.empty());
+  SaveWindowPicture(*child, "report_window.png");
+}
+
+TEST_F(ReportWindowGui, EveryRunOpensANewWindowAndTheClassicCommandClosesTheOldOnes) {
+  ASSERT_TRUE(SendCommand(*frame_, 32796));
+  frame_->GetChildFrames().front()->Activate();
+  ASSERT_TRUE(SendCommand(*frame_, 32796));
+  Settle();
+  EXPECT_EQ(ReportWindows(), 2);
+  frame_->GetChildFrames().front()->Activate();
+  ASSERT_TRUE(SendCommand(*frame_, 1010));
+  Settle();
+  EXPECT_EQ(ReportWindows(), 1);
+  EXPECT_TRUE(frame_->CloseReportWindows());
+  Settle();
+  EXPECT_EQ(ReportWindows(), 0);
+  EXPECT_FALSE(frame_->GetChildFrames().empty());
+}
+
+TEST_F(ReportWindowGui, ViewerCommandsUseTheirTargetOnceAndKeepTheStoredOne) {
+  doc_->Report.Browser = Protocol::kReportView;
+  ASSERT_TRUE(SendCommand(*frame_, 32959));
+  ASSERT_EQ(started_.size(), 1u);
+  EXPECT_EQ(started_[0].first, ReportPath());
+  EXPECT_EQ(started_[0].second, theApp().Settings.GetBrowserPath());
+  EXPECT_EQ(doc_->Report.Browser, Protocol::kReportView);
+  EXPECT_EQ(ReportWindows(), 0);
+  // The viewers do not render the images again.
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "mtktemp.1.jpg"));
+
+  ASSERT_TRUE(SendCommand(*frame_, 32961));
+  ASSERT_EQ(writerFiles_.size(), 1u);
+  EXPECT_EQ(writerFiles_[0], ReportPath());
+  ASSERT_EQ(sink_.warnings.size(), 1u);
+  EXPECT_EQ(sink_.warnings[0], "Writer " + theApp().GetText(182));
+
+  // MS Word does not exist here: the command is disabled and its button says so, a stored
+  // target 2 fails.
+  ASSERT_NE(frame_->GetActiveChildFrame()->ReportToolBar, nullptr);
+  EXPECT_EQ(frame_->GetActiveChildFrame()->ReportToolBar->GetToolShortHelp(WxCommandId(32960)),
+            "MS Word does not exist on this system.");
+  wxUpdateUIEvent update(WxCommandId(32960));
+  frame_->GetEventHandler()->ProcessEvent(update);
+  EXPECT_FALSE(update.GetEnabled());
+  doc_->Report.Browser = Protocol::kWord;
+  sink_.warnings.clear();
+  ASSERT_TRUE(SendCommand(*frame_, 1010));
+  ASSERT_EQ(sink_.warnings.size(), 1u);
+  EXPECT_EQ(sink_.warnings[0], "MS Word " + theApp().GetText(182));
+  EXPECT_EQ(ReportWindows(), 0);
+}
+
+TEST_F(ReportWindowGui, ReportLanguageRunsTheReportInAWindow) {
+  doc_->Report.Browser = Protocol::kBrowserProgram;
+  theApp().ReportLanguage = kLanguageEnglish;
+  wxUpdateUIEvent update(WxCommandId(32970));
+  frame_->GetEventHandler()->ProcessEvent(update);
+  EXPECT_TRUE(update.GetEnabled());
+  EXPECT_FALSE(update.GetChecked());
+  ASSERT_TRUE(SendCommand(*frame_, 32970));
+  EXPECT_EQ(theApp().ReportLanguage, kLanguageGerman);
+  EXPECT_EQ(ReportWindows(), 1);
+  EXPECT_TRUE(started_.empty());
+}
+
+TEST_F(ReportWindowGui, PdfCommandOfAReportWindowWritesTheReportsPdf) {
+  ASSERT_TRUE(SendCommand(*frame_, 1010));
+  CBrowserView* view = frame_->GetReportView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
+  ASSERT_TRUE(SendCommand(*frame_, 32887));
+  EXPECT_EQ(proposedPdf_, (folder_ / "mtktemp.pdf").string());
+  const std::string pdf = (folder_ / "report.pdf").string();
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_NE(ToolOutput("pdfinfo '" + pdf + "'").find("Pages:"), std::string::npos);
+  EXPECT_NE(ToolOutput("pdftotext '" + pdf + "' -").find("MONTAK"), std::string::npos);
+  EXPECT_TRUE(sink_.warnings.empty());
+  // The first page as a picture, to be looked at.
+  std::filesystem::create_directories(MONTAK_PICTURE_FOLDER);
+  ToolOutput("pdftoppm -png -r 60 -f 1 -l 1 -singlefile '" + pdf + "' '" + MONTAK_PICTURE_FOLDER + "/report_window_pdf'");
+}
+
+TEST_F(ReportWindowGui, TargetFourWritesThePdfAndClosesItsWindow) {
+  doc_->Report.Browser = Protocol::kReportViewAndPrint;
+  ASSERT_TRUE(SendCommand(*frame_, 1010));
+  EXPECT_EQ(proposedPdf_, (folder_ / "mtktemp.pdf").string());
+  const std::filesystem::path pdf = folder_ / "report.pdf";
+  EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(pdf) && ReportWindows() == 0; }));
+  EXPECT_NE(ToolOutput("pdfinfo '" + pdf.string() + "'").find("Pages:"), std::string::npos);
+  EXPECT_FALSE(frame_->m_bPrintReportOnShow);
+
+  // Cancelled: no PDF, the report window stays.
+  std::filesystem::remove(pdf);
+  frame_->AskPdfPath = [](const std::string&) { return std::string(); };
+  ASSERT_TRUE(SendCommand(*frame_, 1010));
+  Settle();
+  EXPECT_EQ(ReportWindows(), 1);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// Ribbon mode: the report command shows the report category, whose report run opens a
+// report window even for the stored target 0; the browser button opens the browser program.
+TEST_F(ReportWindowGui, RibbonReportCommandShowsTheReportCategory) {
+  frame_->Destroy();
+  Settle();
+  ResetApp();
+  theApp().GuiLanguage = kLanguageEnglish;
+  theApp().Settings.RibbonMode = true;
+  frame_ = new CMainFrame();
+  frame_->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
+  frame_->Show();
+  ASSERT_TRUE(frame_->NewDocument());
+  Settle();
+  doc_ = frame_->GetDocument();
+  frame_->DocumentsFolder = [this] { return folder_.string(); };
+  frame_->StartBrowser = [this](const std::string& file, const std::string& program) {
+    started_.emplace_back(file, program);
+    return true;
+  };
+  doc_->Report.Browser = Protocol::kReportView;
+  ASSERT_TRUE(SendCommand(*frame_, 1010));
+  Settle();
+  EXPECT_EQ(frame_->GetActiveCategoryIndex(), 3);
+  EXPECT_EQ(ReportWindows(), 1);
+  EXPECT_TRUE(started_.empty());
+  ASSERT_TRUE(SendCommand(*frame_, 32959));
+  EXPECT_EQ(started_.size(), 1u);
+  EXPECT_EQ(doc_->Report.Browser, Protocol::kReportView);
+  doc_->SetModifiedFlag(false);
+}
+
+}  // namespace
