@@ -96,6 +96,18 @@ CMainFrame::CMainFrame()
   SetWindowMenu(nullptr);
   aui_.SetManagedWindow(this);
   aui_.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
+  // The document windows are tabs: a report tab hides the classic bars as opening it did, a
+  // drawing tab shows them again (else a drawing chosen by its tab stayed without menus).
+  GetClientWindow()->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, [this](wxAuiNotebookEvent& event) {
+    event.Skip();
+    if (theApp().Settings.RibbonMode) return;
+    auto* child = dynamic_cast<CChildFrame*>(GetClientWindow()->GetPage(static_cast<size_t>(event.GetSelection())));
+    if (!child) return;
+    if (child->IsReportMode())
+      HideBars();
+    else
+      ShowBars();
+  });
   CreateStatusPanes();
   BindCommands();
   if (theApp().Settings.RibbonMode) {

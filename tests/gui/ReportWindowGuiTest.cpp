@@ -109,6 +109,25 @@ TEST_F(ReportWindowGui, ReportCommandWritesTheFileAndOpensALoadedReportWindow) {
   SaveWindowPicture(*child, "report_window.png");
 }
 
+// In the classic interface a report window hides the menu bar, the dialog bar and the main
+// toolbar; choosing the drawing's tab shows them again, the report's tab hides them.
+TEST_F(ReportWindowGui, ChoosingADrawingTabShowsTheClassicBarsAgain) {
+  ASSERT_FALSE(theApp().Settings.RibbonMode);
+  ASSERT_TRUE(SendCommand(*frame_, 1010));
+  Settle();
+  EXPECT_EQ(frame_->GetMenuBar(), nullptr);
+  wxAuiMDIClientWindow* tabs = frame_->GetClientWindow();
+  ASSERT_EQ(tabs->GetPageCount(), 2u);
+  const int report = tabs->GetSelection();
+  tabs->SetSelection(static_cast<size_t>(1 - report));
+  Settle();
+  EXPECT_NE(frame_->GetMenuBar(), nullptr);
+  EXPECT_TRUE(frame_->IsMainToolBarVisible());
+  tabs->SetSelection(static_cast<size_t>(report));
+  Settle();
+  EXPECT_EQ(frame_->GetMenuBar(), nullptr);
+}
+
 TEST_F(ReportWindowGui, EveryRunOpensANewWindowAndTheClassicCommandClosesTheOldOnes) {
   ASSERT_TRUE(SendCommand(*frame_, 32796));
   frame_->GetChildFrames().front()->Activate();
