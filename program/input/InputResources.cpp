@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "app/MONTAK.h"
+#include "ui/BuiltInXrc.h"
 
 extern const char kXrcLoadPage[];
 extern const char kXrcTextPage[];
@@ -16,16 +17,7 @@ extern const char kXrcMontakDlg[];
 
 namespace {
 
-void LoadXrc(const char* text, const char* name) {
-  wxMemoryInputStream stream(text, std::strlen(text));
-  auto* document = new wxXmlDocument;
-  if (!document->Load(stream, "UTF-8") || !document->GetRoot()) {
-    delete document;
-    wxFAIL_MSG(wxString("built-in resource does not load: ") + name);
-    return;
-  }
-  wxXmlResource::Get()->LoadDocument(document, name);  // takes the document
-}
+void LoadXrc(const char* text, const char* name) { LoadBuiltInXrc(text, name); }
 
 }  // namespace
 

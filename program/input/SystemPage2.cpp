@@ -1,5 +1,7 @@
 #include "input/SystemPage2.h"
 
+#include "ui/BuiltInXrc.h"
+
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
@@ -95,14 +97,7 @@ void LoadPageResources() {
   if (loaded) return;
   loaded = true;
   wxXmlResource::Get()->InitAllHandlers();
-  wxMemoryInputStream stream(kXrcSystemPage, std::strlen(kXrcSystemPage));
-  auto* document = new wxXmlDocument;
-  if (!document->Load(stream, "UTF-8") || !document->GetRoot()) {
-    delete document;
-    wxFAIL_MSG("built-in resource does not load: systempage.xrc");
-    return;
-  }
-  wxXmlResource::Get()->LoadDocument(document, "systempage.xrc");
+  LoadBuiltInXrc(kXrcSystemPage, "systempage.xrc");
 }
 
 std::string LanguageTextOf(unsigned n) { return theApp().GetText(n); }

@@ -10,6 +10,8 @@
 #include <wx/xrc/xmlres.h>
 
 #include <cstring>
+
+#include "ui/BuiltInXrc.h"
 #include <vector>
 
 #include "app/CommandStrings.h"
@@ -40,15 +42,7 @@ void MapCommandNames(wxXmlNode* node) {
 }
 
 void LoadXrc(const char* text, const char* name) {
-  wxMemoryInputStream stream(text, std::strlen(text));
-  auto* document = new wxXmlDocument;
-  if (!document->Load(stream, "UTF-8") || !document->GetRoot()) {
-    delete document;
-    wxFAIL_MSG(wxString("built-in resource does not load: ") + name);
-    return;
-  }
-  MapCommandNames(document->GetRoot());
-  wxXmlResource::Get()->LoadDocument(document, name);  // takes the document
+  LoadBuiltInXrc(text, name, [](wxXmlNode* root) { MapCommandNames(root); });
 }
 
 // The few commands with a picture of the toolkit's own.

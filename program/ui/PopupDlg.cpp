@@ -1,5 +1,7 @@
 #include "ui/PopupDlg.h"
 
+#include "ui/BuiltInXrc.h"
+
 #include <wx/bitmap.h>
 #include <wx/image.h>
 #include <wx/imagjpeg.h>
@@ -34,14 +36,7 @@ void LoadPopupResources() {
   if (loaded) return;
   loaded = true;
   LoadBarResources();  // the XRC handlers and context menu 327
-  wxMemoryInputStream stream(kXrcPopupDlg, std::strlen(kXrcPopupDlg));
-  auto* document = new wxXmlDocument;
-  if (!document->Load(stream, "UTF-8") || !document->GetRoot()) {
-    delete document;
-    wxFAIL_MSG("built-in resource does not load: popupdlg.xrc");
-    return;
-  }
-  wxXmlResource::Get()->LoadDocument(document, "popupdlg.xrc");  // takes the document
+  LoadBuiltInXrc(kXrcPopupDlg, "popupdlg.xrc");
 }
 
 // The readers of the picture files: PNG and JPEG once for the program (BMP is built in).

@@ -1,6 +1,8 @@
 // The drawing printed into a PDF file, read back by poppler's pdfinfo and pdftotext.
 #include <gtest/gtest.h>
 
+#include "CommandOutput.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -10,16 +12,6 @@
 #include "document/DrawingPdf.h"
 
 namespace {
-
-std::string RunCommand(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    std::array<char, 256> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    pclose(pipe);
-  }
-  return out;
-}
 
 std::string PageSize(const std::filesystem::path& pdf) {
   const std::string info = RunCommand("pdfinfo '" + pdf.string() + "' 2>&1");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/event.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <cstdio>
@@ -103,3 +104,22 @@ inline CMainFrame* NewEnglishClassicFrame() {
   Settle();
   return frame;
 }
+
+// A test on a classic English main frame with a new document; the frame goes at the end.
+class EnglishClassicFrameTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    frame_ = NewEnglishClassicFrame();
+    ASSERT_NE(frame_, nullptr);
+    doc_ = frame_->GetDocument();
+    ASSERT_NE(doc_, nullptr);
+    Settle();
+  }
+  void TearDown() override {
+    if (frame_) frame_->Destroy();
+    Settle();
+    ResetApp();
+  }
+  wxWeakRef<CMainFrame> frame_;  // a test may close the frame itself
+  CMONTAKDoc* doc_ = nullptr;
+};

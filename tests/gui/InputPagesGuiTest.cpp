@@ -19,19 +19,8 @@
 
 namespace {
 
-class InputPagesGui : public ::testing::Test {
+class InputPagesGui : public EnglishClassicFrameTest {
 protected:
-  void SetUp() override {
-    frame_ = NewEnglishClassicFrame();
-    ASSERT_NE(frame_, nullptr);
-    doc_ = frame_->GetDocument();
-    Settle();
-  }
-  void TearDown() override {
-    if (frame_) frame_->Destroy();
-    Settle();
-    ResetApp();
-  }
   static void Click(wxWindow& page, int id) {
     wxCommandEvent click(wxEVT_BUTTON, id);
     click.SetEventObject(page.FindWindow(id));
@@ -39,8 +28,6 @@ protected:
     Settle();
   }
 
-  wxWeakRef<CMainFrame> frame_;
-  CMONTAKDoc* doc_ = nullptr;
 };
 
 TEST_F(InputPagesGui, ShearPageKinds) {

@@ -24,19 +24,8 @@
 
 namespace {
 
-class InputResourcesGui : public ::testing::Test {
+class InputResourcesGui : public EnglishClassicFrameTest {
 protected:
-  void SetUp() override {
-    frame_ = NewEnglishClassicFrame();
-    ASSERT_NE(frame_, nullptr);
-    doc_ = frame_->GetDocument();
-    Settle();
-  }
-  void TearDown() override {
-    if (frame_) frame_->Destroy();
-    Settle();
-    ResetApp();
-  }
   // The shear page of wall–slab c, active in the input sheet.
   LoadPage* ActiveShearPage() {
     frame_->SelectJointSystem(2, false);
@@ -71,8 +60,6 @@ protected:
     Settle();
   }
 
-  wxWeakRef<CMainFrame> frame_;
-  CMONTAKDoc* doc_ = nullptr;
 };
 
 // Every control of the shear page's dialog 391 is there, with its German text.

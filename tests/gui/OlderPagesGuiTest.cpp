@@ -31,27 +31,13 @@
 
 namespace {
 
-class OlderPagesGui : public ::testing::Test {
+class OlderPagesGui : public EnglishClassicFrameTest {
 protected:
-  void SetUp() override {
-    frame_ = NewEnglishClassicFrame();
-    ASSERT_NE(frame_, nullptr);
-    doc_ = frame_->GetDocument();
-    ASSERT_NE(doc_, nullptr);
-    Settle();
-  }
-  void TearDown() override {
-    if (frame_) frame_->Destroy();
-    Settle();
-    ResetApp();
-  }
   std::function<CMONTAKDoc*()> Source() {
     return [this] { return frame_ ? frame_->GetDocument() : nullptr; };
   }
 
   MessageRecorder sink_;
-  wxWeakRef<CMainFrame> frame_;
-  CMONTAKDoc* doc_ = nullptr;
 };
 
 TEST_F(OlderPagesGui, SplitWindowShowsTheSheetLeftAndTheDrawingRight) {

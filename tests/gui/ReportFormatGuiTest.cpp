@@ -17,19 +17,8 @@
 
 namespace {
 
-class ReportFormatGui : public ::testing::Test {
+class ReportFormatGui : public EnglishClassicFrameTest {
 protected:
-  void SetUp() override {
-    frame_ = NewEnglishClassicFrame();
-    ASSERT_NE(frame_, nullptr);
-    doc_ = frame_->GetDocument();
-    ASSERT_NE(doc_, nullptr);
-  }
-  void TearDown() override {
-    if (frame_) frame_->Destroy();
-    Settle();
-    ResetApp();
-  }
   // The sheet shown by the report settings command, with its page.
   TextFormat* ShowPage() {
     EXPECT_TRUE(SendCommand(*frame_, cmd::kSettingsReport));
@@ -49,8 +38,6 @@ protected:
   }
 
   MessageRecorder sink_;
-  wxWeakRef<CMainFrame> frame_;
-  CMONTAKDoc* doc_ = nullptr;
 };
 
 TEST_F(ReportFormatGui, PageShowsTheDocumentsValuesAndOkWritesThem) {

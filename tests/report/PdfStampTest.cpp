@@ -2,6 +2,8 @@
 // and pdffonts.
 #include <gtest/gtest.h>
 
+#include "CommandOutput.h"
+
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -24,16 +26,6 @@ namespace {
 // A4 in points: 210 mm and 297 mm / 25.4 × 72.
 constexpr double kA4Width = 595.276;
 constexpr double kA4Height = 841.89;
-
-std::string RunCommand(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    std::array<char, 256> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    pclose(pipe);
-  }
-  return out;
-}
 
 std::string ReadAll(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
