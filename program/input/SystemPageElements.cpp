@@ -64,9 +64,7 @@ int DetailDrawingOf(const Montak& element) {
 }
 
 bool LoadPictureFitting(const std::string& path, int maxWidth, wxBitmap& bitmap) {
-  // The element pictures are JPEG, PNG or BMP files.
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG)) wxImage::AddHandler(new wxJPEGHandler);
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  AddImageHandlers();  // the element pictures are JPEG, PNG or BMP files
   wxImage image;
   {
     wxLogNull quiet;  // a missing or broken picture is no error

@@ -39,13 +39,12 @@ void LoadPopupResources() {
   LoadBuiltInXrc(kXrcPopupDlg, "popupdlg.xrc");
 }
 
-// The readers of the picture files: PNG and JPEG once for the program (BMP is built in).
+}  // namespace
+
 void AddImageHandlers() {
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
   if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG)) wxImage::AddHandler(new wxJPEGHandler);
 }
-
-}  // namespace
 
 PopupDlg::PopupDlg(wxWindow* parent) {
   LoadPopupResources();
