@@ -18,6 +18,7 @@ public:
   bool OpenDocument(const std::string& path) override;
   void RefreshMainWindow() override;
   void CloseMainWindow() override;
+  void CheckForUpdates() override;
 
   // The main window once created (null after it is gone).
   CMainFrame* GetMainFrame() const { return frame_.get(); }
