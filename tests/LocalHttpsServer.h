@@ -35,8 +35,8 @@ public:
         "openssl req -x509 " + ec + "-keyout " + f + "ca.key -out " + f + "ca.pem -days 2 -subj /CN=TestCA",
         "openssl req -x509 " + ec + "-keyout " + f + "other.key -out " + f + "other.pem -days 2 -subj /CN=OtherCA",
         "openssl req " + ec + "-keyout " + f + "server.key -out " + f + "server.csr -subj /CN=127.0.0.1",
-        "openssl x509 -req -in " + f + "server.csr -CA " + f + "ca.pem -CAkey " + f + "ca.key -CAcreateserial -days 2 -out " +
-            f + "server.pem -extfile " + f + "ext.cnf",
+        "openssl x509 -req -in " + f + "server.csr -CA " + f + "ca.pem -CAkey " + f +
+            "ca.key -CAcreateserial -days 2 -out " + f + "server.pem -extfile " + f + "ext.cnf",
     };
     for (const std::string& step : steps)
       if (std::system((step + " >/dev/null 2>&1").c_str()) != 0) {

@@ -77,6 +77,10 @@ FetchResult FetchPage(const std::string& url, const FetchOptions& options, const
     result.error = "not an https address";
     return result;
   }
+  if (cancel && cancel->load()) {
+    result.error = "cancelled";
+    return result;
+  }
   std::call_once(curlInitialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   CURL* curl = curl_easy_init();
   if (!curl) {

@@ -72,5 +72,5 @@ void WxStartupHost::CloseMainWindow() {
 }
 
 void WxStartupHost::CheckForUpdates() {
-  if (frame_) frame_->CheckForUpdates(false);
+  if (frame_ && CheckUpdatesAtStart) frame_->CheckForUpdates(false);
 }

@@ -20,6 +20,9 @@ public:
   void CloseMainWindow() override;
   void CheckForUpdates() override;
 
+  // False: the start asks no update server (tests that start the program).
+  bool CheckUpdatesAtStart = true;
+
   // The main window once created (null after it is gone).
   CMainFrame* GetMainFrame() const { return frame_.get(); }
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "../LocalHttpsServer.h"
+#include "../ScratchFolder.h"
 #include "GuiTesting.h"
-#include "LocalHttpsServer.h"
-#include "ScratchFolder.h"
 #include "app/UpdateCheck.h"
 
 namespace {
@@ -115,6 +115,7 @@ TEST_F(UpdateCheckGui, ClosingDoesNotWaitForARunningCheck) {
   socklen_t length = sizeof address;
   ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
   theApp().Settings.UpdateBase[1] = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  theApp().Settings.UpdateBase[0] = theApp().Settings.UpdateBase[1];
   frame_->UpdateFetchOptions.totalTimeoutMs = 600000;
   frame_->CheckForUpdates(false);
   frame_->Destroy();
