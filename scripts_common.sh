@@ -10,6 +10,8 @@ PACKAGES=(g++ cmake make pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev li
           libwxgtk-webview3.2-dev libwebkit2gtk-4.0-dev)
 # The export of the report to LibreOffice Writer and its test.
 PACKAGES+=(libreoffice-writer-nogui python3-uno)
+# The update check (libcurl) and its tests (a local HTTPS server with a certificate of its own).
+PACKAGES+=(libcurl4-openssl-dev openssl python3)
 
 install_missing() {
   local missing=()

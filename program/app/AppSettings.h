@@ -139,6 +139,7 @@ public:
   std::string RegistryKey;      // "SOFTWARE\Q-Tan\MONTAK\2021.03\"
   bool Beta = false;
   bool UpdateAvailable = false;
+  int UpdatePageBase = -1;  // base where the last successful check found the update title
   bool RibbonMode = true;
   int ApplicationLook = 366;
   std::string CompanyHeader;

@@ -89,7 +89,7 @@ bool CMONTAKApp::InitInstance(const std::vector<std::string>& args, StartupHost&
     host.CloseMainWindow();
     return true;
   }
-  // (The silent update check runs here.)
+  host.CheckForUpdates();
   return true;
 }
 

@@ -30,4 +30,6 @@ public:
   virtual void RefreshMainWindow() = 0;
   // Closes the main window (init-only run).
   virtual void CloseMainWindow() = 0;
+  // Starts the silent update check (normal start only); it must not block the start.
+  virtual void CheckForUpdates() {}
 };

@@ -137,6 +137,10 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::OnDestroyFrame() {
   if (destroyed_) return;
   destroyed_ = true;
+  // A running update check is left to end by itself; its result no longer reaches the window.
+  update::SetCheckForUpdates(nullptr);
+  updateToken_.reset();
+  updateCheck_.reset();
   theApp().RestoreDefaultPrinter();
   theApp().SaveSettings();
   // The sheet windows go before the pages they show.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/UpdateCheck.h"
 #include "app/WorkMode.h"
 #include "base/Pt.h"
 #include "document/DocumentHost.h"
@@ -437,6 +438,37 @@ private:
   ReportCommandBinder reportCommands_{this};
   wxWeakRef<wxWindow> m_pReportView;
   // --- end report run ---
+
+  // --- update check (C) ---
+public:
+  // Asks the update server, on a worker thread, whether an update of the running version is
+  // announced; the result comes back through the event queue (OnUpdateCheckDone). show: the
+  // diagnostic boxes with the page and the result. A check still running is cancelled.
+  void CheckForUpdates(bool show);
+  // Sets the settings' update flags from a check's result; with show, the diagnostic boxes.
+  void OnUpdateCheckDone(const update::CheckResult& result, bool show);
+  // Updates (33036): the page where the last check found the update, in the default browser.
+  void OnOpenUpdatePage();
+  // 1198: the update page of base 1, else of base 0, in the active report view; a box tells
+  // whether it holds the update title.
+  void OnTestUpdatePages();
+  // Opens an https address in the default browser (false: it could not); tests put their own.
+  std::function<bool(const std::string& url)> OpenUpdateAddress;
+  // The transfer settings of the checks (tests trust a local server's CA).
+  update::FetchOptions UpdateFetchOptions;
+  // Called on the UI thread after each check's result was applied (tests wait for it).
+  std::function<void()> OnUpdateCheckApplied;
+
+private:
+  void BindUpdateCommands();
+  struct UpdateCommandBinder {
+    explicit UpdateCommandBinder(CMainFrame* frame) { frame->BindUpdateCommands(); }
+  };
+  UpdateCommandBinder updateCommands_{this};
+  std::shared_ptr<update::CheckHandle> updateCheck_;
+  // Results posted by a worker reach the frame only while this lives.
+  std::shared_ptr<int> updateToken_ = std::make_shared<int>(0);
+  // --- end update check (C) ---
 
 private:
   void CreateStatusPanes();

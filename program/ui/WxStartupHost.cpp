@@ -70,3 +70,7 @@ void WxStartupHost::RefreshMainWindow() {
 void WxStartupHost::CloseMainWindow() {
   if (frame_) frame_->Close(true);
 }
+
+void WxStartupHost::CheckForUpdates() {
+  if (frame_ && CheckUpdatesAtStart) frame_->CheckForUpdates(false);
+}

@@ -18,6 +18,10 @@ public:
   bool OpenDocument(const std::string& path) override;
   void RefreshMainWindow() override;
   void CloseMainWindow() override;
+  void CheckForUpdates() override;
+
+  // False: the start asks no update server (tests that start the program).
+  bool CheckUpdatesAtStart = true;
 
   // The main window once created (null after it is gone).
   CMainFrame* GetMainFrame() const { return frame_.get(); }

@@ -56,6 +56,7 @@ public:
   }
   void RefreshMainWindow() override { Log("RefreshMainWindow"); }
   void CloseMainWindow() override { Log("CloseMainWindow"); }
+  void CheckForUpdates() override { Log("CheckForUpdates"); }
 
   void Log(const char* e) { events.emplace_back(e); }
   void NoteDataAtFirstDocument() {
@@ -119,7 +120,7 @@ TEST_F(StartUp, OrdinaryRunFollowsTheOrderOfTheSteps) {
   ASSERT_TRUE(theApp().InitInstance({"-en"}, host_));
   EXPECT_EQ(host_.events, (Events{"CreateMainWindow", "GetDefaultPrinterPaper", "ShowSplash", "StepProgress",
                                   "SetCatalogLoaded", "StepProgress", "NewDocument", "RefreshMainWindow",
-                                  "StepProgress"}));
+                                  "StepProgress", "CheckForUpdates"}));
   EXPECT_FALSE(host_.mainHidden);  // ribbon mode by default
   EXPECT_EQ(theApp().GuiLanguage, 0);
   EXPECT_FALSE(theApp().InitOnlyRun);
@@ -178,7 +179,7 @@ TEST_F(StartUp, InitOnlyOnlyForTheExactWord) {
     ASSERT_TRUE(theApp().InitInstance(c.args, host));
     EXPECT_FALSE(theApp().InitOnlyRun);
     EXPECT_EQ(host.events.at(2), "ShowSplash");
-    EXPECT_EQ(host.events.back(), "StepProgress");  // no close
+    EXPECT_EQ(host.events.back(), "CheckForUpdates");  // no close: a normal start
     EXPECT_EQ(host.opened, c.opened);
   }
 }
@@ -262,7 +263,7 @@ TEST_F(StartUp, DataFilesThatAreFoldersDoNotStopTheStart) {
   bool started = false;
   EXPECT_NO_THROW(started = theApp().InitInstance({"-en"}, host_));
   EXPECT_TRUE(started);
-  EXPECT_EQ(host_.events.back(), "StepProgress");  // the run goes on to its end
+  EXPECT_EQ(host_.events.back(), "CheckForUpdates");  // the run goes on to its end
   ASSERT_EQ(capture.warnings.size(), 1u);          // the material file's reason; the catalog is silent
   EXPECT_NE(capture.warnings[0].find("Is a directory"), std::string::npos) << capture.warnings[0];
   EXPECT_EQ(theApp().ConcreteList.GetCount(), 0);

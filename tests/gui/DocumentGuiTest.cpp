@@ -337,6 +337,7 @@ TEST(DocumentGuiStart, TheCommandLineOpensItsDocument) {
   }
   ResetApp();
   WxStartupHost host;
+  host.CheckUpdatesAtStart = false;
   ASSERT_TRUE(theApp().InitInstance({"-en", path.string()}, host));
   wxWeakRef<CMainFrame> frame = host.GetMainFrame();
   ASSERT_TRUE(frame);

@@ -56,6 +56,7 @@ TEST(Journey, StartNewSevenSystemsZoomPreviewPdfAndCloseWithSave) {
   ResetApp();
   Answers answers;
   WxStartupHost host;
+  host.CheckUpdatesAtStart = false;
   ASSERT_TRUE(theApp().InitInstance({"-en"}, host));
   wxWeakRef<CMainFrame> frame = host.GetMainFrame();
   ASSERT_TRUE(frame);

@@ -41,6 +41,7 @@ protected:
   void TearDown() override { ResetApp(); }
   wxWeakRef<CMainFrame> Start(const std::vector<std::string>& args, bool ribbon) {
     StoreRibbonMode(ribbon);
+    host_.CheckUpdatesAtStart = false;
     EXPECT_TRUE(theApp().InitInstance(args, host_));
     return host_.GetMainFrame();
   }

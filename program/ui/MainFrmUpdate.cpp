@@ -1,0 +1,71 @@
+// The update check of the main window: the silent check at start, the diagnostic check of the
+// about box, Updates (33036) and the test of the update pages in a report view (1198).
+#include <wx/app.h>
+#include <wx/utils.h>
+
+#include "app/MONTAK.h"
+#include "app/UpdateCheck.h"
+#include "base/Messages.h"
+#include "ui/BrowserView.h"
+#include "ui/ChildFrm.h"
+#include "ui/CommandIds.h"
+#include "ui/MainFrm.h"
+
+namespace {
+constexpr int kUpdates = 33036;
+constexpr int kTestUpdatePages = 1198;
+}  // namespace
+
+void CMainFrame::BindUpdateCommands() {
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnOpenUpdatePage(); }, WxCommandId(kUpdates));
+  Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(theApp().Settings.UpdateAvailable); },
+       WxCommandId(kUpdates));
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnTestUpdatePages(); }, WxCommandId(kTestUpdatePages));
+  OpenUpdateAddress = [](const std::string& url) { return wxLaunchDefaultBrowser(wxString::FromUTF8(url)); };
+  // The about box's button runs the check of this window.
+  update::SetCheckForUpdates([this](bool show) { CheckForUpdates(show); });
+}
+
+void CMainFrame::CheckForUpdates(bool show) {
+  theApp().Settings.UpdateAvailable = false;
+  update::CheckRequest request = update::MakeCheckRequest(theApp().Settings);
+  request.options = UpdateFetchOptions;
+  // The worker hands the result to the application's queue; it reaches this window only
+  // while the window lives (the token goes with it).
+  std::weak_ptr<int> token = updateToken_;
+  updateCheck_ = update::StartCheck(std::move(request), [this, token, show](const update::CheckResult& result) {
+    wxTheApp->CallAfter([this, token, show, result] {
+      if (token.lock()) OnUpdateCheckDone(result, show);
+    });
+  });
+}
+
+void CMainFrame::OnUpdateCheckDone(const update::CheckResult& result, bool show) {
+  update::ApplyResult(theApp().Settings, result);
+  if (show)
+    for (const std::string& text : update::DiagnosticTexts(result)) ShowWarning(text);
+  if (OnUpdateCheckApplied) OnUpdateCheckApplied();
+}
+
+void CMainFrame::OnOpenUpdatePage() {
+  const AppSettings& settings = theApp().Settings;
+  if (settings.UpdatePageBase < 0) return;
+  // Only a valid https address is handed to the browser.
+  const std::string url = settings.GetUpdateUrl(settings.UpdatePageBase);
+  if (!update::IsHttpsUrl(url) || !OpenUpdateAddress || !OpenUpdateAddress(url))
+    ShowWarning("Error, cannot open file " + url);
+}
+
+void CMainFrame::OnTestUpdatePages() {
+  CChildFrame* child = GetActiveChildFrame();
+  CBrowserView* view = child ? child->GetReportView() : nullptr;
+  if (!view) return;
+  const AppSettings& settings = theApp().Settings;
+  std::string url = settings.GetUpdateUrl(1);
+  bool found = update::IsHttpsUrl(url) && view->CheckUpdatePage(url);
+  if (!found) {
+    url = settings.GetUpdateUrl(0);
+    found = update::IsHttpsUrl(url) && view->CheckUpdatePage(url);
+  }
+  ShowWarning(url + (found ? " is found" : " is not found"));
+}

@@ -1,0 +1,127 @@
+// The update check of the main window: the result of the worker thread comes back through
+// the event queue and enables Updates (33036); 33036 opens only the page where the last check
+// found the update.
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "../LocalHttpsServer.h"
+#include "../ScratchFolder.h"
+#include "GuiTesting.h"
+#include "app/UpdateCheck.h"
+
+namespace {
+
+constexpr int kUpdates = 33036;
+
+class UpdateCheckGui : public EnglishClassicFrameTest {
+protected:
+  void SetUp() override {
+    EnglishClassicFrameTest::SetUp();
+    ASSERT_TRUE(server_.Start(ScratchPath("https")));
+    frame_->UpdateFetchOptions.caFile = server_.CaFile();
+    frame_->OnUpdateCheckApplied = [this] { ++applied_; };
+    frame_->OpenUpdateAddress = [this](const std::string& url) {
+      opened_.push_back(url);
+      return true;
+    };
+  }
+  // Runs a check and handles events until its result was applied. The bound only keeps a
+  // broken check from hanging the test run.
+  void Check(bool show) {
+    const int before = applied_;
+    frame_->CheckForUpdates(show);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (applied_ == before && std::chrono::steady_clock::now() < end) {
+      wxTheApp->ProcessPendingEvents();
+      wxYield();
+    }
+    ASSERT_GT(applied_, before);
+  }
+  bool UpdatesEnabled() {
+    wxUpdateUIEvent event(WxCommandId(kUpdates));
+    event.SetEventObject(frame_.get());
+    frame_->GetEventHandler()->ProcessEvent(event);
+    return event.GetEnabled();
+  }
+
+  LocalHttpsServer server_;
+  int applied_ = 0;
+  std::vector<std::string> opened_;
+};
+
+TEST_F(UpdateCheckGui, PostedResultEnablesUpdatesWhichOpensThePageFound) {
+  AppSettings& settings = theApp().Settings;
+  settings.UpdateBase[0] = server_.Base("nomatch");
+  settings.UpdateBase[1] = server_.Base("match");
+  EXPECT_FALSE(UpdatesEnabled());
+  Check(false);
+  EXPECT_TRUE(settings.UpdateAvailable);
+  EXPECT_TRUE(UpdatesEnabled());
+  ASSERT_TRUE(SendCommand(*frame_, kUpdates));
+  EXPECT_EQ(opened_, std::vector<std::string>{server_.Url("match")});
+
+  // A later check that finds nothing disables the button again.
+  settings.UpdateBase[1] = server_.Base("nomatch");
+  Check(false);
+  EXPECT_FALSE(UpdatesEnabled());
+}
+
+TEST_F(UpdateCheckGui, DiagnosticCheckShowsItsBoxesAndHttpBasesAreNeverFetched) {
+  AppSettings& settings = theApp().Settings;
+  settings.UpdateBase[0] = server_.Base("match", "http");
+  settings.UpdateBase[1] = "";
+  MessageRecorder messages;
+  Check(true);
+  EXPECT_EQ(messages.warnings, std::vector<std::string>{"Update = false"});
+  EXPECT_FALSE(UpdatesEnabled());
+
+  // Base 1 cannot be opened (not https); base 0 announces the update.
+  settings.UpdateBase[0] = server_.Base("match");
+  messages.warnings.clear();
+  Check(true);
+  ASSERT_EQ(messages.warnings.size(), 2u);
+  EXPECT_NE(messages.warnings[0].find("Update MONTAK\xC2\xAE Design R 2021.025"), std::string::npos);
+  EXPECT_EQ(messages.warnings[1], "Update0 = true");
+  EXPECT_TRUE(UpdatesEnabled());
+}
+
+// A page found under an address that is no longer https is not handed to the browser.
+TEST_F(UpdateCheckGui, UpdatesRefusesAnAddressThatIsNotHttps) {
+  AppSettings& settings = theApp().Settings;
+  settings.UpdateBase[1] = "file:///tmp";
+  settings.UpdatePageBase = 1;
+  MessageRecorder messages;
+  ASSERT_TRUE(SendCommand(*frame_, kUpdates));
+  EXPECT_TRUE(opened_.empty());
+  EXPECT_EQ(messages.warnings,
+            std::vector<std::string>{"Error, cannot open file file:///tmp/MONTAK2021_025/update.htm"});
+}
+
+// Closing the window while a check waits on a server that never answers does not wait for it.
+TEST_F(UpdateCheckGui, ClosingDoesNotWaitForARunningCheck) {
+  // A socket that listens but never accepts: the handshake never ends.
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(listener, 4), 0);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  theApp().Settings.UpdateBase[1] = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  theApp().Settings.UpdateBase[0] = theApp().Settings.UpdateBase[1];
+  frame_->UpdateFetchOptions.totalTimeoutMs = 600000;
+  frame_->CheckForUpdates(false);
+  frame_->Destroy();
+  Settle();
+  EXPECT_EQ(applied_, 0);
+  close(listener);
+}
+
+}  // namespace
