@@ -80,6 +80,21 @@ void StoreProjectSettings(const ProjectTexts& texts, AppSettings& settings) {
   settings.AutoProject = texts.AutoProject;
 }
 
+bool ApplyProjectTexts(const ProjectTexts& texts, CMONTAKDoc& document, AppSettings& settings) {
+  if (ProjectTextOverLimit(texts) != 0) return false;
+  StoreProjectTexts(texts, document.Layout);
+  StoreProjectSettings(texts, settings);
+  document.SetModifiedFlag(true);
+  return true;
+}
+
+bool SaveProjectTexts(const ProjectTexts& texts, CMONTAKDoc& document, const std::filesystem::path& path,
+                      std::string* error) {
+  StoreProjectTexts(texts, document.Layout);
+  document.SetModifiedFlag(true);
+  return SaveProjectSettingsFile(path, document.Layout, error);
+}
+
 std::string ProposedProjectFileName(const std::string& projectFile, const std::string& documentPath) {
   if (!projectFile.empty()) return projectFile;
   const std::size_t slash = documentPath.rfind('/');
@@ -143,9 +158,13 @@ std::vector<std::string> ProjectDocuments(const std::string& folder) {
 }
 
 bool WriteContentsPage(CMONTAKDoc& document, const AppSettings& settings, std::string& pagePath, std::string* error) {
-  const std::vector<std::string> names = ProjectDocuments(DocumentFolder(settings.GetCurrentFilePath()));
-  document.Report.WriteOverviewPage(names);
+  pagePath.clear();
+  // A document without a folder (not saved yet) has no project folder: the page would go to
+  // whatever the working folder is.
+  const std::string folder = DocumentFolder(settings.GetCurrentFilePath());
+  if (folder.empty()) return false;
+  document.Report.WriteOverviewPage(ProjectDocuments(folder));
   pagePath = settings.GetContentsPagePath();
-  if (pagePath.empty()) return false;
+  // With the byte-order mark of the report pages: a browser finds the encoding by it.
   return WriteReportFile(pagePath, document.Report.Buffer, error);
 }

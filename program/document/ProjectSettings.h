@@ -49,6 +49,14 @@ void StoreProjectTexts(const ProjectTexts& texts, PageLayout& layout);
 // The file and the automatic switch into the settings.
 void StoreProjectSettings(const ProjectTexts& texts, AppSettings& settings);
 
+// OK on either road: the six texts into the document's layout (the description with "\n"),
+// the file and the switch into the settings; the document is marked modified. False, with
+// nothing stored, when a text is over its limit.
+bool ApplyProjectTexts(const ProjectTexts& texts, CMONTAKDoc& document, AppSettings& settings);
+// Save: the six texts into the document (marked modified), then its block to path.
+bool SaveProjectTexts(const ProjectTexts& texts, CMONTAKDoc& document, const std::filesystem::path& path,
+                      std::string* error);
+
 // The name Save proposes: the project-settings file when one is set, else the document's
 // path with its extension ".mtk" (any case) made ".txt"; folder names stay as they are.
 std::string ProposedProjectFileName(const std::string& projectFile, const std::string& documentPath);
@@ -71,6 +79,8 @@ std::string DocumentFolder(const std::string& documentPath);
 // The project documents (".mtk") of the folder, in natural order (wall2 before wall10).
 std::vector<std::string> ProjectDocuments(const std::string& folder);
 // Writes the contents page of the documents beside the current document
-// (AppSettings::GetContentsPagePath) through the document's report writer. False with the
-// reason when it could not be written; pagePath gets the page's path.
+// (AppSettings::GetContentsPagePath) through the document's report writer, as the report
+// pages are written (UTF-16LE with byte-order mark, in one piece). False with the reason
+// when it could not be written; false with pagePath empty when the current document has no
+// folder (nothing is written then).
 bool WriteContentsPage(CMONTAKDoc& document, const AppSettings& settings, std::string& pagePath, std::string* error);

@@ -76,6 +76,37 @@ TEST_F(ProjectSettingsTest, LoadAndStoreTexts) {
   EXPECT_TRUE(theApp().Settings.AutoProject);
 }
 
+// OK stores on every road the description with "\n" and marks the document modified; a
+// text over its limit stores nothing.
+TEST_F(ProjectSettingsTest, ApplyAndSaveStoreTheTexts) {
+  CMONTAKDoc doc(&host);
+  doc.SetModifiedOnly(false);
+  ProjectTexts t = LoadProjectTexts(doc.Layout, theApp().Settings);
+  t.Company = "Firma";
+  t.Description = "Zeile 1\r\nZeile 2";
+  t.ProjectFile = "/q/firm.txt";
+  ASSERT_TRUE(ApplyProjectTexts(t, doc, theApp().Settings));
+  EXPECT_EQ(doc.Layout.Company, "Firma");
+  EXPECT_EQ(doc.Layout.Description, "Zeile 1\\nZeile 2");
+  EXPECT_EQ(theApp().Settings.GetProjectFilePath(), "/q/firm.txt");
+  EXPECT_TRUE(doc.IsModified());
+
+  doc.SetModifiedOnly(false);
+  t.Company = std::string(37, 'x');
+  EXPECT_FALSE(ApplyProjectTexts(t, doc, theApp().Settings));
+  EXPECT_EQ(doc.Layout.Company, "Firma");
+  EXPECT_FALSE(doc.IsModified());
+
+  t.Company = "Neu";
+  const std::string path = Path("saved.txt");
+  ASSERT_TRUE(SaveProjectTexts(t, doc, path, nullptr));
+  EXPECT_TRUE(doc.IsModified());
+  PageLayout read;
+  ASSERT_EQ(ReadProjectSettingsFile(path, read, nullptr), ProjectFileRead::kRead);
+  EXPECT_EQ(read.Company, "Neu");
+  EXPECT_EQ(read.Description, "Zeile 1\\nZeile 2");
+}
+
 TEST_F(ProjectSettingsTest, LimitsInCharacters) {
   ProjectTexts t;
   t.Company = std::string(36, 'x');
@@ -169,7 +200,16 @@ TEST_F(ProjectSettingsTest, ContentsPageListsDocumentsInNaturalOrder) {
   std::string page, error;
   ASSERT_TRUE(WriteContentsPage(doc, theApp().Settings, page, &error)) << error;
   EXPECT_EQ(page, folder + "cont.htm");
-  EXPECT_TRUE(std::filesystem::exists(page));
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(page, bytes));
+  const std::string html = DecodeUtf16LE(bytes.substr(2));
+  EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFE");
+  EXPECT_NE(html.find("</html>"), std::string::npos);
+
+  // An unsaved document has no folder: nothing is written.
+  theApp().Settings.SetCurrentFilePath("");
+  EXPECT_FALSE(WriteContentsPage(doc, theApp().Settings, page, &error));
+  EXPECT_EQ(page, "");
 }
 
 }  // namespace
