@@ -113,6 +113,9 @@ public:
   // the usable width or height is not positive, or when the result is not a finite positive
   // number (a scale of inf or 0 would be stored and could not be read back).
   void FitScale(CMONTAKDoc& document);
+  // The scale that FitScale gives for a drawing extent of extentX × extentY; Scale when the
+  // usable paper or the result is not a finite positive number.
+  double FittedScale(double extentX, double extentY) const;
   // CSOrigin := the centre of the document's drawing extent in its active view; nothing
   // without one.
   void CentreOrigin(CMONTAKDoc& document);

@@ -304,16 +304,21 @@ std::string PageLayout::GetPageText(int page) const {
   return std::to_string(page);
 }
 
-void PageLayout::FitScale(CMONTAKDoc& document) {
+double PageLayout::FittedScale(double extentX, double extentY) const {
   const double w = PaperWidth - MarginLeft - MarginRight;
   double h = PaperHeight - MarginTop - MarginBottom;
   if (TitleBlockBig || TitleBlockSmall) h -= kBlockHeight;
+  if (!(w > 0.0) || !(h > 0.0)) return Scale;
+  const double scale = std::max(extentX / w, extentY / h) * 1.2;
+  return std::isfinite(scale) && scale > 0.0 ? scale : Scale;
+}
+
+void PageLayout::FitScale(CMONTAKDoc& document) {
   DrawView* view = document.GetActiveMainView();
-  if (!view || !(w > 0.0) || !(h > 0.0)) return;
+  if (!view) return;
   const Pt lo = document.GetExtentMin(view, false);
   const Pt hi = document.GetExtentMax(view, false);
-  const double scale = std::max((hi.x - lo.x) / w, (hi.y - lo.y) / h) * 1.2;
-  if (std::isfinite(scale) && scale > 0.0) Scale = scale;
+  Scale = FittedScale(hi.x - lo.x, hi.y - lo.y);
 }
 
 void PageLayout::CentreOrigin(CMONTAKDoc& document) {

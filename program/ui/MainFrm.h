@@ -18,6 +18,7 @@
 #include "drawing/DrawDevice.h"
 #include "ui/DrawingPrintout.h"
 #include "ui/IntroDlg.h"
+#include "ui/PrInfo.h"
 #include "input/PropSheet.h"
 
 class CBrowserView;
@@ -228,6 +229,10 @@ public:
   bool IsSystemPageVisible() const;
   bool IsShearPageVisible() const;
   bool IsTextPageVisible() const;
+
+  // --- settings dialogs (A): the project-settings dialog of the ribbon interface ---
+  wxWeakRef<PrInfo> m_projectInfoDlg;
+  // --- end settings dialogs (A) ---
 
   // --- Answers of dialogs; tests put their own here ---
   // The file the user chooses in the file dialog for saving (save) or opening; empty when

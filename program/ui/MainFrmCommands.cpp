@@ -90,6 +90,14 @@ void CMainFrame::BindFrameCommands() {
   for (int command : {1144, cmd::kPageSetup}) Bind(wxEVT_MENU, &CMainFrame::OnPageSetup, this, WxCommandId(command));
   // Input and settings windows. The settings dialogs and sheets come with their own
   // issues; until then these commands change nothing.
+  // Project settings: modal in the classic interface, a pane made again in the ribbon.
+  on(cmd::kSettingsProject, [this] {
+    if (!GetActiveDoc()) return;
+    if (theApp().Settings.RibbonMode)
+      PrInfo::ShowInPane(*this, m_projectInfoDlg);
+    else
+      PrInfo::RunClassic(*this);
+  });
   on(cmd::kSystem, [this] { OnInput(); });
   on(cmd::kSystemDialogBar, [this] { OnInput(); });
   rule(cmd::kSystem, [this] { return RuleA() && !IsSystemPageVisible() && !IsShearPageVisible(); });

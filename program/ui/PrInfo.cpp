@@ -1,0 +1,265 @@
+#include "ui/PrInfo.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dialog.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+#include "app/MONTAK.h"
+#include "app/StartProgram.h"
+#include "base/Messages.h"
+#include "base/TextFile.h"
+#include "document/MONTAKDoc.h"
+#include "input/InputResources.h"
+#include "ui/BuiltInXrc.h"
+#include "ui/MainFrm.h"
+
+extern const char kXrcPrInfo[];
+
+namespace {
+
+constexpr int kCompany = 1086;
+constexpr int kProject = 1088;
+constexpr int kElement = 1089;
+constexpr int kAutomatic = 1064;
+constexpr int kDescription = 1090;
+constexpr int kEngineer = 1087;
+constexpr int kContact = 1196;
+constexpr int kFile = 1128;
+constexpr int kClearFile = 1130;
+constexpr int kDefaults = 1129;
+constexpr int kRead = 1117;
+constexpr int kSave = 1010;
+constexpr int kContents = 1204;
+constexpr int kNotProjectFileText = 167;
+
+bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
+wxString Utf8(const std::string& text) { return wxString::FromUTF8(text); }
+
+const char* Title() { return English() ? "Project Settings" : "Projekteinstellungen"; }
+
+// The panel of the controls inside host, filling it.
+void LoadPanel(wxWindow& host) {
+  static bool loaded = false;
+  if (!loaded) {
+    loaded = true;
+    wxXmlResource::Get()->InitAllHandlers();
+    LoadBuiltInXrc(kXrcPrInfo, "prinfo.xrc");
+  }
+  wxPanel* panel = wxXmlResource::Get()->LoadPanel(&host, "prinfo161");
+  SetEnglishLabels(*panel, {{"label1086", "Co&mpany:"},
+                            {"label1088", "&Project:"},
+                            {"label1089", "&Structural Element:"},
+                            {"1064", "Automatically use subdirectory as Project and file name as Structural Element"},
+                            {"label1090", "&Description (html):"},
+                            {"label1087", "&Engineer (short):"},
+                            {"label1196", "Contact (short):"},
+                            {"1129", "Defaults..."},
+                            {"1117", "&Read..."},
+                            {"1010", "Sa&ve..."},
+                            {"1204", "Contents..."},
+                            {"wxID_CANCEL", "&Cancel"}});
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(panel, 1, wxEXPAND);
+  host.SetSizer(sizer);
+  sizer->SetSizeHints(&host);
+}
+
+wxTextCtrl& Edit(wxWindow& host, int id) { return *static_cast<wxTextCtrl*>(host.FindWindow(id)); }
+wxCheckBox& Check(wxWindow& host, int id) { return *static_cast<wxCheckBox*>(host.FindWindow(id)); }
+
+std::string LimitMessage(int limit) {
+  return English() ? "Enter no more than " + std::to_string(limit) + " characters."
+                   : "Geben Sie höchstens " + std::to_string(limit) + " Zeichen ein.";
+}
+
+std::string AskFile(bool save, const std::string& proposed) {
+  const long style = save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+  wxFileDialog dialog(nullptr, wxFileSelectorPromptStr, wxEmptyString, Utf8(proposed), "*.txt|*.txt", style);
+  if (dialog.ShowModal() != wxID_OK) return {};
+  std::string path = dialog.GetPath().utf8_string();
+  if (save && wxFileName(dialog.GetPath()).GetExt().empty()) path += ".txt";
+  return path;
+}
+
+}  // namespace
+
+std::function<std::string(bool, const std::string&)> ProjectInfoControls::ChooseFile = AskFile;
+
+ProjectInfoControls::ProjectInfoControls(wxWindow& host, CMainFrame& frame) : host_(host), frame_(frame) {
+  LoadPanel(host);
+  // The one-line edits take no more than their limits; the description (several lines,
+  // which GTK does not limit) is checked by OK.
+  const std::pair<int, int> limits[] = {{kCompany, kCompanyLimit},   {kElement, kElementLimit},
+                                        {kEngineer, kEngineerLimit}, {kContact, kContactLimit},
+                                        {kProject, kProjectLimit}};
+  for (const auto& [id, limit] : limits) Edit(host, id).SetMaxLength(limit);
+  const auto on = [&host](int id, std::function<void()> action) {
+    host.Bind(wxEVT_BUTTON, [action](wxCommandEvent&) { action(); }, id);
+  };
+  host.Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { FromControls(); EnableAutomatic(); }, kAutomatic);
+  on(kClearFile, [this] { Edit(host_, kFile).ChangeValue(wxString()); });
+  on(kSave, [this] { OnSave(); });
+  on(kRead, [this] { OnRead(); });
+  on(kDefaults, [this] { OnDefaults(); });
+  on(kContents, [this] { OnContents(); });
+}
+
+void ProjectInfoControls::ToControls() {
+  Edit(host_, kCompany).ChangeValue(Utf8(Texts.Company));
+  Edit(host_, kElement).ChangeValue(Utf8(Texts.Element));
+  Edit(host_, kEngineer).ChangeValue(Utf8(Texts.Engineer));
+  Edit(host_, kContact).ChangeValue(Utf8(Texts.Contact));
+  Edit(host_, kProject).ChangeValue(Utf8(Texts.Project));
+  Edit(host_, kDescription).ChangeValue(Utf8(Texts.Description));
+  Edit(host_, kFile).ChangeValue(Utf8(Texts.ProjectFile));
+  Check(host_, kAutomatic).SetValue(Texts.AutoProject);
+  EnableAutomatic();
+}
+
+bool ProjectInfoControls::FromControls() {
+  ProjectTexts t;
+  t.Company = Edit(host_, kCompany).GetValue().utf8_string();
+  t.Element = Edit(host_, kElement).GetValue().utf8_string();
+  t.Engineer = Edit(host_, kEngineer).GetValue().utf8_string();
+  t.Contact = Edit(host_, kContact).GetValue().utf8_string();
+  t.Project = Edit(host_, kProject).GetValue().utf8_string();
+  t.Description = Edit(host_, kDescription).GetValue().utf8_string();
+  t.ProjectFile = Edit(host_, kFile).GetValue().utf8_string();
+  t.AutoProject = Check(host_, kAutomatic).GetValue();
+  if (const int limit = ProjectTextOverLimit(t)) {
+    ShowWarning(LimitMessage(limit));
+    return false;
+  }
+  Texts = t;
+  return true;
+}
+
+void ProjectInfoControls::EnableAutomatic() {
+  const bool automatic = Check(host_, kAutomatic).GetValue();
+  Edit(host_, kProject).Enable(!automatic);
+  Edit(host_, kElement).Enable(!automatic);
+}
+
+void ProjectInfoControls::OnSave() {
+  if (!FromControls()) return;
+  const std::string path =
+      ChooseFile(true, ProposedProjectFileName(theApp().Settings.GetProjectFilePath(),
+                                               theApp().Settings.GetCurrentFilePath()));
+  CMONTAKDoc* document = frame_.GetActiveDoc();
+  if (path.empty() || !document) return;
+  std::string error;
+  if (!SaveProjectTexts(Texts, *document, path, &error)) ShowWarning(error);
+}
+
+void ProjectInfoControls::ReadInto(const std::string& path) {
+  CMONTAKDoc* document = frame_.GetActiveDoc();
+  if (!document) return;
+  std::string error;
+  if (ReadProjectSettingsFile(path, *document, &error) == ProjectFileRead::kNotOpened) {
+    CheckFileAccess(path);
+    return;
+  }
+  RefreshProjectTexts(document->Layout, Texts);
+  ToControls();
+}
+
+void ProjectInfoControls::OnRead() {
+  const std::string path = ChooseFile(false, theApp().Settings.GetProjectFilePath());
+  if (!path.empty()) ReadInto(path);
+}
+
+void ProjectInfoControls::OnDefaults() {
+  const std::string path = ChooseFile(false, std::string());
+  if (path.empty()) return;
+  switch (CheckProjectSettingsFile(path, nullptr)) {
+    case ProjectFileRead::kNotOpened:
+      CheckFileAccess(path);
+      return;
+    case ProjectFileRead::kNotProjectSettings:
+      ShowWarning(theApp().GetText(kNotProjectFileText));
+      return;
+    case ProjectFileRead::kRead:
+      break;
+  }
+  FromControls();
+  Texts.ProjectFile = path;
+  Edit(host_, kFile).ChangeValue(Utf8(path));
+  ReadInto(path);
+}
+
+void ProjectInfoControls::OnContents() {
+  CMONTAKDoc* document = frame_.GetActiveDoc();
+  if (!document) return;
+  std::string page, error;
+  if (!WriteContentsPage(*document, theApp().Settings, page, &error)) {
+    if (!page.empty()) ShowWarning(error);
+    return;
+  }
+  StartProgram(page, theApp().Settings.GetBrowserPath(), std::string(), std::string());
+}
+
+std::function<int(wxDialog&)> PrInfo::RunModal = [](wxDialog& dialog) { return dialog.ShowModal(); };
+
+PrInfo::PrInfo(CMainFrame* owner) : CDlgEx(owner, Title()), owner_(owner) {}
+
+int PrInfo::RunClassic(CMainFrame& frame) {
+  CMONTAKDoc* document = frame.GetActiveDoc();
+  if (!document) return wxID_CANCEL;
+  wxDialog dialog(&frame, wxID_ANY, Title());
+  ProjectInfoControls controls(dialog, frame);
+  controls.Texts = LoadProjectTexts(document->Layout, theApp().Settings);
+  controls.ToControls();
+  // A text over its limit keeps the dialog open; else the dialog's own OK ends it.
+  dialog.Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) {
+    if (controls.FromControls()) event.Skip();
+  }, wxID_OK);
+  const int result = RunModal(dialog);
+  if (result == wxID_OK) {
+    // The document may have gone while the dialog was open.
+    if (CMONTAKDoc* active = frame.GetActiveDoc()) ApplyProjectTexts(controls.Texts, *active, theApp().Settings);
+  }
+  return result;
+}
+
+PrInfo* PrInfo::ShowInPane(CMainFrame& frame, wxWeakRef<PrInfo>& current) {
+  if (current) {
+    wxWindow* pane = current->GetHostingPane();
+    if (pane) {
+      frame.GetAuiManager().DetachPane(pane);
+      pane->Destroy();
+      frame.GetAuiManager().Update();
+    }
+  }
+  auto* dialog = new PrInfo(&frame);
+  if (!dialog->Create()) {
+    delete dialog;
+    return nullptr;
+  }
+  dialog->controls_ = std::make_unique<ProjectInfoControls>(*dialog, frame);
+  dialog->Bind(wxEVT_BUTTON, [dialog](wxCommandEvent&) { dialog->OnOK(); }, wxID_OK);
+  dialog->Bind(wxEVT_BUTTON, [dialog](wxCommandEvent&) { dialog->OnCancel(); }, wxID_CANCEL);
+  if (CMONTAKDoc* document = frame.GetActiveDoc()) {
+    dialog->controls_->Texts = LoadProjectTexts(document->Layout, theApp().Settings);
+    dialog->controls_->ToControls();
+  }
+  // Once more, now that the controls give the dialog its size: the pane takes that size.
+  dialog->Create();
+  dialog->SetFocus();
+  current = dialog;
+  return dialog;
+}
+
+void PrInfo::OnOK() {
+  if (!controls_->FromControls()) return;
+  CMONTAKDoc* document = owner_->GetActiveDoc();
+  if (!document) return;
+  ApplyProjectTexts(controls_->Texts, *document, theApp().Settings);
+  ClosePane();
+}
+
+void PrInfo::OnCancel() { ClosePane(); }
