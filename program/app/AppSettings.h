@@ -6,6 +6,7 @@
 // ExePath always ends with "/". The design code and the file version being read are the
 // design settings that the model reads (DesignSettings).
 #include <array>
+#include <optional>
 #include <string>
 
 #include "model/DesignSettings.h"
@@ -139,7 +140,11 @@ public:
   std::string RegistryKey;      // "SOFTWARE\Q-Tan\MONTAK\2021.03\"
   bool Beta = false;
   bool UpdateAvailable = false;
-  bool RibbonMode = true;
+  bool RibbonMode = true;       // the interface of this run
+  // The ribbon switch of the view settings: stored at once, it takes effect at the next
+  // start while this run keeps RibbonMode. None: as RibbonMode.
+  std::optional<bool> RibbonModeNextStart;
+  bool GetStoredRibbonMode() const { return RibbonModeNextStart.value_or(RibbonMode); }
   int ApplicationLook = 366;
   std::string CompanyHeader;
   bool AutoProject = true;
