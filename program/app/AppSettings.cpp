@@ -128,6 +128,7 @@ void AppSettings::Load(const SettingsStore& store, const std::string& settingsKe
   for (const TextValue& v : kTextValues) this->*v.member = store.GetString(settingsKey, v.name).value_or("");
   ApplicationLook = 366;  // the stored look is read back but every start uses 366
   RibbonMode = store.GetInt(settingsKey, "Ribbons").value_or(1) == 1;
+  RibbonModeNextStart.reset();
   AutoProject = store.GetInt(settingsKey, "AutoProject").value_or(1) == 1;
   AdminPassword = store.GetString(settingsKey, "AdminPassword").value_or(kDefaultAdminPassword);
   DesignCode = kDesignCodeEurocode;  // every start uses Eurocode, whatever was stored under "Code"
@@ -135,7 +136,7 @@ void AppSettings::Load(const SettingsStore& store, const std::string& settingsKe
 
 void AppSettings::Save(SettingsStore& store, const std::string& settingsKey) const {
   for (const TextValue& v : kTextValues) store.SetString(settingsKey, v.name, this->*v.member);
-  store.SetInt(settingsKey, "Ribbons", RibbonMode ? 1 : 0);
+  store.SetInt(settingsKey, "Ribbons", GetStoredRibbonMode() ? 1 : 0);
   store.SetInt(settingsKey, "ApplicationLook", ApplicationLook);
   store.SetInt(settingsKey, "Code", DesignCode);
   store.SetInt(settingsKey, "AutoProject", AutoProject ? 1 : 0);

@@ -6,6 +6,7 @@
 // ExePath always ends with "/". The design code and the file version being read are the
 // design settings that the model reads (DesignSettings).
 #include <array>
+#include <optional>
 #include <string>
 
 #include "model/DesignSettings.h"
@@ -140,7 +141,11 @@ public:
   bool Beta = false;
   bool UpdateAvailable = false;
   int UpdatePageBase = -1;  // base where the last successful check found the update title
-  bool RibbonMode = true;
+  bool RibbonMode = true;       // the interface of this run
+  // The ribbon switch of the view settings: stored at once, it takes effect at the next
+  // start while this run keeps RibbonMode. None: as RibbonMode.
+  std::optional<bool> RibbonModeNextStart;
+  bool GetStoredRibbonMode() const { return RibbonModeNextStart.value_or(RibbonMode); }
   int ApplicationLook = 366;
   std::string CompanyHeader;
   bool AutoProject = true;
