@@ -92,7 +92,7 @@ const TextValue kTextValues[] = {
 }  // namespace
 
 AppSettings::AppSettings() : ExePath(ProgramFolder()) {
-  UpdateBase[0] = "https://update.q-tan.de/rqvframe/updates";
+  UpdateBase[0] = "https://update.q-tan-dededuz.example/rqvframe/updates";
   RegistryKey = "SOFTWARE\\Q-Tan\\MONTAK\\" + FormatFixed(Version, 2) + "\\";
 }
 
