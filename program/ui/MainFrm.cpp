@@ -544,9 +544,18 @@ void CMainFrame::EnableRedraw(bool redraw, bool repaint) {
   }
 }
 
-// The settings dialogs come with their own issue; the sheets scroll back to the top.
+// The sheets scroll back to the top; the settings dialogs on screen are cancelled.
 void CMainFrame::CloseSettingsDialogs() {
   for (PropSheet* sheet : {&m_inputSheet, &m_reportFormatSheet, &m_textSheet}) sheet->ScrollPaneToTop();
+  std::erase_if(settingsDialogs_, [](const auto& entry) { return !entry.first; });
+  // A cancel may close panes and so register or drop dialogs: work on a copy.
+  const auto dialogs = settingsDialogs_;
+  for (const auto& [dialog, cancel] : dialogs)
+    if (dialog && dialog->IsShownOnScreen()) cancel();
+}
+
+void CMainFrame::AddSettingsDialog(wxWindow* dialog, std::function<void()> cancel) {
+  if (dialog) settingsDialogs_.emplace_back(dialog, std::move(cancel));
 }
 
 // --- Status bar ---

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/UpdateCheck.h"
@@ -233,6 +234,13 @@ public:
   // --- settings dialogs (A): the project-settings dialog of the ribbon interface ---
   wxWeakRef<PrInfo> m_projectInfoDlg;
   // --- end settings dialogs (A) ---
+
+  // --- settings dialogs (B2) ---
+  // A settings dialog of the ribbon interface that moving or resizing the main window
+  // cancels (CloseSettingsDialogs): cancel runs while the dialog's window exists and shows.
+  // Register each new window once, as the command makes it.
+  void AddSettingsDialog(wxWindow* dialog, std::function<void()> cancel);
+  // --- end settings dialogs (B2) ---
 
   // --- Answers of dialogs; tests put their own here ---
   // The file the user chooses in the file dialog for saving (save) or opening; empty when
@@ -500,6 +508,8 @@ private:
   void ArrangeTwoByTwo();
 
   wxAuiManager aui_;
+  // The settings dialogs CloseSettingsDialogs cancels (AddSettingsDialog).
+  std::vector<std::pair<wxWeakRef<wxWindow>, std::function<void()>>> settingsDialogs_;
   wxWeakRef<IntroDlg> splash_;
   std::unique_ptr<CMONTAKDoc> document_;
   bool destroyed_ = false;
