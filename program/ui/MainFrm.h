@@ -19,6 +19,7 @@
 #include "drawing/DrawDevice.h"
 #include "ui/DrawingPrintout.h"
 #include "ui/IntroDlg.h"
+#include "ui/PgSpDlg.h"
 #include "ui/PrInfo.h"
 #include "input/PropSheet.h"
 
@@ -482,6 +483,24 @@ private:
   // Results posted by a worker reach the frame only while this lives.
   std::shared_ptr<int> updateToken_ = std::make_shared<int>(0);
   // --- end update check (C) ---
+
+  // --- page setup (A2) ---
+public:
+  // Page setup of the active document for the drawing (57605, 1144, the preview's button)
+  // or the report (32980): modal in the classic interface, a pane made again in the ribbon.
+  // Nothing without an active document.
+  void OpenPageSetup(PageSetupMode mode);
+  // Closes the ribbon's page-setup pane without applying it.
+  void ClosePageSetupDialog();
+  wxWeakRef<PgSpDlg> m_pageSetupDlg;
+
+private:
+  void BindPageSetupCommands();
+  struct PageSetupCommandBinder {
+    explicit PageSetupCommandBinder(CMainFrame* frame) { frame->BindPageSetupCommands(); }
+  };
+  PageSetupCommandBinder pageSetupCommands_{this};
+  // --- end page setup (A2) ---
 
 private:
   void CreateStatusPanes();
