@@ -152,6 +152,29 @@ TEST_F(PageSetupGui, ClassicDrawingOk) {
   EXPECT_TRUE(doc_->IsModified());
 }
 
+// The German dialog: its texts and the text height with the decimal comma.
+TEST_F(PageSetupGui, GermanTextsAndDecimalComma) {
+  theApp().GuiLanguage = kLanguageGerman;
+  theApp().DecimalSeparator = ',';
+  doc_->Layout.HeaderHeight = 0.0025;
+  RunClassic(cmd::kPageSetup, [&](wxDialog& dialog) {
+    EXPECT_EQ(dialog.GetTitle(), wxString::FromUTF8("Seiteneinstellungen (mm)"));
+    EXPECT_EQ(dialog.FindWindow(1072)->GetLabel(), "Einpassen");
+    EXPECT_EQ(dialog.FindWindow(wxID_CANCEL)->GetLabel(), "A&bbrechen");
+    EXPECT_EQ(Text(dialog, 1148), "2,5");
+    SaveWindowPicture(dialog, "page-setup-german.png");
+    Edit(dialog, 1148).SetValue("1,7");
+    Press(dialog, wxID_OK);
+    EXPECT_EQ(messages_.warnings,
+              std::vector<std::string>{"Geben Sie eine Zahl zwischen 1,8 und 5 ein."});
+    Edit(dialog, 1148).SetValue("2,8");
+    Press(dialog, wxID_OK);
+    EXPECT_FALSE(dialog.IsShown());
+    return static_cast<int>(wxID_OK);
+  });
+  EXPECT_NEAR(doc_->Layout.HeaderHeight, 0.0028, 1e-9);  // 2.8 mm × 0.001, kept as a float
+}
+
 // Cancel stores nothing; the faults of the edits keep the dialog open and store nothing.
 TEST_F(PageSetupGui, ClassicCancelAndFaults) {
   struct Case {
