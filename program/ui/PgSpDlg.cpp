@@ -228,7 +228,8 @@ PageSetupControls::PageSetupControls(wxWindow& host, CMainFrame& frame, PageSetu
 
 void PageSetupControls::ToControls() {
   for (const Switch& s : kSwitches) Check(host_, s.id).SetValue(Values.*s.member);
-  for (const Number& number : kNumbers) Edit(host_, number.edit).ChangeValue(wxString::Format("%d", Values.*number.member));
+  for (const Number& number : kNumbers)
+    Edit(host_, number.edit).ChangeValue(wxString::Format("%d", Values.*number.member));
   Radio(host_, kBig).SetValue(Values.TitleBlock == TitleBlockChoice::kBig);
   Radio(host_, kSmall).SetValue(Values.TitleBlock == TitleBlockChoice::kSmall);
   Radio(host_, kNone).SetValue(Values.TitleBlock == TitleBlockChoice::kNone);
