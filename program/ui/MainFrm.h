@@ -17,6 +17,7 @@
 #include "document/DocumentHost.h"
 #include "drawing/DrawDevice.h"
 #include "ui/DrawingPrintout.h"
+#include "ui/EmptyPropPage.h"
 #include "ui/IntroDlg.h"
 #include "ui/PrInfo.h"
 #include "input/PropSheet.h"
@@ -474,6 +475,22 @@ private:
   // Results posted by a worker reach the frame only while this lives.
   std::shared_ptr<int> updateToken_ = std::make_shared<int>(0);
   // --- end update check (C) ---
+
+  // --- about box and small editors (B3) ---
+public:
+  // The about box (33043, 33006, 1014) and the software-development box (32772, 1002).
+  void OnAppAbout();
+  void OnSoftwareDevelopment();
+  // The empty page the frame keeps as a placeholder (no sheet shows it).
+  std::unique_ptr<EmptyPropPage> m_pEmptyPage;
+
+private:
+  void BindAboutCommands();
+  struct AboutCommandBinder {
+    explicit AboutCommandBinder(CMainFrame* frame) { frame->BindAboutCommands(); }
+  };
+  AboutCommandBinder aboutCommands_{this};
+  // --- end about box and small editors (B3) ---
 
 private:
   void CreateStatusPanes();
