@@ -106,6 +106,20 @@ TEST_F(AboutDlgGui, OtherAboutCommandsOpenTheSameBox) {
   for (const AboutSeen& s : seen_) EXPECT_EQ(s.firm, "Example Maker Ltd");
 }
 
+// The ribbon interface runs the same modal box; closing its window cancels it.
+TEST_F(AboutDlgGui, RibbonInterfaceRunsTheSameModalBox) {
+  theApp().Settings.RibbonMode = true;
+  onShown_ = [](wxDialog& dialog) {
+    dialog.Close();
+    EXPECT_FALSE(dialog.IsShown());
+  };
+  ASSERT_TRUE(SendCommand(*frame_, 33006));
+  ASSERT_EQ(seen_.size(), 1u);
+  EXPECT_EQ(seen_[0].version, "MONTAK\xC2\xAE Design R 2021.025");
+  EXPECT_EQ(seen_[0].firm, "Example Maker Ltd");
+  EXPECT_TRUE(seen_[0].link);
+}
+
 // German interface: the German product page.
 TEST_F(AboutDlgGui, GermanInterfaceLinksTheGermanPage) {
   theApp().GuiLanguage = kLanguageGerman;
