@@ -18,6 +18,7 @@
 #include "document/DocumentHost.h"
 #include "drawing/DrawDevice.h"
 #include "ui/DrawingPrintout.h"
+#include "ui/EmptyPropPage.h"
 #include "ui/IntroDlg.h"
 #include "ui/PgSpDlg.h"
 #include "ui/PrInfo.h"
@@ -501,6 +502,22 @@ private:
   };
   PageSetupCommandBinder pageSetupCommands_{this};
   // --- end page setup (A2) ---
+
+  // --- about box and small editors (B3) ---
+public:
+  // The about box (33043, 33006, 1014) and the software-development box (32772, 1002).
+  void OnAppAbout();
+  void OnSoftwareDevelopment();
+  // The empty page the frame keeps as a placeholder (no sheet shows it).
+  std::unique_ptr<EmptyPropPage> m_pEmptyPage;
+
+private:
+  void BindAboutCommands();
+  struct AboutCommandBinder {
+    explicit AboutCommandBinder(CMainFrame* frame) { frame->BindAboutCommands(); }
+  };
+  AboutCommandBinder aboutCommands_{this};
+  // --- end about box and small editors (B3) ---
 
 private:
   void CreateStatusPanes();
