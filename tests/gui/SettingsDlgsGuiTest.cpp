@@ -244,7 +244,7 @@ TEST_F(SettingsDlgsGui, ResizingTheMainWindowCancelsThePanes) {
 }
 
 // File settings, classic: a material file of the wrong kind is refused, the right one taken;
-// the shipped catalog is taken with text 176; the installed paths shown are stored empty.
+// a file that does not open is not taken; the shipped catalog is taken with text 176; the installed paths shown are stored empty.
 TEST_F(SettingsDlgsGui, ClassicFileSettingsCheckTheFileKind) {
   theApp().Settings.SetExePath(std::string(MONTAK_SOURCE_DIR) + "/");
   const std::filesystem::path wrong = ScratchPath("wrong.txt");
@@ -268,6 +268,11 @@ TEST_F(SettingsDlgsGui, ClassicFileSettingsCheckTheFileKind) {
     Press(dialog, 1194);
     EXPECT_EQ(messages_.warnings, std::vector<std::string>{"This is not a material file."});
     EXPECT_NE(EditText(dialog, 1196), wrong.string());
+    // A file that does not open: the system's reason, nothing taken.
+    chosen = ScratchPath("missing.txt").string();
+    Press(dialog, 1194);
+    EXPECT_EQ(messages_.warnings.size(), 2u);
+    EXPECT_NE(EditText(dialog, 1196), chosen);
     chosen = right.string();
     Press(dialog, 1194);
     EXPECT_EQ(EditText(dialog, 1196), right.string());
