@@ -548,6 +548,7 @@ void CMainFrame::EnableRedraw(bool redraw, bool repaint) {
 void CMainFrame::CloseSettingsDialogs() {
   for (PropSheet* sheet : {&m_inputSheet, &m_reportFormatSheet, &m_textSheet}) sheet->ScrollPaneToTop();
   std::erase_if(settingsDialogs_, [](const auto& entry) { return !entry.first; });
+  if (destroyed_) return;
   // A cancel may close panes and so register or drop dialogs: work on a copy.
   const auto dialogs = settingsDialogs_;
   for (const auto& [dialog, cancel] : dialogs)
@@ -555,6 +556,7 @@ void CMainFrame::CloseSettingsDialogs() {
 }
 
 void CMainFrame::AddSettingsDialog(wxWindow* dialog, std::function<void()> cancel) {
+  std::erase_if(settingsDialogs_, [](const auto& entry) { return !entry.first; });
   if (dialog) settingsDialogs_.emplace_back(dialog, std::move(cancel));
 }
 

@@ -242,6 +242,20 @@ public:
   // cancels (CloseSettingsDialogs): cancel runs while the dialog's window exists and shows.
   // Register each new window once, as the command makes it.
   void AddSettingsDialog(wxWindow* dialog, std::function<void()> cancel);
+  // The ribbon interface's view, analysis and file settings (each command makes a new one).
+  wxWeakRef<wxWindow> m_viewSettingsDlg;
+  wxWeakRef<wxWindow> m_analysisSettingsDlg;
+  wxWeakRef<wxWindow> m_fileSettingsDlg;
+
+private:
+  // Binds the commands of the view, analysis and file settings as the frame is made.
+  void BindSettingsDialogCommands();
+  struct SettingsCommandBinder {
+    explicit SettingsCommandBinder(CMainFrame* frame) { frame->BindSettingsDialogCommands(); }
+  };
+  SettingsCommandBinder settingsCommands_{this};
+
+public:
   // --- end settings dialogs (B2) ---
 
   // --- Answers of dialogs; tests put their own here ---
