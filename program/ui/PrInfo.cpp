@@ -17,6 +17,7 @@
 #include "input/InputResources.h"
 #include "ui/BuiltInXrc.h"
 #include "ui/MainFrm.h"
+#include "ui/MessageDlg.h"
 
 extern const char kXrcPrInfo[];
 
@@ -180,9 +181,13 @@ void ProjectInfoControls::OnDefaults() {
     case ProjectFileRead::kNotOpened:
       CheckFileAccess(path);
       return;
-    case ProjectFileRead::kNotProjectSettings:
-      ShowWarning(theApp().GetText(kNotProjectFileText));
+    case ProjectFileRead::kNotProjectSettings: {
+      MessageDlg message(&host_);
+      message.SetText(theApp().GetText(kNotProjectFileText));
+      message.SetType(0);
+      message.ShowModal();
       return;
+    }
     case ProjectFileRead::kRead:
       break;
   }

@@ -2,6 +2,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "document/MONTAKDoc.h"
 #include "document/PageLayout.h"
 #include "ui/DockScrollPane.h"
+#include "ui/MessageDlg.h"
 #include "ui/PrInfo.h"
 #include "GuiTesting.h"
 #include "../ScratchFolder.h"
@@ -38,6 +40,7 @@ protected:
   }
   void TearDown() override {
     PrInfo::RunModal = [](wxDialog& dialog) { return dialog.ShowModal(); };
+    MessageDlg::RunModal = messageRun_;
     ProjectInfoControls::ChooseFile = chooseFile_;
     EnglishClassicFrameTest::TearDown();
   }
@@ -65,6 +68,7 @@ protected:
 
 private:
   const std::function<std::string(bool, const std::string&)> chooseFile_ = ProjectInfoControls::ChooseFile;
+  const decltype(MessageDlg::RunModal) messageRun_ = MessageDlg::RunModal;
 };
 
 // The text of a UTF-16LE file (a byte-order mark dropped).
@@ -217,9 +221,16 @@ TEST_F(ProjectSettingsGui, ReadAndDefaults) {
 
     doc_->SetModifiedOnly(false);
     doc_->Layout.Company = "Zwischen";
+    std::vector<std::pair<std::string, bool>> boxes;  // text and whether Cancel shows
+    MessageDlg::RunModal = [&](MessageDlg& box) {
+      auto* label = dynamic_cast<wxStaticText*>(box.FindWindow(1132));
+      boxes.emplace_back(label ? label->GetLabel().utf8_string() : "", box.FindWindow(wxID_CANCEL)->IsShown());
+      return 1;
+    };
     AnswerFiles(other);
     Press(dialog, 1129);
-    EXPECT_EQ(messages_.warnings, std::vector<std::string>{theApp().GetText(167)});
+    EXPECT_EQ(boxes, (std::vector<std::pair<std::string, bool>>{{theApp().GetText(167), false}}));
+    EXPECT_TRUE(messages_.warnings.empty());
     EXPECT_EQ(Edit(dialog, 1128).GetValue(), "/alt/vorgabe.txt");
     EXPECT_EQ(doc_->Layout.Company, "Zwischen");
 
