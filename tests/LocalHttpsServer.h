@@ -3,7 +3,10 @@
 // the test: a CA and a server certificate for 127.0.0.1 signed by it, and a second CA that
 // signed nothing. The server runs from Start until the object goes.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -68,4 +71,34 @@ private:
   FILE* server_ = nullptr;
   int port_ = 0;
   int pid_ = 0;
+};
+
+// A socket on 127.0.0.1 that listens but never accepts: a connection is made and the TLS
+// handshake never ends, so only a timeout or a cancel ends a transfer to it.
+class SilentListener {
+public:
+  SilentListener() {
+    socket_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (socket_ < 0 || bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(socket_, 4) != 0 || getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      ADD_FAILURE() << "no listening socket";
+      return;
+    }
+    port_ = ntohs(address.sin_port);
+  }
+  SilentListener(const SilentListener&) = delete;
+  SilentListener& operator=(const SilentListener&) = delete;
+  ~SilentListener() {
+    if (socket_ >= 0) close(socket_);
+  }
+  // "https://127.0.0.1:<port>", or 0 as the port when the socket could not be made.
+  std::string Base() const { return "https://127.0.0.1:" + std::to_string(port_); }
+
+private:
+  int socket_ = -1;
+  int port_ = 0;
 };

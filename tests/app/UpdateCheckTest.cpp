@@ -1,9 +1,6 @@
 #include "app/UpdateCheck.h"
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -208,22 +205,12 @@ TEST_F(LocalHttps, RefusesACertificateOfAnotherCa) {
 }
 
 TEST_F(LocalHttps, ServerThatNeverAnswersTimesOut) {
-  // A socket that listens but never accepts: the connection is made, the handshake never ends.
-  const int listener = socket(AF_INET, SOCK_STREAM, 0);
-  ASSERT_GE(listener, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(listen(listener, 4), 0);
-  socklen_t length = sizeof address;
-  ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  const SilentListener listener;
   update::FetchOptions quick = options_;
   quick.totalTimeoutMs = 500;
   const update::FetchResult page =
-      update::FetchPage("https://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/x", quick);
+      update::FetchPage(listener.Base() + "/x", quick);
   EXPECT_FALSE(page.opened);
-  close(listener);
 }
 
 // The worker thread hands its result to the callback; base 0 is read when base 1 is http.
@@ -251,16 +238,8 @@ TEST_F(LocalHttps, CheckOnAWorkerThreadReportsItsResult) {
 }
 
 TEST(UpdateCheckCancel, ACancelledCheckReturnsAtOnceAndReportsNothing) {
-  const int listener = socket(AF_INET, SOCK_STREAM, 0);
-  ASSERT_GE(listener, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(listen(listener, 4), 0);
-  socklen_t length = sizeof address;
-  ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
-  const std::string url = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/x";
+  const SilentListener listener;
+  const std::string url = listener.Base() + "/x";
   update::CheckRequest request;
   request.urls = {url, url};
   request.title = kTitle;
@@ -272,7 +251,6 @@ TEST(UpdateCheckCancel, ACancelledCheckReturnsAtOnceAndReportsNothing) {
   for (int i = 0; i < 600 && handle->Running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_FALSE(handle->Running());
   EXPECT_EQ(calls, 0);
-  close(listener);
 }
 
 }  // namespace

@@ -21,13 +21,6 @@ namespace {
 
 wxString Label(wxWindow& dialog, int id) { return static_cast<wxStaticText*>(dialog.FindWindow(id))->GetLabel(); }
 
-void Press(wxWindow& dialog, int id) {
-  wxCommandEvent click(wxEVT_BUTTON, id);
-  click.SetEventObject(dialog.FindWindow(id));
-  dialog.FindWindow(id)->GetEventHandler()->ProcessEvent(click);
-  Settle();
-}
-
 // What one run of the box showed.
 struct AboutSeen {
   std::string title, version, firm, detail, url;

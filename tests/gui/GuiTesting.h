@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/event.h>
+#include <wx/textctrl.h>
 #include <wx/weakref.h>
 #include <wx/window.h>
 
@@ -47,6 +48,22 @@ inline void Settle() {
     wxTheApp->ProcessIdle();
     wxYield();
   }
+}
+
+// A dialog's text control by its id.
+inline wxTextCtrl& Edit(wxWindow& dialog, int id) { return *static_cast<wxTextCtrl*>(dialog.FindWindow(id)); }
+
+// Presses a button of the dialog as the user does, then lets the events settle.
+inline void Press(wxWindow& dialog, int id) {
+  wxWindow* button = dialog.FindWindow(id);
+  if (!button) {
+    ADD_FAILURE() << "no button " << id;
+    return;
+  }
+  wxCommandEvent click(wxEVT_BUTTON, id);
+  click.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(click);
+  Settle();
 }
 
 // The program's command as a menu, toolbar or ribbon button sends it; true when handled.

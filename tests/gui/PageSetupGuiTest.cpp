@@ -16,17 +16,8 @@
 
 namespace {
 
-wxTextCtrl& Edit(wxWindow& dialog, int id) { return *static_cast<wxTextCtrl*>(dialog.FindWindow(id)); }
 wxString Text(wxWindow& dialog, int id) { return Edit(dialog, id).GetValue(); }
 bool Shown(wxWindow& dialog, int id) { return dialog.FindWindow(id)->IsShown(); }
-
-// Presses a button of the dialog as the user does.
-void Press(wxWindow& dialog, int id) {
-  wxCommandEvent click(wxEVT_BUTTON, id);
-  click.SetEventObject(dialog.FindWindow(id));
-  dialog.FindWindow(id)->GetEventHandler()->ProcessEvent(click);
-  Settle();
-}
 
 // Clicks a check box (its value toggled) or a radio button (set) as the user does.
 void Click(wxWindow& dialog, int id) {

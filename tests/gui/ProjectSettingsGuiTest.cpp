@@ -19,15 +19,6 @@
 
 namespace {
 
-wxTextCtrl& Edit(wxWindow& dialog, int id) { return *static_cast<wxTextCtrl*>(dialog.FindWindow(id)); }
-
-// Presses a button of the dialog as the user does.
-void Press(wxWindow& dialog, int id) {
-  wxCommandEvent click(wxEVT_BUTTON, id);
-  click.SetEventObject(dialog.FindWindow(id));
-  dialog.FindWindow(id)->GetEventHandler()->ProcessEvent(click);
-  Settle();
-}
 
 class ProjectSettingsGui : public EnglishClassicFrameTest {
 protected:

@@ -23,15 +23,6 @@
 
 namespace {
 
-// Presses a button of the window as the user does.
-void Press(wxWindow& window, int id) {
-  wxWindow* button = window.FindWindow(id);
-  ASSERT_NE(button, nullptr) << id;
-  wxCommandEvent click(wxEVT_BUTTON, id);
-  click.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(click);
-}
-
 wxCheckBox& Box(wxWindow& window, int id) { return *static_cast<wxCheckBox*>(window.FindWindow(id)); }
 
 std::string EditText(wxWindow& window, int id) {

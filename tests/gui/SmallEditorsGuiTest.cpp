@@ -24,14 +24,6 @@ namespace {
 
 constexpr int kAdminMode = 1126;
 
-wxTextCtrl& Edit(wxWindow& dialog, int id) { return *static_cast<wxTextCtrl*>(dialog.FindWindow(id)); }
-
-void Press(wxWindow& dialog, int id) {
-  wxCommandEvent click(wxEVT_BUTTON, id);
-  click.SetEventObject(dialog.FindWindow(id));
-  dialog.FindWindow(id)->GetEventHandler()->ProcessEvent(click);
-  Settle();
-}
 
 wxColour LookColour(int look) {
   const ColorRef c = LookColorOf(look, 0);

@@ -1,9 +1,6 @@
 // The update check of the main window: the result of the worker thread comes back through
 // the event queue and enables Updates (33036); 33036 opens only the page where the last check
 // found the update.
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -104,24 +101,14 @@ TEST_F(UpdateCheckGui, UpdatesRefusesAnAddressThatIsNotHttps) {
 
 // Closing the window while a check waits on a server that never answers does not wait for it.
 TEST_F(UpdateCheckGui, ClosingDoesNotWaitForARunningCheck) {
-  // A socket that listens but never accepts: the handshake never ends.
-  const int listener = socket(AF_INET, SOCK_STREAM, 0);
-  ASSERT_GE(listener, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(listen(listener, 4), 0);
-  socklen_t length = sizeof address;
-  ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
-  theApp().Settings.UpdateBase[1] = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  const SilentListener listener;
+  theApp().Settings.UpdateBase[1] = listener.Base();
   theApp().Settings.UpdateBase[0] = theApp().Settings.UpdateBase[1];
   frame_->UpdateFetchOptions.totalTimeoutMs = 600000;
   frame_->CheckForUpdates(false);
   frame_->Destroy();
   Settle();
   EXPECT_EQ(applied_, 0);
-  close(listener);
 }
 
 }  // namespace
