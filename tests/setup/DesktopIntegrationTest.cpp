@@ -30,7 +30,9 @@ TEST(DesktopIntegration, ExecArgumentQuoting) {
 }
 
 TEST(DesktopIntegration, ExecReadsBackWhatWasWritten) {
-  const char* const paths[] = {"/opt/montak/setup", "/home/a b/.local/share/montak/setup", "/x/\"q\"/$v`/s\\t/100%/setup"};
+  // A path holding "-u" is never cut there.
+  const char* const paths[] = {"/opt/montak/setup", "/opt/old-u -u/setup", "/home/a b/.local/share/montak/setup",
+                               "/x/\"q\"/$v`/s\\t/100%/setup"};
   for (const char* p : paths) {
     SCOPED_TRACE(p);
     const auto args = ExecArguments(UninstallDesktopEntry(p));

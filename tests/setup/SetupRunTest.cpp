@@ -401,6 +401,21 @@ TEST_F(SetupRun, UninstallNeedsAnInstallation) {
   EXPECT_EQ(Snapshot(root_), before);
 }
 
+// The installation waits for the older installation's removal and goes on only when it
+// succeeded.
+TEST_F(SetupRun, FailedRemovalOfTheOlderInstallationStops) {
+  const fs::path m = SmallMedium(SmallList());
+  ASSERT_EQ(Setup(m / "setup", {"-s"}).status, 0);
+  WriteUtf16(FolderOnDisk() / "install-record.txt", "broken\n");
+  const auto installed = Snapshot(root_);
+  const RunResult r = Setup(m / "setup", {"-s", "-au"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("(not an install record)"), std::string::npos);  // the older setup's own answer
+  EXPECT_NE(r.out.find("The older installation could not be removed: " + (FolderNamed() / "setup").string() + " -u"),
+            std::string::npos);
+  EXPECT_EQ(Snapshot(root_), installed);
+}
+
 TEST_F(SetupRun, OlderInstallationOthersMayWriteIsNotRun) {
   const fs::path m = SmallMedium(SmallList());
   ASSERT_EQ(Setup(m / "setup", {"-s"}).status, 0);
