@@ -1,5 +1,6 @@
 #include "SetupApp.h"
 
+#include "InstallList.h"
 #include "Installation.h"
 #include "OlderInstallation.h"
 #include "SetupCommandLine.h"
@@ -57,6 +58,13 @@ int Install(const SetupSwitches& sw, const fs::path& setupFolder, const SetupPla
   std::error_code ec;
   if (!fs::is_regular_file(setupFolder / "info.de.txt", ec)) {
     out << SetupText(texts, kTextNoSource) << "\n";
+    return kSetupFailed;
+  }
+  // An unreadable list changes nothing, not even an older installation.
+  InstallList list;
+  std::string reason;
+  if (!LoadInstallList(setupFolder / "files.txt", list, reason)) {
+    out << SetupText(texts, kTextListUnreadable) << " (" << reason << ")\n";
     return kSetupFailed;
   }
   if (!RemoveOlderInstallation(sw, setupFolder, places, uid, texts, out)) return kSetupFailed;

@@ -328,12 +328,31 @@ TEST_F(SetupRun, UnreadableListChangesNothing) {
   EXPECT_NE(before, withoutList);
 }
 
+TEST_F(SetupRun, UnreadableListLeavesTheOlderInstallation) {
+  const fs::path m = SmallMedium(SmallList());
+  ASSERT_EQ(Setup(m / "setup", {"-s"}).status, 0);
+  WriteUtf16(m / "files.txt", "list\n[SUBDIR]\nc\n1\n");
+  const auto installed = Snapshot(root_);
+  const RunResult r = Setup(m / "setup", {"-s", "-au"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find(Text(3)), std::string::npos);
+  EXPECT_EQ(Snapshot(root_), installed);
+}
+
 TEST_F(SetupRun, SourcesComeFromTheSetupFolder) {
   const fs::path m = SmallMedium(SmallList());
   fs::remove(m / "info.de.txt");
   const RunResult r = Setup(m / "setup", {"-s"});  // the current folder holds no medium either way
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find(Text(5)), std::string::npos);
+}
+
+TEST_F(SetupRun, ReadOnlySourceArrivesWritableAndProgramExecutable) {
+  const fs::path m = SmallMedium(SmallList());
+  fs::permissions(m / "data" / "a.txt", fs::perms(0444));
+  ASSERT_EQ(Setup(m / "setup", {"-s"}).status, 0);
+  EXPECT_EQ(fs::status(FolderOnDisk() / "data" / "a.txt").permissions(), fs::perms(0644));
+  EXPECT_EQ(fs::status(FolderOnDisk() / "MONTAK").permissions(), fs::perms(0755));
 }
 
 TEST_F(SetupRun, ForeignFolderIsRefused) {
