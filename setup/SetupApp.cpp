@@ -147,7 +147,7 @@ int RunSetup(const std::vector<std::string>& args, const fs::path& setupFolder, 
       out << SetupText(texts, kTextInvalidLine) << "\n";
       status = kSetupInvalidLine;
     } else if (!sw.silent) {
-      out << "The setup wizard is not available in this version: use setup -s, setup -s -u or setup -s -ru "
+      out << "The setup wizard needs a display: without one use setup -s, setup -s -u or setup -s -ru "
              "(setup -h).\n";
       status = kSetupInvalidLine;
     } else if (run == SetupRun::kRemoteUninstall) {

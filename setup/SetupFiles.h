@@ -1,6 +1,7 @@
 #pragma once
 // File-system steps shared by the installation and the uninstallation.
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -9,9 +10,15 @@
 #include "SetupPaths.h"
 
 // The log of a run: one line each, CR LF, as protocol.txt holds it.
+// A window may follow the run line by line through shown.
 struct SetupLog {
   std::string text;
-  void Add(std::string_view line) { text.append(line); text += "\r\n"; }
+  std::function<void(std::string_view line)> shown;
+  void Add(std::string_view line) {
+    text.append(line);
+    text += "\r\n";
+    if (shown) shown(line);
+  }
 };
 
 // Makes the folder named and every missing folder above it (on disk through places),

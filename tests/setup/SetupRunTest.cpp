@@ -209,6 +209,29 @@ TEST_F(SetupRun, HelpNeedsNoDisplay) {
   EXPECT_NE(r.out.find("/opt/montak)\n\nPress ENTER to continue\n"), std::string::npos);
 }
 
+// Without "-s" setup opens windows; without a display it says so on the console and changes
+// nothing, and an invalid command line still gets text 8.
+TEST_F(SetupRun, WindowedRunWithoutDisplayChangesNothing) {
+  const fs::path m = SmallMedium(SmallList());
+  const auto before = Snapshot(root_);
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string text;
+  } cases[] = {
+      {"install", {}, "The setup wizard needs a display"},
+      {"uninstall", {"-u"}, "The setup wizard needs a display"},
+      {"invalid", {"-x"}, Text(8)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RunResult r = Setup(m / "setup", c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find(c.text), std::string::npos) << r.out;
+  }
+  EXPECT_EQ(Snapshot(root_), before);
+}
+
 TEST_F(SetupRun, SystemWideInstallReinstallUninstall) {
   if (!IsRoot()) GTEST_SKIP() << "system-wide runs need root";
   const auto before = Snapshot(root_);
