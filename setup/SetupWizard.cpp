@@ -193,7 +193,9 @@ void SetupSheet::RelabelButtons() {
     back->Enable(GetCurrentPage() != pages_.front());
   }
   if (wxWindow* cancel = FindWindow(wxID_CANCEL)) cancel->SetLabel(context_.Text(kTextCancel));
-  Layout();
+  // Only the buttons' row: a layout of the whole wizard would lose its page area.
+  if (wxWindow* next = FindWindow(wxID_FORWARD))
+    if (wxSizer* row = next->GetContainingSizer()) row->Layout();
 }
 
 int SetupSheet::Run() {

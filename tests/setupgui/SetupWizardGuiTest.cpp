@@ -42,6 +42,12 @@ void SavePicture(wxWindow& window, const std::string& name) {
   window.Refresh();
   Settle();
   auto* widget = static_cast<GtkWidget*>(window.GetHandle());
+  // GTK sizes what a page change showed before it can draw it.
+  for (int pass = 0; pass < 2; ++pass) {
+    if (GTK_IS_CONTAINER(widget)) gtk_container_check_resize(GTK_CONTAINER(widget));
+    Settle();
+    for (int i = 0; i < 100 && gtk_events_pending(); ++i) gtk_main_iteration_do(FALSE);
+  }
   const int width = gtk_widget_get_allocated_width(widget);
   const int height = gtk_widget_get_allocated_height(widget);
   ASSERT_GT(width, 1);
