@@ -137,7 +137,10 @@ void Progress::ShowLogLine(std::string_view line, int step) {
   AppendLog(step, advance);
 }
 
-int BarStep(std::size_t count) { return count == 0 ? 0 : static_cast<int>(100 / count); }
+int BarStep(std::size_t done, std::size_t count) {
+  if (done >= count) return 0;
+  return static_cast<int>(100 * (done + 1) / count - 100 * done / count);
+}
 
 UninstallDlg::UninstallDlg(const SetupContext& context)
     : wxDialog(nullptr, wxID_ANY, wxString::FromUTF8(kSetupCaption)), context_(context), status_(kSetupFailed) {
@@ -169,9 +172,14 @@ int UninstallDlg::Uninstall() {
   InstallRecord record;
   std::string ignored;
   const bool recordThere = LoadInstallRecord(context_.setupFolder / kRecordFileName, record, ignored);
-  const int step = BarStep(recordThere ? record.created.size() : 0);
+  const std::size_t count = recordThere ? record.created.size() : 0;
+  std::size_t done = 0;
   SetupLog log;
-  log.shown = [&](std::string_view line) { progress.ShowLogLine(line, step); };
+  // One bar over every recorded path; removed files and folders move it.
+  log.shown = [&](std::string_view line) {
+    const bool moves = line.rfind("Deleting File:  ", 0) == 0 || line.rfind("Removing Directory:  ", 0) == 0;
+    progress.ShowLogLine(line, moves ? BarStep(done++, count) : 0);
+  };
   const UninstallOutcome result = RunUninstallation(context_.setupFolder, context_.places, log);
   wxString message = context_.Text(result.Succeeded() ? kTextUninstalled : kTextNotUninstalled);
   if (!result.recordRead && !result.reason.empty()) message += "\n(" + wxString::FromUTF8(result.reason) + ")";

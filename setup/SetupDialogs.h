@@ -79,8 +79,10 @@ private:
   wxString actionText_, fileText_;
 };
 
-// The step of a section of count entries on a bar from 0 to 100; 0 for an empty section.
-int BarStep(std::size_t count);
+// The step after entry done (from 0) of a section of count entries on a bar from 0 to 100:
+// the steps of a section add up to 100, also with more than 100 entries; 0 for an empty
+// section or past its end.
+int BarStep(std::size_t done, std::size_t count);
 
 // The uninstall question; Yes uninstalls with a progress window and reports the result.
 class UninstallDlg : public wxDialog {

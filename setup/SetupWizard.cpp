@@ -212,16 +212,16 @@ bool SetupSheet::Install() {
   InstallList list;
   std::string reason;
   if (!LoadInstallList(context_.setupFolder / "files.txt", list, reason)) list = InstallList();
-  int step = 0;
-  bool inFiles = false;
+  std::size_t foldersDone = 0, filesDone = 0;
   SetupLog log;
+  // A bar for the subfolders, then one for the files.
   log.shown = [&](std::string_view line) {
     const bool fileLine = line.rfind("Copying File:  ", 0) == 0 || line.rfind(" ERROR", 0) == 0;
-    if (fileLine && !inFiles) {
-      inFiles = true;
-      progress.ResetBar();
-    }
-    step = BarStep(fileLine ? list.files.size() : list.folders.size());
+    const bool folderLine = line.rfind("Making Target Directory:  ", 0) == 0 && line.back() != '/';
+    if (fileLine && filesDone == 0) progress.ResetBar();
+    const int step = fileLine     ? BarStep(filesDone++, list.files.size())
+                     : folderLine ? BarStep(foldersDone++, list.folders.size())
+                                  : 0;
     progress.ShowLogLine(line, step);
   };
   const InstallOutcome result = RunInstallation(context_.setupFolder, places, log);

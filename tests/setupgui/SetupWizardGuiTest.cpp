@@ -257,11 +257,8 @@ TEST_F(SetupWizardGui, FinishInstallsIntoTheBrowsedFolderAndUninstallTakesItAway
     progress = dynamic_cast<Progress*>(box.GetParent());
     if (progress) {
       EXPECT_TRUE(progress->IsShown());
-      // 100 / number of files, once per file.
-      InstallList list;
-      std::string reason;
-      EXPECT_TRUE(LoadInstallList(kMedium / "files.txt", list, reason));
-      EXPECT_EQ(progress->BarPosition(), static_cast<int>(list.files.size() * (100 / list.files.size())));
+      // The files' bar ends full, though the medium holds more than 100 files.
+      EXPECT_EQ(progress->BarPosition(), 100);
       EXPECT_NE(progress->LogText().Find("End of Installation"), wxNOT_FOUND);
       SavePicture(*progress, "setup_progress.png");
     }
@@ -317,9 +314,21 @@ TEST_F(SetupWizardGui, LanguageDialogClosedWithoutOkGivesGerman) {
   EXPECT_EQ(AskSetupLanguage(), kSetupGerman);
 }
 
-TEST(SetupProgressBar, EmptySectionDoesNotMoveTheBar) {
-  EXPECT_EQ(BarStep(0), 0);
-  EXPECT_EQ(BarStep(3), 33);
+// Steps of a section add up to 100: 3 entries 33 + 33 + 34; 200 entries 0, 1, 0, 1, ...
+TEST(SetupProgressBar, StepsOfASectionFillTheBar) {
+  const struct {
+    const char* name;
+    std::size_t count;
+    int first, total;
+  } cases[] = {{"empty", 0, 0, 0}, {"three", 3, 33, 100}, {"one", 1, 100, 100}, {"two hundred", 200, 0, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int total = 0;
+    for (std::size_t i = 0; i < c.count; ++i) total += BarStep(i, c.count);
+    EXPECT_EQ(total, c.total);
+    EXPECT_EQ(BarStep(0, c.count), c.first);
+    EXPECT_EQ(BarStep(c.count, c.count), 0);
+  }
 }
 }  // namespace
 
