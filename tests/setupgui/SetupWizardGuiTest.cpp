@@ -303,6 +303,19 @@ TEST_F(SetupWizardGui, FinishInstallsIntoTheBrowsedFolderAndUninstallTakesItAway
   EXPECT_FALSE(fs::exists(home_ / ".local/share/applications/montak.desktop"));
 }
 
+// The wizard as setup runs it: modally, ended by Finish.
+TEST_F(SetupWizardGui, ModalRunEndsWithTheInstallation) {
+  sheet_ = new SetupSheet(context_);
+  sheet_->CallAfter([this] {
+    GoToReadyPage();
+    Click(*sheet_, wxID_FORWARD);
+  });
+  EXPECT_EQ(sheet_->Run(), kSetupDone);
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0].text, Text(2));
+  EXPECT_TRUE(fs::is_regular_file(home_ / ".local/share/montak/MONTAK"));
+}
+
 TEST_F(SetupWizardGui, LanguageDialogClosedWithoutOkGivesGerman) {
   answers_.push_back([](wxDialog& dialog) {
     dialog.CallAfter([&dialog] {
