@@ -99,6 +99,12 @@ int RunSetupWindows(const SetupSwitches& sw, const fs::path& setupFolder, unsign
 
 std::optional<int> RunSetupWithWindows(const char* programName, const SetupSwitches& sw, const fs::path& setupFolder,
                                        unsigned uid, const EnvLookup& env) {
+  // Without a display GTK is not even started: it would only fail, slowly.
+  const auto displayVar = [&env](const char* name) {
+    const std::optional<std::string> value = env(name);
+    return value && !value->empty();
+  };
+  if (!displayVar("DISPLAY") && !displayVar("WAYLAND_DISPLAY")) return std::nullopt;
   // wx sees no switch of setup: they are read already.
   int argc = 1;
   char* argv[] = {const_cast<char*>(programName), nullptr};

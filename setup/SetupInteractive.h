@@ -11,6 +11,7 @@
 int RunSetupWindows(const SetupSwitches& sw, const std::filesystem::path& setupFolder, unsigned uid,
                     const EnvLookup& env);
 
-// Starts wx for the run and ends it afterwards; nullopt when no display can be opened.
+// Starts wx for the run and ends it afterwards; nullopt when env names no display (DISPLAY,
+// WAYLAND_DISPLAY) or it cannot be opened.
 std::optional<int> RunSetupWithWindows(const char* programName, const SetupSwitches& sw,
                                        const std::filesystem::path& setupFolder, unsigned uid, const EnvLookup& env);
