@@ -18,11 +18,13 @@
 
 #include "InstallList.h"
 #include "InstallRecord.h"
+#include "Installation.h"
 #include "ScratchFolder.h"
 #include "SetupApp.h"
 #include "SetupDialogs.h"
 #include "SetupTexts.h"
 #include "SetupWizard.h"
+#include "base/TextFile.h"
 
 namespace fs = std::filesystem;
 
@@ -314,6 +316,51 @@ TEST_F(SetupWizardGui, ModalRunEndsWithTheInstallation) {
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].text, Text(2));
   EXPECT_TRUE(fs::is_regular_file(home_ / ".local/share/montak/MONTAK"));
+}
+
+// A file that cannot be copied is no success: the hints are shown and the wizard stays on
+// its last page for another try.
+TEST_F(SetupWizardGui, FailedCopyKeepsTheWizardOpen) {
+  const fs::path medium = root_ / "medium";
+  fs::create_directories(medium);
+  ASSERT_TRUE(WriteFileAtomically(
+      medium / "files.txt",
+      EncodeUtf16LE("list\n[SUBDIR]\nfolders\n0\n[FILES]\nsource target\n1\nmissing.txt \\missing.txt\n[END]\n")));
+  context_.setupFolder = medium;
+  SetupSheet& sheet = OpenSheet();
+  GoToReadyPage();
+  Click(sheet, wxID_FORWARD);
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_NE(shown_[0].text.find(" ERROR: cannot copy file: "), std::string::npos) << shown_[0].text;
+  EXPECT_NE(shown_[0].text.find(InstallErrorHints(kSetupEnglish)), std::string::npos);
+  EXPECT_TRUE(sheet.IsShown());
+  EXPECT_EQ(PageIndex(), 5u);
+  EXPECT_EQ(sheet.Status(), kSetupFailed);
+}
+
+// Closing the wizard's window asks the cancel question too; a company name keeps 40 characters.
+TEST_F(SetupWizardGui, CloseBoxAsksAndCompanyIsCut) {
+  SetupSheet& sheet = OpenSheet();
+  answers_.push_back([](wxDialog&) { return static_cast<int>(wxID_CANCEL); });
+  sheet.Close();
+  Settle();
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0].kind, "dialog");
+  EXPECT_TRUE(sheet.IsShown());
+  Click(sheet, wxID_FORWARD);
+  Click(sheet, wxID_FORWARD);
+  AcceptLicence();
+  Click(sheet, wxID_FORWARD);
+  ASSERT_EQ(PageIndex(), 3u);
+  std::vector<wxTextCtrl*> fields;
+  for (wxWindow* child : sheet.Pages()[3]->GetChildren())
+    if (auto* field = dynamic_cast<wxTextCtrl*>(child)) fields.push_back(field);
+  ASSERT_EQ(fields.size(), 2u);
+  fields[0]->SetValue("Ana");
+  for (int i = 0; i < 50; ++i) fields[1]->AppendText("c");  // typed key by key
+  Click(sheet, wxID_FORWARD);
+  EXPECT_EQ(sheet.userName, "Ana");
+  EXPECT_EQ(sheet.company, std::string(40, 'c'));
 }
 
 TEST_F(SetupWizardGui, LanguageDialogClosedWithoutOkGivesGerman) {
