@@ -32,7 +32,7 @@ wxStaticText* Line(wxWindow* parent, wxSizer* sizer, const wxString& text) {
   return line;
 }
 
-// A page of the wizard with its lines of setup texts.
+// A page of the wizard with its lines, given by setup-text number.
 class SetupPage : public wxWizardPageSimple {
 public:
   SetupPage(SetupSheet& sheet, std::initializer_list<int> lines) : wxWizardPageSimple(&sheet), sheet_(sheet) {
