@@ -21,7 +21,9 @@
 #include "Installation.h"
 #include "ScratchFolder.h"
 #include "SetupApp.h"
+#include "SetupCommandLine.h"
 #include "SetupDialogs.h"
+#include "SetupInteractive.h"
 #include "SetupTexts.h"
 #include "SetupWizard.h"
 #include "base/TextFile.h"
@@ -361,6 +363,39 @@ TEST_F(SetupWizardGui, CloseBoxAsksAndCompanyIsCut) {
   Click(sheet, wxID_FORWARD);
   EXPECT_EQ(sheet.userName, "Ana");
   EXPECT_EQ(sheet.company, std::string(40, 'c'));
+}
+
+// A windowed run asks for the language first (German preselected), then reports in a
+// message box what keeps it from going on; nothing is installed.
+TEST_F(SetupWizardGui, WindowedRunReportsInMessageBoxes) {
+  const fs::path empty = root_ / "texts-only";
+  fs::create_directories(empty);
+  fs::copy_file(kMedium / SetupTextFileName(kSetupGerman), empty / SetupTextFileName(kSetupGerman));
+  const std::vector<std::string> german = LoadSetupTexts(kMedium / SetupTextFileName(kSetupGerman));
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    fs::path folder;
+    int text, status;
+  } cases[] = {
+      {"invalid command line", {"-x"}, kMedium, 8, kSetupInvalidLine},
+      {"no installation source", {}, empty, 5, kSetupFailed},
+      {"uninstall without protocol", {"-u"}, kMedium, 10, kSetupFailed},
+  };
+  const std::string home = home_.string();
+  const EnvLookup env = [home](const char* name) -> std::optional<std::string> {
+    if (std::string(name) == "HOME") return home;
+    return std::nullopt;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    shown_.clear();
+    EXPECT_EQ(RunSetupWindows(ReadSetupSwitches(c.args), c.folder, ::geteuid(), env), c.status);
+    ASSERT_EQ(shown_.size(), 2u);
+    EXPECT_EQ(shown_[0].kind, "dialog");
+    EXPECT_EQ(shown_[1].text, SetupText(german, c.text));
+  }
+  EXPECT_FALSE(fs::exists(home_ / ".local"));
 }
 
 TEST_F(SetupWizardGui, LanguageDialogClosedWithoutOkGivesGerman) {
