@@ -12,6 +12,8 @@ PACKAGES=(g++ cmake make pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev li
 PACKAGES+=(libreoffice-writer-nogui python3-uno)
 # The update check (libcurl) and its tests (a local HTTPS server with a certificate of its own).
 PACKAGES+=(libcurl4-openssl-dev openssl python3)
+# The installer's tests: desktop entries, the MIME package and the MIME database.
+PACKAGES+=(desktop-file-utils libxml2-utils shared-mime-info)
 
 install_missing() {
   local missing=()
