@@ -10,7 +10,7 @@
 // What start-up does with a chosen language.
 struct LanguageChoice {
   int guiLanguage = kLanguageGerman;  // 0 English, 1 German, 2 Croatian
-  std::string library;                // resource library to load, empty: German built in
+  std::string library;                // resource archive to load, empty: German built in
   bool operator==(const LanguageChoice&) const = default;
 };
 

@@ -5,7 +5,7 @@
 
 class wxWindow;
 
-// Loads the built-in resources once (later calls do nothing).
+// Loads the resources of the run's set, each document once (later calls do nothing).
 void LoadInputResources();
 
 // A control's English label: the control by its resource name (its numeric id, or a name

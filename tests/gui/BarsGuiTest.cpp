@@ -57,6 +57,7 @@ protected:
     ResetApp();
     theApp().LoadSettings();  // the quick-access commands and the settings' defaults
     theApp().GuiLanguage = language;
+    if (language == kLanguageEnglish) UseEnglishResources();
     theApp().Settings.RibbonMode = ribbon;
     // A few language texts: the systems, the design codes and the category names.
     theApp().Texts.resize(200);
