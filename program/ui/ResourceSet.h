@@ -6,6 +6,8 @@
 #include <string>
 
 class CommandStrings;
+class wxString;
+class wxXmlDocument;
 struct ResourceArchive;
 
 enum class ResourceSet {
@@ -15,7 +17,7 @@ enum class ResourceSet {
 
 // Chooses the set of the run before the first resource is loaded: the archive at path when
 // it reads whole (ReadResourceArchive), else (also for an empty path) the built-in set,
-// without a message. Gives the set chosen.
+// without a message. Documents another set loaded before are unloaded. Gives the set chosen.
 ResourceSet UseResourceArchive(const std::string& path);
 // The set of the run; the built-in one until UseResourceArchive chose the archive.
 ResourceSet RunResourceSet();
@@ -24,7 +26,11 @@ const CommandStrings& RunCommandStrings();
 // The archive of the run; null with the built-in set.
 const ResourceArchive* RunArchive();
 
+// The documents of the run's set in the toolkit's resources (LoadBuiltInXrc): whether one
+// of that name is there, and handing one over (the resources take the document).
+bool IsLoadedInRunSet(const wxString& name);
+void AddToRunSet(wxXmlDocument* document, const wxString& name);
+
 // For tests: back to the built-in set, with every document loaded so far unloaded from the
-// toolkit's resources (a document is loaded once per set: later loads of the same name do
-// nothing).
+// toolkit's resources.
 void ResetResourceSet();
