@@ -286,7 +286,7 @@ TEST_F(StartUp, ClassicModeKeepsMainWindowHidden) {
   EXPECT_TRUE(host_.mainHidden);
 }
 
-TEST_F(StartUp, MissingResourceLibraryLeavesGermanResourcesAndTheChosenLanguage) {
+TEST_F(StartUp, ResourceArchiveIsNamedOnlyWhenBesideTheProgramAndTheLanguageStays) {
   ASSERT_TRUE(theApp().InitInstance({"-en"}, host_));
   EXPECT_EQ(theApp().GuiLanguage, 0);
   // Named exactly when the program's folder holds the archive, by its absolute path, and
