@@ -52,7 +52,10 @@ bool IsSettingsFileOfKind(SettingsFileKind kind, const std::vector<std::string>&
   };
   switch (kind) {
     case SettingsFileKind::Material: return wordIs(0, "Material");
-    case SettingsFileKind::ElementCatalog: return wordIs(0, "Q-Tan") && wordIs(5, "MONTAK");
+    // The maker's own catalogs begin with "Q-Tan", ours with "Element catalog of the range
+    // MONTAK"; the loader takes either by its sixth word.
+    case SettingsFileKind::ElementCatalog:
+      return (wordIs(0, "Q-Tan") || wordIs(0, "Element")) && wordIs(5, "MONTAK");
     case SettingsFileKind::DefaultDocument: return wordIs(3, "MONTAK");
   }
   return false;

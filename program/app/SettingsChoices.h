@@ -66,9 +66,10 @@ inline constexpr int kMessageNo = 7;
 enum class SettingsFileKind { Material, ElementCatalog, DefaultDocument };
 
 // The first words of a file that decide its kind: the material file's first word is
-// "Material"; the element catalog's first word is "Q-Tan" and its sixth "MONTAK" (the
-// catalog loader reads no other); the default document's fourth word is "MONTAK" (New reads
-// no other). Letter case counts.
+// "Material"; the element catalog's first word is "Q-Tan" or, as in the shipped catalog
+// ("Element catalog of the range MONTAK"), "Element", and its sixth "MONTAK" (the catalog
+// loader reads no other); the default document's fourth word is "MONTAK" (New reads no
+// other). Letter case counts.
 bool IsSettingsFileOfKind(SettingsFileKind kind, const std::vector<std::string>& firstWords);
 // The message for a file of the wrong kind.
 const char* WrongSettingsFileText(SettingsFileKind kind);

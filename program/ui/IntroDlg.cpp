@@ -4,6 +4,8 @@
 #include <wx/filefn.h>
 #include <wx/gauge.h>
 #include <wx/image.h>
+#include <wx/imagjpeg.h>
+#include <wx/log.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -12,6 +14,7 @@
 #include <algorithm>
 
 #include "app/MONTAK.h"
+#include "ui/DlgEx.h"
 #include "ui/MainFrm.h"
 
 IntroDlg::IntroDlg(CMainFrame* owner)
@@ -21,16 +24,21 @@ IntroDlg::IntroDlg(CMainFrame* owner)
       timer_(this) {
   auto* panel = new wxPanel(this);
   gauge_ = new wxGauge(panel, wxID_ANY, kPeriodMs, wxDefaultPosition, wxSize(-1, 6));
-  // The splash picture of the interface language when there is one, else the title.
+  panel->SetBackgroundColour(CDlgEx::LookBackground());
+  // The splash picture of the interface language; without it the splash closes at once
+  // (ShowSplash), and an empty field stands in meanwhile.
   wxWindow* title = nullptr;
   const wxString picture = wxString::FromUTF8(theApp().Settings.GetSplashImagePath());
   wxImage image;
-  if (wxFileExists(picture) && image.LoadFile(picture) && image.IsOk()) {
-    title = new wxStaticBitmap(panel, wxID_ANY, wxBitmap(image));
-  } else {
-    title = new wxStaticText(panel, wxID_ANY, wxString::FromUTF8(CMONTAKApp::kTitle));
-    title->SetFont(title->GetFont().Scaled(2.5f).Bold());
+  {
+    wxLogNull quiet;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG)) wxImage::AddHandler(new wxJPEGHandler);
+    hasPicture_ = wxFileExists(picture) && image.LoadFile(picture) && image.IsOk();
   }
+  if (hasPicture_)
+    title = new wxStaticBitmap(panel, wxID_ANY, wxBitmap(image));
+  else
+    title = new wxPanel(panel, wxID_ANY);
   // The English resources read in English; the built-in German ones serve the others.
   const char* waiting = theApp().GuiLanguage == 0 ? "Please wait, the MONTAK\xC2\xAE data base is loaded ..."
                                                   : "Bitte warten, die MONTAK\xC2\xAE Datenbank wird geladen ...";

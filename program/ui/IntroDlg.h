@@ -7,7 +7,7 @@
 class CMainFrame;
 class wxGauge;
 
-// The splash window of the start: the title (or the splash picture) over a progress bar.
+// The splash window of the start: the splash picture under a progress bar.
 // It closes at a click, or once the element catalog is loaded and 3 s have passed (at its
 // timer or a mouse move), and then shows the main window.
 class IntroDlg : public wxFrame {
@@ -19,6 +19,8 @@ public:
   void StepProgress();
   // Stops the timer, shows the main window and closes the splash.
   void Cancel();
+  // Whether the splash picture loaded; the splash is not shown without it.
+  bool HasPicture() const { return hasPicture_; }
 
   // Bar position for steps made and milliseconds since the start: max(steps × 100, ms),
   // held in the bar's range 0 to 3000.
@@ -42,4 +44,5 @@ private:
   wxTimer timer_;
   std::chrono::steady_clock::time_point start_;
   int steps_ = 1;
+  bool hasPicture_ = false;
 };

@@ -5,6 +5,8 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 
+#include "ui/DlgEx.h"
+
 namespace {
 // Button texts in the order of the choice index.
 const char* const kLanguageNames[] = {"&English", "&Deutsch", "Hrvatski", "&Polski", "&Cesky", "&Italiano", "Keine"};
@@ -16,6 +18,8 @@ constexpr int kHiddenLast = 5;
 CLanguageDlg::CLanguageDlg(wxWindow* parent, bool standardOffered, int choice)
     : wxDialog(parent, wxID_ANY, wxString::FromUTF8("MONTAK\xC2\xAE Design - Language - Sprache - Jezik")),
       choice_(choice) {
+  // The background colour of the application look, as every program dialog.
+  SetBackgroundColour(CDlgEx::LookBackground());
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(new wxButton(this, wxID_OK, "OK"), 0, wxALL | wxALIGN_CENTER_VERTICAL, 6);
   for (int i = 0; i < 7; ++i) {

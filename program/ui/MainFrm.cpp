@@ -8,7 +8,6 @@
 #include <wx/msgdlg.h>
 #include <wx/paper.h>
 #include <wx/statusbr.h>
-#include <wx/textdlg.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -27,7 +26,9 @@
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
 #include "ui/DrawingWindow.h"
+#include "ui/EditTextDlg.h"
 #include "ui/IntroDlg.h"
+#include "ui/PwdDlg.h"
 #include "ui/LanguageDlg.h"
 #include "ui/Printers.h"
 #include "ui/WxMessageSink.h"
@@ -71,17 +72,9 @@ CMainFrame::CMainFrame()
     return wxMessageBox(FromUtf8(question), FromUtf8(CMONTAKApp::kTitle), wxYES_NO | wxCANCEL | wxICON_QUESTION);
   };
   ShowTextPage = [](DrawObj*) {};
-  AskPassword = [this](std::string& password) {
-    wxPasswordEntryDialog dialog(this, wxString(), FromUtf8(CMONTAKApp::kTitle));
-    if (dialog.ShowModal() != wxID_OK) return false;
-    password = dialog.GetValue().utf8_string();
-    return true;
-  };
+  AskPassword = [this](std::string& password) { return PwdDlg::Ask(this, password); };
   EditText = [this](const std::string& title, const std::string& prompt, std::string& text) {
-    wxTextEntryDialog dialog(this, FromUtf8(prompt), FromUtf8(title), FromUtf8(text));
-    if (dialog.ShowModal() != wxID_OK) return false;
-    text = dialog.GetValue().utf8_string();
-    return true;
+    return EditTextDlg::Edit(this, title, prompt, text);
   };
   AskDefaultLanguage = [this](int& choice) {
     // OK and closing the dialog both store its choice.
@@ -212,7 +205,14 @@ void CMainFrame::BindCommands() {
 // --- Documents ---
 
 void CMainFrame::ShowSplash() {
-  splash_ = new IntroDlg(this);
+  auto* splash = new IntroDlg(this);
+  // A splash picture that does not load: the splash closes at once and the main window
+  // shows; the start goes on without a message.
+  if (!splash->HasPicture()) {
+    splash->Cancel();
+    return;
+  }
+  splash_ = splash;
   splash_->Show();
   splash_->Raise();
   splash_->Update();
@@ -544,9 +544,20 @@ void CMainFrame::EnableRedraw(bool redraw, bool repaint) {
   }
 }
 
-// The settings dialogs come with their own issue; the sheets scroll back to the top.
+// The sheets scroll back to the top; the settings dialogs on screen are cancelled.
 void CMainFrame::CloseSettingsDialogs() {
   for (PropSheet* sheet : {&m_inputSheet, &m_reportFormatSheet, &m_textSheet}) sheet->ScrollPaneToTop();
+  std::erase_if(settingsDialogs_, [](const auto& entry) { return !entry.first; });
+  if (destroyed_) return;
+  // A cancel may close panes and so register or drop dialogs: work on a copy.
+  const auto dialogs = settingsDialogs_;
+  for (const auto& [dialog, cancel] : dialogs)
+    if (dialog && dialog->IsShownOnScreen()) cancel();
+}
+
+void CMainFrame::AddSettingsDialog(wxWindow* dialog, std::function<void()> cancel) {
+  std::erase_if(settingsDialogs_, [](const auto& entry) { return !entry.first; });
+  if (dialog) settingsDialogs_.emplace_back(dialog, std::move(cancel));
 }
 
 // --- Status bar ---

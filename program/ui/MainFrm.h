@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/UpdateCheck.h"
@@ -17,7 +18,9 @@
 #include "document/DocumentHost.h"
 #include "drawing/DrawDevice.h"
 #include "ui/DrawingPrintout.h"
+#include "ui/EmptyPropPage.h"
 #include "ui/IntroDlg.h"
+#include "ui/PgSpDlg.h"
 #include "ui/PrInfo.h"
 #include "input/PropSheet.h"
 
@@ -233,6 +236,27 @@ public:
   // --- settings dialogs (A): the project-settings dialog of the ribbon interface ---
   wxWeakRef<PrInfo> m_projectInfoDlg;
   // --- end settings dialogs (A) ---
+
+  // --- settings dialogs (B2) ---
+  // A settings dialog of the ribbon interface that moving or resizing the main window
+  // cancels (CloseSettingsDialogs): cancel runs while the dialog's window exists and shows.
+  // Register each new window once, as the command makes it.
+  void AddSettingsDialog(wxWindow* dialog, std::function<void()> cancel);
+  // The ribbon interface's view, analysis and file settings (each command makes a new one).
+  wxWeakRef<wxWindow> m_viewSettingsDlg;
+  wxWeakRef<wxWindow> m_analysisSettingsDlg;
+  wxWeakRef<wxWindow> m_fileSettingsDlg;
+
+private:
+  // Binds the commands of the view, analysis and file settings as the frame is made.
+  void BindSettingsDialogCommands();
+  struct SettingsCommandBinder {
+    explicit SettingsCommandBinder(CMainFrame* frame) { frame->BindSettingsDialogCommands(); }
+  };
+  SettingsCommandBinder settingsCommands_{this};
+
+public:
+  // --- end settings dialogs (B2) ---
 
   // --- Answers of dialogs; tests put their own here ---
   // The file the user chooses in the file dialog for saving (save) or opening; empty when
@@ -475,6 +499,40 @@ private:
   std::shared_ptr<int> updateToken_ = std::make_shared<int>(0);
   // --- end update check (C) ---
 
+  // --- page setup (A2) ---
+public:
+  // Page setup of the active document for the drawing (57605, 1144, the preview's button)
+  // or the report (32980): modal in the classic interface, a pane made again in the ribbon.
+  // Nothing without an active document.
+  void OpenPageSetup(PageSetupMode mode);
+  // Closes the ribbon's page-setup pane without applying it.
+  void ClosePageSetupDialog();
+  wxWeakRef<PgSpDlg> m_pageSetupDlg;
+
+private:
+  void BindPageSetupCommands();
+  struct PageSetupCommandBinder {
+    explicit PageSetupCommandBinder(CMainFrame* frame) { frame->BindPageSetupCommands(); }
+  };
+  PageSetupCommandBinder pageSetupCommands_{this};
+  // --- end page setup (A2) ---
+
+  // --- about box and small editors (B3) ---
+public:
+  // The about box (33043, 33006, 1014) and the software-development box (32772, 1002).
+  void OnAppAbout();
+  void OnSoftwareDevelopment();
+  // The empty page the frame keeps as a placeholder (no sheet shows it).
+  std::unique_ptr<EmptyPropPage> m_pEmptyPage;
+
+private:
+  void BindAboutCommands();
+  struct AboutCommandBinder {
+    explicit AboutCommandBinder(CMainFrame* frame) { frame->BindAboutCommands(); }
+  };
+  AboutCommandBinder aboutCommands_{this};
+  // --- end about box and small editors (B3) ---
+
 private:
   void CreateStatusPanes();
   static void SetStatusPaneWidths(wxStatusBar& bar, double factor);
@@ -500,6 +558,8 @@ private:
   void ArrangeTwoByTwo();
 
   wxAuiManager aui_;
+  // The settings dialogs CloseSettingsDialogs cancels (AddSettingsDialog).
+  std::vector<std::pair<wxWeakRef<wxWindow>, std::function<void()>>> settingsDialogs_;
   wxWeakRef<IntroDlg> splash_;
   std::unique_ptr<CMONTAKDoc> document_;
   bool destroyed_ = false;

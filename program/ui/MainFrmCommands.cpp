@@ -93,9 +93,10 @@ void CMainFrame::BindFrameCommands() {
   // Project settings: modal in the classic interface, a pane made again in the ribbon.
   on(cmd::kSettingsProject, [this] {
     if (!GetActiveDoc()) return;
-    if (theApp().Settings.RibbonMode)
-      PrInfo::ShowInPane(*this, m_projectInfoDlg);
-    else
+    if (theApp().Settings.RibbonMode) {
+      if (PrInfo* dialog = PrInfo::ShowInPane(*this, m_projectInfoDlg))
+        AddSettingsDialog(dialog, [dialog] { dialog->OnCancel(); });
+    } else
       PrInfo::RunClassic(*this);
   });
   on(cmd::kSystem, [this] { OnInput(); });

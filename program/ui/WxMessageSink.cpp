@@ -1,8 +1,10 @@
 #include "ui/WxMessageSink.h"
 
+#include <wx/app.h>
 #include <wx/msgdlg.h>
 
 #include "app/MONTAK.h"
+#include "ui/MessageDlg.h"
 
 namespace {
 int Box(const std::string& text, long style) {
@@ -12,4 +14,5 @@ int Box(const std::string& text, long style) {
 
 void WxMessageSink::Warning(const std::string& text) { Box(text, wxOK | wxICON_EXCLAMATION); }
 void WxMessageSink::Info(const std::string& text) { Box(text, wxOK | wxICON_INFORMATION); }
-bool WxMessageSink::Question(const std::string& text) { return Box(text, wxYES_NO | wxICON_QUESTION) == wxYES; }
+// The program's own message box with Yes and No.
+bool WxMessageSink::Question(const std::string& text) { return AskYesNo(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, text); }

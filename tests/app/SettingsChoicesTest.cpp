@@ -128,6 +128,9 @@ TEST(SettingsFileKind, FirstWordsDecide) {
       {"q-tan in other case", K::ElementCatalog, {"q-tan", "a", "b", "c", "d", "MONTAK"}, false},
       {"catalog without MONTAK as sixth word", K::ElementCatalog, {"Q-Tan", "a", "b", "c", "d", "e"}, false},
       {"catalog of five words", K::ElementCatalog, {"Q-Tan", "a", "b", "c", "MONTAK"}, false},
+      {"our catalog", K::ElementCatalog, {"Element", "catalog", "of", "the", "range", "MONTAK"}, true},
+      {"element in other case", K::ElementCatalog, {"element", "catalog", "of", "the", "range", "MONTAK"}, false},
+      {"another range", K::ElementCatalog, {"Element", "catalog", "of", "the", "range", "QSR-S"}, false},
       {"document", K::DefaultDocument, {"Document", "file", "of", "MONTAK"}, true},
       {"three words", K::DefaultDocument, {"Document", "file", "MONTAK"}, false},
       {"another maker's document", K::DefaultDocument, {"Document", "file", "of", "Korvendal"}, false},
@@ -151,6 +154,30 @@ TEST(SettingsFileKind, ReadsTheFirstWordsOfAUtf16File) {
   std::string reason;
   EXPECT_FALSE(ReadFirstWords(path.string(), 1, words, &reason));
   EXPECT_FALSE(reason.empty());
+}
+
+// The files this program ships pass the check of their kind.
+TEST(SettingsFileKind, AcceptsTheShippedFiles) {
+  struct Row {
+    const char* file;
+    SettingsFileKind kind;
+    int words;
+  };
+  const Row rows[] = {
+      {"material/material.txt", SettingsFileKind::Material, 1},
+      {"section/montak.txt", SettingsFileKind::ElementCatalog, 6},
+      {"tests/data/document/new.mtk", SettingsFileKind::DefaultDocument, 4},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.file);
+    std::vector<std::string> words;
+    ASSERT_TRUE(ReadFirstWords(std::string(MONTAK_SOURCE_DIR) + "/" + row.file, row.words, words));
+    EXPECT_TRUE(IsSettingsFileOfKind(row.kind, words));
+  }
+  // The shear-element catalog is no element catalog.
+  std::vector<std::string> words;
+  ASSERT_TRUE(ReadFirstWords(std::string(MONTAK_SOURCE_DIR) + "/section/qsrs.txt", 6, words));
+  EXPECT_FALSE(IsSettingsFileOfKind(SettingsFileKind::ElementCatalog, words));
 }
 
 // The dialog shows the resolved paths; OK stores the installed ones empty so that they

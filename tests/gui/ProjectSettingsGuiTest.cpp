@@ -4,10 +4,16 @@
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
+#include "document/PageLayout.h"
 #include "ui/DockScrollPane.h"
 #include "ui/PrInfo.h"
 #include "GuiTesting.h"
+#include "../ScratchFolder.h"
 
 namespace {
 
@@ -32,10 +38,43 @@ protected:
   }
   void TearDown() override {
     PrInfo::RunModal = [](wxDialog& dialog) { return dialog.ShowModal(); };
+    ProjectInfoControls::ChooseFile = chooseFile_;
     EnglishClassicFrameTest::TearDown();
   }
+  // Runs the classic dialog (command 32787) through test and gives its result.
+  void RunClassic(std::function<int(wxDialog&)> test) {
+    int runs = 0;
+    PrInfo::RunModal = [&](wxDialog& dialog) {
+      ++runs;
+      dialog.Show();
+      Settle();
+      return test(dialog);
+    };
+    ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsProject));
+    EXPECT_EQ(runs, 1);
+  }
+  // The file dialogs answer with answer; what they were asked is kept.
+  void AnswerFiles(const std::filesystem::path& answer) {
+    ProjectInfoControls::ChooseFile = [this, answer](bool save, const std::string& proposed) {
+      asked_.push_back({save, proposed});
+      return answer.string();
+    };
+  }
+  std::vector<std::pair<bool, std::string>> asked_;
   MessageRecorder messages_;
+
+private:
+  const std::function<std::string(bool, const std::string&)> chooseFile_ = ProjectInfoControls::ChooseFile;
 };
+
+// The text of a UTF-16LE file (a byte-order mark dropped).
+std::string ReadUtf16File(const std::filesystem::path& path) {
+  std::string bytes;
+  EXPECT_TRUE(ReadFileBytes(path, bytes)) << path;
+  std::string text = DecodeUtf16LE(bytes);
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+  return text;
+}
 
 // Classic interface: a modal dialog loaded from the document; OK stores the description
 // with "\n" and marks the document modified, Cancel stores nothing.
@@ -110,6 +149,141 @@ TEST_F(ProjectSettingsGui, RibbonOkAndCancel) {
   EXPECT_EQ(doc_->Layout.Company, "Band AG");
   EXPECT_FALSE(doc_->IsModified());
   EXPECT_FALSE(frame_->GetAuiManager().GetPane(second->GetHostingPane()).IsShown());
+}
+
+// Save: the proposed name is the document's with ".MTK" made ".txt" (a folder's ".mtk"
+// stays); the texts go into the document (marked modified) and into the file as UTF-16LE
+// [PROJECTSETTINGS]; the saved path does not become the dialog's file.
+TEST_F(ProjectSettingsGui, SaveWritesTheFile) {
+  const std::filesystem::path file = ScratchPath("saved.txt");
+  theApp().Settings.SetProjectFilePath("");
+  theApp().Settings.SetCurrentFilePath("/projekte/halle.mtk/wand.MTK");
+  AnswerFiles(file);
+  RunClassic([&](wxDialog& dialog) {
+    Edit(dialog, 1086).SetValue("Gespeichert AG");
+    Edit(dialog, 1090).SetValue("eins\nzwei");
+    Press(dialog, 1010);
+    EXPECT_EQ(Edit(dialog, 1128).GetValue(), "");
+    Press(dialog, wxID_CANCEL);
+    return static_cast<int>(wxID_CANCEL);
+  });
+  ASSERT_EQ(asked_.size(), 1u);
+  EXPECT_TRUE(asked_[0].first);
+  EXPECT_EQ(asked_[0].second, "/projekte/halle.mtk/wand.txt");
+  // Save stores into the document at once; Cancel does not undo it.
+  EXPECT_EQ(doc_->Layout.Company, "Gespeichert AG");
+  EXPECT_EQ(doc_->Layout.Description, "eins\\nzwei");
+  EXPECT_TRUE(doc_->IsModified());
+  EXPECT_EQ(theApp().Settings.GetProjectFilePath(), "");
+  const std::string text = ReadUtf16File(file);
+  EXPECT_EQ(text.rfind("[PROJECTSETTINGS]", 0), 0u) << text;
+  EXPECT_NE(text.find("Gespeichert AG"), std::string::npos) << text;
+  EXPECT_NE(text.find("eins\\nzwei"), std::string::npos) << text;
+  std::filesystem::remove(file);
+}
+
+// Read: the file's texts into the document (marked modified, so that closing asks to save
+// them) and the dialog; a file that is not a project-settings file reads nothing, silently.
+// Defaults: such a file is refused with text 167 and the field stays; a project-settings
+// file becomes the field, is read, and reaches the setting with OK. X empties the field.
+TEST_F(ProjectSettingsGui, ReadAndDefaults) {
+  const std::filesystem::path file = ScratchPath("project.txt");
+  const std::filesystem::path other = ScratchPath("other.txt");
+  PageLayout source;
+  source.Company = "Gelesen GmbH";
+  source.Project = "Halle 3";
+  source.Description = "a\\nb";
+  ASSERT_TRUE(SaveProjectSettingsFile(file, source, nullptr));
+  {
+    std::ofstream out(other, std::ios::binary);
+    out << EncodeUtf16LE("[PROJECTSETTINGSX]\r\nCompany=Falsch\r\n");
+  }
+  theApp().Settings.SetProjectFilePath("/alt/vorgabe.txt");
+  RunClassic([&](wxDialog& dialog) {
+    AnswerFiles(other);
+    Press(dialog, 1117);
+    EXPECT_EQ(Edit(dialog, 1086).GetValue(), "Alt");
+    EXPECT_FALSE(doc_->IsModified());
+    EXPECT_TRUE(messages_.warnings.empty());
+
+    AnswerFiles(file);
+    Press(dialog, 1117);
+    EXPECT_EQ(Edit(dialog, 1086).GetValue(), "Gelesen GmbH");
+    EXPECT_EQ(Edit(dialog, 1088).GetValue(), "Halle 3");
+    EXPECT_EQ(Edit(dialog, 1090).GetValue(), "a\nb");
+    EXPECT_EQ(doc_->Layout.Company, "Gelesen GmbH");
+    EXPECT_TRUE(doc_->IsModified());
+    EXPECT_EQ(Edit(dialog, 1128).GetValue(), "/alt/vorgabe.txt");  // Read leaves the field
+
+    doc_->SetModifiedOnly(false);
+    doc_->Layout.Company = "Zwischen";
+    AnswerFiles(other);
+    Press(dialog, 1129);
+    EXPECT_EQ(messages_.warnings, std::vector<std::string>{theApp().GetText(167)});
+    EXPECT_EQ(Edit(dialog, 1128).GetValue(), "/alt/vorgabe.txt");
+    EXPECT_EQ(doc_->Layout.Company, "Zwischen");
+
+    AnswerFiles(file);
+    Press(dialog, 1129);
+    EXPECT_EQ(Edit(dialog, 1128).GetValue(), wxString::FromUTF8(file.string()));
+    EXPECT_EQ(doc_->Layout.Company, "Gelesen GmbH");
+    EXPECT_TRUE(doc_->IsModified());
+    // The setting follows the field only with OK.
+    EXPECT_EQ(theApp().Settings.GetProjectFilePath(), "/alt/vorgabe.txt");
+    Press(dialog, wxID_OK);
+    return static_cast<int>(wxID_OK);
+  });
+  EXPECT_EQ(theApp().Settings.GetProjectFilePath(), file.string());
+  // The open dialogs: Read offers the set file, Defaults no name.
+  ASSERT_EQ(asked_.size(), 4u);
+  EXPECT_EQ(asked_[0].second, "/alt/vorgabe.txt");
+  EXPECT_EQ(asked_[2].second, "");
+  for (const auto& [save, proposed] : asked_) EXPECT_FALSE(save);
+
+  RunClassic([&](wxDialog& dialog) {
+    Press(dialog, 1130);
+    EXPECT_EQ(Edit(dialog, 1128).GetValue(), "");
+    Press(dialog, wxID_OK);
+    return static_cast<int>(wxID_OK);
+  });
+  EXPECT_EQ(theApp().Settings.GetProjectFilePath(), "");
+  std::filesystem::remove(file);
+  std::filesystem::remove(other);
+}
+
+// Contents: cont.htm beside the document lists the folder's documents in natural order
+// (wall2 before wall10) and opens in the configured browser (the program's own window
+// here; no browser starts).
+TEST_F(ProjectSettingsGui, ContentsWritesAndOpensThePage) {
+  const std::filesystem::path folder = ScratchPath("project");
+  std::filesystem::create_directories(folder);
+  for (const char* name : {"wall10.mtk", "wall2.mtk"}) ASSERT_TRUE(doc_->OnSaveDocument((folder / name).string()));
+  std::ofstream(folder / "notes.txt") << "x";
+  theApp().Settings.SetCurrentFilePath((folder / "wall2.mtk").string());
+  theApp().Settings.BrowserPath.clear();
+  std::vector<std::string> opened;
+  theApp().OpenInOwnWindow = [&](const std::string& uri) {
+    opened.push_back(uri);
+    return true;
+  };
+  RunClassic([&](wxDialog& dialog) {
+    Press(dialog, 1204);
+    Press(dialog, wxID_CANCEL);
+    return static_cast<int>(wxID_CANCEL);
+  });
+  const std::filesystem::path page = folder / "cont.htm";
+  ASSERT_TRUE(std::filesystem::exists(page));
+  const std::string html = ReadUtf16File(page);
+  const std::size_t wall2 = html.find("wall2");
+  const std::size_t wall10 = html.find("wall10");
+  ASSERT_NE(wall2, std::string::npos) << html;
+  ASSERT_NE(wall10, std::string::npos) << html;
+  EXPECT_LT(wall2, wall10);
+  EXPECT_EQ(html.find("notes"), std::string::npos);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_NE(opened[0].find("cont.htm"), std::string::npos) << opened[0];
+  EXPECT_TRUE(messages_.warnings.empty());
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

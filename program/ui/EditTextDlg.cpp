@@ -1,0 +1,52 @@
+#include "ui/EditTextDlg.h"
+
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+#include "app/MONTAK.h"
+#include "input/InputResources.h"
+#include "ui/DlgEx.h"
+#include "ui/SmallDlgResources.h"
+
+namespace {
+constexpr int kEditId = 1112;
+constexpr int kPromptId = 1150;
+}  // namespace
+
+std::function<int(wxDialog&)> EditTextDlg::RunModal = [](wxDialog& dialog) { return dialog.ShowModal(); };
+
+EditTextDlg::EditTextDlg(wxWindow* parent) {
+  LoadSmallDialogResources();
+  wxXmlResource::Get()->LoadDialog(this, parent, "dialog388");
+  SetEnglishLabels(*this, {{"wxID_CANCEL", "&Cancel"}});
+  if (theApp().GuiLanguage == kLanguageEnglish) SetTitle("Edit");
+  SetBackgroundColour(CDlgEx::LookBackground());
+  edit_ = static_cast<wxTextCtrl*>(FindWindow(kEditId));
+  edit_->SetMaxLength(kMaxLength);
+}
+
+bool EditTextDlg::TransferDataToWindow() {
+  static_cast<wxStaticText*>(FindWindow(kPromptId))->SetLabel(wxString::FromUTF8(Prompt));
+  if (!Title.empty()) SetTitle(wxString::FromUTF8(Title));
+  edit_->ChangeValue(wxString::FromUTF8(Text).Left(kMaxLength));
+  Layout();
+  Fit();
+  return true;
+}
+
+bool EditTextDlg::TransferDataFromWindow() {
+  Text = edit_->GetValue().Left(kMaxLength).utf8_string();
+  return true;
+}
+
+bool EditTextDlg::Edit(wxWindow* parent, const std::string& title, const std::string& prompt, std::string& text) {
+  EditTextDlg dialog(parent);
+  dialog.Title = title;
+  dialog.Prompt = prompt;
+  dialog.Text = text;
+  dialog.TransferDataToWindow();
+  if (RunModal(dialog) != wxID_OK) return false;
+  text = dialog.Text;
+  return true;
+}

@@ -1,0 +1,26 @@
+// The page-setup commands of the main window: the drawing's page setup (57605, the toolbar's
+// button 1144 and the print preview's button through ShowPageSetup) and the report's (32980).
+#include "app/MONTAK.h"
+#include "ui/CommandIds.h"
+#include "ui/MainFrm.h"
+#include "ui/PgSpDlg.h"
+
+void CMainFrame::BindPageSetupCommands() {
+  ShowPageSetup = [this] { OpenPageSetup(PageSetupMode::kDrawing); };
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OpenPageSetup(PageSetupMode::kReport); },
+       WxCommandId(cmd::kPageSetupReport));
+}
+
+void CMainFrame::OpenPageSetup(PageSetupMode mode) {
+  if (!GetActiveDoc()) return;
+  if (theApp().Settings.RibbonMode) {
+    // Moving or resizing the main window cancels it.
+    if (PgSpDlg* dialog = PgSpDlg::ShowInPane(*this, m_pageSetupDlg, mode))
+      AddSettingsDialog(dialog, [dialog] { dialog->OnCancel(); });
+  } else
+    PgSpDlg::RunClassic(*this, mode);
+}
+
+void CMainFrame::ClosePageSetupDialog() {
+  if (m_pageSetupDlg) m_pageSetupDlg->OnCancel();
+}

@@ -1,0 +1,84 @@
+#include "ui/MessageDlg.h"
+
+#include <wx/button.h>
+#include <wx/stattext.h>
+#include <wx/xrc/xmlres.h>
+
+#include "app/MONTAK.h"
+#include "app/SettingsChoices.h"
+#include "input/InputResources.h"
+#include "ui/BuiltInXrc.h"
+#include "ui/DlgEx.h"
+
+// messagedlg.xrc, built into the program.
+extern const char kXrcMessageDlg[];
+
+namespace {
+
+constexpr int kCtlText = 1132;
+
+void LoadMessageResources() {
+  static bool loaded = false;
+  if (loaded) return;
+  loaded = true;
+  wxXmlResource::Get()->InitAllHandlers();
+  LoadBuiltInXrc(kXrcMessageDlg, "messagedlg.xrc");
+}
+
+}  // namespace
+
+std::function<int(MessageDlg&)> MessageDlg::RunModal = [](MessageDlg& dialog) { return dialog.wxDialog::ShowModal(); };
+
+MessageDlg::MessageDlg(wxWindow* parent) {
+  LoadMessageResources();
+  if (!wxXmlResource::Get()->LoadDialog(this, parent, "dialog334")) Create(parent, wxID_ANY, "MONTAK Design");
+  if (theApp().GuiLanguage == kLanguageEnglish) {
+    SetTitle(wxString::FromUTF8("MONTAK\xC2\xAE Design"));
+    SetEnglishLabels(*this, {{"wxID_CANCEL", "&Cancel"}, {"wxID_YES", "&Yes"}, {"wxID_NO", "&No"}});
+  }
+  const std::pair<int, int> buttons[] = {
+      {wxID_OK, kMessageOk}, {wxID_CANCEL, kMessageCancel}, {wxID_YES, kMessageYes}, {wxID_NO, kMessageNo}};
+  for (const auto& [id, button] : buttons)
+    Bind(wxEVT_BUTTON, [this, button](wxCommandEvent&) { Answer(MessageResultOfButton(button)); }, id);
+  // Escape and the close button end the box like Cancel.
+  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Answer(kMessageCancel); });
+}
+
+void MessageDlg::Answer(int result) {
+  result_ = result;
+  if (IsModal()) EndModal(result);
+}
+
+void MessageDlg::Prepare() {
+  SetBackgroundColour(CDlgEx::LookBackground());
+  if (auto* label = dynamic_cast<wxStaticText*>(FindWindow(kCtlText))) {
+    label->SetLabel(wxString::FromUTF8(text_));
+    label->Wrap(ConvertDialogToPixels(wxSize(200, 0)).x);
+  }
+  const MessageButtons shown = MessageButtonsOfType(type_);
+  const std::pair<int, bool> buttons[] = {
+      {wxID_OK, shown.Ok}, {wxID_CANCEL, shown.Cancel}, {wxID_YES, shown.Yes}, {wxID_NO, shown.No}};
+  for (const auto& [id, show] : buttons)
+    if (wxWindow* button = FindWindow(id)) button->Show(show);
+  // The first button shown takes Enter.
+  for (const int id : {wxID_OK, wxID_YES})
+    if (auto* button = dynamic_cast<wxButton*>(FindWindow(id)); button && button->IsShown()) {
+      button->SetDefault();
+      break;
+    }
+  Layout();
+  Fit();
+}
+
+int MessageDlg::ShowModal() {
+  Prepare();
+  result_ = kMessageCancel;
+  return RunModal(*this);
+}
+
+bool AskYesNo(wxWindow* parent, const std::string& text) {
+  MessageDlg dialog(parent);
+  dialog.SetText(text);
+  dialog.SetType(4);
+  return dialog.ShowModal() == kMessageOk;
+}

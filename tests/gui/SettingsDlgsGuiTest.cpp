@@ -1,0 +1,398 @@
+// The view, analysis and file settings on both roads (classic modal, ribbon pane) and the
+// program's message box.
+#include <gtest/gtest.h>
+#include <wx/aui/framemanager.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dialog.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/SettingsChoices.h"
+#include "base/TextFile.h"
+#include "document/MONTAKDoc.h"
+#include "ui/DockScrollPane.h"
+#include "ui/MessageDlg.h"
+#include "ui/SettingsDlgs.h"
+#include "ui/WxMessageSink.h"
+#include "GuiTesting.h"
+#include "../ScratchFolder.h"
+
+namespace {
+
+// Presses a button of the window as the user does.
+void Press(wxWindow& window, int id) {
+  wxWindow* button = window.FindWindow(id);
+  ASSERT_NE(button, nullptr) << id;
+  wxCommandEvent click(wxEVT_BUTTON, id);
+  click.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(click);
+}
+
+wxCheckBox& Box(wxWindow& window, int id) { return *static_cast<wxCheckBox*>(window.FindWindow(id)); }
+
+std::string EditText(wxWindow& window, int id) {
+  auto* edit = dynamic_cast<wxTextCtrl*>(window.FindWindow(id));
+  return edit ? edit->GetValue().utf8_string() : "(none)";
+}
+
+bool PaneShown(CMainFrame& frame, CDlgEx& dialog) {
+  return dialog.GetHostingPane() && frame.GetAuiManager().GetPane(dialog.GetHostingPane()).IsShown();
+}
+
+// The answers the tests put in the dialogs' hooks; the real ones are back when the test ends.
+class SettingsDlgsGui : public EnglishClassicFrameTest {
+protected:
+  void TearDown() override {
+    SettingsDlg::RunModal = runModal_;
+    MessageDlg::RunModal = messageRun_;
+    FileSettingsDlg::ChooseFile = chooseFile_;
+    ViewSettingsDlg::ChooseColour = chooseColour_;
+    EnglishClassicFrameTest::TearDown();
+  }
+  MessageRecorder messages_;
+
+private:
+  const decltype(SettingsDlg::RunModal) runModal_ = SettingsDlg::RunModal;
+  const decltype(MessageDlg::RunModal) messageRun_ = MessageDlg::RunModal;
+  const decltype(FileSettingsDlg::ChooseFile) chooseFile_ = FileSettingsDlg::ChooseFile;
+  const decltype(ViewSettingsDlg::ChooseColour) chooseColour_ = ViewSettingsDlg::ChooseColour;
+};
+
+// Classic: the dialog shows the settings; ribbons switched on, OK, the restart declined: the
+// switch is stored for the next start, this run stays classic, and the document is marked
+// modified. Cancel stores nothing.
+TEST_F(SettingsDlgsGui, ClassicViewSettingsOkAndCancel) {
+  theApp().View.DoubleBuffer = true;
+  theApp().View.CS = true;
+  doc_->SetModifiedOnly(false);
+  int runs = 0;
+  SettingsDlg::RunModal = [&](wxDialog& dialog) {
+    ++runs;
+    dialog.Show();
+    Settle();
+    EXPECT_EQ(dialog.GetTitle(), "View Settings");
+    EXPECT_FALSE(Box(dialog, WxCommandId(32901)).GetValue());
+    EXPECT_TRUE(Box(dialog, 1082).GetValue());
+    SaveWindowPicture(dialog, "view-settings-classic.png");
+    Box(dialog, WxCommandId(32901)).SetValue(true);
+    Box(dialog, 1082).SetValue(false);
+    Press(dialog, wxID_OK);
+    return static_cast<int>(wxID_OK);
+  };
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsApplication));
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(messages_.questions, std::vector<std::string>{theApp().GetText(192)});
+  EXPECT_FALSE(theApp().Settings.RibbonMode);
+  EXPECT_TRUE(theApp().Settings.GetStoredRibbonMode());
+  EXPECT_FALSE(theApp().View.DoubleBuffer);
+  EXPECT_TRUE(doc_->IsModified());
+
+  doc_->SetModifiedOnly(false);
+  SettingsDlg::RunModal = [&](wxDialog& dialog) {
+    Box(dialog, 1082).SetValue(true);
+    Box(dialog, 1461).SetValue(false);
+    Press(dialog, wxID_CANCEL);
+    return static_cast<int>(wxID_CANCEL);
+  };
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsApplication));
+  EXPECT_FALSE(theApp().View.DoubleBuffer);
+  EXPECT_TRUE(theApp().View.CS);
+  EXPECT_EQ(messages_.questions.size(), 1u);
+  EXPECT_FALSE(doc_->IsModified());
+}
+
+// Classic analysis settings: Default sets exactly one on and all off; OK stores both and
+// leaves the document unmodified; Cancel stores nothing.
+TEST_F(SettingsDlgsGui, ClassicAnalysisSettingsDefaultOkAndCancel) {
+  theApp().g_designOneElement = false;
+  theApp().g_designAllElements = true;
+  doc_->SetModifiedOnly(false);
+  SettingsDlg::RunModal = [&](wxDialog& dialog) {
+    dialog.Show();
+    Settle();
+    EXPECT_FALSE(Box(dialog, 1064).GetValue());
+    EXPECT_TRUE(Box(dialog, 1135).GetValue());
+    SaveWindowPicture(dialog, "analysis-settings-classic.png");
+    Press(dialog, wxID_CANCEL);
+    return static_cast<int>(wxID_CANCEL);
+  };
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsAnalysis));
+  EXPECT_FALSE(theApp().g_designOneElement);
+  EXPECT_TRUE(theApp().g_designAllElements);
+
+  SettingsDlg::RunModal = [&](wxDialog& dialog) {
+    Press(dialog, 1028);
+    EXPECT_TRUE(Box(dialog, 1064).GetValue());
+    EXPECT_FALSE(Box(dialog, 1135).GetValue());
+    Press(dialog, wxID_OK);
+    return static_cast<int>(wxID_OK);
+  };
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsAnalysis));
+  EXPECT_TRUE(theApp().g_designOneElement);
+  EXPECT_FALSE(theApp().g_designAllElements);
+  EXPECT_FALSE(doc_->IsModified());
+  EXPECT_TRUE(messages_.questions.empty());
+}
+
+// Ribbon: each command makes the dialog anew in a pane; Default leaves direct input, OK
+// applies and closes the pane, marking the document modified; Cancel closes it.
+TEST_F(SettingsDlgsGui, RibbonViewAndAnalysisPanes) {
+  theApp().Settings.RibbonMode = true;
+  theApp().View.DirectInput = false;
+  theApp().View.CS = true;
+  theApp().View.BackGroundColor = 0x123456;
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsApplication));
+  Settle();
+  wxWeakRef<wxWindow> first = frame_->m_viewSettingsDlg;
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsApplication));
+  Settle();
+  EXPECT_FALSE(first);  // the earlier window went with its pane
+  auto* view = dynamic_cast<ViewSettingsDlg*>(frame_->m_viewSettingsDlg.get());
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(PaneShown(*frame_, *view));
+  SaveWindowPicture(*view->GetHostingPane(), "view-settings-ribbon.png");
+  EXPECT_TRUE(Box(*view, WxCommandId(32901)).GetValue());
+  Press(*view, 1028);
+  EXPECT_FALSE(Box(*view, WxCommandId(33020)).GetValue());  // direct input kept
+  EXPECT_FALSE(Box(*view, 1461).GetValue());
+  EXPECT_EQ(view->Choice.BackGroundColor, 0xFFFFFFu);
+  doc_->SetModifiedOnly(false);
+  Press(*view, wxID_OK);
+  EXPECT_FALSE(theApp().View.CS);
+  EXPECT_FALSE(theApp().View.DirectInput);
+  EXPECT_EQ(theApp().View.BackGroundColor, 0xFFFFFFu);
+  EXPECT_TRUE(messages_.questions.empty());  // ribbons on as loaded
+  EXPECT_TRUE(doc_->IsModified());
+  EXPECT_FALSE(PaneShown(*frame_, *view));
+
+  theApp().g_designOneElement = false;
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsAnalysis));
+  Settle();
+  auto* analysis = dynamic_cast<AnalysisSettingsDlg*>(frame_->m_analysisSettingsDlg.get());
+  ASSERT_NE(analysis, nullptr);
+  SaveWindowPicture(*analysis->GetHostingPane(), "analysis-settings-ribbon.png");
+  Box(*analysis, 1064).SetValue(true);
+  Press(*analysis, wxID_CANCEL);
+  EXPECT_FALSE(theApp().g_designOneElement);
+  EXPECT_FALSE(PaneShown(*frame_, *analysis));
+}
+
+// Ribbon: the background colour comes from the colour dialog; switching the ribbons off
+// asks the restart question in the program's message box (text 192, Yes and No); No keeps
+// this run's interface and stores the switch for the next start.
+TEST_F(SettingsDlgsGui, RibbonSwitchedOffAsksForTheRestart) {
+  WxMessageSink boxes;
+  SetMessageSink(&boxes);
+  theApp().Settings.RibbonMode = true;
+  std::string asked;
+  MessageButtons shown;
+  MessageDlg::RunModal = [&](MessageDlg& dialog) {
+    auto* label = dynamic_cast<wxStaticText*>(dialog.FindWindow(1132));
+    asked = label ? label->GetLabel().utf8_string() : "";
+    shown = {dialog.FindWindow(wxID_OK)->IsShown(), dialog.FindWindow(wxID_CANCEL)->IsShown(),
+             dialog.FindWindow(wxID_YES)->IsShown(), dialog.FindWindow(wxID_NO)->IsShown()};
+    Press(dialog, wxID_NO);
+    return dialog.Result();
+  };
+  ViewSettingsDlg::ChooseColour = [](wxWindow*, std::uint32_t& colour) {
+    EXPECT_EQ(colour, 0xFFFFFFu);
+    colour = 0x00FF00;
+    return true;
+  };
+  theApp().View.BackGroundColor = 0xFFFFFF;
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsApplication));
+  Settle();
+  auto* view = dynamic_cast<ViewSettingsDlg*>(frame_->m_viewSettingsDlg.get());
+  ASSERT_NE(view, nullptr);
+  Press(*view, 1191);
+  Box(*view, WxCommandId(32901)).SetValue(false);
+  Press(*view, wxID_OK);
+  SetMessageSink(&messages_);
+  EXPECT_EQ(asked, theApp().GetText(192));
+  EXPECT_EQ(shown, (MessageButtons{.Yes = true, .No = true}));
+  EXPECT_TRUE(theApp().Settings.RibbonMode);
+  EXPECT_FALSE(theApp().Settings.GetStoredRibbonMode());
+  EXPECT_EQ(theApp().View.BackGroundColor, 0x00FF00u);
+}
+
+// Moving or resizing the main window cancels the settings panes: nothing is stored.
+TEST_F(SettingsDlgsGui, ResizingTheMainWindowCancelsThePanes) {
+  theApp().Settings.RibbonMode = true;
+  theApp().g_designOneElement = true;
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsAnalysis));
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsFiles));
+  Settle();
+  auto* analysis = dynamic_cast<AnalysisSettingsDlg*>(frame_->m_analysisSettingsDlg.get());
+  auto* files = dynamic_cast<FileSettingsDlg*>(frame_->m_fileSettingsDlg.get());
+  ASSERT_NE(analysis, nullptr);
+  ASSERT_NE(files, nullptr);
+  ASSERT_TRUE(PaneShown(*frame_, *analysis));
+  ASSERT_TRUE(PaneShown(*frame_, *files));
+  Box(*analysis, 1064).SetValue(false);
+  wxSizeEvent size(frame_->GetSize() + wxSize(10, 10), frame_->GetId());
+  size.SetEventObject(frame_.get());
+  frame_->GetEventHandler()->ProcessEvent(size);
+  Settle();
+  EXPECT_FALSE(PaneShown(*frame_, *analysis));
+  EXPECT_FALSE(PaneShown(*frame_, *files));
+  EXPECT_TRUE(theApp().g_designOneElement);
+}
+
+// File settings, classic: a material file of the wrong kind is refused, the right one taken;
+// a file that does not open is not taken; the shipped catalog is taken with text 176; the installed paths shown are stored empty.
+TEST_F(SettingsDlgsGui, ClassicFileSettingsCheckTheFileKind) {
+  theApp().Settings.SetExePath(std::string(MONTAK_SOURCE_DIR) + "/");
+  const std::filesystem::path wrong = ScratchPath("wrong.txt");
+  const std::filesystem::path right = ScratchPath("right.txt");
+  std::ofstream(wrong, std::ios::binary) << EncodeUtf16LE("Materials of MONTAK\r\n");
+  std::ofstream(right, std::ios::binary) << EncodeUtf16LE("Material of MONTAK\r\n");
+  const std::string catalog = std::string(MONTAK_SOURCE_DIR) + "/section/montak.txt";
+  std::string chosen;
+  std::string wildcard;
+  FileSettingsDlg::ChooseFile = [&](wxWindow*, const char* filter) {
+    wildcard = filter;
+    return chosen;
+  };
+  SettingsDlg::RunModal = [&](wxDialog& dialog) {
+    dialog.Show();
+    Settle();
+    EXPECT_EQ(EditText(dialog, 1177), catalog);
+    EXPECT_FALSE(dialog.FindWindow(1186)->IsShown());  // the company logo is hidden
+    SaveWindowPicture(dialog, "file-settings-classic.png");
+    chosen = wrong.string();
+    Press(dialog, 1194);
+    EXPECT_EQ(messages_.warnings, std::vector<std::string>{"This is not a material file."});
+    EXPECT_NE(EditText(dialog, 1196), wrong.string());
+    // A file that does not open: the system's reason, nothing taken.
+    chosen = ScratchPath("missing.txt").string();
+    Press(dialog, 1194);
+    EXPECT_EQ(messages_.warnings.size(), 2u);
+    EXPECT_NE(EditText(dialog, 1196), chosen);
+    chosen = right.string();
+    Press(dialog, 1194);
+    EXPECT_EQ(EditText(dialog, 1196), right.string());
+    chosen = catalog;
+    Press(dialog, 1195);
+    EXPECT_EQ(messages_.warnings.back(), theApp().GetText(176));
+    // The browser program is any file: no ".exe" filter.
+    chosen = "/usr/bin/firefox";
+    Press(dialog, 1200);
+    EXPECT_EQ(wildcard, "*");
+    EXPECT_EQ(EditText(dialog, 1185), "/usr/bin/firefox");
+    Press(dialog, wxID_OK);
+    return static_cast<int>(wxID_OK);
+  };
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsFiles));
+  EXPECT_EQ(theApp().Settings.MaterialPath, right.string());
+  EXPECT_EQ(theApp().Settings.MONTAKPath, "");  // the installed catalog
+  EXPECT_EQ(theApp().Settings.BrowserPath, "/usr/bin/firefox");
+  std::filesystem::remove(wrong);
+  std::filesystem::remove(right);
+}
+
+// File settings, ribbon: without a document the data files' Browse does nothing; Reset then
+// OK empties every choice and closes the pane.
+TEST_F(SettingsDlgsGui, RibbonFileSettingsResetAndNoDocument) {
+  theApp().Settings.RibbonMode = true;
+  theApp().Settings.MaterialPath = "/home/u/mat.txt";
+  theApp().Settings.BrowserPath = "/usr/bin/firefox";
+  theApp().Settings.DefaultFilePath = "/home/u/new.mtk";
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsFiles));
+  Settle();
+  auto* files = dynamic_cast<FileSettingsDlg*>(frame_->m_fileSettingsDlg.get());
+  ASSERT_NE(files, nullptr);
+  EXPECT_EQ(EditText(*files, 1196), "/home/u/mat.txt");
+  SaveWindowPicture(*files->GetHostingPane(), "file-settings-ribbon.png");
+  int asked = 0;
+  FileSettingsDlg::ChooseFile = [&](wxWindow*, const char*) {
+    ++asked;
+    return std::string("/home/u/other.txt");
+  };
+  ASSERT_TRUE(frame_->CloseDocument());
+  for (const int button : {1194, 1195, 1197}) Press(*files, button);
+  EXPECT_EQ(asked, 0);
+  Press(*files, 1398);
+  EXPECT_EQ(EditText(*files, 1196), "");
+  Press(*files, wxID_OK);
+  EXPECT_EQ(theApp().Settings.MaterialPath, "");
+  EXPECT_EQ(theApp().Settings.BrowserPath, "");
+  EXPECT_EQ(theApp().Settings.DefaultFilePath, "");
+  EXPECT_FALSE(PaneShown(*frame_, *files));
+}
+
+// The message box: the buttons of each type and the answer of each button (OK and Yes 1,
+// Cancel and No 2), through the button events.
+TEST(MessageDlgGui, TypesShowTheirButtonsAndAnswerOneOrTwo) {
+  ResetApp();
+  const auto realRun = MessageDlg::RunModal;
+  struct Row {
+    const char* name;
+    int type;
+    MessageButtons shown;
+    int button;
+    int result;
+  };
+  const Row rows[] = {
+      {"0: OK", 0, {.Ok = true}, wxID_OK, 1},
+      {"1: Cancel", 1, {.Ok = true, .Cancel = true}, wxID_CANCEL, 2},
+      {"3: Yes", 3, {.Cancel = true, .Yes = true, .No = true}, wxID_YES, 1},
+      {"3: No", 3, {.Cancel = true, .Yes = true, .No = true}, wxID_NO, 2},
+      {"3: Cancel", 3, {.Cancel = true, .Yes = true, .No = true}, wxID_CANCEL, 2},
+      {"4: Yes", 4, {.Yes = true, .No = true}, wxID_YES, 1},
+      {"7: No", 7, {true, true, true, true}, wxID_NO, 2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    MessageDlg dialog(nullptr);
+    dialog.SetText("Text");
+    dialog.SetType(row.type);
+    MessageDlg::RunModal = [&](MessageDlg& shown) {
+      EXPECT_EQ(shown.FindWindow(wxID_OK)->IsShown(), row.shown.Ok);
+      EXPECT_EQ(shown.FindWindow(wxID_CANCEL)->IsShown(), row.shown.Cancel);
+      EXPECT_EQ(shown.FindWindow(wxID_YES)->IsShown(), row.shown.Yes);
+      EXPECT_EQ(shown.FindWindow(wxID_NO)->IsShown(), row.shown.No);
+      Press(shown, row.button);
+      return shown.Result();
+    };
+    EXPECT_EQ(dialog.ShowModal(), row.result);
+  }
+  MessageDlg::RunModal = realRun;
+}
+
+// The real modal run ends through the button; a box left open would end with 99 instead.
+TEST(MessageDlgGui, ModalRunEndsWithTheButton) {
+  ResetApp();
+  MessageDlg dialog(nullptr);
+  dialog.SetText("Text");
+  dialog.SetType(3);
+  dialog.CallAfter([&dialog] { Press(dialog, wxID_YES); });
+  dialog.CallAfter([&dialog] {
+    if (dialog.IsModal()) dialog.EndModal(99);
+  });
+  EXPECT_EQ(dialog.ShowModal(), 1);
+}
+
+// The German box of the restart question as it shows.
+TEST(MessageDlgGui, Picture) {
+  ResetApp();
+  const auto realRun = MessageDlg::RunModal;
+  MessageDlg::RunModal = [](MessageDlg& dialog) {
+    dialog.Show();
+    Settle();
+    SaveWindowPicture(dialog, "message-box.png");
+    Press(dialog, wxID_NO);
+    return dialog.Result();
+  };
+  MessageDlg dialog(nullptr);
+  dialog.SetText("Die \xC3\x84nderung wird erst nach einem Neustart des Programms wirksam. Jetzt neu starten?");
+  dialog.SetType(3);
+  EXPECT_EQ(dialog.ShowModal(), 2);
+  MessageDlg::RunModal = realRun;
+}
+
+}  // namespace
