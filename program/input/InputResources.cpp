@@ -32,10 +32,3 @@ void LoadInputResources() {
   LoadXrc(kXrcEditOneDlg, "editonedlg.xrc");
   LoadXrc(kXrcMontakDlg, "montakdlg.xrc");
 }
-
-void SetEnglishLabels(wxWindow& window, std::initializer_list<EnglishLabel> labels) {
-  if (theApp().GuiLanguage != kLanguageEnglish) return;
-  for (const EnglishLabel& label : labels)
-    if (wxWindow* control = window.FindWindow(wxXmlResource::GetXRCID(label.name)))
-      control->SetLabel(wxString::FromUTF8(label.text));
-}

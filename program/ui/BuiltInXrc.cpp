@@ -3,6 +3,7 @@
 #include <wx/filesys.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
+#include <wx/xrc/xmlres.h>
 
 #include <cstring>
 
@@ -30,4 +31,11 @@ void LoadBuiltInXrc(const char* text, const char* name, void (*prepare)(wxXmlNod
   }
   if (prepare) prepare(document->GetRoot());
   AddToRunSet(document, documentName);
+}
+
+wxString PanelTitle(const char* name) {
+  const wxXmlNode* panel = wxXmlResource::Get()->GetResourceNode(name);
+  for (const wxXmlNode* child = panel ? panel->GetChildren() : nullptr; child; child = child->GetNext())
+    if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == "title") return child->GetNodeContent();
+  return wxString();
 }

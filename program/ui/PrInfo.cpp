@@ -40,16 +40,23 @@ constexpr int kNotProjectFileText = 167;
 bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
 wxString Utf8(const std::string& text) { return wxString::FromUTF8(text); }
 
-const char* Title() { return English() ? "Project Settings" : "Projekteinstellungen"; }
-
-// The panel of the controls inside host, filling it.
-void LoadPanel(wxWindow& host) {
+void LoadPrInfoResources() {
   static bool handlers = false;
   if (!handlers) {
     handlers = true;
     wxXmlResource::Get()->InitAllHandlers();
   }
   LoadBuiltInXrc(kXrcPrInfo, "prinfo.xrc");
+}
+
+wxString Title() {
+  LoadPrInfoResources();
+  return PanelTitle("prinfo161");
+}
+
+// The panel of the controls inside host, filling it.
+void LoadPanel(wxWindow& host) {
+  LoadPrInfoResources();
   wxPanel* panel = wxXmlResource::Get()->LoadPanel(&host, "prinfo161");
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(panel, 1, wxEXPAND);

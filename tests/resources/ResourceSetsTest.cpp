@@ -158,6 +158,8 @@ TEST_F(ResourceSets, EveryGermanObjectHasItsEnglishCounterpart) {
   std::set<std::string> germanNames, englishNames;
   for (const auto& [name, shape] : german) germanNames.insert(name);
   for (const auto& [name, shape] : english) englishNames.insert(name);
+  // English has no empty property page 406.
+  ASSERT_EQ(germanNames.erase("dialog406"), 1u);
   EXPECT_EQ(englishNames, germanNames);
 
   for (const auto& [name, g] : german) {
@@ -218,7 +220,8 @@ TEST_F(ResourceSets, EveryNameTheCodeLoadsIsInBothSets) {
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(german.count(name));
-    EXPECT_TRUE(english.count(name));
+    // The empty property page 406 is German only: no sheet shows it.
+    EXPECT_EQ(english.count(name), name == "dialog406" ? 0u : 1u);
   }
 }
 
