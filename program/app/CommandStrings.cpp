@@ -5,9 +5,8 @@
 
 #include "model/Language.h"
 
-// The two sets, built from CommandStrings.de.txt and CommandStrings.en.txt.
+// The German set, built from CommandStrings.de.txt.
 extern const char kCommandStringsDe[];
-extern const char kCommandStringsEn[];
 
 namespace {
 
@@ -134,15 +133,14 @@ namespace {
 CommandStrings ReadBuiltIn(const char* text) {
   CommandStrings set;
   std::string error;
-  // The sets are part of the program; the tests read both, so a broken one never ships.
+  // The set is part of the program; the tests read it, so a broken one never ships.
   if (!set.Read(text, error)) throw std::logic_error("built-in command strings: " + error);
   return set;
 }
 
 }  // namespace
 
-const CommandStrings& BuiltInCommandStrings(int language) {
+const CommandStrings& BuiltInCommandStrings() {
   static const CommandStrings german = ReadBuiltIn(kCommandStringsDe);
-  static const CommandStrings english = ReadBuiltIn(kCommandStringsEn);
-  return language == kLanguageEnglish ? english : german;
+  return german;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The command strings and the accelerator table of the interface, one set per language, both
-// built into the program (CommandStrings.de.txt, CommandStrings.en.txt). A command's string
+// The command strings and the accelerator table of the interface: the German set built into
+// the program (CommandStrings.de.txt); the set of another language comes with its resource
+// archive. A command's string
 // holds its status-bar prompt, a line break and its short name ("Create a new joint
 // system.\nNew joint system"): menus and toolbars show the prompt in the status bar and the
 // short name as tooltip, and the ribbon of a non-German interface takes the short name as
@@ -53,6 +54,5 @@ private:
 // gives "New joint system".
 std::optional<std::string> RibbonLabelOf(std::string_view commandString);
 
-// The built-in set of an interface language (GuiLanguage): English for 0, the German set,
-// which is the program's own, for every other language.
-const CommandStrings& BuiltInCommandStrings(int language);
+// The set built into the program: German.
+const CommandStrings& BuiltInCommandStrings();

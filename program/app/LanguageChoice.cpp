@@ -7,8 +7,8 @@ namespace {
 
 bool IsLanguageKey(std::string_view key) { return key == "-de" || key == "-en" || key == "-us" || key == "-hr"; }
 
-const char* const kEnglishLibrary = "montak.en.so";
-const char* const kCroatianLibrary = "montak.hr.so";
+const char* const kEnglishLibrary = "montak.en.xrs";
+const char* const kCroatianLibrary = "montak.hr.xrs";
 
 }  // namespace
 

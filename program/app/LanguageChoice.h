@@ -10,7 +10,7 @@
 // What start-up does with a chosen language.
 struct LanguageChoice {
   int guiLanguage = kLanguageGerman;  // 0 English, 1 German, 2 Croatian
-  std::string library;                // resource library to load, empty: German built in
+  std::string library;                // resource archive to load, empty: German built in
   bool operator==(const LanguageChoice&) const = default;
 };
 
@@ -19,9 +19,9 @@ bool AsksForLanguage(std::string_view commandLine, std::string_view start);
 // First three characters of the command line (fewer when it is shorter); the stored switch
 // instead when those are none of "-de", "-en", "-us", "-hr" and the switch is one of them.
 std::string LanguageKey(std::string_view commandLine, std::string_view start);
-// "-en"/"-us": English with its library; "-hr": Croatian with its library; else German.
+// "-en"/"-us": English with its archive; "-hr": Croatian with its archive; else German.
 LanguageChoice LanguageFromKey(std::string_view key);
-// Dialog choice 0 English, 2 Croatian with their libraries; every other choice German.
+// Dialog choice 0 English, 2 Croatian with their archives; every other choice German.
 LanguageChoice LanguageFromDialog(int choice);
 // Stored switch for a dialog choice with "Standard" ticked: "-en", "-de", "-hr", "-pl",
 // "-cz", "-it" for 0 to 5; empty for any other choice.

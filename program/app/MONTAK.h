@@ -95,9 +95,11 @@ public:
   int ExitInstance();
   // The command line was exactly "-init": texts, materials and a new document, then the end.
   bool InitOnlyRun = false;
-  // Resource library of the interface language (English, Croatian), never unloaded; null
-  // while the built-in German resources are in use.
-  void* ResourceModule = nullptr;
+  // Absolute path of the resource archive of the interface language (English, Croatian)
+  // in the program's folder; empty for German or when the folder holds none. The interface
+  // loads it before the main window exists; when it does not load, the run keeps the German
+  // resources built in.
+  std::string ResourceModule;
 
   // --- Help and other programs (MONTAKHelp.cpp, StartProgram.h) ---
   // Set by the user interface while its main window exists.

@@ -1,10 +1,11 @@
 #pragma once
-// The resource library of the English (or Croatian) interface: a shared library beside the
-// program, loaded once at start-up and kept for the whole run. No function of it is called
-// here; the interface takes its resources from it.
+// The resource archive of the English (or Croatian) interface: a zip file beside the program
+// ("montak.en.xrs") holding the XRC documents, the command strings and accelerators, the
+// version entry and the pictures the documents name. It holds no code; the interface loads
+// it once at start-up and uses it for the whole run.
 #include <filesystem>
 #include <string>
 
-// Loads folder/name by its absolute path, never through the loader's search path or the
-// current folder: null when the folder is not absolute or the library does not load.
-void* LoadResourceLibrary(const std::filesystem::path& folder, const std::string& name);
+// The absolute path of folder/name when folder is absolute and the file is there, a regular
+// file and readable; empty otherwise. Never a search path, never the current folder.
+std::string FindResourceArchive(const std::filesystem::path& folder, const std::string& name);

@@ -9,8 +9,8 @@
 
 namespace {
 
-// Step 5: the interface language, and the resource library of English or Croatian. A
-// library that does not load leaves the German resources while GuiLanguage keeps the
+// Step 5: the interface language, and the resource archive of English or Croatian. An
+// archive that is missing or does not load leaves the German resources while GuiLanguage keeps the
 // chosen language, so the language table follows the choice. False: dialog cancelled.
 bool ChooseLanguage(CMONTAKApp& app, const std::string& commandLine, StartupHost& host) {
   LanguageChoice choice;
@@ -24,7 +24,9 @@ bool ChooseLanguage(CMONTAKApp& app, const std::string& commandLine, StartupHost
     choice = LanguageFromKey(LanguageKey(commandLine, app.Settings.Start));
   }
   app.GuiLanguage = choice.guiLanguage;
-  if (!choice.library.empty()) app.ResourceModule = LoadResourceLibrary(AppSettings::ProgramFolder(), choice.library);
+  if (!choice.library.empty()) app.ResourceModule = FindResourceArchive(AppSettings::ProgramFolder(), choice.library);
+  // The interface takes its resources from the archive, or the German ones built in.
+  host.UseResources(app.ResourceModule);
   return true;
 }
 

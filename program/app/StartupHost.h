@@ -12,6 +12,10 @@ public:
   // The language dialog at the first start, "Standard" offered, choice preselected.
   // Gives the chosen index and the state of "Standard"; false when cancelled.
   virtual bool AskLanguage(int& choice, bool& standard) = 0;
+  // The resources of the run, before the main window exists: the absolute path of the
+  // resource archive of the interface language, or empty for the German ones built in. An
+  // archive that does not load leaves the German ones, without a message.
+  virtual void UseResources(const std::string& archive) {}
   // Creates the main window; hidden: it stays hidden until the splash window closes.
   // False ends the start.
   virtual bool CreateMainWindow(bool hidden) = 0;

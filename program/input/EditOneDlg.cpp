@@ -38,8 +38,6 @@ std::function<int(wxDialog& dialog)> EditOneDlg::RunModal = [](wxDialog& dialog)
 EditOneDlg::EditOneDlg(wxWindow* parent) {
   LoadInputResources();
   wxXmlResource::Get()->LoadDialog(this, parent, "editonedlg394");
-  SetEnglishLabels(*this, {{"wxID_CANCEL", "&Cancel"}});
-  if (English()) SetTitle("Edit");
   edit_ = static_cast<wxTextCtrl*>(FindWindow(kEditId));
   spin_ = static_cast<wxSpinButton*>(FindWindow(kSpinId));
   spin_->SetRange(-1000000, 1000000);  // the steps are the editor's own; the control never stops

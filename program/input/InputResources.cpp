@@ -22,19 +22,13 @@ void LoadXrc(const char* text, const char* name) { LoadBuiltInXrc(text, name); }
 }  // namespace
 
 void LoadInputResources() {
-  static bool loaded = false;
-  if (loaded) return;
-  loaded = true;
-  wxXmlResource::Get()->InitAllHandlers();
+  static bool handlers = false;
+  if (!handlers) {
+    handlers = true;
+    wxXmlResource::Get()->InitAllHandlers();
+  }
   LoadXrc(kXrcLoadPage, "loadpage.xrc");
   LoadXrc(kXrcTextPage, "textpage.xrc");
   LoadXrc(kXrcEditOneDlg, "editonedlg.xrc");
   LoadXrc(kXrcMontakDlg, "montakdlg.xrc");
-}
-
-void SetEnglishLabels(wxWindow& window, std::initializer_list<EnglishLabel> labels) {
-  if (theApp().GuiLanguage != kLanguageEnglish) return;
-  for (const EnglishLabel& label : labels)
-    if (wxWindow* control = window.FindWindow(wxXmlResource::GetXRCID(label.name)))
-      control->SetLabel(wxString::FromUTF8(label.text));
 }

@@ -73,23 +73,6 @@ wxWindow* LoadPage::CreateWindow(wxWindow* parent) {
   wxPanel* page = wxXmlResource::Get()->LoadPanel(parent, "loadpage391");
   if (!page) return nullptr;
   window_ = page;
-  SetEnglishLabels(*page, {{"1011", "Shear reinforcement"},
-                           {"1062", " Shear reinforcement in the slab:"},
-                           {"1176", " Shear force line:"},
-                           {"1034", "Constant shear force line"},
-                           {"1153", "Shear force line by coordinates"},
-                           {"1155", "Length l ="},
-                           {"1010", "\xE2\x97\x84 &Add"},
-                           {"1159", "&Change"},
-                           {"1130", "&Remove \xE2\x96\xBA"},
-                           {"1175", " Shear reinforcement:"},
-                           {"1180", "Chosen diameter dA ="},
-                           {"1184", "Anchor length hA"},
-                           {"1182", "Anchor elements are"},
-                           {"1174", "Place elements from"},
-                           {"1186", "Secondary transverse reinforcement in %"},
-                           {"1199", "Transverse spacing sQ ="},
-                           {"1188", "Results:"}});
   auto* kinds = static_cast<wxListBox*>(Control(kKinds));
   for (unsigned n : {58u, 194u, 59u, 60u, 193u}) kinds->Append(PageText(n));
   const auto fill = [&](int id, std::initializer_list<wxString> entries) {

@@ -15,7 +15,6 @@ constexpr int kSpacingId = 1057;
 MontakDlg::MontakDlg(wxWindow* parent) {
   LoadInputResources();
   wxXmlResource::Get()->LoadDialog(this, parent, "montakdlg410");
-  SetEnglishLabels(*this, {{"1058", "Bar diameter \xC3\x98"}, {"1059", "Spacing &e ="}, {"wxID_CANCEL", "&Cancel"}});
   diameters_ = static_cast<wxChoice*>(FindWindow(kDiameterId));
   spacings_ = static_cast<wxChoice*>(FindWindow(kSpacingId));
 }

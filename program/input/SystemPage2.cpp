@@ -32,6 +32,7 @@
 #include "model/Joint.h"
 #include "model/MaterialNames.h"
 #include "ui/MainFrm.h"
+#include "ui/ResourceSet.h"
 
 extern const char kXrcSystemPage[];
 
@@ -93,10 +94,11 @@ wxBitmap ButtonBitmap(bool zoom) {
 }
 
 void LoadPageResources() {
-  static bool loaded = false;
-  if (loaded) return;
-  loaded = true;
-  wxXmlResource::Get()->InitAllHandlers();
+  static bool handlers = false;
+  if (!handlers) {
+    handlers = true;
+    wxXmlResource::Get()->InitAllHandlers();
+  }
   LoadBuiltInXrc(kXrcSystemPage, "systempage.xrc");
 }
 
@@ -216,7 +218,7 @@ void SystemPage2::BindControls() {
 }
 
 void SystemPage2::SetUpButtonsAndColours() {
-  const CommandStrings& strings = BuiltInCommandStrings(theApp().GuiLanguage);
+  const CommandStrings& strings = RunCommandStrings();
   const std::pair<int, int> bitmapButtons[] = {{kCtlDesignAgain, kStringRecalculate}, {kCtlZoomButton, kStringZoom}};
   for (const auto& [id, string] : bitmapButtons) {
     auto* button = dynamic_cast<wxBitmapButton*>(Control(id));

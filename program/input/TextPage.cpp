@@ -44,16 +44,6 @@ wxWindow* TextPage::CreateWindow(wxWindow* parent) {
   wxPanel* page = wxXmlResource::Get()->LoadPanel(parent, "textpage412");
   if (!page) return nullptr;
   window_ = page;
-  SetEnglishLabels(*page, {{"textpage.point", "Insertion\n&Point:"},
-                           {"1064", "&Italic"},
-                           {"1143", "&Underline"},
-                           {"1210", "&Strike Out"},
-                           {"textpage.colour", "Co&lor:"},
-                           {"1010", "Color..."},
-                           {"textpage.height", "&Height:"},
-                           {"1159", "Height..."},
-                           {"1213", "&Close"},
-                           {"1206", "&Apply"}});
   Bind();
   if (EditMode && EditedText) LoadFromText(*EditedText, Values);
   FillColourCombo();

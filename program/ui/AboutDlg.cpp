@@ -15,7 +15,6 @@
 #include "app/MONTAK.h"
 #include "app/SettingsChoices.h"
 #include "app/UpdateCheck.h"
-#include "input/InputResources.h"
 #include "ui/DlgEx.h"
 #include "ui/SmallDlgResources.h"
 
@@ -52,8 +51,6 @@ std::function<int(wxDialog&)> CAboutDlg::RunModal = [](wxDialog& dialog) { retur
 CAboutDlg::CAboutDlg(wxWindow* parent) {
   LoadSmallDialogResources();
   wxXmlResource::Get()->LoadDialog(this, parent, "dialog100");
-  if (theApp().GuiLanguage == kLanguageEnglish) SetTitle(wxString::FromUTF8("About Q-TAN MONTAK\xC2\xAE Design"));
-  SetEnglishLabels(*this, {{"1010", "License Agreement, Limitation of Liability..."}, {"1198", "Check for Updates"}});
   SetBackgroundColour(CDlgEx::LookBackground());
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     if (app_) app_->ShowLicenceAgreement();

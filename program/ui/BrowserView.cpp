@@ -38,6 +38,7 @@
 #include "report/PdfStamp.h"
 #include "report/ReportViewRules.h"
 #include "ui/CommandIds.h"
+#include "ui/MainFrmBars.h"
 
 std::function<void(bool inWindow, bool withImages)> CBrowserView::RunReport;
 
@@ -64,7 +65,8 @@ constexpr int kOpenBrowser = 32959;
 constexpr int kOpenWord = 32960;
 constexpr int kOpenWriter = 32961;
 // The context menu 135, shown once WebKit's own has been refused.
-constexpr int kContextMenu = -135;
+constexpr int kMenuReport = 135;
+constexpr int kContextMenu = -kMenuReport;
 
 // How long a wait for a page or a print job may last.
 constexpr int kLoadTimeoutMs = 60000;
@@ -488,29 +490,12 @@ void CBrowserView::ShowSource() {
 }
 
 std::unique_ptr<wxMenu> CBrowserView::CreateContextMenu() const {
-  auto menu = std::make_unique<wxMenu>();
-  const bool en = English();
-  auto add = [&](int command, const char* german, const char* english) {
-    wxMenuItem* item = menu->Append(WxCommandId(command), wxString::FromUTF8(en ? english : german));
-    item->Enable(IsCommandEnabled(command));
-    return item;
-  };
-  add(kZoomAll, "Zoom Alles", "Zoom All");
-  add(kZoomIn, "Vergrößern", "Enlarge");
-  add(kZoomOut, "Verkleinern", "Shrink");
-  menu->AppendSeparator();
-  add(kPrint, "Drucken...", "Print...");
-  add(kPdf, "PDF...", "PDF...");
-  add(kPreview, "Druckvorschau...", "Print Preview...");
-  menu->AppendSeparator();
-  add(kSelectAll, "Selektiere Alles", "Select All");
-  add(kCopy, "Kopieren", "Copy");
-  add(kFind, "Suche und Finde", "Find");
-  menu->AppendSeparator();
-  add(kOpenBrowser, "Browser", "Browser");
-  add(kOpenWord, "MS Word", "MS Word")
-      ->SetHelp(en ? "MS Word does not exist on this system." : "MS Word gibt es auf diesem System nicht.");
-  add(kOpenWriter, "Writer", "Writer");
+  std::unique_ptr<wxMenu> menu(LoadPopupMenu(kMenuReport));
+  if (!menu) menu = std::make_unique<wxMenu>();
+  for (wxMenuItem* item : menu->GetMenuItems())
+    if (!item->IsSeparator()) item->Enable(IsCommandEnabled(CommandOfWxId(item->GetId())));
+  if (wxMenuItem* word = menu->FindItem(WxCommandId(kOpenWord)))
+    word->SetHelp(English() ? "MS Word does not exist on this system." : "MS Word gibt es auf diesem System nicht.");
   return menu;
 }
 

@@ -5,7 +5,6 @@
 #include <wx/xrc/xmlres.h>
 
 #include "app/MONTAK.h"
-#include "input/InputResources.h"
 #include "ui/DlgEx.h"
 #include "ui/SmallDlgResources.h"
 
@@ -19,8 +18,6 @@ std::function<int(wxDialog&)> EditTextDlg::RunModal = [](wxDialog& dialog) { ret
 EditTextDlg::EditTextDlg(wxWindow* parent) {
   LoadSmallDialogResources();
   wxXmlResource::Get()->LoadDialog(this, parent, "dialog388");
-  SetEnglishLabels(*this, {{"wxID_CANCEL", "&Cancel"}});
-  if (theApp().GuiLanguage == kLanguageEnglish) SetTitle("Edit");
   SetBackgroundColour(CDlgEx::LookBackground());
   edit_ = static_cast<wxTextCtrl*>(FindWindow(kEditId));
   edit_->SetMaxLength(kMaxLength);

@@ -6,5 +6,7 @@
 
 wxWindow* EmptyPropPage::CreateWindow(wxWindow* parent) {
   LoadSmallDialogResources();
+  // The English resources have no page 406: no window then, and no message.
+  if (!wxXmlResource::Get()->GetResourceNode("dialog406")) return nullptr;
   return wxXmlResource::Get()->LoadPanel(parent, "dialog406");
 }

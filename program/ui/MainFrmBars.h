@@ -17,10 +17,10 @@ class wxRibbonButtonBar;
 class wxToolBar;
 class wxWindow;
 
-// Loads the built-in XRC resources once (their item names, command ids, become the wx ids
-// of WxCommandId) and installs the program's art provider. Safe to call again.
+// Loads the XRC resources of the run's set once (their item names, command ids, become the
+// wx ids of WxCommandId) and installs the program's art provider. Safe to call again.
 void LoadBarResources();
-// The command strings of the interface language (GuiLanguage).
+// The command strings of the run's resource set (RunCommandStrings).
 const CommandStrings& InterfaceStrings();
 // Menu 128, 130 (menu bars) or a context menu (135, 313, 315, 316, 317, 327, 414) from the
 // resources, with the status prompts of the command strings; null when it is not there.

@@ -18,6 +18,7 @@
 #include "app/MONTAK.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrmBars.h"
+#include "ui/ResourceSet.h"
 
 // The XRC files of program/ui/resources, built into the program.
 extern const char kXrcMenus[];
@@ -81,7 +82,7 @@ wxString GlyphOf(int command) {
     case 22783: case 58118: return wxString(L"\u2212");
     default: break;
   }
-  std::optional<std::string> label = BuiltInCommandStrings(kLanguageGerman).GetRibbonLabel(command);
+  std::optional<std::string> label = BuiltInCommandStrings().GetRibbonLabel(command);
   const wxString text = label ? Utf8(*label) : wxString::Format("%d", command % 100);
   wxString glyph;
   bool wordStart = true;
@@ -146,19 +147,20 @@ wxBitmap CommandBitmap(int command, const wxSize& size) {
 }
 
 void LoadBarResources() {
-  static bool loaded = false;
-  if (loaded) return;
-  loaded = true;
-  wxXmlResource::Get()->InitAllHandlers();
-  wxXmlResource::Get()->AddHandler(new wxRibbonXmlHandler);
-  wxArtProvider::Push(new CommandArt);
+  static bool handlers = false;
+  if (!handlers) {
+    handlers = true;
+    wxXmlResource::Get()->InitAllHandlers();
+    wxXmlResource::Get()->AddHandler(new wxRibbonXmlHandler);
+    wxArtProvider::Push(new CommandArt);
+  }
   LoadXrc(kXrcMenus, "menus.xrc");
   LoadXrc(kXrcToolbars, "toolbars.xrc");
   LoadXrc(kXrcDialogBar, "dialogbar.xrc");
   LoadXrc(kXrcRibbon, "ribbon.xrc");
 }
 
-const CommandStrings& InterfaceStrings() { return BuiltInCommandStrings(theApp().GuiLanguage); }
+const CommandStrings& InterfaceStrings() { return RunCommandStrings(); }
 
 void SetMenuHelp(wxMenu& menu) {
   for (wxMenuItem* item : menu.GetMenuItems()) {

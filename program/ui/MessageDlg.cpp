@@ -6,7 +6,6 @@
 
 #include "app/MONTAK.h"
 #include "app/SettingsChoices.h"
-#include "input/InputResources.h"
 #include "ui/BuiltInXrc.h"
 #include "ui/DlgEx.h"
 
@@ -18,10 +17,11 @@ namespace {
 constexpr int kCtlText = 1132;
 
 void LoadMessageResources() {
-  static bool loaded = false;
-  if (loaded) return;
-  loaded = true;
-  wxXmlResource::Get()->InitAllHandlers();
+  static bool handlers = false;
+  if (!handlers) {
+    handlers = true;
+    wxXmlResource::Get()->InitAllHandlers();
+  }
   LoadBuiltInXrc(kXrcMessageDlg, "messagedlg.xrc");
 }
 
@@ -32,10 +32,6 @@ std::function<int(MessageDlg&)> MessageDlg::RunModal = [](MessageDlg& dialog) { 
 MessageDlg::MessageDlg(wxWindow* parent) {
   LoadMessageResources();
   if (!wxXmlResource::Get()->LoadDialog(this, parent, "dialog334")) Create(parent, wxID_ANY, "MONTAK Design");
-  if (theApp().GuiLanguage == kLanguageEnglish) {
-    SetTitle(wxString::FromUTF8("MONTAK\xC2\xAE Design"));
-    SetEnglishLabels(*this, {{"wxID_CANCEL", "&Cancel"}, {"wxID_YES", "&Yes"}, {"wxID_NO", "&No"}});
-  }
   const std::pair<int, int> buttons[] = {
       {wxID_OK, kMessageOk}, {wxID_CANCEL, kMessageCancel}, {wxID_YES, kMessageYes}, {wxID_NO, kMessageNo}};
   for (const auto& [id, button] : buttons)

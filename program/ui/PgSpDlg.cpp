@@ -18,7 +18,6 @@
 #include "base/TextFile.h"
 #include "document/InputNumbers.h"
 #include "document/MONTAKDoc.h"
-#include "input/InputResources.h"
 #include "input/PageNumbers.h"
 #include "input/TextFormat.h"
 #include "ui/BuiltInXrc.h"
@@ -93,8 +92,6 @@ bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
 char Separator() { return theApp().DecimalSeparator; }
 wxString Utf8(const std::string& text) { return wxString::FromUTF8(text); }
 
-const char* Title() { return English() ? "Page Setup (mm)" : "Seiteneinstellungen (mm)"; }
-
 std::string IntegerMessage() { return English() ? "Enter an integer." : "Geben Sie eine ganze Zahl ein."; }
 
 std::string NumberRangeMessage(double min, double max) {
@@ -111,50 +108,24 @@ bool ReadInteger(const wxString& text, int& value) {
   return true;
 }
 
+void LoadPgSpResources() {
+  static bool handlers = false;
+  if (!handlers) {
+    handlers = true;
+    wxXmlResource::Get()->InitAllHandlers();
+  }
+  LoadBuiltInXrc(kXrcPgSpDlg, "pgspdlg.xrc");
+}
+
+wxString Title() {
+  LoadPgSpResources();
+  return PanelTitle("pgspdlg160");
+}
+
 // The panel of the controls inside host, filling it.
 void LoadPanel(wxWindow& host) {
-  static bool loaded = false;
-  if (!loaded) {
-    loaded = true;
-    wxXmlResource::Get()->InitAllHandlers();
-    LoadBuiltInXrc(kXrcPgSpDlg, "pgspdlg.xrc");
-  }
+  LoadPgSpResources();
   wxPanel* panel = wxXmlResource::Get()->LoadPanel(&host, "pgspdlg160");
-  SetEnglishLabels(*panel, {{"groupHeaderFooter", "Header and Footer"},
-                            {"1146", "Company Header"},
-                            {"1147", "Narrow"},
-                            {"label1148", "Text height [mm]:"},
-                            {"1080", "&Header"},
-                            {"1064", "Date"},
-                            {"1102", "&Page"},
-                            {"1143", "Perpendicular"},
-                            {"1503", "First page:"},
-                            {"1081", "&Footer"},
-                            {"1145", "File"},
-                            {"1134", "Date"},
-                            {"1097", "Page"},
-                            {"groupMargins", "Margins"},
-                            {"label1098", "above &Header:"},
-                            {"label1068", "&Top:"},
-                            {"label1067", "&Left:"},
-                            {"label1070", "&Right:"},
-                            {"label1069", "&Bottom:"},
-                            {"label1100", "below &Footer:"},
-                            {"1075", "&Border"},
-                            {"1082", "Title Block"},
-                            {"1078", "Bi&g"},
-                            {"1079", "&Small"},
-                            {"1077", "&None"},
-                            {"1498", "Drawing origin:"},
-                            {"1096", "Center"},
-                            {"1501", "Printing scale:"},
-                            {"1072", "&Fit"},
-                            {"1419", "Black and white"},
-                            {"1420", "PDF- / PS-compatible"},
-                            {"4", "&Cancel"},
-                            {"1029", "&Default"},
-                            {"wxID_CANCEL", "&Cancel"},
-                            {"1028", "&Default"}});
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(panel, 1, wxEXPAND);
   host.SetSizer(sizer);

@@ -32,9 +32,6 @@ constexpr int kCmdZoomOut = 22783;
 constexpr int kCmdClose = 32861;
 
 void LoadPopupResources() {
-  static bool loaded = false;
-  if (loaded) return;
-  loaded = true;
   LoadBarResources();  // the XRC handlers and context menu 327
   LoadBuiltInXrc(kXrcPopupDlg, "popupdlg.xrc");
 }

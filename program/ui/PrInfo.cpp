@@ -41,29 +41,24 @@ constexpr int kNotProjectFileText = 167;
 bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
 wxString Utf8(const std::string& text) { return wxString::FromUTF8(text); }
 
-const char* Title() { return English() ? "Project Settings" : "Projekteinstellungen"; }
+void LoadPrInfoResources() {
+  static bool handlers = false;
+  if (!handlers) {
+    handlers = true;
+    wxXmlResource::Get()->InitAllHandlers();
+  }
+  LoadBuiltInXrc(kXrcPrInfo, "prinfo.xrc");
+}
+
+wxString Title() {
+  LoadPrInfoResources();
+  return PanelTitle("prinfo161");
+}
 
 // The panel of the controls inside host, filling it.
 void LoadPanel(wxWindow& host) {
-  static bool loaded = false;
-  if (!loaded) {
-    loaded = true;
-    wxXmlResource::Get()->InitAllHandlers();
-    LoadBuiltInXrc(kXrcPrInfo, "prinfo.xrc");
-  }
+  LoadPrInfoResources();
   wxPanel* panel = wxXmlResource::Get()->LoadPanel(&host, "prinfo161");
-  SetEnglishLabels(*panel, {{"label1086", "Co&mpany:"},
-                            {"label1088", "&Project:"},
-                            {"label1089", "&Structural Element:"},
-                            {"1064", "Automatically use subdirectory as Project and file name as Structural Element"},
-                            {"label1090", "&Description (html):"},
-                            {"label1087", "&Engineer (short):"},
-                            {"label1196", "Contact (short):"},
-                            {"1129", "Defaults..."},
-                            {"1117", "&Read..."},
-                            {"1010", "Sa&ve..."},
-                            {"1204", "Contents..."},
-                            {"wxID_CANCEL", "&Cancel"}});
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(panel, 1, wxEXPAND);
   host.SetSizer(sizer);

@@ -4,7 +4,6 @@
 #include <wx/xrc/xmlres.h>
 
 #include "app/MONTAK.h"
-#include "input/InputResources.h"
 #include "ui/SmallDlgResources.h"
 
 namespace {
@@ -16,8 +15,6 @@ std::function<int(wxDialog&)> PwdDlg::RunModal = [](wxDialog& dialog) { return d
 PwdDlg::PwdDlg(wxWindow* parent) {
   LoadSmallDialogResources();
   wxXmlResource::Get()->LoadDialog(this, parent, "dialog328");
-  SetEnglishLabels(*this, {{"wxID_CANCEL", "&Cancel"}});
-  if (theApp().GuiLanguage == kLanguageEnglish) SetTitle("Password:");
   edit_ = static_cast<wxTextCtrl*>(FindWindow(kEditId));
 }
 

@@ -13,7 +13,6 @@
 #include "base/Messages.h"
 #include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
-#include "input/InputResources.h"
 #include "ui/BuiltInXrc.h"
 #include "ui/CommandIds.h"
 #include "ui/DockScrollPane.h"
@@ -37,14 +36,18 @@ constexpr int kCtlAllWhenNeeded = 1135;
 constexpr int kCtlReset = 1398;
 constexpr int kCatalogNoticeText = 176;
 
-bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
-
 void LoadSettingsResources() {
-  static bool loaded = false;
-  if (loaded) return;
-  loaded = true;
-  wxXmlResource::Get()->InitAllHandlers();
+  static bool handlers = false;
+  if (!handlers) {
+    handlers = true;
+    wxXmlResource::Get()->InitAllHandlers();
+  }
   LoadBuiltInXrc(kXrcSettingsDlgs, "settingsdlgs.xrc");
+}
+
+wxString FormTitle(const char* formName) {
+  LoadSettingsResources();
+  return PanelTitle(formName);
 }
 
 wxCheckBox* Check(wxWindow* form, int id) { return form ? dynamic_cast<wxCheckBox*>(form->FindWindow(id)) : nullptr; }
@@ -64,16 +67,13 @@ bool GetCheck(wxWindow* form, int id, bool value) {
 
 std::function<int(wxDialog&)> SettingsDlg::RunModal = [](wxDialog& dialog) { return dialog.ShowModal(); };
 
-SettingsDlg::SettingsDlg(CMainFrame* owner, const wxString& title, const char* formName)
-    : CDlgEx(owner, title), ownerFrame_(owner), formName_(formName) {
-  LoadSettingsResources();
-}
+SettingsDlg::SettingsDlg(CMainFrame* owner, const char* formName)
+    : CDlgEx(owner, FormTitle(formName)), ownerFrame_(owner), formName_(formName) {}
 
 bool SettingsDlg::MakeForm(wxWindow& parent) {
   form_ = wxXmlResource::Get()->LoadPanel(&parent, formName_);
   if (!form_) return false;
   form_->SetBackgroundColour(LookBackground());
-  if (English()) SetEnglishLabels(*form_);
   form_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
   form_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, wxID_CANCEL);
   form_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
@@ -147,23 +147,13 @@ std::function<bool(wxWindow*, std::uint32_t&)> ViewSettingsDlg::ChooseColour = [
 };
 
 ViewSettingsDlg::ViewSettingsDlg(CMainFrame* owner)
-    : SettingsDlg(owner, English() ? "View Settings" : "Ansichtseinstellungen", "dialog140") {}
+    : SettingsDlg(owner, "dialog140") {}
 
 void ViewSettingsDlg::BindButtons() {
   GetForm()->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     FromControls();
     if (ChooseColour(GetForm(), Choice.BackGroundColor)) ToControls();
   }, kCtlColour);
-}
-
-void ViewSettingsDlg::SetEnglishLabels(wxWindow& form) {
-  ::SetEnglishLabels(form, {{"1082", "Double buffer"},
-                            {"1191", "Background color..."},
-                            {"1461", "Coordinate system icon"},
-                            {"8325", "Ribbons"},
-                            {"8444", "Direct input"},
-                            {"1028", "&Default"},
-                            {"wxID_CANCEL", "&Cancel"}});
 }
 
 void ViewSettingsDlg::Load() {
@@ -202,14 +192,7 @@ void ViewSettingsDlg::Apply() {
 // --- Analysis settings ---
 
 AnalysisSettingsDlg::AnalysisSettingsDlg(CMainFrame* owner)
-    : SettingsDlg(owner, English() ? "Analysis Settings" : "Berechnungseinstellungen", "dialog330") {}
-
-void AnalysisSettingsDlg::SetEnglishLabels(wxWindow& form) {
-  ::SetEnglishLabels(form, {{"1064", "Calculate exactly one MONTAK\xC2\xAE rebend connection. "},
-                            {"1135", "If needed, calculate all MONTAK\xC2\xAE rebend connections."},
-                            {"1028", "&Default"},
-                            {"wxID_CANCEL", "Cancel"}});
-}
+    : SettingsDlg(owner, "dialog330") {}
 
 void AnalysisSettingsDlg::Load() {
   Choice = LoadAnalysisSettingsChoice(theApp().g_designOneElement, theApp().g_designAllElements);
@@ -239,7 +222,7 @@ std::function<std::string(wxWindow*, const char*)> FileSettingsDlg::ChooseFile =
 };
 
 FileSettingsDlg::FileSettingsDlg(CMainFrame* owner)
-    : SettingsDlg(owner, English() ? "File Settings" : "Dateieinstellungen", "dialog204") {}
+    : SettingsDlg(owner, "dialog204") {}
 
 void FileSettingsDlg::BindButtons() {
   for (const int button : {1200, 1201, 1194, 1195, 1197})
@@ -249,10 +232,6 @@ void FileSettingsDlg::BindButtons() {
     ToControls();
   }, kCtlReset);
 }
-
-// The file settings have no English texts of their own yet; the buttons that all dialogs
-// share are English.
-void FileSettingsDlg::SetEnglishLabels(wxWindow& form) { ::SetEnglishLabels(form, {{"wxID_CANCEL", "&Cancel"}}); }
 
 void FileSettingsDlg::Load() { Choice = LoadFileSettingsChoice(theApp().Settings); }
 

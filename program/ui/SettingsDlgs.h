@@ -19,7 +19,8 @@ class wxDialog;
 // A settings dialog: the form of its XRC panel, with OK, Cancel and Default.
 class SettingsDlg : public CDlgEx {
 public:
-  SettingsDlg(CMainFrame* owner, const wxString& title, const char* formName);
+  // The title is the form panel's caption in the run's resources.
+  SettingsDlg(CMainFrame* owner, const char* formName);
 
   // Ribbon interface: the dialog in a new pane, loaded and given the focus.
   bool CreateInPane();
@@ -40,8 +41,6 @@ public:
 protected:
   // The form's own buttons, bound once the form is made.
   virtual void BindButtons() {}
-  // The English labels over the German ones.
-  virtual void SetEnglishLabels(wxWindow& form) = 0;
   // The values as the dialog opens; into the controls and back.
   virtual void Load() = 0;
   virtual void ToControls() = 0;
@@ -71,7 +70,6 @@ public:
 
 protected:
   void BindButtons() override;
-  void SetEnglishLabels(wxWindow& form) override;
   void Load() override;
   void ToControls() override;
   void FromControls() override;
@@ -87,7 +85,6 @@ public:
   AnalysisSettingsChoice Choice;
 
 protected:
-  void SetEnglishLabels(wxWindow& form) override;
   void Load() override;
   void ToControls() override;
   void FromControls() override;
@@ -112,7 +109,6 @@ public:
 
 protected:
   void BindButtons() override;
-  void SetEnglishLabels(wxWindow& form) override;
   void Load() override;
   void ToControls() override;
   // The edits are read-only: the choice is always what they show.

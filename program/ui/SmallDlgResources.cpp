@@ -8,10 +8,11 @@ extern const char kXrcAboutDlg[];
 extern const char kXrcSmallDlgs[];
 
 void LoadSmallDialogResources() {
-  static bool loaded = false;
-  if (loaded) return;
-  loaded = true;
-  wxXmlResource::Get()->InitAllHandlers();
+  static bool handlers = false;
+  if (!handlers) {
+    handlers = true;
+    wxXmlResource::Get()->InitAllHandlers();
+  }
   LoadBuiltInXrc(kXrcAboutDlg, "aboutdlg.xrc");
   LoadBuiltInXrc(kXrcSmallDlgs, "smalldlgs.xrc");
 }

@@ -7,6 +7,7 @@
 #include "ui/IntroDlg.h"
 #include "ui/LanguageDlg.h"
 #include "ui/MainFrm.h"
+#include "ui/ResourceSet.h"
 
 // The core's translation names the toolkit's papers and bins by number.
 static_assert(kWxPaperNone == wxPAPER_NONE && kWxPaperLetter == wxPAPER_LETTER && kWxPaperLegal == wxPAPER_LEGAL &&
@@ -74,3 +75,5 @@ void WxStartupHost::CloseMainWindow() {
 void WxStartupHost::CheckForUpdates() {
   if (frame_ && CheckUpdatesAtStart) frame_->CheckForUpdates(false);
 }
+
+void WxStartupHost::UseResources(const std::string& archive) { UseResourceArchive(archive); }

@@ -1,11 +1,28 @@
-// The command strings and accelerators: the reader, the ribbon-label rule and the two
-// built-in sets.
+// The command strings and accelerators: the reader, the ribbon-label rule, the German set
+// built in and the English set of the resource archive (its source file).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "app/CommandStrings.h"
 #include "model/Language.h"
+
+namespace {
+
+// The English set as the resource archive carries it.
+CommandStrings EnglishStrings() {
+  std::ifstream file(MONTAK_SOURCE_DIR "/resources-en/strings.txt", std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  CommandStrings set;
+  std::string error;
+  EXPECT_TRUE(set.Read(text.str(), error)) << error;
+  return set;
+}
+
+}  // namespace
 
 TEST(CommandStringsTest, RibbonLabelRule) {
   struct Row {
@@ -81,9 +98,9 @@ TEST(CommandStringsTest, BrokenLinesAreRefusedWithTheirLine) {
   }
 }
 
-TEST(CommandStringsTest, BuiltInSetsHoldTheSameIdsButTheNineGermanOnes) {
-  const CommandStrings& german = BuiltInCommandStrings(kLanguageGerman);
-  const CommandStrings& english = BuiltInCommandStrings(kLanguageEnglish);
+TEST(CommandStringsTest, SetsHoldTheSameIdsButTheNineGermanOnes) {
+  const CommandStrings& german = BuiltInCommandStrings();
+  const CommandStrings english = EnglishStrings();
   const std::set<int> germanOnly{1080, 1141, 32883, 32894, 32972, 32999, 33000, 33001, 33006};
   EXPECT_EQ(english.GetStrings().size(), 134u);
   EXPECT_EQ(german.GetStrings().size(), 134u + germanOnly.size());
@@ -92,13 +109,11 @@ TEST(CommandStringsTest, BuiltInSetsHoldTheSameIdsButTheNineGermanOnes) {
     EXPECT_EQ(english.Find(id) == nullptr, germanOnly.count(id) == 1);
   }
   for (int id : germanOnly) EXPECT_EQ(english.Find(id), nullptr) << id;
-  // Croatian has no set of its own: the program's German one.
-  EXPECT_EQ(&BuiltInCommandStrings(2), &german);
 }
 
-TEST(CommandStringsTest, BuiltInTextsOfTheRibbonAndTheJointSystems) {
-  const CommandStrings& german = BuiltInCommandStrings(kLanguageGerman);
-  const CommandStrings& english = BuiltInCommandStrings(kLanguageEnglish);
+TEST(CommandStringsTest, TextsOfTheRibbonAndTheJointSystems) {
+  const CommandStrings& german = BuiltInCommandStrings();
+  const CommandStrings english = EnglishStrings();
   EXPECT_EQ(english.GetRibbonLabel(33037), "New joint system");
   EXPECT_EQ(english.GetRibbonLabel(33039), "Save joint system");
   EXPECT_EQ(english.GetRibbonLabel(33053), "Print joint system");
@@ -110,9 +125,9 @@ TEST(CommandStringsTest, BuiltInTextsOfTheRibbonAndTheJointSystems) {
   EXPECT_EQ(german.GetRibbonLabel(32801), "Zoomleiste");
 }
 
-TEST(CommandStringsTest, BuiltInAcceleratorTables) {
-  const std::vector<Accelerator> english = BuiltInCommandStrings(kLanguageEnglish).GetAccelerators();
-  std::vector<Accelerator> german = BuiltInCommandStrings(kLanguageGerman).GetAccelerators();
+TEST(CommandStringsTest, AcceleratorTables) {
+  const std::vector<Accelerator> english = EnglishStrings().GetAccelerators();
+  std::vector<Accelerator> german = BuiltInCommandStrings().GetAccelerators();
   // The German table holds one more entry, Enter for 33047.
   ASSERT_EQ(german.size(), english.size() + 1);
   EXPECT_EQ(german.back(), (Accelerator{"Enter", 33047}));

@@ -6,9 +6,9 @@
 #include "ScopedEnv.h"
 
 namespace {
-const LanguageChoice kEnglish{0, "montak.en.so"};
+const LanguageChoice kEnglish{0, "montak.en.xrs"};
 const LanguageChoice kGerman{1, ""};
-const LanguageChoice kCroatian{2, "montak.hr.so"};
+const LanguageChoice kCroatian{2, "montak.hr.xrs"};
 }  // namespace
 
 TEST(LanguageChoice, CommandLineThenStoredSwitchThenGerman) {

@@ -56,6 +56,10 @@ public:
   }
   void RefreshMainWindow() override { Log("RefreshMainWindow"); }
   void CloseMainWindow() override { Log("CloseMainWindow"); }
+  void UseResources(const std::string& archive) override {
+    resources = archive;
+    resourcesBeforeMainWindow = events.empty() || events.back() == "AskLanguage";
+  }
   void CheckForUpdates() override { Log("CheckForUpdates"); }
 
   void Log(const char* e) { events.emplace_back(e); }
@@ -73,6 +77,8 @@ public:
   bool mainHidden = true;
   int steps = 0;
   std::string opened;
+  std::string resources = "(not asked)";
+  bool resourcesBeforeMainWindow = false;
   int concretesAtFirstDocument = -1;
   std::size_t textsAtFirstDocument = 0;
   std::vector<std::string> events;
@@ -220,7 +226,7 @@ TEST_F(StartUp, FirstStartAsksPreselectedFromSystemLanguageAndStoresStandard) {
   EXPECT_EQ(host_.events.front(), "AskLanguage");
   EXPECT_EQ(host_.preselected, 3);
   EXPECT_EQ(theApp().GuiLanguage, 1);  // Polish runs with the German interface
-  EXPECT_EQ(theApp().ResourceModule, nullptr);
+  EXPECT_EQ(theApp().ResourceModule, "");
   EXPECT_EQ(theApp().Settings.Start, "-pl");
   // The switch persists with the settings.
   theApp().SaveSettings();
@@ -280,12 +286,27 @@ TEST_F(StartUp, ClassicModeKeepsMainWindowHidden) {
   EXPECT_TRUE(host_.mainHidden);
 }
 
-TEST_F(StartUp, MissingResourceLibraryLeavesGermanResourcesAndTheChosenLanguage) {
+TEST_F(StartUp, ResourceArchiveIsNamedOnlyWhenBesideTheProgramAndTheLanguageStays) {
   ASSERT_TRUE(theApp().InitInstance({"-en"}, host_));
   EXPECT_EQ(theApp().GuiLanguage, 0);
-  // Loaded exactly when the program's folder holds the library.
-  const bool present = std::filesystem::exists(AppSettings::ProgramFolder() + "montak.en.so");
-  EXPECT_EQ(theApp().ResourceModule != nullptr, present);
+  // Named exactly when the program's folder holds the archive, by its absolute path, and
+  // handed to the interface before the main window exists.
+  const std::string archive = AppSettings::ProgramFolder() + "montak.en.xrs";
+  EXPECT_EQ(theApp().ResourceModule, std::filesystem::exists(archive) ? archive : "");
+  EXPECT_EQ(host_.resources, theApp().ResourceModule);
+  EXPECT_TRUE(host_.resourcesBeforeMainWindow);
+}
+
+TEST_F(StartUp, GermanAndCroatianRunsHandNoArchive) {
+  for (const char* key : {"-de", "-hr"}) {
+    SCOPED_TRACE(key);
+    ResetApp();
+    FakeHost host;
+    ASSERT_TRUE(theApp().InitInstance({key}, host));
+    EXPECT_EQ(theApp().ResourceModule, "");  // no Croatian archive is delivered
+    EXPECT_EQ(host.resources, "");
+    EXPECT_TRUE(host.resourcesBeforeMainWindow);
+  }
 }
 
 }  // namespace

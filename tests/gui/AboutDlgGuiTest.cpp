@@ -115,7 +115,7 @@ TEST_F(AboutDlgGui, RibbonInterfaceRunsTheSameModalBox) {
 
 // German interface: the German product page.
 TEST_F(AboutDlgGui, GermanInterfaceLinksTheGermanPage) {
-  theApp().GuiLanguage = kLanguageGerman;
+  UseLanguage(kLanguageGerman);
   ASSERT_TRUE(SendCommand(*frame_, 33043));
   ASSERT_EQ(seen_.size(), 1u);
   EXPECT_EQ(seen_[0].url, "https://www.montak-design.example/de/");

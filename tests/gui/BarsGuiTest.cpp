@@ -57,6 +57,7 @@ protected:
     ResetApp();
     theApp().LoadSettings();  // the quick-access commands and the settings' defaults
     theApp().GuiLanguage = language;
+    if (language == kLanguageEnglish) UseEnglishResources();
     theApp().Settings.RibbonMode = ribbon;
     // A few language texts: the systems, the design codes and the category names.
     theApp().Texts.resize(200);
@@ -320,7 +321,36 @@ TEST_F(BarsGui, AcceleratorsAndEnglishRibbonLabels) {
   EXPECT_NE(bar->GetItemById(WxCommandId(33039)), nullptr);
   EXPECT_EQ(frame_->GetLocalizedRibbonLabel(33039).utf8_string(), "Save joint system");
   EXPECT_EQ(frame_->GetLocalizedRibbonLabel(33053).utf8_string(), "Print joint system");
+  EXPECT_EQ(frame_->GetLocalizedRibbonLabel(33037).utf8_string(), "New joint system");
   EXPECT_EQ(frame_->GetRibbonBar()->GetPage(1)->GetLabel().utf8_string(), "Input");
+  Settle();
+  SaveWindowPicture(*frame_, "main-window-ribbon-english.png");
+}
+
+// The English classic interface from the English archive: English menus, prompts and
+// tooltips, and the main toolbar's page-setup button sends the main window's page setup.
+TEST_F(BarsGui, EnglishClassicBarsComeFromTheEnglishSet) {
+  Open(false, kLanguageEnglish);
+  wxMenuBar* menus = frame_->GetMenuBar();
+  ASSERT_NE(menus, nullptr);
+  ASSERT_EQ(menus->GetMenuCount(), 6u);
+  EXPECT_EQ(menus->GetMenuLabelText(1).utf8_string(), "Concrete Joint");
+  wxMenuItem* save = menus->FindItem(WxCommandId(33039));
+  ASSERT_NE(save, nullptr);
+  EXPECT_EQ(save->GetHelp().utf8_string(), "Save the active joint system.");
+  wxToolBar* bar = frame_->GetMainToolBar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->GetToolsCount(), 20u);
+  EXPECT_EQ(bar->GetToolByPos(8)->GetId(), WxCommandId(57605));
+  EXPECT_EQ(bar->GetToolShortHelp(WxCommandId(33037)).utf8_string(), "New joint system");
+  int pageSetups = 0;
+  frame_->ShowPageSetup = [&pageSetups] { ++pageSetups; };
+  wxCommandEvent click(wxEVT_TOOL, WxCommandId(57605));
+  click.SetEventObject(bar);
+  frame_->GetEventHandler()->ProcessEvent(click);
+  EXPECT_EQ(pageSetups, 1);
+  Settle();
+  SaveWindowPicture(*frame_, "main-window-classic-english.png");
 }
 
 TEST_F(BarsGui, AChangedInterfaceModeAsksForTheRestart) {

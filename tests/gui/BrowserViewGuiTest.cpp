@@ -323,19 +323,34 @@ TEST_F(BrowserViewTest, DocumentPageLayoutGivesHeaderAndFooter) {
   view->Destroy();
 }
 
+// Menu 135 comes from the run's resources: the English archive or the German set.
 TEST_F(BrowserViewTest, ContextMenuHoldsTheReportCommands) {
   Open("menu.htm");
-  const std::unique_ptr<wxMenu> menu = view_->CreateContextMenu();
-  std::vector<std::string> labels;
-  for (wxMenuItem* item : menu->GetMenuItems())
-    if (!item->IsSeparator()) labels.push_back(item->GetItemLabelText().utf8_string());
-  const std::vector<std::string> expected = {"Zoom All", "Enlarge", "Shrink", "Print...", "PDF...",
-                                             "Print Preview...", "Select All", "Copy", "Find",
-                                             "Browser", "MS Word", "Writer"};
-  EXPECT_EQ(labels, expected);
-  EXPECT_EQ(menu->GetMenuItemCount(), 15u);  // three separators
-  EXPECT_FALSE(menu->IsEnabled(WxCommandId(32960)));  // no MS Word here
-  EXPECT_FALSE(menu->IsEnabled(WxCommandId(22784)));  // already at 100 %
-  EXPECT_TRUE(menu->IsEnabled(WxCommandId(22781)));
-  EXPECT_TRUE(menu->IsEnabled(WxCommandId(57607)));
+  struct Row {
+    const char* name;
+    int language;
+    std::vector<std::string> labels;
+  };
+  const Row rows[] = {
+      {"English", kLanguageEnglish,
+       {"Zoom All", "Enlarge", "Shrink", "Print...", "PDF...", "Print Preview...", "Select All", "Copy", "Find",
+        "Browser", "MS Word", "Writer"}},
+      {"German", kLanguageGerman,
+       {"Zoom Alles", "Vergr\xC3\xB6\xC3\x9F" "ern", "Verkleinern", "Drucken...", "PDF...", "Druckvorschau...",
+        "Selektiere Alles", "Kopieren", "Suche und Finde", "Browser", "MS Word", "Writer"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    UseLanguage(row.language);
+    const std::unique_ptr<wxMenu> menu = view_->CreateContextMenu();
+    std::vector<std::string> labels;
+    for (wxMenuItem* item : menu->GetMenuItems())
+      if (!item->IsSeparator()) labels.push_back(item->GetItemLabelText().utf8_string());
+    EXPECT_EQ(labels, row.labels);
+    EXPECT_EQ(menu->GetMenuItemCount(), 15u);  // three separators
+    EXPECT_FALSE(menu->IsEnabled(WxCommandId(32960)));  // no MS Word here
+    EXPECT_FALSE(menu->IsEnabled(WxCommandId(22784)));  // already at 100 %
+    EXPECT_TRUE(menu->IsEnabled(WxCommandId(22781)));
+    EXPECT_TRUE(menu->IsEnabled(WxCommandId(32886)));
+  }
 }

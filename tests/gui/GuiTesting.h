@@ -19,6 +19,7 @@
 #include "base/Messages.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
+#include "ui/ResourceSet.h"
 
 // Keeps the messages shown while it lives and gives every question its answer; the sink
 // before it is back when it goes.
@@ -106,11 +107,26 @@ inline void SaveWindowPicture(wxWindow& window, const std::string& name) {
   cairo_surface_destroy(surface);
 }
 
+// The English run's resources: the archive the build puts beside the test program, as
+// start-up takes it beside the program.
+inline void UseEnglishResources() {
+  ASSERT_EQ(UseResourceArchive(AppSettings::ProgramFolder() + "montak.en.xrs"), ResourceSet::Archive);
+}
+
+// A test's interface language with the resources of such a run: the English archive for
+// English, the German set built in for the others.
+inline void UseLanguage(int language) {
+  ResetResourceSet();
+  theApp().GuiLanguage = language;
+  if (language == kLanguageEnglish) UseEnglishResources();
+}
+
 // A main window of the classic interface in English ("." as decimal separator) with a new
 // document; the save prompt answered No. Null when the document could not be made.
 inline CMainFrame* NewEnglishClassicFrame() {
   ResetApp();
   theApp().GuiLanguage = kLanguageEnglish;
+  UseEnglishResources();
   theApp().DecimalSeparator = '.';
   theApp().Settings.RibbonMode = false;
   auto* frame = new CMainFrame();

@@ -64,7 +64,7 @@ protected:
 
 // Every control of the shear page's dialog 391 is there, with its German text.
 TEST_F(InputResourcesGui, ShearPageHoldsEveryControl) {
-  theApp().GuiLanguage = kLanguageGerman;
+  UseLanguage(kLanguageGerman);
   LoadPage* page = ActiveShearPage();
   ASSERT_NE(page, nullptr);
   for (int id : {1062, 1177, 1172, 1090, 1092, 1091, 1176, 1178, 1034, 1153, 1055, 1056, 1157, 1088, 1155, 1001,
@@ -102,7 +102,7 @@ TEST_F(InputResourcesGui, ShearPageHoldsEveryControl) {
 // Bars (kind 1) and QSR elements (kind 4), each with its group box shown or hidden; the
 // pictures of both are kept for looking at.
 TEST_F(InputResourcesGui, ShearPageKindsOneAndFour) {
-  theApp().GuiLanguage = kLanguageGerman;
+  UseLanguage(kLanguageGerman);
   LoadShippedTexts();
   LoadPage* page = ActiveShearPage();
   ASSERT_NE(page, nullptr);
@@ -145,7 +145,7 @@ TEST_F(InputResourcesGui, TextPageLabelsByLanguage) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
-    theApp().GuiLanguage = r.language;
+    UseLanguage(r.language);
     frame_->ShowTextPage(nullptr);
     Settle();
     auto* page = dynamic_cast<TextPage*>(frame_->m_pTextPage.get());
@@ -160,7 +160,7 @@ TEST_F(InputResourcesGui, TextPageLabelsByLanguage) {
 
 // The two editors with their controls and German texts; the English program's Cancel.
 TEST_F(InputResourcesGui, EditorsHoldTheirControls) {
-  theApp().GuiLanguage = kLanguageGerman;
+  UseLanguage(kLanguageGerman);
   {
     EditOneDlg editor(frame_);
     EXPECT_EQ(editor.GetTitle(), "Bearbeiten");
@@ -192,7 +192,7 @@ TEST_F(InputResourcesGui, EditorsHoldTheirControls) {
     EXPECT_EQ(editor.GetSpacingList()->GetStringSelection(), "250");
     SaveWindowPicture(editor, "element-editor-german.png");
   }
-  theApp().GuiLanguage = kLanguageEnglish;
+  UseLanguage(kLanguageEnglish);
   MontakDlg english(frame_);
   EXPECT_EQ(english.FindWindow(1058)->GetLabel().utf8_string(), "Bar diameter Ø");
   EXPECT_EQ(english.FindWindow(wxID_CANCEL)->GetLabel(), "&Cancel");

@@ -145,7 +145,7 @@ TEST_F(PageSetupGui, ClassicDrawingOk) {
 
 // The German dialog: its texts and the text height with the decimal comma.
 TEST_F(PageSetupGui, GermanTextsAndDecimalComma) {
-  theApp().GuiLanguage = kLanguageGerman;
+  UseLanguage(kLanguageGerman);
   theApp().DecimalSeparator = ',';
   doc_->Layout.HeaderHeight = 0.0025;
   RunClassic(cmd::kPageSetup, [&](wxDialog& dialog) {

@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/SettingsChoices.h"
 #include "base/TextFile.h"
@@ -368,21 +370,45 @@ TEST(MessageDlgGui, ModalRunEndsWithTheButton) {
   EXPECT_EQ(dialog.ShowModal(), 1);
 }
 
-// The German box of the restart question as it shows.
+// The box of the restart question as it shows, German and English: the caption and the
+// buttons come from the run's resources.
 TEST(MessageDlgGui, Picture) {
   ResetApp();
   const auto realRun = MessageDlg::RunModal;
-  MessageDlg::RunModal = [](MessageDlg& dialog) {
-    dialog.Show();
-    Settle();
-    SaveWindowPicture(dialog, "message-box.png");
-    Press(dialog, wxID_NO);
-    return dialog.Result();
+  struct Row {
+    const char* picture;
+    int language;
+    const char* text;
+    const char* title;
+    std::vector<std::string> buttons;  // OK, Yes, No, Cancel
   };
-  MessageDlg dialog(nullptr);
-  dialog.SetText("Die \xC3\x84nderung wird erst nach einem Neustart des Programms wirksam. Jetzt neu starten?");
-  dialog.SetType(3);
-  EXPECT_EQ(dialog.ShowModal(), 2);
+  const Row rows[] = {
+      {"message-box-english.png", kLanguageEnglish, "The change takes effect after a restart. Restart now?",
+       "MONTAK\xC2\xAE Design", {"OK", "&Yes", "&No", "&Cancel"}},
+      {"message-box.png", kLanguageGerman,
+       "Die \xC3\x84nderung wird erst nach einem Neustart des Programms wirksam. Jetzt neu starten?", "MONTAK Design",
+       {"OK", "&Ja", "&Nein", "A&bbrechen"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.picture);
+    UseLanguage(row.language);
+    MessageDlg::RunModal = [&row](MessageDlg& dialog) {
+      dialog.Show();
+      Settle();
+      SaveWindowPicture(dialog, row.picture);
+      EXPECT_EQ(dialog.GetTitle().utf8_string(), row.title);
+      std::vector<std::string> buttons;
+      for (const int id : {wxID_OK, wxID_YES, wxID_NO, wxID_CANCEL})
+        buttons.push_back(dialog.FindWindow(id)->GetLabel().utf8_string());
+      EXPECT_EQ(buttons, row.buttons);
+      Press(dialog, wxID_NO);
+      return dialog.Result();
+    };
+    MessageDlg dialog(nullptr);
+    dialog.SetText(row.text);
+    dialog.SetType(3);
+    EXPECT_EQ(dialog.ShowModal(), 2);
+  }
   MessageDlg::RunModal = realRun;
 }
 

@@ -80,13 +80,18 @@ TEST_F(SmallEditorsGui, CompanyHeaderEditsOneLine) {
   EXPECT_EQ(theApp().Settings.CompanyHeader, std::string(250, 'x'));
 }
 
-// Without a title the resource's caption stays: "Bearbeiten" in German.
+// Without a title the resource's caption stays: "Bearbeiten" in German, "Edit" in English.
 TEST_F(SmallEditorsGui, EditTextWithoutTitleKeepsTheCaption) {
-  theApp().GuiLanguage = kLanguageGerman;
-  EditTextDlg dialog(frame_);
-  dialog.Prompt = "Eingabe";
-  dialog.TransferDataToWindow();
-  EXPECT_EQ(dialog.GetTitle(), "Bearbeiten");
+  const std::pair<int, const char*> rows[] = {{kLanguageEnglish, "Edit"}, {kLanguageGerman, "Bearbeiten"}};
+  for (const auto& [language, caption] : rows) {
+    SCOPED_TRACE(caption);
+    UseLanguage(language);
+    EditTextDlg dialog(frame_);
+    dialog.Prompt = "Eingabe";
+    dialog.TransferDataToWindow();
+    EXPECT_EQ(dialog.GetTitle(), caption);
+    EXPECT_EQ(dialog.FindWindow(wxID_CANCEL)->GetLabel(), language == kLanguageEnglish ? "&Cancel" : "Ab&brechen");
+  }
 }
 
 // Administrator mode (1126): the password dialog hides what is typed; "840527" switches the
@@ -125,10 +130,13 @@ TEST_F(SmallEditorsGui, PasswordDialogSwitchesAdministratorMode) {
   }
 }
 
-// The frame keeps an empty page: title " ", a window without controls.
+// The frame keeps an empty page: title " ", a window without controls; the English
+// resources have no page 406, so there it has no window (and no message).
 TEST_F(SmallEditorsGui, FrameKeepsAnEmptyPage) {
   ASSERT_NE(frame_->m_pEmptyPage, nullptr);
   EXPECT_EQ(frame_->m_pEmptyPage->GetTitle(), " ");
+  EXPECT_EQ(frame_->m_pEmptyPage->CreateWindow(frame_), nullptr);
+  UseLanguage(kLanguageGerman);
   wxWindow* window = frame_->m_pEmptyPage->CreateWindow(frame_);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->GetChildren().empty());

@@ -9,6 +9,7 @@
 #include "app/MONTAK.h"
 #include "base/Messages.h"
 #include "ui/MainFrm.h"
+#include "ui/ResourceSet.h"
 
 namespace {
 // Messages land here instead of in message boxes that would wait for a click.
@@ -16,6 +17,12 @@ class QuietSink : public MessageSink {
 public:
   void Warning(const std::string&) override {}
   void Info(const std::string&) override {}
+};
+
+// Every test starts on the German resources built in: a test that takes the English archive
+// (or starts the program with "-en") leaves it for itself alone.
+class ResourceSetReset : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override { ResetResourceSet(); }
 };
 }  // namespace
 
@@ -31,6 +38,7 @@ int main(int argc, char** argv) {
   wxApp::SetInstance(new wxApp());
   if (!wxEntryStart(argc, argv)) return 1;
   wxTheApp->CallOnInit();
+  ::testing::UnitTest::GetInstance()->listeners().Append(new ResourceSetReset);
   const int rc = RUN_ALL_TESTS();
   wxEntryCleanup();
   SetMessageSink(nullptr);

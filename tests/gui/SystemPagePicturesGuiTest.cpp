@@ -41,7 +41,7 @@ protected:
   void SetUp() override {
     // An English classic main window with the shipped materials and element catalog.
     ResetApp();
-    theApp().GuiLanguage = kLanguageEnglish;
+    UseLanguage(kLanguageEnglish);
     theApp().DecimalSeparator = '.';
     theApp().Settings.RibbonMode = false;
     frame_ = new CMainFrame();
