@@ -22,11 +22,6 @@ void LoadXrc(const char* text, const char* name) { LoadBuiltInXrc(text, name); }
 }  // namespace
 
 void LoadInputResources() {
-  static bool handlers = false;
-  if (!handlers) {
-    handlers = true;
-    wxXmlResource::Get()->InitAllHandlers();
-  }
   LoadXrc(kXrcLoadPage, "loadpage.xrc");
   LoadXrc(kXrcTextPage, "textpage.xrc");
   LoadXrc(kXrcEditOneDlg, "editonedlg.xrc");

@@ -94,11 +94,6 @@ wxBitmap ButtonBitmap(bool zoom) {
 }
 
 void LoadPageResources() {
-  static bool handlers = false;
-  if (!handlers) {
-    handlers = true;
-    wxXmlResource::Get()->InitAllHandlers();
-  }
   LoadBuiltInXrc(kXrcSystemPage, "systempage.xrc");
 }
 

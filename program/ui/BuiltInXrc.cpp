@@ -2,6 +2,8 @@
 
 #include <wx/filesys.h>
 #include <wx/mstream.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
@@ -11,6 +13,8 @@
 #include "ui/ResourceSet.h"
 
 void LoadBuiltInXrc(const char* text, const char* name, void (*prepare)(wxXmlNode* root)) {
+  static const bool handlers = (wxXmlResource::Get()->InitAllHandlers(), true);
+  (void)handlers;
   wxString documentName = name;
   const ResourceArchive* archive = RunArchive();
   if (archive) {
@@ -38,4 +42,14 @@ wxString PanelTitle(const char* name) {
   for (const wxXmlNode* child = panel ? panel->GetChildren() : nullptr; child; child = child->GetNext())
     if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == "title") return child->GetNodeContent();
   return wxString();
+}
+
+bool LoadPanelFilling(wxWindow& host, const char* name) {
+  wxPanel* panel = wxXmlResource::Get()->LoadPanel(&host, name);
+  if (!panel) return false;
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(panel, 1, wxEXPAND);
+  host.SetSizer(sizer);
+  sizer->SetSizeHints(&host);
+  return true;
 }

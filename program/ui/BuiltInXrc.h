@@ -4,6 +4,7 @@
 // archive's document of the same name instead, and nothing when the archive has none
 // (ResourceSet.h).
 class wxString;
+class wxWindow;
 class wxXmlNode;
 
 // Loads one document of the run's set; prepare, when given, may change it before it is loaded. A
@@ -13,3 +14,7 @@ void LoadBuiltInXrc(const char* text, const char* name, void (*prepare)(wxXmlNod
 // The caption of a loaded panel (its <title>, which the dialog or pane showing the panel
 // carries); empty when the panel or its title is not there.
 wxString PanelTitle(const char* name);
+
+// Loads the panel name into host, filling it, and fits host to it; the panel's resource must be
+// loaded. False when the run's set has no such panel.
+bool LoadPanelFilling(wxWindow& host, const char* name);

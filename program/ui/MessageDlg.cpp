@@ -17,11 +17,6 @@ namespace {
 constexpr int kCtlText = 1132;
 
 void LoadMessageResources() {
-  static bool handlers = false;
-  if (!handlers) {
-    handlers = true;
-    wxXmlResource::Get()->InitAllHandlers();
-  }
   LoadBuiltInXrc(kXrcMessageDlg, "messagedlg.xrc");
 }
 

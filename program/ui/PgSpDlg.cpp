@@ -109,11 +109,6 @@ bool ReadInteger(const wxString& text, int& value) {
 }
 
 void LoadPgSpResources() {
-  static bool handlers = false;
-  if (!handlers) {
-    handlers = true;
-    wxXmlResource::Get()->InitAllHandlers();
-  }
   LoadBuiltInXrc(kXrcPgSpDlg, "pgspdlg.xrc");
 }
 
@@ -125,11 +120,7 @@ wxString Title() {
 // The panel of the controls inside host, filling it.
 void LoadPanel(wxWindow& host) {
   LoadPgSpResources();
-  wxPanel* panel = wxXmlResource::Get()->LoadPanel(&host, "pgspdlg160");
-  auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(panel, 1, wxEXPAND);
-  host.SetSizer(sizer);
-  sizer->SetSizeHints(&host);
+  LoadPanelFilling(host, "pgspdlg160");
 }
 
 wxWindow* Find(const wxWindow& host, int id) { return host.FindWindow(id); }

@@ -42,11 +42,6 @@ bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
 wxString Utf8(const std::string& text) { return wxString::FromUTF8(text); }
 
 void LoadPrInfoResources() {
-  static bool handlers = false;
-  if (!handlers) {
-    handlers = true;
-    wxXmlResource::Get()->InitAllHandlers();
-  }
   LoadBuiltInXrc(kXrcPrInfo, "prinfo.xrc");
 }
 
@@ -58,11 +53,7 @@ wxString Title() {
 // The panel of the controls inside host, filling it.
 void LoadPanel(wxWindow& host) {
   LoadPrInfoResources();
-  wxPanel* panel = wxXmlResource::Get()->LoadPanel(&host, "prinfo161");
-  auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(panel, 1, wxEXPAND);
-  host.SetSizer(sizer);
-  sizer->SetSizeHints(&host);
+  LoadPanelFilling(host, "prinfo161");
 }
 
 wxTextCtrl& Edit(wxWindow& host, int id) { return *static_cast<wxTextCtrl*>(host.FindWindow(id)); }

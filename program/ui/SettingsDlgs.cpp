@@ -37,11 +37,6 @@ constexpr int kCtlReset = 1398;
 constexpr int kCatalogNoticeText = 176;
 
 void LoadSettingsResources() {
-  static bool handlers = false;
-  if (!handlers) {
-    handlers = true;
-    wxXmlResource::Get()->InitAllHandlers();
-  }
   LoadBuiltInXrc(kXrcSettingsDlgs, "settingsdlgs.xrc");
 }
 

@@ -19,6 +19,7 @@
 #include "base/Messages.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
+#include "WidgetPicture.h"
 #include "ui/ResourceSet.h"
 
 // Keeps the messages shown while it lives and gives every question its answer; the sink
@@ -85,26 +86,12 @@ inline std::string ToolOutput(const std::string& command) {
   return text;
 }
 
-// The window as GTK draws it, into the build's pictures folder (the X screen under xvfb does
-// not always show a window created after another one, so the screen is not read).
+// The window as GTK draws it, into the build's pictures folder.
 inline void SaveWindowPicture(wxWindow& window, const std::string& name) {
   window.Refresh();
   Settle();
   auto* widget = static_cast<GtkWidget*>(window.GetHandle());
-  const int width = gtk_widget_get_allocated_width(widget);
-  const int height = gtk_widget_get_allocated_height(widget);
-  ASSERT_GT(width, 1);
-  ASSERT_GT(height, 1);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  cairo_t* context = cairo_create(surface);
-  cairo_set_source_rgb(context, 1, 1, 1);
-  cairo_paint(context);
-  gtk_widget_draw(widget, context);
-  cairo_destroy(context);
-  std::filesystem::create_directories(MONTAK_PICTURE_FOLDER);
-  const std::string path = std::string(MONTAK_PICTURE_FOLDER) + "/" + name;
-  EXPECT_EQ(cairo_surface_write_to_png(surface, path.c_str()), CAIRO_STATUS_SUCCESS);
-  cairo_surface_destroy(surface);
+  WriteWidgetPicture(widget, name);
 }
 
 // The English run's resources: the archive the build puts beside the test program, as

@@ -1,7 +1,6 @@
 // The installer's wizard and dialogs under xvfb, driven by events: modal dialogs are
 // answered through RunSetupModal, the folder picker through SetupSheet::PickFolder. Every
 // installation goes into a temporary tree (HOME and XDG_* point into it).
-#include <cairo.h>
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -27,6 +26,7 @@
 #include "SetupTexts.h"
 #include "SetupWizard.h"
 #include "base/TextFile.h"
+#include "gui/WidgetPicture.h"
 
 namespace fs = std::filesystem;
 
@@ -52,20 +52,7 @@ void SavePicture(wxWindow& window, const std::string& name) {
     Settle();
     for (int i = 0; i < 100 && gtk_events_pending(); ++i) gtk_main_iteration_do(FALSE);
   }
-  const int width = gtk_widget_get_allocated_width(widget);
-  const int height = gtk_widget_get_allocated_height(widget);
-  ASSERT_GT(width, 1);
-  ASSERT_GT(height, 1);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  cairo_t* context = cairo_create(surface);
-  cairo_set_source_rgb(context, 1, 1, 1);
-  cairo_paint(context);
-  gtk_widget_draw(widget, context);
-  cairo_destroy(context);
-  fs::create_directories(MONTAK_PICTURE_FOLDER);
-  const std::string path = std::string(MONTAK_PICTURE_FOLDER) + "/" + name;
-  EXPECT_EQ(cairo_surface_write_to_png(surface, path.c_str()), CAIRO_STATUS_SUCCESS);
-  cairo_surface_destroy(surface);
+  WriteWidgetPicture(widget, name);
 }
 
 // A button click as the user makes it.
