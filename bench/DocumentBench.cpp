@@ -1,0 +1,158 @@
+// Times what the engineer waits for after the design, on a new document's wall–slab c joint
+// with QSR shear reinforcement designed against a falling shear-force line: a report of each
+// form (the pictures the run draws, the page written, the file on disk), the DXF export and
+// a document save followed by its reopening. Each should stay well under a tenth of a second
+// (report 50 ms, DXF 20 ms, save and reopen 20 ms). The files go to a folder of the
+// benchmark's own under the temporary folder.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/MONTAK.h"
+#include "document/MONTAKDoc.h"
+#include "report/Protocol.h"
+#include "report/ReportFile.h"
+
+namespace {
+
+constexpr int kWallSlabC = 2;  // index of the system in the document's joint list
+
+struct DocumentScene {
+  DocumentScene() {
+    const std::filesystem::path root = MONTAK_SOURCE_DIR;
+    folder = std::filesystem::temp_directory_path() / ("montak-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    CMONTAKApp& app = theApp();
+    app.Settings.SetExePath(root.string());
+    app.LoadLanguageFile();
+    app.LoadMaterials(root / "material" / "material.txt");
+    app.LoadElementCatalog(root / "section" / "montak.txt");
+    app.LoadQsrsCatalog(root / "section" / "qsrs.txt");
+    app.Settings.DefaultFilePath.clear();
+    app.Settings.ProjectFilePath.clear();
+    app.Settings.SetCurrentFilePath((folder / "Wall 1.mtk").string());
+    app.DocumentSwitching = false;
+    app.GuiLanguage = kLanguageEnglish;
+    app.ReportLanguage = kLanguageEnglish;
+    document = std::make_unique<CMONTAKDoc>();
+    document->SetSelJoint(kWallSlabC);
+    document->GetSelJoint()->ShearReinfType = kShearReinfQsr;
+    // From 60 kN/m at the wall down to 20 kN/m over 2 m: QSR elements near the wall.
+    Function& line = app.g_shearFunction;
+    line.Type = Function::kLinear;
+    line.LValue = 60.0;
+    line.RValue = 20.0;
+    line.Length = 2.0;
+    document->SetModifiedFlag(true);
+  }
+  ~DocumentScene() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+  std::string Path(const std::string& name) const { return (folder / name).string(); }
+
+  std::filesystem::path folder;
+  std::unique_ptr<CMONTAKDoc> document;
+};
+
+DocumentScene& Scene() {
+  static DocumentScene scene;
+  theApp().CurrentDocument = scene.document.get();
+  return scene;
+}
+
+// One report run as the program makes it: the pictures the form shows (the system drawing,
+// and the shear reinforcement), the page, the file.
+void RunReport(CMONTAKDoc& document, const std::string& path) {
+  Protocol& report = document.Report;
+  if (report.Image || report.ProtocolType == Protocol::kShortFormWithDrawing) {
+    document.RenderDrawingImage(0, report.EnhQual);
+    document.RenderDrawingImage(1, report.EnhQual);
+  }
+  report.WriteProtocol();
+  WriteReportFile(path, report.Buffer);
+}
+
+const char* FormName(int form) {
+  switch (form) {
+    case Protocol::kShortForm:
+      return "short";
+    case Protocol::kShortFormWithDrawing:
+      return "short with drawing";
+    default:
+      return "full";
+  }
+}
+
+void BM_Report(benchmark::State& state) {
+  DocumentScene& scene = Scene();
+  Protocol& report = scene.document->Report;
+  report.ProtocolType = static_cast<int>(state.range(0));
+  const std::string path = scene.Path("report.htm");
+  for (auto _ : state) {
+    RunReport(*scene.document, path);
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel(FormName(report.ProtocolType));
+  report.ProtocolType = Protocol::kFullForm;
+}
+BENCHMARK(BM_Report)
+    ->Arg(Protocol::kShortForm)
+    ->Arg(Protocol::kShortFormWithDrawing)
+    ->Arg(Protocol::kFullForm)
+    ->Unit(benchmark::kMillisecond);
+
+// The page alone, without pictures or file: what the writer itself costs.
+void BM_ReportPage(benchmark::State& state) {
+  DocumentScene& scene = Scene();
+  Protocol& report = scene.document->Report;
+  report.ProtocolType = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    report.WriteProtocol();
+    benchmark::DoNotOptimize(report.Buffer.size());
+  }
+  state.SetLabel(FormName(report.ProtocolType));
+  report.ProtocolType = Protocol::kFullForm;
+}
+BENCHMARK(BM_ReportPage)
+    ->Arg(Protocol::kShortForm)
+    ->Arg(Protocol::kShortFormWithDrawing)
+    ->Arg(Protocol::kFullForm)
+    ->Unit(benchmark::kMillisecond);
+
+// One picture of the report: kind 0 the system drawing, 1 the shear reinforcement.
+void BM_ReportPicture(benchmark::State& state) {
+  DocumentScene& scene = Scene();
+  const int kind = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(scene.document->RenderDrawingImage(kind, false));
+  }
+}
+BENCHMARK(BM_ReportPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_DxfExport(benchmark::State& state) {
+  DocumentScene& scene = Scene();
+  const std::string path = scene.Path("drawing.dxf");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(scene.document->ExportDxf(path));
+  }
+}
+BENCHMARK(BM_DxfExport)->Unit(benchmark::kMillisecond);
+
+// The document written, then read into a new document as File Open does.
+void BM_SaveAndReopen(benchmark::State& state) {
+  DocumentScene& scene = Scene();
+  const std::string path = scene.Path("Wall 1.mtk");
+  for (auto _ : state) {
+    scene.document->WriteDocFile(path, nullptr);
+    CMONTAKDoc reopened;
+    benchmark::DoNotOptimize(reopened.ReadDocFile(path));
+    theApp().CurrentDocument = scene.document.get();
+  }
+}
+BENCHMARK(BM_SaveAndReopen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
