@@ -3,6 +3,9 @@
 // document.
 #include <turbojpeg.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 
 #include "app/InterfaceLanguage.h"
@@ -21,33 +24,61 @@ constexpr long long kMaxPicturePixels = 64LL << 20;  // 64 million pixels
 constexpr int kJpegQuality = 90;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
-// The picture as an RGB image for the crop.
-RgbImage ToRgb(const CairoImage& image) {
-  RgbImage rgb;
-  rgb.width = image.Width();
-  rgb.height = image.Height();
-  rgb.pixels.resize(static_cast<std::size_t>(rgb.width) * rgb.height * 3);
+// The part of an opaque picture that holds content (pixels other than white), widened by
+// margin on every side and clipped to the picture; empty (width 0) for a white picture.
+// The crop of TrimBitmap with no border, found on the surface itself so that no copy of
+// a picture of many million pixels is made.
+struct CropBox {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+CropBox FindCropBox(const CairoImage& image, int margin) {
   cairo_surface_t* surface = image.Surface();
   cairo_surface_flush(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
-  std::size_t out = 0;
-  for (int y = 0; y < rgb.height; ++y) {
+  const int w = image.Width(), h = image.Height();
+  auto isContent = [](std::uint32_t p) { return (p & 0xFFFFFF) != kWhite; };
+  int minx = w, miny = h, maxx = -1, maxy = -1;
+  for (int y = 0; y < h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < rgb.width; ++x) {
-      // Opaque throughout: the premultiplied pixel is the colour.
-      rgb.pixels[out++] = static_cast<std::uint8_t>(row[x] >> 16 & 0xFF);
-      rgb.pixels[out++] = static_cast<std::uint8_t>(row[x] >> 8 & 0xFF);
-      rgb.pixels[out++] = static_cast<std::uint8_t>(row[x] & 0xFF);
-    }
+    int first = 0;
+    while (first < w && !isContent(row[first])) ++first;
+    if (first == w) continue;
+    int last = w - 1;
+    while (!isContent(row[last])) --last;
+    minx = std::min(minx, first);
+    maxx = std::max(maxx, last);
+    miny = std::min(miny, y);
+    maxy = y;
   }
-  return rgb;
+  if (maxx < 0) return {};
+  const int m = std::max(margin, 1);
+  const int x0 = std::max(minx - m, 0), y0 = std::max(miny - m, 0);
+  const int x1 = std::min(w, maxx + m + 1), y1 = std::min(h, maxy + m + 1);
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool HasContent(const RgbImage& image) {
-  for (std::uint8_t v : image.pixels)
-    if (v != 0xFF) return true;
-  return false;
+// The box of the picture as JPEG, read straight from the surface (its pixels are opaque,
+// so the premultiplied colour is the colour; the fourth byte is not read).
+std::string EncodeJpeg(const CairoImage& image, const CropBox& box, int quality) {
+  cairo_surface_t* surface = image.Surface();
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  // CAIRO_FORMAT_ARGB32 is a native-endian 32-bit word with alpha in the top byte.
+  const int format = std::endian::native == std::endian::little ? TJPF_BGRX : TJPF_XRGB;
+  tjhandle handle = tjInitCompress();
+  if (!handle) return {};
+  unsigned char* jpeg = nullptr;
+  unsigned long size = 0;
+  std::string bytes;
+  const unsigned char* start = data + static_cast<std::ptrdiff_t>(box.y) * stride + 4 * box.x;
+  if (tjCompress2(handle, start, box.width, stride, box.height, format, &jpeg, &size, TJSAMP_444, quality,
+                  TJFLAG_ACCURATEDCT) == 0)
+    bytes.assign(reinterpret_cast<const char*>(jpeg), size);
+  tjFree(jpeg);
+  tjDestroy(handle);
+  return bytes;
 }
 
 // Switches the interface language (and its decimal separator) for the lifetime of the
@@ -151,10 +182,9 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced) {
         const Layer* layer = obj ? obj->GetLayer() : nullptr;
         if (layer && layer->Active) obj->Draw(view, image.Device());
       }
-      const RgbImage rgb = ToRgb(image);
-      if (HasContent(rgb)) {
-        const RgbImage cropped = TrimBitmap(rgb, kWhite, kMargin * k, kMargin * k, 0);
-        const std::string jpeg = EncodeJpeg(cropped, kJpegQuality);
+      const CropBox cropped = FindCropBox(image, kMargin * k);
+      if (cropped.width > 0) {
+        const std::string jpeg = EncodeJpeg(image, cropped, kJpegQuality);
         std::string error;
         if (jpeg.empty()) {
           ShowWarning("The report picture " + path + " could not be encoded.");
