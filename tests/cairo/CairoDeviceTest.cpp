@@ -374,6 +374,30 @@ TEST_F(CairoDeviceTest, PictureKnowsItsSizeAndWritesPng) {
   EXPECT_EQ(none.EncodePng(), "");
 }
 
+TEST_F(CairoDeviceTest, LargePicturesAreWhiteAndDrawnLikeSmallOnes) {
+  // 2 MB of pixels (a row of 4 bytes a pixel) is where a picture takes memory of its own.
+  struct Case {
+    const char* name;
+    int width, height;
+  };
+  const Case cases[] = {{"small", 300, 200}, {"just below 2 MB", 1024, 511}, {"2 MB", 1024, 512},
+                        {"report size", 3756, 2364}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CairoImage image(c.width, c.height);
+    ASSERT_TRUE(image.IsValid());
+    EXPECT_EQ(image.Width(), c.width);
+    EXPECT_EQ(image.Height(), c.height);
+    image.Device().FillRect({10, 20, 60, 50}, kRed);
+    ExpectProbes(image, {{"corner", 0, 0, kWhite},
+                         {"far corner", c.width - 1, c.height - 1, kWhite},
+                         {"rectangle", 10, 20, kRed},
+                         {"rectangle end", 59, 49, kRed},
+                         {"beside", 60, 49, kWhite}});
+    EXPECT_EQ(InkBox(image), (DeviceRect{10, 20, 60, 50}));
+  }
+}
+
 TEST_F(CairoDeviceTest, DrawsOnAPdfPage) {
   // The same device on a PDF surface: an A4 page in points, 1/600 in device units.
   const std::filesystem::path path = ScratchPath("page.pdf");
