@@ -10,7 +10,6 @@
 
 #include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
-#include "app/TrimBitmap.h"
 #include "base/Messages.h"
 #include "base/TextFile.h"
 #include "cairo/CairoImage.h"
@@ -104,21 +103,6 @@ private:
 };
 
 }  // namespace
-
-std::string EncodeJpeg(const RgbImage& image, int quality) {
-  if (image.width <= 0 || image.height <= 0) return {};
-  tjhandle handle = tjInitCompress();
-  if (!handle) return {};
-  unsigned char* jpeg = nullptr;
-  unsigned long size = 0;
-  std::string bytes;
-  if (tjCompress2(handle, image.pixels.data(), image.width, 0, image.height, TJPF_RGB, &jpeg, &size, TJSAMP_444,
-                  quality, TJFLAG_ACCURATEDCT) == 0)
-    bytes.assign(reinterpret_cast<const char*>(jpeg), size);
-  tjFree(jpeg);
-  tjDestroy(handle);
-  return bytes;
-}
 
 const Layer* CMONTAKDoc::SelectTextLayerSet(int kind) {
   Layer* system = Layers.FindByName("SystemTxt");

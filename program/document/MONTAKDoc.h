@@ -279,9 +279,6 @@ private:
 
 // The resolution factor k of a report picture: kind 0 2 (4 enhanced), kind 1 4 (8), else 1.
 int PictureResolution(int kind, bool enhanced);
-// JPEG bytes of the image at the quality (1–100); empty when it cannot be encoded.
-struct RgbImage;
-std::string EncodeJpeg(const RgbImage& image, int quality);
 
 // The name the DXF export proposes for a document's file: its extension ".mtk" (in any
 // letter case) replaced by ".dxf"; any other path as it is.
