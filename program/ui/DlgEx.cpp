@@ -17,6 +17,8 @@ bool CDlgEx::Create() {
   wxAuiManager& panes = owner_->GetAuiManager();
   CScrollDockablePane* old = pane_;
   pane_ = new CScrollDockablePane(owner_);
+  // The pane below a dialog shorter than it shows the dialog's colour, not the toolkit's white.
+  pane_->SetBackgroundColour(LookBackground());
   if (GetHandle()) {
     Reparent(pane_);
   } else {
