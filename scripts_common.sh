@@ -14,6 +14,8 @@ PACKAGES+=(libreoffice-writer-nogui python3-uno)
 PACKAGES+=(libcurl4-openssl-dev openssl python3)
 # The installer's tests: desktop entries, the MIME package and the MIME database.
 PACKAGES+=(desktop-file-utils libxml2-utils shared-mime-info)
+# The journey test converts its DXF file with LibreCAD.
+PACKAGES+=(librecad)
 
 install_missing() {
   local missing=()
