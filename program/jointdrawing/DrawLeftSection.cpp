@@ -460,14 +460,18 @@ std::optional<Region> DrawLeftSection::GetRegion(DrawView& view, bool pick, cons
 }
 
 DrawObj* DrawLeftSection::GetHitObject() {
+  DrawObj* child = nullptr;
   switch (EditCode) {
     case kNoPick: return nullptr;
-    case kPickB1: return &DimB1;
-    case kPickH: return &DimH;
-    case kPickHook: return &DimV;
-    case kPickCv1: return &Cv1Text;
+    case kPickB1: child = &DimB1; break;
+    case kPickH: child = &DimH; break;
+    case kPickHook: child = &DimV; break;
+    case kPickCv1: child = &Cv1Text; break;
     default: return this;
   }
+  // The value editor reads the code from the object picked.
+  child->EditCode = EditCode;
+  return child;
 }
 
 Pt DrawLeftSection::GetMaxPoint(const DrawView* view) {

@@ -898,20 +898,25 @@ std::optional<Region> DrawRightSection::GetRegion(DrawView& view, bool pick, con
 }
 
 DrawObj* DrawRightSection::GetHitObject() {
+  DrawObj* child = nullptr;
   switch (EditCode) {
     case kNoPick: return nullptr;
-    case kPickB2: return &DimB2;
-    case kPickLc: return &DimLc;
-    case kPickAc: return &DimAc;
-    case kPickAl: return &DimAl;
-    case kPickLs: return &DimLs;
-    case kPickCv2: return &FaceTexts[1];
-    case kPickCv3: return &FaceTexts[0];
-    case kPickCorbelCovers: return &FaceTexts[2];
-    case kPickVEd: return &VedText;
-    case kPickSQ: return &PlanSpacingDims[0];
+    case kPickB2: child = &DimB2; break;
+    case kPickLc: child = &DimLc; break;
+    case kPickAc: child = &DimAc; break;
+    case kPickAl: child = &DimAl; break;
+    case kPickLs: child = &DimLs; break;
+    case kPickCv2: child = &FaceTexts[1]; break;
+    case kPickCv3: child = &FaceTexts[0]; break;
+    case kPickCorbelCovers: child = &FaceTexts[2]; break;
+    case kPickVEd: child = &VedText; break;
+    case kPickSQ: child = &PlanSpacingDims[0]; break;
     default: return this;
   }
+  // The value editor reads the code from the object picked (for the corbel covers and the
+  // load the child answering for the one hit).
+  child->EditCode = EditCode;
+  return child;
 }
 
 Pt DrawRightSection::GetMaxPoint(const DrawView* view) {

@@ -1,6 +1,7 @@
 // Values edited from the drawing through the editors at the cursor: a value typed into the
 // value editor and OK, the messages for text that is no number and for a value outside the
 // limits, Cancel, the spin control, and the element editor.
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -8,10 +9,12 @@
 #include <wx/textctrl.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/MONTAK.h"
+#include "cairo/CairoDevice.h"
 #include "base/Messages.h"
 #include "document/DesignRuns.h"
 #include "document/DrawnValueEdit.h"
@@ -19,7 +22,10 @@
 #include "input/EditOneDlg.h"
 #include "input/SystemPage2.h"
 #include "input/MontakDlg.h"
+#include "jointdrawing/DrawCJoint.h"
 #include "model/Joint.h"
+#include "ui/ChildFrm.h"
+#include "ui/DrawingWindow.h"
 #include "ui/MainFrm.h"
 #include "GuiTesting.h"
 
@@ -108,6 +114,63 @@ TEST_F(DrawnValueEditorGui, B2TypedAndAccepted) {
   EXPECT_DOUBLE_EQ(doc_->GetJoint(0)->B2, 0.25);
   EXPECT_TRUE(doc_->IsModified());
   EXPECT_FALSE(doc_->Drawings[0]->Selected);
+}
+
+// A double click on the drawn B2 dimension of the drawing view: the view's hit test picks
+// the number, the editor opens with it, and 250 with OK stores 0.25 m.
+TEST_F(DrawnValueEditorGui, DoubleClickOnTheDrawnNumber) {
+  CChildFrame* child = frame_->GetActiveChildFrame();
+  ASSERT_NE(child, nullptr);
+  DrawingWindow* canvas = child->GetDrawingWindow();
+  ASSERT_NE(canvas, nullptr);
+  canvas->Refresh();
+  canvas->Update();
+  Settle();
+  CMONTAKView& view = canvas->GetView();
+  auto* drawing = dynamic_cast<DrawCJoint*>(doc_->Drawings[0]);
+  ASSERT_NE(drawing, nullptr);
+  // A point of the B2 dimension that the joint drawing picks as B2, measured as the window
+  // measures for its mouse.
+  std::optional<wxPoint> at;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+  cairo_t* cr = cairo_create(surface);
+  {
+    CairoDevice device(cr, DeviceCaps{});
+    view.SetDevice(&device);
+    const std::optional<Region> region = drawing->RightSection.DimB2.GetRegion(view, false, nullptr);
+    if (region) {
+      const DeviceRect box = region->BoundingBox();
+      for (int y = box.top; y < box.bottom && !at; ++y)
+        for (int x = box.left; x < box.right && !at; ++x) {
+          const DevicePoint p{x, y};
+          if (region->Contains(p) && drawing->GetRegion(view, true, &p) && drawing->EditCode == kEditB2)
+            at = wxPoint(x, y);
+        }
+    }
+    view.SetDevice(nullptr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  ASSERT_TRUE(at.has_value());
+  doc_->UnselectAll();
+
+  int shown = 0;
+  EditOneDlg::RunModal = [&](wxDialog& dialog) {
+    ++shown;
+    Open(dialog);
+    auto& editor = dynamic_cast<EditOneDlg&>(dialog);
+    EXPECT_EQ(editor.GetEdit()->GetValue(), "180");
+    Type(*editor.GetEdit(), "250");
+    return Press(dialog, wxID_OK);
+  };
+  wxMouseEvent dclick(wxEVT_LEFT_DCLICK);
+  dclick.SetEventObject(canvas);
+  dclick.SetPosition(*at);
+  canvas->GetEventHandler()->ProcessEvent(dclick);
+  Settle();
+  EXPECT_EQ(shown, 1);
+  EXPECT_DOUBLE_EQ(doc_->GetJoint(0)->B2, 0.25);
+  EXPECT_TRUE(doc_->IsModified());
 }
 
 TEST_F(DrawnValueEditorGui, CancelChangesNothing) {

@@ -348,6 +348,8 @@ TEST_F(DrawCJointTest, HitTestAnswersThePickedSectionChild) {
   ASSERT_TRUE(WSC().GetRegion(view, true, &at).has_value());
   EXPECT_EQ(WSC().EditCode, DrawLeftSection::kPickB1);
   EXPECT_EQ(WSC().GetHitObject(), &WSC().LeftSection.DimB1);
+  // The value editor reads the code from the object picked.
+  EXPECT_EQ(WSC().GetHitObject()->EditCode, DrawLeftSection::kPickB1);
   // The picked child is marked when the drawing paints.
   WSC().Draw(view, device);
   EXPECT_TRUE(WSC().LeftSection.DimB1.Selected);
@@ -356,6 +358,47 @@ TEST_F(DrawCJointTest, HitTestAnswersThePickedSectionChild) {
   WSC().GetRegion(view, true, &far);
   EXPECT_EQ(WSC().EditCode, -1);
   EXPECT_EQ(WSC().GetHitObject(), &WSC());
+}
+
+// Every drawn number of the right section: a point inside the child's own region picks it,
+// and the object the hit test answers carries the child's code for the value editor (the
+// B2 dimension 0, the covers 5 and 6, the load 10).
+TEST_F(DrawCJointTest, APickedNumberCarriesItsCode) {
+  Select(2);
+  WSC().Build();
+  ASSERT_TRUE(WSC().GetRegion(view, false, nullptr).has_value());
+  DrawRightSection& right = WSC().RightSection;
+  struct Case {
+    const char* name;
+    DrawObj* child;
+    int code;
+    DrawObj* answered;
+  };
+  const Case cases[] = {
+      {"B2", &right.DimB2, DrawRightSection::kPickB2, &right.DimB2},
+      {"cv2", &right.FaceTexts[1], DrawRightSection::kPickCv2, &right.FaceTexts[1]},
+      {"cv3", &right.FaceTexts[0], DrawRightSection::kPickCv3, &right.FaceTexts[0]},
+      {"vEd arrow", &right.VedArrow, DrawRightSection::kPickVEd, &right.VedText},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<Region> region = c.child->GetRegion(view, false, nullptr);
+    ASSERT_TRUE(region.has_value());
+    // A point of the child's region that the drawing answers for it (a child drawn over by
+    // an earlier one is not looked for).
+    std::optional<DevicePoint> at;
+    const DeviceRect box = region->BoundingBox();
+    for (int y = box.top; y < box.bottom && !at; ++y)
+      for (int x = box.left; x < box.right && !at; ++x) {
+        const DevicePoint p{x, y};
+        if (region->Contains(p) && WSC().GetRegion(view, true, &p) && WSC().EditCode == c.code) at = p;
+      }
+    ASSERT_TRUE(at.has_value());
+    DrawObj* hit = WSC().GetHitObject();
+    EXPECT_EQ(hit, c.answered);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->EditCode, c.code);
+  }
 }
 
 TEST_F(DrawCJointTest, RightSectionWinsAPickInsideTheElementToo) {
