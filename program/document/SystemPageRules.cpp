@@ -307,8 +307,15 @@ bool PageValueLimits(const CJoint& joint, PageValue value, double& lower, double
       upper = kMaxLength;
       return true;
     case kValueB1: return mm(joint.GetMinB1(), joint.GetMaxB1());
-    // The corbel's height too stays within its limits.
-    case kValueB2: return mm(joint.GetMinB2(), joint.GetMaxB2());
+    // The corbel's height is not held to its limits: the corbel's geometry check names the
+    // violated one ("h.max = 360") beside the value as typed. It stays above 0 (1 mm).
+    case kValueB2:
+      if (corbel) {
+        lower = 1.0;
+        upper = kNoLimit;
+        return true;
+      }
+      return mm(joint.GetMinB2(), joint.GetMaxB2());
     case kValueCv1: return mm(joint.GetMinCv1(), joint.GetMaxCover());
     case kValueCv2: return mm(joint.GetMinCv2(), joint.GetMaxCover());
     case kValueCv3: return mm(joint.GetMinCv3(), joint.GetMaxCover());

@@ -203,9 +203,11 @@ TEST_F(SystemPageRulesTest, TypedValuesClampStoreOrAreRefused) {
       {"my wall–slab e", kWSE, kValueMy, 30, EditOutcome::Stored, -30, my, -30},
       {"my slab–slab f", kSSF, kValueMy, -30, EditOutcome::Stored, 30, my, 30},
       {"my wall–slab c stores nothing", kWSC, kValueMy, 30, EditOutcome::Unchanged, 0, my, 0},
-      // The corbel's height within GetMinB2 … GetMaxB2 (0.3601 m: 360 mm inward).
-      {"corbel h above", kCOR, kValueB2, 500, EditOutcome::Stored, 360, b2, 0.36},
-      {"corbel h below", kCOR, kValueB2, 50, EditOutcome::Stored, 90, b2, 0.09},
+      // The corbel's height is stored as typed beyond GetMinB2 … GetMaxB2 (90 … 360 mm): the
+      // corbel's geometry check names the limit. It stays above 0 (1 mm).
+      {"corbel h above", kCOR, kValueB2, 400, EditOutcome::Stored, 400, b2, 0.4},
+      {"corbel h below", kCOR, kValueB2, 50, EditOutcome::Stored, 50, b2, 0.05},
+      {"corbel h 0", kCOR, kValueB2, 0, EditOutcome::Stored, 1, b2, 0.001},
       // lc, ac, al stay above 0 (1 mm).
       {"corbel lc 0", kCOR, kValueLc, 0, EditOutcome::Stored, 1, [](const CJoint& j) { return Corbel(j).lc; }, 0.001},
       {"corbel ac negative", kCOR, kValueAc, -5, EditOutcome::Stored, 1,
@@ -291,7 +293,8 @@ TEST_F(SystemPageRulesTest, SpinsStepInWholeMillimetresWithinTheEditsBounds) {
       // cv2 up to GetMaxCover (80 mm).
       {"cv2 at 78", kWSC, kValueCv2, [](CJoint& j) { j.cv2 = 0.078; }, true, true, cv2, 0.08},
       {"cv2 at 80", kWSC, kValueCv2, [](CJoint& j) { j.cv2 = 0.08; }, true, false, cv2, 0.08},
-      {"corbel h at 360", kCOR, kValueB2, [](CJoint& j) { j.B2 = 0.36; }, true, false, b2, 0.36},
+      {"corbel h up past 360", kCOR, kValueB2, [](CJoint& j) { j.B2 = 0.36; }, true, true, b2, 0.365},
+      {"corbel h down past 90", kCOR, kValueB2, [](CJoint& j) { j.B2 = 0.09; }, false, true, b2, 0.085},
       {"length down to 0.6", kWWA, kValueLength, [](CJoint& j) { j.SetLength(0.65); }, false, true, length, 0.6},
       {"length up to 1000", kWWA, kValueLength, [](CJoint& j) { j.SetLength(999.95); }, true, true, length, 1000},
       {"corbel at 20", kCOR, kValueAt, [](CJoint& j) { dynamic_cast<CJointCOR&>(j).at = 0.02; }, true, false,

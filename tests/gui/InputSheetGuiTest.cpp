@@ -5,6 +5,7 @@
 #include <wx/checkbox.h>
 #include <wx/log.h>
 #include <wx/spinbutt.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <cmath>
@@ -254,8 +255,7 @@ TEST_F(InputSheetGui, OneJourneyPerJointSystem) {
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->GetWindow(), nullptr);
     std::vector<Entry> entries = common;
-    // The corbel's height: within 90 … 360 mm.
-    // The corbel's height within 90 … 360 mm, its covers 40 mm at first.
+    // The corbel's height within its limits (90 … 360 mm), its covers 40 mm at first.
     if (journey.system == 6) {
       entries[1] = {kCtlB2Edit, "320", b2, 0.32};
       entries[2] = {kCtlCv2Edit, "42", cv2, 0.042};
@@ -346,3 +346,28 @@ TEST_F(InputSheetGui, BadInputIsClampedOrRefused) {
 }
 
 }  // namespace
+
+// The corbel's height is stored as typed, also beyond the corbel's limits (90 … 360 mm): the
+// page shows the value and, beside it, the corbel's check naming the limit ("h.max = …").
+TEST_F(InputSheetGui, TheCorbelsHeightIsStoredAsTypedAndItsLimitShown) {
+  Open('.');
+  SystemPage2* page = SelectSystem(6);
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->GetWindow(), nullptr);
+  auto* check = dynamic_cast<wxStaticText*>(page->GetWindow()->FindWindow(1194));
+  ASSERT_NE(check, nullptr);
+  Type(*page, kCtlB2Edit, "300");
+  EXPECT_NEAR(Joint().B2, 0.3, 1e-12);
+  const std::string within = GetCorbelCheckText(Joint(), 45);
+  EXPECT_EQ(within.find("h.max"), std::string::npos) << within;
+
+  Type(*page, kCtlB2Edit, "400");
+  EXPECT_NEAR(Joint().B2, 0.4, 1e-12);
+  EXPECT_EQ(Edit(*page, kCtlB2Edit)->GetValue(), "400");
+  EXPECT_TRUE(Modified());
+  EXPECT_TRUE(check->IsShown());
+  EXPECT_NE(check->GetLabel().utf8_string().find("h.max = "), std::string::npos) << check->GetLabel();
+  // The spin goes on past the limit too.
+  Spin(*page, kCtlB2Spin, true);
+  EXPECT_NEAR(Joint().B2, 0.405, 1e-12);
+}
