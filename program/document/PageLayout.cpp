@@ -142,7 +142,7 @@ void PageLayout::SetContact(const std::string& text) {
 
 std::string PageLayout::GetElement(bool fromFile) const {
   if (!fromFile || !Element.empty()) return Element;
-  const std::string path = theApp().Settings.GetCurrentFilePath();
+  const std::string path = GetFilePath();
   const std::size_t dot = path.rfind('.');
   if (dot == std::string::npos) return {};
   std::string name = path.substr(0, dot);

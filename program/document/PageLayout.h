@@ -50,10 +50,14 @@ public:
   void SetProject(const std::string& text) { Project = text; }
   void SetElement(const std::string& text) { Element = text; }
   void SetDescription(const std::string& text) { Description = text; }
-  // The element text. With fromFile and no element text: the file name of the current
-  // document (AppSettings::GetCurrentFilePath) without its extension, blanks made "_"
-  // ("Wall A.mtk" gives "Wall_A"); empty when the path holds no ".".
+  // The element text. With fromFile and no element text: the file name of the document
+  // (GetFilePath) without its extension, blanks made "_" ("Wall A.mtk" gives "Wall_A");
+  // empty when the path holds no ".".
   std::string GetElement(bool fromFile) const;
+  // The file the sheet and the report name: the owning document's file, empty while it has
+  // none (the report's temporary "mtktemp.mtk" and the file of a document closed before are
+  // not its name); without an owning document the current document path of the settings.
+  std::string GetFilePath() const;
   // The automatic project texts of a document saved at path (the save commands call it
   // when the setting AutoProject is on): element := the file name without its extension
   // (the last four characters), project := the name of the folder holding the file.

@@ -262,6 +262,10 @@ void PageLayout::DrawHeader(const DrawView& view, DrawDevice& dc, const std::tm&
   }
 }
 
+std::string PageLayout::GetFilePath() const {
+  return Document ? Document->GetPathName() : theApp().Settings.GetCurrentFilePath();
+}
+
 void PageLayout::DrawFooter(const DrawView& view, DrawDevice& dc, const std::tm& today) const {
   const SavedDeviceState saved(dc);
   const DeviceRect r = GetFrameRect();
@@ -272,7 +276,7 @@ void PageLayout::DrawFooter(const DrawView& view, DrawDevice& dc, const std::tm&
   std::string left;
   if (FooterFile) {
     const int length = 70 - (FooterDate ? 10 : 0) - (FooterPage ? 10 : 0);
-    left = CompactPath(theApp().Settings.GetCurrentFilePath(), length);
+    left = CompactPath(GetFilePath(), length);
   }
   if (!left.empty()) left += ' ';
   left += FooterText;

@@ -3,6 +3,7 @@
 // int(35.43) = 35 units, margins 15 mm int(177.17) = 177 units.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <string>
@@ -280,6 +281,7 @@ TEST_F(PrintFrameTest, HeaderAndFooter) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CMONTAKDoc doc(&host);
+    doc.SetPathName(file);
     PageLayout& layout = doc.Layout;
     view.document = &doc;
     layout.Border = layout.TitleBlockSmall = layout.TitleBlockBig = false;
@@ -320,6 +322,7 @@ TEST_F(PrintFrameTest, FooterPathShortened) {
   const std::string path = "/" + std::string(30, 'a') + "/" + std::string(30, 'b') + "/Wand.mtk";
   theApp().Settings.SetCurrentFilePath(path);
   CMONTAKDoc doc(&host);
+  doc.SetPathName(path);
   view.document = &doc;
   doc.Layout.FooterText.clear();
   doc.Layout.DrawFooter(view, dc, today);
@@ -335,11 +338,49 @@ TEST_F(PrintFrameTest, PageText) {
   PageLayout alone;
   EXPECT_EQ(alone.GetPageText(3), "");  // no document
   CMONTAKDoc doc(&host);
+  doc.SetPathName("/p/Wall A.mtk");
   EXPECT_EQ(doc.Layout.GetPageText(3), "Wall_A.3");
   doc.Layout.Element = "W1";
   EXPECT_EQ(doc.Layout.GetPageText(3), "W1.3");
   doc.Layout.DotPage = false;
   EXPECT_EQ(doc.Layout.GetPageText(3), "3");
+}
+
+// A document never saved has no file to name: the report's temporary name, which the
+// report run makes the current document path, and the file of a document closed before
+// show neither in the title block nor in the footer; once saved, its own file does.
+TEST_F(PrintFrameTest, ADocumentWithoutFileNamesNone) {
+  CMONTAKDoc doc(&host);
+  PageLayout& layout = doc.Layout;
+  layout.Element.clear();
+  layout.FooterText = "Fuss";
+  layout.Header = false;
+  view.document = &doc;
+  const auto drawn = [&] {
+    dc.calls.clear();
+    layout.Draw(view, dc, today);
+    std::vector<std::string> texts;
+    for (const FakeDevice::Call* c : Texts()) texts.push_back(c->text);
+    return texts;
+  };
+  const std::string element = theApp().GetText(18) + ":  ";
+  for (const char* current : {"/home/u/Documents/mtktemp.mtk", "/p/Closed Before.mtk"}) {
+    SCOPED_TRACE(current);
+    theApp().Settings.SetCurrentFilePath(current);
+    EXPECT_EQ(layout.GetFilePath(), "");
+    EXPECT_EQ(layout.GetElement(true), "");
+    const std::vector<std::string> texts = drawn();
+    for (const std::string& text : texts) {
+      EXPECT_EQ(text.find("mtktemp"), std::string::npos) << text;
+      EXPECT_EQ(text.find("Closed"), std::string::npos) << text;
+    }
+    EXPECT_NE(std::find(texts.begin(), texts.end(), element), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Fuss - 05/03/2026"), texts.end());
+  }
+  doc.SetPathName("/p/Wall A.mtk");
+  const std::vector<std::string> texts = drawn();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), element + "Wall_A"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "/p/Wall A.mtk Fuss - 05/03/2026"), texts.end());
 }
 
 // Scale = max(extent width / W, extent height / H) × 1.2 with W = 0.21 − 0.03 = 0.18 and

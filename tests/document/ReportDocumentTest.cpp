@@ -21,6 +21,7 @@ TEST_F(ReportDocumentTest, SelectedJointAndPage) {
   doc.Layout.MarginLeft = 0.02;
   doc.Layout.MarginBottom = 0.03;
   theApp().Settings.SetCurrentFilePath("/p/Wall A.mtk");
+  doc.SetPathName("/p/Wall A.mtk");
   const ReportPage page = doc.GetReportPage();
   EXPECT_EQ(page.Project, "Bridge");
   EXPECT_EQ(page.Element, "Wall_A");  // the file name stands in for an empty element text

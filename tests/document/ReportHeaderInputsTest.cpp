@@ -14,6 +14,7 @@ TEST_F(ReportHeaderInputsTest, OfTheDocument) {
   auto doc = std::make_unique<CMONTAKDoc>(&host);
   theApp().Settings.CompanyHeader = "Q-Tan Consult";
   theApp().Settings.SetCurrentFilePath("/home/a/Wall A.mtk");
+  doc->SetPathName("/home/a/Wall A.mtk");
   theApp().ReportLanguage = kLanguageCroatian;
   doc->Report.CssPageMargins = false;
   std::tm today{};
