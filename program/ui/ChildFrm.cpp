@@ -99,7 +99,10 @@ void CChildFrame::Arrange() {
 
 void CChildFrame::OnSize(wxSizeEvent& event) {
   Arrange();
-  if (!IsIconized() && !IsMaximized()) restored_ = GetScreenRect();
+  if (!IsIconized() && !IsMaximized()) {
+    const wxRect rect = GetScreenRect();
+    restored_ = {rect.GetLeft(), rect.GetTop(), rect.GetLeft() + rect.GetWidth(), rect.GetTop() + rect.GetHeight()};
+  }
   event.Skip();
 }
 

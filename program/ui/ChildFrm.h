@@ -2,6 +2,8 @@
 #include <wx/frame.h>
 #include <wx/aui/tabmdi.h>
 
+#include "drawing/DrawDevice.h"
+
 class CBrowserView;
 class CMainFrame;
 class CMONTAKDoc;
@@ -41,9 +43,10 @@ public:
   void ShowDrawingToolbars();
 
   // The last restored (neither minimised nor maximised) rectangle in screen coordinates,
-  // as the view's window record keeps it.
-  wxRect GetRestoredRect() const { return restored_; }
-  void SetRestoredRect(const wxRect& rect) { restored_ = rect; }
+  // right and bottom just outside, as the view's window record keeps it; all zero until the
+  // window has one.
+  DeviceRect GetRestoredRect() const { return restored_; }
+  void SetRestoredRect(const DeviceRect& rect) { restored_ = rect; }
 
   // Toolbars 133 (zoom) and 134 (report), classic mode only; made by the bars' code.
   wxToolBar* ZoomToolBar = nullptr;
@@ -70,5 +73,5 @@ private:
   wxWindow* report_ = nullptr;
   wxWindow* client_ = nullptr;  // the window that fills the frame in drawing mode
   int mode_ = kDrawingMode;
-  wxRect restored_;
+  DeviceRect restored_;
 };

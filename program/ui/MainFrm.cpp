@@ -329,8 +329,8 @@ void CMainFrame::RestoreWindows() {
     CChildFrame* child = children[static_cast<std::size_t>(i)];
     // Top, bottom, left, right in screen coordinates; a tab has no place of its own, the
     // rectangle is kept for the next save.
-    child->SetRestoredRect(wxRect(wxPoint(record.Values[2], record.Values[0]),
-                                  wxPoint(record.Values[3] - 1, record.Values[1] - 1)));
+    // Kept as stored: an empty rectangle (a window that never had one) stays empty.
+    child->SetRestoredRect({record.Values[2], record.Values[0], record.Values[3], record.Values[1]});
     if (record.Values[4] != 0 && !maximised) maximised = child;
     DrawingWindow* window = child->GetDrawingWindow();
     window->GetView().RestoreViewState(record);
@@ -411,8 +411,7 @@ bool CMainFrame::GetActiveDrawingViewRecord(ImportView& record) {
   CMONTAKView* view = GetActiveDrawingView();
   if (!child || !view) return false;
   ViewFrameState state;
-  const wxRect rect = child->GetRestoredRect();
-  state.Restored = {rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1, rect.GetBottom() + 1};
+  state.Restored = child->GetRestoredRect();
   state.Maximised = true;  // the window shown is the tab in front
   record = view->GetViewRecord(state);
   return true;

@@ -133,6 +133,37 @@ TEST_F(DocumentGui, NewSaveAsCloseAndOpenThroughTheFileMenu) {
   SaveWindowPicture(*frame_, "main-window-document.png");
 }
 
+TEST_F(DocumentGui, ASecondSaveOfAReopenedDocumentIsTheSameFile) {
+  // A new window has no restored rectangle yet: its [VIEWS] record starts with four zeros,
+  // and a reopened document keeps that empty rectangle for its next save.
+  SendCommand(*frame_, cmd::kFileNew2);
+  ASSERT_NE(frame_->GetDocument(), nullptr);
+  frame_->GetDocument()->Joints[0]->Length = 3.6;
+  answer_ = (folder_ / "Wall.mtk").string();
+  SendCommand(*frame_, cmd::kFileSaveAs2);
+  const std::string first = ReadText(answer_);
+  const std::string views = "[VIEWS]\r\nNumber of views, their size, IsZoomed, IsIconic, position, last zoom and view point\r\n1\r\n";
+  const std::size_t record = first.find(views);
+  ASSERT_NE(record, std::string::npos);
+  EXPECT_EQ(first.substr(record + views.size(), 12), "0  0  0  0  ");
+
+  SendCommand(*frame_, cmd::kFileClose2);
+  SendCommand(*frame_, cmd::kFileOpen2);
+  ASSERT_NE(frame_->GetDocument(), nullptr);
+  Settle();
+  SendCommand(*frame_, cmd::kFileSave2);
+  EXPECT_EQ(ReadText(answer_), first);
+  // Once more, for a rectangle the file brings along.
+  std::string moved = first;
+  moved.replace(record + views.size(), 12, "40  500  20  700  ");
+  ASSERT_TRUE(WriteFileAtomically(answer_, EncodeUtf16LE(moved)));
+  SendCommand(*frame_, cmd::kFileClose2);
+  SendCommand(*frame_, cmd::kFileOpen2);
+  Settle();
+  SendCommand(*frame_, cmd::kFileSave2);
+  EXPECT_EQ(ReadText(answer_), moved);
+}
+
 TEST_F(DocumentGui, FailedOpenAndSaveSayWhy) {
   MessageRecorder sink;
   ASSERT_TRUE(frame_->NewDocument());
