@@ -131,7 +131,7 @@ InstallOutcome RunInstallation(const fs::path& setupFolder, const SetupPlaces& p
       WriteIntegrationFile(places.ProgramEntry(), ProgramDesktopEntry(program, workFolder), kDataMode, places, record) &&
       WriteIntegrationFile(places.UninstallEntry(), UninstallDesktopEntry(places.folder / "setup"), kDataMode, places,
                            record);
-  if (menu) log.Add("Adding Items to Start Menu");
+  if (menu) log.Add("Adding Items to the Applications Menu");
 
   if (const std::optional<fs::path> link = places.DesktopLink();
       link && fs::is_directory(places.OnDisk(link->parent_path()), ec) &&
@@ -139,7 +139,7 @@ InstallOutcome RunInstallation(const fs::path& setupFolder, const SetupPlaces& p
     log.Add("Creating desktop link");
 
   out.integrated = RegisterDocumentType(setupFolder, places, record);
-  log.Add(std::string("Writing to Registry") + (out.integrated ? " (succeeded)" : " (failed)"));
+  log.Add(std::string("Registering the Document Type") + (out.integrated ? " (succeeded)" : " (failed)"));
   log.Add("End of Installation");
 
   const fs::path protocol = places.folder / "protocol.txt";

@@ -115,7 +115,7 @@ UninstallOutcome RunUninstallation(const fs::path& setupFolder, SetupPlaces plac
         log.Add("Deleting Desktop Link");
       }
   }
-  log.Add("Updating System's Registry");
+  log.Add("Removing the Document Type");
   for (const CreatedPath& c : record.created)
     if (c.kind == CreatedKind::kIntegration) remove(c, "");
   const fs::path mimeDisk = places.OnDisk(places.MimeFolder());

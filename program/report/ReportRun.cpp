@@ -21,6 +21,10 @@ ReportOutput ChooseReportOutput(int browser, bool inWindow, bool ribbonMode) {
   return out;
 }
 
+std::string NoWordText(bool english) {
+  return english ? "MS Word does not exist on this system." : "MS Word gibt es auf diesem System nicht.";
+}
+
 std::string ReportDocumentPath(const std::string& documentPath, const std::string& documentsFolder,
                                const std::string& installFolder) {
   if (!documentPath.empty()) return documentPath;

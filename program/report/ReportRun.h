@@ -26,6 +26,10 @@ struct ReportOutput {
 // report window; everything else goes by the stored target.
 ReportOutput ChooseReportOutput(int browser, bool inWindow, bool ribbonMode);
 
+// What the program says wherever MS Word would be asked for (the Word commands' help and a
+// report run whose stored target is Word): Word does not exist on this system.
+std::string NoWordText(bool english);
+
 // The document path a report run names its files after: the document's own path, else
 // "mtktemp.mtk" in the user's documents folder, else in the install folder's "projects";
 // empty when there is no folder either. Only the name is used: nothing is saved there.

@@ -36,6 +36,7 @@
 #include "document/ReportPrintHeader.h"
 #include "model/Language.h"
 #include "report/PdfStamp.h"
+#include "report/ReportRun.h"
 #include "report/ReportViewRules.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrmBars.h"
@@ -495,7 +496,7 @@ std::unique_ptr<wxMenu> CBrowserView::CreateContextMenu() const {
   for (wxMenuItem* item : menu->GetMenuItems())
     if (!item->IsSeparator()) item->Enable(IsCommandEnabled(CommandOfWxId(item->GetId())));
   if (wxMenuItem* word = menu->FindItem(WxCommandId(kOpenWord)))
-    word->SetHelp(English() ? "MS Word does not exist on this system." : "MS Word gibt es auf diesem System nicht.");
+    word->SetHelp(NoWordText(English()));
   return menu;
 }
 

@@ -16,6 +16,7 @@
 #include "base/Messages.h"
 #include "document/MONTAKDoc.h"
 #include "input/SystemPage2.h"
+#include "report/ReportRun.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
 #include "ui/DrawingWindow.h"
@@ -258,9 +259,7 @@ void CMainFrame::CreateChildToolbars(CChildFrame& child) {
   child.ReportToolBar = LoadToolBar(&child, 134);
   // MS Word cannot run on this system: its button stays disabled and says so.
   if (child.ReportToolBar)
-    child.ReportToolBar->SetToolShortHelp(WxCommandId(32960), theApp().GuiLanguage == kLanguageEnglish
-                                                                  ? "MS Word does not exist on this system."
-                                                                  : "MS Word gibt es auf diesem System nicht.");
+    child.ReportToolBar->SetToolShortHelp(WxCommandId(32960), NoWordText(theApp().GuiLanguage == kLanguageEnglish));
   for (wxToolBar* bar : {child.ZoomToolBar, child.ReportToolBar}) {
     if (!bar) continue;
     bar->Realize();

@@ -204,7 +204,7 @@ void CMainFrame::RunReport(bool inWindow, bool withImages) {
       ShowReportWindow(path);
       break;
     case ReportAction::kWord:
-      ShowWarning("MS Word " + theApp().GetText(kTextCannotStart));
+      ShowWarning(NoWordText(theApp().GuiLanguage == kLanguageEnglish));
       break;
     case ReportAction::kWriter:
       SetupWriterPrintHeader(document->Layout, inputs, theApp().Writer);

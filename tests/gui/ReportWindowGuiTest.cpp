@@ -173,7 +173,7 @@ TEST_F(ReportWindowGui, ViewerCommandsUseTheirTargetOnceAndKeepTheStoredOne) {
   sink_.warnings.clear();
   ASSERT_TRUE(SendCommand(*frame_, 1010));
   ASSERT_EQ(sink_.warnings.size(), 1u);
-  EXPECT_EQ(sink_.warnings[0], "MS Word " + theApp().GetText(182));
+  EXPECT_EQ(sink_.warnings[0], "MS Word does not exist on this system.");
   EXPECT_EQ(ReportWindows(), 0);
 }
 

@@ -59,3 +59,21 @@ TEST(ReportRun, DocumentPathOfAnUnsavedDocument) {
     EXPECT_EQ(ReportDocumentPath(c.document, c.documents, c.install), c.expected);
   }
 }
+
+// MS Word does not exist here: the Word commands' help and a run whose stored target is Word
+// say so in the interface language.
+TEST(ReportRun, NoWordText) {
+  struct Case {
+    const char* name;
+    bool english;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"English", true, "MS Word does not exist on this system."},
+      {"German", false, "MS Word gibt es auf diesem System nicht."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(NoWordText(c.english), c.expected);
+  }
+}

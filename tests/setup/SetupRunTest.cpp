@@ -246,7 +246,7 @@ TEST_F(SetupRun, SystemWideInstallReinstallUninstall) {
   EXPECT_EQ(log.rfind("Installing MONTAK Design\r\nMaking Target Directory:  /opt/montak/\r\n"
                       "Making Target Directory:  /opt/montak/bmp\r\n", 0), 0u);
   EXPECT_NE(log.find("\r\nCopying File:  MONTAK  to:  /opt/montak/MONTAK\r\n"), std::string::npos);
-  EXPECT_NE(log.find("\r\nAdding Items to Start Menu\r\nWriting to Registry (succeeded)\r\nEnd of Installation\r\n"),
+  EXPECT_NE(log.find("\r\nAdding Items to the Applications Menu\r\nRegistering the Document Type (succeeded)\r\nEnd of Installation\r\n"),
             std::string::npos);
   EXPECT_EQ(log.find("desktop link"), std::string::npos);  // none system-wide
 
@@ -291,7 +291,7 @@ TEST_F(SetupRun, SystemWideInstallReinstallUninstall) {
   ASSERT_EQ(un.status, 0) << un.out;
   EXPECT_NE(un.out.find("Deleting File:  /opt/montak/MONTAK\n"), std::string::npos);
   EXPECT_NE(un.out.find("Removing Directory:  /opt/montak\n"), std::string::npos);
-  EXPECT_NE(un.out.find("Deleting Menu Items\nUpdating System's Registry\nEnd of Uninstallation\n" + Text(9)),
+  EXPECT_NE(un.out.find("Deleting Menu Items\nRemoving the Document Type\nEnd of Uninstallation\n" + Text(9)),
             std::string::npos);
   EXPECT_EQ(Snapshot(root_), before);
 }
