@@ -356,8 +356,10 @@ TEST_F(InputSheetGui, TheCorbelsHeightIsStoredAsTypedAndItsLimitShown) {
   ASSERT_NE(page->GetWindow(), nullptr);
   auto* check = dynamic_cast<wxStaticText*>(page->GetWindow()->FindWindow(1194));
   ASSERT_NE(check, nullptr);
-  Type(*page, kCtlB2Edit, "300");
-  EXPECT_NEAR(Joint().B2, 0.3, 1e-12);
+  // The default corbel element allows a height up to b + cv2 + cvu + 39.1 mm
+  // = 90 + 40 + 40 + 39.1 = 209.1 mm, shown as 209.
+  Type(*page, kCtlB2Edit, "200");
+  EXPECT_NEAR(Joint().B2, 0.2, 1e-12);
   const std::string within = GetCorbelCheckText(Joint(), 45);
   EXPECT_EQ(within.find("h.max"), std::string::npos) << within;
 
@@ -366,7 +368,7 @@ TEST_F(InputSheetGui, TheCorbelsHeightIsStoredAsTypedAndItsLimitShown) {
   EXPECT_EQ(Edit(*page, kCtlB2Edit)->GetValue(), "400");
   EXPECT_TRUE(Modified());
   EXPECT_TRUE(check->IsShown());
-  EXPECT_NE(check->GetLabel().utf8_string().find("h.max = "), std::string::npos) << check->GetLabel();
+  EXPECT_NE(check->GetLabel().utf8_string().find("h.max = 209"), std::string::npos) << check->GetLabel();
   // The spin goes on past the limit too.
   Spin(*page, kCtlB2Spin, true);
   EXPECT_NEAR(Joint().B2, 0.405, 1e-12);
