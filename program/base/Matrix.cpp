@@ -271,12 +271,19 @@ double Matrix::DiagonalProduct() const {
 }
 
 bool Matrix::IsSingular() const {
+  if (nRows_ != nCols_) return true;
+  // Each row divided by its largest magnitude first, so that the bound is relative.
+  Matrix scaled(*this);
+  for (int i = 0; i < nRows_; ++i) {
+    double largest = 0.0;
+    for (int j = 0; j < nCols_; ++j) largest = std::max(largest, std::fabs(Get(i, j)));
+    if (largest == 0.0) return true;
+    for (int j = 0; j < nCols_; ++j) scaled.values_[Index(i, j)] /= largest;
+  }
   Matrix u;
-  if (!Triangulate(u)) return true;
-  double scale = 0.0;
-  for (double v : values_) scale = std::max(scale, std::fabs(v));
+  if (!scaled.Triangulate(u)) return true;
   for (int i = 0; i < nRows_; ++i)
-    if (std::fabs(u.Get(i, i)) <= 2.220446049250313e-16 * scale) return true;
+    if (std::fabs(u.Get(i, i)) <= 2.220446049250313e-16) return true;
   return false;
 }
 

@@ -86,8 +86,8 @@ public:
   // The determinant: the product of the diagonal after Triangulate, its sign changed for
   // each exchange of rows; 0 when not square or singular.
   double DiagonalProduct() const;
-  // Not square, or an eliminated diagonal element within 2.220446049250313e-16 times the
-  // largest magnitude of the matrix (an exactly singular matrix included).
+  // Not square, or, with each row divided by its largest magnitude, an eliminated diagonal
+  // element of magnitude 2.220446049250313e-16 or less (an exactly singular matrix included).
   bool IsSingular() const;
   // Solves this · x = b for an n × n matrix and an n × m right-hand side by Gaussian
   // elimination (rows exchanged only for an exactly zero pivot) and back substitution.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -215,13 +214,17 @@ TEST(Matrix, DeterminantAndSingularity) {
       {"zero first pivot 3 × 3", Make({{0, 1, 1}, {1, 0, 1}, {1, 1, 0}}), 2, false},
       {"row 1 = 2 · row 0", Make({{1, 2, 3}, {2, 4, 6}, {1, 0, 1}}), 0, true},
       {"not square", Matrix(2, 3), 0, true},
-      // Within 2.2e-16 of the largest magnitude 1: singular, though the product is not 0.
-      {"1e-20 beside 1", Make({{1e-20, 0}, {0, 1}}), 1e-20, true},
-      {"small but even", Make({{1e-20, 0}, {0, 1e-20}}), 1e-40, false},
+      // One unit in the last place from row 0: 1 + 2^-52 − 1 = 2.2e-16 is left on the diagonal,
+      // within the bound: singular, though the product is not 0.
+      {"one ulp from singular", Make({{1, 1}, {1, 1 + 0x1p-52}}), 0x1p-52, true},
+      {"two ulps", Make({{1, 1}, {1, 1 + 0x1p-51}}), 0x1p-51, false},
+      // Rows are measured by their own size: a small row is no sign of singularity.
+      {"1e-20 beside 1", Make({{1e-20, 0}, {0, 1}}), 1e-20, false},
+      {"zero row", Make({{1, 2}, {0, 0}}), 0, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_NEAR(c.a.DiagonalProduct(), c.det, 1e-12 * std::max(1.0, std::fabs(c.det)));
+    EXPECT_NEAR(c.a.DiagonalProduct(), c.det, 1e-12 * std::fabs(c.det));
     EXPECT_EQ(c.a.IsSingular(), c.singular);
   }
 
