@@ -147,7 +147,7 @@ public:
   int GetSelJointSizeHint() const;
 
   // --- Coordinates and extents (m, in the projection of the view; a null view: none) ---
-  Pt WorldToCurrentRcs(const Pt& p);
+  Pt WorldToCurrentRcs(const Pt& p) override;
   Pt CurrentRcsToWorld(const Pt& p) override;
   // Corners of the drawing: the objects on active layers (±0.1 without one), with the
   // stored extents when asked or when the drawing list is empty; y widened by 2.5 % of the

@@ -66,6 +66,18 @@ void DrawArc::RebuildRcs() {
   LocalRcs.Set(Center, phiXX, phiYY, 0.0);
 }
 
+Pt DrawArc::SetPlaneFromNormal(DrawDoc* doc, const Pt& normal, const Pt& p) {
+  if (!doc || (std::fabs(normal.x) <= kZeroTolerance && std::fabs(normal.y) <= kZeroTolerance))
+    return p;
+  RCS plane;
+  plane.SetFromAxis(Center, Pt(Center.x + normal.x, Center.y + normal.y, Center.z + normal.z));
+  phiXX = plane.phiXX;
+  phiYY = plane.phiYY;
+  phiZZ = plane.phiZZ;
+  Recalculate(Radius);
+  return doc->WorldToCurrentRcs(plane.LocalToWorld(p));
+}
+
 Pt DrawArc::PointAt(double radians) {
   return LocalRcs.LocalToWorld(Pt(Radius * std::cos(radians), Radius * std::sin(radians), 0.0));
 }

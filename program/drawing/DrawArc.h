@@ -32,6 +32,11 @@ public:
   Pt GetExtreme(int i) const { return i >= 0 && i < 4 ? Extremes[i] : Extremes[0]; }
   // phiZZ = 0 and LocalRcs = Center, phiXX, phiYY, 0.
   void RebuildRcs();
+  // With a document and a normal that is not along the z axis: turns the arc's plane so that
+  // its local z axis follows the normal (RCS::SetFromAxis from Center towards Center +
+  // normal), recalculates, and answers the point p of the new plane (local coordinates about
+  // Center) in the document's current reference system. Otherwise p unchanged, nothing set.
+  Pt SetPlaneFromNormal(DrawDoc* doc, const Pt& normal, const Pt& p);
 
   // The full circle's box in the view (z of the first extreme); the centre without a view.
   Pt GetMaxPoint(const DrawView* view) override { return Extreme(view, true); }

@@ -34,6 +34,8 @@ public:
 
   // A point of the current reference system in world coordinates; unchanged without one.
   virtual Pt CurrentRcsToWorld(const Pt& p) = 0;
+  // A world point in the current reference system; unchanged without one.
+  virtual Pt WorldToCurrentRcs(const Pt& p) = 0;
   // The drawing view of the active window, or null; the snaps measure in it.
   virtual DrawView* GetActiveMainView() = 0;
 

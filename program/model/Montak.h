@@ -131,5 +131,9 @@ std::string GetNameSecondPart(const std::string& fullName);
 std::string GetDefaultElementName(int code);
 void SetDefaultElementName(int code, const std::string& fullName);
 
+// The check mark "✔" (U+2714) of the program-wide element data. Nothing reads it: the
+// report and the drawings write their own marks.
+inline constexpr const char* CheckMark = "\u2714";
+
 // The input page always writes the user's h, ls and v into the joint's element.
 inline bool IsElementDimensionLocked() { return false; }

@@ -143,3 +143,155 @@ TEST(Matrix, DamagedRecordStoresNothingOutsideTheMatrix) {
   EXPECT_EQ(m.GetRows(), 0);
   EXPECT_EQ(capture.warnings.size(), 1u);
 }
+
+TEST(Matrix, SolveGaussianElimination) {
+  // 2x + y − z = 8, −3x − y + 2z = −11, −2x + y + 2z = −3 has x = (2, 3, −1):
+  // 2·2 + 3 + 1 = 8; −6 − 3 − 2 = −11; −4 + 3 − 2 = −3. The second right-hand column is the
+  // first column of A, solved by (1, 0, 0).
+  const Matrix a = Make({{2, 1, -1}, {-3, -1, 2}, {-2, 1, 2}});
+  Matrix x;
+  ASSERT_TRUE(a.Solve(Make({{8, 2}, {-11, -3}, {-3, -2}}), x));
+  ExpectNear(x, Make({{2, 1}, {3, 0}, {-1, 0}}), 1e-12);
+
+  // A zero first pivot: rows 0 and 1 are exchanged. x = (1, 2, 3): b = (2 + 3, 1 + 3, 1 + 2).
+  ASSERT_TRUE(Make({{0, 1, 1}, {1, 0, 1}, {1, 1, 0}}).Solve(Make({{5}, {4}, {3}}), x));
+  ExpectNear(x, Make({{1}, {2}, {3}}), 1e-12);
+
+  struct Case { const char* name; Matrix a, b; };
+  const Case refused[] = {
+      // Row 1 = 2 · row 0: eliminated to zero; no row left with a pivot in the last column.
+      {"singular", Make({{1, 2, 3}, {2, 4, 6}, {1, 0, 1}}), Make({{1}, {2}, {3}})},
+      {"not square", Matrix(2, 3), Make({{1}, {2}})},
+      {"right-hand side of other height", Make({{1, 0}, {0, 1}}), Make({{1}, {2}, {3}})},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    Matrix kept = Make({{7}});
+    EXPECT_FALSE(c.a.Solve(c.b, kept));
+    EXPECT_EQ(kept, Make({{7}}));
+  }
+}
+
+TEST(Matrix, SolveOneColumnUpwardAndFlagged) {
+  const Matrix a = Make({{2, 1, -1}, {-3, -1, 2}, {-2, 1, 2}});  // solved by (2, 3, −1), above
+  const std::vector<double> b = {8, -11, -3};
+  std::vector<double> x;
+  ASSERT_TRUE(a.SolveUpward(b, x));
+  ASSERT_EQ(x.size(), 3u);
+  EXPECT_NEAR(x[0], 2, 1e-12);
+  EXPECT_NEAR(x[1], 3, 1e-12);
+  EXPECT_NEAR(x[2], -1, 1e-12);
+  // The last pivot is 0: row 1 is exchanged with row 0. x + y = 5, x = 2 → (2, 3).
+  ASSERT_TRUE(Make({{1, 1}, {1, 0}}).SolveUpward({5, 2}, x));
+  EXPECT_NEAR(x[0], 2, 1e-12);
+  EXPECT_NEAR(x[1], 3, 1e-12);
+  // Singular: row 0 − ½ row 1 leaves a zero row.
+  EXPECT_FALSE(Make({{1, 2}, {2, 4}}).SolveUpward({1, 2}, x));
+  EXPECT_FALSE(a.SolveUpward({1, 2}, x));
+
+  std::vector<bool> solved;
+  ASSERT_TRUE(a.SolveFlagged(b, x, solved));
+  EXPECT_EQ(solved, std::vector<bool>({true, true, true}));
+  EXPECT_NEAR(x[0], 2, 1e-12);
+  EXPECT_NEAR(x[1], 3, 1e-12);
+  EXPECT_NEAR(x[2], -1, 1e-12);
+  // The zero pivot of row 1 is skipped: its unknown is 0 and flagged; 2x = 2, 4z = 8.
+  ASSERT_TRUE(Make({{2, 0, 0}, {0, 0, 0}, {0, 0, 4}}).SolveFlagged({2, 0, 8}, x, solved));
+  EXPECT_EQ(solved, std::vector<bool>({true, false, true}));
+  EXPECT_EQ(x, std::vector<double>({1, 0, 2}));
+  EXPECT_FALSE(a.SolveFlagged({1}, x, solved));
+}
+
+TEST(Matrix, DeterminantAndSingularity) {
+  struct Case { const char* name; Matrix a; double det; bool singular; };
+  const Case cases[] = {
+      // 2(−1·2 − 2·1) − 1(−3·2 − 2·(−2)) − 1(−3·1 − (−1)(−2)) = −8 + 2 + 5
+      {"3 × 3 by cofactors", Make({{2, 1, -1}, {-3, -1, 2}, {-2, 1, 2}}), -1, false},
+      {"diagonal 2 · 3", Make({{2, 0}, {0, 3}}), 6, false},
+      // The exchange matrix: one row exchange, diagonal 1 · 1, sign changed.
+      {"zero diagonal, regular", Make({{0, 1}, {1, 0}}), -1, false},
+      // One exchange; diagonal 1, 1, −2 after elimination: −(1 · 1 · −2).
+      {"zero first pivot 3 × 3", Make({{0, 1, 1}, {1, 0, 1}, {1, 1, 0}}), 2, false},
+      {"row 1 = 2 · row 0", Make({{1, 2, 3}, {2, 4, 6}, {1, 0, 1}}), 0, true},
+      {"not square", Matrix(2, 3), 0, true},
+      // One unit in the last place from row 0: 1 + 2^-52 − 1 = 2.2e-16 is left on the diagonal,
+      // within the bound: singular, though the product is not 0.
+      {"one ulp from singular", Make({{1, 1}, {1, 1 + 0x1p-52}}), 0x1p-52, true},
+      {"two ulps", Make({{1, 1}, {1, 1 + 0x1p-51}}), 0x1p-51, false},
+      // Rows are measured by their own size: a small row is no sign of singularity.
+      {"1e-20 beside 1", Make({{1e-20, 0}, {0, 1}}), 1e-20, false},
+      {"zero row", Make({{1, 2}, {0, 0}}), 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(c.a.DiagonalProduct(), c.det, 1e-12 * std::fabs(c.det));
+    EXPECT_EQ(c.a.IsSingular(), c.singular);
+  }
+
+  Matrix u;
+  ASSERT_TRUE(Make({{0, 1, 1}, {1, 0, 1}, {1, 1, 0}}).Triangulate(u));
+  // Rows 0 and 1 exchanged; row 2 − row 0 = (0, 1, −1); minus row 1 = (0, 0, −2).
+  EXPECT_EQ(u, Make({{1, 0, 1}, {0, 1, 1}, {0, 0, -2}}));
+  EXPECT_EQ(u.GetPivot(), std::vector<int>({1, 0, 2}));
+  const Matrix wide = Make({{1, 2, 3}});
+  EXPECT_FALSE(wide.Triangulate(u));
+  EXPECT_EQ(u, wide);
+  EXPECT_EQ(u.GetPivot(), std::vector<int>({0}));
+}
+
+TEST(Matrix, VectorProductQuotientAndAggregates) {
+  const Matrix m = Make({{3, 7, 7, -1}, {5, -2, 9, -2}});
+  // Row 0 · (1, 0, 0, −1) = 3 + (−1)(−1) = 4; row 1: 5 + (−2)(−1) = 7.
+  EXPECT_EQ(m.MultiplyVector({1, 0, 0, -1}), std::vector<double>({4, 7}));
+  EXPECT_EQ(m.MultiplyVector({1, 2}), std::vector<double>({0, 0}));
+  // (1 2; 3 4) · (2 0; 0 4)⁻¹ = (1/2 2/4; 3/2 4/4)
+  ExpectNear(Make({{1, 2}, {3, 4}}) / Make({{2, 0}, {0, 4}}), Make({{0.5, 0.5}, {1.5, 1}}), 1e-15);
+
+  struct Case { const char* name; double value; int index; double expected; int expectedIndex; };
+  int i[8] = {};
+  const Case cases[] = {
+      {"row 0, columns 2..3, max", m.GetRangeMax(0, 2, 3, i[0]), i[0], 7, 2},
+      {"row 1, columns 1..3, min, first of a tie", m.GetRangeMin(1, 1, 3, i[1]), i[1], -2, 1},
+      {"first after last", m.GetRangeMax(0, 3, 2, i[2]), i[2], 0, 0},
+      {"column outside", m.GetRangeMin(0, 0, 4, i[3]), i[3], 0, 0},
+      {"column 0 max", m.GetColMax(0, i[4]), i[4], 5, 1},
+      {"column 3 min", m.GetColMin(3, i[5]), i[5], -2, 1},
+      {"column 4 outside", m.GetColMax(4, i[6]), i[6], 0, 0},
+      {"column 1 max, row 0", m.GetColMax(1, i[7]), i[7], 7, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.value, c.expected);
+    EXPECT_EQ(c.index, c.expectedIndex);
+  }
+  EXPECT_EQ(m.GetMinMagnitude(), -1.0);
+  EXPECT_EQ(Make({{0, -0.5}, {2, 0}}).GetMinMagnitude(), -0.5);
+  EXPECT_EQ(Matrix(2, 2).GetMinMagnitude(), 0.0);
+}
+
+TEST(Matrix, ElementAddressAndAssign) {
+  Matrix m = Make({{3, 7, 7}, {5, -2, 9}});
+  EXPECT_EQ(*m.ElementPtr(1, 2), 9.0);
+  EXPECT_EQ(m.ElementPtr(5, 5), m.GetRow(0));  // out of range: the start of row 0
+  EXPECT_EQ(Matrix().ElementPtr(0, 0), nullptr);
+
+  EXPECT_EQ(Matrix(3, 3).GetPivot(), std::vector<int>({0, 1, 2}));
+  Matrix a(2, 2);
+  EXPECT_TRUE(a.Assign({{1, 2}, {3, 4}}, {1, 0}));
+  EXPECT_EQ(a, Make({{1, 2}, {3, 4}}));
+  EXPECT_EQ(a.GetPivot(), std::vector<int>({1, 0}));
+  struct Case { const char* name; std::vector<std::vector<double>> rows; std::vector<int> pivot; };
+  const Case refused[] = {
+      {"three rows", {{1, 2}, {3, 4}, {5, 6}}, {0, 1, 2}},
+      {"short row", {{1, 2}, {3}}, {0, 1}},
+      {"short row order", {{1, 2}, {3, 4}}, {0}},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(a.Assign(c.rows, c.pivot));
+    EXPECT_EQ(a, Make({{1, 2}, {3, 4}}));
+    EXPECT_EQ(a.GetPivot(), std::vector<int>({1, 0}));
+  }
+  a.Reset();
+  EXPECT_EQ(a.GetPivot(), std::vector<int>({0, 1}));
+}

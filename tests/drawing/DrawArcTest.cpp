@@ -221,3 +221,51 @@ TEST_F(DrawArcTest, AnglesSetBeyondOneTurnDrawOneTurnAtMost) {
     EXPECT_LE(r ? r->Polygons().size() : 0u, 25u);  // 15° chords: 24 a turn, one more cut
   }
 }
+
+TEST_F(DrawArcTest, SetPlaneFromNormalTurnsThePlaneAndAnswersInTheCurrentSystem) {
+  const double h = std::sqrt(0.5);
+  // Normal (1, 0, 1): RCS::SetFromAxis gives phiYY = atan(1/1) = pi/4. The local x axis is
+  // then the first column of R = Rz·Ry·Rx with phiXX = phiZZ = 0: (cos, 0, −sin) = (h, 0, −h),
+  // square to the normal; the local point (1, 0, 0) about the centre (1, 2, 3) is
+  // (1 + h, 2, 3 − h).
+  // Normal (0, 1, 1): phiXX = −atan(1/1) = −pi/4; the local y axis (0, cos, sin) = (0, h, −h).
+  // A current system moved to (10, 0, 0) takes 10 from x.
+  RCS moved;
+  moved.Set(Pt(10, 0, 0), 0, 0, 0);
+  struct Case { const char* name; Pt normal, p; const RCS* current; Pt answer; double phiXX, phiYY; };
+  const Case cases[] = {
+      {"tilted about y", {1, 0, 1}, {1, 0, 0}, nullptr, {1 + h, 2, 3 - h}, 0, std::atan(1.0)},
+      {"tilted about x", {0, 1, 1}, {0, 1, 0}, nullptr, {1, 2 + h, 3 - h}, -std::atan(1.0), 0},
+      {"current system moved", {1, 0, 1}, {1, 0, 0}, &moved, {1 + h - 10, 2, 3 - h}, 0, std::atan(1.0)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.currentRcs = c.current;
+    DrawArc a;
+    a.Set(Pt(1, 2, 3), 1.0, 0.0, 360.0);
+    a.phiZZ = 0.7;
+    ExpectNear(a.SetPlaneFromNormal(&doc, c.normal, c.p), c.answer);
+    EXPECT_NEAR(a.phiXX, c.phiXX, 1e-15);
+    EXPECT_NEAR(a.phiYY, c.phiYY, 1e-15);
+    EXPECT_EQ(a.phiZZ, 0.0);
+    // Recalculated: the start point at 0° is the centre plus the new local x axis.
+    ExpectNear(a.StartPoint, Pt(1 + std::cos(c.phiYY), 2, 3 - std::sin(c.phiYY)));
+  }
+  doc.currentRcs = nullptr;
+
+  // Along the z axis (either way), a zero normal or no document: the point unchanged and the
+  // plane kept.
+  struct Unchanged { const char* name; Pt normal; bool withDoc; };
+  const Unchanged unchanged[] = {
+      {"up", {0, 0, 2}, true}, {"down", {0, 0, -1}, true}, {"zero", {0, 0, 0}, true},
+      {"no document", {1, 0, 1}, false},
+  };
+  for (const auto& c : unchanged) {
+    SCOPED_TRACE(c.name);
+    DrawArc a;
+    a.phiXX = 0.3;
+    ExpectNear(a.SetPlaneFromNormal(c.withDoc ? &doc : nullptr, c.normal, Pt(4, 5, 6)), Pt(4, 5, 6));
+    EXPECT_EQ(a.phiXX, 0.3);
+    EXPECT_EQ(a.phiYY, 0.0);
+  }
+}

@@ -11,6 +11,7 @@
 #include "drawing/DisplayFlags.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/Layer.h"
+#include "drawing/RCS.h"
 #include "drawing/TextStyle.h"
 
 class FakeDoc : public DrawDoc {
@@ -45,6 +46,7 @@ public:
     return &dimStyles[0];
   }
   Pt CurrentRcsToWorld(const Pt& p) override { return p; }
+  Pt WorldToCurrentRcs(const Pt& p) override { return currentRcs ? RCS(*currentRcs).WorldToLocal(p) : p; }
   DrawView* GetActiveMainView() override { return activeView; }
   int GetInterfaceLanguage() const override { return interfaceLanguage; }
   std::string GetText(unsigned n) const override {
@@ -65,6 +67,7 @@ public:
   std::vector<DimensionStyle> dimStyles;
   std::map<std::string, int> layerMap;
   DrawView* activeView = nullptr;
+  const RCS* currentRcs = nullptr;  // the current reference system; none: world coordinates
   int interfaceLanguage = 0;  // English
   char decimalSeparator = '.';
   std::map<unsigned, std::string> texts;  // language texts by number; others are empty

@@ -356,3 +356,8 @@ TEST_F(MontakTest, CheckLimitsNamesTheFirstFailingLimit) {
   }
   EXPECT_EQ(Montak().CheckLimits(nullptr, true), "pJoint");
 }
+
+TEST(Montak, CheckMarkIsTheHeavyCheckMark) {
+  // U+2714 in UTF-8: 1110 0010, 10 011100, 10 010100.
+  EXPECT_EQ(std::string(CheckMark), "\xE2\x9C\x94");
+}
