@@ -1,15 +1,80 @@
 #include "app/AppCommands.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "app/ProgramInfo.h"
+#include "app/SettingsStore.h"
 #include "model/Language.h"
+
+namespace {
+
+// Characters (UTF-8 code points) of a text.
+int CharacterCount(const std::string& text) {
+  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+std::string RecentValueName(int i) { return "File" + std::to_string(i + 1); }
+
+}  // namespace
 
 void RecentFileList::Add(const std::string& path) {
   if (path.empty()) return;
-  files_.erase(std::remove(files_.begin(), files_.end(), path), files_.end());
-  files_.insert(files_.begin(), path);
+  // The list outlives the run, so a path relative to today's working folder is made whole.
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  const std::string full = error ? path : absolute.lexically_normal().string();
+  files_.erase(std::remove(files_.begin(), files_.end(), full), files_.end());
+  files_.insert(files_.begin(), full);
   if (files_.size() > static_cast<std::size_t>(kMaxRecentFiles)) files_.resize(kMaxRecentFiles);
+}
+
+void RecentFileList::Remove(int i) {
+  if (i < 0 || i >= GetCount()) return;
+  files_.erase(files_.begin() + i);
+}
+
+void RecentFileList::Load(const SettingsStore& store, const std::string& key) {
+  files_.clear();
+  for (int i = 0; i < kMaxRecentFiles; ++i) {
+    const std::string path = store.GetString(key, RecentValueName(i)).value_or("");
+    if (!path.empty() && std::find(files_.begin(), files_.end(), path) == files_.end()) files_.push_back(path);
+  }
+}
+
+void RecentFileList::Save(SettingsStore& store, const std::string& key) const {
+  store.RemoveKey(key);
+  for (int i = 0; i < GetCount(); ++i) store.SetString(key, RecentValueName(i), files_[static_cast<std::size_t>(i)]);
+}
+
+std::string AbbreviatePath(const std::string& path, int maxLength) {
+  if (CharacterCount(path) <= maxLength) return path;
+  const std::filesystem::path whole(path);
+  const std::string name = whole.filename().string();
+  const std::string root = whole.root_path().string();
+  std::vector<std::string> folders;
+  for (const auto& part : whole.relative_path().parent_path()) folders.push_back(part.string());
+  // Leading folders give way to "..." one by one.
+  for (std::size_t first = 1; first <= folders.size(); ++first) {
+    std::string cut = root + "...";
+    for (std::size_t i = first; i < folders.size(); ++i) cut += "/" + folders[i];
+    cut += "/" + name;
+    if (CharacterCount(cut) <= maxLength) return cut;
+  }
+  return name;
+}
+
+std::string RecentFileMenuLabel(int i, const std::string& path) {
+  constexpr int kMaxShown = 30;
+  std::string label = "&" + std::to_string(i + 1) + " ";
+  for (char c : AbbreviatePath(path, kMaxShown)) {
+    if (c == '&') label += '&';
+    label += c;
+  }
+  return label;
 }
 
 std::string RecentFileList::GetFileName(int i) const {

@@ -6,20 +6,37 @@
 #include <vector>
 
 class ProgramInfo;
+class SettingsStore;
 
 // The most recently used files, newest first, at most kMaxRecentFiles.
 class RecentFileList {
 public:
   static constexpr int kMaxRecentFiles = 8;
-  // The path becomes the first entry (an entry of the same path moves up).
+  // The path, made absolute, becomes the first entry (an entry of the same path moves up).
   void Add(const std::string& path);
+  // Entry i leaves the list; nothing for an index outside it.
+  void Remove(int i);
   int GetCount() const { return static_cast<int>(files_.size()); }
   // Entry i; an empty text for any index outside the list.
   std::string GetFileName(int i) const;
 
+  // The list between runs: the strings "File1" to "File8" under key, newest first. Reading
+  // replaces the list by the stored entries that are not empty, in their order (a path
+  // stored twice counts once, at its first place); writing replaces every value under key.
+  void Load(const SettingsStore& store, const std::string& key);
+  void Save(SettingsStore& store, const std::string& key) const;
+
 private:
   std::vector<std::string> files_;
 };
+
+// A path cut to at most maxLength characters for a menu: the whole path when it fits, else
+// the root, ".../" and as many of the last folders as fit before the file name, else the
+// file name alone (however long).
+std::string AbbreviatePath(const std::string& path, int maxLength);
+// Label of recent-file item i (from 0) of the classic File menus: "&1 " and the path cut to
+// 30 characters, with "&" in the path doubled so that it shows as itself.
+std::string RecentFileMenuLabel(int i, const std::string& path);
 
 // The default company header: firm, hotline, e-mail and web line 0, joined by " ▪ ".
 std::string DefaultCompanyHeader(const ProgramInfo& info);

@@ -22,6 +22,7 @@
 #include "app/SettingsStore.h"
 #include "app/StartupHost.h"
 #include "app/ViewSettings.h"
+#include "app/WindowPlacement.h"
 #include "model/DesignContext.h"
 
 class CMONTAKDoc;
@@ -79,12 +80,20 @@ public:
   SettingsStore Registry{SettingsStore::DefaultPath()};
   // Key of the section "Settings": "Q-Tan Dededuz GmbH\MONTAK® Design\Settings".
   static std::string SettingsKey();
-  // Reads the view settings, the quick-access commands and the settings object.
+  // Keys of the recent-file list ("…\Recent File List") and the main window's place
+  // ("…\Workspace\WindowPlacement") beside it.
+  static std::string RecentFileListKey();
+  static std::string WindowPlacementKey();
+  // The main window's place: read at start, taken from the window as it closes.
+  WindowPlacement MainWindowPlacement;
+  // Reads the view settings, the quick-access commands, the settings object, the
+  // recent-file list and the main window's place.
   void LoadSettings();
-  // Writes them back into the settings file as it is now, changing only these values, so
-  // that what another writer put there since start stays. ribbonQuickAccess: the ribbon's
-  // current quick-access commands; null when there is no ribbon (classic mode), which
-  // leaves the stored ones as they are. False when the file could not be read or written.
+  // Writes them (the recent-file list and the window's place too) back into the settings
+  // file as it is now, changing only these values, so that what another writer put there
+  // since start stays. ribbonQuickAccess: the ribbon's current quick-access commands; null
+  // when there is no ribbon (classic mode), which leaves the stored ones as they are. False
+  // when the file could not be read or written.
   bool SaveSettings(const std::vector<int>* ribbonQuickAccess = nullptr);
 
   // --- Start-up and the run (StartUp.cpp) ---

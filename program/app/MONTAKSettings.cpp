@@ -11,9 +11,13 @@ constexpr int kQuickAccessDefaults[] = {33037, 33038, 33039, 33040, 33053};
 
 std::string QuickAccessName(int i) { return "RibbonQA" + std::to_string(i); }
 
+std::string ProgramKey() { return std::string("Q-Tan Dededuz GmbH\\") + CMONTAKApp::kTitle; }
+
 }  // namespace
 
-std::string CMONTAKApp::SettingsKey() { return std::string("Q-Tan Dededuz GmbH\\") + kTitle + "\\Settings"; }
+std::string CMONTAKApp::SettingsKey() { return ProgramKey() + "\\Settings"; }
+std::string CMONTAKApp::RecentFileListKey() { return ProgramKey() + "\\Recent File List"; }
+std::string CMONTAKApp::WindowPlacementKey() { return WindowPlacement::Key(ProgramKey()); }
 
 void CMONTAKApp::LoadSettings() {
   if (!Registry.Load())
@@ -30,6 +34,8 @@ void CMONTAKApp::LoadSettings() {
     if (command != 0) QuickAccessCommands.push_back(static_cast<int>(command));
   }
   Settings.Load(Registry, key);
+  RecentFiles.Load(Registry, RecentFileListKey());
+  MainWindowPlacement.Load(Registry, WindowPlacementKey());
   DockSheets = true;
   DockDialogs = true;
 }
@@ -50,6 +56,8 @@ bool CMONTAKApp::SaveSettings(const std::vector<int>* ribbonQuickAccess) {
       store.SetInt(key, QuickAccessName(i), n <= QuickAccessCommands.size() ? QuickAccessCommands[n - 1] : 0);
     }
   }
+  RecentFiles.Save(store, RecentFileListKey());
+  MainWindowPlacement.Save(store, WindowPlacementKey());
   Settings.Save(store, key);
   if (!store.Save()) return false;
   Registry = std::move(store);

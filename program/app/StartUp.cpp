@@ -45,7 +45,7 @@ bool CMONTAKApp::InitInstance(const std::vector<std::string>& args, StartupHost&
   // 8. The decimal separator of the interface language.
   SetNumberLocale();
   // 9-11. Control containment, tooltip managers, OLE: nothing to do.
-  // (The recent-file list of 8 entries plugs in here.)
+  // The recent-file list of 8 entries was read with the settings (step 2).
   // 12-13. The main window; the classic interface keeps it hidden until the splash closes.
   if (!host.CreateMainWindow(!Settings.RibbonMode)) return false;
   // 14-15. Automation servers and shell registration: none; the installer registers the

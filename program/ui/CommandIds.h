@@ -30,6 +30,8 @@ inline constexpr int kFileClose2 = 33041;
 inline constexpr int kFileNew = 57600;
 inline constexpr int kFileOpen = 57601;
 inline constexpr int kFilePrintSetup = 57606;
+// The first recent file; entry i is kRecentFile1 + i (8 entries).
+inline constexpr int kRecentFile1 = 57616;
 inline constexpr int kExportDxf = 32853;
 inline constexpr int kSettingsFiles = 32783;
 inline constexpr int kAppExit = 57665;

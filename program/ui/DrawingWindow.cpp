@@ -9,6 +9,7 @@
 #include "cairo/CairoDevice.h"
 #include "document/MONTAKDoc.h"
 #include "ui/MainFrm.h"
+#include "ui/ViewDialogs.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ DrawingWindow::DrawingWindow(wxWindow* parent, CMainFrame* main, CMONTAKDoc* doc
 }
 
 DrawingWindow::~DrawingWindow() {
+  // The dialog works on the view, which goes with this window.
+  if (zoomDlg_) delete zoomDlg_.get();
   ReleaseDocument();
   view_->SetHost(nullptr);
   while (busy_ > 0) {
@@ -130,7 +133,23 @@ bool DrawingWindow::OnViewCommand(int id) {
     case CMONTAKView::kZoomDynamic: view.OnZoomDynamic(); break;
     case CMONTAKView::kZoomPrevious: view.OnZoomPrevious(); break;
     case CMONTAKView::kZoomNext: view.OnZoomNext(); break;
-    case CMONTAKView::kZoomToScale: view.OnZoomToScale(); break;
+    case CMONTAKView::kZoomToScale: {
+      view.OnZoomToScale();
+      auto* dialog = GetZoomDialog();
+      if (!dialog) {
+        dialog = new ZoomDlgWindow(this, view);
+        dialog->Applied = [this] {
+          ApplyScroll();
+          Refresh(false);
+          if (main_) main_->ShowDisplayScale();
+        };
+        zoomDlg_ = dialog;
+      }
+      dialog->PutFields();
+      dialog->Show();
+      dialog->Raise();
+      break;
+    }
     case CMONTAKView::kRedraw: break;
     case 22771: view.OnViewType(kViewPlan); break;
     case 22772: view.OnViewType(kViewXZ); break;
@@ -152,6 +171,8 @@ bool DrawingWindow::OnViewCommand(int id) {
   if (main_) main_->ShowDisplayScale();
   return true;
 }
+
+ZoomDlgWindow* DrawingWindow::GetZoomDialog() const { return static_cast<ZoomDlgWindow*>(zoomDlg_.get()); }
 
 wxStockCursor DrawingWindow::CursorOf(int cursorId) {
   switch (cursorId) {

@@ -2,6 +2,7 @@
 #include <cairo.h>
 #include <wx/overlay.h>
 #include <wx/window.h>
+#include <wx/weakref.h>
 
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 
 class CMainFrame;
 class CMONTAKDoc;
+class ZoomDlgWindow;
 
 // The window of one drawing view: hands the view its client size, scroll position and
 // screen metrics, paints the view's drawing pass through the cairo device (into an
@@ -37,6 +39,9 @@ public:
   // A command of the view (zoom, view type, view point, redraw: 22771 … 22893); false for
   // any other id. The window then shows the view as the command left it.
   bool OnViewCommand(int id);
+
+  // The zoom-to-scale dialog of the view while it exists (Zoom to Scale, 22887, shows it).
+  ZoomDlgWindow* GetZoomDialog() const;
 
   // The stock cursor of the view's cursor id (0 arrow, 1491 … 1496).
   static wxStockCursor CursorOf(int cursorId);
@@ -95,4 +100,5 @@ private:
   int busy_ = 0;
   bool painted_ = false;
   bool released_ = false;
+  wxWeakRef<wxWindow> zoomDlg_;
 };

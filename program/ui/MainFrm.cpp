@@ -110,6 +110,7 @@ CMainFrame::CMainFrame()
     ShowClassicBars();
   }
   aui_.Update();
+  SetAcceptDroppedFiles(true);
 }
 
 CMainFrame::~CMainFrame() {
@@ -135,6 +136,8 @@ void CMainFrame::OnDestroyFrame() {
   updateToken_.reset();
   updateCheck_.reset();
   theApp().RestoreDefaultPrinter();
+  // A window that was never shown (an init-only run) keeps the stored place.
+  if (IsShown()) theApp().MainWindowPlacement = GetWindowPlacement();
   theApp().SaveSettings();
   // The sheet windows go before the pages they show.
   HidePropertySheets();
@@ -193,10 +196,12 @@ void CMainFrame::BindCommands() {
   // Moving or resizing the main window closes the open settings dialogs.
   Bind(wxEVT_MOVE, [this](wxMoveEvent& e) {
     CloseSettingsDialogs();
+    RememberNormalRect();
     e.Skip();
   });
   Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
     CloseSettingsDialogs();
+    RememberNormalRect();
     e.Skip();
   });
   BindFrameCommands();
@@ -314,6 +319,7 @@ bool CMainFrame::OpenDocument(const std::string& path) {
 
 void CMainFrame::AddRecentFile(const std::string& path) {
   theApp().RecentFiles.Add(path);
+  UpdateRecentFileMenus();
   if (theApp().Settings.RibbonMode) OnButtonRecent2();
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/UpdateCheck.h"
+#include "app/WindowPlacement.h"
 #include "app/WorkMode.h"
 #include "base/Pt.h"
 #include "document/DocumentHost.h"
@@ -377,6 +378,7 @@ private:
     wxMenuBar* menu128 = nullptr;
     wxMenuBar* menu130 = nullptr;
     std::map<int, wxString> ribbonLabels;  // by command
+    std::map<wxMenuBar*, wxString> recentPlaceholders;  // text of item 57616 of each menu bar
     bool localized = false;
   } bars_;
 public:
@@ -467,6 +469,36 @@ private:
   ReportCommandBinder reportCommands_{this};
   wxWeakRef<wxWindow> m_pReportView;
   // --- end report run ---
+
+  // --- recent files, window place, dropped files ---
+public:
+  // The recent-file items of the classic File menus: "&1 name" … with the commands 57616 + i
+  // in place of the placeholder item 57616, or the placeholder, disabled, while the list is
+  // empty. Run whenever the list changes.
+  void UpdateRecentFileMenus();
+  // The same for one menu (and its submenus) that holds the placeholder; placeholder is the
+  // item's text for an empty list.
+  static void FillRecentFileItems(wxMenu& menu, const wxString& placeholder);
+  // Recent file i (57616 + i) opened like Open; an entry whose file is gone leaves the list.
+  void OnOpenRecentFile(int i);
+  // The main window takes its stored place, put back on a display when it lies off every
+  // one, and is maximised when it was; nothing when no place is stored.
+  void LoadWindowPlacement();
+  // The window's place now: its rectangle, or the one it had before it was maximised.
+  WindowPlacement GetWindowPlacement() const;
+  // Files dropped onto the main window open like Open, each existing file in turn (after
+  // the drop has ended). Switched off while the print preview runs.
+  void SetAcceptDroppedFiles(bool accept);
+  bool AcceptsDroppedFiles() const;
+  // The dropped files: those that exist as files are opened in turn; true when one opened.
+  bool OpenDroppedFiles(const std::vector<std::string>& paths);
+
+private:
+  // The window's rectangle while neither maximised nor minimised, followed on every move.
+  void RememberNormalRect();
+  wxRect normalRect_;
+public:
+  // --- end recent files, window place, dropped files ---
 
   // --- update check (C) ---
 public:

@@ -85,6 +85,10 @@ void CMainFrame::CreateBars() {
     PopupContextMenu = [this](wxMenu& menu, int, const wxPoint& point) { PopupMenu(&menu, point); };
   bars_.menu128 = LoadMenuBar(128);
   bars_.menu130 = LoadMenuBar(130);
+  for (wxMenuBar* bar : {bars_.menu128, bars_.menu130})
+    if (bar && bar->FindItem(WxCommandId(cmd::kRecentFile1)))
+      bars_.recentPlaceholders[bar] = bar->GetLabel(WxCommandId(cmd::kRecentFile1));
+  UpdateRecentFileMenus();
   if (wxToolBar* bar = LoadToolBar(this, 128)) {
     bars_.toolBar = bar;
     bar->Realize();
@@ -450,6 +454,8 @@ void CMainFrame::ShowRibbonDropDown(wxRibbonButtonBarEvent& event) {
 void CMainFrame::ShowContextMenu(int menuId, const wxPoint& screenPoint) {
   std::unique_ptr<wxMenu> menu(LoadPopupMenu(menuId));
   if (!menu) return;
+  if (const wxMenuItem* recent = menu->FindItem(WxCommandId(cmd::kRecentFile1)))
+    FillRecentFileItems(*menu, recent->GetItemLabel());
   PopupContextMenu(*menu, menuId, ScreenToClient(screenPoint));
 }
 

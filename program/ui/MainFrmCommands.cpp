@@ -294,6 +294,7 @@ bool CMainFrame::SwitchGuiLanguage(const std::string& languageSwitch) {
 bool CMainFrame::RestartProgram() {
   CMONTAKDoc* doc = GetActiveDoc();
   if (doc && doc->IsModified() && !SaveDocument()) return false;
+  if (IsShown()) theApp().MainWindowPlacement = GetWindowPlacement();
   theApp().SaveSettings();
   std::error_code ec;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);

@@ -277,10 +277,9 @@ void CMainFrame::BindBarCommands() {
     });
   }
   update(32901, [](wxUpdateUIEvent& e) { e.Check(theApp().Settings.RibbonMode); });
-  // Recent files of the ribbon's list.
-  for (int i = 0; i < 8; ++i)
-    on(57616 + i, [this, i] {
-      const std::string path = theApp().GetRecentFileName(i);
-      if (!path.empty()) OpenDocument(path);
-    });
+  // Recent files of the ribbon's list, the classic File menus and the context menu.
+  for (int i = 0; i < RecentFileList::kMaxRecentFiles; ++i) {
+    on(cmd::kRecentFile1 + i, [this, i] { OnOpenRecentFile(i); });
+    update(cmd::kRecentFile1 + i, [i](wxUpdateUIEvent& e) { e.Enable(i < theApp().GetRecentFileCount()); });
+  }
 }

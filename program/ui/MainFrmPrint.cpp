@@ -124,6 +124,8 @@ void CMainFrame::OnFilePrintPreview(wxCommandEvent&) {
     ShowWarning(English() ? "Command failed." : "Befehl fehlgeschlagen.");
     return;
   }
+  // No files are dropped onto the frame while the preview runs.
+  SetAcceptDroppedFiles(false);
   // The printing steps run once for the whole preview; the flag is the preview frame's.
   DrawingPrintout::FrameSteps once = steps;
   once.Printing = nullptr;
@@ -133,6 +135,7 @@ void CMainFrame::OnFilePrintPreview(wxCommandEvent&) {
   actions.Printing = [this](bool on) { Printing = on; };
   actions.Closed = [this, document, view, once] {
     preview_ = nullptr;
+    SetAcceptDroppedFiles(true);
     const bool ribbon = theApp().Settings.RibbonMode;
     if (ribbon) ShowPrintPreviewCategory(false);
     // The view may have gone with its document while the preview was open.

@@ -28,6 +28,7 @@ bool WxStartupHost::AskLanguage(int& choice, bool& standard) {
 
 bool WxStartupHost::CreateMainWindow(bool hidden) {
   frame_ = new CMainFrame();
+  frame_->LoadWindowPlacement();
   wxTheApp->SetTopWindow(frame_.get());
   if (!hidden) frame_->Show();
   return true;

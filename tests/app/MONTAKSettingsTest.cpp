@@ -244,3 +244,35 @@ TEST_F(MONTAKSettingsTest, InstallFolderOnlyFromAnExistingFolder) {
 }
 
 }  // namespace
+
+// The recent-file list and the main window's place are kept between runs beside the
+// settings, and a save with an empty list leaves none of the old entries.
+TEST_F(MONTAKSettingsTest, RecentFilesAndWindowPlaceSurviveARestart) {
+  {
+    CMONTAKApp& app = theApp();
+    app.RecentFiles.Add("/p/first.mtk");
+    app.RecentFiles.Add("/p/second.mtk");
+    app.MainWindowPlacement.Stored = true;
+    app.MainWindowPlacement.Normal = {50, 60, 1050, 860};
+    ASSERT_TRUE(app.SaveSettings());
+  }
+  SettingsStore saved(folder_ / "settings.conf");
+  ASSERT_TRUE(saved.Load());
+  const std::string recent = "Q-Tan Dededuz GmbH\\MONTAK\xC2\xAE Design\\Recent File List";
+  EXPECT_EQ(CMONTAKApp::RecentFileListKey(), recent);
+  EXPECT_EQ(saved.GetString(recent, "File1"), "/p/second.mtk");
+  EXPECT_EQ(CMONTAKApp::WindowPlacementKey(), "Q-Tan Dededuz GmbH\\MONTAK\xC2\xAE Design\\Workspace\\WindowPlacement");
+
+  CMONTAKApp& app = Restart();
+  ASSERT_EQ(app.GetRecentFileCount(), 2);
+  EXPECT_EQ(app.GetRecentFileName(0), "/p/second.mtk");
+  EXPECT_EQ(app.GetRecentFileName(1), "/p/first.mtk");
+  EXPECT_TRUE(app.MainWindowPlacement.Stored);
+  EXPECT_EQ(app.MainWindowPlacement.Normal, (WindowRect{50, 60, 1050, 860}));
+  EXPECT_FALSE(app.MainWindowPlacement.Maximized);
+
+  app.RecentFiles.Remove(1);
+  app.RecentFiles.Remove(0);
+  ASSERT_TRUE(app.SaveSettings());
+  EXPECT_EQ(Restart().GetRecentFileCount(), 0);
+}
