@@ -711,8 +711,9 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   picked[0] = doc->GetJoint(0)->ElementName;
   EXPECT_TRUE(messages.warnings.empty()) << ::testing::PrintToString(messages.warnings);
 
-  // User texts: the text page opened by its command, two texts placed by Apply, each with
-  // its point, height, colour and style; the page closed.
+  // User texts: the text page opened by its command; the first text placed by the page's
+  // Apply, the second by the sheet's own Apply of the classic interface, which applies what
+  // was typed (the first text not again) and closes the sheet.
   const std::size_t drawings = doc->Drawings.GetCount();
   ASSERT_TRUE(SendCommand(*frame, cmd::kText));
   Settle();
@@ -725,6 +726,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   std::vector<std::string> textLabels;
   CollectLabels(textWindow, textLabels);
   EXPECT_EQ(ForeignLabels(textLabels, kLanguageEnglish), std::vector<std::string>{});
+  SaveWindowPicture(*frame, "journey-text-page.png");
   for (const UserTextInput& in : kUserTexts) {
     SCOPED_TRACE(in.content);
     static_cast<wxTextCtrl*>(textPage->Control(1207))->SetValue(wxString::FromUTF8(in.content));
@@ -733,13 +735,25 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
     ChooseIndex(textWindow, 1211, in.heightChoice);
     ChooseIndex(textWindow, 1212, in.colourChoice);
     static_cast<wxCheckBox*>(textPage->Control(1064))->SetValue(in.italic);
-    Press(textWindow, 1206);
+    if (&in == &kUserTexts[0]) {
+      Press(textWindow, 1206);
+      EXPECT_EQ(doc->Drawings.GetCount(), drawings + 1);
+      // The drawing shows it at once, the page stays open.
+      EXPECT_FALSE(frame->IsFrozen());
+      EXPECT_TRUE(frame->IsTextPageVisible());
+      EXPECT_GT(DrawnPixels(*frame->GetActiveChildFrame()->GetDrawingWindow()), 2000);
+    } else {
+      wxWindow* sheet = frame->m_textSheet.GetWindow();
+      ASSERT_NE(sheet, nullptr);
+      ASSERT_NE(sheet->FindWindow(PropSheet::kDefaultButtonId), nullptr);
+      EXPECT_EQ(sheet->FindWindow(PropSheet::kDefaultButtonId)->GetLabel(), "Apply");
+      Press(*sheet, PropSheet::kDefaultButtonId);
+    }
   }
+  EXPECT_FALSE(frame->IsTextPageVisible());
   EXPECT_EQ(doc->Drawings.GetCount(), drawings + std::size(kUserTexts));
   ExpectUserTexts(*doc);
   SaveWindowPicture(*frame, "journey-user-texts.png");
-  Press(textWindow, 1213);
-  EXPECT_FALSE(frame->IsTextPageVisible());
   EXPECT_TRUE(messages.warnings.empty()) << ::testing::PrintToString(messages.warnings);
 
   // The page layout's texts and report settings.
