@@ -3,11 +3,16 @@
 // systems chosen from the dialog bar with its geometry, materials and loads typed into the
 // input pages, an element picked from the result list, shear reinforcement by bars and by
 // shear elements for the wall–slab and slab–slab systems, a picture of the window for each
-// system; the element edited by a double click in the drawing; the report in its three forms
-// and both report languages (read by html5lib); the report and the drawing printed to PDF;
+// system; the element edited by a double click in the drawing; two user texts placed with the
+// text page; the report in its three forms and both report languages (read by html5lib), its
+// numbers compared with what the input pages show; the report and the drawing printed to PDF;
 // the DXF export (ezdxf's audit, LibreCAD's conversion); save, close, reopen and save again;
-// a restart in German in the classic interface that reopens the file. The cold start to the
-// first painted main window and the peak memory are logged, not asserted.
+// the ribbon switched on in the view settings and a restart into it, where the file is opened,
+// a system chosen, its page, report and save run through the ribbon's commands; German and
+// the classic interface switched on from there and a restart that reopens the file. Every
+// window on the way is checked not to be empty and to show no word of the other language.
+// The cold start to the first painted main window and the peak memory are logged, not
+// asserted.
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
