@@ -52,6 +52,8 @@ struct TextPageValues {
   // The user chose a height (list or height button) since the text was loaded: an edited
   // text keeps its own height otherwise.
   bool heightPicked = true;
+
+  bool operator==(const TextPageValues&) const = default;
 };
 
 // The values of a user text for editing (exactly a DrawUserTxt; false for any other object).

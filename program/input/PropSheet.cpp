@@ -181,8 +181,9 @@ void PropSheet::Close() {
 
 void PropSheet::OnApplyAndClose() {
   if (!GetDocument()) return;
-  // The report-format page writes its values first.
-  if (Mode == kModeReportFormat)
+  // The report-format page writes its values first; the text page places (or changes) the
+  // text as typed unless its own Apply did so already.
+  if (Mode == kModeReportFormat || Mode == kModeText)
     for (CPropPage* page : pages_)
       if (page->GetWindow() && !page->OnSheetApply()) return;
   Close();

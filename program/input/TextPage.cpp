@@ -49,6 +49,8 @@ wxWindow* TextPage::CreateWindow(wxWindow* parent) {
   FillColourCombo();
   FillHeightCombo();
   ShowValues();
+  ReadValues();
+  applied_ = Values;
   return page;
 }
 
@@ -91,6 +93,8 @@ bool TextPage::OnSetActive() {
     FillColourCombo();
     FillHeightCombo();
     ShowValues();
+    ReadValues();
+    applied_ = Values;
   }
   return true;
 }
@@ -151,7 +155,15 @@ void TextPage::OnApply() {
   CMONTAKDoc* document = GetDocument();
   if (!document || !GetWindow() || !ReadValues()) return;
   ApplyTextPage(*document, Values, EditMode ? EditedText : nullptr);
+  applied_ = Values;
   Control(kContent)->SetFocus();
+}
+
+bool TextPage::OnSheetApply() {
+  if (!GetDocument() || !GetWindow()) return true;
+  if (!ReadValues()) return false;
+  if (!(Values == applied_)) OnApply();
+  return true;
 }
 
 void TextPage::OnClose() {

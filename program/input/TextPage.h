@@ -23,6 +23,10 @@ public:
   void OnApply();
   // Close (1213): the text loses its picked part; the sheet closes.
   void OnClose();
+  // The sheet's own Apply, which closes the sheet after it: what was typed since the page
+  // opened or since the last Apply is applied first, nothing twice. False (the sheet stays)
+  // when the insertion point is not a number.
+  bool OnSheetApply() override;
 
   wxWindow* Control(int id) const;
   TextPageValues Values;
@@ -38,4 +42,7 @@ private:
   // is not a number.
   bool ReadValues();
   void OnHeightButton();
+
+  // The values as the controls held them when the page opened or at the last Apply.
+  TextPageValues applied_;
 };

@@ -3,11 +3,16 @@
 // systems chosen from the dialog bar with its geometry, materials and loads typed into the
 // input pages, an element picked from the result list, shear reinforcement by bars and by
 // shear elements for the wall–slab and slab–slab systems, a picture of the window for each
-// system; the element edited by a double click in the drawing; the report in its three forms
-// and both report languages (read by html5lib); the report and the drawing printed to PDF;
+// system; the element edited by a double click in the drawing; two user texts placed with the
+// text page; the report in its three forms and both report languages (read by html5lib), its
+// numbers compared with what the input pages show; the report and the drawing printed to PDF;
 // the DXF export (ezdxf's audit, LibreCAD's conversion); save, close, reopen and save again;
-// a restart in German in the classic interface that reopens the file. The cold start to the
-// first painted main window and the peak memory are logged, not asserted.
+// the ribbon switched on in the view settings and a restart into it, where the file is opened,
+// a system chosen, its page, report and save run through the ribbon's commands; German and
+// the classic interface switched on from there and a restart that reopens the file. Every
+// window on the way is checked not to be empty and to show no word of the other language.
+// The cold start to the first painted main window and the peak memory are logged, not
+// asserted.
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -17,11 +22,22 @@
 #include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
+#include <wx/stattext.h>
+#include <wx/toolbar.h>
+#include <wx/webview.h>
 #include <wx/radiobut.h>
 #include <wx/evtloop.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,16 +46,23 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/MONTAK.h"
 #include "app/SettingsStore.h"
+#include "app/CommandStrings.h"
+#include "app/WorkMode.h"
 #include "cairo/CairoDevice.h"
 #include "document/DrawnValueEdit.h"
 #include "document/MONTAKDoc.h"
 #include "document/MONTAKView.h"
+#include "drawing/DrawUserTxt.h"
+#include "input/TextPage.h"
+#include "ui/MainFrmBars.h"
+#include "ui/SettingsDlgs.h"
 #include "input/EditOneDlg.h"
 #include "input/MontakDlg.h"
 #include "ui/ChildFrm.h"
@@ -201,6 +224,49 @@ std::string WithoutViewRecord(const std::string& bytes) {
   return bytes.substr(0, at) + bytes.substr(end);
 }
 
+// --- User texts ---
+
+// Two texts the engineer places with the text page: content, insertion point as typed (m),
+// the entries of the height and colour lists, italic; and what the text then holds.
+struct UserTextInput {
+  const char* content;
+  const char* x;
+  const char* y;
+  int heightChoice;
+  int colourChoice;
+  bool italic;
+  double height;  // m: entry 3 is 5.0 mm, entry 0 1.8 mm
+  ColorRef colour;  // entry 1 red (0x0000FF as COLORREF), entry 0 black
+};
+const UserTextInput kUserTexts[2] = {
+    {"Construction joint, level 2", "0.5", "1.2", 3, 1, false, 0.005, 0x0000FF},
+    {"Checked: J. Engineer", "-0.4", "0.8", 0, 0, true, 0.0018, 0x000000},
+};
+
+// The user texts of the document in their order.
+std::vector<const DrawUserTxt*> UserTexts(CMONTAKDoc& doc) {
+  std::vector<const DrawUserTxt*> texts;
+  for (DrawObj* obj : doc.Drawings)
+    if (obj && typeid(*obj) == typeid(DrawUserTxt)) texts.push_back(static_cast<const DrawUserTxt*>(obj));
+  return texts;
+}
+
+void ExpectUserTexts(CMONTAKDoc& doc) {
+  const std::vector<const DrawUserTxt*> texts = UserTexts(doc);
+  ASSERT_EQ(texts.size(), std::size(kUserTexts));
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const UserTextInput& in = kUserTexts[i];
+    SCOPED_TRACE(in.content);
+    EXPECT_EQ(texts[i]->Content, in.content);
+    // The page keeps the point as a float.
+    EXPECT_NEAR(texts[i]->At.x, std::stod(in.x), 1e-6);
+    EXPECT_NEAR(texts[i]->At.y, std::stod(in.y), 1e-6);
+    EXPECT_DOUBLE_EQ(texts[i]->Height, in.height);
+    EXPECT_EQ(texts[i]->Color, in.colour);
+    EXPECT_EQ(texts[i]->Italic, in.italic);
+  }
+}
+
 // What the journey entered, back in a reopened document.
 void ExpectJourneyValues(CMONTAKDoc& doc, const std::vector<std::string>& picked) {
   EXPECT_EQ(doc.SelJoint, 0);
@@ -222,6 +288,260 @@ void ExpectJourneyValues(CMONTAKDoc& doc, const std::vector<std::string>& picked
   EXPECT_EQ(doc.Layout.Description, "Construction joints, level 2");
   EXPECT_EQ(doc.Report.ImgWidth, 500);
   EXPECT_EQ(doc.Report.Precision, 3);
+  ExpectUserTexts(doc);
+}
+
+// An entry of a list picked by its index, as the user picks it.
+void ChooseIndex(wxWindow& page, int id, int index) {
+  auto* combo = dynamic_cast<wxChoice*>(page.FindWindow(id));
+  ASSERT_NE(combo, nullptr) << id;
+  ASSERT_LT(index, static_cast<int>(combo->GetCount())) << id;
+  combo->SetSelection(index);
+  wxCommandEvent choice(wxEVT_CHOICE, id);
+  choice.SetEventObject(combo);
+  choice.SetInt(index);
+  combo->GetEventHandler()->ProcessEvent(choice);
+  Settle();
+}
+
+// --- Windows that must not be empty ---
+
+// The shown controls inside a window.
+int ShownControls(wxWindow& window) {
+  int count = 0;
+  for (wxWindow* child : window.GetChildren()) {
+    if (!child->IsShown()) continue;
+    ++count;
+    count += ShownControls(*child);
+  }
+  return count;
+}
+
+// The pixels of a window's picture that differ from its most common colour (the background).
+int DrawnPixels(wxWindow& window) {
+  window.Refresh();
+  Settle();
+  auto* widget = static_cast<GtkWidget*>(window.GetHandle());
+  const int width = gtk_widget_get_allocated_width(widget);
+  const int height = gtk_widget_get_allocated_height(widget);
+  if (width < 2 || height < 2) return 0;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_t* cr = cairo_create(surface);
+  gtk_widget_draw(widget, cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  std::map<std::uint32_t, int> counts;
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      ++counts[reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] & 0xFFFFFFu];
+  cairo_surface_destroy(surface);
+  int most = 0;
+  for (const auto& [colour, n] : counts) most = std::max(most, n);
+  return width * height - most;
+}
+
+// The characters of text a report window's page shows, as its script reads them.
+long ShownTextLength(CBrowserView& report) {
+  wxString result;
+  if (!report.GetWebView() || !report.GetWebView()->RunScript("document.body.innerText.length", &result)) return 0;
+  long length = 0;
+  return result.ToLong(&length) ? length : 0;
+}
+
+// --- Texts of the interface language ---
+
+// The labels a window shows (static texts, buttons, check boxes, radio buttons, panes), not
+// what the user typed.
+void CollectLabels(wxWindow& window, std::vector<std::string>& labels) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (!dynamic_cast<wxTextCtrl*>(child) && !dynamic_cast<wxListCtrl*>(child) && !dynamic_cast<wxChoice*>(child) &&
+        !dynamic_cast<wxListBox*>(child) && !child->GetLabel().empty())
+      labels.push_back(child->GetLabel().utf8_string());
+    CollectLabels(*child, labels);
+  }
+}
+
+void CollectMenuLabels(wxMenu& menu, std::vector<std::string>& labels) {
+  for (wxMenuItem* item : menu.GetMenuItems()) {
+    if (item->IsSeparator()) continue;
+    labels.push_back(item->GetItemLabelText().utf8_string());
+    if (item->GetSubMenu()) CollectMenuLabels(*item->GetSubMenu(), labels);
+  }
+}
+
+// What the frame's menus, toolbars, dialog bar and ribbon show.
+std::vector<std::string> FrameLabels(CMainFrame& frame) {
+  std::vector<std::string> labels;
+  if (wxMenuBar* menus = frame.GetMenuBar()) {
+    for (std::size_t i = 0; i < menus->GetMenuCount(); ++i) {
+      labels.push_back(menus->GetMenuLabelText(i).utf8_string());
+      CollectMenuLabels(*menus->GetMenu(i), labels);
+    }
+  }
+  if (wxToolBar* tools = frame.GetMainToolBar())
+    for (std::size_t i = 0; i < tools->GetToolsCount(); ++i)
+      labels.push_back(tools->GetToolShortHelp(tools->GetToolByPos(static_cast<int>(i))->GetId()).utf8_string());
+  if (wxWindow* bar = frame.GetDialogBar()) CollectLabels(*bar, labels);
+  if (wxRibbonBar* ribbon = frame.GetRibbonBar()) {
+    for (std::size_t i = 0; i < ribbon->GetPageCount(); ++i) {
+      wxRibbonPage* page = ribbon->GetPage(static_cast<int>(i));
+      labels.push_back(page->GetLabel().utf8_string());
+      for (wxWindow* child : page->GetChildren())
+        if (dynamic_cast<wxRibbonPanel*>(child)) labels.push_back(child->GetLabel().utf8_string());
+    }
+  }
+  return labels;
+}
+
+// German words an English run must not show, and English ones a German run must not.
+const char* const kGermanWords[] = {"Datei", "Ansicht", "Bearbeiten", "Wand", "Decke", "Bewehrung", "Schub",
+                                    "Speichern", "Bauteil", "Drucken", "Einstellungen", "Hilfe", "Fenster",
+                                    "Berechnung", "Darstellung", "Sprache", "Eingabe", "Schließen", "Öffnen",
+                                    "Zuletzt", "Betonierfuge", "Ergebnis"};
+const char* const kEnglishWords[] = {"File", "View", "Edit", "Wall", "Slab", "Reinforcement", "Shear", "Save",
+                                     "Print", "Settings", "Help", "Window", "Open", "Close", "Recent", "Joint"};
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The labels that hold a word of the other language: German words anywhere in a label
+// (they join into compounds), English words as whole words.
+std::vector<std::string> ForeignLabels(const std::vector<std::string>& labels, int language) {
+  std::vector<std::string> foreign;
+  for (const std::string& label : labels) {
+    bool found = false;
+    if (language == kLanguageEnglish) {
+      for (const char* word : kGermanWords) found = found || Lower(label).find(Lower(word)) != std::string::npos;
+    } else {
+      for (const char* word : kEnglishWords) {
+        const std::string w(word);
+        for (std::size_t at = label.find(w); at != std::string::npos && !found; at = label.find(w, at + 1)) {
+          const bool startsWord = at == 0 || !std::isalpha(static_cast<unsigned char>(label[at - 1]));
+          const std::size_t end = at + w.size();
+          const bool endsWord = end == label.size() || !std::isalpha(static_cast<unsigned char>(label[end]));
+          found = startsWord && endsWord;
+        }
+      }
+    }
+    if (found) foreign.push_back(label);
+  }
+  return foreign;
+}
+
+// --- Report numbers ---
+
+// The text of a report page as a browser shows it (html5lib), one line.
+std::string ReportText(const std::string& path) {
+  return ToolOutput(MONTAK_PYTHON " " MONTAK_SOURCE_DIR "/tests/report/report_text.py '" + path + "'");
+}
+
+// A number as the report writes it: fixed decimals, the report language's separator.
+std::string ReportNumber(double value, int decimals, int language) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  std::string text(buffer);
+  if (language == kLanguageGerman)
+    for (char& c : text)
+      if (c == '.') c = ',';
+  return text;
+}
+
+double ReadReportNumber(const std::string& text, int language) {
+  std::string number = text;
+  if (language == kLanguageGerman)
+    for (char& c : number)
+      if (c == ',') c = '.';
+  return std::stod(number);
+}
+
+// What the system page shows of the joint: its edits as they stand, the concrete chosen, and
+// the selected row of the result list (the element and its resistance vRd, kN/m).
+struct PageValues {
+  std::string length, b1, b2, ved, concrete, element, resistance;
+};
+
+PageValues ReadSystemPage(wxWindow& page) {
+  PageValues v;
+  const auto edit = [&page](int id) {
+    auto* control = dynamic_cast<wxTextCtrl*>(page.FindWindow(id));
+    return control && control->IsShown() ? control->GetValue().utf8_string() : std::string();
+  };
+  v.length = edit(kCtlLengthEdit);
+  v.b1 = edit(kCtlB1Edit);
+  v.b2 = edit(kCtlB2Edit);
+  v.ved = edit(kCtlVEdEdit);
+  if (auto* concrete = dynamic_cast<wxChoice*>(page.FindWindow(kCtlConcrete)))
+    v.concrete = concrete->GetStringSelection().utf8_string();
+  if (auto* results = dynamic_cast<wxListCtrl*>(page.FindWindow(1044))) {
+    const long row = results->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (row >= 0) {
+      v.element = results->GetItemText(row, 0).utf8_string();
+      v.resistance = results->GetItemText(row, 2).utf8_string();
+    }
+  }
+  return v;
+}
+
+// The report's full form of the joint against what its page shows, numbers written as the
+// report writes them with its precision of 3 decimals: the length, the thicknesses (whole
+// millimetres), the load, the concrete, the element, and the utilisation line
+// "vEd / vRd = 60.000 / 173.994 = 0.345", whose vRd is the page's resistance (shown with 2
+// decimals) and whose quotient is vEd / vRd.
+void ExpectReportShowsThePage(const std::string& report, const PageValues& page, int language) {
+  SCOPED_TRACE(report.substr(0, 2000));
+  const double ved = std::stod(page.ved);
+  EXPECT_NE(report.find("L = " + ReportNumber(std::stod(page.length), 3, language) + " m"), std::string::npos);
+  EXPECT_NE(report.find("B2 = " + page.b2 + " mm"), std::string::npos) << page.b2;
+  // B1 where the report gives it (not for slab–slab joints, whose page shows it disabled).
+  const std::size_t b1 = report.find("B1 = ");
+  if (b1 != std::string::npos) {
+    EXPECT_EQ(report.substr(b1, 5 + page.b1.size() + 3), "B1 = " + page.b1 + " mm") << page.b1;
+  }
+  EXPECT_NE(report.find("vEd = " + ReportNumber(ved, 3, language) + " kN/m"), std::string::npos) << page.ved;
+  EXPECT_NE(report.find(page.concrete + ":"), std::string::npos) << page.concrete;
+  EXPECT_NE(report.find(": " + page.element), std::string::npos) << page.element;
+  const std::string marker = "vEd / vRd = ";
+  const std::size_t at = report.find(marker);
+  ASSERT_NE(at, std::string::npos);
+  char vedText[32] = {}, vrdText[32] = {}, utilisationText[32] = {};
+  ASSERT_EQ(std::sscanf(report.c_str() + at + marker.size(), "%31s / %31s = %31s", vedText, vrdText, utilisationText), 3);
+  EXPECT_EQ(std::string(vedText), ReportNumber(ved, 3, language));
+  const double vRd = ReadReportNumber(vrdText, language);
+  EXPECT_NEAR(vRd, std::stod(page.resistance), 0.005 + 1e-9) << page.resistance;
+  EXPECT_EQ(std::string(utilisationText), ReportNumber(ReadReportNumber(vedText, language) / vRd, 3, language));
+}
+
+// --- The ribbon and restarts ---
+
+// A button of the ribbon clicked: it must be on the ribbon.
+void RibbonClick(CMainFrame& frame, int command) {
+  wxRibbonBar* ribbon = frame.GetRibbonBar();
+  ASSERT_NE(ribbon, nullptr);
+  ASSERT_NE(FindRibbonButtonBar(ribbon, command), nullptr) << command;
+  wxRibbonButtonBarEvent click(wxEVT_RIBBONBUTTONBAR_CLICKED, WxCommandId(command));
+  click.SetEventObject(ribbon);
+  ribbon->GetEventHandler()->ProcessEvent(click);
+  Settle();
+}
+
+// The program started again as the restart starts it: the arguments after the program's
+// path, the stored settings; the main window shown once the splash is gone.
+CMainFrame* Restart(FirstStartHost& host, const std::vector<std::string>& started) {
+  ResetApp();
+  ResetResourceSet();
+  host.CheckUpdatesAtStart = false;
+  if (started.empty()) return nullptr;
+  if (!theApp().InitInstance(std::vector<std::string>(started.begin() + 1, started.end()), host)) return nullptr;
+  CMainFrame* frame = host.GetMainFrame();
+  if (!frame) return nullptr;
+  if (IntroDlg* splash = frame->GetSplash()) splash->Destroy();
+  frame->Show();
+  Settle();
+  return frame;
 }
 
 }  // namespace
@@ -259,6 +579,8 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   CMONTAKDoc* doc = frame->GetActiveDoc();
   ASSERT_NE(doc, nullptr);
   ASSERT_NE(frame->GetDialogBar(), nullptr);
+  // English menus, toolbar and dialog bar: no German word among them.
+  EXPECT_EQ(ForeignLabels(FrameLabels(*frame), kLanguageEnglish), std::vector<std::string>{});
   auto* systems = dynamic_cast<wxChoice*>(frame->GetDialogBar()->FindWindow(1015));
   ASSERT_NE(systems, nullptr);
   std::vector<std::string> picked;
@@ -278,6 +600,11 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
     ASSERT_TRUE(page && page->GetWindow());
     wxWindow& window = *page->GetWindow();
     const auto shown = [&window](int id) { return window.FindWindow(id) && window.FindWindow(id)->IsShown(); };
+    // The page has its controls, labelled in English.
+    EXPECT_GE(ShownControls(window), 20);
+    std::vector<std::string> pageLabels;
+    CollectLabels(window, pageLabels);
+    EXPECT_EQ(ForeignLabels(pageLabels, kLanguageEnglish), std::vector<std::string>{});
     if (shown(kCtlLengthEdit)) TypeAndEnter(window, kCtlLengthEdit, in.length);
     if (shown(kCtlB1Edit)) TypeAndEnter(window, kCtlB1Edit, in.b1);
     if (shown(kCtlB2Edit)) TypeAndEnter(window, kCtlB2Edit, in.b2);
@@ -315,6 +642,10 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
       ASSERT_TRUE(frame->m_inputSheet.SetActivePage(index));
       Settle();
       ASSERT_NE(load->GetWindow(), nullptr);
+      EXPECT_GE(ShownControls(*load->GetWindow()), 5);
+      std::vector<std::string> loadLabels;
+      CollectLabels(*load->GetWindow(), loadLabels);
+      EXPECT_EQ(ForeignLabels(loadLabels, kLanguageEnglish), std::vector<std::string>{});
       auto* kinds = static_cast<wxListBox*>(load->Control(1172));
       ASSERT_NE(kinds, nullptr);
       const int kept = system % 2 == 0 ? kShearReinfBars : kShearReinfQsr;
@@ -336,6 +667,9 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
     frame->HideInputSheet();
     Settle();
     SaveWindowPicture(*frame, "journey-system-" + std::to_string(system + 1) + ".png");
+    // The drawing view shows the joint.
+    ASSERT_NE(frame->GetActiveChildFrame(), nullptr);
+    EXPECT_GT(DrawnPixels(*frame->GetActiveChildFrame()->GetDrawingWindow()), 2000);
   }
 
   // One value edited by a double click on it in the drawing of wall–wall a: the element's
@@ -382,6 +716,51 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   picked[0] = doc->GetJoint(0)->ElementName;
   EXPECT_TRUE(messages.warnings.empty()) << ::testing::PrintToString(messages.warnings);
 
+  // User texts: the text page opened by its command; the first text placed by the page's
+  // Apply, the second by the sheet's own Apply of the classic interface, which applies what
+  // was typed (the first text not again) and closes the sheet.
+  const std::size_t drawings = doc->Drawings.GetCount();
+  ASSERT_TRUE(SendCommand(*frame, cmd::kText));
+  Settle();
+  auto* textPage = dynamic_cast<TextPage*>(frame->m_pTextPage.get());
+  ASSERT_NE(textPage, nullptr);
+  ASSERT_NE(textPage->GetWindow(), nullptr);
+  ASSERT_TRUE(frame->IsTextPageVisible());
+  wxWindow& textWindow = *textPage->GetWindow();
+  EXPECT_GE(ShownControls(textWindow), 10);
+  std::vector<std::string> textLabels;
+  CollectLabels(textWindow, textLabels);
+  EXPECT_EQ(ForeignLabels(textLabels, kLanguageEnglish), std::vector<std::string>{});
+  SaveWindowPicture(*frame, "journey-text-page.png");
+  for (const UserTextInput& in : kUserTexts) {
+    SCOPED_TRACE(in.content);
+    static_cast<wxTextCtrl*>(textPage->Control(1207))->SetValue(wxString::FromUTF8(in.content));
+    static_cast<wxTextCtrl*>(textPage->Control(1000))->SetValue(in.x);
+    static_cast<wxTextCtrl*>(textPage->Control(1001))->SetValue(in.y);
+    ChooseIndex(textWindow, 1211, in.heightChoice);
+    ChooseIndex(textWindow, 1212, in.colourChoice);
+    static_cast<wxCheckBox*>(textPage->Control(1064))->SetValue(in.italic);
+    if (&in == &kUserTexts[0]) {
+      Press(textWindow, 1206);
+      EXPECT_EQ(doc->Drawings.GetCount(), drawings + 1);
+      // The drawing shows it at once, the page stays open.
+      EXPECT_FALSE(frame->IsFrozen());
+      EXPECT_TRUE(frame->IsTextPageVisible());
+      EXPECT_GT(DrawnPixels(*frame->GetActiveChildFrame()->GetDrawingWindow()), 2000);
+    } else {
+      wxWindow* sheet = frame->m_textSheet.GetWindow();
+      ASSERT_NE(sheet, nullptr);
+      ASSERT_NE(sheet->FindWindow(PropSheet::kDefaultButtonId), nullptr);
+      EXPECT_EQ(sheet->FindWindow(PropSheet::kDefaultButtonId)->GetLabel(), "Apply");
+      Press(*sheet, PropSheet::kDefaultButtonId);
+    }
+  }
+  EXPECT_FALSE(frame->IsTextPageVisible());
+  EXPECT_EQ(doc->Drawings.GetCount(), drawings + std::size(kUserTexts));
+  ExpectUserTexts(*doc);
+  SaveWindowPicture(*frame, "journey-user-texts.png");
+  EXPECT_TRUE(messages.warnings.empty()) << ::testing::PrintToString(messages.warnings);
+
   // The page layout's texts and report settings.
   doc->Layout.SetEngineer("J. Engineer");
   doc->Layout.SetDescription("Construction joints, level 2");
@@ -393,6 +772,18 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   frame->DocumentsFolder = [&folder] { return folder.string(); };
   frame->StartBrowser = [](const std::string&, const std::string&) { return true; };
   doc->Report.Browser = Protocol::kReportView;
+  // What the input page of wall–wall a shows, for the report to repeat.
+  const auto pageOf = [&frame, &doc] {
+    frame->ShowInputSheet();
+    Settle();
+    SystemPage2* page = doc->SelJoint == 6 ? frame->m_pCorbelPage.get() : frame->m_pSystemPage.get();
+    const PageValues values = page && page->GetWindow() ? ReadSystemPage(*page->GetWindow()) : PageValues{};
+    frame->HideInputSheet();
+    Settle();
+    return values;
+  };
+  const PageValues wallWallPage = pageOf();
+  EXPECT_EQ(wallWallPage.element, doc->GetJoint(0)->Element.GetName());
   for (int language : {kLanguageEnglish, kLanguageGerman}) {
     for (int form : {Protocol::kShortForm, Protocol::kShortFormWithDrawing, Protocol::kFullForm}) {
       SCOPED_TRACE(::testing::Message() << "language " << language << ", form " << form);
@@ -405,11 +796,35 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
       const std::string check = MONTAK_PYTHON " " MONTAK_SOURCE_DIR "/tests/report/check_report_html.py '" +
                                 report->GetReportPath() + "' 2>&1";
       ToolOutput(check);
+      // The window shows the page; the full form repeats what the page shows.
+      EXPECT_GT(ShownTextLength(*report), 200);
+      if (form == Protocol::kFullForm) ExpectReportShowsThePage(ReportText(report->GetReportPath()), wallWallPage, language);
       EXPECT_TRUE(frame->CloseReportWindows());
       Settle();
     }
   }
   theApp().ReportLanguage = kLanguageEnglish;
+
+  // The same for wall–slab c with its shear bars, chosen from the dialog bar.
+  const auto chooseSystem = [&systems](int system) {
+    systems->SetSelection(system);
+    wxCommandEvent choice(wxEVT_CHOICE, systems->GetId());
+    choice.SetEventObject(systems);
+    choice.SetInt(system);
+    systems->GetEventHandler()->ProcessEvent(choice);
+    Settle();
+  };
+  chooseSystem(2);
+  ASSERT_EQ(doc->SelJoint, 2);
+  const PageValues wallSlabPage = pageOf();
+  doc->Report.ProtocolType = Protocol::kFullForm;
+  ASSERT_TRUE(SendCommand(*frame, 1010));
+  ASSERT_NE(frame->GetReportView(), nullptr);
+  ASSERT_TRUE(WaitFor([&] { return frame->GetReportView()->IsNavigationDone(); }));
+  ExpectReportShowsThePage(ReportText(frame->GetReportView()->GetReportPath()), wallSlabPage, kLanguageEnglish);
+  EXPECT_TRUE(frame->CloseReportWindows());
+  Settle();
+  chooseSystem(0);
 
   // The report printed to PDF from its window: the verification lines with their ✔.
   ASSERT_TRUE(SendCommand(*frame, 1010));
@@ -461,37 +876,154 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   ASSERT_TRUE(SendCommand(*frame, cmd::kFileSaveAs2));
   EXPECT_EQ(WithoutViewRecord(FileBytes(saved)), WithoutViewRecord(first));
 
-  frame->Destroy();
+  // The ribbon interface switched on in the view settings, the restart question answered
+  // Yes: the settings are saved and the program starts again, here as a new start with the
+  // arguments the restart gave.
+  std::vector<std::string> started;
+  frame->StartProcess = [&started](const std::vector<std::string>& arguments) {
+    started = arguments;
+    return true;
+  };
+  int settingsDialogs = 0;
+  SettingsDlg::RunModal = [&settingsDialogs](wxDialog& dialog) {
+    ++settingsDialogs;
+    dialog.Show();
+    Settle();
+    auto* ribbons = dynamic_cast<wxCheckBox*>(dialog.FindWindow(WxCommandId(32901)));
+    if (!ribbons) return static_cast<int>(wxID_CANCEL);
+    EXPECT_FALSE(ribbons->GetValue());
+    ribbons->SetValue(true);
+    Press(dialog, wxID_OK);
+    return static_cast<int>(wxID_OK);
+  };
+  messages.answer = true;
+  ASSERT_TRUE(SendCommand(*frame, cmd::kSettingsApplication));
+  Settle();
+  messages.answer = false;
+  SettingsDlg::RunModal = [](wxDialog& dialog) { return dialog.ShowModal(); };
+  EXPECT_EQ(settingsDialogs, 1);
+  EXPECT_EQ(started.size(), 2u);
+  EXPECT_FALSE(frame) << "the restart closes this run's main window";
+  if (frame) frame->Destroy();
   Settle();
   theApp().ExitInstance();
-  // A restart in German (the stored language) and the classic interface: the file reopens
-  // with nothing lost.
-  {
-    SettingsStore store(SettingsStore::DefaultPath());
-    store.Load();
-    store.SetString(CMONTAKApp::SettingsKey(), "Start", "-de");
-    store.SetInt(CMONTAKApp::SettingsKey(), "Ribbons", 0);
-    ASSERT_TRUE(store.Save());
-  }
-  ResetApp();
-  ResetResourceSet();
+
+  // The English ribbon run: the file opened, a system chosen, its input page, the report and
+  // the save, all through the ribbon's commands.
+  FirstStartHost ribbonStart;
+  wxWeakRef<CMainFrame> ribbonFrame = Restart(ribbonStart, started);
+  ASSERT_TRUE(ribbonFrame);
+  EXPECT_EQ(ribbonStart.asked, 0);
+  EXPECT_EQ(theApp().GuiLanguage, kLanguageEnglish);
+  EXPECT_TRUE(theApp().Settings.RibbonMode);
+  ASSERT_NE(ribbonFrame->GetRibbonBar(), nullptr);
+  EXPECT_EQ(ribbonFrame->GetMenuBar(), nullptr);
+  ribbonFrame->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
+  ribbonFrame->AskPath = [&saved](bool) { return saved; };
+  ribbonFrame->DocumentsFolder = [&folder] { return folder.string(); };
+  ribbonFrame->StartBrowser = [](const std::string&, const std::string&) { return true; };
+  // Every ribbon button has its English title; pages and panels show no German word.
+  wxRibbonBar* ribbon = ribbonFrame->GetRibbonBar();
+  for (wxRibbonButtonBar* bar : RibbonButtonBars(ribbon))
+    for (std::size_t i = 0; i < bar->GetButtonCount(); ++i) {
+      const int command = CommandOfWxId(bar->GetItemId(bar->GetItem(i)));
+      EXPECT_FALSE(ribbonFrame->GetLocalizedRibbonLabel(command).empty()) << command << " " << InterfaceStrings().GetRibbonLabel(command).value_or("(none)");
+    }
+  EXPECT_EQ(ForeignLabels(FrameLabels(*ribbonFrame), kLanguageEnglish), std::vector<std::string>{});
+  RibbonClick(*ribbonFrame, cmd::kFileOpen2);
+  doc = ribbonFrame->GetDocument();
+  ASSERT_NE(doc, nullptr);
+  ExpectJourneyValues(*doc, picked);
+  // Slab–slab d from the wall–slab gallery's list; the input category shows its page.
+  ASSERT_TRUE(SendCommand(*ribbonFrame, 32818));
+  ASSERT_EQ(doc->SelJoint, 3);
+  // The user picks the input category (page 1 of the ribbon, category 2).
+  ribbon->SetActivePage(static_cast<size_t>(kCategoryInput - 1));
+  wxRibbonBarEvent inputCategory(wxEVT_RIBBONBAR_PAGE_CHANGED, ribbon->GetId(), ribbon->GetPage(kCategoryInput - 1));
+  inputCategory.SetEventObject(ribbon);
+  ribbon->GetEventHandler()->ProcessEvent(inputCategory);
+  Settle();
+  ASSERT_TRUE(ribbonFrame->IsSystemPageVisible());
+  wxWindow& slabPage = *ribbonFrame->m_pSystemPage->GetWindow();
+  EXPECT_GE(ShownControls(slabPage), 20);
+  std::vector<std::string> slabLabels;
+  CollectLabels(slabPage, slabLabels);
+  EXPECT_EQ(ForeignLabels(slabLabels, kLanguageEnglish), std::vector<std::string>{});
+  EXPECT_EQ(ReadSystemPage(slabPage).b2, kJoints[3].b2);
+  const PageValues slabSlabPage = ReadSystemPage(slabPage);
+  ASSERT_NE(ribbonFrame->GetActiveChildFrame(), nullptr);
+  EXPECT_GT(DrawnPixels(*ribbonFrame->GetActiveChildFrame()->GetDrawingWindow()), 2000);
+  SaveWindowPicture(*ribbonFrame, "journey-ribbon-input.png");
+  // The report button: the report category and a loaded report window.
+  doc->Report.ProtocolType = Protocol::kFullForm;
+  RibbonClick(*ribbonFrame, 1010);
+  CBrowserView* ribbonReport = ribbonFrame->GetReportView();
+  ASSERT_NE(ribbonReport, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return ribbonReport->IsNavigationDone(); }));
+  EXPECT_GT(ShownTextLength(*ribbonReport), 200);
+  ExpectReportShowsThePage(ReportText(ribbonReport->GetReportPath()), slabSlabPage, kLanguageEnglish);
+  // Back to wall–wall a and saved with the ribbon's Save.
+  ASSERT_TRUE(SendCommand(*ribbonFrame, 32811));
+  ASSERT_EQ(doc->SelJoint, 0);
+  doc->Report.ProtocolType = Protocol::kFullForm;
+  RibbonClick(*ribbonFrame, cmd::kFileSave2);
+  EXPECT_FALSE(doc->IsModified());
+
+  // German and the classic interface: the ribbons switched off in the view settings' pane
+  // (the question answered No: the switch waits for the next start), then the language
+  // chosen from the ribbon's language list, Yes to the restart.
+  started.clear();
+  ribbonFrame->StartProcess = [&started](const std::vector<std::string>& arguments) {
+    started = arguments;
+    return true;
+  };
+  RibbonClick(*ribbonFrame, cmd::kSettingsApplication);
+  auto* viewSettings = dynamic_cast<ViewSettingsDlg*>(ribbonFrame->m_viewSettingsDlg.get());
+  ASSERT_NE(viewSettings, nullptr);
+  auto* ribbonsBox = dynamic_cast<wxCheckBox*>(viewSettings->FindWindow(WxCommandId(32901)));
+  ASSERT_NE(ribbonsBox, nullptr);
+  EXPECT_TRUE(ribbonsBox->GetValue());
+  ribbonsBox->SetValue(false);
+  Press(*viewSettings, wxID_OK);
+  EXPECT_TRUE(started.empty());
+  // The view settings marked the document modified: the language switch saves it first.
+  messages.answer = true;
+  ASSERT_TRUE(SendCommand(*ribbonFrame, cmd::kLanguageGerman));
+  Settle();
+  messages.answer = false;
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_EQ(started[1], "-de");
+  EXPECT_FALSE(ribbonFrame) << "the restart closes this run's main window";
+  if (ribbonFrame) ribbonFrame->Destroy();
+  Settle();
+  theApp().ExitInstance();
+
+  // The German classic run reopens the file with nothing lost.
   FirstStartHost restart;
-  restart.CheckUpdatesAtStart = false;
-  ASSERT_TRUE(theApp().InitInstance({}, restart));
+  wxWeakRef<CMainFrame> german = Restart(restart, started);
+  ASSERT_TRUE(german);
   EXPECT_EQ(restart.asked, 0);
   EXPECT_EQ(theApp().GuiLanguage, kLanguageGerman);
-  wxWeakRef<CMainFrame> german = restart.GetMainFrame();
-  ASSERT_TRUE(german);
-  if (IntroDlg* splash = german->GetSplash()) splash->Destroy();
-  german->Show();
-  Settle();
-  EXPECT_EQ(german->GetMenuBar() != nullptr, true);
+  EXPECT_FALSE(theApp().Settings.RibbonMode);
+  EXPECT_EQ(german->GetRibbonBar(), nullptr);
+  EXPECT_NE(german->GetMenuBar(), nullptr);
   german->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
   german->AskPath = [&saved](bool) { return saved; };
   ASSERT_TRUE(SendCommand(*german, cmd::kFileOpen2));
   Settle();
   ASSERT_NE(german->GetDocument(), nullptr);
   ExpectJourneyValues(*german->GetDocument(), picked);
+  // German menus, toolbar, dialog bar and input page: no English word among them.
+  EXPECT_EQ(ForeignLabels(FrameLabels(*german), kLanguageGerman), std::vector<std::string>{});
+  german->ShowInputSheet();
+  Settle();
+  ASSERT_NE(german->m_pSystemPage->GetWindow(), nullptr);
+  std::vector<std::string> germanLabels;
+  CollectLabels(*german->m_pSystemPage->GetWindow(), germanLabels);
+  EXPECT_GE(germanLabels.size(), 10u);
+  EXPECT_EQ(ForeignLabels(germanLabels, kLanguageGerman), std::vector<std::string>{});
+  ASSERT_NE(german->GetActiveChildFrame(), nullptr);
+  EXPECT_GT(DrawnPixels(*german->GetActiveChildFrame()->GetDrawingWindow()), 2000);
   SaveWindowPicture(*german, "journey-german-classic.png");
   german->Destroy();
   Settle();

@@ -169,7 +169,7 @@ TEST_F(ResourceSets, EveryGermanObjectHasItsEnglishCounterpart) {
     Shape expected = g;
     // English's own differences: toolbar 128 carries the main window's page setup 57605 where
     // German has 1144, toolbar 133 has no separator after its first button, and the ribbon's
-    // code-of-practice button is labelled in English.
+    // code-of-practice button and its panels are labelled in English.
     if (name == "toolbar128") {
       for (std::string& entry : expected.entries)
         if (entry == "0 tool 1144") entry = "0 tool 57605";
@@ -180,8 +180,14 @@ TEST_F(ResourceSets, EveryGermanObjectHasItsEnglishCounterpart) {
       expected.entries.erase(expected.entries.begin() + 1);
     }
     if (name == "ribbon373") {
-      for (auto& [path, text] : expected.texts)
+      for (auto& [path, text] : expected.texts) {
         if (path.ends_with("/33078")) text = "Code of practice";
+        if (path.ends_with("/panel")) {
+          const auto english = it->second.texts.find(path);
+          ASSERT_NE(english, it->second.texts.end()) << path;
+          text = english->second;
+        }
+      }
     } else {
       expected.texts = it->second.texts;  // the texts of everything else are English
     }
@@ -201,7 +207,7 @@ TEST_F(ResourceSets, EnglishStringsAndAcceleratorsAreTheGermanOnesButTheListedOn
     if (!germanOnly.count(id)) expected.insert(id);
   for (const auto& [id, text] : english.GetStrings()) found.insert(id);
   EXPECT_EQ(found, expected);
-  EXPECT_EQ(found.size(), 134u);
+  EXPECT_EQ(found.size(), 139u);
   // German has one more accelerator, Enter for 33047.
   std::vector<Accelerator> accelerators = german.GetAccelerators();
   const auto enter = std::find(accelerators.begin(), accelerators.end(), Accelerator{"Enter", 33047});
