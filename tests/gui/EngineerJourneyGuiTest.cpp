@@ -212,18 +212,6 @@ std::string FileBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The document file's text without the line of the view record (the window placement).
-std::string WithoutViewRecord(const std::string& bytes) {
-  const std::string marker("[\0V\0I\0E\0W\0S\0]\0", 14);
-  const std::size_t at = bytes.find(marker);
-  if (at == std::string::npos) return bytes;
-  // The record's title, its caption, the count, then the line of the view: four line ends on.
-  std::size_t end = at;
-  for (int line = 0; line < 4 && end != std::string::npos; ++line) end = bytes.find(std::string("\n\0", 2), end + 2);
-  if (end == std::string::npos) return bytes;
-  return bytes.substr(0, at) + bytes.substr(end);
-}
-
 // --- User texts ---
 
 // Two texts the engineer places with the text page: content, insertion point as typed (m),
@@ -612,7 +600,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
     Choose(window, kCtlConcrete, in.concrete);
     CJoint* joint = doc->GetCurrentJoint();
     ASSERT_NE(joint, nullptr);
-    if (shown(kCtlB2Edit) && system != 6) {
+    if (shown(kCtlB2Edit)) {
       EXPECT_NEAR(joint->B2, std::stod(in.b2) / 1000.0, 1e-12);
     }
     EXPECT_TRUE(messages.warnings.empty()) << ::testing::PrintToString(messages.warnings);
@@ -665,6 +653,10 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
     EXPECT_TRUE(messages.warnings.empty()) << ::testing::PrintToString(messages.warnings);
     messages.warnings.clear();
     frame->HideInputSheet();
+    Settle();
+    // Zoom All, as the engineer presses it after adding reinforcement, so the picture holds
+    // the whole drawing.
+    ASSERT_TRUE(SendCommand(*frame, 22784));
     Settle();
     SaveWindowPicture(*frame, "journey-system-" + std::to_string(system + 1) + ".png");
     // The drawing view shows the joint.
@@ -871,10 +863,9 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   doc = frame->GetDocument();
   ASSERT_NE(doc, nullptr);
   ExpectJourneyValues(*doc, picked);
-  // Saved again under the same name: the same bytes but for the record of the view's
-  // window, whose placement the reopened window gives anew.
+  // Saved again under the same name: the same file, byte for byte.
   ASSERT_TRUE(SendCommand(*frame, cmd::kFileSaveAs2));
-  EXPECT_EQ(WithoutViewRecord(FileBytes(saved)), WithoutViewRecord(first));
+  EXPECT_EQ(FileBytes(saved), first);
 
   // The ribbon interface switched on in the view settings, the restart question answered
   // Yes: the settings are saved and the program starts again, here as a new start with the
