@@ -36,7 +36,8 @@ build() {
 }
 
 # The checked build in build-asan: the core and its tests with clang under ASan and UBSan,
-# and the fuzz targets of the readers (no GUI, no benchmarks).
+# the fuzz targets of the readers, and the GUI library with its test program, which holds the
+# engineer's journey (not the program itself, the installer or the benchmarks).
 build_checked() {
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
     -DMONTAK_SANITIZE=ON -DMONTAK_FUZZ=ON >/dev/null

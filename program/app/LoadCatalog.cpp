@@ -72,7 +72,11 @@ bool CMONTAKApp::LoadElementCatalog(const std::filesystem::path& path, const std
 }
 
 void CMONTAKApp::ReadCatalogSection(TextStream& in, int typeCode) {
-  const std::string section = "[" + GetSectionKey(typeCode) + "]";
+  // Names are appended piece by piece here: g++ 12 at -O3 warns falsely (-Wrestrict) on a
+  // string built by inserting in front of a temporary ("[" + GetSectionKey(…)).
+  std::string section = "[";
+  section += GetSectionKey(typeCode);
+  section += "]";
   in.Clear();
   if (!FindSection(in, section, 2)) return;
   const int count = ReadSectionCount(in, section);
@@ -93,7 +97,10 @@ void CMONTAKApp::ReadCatalogSection(TextStream& in, int typeCode) {
       continue;
     }
     // The elements of type 3 are named by their inner width too: 25-150 with b 0.09 is 25-150-90.
-    if (typeCode == 3) element->Name += "-" + FormatInt(RoundToInt(element->b * 1000.0));
+    if (typeCode == 3) {
+      element->Name += "-";
+      element->Name += FormatInt(RoundToInt(element->b * 1000.0));
+    }
     if (first) SetDefaultElementName(typeCode, element->GetDesignation());
     first = false;
     ElementCatalog.Add(std::move(element));

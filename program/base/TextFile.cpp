@@ -370,8 +370,14 @@ namespace {
 int CreateTemporaryBeside(const std::filesystem::path& path, std::filesystem::path& tmp) {
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 100; ++attempt) {
+    // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) on a string built
+    // by inserting in front of a temporary ("." + std::to_string(…)).
     tmp = path;
-    tmp += "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    tmp += ".";
+    tmp += std::to_string(::getpid());
+    tmp += "-";
+    tmp += std::to_string(counter++);
+    tmp += ".tmp";
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd >= 0 || errno != EEXIST) return fd;
   }

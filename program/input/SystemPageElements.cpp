@@ -133,7 +133,8 @@ void SystemPageElements::Attach(wxWindow* page) {
       {kHelp, &SystemPageElements::OnHelp},
   };
   for (const auto& [id, handler] : buttons)
-    if (wxWindow* button = Control(id)) button->Bind(wxEVT_BUTTON, [this, handler](wxCommandEvent&) { (this->*handler)(); });
+    if (wxWindow* button = Control(id))
+      button->Bind(wxEVT_BUTTON, [this, handler = handler](wxCommandEvent&) { (this->*handler)(); });
   for (int id : {kH, kLs, kV}) {
     auto* edit = dynamic_cast<wxTextCtrl*>(Control(id));
     if (!edit) continue;

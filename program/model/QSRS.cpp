@@ -54,9 +54,11 @@ std::string QSRS::GetDesignation(bool withLength, bool withDetail, int count) co
   const int n = count != 0 ? count : AnchorCount;
   std::string text = "QSR-" + FormatInt(n) + "/" + Mm(d) + "/" + Mm(h);
   if (!withLength) return text;
-  text += "-" + Mm(count != 0 ? count * s : l);
+  // A std::string first, not a literal: g++ 12 at -O3 warns falsely (-Wrestrict) on a
+  // string built by inserting in front of a temporary ("-" + Mm(…)).
+  text += std::string("-") + Mm(count != 0 ? count * s : l);
   if (withDetail)
-    text += "(" + Mm(0.5 * s) + "/" + FormatInt(n - 1) + "x" + Mm(s) + "/" + Mm(0.5 * s) + ")";
+    text += std::string("(") + Mm(0.5 * s) + "/" + FormatInt(n - 1) + "x" + Mm(s) + "/" + Mm(0.5 * s) + ")";
   return text;
 }
 

@@ -14,6 +14,8 @@ public:
   int OnExit() override;
 
 private:
+  void LogFirstPaint(wxIdleEvent& event);
+
   WxMessageSink messages_;
   WxStartupHost host_;
 };

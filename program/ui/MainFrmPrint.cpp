@@ -64,8 +64,9 @@ void CMainFrame::BindPrintCommands() {
                                                  {kPreviewZoomOut, PreviewFrame::kZoomOut},
                                                  {kPreviewPrintSetup, PreviewFrame::kPrintSetup}};
   for (const auto& [command, previewCommand] : previewCommands) {
-    Bind(wxEVT_MENU, [this, previewCommand](wxCommandEvent&) {
-      if (PreviewFrame* preview = GetPreviewFrame()) preview->DoCommand(previewCommand);
+    // Captured by an initializer: clang 14 captures no structured binding.
+    Bind(wxEVT_MENU, [this, action = previewCommand](wxCommandEvent&) {
+      if (PreviewFrame* preview = GetPreviewFrame()) preview->DoCommand(action);
     }, WxCommandId(command));
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(preview_ != nullptr); }, WxCommandId(command));
   }

@@ -30,7 +30,7 @@ MessageDlg::MessageDlg(wxWindow* parent) {
   const std::pair<int, int> buttons[] = {
       {wxID_OK, kMessageOk}, {wxID_CANCEL, kMessageCancel}, {wxID_YES, kMessageYes}, {wxID_NO, kMessageNo}};
   for (const auto& [id, button] : buttons)
-    Bind(wxEVT_BUTTON, [this, button](wxCommandEvent&) { Answer(MessageResultOfButton(button)); }, id);
+    Bind(wxEVT_BUTTON, [this, button = button](wxCommandEvent&) { Answer(MessageResultOfButton(button)); }, id);
   // Escape and the close button end the box like Cancel.
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Answer(kMessageCancel); });
 }

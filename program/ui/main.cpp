@@ -1,3 +1,15 @@
+#include <cstdlib>
+
 #include "ui/App.h"
 
-wxIMPLEMENT_APP(MontakWxApp);
+wxIMPLEMENT_APP_NO_MAIN(MontakWxApp);
+
+int main(int argc, char** argv) {
+  // The program draws with cairo and needs no OpenGL of GTK's. Without this, GTK on X11 opens
+  // the GL driver when it opens the display, only to choose its visuals: on a machine without
+  // a GPU (Xvfb, a remote desktop) Mesa's software driver with LLVM, some 45 MB of the process
+  // and a tenth of the start. Only on X11 (the report view's WebKit may draw through GTK's GL
+  // on Wayland); a value set by the user is kept.
+  if (!std::getenv("WAYLAND_DISPLAY")) setenv("GDK_GL", "disable", 0);
+  return wxEntry(argc, argv);
+}

@@ -204,8 +204,9 @@ TEST(ResourceSetGui, EveryObjectOfEachSetLoadsWithItsControls) {
     ASSERT_GE(objects.size(), 15u);
     for (const auto& [name, kind] : objects) {
       SCOPED_TRACE(name);
+      const std::vector<std::string>& inners = named[name];  // clang 14 captures no structured binding
       const auto has = [&](auto find) {
-        for (const std::string& inner : named[name]) EXPECT_TRUE(find(wxXmlResource::GetXRCID(inner))) << inner;
+        for (const std::string& inner : inners) EXPECT_TRUE(find(wxXmlResource::GetXRCID(inner))) << inner;
       };
       if (kind == "wxDialog") {
         wxDialog dialog;
