@@ -194,19 +194,6 @@ std::optional<wxPoint> FindDrawnValue(CMONTAKDoc& doc, CMONTAKView& view, wxWind
   return found;
 }
 
-// Runs the event loop until done() or the time is up; done() at the end.
-bool WaitFor(const std::function<bool()>& done, int seconds = 60) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (!done() && std::chrono::steady_clock::now() < end) {
-    wxGUIEventLoop loop;
-    wxTimer tick;
-    tick.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.ScheduleExit(); });
-    tick.StartOnce(20);
-    loop.Run();
-  }
-  return done();
-}
-
 std::string FileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});

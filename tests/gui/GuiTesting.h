@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/event.h>
+#include <wx/evtloop.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/weakref.h>
 #include <wx/window.h>
 
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -50,6 +54,20 @@ inline void Settle() {
     wxTheApp->ProcessIdle();
     wxYield();
   }
+}
+
+// Runs the event loop until done() or the time is up (60 s); done() at the end. Each pass
+// returns at a 20 ms tick, having handled what came meanwhile.
+inline bool WaitFor(const std::function<bool()>& done, int seconds = 60) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!done() && std::chrono::steady_clock::now() < end) {
+    wxGUIEventLoop loop;
+    wxTimer tick;
+    tick.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.ScheduleExit(); });
+    tick.StartOnce(20);
+    loop.Run();
+  }
+  return done();
 }
 
 // A dialog's text control by its id.

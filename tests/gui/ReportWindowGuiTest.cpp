@@ -24,19 +24,6 @@
 
 namespace {
 
-// Runs the event loop until done() or the time is up; done() at the end.
-bool WaitFor(const std::function<bool()>& done, int seconds = 30) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (!done() && std::chrono::steady_clock::now() < end) {
-    wxGUIEventLoop loop;
-    wxTimer tick;
-    tick.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.ScheduleExit(); });
-    tick.StartOnce(20);
-    loop.Run();  // returns at the tick, having handled what came meanwhile
-  }
-  return done();
-}
-
 std::string FileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
