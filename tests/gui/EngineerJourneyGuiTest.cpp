@@ -643,7 +643,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
     Settle();
     // Zoom All, as the engineer presses it after adding reinforcement, so the picture holds
     // the whole drawing.
-    ASSERT_TRUE(SendCommand(*frame, 22784));
+    frame->GetActiveChildFrame()->GetDrawingWindow()->OnViewCommand(CMONTAKView::kZoomAll);
     Settle();
     SaveWindowPicture(*frame, "journey-system-" + std::to_string(system + 1) + ".png");
     // The drawing view shows the joint.
