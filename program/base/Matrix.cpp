@@ -22,7 +22,9 @@ bool Matrix::Allocate(int rows, int cols) {
   try {
     if (rows < 0 || cols < 0) throw std::bad_array_new_length();
     values_.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), 0.0);
-    pivot_.resize(static_cast<std::size_t>(rows));
+    // A matrix without columns has no rows to order: a record of a few bytes may give
+    // two billion such rows.
+    if (cols > 0) pivot_.resize(static_cast<std::size_t>(rows));
   } catch (const std::exception& e) {
     values_.clear();
     pivot_.clear();
@@ -61,7 +63,7 @@ bool Matrix::Assign(std::vector<std::vector<double>> rows, std::vector<int> pivo
     if (static_cast<int>(row.size()) != nCols_) return false;
   for (int i = 0; i < nRows_; ++i)
     std::copy(rows[i].begin(), rows[i].end(), values_.begin() + static_cast<std::ptrdiff_t>(Index(i, 0)));
-  pivot_ = std::move(pivot);
+  if (nCols_ > 0) pivot_ = std::move(pivot);
   return true;
 }
 

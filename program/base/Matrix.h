@@ -31,7 +31,7 @@ public:
   // All values 0, row order identity, sizes kept.
   void Reset();
   // The row order the last elimination recorded (row k of the result came from row
-  // GetPivot()[k]); identity after every allocation.
+  // GetPivot()[k]); identity after every allocation, empty for a matrix without columns.
   const std::vector<int>& GetPivot() const { return pivot_; }
   // Takes the values row after row and the row order. Copied only when the sizes are this
   // matrix's (rows × columns, one order entry a row); the arrays are taken over and
