@@ -1,9 +1,53 @@
 #include "cairo/CairoImage.h"
 
+#include <sys/mman.h>
+
+#include <cstddef>
 #include <cstdint>
 
-CairoImage::CairoImage(int width, int height, int dpi)
-    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+// The pixels of a large picture in memory of their own: transparent huge pages asked for, so
+// that the first touch of a picture of many million pixels costs one page fault every 2 MB
+// instead of one every 4 KB (on a virtual machine each fault is dear). Small pictures, sizes
+// cairo cannot hold and a failed mapping take cairo's own memory.
+cairo_surface_t* CreateSurface(int width, int height) {
+  if (width <= 0 || height <= 0 || width > 32767 || height > 32767)
+    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+  const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+  if (stride <= 0 || bytes < kHugePage) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  const std::size_t length = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+  void* memory = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  ::madvise(memory, length, MADV_HUGEPAGE);  // only a hint: without it the pages are small
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(static_cast<unsigned char*>(memory), CAIRO_FORMAT_ARGB32, width, height, stride);
+  static const cairo_user_data_key_t key{};
+  struct Mapping {
+    void* memory;
+    std::size_t length;
+  };
+  auto* mapping = new Mapping{memory, length};
+  auto release = [](void* data) {
+    auto* m = static_cast<Mapping*>(data);
+    ::munmap(m->memory, m->length);
+    delete m;
+  };
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+      cairo_surface_set_user_data(surface, &key, mapping, release) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    release(mapping);
+    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  }
+  return surface;
+}
+
+}  // namespace
+
+CairoImage::CairoImage(int width, int height, int dpi) : surface_(CreateSurface(width, height)) {
   cairo_t* cr = cairo_create(surface_);
   cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
   cairo_paint(cr);
