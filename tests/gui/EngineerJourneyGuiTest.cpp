@@ -15,7 +15,6 @@
 // asserted.
 #include <cairo.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/checkbox.h>
@@ -52,6 +51,7 @@
 #include <vector>
 
 #include "app/MONTAK.h"
+#include "app/ProcessFigures.h"
 #include "app/SettingsStore.h"
 #include "app/CommandStrings.h"
 #include "app/WorkMode.h"
@@ -81,20 +81,6 @@
 #include "GuiTesting.h"
 
 namespace {
-
-// Seconds since this process started (from /proc: its start in clock ticks after boot).
-double SecondsSinceProcessStart() {
-  std::ifstream stat("/proc/self/stat");
-  std::string field;
-  // The command name (field 2) is in parentheses and may hold blanks: read past its ')'.
-  std::getline(stat, field, ')');
-  for (int i = 3; i <= 22; ++i) stat >> field;
-  const double started = std::stod(field) / static_cast<double>(::sysconf(_SC_CLK_TCK));
-  std::ifstream uptime("/proc/uptime");
-  double now = 0.0;
-  uptime >> now;
-  return now - started;
-}
 
 // The first start: the language dialog as the user answers it, English chosen and kept as
 // the standard, OK.
@@ -1007,9 +993,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   Settle();
   theApp().ExitInstance();
 
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  std::printf("[journey] peak resident memory of the test process: %ld MB\n", usage.ru_maxrss / 1024);
+  std::printf("[journey] peak resident memory of the test process: %ld MB\n", PeakResidentMegabytes());
   std::error_code ignored;
   if (!std::getenv("MONTAK_KEEP")) std::filesystem::remove_all(folder, ignored);
   ResetApp();
