@@ -489,6 +489,15 @@ void RibbonClick(CMainFrame& frame, int command) {
   Settle();
 }
 
+// The end of a run the restart closed: its main window is gone (else destroyed here) and the
+// application ends as the program would before the restarted one begins.
+void ExpectRunEnded(wxWeakRef<CMainFrame>& frame) {
+  EXPECT_FALSE(frame) << "the restart closes this run's main window";
+  if (frame) frame->Destroy();
+  Settle();
+  theApp().ExitInstance();
+}
+
 // The program started again as the restart starts it: the arguments after the program's
 // path, the stored settings; the main window shown once the splash is gone.
 CMainFrame* Restart(FirstStartHost& host, const std::vector<std::string>& started) {
@@ -867,10 +876,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   SettingsDlg::RunModal = [](wxDialog& dialog) { return dialog.ShowModal(); };
   EXPECT_EQ(settingsDialogs, 1);
   EXPECT_EQ(started.size(), 2u);
-  EXPECT_FALSE(frame) << "the restart closes this run's main window";
-  if (frame) frame->Destroy();
-  Settle();
-  theApp().ExitInstance();
+  ExpectRunEnded(frame);
 
   // The English ribbon run: the file opened, a system chosen, its input page, the report and
   // the save, all through the ribbon's commands.
@@ -957,10 +963,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   messages.answer = false;
   ASSERT_EQ(started.size(), 2u);
   EXPECT_EQ(started[1], "-de");
-  EXPECT_FALSE(ribbonFrame) << "the restart closes this run's main window";
-  if (ribbonFrame) ribbonFrame->Destroy();
-  Settle();
-  theApp().ExitInstance();
+  ExpectRunEnded(ribbonFrame);
 
   // The German classic run reopens the file with nothing lost.
   FirstStartHost restart;
