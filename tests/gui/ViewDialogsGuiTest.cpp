@@ -66,6 +66,7 @@ TEST_F(ViewDialogsGui, ZoomToScaleShowsItsDialogAndATypedScaleHalvesTheFactor) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->IsShown());
   EXPECT_EQ(dialog->GetTitle(), "Zoom to Scale");
+  SaveWindowPicture(*dialog, "zoom-to-scale.png");
   // The edit shows the display scale; the slider runs from trunc(N) / 10 (at least 1) to 100
   // times that and stands at trunc(N).
   EXPECT_EQ(Text(*dialog, ZoomDlgWindow::kEdit), FormatPageNumber(static_cast<float>(shown)));
@@ -108,6 +109,7 @@ TEST_F(ViewDialogsGui, ViewPointDialogSetsTheDirectionFromAnglesOrFromTheEdits) 
   dialog->Show();
   Settle();
   EXPECT_EQ(dialog->GetTitle(), "Viewpoint");
+  SaveWindowPicture(*dialog, "view-point.png");
   auto& horizontal = *static_cast<wxSlider*>(dialog->FindWindow(VPointDlgWindow::kHorizontal));
   auto& vertical = *static_cast<wxSlider*>(dialog->FindWindow(VPointDlgWindow::kVertical));
   auto& realTime = *static_cast<wxCheckBox*>(dialog->FindWindow(VPointDlgWindow::kRealTime));
