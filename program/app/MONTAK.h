@@ -1,8 +1,9 @@
 #pragma once
 // The application object: owns for the whole run everything not tied to one document,
 // and holds the program-wide state. It needs no GUI; the wxWidgets program drives it.
-// The design state that the model reads is its DesignContext part, and the application
-// object is the current design context from its creation on. Tests of the application
+// The program-wide state that the model reads (catalogs, materials, factors, design code,
+// texts) is its DesignContext part, and the application object is the current design
+// context from its creation on. What belongs to one project is its document's. Tests of the application
 // reset it with ResetApp() so no test leaks state into another.
 #include <array>
 #include <filesystem>
@@ -49,21 +50,12 @@ public:
   void LoadQsrsCatalog(const std::filesystem::path& path);
 
   // --- Language texts (the table, GuiLanguage and DecimalSeparator are the context's) ---
-  // Language of the report texts, coded like GuiLanguage; one value for every document. A
-  // new document's report settings set it to GuiLanguage, reading a document from the file.
-  int ReportLanguage = kLanguageGerman;
   // Empties the table and reads the English, German and Croatian files in this order
   // (the context's ReadLanguageLines reads the lines of each).
   void LoadLanguageFile();
 
-  // --- Program-wide values that the document sets ---
-  // The document whose joints are designed (g_calcDocument) is the design context's
-  // CurrentDocument. A document that goes clears every one of these that points to it.
-  CMONTAKDoc* g_undoDocument = nullptr;  // the last constructed document (command history)
-  // Analysis options, stored in [CJOINTSYSTEMS] (keys SelMONTAK(Sys) and OnlyOne): design
-  // exactly one connection element; design all connection elements when needed.
-  bool g_designOneElement = true;
-  bool g_designAllElements = false;
+  // The last constructed document (command history); a document that goes clears it.
+  CMONTAKDoc* g_undoDocument = nullptr;
 
   // --- Settings kept between runs ---
   AppSettings Settings;

@@ -1,12 +1,25 @@
-// Editing a value of the selected joint by clicking it in the drawing.
+// Editing the selected joint: its element choice, and a value clicked in the drawing.
 #include <cmath>
 #include <typeinfo>
 
 #include "app/MONTAK.h"
 #include "document/DocumentHost.h"
 #include "document/DrawnValueEdit.h"
+#include "document/ElementChoice.h"
 #include "document/MONTAKDoc.h"
 #include "drawing/DrawUserTxt.h"
+
+ElementChoiceResult CMONTAKDoc::ChooseElement(const ElementChoiceInput& input) {
+  CJoint* joint = GetSelJoint();
+  if (!joint) return {};
+  ElementChoiceInput in = input;
+  in.designOneElement = Project.DesignOneElement;
+  const std::string nameBefore = joint->ElementName;
+  const Montak elementBefore = joint->Element;
+  ElementChoiceResult run = RunElementChoice(*joint, in, theApp().ElementCatalog);
+  if (joint->ElementName != nameBefore || !(joint->Element == elementBefore)) DesignAllJoints();
+  return run;
+}
 
 int CMONTAKDoc::EditDrawnValue(DrawObj* object) {
   // 1. Preconditions: nothing, and no message, without any of them.
@@ -36,8 +49,8 @@ int CMONTAKDoc::EditDrawnValue(DrawObj* object) {
   // 5. The picked object and every other lose their selection, accepted or not.
   UnselectAll();
   if (!changed) return 0;
-  // 6. The pages show the new value; the joint is designed.
+  // 6. The joint is designed, then the pages show the new value.
+  DesignChanged();
   host_->RefreshInputPages();
-  SetModifiedFlag(true);
   return 1;
 }

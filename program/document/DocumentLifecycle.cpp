@@ -1,9 +1,8 @@
-// The document's life: the modified flag that designs, new, open, save and close, the
-// printer's paper and the project texts of the settings.
+// The document's life: the design runs, new, open, save and close, the printer's paper and
+// the project texts of the settings.
 #include "app/MONTAK.h"
 #include "base/Messages.h"
 #include "base/TextFile.h"
-#include "document/DesignRuns.h"
 #include "document/DocumentHost.h"
 #include "document/MONTAKDoc.h"
 #include "drawing/DrawTxt.h"  // CharacterCount
@@ -15,20 +14,27 @@ constexpr const char* kDefaultDocumentWord = "MONTAK";
 
 }  // namespace
 
-namespace {
-int designRuns = 0;
-}  // namespace
+void CMONTAKDoc::DesignAllJoints() {
+  for (CJoint* joint : Joints) {
+    if (!joint) continue;
+    joint->Design();
+    ++designRuns_;
+  }
+}
 
-int GetDesignRunCount() { return designRuns; }
+void CMONTAKDoc::DesignChanged() {
+  modified_ = true;
+  // The shear-force line and the materials are the project's: a change of one joint's
+  // values can change what another joint's design reads, so every joint follows.
+  DesignAllJoints();
+}
 
-void CMONTAKDoc::SetModifiedFlag(bool modified) {
-  modified_ = modified;
-  // Every change of the model comes here: the design is current before the views repaint.
-  if (modified)
-    if (CJoint* joint = GetSelJoint()) {
-      joint->Design();
-      ++designRuns;
-    }
+EditResult CMONTAKDoc::EditJointValue(PageValue value, double typed, double before) {
+  CJoint* joint = GetSelJoint();
+  if (!joint) return EditResult{EditOutcome::Refused, before, false};
+  const EditResult result = ApplyPageEdit(*joint, Project.ShearFunction, value, typed, before);
+  if (result.outcome == EditOutcome::Stored) DesignChanged();
+  return result;
 }
 
 void CMONTAKDoc::UpdateViews() {
@@ -55,6 +61,7 @@ bool CMONTAKDoc::OnNewDocument() {
     }
   }
   LoadProjectPageSettings();
+  DesignAllJoints();
   return true;
 }
 

@@ -32,7 +32,6 @@
 #include "drawing/DrawPoint.h"
 #include "drawing/DrawPolyLine.h"
 #include "drawing/DrawUserTxt.h"
-#include "model/MaterialNames.h"
 #include "model/QSROptions.h"
 
 using docfile::Section;
@@ -254,7 +253,7 @@ bool DocumentReader::Parse(Section s) {
     case docfile::kJointSystems: return ParseJointSystems();
     case docfile::kShearFunction: {
       if (version_ <= kShearFunctionFrom) return true;
-      Function f = theApp().g_shearFunction;
+      Function f = doc_.Project.ShearFunction;
       if (!f.ReadText(in_, 0, version_)) return false;
       shearFunction_ = f;
       return true;
@@ -383,8 +382,6 @@ bool DocumentReader::ParseJointSystems() {
   designOne_ = one;
   designAll_ = all;
   bool whole = true;
-  // The joints look up their elements while they are made.
-  theApp().CurrentDocument = &doc_;
   for (long long i = 0; i < count; ++i) {
     TextStream line;
     long long code = 0;
@@ -428,7 +425,7 @@ bool DocumentReader::ParseQsrs() {
   // The options read their section themselves, from its name on.
   TextStream section;
   section.OpenText(text_.substr(sectionLine_));
-  QSROptions options = theApp().QsrOptions;
+  QSROptions options = doc_.Project.QsrOptions;
   double seldA = 0.0;
   if (!options.ReadText(section, version_, seldA)) return false;
   in_.Seek(sectionLine_ + section.Position());
@@ -438,7 +435,6 @@ bool DocumentReader::ParseQsrs() {
 }
 
 void DocumentReader::Apply() {
-  CMONTAKApp& app = theApp();
   CMONTAKDoc& d = doc_;
   if (docRead_) {
     d.StoredLower = lower_;
@@ -484,7 +480,6 @@ void DocumentReader::Apply() {
     PageLayout layout = *layout_;
     layout.Document = &d;
     d.Layout = layout;
-    app.PrinterSetup = d.Layout.GetPaperSetup();
   }
   // The application entries once each, after the entries of the file.
   d.RemoveApplicationEntries();
@@ -495,11 +490,10 @@ void DocumentReader::Apply() {
   if (jointHeadRead_) {
     d.Drawings.Clear(true);
     d.Joints.Clear(true);
-    SetConcreteName(concrete_);
-    SetSteelName(steel_);
-    app.g_designOneElement = designOne_;
-    app.g_designAllElements = designAll_;
-    app.CurrentDocument = &d;
+    d.Project.ConcreteName = concrete_;
+    d.Project.SteelName = steel_;
+    d.Project.DesignOneElement = designOne_;
+    d.Project.DesignAllElements = designAll_;
     // Codes 1 … 7 once each in code order; one the file lacks is made at its defaults.
     for (int code = 1; code <= kSystemCount; ++code) {
       std::unique_ptr<CJoint>& joint = joints_[static_cast<std::size_t>(code - 1)];
@@ -507,8 +501,7 @@ void DocumentReader::Apply() {
         joint = MakeJointOfSystem(code);
         Damaged(docfile::kJointSystems);
       }
-      CJoint& held = *joint;
-      if (d.Joints.Add(std::move(joint))) d.AddJointDrawing(held);
+      d.AddJoint(std::move(joint));
     }
     d.SelJoint = selJoint_;
     if (selJoint_ < 0 || selJoint_ >= d.Joints.GetCount()) {
@@ -520,19 +513,16 @@ void DocumentReader::Apply() {
   for (DrawObj* obj : d.Staging) d.Drawings.Add(obj);
   d.Staging.Clear(false);
 
-  if (shearFunction_) app.g_shearFunction = *shearFunction_;
+  if (shearFunction_) d.Project.ShearFunction = *shearFunction_;
   for (int code = 1; code <= kSystemCount; ++code)
     if (const auto& element = elements_[static_cast<std::size_t>(code - 1)])
       for (CJoint* joint : d.Joints)
         if (joint->GetType() == code) joint->Element = *element;
   if (CJoint* selected = d.GetSelJoint()) {
     if (selectedElement_) selected->Element = *selectedElement_;
-    if (qsr_) {
-      app.QsrOptions = *qsr_;
-      selected->SeldA = seldA_;
-    }
-    selected->Design();
+    if (qsr_) selected->SeldA = seldA_;
   }
+  if (qsr_) d.Project.QsrOptions = *qsr_;
   if (report_) {
     Protocol report = *report_;
     report.Document = &d;
@@ -560,13 +550,7 @@ bool CMONTAKDoc::ReadDocFile(const std::string& path, ReadPurpose purpose) {
 }
 
 bool CMONTAKDoc::ReadDocText(const std::string& text, const std::string& name, ReadPurpose purpose) {
-  AppSettings& settings = theApp().Settings;
-  // Whatever happens, the records of other files are read with the program's version again.
-  struct VersionBack {
-    AppSettings& settings;
-    ~VersionBack() { settings.SetFileVersion(settings.GetVersion()); }
-  } versionBack{settings};
-
+  const AppSettings& settings = theApp().Settings;
   const bool open = purpose == ReadPurpose::kOpen;
   if (!IsProductWord(FourthWord(text))) {
     if (open) ShowWarning(name + "\nThis is not a MONTAK file.");
@@ -579,13 +563,14 @@ bool CMONTAKDoc::ReadDocText(const std::string& text, const std::string& name, R
     if (open) ShowWarning(name + "\nThis is not a MONTAK file: it has no [VERSION] section.");
     return !open;
   }
-  settings.SetFileVersion(version);
   if (version > settings.GetVersion()) {
     ShowWarning(theApp().GetText(16) + ". ");
     return false;
   }
   reader.Collect();
   reader.Apply();
+  // Results are made anew after every read: every joint is designed with what was read.
+  DesignAllJoints();
   const std::string damaged = reader.DamagedSections();
   if (!damaged.empty())
     ShowWarning(name + "\nThese parts of the document are damaged; they were read as far as they could be, "

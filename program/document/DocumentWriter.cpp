@@ -114,8 +114,8 @@ std::string CMONTAKDoc::BuildDocText(const ImportView* viewRecord) {
 
   EmptyLines(out, 2);
   SectionHead(out, kJointSystems);
-  out << app.DefaultConcreteName << ' ' << app.DefaultSteelName << ' ' << SelJoint << ' ' << app.g_designOneElement
-      << ' ' << app.g_designAllElements << "\r\n";
+  out << Project.ConcreteName << ' ' << Project.SteelName << ' ' << SelJoint << ' ' << Project.DesignOneElement
+      << ' ' << Project.DesignAllElements << "\r\n";
   out << Joints.GetCount() << "\r\n";
   for (const CJoint* joint : Joints) {
     joint->WriteText(out);
@@ -124,7 +124,7 @@ std::string CMONTAKDoc::BuildDocText(const ImportView* viewRecord) {
 
   EmptyLines(out, 2);
   SectionHead(out, kShearFunction);
-  app.g_shearFunction.WriteText(out, 0);
+  Project.ShearFunction.WriteText(out, 0);
 
   const CJoint* selected = GetSelJoint();
   EmptyLines(out, 2);
@@ -141,7 +141,7 @@ std::string CMONTAKDoc::BuildDocText(const ImportView* viewRecord) {
   }
 
   EmptyLines(out, 2);
-  app.QsrOptions.WriteText(out, selected ? selected->SeldA : 0.0);  // with its name and key line
+  Project.QsrOptions.WriteText(out, selected ? selected->SeldA : 0.0);  // with its name and key line
 
   EmptyLines(out, 2);
   SectionHead(out, kProtocol);

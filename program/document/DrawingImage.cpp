@@ -139,7 +139,7 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced) {
 
   // The texts of the picture are the report's; the switches are the kind's preset while it
   // is drawn, and the user's current ones afterwards.
-  const LanguageSwitch language(theApp().ReportLanguage);
+  const LanguageSwitch language(Report.Language);
   const DisplayFlags current = CurrentDisplay;
   if (kind == 0) CurrentDisplay = SystemPreset;
   else if (kind == 1) CurrentDisplay = ShearPreset;

@@ -15,8 +15,6 @@
 #include "model/JointWSE.h"
 #include "model/JointWWA.h"
 #include "model/JointWWB.h"
-#include "model/MaterialNames.h"
-#include "model/QSROptions.h"
 
 namespace {
 
@@ -114,6 +112,7 @@ CMONTAKDoc::CMONTAKDoc(DocumentHost* host) : host_(host) {
   // 3.
   Layout.Document = this;
   Report.Document = this;
+  Project.Document = this;
   theApp().g_undoDocument = this;
   // 4. The styles exist before the joints look them up; the reset comes after the joints.
   CreateApplicationLayers();
@@ -124,11 +123,11 @@ CMONTAKDoc::CMONTAKDoc(DocumentHost* host) : host_(host) {
   LoadProjectPageSettings();
   SystemPreset = DisplayFlags::SystemPreset();
   ShearPreset = DisplayFlags::ShearPreset();
+  DesignAllJoints();
 }
 
 CMONTAKDoc::~CMONTAKDoc() {
   CMONTAKApp& app = theApp();
-  if (app.CurrentDocument == static_cast<JointDocument*>(this)) app.CurrentDocument = nullptr;
   if (app.g_undoDocument == this) app.g_undoDocument = nullptr;
   // The drawings hold their joints: they go first.
   Drawings.Clear(true);
@@ -178,6 +177,15 @@ void CMONTAKDoc::CreateApplicationDimStyles() {
   }
 }
 
+bool CMONTAKDoc::AddJoint(std::unique_ptr<CJoint> joint) {
+  if (!joint) return false;
+  joint->SetProject(&Project);
+  CJoint& held = *joint;
+  if (!Joints.Add(std::move(joint))) return false;
+  AddJointDrawing(held);
+  return true;
+}
+
 void CMONTAKDoc::AddJointDrawing(CJoint& joint) {
   std::unique_ptr<DrawCJoint> drawing = MakeJointDrawing(joint.GetType());
   if (!drawing) return;
@@ -187,26 +195,12 @@ void CMONTAKDoc::AddJointDrawing(CJoint& joint) {
 }
 
 void CMONTAKDoc::CreateDefaultJointSystems() {
-  // The joints look up their elements while they are made: this document designs.
-  theApp().CurrentDocument = this;
-  for (int code = 1; code <= 7; ++code) {
-    std::unique_ptr<CJoint> joint = MakeJointOfSystem(code);
-    CJoint& held = *joint;
-    if (!Joints.Add(std::move(joint))) continue;
-    AddJointDrawing(held);
-  }
+  for (int code = 1; code <= 7; ++code) AddJoint(MakeJointOfSystem(code));
 }
 
 void CMONTAKDoc::ResetCalculationDefaults() {
-  CMONTAKApp& app = theApp();
-  SetConcreteName("C20/25");
-  SetSteelName("B500B");
-  app.CurrentDocument = this;
-  app.g_designOneElement = true;
-  app.g_designAllElements = false;
-  ResetQSROptions();
+  Project.Reset();
   SelJoint = 0;
-  app.g_shearFunction.Reset();
   Report.ResetSettings();
   Report.Generated = false;
   PlusTxtColor = 0;
@@ -334,7 +328,7 @@ bool CMONTAKDoc::IsShearReinfShown() const {
 std::string CMONTAKDoc::GetReportText(int n) const {
   const CMONTAKApp& app = theApp();
   if (n < 0 || static_cast<std::size_t>(n) >= app.Texts.size()) return {};
-  return app.Texts[static_cast<std::size_t>(n)].GetText(app.ReportLanguage);
+  return app.Texts[static_cast<std::size_t>(n)].GetText(Report.Language);
 }
 
 int CMONTAKDoc::GetInterfaceLanguage() const { return theApp().GuiLanguage; }

@@ -3,12 +3,13 @@
 // the user placed, the layers, text styles, dimension styles and reference coordinate
 // systems, the display switches, the page layout, the report settings and the grid, kept in
 // one .mtk file (DocumentWriter.cpp, DocumentReader.cpp). Its life cycle (new, open, save,
-// close, the modified flag that runs the design) is in DocumentLifecycle.cpp.
+// close, the design runs) is in DocumentLifecycle.cpp.
 //
-// The document asks the program's windows through its host (DocumentHost); without one it
-// has no views. Only one document is open at a time; it sets the program-wide values of the
-// application object (the design context's current document, g_undoDocument, the analysis
-// options) and clears those that still point to it when it goes.
+// The document owns the design state of its project (Project: material classes, analysis
+// and shear-element options, shear-force line) and binds its joints to it; every joint is
+// designed after New, after Open and after every change of what a design reads, so what a
+// page, drawing or report shows is always current. The document asks the program's windows
+// through its host (DocumentHost); without one it has no views.
 #include <memory>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "document/Grid.h"
 #include "document/ImportView.h"
 #include "document/PageLayout.h"
+#include "document/SystemPageRules.h"
 #include "drawing/DimensionStyle.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawObj.h"
@@ -30,10 +32,13 @@
 #include "model/Joint.h"
 #include "model/JointDocument.h"
 #include "model/JointSystems.h"
+#include "model/ProjectDesign.h"
 #include "report/Protocol.h"
 #include "report/ReportDocument.h"
 
 class DocumentHost;
+struct ElementChoiceInput;
+struct ElementChoiceResult;
 class DrawView;
 class DxfWriter;
 class TextStream;
@@ -41,22 +46,37 @@ class TextWriter;
 
 class CMONTAKDoc : public DrawDoc, public JointDocument, public ReportDocument {
 public:
-  // The complete, designable new document: seven joints at their defaults with their
+  // The complete, designed new document: seven joints at their defaults with their
   // drawings, the default and application layers and styles, the calculation defaults and
-  // the project texts of the project-settings file. It becomes g_undoDocument and the
-  // document whose joints are designed.
+  // the project texts of the project-settings file. It becomes g_undoDocument.
   explicit CMONTAKDoc(DocumentHost* host = nullptr);
-  // Clears every program-wide pointer to this document.
+  // Clears the program-wide command-history pointer when it is this document.
   ~CMONTAKDoc() override;
   CMONTAKDoc(const CMONTAKDoc&) = delete;
   CMONTAKDoc& operator=(const CMONTAKDoc&) = delete;
 
   // --- Life cycle (DocumentLifecycle.cpp) ---
-  // Sets the modified flag; with true the selected joint is designed first.
-  void SetModifiedFlag(bool modified = true) override;
-  // Sets the modified flag without designing (changes of user texts).
+  // Sets the modified flag, and nothing else.
+  void SetModifiedFlag(bool modified = true) override { modified_ = modified; }
   void SetModifiedOnly(bool modified = true) { modified_ = modified; }
   bool IsModified() const { return modified_; }
+
+  // --- Design runs ---
+  // Designs every joint once (layout and shear reinforcement) with the project's design.
+  void DesignAllJoints();
+  // A change of what the design reads (a joint's value or element, the shear-force line,
+  // the materials, the options, the design code): the document is modified and every joint
+  // designed once, so none shows a result of the values before.
+  void DesignChanged();
+  // Stores a typed value of the main input page into the selected joint (ApplyPageEdit) and,
+  // when it changed the joint, designs once (DesignChanged).
+  EditResult EditJointValue(PageValue value, double typed, double before);
+  // The element choice of the selected joint (RunElementChoice with the catalog and the
+  // project's analysis option); when it gave the joint another element, every joint is
+  // designed again. The run is what the result list shows.
+  ElementChoiceResult ChooseElement(const ElementChoiceInput& input);
+  // How often this document has designed a joint (one per joint and design run).
+  int GetDesignRunCount() const { return designRuns_; }
   // The file the document was read from or saved to; empty for a new one.
   const std::string& GetPathName() const { return path_; }
   void SetPathName(const std::string& path) { path_ = path; }
@@ -228,10 +248,14 @@ public:
   // The seven joints at their defaults, each with its drawing.
   void CreateDefaultJointSystems();
   // Material names, analysis and shear-element options, shear-force line, report settings,
-  // selected joint and additional-text values to their defaults; this document designs.
+  // selected joint and additional-text values to their defaults.
   void ResetCalculationDefaults();
+  // Appends a joint, bound to the project's design, with its drawing; false when the list
+  // refused it.
+  bool AddJoint(std::unique_ptr<CJoint> joint);
 
   // --- Members, in the order of construction ---
+  ProjectDesign Project;         // the design state of the project, read by its joints
   DisplayFlags CurrentDisplay;   // what the drawings show
   DisplayFlags SavedDisplay;     // the user's own choice
   DisplayFlags SystemPreset = DisplayFlags::SystemPreset();
@@ -271,6 +295,7 @@ private:
   DocumentHost* host_ = nullptr;
   std::string path_;
   bool modified_ = false;
+  int designRuns_ = 0;
   // Set while New reads the default document, so that it is read once.
   bool readingDefault_ = false;
 

@@ -209,8 +209,6 @@ void PageLayout::WriteText(TextWriter& out) const {
   out << OneLine(Description) << "\r\n";
 }
 
-bool PageLayout::ReadText(TextStream& in) { return ReadText(in, theApp().Settings.GetFileVersion()); }
-
 bool PageLayout::ReadText(TextStream& in, double v) {
   const bool layoutSwitches = v > kLayoutSwitchesFrom;
   // Each step reads its values in file order and stops the record at the first value that

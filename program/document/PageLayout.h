@@ -75,13 +75,11 @@ public:
   static const std::array<std::string, 2> kKeyLines;
   // One line of 31 values, then the eight text lines.
   void WriteText(TextWriter& out) const;
-  // Reads what WriteText wrote, for a document of the file version being read
-  // (AppSettings::GetFileVersion) or the given one; values that older versions lack keep
+  // Reads what WriteText wrote, for a document of the given file version; values that older versions lack keep
   // their values or are switched off as the file format says. A value that is not a
   // number, or a switch other than 0 or 1, stops the record there: the fields not yet read
   // keep their values. A Scale that is not positive keeps the previous one. A missing text
   // line keeps its text. False when the record was not read whole.
-  bool ReadText(TextStream& in);
   bool ReadText(TextStream& in, double fileVersion);
 
   // The project-settings block: company, engineer, contact, project, element, description.

@@ -33,7 +33,7 @@ ReportHeaderInputs ReportHeaderInputsOf(const CMONTAKDoc& document, const std::t
   in.CompanyHeader = theApp().GetCompanyHeader();
   in.ReportPath = theApp().Settings.GetReportPath();
   in.ElementText = document.Layout.GetElement(true);
-  in.ReportLanguage = theApp().ReportLanguage;
+  in.ReportLanguage = document.Report.Language;
   in.Today = today;
   return in;
 }

@@ -248,6 +248,10 @@ bool RemoveLinePoint(Function& line, int& selected) {
   return true;
 }
 
+std::string ShearDesignResultText(CJoint& joint) {
+  return joint.ShearReinfType == kShearReinfBars ? joint.GetBarResultText() : joint.GetQSRResultText();
+}
+
 std::string RunShearDesign(CJoint& joint) {
   if (joint.ShearReinfType == kShearReinfBars) {
     joint.DesignShearBars();

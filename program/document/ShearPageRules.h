@@ -110,3 +110,5 @@ bool RemoveLinePoint(Function& line, int& selected);
 // The shear design of the joint for the page: the bars for kind 1, else the QSR elements;
 // the result text of that design.
 std::string RunShearDesign(CJoint& joint);
+// The result text of the joint's current shear-reinforcement design (nothing designed).
+std::string ShearDesignResultText(CJoint& joint);

@@ -89,9 +89,9 @@ bool SignedMoment(const CJoint& joint, double typed, double& my) {
 
 // The shear force vEd is stored as |v|; the shear-force line starts with it and the
 // corbel's horizontal force follows as 0.2 vEd.
-void StoreShearForce(CJoint& joint, double v) {
+void StoreShearForce(CJoint& joint, Function& shearLine, double v) {
   joint.vz = std::fabs(v);
-  theDesignContext().g_shearFunction.SetLValue(joint.vz);
+  shearLine.SetLValue(joint.vz);
   if (Corbel(joint)) joint.nx = std::fabs(0.2 * joint.vz);
 }
 
@@ -102,7 +102,7 @@ void AfterMoment(CJoint& joint) {
 }
 
 // Stores v (page units) into the joint.
-void Store(CJoint& joint, PageValue value, double v) {
+void Store(CJoint& joint, Function& shearLine, PageValue value, double v) {
   CJointCOR* corbel = Corbel(joint);
   switch (value) {
     case kValueLength: joint.SetLength(v); break;
@@ -120,7 +120,7 @@ void Store(CJoint& joint, PageValue value, double v) {
     case kValueAl: if (corbel) corbel->al = Metres(v); break;
     case kValueAt: if (corbel) corbel->at = Metres(v); break;
     case kValueHu: joint.hA = Metres(v); break;
-    case kValueVEd: StoreShearForce(joint, v); break;
+    case kValueVEd: StoreShearForce(joint, shearLine, v); break;
     case kValueNx: joint.nx = v; break;
     case kValueMy:
       joint.my = v;
@@ -340,7 +340,7 @@ bool PageValueLimits(const CJoint& joint, PageValue value, double& lower, double
   return false;
 }
 
-EditResult ApplyPageEdit(CJoint& joint, PageValue value, double typed, double shownBefore) {
+EditResult ApplyPageEdit(CJoint& joint, Function& shearLine, PageValue value, double typed, double shownBefore) {
   EditResult result;
   result.shown = shownBefore;
   if (!std::isfinite(typed) || !HasPageValue(joint, value)) {
@@ -373,7 +373,7 @@ EditResult ApplyPageEdit(CJoint& joint, PageValue value, double typed, double sh
   result.clamped = v != typed;
   result.shown = v;
   if (std::fabs(shownBefore - v) < kSame) return result;
-  Store(joint, value, v);
+  Store(joint, shearLine, value, v);
   result.outcome = EditOutcome::Stored;
   return result;
 }
@@ -389,7 +389,7 @@ double StepValue(double x, double step, bool up, double lower, double upper, dou
   return next;
 }
 
-bool ApplyPageSpin(CJoint& joint, PageValue value, bool up) {
+bool ApplyPageSpin(CJoint& joint, Function& shearLine, PageValue value, bool up) {
   if (!HasPageValue(joint, value)) return false;
   // The value unrounded, in page units.
   const CJointCOR* corbel = Corbel(joint);
@@ -447,10 +447,6 @@ bool ApplyPageSpin(CJoint& joint, PageValue value, bool up) {
       break;
   }
   if (std::fabs(next - x) < kSame) return false;
-  if (value == kValueVEd) {
-    StoreShearForce(joint, next);
-  } else {
-    Store(joint, value, next);
-  }
+  Store(joint, shearLine, value, next);
   return true;
 }

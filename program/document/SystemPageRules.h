@@ -6,6 +6,7 @@
 #include <string>
 
 class CJoint;
+class Function;
 
 // Control ids of the system page (both templates).
 enum SystemPageControl {
@@ -95,15 +96,13 @@ struct EditResult {
   bool clamped = false;  // the typed value lay outside the limits and took the bound
 };
 // A typed value of the page: clamped to the limits (the length L refused outside 0.6 …
-// 1000 m), compared with the old value shown (1e-9), stored (millimetres × 0.001).
-EditResult ApplyPageEdit(CJoint& joint, PageValue value, double typed, double shownBefore);
+// 1000 m), compared with the old value shown (1e-9), stored (millimetres × 0.001). A
+// stored vEd is also where the project's shear-force line starts (shearLine).
+EditResult ApplyPageEdit(CJoint& joint, Function& shearLine, PageValue value, double typed, double shownBefore);
 // One step of a spin button: whole millimetres, rounding before the step, held within the
 // edit's limits, never against the arrow. True when the joint changed.
-bool ApplyPageSpin(CJoint& joint, PageValue value, bool up);
+bool ApplyPageSpin(CJoint& joint, Function& shearLine, PageValue value, bool up);
 // The step of x (in whole units of step size) toward up or down, rounded to the grid of
 // resolution first, then held to lower … upper, never moving against the arrow.
 double StepValue(double x, double step, bool up, double lower, double upper, double resolution);
 
-// 1 after the shear-reinforcement page became the active input page, 0 after the system
-// page did (the frame's commands read it).
-inline int ShearPageActive = 0;

@@ -187,8 +187,8 @@ void ElementPage::RunDesign(int typeCode, double ds, double e) {
   input.dsIndex = std::max(0, diameter_->GetSelection());
   input.eIndex = std::max(0, spacing_->GetSelection());
   input.showAll = showAll_->GetValue();
-  input.designOneElement = theApp().g_designOneElement;
-  const ElementChoiceResult run = RunElementChoice(*j, input, theApp().ElementCatalog);
+  input.designOneElement = doc->Project.DesignOneElement;
+  const ElementChoiceResult run = doc->ChooseElement(input);
   loading_ = true;
   list_->ClearAll();
   for (size_t c = 0; c < run.columns.size(); ++c)
@@ -233,7 +233,8 @@ void ElementPage::ShowButtons() {
   if (!j) return;
   for (int id : {kDetail, kHelp}) FindWindow(id)->Show(j->GetType() == kSystemCorbel);
   FindWindow(kPhoto)->Show(j->Element.IsCorbelType());
-  showAll_->Show(theApp().g_designAllElements);
+  const CMONTAKDoc* doc = Document();
+  showAll_->Show(doc && doc->Project.DesignAllElements);
   Layout();
 }
 
@@ -282,7 +283,7 @@ void ElementPage::ClickRow(int row) {
 
 void ElementPage::Stored() {
   if (CMONTAKDoc* doc = Document()) {
-    doc->SetModifiedFlag(true);
+    doc->DesignChanged();
     doc->UpdateViews();
   }
 }

@@ -52,10 +52,19 @@ struct Busy {
   bool& flag_;
 };
 
-Function& Line() { return theDesignContext().g_shearFunction; }
-QSROptions& Options() { return theDesignContext().QsrOptions; }
-
 }  // namespace
+
+// The shear-force line and the shear-element options of the page's document (a line of
+// its own while the page has none).
+Function& LoadPage::Line() const {
+  CMONTAKDoc* document = GetDocument();
+  return document ? document->Project.ShearFunction : spareDesign_.ShearFunction;
+}
+
+QSROptions& LoadPage::Options() const {
+  CMONTAKDoc* document = GetDocument();
+  return document ? document->Project.QsrOptions : spareDesign_.QsrOptions;
+}
 
 LoadPage::LoadPage(PropSheet* sheet) : CPropPage(sheet) {}
 
@@ -90,8 +99,7 @@ wxWindow* LoadPage::CreateWindow(wxWindow* parent) {
   // The spins' steps are the page's own: the controls never stop.
   for (int id : {kVEdSpin, kLengthSpin, kSqSpin}) static_cast<wxSpinButton*>(Control(id))->SetRange(-1000000, 1000000);
   Bind();
-  if (CMONTAKDoc* document = GetDocument()) {
-    (void)document;
+  if (GetDocument()) {
     if (Line().Type == Function::kConstant) SelectedPoint = 0;
     else if (Line().Type == Function::kPoints) SelectedPoint = 1;
   }
@@ -154,7 +162,6 @@ bool LoadPage::OnSetActive() {
     RunShearDesign();
     document->UpdateViews();
   }
-  ShearPageActive = 1;
   return true;
 }
 
@@ -239,14 +246,14 @@ void LoadPage::ReadPointSelection() {
 void LoadPage::RunShearDesign() {
   CJoint* joint = Joint();
   if (!GetDocument() || !joint || !GetWindow()) return;
-  static_cast<wxTextCtrl*>(Control(kResult))->ChangeValue(wxString::FromUTF8(::RunShearDesign(*joint)));
+  static_cast<wxTextCtrl*>(Control(kResult))->ChangeValue(wxString::FromUTF8(ShearDesignResultText(*joint)));
 }
 
 void LoadPage::Changed(bool changed) {
   CMONTAKDoc* document = GetDocument();
   if (!changed || !document) return;
+  document->DesignChanged();
   RunShearDesign();
-  document->SetModifiedFlag(true);
   document->UpdateViews();
 }
 

@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include "input/PropSheet.h"
+#include "model/ProjectDesign.h"
 
 class CJoint;
 class wxListBox;
@@ -17,8 +18,8 @@ public:
   explicit LoadPage(PropSheet* sheet = nullptr);
 
   wxWindow* CreateWindow(wxWindow* parent) override;
-  // The shear display switches and text layers, zoom all, the page loaded and designed;
-  // ShearPageActive becomes 1 in every case.
+  // The shear display switches and text layers, zoom all, the page loaded with the
+  // current results.
   bool OnSetActive() override;
   void Refresh() override;
   wxString GetTitle() const override;
@@ -27,7 +28,8 @@ public:
   void LoadFromJoint();
   void UpdateLayout();
   void FillPointList();
-  // The shear design of the joint (bars for kind 1, else QSR) and its text in the result edit.
+  // The result text of the joint's shear design (bars for kind 1, else QSR) in the result
+  // edit; the document keeps the design current.
   void RunShearDesign();
 
   // The page's control by id (null while the page has no window).
@@ -37,8 +39,10 @@ public:
 private:
   CJoint* Joint() const;
   void Bind();
-  // After a store: design, modified, views.
+  // After a store: the document designs (and is modified), the result, the views.
   void Changed(bool changed);
+  Function& Line() const;
+  QSROptions& Options() const;
   void OnKind();
   void OnEditCommit(int id);
   void OnSpin(int id, bool upArrow);
@@ -50,4 +54,5 @@ private:
 
   bool busy_ = false;
   int lineMode_ = 0;
+  mutable ProjectDesign spareDesign_;
 };

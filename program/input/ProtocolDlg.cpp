@@ -93,7 +93,7 @@ void ProtocolDlg::OnForm() {
 
 void ProtocolDlg::OnLanguageChanged() {
   TransferDataFromWindow();
-  if (frame_ && frame_->GetActiveDoc()) theApp().ReportLanguage = Language;
+  if (CMONTAKDoc* document = frame_ ? frame_->GetActiveDoc() : nullptr) document->Report.Language = Language;
 }
 
 void ProtocolDlg::OnUserDefined() {
@@ -194,7 +194,7 @@ void ProtocolPage::LoadFromDocument() {
   MaterialData = p.MaterialData;
   MONTAKElements = p.MONTAKElements;
   Image = p.Image;
-  Language = theApp().ReportLanguage;
+  Language = p.Language;
   Target = p.Browser;
   DoDataExchange(false);
 }
@@ -209,7 +209,7 @@ bool ProtocolPage::OnOK() {
   p.MaterialData = MaterialData != 0;
   p.MONTAKElements = MONTAKElements != 0;
   p.Image = Image != 0;
-  theApp().ReportLanguage = Language;
+  p.Language = Language;
   p.Browser = Target;
   p.SetModified(true);
   return true;
@@ -223,5 +223,5 @@ void ProtocolPage::OnDefaults() {
 
 void ProtocolPage::OnLanguageChanged() {
   DoDataExchange(true);
-  if (GetDocument()) theApp().ReportLanguage = Language;
+  if (CMONTAKDoc* document = GetDocument()) document->Report.Language = Language;
 }

@@ -519,7 +519,7 @@ bool SystemPage::CommitEdit(int id) {
 void SystemPage::Stored() {
   CMONTAKDoc* doc = Document();
   if (!doc) return;
-  doc->SetModifiedFlag(true);
+  doc->DesignChanged();
   doc->UpdateViews();
   LoadFromJoint();
 }
@@ -565,7 +565,7 @@ void SystemPage::OnStandardLength(int choice) {
     j->SetSL800(false);
   }
   UpdateLayout();
-  doc->SetModifiedFlag(true);
+  doc->DesignChanged();
   UpdateElementCountText();
 }
 

@@ -30,7 +30,6 @@
 #include "input/SystemPageElements.h"
 #include "model/DesignContext.h"
 #include "model/Joint.h"
-#include "model/MaterialNames.h"
 #include "ui/MainFrm.h"
 #include "ui/ResourceSet.h"
 
@@ -257,7 +256,7 @@ void SystemPage2::OnButton(int id) {
   switch (id) {
     case kCtlDesignAgain:
       SelectElement();
-      document->SetModifiedFlag(true);
+      document->DesignChanged();
       document->UpdateViews();
       break;
     case kCtlShearButton:
@@ -285,7 +284,6 @@ bool SystemPage2::OnSetActive() {
   // Without a drawing view the page still lays out.
   UpdateLayout();
   UpdateElementCountText();
-  ShearPageActive = 0;
   return true;
 }
 
@@ -349,7 +347,7 @@ void SystemPage2::ApplyJointChange() {
   CMONTAKDoc* document = GetDocument();
   if (!document) return;
   LoadFromJoint();
-  document->SetModifiedFlag(true);
+  document->DesignChanged();
   document->UpdateViews();
 }
 
@@ -357,6 +355,8 @@ void SystemPage2::FillCombos() {
   if (!GetWindow()) return;
   Busy busy(busy_);
   const DesignContext& context = theDesignContext();
+  const CMONTAKDoc* document = GetDocument();
+  const ProjectDesign& project = document ? document->Project : DefaultProjectDesign();
   auto fill = [&](int id, const ObjectPtrVector<Material>& list, const std::string& current) {
     auto* combo = dynamic_cast<wxChoice*>(Control(id));
     if (!combo) return;
@@ -367,8 +367,8 @@ void SystemPage2::FillCombos() {
       if (name == current) combo->SetSelection(i);
     }
   };
-  fill(kCtlConcrete, context.ConcreteList, context.DefaultConcreteName);
-  fill(kCtlSteel, context.SteelList, context.DefaultSteelName);
+  fill(kCtlConcrete, context.ConcreteList, project.ConcreteName);
+  fill(kCtlSteel, context.SteelList, project.SteelName);
   FillElementTypes();
 }
 
@@ -391,7 +391,8 @@ void SystemPage2::OnEditCommit(int editId) {
   }
   const int selJointType = joint->GetType();
   const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
-  const EditResult result = ApplyPageEdit(*joint, value, typed, before);
+  // The document stores the value and designs once.
+  const EditResult result = document->EditJointValue(value, typed, before);
   if (result.outcome == EditOutcome::Refused) {
     SetEditValue(editId, before);
     double lower = 0.0, upper = 0.0;
@@ -405,22 +406,9 @@ void SystemPage2::OnEditCommit(int editId) {
   }
   shown_[value] = result.shown;
   const bool heightChanged = joint->IsClearHeightLarge(&joint->Element) != clearHeightLarge;
-  switch (value) {
-    case kValueB1:
-      document->SetModifiedFlag(true);
-      document->UpdateViews();
-      LoadFromJoint();
-      break;
-    case kValueMy:
-      LoadFromJoint();
-      document->SetModifiedFlag(true);
-      document->UpdateViews();
-      if (selJointType == kSystemWallSlabE) FillElementTypes();
-      break;
-    default:
-      ApplyJointChange();
-      break;
-  }
+  LoadFromJoint();
+  document->UpdateViews();
+  if (value == kValueMy && selJointType == kSystemWallSlabE) FillElementTypes();
   if (corbel_ && (value == kValueB2 || value == kValueCvr || value == kValueLc || value == kValueAc ||
                   value == kValueAl))
     UpdateCorbelCheckText();
@@ -437,7 +425,7 @@ void SystemPage2::OnSpin(int spinId, bool up) {
   if (!document || !joint || !PageValueOfControl(spinId, value)) return;
   Busy busy(busy_);
   const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
-  if (!ApplyPageSpin(*joint, value, up)) return;
+  if (!ApplyPageSpin(*joint, document->Project.ShearFunction, value, up)) return;
   if (value == kValueB1) SelectElement();
   ApplyJointChange();
   if (value == kValueMy && joint->GetType() == kSystemWallSlabE) FillElementTypes();
@@ -465,8 +453,8 @@ void SystemPage2::OnCheck(int id) {
       joint->Perp = checked();
       joint->SelectElement(0, -1, -1);
       FillElementTypes();
-      // Perp changes what the joint designs: the document is modified.
-      document->SetModifiedFlag(true);
+      // Perp changes what the joint designs.
+      document->DesignChanged();
       busy_ = false;
       UpdateLayout();
       document->UpdateViews();
@@ -484,7 +472,7 @@ void SystemPage2::OnCheck(int id) {
       joint->b4ds = checked();
       joint->SelectElement(0, -1, -1);
       SelectElement();
-      document->SetModifiedFlag(true);
+      document->DesignChanged();
       document->UpdateViews();
       break;
     case kCtlCDev:
@@ -505,7 +493,7 @@ void SystemPage2::OnCheck(int id) {
       }
       busy_ = false;
       UpdateLayout();
-      document->SetModifiedFlag(true);
+      document->DesignChanged();
       // The laid lengths show in the drawing: the views follow.
       document->UpdateViews();
       break;
@@ -523,13 +511,14 @@ void SystemPage2::OnMaterial(int id) {
   Busy busy(busy_);
   const std::string name = combo->GetStringSelection().utf8_string();
   if (id == kCtlConcrete) {
-    SetConcreteName(name);
+    document->Project.ConcreteName = name;
   } else {
-    SetSteelName(name);
+    document->Project.SteelName = name;
   }
-  document->SetModifiedFlag(true);
-  // A new material changes the elements that fit: the list runs again.
+  // A new material changes the elements that fit: the list runs again, then every joint
+  // is designed with it.
   FillElementTypes();
   SelectElement();
+  document->DesignChanged();
   document->UpdateViews();
 }

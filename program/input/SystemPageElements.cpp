@@ -193,9 +193,9 @@ void SystemPageElements::SelectElement() {
   auto* showAll = dynamic_cast<wxCheckBox*>(Control(kShowAll));
   const ElementChoiceInput in =
       GetElementChoiceInput(system, *j, Selection(Control(kType)), Selection(Control(kDiameter)),
-                            Selection(Control(kSpacing)), showAll && showAll->GetValue(), theApp().g_designOneElement);
+                            Selection(Control(kSpacing)), showAll && showAll->GetValue(), doc->Project.DesignOneElement);
   typeCode_ = in.typeCode;
-  lastRun_ = RunElementChoice(*j, in, theApp().ElementCatalog);
+  lastRun_ = doc->ChooseElement(in);
   ShowRun();
   if (lastRun_.replaced) doc->UpdateViews();
   LoadElementDimensions();
@@ -273,7 +273,7 @@ std::string SystemPageElements::UpdateCorbelCheckText() {
 
 void SystemPageElements::Modified() {
   if (CMONTAKDoc* doc = Document()) {
-    doc->SetModifiedFlag(true);
+    doc->DesignChanged();
     doc->UpdateViews();
   }
 }

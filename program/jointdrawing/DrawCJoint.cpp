@@ -8,7 +8,6 @@
 #include "drawing/DrawDoc.h"
 #include "drawing/TextStyle.h"
 #include "jointdrawing/SectionParts.h"
-#include "model/DesignContext.h"
 #include "model/Function.h"
 #include "model/Joint.h"
 
@@ -78,7 +77,7 @@ bool DrawCJoint::IsSelected() const {
 
 bool DrawCJoint::IsDiagramShown() const {
   return joint_ && Doc && joint_->UsesShearFunction() && Doc->IsShown(DisplayFlags::kShearDiagram) &&
-         theDesignContext().g_shearFunction.Type != Function::kValue && diagramScaled_;
+         joint_->GetProject().ShearFunction.Type != Function::kValue && diagramScaled_;
 }
 
 bool DrawCJoint::IsVRdaswShown() const {
@@ -131,7 +130,7 @@ void DrawCJoint::BuildDiagram(char separator) {
   const double vm = joint.GetMaxShearResistance(element);          // 0.3 vRd,max
   const double vc = joint.GetVRdc(element);                        // vRd,c
   const double va = joint.GetShearReinfResistance(element, nullptr, false);  // vRd,asw
-  const Function& line = theDesignContext().g_shearFunction;
+  const Function& line = joint.GetProject().ShearFunction;
 
   VEdCurve.polyline.Vertices.Clear();
   const double yb = joint.B2 / 2.0;  // the base line

@@ -5,7 +5,6 @@
 #include "drawing/DisplayFlags.h"
 #include "drawing/DrawDoc.h"
 #include "jointdrawing/JointDrawingColours.h"
-#include "model/DesignContext.h"
 #include "model/Joint.h"
 #include "model/QSRS.h"
 
@@ -63,7 +62,7 @@ void DrawQSRS::Build() {
   if (n < 1 || !joint) return;
   AnchorCount = n;
 
-  const QSROptions& options = theDesignContext().QsrOptions;
+  const QSROptions& options = joint->GetProject().QsrOptions;
   Tiled = options.bTiled;
   const bool top = options.bTop;
   const double B2 = joint->GetB2(), cv2 = joint->GetCv2(), cv3 = joint->GetCv3();

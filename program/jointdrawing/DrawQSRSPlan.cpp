@@ -5,7 +5,6 @@
 #include "drawing/DisplayFlags.h"
 #include "drawing/DrawDoc.h"
 #include "jointdrawing/JointDrawingColours.h"
-#include "model/DesignContext.h"
 #include "model/Joint.h"
 #include "model/QSRS.h"
 
@@ -44,7 +43,7 @@ void DrawQSRSPlan::Build() {
   const int n = std::min(Element->AnchorCount, kMaxAnchors);
   if (n < 1 || !Doc->GetSelJoint()) return;
   AnchorCount = n;
-  Tiled = theDesignContext().QsrOptions.bTiled;
+  Tiled = Doc->GetSelJoint()->GetProject().QsrOptions.bTiled;
 
   const double s = Element->s;
   for (int i = 0; i < n; ++i) {

@@ -11,7 +11,6 @@
 #include "jointdrawing/SectionParts.h"
 #include "jointdrawing/SectionPick.h"
 #include "jointdrawing/SectionTexts.h"
-#include "model/DesignContext.h"
 #include "model/Joint.h"
 #include "model/JointCOR.h"
 
@@ -295,7 +294,7 @@ void DrawRightSection::PlaceFarEndDimensions(const Quantities& q, char separator
   }
   if (q.shearKind == kShearReinfQsr) {
     // The height of the QSR elements: hanging from the upper face or standing on the lower.
-    const double y0 = theDesignContext().QsrOptions.bTop ? V1.y + q.B2 - q.cv2 - q.qH : V1.y + q.cv3;
+    const double y0 = Joint->GetProject().QsrOptions.bTop ? V1.y + q.B2 - q.cv2 - q.qH : V1.y + q.cv3;
     SetUpDimension(DimQSRHeight, *this, "DimSectionSmall", nullptr, DrawLinearDimension::kVertical,
                    at(V1.x + 0.5 * d, y0), at(V1.x + 0.5 * d, y0 + q.qH), at(V1.x + d, y0 + q.qH), "");
   }
@@ -309,7 +308,7 @@ void DrawRightSection::PlaceShearTexts(const Quantities& q) {
     lines[2] = joint.GetBarSpacingText();
     lines[3] = joint.GetBarAreaText();
   } else {
-    if (theDesignContext().QsrOptions.bTiled) {
+    if (joint.GetProject().QsrOptions.bTiled) {
       if (joint.QsrCount2PerLine > 0) lines[0] = joint.GetQSR2Text();
       if (joint.QsrCount3PerLine > 0) lines[1] = joint.GetQSR3Text();
     } else {

@@ -1,10 +1,10 @@
 #pragma once
-// The design state that the model reads, one set for the whole run: the materials and
-// partial factors, the design settings (design code, version of the document file being
-// read), the element and shear-element catalogs with their look-ups, the default element of
-// each type, the shear-element options, the shear-force line, the current joint document,
-// and the language table with the interface language and the decimal separator of its
-// numbers. The model reaches it only through theDesignContext().
+// What the model reads that is the same for every project of the run: the materials and
+// partial factors, the design code, the element and shear-element catalogs with their
+// look-ups, the default element of each type, and the language table with the interface
+// language and the decimal separator of its numbers. The model reaches it only through
+// theDesignContext(). What belongs to one project (material classes, analysis and
+// shear-element options, shear-force line) is its document's ProjectDesign.
 //
 // The application object is one (CMONTAKApp derives from it, so theApp().Factors and the
 // other names of the program-wide state stay as they are) and makes itself the current
@@ -16,16 +16,13 @@
 
 #include "base/ObjectVector.h"
 #include "model/DesignSettings.h"
-#include "model/Function.h"
 #include "model/Language.h"
 #include "model/Material.h"
 #include "model/Montak.h"
 #include "model/PartialFactors.h"
-#include "model/QSROptions.h"
 #include "model/QSRS.h"
 
 class CJoint;
-class JointDocument;
 
 class DesignContext {
 public:
@@ -54,18 +51,11 @@ public:
   ObjectPtrVector<QSRS> QsrsCatalog;
   ObjectPtrVector<QSRS> QsrsList2;  // emptied with the catalog, never filled
 
-  // --- Design state ---
+  // --- Design state of the run ---
   PartialFactors Factors;
-  std::string DefaultConcreteName = "C20/25";
-  std::string DefaultSteelName = "B500B";
   std::array<std::string, 49> DefaultElementNames;  // by element type code
-  QSROptions QsrOptions;
-  Function g_shearFunction;  // the design shear force of the selected joint
-  // The document whose joints are designed (g_currentDocument); null until a document
-  // resets its calculation defaults. Without it no element layout is made.
-  JointDocument* CurrentDocument = nullptr;
-  // Design code and file version: those of the settings object the context reads (the
-  // application's AppSettings), else its own.
+  // Design code: that of the settings object the context reads (the application's
+  // AppSettings), else its own.
   DesignSettings& GetDesignSettings() { return *designSettings_; }
   const DesignSettings& GetDesignSettings() const { return *designSettings_; }
 
@@ -89,7 +79,7 @@ public:
   TextForm InterfaceForm() const { return {GuiLanguage, DecimalSeparator}; }
 
 protected:
-  // Makes the context read the design code and file version of these settings, which must
+  // Makes the context read the design code of these settings, which must
   // outlive it (the application's settings object).
   void UseDesignSettings(DesignSettings& settings) { designSettings_ = &settings; }
 

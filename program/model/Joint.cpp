@@ -106,28 +106,22 @@ double CJoint::GetShearSpacing() const {
   return 0.0;
 }
 
-bool CJoint::HasCurrentDocument() const { return theDesignContext().CurrentDocument != nullptr; }
+bool CJoint::HasCurrentDocument() const { return GetProject().Document != nullptr; }
 
 std::string CJoint::GetReportText(int n) const {
-  const JointDocument* doc = theDesignContext().CurrentDocument;
+  const JointDocument* doc = GetProject().Document;
   return doc ? doc->GetReportText(n) : std::string();
 }
 
-const Material* CJoint::GetConcrete() const {
-  const DesignContext& context = theDesignContext();
-  return context.FindConcrete(context.DefaultConcreteName);
-}
+const Material* CJoint::GetConcrete() const { return theDesignContext().FindConcrete(GetProject().ConcreteName); }
 
-const Material* CJoint::GetSteel() const {
-  const DesignContext& context = theDesignContext();
-  return context.FindReinforcement(context.DefaultSteelName);
-}
+const Material* CJoint::GetSteel() const { return theDesignContext().FindReinforcement(GetProject().SteelName); }
 
 const PartialFactors& CJoint::Factors() const { return theDesignContext().Factors; }
 
 int CJoint::DesignCode() const { return theDesignContext().GetDesignSettings().DesignCode; }
 
-double CJoint::GetDesignShearForce() const { return theDesignContext().g_shearFunction.GetMaxMagnitude(); }
+double CJoint::GetDesignShearForce() const { return GetProject().ShearFunction.GetMaxMagnitude(); }
 
 // ---------------------------------------------------------------------------------------
 // Element choice and layout
@@ -163,7 +157,7 @@ std::string CJoint::JudgeCandidate(const Montak& candidate, CJoint* trial) const
   if (!trial) return CheckCandidate(candidate);
   trial->Element = candidate;
   trial->ElementName = candidate.GetName();
-  trial->DesignShearReinforcement(false);
+  trial->DesignShearReinforcement();
   return trial->CheckCandidate(candidate);
 }
 
@@ -198,17 +192,15 @@ void CJoint::Design() {
   DesignShearReinforcement();
 }
 
-void CJoint::DesignShearReinforcement() { DesignShearReinforcement(true); }
-
-void CJoint::DesignShearReinforcement(bool keepStrutFactor) {
+void CJoint::DesignShearReinforcement() {
   if (ShearReinfType == kShearReinfQsr)
-    DesignQsrElements(keepStrutFactor);
+    DesignShearQSR();
   else if (ShearReinfType == kShearReinfBars)
     DesignShearBars();
 }
 
 bool CJoint::LayoutElements() {
-  if (!theDesignContext().CurrentDocument) return false;
+  if (!HasCurrentDocument()) return false;
   ElementLengths.Clear();
   for (double piece : LayoutElementLengths(Length, SL800, StandardLength1200))
     if (!ElementLengths.Add(piece)) break;
@@ -398,10 +390,6 @@ void CJoint::WriteText(TextWriter& out) const {
   out << sQ << ' ';
 }
 
-bool CJoint::ReadText(TextStream& in) {
-  return ReadText(in, theDesignContext().GetDesignSettings().GetFileVersion());
-}
-
 bool CJoint::ReadText(TextStream& in, double V) {
   std::string mainName, name;
   if (in.Word(mainName) && in.Word(name)) {
@@ -444,4 +432,9 @@ bool CJoint::ReadText(TextStream& in, double V) {
   }
   if (V > 2020.0221) in >> sQ;
   return !in.Failed();
+}
+
+const ProjectDesign& DefaultProjectDesign() {
+  static const ProjectDesign defaults;
+  return defaults;
 }

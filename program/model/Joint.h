@@ -9,8 +9,11 @@
 // shear reinforcement asw in m²/m. A resistance in kN/m is a stress in N/mm² times a
 // length in m times 1000.
 //
-// The joint reaches program-wide state (materials, catalogs, design code, partial factors,
-// shear-force line, current document) only through the design context (DesignContext.h).
+// The joint reads the design of its project (material classes, shear-element options,
+// shear-force line, its document) from the ProjectDesign its document binds it to, and
+// what is program-wide (materials, catalogs, design code, partial factors) from the design
+// context (DesignContext.h). A joint bound to no project designs with the defaults and lays
+// no elements.
 #include <array>
 #include <memory>
 #include <string>
@@ -20,6 +23,7 @@
 #include "model/JointFormulas.h"
 #include "model/Language.h"
 #include "model/Montak.h"
+#include "model/ProjectDesign.h"
 #include "model/QSRS.h"
 
 class Material;
@@ -73,6 +77,12 @@ public:
   // Compares the inputs and the bar results (sele, selds and bCDev take no part).
   bool operator==(const CJoint& other) const;
   bool operator!=(const CJoint& other) const { return !(*this == other); }
+
+  // --- The project the joint belongs to ---
+  // The document's design the joint is designed with; it must outlive the joint (the
+  // document holds both). Null: the defaults, no document. Copies share it.
+  void SetProject(const ProjectDesign* project) { project_ = project; }
+  const ProjectDesign& GetProject() const { return project_ ? *project_ : DefaultProjectDesign(); }
 
   // --- Setters and plain queries ---
   void SetLength(double value) { Length = value; }
@@ -237,11 +247,8 @@ public:
                                double& x, double& omega) const;
 
   // --- Shear-reinforcement design ---
-  // cot θ of the QSR design (1.0 outside the B2 range 0.2 to 0.4 m); keeps nothing.
+  // cot θ of the QSR design (1.0 outside the B2 range 0.2 to 0.4 m).
   double GetQsrStrutFactor(const Montak* element) const;
-  // The same, also kept as the program-wide CotThetaQSR that the report prints; nothing in
-  // the model reads that value back.
-  double GetCotThetaQSR(const Montak* element) const;
   // Required asw in m²/m: 0 when none is needed, kAswAboveMaxResistance when vEd exceeds the
   // maximum resistance.
   virtual double GetRequiredAsw(const Montak* element, const QSRS* shearElement,
@@ -290,11 +297,10 @@ public:
   // --- Joint record of [CJOINTSYSTEMS]: the writer starts with the system code, the reader
   // after it (the document reads the code to make the joint of that class) ---
   virtual void WriteText(TextWriter& out) const;
-  // fileVersion: the version of the document being read (DesignSettings::GetFileVersion).
-  // False when the record ended early or held a word that is not a number; the values
-  // read up to there are kept, the others keep theirs.
+  // fileVersion: the version of the document being read. False when the record ended early
+  // or held a word that is not a number; the values read up to there are kept, the others
+  // keep theirs.
   virtual bool ReadText(TextStream& in, double fileVersion);
-  bool ReadText(TextStream& in);  // with the file version of the design settings
 
   // --- What the product element asks of its joint ---
   double GetB2() const final { return B2; }
@@ -307,7 +313,7 @@ public:
   bool HasCurrentDocument() const final;
   std::string GetReportText(int n) const final;
 
-  // The joint's concrete and steel (DefaultConcreteName, DefaultSteelName), or none.
+  // The joint's concrete and steel (the project's ConcreteName, SteelName), or none.
   const Material* GetConcrete() const;
   const Material* GetSteel() const;
 
@@ -407,11 +413,7 @@ protected:
 private:
   // The first of the shear elements in places 0 to 2 with three anchors, or none.
   const QSRS* FindThreeAnchorElement() const;
-  // The designs of DesignShearReinforcement and DesignShearQSR; keepStrutFactor: the QSR
-  // design keeps its cot θ program-wide (CotThetaQSR), as the joint's own design does and
-  // the element search's trial designs on a copy of the joint do not.
-  void DesignShearReinforcement(bool keepStrutFactor);
-  bool DesignQsrElements(bool keepStrutFactor);
+  const ProjectDesign* project_ = nullptr;
 };
 
 // Systems with a wall (1, 2, 3, 5, 7) and the wall–wall systems (1, 2).

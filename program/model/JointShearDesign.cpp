@@ -86,13 +86,6 @@ double CJoint::GetQsrStrutFactor(const Montak* element) const {
   return 1.0;
 }
 
-double CJoint::GetCotThetaQSR(const Montak* element) const {
-  const double cot = GetQsrStrutFactor(element);
-  // Outside the range the report reads 1.0 too.
-  theDesignContext().QsrOptions.CotThetaQSR = cot;
-  return cot;
-}
-
 double CJoint::GetRequiredAsw(const Montak* element, const QSRS* shearElement, bool provided) const {
   switch (ShearReinfType) {
     case kShearReinfNone:
@@ -135,15 +128,13 @@ double CJoint::GetRequiredAsw(const Montak* element, const QSRS* shearElement, b
 
 double CJoint::GetShearReinfLength() const {
   if (!UsesShearFunction()) return 0.0;
-  return theDesignContext().g_shearFunction.GetLengthAbove(GetVRdc(&Element));
+  return GetProject().ShearFunction.GetLengthAbove(GetVRdc(&Element));
 }
 
 // ---------------------------------------------------------------------------------------
 // QSR design
 
-bool CJoint::DesignShearQSR() { return DesignQsrElements(true); }
-
-bool CJoint::DesignQsrElements(bool keepStrutFactor) {
+bool CJoint::DesignShearQSR() {
   QsrAnchorCount = QsrElementsPerLine = QsrLineCount = 0;
   QsrCount2PerLine = QsrCount3PerLine = QsrCount2Total = QsrCount3Total = 0;
   QsrExtraAs = 0.0;
@@ -158,7 +149,7 @@ bool CJoint::DesignQsrElements(bool keepStrutFactor) {
   const DesignContext& context = theDesignContext();
   const Montak* element = &Element;
   QsrValid = false;
-  ShearReinfLength = context.g_shearFunction.GetLengthAbove(GetVRdc(element));
+  ShearReinfLength = GetProject().ShearFunction.GetLengthAbove(GetVRdc(element));
   if (ShearReinfLength < 0.00001) {
     QsrValid = true;  // the concrete carries the shear force alone
     return true;
@@ -168,7 +159,7 @@ bool CJoint::DesignQsrElements(bool keepStrutFactor) {
   const double dMax = LargestShearDiameter(B2);
   const bool diameterGiven = std::fabs(SeldA) >= 0.00001;
   const bool spacingGiven = sQ > 0.049;
-  const double cot = keepStrutFactor ? GetCotThetaQSR(element) : GetQsrStrutFactor(element);
+  const double cot = GetQsrStrutFactor(element);
   const double vEd = GetDesignShearForce();
   const double z = GetLeverArm(element);
   const double fyd = steel->GetFyd();
@@ -182,11 +173,11 @@ bool CJoint::DesignQsrElements(bool keepStrutFactor) {
     QSRS m = *candidate;  // the catalog itself never changes
     // The line rules know elements of two and three anchors.
     if (m.AnchorCount != 2 && m.AnchorCount != 3) continue;
-    if (!m.Fits(clearHeight) || m.d > dMax) continue;
+    if (!m.Fits(clearHeight, GetProject().QsrOptions) || m.d > dMax) continue;
     if (diameterGiven && std::fabs(SeldA - m.d) > 0.00001) continue;
     if (m.s > m.GetMaxSpacing(B2, fck) + 0.00001) continue;
 
-    const double sQmax = m.GetMaxTransverseSpacing(B2, fck);
+    const double sQmax = m.GetMaxTransverseSpacing(B2, fck, GetProject().QsrOptions);
     const double start = spacingGiven ? std::min(sQmax + 0.05, sQ + 0.05) : 0.55;
     double lastTried = 0.0;
     g = FindTransverseSpacing(
@@ -252,7 +243,7 @@ bool CJoint::DesignShearBars() {
 
   const Montak* element = &Element;
   BarValid = false;
-  ShearReinfLength = theDesignContext().g_shearFunction.GetLengthAbove(GetVRdc(element));
+  ShearReinfLength = GetProject().ShearFunction.GetLengthAbove(GetVRdc(element));
   if (ShearReinfLength < 0.00001) {
     BarValid = true;  // the concrete carries the shear force alone
     return true;
@@ -306,7 +297,7 @@ const QSRS* CJoint::FindThreeAnchorElement() const {
 std::string CJoint::GetQSR2Text() {
   Qsr2Text.clear();
   if (QsrValid && ShearElements[0].AnchorCount == 2) {
-    if (theDesignContext().QsrOptions.bTiled)
+    if (GetProject().QsrOptions.bTiled)
       Qsr2Text = FormatInt(QsrCount2PerLine) + " x " + ShearElements[0].GetDesignation(true, false, 0) + kFiveBlanks;
     if (QsrLineCount == 0) Qsr2Text = kNoReinforcementNeeded;
   }
@@ -317,7 +308,7 @@ std::string CJoint::GetQSR3Text() {
   Qsr3Text.clear();
   const QSRS* three = FindThreeAnchorElement();
   if (QsrValid && three) {
-    if (theDesignContext().QsrOptions.bTiled)
+    if (GetProject().QsrOptions.bTiled)
       Qsr3Text = FormatInt(QsrCount3PerLine) + " x " + three->GetDesignation(true, false, 0) + kFiveBlanks;
     if (QsrLineCount == 0) Qsr3Text = kNoReinforcementNeeded;
   }
@@ -334,7 +325,7 @@ std::string CJoint::GetQSRCountText(bool withDesign, const TextForm& form) {
     return QsrCountText;
   }
   std::string text;
-  if (theDesignContext().QsrOptions.bTiled) {
+  if (GetProject().QsrOptions.bTiled) {
     if (QsrCount2PerLine > 0) text += GetQSR2Text();
     if (QsrCount3PerLine > 0) text += GetQSR3Text();
   } else {
@@ -364,7 +355,7 @@ std::string CJoint::GetQSRDesignText(bool withDetail, const TextForm& form) {
   if (!QsrValid || QsrLineCount == 0) return QsrDesignText;
   const QSRS& first = ShearElements[0];
   std::string text = "\xCE\xA3 ";  // Σ
-  if (theDesignContext().QsrOptions.bTiled) {
+  if (GetProject().QsrOptions.bTiled) {
     if (QsrCount2Total > 0 && first.AnchorCount == 2)
       text += FormatInt(QsrCount2Total) + " x " + first.GetDesignation(true, withDetail, 0);
     if (QsrCount3Total > 0) {
@@ -392,7 +383,7 @@ std::string CJoint::GetQSRResultText(const TextForm& form) {
     return text;
   }
   std::string text;
-  if (!theDesignContext().QsrOptions.bTiled) {
+  if (!GetProject().QsrOptions.bTiled) {
     text += GetQSRCountText(false, form) + "\r\n";
   } else {
     if (QsrCount2PerLine > 0) text += GetQSR2Text() + "\r\n";

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "base/Pt.h"
-#include "model/DesignContext.h"
 #include "model/Joint.h"
 #include "model/JointDocument.h"
 
@@ -13,7 +12,7 @@ double CJoint::GetShearReinfPosition(int i) const {
 }
 
 Pt CJoint::GetShearDiagramOrigin() const {
-  const JointDocument* document = theDesignContext().CurrentDocument;
+  const JointDocument* document = GetProject().Document;
   if (!document) return Pt(0.0, 0.0, 0.0);
   // Below the section: y = −(B2/2 + 1.5 sQ + 2.5 f), f the section scale of the document
   return Pt(0.0, -(B2 / 2.0 + 1.5 * GetShearSpacing() + 2.5 * document->GetSectionScale()), 0.0);

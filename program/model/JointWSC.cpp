@@ -91,7 +91,7 @@ double CJointWSC::GetGoverningResistance(const Montak* element, int kFlag, int b
     default: {
       // Against the shear-force line: nothing above vRd,max; the reinforcement where the
       // line exceeds vRd,c; else vRd,c.
-      const double m = theDesignContext().g_shearFunction.GetMaxValue();
+      const double m = GetProject().ShearFunction.GetMaxValue();
       const double vMax = GetMaxShearResistance(element);
       const double r = GetVRdc(element);
       if (m > vMax)

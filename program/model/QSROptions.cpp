@@ -1,7 +1,6 @@
 #include "model/QSROptions.h"
 
 #include "base/TextFile.h"
-#include "model/DesignContext.h"
 
 void QSROptions::WriteText(TextWriter& out, double seldA) const {
   out << "[QSRS]\r\n" << "bTop SeldA bRoundUphA bTiled bReinf50 bStandard\r\n";
@@ -20,5 +19,3 @@ bool QSROptions::ReadText(TextStream& in, double fileVersion, double& seldA) {
   seldA = a;
   return true;
 }
-
-void ResetQSROptions() { theDesignContext().QsrOptions = QSROptions(); }

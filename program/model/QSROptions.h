@@ -1,6 +1,6 @@
 #pragma once
-// The program-wide options of the QSR shear-element design, one set for every document,
-// stored in the document section [QSRS] with the selected joint's anchor diameter SeldA.
+// The options of a project's QSR shear-element design (ProjectDesign), stored in the
+// document section [QSRS] with the selected joint's anchor diameter SeldA.
 
 class TextStream;
 class TextWriter;
@@ -11,7 +11,6 @@ struct QSROptions {
   bool bTiled = true;       // elements with 2 and 3 anchors are counted apart
   bool bReinf50 = false;    // transverse spacing up to 1.5 · B2 below 0.4 m
   bool bStandard = false;   // only standard elements fit
-  double CotThetaQSR = 1.0; // cot θ of the last QSR design, kept for the report; the model never reads it
 
   // Head line, key line and the line of values.
   void WriteText(TextWriter& out, double seldA) const;
@@ -21,6 +20,3 @@ struct QSROptions {
   // SeldA is read and kept as a double, as the joint holds it.
   bool ReadText(TextStream& in, double fileVersion, double& seldA);
 };
-
-// Sets the program-wide options to their reset values (a new document).
-void ResetQSROptions();

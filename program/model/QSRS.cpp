@@ -11,7 +11,6 @@
 namespace {
 
 
-const QSROptions& Options() { return theDesignContext().QsrOptions; }
 
 // Longest length and largest anchor count a catalog record may hold: the elements of the
 // range are well below a metre long with a few anchors; beyond that a record is broken.
@@ -62,11 +61,11 @@ std::string QSRS::GetDesignation(bool withLength, bool withDetail, int count) co
   return text;
 }
 
-bool QSRS::Fits(double x) const {
-  if (Options().bStandard && !Standard) return false;
+bool QSRS::Fits(double x, const QSROptions& options) const {
+  if (options.bStandard && !Standard) return false;
   const double delta = x - h;
   if (std::fabs(delta) > 0.00501) return false;
-  return Options().bRoundUphA ? delta < 0.0001 : delta > -0.0001;
+  return options.bRoundUphA ? delta < 0.0001 : delta > -0.0001;
 }
 
 // Largest anchor spacing along the element, in m: 0.8 · B2 below 0.4 m, else 0.7 · B2
@@ -78,8 +77,8 @@ double QSRS::GetMaxSpacing(double B2, double fck) const {
 
 // Largest transverse spacing, in m: 1.5 · B2 below 0.4 m with bReinf50, else B2 up to
 // 0.8 m (0.6 m from C50 on; DIN EN 1992-1-1/NA, Table NA.9.2)
-double QSRS::GetMaxTransverseSpacing(double B2, double fck) const {
-  if (Options().bReinf50 && B2 < 0.4001) return 1.5 * B2;
+double QSRS::GetMaxTransverseSpacing(double B2, double fck, const QSROptions& options) const {
+  if (options.bReinf50 && B2 < 0.4001) return 1.5 * B2;
   return std::min(B2, fck < 49.99 ? 0.8 : 0.6);
 }
 

@@ -3,6 +3,8 @@
 // of anchors of diameter d and height h at the spacing s (lengths in m).
 #include <string>
 
+#include "model/QSROptions.h"
+
 class TextStream;
 
 class QSRS {
@@ -22,10 +24,10 @@ public:
 
   // "QSR-n/d/h", with length "-l" (or "-c·s"), with detail "(s/2/(n−1)xs/s/2)".
   std::string GetDesignation(bool withLength, bool withDetail, int count) const;
-  // Whether the element fits the clear height x (m), with the program-wide options.
-  bool Fits(double x) const;
+  // Whether the element fits the clear height x (m) under the project's options.
+  bool Fits(double x, const QSROptions& options) const;
   double GetMaxSpacing(double B2, double fck) const;
-  double GetMaxTransverseSpacing(double B2, double fck) const;
+  double GetMaxTransverseSpacing(double B2, double fck, const QSROptions& options) const;
   // vRd,s = d² · π / 4 / s / sQ · cot θ · z · fyd · 1000, in kN/m, with the strut factor
   // cot θ of the design (z in m, fyd in N/mm²)
   double GetShearResistance(double cotTheta, double z, double fyd) const;

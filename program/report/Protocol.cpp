@@ -51,6 +51,7 @@ Protocol& Protocol::operator=(const Protocol& other) {
   ImgSize = other.ImgSize;
   EndImgHeight = other.EndImgHeight;
   EnhQual = other.EnhQual;
+  Language = other.Language;
   Buffer.clear();  // a copy starts with an empty report text
   THPos = other.THPos;
   TDPos = other.TDPos;
@@ -88,7 +89,7 @@ void Protocol::ResetSettings() {
   Outdated = outdated;
   Generated = generated;
   Document = document;
-  theApp().ReportLanguage = theApp().GuiLanguage;
+  Language = theApp().GuiLanguage;
 }
 
 void Protocol::WriteSettings(TextWriter& out) const {
@@ -97,10 +98,8 @@ void Protocol::WriteSettings(TextWriter& out) const {
   out << Precision << ' ' << H4 << ' ' << H5 << ' ' << Text << ' ' << Caption << ' ' << TableHeader << ' ' << THPos
       << ' ' << TableData << ' ' << TDPos << ' ' << BlackBorder << ' ' << BorderSize << ' ' << CellSpacing << "  ";
   out << theApp().GuiLanguage << ' ' << PageBreak << ' ' << Image << ' ' << ImgSize << ' ' << ImgWidth << ' '
-      << EnhQual << ' ' << theApp().ReportLanguage << ' ' << ProtocolType << ' ' << "\r\n";
+      << EnhQual << ' ' << Language << ' ' << ProtocolType << ' ' << "\r\n";
 }
-
-bool Protocol::ReadSettings(TextStream& in) { return ReadSettings(in, theApp().Settings.GetFileVersion()); }
 
 bool Protocol::ReadSettings(TextStream& in, double v) {
   // Each value is a whole number; one that is not stops the record. A number outside the
@@ -133,7 +132,7 @@ bool Protocol::ReadSettings(TextStream& in, double v) {
     if (!flag(PageBreak) || !flag(Image) || !any(ImgSize)) return false;
     if (v > kImgWidthFrom && !number(ImgWidth, 1, kIntMax)) return false;
     if (v > kEnhQualFrom && !flag(EnhQual)) return false;
-    if (!number(theApp().ReportLanguage, 0, kMaxReportLanguage)) return false;
+    if (!number(Language, 0, kMaxReportLanguage)) return false;
     int form = 0;  // the form of the writer: not taken
     return any(form);
   };

@@ -4,7 +4,7 @@
 // alignments; the output target and form of the next report run) with their record
 // [PROTOCOL] in the document file, and the writers of the HTML report of the selected joint
 // and of the overview page of several documents into Buffer (UTF-8; ReportFile.h writes it
-// to disk). The language of the report texts is program-wide (CMONTAKApp::ReportLanguage).
+// to disk). The language of the report texts is one of the document's report settings.
 //
 // A report run builds one ReportContext and hands it to every section; each section builds
 // its text in a ReportStream of its own and appends it to Buffer.
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Language.h"
 #include "report/ReportContext.h"
 #include "report/ReportDocument.h"
 
@@ -47,14 +48,12 @@ public:
   // Two lines of values: the section switches and Browser; then the look, the interface
   // language, the image values, the report language and the form.
   void WriteSettings(TextWriter& out) const;
-  // What WriteSettings wrote, for a document of the file version being read
-  // (AppSettings::GetFileVersion) or the given one. A value outside the range the
+  // What WriteSettings wrote, for a document of the given file version. A value outside the range the
   // report-format page allows keeps the previous value (decimals 0–9, fonts 6–36 pt,
   // borders 0–10 px, alignments 0–3, image width at least 1 px, report language 0–2,
   // switches 0 or 1); a word that is not a number stops the record there. Afterwards
   // Browser is the report view and the form the full form, whatever the file held.
   // False when the record was not read whole.
-  bool ReadSettings(TextStream& in);
   bool ReadSettings(TextStream& in, double fileVersion);
 
   bool InputData = true;          // full form: input-data section
@@ -82,6 +81,7 @@ public:
   int ImgSize = 100;              // drawing size; stored, used by no writer
   int EndImgHeight = 400;         // px, shear-reinforcement drawing at the end; not stored
   bool EnhQual = false;           // render the report images in the better quality
+  int Language = kLanguageGerman; // language of the report texts (LanguageIndex); the reset sets the interface language
   std::string Buffer;             // the report text of the last run; never stored
   int THPos = kAlignNone;         // alignment of th cells
   int TDPos = kAlignNone;         // alignment of td cells
@@ -90,8 +90,8 @@ public:
   bool Generated = false;         // a report was generated for the current data
   ReportDocument* Document = nullptr; // the owning document, set by it; not owned
 
-  // Without a document nothing; else the document's modified flag (true re-runs the design
-  // of the selected joint), Outdated := modified, and Generated cleared when modified.
+  // Without a document nothing; else the document's modified flag, Outdated := modified,
+  // and Generated cleared when modified.
   void SetModified(bool modified);
   // Generated := generated; true clears Outdated.
   void SetGenerated(bool generated);

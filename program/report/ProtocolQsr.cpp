@@ -421,7 +421,7 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
       s.AtLeast(1.0, 1) << "\u2022B2; " << (fck > 49.99001 ? " \u2264 60 cm" : " \u2264 80 cm");
     }
   });
-  const double sQMax = qsrMode ? q.GetMaxTransverseSpacing(B2, fck) : j.GetMaxTransverseSpacing();
+  const double sQMax = qsrMode ? q.GetMaxTransverseSpacing(B2, fck, c.Qsr) : j.GetMaxTransverseSpacing();
   SpacingRow(s, qsrMode ? "s<sub>Q.QSR</sub>" : "s<sub>Q</sub>", sQ, sQMax);
   if (qsrMode) {
     NoteRow(s, c.Text(215));

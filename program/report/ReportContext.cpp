@@ -20,7 +20,7 @@ TextForm ReportContext::Form() const { return {Language, Separator}; }
 ReportContext MakeReportContext(const Protocol& writer) {
   const CMONTAKApp& app = theApp();
   ReportContext c;
-  c.Language = app.ReportLanguage;
+  c.Language = writer.Language;
   c.Separator = DecimalSeparatorOf(c.Language);
   c.Precision = writer.Precision;
   c.VersionText = app.Settings.GetVersionText();
@@ -31,7 +31,6 @@ ReportContext MakeReportContext(const Protocol& writer) {
   c.Image1Path = app.Settings.GetReportImage1Path(true);
   c.Image2Path = app.Settings.GetReportImage2Path(true);
   c.DesignCode = app.GetDesignSettings().DesignCode;
-  c.Qsr = app.QsrOptions;
   c.GammaC = app.Factors.GammaC;
   c.CoverAllowance = app.Factors.Delta;
   if (!writer.Document) return c;
@@ -42,7 +41,9 @@ ReportContext MakeReportContext(const Protocol& writer) {
     c.Concrete = c.Joint->GetConcrete();
     c.Steel = c.Joint->GetSteel();
     c.ShearElement = c.Joint->GetQSRS(0);
-    c.ShearFunction = &app.g_shearFunction;
+    // The project's own design: its shear-element options and shear-force line.
+    c.Qsr = c.Joint->GetProject().QsrOptions;
+    c.ShearFunction = &c.Joint->GetProject().ShearFunction;
   }
   return c;
 }

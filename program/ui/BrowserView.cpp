@@ -387,7 +387,7 @@ bool CBrowserView::MakePrintPdf(const std::string& pdfPath) {
       HeaderFooterFields fields;
       fields.WindowTitle = PageTitle();
       fields.Url = web_->GetCurrentURL().utf8_string();
-      fields.Date = PrintDateText(Today(), theApp().ReportLanguage);
+      fields.Date = PrintDateText(Today(), document_ ? document_->Report.Language : theApp().GuiLanguage);
       written = StampHeaderFooter(pagePdf, pdfPath, PageStampSetupOf(theApp().PageSetup, fields), &error);
     } else {
       error = English() ? "the page could not be printed" : "die Seite konnte nicht gedruckt werden";

@@ -285,7 +285,6 @@ bool CMainFrame::NewDocument() {
   Printing = false;
   CopyPrinterSettingsToDocument(true);
   RefreshDialogBar();
-  if (CJoint* joint = document_->GetSelJoint()) joint->Design();
   if (theApp().Settings.RibbonMode) ShowRibbonCategory(2);
   UpdateChildToolbars();
   EnableRedraw(true, true);

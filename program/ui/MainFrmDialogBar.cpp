@@ -223,6 +223,11 @@ void CMainFrame::BindBarCommands() {
   // Design code: Eurocode is chosen, SIA cannot be chosen.
   on(33079, [this] {
     theApp().Settings.DesignCode = 0;
+    // Every result follows the design code.
+    if (CMONTAKDoc* doc = GetActiveDoc()) {
+      doc->DesignAllJoints();
+      UpdateAllViews(*doc);
+    }
     RefreshDialogBar();
   });
   update(33079, [this](wxUpdateUIEvent& e) {

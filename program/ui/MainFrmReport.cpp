@@ -142,13 +142,15 @@ void CMainFrame::BindReportCommands() {
       {kReportGerman, kLanguageGerman}, {kReportEnglish, kLanguageEnglish}, {kReportCroatian, kLanguageCroatian}};
   for (auto [command, language] : languages) {
     on(command, [this, language = language] {
-      if (!GetActiveDoc()) return;
-      theApp().ReportLanguage = language;
+      CMONTAKDoc* document = GetActiveDoc();
+      if (!document) return;
+      document->Report.Language = language;
       RunReport(true, true);
     });
     Bind(wxEVT_UPDATE_UI, [this, language = language](wxUpdateUIEvent& e) {
-      e.Enable(GetActiveDoc() != nullptr);
-      e.Check(theApp().ReportLanguage == language);
+      const CMONTAKDoc* document = GetActiveDoc();
+      e.Enable(document != nullptr);
+      e.Check(document && document->Report.Language == language);
     }, WxCommandId(command));
   }
   on(kLanguageMenu, [] {});

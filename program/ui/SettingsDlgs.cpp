@@ -190,7 +190,10 @@ AnalysisSettingsDlg::AnalysisSettingsDlg(CMainFrame* owner)
     : SettingsDlg(owner, "dialog330") {}
 
 void AnalysisSettingsDlg::Load() {
-  Choice = LoadAnalysisSettingsChoice(theApp().g_designOneElement, theApp().g_designAllElements);
+  // The options are the active document's; without one the dialog shows the defaults.
+  const CMONTAKDoc* doc = GetOwnerFrame() ? GetOwnerFrame()->GetActiveDoc() : nullptr;
+  const ProjectDesign& project = doc ? doc->Project : DefaultProjectDesign();
+  Choice = LoadAnalysisSettingsChoice(project.DesignOneElement, project.DesignAllElements);
 }
 
 void AnalysisSettingsDlg::ToControls() {
@@ -204,7 +207,10 @@ void AnalysisSettingsDlg::FromControls() {
 }
 
 void AnalysisSettingsDlg::Apply() {
-  ApplyAnalysisSettingsChoice(Choice, theApp().g_designOneElement, theApp().g_designAllElements);
+  CMONTAKDoc* doc = GetOwnerFrame() ? GetOwnerFrame()->GetActiveDoc() : nullptr;
+  if (!doc) return;
+  ApplyAnalysisSettingsChoice(Choice, doc->Project.DesignOneElement, doc->Project.DesignAllElements);
+  doc->DesignChanged();
 }
 
 // --- File settings ---
