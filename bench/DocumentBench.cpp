@@ -36,17 +36,17 @@ struct DocumentScene {
     app.Settings.SetCurrentFilePath((folder / "Wall 1.mtk").string());
     app.DocumentSwitching = false;
     app.GuiLanguage = kLanguageEnglish;
-    app.ReportLanguage = kLanguageEnglish;
     document = std::make_unique<CMONTAKDoc>();
+    document->Report.Language = kLanguageEnglish;
     document->SetSelJoint(kWallSlabC);
     document->GetSelJoint()->ShearReinfType = kShearReinfQsr;
     // From 60 kN/m at the wall down to 20 kN/m over 2 m: QSR elements near the wall.
-    Function& line = app.g_shearFunction;
+    Function& line = document->Project.ShearFunction;
     line.Type = Function::kLinear;
     line.LValue = 60.0;
     line.RValue = 20.0;
     line.Length = 2.0;
-    document->SetModifiedFlag(true);
+    document->DesignChanged();
   }
   ~DocumentScene() {
     std::error_code ignored;
@@ -60,7 +60,6 @@ struct DocumentScene {
 
 DocumentScene& Scene() {
   static DocumentScene scene;
-  theApp().CurrentDocument = scene.document.get();
   return scene;
 }
 
@@ -150,7 +149,6 @@ void BM_SaveAndReopen(benchmark::State& state) {
     scene.document->WriteDocFile(path, nullptr);
     CMONTAKDoc reopened;
     benchmark::DoNotOptimize(reopened.ReadDocFile(path));
-    theApp().CurrentDocument = scene.document.get();
   }
 }
 BENCHMARK(BM_SaveAndReopen)->Unit(benchmark::kMillisecond);

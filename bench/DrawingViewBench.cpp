@@ -1,8 +1,9 @@
 // Times the drawing view on a new document's wall–slab c joint with QSR shear
 // reinforcement, as the engineer sees it: one full repaint of the drawing into an off-screen
 // cairo picture of 1200 × 800, and one edit of a load through the document followed by the
-// design, the rebuild of the joint drawing and the repaint. A repaint should stay well
-// under 16 ms (one frame), design and rebuild under 1 ms.
+// design (the document designs its joints, as after an edit of the shear-reinforcement
+// page), the rebuild of the joint drawing and the repaint. A repaint should stay well under
+// 16 ms (one frame), design and rebuild under 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -35,12 +36,12 @@ struct DrawingScene {
     Joint().ShearReinfType = kShearReinfQsr;
     // A shear-force line from 60 kN/m down to 20 kN/m over 2 m: above vRd,c near the
     // wall, so QSR elements are laid out there.
-    Function& line = app.g_shearFunction;
+    Function& line = document->Project.ShearFunction;
     line.Type = Function::kLinear;
     line.LValue = 60.0;
     line.RValue = 20.0;
     line.Length = 2.0;
-    document->SetModifiedFlag(true);
+    document->DesignChanged();
     view.SetDocument(document.get());
     view.SetClientSize(1200, 800);
     view.OnInitialUpdate();
@@ -54,8 +55,6 @@ struct DrawingScene {
 
 DrawingScene& Scene() {
   static DrawingScene scene;
-  // The other benchmarks design with a document of their own.
-  theApp().CurrentDocument = scene.document.get();
   return scene;
 }
 
@@ -76,8 +75,8 @@ void BM_EditDesignRebuild(benchmark::State& state) {
   DrawingScene& scene = Scene();
   bool high = false;
   for (auto _ : state) {
-    theApp().g_shearFunction.LValue = (high = !high) ? 62.0 : 60.0;
-    scene.document->SetModifiedFlag(true);
+    scene.document->Project.ShearFunction.LValue = (high = !high) ? 62.0 : 60.0;
+    scene.document->DesignChanged();
     scene.Drawing().Build();
     benchmark::ClobberMemory();
   }
@@ -89,8 +88,8 @@ void BM_EditDesignRebuildRepaint(benchmark::State& state) {
   CairoImage image(1200, 800);
   bool high = false;
   for (auto _ : state) {
-    theApp().g_shearFunction.LValue = (high = !high) ? 62.0 : 60.0;
-    scene.document->SetModifiedFlag(true);
+    scene.document->Project.ShearFunction.LValue = (high = !high) ? 62.0 : 60.0;
+    scene.document->DesignChanged();
     scene.Drawing().Build();
     scene.view.OnDraw(image.Device());
     benchmark::ClobberMemory();

@@ -11,6 +11,7 @@
 #include "model/Joint.h"
 #include "model/JointDocument.h"
 #include "model/JointSystems.h"
+#include "model/ProjectDesign.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ public:
 };
 
 BenchDocument document;
+// The project the benchmarked joints belong to: the default design, with the document above.
+ProjectDesign project;
 
 // The program's data as it ships: materials, element catalog and shear-element catalog.
 void LoadShippedData() {
@@ -31,7 +34,7 @@ void LoadShippedData() {
   app.LoadMaterials(root / "material" / "material.txt");
   app.LoadElementCatalog(root / "section" / "montak.txt");
   app.LoadQsrsCatalog(root / "section" / "qsrs.txt");
-  app.CurrentDocument = &document;
+  project.Document = &document;
   loaded = true;
 }
 
@@ -39,6 +42,7 @@ void LoadShippedData() {
 void BM_SelectAndDesign(benchmark::State& state) {
   LoadShippedData();
   const auto joint = MakeJointOfSystem(static_cast<int>(state.range(0)));
+  joint->SetProject(&project);
   joint->vz = 50.0;
   joint->Length = 4.9;
   joint->StandardLength1200 = false;
@@ -55,6 +59,7 @@ BENCHMARK(BM_SelectAndDesign)->DenseRange(1, 7)->Unit(benchmark::kMicrosecond);
 void BM_Resistances(benchmark::State& state) {
   LoadShippedData();
   const auto joint = MakeJointOfSystem(static_cast<int>(state.range(0)));
+  joint->SetProject(&project);
   joint->vz = 50.0;
   for (auto _ : state) {
     const Montak* e = &joint->Element;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
 
 namespace {
@@ -18,7 +17,6 @@ std::string Written(CMONTAKDoc& doc) {
 std::string ReadAndWrite(const std::string& text) {
   CMONTAKDoc doc;
   doc.ReadDocText(text, "fuzz.mtk");
-  FUZZ_CHECK(theApp().Settings.GetFileVersion() == theApp().Settings.GetVersion());
   return Written(doc);
 }
 

@@ -4,6 +4,7 @@
 #include "FuzzSupport.h"
 #include "app/MONTAK.h"
 #include "model/Material.h"
+#include "model/ProjectDesign.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   ResetApp();
@@ -34,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (factors && strengths) fuzz::CheckFinite(values);
     }
   }
-  (void)app.FindConcrete(app.DefaultConcreteName);
-  (void)app.FindReinforcement(app.DefaultSteelName);
+  // The classes a joint of no document designs with.
+  (void)app.FindConcrete(DefaultProjectDesign().ConcreteName);
+  (void)app.FindReinforcement(DefaultProjectDesign().SteelName);
   return 0;
 }

@@ -3,8 +3,8 @@
 // files and pictures, the default interface language, title-block texts, design code,
 // interface mode, look, versions, the current document's path and the update addresses.
 // It builds every path the program opens below its install folder. Paths use "/";
-// ExePath always ends with "/". The design code and the file version being read are the
-// design settings that the model reads (DesignSettings).
+// ExePath always ends with "/". The design code is the design setting that the model
+// reads (DesignSettings).
 #include <array>
 #include <optional>
 #include <string>

@@ -117,8 +117,8 @@ public:
   // Reads a document file into this freshly constructed document. False, with a message,
   // when the file cannot be read, is not a document of this program (fourth header word,
   // [VERSION]) or is newer than the program; a damaged section costs at most that section
-  // (one warning names them). The file version of the settings is the program's again
-  // afterwards, whatever happened.
+  // (one warning names them). The file's version goes to each record reader as an
+  // argument. Afterwards every joint is designed with what was read.
   bool ReadDocFile(const std::string& path, ReadPurpose purpose = ReadPurpose::kOpen);
   // The same for a file's text (UTF-8); name is what the messages call it.
   bool ReadDocText(const std::string& text, const std::string& name, ReadPurpose purpose = ReadPurpose::kOpen);

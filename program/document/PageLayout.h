@@ -75,9 +75,9 @@ public:
   static const std::array<std::string, 2> kKeyLines;
   // One line of 31 values, then the eight text lines.
   void WriteText(TextWriter& out) const;
-  // Reads what WriteText wrote, for a document of the given file version; values that older versions lack keep
-  // their values or are switched off as the file format says. A value that is not a
-  // number, or a switch other than 0 or 1, stops the record there: the fields not yet read
+  // Reads what WriteText wrote, for a document of the given file version; values that
+  // older versions lack keep their values or are switched off as the file format says. A
+  // value that is not a number, or a switch other than 0 or 1, stops the record there: the fields not yet read
   // keep their values. A Scale that is not positive keeps the previous one. A missing text
   // line keeps its text. False when the record was not read whole.
   bool ReadText(TextStream& in, double fileVersion);

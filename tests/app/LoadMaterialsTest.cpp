@@ -1,4 +1,5 @@
 #include "DataFileFixture.h"
+#include "model/ProjectDesign.h"
 
 using LoadMaterialsTest = DataFileTest;
 
@@ -76,8 +77,9 @@ TEST_F(LoadMaterialsTest, ShippedFileHoldsTheDefaultClasses) {
   CMONTAKApp& app = theApp();
   ASSERT_TRUE(app.LoadMaterials(Shipped("material/material.txt")));
   EXPECT_TRUE(Warnings().empty());
-  ASSERT_NE(app.FindConcrete(app.DefaultConcreteName), nullptr);
-  ASSERT_NE(app.FindReinforcement(app.DefaultSteelName), nullptr);
+  const ProjectDesign newProject;  // the classes a new document designs with
+  ASSERT_NE(app.FindConcrete(newProject.ConcreteName), nullptr);
+  ASSERT_NE(app.FindReinforcement(newProject.SteelName), nullptr);
   EXPECT_NE(app.FindConcrete("C12/15"), nullptr);
   EXPECT_NE(app.FindConcrete("C50/60"), nullptr);
   EXPECT_NE(app.FindReinforcement("B500A"), nullptr);

@@ -42,6 +42,7 @@ TEST_F(ShippedCatalogTest, EverySystemChoosesAFittingElementAtItsDefaults) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.system);
     std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.code);
+    joint->SetProject(&project);
     const Montak& element = joint->Element;
     EXPECT_EQ(element.MontakType, c.type);
     // the element is the catalog's and has the joint's bar diameter and spacing
@@ -97,10 +98,11 @@ TEST_F(ShippedCatalogTest, ElementChoiceWithShearReinforcementJudgesEachElementW
       {"wall-slab c, QSR elements", 3, 4, 0.27, 100.0, "T11 135-10-15"},
   };
   for (const Case& c : cases) {
-    theApp().g_shearFunction.SetLValue(c.vEd);
+    project.ShearFunction.SetLValue(c.vEd);
     for (bool designedBefore : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (designedBefore ? ", designed before" : ", not designed before"));
       std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.code);
+      joint->SetProject(&project);
       joint->ShearReinfType = c.kind;
       joint->B2 = c.B2;
       if (designedBefore) joint->Design();  // with the default element of 8 mm bars
@@ -122,6 +124,7 @@ TEST_F(ShippedCatalogTest, ElementChoiceWithShearReinforcementJudgesEachElementW
 
 TEST_F(ShippedCatalogTest, DefaultCorbelTakesTheElementOfItsBarsAndHeight) {
   CJointCOR corbel;
+  corbel.SetProject(&project);
   // 300 mm high, covers 40 mm: the box fits between c2 + B + c3 and b + cv2 + cvu + 39 mm,
   // 27.5 + 235 + 27.5 = 290 mm <= 300 mm <= 210 + 40 + 40 + 39 = 329 mm.
   EXPECT_EQ(corbel.ElementName, "T39 235-08-25");
@@ -159,6 +162,7 @@ TEST_F(ShippedCatalogTest, ThickSlabsFindATypeThreeElement) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.system);
     std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.code);
+    joint->SetProject(&project);
     joint->B2 = c.B2;
     joint->cv2 = joint->cv3 = c.cv;
     joint->SlabLeft = c.slabLeft;
@@ -195,6 +199,7 @@ TEST_F(ShippedCatalogTest, MembersOverTheUsualRangeFindAnElement) {
     for (int h = c.from; h <= c.to; h += 10) {
       SCOPED_TRACE(std::string(c.system) + " B2 " + std::to_string(h));
       std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.code);
+      joint->SetProject(&project);
       joint->B2 = h / 1000.0;
       joint->SelectElement(0, -1, -1);
       EXPECT_EQ(joint->Element.CheckLimits(joint.get(), true), "OK") << joint->ElementName;
@@ -223,12 +228,12 @@ TEST_F(ShippedCatalogTest, ElementsArePlausibleAndNamedOnce) {
 }
 
 TEST_F(ShippedCatalogTest, EverySystemDesignsWithEveryKindOfShearReinforcement) {
-  CMONTAKApp& app = theApp();
-  app.g_shearFunction.SetLValue(60.0);
-  app.g_shearFunction.SetLength(0.6);
+  project.ShearFunction.SetLValue(60.0);
+  project.ShearFunction.SetLength(0.6);
   std::unique_ptr<CJoint> joints[] = {MakeJointOfSystem(1), MakeJointOfSystem(2), MakeJointOfSystem(3), MakeJointOfSystem(4),
                                       MakeJointOfSystem(5), MakeJointOfSystem(6), MakeJointOfSystem(7)};
   for (auto& joint : joints) {
+    joint->SetProject(&project);
     for (int kind = 0; kind <= 4; ++kind) {
       SCOPED_TRACE(std::to_string(joint->GetType()) + " kind " + std::to_string(kind));
       joint->ShearReinfType = kind;

@@ -88,7 +88,7 @@ TEST_F(DocumentDxfTest, WallSlabJointWithShearElementsAndUserTexts) {
   CJoint& joint = *doc.GetSelJoint();
   joint.ShearReinfType = 4;  // shear-reinforcement elements, shown in the shear view
   doc.CurrentDisplay.ShowShearView = 1;
-  doc.SetModifiedFlag(true);
+  doc.DesignChanged();
   Layer notes;
   notes.Name = "Notes";
   notes.Color = Rgb(255, 0, 0);

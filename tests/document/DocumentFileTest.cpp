@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "DocumentFixture.h"
 #include "document/DocumentFormat.h"
@@ -58,7 +59,6 @@ class DocumentFileTest : public DocumentFixture {
 protected:
   // A document away from its defaults everywhere the file holds something.
   void Fill(CMONTAKDoc& doc) {
-    CMONTAKApp& app = theApp();
     // Values the file's six decimals hold exactly as written.
     const double lengths[] = {3.4, 1.1, 5.25, 2.6, 0.95, 7.2, 1.8};
     const double b1[] = {0.24, 0.25, 0.26, 0.27, 0.28, 0.29, 0.3};
@@ -101,20 +101,21 @@ protected:
     corbel.at = 0.02;
     doc.SelJoint = 3;
     doc.Joints[3]->SeldA = 0.012;
-    app.DefaultConcreteName = "C30/37";
-    app.DefaultSteelName = "B500A";
-    app.g_designOneElement = false;
-    app.g_designAllElements = true;
-    app.g_shearFunction.Type = Function::kPoints;
-    for (int i = 0; i < 12; ++i) app.g_shearFunction.AddPoint(0.2 * i, 90.0 - 5.5 * i);
-    app.QsrOptions.bTop = false;
-    app.QsrOptions.bReinf50 = true;
-    app.QsrOptions.bStandard = true;
+    ProjectDesign& project = doc.Project;
+    project.ConcreteName = "C30/37";
+    project.SteelName = "B500A";
+    project.DesignOneElement = false;
+    project.DesignAllElements = true;
+    project.ShearFunction.Type = Function::kPoints;
+    for (int i = 0; i < 12; ++i) project.ShearFunction.AddPoint(0.2 * i, 90.0 - 5.5 * i);
+    project.QsrOptions.bTop = false;
+    project.QsrOptions.bReinf50 = true;
+    project.QsrOptions.bStandard = true;
     doc.Report.Precision = 3;
     doc.Report.H4 = 14;
     doc.Report.BlackBorder = true;
     doc.Report.ImgWidth = 800;
-    app.ReportLanguage = kLanguageCroatian;
+    doc.Report.Language = kLanguageCroatian;
 
     doc.StoredLower = Pt(-1.5, -0.75, 0);
     doc.StoredUpper = Pt(4, 2.5, 0.5);
@@ -163,7 +164,7 @@ protected:
     p.PaperSize = 8;
 
     AddObjects(doc);
-    doc.SetModifiedFlag(true);  // designs the selected joint, as every change does
+    doc.DesignChanged();  // every joint designed, as every change does
   }
 
   // One object of each kind that the file holds, after the joint drawings.
@@ -263,10 +264,20 @@ TEST_F(DocumentFileTest, WhatIsWrittenReadsBackAndWritesTheSame) {
   EXPECT_EQ(back.Layout.Description, "Zeile 1\\nZeile 2\\nZeile 3");  // the stray break in its stored form
   ASSERT_EQ(back.ViewRecords.GetCount(), 1);
   EXPECT_EQ(back.ViewRecords[0], view);
-  EXPECT_EQ(theApp().PrinterSetup.PaperSize, 8);  // the page layout's paper goes to the printer setup
-  EXPECT_TRUE(theApp().PrinterSetup.Landscape);
-  EXPECT_EQ(theApp().ReportLanguage, kLanguageCroatian);
-  EXPECT_EQ(theApp().Settings.GetFileVersion(), theApp().Settings.GetVersion());
+  // The file's paper stays the document's; the application's printer setup is not the file's.
+  EXPECT_EQ(back.Layout.GetPaperSetup().PaperSize, 8);
+  EXPECT_TRUE(back.Layout.GetPaperSetup().Landscape);
+  EXPECT_EQ(theApp().PrinterSetup.PaperSize, kPaperA4);
+  EXPECT_FALSE(theApp().PrinterSetup.Landscape);
+  EXPECT_EQ(back.Report.Language, kLanguageCroatian);
+  // The project's design came back with the document.
+  EXPECT_EQ(back.Project.ConcreteName, "C30/37");
+  EXPECT_EQ(back.Project.SteelName, "B500A");
+  EXPECT_FALSE(back.Project.DesignOneElement);
+  EXPECT_TRUE(back.Project.DesignAllElements);
+  EXPECT_EQ(back.Project.ShearFunction.GetPointCount(), 12);
+  EXPECT_FALSE(back.Project.QsrOptions.bTop);
+  EXPECT_TRUE(back.Project.QsrOptions.bReinf50);
 }
 
 TEST_F(DocumentFileTest, EveryKindOfDrawingObjectReadsIntoItsObject) {
@@ -425,13 +436,80 @@ TEST_F(DocumentFileTest, AFileOfVersion109ReadsWithItsGates) {
   EXPECT_EQ(doc.Layout.Project, "Wohnanlage S\xC3\xBC" "d");
   EXPECT_EQ(doc.Layout.Element, "Wand W3");
   EXPECT_EQ(doc.Layout.Description, "Anschluss der Decke");
-  EXPECT_EQ(theApp().DefaultConcreteName, "C25/30");
-  EXPECT_TRUE(theApp().g_designOneElement);
+  EXPECT_EQ(doc.Project.ConcreteName, "C25/30");
+  EXPECT_TRUE(doc.Project.DesignOneElement);
   EXPECT_EQ(doc.SelJoint, 2);
   EXPECT_EQ(doc.Joints[2]->Length, 4.8);
   EXPECT_EQ(doc.Joints[2]->B2, 0.2);
   EXPECT_TRUE(doc.Joints[2]->WithCorbelResist);
   EXPECT_EQ(doc.Joints[2]->Element.MontakType, 26);  // [SELMONTAK] into the selected joint
   EXPECT_FALSE(doc.Report.MONTAKElements);
-  EXPECT_EQ(theApp().ReportLanguage, kLanguageGerman);
+  EXPECT_EQ(doc.Report.Language, kLanguageGerman);
+}
+
+// Open designs every joint of the file once, with the file's project design: each joint has
+// the element layout of its own length and piece rule, not only the selected one.
+TEST_F(DocumentFileTest, OpenDesignsEveryJointOnce) {
+  ASSERT_NO_FATAL_FAILURE(LoadShippedData());
+  enum class Pieces { k1200, k800, kFitting };
+  struct Row {
+    double length;
+    Pieces rule;
+    std::vector<double> pieces;  // the layout, worked by the rule of JointLayout.cpp
+    int standard;                // CountStandardElements: 0 under the fitting rule
+  };
+  // 1.2 m pieces: n = 1 − trunc((L − 0.0499) / −1.2); 0.8 m pieces alike. Fitting pieces: up to
+  // 3.7499 m three, two or one fitting pieces by the tables; above it 1.2 m pieces first,
+  // n = 1 − trunc((L − 3.6001) / −1.2), then the rest.
+  const std::vector<Row> rows = {
+      // 3.4501 / 1.2 = 2.875: n = 1 + 2 = 3.
+      {3.5, Pieces::k1200, {1.2, 1.2, 1.2}, 3},
+      // 3.4501 / 0.8 = 4.31: n = 1 + 4 = 5.
+      {3.5, Pieces::k800, {0.8, 0.8, 0.8, 0.8, 0.8}, 5},
+      // 3.5 lies in 3.4499 … 3.5999: three pieces of 1.15 m.
+      {3.5, Pieces::kFitting, {1.15, 1.15, 1.15}, 0},
+      // 1.3999 / 1.2 = 1.17: two 1.2 m pieces; the rest 2.6 < 2.6999: three of 0.85 m.
+      {5.0, Pieces::kFitting, {1.2, 1.2, 0.85, 0.85, 0.85}, 0},
+      // 1.0 lies in 0.9999 … 1.0499: one piece of 1.0 m.
+      {1.0, Pieces::kFitting, {1.0}, 0},
+      {3.5, Pieces::k1200, {1.2, 1.2, 1.2}, 3},
+      // 0.6501 / 1.2 = 0.54: n = 1 + 0 = 1.
+      {0.7, Pieces::k1200, {1.2}, 1},
+  };
+  CMONTAKDoc doc(&host);
+  doc.Project.ConcreteName = "C30/37";
+  for (int i = 0; i < 7; ++i) {
+    CJoint& joint = *doc.Joints[i];
+    const Row& row = rows[static_cast<std::size_t>(i)];
+    joint.SetLength(row.length);
+    joint.SetSL800(row.rule == Pieces::k800);
+    joint.SetStandardLength1200(row.rule == Pieces::k1200);
+  }
+  doc.SelJoint = 3;
+  doc.DesignChanged();
+  const std::string path = Path("designed.mtk");
+  ASSERT_TRUE(doc.OnSaveDocument(path));
+
+  CMONTAKDoc back(&host);
+  const int before = back.GetDesignRunCount();
+  // Before the read the joints have the default 2 m (two 1.2 m pieces), which no row has.
+  EXPECT_EQ(back.Joints[6]->ElementLengths.GetCount(), 2);
+  ASSERT_TRUE(back.OnOpenDocument(path));
+  EXPECT_EQ(back.GetDesignRunCount() - before, 7);  // one design of each joint
+  EXPECT_EQ(back.Project.ConcreteName, "C30/37");
+  EXPECT_EQ(back.SelJoint, 3);
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    const CJoint& joint = *back.Joints[i];
+    const Row& row = rows[static_cast<std::size_t>(i)];
+    ASSERT_EQ(joint.ElementLengths.GetCount(), static_cast<int>(row.pieces.size()));
+    for (int k = 0; k < joint.ElementLengths.GetCount(); ++k)
+      EXPECT_NEAR(joint.ElementLengths[k], row.pieces[static_cast<std::size_t>(k)], 1e-9) << k;
+    EXPECT_EQ(joint.CountStandardElements(), row.standard);
+    EXPECT_EQ(joint.CountFittingElements(), static_cast<int>(row.pieces.size()) - row.standard);
+    // Agreement with the saved document: the opened one designs with the file's concrete.
+    const double vRd = joint.GetResistance(kResistanceGoverning, &joint.Element, false);
+    EXPECT_GT(vRd, 0.0);
+    EXPECT_DOUBLE_EQ(vRd, doc.Joints[i]->GetResistance(kResistanceGoverning, &doc.Joints[i]->Element, false));
+  }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A fresh application object with fixed settings (English, no default document, no
-// project-settings file, no engineer or contact, no catalogs), a document host whose
-// answers the test sets, and helpers to write and read documents in a scratch folder.
+// project-settings file, no engineer or contact, no catalogs unless a test loads the shipped
+// ones), a document host whose answers the test sets, and helpers to write and read
+// documents in a scratch folder.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -88,6 +89,20 @@ protected:
     ResetApp();
   }
 
+  // The shipped materials, element and shear-element catalogs and language texts of the
+  // source tree, as the program loads them at start; before the first document, whose
+  // joints take their default elements and shear elements from the catalogs.
+  static void LoadShippedData() {
+    CMONTAKApp& app = theApp();
+    const std::filesystem::path root = MONTAK_SOURCE_DIR;
+    ASSERT_TRUE(app.LoadMaterials(root / "material" / "material.txt"));
+    ASSERT_TRUE(app.LoadElementCatalog(root / "section" / "montak.txt"));
+    app.LoadQsrsCatalog(root / "section" / "qsrs.txt");
+    ASSERT_FALSE(app.QsrsCatalog.GetCount() == 0);
+    app.Settings.SetExePath(root.string());
+    app.LoadLanguageFile();
+    ASSERT_FALSE(app.Texts.empty());
+  }
   // A path in the test's scratch folder.
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
   // Writes UTF-8 text as a document file (UTF-16LE) and gives its path.

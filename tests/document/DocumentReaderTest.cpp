@@ -192,9 +192,9 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        },
        true, nullptr,
        [](CMONTAKDoc& d) {
-         EXPECT_TRUE(theApp().g_designOneElement);
-         EXPECT_FALSE(theApp().g_designAllElements);
-         EXPECT_EQ(theApp().DefaultConcreteName, "C25/30");
+         EXPECT_TRUE(d.Project.DesignOneElement);
+         EXPECT_FALSE(d.Project.DesignAllElements);
+         EXPECT_EQ(d.Project.ConcreteName, "C25/30");
          EXPECT_EQ(d.SelJoint, 1);
          EXPECT_EQ(Lengths(d), (std::vector<double>{2.6, 2, 2, 2, 2, 2, 2}));
          EXPECT_TRUE(d.Joints[0]->Perp);
@@ -209,9 +209,9 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
          return Minimal("1.0922", Framed(docfile::kJointSystems, Joints("C20/25 B500B 0 0 1", lines)));
        },
        true, nullptr,
-       [](CMONTAKDoc&) {
-         EXPECT_FALSE(theApp().g_designOneElement);
-         EXPECT_TRUE(theApp().g_designAllElements);
+       [](CMONTAKDoc& d) {
+         EXPECT_FALSE(d.Project.DesignOneElement);
+         EXPECT_TRUE(d.Project.DesignAllElements);
        }},
       // The page layout: six values fewer up to 2020.0051, no contact line up to 2020.0111.
       {"2020.0051 page layout",
@@ -233,7 +233,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
          EXPECT_EQ(p.Page, 3);
          EXPECT_EQ(p.Project, "Project");
          EXPECT_EQ(p.Description, "Description");
-         EXPECT_EQ(theApp().PrinterSetup.PaperSize, 8);
+         EXPECT_EQ(p.PaperSize, 8);  // the file's paper stays the document's
        }},
       {"2020.0111 page layout has no contact line",
        [](const std::string& s) {
@@ -362,7 +362,6 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
     } else {
       EXPECT_TRUE(warnings.warnings.empty()) << warnings.warnings.front();
     }
-    EXPECT_EQ(theApp().Settings.GetFileVersion(), theApp().Settings.GetVersion());
     if (row.check) row.check(*doc);
     // Whatever was read, the lists hold the application entries once, the joints in code order.
     EXPECT_EQ(Codes(*doc), kCodes);

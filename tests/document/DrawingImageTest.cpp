@@ -50,7 +50,7 @@ protected:
     theApp().GuiLanguage = kLanguageEnglish;
     theApp().DecimalSeparator = '.';
     doc = std::make_unique<CMONTAKDoc>(&host);
-    theApp().ReportLanguage = kLanguageGerman;  // a new document takes the interface's
+    doc->Report.Language = kLanguageGerman;  // a new document takes the interface's
     doc->SetSelJoint(kWallSlabC);
     CJoint& joint = *doc->GetJoint(kWallSlabC);
     joint.ShearReinfType = 4;  // QSR elements, shown with switch 14

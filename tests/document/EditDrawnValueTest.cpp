@@ -161,7 +161,9 @@ TEST_F(DocumentEditTest, AcceptedValueIsStoredAndDesigned) {
   // The picked object stands in the drawing list as the view's hit test leaves it.
   doc->Drawings[0]->EditCode = kEditB2;
   doc->Drawings[0]->Selected = true;
+  const int runs = doc->GetDesignRunCount();
   EXPECT_EQ(doc->EditDrawnValue(doc->Drawings[0]), 1);
+  EXPECT_EQ(doc->GetDesignRunCount() - runs, 7);  // every joint designed once
   ASSERT_EQ(host.editorValues.size(), 1u);
   EXPECT_EQ(host.editorValues[0].lower, 115.0);
   EXPECT_DOUBLE_EQ(doc->GetJoint(kWWA)->B2, 0.25);
@@ -177,7 +179,9 @@ TEST_F(DocumentEditTest, CancelChangesNothingButTheSelection) {
   doc->Drawings[0]->Selected = true;
   host.editorAccepts = false;
   host.editorAnswer = 250.0;
+  const int runs = doc->GetDesignRunCount();
   EXPECT_EQ(doc->EditDrawnValue(doc->Drawings[0]), 0);
+  EXPECT_EQ(doc->GetDesignRunCount(), runs);
   EXPECT_DOUBLE_EQ(doc->GetJoint(kWWA)->B2, 0.18);
   EXPECT_FALSE(doc->IsModified());
   EXPECT_EQ(host.pageRefreshes, 0);

@@ -1,13 +1,17 @@
 // The document object: what a new document holds, its lookups, extents and queries, the
-// display switches, the program-wide values, and its life cycle without a file.
+// display switches, the project design it owns and its design runs, the report language, and
+// its life cycle without a file.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "DocumentFixture.h"
 #include "app/ViewSettings.h"
+#include "document/SystemPageRules.h"
 #include "drawing/DrawPoint.h"
 #include "drawing/DxfWriter.h"
 #include "drawing/FakeView.h"
@@ -95,27 +99,37 @@ TEST_F(MONTAKDocTest, ANewDocumentHoldsItsListsInOrder) {
   EXPECT_EQ(doc.SavedDisplay, DisplayFlags::SystemPreset());
 }
 
-TEST_F(MONTAKDocTest, ProgramWideValuesPointToTheDocumentWhileItLives) {
+// Each document holds its project's design, with the calculation defaults, and binds its
+// joints to it; the command history's program-wide pointer follows the last document.
+TEST_F(MONTAKDocTest, EachDocumentOwnsItsDesignAndTheHistoryPointerFollowsTheLast) {
   CMONTAKApp& app = theApp();
-  app.g_designOneElement = false;
-  app.g_designAllElements = true;
-  app.DefaultConcreteName = "C35/45";
   auto first = std::make_unique<CMONTAKDoc>(&host);
-  EXPECT_TRUE(app.g_designOneElement);
-  EXPECT_FALSE(app.g_designAllElements);
-  EXPECT_EQ(app.DefaultConcreteName, "C20/25");
-  EXPECT_EQ(app.DefaultSteelName, "B500B");
+  const auto defaults = [](const CMONTAKDoc& doc) {
+    EXPECT_TRUE(doc.Project.DesignOneElement);
+    EXPECT_FALSE(doc.Project.DesignAllElements);
+    EXPECT_EQ(doc.Project.ConcreteName, "C20/25");
+    EXPECT_EQ(doc.Project.SteelName, "B500B");
+    EXPECT_EQ(doc.Project.Document, static_cast<const JointDocument*>(&doc));
+    for (const CJoint* joint : doc.Joints) EXPECT_EQ(&joint->GetProject(), &doc.Project);
+  };
+  defaults(*first);
   EXPECT_EQ(app.g_undoDocument, first.get());
-  EXPECT_EQ(app.CurrentDocument, first.get());
   auto second = std::make_unique<CMONTAKDoc>(&host);
+  defaults(*second);
   EXPECT_EQ(app.g_undoDocument, second.get());
-  EXPECT_EQ(app.CurrentDocument, second.get());
-  first.reset();  // points to neither: they stay
+  // New puts the first one's design back to the defaults; the second's is its own.
+  first->Project.ConcreteName = "C35/45";
+  first->Project.DesignOneElement = false;
+  first->Project.DesignAllElements = true;
+  second->Project.SteelName = "B500A";
+  EXPECT_TRUE(first->OnNewDocument());
+  defaults(*first);
+  EXPECT_EQ(second->Project.SteelName, "B500A");
+  EXPECT_EQ(second->Project.ConcreteName, "C20/25");
+  first.reset();  // the pointer is not the first one's: it stays
   EXPECT_EQ(app.g_undoDocument, second.get());
-  EXPECT_EQ(app.CurrentDocument, second.get());
   second.reset();
   EXPECT_EQ(app.g_undoDocument, nullptr);
-  EXPECT_EQ(app.CurrentDocument, nullptr);
 }
 
 TEST_F(MONTAKDocTest, LookupsFallBackToEntryZero) {
@@ -287,19 +301,21 @@ TEST_F(MONTAKDocTest, ShearReinforcementShownAndScales) {
   EXPECT_TRUE(doc.CanCreateReport());
 }
 
-TEST_F(MONTAKDocTest, TheModifiedFlagDesignsTheSelectedJoint) {
+TEST_F(MONTAKDocTest, ADesignChangeDesignsAndModifies) {
   CMONTAKDoc doc(&host);
   CJoint& joint = *doc.Joints[0];
+  // The constructor designed the default 2 m: n = 1 − trunc((2 − 0.0499) / −1.2) = 2 pieces.
+  EXPECT_EQ(joint.ElementLengths.GetCount(), 2);
   joint.Length = 3.6;  // three standard pieces of 1.2 m
   doc.SetModifiedFlag(false);
-  EXPECT_EQ(joint.ElementLengths.GetCount(), 0);  // false never designs
-  doc.SetModifiedFlag(true);
+  EXPECT_EQ(joint.ElementLengths.GetCount(), 2);  // the flag never designs
+  doc.DesignChanged();
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(joint.ElementLengths.GetCount(), 3);
   doc.SetModifiedOnly(false);
   EXPECT_FALSE(doc.IsModified());
   doc.SetSelJoint(7);
-  doc.SetModifiedFlag(true);  // no joint: the flag alone
+  doc.DesignChanged();  // no selected joint: modified all the same
   EXPECT_TRUE(doc.IsModified());
 }
 
@@ -389,7 +405,6 @@ TEST_F(MONTAKDocTest, NewDocumentTakesADefaultDocumentOnlyWhenItIsOne) {
     EXPECT_EQ(doc.Layout.Company, c.length == 2.0 ? "" : "Firm");
     EXPECT_EQ(doc.GetPathName(), "");
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(theApp().Settings.GetFileVersion(), theApp().Settings.GetVersion());
   }
 }
 
@@ -460,17 +475,162 @@ TEST_F(MONTAKDocTest, CloseNeedsTheMainWindow) {
   alone.UpdateViews();  // no views: nothing happens
 }
 
-TEST_F(MONTAKDocTest, ReportTextsInTheReportLanguage) {
+// The report language is each document's own: two documents at once give their texts, and
+// those their joints ask for, each in its own; the interface texts stay in the interface's.
+TEST_F(MONTAKDocTest, ReportTextsInTheDocumentsReportLanguage) {
   CMONTAKApp& app = theApp();
   app.Texts.resize(3);
   app.Texts[2].SetText("Wall", kLanguageEnglish);
   app.Texts[2].SetText("Wand", kLanguageGerman);
+  app.Texts[2].SetText("Zid", kLanguageCroatian);
+  CMONTAKDoc german(&host);
+  CMONTAKDoc croatian(&host);
+  EXPECT_EQ(german.Report.Language, kLanguageEnglish);  // a new document takes the interface's
+  german.Report.Language = kLanguageGerman;
+  croatian.Report.Language = kLanguageCroatian;
+  EXPECT_EQ(german.GetReportText(2), "Wand");
+  EXPECT_EQ(croatian.GetReportText(2), "Zid");
+  EXPECT_EQ(german.Joints[0]->GetReportText(2), "Wand");
+  EXPECT_EQ(croatian.Joints[6]->GetReportText(2), "Zid");
+  EXPECT_EQ(german.GetText(2), "Wall");  // the interface language
+  EXPECT_EQ(german.GetReportText(3), "");
+  EXPECT_EQ(german.GetReportText(-1), "");
+}
+
+// A typed value of the main page designs every joint once, the edited one included, and
+// only when it changed the joint; the modified flag alone designs nothing.
+TEST_F(MONTAKDocTest, OneEditOneDesign) {
+  struct Row {
+    const char* name;
+    PageValue value;
+    double typed;
+    EditOutcome outcome;
+    int runs;    // joints designed by the edit
+    int pieces;  // element pieces of the edited joint afterwards
+  };
+  // The selected joint is wall–wall a: B2 180 mm, L 2 m (two 1.2 m pieces: n = 1 −
+  // trunc(1.9501 / −1.2) = 2); 3.5 m gives n = 1 − trunc(3.4501 / −1.2) = 3.
+  const std::vector<Row> rows = {
+      {"B2 changed", kValueB2, 200, EditOutcome::Stored, 7, 2},
+      {"B2 as it was", kValueB2, 180, EditOutcome::Unchanged, 0, 2},
+      {"L below 0.6 m refused", kValueLength, 0.3, EditOutcome::Refused, 0, 2},
+      {"L changed", kValueLength, 3.5, EditOutcome::Stored, 7, 3},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CMONTAKDoc doc(&host);
+    CJoint& joint = *doc.GetSelJoint();
+    const int runs = doc.GetDesignRunCount();
+    const EditResult result = doc.EditJointValue(row.value, row.typed, ReadPageValue(joint, row.value));
+    EXPECT_EQ(result.outcome, row.outcome);
+    EXPECT_EQ(doc.GetDesignRunCount() - runs, row.runs);
+    EXPECT_EQ(doc.IsModified(), row.runs > 0);
+    EXPECT_EQ(joint.ElementLengths.GetCount(), row.pieces);
+  }
   CMONTAKDoc doc(&host);
-  app.ReportLanguage = kLanguageGerman;
-  EXPECT_EQ(doc.GetReportText(2), "Wand");
-  EXPECT_EQ(doc.GetText(2), "Wall");  // the interface language
-  EXPECT_EQ(doc.GetReportText(3), "");
-  EXPECT_EQ(doc.GetReportText(-1), "");
+  const int runs = doc.GetDesignRunCount();
+  EXPECT_EQ(runs, 7);  // the constructor designed each joint once
+  doc.SetModifiedFlag(true);
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(doc.GetDesignRunCount(), runs);
+}
+
+// The shear resistance of wall–slab c without shear reinforcement (default joint, indented
+// surface c = 0.5, element T11 085-08-15 centred in B2 = 0.18 m): p3 = (0.18 − 0.085) / 2 =
+// 0.0475 m, d = 0.18 − 0.0475 − Δ 0.0125 − ds/2 0.004 = 0.116 m, k = 2 (d < 0.2 m). ρ = as / d =
+// (π 0.008² / 4 / 0.15) / 0.116 = 0.00289, so 0.1 k (100 ρ fck)^⅓ is 0.359 N/mm² for C20/25
+// and 0.452 for C40/50, below v_min = 0.0525 / 1.5 · k^1.5 · √fck: 0.4427 and 0.6261 N/mm².
+// vRd = v_min · 2c · d: 51.355 and 72.628 kN/m.
+constexpr double kWallSlabCvRdC20 = 0.0525 / 1.5 * 2.8284271247461903 * 4.47213595499958 * 0.116 * 1000.0;
+constexpr double kWallSlabCvRdC40 = 0.0525 / 1.5 * 2.8284271247461903 * 6.324555320336759 * 0.116 * 1000.0;
+
+// Two documents at once, each with its own concrete: the same joints give the resistance of
+// their own document's concrete, the same as a document alone with it, whichever designed last.
+TEST_F(MONTAKDocTest, TwoDocumentsTwoDesigns) {
+  ASSERT_NO_FATAL_FAILURE(LoadShippedData());
+  const std::array<std::string, 2> concretes = {"C20/25", "C40/50"};
+  const auto governing = [](const CJoint& j) { return j.GetResistance(kResistanceGoverning, &j.Element, false); };
+  std::array<std::array<double, 7>, 2> alone{};
+  for (std::size_t k = 0; k < 2; ++k) {
+    CMONTAKDoc doc(&host);
+    doc.Project.ConcreteName = concretes[k];
+    doc.DesignChanged();
+    for (int i = 0; i < 7; ++i) alone[k][static_cast<std::size_t>(i)] = governing(*doc.Joints[i]);
+  }
+  CMONTAKDoc low(&host);
+  CMONTAKDoc high(&host);
+  low.Project.ConcreteName = concretes[0];
+  high.Project.ConcreteName = concretes[1];
+  low.DesignChanged();
+  high.DesignChanged();
+  low.DesignAllJoints();  // designing one again leaves the other's results
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    const double vLow = governing(*low.Joints[i]);
+    const double vHigh = governing(*high.Joints[i]);
+    EXPECT_NE(vLow, vHigh);
+    // Agreement with a document alone with the same concrete.
+    EXPECT_DOUBLE_EQ(vLow, alone[0][static_cast<std::size_t>(i)]);
+    EXPECT_DOUBLE_EQ(vHigh, alone[1][static_cast<std::size_t>(i)]);
+    // Systems c to f: v_min governs in both (d and k do not depend on the concrete), so vRd
+    // grows with √fck: √(40 / 20).
+    if (i >= 2 && i <= 5) {
+      EXPECT_NEAR(vHigh / vLow, std::sqrt(2.0), 1e-9);
+    }
+  }
+  EXPECT_NEAR(governing(*low.Joints[2]), kWallSlabCvRdC20, 1e-6);
+  EXPECT_NEAR(governing(*high.Joints[2]), kWallSlabCvRdC40, 1e-6);
+}
+
+// Each document's shear-force line designs the bars of its own wall–slab c joint (C20/25,
+// vRd,c = 51.355 kN/m as above). The line is constant: it exceeds vRd,c over its whole length
+// or nowhere. The bar spacing is the largest of 50 mm steps within 0.7 B2 = 0.126 m: 0.1 m;
+// bars along the line n = trunc((length − s/2 − 0.001) / s) + 2. With bars designed for the
+// line, vRd is the line's vEd; below vRd,c it is vRd,c.
+TEST_F(MONTAKDocTest, EachDocumentsShearLineDesignsItsOwnBars) {
+  ASSERT_NO_FATAL_FAILURE(LoadShippedData());
+  struct Row {
+    const char* name;
+    double vEd;          // kN/m, typed on the main page
+    double length;       // m, of the line
+    double reinfLength;  // m, where vEd exceeds vRd,c
+    int bars;
+    double vRd;
+  };
+  const std::vector<Row> rows = {
+      {"40 kN/m below vRd,c", 40, 1.0, 0.0, 0, kWallSlabCvRdC20},
+      // trunc((0.5 − 0.05 − 0.001) / 0.1) + 2 = 4 + 2
+      {"60 kN/m over 0.5 m", 60, 0.5, 0.5, 6, 60},
+      // trunc((1.0 − 0.05 − 0.001) / 0.1) + 2 = 9 + 2
+      {"60 kN/m over 1 m", 60, 1.0, 1.0, 11, 60},
+  };
+  std::vector<std::unique_ptr<CMONTAKDoc>> docs;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto doc = std::make_unique<CMONTAKDoc>(&host);
+    doc->SetSelJoint(2);
+    CJoint& joint = *doc->GetSelJoint();
+    joint.ShearReinfType = kShearReinfBars;
+    doc->Project.ShearFunction.Length = row.length;
+    const EditResult result = doc->EditJointValue(kValueVEd, row.vEd, ReadPageValue(joint, kValueVEd));
+    ASSERT_EQ(result.outcome, EditOutcome::Stored);
+    docs.push_back(std::move(doc));
+  }
+  docs[1]->DesignAllJoints();  // one designed again: the others keep theirs
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const Row& row = rows[k];
+    SCOPED_TRACE(row.name);
+    const CMONTAKDoc& doc = *docs[k];
+    const CJoint& joint = *doc.Joints[2];
+    EXPECT_EQ(doc.Project.ShearFunction.Type, Function::kConstant);
+    EXPECT_EQ(doc.Project.ShearFunction.LValue, row.vEd);  // the edit set its own document's line
+    EXPECT_NEAR(joint.GetVRdc(&joint.Element), kWallSlabCvRdC20, 1e-6);
+    EXPECT_DOUBLE_EQ(joint.ShearReinfLength, row.reinfLength);
+    EXPECT_TRUE(joint.BarValid);
+    EXPECT_EQ(joint.BarCount, row.bars);
+    EXPECT_DOUBLE_EQ(joint.BarS, row.bars > 0 ? 0.1 : 0.0);
+    EXPECT_NEAR(joint.GetResistance(kResistanceGoverning, &joint.Element, false), row.vRd, 1e-6);
+  }
 }
 
 TEST(ViewSettings, Defaults) {

@@ -113,13 +113,6 @@ TEST_F(PageLayoutTest, WriteReadWriteIsIdentical) {
   EXPECT_TRUE(read == original);
   EXPECT_TRUE(read.BlackAndWhite);
   EXPECT_TRUE(read.PSComp);
-  // Read through the settings object's file version too.
-  theApp().Settings.SetFileVersion(2021.025);
-  PageLayout again;
-  TextStream in;
-  in.OpenText(first);
-  ASSERT_TRUE(again.ReadText(in));
-  EXPECT_TRUE(again == original);
 }
 
 // Free texts take the record escape; the description keeps its stored form.

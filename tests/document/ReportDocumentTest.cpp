@@ -1,6 +1,6 @@
 // What the report writer reads of the document: the selected joint, the page layout's texts
-// and margins, the page settings of other document files, and the design run of a
-// report-format change.
+// and margins, the page settings of other document files, and what a report-format change
+// does to the document.
 #include <gtest/gtest.h>
 
 #include "DocumentFixture.h"
@@ -44,7 +44,6 @@ TEST_F(ReportDocumentTest, PageSettingsOfOtherFiles) {
 
   theApp().GuiLanguage = kLanguageGerman;  // numbers are read with "." all the same
   theApp().DecimalSeparator = ',';
-  const double version = theApp().Settings.GetFileVersion();
   CMONTAKDoc doc(&host);
   ReportFileEntry entry;
   ASSERT_TRUE(doc.ReadReportFileEntry(path, entry));
@@ -52,19 +51,22 @@ TEST_F(ReportDocumentTest, PageSettingsOfOtherFiles) {
   EXPECT_EQ(entry.Description, "first\\nsecond");
   ASSERT_TRUE(doc.ReadReportFileEntry(empty, entry));
   EXPECT_EQ(entry.Element, "");  // no fallback to the file name
-  EXPECT_EQ(theApp().Settings.GetFileVersion(), version);
 
   EXPECT_FALSE(doc.ReadReportFileEntry(Path("missing.mtk"), entry));
   EXPECT_FALSE(doc.ReadReportFileEntry(WriteFile("no version.mtk", "[PAGESETTINGS]\r\n"), entry));
   EXPECT_FALSE(doc.ReadReportFileEntry(WriteFile("no page.mtk", "[VERSION]\r\nVersion\r\n2021.025\r\n"), entry));
 }
 
-TEST_F(ReportDocumentTest, ReportFormatChangeDesignsThroughTheDocument) {
+// The report's format is no input of the design: the document is modified, nothing is
+// designed.
+TEST_F(ReportDocumentTest, ReportFormatChangeModifiesTheDocument) {
   CMONTAKDoc doc(&host);
   doc.SetModifiedOnly(false);
   doc.Report.Generated = true;
+  const int runs = doc.GetDesignRunCount();
   doc.Report.SetModified(true);
   EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(doc.GetDesignRunCount(), runs);
   EXPECT_TRUE(doc.Report.Outdated);
   EXPECT_FALSE(doc.Report.Generated);
 }

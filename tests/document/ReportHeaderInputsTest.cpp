@@ -15,7 +15,7 @@ TEST_F(ReportHeaderInputsTest, OfTheDocument) {
   theApp().Settings.CompanyHeader = "Q-Tan Consult";
   theApp().Settings.SetCurrentFilePath("/home/a/Wall A.mtk");
   doc->SetPathName("/home/a/Wall A.mtk");
-  theApp().ReportLanguage = kLanguageCroatian;
+  doc->Report.Language = kLanguageCroatian;
   doc->Report.CssPageMargins = false;
   std::tm today{};
   today.tm_mday = 2;

@@ -10,7 +10,6 @@
 
 #include "DocumentFixture.h"
 #include "document/ShearPageRules.h"
-#include "model/DesignContext.h"
 #include "model/Function.h"
 #include "model/Joint.h"
 #include "model/QSROptions.h"
@@ -139,7 +138,7 @@ TEST_F(ShearPageRulesTest, Loading) {
 
 TEST_F(ShearPageRulesTest, TypedValues) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  Function& line = theDesignContext().g_shearFunction;
+  Function& line = doc->Project.ShearFunction;
   line = Function();
   // asw: 0.1 … 1000 cm²/m, stored × 1e-4 m²/m.
   joint->asw = 0.0001;

@@ -9,7 +9,6 @@
 
 #include "DocumentFixture.h"
 #include "document/SystemPageRules.h"
-#include "model/DesignContext.h"
 #include "model/JointCOR.h"
 
 namespace {
@@ -225,7 +224,7 @@ TEST_F(SystemPageRulesTest, TypedValuesClampStoreOrAreRefused) {
     CMONTAKDoc doc(&host);
     CJoint& joint = *doc.GetJoint(c.system);
     const double before = ReadPageValue(joint, c.value);
-    const EditResult result = ApplyPageEdit(joint, c.value, c.typed, before);
+    const EditResult result = ApplyPageEdit(joint, doc.Project.ShearFunction, c.value, c.typed, before);
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_DOUBLE_EQ(result.shown, c.shown);
     EXPECT_DOUBLE_EQ(c.stored(joint), c.expected);
@@ -235,14 +234,14 @@ TEST_F(SystemPageRulesTest, TypedValuesClampStoreOrAreRefused) {
 TEST_F(SystemPageRulesTest, ShearForceStartsTheLineAndSetsTheCorbelsHorizontalForce) {
   CMONTAKDoc doc(&host);
   CJoint& corbel = *doc.GetJoint(kCOR);
-  ApplyPageEdit(corbel, kValueVEd, -50, 0);
+  ApplyPageEdit(corbel, doc.Project.ShearFunction, kValueVEd, -50, 0);
   EXPECT_DOUBLE_EQ(corbel.vz, 50);
-  EXPECT_DOUBLE_EQ(theDesignContext().g_shearFunction.LValue, 50);
+  EXPECT_DOUBLE_EQ(doc.Project.ShearFunction.LValue, 50);
   EXPECT_DOUBLE_EQ(corbel.nx, 10);  // |0.2 × −50|
   // A spin step keeps them with vz.
-  ASSERT_TRUE(ApplyPageSpin(corbel, kValueVEd, true));
+  ASSERT_TRUE(ApplyPageSpin(corbel, doc.Project.ShearFunction, kValueVEd, true));
   EXPECT_DOUBLE_EQ(corbel.vz, 55);
-  EXPECT_DOUBLE_EQ(theDesignContext().g_shearFunction.LValue, 55);
+  EXPECT_DOUBLE_EQ(doc.Project.ShearFunction.LValue, 55);
   EXPECT_DOUBLE_EQ(corbel.nx, 11);
 }
 
@@ -251,12 +250,12 @@ TEST_F(SystemPageRulesTest, NormalForceStaysInsideItsLimits) {
   CJoint& joint = *doc.GetJoint(kWWA);
   const double upper = joint.GetMaxNormalForce();
   const double lower = joint.GetMinNormalForce(&joint.Element);
-  ApplyPageEdit(joint, kValueNx, upper + 100, 0);
+  ApplyPageEdit(joint, doc.Project.ShearFunction, kValueNx, upper + 100, 0);
   EXPECT_DOUBLE_EQ(joint.nx, upper - 0.001);
-  ApplyPageEdit(joint, kValueNx, lower - 100, joint.nx);
+  ApplyPageEdit(joint, doc.Project.ShearFunction, kValueNx, lower - 100, joint.nx);
   EXPECT_DOUBLE_EQ(joint.nx, lower + 0.001);
   // The spin keeps the same bounds and does not move against its arrow.
-  EXPECT_FALSE(ApplyPageSpin(joint, kValueNx, false));
+  EXPECT_FALSE(ApplyPageSpin(joint, doc.Project.ShearFunction, kValueNx, false));
   EXPECT_DOUBLE_EQ(joint.nx, lower + 0.001);
 }
 
@@ -316,7 +315,7 @@ TEST_F(SystemPageRulesTest, SpinsStepInWholeMillimetresWithinTheEditsBounds) {
     CMONTAKDoc doc(&host);
     CJoint& joint = *doc.GetJoint(c.system);
     c.prepare(joint);
-    EXPECT_EQ(ApplyPageSpin(joint, c.value, c.up), c.changed);
+    EXPECT_EQ(ApplyPageSpin(joint, doc.Project.ShearFunction, c.value, c.up), c.changed);
     EXPECT_NEAR(c.stored(joint), c.expected, 1e-12);
   }
 }

@@ -16,7 +16,6 @@
 #include "app/MONTAK.h"
 #include "cairo/CairoDevice.h"
 #include "base/Messages.h"
-#include "document/DesignRuns.h"
 #include "document/DrawnValueEdit.h"
 #include "document/MONTAKDoc.h"
 #include "input/EditOneDlg.h"
@@ -186,8 +185,9 @@ TEST_F(DrawnValueEditorGui, CancelChangesNothing) {
   EXPECT_TRUE(warnings_.warnings.empty());
 }
 
-// With the input sheet open, a value from the drawing designs the joint exactly once (the
-// pages only reload); Cancel designs nothing.
+// With the input sheet open, a value from the drawing makes exactly one design run (the
+// pages only reload), and a run designs each of the document's seven joints once; Cancel
+// designs nothing.
 TEST_F(DrawnValueEditorGui, OneDesignPerAcceptedValue) {
   frame_->ShowInputSheet();
   Settle();
@@ -196,10 +196,11 @@ TEST_F(DrawnValueEditorGui, OneDesignPerAcceptedValue) {
   struct Case {
     const char* name;
     int button;
-    int designs;
+    int runs;
     double b2;
   };
   const Case cases[] = {{"Cancel", wxID_CANCEL, 0, 0.18}, {"OK", wxID_OK, 1, 0.25}};
+  constexpr int kJointsPerRun = 7;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EditOneDlg::RunModal = [&](wxDialog& dialog) {
@@ -207,10 +208,10 @@ TEST_F(DrawnValueEditorGui, OneDesignPerAcceptedValue) {
       Type(*dynamic_cast<EditOneDlg&>(dialog).GetEdit(), "250");
       return Press(dialog, c.button);
     };
-    const int before = GetDesignRunCount();
+    const int before = doc_->GetDesignRunCount();
     doc_->EditDrawnValue(&Picked(kEditB2));
     Settle();  // nothing pending designs again
-    EXPECT_EQ(GetDesignRunCount(), before + c.designs);
+    EXPECT_EQ(doc_->GetDesignRunCount(), before + c.runs * kJointsPerRun);
     EXPECT_DOUBLE_EQ(doc_->GetJoint(0)->B2, c.b2);
   }
   auto* b2 = dynamic_cast<wxTextCtrl*>(frame_->m_pSystemPage->GetWindow()->FindWindow(1026));

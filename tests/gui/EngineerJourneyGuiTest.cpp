@@ -761,7 +761,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   for (int language : {kLanguageEnglish, kLanguageGerman}) {
     for (int form : {Protocol::kShortForm, Protocol::kShortFormWithDrawing, Protocol::kFullForm}) {
       SCOPED_TRACE(::testing::Message() << "language " << language << ", form " << form);
-      theApp().ReportLanguage = language;
+      doc->Report.Language = language;
       doc->Report.ProtocolType = form;
       ASSERT_TRUE(SendCommand(*frame, 1010));
       CBrowserView* report = frame->GetReportView();
@@ -777,7 +777,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
       Settle();
     }
   }
-  theApp().ReportLanguage = kLanguageEnglish;
+  doc->Report.Language = kLanguageEnglish;
 
   // The same for wall–slab c with its shear bars, chosen from the dialog bar.
   const auto chooseSystem = [&systems](int system) {

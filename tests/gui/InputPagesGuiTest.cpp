@@ -38,10 +38,9 @@ TEST_F(InputPagesGui, ShearPageKinds) {
   ASSERT_NE(page, nullptr);
   const int index = frame_->m_inputSheet.GetPageIndex(page);
   ASSERT_GE(index, 0);
-  ShearPageActive = 0;
   ASSERT_TRUE(frame_->m_inputSheet.SetActivePage(index));
   Settle();
-  EXPECT_EQ(ShearPageActive, 1);
+  EXPECT_EQ(frame_->m_inputSheet.GetActivePage(), page);
   ASSERT_NE(page->GetWindow(), nullptr);
   doc_->SetModifiedOnly(false);
   struct Row {

@@ -1,16 +1,22 @@
 // The main frame with its document windows, driven by commands and handler calls: close
 // decisions, one and four windows, the display switches, the user-text commands, the
-// status bar, and the paths of New, Open, a language switch and a restart that a cancelled
-// or failed save stops.
+// status bar, the paths of New, Open, a language switch and a restart that a cancelled or
+// failed save stops, and the systems of a reopened project chosen through their commands.
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
+#include <wx/listctrl.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,7 +28,12 @@
 #include "cairo/CairoDevice.h"
 #include "document/MONTAKDoc.h"
 #include "document/MONTAKView.h"
+#include "document/SystemPageRules.h"
 #include "drawing/DrawUserTxt.h"
+#include "input/SystemPage2.h"
+#include "jointdrawing/DrawCJoint.h"
+#include "model/Joint.h"
+#include "report/Protocol.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
 #include "ui/DrawingWindow.h"
@@ -41,6 +52,75 @@ UpdateState Update(CMainFrame& frame, int command) {
   event.SetEventObject(&frame);
   frame.GetEventHandler()->ProcessEvent(event);
   return {event.GetEnabled(), event.GetChecked()};
+}
+
+// The line breaks and blanks around a report cell's text taken away.
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \r\n") - first + 1);
+}
+
+// The number written at text[at] (blanks before it skipped), with "." for the separator;
+// empty when none is there.
+std::string NumberAt(const std::string& text, std::size_t at) {
+  while (at < text.size() && text[at] == ' ') ++at;
+  std::string number;
+  for (; at < text.size() && (std::isdigit(static_cast<unsigned char>(text[at])) || text[at] == '.' || text[at] == ',');
+       ++at)
+    number += text[at] == ',' ? '.' : text[at];
+  return number;
+}
+
+// The number after the first marker in text; empty without the marker.
+std::string NumberAfter(const std::string& text, const std::string& marker) {
+  const std::size_t at = text.find(marker);
+  return at == std::string::npos ? std::string() : NumberAt(text, at + marker.size());
+}
+
+// The rows of a report's bill of materials (the table whose head ends with L [mm]): row 1
+// holds the standard pieces, row 2 the fitting pieces with their length. A row the table
+// leaves out counts 0. Of each row the element (second cell) and the piece count (tenth
+// cell, after the "2x" of an element laid on both sides) are taken.
+struct BillOfMaterials {
+  bool found = false;
+  int rows = 0;
+  std::string element;
+  int standard = 0;
+  int fitting = 0;
+  std::string fittingLength;  // mm
+};
+
+BillOfMaterials ReadBillOfMaterials(const std::string& html) {
+  BillOfMaterials bill;
+  const std::size_t head = html.find("L<br />[mm]");
+  const std::size_t body = head == std::string::npos ? head : html.find("<tbody>", head);
+  const std::size_t end = body == std::string::npos ? body : html.find("</tbody>", body);
+  if (end == std::string::npos) return bill;
+  bill.found = true;
+  for (std::size_t row = html.find("<tr>", body); row != std::string::npos && row < end;
+       row = html.find("<tr>", row + 1)) {
+    const std::size_t rowEnd = html.find("</tr>", row);
+    std::vector<std::string> cells;
+    for (std::size_t cell = html.find("<td", row); cell != std::string::npos && cell < rowEnd;
+         cell = html.find("<td", cell + 1)) {
+      const std::size_t open = html.find('>', cell) + 1;
+      cells.push_back(Trimmed(html.substr(open, html.find("</td>", open) - open)));
+    }
+    ++bill.rows;
+    if (cells.size() < 10) continue;
+    std::string count = cells[9];
+    if (count.rfind("2x", 0) == 0) count.erase(0, 2);
+    const int pieces = std::atoi(count.c_str());
+    if (bill.element.empty()) bill.element = cells[1];
+    if (cells[0] == "1") {
+      bill.standard = pieces;
+    } else if (cells[0] == "2") {
+      bill.fitting = pieces;
+      bill.fittingLength = cells[8];
+    }
+  }
+  return bill;
 }
 
 class MainFrameGui : public ::testing::Test {
@@ -704,4 +784,166 @@ TEST_F(MainFrameGui, TheDrawingLooksTheSameWithAndWithoutDoubleBuffer) {
   // The drawing is there: not every pixel is the white background.
   const auto drawn = std::count_if(buffered.begin(), buffered.end(), [](std::uint32_t p) { return p != 0xFFFFFF; });
   EXPECT_GT(drawn, 1000);
+}
+
+// A project saved with wall–wall a selected and opened again: whichever system is chosen
+// first, through the command its menu item, toolbar button and ribbon button send, its
+// joint has its element layout and its results. The report's bill of materials counts the
+// pieces the joint lays, and the input page, the drawing and the report show the same
+// utilisation vEd / vRd: the page as its vEd and the vRd of the selected row of its result
+// list, the drawing's verification text and the report with 2 decimals.
+//
+// Pieces worked by hand: of 1.2 m or 0.8 m, as many as cover L − 0.05 m; fitting pieces,
+// below L = 1.25 m one, below 2.5 m two, below 3.75 m three, each L / n rounded down to
+// 0.05 m.
+TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtilisation) {
+  const std::filesystem::path root = MONTAK_SOURCE_DIR;
+  theApp().LoadMaterials(root / "material" / "material.txt");
+  theApp().LoadElementCatalog(root / "section" / "montak.txt");
+  enum Pieces { k1200, k800, kFitting };
+  struct Case {
+    const char* name;
+    int command;
+    double length;  // m; 0 keeps the new document's 2 m
+    Pieces pieces;
+    double ved;     // kN/m
+    int standard;   // pieces of 1.2 m or 0.8 m
+    int fitting;
+    const char* fittingLength;  // mm
+  };
+  const Case cases[] = {
+      {"wall-wall a", 32811, 5.0, k1200, 60, 5, 0, ""},   // 4 × 1.2 = 4.8 < 4.95
+      {"wall-wall b", 32812, 0.0, k1200, 80, 2, 0, ""},   // 1 × 1.2 < 1.95
+      {"wall-slab c", 32813, 3.0, k800, 45, 4, 0, ""},    // 3 × 0.8 = 2.4 < 2.95
+      {"slab-slab d", 32818, 2.9, kFitting, 50, 0, 3, "950"},   // 2.9 / 3 = 0.967
+      {"wall-slab e", 32815, 1.55, kFitting, 55, 0, 2, "750"},  // 1.55 / 2 = 0.775
+      {"slab-slab f", 32816, 6.0, k1200, 40, 5, 0, ""},   // 4 × 1.2 = 4.8 < 5.95
+      {"corbel", 32817, 1.6, k1200, 120, 2, 0, ""},       // 1 × 1.2 < 1.55
+  };
+
+  // The input page of the chosen system, its result list's selected row: the element and
+  // vRd (kN/m), and its vEd.
+  struct PageResult {
+    std::string element;
+    double vRd = 0.0;
+    double vEd = 0.0;
+  };
+  const auto readPage = [this](int system, PageResult& result) {
+    frame_->ShowInputSheet();
+    SystemPage2* page = system == 6 ? frame_->m_pCorbelPage.get() : frame_->m_pSystemPage.get();
+    ASSERT_NE(page, nullptr);
+    wxListCtrl* results = nullptr;
+    long row = -1;
+    ASSERT_TRUE(WaitFor([&] {
+      results = page->GetWindow() ? dynamic_cast<wxListCtrl*>(page->GetWindow()->FindWindow(1044)) : nullptr;
+      row = results ? results->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED) : -1;
+      return row >= 0;
+    }));
+    result.element = results->GetItemText(row, 0).utf8_string();
+    result.vRd = std::stod(NumberAt(results->GetItemText(row, 2).utf8_string(), 0));
+    auto* vedEdit = dynamic_cast<wxTextCtrl*>(page->GetWindow()->FindWindow(kCtlVEdEdit));
+    ASSERT_NE(vedEdit, nullptr);
+    result.vEd = std::stod(NumberAt(vedEdit->GetValue().utf8_string(), 0));
+    frame_->HideInputSheet();
+    Settle();
+  };
+
+  // The project: the values of each system stored as its page stores them, the pieces
+  // chosen, the element chosen by the page; saved with wall–wall a selected.
+  CMONTAKDoc& doc = NewDocument();
+  std::array<std::string, 7> savedElements;
+  for (int system = 0; system < 7; ++system) {
+    const Case& c = cases[system];
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(SendCommand(*frame_, c.command));
+    ASSERT_EQ(doc.SelJoint, system);
+    CJoint& joint = *doc.GetSelJoint();
+    if (c.pieces == k1200) {
+      joint.SetStandardLength1200(true);
+    } else if (c.pieces == k800) {
+      joint.SetSL800(true);
+    } else {
+      joint.SetStandardLength1200(false);
+      joint.SetSL800(false);
+    }
+    if (c.length > 0.0) {
+      ASSERT_EQ(doc.EditJointValue(kValueLength, c.length, ReadPageValue(joint, kValueLength)).outcome,
+                EditOutcome::Stored);
+    }
+    ASSERT_EQ(doc.EditJointValue(kValueVEd, c.ved, ReadPageValue(joint, kValueVEd)).outcome, EditOutcome::Stored);
+    PageResult chosen;
+    readPage(system, chosen);
+    if (HasFatalFailure()) return;
+    savedElements[system] = chosen.element;
+  }
+  ASSERT_TRUE(SendCommand(*frame_, cases[0].command));
+  ASSERT_EQ(doc.SelJoint, 0);
+  const std::string file = SavedFile();
+
+  int reports = 0;
+  frame_->StartBrowser = [&reports](const std::string&, const std::string&) {
+    ++reports;
+    return true;
+  };
+  for (int system = 0; system < 7; ++system) {
+    const Case& c = cases[system];
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(frame_->OpenDocument(file));
+    CMONTAKDoc& opened = *frame_->GetDocument();
+    ASSERT_EQ(opened.SelJoint, 0);
+    ASSERT_TRUE(SendCommand(*frame_, c.command));
+    ASSERT_EQ(opened.SelJoint, system);
+    const CJoint& joint = *opened.GetSelJoint();
+    EXPECT_EQ(joint.CountStandardElements(), c.standard);
+    EXPECT_EQ(joint.CountFittingElements(), c.fitting);
+
+    // The input page: the element saved, the load saved.
+    PageResult shown;
+    readPage(system, shown);
+    if (HasFatalFailure()) return;
+    const std::string& pageElement = shown.element;
+    EXPECT_EQ(pageElement, savedElements[system]);
+    const double pageVEd = shown.vEd, pageVRd = shown.vRd;
+    EXPECT_DOUBLE_EQ(pageVEd, c.ved);
+    ASSERT_GT(pageVRd, 0.0);
+    char pageUtilisation[32];
+    std::snprintf(pageUtilisation, sizeof pageUtilisation, "%.2f", pageVEd / pageVRd);
+
+    // The report, handed to the browser program; its numbers with 2 decimals, as the
+    // drawing's.
+    ASSERT_EQ(opened.Report.Precision, 2);
+    opened.Report.Browser = Protocol::kBrowserProgram;
+    const int reportsBefore = reports;
+    ASSERT_TRUE(SendCommand(*frame_, 1010));
+    ASSERT_EQ(reports, reportsBefore + 1);
+    const std::string& html = opened.Report.Buffer;
+    const BillOfMaterials bill = ReadBillOfMaterials(html);
+    ASSERT_TRUE(bill.found);
+    EXPECT_EQ(bill.rows, (c.standard > 0 ? 1 : 0) + (c.fitting > 0 ? 1 : 0));
+    EXPECT_EQ(bill.standard, joint.CountStandardElements());
+    EXPECT_EQ(bill.fitting, joint.CountFittingElements());
+    EXPECT_EQ(bill.fittingLength, c.fittingLength);
+    EXPECT_EQ(bill.element.rfind(pageElement, 0), 0u) << bill.element << " / " << pageElement;
+    const std::string utilisationLine = "v<sub>Ed</sub> / v<sub>Rd</sub> = </b>";
+    const std::size_t line = html.find(utilisationLine);
+    ASSERT_NE(line, std::string::npos);
+    const std::size_t quotient = html.find(" = <b>", line + utilisationLine.size());
+    ASSERT_NE(quotient, std::string::npos);
+    const std::string reportUtilisation = NumberAt(html, quotient + 6);
+
+    // The drawing's verification text, once the drawing shows the page's element.
+    auto* drawing = dynamic_cast<DrawCJoint*>(opened.Drawings[system]);
+    ASSERT_NE(drawing, nullptr);
+    ASSERT_EQ(drawing->JointIndex(), system);
+    const std::array<DrawTxt, 10>& texts = drawing->RightSection.ResultTexts;
+    EXPECT_TRUE(WaitFor([&] { return texts[0].Content.find(" " + pageElement) != std::string::npos; }))
+        << texts[0].Content;
+    const std::string drawingUtilisation = NumberAfter(texts[1].Content, "vEd / vRd = ");
+
+    EXPECT_FALSE(drawingUtilisation.empty()) << texts[1].Content;
+    EXPECT_EQ(drawingUtilisation, pageUtilisation) << "drawing: " << texts[1].Content << "; page: vEd " << pageVEd
+                                                   << ", vRd " << pageVRd;
+    EXPECT_EQ(reportUtilisation, pageUtilisation) << "report: " << html.substr(line, 200) << "; page: vEd " << pageVEd
+                                                  << ", vRd " << pageVRd;
+  }
 }

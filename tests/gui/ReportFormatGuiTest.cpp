@@ -145,7 +145,7 @@ TEST_F(ReportFormatGui, OlderReportDialogExchangesFormAndLanguage) {
   languages->SetSelection(0);
   dialog.OnLanguageChanged();
   EXPECT_EQ(dialog.Language, 0);
-  EXPECT_EQ(theApp().ReportLanguage, 0);  // at once, with a document open
+  EXPECT_EQ(doc_->Report.Language, 0);  // at once, with a document open
   dialog.OnUserDefined();
   EXPECT_EQ(dialog.Form, 2);
   EXPECT_NE(frame_->m_reportFormatSheet.GetWindow(), nullptr);
@@ -168,7 +168,7 @@ TEST_F(ReportFormatGui, OlderReportPageWritesTheSectionsAndTarget) {
   EXPECT_TRUE(page.OnOK());
   EXPECT_FALSE(doc_->Report.BillOfMaterials);
   EXPECT_FALSE(doc_->Report.InputData);
-  EXPECT_EQ(theApp().ReportLanguage, 2);
+  EXPECT_EQ(doc_->Report.Language, 2);
   page.OnDefaults();
   EXPECT_TRUE(static_cast<wxCheckBox*>(page.Control(ProtocolPage::kInputData))->GetValue());
   EXPECT_EQ(static_cast<wxListBox*>(page.Control(ProtocolPage::kTargets))->GetSelection(), 0);

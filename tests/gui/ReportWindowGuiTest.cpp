@@ -166,13 +166,13 @@ TEST_F(ReportWindowGui, ViewerCommandsUseTheirTargetOnceAndKeepTheStoredOne) {
 
 TEST_F(ReportWindowGui, ReportLanguageRunsTheReportInAWindow) {
   doc_->Report.Browser = Protocol::kBrowserProgram;
-  theApp().ReportLanguage = kLanguageEnglish;
+  doc_->Report.Language = kLanguageEnglish;
   wxUpdateUIEvent update(WxCommandId(32970));
   frame_->GetEventHandler()->ProcessEvent(update);
   EXPECT_TRUE(update.GetEnabled());
   EXPECT_FALSE(update.GetChecked());
   ASSERT_TRUE(SendCommand(*frame_, 32970));
-  EXPECT_EQ(theApp().ReportLanguage, kLanguageGerman);
+  EXPECT_EQ(doc_->Report.Language, kLanguageGerman);
   EXPECT_EQ(ReportWindows(), 1);
   EXPECT_TRUE(started_.empty());
 }

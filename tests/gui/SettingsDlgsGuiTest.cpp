@@ -98,11 +98,12 @@ TEST_F(SettingsDlgsGui, ClassicViewSettingsOkAndCancel) {
   EXPECT_FALSE(doc_->IsModified());
 }
 
-// Classic analysis settings: Default sets exactly one on and all off; OK stores both and
-// leaves the document unmodified; Cancel stores nothing.
+// Classic analysis settings: Default sets exactly one on and all off; OK stores both in the
+// document, which they belong to: it is modified and designs every joint once; Cancel
+// stores nothing.
 TEST_F(SettingsDlgsGui, ClassicAnalysisSettingsDefaultOkAndCancel) {
-  theApp().g_designOneElement = false;
-  theApp().g_designAllElements = true;
+  doc_->Project.DesignOneElement = false;
+  doc_->Project.DesignAllElements = true;
   doc_->SetModifiedOnly(false);
   SettingsDlg::RunModal = [&](wxDialog& dialog) {
     dialog.Show();
@@ -114,8 +115,9 @@ TEST_F(SettingsDlgsGui, ClassicAnalysisSettingsDefaultOkAndCancel) {
     return static_cast<int>(wxID_CANCEL);
   };
   ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsAnalysis));
-  EXPECT_FALSE(theApp().g_designOneElement);
-  EXPECT_TRUE(theApp().g_designAllElements);
+  EXPECT_FALSE(doc_->Project.DesignOneElement);
+  EXPECT_TRUE(doc_->Project.DesignAllElements);
+  EXPECT_FALSE(doc_->IsModified());
 
   SettingsDlg::RunModal = [&](wxDialog& dialog) {
     Press(dialog, 1028);
@@ -124,10 +126,13 @@ TEST_F(SettingsDlgsGui, ClassicAnalysisSettingsDefaultOkAndCancel) {
     Press(dialog, wxID_OK);
     return static_cast<int>(wxID_OK);
   };
+  const int designsBefore = doc_->GetDesignRunCount();
   ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsAnalysis));
-  EXPECT_TRUE(theApp().g_designOneElement);
-  EXPECT_FALSE(theApp().g_designAllElements);
-  EXPECT_FALSE(doc_->IsModified());
+  EXPECT_TRUE(doc_->Project.DesignOneElement);
+  EXPECT_FALSE(doc_->Project.DesignAllElements);
+  EXPECT_TRUE(doc_->IsModified());
+  constexpr int kJointsPerRun = 7;
+  EXPECT_EQ(doc_->GetDesignRunCount(), designsBefore + kJointsPerRun);
   EXPECT_TRUE(messages_.questions.empty());
 }
 
@@ -163,7 +168,7 @@ TEST_F(SettingsDlgsGui, RibbonViewAndAnalysisPanes) {
   EXPECT_TRUE(doc_->IsModified());
   EXPECT_FALSE(PaneShown(*frame_, *view));
 
-  theApp().g_designOneElement = false;
+  doc_->Project.DesignOneElement = false;
   ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsAnalysis));
   Settle();
   auto* analysis = dynamic_cast<AnalysisSettingsDlg*>(frame_->m_analysisSettingsDlg.get());
@@ -171,7 +176,7 @@ TEST_F(SettingsDlgsGui, RibbonViewAndAnalysisPanes) {
   SaveWindowPicture(*analysis->GetHostingPane(), "analysis-settings-ribbon.png");
   Box(*analysis, 1064).SetValue(true);
   Press(*analysis, wxID_CANCEL);
-  EXPECT_FALSE(theApp().g_designOneElement);
+  EXPECT_FALSE(doc_->Project.DesignOneElement);
   EXPECT_FALSE(PaneShown(*frame_, *analysis));
 }
 
@@ -216,7 +221,7 @@ TEST_F(SettingsDlgsGui, RibbonSwitchedOffAsksForTheRestart) {
 // Moving or resizing the main window cancels the settings panes: nothing is stored.
 TEST_F(SettingsDlgsGui, ResizingTheMainWindowCancelsThePanes) {
   theApp().Settings.RibbonMode = true;
-  theApp().g_designOneElement = true;
+  doc_->Project.DesignOneElement = true;
   ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsAnalysis));
   ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsFiles));
   Settle();
@@ -233,7 +238,7 @@ TEST_F(SettingsDlgsGui, ResizingTheMainWindowCancelsThePanes) {
   Settle();
   EXPECT_FALSE(PaneShown(*frame_, *analysis));
   EXPECT_FALSE(PaneShown(*frame_, *files));
-  EXPECT_TRUE(theApp().g_designOneElement);
+  EXPECT_TRUE(doc_->Project.DesignOneElement);
 }
 
 // File settings, classic: a material file of the wrong kind is refused, the right one taken;

@@ -19,7 +19,6 @@
 
 #include "app/LookColor.h"
 #include "app/MONTAK.h"
-#include "document/DesignRuns.h"
 #include "document/MONTAKDoc.h"
 #include "input/SystemPage2.h"
 #include "input/SystemPageElements.h"
@@ -243,7 +242,7 @@ TEST_F(SystemPagePicturesGui, CorbelButtonsFollowTheElementType) {
 
 // Recalculate and Zoom carry bitmaps of 27 × 30 pixels; Recalculate's tooltip is its
 // string with the two parts swapped, Zoom has none. Recalculate is hidden by every layout
-// and designs once.
+// and makes one design run (each of the seven joints designed once).
 TEST_F(SystemPagePicturesGui, BitmapButtonsAndTooltips) {
   SystemPage2& page = Select(0);
   for (int id : {1191, 1192}) {
@@ -261,9 +260,10 @@ TEST_F(SystemPagePicturesGui, BitmapButtonsAndTooltips) {
   EXPECT_EQ(tip->GetTip().utf8_string(), "Recalc\nRecalc MONTAK\xC2\xAE rebend connection");
   EXPECT_EQ(Control(page, 1192)->GetToolTip(), nullptr);
 
-  const int before = GetDesignRunCount();
+  const int before = frame_->GetDocument()->GetDesignRunCount();
   Click(page, 1191);
-  EXPECT_EQ(GetDesignRunCount(), before + 1);
+  constexpr int kJointsPerRun = 7;
+  EXPECT_EQ(frame_->GetDocument()->GetDesignRunCount(), before + kJointsPerRun);
   EXPECT_TRUE(frame_->GetDocument()->IsModified());
 }
 

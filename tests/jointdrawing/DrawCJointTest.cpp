@@ -37,10 +37,11 @@ protected:
     fixed = std::make_unique<FixedResistanceJoint>();
     fixed->B2 = 0.18;
     fixed->ShearReinfType = 1;
+    fixed->SetProject(&project);
     doc.joints[2] = fixed.get();
     drawings[2]->SetJoint(fixed.get());
     doc.selJoint = 2;
-    Function& line = context.g_shearFunction;
+    Function& line = project.ShearFunction;
     line.Type = Function::kConstant;
     line.LValue = 30.0;
     line.Length = 2.0;
@@ -143,7 +144,7 @@ TEST_F(DrawCJointTest, DiagramOfAConstantLine) {
 TEST_F(DrawCJointTest, DiagramLabelsTheGreatestMagnitudeAndTheLevelWhereVRdcEnds) {
   FixedResistanceJoint& joint = UseFixedResistances();
   joint.vm = 100.0;
-  Function& line = context.g_shearFunction;
+  Function& line = project.ShearFunction;
   line.Type = Function::kLinear;  // 80 kN/m falling to 20 kN/m over 3 m
   line.LValue = 80.0;
   line.RValue = 20.0;
@@ -167,7 +168,7 @@ TEST_F(DrawCJointTest, DiagramLabelsTheGreatestMagnitudeAndTheLevelWhereVRdcEnds
 
 TEST_F(DrawCJointTest, AllZeroLineLabelsTheBaseLine) {
   UseFixedResistances();
-  Function& line = context.g_shearFunction;
+  Function& line = project.ShearFunction;
   line.Type = Function::kPoints;
   line.ClearPoints();
   line.AddPoint(0.0, 0.0);
@@ -182,7 +183,7 @@ TEST_F(DrawCJointTest, NoDiagramWithoutAnyValue) {
   // vEd, 0.3 vRd,max, vRd,c and vRd,asw all 0: no scale, so nothing of the diagram.
   FixedResistanceJoint& joint = UseFixedResistances();
   joint.vm = joint.vc = joint.va = 0.0;
-  context.g_shearFunction.LValue = 0.0;
+  project.ShearFunction.LValue = 0.0;
   WSC().Draw(view, device);
   EXPECT_FALSE(WSC().IsDiagramShown());
   EXPECT_EQ(WSC().VEdCurve.polyline.GetCount(), 0);
@@ -215,7 +216,7 @@ TEST_F(DrawCJointTest, DiagramShownBySwitchLineKindAndDesign) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Switch(DisplayFlags::kShearDiagram, c.diagramSwitch);
-    context.g_shearFunction.Type = c.lineKind;
+    project.ShearFunction.Type = c.lineKind;
     joint.ShearReinfType = c.shearReinfType;
     joint.BarValid = c.barValid;
     device.calls.clear();

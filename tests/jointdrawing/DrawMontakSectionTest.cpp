@@ -158,6 +158,7 @@ TEST_F(DrawMontakSectionTest, ChildrenAndTheirOrders) {
 
 TEST_F(DrawMontakSectionTest, MessageWhenTheElementOrTheJointGeometryFails) {
   GeometryFailingJoint failing;
+  failing.SetProject(&project);
   doc.joints[2] = &failing;
   section.Element = &failing.Element;
   ASSERT_EQ(failing.Element.CheckLimits(&failing, true), "OK");

@@ -74,7 +74,7 @@ TEST_F(DrawQSRSPlanTest, MoreThanThreeAnchorsDrawThree) {
 }
 
 TEST_F(DrawQSRSPlanTest, UntiledRowShowsOneRailClosedAtItsEnds) {
-  context.QsrOptions.bTiled = false;
+  project.QsrOptions.bTiled = false;
   PlaceRow(3);
   for (DrawQSRSPlan& p : row) p.Build();
   EXPECT_EQ(PaintedEdges(row[0]), (std::vector<int>{0, 2, 3}));
@@ -102,7 +102,7 @@ TEST_F(DrawQSRSPlanTest, TiledElementsEachShowTheirOwnRail) {
 TEST_F(DrawQSRSPlanTest, PlacingClearsTheEndFlagsOfAnEarlierRow) {
   // A row of two, then a row of three: the drawing that ended the first row stands in the
   // middle of the second and must not close the rail there.
-  context.QsrOptions.bTiled = false;
+  project.QsrOptions.bTiled = false;
   PlaceRow(2);
   ASSERT_TRUE(row[1].LastElement);
   PlaceRow(3);
@@ -125,7 +125,7 @@ TEST_F(DrawQSRSPlanTest, Switch12OffNeitherPaintsNorWrites) {
 }
 
 TEST_F(DrawQSRSPlanTest, RegionHoldsThePaintedEdgesAndTheCirclesDrawn) {
-  context.QsrOptions.bTiled = false;
+  project.QsrOptions.bTiled = false;
   PlaceRow(3);
   DrawQSRSPlan& middle = row[1];
   middle.Build();

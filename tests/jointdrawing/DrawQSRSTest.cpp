@@ -58,7 +58,7 @@ TEST_F(DrawQSRSTest, AnchorsHangFromTheUpperFace) {
 }
 
 TEST_F(DrawQSRSTest, AnchorsStandOnTheLowerFace) {
-  context.QsrOptions.bTop = false;
+  project.QsrOptions.bTop = false;
   // yA = −B2/2 + cv3 = −0.055; the rail below the lower head, from −0.058 to −0.055.
   drawing.Build();
   ExpectNear(drawing.Heads[0].polyline.Vertices[0], Pt(0.035, -0.055, 0), 1e-12);
@@ -145,7 +145,7 @@ TEST_F(DrawQSRSTest, StartLineBetweenTiledElementsOnly) {
   drawing.Place(&element, owner, Pt(0.3, 0, 0));  // a following element
   drawing.Build();
   EXPECT_TRUE(has(&drawing.StartLine));
-  context.QsrOptions.bTiled = false;
+  project.QsrOptions.bTiled = false;
   drawing.Build();
   EXPECT_FALSE(has(&drawing.StartLine));
 }

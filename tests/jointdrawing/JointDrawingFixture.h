@@ -1,10 +1,10 @@
 #pragma once
-// What the joint-drawing tests draw on: a design context of their own (C20/25, B500B) with
-// the fake document as its current joint document; the fake document with the document's
-// layers, text styles and dimension styles (entry 0 first, then the application ones, all
-// active), one new joint of each system in system order (SelJoint 2, wall–slab c) at scale
-// 1:10; its plan view at 1000 pixels per metre with the origin at device (2000, 2000); and
-// the recording device.
+// What the joint-drawing tests draw on: a design context of their own (C20/25, B500B); a
+// project design whose document is the fake document, with every joint bound to it; the fake
+// document with the document's layers, text styles and dimension styles (entry 0 first, then
+// the application ones, all active), one new joint of each system in system order (SelJoint 2,
+// wall–slab c) at scale 1:10; its plan view at 1000 pixels per metre with the origin at
+// device (2000, 2000); and the recording device.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -26,6 +26,7 @@
 #include "model/JointWWA.h"
 #include "model/JointWWB.h"
 #include "model/Material.h"
+#include "model/ProjectDesign.h"
 #include "model/QSRS.h"
 #include "model/TestDesignContext.h"
 #include "FakeDevice.h"
@@ -124,13 +125,16 @@ protected:
   void SetUp() override {
     previous = SetDesignContext(&context);
     AddTestMaterials(context);
-    context.CurrentDocument = &jointDocument;
+    project.Document = &jointDocument;
 
     AddDocumentStyles(doc);
     joints = {std::make_unique<CJointWWA>(), std::make_unique<CJointWWB>(), std::make_unique<CJointWSC>(),
               std::make_unique<CJointSSD>(), std::make_unique<CJointWSE>(), std::make_unique<CJointSSF>(),
               std::make_unique<CJointCOR>()};
-    for (auto& j : joints) doc.joints.push_back(j.get());
+    for (auto& j : joints) {
+      j->SetProject(&project);
+      doc.joints.push_back(j.get());
+    }
     doc.selJoint = 2;
     doc.activeView = &view;
     view.document = &doc;
@@ -152,6 +156,7 @@ protected:
   DesignContext* previous = nullptr;
   FakeDoc doc;
   FakeJointDocument jointDocument{doc};
+  ProjectDesign project;  // the design of the joints: shear-force line, QSR options, document
   FakeView view;
   FakeDevice device;
   std::array<std::unique_ptr<CJoint>, 7> joints;

@@ -84,7 +84,7 @@ JointScene::JointScene(int system, SceneKind kind) {
   previous_ = SetDesignContext(&context);
   AddTestMaterials(context);
   jointDocument_ = std::make_unique<FakeJointDocument>(doc);
-  context.CurrentDocument = jointDocument_.get();
+  project_.Document = jointDocument_.get();
   // The model's texts in the document's language: English, "." (the QSR design text).
   context.GuiLanguage = doc.interfaceLanguage;
   context.DecimalSeparator = doc.decimalSeparator;
@@ -95,6 +95,7 @@ JointScene::JointScene(int system, SceneKind kind) {
              std::make_unique<CJointSSD>(), std::make_unique<CJointWSE>(), std::make_unique<CJointSSF>(),
              std::make_unique<CJointCOR>()};
   for (int i = 0; i < 7; ++i) {
+    joints_[i]->SetProject(&project_);
     doc.joints.push_back(joints_[i].get());
     drawings_[i] = MakeJointDrawing(i + 1);
     drawings_[i]->Doc = &doc;

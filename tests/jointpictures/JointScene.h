@@ -1,9 +1,10 @@
 #pragma once
 // A joint system's drawing outside the program, for the picture tool and the golden and
 // DXF tests: a design context of its own (C20/25, B500B), a fake document with the
-// document's layers and styles, one new joint of each system at 1:10, the seven joint
-// drawings, and a plan view. The scene draws one system's drawing as a PNG through the cairo
-// device, lists the children it paints, and writes it into a minimal R12 DXF file.
+// document's layers and styles, one new joint of each system at 1:10 bound to the scene's
+// project design (the fake document its document), the seven joint drawings, and a plan
+// view. The scene draws one system's drawing as a PNG through the cairo device, lists the
+// children it paints, and writes it into a minimal R12 DXF file.
 #include <array>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 #include "cairo/CairoImage.h"
 #include "jointdrawing/DrawCJoint.h"
 #include "model/DesignContext.h"
+#include "model/JointDocument.h"
+#include "model/ProjectDesign.h"
 #include "FakeDevice.h"
 #include "FakeDoc.h"
 #include "FakeView.h"
@@ -48,6 +51,7 @@ public:
 private:
   DesignContext* previous_ = nullptr;
   std::unique_ptr<JointDocument> jointDocument_;
+  ProjectDesign project_;  // the design of the joints, with the fake document
   std::array<std::unique_ptr<CJoint>, 7> joints_;
   std::array<std::unique_ptr<DrawCJoint>, 7> drawings_;
 };

@@ -11,8 +11,9 @@
 
 namespace {
 
-// A wall–slab joint c designed in a context of its own: the materials, the current document
-// and the shear-force line are the context's, and nothing else is needed.
+// A wall–slab joint c designed in a context of its own: the materials are the context's, the
+// document and the shear-force line those of the project the joint is bound to, and nothing
+// else is needed.
 //
 // B2 0.25, covers 0.035, length 2.0 (standard pieces of 1.2 m), box of code 11 (B 0.085,
 // Ø8 at 0.15) centred 0.0825 from each face; shear bars against 80 kN/m over the first 0.5 m:
@@ -25,11 +26,13 @@ TEST(DesignContextTest, AContextWithoutTheApplicationDesignsAJoint) {
   TestDesignContext context;
   AddTestMaterials(context);
   FakeDocument document;
-  context.CurrentDocument = &document;
-  context.g_shearFunction.SetLValue(80.0);
-  context.g_shearFunction.SetLength(0.5);
+  ProjectDesign project;
+  project.Document = &document;
+  project.ShearFunction.SetLValue(80.0);
+  project.ShearFunction.SetLength(0.5);
 
   CJointWSC joint;
+  joint.SetProject(&project);
   joint.B2 = 0.25;
   joint.Length = 2.0;
   joint.ShearReinfType = 1;

@@ -19,15 +19,15 @@ namespace {
 
 class DesignRulesTest : public JointFixture {
 protected:
-  // A concrete class of the given strength, made the joints' concrete.
+  // A concrete class of the given strength, made the concrete of the project's joints.
   void UseConcrete(const std::string& name, double fck) {
     auto concrete = std::make_unique<Material>();
     concrete->Name = name;
     concrete->Fck = fck;
     context.ConcreteList.Add(std::move(concrete));
-    context.DefaultConcreteName = name;
+    project.ConcreteName = name;
   }
-  const Material& Concrete() const { return *context.FindConcrete(context.DefaultConcreteName); }
+  const Material& Concrete() const { return *context.FindConcrete(project.ConcreteName); }
   const Material& Steel() const { return *context.FindReinforcement("B500B"); }
 
   // Wall–slab joint c, B2 0.25, covers 0.035, with a box of code 11 (B 0.085, b 0.06, t 0.03,
@@ -35,6 +35,7 @@ protected:
   // 0.004 = 0.151; as = 0.008²·π/4/0.15 = 3.351032e-4 m²/m, bar force fyd.red·as = 116.558 kN/m.
   std::unique_ptr<CJointWSC> WallSlab(double hist, double lueist) {
     auto joint = std::make_unique<CJointWSC>();
+    joint->SetProject(&project);
     joint->B2 = 0.25;
     GiveElement(*joint, MakeBox(11, "085-08-15", 0.085, 0.06, 0.03, 0.008, 0.15, hist, lueist));
     return joint;
@@ -129,6 +130,7 @@ TEST_F(DesignRulesTest, SafeSideRulesOfEurocodeAndTheNationalAnnex) {
        [this] {
          UseConcrete("C45/55", 45.0);
          TestJoint joint(4);
+         joint.SetProject(&project);
          joint.B2 = 0.2;
          const Montak box = MakeBox(26, "115-08-15", 0.115, 0.09, 0.03, 0.008, 0.15, 0.15, 0.5);
          double available = 0.0, required = 0.0, extra = 0.0;
@@ -153,8 +155,9 @@ TEST_F(DesignRulesTest, SafeSideRulesOfEurocodeAndTheNationalAnnex) {
       // (NA (6.7bDE)), σcd 0. Box B 0.24, Ø10: d = 0.24 − 0.0125 − 0.005 = 0.2225, z = 0.9 d =
       // 0.20025: 0.5·0.48·20^0.3333333·0.20025·1000 = 130.455 kN/m (260.910 without c).
       {"VRd,cc of the corbel",
-       [] {
+       [this] {
          CJointCOR corbel;
+         corbel.SetProject(&project);
          corbel.ShearReinfType = 2;
          Montak box = MakeBox(45, "240-10-15", 0.24, 0.21, 0.03, 0.010, 0.15, 0.35, 0.39);
          return corbel.GetConcreteShearResistance(&box);
@@ -163,7 +166,7 @@ TEST_F(DesignRulesTest, SafeSideRulesOfEurocodeAndTheNationalAnnex) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    context.DefaultConcreteName = "C20/25";
+    project.ConcreteName = "C20/25";
     EXPECT_NEAR(c.value(), c.expected, c.tolerance);
   }
 }

@@ -24,9 +24,10 @@ Montak CorbelBox(int type = 45, double ds = 0.010, double e = 0.15) {
 }
 
 // The default corbel: B1 = B2 = 0.3, cv1 0.035, cv2 = cv3 = 0.04, lc 0.23, cvr 0.035,
-// cvu 0.04, ac 0.135, al 0.05, at 0.01.
-CJointCOR Corbel(const Montak& box) {
+// cvu 0.04, ac 0.135, al 0.05, at 0.01; bound to the project.
+CJointCOR Corbel(const Montak& box, const ProjectDesign& project) {
   CJointCOR joint;
+  joint.SetProject(&project);
   GiveElement(joint, box);
   return joint;
 }
@@ -48,7 +49,7 @@ TEST_F(CJointCORTest, StrutAndTieResistance) {
   // k = 0.4·0.2225/680.85 = 1.30719e-4, A = 5·0.135 + 0.0575 + 0.2225 = 0.955,
   // k v² − (A + Fm k) v + Fm d = 0 → v = 98.500 (< 204.255)
   const Montak box = CorbelBox();
-  CJointCOR joint = Corbel(box);
+  CJointCOR joint = Corbel(box, project);
   EXPECT_NEAR(joint.GetEffectiveDepth(&box, false), 0.2225, 1e-12);
   EXPECT_NEAR(joint.GetLeverArm(&box), 0.20025, 1e-12);
   EXPECT_NEAR(joint.GetMaxShearResistance(&box), 204.255, kTol);
@@ -87,7 +88,7 @@ TEST_F(CJointCORTest, ResistanceQueriesNeverChangeTheElementGiven) {
   // A corbel in a wall of 0.2 bent with 4 ds: the loops anchor with h = min(hmax, B1 − cv1)
   // = 0.165: h − t = 0.135; lbd = 0.174842 (α1 0.7, α5 2/3): 0.135/0.174842·182.121 = 140.621
   const Montak box = CorbelBox(39);
-  CJointCOR joint = Corbel(box);
+  CJointCOR joint = Corbel(box, project);
   joint.B1 = 0.2;
   joint.b4ds = true;
   EXPECT_NEAR(joint.GetLapResistance(&box), 140.621, kTol);
@@ -114,7 +115,7 @@ TEST_F(CJointCORTest, ElementChoiceByIndexAndCatalogElementsStayUnchanged) {
   const Montak* ds8 = AddCatalogElement(CorbelBox(45, 0.008, 0.15));
   const Montak* ds10 = AddCatalogElement(CorbelBox(45, 0.010, 0.15));
   AddDefaultElements({35, 39, 42, 44, 46});
-  CJointCOR joint = Corbel(CorbelBox(45, 0.008, 0.15));
+  CJointCOR joint = Corbel(CorbelBox(45, 0.008, 0.15), project);
   joint.selds = 0.010;
   joint.sele = 0.15;
   // Index 1 of the diameters (10 mm) and of the spacings (0.15 m): the Ø10 element fits once it
@@ -145,7 +146,7 @@ TEST_F(CJointCORTest, ElementChoiceByIndexAndCatalogElementsStayUnchanged) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CJointCOR other = Corbel(CorbelBox());
+    CJointCOR other = Corbel(CorbelBox(), project);
     other.SlabLeft = c.slabLeft;
     other.b4ds = c.b4ds;
     other.SelectElement(c.flag, -1, -1);
@@ -179,13 +180,13 @@ TEST_F(CJointCORTest, GeometryLimitText) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CJointCOR joint = Corbel(box);
+    CJointCOR joint = Corbel(box, project);
     joint.ac = c.ac;
     joint.lc = c.lc;
     joint.B2 = c.B2;
     EXPECT_EQ(joint.CheckGeometry(&box), c.text) << c.ac << " " << c.lc << " " << c.B2;
   }
-  CJointCOR joint = Corbel(box);
+  CJointCOR joint = Corbel(box, project);
   EXPECT_NEAR(joint.GetMinAnchorageLength(&box), 0.078679, 1e-6);
   EXPECT_NEAR(joint.GetEndDistance(&box), 0.041321, 1e-6);  // 0.23 − 0.135 + 0.025 − 0.078679
   EXPECT_NEAR(joint.GetMaxB2ForElement(&box), 0.3291, 1e-12);
@@ -193,8 +194,8 @@ TEST_F(CJointCORTest, GeometryLimitText) {
   joint.lc = 0.51;
   joint.ac = 0.16;
   EXPECT_EQ(box.CheckLimits(&joint, false), "lc.max = 500");
-  // Without a current document the geometry check gives an empty text.
-  context.CurrentDocument = nullptr;
+  // Without a document the geometry check gives an empty text.
+  project.Document = nullptr;
   EXPECT_EQ(joint.CheckGeometry(&box), "");
 }
 
@@ -248,7 +249,7 @@ TEST_F(CJointCORTest, StrutAndTieWithTheSlabLeftAndWithLoops) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    CJointCOR joint = Corbel(c.box);
+    CJointCOR joint = Corbel(c.box, project);
     joint.SlabLeft = c.slabLeft;
     joint.b4ds = c.b4ds;
     joint.B1 = c.B1;

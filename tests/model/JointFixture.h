@@ -1,7 +1,7 @@
 #pragma once
-// A design context of the test's own with the materials C20/25 and B500B and a current
-// document that tests can switch off, and a joint whose system code and governing resistance
-// the test sets.
+// A design context of the test's own with the materials C20/25 and B500B, a project design
+// whose document tests can switch off (each joint a test designs is bound to it), and a joint
+// whose system code and governing resistance the test sets.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -20,6 +20,7 @@
 #include "model/JointWWB.h"
 #include "model/Material.h"
 #include "model/Montak.h"
+#include "model/ProjectDesign.h"
 #include "TestDesignContext.h"
 
 class FakeDocument : public JointDocument {
@@ -95,7 +96,7 @@ class JointFixture : public ::testing::Test {
 protected:
   void SetUp() override {
     AddTestMaterials(context);
-    context.CurrentDocument = &document;
+    project.Document = &document;
   }
 
   void RemoveMaterials() {
@@ -122,4 +123,5 @@ protected:
 
   TestDesignContext context;
   FakeDocument document;
+  ProjectDesign project;  // the design the joints of a test are bound to (CJoint::SetProject)
 };

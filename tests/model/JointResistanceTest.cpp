@@ -302,6 +302,7 @@ TEST_F(JointResistanceTest, ShearReinforcementResistanceByKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TestJoint joint(3);
+    joint.SetProject(&project);
     joint.B2 = 0.2;
     joint.ShearReinfType = c.kind;
     joint.BarValid = true;
@@ -309,7 +310,7 @@ TEST_F(JointResistanceTest, ShearReinforcementResistanceByKind) {
     joint.BarDs = 0.01;
     joint.BarS = 0.1;
     joint.BarSQ = 0.2;
-    context.g_shearFunction.SetLValue(c.vEd);
+    project.ShearFunction.SetLValue(c.vEd);
     EXPECT_NEAR(joint.GetShearReinfResistance(&box, nullptr, c.provided), c.vRdAsw, kTol);
     EXPECT_NEAR(joint.GetRequiredAsw(&box, nullptr, c.provided), c.requiredAsw, 1e-7);
     // A design that found nothing resists nothing, whatever reinforcement it would need.
@@ -331,11 +332,9 @@ TEST_F(JointResistanceTest, StrutFactorOfTheQsrDesign) {
   joint.B2 = 0.25;
   joint.cv2 = joint.cv3 = 0.045;  // d to the cover layer 0.25 − 0.005 − 0.045 = 0.2
   // θ = 45·(0.8 + 0.1) − (2.3 − 1.15) = 39.35°, cot θ = 1.21959
-  EXPECT_NEAR(joint.GetCotThetaQSR(&box), 1.21959, 1e-5);
-  EXPECT_NEAR(context.QsrOptions.CotThetaQSR, 1.21959, 1e-5);
+  EXPECT_NEAR(joint.GetQsrStrutFactor(&box), 1.21959, 1e-5);
   joint.B2 = 0.45;
-  EXPECT_DOUBLE_EQ(joint.GetCotThetaQSR(&box), 1.0);
-  EXPECT_DOUBLE_EQ(context.QsrOptions.CotThetaQSR, 1.0);  // every reader gets 1.0 too
+  EXPECT_DOUBLE_EQ(joint.GetQsrStrutFactor(&box), 1.0);
 }
 
 TEST_F(JointResistanceTest, MissingMaterialsOrElementGiveNeutralValues) {

@@ -33,6 +33,7 @@ protected:
     LoadShippedTexts();  // German texts, "," as decimal separator
     box = MakeBox(11, "085-08-15", 0.085, 0.06, 0.03, 0.008, 0.15, 0.2, 0.5);
     joint = std::make_unique<CJointWSC>();
+    joint->SetProject(&project);
     joint->B2 = 0.25;
     joint->Length = 2.0;
     GiveElement(*joint, box);
@@ -40,9 +41,9 @@ protected:
   }
 
   void SetShearLine(double value, double length) {
-    context.g_shearFunction.Reset();
-    context.g_shearFunction.SetLValue(value);
-    context.g_shearFunction.SetLength(length);
+    project.ShearFunction.Reset();
+    project.ShearFunction.SetLValue(value);
+    project.ShearFunction.SetLength(length);
   }
 
   // A QSR element of height 0.185 (fits the clear height 0.18) with anchors 0.1 apart.
@@ -108,7 +109,7 @@ TEST_F(JointShearDesignTest, BarsWithCountsSpacingsAndTexts) {
   EXPECT_NEAR(joint->GetShearReinfPosition(2), 0.375, 1e-12);
   // The shear-force diagram below the section: y = −(0.25/2 + 1.5·0.15 + 2.5·section scale 0.2) = −0.85
   EXPECT_NEAR(joint->GetShearDiagramOrigin().y, -0.85, 1e-12);
-  context.CurrentDocument = nullptr;
+  project.Document = nullptr;
   EXPECT_DOUBLE_EQ(joint->GetShearDiagramOrigin().y, 0.0);
 }
 
@@ -176,7 +177,7 @@ TEST_F(JointShearDesignTest, QsrElementsInMixedLines) {
   AddShearElement(0.010, 3);
   joint->ShearReinfType = 4;
   ASSERT_TRUE(joint->DesignShearQSR());
-  EXPECT_NEAR(context.QsrOptions.CotThetaQSR, 1.281520, 1e-6);
+  EXPECT_NEAR(joint->GetQsrStrutFactor(&box), 1.281520, 1e-6);
   EXPECT_EQ(joint->QsrAnchorCount, 6);
   EXPECT_EQ(joint->QsrElementsPerLine, 2);
   EXPECT_EQ(joint->QsrCount2PerLine, 0);
@@ -205,7 +206,7 @@ TEST_F(JointShearDesignTest, QsrElementsInMixedLines) {
   EXPECT_EQ(joint->GetQSRDesignText(false), "\xCE\xA3 8 x QSR-2/10/185-200 + 8 x " + element3 +
                                                 ", as.QSR = 31,42 cm\xC2\xB2/m     ");
   // Without the tiled texts: one element line with all anchors, QSR-5/10/185-500
-  context.QsrOptions.bTiled = false;
+  project.QsrOptions.bTiled = false;
   EXPECT_EQ(joint->GetQSRCountText(false), "1 x QSR-5/10/185-500     ");
 }
 
@@ -260,11 +261,10 @@ TEST_F(JointShearDesignTest, ThinMembersAndTheStrutFactorRange) {
   AddShearElement(0.010, 3);
   joint->ShearReinfType = 4;
   ASSERT_TRUE(joint->DesignShearQSR());
-  EXPECT_GT(context.QsrOptions.CotThetaQSR, 1.2);
-  // B2 0.18: cot θ 1.0 for every reader, and a QSR design is never valid below 0.2 m.
+  EXPECT_GT(joint->GetQsrStrutFactor(&box), 1.2);
+  // B2 0.18: cot θ 1.0, and a QSR design is never valid below 0.2 m.
   joint->B2 = 0.18;
-  EXPECT_DOUBLE_EQ(joint->GetCotThetaQSR(&box), 1.0);
-  EXPECT_DOUBLE_EQ(context.QsrOptions.CotThetaQSR, 1.0);
+  EXPECT_DOUBLE_EQ(joint->GetQsrStrutFactor(&box), 1.0);
   EXPECT_FALSE(joint->DesignShearQSR());
   EXPECT_EQ(joint->GetQSRResultText(), Text(204) + " B2 < 200 mm");
   joint->ShearReinfType = 1;

@@ -205,6 +205,7 @@ TEST_F(CJointTest, LayoutTablesAtTheirBorders) {
     SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.L);
     TestJoint joint;
+    joint.SetProject(&project);
     joint.Length = c.L;
     joint.SL800 = c.sl800;
     joint.StandardLength1200 = c.standard1200;
@@ -231,6 +232,7 @@ TEST_F(CJointTest, LayoutCounts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestJoint joint;
+    joint.SetProject(&project);
     joint.Length = c.L;
     joint.SL800 = c.sl800;
     joint.StandardLength1200 = c.standard1200;
@@ -244,17 +246,23 @@ TEST_F(CJointTest, LayoutCounts) {
   EXPECT_DOUBLE_EQ(empty.GetLastElementLength(), 0.0);
 }
 
-TEST_F(CJointTest, NoLayoutWithoutACurrentDocument) {
+TEST_F(CJointTest, NoLayoutWithoutADocument) {
   TestJoint joint;
+  joint.SetProject(&project);
   ASSERT_TRUE(joint.LayoutElements());
-  context.CurrentDocument = nullptr;
+  project.Document = nullptr;
   joint.Length = 5.0;
   EXPECT_FALSE(joint.LayoutElements());
   EXPECT_EQ(joint.ElementLengths.GetCount(), 2);  // the last layout stays
+  // A joint bound to no project has no document either.
+  TestJoint unbound;
+  EXPECT_FALSE(unbound.LayoutElements());
+  EXPECT_EQ(unbound.ElementLengths.GetCount(), 0);
 }
 
 TEST_F(CJointTest, AbsurdLengthsLayNoEndlessPieces) {
   TestJoint joint;
+  joint.SetProject(&project);
   joint.Length = 1.0e12;
   ASSERT_TRUE(joint.LayoutElements());
   EXPECT_LE(joint.ElementLengths.GetCount(), 10000);
@@ -268,6 +276,7 @@ TEST_F(CJointTest, AbsurdLengthsLayNoEndlessPieces) {
 
 TEST_F(CJointTest, DesignLaysTheElements) {
   TestJoint joint;
+  joint.SetProject(&project);
   joint.Length = 3.0;
   joint.StandardLength1200 = false;
   joint.Design();
@@ -306,9 +315,10 @@ protected:
     AddCatalogElement(MakeElement(11, "T11", "B", 0.008, 0.15));  // other type
     SetDefaultElementName(26, "T26 A");
   }
-  // A wall–slab joint in which every element of 0.115 m passes its check.
+  // A wall–slab joint of the project in which every element of 0.115 m passes its check.
   TestJoint MakeJoint() {
     TestJoint joint(3);
+    joint.SetProject(&project);
     joint.Element = MakeElement(26, "T26", "Z", 0.008, 0.15);
     joint.ElementName = "T26 Z";
     return joint;
@@ -548,14 +558,6 @@ TEST_F(CJointRecordTest, ARecordThatEndsEarlyKeepsWhatWasRead) {
   EXPECT_FALSE(broken.ReadText(bad, 2021.025));
   EXPECT_DOUBLE_EQ(broken.B1, 0.22);
   EXPECT_DOUBLE_EQ(broken.cv1, 0.035);
-}
-
-TEST_F(CJointRecordTest, ReadsWithTheFileVersionOfTheSettings) {
-  context.GetDesignSettings().SetFileVersion(2020.0061);
-  TestJoint joint(3);
-  TextStream in = Stream("T26 A\t1.5 0.2 0.03 0.25 0.04 5 6 0.25 12 0 3 1 0 1 0 1 0 0 1 1 1");
-  ASSERT_TRUE(joint.ReadText(in));
-  EXPECT_EQ(joint.ShearReinfType, 2);
 }
 
 TEST_F(CJointRecordTest, CorbelAppendsItsSixValues) {

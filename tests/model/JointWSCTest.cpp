@@ -51,6 +51,7 @@ TEST_F(CJointWSCTest, ElementCodesOfTheSlabSystems) {
     SCOPED_TRACE(std::to_string(c.system) + " " + std::to_string(c.slabLeft) + std::to_string(c.moment) + " " +
                  std::to_string(c.B2) + " " + std::to_string(c.flag));
     const std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.system);
+    joint->SetProject(&project);
     joint->SlabLeft = c.slabLeft;
     joint->my = c.moment ? 10.0 : 0.0;
     joint->B2 = c.B2;

@@ -48,6 +48,7 @@ TEST_F(CJointWWATest, ElementCodeFromPerpAndFlag) {
     CJointWWA a;
     CJointWWB b;
     CJointWWA& joint = c.caseB ? b : a;
+    joint.SetProject(&project);
     joint.Perp = c.perp;
     joint.SelectElement(c.flag, -1, -1);
     EXPECT_EQ(joint.Element.MontakType, c.code);

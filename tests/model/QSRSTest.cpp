@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/TextFile.h"
+#include "model/ProjectDesign.h"
 #include "model/QSRS.h"
 #include "TestDesignContext.h"
 
@@ -79,6 +80,7 @@ TEST_F(QSRSTest, Designation) {
 
 TEST_F(QSRSTest, FitsClearHeight) {
   QSRS q;  // h 0.135
+  QSROptions options;
   struct Case { const char* name; double x; bool roundUp, fits; };
   const Case cases[] = {
       // rounding up: from h − 5.01 mm to h + 0.1 mm; down: from h − 0.1 mm to h + 5.01 mm
@@ -93,12 +95,12 @@ TEST_F(QSRSTest, FitsClearHeight) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    context.QsrOptions.bRoundUphA = c.roundUp;
-    EXPECT_EQ(q.Fits(c.x), c.fits) << c.x << " " << c.roundUp;
+    options.bRoundUphA = c.roundUp;
+    EXPECT_EQ(q.Fits(c.x, options), c.fits) << c.x << " " << c.roundUp;
   }
-  context.QsrOptions.bStandard = true;
+  options.bStandard = true;
   q.Standard = false;
-  EXPECT_FALSE(q.Fits(0.135));
+  EXPECT_FALSE(q.Fits(0.135, options));
 }
 
 TEST_F(QSRSTest, SpacingsResistanceAndDistance) {
@@ -106,11 +108,12 @@ TEST_F(QSRSTest, SpacingsResistanceAndDistance) {
   EXPECT_NEAR(q.GetMaxSpacing(0.4, 30), 0.32, 1e-12);
   EXPECT_NEAR(q.GetMaxSpacing(0.5, 30), 0.3, 1e-12);
   EXPECT_NEAR(q.GetMaxSpacing(0.5, 50), 0.2, 1e-12);
-  EXPECT_NEAR(q.GetMaxTransverseSpacing(0.3, 30), 0.3, 1e-12);
-  EXPECT_NEAR(q.GetMaxTransverseSpacing(0.9, 30), 0.8, 1e-12);
-  EXPECT_NEAR(q.GetMaxTransverseSpacing(0.9, 55), 0.6, 1e-12);
-  context.QsrOptions.bReinf50 = true;
-  EXPECT_NEAR(q.GetMaxTransverseSpacing(0.3, 30), 0.45, 1e-12);
+  QSROptions options;
+  EXPECT_NEAR(q.GetMaxTransverseSpacing(0.3, 30, options), 0.3, 1e-12);
+  EXPECT_NEAR(q.GetMaxTransverseSpacing(0.9, 30, options), 0.8, 1e-12);
+  EXPECT_NEAR(q.GetMaxTransverseSpacing(0.9, 55, options), 0.6, 1e-12);
+  options.bReinf50 = true;
+  EXPECT_NEAR(q.GetMaxTransverseSpacing(0.3, 30, options), 0.45, 1e-12);
 
   // 0.01² · π / 4 / 0.1 / 0.2 · 1.0 · 0.2 · 434.78 · 1000 = 3.926991e-3 · 86956 = 341.4754
   EXPECT_NEAR(q.GetShearResistance(1.0, 0.2, 434.78), 341.4754, 1e-3);
@@ -167,10 +170,10 @@ TEST_F(QSRSTest, OptionsRecord) {
     EXPECT_DOUBLE_EQ(seldA, c.read ? 0.012 : 0.0);  // a double, not 0.012f
   }
 
-  context.QsrOptions = o;
-  context.QsrOptions.CotThetaQSR = 2.0;
-  ResetQSROptions();
-  EXPECT_TRUE(context.QsrOptions.bTop);
-  EXPECT_FALSE(context.QsrOptions.bStandard);
-  EXPECT_EQ(context.QsrOptions.CotThetaQSR, 1.0);
+  // A new document's reset of its project design sets the options back.
+  ProjectDesign project;
+  project.QsrOptions = o;
+  project.Reset();
+  EXPECT_TRUE(project.QsrOptions.bTop);
+  EXPECT_FALSE(project.QsrOptions.bStandard);
 }

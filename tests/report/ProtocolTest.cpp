@@ -78,24 +78,16 @@ TEST_F(ProtocolTest, DefaultRecordBytes) {
 
 TEST_F(ProtocolTest, WriteReadWriteIsIdentical) {
   theApp().GuiLanguage = 0;
-  theApp().ReportLanguage = 2;
-  const Protocol original = NonDefault();
+  Protocol original = NonDefault();
+  original.Language = 2;
   const std::string first = Written(original);
   EXPECT_EQ(first, "0 0 0 0 0\r\n9 36 6 7 8 9 0 11 2 1 10 3  0 0 0 80 1 1 2 2 \r\n");
 
-  theApp().ReportLanguage = 0;
   Protocol read;
+  read.Language = 0;
   ASSERT_TRUE(Read(read, first, theApp().Settings.GetVersion()));
-  EXPECT_EQ(theApp().ReportLanguage, 2);  // the file's report language for every document
+  EXPECT_EQ(read.Language, 2);  // the file's report language
   EXPECT_EQ(Written(read), first);
-
-  // Through the settings object's file version too.
-  theApp().Settings.SetFileVersion(2021.025);
-  Protocol again;
-  TextStream in;
-  in.OpenText(first);
-  ASSERT_TRUE(again.ReadSettings(in));
-  EXPECT_EQ(Written(again), first);
 }
 
 // Old and damaged records, read into settings away from every value the records hold, so
@@ -119,6 +111,7 @@ TEST_F(ProtocolTest, OldAndDamagedRecords) {
     p.ImgWidth = 500;
     p.ImgSize = 50;
     p.EnhQual = true;
+    p.Language = 1;
     return p;
   };
   const std::string line2 = "2 12 11 10 10 10 3 10 3 0 0 0  1 1 1 100 600 0 2 0 \r\n";
@@ -136,7 +129,7 @@ TEST_F(ProtocolTest, OldAndDamagedRecords) {
          EXPECT_EQ(p.TDPos, 3);
          EXPECT_EQ(p.ImgWidth, 600);
          EXPECT_FALSE(p.EnhQual);
-         EXPECT_EQ(theApp().ReportLanguage, 2);
+         EXPECT_EQ(p.Language, 2);
        }},
       {"2020.0041: no Browser, the fifth number is Precision; no EnhQual", 2020.0041,
        "1 1 1 1\r\n5 12 11 10 10 10 3 10 3 0 0 0  1 1 1 100 600 2 0 \r\n", true,
@@ -145,19 +138,19 @@ TEST_F(ProtocolTest, OldAndDamagedRecords) {
          EXPECT_EQ(p.TDPos, 3);
          EXPECT_EQ(p.ImgWidth, 600);
          EXPECT_TRUE(p.EnhQual);  // kept
-         EXPECT_EQ(theApp().ReportLanguage, 2);
+         EXPECT_EQ(p.Language, 2);
        }},
       {"2020.0101: no EnhQual", 2020.0101, "1 1 1 1 0\r\n2 12 11 10 10 10 3 10 3 0 0 0  1 1 1 100 600 2 0 \r\n", true,
        [](const Protocol& p) {
          EXPECT_EQ(p.ImgWidth, 600);
          EXPECT_TRUE(p.EnhQual);  // kept
-         EXPECT_EQ(theApp().ReportLanguage, 2);
+         EXPECT_EQ(p.Language, 2);
        }},
       {"2020.0001: no ImgWidth", 2020.0001, "1 1 1 1\r\n2 12 11 10 10 10 3 10 3 0 0 0  1 1 1 100 2 0 \r\n", true,
        [](const Protocol& p) {
          EXPECT_EQ(p.ImgWidth, 500);  // kept
          EXPECT_EQ(p.ImgSize, 100);
-         EXPECT_EQ(theApp().ReportLanguage, 2);
+         EXPECT_EQ(p.Language, 2);
        }},
       {"out of range keeps the previous value", 2021.025,
        "2 1 1 1 0\r\n10 5 37 5 37 0 7 100 -1 2 11 -1  1 2 1 100 0 3 3 0 \r\n", true,
@@ -178,7 +171,7 @@ TEST_F(ProtocolTest, OldAndDamagedRecords) {
          EXPECT_TRUE(p.PageBreak);
          EXPECT_EQ(p.ImgWidth, 500);
          EXPECT_TRUE(p.EnhQual);
-         EXPECT_EQ(theApp().ReportLanguage, 1);
+         EXPECT_EQ(p.Language, 1);
        }},
       {"limits of the ranges are taken", 2021.025,
        "1 1 1 1 0\r\n0 6 36 6 36 36 0 6 3 1 10 0  1 1 1 -5 2147483647 0 0 0 \r\n", true,
@@ -190,7 +183,7 @@ TEST_F(ProtocolTest, OldAndDamagedRecords) {
          EXPECT_EQ(p.CellSpacing, 0);
          EXPECT_EQ(p.ImgSize, -5);
          EXPECT_EQ(p.ImgWidth, 2147483647);
-         EXPECT_EQ(theApp().ReportLanguage, 0);
+         EXPECT_EQ(p.Language, 0);
        }},
       {"bad number stops the record", 2021.025, "1 1 1 1 0\r\n2 12 x 10 10 10 3 10 3 0 0 0  1 1 1 100 600 0 2 0 \r\n",
        false,
@@ -199,7 +192,7 @@ TEST_F(ProtocolTest, OldAndDamagedRecords) {
          EXPECT_EQ(p.H4, 12);
          EXPECT_EQ(p.H5, 20);  // kept from here on
          EXPECT_EQ(p.ImgWidth, 500);
-         EXPECT_EQ(theApp().ReportLanguage, 1);
+         EXPECT_EQ(p.Language, 1);
        }},
       {"second line missing", 2021.025, "0 1 1 1 0\r\n", false,
        [](const Protocol& p) {
@@ -210,7 +203,6 @@ TEST_F(ProtocolTest, OldAndDamagedRecords) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    theApp().ReportLanguage = 1;
     Protocol p = start();
     EXPECT_EQ(Read(p, c.text, c.version), c.whole);
     // Whatever the file held: the report view, the full form.
@@ -222,8 +214,8 @@ TEST_F(ProtocolTest, OldAndDamagedRecords) {
 
 TEST_F(ProtocolTest, ResetSettings) {
   theApp().GuiLanguage = 2;
-  theApp().ReportLanguage = 0;
   Protocol p = NonDefault();
+  p.Language = 0;
   p.Browser = 4;
   p.ProtocolType = 1;
   p.FramedReport = true;
@@ -235,10 +227,11 @@ TEST_F(ProtocolTest, ResetSettings) {
   p.Outdated = false;
   p.Generated = true;
   p.ResetSettings();
-  EXPECT_EQ(theApp().ReportLanguage, 2);
-  // The settings are the defaults again ...
+  EXPECT_EQ(p.Language, 2);
+  // The settings are the defaults again, the report language the interface language ...
   Protocol defaults;
   defaults.FramedReport = true;
+  defaults.Language = 2;
   EXPECT_EQ(Written(p), Written(defaults));
   EXPECT_EQ(p.Browser, 0);
   EXPECT_TRUE(p.CssPageMargins);

@@ -1,7 +1,8 @@
 #pragma once
 // The report writer of a fake document on the shipped materials, catalogs and language
-// files: one joint of each system designed at its defaults, the writer's document the fake
-// one, the current file a project in a folder of the test's own. Pages are checked by an
+// files: one joint of each system designed at its defaults in the fixture's project design,
+// the writer's document the fake one, the current file a project in a folder of the test's
+// own. Pages are checked by an
 // independent reader (html5lib) through check_report_html.py.
 #include <gtest/gtest.h>
 
@@ -64,11 +65,12 @@ protected:
     ShippedDataFixture::TearDown();
   }
 
-  // A new joint of the system designed at its defaults with the line load vEd (kN/m),
-  // which is also the shear-force line.
+  // A new joint of the system in the fixture's project, designed at its defaults with the
+  // line load vEd (kN/m), which is also the project's shear-force line.
   std::unique_ptr<CJoint> Joint(int system, double vEd = 20.0, int shearKind = kShearReinfNone) {
     std::unique_ptr<CJoint> joint = MakeJointOfSystem(system);
-    theApp().g_shearFunction.SetLValue(vEd);
+    joint->SetProject(&project);
+    project.ShearFunction.SetLValue(vEd);
     joint->ShearReinfType = shearKind;
     joint->vz = vEd;
     joint->SelectElement(0, -1, -1);
@@ -79,7 +81,7 @@ protected:
   // The report of joint in language (0 English, 1 German, 2 Croatian).
   std::string Report(CJoint& joint, int language = 0) {
     doc.joint = &joint;
-    theApp().ReportLanguage = language;
+    report.Language = language;
     report.WriteProtocol();
     return report.Buffer;
   }

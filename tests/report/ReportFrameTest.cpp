@@ -159,7 +159,7 @@ TEST_F(ReportFrameTest, StyleSheetAlignmentsFontsAndMargins) {
   doc.page.MarginRight = 0.105;
   doc.page.MarginTop = 0.015;
   doc.page.MarginBottom = 0.0125;
-  theApp().ReportLanguage = 1;  // German: the numbers of the sections take commas, CSS never
+  report.Language = 1;  // German: the numbers of the sections take commas, CSS never
   const std::string css = StyleSheet();
   EXPECT_TRUE(Has(css, "@page { margin-left: 100cm; margin-right: 10.5cm; margin-top: 1.5cm; margin-bottom: 1.25cm; }\r\n"));
   // THPos 3: the th rules end with the colour; TDPos right: "; text-align:right" in both td rules

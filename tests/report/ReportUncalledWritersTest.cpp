@@ -41,7 +41,7 @@ TEST_F(ReportUncalledWriters, ErrorTextIsText19InRed) {
 TEST_F(ReportUncalledWriters, EmptyReportIsAWholePageWithoutSections) {
   auto joint = Joint(kSystemWallSlabC);
   doc.joint = joint.get();
-  theApp().ReportLanguage = kLanguageEnglish;
+  report.Language = kLanguageEnglish;
   report.Buffer = "@@earlier@@";
   report.WriteEmptyReport();
   EXPECT_FALSE(Has(report.Buffer, "@@earlier@@"));
@@ -57,7 +57,7 @@ TEST_F(ReportUncalledWriters, EmptyReportIsAWholePageWithoutSections) {
 TEST_F(ReportUncalledWriters, VerificationAloneIsTheFullCheckOfTheGroup) {
   auto joint = Joint(kSystemWallSlabC);
   doc.joint = joint.get();
-  theApp().ReportLanguage = kLanguageEnglish;
+  report.Language = kLanguageEnglish;
   const std::string whole = Report(*joint);
   report.Buffer.clear();
   report.WriteVerification();
@@ -69,7 +69,7 @@ TEST_F(ReportUncalledWriters, VerificationAloneIsTheFullCheckOfTheGroup) {
 }
 
 TEST_F(ReportUncalledWriters, LoadDataWorkedByHand) {
-  theApp().ReportLanguage = kLanguageEnglish;
+  report.Language = kLanguageEnglish;
   theApp().GuiLanguage = kLanguageEnglish;
   report.Precision = 2;
   struct Case {

@@ -34,7 +34,8 @@ protected:
   // shear-force line vEd; 10 mm bars at 150 mm in the element.
   std::unique_ptr<CJoint> ShearJoint(int system, int kind, double B2, double vEd) {
     std::unique_ptr<CJoint> joint = MakeJointOfSystem(system);
-    theApp().g_shearFunction.SetLValue(vEd);
+    joint->SetProject(&project);
+    project.ShearFunction.SetLValue(vEd);
     joint->ShearReinfType = kind;
     joint->B2 = B2;
     joint->vz = vEd;
@@ -91,9 +92,10 @@ TEST_F(ReportWriterTest, EverySystemKeyLinesAndHtml5lib) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.system);
+    joint->SetProject(&project);
     joint->SlabLeft = c.slabLeft;
     joint->B2 = c.B2;
-    theApp().g_shearFunction.SetLValue(c.vEd);
+    project.ShearFunction.SetLValue(c.vEd);
     joint->vz = c.vEd;
     joint->ShearReinfType = c.kind;
     if (c.kind != 0) joint->selds = joint->Element.ds = 0.010;
@@ -174,6 +176,7 @@ public:
 
 TEST_F(ReportWriterTest, SizeFactorLimitedAtFortyMillimetres) {
   ThinSlab joint;
+  joint.SetProject(&project);
   joint.vz = 5.0;
   const std::string page = Report(joint);
   // 1 + √(0.2 / 0.04) = 1 + 2.23607 = 3.24 with two decimals, then the limit note and k = 2
@@ -193,6 +196,7 @@ public:
 
 TEST_F(ReportWriterTest, BoxConditionsAreEachTested) {
   BoxJoint joint;
+  joint.SetProject(&project);
   joint.vz = 5.0;
   const double t = joint.Element.t;  // 30 mm
   ASSERT_NEAR(t, 0.03, 1e-12);
@@ -212,14 +216,10 @@ TEST_F(ReportWriterTest, BoxConditionsAreEachTested) {
 
 TEST_F(ReportWriterTest, QsrStrutFactorIsTheJointsOwn) {
   auto joint = ShearJoint(3, 4, 0.27, 100.0);
-  // whatever an earlier design left program-wide
-  theApp().QsrOptions.CotThetaQSR = 3.0;
   const std::string page = Report(*joint);
   const double strut = joint->GetQsrStrutFactor(&joint->Element);
   EXPECT_NEAR(strut, 1.23815, 1e-5);  // 1/tan(45° · 0.8925 − 1.23625°) = 1/tan(38.926°)
   EXPECT_TRUE(Has(page, "\u2022" + Fmt(strut, 4) + " = <b>"));
-  EXPECT_FALSE(Has(page, "\u20223.0000 = <b>"));
-  EXPECT_DOUBLE_EQ(theApp().QsrOptions.CotThetaQSR, 3.0) << "the report keeps nothing";
 }
 
 TEST_F(ReportWriterTest, OverloadedJointIsMarkedRedWithText249) {
@@ -256,10 +256,11 @@ TEST_F(ReportWriterTest, UtilisationLimitAndNormalForce) {
       {"failed check gets no note", 2.0, 100.0, -20.0, false, false},
       {"no resistance fails whatever u says", 0.0, 0.0, 0.0, false, false},
   };
-  theApp().ReportLanguage = 0;
+  report.Language = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FixedJoint joint;
+    joint.SetProject(&project);
     joint.vz = 50.0;
     joint.nx = c.nx;
     joint.utilisation = c.u;
@@ -274,6 +275,7 @@ TEST_F(ReportWriterTest, UtilisationLimitAndNormalForce) {
   }
   // No line below vEd = 0.00001 kN/m.
   FixedJoint idle;
+  idle.SetProject(&project);
   idle.vz = 0.00001;
   doc.joint = &idle;
   const ReportContext context = report.MakeContext();
@@ -306,8 +308,8 @@ TEST_F(ReportWriterTest, UserTextsAreEscaped) {
     ASSERT_NE(m, nullptr);
     m->Name += bad;
   }
-  theApp().DefaultConcreteName = "C20/25" + bad;
-  theApp().DefaultSteelName = "B500B" + bad;
+  project.ConcreteName = "C20/25" + bad;
+  project.SteelName = "B500B" + bad;
   theApp().Settings.SetLogoPath("/opt/my logo/\"x\".bmp");
   const std::string page = Report(*joint);
   EXPECT_FALSE(Has(page, bad));
@@ -438,7 +440,7 @@ TEST_F(ReportWriterTest, ShortFormsOfEverySystem) {
 }
 
 TEST_F(ReportWriterTest, OverviewPage) {
-  theApp().ReportLanguage = 0;
+  report.Language = 0;
   doc.page.Project = "Bridge <A>";
   doc.files["/p/Wall 1.mtk"] = {"Wall 1", "first\\nline"};
   doc.files["/p/Wall 2.mtk"] = {"", "DEFAULT"};
@@ -494,7 +496,7 @@ TEST_F(ReportGoldenTest, ShortFormOfAWallSlabJoint) {
 }
 
 TEST_F(ReportGoldenTest, OverviewPage) {
-  theApp().ReportLanguage = 0;
+  report.Language = 0;
   doc.files["/p/Wall 1.mtk"] = {"Wall 1", "Ground floor\\nAxis A"};
   doc.files["/p/Slab.mtk"] = {"Roof", "DEFAULT"};
   report.WriteOverviewPage({"/p/Wall 1.mtk", "/p/Slab.mtk"});
@@ -532,6 +534,7 @@ TEST_F(ReportWriterTest, WallWallCaseBOffsets) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     OffsetWWB joint;
+    joint.SetProject(&project);
     joint.a1Prime = c.a1Prime;
     joint.a1 = c.a1;
     joint.vz = 20.0;
