@@ -48,6 +48,7 @@ bool CMONTAKDoc::OnNewDocument() {
   // The default document of the settings, when it is a document of this program. What it
   // holds becomes the new document; one that is not a document leaves it at its defaults.
   const std::string defaultPath = theApp().Settings.GetDefaultFilePath();
+  const int runsBefore = designRuns_;
   if (CharacterCount(defaultPath) > 3) {
     std::string bytes;
     if (ReadFileBytes(defaultPath, bytes)) {
@@ -61,7 +62,9 @@ bool CMONTAKDoc::OnNewDocument() {
     }
   }
   LoadProjectPageSettings();
-  DesignAllJoints();
+  // A default document that was read has been designed by the reader; else the reset
+  // joints are designed here.
+  if (designRuns_ == runsBefore) DesignAllJoints();
   return true;
 }
 

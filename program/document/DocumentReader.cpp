@@ -390,7 +390,7 @@ bool DocumentReader::ParseJointSystems() {
       whole = false;  // unknown or repeated
       continue;
     }
-    std::unique_ptr<CJoint> joint = MakeJointOfSystem(static_cast<int>(code));
+    std::unique_ptr<CJoint> joint = MakeJointOfSystem(static_cast<int>(code), &doc_.Project);
     if (!joint->ReadText(line, version_)) {
       whole = false;
       continue;
@@ -498,7 +498,7 @@ void DocumentReader::Apply() {
     for (int code = 1; code <= kSystemCount; ++code) {
       std::unique_ptr<CJoint>& joint = joints_[static_cast<std::size_t>(code - 1)];
       if (!joint) {
-        joint = MakeJointOfSystem(code);
+        joint = MakeJointOfSystem(code, &d.Project);
         Damaged(docfile::kJointSystems);
       }
       d.AddJoint(std::move(joint));

@@ -195,7 +195,7 @@ void CMONTAKDoc::AddJointDrawing(CJoint& joint) {
 }
 
 void CMONTAKDoc::CreateDefaultJointSystems() {
-  for (int code = 1; code <= 7; ++code) AddJoint(MakeJointOfSystem(code));
+  for (int code = 1; code <= 7; ++code) AddJoint(MakeJointOfSystem(code, &Project));
 }
 
 void CMONTAKDoc::ResetCalculationDefaults() {

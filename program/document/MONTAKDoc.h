@@ -213,7 +213,7 @@ public:
   // A drawn value clicked in the drawing (view setting DirectInput): object is what the
   // view's hit test picked, its EditCode telling which value. A numeric code opens the
   // host's value editor, 201 its element editor; an accepted value is stored into the
-  // selected joint, the input pages reload and the joint is designed (SetModifiedFlag).
+  // selected joint, every joint is designed (DesignChanged) and the input pages reload.
   // Code 300 on a user text opens the host's user-text menu. Every other call ends with
   // the selection cleared. 1 when a value was stored, else 0.
   int EditDrawnValue(DrawObj* object);

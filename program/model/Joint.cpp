@@ -28,7 +28,7 @@ bool IsWallWallJoint(int systemCode) { return systemCode == kSystemWallWallA || 
 // ---------------------------------------------------------------------------------------
 // Construction, copy and compare
 
-CJoint::CJoint() {
+CJoint::CJoint(const ProjectDesign* project) : project_(project) {
   ElementName = GetDefaultElementName(26);
   TakeElement(26);
   const auto& catalog = theDesignContext().QsrsCatalog;

@@ -68,7 +68,8 @@ class CJoint : public ElementJoint {
 public:
   static constexpr int kShearElementCount = 10;
 
-  CJoint();
+  // A joint of the project (null: none), its element chosen with the project's design.
+  explicit CJoint(const ProjectDesign* project = nullptr);
   ~CJoint() override;
   CJoint(const CJoint&) = default;
   CJoint& operator=(const CJoint&) = default;

@@ -16,7 +16,7 @@ namespace {
 constexpr double kStrutConcreteFactor = 0.5;
 }  // namespace
 
-CJointCOR::CJointCOR() {
+CJointCOR::CJointCOR(const ProjectDesign* project) : CJoint(project) {
   B1 = 0.3;
   B2 = 0.3;
   cv2 = 0.04;

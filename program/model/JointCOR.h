@@ -5,7 +5,7 @@
 
 class CJointCOR : public CJoint {
 public:
-  CJointCOR();
+  explicit CJointCOR(const ProjectDesign* project = nullptr);
   std::unique_ptr<CJoint> Clone() const override { return std::make_unique<CJointCOR>(*this); }
   bool operator==(const CJointCOR& other) const;
   bool operator!=(const CJointCOR& other) const { return !(*this == other); }

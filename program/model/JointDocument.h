@@ -1,7 +1,7 @@
 #pragma once
-// The current document as the joint model sees it: the document whose joints are designed
-// (g_currentDocument). The document class implements it; tests answer it with a fake.
-// While the design context holds none, no element layout is made.
+// The document of a joint as the joint model sees it (ProjectDesign::Document). The document
+// class implements it; tests answer it with a fake. A joint whose project has none lays no
+// elements.
 #include <string>
 
 class JointDocument {

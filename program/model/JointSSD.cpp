@@ -1,6 +1,6 @@
 #include "model/JointSSD.h"
 
-CJointSSD::CJointSSD() {
+CJointSSD::CJointSSD(const ProjectDesign* project) : CJointWSC(project) {
   CJointSSD::SelectElement(0, -1, -1);
   WithCorbelResist = false;
 }

@@ -5,7 +5,7 @@
 
 class CJointSSD : public CJointWSC {
 public:
-  CJointSSD();
+  explicit CJointSSD(const ProjectDesign* project = nullptr);
   std::unique_ptr<CJoint> Clone() const override { return std::make_unique<CJointSSD>(*this); }
 
   // Element code 23 with a large clear height, else 26; the flag is not read.

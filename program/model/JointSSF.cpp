@@ -5,7 +5,7 @@
 #include "model/JointFormulas.h"
 #include "model/PartialFactors.h"
 
-CJointSSF::CJointSSF() {
+CJointSSF::CJointSSF(const ProjectDesign* project) : CJointWSC(project) {
   CJointSSF::SelectElement(0, -1, -1);
   WithCorbelResist = false;
 }

@@ -5,7 +5,7 @@
 
 class CJointSSF : public CJointWSC {
 public:
-  CJointSSF();
+  explicit CJointSSF(const ProjectDesign* project = nullptr);
   std::unique_ptr<CJoint> Clone() const override { return std::make_unique<CJointSSF>(*this); }
 
   // Element code 23 for flag 0, else 26.

@@ -4,5 +4,8 @@
 
 class CJoint;
 
-// The joint of a system code (1 wall–wall a … 7 corbel); null for any other code.
-std::unique_ptr<CJoint> MakeJointOfSystem(int systemCode);
+struct ProjectDesign;
+
+// The joint of a system code (1 wall–wall a … 7 corbel) in the project given (null: none);
+// null for any other code.
+std::unique_ptr<CJoint> MakeJointOfSystem(int systemCode, const ProjectDesign* project = nullptr);

@@ -7,7 +7,7 @@
 #include "model/JointFormulas.h"
 #include "model/Material.h"
 
-CJointWSC::CJointWSC() {
+CJointWSC::CJointWSC(const ProjectDesign* project) : CJoint(project) {
   WithCorbelResist = true;
   CJointWSC::SelectElement(0, -1, -1);
 }

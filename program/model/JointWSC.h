@@ -7,7 +7,7 @@
 
 class CJointWSC : public CJoint {
 public:
-  CJointWSC();
+  explicit CJointWSC(const ProjectDesign* project = nullptr);
   std::unique_ptr<CJoint> Clone() const override { return std::make_unique<CJointWSC>(*this); }
 
   // Element code by SlabLeft, the clear height and the flag; code 3 falls back to the

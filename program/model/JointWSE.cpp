@@ -2,7 +2,7 @@
 
 #include "model/PartialFactors.h"
 
-CJointWSE::CJointWSE() { CJointWSE::SelectElement(0, -1, -1); }  // keeps the wall–slab option of case c
+CJointWSE::CJointWSE(const ProjectDesign* project) : CJointWSC(project) { CJointWSE::SelectElement(0, -1, -1); }  // keeps the wall–slab option of case c
 
 void CJointWSE::SelectElement(int flag, int /*dsIndex*/, int /*eIndex*/) {
   const bool large = IsClearHeightLarge(nullptr);

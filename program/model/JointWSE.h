@@ -5,7 +5,7 @@
 
 class CJointWSE : public CJointWSC {
 public:
-  CJointWSE();
+  explicit CJointWSE(const ProjectDesign* project = nullptr);
   std::unique_ptr<CJoint> Clone() const override { return std::make_unique<CJointWSE>(*this); }
 
   // Element code by SlabLeft, moment joint, clear height and flag.

@@ -6,7 +6,7 @@
 #include "model/JointFormulas.h"
 #include "model/Material.h"
 
-CJointWWA::CJointWWA() { CJointWWA::SelectElement(0, -1, -1); }
+CJointWWA::CJointWWA(const ProjectDesign* project) : CJoint(project) { CJointWWA::SelectElement(0, -1, -1); }
 
 void CJointWWA::SelectElement(int flag, int /*dsIndex*/, int /*eIndex*/) {
   TakeElement(Perp ? (flag != 0 ? 6 : 11) : 26);

@@ -7,7 +7,7 @@
 
 class CJointWWA : public CJoint {
 public:
-  CJointWWA();
+  explicit CJointWWA(const ProjectDesign* project = nullptr);
   std::unique_ptr<CJoint> Clone() const override { return std::make_unique<CJointWWA>(*this); }
 
   // Element code: with Perp 6 (flag not 0) or 11, else 26.

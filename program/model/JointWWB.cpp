@@ -5,7 +5,7 @@
 #include "model/JointFormulas.h"
 #include "model/Material.h"
 
-CJointWWB::CJointWWB() {
+CJointWWB::CJointWWB(const ProjectDesign* project) : CJointWWA(project) {
   B2 = 0.3;
   CJointWWB::SelectElement(0, -1, -1);
 }

@@ -6,7 +6,7 @@
 
 class CJointWWB : public CJointWWA {
 public:
-  CJointWWB();
+  explicit CJointWWB(const ProjectDesign* project = nullptr);
   std::unique_ptr<CJoint> Clone() const override { return std::make_unique<CJointWWB>(*this); }
 
   // Element code: with Perp 19, 24 or 3 for the flags 0, 1 and any other, else 23.

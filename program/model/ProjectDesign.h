@@ -27,7 +27,11 @@ struct ProjectDesign {
   const JointDocument* Document = nullptr;
 
   // Everything but the owning document back to its defaults (a new document).
-  void Reset() { *this = ProjectDesign{.Document = Document}; }
+  void Reset() {
+    const JointDocument* document = Document;
+    *this = ProjectDesign();
+    Document = document;
+  }
 };
 
 // The design of a joint that belongs to no document: the defaults, without document.

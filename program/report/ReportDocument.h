@@ -1,6 +1,6 @@
 #pragma once
 // What the report writer needs of its document: the selected joint, the page layout's texts
-// and margins, and the design run of a report-format change. The document implements it;
+// and margins, and the modified flag of a report-format change. The document implements it;
 // tests fake it. The report writer sees the document only through this.
 #include <string>
 
@@ -32,7 +32,7 @@ public:
   // The selected joint, or null.
   virtual CJoint* GetReportJoint() const = 0;
   virtual ReportPage GetReportPage() const = 0;
-  // Sets the modified flag; with true the selected joint is designed first.
+  // Sets the modified flag (a report-format change designs nothing).
   virtual void SetModifiedFlag(bool modified) = 0;
   // The page settings of the document file at path, read with its own file version (the
   // version in force is restored afterwards). False when the file cannot be read or has
