@@ -17,7 +17,7 @@ ElementChoiceResult CMONTAKDoc::ChooseElement(const ElementChoiceInput& input) {
   const std::string nameBefore = joint->ElementName;
   const Montak elementBefore = joint->Element;
   ElementChoiceResult run = RunElementChoice(*joint, in, theApp().ElementCatalog);
-  if (joint->ElementName != nameBefore || !(joint->Element == elementBefore)) DesignAllJoints();
+  if (joint->ElementName != nameBefore || !(joint->Element == elementBefore)) DesignJoint(*joint);
   return run;
 }
 

@@ -14,12 +14,14 @@ constexpr const char* kDefaultDocumentWord = "MONTAK";
 
 }  // namespace
 
+void CMONTAKDoc::DesignJoint(CJoint& joint) {
+  joint.Design();
+  ++designRuns_;
+}
+
 void CMONTAKDoc::DesignAllJoints() {
-  for (CJoint* joint : Joints) {
-    if (!joint) continue;
-    joint->Design();
-    ++designRuns_;
-  }
+  for (CJoint* joint : Joints)
+    if (joint) DesignJoint(*joint);
 }
 
 void CMONTAKDoc::DesignChanged() {

@@ -72,8 +72,9 @@ public:
   // when it changed the joint, designs once (DesignChanged).
   EditResult EditJointValue(PageValue value, double typed, double before);
   // The element choice of the selected joint (RunElementChoice with the catalog and the
-  // project's analysis option); when it gave the joint another element, every joint is
-  // designed again. The run is what the result list shows.
+  // project's analysis option); when it gave the joint another element, that joint is
+  // designed again, so its results are those of the element shown (no other joint reads
+  // it). The run is what the result list shows.
   ElementChoiceResult ChooseElement(const ElementChoiceInput& input);
   // How often this document has designed a joint (one per joint and design run).
   int GetDesignRunCount() const { return designRuns_; }
@@ -296,6 +297,7 @@ private:
   std::string path_;
   bool modified_ = false;
   int designRuns_ = 0;
+  void DesignJoint(CJoint& joint);
   // Set while New reads the default document, so that it is read once.
   bool readingDefault_ = false;
 
