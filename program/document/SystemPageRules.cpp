@@ -8,11 +8,9 @@
 #include "model/ElementJoint.h"
 #include "model/Joint.h"
 #include "model/JointCOR.h"
+#include "model/JointSystems.h"
 
 namespace {
-
-// System indices of the document (SelJoint).
-enum SystemIndex { kWWA = 0, kWWB = 1, kWSC = 2, kSSD = 3, kWSE = 4, kSSF = 5, kCOR = 6 };
 
 // Language texts of the labels.
 constexpr unsigned kTextCorbelB1 = 109;
@@ -152,7 +150,8 @@ LayoutFlags LayoutFlagsOf(const CJoint& joint, int system) {
 }
 
 ControlLayout layoutFor(int system, const LayoutFlags& flags, LanguageText text, const TemplateLabels& labels) {
-  if (system < kWWA || system > kCOR) system = kWWA;
+  if (!JointSystemAt(system)) system = kWWA;
+  const JointSystem& row = *JointSystemAt(system);
   ControlLayout layout;
   // The reset: every system-dependent control disabled or hidden.
   Enable(layout, kLengthRow, false);
@@ -162,7 +161,7 @@ ControlLayout layoutFor(int system, const LayoutFlags& flags, LanguageText text,
   Enable(layout, kCv2Row, false);
   Enable(layout, kCv3Row, false);
   layout[kCtlLengthEdit] = ControlState{};
-  layout[kCtlPerp].shown = system <= kWWB;
+  layout[kCtlPerp].shown = row.IsWallWall();
   Enable(layout, kNxRow, false);
   Enable(layout, kVEdRow, false);
   Enable(layout, kMyRow, false);
@@ -197,7 +196,7 @@ ControlLayout layoutFor(int system, const LayoutFlags& flags, LanguageText text,
   Enable(layout, kCv2Row);
   Enable(layout, kCv3Row);
   Enable(layout, kVEdRow);
-  const bool b1Row = system == kWSC || system == kWSE || system == kCOR || (system <= kWWB && flags.perp);
+  const bool b1Row = system == kWSC || system == kWSE || system == kCOR || (row.IsWallWall() && flags.perp);
   Enable(layout, kB1Row, b1Row);
   Enable(layout, kCv1Row, b1Row);
   switch (system) {
@@ -232,7 +231,7 @@ ControlLayout layoutFor(int system, const LayoutFlags& flags, LanguageText text,
       Show(layout, kCorbelRows);
       break;
   }
-  if (system >= kWSC && system <= kSSF) Show(layout, {kCtlShearButton, kCtlSystemButton, kCtlBottomStrip});
+  if (row.shearPage) Show(layout, {kCtlShearButton, kCtlSystemButton, kCtlBottomStrip});
   return layout;
 }
 
