@@ -373,14 +373,7 @@ constexpr DrawingBuilder kDrawingBuilders[] = {
     {kSystemWallSlabE, &MakeDrawingOf<DrawCJointWSE>}, {kSystemSlabSlabF, &MakeDrawingOf<DrawCJointSSF>},
     {kSystemCorbel, &MakeDrawingOf<DrawCJointCOR>},
 };
-static_assert(std::size(kDrawingBuilders) == static_cast<std::size_t>(kSystemCount), "one drawing per joint system");
-
-constexpr bool DrawingBuildersInCodeOrder() {
-  for (int i = 0; i < kSystemCount; ++i)
-    if (kDrawingBuilders[i].system != kJointSystems[i].code) return false;
-  return true;
-}
-static_assert(DrawingBuildersInCodeOrder(), "the drawing builders follow the joint systems' codes");
+static_assert(FollowsJointSystems(kDrawingBuilders), "one drawing per joint system, in code order");
 
 }  // namespace
 

@@ -85,6 +85,16 @@ constexpr bool JointSystemsInOrder() {
 }
 static_assert(JointSystemsInOrder(), "the joint systems are numbered 1 … N and 0 … N − 1 in row order");
 
+// Whether a layer's table keyed by system code (each row names its code in `system`) has
+// one row per joint system, in code order: the layers above assert it of their tables.
+template <class Row, std::size_t N>
+constexpr bool FollowsJointSystems(const Row (&rows)[N]) {
+  if (N != static_cast<std::size_t>(kSystemCount)) return false;
+  for (int i = 0; i < kSystemCount; ++i)
+    if (rows[i].system != kJointSystems[i].code) return false;
+  return true;
+}
+
 // The system of a code or an index; null for any other number.
 constexpr const JointSystem* FindJointSystem(int code) {
   return code >= 1 && code <= kSystemCount ? &kJointSystems[code - 1] : nullptr;

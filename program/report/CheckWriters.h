@@ -29,14 +29,7 @@ inline constexpr CheckWriter kCheckWriters[] = {
 };
 // clang-format on
 
-static_assert(std::size(kCheckWriters) == static_cast<std::size_t>(kSystemCount), "one check writer per joint system");
-
-constexpr bool CheckWritersInCodeOrder() {
-  for (int i = 0; i < kSystemCount; ++i)
-    if (kCheckWriters[i].system != kJointSystems[i].code) return false;
-  return true;
-}
-static_assert(CheckWritersInCodeOrder(), "the check writers follow the joint systems' codes");
+static_assert(FollowsJointSystems(kCheckWriters), "one check writer per joint system, in code order");
 
 // The writer of a system code; any other code is checked as a slab joint (system c).
 constexpr const CheckWriter& CheckWriterOf(int system) {

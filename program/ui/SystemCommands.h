@@ -27,14 +27,7 @@ inline constexpr SystemCommand kSystemCommands[] = {
     {kSystemWallSlabE, 32815, kSlabGallery, "e"},     {kSystemSlabSlabF, 32816, kSlabGallery, "f"},
     {kSystemCorbel, 32817, kCorbelGallery, "K"},
 };
-static_assert(std::size(kSystemCommands) == static_cast<std::size_t>(kSystemCount), "one command per joint system");
-
-constexpr bool SystemCommandsInCodeOrder() {
-  for (int i = 0; i < kSystemCount; ++i)
-    if (kSystemCommands[i].system != kJointSystems[i].code) return false;
-  return true;
-}
-static_assert(SystemCommandsInCodeOrder(), "the system commands follow the joint systems' codes");
+static_assert(FollowsJointSystems(kSystemCommands), "one command per joint system, in code order");
 
 // The row of a command; null for a command that selects no system.
 constexpr const SystemCommand* FindSystemCommand(int command) {
