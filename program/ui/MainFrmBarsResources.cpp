@@ -6,7 +6,6 @@
 #include <wx/mstream.h>
 #include <wx/toolbar.h>
 #include <wx/xml/xml.h>
-#include <wx/xrc/xh_ribbon.h>
 #include <wx/xrc/xmlres.h>
 
 #include <cstring>
@@ -142,13 +141,8 @@ wxBitmap CommandBitmap(int command, const wxSize& size) {
 }
 
 void LoadBarResources() {
-  static bool handlers = false;
-  if (!handlers) {
-    handlers = true;
-    wxXmlResource::Get()->InitAllHandlers();
-    wxXmlResource::Get()->AddHandler(new wxRibbonXmlHandler);
-    wxArtProvider::Push(new CommandArt);
-  }
+  AddResourceHandlers();
+  AddResourceArtProvider([]() -> wxArtProvider* { return new CommandArt; });
   LoadXrc(kXrcMenus, "menus.xrc");
   LoadXrc(kXrcToolbars, "toolbars.xrc");
   LoadXrc(kXrcDialogBar, "dialogbar.xrc");
