@@ -11,7 +11,8 @@ build
 (cd build && ctest --output-on-failure -j "$(nproc)" -LE gui)
 (cd build && xvfb-run -a ctest --output-on-failure -L gui)
 build_checked
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$PWD/tests/ubsan.supp"
 (cd build-asan && ctest --output-on-failure -j "$(nproc)" -LE gui)
-(cd build-asan && ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+(cd build-asan && ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 \
    xvfb-run -a bin/montak_gui_tests --gtest_filter='EngineerJourney.*')
 fuzz/run-fuzzers.sh build-asan 20 document=60

@@ -34,7 +34,7 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then scratch=$(mktemp -d /dev/shm/montak-
 else scratch="$work/scratch"; mkdir -p "$scratch"; fi
 trap 'rm -rf "$scratch"' EXIT
 export MONTAK_FUZZ_SCRATCH=$scratch
-export UBSAN_OPTIONS=print_stacktrace=1
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$(cd "$(dirname "$0")/.." && pwd)/tests/ubsan.supp"
 
 run_one() {
   local t=$1
