@@ -4,9 +4,11 @@
 #include "app/SettingsStore.h"
 #include "base/TextFile.h"
 #include "base/TextHelpers.h"
+#include "model/JointSystems.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 namespace {
@@ -36,28 +38,27 @@ const LanguageFiles& FilesOf(int language) {
   return language >= 0 && language < 6 ? kLanguageFiles[language] : kOtherLanguage;
 }
 
-// Element pictures: folder of each joint system 1 to 7 and its type code -> picture key.
+// Element pictures of each joint system, in the registry's code order (the folder is the
+// system's own): element type code -> picture key.
 struct Picture {
   int type;
   const char* key;
 };
-struct SystemPictures {
-  const char* folder;
-  std::initializer_list<Picture> pictures;
-};
+using SystemPictures = std::initializer_list<Picture>;
 
-const SystemPictures& PicturesOf(int system) {
+const SystemPictures& PicturesOf(const JointSystem& system) {
   static const SystemPictures kSystems[] = {
-      {"A/", {{6, "T06"}, {11, "T11"}, {26, "T26"}}},
-      {"B/", {{3, "T03"}, {19, "T19"}, {23, "T23"}, {24, "T24"}}},
-      {"C/", {{3, "T03"}, {6, "T06"}, {11, "T11"}, {23, "T23"}, {24, "T24"}, {26, "T26"}}},
-      {"D/", {{23, "T23"}, {26, "T26"}}},
-      {"E/", {{3, "T03"}, {6, "T06"}, {7, "T06"}, {11, "T11"}, {23, "T23"}, {24, "T24"}, {26, "T26"},
-              {32, "T32"}, {47, "T24T24"}, {48, "T24T23"}}},
-      {"F/", {{23, "T23"}, {26, "T26"}}},
-      {"Corbel/", {{35, "T35"}, {39, "T39"}, {42, "T35"}, {44, "T39"}, {45, "T39"}, {46, "T39"}}},
+      {{6, "T06"}, {11, "T11"}, {26, "T26"}},                                                  // a
+      {{3, "T03"}, {19, "T19"}, {23, "T23"}, {24, "T24"}},                                     // b
+      {{3, "T03"}, {6, "T06"}, {11, "T11"}, {23, "T23"}, {24, "T24"}, {26, "T26"}},            // c
+      {{23, "T23"}, {26, "T26"}},                                                              // d
+      {{3, "T03"}, {6, "T06"}, {7, "T06"}, {11, "T11"}, {23, "T23"}, {24, "T24"}, {26, "T26"},  // e
+       {32, "T32"}, {47, "T24T24"}, {48, "T24T23"}},
+      {{23, "T23"}, {26, "T26"}},                                                              // f
+      {{35, "T35"}, {39, "T39"}, {42, "T35"}, {44, "T39"}, {45, "T39"}, {46, "T39"}},          // corbel
   };
-  return kSystems[system - 1];
+  static_assert(std::size(kSystems) == static_cast<std::size_t>(kSystemCount), "pictures for each joint system");
+  return kSystems[system.index];
 }
 
 template <std::size_t N>
@@ -263,28 +264,28 @@ std::string AppSettings::GetCodeLogoPath() const {
 
 std::string AppSettings::GetElementPicturePath(int system, int type, bool small) const {
   const std::string folder = ExePath + "bmp/";
-  if (system < 1 || system > 7) return folder + "error.jpg";
-  const SystemPictures& pictures = PicturesOf(system);
-  for (const Picture& p : pictures.pictures)
-    if (p.type == type) return folder + pictures.folder + (small ? "" : "big") + p.key + ".jpg";
-  return folder + pictures.folder + "error.jpg";
+  const JointSystem* row = FindJointSystem(system);
+  if (!row) return folder + "error.jpg";
+  for (const Picture& p : PicturesOf(*row))
+    if (p.type == type) return folder + row->pictureFolder + (small ? "" : "big") + p.key + ".jpg";
+  return folder + row->pictureFolder + "error.jpg";
 }
 
 std::string AppSettings::GetDetailDrawingPath(int system, int index) const {
   const std::string folder = ExePath + "bmp/";
   const int language = theApp().GuiLanguage;
-  if (system != 7 || language < 0 || language > 2) return folder;
+  if (system != kSystemCorbel || language < 0 || language > 2) return folder;
   if (index == 2) return folder + "Corbel/Dwg_T43_3.jpg";
   static const char* const kEndings[] = {".en.jpg", ".jpg", ".hr.jpg"};
   return folder + (index == 1 ? "Corbel/Dwg_T34_2" : "Corbel/Dwg_T34_1") + kEndings[language];
 }
 
 std::string AppSettings::GetDetailPdfPath(int system) const {
-  return ExePath + "bmp/" + (system == 7 ? "Corbel/Dwg_T38.pdf" : "");
+  return ExePath + "bmp/" + (system == kSystemCorbel ? "Corbel/Dwg_T38.pdf" : "");
 }
 
 std::string AppSettings::GetPhotoPath(int system) const {
-  return ExePath + "bmp/" + (system == 7 ? "Corbel/Pic_T41.jpg" : "");
+  return ExePath + "bmp/" + (system == kSystemCorbel ? "Corbel/Pic_T41.jpg" : "");
 }
 
 std::string AppSettings::BrowserName() const {

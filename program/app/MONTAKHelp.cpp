@@ -2,6 +2,7 @@
 #include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
 #include "app/StartProgram.h"
+#include "model/JointSystems.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ bool CMONTAKApp::ShowLicenceAgreement() {
 
 std::string CMONTAKApp::ContextHelpTopic(int controlId, int jointCase) {
   if (controlId != kCorbelHelpButton) return "intro.htm";
-  return jointCase == kCorbelOtherElements ? "systems.htm#corbel3" : "systems.htm#corbel";
+  return jointCase == kCorbelOtherElements ? "systems.htm#corbel3" : kJointSystems[kCOR].helpTopic;
 }
 
 bool CMONTAKApp::ShowContextHelp(int controlId, int jointCase) {

@@ -1,5 +1,7 @@
 #include "app/WorkMode.h"
 
+#include "model/JointSystems.h"
+
 WorkModeSteps GetWorkModeSteps(int category, bool runReport) {
   WorkModeSteps steps;
   steps.HideInputSheet = category != kCategoryInput;
@@ -15,5 +17,7 @@ WorkModeSteps GetWorkModeSteps(int category, bool runReport) {
 }
 
 InputPages GetInputPages(int selJoint) {
-  return {selJoint == 6, selJoint >= 2 && selJoint <= 5};
+  const JointSystem* system = JointSystemAt(selJoint);
+  if (!system) return {};
+  return {system->CorbelPage(), system->shearPage};
 }

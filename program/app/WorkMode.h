@@ -32,13 +32,14 @@ struct WorkModeSteps {
 // when the user changed the category, so that the report category runs the report.
 WorkModeSteps GetWorkModeSteps(int category, bool runReport);
 
-// The input sheet's pages for a joint system (SelJoint 0 to 6).
+// The input sheet's pages for a joint system by its index (SelJoint), as its row in
+// model/JointSystems.h gives them; no page for any other index.
 struct InputPages {
   bool CorbelPage = false;  // the corbel page in place of the system page
   bool ShearPage = false;   // the shear-reinforcement page
   bool operator==(const InputPages&) const = default;
 };
 
-// The corbel (6) has the corbel page, every other system the system page; systems c to f
-// (2 to 5) also the shear-reinforcement page.
+// The corbel has the corbel page, every other system the system page; systems c to f also
+// the shear-reinforcement page.
 InputPages GetInputPages(int selJoint);

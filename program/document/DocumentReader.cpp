@@ -46,8 +46,6 @@ constexpr double kDesignAllElementsFrom = 1.0921;  // OnlyOne
 constexpr double kShearFunctionFrom = 2020.0061;   // [SHEARFUNCTION]
 constexpr double kQsrsFrom = 2020.0091;            // [QSRS]
 
-constexpr int kSystemCount = 7;  // joint system codes 1 … 7
-
 // The section a line names when it holds nothing but a section name.
 std::optional<Section> SectionOfLine(std::string_view line) {
   for (int s = 0; s < docfile::kSectionCount; ++s)

@@ -113,7 +113,7 @@ std::string CMONTAKDoc::BuildDocText(const ImportView* viewRecord) {
   Layout.WriteText(out);
 
   EmptyLines(out, 2);
-  SectionHead(out, kJointSystems);
+  SectionHead(out, docfile::kJointSystems);
   out << Project.ConcreteName << ' ' << Project.SteelName << ' ' << SelJoint << ' ' << Project.DesignOneElement
       << ' ' << Project.DesignAllElements << "\r\n";
   out << Joints.GetCount() << "\r\n";

@@ -5,6 +5,7 @@
 #include "model/ElementJoint.h"
 #include "model/Joint.h"
 #include "model/JointCOR.h"
+#include "model/JointSystems.h"
 
 namespace {
 
@@ -14,10 +15,6 @@ constexpr double kForceLimit = 100000.0;
 // Slack for the millimetre values of limits given in metres (0.02 m × 1000 is not exactly 20).
 constexpr double kMmSlack = 1e-6;
 
-// System indices of the document whose moment has one sign only.
-constexpr int kSelSlabSlabD = 3;
-constexpr int kSelWallSlabE = 4;
-constexpr int kSelSlabSlabF = 5;
 
 // A length in metres as shown in millimetres.
 double Mm(double metres) { return metres * 1000.0; }
@@ -75,8 +72,8 @@ bool GetDrawnValue(const CJoint& joint, int selJoint, int code, DrawnValue& valu
       return true;
     case kEditMoment:
       // Slab–slab d and wall–slab e carry hogging moments only, slab–slab f sagging ones.
-      value = {joint.my, selJoint == kSelSlabSlabF ? 0.0 : -kForceLimit,
-               selJoint == kSelSlabSlabD || selJoint == kSelWallSlabE ? 0.0 : kForceLimit, "kNm/m"};
+      value = {joint.my, selJoint == kSSF ? 0.0 : -kForceLimit,
+               selJoint == kSSD || selJoint == kWSE ? 0.0 : kForceLimit, "kNm/m"};
       return true;
     case kEditAnchorThickness:
       value = AnchorsInB2(joint) ? Length(joint.B2, joint.GetMinB2(), joint.GetMaxB2())

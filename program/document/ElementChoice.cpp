@@ -8,11 +8,10 @@
 #include "base/StopWatch.h"
 #include "model/DesignContext.h"
 #include "model/Joint.h"
+#include "model/JointSystems.h"
 #include "model/Montak.h"
 
 namespace {
-
-enum SystemIndex { kWWA = 0, kWWB = 1, kWSC = 2, kSSD = 3, kWSE = 4, kSSF = 5, kCOR = 6 };
 
 std::string Text(unsigned n) { return theDesignContext().GetText(n); }
 

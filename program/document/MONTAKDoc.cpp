@@ -195,7 +195,7 @@ void CMONTAKDoc::AddJointDrawing(CJoint& joint) {
 }
 
 void CMONTAKDoc::CreateDefaultJointSystems() {
-  for (int code = 1; code <= 7; ++code) AddJoint(MakeJointOfSystem(code, &Project));
+  for (const JointSystem& system : kJointSystems) AddJoint(system.make(&Project));
 }
 
 void CMONTAKDoc::ResetCalculationDefaults() {

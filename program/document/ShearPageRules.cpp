@@ -260,3 +260,27 @@ std::string RunShearDesign(CJoint& joint) {
   joint.DesignShearQSR();
   return joint.GetQSRResultText();
 }
+
+const std::vector<ShearPageValueRow>& ShearPageValueRows() {
+  static const std::vector<ShearPageValueRow> rows = {
+      {"asw", 1092, 0, 1090, 1091, "cm\u00B2/m", &ShearPageValues::asw,
+       [](CJoint& joint, Function&, double v) { return SetAsw(joint, v); }, nullptr, true, kAswMin, kAswMax},
+      {"vEd", 1056, 1088, 1055, 1157, "kN/m", &ShearPageValues::vEd, SetShearForce, StepShearForce, false, 0, 0},
+      {"l", 1001, 1073, 1155, 1072, "m", &ShearPageValues::length,
+       [](CJoint&, Function& line, double v) { return SetLineLength(line, v); },
+       [](CJoint&, Function& line, bool up) { return StepLineLength(line, up); }, false, 0, 0},
+      {"x", 1000, 0, 1154, 1071, "m", &ShearPageValues::x, nullptr, nullptr, false, 0, 0},
+      {"vEd(x)", 1054, 0, 1053, 1156, "kN/m", &ShearPageValues::vEdX, nullptr, nullptr, false, 0, 0},
+      {"sQ", 1201, 1074, 1199, 1202, "mm", &ShearPageValues::sQ,
+       [](CJoint& joint, Function&, double v) { return SetShearSpacing(joint, v); },
+       [](CJoint& joint, Function&, bool up) { return StepShearSpacing(joint, up); }, false, 0, 0},
+  };
+  return rows;
+}
+
+const ShearPageValueRow* ShearPageValueOfControl(int control) {
+  if (control == 0) return nullptr;
+  for (const ShearPageValueRow& row : ShearPageValueRows())
+    if (row.edit == control || row.spin == control) return &row;
+  return nullptr;
+}

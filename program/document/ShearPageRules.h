@@ -97,6 +97,28 @@ bool StepLineLength(Function& line, bool upArrow);
 // less above 100 mm, else automatic (0). Whole millimetres.
 bool StepShearSpacing(CJoint& joint, bool upArrow);
 
+// --- The page's values, described once ---
+// One value of the page: its controls (0: none), its unit, where the loaded page holds it,
+// how a typed value and a spin step are stored, and the range outside which a typed value
+// is refused. Every stored change is followed by the shear design and the views.
+struct ShearPageValueRow {
+  const char* name;
+  int edit, spin, label, unit;
+  const char* unitText;
+  double ShearPageValues::*shown;
+  // Stores a typed value; null: the value waits for a point button (x, vEd(x)).
+  bool (*store)(CJoint&, Function& line, double v);
+  // One spin step; null: no spin.
+  bool (*step)(CJoint&, Function& line, bool upArrow);
+  // A typed value outside lower … upper is refused with the range message.
+  bool refuseOutside;
+  double lower, upper;
+};
+// Every value of the page.
+const std::vector<ShearPageValueRow>& ShearPageValueRows();
+// The row whose edit or spin is the control; null for none.
+const ShearPageValueRow* ShearPageValueOfControl(int control);
+
 // --- Points (line kind 3) ---
 // Adds the point x, vEd(x); false when the line refuses it.
 bool AddLinePoint(Function& line, double x, double vEdX);

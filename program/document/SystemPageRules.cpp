@@ -2,17 +2,17 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
+#include <vector>
 
 #include "base/NumberFormat.h"
 #include "model/DesignContext.h"
 #include "model/ElementJoint.h"
 #include "model/Joint.h"
 #include "model/JointCOR.h"
+#include "model/JointSystems.h"
 
 namespace {
-
-// System indices of the document (SelJoint).
-enum SystemIndex { kWWA = 0, kWWB = 1, kWSC = 2, kSSD = 3, kWSE = 4, kSSF = 5, kCOR = 6 };
 
 // Language texts of the labels.
 constexpr unsigned kTextCorbelB1 = 109;
@@ -22,32 +22,35 @@ constexpr unsigned kTextJointLength = 113;
 constexpr unsigned kTextCover = 117;
 constexpr unsigned kTextCorbelWidth = 120;
 
-// Rows of label, spin, edit and unit.
+// Rows of label, spin, edit and unit: the controls of a value as its row names them.
 using Row = std::initializer_list<int>;
-constexpr Row kLengthRow = {kCtlLengthLabel, kCtlLengthSpin};  // the edit is never disabled
-constexpr Row kB1Row = {kCtlB1Label, kCtlB1Spin, kCtlB1Edit, kCtlB1Unit};
-constexpr Row kB2Row = {kCtlB2Label, kCtlB2Spin, kCtlB2Edit, kCtlB2Unit};
-constexpr Row kCv1Row = {kCtlCv1Label, kCtlCv1Spin, kCtlCv1Edit, kCtlCv1Unit};
-constexpr Row kCv2Row = {kCtlCv2Label, kCtlCv2Spin, kCtlCv2Edit, kCtlCv2Unit};
-constexpr Row kCv3Row = {kCtlCv3Label, kCtlCv3Spin, kCtlCv3Edit, kCtlCv3Unit};
-constexpr Row kCvrRow = {kCtlCvrLabel, kCtlCvrSpin, kCtlCvrEdit, kCtlCvrUnit};
-constexpr Row kHuRow = {kCtlHuLabel, kCtlHuSpin, kCtlHuEdit, kCtlHuUnit};
-constexpr Row kCorbelRows = {kCtlLcLabel, kCtlLcSpin, kCtlLcEdit, kCtlLcUnit, kCtlAcLabel, kCtlAcSpin,
-                             kCtlAcEdit, kCtlAcUnit, kCtlAlLabel, kCtlAlSpin, kCtlAlEdit, kCtlAlUnit,
-                             kCtlAtLabel, kCtlAtSpin, kCtlAtEdit, kCtlAtUnit};
-constexpr Row kVEdRow = {kCtlVEdEdit, kCtlVEdSpin, kCtlForceUnit};
-constexpr Row kNxRow = {kCtlNxLabel, kCtlNxEdit, kCtlNxSpin};
-constexpr Row kMyRow = {kCtlMyLabel, kCtlMyEdit, kCtlMyUnit};
+std::vector<int> Controls(PageValue value, int except = 0) {
+  const PageValueRow& row = RowOf(value);
+  std::vector<int> ids;
+  for (int id : {row.label, row.spin, row.edit, row.unit})
+    if (id != 0 && id != except) ids.push_back(id);
+  return ids;
+}
+std::vector<int> Controls(std::initializer_list<PageValue> values) {
+  std::vector<int> ids;
+  for (PageValue value : values)
+    for (int id : Controls(value)) ids.push_back(id);
+  return ids;
+}
 constexpr Row kHidden = {kCtlDesignAgain, kCtlSlabLeft, kCtlB4ds, kCtlBox1064, kCtlPositive, kCtlNegative,
                          kCtlIndented, kCtlSmooth, kCtlCDev, kCtlB2LengthLabel, kCtlB2LengthEdit,
                          kCtlShearButton, kCtlSystemButton, kCtlBottomStrip, kCtlMySpin};
 
-void Enable(ControlLayout& layout, Row row, bool enabled = true) {
-  for (int id : row) layout[id].enabled = enabled;
+template <class Ids>
+void Enable(ControlLayout& layout, const Ids& ids, bool enabled = true) {
+  for (int id : ids) layout[id].enabled = enabled;
 }
-void Show(ControlLayout& layout, Row row, bool shown = true) {
-  for (int id : row) layout[id].shown = shown;
+void Enable(ControlLayout& layout, Row ids, bool enabled = true) { Enable<Row>(layout, ids, enabled); }
+template <class Ids>
+void Show(ControlLayout& layout, const Ids& ids, bool shown = true) {
+  for (int id : ids) layout[id].shown = shown;
 }
+void Show(ControlLayout& layout, Row ids, bool shown = true) { Show<Row>(layout, ids, shown); }
 
 // Lengths shown in millimetres.
 double Mm(double metres) { return metres * 1000.0; }
@@ -101,34 +104,6 @@ void AfterMoment(CJoint& joint) {
   if (joint.GetType() == kSystemWallSlabE || joint.GetType() == kSystemSlabSlabF) joint.SelectElement(0, -1, -1);
 }
 
-// Stores v (page units) into the joint.
-void Store(CJoint& joint, Function& shearLine, PageValue value, double v) {
-  CJointCOR* corbel = Corbel(joint);
-  switch (value) {
-    case kValueLength: joint.SetLength(v); break;
-    case kValueB1: joint.B1 = Metres(v); break;
-    case kValueB2: joint.B2 = Metres(v); break;
-    case kValueCv1: joint.cv1 = Metres(v); break;
-    case kValueCv2: joint.SetCv2(Metres(v)); break;
-    case kValueCv3:
-      joint.SetCv3(Metres(v));
-      if (corbel) corbel->cvu = Metres(v);
-      break;
-    case kValueCvr: if (corbel) corbel->cvr = Metres(v); break;
-    case kValueLc: if (corbel) corbel->lc = Metres(v); break;
-    case kValueAc: if (corbel) corbel->ac = Metres(v); break;
-    case kValueAl: if (corbel) corbel->al = Metres(v); break;
-    case kValueAt: if (corbel) corbel->at = Metres(v); break;
-    case kValueHu: joint.hA = Metres(v); break;
-    case kValueVEd: StoreShearForce(joint, shearLine, v); break;
-    case kValueNx: joint.nx = v; break;
-    case kValueMy:
-      joint.my = v;
-      AfterMoment(joint);
-      break;
-  }
-}
-
 // The normal force held to its limits: above the maximum it takes the maximum less 0.001,
 // below the minimum (for the joint's element) the minimum plus 0.001; the upper bound first.
 double HoldNormalForce(const CJoint& joint, double nx) {
@@ -138,6 +113,167 @@ double HoldNormalForce(const CJoint& joint, double nx) {
   if (nx < lower) return lower + kNormalForceMargin;
   return nx;
 }
+
+// --- The rows' own functions ---
+bool IsCorbel(const CJoint& joint) { return Corbel(joint) != nullptr; }
+bool HasSupportHeight(const CJoint& joint) {
+  return joint.GetType() == kSystemWallSlabC || joint.GetType() == kSystemWallSlabE;
+}
+// A corbel's length, 0 in any other joint; stored only into a corbel.
+template <double CJointCOR::*field>
+double CorbelRead(const CJoint& joint) {
+  const CJointCOR* corbel = Corbel(joint);
+  return corbel ? corbel->*field : 0.0;
+}
+template <double CJointCOR::*field>
+void CorbelStore(CJoint& joint, Function&, double v) {
+  if (CJointCOR* corbel = Corbel(joint)) corbel->*field = v;
+}
+
+// Limits in whole millimetres of metre bounds, rounded toward the inside.
+bool MmLimits(double low, double high, double& lower, double& upper) {
+  lower = LowerMm(low);
+  upper = UpperMm(high);
+  return true;
+}
+// The corbel's lengths (and its height) stay above 0, 1 mm; its geometry check reports the rest.
+bool AboveZero(double& lower, double& upper) {
+  lower = 1.0;
+  upper = kNoLimit;
+  return true;
+}
+
+bool LengthLimits(const CJoint&, double& lower, double& upper) {
+  lower = kMinLength;
+  upper = kMaxLength;
+  return true;
+}
+// The corbel's height is not held to its limits: the corbel's geometry check names the
+// violated one ("h.max = 360") beside the value as typed. It stays above 0 (1 mm).
+bool B2Limits(const CJoint& joint, double& lower, double& upper) {
+  if (Corbel(joint)) return AboveZero(lower, upper);
+  return MmLimits(joint.GetMinB2(), joint.GetMaxB2(), lower, upper);
+}
+bool CvrLimits(const CJoint& joint, double& lower, double& upper) {
+  const CJointCOR* corbel = Corbel(joint);
+  return corbel && MmLimits(joint.GetMinCvr(), corbel->GetEndDistance(&joint.Element), lower, upper);
+}
+bool CorbelLengthLimits(const CJoint& joint, double& lower, double& upper) {
+  AboveZero(lower, upper);
+  return Corbel(joint) != nullptr;
+}
+bool AtLimits(const CJoint& joint, double& lower, double& upper) {
+  const CJointCOR* corbel = Corbel(joint);
+  return corbel && MmLimits(corbel->GetMinAt(), corbel->GetMaxAt(), lower, upper);
+}
+bool NormalForceLimits(const CJoint& joint, double& lower, double& upper) {
+  lower = joint.GetMinNormalForce(&joint.Element) + kNormalForceMargin;
+  upper = joint.GetMaxNormalForce() - kNormalForceMargin;
+  return true;
+}
+
+bool HoldShearForce(const CJoint&, double typed, double& v) {
+  v = std::fabs(typed);
+  return true;
+}
+bool HoldNormalForceRow(const CJoint& joint, double typed, double& v) {
+  v = HoldNormalForce(joint, typed);
+  return true;
+}
+bool HoldMoment(const CJoint& joint, double typed, double& v) { return SignedMoment(joint, typed, v); }
+
+// vEd does not go below 0: from 3 kN/m the down arrow leaves 3.
+double StepShearForce(const CJoint&, double x, bool up) {
+  if (up) return x + 5.0;
+  return x >= 5.0 ? x - 5.0 : x;
+}
+// The moment keeps its one sign: slab–slab d and wall–slab e stop above −2, slab–slab f
+// below 2.
+double StepMoment(const CJoint& joint, double x, bool up) {
+  const int type = joint.GetType();
+  if (up) return (type == kSystemSlabSlabD || type == kSystemWallSlabE) && x > -2.0 ? x : x + 2.0;
+  return type == kSystemSlabSlabF && x < 2.0 ? x : x - 2.0;
+}
+
+void StoreMoment(CJoint& joint, Function&, double v) {
+  joint.my = v;
+  AfterMoment(joint);
+}
+
+constexpr unsigned kCountText = kFollowElementCountText;
+constexpr unsigned kCheckText = kFollowCorbelCheckText;
+constexpr unsigned kClearHeight = kFollowTypesOnClearHeight;
+
+// The page's values. A spin refills the element types after any value whose change moved
+// the clear height across its bound; a typed value only after those that mark it.
+const PageValueRow kRows[] = {
+    {kValueLength, "L", kCtlLengthEdit, kCtlLengthSpin, kCtlLengthLabel, 0, "m", false, nullptr,
+     [](const CJoint& j) { return j.GetLength(); }, nullptr,
+     [](CJoint& j, Function&, double v) { j.SetLength(v); }, LengthLimits, true, nullptr, kLengthStep, 0.001,
+     nullptr, kCountText, kCountText | kClearHeight},
+    {kValueB1, "B1", kCtlB1Edit, kCtlB1Spin, kCtlB1Label, kCtlB1Unit, "mm", true, nullptr,
+     [](const CJoint& j) { return j.GetAnchorThickness(); }, [](const CJoint& j) { return j.B1; },
+     [](CJoint& j, Function&, double v) { j.B1 = v; },
+     [](const CJoint& j, double& lower, double& upper) { return MmLimits(j.GetMinB1(), j.GetMaxB1(), lower, upper); },
+     false, nullptr, 5.0, 1.0, nullptr, 0, kFollowChooseElement | kClearHeight},
+    {kValueB2, "B2", kCtlB2Edit, kCtlB2Spin, kCtlB2Label, kCtlB2Unit, "mm", true, nullptr,
+     [](const CJoint& j) { return j.B2; }, nullptr, [](CJoint& j, Function&, double v) { j.B2 = v; }, B2Limits,
+     false, nullptr, 5.0, 1.0, nullptr, kCheckText | kClearHeight | kCountText,
+     kCheckText | kClearHeight | kCountText},
+    {kValueCv1, "cv1", kCtlCv1Edit, kCtlCv1Spin, kCtlCv1Label, kCtlCv1Unit, "mm", true, nullptr,
+     [](const CJoint& j) { return j.GetAnchorCover(); }, [](const CJoint& j) { return j.cv1; },
+     [](CJoint& j, Function&, double v) { j.cv1 = v; },
+     [](const CJoint& j, double& lower, double& upper) {
+       return MmLimits(j.GetMinCv1(), j.GetMaxCover(), lower, upper);
+     },
+     false, nullptr, 5.0, 1.0, nullptr, 0, kClearHeight},
+    {kValueCv2, "cv2", kCtlCv2Edit, kCtlCv2Spin, kCtlCv2Label, kCtlCv2Unit, "mm", true, nullptr,
+     [](const CJoint& j) { return j.cv2; }, nullptr, [](CJoint& j, Function&, double v) { j.SetCv2(v); },
+     [](const CJoint& j, double& lower, double& upper) {
+       return MmLimits(j.GetMinCv2(), j.GetMaxCover(), lower, upper);
+     },
+     false, nullptr, 5.0, 1.0, nullptr, kClearHeight | kCountText, kClearHeight | kCountText},
+    // The corbel's lower cover cvu is cv3.
+    {kValueCv3, "cv3", kCtlCv3Edit, kCtlCv3Spin, kCtlCv3Label, kCtlCv3Unit, "mm", true, nullptr,
+     [](const CJoint& j) { return j.cv3; }, nullptr,
+     [](CJoint& j, Function&, double v) {
+       j.SetCv3(v);
+       if (CJointCOR* corbel = Corbel(j)) corbel->cvu = v;
+     },
+     [](const CJoint& j, double& lower, double& upper) {
+       return MmLimits(j.GetMinCv3(), j.GetMaxCover(), lower, upper);
+     },
+     false, nullptr, 5.0, 1.0, nullptr, 0, kClearHeight},
+    {kValueCvr, "cvr", kCtlCvrEdit, kCtlCvrSpin, kCtlCvrLabel, kCtlCvrUnit, "mm", true, IsCorbel,
+     CorbelRead<&CJointCOR::cvr>, nullptr, CorbelStore<&CJointCOR::cvr>, CvrLimits, false, nullptr, 5.0, 1.0,
+     nullptr, kCheckText | kClearHeight | kCountText, kClearHeight | kCountText},
+    {kValueLc, "lc", kCtlLcEdit, kCtlLcSpin, kCtlLcLabel, kCtlLcUnit, "mm", true, IsCorbel,
+     CorbelRead<&CJointCOR::lc>, nullptr, CorbelStore<&CJointCOR::lc>, CorbelLengthLimits, false, nullptr, 5.0,
+     1.0, nullptr, kCheckText, kCheckText | kClearHeight},
+    {kValueAc, "ac", kCtlAcEdit, kCtlAcSpin, kCtlAcLabel, kCtlAcUnit, "mm", true, IsCorbel,
+     CorbelRead<&CJointCOR::ac>, nullptr, CorbelStore<&CJointCOR::ac>, CorbelLengthLimits, false, nullptr, 5.0,
+     1.0, nullptr, kCheckText, kCheckText | kClearHeight},
+    {kValueAl, "al", kCtlAlEdit, kCtlAlSpin, kCtlAlLabel, kCtlAlUnit, "mm", true, IsCorbel,
+     CorbelRead<&CJointCOR::al>, nullptr, CorbelStore<&CJointCOR::al>, CorbelLengthLimits, false, nullptr, 5.0,
+     1.0, nullptr, kCheckText, kCheckText | kClearHeight},
+    {kValueAt, "at", kCtlAtEdit, kCtlAtSpin, kCtlAtLabel, kCtlAtUnit, "mm", true, IsCorbel,
+     CorbelRead<&CJointCOR::at>, nullptr, CorbelStore<&CJointCOR::at>, AtLimits, false, nullptr, 1.0, 1.0,
+     nullptr, 0, kClearHeight},
+    {kValueHu, "hU", kCtlHuEdit, kCtlHuSpin, kCtlHuLabel, kCtlHuUnit, "mm", true, HasSupportHeight,
+     [](const CJoint& j) { return j.hA; }, nullptr, [](CJoint& j, Function&, double v) { j.hA = v; },
+     [](const CJoint&, double& lower, double& upper) { return MmLimits(0.0, 1.0, lower, upper); }, false,
+     nullptr, 10.0, 1.0, nullptr, 0, kClearHeight},
+    {kValueVEd, "vEd", kCtlVEdEdit, kCtlVEdSpin, 0, kCtlForceUnit, "kN/m", false, nullptr,
+     [](const CJoint& j) { return j.vz; }, nullptr, StoreShearForce, nullptr, false, HoldShearForce, 5.0, 0.0,
+     StepShearForce, 0, kClearHeight},
+    {kValueNx, "nx", kCtlNxEdit, kCtlNxSpin, kCtlNxLabel, 0, "kN/m", false, nullptr,
+     [](const CJoint& j) { return j.nx; }, nullptr, [](CJoint& j, Function&, double v) { j.nx = v; },
+     NormalForceLimits, false, HoldNormalForceRow, 5.0, 0.0, nullptr, 0, kClearHeight},
+    {kValueMy, "my", kCtlMyEdit, kCtlMySpin, kCtlMyLabel, kCtlMyUnit, "kNm/m", false, nullptr,
+     [](const CJoint& j) { return j.my; }, nullptr, StoreMoment, nullptr, false, HoldMoment, 2.0, 0.0, StepMoment,
+     kFollowTypesForMoment, kFollowTypesForMoment | kClearHeight},
+};
+static_assert(std::size(kRows) == kPageValueCount);
 
 }  // namespace
 
@@ -152,7 +288,15 @@ LayoutFlags LayoutFlagsOf(const CJoint& joint, int system) {
 }
 
 ControlLayout layoutFor(int system, const LayoutFlags& flags, LanguageText text, const TemplateLabels& labels) {
-  if (system < kWWA || system > kCOR) system = kWWA;
+  if (!JointSystemAt(system)) system = kWWA;
+  const JointSystem& row = *JointSystemAt(system);
+  const std::vector<int> kLengthRow = Controls(kValueLength, kCtlLengthEdit);  // the edit is never disabled
+  const std::vector<int> kB1Row = Controls(kValueB1), kB2Row = Controls(kValueB2);
+  const std::vector<int> kCv1Row = Controls(kValueCv1), kCv2Row = Controls(kValueCv2), kCv3Row = Controls(kValueCv3);
+  const std::vector<int> kCvrRow = Controls(kValueCvr), kHuRow = Controls(kValueHu);
+  const std::vector<int> kCorbelRows = Controls({kValueLc, kValueAc, kValueAl, kValueAt});
+  const std::vector<int> kVEdRow = Controls(kValueVEd), kNxRow = Controls(kValueNx);
+  const std::vector<int> kMyRow = Controls(kValueMy, kCtlMySpin);  // the spin is shown apart
   ControlLayout layout;
   // The reset: every system-dependent control disabled or hidden.
   Enable(layout, kLengthRow, false);
@@ -162,7 +306,7 @@ ControlLayout layoutFor(int system, const LayoutFlags& flags, LanguageText text,
   Enable(layout, kCv2Row, false);
   Enable(layout, kCv3Row, false);
   layout[kCtlLengthEdit] = ControlState{};
-  layout[kCtlPerp].shown = system <= kWWB;
+  layout[kCtlPerp].shown = row.IsWallWall();
   Enable(layout, kNxRow, false);
   Enable(layout, kVEdRow, false);
   Enable(layout, kMyRow, false);
@@ -197,7 +341,7 @@ ControlLayout layoutFor(int system, const LayoutFlags& flags, LanguageText text,
   Enable(layout, kCv2Row);
   Enable(layout, kCv3Row);
   Enable(layout, kVEdRow);
-  const bool b1Row = system == kWSC || system == kWSE || system == kCOR || (system <= kWWB && flags.perp);
+  const bool b1Row = system == kWSC || system == kWSE || system == kCOR || (row.IsWallWall() && flags.perp);
   Enable(layout, kB1Row, b1Row);
   Enable(layout, kCv1Row, b1Row);
   switch (system) {
@@ -232,24 +376,20 @@ ControlLayout layoutFor(int system, const LayoutFlags& flags, LanguageText text,
       Show(layout, kCorbelRows);
       break;
   }
-  if (system >= kWSC && system <= kSSF) Show(layout, {kCtlShearButton, kCtlSystemButton, kCtlBottomStrip});
+  if (row.shearPage) Show(layout, {kCtlShearButton, kCtlSystemButton, kCtlBottomStrip});
   return layout;
 }
 
-int EditOf(PageValue value) {
-  static constexpr int kEdits[] = {kCtlLengthEdit, kCtlB1Edit, kCtlB2Edit, kCtlCv1Edit, kCtlCv2Edit,
-                                   kCtlCv3Edit,    kCtlCvrEdit, kCtlLcEdit, kCtlAcEdit,  kCtlAlEdit,
-                                   kCtlAtEdit,     kCtlHuEdit,  kCtlVEdEdit, kCtlNxEdit, kCtlMyEdit};
-  return kEdits[value];
-}
+const PageValueRow* PageValueRows() { return kRows; }
+
+const PageValueRow& RowOf(PageValue value) { return kRows[value]; }
+
+int EditOf(PageValue value) { return RowOf(value).edit; }
 
 bool PageValueOfControl(int control, PageValue& value) {
-  static constexpr int kSpins[] = {kCtlLengthSpin, kCtlB1Spin, kCtlB2Spin, kCtlCv1Spin, kCtlCv2Spin,
-                                   kCtlCv3Spin,    kCtlCvrSpin, kCtlLcSpin, kCtlAcSpin,  kCtlAlSpin,
-                                   kCtlAtSpin,     kCtlHuSpin,  kCtlVEdSpin, kCtlNxSpin, kCtlMySpin};
-  for (int v = kValueLength; v <= kValueMy; ++v) {
-    if (EditOf(static_cast<PageValue>(v)) == control || kSpins[v] == control) {
-      value = static_cast<PageValue>(v);
+  for (const PageValueRow& row : kRows) {
+    if (row.edit == control || row.spin == control) {
+      value = row.value;
       return true;
     }
   }
@@ -257,90 +397,32 @@ bool PageValueOfControl(int control, PageValue& value) {
 }
 
 bool HasPageValue(const CJoint& joint, PageValue value) {
-  switch (value) {
-    case kValueCvr:
-    case kValueLc:
-    case kValueAc:
-    case kValueAl:
-    case kValueAt:
-      return Corbel(joint) != nullptr;
-    case kValueHu:
-      return joint.GetType() == kSystemWallSlabC || joint.GetType() == kSystemWallSlabE;
-    default:
-      return true;
-  }
+  const PageValueRow& row = RowOf(value);
+  return !row.has || row.has(joint);
 }
 
 double ReadPageValue(const CJoint& joint, PageValue value) {
-  const CJointCOR* corbel = Corbel(joint);
-  auto mm = [](double metres) { return static_cast<double>(MetresToMillimetres(metres)); };
-  switch (value) {
-    case kValueLength: return joint.GetLength();
-    case kValueB1: return mm(joint.GetAnchorThickness());
-    case kValueB2: return mm(joint.B2);
-    case kValueCv1: return mm(joint.GetAnchorCover());
-    case kValueCv2: return mm(joint.cv2);
-    case kValueCv3: return mm(joint.cv3);
-    case kValueCvr: return corbel ? mm(corbel->cvr) : 0.0;
-    case kValueLc: return corbel ? mm(corbel->lc) : 0.0;
-    case kValueAc: return corbel ? mm(corbel->ac) : 0.0;
-    case kValueAl: return corbel ? mm(corbel->al) : 0.0;
-    case kValueAt: return corbel ? mm(corbel->at) : 0.0;
-    case kValueHu: return mm(joint.hA);
-    case kValueVEd: return joint.vz;
-    case kValueNx: return joint.nx;
-    case kValueMy: return joint.my;
-  }
-  return 0.0;
+  const PageValueRow& row = RowOf(value);
+  const double v = row.read(joint);
+  return row.mm ? static_cast<double>(MetresToMillimetres(v)) : v;
 }
 
 bool PageValueLimits(const CJoint& joint, PageValue value, double& lower, double& upper) {
-  const CJointCOR* corbel = Corbel(joint);
-  auto mm = [&](double low, double high) {
-    lower = LowerMm(low);
-    upper = UpperMm(high);
-    return true;
-  };
-  switch (value) {
-    case kValueLength:
-      lower = kMinLength;
-      upper = kMaxLength;
-      return true;
-    case kValueB1: return mm(joint.GetMinB1(), joint.GetMaxB1());
-    // The corbel's height is not held to its limits: the corbel's geometry check names the
-    // violated one ("h.max = 360") beside the value as typed. It stays above 0 (1 mm).
-    case kValueB2:
-      if (corbel) {
-        lower = 1.0;
-        upper = kNoLimit;
-        return true;
-      }
-      return mm(joint.GetMinB2(), joint.GetMaxB2());
-    case kValueCv1: return mm(joint.GetMinCv1(), joint.GetMaxCover());
-    case kValueCv2: return mm(joint.GetMinCv2(), joint.GetMaxCover());
-    case kValueCv3: return mm(joint.GetMinCv3(), joint.GetMaxCover());
-    case kValueCvr: return corbel && mm(joint.GetMinCvr(), corbel->GetEndDistance(&joint.Element));
-    // The corbel's lengths stay above 0 (its geometry check reports the rest).
-    case kValueLc:
-    case kValueAc:
-    case kValueAl:
-      lower = 1.0;
-      upper = kNoLimit;
-      return corbel != nullptr;
-    case kValueAt: return corbel && mm(corbel->GetMinAt(), corbel->GetMaxAt());
-    case kValueHu: return mm(0.0, 1.0);
-    case kValueNx:
-      lower = joint.GetMinNormalForce(&joint.Element) + kNormalForceMargin;
-      upper = joint.GetMaxNormalForce() - kNormalForceMargin;
-      return true;
-    case kValueVEd:
-    case kValueMy:
-      return false;
-  }
-  return false;
+  const PageValueRow& row = RowOf(value);
+  return row.limits && row.limits(joint, lower, upper);
 }
 
+namespace {
+
+// Stores v (page units) into the joint.
+void Store(CJoint& joint, Function& shearLine, const PageValueRow& row, double v) {
+  row.store(joint, shearLine, row.mm ? Metres(v) : v);
+}
+
+}  // namespace
+
 EditResult ApplyPageEdit(CJoint& joint, Function& shearLine, PageValue value, double typed, double shownBefore) {
+  const PageValueRow& row = RowOf(value);
   EditResult result;
   result.shown = shownBefore;
   if (!std::isfinite(typed) || !HasPageValue(joint, value)) {
@@ -348,32 +430,27 @@ EditResult ApplyPageEdit(CJoint& joint, Function& shearLine, PageValue value, do
     return result;
   }
   double v = typed;
-  if (value == kValueLength) {
-    if (v < kMinLength || v > kMaxLength) {
+  double lower = 0.0, upper = 0.0;
+  const bool limited = PageValueLimits(joint, value, lower, upper);
+  if (row.refuseOutside) {
+    if (limited && (v < lower || v > upper)) {
       result.outcome = EditOutcome::Refused;
       return result;
     }
-  } else if (value == kValueNx) {
-    v = HoldNormalForce(joint, v);
-  } else if (value == kValueVEd) {
-    v = std::fabs(v);
-  } else if (value == kValueMy) {
-    if (!SignedMoment(joint, v, v)) {
-      result.shown = joint.my;  // nothing stored; the joint's value shows again
+  } else if (row.hold) {
+    if (!row.hold(joint, typed, v)) {
+      result.shown = ReadPageValue(joint, value);  // nothing stored; the joint's value shows again
       result.clamped = true;
       return result;
     }
-  } else {
-    double lower = 0.0, upper = 0.0;
-    if (PageValueLimits(joint, value, lower, upper)) {
-      if (v < lower) v = lower;
-      if (v > upper) v = upper;
-    }
+  } else if (limited) {
+    if (v < lower) v = lower;
+    if (v > upper) v = upper;
   }
   result.clamped = v != typed;
   result.shown = v;
   if (std::fabs(shownBefore - v) < kSame) return result;
-  Store(joint, shearLine, value, v);
+  Store(joint, shearLine, row, v);
   result.outcome = EditOutcome::Stored;
   return result;
 }
@@ -391,62 +468,19 @@ double StepValue(double x, double step, bool up, double lower, double upper, dou
 
 bool ApplyPageSpin(CJoint& joint, Function& shearLine, PageValue value, bool up) {
   if (!HasPageValue(joint, value)) return false;
+  const PageValueRow& row = RowOf(value);
   // The value unrounded, in page units.
-  const CJointCOR* corbel = Corbel(joint);
-  double x = 0.0;
-  switch (value) {
-    case kValueLength: x = joint.GetLength(); break;
-    case kValueB1: x = Mm(joint.B1); break;
-    case kValueB2: x = Mm(joint.B2); break;
-    case kValueCv1: x = Mm(joint.cv1); break;
-    case kValueCv2: x = Mm(joint.cv2); break;
-    case kValueCv3: x = Mm(joint.cv3); break;
-    case kValueCvr: x = Mm(corbel->cvr); break;
-    case kValueLc: x = Mm(corbel->lc); break;
-    case kValueAc: x = Mm(corbel->ac); break;
-    case kValueAl: x = Mm(corbel->al); break;
-    case kValueAt: x = Mm(corbel->at); break;
-    case kValueHu: x = Mm(joint.hA); break;
-    case kValueVEd: x = joint.vz; break;
-    case kValueNx: x = joint.nx; break;
-    case kValueMy: x = joint.my; break;
-  }
+  const double metres = (row.stepFrom ? row.stepFrom : row.read)(joint);
+  const double x = row.mm ? Mm(metres) : metres;
   double next = x;
-  double lower = -kNoLimit, upper = kNoLimit;
-  switch (value) {
-    case kValueLength:
-      next = StepValue(x, kLengthStep, up, kMinLength, kMaxLength, 0.001);
-      break;
-    case kValueAt:
-      PageValueLimits(joint, value, lower, upper);
-      next = StepValue(x, 1.0, up, lower, upper, 1.0);
-      break;
-    case kValueHu:
-      PageValueLimits(joint, value, lower, upper);
-      next = StepValue(x, 10.0, up, lower, upper, 1.0);
-      break;
-    case kValueVEd:
-      // vEd does not go below 0: from 3 kN/m the down arrow leaves 3.
-      if (up || x >= 5.0) next = up ? x + 5.0 : x - 5.0;
-      break;
-    case kValueNx:
-      PageValueLimits(joint, value, lower, upper);
-      next = StepValue(x, 5.0, up, lower, upper, 0.0);
-      break;
-    case kValueMy: {
-      // The moment keeps its one sign: slab–slab d and wall–slab e stop above −2, slab–slab f
-      // below 2.
-      const int type = joint.GetType();
-      if (up && !((type == kSystemSlabSlabD || type == kSystemWallSlabE) && x > -2.0)) next = x + 2.0;
-      if (!up && !(type == kSystemSlabSlabF && x < 2.0)) next = x - 2.0;
-      break;
-    }
-    default:
-      PageValueLimits(joint, value, lower, upper);
-      next = StepValue(x, 5.0, up, lower, upper, 1.0);
-      break;
+  if (row.ownStep) {
+    next = row.ownStep(joint, x, up);
+  } else {
+    double lower = -kNoLimit, upper = kNoLimit;
+    PageValueLimits(joint, value, lower, upper);
+    next = StepValue(x, row.step, up, lower, upper, row.resolution);
   }
   if (std::fabs(next - x) < kSame) return false;
-  Store(joint, shearLine, value, next);
+  Store(joint, shearLine, row, next);
   return true;
 }

@@ -71,6 +71,52 @@ enum PageValue {
   kValueLength, kValueB1, kValueB2, kValueCv1, kValueCv2, kValueCv3, kValueCvr,
   kValueLc, kValueAc, kValueAl, kValueAt, kValueHu, kValueVEd, kValueNx, kValueMy,
 };
+inline constexpr int kPageValueCount = kValueMy + 1;
+
+// What the page does after a stored value, besides the document's design run and the
+// reload of the page's values (bits of PageValueRow::afterEdit and ::afterSpin).
+enum PageFollowUp : unsigned {
+  kFollowChooseElement = 1u << 0,       // the element is chosen again before the reload
+  kFollowTypesForMoment = 1u << 1,      // element types refilled in the wall–slab e system
+  kFollowCorbelCheckText = 1u << 2,     // the corbel page's geometry check text
+  kFollowTypesOnClearHeight = 1u << 3,  // element types refilled when the clear height crossed its bound
+  kFollowElementCountText = 1u << 4,    // the element count text
+};
+
+// One value of the page, described once: its controls (0: none), its unit, how it is read
+// from and stored into the joint, its limits, its spin step and what follows a change.
+// Lengths in millimetres: the joint holds metres, the page whole millimetres (mm set).
+struct PageValueRow {
+  PageValue value;
+  const char* name;  // the value's symbol as the page labels it
+  int edit, spin, label, unit;
+  const char* unitText;
+  bool mm;  // the page shows the joint's metres as whole millimetres
+  // Whether the joint has the value; null: every joint.
+  bool (*has)(const CJoint&);
+  // The joint's value as the page shows it (metres for mm rows, before rounding).
+  double (*read)(const CJoint&);
+  // The value a spin step starts from, in the same unit; null: read.
+  double (*stepFrom)(const CJoint&);
+  // Stores v (metres for mm rows, else page units) into the joint.
+  void (*store)(CJoint&, Function& shearLine, double v);
+  // The edit's limits in page units; null: none.
+  bool (*limits)(const CJoint&, double& lower, double& upper);
+  // A typed value outside the limits is refused (else it takes the bound).
+  bool refuseOutside;
+  // The row's own rule for a typed value instead of the limits: v is what is stored; false:
+  // the joint takes nothing and shows its value again. Null: the limits hold it.
+  bool (*hold)(const CJoint&, double typed, double& v);
+  // The spin: step and resolution (page units) within the limits, or the row's own step
+  // (the next value from x) where it has one.
+  double step, resolution;
+  double (*ownStep)(const CJoint&, double x, bool up);
+  unsigned afterEdit, afterSpin;  // PageFollowUp bits
+};
+// Every value of the page, in PageValue order.
+const PageValueRow* PageValueRows();
+const PageValueRow& RowOf(PageValue value);
+
 // The edit control of a value and the value of an edit or spin control; -1 / false when
 // the control is none of the page's value controls.
 int EditOf(PageValue value);

@@ -2,7 +2,6 @@
 
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
-#include <wx/xrc/xmlres.h>
 
 #include <cmath>
 #include <string>
@@ -19,6 +18,7 @@ constexpr int kEditId = 1112;
 constexpr int kSpinId = 1205;
 // Slack of the spin's bounds, as the editor compares them.
 constexpr double kSpinSlack = 0.0001;
+constexpr DialogDescription kEditOneDialog{"editonedlg394", LoadInputResources};
 
 bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
 char Separator() { return theApp().DecimalSeparator; }
@@ -35,9 +35,7 @@ std::string RangeMessage(double min, double max) {
 
 std::function<int(wxDialog& dialog)> EditOneDlg::RunModal = [](wxDialog& dialog) { return dialog.ShowModal(); };
 
-EditOneDlg::EditOneDlg(wxWindow* parent) {
-  LoadInputResources();
-  wxXmlResource::Get()->LoadDialog(this, parent, "editonedlg394");
+EditOneDlg::EditOneDlg(wxWindow* parent) : ProgramDlg(parent, kEditOneDialog) {
   edit_ = static_cast<wxTextCtrl*>(FindWindow(kEditId));
   spin_ = static_cast<wxSpinButton*>(FindWindow(kSpinId));
   spin_->SetRange(-1000000, 1000000);  // the steps are the editor's own; the control never stops

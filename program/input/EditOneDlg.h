@@ -1,7 +1,7 @@
 #pragma once
 // The modal editor of one number opened at the cursor (values edited from the drawing, the
 // text height of the text page).
-#include <wx/dialog.h>
+#include "input/ProgramDlg.h"
 
 #include <functional>
 
@@ -12,7 +12,7 @@ class wxTextCtrl;
 // One number between Min and Max (edit 1112, spin 1205, OK, Cancel). The text is read with
 // the interface language's decimal separator; OK keeps the dialog open with the number
 // message for text that is not a finite number, with the range message outside the limits.
-class EditOneDlg : public wxDialog {
+class EditOneDlg : public ProgramDlg {
 public:
   explicit EditOneDlg(wxWindow* parent);
 

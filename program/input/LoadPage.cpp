@@ -25,12 +25,11 @@
 
 namespace {
 
+// The controls besides the values' own (ShearPageValueRows).
 enum : int {
-  kX = 1000, kLength = 1001, kAdd = 1010, kShearButton = 1011, kConstant = 1034, kVEdX = 1054, kVEd = 1056,
-  kVEdSpin = 1088, kLengthSpin = 1073, kSqSpin = 1074, kAsw = 1092, kChange = 1159, kRemove = 1130,
+  kX = 1000, kAdd = 1010, kShearButton = 1011, kConstant = 1034, kVEdX = 1054, kChange = 1159, kRemove = 1130,
   kByPoints = 1153, kPoints = 1158, kKinds = 1172, kTop = 1173, kAnchor = 1181, kTiled = 1183,
-  kRoundUp = 1185, kReinf50 = 1187, kResult = 1190, kStandard = 1191, kBar = 1192, kSq = 1201,
-  kSystemButton = 1203,
+  kRoundUp = 1185, kReinf50 = 1187, kResult = 1190, kStandard = 1191, kBar = 1192, kSystemButton = 1203,
 };
 
 bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
@@ -97,7 +96,8 @@ wxWindow* LoadPage::CreateWindow(wxWindow* parent) {
   fill(kTop, {PageText(196), PageText(197)});
   fill(kReinf50, {"50", "20"});
   // The spins' steps are the page's own: the controls never stop.
-  for (int id : {kVEdSpin, kLengthSpin, kSqSpin}) static_cast<wxSpinButton*>(Control(id))->SetRange(-1000000, 1000000);
+  for (const ShearPageValueRow& row : ShearPageValueRows())
+    if (row.spin) static_cast<wxSpinButton*>(Control(row.spin))->SetRange(-1000000, 1000000);
   Bind();
   if (GetDocument()) {
     if (Line().Type == Function::kConstant) SelectedPoint = 0;
@@ -113,7 +113,8 @@ wxWindow* LoadPage::CreateWindow(wxWindow* parent) {
 void LoadPage::Bind() {
   wxWindow* page = GetWindow();
   page->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnKind(); }, kKinds);
-  for (int id : {kAsw, kVEd, kLength, kX, kVEdX, kSq}) {
+  for (const ShearPageValueRow& row : ShearPageValueRows()) {
+    const int id = row.edit;
     wxWindow* edit = Control(id);
     // Focus loss and Enter commit; the commit (and its message) comes after the focus event.
     edit->Bind(wxEVT_KILL_FOCUS, [this, id](wxFocusEvent& e) {
@@ -122,7 +123,9 @@ void LoadPage::Bind() {
     });
     edit->Bind(wxEVT_TEXT_ENTER, [this, id](wxCommandEvent&) { OnEditCommit(id); });
   }
-  for (int id : {kVEdSpin, kLengthSpin, kSqSpin}) {
+  for (const ShearPageValueRow& row : ShearPageValueRows()) {
+    const int id = row.spin;
+    if (!id) continue;
     Control(id)->Bind(wxEVT_SPIN_UP, [this, id](wxSpinEvent& e) {
       e.Veto();
       OnSpin(id, true);
@@ -188,13 +191,8 @@ void LoadPage::ShowValues() {
   select(kTiled, v.tiledRow);
   select(kStandard, v.standardRow);
   select(kReinf50, v.reinf50Row);
-  const auto show = [&](int id, double value) { static_cast<wxTextCtrl*>(Control(id))->ChangeValue(Number(value)); };
-  show(kVEd, v.vEd);
-  show(kLength, v.length);
-  show(kX, v.x);
-  show(kVEdX, v.vEdX);
-  show(kAsw, v.asw);
-  show(kSq, v.sQ);
+  for (const ShearPageValueRow& row : ShearPageValueRows())
+    static_cast<wxTextCtrl*>(Control(row.edit))->ChangeValue(Number(v.*row.shown));
   static_cast<wxRadioButton*>(Control(v.lineMode == kLineConstant ? kConstant : kByPoints))->SetValue(true);
 }
 
@@ -270,44 +268,36 @@ void LoadPage::OnKind() {
 
 void LoadPage::OnEditCommit(int id) {
   CJoint* joint = Joint();
-  if (busy_ || !joint || !GetWindow()) return;
+  const ShearPageValueRow* row = ShearPageValueOfControl(id);
+  if (busy_ || !joint || !GetWindow() || !row) return;
   auto* edit = static_cast<wxTextCtrl*>(Control(id));
   double typed = 0.0;
   if (!ParseInterfaceNumber(edit->GetValue().utf8_string(), Separator(), typed)) {
     ShowValues();  // the old text back, nothing stored
-    if (id == kX || id == kVEdX) ReadPointSelection();
+    if (!row->store) ReadPointSelection();
     ShowWarning(PageNumberMessage());
     return;
   }
-  Busy busy(busy_);
-  bool changed = false;
-  switch (id) {
-    case kAsw:
-      if (typed < kAswMin || typed > kAswMax) {
-        busy_ = false;
-        ShowValues();
-        ShowWarning(RangeMessage(kAswMin, kAswMax));
-        return;
-      }
-      changed = SetAsw(*joint, typed);
-      break;
-    case kVEd: changed = SetShearForce(*joint, Line(), typed); break;
-    case kLength: changed = SetLineLength(Line(), typed); break;
-    case kSq: changed = SetShearSpacing(*joint, typed); break;
-    default: return;  // x and vEd(x) wait for a point button
+  if (!row->store) return;  // x and vEd(x) wait for a point button
+  if (row->refuseOutside && (typed < row->lower || typed > row->upper)) {
+    ShowValues();
+    ShowWarning(RangeMessage(row->lower, row->upper));
+    return;
   }
-  busy_ = false;
+  bool changed = false;
+  {
+    Busy busy(busy_);
+    changed = row->store(*joint, Line(), typed);
+  }
   Changed(changed);
   ShowValues();
 }
 
 void LoadPage::OnSpin(int id, bool upArrow) {
   CJoint* joint = Joint();
+  const ShearPageValueRow* row = ShearPageValueOfControl(id);
   if (busy_ || !joint) return;
-  bool changed = false;
-  if (id == kVEdSpin) changed = StepShearForce(*joint, Line(), upArrow);
-  else if (id == kLengthSpin) changed = StepLineLength(Line(), upArrow);
-  else if (id == kSqSpin) changed = StepShearSpacing(*joint, upArrow);
+  const bool changed = row && row->step && row->step(*joint, Line(), upArrow);
   Changed(changed);
   ShowValues();
 }

@@ -1,7 +1,6 @@
 #include "input/MontakDlg.h"
 
 #include <wx/choice.h>
-#include <wx/xrc/xmlres.h>
 
 #include "input/InputResources.h"
 
@@ -9,12 +8,11 @@ namespace {
 
 constexpr int kDiameterId = 1056;
 constexpr int kSpacingId = 1057;
+constexpr DialogDescription kMontakDialog{"montakdlg410", LoadInputResources};
 
 }  // namespace
 
-MontakDlg::MontakDlg(wxWindow* parent) {
-  LoadInputResources();
-  wxXmlResource::Get()->LoadDialog(this, parent, "montakdlg410");
+MontakDlg::MontakDlg(wxWindow* parent) : ProgramDlg(parent, kMontakDialog) {
   diameters_ = static_cast<wxChoice*>(FindWindow(kDiameterId));
   spacings_ = static_cast<wxChoice*>(FindWindow(kSpacingId));
 }

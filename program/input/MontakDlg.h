@@ -1,13 +1,13 @@
 #pragma once
 // The modal editor of a product element's bar diameter and spacing, opened at the cursor
 // (values edited from the drawing).
-#include <wx/dialog.h>
+#include "input/ProgramDlg.h"
 
 class wxChoice;
 
 // The bar diameter (8, 10, 12, 14 mm; combo 1056) and spacing (100, 150, 200, 250 mm; combo
 // 1057) of the element, by index.
-class MontakDlg : public wxDialog {
+class MontakDlg : public ProgramDlg {
 public:
   explicit MontakDlg(wxWindow* parent);
 

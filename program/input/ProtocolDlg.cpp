@@ -23,6 +23,9 @@ constexpr unsigned kLanguageTexts[] = {0, 1, 5};
 // Texts of the output targets 0 to 4.
 constexpr unsigned kTargetTexts[] = {177, 178, 179, 180, 181};
 
+// Made here, with the toolkit's colour.
+constexpr DialogDescription kProtocolDialog{};
+
 void Fill(wxListBox& list, const unsigned* texts, size_t count) {
   for (size_t i = 0; i < count; ++i) list.Append(PageText(texts[i]));
 }
@@ -38,7 +41,7 @@ void Select(wxListBox* list, int index) {
 // --- ProtocolDlg ---
 
 ProtocolDlg::ProtocolDlg(wxWindow* parent, CMainFrame* frame)
-    : wxDialog(parent, wxID_ANY, Label("Ergebnisprotokoll", "Report")), frame_(frame) {
+    : ProgramDlg(parent, kProtocolDialog, Label("Ergebnisprotokoll", "Report")), frame_(frame) {
   auto* column = new wxBoxSizer(wxVERTICAL);
   auto* forms = new wxStaticBoxSizer(wxVERTICAL, this, Label("Ausgabeprogramm", "Output"));
   forms->Add(new wxRadioButton(this, kShort, Label("&Kurzversion ohne Systemzeichnung", "&Short without drawing"),

@@ -1,7 +1,7 @@
 #pragma once
 // Two older ways of choosing the report's contents, form, language and output program. The
 // program makes neither of them; they are kept complete and work when made.
-#include <wx/dialog.h>
+#include "input/ProgramDlg.h"
 
 #include "input/PropSheet.h"
 
@@ -11,7 +11,7 @@ class wxListBox;
 // The report dialog: the report form (short without drawing, short with drawing, full) and
 // the report language. It writes nothing into the report settings itself; a change of the
 // language takes effect at once while a document is open.
-class ProtocolDlg : public wxDialog {
+class ProtocolDlg : public ProgramDlg {
 public:
   enum : int { kShort = 1485, kShortWithDrawing = 1486, kFull = 1487, kUserDefined = 1488, kLanguages = 1490 };
 

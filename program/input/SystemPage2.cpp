@@ -110,13 +110,6 @@ std::string RangeMessage(double lower, double upper, char separator) {
                   : "Please enter a number between " + from + " and " + to + ".";
 }
 
-constexpr int kValueEdits[] = {kCtlLengthEdit, kCtlB1Edit, kCtlB2Edit, kCtlCv1Edit, kCtlCv2Edit,
-                               kCtlCv3Edit,    kCtlCvrEdit, kCtlLcEdit, kCtlAcEdit,  kCtlAlEdit,
-                               kCtlAtEdit,     kCtlHuEdit,  kCtlVEdEdit, kCtlNxEdit, kCtlMyEdit};
-constexpr int kValueSpins[] = {kCtlLengthSpin, kCtlB1Spin, kCtlB2Spin, kCtlCv1Spin, kCtlCv2Spin,
-                               kCtlCv3Spin,    kCtlCvrSpin, kCtlLcSpin, kCtlAcSpin,  kCtlAlSpin,
-                               kCtlAtSpin,     kCtlHuSpin,  kCtlVEdSpin, kCtlNxSpin, kCtlMySpin};
-
 // Re-entry guard: set while the page writes its controls or shows a message.
 class Busy {
 public:
@@ -162,7 +155,9 @@ wxWindow* SystemPage2::CreateWindow(wxWindow* parent) {
 }
 
 void SystemPage2::BindControls() {
-  for (int id : kValueEdits) {
+  const PageValueRow* rows = PageValueRows();
+  for (int v = 0; v < kPageValueCount; ++v) {
+    const int id = rows[v].edit;
     auto* edit = dynamic_cast<wxTextCtrl*>(Control(id));
     if (!edit) continue;
     // Commit on Enter, and after the focus has gone (a message then opens after the focus
@@ -173,7 +168,8 @@ void SystemPage2::BindControls() {
       if (wxWindow* window = GetWindow()) window->CallAfter([this, id] { OnEditCommit(id); });
     });
   }
-  for (int id : kValueSpins) {
+  for (int v = 0; v < kPageValueCount; ++v) {
+    const int id = rows[v].spin;
     auto* spin = dynamic_cast<wxSpinButton*>(Control(id));
     if (!spin) continue;
     spin->SetRange(-kSpinRange, kSpinRange);
@@ -319,7 +315,7 @@ void SystemPage2::LoadFromJoint() {
   CJoint* joint = CurrentJoint();
   if (!joint || !GetWindow()) return;
   Busy busy(busy_);
-  for (int v = kValueLength; v <= kValueMy; ++v) {
+  for (int v = 0; v < kPageValueCount; ++v) {
     const auto value = static_cast<PageValue>(v);
     if (!HasPageValue(*joint, value)) continue;
     shown_[value] = ReadPageValue(*joint, value);
@@ -389,7 +385,6 @@ void SystemPage2::OnEditCommit(int editId) {
     ShowWarning(PageNumberMessage());
     return;
   }
-  const int selJointType = joint->GetType();
   const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
   // The document stores the value and designs once.
   const EditResult result = document->EditJointValue(value, typed, before);
@@ -408,13 +403,16 @@ void SystemPage2::OnEditCommit(int editId) {
   const bool heightChanged = joint->IsClearHeightLarge(&joint->Element) != clearHeightLarge;
   LoadFromJoint();
   document->UpdateViews();
-  if (value == kValueMy && selJointType == kSystemWallSlabE) FillElementTypes();
-  if (corbel_ && (value == kValueB2 || value == kValueCvr || value == kValueLc || value == kValueAc ||
-                  value == kValueAl))
-    UpdateCorbelCheckText();
-  if (heightChanged && (value == kValueB2 || value == kValueCv2 || value == kValueCvr)) FillElementTypes();
-  if (value == kValueLength || value == kValueB2 || value == kValueCv2 || value == kValueCvr)
-    UpdateElementCountText();
+  FollowUp(RowOf(value).afterEdit, heightChanged);
+}
+
+void SystemPage2::FollowUp(unsigned followUps, bool clearHeightChanged) {
+  CJoint* joint = CurrentJoint();
+  if (!joint) return;
+  if ((followUps & kFollowTypesForMoment) && joint->GetType() == kSystemWallSlabE) FillElementTypes();
+  if (corbel_ && (followUps & kFollowCorbelCheckText)) UpdateCorbelCheckText();
+  if (clearHeightChanged && (followUps & kFollowTypesOnClearHeight)) FillElementTypes();
+  if (followUps & kFollowElementCountText) UpdateElementCountText();
 }
 
 void SystemPage2::OnSpin(int spinId, bool up) {
@@ -426,14 +424,10 @@ void SystemPage2::OnSpin(int spinId, bool up) {
   Busy busy(busy_);
   const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
   if (!ApplyPageSpin(*joint, document->Project.ShearFunction, value, up)) return;
-  if (value == kValueB1) SelectElement();
+  const unsigned followUps = RowOf(value).afterSpin;
+  if (followUps & kFollowChooseElement) SelectElement();
   ApplyJointChange();
-  if (value == kValueMy && joint->GetType() == kSystemWallSlabE) FillElementTypes();
-  if (corbel_ && (value == kValueB2 || value == kValueLc || value == kValueAc || value == kValueAl))
-    UpdateCorbelCheckText();
-  if (joint->IsClearHeightLarge(&joint->Element) != clearHeightLarge) FillElementTypes();
-  if (value == kValueLength || value == kValueB2 || value == kValueCv2 || value == kValueCvr)
-    UpdateElementCountText();
+  FollowUp(followUps, joint->IsClearHeightLarge(&joint->Element) != clearHeightLarge);
 }
 
 void SystemPage2::OnCheck(int id) {

@@ -60,6 +60,8 @@ private:
   void BindControls();
   void OnEditCommit(int editId);
   void OnSpin(int spinId, bool up);
+  // What the page does after a stored value, as the value's row lists it (PageFollowUp).
+  void FollowUp(unsigned followUps, bool clearHeightChanged);
   void OnCheck(int id);
   void OnMaterial(int id);
   void OnButton(int id);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "base/NumberFormat.h"
 #include "drawing/DisplayFlags.h"
@@ -10,6 +11,7 @@
 #include "jointdrawing/SectionParts.h"
 #include "model/Function.h"
 #include "model/Joint.h"
+#include "model/JointSystems.h"
 
 namespace {
 
@@ -353,15 +355,29 @@ DeviceRect DrawCJoint::GetBoundingRect(DrawView& view) {
   return BoundingRectOf(view, GetRegion(view, false, nullptr), 2 * GripSize(view));
 }
 
+namespace {
+
+template <class D>
+std::unique_ptr<DrawCJoint> MakeDrawingOf() {
+  return std::make_unique<D>();
+}
+
+// The drawing builder of each joint system, in the registry's code order.
+struct DrawingBuilder {
+  int system;
+  std::unique_ptr<DrawCJoint> (*make)();
+};
+constexpr DrawingBuilder kDrawingBuilders[] = {
+    {kSystemWallWallA, &MakeDrawingOf<DrawCJointWWA>}, {kSystemWallWallB, &MakeDrawingOf<DrawCJointWWB>},
+    {kSystemWallSlabC, &MakeDrawingOf<DrawCJointWSC>}, {kSystemSlabSlabD, &MakeDrawingOf<DrawCJointSSD>},
+    {kSystemWallSlabE, &MakeDrawingOf<DrawCJointWSE>}, {kSystemSlabSlabF, &MakeDrawingOf<DrawCJointSSF>},
+    {kSystemCorbel, &MakeDrawingOf<DrawCJointCOR>},
+};
+static_assert(FollowsJointSystems(kDrawingBuilders), "one drawing per joint system, in code order");
+
+}  // namespace
+
 std::unique_ptr<DrawCJoint> MakeJointDrawing(int systemCode) {
-  switch (systemCode) {
-    case 1: return std::make_unique<DrawCJointWWA>();
-    case 2: return std::make_unique<DrawCJointWWB>();
-    case 3: return std::make_unique<DrawCJointWSC>();
-    case 4: return std::make_unique<DrawCJointSSD>();
-    case 5: return std::make_unique<DrawCJointWSE>();
-    case 6: return std::make_unique<DrawCJointSSF>();
-    case 7: return std::make_unique<DrawCJointCOR>();
-    default: return nullptr;
-  }
+  const JointSystem* system = FindJointSystem(systemCode);
+  return system ? kDrawingBuilders[system->index].make() : nullptr;
 }

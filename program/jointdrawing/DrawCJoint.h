@@ -20,6 +20,7 @@
 #include "jointdrawing/DrawMontakPlan.h"
 #include "jointdrawing/DrawMontakSection.h"
 #include "jointdrawing/DrawRightSection.h"
+#include "model/JointSystems.h"
 
 class CJoint;
 
@@ -127,7 +128,7 @@ private:
 // not place the plan, so they do not write it either.
 class DrawCJointWWA : public DrawCJoint {
 public:
-  int JointIndex() const override { return 0; }
+  int JointIndex() const override { return kWWA; }
 
 protected:
   void Place() override { PlaceElementOneBox(); }
@@ -137,7 +138,7 @@ protected:
 
 class DrawCJointWWB : public DrawCJoint {
 public:
-  int JointIndex() const override { return 1; }
+  int JointIndex() const override { return kWWB; }
 
 protected:
   void Place() override;
@@ -147,7 +148,7 @@ protected:
 
 class DrawCJointWSC : public DrawCJoint {
 public:
-  int JointIndex() const override { return 2; }
+  int JointIndex() const override { return kWSC; }
 
 protected:
   void Place() override { PlaceElementBoxesByHeight(); }
@@ -155,7 +156,7 @@ protected:
 
 class DrawCJointSSD : public DrawCJoint {
 public:
-  int JointIndex() const override { return 3; }
+  int JointIndex() const override { return kSSD; }
 
 protected:
   void Place() override { PlaceElementBoxesByHeight(); }
@@ -163,7 +164,7 @@ protected:
 
 class DrawCJointWSE : public DrawCJoint {
 public:
-  int JointIndex() const override { return 4; }
+  int JointIndex() const override { return kWSE; }
 
 protected:
   void Place() override { PlaceElementBoxesByHeight(); }
@@ -171,7 +172,7 @@ protected:
 
 class DrawCJointSSF : public DrawCJoint {
 public:
-  int JointIndex() const override { return 5; }
+  int JointIndex() const override { return kSSF; }
 
 protected:
   void Place() override;
@@ -179,7 +180,7 @@ protected:
 
 class DrawCJointCOR : public DrawCJoint {
 public:
-  int JointIndex() const override { return 6; }
+  int JointIndex() const override { return kCOR; }
 
 protected:
   void Place() override { PlaceElementOneBox(); }
@@ -187,6 +188,6 @@ protected:
   bool WritesPlan() const override { return false; }
 };
 
-// The drawing of the joint system with the code (1 wall–wall a … 7 corbel); null for any
-// other code.
+// The drawing of the joint system with the code (a code of model/JointSystems.h); null for
+// any other code.
 std::unique_ptr<DrawCJoint> MakeJointDrawing(int systemCode);

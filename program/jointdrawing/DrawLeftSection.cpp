@@ -13,6 +13,7 @@
 #include "jointdrawing/SectionPick.h"
 #include "jointdrawing/SectionTexts.h"
 #include "model/Joint.h"
+#include "model/JointSystems.h"
 
 namespace {
 
@@ -25,9 +26,8 @@ constexpr double kNarrowCover = 0.075;
 constexpr double kNoForce = 1e-9;
 constexpr double kNoEccentricity = 1e-5;
 
-// Language texts: the headers of the systems 1 to 7 (42 to 48), of the shear-reinforcement
-// image, and the title of the plan strip.
-constexpr unsigned kTextFirstHeader = 42;
+// Language texts: the header of the shear-reinforcement image and the title of the plan
+// strip (a system's header is its name text).
 constexpr unsigned kTextShearHeader = 49;
 constexpr unsigned kTextPlanTitle = 263;
 
@@ -98,8 +98,8 @@ void DrawLeftSection::BuildWith(char separator) {
     default:
       break;
   }
-  unsigned header =
-      system >= kSystemWallWallA && system <= kSystemCorbel ? kTextFirstHeader + (system - kSystemWallWallA) : 0;
+  const JointSystem* row = FindJointSystem(system);
+  unsigned header = row ? row->nameText : 0;
   if (Doc->IsShown(DisplayFlags::kShearHeading)) header = kTextShearHeader;
 
   // 3. and 4. Header and the "B1" label.

@@ -12,8 +12,6 @@ namespace {
 
 // Element allowance: the bar levels lie 12.5 mm inside the element's width or position.
 constexpr double kLevelAllowance = 0.0125;
-// Joint system code of slab–slab f, where T19 and T23 take the width levels.
-constexpr int kSystemSSF = 6;
 
 // The bars of one family as lines, arcs and outlines, before they become primitives.
 struct BarShape {
@@ -331,7 +329,7 @@ char ReinfFamilyOf(int typeCode) {
 bool UsesWidthLevels(int typeCode, int jointType) {
   switch (typeCode) {
     case 3: case 4: case 24: case 47: case 18: case 48: return false;
-    case 19: case 23: return jointType == kSystemSSF;
+    case 19: case 23: return jointType == kSystemSlabSlabF;  // slab–slab f: T19 and T23 take the width levels
     default: return true;
   }
 }

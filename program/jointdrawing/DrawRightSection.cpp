@@ -13,6 +13,7 @@
 #include "jointdrawing/SectionTexts.h"
 #include "model/Joint.h"
 #include "model/JointCOR.h"
+#include "model/JointSystems.h"
 
 namespace {
 
@@ -400,7 +401,7 @@ void DrawRightSection::PlaceElementDimensions(const Quantities& q, char separato
     PlaceTextAt(DimA1[1], at(V2.x + d, V2.y + 0.01), 0);
     return;
   }
-  if (q.system < kSystemWallSlabC || q.system > kSystemCorbel) return;
+  if (!IsBesideWallWall(q.system)) return;
 
   // d of the element's bars, and for c and e the rest of the thickness below.
   Pt low;
@@ -770,7 +771,7 @@ ChildOutputs DrawRightSection::Children() {
     both(DimBi, extraDims);
     both(DimA1[0], extraDims);
     both(DimA1[1], extraDims && std::fabs(joint.GetElementEccentricity(element)) > kNoEccentricity);
-  } else if (system >= kSystemWallSlabC && system <= kSystemCorbel) {
+  } else if (IsBesideWallWall(system)) {
     const bool wallSlab = system == kSystemWallSlabC || system == kSystemWallSlabE;
     if (wallSlab) both(DimHU, extraDims && HUDimOn);
     both(DimD[0], extraDims);
@@ -799,7 +800,7 @@ ChildOutputs DrawRightSection::Children() {
   both(VedText, wallWall, true);
   // The DXF file holds the vEd arrow of c, e and the corbel, whatever switch 8 says.
   const bool loads = sw(DisplayFlags::kLoads);
-  add(VedArrow, system >= kSystemWallSlabC && system <= kSystemCorbel && loads,
+  add(VedArrow, IsBesideWallWall(system) && loads,
       system == kSystemWallSlabC || system == kSystemWallSlabE || system == kSystemCorbel, true);
 
   for (DrawTxt& text : ResultTexts) both(text, sw(DisplayFlags::kElementText));

@@ -9,6 +9,7 @@
 #include "model/JointDocument.h"
 #include "model/JointFormulas.h"
 #include "model/JointLayout.h"
+#include "model/JointSystems.h"
 #include "model/Material.h"
 
 namespace {
@@ -20,10 +21,22 @@ const std::string& RecordNamePart(const std::string& part) {
 }  // namespace
 
 bool IsWallJoint(int systemCode) {
-  return systemCode == kSystemWallWallA || systemCode == kSystemWallWallB || systemCode == kSystemWallSlabC || systemCode == kSystemWallSlabE || systemCode == kSystemCorbel;
+  const JointSystem* system = FindJointSystem(systemCode);
+  return system && system->HasWall();
 }
 
-bool IsWallWallJoint(int systemCode) { return systemCode == kSystemWallWallA || systemCode == kSystemWallWallB; }
+bool IsWallWallJoint(int systemCode) {
+  const JointSystem* system = FindJointSystem(systemCode);
+  return system && system->IsWallWall();
+}
+
+namespace {
+// Whether the joint's system takes two element boxes in a large clear height.
+bool StacksElements(int systemCode) {
+  const JointSystem* system = FindJointSystem(systemCode);
+  return system && system->stacksElements;
+}
+}  // namespace
 
 // ---------------------------------------------------------------------------------------
 // Construction, copy and compare
@@ -89,8 +102,8 @@ double CJoint::GetLeverArmCover() const {
 }
 
 bool CJoint::IsFixed() const {
-  const int t = GetType();
-  return t >= kSystemWallSlabC && t <= kSystemSlabSlabF && std::fabs(my) > 0.00001;
+  const JointSystem* system = FindJointSystem(GetType());
+  return system && system->takesMoment && std::fabs(my) > 0.00001;
 }
 
 bool CJoint::IsMomentJoint(const Montak* element) const {
@@ -267,7 +280,7 @@ double CJoint::GetClearHeight(const Montak* element) const {
 
 bool CJoint::IsClearHeightLarge(const Montak* element) const {
   const int t = GetType();
-  return t >= kSystemWallSlabC && t <= kSystemWallSlabE && GetClearHeight(element) > 0.284999;
+  return StacksElements(t) && GetClearHeight(element) > 0.284999;
 }
 
 bool CJoint::IsElementTypeAllowed(const Montak* element) const {
@@ -275,7 +288,7 @@ bool CJoint::IsElementTypeAllowed(const Montak* element) const {
   const int t = GetType();
   const int code = element->MontakType;
   if (t == kSystemWallWallB) return code != 3;
-  if (t >= kSystemWallSlabC && t <= kSystemWallSlabE) return code == 23 || code == 24 || code == 47 || code == 48;
+  if (StacksElements(t)) return code == 23 || code == 24 || code == 47 || code == 48;
   return false;
 }
 
@@ -304,7 +317,7 @@ double CJoint::GetElementPosition(const Montak* element, double& second) const {
     second = cv3 - GetCoverAllowance();
     return cv2 - GetCoverAllowance();
   }
-  if (t >= kSystemWallSlabC && t <= kSystemWallSlabE && IsClearHeightLarge(element)) {
+  if (StacksElements(t) && IsClearHeightLarge(element)) {
     if (box3) return GetCentredElementPosition(element, second);
     const double x = t == kSystemSlabSlabD ? GetCoverAllowance() : delta;
     // Two boxes one above the other: the shift s centres them in the clear heights
@@ -318,7 +331,7 @@ double CJoint::GetElementPosition(const Montak* element, double& second) const {
     second = cv3 - x + s;
     return cv2 - x + s;
   }
-  if ((t >= kSystemWallSlabC && t <= kSystemWallSlabE) || t == kSystemWallWallA || t == kSystemCorbel) return GetCentredElementPosition(element, second);
+  if (StacksElements(t) || t == kSystemWallWallA || t == kSystemCorbel) return GetCentredElementPosition(element, second);
   if (t == kSystemSlabSlabF) {
     // p2 = B2 − d − ds/2 − Δ, p1 = B2 − p2 − w
     const double d = GetEffectiveDepth(element, false);

@@ -7,6 +7,7 @@
 #include "model/DesignSettings.h"
 #include "model/Joint.h"
 #include "model/JointFormulas.h"
+#include "model/JointSystems.h"
 #include "model/Material.h"
 
 // ---------------------------------------------------------------------------------------
@@ -263,7 +264,7 @@ double CJoint::GetBendingFactor(const Montak* element, double& available, double
                                                     : std::min(ls, GetAvailableAnchorage(element));
   // The length the bars need is the one vRd.ls and vRd.h take: at least the minimum lap
   // length l0,min (EN 1992-1-1, 8.7.3 (1) (8.11)) and anchorage length lb,min (8.4.4 (1) (8.6)).
-  const double r = t >= kSystemSlabSlabD && t <= kSystemSlabSlabF ? GetRequiredLapLength(*element, 1.0, IsShallowSection())
+  const double r = LapsBars(t) ? GetRequiredLapLength(*element, 1.0, IsShallowSection())
                                     : GetRequiredAnchorageLength(*element, 1.0, 1.0);
   available = a;
   required = r;

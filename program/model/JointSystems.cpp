@@ -8,15 +8,20 @@
 #include "model/JointWWA.h"
 #include "model/JointWWB.h"
 
+template <class J>
+std::unique_ptr<CJoint> MakeJointOf(const ProjectDesign* project) {
+  return std::make_unique<J>(project);
+}
+
+template std::unique_ptr<CJoint> MakeJointOf<CJointWWA>(const ProjectDesign*);
+template std::unique_ptr<CJoint> MakeJointOf<CJointWWB>(const ProjectDesign*);
+template std::unique_ptr<CJoint> MakeJointOf<CJointWSC>(const ProjectDesign*);
+template std::unique_ptr<CJoint> MakeJointOf<CJointSSD>(const ProjectDesign*);
+template std::unique_ptr<CJoint> MakeJointOf<CJointWSE>(const ProjectDesign*);
+template std::unique_ptr<CJoint> MakeJointOf<CJointSSF>(const ProjectDesign*);
+template std::unique_ptr<CJoint> MakeJointOf<CJointCOR>(const ProjectDesign*);
+
 std::unique_ptr<CJoint> MakeJointOfSystem(int systemCode, const ProjectDesign* project) {
-  switch (systemCode) {
-    case 1: return std::make_unique<CJointWWA>(project);
-    case 2: return std::make_unique<CJointWWB>(project);
-    case 3: return std::make_unique<CJointWSC>(project);
-    case 4: return std::make_unique<CJointSSD>(project);
-    case 5: return std::make_unique<CJointWSE>(project);
-    case 6: return std::make_unique<CJointSSF>(project);
-    case 7: return std::make_unique<CJointCOR>(project);
-    default: return nullptr;
-  }
+  const JointSystem* system = FindJointSystem(systemCode);
+  return system ? system->make(project) : nullptr;
 }

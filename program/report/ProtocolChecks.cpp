@@ -8,6 +8,7 @@
 #include "base/NumberFormat.h"
 #include "model/Joint.h"
 #include "model/JointFormulas.h"
+#include "model/JointSystems.h"
 #include "model/JointWWB.h"
 #include "model/Material.h"
 #include "model/Montak.h"
@@ -180,7 +181,7 @@ void Protocol::WriteBendingDesign(ReportStream& s) const {
     s.AtLeast(muEds, 4) << "; ";
     WriteNormalForceAndOmega(s, nEd, omega);
     s << kBr << c.Text(77)
-      << (system >= kSystemSlabSlabD && system <= kSystemSlabSlabF ? " red = l<sub>vorh</sub>/l<sub>0</sub>="
+      << (LapsBars(system) ? " red = l<sub>vorh</sub>/l<sub>0</sub>="
                                                                    : " red = l<sub>vorh</sub>/l<sub>bd</sub>=");
     s.AtLeast(lAvailable, 3) << "/";
     s.AtLeast(lRequired, 3) << "=";

@@ -10,6 +10,7 @@
 #include "model/JointCOR.h"
 #include "model/Material.h"
 #include "model/Montak.h"
+#include "report/CheckWriters.h"
 #include "report/HtmlConstants.h"
 #include "report/Protocol.h"
 #include "report/ReportStream.h"
@@ -23,11 +24,10 @@ constexpr std::size_t kBufferReserve = 131072;
 // Whole millimetres of a length in m.
 long long Mm(double metres) { return MetresToMillimetres(metres); }
 
-// Name of the joint system: texts 152 to 157 for the systems 1 to 6, 48 for the corbel.
+// Name of the joint system in the report (its report name text).
 std::string SystemName(const ReportContext& c, int system) {
-  if (system >= kSystemWallWallA && system <= kSystemSlabSlabF) return c.Text(152 + static_cast<unsigned>(system) - 1);
-  if (system == kSystemCorbel) return c.Text(48);
-  return kNbsp;
+  const JointSystem* row = FindJointSystem(system);
+  return row ? c.Text(row->reportNameText) : kNbsp;
 }
 
 bool HasB1(int system) { return system != kSystemSlabSlabD && system != kSystemSlabSlabF; }
@@ -90,11 +90,7 @@ void Protocol::WriteProtocol() {
   CJoint* const joint = c.Joint;
   const auto fullCheck = [&]() {
     if (!joint) return;
-    const int system = joint->GetType();
-    if (system == kSystemWallWallA || system == kSystemWallWallB) WriteWallWallCheck(c);
-    else if (system == kSystemCorbel) WriteCorbelCheck(c);
-    else if (joint->ShearReinfType == kShearReinfNone) WriteSlabCheck(c);
-    else WriteSlabShearCheck(c);
+    (this->*CheckSectionOf(joint->GetType(), joint->ShearReinfType, false))(c);
   };
   switch (ProtocolType) {
     case kFullForm:
@@ -121,11 +117,7 @@ void Protocol::WriteProtocol() {
 
 void Protocol::WriteShortCheck(const ReportContext& c) {
   if (!Document || !c.Joint) return;
-  const int system = c.Joint->GetType();
-  if (system == kSystemWallWallA || system == kSystemWallWallB) WriteWallWallCheckShort(c);
-  else if (system == kSystemCorbel) WriteCorbelCheckShort(c);
-  else if (c.Joint->ShearReinfType == kShearReinfNone) WriteSlabCheckShort(c);
-  else WriteSlabShearCheckShort(c);
+  (this->*CheckSectionOf(c.Joint->GetType(), c.Joint->ShearReinfType, true))(c);
   WriteElementTable(c);
 }
 
@@ -194,7 +186,7 @@ void Protocol::WriteInputData(const ReportContext& c) {
     s << "; hc = ";
     s.Int(Mm(j.GetElementEccentricity(el))) << " mm; " << kBr;
   }
-  if (system >= kSystemWallSlabC && system <= kSystemSlabSlabF) {
+  if (const JointSystem* row = FindJointSystem(system); row && row->HasSlab()) {
     s << "; L/B2 = ";
     s.Num(j.B2 > 0.0 ? j.GetLength() / j.B2 : 0.0);
   }

@@ -5,6 +5,7 @@
 
 #include "app/MONTAK.h"
 #include "model/Joint.h"
+#include "report/CheckWriters.h"
 #include "report/HtmlConstants.h"
 #include "report/Protocol.h"
 #include "report/ReportStream.h"
@@ -47,15 +48,7 @@ void Protocol::WriteVerification() {
   if (!Document) return;
   const ReportContext c = MakeContext();
   if (!c.Joint) return;
-  const int system = c.Joint->GetType();
-  if (system == kSystemWallWallA || system == kSystemWallWallB)
-    WriteWallWallCheck(c);
-  else if (system == kSystemCorbel)
-    WriteCorbelCheck(c);
-  else if (c.Joint->ShearReinfType == kShearReinfNone)
-    WriteSlabCheck(c);
-  else
-    WriteSlabShearCheck(c);
+  (this->*CheckSectionOf(c.Joint->GetType(), c.Joint->ShearReinfType, false))(c);
 }
 
 void Protocol::WriteLoadData(const ReportContext& c) {

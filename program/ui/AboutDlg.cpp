@@ -10,15 +10,16 @@
 #include <wx/log.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
-#include <wx/xrc/xmlres.h>
 
 #include "app/MONTAK.h"
 #include "app/SettingsChoices.h"
 #include "app/UpdateCheck.h"
-#include "ui/DlgEx.h"
 #include "ui/SmallDlgResources.h"
 
 namespace {
+
+// The close button ends the box with Cancel, also when its only button is OK.
+constexpr DialogDescription kAboutDialog{"dialog100", LoadSmallDialogResources, true, DialogEscape::CloseCancels};
 
 constexpr int kCtlLogo = 1014;
 constexpr int kCtlVersion = 1003;
@@ -48,19 +49,12 @@ bool LoadPicture(const std::string& path, wxImage& image) {
 
 std::function<int(wxDialog&)> CAboutDlg::RunModal = [](wxDialog& dialog) { return dialog.ShowModal(); };
 
-CAboutDlg::CAboutDlg(wxWindow* parent) {
-  LoadSmallDialogResources();
-  wxXmlResource::Get()->LoadDialog(this, parent, "dialog100");
-  SetBackgroundColour(CDlgEx::LookBackground());
+CAboutDlg::CAboutDlg(wxWindow* parent) : ProgramDlg(parent, kAboutDialog) {
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     if (app_) app_->ShowLicenceAgreement();
   }, kCtlLicence);
   // The main window's check with its message boxes (nothing without a main window).
   Bind(wxEVT_BUTTON, [](wxCommandEvent&) { update::CheckForUpdates(true); }, kCtlUpdate);
-  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
-    if (IsModal()) EndModal(wxID_CANCEL);
-    else Hide();
-  });
 }
 
 bool CAboutDlg::Prepare() {

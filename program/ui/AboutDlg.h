@@ -3,14 +3,14 @@
 // catalog, logo and a link to the product page) or the software-development box (the
 // developer instead). Both offer the licence-agreement page; the update button shows only in
 // a Beta release.
-#include <wx/dialog.h>
+#include "input/ProgramDlg.h"
 
 #include <functional>
 #include <string>
 
 class CMONTAKApp;
 
-class CAboutDlg : public wxDialog {
+class CAboutDlg : public ProgramDlg {
 public:
   explicit CAboutDlg(wxWindow* parent);
 

@@ -13,8 +13,7 @@
 #include "ui/ResourceSet.h"
 
 void LoadBuiltInXrc(const char* text, const char* name, void (*prepare)(wxXmlNode* root)) {
-  static const bool handlers = (wxXmlResource::Get()->InitAllHandlers(), true);
-  (void)handlers;
+  AddResourceHandlers();
   wxString documentName = name;
   const ResourceArchive* archive = RunArchive();
   if (archive) {

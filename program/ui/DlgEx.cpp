@@ -3,7 +3,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/dcclient.h>
 
-#include "app/LookColor.h"
+#include "input/ProgramDlg.h"
 #include "ui/DockScrollPane.h"
 #include "ui/MainFrm.h"
 
@@ -46,10 +46,7 @@ void CDlgEx::ClosePane() {
   owner_->GetAuiManager().Update();
 }
 
-wxColour CDlgEx::LookBackground() {
-  const ColorRef colour = GetLookColor(0);
-  return wxColour(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
+wxColour CDlgEx::LookBackground() { return ProgramDlg::LookBackground(); }
 
 void CDlgEx::OnPaint(wxPaintEvent&) {
   // The look's colour at every paint, so that a new look shows at once.

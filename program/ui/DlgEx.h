@@ -21,7 +21,8 @@ public:
   void ClosePane();
   CScrollDockablePane* GetHostingPane() const { return pane_; }
   const wxString& GetTitle() const { return title_; }
-  // The dialog background of the current look, asked at every paint.
+  // The dialog background of the current look (as the modal dialogs' ProgramDlg), asked at
+  // every paint.
   static wxColour LookBackground();
   // The background colour last painted.
   wxColour GetPaintedColour() const { return painted_; }

@@ -2,23 +2,19 @@
 
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/xrc/xmlres.h>
 
 #include "app/MONTAK.h"
-#include "ui/DlgEx.h"
 #include "ui/SmallDlgResources.h"
 
 namespace {
 constexpr int kEditId = 1112;
 constexpr int kPromptId = 1150;
+constexpr DialogDescription kEditTextDialog{"dialog388", LoadSmallDialogResources, true};
 }  // namespace
 
 std::function<int(wxDialog&)> EditTextDlg::RunModal = [](wxDialog& dialog) { return dialog.ShowModal(); };
 
-EditTextDlg::EditTextDlg(wxWindow* parent) {
-  LoadSmallDialogResources();
-  wxXmlResource::Get()->LoadDialog(this, parent, "dialog388");
-  SetBackgroundColour(CDlgEx::LookBackground());
+EditTextDlg::EditTextDlg(wxWindow* parent) : ProgramDlg(parent, kEditTextDialog) {
   edit_ = static_cast<wxTextCtrl*>(FindWindow(kEditId));
   edit_->SetMaxLength(kMaxLength);
 }

@@ -1,14 +1,14 @@
 #pragma once
 // The editor of one line of text under a prompt (the company header): edit 1112, at most
 // 250 characters; a title, when given, replaces the caption "Bearbeiten".
-#include <wx/dialog.h>
+#include "input/ProgramDlg.h"
 
 #include <functional>
 #include <string>
 
 class wxTextCtrl;
 
-class EditTextDlg : public wxDialog {
+class EditTextDlg : public ProgramDlg {
 public:
   explicit EditTextDlg(wxWindow* parent);
 

@@ -5,7 +5,6 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 
-#include "ui/DlgEx.h"
 
 namespace {
 // Button texts in the order of the choice index.
@@ -13,13 +12,13 @@ const char* const kLanguageNames[] = {"&English", "&Deutsch", "Hrvatski", "&Pols
 // Polski, Cesky and Italiano are not offered.
 constexpr int kHiddenFirst = 3;
 constexpr int kHiddenLast = 5;
+// Made here, on the look's colour; Escape ends it with Cancel although it has no such button.
+constexpr DialogDescription kLanguageDialog{nullptr, nullptr, true, DialogEscape::Cancel};
 }  // namespace
 
 CLanguageDlg::CLanguageDlg(wxWindow* parent, bool standardOffered, int choice)
-    : wxDialog(parent, wxID_ANY, wxString::FromUTF8("MONTAK\xC2\xAE Design - Language - Sprache - Jezik")),
+    : ProgramDlg(parent, kLanguageDialog, wxString::FromUTF8("MONTAK\xC2\xAE Design - Language - Sprache - Jezik")),
       choice_(choice) {
-  // The background colour of the application look, as every program dialog.
-  SetBackgroundColour(CDlgEx::LookBackground());
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(new wxButton(this, wxID_OK, "OK"), 0, wxALL | wxALIGN_CENTER_VERTICAL, 6);
   for (int i = 0; i < 7; ++i) {
@@ -35,11 +34,6 @@ CLanguageDlg::CLanguageDlg(wxWindow* parent, bool standardOffered, int choice)
   standard_->Show(standardOffered);
   if (choice >= 0 && choice < 7) buttons_[static_cast<std::size_t>(choice)]->SetValue(true);
   SetSizerAndFit(row);
-  SetEscapeId(wxID_CANCEL);
-  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
-    if (e.GetKeyCode() == WXK_ESCAPE) EndModal(wxID_CANCEL);
-    else e.Skip();
-  });
   CentreOnScreen();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <wx/dialog.h>
+#include "input/ProgramDlg.h"
 
 #include <array>
 
@@ -10,7 +10,7 @@ class wxRadioButton;
 // so a preselected one of them leaves no visible button checked and OK keeps it).
 // With "Standard" offered (first start) the "Standard" box shows and "Keine" is hidden;
 // otherwise (the default-language command) "Keine" shows and the box is hidden.
-class CLanguageDlg : public wxDialog {
+class CLanguageDlg : public ProgramDlg {
 public:
   CLanguageDlg(wxWindow* parent, bool standardOffered, int choice);
 

@@ -325,9 +325,11 @@ public:
   void FillSystemCombo();
   void EnableSystemCombo(bool enable);
   void ShowSystemPage(bool corbel);
+  // The system (or corbel) page and the shear-reinforcement page as the system's pages say.
+  void ShowInputPages(const InputPages& pages);
   void AddLoadPage();
   void RemoveLoadPage();
-  // Selects joint system index (0 to 6) of the active document; modified marks the document
+  // Selects joint system index (SelJoint) of the active document; modified marks the document
   // modified (and so designs it), as the dialog bar's combo box does.
   void SelectJointSystem(int index, bool modified);
   void ShowPrintPreviewCategory(bool show);

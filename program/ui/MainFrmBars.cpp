@@ -22,6 +22,7 @@
 #include "ui/DrawingWindow.h"
 #include "ui/MainFrm.h"
 #include "ui/MainFrmBars.h"
+#include "ui/SystemCommands.h"
 
 namespace {
 
@@ -421,13 +422,12 @@ void CMainFrame::ShowRibbonDropDown(wxRibbonButtonBarEvent& event) {
   };
   wxMenu menu;
   switch (command) {
-    case 32950:
-      for (int item : {32811, 32812}) add(menu, item, wxITEM_CHECK);
+    case ui::kWallWallGallery:
+    case ui::kSlabGallery:
+    case ui::kCorbelGallery:
+      for (const ui::SystemCommand& system : ui::kSystemCommands)
+        if (system.gallery == command) add(menu, system.command, wxITEM_CHECK);
       break;
-    case 33045:
-      for (int item : {32813, 32818, 32815, 32816}) add(menu, item, wxITEM_CHECK);
-      break;
-    case 33046: add(menu, 32817, wxITEM_CHECK); break;
     case 33078:
       for (int item : {33079, 33080}) add(menu, item, wxITEM_RADIO);
       break;

@@ -6,7 +6,6 @@
 #include <wx/mstream.h>
 #include <wx/toolbar.h>
 #include <wx/xml/xml.h>
-#include <wx/xrc/xh_ribbon.h>
 #include <wx/xrc/xmlres.h>
 
 #include <cstring>
@@ -19,6 +18,7 @@
 #include "ui/CommandIds.h"
 #include "ui/MainFrmBars.h"
 #include "ui/ResourceSet.h"
+#include "ui/SystemCommands.h"
 
 // The XRC files of program/ui/resources, built into the program.
 extern const char kXrcMenus[];
@@ -70,14 +70,8 @@ wxArtID StockArtOf(int command) {
 // two words of its German short name ("Zoom Alles" gives "ZA"), the joint systems their
 // case letter.
 wxString GlyphOf(int command) {
+  if (const ui::SystemCommand* system = ui::FindSystemCommand(command)) return system->glyph;
   switch (command) {
-    case 32811: return "a";
-    case 32812: return "b";
-    case 32813: return "c";
-    case 32818: return "d";
-    case 32815: return "e";
-    case 32816: return "f";
-    case 32817: return "K";
     case 22781: case 58117: return "+";
     case 22783: case 58118: return wxString(L"\u2212");
     default: break;
@@ -101,7 +95,7 @@ wxString GlyphOf(int command) {
 }
 
 wxColour GlyphColour(int command) {
-  if (command >= 32811 && command <= 32818) return wxColour(40, 110, 60);   // joint systems
+  if (ui::FindSystemCommand(command)) return wxColour(40, 110, 60);          // joint systems
   if (command >= 22771 && command <= 22893) return wxColour(30, 80, 150);   // zoom and view
   if (command >= 32841 && command <= 33020) return wxColour(150, 90, 20);   // display
   if (command >= 361 && command <= 368) return wxColour(120, 60, 140);      // looks
@@ -147,13 +141,8 @@ wxBitmap CommandBitmap(int command, const wxSize& size) {
 }
 
 void LoadBarResources() {
-  static bool handlers = false;
-  if (!handlers) {
-    handlers = true;
-    wxXmlResource::Get()->InitAllHandlers();
-    wxXmlResource::Get()->AddHandler(new wxRibbonXmlHandler);
-    wxArtProvider::Push(new CommandArt);
-  }
+  AddResourceHandlers();
+  AddResourceArtProvider([]() -> wxArtProvider* { return new CommandArt; });
   LoadXrc(kXrcMenus, "menus.xrc");
   LoadXrc(kXrcToolbars, "toolbars.xrc");
   LoadXrc(kXrcDialogBar, "dialogbar.xrc");

@@ -23,6 +23,7 @@
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
 #include "ui/MainFrmBars.h"
+#include "ui/SystemCommands.h"
 
 namespace {
 
@@ -36,19 +37,8 @@ constexpr int kLanguageLogo = 1023;
 constexpr int kAdminField = 1126;
 constexpr int kSplitTest = 1137;
 
-// The joint-system commands in SelJoint order (0 to 6).
-constexpr int kSystemCommands[] = {32811, 32812, 32813, 32818, 32815, 32816, 32817};
-// Language texts of the systems (42 to 48) and of the design codes (Eurocode 36, SIA 33).
-constexpr unsigned kFirstSystemText = 42;
+// Language texts of the design codes (Eurocode 36, SIA 33); the systems' are in their rows.
 constexpr unsigned kCodeTexts[] = {36, 33};
-
-// The three galleries of the ribbon and the systems each offers.
-struct Gallery {
-  int command;
-  int first;  // first SelJoint of the gallery
-  int last;
-};
-constexpr Gallery kGalleries[] = {{32950, 0, 1}, {33045, 2, 5}, {33046, 6, 6}};
 
 template <class T>
 T* Control(wxWindow* bar, int id) {
@@ -150,16 +140,13 @@ void CMainFrame::RefreshDialogBar() {
     UpdateSystemGalleries();
   }
   // The input pages of the system.
-  if (SystemPage2* page = system == 6 ? m_pCorbelPage.get() : m_pSystemPage.get(); page && page->GetWindow()) {
+  const InputPages pages = GetInputPages(system);
+  if (SystemPage2* page = pages.CorbelPage ? m_pCorbelPage.get() : m_pSystemPage.get(); page && page->GetWindow()) {
     page->UpdateLayout();
     page->FillCombos();
   }
   if (m_pLoadPage && m_pLoadPage->GetWindow() && m_pLoadPage->GetWindow()->IsShownOnScreen()) m_pLoadPage->Refresh();
-  ShowSystemPage(system == 6);
-  if (system >= 2 && system <= 5)
-    AddLoadPage();
-  else
-    RemoveLoadPage();
+  ShowInputPages(pages);
 }
 
 void CMainFrame::FillSystemCombo() {
@@ -167,7 +154,7 @@ void CMainFrame::FillSystemCombo() {
   CMONTAKDoc* doc = GetActiveDoc();
   if (!combo || !doc) return;
   combo->Clear();
-  for (unsigned i = 0; i < 7; ++i) combo->Append(Utf8(theApp().GetText(kFirstSystemText + i)));
+  for (const JointSystem& system : kJointSystems) combo->Append(Utf8(theApp().GetText(system.nameText)));
   combo->SetSelection(doc->SelJoint);
 }
 
@@ -178,7 +165,7 @@ void CMainFrame::EnableSystemCombo(bool enable) {
 
 void CMainFrame::SelectJointSystem(int index, bool modified) {
   CMONTAKDoc* doc = GetActiveDoc();
-  if (!doc || index < 0 || index > 6) return;
+  if (!doc || !JointSystemAt(index)) return;
   doc->SetSelJoint(index);
   if (modified) doc->SetModifiedFlag(true);
   RefreshDialogBar();
@@ -191,14 +178,14 @@ void CMainFrame::UpdateSystemGalleries() {
   CMONTAKDoc* doc = GetActiveDoc();
   if (!ribbon) return;
   const int system = doc ? doc->SelJoint : -1;
-  for (const Gallery& gallery : kGalleries) {
-    wxRibbonButtonBar* bar = FindRibbonButtonBar(ribbon, gallery.command);
+  for (const int gallery : ui::kSystemGalleries) {
+    wxRibbonButtonBar* bar = FindRibbonButtonBar(ribbon, gallery);
     if (!bar) continue;
     // The gallery of the chosen system shows it; the others their own neutral picture.
-    const bool chosen = system >= gallery.first && system <= gallery.last;
-    const int shown = chosen ? kSystemCommands[system] : gallery.command;
+    const bool chosen = JointSystemAt(system) && ui::kSystemCommands[system].gallery == gallery;
+    const int shown = chosen ? ui::kSystemCommands[system].command : gallery;
     const wxBitmap large = CommandBitmap(shown, wxSize(24, 24));
-    bar->SetButtonIcon(WxCommandId(gallery.command), large, CommandBitmap(shown, wxSize(16, 16)));
+    bar->SetButtonIcon(WxCommandId(gallery), large, CommandBitmap(shown, wxSize(16, 16)));
     bar->Refresh();
   }
 }
@@ -209,8 +196,8 @@ void CMainFrame::BindBarCommands() {
   };
   auto update = [this](int command, auto rule) { Bind(wxEVT_UPDATE_UI, rule, WxCommandId(command)); };
   // Joint systems.
-  for (int i = 0; i < 7; ++i) {
-    const int command = kSystemCommands[i];
+  for (int i = 0; i < kSystemCount; ++i) {
+    const int command = ui::kSystemCommands[i].command;
     on(command, [this, i] { SelectJointSystem(i, false); });
     update(command, [this, i](wxUpdateUIEvent& e) {
       e.Enable(RuleA());
@@ -218,5 +205,5 @@ void CMainFrame::BindBarCommands() {
       e.Check(doc && doc->SelJoint == i);
     });
   }
-  for (const Gallery& gallery : kGalleries) update(gallery.command, [this](wxUpdateUIEvent& e) { e.Enable(RuleA()); });
+  for (const int gallery : ui::kSystemGalleries) update(gallery, [this](wxUpdateUIEvent& e) { e.Enable(RuleA()); });
 }

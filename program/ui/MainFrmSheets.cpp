@@ -25,13 +25,7 @@ void CMainFrame::CreateInputSheets() {
 void CMainFrame::ShowInputSheet() {
   CMONTAKDoc* doc = GetActiveDoc();
   // The pages of the system first, then a new window.
-  if (doc) {
-    ShowSystemPage(doc->SelJoint == 6);
-    if (doc->SelJoint >= 2 && doc->SelJoint <= 5)
-      AddLoadPage();
-    else
-      RemoveLoadPage();
-  }
+  if (doc) ShowInputPages(GetInputPages(doc->SelJoint));
   m_inputSheet.Create();
 }
 
@@ -53,6 +47,14 @@ void CMainFrame::ShowSystemPage(bool corbel) {
     static_cast<SystemPage2*>(wanted)->FillCombos();
   }
   m_inputSheet.RemovePage(other);
+}
+
+void CMainFrame::ShowInputPages(const InputPages& pages) {
+  ShowSystemPage(pages.CorbelPage);
+  if (pages.ShearPage)
+    AddLoadPage();
+  else
+    RemoveLoadPage();
 }
 
 void CMainFrame::AddLoadPage() {

@@ -2,12 +2,10 @@
 
 #include <wx/button.h>
 #include <wx/stattext.h>
-#include <wx/xrc/xmlres.h>
 
 #include "app/MONTAK.h"
 #include "app/SettingsChoices.h"
 #include "ui/BuiltInXrc.h"
-#include "ui/DlgEx.h"
 
 // messagedlg.xrc, built into the program.
 extern const char kXrcMessageDlg[];
@@ -20,13 +18,13 @@ void LoadMessageResources() {
   LoadBuiltInXrc(kXrcMessageDlg, "messagedlg.xrc");
 }
 
+constexpr DialogDescription kMessageDialog{"dialog334", LoadMessageResources, true};
+
 }  // namespace
 
 std::function<int(MessageDlg&)> MessageDlg::RunModal = [](MessageDlg& dialog) { return dialog.wxDialog::ShowModal(); };
 
-MessageDlg::MessageDlg(wxWindow* parent) {
-  LoadMessageResources();
-  if (!wxXmlResource::Get()->LoadDialog(this, parent, "dialog334")) Create(parent, wxID_ANY, "MONTAK Design");
+MessageDlg::MessageDlg(wxWindow* parent) : ProgramDlg(parent, kMessageDialog, "MONTAK Design") {
   const std::pair<int, int> buttons[] = {
       {wxID_OK, kMessageOk}, {wxID_CANCEL, kMessageCancel}, {wxID_YES, kMessageYes}, {wxID_NO, kMessageNo}};
   for (const auto& [id, button] : buttons)
@@ -41,7 +39,7 @@ void MessageDlg::Answer(int result) {
 }
 
 void MessageDlg::Prepare() {
-  SetBackgroundColour(CDlgEx::LookBackground());
+  TakeLookColour();
   if (auto* label = dynamic_cast<wxStaticText*>(FindWindow(kCtlText))) {
     label->SetLabel(wxString::FromUTF8(text_));
     label->Wrap(ConvertDialogToPixels(wxSize(200, 0)).x);

@@ -1,12 +1,12 @@
 #pragma once
-#include <wx/dialog.h>
+#include "input/ProgramDlg.h"
 
 #include <functional>
 #include <string>
 
 // The program's own message box: one text and the buttons of a type code (0 OK; 1 OK,
 // Cancel; 3 Yes, No, Cancel; 4 Yes, No; any other all four), on the look's colour.
-class MessageDlg : public wxDialog {
+class MessageDlg : public ProgramDlg {
 public:
   explicit MessageDlg(wxWindow* parent);
 

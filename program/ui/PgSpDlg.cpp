@@ -18,6 +18,7 @@
 #include "base/TextFile.h"
 #include "document/InputNumbers.h"
 #include "document/MONTAKDoc.h"
+#include "input/ProgramDlg.h"
 #include "input/PageNumbers.h"
 #include "input/TextFormat.h"
 #include "ui/BuiltInXrc.h"
@@ -111,6 +112,9 @@ bool ReadInteger(const wxString& text, int& value) {
 void LoadPgSpResources() {
   LoadBuiltInXrc(kXrcPgSpDlg, "pgspdlg.xrc");
 }
+
+// The classic interface's modal dialog round the panel, with the toolkit's colour.
+constexpr DialogDescription kClassicHost{};
 
 wxString Title() {
   LoadPgSpResources();
@@ -356,7 +360,7 @@ PgSpDlg::PgSpDlg(CMainFrame* owner) : CDlgEx(owner, Title()), owner_(owner) {}
 int PgSpDlg::RunClassic(CMainFrame& frame, PageSetupMode mode) {
   CMONTAKDoc* document = frame.GetActiveDoc();
   if (!document) return wxID_CANCEL;
-  wxDialog dialog(&frame, wxID_ANY, Title());
+  ProgramDlg dialog(&frame, kClassicHost, Title());
   PageSetupControls controls(dialog, frame, mode, false);
   controls.Values = LoadPageSetup(document->Layout);
   controls.ToControls();

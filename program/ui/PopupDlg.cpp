@@ -36,6 +36,9 @@ void LoadPopupResources() {
   LoadBuiltInXrc(kXrcPopupDlg, "popupdlg.xrc");
 }
 
+// No keyboard handling of the dialog: neither Enter nor Escape ends it; the close button does.
+constexpr DialogDescription kPopupDialog{"dialog326", LoadPopupResources, false, DialogEscape::None};
+
 }  // namespace
 
 void AddImageHandlers() {
@@ -43,16 +46,11 @@ void AddImageHandlers() {
   if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG)) wxImage::AddHandler(new wxJPEGHandler);
 }
 
-PopupDlg::PopupDlg(wxWindow* parent) {
-  LoadPopupResources();
-  if (!wxXmlResource::Get()->LoadDialog(this, parent, "dialog326"))
-    Create(parent, wxID_ANY, wxString::FromUTF8("MONTAK\xC2\xAE Design"));
-  // No keyboard handling of the dialog: neither Enter nor Escape ends it.
-  SetEscapeId(wxID_NONE);
+PopupDlg::PopupDlg(wxWindow* parent)
+    : ProgramDlg(parent, kPopupDialog, wxString::FromUTF8("MONTAK\xC2\xAE Design")) {
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { ZoomIn(); }, WxCommandId(kCmdZoomIn));
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { ZoomOut(); }, WxCommandId(kCmdZoomOut));
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { EndDialog(wxID_CANCEL); }, WxCommandId(kCmdClose));
-  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndDialog(wxID_CANCEL); });
   // The picture keeps its place and size when the window's size changes (the toolkit would
   // stretch a single child over the whole window).
   Bind(wxEVT_SIZE, [](wxSizeEvent&) {});

@@ -1,5 +1,5 @@
 #pragma once
-#include <wx/dialog.h>
+#include "input/ProgramDlg.h"
 
 #include <functional>
 #include <string>
@@ -12,7 +12,7 @@ class wxMouseEvent;
 
 // The picture window: one picture (a scheme, a detail or a photo) at a zoom the user changes
 // with the wheel or the context menu. It ends only at Close or the window's close button.
-class PopupDlg : public wxDialog {
+class PopupDlg : public ProgramDlg {
 public:
   explicit PopupDlg(wxWindow* parent);
 

@@ -14,6 +14,7 @@
 #include "base/Messages.h"
 #include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
+#include "input/ProgramDlg.h"
 #include "input/InputResources.h"
 #include "ui/BuiltInXrc.h"
 #include "ui/MainFrm.h"
@@ -44,6 +45,9 @@ wxString Utf8(const std::string& text) { return wxString::FromUTF8(text); }
 void LoadPrInfoResources() {
   LoadBuiltInXrc(kXrcPrInfo, "prinfo.xrc");
 }
+
+// The classic interface's modal dialog round the panel, with the toolkit's colour.
+constexpr DialogDescription kClassicHost{};
 
 wxString Title() {
   LoadPrInfoResources();
@@ -201,7 +205,7 @@ PrInfo::PrInfo(CMainFrame* owner) : CDlgEx(owner, Title()), owner_(owner) {}
 int PrInfo::RunClassic(CMainFrame& frame) {
   CMONTAKDoc* document = frame.GetActiveDoc();
   if (!document) return wxID_CANCEL;
-  wxDialog dialog(&frame, wxID_ANY, Title());
+  ProgramDlg dialog(&frame, kClassicHost, Title());
   ProjectInfoControls controls(dialog, frame);
   controls.Texts = LoadProjectTexts(document->Layout, theApp().Settings);
   controls.ToControls();

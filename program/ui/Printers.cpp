@@ -12,10 +12,29 @@
 
 namespace {
 
-// What the dialogs last gave; the application's settings are laid over it when used.
-wxPrintData& KeptPrintData() {
-  static wxPrintData data;
-  return data;
+// The printer of the run as wx's print dialogs know it: the print data they last gave (the
+// printing system's own data, quality), with the application's printer settings laid over it
+// when it is used, and made the application's settings when a dialog gives new data.
+class RunPrinter {
+public:
+  wxPrintData GetPrintData() const {
+    wxPrintData data = kept_;
+    if (theApp().Printer) ApplyPrinterSettings(data, *theApp().Printer);
+    return data;
+  }
+  void SetPrintData(const wxPrintData& data) {
+    kept_ = data;
+    theApp().Printer = PrinterSettingsOf(data, theApp().Printer.value_or(PrinterSettings{}));
+  }
+
+private:
+  wxPrintData kept_;
+};
+
+// The one printer of the run.
+RunPrinter& Run() {
+  static RunPrinter printer;
+  return printer;
 }
 
 struct PrinterList {
@@ -50,16 +69,9 @@ PrinterSettings PrinterSettingsOf(const wxPrintData& data, PrinterSettings base)
   return base;
 }
 
-wxPrintData GetApplicationPrintData() {
-  wxPrintData data = KeptPrintData();
-  if (theApp().Printer) ApplyPrinterSettings(data, *theApp().Printer);
-  return data;
-}
+wxPrintData GetApplicationPrintData() { return Run().GetPrintData(); }
 
-void SetApplicationPrintData(const wxPrintData& data) {
-  KeptPrintData() = data;
-  theApp().Printer = PrinterSettingsOf(data, theApp().Printer.value_or(PrinterSettings{}));
-}
+void SetApplicationPrintData(const wxPrintData& data) { Run().SetPrintData(data); }
 
 std::vector<std::string> EnumeratePrinters(std::string* defaultPrinter) {
   PrinterList list;

@@ -1,20 +1,18 @@
 #include "ui/PwdDlg.h"
 
 #include <wx/textctrl.h>
-#include <wx/xrc/xmlres.h>
 
 #include "app/MONTAK.h"
 #include "ui/SmallDlgResources.h"
 
 namespace {
 constexpr int kEditId = 1127;
+constexpr DialogDescription kPasswordDialog{"dialog328", LoadSmallDialogResources};
 }  // namespace
 
 std::function<int(wxDialog&)> PwdDlg::RunModal = [](wxDialog& dialog) { return dialog.ShowModal(); };
 
-PwdDlg::PwdDlg(wxWindow* parent) {
-  LoadSmallDialogResources();
-  wxXmlResource::Get()->LoadDialog(this, parent, "dialog328");
+PwdDlg::PwdDlg(wxWindow* parent) : ProgramDlg(parent, kPasswordDialog) {
   edit_ = static_cast<wxTextCtrl*>(FindWindow(kEditId));
 }
 

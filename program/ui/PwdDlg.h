@@ -1,14 +1,14 @@
 #pragma once
 // The administrator password: one edit (1127) that shows no characters, OK and Cancel. The
 // caller compares the text.
-#include <wx/dialog.h>
+#include "input/ProgramDlg.h"
 
 #include <functional>
 #include <string>
 
 class wxTextCtrl;
 
-class PwdDlg : public wxDialog {
+class PwdDlg : public ProgramDlg {
 public:
   explicit PwdDlg(wxWindow* parent);
 

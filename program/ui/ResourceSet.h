@@ -6,6 +6,7 @@
 #include <string>
 
 class CommandStrings;
+class wxArtProvider;
 class wxString;
 class wxXmlDocument;
 struct ResourceArchive;
@@ -30,6 +31,14 @@ const ResourceArchive* RunArchive();
 // of that name is there, and handing one over (the resources take the document).
 bool IsLoadedInRunSet(const wxString& name);
 void AddToRunSet(wxXmlDocument* document, const wxString& name);
+
+// The toolkit's readers of the documents (every XRC handler, the ribbon's among them), added
+// once per run before the first document is loaded (LoadBuiltInXrc); they stay when the set
+// changes.
+void AddResourceHandlers();
+// The provider of the pictures the documents name ("montak:<command>"): the first call pushes
+// the one make gives to the toolkit, later calls do nothing.
+void AddResourceArtProvider(wxArtProvider* (*make)());
 
 // For tests: back to the built-in set, with every document loaded so far unloaded from the
 // toolkit's resources.

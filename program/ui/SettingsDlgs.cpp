@@ -13,6 +13,7 @@
 #include "base/Messages.h"
 #include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
+#include "input/ProgramDlg.h"
 #include "ui/BuiltInXrc.h"
 #include "ui/CommandIds.h"
 #include "ui/DockScrollPane.h"
@@ -35,6 +36,8 @@ constexpr int kCtlExactlyOne = 1064;
 constexpr int kCtlAllWhenNeeded = 1135;
 constexpr int kCtlReset = 1398;
 constexpr int kCatalogNoticeText = 176;
+// The classic interface's modal dialog round the form, on the look's colour.
+constexpr DialogDescription kClassicHost{nullptr, nullptr, true};
 
 void LoadSettingsResources() {
   LoadBuiltInXrc(kXrcSettingsDlgs, "settingsdlgs.xrc");
@@ -95,8 +98,7 @@ bool SettingsDlg::CreateInPane() {
 }
 
 bool SettingsDlg::RunClassic(wxWindow* parent) {
-  wxDialog dialog(parent, wxID_ANY, GetTitle());
-  dialog.SetBackgroundColour(LookBackground());
+  ProgramDlg dialog(parent, kClassicHost, GetTitle());
   if (!MakeForm(dialog)) return false;
   modal_ = &dialog;
   Load();

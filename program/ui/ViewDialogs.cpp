@@ -4,7 +4,6 @@
 #include <wx/checkbox.h>
 #include <wx/slider.h>
 #include <wx/textctrl.h>
-#include <wx/xrc/xmlres.h>
 
 #include "app/MONTAK.h"
 #include "base/Messages.h"
@@ -13,6 +12,9 @@
 #include "ui/SmallDlgResources.h"
 
 namespace {
+
+constexpr DialogDescription kZoomDialog{"dialog148", LoadSmallDialogResources};
+constexpr DialogDescription kViewPointDialog{"dialog136", LoadSmallDialogResources};
 
 wxString Number(double value) { return wxString::FromUTF8(FormatPageNumber(value)); }
 
@@ -26,9 +28,8 @@ bool ReadNumber(const wxTextCtrl& edit, double& value) {
 
 // --- Zoom to a scale ---
 
-ZoomDlgWindow::ZoomDlgWindow(wxWindow* parent, CMONTAKView& view) : values_(view.GetZoomDlg()) {
-  LoadSmallDialogResources();
-  wxXmlResource::Get()->LoadDialog(this, parent, "dialog148");
+ZoomDlgWindow::ZoomDlgWindow(wxWindow* parent, CMONTAKView& view)
+    : ProgramDlg(parent, kZoomDialog), values_(view.GetZoomDlg()) {
   values_.View = &view;
   edit_ = static_cast<wxTextCtrl*>(FindWindow(kEdit));
   slider_ = static_cast<wxSlider*>(FindWindow(kSlider));
@@ -79,9 +80,8 @@ bool ZoomDlgWindow::ReadScale(float& scale) const {
 
 // --- View point ---
 
-VPointDlgWindow::VPointDlgWindow(wxWindow* parent, CMONTAKView& view) : values_(view.GetVPointDlg()) {
-  LoadSmallDialogResources();
-  wxXmlResource::Get()->LoadDialog(this, parent, "dialog136");
+VPointDlgWindow::VPointDlgWindow(wxWindow* parent, CMONTAKView& view)
+    : ProgramDlg(parent, kViewPointDialog), values_(view.GetVPointDlg()) {
   values_.View = &view;
   for (int i = 0; i < 3; ++i) edits_[i] = static_cast<wxTextCtrl*>(FindWindow(kEditX + i));
   horizontal_ = static_cast<wxSlider*>(FindWindow(kHorizontal));

@@ -3,7 +3,7 @@
 // the view point (dialog 136). Each shows the values of the view's dialog object (ZoomDlg,
 // VPointDlg) in its controls and runs the object's steps on the controls' events; Applied
 // runs after every step that changed the view (the drawing window scrolls and repaints).
-#include <wx/dialog.h>
+#include "input/ProgramDlg.h"
 
 #include <functional>
 
@@ -14,7 +14,7 @@ class wxCheckBox;
 class wxSlider;
 class wxTextCtrl;
 
-class ZoomDlgWindow : public wxDialog {
+class ZoomDlgWindow : public ProgramDlg {
 public:
   static constexpr int kEdit = 1006;
   static constexpr int kSlider = 1007;
@@ -33,7 +33,7 @@ private:
   wxSlider* slider_ = nullptr;
 };
 
-class VPointDlgWindow : public wxDialog {
+class VPointDlgWindow : public ProgramDlg {
 public:
   static constexpr int kEditX = 1000;
   static constexpr int kEditY = 1001;

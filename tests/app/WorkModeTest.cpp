@@ -3,6 +3,12 @@
 
 #include "app/WorkMode.h"
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "model/JointSystems.h"
+
 TEST(WorkModeTest, StepsByCategory) {
   struct Row {
     const char* name;
@@ -41,5 +47,31 @@ TEST(WorkModeTest, InputPagesBySystem) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(GetInputPages(row.selJoint), row.pages);
+  }
+}
+
+// Every joint system of the registry has its pages there; any other index has none.
+TEST(WorkModeTest, InputPagesFollowTheRegistry) {
+  for (const JointSystem& system : kJointSystems) {
+    SCOPED_TRACE(system.key);
+    EXPECT_EQ(GetInputPages(system.index), (InputPages{system.CorbelPage(), system.shearPage}));
+  }
+  EXPECT_EQ(GetInputPages(-1), InputPages{});
+  EXPECT_EQ(GetInputPages(kSystemCount), InputPages{});
+}
+
+// Each system's help topic names a page of the English help, and its anchor where it has one.
+TEST(WorkModeTest, EachSystemHasAHelpTopicInTheHelp) {
+  for (const JointSystem& system : kJointSystems) {
+    SCOPED_TRACE(system.key);
+    const std::string topic = system.helpTopic;
+    const std::size_t hash = topic.find('#');
+    const std::string page = topic.substr(0, hash);
+    std::ifstream in(std::string(MONTAK_SOURCE_DIR) + "/help/" + page);
+    ASSERT_TRUE(in) << page;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (hash != std::string::npos) {
+      EXPECT_NE(text.find("id=\"" + topic.substr(hash + 1) + "\""), std::string::npos);
+    }
   }
 }

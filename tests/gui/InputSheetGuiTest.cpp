@@ -379,3 +379,43 @@ TEST_F(InputSheetGui, TheCorbelsHeightIsStoredAsTypedAndItsLimitShown) {
   Spin(*page, kCtlB2Spin, true);
   EXPECT_NEAR(Joint().B2, 0.405, 1e-12);
 }
+
+// Every value the page shows, typed through its row's edit: the joint takes it, the edit
+// shows what the joint holds, and a value whose row lists the element count text finds the
+// count text of the joint as it is now.
+TEST_F(InputSheetGui, EveryShownValueIsTypedThroughItsRow) {
+  for (int system : {0, 4, 6}) {
+    SCOPED_TRACE(system);
+    Open('.');
+    SystemPage2* page = SelectSystem(system);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->GetWindow(), nullptr);
+    auto* count = dynamic_cast<wxStaticText*>(page->GetWindow()->FindWindow(1113));
+    int typedValues = 0;
+    for (int v = 0; v < kPageValueCount; ++v) {
+      const PageValueRow& row = PageValueRows()[v];
+      wxTextCtrl* edit = Edit(*page, row.edit);
+      ASSERT_NE(edit, nullptr) << row.name;
+      if (!edit->IsShown() || !edit->IsEnabled()) continue;
+      SCOPED_TRACE(row.name);
+      ++typedValues;
+      const double before = ReadPageValue(Joint(), row.value);
+      double typed = before + 2.0 * row.step;
+      double lower = 0.0, upper = 0.0;
+      if (PageValueLimits(Joint(), row.value, lower, upper) && typed > upper) typed = before - 2.0 * row.step;
+      Type(*page, row.edit, FormatInterfaceNumber(typed, '.'));
+      const double stored = ReadPageValue(Joint(), row.value);
+      if (!row.hold) {
+        EXPECT_NEAR(stored, typed, 1e-9);
+      }
+      EXPECT_EQ(Edit(*page, row.edit)->GetValue().utf8_string(), FormatInterfaceNumber(stored, '.'));
+      EXPECT_TRUE(Modified());
+      frame_->GetDocument()->SetModifiedFlag(false);
+      if ((row.afterEdit & kFollowElementCountText) && count) {
+        EXPECT_EQ(count->GetLabel().utf8_string(), GetElementCountText(Joint()));
+      }
+    }
+    EXPECT_GT(typedValues, 5);
+    CloseFrame();
+  }
+}

@@ -117,6 +117,8 @@ std::set<std::string> NamesTheCodeLoads() {
   std::set<std::string> names;
   const std::regex literalLoad(R"(wxXmlResource::Get\(\)->Load\w*\(([^;]*))");
   const std::regex literal(R"re("(\w+\d+)")re");
+  // A modal dialog names its XRC dialog first in its description (ProgramDlg).
+  const std::regex dialogRow(R"re(DialogDescription\s+\w+\{\s*"(\w+\d+)")re");
   const std::regex menu(R"((?:LoadMenuBar|LoadPopupMenu)\((\d+)\)|ShowContextMenu\(([^;]*)\)|kMenu\w*\s*=\s*(\d+))");
   const std::regex toolbar(R"(LoadToolBar\([^,()]+,\s*(\d+)\))");
   const std::regex number(R"(\b(\d{3})\b)");
@@ -128,6 +130,7 @@ std::set<std::string> NamesTheCodeLoads() {
         const std::string call = (*m)[1];
         for (std::sregex_iterator n(call.begin(), call.end(), literal); n != end; ++n) names.insert((*n)[1]);
       }
+      for (std::sregex_iterator m(text.begin(), text.end(), dialogRow), end; m != end; ++m) names.insert((*m)[1]);
       for (std::sregex_iterator m(text.begin(), text.end(), menu), end; m != end; ++m) {
         const std::string found = (*m)[1].str() + " " + (*m)[2].str() + " " + (*m)[3].str();
         for (std::sregex_iterator n(found.begin(), found.end(), number); n != end; ++n) names.insert("menu" + (*n)[1].str());
