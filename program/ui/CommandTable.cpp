@@ -5,7 +5,9 @@
 #include <wx/toolbar.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <utility>
 
 #include "app/AppCommands.h"
 #include "app/InterfaceLanguage.h"
@@ -327,9 +329,19 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       {kEditCopy, "Copy", kActiveWindow},
       {kEditFind, "Find", kActiveWindow},
   };
-  // Looks: the palette follows at once.
+  // Looks: the palette follows at once; the current look shows checked and cannot be chosen.
   static const char* const kLookNames[] = {"Office 2003",  "VS 2005",      "VS 2008",       "Office blue",
                                            "Office black", "Office silver", "Office aqua", "Windows 7"};
+  static_assert(kLookLast - kLookFirst + 1 == std::size(kLookNames));
+  constexpr auto lookRules = []<int... offsets>(std::integer_sequence<int, offsets...>) {
+    using Rule = bool (*)(const Frame&);
+    struct Rules {
+      Rule current[sizeof...(offsets)];
+      Rule other[sizeof...(offsets)];
+    };
+    return Rules{{[](const Frame&) { return theApp().Settings.ApplicationLook == kLookFirst + offsets; }...},
+                 {[](const Frame&) { return theApp().Settings.ApplicationLook != kLookFirst + offsets; }...}};
+  }(std::make_integer_sequence<int, kLookLast - kLookFirst + 1>());
   for (int look = kLookFirst; look <= kLookLast; ++look)
     rows.push_back({look, kLookNames[look - kLookFirst], kFrame,
                     [](Frame& f, Event& e) {
@@ -337,7 +349,7 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
                       theApp().Settings.ApplicationLook = chosen;
                       f.ApplyLook(chosen);
                     },
-                    nullptr, nullptr});
+                    lookRules.other[look - kLookFirst], lookRules.current[look - kLookFirst]});
   // Recent files of the ribbon's list, the classic File menus and the context menu.
   static const char* const kRecentNames[] = {"Recent file 1", "Recent file 2", "Recent file 3", "Recent file 4",
                                              "Recent file 5", "Recent file 6", "Recent file 7", "Recent file 8"};

@@ -4,6 +4,7 @@
 #include <wx/clipbrd.h>
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
+#include <wx/toolbar.h>
 
 #include <fstream>
 #include <regex>
@@ -38,10 +39,11 @@ std::set<int> CommandsOfResources(const fs::path& folder) {
 struct ResourceSetCase {
   const char* name;
   const char* folder;  // below the source folder
+  size_t commands;     // distinct command ids of its menus, ribbon and toolbars
 };
 const ResourceSetCase kResourceSets[] = {
-    {"German, built in", "program/ui/resources"},
-    {"English archive", "resources-en/xrc"},
+    {"German, built in", "program/ui/resources", 99},
+    {"English archive", "resources-en/xrc", 99},
 };
 
 // Commands of the resources that nothing handles today: they show, and do nothing.
@@ -72,7 +74,7 @@ TEST(CommandTableTest, EveryResourceCommandHasARowAndAHandler) {
   for (const ResourceSetCase& set : kResourceSets) {
     SCOPED_TRACE(set.name);
     const std::set<int> ids = CommandsOfResources(fs::path(MONTAK_SOURCE_DIR) / set.folder);
-    EXPECT_GT(ids.size(), 100u);
+    EXPECT_EQ(ids.size(), set.commands);
     for (int id : ids) {
       const CommandRow* row = FindCommandRow(id);
       ASSERT_NE(row, nullptr) << "no row for command " << id;
@@ -111,6 +113,8 @@ struct Observed {
   bool menuBar = false, toolBar = false, dialogBar = false, statusBar = false;
   int reportLanguage = 0;
   int category = -1;
+  bool zoomBar = false;
+  bool inputSheet = false, reportFormatSheet = false, textSheet = false;
   bool operator==(const Observed&) const = default;
 };
 
@@ -136,6 +140,11 @@ Observed Observe(CMainFrame& frame) {
   o.dialogBar = frame.IsDialogBarVisible();
   o.statusBar = frame.GetStatusBar() && frame.GetStatusBar()->IsShown();
   o.category = frame.GetActiveCategoryIndex();
+  if (CChildFrame* child = frame.GetActiveChildFrame())
+    o.zoomBar = child->ZoomToolBar && child->ZoomToolBar->IsShown();
+  o.inputSheet = frame.m_inputSheet.IsPaneShown();
+  o.reportFormatSheet = frame.m_reportFormatSheet.IsPaneShown();
+  o.textSheet = frame.m_textSheet.IsPaneShown();
   return o;
 }
 
@@ -147,9 +156,12 @@ bool Enabled(CMainFrame& frame, int command) {
 }
 
 // Commands the walk leaves out, each for its reason: they end or restart the program, or
-// close the document the walk runs on.
+// close the document the walk runs on; edit and delete act on the user text whose context
+// menu (the only place they show) was opened, and the walk opens none; One window has
+// nothing to close in the walk's one drawing window, already zoomed to the whole drawing.
 const std::set<int> kNotDriven = {
-    cmd::kAppExit, cmd::kFileClose2, cmd::kLanguageGerman, cmd::kLanguageEnglish, cmd::kLanguageCroatian,
+    cmd::kAppExit,      cmd::kFileClose2,  cmd::kLanguageGerman, cmd::kLanguageEnglish, cmd::kLanguageCroatian,
+    cmd::kTextEdit,     cmd::kTextDelete,  cmd::kWindowOne,
 };
 
 // Commands that show enabled and change nothing one sees today.
@@ -165,14 +177,18 @@ TEST_F(CommandTableFrameTest, EveryEnabledCommandChangesWhatOneSees) {
   fs::remove_all(scratch);
   fs::create_directories(scratch);
   int written = 0;
+  int asked = 0;  // file dialogs and viewers the frame asked for
   auto nextFile = [&](const char* extension) {
     return (scratch / ("file" + std::to_string(++written) + extension)).string();
   };
-  frame_->AskPath = [&](bool save) { return save ? nextFile(".mtk") : std::string(); };
+  frame_->AskPath = [&](bool save) {
+    ++asked;
+    return save ? nextFile(".mtk") : std::string();
+  };
   frame_->DxfDialog = [&](const std::string&) { return nextFile(".dxf"); };
   frame_->AskPdfPath = [&](const std::string&) { return nextFile(".pdf"); };
-  frame_->OpenInWriter = [](const std::string&) { return true; };
-  frame_->StartBrowser = [](const std::string&, const std::string&) { return true; };
+  frame_->OpenInWriter = [&](const std::string&) { return ++asked, true; };
+  frame_->StartBrowser = [&](const std::string&, const std::string&) { return ++asked, true; };
   frame_->StartProcess = [](const std::vector<std::string>&) { return false; };
   frame_->OpenUpdateAddress = [](const std::string&) { return true; };
   MessageRecorder messages;
@@ -189,9 +205,10 @@ TEST_F(CommandTableFrameTest, EveryEnabledCommandChangesWhatOneSees) {
     const int dialogsBefore = dialogs.shown;
     const size_t messagesBefore = messages.infos.size() + messages.warnings.size() + messages.questions.size();
     const int filesBefore = written;
+    const int askedBefore = asked;
     SendCommand(*frame_, id);
     Settle();
-    const bool changed = !(Observe(*frame_) == before) || dialogs.shown != dialogsBefore || written != filesBefore ||
+    const bool changed = !(Observe(*frame_) == before) || dialogs.shown != dialogsBefore || written != filesBefore || asked != askedBefore ||
                          messages.infos.size() + messages.warnings.size() + messages.questions.size() != messagesBefore;
     if (!changed) silent.push_back(std::to_string(id) + " " + row->name);
     EXPECT_EQ(changed, !kDoNothingToday.count(id)) << row->name << " (" << id << ")";
