@@ -19,7 +19,8 @@ constexpr int CommandOfWxId(int id) {
   return id;
 }
 
-// The commands the main frame handles or gives an update rule, by their numbers.
+// Every command of the menus, toolbars, ribbon, dialog bar and accelerators, by its number,
+// named once here; the command table (CommandTable.h) gives each its handler and rules.
 namespace cmd {
 // File and program
 inline constexpr int kFileNew2 = 33037;
@@ -76,4 +77,82 @@ inline constexpr int kTextDelete = 33076;
 // Child frame
 inline constexpr int kCloseReportView = 32892;
 inline constexpr int kRibbonsOrToolbars = 32901;
+// Printing and export
+inline constexpr int kFilePrint = 33042;
+inline constexpr int kFilePrintReport = 33053;
+inline constexpr int kFilePrintPreview = 33050;
+inline constexpr int kPageSetupButton = 1144;
+inline constexpr int kExportPdf = 32887;
+inline constexpr int kExportPdfReport = 32909;
+inline constexpr int kCopyDrawing = 33051;
+// The print preview's page of the ribbon
+inline constexpr int kPreviewClose = 58112;
+inline constexpr int kPreviewZoomIn = 58117;
+inline constexpr int kPreviewZoomOut = 58118;
+inline constexpr int kPreviewPrintSetup = 1011;
+// Report runs and viewers
+inline constexpr int kResults = 1010;
+inline constexpr int kResultsHidden = 1141;
+inline constexpr int kReportAdd = 32796;
+inline constexpr int kReportAddHidden = 32865;
+inline constexpr int kReportBrowser = 32959;
+inline constexpr int kReportWord = 32960;
+inline constexpr int kReportWriter = 32961;
+inline constexpr int kReportLanguageMenu = 32969;
+inline constexpr int kReportGerman = 32970;
+inline constexpr int kReportEnglish = 32974;
+inline constexpr int kReportCroatian = 32973;
+// The report view's own commands
+inline constexpr int kReportReload = 32885;
+inline constexpr int kReportPrint = 32886;
+inline constexpr int kReportPlain = 32888;
+inline constexpr int kReportFramed = 32889;
+inline constexpr int kReportSelectAll = 32890;
+inline constexpr int kReportSource = 32891;
+inline constexpr int kReportPreview = 33052;
+inline constexpr int kReportDirectPrint = 57607;
+inline constexpr int kReportPrintPreview = 57608;
+inline constexpr int kEditCopy = 57634;
+inline constexpr int kEditFind = 57636;
+// About, help, updates
+inline constexpr int kAppAbout = 33043;
+inline constexpr int kAppAboutRibbon = 33006;
+inline constexpr int kDialogBarLogo = 1014;
+inline constexpr int kSoftwareDevelopment = 32772;
+inline constexpr int kSoftwareDevelopmentHidden = 1002;
+inline constexpr int kHelpTopics = 57667;
+inline constexpr int kLicence = 32855;
+inline constexpr int kUpdates = 33036;
+inline constexpr int kTestUpdatePages = 1198;
+// Bars and looks
+inline constexpr int kMenuBar = 32800;
+inline constexpr int kZoomBar = 32801;
+inline constexpr int kDialogBarSwitch = 32804;
+inline constexpr int kToolBars = 32794;
+inline constexpr int kViewToolBar = 59392;
+inline constexpr int kViewStatusBar = 59393;
+inline constexpr int kLookFirst = 361;  // 361 … 368
+inline constexpr int kLookLast = 368;
+inline constexpr int kInterfaceLanguageMenu = 32930;
+inline constexpr int kRecentList = 33069;
+inline constexpr int kPopupClose = 32861;
+// Design code
+inline constexpr int kDesignCodeMenu = 33078;
+inline constexpr int kDesignEurocode = 33079;
+inline constexpr int kDesignSia = 33080;
+// Joint systems (their handlers are the dialog bar's, MainFrmDialogBar.cpp), in SelJoint order
+inline constexpr int kSystemA = 32811;
+inline constexpr int kSystemB = 32812;
+inline constexpr int kSystemC = 32813;
+inline constexpr int kSystemD = 32818;
+inline constexpr int kSystemE = 32815;
+inline constexpr int kSystemF = 32816;
+inline constexpr int kSystemCorbel = 32817;
+inline constexpr int kSystemMenu = 32948;
+inline constexpr int kGalleryAlong = 32950;
+inline constexpr int kGalleryAcross = 33045;
+inline constexpr int kGalleryCorbel = 33046;
+// The drawing view's commands (CMONTAKView's numbers, routed by the document window)
+inline constexpr int kViewFirst = 22771;
+inline constexpr int kViewLast = 22893;
 }  // namespace cmd

@@ -172,26 +172,8 @@ void CMainFrame::SetPaneText(int pane, const std::string& text) {
 }
 
 void CMainFrame::BindCommands() {
-  auto on = [this](int id, auto handler) { Bind(wxEVT_MENU, [handler](wxCommandEvent&) { handler(); }, id); };
-  auto open = [this] {
-    const std::string path = AskPath(false);
-    if (!path.empty()) OpenDocument(path);
-  };
-  auto save = [this] { SaveDocument(); };
-  auto saveAs = [this] { SaveDocumentAs(); };
-  auto close = [this] { CloseDocument(); };
-  auto dxf = [this] {
-    if (document_) document_->OnFileExportDxf();
-  };
-  on(WxCommandId(cmd::kFileNew2), [this] { NewDocument(); });
-  on(WxCommandId(cmd::kFileOpen2), open);
-  on(WxCommandId(cmd::kFileSave2), save);
-  on(WxCommandId(cmd::kFileSaveAs2), saveAs);
-  on(WxCommandId(cmd::kFileClose2), close);
-  on(WxCommandId(cmd::kExportDxf), dxf);
-  on(WxCommandId(cmd::kWindowNew), [this] { OnWindowNew(); });
-  on(WxCommandId(cmd::kWindowOne), [this] { OnWindowOne(); });
-  on(WxCommandId(cmd::kWindowFour), [this] { OnWindowFour(); });
+  // Every command of the menus, bars and accelerators, from the command table.
+  BindCommandTable();
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
   // Moving or resizing the main window closes the open settings dialogs.
   Bind(wxEVT_MOVE, [this](wxMoveEvent& e) {
@@ -204,7 +186,6 @@ void CMainFrame::BindCommands() {
     RememberNormalRect();
     e.Skip();
   });
-  BindFrameCommands();
 }
 
 // --- Documents ---

@@ -26,6 +26,7 @@
 #include "input/PropSheet.h"
 
 class CBrowserView;
+struct CommandRow;
 class CChildFrame;
 class SystemPage2;
 class CMONTAKDoc;
@@ -46,6 +47,9 @@ class wxToolBar;
 // and answers the document's requests (DocumentHost).
 class CMainFrame : public wxAuiMDIParentFrame, public DocumentHost {
 public:
+  // The rows of the command table (CommandTable()); its handlers reach into the frame.
+  static std::vector<CommandRow> MakeCommandTable();
+
   // Status-bar panes, addressed by index.
   enum StatusPane {
     kPaneMessage = 0,
@@ -248,15 +252,6 @@ public:
   wxWeakRef<wxWindow> m_analysisSettingsDlg;
   wxWeakRef<wxWindow> m_fileSettingsDlg;
 
-private:
-  // Binds the commands of the view, analysis and file settings as the frame is made.
-  void BindSettingsDialogCommands();
-  struct SettingsCommandBinder {
-    explicit SettingsCommandBinder(CMainFrame* frame) { frame->BindSettingsDialogCommands(); }
-  };
-  SettingsCommandBinder settingsCommands_{this};
-
-public:
   // --- end settings dialogs (B2) ---
 
   // --- Answers of dialogs; tests put their own here ---
@@ -571,7 +566,15 @@ private:
   void CreateStatusPanes();
   static void SetStatusPaneWidths(wxStatusBar& bar, double factor);
   void BindCommands();
-  void BindFrameCommands();
+  // Binds every row of the command table that the frame handles (CommandTable.cpp).
+  void BindCommandTable();
+  // Whether the active document shows a display switch (DisplayFlags).
+  bool DisplayIsOn(int flag) const;
+  // The report of the active document once through another viewer (Protocol's target),
+  // or again in a report window in another language.
+  void RunReportWith(int target);
+  void RunReportIn(int language);
+  bool ReportLanguageIs(int language) const;
   void OnClose(wxCloseEvent& event);
   void OnDestroyFrame();
   // The document takes the printer's paper metrics and, when a printer is known, the

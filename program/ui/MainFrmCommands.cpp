@@ -1,4 +1,4 @@
-// The main frame's commands: the update rules, the display switches, the user texts, the
+// The main frame's commands (bound by the command table, CommandTable.cpp): the display switches, the user texts, the
 // input and settings commands, and the application's commands (language, restart,
 // administrator mode, default language, company header).
 #include <wx/menu.h>
@@ -58,115 +58,6 @@ bool Holds(const CMONTAKDoc& doc, const DrawObj* object) {
 
 }  // namespace
 
-void CMainFrame::BindFrameCommands() {
-  auto on = [this](int command, auto handler) {
-    Bind(wxEVT_MENU, [handler](wxCommandEvent&) { handler(); }, WxCommandId(command));
-  };
-  auto rule = [this](int command, auto enabled) {
-    Bind(wxEVT_UPDATE_UI, [enabled](wxUpdateUIEvent& e) { e.Enable(enabled()); }, WxCommandId(command));
-  };
-  auto a = [this] { return RuleA(); };
-  auto b = [this] { return RuleB(); };
-  // File, printer and program commands.
-  on(cmd::kFileNew, [this] { NewDocument(); });
-  on(cmd::kFileOpen, [this] {
-    const std::string path = AskPath(false);
-    if (!path.empty()) OpenDocument(path);
-  });
-  for (int command : {cmd::kFileNew, cmd::kFileOpen, cmd::kFileNew2, cmd::kFileOpen2}) rule(command, b);
-  for (int command : {cmd::kFileSave2, cmd::kFileSaveAs2, cmd::kFileClose2, cmd::kFilePrintSetup, cmd::kExportDxf,
-                      cmd::kSettingsFiles, cmd::kSettingsReport, cmd::kSettingsApplication, cmd::kSettingsProject,
-                      cmd::kSettingsAnalysis, cmd::kPageSetup, cmd::kPageSetupReport, cmd::kSystemDialogBar,
-                      cmd::kWindowOne, cmd::kLanguageStandard})
-    rule(command, a);
-  on(cmd::kAppExit, [this] { Close(); });
-  on(cmd::kAdminMode, [this] { OnAdminMode(); });
-  on(cmd::kCompanyHeader, [this] { OnCompanyHeader(); });
-  on(cmd::kLanguageStandard, [this] { OnDefaultLanguage(); });
-  // Printing: the print commands' own handlers.
-  for (int command : {33042, 33053}) Bind(wxEVT_MENU, &CMainFrame::OnFilePrint, this, WxCommandId(command));
-  Bind(wxEVT_MENU, &CMainFrame::OnFilePrintPreview, this, WxCommandId(33050));
-  Bind(wxEVT_MENU, &CMainFrame::OnFilePrintSetup, this, WxCommandId(cmd::kFilePrintSetup));
-  for (int command : {1144, cmd::kPageSetup}) Bind(wxEVT_MENU, &CMainFrame::OnPageSetup, this, WxCommandId(command));
-  // Input and settings windows. The settings dialogs and sheets come with their own
-  // issues; until then these commands change nothing.
-  // Project settings: modal in the classic interface, a pane made again in the ribbon.
-  on(cmd::kSettingsProject, [this] {
-    if (!GetActiveDoc()) return;
-    if (theApp().Settings.RibbonMode) {
-      if (PrInfo* dialog = PrInfo::ShowInPane(*this, m_projectInfoDlg))
-        AddSettingsDialog(dialog, [dialog] { dialog->OnCancel(); });
-    } else
-      PrInfo::RunClassic(*this);
-  });
-  on(cmd::kSystem, [this] { OnInput(); });
-  on(cmd::kSystemDialogBar, [this] { OnInput(); });
-  rule(cmd::kSystem, [this] { return RuleA() && !IsSystemPageVisible() && !IsShearPageVisible(); });
-  // Report settings: the report-format sheet in place of the other sheets.
-  on(cmd::kSettingsReport, [this] {
-    if (!GetActiveDoc()) return;
-    HidePropertySheets();
-    m_reportFormatSheet.Create();
-  });
-  // Windows. The dialog bar's hidden button 1137 steps to the next window and zooms its
-  // drawing to the whole drawing.
-  on(cmd::kNextWindowZoomAll, [this] {
-    if (GetChildFrames().size() > 1) ActivateNext();
-    if (CChildFrame* child = GetActiveChildFrame())
-      if (!child->IsReportMode()) child->GetDrawingWindow()->OnViewCommand(CMONTAKView::kZoomAll);
-  });
-  rule(cmd::kWindowNew, [this] { return CountDocumentViews() >= 1 && RuleB(); });
-  for (int command : {cmd::kWindowFour, cmd::kWindowArrange, cmd::kWindowCascade, cmd::kWindowTileHorz,
-                      cmd::kWindowTileVert})
-    rule(command, [this] { return CountDocumentViews() >= 2 && RuleB(); });
-  // Display switches and DirectInput.
-  for (const DisplaySwitch& entry : kDisplaySwitches) {
-    const int command = entry.command;
-    on(command, [this, command] { OnDisplaySwitch(command); });
-    Bind(wxEVT_UPDATE_UI, [this, command](wxUpdateUIEvent& e) {
-      const DisplaySwitch* entry = FindDisplaySwitch(command);
-      const bool shearBlocked = command == cmd::kDrawDim || command == cmd::kDrawDimAdd ||
-                                command == cmd::kDrawAddText || command == cmd::kDrawMontakText;
-      if ((shearBlocked && IsShearPageVisible()) || (command == cmd::kDrawVed && IsSystemPageVisible())) {
-        e.Enable(false);
-        return;
-      }
-      e.Enable(RuleC());
-      CMONTAKDoc* doc = GetActiveDoc();
-      e.Check(doc && doc->CurrentDisplay.IsOn(entry->flag));
-    }, WxCommandId(command));
-  }
-  on(cmd::kDirectInput, [this] { OnDirectInput(); });
-  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
-    e.Enable(!IsShearPageVisible() && RuleC());
-    e.Check(theApp().View.DirectInput);
-  }, WxCommandId(cmd::kDirectInput));
-  // Interface language.
-  struct Language {
-    int command;
-    int language;
-    const char* sw;
-  };
-  for (const Language& entry : {Language{cmd::kLanguageGerman, kLanguageGerman, "-de"},
-                                Language{cmd::kLanguageEnglish, kLanguageEnglish, "-en"},
-                                Language{cmd::kLanguageCroatian, kLanguageCroatian, "-hr"}}) {
-    const std::string sw = entry.sw;
-    const int language = entry.language;
-    on(entry.command, [this, sw, language] {
-      if (theApp().GuiLanguage != language) SwitchGuiLanguage(sw);
-    });
-    Bind(wxEVT_UPDATE_UI, [this, language](wxUpdateUIEvent& e) {
-      e.Enable(RuleA());
-      e.Check(theApp().GuiLanguage == language);
-    }, WxCommandId(entry.command));
-  }
-  // User texts.
-  on(cmd::kText, [this] { OnTextNew(); });
-  rule(cmd::kText, [this] { return !IsTextPageVisible() && RuleC(); });
-  on(cmd::kTextEdit, [this] { OnTextEdit(); });
-  on(cmd::kTextDelete, [this] { OnTextDelete(); });
-}
-
 // --- Display switches ---
 
 void CMainFrame::OnDisplaySwitch(int command) {
@@ -186,6 +77,11 @@ void CMainFrame::OnDisplaySwitch(int command) {
       break;
     }
   doc->UpdateViews();
+}
+
+bool CMainFrame::DisplayIsOn(int flag) const {
+  const CMONTAKDoc* doc = GetActiveDoc();
+  return doc && doc->CurrentDisplay.IsOn(flag);
 }
 
 void CMainFrame::OnDirectInput() {

@@ -74,7 +74,7 @@ void CMainFrame::BindDialogBar() {
   for (int id : {kLogo, kAdminField})
     if (wxWindow* control = bar ? bar->FindWindow(id) : nullptr)
       control->Bind(wxEVT_LEFT_DOWN, [this, id](wxMouseEvent&) {
-        wxCommandEvent command(wxEVT_MENU, WxCommandId(id == kLogo ? 33043 : id));
+        wxCommandEvent command(wxEVT_MENU, WxCommandId(id == kLogo ? cmd::kAppAbout : id));
         command.SetEventObject(this);
         ProcessWindowEvent(command);
       });
@@ -206,72 +206,4 @@ void CMainFrame::BindBarCommands() {
     });
   }
   for (const int gallery : ui::kSystemGalleries) update(gallery, [this](wxUpdateUIEvent& e) { e.Enable(RuleA()); });
-  update(32948, [](wxUpdateUIEvent& e) { e.Enable(true); });
-  // Design code: Eurocode is chosen, SIA cannot be chosen.
-  on(33079, [this] {
-    theApp().Settings.DesignCode = 0;
-    // Every result follows the design code.
-    if (CMONTAKDoc* doc = GetActiveDoc()) {
-      doc->DesignAllJoints();
-      UpdateAllViews(*doc);
-    }
-    RefreshDialogBar();
-  });
-  update(33079, [this](wxUpdateUIEvent& e) {
-    e.Enable(RuleA());
-    e.Check(theApp().Settings.DesignCode == 0);
-  });
-  update(33080, [](wxUpdateUIEvent& e) { e.Enable(false); });
-  // The bars.
-  on(32800, [this] {
-    MenuBarVisible = !MenuBarVisible;
-    UpdateMenuBar();
-  });
-  update(32800, [this](wxUpdateUIEvent& e) { e.Check(GetMenuBar() != nullptr); });
-  on(32801, [this] {
-    if (!GetActiveChildFrame()) return;
-    theApp().ZoomBarShown = !theApp().ZoomBarShown;
-    UpdateChildToolbars();
-  });
-  update(32801, [this](wxUpdateUIEvent& e) {
-    CChildFrame* child = GetActiveChildFrame();
-    e.Check(child && child->ZoomToolBar && child->ZoomToolBar->IsShown());
-  });
-  on(32804, [this] {
-    theApp().DialogBarShown = !theApp().DialogBarShown;
-    ShowPane(GetDialogBar(), !IsDialogBarVisible());
-    if (IsDialogBarVisible()) RefreshDialogBar();
-  });
-  update(32804, [this](wxUpdateUIEvent& e) { e.Check(IsDialogBarVisible()); });
-  // Toolbars (32794, and the framework's 59392 of menu 128): the switch stays as it is, so
-  // the next ShowBars brings the toolbar back.
-  for (int command : {32794, 59392}) {
-    on(command, [this] { ShowPane(GetMainToolBar(), !IsMainToolBarVisible()); });
-    update(command, [this](wxUpdateUIEvent& e) { e.Check(IsMainToolBarVisible()); });
-  }
-  on(59393, [this] {
-    if (wxStatusBar* bar = GetStatusBar()) {
-      bar->Show(!bar->IsShown());
-      SendSizeEvent();
-    }
-  });
-  update(59393, [this](wxUpdateUIEvent& e) { e.Check(GetStatusBar() && GetStatusBar()->IsShown()); });
-  // Looks: the palette follows at once.
-  for (int look = 361; look <= 368; ++look) {
-    on(look, [this, look] {
-      theApp().Settings.ApplicationLook = look;
-      ApplyLook(look);
-    });
-    update(look, [look](wxUpdateUIEvent& e) {
-      const bool current = theApp().Settings.ApplicationLook == look;
-      e.Check(current);
-      e.Enable(!current);
-    });
-  }
-  update(32901, [](wxUpdateUIEvent& e) { e.Check(theApp().Settings.RibbonMode); });
-  // Recent files of the ribbon's list, the classic File menus and the context menu.
-  for (int i = 0; i < RecentFileList::kMaxRecentFiles; ++i) {
-    on(cmd::kRecentFile1 + i, [this, i] { OnOpenRecentFile(i); });
-    update(cmd::kRecentFile1 + i, [i](wxUpdateUIEvent& e) { e.Enable(i < theApp().GetRecentFileCount()); });
-  }
 }

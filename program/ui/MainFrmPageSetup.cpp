@@ -7,8 +7,6 @@
 
 void CMainFrame::BindPageSetupCommands() {
   ShowPageSetup = [this] { OpenPageSetup(PageSetupMode::kDrawing); };
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OpenPageSetup(PageSetupMode::kReport); },
-       WxCommandId(cmd::kPageSetupReport));
 }
 
 void CMainFrame::OpenPageSetup(PageSetupMode mode) {

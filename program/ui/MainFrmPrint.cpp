@@ -21,19 +21,7 @@
 
 namespace {
 
-constexpr int kFilePrint2 = 33042;         // print the drawing
-constexpr int kFilePrintPreview2 = 33050;  // print preview of the drawing
-constexpr int kFilePrint3 = 33053;         // print the joint system: the report
-constexpr int kReport = 1141;              // the report run of the active joint system
-constexpr int kPageSetupButton = 1144;     // page-setup button of the German toolbar
-constexpr int kExportPdf = 32887;
-constexpr int kExportPdfBrowser = 32909;
 constexpr int kRibbonCategoryReport = 2;
-// The print-preview category of the ribbon sends these to the main frame.
-constexpr int kPreviewClose = 58112;
-constexpr int kPreviewZoomIn = 58117;
-constexpr int kPreviewZoomOut = 58118;
-constexpr int kPreviewPrintSetup = 1011;
 
 bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
 
@@ -50,26 +38,6 @@ void CMainFrame::BindPrintCommands() {
     SetApplicationPrintData(printer.GetPrintDialogData().GetPrintData());
     return true;
   };
-  // Print, preview, print setup and page setup are bound with the frame's commands.
-  Bind(wxEVT_MENU, &CMainFrame::OnPrintPdf, this, WxCommandId(kExportPdf));
-  Bind(wxEVT_MENU, &CMainFrame::OnPrintPdf, this, WxCommandId(kExportPdfBrowser));
-  // A document, no printing, no view tracking; print and page setup also go to the preview.
-  for (int command : {kFilePrint3, kFilePrintPreview2, kExportPdf, kExportPdfBrowser})
-    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(RuleA()); }, WxCommandId(command));
-  for (int command : {kFilePrint2, kPageSetupButton})
-    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(preview_ || RuleA()); }, WxCommandId(command));
-  // The ribbon's print-preview category: its buttons act on the open preview.
-  const std::pair<int, int> previewCommands[] = {{kPreviewClose, PreviewFrame::kClose},
-                                                 {kPreviewZoomIn, PreviewFrame::kZoomIn},
-                                                 {kPreviewZoomOut, PreviewFrame::kZoomOut},
-                                                 {kPreviewPrintSetup, PreviewFrame::kPrintSetup}};
-  for (const auto& [command, previewCommand] : previewCommands) {
-    // Captured by an initializer: clang 14 captures no structured binding.
-    Bind(wxEVT_MENU, [this, action = previewCommand](wxCommandEvent&) {
-      if (PreviewFrame* preview = GetPreviewFrame()) preview->DoCommand(action);
-    }, WxCommandId(command));
-    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(preview_ != nullptr); }, WxCommandId(command));
-  }
 }
 
 PreviewFrame* CMainFrame::GetPreviewFrame() const { return static_cast<PreviewFrame*>(preview_.get()); }
@@ -88,9 +56,9 @@ DrawingPrintout::FrameSteps CMainFrame::PrintSteps(CMONTAKDoc* document, CMONTAK
 }
 
 void CMainFrame::OnFilePrint(wxCommandEvent& event) {
-  if (CommandOfWxId(event.GetId()) == kFilePrint3) {
+  if (CommandOfWxId(event.GetId()) == cmd::kFilePrintReport) {
     // The report run; the report window it opens prints the report.
-    wxCommandEvent report(wxEVT_MENU, WxCommandId(kReport));
+    wxCommandEvent report(wxEVT_MENU, WxCommandId(cmd::kResultsHidden));
     report.SetEventObject(this);
     ProcessWindowEvent(report);
     return;
@@ -149,12 +117,12 @@ void CMainFrame::OnFilePrintPreview(wxCommandEvent&) {
   actions.PrintSetup = [this] { RunPrintSetup(this, GetActiveDoc(), PrintSetupDialog); };
   actions.Reopen = [this] {
     if (!GetActiveDrawingView()) return;
-    wxCommandEvent again(wxEVT_MENU, WxCommandId(kFilePrintPreview2));
+    wxCommandEvent again(wxEVT_MENU, WxCommandId(cmd::kFilePrintPreview));
     OnFilePrintPreview(again);
   };
   actions.Print = [this] {
     if (!GetActiveDrawingView()) return;
-    wxCommandEvent print(wxEVT_MENU, WxCommandId(kFilePrint2));
+    wxCommandEvent print(wxEVT_MENU, WxCommandId(cmd::kFilePrint));
     OnFilePrint(print);
   };
   actions.RibbonMode = [] { return theApp().Settings.RibbonMode; };
@@ -172,7 +140,7 @@ void CMainFrame::OnFilePrintSetup(wxCommandEvent&) {
 
 void CMainFrame::OnPageSetup(wxCommandEvent& event) {
   // The ribbon's page-setup button in the preview category acts on the preview.
-  if (PreviewFrame* preview = GetPreviewFrame(); preview && CommandOfWxId(event.GetId()) == kPageSetupButton) {
+  if (PreviewFrame* preview = GetPreviewFrame(); preview && CommandOfWxId(event.GetId()) == cmd::kPageSetupButton) {
     preview->DoCommand(PreviewFrame::kPageSetup);
     return;
   }

@@ -27,18 +27,6 @@
 
 namespace {
 
-constexpr int kResults = 1010;            // report (dialog bar, menus)
-constexpr int kResultsHidden = 1141;      // as 1010, sent by the print-joint-system command
-constexpr int kReportAdd = 32796;         // report, open report windows stay
-constexpr int kReportAddHidden = 32865;   // as 32796
-constexpr int kReportBrowser = 32959;
-constexpr int kReportWord = 32960;
-constexpr int kReportWriter = 32961;
-constexpr int kLanguageMenu = 32969;
-constexpr int kReportGerman = 32970;
-constexpr int kReportEnglish = 32974;
-constexpr int kReportCroatian = 32973;
-constexpr int kRibbonCategoryReport = 3;
 // The most a report window waits for its page before it writes the PDF of target 4.
 constexpr int kPdfWaitMs = 60000;
 constexpr int kPdfPollMs = 50;
@@ -102,58 +90,27 @@ void CMainFrame::BindReportCommands() {
   };
   InstallBrowserWindowHooks();
 
-  auto on = [this](int command, auto handler) {
-    Bind(wxEVT_MENU, [handler](wxCommandEvent&) { handler(); }, WxCommandId(command));
-  };
-  auto rule = [this](int command, auto enabled) {
-    Bind(wxEVT_UPDATE_UI, [enabled](wxUpdateUIEvent& e) { e.Enable(enabled()); }, WxCommandId(command));
-  };
-  // Report: in ribbon mode the report category (which runs the report); in classic mode
-  // the report windows close first (1010) or stay (32796).
-  for (int command : {kResults, kResultsHidden})
-    on(command, [this] {
-      if (theApp().Settings.RibbonMode) return ShowRibbonCategory(kRibbonCategoryReport);
-      CloseReportWindows();
-      RunReport(false, true);
-    });
-  for (int command : {kReportAdd, kReportAddHidden})
-    on(command, [this] {
-      if (theApp().Settings.RibbonMode) return ShowRibbonCategory(kRibbonCategoryReport);
-      RunReport(false, true);
-    });
-  for (int command : {kResults, kReportAdd}) rule(command, [this] { return RuleA(); });
-  // The viewers: the target for this run only; the images of the last run stay.
-  const std::pair<int, int> viewers[] = {{kReportBrowser, Protocol::kBrowserProgram},
-                                         {kReportWord, Protocol::kWord},
-                                         {kReportWriter, Protocol::kOfficeWriter}};
-  for (auto [command, target] : viewers)
-    on(command, [this, target = target] {
-      CMONTAKDoc* document = GetActiveDoc();
-      if (!document) return;
-      const int stored = document->Report.Browser;
-      document->Report.Browser = target;
-      RunReport(false, false);
-      document->Report.Browser = stored;
-    });
-  // MS Word does not exist on this system.
-  rule(kReportWord, [] { return false; });
-  // The report language: the report again in a report window with images.
-  const std::pair<int, int> languages[] = {
-      {kReportGerman, kLanguageGerman}, {kReportEnglish, kLanguageEnglish}, {kReportCroatian, kLanguageCroatian}};
-  for (auto [command, language] : languages) {
-    on(command, [this, language = language] {
-      CMONTAKDoc* document = GetActiveDoc();
-      if (!document) return;
-      document->Report.Language = language;
-      RunReport(true, true);
-    });
-    Bind(wxEVT_UPDATE_UI, [this, language = language](wxUpdateUIEvent& e) {
-      const CMONTAKDoc* document = GetActiveDoc();
-      e.Enable(document != nullptr);
-      e.Check(document && document->Report.Language == language);
-    }, WxCommandId(command));
-  }
-  on(kLanguageMenu, [] {});
+}
+
+void CMainFrame::RunReportWith(int target) {
+  CMONTAKDoc* document = GetActiveDoc();
+  if (!document) return;
+  const int stored = document->Report.Browser;
+  document->Report.Browser = target;
+  RunReport(false, false);
+  document->Report.Browser = stored;
+}
+
+void CMainFrame::RunReportIn(int language) {
+  CMONTAKDoc* document = GetActiveDoc();
+  if (!document) return;
+  document->Report.Language = language;
+  RunReport(true, true);
+}
+
+bool CMainFrame::ReportLanguageIs(int language) const {
+  const CMONTAKDoc* document = GetActiveDoc();
+  return document && document->Report.Language == language;
 }
 
 CMainFrame::ReportCommandBinder::~ReportCommandBinder() { CBrowserView::RunReport = nullptr; }

@@ -11,16 +11,7 @@
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
 
-namespace {
-constexpr int kUpdates = 33036;
-constexpr int kTestUpdatePages = 1198;
-}  // namespace
-
 void CMainFrame::BindUpdateCommands() {
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnOpenUpdatePage(); }, WxCommandId(kUpdates));
-  Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(theApp().Settings.UpdateAvailable); },
-       WxCommandId(kUpdates));
-  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnTestUpdatePages(); }, WxCommandId(kTestUpdatePages));
   OpenUpdateAddress = [](const std::string& url) { return wxLaunchDefaultBrowser(wxString::FromUTF8(url)); };
   // The about box's button runs the check of this window.
   update::SetCheckForUpdates([this](bool show) { CheckForUpdates(show); });

@@ -1,0 +1,403 @@
+// The command table of the main window and the one place that binds it.
+#include "ui/CommandTable.h"
+
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <utility>
+
+#include "app/AppCommands.h"
+#include "app/InterfaceLanguage.h"
+#include "app/MONTAK.h"
+#include "document/MONTAKDoc.h"
+#include "document/MONTAKView.h"
+#include "input/PropSheet.h"
+#include "report/Protocol.h"
+#include "ui/ChildFrm.h"
+#include "ui/CommandIds.h"
+#include "ui/DrawingWindow.h"
+#include "ui/MainFrm.h"
+#include "ui/PgSpDlg.h"
+#include "ui/PreviewFrame.h"
+#include "ui/PrInfo.h"
+#include "ui/SettingsDlgs.h"
+
+namespace {
+
+using Frame = CMainFrame;
+using Event = wxCommandEvent;
+constexpr auto kFrame = CommandTarget::kFrame;
+constexpr auto kDocument = CommandTarget::kDocument;
+constexpr auto kReport = CommandTarget::kReport;
+constexpr auto kActiveWindow = CommandTarget::kActiveWindow;
+constexpr auto kJointSystem = CommandTarget::kJointSystem;
+
+// The ribbon's report category.
+constexpr int kRibbonCategoryReport = 3;
+
+}  // namespace
+
+std::vector<CommandRow> CMainFrame::MakeCommandTable() {
+  using namespace cmd;
+  constexpr auto a = [](const Frame& f) { return f.RuleA(); };
+  constexpr auto b = [](const Frame& f) { return f.RuleB(); };
+  constexpr auto printOrPreview = [](const Frame& f) { return f.preview_ || f.RuleA(); };
+  constexpr auto twoViews = [](const Frame& f) { return f.CountDocumentViews() >= 2 && f.RuleB(); };
+  constexpr auto previewOpen = [](const Frame& f) { return f.preview_ != nullptr; };
+  constexpr auto open = [](Frame& f, Event&) {
+    const std::string path = f.AskPath(false);
+    if (!path.empty()) f.OpenDocument(path);
+  };
+  constexpr auto print = [](Frame& f, Event& e) { f.OnFilePrint(e); };
+  constexpr auto pageSetup = [](Frame& f, Event& e) { f.OnPageSetup(e); };
+  constexpr auto pdf = [](Frame& f, Event& e) { f.OnPrintPdf(e); };
+  constexpr auto input = [](Frame& f, Event&) { f.OnInput(); };
+  constexpr auto about = [](Frame& f, Event&) { f.OnAppAbout(); };
+  constexpr auto development = [](Frame& f, Event&) { f.OnSoftwareDevelopment(); };
+  constexpr auto display = [](Frame& f, Event& e) { f.OnDisplaySwitch(CommandOfWxId(e.GetId())); };
+  // A display switch: off while the page that draws in its place shows.
+  constexpr auto displayOn = [](const Frame& f) { return f.RuleC(); };
+  constexpr auto displayOnBesideShear = [](const Frame& f) { return !f.IsShearPageVisible() && f.RuleC(); };
+  constexpr auto displayOnBesideSystem = [](const Frame& f) { return !f.IsSystemPageVisible() && f.RuleC(); };
+  // Report: in ribbon mode the report category (which runs the report); in classic mode
+  // the report windows close first (1010) or stay (32796).
+  constexpr auto results = [](Frame& f, Event&) {
+    if (theApp().Settings.RibbonMode) return f.ShowRibbonCategory(kRibbonCategoryReport);
+    f.CloseReportWindows();
+    f.RunReport(false, true);
+  };
+  constexpr auto reportAdd = [](Frame& f, Event&) {
+    if (theApp().Settings.RibbonMode) return f.ShowRibbonCategory(kRibbonCategoryReport);
+    f.RunReport(false, true);
+  };
+  constexpr auto toolBars = [](Frame& f, Event&) { f.ShowPane(f.GetMainToolBar(), !f.IsMainToolBarVisible()); };
+  constexpr auto toolBarsShown = [](const Frame& f) { return f.IsMainToolBarVisible(); };
+
+  std::vector<CommandRow> rows = {
+      // File and program.
+      {kFileNew2, "New", kDocument, [](Frame& f, Event&) { f.NewDocument(); }, b},
+      {kFileOpen2, "Open", kDocument, open, b},
+      {kFileSave2, "Save", kDocument, [](Frame& f, Event&) { f.SaveDocument(); }, a},
+      {kFileSaveAs2, "Save as", kDocument, [](Frame& f, Event&) { f.SaveDocumentAs(); }, a},
+      {kFileClose2, "Close", kDocument, [](Frame& f, Event&) { f.CloseDocument(); }, a},
+      {kFileNew, "New (framework)", kDocument, [](Frame& f, Event&) { f.NewDocument(); }, b},
+      {kFileOpen, "Open (framework)", kDocument, open, b},
+      {kExportDxf, "DXF export", kDocument,
+       [](Frame& f, Event&) {
+         if (f.document_) f.document_->OnFileExportDxf();
+       },
+       a},
+      {kAppExit, "Exit", kFrame, [](Frame& f, Event&) { f.Close(); }},
+      {kAdminMode, "Administrator mode", kFrame, [](Frame& f, Event&) { f.OnAdminMode(); }},
+      {kCompanyHeader, "Company header", kFrame, [](Frame& f, Event&) { f.OnCompanyHeader(); }},
+      {kLanguageStandard, "Default language", kFrame, [](Frame& f, Event&) { f.OnDefaultLanguage(); }, a},
+      {cmd::kLanguageGerman, "German interface", kFrame,
+       [](Frame& f, Event&) {
+         if (theApp().GuiLanguage != ::kLanguageGerman) f.SwitchGuiLanguage("-de");
+       },
+       a, [](const Frame&) { return theApp().GuiLanguage == ::kLanguageGerman; }},
+      {cmd::kLanguageEnglish, "English interface", kFrame,
+       [](Frame& f, Event&) {
+         if (theApp().GuiLanguage != ::kLanguageEnglish) f.SwitchGuiLanguage("-en");
+       },
+       a, [](const Frame&) { return theApp().GuiLanguage == ::kLanguageEnglish; }},
+      {cmd::kLanguageCroatian, "Croatian interface", kFrame,
+       [](Frame& f, Event&) {
+         if (theApp().GuiLanguage != ::kLanguageCroatian) f.SwitchGuiLanguage("-hr");
+       },
+       a, [](const Frame&) { return theApp().GuiLanguage == ::kLanguageCroatian; }},
+      {kInterfaceLanguageMenu, "Interface language (ribbon list)", kFrame},
+      // Printing and export.
+      {kFilePrint, "Print drawing", kFrame, print, printOrPreview},
+      {kFilePrintReport, "Print joint system", kReport, print, a},
+      {kFilePrintPreview, "Print preview", kFrame, [](Frame& f, Event& e) { f.OnFilePrintPreview(e); }, a},
+      {kFilePrintSetup, "Print setup", kFrame, [](Frame& f, Event& e) { f.OnFilePrintSetup(e); }, a},
+      {kPageSetupButton, "Page setup (button)", kFrame, pageSetup, printOrPreview},
+      {kPageSetup, "Page setup", kFrame, pageSetup, a},
+      {kPageSetupReport, "Page setup of the report", kFrame,
+       [](Frame& f, Event&) { f.OpenPageSetup(PageSetupMode::kReport); }, a},
+      {kExportPdf, "PDF export", kFrame, pdf, a},
+      {kExportPdfReport, "PDF", kFrame, pdf, a},
+      {kCopyDrawing, "Copy drawing", kFrame},
+      {kPreviewClose, "Close print preview", kFrame,
+       [](Frame& f, Event&) {
+         if (PreviewFrame* preview = f.GetPreviewFrame()) preview->DoCommand(PreviewFrame::kClose);
+       },
+       previewOpen},
+      {kPreviewZoomIn, "Print preview larger", kFrame,
+       [](Frame& f, Event&) {
+         if (PreviewFrame* preview = f.GetPreviewFrame()) preview->DoCommand(PreviewFrame::kZoomIn);
+       },
+       previewOpen},
+      {kPreviewZoomOut, "Print preview smaller", kFrame,
+       [](Frame& f, Event&) {
+         if (PreviewFrame* preview = f.GetPreviewFrame()) preview->DoCommand(PreviewFrame::kZoomOut);
+       },
+       previewOpen},
+      {kPreviewPrintSetup, "Print preview's print setup", kFrame,
+       [](Frame& f, Event&) {
+         if (PreviewFrame* preview = f.GetPreviewFrame()) preview->DoCommand(PreviewFrame::kPrintSetup);
+       },
+       previewOpen},
+      // Input and settings windows.
+      {kSystem, "Input", kFrame, input,
+       [](const Frame& f) { return f.RuleA() && !f.IsSystemPageVisible() && !f.IsShearPageVisible(); }},
+      {kSystemDialogBar, "Input (dialog bar)", kFrame, input, a},
+      // Project settings: modal in the classic interface, a pane made again in the ribbon.
+      {kSettingsProject, "Project settings", kDocument,
+       [](Frame& f, Event&) {
+         if (!f.GetActiveDoc()) return;
+         if (theApp().Settings.RibbonMode) {
+           if (PrInfo* dialog = PrInfo::ShowInPane(f, f.m_projectInfoDlg))
+             f.AddSettingsDialog(dialog, [dialog] { dialog->OnCancel(); });
+         } else
+           PrInfo::RunClassic(f);
+       },
+       a},
+      // Report settings: the report-format sheet in place of the other sheets.
+      {kSettingsReport, "Report settings", kFrame,
+       [](Frame& f, Event&) {
+         if (!f.GetActiveDoc()) return;
+         f.HidePropertySheets();
+         f.m_reportFormatSheet.Create();
+       },
+       a},
+      {kSettingsApplication, "View settings", kFrame,
+       [](Frame& f, Event&) { OpenViewSettings(f, f.m_viewSettingsDlg); }, a},
+      {kSettingsAnalysis, "Analysis settings", kFrame,
+       [](Frame& f, Event&) { OpenAnalysisSettings(f, f.m_analysisSettingsDlg); }, a},
+      {kSettingsFiles, "File settings", kFrame, [](Frame& f, Event&) { OpenFileSettings(f, f.m_fileSettingsDlg); },
+       a},
+      // Windows.
+      {kWindowNew, "New window", kFrame, [](Frame& f, Event&) { f.OnWindowNew(); },
+       [](const Frame& f) { return f.CountDocumentViews() >= 1 && f.RuleB(); }},
+      {kWindowOne, "One window", kFrame, [](Frame& f, Event&) { f.OnWindowOne(); }, a},
+      {kWindowFour, "Four windows", kFrame, [](Frame& f, Event&) { f.OnWindowFour(); }, twoViews},
+      // The framework's window arrangements: no menu sends them.
+      {kWindowArrange, "Arrange icons", kFrame, nullptr, twoViews},
+      {kWindowCascade, "Cascade", kFrame, nullptr, twoViews},
+      {kWindowTileHorz, "Tile horizontally", kFrame, nullptr, twoViews},
+      {kWindowTileVert, "Tile vertically", kFrame, nullptr, twoViews},
+      // The dialog bar's hidden button steps to the next window and zooms its drawing to
+      // the whole drawing.
+      {kNextWindowZoomAll, "Next window, zoom all", kFrame,
+       [](Frame& f, Event&) {
+         if (f.GetChildFrames().size() > 1) f.ActivateNext();
+         if (CChildFrame* child = f.GetActiveChildFrame())
+           if (!child->IsReportMode()) child->GetDrawingWindow()->OnViewCommand(CMONTAKView::kZoomAll);
+       }},
+      {kCloseReportView, "Close report view", kActiveWindow},
+      // Display switches of the document and DirectInput.
+      {kDrawReinf, "Reinforcement", kDocument, display, displayOn,
+       [](const Frame& f) { return f.DisplayIsOn(DisplayFlags::kReinforcement); }},
+      {kDrawVed, "Shear force distribution", kDocument, display, displayOnBesideSystem,
+       [](const Frame& f) { return f.DisplayIsOn(DisplayFlags::kShearDiagram); }},
+      {kDrawMontak, "Element", kDocument, display, displayOn,
+       [](const Frame& f) { return f.DisplayIsOn(DisplayFlags::kElement); }},
+      {kDrawMontakText, "Element text", kDocument, display, displayOnBesideShear,
+       [](const Frame& f) { return f.DisplayIsOn(DisplayFlags::kElementText); }},
+      {kDrawDim, "Dimensions", kDocument, display, displayOnBesideShear,
+       [](const Frame& f) { return f.DisplayIsOn(DisplayFlags::kDimensions); }},
+      {kDrawDimAdd, "Additional dimensions", kDocument, display, displayOnBesideShear,
+       [](const Frame& f) { return f.DisplayIsOn(DisplayFlags::kExtraDimensions); }},
+      {kDrawAddText, "Additional text", kDocument, display, displayOnBesideShear,
+       [](const Frame& f) { return f.DisplayIsOn(DisplayFlags::kExtraText); }},
+      {kDirectInput, "Direct input", kFrame, [](Frame& f, Event&) { f.OnDirectInput(); }, displayOnBesideShear,
+       [](const Frame&) { return theApp().View.DirectInput; }},
+      // User texts.
+      {kText, "Text", kDocument, [](Frame& f, Event&) { f.OnTextNew(); },
+       [](const Frame& f) { return !f.IsTextPageVisible() && f.RuleC(); }},
+      {kTextEdit, "Edit text", kDocument, [](Frame& f, Event&) { f.OnTextEdit(); }},
+      {kTextDelete, "Delete text", kDocument, [](Frame& f, Event&) { f.OnTextDelete(); }},
+      // Reports.
+      {kResults, "Report", kReport, results, a},
+      {kResultsHidden, "Report (print joint system)", kReport, results},
+      {kReportAdd, "Report, windows stay", kReport, reportAdd, a},
+      {kReportAddHidden, "Report, windows stay (hidden)", kReport, reportAdd},
+      // The viewers: the target for this run only; the images of the last run stay.
+      {kReportBrowser, "Report in the browser", kReport,
+       [](Frame& f, Event&) { f.RunReportWith(Protocol::kBrowserProgram); }},
+      // MS Word does not exist on this system.
+      {kReportWord, "Report in MS Word", kReport, [](Frame& f, Event&) { f.RunReportWith(Protocol::kWord); },
+       [](const Frame&) { return false; }},
+      {kReportWriter, "Report in Writer", kReport,
+       [](Frame& f, Event&) { f.RunReportWith(Protocol::kOfficeWriter); }},
+      // The report language: the report again in a report window with images.
+      {kReportGerman, "German report", kReport, [](Frame& f, Event&) { f.RunReportIn(::kLanguageGerman); },
+       [](const Frame& f) { return f.GetActiveDoc() != nullptr; },
+       [](const Frame& f) { return f.ReportLanguageIs(::kLanguageGerman); }},
+      {kReportEnglish, "English report", kReport, [](Frame& f, Event&) { f.RunReportIn(::kLanguageEnglish); },
+       [](const Frame& f) { return f.GetActiveDoc() != nullptr; },
+       [](const Frame& f) { return f.ReportLanguageIs(::kLanguageEnglish); }},
+      {kReportCroatian, "Croatian report", kReport, [](Frame& f, Event&) { f.RunReportIn(::kLanguageCroatian); },
+       [](const Frame& f) { return f.GetActiveDoc() != nullptr; },
+       [](const Frame& f) { return f.ReportLanguageIs(::kLanguageCroatian); }},
+      // The ribbon's report-language list: its items are the language commands.
+      {kReportLanguageMenu, "Report language (ribbon list)", kReport, [](Frame&, Event&) {}},
+      // About, help, updates.
+      {kAppAbout, "About", kFrame, about},
+      {kAppAboutRibbon, "About (ribbon)", kFrame, about},
+      {kDialogBarLogo, "About (dialog bar logo)", kFrame, about},
+      {kSoftwareDevelopment, "Software development", kFrame, development},
+      {kSoftwareDevelopmentHidden, "Software development (hidden)", kFrame, development},
+      {kHelpTopics, "Help topics", kFrame},
+      {kLicence, "Licence agreement", kFrame},
+      {kUpdates, "Updates", kFrame, [](Frame& f, Event&) { f.OnOpenUpdatePage(); },
+       [](const Frame&) { return theApp().Settings.UpdateAvailable; }},
+      {kTestUpdatePages, "Test the update pages", kFrame, [](Frame& f, Event&) { f.OnTestUpdatePages(); }},
+      // Design code: Eurocode is chosen, SIA cannot be chosen.
+      {kDesignCodeMenu, "Design code (ribbon list)", kFrame},
+      {kDesignEurocode, "Eurocode", kDocument,
+       [](Frame& f, Event&) {
+         theApp().Settings.DesignCode = 0;
+         // Every result follows the design code.
+         if (CMONTAKDoc* doc = f.GetActiveDoc()) {
+           doc->DesignAllJoints();
+           f.UpdateAllViews(*doc);
+         }
+         f.RefreshDialogBar();
+       },
+       a, [](const Frame&) { return theApp().Settings.DesignCode == 0; }},
+      {kDesignSia, "SIA", kDocument, nullptr, [](const Frame&) { return false; }},
+      // Bars.
+      {kMenuBar, "Menu bar", kFrame,
+       [](Frame& f, Event&) {
+         f.MenuBarVisible = !f.MenuBarVisible;
+         f.UpdateMenuBar();
+       },
+       nullptr, [](const Frame& f) { return f.GetMenuBar() != nullptr; }},
+      {kZoomBar, "Zoom bar", kFrame,
+       [](Frame& f, Event&) {
+         if (!f.GetActiveChildFrame()) return;
+         theApp().ZoomBarShown = !theApp().ZoomBarShown;
+         f.UpdateChildToolbars();
+       },
+       nullptr,
+       [](const Frame& f) {
+         CChildFrame* child = f.GetActiveChildFrame();
+         return child && child->ZoomToolBar && child->ZoomToolBar->IsShown();
+       }},
+      {kDialogBarSwitch, "Dialog bar", kFrame,
+       [](Frame& f, Event&) {
+         theApp().DialogBarShown = !theApp().DialogBarShown;
+         f.ShowPane(f.GetDialogBar(), !f.IsDialogBarVisible());
+         if (f.IsDialogBarVisible()) f.RefreshDialogBar();
+       },
+       nullptr, [](const Frame& f) { return f.IsDialogBarVisible(); }},
+      // Toolbars (32794, and the framework's 59392 of menu 128): the switch stays as it
+      // is, so the next ShowBars brings the toolbar back.
+      {kToolBars, "Toolbars", kFrame, toolBars, nullptr, toolBarsShown},
+      {kViewToolBar, "Toolbar", kFrame, toolBars, nullptr, toolBarsShown},
+      {kViewStatusBar, "Status bar", kFrame,
+       [](Frame& f, Event&) {
+         if (wxStatusBar* bar = f.GetStatusBar()) {
+           bar->Show(!bar->IsShown());
+           f.SendSizeEvent();
+         }
+       },
+       nullptr, [](const Frame& f) { return f.GetStatusBar() && f.GetStatusBar()->IsShown(); }},
+      // Ribbons or Toolbars only shows the interface mode.
+      {kRibbonsOrToolbars, "Ribbons or toolbars", kFrame, nullptr, nullptr,
+       [](const Frame&) { return theApp().Settings.RibbonMode; }},
+      {kRecentList, "Recent joint systems (ribbon list)", kFrame},
+      {kPopupClose, "Close (pop-up window)", kFrame},
+      // The joint systems and their galleries: their own handlers.
+      {kSystemA, "System a", kJointSystem},
+      {kSystemB, "System b", kJointSystem},
+      {kSystemC, "System c", kJointSystem},
+      {kSystemD, "System d", kJointSystem},
+      {kSystemE, "System e", kJointSystem},
+      {kSystemF, "System f", kJointSystem},
+      {cmd::kSystemCorbel, "Corbel", kJointSystem},
+      {kSystemMenu, "Joint system (menu)", kFrame, nullptr, [](const Frame&) { return true; }},
+      {kGalleryAlong, "Gallery vEd along the joint", kJointSystem},
+      {kGalleryAcross, "Gallery vEd across the joint", kJointSystem},
+      {kGalleryCorbel, "Gallery corbel", kJointSystem},
+      // The report view's own commands.
+      {kReportReload, "Reload report", kActiveWindow},
+      {kReportPrint, "Print report", kActiveWindow},
+      {kReportPlain, "Plain report", kActiveWindow},
+      {kReportFramed, "Framed report", kActiveWindow},
+      {kReportSelectAll, "Select all", kActiveWindow},
+      {kReportSource, "HTML source", kActiveWindow},
+      {kReportPreview, "Report print preview", kActiveWindow},
+      {kReportDirectPrint, "Report direct print", kActiveWindow},
+      {kReportPrintPreview, "Report print preview (framework)", kActiveWindow},
+      {kEditCopy, "Copy", kActiveWindow},
+      {kEditFind, "Find", kActiveWindow},
+  };
+  // Looks: the palette follows at once; the current look shows checked and cannot be chosen.
+  static const char* const kLookNames[] = {"Office 2003",  "VS 2005",      "VS 2008",       "Office blue",
+                                           "Office black", "Office silver", "Office aqua", "Windows 7"};
+  static_assert(kLookLast - kLookFirst + 1 == std::size(kLookNames));
+  constexpr auto lookRules = []<int... offsets>(std::integer_sequence<int, offsets...>) {
+    using Rule = bool (*)(const Frame&);
+    struct Rules {
+      Rule current[sizeof...(offsets)];
+      Rule other[sizeof...(offsets)];
+    };
+    return Rules{{[](const Frame&) { return theApp().Settings.ApplicationLook == kLookFirst + offsets; }...},
+                 {[](const Frame&) { return theApp().Settings.ApplicationLook != kLookFirst + offsets; }...}};
+  }(std::make_integer_sequence<int, kLookLast - kLookFirst + 1>());
+  for (int look = kLookFirst; look <= kLookLast; ++look)
+    rows.push_back({look, kLookNames[look - kLookFirst], kFrame,
+                    [](Frame& f, Event& e) {
+                      const int chosen = CommandOfWxId(e.GetId());
+                      theApp().Settings.ApplicationLook = chosen;
+                      f.ApplyLook(chosen);
+                    },
+                    lookRules.other[look - kLookFirst], lookRules.current[look - kLookFirst]});
+  // Recent files of the ribbon's list, the classic File menus and the context menu.
+  static const char* const kRecentNames[] = {"Recent file 1", "Recent file 2", "Recent file 3", "Recent file 4",
+                                             "Recent file 5", "Recent file 6", "Recent file 7", "Recent file 8"};
+  for (int i = 0; i < RecentFileList::kMaxRecentFiles; ++i)
+    rows.push_back({kRecentFile1 + i, kRecentNames[i], kDocument,
+                    [](Frame& f, Event& e) { f.OnOpenRecentFile(CommandOfWxId(e.GetId()) - kRecentFile1); },
+                    nullptr, nullptr});
+  // The drawing view's commands (zoom, view points, redraw) in the range the document
+  // window routes; the report view takes the zoom commands it knows.
+  static const std::map<int, const char*> kViewNames = {
+      {22771, "Plan and section"}, {22772, "XZ view"},        {22773, "YZ view"},
+      {22774, "Isometric view"},   {22775, "3D view"},        {CMONTAKView::kViewLeftLeft, "View point left"},
+      {CMONTAKView::kViewRightRight, "View point right"},     {CMONTAKView::kViewUpUp, "View point up"},
+      {CMONTAKView::kViewDownDown, "View point down"},        {CMONTAKView::kZoomNext, "Zoom next"},
+      {CMONTAKView::kZoomEnlarge, "Enlarge"},                 {CMONTAKView::kZoomDynamic, "Zoom dynamic"},
+      {CMONTAKView::kZoomShrink, "Shrink"},                   {CMONTAKView::kZoomAll, "Zoom all"},
+      {CMONTAKView::kZoomWindow, "Zoom window"},              {CMONTAKView::kZoomPrevious, "Zoom previous"},
+      {CMONTAKView::kZoomToScale, "Zoom to scale"},           {CMONTAKView::kZoomExtents, "Zoom extents"},
+      {CMONTAKView::kRedraw, "Redraw"},                       {CMONTAKView::kViewLeft, "Left"},
+      {CMONTAKView::kViewRight, "Right"},                     {CMONTAKView::kViewUp, "Up"},
+      {CMONTAKView::kViewDown, "Down"}};
+  for (const auto& [id, name] : kViewNames) rows.push_back({id, name, kActiveWindow, nullptr, nullptr, nullptr});
+  std::sort(rows.begin(), rows.end(), [](const CommandRow& x, const CommandRow& y) { return x.id < y.id; });
+  return rows;
+}
+
+const std::vector<CommandRow>& CommandTable() {
+  static const std::vector<CommandRow> table = CMainFrame::MakeCommandTable();
+  return table;
+}
+
+const CommandRow* FindCommandRow(int command) {
+  const std::vector<CommandRow>& table = CommandTable();
+  const auto row = std::lower_bound(table.begin(), table.end(), command,
+                                    [](const CommandRow& r, int id) { return r.id < id; });
+  return row != table.end() && row->id == command ? &*row : nullptr;
+}
+
+void CMainFrame::BindCommandTable() {
+  for (const CommandRow& row : CommandTable()) {
+    // The joint systems bind their own; the document window routes its view's commands.
+    if (row.target == CommandTarget::kJointSystem || row.target == CommandTarget::kActiveWindow) continue;
+    const int id = WxCommandId(row.id);
+    if (row.run) Bind(wxEVT_MENU, [this, run = row.run](wxCommandEvent& e) { run(*this, e); }, id);
+    if (row.enabled || row.checked)
+      Bind(wxEVT_UPDATE_UI, [this, enabled = row.enabled, checked = row.checked](wxUpdateUIEvent& e) {
+        if (enabled) e.Enable(enabled(*this));
+        if (checked) e.Check(checked(*this));
+      }, id);
+  }
+}

@@ -1,0 +1,225 @@
+// The command table against the resources: every command of the menus, ribbon and toolbars
+// of both resource sets has a row and a handler, and every enabled command with a handler
+// changes something one can see when the frame runs it on an open document.
+#include <wx/clipbrd.h>
+#include <wx/dialog.h>
+#include <wx/modalhook.h>
+#include <wx/toolbar.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "GuiTesting.h"
+#include "document/MONTAKDoc.h"
+#include "document/MONTAKView.h"
+#include "ui/ChildFrm.h"
+#include "ui/CommandTable.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The command ids of the menus, ribbon buttons and tools of one XRC folder.
+std::set<int> CommandsOfResources(const fs::path& folder) {
+  std::set<int> ids;
+  const std::regex item(R"re(<object class="(wxMenuItem|button|tool)" name="([0-9]+)")re");
+  for (const char* file : {"menus.xrc", "ribbon.xrc", "toolbars.xrc"}) {
+    std::ifstream in(folder / file);
+    EXPECT_TRUE(in) << (folder / file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string xrc = text.str();
+    for (std::sregex_iterator it(xrc.begin(), xrc.end(), item), end; it != end; ++it) ids.insert(std::stoi((*it)[2]));
+  }
+  return ids;
+}
+
+struct ResourceSetCase {
+  const char* name;
+  const char* folder;  // below the source folder
+  size_t commands;     // distinct command ids of its menus, ribbon and toolbars
+};
+const ResourceSetCase kResourceSets[] = {
+    {"German, built in", "program/ui/resources", 99},
+    {"English archive", "resources-en/xrc", 99},
+};
+
+// Commands of the resources that nothing handles today: they show, and do nothing.
+const std::set<int> kNoHandlerToday = {
+    cmd::kHelpTopics,          // the help topics: no help window is bound to the command
+    cmd::kCopyDrawing,         // the drawing to the clipboard: not made yet
+    cmd::kLicence,             // the licence agreement
+    cmd::kPopupClose,          // the pop-up window's own close button; the menu item does nothing
+    cmd::kInterfaceLanguageMenu, cmd::kDesignCodeMenu, cmd::kRecentList,  // the ribbon's lists open by their arrow
+    cmd::kRibbonsOrToolbars,   // shows the interface mode only
+};
+
+bool HasHandler(const CommandRow& row) {
+  return row.run || row.target == CommandTarget::kActiveWindow || row.target == CommandTarget::kJointSystem;
+}
+
+TEST(CommandTableTest, IdsAreUniqueAndNamed) {
+  std::set<int> seen;
+  for (const CommandRow& row : CommandTable()) {
+    SCOPED_TRACE(row.name);
+    EXPECT_TRUE(seen.insert(row.id).second) << row.id;
+    EXPECT_NE(std::string(row.name), "");
+    EXPECT_EQ(FindCommandRow(row.id), &row);
+  }
+}
+
+TEST(CommandTableTest, EveryResourceCommandHasARowAndAHandler) {
+  for (const ResourceSetCase& set : kResourceSets) {
+    SCOPED_TRACE(set.name);
+    const std::set<int> ids = CommandsOfResources(fs::path(MONTAK_SOURCE_DIR) / set.folder);
+    EXPECT_EQ(ids.size(), set.commands);
+    for (int id : ids) {
+      const CommandRow* row = FindCommandRow(id);
+      ASSERT_NE(row, nullptr) << "no row for command " << id;
+      if (kNoHandlerToday.count(id)) continue;
+      EXPECT_TRUE(HasHandler(*row)) << row->name << " (" << id << ") has no handler";
+    }
+  }
+}
+
+// Records each modal dialog and closes it at once (Cancel).
+class DialogRecorder : public wxModalDialogHook {
+public:
+  DialogRecorder() { Register(); }
+  ~DialogRecorder() override { Unregister(); }
+  int shown = 0;
+
+protected:
+  int Enter(wxDialog*) override {
+    ++shown;
+    return wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+// What a command can change that one sees.
+struct Observed {
+  bool modified = false;
+  int system = 0, drawings = 0, designRuns = 0;
+  int children = 0;
+  wxWindow* active = nullptr;
+  int topWindows = 0;
+  double zoom = 0.0;
+  DisplayFlags display;
+  bool directInput = false;
+  int look = 0;
+  bool menuBar = false, toolBar = false, dialogBar = false, statusBar = false;
+  int reportLanguage = 0;
+  int category = -1;
+  bool zoomBar = false;
+  bool inputSheet = false, reportFormatSheet = false, textSheet = false;
+  bool operator==(const Observed&) const = default;
+};
+
+Observed Observe(CMainFrame& frame) {
+  Observed o;
+  if (CMONTAKDoc* doc = frame.GetDocument()) {
+    o.modified = doc->IsModified();
+    o.system = doc->SelJoint;
+    o.drawings = doc->Drawings.GetCount();
+    o.designRuns = doc->GetDesignRunCount();
+    o.display = doc->CurrentDisplay;
+    o.reportLanguage = doc->Report.Language;
+  }
+  o.children = static_cast<int>(frame.GetChildFrames().size());
+  o.active = frame.GetActiveChildFrame();
+  o.topWindows = static_cast<int>(wxTopLevelWindows.GetCount());
+  if (CMONTAKView* view = frame.GetActiveDrawingView())
+    if (const Zoom* zoom = view->GetCurrentZoom()) o.zoom = zoom->Factor;
+  o.directInput = theApp().View.DirectInput;
+  o.look = theApp().Settings.ApplicationLook;
+  o.menuBar = frame.GetMenuBar() != nullptr;
+  o.toolBar = frame.IsMainToolBarVisible();
+  o.dialogBar = frame.IsDialogBarVisible();
+  o.statusBar = frame.GetStatusBar() && frame.GetStatusBar()->IsShown();
+  o.category = frame.GetActiveCategoryIndex();
+  if (CChildFrame* child = frame.GetActiveChildFrame())
+    o.zoomBar = child->ZoomToolBar && child->ZoomToolBar->IsShown();
+  o.inputSheet = frame.m_inputSheet.IsPaneShown();
+  o.reportFormatSheet = frame.m_reportFormatSheet.IsPaneShown();
+  o.textSheet = frame.m_textSheet.IsPaneShown();
+  return o;
+}
+
+bool Enabled(CMainFrame& frame, int command) {
+  wxUpdateUIEvent update(WxCommandId(command));
+  update.SetEventObject(&frame);
+  frame.GetEventHandler()->ProcessEvent(update);
+  return !update.GetSetEnabled() || update.GetEnabled();
+}
+
+// Commands the walk leaves out, each for its reason: they end or restart the program, or
+// close the document the walk runs on; edit and delete act on the user text whose context
+// menu (the only place they show) was opened, and the walk opens none; One window has
+// nothing to close in the walk's one drawing window, already zoomed to the whole drawing.
+const std::set<int> kNotDriven = {
+    cmd::kAppExit,      cmd::kFileClose2,  cmd::kLanguageGerman, cmd::kLanguageEnglish, cmd::kLanguageCroatian,
+    cmd::kTextEdit,     cmd::kTextDelete,  cmd::kWindowOne,
+};
+
+// Commands that show enabled and change nothing one sees today.
+const std::set<int> kDoNothingToday = {
+    cmd::kReportLanguageMenu,  // the ribbon's report-language list: its items do the work
+    cmd::kSystemMenu,          // the joint-system menu: its items do the work
+};
+
+class CommandTableFrameTest : public EnglishClassicFrameTest {};
+
+TEST_F(CommandTableFrameTest, EveryEnabledCommandChangesWhatOneSees) {
+  const fs::path scratch = fs::temp_directory_path() / "montak-command-table";
+  fs::remove_all(scratch);
+  fs::create_directories(scratch);
+  int written = 0;
+  int asked = 0;  // file dialogs and viewers the frame asked for
+  auto nextFile = [&](const char* extension) {
+    return (scratch / ("file" + std::to_string(++written) + extension)).string();
+  };
+  frame_->AskPath = [&](bool save) {
+    ++asked;
+    return save ? nextFile(".mtk") : std::string();
+  };
+  frame_->DxfDialog = [&](const std::string&) { return nextFile(".dxf"); };
+  frame_->AskPdfPath = [&](const std::string&) { return nextFile(".pdf"); };
+  frame_->OpenInWriter = [&](const std::string&) { return ++asked, true; };
+  frame_->StartBrowser = [&](const std::string&, const std::string&) { return ++asked, true; };
+  frame_->StartProcess = [](const std::vector<std::string>&) { return false; };
+  frame_->OpenUpdateAddress = [](const std::string&) { return true; };
+  MessageRecorder messages;
+  DialogRecorder dialogs;
+
+  const std::set<int> ids = CommandsOfResources(fs::path(MONTAK_SOURCE_DIR) / "resources-en/xrc");
+  std::vector<std::string> silent;
+  for (int id : ids) {
+    const CommandRow* row = FindCommandRow(id);
+    if (!row || !row->run || kNotDriven.count(id) || !frame_ || !frame_->GetDocument()) continue;
+    if (!Enabled(*frame_, id)) continue;
+    SCOPED_TRACE(row->name);
+    const Observed before = Observe(*frame_);
+    const int dialogsBefore = dialogs.shown;
+    const size_t messagesBefore = messages.infos.size() + messages.warnings.size() + messages.questions.size();
+    const int filesBefore = written;
+    const int askedBefore = asked;
+    SendCommand(*frame_, id);
+    Settle();
+    const bool changed = !(Observe(*frame_) == before) || dialogs.shown != dialogsBefore || written != filesBefore || asked != askedBefore ||
+                         messages.infos.size() + messages.warnings.size() + messages.questions.size() != messagesBefore;
+    if (!changed) silent.push_back(std::to_string(id) + " " + row->name);
+    EXPECT_EQ(changed, !kDoNothingToday.count(id)) << row->name << " (" << id << ")";
+    // Back to one drawing window for the next command.
+    frame_->ClosePrintPreview();
+    frame_->CloseReportWindows();
+    frame_->HidePropertySheets();
+    Settle();
+  }
+  for (const std::string& name : silent) std::printf("[ silent   ] %s\n", name.c_str());
+  fs::remove_all(scratch);
+}
+
+}  // namespace
