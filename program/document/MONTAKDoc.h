@@ -58,7 +58,6 @@ public:
   // --- Life cycle (DocumentLifecycle.cpp) ---
   // Sets the modified flag, and nothing else.
   void SetModifiedFlag(bool modified = true) override { modified_ = modified; }
-  void SetModifiedOnly(bool modified = true) { modified_ = modified; }
   bool IsModified() const { return modified_; }
 
   // --- Design runs ---

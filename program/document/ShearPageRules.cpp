@@ -252,15 +252,6 @@ std::string ShearDesignResultText(CJoint& joint) {
   return joint.ShearReinfType == kShearReinfBars ? joint.GetBarResultText() : joint.GetQSRResultText();
 }
 
-std::string RunShearDesign(CJoint& joint) {
-  if (joint.ShearReinfType == kShearReinfBars) {
-    joint.DesignShearBars();
-    return joint.GetBarResultText();
-  }
-  joint.DesignShearQSR();
-  return joint.GetQSRResultText();
-}
-
 const std::vector<ShearPageValueRow>& ShearPageValueRows() {
   static const std::vector<ShearPageValueRow> rows = {
       {"asw", 1092, 0, 1090, 1091, "cm\u00B2/m", &ShearPageValues::asw,

@@ -129,8 +129,6 @@ bool ChangeLinePoint(Function& line, int selected, int selectedCount, double x, 
 // and the index never lies outside the list (0 in an emptied one).
 bool RemoveLinePoint(Function& line, int& selected);
 
-// The shear design of the joint for the page: the bars for kind 1, else the QSR elements;
-// the result text of that design.
-std::string RunShearDesign(CJoint& joint);
-// The result text of the joint's current shear-reinforcement design (nothing designed).
+// The result text of the joint's current shear-reinforcement design, the bars for kind 1,
+// else the QSR elements (the document keeps the design current; nothing is designed here).
 std::string ShearDesignResultText(CJoint& joint);

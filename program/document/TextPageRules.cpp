@@ -131,6 +131,6 @@ DrawUserTxt* ApplyTextPage(CMONTAKDoc& document, const TextPageValues& values, D
   text->Strikeout = values.strikeout;
   if (made && !document.Drawings.Add(std::move(made))) return nullptr;
   document.UpdateViews();
-  document.SetModifiedOnly(true);
+  document.SetModifiedFlag(true);
   return text;
 }

@@ -106,7 +106,7 @@ wxWindow* LoadPage::CreateWindow(wxWindow* parent) {
   FillPointList();
   ReadPointSelection();
   UpdateLayout();
-  RunShearDesign();
+  ShowShearResult();
   return page;
 }
 
@@ -162,7 +162,7 @@ bool LoadPage::OnSetActive() {
     FillPointList();
     ReadPointSelection();
     UpdateLayout();
-    RunShearDesign();
+    ShowShearResult();
     document->UpdateViews();
   }
   return true;
@@ -241,7 +241,7 @@ void LoadPage::ReadPointSelection() {
   static_cast<wxTextCtrl*>(Control(kVEdX))->ChangeValue(Number(vEdX));
 }
 
-void LoadPage::RunShearDesign() {
+void LoadPage::ShowShearResult() {
   CJoint* joint = Joint();
   if (!GetDocument() || !joint || !GetWindow()) return;
   static_cast<wxTextCtrl*>(Control(kResult))->ChangeValue(wxString::FromUTF8(ShearDesignResultText(*joint)));
@@ -251,7 +251,7 @@ void LoadPage::Changed(bool changed) {
   CMONTAKDoc* document = GetDocument();
   if (!changed || !document) return;
   document->DesignChanged();
-  RunShearDesign();
+  ShowShearResult();
   document->UpdateViews();
 }
 

@@ -30,7 +30,7 @@ public:
   void FillPointList();
   // The result text of the joint's shear design (bars for kind 1, else QSR) in the result
   // edit; the document keeps the design current.
-  void RunShearDesign();
+  void ShowShearResult();
 
   // The page's control by id (null while the page has no window).
   wxWindow* Control(int id) const;

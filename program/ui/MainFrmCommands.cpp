@@ -153,7 +153,7 @@ void CMainFrame::OnTextDelete() {
   ContextMenuObject = nullptr;
   if (DragObject.get() == text) DragObject.release();
   doc->Drawings.Remove(text, true);
-  doc->SetModifiedOnly(true);
+  doc->SetModifiedFlag(true);
   doc->UpdateViews();
 }
 

@@ -149,7 +149,7 @@ protected:
     doc = std::make_unique<CMONTAKDoc>(&host);
     view.document = doc.get();
     host.activeView = &view;
-    doc->SetModifiedOnly(false);
+    doc->SetModifiedFlag(false);
   }
   FakeView view;
   std::unique_ptr<CMONTAKDoc> doc;

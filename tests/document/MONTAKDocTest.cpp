@@ -312,7 +312,7 @@ TEST_F(MONTAKDocTest, ADesignChangeDesignsAndModifies) {
   doc.DesignChanged();
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(joint.ElementLengths.GetCount(), 3);
-  doc.SetModifiedOnly(false);
+  doc.SetModifiedFlag(false);
   EXPECT_FALSE(doc.IsModified());
   doc.SetSelJoint(7);
   doc.DesignChanged();  // no selected joint: modified all the same

@@ -118,7 +118,7 @@ TEST_F(PageSetupValuesTest, ValidationRefusesOutOfRangeAndWritesNothing) {
     EXPECT_EQ(ValidatePageSetup(v), c.fault);
     CMONTAKDoc doc(&host);
     doc.Layout.Scale = 7.0;
-    doc.SetModifiedOnly(false);
+    doc.SetModifiedFlag(false);
     EXPECT_EQ(ApplyPageSetup(v, doc), c.fault == PageSetupFault::kNone);
     EXPECT_EQ(doc.Layout.Scale, c.fault == PageSetupFault::kNone ? c.scale : 7.0);
     EXPECT_EQ(doc.IsModified(), c.fault == PageSetupFault::kNone);  // even when nothing changed

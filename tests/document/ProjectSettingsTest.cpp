@@ -80,7 +80,7 @@ TEST_F(ProjectSettingsTest, LoadAndStoreTexts) {
 // text over its limit stores nothing.
 TEST_F(ProjectSettingsTest, ApplyAndSaveStoreTheTexts) {
   CMONTAKDoc doc(&host);
-  doc.SetModifiedOnly(false);
+  doc.SetModifiedFlag(false);
   ProjectTexts t = LoadProjectTexts(doc.Layout, theApp().Settings);
   t.Company = "Firma";
   t.Description = "Zeile 1\r\nZeile 2";
@@ -91,7 +91,7 @@ TEST_F(ProjectSettingsTest, ApplyAndSaveStoreTheTexts) {
   EXPECT_EQ(theApp().Settings.GetProjectFilePath(), "/q/firm.txt");
   EXPECT_TRUE(doc.IsModified());
 
-  doc.SetModifiedOnly(false);
+  doc.SetModifiedFlag(false);
   t.Company = std::string(37, 'x');
   EXPECT_FALSE(ApplyProjectTexts(t, doc, theApp().Settings));
   EXPECT_EQ(doc.Layout.Company, "Firma");
@@ -133,7 +133,7 @@ TEST_F(ProjectSettingsTest, FileWrittenAndReadByteForByte) {
       "Zeile 1\\nZeile 2\r\n";
   const std::string fixture = WriteFile("fixture.txt", text);
   CMONTAKDoc doc(&host);
-  doc.SetModifiedOnly(false);
+  doc.SetModifiedFlag(false);
   ASSERT_EQ(ReadProjectSettingsFile(fixture, doc, nullptr), ProjectFileRead::kRead);
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(doc.Layout.Company, "Bau GmbH");
@@ -168,7 +168,7 @@ TEST_F(ProjectSettingsTest, OtherFilesReadNothing) {
     const std::string path = WriteFile("other.txt", c.text);
     CMONTAKDoc doc(&host);
     doc.Layout.Company = "before";
-    doc.SetModifiedOnly(false);
+    doc.SetModifiedFlag(false);
     EXPECT_EQ(CheckProjectSettingsFile(path, nullptr), c.result);
     EXPECT_EQ(ReadProjectSettingsFile(path, doc, nullptr), c.result);
     EXPECT_EQ(doc.Layout.Company, "before");

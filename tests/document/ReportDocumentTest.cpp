@@ -61,7 +61,7 @@ TEST_F(ReportDocumentTest, PageSettingsOfOtherFiles) {
 // designed.
 TEST_F(ReportDocumentTest, ReportFormatChangeModifiesTheDocument) {
   CMONTAKDoc doc(&host);
-  doc.SetModifiedOnly(false);
+  doc.SetModifiedFlag(false);
   doc.Report.Generated = true;
   const int runs = doc.GetDesignRunCount();
   doc.Report.SetModified(true);

@@ -19,7 +19,7 @@ protected:
   void SetUp() override {
     DocumentFixture::SetUp();
     doc = std::make_unique<CMONTAKDoc>(&host);
-    doc->SetModifiedOnly(false);
+    doc->SetModifiedFlag(false);
   }
   void SetLayer(const std::string& name, bool on) {
     Layer* layer = doc->Layers.FindByName(name);

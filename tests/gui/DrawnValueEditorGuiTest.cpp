@@ -58,7 +58,7 @@ protected:
     theApp().View.DirectInput = true;
     doc_ = frame_->GetDocument();
     doc_->SetSelJoint(0);  // wall–wall a
-    doc_->SetModifiedOnly(false);
+    doc_->SetModifiedFlag(false);
     Settle();
     frame_->ValueEditPoint = wxPoint(300, 200);
   }
@@ -192,7 +192,7 @@ TEST_F(DrawnValueEditorGui, OneDesignPerAcceptedValue) {
   frame_->ShowInputSheet();
   Settle();
   ASSERT_NE(frame_->m_pSystemPage->GetWindow(), nullptr);
-  doc_->SetModifiedOnly(false);
+  doc_->SetModifiedFlag(false);
   struct Case {
     const char* name;
     int button;

@@ -676,7 +676,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
     Settle();
     return wxID_OK;
   };
-  doc->SetModifiedOnly(false);
+  doc->SetModifiedFlag(false);
   wxMouseEvent dclick(wxEVT_LEFT_DCLICK);
   dclick.SetEventObject(canvas);
   dclick.SetPosition(*at);

@@ -42,7 +42,7 @@ TEST_F(InputPagesGui, ShearPageKinds) {
   Settle();
   EXPECT_EQ(frame_->m_inputSheet.GetActivePage(), page);
   ASSERT_NE(page->GetWindow(), nullptr);
-  doc_->SetModifiedOnly(false);
+  doc_->SetModifiedFlag(false);
   struct Row {
     const char* name;
     int kind;
@@ -72,7 +72,7 @@ TEST_F(InputPagesGui, ShearPageKinds) {
     if (r.result) {
       EXPECT_FALSE(result.empty());
     }
-    doc_->SetModifiedOnly(false);
+    doc_->SetModifiedFlag(false);
   }
   // asw typed: 2.5 cm²/m stored as 0.00025 m²/m; letters give the old text back.
   kinds->SetSelection(2);
@@ -102,7 +102,7 @@ TEST_F(InputPagesGui, TextMadeAndEdited) {
   static_cast<wxTextCtrl*>(page->Control(1000))->SetValue("1.5");
   static_cast<wxTextCtrl*>(page->Control(1001))->SetValue("0.25");
   SaveWindowPicture(*frame_, "text-page.png");
-  doc_->SetModifiedOnly(false);
+  doc_->SetModifiedFlag(false);
   Click(*page->GetWindow(), 1206);
   ASSERT_EQ(doc_->Drawings.GetCount(), count + 1);
   auto* text = dynamic_cast<DrawUserTxt*>(doc_->Drawings[count]);

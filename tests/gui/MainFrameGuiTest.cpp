@@ -158,7 +158,7 @@ protected:
     EXPECT_TRUE(frame_->NewDocument());
     CMONTAKDoc* doc = frame_->GetDocument();
     EXPECT_NE(doc, nullptr);
-    if (modified) doc->SetModifiedOnly(true);
+    if (modified) doc->SetModifiedFlag(true);
     Settle();
     return *doc;
   }
@@ -297,7 +297,7 @@ TEST_F(MainFrameGui, FourWindowsShowThreeDXzPlanAndYzAtOnce) {
   SendCommand(*frame_, cmd::kWindowNew);
   EXPECT_TRUE(doc.IsModified());
   EXPECT_TRUE(Update(*frame_, cmd::kWindowFour).enabled);
-  doc.SetModifiedOnly(false);
+  doc.SetModifiedFlag(false);
   SendCommand(*frame_, cmd::kWindowFour);
   Settle();
   const std::vector<CChildFrame*> children = frame_->GetChildFrames();
@@ -329,7 +329,7 @@ TEST_F(MainFrameGui, OneWindowClosesTheOthersAndTheReportTheNormalWay) {
   frame_->GetActiveChildFrame()->SetReportMode(true);  // the fifth window shows the report
   Settle();
   ASSERT_EQ(frame_->GetChildFrames().size(), 5u);
-  doc.SetModifiedOnly(false);
+  doc.SetModifiedFlag(false);
   SendCommand(*frame_, cmd::kWindowOne);
   Settle();
   const std::vector<CChildFrame*> children = frame_->GetChildFrames();
@@ -450,7 +450,7 @@ TEST_F(MainFrameGui, CancelOrAFailedSaveStopsNewAndOpen) {
   const std::string other = pathAnswer_;
   const std::string file = SavedFile();  // the document's own file from now on
   CMONTAKDoc* doc = frame_->GetDocument();
-  doc->SetModifiedOnly(true);
+  doc->SetModifiedFlag(true);
   // Cancel at the prompt; then Yes with a save that fails (a folder stands where the file
   // is to be written).
   saveAnswer_ = wxCANCEL;
@@ -511,7 +511,7 @@ TEST_F(MainFrameGui, LanguageSwitchStopsAtACancelledSaveAndKeepsTheLanguageWhenT
   EXPECT_EQ(theApp().GuiLanguage, kLanguageEnglish);
   // Saved; No: the document stays saved, the language stays.
   SavedFile();
-  frame_->GetDocument()->SetModifiedOnly(false);
+  frame_->GetDocument()->SetModifiedFlag(false);
   EXPECT_FALSE(frame_->SwitchGuiLanguage("-de"));
   EXPECT_EQ(sink_.questions.size(), 1u);
   EXPECT_EQ(theApp().GuiLanguage, kLanguageEnglish);
@@ -591,7 +591,7 @@ TEST_F(MainFrameGui, ClosingWindowsTheNormalWayAndTheLastOneClosesTheDocument) {
   ASSERT_EQ(frame_->GetChildFrames().size(), 1u);
   EXPECT_EQ(doc.DrawingViewCount, 1);
   // The last window asks for the modified document; Cancel keeps both.
-  doc.SetModifiedOnly(true);
+  doc.SetModifiedFlag(true);
   saveAnswer_ = wxCANCEL;
   frame_->GetActiveChildFrame()->Close();
   Settle();

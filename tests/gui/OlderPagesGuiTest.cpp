@@ -71,7 +71,7 @@ TEST_F(OlderPagesGui, SystemPageLoadsTheJointAndStoresClampedMillimetres) {
   ASSERT_NE(page->GetEdit(1024), nullptr);
   EXPECT_EQ(page->GetEdit(1026)->GetValue().utf8_string(), std::to_string(MetresToMillimetres(joint->B2)));
   EXPECT_TRUE(page->GetEdit(1024)->IsShown());
-  doc_->SetModifiedOnly(false);
+  doc_->SetModifiedFlag(false);
   // B1 typed as 100 mm: held to the joint's minimum 120 mm, stored as 0.12 m.
   page->GetEdit(1024)->ChangeValue("100");
   EXPECT_TRUE(page->CommitEdit(1024));
@@ -85,7 +85,7 @@ TEST_F(OlderPagesGui, SystemPageLoadsTheJointAndStoresClampedMillimetres) {
   } bad[] = {{"letters", "abc"}, {"empty", ""}, {"nan", "nan"}, {"comma in English", "1,5"}, {"trailing sign", "150-"}};
   for (const Bad& b : bad) {
     SCOPED_TRACE(b.name);
-    doc_->SetModifiedOnly(false);
+    doc_->SetModifiedFlag(false);
     page->GetEdit(1024)->ChangeValue(b.text);
     EXPECT_FALSE(page->CommitEdit(1024));
     EXPECT_DOUBLE_EQ(joint->B1, 0.12);
@@ -93,7 +93,7 @@ TEST_F(OlderPagesGui, SystemPageLoadsTheJointAndStoresClampedMillimetres) {
     EXPECT_FALSE(doc_->IsModified());
   }
   // The same value again stores nothing.
-  doc_->SetModifiedOnly(false);
+  doc_->SetModifiedFlag(false);
   page->GetEdit(1024)->ChangeValue("120");
   EXPECT_FALSE(page->CommitEdit(1024));
   EXPECT_FALSE(doc_->IsModified());
@@ -108,7 +108,7 @@ TEST_F(OlderPagesGui, ElementPageRunsTheDesignAndStoresTheLengths) {
   Settle();
   EXPECT_GT(page->GetTypeCode(), 0);
   EXPECT_GT(page->GetResultList()->GetColumnCount(), 0);
-  doc_->SetModifiedOnly(false);
+  doc_->SetModifiedFlag(false);
   // The anchorage typed in mm is stored in m, in whole millimetres and within its bounds.
   const LengthLimits limits = GetElementLengthLimits(*joint, ElementLength::kAnchorage);
   page->GetEdit(1048)->ChangeValue("250.4");
@@ -116,7 +116,7 @@ TEST_F(OlderPagesGui, ElementPageRunsTheDesignAndStoresTheLengths) {
   EXPECT_TRUE(doc_->IsModified());
   EXPECT_NEAR(joint->Element.hist, std::max(limits.lo, std::min(limits.hi, 0.25)), 1e-9);
   // Letters store nothing.
-  doc_->SetModifiedOnly(false);
+  doc_->SetModifiedFlag(false);
   page->GetEdit(1048)->ChangeValue("abc");
   EXPECT_FALSE(page->CommitEdit(1048));
   EXPECT_FALSE(doc_->IsModified());

@@ -67,7 +67,7 @@ protected:
     layout.TitleBlockSmall = false;
     layout.CSOrigin = Pt(0.5, 0.0, -0.25);
     layout.HeaderHeight = 0.003;
-    doc_->SetModifiedOnly(false);
+    doc_->SetModifiedFlag(false);
   }
   void TearDown() override {
     PgSpDlg::RunModal = [](wxDialog& dialog) { return dialog.ShowModal(); };
@@ -293,7 +293,7 @@ TEST_F(PageSetupGui, RibbonPane) {
   Press(*first, wxID_OK);
   EXPECT_DOUBLE_EQ(doc_->Layout.MarginLeft, 0.011);
 
-  doc_->SetModifiedOnly(false);
+  doc_->SetModifiedFlag(false);
   ASSERT_TRUE(SendCommand(*frame_, cmd::kPageSetupReport));
   Settle();
   EXPECT_FALSE(first);  // the earlier window went

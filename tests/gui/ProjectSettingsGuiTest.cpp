@@ -26,7 +26,7 @@ protected:
     EnglishClassicFrameTest::SetUp();
     doc_->Layout.Company = "Alt";
     doc_->Layout.Description = "eins\\nzwei";
-    doc_->SetModifiedOnly(false);
+    doc_->SetModifiedFlag(false);
     theApp().Settings.AutoProject = false;
   }
   void TearDown() override {
@@ -100,7 +100,7 @@ TEST_F(ProjectSettingsGui, ClassicOkAndCancel) {
   EXPECT_EQ(doc_->Layout.Description, "Zeile 1\\nZeile 2");
   EXPECT_TRUE(doc_->IsModified());
 
-  doc_->SetModifiedOnly(false);
+  doc_->SetModifiedFlag(false);
   PrInfo::RunModal = [&](wxDialog& dialog) {
     dialog.Show();
     Settle();
@@ -132,7 +132,7 @@ TEST_F(ProjectSettingsGui, RibbonOkAndCancel) {
   EXPECT_TRUE(doc_->IsModified());
   EXPECT_FALSE(frame_->GetAuiManager().GetPane(first->GetHostingPane()).IsShown());
 
-  doc_->SetModifiedOnly(false);
+  doc_->SetModifiedFlag(false);
   ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsProject));
   Settle();
   EXPECT_FALSE(first);  // the earlier window went
@@ -210,7 +210,7 @@ TEST_F(ProjectSettingsGui, ReadAndDefaults) {
     EXPECT_TRUE(doc_->IsModified());
     EXPECT_EQ(Edit(dialog, 1128).GetValue(), "/alt/vorgabe.txt");  // Read leaves the field
 
-    doc_->SetModifiedOnly(false);
+    doc_->SetModifiedFlag(false);
     doc_->Layout.Company = "Zwischen";
     std::vector<std::pair<std::string, bool>> boxes;  // text and whether Cancel shows
     MessageDlg::RunModal = [&](MessageDlg& box) {

@@ -61,7 +61,7 @@ private:
 TEST_F(SettingsDlgsGui, ClassicViewSettingsOkAndCancel) {
   theApp().View.DoubleBuffer = true;
   theApp().View.CS = true;
-  doc_->SetModifiedOnly(false);
+  doc_->SetModifiedFlag(false);
   int runs = 0;
   SettingsDlg::RunModal = [&](wxDialog& dialog) {
     ++runs;
@@ -84,7 +84,7 @@ TEST_F(SettingsDlgsGui, ClassicViewSettingsOkAndCancel) {
   EXPECT_FALSE(theApp().View.DoubleBuffer);
   EXPECT_TRUE(doc_->IsModified());
 
-  doc_->SetModifiedOnly(false);
+  doc_->SetModifiedFlag(false);
   SettingsDlg::RunModal = [&](wxDialog& dialog) {
     Box(dialog, 1082).SetValue(true);
     Box(dialog, 1461).SetValue(false);
@@ -104,7 +104,7 @@ TEST_F(SettingsDlgsGui, ClassicViewSettingsOkAndCancel) {
 TEST_F(SettingsDlgsGui, ClassicAnalysisSettingsDefaultOkAndCancel) {
   doc_->Project.DesignOneElement = false;
   doc_->Project.DesignAllElements = true;
-  doc_->SetModifiedOnly(false);
+  doc_->SetModifiedFlag(false);
   SettingsDlg::RunModal = [&](wxDialog& dialog) {
     dialog.Show();
     Settle();
@@ -159,7 +159,7 @@ TEST_F(SettingsDlgsGui, RibbonViewAndAnalysisPanes) {
   EXPECT_FALSE(Box(*view, WxCommandId(33020)).GetValue());  // direct input kept
   EXPECT_FALSE(Box(*view, 1461).GetValue());
   EXPECT_EQ(view->Choice.BackGroundColor, 0xFFFFFFu);
-  doc_->SetModifiedOnly(false);
+  doc_->SetModifiedFlag(false);
   Press(*view, wxID_OK);
   EXPECT_FALSE(theApp().View.CS);
   EXPECT_FALSE(theApp().View.DirectInput);

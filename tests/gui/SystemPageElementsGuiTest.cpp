@@ -96,14 +96,14 @@ TEST_F(SystemPageElementsGui, ShowAllListsTheCandidatesAndAClickedRowBecomesTheE
   const std::string first = list->GetItemText(0).utf8_string();
   EXPECT_NE(first.find("X2"), std::string::npos);
   // A click on the other row makes it the joint's element and marks the document.
-  doc_->SetModifiedOnly(false);
+  doc_->SetModifiedFlag(false);
   const std::string other = list->GetItemText(1).utf8_string();
   part.ClickRow(1);
   EXPECT_EQ(joint_->ElementName, other);
   EXPECT_EQ(joint_->Element.GetName(), other);
   EXPECT_TRUE(doc_->IsModified());
   // The same row again changes nothing.
-  doc_->SetModifiedOnly(false);
+  doc_->SetModifiedFlag(false);
   const int row = part.GetLastRun().selectedRow;
   part.ClickRow(row);
   EXPECT_FALSE(doc_->IsModified());
@@ -115,7 +115,7 @@ TEST_F(SystemPageElementsGui, LengthsAreWholeMillimetresWithinTheirBounds) {
   part.Attach(page_);
   auto* h = static_cast<wxTextCtrl*>(page_->FindWindow(1048));
   const LengthLimits limits = GetElementLengthLimits(*joint_, ElementLength::kAnchorage);
-  doc_->SetModifiedOnly(false);
+  doc_->SetModifiedFlag(false);
   // Typed below the minimum: held to it, in whole millimetres.
   h->ChangeValue("1");
   const double before = joint_->Element.hist;
@@ -123,7 +123,7 @@ TEST_F(SystemPageElementsGui, LengthsAreWholeMillimetresWithinTheirBounds) {
   EXPECT_NEAR(joint_->Element.hist, limits.lo, 1e-9);
   EXPECT_EQ(stored, std::fabs(before - joint_->Element.hist) >= 1e-9);
   // Letters: nothing stored, the old text back, a message.
-  doc_->SetModifiedOnly(false);
+  doc_->SetModifiedFlag(false);
   const double kept = joint_->Element.hist;
   h->ChangeValue("abc");
   EXPECT_FALSE(part.CommitLength(1048));
