@@ -12,7 +12,7 @@
 #include "app/MONTAK.h"
 #include "cairo/CairoImage.h"
 #include "document/MONTAKDoc.h"
-#include "document/MONTAKView.h"
+#include "view/MONTAKView.h"
 #include "jointdrawing/DrawCJoint.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "app/MONTAK.h"
 #include "document/DocumentHost.h"
-#include "document/DrawnValueEdit.h"
-#include "document/ElementChoice.h"
+#include "pages/DrawnValueEdit.h"
+#include "pages/ElementChoice.h"
 #include "document/MONTAKDoc.h"
 #include "drawing/DrawUserTxt.h"
 

@@ -21,7 +21,7 @@
 #include "document/Grid.h"
 #include "document/ImportView.h"
 #include "document/PageLayout.h"
-#include "document/SystemPageRules.h"
+#include "pages/SystemPageRules.h"
 #include "drawing/DimensionStyle.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawObj.h"

@@ -10,7 +10,7 @@
 #include "base/Messages.h"
 #include "input/InputResources.h"
 #include "input/PageNumbers.h"
-#include "document/InputNumbers.h"
+#include "pages/InputNumbers.h"
 
 namespace {
 

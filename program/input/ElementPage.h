@@ -8,7 +8,7 @@
 
 #include <wx/panel.h>
 
-#include "document/ElementChoice.h"
+#include "pages/ElementChoice.h"
 
 class CJoint;
 class CMONTAKDoc;

@@ -9,7 +9,7 @@
 
 #include <map>
 
-#include "document/SystemPageRules.h"
+#include "pages/SystemPageRules.h"
 #include "input/PropSheet.h"
 
 class CJoint;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "document/ElementChoice.h"
+#include "pages/ElementChoice.h"
 
 class CJoint;
 class CMONTAKDoc;

@@ -12,7 +12,7 @@
 #include "app/MONTAK.h"
 #include "base/Messages.h"
 #include "input/PageNumbers.h"
-#include "document/InputNumbers.h"
+#include "pages/InputNumbers.h"
 #include "document/MONTAKDoc.h"
 #include "input/EditOneDlg.h"
 #include "input/InputResources.h"

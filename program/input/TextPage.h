@@ -4,7 +4,7 @@
 // designing. The page keeps its values between uses.
 #include <wx/string.h>
 
-#include "document/TextPageRules.h"
+#include "document/UserTexts.h"
 #include "input/PropSheet.h"
 
 class DrawObj;

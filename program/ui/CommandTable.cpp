@@ -13,7 +13,7 @@
 #include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
-#include "document/MONTAKView.h"
+#include "view/MONTAKView.h"
 #include "input/PropSheet.h"
 #include "report/Protocol.h"
 #include "ui/ChildFrm.h"

@@ -9,7 +9,7 @@
 #include "app/MONTAK.h"
 #include "cairo/CairoDevice.h"
 #include "document/MONTAKDoc.h"
-#include "document/MONTAKView.h"
+#include "view/MONTAKView.h"
 #include "ui/Printers.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "document/MONTAKView.h"
-#include "document/ViewHost.h"
+#include "view/MONTAKView.h"
+#include "view/ViewHost.h"
 
 class CMainFrame;
 class CMONTAKDoc;

@@ -20,7 +20,7 @@
 #include "base/Messages.h"
 #include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
-#include "document/MONTAKView.h"
+#include "view/MONTAKView.h"
 #include "drawing/DrawObj.h"
 #include "input/SystemPage2.h"
 #include "ui/ChildFrm.h"

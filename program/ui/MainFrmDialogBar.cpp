@@ -17,7 +17,7 @@
 #include "app/CommandStrings.h"
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
-#include "document/MONTAKView.h"
+#include "view/MONTAKView.h"
 #include "input/SystemPage2.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"

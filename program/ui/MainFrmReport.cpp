@@ -14,7 +14,7 @@
 #include "app/StartProgram.h"
 #include "base/Messages.h"
 #include "document/MONTAKDoc.h"
-#include "document/MONTAKView.h"
+#include "view/MONTAKView.h"
 #include "document/ReportPrintHeader.h"
 #include "model/Joint.h"
 #include "report/ReportFile.h"

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "document/PageSetupValues.h"
+#include "view/PageSetupValues.h"
 #include "ui/DlgEx.h"
 
 class wxDialog;

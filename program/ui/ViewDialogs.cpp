@@ -7,7 +7,7 @@
 
 #include "app/MONTAK.h"
 #include "base/Messages.h"
-#include "document/MONTAKView.h"
+#include "view/MONTAKView.h"
 #include "input/PageNumbers.h"
 #include "ui/SmallDlgResources.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "DocumentFixture.h"
-#include "document/TextPageRules.h"
+#include "document/UserTexts.h"
 #include "drawing/DrawTxt.h"
 #include "drawing/DrawUserTxt.h"
 #include "base/NumberFormat.h"

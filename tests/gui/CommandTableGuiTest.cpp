@@ -13,7 +13,7 @@
 
 #include "GuiTesting.h"
 #include "document/MONTAKDoc.h"
-#include "document/MONTAKView.h"
+#include "view/MONTAKView.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandTable.h"
 

@@ -16,7 +16,7 @@
 #include "app/MONTAK.h"
 #include "cairo/CairoDevice.h"
 #include "base/Messages.h"
-#include "document/DrawnValueEdit.h"
+#include "pages/DrawnValueEdit.h"
 #include "document/MONTAKDoc.h"
 #include "input/EditOneDlg.h"
 #include "input/SystemPage2.h"

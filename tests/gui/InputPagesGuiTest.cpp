@@ -10,7 +10,7 @@
 
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
-#include "document/SystemPageRules.h"
+#include "pages/SystemPageRules.h"
 #include "drawing/DrawUserTxt.h"
 #include "input/LoadPage.h"
 #include "input/TextPage.h"

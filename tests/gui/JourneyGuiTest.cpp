@@ -16,7 +16,7 @@
 #include "app/SettingsStore.h"
 #include "base/Messages.h"
 #include "document/MONTAKDoc.h"
-#include "document/MONTAKView.h"
+#include "view/MONTAKView.h"
 #include "ui/CommandIds.h"
 #include "input/SystemPage2.h"
 #include "ui/MainFrm.h"

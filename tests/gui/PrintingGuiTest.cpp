@@ -21,7 +21,7 @@
 #include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
-#include "document/MONTAKView.h"
+#include "view/MONTAKView.h"
 #include "ui/CommandIds.h"
 #include "ui/DrawingPrintout.h"
 #include "ui/MainFrm.h"

@@ -8,7 +8,7 @@
 
 #include "app/MONTAK.h"
 #include "base/Messages.h"
-#include "document/ElementChoice.h"
+#include "pages/ElementChoice.h"
 #include "document/MONTAKDoc.h"
 #include "input/SystemPage2.h"
 #include "model/Joint.h"

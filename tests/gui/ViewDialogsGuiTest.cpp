@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/MONTAK.h"
-#include "document/MONTAKView.h"
+#include "view/MONTAKView.h"
 #include "input/PageNumbers.h"
 #include "ui/ChildFrm.h"
 #include "ui/DrawingWindow.h"

@@ -1,4 +1,4 @@
-#include "document/DrawingPdf.h"
+#include "view/DrawingPdf.h"
 
 #include <cairo-pdf.h>
 
@@ -10,7 +10,7 @@
 #include "base/TextFile.h"
 #include "cairo/CairoDevice.h"
 #include "document/MONTAKDoc.h"
-#include "document/MONTAKView.h"
+#include "view/MONTAKView.h"
 
 namespace {
 

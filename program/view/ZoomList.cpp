@@ -1,4 +1,4 @@
-#include "document/ZoomList.h"
+#include "view/ZoomList.h"
 
 void ZoomList::Add(const Zoom& entry) {
   if (!entries_.empty() && index_ < GetCount() - 1) {

@@ -1,4 +1,4 @@
-#include "document/InputNumbers.h"
+#include "pages/InputNumbers.h"
 
 #include <charconv>
 #include <cmath>

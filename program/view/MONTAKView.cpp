@@ -1,4 +1,4 @@
-#include "document/MONTAKView.h"
+#include "view/MONTAKView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "base/StopWatch.h"
 #include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
-#include "document/ViewHost.h"
+#include "view/ViewHost.h"
 #include "drawing/DrawObj.h"
 #include "drawing/Layer.h"
 #include "drawing/RCS.h"

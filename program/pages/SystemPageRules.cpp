@@ -1,4 +1,4 @@
-#include "document/SystemPageRules.h"
+#include "pages/SystemPageRules.h"
 
 #include <cmath>
 #include <initializer_list>

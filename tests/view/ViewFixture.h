@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "DocumentFixture.h"
-#include "document/MONTAKView.h"
-#include "document/ViewHost.h"
+#include "view/MONTAKView.h"
+#include "view/ViewHost.h"
 #include "drawing/DrawLine.h"
 #include "drawing/DrawPoint.h"
 #include "drawing/Layer.h"

@@ -1,4 +1,4 @@
-#include "document/DrawnValueEdit.h"
+#include "pages/DrawnValueEdit.h"
 
 #include <cmath>
 

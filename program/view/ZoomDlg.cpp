@@ -1,9 +1,9 @@
-#include "document/ZoomDlg.h"
+#include "view/ZoomDlg.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "document/MONTAKView.h"
+#include "view/MONTAKView.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "document/PageSetupValues.h"
+#include "view/PageSetupValues.h"
 
 #include <algorithm>
 

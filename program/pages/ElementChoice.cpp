@@ -1,4 +1,4 @@
-#include "document/ElementChoice.h"
+#include "pages/ElementChoice.h"
 
 #include <algorithm>
 #include <cmath>

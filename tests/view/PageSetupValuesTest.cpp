@@ -2,7 +2,7 @@
 
 #include "DocumentFixture.h"
 #include "document/PageLayout.h"
-#include "document/PageSetupValues.h"
+#include "view/PageSetupValues.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "document/TextPageRules.h"
+#include "pages/TextPageRules.h"
 
 #include <cmath>
 #include <cstdio>
@@ -6,15 +6,12 @@
 #include <typeinfo>
 
 #include "base/NumberFormat.h"
-#include "document/MONTAKDoc.h"
 #include "drawing/DrawUserTxt.h"
 #include "drawing/Layer.h"
 
 namespace {
 
 constexpr double kSameHeight = 1e-5;  // m; 3.51 mm is 3.5 mm (the difference is 1e-5 up to rounding)
-
-bool IsUserText(const DrawObj* object) { return object && typeid(*object) == typeid(DrawUserTxt); }
 
 // Millimetres with one decimal and the given separator.
 std::string OneDecimalMm(double metres, char separator) {
@@ -27,6 +24,8 @@ std::string OneDecimalMm(double metres, char separator) {
 }
 
 }  // namespace
+
+bool IsUserText(const DrawObj* object) { return object && typeid(*object) == typeid(DrawUserTxt); }
 
 std::vector<std::string> TextHeightEntries(double ownHeight, char separator) {
   std::vector<std::string> entries;
@@ -93,44 +92,4 @@ void PickTextHeight(TextPageValues& values, int choice, double ownHeight) {
   values.heightChoice = choice;
   values.height = TextHeightOfChoice(choice, ownHeight);
   values.heightPicked = true;
-}
-
-void SetOwnTextHeight(CMONTAKDoc& document, TextPageValues& values, double heightMm) {
-  document.PlusTxtHeight = heightMm * 0.001;
-  PickTextHeight(values, kOwnHeightChoice, document.PlusTxtHeight);
-}
-
-std::string UserTextLayer(const CMONTAKDoc& document) {
-  std::string layer;
-  for (const char* name : {"SystemTxt", "ShearSectionTxt", "ShearPlanTxt"}) {
-    const Layer* found = document.GetLayer(name);
-    if (found && found->Active) layer = name;
-  }
-  return layer;
-}
-
-DrawUserTxt* ApplyTextPage(CMONTAKDoc& document, const TextPageValues& values, DrawObj* object) {
-  DrawUserTxt* text = nullptr;
-  std::unique_ptr<DrawUserTxt> made;
-  if (IsUserText(object)) {
-    text = static_cast<DrawUserTxt*>(object);
-  } else {
-    if (values.content.empty()) return nullptr;
-    made = std::make_unique<DrawUserTxt>();
-    text = made.get();
-    text->Doc = &document;
-    text->SetLayer(UserTextLayer(document));
-  }
-  text->SetPosition(Pt(values.x, values.y, 0.0));
-  text->SetText(values.content);
-  text->Color = values.colour;
-  // An edited text keeps its height unless the user chose another.
-  if (made || values.heightPicked) text->Height = TextHeightOfChoice(values.heightChoice, document.PlusTxtHeight);
-  text->Italic = values.italic;
-  text->Underline = values.underline;
-  text->Strikeout = values.strikeout;
-  if (made && !document.Drawings.Add(std::move(made))) return nullptr;
-  document.UpdateViews();
-  document.SetModifiedFlag(true);
-  return text;
 }

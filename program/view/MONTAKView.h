@@ -13,11 +13,11 @@
 #include <optional>
 
 #include "base/Matrix.h"
-#include "document/CursorStack.h"
+#include "view/CursorStack.h"
 #include "document/ImportView.h"
-#include "document/VPointDlg.h"
-#include "document/ZoomDlg.h"
-#include "document/ZoomList.h"
+#include "view/VPointDlg.h"
+#include "view/ZoomDlg.h"
+#include "view/ZoomList.h"
 #include "drawing/DrawView.h"
 #include "drawing/Region.h"
 

@@ -1,4 +1,4 @@
-#include "document/Zoom.h"
+#include "view/Zoom.h"
 
 #include <algorithm>
 #include <cmath>

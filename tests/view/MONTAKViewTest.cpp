@@ -9,7 +9,7 @@
 #include "DocumentFixture.h"
 #include "PtAssert.h"
 #include "base/TextFile.h"
-#include "document/MONTAKView.h"
+#include "view/MONTAKView.h"
 #include "drawing/DrawPoint.h"
 #include "drawing/FakeDevice.h"
 #include "drawing/Layer.h"

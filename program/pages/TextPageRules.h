@@ -1,14 +1,12 @@
 #pragma once
-// The rules of the user-text page, without the page: the height and colour lists, what
-// the page loads from a user text, and Apply, which edits that text or places a new one in
-// the document. User texts mark the document modified without designing the joint.
+// The rules of the user-text page, without the page: the height and colour lists and what
+// the page loads from a user text. Applying the page to the document is document/UserTexts.h.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "drawing/ColorRef.h"
 
-class CMONTAKDoc;
 class DrawObj;
 class DrawUserTxt;
 
@@ -56,18 +54,12 @@ struct TextPageValues {
   bool operator==(const TextPageValues&) const = default;
 };
 
+// Exactly a DrawUserTxt (not a text of the joint drawing).
+bool IsUserText(const DrawObj* object);
+
 // The values of a user text for editing (exactly a DrawUserTxt; false for any other object).
 bool LoadFromText(const DrawObj& object, TextPageValues& values);
 // A height chosen in the list (entry) or with the height button (own height in m, which
 // also becomes the document's own height).
 void PickTextHeight(TextPageValues& values, int choice, double ownHeight);
-void SetOwnTextHeight(CMONTAKDoc& document, TextPageValues& values, double heightMm);
 
-// The layer of a new user text: the last of "SystemTxt", "ShearSectionTxt", "ShearPlanTxt"
-// that the document has and that is on; empty (the default layer) without any.
-std::string UserTextLayer(const CMONTAKDoc& document);
-
-// Apply: edits the text (exactly a DrawUserTxt) or, without one, places a new text (not
-// for an empty content; not when the drawing list is full). The views repaint and the
-// document is marked modified without a design. The text changed or made, else null.
-DrawUserTxt* ApplyTextPage(CMONTAKDoc& document, const TextPageValues& values, DrawObj* text);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ViewFixture.h"
-#include "document/DrawingPdf.h"
+#include "view/DrawingPdf.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/TextFile.h"
-#include "document/Zoom.h"
-#include "document/ZoomList.h"
+#include "view/Zoom.h"
+#include "view/ZoomList.h"
 
 namespace {
 

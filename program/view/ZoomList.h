@@ -3,7 +3,7 @@
 // one. Zoom commands add entries, Zoom Previous and Zoom Next move the index.
 #include <vector>
 
-#include "document/Zoom.h"
+#include "view/Zoom.h"
 
 class ZoomList {
 public:

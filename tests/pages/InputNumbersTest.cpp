@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "document/InputNumbers.h"
+#include "pages/InputNumbers.h"
 
 namespace {
 

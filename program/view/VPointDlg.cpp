@@ -1,8 +1,8 @@
-#include "document/VPointDlg.h"
+#include "view/VPointDlg.h"
 
 #include "base/Constants.h"
 #include "base/Pt.h"
-#include "document/MONTAKView.h"
+#include "view/MONTAKView.h"
 
 void VPointDlg::OnInitDialog() {
   if (!View) return;

@@ -1,4 +1,4 @@
-#include "document/ShearPageRules.h"
+#include "pages/ShearPageRules.h"
 
 #include <algorithm>
 #include <cmath>

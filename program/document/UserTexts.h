@@ -1,0 +1,23 @@
+#pragma once
+// The text page applied to the document: a new user text goes on the layer of the visible
+// texts, an edited one keeps its height unless the user chose another. User texts mark the
+// document modified without designing the joint.
+#include <string>
+
+#include "pages/TextPageRules.h"
+
+class CMONTAKDoc;
+class DrawObj;
+class DrawUserTxt;
+
+// The height button: the own height in mm, which also becomes the document's own height.
+void SetOwnTextHeight(CMONTAKDoc& document, TextPageValues& values, double heightMm);
+
+// The layer of a new user text: the last of "SystemTxt", "ShearSectionTxt", "ShearPlanTxt"
+// that the document has and that is on; empty (the default layer) without any.
+std::string UserTextLayer(const CMONTAKDoc& document);
+
+// Apply: edits the text (exactly a DrawUserTxt) or, without one, places a new text (not
+// for an empty content; not when the drawing list is full). The views repaint and the
+// document is marked modified without a design. The text changed or made, else null.
+DrawUserTxt* ApplyTextPage(CMONTAKDoc& document, const TextPageValues& values, DrawObj* text);
