@@ -17,9 +17,9 @@
 #include "base/NumberFormat.h"
 #include "document/MONTAKDoc.h"
 #include "input/PageNumbers.h"
+#include "input/SheetHost.h"
 #include "input/SystemPageElements.h"
 #include "model/Joint.h"
-#include "ui/MainFrm.h"
 
 namespace {
 
@@ -65,8 +65,9 @@ ElementPage::ElementPage(wxWindow* parent, std::function<CMONTAKDoc*()> document
   FindWindow(kPdf)->Hide();
   // The buttons do as those of the system page.
   FindWindow(kPdf)->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-    auto* frame = dynamic_cast<CMainFrame*>(wxGetTopLevelParent(this));
-    SystemPageElements::OpenDetailPdf(frame ? frame->StartProcess : nullptr);
+    SheetHost* host = HostOf(this);
+    SystemPageElements::OpenDetailPdf(
+        [host](const std::vector<std::string>& arguments) { return host && host->RunProgram(arguments); });
   });
   FindWindow(kHelp)->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     CJoint* j = Joint();

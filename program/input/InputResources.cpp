@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "app/MONTAK.h"
-#include "ui/BuiltInXrc.h"
+#include "input/BuiltInXrc.h"
 
 extern const char kXrcLoadPage[];
 extern const char kXrcTextPage[];

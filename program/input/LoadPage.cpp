@@ -14,6 +14,7 @@
 #include "base/Messages.h"
 #include "input/InputResources.h"
 #include "input/PageNumbers.h"
+#include "input/SheetHost.h"
 #include "pages/InputNumbers.h"
 #include "document/MONTAKDoc.h"
 #include "view/MONTAKView.h"
@@ -21,7 +22,6 @@
 #include "pages/SystemPageRules.h"
 #include "model/DesignContext.h"
 #include "model/Joint.h"
-#include "ui/MainFrm.h"
 
 namespace {
 

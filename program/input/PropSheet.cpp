@@ -8,9 +8,6 @@
 
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
-#include "ui/ChildFrm.h"
-#include "ui/DrawingWindow.h"
-#include "ui/MainFrm.h"
 
 namespace {
 
@@ -57,15 +54,11 @@ int CPropSheetPane::ScrollHeight(int paneHeight, int viewHeight, bool printing) 
 }
 
 void CPropSheetPane::AdjustLayout() {
-  if (!frame_) return;
+  if (!host_) return;
   wxWindow* hosted = sheet_ ? sheet_->GetWindow() : nullptr;
   const wxSize bars = GetScrollBarSizes();
   const wxSize client = GetClientSize();
-  int viewHeight = -1;  // no drawing view
-  if (frame_->GetActiveDrawingView())
-    if (CChildFrame* child = frame_->GetActiveChildFrame(); child && child->GetDrawingWindow())
-      viewHeight = child->GetDrawingWindow()->GetClientSize().y;
-  const int height = ScrollHeight(client.y, viewHeight, frame_->IsPrinting());
+  const int height = ScrollHeight(client.y, host_->GetDrawingWindowHeight(), host_->IsPrinting());
   if (hosted) {
     // The sheet is as tall as the tallest page needs for the controls it shows now.
     int needed = hosted->GetBestSize().y;
@@ -80,11 +73,11 @@ void CPropSheetPane::AdjustLayout() {
 }
 
 void CPropSheetPane::OnPressCloseButton() {
-  if (frame_) {
-    wxAuiPaneInfo& info = frame_->GetAuiManager().GetPane(this);
+  if (host_) {
+    wxAuiPaneInfo& info = host_->GetAuiManager().GetPane(this);
     if (info.IsOk()) {
       info.Hide();
-      frame_->GetAuiManager().Update();
+      host_->GetAuiManager().Update();
     }
   }
   if (sheet_) sheet_->OnPaneClosed();
@@ -92,7 +85,7 @@ void CPropSheetPane::OnPressCloseButton() {
 
 // --- PropSheet ---
 
-PropSheet::PropSheet(CMainFrame* owner) : owner_(owner) {}
+PropSheet::PropSheet(SheetHost* owner) : owner_(owner) {}
 
 // The pages may be gone already; the frame closes the sheets before its pages go.
 PropSheet::~PropSheet() = default;
@@ -122,8 +115,9 @@ bool PropSheet::Create() {
   if (!owner_) return false;
   owner_->EnableRedraw(false, false);
   DestroyWindow();
-  auto* pane = new CPropSheetPane(owner_);
-  pane->SetMainFrame(owner_);
+  wxWindow* hostWindow = owner_->GetAuiManager().GetManagedWindow();  // the panes' parent
+  auto* pane = new CPropSheetPane(hostWindow);
+  pane->SetHost(owner_);
   auto* window = new wxPanel(pane, wxID_ANY);
   auto* book = new wxSimplebook(window, wxID_ANY);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -162,7 +156,7 @@ bool PropSheet::Create() {
   if (!paneCloseBound_) {
     // The pane's close button: the pane hides (the manager does it), then the sheet hears.
     paneCloseBound_ = true;
-    owner_->Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent& event) {
+    hostWindow->Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent& event) {
       event.Skip();
       if (pane_ && event.GetPane() && event.GetPane()->window == pane_) OnPaneClosed();
     });

@@ -1,8 +1,9 @@
 #pragma once
 // The program's modeless property sheets: the input sheet (mode 0), the report-format sheet
 // (mode 1) and the text sheet (mode 2). The main frame owns the sheets and their pages for
-// its whole life; a sheet's window is made at every show inside a new pane docked at the
-// frame's left edge (CPropSheetPane) and destroyed when the sheet closes.
+// its whole life and is their host (SheetHost); a sheet's window is made at every show inside
+// a new pane docked at the host's left edge (CPropSheetPane) and destroyed when the sheet
+// closes.
 #include <wx/panel.h>
 #include <wx/weakref.h>
 
@@ -11,9 +12,9 @@
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 
-#include "ui/DockScrollPane.h"
+#include "input/DockScrollPane.h"
+#include "input/SheetHost.h"
 
-class CMainFrame;
 class CMONTAKDoc;
 class CDlgEx;
 class PropSheet;
@@ -57,7 +58,7 @@ private:
 class CPropSheetPane : public CScrollDockablePane {
 public:
   explicit CPropSheetPane(wxWindow* parent);
-  void SetMainFrame(CMainFrame* frame) { frame_ = frame; }
+  void SetHost(SheetHost* host) { host_ = host; }
   void SetSheet(PropSheet* sheet) { sheet_ = sheet; }
   void SetDialog(CDlgEx* dialog) { dialog_ = dialog; }
   PropSheet* GetSheet() const { return sheet_; }
@@ -75,7 +76,7 @@ public:
 private:
   PropSheet* sheet_ = nullptr;
   CDlgEx* dialog_ = nullptr;
-  CMainFrame* frame_ = nullptr;
+  SheetHost* host_ = nullptr;
 };
 
 class PropSheet {
@@ -84,7 +85,7 @@ public:
   static constexpr int kDefaultButtonId = 3;
   static constexpr int kCloseButtonId = 8;
 
-  explicit PropSheet(CMainFrame* owner = nullptr);
+  explicit PropSheet(SheetHost* owner = nullptr);
   ~PropSheet();
   PropSheet(const PropSheet&) = delete;
   PropSheet& operator=(const PropSheet&) = delete;
@@ -93,8 +94,8 @@ public:
   // The sheet makes its own default button (id 3; classic menus, text and report sheets).
   bool HasDefaultButton = false;
 
-  void SetOwner(CMainFrame* owner) { owner_ = owner; }
-  CMainFrame* GetOwner() const { return owner_; }
+  void SetOwner(SheetHost* owner) { owner_ = owner; }
+  SheetHost* GetOwner() const { return owner_; }
   // The owner's active document; null without owner or document (in every mode).
   CMONTAKDoc* GetDocument() const;
 
@@ -129,7 +130,7 @@ public:
 
 private:
   void DestroyWindow();
-  CMainFrame* owner_ = nullptr;
+  SheetHost* owner_ = nullptr;
   std::vector<CPropPage*> pages_;
   int active_ = 0;
   wxWeakRef<wxWindow> window_;

@@ -10,7 +10,7 @@
 
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
-#include "ui/MainFrm.h"
+#include "input/SheetHost.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ void Select(wxListBox* list, int index) {
 
 // --- ProtocolDlg ---
 
-ProtocolDlg::ProtocolDlg(wxWindow* parent, CMainFrame* frame)
-    : ProgramDlg(parent, kProtocolDialog, Label("Ergebnisprotokoll", "Report")), frame_(frame) {
+ProtocolDlg::ProtocolDlg(wxWindow* parent, SheetHost* host)
+    : ProgramDlg(parent, kProtocolDialog, Label("Ergebnisprotokoll", "Report")), host_(host) {
   auto* column = new wxBoxSizer(wxVERTICAL);
   auto* forms = new wxStaticBoxSizer(wxVERTICAL, this, Label("Ausgabeprogramm", "Output"));
   forms->Add(new wxRadioButton(this, kShort, Label("&Kurzversion ohne Systemzeichnung", "&Short without drawing"),
@@ -96,14 +96,13 @@ void ProtocolDlg::OnForm() {
 
 void ProtocolDlg::OnLanguageChanged() {
   TransferDataFromWindow();
-  if (CMONTAKDoc* document = frame_ ? frame_->GetActiveDoc() : nullptr) document->Report.Language = Language;
+  if (CMONTAKDoc* document = host_ ? host_->GetActiveDoc() : nullptr) document->Report.Language = Language;
 }
 
 void ProtocolDlg::OnUserDefined() {
-  if (!frame_ || !frame_->GetActiveDoc()) return;
+  if (!host_ || !host_->GetActiveDoc()) return;
   TransferDataFromWindow();
-  frame_->HidePropertySheets();
-  frame_->m_reportFormatSheet.Create();
+  host_->ShowReportFormatSheet();
   Form = 2;
   TransferDataToWindow();
 }

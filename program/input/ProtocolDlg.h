@@ -5,7 +5,7 @@
 
 #include "input/PropSheet.h"
 
-class CMainFrame;
+class SheetHost;
 class wxListBox;
 
 // The report dialog: the report form (short without drawing, short with drawing, full) and
@@ -15,7 +15,8 @@ class ProtocolDlg : public ProgramDlg {
 public:
   enum : int { kShort = 1485, kShortWithDrawing = 1486, kFull = 1487, kUserDefined = 1488, kLanguages = 1490 };
 
-  ProtocolDlg(wxWindow* parent, CMainFrame* frame);
+  // host: the window whose document and sheets the dialog uses (null: none).
+  ProtocolDlg(wxWindow* parent, SheetHost* host);
 
   int Form = 2;
   int Language = 0;
@@ -30,7 +31,7 @@ public:
   void OnLanguageChanged();
 
 private:
-  CMainFrame* frame_;
+  SheetHost* host_;
   wxListBox* languages_ = nullptr;
 };
 

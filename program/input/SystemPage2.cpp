@@ -1,6 +1,6 @@
 #include "input/SystemPage2.h"
 
-#include "ui/BuiltInXrc.h"
+#include "input/BuiltInXrc.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -30,8 +30,8 @@
 #include "input/SystemPageElements.h"
 #include "model/DesignContext.h"
 #include "model/Joint.h"
-#include "ui/MainFrm.h"
-#include "ui/ResourceSet.h"
+#include "input/ResourceSet.h"
+#include "input/SheetHost.h"
 
 extern const char kXrcSystemPage[];
 
@@ -264,8 +264,9 @@ void SystemPage2::OnButton(int id) {
       break;
     case kCtlPdfButton:
       if (SystemPageElements* part = ElementPart()) {
-        CMainFrame* owner = GetSheet() ? GetSheet()->GetOwner() : nullptr;
-        part->OpenDetailPdf(owner ? owner->StartProcess : nullptr);
+        SheetHost* host = GetSheet() ? GetSheet()->GetOwner() : nullptr;
+        part->OpenDetailPdf(
+            [host](const std::vector<std::string>& arguments) { return host && host->RunProgram(arguments); });
       }
       break;
     default:

@@ -24,9 +24,10 @@
 #include "base/Messages.h"
 #include "base/NumberFormat.h"
 #include "document/MONTAKDoc.h"
+#include "input/ImageHandlers.h"
 #include "input/PageNumbers.h"
+#include "input/SheetHost.h"
 #include "model/Joint.h"
-#include "ui/PopupDlg.h"
 
 namespace {
 
@@ -80,10 +81,7 @@ bool LoadPictureFitting(const std::string& path, int maxWidth, wxBitmap& bitmap)
 
 std::function<void(wxWindow*, const std::string&, double)> SystemPageElements::ShowPicture =
     [](wxWindow* parent, const std::string& path, double zoom) {
-      PopupDlg dialog(parent);
-      dialog.SetImagePath(path);
-      dialog.SetZoom(zoom);
-      dialog.ShowModal();
+      if (SheetHost* host = HostOf(parent)) host->ShowPictureWindow(parent, path, zoom);
     };
 
 std::function<void(wxWindow*, int, int)> SystemPageElements::ShowHelp = [](wxWindow*, int controlId, int jointCase) {

@@ -77,7 +77,8 @@ public:
 
   // Zoom of the picture window for the corbel's detail drawing; every other picture 1.0.
   static constexpr double kDetailZoom = 0.5;
-  // Opens the picture window on a picture (path, zoom); the page's window is its parent.
+  // Opens the picture window on a picture (path, zoom); the page's window is its parent. The
+  // window's host shows it (SheetHost::ShowPictureWindow); nothing without a host.
   static std::function<void(wxWindow* parent, const std::string& path, double zoom)> ShowPicture;
   // Opens the help topic of a control in a joint case.
   static std::function<void(wxWindow* parent, int controlId, int jointCase)> ShowHelp;

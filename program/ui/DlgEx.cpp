@@ -4,7 +4,7 @@
 #include <wx/dcclient.h>
 
 #include "input/ProgramDlg.h"
-#include "ui/DockScrollPane.h"
+#include "input/DockScrollPane.h"
 #include "ui/MainFrm.h"
 
 CDlgEx::CDlgEx(CMainFrame* owner, const wxString& title) : owner_(owner), title_(title) {}

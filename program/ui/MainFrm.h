@@ -24,6 +24,7 @@
 #include "ui/PgSpDlg.h"
 #include "ui/PrInfo.h"
 #include "input/PropSheet.h"
+#include "input/SheetHost.h"
 
 class CBrowserView;
 struct CommandRow;
@@ -44,8 +45,8 @@ class wxToolBar;
 // The main window of the program: an MDI frame whose document windows are the tabs of its
 // notebook, the centre pane of the frame's pane manager; the input sheets and the modeless
 // dialogs dock as panes beside it. It holds the one open document (every window shows it)
-// and answers the document's requests (DocumentHost).
-class CMainFrame : public wxAuiMDIParentFrame, public DocumentHost {
+// and answers the document's requests (DocumentHost) and those of the sheets (SheetHost).
+class CMainFrame : public wxAuiMDIParentFrame, public DocumentHost, public SheetHost {
 public:
   // The rows of the command table (CommandTable()); its handlers reach into the frame.
   static std::vector<CommandRow> MakeCommandTable();
@@ -66,7 +67,7 @@ public:
   ~CMainFrame() override;
 
   // The pane manager of the frame; the notebook of the document windows is its centre pane.
-  wxAuiManager& GetAuiManager() { return aui_; }
+  wxAuiManager& GetAuiManager() override { return aui_; }
 
   // Creates the splash window and shows it.
   void ShowSplash();
@@ -96,12 +97,14 @@ public:
 
   // --- Active window ---
   // The document of the active document window, or null.
-  CMONTAKDoc* GetActiveDoc() const;
+  CMONTAKDoc* GetActiveDoc() const override;
   // The active document window, or null.
   CChildFrame* GetActiveChildFrame() const;
   // The drawing view of the active document window; null without one or while it shows
   // the report.
-  CMONTAKView* GetActiveDrawingView() const;
+  CMONTAKView* GetActiveDrawingView() const override;
+  // The client height of the active drawing view's window; -1 without a drawing view.
+  int GetDrawingWindowHeight() const override;
   // The document windows in the notebook's order.
   std::vector<CChildFrame*> GetChildFrames() const;
   // Number of views (windows) of the active document; 0 without one.
@@ -130,9 +133,13 @@ public:
 
   // --- Redraw, sheets and dialogs ---
   // Redrawing of the frame off or on; on with repaint repaints the frame and every child.
-  void EnableRedraw(bool redraw, bool repaint);
+  void EnableRedraw(bool redraw, bool repaint) override;
   // The input, report-format and text sheets close (those that exist).
-  void HidePropertySheets();
+  void HidePropertySheets() override;
+  // The report-format sheet in place of the other sheets.
+  void ShowReportFormatSheet() override;
+  // The picture window over parent (modal).
+  void ShowPictureWindow(wxWindow* parent, const std::string& path, double zoom) override;
 
   // --- input sheets ---
   // The three sheets and their pages live as long as the frame; their windows are made at
@@ -158,7 +165,7 @@ public:
   bool loadPageWanted_ = false;
   // The input sheet anew (old window and pane gone first) with the pages of the active
   // document's system; HideInputSheet closes it.
-  void ShowInputSheet();
+  void ShowInputSheet() override;
   void HideInputSheet();
   // --- end input sheets ---
   // The sheets scroll back to the top, the open settings dialogs are cancelled.
@@ -177,7 +184,7 @@ public:
   // --- Frame state ---
   // The drawing is printed or shown in the print preview.
   bool Printing = false;
-  bool IsPrinting() const { return Printing; }
+  bool IsPrinting() const override { return Printing; }
   // A drawing view tracks a zoom window or a dynamic zoom.
   bool ViewTracking = false;
   // Wanted visibility of the classic menu bar.
@@ -264,6 +271,8 @@ public:
   // Starts a program (argument vector, no shell) without waiting; false when it did not
   // start.
   std::function<bool(const std::vector<std::string>& arguments)> StartProcess;
+  // StartProcess for the sheets; false without one.
+  bool RunProgram(const std::vector<std::string>& arguments) override;
   // The administrator password the user enters; false when cancelled.
   std::function<bool(std::string& password)> AskPassword;
   // A text the user edits (title, prompt, text); false when cancelled.
@@ -310,7 +319,7 @@ public:
   // category runs the report) when it was not active, then always without running the report.
   void ShowRibbonCategory(int index);
   // The active category, -1 without a ribbon.
-  int GetActiveCategoryIndex() const;
+  int GetActiveCategoryIndex() const override;
   // The steps of the work mode of a category (GetWorkModeSteps).
   void SwitchWorkMode(int category, bool runReport = false);
   // The last work mode run and its steps (-1 none yet), and how many ran.

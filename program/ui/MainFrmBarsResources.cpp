@@ -10,14 +10,14 @@
 
 #include <cstring>
 
-#include "ui/BuiltInXrc.h"
+#include "input/BuiltInXrc.h"
 #include <vector>
 
 #include "app/CommandStrings.h"
 #include "app/MONTAK.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrmBars.h"
-#include "ui/ResourceSet.h"
+#include "input/ResourceSet.h"
 #include "ui/SystemCommands.h"
 
 // The XRC files of program/ui/resources, built into the program.

@@ -4,7 +4,10 @@
 #include "document/MONTAKDoc.h"
 #include "input/SystemPage2.h"
 #include "input/TextFormat.h"
+#include "ui/ChildFrm.h"
+#include "ui/DrawingWindow.h"
 #include "ui/MainFrm.h"
+#include "ui/PopupDlg.h"
 
 void CMainFrame::CreateInputSheets() {
   for (PropSheet* sheet : {&m_inputSheet, &m_reportFormatSheet, &m_textSheet}) sheet->SetOwner(this);
@@ -97,4 +100,28 @@ void CMainFrame::RefreshInputPages() {
   for (CPropPage* page : {static_cast<CPropPage*>(m_pSystemPage.get()), static_cast<CPropPage*>(m_pCorbelPage.get()),
                           m_pLoadPage.get()})
     if (page && page->GetWindow()) page->Refresh();
+}
+
+// --- What the sheets ask of the frame (SheetHost) ---
+
+int CMainFrame::GetDrawingWindowHeight() const {
+  if (!GetActiveDrawingView()) return -1;
+  CChildFrame* child = GetActiveChildFrame();
+  return child && child->GetDrawingWindow() ? child->GetDrawingWindow()->GetClientSize().y : -1;
+}
+
+void CMainFrame::ShowReportFormatSheet() {
+  HidePropertySheets();
+  m_reportFormatSheet.Create();
+}
+
+bool CMainFrame::RunProgram(const std::vector<std::string>& arguments) {
+  return StartProcess && StartProcess(arguments);
+}
+
+void CMainFrame::ShowPictureWindow(wxWindow* parent, const std::string& path, double zoom) {
+  PopupDlg dialog(parent);
+  dialog.SetImagePath(path);
+  dialog.SetZoom(zoom);
+  dialog.ShowModal();
 }

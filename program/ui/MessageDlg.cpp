@@ -5,7 +5,7 @@
 
 #include "app/MONTAK.h"
 #include "app/SettingsChoices.h"
-#include "ui/BuiltInXrc.h"
+#include "input/BuiltInXrc.h"
 
 // messagedlg.xrc, built into the program.
 extern const char kXrcMessageDlg[];

@@ -21,7 +21,7 @@
 #include "input/ProgramDlg.h"
 #include "input/PageNumbers.h"
 #include "input/TextFormat.h"
-#include "ui/BuiltInXrc.h"
+#include "input/BuiltInXrc.h"
 #include "ui/MainFrm.h"
 
 extern const char kXrcPgSpDlg[];

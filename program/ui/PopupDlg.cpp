@@ -1,11 +1,10 @@
 #include "ui/PopupDlg.h"
 
-#include "ui/BuiltInXrc.h"
+#include "input/BuiltInXrc.h"
+#include "input/ImageHandlers.h"
 
 #include <wx/bitmap.h>
 #include <wx/image.h>
-#include <wx/imagjpeg.h>
-#include <wx/imagpng.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/mstream.h>
@@ -40,11 +39,6 @@ void LoadPopupResources() {
 constexpr DialogDescription kPopupDialog{"dialog326", LoadPopupResources, false, DialogEscape::None};
 
 }  // namespace
-
-void AddImageHandlers() {
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG)) wxImage::AddHandler(new wxJPEGHandler);
-}
 
 PopupDlg::PopupDlg(wxWindow* parent)
     : ProgramDlg(parent, kPopupDialog, wxString::FromUTF8("MONTAK\xC2\xAE Design")) {

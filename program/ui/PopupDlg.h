@@ -50,6 +50,3 @@ private:
   wxRect openRect_;
   PixelSize shown_;
 };
-
-// The readers of the program's picture files: PNG and JPEG, added once (BMP is built in).
-void AddImageHandlers();

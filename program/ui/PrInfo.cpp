@@ -16,7 +16,7 @@
 #include "document/MONTAKDoc.h"
 #include "input/ProgramDlg.h"
 #include "input/InputResources.h"
-#include "ui/BuiltInXrc.h"
+#include "input/BuiltInXrc.h"
 #include "ui/MainFrm.h"
 #include "ui/MessageDlg.h"
 

@@ -14,9 +14,9 @@
 #include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
 #include "input/ProgramDlg.h"
-#include "ui/BuiltInXrc.h"
+#include "input/BuiltInXrc.h"
 #include "ui/CommandIds.h"
-#include "ui/DockScrollPane.h"
+#include "input/DockScrollPane.h"
 #include "ui/MainFrm.h"
 
 // settingsdlgs.xrc, built into the program.

@@ -2,7 +2,7 @@
 
 #include <wx/xrc/xmlres.h>
 
-#include "ui/BuiltInXrc.h"
+#include "input/BuiltInXrc.h"
 
 extern const char kXrcAboutDlg[];
 extern const char kXrcSmallDlgs[];

@@ -7,7 +7,7 @@
 #include "ui/IntroDlg.h"
 #include "ui/LanguageDlg.h"
 #include "ui/MainFrm.h"
-#include "ui/ResourceSet.h"
+#include "input/ResourceSet.h"
 
 // The core's translation names the toolkit's papers and bins by number.
 static_assert(kWxPaperNone == wxPAPER_NONE && kWxPaperLetter == wxPAPER_LETTER && kWxPaperLegal == wxPAPER_LEGAL &&

@@ -71,7 +71,7 @@
 #include "input/LoadPage.h"
 #include "report/Protocol.h"
 #include "ui/BrowserView.h"
-#include "ui/ResourceSet.h"
+#include "input/ResourceSet.h"
 #include "input/SystemPage2.h"
 #include "model/Joint.h"
 #include "model/Material.h"

@@ -24,7 +24,7 @@
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
 #include "WidgetPicture.h"
-#include "ui/ResourceSet.h"
+#include "input/ResourceSet.h"
 
 // Keeps the messages shown while it lives and gives every question its answer; the sink
 // before it is back when it goes.

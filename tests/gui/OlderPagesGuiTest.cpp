@@ -20,7 +20,7 @@
 #include "document/MONTAKDoc.h"
 #include "input/ElementPage.h"
 #include "input/PSheetFormView.h"
-#include "input/SplitFrame2.h"
+#include "ui/SplitFrame2.h"
 #include "input/SystemPage.h"
 #include "input/SystemPageElements.h"
 #include "model/JointCOR.h"

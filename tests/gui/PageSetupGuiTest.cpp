@@ -10,7 +10,7 @@
 
 #include "document/MONTAKDoc.h"
 #include "document/PageLayout.h"
-#include "ui/DockScrollPane.h"
+#include "input/DockScrollPane.h"
 #include "ui/PgSpDlg.h"
 #include "GuiTesting.h"
 

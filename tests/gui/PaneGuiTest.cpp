@@ -8,7 +8,7 @@
 
 #include "app/MONTAK.h"
 #include "ui/DlgEx.h"
-#include "ui/DockScrollPane.h"
+#include "input/DockScrollPane.h"
 #include "ui/MainFrm.h"
 #include "GuiTesting.h"
 

@@ -11,7 +11,7 @@
 #include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
 #include "document/PageLayout.h"
-#include "ui/DockScrollPane.h"
+#include "input/DockScrollPane.h"
 #include "ui/MessageDlg.h"
 #include "ui/PrInfo.h"
 #include "GuiTesting.h"

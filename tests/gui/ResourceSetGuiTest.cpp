@@ -27,7 +27,7 @@
 #include "document/MONTAKDoc.h"
 #include "archive/ResourceArchive.h"
 #include "ui/MainFrmBars.h"
-#include "ui/ResourceSet.h"
+#include "input/ResourceSet.h"
 #include "ui/WxStartupHost.h"
 
 namespace {

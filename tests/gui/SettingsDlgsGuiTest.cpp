@@ -16,7 +16,7 @@
 #include "app/SettingsChoices.h"
 #include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
-#include "ui/DockScrollPane.h"
+#include "input/DockScrollPane.h"
 #include "ui/MessageDlg.h"
 #include "ui/SettingsDlgs.h"
 #include "ui/WxMessageSink.h"

@@ -9,7 +9,7 @@
 #include "app/MONTAK.h"
 #include "base/Messages.h"
 #include "ui/MainFrm.h"
-#include "ui/ResourceSet.h"
+#include "input/ResourceSet.h"
 
 namespace {
 // Messages land here instead of in message boxes that would wait for a click.

@@ -1,4 +1,4 @@
-#include "input/SplitFrame2.h"
+#include "ui/SplitFrame2.h"
 
 #include <wx/splitter.h>
 

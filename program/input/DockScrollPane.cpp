@@ -1,4 +1,4 @@
-#include "ui/DockScrollPane.h"
+#include "input/DockScrollPane.h"
 
 #include <wx/choice.h>
 #include <wx/combobox.h>

@@ -1,4 +1,4 @@
-#include "ui/ResourceSet.h"
+#include "input/ResourceSet.h"
 
 #include <wx/artprov.h>
 #include <wx/filesys.h>

@@ -1,4 +1,4 @@
-#include "ui/BuiltInXrc.h"
+#include "input/BuiltInXrc.h"
 
 #include <wx/filesys.h>
 #include <wx/mstream.h>
@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "archive/ResourceArchive.h"
-#include "ui/ResourceSet.h"
+#include "input/ResourceSet.h"
 
 void LoadBuiltInXrc(const char* text, const char* name, void (*prepare)(wxXmlNode* root)) {
   AddResourceHandlers();
