@@ -58,7 +58,7 @@ public:
   void OnSpacingChanged();
 
   // The PDF button: the corbel's detail sheet is handed, with its full path, to the
-  // desktop's default application through start (the main frame's StartProcess); the file
+  // desktop's default application through start (the host's RunProgram); the file
   // is never run itself. A missing file or a failed start is reported. True when started.
   static bool OpenDetailPdf(const std::function<bool(const std::vector<std::string>&)>& start);
 
