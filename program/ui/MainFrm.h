@@ -211,10 +211,7 @@ public:
   // The company header of the title block and the report header (EditText).
   void OnCompanyHeader();
 
-  // --- Commands of the drawing display and the user texts ---
-  // A display switch (32843, 33003, 32845, 33019, 32841, 32856, 32867) toggled in the active
-  // document, its layer following; every view repaints.
-  void OnDisplaySwitch(int command);
+  // --- DirectInput and the user texts ---
   // DirectInput (33020) toggled; every view of the active document repaints.
   void OnDirectInput();
   // New user text (33072); edit (33075) and delete (33076) of the user text the context
@@ -224,8 +221,6 @@ public:
   void OnTextDelete();
   // Input (32827, 1009): the input category, or in classic mode the input sheet.
   void OnInput();
-  // The user text of the document under a client point of a view, or null.
-  DrawObj* UserTextAt(CMONTAKView& view, DevicePoint clientPoint) const;
   // The user-text menu at the double-clicked text of the active view.
   void ShowUserTextMenu() override;
   // The editors of a value or of the element's bar diameter and spacing, modal at the
@@ -507,9 +502,6 @@ public:
   void OnUpdateCheckDone(const update::CheckResult& result, bool show);
   // Updates (33036): the page where the last check found the update, in the default browser.
   void OnOpenUpdatePage();
-  // 1198: the update page of base 1, else of base 0, in the active report view; a box tells
-  // whether it holds the update title.
-  void OnTestUpdatePages();
   // Opens an https address in the default browser (false: it could not); tests put their own.
   std::function<bool(const std::string& url)> OpenUpdateAddress;
   // The transfer settings of the checks (tests trust a local server's CA).
@@ -568,13 +560,10 @@ private:
   void BindCommands();
   // Binds every row of the command table that the frame handles (CommandTable.cpp).
   void BindCommandTable();
-  // Whether the active document shows a display switch (DisplayFlags).
-  bool DisplayIsOn(int flag) const;
   // The report of the active document once through another viewer (Protocol's target),
   // or again in a report window in another language.
   void RunReportWith(int target);
   void RunReportIn(int language);
-  bool ReportLanguageIs(int language) const;
   void OnClose(wxCloseEvent& event);
   void OnDestroyFrame();
   // The document takes the printer's paper metrics and, when a printer is known, the
