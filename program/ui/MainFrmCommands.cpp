@@ -14,6 +14,7 @@
 #include "base/Messages.h"
 #include "pages/DrawnValueEdit.h"
 #include "document/MONTAKDoc.h"
+#include "document/UserTexts.h"
 #include "view/MONTAKView.h"
 #include "input/EditOneDlg.h"
 #include "input/MontakDlg.h"
@@ -22,16 +23,6 @@
 #include "ui/DrawingWindow.h"
 #include "ui/LanguageDlg.h"
 #include "ui/MainFrm.h"
-
-namespace {
-
-bool Holds(const CMONTAKDoc& doc, const DrawObj* object) {
-  for (int i = 0; i < doc.Drawings.GetCount(); ++i)
-    if (doc.Drawings[i] == object) return true;
-  return false;
-}
-
-}  // namespace
 
 // --- DirectInput ---
 
@@ -79,19 +70,17 @@ void CMainFrame::OnTextNew() { ShowTextPage(nullptr); }
 
 void CMainFrame::OnTextEdit() {
   CMONTAKDoc* doc = GetActiveDoc();
-  if (!doc || !ContextMenuObject || !Holds(*doc, ContextMenuObject)) return;
+  if (!doc || !ContextMenuObject || !HoldsDrawing(*doc, ContextMenuObject)) return;
   ShowTextPage(ContextMenuObject);
 }
 
 void CMainFrame::OnTextDelete() {
   CMONTAKDoc* doc = GetActiveDoc();
-  if (!doc || !ContextMenuObject || !Holds(*doc, ContextMenuObject)) return;
+  if (!doc || !ContextMenuObject || !HoldsDrawing(*doc, ContextMenuObject)) return;
   DrawObj* text = ContextMenuObject;
   ContextMenuObject = nullptr;
   if (DragObject.get() == text) DragObject.release();
-  doc->Drawings.Remove(text, true);
-  doc->SetModifiedFlag(true);
-  doc->UpdateViews();
+  DeleteUserText(*doc, text);
 }
 
 // --- Input ---
