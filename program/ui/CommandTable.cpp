@@ -88,7 +88,10 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
     if (!path.empty()) f.OpenDocument(path);
   };
   constexpr auto print = [](Frame& f, Event& e) { f.OnFilePrint(e); };
-  constexpr auto pageSetup = [](Frame& f, Event& e) { f.OnPageSetup(e); };
+  // The drawing's page setup (ShowPageSetup) with an active document.
+  constexpr auto pageSetup = [](Frame& f, Event&) {
+    if (f.ShowPageSetup && f.GetActiveDoc()) f.ShowPageSetup();
+  };
   constexpr auto pdf = [](Frame& f, Event& e) { f.OnPrintPdf(e); };
   constexpr auto input = [](Frame& f, Event&) { f.OnInput(); };
   constexpr auto about = [](Frame& f, Event&) { f.OnAppAbout(); };
@@ -151,10 +154,26 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       {kInterfaceLanguageMenu, "Interface language (ribbon list)", kFrame},
       // Printing and export.
       {kFilePrint, "Print drawing", kFrame, print, printOrPreview},
-      {kFilePrintReport, "Print joint system", kReport, print, a},
+      // Print joint system: the report command (1141); the report window it opens prints.
+      {kFilePrintReport, "Print joint system", kReport,
+       [](Frame& f, Event&) {
+         wxCommandEvent report(wxEVT_MENU, WxCommandId(kResultsHidden));
+         report.SetEventObject(&f);
+         f.ProcessWindowEvent(report);
+       },
+       a},
       {kFilePrintPreview, "Print preview", kFrame, [](Frame& f, Event& e) { f.OnFilePrintPreview(e); }, a},
       {kFilePrintSetup, "Print setup", kFrame, [](Frame& f, Event& e) { f.OnFilePrintSetup(e); }, a},
-      {kPageSetupButton, "Page setup (button)", kFrame, pageSetup, printOrPreview},
+      // The page-setup button: in the print preview (the ribbon's preview category) the
+      // preview's, else the page-setup command's.
+      {kPageSetupButton, "Page setup (button)", kFrame,
+       [](Frame& f, Event&) {
+         if (PreviewFrame* preview = f.GetPreviewFrame())
+           preview->DoCommand(PreviewFrame::kPageSetup);
+         else if (f.ShowPageSetup && f.GetActiveDoc())
+           f.ShowPageSetup();
+       },
+       printOrPreview},
       {kPageSetup, "Page setup", kFrame, pageSetup, a},
       {kPageSetupReport, "Page setup of the report", kFrame,
        [](Frame& f, Event&) { f.OpenPageSetup(PageSetupMode::kReport); }, a},

@@ -379,16 +379,12 @@ public:
   // --- printing ---
 public:
   // Print (33042): the drawing of the active drawing view through the print dialog.
-  // Print joint system (33053): the report command (1141); the report window prints.
   void OnFilePrint(wxCommandEvent& event);
   // Print preview (33050) of the active drawing view: a non-modal preview frame; Printing
   // is set while it is open. A preview that cannot start shows "Command failed.".
   void OnFilePrintPreview(wxCommandEvent& event);
   // Print setup (57606): the printer, paper and orientation for the active document.
   void OnFilePrintSetup(wxCommandEvent& event);
-  // Page setup (57605) and the page-setup button (1144), outside the preview too: the
-  // drawing's page-setup dialog (ShowPageSetup) with an active document.
-  void OnPageSetup(wxCommandEvent& event);
   // PDF (32887, 32909): the drawing of the active drawing view into a PDF file the user
   // chooses, on the document's paper; no printer is involved.
   void OnPrintPdf(wxCommandEvent& event);
