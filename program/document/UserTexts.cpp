@@ -45,3 +45,17 @@ DrawUserTxt* ApplyTextPage(CMONTAKDoc& document, const TextPageValues& values, D
   document.SetModifiedFlag(true);
   return text;
 }
+
+bool HoldsDrawing(const CMONTAKDoc& document, const DrawObj* object) {
+  for (int i = 0; i < document.Drawings.GetCount(); ++i)
+    if (document.Drawings[i] == object) return true;
+  return false;
+}
+
+bool DeleteUserText(CMONTAKDoc& document, DrawObj* text) {
+  if (!text || !HoldsDrawing(document, text)) return false;
+  document.Drawings.Remove(text, true);
+  document.SetModifiedFlag(true);
+  document.UpdateViews();
+  return true;
+}

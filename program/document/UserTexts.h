@@ -21,3 +21,10 @@ std::string UserTextLayer(const CMONTAKDoc& document);
 // for an empty content; not when the drawing list is full). The views repaint and the
 // document is marked modified without a design. The text changed or made, else null.
 DrawUserTxt* ApplyTextPage(CMONTAKDoc& document, const TextPageValues& values, DrawObj* text);
+
+// Whether the document's drawings hold the object.
+bool HoldsDrawing(const CMONTAKDoc& document, const DrawObj* object);
+// Delete text (the user-text menu): the text leaves the drawings and is deleted, the
+// document is marked modified and the views repaint. False, nothing changed, when the
+// document does not hold it.
+bool DeleteUserText(CMONTAKDoc& document, DrawObj* text);

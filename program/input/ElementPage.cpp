@@ -23,7 +23,11 @@
 
 namespace {
 
-enum { kH = 1048, kLs = 1051, kV = 1054, kDetail = 1122, kHelp = 1123, kPdf = 1124, kPhoto = 1126 };
+enum {
+  kH = 1048, kLs = 1051, kV = 1054, kDetail = 1122, kHelp = 1123, kPdf = 1124, kPhoto = 1126,
+  kSmooth = 1034, kIndented = 1035, kType = 1038, kDiameter = 1056, kSpacing = 1057, kList = 1033,
+  kShowAll = 1064, kNoElement = 1118, kPicture = 1063, kNote = 1133,
+};
 
 ElementLength LengthOf(int id) {
   return id == kH ? ElementLength::kAnchorage : id == kLs ? ElementLength::kLap : ElementLength::kHook;
@@ -42,19 +46,19 @@ ElementPage::ElementPage(wxWindow* parent, std::function<CMONTAKDoc*()> document
   SetName("ElementPage");
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   SetSizer(sizer);
-  smooth_ = new wxRadioButton(this, 1034, "&Glatt", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-  indented_ = new wxRadioButton(this, 1035, "Verzahnt");
-  type_ = new wxChoice(this, 1038);
-  diameter_ = new wxChoice(this, 1056, wxDefaultPosition, wxDefaultSize, Strings(GetDiameterEntries()));
-  spacing_ = new wxChoice(this, 1057, wxDefaultPosition, wxDefaultSize, Strings(GetSpacingEntries()));
-  list_ = new wxListCtrl(this, 1033, wxDefaultPosition, wxSize(400, 150), wxLC_REPORT | wxLC_SINGLE_SEL);
-  showAll_ = new wxCheckBox(this, 1064, "Alle anzeigen");
+  smooth_ = new wxRadioButton(this, kSmooth, "&Glatt", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+  indented_ = new wxRadioButton(this, kIndented, "Verzahnt");
+  type_ = new wxChoice(this, kType);
+  diameter_ = new wxChoice(this, kDiameter, wxDefaultPosition, wxDefaultSize, Strings(GetDiameterEntries()));
+  spacing_ = new wxChoice(this, kSpacing, wxDefaultPosition, wxDefaultSize, Strings(GetSpacingEntries()));
+  list_ = new wxListCtrl(this, kList, wxDefaultPosition, wxSize(400, 150), wxLC_REPORT | wxLC_SINGLE_SEL);
+  showAll_ = new wxCheckBox(this, kShowAll, "Alle anzeigen");
   hEdit_ = new wxTextCtrl(this, kH, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
   lsEdit_ = new wxTextCtrl(this, kLs, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
   vEdit_ = new wxTextCtrl(this, kV, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
-  noElement_ = new wxStaticText(this, 1118, "No Element");
-  picture_ = new wxStaticBitmap(this, 1063, wxBitmap());
-  note_ = new wxStaticText(this, 1133, "");
+  noElement_ = new wxStaticText(this, kNoElement, "No Element");
+  picture_ = new wxStaticBitmap(this, kPicture, wxBitmap());
+  note_ = new wxStaticText(this, kNote, "");
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   const std::pair<int, const char*> buttonTexts[] = {{kPdf, "PDF"}, {kHelp, "Hilfe"}, {kDetail, "&Detail"}, {kPhoto, "Foto"}};
   for (const auto& [id, text] : buttonTexts) buttons->Add(new wxButton(this, id, wxString::FromUTF8(text)), 0, wxALL, 2);

@@ -30,6 +30,7 @@ enum : int {
   kX = 1000, kAdd = 1010, kShearButton = 1011, kConstant = 1034, kVEdX = 1054, kChange = 1159, kRemove = 1130,
   kByPoints = 1153, kPoints = 1158, kKinds = 1172, kTop = 1173, kAnchor = 1181, kTiled = 1183,
   kRoundUp = 1185, kReinf50 = 1187, kResult = 1190, kStandard = 1191, kBar = 1192, kSystemButton = 1203,
+  kPointUp = 1160, kPointDown = 1161,
 };
 
 bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
@@ -137,7 +138,7 @@ void LoadPage::Bind() {
   }
   page->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnLineMode(kLineConstant); }, kConstant);
   page->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnLineMode(kLineByPoints); }, kByPoints);
-  for (int id : {int{kAdd}, int{kChange}, int{kRemove}, 1160, 1161})
+  for (int id : {int{kAdd}, int{kChange}, int{kRemove}, int{kPointUp}, int{kPointDown}})
     page->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { OnPointButton(id); }, id);
   page->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) {
     if (busy_) return;

@@ -29,6 +29,12 @@ enum {
   kHU = 1115, kAsw = 1092, kCvr = 1038, kLc = 1097, kAc = 1101, kAl = 1104, kAt = 1106,
   kPerp = 1031, kCDev = 1143, kSlabLeft = 1060, kFixed = 1064, kDynamic = 1075,
   kKind = 1061, kCount = 1113,
+  // Spin buttons; the hidden one passes its steps on to the length spin.
+  kLSpin = 1072, kB1Spin = 1066, kB2Spin = 1065, kCv1Spin = 1067, kCv2Spin = 1068, kCv3Spin = 1077,
+  kCvrSpin = 1076, kLcSpin = 1099, kAcSpin = 1103, kAlSpin = 1107, kAtSpin = 1110, kHUSpin = 1079,
+  kHiddenSpin = 1078,
+  // The standard lengths 1200 mm and 800 mm and the fitted length.
+  kLength1200 = 1082, kLength800 = 1084, kLengthFitted = 1083,
 };
 
 std::string Text(unsigned n) { return theApp().GetText(n); }
@@ -119,31 +125,31 @@ double Stepped(double x, double step, bool up, double lo, double hi) {
 
 const std::map<int, SpinRule>& SpinRules() {
   static const std::map<int, SpinRule> rules = {
-      {1072, {kL, [](CJoint& j, bool up) {
+      {kLSpin, {kL, [](CJoint& j, bool up) {
                 j.SetLength(up ? std::min(1000.0, j.GetLength() + 0.1) : std::max(0.6, j.GetLength() - 0.1));
                 return true;
               }}},
-      {1066, {kB1, [](CJoint& j, bool up) {
+      {kB1Spin, {kB1, [](CJoint& j, bool up) {
                 j.B1 = Stepped(j.B1, 0.01, up, j.GetMinB1(), j.GetMaxB1());
                 return true;
               }}},
-      {1065, {kB2, [](CJoint& j, bool up) {
+      {kB2Spin, {kB2, [](CJoint& j, bool up) {
                 j.B2 = Stepped(j.B2, 0.01, up, j.GetMinB2(), j.GetMaxB2());
                 return true;
               }}},
-      {1067, {kCv1, [](CJoint& j, bool up) {
+      {kCv1Spin, {kCv1, [](CJoint& j, bool up) {
                 j.cv1 = up ? (j.cv1 < 0.05 ? Round3(j.cv1 + 0.005, true) : 0.05)
                            : (j.cv1 > 0.025 ? Round3(j.cv1 - 0.005, true) : 0.02);
                 return true;
               }}},
-      {1068, {kCv2, [](CJoint& j, bool up) {
+      {kCv2Spin, {kCv2, [](CJoint& j, bool up) {
                 const double min = j.GetMinCv2();
                 j.SetCv2(up ? (j.cv2 < 0.075 ? Round3(j.cv2 + 0.005, true) : 0.08)
                             : (j.cv2 > min + 0.005 ? Round3(j.cv2 - 0.005, true) : min));
                 if (!IsCorbel(j)) j.SetCv3(j.cv2);
                 return true;
               }}},
-      {1077, {kCv3, [](CJoint& j, bool up) {
+      {kCv3Spin, {kCv3, [](CJoint& j, bool up) {
                 const double min = IsCorbel(j) ? j.GetMinCv3() : j.GetMinCvr();
                 const double cv3 = Stepped(j.cv3, 0.005, up, min, j.GetMaxCover());
                 j.SetCv3(cv3);
@@ -153,13 +159,13 @@ const std::map<int, SpinRule>& SpinRules() {
                   j.SetCv2(cv3);
                 return true;
               }}},
-      {1076, {kCvr, [](CJoint& j, bool up) {
+      {kCvrSpin, {kCvr, [](CJoint& j, bool up) {
                 CJointCOR* c = Corbel(j);
                 if (!c) return false;
                 c->cvr = Stepped(c->cvr, 0.005, up, c->GetMinCvr(), c->GetEndDistance(&c->Element));
                 return true;
               }}},
-      {1099, {kLc, [](CJoint& j, bool up) {
+      {kLcSpin, {kLc, [](CJoint& j, bool up) {
                 CJointCOR* c = Corbel(j);
                 if (!c) return false;
                 double lo = 0.0, hi = 0.0;
@@ -167,7 +173,7 @@ const std::map<int, SpinRule>& SpinRules() {
                 c->lc = Stepped(c->lc, 0.01, up, lo, hi);
                 return true;
               }}},
-      {1103, {kAc, [](CJoint& j, bool up) {
+      {kAcSpin, {kAc, [](CJoint& j, bool up) {
                 CJointCOR* c = Corbel(j);
                 if (!c) return false;
                 double lo = 0.0, hi = 0.0;
@@ -177,7 +183,7 @@ const std::map<int, SpinRule>& SpinRules() {
                 c->ac = std::max(lo, std::min(hi, x));
                 return true;
               }}},
-      {1107, {kAl, [](CJoint& j, bool up) {
+      {kAlSpin, {kAl, [](CJoint& j, bool up) {
                 CJointCOR* c = Corbel(j);
                 if (!c) return false;
                 double lo = 0.0, hi = 0.0;
@@ -185,13 +191,13 @@ const std::map<int, SpinRule>& SpinRules() {
                 c->al = Stepped(c->al, 0.005, up, lo, hi);
                 return true;
               }}},
-      {1110, {kAt, [](CJoint& j, bool up) {
+      {kAtSpin, {kAt, [](CJoint& j, bool up) {
                 CJointCOR* c = Corbel(j);
                 if (!c) return false;
                 c->at = Stepped(c->at, 0.001, up, c->GetMinAt(), c->GetMaxAt());
                 return true;
               }}},
-      {1079, {kHU, [](CJoint& j, bool up) {
+      {kHUSpin, {kHU, [](CJoint& j, bool up) {
                 const int t = j.GetType();
                 if (t != kSystemWallSlabC && t != kSystemWallSlabE) return false;
                 j.hA = up ? (j.hA < 0.99001 ? Round2(j.hA + 0.01, true) : 1.0)
@@ -287,9 +293,9 @@ SystemPage::SystemPage(wxWindow* parent, std::function<CMONTAKDoc*()> document)
   AddEdit(kAl, "al =");
   AddEdit(kAt, "at =");
   // The hidden spin passes each step on to the length spin.
-  auto* hidden = new wxSpinButton(this, 1078, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+  auto* hidden = new wxSpinButton(this, kHiddenSpin, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
   hidden->Hide();
-  BindSpin(hidden, 1072);
+  BindSpin(hidden, kLSpin);
   AddCheck(kPerp, "B1 Senkrecht");
   AddCheck(kCDev, "\xCE\x94" "c = 10 mm");
   AddCheck(kSlabLeft, "Decke beidseitig");
@@ -297,7 +303,8 @@ SystemPage::SystemPage(wxWindow* parent, std::function<CMONTAKDoc*()> document)
   AddCheck(kDynamic, "dynamisch");
   const char* lengths[] = {"Standardlänge 1200 mm", "Standardlänge 800 mm", "Passlänge"};
   for (int i = 0; i < 3; ++i) {
-    lengths_[i] = new wxRadioButton(this, 1082 + (i == 0 ? 0 : i == 1 ? 2 : 1), wxString::FromUTF8(lengths[i]),
+    constexpr int kLengthIds[] = {kLength1200, kLength800, kLengthFitted};
+    lengths_[i] = new wxRadioButton(this, kLengthIds[i], wxString::FromUTF8(lengths[i]),
                                     wxDefaultPosition, wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
     lengths_[i]->Bind(wxEVT_RADIOBUTTON, [this, i](wxCommandEvent&) { OnStandardLength(i); });
     sizer->Add(lengths_[i]);
@@ -352,11 +359,11 @@ void SystemPage::BindSpin(wxSpinButton* spin, int ruleId) {
 
 bool SystemPage::StepSpin(int spinId, bool up) {
   CJoint* j = Joint();
-  const int rule = spinId == 1078 ? 1072 : spinId;
+  const int rule = spinId == kHiddenSpin ? kLSpin : spinId;
   const auto it = SpinRules().find(rule);
   if (loading_ || !j || it == SpinRules().end() || !it->second.step(*j, up)) return false;
   Stored();
-  if (rule == 1072) UpdateElementCountText();
+  if (rule == kLSpin) UpdateElementCountText();
   return true;
 }
 

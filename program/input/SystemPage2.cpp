@@ -49,7 +49,11 @@ constexpr int kCtlZoomButton = 1192;
 constexpr int kStringRecalculate = 1191;
 constexpr int kStringZoom = 1063;
 // Group titles, the error text and the bottom strip.
-constexpr int kGroupTitles[] = {1167, 1170, 1171, 1193};
+constexpr int kTitleGeometry = 1167;
+constexpr int kTitleOptions = 1170;
+constexpr int kTitleMaterials = 1171;
+constexpr int kTitleElement = 1193;
+constexpr int kGroupTitles[] = {kTitleGeometry, kTitleOptions, kTitleMaterials, kTitleElement};
 constexpr int kCtlErrorText = 1194;
 const wxColour kTitleBackground(155, 155, 155);
 const wxColour kErrorTextColour(0, 151, 95);

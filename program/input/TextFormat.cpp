@@ -27,6 +27,19 @@ bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
 wxString Label(const char* german, const char* english) { return wxString::FromUTF8(English() ? english : german); }
 
 // An edit with its spin button and the range the exchange checks.
+// The spin buttons beside the edits.
+enum : int {
+  kCaptionSpin = 1275,
+  kH4Spin = 1273,
+  kH5Spin = 1274,
+  kTableDataSpin = 1277,
+  kTextSpin = 1278,
+  kTableHeaderSpin = 1276,
+  kPrecisionSpin = 1272,
+  kCellSpacingSpin = 1280,
+  kBorderSizeSpin = 1279,
+};
+
 struct SpinField {
   int edit;
   int spin;
@@ -39,15 +52,15 @@ constexpr int kFontMin = Protocol::kMinFontPt;
 constexpr int kFontMax = Protocol::kMaxFontPt;
 // Exchange order of the edits with spin buttons.
 const SpinField kSpinFields[] = {
-    {TextFormat::kCaption, 1275, &TextFormat::Caption, kFontMin, kFontMax},
-    {TextFormat::kH4, 1273, &TextFormat::H4, kFontMin, kFontMax},
-    {TextFormat::kH5, 1274, &TextFormat::H5, kFontMin, kFontMax},
-    {TextFormat::kTableData, 1277, &TextFormat::TableData, kFontMin, kFontMax},
-    {TextFormat::kText, 1278, &TextFormat::Text, kFontMin, kFontMax},
-    {TextFormat::kTableHeader, 1276, &TextFormat::TableHeader, kFontMin, kFontMax},
-    {TextFormat::kPrecision, 1272, &TextFormat::Precision, 0, Protocol::kMaxPrecision},
-    {TextFormat::kCellSpacing, 1280, &TextFormat::CellSpacing, 0, Protocol::kMaxBorderPx},
-    {TextFormat::kBorderSize, 1279, &TextFormat::BorderSize, 0, Protocol::kMaxBorderPx},
+    {TextFormat::kCaption, kCaptionSpin, &TextFormat::Caption, kFontMin, kFontMax},
+    {TextFormat::kH4, kH4Spin, &TextFormat::H4, kFontMin, kFontMax},
+    {TextFormat::kH5, kH5Spin, &TextFormat::H5, kFontMin, kFontMax},
+    {TextFormat::kTableData, kTableDataSpin, &TextFormat::TableData, kFontMin, kFontMax},
+    {TextFormat::kText, kTextSpin, &TextFormat::Text, kFontMin, kFontMax},
+    {TextFormat::kTableHeader, kTableHeaderSpin, &TextFormat::TableHeader, kFontMin, kFontMax},
+    {TextFormat::kPrecision, kPrecisionSpin, &TextFormat::Precision, 0, Protocol::kMaxPrecision},
+    {TextFormat::kCellSpacing, kCellSpacingSpin, &TextFormat::CellSpacing, 0, Protocol::kMaxBorderPx},
+    {TextFormat::kBorderSize, kBorderSizeSpin, &TextFormat::BorderSize, 0, Protocol::kMaxBorderPx},
 };
 // The image width has no upper limit; below 1 px there would be no image.
 constexpr int kImgWidthMin = 1;
@@ -105,18 +118,18 @@ wxWindow* TextFormat::CreateWindow(wxWindow* parent) {
 
   auto* sizes = new wxFlexGridSizer(2, 4, 4);
   sizes->AddGrowableCol(1);
-  field(sizes, kH4, 1273, "Haupt\xC3\xBC" "berschr.:", "Main headings:");
-  field(sizes, kH5, 1274, "\xC3\x9C" "berschriften:", "Headings:");
-  field(sizes, kText, 1278, "Text:", "Text:");
-  field(sizes, kCaption, 1275, "Tab.-Beschr.:", "Table captions:");
-  field(sizes, kTableHeader, 1276, "Tabellenkopf:", "Table headers:");
-  field(sizes, kTableData, 1277, "Tab.-Daten:", "Table data:");
+  field(sizes, kH4, kH4Spin, "Haupt\xC3\xBC" "berschr.:", "Main headings:");
+  field(sizes, kH5, kH5Spin, "\xC3\x9C" "berschriften:", "Headings:");
+  field(sizes, kText, kTextSpin, "Text:", "Text:");
+  field(sizes, kCaption, kCaptionSpin, "Tab.-Beschr.:", "Table captions:");
+  field(sizes, kTableHeader, kTableHeaderSpin, "Tabellenkopf:", "Table headers:");
+  field(sizes, kTableData, kTableDataSpin, "Tab.-Daten:", "Table data:");
   group("Text&gr\xC3\xB6\xC3\x9F" "e (pt):", "Text &size (pt):")->Add(sizes, 0, wxALL | wxEXPAND, 4);
 
   auto* borders = new wxFlexGridSizer(2, 4, 4);
   borders->AddGrowableCol(1);
-  field(borders, kBorderSize, 1279, "Tab.-Rahmen:", "Table border:");
-  field(borders, kCellSpacing, 1280, "Zellenrahmen:", "Cell border:");
+  field(borders, kBorderSize, kBorderSizeSpin, "Tab.-Rahmen:", "Table border:");
+  field(borders, kCellSpacing, kCellSpacingSpin, "Zellenrahmen:", "Cell border:");
   wxStaticBoxSizer* borderBox = group("Rahmen&dicke (pt):", "Border &width (pt):");
   borderBox->Add(borders, 0, wxALL | wxEXPAND, 4);
   borderBox->Add(new wxCheckBox(page, kBlackBorder, Label("Schwarzer Rahmen", "Black border")), 0, wxALL, 4);
@@ -134,7 +147,7 @@ wxWindow* TextFormat::CreateWindow(wxWindow* parent) {
   auto* more = new wxFlexGridSizer(2, 4, 4);
   more->AddGrowableCol(1);
   field(more, kImgWidth, 0, "Bildbreite [px]:", "Image width [px]:");
-  field(more, kPrecision, 1272, "&Nachkommastellen:", "&Decimals:");
+  field(more, kPrecision, kPrecisionSpin, "&Nachkommastellen:", "&Decimals:");
   column->Add(more, 0, wxALL | wxEXPAND, 4);
   column->Add(new wxCheckBox(page, kEnhQual, Label("Bessere Bildqualit\xC3\xA4t", "Better image quality")), 0, wxALL, 4);
   column->Add(new wxCheckBox(page, kPageBreak, Label("&Seitenumbruch", "&Page break")), 0, wxALL, 4);

@@ -30,6 +30,7 @@
 
 #include "app/MONTAK.h"
 #include "app/PaperCodes.h"
+#include "app/UpdateCheck.h"
 #include "base/Messages.h"
 #include "base/TextHelpers.h"
 #include "document/MONTAKDoc.h"
@@ -40,31 +41,32 @@
 #include "report/ReportViewRules.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrmBars.h"
+#include "view/MONTAKView.h"
 
 std::function<void(bool inWindow, bool withImages)> CBrowserView::RunReport;
 
 namespace {
 
 // The report view's commands.
-constexpr int kZoomAll = 22784;
-constexpr int kZoomIn = 22781;
-constexpr int kZoomOut = 22783;
-constexpr int kReload = 32885;
-constexpr int kPrint = 57607;
-constexpr int kPrintReport = 32886;
-constexpr int kDirectPrint = 57608;
-constexpr int kPreview = 33052;
-constexpr int kPdf = 32887;
-constexpr int kPdfBrowser = 32909;
-constexpr int kPlain = 32888;
-constexpr int kFramed = 32889;
-constexpr int kSelectAll = 32890;
-constexpr int kCopy = 57634;
-constexpr int kFind = 57636;
-constexpr int kSource = 32891;
-constexpr int kOpenBrowser = 32959;
-constexpr int kOpenWord = 32960;
-constexpr int kOpenWriter = 32961;
+constexpr int kZoomAll = CMONTAKView::kZoomAll;
+constexpr int kZoomIn = CMONTAKView::kZoomEnlarge;
+constexpr int kZoomOut = CMONTAKView::kZoomShrink;
+constexpr int kReload = cmd::kReportReload;
+constexpr int kPrint = cmd::kFilePrintFramework;
+constexpr int kPrintReport = cmd::kReportPrint;
+constexpr int kDirectPrint = cmd::kFilePrintDirect;
+constexpr int kPreview = cmd::kReportPreview;
+constexpr int kPdf = cmd::kExportPdf;
+constexpr int kPdfBrowser = cmd::kExportPdfReport;
+constexpr int kPlain = cmd::kReportPlain;
+constexpr int kFramed = cmd::kReportFramed;
+constexpr int kSelectAll = cmd::kReportSelectAll;
+constexpr int kCopy = cmd::kEditCopy;
+constexpr int kFind = cmd::kEditFind;
+constexpr int kSource = cmd::kReportSource;
+constexpr int kOpenBrowser = cmd::kReportBrowser;
+constexpr int kOpenWord = cmd::kReportWord;
+constexpr int kOpenWriter = cmd::kReportWriter;
 // The context menu 135, shown once WebKit's own has been refused.
 constexpr int kMenuReport = 135;
 constexpr int kContextMenu = -kMenuReport;
@@ -585,6 +587,17 @@ bool CBrowserView::CheckUpdatePage(const std::string& url) {
   if (!web_->RunScript("document.body ? document.body.innerText : ''", &text)) return false;
   const std::string title = theApp().Settings.GetUpdateTitle();
   return !title.empty() && text.utf8_string().find(title) != std::string::npos;
+}
+
+void CBrowserView::TestUpdatePages() {
+  const AppSettings& settings = theApp().Settings;
+  std::string url = settings.GetUpdateUrl(1);
+  bool found = update::IsHttpsUrl(url) && CheckUpdatePage(url);
+  if (!found) {
+    url = settings.GetUpdateUrl(0);
+    found = update::IsHttpsUrl(url) && CheckUpdatePage(url);
+  }
+  ShowWarning(url + (found ? " is found" : " is not found"));
 }
 
 void InstallBrowserWindowHooks() {

@@ -44,6 +44,9 @@ public:
   int FindText(const std::string& text);
   // Loads url and tells whether its text holds the update title of the running version.
   bool CheckUpdatePage(const std::string& url);
+  // The test of the update pages (command 1198): the update page of base 1, else of base 0,
+  // in this view; a box tells whether it holds the update title.
+  void TestUpdatePages();
   // Waits for the page in a bounded event loop; true when it has loaded.
   bool WaitForLoad();
   // The window of the page source opened last (32891), or null.

@@ -10,15 +10,19 @@
 #include "ui/CommandIds.h"
 #include "ui/DrawingWindow.h"
 #include "ui/MainFrm.h"
+#include "view/MONTAKView.h"
 
 namespace {
 
 // Commands the report view carries out while its window shows the report.
-constexpr int kReportViewCommands[] = {22781, 22783, 22784, 32885, 32886, 32888, 32889, 32890,
-                                       32891, 33052, 57607, 57608, 57634, 57636};
+constexpr int kReportViewCommands[] = {
+    CMONTAKView::kZoomEnlarge, CMONTAKView::kZoomShrink, CMONTAKView::kZoomAll, cmd::kReportReload,
+    cmd::kReportPrint,         cmd::kReportPlain,        cmd::kReportFramed,   cmd::kReportSelectAll,
+    cmd::kReportSource,        cmd::kReportPreview,      cmd::kFilePrintFramework, cmd::kFilePrintDirect,
+    cmd::kEditCopy,            cmd::kEditFind};
 // Of those, the plain and the framed report are marked.
-constexpr int kPlainReport = 32888;
-constexpr int kFramedReport = 32889;
+constexpr int kPlainReport = cmd::kReportPlain;
+constexpr int kFramedReport = cmd::kReportFramed;
 
 }  // namespace
 
@@ -72,7 +76,7 @@ void CChildFrame::BindEvents() {
   // The view's commands reach the drawing while it is shown.
   Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
     if (mode_ == kReportMode || !drawing_->OnViewCommand(event.GetId())) event.Skip();
-  }, 22771, 22893);
+  }, cmd::kViewFirst, cmd::kViewLast);
 }
 
 CBrowserView* CChildFrame::GetReportView() const { return dynamic_cast<CBrowserView*>(report_); }

@@ -7,15 +7,28 @@
 //   32768 … 36863 → 8192 … 12287    (the program's own commands)
 //   57344 … 61439 → 12288 … 16383   (the framework's commands: 57600 New, 57648 New Window …)
 
+// The two bands of command numbers and where wx's ids take them (see above).
+namespace cmd_band {
+inline constexpr int kOwnFirst = 32768;       // the program's own commands …
+inline constexpr int kOwnEnd = 36864;         // … below this
+inline constexpr int kOwnWxFirst = 8192;      // their wx ids
+inline constexpr int kFrameworkFirst = 57344; // the framework's commands …
+inline constexpr int kFrameworkEnd = 61440;   // … below this
+inline constexpr int kFrameworkWxFirst = kOwnWxFirst + (kOwnEnd - kOwnFirst);
+inline constexpr int kFrameworkWxEnd = kFrameworkWxFirst + (kFrameworkEnd - kFrameworkFirst);
+}  // namespace cmd_band
+
 constexpr int WxCommandId(int command) {
-  if (command >= 32768 && command < 36864) return command - 32768 + 8192;
-  if (command >= 57344 && command < 61440) return command - 57344 + 12288;
+  using namespace cmd_band;
+  if (command >= kOwnFirst && command < kOwnEnd) return command - kOwnFirst + kOwnWxFirst;
+  if (command >= kFrameworkFirst && command < kFrameworkEnd) return command - kFrameworkFirst + kFrameworkWxFirst;
   return command;
 }
 
 constexpr int CommandOfWxId(int id) {
-  if (id >= 8192 && id < 12288) return id - 8192 + 32768;
-  if (id >= 12288 && id < 16384) return id - 12288 + 57344;
+  using namespace cmd_band;
+  if (id >= kOwnWxFirst && id < kFrameworkWxFirst) return id - kOwnWxFirst + kOwnFirst;
+  if (id >= kFrameworkWxFirst && id < kFrameworkWxEnd) return id - kFrameworkWxFirst + kFrameworkFirst;
   return id;
 }
 
@@ -36,6 +49,14 @@ inline constexpr int kRecentFile1 = 57616;
 inline constexpr int kExportDxf = 32853;
 inline constexpr int kSettingsFiles = 32783;
 inline constexpr int kAppExit = 57665;
+// The framework's edit and pane commands: only accelerators send them.
+inline constexpr int kEditCut = 57635;
+inline constexpr int kEditPaste = 57637;
+inline constexpr int kEditUndo = 57643;
+inline constexpr int kNextPane = 57680;
+inline constexpr int kPrevPane = 57681;
+// Enter in the German accelerator table.
+inline constexpr int kEnter = 33047;
 inline constexpr int kAdminMode = 1126;
 inline constexpr int kCompanyHeader = 32981;
 // Input and settings windows
@@ -110,8 +131,8 @@ inline constexpr int kReportFramed = 32889;
 inline constexpr int kReportSelectAll = 32890;
 inline constexpr int kReportSource = 32891;
 inline constexpr int kReportPreview = 33052;
-inline constexpr int kReportDirectPrint = 57607;
-inline constexpr int kReportPrintPreview = 57608;
+inline constexpr int kFilePrintFramework = 57607;
+inline constexpr int kFilePrintDirect = 57608;
 inline constexpr int kEditCopy = 57634;
 inline constexpr int kEditFind = 57636;
 // About, help, updates

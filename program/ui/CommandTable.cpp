@@ -10,12 +10,14 @@
 #include <utility>
 
 #include "app/AppCommands.h"
+#include "app/CommandStrings.h"
 #include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
 #include "view/MONTAKView.h"
 #include "input/PropSheet.h"
 #include "report/Protocol.h"
+#include "ui/BrowserView.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
 #include "ui/DrawingWindow.h"
@@ -23,6 +25,7 @@
 #include "ui/PgSpDlg.h"
 #include "ui/PreviewFrame.h"
 #include "ui/PrInfo.h"
+#include "ui/MainFrmBars.h"
 #include "ui/SettingsDlgs.h"
 
 namespace {
@@ -32,11 +35,44 @@ using Event = wxCommandEvent;
 constexpr auto kFrame = CommandTarget::kFrame;
 constexpr auto kDocument = CommandTarget::kDocument;
 constexpr auto kReport = CommandTarget::kReport;
+constexpr auto kReportView = CommandTarget::kReportView;
 constexpr auto kActiveWindow = CommandTarget::kActiveWindow;
 constexpr auto kJointSystem = CommandTarget::kJointSystem;
 
 // The ribbon's report category.
 constexpr int kRibbonCategoryReport = 3;
+
+// Handlers and rules that name what they act on: the open document, the active document,
+// the active document window's report view. Without it a handler does nothing and a rule
+// says false.
+template <auto member, auto... arguments>
+void OnOpenDocument(Frame& f, Event&) {
+  if (CMONTAKDoc* doc = f.GetDocument()) (doc->*member)(arguments...);
+}
+template <auto member, auto... arguments>
+void OnActiveDocument(Frame& f, Event&) {
+  if (CMONTAKDoc* doc = f.GetActiveDoc()) (doc->*member)(arguments...);
+}
+template <auto member, auto... arguments>
+void OnActiveReportView(Frame& f, Event&) {
+  CChildFrame* child = f.GetActiveChildFrame();
+  if (CBrowserView* view = child ? child->GetReportView() : nullptr) (view->*member)(arguments...);
+}
+// The active document shows display switch flag (DisplayFlags).
+template <int flag>
+bool ActiveDocumentShows(const Frame& f) {
+  const CMONTAKDoc* doc = f.GetActiveDoc();
+  return doc && doc->CurrentDisplay.IsOn(flag);
+}
+// The active document's report is in language.
+template <int language>
+bool ActiveReportIn(const Frame& f) {
+  const CMONTAKDoc* doc = f.GetActiveDoc();
+  return doc && doc->Report.Language == language;
+}
+// A display switch of the active document (its layer following; the views repaint).
+template <int flag>
+constexpr auto ToggleDisplay = OnActiveDocument<&CMONTAKDoc::ToggleDisplaySwitch, flag>;
 
 }  // namespace
 
@@ -52,12 +88,14 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
     if (!path.empty()) f.OpenDocument(path);
   };
   constexpr auto print = [](Frame& f, Event& e) { f.OnFilePrint(e); };
-  constexpr auto pageSetup = [](Frame& f, Event& e) { f.OnPageSetup(e); };
+  // The drawing's page setup (ShowPageSetup) with an active document.
+  constexpr auto pageSetup = [](Frame& f, Event&) {
+    if (f.ShowPageSetup && f.GetActiveDoc()) f.ShowPageSetup();
+  };
   constexpr auto pdf = [](Frame& f, Event& e) { f.OnPrintPdf(e); };
   constexpr auto input = [](Frame& f, Event&) { f.OnInput(); };
   constexpr auto about = [](Frame& f, Event&) { f.OnAppAbout(); };
   constexpr auto development = [](Frame& f, Event&) { f.OnSoftwareDevelopment(); };
-  constexpr auto display = [](Frame& f, Event& e) { f.OnDisplaySwitch(CommandOfWxId(e.GetId())); };
   // A display switch: off while the page that draws in its place shows.
   constexpr auto displayOn = [](const Frame& f) { return f.RuleC(); };
   constexpr auto displayOnBesideShear = [](const Frame& f) { return !f.IsShearPageVisible() && f.RuleC(); };
@@ -85,12 +123,16 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       {kFileClose2, "Close", kDocument, [](Frame& f, Event&) { f.CloseDocument(); }, a},
       {kFileNew, "New (framework)", kDocument, [](Frame& f, Event&) { f.NewDocument(); }, b},
       {kFileOpen, "Open (framework)", kDocument, open, b},
-      {kExportDxf, "DXF export", kDocument,
-       [](Frame& f, Event&) {
-         if (f.document_) f.document_->OnFileExportDxf();
-       },
-       a},
+      {kExportDxf, "DXF export", kDocument, OnOpenDocument<&CMONTAKDoc::OnFileExportDxf>, a},
       {kAppExit, "Exit", kFrame, [](Frame& f, Event&) { f.Close(); }},
+      // The framework's edit and pane commands and Enter: only keys send them, and nothing
+      // acts on them.
+      {kEditCut, "Cut", kActiveWindow},
+      {kEditPaste, "Paste", kActiveWindow},
+      {kEditUndo, "Undo", kActiveWindow},
+      {kNextPane, "Next pane", kFrame},
+      {kPrevPane, "Previous pane", kFrame},
+      {kEnter, "Enter", kActiveWindow},
       {kAdminMode, "Administrator mode", kFrame, [](Frame& f, Event&) { f.OnAdminMode(); }},
       {kCompanyHeader, "Company header", kFrame, [](Frame& f, Event&) { f.OnCompanyHeader(); }},
       {kLanguageStandard, "Default language", kFrame, [](Frame& f, Event&) { f.OnDefaultLanguage(); }, a},
@@ -112,10 +154,26 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       {kInterfaceLanguageMenu, "Interface language (ribbon list)", kFrame},
       // Printing and export.
       {kFilePrint, "Print drawing", kFrame, print, printOrPreview},
-      {kFilePrintReport, "Print joint system", kReport, print, a},
+      // Print joint system: the report command (1141); the report window it opens prints.
+      {kFilePrintReport, "Print joint system", kReport,
+       [](Frame& f, Event&) {
+         wxCommandEvent report(wxEVT_MENU, WxCommandId(kResultsHidden));
+         report.SetEventObject(&f);
+         f.ProcessWindowEvent(report);
+       },
+       a},
       {kFilePrintPreview, "Print preview", kFrame, [](Frame& f, Event& e) { f.OnFilePrintPreview(e); }, a},
       {kFilePrintSetup, "Print setup", kFrame, [](Frame& f, Event& e) { f.OnFilePrintSetup(e); }, a},
-      {kPageSetupButton, "Page setup (button)", kFrame, pageSetup, printOrPreview},
+      // The page-setup button: in the print preview (the ribbon's preview category) the
+      // preview's, else the page-setup command's.
+      {kPageSetupButton, "Page setup (button)", kFrame,
+       [](Frame& f, Event&) {
+         if (PreviewFrame* preview = f.GetPreviewFrame())
+           preview->DoCommand(PreviewFrame::kPageSetup);
+         else if (f.ShowPageSetup && f.GetActiveDoc())
+           f.ShowPageSetup();
+       },
+       printOrPreview},
       {kPageSetup, "Page setup", kFrame, pageSetup, a},
       {kPageSetupReport, "Page setup of the report", kFrame,
        [](Frame& f, Event&) { f.OpenPageSetup(PageSetupMode::kReport); }, a},
@@ -191,20 +249,20 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
        }},
       {kCloseReportView, "Close report view", kActiveWindow},
       // Display switches of the document and DirectInput.
-      {kDrawReinf, "Reinforcement", kDocument, display, displayOn,
-       [](const Frame& f) { return f.DisplayIsOn(DisplayFlags::kReinforcement); }},
-      {kDrawVed, "Shear force distribution", kDocument, display, displayOnBesideSystem,
-       [](const Frame& f) { return f.DisplayIsOn(DisplayFlags::kShearDiagram); }},
-      {kDrawMontak, "Element", kDocument, display, displayOn,
-       [](const Frame& f) { return f.DisplayIsOn(DisplayFlags::kElement); }},
-      {kDrawMontakText, "Element text", kDocument, display, displayOnBesideShear,
-       [](const Frame& f) { return f.DisplayIsOn(DisplayFlags::kElementText); }},
-      {kDrawDim, "Dimensions", kDocument, display, displayOnBesideShear,
-       [](const Frame& f) { return f.DisplayIsOn(DisplayFlags::kDimensions); }},
-      {kDrawDimAdd, "Additional dimensions", kDocument, display, displayOnBesideShear,
-       [](const Frame& f) { return f.DisplayIsOn(DisplayFlags::kExtraDimensions); }},
-      {kDrawAddText, "Additional text", kDocument, display, displayOnBesideShear,
-       [](const Frame& f) { return f.DisplayIsOn(DisplayFlags::kExtraText); }},
+      {kDrawReinf, "Reinforcement", kDocument, ToggleDisplay<DisplayFlags::kReinforcement>, displayOn,
+       ActiveDocumentShows<DisplayFlags::kReinforcement>},
+      {kDrawVed, "Shear force distribution", kDocument, ToggleDisplay<DisplayFlags::kShearDiagram>,
+       displayOnBesideSystem, ActiveDocumentShows<DisplayFlags::kShearDiagram>},
+      {kDrawMontak, "Element", kDocument, ToggleDisplay<DisplayFlags::kElement>, displayOn,
+       ActiveDocumentShows<DisplayFlags::kElement>},
+      {kDrawMontakText, "Element text", kDocument, ToggleDisplay<DisplayFlags::kElementText>, displayOnBesideShear,
+       ActiveDocumentShows<DisplayFlags::kElementText>},
+      {kDrawDim, "Dimensions", kDocument, ToggleDisplay<DisplayFlags::kDimensions>, displayOnBesideShear,
+       ActiveDocumentShows<DisplayFlags::kDimensions>},
+      {kDrawDimAdd, "Additional dimensions", kDocument, ToggleDisplay<DisplayFlags::kExtraDimensions>,
+       displayOnBesideShear, ActiveDocumentShows<DisplayFlags::kExtraDimensions>},
+      {kDrawAddText, "Additional text", kDocument, ToggleDisplay<DisplayFlags::kExtraText>, displayOnBesideShear,
+       ActiveDocumentShows<DisplayFlags::kExtraText>},
       {kDirectInput, "Direct input", kFrame, [](Frame& f, Event&) { f.OnDirectInput(); }, displayOnBesideShear,
        [](const Frame&) { return theApp().View.DirectInput; }},
       // User texts.
@@ -228,13 +286,13 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       // The report language: the report again in a report window with images.
       {kReportGerman, "German report", kReport, [](Frame& f, Event&) { f.RunReportIn(::kLanguageGerman); },
        [](const Frame& f) { return f.GetActiveDoc() != nullptr; },
-       [](const Frame& f) { return f.ReportLanguageIs(::kLanguageGerman); }},
+       ActiveReportIn<::kLanguageGerman>},
       {kReportEnglish, "English report", kReport, [](Frame& f, Event&) { f.RunReportIn(::kLanguageEnglish); },
        [](const Frame& f) { return f.GetActiveDoc() != nullptr; },
-       [](const Frame& f) { return f.ReportLanguageIs(::kLanguageEnglish); }},
+       ActiveReportIn<::kLanguageEnglish>},
       {kReportCroatian, "Croatian report", kReport, [](Frame& f, Event&) { f.RunReportIn(::kLanguageCroatian); },
        [](const Frame& f) { return f.GetActiveDoc() != nullptr; },
-       [](const Frame& f) { return f.ReportLanguageIs(::kLanguageCroatian); }},
+       ActiveReportIn<::kLanguageCroatian>},
       // The ribbon's report-language list: its items are the language commands.
       {kReportLanguageMenu, "Report language (ribbon list)", kReport, [](Frame&, Event&) {}},
       // About, help, updates.
@@ -247,7 +305,7 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       {kLicence, "Licence agreement", kFrame},
       {kUpdates, "Updates", kFrame, [](Frame& f, Event&) { f.OnOpenUpdatePage(); },
        [](const Frame&) { return theApp().Settings.UpdateAvailable; }},
-      {kTestUpdatePages, "Test the update pages", kFrame, [](Frame& f, Event&) { f.OnTestUpdatePages(); }},
+      {kTestUpdatePages, "Test the update pages", kReportView, OnActiveReportView<&CBrowserView::TestUpdatePages>},
       // Design code: Eurocode is chosen, SIA cannot be chosen.
       {kDesignCodeMenu, "Design code (ribbon list)", kFrame},
       {kDesignEurocode, "Eurocode", kDocument,
@@ -324,8 +382,8 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       {kReportSelectAll, "Select all", kActiveWindow},
       {kReportSource, "HTML source", kActiveWindow},
       {kReportPreview, "Report print preview", kActiveWindow},
-      {kReportDirectPrint, "Report direct print", kActiveWindow},
-      {kReportPrintPreview, "Report print preview (framework)", kActiveWindow},
+      {kFilePrintFramework, "Print (framework)", kActiveWindow},
+      {kFilePrintDirect, "Direct print (framework)", kActiveWindow},
       {kEditCopy, "Copy", kActiveWindow},
       {kEditFind, "Find", kActiveWindow},
   };
@@ -360,8 +418,12 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
   // The drawing view's commands (zoom, view points, redraw) in the range the document
   // window routes; the report view takes the zoom commands it knows.
   static const std::map<int, const char*> kViewNames = {
-      {22771, "Plan and section"}, {22772, "XZ view"},        {22773, "YZ view"},
-      {22774, "Isometric view"},   {22775, "3D view"},        {CMONTAKView::kViewLeftLeft, "View point left"},
+      {CMONTAKView::kShowPlan, "Plan and section"},
+      {CMONTAKView::kShowXZ, "XZ view"},
+      {CMONTAKView::kShowYZ, "YZ view"},
+      {CMONTAKView::kShowIsometric, "Isometric view"},
+      {CMONTAKView::kShow3D, "3D view"},
+      {CMONTAKView::kViewLeftLeft, "View point left"},
       {CMONTAKView::kViewRightRight, "View point right"},     {CMONTAKView::kViewUpUp, "View point up"},
       {CMONTAKView::kViewDownDown, "View point down"},        {CMONTAKView::kZoomNext, "Zoom next"},
       {CMONTAKView::kZoomEnlarge, "Enlarge"},                 {CMONTAKView::kZoomDynamic, "Zoom dynamic"},
@@ -386,6 +448,13 @@ const CommandRow* FindCommandRow(int command) {
   const auto row = std::lower_bound(table.begin(), table.end(), command,
                                     [](const CommandRow& r, int id) { return r.id < id; });
   return row != table.end() && row->id == command ? &*row : nullptr;
+}
+
+std::vector<std::string> AcceleratorKeysOf(const CommandRow& row) {
+  std::vector<std::string> keys;
+  for (const Accelerator& accelerator : InterfaceStrings().GetAccelerators())
+    if (accelerator.Command == row.id) keys.push_back(accelerator.Keys);
+  return keys;
 }
 
 void CMainFrame::BindCommandTable() {

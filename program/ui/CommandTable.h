@@ -2,8 +2,10 @@
 // The command table: one row per command of the menus, toolbars, ribbon, dialog bar and
 // accelerators. A row names the command, says who acts on it, how it runs and when it is
 // enabled or checked. CMainFrame::BindCommandTable binds every row with a handler in one
-// place; the XRC files keep where each command sits in the menus and bars, the language
-// resources its strings and accelerator keys.
+// place, AcceleratorEntries (MainFrmBars.h) every row's keys; the XRC files keep where each
+// command sits in the menus and bars, the language resources its strings and accelerator
+// keys (AcceleratorKeysOf: they differ between the interface languages).
+#include <string>
 #include <vector>
 
 class CMainFrame;
@@ -14,6 +16,7 @@ enum class CommandTarget {
   kFrame,         // the main window's windows, bars and interface
   kDocument,      // the open document (CMONTAKDoc)
   kReport,        // the report runs of the active document
+  kReportView,    // the report view of the active document window (CBrowserView), bound here
   kActiveWindow,  // the active document window's view: the drawing's or the report's
                   // (CChildFrame routes it to DrawingWindow::OnViewCommand or
                   // CBrowserView::OnCommand)
@@ -37,3 +40,6 @@ struct CommandRow {
 const std::vector<CommandRow>& CommandTable();
 // The row of a command, or null.
 const CommandRow* FindCommandRow(int command);
+// The accelerator keys of a row in the interface language's set ("Ctrl+N", "-" …), in the
+// set's order; none for most rows.
+std::vector<std::string> AcceleratorKeysOf(const CommandRow& row);

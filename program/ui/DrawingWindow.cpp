@@ -151,11 +151,11 @@ bool DrawingWindow::OnViewCommand(int id) {
       break;
     }
     case CMONTAKView::kRedraw: break;
-    case 22771: view.OnViewType(kViewPlan); break;
-    case 22772: view.OnViewType(kViewXZ); break;
-    case 22773: view.OnViewType(kViewYZ); break;
-    case 22774: view.OnViewType(kViewIsometric); break;
-    case 22775: view.OnViewType(kView3D); break;
+    case CMONTAKView::kShowPlan: view.OnViewType(kViewPlan); break;
+    case CMONTAKView::kShowXZ: view.OnViewType(kViewXZ); break;
+    case CMONTAKView::kShowYZ: view.OnViewType(kViewYZ); break;
+    case CMONTAKView::kShowIsometric: view.OnViewType(kViewIsometric); break;
+    case CMONTAKView::kShow3D: view.OnViewType(kView3D); break;
     case CMONTAKView::kViewLeftLeft:
     case CMONTAKView::kViewRightRight:
     case CMONTAKView::kViewUpUp:
@@ -176,12 +176,12 @@ ZoomDlgWindow* DrawingWindow::GetZoomDialog() const { return static_cast<ZoomDlg
 
 wxStockCursor DrawingWindow::CursorOf(int cursorId) {
   switch (cursorId) {
-    case 1491: return wxCURSOR_SIZING;      // pan with the alternate button
-    case 1492: return wxCURSOR_HAND;        // pan
-    case 1493: return wxCURSOR_CROSS;       // not used by the view
-    case 1494: return wxCURSOR_BULLSEYE;    // not used by the view
-    case 1495: return wxCURSOR_SIZENS;      // orbit
-    case 1496: return wxCURSOR_MAGNIFIER;   // zoom window, dynamic zoom
+    case kCursorIdPanAlternate: return wxCURSOR_SIZING;  // pan with the alternate button
+    case kCursorIdPan: return wxCURSOR_HAND;
+    case kCursorIdCross: return wxCURSOR_CROSS;
+    case kCursorIdBullseye: return wxCURSOR_BULLSEYE;
+    case kCursorIdOrbit: return wxCURSOR_SIZENS;
+    case kCursorIdZoom: return wxCURSOR_MAGNIFIER;  // zoom window, dynamic zoom
     default: return wxCURSOR_ARROW;
   }
 }
@@ -400,7 +400,7 @@ bool DrawingWindow::Host::IsPrinting() const { return window_.main_ && window_.m
 
 void DrawingWindow::Host::ShowContextMenu(int menuId, DevicePoint clientPoint) {
   if (!window_.main_) return;
-  window_.main_->ContextMenuObject = window_.main_->UserTextAt(window_.GetView(), clientPoint);
+  window_.main_->ContextMenuObject = window_.GetView().UserTextAt(clientPoint);
   window_.main_->ShowContextMenu(menuId, window_.ClientToScreen(wxPoint(clientPoint.x, clientPoint.y)));
 }
 

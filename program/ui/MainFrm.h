@@ -218,10 +218,7 @@ public:
   // The company header of the title block and the report header (EditText).
   void OnCompanyHeader();
 
-  // --- Commands of the drawing display and the user texts ---
-  // A display switch (32843, 33003, 32845, 33019, 32841, 32856, 32867) toggled in the active
-  // document, its layer following; every view repaints.
-  void OnDisplaySwitch(int command);
+  // --- DirectInput and the user texts ---
   // DirectInput (33020) toggled; every view of the active document repaints.
   void OnDirectInput();
   // New user text (33072); edit (33075) and delete (33076) of the user text the context
@@ -231,8 +228,6 @@ public:
   void OnTextDelete();
   // Input (32827, 1009): the input category, or in classic mode the input sheet.
   void OnInput();
-  // The user text of the document under a client point of a view, or null.
-  DrawObj* UserTextAt(CMONTAKView& view, DevicePoint clientPoint) const;
   // The user-text menu at the double-clicked text of the active view.
   void ShowUserTextMenu() override;
   // The editors of a value or of the element's bar diameter and spacing, modal at the
@@ -393,16 +388,12 @@ public:
   // --- printing ---
 public:
   // Print (33042): the drawing of the active drawing view through the print dialog.
-  // Print joint system (33053): the report command (1141); the report window prints.
   void OnFilePrint(wxCommandEvent& event);
   // Print preview (33050) of the active drawing view: a non-modal preview frame; Printing
   // is set while it is open. A preview that cannot start shows "Command failed.".
   void OnFilePrintPreview(wxCommandEvent& event);
   // Print setup (57606): the printer, paper and orientation for the active document.
   void OnFilePrintSetup(wxCommandEvent& event);
-  // Page setup (57605) and the page-setup button (1144), outside the preview too: the
-  // drawing's page-setup dialog (ShowPageSetup) with an active document.
-  void OnPageSetup(wxCommandEvent& event);
   // PDF (32887, 32909): the drawing of the active drawing view into a PDF file the user
   // chooses, on the document's paper; no printer is involved.
   void OnPrintPdf(wxCommandEvent& event);
@@ -516,9 +507,6 @@ public:
   void OnUpdateCheckDone(const update::CheckResult& result, bool show);
   // Updates (33036): the page where the last check found the update, in the default browser.
   void OnOpenUpdatePage();
-  // 1198: the update page of base 1, else of base 0, in the active report view; a box tells
-  // whether it holds the update title.
-  void OnTestUpdatePages();
   // Opens an https address in the default browser (false: it could not); tests put their own.
   std::function<bool(const std::string& url)> OpenUpdateAddress;
   // The transfer settings of the checks (tests trust a local server's CA).
@@ -577,13 +565,10 @@ private:
   void BindCommands();
   // Binds every row of the command table that the frame handles (CommandTable.cpp).
   void BindCommandTable();
-  // Whether the active document shows a display switch (DisplayFlags).
-  bool DisplayIsOn(int flag) const;
   // The report of the active document once through another viewer (Protocol's target),
   // or again in a report window in another language.
   void RunReportWith(int target);
   void RunReportIn(int language);
-  bool ReportLanguageIs(int language) const;
   void OnClose(wxCloseEvent& event);
   void OnDestroyFrame();
   // The document takes the printer's paper metrics and, when a printer is known, the

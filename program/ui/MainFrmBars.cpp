@@ -33,7 +33,8 @@ constexpr const char* kToolBarPane = "toolbar128";
 constexpr const char* kDialogBarPane = "dialogbar311";
 // The ribbon's buttons that open a list: the three joint-system galleries, the design code,
 // the interface language and the recent files.
-constexpr int kRibbonListButtons[] = {32950, 33045, 33046, 33078, 32930, 33069};
+constexpr int kRibbonListButtons[] = {cmd::kGalleryAlong,    cmd::kGalleryAcross,         cmd::kGalleryCorbel,
+                                      cmd::kDesignCodeMenu, cmd::kInterfaceLanguageMenu, cmd::kRecentList};
 // Height of the ribbon: room for large buttons with their labels.
 constexpr int kRibbonHeight = 120;
 
@@ -264,7 +265,7 @@ void CMainFrame::CreateChildToolbars(CChildFrame& child) {
   child.ReportToolBar = LoadToolBar(&child, 134);
   // MS Word cannot run on this system: its button stays disabled and says so.
   if (child.ReportToolBar)
-    child.ReportToolBar->SetToolShortHelp(WxCommandId(32960), NoWordText(theApp().GuiLanguage == kLanguageEnglish));
+    child.ReportToolBar->SetToolShortHelp(WxCommandId(cmd::kReportWord), NoWordText(theApp().GuiLanguage == kLanguageEnglish));
   for (wxToolBar* bar : {child.ZoomToolBar, child.ReportToolBar}) {
     if (!bar) continue;
     bar->Realize();
@@ -428,19 +429,20 @@ void CMainFrame::ShowRibbonDropDown(wxRibbonButtonBarEvent& event) {
       for (const ui::SystemCommand& system : ui::kSystemCommands)
         if (system.gallery == command) add(menu, system.command, wxITEM_CHECK);
       break;
-    case 33078:
-      for (int item : {33079, 33080}) add(menu, item, wxITEM_RADIO);
+    case cmd::kDesignCodeMenu:
+      for (int item : {cmd::kDesignEurocode, cmd::kDesignSia}) add(menu, item, wxITEM_RADIO);
       break;
-    case 32930:
-      for (int item : {32872, 32873, 32877}) add(menu, item, wxITEM_RADIO);
-      add(menu, 32874);
+    case cmd::kInterfaceLanguageMenu:
+      for (int item : {cmd::kLanguageGerman, cmd::kLanguageEnglish, cmd::kLanguageCroatian})
+        add(menu, item, wxITEM_RADIO);
+      add(menu, cmd::kLanguageStandard);
       break;
-    case 33069:
+    case cmd::kRecentList:
       // The recent files: each opens with its command 57616 + i.
       for (int i = 0; i < theApp().GetRecentFileCount(); ++i) {
         const std::string name = theApp().GetRecentFileName(i);
         if (name.size() < 3) break;
-        menu.Append(WxCommandId(57616 + i), Utf8(name));
+        menu.Append(WxCommandId(cmd::kRecentFile1 + i), Utf8(name));
       }
       break;
     default: return;

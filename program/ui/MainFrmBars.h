@@ -30,8 +30,9 @@ wxMenu* LoadPopupMenu(int id);
 void SetMenuHelp(wxMenu& menu);
 // Toolbar 128, 133 or 134 on a parent, with tooltips and prompts from the command strings.
 wxToolBar* LoadToolBar(wxWindow* parent, int id);
-// Accelerator table 128 of the interface language, and its entries (an entry whose keys
-// the toolkit does not know is left out). The table is split: the keys with Ctrl, Alt or
+// Accelerator table 128 of the interface language, and its entries: the keys of every row of
+// the command table (AcceleratorKeysOf; an entry whose keys the toolkit does not know is left
+// out). The table is split: the keys with Ctrl, Alt or
 // Shift and the function keys serve the whole main window; the plain keys (arrows, "-",
 // "+", the keypad's, Enter) serve the document windows only, so that text fields of the
 // docked pages keep them.

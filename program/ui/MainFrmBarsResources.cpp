@@ -16,6 +16,8 @@
 #include "app/CommandStrings.h"
 #include "app/MONTAK.h"
 #include "ui/CommandIds.h"
+#include "ui/CommandTable.h"
+#include "view/MONTAKView.h"
 #include "ui/MainFrmBars.h"
 #include "input/ResourceSet.h"
 #include "ui/SystemCommands.h"
@@ -49,19 +51,25 @@ void LoadXrc(const char* text, const char* name) {
 // The few commands with a picture of the toolkit's own.
 wxArtID StockArtOf(int command) {
   switch (command) {
-    case 33037: return wxART_NEW;
-    case 33038: return wxART_FILE_OPEN;
-    case 33039: return wxART_FILE_SAVE;
-    case 33040: return wxART_FILE_SAVE_AS;
-    case 33041: case 32892: case 32861: case 58112: return wxART_CLOSE;
-    case 33042: case 32886: case 33053: return wxART_PRINT;
-    case 33043: case 1014: return wxART_INFORMATION;
-    case 57667: return wxART_HELP;
-    case 33051: case 57634: return wxART_COPY;
-    case 57636: return wxART_FIND;
-    case 33076: return wxART_DELETE;
-    case 33069: return wxART_FILE_OPEN;
-    case 32830: return wxART_GO_HOME;
+    case cmd::kFileNew2: return wxART_NEW;
+    case cmd::kFileOpen2: return wxART_FILE_OPEN;
+    case cmd::kFileSave2: return wxART_FILE_SAVE;
+    case cmd::kFileSaveAs2: return wxART_FILE_SAVE_AS;
+    case cmd::kFileClose2:
+    case cmd::kCloseReportView:
+    case cmd::kPopupClose:
+    case cmd::kPreviewClose: return wxART_CLOSE;
+    case cmd::kFilePrint:
+    case cmd::kReportPrint:
+    case cmd::kFilePrintReport: return wxART_PRINT;
+    case cmd::kAppAbout:
+    case cmd::kDialogBarLogo: return wxART_INFORMATION;
+    case cmd::kHelpTopics: return wxART_HELP;
+    case cmd::kCopyDrawing:
+    case cmd::kEditCopy: return wxART_COPY;
+    case cmd::kEditFind: return wxART_FIND;
+    case cmd::kTextDelete: return wxART_DELETE;
+    case cmd::kRecentList: return wxART_FILE_OPEN;
     default: return wxArtID();
   }
 }
@@ -72,8 +80,10 @@ wxArtID StockArtOf(int command) {
 wxString GlyphOf(int command) {
   if (const ui::SystemCommand* system = ui::FindSystemCommand(command)) return system->glyph;
   switch (command) {
-    case 22781: case 58117: return "+";
-    case 22783: case 58118: return wxString(L"\u2212");
+    case CMONTAKView::kZoomEnlarge:
+    case cmd::kPreviewZoomIn: return "+";
+    case CMONTAKView::kZoomShrink:
+    case cmd::kPreviewZoomOut: return wxString(L"\u2212");
     default: break;
   }
   std::optional<std::string> label = BuiltInCommandStrings().GetRibbonLabel(command);
@@ -96,9 +106,9 @@ wxString GlyphOf(int command) {
 
 wxColour GlyphColour(int command) {
   if (ui::FindSystemCommand(command)) return wxColour(40, 110, 60);          // joint systems
-  if (command >= 22771 && command <= 22893) return wxColour(30, 80, 150);   // zoom and view
-  if (command >= 32841 && command <= 33020) return wxColour(150, 90, 20);   // display
-  if (command >= 361 && command <= 368) return wxColour(120, 60, 140);      // looks
+  if (command >= cmd::kViewFirst && command <= cmd::kViewLast) return wxColour(30, 80, 150);  // zoom and view
+  if (command >= cmd::kDrawDim && command <= cmd::kDirectInput) return wxColour(150, 90, 20);  // display
+  if (command >= cmd::kLookFirst && command <= cmd::kLookLast) return wxColour(120, 60, 140);  // looks
   return wxColour(90, 90, 100);
 }
 
@@ -194,15 +204,17 @@ wxToolBar* LoadToolBar(wxWindow* parent, int id) {
 
 std::vector<wxAcceleratorEntry> AcceleratorEntries() {
   std::vector<wxAcceleratorEntry> entries;
-  for (const Accelerator& accelerator : InterfaceStrings().GetAccelerators()) {
-    wxAcceleratorEntry entry;
-    const int id = WxCommandId(accelerator.Command);
-    if (accelerator.Keys.size() == 1)
-      entry.Set(wxACCEL_NORMAL, static_cast<unsigned char>(accelerator.Keys[0]), id);
-    else if (!entry.FromString(Utf8(accelerator.Keys)))
-      continue;
-    entry.Set(entry.GetFlags(), entry.GetKeyCode(), id);
-    entries.push_back(entry);
+  for (const CommandRow& row : CommandTable()) {
+    const int id = WxCommandId(row.id);
+    for (const std::string& keys : AcceleratorKeysOf(row)) {
+      wxAcceleratorEntry entry;
+      if (keys.size() == 1)
+        entry.Set(wxACCEL_NORMAL, static_cast<unsigned char>(keys[0]), id);
+      else if (!entry.FromString(Utf8(keys)))
+        continue;
+      entry.Set(entry.GetFlags(), entry.GetKeyCode(), id);
+      entries.push_back(entry);
+    }
   }
   return entries;
 }

@@ -1,4 +1,4 @@
-// The main frame's commands (bound by the command table, CommandTable.cpp): the display switches, the user texts, the
+// The main frame's commands (bound by the command table, CommandTable.cpp): DirectInput, the user texts, the
 // input and settings commands, and the application's commands (language, restart,
 // administrator mode, default language, company header).
 #include <wx/menu.h>
@@ -6,7 +6,6 @@
 #include <wx/textdlg.h>
 
 #include <filesystem>
-#include <typeinfo>
 
 #include "app/AppCommands.h"
 #include "app/InterfaceLanguage.h"
@@ -15,8 +14,8 @@
 #include "base/Messages.h"
 #include "pages/DrawnValueEdit.h"
 #include "document/MONTAKDoc.h"
+#include "document/UserTexts.h"
 #include "view/MONTAKView.h"
-#include "drawing/DrawUserTxt.h"
 #include "input/EditOneDlg.h"
 #include "input/MontakDlg.h"
 #include "ui/ChildFrm.h"
@@ -25,64 +24,7 @@
 #include "ui/LanguageDlg.h"
 #include "ui/MainFrm.h"
 
-namespace {
-
-// A display command: the switch it toggles and the layer that follows it.
-struct DisplaySwitch {
-  int command;
-  int flag;
-  const char* layer;
-};
-
-constexpr DisplaySwitch kDisplaySwitches[] = {
-    {cmd::kDrawReinf, DisplayFlags::kReinforcement, "Reinf"},
-    {cmd::kDrawVed, DisplayFlags::kShearDiagram, "JointsVEd"},
-    {cmd::kDrawMontak, DisplayFlags::kElement, "Montak"},
-    {cmd::kDrawMontakText, DisplayFlags::kElementText, "Montak"},
-    {cmd::kDrawDim, DisplayFlags::kDimensions, "DimSection"},
-    {cmd::kDrawDimAdd, DisplayFlags::kExtraDimensions, "DimSectionSmall"},
-    {cmd::kDrawAddText, DisplayFlags::kExtraText, "DimSectionSmall"},
-};
-
-const DisplaySwitch* FindDisplaySwitch(int command) {
-  for (const DisplaySwitch& entry : kDisplaySwitches)
-    if (entry.command == command) return &entry;
-  return nullptr;
-}
-
-bool Holds(const CMONTAKDoc& doc, const DrawObj* object) {
-  for (int i = 0; i < doc.Drawings.GetCount(); ++i)
-    if (doc.Drawings[i] == object) return true;
-  return false;
-}
-
-}  // namespace
-
-// --- Display switches ---
-
-void CMainFrame::OnDisplaySwitch(int command) {
-  CMONTAKDoc* doc = GetActiveDoc();
-  const DisplaySwitch* entry = FindDisplaySwitch(command);
-  if (!doc || !entry) return;
-  const bool on = !doc->CurrentDisplay.IsOn(entry->flag);
-  doc->CurrentDisplay.Set(entry->flag, on);
-  if (entry->flag == DisplayFlags::kReinforcement) {
-    doc->CurrentDisplay.Set(DisplayFlags::kShearPlan, on);
-    doc->CurrentDisplay.Set(DisplayFlags::kShearSpacing, on);
-  }
-  doc->SavedDisplay = doc->CurrentDisplay;
-  for (int i = 0; i < doc->Layers.GetCount(); ++i)
-    if (doc->Layers[i].Name == entry->layer) {
-      doc->Layers[i].Active = on;
-      break;
-    }
-  doc->UpdateViews();
-}
-
-bool CMainFrame::DisplayIsOn(int flag) const {
-  const CMONTAKDoc* doc = GetActiveDoc();
-  return doc && doc->CurrentDisplay.IsOn(flag);
-}
+// --- DirectInput ---
 
 void CMainFrame::OnDirectInput() {
   theApp().View.DirectInput = !theApp().View.DirectInput;
@@ -91,26 +33,12 @@ void CMainFrame::OnDirectInput() {
 
 // --- User texts ---
 
-DrawObj* CMainFrame::UserTextAt(CMONTAKView& view, DevicePoint clientPoint) const {
-  CMONTAKDoc* doc = view.GetMONTAKDoc();
-  if (!doc) return nullptr;
-  // The text drawn last (on top) wins.
-  for (int i = doc->Drawings.GetCount() - 1; i >= 0; --i) {
-    DrawObj* object = doc->Drawings[i];
-    if (!object || typeid(*object) != typeid(DrawUserTxt)) continue;
-    // Without a point the text keeps its edit code.
-    const std::optional<Region> region = object->GetRegion(view, false, nullptr);
-    if (region && region->Contains(clientPoint)) return object;
-  }
-  return nullptr;
-}
-
 void CMainFrame::ShowUserTextMenu() {
   CChildFrame* child = GetActiveChildFrame();
   CMONTAKView* view = GetActiveDrawingView();
   if (!child || !view) return;
   const DevicePoint point = view->GetDoubleClickPoint();
-  ContextMenuObject = UserTextAt(*view, point);
+  ContextMenuObject = view->UserTextAt(point);
   ShowContextMenu(414, child->GetDrawingWindow()->ClientToScreen(wxPoint(point.x, point.y)));
 }
 
@@ -142,19 +70,17 @@ void CMainFrame::OnTextNew() { ShowTextPage(nullptr); }
 
 void CMainFrame::OnTextEdit() {
   CMONTAKDoc* doc = GetActiveDoc();
-  if (!doc || !ContextMenuObject || !Holds(*doc, ContextMenuObject)) return;
+  if (!doc || !ContextMenuObject || !HoldsDrawing(*doc, ContextMenuObject)) return;
   ShowTextPage(ContextMenuObject);
 }
 
 void CMainFrame::OnTextDelete() {
   CMONTAKDoc* doc = GetActiveDoc();
-  if (!doc || !ContextMenuObject || !Holds(*doc, ContextMenuObject)) return;
+  if (!doc || !ContextMenuObject || !HoldsDrawing(*doc, ContextMenuObject)) return;
   DrawObj* text = ContextMenuObject;
   ContextMenuObject = nullptr;
   if (DragObject.get() == text) DragObject.release();
-  doc->Drawings.Remove(text, true);
-  doc->SetModifiedFlag(true);
-  doc->UpdateViews();
+  DeleteUserText(*doc, text);
 }
 
 // --- Input ---

@@ -28,14 +28,17 @@
 namespace {
 
 // Controls of the dialog bar.
-constexpr int kLogo = 1014;
+// The controls that send a command carry its number.
+constexpr int kLogo = cmd::kDialogBarLogo;
 constexpr int kSystemCombo = 1015;
 constexpr int kCodeTitle = 1016;
 constexpr int kCodeLogo = 1017;
 constexpr int kCodeCombo = 1018;
 constexpr int kLanguageLogo = 1023;
-constexpr int kAdminField = 1126;
-constexpr int kSplitTest = 1137;
+constexpr int kAdminField = cmd::kAdminMode;
+constexpr int kSplitTest = cmd::kNextWindowZoomAll;
+constexpr int kInputButton = cmd::kSystemDialogBar;
+constexpr int kReportButton = cmd::kResults;
 
 // Language texts of the design codes (Eurocode 36, SIA 33); the systems' are in their rows.
 constexpr unsigned kCodeTexts[] = {36, 33};
@@ -81,7 +84,7 @@ void CMainFrame::BindDialogBar() {
   // The dialog bar shows no context menu.
   if (bar) bar->Bind(wxEVT_CONTEXT_MENU, [](wxContextMenuEvent&) {});
   // Its buttons (1009 input, 1010 report, 1137 hidden) send their command to the frame.
-  for (int id : {1009, 1010, kSplitTest})
+  for (int id : {kInputButton, kReportButton, kSplitTest})
     if (wxWindow* button = bar ? bar->FindWindow(id) : nullptr)
       button->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {
         wxCommandEvent command(wxEVT_MENU, id);

@@ -55,14 +55,7 @@ DrawingPrintout::FrameSteps CMainFrame::PrintSteps(CMONTAKDoc* document, CMONTAK
   return steps;
 }
 
-void CMainFrame::OnFilePrint(wxCommandEvent& event) {
-  if (CommandOfWxId(event.GetId()) == cmd::kFilePrintReport) {
-    // The report run; the report window it opens prints the report.
-    wxCommandEvent report(wxEVT_MENU, WxCommandId(cmd::kResultsHidden));
-    report.SetEventObject(this);
-    ProcessWindowEvent(report);
-    return;
-  }
+void CMainFrame::OnFilePrint(wxCommandEvent&) {
   if (PreviewFrame* preview = GetPreviewFrame()) {
     preview->DoCommand(PreviewFrame::kPrint);  // the preview closes, then prints
     return;
@@ -136,17 +129,6 @@ void CMainFrame::OnFilePrintPreview(wxCommandEvent&) {
 void CMainFrame::OnFilePrintSetup(wxCommandEvent&) {
   RunPrintSetup(this, GetActiveDoc(), PrintSetupDialog);
   RefreshDialogBar();
-}
-
-void CMainFrame::OnPageSetup(wxCommandEvent& event) {
-  // The ribbon's page-setup button in the preview category acts on the preview.
-  if (PreviewFrame* preview = GetPreviewFrame(); preview && CommandOfWxId(event.GetId()) == cmd::kPageSetupButton) {
-    preview->DoCommand(PreviewFrame::kPageSetup);
-    return;
-  }
-  // The toolbar's page-setup button (1144) is the page-setup command (57605) outside the
-  // preview too: the drawing's page setup.
-  if (ShowPageSetup && GetActiveDoc()) ShowPageSetup();
 }
 
 void CMainFrame::OnPrintPdf(wxCommandEvent&) {

@@ -108,11 +108,6 @@ void CMainFrame::RunReportIn(int language) {
   RunReport(true, true);
 }
 
-bool CMainFrame::ReportLanguageIs(int language) const {
-  const CMONTAKDoc* document = GetActiveDoc();
-  return document && document->Report.Language == language;
-}
-
 CMainFrame::ReportCommandBinder::~ReportCommandBinder() { CBrowserView::RunReport = nullptr; }
 
 void CMainFrame::RunReport(bool inWindow, bool withImages) {

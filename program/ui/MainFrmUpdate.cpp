@@ -1,5 +1,5 @@
 // The update check of the main window: the silent check at start, the diagnostic check of the
-// about box, Updates (33036) and the test of the update pages in a report view (1198).
+// about box and Updates (33036).
 #include <wx/app.h>
 #include <wx/utils.h>
 
@@ -45,18 +45,4 @@ void CMainFrame::OnOpenUpdatePage() {
   const std::string url = settings.GetUpdateUrl(settings.UpdatePageBase);
   if (!update::IsHttpsUrl(url) || !OpenUpdateAddress || !OpenUpdateAddress(url))
     ShowWarning("Error, cannot open file " + url);
-}
-
-void CMainFrame::OnTestUpdatePages() {
-  CChildFrame* child = GetActiveChildFrame();
-  CBrowserView* view = child ? child->GetReportView() : nullptr;
-  if (!view) return;
-  const AppSettings& settings = theApp().Settings;
-  std::string url = settings.GetUpdateUrl(1);
-  bool found = update::IsHttpsUrl(url) && view->CheckUpdatePage(url);
-  if (!found) {
-    url = settings.GetUpdateUrl(0);
-    found = update::IsHttpsUrl(url) && view->CheckUpdatePage(url);
-  }
-  ShowWarning(url + (found ? " is found" : " is not found"));
 }

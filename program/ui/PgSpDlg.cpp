@@ -28,19 +28,66 @@ extern const char kXrcPgSpDlg[];
 
 namespace {
 
-constexpr int kHeaderText = 1090;
-constexpr int kFooterText = 1091;
-constexpr int kHeaderHeight = 1148;
-constexpr int kScale = 1071;
-constexpr int kScaleSpin = 1073;
-constexpr int kPreview = 1020;
-constexpr int kBig = 1078;
-constexpr int kSmall = 1079;
-constexpr int kNone = 1077;
-constexpr int kCenter = 1096;
-constexpr int kFit = 1072;
-constexpr int kDefault = 1028;
-constexpr int kDefaultReport = 1029;
+// The controls of pgspdlg.xrc.
+enum Control : int {
+  // Switches.
+  kHeader = 1080,
+  kCompanyHeader = 1146,
+  kPerp = 1143,
+  kFooter = 1081,
+  kBorder = 1075,
+  kBlackAndWhite = 1419,
+  kHeaderPage = 1102,
+  kFooterPage = 1097,
+  kZoomAll = 1399,
+  kPsCompatible = 1420,
+  kFooterDate = 1134,
+  kHeaderDate = 1064,
+  kDotPage = 1149,
+  kNarrow = 1147,
+  kFooterFile = 1145,
+  // Numbers: edit and spin.
+  kOriginX = 1092,
+  kOriginXSpin = 1093,
+  kOriginZ = 1094,
+  kOriginZSpin = 1095,
+  kFirstPage = 1074,
+  kFirstPageSpin = 1076,
+  kMarginTop = 1068,
+  kMarginTopSpin = 1105,
+  kMarginRight = 1070,
+  kMarginRightSpin = 1104,
+  kMarginLeft = 1067,
+  kMarginLeftSpin = 1103,
+  kMarginBottom = 1069,
+  kMarginBottomSpin = 1106,
+  kHeaderDistance = 1098,
+  kHeaderDistanceSpin = 1099,
+  kFooterDistance = 1100,
+  kFooterDistanceSpin = 1101,
+  kScale = 1071,
+  kScaleSpin = 1073,
+  // Texts, groups, labels and buttons.
+  kHeaderText = 1090,
+  kFooterText = 1091,
+  kHeaderHeight = 1148,
+  kPreview = 1020,
+  kBig = 1078,
+  kSmall = 1079,
+  kNone = 1077,
+  kCenter = 1096,
+  kFit = 1072,
+  kDefault = 1028,
+  kDefaultReport = 1029,
+  kDrawingHeadGroup = 1082,
+  kOriginGroup = 1507,
+  kOriginLabel = 1498,
+  kOriginXLabel = 1499,
+  kOriginZLabel = 1500,
+  kScaleLabel = 1501,
+  kScaleOneLabel = 1502,
+  kFirstPageLabel = 1503,
+};
 constexpr int kOkReport = 3;
 constexpr int kCancelReport = 4;
 constexpr int kOkText = 27;
@@ -52,14 +99,14 @@ struct Switch {
   bool PageSetupValues::*member;
 };
 constexpr Switch kSwitches[] = {
-    {1080, &PageSetupValues::Header},       {1146, &PageSetupValues::CompanyHeader},
-    {1143, &PageSetupValues::Perp},         {1081, &PageSetupValues::Footer},
-    {1075, &PageSetupValues::Border},       {1419, &PageSetupValues::BlackAndWhite},
-    {1102, &PageSetupValues::HeaderPage},   {1097, &PageSetupValues::FooterPage},
-    {1399, &PageSetupValues::ZoomAll},      {1420, &PageSetupValues::PSComp},
-    {1134, &PageSetupValues::FooterDate},   {1064, &PageSetupValues::HeaderDate},
-    {1149, &PageSetupValues::DotPage},      {1147, &PageSetupValues::Narrow},
-    {1145, &PageSetupValues::FooterFile},
+    {kHeader, &PageSetupValues::Header},         {kCompanyHeader, &PageSetupValues::CompanyHeader},
+    {kPerp, &PageSetupValues::Perp},             {kFooter, &PageSetupValues::Footer},
+    {kBorder, &PageSetupValues::Border},         {kBlackAndWhite, &PageSetupValues::BlackAndWhite},
+    {kHeaderPage, &PageSetupValues::HeaderPage}, {kFooterPage, &PageSetupValues::FooterPage},
+    {kZoomAll, &PageSetupValues::ZoomAll},       {kPsCompatible, &PageSetupValues::PSComp},
+    {kFooterDate, &PageSetupValues::FooterDate}, {kHeaderDate, &PageSetupValues::HeaderDate},
+    {kDotPage, &PageSetupValues::DotPage},       {kNarrow, &PageSetupValues::Narrow},
+    {kFooterFile, &PageSetupValues::FooterFile},
 };
 
 // The whole numbers, their edits and the spin buttons beside them. The margin and distance
@@ -71,22 +118,30 @@ struct Number {
   bool margin;
 };
 constexpr Number kNumbers[] = {
-    {1092, 1093, &PageSetupValues::OriginX, false},      {1094, 1095, &PageSetupValues::OriginZ, false},
-    {1074, 1076, &PageSetupValues::FirstPage, false},    {1068, 1105, &PageSetupValues::MarginTop, true},
-    {1070, 1104, &PageSetupValues::MarginRight, true},   {1067, 1103, &PageSetupValues::MarginLeft, true},
-    {1069, 1106, &PageSetupValues::MarginBottom, true},  {1098, 1099, &PageSetupValues::HeaderDistance, true},
-    {1100, 1101, &PageSetupValues::FooterDistance, true}, {kScale, kScaleSpin, &PageSetupValues::Scale, false},
+    {kOriginX, kOriginXSpin, &PageSetupValues::OriginX, false},
+    {kOriginZ, kOriginZSpin, &PageSetupValues::OriginZ, false},
+    {kFirstPage, kFirstPageSpin, &PageSetupValues::FirstPage, false},
+    {kMarginTop, kMarginTopSpin, &PageSetupValues::MarginTop, true},
+    {kMarginRight, kMarginRightSpin, &PageSetupValues::MarginRight, true},
+    {kMarginLeft, kMarginLeftSpin, &PageSetupValues::MarginLeft, true},
+    {kMarginBottom, kMarginBottomSpin, &PageSetupValues::MarginBottom, true},
+    {kHeaderDistance, kHeaderDistanceSpin, &PageSetupValues::HeaderDistance, true},
+    {kFooterDistance, kFooterDistanceSpin, &PageSetupValues::FooterDistance, true},
+    {kScale, kScaleSpin, &PageSetupValues::Scale, false},
 };
 constexpr int kMaxMargin = 1000;  // mm
 
 // What the header and footer switches enable.
-constexpr int kHeaderControls[] = {1064, 1102, kHeaderText};
-constexpr int kFooterControls[] = {1134, 1097, kFooterText};
+constexpr int kHeaderControls[] = {kHeaderDate, kHeaderPage, kHeaderText};
+constexpr int kFooterControls[] = {kFooterDate, kFooterPage, kFooterText};
 // What report mode does not show.
-constexpr int kHiddenInReport[] = {1074, 1076, 1082, kBig, kSmall, kNone, 1507};
-constexpr int kDrawingOnly[] = {1074, 1076, 1082, kBig,  kSmall, kNone, kCenter, 1092, 1093,      1094,
-                                1095, 1071, 1073, kFit, 1075,   1419, 1420,    1498, 1499, 1500, 1501,
-                                1502, 1503, 1507, wxID_OK, wxID_CANCEL, kDefault};
+constexpr int kHiddenInReport[] = {kFirstPage, kFirstPageSpin, kDrawingHeadGroup, kBig, kSmall, kNone, kOriginGroup};
+constexpr int kDrawingOnly[] = {kFirstPage,    kFirstPageSpin, kDrawingHeadGroup, kBig,          kSmall,
+                                kNone,         kCenter,        kOriginX,          kOriginXSpin,  kOriginZ,
+                                kOriginZSpin,  kScale,         kScaleSpin,        kFit,          kBorder,
+                                kBlackAndWhite, kPsCompatible, kOriginLabel,      kOriginXLabel, kOriginZLabel,
+                                kScaleLabel,   kScaleOneLabel, kFirstPageLabel,   kOriginGroup,  wxID_OK,
+                                wxID_CANCEL,   kDefault};
 constexpr int kReportOnly[] = {kOkReport, kCancelReport, kDefaultReport};
 
 bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
@@ -180,8 +235,8 @@ PageSetupControls::PageSetupControls(wxWindow& host, CMainFrame& frame, PageSetu
   preview->Disable();
   for (int id : {kBig, kSmall, kNone})
     host.Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnSwitch(false); }, id);
-  for (int id : {1143, 1075}) host.Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnSwitch(false); }, id);
-  for (int id : {1080, 1081, 1146, 1145})
+  for (int id : {kPerp, kBorder}) host.Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnSwitch(false); }, id);
+  for (int id : {kHeader, kFooter, kCompanyHeader, kFooterFile})
     host.Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnSwitch(true); }, id);
   const auto on = [&host](int id, std::function<void()> action) {
     host.Bind(wxEVT_BUTTON, [action](wxCommandEvent&) { action(); }, id);

@@ -28,7 +28,7 @@ constexpr int kCtlPicture = 1120;
 constexpr int kMenuZoom = 327;
 constexpr int kCmdZoomIn = 22781;
 constexpr int kCmdZoomOut = 22783;
-constexpr int kCmdClose = 32861;
+constexpr int kCmdClose = cmd::kPopupClose;
 
 void LoadPopupResources() {
   LoadBarResources();  // the XRC handlers and context menu 327

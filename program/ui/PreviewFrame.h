@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "ui/CommandIds.h"
+
 class wxMenu;
 
 class PreviewFrame : public wxPreviewFrame {
@@ -17,8 +19,8 @@ public:
     kClose = wxID_CLOSE,
     kZoomIn = wxID_ZOOM_IN,
     kZoomOut = wxID_ZOOM_OUT,
-    kPageSetup = 1144,
-    kPrintSetup = 1011,
+    kPageSetup = cmd::kPageSetupButton,
+    kPrintSetup = cmd::kPreviewPrintSetup,
   };
 
   // What the main window does for the preview; each may be empty. The printing flag is

@@ -29,13 +29,29 @@ constexpr int kCtlColour = 1191;
 constexpr int kCtlDoubleBuffer = 1082;
 constexpr int kCtlCoordinateIcon = 1461;
 // The check boxes named after commands carry wx's numbers of the commands.
-constexpr int kCtlRibbons = WxCommandId(32901);
-constexpr int kCtlDirectInput = WxCommandId(33020);
-static_assert(kCtlRibbons == 8325 && kCtlDirectInput == 8444, "the names in settingsdlgs.xrc");
+constexpr int kCtlRibbons = WxCommandId(cmd::kRibbonsOrToolbars);
+constexpr int kCtlDirectInput = WxCommandId(cmd::kDirectInput);
+// settingsdlgs.xrc names them by these numbers.
+constexpr int kXrcRibbons = 8325;
+constexpr int kXrcDirectInput = 8444;
+static_assert(kCtlRibbons == kXrcRibbons && kCtlDirectInput == kXrcDirectInput, "the names in settingsdlgs.xrc");
 constexpr int kCtlExactlyOne = 1064;
 constexpr int kCtlAllWhenNeeded = 1135;
 constexpr int kCtlReset = 1398;
 constexpr int kCatalogNoticeText = 176;
+// The file settings' edits and their Browse buttons.
+enum FileControl : int {
+  kEditBrowser = 1185,
+  kEditUserLogo = 1186,
+  kEditMaterial = 1196,
+  kEditCatalog = 1177,
+  kEditDefaultFile = 1178,
+  kBrowseBrowser = 1200,
+  kBrowseUserLogo = 1201,
+  kBrowseMaterial = 1194,
+  kBrowseCatalog = 1195,
+  kBrowseDefaultFile = 1197,
+};
 // The classic interface's modal dialog round the form, on the look's colour.
 constexpr DialogDescription kClassicHost{nullptr, nullptr, true};
 
@@ -228,7 +244,7 @@ FileSettingsDlg::FileSettingsDlg(CMainFrame* owner)
     : SettingsDlg(owner, "dialog204") {}
 
 void FileSettingsDlg::BindButtons() {
-  for (const int button : {1200, 1201, 1194, 1195, 1197})
+  for (const int button : {kBrowseBrowser, kBrowseUserLogo, kBrowseMaterial, kBrowseCatalog, kBrowseDefaultFile})
     GetForm()->Bind(wxEVT_BUTTON, [this, button](wxCommandEvent&) { Browse(button); }, button);
   GetForm()->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     Choice = FileSettingsChoice();
@@ -239,11 +255,11 @@ void FileSettingsDlg::BindButtons() {
 void FileSettingsDlg::Load() { Choice = LoadFileSettingsChoice(theApp().Settings); }
 
 void FileSettingsDlg::ToControls() {
-  const std::pair<int, const std::string*> edits[] = {{1185, &Choice.BrowserPath},
-                                                      {1186, &Choice.UserLogoPath},
-                                                      {1196, &Choice.MaterialPath},
-                                                      {1177, &Choice.CatalogPath},
-                                                      {1178, &Choice.DefaultFilePath}};
+  const std::pair<int, const std::string*> edits[] = {{kEditBrowser, &Choice.BrowserPath},
+                                                      {kEditUserLogo, &Choice.UserLogoPath},
+                                                      {kEditMaterial, &Choice.MaterialPath},
+                                                      {kEditCatalog, &Choice.CatalogPath},
+                                                      {kEditDefaultFile, &Choice.DefaultFilePath}};
   for (const auto& [id, text] : edits)
     if (auto* edit = GetForm() ? dynamic_cast<wxTextCtrl*>(GetForm()->FindWindow(id)) : nullptr)
       edit->ChangeValue(wxString::FromUTF8(*text));
@@ -261,11 +277,11 @@ void FileSettingsDlg::Browse(int button) {
   };
   // The browser program has no filter: programs here have no extension of their own.
   static const Target targets[] = {
-      {1200, "*", &FileSettingsChoice::BrowserPath, 0, {}},
-      {1201, "*.bmp|*.bmp", &FileSettingsChoice::UserLogoPath, 0, {}},
-      {1194, "*.txt|*.txt", &FileSettingsChoice::MaterialPath, 1, SettingsFileKind::Material},
-      {1195, "*.txt|*.txt", &FileSettingsChoice::CatalogPath, 6, SettingsFileKind::ElementCatalog},
-      {1197, "*.mtk|*.mtk", &FileSettingsChoice::DefaultFilePath, 4, SettingsFileKind::DefaultDocument},
+      {kBrowseBrowser, "*", &FileSettingsChoice::BrowserPath, 0, {}},
+      {kBrowseUserLogo, "*.bmp|*.bmp", &FileSettingsChoice::UserLogoPath, 0, {}},
+      {kBrowseMaterial, "*.txt|*.txt", &FileSettingsChoice::MaterialPath, 1, SettingsFileKind::Material},
+      {kBrowseCatalog, "*.txt|*.txt", &FileSettingsChoice::CatalogPath, 6, SettingsFileKind::ElementCatalog},
+      {kBrowseDefaultFile, "*.mtk|*.mtk", &FileSettingsChoice::DefaultFilePath, 4, SettingsFileKind::DefaultDocument},
   };
   for (const Target& target : targets) {
     if (target.button != button) continue;

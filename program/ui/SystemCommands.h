@@ -5,13 +5,14 @@
 #include <iterator>
 
 #include "model/JointSystems.h"
+#include "ui/CommandIds.h"
 
 namespace ui {
 
 // The three galleries of the ribbon.
-inline constexpr int kWallWallGallery = 32950;
-inline constexpr int kSlabGallery = 33045;
-inline constexpr int kCorbelGallery = 33046;
+inline constexpr int kWallWallGallery = cmd::kGalleryAlong;
+inline constexpr int kSlabGallery = cmd::kGalleryAcross;
+inline constexpr int kCorbelGallery = cmd::kGalleryCorbel;
 inline constexpr int kSystemGalleries[] = {kWallWallGallery, kSlabGallery, kCorbelGallery};
 
 struct SystemCommand {
@@ -22,10 +23,10 @@ struct SystemCommand {
 };
 
 inline constexpr SystemCommand kSystemCommands[] = {
-    {kSystemWallWallA, 32811, kWallWallGallery, "a"}, {kSystemWallWallB, 32812, kWallWallGallery, "b"},
-    {kSystemWallSlabC, 32813, kSlabGallery, "c"},     {kSystemSlabSlabD, 32818, kSlabGallery, "d"},
-    {kSystemWallSlabE, 32815, kSlabGallery, "e"},     {kSystemSlabSlabF, 32816, kSlabGallery, "f"},
-    {kSystemCorbel, 32817, kCorbelGallery, "K"},
+    {kSystemWallWallA, cmd::kSystemA, kWallWallGallery, "a"}, {kSystemWallWallB, cmd::kSystemB, kWallWallGallery, "b"},
+    {kSystemWallSlabC, cmd::kSystemC, kSlabGallery, "c"},     {kSystemSlabSlabD, cmd::kSystemD, kSlabGallery, "d"},
+    {kSystemWallSlabE, cmd::kSystemE, kSlabGallery, "e"},     {kSystemSlabSlabF, cmd::kSystemF, kSlabGallery, "f"},
+    {kSystemCorbel, cmd::kSystemCorbel, kCorbelGallery, "K"},
 };
 static_assert(FollowsJointSystems(kSystemCommands), "one command per joint system, in code order");
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "drawing/Layer.h"
 #include "drawing/RCS.h"
 #include "drawing/TextStyle.h"
+#include "drawing/DrawUserTxt.h"
 
 namespace {
 
@@ -575,10 +577,10 @@ bool CMONTAKView::IsDirectInput() const { return theApp().View.DirectInput; }
 int CursorIdOf(int state) {
   switch (state) {
     case kCursorZoomWindow:
-    case kCursorZoomDynamic: return 1496;
-    case kCursorOrbit: return 1495;
-    case kCursorPan: return 1492;
-    case kCursorPanAlternate: return 1491;
+    case kCursorZoomDynamic: return kCursorIdZoom;
+    case kCursorOrbit: return kCursorIdOrbit;
+    case kCursorPan: return kCursorIdPan;
+    case kCursorPanAlternate: return kCursorIdPanAlternate;
     default: return 0;
   }
 }
@@ -845,6 +847,19 @@ void CMONTAKView::OnRButtonDown(DevicePoint p) {
     }
     EndZoomFrame();
   }
+}
+
+DrawObj* CMONTAKView::UserTextAt(DevicePoint p) {
+  CMONTAKDoc* doc = GetMONTAKDoc();
+  if (!doc) return nullptr;
+  for (int i = doc->Drawings.GetCount() - 1; i >= 0; --i) {
+    DrawObj* object = doc->Drawings[i];
+    if (!object || typeid(*object) != typeid(DrawUserTxt)) continue;
+    // Without a point the text keeps its edit code.
+    const std::optional<Region> region = object->GetRegion(*this, false, nullptr);
+    if (region && region->Contains(p)) return object;
+  }
+  return nullptr;
 }
 
 DrawObj* CMONTAKView::HitTest(DevicePoint p) {

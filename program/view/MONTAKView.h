@@ -35,6 +35,15 @@ enum CursorStates {
   kCursorPan = 8,          // 1492
   kCursorPanAlternate = 10 // 1491
 };
+// The view's cursor resources.
+enum CursorIds {
+  kCursorIdPanAlternate = 1491,
+  kCursorIdPan = 1492,
+  kCursorIdCross = 1493,     // not used by the view
+  kCursorIdBullseye = 1494,  // not used by the view
+  kCursorIdOrbit = 1495,
+  kCursorIdZoom = 1496,
+};
 // The cursor resource of a state: 0 for the system arrow, else 1491 … 1496.
 int CursorIdOf(int state);
 
@@ -63,7 +72,13 @@ struct ViewFrameState {
 
 class CMONTAKView : public DrawView {
 public:
-  // Zoom commands and the view-type commands.
+  // The view-type commands: plan and section, XZ, YZ, isometric, 3D.
+  static constexpr int kShowPlan = 22771;
+  static constexpr int kShowXZ = 22772;
+  static constexpr int kShowYZ = 22773;
+  static constexpr int kShowIsometric = 22774;
+  static constexpr int kShow3D = 22775;
+  // Zoom commands.
   static constexpr int kZoomAll = 22784;
   static constexpr int kZoomExtents = 22888;
   static constexpr int kZoomEnlarge = 22781;
@@ -242,6 +257,9 @@ public:
   // Selects the objects whose regions hold the client point and returns the last of them
   // in drawing order; null when none was hit.
   DrawObj* HitTest(DevicePoint p);
+  // The user text of the document under a client point (the one drawn last, on top), or
+  // null; nothing is selected.
+  DrawObj* UserTextAt(DevicePoint p);
 
   // The distance in the view plane between the last two left clicks (m) and the last
   // click; the double-click point where a drawn value's editor opens.

@@ -1,5 +1,5 @@
 // The user-text page's rules: the height and colour lists, loading a text, the layer of a
-// new text and Apply creating and editing texts.
+// new text, Apply creating and editing texts, and Delete text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -123,6 +123,27 @@ TEST_F(TextPageRulesTest, CreateThenEdit) {
   EXPECT_EQ(edit.heightChoice, 5);
   ApplyTextPage(*doc, edit, text);
   EXPECT_DOUBLE_EQ(text->Height, 0.012);
+}
+
+// Delete text: a text the document holds goes and the document is modified; an object it
+// does not hold changes nothing.
+TEST_F(TextPageRulesTest, DeleteUserText) {
+  TextPageValues values;
+  values.content = "weg";
+  DrawUserTxt* text = ApplyTextPage(*doc, values, nullptr);
+  ASSERT_NE(text, nullptr);
+  doc->SetModifiedFlag(false);
+  const int count = doc->Drawings.GetCount();
+  DrawUserTxt foreign;
+  EXPECT_FALSE(HoldsDrawing(*doc, &foreign));
+  EXPECT_FALSE(DeleteUserText(*doc, &foreign));
+  EXPECT_FALSE(DeleteUserText(*doc, nullptr));
+  EXPECT_EQ(doc->Drawings.GetCount(), count);
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_TRUE(HoldsDrawing(*doc, text));
+  EXPECT_TRUE(DeleteUserText(*doc, text));
+  EXPECT_EQ(doc->Drawings.GetCount(), count - 1);
+  EXPECT_TRUE(doc->IsModified());
 }
 
 // Another text class is not edited: Apply places a new text instead.

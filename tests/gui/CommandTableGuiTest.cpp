@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "GuiTesting.h"
+#include "app/CommandStrings.h"
 #include "document/MONTAKDoc.h"
 #include "view/MONTAKView.h"
 #include "ui/ChildFrm.h"
@@ -81,6 +82,29 @@ TEST(CommandTableTest, EveryResourceCommandHasARowAndAHandler) {
       if (kNoHandlerToday.count(id)) continue;
       EXPECT_TRUE(HasHandler(*row)) << row->name << " (" << id << ") has no handler";
     }
+  }
+}
+
+// The accelerators of both language sets are bound from the rows: each key's command has a
+// row, so that no key is lost.
+TEST(CommandTableTest, EveryAcceleratorHasARow) {
+  std::ifstream file(fs::path(MONTAK_SOURCE_DIR) / "resources-en/strings.txt", std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  CommandStrings english;
+  std::string error;
+  ASSERT_TRUE(english.Read(text.str(), error)) << error;
+  struct Case {
+    const char* name;
+    const CommandStrings& set;
+    size_t keys;
+  };
+  const Case cases[] = {{"German, built in", BuiltInCommandStrings(), 24}, {"English archive", english, 23}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.set.GetAccelerators().size(), c.keys);
+    for (const Accelerator& accelerator : c.set.GetAccelerators())
+      EXPECT_NE(FindCommandRow(accelerator.Command), nullptr) << accelerator.Keys << " " << accelerator.Command;
   }
 }
 
