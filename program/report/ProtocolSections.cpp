@@ -81,39 +81,59 @@ void EndDrawingSize(int W, int H, int& w, int& h) {
   }
 }
 
+namespace {
+
+// The report's forms as bits of ReportSection::forms.
+constexpr unsigned kFull = 1u << Protocol::kFullForm;
+constexpr unsigned kShort = 1u << Protocol::kShortForm;
+constexpr unsigned kShortWithDrawing = 1u << Protocol::kShortFormWithDrawing;
+
+// One section of the report, described once: the forms that write it, the full form's
+// switch that leaves it out (null: always written) and its writer.
+struct ReportSection {
+  const char* id;
+  unsigned forms;
+  bool Protocol::*fullFormSwitch;
+  void (Protocol::*write)(const ReportContext&);
+};
+
+// The sections in report order, between the page head and the document end.
+// clang-format off
+constexpr ReportSection kReportSections[] = {
+  {"firstdrawing",   kFull | kShortWithDrawing,          &Protocol::Image,           &Protocol::WriteFirstDrawing},
+  {"inputdata",      kFull,                              &Protocol::InputData,       &Protocol::WriteInputData},
+  {"inputdatashort", kShort | kShortWithDrawing,         nullptr,                    &Protocol::WriteInputDataShort},
+  {"materialdata",   kFull | kShort | kShortWithDrawing, &Protocol::MaterialData,    &Protocol::WriteMaterialData},
+  {"check",          kFull,                              &Protocol::MONTAKElements,  &Protocol::WriteCheck},
+  {"shortcheck",     kShort | kShortWithDrawing,         nullptr,                    &Protocol::WriteShortCheck},
+  {"elementtable",   kFull,                              &Protocol::BillOfMaterials, &Protocol::WriteElementTable},
+  {"drawings",       kFull,                              nullptr,                    &Protocol::WriteEndDrawings},
+};
+// clang-format on
+
+}  // namespace
+
 void Protocol::WriteProtocol() {
   if (!Document) return;
   const ReportContext c = MakeContext();
   Buffer.clear();
   Buffer.reserve(kBufferReserve);
   WriteHtmlHead(c);
-  CJoint* const joint = c.Joint;
-  const auto fullCheck = [&]() {
-    if (!joint) return;
-    (this->*CheckSectionOf(joint->GetType(), joint->ShearReinfType, false))(c);
-  };
-  switch (ProtocolType) {
-    case kFullForm:
-      if (Image) WriteFirstDrawing(c);
-      if (InputData) WriteInputData(c);
-      if (MaterialData) WriteMaterialData(c);
-      if (MONTAKElements) fullCheck();
-      if (BillOfMaterials) WriteElementTable(c);
-      WriteDrawings(c, Image);
-      break;
-    case kShortFormWithDrawing:
-      WriteFirstDrawing(c);
-      [[fallthrough]];
-    case kShortForm:
-      WriteInputDataShort(c);
-      WriteMaterialData(c);
-      if (joint) WriteShortCheck(c);
-      break;
-    default:
-      break;
+  const unsigned form = ProtocolType >= 0 && ProtocolType < 32 ? 1u << ProtocolType : 0u;
+  for (const ReportSection& section : kReportSections) {
+    if (!(section.forms & form)) continue;
+    if (section.fullFormSwitch && ProtocolType == kFullForm && !(this->*section.fullFormSwitch)) continue;
+    (this->*section.write)(c);
   }
   WriteDocumentEnd(c);
 }
+
+void Protocol::WriteCheck(const ReportContext& c) {
+  if (!c.Joint) return;
+  (this->*CheckSectionOf(c.Joint->GetType(), c.Joint->ShearReinfType, false))(c);
+}
+
+void Protocol::WriteEndDrawings(const ReportContext& c) { WriteDrawings(c, Image); }
 
 void Protocol::WriteShortCheck(const ReportContext& c) {
   if (!Document || !c.Joint) return;
