@@ -10,6 +10,7 @@
 #include "model/JointCOR.h"
 #include "model/Material.h"
 #include "model/Montak.h"
+#include "pages/SystemPageRules.h"
 #include "report/CheckWriters.h"
 #include "report/HtmlConstants.h"
 #include "report/Protocol.h"
@@ -245,28 +246,31 @@ void Protocol::WriteInputData(const ReportContext& c) {
     }
     s << kTdEnd << kTrEnd;
   }
-  if (j.vz > 1e-5 || std::fabs(j.nx) > 1e-5 || std::fabs(j.my) > 1e-5) {
+  // The design loads: the page's values of the loads line, in page order; the corbel's
+  // horizontal force hEd = 0.2 vEd follows vEd.
+  const auto loads = [&j, corbel](const auto& each) {
+    for (int value = 0; value < kPageValueCount; ++value) {
+      const PageValueRow& row = RowOf(static_cast<PageValue>(value));
+      if (row.report.line == ReportLine::kLoads && HasPageValue(j, row.value)) each(row, row.read(j));
+    }
+  };
+  bool loadsLine = false;
+  loads([&](const PageValueRow& row, double v) {
+    loadsLine = loadsLine || (row.value == kValueVEd ? v : std::fabs(v)) > 1e-5;
+  });
+  if (loadsLine) {
     s << kTr;
     WriteTdTag(s, 0, 2);
     s << kB << c.Text(250) << kColon << kBEnd;
-    if (std::fabs(j.vz) > 1e-5) {
-      s << " v<sub>Ed</sub> = ";
-      s.Num(j.vz) << " kN/m; ";
-      if (corbel) {
+    loads([&](const PageValueRow& row, double v) {
+      if ((corbel && !row.report.corbel) || std::fabs(v) <= 1e-5) return;
+      s << " " << row.report.symbol << " = ";
+      s.Num(v) << " " << row.unitText << "; ";
+      if (corbel && row.value == kValueVEd) {
         s << "h<sub>Ed</sub> = ";
-        s.Num(0.2 * j.vz) << " kN/m; ";
+        s.Num(0.2 * v) << " kN/m; ";
       }
-    }
-    if (!corbel) {
-      if (std::fabs(j.nx) > 1e-5) {
-        s << " n<sub>x.Ed</sub> = ";
-        s.Num(j.nx) << " kN/m; ";
-      }
-      if (std::fabs(j.my) > 1e-5) {
-        s << " m<sub>y.Ed</sub> = ";
-        s.Num(j.my) << " kNm/m; ";
-      }
-    }
+    });
     s << kNbsp << kTdEnd << kTrEnd;
   }
   s << kTBodyEnd << kTableEnd;
