@@ -38,29 +38,6 @@ const LanguageFiles& FilesOf(int language) {
   return language >= 0 && language < 6 ? kLanguageFiles[language] : kOtherLanguage;
 }
 
-// Element pictures of each joint system, in the registry's code order (the folder is the
-// system's own): element type code -> picture key.
-struct Picture {
-  int type;
-  const char* key;
-};
-using SystemPictures = std::initializer_list<Picture>;
-
-const SystemPictures& PicturesOf(const JointSystem& system) {
-  static const SystemPictures kSystems[] = {
-      {{6, "T06"}, {11, "T11"}, {26, "T26"}},                                                  // a
-      {{3, "T03"}, {19, "T19"}, {23, "T23"}, {24, "T24"}},                                     // b
-      {{3, "T03"}, {6, "T06"}, {11, "T11"}, {23, "T23"}, {24, "T24"}, {26, "T26"}},            // c
-      {{23, "T23"}, {26, "T26"}},                                                              // d
-      {{3, "T03"}, {6, "T06"}, {7, "T06"}, {11, "T11"}, {23, "T23"}, {24, "T24"}, {26, "T26"},  // e
-       {32, "T32"}, {47, "T24T24"}, {48, "T24T23"}},
-      {{23, "T23"}, {26, "T26"}},                                                              // f
-      {{35, "T35"}, {39, "T39"}, {42, "T35"}, {44, "T39"}, {45, "T39"}, {46, "T39"}},          // corbel
-  };
-  static_assert(std::size(kSystems) == static_cast<std::size_t>(kSystemCount), "pictures for each joint system");
-  return kSystems[system.index];
-}
-
 template <std::size_t N>
 bool OneOf(const std::string& name, const char* const (&names)[N]) {
   return std::find(std::begin(names), std::end(names), name) != std::end(names);
@@ -266,7 +243,7 @@ std::string AppSettings::GetElementPicturePath(int system, int type, bool small)
   const std::string folder = ExePath + "bmp/";
   const JointSystem* row = FindJointSystem(system);
   if (!row) return folder + "error.jpg";
-  for (const Picture& p : PicturesOf(*row))
+  for (const ElementPicture& p : row->pictures)
     if (p.type == type) return folder + row->pictureFolder + (small ? "" : "big") + p.key + ".jpg";
   return folder + row->pictureFolder + "error.jpg";
 }

@@ -125,7 +125,9 @@ private:
 
 // One drawing class for each joint system. Wall–wall a, wall–wall b and the corbel paint
 // neither the diagram nor the element plan (their joints have no shear-force line) and do
-// not place the plan, so they do not write it either.
+// not place the plan, so they do not write it either. These are declared here because
+// other files name them; a system whose drawing no other file names declares its class in
+// DrawCJoint.cpp, beside its builder row.
 class DrawCJointWWA : public DrawCJoint {
 public:
   int JointIndex() const override { return kWWA; }

@@ -7,6 +7,7 @@
 #include "base/TextFile.h"
 #include "model/DesignContext.h"
 #include "model/JointFormulas.h"
+#include "model/JointSystems.h"
 #include "model/Material.h"
 #include "model/PartialFactors.h"
 
@@ -309,3 +310,35 @@ bool CJointCOR::ReadText(TextStream& in, double V) {
   in >> ac >> al >> at;
   return !in.Failed();
 }
+
+// ---------------------------------------------------------------------------------------
+// The system's row in the registry: its factory and the element types its pages offer.
+
+template <>
+std::unique_ptr<CJoint> MakeJointOf<CJointCOR>(const ProjectDesign* project) {
+  return std::make_unique<CJointCOR>(project);
+}
+
+namespace {
+
+ElementTypeList TypeList(const ElementTypeFlags& f) {
+  if (f.slabLeft) return {{"T35", "T42"}, f.type == 42 ? 1 : 0};
+  return {{"T39", "T44"}, (f.b4ds ? f.type == 44 : f.type == 46) ? 1 : 0};
+}
+int TypeCode(const ElementTypeFlags& f, bool /*smooth*/, int k) {
+  if (f.slabLeft) return k == 1 ? 42 : 35;
+  if (f.b4ds) return k == 1 ? 44 : 39;
+  return k == 1 ? 46 : 45;
+}
+ElementTypeList PageTypeList(const ElementTypeFlags& f) {
+  if (f.slabLeft) return {{"T35", "T42"}, f.type == 42 ? 1 : 0};
+  return {{"T39", "T44"}, f.type == 46 ? 1 : 0};
+}
+int PageTypeCode(const ElementTypeFlags& f, bool /*rough*/, int l) {
+  if (f.slabLeft) return l == 1 ? 42 : 35;
+  return l == 1 ? 46 : 45;
+}
+
+}  // namespace
+
+const ElementTypeRules kElementTypesCOR = {&TypeList, &TypeCode, &PageTypeList, &PageTypeCode};

@@ -1,5 +1,7 @@
 #include "model/JointSSD.h"
 
+#include "model/JointSystems.h"
+
 CJointSSD::CJointSSD(const ProjectDesign* project) : CJointWSC(project) {
   CJointSSD::SelectElement(0, -1, -1);
   WithCorbelResist = false;
@@ -28,3 +30,25 @@ double CJointSSD::GetLapResistance(const Montak* element) const {
 }
 
 double CJointSSD::GetMomentFromShear(const Montak* element) const { return GetShearMoment(element); }
+
+// ---------------------------------------------------------------------------------------
+// The system's row in the registry: its factory and the element types its pages offer.
+
+template <>
+std::unique_ptr<CJoint> MakeJointOf<CJointSSD>(const ProjectDesign* project) {
+  return std::make_unique<CJointSSD>(project);
+}
+
+namespace {
+
+ElementTypeList TypeList(const ElementTypeFlags& f) { return {{f.large ? "T23" : "T26"}, 0}; }
+int TypeCode(const ElementTypeFlags& f, bool smooth, int /*k*/) {
+  if (smooth) return 25;
+  return f.large ? 23 : 26;
+}
+ElementTypeList PageTypeList(const ElementTypeFlags&) { return {{"T26"}, 0}; }
+int PageTypeCode(const ElementTypeFlags&, bool rough, int l) { return rough && l == 0 ? 26 : 25; }
+
+}  // namespace
+
+const ElementTypeRules kElementTypesSSD = {&TypeList, &TypeCode, &PageTypeList, &PageTypeCode};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/JointFormulas.h"
+#include "model/JointSystems.h"
 #include "model/PartialFactors.h"
 
 CJointSSF::CJointSSF(const ProjectDesign* project) : CJointWSC(project) {
@@ -45,3 +46,22 @@ double CJointSSF::GetAdhesion(const Montak* element) const {
 double CJointSSF::GetAnchorageResistance(const Montak* element) const { return CJointWSC::GetLapResistance(element); }
 
 double CJointSSF::GetMomentFromShear(const Montak* element) const { return GetShearMoment(element); }
+
+// ---------------------------------------------------------------------------------------
+// The system's row in the registry: its factory and the element types its pages offer.
+
+template <>
+std::unique_ptr<CJoint> MakeJointOf<CJointSSF>(const ProjectDesign* project) {
+  return std::make_unique<CJointSSF>(project);
+}
+
+namespace {
+
+ElementTypeList TypeList(const ElementTypeFlags& f) { return {{"T23", "T26"}, f.type == 26 ? 1 : 0}; }
+int TypeCode(const ElementTypeFlags&, bool /*smooth*/, int k) { return k == 1 ? 26 : 23; }
+ElementTypeList PageTypeList(const ElementTypeFlags& f) { return TypeList(f); }
+int PageTypeCode(const ElementTypeFlags&, bool /*rough*/, int l) { return l == 1 ? 26 : 23; }
+
+}  // namespace
+
+const ElementTypeRules kElementTypesSSF = {&TypeList, &TypeCode, &PageTypeList, &PageTypeCode};

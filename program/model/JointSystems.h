@@ -3,9 +3,20 @@
 // reports a system. A system has two numbers: its code (1 …, GetType, stored in the document
 // file) and its index (0 …, the document's SelJoint, the input page's and the ribbon's
 // order); both follow the rows.
+//
+// A new system is its class pair (model/Joint<KEY>.h/.cpp: the class, its MakeJointOf
+// specialization and its kElementTypes<KEY> rules) and, here, its row with its picture list
+// and the two declarations; then one row in each layer's own table (the drawing builder in
+// jointdrawing/DrawCJoint.cpp, the check writer in report/CheckWriters.h, the commands and
+// gallery in ui/SystemCommands.h). Its code needs no name in model/ElementJoint.h: the
+// row and its class's GetType may write the number; the names there are for the code that
+// singles a system out.
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "model/ElementJoint.h"
 
@@ -30,9 +41,84 @@ enum class JointFamily { kWallWall, kWallSlab, kSlabSlab, kCorbel };
 inline constexpr unsigned kOnlyWithoutShearReinf = 1u << 0;
 inline constexpr unsigned kAllShearReinfKinds = (1u << 5) - 1;  // none, bars, given asw, vRd,max, QSR
 
-// Makes the joint class J in the project given (null: none); defined for the seven classes.
+// Makes the joint class J in the project given (null: none). Each system declares its
+// specialization here, beside its row, and defines it beside its class.
 template <class J>
 std::unique_ptr<CJoint> MakeJointOf(const ProjectDesign* project);
+template <> std::unique_ptr<CJoint> MakeJointOf<CJointWWA>(const ProjectDesign* project);
+template <> std::unique_ptr<CJoint> MakeJointOf<CJointWWB>(const ProjectDesign* project);
+template <> std::unique_ptr<CJoint> MakeJointOf<CJointWSC>(const ProjectDesign* project);
+template <> std::unique_ptr<CJoint> MakeJointOf<CJointSSD>(const ProjectDesign* project);
+template <> std::unique_ptr<CJoint> MakeJointOf<CJointWSE>(const ProjectDesign* project);
+template <> std::unique_ptr<CJoint> MakeJointOf<CJointSSF>(const ProjectDesign* project);
+template <> std::unique_ptr<CJoint> MakeJointOf<CJointCOR>(const ProjectDesign* project);
+
+// --- The element types the input pages offer for a system ---
+// The joint's flags the offer depends on.
+struct ElementTypeFlags {
+  int type = 0;        // the type code of the joint's element (the preselection)
+  bool perp = false;   // a perpendicular member (wall–wall)
+  bool slabLeft = false;
+  bool large = false;  // a large clear height for the joint's element
+  bool fixed = false;  // a moment fixes the joint
+  bool b4ds = false;   // the corbel's b ≥ 4 ds
+};
+// The entries of a type combo and the one preselected from the joint's element.
+struct ElementTypeList {
+  std::vector<std::string> keys;  // "T26", "T24+T23", ...
+  int selected = 0;
+};
+// A system's element types: the input page's type combo and the type code an entry stands
+// for, and the same for the older element page. smooth / rough: the surface choice.
+struct ElementTypeRules {
+  ElementTypeList (*list)(const ElementTypeFlags&);
+  int (*code)(const ElementTypeFlags&, bool smooth, int entry);
+  ElementTypeList (*pageList)(const ElementTypeFlags&);
+  int (*pageCode)(const ElementTypeFlags&, bool rough, int row);
+};
+// Each system's rules, defined beside its class.
+extern const ElementTypeRules kElementTypesWWA;
+extern const ElementTypeRules kElementTypesWWB;
+extern const ElementTypeRules kElementTypesWSC;
+extern const ElementTypeRules kElementTypesSSD;
+extern const ElementTypeRules kElementTypesWSE;
+extern const ElementTypeRules kElementTypesSSF;
+extern const ElementTypeRules kElementTypesCOR;
+
+// --- The system page ---
+// What the input page shows for a system beyond the rows every system has (length, B2, cv2,
+// cv3, vEd), as bits of JointSystem::page. The corbel page's rows (cvr, lc, ac, al, at, the
+// b ≥ 4 ds box, the corbel's labels) follow the family.
+enum SystemPageShows : unsigned {
+  kPagePerp = 1u << 0,           // the perpendicular-member box, the normal force and its sign picture
+  kPageSlabLeft = 1u << 1,       // the slab-left box
+  kPageB1 = 1u << 2,             // the B1 and cv1 rows (with kPagePerp: only with a perpendicular member)
+  kPageHogging = 1u << 3,        // the moment my, hogging: stored as −|my|
+  kPageSagging = 1u << 4,        // the moment my, sagging: stored as +|my|
+  kPageMomentUnit = 1u << 5,     // the moment's unit label enabled with its edit
+  kPageMomentElement = 1u << 6,  // a new moment chooses the element again (its sign fixes the joint)
+  kPageSupportHeight = 1u << 7,  // the support height hU, without shear reinforcement
+  kPageSupportSmooth = 1u << 8,  // … only on a smooth surface
+  kPageSlabLabels = 1u << 9,     // B1 and B2 labelled as slabs
+};
+
+// --- Element pictures ---
+// Element type code -> picture key (the picture "<folder><key>.jpg", "<folder>big<key>.jpg").
+struct ElementPicture {
+  int type;
+  const char* key;
+};
+inline constexpr ElementPicture kPicturesWWA[] = {{6, "T06"}, {11, "T11"}, {26, "T26"}};
+inline constexpr ElementPicture kPicturesWWB[] = {{3, "T03"}, {19, "T19"}, {23, "T23"}, {24, "T24"}};
+inline constexpr ElementPicture kPicturesWSC[] = {{3, "T03"},  {6, "T06"},  {11, "T11"},
+                                                  {23, "T23"}, {24, "T24"}, {26, "T26"}};
+inline constexpr ElementPicture kPicturesSSD[] = {{23, "T23"}, {26, "T26"}};
+inline constexpr ElementPicture kPicturesWSE[] = {{3, "T03"},  {6, "T06"},  {7, "T06"},  {11, "T11"},
+                                                  {23, "T23"}, {24, "T24"}, {26, "T26"}, {32, "T32"},
+                                                  {47, "T24T24"}, {48, "T24T23"}};
+inline constexpr ElementPicture kPicturesSSF[] = {{23, "T23"}, {26, "T26"}};
+inline constexpr ElementPicture kPicturesCOR[] = {{35, "T35"}, {39, "T39"}, {42, "T35"},
+                                                  {44, "T39"}, {45, "T39"}, {46, "T39"}};
 
 struct JointSystem {
   int code;                // GetType, the document file's number
@@ -46,8 +132,11 @@ struct JointSystem {
   bool stacksElements;     // a large clear height takes two element boxes, one above the other
   unsigned shearKinds;     // the shear-reinforcement kinds it allows
   bool shearPage;          // the input sheet has the shear-reinforcement page
+  unsigned page;           // SystemPageShows bits
   const char* pictureFolder;  // folder of its element pictures below bmp/
+  std::span<const ElementPicture> pictures;
   const char* helpTopic;      // page of the help that describes it
+  const ElementTypeRules* elementTypes;
   std::unique_ptr<CJoint> (*make)(const ProjectDesign*);
 
   constexpr bool IsCorbel() const { return family == JointFamily::kCorbel; }
@@ -60,18 +149,28 @@ struct JointSystem {
   constexpr bool AllowsShearKind(int kind) const { return kind >= 0 && kind < 32 && (shearKinds >> kind) & 1u; }
   // The input sheet shows the corbel page in place of the system page.
   constexpr bool CorbelPage() const { return IsCorbel(); }
+  constexpr bool Shows(SystemPageShows what) const { return (page & what) != 0; }
 };
 
 // clang-format off
+inline constexpr unsigned kWallWallPage = kPagePerp | kPageB1;
 inline constexpr JointSystem kJointSystems[] = {
-  // code             index key    name report family                  moment laps   stacks shear kinds              shear  pictures   help
-  {kSystemWallWallA, kWWA, "WWA", 42, 152, JointFamily::kWallWall, false, false, false, kOnlyWithoutShearReinf, false, "A/",      "intro.htm",          &MakeJointOf<CJointWWA>},
-  {kSystemWallWallB, kWWB, "WWB", 43, 153, JointFamily::kWallWall, false, false, false, kOnlyWithoutShearReinf, false, "B/",      "intro.htm",          &MakeJointOf<CJointWWB>},
-  {kSystemWallSlabC, kWSC, "WSC", 44, 154, JointFamily::kWallSlab, true,  false, true,  kAllShearReinfKinds,    true,  "C/",      "intro.htm",          &MakeJointOf<CJointWSC>},
-  {kSystemSlabSlabD, kSSD, "SSD", 45, 155, JointFamily::kSlabSlab, true,  true,  true,  kAllShearReinfKinds,    true,  "D/",      "intro.htm",          &MakeJointOf<CJointSSD>},
-  {kSystemWallSlabE, kWSE, "WSE", 46, 156, JointFamily::kWallSlab, true,  true,  true,  kAllShearReinfKinds,    true,  "E/",      "intro.htm",          &MakeJointOf<CJointWSE>},
-  {kSystemSlabSlabF, kSSF, "SSF", 47, 157, JointFamily::kSlabSlab, true,  true,  false, kAllShearReinfKinds,    true,  "F/",      "intro.htm",          &MakeJointOf<CJointSSF>},
-  {kSystemCorbel,    kCOR, "COR", 48,  48, JointFamily::kCorbel,   false, false, false, kOnlyWithoutShearReinf, false, "Corbel/", "systems.htm#corbel", &MakeJointOf<CJointCOR>},
+  // code             index key    name report family                  moment laps   stacks shear kinds              shear  page
+  //   pictures                    help                  element types      factory
+  {kSystemWallWallA, kWWA, "WWA", 42, 152, JointFamily::kWallWall, false, false, false, kOnlyWithoutShearReinf, false, kWallWallPage,
+     "A/",      kPicturesWWA, "intro.htm",          &kElementTypesWWA, &MakeJointOf<CJointWWA>},
+  {kSystemWallWallB, kWWB, "WWB", 43, 153, JointFamily::kWallWall, false, false, false, kOnlyWithoutShearReinf, false, kWallWallPage,
+     "B/",      kPicturesWWB, "intro.htm",          &kElementTypesWWB, &MakeJointOf<CJointWWB>},
+  {kSystemWallSlabC, kWSC, "WSC", 44, 154, JointFamily::kWallSlab, true,  false, true,  kAllShearReinfKinds,    true,  kPageSlabLeft | kPageB1 | kPageSupportHeight | kPageSupportSmooth,
+     "C/",      kPicturesWSC, "intro.htm",          &kElementTypesWSC, &MakeJointOf<CJointWSC>},
+  {kSystemSlabSlabD, kSSD, "SSD", 45, 155, JointFamily::kSlabSlab, true,  true,  true,  kAllShearReinfKinds,    true,  kPageHogging,
+     "D/",      kPicturesSSD, "intro.htm",          &kElementTypesSSD, &MakeJointOf<CJointSSD>},
+  {kSystemWallSlabE, kWSE, "WSE", 46, 156, JointFamily::kWallSlab, true,  true,  true,  kAllShearReinfKinds,    true,  kPageSlabLeft | kPageB1 | kPageSupportHeight | kPageHogging | kPageMomentUnit | kPageMomentElement,
+     "E/",      kPicturesWSE, "intro.htm",          &kElementTypesWSE, &MakeJointOf<CJointWSE>},
+  {kSystemSlabSlabF, kSSF, "SSF", 47, 157, JointFamily::kSlabSlab, true,  true,  false, kAllShearReinfKinds,    true,  kPageSagging | kPageMomentUnit | kPageMomentElement | kPageSlabLabels,
+     "F/",      kPicturesSSF, "intro.htm",          &kElementTypesSSF, &MakeJointOf<CJointSSF>},
+  {kSystemCorbel,    kCOR, "COR", 48,  48, JointFamily::kCorbel,   false, false, false, kOnlyWithoutShearReinf, false, kPageSlabLeft | kPageB1,
+     "Corbel/", kPicturesCOR, "systems.htm#corbel", &kElementTypesCOR, &MakeJointOf<CJointCOR>},
 };
 // clang-format on
 

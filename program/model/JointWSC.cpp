@@ -5,6 +5,7 @@
 
 #include "model/DesignContext.h"
 #include "model/JointFormulas.h"
+#include "model/JointSystems.h"
 #include "model/Material.h"
 
 CJointWSC::CJointWSC(const ProjectDesign* project) : CJoint(project) {
@@ -190,3 +191,44 @@ double CJointWSC::GetBoxLeverArm(const Montak* element) const {
 double CJointWSC::GetShearMoment(const Montak* element) const {
   return GetGoverningResistance(element, kWithoutResistanceK, kRequiredReinforcement) * GetLeverArm(element);  // vRd · z, kNm/m
 }
+
+// ---------------------------------------------------------------------------------------
+// The system's row in the registry: its factory and the element types its pages offer.
+
+template <>
+std::unique_ptr<CJoint> MakeJointOf<CJointWSC>(const ProjectDesign* project) {
+  return std::make_unique<CJointWSC>(project);
+}
+
+namespace {
+
+ElementTypeList TypeList(const ElementTypeFlags& f) {
+  const int t = f.type;
+  if (f.slabLeft && f.large) return {{"T23", "T24", "T03"}, t == 3 ? 2 : t == 24 ? 1 : 0};
+  if (f.slabLeft) return {{"T26", "T11"}, t == 11 ? 1 : 0};
+  if (f.large) return {{"T24", "T03"}, t == 3 ? 1 : 0};
+  return {{"T11", "T06"}, t == 6 ? 1 : 0};
+}
+int TypeCode(const ElementTypeFlags& f, bool smooth, int k) {
+  if (f.slabLeft) {
+    if (smooth) return 25;
+    if (f.large) return k == 1 ? 24 : k == 2 ? 3 : 23;
+    return k == 1 ? 11 : 26;
+  }
+  if (smooth) return 10;
+  if (f.large) return k == 1 ? 3 : 24;
+  return k == 1 ? 6 : 11;
+}
+ElementTypeList PageTypeList(const ElementTypeFlags& f) {
+  if (f.slabLeft) return {{"T26", "T11"}, f.type == 11 ? 1 : 0};
+  return {{"T11", "T06"}, f.type == 6 ? 1 : 0};
+}
+// Without the slab left as wall–wall a with a perpendicular member.
+int PageTypeCode(const ElementTypeFlags& f, bool rough, int l) {
+  if (!f.slabLeft) return rough ? (l == 1 ? 6 : 11) : (l == 1 ? 10 : 0);
+  return rough ? (l == 1 ? 11 : 26) : 25;
+}
+
+}  // namespace
+
+const ElementTypeRules kElementTypesWSC = {&TypeList, &TypeCode, &PageTypeList, &PageTypeCode};

@@ -1,5 +1,6 @@
 #include "model/JointWSE.h"
 
+#include "model/JointSystems.h"
 #include "model/PartialFactors.h"
 
 CJointWSE::CJointWSE(const ProjectDesign* project) : CJointWSC(project) { CJointWSE::SelectElement(0, -1, -1); }  // keeps the wall–slab option of case c
@@ -43,3 +44,57 @@ double CJointWSE::GetLapResistance(const Montak* element) const {
 }
 
 double CJointWSE::GetMomentFromShear(const Montak* element) const { return GetShearMoment(element); }
+
+// ---------------------------------------------------------------------------------------
+// The system's row in the registry: its factory and the element types its pages offer.
+
+template <>
+std::unique_ptr<CJoint> MakeJointOf<CJointWSE>(const ProjectDesign* project) {
+  return std::make_unique<CJointWSE>(project);
+}
+
+namespace {
+
+ElementTypeList TypeList(const ElementTypeFlags& f) {
+  const int t = f.type;
+  if (f.slabLeft) {
+    if (f.large) return f.fixed ? ElementTypeList{{"T23"}, 0} : ElementTypeList{{"T24", "T03"}, t == 3 ? 1 : 0};
+    if (f.fixed) return {{"T26"}, 0};
+    return {{"T26", "T11", "T06"}, t == 6 ? 2 : t == 11 ? 1 : 0};
+  }
+  if (!f.fixed) return f.large ? ElementTypeList{{"T24", "T03"}, t == 3 ? 1 : 0}
+                               : ElementTypeList{{"T11", "T06"}, t == 6 ? 1 : 0};
+  if (!f.large) return {{"T32", "T06"}, t == 7 ? 1 : 0};
+  return {{"T24+T23", "T24+T24"}, t == 47 ? 1 : 0};
+}
+int TypeCode(const ElementTypeFlags& f, bool smooth, int k) {
+  if (f.slabLeft) {
+    if (smooth) return 25;
+    if (f.fixed) return f.large ? 23 : 26;
+    if (f.large) return k == 1 ? 3 : 24;
+    return k == 1 ? 11 : k == 2 ? 6 : 26;
+  }
+  if (f.fixed) {
+    if (smooth) return k == 1 ? 7 : 31;
+    if (f.large) return k == 1 ? 47 : 48;
+    return k == 1 ? 7 : 32;
+  }
+  if (smooth) return 10;
+  if (f.large) return k == 1 ? 3 : 24;
+  return k == 1 ? 6 : 11;
+}
+ElementTypeList PageTypeList(const ElementTypeFlags& f) {
+  const int t = f.type;
+  if (f.slabLeft) return {{"T26", "T11", "T06"}, t == 11 ? 1 : t == 6 ? 2 : 0};
+  if (f.fixed) return {{"T32", "T06"}, t == 7 ? 1 : 0};
+  return {{"T11", "T06"}, t == 6 ? 1 : 0};
+}
+int PageTypeCode(const ElementTypeFlags& f, bool rough, int l) {
+  if (f.slabLeft) return rough ? (l == 1 ? 11 : l == 2 ? 6 : 26) : 25;
+  if (!f.fixed) return rough ? 11 : 10;
+  return rough ? (l == 1 ? 6 : 32) : 31;
+}
+
+}  // namespace
+
+const ElementTypeRules kElementTypesWSE = {&TypeList, &TypeCode, &PageTypeList, &PageTypeCode};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/JointFormulas.h"
+#include "model/JointSystems.h"
 #include "model/Material.h"
 
 CJointWWA::CJointWWA(const ProjectDesign* project) : CJoint(project) { CJointWWA::SelectElement(0, -1, -1); }
@@ -123,3 +124,35 @@ double CJointWWA::GetResistance(int index, const Montak* element, bool /*barFlag
     default: return 0.0;
   }
 }
+
+// ---------------------------------------------------------------------------------------
+// The system's row in the registry: its factory and the element types its pages offer.
+
+template <>
+std::unique_ptr<CJoint> MakeJointOf<CJointWWA>(const ProjectDesign* project) {
+  return std::make_unique<CJointWWA>(project);
+}
+
+namespace {
+
+ElementTypeList TypeList(const ElementTypeFlags& f) {
+  if (!f.perp) return {{"T26"}, 0};
+  return {{"T11", "T06"}, f.type == 6 ? 1 : 0};
+}
+int TypeCode(const ElementTypeFlags& f, bool smooth, int k) {
+  if (!f.perp) return smooth ? 25 : 26;
+  if (smooth) return k == 1 ? 10 : 0;
+  return k == 1 ? 6 : 11;
+}
+ElementTypeList PageTypeList(const ElementTypeFlags& f) {
+  if (!f.perp) return {{}, 0};
+  return {{"T11", "T06"}, f.type == 6 ? 1 : 0};
+}
+int PageTypeCode(const ElementTypeFlags& f, bool rough, int l) {
+  if (f.perp) return rough ? (l == 1 ? 6 : 11) : (l == 1 ? 10 : 0);
+  return rough ? 26 : 25;
+}
+
+}  // namespace
+
+const ElementTypeRules kElementTypesWWA = {&TypeList, &TypeCode, &PageTypeList, &PageTypeCode};

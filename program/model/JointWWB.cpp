@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/JointFormulas.h"
+#include "model/JointSystems.h"
 #include "model/Material.h"
 
 CJointWWB::CJointWWB(const ProjectDesign* project) : CJointWWA(project) {
@@ -91,3 +92,31 @@ double CJointWWB::GetMaxInterfaceResistance(const Montak* element, double factor
     return MaxInterfaceShearResistance(nu, fcd, w2 - GetA2(element));
   return MaxInterfaceShearResistance(nu1, fcd, w2 + GetOuterWidth(element));
 }
+
+// ---------------------------------------------------------------------------------------
+// The system's row in the registry: its factory and the element types its pages offer.
+
+template <>
+std::unique_ptr<CJoint> MakeJointOf<CJointWWB>(const ProjectDesign* project) {
+  return std::make_unique<CJointWWB>(project);
+}
+
+namespace {
+
+ElementTypeList TypeList(const ElementTypeFlags& f) {
+  if (f.perp) return {{"T19", "T24", "T03"}, f.type == 3 ? 2 : f.type == 24 ? 1 : 0};
+  return {{"T23"}, 0};
+}
+int TypeCode(const ElementTypeFlags& f, bool /*smooth*/, int k) {
+  if (!f.perp) return 23;
+  return k == 1 ? 24 : k == 2 ? 3 : 19;
+}
+ElementTypeList PageTypeList(const ElementTypeFlags& f) { return TypeList(f); }
+int PageTypeCode(const ElementTypeFlags& f, bool /*rough*/, int l) {
+  if (!f.perp) return 23;
+  return l == 1 ? 24 : l == 2 ? 3 : 19;
+}
+
+}  // namespace
+
+const ElementTypeRules kElementTypesWWB = {&TypeList, &TypeCode, &PageTypeList, &PageTypeCode};

@@ -20,94 +20,34 @@ const double kSpacings[] = {0.10, 0.15, 0.20, 0.25};
 
 }  // namespace
 
+ElementTypeFlags ElementTypeFlagsOf(const CJoint& joint) {
+  ElementTypeFlags flags;
+  flags.type = joint.Element.MontakType;
+  flags.perp = joint.Perp;
+  flags.slabLeft = joint.SlabLeft;
+  flags.large = joint.IsClearHeightLarge(&joint.Element);
+  flags.fixed = joint.IsFixed();
+  flags.b4ds = joint.b4ds;
+  return flags;
+}
+
+namespace {
+
+const ElementTypeRules* TypeRulesOf(int system) {
+  const JointSystem* row = JointSystemAt(system);
+  return row ? row->elementTypes : nullptr;
+}
+
+}  // namespace
+
 ElementTypeList GetElementTypeList(int system, const CJoint& joint) {
-  const int t = joint.Element.MontakType;
-  const bool large = joint.IsClearHeightLarge(&joint.Element);
-  const bool fixed = joint.IsFixed();
-  const bool slabLeft = joint.SlabLeft;
-  switch (system) {
-    case kWWA:
-      if (!joint.Perp) return {{"T26"}, 0};
-      return {{"T11", "T06"}, t == 6 ? 1 : 0};
-    case kWWB:
-      if (joint.Perp) return {{"T19", "T24", "T03"}, t == 3 ? 2 : t == 24 ? 1 : 0};
-      return {{"T23"}, 0};
-    case kWSC:
-      if (slabLeft && large) return {{"T23", "T24", "T03"}, t == 3 ? 2 : t == 24 ? 1 : 0};
-      if (slabLeft) return {{"T26", "T11"}, t == 11 ? 1 : 0};
-      if (large) return {{"T24", "T03"}, t == 3 ? 1 : 0};
-      return {{"T11", "T06"}, t == 6 ? 1 : 0};
-    case kSSD:
-      return {{large ? "T23" : "T26"}, 0};
-    case kWSE:
-      if (slabLeft) {
-        if (large) return fixed ? ElementTypeList{{"T23"}, 0} : ElementTypeList{{"T24", "T03"}, t == 3 ? 1 : 0};
-        if (fixed) return {{"T26"}, 0};
-        return {{"T26", "T11", "T06"}, t == 6 ? 2 : t == 11 ? 1 : 0};
-      }
-      if (!fixed) return large ? ElementTypeList{{"T24", "T03"}, t == 3 ? 1 : 0}
-                               : ElementTypeList{{"T11", "T06"}, t == 6 ? 1 : 0};
-      if (!large) return {{"T32", "T06"}, t == 7 ? 1 : 0};
-      return {{"T24+T23", "T24+T24"}, t == 47 ? 1 : 0};
-    case kSSF:
-      return {{"T23", "T26"}, t == 26 ? 1 : 0};
-    case kCOR:
-      if (slabLeft) return {{"T35", "T42"}, t == 42 ? 1 : 0};
-      return {{"T39", "T44"}, (joint.b4ds ? t == 44 : t == 46) ? 1 : 0};
-    default:
-      return {};
-  }
+  const ElementTypeRules* rules = TypeRulesOf(system);
+  return rules ? rules->list(ElementTypeFlagsOf(joint)) : ElementTypeList{};
 }
 
 int GetElementTypeCode(int system, const CJoint& joint, int surface, int k) {
-  const bool large = joint.IsClearHeightLarge(&joint.Element);
-  const bool fixed = joint.IsFixed();
-  const bool slabLeft = joint.SlabLeft;
-  const bool smooth = surface == 0;
-  switch (system) {
-    case kWWA:
-      if (!joint.Perp) return smooth ? 25 : 26;
-      if (smooth) return k == 1 ? 10 : 0;
-      return k == 1 ? 6 : 11;
-    case kWWB:
-      if (!joint.Perp) return 23;
-      return k == 1 ? 24 : k == 2 ? 3 : 19;
-    case kWSC:
-      if (slabLeft) {
-        if (smooth) return 25;
-        if (large) return k == 1 ? 24 : k == 2 ? 3 : 23;
-        return k == 1 ? 11 : 26;
-      }
-      if (smooth) return 10;
-      if (large) return k == 1 ? 3 : 24;
-      return k == 1 ? 6 : 11;
-    case kSSD:
-      if (smooth) return 25;
-      return large ? 23 : 26;
-    case kWSE:
-      if (slabLeft) {
-        if (smooth) return 25;
-        if (fixed) return large ? 23 : 26;
-        if (large) return k == 1 ? 3 : 24;
-        return k == 1 ? 11 : k == 2 ? 6 : 26;
-      }
-      if (fixed) {
-        if (smooth) return k == 1 ? 7 : 31;
-        if (large) return k == 1 ? 47 : 48;
-        return k == 1 ? 7 : 32;
-      }
-      if (smooth) return 10;
-      if (large) return k == 1 ? 3 : 24;
-      return k == 1 ? 6 : 11;
-    case kSSF:
-      return k == 1 ? 26 : 23;
-    case kCOR:
-      if (slabLeft) return k == 1 ? 42 : 35;
-      if (joint.b4ds) return k == 1 ? 44 : 39;
-      return k == 1 ? 46 : 45;
-    default:
-      return 0;
-  }
+  const ElementTypeRules* rules = TypeRulesOf(system);
+  return rules ? rules->code(ElementTypeFlagsOf(joint), surface == 0, k) : 0;
 }
 
 int GetSurfaceChoice(const CJoint& joint) { return joint.UpdateSurfaceType(joint.Element.ds) == 1 ? 0 : 1; }
@@ -132,12 +72,19 @@ int GetSpacingIndex(double e) {
 
 namespace {
 
-bool IsWallWallType(int jt) { return jt == kSystemWallWallA || jt == kSystemWallWallB; }
+bool IsWallWallType(int jt) {
+  const JointSystem* row = FindJointSystem(jt);
+  return row && row->IsWallWall();
+}
+bool IsCorbelType(int jt) {
+  const JointSystem* row = FindJointSystem(jt);
+  return row && row->IsCorbel();
+}
 
 // Column 8 exists with the resistance vRd.c.K of the partner and for the corbel; column 9
 // with a moment joint.
 bool HasPartnerColumn(const CJoint& joint) {
-  return joint.UsesResistanceK(nullptr) || joint.GetType() == kSystemCorbel;
+  return joint.UsesResistanceK(nullptr) || IsCorbelType(joint.GetType());
 }
 
 }  // namespace
@@ -146,7 +93,7 @@ std::vector<ResultColumn> GetResultColumns(const CJoint& joint) {
   const int jt = joint.GetType();
   const int d = joint.ShearReinfType;
   const bool wallWall = IsWallWallType(jt);
-  const bool corbel = jt == kSystemCorbel;
+  const bool corbel = IsCorbelType(jt);
   std::vector<ResultColumn> c;
   c.push_back({Text(50), 120});
   c.push_back({Text(57), 80});
@@ -305,7 +252,7 @@ std::string GetElementCountText(const CJoint& joint) {
 }
 
 std::string GetCorbelCheckText(const CJoint& joint, int typeCode) {
-  if (joint.GetType() != kSystemCorbel) return {};
+  if (!IsCorbelType(joint.GetType())) return {};
   std::string text = joint.CheckGeometry(&joint.Element);
   if (text == "OK") return {};
   if (!text.empty() && (typeCode == 39 || typeCode == 45) && text.find("h.max") != std::string::npos)
@@ -371,59 +318,11 @@ void SetElementLength(CJoint& joint, ElementLength which, double value) {
 }
 
 ElementTypeList GetElementPageTypeList(int system, const CJoint& joint) {
-  const int t = joint.Element.MontakType;
-  switch (system) {
-    case kWWA:
-      if (!joint.Perp) return {{}, 0};
-      return {{"T11", "T06"}, t == 6 ? 1 : 0};
-    case kWWB:
-      if (joint.Perp) return {{"T19", "T24", "T03"}, t == 3 ? 2 : t == 24 ? 1 : 0};
-      return {{"T23"}, 0};
-    case kWSC:
-      if (joint.SlabLeft) return {{"T26", "T11"}, t == 11 ? 1 : 0};
-      return {{"T11", "T06"}, t == 6 ? 1 : 0};
-    case kSSD:
-      return {{"T26"}, 0};
-    case kWSE:
-      if (joint.SlabLeft) return {{"T26", "T11", "T06"}, t == 11 ? 1 : t == 6 ? 2 : 0};
-      if (joint.IsFixed()) return {{"T32", "T06"}, t == 7 ? 1 : 0};
-      return {{"T11", "T06"}, t == 6 ? 1 : 0};
-    case kSSF:
-      return {{"T23", "T26"}, t == 26 ? 1 : 0};
-    case kCOR:
-      if (joint.SlabLeft) return {{"T35", "T42"}, t == 42 ? 1 : 0};
-      return {{"T39", "T44"}, t == 46 ? 1 : 0};
-    default:
-      return {};
-  }
+  const ElementTypeRules* rules = TypeRulesOf(system);
+  return rules ? rules->pageList(ElementTypeFlagsOf(joint)) : ElementTypeList{};
 }
 
-int GetElementPageTypeCode(int system, const CJoint& joint, int surface, int l) {
-  const bool rough = surface == 1;
-  // Wall–wall a with a perpendicular member, also wall–slab c without slab on both sides.
-  const auto perpendicular = [&] { return rough ? (l == 1 ? 6 : 11) : (l == 1 ? 10 : 0); };
-  switch (system) {
-    case kWWA:
-      if (joint.Perp) return perpendicular();
-      return rough ? 26 : 25;
-    case kWWB:
-      if (!joint.Perp) return 23;
-      return l == 1 ? 24 : l == 2 ? 3 : 19;
-    case kWSC:
-      if (!joint.SlabLeft) return perpendicular();
-      return rough ? (l == 1 ? 11 : 26) : 25;
-    case kSSD:
-      return rough && l == 0 ? 26 : 25;
-    case kWSE:
-      if (joint.SlabLeft) return rough ? (l == 1 ? 11 : l == 2 ? 6 : 26) : 25;
-      if (!joint.IsFixed()) return rough ? 11 : 10;
-      return rough ? (l == 1 ? 6 : 32) : 31;
-    case kSSF:
-      return l == 1 ? 26 : 23;
-    case kCOR:
-      if (joint.SlabLeft) return l == 1 ? 42 : 35;
-      return l == 1 ? 46 : 45;
-    default:
-      return 0;
-  }
+int GetElementPageTypeCode(int system, const CJoint& joint, int surface, int row) {
+  const ElementTypeRules* rules = TypeRulesOf(system);
+  return rules ? rules->pageCode(ElementTypeFlagsOf(joint), surface == 1, row) : 0;
 }

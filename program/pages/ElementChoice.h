@@ -6,20 +6,19 @@
 // (program/input) shows what these give and stores what the user picks.
 //
 // system: the document's selected system index (0 WWA, 1 WWB, 2 WSC, 3 SSD, 4 WSE, 5 SSF,
-// 6 corbel). Lengths in m unless a name says mm.
+// 6 corbel; any other: no types, code 0). Lengths in m unless a name says mm.
 #include <string>
 #include <vector>
 
 #include "base/ObjectVector.h"
+#include "model/JointSystems.h"
 
 class CJoint;
 class Montak;
 
-// --- Element types of the type combo ---
-struct ElementTypeList {
-  std::vector<std::string> keys;  // "T26", "T24+T23", ...
-  int selected = 0;               // the entry preselected from the joint's element
-};
+// --- Element types of the type combo (each system's rules in its registry row) ---
+// The flags of the joint that the element types depend on.
+ElementTypeFlags ElementTypeFlagsOf(const CJoint& joint);
 // The entries for the joint's system and flags, preselected from its element's type code.
 ElementTypeList GetElementTypeList(int system, const CJoint& joint);
 // The element type code of the system, the joint's flags, the surface choice (0 smooth,

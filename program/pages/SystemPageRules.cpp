@@ -74,20 +74,26 @@ CJointCOR* Corbel(CJoint& joint) {
   return joint.GetType() == kSystemCorbel ? dynamic_cast<CJointCOR*>(&joint) : nullptr;
 }
 
-// The moment by the sign rule: slab–slab d and wall–slab e carry hogging moments (−|my|),
-// slab–slab f sagging ones (+|my|); false for the systems that take no moment here.
+// The system's row (null for a code of no system).
+const JointSystem* SystemOf(const CJoint& joint) { return FindJointSystem(joint.GetType()); }
+bool Shows(const CJoint& joint, SystemPageShows what) {
+  const JointSystem* row = SystemOf(joint);
+  return row && row->Shows(what);
+}
+
+// The moment by the system's sign rule: hogging moments (slab–slab d, wall–slab e) are
+// stored as −|my|, sagging ones (slab–slab f) as +|my|; false for the systems that take no
+// moment here.
 bool SignedMoment(const CJoint& joint, double typed, double& my) {
-  switch (joint.GetType()) {
-    case kSystemSlabSlabD:
-    case kSystemWallSlabE:
-      my = -std::fabs(typed);
-      return true;
-    case kSystemSlabSlabF:
-      my = std::fabs(typed);
-      return true;
-    default:
-      return false;
+  if (Shows(joint, kPageHogging)) {
+    my = -std::fabs(typed);
+    return true;
   }
+  if (Shows(joint, kPageSagging)) {
+    my = std::fabs(typed);
+    return true;
+  }
+  return false;
 }
 
 // The shear force vEd is stored as |v|; the shear-force line starts with it and the
@@ -98,10 +104,10 @@ void StoreShearForce(CJoint& joint, Function& shearLine, double v) {
   if (Corbel(joint)) joint.nx = std::fabs(0.2 * joint.vz);
 }
 
-// The moment changed: the wall–slab e and slab–slab f systems choose their element again
-// (the sign of the moment decides whether the joint is fixed).
+// The moment changed: the systems whose element follows the moment (wall–slab e, slab–slab
+// f) choose their element again (the sign of the moment decides whether the joint is fixed).
 void AfterMoment(CJoint& joint) {
-  if (joint.GetType() == kSystemWallSlabE || joint.GetType() == kSystemSlabSlabF) joint.SelectElement(0, -1, -1);
+  if (Shows(joint, kPageMomentElement)) joint.SelectElement(0, -1, -1);
 }
 
 // The normal force held to its limits: above the maximum it takes the maximum less 0.001,
@@ -116,9 +122,7 @@ double HoldNormalForce(const CJoint& joint, double nx) {
 
 // --- The rows' own functions ---
 bool IsCorbel(const CJoint& joint) { return Corbel(joint) != nullptr; }
-bool HasSupportHeight(const CJoint& joint) {
-  return joint.GetType() == kSystemWallSlabC || joint.GetType() == kSystemWallSlabE;
-}
+bool HasSupportHeight(const CJoint& joint) { return Shows(joint, kPageSupportHeight); }
 // A corbel's length, 0 in any other joint; stored only into a corbel.
 template <double CJointCOR::*field>
 double CorbelRead(const CJoint& joint) {
@@ -187,12 +191,11 @@ double StepShearForce(const CJoint&, double x, bool up) {
   if (up) return x + 5.0;
   return x >= 5.0 ? x - 5.0 : x;
 }
-// The moment keeps its one sign: slab–slab d and wall–slab e stop above −2, slab–slab f
-// below 2.
+// The moment keeps its one sign: hogging moments (slab–slab d, wall–slab e) stop above −2,
+// sagging ones (slab–slab f) below 2.
 double StepMoment(const CJoint& joint, double x, bool up) {
-  const int type = joint.GetType();
-  if (up) return (type == kSystemSlabSlabD || type == kSystemWallSlabE) && x > -2.0 ? x : x + 2.0;
-  return type == kSystemSlabSlabF && x < 2.0 ? x : x - 2.0;
+  if (up) return Shows(joint, kPageHogging) && x > -2.0 ? x : x + 2.0;
+  return Shows(joint, kPageSagging) && x < 2.0 ? x : x - 2.0;
 }
 
 void StoreMoment(CJoint& joint, Function&, double v) {
@@ -210,29 +213,29 @@ const PageValueRow kRows[] = {
     {kValueLength, "L", kCtlLengthEdit, kCtlLengthSpin, kCtlLengthLabel, 0, "m", false, nullptr,
      [](const CJoint& j) { return j.GetLength(); }, nullptr,
      [](CJoint& j, Function&, double v) { j.SetLength(v); }, LengthLimits, true, nullptr, kLengthStep, 0.001,
-     nullptr, kCountText, kCountText | kClearHeight},
+     nullptr, kCountText, kCountText | kClearHeight, {}},
     {kValueB1, "B1", kCtlB1Edit, kCtlB1Spin, kCtlB1Label, kCtlB1Unit, "mm", true, nullptr,
      [](const CJoint& j) { return j.GetAnchorThickness(); }, [](const CJoint& j) { return j.B1; },
      [](CJoint& j, Function&, double v) { j.B1 = v; },
      [](const CJoint& j, double& lower, double& upper) { return MmLimits(j.GetMinB1(), j.GetMaxB1(), lower, upper); },
-     false, nullptr, 5.0, 1.0, nullptr, 0, kFollowChooseElement | kClearHeight},
+     false, nullptr, 5.0, 1.0, nullptr, 0, kFollowChooseElement | kClearHeight, {}},
     {kValueB2, "B2", kCtlB2Edit, kCtlB2Spin, kCtlB2Label, kCtlB2Unit, "mm", true, nullptr,
      [](const CJoint& j) { return j.B2; }, nullptr, [](CJoint& j, Function&, double v) { j.B2 = v; }, B2Limits,
      false, nullptr, 5.0, 1.0, nullptr, kCheckText | kClearHeight | kCountText,
-     kCheckText | kClearHeight | kCountText},
+     kCheckText | kClearHeight | kCountText, {}},
     {kValueCv1, "cv1", kCtlCv1Edit, kCtlCv1Spin, kCtlCv1Label, kCtlCv1Unit, "mm", true, nullptr,
      [](const CJoint& j) { return j.GetAnchorCover(); }, [](const CJoint& j) { return j.cv1; },
      [](CJoint& j, Function&, double v) { j.cv1 = v; },
      [](const CJoint& j, double& lower, double& upper) {
        return MmLimits(j.GetMinCv1(), j.GetMaxCover(), lower, upper);
      },
-     false, nullptr, 5.0, 1.0, nullptr, 0, kClearHeight},
+     false, nullptr, 5.0, 1.0, nullptr, 0, kClearHeight, {}},
     {kValueCv2, "cv2", kCtlCv2Edit, kCtlCv2Spin, kCtlCv2Label, kCtlCv2Unit, "mm", true, nullptr,
      [](const CJoint& j) { return j.cv2; }, nullptr, [](CJoint& j, Function&, double v) { j.SetCv2(v); },
      [](const CJoint& j, double& lower, double& upper) {
        return MmLimits(j.GetMinCv2(), j.GetMaxCover(), lower, upper);
      },
-     false, nullptr, 5.0, 1.0, nullptr, kClearHeight | kCountText, kClearHeight | kCountText},
+     false, nullptr, 5.0, 1.0, nullptr, kClearHeight | kCountText, kClearHeight | kCountText, {}},
     // The corbel's lower cover cvu is cv3.
     {kValueCv3, "cv3", kCtlCv3Edit, kCtlCv3Spin, kCtlCv3Label, kCtlCv3Unit, "mm", true, nullptr,
      [](const CJoint& j) { return j.cv3; }, nullptr,
@@ -243,35 +246,35 @@ const PageValueRow kRows[] = {
      [](const CJoint& j, double& lower, double& upper) {
        return MmLimits(j.GetMinCv3(), j.GetMaxCover(), lower, upper);
      },
-     false, nullptr, 5.0, 1.0, nullptr, 0, kClearHeight},
+     false, nullptr, 5.0, 1.0, nullptr, 0, kClearHeight, {}},
     {kValueCvr, "cvr", kCtlCvrEdit, kCtlCvrSpin, kCtlCvrLabel, kCtlCvrUnit, "mm", true, IsCorbel,
      CorbelRead<&CJointCOR::cvr>, nullptr, CorbelStore<&CJointCOR::cvr>, CvrLimits, false, nullptr, 5.0, 1.0,
-     nullptr, kCheckText | kClearHeight | kCountText, kClearHeight | kCountText},
+     nullptr, kCheckText | kClearHeight | kCountText, kClearHeight | kCountText, {}},
     {kValueLc, "lc", kCtlLcEdit, kCtlLcSpin, kCtlLcLabel, kCtlLcUnit, "mm", true, IsCorbel,
      CorbelRead<&CJointCOR::lc>, nullptr, CorbelStore<&CJointCOR::lc>, CorbelLengthLimits, false, nullptr, 5.0,
-     1.0, nullptr, kCheckText, kCheckText | kClearHeight},
+     1.0, nullptr, kCheckText, kCheckText | kClearHeight, {}},
     {kValueAc, "ac", kCtlAcEdit, kCtlAcSpin, kCtlAcLabel, kCtlAcUnit, "mm", true, IsCorbel,
      CorbelRead<&CJointCOR::ac>, nullptr, CorbelStore<&CJointCOR::ac>, CorbelLengthLimits, false, nullptr, 5.0,
-     1.0, nullptr, kCheckText, kCheckText | kClearHeight},
+     1.0, nullptr, kCheckText, kCheckText | kClearHeight, {}},
     {kValueAl, "al", kCtlAlEdit, kCtlAlSpin, kCtlAlLabel, kCtlAlUnit, "mm", true, IsCorbel,
      CorbelRead<&CJointCOR::al>, nullptr, CorbelStore<&CJointCOR::al>, CorbelLengthLimits, false, nullptr, 5.0,
-     1.0, nullptr, kCheckText, kCheckText | kClearHeight},
+     1.0, nullptr, kCheckText, kCheckText | kClearHeight, {}},
     {kValueAt, "at", kCtlAtEdit, kCtlAtSpin, kCtlAtLabel, kCtlAtUnit, "mm", true, IsCorbel,
      CorbelRead<&CJointCOR::at>, nullptr, CorbelStore<&CJointCOR::at>, AtLimits, false, nullptr, 1.0, 1.0,
-     nullptr, 0, kClearHeight},
+     nullptr, 0, kClearHeight, {}},
     {kValueHu, "hU", kCtlHuEdit, kCtlHuSpin, kCtlHuLabel, kCtlHuUnit, "mm", true, HasSupportHeight,
      [](const CJoint& j) { return j.hA; }, nullptr, [](CJoint& j, Function&, double v) { j.hA = v; },
      [](const CJoint&, double& lower, double& upper) { return MmLimits(0.0, 1.0, lower, upper); }, false,
-     nullptr, 10.0, 1.0, nullptr, 0, kClearHeight},
+     nullptr, 10.0, 1.0, nullptr, 0, kClearHeight, {}},
     {kValueVEd, "vEd", kCtlVEdEdit, kCtlVEdSpin, 0, kCtlForceUnit, "kN/m", false, nullptr,
      [](const CJoint& j) { return j.vz; }, nullptr, StoreShearForce, nullptr, false, HoldShearForce, 5.0, 0.0,
-     StepShearForce, 0, kClearHeight},
+     StepShearForce, 0, kClearHeight, {ReportLine::kLoads, "v<sub>Ed</sub>", true}},
     {kValueNx, "nx", kCtlNxEdit, kCtlNxSpin, kCtlNxLabel, 0, "kN/m", false, nullptr,
      [](const CJoint& j) { return j.nx; }, nullptr, [](CJoint& j, Function&, double v) { j.nx = v; },
-     NormalForceLimits, false, HoldNormalForceRow, 5.0, 0.0, nullptr, 0, kClearHeight},
+     NormalForceLimits, false, HoldNormalForceRow, 5.0, 0.0, nullptr, 0, kClearHeight, {ReportLine::kLoads, "n<sub>x.Ed</sub>", false}},
     {kValueMy, "my", kCtlMyEdit, kCtlMySpin, kCtlMyLabel, kCtlMyUnit, "kNm/m", false, nullptr,
      [](const CJoint& j) { return j.my; }, nullptr, StoreMoment, nullptr, false, HoldMoment, 2.0, 0.0, StepMoment,
-     kFollowTypesForMoment, kFollowTypesForMoment | kClearHeight},
+     kFollowTypesForMoment, kFollowTypesForMoment | kClearHeight, {ReportLine::kLoads, "m<sub>y.Ed</sub>", false}},
 };
 static_assert(std::size(kRows) == kPageValueCount);
 
@@ -279,7 +282,8 @@ static_assert(std::size(kRows) == kPageValueCount);
 
 LayoutFlags LayoutFlagsOf(const CJoint& joint, int system) {
   LayoutFlags flags;
-  flags.perp = (system == kWWA || system == kWWB) && joint.Perp;
+  const JointSystem* row = JointSystemAt(system);
+  flags.perp = row && row->Shows(kPagePerp) && joint.Perp;
   flags.slabLeft = joint.SlabLeft;
   flags.shearReinfType = joint.ShearReinfType;
   flags.surfaceSmooth = joint.UpdateSurfaceType(joint.Element.ds) == kSurfaceSmooth;
@@ -306,7 +310,7 @@ ControlLayout layoutFor(int system, const LayoutFlags& flags, LanguageText text,
   Enable(layout, kCv2Row, false);
   Enable(layout, kCv3Row, false);
   layout[kCtlLengthEdit] = ControlState{};
-  layout[kCtlPerp].shown = row.IsWallWall();
+  layout[kCtlPerp].shown = row.Shows(kPagePerp);
   Enable(layout, kNxRow, false);
   Enable(layout, kVEdRow, false);
   Enable(layout, kMyRow, false);
@@ -324,10 +328,10 @@ ControlLayout layoutFor(int system, const LayoutFlags& flags, LanguageText text,
   layout[kCtlLengthLabel].label = length;
   layout[kCtlCv2Label].label = cover + " c&v2 \u2265 ";
   layout[kCtlCv3Label].label = cover + " c&v3 \u2265 ";
-  if (system == kSSF) {
+  if (row.Shows(kPageSlabLabels)) {
     layout[kCtlB1Label].label = text(kTextSlab) + " B1 =";
     layout[kCtlB2Label].label = text(kTextSlab) + " B2 =";
-  } else if (system == kCOR) {
+  } else if (row.CorbelPage()) {
     layout[kCtlB1Label].label = text(kTextCorbelB1) + " B1 =";
     layout[kCtlB2Label].label = text(kTextCorbelB2) + " h =";
     layout[kCtlLengthLabel].label = text(kTextCorbelWidth) + " bw =";
@@ -341,40 +345,28 @@ ControlLayout layoutFor(int system, const LayoutFlags& flags, LanguageText text,
   Enable(layout, kCv2Row);
   Enable(layout, kCv3Row);
   Enable(layout, kVEdRow);
-  const bool b1Row = system == kWSC || system == kWSE || system == kCOR || (row.IsWallWall() && flags.perp);
+  const bool perp = row.Shows(kPagePerp);
+  const bool b1Row = perp ? row.Shows(kPageB1) && flags.perp : row.Shows(kPageB1);
   Enable(layout, kB1Row, b1Row);
   Enable(layout, kCv1Row, b1Row);
-  switch (system) {
-    case kWWA:
-    case kWWB:
-      layout[kCtlPerp].shown = true;
-      Enable(layout, kNxRow);
-      layout[kCtlSignPicture].enabled = true;
-      break;
-    case kWSC:
-      layout[kCtlSlabLeft].shown = true;
-      Show(layout, kHuRow, flags.surfaceSmooth && flags.shearReinfType == kShearReinfNone);
-      break;
-    case kSSD:
-      Enable(layout, {kCtlMyLabel, kCtlMyEdit});
-      layout[kCtlMySpin].shown = true;
-      break;
-    case kWSE:
-      layout[kCtlSlabLeft].shown = true;
-      Show(layout, kHuRow, flags.shearReinfType == kShearReinfNone);
-      Enable(layout, kMyRow);
-      layout[kCtlMySpin].shown = true;
-      break;
-    case kSSF:
-      Enable(layout, kMyRow);
-      layout[kCtlMySpin].shown = true;
-      break;
-    case kCOR:
-      layout[kCtlSlabLeft].shown = true;
-      layout[kCtlB4ds].shown = !flags.slabLeft;
-      Show(layout, kCvrRow);
-      Show(layout, kCorbelRows);
-      break;
+  if (perp) {
+    layout[kCtlPerp].shown = true;
+    Enable(layout, kNxRow);
+    layout[kCtlSignPicture].enabled = true;
+  }
+  if (row.Shows(kPageSlabLeft)) layout[kCtlSlabLeft].shown = true;
+  if (row.Shows(kPageSupportHeight))
+    Show(layout, kHuRow,
+         (flags.surfaceSmooth || !row.Shows(kPageSupportSmooth)) && flags.shearReinfType == kShearReinfNone);
+  if (row.Shows(kPageHogging) || row.Shows(kPageSagging)) {
+    if (row.Shows(kPageMomentUnit)) Enable(layout, kMyRow);
+    else Enable(layout, {kCtlMyLabel, kCtlMyEdit});
+    layout[kCtlMySpin].shown = true;
+  }
+  if (row.CorbelPage()) {
+    layout[kCtlB4ds].shown = !flags.slabLeft;
+    Show(layout, kCvrRow);
+    Show(layout, kCorbelRows);
   }
   if (row.shearPage) Show(layout, {kCtlShearButton, kCtlSystemButton, kCtlBottomStrip});
   return layout;

@@ -83,6 +83,18 @@ enum PageFollowUp : unsigned {
   kFollowElementCountText = 1u << 4,    // the element count text
 };
 
+// Where a value stands in the input data of the full report. The line of the design loads
+// writes " <symbol> = <value> <unit>; " for each of its values that is not zero (|v| >
+// 1e-5; vEd, stored as |v|, opens the line only when above 1e-5); a value without a report
+// line is written by the report with the values it groups it with (the geometry, the
+// covers, the corbel's lengths), or not at all (hU).
+enum class ReportLine { kGrouped, kLoads };
+struct ReportInput {
+  ReportLine line = ReportLine::kGrouped;
+  const char* symbol = nullptr;  // as the report writes it (HTML)
+  bool corbel = true;            // written for the corbel too
+};
+
 // One value of the page, described once: its controls (0: none), its unit, how it is read
 // from and stored into the joint, its limits, its spin step and what follows a change.
 // Lengths in millimetres: the joint holds metres, the page whole millimetres (mm set).
@@ -112,6 +124,7 @@ struct PageValueRow {
   double step, resolution;
   double (*ownStep)(const CJoint&, double x, bool up);
   unsigned afterEdit, afterSpin;  // PageFollowUp bits
+  ReportInput report;
 };
 // Every value of the page, in PageValue order.
 const PageValueRow* PageValueRows();

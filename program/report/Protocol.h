@@ -117,7 +117,7 @@ public:
   std::string TableStart(const ReportContext& c, bool framed) const;
   void WriteDocumentEnd(const ReportContext& c);
 
-  // Sections of the report
+  // Sections of the report (their order and forms: kReportSections in ProtocolSections.cpp)
   void WriteFirstDrawing(const ReportContext& c);
   // The drawing of the shear reinforcement with its design; without pictures the design
   // alone (it ends the report whether the pictures are shown or not).
@@ -126,6 +126,10 @@ public:
   void WriteInputDataShort(const ReportContext& c);
   void WriteMaterialData(const ReportContext& c);
   void WriteElementTable(const ReportContext& c);
+  // The full verification of the selected joint, by its system's check writer.
+  void WriteCheck(const ReportContext& c);
+  // The drawings at the end, with their pictures when the full form's Image is on.
+  void WriteEndDrawings(const ReportContext& c);
 
   // Frame of a verification section: the opening up to the table body (full form, or the
   // short form of the wall–wall group, or the short form of the other groups), and the
@@ -152,8 +156,8 @@ public:
   void WriteSlabShearCheckShort(const ReportContext& c);
   void WriteCorbelCheck(const ReportContext& c);
   void WriteCorbelCheckShort(const ReportContext& c);
-  // The short check of the selected joint's group and the element table (no caller in the
-  // program; the report assembly dispatches itself).
+  // The short forms' section: the short check of the selected joint's group and the
+  // element table.
   void WriteShortCheck(const ReportContext& c);
   // The design of the shear reinforcement (bars or QSR elements) into s.
   void WriteQsrDesign(ReportStream& s) const;

@@ -10,6 +10,7 @@
 #include "model/JointCOR.h"
 #include "model/Material.h"
 #include "model/Montak.h"
+#include "pages/SystemPageRules.h"
 #include "report/CheckWriters.h"
 #include "report/HtmlConstants.h"
 #include "report/Protocol.h"
@@ -81,39 +82,59 @@ void EndDrawingSize(int W, int H, int& w, int& h) {
   }
 }
 
+namespace {
+
+// The report's forms as bits of ReportSection::forms.
+constexpr unsigned kFull = 1u << Protocol::kFullForm;
+constexpr unsigned kShort = 1u << Protocol::kShortForm;
+constexpr unsigned kShortWithDrawing = 1u << Protocol::kShortFormWithDrawing;
+
+// One section of the report, described once: the forms that write it, the full form's
+// switch that leaves it out (null: always written) and its writer.
+struct ReportSection {
+  const char* id;
+  unsigned forms;
+  bool Protocol::*fullFormSwitch;
+  void (Protocol::*write)(const ReportContext&);
+};
+
+// The sections in report order, between the page head and the document end.
+// clang-format off
+constexpr ReportSection kReportSections[] = {
+  {"firstdrawing",   kFull | kShortWithDrawing,          &Protocol::Image,           &Protocol::WriteFirstDrawing},
+  {"inputdata",      kFull,                              &Protocol::InputData,       &Protocol::WriteInputData},
+  {"inputdatashort", kShort | kShortWithDrawing,         nullptr,                    &Protocol::WriteInputDataShort},
+  {"materialdata",   kFull | kShort | kShortWithDrawing, &Protocol::MaterialData,    &Protocol::WriteMaterialData},
+  {"check",          kFull,                              &Protocol::MONTAKElements,  &Protocol::WriteCheck},
+  {"shortcheck",     kShort | kShortWithDrawing,         nullptr,                    &Protocol::WriteShortCheck},
+  {"elementtable",   kFull,                              &Protocol::BillOfMaterials, &Protocol::WriteElementTable},
+  {"drawings",       kFull,                              nullptr,                    &Protocol::WriteEndDrawings},
+};
+// clang-format on
+
+}  // namespace
+
 void Protocol::WriteProtocol() {
   if (!Document) return;
   const ReportContext c = MakeContext();
   Buffer.clear();
   Buffer.reserve(kBufferReserve);
   WriteHtmlHead(c);
-  CJoint* const joint = c.Joint;
-  const auto fullCheck = [&]() {
-    if (!joint) return;
-    (this->*CheckSectionOf(joint->GetType(), joint->ShearReinfType, false))(c);
-  };
-  switch (ProtocolType) {
-    case kFullForm:
-      if (Image) WriteFirstDrawing(c);
-      if (InputData) WriteInputData(c);
-      if (MaterialData) WriteMaterialData(c);
-      if (MONTAKElements) fullCheck();
-      if (BillOfMaterials) WriteElementTable(c);
-      WriteDrawings(c, Image);
-      break;
-    case kShortFormWithDrawing:
-      WriteFirstDrawing(c);
-      [[fallthrough]];
-    case kShortForm:
-      WriteInputDataShort(c);
-      WriteMaterialData(c);
-      if (joint) WriteShortCheck(c);
-      break;
-    default:
-      break;
+  const unsigned form = ProtocolType >= 0 && ProtocolType < 32 ? 1u << ProtocolType : 0u;
+  for (const ReportSection& section : kReportSections) {
+    if (!(section.forms & form)) continue;
+    if (section.fullFormSwitch && ProtocolType == kFullForm && !(this->*section.fullFormSwitch)) continue;
+    (this->*section.write)(c);
   }
   WriteDocumentEnd(c);
 }
+
+void Protocol::WriteCheck(const ReportContext& c) {
+  if (!c.Joint) return;
+  (this->*CheckSectionOf(c.Joint->GetType(), c.Joint->ShearReinfType, false))(c);
+}
+
+void Protocol::WriteEndDrawings(const ReportContext& c) { WriteDrawings(c, Image); }
 
 void Protocol::WriteShortCheck(const ReportContext& c) {
   if (!Document || !c.Joint) return;
@@ -225,28 +246,31 @@ void Protocol::WriteInputData(const ReportContext& c) {
     }
     s << kTdEnd << kTrEnd;
   }
-  if (j.vz > 1e-5 || std::fabs(j.nx) > 1e-5 || std::fabs(j.my) > 1e-5) {
+  // The design loads: the page's values of the loads line, in page order; the corbel's
+  // horizontal force hEd = 0.2 vEd follows vEd.
+  const auto loads = [&j, corbel](const auto& each) {
+    for (int value = 0; value < kPageValueCount; ++value) {
+      const PageValueRow& row = RowOf(static_cast<PageValue>(value));
+      if (row.report.line == ReportLine::kLoads && HasPageValue(j, row.value)) each(row, row.read(j));
+    }
+  };
+  bool loadsLine = false;
+  loads([&](const PageValueRow& row, double v) {
+    loadsLine = loadsLine || (row.value == kValueVEd ? v : std::fabs(v)) > 1e-5;
+  });
+  if (loadsLine) {
     s << kTr;
     WriteTdTag(s, 0, 2);
     s << kB << c.Text(250) << kColon << kBEnd;
-    if (std::fabs(j.vz) > 1e-5) {
-      s << " v<sub>Ed</sub> = ";
-      s.Num(j.vz) << " kN/m; ";
-      if (corbel) {
+    loads([&](const PageValueRow& row, double v) {
+      if ((corbel && !row.report.corbel) || std::fabs(v) <= 1e-5) return;
+      s << " " << row.report.symbol << " = ";
+      s.Num(v) << " " << row.unitText << "; ";
+      if (corbel && row.value == kValueVEd) {
         s << "h<sub>Ed</sub> = ";
-        s.Num(0.2 * j.vz) << " kN/m; ";
+        s.Num(0.2 * v) << " kN/m; ";
       }
-    }
-    if (!corbel) {
-      if (std::fabs(j.nx) > 1e-5) {
-        s << " n<sub>x.Ed</sub> = ";
-        s.Num(j.nx) << " kN/m; ";
-      }
-      if (std::fabs(j.my) > 1e-5) {
-        s << " m<sub>y.Ed</sub> = ";
-        s.Num(j.my) << " kNm/m; ";
-      }
-    }
+    });
     s << kNbsp << kTdEnd << kTrEnd;
   }
   s << kTBodyEnd << kTableEnd;

@@ -133,4 +133,80 @@ TEST_F(JointSystemsTest, ShearKindsAgreeWithTheJointsShearFunction) {
   }
 }
 
+// What each system's input page shows, worked by hand from the systems: the wall–wall
+// systems a perpendicular member (and with it B1), the wall–slab systems and the corbel the
+// slab-left box and B1, the moment joints the moment with its sign (d, e hogging; f sagging),
+// the wall–slab systems the support height. The bits agree with the family and the traits.
+TEST_F(JointSystemsTest, PageRowsOfEachSystem) {
+  struct Case {
+    int code;
+    const char* key;
+    bool perp, slabLeft, b1, hogging, sagging, momentUnit, momentElement, support, supportSmooth, slabLabels;
+  };
+  const Case cases[] = {
+      {kSystemWallWallA, "WWA", true, false, true, false, false, false, false, false, false, false},
+      {kSystemWallWallB, "WWB", true, false, true, false, false, false, false, false, false, false},
+      {kSystemWallSlabC, "WSC", false, true, true, false, false, false, false, true, true, false},
+      {kSystemSlabSlabD, "SSD", false, false, false, true, false, false, false, false, false, false},
+      {kSystemWallSlabE, "WSE", false, true, true, true, false, true, true, true, false, false},
+      {kSystemSlabSlabF, "SSF", false, false, false, false, true, true, true, false, false, true},
+      {kSystemCorbel, "COR", false, true, true, false, false, false, false, false, false, false},
+  };
+  ASSERT_EQ(std::size(cases), static_cast<std::size_t>(kSystemCount));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const JointSystem& row = *FindJointSystem(c.code);
+    EXPECT_EQ(row.Shows(kPagePerp), c.perp);
+    EXPECT_EQ(row.Shows(kPageSlabLeft), c.slabLeft);
+    EXPECT_EQ(row.Shows(kPageB1), c.b1);
+    EXPECT_EQ(row.Shows(kPageHogging), c.hogging);
+    EXPECT_EQ(row.Shows(kPageSagging), c.sagging);
+    EXPECT_EQ(row.Shows(kPageMomentUnit), c.momentUnit);
+    EXPECT_EQ(row.Shows(kPageMomentElement), c.momentElement);
+    EXPECT_EQ(row.Shows(kPageSupportHeight), c.support);
+    EXPECT_EQ(row.Shows(kPageSupportSmooth), c.supportSmooth);
+    EXPECT_EQ(row.Shows(kPageSlabLabels), c.slabLabels);
+    // Agreement with the family and the traits.
+    EXPECT_EQ(row.Shows(kPagePerp), row.IsWallWall());
+    EXPECT_EQ(row.Shows(kPageB1), row.HasWall());
+    if (c.hogging || c.sagging) EXPECT_TRUE(row.takesMoment);
+    EXPECT_FALSE(c.hogging && c.sagging);
+    if (c.support) EXPECT_EQ(row.family, JointFamily::kWallSlab);
+    // Its element pictures and element types.
+    EXPECT_FALSE(row.pictures.empty());
+    ASSERT_NE(row.elementTypes, nullptr);
+  }
+}
+
+// The element types each row's rules offer for a joint whose flags are all off: the first
+// entry preselected, the code of each entry as the page designs it (rough surface), worked
+// by hand from the systems' catalogs.
+TEST_F(JointSystemsTest, ElementTypesOfEachRowForAPlainJoint) {
+  struct Case {
+    int code;
+    const char* entries;
+    int firstCode;   // rough, entry 0
+    int secondCode;  // rough, entry 1
+  };
+  const Case cases[] = {
+      {kSystemWallWallA, "T26", 26, 26},     {kSystemWallWallB, "T23", 23, 23},
+      {kSystemWallSlabC, "T11,T06", 11, 6},  {kSystemSlabSlabD, "T26", 26, 26},
+      {kSystemWallSlabE, "T11,T06", 11, 6},  {kSystemSlabSlabF, "T23,T26", 23, 26},
+      {kSystemCorbel, "T39,T44", 45, 46},
+  };
+  ASSERT_EQ(std::size(cases), static_cast<std::size_t>(kSystemCount));
+  for (const Case& c : cases) {
+    const JointSystem& row = *FindJointSystem(c.code);
+    SCOPED_TRACE(row.key);
+    const ElementTypeFlags plain;
+    const ElementTypeList list = row.elementTypes->list(plain);
+    std::string entries;
+    for (const std::string& key : list.keys) entries += (entries.empty() ? "" : ",") + key;
+    EXPECT_EQ(entries, c.entries);
+    EXPECT_EQ(list.selected, 0);
+    EXPECT_EQ(row.elementTypes->code(plain, false, 0), c.firstCode);
+    EXPECT_EQ(row.elementTypes->code(plain, false, 1), c.secondCode);
+  }
+}
+
 }  // namespace

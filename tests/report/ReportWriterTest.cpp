@@ -15,6 +15,7 @@
 #include "model/JointWSC.h"
 #include "model/JointWWB.h"
 #include "model/JointWWA.h"
+#include "pages/SystemPageRules.h"
 #include "report/ReportStream.h"
 
 namespace {
@@ -418,6 +419,41 @@ TEST_F(ReportWriterTest, FormsAndSwitches) {
     EXPECT_TRUE(Has(page, "<a name=\"bottom\"></a>\r\n</body>\r\n</html>\r\n\r\n"));
     const std::string verdict = Html5libVerdict(page, std::string("form") + std::to_string(c.form) + ".htm");
     EXPECT_EQ(verdict.substr(0, 3), "OK ") << verdict;
+  }
+}
+
+// The page values of the report's loads line (pages/SystemPageRules.cpp): typed on the
+// page of each system, they stand in the full report's input data as the joint holds them
+// (the moment with its system's sign, the corbel's hEd = 0.2 vEd after vEd, no nx or my in
+// the corbel), with two decimals (German report).
+TEST_F(ReportWriterTest, LoadsLineWritesThePageValuesRows) {
+  struct Case {
+    const char* name;
+    int code;
+    double vEd, nx, my;  // vEd designed with, nx and my typed on the page
+    std::vector<std::string> written, absent;
+  };
+  const std::string kNx = " n<sub>x.Ed</sub> = ", kMy = " m<sub>y.Ed</sub> = ";
+  const Case cases[] = {
+      {"wall-wall a: vEd and nx", kSystemWallWallA, 25.0, 5.0, 0.0,
+       {" v<sub>Ed</sub> = 25,00 kN/m; " + kNx + "5,00 kN/m; "}, {kMy}},
+      {"slab-slab d: hogging moment", kSystemSlabSlabD, 40.0, 0.0, 10.0,
+       {" v<sub>Ed</sub> = 40,00 kN/m; " + kMy + "-10,00 kNm/m; "}, {kNx}},
+      {"slab-slab f: sagging moment", kSystemSlabSlabF, 40.0, 0.0, 10.0,
+       {" v<sub>Ed</sub> = 40,00 kN/m; " + kMy + "10,00 kNm/m; "}, {kNx}},
+      // vEd 25 kN/m: hEd = 0.2 · 25 = 5 kN/m (also the corbel's nx, not written as nx).
+      {"corbel: hEd after vEd", kSystemCorbel, 25.0, 0.0, 0.0,
+       {" v<sub>Ed</sub> = 25,00 kN/m; h<sub>Ed</sub> = 5,00 kN/m; "}, {kNx, kMy}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto joint = Joint(c.code, c.vEd);
+    if (c.code == kSystemCorbel) joint->nx = 0.2 * c.vEd;
+    for (const auto& [value, typed] : {std::pair{kValueNx, c.nx}, std::pair{kValueMy, c.my}})
+      if (typed != 0.0) ApplyPageEdit(*joint, project.ShearFunction, value, typed, ReadPageValue(*joint, value));
+    const std::string page = Report(*joint, 1);
+    for (const std::string& text : c.written) EXPECT_TRUE(Has(page, text)) << text;
+    for (const std::string& text : c.absent) EXPECT_FALSE(Has(page, text)) << text;
   }
 }
 
