@@ -22,7 +22,6 @@ using namespace html;
 namespace {
 
 // A check passes below this utilisation.
-constexpr double kUtilisationLimit = 1.0001;
 
 // The mark after a utilisation: " ≤ 1.0 ✔" or, in red, " > 1.0 ✘  <text 249>".
 void WriteMark(ReportStream& s, bool passed) {
@@ -121,7 +120,7 @@ void Protocol::WriteUtilisation(ReportStream& s, bool row) const {
   const double vRd = j.GetGoverningResistance(c.Element, kWithResistanceK, kRequiredReinforcement);
   const double u = j.GetUtilisation(c.Element, kWithResistanceK, kRequiredReinforcement);
   // A resistance of nothing or less never passes, whatever the utilisation says.
-  const bool passed = vRd > 0.0 && u < kUtilisationLimit;
+  const bool passed = vRd > 0.0 && UtilisationPasses(u);
   if (row) s << kTr << kTdLeft;
   else s << kBr;
   s << kB << c.Text(160) << kColonBlank << kBEnd << kBr << kB << "v<sub>Ed</sub>" << " / v<sub>Rd</sub> = " << kBEnd;
@@ -204,7 +203,7 @@ void Protocol::WriteBendingDesign(ReportStream& s) const {
     s.AtLeast(j.my, 3) << " / ";
     s.AtLeast(myRd, 3) << " = " << kB;
     s.Num(u);
-    WriteMark(s, std::fabs(myRd) > 0.0 && u < kUtilisationLimit);
+    WriteMark(s, std::fabs(myRd) > 0.0 && UtilisationPasses(u));
   }
 }
 
