@@ -11,6 +11,7 @@ namespace {
 constexpr const char* kLessOrEqual = "\xE2\x89\xA4";
 constexpr const char* kCheckMark = "\xE2\x9C\x94";
 constexpr const char* kCrossMark = "\xE2\x9C\x98";
+constexpr const char* kInfinity = "\xE2\x88\x9E";  // U+221E
 // Loads up to this magnitude count as none (kN/m).
 constexpr double kNoLoad = 1e-5;
 
@@ -29,7 +30,7 @@ std::string LoadLine(bool corbel, double vEd, char separator) {
 VerificationLine RatioLine(const std::string& head, double ratio, const std::string& failureText, char separator) {
   VerificationLine line;
   line.failed = !UtilisationPasses(ratio);
-  line.text = head + " = " + FormatNumber(ratio, 2, false, separator);
+  line.text = head + " = " + (std::isfinite(ratio) ? FormatNumber(ratio, 2, false, separator) : kInfinity);
   const std::string one = FormatNumber(1.0, 1, true, separator);
   if (!line.failed)
     line.text += std::string(" ") + kLessOrEqual + one + " " + kCheckMark;

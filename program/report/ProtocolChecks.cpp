@@ -32,6 +32,17 @@ void WriteMark(ReportStream& s, bool passed) {
     s << " >" << kRed << limit << kNbsp << kCrossHeavy << kTwoBlanks << s.Context().Text(249) << kSpanEnd << kBEnd;
 }
 
+// The quotient of a check and its mark: the utilisation u, or "∞" where the resistance
+// carries nothing; it passes only below the limit with a resistance that carries.
+void WriteQuotientAndMark(ReportStream& s, double u, double resistance) {
+  const bool carries = CarriesLoad(resistance);
+  if (carries)
+    s.Num(u);
+  else
+    s << "&#8734;";
+  WriteMark(s, carries && UtilisationPasses(u));
+}
+
 
 
 // The three terms of the interface shear (N/mm²) of one surface: c fctd, μ σn and
@@ -119,15 +130,13 @@ void Protocol::WriteUtilisation(ReportStream& s, bool row) const {
   const bool corbel = j.GetType() == kSystemCorbel;
   const double vRd = j.GetGoverningResistance(c.Element, kWithResistanceK, kRequiredReinforcement);
   const double u = j.GetUtilisation(c.Element, kWithResistanceK, kRequiredReinforcement);
-  // A resistance of nothing or less never passes, whatever the utilisation says.
-  const bool passed = vRd > 0.0 && UtilisationPasses(u);
+  const bool passed = CarriesLoad(vRd) && UtilisationPasses(u);
   if (row) s << kTr << kTdLeft;
   else s << kBr;
   s << kB << c.Text(160) << kColonBlank << kBEnd << kBr << kB << "v<sub>Ed</sub>" << " / v<sub>Rd</sub> = " << kBEnd;
   s.AtLeast(j.vz, 3) << " / ";
   s.AtLeast(vRd, 3) << " = " << kB;
-  s.Num(u);
-  WriteMark(s, passed);
+  WriteQuotientAndMark(s, u, vRd);
   if (passed && !corbel && std::fabs(j.nx) > 1e-5) {
     s << "; (n<sub>x.Ed</sub> =";
     s.Num(j.nx) << " kN/m)";
@@ -136,8 +145,7 @@ void Protocol::WriteUtilisation(ReportStream& s, bool row) const {
     s << kBr << kB << "h<sub>Ed</sub>" << " / h<sub>Rd</sub> = " << kBEnd;
     s.AtLeast(0.2 * j.vz, 3) << " / ";
     s.AtLeast(0.2 * vRd, 3) << " = " << kB;
-    s.Num(u);
-    WriteMark(s, passed);
+    WriteQuotientAndMark(s, u, vRd);
   }
   if (row) s << kTdEnd << kTrEnd;
 }
@@ -202,8 +210,7 @@ void Protocol::WriteBendingDesign(ReportStream& s) const {
     s << kBr << kB << c.Text(160) << kColonBlank << kBEnd << kBr << "m<sub>y.Ed</sub> / m<sub>y.Rd</sub> = ";
     s.AtLeast(j.my, 3) << " / ";
     s.AtLeast(myRd, 3) << " = " << kB;
-    s.Num(u);
-    WriteMark(s, std::fabs(myRd) > 0.0 && UtilisationPasses(u));
+    WriteQuotientAndMark(s, u, std::fabs(myRd));
   }
 }
 

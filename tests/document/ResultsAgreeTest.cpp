@@ -113,7 +113,9 @@ TEST_F(ResultsAgree, ListDrawingAndReportShowTheJointsResult) {
       if (texts[0].Content.find(" " + joint.ElementName) == std::string::npos)
         drawingName.Add(where, "the drawing names " + texts[0].Content);
       if (loaded) {
-        if (NumberAfter(texts[1].Content, "vEd / vRd =") != FormatNumber(u, 2, false, '.'))
+        // Where the resistance carries nothing there is no quotient: "∞" in both.
+        const bool carries = CarriesLoad(vRd);
+        if (NumberAfter(texts[1].Content, "vEd / vRd =") != (carries ? FormatNumber(u, 2, false, '.') : "\xE2\x88\x9E"))
           drawingU.Add(where, texts[1].Content + " at u = " + uText);
         doc->Report.Buffer.clear();
         doc->Report.WriteVerification();
@@ -125,7 +127,8 @@ TEST_F(ResultsAgree, ListDrawingAndReportShowTheJointsResult) {
         ASSERT_NE(result, std::string::npos) << where;
         const std::string line = html.substr(at, html.find("</b>", result) - at);
         const std::string reported = NumberAfter(line.substr(result - at), " = <b>");
-        if (reported != FormatNumber(u, doc->Report.Precision, false, '.')) reportU.Add(where, line + " at u = " + uText);
+        if (reported != (carries ? FormatNumber(u, doc->Report.Precision, false, '.') : "&#8734;"))
+          reportU.Add(where, line + " at u = " + uText);
         const bool drawingFails = texts[1].Content.find(kCross) != std::string::npos;
         const bool reportFails = line.find(kCross) != std::string::npos;
         if (drawingFails == passes || reportFails == passes)

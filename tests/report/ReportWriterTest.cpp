@@ -242,19 +242,26 @@ public:
   double resistance = 100.0;
 };
 
+// The quotient is the utilisation, or "∞" where the resistance prints as 0.000 or is
+// negative: the utilisation of such a check is a failure mark (10.00), not vEd / vRd.
 TEST_F(ReportWriterTest, UtilisationLimitAndNormalForce) {
   struct Case {
     const char* name;
     double u, vRd, nx;
     bool passed;
     bool note;
+    const char* line;
   };
   const Case cases[] = {
-      {"1.00009 passes", 1.00009, 100.0, 0.0, true, false},
-      {"1.0001 fails", 1.0001, 100.0, 0.0, false, false},
-      {"tension noted", 0.5, 100.0, -20.0, true, true},
-      {"failed check gets no note", 2.0, 100.0, -20.0, false, false},
-      {"no resistance fails whatever u says", 0.0, 0.0, 0.0, false, false},
+      {"1.00009 passes", 1.00009, 100.0, 0.0, true, false, "50.000 / 100.000 = <b>1.00 "},
+      {"1.0001 fails", 1.0001, 100.0, 0.0, false, false, "50.000 / 100.000 = <b>1.00 "},
+      {"tension noted", 0.5, 100.0, -20.0, true, true, "50.000 / 100.000 = <b>0.50 "},
+      {"failed check gets no note", 2.0, 100.0, -20.0, false, false, "50.000 / 100.000 = <b>2.00 "},
+      {"no resistance fails whatever u says", 0.0, 0.0, 0.0, false, false, "50.000 / 0.000 = <b>&#8734; "},
+      {"failure mark of no resistance", 10.0, 0.0, 0.0, false, false, "50.000 / 0.000 = <b>&#8734; "},
+      {"negative resistance", 10.0, -0.935, 0.0, false, false, "50.000 / -0.935 = <b>&#8734; "},
+      {"vanishing resistance", 50.0 / 0.000006, 0.000006, 0.0, false, false, "50.000 / 0.000 = <b>&#8734; "},
+      {"least resistance that carries", 100000.0, 0.0005, 0.0, false, false, " = <b>100000.00 "},
   };
   report.Language = 0;
   for (const Case& c : cases) {
@@ -272,6 +279,7 @@ TEST_F(ReportWriterTest, UtilisationLimitAndNormalForce) {
     EXPECT_EQ(Has(s.Text(), " \u2264 1.0&#160;" + kCheck + "</b>"), c.passed) << s.Text();
     EXPECT_EQ(Has(s.Text(), "<span style=\"color:red\"> 1.0&#160;" + kCross), !c.passed) << s.Text();
     EXPECT_EQ(Has(s.Text(), "; (n<sub>x.Ed</sub> =-20.00 kN/m)"), c.note) << s.Text();
+    EXPECT_TRUE(Has(s.Text(), c.line)) << s.Text();
   }
   // No line below vEd = 0.00001 kN/m.
   FixedJoint idle;
