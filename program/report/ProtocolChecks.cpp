@@ -351,6 +351,8 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
       s.Num(sigma) << " N/mm\u00B2";
     }
   });
+  // Rows 2 to 4 write the widths with the report's decimals, as every number (only the
+  // element row gives them in whole millimetres).
   // Row 2: interface shear
   LeftCellRow(s, [&]() {
     s << kB << c.Text(68) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rdi</sub>" << kBEnd << "=(c*f<sub>ctd</sub>+"
@@ -370,20 +372,20 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
       s.Num(muValue) << "\u2022";
       s.Num(std::sin(kPi / 2.0)) << "+";
       s.Num(std::cos(kPi / 2.0)) << "))\u2022";
-      s.Fixed(width * 1000.0, 0) << kBr;
+      s.Num(width * 1000.0) << kBr;
     };
     substitution(caseB ? "v<sub>Rdi.1</sub>=" : "v<sub>Rdi</sub>=", cAdh, mu, caseB ? rho1 : rho, width1);
     if (caseB) substitution("v<sub>Rdi.2</sub>=", c2, mu2, rho, biOuter);
     s << (caseB ? "v<sub>Rdi.1</sub>=(" : "v<sub>Rdi</sub>=(");
     WriteTerms(s, terms1);
     s << ")\u2022";
-    s.Fixed(width1 * 1000.0, 0);
+    s.Num(width1 * 1000.0);
     if (caseB) {
       s << "= ";
       s.Num(vRdi1) << kBr << "v<sub>Rdi.2</sub>=" << "(";
       WriteTerms(s, terms2);
       s << ")\u2022";
-      s.Fixed(biOuter * 1000.0, 0) << "= ";
+      s.Num(biOuter * 1000.0) << "= ";
       s.Num(vRdi2) << kBr << "v<sub>Rdi</sub> = max(v<sub>Rdi.1</sub>, v<sub>Rdi.2</sub>)";
     }
     s << "= " << kB;
@@ -394,7 +396,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
     s.AtLeast(0.5, 1) << "\u2022";
     s.Num(firstGoverns ? nu : nu2) << "\u2022";
     s.AtLeast(fcd, 3) << ")\u2022";
-    s.Fixed((caseB ? governingWidth : bi) * 1000.0, 0) << " = " << kB;
+    s.Num((caseB ? governingWidth : bi) * 1000.0) << " = " << kB;
     s.Num(vRdiMax) << kBEnd << " kN/m";
   });
   // The rest of the anchorage and the lap row after the start of their formula: the length
@@ -409,7 +411,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
     WriteTerms(s, governing);
     s << "\u2022";
     s.AtLeast(red, 3) << ")\u2022";
-    s.Fixed(governingWidth * 1000.0, 0) << "=" << kB;
+    s.Num(governingWidth * 1000.0) << "=" << kB;
     s.Num(value) << kBEnd << " kN/m";
   };
   // Row 3: anchorage

@@ -531,13 +531,13 @@ TEST_F(ReportWriterTest, WallWallCaseBOffsets) {
     const char* name;
     double a1Prime, a1;
     const char* offsets;  // what follows a2 in the element row
-    const char* width;    // the width of vRdi.2 in its substitution
+    const char* width;    // the width of vRdi.2 in its substitution, with the report's decimals
   };
   const Case cases[] = {
       // bi' = a1' + a1 + b2 = 55 + 60 + 200 = 315 mm
-      {"both offsets", 0.055, 0.060, "a<sub>1</sub>'=55 mm; a<sub>1</sub>=60 mm; b<sub>i</sub>'=315 mm; <br />", "\u2022315<br />"},
+      {"both offsets", 0.055, 0.060, "a<sub>1</sub>'=55 mm; a<sub>1</sub>=60 mm; b<sub>i</sub>'=315 mm; <br />", "\u2022315.00<br />"},
       // no offset beyond 0.0499 m: no offset items, bi' = b2 = 200 mm
-      {"none", 0.03, 0.0, "h=", "\u2022200<br />"},
+      {"none", 0.03, 0.0, "h=", "\u2022200.00<br />"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
