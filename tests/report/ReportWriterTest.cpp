@@ -554,4 +554,57 @@ TEST_F(ReportWriterTest, WallWallCaseBOffsets) {
   }
 }
 
+// The corbel names the length its bars end with as the element and the drawing do: the
+// hook v where the slab is not on the left and the bars are not bent at 4 ds, else l_s
+// (the element's h − t). Its concrete check, made at the element's resistance vRd, names
+// vRd and compares it with vRd.1 by the sign the numbers have.
+TEST_F(ReportWriterTest, CorbelNamesItsLapLengthAndItsConcreteComparison) {
+  struct Case {
+    const char* name;
+    bool slabLeft, b4ds;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"hook", false, false, "v="},
+      {"slab left", true, false, "l<sub>s</sub>="},
+      {"4 ds", false, true, "l<sub>s</sub>="},
+  };
+  int compared = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<CJoint> joint = MakeJointOfSystem(kSystemCorbel);
+    auto& corbel = static_cast<CJointCOR&>(*joint);
+    corbel.SetProject(&project);
+    corbel.SlabLeft = c.slabLeft;
+    corbel.b4ds = c.b4ds;
+    project.ShearFunction.SetLValue(40.0);
+    corbel.vz = 40.0;
+    corbel.SelectElement(c.slabLeft ? 1 : 0, -1, -1);
+    corbel.Design();
+    const Montak* el = &corbel.Element;
+    const double length = c.slabLeft || c.b4ds ? el->hist - el->t : el->GetHook();
+    EXPECT_EQ(corbel.GetAvailableLapLength(el), length);
+    const std::string value = Fmt(length * 1000.0, 1) + " mm; ";
+    const std::string other = std::string(c.label) == "v=" ? "l<sub>s</sub>=" : "v=";
+    report.ProtocolType = Protocol::kShortForm;
+    const std::string brief = Report(corbel);
+    EXPECT_TRUE(Has(brief, " mm; " + std::string(c.label) + value)) << brief;
+    EXPECT_FALSE(Has(brief, " mm; " + other + value));
+    report.ProtocolType = Protocol::kFullForm;
+    const std::string page = Report(corbel);
+    if (el->OmitsMandrelNote() || el->Is10dsType()) EXPECT_TRUE(Has(page, "<br />" + std::string(c.label) + value));
+    const double vRd = corbel.GetGoverningResistance(el, 1, 0);
+    const double vRd1 = std::max(corbel.GetResistance(6, el, false), corbel.GetMinConcreteShearResistance(el));
+    const double hc = corbel.GetEffectiveDepth(el);
+    if (!(vRd > corbel.GetResistance(6, el, false) && corbel.ac > 0.5 * hc + 1e-9)) {
+      const char* sign = vRd < vRd1 ? " &lt; " : " \u2265 ";
+      const std::string line = std::string("v<sub>Rd</sub>") + sign + "v<sub>Rd.1</sub>: " + Fmt(vRd, 2) + sign + Fmt(vRd1, 2);
+      EXPECT_TRUE(Has(page, line)) << line;
+      ++compared;
+    }
+    EXPECT_FALSE(Has(page, "?; "));
+  }
+  EXPECT_GT(compared, 0);
+}
+
 }  // namespace
