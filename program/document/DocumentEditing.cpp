@@ -17,7 +17,10 @@ ElementChoiceResult CMONTAKDoc::ChooseElement(const ElementChoiceInput& input) {
   const std::string nameBefore = joint->ElementName;
   const Montak elementBefore = joint->Element;
   ElementChoiceResult run = RunElementChoice(*joint, in, theApp().ElementCatalog);
-  if (joint->ElementName != nameBefore || !(joint->Element == elementBefore)) DesignJoint(*joint);
+  if (joint->ElementName != nameBefore || !(joint->Element == elementBefore)) {
+    DesignJoint(*joint);
+    ShowJointRow(run, *joint);
+  }
   return run;
 }
 

@@ -14,6 +14,8 @@
 // order the document needs (layers and styles, the drawing objects, the joints, their
 // elements and the design), whatever order the file has.
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +25,7 @@
 
 #include "app/MONTAK.h"
 #include "base/Messages.h"
+#include "base/NumberFormat.h"
 #include "base/TextFile.h"
 #include "document/DocumentFormat.h"
 #include "document/MONTAKDoc.h"
@@ -32,7 +35,11 @@
 #include "drawing/DrawPoint.h"
 #include "drawing/DrawPolyLine.h"
 #include "drawing/DrawUserTxt.h"
+#include "model/DesignContext.h"
+#include "model/JointSystems.h"
+#include "model/ProjectDesign.h"
 #include "model/QSROptions.h"
+#include "pages/SystemPageRules.h"
 
 using docfile::Section;
 
@@ -538,6 +545,50 @@ std::string DocumentReader::DamagedSections() const {
   return names;
 }
 
+namespace {
+
+std::string ShownNumber(double v, bool mm) {
+  if (!std::isfinite(v) || std::fabs(v) > 1e12) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", v);
+    return buffer;
+  }
+  return FormatNumber(v, mm ? 0 : 2, false, theApp().DecimalSeparator);
+}
+
+// A material class the material file does not know becomes the default class (when the
+// file has that one): one line for the message, else empty.
+std::string HoldMaterial(std::string& name, Material* (DesignContext::*find)(const std::string&) const,
+                         const std::string& fallback, const char* kind) {
+  const DesignContext& context = theDesignContext();
+  if ((context.*find)(name) || !(context.*find)(fallback)) return {};
+  const std::string line = std::string(kind) + " \"" + name + "\" is not in the material file: " + fallback + "\n";
+  name = fallback;
+  return line;
+}
+
+}  // namespace
+
+std::string CMONTAKDoc::HoldReadValues() {
+  std::string lines;
+  lines += HoldMaterial(Project.ConcreteName, &DesignContext::FindConcrete, DefaultProjectDesign().ConcreteName,
+                        "Concrete");
+  lines += HoldMaterial(Project.SteelName, &DesignContext::FindReinforcement, DefaultProjectDesign().SteelName,
+                        "Reinforcing steel");
+  for (CJoint* joint : Joints) {
+    const JointSystem* system = FindJointSystem(joint->GetType());
+    for (const HeldValue& h : HoldToPageLimits(*joint, Project.ShearFunction)) {
+      const PageValueRow& row = RowOf(h.value);
+      std::string jointName = system ? theApp().GetText(system->nameText) : std::string();
+      if (jointName.empty() && system) jointName = system->key;
+      lines += jointName + ": " + row.name + " = " +
+               ShownNumber(h.read, row.mm) + " " + row.unitText + " became " + ShownNumber(h.held, row.mm) + " " +
+               row.unitText + "\n";
+    }
+  }
+  return lines;
+}
+
 bool CMONTAKDoc::ReadDocFile(const std::string& path, ReadPurpose purpose) {
   std::string bytes, reason;
   if (!ReadFileBytes(path, bytes, &reason)) {
@@ -567,8 +618,12 @@ bool CMONTAKDoc::ReadDocText(const std::string& text, const std::string& name, R
   }
   reader.Collect();
   reader.Apply();
+  // What the input pages would not take is brought within them before anything is designed.
+  const std::string held = HoldReadValues();
   // Results are made anew after every read: every joint is designed with what was read.
   DesignAllJoints();
+  if (!held.empty() && open)
+    ShowWarning(name + "\nValues that the input pages do not take were brought within them:\n" + held);
   const std::string damaged = reader.DamagedSections();
   if (!damaged.empty())
     ShowWarning(name + "\nThese parts of the document are damaged; they were read as far as they could be, "

@@ -275,13 +275,7 @@ bool ElementPage::CommitEdit(int id) {
 void ElementPage::ClickRow(int row) {
   CJoint* j = Joint();
   if (!j || row < 0 || row >= list_->GetItemCount()) return;
-  const Montak* m = theApp().FindElementByName(list_->GetItemText(row).utf8_string());
-  if (!m) return;
-  const std::string name = m->GetName();
-  const bool other = j->Element.GetName() != name;
-  j->SetElementName(name);
-  if (!other) return;
-  j->Element = *m;
+  if (!TakeListedElement(*j, list_->GetItemText(row).utf8_string(), typeCode_)) return;
   Stored();
   SelectElement();
 }

@@ -318,12 +318,7 @@ void SystemPageElements::ClickRow(int row) {
   CJoint* j = Joint();
   auto* list = dynamic_cast<wxListCtrl*>(Control(kList));
   if (!j || !list || row < 0 || row >= list->GetItemCount()) return;
-  const Montak* m = theApp().FindElementByName(list->GetItemText(row).utf8_string());
-  if (!m) return;
-  const std::string name = m->GetName();
-  j->SetElementName(name);
-  if (j->Element.GetName() == name) return;
-  j->Element = *m;
+  if (!TakeListedElement(*j, list->GetItemText(row).utf8_string(), typeCode_)) return;
   Modified();
   SelectElement();
 }

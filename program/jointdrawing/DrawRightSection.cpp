@@ -12,6 +12,7 @@
 #include "jointdrawing/SectionPick.h"
 #include "jointdrawing/SectionTexts.h"
 #include "model/Joint.h"
+#include "model/JointFormulas.h"
 #include "model/JointCOR.h"
 #include "model/JointSystems.h"
 
@@ -499,7 +500,8 @@ void DrawRightSection::PlaceResultTexts(const Quantities& q, char separator) {
   if (Corbel && !e.OmitsMandrelNote() && !e.Is10dsType()) lines[0] += " (4ds)";
   // 1 and 2: shear force, and on the corbel the horizontal force hEd = 0.2 vEd
   const double vRd = joint.GetGoverningResistance(q.element, 1, 0);
-  const double u = joint.GetUtilisation(q.element, 1, 0);
+  // A resistance that carries nothing has no quotient: the line shows "∞" and fails.
+  const double u = CarriesLoad(vRd) ? joint.GetUtilisation(q.element, 1, 0) : HUGE_VAL;
   const bool loaded = joint.vz >= kNoLoad;
   auto ratio = [&](int i, const char* head, double value) {
     const VerificationLine line = RatioLine(head, value, failure, separator);
@@ -525,7 +527,7 @@ void DrawRightSection::PlaceResultTexts(const Quantities& q, char separator) {
     if (std::fabs(q.myRd) < kNoForce && std::fabs(mu) < kNoForce)
       lines[4] = "my.Rd =" + FormatNumber(q.myRd, 2, true, separator) + " kNm/m ";
     else
-      ratio(4, "my.Ed / my.Rd", mu);
+      ratio(4, "my.Ed / my.Rd", CarriesLoad(std::fabs(q.myRd)) ? mu : HUGE_VAL);
   }
   lines[5] = Doc->GetText(kTextResultNote);
   // 6 to 8: footnotes

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/NumberFormat.h"
+#include "model/JointFormulas.h"
 
 namespace {
 
@@ -10,8 +11,7 @@ namespace {
 constexpr const char* kLessOrEqual = "\xE2\x89\xA4";
 constexpr const char* kCheckMark = "\xE2\x9C\x94";
 constexpr const char* kCrossMark = "\xE2\x9C\x98";
-// Below this ratio a verification passes: 1.0001 itself fails.
-constexpr double kRatioLimit = 1.0001;
+constexpr const char* kInfinity = "\xE2\x88\x9E";  // U+221E
 // Loads up to this magnitude count as none (kN/m).
 constexpr double kNoLoad = 1e-5;
 
@@ -29,8 +29,8 @@ std::string LoadLine(bool corbel, double vEd, char separator) {
 
 VerificationLine RatioLine(const std::string& head, double ratio, const std::string& failureText, char separator) {
   VerificationLine line;
-  line.failed = !(ratio < kRatioLimit);
-  line.text = head + " = " + FormatNumber(ratio, 2, false, separator);
+  line.failed = !UtilisationPasses(ratio);
+  line.text = head + " = " + (std::isfinite(ratio) ? FormatNumber(ratio, 2, false, separator) : kInfinity);
   const std::string one = FormatNumber(1.0, 1, true, separator);
   if (!line.failed)
     line.text += std::string(" ") + kLessOrEqual + one + " " + kCheckMark;

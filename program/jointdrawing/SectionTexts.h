@@ -9,7 +9,8 @@
 std::string LoadLine(bool corbel, double vEd, char separator);
 
 // A verification line "head / resistance = ratio" and its tail: " ≤ 1.0 ✔" while the ratio
-// stays below 1.0001, else " > 1.0 ✘  " and the failure text; failed tells which.
+// passes the utilisation limit, else " > 1.0 ✘  " and the failure text; failed tells which.
+// A ratio that is no number (infinity: the resistance carries nothing) shows as "∞".
 struct VerificationLine {
   std::string text;
   bool failed = false;

@@ -100,7 +100,7 @@ double CJointCOR::GetAvailableAnchorage(const Montak* element) const {
 
 double CJointCOR::GetAvailableLapLength(const Montak* element) const {
   if (!element) return 0.0;
-  return SlabLeft || b4ds ? element->hist - element->t : element->GetHook();
+  return LapsWithHook() ? element->GetHook() : element->hist - element->t;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -45,6 +45,8 @@ public:
   double GetAvailableAnchorage(const Montak* element) const override;
   // h − t with the slab left or 4 ds bending, else the hook length.
   double GetAvailableLapLength(const Montak* element) const override;
+  // The bars end in the hook: its length v is the available lap length.
+  bool LapsWithHook() const { return !SlabLeft && !b4ds; }
   double GetConcreteShearResistance(const Montak* element) const override;     // vRd,c
   double GetMinConcreteShearResistance(const Montak* element) const override;  // vRd,c,min
   double GetUtilisation(const Montak* element, int kFlag, int barFlag) const override;

@@ -12,6 +12,17 @@
 // it reads as failed wherever it is compared with 1.
 inline constexpr double kFailedUtilisation = 10.0;
 
+// A utilisation passes below this limit; 1.0001 itself fails. The result list, the drawing's
+// verification texts and the report judge every utilisation with it alike.
+inline constexpr double kUtilisationLimit = 1.0001;
+constexpr bool UtilisationPasses(double u) { return u < kUtilisationLimit; }
+
+// A resistance below this (kN/m or kNm/m) prints as 0.000 and carries nothing: its check
+// fails and shows no quotient but "∞" (the utilisation of a zero, negative or vanishing
+// resistance is a failure mark, not a number), in the report and the drawing alike.
+inline constexpr double kLeastResistance = 0.0005;
+constexpr bool CarriesLoad(double resistance) { return resistance >= kLeastResistance; }
+
 // action / resistance; 0 when the action is below smallestAction; kFailedUtilisation when
 // the resistance is not above 0, so that a missing resistance never passes a check.
 double Utilisation(double action, double resistance, double smallestAction);

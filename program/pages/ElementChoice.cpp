@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "app/InterfaceLanguage.h"
 #include "base/NumberFormat.h"
 #include "base/StopWatch.h"
 #include "model/DesignContext.h"
 #include "model/Joint.h"
+#include "model/JointFormulas.h"
 #include "model/JointSystems.h"
 #include "model/Montak.h"
 
@@ -131,10 +133,16 @@ namespace {
 
 std::string Resistance(double value) { return FormatNumber(value, 2, true); }
 
-ResultRow MakeRow(const CJoint& joint, const Montak& candidate, const std::string& text, int image,
-                  bool partnerColumn, bool momentColumn) {
+// A row of the list: the element's name, its check text and resistances on the joint. It
+// is marked as fitting (image 1, "OK") only when both checks pass and its utilisation
+// passes the limit every verification uses; a fitting element that carries too much load
+// shows the check "vEd", as one without resistance does.
+ResultRow MakeRow(const CJoint& joint, const Montak& candidate, std::string text, bool partnerColumn,
+                  bool momentColumn) {
   ResultRow row;
-  row.image = image;
+  if (text == "OK" && !UtilisationPasses(joint.GetUtilisation(&candidate, kWithResistanceK, kRequiredReinforcement)))
+    text = "vEd";
+  row.image = text == "OK" ? 1 : 0;
   row.cells.push_back(candidate.GetName());
   row.cells.push_back(text);
   row.cells.push_back(Resistance(joint.GetResistance(kResistanceGoverning, &candidate, false)));
@@ -169,6 +177,18 @@ ElementChoiceResult RunElementChoice(CJoint& joint, const ElementChoiceInput& in
   std::string ownName = joint.ElementName;
   const double lsJ = joint.Element.GetLs();
 
+  // Each candidate is judged and shown on a copy of the joint designed for that candidate
+  // alone (its element layout and shear reinforcement), so a row's numbers are those the
+  // joint has when it takes the row's element.
+  std::unique_ptr<CJoint> trial;
+  const auto judgedOn = [&](const Montak& candidate) -> const CJoint& {
+    trial = joint.Clone();
+    trial->Element = candidate;
+    trial->ElementName = candidate.GetName();
+    trial->Design();
+    return *trial;
+  };
+
   // The joint's own element stands in for the catalog element of its name, so the checks
   // see the user's h, ls and hook. A copy, since the joint's element may change below.
   const Montak own = joint.Element;
@@ -186,8 +206,8 @@ ElementChoiceResult RunElementChoice(CJoint& joint, const ElementChoiceInput& in
       bool outOfRange = false;
       if (std::fabs(candidate.B - candidate.CheckLsRange(lsJ, outOfRange)) > 0.001) continue;
     }
-    std::string text = candidate.CheckLimits(&joint, false);
-    int image = 0;
+    const CJoint& judge = judgedOn(candidate);
+    std::string text = candidate.CheckLimits(&judge, false);
     bool listed = input.showAll;
     if (text == "OK") {
       listed = true;
@@ -195,16 +215,11 @@ ElementChoiceResult RunElementChoice(CJoint& joint, const ElementChoiceInput& in
         haveFound = true;
         found = candidate;
       }
-      text = candidate.CheckLimits(&joint, true);
-      if (text == "OK") {
-        run.result = "OK";
-        image = 1;
-        if (joint.GetUtilisation(&candidate, kWithResistanceK, kRequiredReinforcement) > 1.001)
-          text += "\xE2\x9C\x98";
-      }
+      text = candidate.CheckLimits(&judge, true);
+      if (text == "OK") run.result = "OK";
     }
     lastText = text;
-    if (listed) run.rows.push_back(MakeRow(joint, candidate, text, image, partnerColumn, momentColumn));
+    if (listed) run.rows.push_back(MakeRow(judge, candidate, text, partnerColumn, momentColumn));
     if (!input.showAll && haveFound && input.designOneElement) break;
   }
 
@@ -216,23 +231,39 @@ ElementChoiceResult RunElementChoice(CJoint& joint, const ElementChoiceInput& in
     ownName = joint.ElementName;
   }
 
-  if (!run.rows.empty()) {
-    int row = FindRow(run.rows, ownName);
-    if (row < 0) {
-      row = 0;
-      if (haveFound) {
-        joint.SetElementName(found.GetName());
-        joint.Element = found;
-        ownName = found.GetName();
-        row = std::max(0, FindRow(run.rows, ownName));
-        run.replaced = true;
-      }
-    }
-    run.selectedRow = row;
+  if (FindRow(run.rows, ownName) < 0 && haveFound) {
+    joint.SetElementName(found.GetName());
+    joint.Element = found;
+    run.replaced = true;
   }
-  run.noElementText = run.result == "OK" ? std::string() : Text(144);
+  ShowJointRow(run, joint);
   run.seconds = watch.GetElapsedSeconds();
   return run;
+}
+
+void ShowJointRow(ElementChoiceResult& run, const CJoint& joint) {
+  std::string text = joint.Element.CheckLimits(&joint, false);
+  if (text == "OK") text = joint.Element.CheckLimits(&joint, true);
+  ResultRow own = MakeRow(joint, joint.Element, text, HasPartnerColumn(joint), joint.IsMomentJoint(nullptr));
+  int row = FindRow(run.rows, joint.ElementName);
+  if (row >= 0) {
+    run.rows[row] = std::move(own);
+  } else {
+    run.rows.insert(run.rows.begin(), std::move(own));
+    row = 0;
+  }
+  run.selectedRow = row;
+  run.noElementText = run.result == "OK" && run.rows[row].image == 1 ? std::string() : Text(144);
+}
+
+bool TakeListedElement(CJoint& joint, const std::string& name, int typeCode) {
+  const Montak* m = theDesignContext().FindElementByName(name, typeCode);
+  if (!m) return false;
+  const std::string found = m->GetName();
+  joint.SetElementName(found);
+  if (joint.Element.GetName() == found) return false;
+  joint.Element = *m;
+  return true;
 }
 
 std::string GetElementCountText(const CJoint& joint) {

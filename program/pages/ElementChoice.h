@@ -65,11 +65,11 @@ struct ElementChoiceInput {
 struct ElementChoiceResult {
   std::vector<ResultColumn> columns;
   std::vector<ResultRow> rows;     // in walk order (from the catalog's end)
-  int selectedRow = -1;            // the row of the joint's element; -1 without rows
-  std::string result;              // "OK", or the last check text
+  int selectedRow = -1;            // the row of the joint's element (there always is one)
+  std::string result;              // "OK" when a candidate passed both checks, else the last check text
   bool replaced = false;           // the joint's element was replaced by the run
-  // The text under the list: language text 144 when no candidate passed both checks, else
-  // empty (the static is hidden).
+  // The text under the list: language text 144 when no candidate passed both checks or the
+  // joint's element does not fit, else empty (the static is hidden).
   std::string noElementText;
   double seconds = 0.0;            // duration of the run
 };
@@ -85,6 +85,19 @@ ElementChoiceInput GetElementChoiceInput(int system, const CJoint& joint, int ty
 // both checks, the joint chooses its element itself.
 ElementChoiceResult RunElementChoice(CJoint& joint, const ElementChoiceInput& input,
                                      const ObjectPtrVector<Montak>& catalog);
+// The list always shows the element the joint keeps, judged on the joint as the drawing and
+// the report judge it: its row replaces the walk's row of that name, or comes first where
+// the walk has none (the joint chose an element of other bars itself), and is selected. The
+// text under the list says that no element fits when no candidate passed both checks or
+// that row does not fit. The run ends with it; the document calls it again once the joint
+// is designed for a new element.
+void ShowJointRow(ElementChoiceResult& run, const CJoint& joint);
+
+// A click on a row of the list: the catalog element of that name and of the list's type
+// code becomes the joint's element (the list names variant types by their base key, so the
+// name alone may find an element of another type). The joint takes the name in any case;
+// false when its element already has it or no such element exists.
+bool TakeListedElement(CJoint& joint, const std::string& name, int typeCode);
 
 // --- Texts beside the list ---
 // "2x" for paired elements, then the count of standard pieces and their length, or the

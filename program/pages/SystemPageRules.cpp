@@ -1,8 +1,10 @@
 #include "pages/SystemPageRules.h"
 
+#include <cfloat>
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "base/NumberFormat.h"
@@ -475,4 +477,30 @@ bool ApplyPageSpin(CJoint& joint, Function& shearLine, PageValue value, bool up)
   if (std::fabs(next - x) < kSame) return false;
   Store(joint, shearLine, row, next);
   return true;
+}
+
+std::vector<HeldValue> HoldToPageLimits(CJoint& joint, Function& shearLine) {
+  std::vector<HeldValue> held;
+  const std::unique_ptr<CJoint> fresh = MakeJointOfSystem(joint.GetType(), &joint.GetProject());
+  // The limits rest on the materials: without them only what is no number is replaced.
+  const bool limits = joint.GetConcrete() && joint.GetSteel();
+  for (const PageValueRow& row : kRows) {
+    if (!HasPageValue(joint, row.value)) continue;
+    const double raw = row.read(joint);
+    // No number the page can show (the page holds single-precision values): a new joint's.
+    const bool number = std::isfinite(raw) && std::fabs(raw) <= FLT_MAX;
+    const double shown = number ? ReadPageValue(joint, row.value) : raw;
+    double v = shown;
+    double lower = 0.0, upper = 0.0;
+    if (!number) {
+      v = fresh ? ReadPageValue(*fresh, row.value) : 0.0;
+    } else if (limits && PageValueLimits(joint, row.value, lower, upper)) {
+      if (v < lower) v = lower;
+      if (v > upper) v = upper;
+    }
+    if (number && std::fabs(v - shown) < kSame) continue;
+    Store(joint, shearLine, row, v);
+    held.push_back({row.value, shown, v});
+  }
+  return held;
 }

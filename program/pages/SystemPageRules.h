@@ -4,6 +4,7 @@
 // joint value (limits in millimetres, the 1e-9 test, whole millimetres stored as metres).
 #include <map>
 #include <string>
+#include <vector>
 
 class CJoint;
 class Function;
@@ -165,3 +166,14 @@ bool ApplyPageSpin(CJoint& joint, Function& shearLine, PageValue value, bool up)
 // resolution first, then held to lower … upper, never moving against the arrow.
 double StepValue(double x, double step, bool up, double lower, double upper, double resolution);
 
+// A value read from a file that the page would not have taken, and what it became.
+struct HeldValue {
+  PageValue value;
+  double read;  // as the page shows it; not a number (or beyond what the page holds) as read
+  double held;  // what the joint holds now, as the page shows it
+};
+// Brings each value of the joint the page would not take within the page: a value outside
+// its limits to the nearest limit (where the joint has its materials, on which the limits
+// rest), and a value that is no number the page can show to a new joint's value. What
+// changed, in page order; nothing for values within the page's limits.
+std::vector<HeldValue> HoldToPageLimits(CJoint& joint, Function& shearLine);

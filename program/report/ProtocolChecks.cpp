@@ -22,7 +22,6 @@ using namespace html;
 namespace {
 
 // A check passes below this utilisation.
-constexpr double kUtilisationLimit = 1.0001;
 
 // The mark after a utilisation: " ≤ 1.0 ✔" or, in red, " > 1.0 ✘  <text 249>".
 void WriteMark(ReportStream& s, bool passed) {
@@ -31,6 +30,17 @@ void WriteMark(ReportStream& s, bool passed) {
     s << " \u2264" << limit << kNbsp << kCheckHeavy << kBEnd;
   else
     s << " >" << kRed << limit << kNbsp << kCrossHeavy << kTwoBlanks << s.Context().Text(249) << kSpanEnd << kBEnd;
+}
+
+// The quotient of a check and its mark: the utilisation u, or "∞" where the resistance
+// carries nothing; it passes only below the limit with a resistance that carries.
+void WriteQuotientAndMark(ReportStream& s, double u, double resistance) {
+  const bool carries = CarriesLoad(resistance);
+  if (carries)
+    s.Num(u);
+  else
+    s << "&#8734;";
+  WriteMark(s, carries && UtilisationPasses(u));
 }
 
 
@@ -120,15 +130,13 @@ void Protocol::WriteUtilisation(ReportStream& s, bool row) const {
   const bool corbel = j.GetType() == kSystemCorbel;
   const double vRd = j.GetGoverningResistance(c.Element, kWithResistanceK, kRequiredReinforcement);
   const double u = j.GetUtilisation(c.Element, kWithResistanceK, kRequiredReinforcement);
-  // A resistance of nothing or less never passes, whatever the utilisation says.
-  const bool passed = vRd > 0.0 && u < kUtilisationLimit;
+  const bool passed = CarriesLoad(vRd) && UtilisationPasses(u);
   if (row) s << kTr << kTdLeft;
   else s << kBr;
   s << kB << c.Text(160) << kColonBlank << kBEnd << kBr << kB << "v<sub>Ed</sub>" << " / v<sub>Rd</sub> = " << kBEnd;
   s.AtLeast(j.vz, 3) << " / ";
   s.AtLeast(vRd, 3) << " = " << kB;
-  s.Num(u);
-  WriteMark(s, passed);
+  WriteQuotientAndMark(s, u, vRd);
   if (passed && !corbel && std::fabs(j.nx) > 1e-5) {
     s << "; (n<sub>x.Ed</sub> =";
     s.Num(j.nx) << " kN/m)";
@@ -137,8 +145,7 @@ void Protocol::WriteUtilisation(ReportStream& s, bool row) const {
     s << kBr << kB << "h<sub>Ed</sub>" << " / h<sub>Rd</sub> = " << kBEnd;
     s.AtLeast(0.2 * j.vz, 3) << " / ";
     s.AtLeast(0.2 * vRd, 3) << " = " << kB;
-    s.Num(u);
-    WriteMark(s, passed);
+    WriteQuotientAndMark(s, u, vRd);
   }
   if (row) s << kTdEnd << kTrEnd;
 }
@@ -203,8 +210,7 @@ void Protocol::WriteBendingDesign(ReportStream& s) const {
     s << kBr << kB << c.Text(160) << kColonBlank << kBEnd << kBr << "m<sub>y.Ed</sub> / m<sub>y.Rd</sub> = ";
     s.AtLeast(j.my, 3) << " / ";
     s.AtLeast(myRd, 3) << " = " << kB;
-    s.Num(u);
-    WriteMark(s, std::fabs(myRd) > 0.0 && u < kUtilisationLimit);
+    WriteQuotientAndMark(s, u, std::fabs(myRd));
   }
 }
 
@@ -345,6 +351,8 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
       s.Num(sigma) << " N/mm\u00B2";
     }
   });
+  // Rows 2 to 4 write the widths with the report's decimals, as every number (only the
+  // element row gives them in whole millimetres).
   // Row 2: interface shear
   LeftCellRow(s, [&]() {
     s << kB << c.Text(68) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rdi</sub>" << kBEnd << "=(c*f<sub>ctd</sub>+"
@@ -364,20 +372,20 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
       s.Num(muValue) << "\u2022";
       s.Num(std::sin(kPi / 2.0)) << "+";
       s.Num(std::cos(kPi / 2.0)) << "))\u2022";
-      s.Fixed(width * 1000.0, 0) << kBr;
+      s.Num(width * 1000.0) << kBr;
     };
     substitution(caseB ? "v<sub>Rdi.1</sub>=" : "v<sub>Rdi</sub>=", cAdh, mu, caseB ? rho1 : rho, width1);
     if (caseB) substitution("v<sub>Rdi.2</sub>=", c2, mu2, rho, biOuter);
     s << (caseB ? "v<sub>Rdi.1</sub>=(" : "v<sub>Rdi</sub>=(");
     WriteTerms(s, terms1);
     s << ")\u2022";
-    s.Fixed(width1 * 1000.0, 0);
+    s.Num(width1 * 1000.0);
     if (caseB) {
       s << "= ";
       s.Num(vRdi1) << kBr << "v<sub>Rdi.2</sub>=" << "(";
       WriteTerms(s, terms2);
       s << ")\u2022";
-      s.Fixed(biOuter * 1000.0, 0) << "= ";
+      s.Num(biOuter * 1000.0) << "= ";
       s.Num(vRdi2) << kBr << "v<sub>Rdi</sub> = max(v<sub>Rdi.1</sub>, v<sub>Rdi.2</sub>)";
     }
     s << "= " << kB;
@@ -388,7 +396,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
     s.AtLeast(0.5, 1) << "\u2022";
     s.Num(firstGoverns ? nu : nu2) << "\u2022";
     s.AtLeast(fcd, 3) << ")\u2022";
-    s.Fixed((caseB ? governingWidth : bi) * 1000.0, 0) << " = " << kB;
+    s.Num((caseB ? governingWidth : bi) * 1000.0) << " = " << kB;
     s.Num(vRdiMax) << kBEnd << " kN/m";
   });
   // The rest of the anchorage and the lap row after the start of their formula: the length
@@ -403,7 +411,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
     WriteTerms(s, governing);
     s << "\u2022";
     s.AtLeast(red, 3) << ")\u2022";
-    s.Fixed(governingWidth * 1000.0, 0) << "=" << kB;
+    s.Num(governingWidth * 1000.0) << "=" << kB;
     s.Num(value) << kBEnd << " kN/m";
   };
   // Row 3: anchorage

@@ -134,7 +134,9 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
       s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
       s.Num(fydRed) << "/";
       s.Num(fbd) << ")=";
-      s.Fixed(l0 * 1000.0, 1) << " mm; " << kBr << "l<sub>s</sub>=";
+      // The available length is the hook's where the bars end in it: named v, as the
+      // element line and the drawing name it.
+      s.Fixed(l0 * 1000.0, 1) << " mm; " << kBr << (j.LapsWithHook() ? "v=" : "l<sub>s</sub>=");
       s.Fixed(ls * 1000.0, 1) << " mm; " << c.Text(77) << " red =";
       s.AtLeast(red, 3) << "; " << kBr << kB << (slabLeft ? "z<sub>Rd.ls</sub> = " : "z<sub>Rd.v</sub> = ") << kBEnd;
       s.Num(force) << "\u2022";
@@ -225,9 +227,13 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
       s.AtLeast(d, 3) << "\u202210<sup>3</sup> = " << kB;
       s.Num(vRdcMin) << " kN/m; " << kBEnd;
     } else {
-      s << kBr << "v<sub>Ed</sub> &lt; v<sub>Rd.1</sub>?; ";
-      s.Num(vRd) << " &lt; ";
-      s.Num(std::max(vRdc1, vRdcMin)) << "; "
+      // The concrete is checked at the element's resistance vRd, as in the detailed form:
+      // named so, with the sign the two numbers have.
+      const double vRd1 = std::max(vRdc1, vRdcMin);
+      const char* sign = vRd < vRd1 ? " &lt; " : " \u2265 ";
+      s << kBr << "v<sub>Rd</sub>" << sign << "v<sub>Rd.1</sub>: ";
+      s.Num(vRd) << sign;
+      s.Num(vRd1) << "; "
                                       << (j.ac > 0.5 * hc + 1e-9 ? "a<sub>c</sub>>0.5\u2022h<sub>c</sub>"
                                                                  : "a<sub>c</sub>\u22640.5\u2022h<sub>c</sub>!");
     }
@@ -257,7 +263,7 @@ void Protocol::WriteCorbelCheckShort(const ReportContext& c) {
     s.Num(lbd * 1000.0) << " mm; l<sub>b</sub>=";
     s.Num(j.GetAvailableAnchorage(el) * 1000.0) << " mm; " << "z<sub>Rd.lb</sub> = ";
     s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << "l<sub>0</sub>=";
-    s.Fixed(l0 * 1000.0, 1) << " mm; " << "l<sub>s</sub>=";
+    s.Fixed(l0 * 1000.0, 1) << " mm; " << (j.LapsWithHook() ? "v=" : "l<sub>s</sub>=");
     s.Fixed(j.GetAvailableLapLength(el) * 1000.0, 1) << " mm; " << "z<sub>Rd.v</sub> = ";
     s.Num(j.GetLapResistance(el)) << " kN/m; " << kBr << kB << "v<sub>Rd</sub> = ";
     s.Num(vRd) << " kN/m" << kBEnd << "; h<sub>Rd</sub> = ";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(LoadLine, NamesTheLoadAndItsValue) {
@@ -23,6 +25,8 @@ TEST(RatioLine, OneFailsFromOnePointZeroZeroZeroOne) {
       {"1.0000 passes", 1.0, false, "vEd / vRd = 1.00 \xE2\x89\xA4 1.0 \xE2\x9C\x94"},
       {"1.0001 fails", 1.0001, true, "vEd / vRd = 1.00 > 1.0 \xE2\x9C\x98  too high"},
       {"half", 0.5, false, "vEd / vRd = 0.50 \xE2\x89\xA4 1.0 \xE2\x9C\x94"},
+      // No resistance: no quotient.
+      {"infinite", HUGE_VAL, true, "vEd / vRd = \xE2\x88\x9E > 1.0 \xE2\x9C\x98  too high"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

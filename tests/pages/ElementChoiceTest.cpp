@@ -156,14 +156,22 @@ TEST_F(ElementChoiceTest, SecondCheckFailureCountsAsFoundAndOverUtilisationIsMar
     EXPECT_EQ(joint.ElementName, "T11 B");
   }
   {
-    SCOPED_TRACE("utilisation above 1.001");
+    // Both checks pass but the load is too high: the row fails as the drawing and the
+    // report fail it (the check "vEd", no tick), with the one limit they use: 1.0001 fails,
+    // 1.00009 passes.
+    SCOPED_TRACE("utilisation at the limit");
     FakeJoint joint(kSystemWallSlabC);
-    joint.utilisation = 1.002;
+    joint.utilisation = 1.0001;
     const ElementChoiceResult r = Run(joint, Input(false, false));
     ASSERT_EQ(Names(r), "T11 B,T11 A");
-    EXPECT_EQ(r.rows[1].cells[1], "OK\xE2\x9C\x98");
-    EXPECT_EQ(r.rows[1].image, 1);
+    EXPECT_EQ(r.rows[1].cells[1], "vEd");
+    EXPECT_EQ(r.rows[1].image, 0);
     EXPECT_EQ(r.result, "OK");
+    joint.utilisation = 1.00009;
+    const ElementChoiceResult below = Run(joint, Input(false, false));
+    ASSERT_EQ(Names(below), "T11 B,T11 A");
+    EXPECT_EQ(below.rows[1].cells[1], "OK");
+    EXPECT_EQ(below.rows[1].image, 1);
   }
 }
 
@@ -175,8 +183,10 @@ TEST_F(ElementChoiceTest, NoCandidateOfTheKindLeavesTheChoiceToTheJoint) {
   FakeJoint joint(kSystemWallSlabC);
   joint.choice = "T06 X";
   const ElementChoiceResult r = Run(joint, Input());
-  EXPECT_TRUE(r.rows.empty());
-  EXPECT_EQ(r.selectedRow, -1);
+  // The list shows the element the joint chose, alone and selected; the text under it says
+  // that nothing of the chosen kind fits.
+  ASSERT_EQ(Names(r), "T06 X");
+  EXPECT_EQ(r.selectedRow, 0);
   EXPECT_EQ(r.noElementText, "text144");
   EXPECT_EQ(joint.selections, 1);
   EXPECT_FALSE(r.replaced);

@@ -243,19 +243,26 @@ public:
   double resistance = 100.0;
 };
 
+// The quotient is the utilisation, or "∞" where the resistance prints as 0.000 or is
+// negative: the utilisation of such a check is a failure mark (10.00), not vEd / vRd.
 TEST_F(ReportWriterTest, UtilisationLimitAndNormalForce) {
   struct Case {
     const char* name;
     double u, vRd, nx;
     bool passed;
     bool note;
+    const char* line;
   };
   const Case cases[] = {
-      {"1.00009 passes", 1.00009, 100.0, 0.0, true, false},
-      {"1.0001 fails", 1.0001, 100.0, 0.0, false, false},
-      {"tension noted", 0.5, 100.0, -20.0, true, true},
-      {"failed check gets no note", 2.0, 100.0, -20.0, false, false},
-      {"no resistance fails whatever u says", 0.0, 0.0, 0.0, false, false},
+      {"1.00009 passes", 1.00009, 100.0, 0.0, true, false, "50.000 / 100.000 = <b>1.00 "},
+      {"1.0001 fails", 1.0001, 100.0, 0.0, false, false, "50.000 / 100.000 = <b>1.00 "},
+      {"tension noted", 0.5, 100.0, -20.0, true, true, "50.000 / 100.000 = <b>0.50 "},
+      {"failed check gets no note", 2.0, 100.0, -20.0, false, false, "50.000 / 100.000 = <b>2.00 "},
+      {"no resistance fails whatever u says", 0.0, 0.0, 0.0, false, false, "50.000 / 0.000 = <b>&#8734; "},
+      {"failure mark of no resistance", 10.0, 0.0, 0.0, false, false, "50.000 / 0.000 = <b>&#8734; "},
+      {"negative resistance", 10.0, -0.935, 0.0, false, false, "50.000 / -0.935 = <b>&#8734; "},
+      {"vanishing resistance", 50.0 / 0.000006, 0.000006, 0.0, false, false, "50.000 / 0.000 = <b>&#8734; "},
+      {"least resistance that carries", 100000.0, 0.0005, 0.0, false, false, " = <b>100000.00 "},
   };
   report.Language = 0;
   for (const Case& c : cases) {
@@ -273,6 +280,7 @@ TEST_F(ReportWriterTest, UtilisationLimitAndNormalForce) {
     EXPECT_EQ(Has(s.Text(), " \u2264 1.0&#160;" + kCheck + "</b>"), c.passed) << s.Text();
     EXPECT_EQ(Has(s.Text(), "<span style=\"color:red\"> 1.0&#160;" + kCross), !c.passed) << s.Text();
     EXPECT_EQ(Has(s.Text(), "; (n<sub>x.Ed</sub> =-20.00 kN/m)"), c.note) << s.Text();
+    EXPECT_TRUE(Has(s.Text(), c.line)) << s.Text();
   }
   // No line below vEd = 0.00001 kN/m.
   FixedJoint idle;
@@ -559,13 +567,13 @@ TEST_F(ReportWriterTest, WallWallCaseBOffsets) {
     const char* name;
     double a1Prime, a1;
     const char* offsets;  // what follows a2 in the element row
-    const char* width;    // the width of vRdi.2 in its substitution
+    const char* width;    // the width of vRdi.2 in its substitution, with the report's decimals
   };
   const Case cases[] = {
       // bi' = a1' + a1 + b2 = 55 + 60 + 200 = 315 mm
-      {"both offsets", 0.055, 0.060, "a<sub>1</sub>'=55 mm; a<sub>1</sub>=60 mm; b<sub>i</sub>'=315 mm; <br />", "\u2022315<br />"},
+      {"both offsets", 0.055, 0.060, "a<sub>1</sub>'=55 mm; a<sub>1</sub>=60 mm; b<sub>i</sub>'=315 mm; <br />", "\u2022315.00<br />"},
       // no offset beyond 0.0499 m: no offset items, bi' = b2 = 200 mm
-      {"none", 0.03, 0.0, "h=", "\u2022200<br />"},
+      {"none", 0.03, 0.0, "h=", "\u2022200.00<br />"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -580,6 +588,59 @@ TEST_F(ReportWriterTest, WallWallCaseBOffsets) {
     EXPECT_TRUE(Has(page, c.width));
     EXPECT_TRUE(Has(page, "v<sub>Rdi.2</sub>=(")) << "case b writes both surfaces";
   }
+}
+
+// The corbel names the length its bars end with as the element and the drawing do: the
+// hook v where the slab is not on the left and the bars are not bent at 4 ds, else l_s
+// (the element's h − t). Its concrete check, made at the element's resistance vRd, names
+// vRd and compares it with vRd.1 by the sign the numbers have.
+TEST_F(ReportWriterTest, CorbelNamesItsLapLengthAndItsConcreteComparison) {
+  struct Case {
+    const char* name;
+    bool slabLeft, b4ds;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"hook", false, false, "v="},
+      {"slab left", true, false, "l<sub>s</sub>="},
+      {"4 ds", false, true, "l<sub>s</sub>="},
+  };
+  int compared = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<CJoint> joint = MakeJointOfSystem(kSystemCorbel);
+    auto& corbel = static_cast<CJointCOR&>(*joint);
+    corbel.SetProject(&project);
+    corbel.SlabLeft = c.slabLeft;
+    corbel.b4ds = c.b4ds;
+    project.ShearFunction.SetLValue(40.0);
+    corbel.vz = 40.0;
+    corbel.SelectElement(c.slabLeft ? 1 : 0, -1, -1);
+    corbel.Design();
+    const Montak* el = &corbel.Element;
+    const double length = c.slabLeft || c.b4ds ? el->hist - el->t : el->GetHook();
+    EXPECT_EQ(corbel.GetAvailableLapLength(el), length);
+    const std::string value = Fmt(length * 1000.0, 1) + " mm; ";
+    const std::string other = std::string(c.label) == "v=" ? "l<sub>s</sub>=" : "v=";
+    report.ProtocolType = Protocol::kShortForm;
+    const std::string brief = Report(corbel);
+    EXPECT_TRUE(Has(brief, " mm; " + std::string(c.label) + value)) << brief;
+    EXPECT_FALSE(Has(brief, " mm; " + other + value));
+    report.ProtocolType = Protocol::kFullForm;
+    const std::string page = Report(corbel);
+    if (el->OmitsMandrelNote() || el->Is10dsType()) EXPECT_TRUE(Has(page, "<br />" + std::string(c.label) + value));
+    const double vRd = corbel.GetGoverningResistance(el, 1, 0);
+    const double vRd1 = std::max(corbel.GetResistance(6, el, false), corbel.GetMinConcreteShearResistance(el));
+    const double hc = corbel.GetEffectiveDepth(el);
+    if (!(vRd > corbel.GetResistance(6, el, false) && corbel.ac > 0.5 * hc + 1e-9)) {
+      const char* sign = vRd < vRd1 ? " &lt; " : " \u2265 ";
+      const std::string line = std::string("v<sub>Rd</sub>") + sign + "v<sub>Rd.1</sub>: " + Fmt(vRd, 2) + sign + Fmt(vRd1, 2);
+      EXPECT_TRUE(Has(page, line)) << line;
+      ++compared;
+    }
+    EXPECT_FALSE(Has(page, "?; "));
+  }
+  EXPECT_GT(compared, 0);
 }
 
 }  // namespace
