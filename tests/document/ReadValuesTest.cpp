@@ -64,7 +64,9 @@ TEST_F(ReadValues, WhatThePagesWouldNotTakeIsBroughtWithinThemWithOneWarning) {
     EXPECT_NE(warning.find(path), std::string::npos) << warning;
     EXPECT_NE(warning.find(c.line), std::string::npos) << warning;
     const std::string jointName = theApp().GetText(FindJointSystem(c.system)->nameText);
-    if (c.system != kSystemWallWallA) EXPECT_NE(warning.find(jointName + c.line), std::string::npos) << warning;
+    if (c.system != kSystemWallWallA) {
+      EXPECT_NE(warning.find(jointName + c.line), std::string::npos) << warning;
+    }
   }
 }
 

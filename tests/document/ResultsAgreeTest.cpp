@@ -39,7 +39,7 @@ std::string NumberAfter(const std::string& text, const std::string& head) {
 struct Disagreement {
   const char* what;
   int count = 0;
-  std::string first;
+  std::string first = {};
   void Add(const std::string& where, const std::string& detail) {
     if (count++ == 0) first = where + ": " + detail;
   }

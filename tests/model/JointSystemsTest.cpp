@@ -169,9 +169,13 @@ TEST_F(JointSystemsTest, PageRowsOfEachSystem) {
     // Agreement with the family and the traits.
     EXPECT_EQ(row.Shows(kPagePerp), row.IsWallWall());
     EXPECT_EQ(row.Shows(kPageB1), row.HasWall());
-    if (c.hogging || c.sagging) EXPECT_TRUE(row.takesMoment);
+    if (c.hogging || c.sagging) {
+      EXPECT_TRUE(row.takesMoment);
+    }
     EXPECT_FALSE(c.hogging && c.sagging);
-    if (c.support) EXPECT_EQ(row.family, JointFamily::kWallSlab);
+    if (c.support) {
+      EXPECT_EQ(row.family, JointFamily::kWallSlab);
+    }
     // Its element pictures and element types.
     EXPECT_FALSE(row.pictures.empty());
     ASSERT_NE(row.elementTypes, nullptr);

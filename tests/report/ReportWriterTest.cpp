@@ -628,7 +628,9 @@ TEST_F(ReportWriterTest, CorbelNamesItsLapLengthAndItsConcreteComparison) {
     EXPECT_FALSE(Has(brief, " mm; " + other + value));
     report.ProtocolType = Protocol::kFullForm;
     const std::string page = Report(corbel);
-    if (el->OmitsMandrelNote() || el->Is10dsType()) EXPECT_TRUE(Has(page, "<br />" + std::string(c.label) + value));
+    if (el->OmitsMandrelNote() || el->Is10dsType()) {
+      EXPECT_TRUE(Has(page, "<br />" + std::string(c.label) + value));
+    }
     const double vRd = corbel.GetGoverningResistance(el, 1, 0);
     const double vRd1 = std::max(corbel.GetResistance(6, el, false), corbel.GetMinConcreteShearResistance(el));
     const double hc = corbel.GetEffectiveDepth(el);
