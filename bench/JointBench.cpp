@@ -12,6 +12,7 @@
 #include "model/JointDocument.h"
 #include "model/JointSystems.h"
 #include "model/ProjectDesign.h"
+#include "pages/ElementChoice.h"
 
 namespace {
 
@@ -70,5 +71,25 @@ void BM_Resistances(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Resistances)->DenseRange(1, 7)->Unit(benchmark::kMicrosecond);
+
+// The input page's design run with its result list: the catalog walk over the candidates of
+// one kind (the first that fits, or every candidate with show all), each judged on the joint.
+void BM_ResultList(benchmark::State& state) {
+  LoadShippedData();
+  const int code = static_cast<int>(state.range(0));
+  const bool showAll = state.range(1) != 0;
+  const auto joint = MakeJointOfSystem(code);
+  joint->SetProject(&project);
+  joint->vz = 50.0;
+  const ElementChoiceInput input = GetElementChoiceInput(code - 1, *joint, 0, 1, 1, showAll, true);
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    const ElementChoiceResult run = RunElementChoice(*joint, input, theApp().ElementCatalog);
+    rows = run.rows.size();
+    benchmark::DoNotOptimize(rows);
+  }
+  state.SetLabel(std::to_string(rows) + " rows");
+}
+BENCHMARK(BM_ResultList)->ArgsProduct({benchmark::CreateDenseRange(1, 7, 1), {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

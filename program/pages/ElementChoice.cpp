@@ -245,7 +245,7 @@ void ShowJointRow(ElementChoiceResult& run, const CJoint& joint) {
   std::string text = joint.Element.CheckLimits(&joint, false);
   if (text == "OK") text = joint.Element.CheckLimits(&joint, true);
   ResultRow own = MakeRow(joint, joint.Element, text, HasPartnerColumn(joint), joint.IsMomentJoint(nullptr));
-  int row = FindRow(run.rows, joint.ElementName);
+  int row = FindRow(run.rows, joint.Element.GetName());
   if (row >= 0) {
     run.rows[row] = std::move(own);
   } else {

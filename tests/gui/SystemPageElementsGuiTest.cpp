@@ -91,14 +91,17 @@ TEST_F(SystemPageElementsGui, ShowAllListsTheCandidatesAndAClickedRowBecomesTheE
   part.SelectElement();
   EXPECT_GE(theApp().LastDesignTime, 0.0);
   auto* list = static_cast<wxListCtrl*>(page_->FindWindow(1044));
-  ASSERT_EQ(list->GetItemCount(), 2);
-  // The walk runs from the catalog's end.
-  const std::string first = list->GetItemText(0).utf8_string();
+  // The joint's own element, which no candidate carries, comes first and is selected; then
+  // the two candidates, in the walk's order from the catalog's end.
+  ASSERT_EQ(list->GetItemCount(), 3);
+  EXPECT_EQ(list->GetItemText(0).utf8_string(), joint_->Element.GetName());
+  EXPECT_EQ(part.GetLastRun().selectedRow, 0);
+  const std::string first = list->GetItemText(1).utf8_string();
   EXPECT_NE(first.find("X2"), std::string::npos);
-  // A click on the other row makes it the joint's element and marks the document.
+  // A click on another row makes it the joint's element and marks the document.
   doc_->SetModifiedFlag(false);
-  const std::string other = list->GetItemText(1).utf8_string();
-  part.ClickRow(1);
+  const std::string other = list->GetItemText(2).utf8_string();
+  part.ClickRow(2);
   EXPECT_EQ(joint_->ElementName, other);
   EXPECT_EQ(joint_->Element.GetName(), other);
   EXPECT_TRUE(doc_->IsModified());
