@@ -52,8 +52,9 @@ int CMONTAKDoc::EditDrawnValue(DrawObj* object) {
   // 5. The picked object and every other lose their selection, accepted or not.
   UnselectAll();
   if (!changed) return 0;
-  // 6. The joint is designed, then the pages show the new value.
+  // 6. The joint is designed, the drawing shows it at once and the pages show the new value.
   DesignChanged();
+  UpdateViews();
   host_->RefreshInputPages();
   return 1;
 }

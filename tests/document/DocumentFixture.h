@@ -28,7 +28,10 @@ public:
     record = *viewRecord;
     return true;
   }
-  void UpdateAllViews(CMONTAKDoc&) override { ++repaints; }
+  void UpdateAllViews(CMONTAKDoc& document) override {
+    ++repaints;
+    designRunsAtRepaint = document.GetDesignRunCount();
+  }
   bool GetPrinterPaperMetrics(PrinterPaperMetrics& metrics, std::string& error) override {
     if (!printer) {
       error = printerError;
@@ -63,6 +66,7 @@ public:
   int userTextMenus = 0;
   int pageRefreshes = 0;
   int repaints = 0;
+  int designRunsAtRepaint = -1;  // the document's design runs at the last repaint
   bool printer = false;
   std::string printerError;
   PrinterPaperMetrics paper;

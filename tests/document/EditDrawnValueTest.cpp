@@ -164,6 +164,8 @@ TEST_F(DocumentEditTest, AcceptedValueIsStoredAndDesigned) {
   const int runs = doc->GetDesignRunCount();
   EXPECT_EQ(doc->EditDrawnValue(doc->Drawings[0]), 1);
   EXPECT_EQ(doc->GetDesignRunCount() - runs, 7);  // every joint designed once
+  // The drawing shows the designed joint at once: a repaint follows the design.
+  EXPECT_EQ(host.designRunsAtRepaint, doc->GetDesignRunCount());
   ASSERT_EQ(host.editorValues.size(), 1u);
   EXPECT_EQ(host.editorValues[0].lower, 115.0);
   EXPECT_DOUBLE_EQ(doc->GetJoint(kWWA)->B2, 0.25);
