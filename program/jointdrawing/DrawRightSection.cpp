@@ -140,7 +140,9 @@ void DrawRightSection::BuildWith(char separator) {
   Corbel = TopBarOn = BottomBarOn = MarkerOn = HUDimOn = B2TextOn = false;
   LowerFaceTextOn = UpperFaceTextOn = true;
   BarReinf = q.shearKind != kShearReinfNone && q.shearKind != kShearReinfQsr;
-  ShearElementCount = std::clamp(joint.QsrElementsPerLine, 0, kMaxShearElements);
+  // Shear elements only where their design exists: a design that failed (no element fits,
+  // or a member below 0.2 m) leaves its elements undrawn, in section and plan.
+  ShearElementCount = joint.QsrValid ? std::clamp(joint.QsrElementsPerLine, 0, kMaxShearElements) : 0;
   switch (q.system) {
     case kSystemWallWallA:
     case kSystemWallWallB:
@@ -763,7 +765,7 @@ ChildOutputs DrawRightSection::Children() {
   const bool reinf = sw(DisplayFlags::kReinforcement);
   both(DimCv2, shearDims);
   both(DimCv3, shearDims);
-  both(DimQSRHeight, shearDims && qsr && reinf);
+  both(DimQSRHeight, shearDims && qsr && reinf && ShearElementCount > 0);
   for (DrawTxt& line : ShearTexts) both(line, shearDims && qsr && reinf);
   for (DrawTxt& line : ShearTexts) both(line, shearDims && kind == kShearReinfBars);
 
@@ -840,7 +842,9 @@ ChildOutputs DrawRightSection::Children() {
 
   const bool plan = ShearReinfShown;
   for (DrawLine& edge : PlanEdges) both(edge, plan);
-  for (DrawLinearDimension& dim : PlanSpacingDims) both(dim, plan && sw(DisplayFlags::kShearSpacing), true);
+  // sQ is dimensioned only between shear reinforcement the plan shows.
+  const bool planReinf = qsr ? ShearElementCount > 0 : hasShear;
+  for (DrawLinearDimension& dim : PlanSpacingDims) both(dim, plan && planReinf && sw(DisplayFlags::kShearSpacing), true);
   for (int i = 0; i < 3 * ShearElementCount; ++i) both(PlanShearElements[i], plan && qsr);
   // The plan circles: on the screen under switch 12, in the DXF file for bar reinforcement.
   for (int i = 0; i < 3 * barCount; ++i)

@@ -241,6 +241,28 @@ TEST_F(DrawRightSectionTest, QsrElementsInSectionAndPlan) {
   EXPECT_FALSE(Paints(children, section.ShearBars[0]));
 }
 
+// A QSR design that failed ("No QSR-S design possible", B2 < 200 mm) leaves elements in the
+// joint but none in the drawing: no element, no element height and no sQ in section or plan.
+TEST_F(DrawRightSectionTest, NoShearElementsWithoutTheirDesign) {
+  CJoint& joint = Use(3);  // slab–slab d
+  DesignQsr(joint, 2);
+  section.PlanOrigin = Pt(0, -1, 0);
+  Switch(DisplayFlags::kShearView, true);
+  Switch(DisplayFlags::kShearElementDims, true);
+  Switch(DisplayFlags::kShearSpacing, true);
+  ChildOutputs children = Built();
+  ASSERT_EQ(section.ShearElementCount, 2);
+  EXPECT_TRUE(Paints(children, section.PlanSpacingDims[0]));
+  joint.QsrValid = false;
+  children = Built();
+  EXPECT_EQ(section.ShearElementCount, 0);
+  EXPECT_FALSE(Paints(children, section.ShearElements[0]));
+  EXPECT_FALSE(Paints(children, section.PlanShearElements[0]));
+  EXPECT_FALSE(Paints(children, section.DimQSRHeight));
+  EXPECT_FALSE(Paints(children, section.PlanSpacingDims[0]));
+  EXPECT_FALSE(Paints(children, section.PlanSpacingDims[1]));
+}
+
 TEST_F(DrawRightSectionTest, KeptPaintAndDxfDifferences) {
   using Case = OutputCase<DrawRightSection>;
   auto vedArrow = [](DrawRightSection& s) -> DrawObj* { return &s.VedArrow; };
