@@ -16,6 +16,9 @@ PACKAGES+=(libcurl4-openssl-dev openssl python3)
 PACKAGES+=(desktop-file-utils libxml2-utils shared-mime-info)
 # The journey test converts its DXF file with LibreCAD.
 PACKAGES+=(librecad)
+# The GUI tests that drive the program through the X server: a window manager for the focus,
+# the input sent as the keyboard and the mouse send it, and xprop to see whether a manager runs.
+PACKAGES+=(openbox xdotool x11-utils)
 
 install_missing() {
   local missing=()

@@ -3,6 +3,7 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/settings.h>
+#include <wx/spinbutt.h>
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +52,7 @@ bool CScrollDockablePane::OnScrollBy(const wxSize& amount, bool doScroll) {
 
 void CScrollDockablePane::KeepWheelFromLists(wxWindow& content) {
   for (wxWindow* child : content.GetChildren()) {
-    if (dynamic_cast<wxChoice*>(child) || dynamic_cast<wxComboBox*>(child)) {
+    if (dynamic_cast<wxChoice*>(child) || dynamic_cast<wxComboBox*>(child) || dynamic_cast<wxSpinButton*>(child)) {
       child->Bind(wxEVT_MOUSEWHEEL, [this, child](wxMouseEvent& event) {
         if (child->HasFocus()) {
           event.Skip();

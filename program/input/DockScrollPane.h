@@ -24,9 +24,9 @@ public:
   // Scrolls by an amount, held within the bars' limits; a direction without a bar does not
   // move. False when nothing changed; with doScroll false true without moving.
   bool OnScrollBy(const wxSize& amount, bool doScroll);
-  // The wheel over a list box of the content that does not have the focus scrolls this pane
-  // instead of stepping the list's choice (the toolkit would change a value the user only
-  // passed over while scrolling).
+  // The wheel over a list box or a spin button of the content that does not have the focus
+  // scrolls this pane instead of stepping the list's choice or the spin's value (the toolkit
+  // would change a value the user only passed over while scrolling).
   void KeepWheelFromLists(wxWindow& content);
   // Width of the vertical and height of the horizontal scroll bar.
   static wxSize GetScrollBarSizes();

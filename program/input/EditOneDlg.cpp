@@ -18,7 +18,7 @@ constexpr int kEditId = 1112;
 constexpr int kSpinId = 1205;
 // Slack of the spin's bounds, as the editor compares them.
 constexpr double kSpinSlack = 0.0001;
-constexpr DialogDescription kEditOneDialog{"editonedlg394", LoadInputResources};
+constexpr DialogDescription kEditOneDialog{.resource = "editonedlg394", .loadResources = LoadInputResources, .numberFields = true};
 
 bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
 char Separator() { return theApp().DecimalSeparator; }
@@ -41,7 +41,8 @@ EditOneDlg::EditOneDlg(wxWindow* parent) : ProgramDlg(parent, kEditOneDialog) {
   spin_->SetRange(-1000000, 1000000);  // the steps are the editor's own; the control never stops
   spin_->Bind(wxEVT_SPIN_UP, [this](wxSpinEvent& e) { OnSpin(e, true); });
   spin_->Bind(wxEVT_SPIN_DOWN, [this](wxSpinEvent& e) { OnSpin(e, false); });
-  // Enter in the edit is OK, as the dialog's default button.
+  // An Enter that the edit reports itself is OK, as the dialog's default button (the Enter
+  // key moves on to OK: MapDialogKeys).
   edit_->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) {
     wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
     ok.SetEventObject(this);

@@ -3,12 +3,17 @@
 #include <wx/xrc/xmlres.h>
 
 #include "app/LookColor.h"
+#include "input/DialogKeys.h"
 
 ProgramDlg::ProgramDlg(wxWindow* parent, const DialogDescription& description, const wxString& title) {
   if (description.loadResources) description.loadResources();
   loaded_ = description.resource && wxXmlResource::Get()->LoadDialog(this, parent, description.resource);
   if (!loaded_) Create(parent, wxID_ANY, title);
   if (description.lookColour) TakeLookColour();
+  if (description.numberFields) {
+    MapDialogKeys(*this);
+    KeepSpinsOffTabChain(*this);
+  }
   const DialogEscape escape = description.escape;
   if (escape == DialogEscape::Cancel) {
     // Without a Cancel button the toolkit's Escape would do nothing.

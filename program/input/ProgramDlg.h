@@ -2,8 +2,9 @@
 // The base of the program's modal dialogs (the modeless ones docked at the left are CDlgEx
 // panels). Each dialog describes once how it is made: the XRC dialog of the run's resource
 // set it loads (or none, when it makes its controls itself), whether it takes the look's
-// dialog colour, and what Escape and the window's close button do. The base does that and
-// nothing else; OK and Cancel are the toolkit's (Validate, TransferDataFromWindow, EndModal).
+// dialog colour, what Escape and the window's close button do, and whether it has number
+// fields (their keys: MapDialogKeys). The base does that and nothing else; OK and Cancel are
+// the toolkit's (Validate, TransferDataFromWindow, EndModal).
 //
 // It lives in input/ because the editors at the cursor and the report dialog of input/ sit on
 // it as well as the dialogs of ui/, and ui/ may include input/ but not the other way round;
@@ -28,6 +29,9 @@ struct DialogDescription {
   // Painted in the dialog colour of the application look (else the toolkit's).
   bool lookColour = false;
   DialogEscape escape = DialogEscape::Toolkit;
+  // The dialog has number fields: Enter moves on and the keypad's decimal key types the
+  // separator (MapDialogKeys), Tab passes the spin buttons by.
+  bool numberFields = false;
 };
 
 class ProgramDlg : public wxDialog {

@@ -8,6 +8,7 @@
 
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
+#include "input/DialogKeys.h"
 
 namespace {
 
@@ -19,6 +20,13 @@ constexpr unsigned kTextPaneCaption = 242;
 constexpr int kInputCategory = 2;
 
 wxString Text(unsigned n) { return wxString::FromUTF8(theApp().GetText(n)); }
+
+// A page's number fields take Enter and the keypad's decimal key as every dialog's do, and
+// Tab goes from field to field past the spin buttons.
+void TakeNumberKeys(wxWindow& page) {
+  MapDialogKeys(page);
+  KeepSpinsOffTabChain(page);
+}
 
 }  // namespace
 
@@ -144,6 +152,7 @@ bool PropSheet::Create() {
     if (page->window_) {
       book->AddPage(page->window_, page->GetTitle());
       pane->KeepWheelFromLists(*page->window_);
+      TakeNumberKeys(*page->window_);
     }
   }
   if (active_ >= GetPageCount()) active_ = 0;
@@ -209,6 +218,7 @@ void PropSheet::AddPage(CPropPage* page) {
     if (page->window_) {
       book_->AddPage(page->window_, page->GetTitle());
       if (pane_) pane_->KeepWheelFromLists(*page->window_);
+      TakeNumberKeys(*page->window_);
     }
   }
 }

@@ -106,14 +106,6 @@ wxString FromUtf8(const std::string& text) { return wxString::FromUTF8(text); }
 
 bool German() { return theApp().GuiLanguage == kLanguageGerman; }
 
-// The range message of an edit that refuses values outside its range.
-std::string RangeMessage(double lower, double upper, char separator) {
-  const std::string from = FormatInterfaceNumber(lower, separator);
-  const std::string to = FormatInterfaceNumber(upper, separator);
-  return German() ? "Bitte geben Sie eine Zahl zwischen " + from + " und " + to + " ein."
-                  : "Please enter a number between " + from + " and " + to + ".";
-}
-
 // Re-entry guard: set while the page writes its controls or shows a message.
 class Busy {
 public:
@@ -384,24 +376,35 @@ void SystemPage2::OnEditCommit(int editId) {
   const char separator = Separator();
   const double before = shown_.count(value) ? shown_[value] : ReadPageValue(*joint, value);
   double typed = 0.0;
+  // What the engineer is told names the value and its range.
+  PageValueNoticeText notice;
+  notice.limited = PageValueLimits(*joint, value, notice.lower, notice.upper);
+  notice.german = German();
+  notice.separator = separator;
   if (!ParseInterfaceNumber(edit->GetValue().utf8_string(), separator, typed)) {
     // No number: the old text back, nothing stored.
     SetEditValue(editId, before);
-    ShowWarning(PageNumberMessage());
+    ShowWarning(PageValueMessage(value, notice));
     return;
   }
   const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
   // The document stores the value and designs once.
   const EditResult result = document->EditJointValue(value, typed, before);
+  notice.typed = typed;
   if (result.outcome == EditOutcome::Refused) {
     SetEditValue(editId, before);
-    double lower = 0.0, upper = 0.0;
-    PageValueLimits(*joint, value, lower, upper);
-    ShowWarning(RangeMessage(lower, upper, separator));
+    notice.notice = PageValueNotice::Refused;
+    ShowWarning(PageValueMessage(value, notice));
     return;
+  }
+  // A clamped value is stored: the engineer is told what it became, as information.
+  if (result.clamped) {
+    notice.notice = PageValueNotice::Clamped;
+    notice.stored = result.shown;
   }
   if (result.outcome == EditOutcome::Unchanged) {
     SetEditValue(editId, result.shown);
+    if (result.clamped) ShowInfo(PageValueMessage(value, notice));
     return;
   }
   shown_[value] = result.shown;
@@ -409,6 +412,7 @@ void SystemPage2::OnEditCommit(int editId) {
   LoadFromJoint();
   document->UpdateViews();
   FollowUp(RowOf(value).afterEdit, heightChanged);
+  if (result.clamped) ShowInfo(PageValueMessage(value, notice));
 }
 
 void SystemPage2::FollowUp(unsigned followUps, bool clearHeightChanged) {

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr DialogDescription kZoomDialog{"dialog148", LoadSmallDialogResources};
-constexpr DialogDescription kViewPointDialog{"dialog136", LoadSmallDialogResources};
+constexpr DialogDescription kZoomDialog{.resource = "dialog148", .loadResources = LoadSmallDialogResources, .numberFields = true};
+constexpr DialogDescription kViewPointDialog{.resource = "dialog136", .loadResources = LoadSmallDialogResources, .numberFields = true};
 
 wxString Number(double value) { return wxString::FromUTF8(FormatPageNumber(value)); }
 

@@ -338,4 +338,32 @@ TEST(SystemPageControlsTest, EditsAndSpinsNameTheirValue) {
   EXPECT_FALSE(PageValueOfControl(kCtlPerp, value));
 }
 
+// What the page says of a value it did not store as typed names the value and its range.
+TEST(SystemPageMessageTest, NamesTheValueAndItsRange) {
+  struct Case {
+    const char* name;
+    PageValue value;
+    PageValueNoticeText text;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"B2 clamped", kValueB2, {PageValueNotice::Clamped, true, 115, 500, -50, 115, false, '.'},
+       "B2: 115 \u2026 500 mm; -50 became 115."},
+      {"B2 clamped, German", kValueB2, {PageValueNotice::Clamped, true, 115, 500, 900, 500, true, ','},
+       "B2: 115 \u2026 500 mm; 900 wurde zu 500."},
+      {"L refused", kValueLength, {PageValueNotice::Refused, true, 0.6, 1000, 0.2, 0, false, '.'},
+       "L: 0.6 \u2026 1000 m; 0.2 was not taken."},
+      {"L refused, German", kValueLength, {PageValueNotice::Refused, true, 0.6, 1000, 0.2, 0, true, ','},
+       "L: 0,6 \u2026 1000 m; 0,2 wurde nicht \u00fcbernommen."},
+      {"no number", kValueB2, {PageValueNotice::NotANumber, true, 115, 500, 0, 0, false, '.'},
+       "B2: Enter a number, 115 \u2026 500 mm."},
+      {"no number, no limits", kValueVEd, {PageValueNotice::NotANumber, false, 0, 0, 0, 0, true, ','},
+       "vEd: Geben Sie eine Zahl ein."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PageValueMessage(c.value, c.text), c.expected);
+  }
+}
+
 }  // namespace

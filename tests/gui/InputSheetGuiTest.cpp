@@ -351,6 +351,37 @@ TEST_F(InputSheetGui, BadInputIsClampedOrRefused) {
   }
 }
 
+// A value the page does not store as typed is told, naming the value and its range: a clamp
+// as information (the value is stored), a refusal as a warning.
+TEST_F(InputSheetGui, AValueNotStoredAsTypedNamesItsFieldAndRange) {
+  struct Case {
+    const char* name;
+    char separator;
+    int edit;
+    const char* text;
+    const char* warning;  // empty: none
+    const char* info;     // empty: none
+  };
+  const std::vector<Case> cases = {
+      {"B2 below its range", '.', kCtlB2Edit, "-50", "", "B2: 115 \u2026 500 mm; -50 became 115."},
+      {"B2 above its range, German", ',', kCtlB2Edit, "900", "", "B2: 115 \u2026 500 mm; 900 wurde zu 500."},
+      {"length out of range", '.', kCtlLengthEdit, "0.2", "L: 0.6 \u2026 1000 m; 0.2 was not taken.", ""},
+      {"B2 no number", '.', kCtlB2Edit, "abc", "B2: Enter a number, 115 \u2026 500 mm.", ""},
+      {"B2 within its range", '.', kCtlB2Edit, "200", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.separator);
+    theApp().GuiLanguage = c.separator == ',' ? kLanguageGerman : kLanguageEnglish;
+    MessageRecorder sink;
+    SystemPage2* page = SelectSystem(0);
+    Type(*page, c.edit, c.text);
+    EXPECT_EQ(sink.warnings, *c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{});
+    EXPECT_EQ(sink.infos, *c.info ? std::vector<std::string>{c.info} : std::vector<std::string>{});
+    CloseFrame();
+  }
+}
+
 }  // namespace
 
 // The corbel's height is stored as typed, also beyond the corbel's limits (90 … 360 mm): the

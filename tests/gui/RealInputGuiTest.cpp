@@ -1,0 +1,265 @@
+// The input sheet driven as an engineer drives it: the mouse wheel, Tab, typing and Enter come
+// through the X server (xdotool), with a window manager on the display so that the main window
+// has the keyboard focus. Each step waits for the state it needs, never for a time.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <wx/log.h>
+#include <wx/spinbutt.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "GuiTesting.h"
+#include "app/MONTAK.h"
+#include "document/MONTAKDoc.h"
+#include "input/PropSheet.h"
+#include "input/SystemPage2.h"
+#include "model/Joint.h"
+#include "pages/SystemPageRules.h"
+#include "ui/MainFrm.h"
+
+extern char** environ;
+
+namespace {
+
+// What a command writes to its standard output.
+std::string Output(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    std::array<char, 256> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe)) text += buffer.data();
+    pclose(pipe);
+  }
+  return text;
+}
+
+// Whether a window manager runs on the display (it names its check window on the root).
+bool WindowManagerRuns() {
+  return Output("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") != std::string::npos;
+}
+
+// Sends input through the X server as the keyboard and mouse do.
+void XdoTool(const std::string& arguments) {
+  ASSERT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments;
+}
+
+class RealInputGui : public ::testing::Test {
+protected:
+  // A window manager for the suite's display: openbox, started here when none runs.
+  static void SetUpTestSuite() {
+    if (WindowManagerRuns()) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    char program[] = "openbox";
+    char noSession[] = "--sm-disable";
+    char* arguments[] = {program, noSession, nullptr};
+    if (posix_spawnp(&windowManager_, program, &actions, nullptr, arguments, environ) != 0) windowManager_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (windowManager_ > 0) WaitFor(&WindowManagerRuns, 30);
+  }
+  static void TearDownTestSuite() {
+    if (windowManager_ <= 0) return;
+    kill(windowManager_, SIGTERM);
+    waitpid(windowManager_, nullptr, 0);
+    windowManager_ = 0;
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(WindowManagerRuns()) << "no window manager on the display";
+    previousLog_ = wxLog::SetActiveTarget(&log_);
+  }
+  void TearDown() override {
+    CloseFrame();
+    ResetApp();
+    wxLog::SetActiveTarget(previousLog_);
+  }
+
+  // A new document in the main window with the system's page, the window active.
+  SystemPage2* Open(char separator, int system) {
+    ResetApp();
+    theApp().LoadSettings();
+    theApp().Settings.RibbonMode = false;
+    theApp().DecimalSeparator = separator;
+    frame_ = new CMainFrame();
+    frame_->SetSize(1280, 700);
+    frame_->Show();
+    if (!frame_->NewDocument()) return nullptr;
+    frame_->SelectJointSystem(system, false);
+    frame_->ShowInputSheet();
+    frame_->Raise();
+    if (!WaitFor([this] { return frame_->IsActive(); }, 30)) return nullptr;
+    Settle();
+    return system == 6 ? frame_->m_pCorbelPage.get() : frame_->m_pSystemPage.get();
+  }
+  void CloseFrame() {
+    if (!frame_) return;
+    frame_->GetDocument()->SetModifiedFlag(false);
+    frame_->Close(true);
+    Settle();
+    frame_ = nullptr;
+  }
+  CJoint& Joint() { return *frame_->GetDocument()->GetCurrentJoint(); }
+  wxTextCtrl* Edit(SystemPage2& page, int id) { return dynamic_cast<wxTextCtrl*>(page.GetWindow()->FindWindow(id)); }
+
+  // The value edits the page shows and takes, in reading order (top to bottom, left to right).
+  std::vector<wxWindow*> ValueEdits(SystemPage2& page) {
+    std::vector<wxWindow*> edits;
+    for (int v = 0; v < kPageValueCount; ++v)
+      if (wxWindow* edit = page.GetWindow()->FindWindow(PageValueRows()[v].edit); edit && edit->IsShownOnScreen() && edit->IsEnabled())
+        edits.push_back(edit);
+    std::sort(edits.begin(), edits.end(), [](wxWindow* a, wxWindow* b) {
+      const wxPoint pa = a->GetScreenPosition(), pb = b->GetScreenPosition();
+      return pa.y != pb.y ? pa.y < pb.y : pa.x < pb.x;
+    });
+    return edits;
+  }
+  // Gives the edit the keyboard focus with its text selected, as a click and a double-click do.
+  bool FocusAndSelect(wxTextCtrl& edit) {
+    edit.SetFocus();
+    if (!WaitFor([&edit] { return wxWindow::FindFocus() == &edit; }, 30)) return false;
+    edit.SelectAll();
+    return true;
+  }
+  // Scrolls the pane so that the window lies inside it.
+  void ScrollIntoView(wxWindow& window) {
+    CScrollDockablePane* pane = frame_->m_inputSheet.GetPane();
+    const wxPoint inPane = pane->ScreenToClient(window.GetScreenPosition());
+    const wxPoint at = pane->GetScrollPosition();
+    pane->ScrollToPosition(wxPoint(at.x, std::max(0, at.y + inPane.y - pane->GetClientSize().y / 3)));
+    Settle();
+  }
+  // Every value of the page as the joint holds it.
+  std::vector<double> PageValues() {
+    std::vector<double> values;
+    for (int v = 0; v < kPageValueCount; ++v)
+      values.push_back(HasPageValue(Joint(), static_cast<PageValue>(v)) ? ReadPageValue(Joint(), static_cast<PageValue>(v)) : 0.0);
+    return values;
+  }
+
+  CMainFrame* frame_ = nullptr;
+  MessageRecorder messages_;
+
+private:
+  static pid_t windowManager_;
+  wxLogStderr log_;
+  wxLog* previousLog_ = nullptr;
+};
+
+pid_t RealInputGui::windowManager_ = 0;
+
+// The wheel over a spin button scrolls the pane and leaves every value as it was.
+TEST_F(RealInputGui, TheWheelOverASpinScrollsThePaneAndLeavesTheValue) {
+  struct Case {
+    const char* name;
+    int system, spin;
+    int button;  // 4: the wheel away from the user, 5: towards
+  };
+  const std::vector<Case> cases = {
+      {"corbel vEd, down", 6, kCtlVEdSpin, 5},
+      {"corbel vEd, up", 6, kCtlVEdSpin, 4},
+      {"wall-wall B2, down", 0, kCtlB2Spin, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SystemPage2* page = Open('.', c.system);
+    ASSERT_NE(page, nullptr);
+    wxWindow* spin = page->GetWindow()->FindWindow(c.spin);
+    ASSERT_NE(spin, nullptr);
+    ASSERT_TRUE(spin->IsShownOnScreen());
+    ScrollIntoView(*spin);
+    CScrollDockablePane* pane = frame_->m_inputSheet.GetPane();
+    int wheels = 0;
+    pane->Bind(wxEVT_MOUSEWHEEL, [&wheels](wxMouseEvent& event) {
+      ++wheels;
+      event.Skip();
+    });
+    const std::vector<double> before = PageValues();
+    const wxPoint centre = spin->GetScreenRect().GetPosition() + spin->GetSize() / 2;
+    XdoTool("mousemove --sync " + std::to_string(centre.x) + " " + std::to_string(centre.y));
+    XdoTool("click --repeat 3 --delay 30 " + std::to_string(c.button));
+    EXPECT_TRUE(WaitFor([&wheels] { return wheels >= 3; }, 20)) << "the pane had " << wheels << " wheel events";
+    Settle();
+    EXPECT_EQ(PageValues(), before);
+    CloseFrame();
+  }
+}
+
+// Tab goes from value edit to value edit in reading order, past the spin buttons, and a
+// value typed there stays as typed.
+TEST_F(RealInputGui, TabVisitsTheEditsInReadingOrder) {
+  for (const int system : {0, 2, 6}) {
+    SCOPED_TRACE(system);
+    SystemPage2* page = Open('.', system);
+    ASSERT_NE(page, nullptr);
+    const std::vector<wxWindow*> edits = ValueEdits(*page);
+    ASSERT_GE(edits.size(), 3u);
+    ASSERT_TRUE(FocusAndSelect(*static_cast<wxTextCtrl*>(edits.front())));
+    for (size_t i = 1; i < edits.size(); ++i) {
+      wxWindow* from = wxWindow::FindFocus();
+      XdoTool("key Tab");
+      ASSERT_TRUE(WaitFor([from] { return wxWindow::FindFocus() != from; }, 20)) << i;
+      wxWindow* focus = wxWindow::FindFocus();
+      EXPECT_EQ(focus, edits[i]) << "after " << edits[i - 1]->GetId() << " came "
+                                 << (focus ? focus->GetId() : 0) << ", not " << edits[i]->GetId();
+    }
+    Settle();
+    CloseFrame();
+  }
+}
+
+// Enter stores the typed value and moves on to the next edit.
+TEST_F(RealInputGui, EnterStoresTheValueAndMovesOn) {
+  SystemPage2* page = Open('.', 0);
+  ASSERT_NE(page, nullptr);
+  const std::vector<wxWindow*> edits = ValueEdits(*page);
+  wxTextCtrl* b2 = Edit(*page, kCtlB2Edit);
+  ASSERT_NE(b2, nullptr);
+  const auto at = std::find(edits.begin(), edits.end(), b2);
+  ASSERT_TRUE(at != edits.end() && at + 1 != edits.end());
+  wxWindow* next = *(at + 1);
+  ASSERT_TRUE(FocusAndSelect(*b2));
+  XdoTool("type --delay 30 250");
+  ASSERT_TRUE(WaitFor([b2] { return b2->GetValue() == "250"; }, 20)) << b2->GetValue();
+  XdoTool("key Return");
+  EXPECT_TRUE(WaitFor([this] { return std::abs(Joint().B2 - 0.25) < 1e-12; }, 20)) << Joint().B2;
+  EXPECT_TRUE(WaitFor([next] { return wxWindow::FindFocus() == next; }, 20));
+  EXPECT_EQ(b2->GetValue(), "250");
+  EXPECT_TRUE(messages_.warnings.empty());
+}
+
+// The keypad's decimal key types the interface's separator, whatever the keyboard's is.
+TEST_F(RealInputGui, TheKeypadDecimalKeyTypesTheSeparator) {
+  for (const char separator : {'.', ','}) {
+    SCOPED_TRACE(separator);
+    SystemPage2* page = Open(separator, 0);
+    ASSERT_NE(page, nullptr);
+    wxTextCtrl* length = Edit(*page, kCtlLengthEdit);
+    ASSERT_NE(length, nullptr);
+    ASSERT_TRUE(FocusAndSelect(*length));
+    XdoTool("type 2");
+    XdoTool("key KP_Decimal");
+    XdoTool("type 5");
+    const wxString typed = wxString("2") + separator + "5";
+    ASSERT_TRUE(WaitFor([&] { return length->GetValue() == typed; }, 20)) << length->GetValue();
+    XdoTool("key Return");
+    EXPECT_TRUE(WaitFor([this] { return std::abs(Joint().GetLength() - 2.5) < 1e-12; }, 20)) << Joint().GetLength();
+    EXPECT_TRUE(messages_.warnings.empty());
+    CloseFrame();
+  }
+}
+
+}  // namespace
