@@ -45,9 +45,14 @@ std::string Output(const std::string& command) {
   return text;
 }
 
-// Whether a window manager runs on the display (it names its check window on the root).
+// Whether a window manager runs on the display: it names its check window on the root, and
+// that window, still there, names itself (a manager that ended may leave the root's name).
 bool WindowManagerRuns() {
-  return Output("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") != std::string::npos;
+  const std::string root = Output("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null");
+  const size_t id = root.find("# ");
+  if (root.find("window id") == std::string::npos || id == std::string::npos) return false;
+  const std::string window = root.substr(id + 2, root.find_first_of(" \n", id + 2) - id - 2);
+  return Output("xprop -id " + window + " _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") != std::string::npos;
 }
 
 // Sends input through the X server as the keyboard and mouse do.
@@ -189,8 +194,9 @@ TEST_F(RealInputGui, TheWheelOverASpinScrollsThePaneAndLeavesTheValue) {
     });
     const std::vector<double> before = PageValues();
     const wxPoint centre = spin->GetScreenRect().GetPosition() + spin->GetSize() / 2;
-    XdoTool("mousemove --sync " + std::to_string(centre.x) + " " + std::to_string(centre.y));
-    XdoTool("click --repeat 3 --delay 30 " + std::to_string(c.button));
+    // The server moves the pointer before it clicks: the wheel turns over the spin.
+    XdoTool("mousemove " + std::to_string(centre.x) + " " + std::to_string(centre.y) + " click --repeat 3 --delay 30 " +
+            std::to_string(c.button));
     EXPECT_TRUE(WaitFor([&wheels] { return wheels >= 3; }, 20)) << "the pane had " << wheels << " wheel events";
     Settle();
     EXPECT_EQ(PageValues(), before);
