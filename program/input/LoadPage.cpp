@@ -39,11 +39,17 @@ wxString PageText(unsigned n) { return wxString::FromUTF8(theApp().GetText(n)); 
 char Separator() { return theApp().DecimalSeparator; }
 wxString Number(double v) { return wxString::FromUTF8(FormatInterfaceNumber(v, Separator())); }
 
-std::string RangeMessage(double lower, double upper) {
-  const std::string from = FormatInterfaceNumber(lower, Separator());
-  const std::string to = FormatInterfaceNumber(upper, Separator());
-  return English() ? "Enter a number between " + from + " and " + to + "."
-                   : "Geben Sie eine Zahl zwischen " + from + " und " + to + " ein.";
+// What the page tells of a typed value it does not take, naming the value and its range.
+std::string RowMessage(const ShearPageValueRow& row, ValueNoticeKind kind, double typed) {
+  ValueNotice notice;
+  notice.kind = kind;
+  notice.limited = row.refuseOutside;
+  notice.lower = row.lower;
+  notice.upper = row.upper;
+  notice.typed = typed;
+  notice.german = !English();
+  notice.separator = Separator();
+  return ValueMessage(row.name, row.unitText ? row.unitText : "", notice);
 }
 
 struct Busy {
@@ -276,13 +282,13 @@ void LoadPage::OnEditCommit(int id) {
   if (!ParseInterfaceNumber(edit->GetValue().utf8_string(), Separator(), typed)) {
     ShowValues();  // the old text back, nothing stored
     if (!row->store) ReadPointSelection();
-    ShowWarning(PageNumberMessage());
+    ShowWarning(RowMessage(*row, ValueNoticeKind::NotANumber, 0.0));
     return;
   }
   if (!row->store) return;  // x and vEd(x) wait for a point button
   if (row->refuseOutside && (typed < row->lower || typed > row->upper)) {
     ShowValues();
-    ShowWarning(RangeMessage(row->lower, row->upper));
+    ShowWarning(RowMessage(*row, ValueNoticeKind::Refused, typed));
     return;
   }
   bool changed = false;

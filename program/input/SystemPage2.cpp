@@ -377,7 +377,7 @@ void SystemPage2::OnEditCommit(int editId) {
   const double before = shown_.count(value) ? shown_[value] : ReadPageValue(*joint, value);
   double typed = 0.0;
   // What the engineer is told names the value and its range.
-  PageValueNoticeText notice;
+  ValueNotice notice;
   notice.limited = PageValueLimits(*joint, value, notice.lower, notice.upper);
   notice.german = German();
   notice.separator = separator;
@@ -393,13 +393,13 @@ void SystemPage2::OnEditCommit(int editId) {
   notice.typed = typed;
   if (result.outcome == EditOutcome::Refused) {
     SetEditValue(editId, before);
-    notice.notice = PageValueNotice::Refused;
+    notice.kind = ValueNoticeKind::Refused;
     ShowWarning(PageValueMessage(value, notice));
     return;
   }
   // A clamped value is stored: the engineer is told what it became, as information.
   if (result.clamped) {
-    notice.notice = PageValueNotice::Clamped;
+    notice.kind = ValueNoticeKind::Clamped;
     notice.stored = result.shown;
   }
   if (result.outcome == EditOutcome::Unchanged) {

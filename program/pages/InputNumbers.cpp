@@ -59,3 +59,21 @@ std::string FormatInterfaceNumber(double value, char separator) {
     if (c == '.') c = separator;
   return text;
 }
+
+std::string ValueMessage(const std::string& name, const std::string& unit, const ValueNotice& notice) {
+  auto number = [&](double v) { return FormatInterfaceNumber(v, notice.separator); };
+  const std::string range = notice.limited ? number(notice.lower) + " \u2026 " + number(notice.upper) + " " + unit : std::string();
+  const std::string message = name + ": ";
+  switch (notice.kind) {
+    case ValueNoticeKind::NotANumber:
+      return message + (notice.german ? "Geben Sie eine Zahl ein" : "Enter a number") +
+             (notice.limited ? ", " + range : std::string()) + ".";
+    case ValueNoticeKind::Refused:
+      return message + (notice.limited ? range + "; " : std::string()) + number(notice.typed) +
+             (notice.german ? " wurde nicht \u00fcbernommen." : " was not taken.");
+    case ValueNoticeKind::Clamped:
+      return message + (notice.limited ? range + "; " : std::string()) + number(notice.typed) +
+             (notice.german ? " wurde zu " : " became ") + number(notice.stored) + ".";
+  }
+  return message;
+}

@@ -13,7 +13,6 @@
 #include "model/Joint.h"
 #include "model/JointCOR.h"
 #include "model/JointSystems.h"
-#include "pages/InputNumbers.h"
 
 namespace {
 
@@ -506,22 +505,7 @@ std::vector<HeldValue> HoldToPageLimits(CJoint& joint, Function& shearLine) {
   return held;
 }
 
-std::string PageValueMessage(PageValue value, const PageValueNoticeText& text) {
+std::string PageValueMessage(PageValue value, const ValueNotice& notice) {
   const PageValueRow& row = RowOf(value);
-  auto number = [&](double v) { return FormatInterfaceNumber(v, text.separator); };
-  const std::string range =
-      text.limited ? number(text.lower) + " \u2026 " + number(text.upper) + " " + row.unitText : std::string();
-  std::string message = std::string(row.name) + ": ";
-  switch (text.notice) {
-    case PageValueNotice::NotANumber:
-      message += text.german ? "Geben Sie eine Zahl ein" : "Enter a number";
-      return message + (text.limited ? ", " + range : std::string()) + ".";
-    case PageValueNotice::Refused:
-      return message + (text.limited ? range + "; " : std::string()) + number(text.typed) +
-             (text.german ? " wurde nicht \u00fcbernommen." : " was not taken.");
-    case PageValueNotice::Clamped:
-      return message + (text.limited ? range + "; " : std::string()) + number(text.typed) + (text.german ? " wurde zu " : " became ") +
-             number(text.stored) + ".";
-  }
-  return message;
+  return ValueMessage(row.name, row.unitText, notice);
 }

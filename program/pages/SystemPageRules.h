@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "pages/InputNumbers.h"
+
 class CJoint;
 class Function;
 
@@ -179,19 +181,5 @@ struct HeldValue {
 std::vector<HeldValue> HoldToPageLimits(CJoint& joint, Function& shearLine);
 
 // What the page tells the engineer about a typed value it did not store as typed, naming the
-// value by its symbol and giving its range in page units where it has one ("B2: 115 … 500 mm;
-// -50 became 115.").
-enum class PageValueNotice {
-  NotANumber,  // the text is no number: nothing stored
-  Refused,     // outside a range that refuses (the length L): nothing stored
-  Clamped,     // outside the limits: the nearest limit stored
-};
-struct PageValueNoticeText {
-  PageValueNotice notice = PageValueNotice::NotANumber;
-  bool limited = false;        // the value has limits lower … upper
-  double lower = 0.0, upper = 0.0;
-  double typed = 0.0, stored = 0.0;  // Refused: typed; Clamped: typed and the bound stored
-  bool german = false;         // German text, else English
-  char separator = '.';        // the interface's decimal separator
-};
-std::string PageValueMessage(PageValue value, const PageValueNoticeText& text);
+// value by its symbol and giving its range in page units where it has one (ValueMessage).
+std::string PageValueMessage(PageValue value, const ValueNotice& notice);

@@ -343,21 +343,21 @@ TEST(SystemPageMessageTest, NamesTheValueAndItsRange) {
   struct Case {
     const char* name;
     PageValue value;
-    PageValueNoticeText text;
+    ValueNotice text;
     const char* expected;
   };
   const std::vector<Case> cases = {
-      {"B2 clamped", kValueB2, {PageValueNotice::Clamped, true, 115, 500, -50, 115, false, '.'},
+      {"B2 clamped", kValueB2, {ValueNoticeKind::Clamped, true, 115, 500, -50, 115, false, '.'},
        "B2: 115 \u2026 500 mm; -50 became 115."},
-      {"B2 clamped, German", kValueB2, {PageValueNotice::Clamped, true, 115, 500, 900, 500, true, ','},
+      {"B2 clamped, German", kValueB2, {ValueNoticeKind::Clamped, true, 115, 500, 900, 500, true, ','},
        "B2: 115 \u2026 500 mm; 900 wurde zu 500."},
-      {"L refused", kValueLength, {PageValueNotice::Refused, true, 0.6, 1000, 0.2, 0, false, '.'},
+      {"L refused", kValueLength, {ValueNoticeKind::Refused, true, 0.6, 1000, 0.2, 0, false, '.'},
        "L: 0.6 \u2026 1000 m; 0.2 was not taken."},
-      {"L refused, German", kValueLength, {PageValueNotice::Refused, true, 0.6, 1000, 0.2, 0, true, ','},
+      {"L refused, German", kValueLength, {ValueNoticeKind::Refused, true, 0.6, 1000, 0.2, 0, true, ','},
        "L: 0,6 \u2026 1000 m; 0,2 wurde nicht \u00fcbernommen."},
-      {"no number", kValueB2, {PageValueNotice::NotANumber, true, 115, 500, 0, 0, false, '.'},
+      {"no number", kValueB2, {ValueNoticeKind::NotANumber, true, 115, 500, 0, 0, false, '.'},
        "B2: Enter a number, 115 \u2026 500 mm."},
-      {"no number, no limits", kValueVEd, {PageValueNotice::NotANumber, false, 0, 0, 0, 0, true, ','},
+      {"no number, no limits", kValueVEd, {ValueNoticeKind::NotANumber, false, 0, 0, 0, 0, true, ','},
        "vEd: Geben Sie eine Zahl ein."},
   };
   for (const Case& c : cases) {

@@ -219,7 +219,7 @@ TEST_F(RealInputGui, TabVisitsTheEditsInReadingOrder) {
       XdoTool("key Tab");
       ASSERT_TRUE(WaitFor([from] { return wxWindow::FindFocus() != from; }, 20)) << i;
       wxWindow* focus = wxWindow::FindFocus();
-      EXPECT_EQ(focus, edits[i]) << "after " << edits[i - 1]->GetId() << " came "
+      EXPECT_EQ(focus, edits[i]) << "after " << (from ? from->GetId() : 0) << " came "
                                  << (focus ? focus->GetId() : 0) << ", not " << edits[i]->GetId();
     }
     Settle();
