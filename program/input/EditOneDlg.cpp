@@ -9,7 +9,6 @@
 #include "app/MONTAK.h"
 #include "base/Messages.h"
 #include "input/InputResources.h"
-#include "input/PageNumbers.h"
 #include "pages/InputNumbers.h"
 
 namespace {
@@ -20,16 +19,7 @@ constexpr int kSpinId = 1205;
 constexpr double kSpinSlack = 0.0001;
 constexpr DialogDescription kEditOneDialog{.resource = "editonedlg394", .loadResources = LoadInputResources, .numberFields = true};
 
-bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
 char Separator() { return theApp().DecimalSeparator; }
-
-// The framework's messages for a number and for a range.
-std::string RangeMessage(double min, double max) {
-  const std::string lo = FormatInterfaceNumber(min, Separator());
-  const std::string hi = FormatInterfaceNumber(max, Separator());
-  return English() ? "Enter a number between " + lo + " and " + hi + "."
-                   : "Geben Sie eine Zahl zwischen " + lo + " und " + hi + " ein.";
-}
 
 }  // namespace
 
@@ -57,13 +47,12 @@ bool EditOneDlg::TransferDataToWindow() {
 
 bool EditOneDlg::TransferDataFromWindow() {
   double value = 0.0;
-  if (!ParseInterfaceNumber(edit_->GetValue().utf8_string(), Separator(), value)) {
-    ShowWarning(PageNumberMessage());
-    edit_->SetFocus();
-    return false;
-  }
-  if (value < Min || value > Max) {
-    ShowWarning(RangeMessage(Min, Max));
+  const bool number = ParseInterfaceNumber(edit_->GetValue().utf8_string(), Separator(), value);
+  if (!number || value < Min || value > Max) {
+    ValueNotice notice{.kind = number ? ValueNoticeKind::Refused : ValueNoticeKind::NotANumber,
+                       .limited = true, .lower = Min, .upper = Max, .typed = value,
+                       .german = theApp().GuiLanguage != kLanguageEnglish, .separator = Separator()};
+    ShowWarning(ValueMessage(Name, Unit, notice));
     edit_->SetFocus();
     return false;
   }

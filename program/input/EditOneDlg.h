@@ -4,14 +4,16 @@
 #include "input/ProgramDlg.h"
 
 #include <functional>
+#include <string>
 
 class wxSpinButton;
 class wxSpinEvent;
 class wxTextCtrl;
 
 // One number between Min and Max (edit 1112, spin 1205, OK, Cancel). The text is read with
-// the interface language's decimal separator; OK keeps the dialog open with the number
-// message for text that is not a finite number, with the range message outside the limits.
+// the interface language's decimal separator; OK keeps the dialog open with a message that
+// names the value and its range ("B2: Enter a number, 115 … 500 mm.", "B2: 115 … 500 mm;
+// 501 was not taken.") for text that is not a finite number or lies outside the limits.
 class EditOneDlg : public ProgramDlg {
 public:
   explicit EditOneDlg(wxWindow* parent);
@@ -20,6 +22,8 @@ public:
   double Min = -100000.0;
   double Max = 100000.0;
   int Step = 5;
+  std::string Name;  // the value's symbol or name in the messages
+  std::string Unit;
 
   bool TransferDataToWindow() override;
   bool TransferDataFromWindow() override;

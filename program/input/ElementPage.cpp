@@ -258,17 +258,22 @@ bool ElementPage::CommitEdit(int id) {
   wxTextCtrl* edit = GetEdit(id);
   if (loading_ || !j || !edit) return false;
   double& shown = id == kH ? h_ : id == kLs ? ls_ : v_;
+  const ElementLength which = LengthOf(id);
+  const LengthLimits limits = GetElementLengthLimits(*j, which);
   double mm = 0.0;
-  if (!ParsePageNumber(edit->GetValue().utf8_string(), mm)) {
+  const bool number = ParsePageNumber(edit->GetValue().utf8_string(), mm);
+  const std::string notice = ElementLengthNotice(which, limits, number, mm, theApp().GuiLanguage == kLanguageGerman,
+                                                 theApp().DecimalSeparator);
+  if (!number) {
     edit->ChangeValue(wxString::FromUTF8(FormatPageNumber(shown)));
-    ShowWarning(PageNumberMessage());
+    ShowWarning(notice);
     return false;
   }
   if (std::fabs(mm - shown) < 1e-9) return false;
-  const ElementLength which = LengthOf(id);
-  SetElementLength(*j, which, LengthFromEdit(mm, GetElementLengthLimits(*j, which)));
+  SetElementLength(*j, which, LengthFromEdit(mm, limits));
   Stored();
   SelectElement();
+  if (!notice.empty()) ShowInfo(notice);
   return true;
 }
 

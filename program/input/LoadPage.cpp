@@ -13,7 +13,6 @@
 #include "app/MONTAK.h"
 #include "base/Messages.h"
 #include "input/InputResources.h"
-#include "input/PageNumbers.h"
 #include "input/SheetHost.h"
 #include "pages/InputNumbers.h"
 #include "document/MONTAKDoc.h"
@@ -323,18 +322,22 @@ void LoadPage::OnPointButton(int id) {
   if (busy_ || !Joint() || !GetWindow()) return;
   Function& line = Line();
   double x = 0.0, vEdX = 0.0;
-  const bool numbers =
-      ParseInterfaceNumber(static_cast<wxTextCtrl*>(Control(kX))->GetValue().utf8_string(), Separator(), x) &&
-      ParseInterfaceNumber(static_cast<wxTextCtrl*>(Control(kVEdX))->GetValue().utf8_string(), Separator(), vEdX);
+  // A point needs both numbers; the message names the first edit that holds none.
+  const auto read = [this](int edit, double& value) {
+    return ParseInterfaceNumber(static_cast<wxTextCtrl*>(Control(edit))->GetValue().utf8_string(), Separator(), value);
+  };
+  const int missing = !read(kX, x) ? kX : !read(kVEdX, vEdX) ? kVEdX : 0;
+  const bool numbers = missing == 0;
+  const auto refuse = [missing] { ShowWarning(RowMessage(*ShearPageValueOfControl(missing), ValueNoticeKind::NotANumber, 0.0)); };
   auto* list = static_cast<wxListCtrl*>(Control(kPoints));
   bool changed = false;
   switch (id) {
     case kAdd:
-      if (!numbers) return ShowWarning(PageNumberMessage());
+      if (!numbers) return refuse();
       changed = AddLinePoint(line, x, vEdX);
       break;
     case kChange:
-      if (!numbers) return ShowWarning(PageNumberMessage());
+      if (!numbers) return refuse();
       changed = ChangeLinePoint(line, SelectedPoint, list->GetSelectedItemCount(), x, vEdX);
       break;
     case kRemove:

@@ -282,23 +282,30 @@ bool SystemPageElements::CommitLength(int editId) {
   if (busy_ || !j || !edit) return false;
   const ElementLength which = LengthOfEdit(editId);
   const double old = GetElementLength(*j, which);
+  const LengthLimits limits = GetElementLengthLimits(*j, which);
   double mm = 0.0;
-  if (!ParsePageNumber(edit->GetValue().utf8_string(), mm)) {
+  const bool number = ParsePageNumber(edit->GetValue().utf8_string(), mm);
+  const std::string notice = ElementLengthNotice(which, limits, number, mm, theApp().GuiLanguage == kLanguageGerman,
+                                                 theApp().DecimalSeparator);
+  if (!number) {
     busy_ = true;
     edit->ChangeValue(wxString::FromUTF8(FormatPageNumber(MetresToMillimetres(old))));
     busy_ = false;
-    ShowWarning(PageNumberMessage());
+    ShowWarning(notice);
     return false;
   }
-  const double value = LengthFromEdit(mm, GetElementLengthLimits(*j, which));
+  const double value = LengthFromEdit(mm, limits);
   busy_ = true;
   edit->ChangeValue(wxString::FromUTF8(FormatPageNumber(MetresToMillimetres(value))));
   busy_ = false;
-  if (std::fabs(value - old) < 1e-9) return false;
-  SetElementLength(*j, which, value);
-  Modified();
-  SelectElement();
-  return true;
+  const bool changed = std::fabs(value - old) >= 1e-9;
+  if (changed) {
+    SetElementLength(*j, which, value);
+    Modified();
+    SelectElement();
+  }
+  if (!notice.empty()) ShowInfo(notice);
+  return changed;
 }
 
 void SystemPageElements::StepLength(int spinId, bool up) {

@@ -11,7 +11,6 @@
 
 #include "app/MONTAK.h"
 #include "base/Messages.h"
-#include "input/PageNumbers.h"
 #include "pages/InputNumbers.h"
 #include "document/MONTAKDoc.h"
 #include "input/EditOneDlg.h"
@@ -135,15 +134,18 @@ void TextPage::FillHeightCombo() {
 
 bool TextPage::ReadValues() {
   double x = 0.0, y = 0.0;
-  const bool numbers =
-      ParseInterfaceNumber(static_cast<wxTextCtrl*>(Control(kX))->GetValue().utf8_string(), Separator(), x) &&
-      ParseInterfaceNumber(static_cast<wxTextCtrl*>(Control(kY))->GetValue().utf8_string(), Separator(), y);
+  const auto read = [this](int edit, double& value) {
+    return ParseInterfaceNumber(static_cast<wxTextCtrl*>(Control(edit))->GetValue().utf8_string(), Separator(), value);
+  };
+  // The message names the first coordinate that is no number.
+  const char* missing = !read(kX, x) ? "x" : !read(kY, y) ? "y" : nullptr;
+  const bool numbers = missing == nullptr;
   Values.content = static_cast<wxTextCtrl*>(Control(kContent))->GetValue().utf8_string();
   Values.italic = static_cast<wxCheckBox*>(Control(kItalic))->GetValue();
   Values.underline = static_cast<wxCheckBox*>(Control(kUnderline))->GetValue();
   Values.strikeout = static_cast<wxCheckBox*>(Control(kStrikeout))->GetValue();
   if (!numbers) {
-    ShowWarning(PageNumberMessage());
+    ShowWarning(ValueMessage(missing, "", ValueNotice{.german = theApp().GuiLanguage == kLanguageGerman, .separator = Separator()}));
     return false;
   }
   Values.x = static_cast<float>(x);
@@ -179,6 +181,8 @@ void TextPage::OnHeightButton() {
   dialog.Min = kTextHeightMinMm;
   dialog.Max = kTextHeightMaxMm;
   dialog.Step = 1;
+  dialog.Name = theApp().GuiLanguage == kLanguageEnglish ? "Text height" : "Texth\u00f6he";
+  dialog.Unit = "mm";
   dialog.TransferDataToWindow();
   if (EditOneDlg::RunModal(dialog) != wxID_OK) return;
   SetOwnTextHeight(*document, Values, dialog.Value);

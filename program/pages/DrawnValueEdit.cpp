@@ -25,10 +25,10 @@ double UpperMm(double metres) { return std::floor(Mm(metres) + kMmSlack); }
 // An accepted millimetre value in metres.
 double Metres(double mm) { return mm / 1000.0; }
 
-DrawnValue Length(double metres, double lowerMetres, double upperMetres) {
-  return {Mm(metres), LowerMm(lowerMetres), UpperMm(upperMetres), "mm"};
+DrawnValue Length(const char* name, double metres, double lowerMetres, double upperMetres) {
+  return {Mm(metres), LowerMm(lowerMetres), UpperMm(upperMetres), "mm", name};
 }
-DrawnValue Cover(double metres) { return {Mm(metres), kMinCover, kMaxCover, "mm"}; }
+DrawnValue Cover(const char* name, double metres) { return {Mm(metres), kMinCover, kMaxCover, "mm", name}; }
 
 // The joint's anchorage thickness and cover are B2 and cv2 where the element is anchored
 // in member 2 (slab–slab d and f; wall–wall a and b unless perpendicular), else B1 and cv1:
@@ -53,43 +53,43 @@ bool GetDrawnValue(const CJoint& joint, int selJoint, int code, DrawnValue& valu
   const auto* corbel = joint.GetType() == kSystemCorbel ? dynamic_cast<const CJointCOR*>(&joint) : nullptr;
   switch (code) {
     case kEditB2:
-      value = Length(joint.B2, joint.GetMinB2(), joint.GetMaxB2());
+      value = Length("B2", joint.B2, joint.GetMinB2(), joint.GetMaxB2());
       return true;
     case kEditLapLength:
-      value = Length(element.GetLs(), element.GetLsMin(), element.GetLsMax());
+      value = Length("ls", element.GetLs(), element.GetLsMin(), element.GetLsMax());
       return true;
     case kEditCv2:
-      value = Cover(joint.cv2);
+      value = Cover("cv2", joint.cv2);
       return true;
     case kEditCv3:
-      value = Cover(joint.cv3);
+      value = Cover("cv3", joint.cv3);
       return true;
     case kEditShearForce:
-      value = {joint.vz, -kForceLimit, kForceLimit, "kN/m"};
+      value = {joint.vz, -kForceLimit, kForceLimit, "kN/m", "vEd"};
       return true;
     case kEditNormalForce:
-      value = {joint.nx, -kForceLimit, kForceLimit, "kN/m"};
+      value = {joint.nx, -kForceLimit, kForceLimit, "kN/m", "nx"};
       return true;
     case kEditMoment:
       // Slab–slab d and wall–slab e carry hogging moments only, slab–slab f sagging ones.
       value = {joint.my, selJoint == kSSF ? 0.0 : -kForceLimit,
-               selJoint == kSSD || selJoint == kWSE ? 0.0 : kForceLimit, "kNm/m"};
+               selJoint == kSSD || selJoint == kWSE ? 0.0 : kForceLimit, "kNm/m", "my"};
       return true;
     case kEditAnchorThickness:
-      value = AnchorsInB2(joint) ? Length(joint.B2, joint.GetMinB2(), joint.GetMaxB2())
-                                 : Length(joint.B1, joint.GetMinB1(), joint.GetMaxB1());
+      value = AnchorsInB2(joint) ? Length("B2", joint.B2, joint.GetMinB2(), joint.GetMaxB2())
+                                 : Length("B1", joint.B1, joint.GetMinB1(), joint.GetMaxB1());
       return true;
     case kEditAnchorageLength:
-      value = Length(element.GetH(), element.GetHMin(), element.hmax);
+      value = Length("h", element.GetH(), element.GetHMin(), element.hmax);
       return true;
     case kEditHookLength:
-      value = Length(element.GetHook(), element.GetHookMin(), element.vmax);
+      value = Length("v", element.GetHook(), element.GetHookMin(), element.vmax);
       return true;
     case kEditAnchorCover:
-      value = Cover(AnchorsInB2(joint) ? joint.cv2 : joint.cv1);
+      value = AnchorsInB2(joint) ? Cover("cv2", joint.cv2) : Cover("cv1", joint.cv1);
       return true;
     case kEditShearSpacing:
-      value = {Mm(joint.sQ), 0.0, 500.0, "mm"};
+      value = {Mm(joint.sQ), 0.0, 500.0, "mm", "sQ"};
       return true;
     default:
       break;
@@ -97,22 +97,22 @@ bool GetDrawnValue(const CJoint& joint, int selJoint, int code, DrawnValue& valu
   if (!corbel) return false;  // the corbel's own codes edit nothing in another system
   switch (code) {
     case kEditCorbelLc:
-      value = Length(corbel->lc, corbel->GetMinLc(nullptr), corbel->GetMaxLc());
+      value = Length("lc", corbel->lc, corbel->GetMinLc(nullptr), corbel->GetMaxLc());
       return true;
     case kEditCorbelAc:
-      value = Length(corbel->ac, corbel->GetMinAc(), corbel->GetMaxAc(&element));
+      value = Length("ac", corbel->ac, corbel->GetMinAc(), corbel->GetMaxAc(&element));
       return true;
     case kEditCorbelAl:
-      value = Length(corbel->al, corbel->GetMinAl(&element), corbel->GetMaxAl());
+      value = Length("al", corbel->al, corbel->GetMinAl(&element), corbel->GetMaxAl());
       return true;
     case kEditCorbelCv2:
-      value = Cover(corbel->cv2);
+      value = Cover("cv2", corbel->cv2);
       return true;
     case kEditCorbelCv3:
-      value = Cover(corbel->cv3);
+      value = Cover("cv3", corbel->cv3);
       return true;
     case kEditCorbelCvr:
-      value = Cover(corbel->cvr);
+      value = Cover("cvr", corbel->cvr);
       return true;
     default:
       return false;

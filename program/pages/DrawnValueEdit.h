@@ -41,6 +41,7 @@ struct DrawnValue {
   double lower = -100000.0;
   double upper = 100000.0;
   std::string unit;  // "mm", "kN/m" or "kNm/m"
+  std::string name;  // its symbol, as the input page names it ("B2", "vEd")
 };
 
 // The element editor's tables: bar diameters and spacings (m) by index.

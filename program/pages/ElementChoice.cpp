@@ -8,6 +8,7 @@
 #include "base/NumberFormat.h"
 #include "base/StopWatch.h"
 #include "model/DesignContext.h"
+#include "pages/InputNumbers.h"
 #include "model/Joint.h"
 #include "model/JointFormulas.h"
 #include "model/JointSystems.h"
@@ -325,6 +326,20 @@ double WholeMillimetres(double metres) { return Round3(metres, true); }
 
 double LengthFromEdit(double mm, const LengthLimits& limits) {
   return Clamp(WholeMillimetres(mm / 1000.0), limits);
+}
+
+std::string ElementLengthNotice(ElementLength which, const LengthLimits& limits, bool number, double mm, bool german,
+                                char separator) {
+  ValueNotice notice{.kind = ValueNoticeKind::NotANumber, .limited = limits.lo <= limits.hi,
+                     .lower = limits.lo * 1000.0, .upper = limits.hi * 1000.0, .typed = mm,
+                     .german = german, .separator = separator};
+  if (number) {
+    notice.stored = LengthFromEdit(mm, limits) * 1000.0;
+    if (std::fabs(notice.stored - std::round(mm)) < 1e-6) return {};
+    notice.kind = ValueNoticeKind::Clamped;
+  }
+  const char* name = which == ElementLength::kAnchorage ? "h" : which == ElementLength::kLap ? "ls" : "v";
+  return ValueMessage(name, "mm", notice);
 }
 
 double StepElementLength(double value, bool up, const LengthLimits& limits) {

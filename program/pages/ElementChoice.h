@@ -124,6 +124,11 @@ double LengthFromEdit(double mm, const LengthLimits& limits);
 // A spin step of 10 mm from the element's value: rounded to whole millimetres, then held to
 // the bounds, so a step never moves against its arrow past a bound it started inside.
 double StepElementLength(double value, bool up, const LengthLimits& limits);
+// What the page tells the engineer about a length typed in millimetres (number: the text was
+// one, mm its value): empty when it is stored as typed (to whole millimetres), else the
+// notice naming h, ls or v with its bounds ("ls: 225 … 400 mm; 500 became 400.").
+std::string ElementLengthNotice(ElementLength which, const LengthLimits& limits, bool number, double mm, bool german,
+                                char separator);
 double GetElementLength(const CJoint& joint, ElementLength which);
 void SetElementLength(CJoint& joint, ElementLength which, double value);
 

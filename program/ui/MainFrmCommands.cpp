@@ -47,6 +47,8 @@ bool CMainFrame::EditDrawnValue(const DrawnValue& value, double& accepted) {
   dialog.Value = value.shown;
   dialog.Min = value.lower;
   dialog.Max = value.upper;
+  dialog.Name = value.name;
+  dialog.Unit = value.unit;
   dialog.TransferDataToWindow();
   dialog.Move(ValueEditPoint);
   if (EditOneDlg::RunModal(dialog) != wxID_OK) return false;

@@ -28,6 +28,7 @@ struct Case {
   int code;
   double shown, lower, upper;
   std::string unit;
+  std::string symbol;  // as the messages name it
   double entered;
   std::function<double(const CJoint&)> stored;  // the field the value goes into
   double expected;
@@ -45,38 +46,38 @@ TEST_F(EditDrawnValueTest, WhatEachCodeShowsAndStores) {
   const auto corbel = [](const CJoint& j) -> const CJointCOR& { return dynamic_cast<const CJointCOR&>(j); };
   const std::vector<Case> cases = {
       // GetMinB2 0.115, GetMaxB2 0.5 of wall–wall a; 250 mm stores 0.25 m.
-      {"B2", kWWA, kEditB2, 180, 115, 500, "mm", 250, b2, 0.25},
+      {"B2", kWWA, kEditB2, 180, 115, 500, "mm", "B2", 250, b2, 0.25},
       // 20 mm is the cover minimum and stores 0.02 m exactly (in single precision it
       // was 0.0199999996, below the minimum).
-      {"cv2 at its minimum", kWSC, kEditCv2, 35, 20, 80, "mm", 20, cv2, 0.02},
-      {"cv3", kWSC, kEditCv3, 35, 20, 80, "mm", 80, cv3, 0.08},
-      {"vz is a magnitude", kWSC, kEditShearForce, 0, -100000, 100000, "kN/m", -35,
+      {"cv2 at its minimum", kWSC, kEditCv2, 35, 20, 80, "mm", "cv2", 20, cv2, 0.02},
+      {"cv3", kWSC, kEditCv3, 35, 20, 80, "mm", "cv3", 80, cv3, 0.08},
+      {"vz is a magnitude", kWSC, kEditShearForce, 0, -100000, 100000, "kN/m", "vEd", -35,
        [](const CJoint& j) { return j.vz; }, 35},
-      {"nx", kWSC, kEditNormalForce, 0, -100000, 100000, "kN/m", -12.5, [](const CJoint& j) { return j.nx; }, -12.5},
+      {"nx", kWSC, kEditNormalForce, 0, -100000, 100000, "kN/m", "nx", -12.5, [](const CJoint& j) { return j.nx; }, -12.5},
       // The moment's sign by system: d and e hogging only, f sagging only.
-      {"my wall–wall a", kWWA, kEditMoment, 0, -100000, 100000, "kNm/m", 5, my, 5},
-      {"my slab–slab d", kSSD, kEditMoment, 0, -100000, 0, "kNm/m", -20, my, -20},
-      {"my wall–slab e", kWSE, kEditMoment, 0, -100000, 0, "kNm/m", -20, my, -20},
-      {"my slab–slab f", kSSF, kEditMoment, 0, 0, 100000, "kNm/m", 20, my, 20},
+      {"my wall–wall a", kWWA, kEditMoment, 0, -100000, 100000, "kNm/m", "my", 5, my, 5},
+      {"my slab–slab d", kSSD, kEditMoment, 0, -100000, 0, "kNm/m", "my", -20, my, -20},
+      {"my wall–slab e", kWSE, kEditMoment, 0, -100000, 0, "kNm/m", "my", -20, my, -20},
+      {"my slab–slab f", kSSF, kEditMoment, 0, 0, 100000, "kNm/m", "my", 20, my, 20},
       // Wall–slab c anchors in B1 (0.12 … 0.4 m); slab–slab d in B2 (0.115 … 0.5 m).
-      {"101 wall–slab c: B1", kWSC, kEditAnchorThickness, 220, 120, 400, "mm", 300, b1, 0.3},
-      {"101 slab–slab d: B2", kSSD, kEditAnchorThickness, 180, 115, 500, "mm", 300, b2, 0.3},
-      {"104 wall–slab c: cv1", kWSC, kEditAnchorCover, 35, 20, 80, "mm", 40, cv1, 0.04},
-      {"104 slab–slab f: cv2", kSSF, kEditAnchorCover, 35, 20, 80, "mm", 40, cv2, 0.04},
-      {"sQ", kWSC, kEditShearSpacing, 0, 0, 500, "mm", 250, [](const CJoint& j) { return j.sQ; }, 0.25},
+      {"101 wall–slab c: B1", kWSC, kEditAnchorThickness, 220, 120, 400, "mm", "B1", 300, b1, 0.3},
+      {"101 slab–slab d: B2", kSSD, kEditAnchorThickness, 180, 115, 500, "mm", "B2", 300, b2, 0.3},
+      {"104 wall–slab c: cv1", kWSC, kEditAnchorCover, 35, 20, 80, "mm", "cv1", 40, cv1, 0.04},
+      {"104 slab–slab f: cv2", kSSF, kEditAnchorCover, 35, 20, 80, "mm", "cv2", 40, cv2, 0.04},
+      {"sQ", kWSC, kEditShearSpacing, 0, 0, 500, "mm", "sQ", 250, [](const CJoint& j) { return j.sQ; }, 0.25},
       // lc: 0.1 … 0.5001 m gives 100 … 500 mm (not 500.1).
-      {"corbel lc", kCOR, kEditCorbelLc, 230, 100, 500, "mm", 300,
+      {"corbel lc", kCOR, kEditCorbelLc, 230, 100, 500, "mm", "lc", 300,
        [&](const CJoint& j) { return corbel(j).lc; }, 0.3},
       // al up to 0.6 lc − 0.02 = 0.118 m (its lower limit rests on the anchorage length).
-      {"corbel al upper", kCOR, kEditCorbelAl, 50, -1, 118, "mm", 60,
+      {"corbel al upper", kCOR, kEditCorbelAl, 50, -1, 118, "mm", "al", 60,
        [&](const CJoint& j) { return corbel(j).al; }, 0.06},
       // cv2 alone; cvu stays 0.04 (it follows cv3).
-      {"corbel cv2", kCOR, kEditCorbelCv2, 40, 20, 80, "mm", 45, cv2, 0.045},
-      {"corbel cv2 leaves cvu", kCOR, kEditCorbelCv2, 40, 20, 80, "mm", 45,
+      {"corbel cv2", kCOR, kEditCorbelCv2, 40, 20, 80, "mm", "cv2", 45, cv2, 0.045},
+      {"corbel cv2 leaves cvu", kCOR, kEditCorbelCv2, 40, 20, 80, "mm", "cv2", 45,
        [&](const CJoint& j) { return corbel(j).cvu; }, 0.04},
-      {"corbel cv3 sets cvu", kCOR, kEditCorbelCv3, 40, 20, 80, "mm", 45,
+      {"corbel cv3 sets cvu", kCOR, kEditCorbelCv3, 40, 20, 80, "mm", "cv3", 45,
        [&](const CJoint& j) { return corbel(j).cvu; }, 0.045},
-      {"corbel cvr", kCOR, kEditCorbelCvr, 35, 20, 80, "mm", 45, [&](const CJoint& j) { return corbel(j).cvr; },
+      {"corbel cvr", kCOR, kEditCorbelCvr, 35, 20, 80, "mm", "cvr", 45, [&](const CJoint& j) { return corbel(j).cvr; },
        0.045},
   };
   for (const Case& c : cases) {
@@ -91,6 +92,7 @@ TEST_F(EditDrawnValueTest, WhatEachCodeShowsAndStores) {
     }
     EXPECT_EQ(value.upper, c.upper);
     EXPECT_EQ(value.unit, c.unit);
+    EXPECT_EQ(value.name, c.symbol);
     ASSERT_TRUE(ApplyDrawnValue(joint, c.code, c.entered));
     EXPECT_DOUBLE_EQ(c.stored(joint), c.expected);
   }

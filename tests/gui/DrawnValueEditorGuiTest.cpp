@@ -1,7 +1,6 @@
 // Values edited from the drawing through the editors at the cursor: a value typed into the
 // value editor and OK, the messages for text that is no number and for a value outside the
 // limits, Cancel, the spin control, and the element editor.
-#include <cairo.h>
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -14,7 +13,6 @@
 #include <vector>
 
 #include "app/MONTAK.h"
-#include "cairo/CairoDevice.h"
 #include "base/Messages.h"
 #include "pages/DrawnValueEdit.h"
 #include "document/MONTAKDoc.h"
@@ -26,6 +24,7 @@
 #include "ui/ChildFrm.h"
 #include "ui/DrawingWindow.h"
 #include "ui/MainFrm.h"
+#include "DrawnValuePoint.h"
 #include "GuiTesting.h"
 
 namespace {
@@ -101,8 +100,8 @@ TEST_F(DrawnValueEditorGui, B2TypedAndAccepted) {
       EXPECT_EQ(Press(dialog, wxID_OK), 0);
     }
     EXPECT_EQ(warnings_.warnings.size(), 6u) << ::testing::PrintToString(warnings_.warnings);
-    EXPECT_EQ(warnings_.warnings.front(), "Enter a number.");
-    EXPECT_EQ(warnings_.warnings.back(), "Enter a number between 115 and 500.");
+    EXPECT_EQ(warnings_.warnings.front(), "B2: Enter a number, 115 \u2026 500 mm.");
+    EXPECT_EQ(warnings_.warnings.back(), "B2: 115 \u2026 500 mm; 501 was not taken.");
     EXPECT_DOUBLE_EQ(doc_->GetJoint(0)->B2, 0.18);
     Type(*editor.GetEdit(), "250");
     return Press(dialog, wxID_OK);
@@ -128,28 +127,8 @@ TEST_F(DrawnValueEditorGui, DoubleClickOnTheDrawnNumber) {
   CMONTAKView& view = canvas->GetView();
   auto* drawing = dynamic_cast<DrawCJoint*>(doc_->Drawings[0]);
   ASSERT_NE(drawing, nullptr);
-  // A point of the B2 dimension that the joint drawing picks as B2, measured as the window
-  // measures for its mouse.
-  std::optional<wxPoint> at;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
-  cairo_t* cr = cairo_create(surface);
-  {
-    CairoDevice device(cr, DeviceCaps{});
-    view.SetDevice(&device);
-    const std::optional<Region> region = drawing->RightSection.DimB2.GetRegion(view, false, nullptr);
-    if (region) {
-      const DeviceRect box = region->BoundingBox();
-      for (int y = box.top; y < box.bottom && !at; ++y)
-        for (int x = box.left; x < box.right && !at; ++x) {
-          const DevicePoint p{x, y};
-          if (region->Contains(p) && drawing->GetRegion(view, true, &p) && drawing->EditCode == kEditB2)
-            at = wxPoint(x, y);
-        }
-    }
-    view.SetDevice(nullptr);
-  }
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
+  // A point of the B2 dimension that the joint drawing picks as B2.
+  const std::optional<wxPoint> at = DrawnValuePoint(view, *drawing, drawing->RightSection.DimB2, kEditB2);
   ASSERT_TRUE(at.has_value());
   doc_->UnselectAll();
 

@@ -7,6 +7,8 @@
 #include <wx/textctrl.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
@@ -85,10 +87,22 @@ TEST_F(InputPagesGui, ShearPageKinds) {
   enter.SetEventObject(asw);
   asw->GetEventHandler()->ProcessEvent(enter);
   EXPECT_DOUBLE_EQ(doc_->GetSelJoint()->asw, 0.00025);
+  MessageRecorder messages;
   asw->SetValue("abc");
   asw->GetEventHandler()->ProcessEvent(enter);
   EXPECT_EQ(asw->GetValue(), "2.5");
   EXPECT_DOUBLE_EQ(doc_->GetSelJoint()->asw, 0.00025);
+  // A point of the shear-force line needs both numbers; the message names the one missing.
+  const int points = doc_->GetSelJoint()->GetProject().ShearFunction.GetPointCount();
+  for (const auto& [x, vEdX, message] : {std::tuple{"abc", "20", "x: Enter a number."},
+                                         std::tuple{"1.5", "", "vEd(x): Enter a number."}}) {
+    static_cast<wxTextCtrl*>(page->Control(1000))->ChangeValue(x);
+    static_cast<wxTextCtrl*>(page->Control(1054))->ChangeValue(vEdX);
+    Click(*page->GetWindow(), 1010);
+    EXPECT_EQ(messages.warnings.back(), message);
+  }
+  EXPECT_EQ(messages.warnings.size(), 3u) << ::testing::PrintToString(messages.warnings);
+  EXPECT_EQ(doc_->GetSelJoint()->GetProject().ShearFunction.GetPointCount(), points);
 }
 
 TEST_F(InputPagesGui, TextMadeAndEdited) {
@@ -102,6 +116,15 @@ TEST_F(InputPagesGui, TextMadeAndEdited) {
   static_cast<wxTextCtrl*>(page->Control(1000))->SetValue("1.5");
   static_cast<wxTextCtrl*>(page->Control(1001))->SetValue("0.25");
   SaveWindowPicture(*frame_, "text-page.png");
+  // A coordinate that is no number is named, and nothing is made.
+  {
+    MessageRecorder messages;
+    static_cast<wxTextCtrl*>(page->Control(1001))->SetValue("0,25");
+    Click(*page->GetWindow(), 1206);
+    EXPECT_EQ(messages.warnings, std::vector<std::string>{"y: Enter a number."});
+    EXPECT_EQ(doc_->Drawings.GetCount(), count);
+    static_cast<wxTextCtrl*>(page->Control(1001))->SetValue("0.25");
+  }
   doc_->SetModifiedFlag(false);
   Click(*page->GetWindow(), 1206);
   ASSERT_EQ(doc_->Drawings.GetCount(), count + 1);

@@ -12,22 +12,29 @@
 #include <wx/log.h>
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "DrawnValuePoint.h"
 #include "GuiTesting.h"
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
+#include "input/EditOneDlg.h"
 #include "input/PropSheet.h"
 #include "input/SystemPage2.h"
 #include "model/Joint.h"
+#include "pages/DrawnValueEdit.h"
 #include "pages/SystemPageRules.h"
+#include "ui/ChildFrm.h"
+#include "ui/DrawingWindow.h"
 #include "ui/MainFrm.h"
 
 extern char** environ;
@@ -266,6 +273,73 @@ TEST_F(RealInputGui, TheKeypadDecimalKeyTypesTheSeparator) {
     EXPECT_TRUE(messages_.warnings.empty());
     CloseFrame();
   }
+}
+
+// A value edited in the drawing: a double click on the drawn B1 of wall-slab c opens the
+// editor, 300 typed and Enter twice (Enter moves on to OK, then presses it) store B1 = 0.3 m,
+// and the whole drawing is painted again with the new value, without a Redraw.
+TEST_F(RealInputGui, AValueEditedInTheDrawingIsDrawnAtOnce) {
+  ASSERT_NE(Open('.', 2), nullptr);
+  theApp().View.DirectInput = true;
+  CChildFrame* child = frame_->GetActiveChildFrame();
+  ASSERT_NE(child, nullptr);
+  DrawingWindow* canvas = child->GetDrawingWindow();
+  ASSERT_NE(canvas, nullptr);
+  canvas->Refresh();
+  canvas->Update();
+  Settle();
+  CMONTAKDoc& doc = *frame_->GetDocument();
+  doc.UpdateViews();
+  Settle();
+  auto* drawing = dynamic_cast<DrawCJoint*>(doc.Drawings[doc.GetSelJointIndex()]);
+  ASSERT_NE(drawing, nullptr);
+  ASSERT_DOUBLE_EQ(Joint().B1, 0.22);
+  const std::optional<wxPoint> at = DrawnValuePoint(canvas->GetView(), *drawing, drawing->LeftSection.DimB1, kEditAnchorThickness);
+  ASSERT_TRUE(at.has_value());
+  doc.UnselectAll();
+
+  // Paints of the whole drawing after B1 became 0.3 m, counted while the test runs (the
+  // window outlives it).
+  auto paintedAfter = std::make_shared<int>(0);
+  auto counting = std::make_shared<bool>(true);
+  canvas->Bind(wxEVT_PAINT, [this, canvas, paintedAfter, counting](wxPaintEvent& event) {
+    if (*counting && std::abs(Joint().B1 - 0.3) < 1e-12 &&
+        canvas->GetUpdateRegion().Contains(canvas->GetClientRect()) == wxInRegion)
+      ++*paintedAfter;
+    event.Skip();
+  });
+  // The editor runs modally: its own timer types into it through the server once its edit
+  // has the keyboard focus, and gives up (Cancel) after a minute.
+  bool typed = false;
+  wxString shown;
+  EditOneDlg::RunModal = [&](wxDialog& dialog) {
+    auto& editor = dynamic_cast<EditOneDlg&>(dialog);
+    wxTimer timer;
+    int ticks = 0;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+      if (++ticks > 1200) {
+        dialog.EndModal(wxID_CANCEL);
+        return;
+      }
+      if (typed || !dialog.IsActive() || wxWindow::FindFocus() != editor.GetEdit()) return;
+      typed = true;
+      shown = editor.GetEdit()->GetValue();
+      editor.GetEdit()->SelectAll();
+      std::system("xdotool type --delay 30 300 && xdotool key --delay 50 Return Return");
+    });
+    timer.Start(50);
+    const int result = dialog.ShowModal();
+    timer.Stop();
+    return result;
+  };
+  const wxPoint screen = canvas->ClientToScreen(*at);
+  XdoTool("mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) + " click --repeat 2 --delay 80 1");
+  EXPECT_TRUE(WaitFor([&] { return typed && std::abs(Joint().B1 - 0.3) < 1e-12; }, 60)) << Joint().B1;
+  EditOneDlg::RunModal = [](wxDialog& dialog) { return dialog.ShowModal(); };
+  EXPECT_EQ(shown, "220");
+  EXPECT_TRUE(WaitFor([&] { return *paintedAfter > 0; }, 20));
+  *counting = false;
+  EXPECT_TRUE(messages_.warnings.empty()) << ::testing::PrintToString(messages_.warnings);
 }
 
 }  // namespace

@@ -353,6 +353,34 @@ TEST_F(ElementChoiceTest, ElementLengthsStepInWholeMillimetres) {
   EXPECT_DOUBLE_EQ(ls.hi, 0.6);
 }
 
+// A typed length the page does not store as typed names h, ls or v and its bounds.
+TEST_F(ElementChoiceTest, ElementLengthNotices) {
+  struct Case {
+    const char* name;
+    ElementLength which;
+    LengthLimits limits;
+    bool number;
+    double mm;
+    bool german;
+    std::string notice;
+  };
+  const LengthLimits lap{0.225, 0.4};
+  const std::vector<Case> cases = {
+      {"within, rounded to whole mm", ElementLength::kLap, lap, true, 300.4, false, ""},
+      {"at the bound", ElementLength::kLap, lap, true, 400.0, false, ""},
+      {"above", ElementLength::kLap, lap, true, 500.0, false, "ls: 225 \u2026 400 mm; 500 became 400."},
+      {"below, German", ElementLength::kLap, lap, true, 100.0, true, "ls: 225 \u2026 400 mm; 100 wurde zu 225."},
+      {"no number", ElementLength::kAnchorage, {0.1005, 0.3}, false, 0.0, true,
+       "h: Geben Sie eine Zahl ein, 100,5 \u2026 300 mm."},
+      // An element without a hook: the bounds cross and 0 is kept.
+      {"no hook", ElementLength::kHook, {0.072, 0.0, true}, true, 80.0, false, "v: 80 became 0."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ElementLengthNotice(c.which, c.limits, c.number, c.mm, c.german, c.german ? ',' : '.'), c.notice);
+  }
+}
+
 TEST_F(ElementChoiceTest, CountAndCheckTexts) {
   EXPECT_EQ(GetCheckTextDisplay("h.max = 300"), "\xE2\x9C\x98 h.max = 300");
   EXPECT_EQ(GetCheckTextDisplay("x"), "");
