@@ -117,13 +117,8 @@ TEST_F(DrawnValueEditorGui, B2TypedAndAccepted) {
 // A double click on the drawn B2 dimension of the drawing view: the view's hit test picks
 // the number, the editor opens with it, and 250 with OK stores 0.25 m.
 TEST_F(DrawnValueEditorGui, DoubleClickOnTheDrawnNumber) {
-  CChildFrame* child = frame_->GetActiveChildFrame();
-  ASSERT_NE(child, nullptr);
-  DrawingWindow* canvas = child->GetDrawingWindow();
+  DrawingWindow* canvas = PaintedDrawingWindow(*frame_);
   ASSERT_NE(canvas, nullptr);
-  canvas->Refresh();
-  canvas->Update();
-  Settle();
   CMONTAKView& view = canvas->GetView();
   auto* drawing = dynamic_cast<DrawCJoint*>(doc_->Drawings[0]);
   ASSERT_NE(drawing, nullptr);

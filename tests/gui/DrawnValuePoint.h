@@ -6,9 +6,25 @@
 
 #include <optional>
 
+#include "GuiTesting.h"
+
 #include "cairo/CairoDevice.h"
 #include "jointdrawing/DrawCJoint.h"
+#include "ui/ChildFrm.h"
+#include "ui/DrawingWindow.h"
+#include "ui/MainFrm.h"
 #include "view/MONTAKView.h"
+
+// The drawing window of the frame's active document window, painted; null without one.
+inline DrawingWindow* PaintedDrawingWindow(CMainFrame& frame) {
+  CChildFrame* child = frame.GetActiveChildFrame();
+  DrawingWindow* canvas = child ? child->GetDrawingWindow() : nullptr;
+  if (!canvas) return nullptr;
+  canvas->Refresh();
+  canvas->Update();
+  Settle();
+  return canvas;
+}
 
 // A point of the part (a dimension or text of the joint drawing) that the joint drawing
 // picks as the value of the edit code; none where no point of the part does.

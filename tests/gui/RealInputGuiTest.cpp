@@ -281,13 +281,8 @@ TEST_F(RealInputGui, TheKeypadDecimalKeyTypesTheSeparator) {
 TEST_F(RealInputGui, AValueEditedInTheDrawingIsDrawnAtOnce) {
   ASSERT_NE(Open('.', 2), nullptr);
   theApp().View.DirectInput = true;
-  CChildFrame* child = frame_->GetActiveChildFrame();
-  ASSERT_NE(child, nullptr);
-  DrawingWindow* canvas = child->GetDrawingWindow();
+  DrawingWindow* canvas = PaintedDrawingWindow(*frame_);
   ASSERT_NE(canvas, nullptr);
-  canvas->Refresh();
-  canvas->Update();
-  Settle();
   CMONTAKDoc& doc = *frame_->GetDocument();
   doc.UpdateViews();
   Settle();
