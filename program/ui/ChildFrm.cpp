@@ -27,7 +27,8 @@ constexpr int kFramedReport = cmd::kReportFramed;
 }  // namespace
 
 CChildFrame::CChildFrame(CMainFrame* parent, CMONTAKDoc* document, const wxString& title)
-    : wxAuiMDIChildFrame(parent, wxID_ANY, title), main_(parent), document_(document) {
+    : main_(parent), document_(document) {
+  Create(parent, wxID_ANY, title);  // made here, so that the tab's own handlers are called
   // The tab has its size already: the view's first zoom fits the drawing into it.
   drawing_ = new DrawingWindow(this, parent, document, GetClientSize());
   client_ = drawing_;
@@ -36,9 +37,17 @@ CChildFrame::CChildFrame(CMainFrame* parent, CMONTAKDoc* document, const wxStrin
 }
 
 CChildFrame::CChildFrame(CMainFrame* parent, CMONTAKDoc* document, const wxString& title, OwnClient)
-    : wxAuiMDIChildFrame(parent, wxID_ANY, title), main_(parent), document_(document) {
+    : main_(parent), document_(document) {
+  Create(parent, wxID_ANY, title);
   BindEvents();
 }
+
+#ifdef __WXGTK__
+// A tab is a child window of the notebook, not a toplevel window of the toolkit: when it is
+// realized it does what every child window does (the frame's handler would treat its widget
+// as a toplevel window and the toolkit complains).
+void CChildFrame::GTKHandleRealized() { wxWindow::GTKHandleRealized(); }
+#endif
 
 void CChildFrame::SetClient(wxWindow* client, DrawingWindow* drawing) {
   client_ = client;

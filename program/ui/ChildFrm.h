@@ -21,6 +21,9 @@ public:
 
   CChildFrame(CMainFrame* parent, CMONTAKDoc* document, const wxString& title);
   ~CChildFrame() override;
+#ifdef __WXGTK__
+  void GTKHandleRealized() override;
+#endif
 
   CMONTAKDoc* GetDocument() const { return document_; }
   DrawingWindow* GetDrawingWindow() const { return drawing_; }
