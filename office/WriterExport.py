@@ -2,7 +2,8 @@
 """Opens a report page in LibreOffice Writer and gives its page style margins, header and footer.
 
 MONTAK Design starts this script from an argument vector (CWriter::Open). The script starts
-the office program given with --office (or reaches the one already listening on the pipe),
+the office program given with --office (or reaches the one already listening on the user's
+private pipe),
 loads the report visibly through the UNO bridge and formats the page style "HTML" (else
 "Standard"): margins in 1/100 mm, the header and footer with their left text, their right
 text and a page-number field. It leaves the office open with the document.
@@ -13,10 +14,12 @@ window in a profile folder of its own and is ended when the script ends; the for
 document is stored as OpenDocument text.
 """
 import argparse
-import hashlib
 import os
+import secrets
+import stat
 import subprocess
 import sys
+import tempfile
 import time
 
 try:
@@ -57,24 +60,86 @@ def parse_arguments(argv):
     return parser.parse_args(argv)
 
 
-def pipe_name(profile):
-    # One pipe per user and profile, so that a test's office never answers the user's.
-    key = "%d:%s" % (os.getuid(), profile)
-    return "montak_writer_" + hashlib.sha1(key.encode("utf-8")).hexdigest()[:12]
+def private_folder(profile):
+    """The folder of the pipe's record: the profile folder of an unattended run, else
+    $XDG_RUNTIME_DIR/montak (or ~/.cache/montak): the user's own, entered by no one else."""
+    if profile:
+        folder = profile
+    else:
+        runtime = os.environ.get("XDG_RUNTIME_DIR", "")
+        base = runtime if os.path.isabs(runtime) else os.path.join(os.path.expanduser("~"), ".cache")
+        folder = os.path.join(base, "montak")
+    os.makedirs(folder, mode=0o700, exist_ok=True)
+    info = os.lstat(folder)
+    if not stat.S_ISDIR(info.st_mode) or info.st_uid != os.getuid():
+        raise ExportError("Error: the folder %s is not the user's own" % folder)
+    if info.st_mode & 0o077:
+        os.chmod(folder, 0o700)
+    return folder
+
+
+def record_path(profile):
+    return os.path.join(private_folder(profile), "montak-writer-pipe")
+
+
+def read_pipe_name(record):
+    """The pipe name recorded by an earlier run, or None."""
+    try:
+        with open(record, encoding="ascii") as stream:
+            name = stream.read().strip()
+    except (OSError, UnicodeDecodeError):
+        return None
+    return name if name.startswith("montak_writer_") and name[14:].isalnum() else None
+
+
+def new_pipe_name(record):
+    """A pipe name no one can foresee, recorded (mode 0600) for the next run of this user."""
+    name = "montak_writer_" + secrets.token_hex(16)
+    descriptor, temporary = tempfile.mkstemp(dir=os.path.dirname(record), prefix=".montak-writer-pipe.")
+    with os.fdopen(descriptor, "w", encoding="ascii") as stream:
+        stream.write(name + "\n")
+    os.replace(temporary, record)
+    return name
+
+
+def pipe_socket(pipe):
+    # Where the office's UNO bridge puts the socket of a named pipe: a folder every user may
+    # write (/tmp), so the name alone does not keep it private.
+    folder = "/tmp" if os.access("/tmp", os.W_OK) else "/var/tmp"
+    return os.path.join(folder, "OSL_PIPE_%d_%s" % (os.getuid(), pipe))
+
+
+def socket_state(pipe):
+    """The pipe's socket: "none" when it is not there, "own" for a socket of the user's own,
+    "foreign" for anything else at its place (another user's socket, a file, a link)."""
+    try:
+        info = os.lstat(pipe_socket(pipe))
+    except FileNotFoundError:
+        return "none"
+    return "own" if stat.S_ISSOCK(info.st_mode) and info.st_uid == os.getuid() else "foreign"
 
 
 def connect(resolver, pipe):
     return resolver.resolve("uno:pipe,name=%s;urp;StarOffice.ComponentContext" % pipe)
 
 
-def start_office(args, pipe):
-    """The office's component context and the process started here (None when it already ran)."""
+def start_office(args):
+    """The office's component context and the process started here (None when it already ran).
+
+    The office listens on a pipe whose name is random and recorded in a folder of the
+    user's own, so that another user can neither foresee it nor listen there first; a
+    socket at the pipe's place that is not the user's own is never connected to: the office
+    is then started on a new name."""
     local = uno.getComponentContext()
     resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
-    try:
-        return connect(resolver, pipe), None
-    except NoConnectException:
-        pass
+    record = record_path(args.profile)
+    pipe = read_pipe_name(record)
+    if pipe is not None and socket_state(pipe) == "own":
+        try:
+            return connect(resolver, pipe), None
+        except NoConnectException:
+            pass
+    pipe = new_pipe_name(record)
     command = [args.office, "--accept=pipe,name=%s;urp;" % pipe, "--norestore", "--nologo", "--nodefault"]
     if args.headless:
         command += ["--headless", "--invisible"]
@@ -87,14 +152,20 @@ def start_office(args, pipe):
         raise ExportError("Error: cannot start %s (%s)" % (args.office, error))
     deadline = time.monotonic() + CONNECT_SECONDS
     while True:
-        try:
-            return connect(resolver, pipe), process
-        except NoConnectException:
-            if process.poll() is not None and process.returncode != 0:
-                raise ExportError("Error: %s ended with status %d" % (args.office, process.returncode))
-            if time.monotonic() > deadline:
-                raise ExportError("Error: %s does not answer on its pipe" % args.office)
-            time.sleep(0.25)
+        state = socket_state(pipe)
+        if state == "foreign":
+            raise ExportError("Error: %s is not the user's own; the office is not reached through it"
+                              % pipe_socket(pipe))
+        if state == "own":
+            try:
+                return connect(resolver, pipe), process
+            except NoConnectException:
+                pass
+        if process.poll() is not None and process.returncode != 0:
+            raise ExportError("Error: %s ended with status %d" % (args.office, process.returncode))
+        if time.monotonic() > deadline:
+            raise ExportError("Error: %s does not answer on its pipe" % args.office)
+        time.sleep(0.25)
 
 
 def property_value(name, value):
@@ -175,8 +246,7 @@ def store(document, path):
 
 
 def export(args):
-    pipe = pipe_name(args.profile)
-    context, process = start_office(args, pipe)
+    context, process = start_office(args)
     try:
         desktop = context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
     except Exception as error:

@@ -29,16 +29,24 @@ void RecentFileList::Add(const std::string& path) {
   const std::string full = error ? path : absolute.lexically_normal().string();
   files_.erase(std::remove(files_.begin(), files_.end(), full), files_.end());
   files_.insert(files_.begin(), full);
+  added_.erase(std::remove(added_.begin(), added_.end(), full), added_.end());
+  removed_.erase(std::remove(removed_.begin(), removed_.end(), full), removed_.end());
+  added_.push_back(full);
   if (files_.size() > static_cast<std::size_t>(kMaxRecentFiles)) files_.resize(kMaxRecentFiles);
 }
 
 void RecentFileList::Remove(int i) {
   if (i < 0 || i >= GetCount()) return;
+  const std::string path = files_[static_cast<std::size_t>(i)];
   files_.erase(files_.begin() + i);
+  added_.erase(std::remove(added_.begin(), added_.end(), path), added_.end());
+  removed_.push_back(path);
 }
 
 void RecentFileList::Load(const SettingsStore& store, const std::string& key) {
   files_.clear();
+  added_.clear();
+  removed_.clear();
   for (int i = 0; i < kMaxRecentFiles; ++i) {
     const std::string path = store.GetString(key, RecentValueName(i)).value_or("");
     if (!path.empty() && std::find(files_.begin(), files_.end(), path) == files_.end()) files_.push_back(path);
@@ -48,6 +56,18 @@ void RecentFileList::Load(const SettingsStore& store, const std::string& key) {
 void RecentFileList::Save(SettingsStore& store, const std::string& key) const {
   store.RemoveKey(key);
   for (int i = 0; i < GetCount(); ++i) store.SetString(key, RecentValueName(i), files_[static_cast<std::size_t>(i)]);
+}
+
+void RecentFileList::MergeInto(RecentFileList& stored) const {
+  for (const std::string& path : removed_)
+    stored.files_.erase(std::remove(stored.files_.begin(), stored.files_.end(), path), stored.files_.end());
+  for (const std::string& path : added_) {
+    stored.files_.erase(std::remove(stored.files_.begin(), stored.files_.end(), path), stored.files_.end());
+    stored.files_.insert(stored.files_.begin(), path);
+  }
+  if (stored.files_.size() > static_cast<std::size_t>(kMaxRecentFiles)) stored.files_.resize(kMaxRecentFiles);
+  stored.added_.clear();
+  stored.removed_.clear();
 }
 
 std::string AbbreviatePath(const std::string& path, int maxLength) {

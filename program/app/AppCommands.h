@@ -25,9 +25,17 @@ public:
   // stored twice counts once, at its first place); writing replaces every value under key.
   void Load(const SettingsStore& store, const std::string& key);
   void Save(SettingsStore& store, const std::string& key) const;
+  // Makes again on stored (the list as the settings file holds it now, which another
+  // running program may have changed) what was done to this list since it was read: the
+  // entries added or moved up, in their order, and the entries removed. stored then counts
+  // as read: it remembers no changes of its own.
+  void MergeInto(RecentFileList& stored) const;
 
 private:
   std::vector<std::string> files_;
+  // What was done since the list was read: paths added (the last one newest) and removed.
+  std::vector<std::string> added_;
+  std::vector<std::string> removed_;
 };
 
 // A path cut to at most maxLength characters for a menu: the whole path when it fits, else

@@ -82,11 +82,17 @@ public:
   // recent-file list and the main window's place.
   void LoadSettings();
   // Writes them (the recent-file list and the window's place too) back into the settings
-  // file as it is now, changing only these values, so that what another writer put there
-  // since start stays. ribbonQuickAccess: the ribbon's current quick-access commands; null
+  // file as it is now, changing only the values this program changed since it last read
+  // or wrote them, so that what another running program put there since stays (a recent
+  // file it added, a grip size it set). ribbonQuickAccess: the ribbon's current quick-access commands; null
   // when there is no ribbon (classic mode), which leaves the stored ones as they are. False
   // when the file could not be read or written.
+  // Shows a warning the first time a save fails (not again in the same run).
   bool SaveSettings(const std::vector<int>* ribbonQuickAccess = nullptr);
+  // The values this program owns as it last read or wrote them: a save writes only what
+  // differs from them. Empty before the first LoadSettings, so that everything is written.
+  SettingsStore SavedValues;
+  bool SettingsSaveFailureShown = false;
 
   // --- Start-up and the run (StartUp.cpp) ---
   // The start-up sequence; args are the words after the program name. The user interface

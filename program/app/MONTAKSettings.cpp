@@ -22,6 +22,7 @@ std::string CMONTAKApp::WindowPlacementKey() { return WindowPlacement::Key(Progr
 void CMONTAKApp::LoadSettings() {
   if (!Registry.Load())
     ShowWarning("The settings file " + Registry.File().string() + " cannot be read; the default settings are used.");
+  SavedValues = Registry;
   const std::string key = SettingsKey();
   View.Load(Registry, key);
   if (const auto zoom = Registry.GetInt(key, "BrowserZoomScale"); zoom && *zoom > 0 && *zoom <= 100000)
@@ -41,25 +42,45 @@ void CMONTAKApp::LoadSettings() {
 }
 
 bool CMONTAKApp::SaveSettings(const std::vector<int>* ribbonQuickAccess) {
-  // The installer or a second running program may have written the file since start: it
-  // is read again and only the values this program owns are changed. A file that cannot be
+  // The installer or a second running program may have written the file since it was read:
+  // it is read again and only the values this program changed since it last read or wrote
+  // them are put into it, so that what the other one wrote stays. A file that cannot be
   // read is left as it is, since writing it would lose what others keep in it.
-  SettingsStore store(Registry.File());
-  if (!store.Load()) return false;
+  SettingsStore mine = SavedValues;
   const std::string key = SettingsKey();
-  View.Save(store, key);
-  store.SetInt(key, "BrowserZoomScale", BrowserZoomScale);
+  View.Save(mine, key);
+  mine.SetInt(key, "BrowserZoomScale", BrowserZoomScale);
   if (ribbonQuickAccess) {
     QuickAccessCommands = *ribbonQuickAccess;
     for (int i = 1; i <= kQuickAccessValues; ++i) {
       const std::size_t n = static_cast<std::size_t>(i);
-      store.SetInt(key, QuickAccessName(i), n <= QuickAccessCommands.size() ? QuickAccessCommands[n - 1] : 0);
+      mine.SetInt(key, QuickAccessName(i), n <= QuickAccessCommands.size() ? QuickAccessCommands[n - 1] : 0);
     }
   }
-  RecentFiles.Save(store, RecentFileListKey());
-  MainWindowPlacement.Save(store, WindowPlacementKey());
-  Settings.Save(store, key);
-  if (!store.Save()) return false;
-  Registry = std::move(store);
-  return true;
+  MainWindowPlacement.Save(mine, WindowPlacementKey());
+  Settings.Save(mine, key);
+
+  SettingsStore store(Registry.File());
+  std::string error;
+  bool saved = !store.File().empty() && store.Load(&error);
+  if (saved) {
+    store.TakeChanges(SavedValues, mine);
+    RecentFileList recent;
+    recent.Load(store, RecentFileListKey());
+    RecentFiles.MergeInto(recent);
+    recent.Save(store, RecentFileListKey());
+    saved = store.Save(&error);
+    if (saved) {
+      RecentFiles = recent;
+      SavedValues = std::move(mine);
+      Registry = std::move(store);
+    }
+  }
+  // Without a settings file (no home folder) the settings are not kept, as at start; a
+  // failing file is told once a run, not at every later save.
+  if (!saved && !Registry.File().empty() && !SettingsSaveFailureShown) {
+    SettingsSaveFailureShown = true;
+    ShowWarning("The settings could not be saved in " + Registry.File().string() + ":\n" + error);
+  }
+  return saved;
 }

@@ -87,10 +87,10 @@ std::filesystem::path SettingsStore::DefaultPath() {
   return base / "MONTAK" / "settings.conf";
 }
 
-bool SettingsStore::Load() {
+bool SettingsStore::Load(std::string* error) {
   keys_.clear();
   std::string bytes;
-  if (!ReadFileBytes(file_, bytes)) {
+  if (!ReadFileBytes(file_, bytes, error)) {
     std::error_code ec;
     return !std::filesystem::exists(file_, ec) && !ec;  // a missing file is an empty store
   }
@@ -114,7 +114,7 @@ bool SettingsStore::Load() {
   return true;
 }
 
-bool SettingsStore::Save() const {
+bool SettingsStore::Save(std::string* error) const {
   std::ostringstream out;
   for (const auto& [key, values] : keys_) {
     out << '[' << key << "]\n";
@@ -122,10 +122,33 @@ bool SettingsStore::Save() const {
       out << Escape(name, true) << '=' << v.type << ':' << Escape(v.text) << '\n';
     }
   }
-  if (file_.empty()) return false;
+  if (file_.empty()) {
+    if (error) *error = "no settings file";
+    return false;
+  }
+  const std::string bytes = out.str();
+  if (!FitsOpenLimit(bytes.size(), error)) return false;  // it could not be read again
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
-  return WriteFileAtomically(file_, out.str());
+  return WriteFileAtomically(file_, bytes, error);
+}
+
+void SettingsStore::TakeChanges(const SettingsStore& base, const SettingsStore& changed) {
+  for (const auto& [key, values] : changed.keys_) {
+    const auto old = base.keys_.find(key);
+    for (const auto& [name, value] : values) {
+      if (old != base.keys_.end()) {
+        const auto was = old->second.find(name);
+        if (was != old->second.end() && was->second == value) continue;
+      }
+      keys_[key][name] = value;
+    }
+  }
+  for (const auto& [key, values] : base.keys_) {
+    const auto now = changed.keys_.find(key);
+    for (const auto& [name, value] : values)
+      if (now == changed.keys_.end() || now->second.count(name) == 0) RemoveValue(key, name);
+  }
 }
 
 const SettingsStore::Value* SettingsStore::Find(const std::string& key, const std::string& name, char type) const {

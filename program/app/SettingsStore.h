@@ -32,10 +32,17 @@ public:
   void SetFile(std::filesystem::path file) { file_ = std::move(file); }
 
   // Reads the file; a missing file (or no file name) is an empty store (true). A file that
-  // does not open or cannot be read gives false. A malformed line is skipped.
-  bool Load();
-  // Writes the file atomically, creating its folder; false without a file name.
-  bool Save() const;
+  // does not open or cannot be read gives false, with the system's reason in error. A
+  // malformed line is skipped.
+  bool Load(std::string* error = nullptr);
+  // Writes the file atomically, creating its folder; false without a file name, or with
+  // the reason in error when it cannot be written.
+  bool Save(std::string* error = nullptr) const;
+
+  // Makes in this store the changes that changed holds against base: a value added or
+  // changed there is set here, a value gone there goes here; every other value stays as
+  // this store has it. So a writer that read base puts back only what it changed since.
+  void TakeChanges(const SettingsStore& base, const SettingsStore& changed);
 
   std::optional<std::string> GetString(const std::string& key, const std::string& name) const;
   std::optional<std::int64_t> GetInt(const std::string& key, const std::string& name) const;
@@ -54,6 +61,7 @@ private:
   struct Value {
     char type = 's';  // 's' string, 'i' integer, 'b' binary
     std::string text;  // string value, decimal integer or hex bytes
+    bool operator==(const Value&) const = default;
   };
   const Value* Find(const std::string& key, const std::string& name, char type) const;
   std::filesystem::path file_;

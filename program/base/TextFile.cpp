@@ -3,7 +3,6 @@
 #include "base/Messages.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include <new>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -354,7 +354,27 @@ TextWriter& TextWriter::operator<<(int v) { text_ += std::to_string(v); return *
 TextWriter& TextWriter::operator<<(long long v) { text_ += std::to_string(v); return *this; }
 TextWriter& TextWriter::operator<<(double v) { text_ += FormatFixed(v, 6); return *this; }
 
+std::uintmax_t Utf16LESize(std::string_view utf8) {
+  std::uintmax_t size = 0;
+  for (std::size_t i = 0; i < utf8.size();) size += NextCodePoint(utf8, i) < 0x10000 ? 2 : 4;
+  return size;
+}
+
+bool FitsOpenLimit(std::uintmax_t size, std::string* error) {
+  if (size <= kMaxDataFileBytes) return true;
+  if (error) {
+    constexpr std::uintmax_t kMegabyte = 1u << 20;
+    *error = "The file would be " + std::to_string((size + kMegabyte - 1) / kMegabyte) +
+             " MB; the program opens files of at most " + std::to_string(kMaxDataFileBytes / kMegabyte) +
+             " MB, so it is not saved.";
+  }
+  return false;
+}
+
 bool TextWriter::Save(const std::filesystem::path& path, bool withBom, std::string* error) const {
+  // What the program saves, it must open again: a text beyond the reading limit is refused
+  // before anything is written, and the file on disk stays as it was.
+  if (!FitsOpenLimit((withBom ? 2 : 0) + Utf16LESize(text_), error)) return false;
   std::string bytes;
   if (withBom) bytes = "\xFF\xFE";
   bytes += EncodeUtf16LE(text_);
@@ -363,26 +383,145 @@ bool TextWriter::Save(const std::filesystem::path& path, bool withBom, std::stri
 
 namespace {
 
-// Creates a temporary file of this writer's own beside path: the target's name followed by
-// the process id and a counter, created exclusively, so that two writers (threads or
-// programs) never share one and a name that exists already, a link among them, is never
-// opened. The mode is 0644 less the umask, as for any new file.
-int CreateTemporaryBeside(const std::filesystem::path& path, std::filesystem::path& tmp) {
-  static std::atomic<unsigned> counter{0};
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) on a string built
-    // by inserting in front of a temporary ("." + std::to_string(…)).
-    tmp = path;
-    tmp += ".";
-    tmp += std::to_string(::getpid());
-    tmp += "-";
-    tmp += std::to_string(counter++);
-    tmp += ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd >= 0 || errno != EEXIST) return fd;
+constexpr std::string_view kTemporaryMark = ".montak-tmp";
+constexpr std::size_t kTemporaryRandom = 6;  // the XXXXXX of mkstemp
+constexpr std::size_t kNameMax = 255;
+
+// The temporary files of a save of target begin with this: a dot (they are hidden), the
+// target's name (cut so that the whole name fits a folder entry) and a dot; six random
+// characters and kTemporaryMark follow.
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+  std::string name = target.filename().string();
+  const std::size_t room = kNameMax - 2 - kTemporaryRandom - kTemporaryMark.size();
+  if (name.size() > room) name.resize(room);
+  return "." + name + ".";
+}
+
+bool IsTemporaryOf(std::string_view name, std::string_view prefix) {
+  if (name.size() != prefix.size() + kTemporaryRandom + kTemporaryMark.size()) return false;
+  if (name.substr(0, prefix.size()) != prefix || name.substr(name.size() - kTemporaryMark.size()) != kTemporaryMark)
+    return false;
+  const std::string_view random = name.substr(prefix.size(), kTemporaryRandom);
+  return std::all_of(random.begin(), random.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+// The file a save of path replaces: path itself, or the file a symbolic link (a chain of
+// them) points to, so that the link stays and its file gets the new contents. A link that
+// another user put into a folder everyone may write with the sticky bit (/tmp) is not
+// followed, as the kernel's protected_symlinks rule has it for opening. False with errno.
+bool ResolveSaveTarget(const std::filesystem::path& path, std::filesystem::path& target) {
+  target = path;
+  for (int hops = 0;; ++hops) {
+    struct stat link {};
+    if (::lstat(target.c_str(), &link) != 0) return errno == ENOENT;  // a new file
+    if (!S_ISLNK(link.st_mode)) return true;
+    if (hops >= 40) {
+      errno = ELOOP;
+      return false;
+    }
+    if (link.st_uid != ::geteuid()) {
+      struct stat folder {};
+      if (::stat(FolderOf(target).c_str(), &folder) != 0) return false;
+      if ((folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) && folder.st_uid != link.st_uid) {
+        errno = EACCES;
+        return false;
+      }
+    }
+    std::string points(static_cast<std::size_t>(link.st_size > 0 ? link.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(target.c_str(), points.data(), points.size());
+    if (n < 0) return false;
+    if (static_cast<std::size_t>(n) >= points.size()) {  // changed while read: read it again
+      --hops;
+      continue;
+    }
+    points.resize(static_cast<std::size_t>(n));
+    const std::filesystem::path next(points);
+    target = next.is_absolute() ? next : FolderOf(target) / next;
+  }
+}
+
+// The mode of a new file: 0644 less the umask. The umask is read from /proc, since setting
+// it to read it would change it for every thread for a moment.
+mode_t NewFileMode() {
+  mode_t mask = 022;
+  if (FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+      unsigned value = 0;
+      if (std::sscanf(line, "Umask: %o", &value) == 1) {
+        mask = static_cast<mode_t>(value & 0777);
+        break;
+      }
+    }
+    std::fclose(status);
+  }
+  return 0644 & ~mask;
+}
+
+// A temporary file of an earlier save of the same target that is still there (the program
+// was killed, the machine went down) is removed: only names of this writer's own pattern
+// for that target, regular files of the user's own that no running save holds (a save
+// keeps a lock on its temporary file until it is renamed or removed).
+void RemoveLeftTemporaries(const std::filesystem::path& folder, const std::string& prefix) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!IsTemporaryOf(name, prefix)) continue;
+    const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat held {}, now {};
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(it->path().c_str(), &now) == 0 &&
+        now.st_dev == held.st_dev && now.st_ino == held.st_ino)
+      ::unlink(it->path().c_str());
+    ::close(fd);
+  }
+}
+
+// Creates a temporary file of this writer's own beside target, with a name no one can
+// foresee (mkstemp: created exclusively, mode 0600), and locks it for the time of the save.
+int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& tmp) {
+  const std::filesystem::path folder = FolderOf(target);
+  const std::string prefix = TemporaryPrefix(target);
+  RemoveLeftTemporaries(folder, prefix);
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    std::string name = (folder / prefix).string();
+    name.append(kTemporaryRandom, 'X');
+    name += kTemporaryMark;
+    const int fd = ::mkostemps(name.data(), static_cast<int>(kTemporaryMark.size()), O_CLOEXEC);
+    if (fd < 0) return -1;
+    // Between the creation and the lock another save's clean-up may have taken the name
+    // away: then the file is made again.
+    struct stat held {}, now {};
+    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &held) == 0 && ::lstat(name.c_str(), &now) == 0 &&
+        now.st_dev == held.st_dev && now.st_ino == held.st_ino) {
+      tmp = name;
+      return fd;
+    }
+    ::close(fd);
   }
   errno = EEXIST;
   return -1;
+}
+
+// The temporary file takes the owner, group and permissions of the file it replaces (a
+// private 0600 file stays private), or those of a new file. Owner and group stay the
+// writer's where the system does not allow them.
+bool GiveModeOf(int fd, const std::filesystem::path& target) {
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) && ::fchown(fd, old.st_uid, old.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+      // neither: the file becomes the writer's, with the permissions below
+    }
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
+  }
+  return ::fchmod(fd, NewFileMode()) == 0;
 }
 
 }  // namespace
@@ -393,40 +532,28 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     return false;
   };
   if (path.empty() || !path.has_filename()) return fail(std::strerror(ENOENT));
+  std::filesystem::path target;
+  if (!ResolveSaveTarget(path, target)) return fail(std::strerror(errno));
   std::filesystem::path tmp;
-  std::error_code ignored;
-  {
-    const int fd = CreateTemporaryBeside(path, tmp);
-    if (fd < 0) return fail(std::strerror(errno));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-      if (w < 0) {
-        if (errno == EINTR) continue;
-        const std::string why = std::strerror(errno);
-        ::close(fd);
-        std::filesystem::remove(tmp, ignored);
-        return fail(why);
-      }
-      done += static_cast<std::size_t>(w);
+  const int fd = CreateTemporaryBeside(target, tmp);
+  if (fd < 0) return fail(std::strerror(errno));
+  auto failAndRemove = [&](const std::string& why) {
+    ::unlink(tmp.c_str());
+    ::close(fd);  // the lock goes with it, after the name
+    return fail(why);
+  };
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return failAndRemove(std::strerror(errno));
     }
-    if (::fsync(fd) != 0) {
-      const std::string why = std::strerror(errno);
-      ::close(fd);
-      std::filesystem::remove(tmp, ignored);
-      return fail(why);
-    }
-    if (::close(fd) != 0) {
-      const std::string why = std::strerror(errno);
-      std::filesystem::remove(tmp, ignored);
-      return fail(why);
-    }
+    done += static_cast<std::size_t>(w);
   }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) {
-    std::filesystem::remove(tmp, ignored);
-    return fail(ec.message());
-  }
+  if (!GiveModeOf(fd, target)) return failAndRemove(std::strerror(errno));
+  if (::fsync(fd) != 0) return failAndRemove(std::strerror(errno));
+  if (::rename(tmp.c_str(), target.c_str()) != 0) return failAndRemove(std::strerror(errno));
+  ::close(fd);  // written and synced before the rename: closing gives no news
   return true;
 }

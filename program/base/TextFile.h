@@ -110,7 +110,8 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::s
 bool IsUnicodeTagged(TextStream& in);
 
 // Collects UTF-8 text and saves it as UTF-16LE through WriteFileAtomically, so a failed
-// save never leaves a half-written file in place of a good one.
+// save never leaves a half-written file in place of a good one. A text too large to be
+// read again (FitsOpenLimit) is refused and nothing is written.
 class TextWriter {
 public:
   TextWriter& operator<<(std::string_view s) { text_.append(s); return *this; }
@@ -130,12 +131,22 @@ private:
   std::string text_;
 };
 
+// Bytes of a UTF-8 text written as UTF-16LE, without writing it.
+std::uintmax_t Utf16LESize(std::string_view utf8);
+// True when a file of size bytes can be read again (kMaxDataFileBytes); otherwise false,
+// with a message for the user that says so in error.
+bool FitsOpenLimit(std::uintmax_t size, std::string* error = nullptr);
+
 // Numbers as the files hold them: fixed notation with the given decimals and ".".
 std::string FormatFixed(double v, int decimals = 6);
 // Parses a whole word as a number ("." as decimal separator); false when it is not one.
 bool ParseNumber(std::string_view word, double& value);
 bool ParseInteger(std::string_view word, long long& value);
 
-// Writes bytes atomically: a temporary file of this writer's own beside the target, then
-// a rename over the target. On failure the target is as it was and no temporary file stays.
+// Writes bytes atomically: a temporary file of this writer's own beside the target (a name
+// no one can foresee, ".<name>.XXXXXX.montak-tmp"), then a rename over the target. On
+// failure the target is as it was and no temporary file stays; temporary files of the same
+// target that an interrupted save left are removed. A symbolic link stays a link: the file
+// it points to gets the bytes. The new file keeps the permissions (and, where allowed, the
+// owner and group) of the file it replaces; a new file gets 0644 less the umask.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);

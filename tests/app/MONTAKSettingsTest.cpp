@@ -6,6 +6,7 @@
 #include "app/MONTAK.h"
 #include "base/Messages.h"
 #include "ScratchFolder.h"
+#include "WarningCapture.h"
 
 namespace {
 
@@ -217,6 +218,79 @@ TEST_F(MONTAKSettingsTest, SaveKeepsWhatAnotherWriterWroteSinceStart) {
   EXPECT_EQ(saved.GetInt(key, "GripSize"), 6);
   EXPECT_EQ(saved.GetString(key, "Engineer"), "Ana Horvat");
   EXPECT_EQ(app.Registry.GetString(key, "LastTip"), "7");  // the program's store follows the file
+}
+
+// Two running programs with the same settings file: each writes back only what it changed
+// since it read the file, whichever closes last; a value both changed is the last one's.
+TEST_F(MONTAKSettingsTest, TwoProgramsKeepEachOthersChanges) {
+  {
+    CMONTAKApp& app = theApp();
+    app.RecentFiles.Add("/p/old.mtk");
+    app.View.SelectDist = 10;
+    ASSERT_TRUE(app.SaveSettings());
+  }
+  for (const bool firstClosesFirst : {true, false}) {
+    SCOPED_TRACE(firstClosesFirst ? "first closes first" : "second closes first");
+    CMONTAKApp first, second;
+    for (CMONTAKApp* app : {&first, &second}) {
+      app->Registry.SetFile(folder_ / "settings.conf");
+      app->LoadSettings();
+    }
+    first.RecentFiles.Add("/p/first.mtk");
+    first.View.GripSize = 9;
+    first.Settings.Engineer = "Ana Horvat";
+    first.View.SelectDist = 12;
+    second.RecentFiles.Add("/p/second.mtk");
+    second.RecentFiles.Remove(1);  // "/p/old.mtk"
+    second.View.MagnetSize = 7;
+    second.Settings.Contact = "Ivo";
+    second.View.SelectDist = 14;
+    CMONTAKApp& last = firstClosesFirst ? second : first;
+    CMONTAKApp& earlier = firstClosesFirst ? first : second;
+    ASSERT_TRUE(earlier.SaveSettings());
+    ASSERT_TRUE(last.SaveSettings());
+
+    CMONTAKApp& app = Restart();
+    EXPECT_EQ(app.View.GripSize, 9);
+    EXPECT_EQ(app.View.MagnetSize, 7);
+    EXPECT_EQ(app.Settings.Engineer, "Ana Horvat");
+    EXPECT_EQ(app.Settings.Contact, "Ivo");
+    EXPECT_EQ(app.View.SelectDist, last.View.SelectDist);
+    std::vector<std::string> recent;
+    for (int i = 0; i < app.GetRecentFileCount(); ++i) recent.push_back(app.GetRecentFileName(i));
+    const std::string newest = firstClosesFirst ? "/p/second.mtk" : "/p/first.mtk";
+    const std::string older = firstClosesFirst ? "/p/first.mtk" : "/p/second.mtk";
+    EXPECT_EQ(recent, (std::vector<std::string>{newest, older}));
+    // The one that closed last shows the list as the file holds it now.
+    EXPECT_EQ(last.GetRecentFileCount(), 2);
+
+    // A later save of the one that closed last (a restart) keeps the other's values too.
+    ASSERT_TRUE(last.SaveSettings());
+    EXPECT_EQ(Restart().View.GripSize, 9);
+    EXPECT_EQ(theApp().View.MagnetSize, 7);
+    // Back to the start for the other order.
+    ResetApp();
+    std::filesystem::remove(folder_ / "settings.conf");
+    theApp().Registry.SetFile(folder_ / "settings.conf");
+    theApp().RecentFiles.Add("/p/old.mtk");
+    theApp().View.SelectDist = 10;
+    ASSERT_TRUE(theApp().SaveSettings());
+  }
+}
+
+// A settings save that fails says so, once a run; the file stays as it was.
+TEST_F(MONTAKSettingsTest, AFailingSaveSaysSoOnce) {
+  CMONTAKApp& app = Restart();
+  // The settings file's place is taken by a folder: it can be neither read nor replaced.
+  std::filesystem::create_directories(folder_ / "settings.conf" / "inside");
+  WarningCapture warnings;
+  app.View.GripSize = 9;
+  EXPECT_FALSE(app.SaveSettings());
+  EXPECT_FALSE(app.SaveSettings());
+  ASSERT_EQ(warnings.warnings.size(), 1u);
+  EXPECT_NE(warnings.warnings[0].find((folder_ / "settings.conf").string()), std::string::npos) << warnings.warnings[0];
+  EXPECT_NE(warnings.warnings[0].find("directory"), std::string::npos) << warnings.warnings[0];
+  EXPECT_TRUE(std::filesystem::is_directory(folder_ / "settings.conf" / "inside"));
 }
 
 TEST_F(MONTAKSettingsTest, InstallFolderOnlyFromAnExistingFolder) {

@@ -513,3 +513,24 @@ TEST_F(DocumentFileTest, OpenDesignsEveryJointOnce) {
     EXPECT_DOUBLE_EQ(vRd, doc.Joints[i]->GetResistance(kResistanceGoverning, &doc.Joints[i]->Element, false));
   }
 }
+
+// A document too large to be opened again (the file would exceed the reading limit) is not
+// saved: the user is told so, with both sizes, and the file of the last save stays.
+TEST_F(DocumentFileTest, ADocumentTooLargeToOpenAgainIsNotSaved) {
+  CMONTAKDoc doc(&host);
+  const std::string path = Path("Wall.mtk");
+  ASSERT_TRUE(doc.OnSaveDocument(path));
+  const std::string before = ReadText(path);
+  auto text = std::make_unique<DrawUserTxt>();
+  text->Doc = &doc;
+  text->SetText(std::string(kMaxDataFileBytes / 2, 'x'));  // 2 bytes each in the file
+  doc.Drawings.Add(std::move(text));
+  doc.SetModifiedFlag(true);
+  WarningCapture warnings;
+  EXPECT_FALSE(doc.OnSaveDocument(path));
+  ASSERT_EQ(warnings.warnings.size(), 1u);
+  EXPECT_NE(warnings.warnings[0].find("not saved"), std::string::npos) << warnings.warnings[0];
+  EXPECT_NE(warnings.warnings[0].find("at most 256 MB"), std::string::npos) << warnings.warnings[0];
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(ReadText(path), before);
+}

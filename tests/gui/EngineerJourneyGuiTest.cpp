@@ -521,9 +521,11 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   const auto folder = std::filesystem::temp_directory_path() / ("montak_engineer_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   {
-    // A first start: no language stored; the classic interface.
+    // A first start: no language stored; the classic interface; no recent files (the
+    // earlier tests' windows put theirs into this file of the test program's).
     SettingsStore store(SettingsStore::DefaultPath());
     store.Load();
+    store.RemoveKey(CMONTAKApp::RecentFileListKey());
     store.SetString(CMONTAKApp::SettingsKey(), "Start", "");
     store.SetInt(CMONTAKApp::SettingsKey(), "Ribbons", 0);
     ASSERT_TRUE(store.Save());
