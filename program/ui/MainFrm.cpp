@@ -22,6 +22,7 @@
 #include "document/MONTAKDoc.h"
 #include "view/MONTAKView.h"
 #include "drawing/DrawObj.h"
+#include "ui/BrowserView.h"
 #include "input/SystemPage2.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
@@ -593,7 +594,9 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     return;
   }
   if (event.CanVeto() && child && child->IsReportMode()) {
-    ShowRibbonCategory(2);
+    // The input category comes only once the report's page has loaded.
+    const CBrowserView* report = child->GetReportView();
+    if (report && report->IsNavigationDone()) ShowRibbonCategory(2);
     event.Veto();
     return;
   }

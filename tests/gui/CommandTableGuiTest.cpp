@@ -14,6 +14,8 @@
 #include "GuiTesting.h"
 #include "app/CommandStrings.h"
 #include "document/MONTAKDoc.h"
+#include "document/UserTexts.h"
+#include "drawing/DrawUserTxt.h"
 #include "view/MONTAKView.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandTable.h"
@@ -180,12 +182,9 @@ bool Enabled(CMainFrame& frame, int command) {
 }
 
 // Commands the walk leaves out, each for its reason: they end or restart the program, or
-// close the document the walk runs on; edit and delete act on the user text whose context
-// menu (the only place they show) was opened, and the walk opens none; One window has
-// nothing to close in the walk's one drawing window, already zoomed to the whole drawing.
+// close the document the walk runs on.
 const std::set<int> kNotDriven = {
-    cmd::kAppExit,      cmd::kFileClose2,  cmd::kLanguageGerman, cmd::kLanguageEnglish, cmd::kLanguageCroatian,
-    cmd::kTextEdit,     cmd::kTextDelete,  cmd::kWindowOne,
+    cmd::kAppExit, cmd::kFileClose2, cmd::kLanguageGerman, cmd::kLanguageEnglish, cmd::kLanguageCroatian,
 };
 
 // Commands that show enabled and change nothing one sees today.
@@ -217,6 +216,13 @@ TEST_F(CommandTableFrameTest, EveryEnabledCommandChangesWhatOneSees) {
   frame_->OpenUpdateAddress = [](const std::string&) { return true; };
   MessageRecorder messages;
   DialogRecorder dialogs;
+
+  // A selected user text for Edit text and Delete text.
+  TextPageValues text;
+  text.content = "walk";
+  DrawUserTxt* placed = ApplyTextPage(*frame_->GetDocument(), text, nullptr);
+  ASSERT_NE(placed, nullptr);
+  placed->Selected = true;
 
   const std::set<int> ids = CommandsOfResources(fs::path(MONTAK_SOURCE_DIR) / "resources-en/xrc");
   std::vector<std::string> silent;
