@@ -591,6 +591,10 @@ private:
   void SetPaneText(int pane, const std::string& text);
   // The four tab groups of Four Windows two by two.
   void ArrangeTwoByTwo();
+  // The title of the document's windows: its file's name, or "Untitled"; numbered while the
+  // document has two windows or more (NumberDocumentWindows, after a window came or went).
+  std::string DocumentWindowName() const;
+  void NumberDocumentWindows();
 
   wxAuiManager aui_;
   // The settings dialogs CloseSettingsDialogs cancels (AddSettingsDialog).

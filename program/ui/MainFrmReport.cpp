@@ -266,5 +266,6 @@ void CMainFrame::OnChildClosed() {
     active->Close();  // comes back here
     return;
   }
+  NumberDocumentWindows();
   ShowBars();
 }
