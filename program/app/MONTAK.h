@@ -183,6 +183,9 @@ public:
   double DpiFactorX = 1.0;
   double DpiFactorY = 1.0;
   double LastDesignTime = 0.0;  // s, last element design run
+  // The shear-reinforcement page was the input page shown last (the system page clears it):
+  // the drawing's print preview shows the shear preset again when it reopens or prints.
+  bool ShearPageActive = false;
 };
 
 // The one application object, created at the first call; it is the current design context.

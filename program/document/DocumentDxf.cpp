@@ -161,10 +161,10 @@ bool CMONTAKDoc::OnFileExportDxf() {
 }
 
 std::string ProposeDxfPath(const std::string& documentPath) {
+  // Only the extension, and only in the two spellings the program writes: a folder named
+  // "x.mtk" stays a folder that exists.
   std::filesystem::path path(documentPath);
-  std::string extension = path.extension().string();
-  for (char& c : extension)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  if (extension != ".mtk") return documentPath;
+  const std::string extension = path.extension().string();
+  if (extension != ".mtk" && extension != ".MTK") return documentPath;
   return path.replace_extension(".dxf").string();
 }

@@ -310,7 +310,7 @@ private:
 // The resolution factor k of a report picture: kind 0 2 (4 enhanced), kind 1 4 (8), else 1.
 int PictureResolution(int kind, bool enhanced);
 
-// The name the DXF export proposes for a document's file: its extension ".mtk" (in any
-// letter case) replaced by ".dxf"; any other path as it is.
+// The name the DXF export proposes for a document's file: its extension ".mtk" or ".MTK"
+// replaced by ".dxf"; any other path (".Mtk" too) as it is.
 std::string ProposeDxfPath(const std::string& documentPath);
 

@@ -1,6 +1,7 @@
 #include "document/UserTexts.h"
 
 #include <memory>
+#include <typeinfo>
 
 #include "document/MONTAKDoc.h"
 #include "drawing/DrawUserTxt.h"
@@ -50,6 +51,14 @@ bool HoldsDrawing(const CMONTAKDoc& document, const DrawObj* object) {
   for (int i = 0; i < document.Drawings.GetCount(); ++i)
     if (document.Drawings[i] == object) return true;
   return false;
+}
+
+DrawObj* TextCommandTarget(const CMONTAKDoc& document, DrawObj* menuText) {
+  for (int i = 0; i < document.Drawings.GetCount(); ++i) {
+    DrawObj* object = document.Drawings[i];
+    if (object && object->Selected && typeid(*object) == typeid(DrawUserTxt)) return object;
+  }
+  return menuText && HoldsDrawing(document, menuText) ? menuText : nullptr;
 }
 
 bool DeleteUserText(CMONTAKDoc& document, DrawObj* text) {

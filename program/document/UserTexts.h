@@ -24,6 +24,10 @@ DrawUserTxt* ApplyTextPage(CMONTAKDoc& document, const TextPageValues& values, D
 
 // Whether the document's drawings hold the object.
 bool HoldsDrawing(const CMONTAKDoc& document, const DrawObj* object);
+// The user text Edit text and Delete text act on: the first selected user text of the
+// drawings, else menuText when the document holds it (the text whose menu was opened); null
+// without either. A selected joint drawing is no text: the text commands never take it.
+DrawObj* TextCommandTarget(const CMONTAKDoc& document, DrawObj* menuText);
 // Delete text (the user-text menu): the text leaves the drawings and is deleted, the
 // document is marked modified and the views repaint. False, nothing changed, when the
 // document does not hold it.

@@ -159,6 +159,7 @@ void LoadPage::Bind() {
 }
 
 bool LoadPage::OnSetActive() {
+  theApp().ShearPageActive = true;
   if (CMONTAKDoc* document = GetDocument()) {
     document->SavedDisplay = document->CurrentDisplay;
     document->ApplyDisplayPreset(document->ShearPreset);

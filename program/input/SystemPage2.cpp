@@ -271,6 +271,7 @@ void SystemPage2::OnButton(int id) {
 }
 
 bool SystemPage2::OnSetActive() {
+  theApp().ShearPageActive = false;
   CMONTAKDoc* document = GetDocument();
   if (document && GetSheet() && GetSheet()->GetOwner())
     if (CMONTAKView* view = GetSheet()->GetOwner()->GetActiveDrawingView()) view->OnZoomAll();

@@ -1,5 +1,11 @@
 #include "report/ReportRun.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "report/Protocol.h"
@@ -25,10 +31,46 @@ std::string NoWordText(bool english) {
   return english ? "MS Word does not exist on this system." : "MS Word gibt es auf diesem System nicht.";
 }
 
-std::string ReportDocumentPath(const std::string& documentPath, const std::string& documentsFolder,
-                               const std::string& installFolder) {
+std::string UserCacheFolder(const char* xdgCacheHome, const char* home) {
+  if (xdgCacheHome && *xdgCacheHome && std::filesystem::path(xdgCacheHome).is_absolute())
+    return (std::filesystem::path(xdgCacheHome) / "montak").string();
+  if (home && *home) return (std::filesystem::path(home) / ".cache" / "montak").string();
+  return {};
+}
+
+bool MakePrivateFolder(const std::string& folder, std::string* reason) {
+  auto fail = [reason](const std::string& why) {
+    if (reason) *reason = why;
+    return false;
+  };
+  const std::filesystem::path path(folder);
+  if (!path.is_absolute()) return fail("not an absolute path");
+  // Missing parents are the user's too (0700); existing ones stay as they are.
+  std::filesystem::path made;
+  for (const std::filesystem::path& part : path) {
+    made /= part;
+    if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return fail(std::strerror(errno));
+  }
+  // Opened without following a link, so that the checks and the mode are the folder's own.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return fail(errno == ELOOP || errno == ENOTDIR ? "not a folder of its own" : std::strerror(errno));
+  struct stat info {};
+  bool ok = ::fstat(fd, &info) == 0;
+  std::string why = ok ? "" : std::strerror(errno);
+  if (ok && info.st_uid != ::geteuid()) {
+    ok = false;
+    why = "the folder belongs to another user";
+  }
+  if (ok && (info.st_mode & 07777) != 0700 && ::fchmod(fd, 0700) != 0) {
+    ok = false;
+    why = std::strerror(errno);
+  }
+  ::close(fd);
+  return ok || fail(why);
+}
+
+std::string ReportDocumentPath(const std::string& documentPath, const std::string& reportFolder) {
   if (!documentPath.empty()) return documentPath;
-  if (!documentsFolder.empty()) return (std::filesystem::path(documentsFolder) / "mtktemp.mtk").string();
-  if (!installFolder.empty()) return (std::filesystem::path(installFolder) / "projects" / "mtktemp.mtk").string();
+  if (!reportFolder.empty()) return (std::filesystem::path(reportFolder) / "mtktemp.mtk").string();
   return {};
 }

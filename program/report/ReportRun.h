@@ -30,8 +30,19 @@ ReportOutput ChooseReportOutput(int browser, bool inWindow, bool ribbonMode);
 // report run whose stored target is Word): Word does not exist on this system.
 std::string NoWordText(bool english);
 
+// The folder of the program's own files in the user's cache: $XDG_CACHE_HOME/montak when
+// the variable holds an absolute path, else ~/.cache/montak with the home folder; empty
+// without either.
+std::string UserCacheFolder(const char* xdgCacheHome, const char* home);
+
+// Makes folder the user's alone: it and any missing parent are made with mode 0700. An
+// existing folder must be a folder of this user, not a link to one; a wider mode is taken
+// back to 0700. False, with the reason, when that cannot be had (nothing is then to be
+// written there).
+bool MakePrivateFolder(const std::string& folder, std::string* reason);
+
 // The document path a report run names its files after: the document's own path, else
-// "mtktemp.mtk" in the user's documents folder, else in the install folder's "projects";
-// empty when there is no folder either. Only the name is used: nothing is saved there.
-std::string ReportDocumentPath(const std::string& documentPath, const std::string& documentsFolder,
-                               const std::string& installFolder);
+// "mtktemp.mtk" in reportFolder (the user's private cache folder, so that no other user
+// can place or read the report and its pictures); empty without a folder. Only the name is
+// used: nothing is saved there.
+std::string ReportDocumentPath(const std::string& documentPath, const std::string& reportFolder);

@@ -81,6 +81,7 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
   constexpr auto a = [](const Frame& f) { return f.RuleA(); };
   constexpr auto b = [](const Frame& f) { return f.RuleB(); };
   constexpr auto printOrPreview = [](const Frame& f) { return f.preview_ || f.RuleA(); };
+  constexpr auto oneView = [](const Frame& f) { return f.CountDocumentViews() >= 1 && f.RuleB(); };
   constexpr auto twoViews = [](const Frame& f) { return f.CountDocumentViews() >= 2 && f.RuleB(); };
   constexpr auto previewOpen = [](const Frame& f) { return f.preview_ != nullptr; };
   constexpr auto open = [](Frame& f, Event&) {
@@ -154,7 +155,7 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       {kInterfaceLanguageMenu, "Interface language (ribbon list)", kFrame},
       // Printing and export.
       {kFilePrint, "Print drawing", kFrame, print, printOrPreview},
-      // Print joint system: the report command (1141); the report window it opens prints.
+      // Print joint system: the report command (1141).
       {kFilePrintReport, "Print joint system", kReport,
        [](Frame& f, Event&) {
          wxCommandEvent report(wxEVT_MENU, WxCommandId(kResultsHidden));
@@ -230,10 +231,10 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       {kSettingsFiles, "File settings", kFrame, [](Frame& f, Event&) { OpenFileSettings(f, f.m_fileSettingsDlg); },
        a},
       // Windows.
-      {kWindowNew, "New window", kFrame, [](Frame& f, Event&) { f.OnWindowNew(); },
-       [](const Frame& f) { return f.CountDocumentViews() >= 1 && f.RuleB(); }},
+      // Four windows from one window too: no menu or button opens a second window first.
+      {kWindowNew, "New window", kFrame, [](Frame& f, Event&) { f.OnWindowNew(); }, oneView},
       {kWindowOne, "One window", kFrame, [](Frame& f, Event&) { f.OnWindowOne(); }, a},
-      {kWindowFour, "Four windows", kFrame, [](Frame& f, Event&) { f.OnWindowFour(); }, twoViews},
+      {kWindowFour, "Four windows", kFrame, [](Frame& f, Event&) { f.OnWindowFour(); }, oneView},
       // The framework's window arrangements: no menu sends them.
       {kWindowArrange, "Arrange icons", kFrame, nullptr, twoViews},
       {kWindowCascade, "Cascade", kFrame, nullptr, twoViews},

@@ -150,7 +150,10 @@ bool DrawingWindow::OnViewCommand(int id) {
       dialog->Raise();
       break;
     }
-    case CMONTAKView::kRedraw: break;
+    case CMONTAKView::kRedraw:
+      // Every window of the document repaints, not only this one.
+      if (CMONTAKDoc* doc = view.GetMONTAKDoc()) doc->UpdateViews();
+      break;
     case CMONTAKView::kShowPlan: view.OnViewType(kViewPlan); break;
     case CMONTAKView::kShowXZ: view.OnViewType(kViewXZ); break;
     case CMONTAKView::kShowYZ: view.OnViewType(kViewYZ); break;

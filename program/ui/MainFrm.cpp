@@ -22,6 +22,7 @@
 #include "document/MONTAKDoc.h"
 #include "view/MONTAKView.h"
 #include "drawing/DrawObj.h"
+#include "ui/BrowserView.h"
 #include "input/SystemPage2.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
@@ -410,20 +411,27 @@ void CMainFrame::UpdateAllViews(CMONTAKDoc& document) {
 
 // --- Windows ---
 
-CChildFrame* CMainFrame::CreateDocumentWindow() {
-  if (!document_) return nullptr;
+std::string CMainFrame::DocumentWindowName() const {
   const bool english = theApp().GuiLanguage == kLanguageEnglish;
-  const std::string& path = document_->GetPathName();
-  const std::string name = !path.empty() ? std::filesystem::path(path).filename().string()
-                           : english     ? "Untitled"
-                                         : "Unbenannt";
-  auto* child = new CChildFrame(this, document_.get(), FromUtf8(name));
-  CreateChildToolbars(*child);
-  child->Activate();
-  // Windows of one document are numbered ("Wall.mtk:1", "Wall.mtk:2") once there are two.
+  const std::string path = document_ ? document_->GetPathName() : std::string();
+  return !path.empty() ? std::filesystem::path(path).filename().string() : english ? "Untitled" : "Unbenannt";
+}
+
+void CMainFrame::NumberDocumentWindows() {
+  // Windows of one document are numbered ("Wall.mtk:1", "Wall.mtk:2") while there are two
+  // or more; the one window left is the document's name alone.
+  const std::string name = DocumentWindowName();
   const std::vector<CChildFrame*> children = GetChildFrames();
   for (size_t i = 0; i < children.size(); ++i)
     children[i]->SetTitle(children.size() > 1 ? FromUtf8(name + ":" + std::to_string(i + 1)) : FromUtf8(name));
+}
+
+CChildFrame* CMainFrame::CreateDocumentWindow() {
+  if (!document_) return nullptr;
+  auto* child = new CChildFrame(this, document_.get(), FromUtf8(DocumentWindowName()));
+  CreateChildToolbars(*child);
+  child->Activate();
+  NumberDocumentWindows();
   return child;
 }
 
@@ -593,7 +601,9 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     return;
   }
   if (event.CanVeto() && child && child->IsReportMode()) {
-    ShowRibbonCategory(2);
+    // The input category comes only once the report's page has loaded.
+    const CBrowserView* report = child->GetReportView();
+    if (report && report->IsNavigationDone()) ShowRibbonCategory(2);
     event.Veto();
     return;
   }

@@ -221,8 +221,8 @@ public:
   // --- DirectInput and the user texts ---
   // DirectInput (33020) toggled; every view of the active document repaints.
   void OnDirectInput();
-  // New user text (33072); edit (33075) and delete (33076) of the user text the context
-  // menu was opened on (ContextMenuObject).
+  // New user text (33072); edit (33075) and delete (33076) of the first selected user text,
+  // else of the one the context menu was opened on (ContextMenuObject).
   void OnTextNew();
   void OnTextEdit();
   void OnTextDelete();
@@ -300,6 +300,9 @@ public:
   // Ribbon mode: the ribbon replaces the classic bars. False when it could not be made (the
   // classic bars then stay).
   bool CreateRibbon();
+  // The ribbon did not load: the stored interface becomes the classic one at once, a
+  // warning says why (error) and the program restarts.
+  void FallBackToClassicInterface(const std::string& error);
   // The classic bars: menu bar, main toolbar 128 and dialog bar 311, each shown by its switch.
   void ShowClassicBars();
   void ShowBars();
@@ -448,8 +451,9 @@ public:
   std::function<bool(const std::string& path)> OpenInWriter;
   // A program started with the report (StartProgram: file, program, option, topic).
   std::function<bool(const std::string& file, const std::string& program)> StartBrowser;
-  // The folder of the user's documents (unsaved documents name their report after it).
-  std::function<std::string()> DocumentsFolder;
+  // The user's private folder where the report of a document never saved goes (made with
+  // mode 0700 in the user's cache); empty, after a warning, when it cannot be had.
+  std::function<std::string()> ReportFolder;
 
 private:
   void BindReportCommands();
@@ -587,6 +591,10 @@ private:
   void SetPaneText(int pane, const std::string& text);
   // The four tab groups of Four Windows two by two.
   void ArrangeTwoByTwo();
+  // The title of the document's windows: its file's name, or "Untitled"; numbered while the
+  // document has two windows or more (NumberDocumentWindows, after a window came or went).
+  std::string DocumentWindowName() const;
+  void NumberDocumentWindows();
 
   wxAuiManager aui_;
   // The settings dialogs CloseSettingsDialogs cancels (AddSettingsDialog).

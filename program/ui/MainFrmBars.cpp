@@ -1,6 +1,7 @@
 // The ribbon and the classic bars of the main frame: creating and showing them, the
 // categories as work modes, the bar switches, context menus, looks and the restart question.
 #include <wx/aui/framemanager.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
@@ -12,6 +13,7 @@
 #include "app/CommandStrings.h"
 #include "app/LookColor.h"
 #include "app/MONTAK.h"
+#include "app/SettingsStore.h"
 #include "app/WorkMode.h"
 #include "base/Messages.h"
 #include "document/MONTAKDoc.h"
@@ -25,6 +27,18 @@
 #include "ui/SystemCommands.h"
 
 namespace {
+
+// The toolkit's messages while the ribbon loads: they say why it failed.
+class RibbonLoadLog : public wxLog {
+public:
+  wxString text;
+
+protected:
+  void DoLogTextAtLevel(wxLogLevel, const wxString& message) override {
+    if (!text.empty()) text += "; ";
+    text += message;
+  }
+};
 
 // Pane names of the bars in the frame's pane manager.
 constexpr const char* kQuickAccessPane = "quickaccess";
@@ -129,8 +143,14 @@ bool CMainFrame::CreateRibbon() {
   theApp().DialogBarShown = false;
   HideBars();
   if (!bars_.ribbon) {
+    RibbonLoadLog log;
+    wxLog* previous = wxLog::SetActiveTarget(&log);
     auto* ribbon = dynamic_cast<wxRibbonBar*>(wxXmlResource::Get()->LoadObject(this, "ribbon373", "wxRibbonBar"));
-    if (!ribbon) return false;
+    wxLog::SetActiveTarget(previous);
+    if (!ribbon) {
+      FallBackToClassicInterface(log.text.empty() ? "The ribbon could not be loaded" : log.text.utf8_string());
+      return false;
+    }
     bars_.ribbon = ribbon;
     // The print preview's category shows only while the drawing's print preview runs.
     ribbon->HidePage(kPrintPreviewCategory - 1);
@@ -182,6 +202,23 @@ bool CMainFrame::CreateRibbon() {
   // Laid out again at its width, so that its panels open up as far as there is room.
   bars_.ribbon->Realize();
   return true;
+}
+
+void CMainFrame::FallBackToClassicInterface(const std::string& error) {
+  AppSettings& settings = theApp().Settings;
+  settings.RibbonMode = false;
+  settings.RibbonModeNextStart.reset();
+  // Stored at once: whatever becomes of this run, the next start is a classic one.
+  SettingsStore store(theApp().Registry.File());
+  if (store.Load()) {
+    store.SetInt(CMONTAKApp::SettingsKey(), "Ribbons", 0);
+    store.Save();
+  }
+  ShowWarning(error +
+              ". Sorry, ribbons are not working correctly on your computer. Restarting with classical menus and "
+              "toolbars. ");
+  // Once the frame is whole and the event loop runs.
+  CallAfter([this] { RestartProgram(); });
 }
 
 void CMainFrame::ShowClassicBars() {

@@ -72,15 +72,14 @@ void CMainFrame::OnTextNew() { ShowTextPage(nullptr); }
 
 void CMainFrame::OnTextEdit() {
   CMONTAKDoc* doc = GetActiveDoc();
-  if (!doc || !ContextMenuObject || !HoldsDrawing(*doc, ContextMenuObject)) return;
-  ShowTextPage(ContextMenuObject);
+  if (DrawObj* text = doc ? TextCommandTarget(*doc, ContextMenuObject) : nullptr) ShowTextPage(text);
 }
 
 void CMainFrame::OnTextDelete() {
   CMONTAKDoc* doc = GetActiveDoc();
-  if (!doc || !ContextMenuObject || !HoldsDrawing(*doc, ContextMenuObject)) return;
-  DrawObj* text = ContextMenuObject;
-  ContextMenuObject = nullptr;
+  DrawObj* text = doc ? TextCommandTarget(*doc, ContextMenuObject) : nullptr;
+  if (!text) return;
+  if (ContextMenuObject == text) ContextMenuObject = nullptr;
   if (DragObject.get() == text) DragObject.release();
   DeleteUserText(*doc, text);
 }

@@ -108,13 +108,23 @@ void CMainFrame::OnFilePrintPreview(wxCommandEvent&) {
     if (ShowPageSetup && GetActiveDoc()) ShowPageSetup();
   };
   actions.PrintSetup = [this] { RunPrintSetup(this, GetActiveDoc(), PrintSetupDialog); };
-  actions.Reopen = [this] {
+  // After the shear-reinforcement page the page shows the shear preset again, whatever the
+  // display switches became meanwhile.
+  auto shearPreset = [this] {
+    CMONTAKDoc* active = GetActiveDoc();
+    if (!active || !theApp().ShearPageActive) return;
+    active->ApplyDisplayPreset(active->ShearPreset);
+    active->UpdateViews();
+  };
+  actions.Reopen = [this, shearPreset] {
     if (!GetActiveDrawingView()) return;
+    shearPreset();
     wxCommandEvent again(wxEVT_MENU, WxCommandId(cmd::kFilePrintPreview));
     OnFilePrintPreview(again);
   };
-  actions.Print = [this] {
+  actions.Print = [this, shearPreset] {
     if (!GetActiveDrawingView()) return;
+    shearPreset();
     wxCommandEvent print(wxEVT_MENU, WxCommandId(cmd::kFilePrint));
     OnFilePrint(print);
   };

@@ -2,10 +2,10 @@
 // joint, its road to the user (report window, office suite, browser program), the report
 // windows' bookkeeping and the report commands.
 #include <wx/app.h>
-#include <wx/stdpaths.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -82,7 +82,15 @@ void CMainFrame::BindReportCommands() {
   StartBrowser = [](const std::string& file, const std::string& program) {
     return StartProgram(file, program, std::string(), std::string());
   };
-  DocumentsFolder = [] { return wxStandardPaths::Get().GetDocumentsDir().utf8_string(); };
+  ReportFolder = [] {
+    const std::string folder = UserCacheFolder(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"));
+    std::string reason = "no home folder";
+    if (folder.empty() || !MakePrivateFolder(folder, &reason)) {
+      ShowWarning(folder + ": " + reason);
+      return std::string();
+    }
+    return folder;
+  };
   // The report view's reload runs the report of this frame; help pages and the default
   // application open through the report view's hooks.
   CBrowserView::RunReport = [frame = wxWeakRef<CMainFrame>(this)](bool inWindow, bool withImages) {
@@ -116,8 +124,8 @@ void CMainFrame::RunReport(bool inWindow, bool withImages) {
   if (!document) return;
   AppSettings& settings = theApp().Settings;
   const std::string current =
-      ReportDocumentPath(document->GetPathName(), DocumentsFolder ? DocumentsFolder() : std::string(),
-                         settings.GetExePath());
+      ReportDocumentPath(document->GetPathName(),
+                         document->GetPathName().empty() && ReportFolder ? ReportFolder() : std::string());
   if (current.empty()) return;
   settings.SetCurrentFilePath(current);
 
@@ -258,5 +266,6 @@ void CMainFrame::OnChildClosed() {
     active->Close();  // comes back here
     return;
   }
+  NumberDocumentWindows();
   ShowBars();
 }

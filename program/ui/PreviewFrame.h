@@ -26,9 +26,9 @@ public:
   // What the main window does for the preview; each may be empty. The printing flag is
   // set when the preview opens and cleared when it closes (Printing); Closed runs after
   // that. PageSetup and PrintSetup run the main window's and the application's setup
-  // commands; Reopen opens the preview again with the active drawing view, false when
-  // there is none (Reopen and Print then change nothing); Print prints the drawing; the
-  // preview is closed before Print and before Reopen. RibbonMode: page setup leaves the
+  // commands; Reopen opens the preview again and Print prints the drawing, each with the
+  // active drawing view (the shear preset shown again after the shear-reinforcement page);
+  // the preview is closed before Print and before Reopen. RibbonMode: page setup leaves the
   // preview open.
   struct Actions {
     std::function<void(bool)> Printing;

@@ -207,6 +207,7 @@ TEST_F(DocumentDxfTest, TheCommandProposesTheNameAndWritesWhatTheDialogAnswers) 
   EXPECT_FALSE(alone.OnFileExportDxf());
 }
 
+// Exactly ".mtk" and ".MTK" become ".dxf"; another spelling is proposed unchanged.
 TEST(DxfPathProposal, OnlyTheExtensionMtkBecomesDxf) {
   struct Case {
     const char* name;
@@ -216,7 +217,8 @@ TEST(DxfPathProposal, OnlyTheExtensionMtkBecomesDxf) {
   const Case cases[] = {
       {"lower case", "/p/Wall A.mtk", "/p/Wall A.dxf"},
       {"upper case", "/p/WALL.MTK", "/p/WALL.dxf"},
-      {"mixed case, not the document itself", "/p/Wall.Mtk", "/p/Wall.dxf"},
+      {"mixed case stays", "/p/Wall.Mtk", "/p/Wall.Mtk"},
+      {"another mixed case stays", "/p/Wall.mTK", "/p/Wall.mTK"},
       {".mtk inside the path stays", "/p/old.mtk/Wall.mtk", "/p/old.mtk/Wall.dxf"},
       {"another extension stays", "/p/Wall.txt", "/p/Wall.txt"},
       {"none remembered", "", ""},

@@ -14,6 +14,8 @@
 #include "GuiTesting.h"
 #include "app/CommandStrings.h"
 #include "document/MONTAKDoc.h"
+#include "document/UserTexts.h"
+#include "drawing/DrawUserTxt.h"
 #include "view/MONTAKView.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandTable.h"
@@ -180,12 +182,11 @@ bool Enabled(CMainFrame& frame, int command) {
 }
 
 // Commands the walk leaves out, each for its reason: they end or restart the program, or
-// close the document the walk runs on; edit and delete act on the user text whose context
-// menu (the only place they show) was opened, and the walk opens none; One window has
-// nothing to close in the walk's one drawing window, already zoomed to the whole drawing.
+// close the document the walk runs on; One window has nothing to close in the walk's one
+// drawing window, already zoomed to the whole drawing.
 const std::set<int> kNotDriven = {
-    cmd::kAppExit,      cmd::kFileClose2,  cmd::kLanguageGerman, cmd::kLanguageEnglish, cmd::kLanguageCroatian,
-    cmd::kTextEdit,     cmd::kTextDelete,  cmd::kWindowOne,
+    cmd::kAppExit,         cmd::kFileClose2,       cmd::kLanguageGerman,
+    cmd::kLanguageEnglish, cmd::kLanguageCroatian, cmd::kWindowOne,
 };
 
 // Commands that show enabled and change nothing one sees today.
@@ -225,6 +226,15 @@ TEST_F(CommandTableFrameTest, EveryEnabledCommandChangesWhatOneSees) {
     if (!row || !row->run || kNotDriven.count(id) || !frame_ || !frame_->GetDocument()) continue;
     if (!Enabled(*frame_, id)) continue;
     SCOPED_TRACE(row->name);
+    // Edit text and Delete text act on the selected user text: one is placed for them.
+    if (id == cmd::kTextEdit || id == cmd::kTextDelete) {
+      TextPageValues text;
+      text.content = "walk";
+      DrawUserTxt* placed = ApplyTextPage(*frame_->GetDocument(), text, nullptr);
+      ASSERT_NE(placed, nullptr);
+      placed->Selected = true;
+      Settle();
+    }
     const Observed before = Observe(*frame_);
     const int dialogsBefore = dialogs.shown;
     const size_t messagesBefore = messages.infos.size() + messages.warnings.size() + messages.questions.size();

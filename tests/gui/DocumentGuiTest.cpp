@@ -270,7 +270,7 @@ TEST_F(DocumentGui, DxfExportFromTheFileMenu) {
     return dxfAnswer;
   };
   ASSERT_TRUE(frame_->NewDocument());
-  answer_ = (folder_ / "Wall.Mtk").string();
+  answer_ = (folder_ / "Wall.mtk").string();
   SendCommand(*frame_, cmd::kFileSaveAs2);
   ASSERT_EQ(theApp().Settings.GetCurrentFilePath(), answer_);
 

@@ -745,7 +745,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
 
   // The report in each form and both report languages: a loaded report window each time,
   // its page read by html5lib.
-  frame->DocumentsFolder = [&folder] { return folder.string(); };
+  frame->ReportFolder = [&folder] { return folder.string(); };
   frame->StartBrowser = [](const std::string&, const std::string&) { return true; };
   doc->Report.Browser = Protocol::kReportView;
   // What the input page of wall–wall a shows, for the report to repeat.
@@ -892,7 +892,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   EXPECT_EQ(ribbonFrame->GetMenuBar(), nullptr);
   ribbonFrame->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
   ribbonFrame->AskPath = [&saved](bool) { return saved; };
-  ribbonFrame->DocumentsFolder = [&folder] { return folder.string(); };
+  ribbonFrame->ReportFolder = [&folder] { return folder.string(); };
   ribbonFrame->StartBrowser = [](const std::string&, const std::string&) { return true; };
   // Every ribbon button has its English title; pages and panels show no German word.
   wxRibbonBar* ribbon = ribbonFrame->GetRibbonBar();

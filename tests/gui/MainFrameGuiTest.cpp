@@ -24,6 +24,7 @@
 
 #include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
+#include "app/SettingsStore.h"
 #include "base/Messages.h"
 #include "cairo/CairoDevice.h"
 #include "document/MONTAKDoc.h"
@@ -292,7 +293,6 @@ TEST_F(MainFrameGui, CloseAsksForTheModifiedDocumentAndCancelKeepsEverything) {
 
 TEST_F(MainFrameGui, FourWindowsShowThreeDXzPlanAndYzAtOnce) {
   CMONTAKDoc& doc = NewDocument();
-  EXPECT_FALSE(Update(*frame_, cmd::kWindowFour).enabled);  // one view: not yet
   EXPECT_TRUE(Update(*frame_, cmd::kWindowNew).enabled);
   SendCommand(*frame_, cmd::kWindowNew);
   EXPECT_TRUE(doc.IsModified());
@@ -320,6 +320,51 @@ TEST_F(MainFrameGui, FourWindowsShowThreeDXzPlanAndYzAtOnce) {
   // All four show at once, each in its own place.
   for (size_t i = 0; i < 4; ++i)
     for (size_t j = i + 1; j < 4; ++j) EXPECT_FALSE(places[i].Intersects(places[j])) << i << " " << j;
+}
+
+// Four windows from the one window a document opens with (no command of the menus or the
+// ribbon opens a second window first), and One window back to one.
+TEST_F(MainFrameGui, FourWindowsFromOneWindowAndOneWindowBack) {
+  CMONTAKDoc& doc = NewDocument();
+  ASSERT_EQ(frame_->GetChildFrames().size(), 1u);
+  EXPECT_TRUE(Update(*frame_, cmd::kWindowFour).enabled);
+  SendCommand(*frame_, cmd::kWindowFour);
+  Settle();
+  ASSERT_EQ(frame_->GetChildFrames().size(), 4u);
+  EXPECT_EQ(doc.DrawingViewCount, 4);
+  for (CChildFrame* child : frame_->GetChildFrames()) EXPECT_TRUE(child->IsShownOnScreen());
+  doc.SetModifiedFlag(false);
+  EXPECT_TRUE(Update(*frame_, cmd::kWindowOne).enabled);
+  SendCommand(*frame_, cmd::kWindowOne);
+  Settle();
+  ASSERT_EQ(frame_->GetChildFrames().size(), 1u);
+  EXPECT_EQ(doc.DrawingViewCount, 1);
+  EXPECT_TRUE(frame_->GetChildFrames()[0]->IsShownOnScreen());
+  EXPECT_TRUE(doc.IsModified());
+  // The window left is no longer numbered.
+  EXPECT_EQ(frame_->GetChildFrames()[0]->GetTitle(), "Untitled");
+  EXPECT_EQ(frame_->GetClientWindow()->GetPageText(0), "Untitled");
+  SaveWindowPicture(*frame_, "one-window-after-four.png");
+}
+
+// Redraw (22889) repaints every window of the document, not only the active one.
+TEST_F(MainFrameGui, RedrawRepaintsEveryWindowOfTheDocument) {
+  NewDocument();
+  SendCommand(*frame_, cmd::kWindowFour);
+  Settle();
+  const std::vector<CChildFrame*> children = frame_->GetChildFrames();
+  ASSERT_EQ(children.size(), 4u);
+  auto paints = std::make_shared<std::array<int, 4>>();
+  auto counting = std::make_shared<bool>(true);
+  for (size_t i = 0; i < children.size(); ++i)
+    children[i]->GetDrawingWindow()->Bind(wxEVT_PAINT, [paints, counting, i](wxPaintEvent& event) {
+      if (*counting) ++(*paints)[i];
+      event.Skip();
+    });
+  SendCommand(*frame_, CMONTAKView::kRedraw);
+  EXPECT_TRUE(WaitFor([&] { return std::all_of(paints->begin(), paints->end(), [](int n) { return n > 0; }); }, 20));
+  *counting = false;
+  for (size_t i = 0; i < children.size(); ++i) EXPECT_GT((*paints)[i], 0) << "window " << i;
 }
 
 TEST_F(MainFrameGui, OneWindowClosesTheOthersAndTheReportTheNormalWay) {
@@ -441,6 +486,67 @@ TEST_F(MainFrameGui, EditAndDeleteActOnTheTextTheMenuWasOpenedOn) {
   edited = first;
   SendCommand(*frame_, cmd::kText);
   EXPECT_EQ(edited, nullptr);
+}
+
+// Edit text and Delete text take the first selected user text, before the text a menu was
+// opened on; a selected joint drawing is never taken for a text.
+TEST_F(MainFrameGui, EditAndDeleteActOnTheFirstSelectedText) {
+  struct Row {
+    const char* name;
+    bool jointSelected;
+    int selected;  // the user text selected: 0 none, 1 the first, 2 the second
+    int menu;      // the user text the menu was opened on, the same way
+    int acted;     // the text edited and deleted, the same way
+  };
+  const Row rows[] = {
+      {"selected, no menu", false, 2, 0, 2},
+      {"selected before the menu's", false, 1, 2, 1},
+      {"the menu's when none is selected", true, 0, 2, 2},
+      {"a selected joint drawing only", true, 0, 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CMONTAKDoc& doc = NewDocument();
+    doc.Drawings[doc.GetSelJointIndex()]->Selected = row.jointSelected;
+    DrawUserTxt* texts[3] = {nullptr, new DrawUserTxt, new DrawUserTxt};
+    doc.Drawings.Add(texts[1]);
+    doc.Drawings.Add(texts[2]);
+    if (row.selected) texts[row.selected]->Selected = true;
+    frame_->ContextMenuObject = texts[row.menu];
+    const int count = doc.Drawings.GetCount();
+    DrawObj* edited = nullptr;
+    frame_->ShowTextPage = [&edited](DrawObj* text) { edited = text; };
+    SendCommand(*frame_, cmd::kTextEdit);
+    EXPECT_EQ(edited, texts[row.acted]);
+    SendCommand(*frame_, cmd::kTextDelete);
+    EXPECT_EQ(doc.Drawings.GetCount(), row.acted ? count - 1 : count);
+    for (int t = 1; t <= 2; ++t) {
+      bool held = false;
+      for (int i = 0; i < doc.Drawings.GetCount(); ++i) held = held || doc.Drawings[i] == texts[t];
+      EXPECT_EQ(held, t != row.acted) << "text " << t;
+    }
+    EXPECT_EQ(doc.IsModified(), row.acted != 0);
+    doc.SetModifiedFlag(false);
+  }
+}
+
+// A ribbon that does not load: the warning says why, the stored interface is the classic
+// one at once, and the program restarts.
+TEST_F(MainFrameGui, AFailedRibbonStoresTheClassicInterfaceAndRestarts) {
+  theApp().Settings.RibbonMode = true;
+  frame_->FallBackToClassicInterface("no ribbon373");
+  EXPECT_FALSE(theApp().Settings.RibbonMode);
+  ASSERT_EQ(sink_.warnings.size(), 1u);
+  EXPECT_EQ(sink_.warnings[0],
+            "no ribbon373. Sorry, ribbons are not working correctly on your computer. Restarting with classical "
+            "menus and toolbars. ");
+  SettingsStore stored(theApp().Registry.File());
+  ASSERT_TRUE(stored.Load());
+  EXPECT_EQ(stored.GetInt(CMONTAKApp::SettingsKey(), "Ribbons"), 0);
+  EXPECT_TRUE(started_.empty());  // the restart waits for the event loop
+  EXPECT_TRUE(WaitFor([&] { return !frame_; }, 20));
+  ASSERT_EQ(started_.size(), 1u);
+  EXPECT_EQ(started_[0], (std::vector<std::string>{std::filesystem::read_symlink("/proc/self/exe").string(), "-en"}));
 }
 
 TEST_F(MainFrameGui, CancelOrAFailedSaveStopsNewAndOpen) {

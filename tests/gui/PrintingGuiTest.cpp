@@ -480,3 +480,49 @@ TEST_F(MainFramePrinting, PrintFromThePreviewClosesItFirst) {
   EXPECT_EQ(frame_->GetPreviewFrame(), nullptr);
   EXPECT_FALSE(frame_->Printing);
 }
+
+// After the shear-reinforcement page the preview's print setup (which reopens the preview)
+// and print show the shear preset again, whatever the display became meanwhile; after the
+// system page they leave the display as it is.
+TEST_F(MainFramePrinting, PreviewReappliesTheShearPresetAfterTheShearPage) {
+  struct Row {
+    const char* name;
+    int button;
+    bool shearPageActive;
+  };
+  const Row rows[] = {
+      {"print setup, shear page", PreviewFrame::kPrintSetup, true},
+      {"print, shear page", PreviewFrame::kPrint, true},
+      {"print setup, system page", PreviewFrame::kPrintSetup, false},
+      {"print, system page", PreviewFrame::kPrint, false},
+  };
+  frame_->PrintSetupDialog = [](wxWindow*, wxPrintData&) { return false; };
+  CMONTAKDoc* doc = frame_->GetActiveDoc();
+  DisplayFlags shown;
+  frame_->RunPrinter = [&](wxPrintout&) {
+    shown = doc->CurrentDisplay;
+    return false;
+  };
+  DisplayFlags other = DisplayFlags::SystemPreset();
+  other.Toggle(DisplayFlags::kDimensions);
+  ASSERT_FALSE(other == doc->ShearPreset);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    theApp().ShearPageActive = row.shearPageActive;
+    Command(33050);
+    Settle();
+    ASSERT_NE(frame_->GetPreviewFrame(), nullptr);
+    doc->CurrentDisplay = other;
+    shown = DisplayFlags();
+    frame_->GetPreviewFrame()->DoCommand(row.button);
+    Settle();
+    const DisplayFlags expected = row.shearPageActive ? doc->ShearPreset : other;
+    EXPECT_TRUE(doc->CurrentDisplay == expected);
+    if (row.button == PreviewFrame::kPrint)
+      EXPECT_TRUE(shown == expected);  // what was printed
+    else
+      EXPECT_NE(frame_->GetPreviewFrame(), nullptr);  // opened again
+    frame_->ClosePrintPreview();
+    Settle();
+  }
+}

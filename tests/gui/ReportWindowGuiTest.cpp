@@ -19,6 +19,7 @@
 #include "document/MONTAKDoc.h"
 #include "ui/BrowserView.h"
 #include "ui/ChildFrm.h"
+#include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
 #include "GuiTesting.h"
 
@@ -38,7 +39,7 @@ protected:
     ASSERT_NE(frame_, nullptr);
     doc_ = frame_->GetDocument();
     ASSERT_NE(doc_, nullptr);
-    frame_->DocumentsFolder = [this] { return folder_.string(); };
+    frame_->ReportFolder = [this] { return folder_.string(); };
     frame_->StartBrowser = [this](const std::string& file, const std::string& program) {
       started_.emplace_back(file, program);
       return true;
@@ -77,7 +78,7 @@ protected:
 
 TEST_F(ReportWindowGui, ReportCommandWritesTheFileAndOpensALoadedReportWindow) {
   ASSERT_TRUE(SendCommand(*frame_, 1010));
-  // An unsaved document names its report after "mtktemp.mtk" in the documents folder.
+  // An unsaved document names its report after "mtktemp.mtk" in its private report folder.
   const std::string bytes = FileBytes(ReportPath());
   ASSERT_GT(bytes.size(), 100u);
   EXPECT_EQ(bytes.substr(0, 2), std::string("\xFF\xFE"));
@@ -226,7 +227,7 @@ TEST_F(ReportWindowGui, RibbonReportCommandShowsTheReportCategory) {
   ASSERT_TRUE(frame_->NewDocument());
   Settle();
   doc_ = frame_->GetDocument();
-  frame_->DocumentsFolder = [this] { return folder_.string(); };
+  frame_->ReportFolder = [this] { return folder_.string(); };
   frame_->StartBrowser = [this](const std::string& file, const std::string& program) {
     started_.emplace_back(file, program);
     return true;
@@ -241,6 +242,43 @@ TEST_F(ReportWindowGui, RibbonReportCommandShowsTheReportCategory) {
   EXPECT_EQ(started_.size(), 1u);
   EXPECT_EQ(doc_->Report.Browser, Protocol::kReportView);
   doc_->SetModifiedFlag(false);
+}
+
+// Ribbon mode: a close request on a report window closes nothing; it shows the input
+// category only once the report's page has loaded.
+TEST_F(ReportWindowGui, RibbonCloseOnAReportWindowShowsTheInputOnlyWhenTheReportHasLoaded) {
+  frame_->Destroy();
+  Settle();
+  ResetApp();
+  theApp().GuiLanguage = kLanguageEnglish;
+  theApp().Settings.RibbonMode = true;
+  frame_ = new CMainFrame();
+  frame_->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
+  frame_->Show();
+  ASSERT_TRUE(frame_->NewDocument());
+  Settle();
+  frame_->ShowRibbonCategory(4);  // settings: no report window, no input sheet
+  ASSERT_EQ(frame_->GetActiveCategoryIndex(), 4);
+  SendCommand(*frame_, cmd::kWindowNew);
+  CChildFrame* child = frame_->GetActiveChildFrame();
+  child->SetReportMode(true);
+  CBrowserView* view = child->GetReportView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_FALSE(view->IsNavigationDone());
+  EXPECT_FALSE(frame_->Close());
+  Settle();
+  ASSERT_TRUE(frame_);
+  EXPECT_EQ(frame_->GetActiveCategoryIndex(), 4);
+  // The page loads.
+  std::ofstream(folder_ / "page.htm") << "<html><body>Report</body></html>";
+  view->SetReportPath((folder_ / "page.htm").string());
+  view->InitialUpdate();
+  ASSERT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
+  EXPECT_FALSE(frame_->Close());
+  Settle();
+  ASSERT_TRUE(frame_);
+  EXPECT_EQ(frame_->GetActiveCategoryIndex(), 2);
+  frame_->GetDocument()->SetModifiedFlag(false);
 }
 
 }  // namespace

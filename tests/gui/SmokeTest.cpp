@@ -27,11 +27,12 @@ class ResourceSetReset : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 // The GUI tests run under xvfb-run with one wx application for the whole executable, on a
-// settings file of their own.
+// settings file and cache folder of their own.
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   const auto config = std::filesystem::temp_directory_path() / ("montak_gui_tests_" + std::to_string(getpid()));
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  setenv("XDG_CACHE_HOME", (config / "cache").c_str(), 1);
   ResetApp();
   QuietSink sink;
   SetMessageSink(&sink);

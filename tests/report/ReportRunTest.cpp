@@ -1,6 +1,12 @@
 // Where a report run sends the report and which file name it uses for a document that was
 // never saved.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ScratchFolder.h"
 
 #include "report/Protocol.h"
 #include "report/ReportRun.h"
@@ -44,20 +50,87 @@ TEST(ReportRun, DocumentPathOfAnUnsavedDocument) {
   struct Case {
     const char* name;
     const char* document;
-    const char* documents;
-    const char* install;
+    const char* reportFolder;
     const char* expected;
   };
   const Case cases[] = {
-      {"saved document", "/p/Wall A.mtk", "/home/u/Documents", "/opt/montak/", "/p/Wall A.mtk"},
-      {"unsaved", "", "/home/u/Documents", "/opt/montak/", "/home/u/Documents/mtktemp.mtk"},
-      {"no documents folder", "", "", "/opt/montak/", "/opt/montak/projects/mtktemp.mtk"},
-      {"no folder at all", "", "", "", ""},
+      {"saved document", "/p/Wall A.mtk", "/home/u/.cache/montak", "/p/Wall A.mtk"},
+      {"unsaved: the private report folder", "", "/home/u/.cache/montak", "/home/u/.cache/montak/mtktemp.mtk"},
+      {"no report folder", "", "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ReportDocumentPath(c.document, c.documents, c.install), c.expected);
+    EXPECT_EQ(ReportDocumentPath(c.document, c.reportFolder), c.expected);
   }
+}
+
+// The cache folder: $XDG_CACHE_HOME when it is an absolute path, else ~/.cache.
+TEST(ReportRun, UserCacheFolder) {
+  struct Case {
+    const char* name;
+    const char* xdg;
+    const char* home;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"XDG_CACHE_HOME", "/x/cache", "/home/u", "/x/cache/montak"},
+      {"unset", nullptr, "/home/u", "/home/u/.cache/montak"},
+      {"empty", "", "/home/u", "/home/u/.cache/montak"},
+      {"relative, not taken", "cache", "/home/u", "/home/u/.cache/montak"},
+      {"no home either", nullptr, nullptr, ""},
+      {"empty home", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(UserCacheFolder(c.xdg, c.home), c.expected);
+  }
+}
+
+// The report folder is the user's alone: made 0700 with its parents, a wider mode taken
+// back, a link or a file in its place refused (nothing is written through them).
+TEST(ReportRun, PrivateReportFolder) {
+  namespace fs = std::filesystem;
+  const fs::path scratch = ScratchPath("private");
+  fs::remove_all(scratch);
+  fs::create_directories(scratch);
+  auto mode = [](const fs::path& p) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(p.c_str(), &info), 0) << p;
+    return info.st_mode & 07777;
+  };
+  std::string reason;
+  // New, with a missing parent.
+  const fs::path made = scratch / "cache" / "montak";
+  EXPECT_TRUE(MakePrivateFolder(made.string(), &reason)) << reason;
+  EXPECT_EQ(mode(made), 0700u);
+  EXPECT_EQ(mode(scratch / "cache"), 0700u);
+  // Again: nothing to do.
+  EXPECT_TRUE(MakePrivateFolder(made.string(), &reason)) << reason;
+  // Existing with a mode others can read and enter.
+  const fs::path open = scratch / "open";
+  fs::create_directory(open);
+  ::chmod(open.c_str(), 0755);
+  EXPECT_TRUE(MakePrivateFolder(open.string(), &reason)) << reason;
+  EXPECT_EQ(mode(open), 0700u);
+  // A link to a folder and a file in the folder's place.
+  const fs::path target = scratch / "target";
+  fs::create_directory(target);
+  ::chmod(target.c_str(), 0755);
+  fs::create_directory_symlink(target, scratch / "link");
+  std::ofstream(scratch / "file") << "x";
+  struct Refused {
+    const char* name;
+    fs::path path;
+  };
+  const Refused refused[] = {{"link", scratch / "link"}, {"file", scratch / "file"}, {"relative", "cache/montak"}};
+  for (const Refused& r : refused) {
+    SCOPED_TRACE(r.name);
+    reason.clear();
+    EXPECT_FALSE(MakePrivateFolder(r.path.string(), &reason));
+    EXPECT_FALSE(reason.empty());
+  }
+  EXPECT_EQ(mode(target), 0755u);
+  fs::remove_all(scratch);
 }
 
 // MS Word does not exist here: the Word commands' help and a run whose stored target is Word
