@@ -1,5 +1,6 @@
 #include "input/PropSheet.h"
 
+#include <wx/aui/dockart.h>
 #include <wx/aui/framemanager.h>
 
 #include <algorithm>
@@ -162,11 +163,12 @@ bool PropSheet::Create() {
   if (book->GetPageCount() > 0) book->ChangeSelection(active_);
   pane->SetSheet(this);
   window->Layout();
-  // As wide as the pages need, but no more than half the main window: on a small screen
-  // the drawing keeps its room and the pane scrolls sideways.
+  // As wide as the pages need with the pane's gripper and borders (the main window's pane
+  // manager gives a dock no more than its share of the window: on a small screen the
+  // drawing keeps its room and the pane scrolls sideways).
+  wxAuiDockArt* art = owner_->GetAuiManager().GetArtProvider();
   wxSize size = window->GetBestSize();
-  size.x = std::min(size.x, std::max(CScrollDockablePane::kMinPaneWidth, hostWindow->GetClientSize().x / 2 -
-                                                                         CScrollDockablePane::GetScrollBarSizes().x));
+  size.x += art->GetMetric(wxAUI_DOCKART_GRIPPER_SIZE) + 2 * art->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE);
   const wxString caption = wxString::FromUTF8(CMONTAKApp::kTitle) + " - " + Text(kTextPaneCaption);
   owner_->GetAuiManager().AddPane(pane, CScrollDockablePane::LeftPaneInfo(caption, 0, size, 100));
   if (!paneCloseBound_) {

@@ -91,6 +91,9 @@ CMainFrame::CMainFrame()
   // The document windows are tabs: no Window menu of the toolkit's own.
   SetWindowMenu(nullptr);
   aui_.SetManagedWindow(this);
+  // A docked pane (the input sheet) takes at most half the window's width at first; the
+  // user may narrow it further.
+  aui_.SetDockSizeConstraint(0.5, 0.5);
   aui_.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
   // The document windows are tabs: a report tab hides the classic bars as opening it did, a
   // drawing tab shows them again (else a drawing chosen by its tab stayed without menus).

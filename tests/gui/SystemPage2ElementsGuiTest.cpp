@@ -16,6 +16,7 @@
 #include "base/TextFile.h"
 #include "pages/ElementChoice.h"
 #include "document/MONTAKDoc.h"
+#include "input/PropSheet.h"
 #include "input/SystemPage2.h"
 #include "model/Joint.h"
 #include "ui/MainFrm.h"
@@ -113,8 +114,8 @@ TEST(SystemPage2Elements, TheElementPartReadsWhole) {
     bool ribbon;
     const char* picture;
   } cases[] = {
-      {"German classic", kLanguageGerman, false, "system-page-german-classic.png"},
-      {"English ribbon", kLanguageEnglish, true, "system-page-english-ribbon.png"},
+      {"German classic", kLanguageGerman, false, "system-page-german-classic"},
+      {"English ribbon", kLanguageEnglish, true, "system-page-english-ribbon"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -176,7 +177,13 @@ TEST(SystemPage2Elements, TheElementPartReadsWhole) {
       EXPECT_FALSE(RowNeighbours(*window, *sign).empty());
     }
 
-    SaveWindowPicture(*frame, c.picture);
+    SaveWindowPicture(*frame, std::string(c.picture) + ".png");
+    // The element part with the result list, scrolled into the pane.
+    CPropSheetPane* pane = frame->m_inputSheet.GetPane();
+    ASSERT_NE(pane, nullptr);
+    pane->ScrollToPosition(wxPoint(0, window->FindWindow(1045)->GetPosition().y));
+    Settle();
+    SaveWindowPicture(*frame, std::string(c.picture) + "-list.png");
     frame->GetDocument()->SetModifiedFlag(false);
     frame->Close(true);
     Settle();
