@@ -3,6 +3,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/aui/tabart.h>
 #include <wx/cmndata.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -90,6 +91,9 @@ CMainFrame::CMainFrame()
   CreateShearAndTextPages();
   // The document windows are tabs: no Window menu of the toolkit's own.
   SetWindowMenu(nullptr);
+  // The first size (before a stored place applies) fits the screen's work area.
+  const wxRect area = wxDisplay(0u).GetClientArea();
+  SetSize(std::min(GetSize().x, area.GetWidth()), std::min(GetSize().y, area.GetHeight()));
   aui_.SetManagedWindow(this);
   // A docked pane (the input sheet) takes at most half the window's width at first; the
   // user may narrow it further.
@@ -458,7 +462,7 @@ void CMainFrame::UpdateWindowTitles() {
     const wxString title = FromUtf8(children.size() > 1 ? name + ":" + std::to_string(i + 1) : name);
     if (children[i]->GetTitle() != title) children[i]->SetTitle(title);
   }
-  const wxString frameTitle = FromUtf8(name.empty() ? std::string(CMONTAKApp::kTitle) : name + " - " + CMONTAKApp::kTitle);
+  const wxString frameTitle = FromUtf8(name.empty() ? std::string(CMONTAKApp::kTitle) : CMONTAKApp::kTitle + (" - " + name));
   if (GetTitle() != frameTitle) SetTitle(frameTitle);
 }
 

@@ -96,8 +96,9 @@ public:
   // The document's name in titles and questions: its file name, "Untitled" ("Unbenannt")
   // before it has a file.
   std::string DocumentName() const;
-  // The tabs and the main window's title name the document ("*" before the name while it
-  // has changes not yet saved; "MONTAK® Design" alone without a document).
+  // The tabs and the main window's title ("MONTAK® Design - Wall.mtk") name the document,
+  // "*" before the name while it has changes not yet saved; without a document the title is
+  // "MONTAK® Design" alone.
   void UpdateWindowTitles();
   // The open document, or null.
   CMONTAKDoc* GetDocument() const { return document_.get(); }

@@ -422,7 +422,7 @@ TEST(DocumentGuiTitles, SaveAsNamesTheWindowsAndChangesAreMarked) {
     ASSERT_EQ(frame->GetChildFrames().size(), 1u);
     CChildFrame* window = frame->GetChildFrames()[0];
     EXPECT_EQ(window->GetTitle(), "Untitled");
-    EXPECT_EQ(frame->GetTitle().utf8_string(), "Untitled - MONTAK\u00ae Design");
+    EXPECT_EQ(frame->GetTitle().utf8_string(), "MONTAK\u00ae Design - Untitled");
 
     // The save dialog: titled, proposing the name of the document; cancelled.
     wxString title, proposed;
@@ -444,7 +444,7 @@ TEST(DocumentGuiTitles, SaveAsNamesTheWindowsAndChangesAreMarked) {
     ASSERT_TRUE(frame->SaveDocumentAs());
     const std::string name = ribbon ? "Wall A.mtk" : "Wall B.mtk";
     EXPECT_EQ(window->GetTitle().utf8_string(), name);
-    EXPECT_EQ(frame->GetTitle().utf8_string(), name + " - MONTAK\u00ae Design");
+    EXPECT_EQ(frame->GetTitle().utf8_string(), "MONTAK\u00ae Design - " + name);
     // The tab shows the name as well.
     wxAuiMDIClientWindow* tabs = frame->GetClientWindow();
     EXPECT_EQ(tabs->GetPageText(static_cast<size_t>(tabs->GetPageIndex(window))).utf8_string(), name);
@@ -456,7 +456,7 @@ TEST(DocumentGuiTitles, SaveAsNamesTheWindowsAndChangesAreMarked) {
     ASSERT_EQ(frame->GetChildFrames().size(), 2u);
     EXPECT_EQ(frame->GetChildFrames()[0]->GetTitle().utf8_string(), "*" + name + ":1");
     EXPECT_EQ(frame->GetChildFrames()[1]->GetTitle().utf8_string(), "*" + name + ":2");
-    EXPECT_EQ(frame->GetTitle().utf8_string(), "*" + name + " - MONTAK\u00ae Design");
+    EXPECT_EQ(frame->GetTitle().utf8_string(), "MONTAK\u00ae Design - *" + name);
     SaveWindowPicture(*frame, ribbon ? "titles-ribbon.png" : "titles-classic.png");
 
     // The proposed name of a saved document is its file's.
@@ -466,7 +466,7 @@ TEST(DocumentGuiTitles, SaveAsNamesTheWindowsAndChangesAreMarked) {
     ASSERT_TRUE(frame->SaveDocument());
     Settle();
     EXPECT_EQ(frame->GetChildFrames()[0]->GetTitle().utf8_string(), name + ":1");
-    EXPECT_EQ(frame->GetTitle().utf8_string(), name + " - MONTAK\u00ae Design");
+    EXPECT_EQ(frame->GetTitle().utf8_string(), "MONTAK\u00ae Design - " + name);
 
     doc->SetModifiedFlag(false);
     frame->Close(true);
