@@ -86,7 +86,7 @@ wxAuiPaneInfo CScrollDockablePane::LeftPaneInfo(const wxString& caption, int pos
       .TopDockable(false)
       .BottomDockable(false)
       .Floatable()
-      .MinSize(width, minHeight)
+      .MinSize(std::min(width, kMinPaneWidth), minHeight)
       .BestSize(width, content.y)
       .Show();
 }

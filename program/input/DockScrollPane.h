@@ -32,8 +32,10 @@ public:
   static wxSize GetScrollBarSizes();
   // How such a pane docks: at the left (place position in the left layer), on the left or
   // the right only, floatable, with caption, gripper and close button; as wide as content
-  // and the vertical bar, as high as content, at least minHeight high.
+  // and the vertical bar, as high as content, at least minHeight high. The user may narrow
+  // it down to kMinPaneWidth; what is wider then scrolls sideways.
   static wxAuiPaneInfo LeftPaneInfo(const wxString& caption, int position, const wxSize& content, int minHeight);
+  static constexpr int kMinPaneWidth = 120;
 
   // Pixels one wheel movement scrolls (negative: up or left): delta in wheel units (120 a
   // notch, negative towards the user), lines per notch (−1: a page), the line and page

@@ -40,7 +40,14 @@ EditOneDlg::EditOneDlg(wxWindow* parent) : ProgramDlg(parent, kEditOneDialog) {
   });
 }
 
+std::string EditOneDlg::Caption() const {
+  if (Name.empty()) return {};
+  return Unit.empty() ? Name : Name + " [" + Unit + "]";
+}
+
 bool EditOneDlg::TransferDataToWindow() {
+  // The caption names the value edited and its unit ("B2 [mm]").
+  if (!Name.empty()) SetTitle(wxString::FromUTF8(Caption()));
   edit_->ChangeValue(wxString::FromUTF8(FormatInterfaceNumber(Value, Separator())));
   return true;
 }

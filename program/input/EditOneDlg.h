@@ -25,6 +25,10 @@ public:
   std::string Name;  // the value's symbol or name in the messages
   std::string Unit;
 
+  // The caption: the name with its unit in brackets ("B2 [mm]"); empty without a name (the
+  // dialog keeps its own title then).
+  std::string Caption() const;
+  // Also sets the caption when the value has a name.
   bool TransferDataToWindow() override;
   bool TransferDataFromWindow() override;
   // One spin step: the upper arrow adds Step while the value stays at most Max, the lower

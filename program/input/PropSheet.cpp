@@ -1,5 +1,6 @@
 #include "input/PropSheet.h"
 
+#include <wx/aui/dockart.h>
 #include <wx/aui/framemanager.h>
 
 #include <algorithm>
@@ -72,12 +73,15 @@ void CPropSheetPane::AdjustLayout() {
     int needed = hosted->GetBestSize().y;
     for (wxWindow* page : hosted->GetChildren())
       if (wxSizer* sizer = page->GetSizer()) needed = std::max(needed, sizer->CalcMin().y);
+    // No narrower than its controls need: a narrowed pane scrolls sideways.
+    const int width = std::max(client.x, hosted->GetBestSize().x);
     // At the top of the scrolled area, wherever the pane is scrolled to now.
     const wxPoint top = CalcScrolledPosition(wxPoint(0, 0));
-    hosted->SetSize(top.x, top.y, client.x, std::max(height, needed));
+    hosted->SetSize(top.x, top.y, width, std::max(height, needed));
   }
   const int total = hosted ? hosted->GetSize().y : height;
-  SetScrollSizes(wxSize(std::max(0, client.x - bars.x), std::max(0, total)));
+  const int wide = hosted && hosted->GetSize().x > client.x ? hosted->GetSize().x : std::max(0, client.x - bars.x);
+  SetScrollSizes(wxSize(wide, std::max(0, total)));
 }
 
 void CPropSheetPane::OnPressCloseButton() {
@@ -159,7 +163,12 @@ bool PropSheet::Create() {
   if (book->GetPageCount() > 0) book->ChangeSelection(active_);
   pane->SetSheet(this);
   window->Layout();
-  const wxSize size = window->GetBestSize();
+  // As wide as the pages need with the pane's gripper and borders (the main window's pane
+  // manager gives a dock no more than its share of the window: on a small screen the
+  // drawing keeps its room and the pane scrolls sideways).
+  wxAuiDockArt* art = owner_->GetAuiManager().GetArtProvider();
+  wxSize size = window->GetBestSize();
+  size.x += art->GetMetric(wxAUI_DOCKART_GRIPPER_SIZE) + 2 * art->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE);
   const wxString caption = wxString::FromUTF8(CMONTAKApp::kTitle) + " - " + Text(kTextPaneCaption);
   owner_->GetAuiManager().AddPane(pane, CScrollDockablePane::LeftPaneInfo(caption, 0, size, 100));
   if (!paneCloseBound_) {

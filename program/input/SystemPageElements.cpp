@@ -40,6 +40,8 @@ enum {
 
 // Space the picture leaves at the page's edges, pixels.
 constexpr int kPictureMargin = 8;
+// Room beside a column's text in the result list (both sides), pixels at 96 dpi.
+constexpr int kColumnPadding = 16;
 
 ElementLength LengthOfEdit(int id) {
   return id == kH ? ElementLength::kAnchorage : id == kLs ? ElementLength::kLap : ElementLength::kHook;
@@ -217,6 +219,7 @@ void SystemPageElements::ShowRun() {
       for (size_t c = 1; c < row.cells.size() && c < lastRun_.columns.size(); ++c)
         list->SetItem(item, static_cast<long>(c), wxString::FromUTF8(row.cells[c]));
     }
+    FitResultColumns(*list);
     if (lastRun_.selectedRow >= 0) {
       list->SetItemState(lastRun_.selectedRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
       list->EnsureVisible(lastRun_.selectedRow);
@@ -227,6 +230,20 @@ void SystemPageElements::ShowRun() {
     text->Show(!lastRun_.noElementText.empty());
   }
   busy_ = false;
+}
+
+void SystemPageElements::FitResultColumns(wxListCtrl& list) const {
+  // A shown column is at least as wide as its heading and its cells need, so that neither
+  // is cut; the list scrolls sideways when the columns are wider than the pane.
+  const int padding = list.FromDIP(kColumnPadding);
+  for (size_t c = 0; c < lastRun_.columns.size(); ++c) {
+    if (lastRun_.columns[c].width == 0) continue;  // hidden
+    int needed = list.GetTextExtent(wxString::FromUTF8(lastRun_.columns[c].heading)).x;
+    for (const ResultRow& row : lastRun_.rows)
+      if (c < row.cells.size()) needed = std::max(needed, list.GetTextExtent(wxString::FromUTF8(row.cells[c])).x);
+    const long column = static_cast<long>(c);
+    if (list.GetColumnWidth(column) < needed + padding) list.SetColumnWidth(column, needed + padding);
+  }
 }
 
 void SystemPageElements::LoadElementDimensions() {

@@ -17,6 +17,7 @@ class CJoint;
 class CMONTAKDoc;
 class Montak;
 class wxBitmap;
+class wxListCtrl;
 class wxWindow;
 
 // The corbel's detail drawing for an element: 0 or 1 for a base type (its d5 at the
@@ -94,6 +95,8 @@ private:
   wxWindow* Control(int id) const;
   void Modified();
   void ShowRun();
+  // Widens the result list's shown columns to their headings and cells.
+  void FitResultColumns(wxListCtrl& list) const;
 
   std::function<CMONTAKDoc*()> document_;
   bool corbelPage_;

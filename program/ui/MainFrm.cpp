@@ -3,6 +3,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/aui/tabart.h>
 #include <wx/cmndata.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/CommandStrings.h"
 #include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
 #include "base/Messages.h"
@@ -31,6 +33,7 @@
 #include "ui/IntroDlg.h"
 #include "ui/PwdDlg.h"
 #include "ui/LanguageDlg.h"
+#include "ui/MainFrmBars.h"
 #include "ui/Printers.h"
 #include "ui/WxMessageSink.h"
 
@@ -59,6 +62,7 @@ CMainFrame::CMainFrame()
     : wxAuiMDIParentFrame(nullptr, wxID_ANY, wxString::FromUTF8(CMONTAKApp::kTitle), wxDefaultPosition,
                           wxSize(1200, 800)) {
   AskPath = [this](bool save) { return ChoosePath(save); };
+  RunFileDialog = [](wxFileDialog& dialog) { return dialog.ShowModal(); };
   DxfDialog = [this](const std::string& proposed) { return ChooseDxfPath(proposed); };
   StartProcess = [](const std::vector<std::string>& arguments) {
     std::vector<const char*> argv;
@@ -88,7 +92,13 @@ CMainFrame::CMainFrame()
   CreateShearAndTextPages();
   // The document windows are tabs: no Window menu of the toolkit's own.
   SetWindowMenu(nullptr);
+  // The first size (before a stored place applies) fits the screen's work area.
+  const wxRect area = wxDisplay(0u).GetClientArea();
+  SetSize(std::min(GetSize().x, area.GetWidth()), std::min(GetSize().y, area.GetHeight()));
   aui_.SetManagedWindow(this);
+  // A docked pane (the input sheet) takes at most half the window's width at first; the
+  // user may narrow it further.
+  aui_.SetDockSizeConstraint(0.5, 0.5);
   aui_.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
   // The document windows are tabs: a report tab hides the classic bars as opening it did, a
   // drawing tab shows them again (else a drawing chosen by its tab stayed without menus).
@@ -176,6 +186,11 @@ void CMainFrame::BindCommands() {
   // Every command of the menus, bars and accelerators, from the command table.
   BindCommandTable();
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+  // The titles follow the document's name and modified flag whenever the program is idle.
+  Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
+    UpdateWindowTitles();
+    e.Skip();
+  });
   // Moving or resizing the main window closes the open settings dialogs.
   Bind(wxEVT_MOVE, [this](wxMoveEvent& e) {
     CloseSettingsDialogs();
@@ -207,10 +222,15 @@ void CMainFrame::ShowSplash() {
 
 std::string CMainFrame::ChoosePath(bool save) {
   const wxString current = document_ ? FromUtf8(document_->GetPathName()) : wxString();
-  wxFileDialog dialog(this, wxString(), wxPathOnly(current), wxFileNameFromPath(current),
-                      "MONTAK (*.mtk)|*.mtk|*.*|*.*",
+  // The dialog is titled by its command; saving proposes the document's name.
+  const std::string title = InterfaceStrings().GetRibbonLabel(save ? cmd::kFileSaveAs2 : cmd::kFileOpen2).value_or("");
+  const wxString name = !save                ? wxString()
+                        : !current.empty()   ? wxFileNameFromPath(current)
+                        : document_          ? FromUtf8(DocumentName() + ".mtk")
+                                             : wxString();
+  wxFileDialog dialog(this, FromUtf8(title), wxPathOnly(current), name, "MONTAK (*.mtk)|*.mtk|*.*|*.*",
                       save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-  if (dialog.ShowModal() != wxID_OK) return {};
+  if (RunFileDialog(dialog) != wxID_OK) return {};
   return dialog.GetPath().utf8_string();
 }
 
@@ -225,10 +245,7 @@ std::string CMainFrame::ChooseDxfPath(const std::string& proposed) {
 bool CMainFrame::OfferToSave() {
   if (!document_ || !document_->IsModified()) return true;
   const bool english = theApp().GuiLanguage == kLanguageEnglish;
-  const std::string& path = document_->GetPathName();
-  const std::string name = !path.empty() ? std::filesystem::path(path).filename().string()
-                           : english     ? "Untitled"
-                                         : "Unbenannt";
+  const std::string name = DocumentName();
   const int answer =
       AskSave(english ? "Save changes to " + name + "?" : "\xC3\x84nderungen in " + name + " speichern?");
   if (answer == wxCANCEL) return false;
@@ -281,10 +298,18 @@ bool CMainFrame::OpenDocument(const std::string& path) {
     ShowNotOpened(path, reason);
     return false;
   }
-  if (!OfferToSave()) return false;
-  CloseAllDocuments();
+  // The file is read before the open document is offered for saving and closed: a file
+  // the reader refuses (it says why) leaves the open document and its windows as they are.
   auto doc = std::make_unique<CMONTAKDoc>(this);
-  if (!doc->OnOpenDocument(path)) return false;
+  const bool read = doc->OnOpenDocument(path);
+  if (!read || !OfferToSave()) {
+    doc.reset();
+    // The document read has gone; the open one keeps the command history.
+    theApp().g_undoDocument = document_.get();
+    return false;
+  }
+  CloseAllDocuments();
+  theApp().g_undoDocument = doc.get();
   document_ = std::move(doc);
   RestoreWindows();
   RefreshDialogBar();
@@ -332,6 +357,7 @@ bool CMainFrame::SaveDocument() {
   if (document_->GetPathName().empty()) return SaveDocumentAs();
   if (!document_->OnSaveJointSystem(document_->GetPathName())) return false;
   AddRecentFile(document_->GetPathName());
+  UpdateWindowTitles();
   return true;
 }
 
@@ -342,6 +368,7 @@ bool CMainFrame::SaveDocumentAs() {
   if (!std::filesystem::path(path).has_extension()) path += ".mtk";
   if (!document_->OnSaveJointSystem(path)) return false;
   AddRecentFile(path);
+  UpdateWindowTitles();
   return true;
 }
 
@@ -411,28 +438,33 @@ void CMainFrame::UpdateAllViews(CMONTAKDoc& document) {
 
 // --- Windows ---
 
-std::string CMainFrame::DocumentWindowName() const {
-  const bool english = theApp().GuiLanguage == kLanguageEnglish;
-  const std::string path = document_ ? document_->GetPathName() : std::string();
-  return !path.empty() ? std::filesystem::path(path).filename().string() : english ? "Untitled" : "Unbenannt";
-}
-
-void CMainFrame::NumberDocumentWindows() {
-  // Windows of one document are numbered ("Wall.mtk:1", "Wall.mtk:2") while there are two
-  // or more; the one window left is the document's name alone.
-  const std::string name = DocumentWindowName();
-  const std::vector<CChildFrame*> children = GetChildFrames();
-  for (size_t i = 0; i < children.size(); ++i)
-    children[i]->SetTitle(children.size() > 1 ? FromUtf8(name + ":" + std::to_string(i + 1)) : FromUtf8(name));
-}
-
 CChildFrame* CMainFrame::CreateDocumentWindow() {
   if (!document_) return nullptr;
-  auto* child = new CChildFrame(this, document_.get(), FromUtf8(DocumentWindowName()));
+  auto* child = new CChildFrame(this, document_.get(), FromUtf8(DocumentName()));
   CreateChildToolbars(*child);
   child->Activate();
-  NumberDocumentWindows();
+  UpdateWindowTitles();
   return child;
+}
+
+std::string CMainFrame::DocumentName() const {
+  const std::string path = document_ ? document_->GetPathName() : std::string();
+  if (!path.empty()) return std::filesystem::path(path).filename().string();
+  return theApp().GuiLanguage == kLanguageEnglish ? "Untitled" : "Unbenannt";
+}
+
+void CMainFrame::UpdateWindowTitles() {
+  if (destroyed_) return;
+  // "*" before the name marks a document with changes not yet saved; windows of one
+  // document are numbered ("Wall.mtk:1", "Wall.mtk:2") once there are two.
+  const std::string name = document_ ? (document_->IsModified() ? "*" : "") + DocumentName() : std::string();
+  const std::vector<CChildFrame*> children = GetChildFrames();
+  for (size_t i = 0; i < children.size(); ++i) {
+    const wxString title = FromUtf8(children.size() > 1 ? name + ":" + std::to_string(i + 1) : name);
+    if (children[i]->GetTitle() != title) children[i]->SetTitle(title);
+  }
+  const wxString frameTitle = FromUtf8(name.empty() ? std::string(CMONTAKApp::kTitle) : CMONTAKApp::kTitle + (" - " + name));
+  if (GetTitle() != frameTitle) SetTitle(frameTitle);
 }
 
 void CMainFrame::OnWindowNew() {

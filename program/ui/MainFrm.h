@@ -33,6 +33,7 @@ class SystemPage2;
 class CMONTAKDoc;
 class CMONTAKView;
 class PreviewFrame;
+class wxFileDialog;
 class wxPrintout;
 class DrawObj;
 class wxStatusBar;
@@ -80,10 +81,10 @@ public:
   // New, Open and Close stop, the document kept, when a save the user asked for fails or the
   // user cancels. DocumentSwitching is set meanwhile and cleared on every path.
   bool NewDocument();
-  // Open (33038) of the file at path. A file that cannot be read leaves the open document
-  // as it is; otherwise that one is offered for saving and closed, and when the reader then
-  // refuses the file (it says why) no document is open. The windows the file records are
-  // opened again (16 at most). False when nothing was opened.
+  // Open (33038) of the file at path. The file is read first: a file that cannot be read or
+  // that the reader refuses (it says why) leaves the open document as it is; otherwise that
+  // one is offered for saving and closed. The windows the file records are opened again (16
+  // at most). False when nothing was opened.
   bool OpenDocument(const std::string& path);
   // Save (33039): to the document's file, or as Save As when it has none. Save As (33040):
   // to a file the user chooses (AskPath); ".mtk" is added to a name without extension.
@@ -92,6 +93,13 @@ public:
   bool SaveDocumentAs();
   // Close (33041): the document is offered for saving and closed with all its windows.
   bool CloseDocument();
+  // The document's name in titles and questions: its file name, "Untitled" ("Unbenannt")
+  // before it has a file.
+  std::string DocumentName() const;
+  // The tabs and the main window's title ("MONTAK® Design - Wall.mtk") name the document,
+  // "*" before the name while it has changes not yet saved; without a document the title is
+  // "MONTAK® Design" alone.
+  void UpdateWindowTitles();
   // The open document, or null.
   CMONTAKDoc* GetDocument() const { return document_.get(); }
 
@@ -260,6 +268,8 @@ public:
   // The file the user chooses in the file dialog for saving (save) or opening; empty when
   // cancelled.
   std::function<std::string(bool save)> AskPath;
+  // Runs the file dialog of AskPath modally and gives its return code.
+  std::function<int(wxFileDialog& dialog)> RunFileDialog;
   // The DXF file the user chooses for the document's DXF... command (32853), starting from
   // the proposed path; empty when cancelled.
   std::function<std::string(const std::string& proposed)> DxfDialog;
@@ -591,10 +601,6 @@ private:
   void SetPaneText(int pane, const std::string& text);
   // The four tab groups of Four Windows two by two.
   void ArrangeTwoByTwo();
-  // The title of the document's windows: its file's name, or "Untitled"; numbered while the
-  // document has two windows or more (NumberDocumentWindows, after a window came or went).
-  std::string DocumentWindowName() const;
-  void NumberDocumentWindows();
 
   wxAuiManager aui_;
   // The settings dialogs CloseSettingsDialogs cancels (AddSettingsDialog).

@@ -51,6 +51,9 @@ constexpr int kRibbonListButtons[] = {cmd::kGalleryAlong,    cmd::kGalleryAcross
                                       cmd::kDesignCodeMenu, cmd::kInterfaceLanguageMenu, cmd::kRecentList};
 // Height of the ribbon: room for large buttons with their labels.
 constexpr int kRibbonHeight = 120;
+// The layer of the bars: the layer of the toolbars, outside the docked panes (layer 1), so
+// that the ribbon and the dialog bar span the whole window however wide a pane is.
+constexpr int kBarsLayer = 10;
 
 // Language texts of the ribbon's category names, by the German names of the definition.
 struct CategoryText {
@@ -120,6 +123,7 @@ void CMainFrame::CreateBars() {
                                        .Caption(" ")
                                        .CaptionVisible(false)
                                        .Top()
+                                       .Layer(kBarsLayer)
                                        .Row(3)
                                        .TopDockable()
                                        .BottomDockable()
@@ -174,6 +178,7 @@ bool CMainFrame::CreateRibbon() {
                                         .Name(kRibbonPane)
                                         .CaptionVisible(false)
                                         .Top()
+                                        .Layer(kBarsLayer)
                                         .Row(1)
                                         .Floatable(false)
                                         .Movable(false)
@@ -269,8 +274,11 @@ bool CMainFrame::IsMainToolBarVisible() const {
 
 void CMainFrame::ShowBars() {
   UpdateMenuBar();
-  ShowPane(bars_.dialogBar, theApp().DialogBarShown);
-  ShowPane(bars_.toolBar, theApp().ToolBarShown);
+  // While the ribbon is shown the classic bars stay hidden (a closed report window brings
+  // them back in the classic interface only).
+  const bool classic = !bars_.ribbon || !GetAuiManager().GetPane(bars_.ribbon).IsShown();
+  ShowPane(bars_.dialogBar, classic && theApp().DialogBarShown);
+  ShowPane(bars_.toolBar, classic && theApp().ToolBarShown);
   if (theApp().SkipChildToolbarsOnce)
     theApp().SkipChildToolbarsOnce = false;
   else

@@ -1,10 +1,12 @@
 // The main frame's commands (bound by the command table, CommandTable.cpp): DirectInput, the user texts, the
 // input and settings commands, and the application's commands (language, restart,
 // administrator mode, default language, company header).
+#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/AppCommands.h"
@@ -23,6 +25,21 @@
 #include "ui/DrawingWindow.h"
 #include "ui/LanguageDlg.h"
 #include "ui/MainFrm.h"
+
+namespace {
+
+// An editor opened at the cursor lies wholly on the cursor's screen: moved the least from
+// the point so that none of it is cut off.
+void MoveOntoScreen(wxWindow& editor, const wxPoint& point) {
+  const int display = wxDisplay::GetFromPoint(point);
+  const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+  const wxSize size = editor.GetSize();
+  const int x = std::max(area.GetLeft(), std::min(point.x, area.GetRight() + 1 - size.x));
+  const int y = std::max(area.GetTop(), std::min(point.y, area.GetBottom() + 1 - size.y));
+  editor.Move(x, y);
+}
+
+}  // namespace
 
 // --- DirectInput ---
 
@@ -50,7 +67,7 @@ bool CMainFrame::EditDrawnValue(const DrawnValue& value, double& accepted) {
   dialog.Name = value.name;
   dialog.Unit = value.unit;
   dialog.TransferDataToWindow();
-  dialog.Move(ValueEditPoint);
+  MoveOntoScreen(dialog, ValueEditPoint);
   if (EditOneDlg::RunModal(dialog) != wxID_OK) return false;
   accepted = dialog.Value;
   return true;
@@ -61,7 +78,7 @@ bool CMainFrame::ChooseElement(int& diameterIndex, int& spacingIndex) {
   dialog.DiameterIndex = diameterIndex;
   dialog.SpacingIndex = spacingIndex;
   dialog.TransferDataToWindow();
-  dialog.Move(ValueEditPoint);
+  MoveOntoScreen(dialog, ValueEditPoint);
   if (EditOneDlg::RunModal(dialog) != wxID_OK) return false;
   diameterIndex = dialog.DiameterIndex;
   spacingIndex = dialog.SpacingIndex;

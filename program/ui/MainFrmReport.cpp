@@ -266,6 +266,6 @@ void CMainFrame::OnChildClosed() {
     active->Close();  // comes back here
     return;
   }
-  NumberDocumentWindows();
+  UpdateWindowTitles();
   ShowBars();
 }

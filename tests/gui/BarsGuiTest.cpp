@@ -10,12 +10,16 @@
 #include <wx/menu.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/art.h>
 #include <wx/ribbon/page.h>
+#include <wx/dcclient.h>
+#include <wx/aui/framemanager.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -30,6 +34,8 @@
 #include "ui/MainFrm.h"
 #include "GuiTesting.h"
 #include "ui/MainFrmBars.h"
+#include "input/DockScrollPane.h"
+#include "input/PropSheet.h"
 
 namespace {
 
@@ -383,4 +389,71 @@ TEST_F(BarsGui, InputPagesFollowTheSystemWithTheDialogBarHidden) {
   EXPECT_EQ(frame_->GetSheetPages(), (InputPages{false, true}));
   SendCommand(*frame_, 32811);  // case a: the system page only
   EXPECT_EQ(frame_->GetSheetPages(), (InputPages{false, false}));
+}
+
+// At 800 × 600 the main window stays usable in both interfaces: the bars span the whole
+// window (every category of the ribbon shows its whole name), the input pane leaves the
+// drawing most of the width and can be narrowed further; its pages then scroll sideways.
+TEST_F(BarsGui, AtEightHundredBySixHundredTheWindowStaysUsable) {
+  for (const bool ribbon : {true, false}) {
+    SCOPED_TRACE(ribbon ? "ribbon" : "classic");
+    if (frame_) {
+      frame_->GetDocument()->SetModifiedFlag(false);
+      frame_->Close(true);
+      Settle();
+      wxLog::SetActiveTarget(previousLog_);  // Open takes it again
+    }
+    Open(ribbon);
+    frame_->SetSize(800, 600);
+    Settle();
+    frame_->ShowInputSheet();
+    Settle();
+    const int width = frame_->GetClientSize().x;
+    if (wxRibbonBar* bar = frame_->GetRibbonBar()) {
+      EXPECT_EQ(bar->GetSize().x, width);
+      // The room the tabs need at their full width (wxRibbonBar's own sum).
+      wxRibbonArtProvider* art = bar->GetArtProvider();
+      wxClientDC dc(bar);
+      // The bar keeps 50 pixels left of its tabs and 20 right of them, 20 more for each of
+      // its toggle and help buttons.
+      int needed = 50 + 20 + 2 * 20;
+      int shown = 0;
+      for (size_t i = 0; i < bar->GetPageCount(); ++i) {
+        if (!bar->IsPageShown(i)) continue;
+        int ideal = 0, smallBegin = 0, smallMust = 0, minimum = 0;
+        wxRibbonPage* page = bar->GetPage(static_cast<int>(i));
+        art->GetBarTabWidth(dc, bar, page->GetLabel(), wxNullBitmap, &ideal, &smallBegin, &smallMust, &minimum);
+        needed += ideal;
+        ++shown;
+      }
+      needed += (shown - 1) * art->GetMetric(wxRIBBON_ART_TAB_SEPARATION_SIZE);
+      EXPECT_LE(needed, bar->GetSize().x);
+    }
+    if (wxWindow* dialogBar = frame_->GetDialogBar(); dialogBar && dialogBar->IsShown()) {
+      EXPECT_GE(dialogBar->GetSize().x, width - 2);  // within its border
+    }
+    CPropSheetPane* pane = frame_->m_inputSheet.GetPane();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(pane->IsShown());
+    EXPECT_LE(pane->GetSize().x, width / 2);
+    SaveWindowPicture(*frame_, ribbon ? "small-screen-ribbon-pane.png" : "small-screen-classic-pane.png");
+    wxAuiPaneInfo& info = frame_->GetAuiManager().GetPane(pane);
+    EXPECT_LE(info.min_size.x, CScrollDockablePane::kMinPaneWidth);
+    // Narrowed to its least, as dragging its edge does: the pages keep their width and
+    // scroll sideways.
+    wxAuiManager& panes = frame_->GetAuiManager();
+    const std::string layout = panes.SavePerspective().utf8_string();
+    const std::regex leftDock(R"(dock_size\(4,1,0\)=\d+)");
+    ASSERT_TRUE(std::regex_search(layout, leftDock)) << layout;
+    const std::string narrowed =
+        std::regex_replace(layout, leftDock, "dock_size(4,1,0)=" + std::to_string(CScrollDockablePane::kMinPaneWidth));
+    ASSERT_TRUE(panes.LoadPerspective(wxString::FromUTF8(narrowed), true));
+    Settle();
+    EXPECT_LE(pane->GetSize().x, CScrollDockablePane::kMinPaneWidth + 10);
+    wxWindow* sheet = frame_->m_inputSheet.GetWindow();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_GE(sheet->GetSize().x, sheet->GetBestSize().x);
+    EXPECT_GT(pane->GetVirtualSize().x, pane->GetClientSize().x);
+    SaveWindowPicture(*frame_, ribbon ? "small-screen-ribbon.png" : "small-screen-classic.png");
+  }
 }

@@ -11,6 +11,8 @@
 #include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
+#include <wx/aui/auibook.h>
+#include <wx/filedlg.h>
 #include <wx/menu.h>
 
 #include <filesystem>
@@ -23,6 +25,7 @@
 #include "base/Messages.h"
 #include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
+#include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
 #include "GuiTesting.h"
@@ -177,15 +180,31 @@ TEST_F(DocumentGui, FailedOpenAndSaveSayWhy) {
   ASSERT_EQ(sink.warnings.size(), 1u);
   EXPECT_NE(sink.warnings[0].find("missing.mtk\nNo such file"), std::string::npos);
 
-  // A file that is not a document: the open one was offered for saving (No) and has gone.
+  // A file that is not a document: the reader says so and the open document stays, with
+  // its changes and its window, unasked.
   answer_ = (folder_ / "notes.mtk").string();
   ASSERT_TRUE(WriteFileAtomically(answer_, EncodeUtf16LE("Shopping list of the site\r\n[VERSION]\r\n2021.05\r\n")));
   sink.warnings.clear();
   SendCommand(*frame_, cmd::kFileOpen2);
-  EXPECT_EQ(frame_->GetDocument(), nullptr);
-  EXPECT_EQ(sink.questions, std::vector<std::string>{"Save changes to Untitled?"});
+  EXPECT_EQ(frame_->GetDocument(), doc);
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_EQ(frame_->GetChildFrames().size(), 1u);
+  EXPECT_EQ(theApp().g_undoDocument, doc);
+  EXPECT_TRUE(sink.questions.empty());
   ASSERT_EQ(sink.warnings.size(), 1u);
   EXPECT_NE(sink.warnings[0].find("not a MONTAK file"), std::string::npos);
+  // A document: now the open one is offered for saving (No) and goes.
+  {
+    CMONTAKDoc other;
+    other.Joints[0]->Length = 4.2;
+    ASSERT_TRUE(other.WriteDocFile((folder_ / "other.mtk").string(), nullptr));
+  }
+  answer_ = (folder_ / "other.mtk").string();
+  SendCommand(*frame_, cmd::kFileOpen2);
+  ASSERT_NE(frame_->GetDocument(), nullptr);
+  EXPECT_EQ(frame_->GetDocument()->Joints[0]->Length, 4.2);
+  EXPECT_EQ(theApp().g_undoDocument, frame_->GetDocument());
+  EXPECT_EQ(sink.questions, std::vector<std::string>{"Save changes to Untitled?"});
 
   ASSERT_TRUE(frame_->NewDocument());
   std::filesystem::create_directories(folder_ / "taken.mtk");  // a folder where the file would go
@@ -378,5 +397,82 @@ TEST(DocumentGuiStart, TheCommandLineOpensItsDocument) {
   frame->Close(true);
   Settle();
   std::filesystem::remove(path);
+  ResetApp();
+}
+
+// Save As names the tabs and the main window after the file at once, and a change marks
+// them; the save dialog has its command's title and proposes the document's name. In both
+// interfaces.
+TEST(DocumentGuiTitles, SaveAsNamesTheWindowsAndChangesAreMarked) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("montak_titles_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  for (const bool ribbon : {true, false}) {
+    SCOPED_TRACE(ribbon ? "ribbon" : "classic");
+    ResetApp();
+    theApp().GuiLanguage = kLanguageEnglish;
+    UseEnglishResources();
+    theApp().Settings.RibbonMode = ribbon;
+    wxWeakRef<CMainFrame> frame = new CMainFrame();
+    frame->Show();
+    Settle();
+    ASSERT_TRUE(frame->NewDocument());
+    Settle();
+    CMONTAKDoc* doc = frame->GetDocument();
+    ASSERT_EQ(frame->GetChildFrames().size(), 1u);
+    CChildFrame* window = frame->GetChildFrames()[0];
+    EXPECT_EQ(window->GetTitle(), "Untitled");
+    EXPECT_EQ(frame->GetTitle().utf8_string(), "MONTAK\u00ae Design - Untitled");
+
+    // The save dialog: titled, proposing the name of the document; cancelled.
+    wxString title, proposed;
+    frame->RunFileDialog = [&](wxFileDialog& dialog) {
+      title = dialog.GetMessage();
+      proposed = dialog.GetFilename();
+      return static_cast<int>(wxID_CANCEL);
+    };
+    doc->SetModifiedFlag(true);
+    EXPECT_FALSE(frame->SaveDocumentAs());
+    EXPECT_EQ(title, "Save as");
+    EXPECT_EQ(proposed, "Untitled.mtk");
+    Settle();
+    EXPECT_EQ(window->GetTitle(), "*Untitled");
+
+    const std::string path = (folder / (ribbon ? "Wall A.mtk" : "Wall B.mtk")).string();
+    const auto chooser = frame->AskPath;
+    frame->AskPath = [&path](bool) { return path; };
+    ASSERT_TRUE(frame->SaveDocumentAs());
+    const std::string name = ribbon ? "Wall A.mtk" : "Wall B.mtk";
+    EXPECT_EQ(window->GetTitle().utf8_string(), name);
+    EXPECT_EQ(frame->GetTitle().utf8_string(), "MONTAK\u00ae Design - " + name);
+    // The tab shows the name as well.
+    wxAuiMDIClientWindow* tabs = frame->GetClientWindow();
+    EXPECT_EQ(tabs->GetPageText(static_cast<size_t>(tabs->GetPageIndex(window))).utf8_string(), name);
+
+    // A change marks the windows; a second window is numbered.
+    doc->SetModifiedFlag(true);
+    SendCommand(*frame, cmd::kWindowNew);
+    Settle();
+    ASSERT_EQ(frame->GetChildFrames().size(), 2u);
+    EXPECT_EQ(frame->GetChildFrames()[0]->GetTitle().utf8_string(), "*" + name + ":1");
+    EXPECT_EQ(frame->GetChildFrames()[1]->GetTitle().utf8_string(), "*" + name + ":2");
+    EXPECT_EQ(frame->GetTitle().utf8_string(), "MONTAK\u00ae Design - *" + name);
+    SaveWindowPicture(*frame, ribbon ? "titles-ribbon.png" : "titles-classic.png");
+
+    // The proposed name of a saved document is its file's.
+    frame->AskPath = chooser;
+    EXPECT_FALSE(frame->SaveDocumentAs());
+    EXPECT_EQ(proposed.utf8_string(), name);
+    ASSERT_TRUE(frame->SaveDocument());
+    Settle();
+    EXPECT_EQ(frame->GetChildFrames()[0]->GetTitle().utf8_string(), name + ":1");
+    EXPECT_EQ(frame->GetTitle().utf8_string(), "MONTAK\u00ae Design - " + name);
+
+    doc->SetModifiedFlag(false);
+    frame->Close(true);
+    Settle();
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
   ResetApp();
 }

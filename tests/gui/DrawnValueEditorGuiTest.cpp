@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/display.h>
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 
@@ -90,6 +91,7 @@ TEST_F(DrawnValueEditorGui, B2TypedAndAccepted) {
     Open(dialog);
     auto& editor = dynamic_cast<EditOneDlg&>(dialog);
     EXPECT_EQ(editor.GetEdit()->GetValue(), "180");
+    EXPECT_EQ(dialog.GetTitle(), "B2 [mm]");  // the caption names the value and its unit
     SaveWindowPicture(dialog, "value-editor.png");
     EXPECT_EQ(editor.Min, 115.0);
     EXPECT_EQ(editor.Max, 500.0);
@@ -112,6 +114,27 @@ TEST_F(DrawnValueEditorGui, B2TypedAndAccepted) {
   EXPECT_DOUBLE_EQ(doc_->GetJoint(0)->B2, 0.25);
   EXPECT_TRUE(doc_->IsModified());
   EXPECT_FALSE(doc_->Drawings[0]->Selected);
+}
+
+// A value picked near the screen's corner: the editors open wholly on the screen, as near
+// the cursor as that allows.
+TEST_F(DrawnValueEditorGui, EditorsAtTheScreensCornerOpenWhollyOnIt) {
+  const wxRect screen = wxDisplay(0u).GetClientArea();
+  frame_->ValueEditPoint = wxPoint(screen.GetRight() - 5, screen.GetBottom() - 5);
+  std::vector<wxRect> places;
+  EditOneDlg::RunModal = [&](wxDialog& dialog) {
+    places.push_back(dialog.GetRect());
+    return static_cast<int>(wxID_CANCEL);
+  };
+  EXPECT_EQ(doc_->EditDrawnValue(&Picked(kEditB2)), 0);
+  int diameter = 0, spacing = 0;
+  EXPECT_FALSE(frame_->ChooseElement(diameter, spacing));
+  ASSERT_EQ(places.size(), 2u);
+  for (const wxRect& place : places) {
+    EXPECT_TRUE(screen.Contains(place)) << place.x << "," << place.y << " " << place.width << "x" << place.height;
+    EXPECT_EQ(place.GetRight(), screen.GetRight());
+    EXPECT_EQ(place.GetBottom(), screen.GetBottom());
+  }
 }
 
 // A double click on the drawn B2 dimension of the drawing view: the view's hit test picks

@@ -3,6 +3,7 @@
 // language, the PDF of a report window and output target 4. Waits are bounded event loops
 // on the report view's loaded state, never sleeps.
 #include <gtest/gtest.h>
+#include <wx/ribbon/bar.h>
 #include <wx/evtloop.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
@@ -241,6 +242,19 @@ TEST_F(ReportWindowGui, RibbonReportCommandShowsTheReportCategory) {
   ASSERT_TRUE(SendCommand(*frame_, 32959));
   EXPECT_EQ(started_.size(), 1u);
   EXPECT_EQ(doc_->Report.Browser, Protocol::kReportView);
+  // Leaving the report category closes the loaded report windows; the classic bars stay
+  // hidden and the ribbon stays where it was.
+  CBrowserView* view = frame_->GetReportView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
+  const wxPoint ribbonAt = frame_->GetRibbonBar()->GetPosition();
+  frame_->ShowRibbonCategory(2);
+  Settle();
+  EXPECT_EQ(ReportWindows(), 0);
+  EXPECT_FALSE(frame_->IsMainToolBarVisible());
+  EXPECT_FALSE(frame_->IsDialogBarVisible());
+  EXPECT_EQ(frame_->GetMenuBar(), nullptr);
+  EXPECT_EQ(frame_->GetRibbonBar()->GetPosition(), ribbonAt);
   doc_->SetModifiedFlag(false);
 }
 

@@ -51,7 +51,8 @@ protected:
 TEST_F(StartUpGui, MainWindowAppearsTitledWithSplashAndClosesCleanly) {
   wxWeakRef<CMainFrame> frame = Start({"-en"}, true);
   ASSERT_TRUE(frame);
-  EXPECT_EQ(frame->GetTitle().utf8_string(), "MONTAK\xC2\xAE Design");
+  // The program's name, then the document's.
+  EXPECT_EQ(frame->GetTitle().utf8_string(), "MONTAK\xC2\xAE Design - Untitled");
   EXPECT_TRUE(frame->IsShown());
   EXPECT_EQ(wxTheApp->GetTopWindow(), frame.get());
   EXPECT_NE(frame->GetDocument(), nullptr);
