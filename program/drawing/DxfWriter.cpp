@@ -1,12 +1,12 @@
 #include "drawing/DxfWriter.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <numbers>
-#include <iterator>
 #include <string>
 
 #include "base/TextFile.h"
@@ -123,19 +123,26 @@ void DxfWriter::Group(int code, int value) { Group(code, std::to_string(value));
 
 void DxfWriter::Group(int code, double value) { Group(code, FormatFixed(value, 6)); }
 
+std::vector<std::pair<std::string_view, std::string_view>> DxfWriter::Pairs() const {
+  std::vector<std::pair<std::string_view, std::string_view>> pairs;
+  const std::string_view text(text_);
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t codeEnd = text.find("\r\n", pos);
+    if (codeEnd == std::string_view::npos) break;
+    const std::size_t valueEnd = text.find("\r\n", codeEnd + 2);
+    if (valueEnd == std::string_view::npos) break;
+    pairs.emplace_back(text.substr(pos, codeEnd - pos), text.substr(codeEnd + 2, valueEnd - codeEnd - 2));
+    pos = valueEnd + 2;
+  }
+  return pairs;
+}
+
 std::set<std::string> DxfWriter::Values(int code) const {
   std::set<std::string> values;
   const std::string wanted = std::to_string(code);
-  std::size_t pos = 0;
-  while (pos < text_.size()) {
-    const std::size_t codeEnd = text_.find("\r\n", pos);
-    if (codeEnd == std::string::npos) break;
-    const std::size_t valueEnd = text_.find("\r\n", codeEnd + 2);
-    if (valueEnd == std::string::npos) break;
-    if (std::string_view(text_).substr(pos, codeEnd - pos) == wanted)
-      values.insert(text_.substr(codeEnd + 2, valueEnd - codeEnd - 2));
-    pos = valueEnd + 2;
-  }
+  for (const auto& [c, value] : Pairs())
+    if (c == wanted) values.emplace(value);
   return values;
 }
 
@@ -199,25 +206,17 @@ void AddEntity(const DxfEntity& e, std::optional<DxfWriter::Box>& box) {
 std::optional<DxfWriter::Box> DxfWriter::Extents() const {
   std::optional<Box> box;
   DxfEntity entity;
-  std::size_t pos = 0;
-  while (pos < text_.size()) {
-    const std::size_t codeEnd = text_.find("\r\n", pos);
-    if (codeEnd == std::string::npos) break;
-    const std::size_t valueEnd = text_.find("\r\n", codeEnd + 2);
-    if (valueEnd == std::string::npos) break;
-    const std::string code = text_.substr(pos, codeEnd - pos);
-    const std::string value = text_.substr(codeEnd + 2, valueEnd - codeEnd - 2);
-    pos = valueEnd + 2;
+  for (const auto& [code, value] : Pairs()) {
     if (code == "0") {
       AddEntity(entity, box);
-      entity = DxfEntity{value, {}, {}};
+      entity = DxfEntity{std::string(value), {}, {}};
     } else if (code == "1") {
       entity.text = value;
     } else if (code == "10" || code == "20" || code == "11" || code == "21" || code == "40" || code == "41" ||
                code == "50" || code == "51" || code == "72" || code == "73") {
       double number = 0.0;  // "." whatever the locale
       const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-      if (error == std::errc()) entity.numbers[std::stoi(code)] = number;
+      if (error == std::errc()) entity.numbers[std::stoi(std::string(code))] = number;
     }
   }
   AddEntity(entity, box);

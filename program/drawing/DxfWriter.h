@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class DxfWriter {
 public:
@@ -46,6 +48,9 @@ public:
   bool Save(const std::filesystem::path& path, std::string* error = nullptr) const;
 
 private:
+  // The group pairs of the text: code and value.
+  std::vector<std::pair<std::string_view, std::string_view>> Pairs() const;
+
   std::string text_;
 };
 
