@@ -5,8 +5,6 @@
 // R12 knows no handles, classes or subclass markers in its tables, and a reader refuses a
 // table that holds them; the entities may keep their markers (readers skip them there).
 #include <filesystem>
-#include <set>
-#include <string_view>
 
 #include "app/MONTAK.h"
 #include "base/Messages.h"
@@ -33,7 +31,7 @@ const DxfLineType kDxfLineTypes[] = {
     {"DASHDOTDOT", "DashDotDot_7rv - .. - .. -", 6, "400", {"150", "-50", "50", "-50", "50", "-50"}},
 };
 
-void WriteHeader(DxfWriter& out) {
+void WriteHeader(DxfWriter& out, const DxfWriter& entities) {
   out.Group(0, "SECTION");
   out.Group(2, "HEADER");
   out.Group(9, "$ACADVER");
@@ -47,6 +45,7 @@ void WriteHeader(DxfWriter& out) {
   out.Group(70, 0);
   out.Group(9, "$MEASUREMENT");
   out.Group(70, 1);
+  out.ExtentVariables(entities);
   out.Group(0, "ENDSEC");
 }
 
@@ -67,23 +66,6 @@ void WriteLineTypes(DxfWriter& out) {
   out.Group(0, "ENDTAB");
 }
 
-// The values of the group pairs of a code in DXF text ("code\r\nvalue\r\n" …).
-std::set<std::string> GroupValues(const std::string& text, int code) {
-  std::set<std::string> values;
-  const std::string wanted = std::to_string(code);
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const std::size_t codeEnd = text.find("\r\n", pos);
-    if (codeEnd == std::string::npos) break;
-    const std::size_t valueEnd = text.find("\r\n", codeEnd + 2);
-    if (valueEnd == std::string::npos) break;
-    if (std::string_view(text).substr(pos, codeEnd - pos) == wanted)
-      values.insert(text.substr(codeEnd + 2, valueEnd - codeEnd - 2));
-    pos = valueEnd + 2;
-  }
-  return values;
-}
-
 }  // namespace
 
 DxfWriter CMONTAKDoc::BuildDxf() {
@@ -94,26 +76,19 @@ DxfWriter CMONTAKDoc::BuildDxf() {
     const Layer* layer = obj->GetLayer();
     if (layer && layer->Active) obj->WriteDxf(entities);
   }
-  const std::set<std::string> named = GroupValues(entities.Text(), 8);
 
   DxfWriter out;
-  WriteHeader(out);
+  WriteHeader(out, entities);
   out.Group(0, "SECTION");
   out.Group(2, "TABLES");
   WriteLineTypes(out);
   // The active layers, and as visible any other layer an entity names (the parts of a joint
-  // drawing may stand on a layer that is switched off); each name once.
+  // drawing may stand on a layer that is switched off, or on a name the document does not
+  // hold, such as the sections' "JointsSection": that one gets the look of entry 0).
   out.Group(0, "TABLE");
   out.Group(2, "LAYER");
   out.Group(70, "    5");
-  std::set<std::string> written;
-  for (const Layer& layer : Layers) {
-    if (!layer.Active && !named.contains(layer.Name)) continue;
-    if (!written.insert(layer.Name).second) continue;
-    Layer shown = layer;
-    shown.Active = true;
-    shown.WriteDxf(out);
-  }
+  WriteDxfLayerRecords(out, Layers.Items(), entities.Values(8));
   out.Group(0, "ENDTAB");
   out.Group(0, "TABLE");
   out.Group(2, "STYLE");

@@ -138,10 +138,12 @@ void DrawObj::ReadText(TextStream& in) {
   in >> Layer >> TextStyle >> DimStyle >> LType >> LTypeScale >> Thickness >> Color;
 }
 
+const std::string& DrawObj::DxfLayerName(const ::Layer& layer) const { return Layer.empty() ? layer.Name : Layer; }
+
 void DrawObj::WriteDxfEntityHead(DxfWriter& out, const char* type, const ::Layer& layer, bool byLayerType) const {
   out.Group(0, type);
   out.Group(100, "AcDbEntity");
-  out.Group(8, layer.Name);
+  out.Group(8, DxfLayerName(layer));
   out.Group(6, byLayerType ? "BYLAYER" : LineTypeToDxfName(LType));
   out.Group(62, RgbToAci(Color));
 }

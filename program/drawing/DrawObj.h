@@ -144,11 +144,14 @@ protected:
     copy->Move(offset);
     return copy;
   }
-  // Layer record that a DXF entity is written on: the one GetLayer finds, so an empty or
-  // unknown name lands on the document's entry 0; null (write nothing) without a document
-  // or layers.
+  // Layer record that a DXF entity is drawn with: the one GetLayer finds (entry 0 for an
+  // empty or unknown name); null (write nothing) without a document or layers.
   const ::Layer* GetDxfLayer() { return GetLayer(); }
-  // 0 type, 100 AcDbEntity, 8 layer, 6 line type, 62 colour. byLayerType: 6 is always
+  // The layer name a DXF entity stands on: the object's own, also one the document does not
+  // hold (the file's layer table gives such a name a record of its own); the
+  // record's name for an empty one.
+  const std::string& DxfLayerName(const ::Layer& layer) const;
+  // 0 type, 100 AcDbEntity, 8 DxfLayerName, 6 line type, 62 colour. byLayerType: 6 is always
   // BYLAYER, else the object's own line type.
   void WriteDxfEntityHead(DxfWriter& out, const char* type, const ::Layer& layer, bool byLayerType) const;
   // The device point of a model point less the view's scroll position (client coordinates).

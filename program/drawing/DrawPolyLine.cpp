@@ -263,7 +263,7 @@ void DrawPolyLine::WriteDxf(DxfWriter& out) {
   for (const Pt& v : polyline.Vertices) {
     out.Group(0, "VERTEX");
     out.Group(100, "AcDbEntity");
-    out.Group(8, layer->Name);
+    out.Group(8, DxfLayerName(*layer));
     out.Group(100, "AcDbVertex");
     out.Group(100, flat ? "AcDb2dVertex" : "AcDb3dPolylineVertex");
     WriteDxfPoint(out, 10, v);
@@ -271,5 +271,5 @@ void DrawPolyLine::WriteDxf(DxfWriter& out) {
   }
   out.Group(0, "SEQEND");
   out.Group(100, "AcDbEntity");
-  out.Group(8, layer->Name);
+  out.Group(8, DxfLayerName(*layer));
 }

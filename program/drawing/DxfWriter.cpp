@@ -1,7 +1,12 @@
 #include "drawing/DxfWriter.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <iterator>
+#include <map>
+#include <numbers>
 #include <string>
 
 #include "base/TextFile.h"
@@ -15,11 +20,12 @@ constexpr char16_t kHighBlock[32] = {
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+// The byte of a character in Windows-1252, or 0 when the code page lacks it.
 char ToWindows1252(char16_t unit) {
   if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) return static_cast<char>(unit);
   for (int i = 0; i < 32; ++i)
     if (kHighBlock[i] != 0 && kHighBlock[i] == unit) return static_cast<char>(0x80 + i);
-  return '?';
+  return 0;
 }
 
 // Marks the code page lacks but a DXF reader must still read: the verification texts'
@@ -37,23 +43,33 @@ constexpr Replacement kReplacements[] = {
 
 }  // namespace
 
-std::string Utf8ToWindows1252(std::string_view utf8) {
-  // Through UTF-16: malformed input becomes U+FFFD, and surrogates are never in the code
-  // page, so both end as "?".
+std::string Utf8ToDxfBytes(std::string_view utf8) {
+  // Through UTF-16: malformed input becomes U+FFFD, which stays "?" like a control character
+  // of the C1 block and a lone surrogate.
   const std::u16string units = Utf8ToUtf16(utf8);
   std::string bytes;
   bytes.reserve(units.size());
   for (std::size_t i = 0; i < units.size(); ++i) {
     const char16_t u = units[i];
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-        units[i + 1] <= 0xDFFF)
-      ++i;  // one character outside the BMP, one "?"
+    if (u >= 0xD800 && u <= 0xDFFF) {
+      // A character outside the BMP (one "?": the escape takes four digits) or a lone half.
+      if (u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) ++i;
+      bytes.push_back('?');
+      continue;
+    }
     const auto replaced = std::find_if(std::begin(kReplacements), std::end(kReplacements),
                                        [u](const Replacement& r) { return r.unit == u; });
-    if (replaced != std::end(kReplacements))
+    if (replaced != std::end(kReplacements)) {
       bytes += replaced->text;
-    else
-      bytes.push_back(ToWindows1252(u));
+    } else if (const char byte = ToWindows1252(u); byte != 0 || u == 0) {
+      bytes.push_back(byte);
+    } else if (u < 0xA0 || u == 0xFFFD) {
+      bytes.push_back('?');
+    } else {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\U+%04X", static_cast<unsigned>(u));
+      bytes += escape;
+    }
   }
   return bytes;
 }
@@ -86,14 +102,14 @@ void DxfWriter::Group(int code, std::string_view value) {
   std::string line;
   line.reserve(value.size());
   for (char c : value) line.push_back(c == '\r' || c == '\n' ? '?' : c);
-  if (Utf8ToWindows1252(line).size() > kMaxValueBytes) {
+  if (Utf8ToDxfBytes(line).size() > kMaxValueBytes) {
     // Character by character (a UTF-8 sequence starts at a byte that is not 10xxxxxx), as
     // long as the bytes in the code page fit.
     std::size_t bytes = 0, end = 0;
     while (end < line.size()) {
       std::size_t next = end + 1;
       while (next < line.size() && (static_cast<unsigned char>(line[next]) & 0xC0) == 0x80) ++next;
-      bytes += Utf8ToWindows1252(std::string_view(line).substr(end, next - end)).size();
+      bytes += Utf8ToDxfBytes(std::string_view(line).substr(end, next - end)).size();
       if (bytes > kMaxValueBytes) break;
       end = next;
     }
@@ -107,7 +123,120 @@ void DxfWriter::Group(int code, int value) { Group(code, std::to_string(value));
 
 void DxfWriter::Group(int code, double value) { Group(code, FormatFixed(value, 6)); }
 
-std::string DxfWriter::Bytes() const { return Utf8ToWindows1252(text_); }
+std::vector<std::pair<std::string_view, std::string_view>> DxfWriter::Pairs() const {
+  std::vector<std::pair<std::string_view, std::string_view>> pairs;
+  const std::string_view text(text_);
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t codeEnd = text.find("\r\n", pos);
+    if (codeEnd == std::string_view::npos) break;
+    const std::size_t valueEnd = text.find("\r\n", codeEnd + 2);
+    if (valueEnd == std::string_view::npos) break;
+    pairs.emplace_back(text.substr(pos, codeEnd - pos), text.substr(codeEnd + 2, valueEnd - codeEnd - 2));
+    pos = valueEnd + 2;
+  }
+  return pairs;
+}
+
+std::set<std::string> DxfWriter::Values(int code) const {
+  std::set<std::string> values;
+  const std::string wanted = std::to_string(code);
+  for (const auto& [c, value] : Pairs())
+    if (c == wanted) values.emplace(value);
+  return values;
+}
+
+namespace {
+
+// The pairs of one entity: its type and the values of the codes the extents read.
+struct DxfEntity {
+  std::string type;
+  std::map<int, double> numbers;
+  std::string text;  // group 1
+  double Number(int code, double fallback = 0.0) const {
+    const auto it = numbers.find(code);
+    return it != numbers.end() ? it->second : fallback;
+  }
+  bool Has(int code) const { return numbers.contains(code); }
+};
+
+// Widens the box by the points an entity covers.
+void AddEntity(const DxfEntity& e, std::optional<DxfWriter::Box>& box) {
+  auto add = [&box](double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    if (!box) box = DxfWriter::Box{x, y, x, y};
+    box->minX = std::min(box->minX, x);
+    box->minY = std::min(box->minY, y);
+    box->maxX = std::max(box->maxX, x);
+    box->maxY = std::max(box->maxY, y);
+  };
+  if (e.type == "POLYLINE" || e.type == "SEQEND" || !e.Has(10)) return;  // the vertices count
+  const double x = e.Number(10), y = e.Number(20);
+  constexpr double kDegree = std::numbers::pi / 180.0;
+  if (e.type == "ARC" || e.type == "CIRCLE") {
+    // The end points and every quarter point the arc passes.
+    const double r = e.Number(40);
+    const double start = e.type == "ARC" ? e.Number(50) : 0.0;
+    double end = e.type == "ARC" ? e.Number(51) : 360.0;
+    while (end <= start) end += 360.0;
+    add(x + r * std::cos(start * kDegree), y + r * std::sin(start * kDegree));
+    add(x + r * std::cos(end * kDegree), y + r * std::sin(end * kDegree));
+    for (double q = std::ceil(start / 90.0) * 90.0; q < end; q += 90.0)
+      add(x + r * std::cos(q * kDegree), y + r * std::sin(q * kDegree));
+    return;
+  }
+  if (e.type == "TEXT") {
+    std::size_t characters = 0;  // UTF-8 lead bytes
+    for (char c : e.text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    const double h = e.Number(40), length = static_cast<double>(characters) * h * e.Number(41, 1.0);
+    const int horizontal = static_cast<int>(e.Number(72)), vertical = static_cast<int>(e.Number(73));
+    const double left = horizontal == 1 ? -length / 2 : horizontal == 2 ? -length : 0.0;
+    const double bottom = vertical == 2 ? -h / 2 : vertical == 3 ? -h : 0.0;
+    const double a = e.Number(50) * kDegree, c = std::cos(a), s = std::sin(a);
+    for (double dx : {left, left + length})
+      for (double dy : {bottom, bottom + h}) add(x + dx * c - dy * s, y + dx * s + dy * c);
+    return;
+  }
+  add(x, y);
+  if (e.type == "LINE") add(e.Number(11), e.Number(21));
+}
+
+}  // namespace
+
+std::optional<DxfWriter::Box> DxfWriter::Extents() const {
+  std::optional<Box> box;
+  DxfEntity entity;
+  for (const auto& [code, value] : Pairs()) {
+    if (code == "0") {
+      AddEntity(entity, box);
+      entity = DxfEntity{std::string(value), {}, {}};
+    } else if (code == "1") {
+      entity.text = value;
+    } else if (code == "10" || code == "20" || code == "11" || code == "21" || code == "40" || code == "41" ||
+               code == "50" || code == "51" || code == "72" || code == "73") {
+      double number = 0.0;  // "." whatever the locale
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+      if (error == std::errc()) entity.numbers[std::stoi(std::string(code))] = number;
+    }
+  }
+  AddEntity(entity, box);
+  return box;
+}
+
+void DxfWriter::ExtentVariables(const DxfWriter& entities) {
+  const std::optional<Box> box = entities.Extents();
+  if (!box) return;
+  Group(9, "$EXTMIN");
+  Group(10, box->minX);
+  Group(20, box->minY);
+  Group(30, 0.0);
+  Group(9, "$EXTMAX");
+  Group(10, box->maxX);
+  Group(20, box->maxY);
+  Group(30, 0.0);
+}
+
+std::string DxfWriter::Bytes() const { return Utf8ToDxfBytes(text_); }
 
 bool DxfWriter::Save(const std::filesystem::path& path, std::string* error) const {
   return WriteFileAtomically(path, Bytes(), error);

@@ -1,11 +1,16 @@
 #pragma once
 // Collects a DXF file as group pairs: a line with the group code, then a line with the
 // value, every line ended by CR LF. Texts are kept in UTF-8 and converted to Windows-1252
-// once, when the bytes are taken: "≤" becomes "<=", "≥" ">=", "✔" "OK" and "✘" "X"; any
-// other character that code page cannot hold becomes "?".
+// once, when the bytes are taken (Utf8ToDxfBytes): a character that code page cannot hold is
+// written as the reader's escape "\U+XXXX", but for the verification marks the readers'
+// fonts lack: "≤" becomes "<=", "≥" ">=", "✔" "OK" and "✘" "X".
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class DxfWriter {
 public:
@@ -13,7 +18,7 @@ public:
 
   // The value line as given (UTF-8). A line break inside it would split the pair, so CR
   // and LF in a value become "?". A value longer than an R12 reader takes (kMaxValueBytes
-  // in Windows-1252) is cut after its last whole character that fits.
+  // as written) is cut after its last whole character that fits.
   void Group(int code, std::string_view value);
   void Group(int code, const char* value) { Group(code, std::string_view(value)); }
   void Group(int code, const std::string& value) { Group(code, std::string_view(value)); }
@@ -25,17 +30,36 @@ public:
   void Append(const DxfWriter& other) { text_ += other.text_; }
 
   const std::string& Text() const { return text_; }  // UTF-8
-  std::string Bytes() const;                          // Windows-1252
+  // The values of the pairs with a group code, each once (UTF-8).
+  std::set<std::string> Values(int code) const;
+  std::string Bytes() const;  // Utf8ToDxfBytes of the text
+  // The box round the entities the writer holds, in the file's units: the points of lines,
+  // vertices and points, the arcs and circles as drawn, a text as the box of its height and
+  // its estimated length (characters × height × width factor) at its alignment and angle.
+  // None without an entity that has a point.
+  struct Box {
+    double minX, minY, maxX, maxY;
+  };
+  std::optional<Box> Extents() const;
+  // The header variables $EXTMIN and $EXTMAX of the Extents of another writer's entities, so
+  // that a reader opens the file zoomed to the drawing; nothing when it has none.
+  void ExtentVariables(const DxfWriter& entities);
   // Writes the bytes atomically; false and the system's reason in error on failure.
   bool Save(const std::filesystem::path& path, std::string* error = nullptr) const;
 
 private:
+  // The group pairs of the text: code and value.
+  std::vector<std::pair<std::string_view, std::string_view>> Pairs() const;
+
   std::string text_;
 };
 
-// UTF-8 text as Windows-1252 bytes: "≤", "≥", "✔", "✘" become "<=", ">=", "OK", "X"; any
-// other character the code page cannot hold (and malformed UTF-8) becomes "?".
-std::string Utf8ToWindows1252(std::string_view utf8);
+// UTF-8 text as the bytes of a DXF file in Windows-1252: "≤", "≥", "✔", "✘" become "<=",
+// ">=", "OK", "X" (the readers' fonts lack them); any other character of the Basic
+// Multilingual Plane the code page cannot hold becomes "\U+XXXX" (four upper-case hex digits,
+// as DXF readers decode it: "Σ" "\U+03A3"). A control character of the C1 block, malformed
+// UTF-8 and a character beyond the BMP, which the escape cannot name, become "?".
+std::string Utf8ToDxfBytes(std::string_view utf8);
 
 // The content of a TEXT entity as a DXF reader shows it as typed: "^" (the start of a
 // control character) becomes "^ ", and every "%" of a run of two or more (the start of a

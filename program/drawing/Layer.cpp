@@ -1,5 +1,7 @@
 #include "drawing/Layer.h"
 
+#include <algorithm>
+
 #include "base/TextFile.h"
 #include "drawing/DxfHelpers.h"
 #include "drawing/DxfWriter.h"
@@ -22,6 +24,26 @@ void Layer::WriteDxf(DxfWriter& out) const {
   out.Group(62, Active ? aci : -aci);
   // A layer cannot be "by layer": a stored −1 is written as a solid line.
   out.Group(6, LineTypeToDxfName(LineType == -1 ? 0 : LineType));
+}
+
+void WriteDxfLayerRecords(DxfWriter& out, const std::vector<Layer>& layers, const std::set<std::string>& named) {
+  std::set<std::string> written;  // upper case
+  auto write = [&](Layer layer, const std::string& name) {
+    std::string key = name;
+    for (char& c : key)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (!written.insert(key).second) return;
+    layer.Name = name;
+    layer.Active = true;
+    layer.WriteDxf(out);
+  };
+  for (const Layer& layer : layers)
+    if (layer.Active || named.contains(layer.Name)) write(layer, layer.Name);
+  if (layers.empty()) return;
+  for (const std::string& name : named) {
+    const bool listed = std::any_of(layers.begin(), layers.end(), [&](const Layer& l) { return l.Name == name; });
+    if (!listed) write(layers.front(), name);
+  }
 }
 
 double LineWeightToWidth(int index) {

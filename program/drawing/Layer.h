@@ -1,8 +1,10 @@
 #pragma once
 // A named set of line attributes held by the document: drawing objects whose colour,
 // thickness or line type is −1 take the layer's.
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "drawing/ColorRef.h"
 
@@ -38,6 +40,13 @@ public:
   bool Locked = false;     // drawn but not picked
   bool Application = false;  // one of the document's own layers, not stored
 };
+
+// The records of a DXF LAYER table whose entities stand on the layers named: every active
+// layer of the list and every listed layer an entity names, in list order and written on;
+// then every name the list does not hold, with the look of the layer the program draws such
+// an entity with (entry 0), so no entity has to stand on entry 0 because its name is
+// unknown. Each name once; DXF names ignore letter case, so the first of two spellings wins.
+void WriteDxfLayerRecords(DxfWriter& out, const std::vector<Layer>& layers, const std::set<std::string>& named);
 
 // Pen width on paper of a line-weight index, in m (ISO 128 series for 0–8; 0.35 mm for
 // every index without an entry).

@@ -22,6 +22,7 @@ struct BarShape {
     double radius;
     Pt centre;
     double start, end;  // degrees
+    int bar;            // the outline of the bar the arc belongs to
   };
   // After line afterLine the walk turns round a bend whose face has this diameter: a
   // quarter turn, or a half turn made of two quarters.
@@ -39,8 +40,16 @@ struct BarShape {
   std::vector<Outline> outlines;
 
   void Line(double x1, double y1, double x2, double y2) { lines.push_back({Pt(x1, y1, 0), Pt(x2, y2, 0)}); }
-  void ArcAt(double radius, double cx, double cy, double start, double end) {
-    arcs.push_back({radius, Pt(cx, cy, 0), start, end});
+  // bar: the outline of the bar the arc belongs to; −1 for the bar whose outline is added
+  // next (a bar's lines and arcs come before its outline).
+  void ArcAt(double radius, double cx, double cy, double start, double end, int bar = -1) {
+    arcs.push_back({radius, Pt(cx, cy, 0), start, end, bar >= 0 ? bar : static_cast<int>(outlines.size())});
+  }
+  // The outline of the bar line i belongs to (0 when no outline holds it).
+  int BarOfLine(int i) const {
+    for (std::size_t o = 0; o < outlines.size(); ++o)
+      if (i >= outlines[o].first && i < outlines[o].end) return static_cast<int>(o);
+    return 0;
   }
 };
 
@@ -107,22 +116,23 @@ void StraightBars(BarShape& s, const BarInputs& in) {
   s.outlines.push_back({4, 8, {}});
 }
 
-// One closed loop from the lap end round the anchored end (families A and B); the vertical
-// leg and the lower bend are measured from yT down to lowLeg.
-void ClosedLoop(BarShape& s, const BarInputs& in, double lowLeg) {
+// One closed loop from the lap end round the anchored end (families A and B): the upper leg
+// at yT, the lower at yB, joined by the vertical leg with its two bends. The loop is one bar,
+// so the vertical leg always runs from one leg to the other, whatever the element's d5.
+void ClosedLoop(BarShape& s, const BarInputs& in) {
   const double ds = in.ds, xa = in.xa, xl = in.xl, yT = in.yT, yB = in.yB;
   s.Line(xl, yT - ds, xl, yT);
   s.Line(xl, yT, xa + 3 * ds, yT);
-  s.Line(xa, yT - 3 * ds, xa, lowLeg + 3 * ds);
+  s.Line(xa, yT - 3 * ds, xa, yB + 3 * ds);
   s.Line(xa + 3 * ds, yB, xl, yB);
   s.Line(xl, yB, xl, yB + ds);
   s.Line(xl, yB + ds, xa + 3 * ds, yB + ds);
-  s.Line(xa + ds, lowLeg + 3 * ds, xa + ds, yT - 3 * ds);
+  s.Line(xa + ds, yB + 3 * ds, xa + ds, yT - 3 * ds);
   s.Line(xa + 3 * ds, yT - ds, xl, yT - ds);
   s.ArcAt(2 * ds, xa + 3 * ds, yT - 3 * ds, 90, 180);
   s.ArcAt(3 * ds, xa + 3 * ds, yT - 3 * ds, 90, 180);
-  s.ArcAt(2 * ds, xa + 3 * ds, lowLeg + 3 * ds, 180, 270);
-  s.ArcAt(3 * ds, xa + 3 * ds, lowLeg + 3 * ds, 180, 270);
+  s.ArcAt(2 * ds, xa + 3 * ds, yB + 3 * ds, 180, 270);
+  s.ArcAt(3 * ds, xa + 3 * ds, yB + 3 * ds, 180, 270);
   s.outlines.push_back({0, 8, {{1, 6 * ds}, {2, 6 * ds}, {5, 4 * ds}, {6, 4 * ds}}});
 }
 
@@ -184,8 +194,8 @@ BarShape ShapeOf(char family, const BarInputs& in) {
   BarShape s;
   const double ds = in.ds, xa = in.xa, xl = in.xl, yB = in.yB;
   switch (family) {
-    case 'A': ClosedLoop(s, in, in.yT - in.d5); break;
-    case 'B': ClosedLoop(s, in, yB); break;
+    case 'A':
+    case 'B': ClosedLoop(s, in); break;
     case 'C':
       HookedBar(s, in, in.yT, +1, 3);
       HookedBar(s, in, yB, -1, 3);
@@ -201,8 +211,8 @@ BarShape ShapeOf(char family, const BarInputs& in) {
     case 'F': StraightBars(s, in); break;
     case 'G':
       StraightBars(s, in);
-      s.ArcAt(ds / 2, xa + ds / 2, in.yT - ds / 2, 0, 360);
-      s.ArcAt(ds / 2, xa + ds / 2, yB + ds / 2, 0, 360);
+      s.ArcAt(ds / 2, xa + ds / 2, in.yT - ds / 2, 0, 360, 0);
+      s.ArcAt(ds / 2, xa + ds / 2, yB + ds / 2, 0, 360, 1);
       break;
     case 'H':
       HookedBar(s, in, in.yT, +1, 6);
@@ -302,9 +312,6 @@ void WalkOutline(const BarShape& s, const BarShape::Outline& o, ObjectVector<Pt>
   }
 }
 
-// Whether entry i of a list of n entries in use is shown: the first floor(n/2) with the
-// first half, the rest with the second.
-bool InShownHalf(int i, int n, bool first, bool second) { return i < n / 2 ? first : second; }
 
 }  // namespace
 
@@ -402,10 +409,14 @@ void DrawReinf::Build() {
   LineCount = static_cast<int>(shape.lines.size());
   ArcCount = static_cast<int>(shape.arcs.size());
   PolyLineCount = static_cast<int>(shape.outlines.size());
-  for (int i = 0; i < LineCount; ++i) Lines[i].SetPoints(shape.lines[i].from, shape.lines[i].to);
+  for (int i = 0; i < LineCount; ++i) {
+    Lines[i].SetPoints(shape.lines[i].from, shape.lines[i].to);
+    LineBars[i] = shape.BarOfLine(i);
+  }
   for (int i = 0; i < ArcCount; ++i) {
     const BarShape::Arc& a = shape.arcs[i];
     Arcs[i].Set(a.centre, a.radius, a.start, a.end);
+    ArcBars[i] = a.bar;
   }
   for (int i = 0; i < PolyLineCount; ++i) {
     WalkOutline(shape, shape.outlines[i], Outlines[i].polyline.Vertices);
@@ -415,14 +426,19 @@ void DrawReinf::Build() {
 
 ChildOutputs DrawReinf::Children() {
   ChildOutputs children;
-  auto add = [&](DrawObj& child, int i, int n, bool pick) {
-    const bool shown = InShownHalf(i, n, ShowFirst, ShowSecond);
+  auto add = [&](DrawObj& child, int bar, bool pick) {
+    const bool shown = IsBarShown(bar);
     children.push_back({&child, shown, shown, pick});
   };
-  for (int i = 0; i < PolyLineCount; ++i) add(Outlines[i], i, PolyLineCount, true);
-  for (int i = 0; i < LineCount; ++i) add(Lines[i], i, LineCount, false);
-  for (int i = 0; i < ArcCount; ++i) add(Arcs[i], i, ArcCount, false);
+  for (int i = 0; i < PolyLineCount; ++i) add(Outlines[i], i, true);
+  for (int i = 0; i < LineCount; ++i) add(Lines[i], LineBars[i], false);
+  for (int i = 0; i < ArcCount; ++i) add(Arcs[i], ArcBars[i], false);
   return children;
+}
+
+bool DrawReinf::IsBarShown(int bar) const {
+  // Of two bars the first is the upper one; a single bar is shown whole with the second.
+  return PolyLineCount == 2 && bar == 0 ? ShowFirst : ShowSecond;
 }
 
 void DrawReinf::Draw(DrawView& view, DrawDevice& device) {

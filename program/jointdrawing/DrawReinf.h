@@ -45,15 +45,19 @@ public:
   // Regenerates the primitives from the element and the selected joint.
   void Build();
   // The primitives of the last build in output order (outlines, lines, arcs), each shown
-  // when its half is: the first floor(n/2) of a list with ShowFirst, the rest with
-  // ShowSecond. Only the outlines take part in the hit region.
+  // with its bar, so a bar is always whole: of two bars the upper one with ShowFirst and the
+  // lower one with ShowSecond; a single bar (the closed and corbel loops) with ShowSecond.
+  // Only the outlines take part in the hit region.
   ChildOutputs Children();
+  bool IsBarShown(int bar) const;
 
   const Montak* Element = nullptr;
   Pt RefPoint;  // where the bars are placed: x of the joint face, y of the element's middle
   std::array<DrawLine, kMaxLines> Lines;
   std::array<DrawArc, kMaxArcs> Arcs;
   std::array<DrawPolyLine, kMaxOutlines> Outlines;
+  std::array<int, kMaxLines> LineBars{};  // the bar (outline index) of each line
+  std::array<int, kMaxArcs> ArcBars{};    // the bar of each arc
   int LineCount = 0;
   int ArcCount = 0;
   int PolyLineCount = 0;

@@ -28,11 +28,11 @@ protected:
   }
 
   // Reads the file with the audit script of the joint drawings (strict: no fixes, every
-  // layer, line type and style in its table), with the texts: its output after "OK " when it
-  // passed, after "FAILED " when not.
+  // layer, line type and style in its table, extents that hold the drawing), with the texts
+  // and the layers: its output after "OK " when it passed, after "FAILED " when not.
   static std::string Ezdxf(const std::string& path) {
     const std::string command = std::string(MONTAK_PYTHON) + " " + MONTAK_SOURCE_DIR +
-                                "/tests/jointpictures/dxf_audit.py --strict --texts \"" + path + "\" 2>&1";
+                                "/tests/jointpictures/dxf_audit.py --strict --texts --layers \"" + path + "\" 2>&1";
     std::string output;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return "FAILED not started";
@@ -59,14 +59,16 @@ protected:
 
 bool Holds(const std::string& bytes, const std::string& part) { return bytes.find(part) != std::string::npos; }
 
-// Header and line types exactly; no handle, class or subclass marker in a table.
-constexpr const char* kFrame =
+// Header and line types exactly; no handle, class or subclass marker in a table. The
+// extents of a drawing stand between the head of the header and its end.
+constexpr const char* kHeaderHead =
     "0\r\nSECTION\r\n2\r\nHEADER\r\n"
     "9\r\n$ACADVER\r\n1\r\nAC1009\r\n"
     "9\r\n$DWGCODEPAGE\r\n3\r\nANSI_1252\r\n"
     "9\r\n$ANGBASE\r\n50\r\n0.0\r\n"
     "9\r\n$ANGDIR\r\n70\r\n0\r\n"
-    "9\r\n$MEASUREMENT\r\n70\r\n1\r\n"
+    "9\r\n$MEASUREMENT\r\n70\r\n1\r\n";
+constexpr const char* kTables =
     "0\r\nENDSEC\r\n"
     "0\r\nSECTION\r\n2\r\nTABLES\r\n"
     "0\r\nTABLE\r\n2\r\nLTYPE\r\n70\r\n1\r\n"
@@ -93,15 +95,28 @@ TEST_F(DocumentDxfTest, WallSlabJointWithShearElementsAndUserTexts) {
   notes.Name = "Notes";
   notes.Color = Rgb(255, 0, 0);
   doc.AddLayer(notes);
+  doc.Layers[0].Color = Rgb(0, 0, 255);  // the default layer blue, dash-dot
+  doc.Layers[0].LineType = 3;
   AddText(doc, "W\xC3\xA4nde \xC3\x98" "12", "Notes", 0.0);   // Wände Ø12
   AddText(doc, "\xC4\x8D", "", 0.1);                            // č: not in the code page
   AddText(doc, "hidden text", "ShearPlan", 0.2);                // a switched-off layer
   AddText(doc, "45%%d x^2", "", 0.3);                           // as typed, not as codes
+  AddText(doc, "\xCE\xA3 30 \xC3\x98 10", "Notes", 0.4);        // Σ 30 Ø 10
+  AddText(doc, "5 \xCE\xBCm", "", 0.5);                         // Greek μ
+  AddText(doc, "found", "Nowhere", 0.6);                        // a layer the document lacks
 
   const std::string path = Path("Wall A.dxf");
   ASSERT_TRUE(doc.ExportDxf(path));
   const std::string bytes = Bytes(path);
-  EXPECT_EQ(bytes.substr(0, std::string(kFrame).size()), kFrame);
+  EXPECT_EQ(bytes.substr(0, std::string(kHeaderHead).size()), kHeaderHead);
+  // The extents of the drawing (mm), then the tables.
+  const std::size_t extents = std::string(kHeaderHead).size();
+  EXPECT_TRUE(bytes.substr(extents).starts_with("9\r\n$EXTMIN\r\n10\r\n"));
+  const std::size_t tables = bytes.find(kTables);
+  ASSERT_NE(tables, std::string::npos);
+  const std::string box = bytes.substr(extents, tables - extents);
+  EXPECT_TRUE(Holds(box, "\r\n30\r\n0.000000\r\n9\r\n$EXTMAX\r\n10\r\n")) << box;
+  EXPECT_TRUE(box.ends_with("\r\n30\r\n0.000000\r\n")) << box;
   EXPECT_FALSE(Holds(bytes, "AcDbSymbolTable"));
   EXPECT_FALSE(Holds(bytes, "CLASSES"));
   EXPECT_TRUE(bytes.ends_with("0\r\nENDSEC\r\n0\r\nEOF\r\n"));
@@ -113,10 +128,17 @@ TEST_F(DocumentDxfTest, WallSlabJointWithShearElementsAndUserTexts) {
   }
   EXPECT_NE(bytes.substr(0, 3), "\xEF\xBB\xBF");
 
-  // The user layer in the table; the texts in Windows-1252.
+  // The user layer in the table; the texts in Windows-1252, what it lacks as escapes.
   EXPECT_TRUE(Holds(bytes, "0\r\nLAYER\r\n2\r\nNotes\r\n70\r\n0\r\n62\r\n1\r\n6\r\nCONTINUOUS\r\n"));
   EXPECT_TRUE(Holds(bytes, "1\r\nW\xE4nde \xD8" "12\r\n"));
-  EXPECT_TRUE(Holds(bytes, "1\r\n?\r\n"));
+  EXPECT_TRUE(Holds(bytes, "1\r\n\\U+010D\r\n"));
+  EXPECT_TRUE(Holds(bytes, "1\r\n\\U+03A3 30 \xD8 10\r\n"));
+  EXPECT_TRUE(Holds(bytes, "1\r\n5 \\U+03BCm\r\n"));
+  EXPECT_FALSE(Holds(bytes, "1\r\n?"));
+  // The sections stand on the layer they name, which the document lacks: its record has the
+  // look of the default layer they are drawn with; so has the user text's unknown layer.
+  EXPECT_TRUE(Holds(bytes, "0\r\nLAYER\r\n2\r\nJointsSection\r\n70\r\n0\r\n62\r\n5\r\n6\r\nDASHDOT\r\n"));
+  EXPECT_TRUE(Holds(bytes, "0\r\nLAYER\r\n2\r\nNowhere\r\n70\r\n0\r\n62\r\n5\r\n6\r\nDASHDOT\r\n"));
   EXPECT_TRUE(Holds(bytes, "1\r\n45%%%%%%d x^ 2\r\n"));
   EXPECT_FALSE(Holds(bytes, "hidden text"));
   // The shear plan's parts stand on ShearPlan, which is off: its record is written, on.
@@ -125,11 +147,24 @@ TEST_F(DocumentDxfTest, WallSlabJointWithShearElementsAndUserTexts) {
   // A layer switched off that no entity names has no record.
   EXPECT_FALSE(Holds(bytes, "2\r\nShearDimPlan\r\n"));
 
+  // Read by ezdxf (strict: the extents hold every point): the texts as typed, each entity on
+  // the layer it names, every layer with the colour and line type of the program's layer.
   const std::string verdict = Ezdxf(path);
   EXPECT_EQ(verdict.rfind("OK ", 0), 0u) << verdict;
   EXPECT_TRUE(Holds(verdict, "0 errors, 0 fixes")) << verdict;
   EXPECT_TRUE(Holds(verdict, "text: W\xC3\xA4nde \xC3\x98" "12\n")) << verdict;
-  EXPECT_TRUE(Holds(verdict, "text: ?\n")) << verdict;
+  EXPECT_TRUE(Holds(verdict, "text: \xC4\x8D\n")) << verdict;
+  EXPECT_TRUE(Holds(verdict, "text: \xCE\xA3 30 \xC3\x98 10\n")) << verdict;
+  EXPECT_TRUE(Holds(verdict, "text: 5 \xCE\xBCm\n")) << verdict;
+  for (const char* record : {"layer: Layer001 5 DASHDOT\n", "layer: Notes 1 CONTINUOUS\n",
+                             "layer: JointsSection 5 DASHDOT\n", "layer: Nowhere 5 DASHDOT\n",
+                             "layer: DimSection 7 CONTINUOUS\n", "layer: ShearPlan 7 CONTINUOUS\n",
+                             "on: Notes 2\n", "on: Nowhere 1\n"})
+    EXPECT_TRUE(Holds(verdict, record)) << record << verdict;
+  // Entry 0 holds the three texts put on it, nothing of the joint drawing.
+  EXPECT_TRUE(Holds(verdict, "on: Layer001 3\n")) << verdict;
+  for (const char* drawn : {"on: JointsSection ", "on: DimSection ", "on: ShearPlan "})
+    EXPECT_TRUE(Holds(verdict, drawn)) << drawn << verdict;
 
   // Wall–wall a selected: other entities, the user texts still there.
   const std::string wallSlab = Entities(bytes);
@@ -148,7 +183,7 @@ TEST_F(DocumentDxfTest, AnObjectOnASwitchedOffLayerWritesNothing) {
   doc.SetSelJoint(2);
   doc.Layers.FindByName("ShearPlan")->Active = false;
   doc.Drawings[2]->SetLayer("ShearPlan");  // the drawing itself on an inactive layer: not written
-  const std::string bytes = Utf8ToWindows1252(doc.BuildDxf().Text());
+  const std::string bytes = Utf8ToDxfBytes(doc.BuildDxf().Text());
   EXPECT_EQ(Entities(bytes), "");
   EXPECT_FALSE(Holds(bytes, "2\r\nShearPlan\r\n"));
 }
@@ -159,7 +194,9 @@ TEST_F(DocumentDxfTest, ADocumentWithoutDrawingIsAWholeFile) {
   const std::string path = Path("empty.dxf");
   ASSERT_TRUE(doc.ExportDxf(path));
   const std::string bytes = Bytes(path);
-  EXPECT_EQ(bytes.substr(0, std::string(kFrame).size()), kFrame);
+  // No extents: the reader keeps its own.
+  const std::string frame = std::string(kHeaderHead) + kTables;
+  EXPECT_EQ(bytes.substr(0, frame.size()), frame);
   EXPECT_TRUE(Holds(bytes, "0\r\nTABLE\r\n2\r\nSTYLE\r\n70\r\n2\r\n"));
   EXPECT_TRUE(Holds(bytes, "0\r\nTABLE\r\n2\r\nUCS\r\n0\r\nENDTAB\r\n0\r\nENDSEC\r\n"
                            "0\r\nSECTION\r\n2\r\nBLOCKS\r\n0\r\nENDSEC\r\n"

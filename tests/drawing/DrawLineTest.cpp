@@ -52,13 +52,14 @@ TEST_F(DrawLineTest, DxfLineEntity) {
   EXPECT_EQ(DxfPairs(out), want);
   EXPECT_EQ(l.Layer, "Layer0");  // the empty name now holds the default layer
 
-  // By layer writes BYLAYER; a name the document does not hold lands on entry 0.
+  // By layer writes BYLAYER; a name the document does not hold stays the entity's layer
+  // (the file's layer table gives it a record with entry 0's look).
   l.LType = -1;
   l.Layer = "Nowhere";
   DxfWriter other;
   l.WriteDxf(other);
   EXPECT_EQ(DxfValues(other, 6), std::vector<std::string>{"BYLAYER"});
-  EXPECT_EQ(DxfValues(other, 8), std::vector<std::string>{"Layer0"});
+  EXPECT_EQ(DxfValues(other, 8), std::vector<std::string>{"Nowhere"});
 }
 
 TEST_F(DrawLineTest, DegenerateLineDrawsAndExportsNothing) {

@@ -205,13 +205,14 @@ TEST_F(DrawPolyLineTest, DxfPolylineEntity) {
       {0, "SEQEND"},       {100, "AcDbEntity"},       {8, "Reinf"}};
   EXPECT_EQ(DxfPairs(out), want);
 
-  // Vertices at different heights make a 3-D polyline; an unknown layer lands on entry 0.
+  // Vertices at different heights make a 3-D polyline; an unknown layer stays the layer of
+  // the polyline, its vertices and its end.
   p.polyline.Vertices[1].z = 1;
   p.Layer = "Nowhere";
   DxfWriter raised;
   p.WriteDxf(raised);
   EXPECT_EQ(DxfValues(raised, 70), (std::vector<std::string>{"9", "32", "32"}));
-  EXPECT_EQ(DxfValues(raised, 8).front(), "Layer0");
+  EXPECT_EQ(DxfValues(raised, 8), (std::vector<std::string>{"Nowhere", "Nowhere", "Nowhere", "Nowhere"}));
 
   // A fill without lines writes no outline.
   p.Hideline = true;

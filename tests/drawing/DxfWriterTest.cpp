@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "drawing/DxfWriter.h"
 #include "ScratchFolder.h"
@@ -18,13 +21,16 @@ TEST(DxfWriter, GroupPairsWithCrLf) {
   EXPECT_EQ(out.Text(), "0\r\nSECTION\r\n70\r\n5\r\n40\r\n25.000000\r\n10\r\n0.000000\r\n4\r\n\r\n1\r\ntwo??lines\r\n");
 }
 
-TEST(DxfWriter, TextsBecomeWindows1252Once) {
+TEST(DxfWriter, TextsBecomeWindows1252OnceWithEscapesForTheRest) {
   struct Case { const char* name; const char* utf8; std::string bytes; };
   const Case cases[] = {
       {"ä", "W\xC3\xA4nde", "W\xE4nde"},
       {"€ – Š from the 0x80 block", "\xE2\x82\xAC 5 \xE2\x80\x93 \xC5\xA0", "\x80 5 \x96 \x8A"},
       {"\"Ã¤\" stays two characters", "\xC3\x83\xC2\xA4", "\xC3\xA4"},
-      {"outside the code page", "\xE6\x97\xA5\xE6\x9C\xAC", "??"},
+      // Outside the code page: the escape DXF readers decode, four upper-case hex digits.
+      {"Japanese", "\xE6\x97\xA5\xE6\x9C\xAC", "\\U+65E5\\U+672C"},
+      {"the sum sign of a bar count", "\xCE\xA3 30 \xC3\x98 10", "\\U+03A3 30 \xD8 10"},
+      {"Greek mu, not the micro sign of the code page", "5 \xCE\xBCm \xC2\xB5m", "5 \\U+03BCm \xB5m"},
       {"one character outside the BMP", "\xF0\x9F\x98\x80", "?"},
       {"a C1 control, unused in 1252", "\xC2\x81", "?"},
       {"malformed UTF-8", "a\xFF" "b", "a?b"},
@@ -33,11 +39,11 @@ TEST(DxfWriter, TextsBecomeWindows1252Once) {
       {"greater or equal", "a \xE2\x89\xA5 b", "a >= b"},
       {"check mark", "\xE2\x9C\x94", "OK"},
       {"cross mark", "\xE2\x9C\x98", "X"},
-      {"other dingbat", "\xE2\x9C\x93", "?"},  // U+2713, not replaced
+      {"other dingbat", "\xE2\x9C\x93", "\\U+2713"},  // not replaced: escaped
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.bytes) << c.utf8;
+    EXPECT_EQ(Utf8ToDxfBytes(c.utf8), c.bytes) << c.utf8;
   }
 
   DxfWriter out;
@@ -60,6 +66,8 @@ TEST(DxfWriter, ValuesAreCutToWhatAnR12ReaderTakes) {
       {"a character of two UTF-8 bytes counts once", std::string(254, 'a') + "\xC3\xA4", std::string(254, 'a') + "\xC3\xA4"},
       // "≤" becomes "<=": at 254 it would need 256 bytes, so it goes whole.
       {"a replacement is not split", std::string(254, 'a') + "\xE2\x89\xA4", std::string(254, 'a')},
+      // "Σ" becomes the seven bytes "\U+03A3": at 249 they would need 256.
+      {"an escape is not split", std::string(248, 'a') + "\xCE\xA3\xCE\xA3", std::string(248, 'a') + "\xCE\xA3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -85,4 +93,53 @@ TEST(DxfWriter, TextsAreEscapedSoAReaderShowsWhatWasTyped) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(EscapeDxfText(c.typed, c.codeFollows), c.written);
   }
+}
+
+TEST(DxfWriter, ExtentsAreTheBoxOfTheEntities) {
+  DxfWriter none;
+  none.Group(0, "SECTION");
+  EXPECT_FALSE(none.Extents());
+  DxfWriter empty;
+  empty.ExtentVariables(none);
+  EXPECT_EQ(empty.Text(), "");
+
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, std::string>> pairs;
+    DxfWriter::Box box;
+  };
+  const Case cases[] = {
+      {"a line", {{0, "LINE"}, {10, "1.5"}, {20, "-2"}, {11, "-3"}, {21, "4"}}, {-3, -2, 1.5, 4}},
+      // The head of a polyline holds its elevation, not a point; its vertices count.
+      {"a polyline", {{0, "POLYLINE"}, {10, "0.0"}, {20, "0.0"}, {0, "VERTEX"}, {10, "5"}, {20, "6"},
+                      {0, "VERTEX"}, {10, "7"}, {20, "9"}, {0, "SEQEND"}}, {5, 6, 7, 9}},
+      // A quarter arc from 0 to 90 degrees about (10, 10), radius 2.
+      {"an arc", {{0, "ARC"}, {10, "10"}, {20, "10"}, {40, "2"}, {50, "0"}, {51, "90"}}, {10, 10, 12, 12}},
+      {"an arc across 0 degrees", {{0, "ARC"}, {10, "0"}, {20, "0"}, {40, "1"}, {50, "270"}, {51, "90"}},
+       {0, -1, 1, 1}},
+      // Four characters 10 high at width factor 0.5: 20 long, centred on the x and on the
+      // middle of the height (72 = 1, 73 = 2).
+      {"a centred text", {{0, "TEXT"}, {10, "100"}, {20, "50"}, {40, "10"}, {41, "0.5"}, {50, "0"},
+                          {72, "1"}, {11, "100"}, {21, "50"}, {1, "\xCE\xA3" "abc"}, {73, "2"}}, {90, 45, 110, 55}},
+      {"an upright text", {{0, "TEXT"}, {10, "0"}, {20, "0"}, {40, "10"}, {41, "1"}, {50, "90"}, {1, "ab"}},
+       {-10, 0, 0, 20}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DxfWriter out;
+    for (const auto& [code, value] : c.pairs) out.Group(code, value);
+    const std::optional<DxfWriter::Box> box = out.Extents();
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->minX, c.box.minX, 1e-9);
+    EXPECT_NEAR(box->minY, c.box.minY, 1e-9);
+    EXPECT_NEAR(box->maxX, c.box.maxX, 1e-9);
+    EXPECT_NEAR(box->maxY, c.box.maxY, 1e-9);
+  }
+
+  DxfWriter entities, header;
+  entities.Group(0, "LINE");
+  for (const auto& [code, value] : {std::pair{10, 1.0}, {20, 2.0}, {11, 3.0}, {21, -4.0}}) entities.Group(code, value);
+  header.ExtentVariables(entities);
+  EXPECT_EQ(header.Text(), "9\r\n$EXTMIN\r\n10\r\n1.000000\r\n20\r\n-4.000000\r\n30\r\n0.000000\r\n"
+                           "9\r\n$EXTMAX\r\n10\r\n3.000000\r\n20\r\n2.000000\r\n30\r\n0.000000\r\n");
 }

@@ -62,6 +62,43 @@ TEST(Layer, DxfLayerRecord) {
   }
 }
 
+TEST(Layer, TheLayerTableHoldsEveryLayerTheEntitiesName) {
+  // Entry 0 blue and dashed; a user layer red, switched off; an application layer off.
+  std::vector<Layer> layers(3);
+  layers[0].Name = "Layer001";
+  layers[0].Color = Rgb(0, 0, 255);
+  layers[0].LineType = 1;
+  layers[1].Name = "Notes";
+  layers[1].Color = Rgb(255, 0, 0);
+  layers[1].Active = false;
+  layers[2].Name = "ShearPlan";
+  layers[2].Active = false;
+  struct Case {
+    const char* name;
+    std::set<std::string> named;
+    std::string records;
+  };
+  const std::string entry0 = "0\r\nLAYER\r\n2\r\nLayer001\r\n70\r\n0\r\n62\r\n5\r\n6\r\nDASH\r\n";
+  const std::string notes = "0\r\nLAYER\r\n2\r\nNotes\r\n70\r\n0\r\n62\r\n1\r\n6\r\nCONTINUOUS\r\n";
+  const std::string sections = "0\r\nLAYER\r\n2\r\nJointsSection\r\n70\r\n0\r\n62\r\n5\r\n6\r\nDASH\r\n";
+  const Case cases[] = {
+      {"none named: the active layers", {}, entry0},
+      {"a layer switched off that an entity names is written on", {"Notes"}, entry0 + notes},
+      {"an unknown name gets entry 0's look under its own name", {"JointsSection"}, entry0 + sections},
+      {"another spelling of a listed name is that layer", {"NOTES", "Notes"}, entry0 + notes},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DxfWriter out;
+    WriteDxfLayerRecords(out, layers, c.named);
+    EXPECT_EQ(out.Text(), c.records);
+  }
+  // Without layers there is no look to give an unknown name.
+  DxfWriter none;
+  WriteDxfLayerRecords(none, {}, {"JointsSection"});
+  EXPECT_EQ(none.Text(), "");
+}
+
 TEST(Layer, LineWeightToWidth) {
   struct Case { const char* name; int index; double metres; };
   const Case cases[] = {

@@ -65,6 +65,20 @@ TEST_F(DrawReinfTest, T00GivesOneClosedLoopOf24Vertices) {
   EXPECT_NEAR(reinf.Arcs[3].GetStartAngle(), 180, 1e-9);
 }
 
+TEST_F(DrawReinfTest, TheClosedLoopJoinsItsLegsWhateverItsD5) {
+  // A loop whose d5 is smaller than its width levels allow (W - 0.025): the vertical leg and
+  // the lower bend still reach the lower leg at yB = -0.045, so the bar stays one closed U.
+  element.ds = 0.01;
+  element.b = 0.05;
+  reinf.Build();
+  ExpectNear(reinf.Lines[2].GetFrom(), Pt(-0.17, 0.015, 0), 1e-9);
+  ExpectNear(reinf.Lines[2].GetTo(), Pt(-0.17, -0.015, 0), 1e-9);
+  ExpectNear(reinf.Lines[6].GetFrom(), Pt(-0.16, -0.015, 0), 1e-9);
+  ExpectNear(reinf.Arcs[2].Center, Pt(-0.14, -0.015, 0), 1e-9);
+  ExpectNear(reinf.Arcs[3].Center, Pt(-0.14, -0.015, 0), 1e-9);
+  ExpectNear(reinf.Outlines[0].polyline.Vertices[7], Pt(-0.17, -0.015, 0), 1e-9);
+}
+
 TEST_F(DrawReinfTest, TypeCodeChoosesFamilyLevelsAndCounts) {
   // Member 2 of 0.40 m: the wall–slab c joint lays two boxes, so the position levels
   // (from the element position p1, p2) lie far from the width levels (±(W/2 − 0.0125)).
@@ -233,7 +247,9 @@ TEST_F(DrawReinfTest, CrankedLoopBendsTakeTheCrankAlongX) {
   EXPECT_NEAR(reinf.Lines[2].GetFrom().x, 0.0, 1e-12);
 }
 
-TEST_F(DrawReinfTest, HalvesShowTheirShareOfEachList) {
+TEST_F(DrawReinfTest, EachBarIsShownWholeWithItsHalf) {
+  // The halves split the bars, never a bar: a single loop goes with the second half, whole;
+  // of family I's two bars of unequal counts the upper one goes whole with the first half.
   element.ds = 0.01;
   struct Case {
     const char* name;
@@ -244,9 +260,11 @@ TEST_F(DrawReinfTest, HalvesShowTheirShareOfEachList) {
   const Case cases[] = {
       {"C upper bar only", 4, true, false, 1, 6, 2},
       {"C lower bar only", 4, false, true, 1, 6, 2},
-      {"A second half: the outline, 4 lines, 2 arcs", 0, false, true, 1, 4, 2},
-      {"A first half: no outline", 0, true, false, 0, 4, 2},
-      {"I second half takes line 6 and arc 2", 32, false, true, 1, 5, 1},
+      {"A second half: the whole loop", 0, false, true, 1, 8, 4},
+      {"A first half: nothing of the loop", 0, true, false, 0, 0, 0},
+      {"corbel loop J with the second half: whole", 35, false, true, 1, 12, 4},
+      {"I second half: the straight lower bar alone", 32, false, true, 1, 4, 0},
+      {"G lower bar with its end circle", 19, false, true, 1, 4, 1},
       {"nothing", 4, false, false, 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -271,14 +289,15 @@ TEST_F(DrawReinfTest, HalvesShowTheirShareOfEachList) {
   }
 }
 
-TEST_F(DrawReinfTest, FirstHalfOfFamilyIKeepsLines1To5) {
+TEST_F(DrawReinfTest, FirstHalfOfFamilyIIsTheWholeHookedBar) {
   element.MontakType = 32;
   element.ds = 0.01;
   reinf.ShowSecond = false;
   reinf.Build();
   const std::vector<DrawObj*> painted = PaintedChildren(reinf.Children());
   const std::vector<DrawObj*> expected{&reinf.Outlines[0], &reinf.Lines[0], &reinf.Lines[1], &reinf.Lines[2],
-                                       &reinf.Lines[3],    &reinf.Lines[4], &reinf.Arcs[0]};
+                                       &reinf.Lines[3],    &reinf.Lines[4], &reinf.Lines[5], &reinf.Arcs[0],
+                                       &reinf.Arcs[1]};
   EXPECT_EQ(painted, expected);
 }
 

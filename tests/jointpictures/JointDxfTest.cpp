@@ -1,12 +1,63 @@
 // The joint drawings in a DXF file: the verification marks of a passing and of a failing
-// joint as the code page holds them, and numbers with "." whatever the interface language.
+// joint as the code page holds them, numbers with "." whatever the interface language, and
+// the element's bars as closed outlines in every system.
 // (The seven systems' files are audited by ezdxf in the CTest step JointDxf.*.)
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <sstream>
+#include <utility>
+#include <vector>
+
 #include "JointScene.h"
+#include "drawing/DrawArc.h"
+#include "drawing/DrawLine.h"
+#include "drawing/DxfWriter.h"
 #include "model/Joint.h"
 
 namespace {
+
+// The end points of the LINE and ARC entities of DXF text, in 0.001 mm, each as often as an
+// edge ends there.
+using EndPoints = std::map<std::pair<long long, long long>, int>;
+
+EndPoints EdgeEnds(const std::string& text) {
+  std::vector<std::pair<int, std::string>> pairs;
+  std::istringstream in(text);
+  std::string code, value;
+  while (std::getline(in, code) && std::getline(in, value)) {
+    if (!value.empty() && value.back() == '\r') value.pop_back();
+    pairs.emplace_back(std::stoi(code), value);
+  }
+  EndPoints ends;
+  auto add = [&ends](double x, double y) { ++ends[{std::llround(x * 1000), std::llround(y * 1000)}]; };
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    if (pairs[i].first != 0 || (pairs[i].second != "LINE" && pairs[i].second != "ARC")) continue;
+    std::map<int, double> g;
+    for (std::size_t j = i + 1; j < pairs.size() && pairs[j].first != 0; ++j)
+      if (pairs[j].first >= 10 && pairs[j].first <= 51) g[pairs[j].first] = std::stod(pairs[j].second);
+    if (pairs[i].second == "LINE") {
+      add(g[10], g[20]);
+      add(g[11], g[21]);
+    } else {
+      for (int angle : {50, 51}) {
+        const double a = g[angle] * std::numbers::pi / 180.0;
+        add(g[10] + g[40] * std::cos(a), g[20] + g[40] * std::sin(a));
+      }
+    }
+  }
+  return ends;
+}
+
+// Where an edge ends that no other edge goes on from ("x y" in mm), empty for closed outlines.
+std::string OpenEnds(const EndPoints& ends) {
+  std::string open;
+  for (const auto& [point, count] : ends)
+    if (count % 2 != 0) open += std::to_string(point.first / 1000.0) + " " + std::to_string(point.second / 1000.0) + "; ";
+  return open;
+}
 
 bool Holds(const std::string& bytes, const std::string& part) { return bytes.find(part) != std::string::npos; }
 
@@ -61,6 +112,31 @@ TEST(JointDxf, NumbersTakeAPointInAGermanRun) {
     const std::string bytes = scene.DxfFile();
     EXPECT_TRUE(Holds(bytes, c.inDxf)) << c.inDxf;
     EXPECT_FALSE(Holds(bytes, c.onScreen)) << c.onScreen;
+  }
+}
+
+TEST(JointDxf, TheElementsBarsAreClosedOutlinesInEverySystem) {
+  // Every edge of the shown bars, on screen and in the file, goes on from both its ends into
+  // another edge: the loops close through their bends, the hooked and straight bars round
+  // their ends. Wall–wall b's loop is wider than its d5; slab–slab f shows one half.
+  for (int system = 0; system < 7; ++system) {
+    SCOPED_TRACE(SceneName(system, SceneKind::kNew));
+    JointScene scene(system, SceneKind::kNew);
+    scene.ChildrenList();  // paints: builds the drawing for the view
+    DrawReinf& reinf = scene.Drawing().ElementSection.Reinf;
+    DxfWriter painted;
+    int edges = 0;
+    for (const ChildOutput& c : reinf.Children()) {
+      if (!c.paint || !(dynamic_cast<DrawLine*>(c.child) || dynamic_cast<DrawArc*>(c.child))) continue;
+      c.child->WriteDxf(painted);
+      ++edges;
+    }
+    EXPECT_GE(edges, 4);
+    EXPECT_EQ(OpenEnds(EdgeEnds(painted.Text())), "");
+    DxfWriter written;
+    reinf.WriteDxf(written);
+    EXPECT_EQ(OpenEnds(EdgeEnds(written.Text())), "");
+    EXPECT_EQ(written.Text(), painted.Text());
   }
 }
 

@@ -140,11 +140,14 @@ std::string JointScene::ChildrenList() {
 }
 
 std::string JointScene::DxfFile() {
+  DxfWriter entities;
+  Drawing().WriteDxf(entities);
   DxfWriter out;
   out.Group(0, "SECTION");
   out.Group(2, "HEADER");
   out.Group(9, "$ACADVER");
   out.Group(1, "AC1009");
+  out.ExtentVariables(entities);
   out.Group(0, "ENDSEC");
   out.Group(0, "SECTION");
   out.Group(2, "TABLES");
@@ -177,7 +180,7 @@ std::string JointScene::DxfFile() {
   out.Group(0, "TABLE");
   out.Group(2, "LAYER");
   out.Group(70, static_cast<int>(doc.layers.size()));
-  for (const Layer& layer : doc.layers) layer.WriteDxf(out);
+  WriteDxfLayerRecords(out, doc.layers, entities.Values(8));
   out.Group(0, "ENDTAB");
   out.Group(0, "TABLE");
   out.Group(2, "STYLE");
@@ -190,7 +193,7 @@ std::string JointScene::DxfFile() {
   out.Group(0, "ENDSEC");
   out.Group(0, "SECTION");
   out.Group(2, "ENTITIES");
-  Drawing().WriteDxf(out);
+  out.Append(entities);
   out.Group(0, "ENDSEC");
   out.Group(0, "EOF");
   return out.Bytes();

@@ -39,8 +39,9 @@ public:
   // The children it paints, one line each, in paint order: kind, layer, key coordinates in
   // mm with one decimal, texts. Composites are opened down to their primitives.
   std::string ChildrenList();
-  // The drawing's DXF entities inside a minimal R12 file (header, line types, the document's
-  // layers and text styles, no blocks), as Windows-1252 bytes.
+  // The drawing's DXF entities inside a minimal R12 file (header with the extents, line
+  // types, the document's layers with a record for every name the entities stand on, text
+  // styles, no blocks), as the bytes the program writes.
   std::string DxfFile();
 
   DesignContext context;

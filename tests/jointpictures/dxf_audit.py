@@ -1,12 +1,17 @@
 """Loads DXF files with ezdxf and audits them; fails on a file that does not load or whose
 audit finds errors.
 
-Usage: python3 dxf_audit.py [--strict] [--texts] FOLDER_OR_FILE [COUNT]
+Usage: python3 dxf_audit.py [--strict] [--texts] [--layers] FOLDER_OR_FILE [COUNT]
   FOLDER_OR_FILE  a folder (every *.dxf in it) or one DXF file;
   COUNT           the folder must hold that many DXF files;
-  --strict        the audit must make no fixes either, and every layer, line type and text
-                  style an entity names must stand in its table;
-  --texts         prints the content of every TEXT entity ("text: ...") as ezdxf reads it.
+  --strict        the audit must make no fixes either, every layer, line type and text
+                  style an entity names must stand in its table, and the header's
+                  $EXTMIN/$EXTMAX must hold every point of the entities (line ends,
+                  vertices, points, arc centres, text insertion points);
+  --texts         prints the content of every TEXT entity ("text: ...") as a reader shows
+                  it, with its "\\U+XXXX" escapes decoded;
+  --layers        prints every record of the LAYER table ("layer: NAME COLOUR LINETYPE")
+                  and how many entities stand on each layer ("on: NAME COUNT").
 """
 import pathlib
 import sys
@@ -16,6 +21,7 @@ import ezdxf
 args = [a for a in sys.argv[1:] if not a.startswith("--")]
 strict = "--strict" in sys.argv
 texts = "--texts" in sys.argv
+layers_shown = "--layers" in sys.argv
 target = pathlib.Path(args[0])
 files = sorted(target.glob("*.dxf")) if target.is_dir() else [target]
 failed = False
@@ -44,7 +50,38 @@ for path in files:
             if entity.dxf.get("style", "STANDARD") not in styles:
                 missing.append(f"TEXT style {entity.dxf.style}")
             if texts:
-                print(f"text: {entity.dxf.text}")
+                print(f"text: {ezdxf.decode_dxf_unicode(entity.dxf.text)}")
+    if layers_shown:
+        for layer in doc.layers:
+            print(f"layer: {layer.dxf.name} {layer.dxf.color} {layer.dxf.linetype}")
+        counts = {}
+        for entity in msp:
+            counts[entity.dxf.layer] = counts.get(entity.dxf.layer, 0) + 1
+        for name, count in sorted(counts.items()):
+            print(f"on: {name} {count}")
+    outside = []
+    if strict and len(msp) > 0:
+        low = doc.header.get("$EXTMIN")
+        high = doc.header.get("$EXTMAX")
+        if low is None or high is None or low[0] > high[0] or low[1] > high[1]:
+            outside.append("no extents in the header")
+        else:
+            for entity in msp:
+                kind = entity.dxftype()
+                points = []
+                if kind == "LINE":
+                    points = [entity.dxf.start, entity.dxf.end]
+                elif kind == "POLYLINE":
+                    points = [v.dxf.location for v in entity.vertices]
+                elif kind in ("ARC", "CIRCLE"):
+                    points = [entity.dxf.center]
+                elif kind == "POINT":
+                    points = [entity.dxf.location]
+                elif kind == "TEXT":
+                    points = [entity.dxf.insert]
+                for p in points:
+                    if not (low[0] - 1e-6 <= p[0] <= high[0] + 1e-6 and low[1] - 1e-6 <= p[1] <= high[1] + 1e-6):
+                        outside.append(f"{kind} point ({p[0]:.1f}, {p[1]:.1f}) outside the extents")
     auditor = doc.audit()
     entities = len(msp)
     print(f"{path.name}: {doc.dxfversion}, {entities} entities, {len(auditor.errors)} errors, {len(auditor.fixes)} fixes")
@@ -57,6 +94,8 @@ for path in files:
             print(f"  fix {fix.code}: {fix.message}")
         for m in missing:
             print(f"  not in its table: {m}")
-        if auditor.fixes or missing:
+        for o in outside:
+            print(f"  {o}")
+        if auditor.fixes or missing or outside:
             failed = True
 sys.exit(1 if failed else 0)
