@@ -7,6 +7,7 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/paper.h>
+#include <wx/ribbon/bar.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
@@ -349,6 +350,10 @@ bool CMainFrame::CloseDocument() {
   if (!OfferToSave()) return false;
   if (!document_->OnCloseDocument()) return false;
   CloseAllDocuments();
+  // The main window's keys (New, Open, the help) reach it through the window with the
+  // keyboard focus, and the document window that had it is gone: the ribbon takes it (the
+  // classic menus have their own keys).
+  if (wxRibbonBar* ribbon = GetRibbonBar(); ribbon && ribbon->IsShownOnScreen()) ribbon->SetFocus();
   return true;
 }
 

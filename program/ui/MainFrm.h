@@ -432,6 +432,9 @@ public:
   // a window was active afterwards. For output target 4 the window writes the report's PDF
   // at once (AskPdfPath) and closes.
   bool ShowReportWindow(const std::string& path);
+  // Print joint system (33053): the report command (1141), then the print preview of the
+  // report in the report window that run opened; only the report when it opened none.
+  void PrintJointSystem();
   // Closes every report window of the active document; true when one closed.
   bool CloseReportWindows();
   // A drawing window becomes active and maximised.
