@@ -308,7 +308,9 @@ void DrawingWindow::OnPaint(wxPaintEvent&) {
   wxGraphicsContext* graphics = dc.GetGraphicsContext();
   auto* target = graphics ? static_cast<cairo_t*>(graphics->GetNativeContext()) : nullptr;
   if (!target) return;
+  if (main_) main_->PaintingDrawing = true;
   Paint(target, size.x, size.y);
+  if (main_) main_->PaintingDrawing = false;
   painted_ = true;
   // The paint covered the zoom frame: it is drawn on a fresh overlay again.
   overlay_.Reset();

@@ -169,6 +169,10 @@ void CMainFrame::CreateStatusPanes() {
 }
 
 void CMainFrame::SetPaneText(int pane, const std::string& text) {
+  if (PaintingDrawing) {
+    CallAfter([this, pane, text] { SetPaneText(pane, text); });
+    return;
+  }
   if (wxStatusBar* bar = GetStatusBar()) bar->SetStatusText(FromUtf8(text), pane);
 }
 

@@ -180,6 +180,9 @@ public:
   wxPoint ValueEditPoint;
   // The measured distance of the active view, shown by ShowDistance.
   double MeasuredDistance = 0.0;
+  // Set while a drawing window paints: a status-bar text then follows once the paint is over
+  // (the status bar repaints itself at once, and a paint inside a paint crashes GTK).
+  bool PaintingDrawing = false;
 
   // --- Frame state ---
   // The drawing is printed or shown in the print preview.

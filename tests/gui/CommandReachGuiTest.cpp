@@ -1,7 +1,8 @@
 // What the command walk (CommandTableGuiTest) cannot show: the commands in the ribbon
-// interface without a document, their keys through the X server, the help in the German
-// interface, the view settings' interface switch, the drawing on the clipboard, the report
-// language and outputs in the ribbon and the report's print preview of Print joint system.
+// interface without a document, the help in the German interface, the view settings'
+// interface switch, the drawing on the clipboard, the report language and outputs in the
+// ribbon and the report's print preview of Print joint system. Their keys through the X
+// server: RealInputKeysGuiTest.
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/clipbrd.h>
@@ -19,7 +20,7 @@
 #include <vector>
 
 #include "GuiTesting.h"
-#include "RealInput.h"
+#include "CommandReach.h"
 #include "app/WorkMode.h"
 #include "document/MONTAKDoc.h"
 #include "ui/BrowserView.h"
@@ -57,109 +58,6 @@ bool RibbonButtonTakesClick(wxRibbonBar& ribbon, int command) {
   bar->Unbind(wxEVT_RIBBONBUTTONBAR_CLICKED, taken);
   return clicked;
 }
-
-// The pages of the program's HTML windows (help and licence), each once it has loaded.
-std::vector<std::string> ShownHtmlPages(CMainFrame& frame) {
-  std::vector<std::string> pages;
-  for (wxWindow* top : wxTopLevelWindows)
-    if (top != &frame && !top->IsBeingDeleted())
-      for (wxWindow* child : top->GetChildren())
-        if (auto* view = dynamic_cast<CBrowserView*>(child); view && view->WaitForLoad())
-          pages.push_back(view->GetPageUri());
-  return pages;
-}
-
-// Closes the top-level windows beside the main window (help pages, previews).
-void CloseOtherWindows(CMainFrame& frame) {
-  std::vector<wxWindow*> others;
-  for (wxWindow* top : wxTopLevelWindows)
-    if (top != &frame && !top->IsBeingDeleted() && top->IsShown()) others.push_back(top);
-  for (wxWindow* top : others) top->Close(true);
-  Settle();
-}
-
-// The picture on the clipboard (invalid without one) and whether an SVG drawing comes with it.
-struct ClipboardContents {
-  wxBitmap picture;
-  bool svg = false;
-  std::string text;
-};
-ClipboardContents ReadClipboard() {
-  ClipboardContents contents;
-  wxClipboardLocker clipboard;
-  if (!clipboard) return contents;
-  wxBitmapDataObject picture;
-  if (wxTheClipboard->IsSupported(picture.GetFormat()) && wxTheClipboard->GetData(picture))
-    contents.picture = picture.GetBitmap();
-  contents.svg = wxTheClipboard->IsSupported(wxDataFormat("image/svg+xml"));
-  wxTextDataObject text;
-  if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(text))
-    contents.text = text.GetText().utf8_string();
-  return contents;
-}
-
-void EmptyClipboard() {
-  wxClipboardLocker clipboard;
-  if (!!clipboard) wxTheClipboard->Clear();
-}
-
-// The number of colours of a picture, up to limit.
-int Colours(const wxBitmap& picture, int limit = 3) {
-  const wxImage image = picture.ConvertToImage();
-  std::vector<unsigned long> seen;
-  const unsigned char* rgb = image.GetData();
-  for (int i = 0; i < image.GetWidth() * image.GetHeight() && static_cast<int>(seen.size()) < limit; ++i) {
-    const unsigned long colour = (rgb[3 * i] << 16) | (rgb[3 * i + 1] << 8) | rgb[3 * i + 2];
-    if (std::find(seen.begin(), seen.end(), colour) == seen.end()) seen.push_back(colour);
-  }
-  return static_cast<int>(seen.size());
-}
-
-// A main window of either interface in English or German with a new document; the program's
-// main window is up (the licence page needs it).
-class CommandReachGui : public ::testing::Test {
-protected:
-  // What wx logs goes to the test's output, never into a message box that waits.
-  void SetUp() override { previousLog_ = wxLog::SetActiveTarget(&log_); }
-  void Open(bool ribbon, int language = kLanguageEnglish) {
-    Close();
-    ResetApp();
-    theApp().LoadSettings();
-    UseLanguage(language);
-    theApp().DecimalSeparator = language == kLanguageEnglish ? '.' : ',';
-    theApp().Settings.RibbonMode = ribbon;
-    theApp().HasMainWindow = true;
-    frame_ = new CMainFrame();
-    frame_->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
-    frame_->SetSize(1280, 760);
-    frame_->Show();
-    if (ribbon) frame_->LocalizeRibbon();
-    ASSERT_TRUE(frame_->NewDocument());
-    Settle();
-  }
-  void Close() {
-    if (frame_) {
-      CloseOtherWindows(*frame_);
-      if (frame_->GetDocument()) frame_->GetDocument()->SetModifiedFlag(false);
-      frame_->Destroy();
-      Settle();
-    }
-    frame_ = nullptr;
-  }
-  void TearDown() override {
-    Close();
-    ResetApp();
-    wxLog::SetActiveTarget(previousLog_);
-  }
-  wxRibbonBar& Ribbon() { return *frame_->GetRibbonBar(); }
-
-  wxWeakRef<CMainFrame> frame_;
-  MessageRecorder messages_;
-
-private:
-  wxLogStderr log_;
-  wxLog* previousLog_ = nullptr;
-};
 
 // Ribbon without a document: New, Open and the help take their clicks; what needs a document
 // takes none. (The buttons of a panel the ribbon shows folded follow when it unfolds.)
@@ -357,70 +255,6 @@ TEST_F(CommandReachGui, PrintJointSystemPreviewsTheReport) {
     ASSERT_NE(frame_->GetActiveChildFrame(), nullptr);
     EXPECT_TRUE(frame_->GetActiveChildFrame()->IsReportMode());
     EXPECT_TRUE(messages_.warnings.empty());
-  }
-}
-
-// The keys through the X server, as the user presses them, in both interfaces: Ctrl+C in a
-// drawing window copies the drawing, in a report window the selected text; F1 opens the help;
-// without a document Ctrl+O asks for a file and Ctrl+N makes a document.
-class CommandKeysGui : public CommandReachGui {
-protected:
-  static void SetUpTestSuite() { windowManager_ = StartWindowManager(); }
-  static void TearDownTestSuite() { StopWindowManager(windowManager_); }
-  void SetUp() override {
-    CommandReachGui::SetUp();
-    ASSERT_TRUE(WindowManagerRuns()) << "no window manager on the display";
-  }
-  bool Activate() {
-    frame_->Raise();
-    return WaitFor([this] { return frame_->IsActive(); }, 30);
-  }
-  static pid_t windowManager_;
-};
-
-pid_t CommandKeysGui::windowManager_ = 0;
-
-TEST_F(CommandKeysGui, KeysOfTheCommandsInBothInterfaces) {
-  for (const bool ribbon : {true, false}) {
-    SCOPED_TRACE(ribbon ? "ribbon" : "classic");
-    Open(ribbon);
-    ASSERT_TRUE(Activate());
-    DrawingWindow* drawing = frame_->GetActiveChildFrame()->GetDrawingWindow();
-    drawing->SetFocus();
-    ASSERT_TRUE(WaitFor([drawing] { return wxWindow::FindFocus() == drawing; }, 30));
-    EmptyClipboard();
-    XdoTool("key ctrl+c");
-    EXPECT_TRUE(WaitFor([] { return ReadClipboard().picture.IsOk(); }, 30));
-
-    // The report window: its selected text.
-    frame_->RunReport(true, false);
-    CChildFrame* child = frame_->GetActiveChildFrame();
-    ASSERT_TRUE(child && child->IsReportMode());
-    CBrowserView* view = child->GetReportView();
-    ASSERT_TRUE(view && view->WaitForLoad());
-    view->OnCommand(cmd::kReportSelectAll);
-    view->GetWebView()->SetFocus();
-    Settle();
-    EmptyClipboard();
-    XdoTool("key ctrl+c");
-    EXPECT_TRUE(WaitFor([] { return !ReadClipboard().text.empty(); }, 30));
-    EXPECT_FALSE(ReadClipboard().picture.IsOk());
-    frame_->CloseReportWindows();
-    Settle();
-
-    XdoTool("key F1");
-    EXPECT_TRUE(WaitFor([this] { return ShownHtmlPages(*frame_).size() == 1; }, 30));
-    CloseOtherWindows(*frame_);
-    ASSERT_TRUE(Activate());
-
-    ASSERT_TRUE(frame_->CloseDocument());
-    Settle();
-    int asked = 0;
-    frame_->AskPath = [&asked](bool) { return ++asked, std::string(); };
-    XdoTool("key ctrl+o");
-    EXPECT_TRUE(WaitFor([&asked] { return asked == 1; }, 30));
-    XdoTool("key ctrl+n");
-    EXPECT_TRUE(WaitFor([this] { return frame_->GetDocument() != nullptr; }, 30));
   }
 }
 

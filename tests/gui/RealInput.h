@@ -62,7 +62,9 @@ inline pid_t StartWindowManager() {
   return manager;
 }
 
-// Ends the window manager StartWindowManager started, if any.
+// Ends the window manager StartWindowManager started, if any. Windows placed after it has
+// run may stand elsewhere than on a display that never had one: the suites that run one come
+// last (their files' names sort after the others').
 inline void StopWindowManager(pid_t& manager) {
   if (manager <= 0) return;
   kill(manager, SIGTERM);
