@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/webview.h>
 
+#include <functional>
 #include <string>
 
 #include "CommandReach.h"
@@ -28,6 +29,15 @@ protected:
     frame_->Raise();
     return WaitFor([this] { return frame_->IsActive(); }, 30);
   }
+  // Presses the keys until done() holds, three times at most, 10 s each: the window manager
+  // may hand the X server's focus to the window a moment after the toolkit saw it active.
+  static bool PressUntil(const std::string& keys, const std::function<bool()>& done) {
+    for (int i = 0; i < 3; ++i) {
+      XdoTool("key " + keys);
+      if (WaitFor(done, 10)) return true;
+    }
+    return false;
+  }
   static pid_t windowManager_;
 };
 
@@ -45,8 +55,7 @@ TEST_F(CommandKeysGui, KeysOfTheCommandsInBothInterfaces) {
     drawing->SetFocus();
     ASSERT_TRUE(WaitFor([drawing] { return wxWindow::FindFocus() == drawing; }, 30));
     EmptyClipboard();
-    XdoTool("key ctrl+c");
-    EXPECT_TRUE(WaitFor([] { return ReadClipboard().picture.IsOk(); }, 30));
+    EXPECT_TRUE(PressUntil("ctrl+c", [] { return ReadClipboard().picture.IsOk(); }));
 
     // The report window: its selected text.
     frame_->RunReport(true, false);
@@ -58,14 +67,12 @@ TEST_F(CommandKeysGui, KeysOfTheCommandsInBothInterfaces) {
     view->GetWebView()->SetFocus();
     Settle();
     EmptyClipboard();
-    XdoTool("key ctrl+c");
-    EXPECT_TRUE(WaitFor([] { return !ReadClipboard().text.empty(); }, 30));
+    EXPECT_TRUE(PressUntil("ctrl+c", [] { return !ReadClipboard().text.empty(); }));
     EXPECT_FALSE(ReadClipboard().picture.IsOk());
     frame_->CloseReportWindows();
     Settle();
 
-    XdoTool("key F1");
-    EXPECT_TRUE(WaitFor([this] { return ShownHtmlPages(*frame_).size() == 1; }, 30));
+    EXPECT_TRUE(PressUntil("F1", [this] { return ShownHtmlPages(*frame_).size() == 1; }));
     CloseOtherWindows(*frame_);
     ASSERT_TRUE(Activate());
 
@@ -73,10 +80,8 @@ TEST_F(CommandKeysGui, KeysOfTheCommandsInBothInterfaces) {
     Settle();
     int asked = 0;
     frame_->AskPath = [&asked](bool) { return ++asked, std::string(); };
-    XdoTool("key ctrl+o");
-    EXPECT_TRUE(WaitFor([&asked] { return asked == 1; }, 30));
-    XdoTool("key ctrl+n");
-    EXPECT_TRUE(WaitFor([this] { return frame_->GetDocument() != nullptr; }, 30));
+    EXPECT_TRUE(PressUntil("ctrl+o", [&asked] { return asked == 1; }));
+    EXPECT_TRUE(PressUntil("ctrl+n", [this] { return frame_->GetDocument() != nullptr; }));
   }
 }
 
