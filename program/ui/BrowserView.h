@@ -26,6 +26,8 @@ public:
   void SetPrintOnOpen(bool on);
   void InitialUpdate();                         // navigates to the report
   void NavigateUri(const std::string& uri);     // help pages, anchors
+  // The address the view was sent to last (a help page, the report file's URI).
+  const std::string& GetPageUri() const { return requestedUri_; }
   bool IsNavigationDone() const;
   const std::string& GetReportPath() const;
   // The report's PDF with header and footer: the plain variant of a framed report, once the

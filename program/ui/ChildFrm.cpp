@@ -70,6 +70,8 @@ void CChildFrame::BindEvents() {
     Bind(wxEVT_MENU, [this, command](wxCommandEvent& event) {
       if (CBrowserView* view = mode_ == kReportMode ? GetReportView() : nullptr)
         view->OnCommand(command);
+      else if (command == cmd::kEditCopy && mode_ != kReportMode && drawing_)
+        drawing_->CopyToClipboard();  // Ctrl+C in a drawing window copies the drawing
       else
         event.Skip();
     }, WxCommandId(command));

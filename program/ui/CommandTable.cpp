@@ -39,9 +39,6 @@ constexpr auto kReportView = CommandTarget::kReportView;
 constexpr auto kActiveWindow = CommandTarget::kActiveWindow;
 constexpr auto kJointSystem = CommandTarget::kJointSystem;
 
-// The ribbon's report category.
-constexpr int kRibbonCategoryReport = 3;
-
 // Handlers and rules that name what they act on: the open document, the active document,
 // the active document window's report view. Without it a handler does nothing and a rule
 // says false.
@@ -104,12 +101,12 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
   // Report: in ribbon mode the report category (which runs the report); in classic mode
   // the report windows close first (1010) or stay (32796).
   constexpr auto results = [](Frame& f, Event&) {
-    if (theApp().Settings.RibbonMode) return f.ShowRibbonCategory(kRibbonCategoryReport);
+    if (theApp().Settings.RibbonMode) return f.ShowRibbonCategory(kCategoryReport);
     f.CloseReportWindows();
     f.RunReport(false, true);
   };
   constexpr auto reportAdd = [](Frame& f, Event&) {
-    if (theApp().Settings.RibbonMode) return f.ShowRibbonCategory(kRibbonCategoryReport);
+    if (theApp().Settings.RibbonMode) return f.ShowRibbonCategory(kCategoryReport);
     f.RunReport(false, true);
   };
   constexpr auto toolBars = [](Frame& f, Event&) { f.ShowPane(f.GetMainToolBar(), !f.IsMainToolBarVisible()); };
@@ -155,14 +152,8 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       {kInterfaceLanguageMenu, "Interface language (ribbon list)", kFrame},
       // Printing and export.
       {kFilePrint, "Print drawing", kFrame, print, printOrPreview},
-      // Print joint system: the report command (1141).
-      {kFilePrintReport, "Print joint system", kReport,
-       [](Frame& f, Event&) {
-         wxCommandEvent report(wxEVT_MENU, WxCommandId(kResultsHidden));
-         report.SetEventObject(&f);
-         f.ProcessWindowEvent(report);
-       },
-       a},
+      // Print joint system: the report, then its print preview.
+      {kFilePrintReport, "Print joint system", kReport, [](Frame& f, Event&) { f.PrintJointSystem(); }, a},
       {kFilePrintPreview, "Print preview", kFrame, [](Frame& f, Event& e) { f.OnFilePrintPreview(e); }, a},
       {kFilePrintSetup, "Print setup", kFrame, [](Frame& f, Event& e) { f.OnFilePrintSetup(e); }, a},
       // The page-setup button: in the print preview (the ribbon's preview category) the
@@ -180,7 +171,13 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
        [](Frame& f, Event&) { f.OpenPageSetup(PageSetupMode::kReport); }, a},
       {kExportPdf, "PDF export", kFrame, pdf, a},
       {kExportPdfReport, "PDF", kFrame, pdf, a},
-      {kCopyDrawing, "Copy drawing", kFrame},
+      // Copy: the active drawing window's picture on the clipboard.
+      {kCopyDrawing, "Copy drawing", kFrame,
+       [](Frame& f, Event&) {
+         if (CChildFrame* child = f.GetActiveChildFrame(); child && !child->IsReportMode())
+           child->GetDrawingWindow()->CopyToClipboard();
+       },
+       [](const Frame& f) { return f.RuleC() && f.GetActiveDrawingView() != nullptr; }},
       {kPreviewClose, "Close print preview", kFrame,
        [](Frame& f, Event&) {
          if (PreviewFrame* preview = f.GetPreviewFrame()) preview->DoCommand(PreviewFrame::kClose);
@@ -276,14 +273,15 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       {kResultsHidden, "Report (print joint system)", kReport, results},
       {kReportAdd, "Report, windows stay", kReport, reportAdd, a},
       {kReportAddHidden, "Report, windows stay (hidden)", kReport, reportAdd},
-      // The viewers: the target for this run only; the images of the last run stay.
+      // The viewers: the target for this run only; the images of the last run stay. They
+      // need a document, as every report does.
       {kReportBrowser, "Report in the browser", kReport,
-       [](Frame& f, Event&) { f.RunReportWith(Protocol::kBrowserProgram); }},
+       [](Frame& f, Event&) { f.RunReportWith(Protocol::kBrowserProgram); }, a},
       // MS Word does not exist on this system.
       {kReportWord, "Report in MS Word", kReport, [](Frame& f, Event&) { f.RunReportWith(Protocol::kWord); },
        [](const Frame&) { return false; }},
       {kReportWriter, "Report in Writer", kReport,
-       [](Frame& f, Event&) { f.RunReportWith(Protocol::kOfficeWriter); }},
+       [](Frame& f, Event&) { f.RunReportWith(Protocol::kOfficeWriter); }, a},
       // The report language: the report again in a report window with images.
       {kReportGerman, "German report", kReport, [](Frame& f, Event&) { f.RunReportIn(::kLanguageGerman); },
        [](const Frame& f) { return f.GetActiveDoc() != nullptr; },
@@ -294,16 +292,18 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       {kReportCroatian, "Croatian report", kReport, [](Frame& f, Event&) { f.RunReportIn(::kLanguageCroatian); },
        [](const Frame& f) { return f.GetActiveDoc() != nullptr; },
        ActiveReportIn<::kLanguageCroatian>},
-      // The ribbon's report-language list: its items are the language commands.
-      {kReportLanguageMenu, "Report language (ribbon list)", kReport, [](Frame&, Event&) {}},
+      // The ribbon's report-language list opens by its arrow; its items are the language
+      // commands.
+      {kReportLanguageMenu, "Report language (ribbon list)", kReport},
       // About, help, updates.
       {kAppAbout, "About", kFrame, about},
       {kAppAboutRibbon, "About (ribbon)", kFrame, about},
       {kDialogBarLogo, "About (dialog bar logo)", kFrame, about},
       {kSoftwareDevelopment, "Software development", kFrame, development},
       {kSoftwareDevelopmentHidden, "Software development (hidden)", kFrame, development},
-      {kHelpTopics, "Help topics", kFrame},
-      {kLicence, "Licence agreement", kFrame},
+      // The help and the licence page of the interface language in the program's HTML window.
+      {kHelpTopics, "Help topics", kFrame, [](Frame&, Event&) { theApp().OnHelpFinder(); }},
+      {kLicence, "Licence agreement", kFrame, [](Frame&, Event&) { theApp().ShowLicenceAgreement(); }},
       {kUpdates, "Updates", kFrame, [](Frame& f, Event&) { f.OnOpenUpdatePage(); },
        [](const Frame&) { return theApp().Settings.UpdateAvailable; }},
       {kTestUpdatePages, "Test the update pages", kReportView, OnActiveReportView<&CBrowserView::TestUpdatePages>},

@@ -1,11 +1,19 @@
 #include "ui/DrawingWindow.h"
 
+#include <cairo-svg.h>
 #include <cairo.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/dcclient.h>
 #include <wx/dcscreen.h>
 #include <wx/graphics.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
 #include "app/MONTAK.h"
+#include "base/Messages.h"
 #include "cairo/CairoDevice.h"
 #include "document/MONTAKDoc.h"
 #include "ui/MainFrm.h"
@@ -58,6 +66,33 @@ private:
   cairo_t* cr_;
   CairoDevice device_;
 };
+
+// The clipboard's name of a drawing in SVG.
+constexpr const char* kSvgFormat = "image/svg+xml";
+
+// A picture of width × height from an RGB24 cairo image surface.
+wxImage ImageOfSurface(cairo_surface_t* surface, int width, int height) {
+  cairo_surface_flush(surface);
+  wxImage image(width, height, false);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  unsigned char* rgb = image.GetData();
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < width; ++x, rgb += 3) {
+      const std::uint32_t pixel = row[x];  // 0x00RRGGBB in native order
+      rgb[0] = static_cast<unsigned char>(pixel >> 16);
+      rgb[1] = static_cast<unsigned char>(pixel >> 8);
+      rgb[2] = static_cast<unsigned char>(pixel);
+    }
+  }
+  return image;
+}
+
+cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
 
 }  // namespace
 
@@ -228,13 +263,57 @@ void DrawingWindow::Paint(cairo_t* target, int width, int height) {
   }
 }
 
+bool DrawingWindow::CopyToClipboard() {
+  const wxSize size = GetClientSize();
+  if (size.x <= 0 || size.y <= 0) return false;
+  // The picture as the window shows it: the background and the view's drawing pass.
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.x, size.y);
+  cairo_t* cr = cairo_create(surface);
+  PaintInto(cr, size.x, size.y);
+  cairo_destroy(cr);
+  const wxImage image = ImageOfSurface(surface, size.x, size.y);
+  cairo_surface_destroy(surface);
+  // The same pass once more onto an SVG surface of the client size (in points: one a pixel).
+  std::string svg;
+  cairo_surface_t* vector = cairo_svg_surface_create_for_stream(&AppendToString, &svg, size.x, size.y);
+  cr = cairo_create(vector);
+  PaintInto(cr, size.x, size.y);
+  cairo_destroy(cr);
+  cairo_surface_finish(vector);
+  const bool svgMade = cairo_surface_status(vector) == CAIRO_STATUS_SUCCESS && !svg.empty();
+  cairo_surface_destroy(vector);
+
+  auto* data = new wxDataObjectComposite;
+  data->Add(new wxBitmapDataObject(wxBitmap(image)), true);
+  if (svgMade) {
+    auto* drawing = new wxCustomDataObject(wxDataFormat(kSvgFormat));
+    drawing->SetData(svg.size(), svg.data());
+    data->Add(drawing);
+  }
+  // The warnings' texts are fixed, in every interface language.
+  wxClipboardLocker clipboard;
+  if (!clipboard) {
+    delete data;
+    ShowWarning("Fehler, kann die Zwischenablage nicht öffnen.");
+    return false;
+  }
+  // The clipboard owns the data from here on, whether it takes it or not.
+  if (!wxTheClipboard->SetData(data)) {
+    ShowWarning("Unable to set Clipboard data");
+    return false;
+  }
+  return true;
+}
+
 void DrawingWindow::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
   const wxSize size = GetClientSize();
   wxGraphicsContext* graphics = dc.GetGraphicsContext();
   auto* target = graphics ? static_cast<cairo_t*>(graphics->GetNativeContext()) : nullptr;
   if (!target) return;
+  if (main_) main_->PaintingDrawing = true;
   Paint(target, size.x, size.y);
+  if (main_) main_->PaintingDrawing = false;
   painted_ = true;
   // The paint covered the zoom frame: it is drawn on a fresh overlay again.
   overlay_.Reset();

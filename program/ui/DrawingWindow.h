@@ -48,6 +48,10 @@ public:
   // The window's picture onto a cairo context of the client size: the background and the
   // view's drawing pass, through an off-screen image first when DoubleBuffer is on.
   void Paint(cairo_t* target, int width, int height);
+  // Copy (33051, and Ctrl+C in a drawing window): the window's picture of the drawing on the
+  // clipboard, as a PNG picture of the client size and, drawn again as vectors, as SVG. A
+  // clipboard that cannot be opened or take the data shows a warning; false then.
+  bool CopyToClipboard();
   // Whether a paint has run since the window was made.
   bool HasPainted() const { return painted_; }
   // The zoom frame shown on the overlay, if any.

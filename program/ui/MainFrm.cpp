@@ -8,6 +8,7 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/paper.h>
+#include <wx/ribbon/bar.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
@@ -179,6 +180,10 @@ void CMainFrame::CreateStatusPanes() {
 }
 
 void CMainFrame::SetPaneText(int pane, const std::string& text) {
+  if (PaintingDrawing) {
+    CallAfter([this, pane, text] { SetPaneText(pane, text); });
+    return;
+  }
   if (wxStatusBar* bar = GetStatusBar()) bar->SetStatusText(FromUtf8(text), pane);
 }
 
@@ -377,6 +382,10 @@ bool CMainFrame::CloseDocument() {
   if (!OfferToSave()) return false;
   if (!document_->OnCloseDocument()) return false;
   CloseAllDocuments();
+  // The main window's keys (New, Open, the help) reach it through the window with the
+  // keyboard focus, and the document window that had it is gone: the ribbon takes it (the
+  // classic menus have their own keys).
+  if (wxRibbonBar* ribbon = GetRibbonBar(); ribbon && ribbon->IsShownOnScreen()) ribbon->SetFocus();
   return true;
 }
 

@@ -188,6 +188,9 @@ public:
   wxPoint ValueEditPoint;
   // The measured distance of the active view, shown by ShowDistance.
   double MeasuredDistance = 0.0;
+  // Set while a drawing window paints: a status-bar text then follows once the paint is over
+  // (the status bar repaints itself at once, and a paint inside a paint crashes GTK).
+  bool PaintingDrawing = false;
 
   // --- Frame state ---
   // The drawing is printed or shown in the print preview.
@@ -445,6 +448,9 @@ public:
   // a window was active afterwards. For output target 4 the window writes the report's PDF
   // at once (AskPdfPath) and closes.
   bool ShowReportWindow(const std::string& path);
+  // Print joint system (33053): the report command (1141), then the print preview of the
+  // report in the report window that run opened; only the report when it opened none.
+  void PrintJointSystem();
   // Closes every report window of the active document; true when one closed.
   bool CloseReportWindows();
   // A drawing window becomes active and maximised.

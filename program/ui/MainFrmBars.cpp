@@ -46,9 +46,10 @@ constexpr const char* kRibbonPane = "ribbon";
 constexpr const char* kToolBarPane = "toolbar128";
 constexpr const char* kDialogBarPane = "dialogbar311";
 // The ribbon's buttons that open a list: the three joint-system galleries, the design code,
-// the interface language and the recent files.
-constexpr int kRibbonListButtons[] = {cmd::kGalleryAlong,    cmd::kGalleryAcross,         cmd::kGalleryCorbel,
-                                      cmd::kDesignCodeMenu, cmd::kInterfaceLanguageMenu, cmd::kRecentList};
+// the interface language, the report language and the recent files.
+constexpr int kRibbonListButtons[] = {cmd::kGalleryAlong,          cmd::kGalleryAcross,      cmd::kGalleryCorbel,
+                                      cmd::kDesignCodeMenu,        cmd::kInterfaceLanguageMenu,
+                                      cmd::kReportLanguageMenu,    cmd::kRecentList};
 // Height of the ribbon: room for large buttons with their labels.
 constexpr int kRibbonHeight = 120;
 // The layer of the bars: the layer of the toolbars, outside the docked panes (layer 1), so
@@ -481,6 +482,9 @@ void CMainFrame::ShowRibbonDropDown(wxRibbonButtonBarEvent& event) {
       for (int item : {cmd::kLanguageGerman, cmd::kLanguageEnglish, cmd::kLanguageCroatian})
         add(menu, item, wxITEM_RADIO);
       add(menu, cmd::kLanguageStandard);
+      break;
+    case cmd::kReportLanguageMenu:
+      for (int item : {cmd::kReportGerman, cmd::kReportEnglish, cmd::kReportCroatian}) add(menu, item, wxITEM_RADIO);
       break;
     case cmd::kRecentList:
       // The recent files: each opens with its command 57616 + i.

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kRibbonCategoryReport = 2;
-
 bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
 
 }  // namespace
@@ -102,7 +100,7 @@ void CMainFrame::OnFilePrintPreview(wxCommandEvent&) {
     if (ribbon) ShowPrintPreviewCategory(false);
     // The view may have gone with its document while the preview was open.
     DrawingPrintout::EndSteps(GetActiveDoc() == document && GetActiveDrawingView() == view ? view : nullptr, once);
-    if (ribbon) ShowRibbonCategory(kRibbonCategoryReport);
+    if (ribbon) ShowRibbonCategory(kCategoryInput);
   };
   actions.PageSetup = [this] {
     if (ShowPageSetup && GetActiveDoc()) ShowPageSetup();

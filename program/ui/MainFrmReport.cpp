@@ -212,6 +212,18 @@ bool CMainFrame::ShowReportWindow(const std::string& path) {
   return GetActiveChildFrame() != nullptr;
 }
 
+void CMainFrame::PrintJointSystem() {
+  // The classic report command closes the report windows first, and a closed window goes
+  // only when idle: only the window this run opens is previewed. In ribbon mode the report
+  // category keeps its windows; entered already, the command runs no report and the report
+  // window shown is previewed.
+  if (!theApp().Settings.RibbonMode) m_pReportView = nullptr;
+  wxCommandEvent report(wxEVT_MENU, WxCommandId(cmd::kResultsHidden));
+  report.SetEventObject(this);
+  ProcessWindowEvent(report);
+  if (CBrowserView* view = GetReportView()) view->OnCommand(cmd::kReportPreview);
+}
+
 bool CMainFrame::WriteReportPdf(CBrowserView& view) {
   std::filesystem::path proposed = view.GetReportPath();
   if (proposed.empty()) return false;

@@ -163,6 +163,10 @@ ViewSettingsDlg::ViewSettingsDlg(CMainFrame* owner)
     : SettingsDlg(owner, "dialog140") {}
 
 void ViewSettingsDlg::BindButtons() {
+  // The check boxes Ribbons and Direct input carry the numbers of their commands: the
+  // commands' update rules in the main window (the interface mode of this run, the view
+  // setting) must not set them; they show the dialog's choice until OK.
+  for (int id : {kCtlRibbons, kCtlDirectInput}) GetForm()->Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent&) {}, id);
   GetForm()->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     FromControls();
     if (ChooseColour(GetForm(), Choice.BackGroundColor)) ToControls();

@@ -2,6 +2,7 @@
 // of both resource sets has a row and a handler, and every enabled command with a handler
 // changes something one can see when the frame runs it on an open document.
 #include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
 #include <wx/toolbar.h>
@@ -17,6 +18,7 @@
 #include "document/UserTexts.h"
 #include "drawing/DrawUserTxt.h"
 #include "view/MONTAKView.h"
+#include "ui/BrowserView.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandTable.h"
 
@@ -45,17 +47,15 @@ struct ResourceSetCase {
   size_t commands;     // distinct command ids of its menus, ribbon and toolbars
 };
 const ResourceSetCase kResourceSets[] = {
-    {"German, built in", "program/ui/resources", 99},
-    {"English archive", "resources-en/xrc", 99},
+    {"German, built in", "program/ui/resources", 101},
+    {"English archive", "resources-en/xrc", 101},
 };
 
 // Commands of the resources that nothing handles today: they show, and do nothing.
 const std::set<int> kNoHandlerToday = {
-    cmd::kHelpTopics,          // the help topics: no help window is bound to the command
-    cmd::kCopyDrawing,         // the drawing to the clipboard: not made yet
-    cmd::kLicence,             // the licence agreement
     cmd::kPopupClose,          // the pop-up window's own close button; the menu item does nothing
-    cmd::kInterfaceLanguageMenu, cmd::kDesignCodeMenu, cmd::kRecentList,  // the ribbon's lists open by their arrow
+    cmd::kInterfaceLanguageMenu, cmd::kDesignCodeMenu, cmd::kReportLanguageMenu,
+    cmd::kRecentList,          // the ribbon's lists open by their arrow
     cmd::kRibbonsOrToolbars,   // shows the interface mode only
 };
 
@@ -141,8 +141,30 @@ struct Observed {
   int category = -1;
   bool zoomBar = false;
   bool inputSheet = false, reportFormatSheet = false, textSheet = false;
+  wxSize clipboardPicture;             // the picture on the clipboard; 0 × 0 without one
+  std::vector<std::string> htmlPages;  // the pages of the program's HTML windows (help, licence)
   bool operator==(const Observed&) const = default;
 };
+
+// The size of the picture on the clipboard; 0 × 0 when it holds none.
+wxSize ClipboardPicture() {
+  wxClipboardLocker clipboard;
+  wxBitmapDataObject picture;
+  if (!clipboard || !wxTheClipboard->IsSupported(picture.GetFormat()) || !wxTheClipboard->GetData(picture))
+    return wxSize();
+  return picture.GetBitmap().GetSize();
+}
+
+// The report views of the top-level windows other than the main window: the program's own
+// HTML windows (StartProgram's help and licence pages).
+std::vector<CBrowserView*> HtmlWindows(CMainFrame& frame) {
+  std::vector<CBrowserView*> views;
+  for (wxWindow* top : wxTopLevelWindows)
+    if (top != &frame && !top->IsBeingDeleted())
+      for (wxWindow* child : top->GetChildren())
+        if (auto* view = dynamic_cast<CBrowserView*>(child)) views.push_back(view);
+  return views;
+}
 
 Observed Observe(CMainFrame& frame) {
   Observed o;
@@ -171,6 +193,8 @@ Observed Observe(CMainFrame& frame) {
   o.inputSheet = frame.m_inputSheet.IsPaneShown();
   o.reportFormatSheet = frame.m_reportFormatSheet.IsPaneShown();
   o.textSheet = frame.m_textSheet.IsPaneShown();
+  o.clipboardPicture = ClipboardPicture();
+  for (CBrowserView* view : HtmlWindows(frame)) o.htmlPages.push_back(view->GetPageUri());
   return o;
 }
 
@@ -191,7 +215,6 @@ const std::set<int> kNotDriven = {
 
 // Commands that show enabled and change nothing one sees today.
 const std::set<int> kDoNothingToday = {
-    cmd::kReportLanguageMenu,  // the ribbon's report-language list: its items do the work
     cmd::kSystemMenu,          // the joint-system menu: its items do the work
 };
 
@@ -216,8 +239,23 @@ TEST_F(CommandTableFrameTest, EveryEnabledCommandChangesWhatOneSees) {
   frame_->StartBrowser = [&](const std::string&, const std::string&) { return ++asked, true; };
   frame_->StartProcess = [](const std::vector<std::string>&) { return false; };
   frame_->OpenUpdateAddress = [](const std::string&) { return true; };
+  theApp().HasMainWindow = true;  // as the program has it once its main window is up
   MessageRecorder messages;
   DialogRecorder dialogs;
+  // The windows a command opens beside the main window (help and licence pages, the report's
+  // print preview) close again, and the clipboard is emptied, before the next command.
+  auto closeOtherWindows = [&] {
+    std::vector<wxWindow*> others;
+    for (wxWindow* top : wxTopLevelWindows)
+      if (top != frame_.get() && !top->IsBeingDeleted() && top->IsShown()) others.push_back(top);
+    for (wxWindow* top : others) top->Close(true);
+    Settle();
+  };
+  auto emptyClipboard = [] {
+    wxClipboardLocker clipboard;
+    if (!!clipboard) wxTheClipboard->Clear();
+  };
+  emptyClipboard();
 
   const std::set<int> ids = CommandsOfResources(fs::path(MONTAK_SOURCE_DIR) / "resources-en/xrc");
   std::vector<std::string> silent;
@@ -250,6 +288,8 @@ TEST_F(CommandTableFrameTest, EveryEnabledCommandChangesWhatOneSees) {
     frame_->ClosePrintPreview();
     frame_->CloseReportWindows();
     frame_->HidePropertySheets();
+    closeOtherWindows();
+    emptyClipboard();
     Settle();
   }
   for (const std::string& name : silent) std::printf("[ silent   ] %s\n", name.c_str());

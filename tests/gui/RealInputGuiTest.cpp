@@ -25,6 +25,7 @@
 
 #include "DrawnValuePoint.h"
 #include "GuiTesting.h"
+#include "RealInput.h"
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
 #include "input/EditOneDlg.h"
@@ -41,54 +42,11 @@ extern char** environ;
 
 namespace {
 
-// What a command writes to its standard output.
-std::string Output(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    std::array<char, 256> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) text += buffer.data();
-    pclose(pipe);
-  }
-  return text;
-}
-
-// Whether a window manager runs on the display: it names its check window on the root, and
-// that window, still there, names itself (a manager that ended may leave the root's name).
-bool WindowManagerRuns() {
-  const std::string root = Output("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null");
-  const size_t id = root.find("# ");
-  if (root.find("window id") == std::string::npos || id == std::string::npos) return false;
-  const std::string window = root.substr(id + 2, root.find_first_of(" \n", id + 2) - id - 2);
-  return Output("xprop -id " + window + " _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") != std::string::npos;
-}
-
-// Sends input through the X server as the keyboard and mouse do.
-void XdoTool(const std::string& arguments) {
-  ASSERT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments;
-}
-
 class RealInputGui : public ::testing::Test {
 protected:
-  // A window manager for the suite's display: openbox, started here when none runs.
-  static void SetUpTestSuite() {
-    if (WindowManagerRuns()) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char program[] = "openbox";
-    char noSession[] = "--sm-disable";
-    char* arguments[] = {program, noSession, nullptr};
-    if (posix_spawnp(&windowManager_, program, &actions, nullptr, arguments, environ) != 0) windowManager_ = 0;
-    posix_spawn_file_actions_destroy(&actions);
-    if (windowManager_ > 0) WaitFor(&WindowManagerRuns, 30);
-  }
-  static void TearDownTestSuite() {
-    if (windowManager_ <= 0) return;
-    kill(windowManager_, SIGTERM);
-    waitpid(windowManager_, nullptr, 0);
-    windowManager_ = 0;
-  }
+  // A window manager for the suite's display (RealInput.h).
+  static void SetUpTestSuite() { windowManager_ = StartWindowManager(); }
+  static void TearDownTestSuite() { StopWindowManager(windowManager_); }
 
   void SetUp() override {
     ASSERT_TRUE(WindowManagerRuns()) << "no window manager on the display";

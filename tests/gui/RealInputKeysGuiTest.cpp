@@ -1,0 +1,88 @@
+// The keys of the commands through the X server, as the user presses them (xdotool), with a
+// window manager that gives the main window the keyboard focus.
+#include <gtest/gtest.h>
+#include <wx/webview.h>
+
+#include <functional>
+#include <string>
+
+#include "CommandReach.h"
+#include "RealInput.h"
+#include "app/WorkMode.h"
+#include "ui/ChildFrm.h"
+#include "ui/DrawingWindow.h"
+
+namespace {
+
+// The keys through the X server, as the user presses them, in both interfaces: Ctrl+C in a
+// drawing window copies the drawing, in a report window the selected text; F1 opens the help;
+// without a document Ctrl+O asks for a file and Ctrl+N makes a document.
+class CommandKeysGui : public CommandReachGui {
+protected:
+  static void SetUpTestSuite() { windowManager_ = StartWindowManager(); }
+  static void TearDownTestSuite() { StopWindowManager(windowManager_); }
+  void SetUp() override {
+    CommandReachGui::SetUp();
+    ASSERT_TRUE(WindowManagerRuns()) << "no window manager on the display";
+  }
+  bool Activate() {
+    frame_->Raise();
+    return WaitFor([this] { return frame_->IsActive(); }, 30);
+  }
+  // Presses the keys until done() holds, three times at most, 10 s each: the window manager
+  // may hand the X server's focus to the window a moment after the toolkit saw it active.
+  static bool PressUntil(const std::string& keys, const std::function<bool()>& done) {
+    for (int i = 0; i < 3; ++i) {
+      XdoTool("key " + keys);
+      if (WaitFor(done, 10)) return true;
+    }
+    return false;
+  }
+  static pid_t windowManager_;
+};
+
+pid_t CommandKeysGui::windowManager_ = 0;
+
+TEST_F(CommandKeysGui, KeysOfTheCommandsInBothInterfaces) {
+  for (const bool ribbon : {true, false}) {
+    SCOPED_TRACE(ribbon ? "ribbon" : "classic");
+    Open(ribbon);
+    // The file category: the input sheet, which would take the keyboard focus, closes.
+    if (ribbon) frame_->ShowRibbonCategory(kCategoryFile);
+    Settle();
+    ASSERT_TRUE(Activate());
+    DrawingWindow* drawing = frame_->GetActiveChildFrame()->GetDrawingWindow();
+    drawing->SetFocus();
+    ASSERT_TRUE(WaitFor([drawing] { return wxWindow::FindFocus() == drawing; }, 30));
+    EmptyClipboard();
+    EXPECT_TRUE(PressUntil("ctrl+c", [] { return ReadClipboard().picture.IsOk(); }));
+
+    // The report window: its selected text.
+    frame_->RunReport(true, false);
+    CChildFrame* child = frame_->GetActiveChildFrame();
+    ASSERT_TRUE(child && child->IsReportMode());
+    CBrowserView* view = child->GetReportView();
+    ASSERT_TRUE(view && view->WaitForLoad());
+    view->OnCommand(cmd::kReportSelectAll);
+    view->GetWebView()->SetFocus();
+    Settle();
+    EmptyClipboard();
+    EXPECT_TRUE(PressUntil("ctrl+c", [] { return !ReadClipboard().text.empty(); }));
+    EXPECT_FALSE(ReadClipboard().picture.IsOk());
+    frame_->CloseReportWindows();
+    Settle();
+
+    EXPECT_TRUE(PressUntil("F1", [this] { return ShownHtmlPages(*frame_).size() == 1; }));
+    CloseOtherWindows(*frame_);
+    ASSERT_TRUE(Activate());
+
+    ASSERT_TRUE(frame_->CloseDocument());
+    Settle();
+    int asked = 0;
+    frame_->AskPath = [&asked](bool) { return ++asked, std::string(); };
+    EXPECT_TRUE(PressUntil("ctrl+o", [&asked] { return asked == 1; }));
+    EXPECT_TRUE(PressUntil("ctrl+n", [this] { return frame_->GetDocument() != nullptr; }));
+  }
+}
+
+}  // namespace
