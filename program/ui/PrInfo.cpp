@@ -1,5 +1,6 @@
 #include "ui/PrInfo.h"
 
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
@@ -61,6 +62,38 @@ void LoadPanel(wxWindow& host) {
 }
 
 wxTextCtrl& Edit(wxWindow& host, int id) { return *static_cast<wxTextCtrl*>(host.FindWindow(id)); }
+
+// The description's limit while the user types or pastes: GTK limits no text of several
+// lines, and its wrapped layout of one long paragraph is made again at every key, at a cost
+// that grows with the paragraph (with its square for a word longer than the line): 10,000
+// keys took minutes. What goes over the limit is cut off, as the one-line edits cut it.
+GtkTextBuffer* BufferOf(wxTextCtrl& edit) {
+  GtkWidget* view = gtk_bin_get_child(GTK_BIN(edit.GetHandle()));
+  return gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
+}
+
+void CutAtLimit(GtkTextBuffer* buffer, GtkTextIter* where, gchar* text, gint length, gpointer limit) {
+  const glong room = GPOINTER_TO_INT(limit) - gtk_text_buffer_get_char_count(buffer);
+  if (g_utf8_strlen(text, length) <= room) return;
+  g_signal_stop_emission_by_name(buffer, "insert-text");
+  if (room <= 0) return;
+  const gchar* end = g_utf8_offset_to_pointer(text, room);
+  g_signal_handlers_block_by_func(buffer, reinterpret_cast<gpointer>(CutAtLimit), limit);
+  gtk_text_buffer_insert(buffer, where, text, static_cast<gint>(end - text));
+  g_signal_handlers_unblock_by_func(buffer, reinterpret_cast<gpointer>(CutAtLimit), limit);
+}
+
+void LimitTyping(wxTextCtrl& edit, int limit) {
+  g_signal_connect(BufferOf(edit), "insert-text", G_CALLBACK(CutAtLimit), GINT_TO_POINTER(limit));
+}
+
+// A text the program puts in is not cut (OK refuses it with the limit message).
+void ChangeUncut(wxTextCtrl& edit, const wxString& text) {
+  GtkTextBuffer* buffer = BufferOf(edit);
+  g_signal_handlers_block_by_func(buffer, reinterpret_cast<gpointer>(CutAtLimit), GINT_TO_POINTER(kDescriptionLimit));
+  edit.ChangeValue(text);
+  g_signal_handlers_unblock_by_func(buffer, reinterpret_cast<gpointer>(CutAtLimit), GINT_TO_POINTER(kDescriptionLimit));
+}
 wxCheckBox& Check(wxWindow& host, int id) { return *static_cast<wxCheckBox*>(host.FindWindow(id)); }
 
 std::string LimitMessage(int limit) {
@@ -83,12 +116,12 @@ std::function<std::string(bool, const std::string&)> ProjectInfoControls::Choose
 
 ProjectInfoControls::ProjectInfoControls(wxWindow& host, CMainFrame& frame) : host_(host), frame_(frame) {
   LoadPanel(host);
-  // The one-line edits take no more than their limits; the description (several lines,
-  // which GTK does not limit) is checked by OK.
+  // The edits take no more than their limits.
   const std::pair<int, int> limits[] = {{kCompany, kCompanyLimit},   {kElement, kElementLimit},
                                         {kEngineer, kEngineerLimit}, {kContact, kContactLimit},
                                         {kProject, kProjectLimit}};
   for (const auto& [id, limit] : limits) Edit(host, id).SetMaxLength(limit);
+  LimitTyping(Edit(host, kDescription), kDescriptionLimit);
   const auto on = [&host](int id, std::function<void()> action) {
     host.Bind(wxEVT_BUTTON, [action](wxCommandEvent&) { action(); }, id);
   };
@@ -106,7 +139,7 @@ void ProjectInfoControls::ToControls() {
   Edit(host_, kEngineer).ChangeValue(Utf8(Texts.Engineer));
   Edit(host_, kContact).ChangeValue(Utf8(Texts.Contact));
   Edit(host_, kProject).ChangeValue(Utf8(Texts.Project));
-  Edit(host_, kDescription).ChangeValue(Utf8(Texts.Description));
+  ChangeUncut(Edit(host_, kDescription), Utf8(Texts.Description));
   Edit(host_, kFile).ChangeValue(Utf8(Texts.ProjectFile));
   Check(host_, kAutomatic).SetValue(Texts.AutoProject);
   EnableAutomatic();

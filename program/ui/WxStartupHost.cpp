@@ -7,6 +7,7 @@
 #include "ui/IntroDlg.h"
 #include "ui/LanguageDlg.h"
 #include "ui/MainFrm.h"
+#include "ui/ToolkitLanguage.h"
 #include "input/ResourceSet.h"
 
 // The core's translation names the toolkit's papers and bins by number.
@@ -78,3 +79,5 @@ void WxStartupHost::CheckForUpdates() {
 }
 
 void WxStartupHost::UseResources(const std::string& archive) { UseResourceArchive(archive); }
+
+void WxStartupHost::UseToolkitLanguage(const std::string& code) { ::UseToolkitLanguage(code); }
