@@ -19,9 +19,10 @@ PACKAGES+=(librecad)
 # The GUI tests that drive the program through the X server: a window manager for the focus,
 # the input sent as the keyboard and the mouse send it, and xprop to see whether a manager runs.
 PACKAGES+=(openbox xdotool x11-utils)
-# The toolkit's texts in the interface language: wx's own catalogue, and a German locale for
-# GTK's (without it a German run falls back to C.UTF-8) and for running the tests under it.
-PACKAGES+=(wx3.2-i18n locales)
+# The toolkit's texts in the interface language (GTK's translations come with libgtk-3-common):
+# a German locale for them (without it a German run falls back to C.UTF-8) and for running
+# the tests under it.
+PACKAGES+=(locales)
 
 install_missing() {
   local missing=()

@@ -63,16 +63,26 @@ void LoadPanel(wxWindow& host) {
 
 wxTextCtrl& Edit(wxWindow& host, int id) { return *static_cast<wxTextCtrl*>(host.FindWindow(id)); }
 
-// The description's limit while the user types or pastes: GTK limits no text of several
-// lines, and its wrapped layout of one long paragraph is made again at every key, at a cost
-// that grows with the paragraph (with its square for a word longer than the line): 10,000
-// keys took minutes. What goes over the limit is cut off, as the one-line edits cut it.
+// The description's limit while the user types, pastes or drops: GTK limits no text of
+// several lines, and its wrapped layout of one long paragraph is made again at every key, at
+// a cost that grows with the paragraph (with its square for a word longer than the line):
+// 10,000 keys took minutes. What goes over the limit is cut off, as the one-line edits cut
+// it. Texts the program sets are not cut (OK refuses them with the limit message).
+constexpr char kUserActions[] = "montak-user-actions";
+
 GtkTextBuffer* BufferOf(wxTextCtrl& edit) {
   GtkWidget* view = gtk_bin_get_child(GTK_BIN(edit.GetHandle()));
   return gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
 }
 
+// Keys, pastes and drops come inside the buffer's user actions; the program's texts do not.
+void CountUserAction(GtkTextBuffer* buffer, gpointer step) {
+  const int open = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(buffer), kUserActions)) + GPOINTER_TO_INT(step);
+  g_object_set_data(G_OBJECT(buffer), kUserActions, GINT_TO_POINTER(open));
+}
+
 void CutAtLimit(GtkTextBuffer* buffer, GtkTextIter* where, gchar* text, gint length, gpointer limit) {
+  if (GPOINTER_TO_INT(g_object_get_data(G_OBJECT(buffer), kUserActions)) <= 0) return;
   const glong room = GPOINTER_TO_INT(limit) - gtk_text_buffer_get_char_count(buffer);
   if (g_utf8_strlen(text, length) <= room) return;
   g_signal_stop_emission_by_name(buffer, "insert-text");
@@ -84,16 +94,12 @@ void CutAtLimit(GtkTextBuffer* buffer, GtkTextIter* where, gchar* text, gint len
 }
 
 void LimitTyping(wxTextCtrl& edit, int limit) {
-  g_signal_connect(BufferOf(edit), "insert-text", G_CALLBACK(CutAtLimit), GINT_TO_POINTER(limit));
+  GtkTextBuffer* buffer = BufferOf(edit);
+  g_signal_connect(buffer, "begin-user-action", G_CALLBACK(CountUserAction), GINT_TO_POINTER(1));
+  g_signal_connect(buffer, "end-user-action", G_CALLBACK(CountUserAction), GINT_TO_POINTER(-1));
+  g_signal_connect(buffer, "insert-text", G_CALLBACK(CutAtLimit), GINT_TO_POINTER(limit));
 }
 
-// A text the program puts in is not cut (OK refuses it with the limit message).
-void ChangeUncut(wxTextCtrl& edit, const wxString& text) {
-  GtkTextBuffer* buffer = BufferOf(edit);
-  g_signal_handlers_block_by_func(buffer, reinterpret_cast<gpointer>(CutAtLimit), GINT_TO_POINTER(kDescriptionLimit));
-  edit.ChangeValue(text);
-  g_signal_handlers_unblock_by_func(buffer, reinterpret_cast<gpointer>(CutAtLimit), GINT_TO_POINTER(kDescriptionLimit));
-}
 wxCheckBox& Check(wxWindow& host, int id) { return *static_cast<wxCheckBox*>(host.FindWindow(id)); }
 
 std::string LimitMessage(int limit) {
@@ -139,7 +145,7 @@ void ProjectInfoControls::ToControls() {
   Edit(host_, kEngineer).ChangeValue(Utf8(Texts.Engineer));
   Edit(host_, kContact).ChangeValue(Utf8(Texts.Contact));
   Edit(host_, kProject).ChangeValue(Utf8(Texts.Project));
-  ChangeUncut(Edit(host_, kDescription), Utf8(Texts.Description));
+  Edit(host_, kDescription).ChangeValue(Utf8(Texts.Description));
   Edit(host_, kFile).ChangeValue(Utf8(Texts.ProjectFile));
   Check(host_, kAutomatic).SetValue(Texts.AutoProject);
   EnableAutomatic();

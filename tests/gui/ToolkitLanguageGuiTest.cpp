@@ -1,7 +1,6 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/stockitem.h>
 
 #include <clocale>
 #include <cstdio>
@@ -27,16 +26,15 @@ std::string LocaleOf(int category) {
 }  // namespace
 
 // A run in each interface language, started under a German environment: the toolkit's own
-// buttons (GTK's message boxes, wx's stock labels) speak the interface language, while
-// numbers keep the C locale: written with "." and read back the same.
+// buttons (GTK's message boxes and file dialogs) speak the interface language, while numbers
+// keep the C locale: written with "." and read back the same.
 TEST(ToolkitLanguageGui, ButtonsFollowTheInterfaceAndNumbersStayC) {
   struct Case {
     const char* args;
     const char* yes;     // GTK's "_Yes" of its message boxes
     const char* cancel;  // GTK's "_Cancel"
-    const char* no;      // wx's own label of wxID_NO
   };
-  const Case cases[] = {{"-de", "_Ja", "_Abbrechen", "&Nein"}, {"-en", "_Yes", "_Cancel", "&No"}};
+  const Case cases[] = {{"-de", "_Ja", "_Abbrechen"}, {"-en", "_Yes", "_Cancel"}};
   const std::string environment = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "";
   setenv("LC_ALL", "de_DE.UTF-8", 1);
   for (const Case& c : cases) {
@@ -52,7 +50,6 @@ TEST(ToolkitLanguageGui, ButtonsFollowTheInterfaceAndNumbersStayC) {
     ASSERT_TRUE(theApp().InitInstance({c.args}, host));
     EXPECT_STREQ(g_dgettext("gtk30", "_Yes"), c.yes);
     EXPECT_STREQ(g_dgettext("gtk30", "_Cancel"), c.cancel);
-    EXPECT_EQ(wxGetStockLabel(wxID_NO).utf8_string(), c.no);
 
     EXPECT_EQ(LocaleOf(LC_NUMERIC), "C");
     char written[32];
