@@ -19,18 +19,28 @@ PACKAGES+=(librecad)
 # The GUI tests that drive the program through the X server: a window manager for the focus,
 # the input sent as the keyboard and the mouse send it, and xprop to see whether a manager runs.
 PACKAGES+=(openbox xdotool x11-utils)
+# The toolkit's texts in the interface language (GTK's translations come with libgtk-3-common):
+# a German locale for them (without it a German run falls back to C.UTF-8) and for running
+# the tests under it.
+PACKAGES+=(locales)
 
 install_missing() {
   local missing=()
   for p in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
-  [ ${#missing[@]} -eq 0 ] && return 0
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  if [ ${#missing[@]} -ne 0 ]; then
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  fi
+  if ! locale -a | grep -qix 'de_DE\.utf-\?8'; then
+    echo "Generating the locale de_DE.UTF-8"
+    grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+    $sudo locale-gen
+  fi
 }
 
 build() {

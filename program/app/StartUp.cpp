@@ -27,6 +27,7 @@ bool ChooseLanguage(CMONTAKApp& app, const std::string& commandLine, StartupHost
   if (!choice.library.empty()) app.ResourceModule = FindResourceArchive(AppSettings::ProgramFolder(), choice.library);
   // The interface takes its resources from the archive, or the German ones built in.
   host.UseResources(app.ResourceModule);
+  host.UseToolkitLanguage(GetLanguageCode());
   return true;
 }
 

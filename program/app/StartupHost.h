@@ -16,6 +16,9 @@ public:
   // resource archive of the interface language, or empty for the German ones built in. An
   // archive that does not load leaves the German ones, without a message.
   virtual void UseResources(const std::string& archive) {}
+  // The toolkit's own texts (message-box buttons, file and print dialogs) in the interface
+  // language, code as GetLanguageCode gives it.
+  virtual void UseToolkitLanguage(const std::string& code) {}
   // Creates the main window; hidden: it stays hidden until the splash window closes.
   // False ends the start.
   virtual bool CreateMainWindow(bool hidden) = 0;

@@ -8,6 +8,7 @@
 #include <wx/imagjpeg.h>
 #include <wx/imagpng.h>
 #include <wx/log.h>
+#include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
@@ -55,6 +56,21 @@ CAboutDlg::CAboutDlg(wxWindow* parent) : ProgramDlg(parent, kAboutDialog) {
   }, kCtlLicence);
   // The main window's check with its message boxes (nothing without a main window).
   Bind(wxEVT_BUTTON, [](wxCommandEvent&) { update::CheckForUpdates(true); }, kCtlUpdate);
+  // GTK measures the lines anew once the box is on the screen (a few pixels wider than
+  // before): the box fits them again, so that no line wraps and the last one is not cut off.
+  Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+    event.Skip();
+    if (event.IsShown()) CallAfter([this] { FitLines(); });
+  });
+}
+
+void CAboutDlg::FitLines() {
+  const wxSize wanted = GetSizer() ? GetSizer()->GetMinSize() : wxSize();
+  const wxSize client = GetClientSize();
+  if (wanted.x > client.x || wanted.y > client.y) {
+    Layout();
+    Fit();
+  }
 }
 
 bool CAboutDlg::Prepare() {

@@ -29,6 +29,9 @@ public:
   static int Run(wxWindow* parent, CMONTAKApp& app, bool aboutMode);
 
 private:
+  // The box made large enough again for its lines as GTK measures them on the screen.
+  void FitLines();
+
   CMONTAKApp* app_ = nullptr;
   bool aboutMode_ = true;
   std::string developer_;

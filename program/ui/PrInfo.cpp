@@ -1,5 +1,6 @@
 #include "ui/PrInfo.h"
 
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
@@ -61,6 +62,44 @@ void LoadPanel(wxWindow& host) {
 }
 
 wxTextCtrl& Edit(wxWindow& host, int id) { return *static_cast<wxTextCtrl*>(host.FindWindow(id)); }
+
+// The description's limit while the user types, pastes or drops: GTK limits no text of
+// several lines, and its wrapped layout of one long paragraph is made again at every key, at
+// a cost that grows with the paragraph (with its square for a word longer than the line):
+// 10,000 keys took minutes. What goes over the limit is cut off, as the one-line edits cut
+// it. Texts the program sets are not cut (OK refuses them with the limit message).
+constexpr char kUserActions[] = "montak-user-actions";
+
+GtkTextBuffer* BufferOf(wxTextCtrl& edit) {
+  GtkWidget* view = gtk_bin_get_child(GTK_BIN(edit.GetHandle()));
+  return gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
+}
+
+// Keys, pastes and drops come inside the buffer's user actions; the program's texts do not.
+void CountUserAction(GtkTextBuffer* buffer, gpointer step) {
+  const int open = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(buffer), kUserActions)) + GPOINTER_TO_INT(step);
+  g_object_set_data(G_OBJECT(buffer), kUserActions, GINT_TO_POINTER(open));
+}
+
+void CutAtLimit(GtkTextBuffer* buffer, GtkTextIter* where, gchar* text, gint length, gpointer limit) {
+  if (GPOINTER_TO_INT(g_object_get_data(G_OBJECT(buffer), kUserActions)) <= 0) return;
+  const glong room = GPOINTER_TO_INT(limit) - gtk_text_buffer_get_char_count(buffer);
+  if (g_utf8_strlen(text, length) <= room) return;
+  g_signal_stop_emission_by_name(buffer, "insert-text");
+  if (room <= 0) return;
+  const gchar* end = g_utf8_offset_to_pointer(text, room);
+  g_signal_handlers_block_by_func(buffer, reinterpret_cast<gpointer>(CutAtLimit), limit);
+  gtk_text_buffer_insert(buffer, where, text, static_cast<gint>(end - text));
+  g_signal_handlers_unblock_by_func(buffer, reinterpret_cast<gpointer>(CutAtLimit), limit);
+}
+
+void LimitTyping(wxTextCtrl& edit, int limit) {
+  GtkTextBuffer* buffer = BufferOf(edit);
+  g_signal_connect(buffer, "begin-user-action", G_CALLBACK(CountUserAction), GINT_TO_POINTER(1));
+  g_signal_connect(buffer, "end-user-action", G_CALLBACK(CountUserAction), GINT_TO_POINTER(-1));
+  g_signal_connect(buffer, "insert-text", G_CALLBACK(CutAtLimit), GINT_TO_POINTER(limit));
+}
+
 wxCheckBox& Check(wxWindow& host, int id) { return *static_cast<wxCheckBox*>(host.FindWindow(id)); }
 
 std::string LimitMessage(int limit) {
@@ -83,12 +122,12 @@ std::function<std::string(bool, const std::string&)> ProjectInfoControls::Choose
 
 ProjectInfoControls::ProjectInfoControls(wxWindow& host, CMainFrame& frame) : host_(host), frame_(frame) {
   LoadPanel(host);
-  // The one-line edits take no more than their limits; the description (several lines,
-  // which GTK does not limit) is checked by OK.
+  // The edits take no more than their limits.
   const std::pair<int, int> limits[] = {{kCompany, kCompanyLimit},   {kElement, kElementLimit},
                                         {kEngineer, kEngineerLimit}, {kContact, kContactLimit},
                                         {kProject, kProjectLimit}};
   for (const auto& [id, limit] : limits) Edit(host, id).SetMaxLength(limit);
+  LimitTyping(Edit(host, kDescription), kDescriptionLimit);
   const auto on = [&host](int id, std::function<void()> action) {
     host.Bind(wxEVT_BUTTON, [action](wxCommandEvent&) { action(); }, id);
   };

@@ -1,12 +1,16 @@
 #include "ui/WxStartupHost.h"
 
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/cmndata.h>
+#include <wx/math.h>
+#include <wx/paper.h>
 
 #include "app/PaperCodes.h"
 #include "ui/IntroDlg.h"
 #include "ui/LanguageDlg.h"
 #include "ui/MainFrm.h"
+#include "ui/ToolkitLanguage.h"
 #include "input/ResourceSet.h"
 
 // The core's translation names the toolkit's papers and bins by number.
@@ -34,12 +38,31 @@ bool WxStartupHost::CreateMainWindow(bool hidden) {
   return true;
 }
 
+namespace {
+
+// wx's number of GTK's default paper (the one of the locale), wxPAPER_NONE for a paper wx
+// does not know.
+int GtkDefaultPaper() {
+  GtkPaperSize* paper = gtk_paper_size_new(nullptr);
+  const wxSize tenths(wxRound(gtk_paper_size_get_width(paper, GTK_UNIT_MM) * 10),
+                      wxRound(gtk_paper_size_get_height(paper, GTK_UNIT_MM) * 10));
+  gtk_paper_size_free(paper);
+  const wxPrintPaperType* type = wxThePrintPaperDatabase ? wxThePrintPaperDatabase->FindPaperType(tenths) : nullptr;
+  return type ? type->GetId() : wxPAPER_NONE;
+}
+
+}  // namespace
+
 bool WxStartupHost::GetDefaultPrinterPaper(std::int16_t& paperSize, std::int16_t& paperSource) {
   wxPrintData defaults;
   if (!defaults.IsOk()) return false;
   // wx numbers papers and bins in its own order; the setup keeps the drivers' codes. A
-  // paper the drivers do not number counts as none: the setup keeps its own.
-  const std::int16_t size = PaperSizeOfWxPaper(defaults.GetPaperId());
+  // paper the drivers do not number counts as none: the setup keeps its own. wx on GTK
+  // names no paper before a print job: GTK's default paper stands in, so the printer
+  // defaults (landscape) hold from the start.
+  int paper = defaults.GetPaperId();
+  if (paper == wxPAPER_NONE) paper = GtkDefaultPaper();
+  const std::int16_t size = PaperSizeOfWxPaper(paper);
   if (size == 0) return false;
   paperSize = size;
   paperSource = PaperSourceOfWxBin(defaults.GetBin());
@@ -78,3 +101,5 @@ void WxStartupHost::CheckForUpdates() {
 }
 
 void WxStartupHost::UseResources(const std::string& archive) { UseResourceArchive(archive); }
+
+void WxStartupHost::UseToolkitLanguage(const std::string& code) { ::UseToolkitLanguage(code); }

@@ -10,6 +10,7 @@ class WxStartupHost : public StartupHost {
 public:
   bool AskLanguage(int& choice, bool& standard) override;
   void UseResources(const std::string& archive) override;
+  void UseToolkitLanguage(const std::string& code) override;
   bool CreateMainWindow(bool hidden) override;
   bool GetDefaultPrinterPaper(std::int16_t& paperSize, std::int16_t& paperSource) override;
   void ShowSplash() override;
