@@ -416,7 +416,8 @@ CMONTAKDoc* CMainFrame::GetActiveDoc() const {
 
 CMONTAKView* CMainFrame::GetActiveDrawingView() const {
   CChildFrame* child = GetActiveChildFrame();
-  if (!child || child->IsReportMode()) return nullptr;
+  // A window still being made has no drawing yet.
+  if (!child || child->IsReportMode() || !child->GetDrawingWindow()) return nullptr;
   return &child->GetDrawingView();
 }
 
@@ -452,6 +453,8 @@ CChildFrame* CMainFrame::CreateDocumentWindow() {
   auto* child = new CChildFrame(this, document_.get(), FromUtf8(DocumentName()));
   CreateChildToolbars(*child);
   child->Activate();
+  // The new window takes the keys (arrows, +/-) at once, as after a click into it.
+  if (DrawingWindow* drawing = child->GetDrawingWindow()) drawing->SetFocus();
   UpdateWindowTitles();
   return child;
 }

@@ -341,9 +341,9 @@ TEST_F(MainFrameGui, FourWindowsFromOneWindowAndOneWindowBack) {
   EXPECT_EQ(doc.DrawingViewCount, 1);
   EXPECT_TRUE(frame_->GetChildFrames()[0]->IsShownOnScreen());
   EXPECT_TRUE(doc.IsModified());
-  // The window left is no longer numbered.
-  EXPECT_EQ(frame_->GetChildFrames()[0]->GetTitle(), "Untitled");
-  EXPECT_EQ(frame_->GetClientWindow()->GetPageText(0), "Untitled");
+  // The window left is no longer numbered ("*": the document has changes not saved).
+  EXPECT_EQ(frame_->GetChildFrames()[0]->GetTitle(), "*Untitled");
+  EXPECT_EQ(frame_->GetClientWindow()->GetPageText(0), "*Untitled");
   SaveWindowPicture(*frame_, "one-window-after-four.png");
 }
 
