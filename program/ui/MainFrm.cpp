@@ -239,6 +239,11 @@ std::string CMainFrame::ChoosePath(bool save) {
   return dialog.GetPath().utf8_string();
 }
 
+std::string CMainFrame::ExportProposal(const std::string& proposed, const char* extension) const {
+  if (document_ && !document_->GetPathName().empty()) return proposed;
+  return std::filesystem::path(DocumentName()).replace_extension(extension).string();
+}
+
 std::string CMainFrame::ChooseDxfPath(const std::string& proposed) {
   const wxString path = FromUtf8(proposed);
   wxFileDialog dialog(this, wxString(), wxPathOnly(path), wxFileNameFromPath(path), "*.dxf|*.dxf",

@@ -300,7 +300,7 @@ public:
   void UpdateAllViews(CMONTAKDoc& document) override;
   // The default printer's page from the printing system's defaults (PaperMetricsOf).
   bool GetPrinterPaperMetrics(PrinterPaperMetrics& metrics, std::string& error) override;
-  std::string AskDxfPath(const std::string& proposed) override { return DxfDialog(proposed); }
+  std::string AskDxfPath(const std::string& proposed) override { return DxfDialog(ExportProposal(proposed, ".dxf")); }
   // Every input page whose window exists reloads from the joint.
   void RefreshInputPages() override;
   // The page of print data: the paper of its paper code, turned for landscape, at the
@@ -604,6 +604,9 @@ private:
   void CloseAllDocuments();
   std::string ChoosePath(bool save);
   std::string ChooseDxfPath(const std::string& proposed);
+  // What an export's file dialog proposes: proposed for a saved document; for one never
+  // saved its name ("Untitled") with the extension, never a file of the report's cache.
+  std::string ExportProposal(const std::string& proposed, const char* extension) const;
   void SetPaneText(int pane, const std::string& text);
   // The four tab groups of Four Windows two by two.
   void ArrangeTwoByTwo();

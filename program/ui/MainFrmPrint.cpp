@@ -148,10 +148,8 @@ void CMainFrame::OnPrintPdf(wxCommandEvent&) {
   }
   CMONTAKView* view = GetActiveDrawingView();
   if (!document || !view || Printing) return;
-  std::filesystem::path proposed = document->GetPathName();
-  if (proposed.empty()) proposed = English() ? "Untitled" : "Unbenannt";
-  proposed.replace_extension(".pdf");
-  const std::string path = AskPdfPath(proposed.string());
+  const std::string path =
+      AskPdfPath(ExportProposal(std::filesystem::path(document->GetPathName()).replace_extension(".pdf").string(), ".pdf"));
   if (path.empty()) return;
   DocumentPrinter active(*document);
   theApp().ApplyDocumentPrinterSettings(&active);

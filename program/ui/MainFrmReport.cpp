@@ -186,7 +186,7 @@ bool CMainFrame::ShowReportWindow(const std::string& path) {
   if (m_bPrintReportOnShow) {
     std::filesystem::path proposed = path;
     proposed.replace_extension(".pdf");
-    pdf = AskPdfPath(proposed.string());
+    pdf = AskPdfPath(ExportProposal(proposed.string(), ".pdf"));
     if (pdf.empty()) m_bPrintReportOnShow = false;
   }
   if (m_bPrintReportOnShow)
@@ -228,7 +228,7 @@ bool CMainFrame::WriteReportPdf(CBrowserView& view) {
   std::filesystem::path proposed = view.GetReportPath();
   if (proposed.empty()) return false;
   proposed.replace_extension(".pdf");
-  const std::string pdf = AskPdfPath(proposed.string());
+  const std::string pdf = AskPdfPath(ExportProposal(proposed.string(), ".pdf"));
   if (pdf.empty()) return false;
   if (CMONTAKDoc* document = GetActiveDoc()) {
     DocumentPrinter active(*document);

@@ -289,6 +289,14 @@ TEST_F(DocumentGui, DxfExportFromTheFileMenu) {
     return dxfAnswer;
   };
   ASSERT_TRUE(frame_->NewDocument());
+  // A document never saved proposes its name, even after a report run named its files in
+  // the user's cache folder.
+  SendCommand(*frame_, cmd::kResults);
+  Settle();
+  SendCommand(*frame_, cmd::kExportDxf);
+  EXPECT_EQ(proposals, std::vector<std::string>{"Untitled.dxf"});
+  proposals.clear();
+  frame_->CloseReportWindows();
   answer_ = (folder_ / "Wall.mtk").string();
   SendCommand(*frame_, cmd::kFileSaveAs2);
   ASSERT_EQ(theApp().Settings.GetCurrentFilePath(), answer_);
