@@ -262,8 +262,17 @@ TEST_F(CommandTableFrameTest, EveryEnabledCommandChangesWhatOneSees) {
   for (int id : ids) {
     const CommandRow* row = FindCommandRow(id);
     if (!row || !row->run || kNotDriven.count(id) || !frame_ || !frame_->GetDocument()) continue;
-    if (!Enabled(*frame_, id)) continue;
     SCOPED_TRACE(row->name);
+    if (id == cmd::kRecentFile1) {
+      // The first recent file is a document of another joint system, never the one open
+      // (the walk's own saves put that one first).
+      const std::string other = nextFile(".mtk");
+      CMONTAKDoc copy(nullptr);
+      copy.SetSelJoint((frame_->GetDocument()->SelJoint + 1) % 7);
+      ASSERT_TRUE(copy.OnSaveDocument(other));
+      theApp().RecentFiles.Add(other);
+    }
+    if (!Enabled(*frame_, id)) continue;
     // Edit text and Delete text act on the selected user text: one is placed for them.
     if (id == cmd::kTextEdit || id == cmd::kTextDelete) {
       TextPageValues text;
