@@ -185,7 +185,8 @@ TEST_F(ReportWindowGui, PdfCommandOfAReportWindowWritesTheReportsPdf) {
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
   ASSERT_TRUE(SendCommand(*frame_, 32887));
-  EXPECT_EQ(proposedPdf_, (folder_ / "mtktemp.pdf").string());
+  // A document never saved: its name, not the report file in the cache folder.
+  EXPECT_EQ(proposedPdf_, "Untitled.pdf");
   const std::string pdf = (folder_ / "report.pdf").string();
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_NE(ToolOutput("pdfinfo '" + pdf + "'").find("Pages:"), std::string::npos);
@@ -199,7 +200,8 @@ TEST_F(ReportWindowGui, PdfCommandOfAReportWindowWritesTheReportsPdf) {
 TEST_F(ReportWindowGui, TargetFourWritesThePdfAndClosesItsWindow) {
   doc_->Report.Browser = Protocol::kReportViewAndPrint;
   ASSERT_TRUE(SendCommand(*frame_, 1010));
-  EXPECT_EQ(proposedPdf_, (folder_ / "mtktemp.pdf").string());
+  // A document never saved: its name, not the report file in the cache folder.
+  EXPECT_EQ(proposedPdf_, "Untitled.pdf");
   const std::filesystem::path pdf = folder_ / "report.pdf";
   EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(pdf) && ReportWindows() == 0; }));
   EXPECT_NE(ToolOutput("pdfinfo '" + pdf.string() + "'").find("Pages:"), std::string::npos);
