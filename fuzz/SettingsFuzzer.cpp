@@ -20,13 +20,15 @@ std::string ReadFile(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Loads the settings from one file into a fresh application object and saves them to
-// another, which must not exist before; gives what was saved.
+// Loads the settings from one file into a fresh application object and saves them into a
+// copy of it at another place; gives what was saved.
 std::string LoadAndSave(const std::filesystem::path& from, const std::filesystem::path& to) {
   ResetApp();
   theApp().Registry.SetFile(from);
   theApp().LoadSettings();
-  std::filesystem::remove(to);
+  // A save writes what changed since the read into the file as it is now: the copy of the
+  // file read is that file.
+  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
   theApp().Registry.SetFile(to);
   theApp().SaveSettings();
   return ReadFile(to);
