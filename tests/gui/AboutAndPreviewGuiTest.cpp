@@ -56,15 +56,8 @@ TEST(AboutAndPreviewGui, AboutBoxShowsTheCopyrightLineWhole) {
 // A real start takes the printer defaults (landscape, the default paper) also where wx names
 // no paper before a print job, so the new document's preview shows a landscape page.
 TEST(AboutAndPreviewGui, PreviewOfANewDocumentIsLandscape) {
-  ResetApp();
-  SettingsStore store(SettingsStore::DefaultPath());
-  store.Load();
-  store.SetInt(CMONTAKApp::SettingsKey(), "Ribbons", 1);
-  ASSERT_TRUE(store.Save());
-  ResetApp();
   WxStartupHost host;
-  host.CheckUpdatesAtStart = false;
-  ASSERT_TRUE(theApp().InitInstance({"-en"}, host));
+  ASSERT_TRUE(StartWithRibbon(host, "-en"));
   wxWeakRef<CMainFrame> frame = host.GetMainFrame();
   ASSERT_TRUE(frame);
   ASSERT_TRUE(theApp().Printer.has_value());

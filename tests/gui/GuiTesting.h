@@ -25,6 +25,8 @@
 #include "ui/MainFrm.h"
 #include "WidgetPicture.h"
 #include "input/ResourceSet.h"
+#include "app/SettingsStore.h"
+#include "ui/WxStartupHost.h"
 
 // Keeps the messages shown while it lives and gives every question its answer; the sink
 // before it is back when it goes.
@@ -161,3 +163,16 @@ protected:
   wxWeakRef<CMainFrame> frame_;  // a test may close the frame itself
   CMONTAKDoc* doc_ = nullptr;
 };
+
+// Starts the program as from its command line (argument: "-en", "-de" …) with the ribbon
+// stored in the settings file and no update check.
+inline bool StartWithRibbon(WxStartupHost& host, const std::string& argument) {
+  ResetApp();
+  SettingsStore store(SettingsStore::DefaultPath());
+  store.Load();
+  store.SetInt(CMONTAKApp::SettingsKey(), "Ribbons", 1);
+  if (!store.Save()) return false;
+  ResetApp();
+  host.CheckUpdatesAtStart = false;
+  return theApp().InitInstance({argument}, host);
+}

@@ -126,15 +126,8 @@ TEST(ResourceSetGui, StartUpByLanguageSwitch) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
     ResetResourceSet();
-    ResetApp();
-    SettingsStore store(SettingsStore::DefaultPath());
-    store.Load();
-    store.SetInt(CMONTAKApp::SettingsKey(), "Ribbons", 1);
-    ASSERT_TRUE(store.Save());
-    ResetApp();
     WxStartupHost host;
-    host.CheckUpdatesAtStart = false;
-    ASSERT_TRUE(theApp().InitInstance({c.args}, host));
+    ASSERT_TRUE(StartWithRibbon(host, c.args));
     EXPECT_EQ(RunResourceSet(), c.set);
     EXPECT_EQ(theApp().GuiLanguage, c.language);
     if (c.set == ResourceSet::Archive) {

@@ -39,15 +39,8 @@ TEST(ToolkitLanguageGui, ButtonsFollowTheInterfaceAndNumbersStayC) {
   setenv("LC_ALL", "de_DE.UTF-8", 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
-    ResetApp();
-    SettingsStore store(SettingsStore::DefaultPath());
-    store.Load();
-    store.SetInt(CMONTAKApp::SettingsKey(), "Ribbons", 1);
-    ASSERT_TRUE(store.Save());
-    ResetApp();
     WxStartupHost host;
-    host.CheckUpdatesAtStart = false;
-    ASSERT_TRUE(theApp().InitInstance({c.args}, host));
+    ASSERT_TRUE(StartWithRibbon(host, c.args));
     EXPECT_STREQ(g_dgettext("gtk30", "_Yes"), c.yes);
     EXPECT_STREQ(g_dgettext("gtk30", "_Cancel"), c.cancel);
 
