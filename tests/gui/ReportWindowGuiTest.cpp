@@ -33,6 +33,20 @@ std::string FileBytes(const std::filesystem::path& path) {
 
 class ReportWindowGui : public ::testing::Test {
 protected:
+  // The main window again, English, in ribbon mode, with a new document.
+  bool ReopenInRibbonMode() {
+    frame_->Destroy();
+    Settle();
+    ResetApp();
+    theApp().GuiLanguage = kLanguageEnglish;
+    theApp().Settings.RibbonMode = true;
+    frame_ = new CMainFrame();
+    frame_->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
+    frame_->Show();
+    const bool made = frame_->NewDocument();
+    Settle();
+    return made;
+  }
   void SetUp() override {
     folder_ = ScratchPath("report");
     std::filesystem::create_directories(folder_);
@@ -219,16 +233,7 @@ TEST_F(ReportWindowGui, TargetFourWritesThePdfAndClosesItsWindow) {
 // Ribbon mode: the report command shows the report category, whose report run opens a
 // report window even for the stored target 0; the browser button opens the browser program.
 TEST_F(ReportWindowGui, RibbonReportCommandShowsTheReportCategory) {
-  frame_->Destroy();
-  Settle();
-  ResetApp();
-  theApp().GuiLanguage = kLanguageEnglish;
-  theApp().Settings.RibbonMode = true;
-  frame_ = new CMainFrame();
-  frame_->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
-  frame_->Show();
-  ASSERT_TRUE(frame_->NewDocument());
-  Settle();
+  ASSERT_TRUE(ReopenInRibbonMode());
   doc_ = frame_->GetDocument();
   frame_->ReportFolder = [this] { return folder_.string(); };
   frame_->StartBrowser = [this](const std::string& file, const std::string& program) {
@@ -263,16 +268,7 @@ TEST_F(ReportWindowGui, RibbonReportCommandShowsTheReportCategory) {
 // Ribbon mode: a close request on a report window closes nothing; it shows the input
 // category only once the report's page has loaded.
 TEST_F(ReportWindowGui, RibbonCloseOnAReportWindowShowsTheInputOnlyWhenTheReportHasLoaded) {
-  frame_->Destroy();
-  Settle();
-  ResetApp();
-  theApp().GuiLanguage = kLanguageEnglish;
-  theApp().Settings.RibbonMode = true;
-  frame_ = new CMainFrame();
-  frame_->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
-  frame_->Show();
-  ASSERT_TRUE(frame_->NewDocument());
-  Settle();
+  ASSERT_TRUE(ReopenInRibbonMode());
   frame_->ShowRibbonCategory(4);  // settings: no report window, no input sheet
   ASSERT_EQ(frame_->GetActiveCategoryIndex(), 4);
   SendCommand(*frame_, cmd::kWindowNew);
