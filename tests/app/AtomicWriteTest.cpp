@@ -71,20 +71,7 @@ TEST(AtomicWrite, TemporaryFileIsTheWritersOwn) {
   const std::filesystem::path folder = ScratchPath("atomic");
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
-  struct Case {
-    const char* name;
-    std::function<bool(const std::filesystem::path&)> save;
-  };
-  const Case cases[] = {
-      {"text writer", [](const std::filesystem::path& p) { TextWriter w; w << "mine"; return w.Save(p); }},
-      {"settings store", [](const std::filesystem::path& p) {
-         SettingsStore s(p);
-         s.SetInt("Key", "Value", 1);
-         return s.Save();
-       }},
-      {"bytes", [](const std::filesystem::path& p) { return WriteFileAtomically(p, "mine"); }},
-  };
-  for (const Case& c : cases) {
+  for (const Writer& c : kWriters) {
     SCOPED_TRACE(c.name);
     const std::filesystem::path target = folder / (std::string(c.name) + ".txt");
     const std::filesystem::path others = target.string() + ".tmp~";  // another writer's file
@@ -96,7 +83,7 @@ TEST(AtomicWrite, TemporaryFileIsTheWritersOwn) {
   }
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
-  EXPECT_EQ(files, 2 * std::size(cases));  // the targets and the other writer's files: nothing left behind
+  EXPECT_EQ(files, 2 * std::size(kWriters));  // the targets and the other writer's files: nothing left behind
   std::filesystem::remove_all(folder);
 }
 
