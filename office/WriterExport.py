@@ -4,9 +4,11 @@
 MONTAK Design starts this script from an argument vector (CWriter::Open). The script starts
 the office program given with --office (or reaches the one already listening on the user's
 private pipe),
-loads the report visibly through the UNO bridge and formats the page style "HTML" (else
-"Standard"): margins in 1/100 mm, the header and footer with their left text, their right
-text and a page-number field. It leaves the office open with the document.
+loads the report visibly through the UNO bridge, takes the pictures the page links to (the
+drawings and the logo beside the report) into the document, so that a stored document
+carries them wherever it is moved, and formats the page style "HTML" (else "Standard"):
+margins in 1/100 mm, the header and footer with their left text, their right text and a
+page-number field. It leaves the office open with the document.
 
 Exit status 0 when the report was loaded and formatted; else 1, with the reason on stderr.
 --headless, --profile and --save are for unattended runs: the office starts without a
@@ -245,6 +247,25 @@ def store(document, path):
     os.replace(target, path)
 
 
+def embed_pictures(context, document):
+    """Every picture the page links to as a local file is loaded and put into the document
+    itself in place of the link. A picture whose file cannot be read stays a link."""
+    provider = context.ServiceManager.createInstanceWithContext("com.sun.star.graphic.GraphicProvider", context)
+    pictures = document.getGraphicObjects()
+    for name in pictures.getElementNames():
+        try:
+            picture = pictures.getByName(name)
+            graphic = picture.getPropertyValue("Graphic")
+            origin = graphic.getPropertyValue("OriginURL") if graphic is not None else ""
+            if not origin.startswith("file:"):
+                continue  # already in the document, or not a file of this computer
+            loaded = provider.queryGraphic((property_value("URL", origin),))
+            if loaded is not None:
+                picture.setPropertyValue("Graphic", loaded)
+        except Exception:
+            continue
+
+
 def export(args):
     context, process = start_office(args)
     try:
@@ -252,7 +273,7 @@ def export(args):
     except Exception as error:
         raise ExportError("Error: ServiceManager.createInstance: %s" % error)
     try:
-        open_report(desktop, args)
+        open_report(context, desktop, args)
     finally:
         # An office started here without a window serves this run only.
         if process is not None and args.headless:
@@ -260,7 +281,7 @@ def export(args):
             process.wait(timeout=CONNECT_SECONDS)
 
 
-def open_report(desktop, args):
+def open_report(context, desktop, args):
     try:
         document = desktop.loadComponentFromURL(args.url, "_blank", 0, ())
     except Exception as error:
@@ -270,6 +291,7 @@ def open_report(desktop, args):
         reason = "no document"
     if document is None:
         raise ExportError("Desktop.loadComponentFromURL: %s: %s" % (args.url, reason))
+    embed_pictures(context, document)
     if args.layout:
         format_document(document, args)
     controller = document.getCurrentController()

@@ -8,9 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
+#include <vector>
 
+#include "CommandOutput.h"
 #include "ScratchFolder.h"
 #include "app/OfficeWriter.h"
+#include "base/TextHelpers.h"
 
 namespace {
 
@@ -175,10 +179,10 @@ protected:
   void TearDown() override { std::filesystem::remove_all(folder); }
 
   // A report as the report run writes it: FF FE, then UTF-16LE.
-  std::filesystem::path WriteReport(const std::string& name) {
+  std::filesystem::path WriteReport(const std::string& name, const std::string& pictures = "") {
     const std::filesystem::path report = folder / name;
     const std::string page =
-        "<html><head><title>Report</title></head><body><h1>Wall A</h1>"
+        "<html><head><title>Report</title></head><body><h1>Wall A</h1>" + pictures +
         "<p>Verification of the joint: OK</p></body></html>";
     std::ofstream out(report, std::ios::binary);
     out << "\xFF\xFE";
@@ -194,6 +198,15 @@ protected:
     arguments.insert(arguments.end() - 1, {"--headless", "--profile=" + (folder / "profile").string(),
                                            "--save=" + odt.string()});
     return RunAndWait(arguments, errors);
+  }
+
+  // The office converts the stored document at odt into a PDF file beside it, in the
+  // profile of the script's runs.
+  std::filesystem::path ConvertToPdf(const std::filesystem::path& odt, std::string& errors) {
+    RunAndWait({programs.Office, "-env:UserInstallation=" + FileUri((folder / "profile").string()), "--headless",
+                "--convert-to", "pdf", "--outdir", odt.parent_path().string(), odt.string()},
+               errors);
+    return std::filesystem::path(odt).replace_extension(".pdf");
   }
 
   // "name=value" lines of tests/app/odt_page_style.py.
@@ -273,4 +286,34 @@ TEST_F(OfficeWriterLibreOffice, MissingReportFailsWithTheReason) {
   EXPECT_NE(Run(FullWriter(), folder / "missing.htm", folder / "missing.odt", errors), 0);
   EXPECT_NE(errors.find("loadComponentFromURL"), std::string::npos) << errors;
   EXPECT_FALSE(std::filesystem::exists(folder / "missing.odt"));
+}
+
+// The pictures the page links to beside the report (a drawing and the logo) go into the
+// stored document: moved to another folder, where neither picture is, and converted to PDF,
+// it still shows both.
+TEST_F(OfficeWriterLibreOffice, StoredDocumentCarriesThePagesPictures) {
+  const std::filesystem::path source = std::filesystem::path(MONTAK_SOURCE_DIR) / "bmp";
+  std::filesystem::copy_file(source / "biglogo.jpg", folder / "report.1.jpg");
+  std::filesystem::copy_file(source / "logo128.bmp", folder / "report.logo.bmp");
+  const std::filesystem::path report =
+      WriteReport("report.htm",
+                  "<img src=\"./report.logo.bmp\" alt=\"\" width=\"64\" height=\"59\" />"
+                  "<img src=\"./report.1.jpg\" alt=\"\" width=\"300\" height=\"176\" />");
+  std::string errors;
+  ASSERT_EQ(Run(FullWriter(), report, folder / "report.odt", errors), 0) << errors;
+  const std::filesystem::path moved = folder / "moved" / "report.odt";
+  std::filesystem::create_directories(moved.parent_path());
+  std::filesystem::rename(folder / "report.odt", moved);
+  const std::filesystem::path pdf = ConvertToPdf(moved, errors);
+  ASSERT_TRUE(std::filesystem::exists(pdf)) << errors;
+  // pdfimages: one line a picture after two heading lines; the third word is the kind, the
+  // fourth and fifth its width and height in pixels.
+  std::istringstream list(RunCommand("pdfimages -list '" + pdf.string() + "'"));
+  std::vector<std::string> sizes;
+  for (std::string line; std::getline(list, line);) {
+    std::istringstream words(line);
+    std::string page, number, kind, width, height;
+    if (words >> page >> number >> kind >> width >> height && kind == "image") sizes.push_back(width + "x" + height);
+  }
+  EXPECT_EQ(sizes, (std::vector<std::string>{"128x118", "750x440"}));
 }
