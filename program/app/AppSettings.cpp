@@ -184,7 +184,7 @@ std::string AppSettings::GetContentsPagePath() const {
   return (slash == std::string::npos ? std::string() : CurrentFilePath.substr(0, slash + 1)) + "cont.htm";
 }
 
-std::string AppSettings::ReportImagePath(bool relative, const char* ending) const {
+std::string AppSettings::ReportImagePath(bool relative, const std::string& ending) const {
   if (CurrentFilePath.size() <= 4) return {};
   if (!relative) return std::filesystem::path(CurrentFilePath).replace_extension(ending).string();
   const std::size_t slash = CurrentFilePath.rfind('/');
@@ -197,6 +197,10 @@ std::string AppSettings::ReportImagePath(bool relative, const char* ending) cons
 std::string AppSettings::GetReportImage1Path(bool relative) const { return ReportImagePath(relative, ".1.jpg"); }
 
 std::string AppSettings::GetReportImage2Path(bool relative) const { return ReportImagePath(relative, ".2.jpg"); }
+
+std::string AppSettings::GetReportLogoCopyPath(bool relative) const {
+  return ReportImagePath(relative, ".logo" + std::filesystem::path(GetReportLogoPath()).extension().string());
+}
 
 std::string AppSettings::GetCurrentFolder() const {
   const std::size_t slash = CurrentFilePath.rfind('/');

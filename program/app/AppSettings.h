@@ -78,6 +78,11 @@ public:
   std::string GetContentsPagePath() const;
   std::string GetReportImage1Path(bool relative) const;
   std::string GetReportImage2Path(bool relative) const;
+  // The copy of the report logo (GetReportLogoPath) beside the report, which the page names
+  // relatively as the drawings: the document's name with ".logo" and the logo's own
+  // extension ("Wall.mtk" and logo128.bmp give "Wall.logo.bmp"), so the report's folder
+  // travels whole.
+  std::string GetReportLogoCopyPath(bool relative) const;
 
   // Folder of the current document: the path up to and including its last "/", when that
   // "/" is neither its first nor its last character; otherwise the whole path.
@@ -157,6 +162,6 @@ public:
 
 private:
   std::string DocumentPathWithout3() const;
-  std::string ReportImagePath(bool relative, const char* ending) const;
+  std::string ReportImagePath(bool relative, const std::string& ending) const;
   std::string BrowserName() const;
 };

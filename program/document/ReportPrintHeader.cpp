@@ -31,7 +31,9 @@ ReportHeaderInputs ReportHeaderInputsOf(const CMONTAKDoc& document, const std::t
   ReportHeaderInputs in;
   in.UsePageLayout = document.Report.CssPageMargins;
   in.CompanyHeader = theApp().GetCompanyHeader();
-  in.ReportPath = theApp().Settings.GetReportPath();
+  // A document never saved has its report in the cache under a name of no meaning to the
+  // reader of the print.
+  if (!document.GetPathName().empty()) in.ReportPath = theApp().Settings.GetReportPath();
   in.ElementText = document.Layout.GetElement(true);
   in.ReportLanguage = document.Report.Language;
   in.Today = today;
@@ -152,13 +154,14 @@ void SetupWriterPrintHeader(const PageLayout& layout, const ReportHeaderInputs& 
       writer.FooterFile = true;
       writer.FooterLeftText = FooterPath(layout, in);
     }
+    // The path of a document never saved is empty: nothing stands before the texts.
     if (!layout.FooterText.empty()) {
-      if (layout.FooterFile) writer.FooterLeftText += ' ';
+      if (!writer.FooterLeftText.empty()) writer.FooterLeftText += ' ';
       writer.FooterLeftText += layout.FooterText;
     }
     if (layout.FooterDate) {
       writer.FooterDate = true;
-      if (writer.FooterFile) writer.FooterLeftText += " -";
+      if (writer.FooterFile && !writer.FooterLeftText.empty()) writer.FooterLeftText += " -";
       writer.FooterLeftText += date;
     }
     if (layout.FooterPage) {
@@ -180,4 +183,17 @@ void SetupWriterPrintHeader(const PageLayout& layout, const ReportHeaderInputs& 
   writer.MarginBottom = static_cast<float>(layout.MarginBottom);
   writer.HeaderDistance = static_cast<float>(layout.HeaderDistance);
   writer.FooterDistance = static_cast<float>(layout.FooterDistance);
+}
+
+PdfMetadata PdfMetadataOf(const CMONTAKDoc& document) {
+  const PageLayout& layout = document.Layout;
+  const AppSettings& settings = theApp().Settings;
+  PdfMetadata metadata;
+  metadata.Title = layout.GetElement(true);
+  metadata.Author = layout.GetEngineer();
+  metadata.Subject = layout.Project;
+  if (!metadata.Subject.empty() && !metadata.Title.empty()) metadata.Subject += " - ";
+  metadata.Subject += metadata.Title;
+  metadata.Creator = "MONTAK\u00AE Design R " + settings.GetVersionText() + (settings.Beta ? " Beta" : "");
+  return metadata;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/Language.h"
+#include "report/PdfMetadata.h"
 
 class BrowserPageSetup;
 class CMONTAKDoc;
@@ -17,7 +18,8 @@ class PageLayout;
 struct ReportHeaderInputs {
   bool UsePageLayout = true;   // the report settings' switch for the page layout's margins
   std::string CompanyHeader;   // the application's company header
-  std::string ReportPath;      // the report file
+  std::string ReportPath;      // the report file; empty for a document never saved, whose
+                               // report lies under a temporary name in the user's cache
   std::string ElementText;     // the element text with the file-name fallback
   // The date is "dd.mm.yyyy" in German and Croatian, else "dd/mm/yyyy".
   int ReportLanguage = kLanguageGerman;
@@ -25,7 +27,8 @@ struct ReportHeaderInputs {
 };
 
 // The inputs of the document as they stand: its report settings, the application's company
-// header, report path and report language, the layout's element text; today as given.
+// header, report path (none for a document never saved) and report language, the layout's
+// element text; today as given.
 ReportHeaderInputs ReportHeaderInputsOf(const CMONTAKDoc& document, const std::tm& today);
 
 // Fills the program's values of setup (header, footer, margins in inches, text height, font
@@ -35,3 +38,9 @@ ReportHeaderInputs ReportHeaderInputsOf(const CMONTAKDoc& document, const std::t
 bool SetupBrowserPrintHeader(const PageLayout& layout, const ReportHeaderInputs& in, BrowserPageSetup& setup);
 // Resets writer and fills its texts, switches and margins.
 void SetupWriterPrintHeader(const PageLayout& layout, const ReportHeaderInputs& in, CWriter& writer);
+
+// The document information of the document's PDF files (report and drawing): the element text
+// (with the file-name fallback) as title, the engineer as author, project and element text
+// joined by " - " as subject (either alone when the other is empty), and the program with its
+// version as creator ("MONTAK® Design R 2021.025").
+PdfMetadata PdfMetadataOf(const CMONTAKDoc& document);

@@ -160,6 +160,7 @@ bool StampHeaderFooter(const std::filesystem::path& input, const std::filesystem
   std::string pdf;
   {
     const SurfacePtr surface(cairo_pdf_surface_create_for_stream(AppendBytes, &pdf, 595.0, 842.0));
+    SetPdfMetadata(surface.get(), setup.Metadata);
     const ContextPtr cr(cairo_create(surface.get()));
     const FontPtr font(pango_font_description_new());
     pango_font_description_set_family(font.get(), StampFontFamily(setup.FontName).c_str());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "report/HeaderFooterCodes.h"
+#include "report/PdfMetadata.h"
 
 class BrowserPageSetup;
 
@@ -21,6 +22,7 @@ struct PageStampSetup {
   double MarginRight = 0.4;
   std::string FontName = "Microsoft Sans Serif";  // as the page setup names it
   int FontPoints = 9;
+  PdfMetadata Metadata;         // the document information of the stamped file
 };
 
 // The stamp of the program's values of a page setup: its lines, margins (a margin text that
@@ -32,8 +34,9 @@ PageStampSetup PageStampSetupOf(const BrowserPageSetup& setup, const HeaderFoote
 std::string StampFontFamily(const std::string& fontName);
 
 // Writes to output the pages of the PDF file input, each in its own size, with header and
-// footer of page n of N. The output is written whole or not at all (a temporary file renamed
-// over it); input and output may be the same file. False, with the reason in error, when the
-// input cannot be read as PDF or the output cannot be written; the output then is unchanged.
+// footer of page n of N, and the setup's document information. The output is written whole
+// or not at all (a temporary file renamed over it); input and output may be the same file.
+// False, with the reason in error, when the input cannot be read as PDF or the output cannot
+// be written; the output then is unchanged.
 bool StampHeaderFooter(const std::filesystem::path& input, const std::filesystem::path& output,
                        const PageStampSetup& setup, std::string* error = nullptr);

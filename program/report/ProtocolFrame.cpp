@@ -138,10 +138,9 @@ void Protocol::WritePageHeader(ReportStream& s) const {
   s << kBr << c.Text(26) << kColonBlank << HtmlEscape(c.Page.Engineer);
   s << kBr << c.Text(246) << kColonBlank << HtmlEscape(c.Page.Contact);
   s << kTdEnd << kCrLf << kTdRight;
-  // The logo: relative to the page as the browser reads it, a file URI for Word and the
-  // office suite, which open the page from elsewhere.
-  const std::string logo = c.WordMode || c.OfficeMode ? FileUri(c.LogoPath) : PercentEncodePath(c.LogoPath);
-  s << "<img src=\"" << logo << "\" alt=\"\" width=\"64\" height=\"59\" />";
+  // The logo's copy beside the report, named relatively as the drawings are, so the page
+  // shows it wherever its folder goes (the office suite takes it into its document).
+  s << "<img src=\"" << PercentEncodePath(c.LogoPath) << "\" alt=\"\" width=\"64\" height=\"59\" />";
   s << kTdEnd << kTrEnd << kTableEnd << "<hr style = \"color:#D0D4DD; height:3px; \">" << kCrLf;
   s << TableStart(c, false) << kCrLf << kTr << kCrLf;
   s << kTdLeft << c.Text(25) << kColonBlank << HtmlEscape(c.Page.Project) << kTdEnd;

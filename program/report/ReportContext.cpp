@@ -25,7 +25,7 @@ ReportContext MakeReportContext(const Protocol& writer) {
   c.Precision = writer.Precision;
   c.VersionText = app.Settings.GetVersionText();
   c.Beta = app.Settings.Beta;
-  c.LogoPath = app.Settings.GetReportLogoPath();
+  c.LogoPath = app.Settings.GetReportLogoCopyPath(true);
   c.WordMode = app.Settings.IsBrowserWord() || writer.Browser == Protocol::kWord;
   c.OfficeMode = app.Settings.IsBrowserWriter() || writer.Browser == Protocol::kOfficeWriter;
   c.Image1Path = app.Settings.GetReportImage1Path(true);

@@ -32,7 +32,7 @@ struct ReportContext {
   int Precision = 2;       // P: the decimals of the report's numbers
   std::string VersionText; // "2021.025"
   bool Beta = false;
-  std::string LogoPath;    // file path of the logo (the configured one or bmp/logo128.bmp)
+  std::string LogoPath;    // "./" + the file name of the logo's copy beside the report
   bool WordMode = false;   // the page is for MS Word
   bool OfficeMode = false; // the page is for the office-suite writer
   std::string Image1Path;  // "./" + the section drawing's file name; empty without a file

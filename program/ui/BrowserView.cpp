@@ -388,9 +388,13 @@ bool CBrowserView::MakePrintPdf(const std::string& pdfPath) {
     if (PrintPageToPdf(pagePdf)) {
       HeaderFooterFields fields;
       fields.WindowTitle = PageTitle();
-      fields.Url = web_->GetCurrentURL().utf8_string();
+      // The report of a document never saved lies in the cache under a temporary name,
+      // which the print does not show.
+      if (!document_ || !document_->GetPathName().empty()) fields.Url = web_->GetCurrentURL().utf8_string();
       fields.Date = PrintDateText(Today(), document_ ? document_->Report.Language : theApp().GuiLanguage);
-      written = StampHeaderFooter(pagePdf, pdfPath, PageStampSetupOf(theApp().PageSetup, fields), &error);
+      PageStampSetup stamp = PageStampSetupOf(theApp().PageSetup, fields);
+      if (document_) stamp.Metadata = PdfMetadataOf(*document_);
+      written = StampHeaderFooter(pagePdf, pdfPath, stamp, &error);
     } else {
       error = English() ? "the page could not be printed" : "die Seite konnte nicht gedruckt werden";
     }

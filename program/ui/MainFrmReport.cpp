@@ -152,6 +152,9 @@ void CMainFrame::RunReport(bool inWindow, bool withImages) {
     ShowWarning(path + ": " + error);
     return;
   }
+  // The page names the logo beside it; a logo that cannot be copied is missing from the
+  // page, as a drawing picture that could not be written.
+  CopyReportLogo(settings.GetReportLogoPath(), settings.GetReportLogoCopyPath(false));
 
   if (output.action == ReportAction::kReportWindowPdf) {
     m_bPrintReportOnShow = true;

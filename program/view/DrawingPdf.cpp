@@ -10,6 +10,7 @@
 #include "base/TextFile.h"
 #include "cairo/CairoDevice.h"
 #include "document/MONTAKDoc.h"
+#include "document/ReportPrintHeader.h"
 #include "view/MONTAKView.h"
 
 namespace {
@@ -86,6 +87,7 @@ bool PrintDrawingToPdf(CMONTAKDoc& document, CMONTAKView& view, const std::strin
     const PdfPaperMetrics metrics(document.Layout, width, height);
     cairo_surface_t* surface =
         cairo_pdf_surface_create_for_stream(AppendToString, &bytes, width * kPointsPerMetre, height * kPointsPerMetre);
+    SetPdfMetadata(surface, PdfMetadataOf(document));
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, 72.0 / kPdfDpi, 72.0 / kPdfDpi);
     DeviceCaps caps;

@@ -1,7 +1,8 @@
 #pragma once
 // The drawing printed into a PDF file: the one page of the drawing view's print pass on a
 // cairo PDF surface of the document's paper size and orientation, with the page layout's
-// frame, title blocks, header and footer. No printer is asked or changed.
+// frame, title blocks, header and footer, and the document's information (PdfMetadataOf).
+// No printer is asked or changed.
 #include <string>
 
 class CMONTAKDoc;

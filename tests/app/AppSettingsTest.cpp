@@ -122,6 +122,12 @@ TEST_F(AppSettingsTest, ReportFilesBesideTheDocument) {
   EXPECT_EQ(s.GetReportImage1Path(true), "./Wall.1.jpg");
   EXPECT_EQ(s.GetReportImage2Path(false), "/p/Wall.2.jpg");
   EXPECT_EQ(s.GetReportImage2Path(true), "./Wall.2.jpg");
+  // The logo's copy keeps the logo's own extension.
+  EXPECT_EQ(s.GetReportLogoCopyPath(false), "/p/Wall.logo.bmp");
+  EXPECT_EQ(s.GetReportLogoCopyPath(true), "./Wall.logo.bmp");
+  s.LogoPath = "/home/u/Firm.Logo.PNG";
+  EXPECT_EQ(s.GetReportLogoCopyPath(true), "./Wall.logo.PNG");
+  s.LogoPath.clear();
   // The report never takes the document's own path, and no extension is cut blindly.
   s.CurrentFilePath = "/p/Report.htm";
   EXPECT_EQ(s.GetReportPath(), "/p/Report.htm.htm");
@@ -138,6 +144,7 @@ TEST_F(AppSettingsTest, ReportFilesBesideTheDocument) {
   EXPECT_EQ(s.GetReportImage1Path(true), "");
   s.CurrentFilePath = "/p/a.mt";
   EXPECT_EQ(s.GetReportImage2Path(true), "");
+  EXPECT_EQ(s.GetReportLogoCopyPath(true), "");
 }
 
 TEST_F(AppSettingsTest, CurrentDocumentFolderAndPagesBesideIt) {

@@ -18,6 +18,7 @@
 
 #include "../ScratchFolder.h"
 #include "document/MONTAKDoc.h"
+#include "report/ReportFile.h"
 #include "ui/BrowserView.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
@@ -98,6 +99,9 @@ TEST_F(ReportWindowGui, ReportCommandWritesTheFileAndOpensALoadedReportWindow) {
   ASSERT_GT(bytes.size(), 100u);
   EXPECT_EQ(bytes.substr(0, 2), std::string("\xFF\xFE"));
   EXPECT_TRUE(std::filesystem::exists(folder_ / "mtktemp.1.jpg"));
+  // The logo lies beside the report as the drawing does, and the page names it so.
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "mtktemp.logo.bmp"));
+  EXPECT_NE(bytes.find(ReportFileBytes("<img src=\"./mtktemp.logo.bmp\"").substr(2)), std::string::npos);
   EXPECT_EQ(theApp().Settings.GetCurrentFilePath(), (folder_ / "mtktemp.mtk").string());
   CChildFrame* child = frame_->GetActiveChildFrame();
   ASSERT_NE(child, nullptr);
@@ -209,6 +213,51 @@ TEST_F(ReportWindowGui, PdfCommandOfAReportWindowWritesTheReportsPdf) {
   // The first page as a picture, to be looked at.
   std::filesystem::create_directories(MONTAK_PICTURE_FOLDER);
   ToolOutput("pdftoppm -png -r 60 -f 1 -l 1 -singlefile '" + pdf + "' '" + MONTAK_PICTURE_FOLDER + "/report_window_pdf'");
+}
+
+// The report's PDF tells its document (pdfinfo: title, author, subject, creator); a document
+// never saved, whose report lies in the cache as mtktemp.htm, shows that name nowhere: neither
+// as the file name of the page layout's footer nor as the address of the user's own lines.
+TEST_F(ReportWindowGui, ReportPdfTellsItsDocumentAndNoTemporaryName) {
+  PageLayout& layout = doc_->Layout;
+  layout.Project = "Bridge North";
+  layout.Element = "Wall axis 3";
+  layout.Engineer = "Dipl.-Ing. Weber";
+  struct Case {
+    const char* name;
+    bool footer;  // the layout's footer with the file name, else the user's own lines (&d&b&u)
+  };
+  for (const Case c : {Case{"footer with the file name", true}, Case{"the user's own lines", false}}) {
+    SCOPED_TRACE(c.name);
+    layout.Footer = layout.FooterFile = layout.FooterPage = c.footer;
+    layout.Header = layout.CompanyHeader = false;
+    ASSERT_TRUE(SendCommand(*frame_, 1010));
+    CBrowserView* view = frame_->GetReportView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
+    const std::string pdf = (folder_ / "report.pdf").string();
+    std::filesystem::remove(pdf);
+    ASSERT_TRUE(SendCommand(*frame_, 32887));
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string info = ToolOutput("pdfinfo '" + pdf + "'");
+    const auto value = [lines = "\n" + info](const std::string& key) {
+      const auto at = lines.find("\n" + key + ":");
+      if (at == std::string::npos) return std::string();
+      const auto start = lines.find_first_not_of(' ', at + key.size() + 2);
+      return lines.substr(start, lines.find('\n', start) - start);
+    };
+    EXPECT_EQ(value("Title"), "Wall axis 3") << info;
+    EXPECT_EQ(value("Author"), "Dipl.-Ing. Weber") << info;
+    EXPECT_EQ(value("Subject"), "Bridge North - Wall axis 3") << info;
+    EXPECT_EQ(value("Creator").rfind("MONTAK\u00AE Design R ", 0), 0u) << info;
+    const std::string text = ToolOutput("pdftotext '" + pdf + "' -");
+    EXPECT_NE(text.find("Bridge North"), std::string::npos) << text;
+    EXPECT_EQ(text.find("mtktemp"), std::string::npos) << text;
+    EXPECT_EQ(text.find(folder_.string()), std::string::npos) << text;
+    frame_->CloseReportWindows();
+    Settle();
+  }
+  EXPECT_TRUE(sink_.warnings.empty());
 }
 
 TEST_F(ReportWindowGui, TargetFourWritesThePdfAndClosesItsWindow) {

@@ -212,3 +212,23 @@ TEST_F(PdfStampTest, ALongPartNeverRunsOverItsNeighbour) {
   }
   EXPECT_GT(others, 0) << boxes;
 }
+
+// The stamped file carries the setup's document information; empty values are left out.
+TEST_F(PdfStampTest, DocumentInformation) {
+  WriteReportPdf(input, {"Body"});
+  PageStampSetup setup = Setup();
+  setup.Metadata = {"Wall A", "Dipl.-Ing. M\xC3\xBCller", "Bridge North - Wall A", "MONTAK\u00AE Design R 2021.025"};
+  std::string error;
+  ASSERT_TRUE(StampHeaderFooter(input, output, setup, &error)) << error;
+  std::string info = RunCommand("pdfinfo '" + output.string() + "' 2>&1");
+  EXPECT_EQ(InfoValue(info, "Title"), "Wall A") << info;
+  EXPECT_EQ(InfoValue(info, "Author"), "Dipl.-Ing. M\xC3\xBCller") << info;
+  EXPECT_EQ(InfoValue(info, "Subject"), "Bridge North - Wall A") << info;
+  EXPECT_EQ(InfoValue(info, "Creator"), "MONTAK\u00AE Design R 2021.025") << info;
+  setup.Metadata = {"", "", "", "MONTAK"};
+  ASSERT_TRUE(StampHeaderFooter(input, output, setup, &error)) << error;
+  info = RunCommand("pdfinfo '" + output.string() + "' 2>&1");
+  EXPECT_EQ(info.find("Title:"), std::string::npos) << info;
+  EXPECT_EQ(info.find("Author:"), std::string::npos) << info;
+  EXPECT_EQ(InfoValue(info, "Creator"), "MONTAK") << info;
+}

@@ -16,6 +16,7 @@
 #include "model/JointWWB.h"
 #include "model/JointWWA.h"
 #include "pages/SystemPageRules.h"
+#include "report/ReportFile.h"
 #include "report/ReportStream.h"
 
 namespace {
@@ -326,12 +327,46 @@ TEST_F(ReportWriterTest, UserTextsAreEscaped) {
     EXPECT_TRUE(Has(page, std::string(text) + escaped)) << text;
   EXPECT_TRUE(Has(page, "D" + escaped + " second"));  // the user's line break as a blank
   EXPECT_TRUE(Has(page, "<title>E" + escaped + "</title>"));
-  EXPECT_TRUE(Has(page, "<img src=\"/opt/my%20logo/%22x%22.bmp\""));
+  // The logo is named by its copy beside the report, encoded as a path ("Wall 1" → "Wall%201"),
+  // also in Word mode; the configured logo's own path never shows.
+  EXPECT_TRUE(Has(page, "<img src=\"./Wall%201.logo.bmp\""));
+  EXPECT_FALSE(Has(page, "my%20logo"));
   const std::string verdict = Html5libVerdict(page, "escaped.htm");
   EXPECT_EQ(verdict.substr(0, 3), "OK ") << verdict;
-  // In Word mode the logo is a file URI.
   report.Browser = Protocol::kWord;
-  EXPECT_TRUE(Has(Report(*joint), "<img src=\"file:///opt/my%20logo/%22x%22.bmp\""));
+  EXPECT_TRUE(Has(Report(*joint), "<img src=\"./Wall%201.logo.bmp\""));
+}
+
+// A report's folder travels whole: in every mode the page names the logo's copy beside it
+// relatively, as it names the drawings, never a file of the program folder; the copy holds
+// the logo's bytes and follows a changed logo.
+TEST_F(ReportWriterTest, LogoIsCopiedBesideTheReportAndNamedRelatively) {
+  auto joint = Joint(1);
+  for (int browser : {Protocol::kReportView, Protocol::kWord, Protocol::kOfficeWriter}) {
+    SCOPED_TRACE(browser);
+    report.Browser = browser;
+    const std::string page = Report(*joint);
+    EXPECT_TRUE(Has(page, "<img src=\"./Wall%201.logo.bmp\" alt=\"\" width=\"64\" height=\"59\" />"));
+    EXPECT_FALSE(Has(page, MONTAK_SOURCE_DIR));
+  }
+  const AppSettings& settings = theApp().Settings;
+  const std::filesystem::path copy = settings.GetReportLogoCopyPath(false);
+  EXPECT_EQ(copy, folder / "Wall 1.logo.bmp");
+  std::string logo, copied;
+  ASSERT_TRUE(ReadFileBytes(settings.GetReportLogoPath(), logo));
+  ASSERT_TRUE(CopyReportLogo(settings.GetReportLogoPath(), copy));
+  ASSERT_TRUE(ReadFileBytes(copy, copied));
+  EXPECT_EQ(copied, logo);
+  // Another logo replaces the copy; a logo that cannot be read leaves it and says why.
+  std::ofstream(folder / "firm.bmp", std::ios::binary) << "BM firm";
+  ASSERT_TRUE(CopyReportLogo(folder / "firm.bmp", copy));
+  ASSERT_TRUE(ReadFileBytes(copy, copied));
+  EXPECT_EQ(copied, "BM firm");
+  std::string error;
+  EXPECT_FALSE(CopyReportLogo(folder / "none.bmp", copy, &error));
+  EXPECT_FALSE(error.empty());
+  ASSERT_TRUE(ReadFileBytes(copy, copied));
+  EXPECT_EQ(copied, "BM firm");
 }
 
 TEST_F(ReportWriterTest, BetaAndPageHeader) {
@@ -507,7 +542,7 @@ TEST_F(ReportWriterTest, OverviewPage) {
 namespace {
 
 // The pages of one joint, compared with golden files read line by line against the format
-// of the page. The install folder in the logo's path is written "@SOURCE@". A page that
+// of the page. The install folder, should a path name it, is written "@SOURCE@". A page that
 // differs is left beside the test as <name>.actual for the diff; nothing rewrites a golden.
 class ReportGoldenTest : public ReportWriterTest {
 protected:

@@ -23,6 +23,15 @@ std::string PageSize(const std::filesystem::path& pdf) {
   return line;
 }
 
+// The value of one line of pdfinfo's answer ("Title:   Wall A" gives "Wall A").
+std::string InfoValue(const std::string& info, const std::string& key) {
+  const std::string lines = "\n" + info;
+  const auto at = lines.find("\n" + key + ":");
+  if (at == std::string::npos) return {};
+  const auto start = lines.find_first_not_of(' ', at + key.size() + 2);
+  return lines.substr(start, lines.find('\n', start) - start);
+}
+
 // A new document with its seven joint drawings, drawn as the user sees it.
 class DrawingPdfTest : public DocumentFixture {
 protected:
@@ -72,6 +81,20 @@ TEST_F(DrawingPdfTest, PaperAndTitleBlock) {
     const std::string text = RunCommand("pdftotext -q '" + path.string() + "' -");
     EXPECT_NE(text.find("Bruecke Nord 7"), std::string::npos) << text;
   }
+}
+
+// The file's document information, as pdfinfo reads it: the element as title, the engineer as
+// author, project and element as subject and the program as creator.
+TEST_F(DrawingPdfTest, DocumentInformation) {
+  doc->Layout.Element = "Wand Achse A";
+  doc->Layout.Engineer = "Dipl.-Ing. M\xC3\xBCller";
+  std::string error;
+  ASSERT_TRUE(PrintDrawingToPdf(*doc, view, path.string(), error)) << error;
+  const std::string info = RunCommand("pdfinfo '" + path.string() + "' 2>&1");
+  EXPECT_EQ(InfoValue(info, "Title"), "Wand Achse A") << info;
+  EXPECT_EQ(InfoValue(info, "Author"), "Dipl.-Ing. M\xC3\xBCller") << info;
+  EXPECT_EQ(InfoValue(info, "Subject"), "Bruecke Nord 7 - Wand Achse A") << info;
+  EXPECT_EQ(InfoValue(info, "Creator"), "MONTAK\u00AE Design R 2021.025") << info;
 }
 
 // Printing leaves one more zoom entry behind the current one, the screen's transform, and
