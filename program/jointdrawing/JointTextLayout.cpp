@@ -125,6 +125,7 @@ public:
           items.push_back({{text}});
           continue;
         }
+        if (!TextBox(*text)) continue;  // an empty line of a block shows nothing and stays
         std::size_t& index = blockItem[static_cast<std::size_t>(block - blocks.begin())];
         if (index == kNone) {
           index = items.size();
@@ -170,7 +171,7 @@ public:
       const DrawTxt* lead = item.Lead();
       const ::TextStyle* style = lead->GetTextStyle();
       const double step = style ? style->Height * lead->Doc->GetDrawingScale() : 0.0;
-      const Pt offset = placement_.Place(*box, AxesOf(*lead), step);
+      const Pt offset = placement_.Place(*box, AxesOf(*lead), step, item.dim != nullptr);
       if (offset.x != 0.0 || offset.y != 0.0) item.Move(offset);
       Extend(box->Moved(offset));
     }

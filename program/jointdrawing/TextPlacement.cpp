@@ -146,22 +146,31 @@ bool TextPlacement::IsFree(const PlaneBox& box) const {
   return true;
 }
 
-Pt TextPlacement::Place(const PlaneBox& box, const TextAxes& axes, double step) {
+Pt TextPlacement::Place(const PlaneBox& box, const TextAxes& axes, double step, bool alongFirst) {
   Pt offset;
   if (!IsFree(box)) {
-    bool found = false;
-    const Pt directions[4] = {axes.across, Pt() - axes.across, axes.along, Pt() - axes.along};
-    for (int k = 1; k <= kSteps && !found; ++k) {
-      for (const Pt& dir : directions) {
-        const double d = 0.5 * step * k;
-        const Pt candidate(dir.x * d, dir.y * d, 0.0);
-        if (IsFree(box.Moved(candidate))) {
-          offset = candidate;
-          found = true;
-          break;
-        }
+    // The candidates in order: by distance, across before along; a dimension's number
+    // tries every distance along its line before it leaves the line.
+    const Pt across[2] = {axes.across, Pt() - axes.across}, along[2] = {axes.along, Pt() - axes.along};
+    std::vector<Pt> candidates;
+    auto add = [&](const Pt (&dirs)[2], int k) {
+      for (const Pt& dir : dirs) candidates.push_back(Pt(dir.x * 0.5 * step * k, dir.y * 0.5 * step * k, 0.0));
+    };
+    for (int k = 1; k <= kSteps; ++k) {
+      if (alongFirst) {
+        add(along, k);
+      } else {
+        add(across, k);
+        add(along, k);
       }
     }
+    if (alongFirst)
+      for (int k = 1; k <= kSteps; ++k) add(across, k);
+    for (const Pt& candidate : candidates)
+      if (IsFree(box.Moved(candidate))) {
+        offset = candidate;
+        break;
+      }
   }
   Take(box.Moved(offset));
   return offset;

@@ -2,8 +2,9 @@
 // The one rule that keeps the texts of a joint drawing readable: a text keeps its anchor
 // while its box is free; where another text, a line it must not lie on or a bar takes the
 // place, it moves from the anchor by the least offset of a short ordered list (steps of half
-// its height, across its line first, then along it) at which the box is free; where none of
-// them is free it stays at its anchor. Texts are placed one after the other, each taking
+// its height by distance, across its line before along it; a dimension's number every
+// distance along its line first, out past its extension lines) at which the box is free; where none of them is
+// free it stays at its anchor. Texts are placed one after the other, each taking
 // its place for the ones after it. Coordinates in m in the drawing plane.
 #include <optional>
 #include <vector>
@@ -47,9 +48,9 @@ public:
   bool IsFree(const PlaneBox& box) const;
   // The offset from the anchor at which the box is free: none, or the first free candidate
   // of the ordered list (k = 1, 2, … half-steps of the step, across the text up and down,
-  // then along it forwards and back), or none when no candidate is free. The box at that
-  // offset is taken.
-  Pt Place(const PlaneBox& box, const TextAxes& axes, double step);
+  // then along it forwards and back; with alongFirst every k along it, then every k across),
+  // or none when no candidate is free. The box at that offset is taken.
+  Pt Place(const PlaneBox& box, const TextAxes& axes, double step, bool alongFirst = false);
   // The box is taken where it stands.
   void Take(const PlaneBox& box) { taken_.push_back(box); }
 
