@@ -1,21 +1,25 @@
 // The texts of the joint drawings stand apart: over every system and a small grid of inputs
-// (B2 at both limits, a short and a long shear-force line, each kind of shear reinforcement,
-// English and German numbers), the drawing is painted and each painted text's box (its
+// (B2 at both limits, a short and a long shear-force line, each kind of shear reinforcement
+// the system offers, English and German numbers, the scene's text styles and the sizes of the
+// program's own), the drawing is painted and each painted text's box (its
 // style's height and character width, its angle and alignment: TextBox) is checked against
 // every other text, the bars (of the members, the product element in section and plan, the
 // shear elements), the lines of the other dimensions and the lines of the shear-force diagram.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "JointScene.h"
 #include "base/NumberFormat.h"
+#include "base/TextFile.h"
 #include "drawing/DrawArc.h"
 #include "drawing/DrawArrow.h"
 #include "drawing/DrawArrowM.h"
 #include "drawing/DrawBar.h"
 #include "drawing/DrawLinearDimension.h"
+#include "drawing/TextStyle.h"
 #include "jointdrawing/DrawQSRS.h"
 #include "jointdrawing/DrawQSRSPlan.h"
 #include "jointdrawing/DrawReinf.h"
@@ -141,11 +145,52 @@ struct Painted {
   }
 };
 
+// The sizes of the program's own text styles (height and character width on paper, m), as a
+// new document has them; the scene's styles are all of the size of "CJoints".
+struct StyleSize {
+  const char* name;
+  double height, width;
+};
+constexpr StyleSize kProgramStyles[] = {{"DimSectionSmall", 0.0025, 0.001}, {"SectionSmall", 0.0025, 0.001},
+                                        {"Section", 0.005, 0.002},           {"Header", 0.005, 0.002}};
+
+void UseProgramStyles(FakeDoc& doc) {
+  for (TextStyle& style : doc.textStyles)
+    for (const StyleSize& size : kProgramStyles)
+      if (style.Name == size.name) {
+        style.Height = size.height;
+        style.Width = size.width;
+      }
+}
+
+// The texts of the drawings by number from the program's language file ("en" or "de"): the
+// headers, the plan title, the result note and footnotes, the check message. Text n is on
+// line n + 1 (the first line names the file).
+void UseLanguageTexts(FakeDoc& doc, const char* language) {
+  const std::filesystem::path file =
+      std::filesystem::path(MONTAK_JOINT_GOLDEN) / ".." / ".." / ".." / "language" / (std::string("language.") + language + ".txt");
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(file, bytes)) << file;
+  const std::string text = DecodeUtf16LE(bytes);
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    start = end + 1;
+  }
+  for (unsigned n : {42u, 43u, 44u, 45u, 46u, 47u, 48u, 49u, 112u, 135u, 137u, 138u, 148u, 149u, 150u, 151u, 249u, 262u, 263u})
+    if (n + 1 < lines.size()) doc.texts[n] = lines[n + 1];
+}
+
 enum ShearKind { kNone = 0, kBars = 1, kGivenAsw = 2, kForMaxResistance = 3, kQsr = 4 };
 
-std::string CaseName(int system, int shear, bool lowB2, double length, bool german) {
+std::string CaseName(int system, int shear, bool lowB2, double length, bool german, bool programStyles) {
   return SceneName(system, SceneKind::kNew) + " shear " + std::to_string(shear) + (lowB2 ? " B2 min" : " B2 max") +
-         " L " + FormatRounded(length, 1, '.') + (german ? " de" : " en");
+         " L " + FormatRounded(length, 1, '.') + (german ? " de" : " en") +
+         (programStyles ? " program styles" : " scene styles");
 }
 
 TEST(JointTextsTest, NoTextOverlapsATextABarOrAnotherLine) {
@@ -154,10 +199,11 @@ TEST(JointTextsTest, NoTextOverlapsATextABarOrAnotherLine) {
     for (int shear : {kNone, kBars, kGivenAsw, kForMaxResistance, kQsr})
       for (bool lowB2 : {true, false})
         for (double length : {0.5, 12.0})
-          for (bool german : {false, true}) {
+          for (bool german : {false, true})
+            for (bool programStyles : {false, true}) {
             // The kinds of shear reinforcement the system offers.
             if (!kJointSystems[system].AllowsShearKind(shear)) continue;
-            const std::string name = CaseName(system, shear, lowB2, length, german);
+            const std::string name = CaseName(system, shear, lowB2, length, german, programStyles);
             SCOPED_TRACE(name);
             const SceneKind kind = shear == kBars ? SceneKind::kShearBars
                                    : shear == kQsr ? SceneKind::kShearQsr
@@ -174,6 +220,8 @@ TEST(JointTextsTest, NoTextOverlapsATextABarOrAnotherLine) {
               scene.context.GuiLanguage = kLanguageGerman;
               scene.context.DecimalSeparator = ',';
             }
+            if (programStyles) UseProgramStyles(scene.doc);
+            UseLanguageTexts(scene.doc, german ? "de" : "en");
             CJoint& joint = scene.Joint();
             joint.B2 = lowB2 ? joint.GetMinB2() : joint.GetMaxB2();
             Function& line = scene.Project().ShearFunction;
@@ -188,7 +236,7 @@ TEST(JointTextsTest, NoTextOverlapsATextABarOrAnotherLine) {
               ++withFindings;
               ADD_FAILURE() << name << ":\n" << findings;
             }
-          }
+            }
   EXPECT_EQ(withFindings, 0) << "of " << cases << " drawings";
 }
 
