@@ -93,7 +93,7 @@ bool DrawCJoint::IsVRdaswShown() const {
 
 void DrawCJoint::Build() { BuildWith(Doc ? Doc->GetDecimalSeparator() : '.'); }
 
-void DrawCJoint::BuildWith(char separator) {
+void DrawCJoint::BuildWith(char separator, bool forDxf) {
   if (!IsSelected() || !joint_) return;
   CJoint& joint = *joint_;
   separator_ = separator;
@@ -113,7 +113,7 @@ void DrawCJoint::BuildWith(char separator) {
   ElementPlan.SetLayer("ShearPlan");
   if (joint.UsesShearFunction()) BuildDiagram(separator);
   Place();
-  textExtent_ = KeepTextsApart(*this);
+  textExtent_ = KeepTextsApart(*this, forDxf);
 }
 
 void DrawCJoint::BuildDiagram(char separator) {
@@ -309,7 +309,7 @@ void DrawCJoint::Draw(DrawView& view, DrawDevice& device) {
 
 void DrawCJoint::WriteDxf(DxfWriter& out) {
   if (!IsSelected() || !joint_) return;
-  BuildWith('.');  // numbers in the DXF file take "."
+  BuildWith('.', true);  // numbers in the DXF file take "."; its texts apart among what it holds
   Output(nullptr, nullptr, &out);
 }
 

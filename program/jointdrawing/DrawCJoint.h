@@ -117,7 +117,9 @@ protected:
   void PlaceElementBoxesByHeight();
 
 private:
-  void BuildWith(char separator);
+  // The build with the numbers' separator; forDxf: the texts kept apart among what the DXF
+  // file holds, else among what is painted.
+  void BuildWith(char separator, bool forDxf = false);
   void BuildDiagram(char separator);
   // Paints (device set) or writes (out set) the children, the diagram texts in their colours.
   void Output(DrawView* view, DrawDevice* device, DxfWriter* out);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "drawing/DrawArc.h"
@@ -56,9 +57,14 @@ struct Item {
   }
 };
 
+// The children a composite paints, or those it writes to the DXF file.
+using ChildrenOf = std::vector<DrawObj*> (*)(std::span<const ChildOutput>);
+
 class Layout {
 public:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  explicit Layout(ChildrenOf shown) : shown_(shown) {}
 
   // --- What the texts keep clear of ---
 
@@ -83,15 +89,15 @@ public:
       Fixed(*text);
     } else if (auto* qsrs = dynamic_cast<DrawQSRS*>(&obj)) {
       qsrs->Build();
-      for (DrawObj* child : PaintedChildren(qsrs->Children())) Obstacle(*child);
+      for (DrawObj* child : shown_(qsrs->Children())) Obstacle(*child);
     } else if (auto* plan = dynamic_cast<DrawQSRSPlan*>(&obj)) {
       plan->Build();
-      for (DrawObj* child : PaintedChildren(plan->Children())) Obstacle(*child);
+      for (DrawObj* child : shown_(plan->Children())) Obstacle(*child);
     } else if (auto* reinf = dynamic_cast<DrawReinf*>(&obj)) {
       reinf->Build();
-      for (DrawObj* child : PaintedChildren(reinf->Children())) Obstacle(*child);
+      for (DrawObj* child : shown_(reinf->Children())) Obstacle(*child);
     } else if (auto* montakPlan = dynamic_cast<DrawMontakPlan*>(&obj)) {
-      for (DrawObj* child : PaintedChildren(montakPlan->Children())) Obstacle(*child);
+      for (DrawObj* child : shown_(montakPlan->Children())) Obstacle(*child);
     }
   }
 
@@ -116,7 +122,7 @@ public:
                std::vector<Item>& items) {
     // The item of each block, once its first painted line is met (it stands for the block).
     std::vector<std::size_t> blockItem(blocks.size(), kNone);
-    for (DrawObj* child : PaintedChildren(section.Children())) {
+    for (DrawObj* child : shown_(section.Children())) {
       if (auto* text = dynamic_cast<DrawTxt*>(child)) {
         const auto block = std::find_if(blocks.begin(), blocks.end(), [&](const std::vector<DrawTxt*>& b) {
           return std::find(b.begin(), b.end(), text) != b.end();
@@ -189,6 +195,7 @@ private:
 
   void Extend(const PlaneBox& box) { extent_ = extent_ ? extent_->United(box) : box; }
 
+  ChildrenOf shown_;
   TextPlacement placement_;
   std::optional<PlaneBox> extent_;
 };
@@ -202,34 +209,35 @@ std::vector<DrawTxt*> Lines(std::array<DrawTxt, N>& texts) {
 
 }  // namespace
 
-std::optional<PlaneBox> KeepTextsApart(DrawCJoint& drawing) {
+std::optional<PlaneBox> KeepTextsApart(DrawCJoint& drawing, bool forDxf) {
   if (!drawing.Doc) return std::nullopt;
-  Layout layout;
+  const ChildrenOf shownOf = forDxf ? &DxfChildren : &PaintedChildren;
+  Layout layout(shownOf);
   const ChildOutputs children = drawing.Children();
-  const std::vector<DrawObj*> painted = PaintedChildren(children);
-  auto paints = [&](const DrawObj& child) { return std::find(painted.begin(), painted.end(), &child) != painted.end(); };
+  const std::vector<DrawObj*> shown = shownOf(children);
+  auto isShown = [&](const DrawObj& child) { return std::find(shown.begin(), shown.end(), &child) != shown.end(); };
 
   // The diagram's line and levels, the element in section and plan.
-  for (DrawObj* child : painted)
+  for (DrawObj* child : shown)
     if (dynamic_cast<DrawLine*>(child) || dynamic_cast<DrawPolyLine*>(child)) layout.Obstacle(*child);
   DrawMontakSection& element = drawing.ElementSection;
-  if (paints(element)) {
-    for (DrawObj* child : PaintedChildren(element.Children()))
+  if (isShown(element)) {
+    for (DrawObj* child : shownOf(element.Children()))
       if (child != &element.CheckText) layout.Obstacle(*child);
   }
-  if (paints(drawing.ElementPlan)) layout.Obstacle(drawing.ElementPlan);
+  if (isShown(drawing.ElementPlan)) layout.Obstacle(drawing.ElementPlan);
 
   std::vector<Item> items;
   DrawRightSection& right = drawing.RightSection;
-  if (paints(drawing.LeftSection)) layout.Section(drawing.LeftSection, {}, {}, items);
-  if (paints(right))
+  if (isShown(drawing.LeftSection)) layout.Section(drawing.LeftSection, {}, {}, items);
+  if (isShown(right))
     layout.Section(right, {Lines(right.ResultTexts), Lines(right.ShearTexts)}, {&right.LoadCircle}, items);
-  if (paints(element)) {
-    const std::vector<DrawObj*> parts = PaintedChildren(element.Children());
+  if (isShown(element)) {
+    const std::vector<DrawObj*> parts = shownOf(element.Children());
     if (std::find(parts.begin(), parts.end(), &element.CheckText) != parts.end()) items.push_back({{&element.CheckText}});
   }
   for (DrawTxt* text : {&drawing.VEdMaxText, &drawing.VRdcText, &drawing.VRdmaxText, &drawing.VRdaswText})
-    if (paints(*text)) items.push_back({{text}});
+    if (isShown(*text)) items.push_back({{text}});
   layout.Place(items);
   return layout.Extent();
 }

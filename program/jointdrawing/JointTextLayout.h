@@ -1,7 +1,8 @@
 #pragma once
 // Where the texts of a built joint drawing stand, by the one placement rule of
-// TextPlacement: every painted text, dimension number and arrow label keeps its anchor while
-// it is free, else moves the least needed. What they keep clear of: each other; the lines of
+// TextPlacement: every text, dimension number and arrow label that the drawing paints (on
+// the screen, in the pictures and the PDF), or writes to the DXF file, keeps its anchor while
+// it is free, else moves the least needed among what that output shows. What they keep clear of: each other; the lines of
 // the dimensions; the shear-force diagram's line and levels; the bars of the members, the
 // product element (boxes, bars, reinforcement, in section and plan) and the shear elements
 // in section and plan. The concrete they label and the load symbols are no obstacle. They
@@ -15,6 +16,6 @@
 
 class DrawCJoint;
 
-// Moves the painted texts of the drawing's last build apart; the box around every text
-// painted, none when there is none.
-std::optional<PlaneBox> KeepTextsApart(DrawCJoint& drawing);
+// Moves the texts of the drawing's last build apart among the children it paints, or with
+// forDxf among those it writes; the box around every text placed, none when there is none.
+std::optional<PlaneBox> KeepTextsApart(DrawCJoint& drawing, bool forDxf);

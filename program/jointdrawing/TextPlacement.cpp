@@ -138,8 +138,7 @@ bool TextPlacement::IsFree(const PlaneBox& box) const {
   for (const PlaneBox& b : boxes_)
     if (b.Overlaps(box)) return false;
   for (const Line& l : lines_) {
-    // A line whose bounds stay outside cannot cross (a horizontal or vertical one has flat
-    // bounds, so its bounds are widened by the touching distance first).
+    // A line whose bounds lie wholly beside the box cannot cross it.
     if (l.bounds.x1 < box.x0 || box.x1 < l.bounds.x0 || l.bounds.y1 < box.y0 || box.y1 < l.bounds.y0) continue;
     if (box.IsCrossedBy(l.a, l.b)) return false;
   }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "drawing/DrawArrowM.h"
 #include "drawing/DrawBar.h"
 #include "drawing/DrawLinearDimension.h"
+#include "drawing/DxfWriter.h"
 #include "drawing/TextStyle.h"
 #include "jointdrawing/DrawQSRS.h"
 #include "jointdrawing/DrawQSRSPlan.h"
@@ -38,8 +40,12 @@ struct Segment {
   int owner;  // the dimension it belongs to, 0 for none
 };
 
-// What the drawing paints, sorted for the checks.
+// The children a drawing paints, or those it writes to the DXF file.
+using ChildrenOf = std::vector<DrawObj*> (*)(std::span<const ChildOutput>);
+
+// What the drawing paints (or writes), sorted for the checks.
 struct Painted {
+  ChildrenOf shown = &PaintedChildren;
   struct Text {
     std::string content;
     PlaneBox box;
@@ -84,18 +90,18 @@ struct Painted {
     if (auto* dim = dynamic_cast<DrawLinearDimension*>(&obj)) return AddDimension(*dim);
     if (auto* text = dynamic_cast<DrawTxt*>(&obj)) return AddText(*text);
     if (auto* reinf = dynamic_cast<DrawReinf*>(&obj))
-      for (DrawObj* child : PaintedChildren(reinf->Children())) AddBarPart(*child);
+      for (DrawObj* child : shown(reinf->Children())) AddBarPart(*child);
     if (auto* q = dynamic_cast<DrawQSRS*>(&obj))
-      for (DrawObj* child : PaintedChildren(q->Children())) AddBarPart(*child);
+      for (DrawObj* child : shown(q->Children())) AddBarPart(*child);
     if (auto* q = dynamic_cast<DrawQSRSPlan*>(&obj))
-      for (DrawObj* child : PaintedChildren(q->Children())) AddBarPart(*child);
+      for (DrawObj* child : shown(q->Children())) AddBarPart(*child);
     AddStrokes(obj, barLines);
   }
 
   // A member section: texts, dimensions, arrow labels, bars and shear elements; its concrete
   // and load symbols are not looked at.
   void AddSection(DrawMemberSection& section) {
-    for (DrawObj* child : PaintedChildren(section.Children())) {
+    for (DrawObj* child : shown(section.Children())) {
       if (auto* text = dynamic_cast<DrawTxt*>(child)) AddText(*text);
       else if (auto* dim = dynamic_cast<DrawLinearDimension*>(child)) AddDimension(*dim);
       else if (auto* arrow = dynamic_cast<DrawArrow*>(child)) {
@@ -108,13 +114,13 @@ struct Painted {
     }
   }
 
-  explicit Painted(DrawCJoint& drawing) {
-    for (DrawObj* child : PaintedChildren(drawing.Children())) {
+  Painted(DrawCJoint& drawing, ChildrenOf children) : shown(children) {
+    for (DrawObj* child : shown(drawing.Children())) {
       if (auto* section = dynamic_cast<DrawMemberSection*>(child)) AddSection(*section);
       else if (auto* element = dynamic_cast<DrawMontakSection*>(child))
-        for (DrawObj* part : PaintedChildren(element->Children())) AddBarPart(*part);
+        for (DrawObj* part : shown(element->Children())) AddBarPart(*part);
       else if (auto* plan = dynamic_cast<DrawMontakPlan*>(child))
-        for (DrawObj* part : PaintedChildren(plan->Children())) AddBarPart(*part);
+        for (DrawObj* part : shown(plan->Children())) AddBarPart(*part);
       else if (auto* text = dynamic_cast<DrawTxt*>(child)) AddText(*text);
       else AddStrokes(*child, lines);  // the diagram's line and levels
     }
@@ -230,7 +236,12 @@ TEST(JointTextsTest, NoTextOverlapsATextABarOrAnotherLine) {
             line.RValue = 20.0;
             line.Length = length;
             scene.Drawing().Draw(scene.view, scene.recorder);
-            const std::string findings = Painted(scene.Drawing()).Findings();
+            std::string findings = Painted(scene.Drawing(), &PaintedChildren).Findings();
+            // The DXF file: the drawing built for it, what it writes.
+            DxfWriter dxf;
+            scene.Drawing().WriteDxf(dxf);
+            const std::string written = Painted(scene.Drawing(), &DxfChildren).Findings();
+            if (!written.empty()) findings += "in the DXF file:\n" + written;
             ++cases;
             if (!findings.empty()) {
               ++withFindings;
