@@ -39,7 +39,7 @@ void DrawArrow::Build() {
 
   if (ShowLabel) {
     Label.CopyAttributes(*this);
-    Label.At = (LabelAtTip ? Position : tail) + Pt(0.0, 0.5 * s, 0.0);
+    Label.At = (LabelAtTip ? Position : tail) + Pt(0.0, 0.5 * s, 0.0) + LabelOffset;
     Label.Content = Text;
     Label.VertAlign = OwnLabelAlign || LabelVertAlign == 1 ? LabelVertAlign : Flip ? 2 : 0;
     Label.HorzAlign = LabelHorzAlign;

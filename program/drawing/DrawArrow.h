@@ -43,4 +43,7 @@ public:
   bool OwnLabelAlign = false;  // the label takes LabelVertAlign unchanged
   int LabelHorzAlign = 1;
   int LabelVertAlign = 2;
+  // Moves the label from its place at the tail or tip (m); the drawing that keeps its texts
+  // apart sets it.
+  Pt LabelOffset;
 };

@@ -25,7 +25,7 @@ void DrawArrowM::Build() {
   if (ShowLabel) {
     Label.CopyAttributes(*this);
     Label.SetTextStyle("SectionSmall");
-    Label.At = c;
+    Label.At = c + LabelOffset;
     Label.Content = Text;
     Label.VertAlign = 1;
     Label.HorzAlign = 1;

@@ -30,6 +30,8 @@ public:
   DrawTxt Label;
   DrawArc Arc;
   DrawArrow Arrow;
+  // Moves the label from the centre (m); the drawing that keeps its texts apart sets it.
+  Pt LabelOffset;
 
 private:
   bool LabelShown() const { return ShowLabel && !Text.empty(); }

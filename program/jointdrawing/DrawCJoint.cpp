@@ -8,6 +8,7 @@
 #include "drawing/DisplayFlags.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/TextStyle.h"
+#include "jointdrawing/JointTextLayout.h"
 #include "jointdrawing/SectionParts.h"
 #include "model/Function.h"
 #include "model/Joint.h"
@@ -92,9 +93,12 @@ bool DrawCJoint::IsVRdaswShown() const {
 
 void DrawCJoint::Build() { BuildWith(Doc ? Doc->GetDecimalSeparator() : '.'); }
 
-void DrawCJoint::BuildWith(char separator) {
+void DrawCJoint::BuildWith(char separator, bool forDxf) {
   if (!IsSelected() || !joint_) return;
   CJoint& joint = *joint_;
+  separator_ = separator;
+  // The sections are built here and painted and written as built, their texts kept apart.
+  LeftSection.BuiltByOwner = RightSection.BuiltByOwner = ElementSection.BuiltByOwner = true;
   LeftSection.Joint = &joint;
   LeftSection.CopyAttributes(*this);
   LeftSection.SetLayer("JointsSection");
@@ -109,6 +113,7 @@ void DrawCJoint::BuildWith(char separator) {
   ElementPlan.SetLayer("ShearPlan");
   if (joint.UsesShearFunction()) BuildDiagram(separator);
   Place();
+  textExtent_ = KeepTextsApart(*this, forDxf);
 }
 
 void DrawCJoint::BuildDiagram(char separator) {
@@ -196,8 +201,8 @@ void DrawCJoint::PlaceSections(bool plan) {
     LeftSection.PlanOrigin = joint_->GetShearDiagramOrigin();
     RightSection.PlanOrigin = joint_->GetShearDiagramOrigin();
   }
-  LeftSection.Build();
-  RightSection.Build();
+  LeftSection.BuildFor(separator_);
+  RightSection.BuildFor(separator_);
 }
 
 void DrawCJoint::PlacePlan() {
@@ -304,7 +309,7 @@ void DrawCJoint::Draw(DrawView& view, DrawDevice& device) {
 
 void DrawCJoint::WriteDxf(DxfWriter& out) {
   if (!IsSelected() || !joint_) return;
-  BuildWith('.');  // numbers in the DXF file take "."
+  BuildWith('.', true);  // numbers in the DXF file take "."; its texts apart among what it holds
   Output(nullptr, nullptr, &out);
 }
 
@@ -318,13 +323,15 @@ Pt DrawCJoint::GetMaxPoint(const DrawView* view) {
     for (DrawTxt* text : {&VRdmaxText, &VEdMaxText, &VRdcText}) m = m.Max(text->GetMaxPoint(view));
     if (IsVRdaswShown()) m = m.Max(VRdaswText.GetMaxPoint(view));
   }
+  if (textExtent_) m = m.Max(Project(view, Pt(textExtent_->x1, textExtent_->y1, 0.0)));
   return m;
 }
 
 Pt DrawCJoint::GetMinPoint(const DrawView* view) {
   if (!IsSelected()) return Pt();
   Build();
-  return Pt().Min(LeftSection.GetMinPoint(view)).Min(RightSection.GetMinPoint(view));
+  const Pt m = Pt().Min(LeftSection.GetMinPoint(view)).Min(RightSection.GetMinPoint(view));
+  return textExtent_ ? m.Min(Project(view, Pt(textExtent_->x0, textExtent_->y0, 0.0))) : m;
 }
 
 std::optional<Region> DrawCJoint::GetRegion(DrawView& view, bool pick, const DevicePoint* point) {

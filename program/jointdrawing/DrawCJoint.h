@@ -20,6 +20,7 @@
 #include "jointdrawing/DrawMontakPlan.h"
 #include "jointdrawing/DrawMontakSection.h"
 #include "jointdrawing/DrawRightSection.h"
+#include "jointdrawing/TextPlacement.h"
 #include "model/JointSystems.h"
 
 class CJoint;
@@ -38,12 +39,13 @@ public:
   void CopyFrom(const DrawObj& other) override;
   std::string GetDescription() const override { return "Joint"; }
 
-  // Rebuilds, then the upper corner of both sections and of the diagram texts while the
-  // diagram is shown; (0, 0, 0) when not selected or without a document.
+  // Rebuilds, then the upper corner of both sections, of the diagram texts while the diagram
+  // is shown and of every text painted where it stands; (0, 0, 0) when not selected or
+  // without a document.
   Pt GetMaxPoint(const DrawView* view) override;
   // Rebuilds as GetMaxPoint does, so both corners describe the same joint, then the lower
-  // corner of both sections; (0, 0, 0) when not selected or without a document. The element
-  // drawings and the diagram take no part.
+  // corner of both sections and of every text painted; (0, 0, 0) when not selected or
+  // without a document. The element drawings and the diagram's lines take no part.
   Pt GetMinPoint(const DrawView* view) override;
   // The region of the last build's right section, left section and element section, the
   // first of them that holds the pick point answering alone (its code in EditCode); none
@@ -68,7 +70,8 @@ public:
   // The drawing answers: it has a document and, for a variant, its system is selected.
   bool IsSelected() const;
   // Regenerates every child from the joint and the shear-force line, numbers with the
-  // interface language's separator; nothing when not selected.
+  // interface language's separator, then keeps the painted texts apart (JointTextLayout);
+  // nothing when not selected.
   virtual void Build();
 
   // The diagram is shown: a joint with a shear-force line that is not a single value, switch
@@ -114,13 +117,17 @@ protected:
   void PlaceElementBoxesByHeight();
 
 private:
-  void BuildWith(char separator);
+  // The build with the numbers' separator; forDxf: the texts kept apart among what the DXF
+  // file holds, else among what is painted.
+  void BuildWith(char separator, bool forDxf = false);
   void BuildDiagram(char separator);
   // Paints (device set) or writes (out set) the children, the diagram texts in their colours.
   void Output(DrawView* view, DrawDevice* device, DxfWriter* out);
 
   CJoint* joint_ = nullptr;
   bool diagramScaled_ = false;
+  char separator_ = '.';                  // of the numbers of the build going on
+  std::optional<PlaneBox> textExtent_;    // around the texts painted, as the last build placed them
 };
 
 // One drawing class for each joint system. Wall–wall a, wall–wall b and the corbel paint

@@ -444,7 +444,7 @@ void DrawLeftSection::MarkPickedChildren(bool directInput) {
 
 void DrawLeftSection::WriteDxf(DxfWriter& out) {
   if (!Doc || !Joint) return;
-  BuildWith('.');  // numbers in the DXF file take "."
+  if (!BuiltByOwner) BuildWith('.');  // numbers in the DXF file take "."
   WriteChildrenDxf(Children(), out);
 }
 

@@ -10,7 +10,7 @@ void DrawMemberSection::Build() {
 void DrawMemberSection::Draw(DrawView& view, DrawDevice& device) {
   if (!Doc || !Joint) return;
   Selected = false;
-  Build();
+  if (!BuiltByOwner) Build();
   const ChildOutputs children = Children();
   MarkPickedChildren(view.IsDirectInput());
   PaintChildren(children, view, device);

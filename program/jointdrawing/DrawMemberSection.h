@@ -14,6 +14,8 @@ public:
 
   // Regenerates every child from the joint, numbers with the interface language's separator.
   virtual void Build();
+  // The same with the decimal separator given.
+  void BuildFor(char separator) { BuildWith(separator); }
   // The children in painting order with their paint and DXF conditions after the last build.
   virtual ChildOutputs Children() = 0;
 
@@ -22,6 +24,9 @@ public:
   Pt Origin;                // the middle of the member's joint face: P on the left, A on the right
   Pt PlanOrigin;            // Q: the centre of the plan strip
   double SectionScale = 0.2;  // d: the document's section scale (drawing scale / 50)
+  // The joint drawing builds the section itself and then keeps its texts apart: painting and
+  // writing take that build as it stands. A section on its own builds first.
+  bool BuiltByOwner = false;
 
 protected:
   // The build with the decimal separator of its numbers.

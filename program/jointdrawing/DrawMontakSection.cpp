@@ -184,7 +184,7 @@ void DrawMontakSection::Draw(DrawView& view, DrawDevice& device) {
   if (!Doc || !Doc->IsShown(DisplayFlags::kElement)) return;
   const bool picked = EditCode == kElementCode;
   Selected = Boxes[0].Selected = Boxes[1].Selected = picked;
-  Build();
+  if (!BuiltByOwner) Build();
   for (DrawObj* child : PaintedChildren(Children())) {
     if (child != &CheckText) {
       child->Draw(view, device);
@@ -202,7 +202,7 @@ void DrawMontakSection::Draw(DrawView& view, DrawDevice& device) {
 
 void DrawMontakSection::WriteDxf(DxfWriter& out) {
   if (!Doc || !Doc->IsShown(DisplayFlags::kElement)) return;
-  Build();
+  if (!BuiltByOwner) Build();
   WriteChildrenDxf(Children(), out);
 }
 

@@ -63,4 +63,7 @@ public:
   std::array<DrawLine, 4> BarLegs;
   DrawReinf Reinf;
   DrawTxt CheckText;
+  // The joint drawing builds the section itself and then keeps its texts apart: painting and
+  // writing take that build as it stands. A section on its own builds first.
+  bool BuiltByOwner = false;
 };

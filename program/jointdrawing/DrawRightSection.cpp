@@ -871,7 +871,7 @@ void DrawRightSection::MarkPickedChildren(bool directInput) {
 
 void DrawRightSection::WriteDxf(DxfWriter& out) {
   if (!Doc || !Joint) return;
-  BuildWith('.');  // numbers in the DXF file take "."
+  if (!BuiltByOwner) BuildWith('.');  // numbers in the DXF file take "."
   if (EditCode == kPickB2 || EditCode == kNoPick) DimB2.EditCode = EditCode;
   WriteChildrenDxf(Children(), out);
 }

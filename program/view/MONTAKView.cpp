@@ -634,6 +634,10 @@ void CMONTAKView::OnDraw(DrawDevice& device) {
 void CMONTAKView::OnUpdate(DrawObj* hint) {
   if (!host_) return;
   const UpdateArea area = GetUpdateArea(hint);
+  // A changed drawing that the view shows whole (neither magnified nor moved) is fitted
+  // again, so that it stays whole with every text where it now stands.
+  const Zoom* zoom = GetCurrentZoom();
+  if (area.Whole && zoom && zoom->Factor == 1.0 && zoom->OffsetX == 0 && zoom->OffsetY == 0) UpdateTransform(false);
   if (area.Whole) host_->Invalidate();
   else if (area.Area) host_->InvalidateRegion(*area.Area);
 }

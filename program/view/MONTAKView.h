@@ -219,8 +219,9 @@ public:
   void OnDraw(DrawDevice& device);
   // The Redraw command: the document repaints all its views.
   void OnRedraw();
-  // The document changed: without a hint object the whole view repaints, with a drawing
-  // object only its region (GetUpdateArea), with anything else nothing.
+  // The document changed: without a hint object the whole view repaints, fitted again to
+  // the drawing's extent while it shows the drawing whole (zoom factor 1, not moved); with a
+  // drawing object only its region (GetUpdateArea), with anything else nothing.
   void OnUpdate(DrawObj* hint);
   // A repaint of the view when it has a document.
   void InvalidateIfDocument();

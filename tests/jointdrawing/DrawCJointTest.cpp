@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "drawing/DrawDoc.h"
+#include "jointdrawing/TextPlacement.h"
 #include "SectionFixture.h"
 
 namespace {
@@ -107,6 +108,16 @@ TEST_F(DrawCJointTest, OnlyTheSelectedSystemPaintsMeasuresExportsAndAnswersARegi
   }
 }
 
+// A diagram label anchored at the point that a level crosses: it keeps the point's x and
+// stands above it, where the level no longer touches it (the drawing keeps its texts apart).
+void ExpectLabelAbove(const DrawTxt& label, const Pt& anchor, const DrawLine& level) {
+  EXPECT_NEAR(label.At.x, anchor.x, 1e-12);
+  EXPECT_GT(label.At.y, anchor.y);
+  const std::optional<PlaneBox> box = TextBox(label);
+  ASSERT_TRUE(box);
+  EXPECT_FALSE(box->IsCrossedBy(level.GetFrom(), level.GetTo()));
+}
+
 TEST_F(DrawCJointTest, DiagramOfAConstantLine) {
   UseFixedResistances();
   WSC().Build();
@@ -118,8 +129,9 @@ TEST_F(DrawCJointTest, DiagramOfAConstantLine) {
   ExpectNear(v.GetPoint(1), Pt(0, 0.15, 0));
   ExpectNear(v.GetPoint(2), Pt(2, 0.15, 0));
   ExpectNear(v.GetPoint(3), Pt(2, 0.09, 0));
-  // Of the two equal points the first carries the label.
-  ExpectNear(WSC().VEdMaxText.At, Pt(0, 0.15, 0));
+  // Of the two equal points the first carries the label. Its place there is crossed by the
+  // vRd,c level at 0.19, so the label stands straight above that point, clear of the level.
+  ExpectLabelAbove(WSC().VEdMaxText, Pt(0, 0.15, 0), WSC().VRdcLine);
   EXPECT_EQ(WSC().VEdMaxText.Content, "  vEd.max = 30.00 kN/m");
   ExpectNear(WSC().VRdmaxLine.GetFrom(), Pt(2, 0.49, 0));
   ExpectNear(WSC().VRdmaxLine.GetTo(), Pt(0, 0.49, 0));
@@ -174,7 +186,8 @@ TEST_F(DrawCJointTest, AllZeroLineLabelsTheBaseLine) {
   line.AddPoint(0.0, 0.0);
   line.AddPoint(1.5, 0.0);
   WSC().Build();
-  ExpectNear(WSC().VEdMaxText.At, Pt(0, 0.09, 0));
+  // On the base line, where the vRd,c level crosses its place: straight above, clear of it.
+  ExpectLabelAbove(WSC().VEdMaxText, Pt(0, 0.09, 0), WSC().VRdcLine);
   EXPECT_EQ(WSC().VEdMaxText.Content, "  vEd.max = 0.00 kN/m");
   EXPECT_TRUE(WSC().IsDiagramShown());
 }

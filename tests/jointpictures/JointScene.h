@@ -32,6 +32,8 @@ public:
 
   DrawCJoint& Drawing() { return *drawings_[doc.selJoint]; }
   CJoint& Joint() { return *joints_[doc.selJoint]; }
+  // The design the joints are bound to (the shear-force line).
+  ProjectDesign& Project() { return project_; }
 
   // The picture of the drawing: the view maps its extent, with a margin of 20 pixels, at
   // 500 pixels per metre (1:10 on paper of 50 pixels per cm); texts in the pinned fonts.

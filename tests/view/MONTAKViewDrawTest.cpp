@@ -184,6 +184,27 @@ TEST_F(MONTAKViewDrawTest, BackgroundAndColoursOnAPicture) {
   }
 }
 
+// A drawing that grows after Zoom All is fitted again by the next update while the view
+// shows it whole; magnified, the view keeps its scale.
+TEST_F(MONTAKViewDrawTest, AGrownDrawingStaysWhole) {
+  AddPoint(Pt(0.0, 0.0, 0.0));
+  DrawPoint* far = AddPoint(Pt(2.0, 1.0, 0.0));
+  view.OnInitialUpdate();
+  const double whole = view.GetTransform().Get(0, 0);
+  far->SetPoint(Pt(8.0, 1.0, 0.0));
+  view.OnUpdate(nullptr);
+  const double grown = view.GetTransform().Get(0, 0);
+  EXPECT_LT(grown, whole);
+  const DevicePoint p = view.WorldToScreen(Pt(8.0, 1.0, 0.0));
+  EXPECT_TRUE(p.x >= 0 && p.x <= 1000 && p.y >= 0 && p.y <= 750) << p.x << ", " << p.y;
+  view.GetCurrentZoom()->SetScale(2.0);
+  view.UpdateTransform(false);
+  const double magnified = view.GetTransform().Get(0, 0);
+  far->SetPoint(Pt(20.0, 1.0, 0.0));
+  view.OnUpdate(nullptr);
+  EXPECT_EQ(view.GetTransform().Get(0, 0), magnified);
+}
+
 // After an update: the whole view without a hint, the region of a drawn point with it
 // (the point (3, 2) at (950, 150) on the plan view of the two points), nothing for an
 // object without a region.

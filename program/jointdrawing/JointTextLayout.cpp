@@ -1,0 +1,243 @@
+#include "jointdrawing/JointTextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include "drawing/DrawArc.h"
+#include "drawing/DrawArrow.h"
+#include "drawing/DrawArrowM.h"
+#include "drawing/DrawBar.h"
+#include "drawing/DrawDoc.h"
+#include "drawing/DrawLinearDimension.h"
+#include "drawing/TextStyle.h"
+#include "jointdrawing/DrawCJoint.h"
+#include "jointdrawing/DrawQSRS.h"
+#include "jointdrawing/DrawQSRSPlan.h"
+#include "jointdrawing/DrawReinf.h"
+
+namespace {
+
+// One thing that moves as a whole: a text or a block of lines, a dimension's number, or an
+// arrow's label.
+struct Item {
+  std::vector<DrawTxt*> texts;
+  DrawLinearDimension* dim = nullptr;
+  DrawArrow* arrow = nullptr;
+  DrawArrowM* moment = nullptr;
+
+  const DrawTxt* Lead() const {
+    return dim ? &dim->Text : arrow ? &arrow->Label : moment ? &moment->Label : texts.front();
+  }
+  std::optional<PlaneBox> Box() const {
+    if (dim) return TextBox(dim->Text);
+    if (arrow) return arrow->ShowLabel ? TextBox(arrow->Label) : std::nullopt;
+    if (moment) return moment->ShowLabel ? TextBox(moment->Label) : std::nullopt;
+    std::optional<PlaneBox> box;
+    for (const DrawTxt* text : texts)
+      if (std::optional<PlaneBox> b = TextBox(*text)) box = box ? box->United(*b) : *b;
+    return box;
+  }
+  void Move(const Pt& by) {
+    if (dim) {
+      // The number stands at a place of its own from now on; the line stays.
+      dim->CenteredText = false;
+      dim->SetDimTextLocation(dim->DimTextLocation + by);
+      dim->Build(nullptr);
+    } else if (arrow) {
+      arrow->LabelOffset += by;
+      arrow->Build();
+    } else if (moment) {
+      moment->LabelOffset += by;
+      moment->Build();
+    } else {
+      for (DrawTxt* text : texts) text->At += by;
+    }
+  }
+};
+
+// The children a composite paints, or those it writes to the DXF file.
+using ChildrenOf = std::vector<DrawObj*> (*)(std::span<const ChildOutput>);
+
+class Layout {
+public:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  explicit Layout(ChildrenOf shown) : shown_(shown) {}
+
+  // --- What the texts keep clear of ---
+
+  void Obstacle(DrawObj& obj) {
+    if (auto* line = dynamic_cast<DrawLine*>(&obj)) {
+      placement_.AddLine(line->GetFrom(), line->GetTo());
+    } else if (auto* poly = dynamic_cast<DrawPolyLine*>(&obj)) {
+      const int n = poly->polyline.GetCount();
+      for (int i = 0; i + 1 < n; ++i) placement_.AddLine(poly->polyline.GetPoint(i), poly->polyline.GetPoint(i + 1));
+      if (n > 2 && poly->polyline.Closed) placement_.AddLine(poly->polyline.GetPoint(n - 1), poly->polyline.GetPoint(0));
+    } else if (auto* bar = dynamic_cast<DrawBar*>(&obj)) {
+      placement_.AddBox(BarBox(*bar));
+    } else if (auto* arc = dynamic_cast<DrawArc*>(&obj)) {
+      const Pt& c = arc->Center;
+      placement_.AddBox({c.x - arc->Radius, c.y - arc->Radius, c.x + arc->Radius, c.y + arc->Radius});
+    } else if (auto* dim = dynamic_cast<DrawLinearDimension*>(&obj)) {
+      // A dimension of a drawing that regenerates it when painted keeps its number where it is.
+      dim->Build(nullptr);
+      DimensionLines(*dim);
+      Fixed(dim->Text);
+    } else if (auto* text = dynamic_cast<DrawTxt*>(&obj)) {
+      Fixed(*text);
+    } else if (auto* qsrs = dynamic_cast<DrawQSRS*>(&obj)) {
+      qsrs->Build();
+      for (DrawObj* child : shown_(qsrs->Children())) Obstacle(*child);
+    } else if (auto* plan = dynamic_cast<DrawQSRSPlan*>(&obj)) {
+      plan->Build();
+      for (DrawObj* child : shown_(plan->Children())) Obstacle(*child);
+    } else if (auto* reinf = dynamic_cast<DrawReinf*>(&obj)) {
+      reinf->Build();
+      for (DrawObj* child : shown_(reinf->Children())) Obstacle(*child);
+    } else if (auto* montakPlan = dynamic_cast<DrawMontakPlan*>(&obj)) {
+      for (DrawObj* child : shown_(montakPlan->Children())) Obstacle(*child);
+    }
+  }
+
+  void DimensionLines(DrawLinearDimension& dim) {
+    Obstacle(dim.DimLine);
+    for (DrawLine& line : dim.ExtLines) Obstacle(line);
+  }
+
+  void Fixed(const DrawTxt& text) {
+    if (std::optional<PlaneBox> box = TextBox(text)) {
+      placement_.Take(*box);
+      Extend(*box);
+    }
+  }
+
+  // --- What moves ---
+
+  // A member section: its texts, dimension numbers and arrow labels move; its bars, shear
+  // elements, plan circles and dimension lines are obstacles; its concrete and load symbols
+  // are neither. The lines of a block (from) are one item.
+  void Section(DrawMemberSection& section, std::vector<std::vector<DrawTxt*>> blocks, std::vector<DrawObj*> symbols,
+               std::vector<Item>& items) {
+    // The item of each block, once its first painted line is met (it stands for the block).
+    std::vector<std::size_t> blockItem(blocks.size(), kNone);
+    for (DrawObj* child : shown_(section.Children())) {
+      if (auto* text = dynamic_cast<DrawTxt*>(child)) {
+        const auto block = std::find_if(blocks.begin(), blocks.end(), [&](const std::vector<DrawTxt*>& b) {
+          return std::find(b.begin(), b.end(), text) != b.end();
+        });
+        if (block == blocks.end()) {
+          items.push_back({{text}});
+          continue;
+        }
+        if (!TextBox(*text)) continue;  // an empty line of a block shows nothing and stays
+        std::size_t& index = blockItem[static_cast<std::size_t>(block - blocks.begin())];
+        if (index == kNone) {
+          index = items.size();
+          items.push_back({});
+        }
+        items[index].texts.push_back(text);
+      } else if (auto* dim = dynamic_cast<DrawLinearDimension*>(child)) {
+        dim->Build(nullptr);
+        DimensionLines(*dim);
+        Item item;
+        item.dim = dim;
+        items.push_back(item);
+      } else if (auto* arrow = dynamic_cast<DrawArrow*>(child)) {
+        arrow->LabelOffset = Pt();
+        arrow->Build();
+        if (arrow->ShowLabel && !arrow->Text.empty()) {
+          Item item;
+          item.arrow = arrow;
+          items.push_back(item);
+        }
+      } else if (auto* moment = dynamic_cast<DrawArrowM*>(child)) {
+        moment->LabelOffset = Pt();
+        moment->Build();
+        if (moment->ShowLabel && !moment->Text.empty()) {
+          Item item;
+          item.moment = moment;
+          items.push_back(item);
+        }
+      } else if (std::find(symbols.begin(), symbols.end(), child) != symbols.end()) {
+        continue;  // a load symbol
+      } else if (dynamic_cast<DrawBar*>(child) || dynamic_cast<DrawArc*>(child) || dynamic_cast<DrawQSRS*>(child) ||
+                 dynamic_cast<DrawQSRSPlan*>(child)) {
+        Obstacle(*child);
+      }
+    }
+  }
+
+  // Places the items in order; each takes its place for the ones after it.
+  void Place(std::vector<Item>& items) {
+    for (Item& item : items) {
+      const std::optional<PlaneBox> box = item.Box();
+      if (!box) continue;
+      const DrawTxt* lead = item.Lead();
+      const ::TextStyle* style = lead->GetTextStyle();
+      const double step = style ? style->Height * lead->Doc->GetDrawingScale() : 0.0;
+      const Pt offset = placement_.Place(*box, AxesOf(*lead), step, item.dim != nullptr);
+      if (offset.x != 0.0 || offset.y != 0.0) item.Move(offset);
+      Extend(box->Moved(offset));
+    }
+  }
+
+  std::optional<PlaneBox> Extent() const { return extent_; }
+
+private:
+  static PlaneBox BarBox(const DrawBar& bar) {
+    const double a = DegToRad(bar.Angle);
+    const double hx = 0.5 * bar.Length * std::fabs(std::cos(a)) + 0.5 * bar.Diameter * std::fabs(std::sin(a));
+    const double hy = 0.5 * bar.Length * std::fabs(std::sin(a)) + 0.5 * bar.Diameter * std::fabs(std::cos(a));
+    return {bar.Position.x - hx, bar.Position.y - hy, bar.Position.x + hx, bar.Position.y + hy};
+  }
+
+  void Extend(const PlaneBox& box) { extent_ = extent_ ? extent_->United(box) : box; }
+
+  ChildrenOf shown_;
+  TextPlacement placement_;
+  std::optional<PlaneBox> extent_;
+};
+
+template <std::size_t N>
+std::vector<DrawTxt*> Lines(std::array<DrawTxt, N>& texts) {
+  std::vector<DrawTxt*> lines;
+  for (DrawTxt& text : texts) lines.push_back(&text);
+  return lines;
+}
+
+}  // namespace
+
+std::optional<PlaneBox> KeepTextsApart(DrawCJoint& drawing, bool forDxf) {
+  if (!drawing.Doc) return std::nullopt;
+  const ChildrenOf shownOf = forDxf ? &DxfChildren : &PaintedChildren;
+  Layout layout(shownOf);
+  const ChildOutputs children = drawing.Children();
+  const std::vector<DrawObj*> shown = shownOf(children);
+  auto isShown = [&](const DrawObj& child) { return std::find(shown.begin(), shown.end(), &child) != shown.end(); };
+
+  // The diagram's line and levels, the element in section and plan.
+  for (DrawObj* child : shown)
+    if (dynamic_cast<DrawLine*>(child) || dynamic_cast<DrawPolyLine*>(child)) layout.Obstacle(*child);
+  DrawMontakSection& element = drawing.ElementSection;
+  if (isShown(element)) {
+    for (DrawObj* child : shownOf(element.Children()))
+      if (child != &element.CheckText) layout.Obstacle(*child);
+  }
+  if (isShown(drawing.ElementPlan)) layout.Obstacle(drawing.ElementPlan);
+
+  std::vector<Item> items;
+  DrawRightSection& right = drawing.RightSection;
+  if (isShown(drawing.LeftSection)) layout.Section(drawing.LeftSection, {}, {}, items);
+  if (isShown(right))
+    layout.Section(right, {Lines(right.ResultTexts), Lines(right.ShearTexts)}, {&right.LoadCircle}, items);
+  if (isShown(element)) {
+    const std::vector<DrawObj*> parts = shownOf(element.Children());
+    if (std::find(parts.begin(), parts.end(), &element.CheckText) != parts.end()) items.push_back({{&element.CheckText}});
+  }
+  for (DrawTxt* text : {&drawing.VEdMaxText, &drawing.VRdcText, &drawing.VRdmaxText, &drawing.VRdaswText})
+    if (isShown(*text)) items.push_back({{text}});
+  layout.Place(items);
+  return layout.Extent();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Where the texts of a built joint drawing stand, by the one placement rule of
+// TextPlacement: every text, dimension number and arrow label that the drawing paints (on
+// the screen, in the pictures and the PDF), or writes to the DXF file, keeps its anchor while
+// it is free, else moves the least needed among what that output shows. What they keep clear of: each other; the lines of
+// the dimensions; the shear-force diagram's line and levels; the bars of the members, the
+// product element (boxes, bars, reinforcement, in section and plan) and the shear elements
+// in section and plan. The concrete they label and the load symbols are no obstacle. They
+// are placed in this order, each one taking its place for the ones after it: the left
+// member's texts, the right member's (the result texts and the shear result lines each as one
+// block), the element's check message, the diagram's labels; all in painting order. A text
+// that must move and finds no free place stays at its anchor. Coordinates in m.
+#include <optional>
+
+#include "jointdrawing/TextPlacement.h"
+
+class DrawCJoint;
+
+// Moves the texts of the drawing's last build apart among the children it paints, or with
+// forDxf among those it writes; the box around every text placed, none when there is none.
+std::optional<PlaneBox> KeepTextsApart(DrawCJoint& drawing, bool forDxf);

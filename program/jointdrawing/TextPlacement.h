@@ -1,0 +1,68 @@
+#pragma once
+// The one rule that keeps the texts of a joint drawing readable: a text keeps its anchor
+// while its box is free; where another text, a line it must not lie on or a bar takes the
+// place, it moves from the anchor by the least offset of a short ordered list (steps of half
+// its height by distance, across its line before along it; a dimension's number every
+// distance along its line first, out past its extension lines) at which the box is free; where none of them is
+// free it stays at its anchor. Texts are placed one after the other, each taking
+// its place for the ones after it. Coordinates in m in the drawing plane.
+#include <optional>
+#include <vector>
+
+#include "base/Pt.h"
+
+class DrawTxt;
+
+// An axis-parallel rectangle of the drawing plane (m).
+struct PlaneBox {
+  double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+
+  // The insides meet; boxes that only touch do not.
+  bool Overlaps(const PlaneBox& other) const;
+  PlaneBox Moved(const Pt& by) const { return {x0 + by.x, y0 + by.y, x1 + by.x, y1 + by.y}; }
+  PlaneBox United(const PlaneBox& other) const;
+  // The segment from a to b passes through the inside.
+  bool IsCrossedBy(const Pt& a, const Pt& b) const;
+};
+
+// The box a drawing text covers: along its line the number of characters times its style's
+// character width, across it the capital height with the descenders under the baseline, both
+// times the drawing scale N; placed by the alignments, turned by the angle (its bounding box)
+// and moved by the baseline offset. None for an empty text, or without a document or style.
+std::optional<PlaneBox> TextBox(const DrawTxt& text);
+
+// A text's unit directions in the plane: along its line and across it, towards its top.
+struct TextAxes {
+  Pt along{1.0, 0.0, 0.0};
+  Pt across{0.0, 1.0, 0.0};
+};
+TextAxes AxesOf(const DrawTxt& text);
+
+class TextPlacement {
+public:
+  // Nothing placed may cross this line, or lie on this box.
+  void AddLine(const Pt& a, const Pt& b);
+  void AddBox(const PlaneBox& box);
+
+  // Nothing taken and no line or box meets the box.
+  bool IsFree(const PlaneBox& box) const;
+  // The offset from the anchor at which the box is free: none, or the first free candidate
+  // of the ordered list (k = 1, 2, … half-steps of the step, across the text up and down,
+  // then along it forwards and back; with alongFirst every k along it, then every k across),
+  // or none when no candidate is free. The box at that offset is taken.
+  Pt Place(const PlaneBox& box, const TextAxes& axes, double step, bool alongFirst = false);
+  // The box is taken where it stands.
+  void Take(const PlaneBox& box) { taken_.push_back(box); }
+
+  // The number of half-steps the candidates reach in each direction.
+  static constexpr int kSteps = 32;
+
+private:
+  struct Line {
+    Pt a, b;
+    PlaneBox bounds;
+  };
+  std::vector<Line> lines_;
+  std::vector<PlaneBox> boxes_;
+  std::vector<PlaneBox> taken_;
+};
