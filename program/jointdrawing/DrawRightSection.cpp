@@ -827,6 +827,8 @@ ChildOutputs DrawRightSection::Children() {
   for (int i = 0; i < 3; ++i)
     both(ResultTexts[i], sw(DisplayFlags::kElementLabel) && !qsr && kind != kShearReinfBars);
 
+  // The axis arrows " x " and " vEd(x) " go to the file whenever the shear reinforcement is
+  // drawn, also while switch 1 hides them with the diagram on the screen: the file keeps them.
   const bool axes = qsr || kind == kShearReinfBars;
   for (DrawArrow& arrow : AxisArrows)
     add(arrow, joint.UsesShearFunction() && sw(DisplayFlags::kShearDiagram) && axes, axes);
