@@ -363,6 +363,9 @@ void CairoDevice::DrawText(DevicePoint at, std::string_view text) {
   for (const Point& p : corners) {
     cell = {std::min(cell.x0, p.x), std::min(cell.y0, p.y), std::max(cell.x1, p.x), std::max(cell.y1, p.y)};
   }
+  if (textCells_ && cx > 0)
+    textCells_->push_back({ToDeviceUnits(std::floor(cell.x0)), ToDeviceUnits(std::floor(cell.y0)),
+                           ToDeviceUnits(std::ceil(cell.x1)), ToDeviceUnits(std::ceil(cell.y1))});
   if (cell.x1 < visible.x0 || cell.x0 > visible.x1 || cell.y1 < visible.y0 || cell.y0 > visible.y1) return;
   // A text reaching out of the safe area is far larger than anything that can be looked at.
   if (cell.x0 < safe.x0 || cell.x1 > safe.x1 || cell.y0 < safe.y0 || cell.y1 > safe.y1) return;

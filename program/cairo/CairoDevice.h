@@ -18,6 +18,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <vector>
 
 #include "drawing/DrawDevice.h"
 
@@ -44,6 +45,10 @@ public:
   DeviceSize GetTextExtent(std::string_view text) const override;
 
   cairo_t* Context() const { return cr_; }
+  // While cells is set, the cell of every text asked to be drawn (turned with it, in device
+  // units) is added to it, whether the text reaches the visible area or not: what a picture
+  // must hold to show its texts whole.
+  void RecordTextCells(std::vector<DeviceRect>* cells) { textCells_ = cells; }
 
 private:
   // The part of user space that geometry is cut to: the clip extents with a wide margin.
@@ -64,6 +69,7 @@ private:
   DeviceCaps caps_;
   bool printing_;
   std::unique_ptr<CairoFonts> fonts_;
+  std::vector<DeviceRect>* textCells_ = nullptr;
 };
 
 // Capabilities of a picture of width × height pixels at dpi dots per inch.

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
@@ -148,12 +149,50 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced) {
   PictureView view(*this);
   const DevicePoint upper = view.WorldToScreen(GetExtentMax(&view, false));
   const DevicePoint lower = view.WorldToScreen(GetExtentMin(&view, false));
-  const int left = std::max(lower.x, 1);
-  const int top = std::max(upper.y, 1);
-  const long long w = static_cast<long long>(upper.x) - left + 2 * kMargin;
-  const long long h = static_cast<long long>(lower.y) - top + 2 * kMargin;
-  // k of the kind, halved while the picture would hold more than 64 million pixels.
+  int left = std::max(lower.x, 1);
+  int top = std::max(upper.y, 1);
+  long long w = static_cast<long long>(upper.x) - left + 2 * kMargin;
+  long long h = static_cast<long long>(lower.y) - top + 2 * kMargin;
+  auto drawAll = [this, &view](DrawDevice& device) {
+    for (DrawObj* obj : Drawings) {
+      const Layer* layer = obj ? obj->GetLayer() : nullptr;
+      if (layer && layer->Active) obj->Draw(view, device);
+    }
+  };
   int k = PictureResolution(kind, enhanced);
+  // The extent holds the drawing, not every text beside it (a label above the member, the
+  // text of a dimension): the picture grows, with its margin, until each text is whole.
+  if (w > 0 && h > 0) {
+    CairoImage probe(1, 1);  // the texts are measured, not painted
+    std::vector<DeviceRect> cells;
+    if (probe.IsValid()) {
+      view.SetMagnification(k);
+      view.SetOrigin({left - kMargin, top - kMargin});
+      view.SetDevice(&probe.Device());
+      probe.Device().RecordTextCells(&cells);
+      drawAll(probe.Device());
+      probe.Device().RecordTextCells(nullptr);
+    }
+    // Client pixels (before magnification) that a cell reaches beyond an edge, and the margin.
+    auto beyond = [k](long long units) { return units <= 0 ? 0LL : (units + k - 1) / k + kMargin; };
+    long long growLeft = 0, growTop = 0, growRight = 0, growBottom = 0;
+    for (const DeviceRect& c : cells) {
+      growLeft = std::max(growLeft, beyond(-static_cast<long long>(c.left)));
+      growTop = std::max(growTop, beyond(-static_cast<long long>(c.top)));
+      growRight = std::max(growRight, beyond(c.right - w * k));
+      growBottom = std::max(growBottom, beyond(c.bottom - h * k));
+    }
+    // A text farther out than the drawing is large is not the drawing's (nor drawn whole).
+    growLeft = std::min(growLeft, w);
+    growRight = std::min(growRight, w);
+    growTop = std::min(growTop, h);
+    growBottom = std::min(growBottom, h);
+    left = ClampDevice(left - growLeft);
+    top = ClampDevice(top - growTop);
+    w += growLeft + growRight;
+    h += growTop + growBottom;
+  }
+  // k of the kind, halved while the picture would hold more than 64 million pixels.
   while (k > 1 && w * k * h * k > kMaxPicturePixels) k /= 2;
   bool written = false;
   if (w > 0 && h > 0 && w * k * h * k <= kMaxPicturePixels) {
@@ -162,10 +201,7 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced) {
       view.SetMagnification(k);
       view.SetOrigin({left - kMargin, top - kMargin});
       view.SetDevice(&image.Device());
-      for (DrawObj* obj : Drawings) {
-        const Layer* layer = obj ? obj->GetLayer() : nullptr;
-        if (layer && layer->Active) obj->Draw(view, image.Device());
-      }
+      drawAll(image.Device());
       const CropBox cropped = FindCropBox(image, kMargin * k);
       if (cropped.width > 0) {
         const std::string jpeg = EncodeJpeg(image, cropped, kJpegQuality);

@@ -192,7 +192,7 @@ void DrawArc::Draw(DrawView& view, DrawDevice& device) {
   ColorRef colour;
   int thickness, lineType;
   double lineTypeScale;
-  GetResolvedAttributes(colour, thickness, lineType, lineTypeScale);
+  GetResolvedAttributes(view, device, colour, thickness, lineType, lineTypeScale);
   const int width = PenWidth(view, device, thickness);
   RebuildRcs();
   if (StartAngle == EndAngle) return;
@@ -202,7 +202,7 @@ void DrawArc::Draw(DrawView& view, DrawDevice& device) {
   Pt p = StartPoint;
   for (std::size_t i = 1; i < angles.size(); ++i) {
     const Pt next = i + 1 == angles.size() ? EndPoint : PointAt(angles[i]);
-    view.DrawWorldLine(device, p, next, width, lineType, lineTypeScale, colour, Selected, false);
+    view.DrawWorldLine(device, p, next, width, lineType, lineTypeScale, colour, SelectionShown(view, device), false);
     p = next;
   }
 }

@@ -23,12 +23,16 @@ void DrawArrowM::Build() {
   Arrow.Scale = 0.1;
 
   if (ShowLabel) {
+    // The label stands at the moment it names: just beyond the arc's bulge, turned away from
+    // it (left-aligned for an arc bulging to the right, below one bulging down), so that it
+    // neither covers the arc nor stands back on the member.
+    const double cw = std::cos(w), sw = std::sin(w);
     Label.CopyAttributes(*this);
     Label.SetTextStyle("SectionSmall");
-    Label.At = c + LabelOffset;
+    Label.At = c + Pt(1.2 * r * cw, 1.2 * r * sw, 0.0) + LabelOffset;
     Label.Content = Text;
-    Label.VertAlign = 1;
-    Label.HorzAlign = 1;
+    Label.HorzAlign = cw > 0.3 ? 0 : cw < -0.3 ? 2 : 1;
+    Label.VertAlign = sw > 0.3 ? 2 : sw < -0.3 ? 0 : 1;
   }
 }
 

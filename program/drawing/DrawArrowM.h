@@ -1,6 +1,6 @@
 #pragma once
 // Moment arrow of the joint drawings: an 80° arc bulging in the direction Angle (degrees)
-// with an arrowhead at one end and an optional label at the arc's centre.
+// with an arrowhead at one end and an optional label just beyond the arc's bulge.
 #include "drawing/DrawArc.h"
 #include "drawing/DrawArrow.h"
 #include "drawing/DrawTxt.h"

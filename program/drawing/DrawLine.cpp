@@ -80,9 +80,9 @@ void DrawLine::Draw(DrawView& view, DrawDevice& device) {
   ColorRef colour;
   int thickness, lineType;
   double lineTypeScale;
-  GetResolvedAttributes(colour, thickness, lineType, lineTypeScale);
+  GetResolvedAttributes(view, device, colour, thickness, lineType, lineTypeScale);
   view.DrawWorldLine(device, line.From, line.To, PenWidth(view, device, thickness), lineType, lineTypeScale,
-                     colour, Selected, false);
+                     colour, SelectionShown(view, device), false);
 }
 
 void DrawLine::DrawGrips(DrawView& view, DrawDevice& device) {

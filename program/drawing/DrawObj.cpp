@@ -92,7 +92,12 @@ const ::Layer* DrawObj::LookupLayer() const { return Doc ? Doc->LookupLayer(Laye
 
 const DimensionStyle* DrawObj::GetDimStyle() const { return Doc ? Doc->GetDimStyle(DimStyle) : nullptr; }
 
-void DrawObj::GetResolvedAttributes(ColorRef& colour, int& thickness, int& lineType, double& lineTypeScale) const {
+bool DrawObj::SelectionShown(const DrawView& view, const DrawDevice& device) const {
+  return Selected && !device.IsPrinting() && !view.IsRenderingImage();
+}
+
+void DrawObj::GetResolvedAttributes(const DrawView& view, const DrawDevice& device, ColorRef& colour, int& thickness,
+                                    int& lineType, double& lineTypeScale) const {
   colour = Color;
   thickness = Thickness;
   lineType = LType;
@@ -100,7 +105,7 @@ void DrawObj::GetResolvedAttributes(ColorRef& colour, int& thickness, int& lineT
   const ::Layer* layer = LookupLayer();
   if (!layer) return;
   if (colour == kByLayer) colour = layer->Color;
-  if (Selected) colour = Rgb(255, 0, 0);
+  if (SelectionShown(view, device)) colour = Rgb(255, 0, 0);
   if (thickness == -1) thickness = layer->LineThickness;
   if (lineType == -1) {
     lineType = layer->LineType;

@@ -111,8 +111,12 @@ public:
   ::TextStyle* GetTextStyle() const;
   const DimensionStyle* GetDimStyle() const;
   // Colour, thickness, line type and line-type scale with by-layer values taken from the
-  // layer and red for a selected object.
-  void GetResolvedAttributes(ColorRef& colour, int& thickness, int& lineType, double& lineTypeScale) const;
+  // layer and red for a selected object where the selection shows.
+  void GetResolvedAttributes(const DrawView& view, const DrawDevice& device, ColorRef& colour, int& thickness,
+                             int& lineType, double& lineTypeScale) const;
+  // The object is selected and the selection shows: on the screen only, never on paper or in
+  // a picture of the drawing (the report's pictures, the clipboard's bitmap).
+  bool SelectionShown(const DrawView& view, const DrawDevice& device) const;
   // Model point under the cursor in the active view, found always false.
   Pt SnapDefault(DevicePoint cursor, bool& found) const;
 

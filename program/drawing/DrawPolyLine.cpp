@@ -65,7 +65,7 @@ void DrawPolyLine::Draw(DrawView& view, DrawDevice& device) {
   ColorRef colour;
   int thickness, lineType;
   double lineTypeScale;
-  GetResolvedAttributes(colour, thickness, lineType, lineTypeScale);
+  GetResolvedAttributes(view, device, colour, thickness, lineType, lineTypeScale);
   // White, and by layer, stand for the line colour.
   ColorRef fill = FillColor == kWhite || FillColor == kByLayer ? colour : FillColor;
   if (device.IsPrinting() && Doc->IsBlackAndWhite()) fill = kWhite;
@@ -129,7 +129,7 @@ void DrawPolyLine::DrawLines(DrawView& view, DrawDevice& device, int width, int 
   const bool wall = std::fabs(pl.Height) > 1e-9;
   const Pt raise(0, 0, pl.Height);
   auto stroke = [&](const Pt& a, const Pt& b) {
-    view.DrawWorldLine(device, a, b, width, lineType, lineTypeScale, colour, Selected, false);
+    view.DrawWorldLine(device, a, b, width, lineType, lineTypeScale, colour, SelectionShown(view, device), false);
   };
   // Segments of a ring of points, each with its vertical edge at its start and its top edge.
   auto ring = [&](const ObjectVector<Pt>& pts, bool closingEdge) {

@@ -105,7 +105,7 @@ void DrawTxt::Draw(DrawView& view, DrawDevice& device) {
   // The text's own colour, when it has one, takes the place of the style's.
   const ColorRef styleColour = style->Color;
   if (Color != kByLayer) style->Color = Color;
-  const ColorRef colour = view.GetDrawColor(device, style, GetLayer(), Selected);
+  const ColorRef colour = view.GetDrawColor(device, style, GetLayer(), SelectionShown(view, device));
   style->Color = styleColour;
   DevicePoint p = view.WorldToScreen(At, true);
 

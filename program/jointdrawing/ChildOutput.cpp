@@ -14,7 +14,7 @@ std::vector<DrawObj*> PaintedChildren(std::span<const ChildOutput> children) {
 std::vector<DrawObj*> DxfChildren(std::span<const ChildOutput> children) {
   std::vector<ChildOutput> written;
   for (const ChildOutput& c : children)
-    if (c.dxf && c.child) written.push_back(c);
+    if ((c.dxf || c.paint) && c.child) written.push_back(c);  // the file holds what the screen shows
   std::stable_sort(written.begin(), written.end(),
                    [](const ChildOutput& a, const ChildOutput& b) { return a.dxfRank < b.dxfRank; });
   std::vector<DrawObj*> out;

@@ -17,7 +17,10 @@ class DxfWriter;
 struct ChildOutput {
   DrawObj* child = nullptr;
   bool paint = false;  // painted on the screen and on paper
-  bool dxf = false;    // written to the DXF file
+  // Written to the DXF file also where it is not painted (the file holds every painted
+  // child, and beyond them what the drawing sends to the file alone, such as the axis arrows
+  // of the shear-force line and the loads the screen hides under its switch).
+  bool dxf = false;
   // Takes part in the hit region; only while it is painted (nothing unseen is picked).
   bool pick = false;
   // Place in the DXF file where it differs from the painting order: the entries are written
@@ -29,7 +32,7 @@ using ChildOutputs = std::vector<ChildOutput>;
 
 // The children to paint, in painting order.
 std::vector<DrawObj*> PaintedChildren(std::span<const ChildOutput> children);
-// The children to write, in DXF order.
+// The children to write, in DXF order: the painted ones and those marked for the file.
 std::vector<DrawObj*> DxfChildren(std::span<const ChildOutput> children);
 // The union of the regions of the painted children that take part in the hit region, in
 // painting order; none when none has a region.

@@ -112,7 +112,7 @@ void DrawLeftSection::BuildWith(char separator) {
   SetUpText(B1Text, *this, b1At, "DimSection", "B1", 1, 2);
 
   PlaceOutline();
-  PlaceLabels();
+  PlaceLabels(separator);
   PlaceEdges();
   PlacePlanStrip();
   PlaceDimensions(separator);
@@ -147,17 +147,19 @@ void DrawLeftSection::PlaceOutline() {
   }
 }
 
-void DrawLeftSection::PlaceLabels() {
-  // 7. and 8. "cv1" beside the outer face, and below and above a lying member.
+void DrawLeftSection::PlaceLabels(char separator) {
+  // 7. and 8. "cv1" beside the outer face, and below and above a lying member, with the
+  // member's cover (the one the report names cv1).
   const double s = Doc->GetAnnotationScale();
   const Pt v0 = Outline.polyline.GetPoint(0), v1 = Outline.polyline.GetPoint(1);
   const Pt v2 = Outline.polyline.GetPoint(2), v3 = Outline.polyline.GetPoint(3);
   Pt at = Joint->GetType() == kSystemWallSlabE ? v0.Interpolate(v3, 0.8) : v0.MidPoint(v3);
   at.x -= 0.05 * s;
-  SetUpText(Cv1Text, *this, at, "DimSectionSmall", "cv1", 1, 2);
+  const std::string label = CoverLabel("cv1", Joint->GetAnchorCover(), separator);
+  SetUpText(Cv1Text, *this, at, "DimSectionSmall", label, 1, 2);
   Cv1Text.Angle = 90.0;
-  SetUpText(FaceTexts[0], *this, v0.Interpolate(v1, 0.15) - Pt(0, 0.05 * s, 0), "DimSectionSmall", "cv1", 0, 0);
-  SetUpText(FaceTexts[1], *this, v3.Interpolate(v2, 0.15) + Pt(0, 0.05 * s, 0), "DimSectionSmall", "cv1", 0, 2);
+  SetUpText(FaceTexts[0], *this, v0.Interpolate(v1, 0.15) - Pt(0, 0.05 * s, 0), "DimSectionSmall", label, 0, 0);
+  SetUpText(FaceTexts[1], *this, v3.Interpolate(v2, 0.15) + Pt(0, 0.05 * s, 0), "DimSectionSmall", label, 0, 2);
 }
 
 void DrawLeftSection::PlaceEdges() {
@@ -396,9 +398,10 @@ ChildOutputs DrawLeftSection::Children() {
   both(SlabOutline, LeftSlab, kSection);
   for (int i = 0; i < (LeftSlab ? 9 : 5); ++i) both(Edges[i], true, kSection);
 
-  // The plan strip is not written to DXF.
+  // The member in plan: the DXF file holds the edges the screen shows (the wall's top and
+  // bottom edges beside the right member's strip); the fill has no DXF entity.
   add(PlanOutline, ShearReinfShown, false, kRest);
-  for (int i = 0; i < (LeftSlab ? 7 : 4); ++i) add(PlanEdges[i], ShearReinfShown, false, kRest);
+  for (int i = 0; i < (LeftSlab ? 7 : 4); ++i) both(PlanEdges[i], ShearReinfShown, kRest);
 
   // The DXF file holds the marker and the load arrows whatever switch 8 says.
   const bool loads = sw(DisplayFlags::kLoads);

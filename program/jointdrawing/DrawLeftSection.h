@@ -83,7 +83,7 @@ public:
 private:
   void BuildWith(char separator) override;
   void PlaceOutline();
-  void PlaceLabels();
+  void PlaceLabels(char separator);
   void PlaceEdges();
   void PlacePlanStrip();
   void PlaceDimensions(char separator);

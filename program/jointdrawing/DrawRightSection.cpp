@@ -26,7 +26,6 @@ constexpr double kWideSpacing = 0.149;
 // Loads, forces and resistances up to these magnitudes count as none.
 constexpr double kNoLoad = 1e-5;
 constexpr double kNoForce = 1e-9;
-constexpr double kNoEccentricity = 1e-5;
 
 // Language texts.
 constexpr unsigned kTextVerificationFailed = 249;
@@ -70,6 +69,7 @@ struct DrawRightSection::Quantities {
   double g = 0.01;                    // marker below the upper face
   double sQ = 0, Ls = 0, dsb = 0;     // transverse spacing, length with shear reinforcement, bar diameter
   double qH = 0, sq = 0;              // height and anchor spacing of the first QSR element
+  int mm = 0;                         // decimals of the element's millimetre dimensions
   bool hasShear = false;
   bool highRow = false;               // the label row of walls and the corbel
   Pt A, Q, V0, V1, V2, V3;
@@ -122,6 +122,12 @@ void DrawRightSection::BuildWith(char separator) {
   q.w2 = joint.GetElementWidth2(q.element);
   q.dE = joint.GetEffectiveDepth(q.element, false);
   q.myRd = joint.GetMomentResistance(q.element);
+  // The covers, the element's position and widths and its depth are dimensions of one kind:
+  // those shown are alike in their decimals.
+  const bool elementDims = Doc->IsShown(DisplayFlags::kExtraDimensions);
+  const bool coverDims = Doc->IsShown(DisplayFlags::kShearElementDims);
+  q.mm = std::max(elementDims ? MillimetreDecimals({q.pA, q.p, q.p3, q.w2, q.dE, q.B2 - q.p - q.p3 - 2.0 * q.B}) : 0,
+                  coverDims ? MillimetreDecimals({q.cv2, q.cv3}) : 0);
   q.L0 = std::max({0.5, q.ls, 1.8 * q.B2});  // L0 = max(0.5, ls, 1.8 B2)
   q.Ls = joint.GetShearReinfLength();
   q.M = std::max(q.L0, q.Ls + 0.7 * q.B2);  // room for the shear reinforcement
@@ -162,7 +168,7 @@ void DrawRightSection::BuildWith(char separator) {
       break;
     case kSystemSlabSlabF:
       TopBarOn = q.shearKind != kShearReinfNone;
-      BottomBarOn = MarkerOn = true;
+      BottomBarOn = MarkerOn = B2TextOn = true;
       UpperFaceTextOn = false;
       BarReinf = q.shearKind != kShearReinfNone;
       q.g = 0.03;
@@ -192,7 +198,7 @@ void DrawRightSection::BuildWith(char separator) {
 
   PlaceOutline(q);
   if (ShearReinfShown) PlacePlanStrip(q);
-  PlaceLabels(q);
+  PlaceLabels(q, separator);
   PlaceFarEndDimensions(q, separator);
   PlaceShearTexts(q);
   PlaceAxisArrows(q);
@@ -257,19 +263,24 @@ void DrawRightSection::PlacePlanStrip(const Quantities& q) {
   }
 }
 
-void DrawRightSection::PlaceLabels(const Quantities& q) {
+void DrawRightSection::PlaceLabels(const Quantities& q, char separator) {
   const double s = q.s;
-  const double drop = q.highRow ? 0.3 * q.L0 : 0.0;
-  SetUpText(B2Text, *this, Pt(q.A.x + 0.6 * q.M, q.A.y + 0.8 * s + 0.5 * q.L0 - drop, q.A.z), "DimSection", "B2", 0,
-            2);
+  // "B2" names the member's thickness: it stands just above the member's upper face.
+  SetUpText(B2Text, *this, Pt(q.A.x + 0.6 * q.M, q.V2.y + 0.8 * s, q.A.z), "DimSection", "B2", 0, 2);
   // The face labels stand at 85 % of the faces of a member without shear reinforcement,
   // else at its far corners.
   const bool near = !Corbel && q.shearKind == kShearReinfNone;
   const Pt lower = near ? q.V0.Interpolate(q.V1, 0.85) : q.V1;
   const Pt upper = near ? q.V3.Interpolate(q.V2, 0.85) : q.V2;
-  SetUpText(FaceTexts[0], *this, lower - Pt(0, 0.05 * s, 0), "DimSectionSmall", Corbel ? "cvu" : "cv3", 2, 0);
-  SetUpText(FaceTexts[1], *this, upper + Pt(0, 0.05 * s, 0), "DimSectionSmall", Corbel ? "cvo" : "cv2", 2, 2);
-  if (Corbel) SetUpText(FaceTexts[2], *this, lower + Pt(0.05 * s, -0.05 * s, 0), "DimSectionSmall", "cvr", 0, 0);
+  // Each cover label names its value: cv2 and cv3, on the corbel cvo (cv2), cvu and cvr.
+  const auto* corbel = dynamic_cast<const CJointCOR*>(Joint);
+  const std::string lowerText = corbel ? CoverLabel("cvu", corbel->cvu, separator) : CoverLabel("cv3", q.cv3, separator);
+  const std::string upperText = CoverLabel(Corbel ? "cvo" : "cv2", q.cv2, separator);
+  SetUpText(FaceTexts[0], *this, lower - Pt(0, 0.05 * s, 0), "DimSectionSmall", lowerText, 2, 0);
+  SetUpText(FaceTexts[1], *this, upper + Pt(0, 0.05 * s, 0), "DimSectionSmall", upperText, 2, 2);
+  if (corbel)
+    SetUpText(FaceTexts[2], *this, lower + Pt(0.05 * s, -0.05 * s, 0), "DimSectionSmall",
+              CoverLabel("cvr", corbel->cvr, separator), 0, 0);
 }
 
 void DrawRightSection::PlaceFarEndDimensions(const Quantities& q, char separator) {
@@ -293,7 +304,7 @@ void DrawRightSection::PlaceFarEndDimensions(const Quantities& q, char separator
   for (const Cover& c : covers) {
     SetUpDimension(c.dim, *this, "DimSectionSmall", nullptr, DrawLinearDimension::kVertical, c.o1, c.o2, c.text,
                    c.label);
-    GiveText(c.dim, FormatRounded(c.length * 1000.0, 0, separator));
+    GiveText(c.dim, Millimetres(c.length, q.mm, separator));
     PlaceTextAt(c.dim, c.text, c.align);
   }
   if (q.shearKind == kShearReinfQsr) {
@@ -375,6 +386,7 @@ void DrawRightSection::PlaceMemberDimensions(const Quantities& q, char separator
     const Pt upper = q.system == kSystemWallWallB ? at(V2.x, V2.y - q.p - q.B) : V2;
     SetUpDimension(DimA2, *this, "DimSectionSmall", "DimSectionSmall", DrawLinearDimension::kVertical,
                    at(V1.x, V1.y + q.p3 + q.B), upper, at(V2.x + 0.5 * d, V2.y), "*a2=");
+    GiveText(DimA2, Millimetres(std::fabs(upper.y - (V1.y + q.p3 + q.B)), q.mm, separator));
   }
   if (HUDimOn) {
     SetUpDimension(DimHU, *this, "DimSectionSmall", "DimSectionSmall", DrawLinearDimension::kVertical,
@@ -392,15 +404,15 @@ void DrawRightSection::PlaceElementDimensions(const Quantities& q, char separato
     SetUpDimension(dim, *this, "DimSectionSmall", "DimSectionSmall", DrawLinearDimension::kVertical, o1, o2,
                    at(lineX, o2.y), "");
   };
-  const std::string a1Lower = "a1=" + FormatRounded(q.p3 * 1000.0, 1, separator);
+  const std::string a1Lower = "a1=" + Millimetres(q.p3, q.mm, separator);
   if (q.system == kSystemWallWallA || q.system == kSystemWallWallB) {
     element(DimBi, at(V1.x, V1.y + q.p3), at(V2.x, V2.y - q.p), V2.x + d);
-    GiveText(DimBi, (std::fabs(q.w1 - q.w2) <= 0.0009 ? "bi=" : "bi'=") + FormatRounded(q.w2 * 1000.0, 0, separator));
+    GiveText(DimBi, (std::fabs(q.w1 - q.w2) <= 0.0009 ? "bi=" : "bi'=") + Millimetres(q.w2, q.mm, separator));
     element(DimA1[0], V1, at(V1.x, V1.y + q.p3), V1.x + d);
     GiveText(DimA1[0], a1Lower);
     PlaceTextAt(DimA1[0], at(V1.x + d, V1.y - 0.01), 2);
     element(DimA1[1], at(V2.x, V2.y - q.p), V2, V2.x + d);
-    GiveText(DimA1[1], (std::fabs(q.p - q.p3) <= 1e-9 ? "a1=" : "a1'=") + FormatRounded(q.p * 1000.0, 1, separator));
+    GiveText(DimA1[1], (std::fabs(q.p - q.p3) <= 1e-9 ? "a1=" : "a1'=") + Millimetres(q.p, q.mm, separator));
     PlaceTextAt(DimA1[1], at(V2.x + d, V2.y + 0.01), 0);
     return;
   }
@@ -416,16 +428,17 @@ void DrawRightSection::PlaceElementDimensions(const Quantities& q, char separato
     low = at(V1.x, V1.y + q.p3);
   const Pt high = at(low.x, low.y + q.dE);
   element(DimD[0], low, high, high.x + d);
-  GiveText(DimD[0], "d=" + FormatRounded(q.dE * 1000.0, 0, separator));
+  GiveText(DimD[0], "d=" + Millimetres(q.dE, q.mm, separator));
   if (q.system == kSystemWallSlabC || q.system == kSystemWallSlabE) {
     element(DimD[1], V1, low, high.x + d);
+    GiveText(DimD[1], Millimetres(low.y - V1.y, q.mm, separator));
     PlaceTextAt(DimD[1], at(high.x + d, V1.y - 0.01), 2);
   }
   element(DimA1[0], at(V1.x + d, V1.y), at(V1.x + d, V1.y + q.p3), V1.x + 1.5 * d);
   GiveText(DimA1[0], a1Lower);
   PlaceTextAt(DimA1[0], at(V1.x + 1.5 * d, V1.y - 0.01), 2);
   element(DimA1[1], at(V2.x + d, V2.y - q.p), at(V2.x + d, V2.y), V2.x + 1.5 * d);
-  GiveText(DimA1[1], (std::fabs(q.p - q.p3) < 1e-5 ? "a1=" : "a1'=") + FormatRounded(q.p * 1000.0, 1, separator));
+  GiveText(DimA1[1], (std::fabs(q.p - q.p3) < 1e-5 ? "a1=" : "a1'=") + Millimetres(q.p, q.mm, separator));
   PlaceTextAt(DimA1[1], at(V2.x + 1.5 * d, V2.y + 0.01), 0);
 
   if (Joint->IsClearHeightLarge(q.element)) {  // two bar layers and the gap between them
@@ -434,7 +447,9 @@ void DrawRightSection::PlaceElementDimensions(const Quantities& q, char separato
     element(DimLayers[0], at(V1.x + d, V1.y + q.p3), lowerTop, V1.x + 1.5 * d);
     element(DimLayers[2], upperBottom, at(V2.x + d, V2.y - q.p), V2.x + 1.5 * d);
     element(DimLayers[1], lowerTop, upperBottom, V1.x + 1.5 * d);
-    GiveText(DimLayers[1], FormatRounded(std::fabs(upperBottom.y - lowerTop.y) * 1000.0, 1, separator));
+    GiveText(DimLayers[0], Millimetres(q.B, q.mm, separator));
+    GiveText(DimLayers[2], Millimetres(q.B, q.mm, separator));
+    GiveText(DimLayers[1], Millimetres(std::fabs(upperBottom.y - lowerTop.y), q.mm, separator));
   }
 }
 
@@ -774,7 +789,8 @@ ChildOutputs DrawRightSection::Children() {
   if (wallWall) {
     both(DimBi, extraDims);
     both(DimA1[0], extraDims);
-    both(DimA1[1], extraDims && std::fabs(joint.GetElementEccentricity(element)) > kNoEccentricity);
+    // The chain a1 + bi + a1 closes on B2: its upper piece shows also for a centred element.
+    both(DimA1[1], extraDims);
   } else if (IsBesideWallWall(system)) {
     const bool wallSlab = system == kSystemWallSlabC || system == kSystemWallSlabE;
     if (wallSlab) both(DimHU, extraDims && HUDimOn);
@@ -811,6 +827,8 @@ ChildOutputs DrawRightSection::Children() {
   for (int i = 0; i < 3; ++i)
     both(ResultTexts[i], sw(DisplayFlags::kElementLabel) && !qsr && kind != kShearReinfBars);
 
+  // The axis arrows " x " and " vEd(x) " go to the file whenever the shear reinforcement is
+  // drawn, also while switch 1 hides them with the diagram on the screen: the file keeps them.
   const bool axes = qsr || kind == kShearReinfBars;
   for (DrawArrow& arrow : AxisArrows)
     add(arrow, joint.UsesShearFunction() && sw(DisplayFlags::kShearDiagram) && axes, axes);

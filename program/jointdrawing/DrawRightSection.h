@@ -115,7 +115,7 @@ private:
   void BuildWith(char separator) override;
   void PlaceOutline(const Quantities& q);
   void PlacePlanStrip(const Quantities& q);
-  void PlaceLabels(const Quantities& q);
+  void PlaceLabels(const Quantities& q, char separator);
   void PlaceFarEndDimensions(const Quantities& q, char separator);
   void PlaceShearTexts(const Quantities& q);
   void PlaceAxisArrows(const Quantities& q);

@@ -58,3 +58,19 @@ std::array<std::string, 3> SplitQsrDesignText(const std::string& text) {
   }
   return lines;
 }
+
+int MillimetreDecimals(std::initializer_list<double> metres) {
+  for (double m : metres) {
+    const double mm = m * 1000.0;
+    if (std::fabs(mm - std::round(mm)) > 1e-6) return 1;
+  }
+  return 0;
+}
+
+std::string Millimetres(double metres, int decimals, char separator) {
+  return FormatRounded(metres * 1000.0, decimals, separator);
+}
+
+std::string CoverLabel(const std::string& name, double metres, char separator) {
+  return name + "=" + Millimetres(metres, MillimetreDecimals({metres}), separator);
+}

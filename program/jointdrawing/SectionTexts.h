@@ -2,6 +2,7 @@
 // Texts of the member sections that follow a rule of their own: the load line, the verification lines and the split of the QSR design text. Numbers take the
 // decimal separator given (the interface language's on the screen, "." in the DXF file).
 #include <array>
+#include <initializer_list>
 #include <string>
 
 // The load line of the right member: " vEd" (seven blanks before it on the corbel), with
@@ -21,3 +22,13 @@ VerificationLine RatioLine(const std::string& head, double ratio, const std::str
 // rest from the "+" on; then the part from "asw" on (from "as.QSR" on when D has no "asw")
 // moves to the third line, after three blanks. Without "+" the second line stays empty.
 std::array<std::string, 3> SplitQsrDesignText(const std::string& text);
+
+// The decimals of the millimetre dimensions of one kind, their lengths given in m: none when
+// every one is a whole number of millimetres, else one for all of them, so that the pieces of
+// a chain add up to the whole as they read and no half millimetre is rounded away.
+int MillimetreDecimals(std::initializer_list<double> metres);
+// A length given in m as millimetres with the decimals given.
+std::string Millimetres(double metres, int decimals, char separator);
+// A cover label: its name, "=" and the cover in millimetres, a decimal only where the cover
+// has one ("cv2=35", "cv2=32.5").
+std::string CoverLabel(const std::string& name, double metres, char separator);

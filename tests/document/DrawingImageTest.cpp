@@ -12,6 +12,7 @@
 #include "app/TrimBitmap.h"
 #include "base/TextFile.h"
 #include "drawing/DrawPoint.h"
+#include "drawing/DrawUserTxt.h"
 
 namespace {
 
@@ -160,6 +161,44 @@ TEST_F(DrawingImageTest, FarObjectKeepsThePictureBounded) {
   ASSERT_GT(d.width, 0);
   EXPECT_LE(static_cast<long long>(d.width) * d.height, 64LL << 20);
   EXPECT_EQ(doc->Report.EndImgHeight, doc->Report.ImgWidth * d.height / d.width);
+}
+
+// Every text of a picture is whole: the content of each system's picture stands 20·k pixels
+// inside its edges, the labels beside the members and the dimensions' texts too.
+TEST_F(DrawingImageTest, EveryTextOfASystemPictureIsWhole) {
+  for (int system = 0; system < 7; ++system) {
+    SCOPED_TRACE(system);
+    doc->SetSelJoint(system);
+    ASSERT_TRUE(doc->RenderDrawingImage(0, false));
+    const Decoded d = Decode(Picture1());
+    ASSERT_GT(d.width, 0);
+    const auto box = ContentBox(d);
+    const int margin = 20 * 2;
+    EXPECT_GE(box[0], margin - 2);
+    EXPECT_GE(box[1], margin - 2);
+    EXPECT_GE(d.width - 1 - box[2], margin - 2);
+    EXPECT_GE(d.height - 1 - box[3], margin - 2);
+  }
+}
+
+// A text that reaches out of the drawing's extent (a user text turned upright: the extent
+// counts its letters along x) grows the picture until it is whole, with the margin.
+TEST_F(DrawingImageTest, ATextBeyondTheExtentGrowsThePicture) {
+  ASSERT_TRUE(doc->RenderDrawingImage(0, false));
+  const Decoded before = Decode(Picture1());
+  auto text = std::make_unique<DrawUserTxt>();
+  text->Doc = doc.get();
+  text->Content = "a long note standing upright on the drawing";
+  text->Angle = 90.0;
+  text->At = Pt(0.0, 3.0, 0.0);
+  doc->Drawings.Add(std::move(text));
+  ASSERT_TRUE(doc->RenderDrawingImage(0, false));
+  const Decoded d = Decode(Picture1());
+  ASSERT_GT(d.width, 0);
+  EXPECT_GT(d.height, before.height);
+  const auto box = ContentBox(d);
+  EXPECT_GE(box[1], 2 * 20 - 2);
+  EXPECT_GE(box[0], 2 * 20 - 2);
 }
 
 TEST_F(DrawingImageTest, SelectTextLayerSet) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "drawing/DrawArrowM.h"
 #include "DrawFixture.h"
@@ -54,14 +55,27 @@ TEST_F(DrawArrowMTest, LabelAndRegion) {
   ASSERT_TRUE(r);
   EXPECT_TRUE(r->Contains(view.WorldToScreen(Pt(1, 1.025, 0))));  // the arc's top at 90°
 
-  // A label in the "SectionSmall" style at the centre, in the symbol's colour.
+  // A label in the "SectionSmall" style at the moment it names: 0.2 r beyond the arc's bulge
+  // (the arc about (1, 0.975) of radius 0.05 bulges up to 1.025), centred above it, in the
+  // symbol's colour.
   m.ShowLabel = true;
   m.Text = "M";
   m.Color = Rgb(255, 0, 255);
   device.calls.clear();
   m.Draw(view, device);
   EXPECT_EQ(m.Label.TextStyle, "SectionSmall");
-  ExpectNear(m.Label.At, Pt(1, 0.975, 0), 1e-12);
+  ExpectNear(m.Label.At, Pt(1, 1.035, 0), 1e-12);
+  EXPECT_EQ(m.Label.HorzAlign, 1);
+  EXPECT_EQ(m.Label.VertAlign, 2);
+  for (const auto& [angle, horz, vert] : {std::tuple{0.0, 0, 1}, {180.0, 2, 1}, {270.0, 1, 0}}) {
+    DrawArrowM turned = Make();
+    turned.Angle = angle;
+    turned.ShowLabel = true;
+    turned.Text = "M";
+    turned.Build();
+    EXPECT_EQ(turned.Label.HorzAlign, horz) << angle;
+    EXPECT_EQ(turned.Label.VertAlign, vert) << angle;
+  }
   int texts = 0;
   for (const FakeDevice::Call& c : device.calls)
     if (c.op == FakeDevice::Op::Text) {

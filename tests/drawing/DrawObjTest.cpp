@@ -25,16 +25,21 @@ TEST_F(DrawObjTest, ResolvesByLayerAttributes) {
     int thickness, lineType;
     double scale;
     bool selected;
+    const char* surface;  // "screen", "paper" or "picture"
     ColorRef wantColour;
     int wantThickness, wantType;
     double wantScale;
   };
   const Case cases[] = {
-      {"empty name: entry 0", "", -1, -1, -1, 1.0, false, Rgb(0, 255, 0), 2, 3, 0.5},
-      {"unknown name: entry 0", "Nowhere", -1, -1, -1, 1.0, false, Rgb(0, 255, 0), 2, 3, 0.5},
-      {"layer Reinf", "Reinf", -1, -1, -1, 3.0, false, Rgb(0, 0, 255), 8, 0, 1.0},
-      {"own line type keeps its scale", "Reinf", Rgb(1, 2, 3), 4, 2, 3.0, false, Rgb(1, 2, 3), 4, 2, 3.0},
-      {"selected: red", "Reinf", Rgb(1, 2, 3), -1, -1, 3.0, true, Rgb(255, 0, 0), 8, 0, 1.0},
+      {"empty name: entry 0", "", -1, -1, -1, 1.0, false, "screen", Rgb(0, 255, 0), 2, 3, 0.5},
+      {"unknown name: entry 0", "Nowhere", -1, -1, -1, 1.0, false, "screen", Rgb(0, 255, 0), 2, 3, 0.5},
+      {"layer Reinf", "Reinf", -1, -1, -1, 3.0, false, "screen", Rgb(0, 0, 255), 8, 0, 1.0},
+      {"own line type keeps its scale", "Reinf", Rgb(1, 2, 3), 4, 2, 3.0, false, "screen", Rgb(1, 2, 3), 4, 2, 3.0},
+      {"selected: red", "Reinf", Rgb(1, 2, 3), -1, -1, 3.0, true, "screen", Rgb(255, 0, 0), 8, 0, 1.0},
+      // The selection is the screen's: paper and the pictures of the drawing never show it.
+      {"selected on paper: own colour", "Reinf", Rgb(1, 2, 3), -1, -1, 3.0, true, "paper", Rgb(1, 2, 3), 8, 0, 1.0},
+      {"selected in a picture: own colour", "Reinf", Rgb(1, 2, 3), -1, -1, 3.0, true, "picture", Rgb(1, 2, 3), 8, 0,
+       1.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -46,10 +51,14 @@ TEST_F(DrawObjTest, ResolvesByLayerAttributes) {
     o.LType = c.lineType;
     o.LTypeScale = c.scale;
     o.Selected = c.selected;
+    FakeView surfaceView;
+    FakeDevice surface;
+    surface.printing = std::string(c.surface) == "paper";
+    surfaceView.renderingImage = std::string(c.surface) == "picture";
     ColorRef colour;
     int thickness, type;
     double scale;
-    o.GetResolvedAttributes(colour, thickness, type, scale);
+    o.GetResolvedAttributes(surfaceView, surface, colour, thickness, type, scale);
     EXPECT_EQ(colour, c.wantColour) << c.layer;
     EXPECT_EQ(thickness, c.wantThickness) << c.layer;
     EXPECT_EQ(type, c.wantType) << c.layer;
@@ -61,7 +70,9 @@ TEST_F(DrawObjTest, ResolvesByLayerAttributes) {
   ColorRef colour;
   int thickness, type;
   double scale;
-  lone.GetResolvedAttributes(colour, thickness, type, scale);
+  FakeView screen;
+  FakeDevice device;
+  lone.GetResolvedAttributes(screen, device, colour, thickness, type, scale);
   EXPECT_EQ(colour, -1);
   EXPECT_EQ(thickness, -1);
 }

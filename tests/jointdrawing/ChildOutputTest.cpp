@@ -12,7 +12,8 @@ TEST_F(ChildOutputTest, DxfOrderFollowsTheRanksThenThePaintingOrder) {
   const ChildOutputs children{
       {&a, true, true, false, 1}, {&b, true, false}, {&c, false, true}, {&d, true, true, false, 1}};
   EXPECT_EQ(PaintedChildren(children), (std::vector<DrawObj*>{&a, &b, &d}));
-  EXPECT_EQ(DxfChildren(children), (std::vector<DrawObj*>{&c, &a, &d}));
+  // The file holds the painted children too (b), by rank, then in painting order.
+  EXPECT_EQ(DxfChildren(children), (std::vector<DrawObj*>{&b, &c, &a, &d}));
 }
 
 TEST_F(ChildOutputTest, OnlyPaintedChildrenArePicked) {

@@ -97,9 +97,13 @@ TEST_F(DrawLeftSectionTest, PlanEdgesOfTheSlabOnlyWithTheSlabDrawn) {
   EXPECT_FALSE(section.LeftSlab);
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(Paints(children, section.PlanEdges[i])) << i;
   for (int i = 4; i < 7; ++i) EXPECT_FALSE(Paints(children, section.PlanEdges[i])) << i;
-  // The strip is not written to DXF.
-  EXPECT_FALSE(Writes(children, section.PlanOutline));
-  EXPECT_FALSE(Writes(children, section.PlanEdges[0]));
+  // The DXF file holds the strip's edges the screen shows; its fill (outline hidden) has no
+  // entity.
+  DxfWriter fill;
+  section.PlanOutline.WriteDxf(fill);
+  EXPECT_EQ(fill.Text(), "");
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(Writes(children, section.PlanEdges[i])) << i;
+  for (int i = 4; i < 7; ++i) EXPECT_FALSE(Writes(children, section.PlanEdges[i])) << i;
 }
 
 TEST_F(DrawLeftSectionTest, PlanStripWithTheSlabReachesItsLeftCut) {
@@ -167,8 +171,9 @@ TEST_F(DrawLeftSectionTest, KeptPaintAndDxfDifferences) {
          f.Set(DisplayFlags::kLoads, false);
        },
        [](DrawLeftSection& s) -> DrawObj* { return &s.MomentArrow; }, false, true},
+      // shown on the screen: in the file too
       {"moment arrow, my = 0", 5, [](CJoint& j, DisplayFlags&) { j.my = 0.0; },
-       [](DrawLeftSection& s) -> DrawObj* { return &s.MomentArrow; }, true, false},
+       [](DrawLeftSection& s) -> DrawObj* { return &s.MomentArrow; }, true, true},
       // an element off the centre (cv3 > cv2) hides the lower label on the screen only
       {"lower face label off centre", 3, [](CJoint& j, DisplayFlags&) { j.cv3 = 0.06; },
        [](DrawLeftSection& s) -> DrawObj* { return &s.FaceTexts[0]; }, false, true},

@@ -59,30 +59,30 @@ TEST_F(DrawRightSectionTest, CoverTextsInMillimetres) {
   double p3 = 0.0;
   ASSERT_NEAR(joint.GetElementPosition(&joint.Element, p3), 0.030, 1e-12);
   section.Build();
-  // cv = p + 12.5 mm = 42.5 mm, shown as 43
-  EXPECT_EQ(Shown(section.DimCv), "cv=43");
+  // cv = p + 12.5 mm = 42.5 mm, shown whole: the element's dimensions of b take one decimal
+  EXPECT_EQ(Shown(section.DimCv), "cv=42.5");
   EXPECT_NEAR(section.DimCv.GetMeasuredLength(), 0.0425, 1e-12);
   EXPECT_NEAR(section.DimCv.GetOrigin1().x, 0.54 + 0.3 * 0.2, 1e-12);
   // cv2 = 35 mm at V2.x + d
-  EXPECT_EQ(Shown(section.DimCv2), "cv2=35");
+  EXPECT_EQ(Shown(section.DimCv2), "cv2=35.0");
   EXPECT_NEAR(section.DimCv2.GetMeasuredLength(), 0.035, 1e-12);
   EXPECT_NEAR(section.DimCv2.GetOrigin1().x, 0.54 + 0.2, 1e-12);
-  EXPECT_EQ(Shown(section.DimCv3), "cv3=35");
+  EXPECT_EQ(Shown(section.DimCv3), "cv3=35.0");
   EXPECT_EQ(section.DimCv3.TextHorzAlign, 2);
 }
 
 TEST_F(DrawRightSectionTest, WallWallBWithPerpHasTheHighLabelRow) {
   CJoint& joint = Use(1);
-  // B2 text at A.y + 0.8 s + 0.5 L0 = 0.08 + 0.27, lowered by 0.3 L0 = 0.162 with Perp
+  // The B2 text stands 0.8 s = 0.08 above the upper face (B2/2 = 0.15), in either row.
   joint.Perp = true;
   section.Build();
-  EXPECT_NEAR(section.B2Text.At.y, 0.08 + 0.27 - 0.162, 1e-12);
+  EXPECT_NEAR(section.B2Text.At.y, 0.15 + 0.08, 1e-12);
   EXPECT_FALSE(section.MarkerOn);
   // ls raised by 0.6 T = 0.6·B1 = 0.132 into the member
   EXPECT_NEAR(section.DimLs.GetOrigin1().y, -0.15 + 0.132, 1e-12);
   joint.Perp = false;
   section.Build();
-  EXPECT_NEAR(section.B2Text.At.y, 0.08 + 0.27, 1e-12);
+  EXPECT_NEAR(section.B2Text.At.y, 0.15 + 0.08, 1e-12);
   EXPECT_TRUE(section.MarkerOn);
   EXPECT_NEAR(section.DimLs.GetOrigin1().y, -0.15, 1e-12);
 }
@@ -264,6 +264,9 @@ TEST_F(DrawRightSectionTest, NoShearElementsWithoutTheirDesign) {
 }
 
 TEST_F(DrawRightSectionTest, KeptPaintAndDxfDifferences) {
+  // The DXF file holds every painted child, and beyond the screen what the drawing sends to
+  // the file alone: the loads under switch 8 off, the axis arrows without switch 1, the plan
+  // circles without switch 12.
   using Case = OutputCase<DrawRightSection>;
   auto vedArrow = [](DrawRightSection& s) -> DrawObj* { return &s.VedArrow; };
   auto none = [](CJoint&, DisplayFlags&) {};
@@ -273,13 +276,13 @@ TEST_F(DrawRightSectionTest, KeptPaintAndDxfDifferences) {
   };
   const Case cases[] = {
       {"vEd arrow of c", 2, none, vedArrow, true, true},
-      {"vEd arrow of d", 3, none, vedArrow, true, false},
+      {"vEd arrow of d", 3, none, vedArrow, true, true},
       {"vEd arrow of e", 4, none, vedArrow, true, true},
-      {"vEd arrow of f", 5, none, vedArrow, true, false},
+      {"vEd arrow of f", 5, none, vedArrow, true, true},
       {"vEd arrow of the corbel", 6, none, vedArrow, true, true},
       {"vEd arrow of c without switch 8", 2, [](CJoint&, DisplayFlags& f) { f.Set(DisplayFlags::kLoads, false); },
        vedArrow, false, true},
-      {"corbel's cvr label", 6, none, [](DrawRightSection& s) -> DrawObj* { return &s.FaceTexts[2]; }, true, false},
+      {"corbel's cvr label", 6, none, [](DrawRightSection& s) -> DrawObj* { return &s.FaceTexts[2]; }, true, true},
       {"plan circles without switch 12", 2, bars,
        [](DrawRightSection& s) -> DrawObj* { return &s.PlanBarCircles[4]; }, false, true},
       {"plan circles with switch 12", 2,
@@ -294,7 +297,7 @@ TEST_F(DrawRightSectionTest, KeptPaintAndDxfDifferences) {
          DesignBars(j);
          f.Set(DisplayFlags::kShearHeading, true);
        },
-       [](DrawRightSection& s) -> DrawObj* { return &s.BarSpacingDims[1]; }, true, false},
+       [](DrawRightSection& s) -> DrawObj* { return &s.BarSpacingDims[1]; }, true, true},
       {"bar spacing under switch 1", 2,
        [](CJoint& j, DisplayFlags& f) {
          DesignBars(j);
@@ -310,7 +313,7 @@ TEST_F(DrawRightSectionTest, KeptPaintAndDxfDifferences) {
        },
        [](DrawRightSection& s) -> DrawObj* { return &s.MomentArrow; }, false, true},
       {"moment arrow, my = 0", 5, none, [](DrawRightSection& s) -> DrawObj* { return &s.MomentArrow; }, true,
-       false},
+       true},
       {"no cv dimension in f", 5, none, [](DrawRightSection& s) -> DrawObj* { return &s.DimCv; }, false, false},
       {"cv dimension in d", 3, none, [](DrawRightSection& s) -> DrawObj* { return &s.DimCv; }, true, true},
   };

@@ -31,7 +31,9 @@ protected:
                        [&](const ChildOutput& c) { return c.child == &child && c.paint; });
   }
   static bool Writes(const ChildOutputs& children, const DrawObj& child) {
-    return std::any_of(children.begin(), children.end(), [&](const ChildOutput& c) { return c.child == &child && c.dxf; });
+    // Written: painted, or sent to the file alone.
+    return std::any_of(children.begin(), children.end(),
+                       [&](const ChildOutput& c) { return c.child == &child && (c.dxf || c.paint); });
   }
   // Position of the child in the DXF order; −1 when it is not written.
   static int DxfIndex(const ChildOutputs& children, const DrawObj& child) {

@@ -4,6 +4,7 @@
 // (The seven systems' files are audited by ezdxf in the CTest step JointDxf.*.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "JointScene.h"
+#include "drawing/DisplayFlags.h"
 #include "drawing/DrawArc.h"
+#include "drawing/DrawArrow.h"
 #include "drawing/DrawLine.h"
 #include "drawing/DxfWriter.h"
 #include "model/Joint.h"
@@ -138,6 +141,65 @@ TEST(JointDxf, TheElementsBarsAreClosedOutlinesInEverySystem) {
     EXPECT_EQ(OpenEnds(EdgeEnds(written.Text())), "");
     EXPECT_EQ(written.Text(), painted.Text());
   }
+}
+
+TEST(JointDxf, TheFileHoldsEveryPartTheScreenShows) {
+  // Each primitive the drawing paints writes its entities into the file as they stand there:
+  // the wall's edges in plan beside the right member's strip among them.
+  struct Scene {
+    int system;
+    SceneKind kind;
+  };
+  std::vector<Scene> scenes;
+  for (int system = 0; system < 7; ++system) scenes.push_back({system, SceneKind::kNew});
+  scenes.push_back({2, SceneKind::kShearBars});
+  scenes.push_back({2, SceneKind::kShearQsr});
+  scenes.push_back({4, SceneKind::kShearBars});
+  for (const Scene& c : scenes) {
+    SCOPED_TRACE(SceneName(c.system, c.kind));
+    JointScene scene(c.system, c.kind);
+    DxfWriter file;
+    scene.Drawing().WriteDxf(file);  // builds for the file
+    const std::string entities = file.Text();
+    int parts = 0;
+    for (DrawObj* part : scene.PaintedParts()) {
+      DxfWriter one;
+      part->WriteDxf(one);
+      if (one.Text().empty()) continue;  // a fill without outline has no entity
+      ++parts;
+      EXPECT_TRUE(Holds(entities, one.Text())) << part->GetDescription() << "\n" << one.Text();
+    }
+    EXPECT_GT(parts, 20);
+  }
+}
+
+TEST(JointDxf, TheWallsEdgesInPlanAreInTheFile) {
+  // Wall–slab c with shear bars shows the wall in plan beside the member: its top and bottom
+  // edges (dashed) and its two ends are lines of the file.
+  JointScene scene(2, SceneKind::kShearBars);
+  const EndPoints ends = EdgeEnds(scene.DxfFile());
+  DrawLeftSection& left = scene.Drawing().LeftSection;
+  ASSERT_TRUE(left.ShearReinfShown);
+  auto at = [](const Pt& p) { return std::pair{std::llround(p.x * 1e6), std::llround(p.y * 1e6)}; };
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(ends.contains(at(left.PlanEdges[i].GetFrom())));
+    EXPECT_TRUE(ends.contains(at(left.PlanEdges[i].GetTo())));
+  }
+}
+
+TEST(JointDxf, TheAxisArrowsStayInTheFileThatTheScreenHides) {
+  // The arrows " x " and " vEd(x) " of the shear-force line go to the file whenever the
+  // shear reinforcement is drawn, also while switch 1 hides them (and the diagram) on the
+  // screen: the file keeps what the drawing sends to it alone.
+  JointScene scene(2, SceneKind::kShearQsr);
+  scene.doc.displayFlags.Set(DisplayFlags::kShearDiagram, false);
+  const std::string bytes = scene.DxfFile();
+  DrawRightSection& right = scene.Drawing().RightSection;
+  const std::vector<DrawObj*> painted = scene.PaintedParts();
+  for (DrawArrow& arrow : right.AxisArrows) EXPECT_EQ(std::find(painted.begin(), painted.end(), &arrow), painted.end());
+  EXPECT_TRUE(Holds(bytes, "1\r\n vEd(x) \r\n"));
+  EXPECT_TRUE(Holds(bytes, "1\r\n x \r\n"));
 }
 
 }  // namespace

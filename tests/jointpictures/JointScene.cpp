@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/NumberFormat.h"
 #include "drawing/DrawArc.h"
@@ -25,6 +26,27 @@ std::string Point(const Pt& p) { return "(" + Mm(p.x) + ", " + Mm(p.y) + ")"; }
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 void ListChildren(const ChildOutputs& children, std::string& out);
+
+// The children of a composite, none for a primitive.
+std::optional<ChildOutputs> ChildrenOf(DrawObj& obj) {
+  if (auto* c = dynamic_cast<DrawCJoint*>(&obj)) return c->Children();
+  if (auto* c = dynamic_cast<DrawLeftSection*>(&obj)) return c->Children();
+  if (auto* c = dynamic_cast<DrawRightSection*>(&obj)) return c->Children();
+  if (auto* c = dynamic_cast<DrawMontakSection*>(&obj)) return c->Children();
+  if (auto* c = dynamic_cast<DrawMontakPlan*>(&obj)) return c->Children();
+  if (auto* c = dynamic_cast<DrawReinf*>(&obj)) return c->Children();
+  if (auto* c = dynamic_cast<DrawQSRS*>(&obj)) return c->Children();
+  if (auto* c = dynamic_cast<DrawQSRSPlan*>(&obj)) return c->Children();
+  return std::nullopt;
+}
+
+void CollectPainted(DrawObj& obj, std::vector<DrawObj*>& out) {
+  if (const std::optional<ChildOutputs> children = ChildrenOf(obj)) {
+    for (DrawObj* child : PaintedChildren(*children)) CollectPainted(*child, out);
+    return;
+  }
+  out.push_back(&obj);
+}
 
 // One line for a primitive, its composite's children for a composite.
 void List(DrawObj& obj, std::string& out) {
@@ -137,6 +159,12 @@ std::string JointScene::ChildrenList() {
   std::string out;
   List(Drawing(), out);
   return out;
+}
+
+std::vector<DrawObj*> JointScene::PaintedParts() {
+  std::vector<DrawObj*> parts;
+  CollectPainted(Drawing(), parts);
+  return parts;
 }
 
 std::string JointScene::DxfFile() {

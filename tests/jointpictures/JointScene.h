@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cairo/CairoImage.h"
 #include "jointdrawing/DrawCJoint.h"
@@ -41,6 +42,9 @@ public:
   // The children it paints, one line each, in paint order: kind, layer, key coordinates in
   // mm with one decimal, texts. Composites are opened down to their primitives.
   std::string ChildrenList();
+  // The primitives the drawing paints as its last build left them, in paint order:
+  // composites opened down to their primitives.
+  std::vector<DrawObj*> PaintedParts();
   // The drawing's DXF entities inside a minimal R12 file (header with the extents, line
   // types, the document's layers with a record for every name the entities stand on, text
   // styles, no blocks), as the bytes the program writes.
