@@ -157,6 +157,8 @@ bool CMainFrame::CreateRibbon() {
       return false;
     }
     bars_.ribbon = ribbon;
+    // A disabled button says what it would do as well.
+    for (wxRibbonButtonBar* bar : RibbonButtonBars(ribbon)) bar->SetShowToolTipsForDisabled(true);
     // The print preview's category shows only while the drawing's print preview runs.
     ribbon->HidePage(kPrintPreviewCategory - 1);
     ribbon->Realize();
@@ -447,7 +449,7 @@ void CMainFrame::RefreshQuickAccessToolbar() {
   const CommandStrings& strings = InterfaceStrings();
   for (int command : theApp().QuickAccessCommands) {
     const std::optional<std::string> tip = strings.GetRibbonLabel(command);
-    quick->AddTool(WxCommandId(command), Utf8(tip.value_or("")), CommandBitmap(command, wxSize(16, 16)),
+    quick->AddTool(WxCommandId(command), Utf8(tip.value_or("")), CommandBitmapBundle(command, wxSize(16, 16)),
                    Utf8(tip.value_or("")));
   }
   quick->Realize();
@@ -472,8 +474,15 @@ void CMainFrame::ShowRibbonDropDown(wxRibbonButtonBarEvent& event) {
     case ui::kWallWallGallery:
     case ui::kSlabGallery:
     case ui::kCorbelGallery:
+      // The gallery: each system of it with its picture (the button shows the chosen one).
       for (const ui::SystemCommand& system : ui::kSystemCommands)
-        if (system.gallery == command) add(menu, system.command, wxITEM_CHECK);
+        if (system.gallery == command) {
+          auto* item = new wxMenuItem(&menu, WxCommandId(system.command),
+                                      Utf8(strings.GetRibbonLabel(system.command).value_or("")),
+                                      Utf8(strings.GetPrompt(system.command)));
+          item->SetBitmap(CommandBitmapBundle(system.command, wxSize(32, 32)));
+          menu.Append(item);
+        }
       break;
     case cmd::kDesignCodeMenu:
       for (int item : {cmd::kDesignEurocode, cmd::kDesignSia}) add(menu, item, wxITEM_RADIO);
@@ -497,7 +506,10 @@ void CMainFrame::ShowRibbonDropDown(wxRibbonButtonBarEvent& event) {
     default: return;
   }
   if (menu.GetMenuItemCount() == 0) return;
-  event.PopupMenu(&menu);
+  if (PopupRibbonList)
+    PopupRibbonList(menu, event);
+  else
+    event.PopupMenu(&menu);
 }
 
 // --- Context menus, looks, restart ---
