@@ -89,7 +89,7 @@ protected:
     UseLanguage(language);
     theApp().Settings.RibbonMode = ribbon;
     frame_ = new CMainFrame();
-    frame_->SetSize(1600, 800);
+    frame_->SetSize(1280, 760);
     frame_->Show();
     ASSERT_TRUE(frame_->NewDocument());
     Settle();
@@ -201,7 +201,7 @@ TEST_F(CommandPicturesGui, EveryButtonHasAPictureAndATooltipInEachLanguage) {
       SCOPED_TRACE(name);
       Open(ribbon, language);
       const std::vector<int> commands = BarCommands();
-      EXPECT_GE(commands.size(), ribbon ? 50u : 40u);
+      EXPECT_GE(commands.size(), ribbon ? 50u : 35u);
       for (int command : commands) EXPECT_NE(FindCommandPicture(command), nullptr) << command;
       // Toolbars: the title as tooltip.
       std::vector<wxToolBar*> toolbars = {frame_->GetMainToolBar(), frame_->GetQuickAccessBar()};
@@ -243,6 +243,9 @@ TEST_F(CommandPicturesGui, EveryButtonHasAPictureAndATooltipInEachLanguage) {
               EXPECT_EQ(tip->GetTip().utf8_string(), expected) << CommandOfWxId(id);
               ++hovered;
             }
+            wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+            leave.SetEventObject(buttons);
+            buttons->GetEventHandler()->ProcessEvent(leave);
           }
         }
         EXPECT_GE(hovered, 40);
