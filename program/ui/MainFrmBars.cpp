@@ -1,6 +1,10 @@
 // The ribbon and the classic bars of the main frame: creating and showing them, the
 // categories as work modes, the bar switches, context menus, looks and the restart question.
 #include <wx/aui/framemanager.h>
+#include <wx/button.h>
+#include <wx/panel.h>
+#include <wx/popupwin.h>
+#include <wx/sizer.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/ribbon/bar.h>
@@ -67,6 +71,39 @@ constexpr CategoryText kCategoryTexts[] = {
 };
 
 wxColour ToColour(ColorRef c) { return wxColour(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+// A joint-system gallery: the toolkit's menus show no pictures here, so the list opens as a
+// small window under its button with one button per system (its picture and title). A choice
+// closes the window and sends the system's command to the frame; a click elsewhere closes it.
+class SystemGallery : public wxPopupTransientWindow {
+public:
+  SystemGallery(wxWindow* parent, wxEvtHandler& frame, const wxMenu& systems)
+      : wxPopupTransientWindow(parent, wxBORDER_SIMPLE) {
+    auto* panel = new wxPanel(this);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    for (const wxMenuItem* item : systems.GetMenuItems()) {
+      auto* button = new wxButton(panel, wxID_ANY, item->GetItemLabelText(), wxDefaultPosition, wxDefaultSize,
+                                  wxBU_LEFT | wxBORDER_NONE);
+      button->SetBitmap(CommandBitmapBundle(CommandOfWxId(item->GetId()), wxSize(48, 48)));
+      button->SetToolTip(item->GetHelp());
+      button->Bind(wxEVT_BUTTON, [this, &frame, id = item->GetId()](wxCommandEvent&) {
+        DismissAndNotify();
+        wxCommandEvent choice(wxEVT_MENU, id);
+        choice.SetEventObject(this);
+        frame.ProcessEvent(choice);
+      });
+      sizer->Add(button, 0, wxEXPAND | wxALL, 2);
+    }
+    panel->SetSizerAndFit(sizer);
+    SetClientSize(panel->GetSize());
+  }
+
+protected:
+  // Closed: gone once the event that closed it is handled.
+  void OnDismiss() override {
+    CallAfter([this] { Destroy(); });
+  }
+};
 
 }  // namespace
 
@@ -506,10 +543,17 @@ void CMainFrame::ShowRibbonDropDown(wxRibbonButtonBarEvent& event) {
     default: return;
   }
   if (menu.GetMenuItemCount() == 0) return;
-  if (PopupRibbonList)
-    PopupRibbonList(menu, event);
-  else
-    event.PopupMenu(&menu);
+  if (PopupRibbonList) return PopupRibbonList(menu, event);
+  wxRibbonButtonBar* bar = event.GetBar();
+  if (bar) bar->UnsetToolTip();  // the button's tooltip would cover the list
+  if (bar && ui::FindSystemCommand(CommandOfWxId(menu.FindItemByPosition(0)->GetId()))) {
+    auto* gallery = new SystemGallery(bar, *GetEventHandler(), menu);
+    const wxRect button = bar->GetItemRect(event.GetId());
+    gallery->Position(bar->ClientToScreen(button.GetBottomLeft()), wxSize(0, 0));
+    gallery->Popup();
+    return;
+  }
+  event.PopupMenu(&menu);
 }
 
 // --- Context menus, looks, restart ---
