@@ -358,10 +358,6 @@ public:
   virtual void ShowContextMenu(int menuId, const wxPoint& screenPoint);
   // Shows a context menu at a client point of the frame; tests put their own here.
   std::function<void(wxMenu& menu, int menuId, const wxPoint& clientPoint)> PopupContextMenu;
-  // Opens a list of the ribbon (a joint-system gallery, the design code, the languages, the
-  // recent files) under its button; a choice sends its command and closes the list. Tests put
-  // their own here.
-  std::function<void(wxMenu& menu, wxRibbonButtonBarEvent& event)> PopupRibbonList;
   // The command whose picture a joint-system gallery's button shows: the chosen system when it
   // is one of the gallery's, else the gallery's own; 0 before the ribbon shows it.
   int GetGalleryPicture(int gallery) const;

@@ -543,7 +543,6 @@ void CMainFrame::ShowRibbonDropDown(wxRibbonButtonBarEvent& event) {
     default: return;
   }
   if (menu.GetMenuItemCount() == 0) return;
-  if (PopupRibbonList) return PopupRibbonList(menu, event);
   wxRibbonButtonBar* bar = event.GetBar();
   if (bar) bar->UnsetToolTip();  // the button's tooltip would cover the list
   if (bar && ui::FindSystemCommand(CommandOfWxId(menu.FindItemByPosition(0)->GetId()))) {

@@ -7,7 +7,9 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/button.h>
 #include <wx/menu.h>
+#include <wx/popupwin.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
@@ -263,38 +265,45 @@ TEST_F(CommandPicturesGui, ChoosingFromAGalleryClosesItAndItsButtonShowsTheSyste
   Open(true, kLanguageGerman);
   wxRibbonBar* ribbon = frame_->GetRibbonBar();
   ASSERT_NE(ribbon, nullptr);
-  for (int index = 0; index < kSystemCount; ++index) {
+  const CommandStrings& strings = InterfaceStrings();
+  for (int index = kSystemCount - 1; index >= 0; --index) {
     const ui::SystemCommand& system = ui::kSystemCommands[index];
     SCOPED_TRACE(system.command);
-    bool open = false;
-    int lists = 0;
-    std::vector<int> items;
-    frame_->PopupRibbonList = [&](wxMenu& menu, wxRibbonButtonBarEvent&) {
-      open = true;
-      ++lists;
-      for (wxMenuItem* item : menu.GetMenuItems()) {
-        items.push_back(CommandOfWxId(item->GetId()));
-        EXPECT_TRUE(item->GetBitmap().IsOk()) << CommandOfWxId(item->GetId());
-      }
-      // The user chooses the system: the menu sends its command, and the list is gone.
-      wxCommandEvent choice(wxEVT_MENU, WxCommandId(system.command));
-      choice.SetEventObject(&menu);
-      frame_->ProcessWindowEvent(choice);
-      open = false;
-    };
-    wxRibbonButtonBarEvent click(wxEVT_RIBBONBUTTONBAR_CLICKED, WxCommandId(system.gallery));
+    wxRibbonButtonBar* bar = FindRibbonButtonBar(ribbon, system.gallery);
+    ASSERT_NE(bar, nullptr);
+    wxRibbonButtonBarEvent click(wxEVT_RIBBONBUTTONBAR_CLICKED, WxCommandId(system.gallery), bar);
+    click.SetEventObject(bar);
     ribbon->GetEventHandler()->ProcessEvent(click);
-    EXPECT_EQ(lists, 1);
-    EXPECT_FALSE(open);
-    std::vector<int> expected;
+    // The open list: a window under the button with a picture button per system of the gallery.
+    wxPopupTransientWindow* list = nullptr;
+    for (wxWindow* child : bar->GetChildren())
+      if (auto* popup = dynamic_cast<wxPopupTransientWindow*>(child); popup && popup->IsShown()) list = popup;
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> labels;
+    wxButton* choice = nullptr;
+    const std::string wanted = strings.GetRibbonLabel(system.command).value_or("?");
+    for (wxWindow* panel : list->GetChildren())
+      for (wxWindow* child : panel->GetChildren())
+        if (auto* button = dynamic_cast<wxButton*>(child)) {
+          labels.push_back(button->GetLabel().utf8_string());
+          ExpectRealPicture(button->GetBitmap(), button->GetBitmap().GetSize(), labels.back());
+          if (labels.back() == wanted) choice = button;
+        }
+    std::vector<std::string> expected;
     for (const ui::SystemCommand& row : ui::kSystemCommands)
-      if (row.gallery == system.gallery) expected.push_back(row.command);
-    EXPECT_EQ(items, expected);
+      if (row.gallery == system.gallery) expected.push_back(strings.GetRibbonLabel(row.command).value_or(""));
+    EXPECT_EQ(labels, expected);
+    ASSERT_NE(choice, nullptr);
+    // The user chooses the system: the list closes and the system is the document's.
+    wxCommandEvent press(wxEVT_BUTTON, choice->GetId());
+    press.SetEventObject(choice);
+    choice->GetEventHandler()->ProcessEvent(press);
+    EXPECT_FALSE(list->IsShown());
+    Settle();
     EXPECT_EQ(frame_->GetDocument()->SelJoint, index);
     for (const int gallery : ui::kSystemGalleries)
       EXPECT_EQ(frame_->GetGalleryPicture(gallery), gallery == system.gallery ? system.command : gallery) << gallery;
   }
-  frame_->PopupRibbonList = nullptr;
   Settle();
-  SaveWindowPicture(*frame_, "ribbon-gallery-corbel.png");
+  SaveWindowPicture(*frame_, "ribbon-gallery-chosen.png");
 }
