@@ -90,6 +90,11 @@ protected:
     theApp().LoadSettings();
     UseLanguage(language);
     theApp().Settings.RibbonMode = ribbon;
+    // The category names of a run in another language than German (language texts).
+    theApp().Texts.resize(200);
+    const std::pair<unsigned, const char*> categories[] = {{195, "Member"},   {184, "Input"}, {189, "Calculation report"},
+                                                            {186, "Settings"}, {187, "Help"},  {188, "Print preview"}};
+    for (const auto& [text, english] : categories) theApp().Texts[text].SetText(english, language);
     frame_ = new CMainFrame();
     frame_->SetSize(1280, 760);
     frame_->Show();
