@@ -511,15 +511,9 @@ void CMainFrame::ShowRibbonDropDown(wxRibbonButtonBarEvent& event) {
     case ui::kWallWallGallery:
     case ui::kSlabGallery:
     case ui::kCorbelGallery:
-      // The gallery: each system of it with its picture (the button shows the chosen one).
+      // The gallery's systems (shown with their pictures, SystemGallery).
       for (const ui::SystemCommand& system : ui::kSystemCommands)
-        if (system.gallery == command) {
-          auto* item = new wxMenuItem(&menu, WxCommandId(system.command),
-                                      Utf8(strings.GetRibbonLabel(system.command).value_or("")),
-                                      Utf8(strings.GetPrompt(system.command)));
-          item->SetBitmap(CommandBitmapBundle(system.command, wxSize(32, 32)));
-          menu.Append(item);
-        }
+        if (system.gallery == command) add(menu, system.command);
       break;
     case cmd::kDesignCodeMenu:
       for (int item : {cmd::kDesignEurocode, cmd::kDesignSia}) add(menu, item, wxITEM_RADIO);
