@@ -23,6 +23,9 @@ PACKAGES+=(openbox xdotool x11-utils)
 # a German locale for them (without it a German run falls back to C.UTF-8) and for running
 # the tests under it.
 PACKAGES+=(locales)
+# The pictures of the standard commands come from the desktop's icon theme (its scalable
+# pictures read through librsvg).
+PACKAGES+=(adwaita-icon-theme librsvg2-common)
 
 install_missing() {
   local missing=()

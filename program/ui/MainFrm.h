@@ -358,6 +358,9 @@ public:
   virtual void ShowContextMenu(int menuId, const wxPoint& screenPoint);
   // Shows a context menu at a client point of the frame; tests put their own here.
   std::function<void(wxMenu& menu, int menuId, const wxPoint& clientPoint)> PopupContextMenu;
+  // The command whose picture a joint-system gallery's button shows: the chosen system when it
+  // is one of the gallery's, else the gallery's own; 0 before the ribbon shows it.
+  int GetGalleryPicture(int gallery) const;
   // The colours of a look (361 to 368) on the bars, at once.
   void ApplyLook(int look);
   // Text 192: the change takes effect after a restart; Yes restarts (RestartProgram).
@@ -395,6 +398,7 @@ private:
     wxMenuBar* menu128 = nullptr;
     wxMenuBar* menu130 = nullptr;
     std::map<int, wxString> ribbonLabels;  // by command
+    std::map<int, int> galleryPictures;    // the command each gallery's button shows
     std::map<wxMenuBar*, wxString> recentPlaceholders;  // text of item 57616 of each menu bar
     bool localized = false;
   } bars_;

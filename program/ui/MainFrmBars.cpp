@@ -1,6 +1,10 @@
 // The ribbon and the classic bars of the main frame: creating and showing them, the
 // categories as work modes, the bar switches, context menus, looks and the restart question.
 #include <wx/aui/framemanager.h>
+#include <wx/button.h>
+#include <wx/panel.h>
+#include <wx/popupwin.h>
+#include <wx/sizer.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/ribbon/bar.h>
@@ -67,6 +71,39 @@ constexpr CategoryText kCategoryTexts[] = {
 };
 
 wxColour ToColour(ColorRef c) { return wxColour(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+// A joint-system gallery: the toolkit's menus show no pictures here, so the list opens as a
+// small window under its button with one button per system (its picture and title). A choice
+// closes the window and sends the system's command to the frame; a click elsewhere closes it.
+class SystemGallery : public wxPopupTransientWindow {
+public:
+  SystemGallery(wxWindow* parent, wxEvtHandler& frame, const wxMenu& systems)
+      : wxPopupTransientWindow(parent, wxBORDER_SIMPLE) {
+    auto* panel = new wxPanel(this);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    for (const wxMenuItem* item : systems.GetMenuItems()) {
+      auto* button = new wxButton(panel, wxID_ANY, item->GetItemLabelText(), wxDefaultPosition, wxDefaultSize,
+                                  wxBU_LEFT | wxBORDER_NONE);
+      button->SetBitmap(CommandBitmapBundle(CommandOfWxId(item->GetId()), wxSize(48, 48)));
+      button->SetToolTip(item->GetHelp());
+      button->Bind(wxEVT_BUTTON, [this, &frame, id = item->GetId()](wxCommandEvent&) {
+        DismissAndNotify();
+        wxCommandEvent choice(wxEVT_MENU, id);
+        choice.SetEventObject(this);
+        frame.ProcessEvent(choice);
+      });
+      sizer->Add(button, 0, wxEXPAND | wxALL, 2);
+    }
+    panel->SetSizerAndFit(sizer);
+    SetClientSize(panel->GetSize());
+  }
+
+protected:
+  // Closed: gone once the event that closed it is handled.
+  void OnDismiss() override {
+    CallAfter([this] { Destroy(); });
+  }
+};
 
 }  // namespace
 
@@ -157,6 +194,8 @@ bool CMainFrame::CreateRibbon() {
       return false;
     }
     bars_.ribbon = ribbon;
+    // A disabled button says what it would do as well.
+    for (wxRibbonButtonBar* bar : RibbonButtonBars(ribbon)) bar->SetShowToolTipsForDisabled(true);
     // The print preview's category shows only while the drawing's print preview runs.
     ribbon->HidePage(kPrintPreviewCategory - 1);
     ribbon->Realize();
@@ -447,7 +486,7 @@ void CMainFrame::RefreshQuickAccessToolbar() {
   const CommandStrings& strings = InterfaceStrings();
   for (int command : theApp().QuickAccessCommands) {
     const std::optional<std::string> tip = strings.GetRibbonLabel(command);
-    quick->AddTool(WxCommandId(command), Utf8(tip.value_or("")), CommandBitmap(command, wxSize(16, 16)),
+    quick->AddTool(WxCommandId(command), Utf8(tip.value_or("")), CommandBitmapBundle(command, wxSize(16, 16)),
                    Utf8(tip.value_or("")));
   }
   quick->Realize();
@@ -472,8 +511,9 @@ void CMainFrame::ShowRibbonDropDown(wxRibbonButtonBarEvent& event) {
     case ui::kWallWallGallery:
     case ui::kSlabGallery:
     case ui::kCorbelGallery:
+      // The gallery's systems (shown with their pictures, SystemGallery).
       for (const ui::SystemCommand& system : ui::kSystemCommands)
-        if (system.gallery == command) add(menu, system.command, wxITEM_CHECK);
+        if (system.gallery == command) add(menu, system.command);
       break;
     case cmd::kDesignCodeMenu:
       for (int item : {cmd::kDesignEurocode, cmd::kDesignSia}) add(menu, item, wxITEM_RADIO);
@@ -497,6 +537,15 @@ void CMainFrame::ShowRibbonDropDown(wxRibbonButtonBarEvent& event) {
     default: return;
   }
   if (menu.GetMenuItemCount() == 0) return;
+  wxRibbonButtonBar* bar = event.GetBar();
+  if (bar) bar->UnsetToolTip();  // the button's tooltip would cover the list
+  if (bar && ui::FindSystemCommand(CommandOfWxId(menu.FindItemByPosition(0)->GetId()))) {
+    auto* gallery = new SystemGallery(bar, *GetEventHandler(), menu);
+    const wxRect button = bar->GetItemRect(event.GetId());
+    gallery->Position(bar->ClientToScreen(button.GetBottomLeft()), wxSize(0, 0));
+    gallery->Popup();
+    return;
+  }
   event.PopupMenu(&menu);
 }
 

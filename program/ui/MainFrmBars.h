@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/CommandPictures.h"  // the pictures of the commands (art id "montak:<command>")
+
 class CommandStrings;
 class wxMenu;
 class wxMenuBar;
@@ -39,8 +41,6 @@ wxToolBar* LoadToolBar(wxWindow* parent, int id);
 wxAcceleratorTable LoadAccelerators(bool plainKeys);
 std::vector<wxAcceleratorEntry> AcceleratorEntries();
 bool IsPlainKey(const wxAcceleratorEntry& entry);
-// The picture of a command (art id "montak:<command>") at a size.
-wxBitmap CommandBitmap(int command, const wxSize& size);
 // Every button bar of the ribbon (or of any window below it), and the one holding the
 // button of a command (null when none does).
 std::vector<wxRibbonButtonBar*> RibbonButtonBars(wxWindow* window);

@@ -19,6 +19,7 @@
 #include "ui/CommandTable.h"
 #include "view/MONTAKView.h"
 #include "ui/MainFrmBars.h"
+#include "ui/CommandPictures.h"
 #include "input/ResourceSet.h"
 #include "ui/SystemCommands.h"
 
@@ -48,107 +49,75 @@ void LoadXrc(const char* text, const char* name) {
   LoadBuiltInXrc(text, name, [](wxXmlNode* root) { MapCommandNames(root); });
 }
 
-// The few commands with a picture of the toolkit's own.
-wxArtID StockArtOf(int command) {
-  switch (command) {
-    case cmd::kFileNew2: return wxART_NEW;
-    case cmd::kFileOpen2: return wxART_FILE_OPEN;
-    case cmd::kFileSave2: return wxART_FILE_SAVE;
-    case cmd::kFileSaveAs2: return wxART_FILE_SAVE_AS;
-    case cmd::kFileClose2:
-    case cmd::kCloseReportView:
-    case cmd::kPopupClose:
-    case cmd::kPreviewClose: return wxART_CLOSE;
-    case cmd::kFilePrint:
-    case cmd::kReportPrint:
-    case cmd::kFilePrintReport: return wxART_PRINT;
-    case cmd::kAppAbout:
-    case cmd::kDialogBarLogo: return wxART_INFORMATION;
-    case cmd::kHelpTopics: return wxART_HELP;
-    case cmd::kCopyDrawing:
-    case cmd::kEditCopy: return wxART_COPY;
-    case cmd::kEditFind: return wxART_FIND;
-    case cmd::kTextDelete: return wxART_DELETE;
-    case cmd::kRecentList: return wxART_FILE_OPEN;
-    default: return wxArtID();
-  }
-}
-
-// The glyph of a command without a picture of the toolkit: the first letters of the first
-// two words of its German short name ("Zoom Alles" gives "ZA"), the joint systems their
-// case letter.
-wxString GlyphOf(int command) {
-  if (const ui::SystemCommand* system = ui::FindSystemCommand(command)) return system->glyph;
-  switch (command) {
-    case CMONTAKView::kZoomEnlarge:
-    case cmd::kPreviewZoomIn: return "+";
-    case CMONTAKView::kZoomShrink:
-    case cmd::kPreviewZoomOut: return wxString(L"\u2212");
-    default: break;
-  }
-  std::optional<std::string> label = BuiltInCommandStrings().GetRibbonLabel(command);
-  const wxString text = label ? Utf8(*label) : wxString::Format("%d", command % 100);
-  wxString glyph;
-  bool wordStart = true;
-  for (wxUniChar c : text) {
-    if (c == ' ' || c == '-' || c == '(') {
-      wordStart = true;
-      continue;
-    }
-    if (wordStart && c != '&') {
-      glyph += c;
-      wordStart = false;
-      if (glyph.length() == 2) break;
-    }
-  }
-  return glyph;
-}
-
-wxColour GlyphColour(int command) {
-  if (ui::FindSystemCommand(command)) return wxColour(40, 110, 60);          // joint systems
-  if (command >= cmd::kViewFirst && command <= cmd::kViewLast) return wxColour(30, 80, 150);  // zoom and view
-  if (command >= cmd::kDrawDim && command <= cmd::kDirectInput) return wxColour(150, 90, 20);  // display
-  if (command >= cmd::kLookFirst && command <= cmd::kLookLast) return wxColour(120, 60, 140);  // looks
-  return wxColour(90, 90, 100);
-}
-
+// The pictures the resources name ("montak:<command>"), at the size and scale asked.
 class CommandArt : public wxArtProvider {
 protected:
   wxBitmap CreateBitmap(const wxArtID& id, const wxArtClient& client, const wxSize& size) override {
+    const int command = CommandOfArt(id);
+    return command ? CommandBitmap(command, SizeFor(client, size)) : wxNullBitmap;
+  }
+  wxBitmapBundle CreateBitmapBundle(const wxArtID& id, const wxArtClient& client, const wxSize& size) override {
+    const int command = CommandOfArt(id);
+    return command ? CommandBitmapBundle(command, SizeFor(client, size)) : wxBitmapBundle();
+  }
+
+private:
+  static int CommandOfArt(const wxArtID& id) {
     long command = 0;
-    if (!id.StartsWith("montak:") || !id.Mid(7).ToLong(&command)) return wxNullBitmap;
+    return id.StartsWith("montak:") && id.Mid(7).ToLong(&command) ? static_cast<int>(command) : 0;
+  }
+  static wxSize SizeFor(const wxArtClient& client, const wxSize& size) {
     const wxSize wanted = size.IsFullySpecified() ? size : wxArtProvider::GetSizeHint(client);
-    return CommandBitmap(static_cast<int>(command), wanted.IsFullySpecified() ? wanted : wxSize(24, 24));
+    return wanted.IsFullySpecified() ? wanted : wxSize(24, 24);
   }
 };
 
-}  // namespace
-
-wxBitmap CommandBitmap(int command, const wxSize& size) {
-  const wxArtID stock = StockArtOf(command);
-  if (!stock.empty()) {
-    wxBitmap bitmap = wxArtProvider::GetBitmap(stock, wxART_TOOLBAR, size);
-    if (bitmap.IsOk()) return bitmap;
-  }
-  wxImage image(size);
-  image.InitAlpha();
-  std::memset(image.GetAlpha(), 0, static_cast<std::size_t>(size.x) * size.y);
-  wxBitmap bitmap(image);
-  {
-    wxMemoryDC dc(bitmap);
-    const wxColour colour = GlyphColour(command);
-    dc.SetPen(wxPen(colour));
-    dc.SetBrush(wxBrush(colour));
-    dc.DrawRoundedRectangle(1, 1, size.x - 2, size.y - 2, size.x / 6);
-    wxFont font(wxFontInfo(std::max(6, size.y * 9 / 24)).Bold());
-    dc.SetFont(font);
-    dc.SetTextForeground(*wxWHITE);
-    const wxString glyph = GlyphOf(command);
-    const wxSize extent = dc.GetTextExtent(glyph);
-    dc.DrawText(glyph, (size.x - extent.x) / 2, (size.y - extent.y) / 2);
-  }
-  return bitmap;
+wxXmlNode* Picture(const char* element, int command, const char* client) {
+  auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, element);
+  node->AddAttribute("stock_id", wxString::Format("montak:%d", command));
+  node->AddAttribute("stock_client", client);
+  return node;
 }
+
+// The command of the first button below a node, 0 when there is none.
+int FirstButtonOf(wxXmlNode* node) {
+  for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
+    long command = 0;
+    if (child->GetAttribute("class") == "button" && child->GetAttribute("name").ToLong(&command))
+      return static_cast<int>(command);
+    if (const int inner = FirstButtonOf(child)) return inner;
+  }
+  return 0;
+}
+
+// Where the ribbon's buttons take their pictures and tooltips: each button its picture in
+// the small size too (the toolkit would shrink the large one), and as tooltip the command's
+// prompt of the run's strings (its title when it has no prompt); each panel, shown folded
+// when the window is narrow, the picture of its first button.
+void GiveRibbonPicturesAndTips(wxXmlNode* node) {
+  const CommandStrings& strings = RunCommandStrings();
+  for (; node; node = node->GetNext()) {
+    if (node->GetType() != wxXML_ELEMENT_NODE) continue;
+    const wxString kind = node->GetAttribute("class");
+    long command = 0;
+    if (kind == "button" && node->GetAttribute("name").ToLong(&command)) {
+      node->AddChild(Picture("small-bitmap", static_cast<int>(command), "wxART_MENU"));
+      std::string tip = strings.GetPrompt(static_cast<int>(command));
+      if (tip.empty()) tip = strings.GetRibbonLabel(static_cast<int>(command)).value_or("");
+      if (!tip.empty()) {
+        auto* help = new wxXmlNode(wxXML_ELEMENT_NODE, "help");
+        help->AddChild(new wxXmlNode(wxXML_TEXT_NODE, "", Utf8(tip)));
+        node->AddChild(help);
+      }
+      continue;
+    }
+    if (kind == "panel")
+      if (const int first = FirstButtonOf(node)) node->AddChild(Picture("icon", first, "wxART_TOOLBAR"));
+    GiveRibbonPicturesAndTips(node->GetChildren());
+  }
+}
+
+}  // namespace
 
 void LoadBarResources() {
   AddResourceHandlers();
@@ -156,7 +125,10 @@ void LoadBarResources() {
   LoadXrc(kXrcMenus, "menus.xrc");
   LoadXrc(kXrcToolbars, "toolbars.xrc");
   LoadXrc(kXrcDialogBar, "dialogbar.xrc");
-  LoadXrc(kXrcRibbon, "ribbon.xrc");
+  LoadBuiltInXrc(kXrcRibbon, "ribbon.xrc", [](wxXmlNode* root) {
+    GiveRibbonPicturesAndTips(root);
+    MapCommandNames(root);
+  });
 }
 
 const CommandStrings& InterfaceStrings() { return RunCommandStrings(); }

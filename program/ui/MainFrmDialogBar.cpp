@@ -187,10 +187,16 @@ void CMainFrame::UpdateSystemGalleries() {
     // The gallery of the chosen system shows it; the others their own neutral picture.
     const bool chosen = JointSystemAt(system) && ui::kSystemCommands[system].gallery == gallery;
     const int shown = chosen ? ui::kSystemCommands[system].command : gallery;
+    bars_.galleryPictures[gallery] = shown;
     const wxBitmap large = CommandBitmap(shown, wxSize(24, 24));
     bar->SetButtonIcon(WxCommandId(gallery), large, CommandBitmap(shown, wxSize(16, 16)));
     bar->Refresh();
   }
+}
+
+int CMainFrame::GetGalleryPicture(int gallery) const {
+  const auto it = bars_.galleryPictures.find(gallery);
+  return it == bars_.galleryPictures.end() ? 0 : it->second;
 }
 
 void CMainFrame::BindBarCommands() {

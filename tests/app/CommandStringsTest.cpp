@@ -102,8 +102,9 @@ TEST(CommandStringsTest, SetsHoldTheSameIdsButTheNineGermanOnes) {
   const CommandStrings& german = BuiltInCommandStrings();
   const CommandStrings english = EnglishStrings();
   const std::set<int> germanOnly{1080, 1141, 32883, 32894, 32972, 32999, 33000, 33001, 33006};
-  EXPECT_EQ(english.GetStrings().size(), 139u);
-  EXPECT_EQ(german.GetStrings().size(), 139u + germanOnly.size());
+  // 139, and the tooltips of the report toolbar's Copy and Find (57634, 57636).
+  EXPECT_EQ(english.GetStrings().size(), 141u);
+  EXPECT_EQ(german.GetStrings().size(), 141u + germanOnly.size());
   for (const auto& [id, text] : german.GetStrings()) {
     SCOPED_TRACE(id);
     EXPECT_EQ(english.Find(id) == nullptr, germanOnly.count(id) == 1);

@@ -210,7 +210,7 @@ TEST_F(ResourceSets, EnglishStringsAndAcceleratorsAreTheGermanOnesButTheListedOn
     if (!germanOnly.count(id)) expected.insert(id);
   for (const auto& [id, text] : english.GetStrings()) found.insert(id);
   EXPECT_EQ(found, expected);
-  EXPECT_EQ(found.size(), 139u);
+  EXPECT_EQ(found.size(), 141u);  // 139, and the tooltips of Copy and Find (57634, 57636)
   // German has one more accelerator, Enter for 33047.
   std::vector<Accelerator> accelerators = german.GetAccelerators();
   const auto enter = std::find(accelerators.begin(), accelerators.end(), Accelerator{"Enter", 33047});
