@@ -63,7 +63,7 @@ private:
   cairo_t* cr_;
   DeviceCaps caps_;
   bool printing_;
-  std::unique_ptr<CairoFonts> fonts_;
+  CairoFonts& fonts_;  // this thread's, shared by its devices
 };
 
 // Capabilities of a picture of width × height pixels at dpi dots per inch.

@@ -9,5 +9,6 @@
 // FF FE and the UTF-8 text as UTF-16LE.
 std::string ReportFileBytes(std::string_view text);
 // Writes them to path in one piece (a temporary file renamed over it), so a failed write
-// leaves the old file as it was. False, with the reason in error, when it failed.
+// leaves the old file as it was; without waiting for the disk, as the report run makes the
+// page anew each time. False, with the reason in error, when it failed.
 bool WriteReportFile(const std::filesystem::path& path, std::string_view text, std::string* error = nullptr);
