@@ -81,9 +81,10 @@ std::string EncodeJpeg(const CairoImage& image, const CropBox& box, int quality)
 }
 
 // The pixels of the report pictures, kept from one picture to the next: a new picture of
-// many million pixels costs a page fault every 4 KB at its first touch (each one dear on a
-// virtual machine), the kept memory none. Between pictures the system may take the pages
-// back when it runs short (MADV_FREE); a page it took comes back empty.
+// many million pixels costs a page fault at its first touch of every page (each one dear on
+// a virtual machine) and the zeroing of them all, the kept memory neither. It holds the
+// largest picture drawn so far (about 36 MB for a shear picture at 4×) for the rest of the
+// run.
 class PictureMemory {
 public:
   ~PictureMemory() { Unmap(); }
@@ -99,9 +100,6 @@ public:
       length_ = length;
     }
     return static_cast<unsigned char*>(memory_);
-  }
-  void Lend() const {
-    if (memory_) ::madvise(memory_, length_, MADV_FREE);
   }
 
 private:
@@ -227,7 +225,6 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced) {
     } else {
       ShowWarning("The report picture " + path + " is too large to be drawn.");
     }
-    memory.Lend();
   } else {
     ShowWarning("The report picture " + path + " is too large to be drawn.");
   }

@@ -28,6 +28,9 @@ public:
 
   // Appends the pairs another writer collected.
   void Append(const DxfWriter& other) { text_ += other.text_; }
+  // Room for bytes of text in all, for a writer about to collect that much: a file of many
+  // entities then grows without copying itself over and over.
+  void Reserve(std::size_t bytes) { text_.reserve(bytes); }
 
   const std::string& Text() const { return text_; }  // UTF-8
   // The values of the pairs with a group code, each once (UTF-8).
