@@ -12,12 +12,13 @@ namespace containers {
 // Every vector holds at most kMaxCount - 1 elements: an addition is refused from a count
 // of kMaxCount - 1 on.
 inline constexpr std::int32_t kMaxCount = 2147483646;
-// Room a vector takes at its first element, so a list of up to this many elements never
-// reallocates while it is filled; an empty vector holds no storage.
-inline constexpr std::size_t kReserve = 1024;
-template <class V>
-void ReserveOnFirst(V& items) {
-  if (items.capacity() == 0) items.reserve(kReserve);
+// A vector takes the room of what it holds: it grows geometrically as elements are added,
+// and a caller that knows how many it is about to add reserves them (Reserve). An empty
+// vector holds no storage.
+
+// The room a Reserve(count) takes: count, held to 0 … maxCount − 1 (what the vector can hold).
+inline std::size_t ReserveCount(int count, std::int32_t maxCount) {
+  return static_cast<std::size_t>(std::clamp(count, 0, maxCount - 1));
 }
 
 // prefix + at least three digits: "Layer001" … "Layer999", "Layer1000" …
@@ -46,7 +47,6 @@ public:
   // Appends a copy; false (nothing stored) at the limit.
   bool Add(const T& value) {
     if (AtLimit()) return false;
-    containers::ReserveOnFirst(items_);
     items_.push_back(value);
     return true;
   }
@@ -63,6 +63,8 @@ public:
     if (IsValidIndex(i)) items_[static_cast<std::size_t>(i)] = value;
   }
   void Clear() { items_.clear(); }
+  // Room for count elements in all, for a caller about to add them (never beyond the limit).
+  void Reserve(int count) { items_.reserve(containers::ReserveCount(count, maxCount_)); }
   void Sort() { std::sort(items_.begin(), items_.end()); }
   // Sorts, then removes every element exactly equal to its predecessor (no tolerance).
   void SortUnique() {
@@ -123,14 +125,12 @@ public:
   // append never leaks; the result tells whether it was stored.
   bool Add(std::unique_ptr<T> item) {
     if (AtLimit()) return false;
-    containers::ReserveOnFirst(items_);
     items_.push_back(item.release());
     return true;
   }
   // Raw form: at the limit the pointer is not stored and stays the caller's (false).
   bool Add(T* item) {
     if (AtLimit()) return false;
-    containers::ReserveOnFirst(items_);
     items_.push_back(item);
     return true;
   }
@@ -147,6 +147,8 @@ public:
     items_.insert(items_.begin() + i, newItem);
     RemoveAt(i + 1, destroy);
   }
+  // Room for count entries in all, for a caller about to add them (never beyond the limit).
+  void Reserve(int count) { items_.reserve(containers::ReserveCount(count, maxCount_)); }
   void Clear(bool destroy) {
     if (destroy)
       for (auto it = items_.rbegin(); it != items_.rend(); ++it) delete *it;

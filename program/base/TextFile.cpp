@@ -107,21 +107,58 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
 }
 
 std::string DecodeUtf16LE(std::string_view bytes) {
-  std::u16string units;
-  units.reserve(bytes.size() / 2);
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-    units.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                          (static_cast<unsigned char>(bytes[i + 1]) << 8)));
-  return Utf16ToUtf8(units);
+  // As Utf16ToUtf8 of the units, read straight from the bytes.
+  const std::size_t count = bytes.size() / 2;
+  auto unit = [&bytes](std::size_t k) {
+    return static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * k]) |
+                                 (static_cast<unsigned char>(bytes[2 * k + 1]) << 8));
+  };
+  std::string out;
+  out.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const char16_t u = unit(i);
+    if (u < 0x80) {
+      out.push_back(static_cast<char>(u));
+    } else if (u >= 0xD800 && u <= 0xDBFF) {
+      const char16_t next = i + 1 < count ? unit(i + 1) : 0;
+      if (next >= 0xDC00 && next <= 0xDFFF) {
+        AppendUtf8(out, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(next) - 0xDC00));
+        ++i;
+      } else {
+        AppendUtf8(out, kReplacement);
+      }
+    } else if (u >= 0xDC00 && u <= 0xDFFF) {
+      AppendUtf8(out, kReplacement);
+    } else {
+      AppendUtf8(out, u);
+    }
+  }
+  return out;
 }
 
 std::string EncodeUtf16LE(std::string_view utf8) {
-  const std::u16string units = Utf8ToUtf16(utf8);
+  // As Utf8ToUtf16, each unit written low byte first as it is made.
   std::string bytes;
-  bytes.reserve(units.size() * 2);
-  for (char16_t u : units) {
+  bytes.reserve(utf8.size() * 2);
+  auto put = [&bytes](char32_t u) {
     bytes.push_back(static_cast<char>(u & 0xFF));
-    bytes.push_back(static_cast<char>(u >> 8));
+    bytes.push_back(static_cast<char>((u >> 8) & 0xFF));
+  };
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x80) {
+      put(b);
+      ++i;
+      continue;
+    }
+    char32_t cp = NextCodePoint(utf8, i);
+    if (cp < 0x10000) {
+      put(cp);
+    } else {
+      cp -= 0x10000;
+      put(0xD800 + (cp >> 10));
+      put(0xDC00 + (cp & 0x3FF));
+    }
   }
   return bytes;
 }
@@ -150,9 +187,10 @@ std::string FormatFixed(double v, int decimals) {
   if (decimals < 0) decimals = 0;
   if (decimals > 15) decimals = 15;
   if (!std::isfinite(v)) v = 0.0;
+  // The digits printf's "%.*f" gives in the C locale, without its cost.
   char buf[512];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-  std::string s(buf);
+  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+  std::string s(buf, r.ptr);
   if (s.find_first_not_of("-0.") == std::string::npos && s.front() == '-') s.erase(0, 1);  // no "-0.000000"
   return s;
 }
@@ -526,7 +564,8 @@ bool GiveModeOf(int fd, const std::filesystem::path& target) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error,
+                         FileDurability durability) {
   auto fail = [&](const std::string& what) {
     if (error) *error = what;
     return false;
@@ -552,8 +591,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     done += static_cast<std::size_t>(w);
   }
   if (!GiveModeOf(fd, target)) return failAndRemove(std::strerror(errno));
-  if (::fsync(fd) != 0) return failAndRemove(std::strerror(errno));
+  if (durability == FileDurability::kSynced && ::fsync(fd) != 0) return failAndRemove(std::strerror(errno));
   if (::rename(tmp.c_str(), target.c_str()) != 0) return failAndRemove(std::strerror(errno));
-  ::close(fd);  // written and synced before the rename: closing gives no news
+  ::close(fd);  // written (and synced) before the rename: closing gives no news
   return true;
 }

@@ -149,4 +149,9 @@ bool ParseInteger(std::string_view word, long long& value);
 // target that an interrupted save left are removed. A symbolic link stays a link: the file
 // it points to gets the bytes. The new file keeps the permissions (and, where allowed, the
 // owner and group) of the file it replaces; a new file gets 0644 less the umask.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+// A synced file is on the disk before it takes the target's name, so a crash leaves the old
+// file or the new one; a file the program makes anew on every run (the report and its
+// pictures) skips that wait: after a crash it may be empty, and the next run writes it again.
+enum class FileDurability { kSynced, kRegenerated };
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
+                         FileDurability durability = FileDurability::kSynced);

@@ -155,7 +155,7 @@ double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 }  // namespace
 
 CairoDevice::CairoDevice(cairo_t* cr, const DeviceCaps& caps, bool printing)
-    : cr_(cairo_reference(cr)), caps_(caps), printing_(printing), fonts_(std::make_unique<CairoFonts>()) {}
+    : cr_(cairo_reference(cr)), caps_(caps), printing_(printing), fonts_(CairoFonts::OfThisThread()) {}
 
 CairoDevice::~CairoDevice() { cairo_destroy(cr_); }
 
@@ -341,10 +341,10 @@ int ExtentWidth(double referenceWidth, const CairoFonts::Font& font) {
 }  // namespace
 
 void CairoDevice::DrawText(DevicePoint at, std::string_view text) {
-  const CairoFonts::Font font = fonts_->Resolve(GetFont());
-  const CairoFonts::LayoutPtr layout = fonts_->Layout(font, text);
+  const CairoFonts::Font font = fonts_.Resolve(GetFont());
+  const CairoFonts::Line& line = fonts_.Layout(font, text);
   const TextMetrics& m = font.metrics;
-  const int cx = ExtentWidth(CairoFonts::ReferenceWidth(layout.get()), font);
+  const int cx = ExtentWidth(line.width, font);
 
   // The cell in text coordinates: x along the line, y down across it, the reference
   // point at the origin.
@@ -381,18 +381,18 @@ void CairoDevice::DrawText(DevicePoint at, std::string_view text) {
   }
   cairo_translate(cr_, left, top + m.ascent);
   cairo_scale(cr_, font.scale * font.xScale, font.scale);
-  cairo_move_to(cr_, 0.0, -CairoFonts::ReferenceBaseline(layout.get()));
+  cairo_move_to(cr_, 0.0, -line.baseline);
   SetSource(cr_, GetTextColour());
-  pango_cairo_show_layout(cr_, layout.get());
+  pango_cairo_show_layout(cr_, line.layout.get());
   cairo_restore(cr_);
 }
 
-TextMetrics CairoDevice::GetTextMetrics() const { return fonts_->Resolve(GetFont()).metrics; }
+TextMetrics CairoDevice::GetTextMetrics() const { return fonts_.Resolve(GetFont()).metrics; }
 
 DeviceSize CairoDevice::GetTextExtent(std::string_view text) const {
-  const CairoFonts::Font font = fonts_->Resolve(GetFont());
-  const CairoFonts::LayoutPtr layout = fonts_->Layout(font, text);
-  return {ExtentWidth(CairoFonts::ReferenceWidth(layout.get()), font), font.metrics.height};
+  const CairoFonts::Font font = fonts_.Resolve(GetFont());
+  const CairoFonts::Line& line = fonts_.Layout(font, text);
+  return {ExtentWidth(line.width, font), font.metrics.height};
 }
 
 DeviceCaps ImageCaps(int width, int height, int dpi) {

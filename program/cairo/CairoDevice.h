@@ -68,7 +68,7 @@ private:
   cairo_t* cr_;
   DeviceCaps caps_;
   bool printing_;
-  std::unique_ptr<CairoFonts> fonts_;
+  CairoFonts& fonts_;  // this thread's, shared by its devices
   std::vector<DeviceRect>* textCells_ = nullptr;
 };
 

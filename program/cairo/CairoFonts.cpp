@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -33,6 +34,7 @@ CairoFonts::CairoFonts() {
 }
 
 CairoFonts::~CairoFonts() {
+  lines_.clear();
   for (Face& face : faces_) pango_font_description_free(face.description);
   g_object_unref(context_);
 }
@@ -43,6 +45,7 @@ const CairoFonts::Face& CairoFonts::FaceFor(const LogFont& font) {
   for (const Face& face : faces_)
     if (face.name == name && face.weight == weight && face.italic == font.italic) return face;
   if (faces_.size() >= kMaxFaces) {
+    lines_.clear();  // their fonts go
     for (Face& face : faces_) pango_font_description_free(face.description);
     faces_.clear();
   }
@@ -106,7 +109,27 @@ CairoFonts::Font CairoFonts::Resolve(const LogFont& request) {
   return font;
 }
 
-CairoFonts::LayoutPtr CairoFonts::Layout(const Font& font, std::string_view text) {
+CairoFonts& CairoFonts::OfThisThread() {
+  thread_local CairoFonts fonts;
+  return fonts;
+}
+
+const CairoFonts::Line& CairoFonts::Layout(const Font& font, std::string_view text) {
+  text = text.substr(0, std::min(text.find('\0'), kMaxTextBytes));
+  std::string key(sizeof font.description + 1, '\0');
+  std::memcpy(key.data(), &font.description, sizeof font.description);
+  key[sizeof font.description] = static_cast<char>((font.underline ? 1 : 0) | (font.strikeout ? 2 : 0));
+  key += text;
+  if (const auto it = lines_.find(key); it != lines_.end()) return it->second;
+  if (lines_.size() >= kMaxLines) lines_.clear();
+  Line line;
+  line.layout = MakeLayout(font, text);
+  line.width = ReferenceWidth(line.layout.get());
+  line.baseline = ReferenceBaseline(line.layout.get());
+  return lines_.emplace(std::move(key), std::move(line)).first->second;
+}
+
+CairoFonts::LayoutPtr CairoFonts::MakeLayout(const Font& font, std::string_view text) {
   LayoutPtr layout(pango_layout_new(context_));
   pango_layout_set_font_description(layout.get(), font.description);
   // One line: a line break shows as a mark, as on a device context.
@@ -118,7 +141,6 @@ CairoFonts::LayoutPtr CairoFonts::Layout(const Font& font, std::string_view text
     pango_layout_set_attributes(layout.get(), attributes);
     pango_attr_list_unref(attributes);
   }
-  text = text.substr(0, std::min(text.find('\0'), kMaxTextBytes));
   if (g_utf8_validate_len(text.data(), text.size(), nullptr)) {
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
   } else {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <pango/pangocairo.h>
@@ -34,15 +35,28 @@ public:
   };
   using LayoutPtr = std::unique_ptr<PangoLayout, LayoutDeleter>;
 
+  // One line of text laid out at the reference size, with its advance width and its
+  // baseline below its top in reference units.
+  struct Line {
+    LayoutPtr layout;
+    double width = 0.0;
+    double baseline = 0.0;
+  };
+
   CairoFonts();
   ~CairoFonts();
   CairoFonts(const CairoFonts&) = delete;
   CairoFonts& operator=(const CairoFonts&) = delete;
 
+  // The fonts every device of this thread shares, so that the lines laid out for one paint
+  // serve the next (pango's fonts belong to a thread).
+  static CairoFonts& OfThisThread();
+
   Font Resolve(const LogFont& font);
-  // One line of text at the reference size; text that is not UTF-8 has its bad bytes
-  // replaced.
-  LayoutPtr Layout(const Font& font, std::string_view text);
+  // The line of text in the font; text that is not UTF-8 has its bad bytes replaced. A line
+  // is laid out once and kept while texts and fonts stay the same (up to kMaxLines lines);
+  // the reference is valid until the next Resolve or Layout.
+  const Line& Layout(const Font& font, std::string_view text);
   // Advance width of a laid-out line in reference units.
   static double ReferenceWidth(PangoLayout* layout);
   // Baseline below the top of a laid-out line in reference units.
@@ -61,7 +75,13 @@ private:
     double averageCharWidth = 0.0;
   };
   const Face& FaceFor(const LogFont& font);
+  LayoutPtr MakeLayout(const Font& font, std::string_view text);
+
+  // Lines kept; a document's texts and the joint drawing's fit many times over.
+  static constexpr std::size_t kMaxLines = 4096;
 
   PangoContext* context_ = nullptr;
   std::vector<Face> faces_;
+  // By font description, underline, strikeout and text.
+  std::unordered_map<std::string, Line> lines_;
 };

@@ -48,6 +48,18 @@ cairo_surface_t* CreateSurface(int width, int height) {
 }  // namespace
 
 CairoImage::CairoImage(int width, int height, int dpi) : surface_(CreateSurface(width, height)) {
+  MakeWhiteWithDevice(width, height, dpi);
+}
+
+CairoImage::CairoImage(unsigned char* pixels, int width, int height, int stride, int dpi)
+    : surface_(pixels && width > 0 && height > 0 && width <= 32767 && height <= 32767 &&
+                       stride >= cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width)
+                   ? cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride)
+                   : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {
+  MakeWhiteWithDevice(width, height, dpi);
+}
+
+void CairoImage::MakeWhiteWithDevice(int width, int height, int dpi) {
   cairo_t* cr = cairo_create(surface_);
   cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
   cairo_paint(cr);

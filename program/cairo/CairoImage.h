@@ -13,6 +13,10 @@ public:
   // A white picture; a size cairo cannot hold (not positive, or beyond 32767) gives a
   // picture that is not valid, on which drawing does nothing.
   CairoImage(int width, int height, int dpi = 96);
+  // A white picture on pixels the caller keeps for it (ARGB32 rows stride bytes apart,
+  // stride at least cairo's for width), which outlive it: a picture drawn again and again
+  // reuses its memory.
+  CairoImage(unsigned char* pixels, int width, int height, int stride, int dpi = 96);
   ~CairoImage();
   CairoImage(const CairoImage&) = delete;
   CairoImage& operator=(const CairoImage&) = delete;
@@ -29,6 +33,8 @@ public:
   std::string EncodePng() const;
 
 private:
+  void MakeWhiteWithDevice(int width, int height, int dpi);
+
   cairo_surface_t* surface_;
   std::unique_ptr<CairoDevice> device_;
 };

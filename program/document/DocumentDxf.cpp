@@ -70,7 +70,10 @@ void WriteLineTypes(DxfWriter& out) {
 
 DxfWriter CMONTAKDoc::BuildDxf() {
   // The entities first: the layer table must hold every layer they name.
+  // Room for a joint drawing and a few hundred bytes an object (a text takes about 500).
+  constexpr std::size_t kJointDrawingBytes = 256 * 1024, kObjectBytes = 640, kTablesBytes = 64 * 1024;
   DxfWriter entities;
+  entities.Reserve(kJointDrawingBytes + kObjectBytes * static_cast<std::size_t>(Drawings.GetCount()));
   for (DrawObj* obj : Drawings) {
     if (!obj) continue;
     const Layer* layer = obj->GetLayer();
@@ -78,6 +81,7 @@ DxfWriter CMONTAKDoc::BuildDxf() {
   }
 
   DxfWriter out;
+  out.Reserve(entities.Text().size() + kTablesBytes);
   WriteHeader(out, entities);
   out.Group(0, "SECTION");
   out.Group(2, "TABLES");

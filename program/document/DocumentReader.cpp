@@ -35,6 +35,7 @@
 #include "drawing/DrawPoint.h"
 #include "drawing/DrawPolyLine.h"
 #include "drawing/DrawUserTxt.h"
+#include "jointdrawing/DrawCJoint.h"
 #include "model/DesignContext.h"
 #include "model/JointSystems.h"
 #include "model/ProjectDesign.h"
@@ -493,6 +494,16 @@ void DocumentReader::Apply() {
   d.CreateApplicationDimStyles();
 
   if (jointHeadRead_) {
+    // The new document's joint drawings draw the joints read, one per system: no drawing
+    // is made and freed on the way.
+    std::array<std::unique_ptr<DrawObj>, kSystemCount> drawings;
+    for (int i = d.Drawings.GetCount() - 1; i >= 0; --i) {
+      const auto* drawing = dynamic_cast<const DrawCJoint*>(d.Drawings[i]);
+      const int index = drawing ? drawing->JointIndex() : -1;
+      if (index < 0 || index >= kSystemCount || drawings[static_cast<std::size_t>(index)]) continue;
+      drawings[static_cast<std::size_t>(index)].reset(d.Drawings[i]);
+      d.Drawings.RemoveAt(i, false);
+    }
     d.Drawings.Clear(true);
     d.Joints.Clear(true);
     d.Project.ConcreteName = concrete_;
@@ -506,7 +517,8 @@ void DocumentReader::Apply() {
         joint = MakeJointOfSystem(code, &d.Project);
         Damaged(docfile::kJointSystems);
       }
-      d.AddJoint(std::move(joint));
+      const JointSystem* system = FindJointSystem(joint->GetType());
+      d.AddJoint(std::move(joint), system ? std::move(drawings[static_cast<std::size_t>(system->index)]) : nullptr);
     }
     d.SelJoint = selJoint_;
     if (selJoint_ < 0 || selJoint_ >= d.Joints.GetCount()) {

@@ -1,6 +1,7 @@
 // The report's drawing pictures: the selected joint's drawing rendered off screen through a
 // picture view onto the cairo device, cropped to its content and written as JPEG beside the
 // document.
+#include <sys/mman.h>
 #include <turbojpeg.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "base/Messages.h"
 #include "base/TextFile.h"
 #include "cairo/CairoImage.h"
+#include "document/JpegBands.h"
 #include "document/MONTAKDoc.h"
 #include "document/PictureView.h"
 
@@ -42,13 +44,21 @@ CropBox FindCropBox(const CairoImage& image, int margin) {
   int minx = w, miny = h, maxx = -1, maxy = -1;
   for (int y = 0; y < h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    int first = 0;
-    while (first < w && !isContent(row[first])) ++first;
-    if (first == w) continue;
-    int last = w - 1;
-    while (!isContent(row[last])) --last;
-    minx = std::min(minx, first);
-    maxx = std::max(maxx, last);
+    // A white row keeps every colour bit: the whole row at once, in a loop the compiler
+    // vectorises; only the margins outside the box found so far are then searched.
+    std::uint32_t all = 0xFFFFFFFF;
+    for (int x = 0; x < w; ++x) all &= row[x] | 0xFF000000;
+    if (all == 0xFFFFFFFF) continue;
+    for (int x = 0; x < minx; ++x)
+      if (isContent(row[x])) {
+        minx = x;
+        break;
+      }
+    for (int x = w - 1; x > maxx; --x)
+      if (isContent(row[x])) {
+        maxx = x;
+        break;
+      }
     miny = std::min(miny, y);
     maxy = y;
   }
@@ -67,18 +77,46 @@ std::string EncodeJpeg(const CairoImage& image, const CropBox& box, int quality)
   const int stride = cairo_image_surface_get_stride(surface);
   // CAIRO_FORMAT_ARGB32 is a native-endian 32-bit word with alpha in the top byte.
   const int format = std::endian::native == std::endian::little ? TJPF_BGRX : TJPF_XRGB;
-  tjhandle handle = tjInitCompress();
-  if (!handle) return {};
-  unsigned char* jpeg = nullptr;
-  unsigned long size = 0;
-  std::string bytes;
   const unsigned char* start = data + static_cast<std::ptrdiff_t>(box.y) * stride + 4 * box.x;
-  if (tjCompress2(handle, start, box.width, stride, box.height, format, &jpeg, &size, TJSAMP_444, quality,
-                  TJFLAG_ACCURATEDCT) == 0)
-    bytes.assign(reinterpret_cast<const char*>(jpeg), size);
-  tjFree(jpeg);
-  tjDestroy(handle);
-  return bytes;
+  return EncodeJpegInBands(start, box.width, box.height, stride, format, quality);
+}
+
+// The pixels of the report pictures, kept from one picture to the next: a new picture of
+// many million pixels costs a page fault at its first touch of every page (each one dear on
+// a virtual machine) and the zeroing of them all, the kept memory neither. It holds the
+// largest picture drawn so far (about 36 MB for a shear picture at 4×) for the rest of the
+// run.
+class PictureMemory {
+public:
+  ~PictureMemory() { Unmap(); }
+  // Room for bytes, or null.
+  unsigned char* Get(std::size_t bytes) {
+    if (bytes > length_) {
+      Unmap();
+      const std::size_t length = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+      void* memory = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (memory == MAP_FAILED) return nullptr;
+      ::madvise(memory, length, MADV_HUGEPAGE);  // only a hint: without it the pages are small
+      memory_ = memory;
+      length_ = length;
+    }
+    return static_cast<unsigned char*>(memory_);
+  }
+
+private:
+  static constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  void Unmap() {
+    if (memory_) ::munmap(memory_, length_);
+    memory_ = nullptr;
+    length_ = 0;
+  }
+  void* memory_ = nullptr;
+  std::size_t length_ = 0;
+};
+
+PictureMemory& KeptPictureMemory() {
+  static PictureMemory memory;
+  return memory;
 }
 
 // Switches the interface language (and its decimal separator) for the lifetime of the
@@ -196,7 +234,11 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced) {
   while (k > 1 && w * k * h * k > kMaxPicturePixels) k /= 2;
   bool written = false;
   if (w > 0 && h > 0 && w * k * h * k <= kMaxPicturePixels) {
-    CairoImage image(static_cast<int>(w * k), static_cast<int>(h * k));
+    const int pictureWidth = static_cast<int>(w * k), pictureHeight = static_cast<int>(h * k);
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, pictureWidth);
+    PictureMemory& memory = KeptPictureMemory();
+    unsigned char* pixels = stride > 0 ? memory.Get(static_cast<std::size_t>(stride) * pictureHeight) : nullptr;
+    CairoImage image(pixels, pictureWidth, pictureHeight, stride);
     if (image.IsValid()) {
       view.SetMagnification(k);
       view.SetOrigin({left - kMargin, top - kMargin});
@@ -208,7 +250,7 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced) {
         std::string error;
         if (jpeg.empty()) {
           ShowWarning("The report picture " + path + " could not be encoded.");
-        } else if (!WriteFileAtomically(path, jpeg, &error)) {
+        } else if (!WriteFileAtomically(path, jpeg, &error, FileDurability::kRegenerated)) {
           ShowWarning("The report picture " + path + " could not be written: " + error);
         } else {
           // Height in the report's pixels: the report width over the picture's proportion.

@@ -9,6 +9,7 @@
 #include "drawing/DrawView.h"
 #include "jointdrawing/DrawCJoint.h"
 #include "model/JointCOR.h"
+#include "model/JointSystems.h"
 #include "model/JointSSD.h"
 #include "model/JointSSF.h"
 #include "model/JointWSC.h"
@@ -177,12 +178,24 @@ void CMONTAKDoc::CreateApplicationDimStyles() {
   }
 }
 
-bool CMONTAKDoc::AddJoint(std::unique_ptr<CJoint> joint) {
+bool CMONTAKDoc::AddJoint(std::unique_ptr<CJoint> joint) { return AddJoint(std::move(joint), nullptr); }
+
+bool CMONTAKDoc::AddJoint(std::unique_ptr<CJoint> joint, std::unique_ptr<DrawObj> drawing) {
   if (!joint) return false;
   joint->SetProject(&Project);
   CJoint& held = *joint;
   if (!Joints.Add(std::move(joint))) return false;
-  AddJointDrawing(held);
+  auto* kept = dynamic_cast<DrawCJoint*>(drawing.get());
+  const JointSystem* system = FindJointSystem(held.GetType());
+  if (kept && system && kept->JointIndex() == system->index) {
+    kept->Doc = this;
+    kept->Selected = false;
+    kept->EditCode = -1;
+    kept->SetJoint(&held);
+    Drawings.Add(std::move(drawing));
+  } else {
+    AddJointDrawing(held);
+  }
   return true;
 }
 

@@ -257,6 +257,10 @@ public:
   // Appends a joint, bound to the project's design, with its drawing; false when the list
   // refused it.
   bool AddJoint(std::unique_ptr<CJoint> joint);
+  // The same with a joint drawing the document had for the joint's system (the reader's
+  // new document has one for each): it draws the joint from now on, and no drawing is
+  // made. Without one, or with one of another system, a drawing is made as above.
+  bool AddJoint(std::unique_ptr<CJoint> joint, std::unique_ptr<DrawObj> drawing);
 
   // --- Members, in the order of construction ---
   ProjectDesign Project;         // the design state of the project, read by its joints

@@ -321,12 +321,9 @@ void DrawLinearDimension::BuildMembers(const DrawView* view, const DimensionStyl
   Text.At = t;
   Text.Content = Label + GetDimensionText();
   SetTextAngle(view);  // the number's direction belongs to the build, so its box is known before painting
-  // The points' markers where they stand, so that their hit regions are there too.
+  // The points where they stand: their markers and hit regions are made there.
   const Pt pointAt[3] = {o0, o1, DimTextLocation};
-  for (int i = 0; i < 3; ++i) {
-    Points[i].SetPoint(pointAt[i]);
-    Points[i].BuildMarkerFor(Doc);
-  }
+  for (int i = 0; i < 3; ++i) Points[i].SetPoint(pointAt[i]);
 }
 
 void DrawLinearDimension::SetTextAngle(const DrawView* view) {

@@ -19,69 +19,64 @@ DrawPoint& DrawPoint::operator=(const DrawPoint& o) {
 
 void DrawPoint::CopyFrom(const DrawObj& other) { CopyAs(*this, other); }
 
-DrawPoint::Marker DrawPoint::MarkerOf() const {
-  const int mode = Mode >= 0 && Mode <= 19 ? Mode : 0;
-  const int group = mode / 5;  // 0 plain, 1 circle, 2 square, 3 circle and square
-  const int mark = mode % 5;   // 0 dot, 1 none, 2 plus, 3 cross, 4 tick
+DrawPoint::Marker DrawPoint::BuildMarker(double h) const {
   Marker m;
-  m.strokes = mark == 1 ? 0 : mark == 2 || mark == 3 ? 2 : mark == 4 && group >= 2 ? 2 : 1;
-  m.square = group >= 2;
-  m.circle = group == 1 || group == 3;
-  return m;
-}
-
-void DrawPoint::BuildMarker(double h) {
-  for (DrawLine& s : Strokes) {
+  for (DrawLine& s : m.strokes) {
     s.CopyAttributes(*this);
     s.SetPoints(Point, Point);
   }
-  Circle.CopyAttributes(*this);
-  Circle.Set(Point, h, 0.0, 360.0);  // its angles are never other than the full turn
+  m.circle.CopyAttributes(*this);
+  m.circle.Set(Point, h, 0.0, 360.0);  // its angles are never other than the full turn
 
   const int mode = Mode >= 0 && Mode <= 19 ? Mode : 0;
-  const int group = mode / 5, mark = mode % 5;
+  const int group = mode / 5;  // 0 plain, 1 circle, 2 square, 3 circle and square
+  const int mark = mode % 5;   // 0 dot, 1 none, 2 plus, 3 cross, 4 tick
+  m.marks = mark == 1 ? 0 : mark == 2 || mark == 3 ? 2 : mark == 4 && group >= 2 ? 2 : 1;
+  m.square = group >= 2;
+  m.circled = group == 1 || group == 3;
   const double x = Point.x, y = Point.y, z = Point.z;
   // Plus and cross reach twice as far inside a circle or a square.
   const double k = group == 0 ? h : 2.0 * h;
+  std::array<DrawLine, 6>& strokes = m.strokes;
   if (mark == 2) {
-    Strokes[0].SetPoints(Pt(x, y + k, z), Pt(x, y - k, z));
-    Strokes[1].SetPoints(Pt(x - k, y, z), Pt(x + k, y, z));
+    strokes[0].SetPoints(Pt(x, y + k, z), Pt(x, y - k, z));
+    strokes[1].SetPoints(Pt(x - k, y, z), Pt(x + k, y, z));
   } else if (mark == 3) {
-    Strokes[0].SetPoints(Pt(x - k, y + k, z), Pt(x + k, y - k, z));
-    Strokes[1].SetPoints(Pt(x - k, y - k, z), Pt(x + k, y + k, z));
+    strokes[0].SetPoints(Pt(x - k, y + k, z), Pt(x + k, y - k, z));
+    strokes[1].SetPoints(Pt(x - k, y - k, z), Pt(x + k, y + k, z));
   } else if (mark == 4) {
-    if (group >= 2) Strokes[1].SetPoints(Pt(x, y + h, z), Point);  // the square's tick
-    else Strokes[0].SetPoints(Point, Pt(x, y + h, z));
+    if (group >= 2) strokes[1].SetPoints(Pt(x, y + h, z), Point);  // the square's tick
+    else strokes[0].SetPoints(Point, Pt(x, y + h, z));
   }
   if (group >= 2) {
-    Strokes[2].SetPoints(Pt(x - h, y - h, z), Pt(x + h, y - h, z));
-    Strokes[3].SetPoints(Pt(x + h, y - h, z), Pt(x + h, y + h, z));
-    Strokes[4].SetPoints(Pt(x - h, y + h, z), Pt(x + h, y + h, z));
-    Strokes[5].SetPoints(Pt(x - h, y - h, z), Pt(x - h, y + h, z));
+    strokes[2].SetPoints(Pt(x - h, y - h, z), Pt(x + h, y - h, z));
+    strokes[3].SetPoints(Pt(x + h, y - h, z), Pt(x + h, y + h, z));
+    strokes[4].SetPoints(Pt(x - h, y + h, z), Pt(x + h, y + h, z));
+    strokes[5].SetPoints(Pt(x - h, y - h, z), Pt(x - h, y + h, z));
   }
+  return m;
 }
 
-void DrawPoint::BuildMarkerFor(const DrawDoc* doc) {
+double DrawPoint::MarkerHalfSize(const DrawDoc* doc) {
   // Half size: 0.5 mm on paper, N × 0.001 × 0.5 m in the model.
-  BuildMarker((doc ? doc->GetDrawingScale() : 1.0) * 0.001 * 0.5);
+  return (doc ? doc->GetDrawingScale() : 1.0) * 0.001 * 0.5;
 }
 
 void DrawPoint::Draw(DrawView& view, DrawDevice& device) {
-  BuildMarkerFor(view.GetDocument());
-  const Marker m = MarkerOf();
-  for (int i = 0; i < m.strokes; ++i) Strokes[i].Draw(view, device);
+  Marker m = BuildMarker(MarkerHalfSize(view.GetDocument()));
+  for (int i = 0; i < m.marks; ++i) m.strokes[i].Draw(view, device);
   if (m.square)
-    for (int i = 2; i < 6; ++i) Strokes[i].Draw(view, device);
-  if (m.circle) Circle.Draw(view, device);
+    for (int i = 2; i < 6; ++i) m.strokes[i].Draw(view, device);
+  if (m.circled) m.circle.Draw(view, device);
 }
 
 std::optional<Region> DrawPoint::GetRegion(DrawView& view, bool pick, const DevicePoint* point) {
-  for (DrawLine& s : Strokes) s.CopyAttributes(*this);
-  Circle.CopyAttributes(*this);
-  const double h = Strokes[0].RegionWidth(view);  // every stroke and chord has these attributes
+  // Every stroke and chord of the marker counts, shown or not, as the marker stands.
+  Marker m = BuildMarker(MarkerHalfSize(Doc));
+  const double h = m.strokes[0].RegionWidth(view);  // every stroke and chord has these attributes
   std::optional<Region> result;
-  for (const DrawLine& s : Strokes) JoinRegion(result, s.BandRegion(view, h));
-  JoinRegion(result, Circle.ChordRegion(view, h));
+  for (const DrawLine& s : m.strokes) JoinRegion(result, s.BandRegion(view, h));
+  JoinRegion(result, m.circle.ChordRegion(view, h));
   return result;
 }
 

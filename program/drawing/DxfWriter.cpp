@@ -1,6 +1,7 @@
 #include "drawing/DxfWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -43,12 +44,15 @@ constexpr Replacement kReplacements[] = {
 
 }  // namespace
 
-std::string Utf8ToDxfBytes(std::string_view utf8) {
+namespace {
+
+bool IsAscii(char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; }
+
+// A run of bytes of which none is ASCII, appended to bytes.
+void AppendNonAsciiRun(std::string& bytes, std::string_view utf8) {
   // Through UTF-16: malformed input becomes U+FFFD, which stays "?" like a control character
   // of the C1 block and a lone surrogate.
   const std::u16string units = Utf8ToUtf16(utf8);
-  std::string bytes;
-  bytes.reserve(units.size());
   for (std::size_t i = 0; i < units.size(); ++i) {
     const char16_t u = units[i];
     if (u >= 0xD800 && u <= 0xDFFF) {
@@ -70,6 +74,25 @@ std::string Utf8ToDxfBytes(std::string_view utf8) {
       std::snprintf(escape, sizeof escape, "\\U+%04X", static_cast<unsigned>(u));
       bytes += escape;
     }
+  }
+}
+
+}  // namespace
+
+std::string Utf8ToDxfBytes(std::string_view utf8) {
+  // ASCII stands for itself; the runs between are converted on their own (a UTF-8 sequence,
+  // whole or malformed, never holds an ASCII byte, so they convert as in the whole text).
+  std::string bytes;
+  bytes.reserve(utf8.size());
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    std::size_t end = i;
+    while (end < utf8.size() && IsAscii(utf8[end])) ++end;
+    bytes.append(utf8.data() + i, end - i);
+    i = end;
+    while (end < utf8.size() && !IsAscii(utf8[end])) ++end;
+    if (end > i) AppendNonAsciiRun(bytes, utf8.substr(i, end - i));
+    i = end;
   }
   return bytes;
 }
@@ -99,6 +122,13 @@ std::string EscapeDxfText(std::string_view text, bool codeFollows) {
 void DxfWriter::Group(int code, std::string_view value) {
   text_ += std::to_string(code);
   text_ += "\r\n";
+  // An ASCII value without a line break is written as it stands, one byte a character.
+  if (value.size() <= kMaxValueBytes &&
+      std::all_of(value.begin(), value.end(), [](char c) { return IsAscii(c) && c != '\r' && c != '\n'; })) {
+    text_ += value;
+    text_ += "\r\n";
+    return;
+  }
   std::string line;
   line.reserve(value.size());
   for (char c : value) line.push_back(c == '\r' || c == '\n' ? '?' : c);
@@ -123,41 +153,40 @@ void DxfWriter::Group(int code, int value) { Group(code, std::to_string(value));
 
 void DxfWriter::Group(int code, double value) { Group(code, FormatFixed(value, 6)); }
 
-std::vector<std::pair<std::string_view, std::string_view>> DxfWriter::Pairs() const {
-  std::vector<std::pair<std::string_view, std::string_view>> pairs;
-  const std::string_view text(text_);
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const std::size_t codeEnd = text.find("\r\n", pos);
-    if (codeEnd == std::string_view::npos) break;
-    const std::size_t valueEnd = text.find("\r\n", codeEnd + 2);
-    if (valueEnd == std::string_view::npos) break;
-    pairs.emplace_back(text.substr(pos, codeEnd - pos), text.substr(codeEnd + 2, valueEnd - codeEnd - 2));
-    pos = valueEnd + 2;
-  }
-  return pairs;
-}
-
 std::set<std::string> DxfWriter::Values(int code) const {
   std::set<std::string> values;
   const std::string wanted = std::to_string(code);
-  for (const auto& [c, value] : Pairs())
+  ForEachPair([&](std::string_view c, std::string_view value) {
     if (c == wanted) values.emplace(value);
+  });
   return values;
 }
 
 namespace {
 
 // The pairs of one entity: its type and the values of the codes the extents read.
+// The codes the extents read, in the order of DxfEntity's numbers.
+constexpr int kExtentCodes[] = {10, 20, 11, 21, 40, 41, 50, 51, 72, 73};
+constexpr std::string_view kExtentCodeTexts[] = {"10", "20", "11", "21", "40", "41", "50", "51", "72", "73"};
+constexpr std::size_t kExtentCodeCount = std::size(kExtentCodes);
+
 struct DxfEntity {
-  std::string type;
-  std::map<int, double> numbers;
-  std::string text;  // group 1
-  double Number(int code, double fallback = 0.0) const {
-    const auto it = numbers.find(code);
-    return it != numbers.end() ? it->second : fallback;
+  std::string_view type;
+  std::array<double, kExtentCodeCount> numbers{};
+  std::array<bool, kExtentCodeCount> read{};
+  std::string_view text;  // group 1
+  static std::size_t Slot(int code) {
+    return static_cast<std::size_t>(std::find(std::begin(kExtentCodes), std::end(kExtentCodes), code) -
+                                    std::begin(kExtentCodes));
   }
-  bool Has(int code) const { return numbers.contains(code); }
+  double Number(int code, double fallback = 0.0) const {
+    const std::size_t i = Slot(code);
+    return i < kExtentCodeCount && read[i] ? numbers[i] : fallback;
+  }
+  bool Has(int code) const {
+    const std::size_t i = Slot(code);
+    return i < kExtentCodeCount && read[i];
+  }
 };
 
 // Widens the box by the points an entity covers.
@@ -206,19 +235,24 @@ void AddEntity(const DxfEntity& e, std::optional<DxfWriter::Box>& box) {
 std::optional<DxfWriter::Box> DxfWriter::Extents() const {
   std::optional<Box> box;
   DxfEntity entity;
-  for (const auto& [code, value] : Pairs()) {
+  ForEachPair([&](std::string_view code, std::string_view value) {
     if (code == "0") {
       AddEntity(entity, box);
-      entity = DxfEntity{std::string(value), {}, {}};
+      entity = DxfEntity{};
+      entity.type = value;
     } else if (code == "1") {
       entity.text = value;
-    } else if (code == "10" || code == "20" || code == "11" || code == "21" || code == "40" || code == "41" ||
-               code == "50" || code == "51" || code == "72" || code == "73") {
+    } else {
+      const auto slot = std::find(std::begin(kExtentCodeTexts), std::end(kExtentCodeTexts), code);
+      if (slot == std::end(kExtentCodeTexts)) return;
       double number = 0.0;  // "." whatever the locale
       const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-      if (error == std::errc()) entity.numbers[std::stoi(std::string(code))] = number;
+      if (error != std::errc()) return;
+      const auto i = static_cast<std::size_t>(slot - std::begin(kExtentCodeTexts));
+      entity.numbers[i] = number;
+      entity.read[i] = true;
     }
-  }
+  });
   AddEntity(entity, box);
   return box;
 }

@@ -28,6 +28,9 @@ public:
 
   // Appends the pairs another writer collected.
   void Append(const DxfWriter& other) { text_ += other.text_; }
+  // Room for bytes of text in all, for a writer about to collect that much: a file of many
+  // entities then grows without copying itself over and over.
+  void Reserve(std::size_t bytes) { text_.reserve(bytes); }
 
   const std::string& Text() const { return text_; }  // UTF-8
   // The values of the pairs with a group code, each once (UTF-8).
@@ -48,8 +51,20 @@ public:
   bool Save(const std::filesystem::path& path, std::string* error = nullptr) const;
 
 private:
-  // The group pairs of the text: code and value.
-  std::vector<std::pair<std::string_view, std::string_view>> Pairs() const;
+  // Calls f(code, value) for each group pair of the text, in order.
+  template <class F>
+  void ForEachPair(F f) const {
+    const std::string_view text(text_);
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+      const std::size_t codeEnd = text.find("\r\n", pos);
+      if (codeEnd == std::string_view::npos) break;
+      const std::size_t valueEnd = text.find("\r\n", codeEnd + 2);
+      if (valueEnd == std::string_view::npos) break;
+      f(text.substr(pos, codeEnd - pos), text.substr(codeEnd + 2, valueEnd - codeEnd - 2));
+      pos = valueEnd + 2;
+    }
+  }
 
   std::string text_;
 };

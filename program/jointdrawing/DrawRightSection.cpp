@@ -51,6 +51,16 @@ void SetUpArrow(DrawArrow& arrow, const DrawObj& owner, const Pt& tip, const std
   arrow.Scale = 1.0;
 }
 
+// The shear reinforcement's lists grow to what a build places and never shrink.
+template <class T>
+void HoldAtLeast(std::vector<T>& list, int count) {
+  if (count > 0 && list.size() < static_cast<std::size_t>(count)) list.resize(static_cast<std::size_t>(count));
+}
+template <class T>
+int HeldCount(const std::vector<T>& list) {
+  return static_cast<int>(list.size());
+}
+
 }  // namespace
 
 // The quantities of one build (m, kN/m, kNm/m).
@@ -617,6 +627,9 @@ void DrawRightSection::PlaceShearBars(const Quantities& q) {
   if (!q.hasShear) return;
   const CJoint& joint = *Joint;
   const int count = GetShearBarCount();
+  HoldAtLeast(ShearBars, count);
+  HoldAtLeast(BarSpacingDims, count);
+  HoldAtLeast(PlanBarCircles, 3 * count);
   const double c = q.ac - q.al / 2.0;  // the corbel's bearing centre
   Pt chain(q.A.x, q.V1.y - 0.4 * q.d, q.A.z);
   for (int i = 0; i < count; ++i) {
@@ -660,6 +673,8 @@ void DrawRightSection::PlaceShearElementDrawings(const Quantities& q) {
   if (q.shearKind != kShearReinfQsr) return;
   const CJoint& joint = *Joint;
   // In section: the elements of one row end to end from the joint face.
+  HoldAtLeast(ShearElements, ShearElementCount);
+  HoldAtLeast(PlanShearElements, 3 * ShearElementCount);
   double x = q.A.x;
   bool any = false;
   for (int i = 0; i < ShearElementCount; ++i) {
@@ -840,7 +855,8 @@ ChildOutputs DrawRightSection::Children() {
   both(CorbelPlate, Corbel);
   both(CorbelLoadArrow, Corbel);
 
-  const int barCount = GetShearBarCount();
+  // Only what the section holds: a build that placed no shear reinforcement made none.
+  const int barCount = std::min(GetShearBarCount(), HeldCount(ShearBars));
   const bool bars = reinf && hasShear && !qsr;
   // Spacing chain of the bars along the shear-force line: the screen under switch 9, the
   // DXF file under switch 1.
@@ -854,7 +870,8 @@ ChildOutputs DrawRightSection::Children() {
   both(BottomBar, reinf && BottomBarOn);
   both(TopBar, reinf && TopBarOn);
   const bool elements = reinf && qsr && ShearElementCount > 0;
-  for (int i = 0; i < ShearElementCount; ++i) both(ShearElements[i], elements);
+  const int elementCount = std::min(ShearElementCount, HeldCount(ShearElements));
+  for (int i = 0; i < elementCount; ++i) both(ShearElements[i], elements);
   both(AswText, elements);
   both(Marker, MarkerOn);
 
@@ -863,9 +880,10 @@ ChildOutputs DrawRightSection::Children() {
   // sQ is dimensioned only between shear reinforcement the plan shows.
   const bool planReinf = qsr ? ShearElementCount > 0 : hasShear;
   for (DrawLinearDimension& dim : PlanSpacingDims) both(dim, plan && planReinf && sw(DisplayFlags::kShearSpacing), true);
-  for (int i = 0; i < 3 * ShearElementCount; ++i) both(PlanShearElements[i], plan && qsr);
+  for (int i = 0; i < std::min(3 * ShearElementCount, HeldCount(PlanShearElements)); ++i)
+    both(PlanShearElements[i], plan && qsr);
   // The plan circles: on the screen under switch 12, in the DXF file for bar reinforcement.
-  for (int i = 0; i < 3 * barCount; ++i)
+  for (int i = 0; i < std::min(3 * barCount, HeldCount(PlanBarCircles)); ++i)
     add(PlanBarCircles[i], plan && hasShear && !qsr && sw(DisplayFlags::kShearPlan), plan && BarReinf && !qsr);
   return out;
 }
@@ -963,7 +981,8 @@ Pt DrawRightSection::GetMinPoint(const DrawView* view) {
   if (Doc->IsShown(DisplayFlags::kShearElementDims)) {
     for (int i = 1; i < 6; ++i) m = m.Min(ShearTexts[i].GetMinPoint(view));
     // The first element drawing only where the build placed one.
-    if (Joint->ShearReinfType == kShearReinfQsr && ShearElementCount > 0) m = m.Min(ShearElements[0].GetMinPoint(view));
+    if (Joint->ShearReinfType == kShearReinfQsr && ShearElementCount > 0 && !ShearElements.empty())
+      m = m.Min(ShearElements[0].GetMinPoint(view));
   }
   if (ShearReinfShown) m = m.Min(PlanEdges[0].GetMinPoint(view));
   if (!Corbel)

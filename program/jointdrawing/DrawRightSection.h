@@ -7,6 +7,7 @@
 // query and DXF output; it is never stored in the document file. Coordinates in m, x to the
 // right (x = 0 the joint face), y upwards.
 #include <array>
+#include <vector>
 
 #include "drawing/DrawArc.h"
 #include "drawing/DrawArrow.h"
@@ -83,7 +84,6 @@ public:
   std::array<DrawLinearDimension, 2> DimD, DimA1;
   DrawLinearDimension DimA2, DimLs, BarChainDim, DimHU, DimLc, DimAc, DimAl, DimAh, DimB2Star, DimCvCorbel, DimLb,
       DimCv3, DimCv2, DimQSRHeight;
-  std::array<DrawLinearDimension, kMaxShearBars + 1> BarSpacingDims;  // the last one is never placed
   std::array<DrawLinearDimension, 2> PlanSpacingDims;
   DrawArc LoadCircle;
   std::array<DrawLine, 2> LoadCross;
@@ -93,12 +93,17 @@ public:
   DrawArrow Marker, VedArrow, CorbelLoadArrow, NormalForceArrow;
   DrawArrowM MomentArrow;
   std::array<DrawArrow, 2> AxisArrows;
-  std::array<DrawBar, kMaxShearBars> ShearBars;
   DrawBar BottomBar, TopBar;
-  std::array<DrawQSRS, kMaxShearElements> ShearElements;
   std::array<DrawTxt, 6> ShearTexts;
-  std::array<DrawQSRSPlan, 3 * kMaxShearElements> PlanShearElements;
-  std::array<DrawArc, 3 * kMaxShearBars> PlanBarCircles;
+  // The shear reinforcement's children, held only by a section whose joint has shear
+  // reinforcement: made by the first build that places them, as many as it places (at most
+  // kMaxShearBars bars, kMaxShearElements element rows); an entry a later build does not
+  // place keeps its geometry and is neither painted nor written.
+  std::vector<DrawBar> ShearBars;
+  std::vector<DrawLinearDimension> BarSpacingDims;  // one per bar
+  std::vector<DrawQSRS> ShearElements;
+  std::vector<DrawQSRSPlan> PlanShearElements;      // three per element row
+  std::vector<DrawArc> PlanBarCircles;              // three per bar
   bool BarReinf = false;
   int ShearElementCount = 0;
   bool TopBarOn = false;

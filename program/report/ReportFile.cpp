@@ -13,5 +13,6 @@ bool CopyReportLogo(const std::filesystem::path& logo, const std::filesystem::pa
 }
 
 bool WriteReportFile(const std::filesystem::path& path, std::string_view text, std::string* error) {
-  return WriteFileAtomically(path, ReportFileBytes(text), error);
+  // The report run writes the page anew each time: no wait for the disk.
+  return WriteFileAtomically(path, ReportFileBytes(text), error, FileDurability::kRegenerated);
 }

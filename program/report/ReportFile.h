@@ -9,7 +9,8 @@
 // FF FE and the UTF-8 text as UTF-16LE.
 std::string ReportFileBytes(std::string_view text);
 // Writes them to path in one piece (a temporary file renamed over it), so a failed write
-// leaves the old file as it was. False, with the reason in error, when it failed.
+// leaves the old file as it was; without waiting for the disk, as the report run makes the
+// page anew each time. False, with the reason in error, when it failed.
 bool WriteReportFile(const std::filesystem::path& path, std::string_view text, std::string* error = nullptr);
 // Copies the report logo (the configured one or the program's) to copy beside the report,
 // which names it relatively, so that the report's folder can be moved or sent whole. A copy

@@ -108,6 +108,33 @@ TEST(ObjectVector, AdditionsStopOneBelowTheLimit) {
   EXPECT_EQ(v.GetCount(), 3);
 }
 
+TEST(ObjectVector, HoldsTheRoomOfWhatItIsGiven) {
+  // Rows: elements added after a Reserve of the given count; the room held at most.
+  struct Case {
+    const char* name;
+    bool smallLimit;  // a vector of at most 3 elements
+    int reserve;
+    int added;
+    std::size_t atMost;
+  };
+  const Case cases[] = {{"empty", false, 0, 0, 0},
+                        {"one point", false, 0, 1, 1},
+                        {"a polyline's five", false, 0, 5, 8},
+                        {"reserved ahead", false, 5, 5, 5},
+                        {"negative reserve", false, -3, 0, 0},
+                        {"reserve beyond the limit", true, 100, 0, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SmallVector<double> small;
+    ObjectVector<double> plain;
+    ObjectVector<double>& v = c.smallLimit ? small : plain;
+    v.Reserve(c.reserve);
+    for (int i = 0; i < c.added; ++i) v.Add(i);
+    EXPECT_EQ(v.GetCount(), c.added);
+    EXPECT_LE(v.Items().capacity(), c.atMost);
+  }
+}
+
 TEST(ObjectPtrVector, OwnsAndDeletesLastFirst) {
   std::vector<int> log;
   {

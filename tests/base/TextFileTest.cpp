@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <filesystem>
 #include <fstream>
 
@@ -193,6 +195,33 @@ TEST(TextStream, NumberBeyondItsTypeFailsTheRead) {
       EXPECT_EQ(f, 7);
       EXPECT_EQ(i, 7);
     }
+  }
+}
+
+TEST(FormatFixed, WritesWhatPrintfWritesInTheCLocale) {
+  // Rows: value and decimals; the text "%.*f" gives (exact ties of the binary value go to
+  // the even digit), with "-0" written "0".
+  struct Case {
+    double value;
+    int decimals;
+    const char* text;
+  };
+  const Case cases[] = {{0.5, 0, "0"},           {2.5, 0, "2"},           {3.5, 0, "4"},
+                        {0.125, 2, "0.12"},      {0.375, 2, "0.38"},      {1.005, 2, "1.00"},
+                        {-0.0000001, 6, "0.000000"}, {-1.5, 6, "-1.500000"}, {123456.789, 6, "123456.789000"},
+                        {0.1, 15, "0.100000000000000"}, {1e21, 1, "1000000000000000000000.0"},
+                        {-2.0, -3, "-2"},        {1.25, 40, "1.250000000000000"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text);
+  }
+  // And printf's own digits over a sweep of coordinates as the files hold them.
+  for (int i = -2000; i <= 2000; ++i) {
+    const double v = i * 0.0123456789 + i * i * 1e-7;
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.6f", v);
+    const std::string want = std::string(expected) == "-0.000000" ? "0.000000" : expected;
+    ASSERT_EQ(FormatFixed(v, 6), want) << v;
   }
 }
 

@@ -193,7 +193,6 @@ TEST_F(DrawObjTest, HugeGripSizeKeepsHitRegionsInRange) {
   view.gripSize = INT_MAX;
   auto point = std::make_unique<DrawPoint>();
   point->SetPoint(Pt(1, -1, 0));
-  point->BuildMarkerFor(&doc);
   auto text = std::make_unique<DrawTxt>();
   text->SetPosition(Pt(1, -1, 0));
   text->SetText("AB");

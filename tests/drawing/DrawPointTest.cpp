@@ -41,11 +41,13 @@ TEST_F(DrawPointTest, MarkerSizeFollowsTheDrawingScale) {
   ExpectNear(view.lines[0].b, Pt(1, 0.99, 0), 1e-12);
   ExpectNear(view.lines[1].a, Pt(0.99, 1, 0), 1e-12);
   ExpectNear(view.lines[1].b, Pt(1.01, 1, 0), 1e-12);
-  // Mode 7: strokes reach 2h = 0.02, the circle has radius h = 0.01.
-  DrawPoint circled = MakePoint(7, Pt(1, 1, 0));
-  circled.Draw(view, device);
-  ExpectNear(circled.Strokes[0].GetFrom(), Pt(1, 1.02, 0), 1e-12);
-  EXPECT_DOUBLE_EQ(circled.Circle.Radius, 0.01);
+  // Mode 7: strokes reach 2h = 0.02, the circle has radius h = 0.01 (its first chord
+  // starts at 0°).
+  view.lines.clear();
+  MakePoint(7, Pt(1, 1, 0)).Draw(view, device);
+  ASSERT_EQ(view.lines.size(), 34u);
+  ExpectNear(view.lines[0].a, Pt(1, 1.02, 0), 1e-12);
+  ExpectNear(view.lines[2].a, Pt(1.01, 1, 0), 1e-12);
 }
 
 TEST_F(DrawPointTest, SelectedMarkerIsRed) {

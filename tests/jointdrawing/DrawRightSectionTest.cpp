@@ -17,6 +17,16 @@ protected:
     dim.Build(&view);
     return dim.Text.Content;
   }
+  // Whether entry i of a list of the shear reinforcement's children is painted (written): an
+  // entry the section does not hold, since it holds what its builds placed, is neither.
+  template <class T>
+  static bool PaintsEntry(const ChildOutputs& children, const std::vector<T>& list, std::size_t i) {
+    return i < list.size() && Paints(children, list[i]);
+  }
+  template <class T>
+  static bool WritesEntry(const ChildOutputs& children, const std::vector<T>& list, std::size_t i) {
+    return i < list.size() && Writes(children, list[i]);
+  }
 };
 
 TEST_F(DrawRightSectionTest, OutlinePerSystem) {
@@ -171,7 +181,7 @@ TEST_F(DrawRightSectionTest, ShearBarsAlongTheShearForceLine) {
   ExpectNear(section.PlanBarCircles[5].Center, Pt(0.225, -0.8, 0));
   EXPECT_NEAR(section.PlanBarCircles[5].Radius, 0.005, 1e-12);
   EXPECT_TRUE(Paints(children, section.ShearBars[2]));
-  EXPECT_FALSE(Paints(children, section.ShearBars[3]));
+  EXPECT_FALSE(PaintsEntry(children, section.ShearBars, 3));
 
   // vEd falls linearly from 2 vRd,c to 0 over 2 m: Ls = 1.0 m. Bars follow while the previous
   // one lies within Ls − 1 mm: x(i−1) = (i−1)·0.15 + 0.075 ≤ 0.999 up to i = 7, so 8 bars.
@@ -186,10 +196,41 @@ TEST_F(DrawRightSectionTest, ShearBarsAlongTheShearForceLine) {
   EXPECT_EQ(section.GetShearBarCount(), 8);
   EXPECT_NEAR(section.MemberLength, 1.0 + 0.7 * 0.18, 1e-9);  // M = Ls + 0.7 B2
   EXPECT_TRUE(Paints(children, section.ShearBars[7]));
-  EXPECT_FALSE(Paints(children, section.ShearBars[8]));
+  EXPECT_FALSE(PaintsEntry(children, section.ShearBars, 8));
   EXPECT_TRUE(Paints(children, section.PlanBarCircles[23]) == false);  // switch 12 is off
   EXPECT_TRUE(Writes(children, section.PlanBarCircles[23]));
-  EXPECT_FALSE(Writes(children, section.PlanBarCircles[24]));
+  EXPECT_FALSE(WritesEntry(children, section.PlanBarCircles, 24));
+}
+
+TEST_F(DrawRightSectionTest, ShearStorageOnlyForShearReinforcement) {
+  // Rows: the system, how its shear reinforcement is designed; the bars and element rows the
+  // section then holds.
+  struct Case {
+    const char* name;
+    int index;
+    void (*design)(CJoint&);
+    std::size_t bars;
+    std::size_t elementRows;
+  };
+  const Case cases[] = {
+      {"a without", 0, [](CJoint&) {}, 0, 0},
+      {"c without", 2, [](CJoint&) {}, 0, 0},
+      {"c with bars", 2, [](CJoint& j) { DesignBars(j); }, 3, 0},
+      {"d with two QSR elements", 3, [](CJoint& j) { DesignQsr(j, 2); }, 3, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawRightSection fresh;
+    doc.selJoint = c.index;
+    c.design(Attach(fresh, c.index));
+    Switch(DisplayFlags::kShearView, true);
+    fresh.Build();
+    EXPECT_EQ(fresh.ShearBars.size(), c.bars);
+    EXPECT_EQ(fresh.BarSpacingDims.size(), c.bars);
+    EXPECT_EQ(fresh.PlanBarCircles.size(), 3 * c.bars);
+    EXPECT_EQ(fresh.ShearElements.size(), c.elementRows);
+    EXPECT_EQ(fresh.PlanShearElements.size(), 3 * c.elementRows);
+  }
 }
 
 TEST_F(DrawRightSectionTest, QsrElementsInSectionAndPlan) {
@@ -216,7 +257,7 @@ TEST_F(DrawRightSectionTest, QsrElementsInSectionAndPlan) {
   }
   EXPECT_TRUE(Paints(children, section.ShearElements[1]));
   EXPECT_TRUE(Paints(children, section.PlanShearElements[5]));
-  EXPECT_FALSE(Paints(children, section.PlanShearElements[6]));
+  EXPECT_FALSE(PaintsEntry(children, section.PlanShearElements, 6));
   // A longer row: the former last drawings are in the middle now and lose their flag.
   DesignQsr(joint, 3);
   section.Build();
@@ -238,7 +279,7 @@ TEST_F(DrawRightSectionTest, QsrElementsInSectionAndPlan) {
   children = section.Children();
   EXPECT_TRUE(Paints(children, section.ShearTexts[5]));
   EXPECT_TRUE(Paints(children, section.DimQSRHeight));
-  EXPECT_FALSE(Paints(children, section.ShearBars[0]));
+  EXPECT_FALSE(PaintsEntry(children, section.ShearBars, 0));
 }
 
 // A QSR design that failed ("No QSR-S design possible", B2 < 200 mm) leaves elements in the
@@ -256,8 +297,8 @@ TEST_F(DrawRightSectionTest, NoShearElementsWithoutTheirDesign) {
   joint.QsrValid = false;
   children = Built();
   EXPECT_EQ(section.ShearElementCount, 0);
-  EXPECT_FALSE(Paints(children, section.ShearElements[0]));
-  EXPECT_FALSE(Paints(children, section.PlanShearElements[0]));
+  EXPECT_FALSE(PaintsEntry(children, section.ShearElements, 0));
+  EXPECT_FALSE(PaintsEntry(children, section.PlanShearElements, 0));
   EXPECT_FALSE(Paints(children, section.DimQSRHeight));
   EXPECT_FALSE(Paints(children, section.PlanSpacingDims[0]));
   EXPECT_FALSE(Paints(children, section.PlanSpacingDims[1]));

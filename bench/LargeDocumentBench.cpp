@@ -1,0 +1,165 @@
+// Times and weighs documents that hold many drawing objects: a new document with user texts
+// spread over its drawing (100 as an engineer places them, 10,000 as a large file holds them),
+// and drawn points by the hundred thousand. With 100 texts one edit of a text followed by the
+// repaint of the view should stay under 2 ms; with 10,000 the DXF export and a save followed
+// by the reopening each under 20 ms; 200,000 points should take at most 120 MB of heap.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/MONTAK.h"
+#include "cairo/CairoImage.h"
+#include "document/MONTAKDoc.h"
+#include "document/UserTexts.h"
+#include "drawing/DrawPoint.h"
+#include "drawing/DrawUserTxt.h"
+#include "view/MONTAKView.h"
+
+namespace {
+
+constexpr int kWallSlabC = 2;  // index of the system in the document's joint list
+
+void LoadData() {
+  static const bool loaded = [] {
+    const std::filesystem::path root = MONTAK_SOURCE_DIR;
+    CMONTAKApp& app = theApp();
+    app.Settings.SetExePath(root.string());
+    app.LoadLanguageFile();
+    app.LoadMaterials(root / "material" / "material.txt");
+    app.LoadElementCatalog(root / "section" / "montak.txt");
+    app.LoadQsrsCatalog(root / "section" / "qsrs.txt");
+    app.Settings.DefaultFilePath.clear();
+    app.DocumentSwitching = false;
+    return true;
+  }();
+  (void)loaded;
+}
+
+// A new document on wall–slab c with count user texts in a grid over the drawing, shown
+// in a view of 1200 × 800.
+struct TextScene {
+  explicit TextScene(int count) {
+    LoadData();
+    folder = std::filesystem::temp_directory_path() /
+             ("montak-bench-texts-" + std::to_string(::getpid()) + "-" + std::to_string(count));
+    std::filesystem::create_directories(folder);
+    document = std::make_unique<CMONTAKDoc>();
+    document->SetSelJoint(kWallSlabC);
+    document->DesignChanged();
+    const int columns = 100;
+    for (int i = 0; i < count; ++i) {
+      TextPageValues values;
+      values.x = static_cast<float>(0.1 * (i % columns) - 1.0);
+      values.y = static_cast<float>(0.05 * (i / columns) - 1.0);
+      values.content = "Text " + std::to_string(i);
+      if (!first) first = ApplyTextPage(*document, values, nullptr);
+      else ApplyTextPage(*document, values, nullptr);
+    }
+    view.SetDocument(document.get());
+    view.SetClientSize(1200, 800);
+    view.OnInitialUpdate();
+  }
+  ~TextScene() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+  std::string Path(const std::string& name) const { return (folder / name).string(); }
+
+  std::filesystem::path folder;
+  std::unique_ptr<CMONTAKDoc> document;
+  DrawUserTxt* first = nullptr;
+  CMONTAKView view;
+};
+
+TextScene& Scene(int count) {
+  if (count <= 100) {
+    static TextScene small(100);
+    return small;
+  }
+  static TextScene large(10000);
+  return large;
+}
+
+// The first text edited through the text page (its content alternating), then the view
+// repainted.
+void BM_UserTextEditRepaint(benchmark::State& state) {
+  TextScene& scene = Scene(static_cast<int>(state.range(0)));
+  CairoImage image(1200, 800);
+  TextPageValues values;
+  values.x = static_cast<float>(scene.first->At.x);
+  values.y = static_cast<float>(scene.first->At.y);
+  bool other = false;
+  for (auto _ : state) {
+    values.content = (other = !other) ? "Edited" : "Text 0";
+    ApplyTextPage(*scene.document, values, scene.first);
+    scene.view.OnDraw(image.Device());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_UserTextEditRepaint)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_UserTextDxf(benchmark::State& state) {
+  TextScene& scene = Scene(static_cast<int>(state.range(0)));
+  const std::string path = scene.Path("drawing.dxf");
+  for (auto _ : state) benchmark::DoNotOptimize(scene.document->ExportDxf(path));
+}
+BENCHMARK(BM_UserTextDxf)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The document written, then read into a new document as File Open does.
+void BM_UserTextSaveAndReopen(benchmark::State& state) {
+  TextScene& scene = Scene(static_cast<int>(state.range(0)));
+  const std::string path = scene.Path("Texts.mtk");
+  for (auto _ : state) {
+    scene.document->WriteDocFile(path, nullptr);
+    CMONTAKDoc reopened;
+    benchmark::DoNotOptimize(reopened.ReadDocFile(path));
+  }
+}
+BENCHMARK(BM_UserTextSaveAndReopen)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The heap that count drawn points take in a document's drawing list, after one repaint
+// (which draws their markers): the counter heap_MB.
+void BM_DrawnPointsHeap(benchmark::State& state) {
+  LoadData();
+  const int count = static_cast<int>(state.range(0));
+  double megabytes = 0;
+  for (auto _ : state) {
+    const std::size_t before = ::mallinfo2().uordblks;
+    {
+      CMONTAKDoc document;
+      for (int i = 0; i < count; ++i) {
+        auto point = std::make_unique<DrawPoint>();
+        point->Doc = &document;
+        point->Mode = 3;
+        point->SetPoint(Pt(0.001 * (i % 1000), 0.001 * (i / 1000), 0.0));
+        document.Drawings.Add(std::move(point));
+      }
+      CMONTAKView view;
+      view.SetDocument(&document);
+      view.SetClientSize(400, 300);
+      view.OnInitialUpdate();
+      CairoImage image(400, 300);
+      view.OnDraw(image.Device());
+      megabytes = static_cast<double>(::mallinfo2().uordblks - before) / (1024.0 * 1024.0);
+    }
+  }
+  state.counters["heap_MB"] = megabytes;
+  state.counters["bytes_per_point"] = megabytes * 1024.0 * 1024.0 / count;
+}
+BENCHMARK(BM_DrawnPointsHeap)->Arg(200000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A new document: its seven joints and their drawings made, designed, and freed.
+void BM_NewDocument(benchmark::State& state) {
+  LoadData();
+  for (auto _ : state) {
+    CMONTAKDoc document;
+    benchmark::DoNotOptimize(&document);
+  }
+}
+BENCHMARK(BM_NewDocument)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,100 @@
+// One working session of the core, as the engineer's journey makes it without its windows:
+// the program's data loaded, a new document, each of the seven joint systems chosen,
+// designed and painted in a view of 1200 × 800 (wall–slab c also with shear bars and with
+// QSR elements along a shear-force line), the report of each form with its pictures, the
+// DXF export, the document saved and reopened. Run once (Iterations(1)) under heaptrack or
+// valgrind's massif to read the session's peak heap:
+//   heaptrack build-rel/bin/montak_bench --benchmark_filter=BM_WorkingSession
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/MONTAK.h"
+#include "cairo/CairoImage.h"
+#include "document/MONTAKDoc.h"
+#include "report/Protocol.h"
+#include "report/ReportFile.h"
+#include "view/MONTAKView.h"
+
+namespace {
+
+constexpr int kWallSlabC = 2;
+
+void RunSession(const std::filesystem::path& folder) {
+  const std::filesystem::path root = MONTAK_SOURCE_DIR;
+  CMONTAKApp& app = theApp();
+  app.Settings.SetExePath(root.string());
+  app.LoadLanguageFile();
+  app.LoadMaterials(root / "material" / "material.txt");
+  app.LoadElementCatalog(root / "section" / "montak.txt");
+  app.LoadQsrsCatalog(root / "section" / "qsrs.txt");
+  app.Settings.DefaultFilePath.clear();
+  app.Settings.ProjectFilePath.clear();
+  const std::string path = (folder / "Session.mtk").string();
+  app.Settings.SetCurrentFilePath(path);
+  app.DocumentSwitching = false;
+  app.GuiLanguage = kLanguageEnglish;
+
+  auto document = std::make_unique<CMONTAKDoc>();
+  document->Report.Language = kLanguageEnglish;
+  CMONTAKView view;
+  view.SetDocument(document.get());
+  view.SetClientSize(1200, 800);
+  view.OnInitialUpdate();
+  CairoImage screen(1200, 800);
+  auto paint = [&] {
+    view.OnZoomAll();
+    view.OnDraw(screen.Device());
+  };
+  for (int system = 0; system < 7; ++system) {
+    document->SetSelJoint(system);
+    document->DesignChanged();
+    paint();
+  }
+  document->SetSelJoint(kWallSlabC);
+  CJoint& joint = *document->GetSelJoint();
+  Function& line = document->Project.ShearFunction;
+  line.Type = Function::kLinear;
+  line.LValue = 60.0;
+  line.RValue = 20.0;
+  line.Length = 2.0;
+  for (int kind : {kShearReinfBars, kShearReinfQsr}) {
+    joint.ShearReinfType = kind;
+    document->DesignChanged();
+    document->ApplyDisplayPreset(document->ShearPreset);
+    paint();
+  }
+  Protocol& report = document->Report;
+  for (int form : {Protocol::kShortForm, Protocol::kShortFormWithDrawing, Protocol::kFullForm}) {
+    report.ProtocolType = form;
+    document->RenderDrawingImage(0, report.EnhQual);
+    document->RenderDrawingImage(1, report.EnhQual);
+    report.WriteProtocol();
+    WriteReportFile((folder / "Session.htm").string(), report.Buffer);
+  }
+  document->ExportDxf((folder / "Session.dxf").string());
+  document->WriteDocFile(path, nullptr);
+  view.SetDocument(nullptr);
+  document.reset();
+  auto reopened = std::make_unique<CMONTAKDoc>();
+  reopened->ReadDocFile(path);
+  view.SetDocument(reopened.get());
+  view.OnInitialUpdate();
+  paint();
+  view.SetDocument(nullptr);
+}
+
+void BM_WorkingSession(benchmark::State& state) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("montak-bench-session-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  for (auto _ : state) RunSession(folder);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+BENCHMARK(BM_WorkingSession)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

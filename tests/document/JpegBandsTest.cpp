@@ -1,0 +1,93 @@
+// The report pictures' JPEG in bands: whatever the number of bands, the file decodes to the
+// pixels of the picture encoded in one piece, with 4:2:0 chroma subsampling.
+#include "document/JpegBands.h"
+
+#include <gtest/gtest.h>
+#include <turbojpeg.h>
+
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+struct Decoded {
+  int width = 0;
+  int height = 0;
+  int subsampling = -1;
+  std::vector<unsigned char> rgb;
+};
+
+Decoded Decode(const std::string& bytes) {
+  Decoded d;
+  tjhandle h = tjInitDecompress();
+  int colourspace = 0;
+  auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  if (tjDecompressHeader3(h, data, bytes.size(), &d.width, &d.height, &d.subsampling, &colourspace) == 0) {
+    d.rgb.resize(static_cast<std::size_t>(d.width) * d.height * 3);
+    if (tjDecompress2(h, data, bytes.size(), d.rgb.data(), d.width, 0, d.height, TJPF_RGB, 0) != 0) d = {};
+  }
+  tjDestroy(h);
+  return d;
+}
+
+// A picture of 32-bit pixels as a cairo surface holds them: white, with coloured lines,
+// a gradient and a frame, rows padded to stride bytes.
+struct Picture {
+  Picture(int w, int h) : width(w), height(h), stride(4 * w + 8), pixels(static_cast<std::size_t>(stride) * h, 0xFF) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        std::uint32_t p = 0xFFFFFFFF;
+        if (x == 0 || y == 0 || x == w - 1 || y == h - 1) p = 0xFF000000;                // frame
+        else if ((x + 2 * y) % 37 == 0) p = 0xFF0046C8;                                   // blue lines
+        else if (y % 23 == 0) p = 0xFFC00000;                                             // red lines
+        else if (x > w / 2 && y > h / 2) p = 0xFF000000 | static_cast<std::uint32_t>(x * 255 / w) << 8;  // green
+        auto* at = reinterpret_cast<std::uint32_t*>(pixels.data() + static_cast<std::size_t>(y) * stride) + x;
+        *at = p;
+      }
+  }
+  int width, height, stride;
+  std::vector<unsigned char> pixels;
+};
+
+constexpr int kFormat = std::endian::native == std::endian::little ? TJPF_BGRX : TJPF_XRGB;
+
+}  // namespace
+
+TEST(JpegBands, BandsDecodeToThePixelsOfOnePiece) {
+  // Rows: the picture's size and the bands asked for.
+  struct Case {
+    const char* name;
+    int width, height, bands;
+  };
+  const Case cases[] = {
+      {"two bands", 200, 160, 2},
+      {"four bands, last one short", 333, 250, 4},
+      {"more bands than block rows", 40, 30, 8},
+      {"one block row", 64, 16, 3},
+      {"bands by the machine", 517, 389, 0},
+      {"wide picture", 30000, 80, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Picture picture(c.width, c.height);
+    const std::string whole = EncodeJpegInBands(picture.pixels.data(), c.width, c.height, picture.stride, kFormat, 90, 1);
+    const std::string banded =
+        EncodeJpegInBands(picture.pixels.data(), c.width, c.height, picture.stride, kFormat, 90, c.bands);
+    const Decoded one = Decode(whole), joined = Decode(banded);
+    ASSERT_EQ(one.width, c.width);
+    ASSERT_EQ(one.height, c.height);
+    EXPECT_EQ(one.subsampling, TJSAMP_420);
+    EXPECT_EQ(joined.width, c.width);
+    EXPECT_EQ(joined.height, c.height);
+    EXPECT_EQ(joined.subsampling, TJSAMP_420);
+    EXPECT_TRUE(joined.rgb == one.rgb);
+  }
+}
+
+TEST(JpegBands, NothingToEncode) {
+  const Picture picture(8, 8);
+  EXPECT_TRUE(EncodeJpegInBands(nullptr, 8, 8, picture.stride, kFormat, 90).empty());
+  EXPECT_TRUE(EncodeJpegInBands(picture.pixels.data(), 0, 8, picture.stride, kFormat, 90).empty());
+  EXPECT_TRUE(EncodeJpegInBands(picture.pixels.data(), 8, 0, picture.stride, kFormat, 90).empty());
+}
