@@ -19,6 +19,7 @@
 #include "ui/CommandTable.h"
 #include "view/MONTAKView.h"
 #include "ui/MainFrmBars.h"
+#include "ui/RibbonPages.h"
 #include "input/ResourceSet.h"
 #include "ui/SystemCommands.h"
 
@@ -156,7 +157,11 @@ void LoadBarResources() {
   LoadXrc(kXrcMenus, "menus.xrc");
   LoadXrc(kXrcToolbars, "toolbars.xrc");
   LoadXrc(kXrcDialogBar, "dialogbar.xrc");
-  LoadXrc(kXrcRibbon, "ribbon.xrc");
+  // The ribbon's categories are made when first shown: their panels are resources of their own.
+  LoadBuiltInXrc(kXrcRibbon, "ribbon.xrc", [](wxXmlNode* root) {
+    MapCommandNames(root);
+    SplitRibbonPages(root);
+  });
 }
 
 const CommandStrings& InterfaceStrings() { return RunCommandStrings(); }
