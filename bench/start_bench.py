@@ -14,7 +14,9 @@ Without DISPLAY it runs itself under xvfb-run. Each run of the program gets a ne
 (no stored settings: the switch names the language, the ribbon interface of a first start);
 the program writes its figures at its first paint and ends there (MONTAK_START_LOG,
 MONTAK_START_EXIT). Wall time is counted here from the start of the process to the line; CPU,
-memory and libraries are the process's own figures at that moment.
+memory and libraries are the process's own figures at that moment (for a program that writes
+only its time and memory and runs on, an older one, CPU and libraries are read from /proc
+right after its line, and the program is ended).
 """
 import argparse
 import os
@@ -26,7 +28,22 @@ import sys
 import tempfile
 import time
 
-LINE = re.compile(r"painted ([\d.]+) s after the start, CPU ([\d.]+) s, peak memory (\d+) MB, (\d+) libraries")
+LINE = re.compile(r"painted ([\d.]+) s after the start(?:, CPU ([\d.]+) s)?, peak memory (\d+) MB(?:, (\d+) libraries)?")
+
+
+def from_proc(pid):
+    """CPU seconds and shared libraries of a process that is still running (a program that
+    writes its line without those figures and runs on: they are read right after the line)."""
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    cpu = (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    libraries = set()
+    with open(f"/proc/{pid}/maps") as maps:
+        for line in maps:
+            at = line.find("/")
+            if at >= 0 and ".so" in line[at:]:
+                libraries.add(line[at:].strip())
+    return cpu, len(libraries)
 
 
 def run_once(argv, env, timeout):
@@ -38,9 +55,13 @@ def run_once(argv, env, timeout):
             match = LINE.search(line)
             if match:
                 wall = time.monotonic() - start
-                figures = {"wall": wall, "cpu": float(match.group(2)), "peak": float(match.group(3)),
-                           "libs": float(match.group(4))}
+                cpu, libs = match.group(2), match.group(4)
+                if cpu is None or libs is None:
+                    cpu, libs = from_proc(process.pid)
+                figures = {"wall": wall, "cpu": float(cpu), "peak": float(match.group(3)), "libs": float(libs)}
                 break
+        if process.poll() is None and figures is not None:
+            process.kill()
         process.wait(timeout=timeout)
     except subprocess.TimeoutExpired:
         process.kill()

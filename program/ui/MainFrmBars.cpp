@@ -471,6 +471,8 @@ void CMainFrame::OnRibbonPageMade(size_t page) {
   if (ribbonLocalized_ && page < ribbon->GetPageCount()) LocalizeRibbonButtons(*ribbon->GetPage(static_cast<int>(page)));
   UpdateSystemGalleries();
   ribbon->Realize();
+  // Its buttons take their enabled and checked states at once, not at the next idle time.
+  if (page < ribbon->GetPageCount()) ribbon->GetPage(static_cast<int>(page))->UpdateWindowUI(wxUPDATE_UI_RECURSE);
 }
 
 void CMainFrame::LocalizeRibbon() {
