@@ -188,6 +188,7 @@ TEST_F(InputSheetGui, APageIsMadeWhenFirstShown) {
   double shown = 0.0;
   EXPECT_TRUE(vEd->GetValue().ToCDouble(&shown)) << vEd->GetValue();
   EXPECT_NEAR(shown, 123.0, 1e-9);
+  SaveWindowPicture(*frame_, "input-sheet-shear-page-made-later.png");
   // Shown again, the sheet makes only the page that is to be seen.
   frame_->ShowInputSheet();
   Settle();
