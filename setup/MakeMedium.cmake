@@ -1,9 +1,10 @@
 # Assembles the installation medium in MEDIUM: the installer with its texts and icons, the
-# program, its English resources when they are built, and every folder the program reads;
+# program with its web view module, its English resources when they are built, and every folder the program reads;
 # then its installation list. Run by the target montak_medium:
 #   cmake -DMEDIUM=... -DBIN=... -DSOURCE=... -DSETUP=... -DLIST_TOOL=... -DVERSION=... -P MakeMedium.cmake
 file(MAKE_DIRECTORY ${MEDIUM})
-file(COPY ${BIN}/setup ${BIN}/MONTAK DESTINATION ${MEDIUM} USE_SOURCE_PERMISSIONS)
+# The web view module goes beside the program, where the program loads it from.
+file(COPY ${BIN}/setup ${BIN}/MONTAK ${BIN}/montak.webview.so DESTINATION ${MEDIUM} USE_SOURCE_PERMISSIONS)
 if(EXISTS ${BIN}/montak.en.xrs)
   file(COPY ${BIN}/montak.en.xrs DESTINATION ${MEDIUM})
 endif()

@@ -5,3 +5,7 @@
 // /proc cannot be read.
 double SecondsSinceProcessStart();
 long PeakResidentMegabytes();
+// The processor time of this process so far (user and system, all its threads), in seconds.
+double CpuSecondsSoFar();
+// The number of shared libraries mapped into this process now (/proc/self/maps).
+int LoadedLibraryCount();

@@ -151,16 +151,9 @@ bool PropSheet::Create() {
   window_ = window;
   book_ = book;
   pane_ = pane;
-  for (CPropPage* page : pages_) {
-    page->window_ = page->CreateWindow(book);
-    if (page->window_) {
-      book->AddPage(page->window_, page->GetTitle());
-      pane->KeepWheelFromLists(*page->window_);
-      TakeNumberKeys(*page->window_);
-    }
-  }
+  // Only the active page is made now; each other page is made when it is first shown.
   if (active_ >= GetPageCount()) active_ = 0;
-  if (book->GetPageCount() > 0) book->ChangeSelection(active_);
+  ShowActivePage();
   pane->SetSheet(this);
   window->Layout();
   // As wide as the pages need with the pane's gripper and borders (the main window's pane
@@ -222,13 +215,32 @@ void PropSheet::AddPage(CPropPage* page) {
   if (!page || GetPageIndex(page) >= 0) return;
   page->SetSheet(this);
   pages_.push_back(page);
-  if (book_) {
-    page->window_ = page->CreateWindow(book_);
-    if (page->window_) {
-      book_->AddPage(page->window_, page->GetTitle());
-      if (pane_) pane_->KeepWheelFromLists(*page->window_);
-      TakeNumberKeys(*page->window_);
-    }
+  // Made when it is shown (a sheet whose only page it is shows it now).
+  if (GetActivePage() == page) ShowActivePage();
+}
+
+bool PropSheet::BuildPage(CPropPage* page) {
+  if (!book_ || !page) return false;
+  if (page->window_) return true;
+  page->window_ = page->CreateWindow(book_);
+  if (!page->window_) return false;
+  book_->AddPage(page->window_, page->GetTitle());
+  if (pane_) pane_->KeepWheelFromLists(*page->window_);
+  TakeNumberKeys(*page->window_);
+  return true;
+}
+
+void PropSheet::ShowActivePage() {
+  CPropPage* page = GetActivePage();
+  if (!book_ || !page) return;
+  const bool made = !page->window_;
+  if (!BuildPage(page)) return;
+  for (size_t i = 0; i < book_->GetPageCount(); ++i)
+    if (book_->GetPage(i) == page->window_) book_->ChangeSelection(i);
+  // A page made after the sheet was laid out: the sheet and its pane take its size.
+  if (made && pane_ && window_) {
+    window_->Layout();
+    pane_->AdjustLayout();
   }
 }
 
@@ -246,7 +258,7 @@ void PropSheet::RemovePage(CPropPage* page) {
   pages_.erase(pages_.begin() + index);
   if (active_ >= GetPageCount()) active_ = 0;
   else if (active_ > index) --active_;
-  if (book_ && book_->GetPageCount() > 0) book_->ChangeSelection(active_);
+  ShowActivePage();
 }
 
 int PropSheet::GetPageIndex(const CPropPage* page) const {
@@ -266,8 +278,7 @@ bool PropSheet::SetActivePage(int index) {
   active_ = index;
   if (book_) {
     CPropPage* page = GetPage(index);
-    for (size_t i = 0; i < book_->GetPageCount(); ++i)
-      if (book_->GetPage(i) == page->window_) book_->ChangeSelection(i);
+    ShowActivePage();
     if (page->window_) page->OnSetActive();
   }
   return true;

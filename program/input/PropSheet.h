@@ -19,7 +19,7 @@ class CMONTAKDoc;
 class CDlgEx;
 class PropSheet;
 
-// A page of a property sheet: a panel made when its sheet shows it. Pages reach the
+// A page of a property sheet: a panel made when its sheet first shows it. Pages reach the
 // document through their sheet at every use.
 class CPropPage {
 public:
@@ -100,7 +100,8 @@ public:
   CMONTAKDoc* GetDocument() const;
 
   // Makes the sheet window in a new pane docked at the owner's left edge (the old window and
-  // pane go first), the pages' windows on its book; false when it could not be made.
+  // pane go first) with the active page's window on its book; the other pages' windows are
+  // made when they are first shown (SetActivePage). False when it could not be made.
   bool Create();
   // Hides the pane and destroys the sheet window (its pages' windows with it).
   void Close();
@@ -130,6 +131,11 @@ public:
 
 private:
   void DestroyWindow();
+  // The page's window on the book, made at its first showing since the sheet window was
+  // made; false when it cannot be made (or the sheet has no window).
+  bool BuildPage(CPropPage* page);
+  // The active page, made when it has no window yet, is the one the book shows.
+  void ShowActivePage();
   SheetHost* owner_ = nullptr;
   std::vector<CPropPage*> pages_;
   int active_ = 0;

@@ -14,16 +14,23 @@
 #include "ui/MainFrm.h"
 
 // With MONTAK_START_LOG set in the environment, one line on standard error when the main
-// window is first on the screen and painted: the time since the process started and the
-// peak memory so far (for measuring the start; nothing else changes).
+// window is first on the screen and painted: the time since the process started, the
+// processor time, the peak memory and the number of shared libraries so far (for measuring the start; nothing else
+// changes). With MONTAK_START_EXIT set as well, the run ends right after that line without
+// saving anything: the start benchmark (bench/start_bench.py) starts the program this way.
 void MontakWxApp::LogFirstPaint(wxIdleEvent& event) {
   event.Skip();
   CMainFrame* frame = host_.GetMainFrame();
   if (!frame || !frame->IsShownOnScreen()) return;
   frame->Update();
-  std::fprintf(stderr, "MONTAK: main window painted %.2f s after the start, peak memory %ld MB\n",
-               SecondsSinceProcessStart(), PeakResidentMegabytes());
+  std::fprintf(stderr,
+               "MONTAK: main window painted %.2f s after the start, CPU %.3f s, peak memory %ld MB, %d libraries\n",
+               SecondsSinceProcessStart(), CpuSecondsSoFar(), PeakResidentMegabytes(), LoadedLibraryCount());
   Unbind(wxEVT_IDLE, &MontakWxApp::LogFirstPaint, this);
+  if (std::getenv("MONTAK_START_EXIT")) {
+    std::fflush(stderr);
+    std::_Exit(0);
+  }
 }
 
 bool MontakWxApp::OnInit() {

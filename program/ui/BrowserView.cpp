@@ -1,9 +1,7 @@
 #include "ui/BrowserView.h"
 
 #include <cairo.h>
-#include <gtk/gtk.h>
 #include <poppler.h>
-#include <webkit2/webkit2.h>
 #include <wx/cmndata.h>
 #include <wx/evtloop.h>
 #include <wx/fdrepdlg.h>
@@ -41,6 +39,7 @@
 #include "report/ReportViewRules.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrmBars.h"
+#include "ui/WebModule.h"
 #include "view/MONTAKView.h"
 
 std::function<void(bool inWindow, bool withImages)> CBrowserView::RunReport;
@@ -161,79 +160,67 @@ wxPrintData PrintDataOfApp() {
   return data;
 }
 
-// WebKit's page setup: the application's paper and the page setup's margins.
-GtkPageSetup* GtkPageSetupOf(const PageStampSetup& stamp) {
+// The page WebKit prints on: the application's paper and the page setup's margins.
+WebPdfPage PdfPageOf(const PageStampSetup& stamp) {
   const wxPrintData data = PrintDataOfApp();
-  double widthMm = 210.0;
-  double heightMm = 297.0;
+  WebPdfPage page;
   if (const wxPrintPaperType* paper = wxThePrintPaperDatabase->FindPaperType(data.GetPaperId())) {
-    widthMm = paper->GetWidth() / 10.0;
-    heightMm = paper->GetHeight() / 10.0;
+    page.WidthMm = paper->GetWidth() / 10.0;
+    page.HeightMm = paper->GetHeight() / 10.0;
   }
-  GtkPageSetup* setup = gtk_page_setup_new();
-  GtkPaperSize* size = gtk_paper_size_new_custom("montak", "MONTAK", widthMm, heightMm, GTK_UNIT_MM);
-  gtk_page_setup_set_paper_size(setup, size);
-  gtk_paper_size_free(size);
-  gtk_page_setup_set_orientation(
-      setup, data.GetOrientation() == wxLANDSCAPE ? GTK_PAGE_ORIENTATION_LANDSCAPE : GTK_PAGE_ORIENTATION_PORTRAIT);
-  gtk_page_setup_set_top_margin(setup, stamp.MarginTop, GTK_UNIT_INCH);
-  gtk_page_setup_set_bottom_margin(setup, stamp.MarginBottom, GTK_UNIT_INCH);
-  gtk_page_setup_set_left_margin(setup, stamp.MarginLeft, GTK_UNIT_INCH);
-  gtk_page_setup_set_right_margin(setup, stamp.MarginRight, GTK_UNIT_INCH);
-  return setup;
+  page.Landscape = data.GetOrientation() == wxLANDSCAPE;
+  page.MarginTopInch = stamp.MarginTop;
+  page.MarginBottomInch = stamp.MarginBottom;
+  page.MarginLeftInch = stamp.MarginLeft;
+  page.MarginRightInch = stamp.MarginRight;
+  return page;
 }
 
-// The state of one WebKit print job.
-struct PrintJob {
-  bool finished = false;
-  bool failed = false;
-  std::string error;
-  std::function<void()> wake;
-};
-
-void OnPrintFinished(WebKitPrintOperation*, gpointer data) {
-  auto* job = static_cast<PrintJob*>(data);
-  job->finished = true;
-  if (job->wake) job->wake();
-}
-
-void OnPrintFailed(WebKitPrintOperation*, GError* error, gpointer data) {
-  auto* job = static_cast<PrintJob*>(data);
-  job->failed = true;
-  if (error && error->message) job->error = error->message;
-  if (job->wake) job->wake();
-}
-
-// WebKit's context menu gives way to the program's menu 135.
-gboolean OnWebContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer data) {
-  auto* view = static_cast<CBrowserView*>(data);
-  view->CallAfter([view] { view->OnCommand(kContextMenu); });
-  return TRUE;
+// Whether the view that made a callback still lives.
+bool Alive(const std::weak_ptr<bool>& alive) {
+  const std::shared_ptr<bool> flag = alive.lock();
+  return flag && *flag;
 }
 
 }  // namespace
 
 CBrowserView::CBrowserView(wxWindow* parent, CMONTAKDoc* doc) : wxPanel(parent, wxID_ANY), document_(doc) {
   theApp().PageSetup.SaveRegistry();
-  web_ = wxWebView::New(this, wxID_ANY, kBlankPage);
-  web_->SetZoomType(wxWEBVIEW_ZOOM_TYPE_LAYOUT);
-  auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(web_, 1, wxEXPAND);
-  SetSizer(sizer);
-  web_->Bind(wxEVT_WEBVIEW_LOADED, &CBrowserView::OnLoaded, this);
-  web_->Bind(wxEVT_WEBVIEW_ERROR, &CBrowserView::OnLoadError, this);
-  if (auto* native = static_cast<WebKitWebView*>(web_->GetNativeBackend()))
-    g_signal_connect(native, "context-menu", G_CALLBACK(OnWebContextMenu), this);
+  // The web view comes from its module, loaded with the first report view.
+  std::string error;
+  if (const WebModule* module = LoadWebModule(&error)) {
+    const std::weak_ptr<bool> alive = alive_;
+    WebViewEvents events;
+    events.Loaded = [this, alive](const std::string& url, const std::string& target) {
+      if (Alive(alive)) OnLoaded(url, target);
+    };
+    events.Failed = [this, alive](bool cancelled) {
+      if (Alive(alive)) OnLoadError(cancelled);
+    };
+    events.ContextMenu = [this, alive] {
+      if (Alive(alive)) CallAfter([this] { OnCommand(kContextMenu); });
+    };
+    web_ = module->CreateView(this, kBlankPage, std::move(events));
+  }
+  if (web_) {
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(web_, 1, wxEXPAND);
+    SetSizer(sizer);
+  } else {
+    ShowWarning((English() ? "The report view cannot be shown: " : "Die Protokollansicht kann nicht angezeigt werden: ") +
+                error);
+  }
   Bind(wxEVT_MENU, [this](wxCommandEvent& event) { OnCommand(CommandOfWxId(event.GetId())); });
 }
 
 CBrowserView::~CBrowserView() {
   *alive_ = false;
   if (waitLoop_ && wxEventLoopBase::GetActive() == waitLoop_) waitLoop_->Exit();
-  if (auto* native = static_cast<WebKitWebView*>(web_->GetNativeBackend()))
-    g_signal_handlers_disconnect_by_data(native, this);
-  // Closing during a load stops it.
-  if (!navigationDone_ && web_->IsBusy()) web_->Stop();
+  if (web_) {
+    if (const WebModule* module = LoadWebModule()) module->ReleaseView(web_);
+    // Closing during a load stops it.
+    if (!navigationDone_ && web_->IsBusy()) web_->Stop();
+  }
   theApp().PageSetup.RestoreRegistry();
 }
 
@@ -255,6 +242,11 @@ void CBrowserView::InitialUpdate() {
 void CBrowserView::NavigateTo(const std::string& uri) {
   navigationDone_ = false;
   requestedUri_ = uri;
+  // Without a web view there is nothing to wait for.
+  if (!web_) {
+    navigationDone_ = true;
+    return;
+  }
   web_->LoadURL(wxString::FromUTF8(uri));
 }
 
@@ -267,12 +259,11 @@ void CBrowserView::NavigateReport() {
 
 void CBrowserView::NavigateUri(const std::string& uri) { NavigateTo(uri); }
 
-void CBrowserView::OnLoaded(wxWebViewEvent& event) {
-  event.Skip();
+void CBrowserView::OnLoaded(const std::string& url, const std::string& target) {
   // An inner frame's load is not the page's.
-  if (!event.GetTarget().empty()) return;
+  if (!target.empty()) return;
   // The empty page the view starts with is not the page asked for.
-  if (event.GetURL() == kBlankPage && requestedUri_ != kBlankPage) return;
+  if (url == kBlankPage && requestedUri_ != kBlankPage) return;
   navigationDone_ = true;
   ApplyZoom();
   WakeWait();
@@ -282,10 +273,9 @@ void CBrowserView::OnLoaded(wxWebViewEvent& event) {
   }
 }
 
-void CBrowserView::OnLoadError(wxWebViewEvent& event) {
-  event.Skip();
+void CBrowserView::OnLoadError(bool cancelled) {
   // A load that was replaced by another one is no failure of the page.
-  if (event.GetInt() == wxWEBVIEW_NAV_ERR_USER_CANCELLED) return;
+  if (cancelled) return;
   navigationDone_ = true;
   printOnLoad_ = false;
   WakeWait();
@@ -333,7 +323,9 @@ void CBrowserView::SetZoom(int percent) {
   ApplyZoom();
 }
 
-void CBrowserView::ApplyZoom() { web_->SetZoomFactor(theApp().BrowserZoomScale / 100.0f); }
+void CBrowserView::ApplyZoom() {
+  if (web_) web_->SetZoomFactor(theApp().BrowserZoomScale / 100.0f);
+}
 
 void CBrowserView::ShowVariant(bool framed) {
   if (!framedAvailable_) return;
@@ -350,28 +342,22 @@ void CBrowserView::WriteSetup() {
 }
 
 bool CBrowserView::PrintPageToPdf(const std::string& pdfPath) {
-  auto* native = static_cast<WebKitWebView*>(web_->GetNativeBackend());
-  if (!native) return false;
+  const WebModule* module = LoadWebModule();
+  if (!web_ || !module) return false;
   const PageStampSetup stamp = PageStampSetupOf(theApp().PageSetup, HeaderFooterFields{});
-  WebKitPrintOperation* operation = webkit_print_operation_new(native);
-  GtkPrintSettings* settings = gtk_print_settings_new();
-  gtk_print_settings_set_printer(settings, "Print to File");
-  gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
-  gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, FileUri(pdfPath).c_str());
-  GtkPageSetup* page = GtkPageSetupOf(stamp);
-  webkit_print_operation_set_print_settings(operation, settings);
-  webkit_print_operation_set_page_setup(operation, page);
-  PrintJob job;
-  job.wake = [this] { WakeWait(); };
-  g_signal_connect(operation, "finished", G_CALLBACK(OnPrintFinished), &job);
-  g_signal_connect(operation, "failed", G_CALLBACK(OnPrintFailed), &job);
-  webkit_print_operation_print(operation);
-  const bool ended = RunLoop([&job] { return job.finished || job.failed; }, kPrintTimeoutMs);
-  g_signal_handlers_disconnect_by_data(operation, &job);
-  g_object_unref(page);
-  g_object_unref(settings);
-  g_object_unref(operation);
-  if (!ended || job.failed) return false;
+  bool ended = false;
+  bool failed = false;
+  const std::weak_ptr<bool> alive = alive_;
+  std::unique_ptr<WebPrintJob> job =
+      module->PrintToPdf(web_, FileUri(pdfPath), PdfPageOf(stamp), [&, this, alive](bool jobFailed, const std::string&) {
+        ended = true;
+        failed = jobFailed;
+        if (Alive(alive)) WakeWait();
+      });
+  if (!job) return false;
+  const bool done = RunLoop([&ended] { return ended; }, kPrintTimeoutMs);
+  job.reset();
+  if (!done || failed) return false;
   std::error_code error;
   return std::filesystem::file_size(std::filesystem::path(pdfPath), error) > 0 && !error;
 }
@@ -408,6 +394,7 @@ bool CBrowserView::MakePrintPdf(const std::string& pdfPath) {
 }
 
 std::string CBrowserView::PageTitle() {
+  if (!web_) return {};
   // WebKit may tell the title a moment after the load: the page itself knows it.
   std::string title = web_->GetCurrentTitle().utf8_string();
   wxString script;
@@ -463,6 +450,7 @@ void CBrowserView::AskPdf() {
 }
 
 int CBrowserView::FindText(const std::string& text) {
+  if (!web_) return 0;
   const long found = web_->Find(wxString::FromUTF8(text));
   return found == wxNOT_FOUND ? 0 : static_cast<int>(found);
 }
@@ -481,6 +469,7 @@ void CBrowserView::ShowFind() {
 }
 
 void CBrowserView::ShowSource() {
+  if (!web_) return;
   const wxString source = web_->GetPageSource();
   auto* frame = new wxFrame(wxGetTopLevelParent(this), wxID_ANY,
                             (English() ? "HTML source - " : "HTML-Quelle - ") + web_->GetCurrentURL(),
@@ -553,8 +542,12 @@ void CBrowserView::OnCommand(int command) {
     case kFramed:
       if (IsCommandEnabled(kFramed)) ShowVariant(true);
       return;
-    case kSelectAll: web_->SelectAll(); return;
-    case kCopy: web_->Copy(); return;
+    case kSelectAll:
+      if (web_) web_->SelectAll();
+      return;
+    case kCopy:
+      if (web_) web_->Copy();
+      return;
     case kFind: ShowFind(); return;
     case kSource: ShowSource(); return;
     case kPrint:
@@ -588,7 +581,7 @@ bool CBrowserView::CheckUpdatePage(const std::string& url) {
   NavigateTo(url);
   if (!WaitForLoad()) return false;
   wxString text;
-  if (!web_->RunScript("document.body ? document.body.innerText : ''", &text)) return false;
+  if (!web_ || !web_->RunScript("document.body ? document.body.innerText : ''", &text)) return false;
   const std::string title = theApp().Settings.GetUpdateTitle();
   return !title.empty() && text.utf8_string().find(title) != std::string::npos;
 }

@@ -3,7 +3,9 @@
 // (WebKitGTK). It zooms, copies, finds, shows the page source, switches between the framed
 // and the plain report and prints: WebKit prints the page into a temporary PDF with the
 // page setup's paper and margins, the stamp adds header and footer to each page, and that
-// file is the report's PDF; printing, direct print and preview draw the PDF's pages.
+// file is the report's PDF; printing, direct print and preview draw the PDF's pages. The web
+// view comes from the web view module (WebModule.h), loaded with the first report view;
+// without it the view shows nothing and says why once.
 #include <wx/panel.h>
 
 #include <functional>
@@ -14,7 +16,6 @@ class CMONTAKDoc;
 class wxEventLoopBase;
 class wxMenu;
 class wxWebView;
-class wxWebViewEvent;
 
 class CBrowserView : public wxPanel {
 public:
@@ -53,6 +54,7 @@ public:
   bool WaitForLoad();
   // The window of the page source opened last (32891), or null.
   wxWindow* GetSourceWindow() const { return sourceWindow_; }
+  // The web view; null when the web view module could not be loaded.
   wxWebView* GetWebView() const { return web_; }
 
   // The main frame's report run (inWindow, withImages), for the reload command; set by the
@@ -77,8 +79,8 @@ private:
   void ShowContextMenu();
   bool RunLoop(const std::function<bool()>& done, int timeoutMs);
   void WakeWait();
-  void OnLoaded(wxWebViewEvent& event);
-  void OnLoadError(wxWebViewEvent& event);
+  void OnLoaded(const std::string& url, const std::string& target);
+  void OnLoadError(bool cancelled);
 
   CMONTAKDoc* document_ = nullptr;
   wxWebView* web_ = nullptr;

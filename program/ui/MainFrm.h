@@ -338,7 +338,8 @@ public:
   int WorkModeRuns = 0;
   // Labels of the ribbon and its categories in the interface language (German stays).
   void LocalizeRibbon();
-  // The label LocalizeRibbon gave the ribbon button of a command; "" when it gave none.
+  // The label LocalizeRibbon gave the ribbon button of a command (in a category made so
+  // far); "" when it gave none.
   wxString GetLocalizedRibbonLabel(int command) const;
   // Dialog bar, galleries and input pages in line with the active document's joint system.
   void RefreshDialogBar();
@@ -385,6 +386,13 @@ private:
   void ShowPane(wxWindow* window, bool show);
   void UpdateSystemGalleries();
   void ShowRibbonDropDown(wxRibbonButtonBarEvent& event);
+  // A category of the ribbon was made (MakeRibbonPage): its labels, the galleries, the layout.
+  void OnRibbonPageMade(size_t page);
+  void LocalizeRibbonButtons(wxWindow& scope);
+  // Set once LocalizeRibbon has given the ribbon the labels of the interface language.
+  bool ribbonLocalized_ = false;
+  // Set while ShowRibbonCategory runs the work mode again after a category change.
+  bool keepNewInputSheet_ = false;
   void LayoutChildToolbars(CChildFrame& child);
   // What the bars code owns beside the frame's windows; menu bars not attached to the frame
   // are deleted with it.

@@ -14,6 +14,9 @@
 #include <wx/toolbar.h>
 #include <wx/xrc/xmlres.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "app/CommandStrings.h"
 #include "app/LookColor.h"
 #include "app/MONTAK.h"
@@ -28,6 +31,7 @@
 #include "ui/DrawingWindow.h"
 #include "ui/MainFrm.h"
 #include "ui/MainFrmBars.h"
+#include "ui/RibbonPages.h"
 #include "ui/SystemCommands.h"
 
 namespace {
@@ -117,12 +121,38 @@ std::vector<wxRibbonButtonBar*> RibbonButtonBars(wxWindow* window) {
   return bars;
 }
 
-// The button bar holding a command's button, or null.
-wxRibbonButtonBar* FindRibbonButtonBar(wxRibbonBar* ribbon, int command) {
+// The button bar holding a command's button, or null; its category is made when it was not.
+wxRibbonButtonBar* FindRibbonButtonBar(wxRibbonBar* ribbon, int command, bool make) {
   if (!ribbon) return nullptr;
+  if (make) {
+    const int page = RibbonPageOfCommand(*ribbon, WxCommandId(command));
+    if (page >= 0) MakeRibbonPage(*ribbon, static_cast<size_t>(page));
+  }
   for (wxRibbonButtonBar* bar : RibbonButtonBars(ribbon))
     if (bar->GetItemById(WxCommandId(command))) return bar;
   return nullptr;
+}
+
+namespace {
+
+// What the frame adds to a category it makes (its labels, the galleries), kept with the
+// ribbon so that whoever makes a category runs it.
+class RibbonPageMade : public wxClientData {
+public:
+  explicit RibbonPageMade(std::function<void(size_t)> made) : made_(std::move(made)) {}
+  void Run(size_t page) const {
+    if (made_) made_(page);
+  }
+
+private:
+  std::function<void(size_t)> made_;
+};
+
+}  // namespace
+
+void MakeRibbonPage(wxRibbonBar& ribbon, size_t page) {
+  if (!BuildRibbonPage(ribbon, page)) return;
+  if (auto* made = dynamic_cast<RibbonPageMade*>(ribbon.GetClientObject())) made->Run(page);
 }
 
 CMainFrame::Bars::~Bars() {
@@ -194,12 +224,28 @@ bool CMainFrame::CreateRibbon() {
       return false;
     }
     bars_.ribbon = ribbon;
-    // A disabled button says what it would do as well.
-    for (wxRibbonButtonBar* bar : RibbonButtonBars(ribbon)) bar->SetShowToolTipsForDisabled(true);
+    // The categories are made when they are first shown (RibbonPages.h): the ribbon carries
+    // the name of its resource, and what the frame adds to each category it makes.
+    ribbon->SetName("ribbon373");
+    ribbon->SetClientObject(new RibbonPageMade([this](size_t page) { OnRibbonPageMade(page); }));
     // The print preview's category shows only while the drawing's print preview runs.
     ribbon->HidePage(kPrintPreviewCategory - 1);
     ribbon->Realize();
+    // The category on view once the start has chosen one (New shows the input category) is
+    // made when the events run; until then no category has been on the screen.
+    CallAfter([this] {
+      if (bars_.ribbon && bars_.ribbon->GetActivePage() >= 0)
+        MakeRibbonPage(*bars_.ribbon, static_cast<size_t>(bars_.ribbon->GetActivePage()));
+    });
+    // A category the user chooses is made before it shows.
+    ribbon->Bind(wxEVT_RIBBONBAR_PAGE_CHANGING, [ribbon](wxRibbonBarEvent& e) {
+      e.Skip();
+      if (const int page = e.GetPage() ? ribbon->GetPageNumber(e.GetPage()) : -1; page >= 0)
+        MakeRibbonPage(*ribbon, static_cast<size_t>(page));
+    });
     ribbon->Bind(wxEVT_RIBBONBAR_PAGE_CHANGED, [this](wxRibbonBarEvent&) {
+      if (bars_.ribbon && bars_.ribbon->GetActivePage() >= 0)
+        MakeRibbonPage(*bars_.ribbon, static_cast<size_t>(bars_.ribbon->GetActivePage()));
       if (GetActiveDoc() && bars_.ribbon && theApp().Settings.RibbonMode)
         SwitchWorkMode(GetActiveCategoryIndex(), true);
     });
@@ -401,14 +447,23 @@ int CMainFrame::GetActiveCategoryIndex() const {
 void CMainFrame::ShowRibbonCategory(int index) {
   wxRibbonBar* ribbon = bars_.ribbon;
   if (!ribbon || index < 1 || index > static_cast<int>(ribbon->GetPageCount())) return;
+  bool changed = false;
   if (index != GetActiveCategoryIndex()) {
+    MakeRibbonPage(*ribbon, static_cast<size_t>(index - 1));
     ribbon->ShowPage(static_cast<size_t>(index - 1), true);
     ribbon->SetActivePage(static_cast<size_t>(index - 1));
     // A change made by the program sends no notification: it is run here as the ribbon's
     // own change would.
-    if (GetActiveDoc() && theApp().Settings.RibbonMode) SwitchWorkMode(index, true);
+    if (GetActiveDoc() && theApp().Settings.RibbonMode) {
+      SwitchWorkMode(index, true);
+      changed = true;
+    }
   }
+  // The run that follows in every case keeps the input sheet the change's run has just made
+  // (making it again at once would show the same sheet).
+  keepNewInputSheet_ = changed;
   SwitchWorkMode(index, false);
+  keepNewInputSheet_ = false;
 }
 
 void CMainFrame::SwitchWorkMode(int category, bool runReport) {
@@ -429,15 +484,13 @@ void CMainFrame::SwitchWorkMode(int category, bool runReport) {
       }
   }
   if (steps.CloseSettingsDialogs) CloseSettingsDialogs();
-  if (steps.ShowInputSheet && GetActiveDoc()) ShowInputSheet();
+  if (steps.ShowInputSheet && GetActiveDoc() && !(keepNewInputSheet_ && m_inputSheet.IsPaneShown())) ShowInputSheet();
   if (steps.RunReport) RunReport(true, true);
 }
 
-void CMainFrame::LocalizeRibbon() {
-  wxRibbonBar* ribbon = bars_.ribbon;
-  if (!ribbon || theApp().GuiLanguage == kLanguageGerman) return;
+void CMainFrame::LocalizeRibbonButtons(wxWindow& scope) {
   const CommandStrings& strings = InterfaceStrings();
-  for (wxRibbonButtonBar* bar : RibbonButtonBars(ribbon))
+  for (wxRibbonButtonBar* bar : RibbonButtonBars(&scope))
     for (size_t i = 0; i < bar->GetButtonCount(); ++i) {
       wxRibbonButtonBarButtonBase* button = bar->GetItem(i);
       const int id = bar->GetItemId(button);
@@ -446,6 +499,29 @@ void CMainFrame::LocalizeRibbon() {
       bar->SetButtonText(id, Utf8(*label));
       bars_.ribbonLabels[CommandOfWxId(id)] = Utf8(*label);
     }
+}
+
+void CMainFrame::OnRibbonPageMade(size_t page) {
+  wxRibbonBar* ribbon = bars_.ribbon;
+  if (!ribbon) return;
+  // The labels of the interface language once the ribbon has taken them (LocalizeRibbon).
+  if (page >= ribbon->GetPageCount()) return;
+  wxRibbonPage* made = ribbon->GetPage(static_cast<int>(page));
+  if (ribbonLocalized_) LocalizeRibbonButtons(*made);
+  // A disabled button says what it would do as well.
+  for (wxRibbonButtonBar* bar : RibbonButtonBars(made)) bar->SetShowToolTipsForDisabled(true);
+  UpdateSystemGalleries();
+  ribbon->Realize();
+  // Its buttons take their enabled and checked states at once, not at the next idle time.
+  made->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+}
+
+void CMainFrame::LocalizeRibbon() {
+  wxRibbonBar* ribbon = bars_.ribbon;
+  if (!ribbon || theApp().GuiLanguage == kLanguageGerman) return;
+  // The categories made so far now; the others as they are made.
+  ribbonLocalized_ = true;
+  LocalizeRibbonButtons(*ribbon);
   for (size_t i = 0; i < ribbon->GetPageCount(); ++i) {
     wxRibbonPage* page = ribbon->GetPage(static_cast<int>(i));
     const std::string name = page->GetLabel().utf8_string();
@@ -467,12 +543,16 @@ void CMainFrame::ShowPrintPreviewCategory(bool show) {
   if (!ribbon) return;
   const size_t preview = kPrintPreviewCategory - 1;
   if (show) {
+    MakeRibbonPage(*ribbon, preview);
     ribbon->ShowPage(preview, true);
     ribbon->SetActivePage(preview);
   } else {
     // A hidden page that is still the active one would stay on view: the input category
     // takes its place (the end of the preview then runs its work mode).
-    if (ribbon->GetActivePage() == static_cast<int>(preview)) ribbon->SetActivePage(static_cast<size_t>(kCategoryInput - 1));
+    if (ribbon->GetActivePage() == static_cast<int>(preview)) {
+      MakeRibbonPage(*ribbon, static_cast<size_t>(kCategoryInput - 1));
+      ribbon->SetActivePage(static_cast<size_t>(kCategoryInput - 1));
+    }
     ribbon->HidePage(preview);
     RefreshQuickAccessToolbar();
   }

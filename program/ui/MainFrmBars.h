@@ -43,6 +43,11 @@ std::vector<wxAcceleratorEntry> AcceleratorEntries();
 bool IsPlainKey(const wxAcceleratorEntry& entry);
 // Every button bar of the ribbon (or of any window below it), and the one holding the
 // button of a command (null when none does).
+// The categories are made when first shown: FindRibbonButtonBar makes the category of the
+// command unless make is false; RibbonButtonBars lists the bars of the categories made.
 std::vector<wxRibbonButtonBar*> RibbonButtonBars(wxWindow* window);
-wxRibbonButtonBar* FindRibbonButtonBar(wxRibbonBar* ribbon, int command);
+wxRibbonButtonBar* FindRibbonButtonBar(wxRibbonBar* ribbon, int command, bool make = true);
+// Makes the category page of the ribbon (index among its pages) unless it is made, and then
+// runs what the main frame adds to a category it makes.
+void MakeRibbonPage(wxRibbonBar& ribbon, size_t page);
 inline wxString Utf8(const std::string& text) { return wxString::FromUTF8(text); }

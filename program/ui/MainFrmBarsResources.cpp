@@ -20,6 +20,7 @@
 #include "view/MONTAKView.h"
 #include "ui/MainFrmBars.h"
 #include "ui/CommandPictures.h"
+#include "ui/RibbonPages.h"
 #include "input/ResourceSet.h"
 #include "ui/SystemCommands.h"
 
@@ -125,9 +126,11 @@ void LoadBarResources() {
   LoadXrc(kXrcMenus, "menus.xrc");
   LoadXrc(kXrcToolbars, "toolbars.xrc");
   LoadXrc(kXrcDialogBar, "dialogbar.xrc");
+  // The ribbon's categories are made when first shown: their panels are resources of their own.
   LoadBuiltInXrc(kXrcRibbon, "ribbon.xrc", [](wxXmlNode* root) {
     GiveRibbonPicturesAndTips(root);
     MapCommandNames(root);
+    SplitRibbonPages(root);
   });
 }
 

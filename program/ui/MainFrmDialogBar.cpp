@@ -182,7 +182,8 @@ void CMainFrame::UpdateSystemGalleries() {
   if (!ribbon) return;
   const int system = doc ? doc->SelJoint : -1;
   for (const int gallery : ui::kSystemGalleries) {
-    wxRibbonButtonBar* bar = FindRibbonButtonBar(ribbon, gallery);
+    // Only the categories made so far: a category made later runs this again.
+    wxRibbonButtonBar* bar = FindRibbonButtonBar(ribbon, gallery, false);
     if (!bar) continue;
     // The gallery of the chosen system shows it; the others their own neutral picture.
     const bool chosen = JointSystemAt(system) && ui::kSystemCommands[system].gallery == gallery;

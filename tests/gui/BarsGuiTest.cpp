@@ -12,6 +12,7 @@
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
 #include <wx/dcclient.h>
 #include <wx/aui/framemanager.h>
 #include <wx/statusbr.h>
@@ -172,6 +173,50 @@ TEST_F(BarsGui, ClassicModeBuildsMenusToolbarAndDialogBar) {
   EXPECT_EQ(child->ZoomToolBar->GetRect().GetRight() + 1, child->GetClientSize().x);
   EXPECT_LE(child->GetDrawingWindow()->GetRect().GetRight(), child->ZoomToolBar->GetRect().GetLeft());
   SaveWindowPicture(*frame_, "main-window-classic.png");
+}
+
+// The ribbon's categories are made when they are first shown: after the start only the input
+// category (which New shows) has its panels; a category the user picks is made before it
+// shows, and one whose button is looked for is made then, with the labels of the interface
+// language.
+TEST_F(BarsGui, RibbonCategoriesAreMadeWhenFirstShown) {
+  Open(true, kLanguageEnglish);
+  frame_->LocalizeRibbon();
+  wxRibbonBar* ribbon = frame_->GetRibbonBar();
+  ASSERT_NE(ribbon, nullptr);
+  ASSERT_EQ(ribbon->GetPageCount(), 6u);
+  auto panels = [ribbon](size_t page) {
+    int count = 0;
+    for (wxWindow* child : ribbon->GetPage(static_cast<int>(page))->GetChildren()) count += wxDynamicCast(child, wxRibbonPanel) != nullptr;
+    return count;
+  };
+  EXPECT_EQ(frame_->GetActiveCategoryIndex(), kCategoryInput);
+  for (size_t page = 0; page < ribbon->GetPageCount(); ++page)
+    EXPECT_EQ(panels(page) > 0, page == static_cast<size_t>(kCategoryInput - 1)) << page;
+  // The user picks "Hilfe" (category 5): the ribbon asks first, the category is made.
+  wxRibbonBarEvent changing(wxEVT_RIBBONBAR_PAGE_CHANGING, ribbon->GetId(), ribbon->GetPage(4));
+  changing.SetEventObject(ribbon);
+  ribbon->GetEventHandler()->ProcessEvent(changing);
+  EXPECT_GT(panels(4), 0);
+  // A button of the settings category, looked for: its category is made, in English.
+  EXPECT_EQ(panels(3), 0);
+  wxRibbonButtonBar* bar = FindRibbonButtonBar(ribbon, cmd::kInterfaceLanguageMenu);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_GT(panels(3), 0);
+  EXPECT_EQ(frame_->GetLocalizedRibbonLabel(cmd::kInterfaceLanguageMenu).utf8_string(),
+            InterfaceStrings().GetRibbonLabel(cmd::kInterfaceLanguageMenu).value_or("?"));
+  // Made once: looking again makes nothing new.
+  const int made = panels(3);
+  EXPECT_EQ(FindRibbonButtonBar(ribbon, cmd::kInterfaceLanguageMenu), bar);
+  EXPECT_EQ(panels(3), made);
+  // The program's own change to the report category makes it too.
+  EXPECT_EQ(panels(2), 0);
+  frame_->ShowRibbonCategory(kCategorySettings);
+  EXPECT_EQ(frame_->GetActiveCategoryIndex(), kCategorySettings);
+  frame_->ShowRibbonCategory(1);
+  EXPECT_GT(panels(0), 0);
+  Settle();
+  SaveWindowPicture(*frame_, "main-window-ribbon-category-1.png");
 }
 
 TEST_F(BarsGui, RibbonPageChangesRunTheirWorkModes) {

@@ -894,8 +894,10 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   ribbonFrame->AskPath = [&saved](bool) { return saved; };
   ribbonFrame->ReportFolder = [&folder] { return folder.string(); };
   ribbonFrame->StartBrowser = [](const std::string&, const std::string&) { return true; };
-  // Every ribbon button has its English title; pages and panels show no German word.
+  // Every ribbon button has its English title; pages and panels show no German word. The
+  // categories are made when first shown: every one is made here first.
   wxRibbonBar* ribbon = ribbonFrame->GetRibbonBar();
+  for (std::size_t page = 0; page < ribbon->GetPageCount(); ++page) MakeRibbonPage(*ribbon, page);
   for (wxRibbonButtonBar* bar : RibbonButtonBars(ribbon))
     for (std::size_t i = 0; i < bar->GetButtonCount(); ++i) {
       const int command = CommandOfWxId(bar->GetItemId(bar->GetItem(i)));

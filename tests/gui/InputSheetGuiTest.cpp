@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
+#include <wx/listbox.h>
 #include <wx/log.h>
 #include <wx/spinbutt.h>
 #include <wx/stattext.h>
@@ -22,8 +23,10 @@
 #include "pages/InputNumbers.h"
 #include "document/MONTAKDoc.h"
 #include "pages/SystemPageRules.h"
+#include "input/LoadPage.h"
 #include "input/PropSheet.h"
 #include "input/SystemPage2.h"
+#include "pages/ShearPageRules.h"
 #include "model/Joint.h"
 #include "model/JointCOR.h"
 #include "ui/MainFrm.h"
@@ -130,6 +133,70 @@ TEST_F(InputSheetGui, TheSheetDocksLeftWithThePagesOfTheSystem) {
 
 // The element's h, ls and v show in their edits as soon as the page shows, before any design
 // run of the page (wall-slab c with the shipped materials and catalog).
+// A page's window is made when the page is first shown: the shear-reinforcement page of
+// wall–slab c has none until it becomes the active page, then it shows the joint's values,
+// takes a typed one and keeps its spin buttons off the Tab chain like the system page.
+TEST_F(InputSheetGui, APageIsMadeWhenFirstShown) {
+  Open('.');
+  SelectSystem(2);
+  PropSheet& sheet = frame_->m_inputSheet;
+  auto* shear = dynamic_cast<LoadPage*>(frame_->m_pLoadPage.get());
+  ASSERT_NE(shear, nullptr);
+  const int index = sheet.GetPageIndex(shear);
+  ASSERT_GE(index, 0);
+  ASSERT_NE(frame_->m_pSystemPage->GetWindow(), nullptr);
+  EXPECT_EQ(shear->GetWindow(), nullptr);
+  ASSERT_TRUE(sheet.SetActivePage(index));
+  Settle();
+  ASSERT_NE(shear->GetWindow(), nullptr);
+  EXPECT_TRUE(frame_->IsShearPageVisible());
+  EXPECT_FALSE(frame_->IsSystemPageVisible());
+  for (const ShearPageValueRow& row : ShearPageValueRows()) {
+    SCOPED_TRACE(row.name);
+    ASSERT_NE(dynamic_cast<wxTextCtrl*>(shear->Control(row.edit)), nullptr);
+    if (row.spin) {
+      wxWindow* spin = shear->Control(row.spin);
+      ASSERT_NE(spin, nullptr);
+      EXPECT_FALSE(spin->AcceptsFocusFromKeyboard());
+    }
+  }
+  // Shear reinforcement by bars (kind 1) shows its values, edits that Tab reaches.
+  auto* kinds = dynamic_cast<wxListBox*>(shear->Control(1172));
+  ASSERT_NE(kinds, nullptr);
+  kinds->SetSelection(1);
+  wxCommandEvent select(wxEVT_LISTBOX, 1172);
+  select.SetEventObject(kinds);
+  select.SetInt(1);
+  kinds->GetEventHandler()->ProcessEvent(select);
+  Settle();
+  int reached = 0;
+  for (const ShearPageValueRow& row : ShearPageValueRows()) {
+    wxWindow* edit = shear->Control(row.edit);
+    if (edit && edit->IsShown() && edit->IsEnabled()) reached += edit->AcceptsFocusFromKeyboard();
+  }
+  EXPECT_GE(reached, 1);
+  // A value typed there is taken: the design shear force vEd, in kN/m.
+  auto* vEd = dynamic_cast<wxTextCtrl*>(shear->Control(1056));
+  ASSERT_NE(vEd, nullptr);
+  frame_->GetDocument()->SetModifiedFlag(false);
+  vEd->ChangeValue("123");
+  wxCommandEvent enter(wxEVT_TEXT_ENTER, 1056);
+  enter.SetEventObject(vEd);
+  vEd->GetEventHandler()->ProcessEvent(enter);
+  Settle();
+  EXPECT_TRUE(Modified());
+  double shown = 0.0;
+  EXPECT_TRUE(vEd->GetValue().ToCDouble(&shown)) << vEd->GetValue();
+  EXPECT_NEAR(shown, 123.0, 1e-9);
+  SaveWindowPicture(*frame_, "input-sheet-shear-page-made-later.png");
+  // Shown again, the sheet makes only the page that is to be seen.
+  frame_->ShowInputSheet();
+  Settle();
+  EXPECT_NE(sheet.GetActivePage(), nullptr);
+  for (int i = 0; i < sheet.GetPageCount(); ++i)
+    EXPECT_EQ(sheet.GetPage(i)->GetWindow() != nullptr, sheet.GetPage(i) == sheet.GetActivePage()) << i;
+}
+
 TEST_F(InputSheetGui, TheElementLengthsShowFromTheFirstShowing) {
   Open('.');
   const std::filesystem::path root = MONTAK_SOURCE_DIR;

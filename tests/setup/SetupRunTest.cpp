@@ -189,7 +189,7 @@ void ExpectListedFiles(const fs::path& medium, const fs::path& folderDisk) {
 }
 
 TEST_F(SetupRun, MediumHoldsTheProgramAndItsFolders) {
-  for (const char* p : {"setup", "MONTAK", "montak.en.xrs", "files.txt", "info.de.txt", "setuplanguage.en.txt", "setuplanguage.de.txt",
+  for (const char* p : {"setup", "MONTAK", "montak.webview.so", "montak.en.xrs", "files.txt", "info.de.txt", "setuplanguage.en.txt", "setuplanguage.de.txt",
                         "setuplanguage.hr.txt", "cright.hr.txt", "icons/montak.svg", "language", "material", "section",
                         "help", "helpger", "helphr", "bmp", "office"})
     EXPECT_TRUE(fs::exists(kMedium / p)) << p;

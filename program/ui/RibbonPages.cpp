@@ -1,0 +1,85 @@
+#include "ui/RibbonPages.h"
+
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
+#include <wx/xml/xml.h>
+#include <wx/xrc/xmlres.h>
+
+#include <vector>
+
+namespace {
+
+bool IsObjectOf(const wxXmlNode* node, const char* type) {
+  return node && node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == "object" &&
+         node->GetAttribute("class") == type;
+}
+
+// The name of the resource of a page's panel.
+wxString RibbonPanelName(const wxString& ribbon, std::size_t page, std::size_t panel) {
+  return wxString::Format("%s.page%zu.panel%zu", ribbon, page, panel);
+}
+
+}  // namespace
+
+void SplitRibbonPages(wxXmlNode* root) {
+  if (!root) return;
+  std::vector<wxXmlNode*> panels;
+  for (wxXmlNode* ribbon = root->GetChildren(); ribbon; ribbon = ribbon->GetNext()) {
+    if (!IsObjectOf(ribbon, "wxRibbonBar")) continue;
+    const wxString name = ribbon->GetAttribute("name");
+    std::size_t page = 0;
+    for (wxXmlNode* child = ribbon->GetChildren(); child; child = child->GetNext()) {
+      if (!IsObjectOf(child, "page")) continue;
+      std::vector<wxXmlNode*> own;
+      for (wxXmlNode* node = child->GetChildren(); node; node = node->GetNext())
+        if (IsObjectOf(node, "panel")) own.push_back(node);
+      for (std::size_t i = 0; i < own.size(); ++i) {
+        child->RemoveChild(own[i]);
+        // On its own a panel is read by the ribbon's reader under its class name.
+        own[i]->DeleteAttribute("class");
+        own[i]->AddAttribute("class", "wxRibbonPanel");
+        own[i]->DeleteAttribute("name");
+        own[i]->AddAttribute("name", RibbonPanelName(name, page, i));
+        panels.push_back(own[i]);
+      }
+      ++page;
+    }
+  }
+  for (wxXmlNode* panel : panels) root->AddChild(panel);
+}
+
+bool BuildRibbonPage(wxRibbonBar& ribbon, std::size_t index) {
+  if (index >= ribbon.GetPageCount()) return false;
+  wxRibbonPage* page = ribbon.GetPage(static_cast<int>(index));
+  for (wxWindow* child : page->GetChildren())
+    if (wxDynamicCast(child, wxRibbonPanel)) return false;
+  bool made = false;
+  for (std::size_t i = 0;; ++i) {
+    const wxString name = RibbonPanelName(ribbon.GetName(), index, i);
+    if (!wxXmlResource::Get()->GetResourceNode(name)) break;
+    if (wxXmlResource::Get()->LoadObject(page, name, "wxRibbonPanel")) made = true;
+  }
+  if (made) page->Realize();
+  return made;
+}
+
+int RibbonPageOfCommand(const wxRibbonBar& ribbon, int wxId) {
+  const wxString id = wxString::Format("%d", wxId);
+  for (std::size_t page = 0; page < ribbon.GetPageCount(); ++page)
+    for (std::size_t i = 0;; ++i) {
+      const wxXmlNode* panel = wxXmlResource::Get()->GetResourceNode(RibbonPanelName(ribbon.GetName(), page, i));
+      if (!panel) break;
+      // The buttons of the panel's button bars, named by their wx ids.
+      std::vector<const wxXmlNode*> open{panel};
+      while (!open.empty()) {
+        const wxXmlNode* node = open.back();
+        open.pop_back();
+        for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
+          if (IsObjectOf(child, "button") && child->GetAttribute("name") == id) return static_cast<int>(page);
+          open.push_back(child);
+        }
+      }
+    }
+  return -1;
+}

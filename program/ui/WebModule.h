@@ -1,0 +1,67 @@
+#pragma once
+// The web view of the report windows lives in a module of its own beside the program
+// (kWebModuleFile), loaded when the first report view is made: WebKit and the libraries it
+// brings stay out of the program's start. The module holds only what needs WebKit or wx's
+// web view library (making the view, its events, printing its page into a PDF file); the
+// report view itself stays in the program and talks to the view through its virtual
+// functions. Only wx and the standard library are named here, so that the module builds on
+// this header alone.
+#include <functional>
+#include <memory>
+#include <string>
+
+class wxWebView;
+class wxWindow;
+
+// The paper of the page printed into a PDF file and its margins.
+struct WebPdfPage {
+  double WidthMm = 210.0;
+  double HeightMm = 297.0;
+  bool Landscape = false;
+  double MarginTopInch = 0.0;
+  double MarginBottomInch = 0.0;
+  double MarginLeftInch = 0.0;
+  double MarginRightInch = 0.0;
+};
+
+// What a web view tells its owner; each one may be left unset.
+struct WebViewEvents {
+  // A load has ended: url, and target "" for the page itself or an inner frame's name.
+  std::function<void(const std::string& url, const std::string& target)> Loaded;
+  // A load failed; cancelled when another load took its place.
+  std::function<void(bool cancelled)> Failed;
+  // A right click in the page (WebKit's own menu is refused).
+  std::function<void()> ContextMenu;
+};
+
+// A print of a page into a PDF file while it runs; destroying it lets go of the job.
+class WebPrintJob {
+public:
+  virtual ~WebPrintJob() = default;
+};
+
+class WebModule {
+public:
+  virtual ~WebModule() = default;
+  // A web view on parent showing url, zooming the page's layout.
+  virtual wxWebView* CreateView(wxWindow* parent, const std::string& url, WebViewEvents events) const = 0;
+  // The view tells its owner nothing more (before the owner goes).
+  virtual void ReleaseView(wxWebView* view) const = 0;
+  // Prints the view's page into the PDF file at fileUri on page; done(failed, error) is called
+  // once when the job has ended. Null when the view has no page to print.
+  virtual std::unique_ptr<WebPrintJob> PrintToPdf(wxWebView* view, const std::string& fileUri,
+                                                  const WebPdfPage& page,
+                                                  std::function<void(bool failed, const std::string& error)> done) const = 0;
+};
+
+// The module's file beside the program and the C function it exports, which gives its one
+// WebModule.
+inline constexpr const char* kWebModuleFile = "montak.webview.so";
+inline constexpr const char* kWebModuleEntry = "MontakWebModule";
+using WebModuleEntry = const WebModule* (*)();
+
+// The module, loaded from the program's folder at the first call; null, and error says why,
+// when it cannot be loaded. A failed load is not tried again.
+const WebModule* LoadWebModule(std::string* error = nullptr);
+// Whether the module is loaded into the process now (it never goes once loaded).
+bool IsWebModuleLoaded();

@@ -1,0 +1,125 @@
+// The web view module (montak.webview.so): wx's web view on WebKitGTK for the report
+// windows, loaded by the program when it makes its first report view (ui/WebModule.h).
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+#include <wx/webview.h>
+
+#include "ui/WebModule.h"
+
+namespace {
+
+constexpr const char* kBlankPage = "about:blank";
+
+// WebKit's context menu gives way to the owner's.
+gboolean OnContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer data) {
+  (*static_cast<std::function<void()>*>(data))();
+  return TRUE;
+}
+
+void DeleteContextMenuHandler(gpointer data, GClosure*) { delete static_cast<std::function<void()>*>(data); }
+
+// One print job of WebKit's print operation: its signals reach done once.
+class PrintJob : public WebPrintJob {
+public:
+  PrintJob(WebKitPrintOperation* operation, GtkPrintSettings* settings, GtkPageSetup* page,
+           std::function<void(bool, const std::string&)> done)
+      : operation_(operation), settings_(settings), page_(page), done_(std::move(done)) {
+    g_signal_connect(operation_, "finished", G_CALLBACK(OnFinished), this);
+    g_signal_connect(operation_, "failed", G_CALLBACK(OnFailed), this);
+  }
+  ~PrintJob() override {
+    g_signal_handlers_disconnect_by_data(operation_, this);
+    g_object_unref(page_);
+    g_object_unref(settings_);
+    g_object_unref(operation_);
+  }
+  void Start() { webkit_print_operation_print(operation_); }
+
+private:
+  static void OnFinished(WebKitPrintOperation*, gpointer data) { static_cast<PrintJob*>(data)->End(false, {}); }
+  static void OnFailed(WebKitPrintOperation*, GError* error, gpointer data) {
+    static_cast<PrintJob*>(data)->End(true, error && error->message ? error->message : "");
+  }
+  void End(bool failed, const std::string& error) {
+    if (ended_) return;
+    ended_ = true;
+    if (done_) done_(failed, error);
+  }
+
+  WebKitPrintOperation* operation_;
+  GtkPrintSettings* settings_;
+  GtkPageSetup* page_;
+  std::function<void(bool, const std::string&)> done_;
+  bool ended_ = false;
+};
+
+GtkPageSetup* GtkPageSetupOf(const WebPdfPage& page) {
+  GtkPageSetup* setup = gtk_page_setup_new();
+  GtkPaperSize* size = gtk_paper_size_new_custom("montak", "MONTAK", page.WidthMm, page.HeightMm, GTK_UNIT_MM);
+  gtk_page_setup_set_paper_size(setup, size);
+  gtk_paper_size_free(size);
+  gtk_page_setup_set_orientation(setup,
+                                 page.Landscape ? GTK_PAGE_ORIENTATION_LANDSCAPE : GTK_PAGE_ORIENTATION_PORTRAIT);
+  gtk_page_setup_set_top_margin(setup, page.MarginTopInch, GTK_UNIT_INCH);
+  gtk_page_setup_set_bottom_margin(setup, page.MarginBottomInch, GTK_UNIT_INCH);
+  gtk_page_setup_set_left_margin(setup, page.MarginLeftInch, GTK_UNIT_INCH);
+  gtk_page_setup_set_right_margin(setup, page.MarginRightInch, GTK_UNIT_INCH);
+  return setup;
+}
+
+class WebKitModule : public WebModule {
+public:
+  wxWebView* CreateView(wxWindow* parent, const std::string& url, WebViewEvents events) const override {
+    wxWebView* view = wxWebView::New(parent, wxID_ANY, url.empty() ? wxString(kBlankPage) : wxString::FromUTF8(url));
+    if (!view) return nullptr;
+    view->SetZoomType(wxWEBVIEW_ZOOM_TYPE_LAYOUT);
+    if (events.Loaded)
+      view->Bind(wxEVT_WEBVIEW_LOADED, [loaded = events.Loaded](wxWebViewEvent& event) {
+        event.Skip();
+        loaded(event.GetURL().utf8_string(), event.GetTarget().utf8_string());
+      });
+    if (events.Failed)
+      view->Bind(wxEVT_WEBVIEW_ERROR, [failed = events.Failed](wxWebViewEvent& event) {
+        event.Skip();
+        failed(event.GetInt() == wxWEBVIEW_NAV_ERR_USER_CANCELLED);
+      });
+    if (events.ContextMenu)
+      if (auto* native = static_cast<WebKitWebView*>(view->GetNativeBackend()))
+        g_signal_connect_data(native, "context-menu", G_CALLBACK(OnContextMenu),
+                              new std::function<void()>(events.ContextMenu), DeleteContextMenuHandler,
+                              GConnectFlags(0));
+    return view;
+  }
+
+  void ReleaseView(wxWebView* view) const override {
+    // WebKit's signal goes now; the owner's wx handlers check themselves whether their owner
+    // still lives.
+    if (auto* native = view ? static_cast<WebKitWebView*>(view->GetNativeBackend()) : nullptr)
+      g_signal_handlers_disconnect_matched(native, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,
+                                           reinterpret_cast<gpointer>(OnContextMenu), nullptr);
+  }
+
+  std::unique_ptr<WebPrintJob> PrintToPdf(wxWebView* view, const std::string& fileUri, const WebPdfPage& page,
+                                          std::function<void(bool, const std::string&)> done) const override {
+    auto* native = view ? static_cast<WebKitWebView*>(view->GetNativeBackend()) : nullptr;
+    if (!native) return nullptr;
+    WebKitPrintOperation* operation = webkit_print_operation_new(native);
+    GtkPrintSettings* settings = gtk_print_settings_new();
+    gtk_print_settings_set_printer(settings, "Print to File");
+    gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+    gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, fileUri.c_str());
+    GtkPageSetup* setup = GtkPageSetupOf(page);
+    webkit_print_operation_set_print_settings(operation, settings);
+    webkit_print_operation_set_page_setup(operation, setup);
+    auto job = std::make_unique<PrintJob>(operation, settings, setup, std::move(done));
+    job->Start();
+    return job;
+  }
+};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) const WebModule* MontakWebModule() {
+  static const WebKitModule module;
+  return &module;
+}
