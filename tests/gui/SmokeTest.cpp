@@ -5,11 +5,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "app/MONTAK.h"
 #include "base/Messages.h"
 #include "ui/MainFrm.h"
 #include "input/ResourceSet.h"
+#include "ToolkitMessageCheck.h"
 
 namespace {
 // Messages land here instead of in message boxes that would wait for a click.
@@ -26,13 +28,19 @@ class ResourceSetReset : public ::testing::EmptyTestEventListener {
 };
 }  // namespace
 
-// The GUI tests run under xvfb-run with one wx application for the whole executable, on a
-// settings file and cache folder of their own.
+// The GUI tests run on an X display (tests/gui/own-display.sh gives each run its own) with
+// one wx application for the whole executable, on a settings file and cache folder of their
+// own; a GTK warning or critical message fails the test that caused it. Listing the tests
+// needs no display.
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  const auto config = std::filesystem::temp_directory_path() / ("montak_gui_tests_" + std::to_string(getpid()));
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  std::string folder = (std::filesystem::temp_directory_path() / "montak_gui_tests_XXXXXX").string();
+  if (!mkdtemp(folder.data())) return 1;
+  const std::filesystem::path config = folder;
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   setenv("XDG_CACHE_HOME", (config / "cache").c_str(), 1);
+  ToolkitMessageCheck toolkitMessages;
   ResetApp();
   QuietSink sink;
   SetMessageSink(&sink);
