@@ -355,7 +355,8 @@ bool CBrowserView::PrintPageToPdf(const std::string& pdfPath) {
   const PageStampSetup stamp = PageStampSetupOf(theApp().PageSetup, HeaderFooterFields{});
   WebKitPrintOperation* operation = webkit_print_operation_new(native);
   GtkPrintSettings* settings = gtk_print_settings_new();
-  gtk_print_settings_set_printer(settings, "Print to File");
+  // GTK names its file printer in the toolkit's language ("In Datei drucken" in a German run).
+  gtk_print_settings_set_printer(settings, g_dgettext("gtk30", "Print to File"));
   gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
   gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, FileUri(pdfPath).c_str());
   GtkPageSetup* page = GtkPageSetupOf(stamp);
