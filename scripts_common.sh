@@ -19,6 +19,8 @@ PACKAGES+=(librecad)
 # The GUI tests that drive the program through the X server: a window manager for the focus,
 # the input sent as the keyboard and the mouse send it, and xprop to see whether a manager runs.
 PACKAGES+=(openbox xdotool x11-utils)
+# Quicker builds: the compiler cache and LLVM's linker (the build takes them when present).
+PACKAGES+=(ccache lld)
 # The toolkit's texts in the interface language (GTK's translations come with libgtk-3-common):
 # a German locale for them (without it a German run falls back to C.UTF-8) and for running
 # the tests under it.
@@ -46,8 +48,26 @@ install_missing() {
   fi
 }
 
+# The compiler cache and LLVM's linker, where the machine has them, as cmake options in
+# QUICK_OPTIONS. The cache is the user's (CCACHE_DIR, else ccache's own default); paths are
+# taken relative to this checkout, so that another checkout of the same sources finds the
+# same results.
+quick_options() {
+  QUICK_OPTIONS=()
+  if command -v ccache >/dev/null; then
+    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+    QUICK_OPTIONS+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  fi
+  if command -v ld.lld >/dev/null; then
+    QUICK_OPTIONS+=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld)
+  fi
+}
+
+# The build in build; further arguments go to cmake's configure step (test.sh leaves the
+# benchmarks out).
 build() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  quick_options
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${QUICK_OPTIONS[@]}" "$@" >/dev/null
   cmake --build build -j "$(nproc)"
 }
 
@@ -55,7 +75,8 @@ build() {
 # the fuzz targets of the readers, and the GUI library with its test program, which holds the
 # engineer's journey (not the program itself, the installer or the benchmarks).
 build_checked() {
+  quick_options
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DMONTAK_SANITIZE=ON -DMONTAK_FUZZ=ON >/dev/null
+    -DMONTAK_SANITIZE=ON -DMONTAK_FUZZ=ON "${QUICK_OPTIONS[@]}" >/dev/null
   cmake --build build-asan -j "$(nproc)"
 }

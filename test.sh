@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (GUI tests under xvfb-run). Then the
-# checked build: the core tests once more, built with clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer and run under a German locale (numbers never follow it), the
-# engineer's journey through the GUI (leak checks off: GTK, fontconfig and WebKit keep caches
-# for the life of the process), and each reader's fuzz target for 20 s (the document file,
-# which holds the records of all the others, for 60 s). Any finding fails.
+# Installs what is missing, builds (without the benchmarks), and runs every test, as many at
+# once as there are processors: each GUI test in a process of its own on an X server and in a
+# home folder of its own (tests/gui/own-display.sh), the tests that start LibreOffice one at
+# a time. Then the checked build: the core tests once more, built with clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer and run under a German locale (numbers never
+# follow it), the engineer's journey through the GUI (leak checks off: GTK, fontconfig and
+# WebKit keep caches for the life of the process), and each reader's fuzz target for 20 s
+# (the document file, which holds the records of all the others, for 60 s). Any finding fails.
 source "$(dirname "$0")/scripts_common.sh"
 install_missing
-build
-(cd build && ctest --output-on-failure -j "$(nproc)" -LE gui)
-(cd build && xvfb-run -a ctest --output-on-failure -L gui)
+build -DMONTAK_BENCH=OFF
+(cd build && ctest --output-on-failure -j "$(nproc)")
 build_checked
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$PWD/tests/ubsan.supp"
 (cd build-asan && LC_ALL=de_DE.UTF-8 ctest --output-on-failure -j "$(nproc)" -LE gui)
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 \
-   xvfb-run -a bin/montak_gui_tests --gtest_filter='EngineerJourney.*')
+   ../tests/gui/own-display.sh bin/montak_gui_tests --gtest_filter='EngineerJourney.*')
 fuzz/run-fuzzers.sh build-asan 20 document=60

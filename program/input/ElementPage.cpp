@@ -66,6 +66,9 @@ ElementPage::ElementPage(wxWindow* parent, std::function<CMONTAKDoc*()> document
                                                        showAll_, hEdit_, lsEdit_, vEdit_, noElement_, note_})
     sizer->Add(w, 0, wxALL, 2);
   sizer->Add(buttons);
+  // The page is at least as large as its controls: GTK lays out no control smaller than
+  // its own minimum without complaint.
+  sizer->SetSizeHints(this);
   FindWindow(kPdf)->Hide();
   // The buttons do as those of the system page.
   FindWindow(kPdf)->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {

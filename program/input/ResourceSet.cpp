@@ -12,6 +12,7 @@
 
 #include "app/CommandStrings.h"
 #include "archive/ResourceArchive.h"
+#include "input/SpinButtonSize.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ public:
     if (handlersAdded_) return;
     handlersAdded_ = true;
     wxXmlResource::Get()->InitAllHandlers();
+    // Before wx's own: spin buttons at least as large as GTK needs them.
+    wxXmlResource::Get()->InsertHandler(new SpinButtonXmlHandler);
     wxXmlResource::Get()->AddHandler(new wxRibbonXmlHandler);
   }
 

@@ -18,6 +18,7 @@
 #include "base/NumberFormat.h"
 #include "document/MONTAKDoc.h"
 #include "input/PageNumbers.h"
+#include "input/SpinButtonSize.h"
 #include "model/Joint.h"
 #include "model/JointCOR.h"
 
@@ -335,6 +336,7 @@ void SystemPage::AddEdit(int id, const std::string& label) {
     if (rule.edit == id) {
       auto* spin = new wxSpinButton(this, spinId, wxDefaultPosition, wxSize(-1, edit->GetBestSize().GetHeight()),
                                     wxSP_VERTICAL);
+      GiveToolkitMinimum(*spin);
       BindSpin(spin, spinId);
       row->Add(spin, 0, wxLEFT, 2);
       spins_[id] = spin;

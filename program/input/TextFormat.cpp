@@ -18,6 +18,7 @@
 #include "app/MONTAK.h"
 #include "base/Messages.h"
 #include "base/TextFile.h"
+#include "input/SpinButtonSize.h"
 #include "document/MONTAKDoc.h"
 #include "report/Protocol.h"
 
@@ -106,6 +107,7 @@ wxWindow* TextFormat::CreateWindow(wxWindow* parent) {
     if (spin) {
       auto* button = new wxSpinButton(page, spin, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
       button->SetRange(-1000000, 1000000);
+      GiveToolkitMinimum(*button);
       row->Add(button, 0);
     }
     grid->Add(row, 1, wxEXPAND);

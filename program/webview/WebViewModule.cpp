@@ -105,7 +105,8 @@ public:
     if (!native) return nullptr;
     WebKitPrintOperation* operation = webkit_print_operation_new(native);
     GtkPrintSettings* settings = gtk_print_settings_new();
-    gtk_print_settings_set_printer(settings, "Print to File");
+    // GTK names its file printer in the toolkit's language ("In Datei drucken" in a German run).
+    gtk_print_settings_set_printer(settings, g_dgettext("gtk30", "Print to File"));
     gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
     gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, fileUri.c_str());
     GtkPageSetup* setup = GtkPageSetupOf(page);

@@ -206,7 +206,7 @@ TEST_F(ReportWindowGui, PdfCommandOfAReportWindowWritesTheReportsPdf) {
   // A document never saved: its name, not the report file in the cache folder.
   EXPECT_EQ(proposedPdf_, "Untitled.pdf");
   const std::string pdf = (folder_ / "report.pdf").string();
-  ASSERT_TRUE(std::filesystem::exists(pdf));
+  ASSERT_TRUE(std::filesystem::exists(pdf)) << ::testing::PrintToString(sink_.warnings);
   EXPECT_NE(ToolOutput("pdfinfo '" + pdf + "'").find("Pages:"), std::string::npos);
   EXPECT_NE(ToolOutput("pdftotext '" + pdf + "' -").find("MONTAK"), std::string::npos);
   EXPECT_TRUE(sink_.warnings.empty());

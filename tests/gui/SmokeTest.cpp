@@ -1,3 +1,5 @@
+#include <glib.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <wx/app.h>
@@ -5,11 +7,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "app/MONTAK.h"
 #include "base/Messages.h"
 #include "ui/MainFrm.h"
 #include "input/ResourceSet.h"
+#include "ToolkitMessageCheck.h"
 
 namespace {
 // Messages land here instead of in message boxes that would wait for a click.
@@ -26,11 +30,17 @@ class ResourceSetReset : public ::testing::EmptyTestEventListener {
 };
 }  // namespace
 
-// The GUI tests run under xvfb-run with one wx application for the whole executable, on a
-// settings file and cache folder of their own.
+// The GUI tests run on an X display (tests/gui/own-display.sh gives each run its own) with
+// one wx application for the whole executable, on a settings file and cache folder of their
+// own; a GTK warning or critical message fails the test that caused it. Listing the tests
+// needs no display.
 int main(int argc, char** argv) {
+  InstallToolkitMessageCheck();
   ::testing::InitGoogleTest(&argc, argv);
-  const auto config = std::filesystem::temp_directory_path() / ("montak_gui_tests_" + std::to_string(getpid()));
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  std::string folder = (std::filesystem::temp_directory_path() / "montak_gui_tests_XXXXXX").string();
+  if (!mkdtemp(folder.data())) return 1;
+  const std::filesystem::path config = folder;
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   setenv("XDG_CACHE_HOME", (config / "cache").c_str(), 1);
   ResetApp();
@@ -55,4 +65,17 @@ TEST(MainWindow, OpensTitledAndClosesCleanly) {
   EXPECT_TRUE(frame->Close(true));
   wxTheApp->ProcessPendingEvents();
   wxTheApp->ProcessIdle();
+}
+
+// A warning or critical message of GTK, GDK or GObject fails the test that raised it, whether
+// it comes through GLib's handlers or straight to the log writer; other domains and levels
+// do not.
+TEST(ToolkitMessages, AWarningOrCriticalMessageFailsTheTest) {
+  EXPECT_NONFATAL_FAILURE(g_log("Gtk", G_LOG_LEVEL_WARNING, "%s", "raised by the test"),
+                          "Gtk-WARNING: raised by the test");
+  EXPECT_NONFATAL_FAILURE(g_log_structured("Gtk", G_LOG_LEVEL_CRITICAL, "MESSAGE", "%s", "raised by the test"),
+                          "Gtk-CRITICAL: raised by the test");
+  EXPECT_NONFATAL_FAILURE(g_log("GLib-GObject", G_LOG_LEVEL_WARNING, "%s", "invalid cast from the test"),
+                          "GLib-GObject-WARNING: invalid cast from the test");
+  g_log("Gtk", G_LOG_LEVEL_MESSAGE, "%s", "a message of the test, not a warning");
 }

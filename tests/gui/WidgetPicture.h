@@ -10,6 +10,12 @@
 #include <string>
 
 inline void WriteWidgetPicture(GtkWidget* widget, const std::string& name) {
+  // A widget whose new size GTK has not laid out yet (its frame clock has not ticked since)
+  // is laid out now, at the place and size it has: GTK draws only a laid-out widget.
+  GtkAllocation allocation;
+  gtk_widget_get_allocation(widget, &allocation);
+  gtk_widget_get_preferred_size(widget, nullptr, nullptr);
+  gtk_widget_size_allocate(widget, &allocation);
   const int width = gtk_widget_get_allocated_width(widget);
   const int height = gtk_widget_get_allocated_height(widget);
   ASSERT_GT(width, 1);
