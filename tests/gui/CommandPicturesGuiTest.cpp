@@ -207,6 +207,9 @@ TEST_F(CommandPicturesGui, EveryButtonHasAPictureAndATooltipInEachLanguage) {
       const std::string name = std::string(LanguageName(language)) + (ribbon ? "-ribbon" : "-classic");
       SCOPED_TRACE(name);
       Open(ribbon, language);
+      // Every category, as the engineer reaches them: they are made when first shown.
+      if (wxRibbonBar* bar = frame_->GetRibbonBar())
+        for (size_t page = 0; page < bar->GetPageCount(); ++page) MakeRibbonPage(*bar, page);
       const std::vector<int> commands = BarCommands();
       EXPECT_GE(commands.size(), ribbon ? 50u : 35u);
       for (int command : commands) EXPECT_NE(FindCommandPicture(command), nullptr) << command;
