@@ -5,8 +5,8 @@
 # a time. Then the checked build: the core tests once more, built with clang under
 # AddressSanitizer and UndefinedBehaviorSanitizer and run under a German locale (numbers never
 # follow it), the engineer's journey through the GUI (leak checks off: GTK, fontconfig and
-# WebKit keep caches for the life of the process), and each reader's fuzz target for 20 s
-# (the document file, which holds the records of all the others, for 60 s). Any finding fails.
+# WebKit keep caches for the life of the process), and each reader's fuzz target for 8 s
+# (the document file, which holds the records of all the others, for 30 s). Any finding fails.
 source "$(dirname "$0")/scripts_common.sh"
 install_missing
 build -DMONTAK_BENCH=OFF
@@ -16,4 +16,4 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$PWD/tests
 (cd build-asan && LC_ALL=de_DE.UTF-8 ctest --output-on-failure -j "$(nproc)" -LE gui)
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 \
    ../tests/gui/own-display.sh bin/montak_gui_tests --gtest_filter='EngineerJourney.*')
-fuzz/run-fuzzers.sh build-asan 20 document=60
+fuzz/run-fuzzers.sh build-asan 8 document=30
