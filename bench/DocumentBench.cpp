@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "ProgramData.h"
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
 #include "report/Protocol.h"
@@ -22,19 +23,11 @@ constexpr int kWallSlabC = 2;  // index of the system in the document's joint li
 
 struct DocumentScene {
   DocumentScene() {
-    const std::filesystem::path root = MONTAK_SOURCE_DIR;
     folder = std::filesystem::temp_directory_path() / ("montak-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
+    LoadProgramData();
     CMONTAKApp& app = theApp();
-    app.Settings.SetExePath(root.string());
-    app.LoadLanguageFile();
-    app.LoadMaterials(root / "material" / "material.txt");
-    app.LoadElementCatalog(root / "section" / "montak.txt");
-    app.LoadQsrsCatalog(root / "section" / "qsrs.txt");
-    app.Settings.DefaultFilePath.clear();
-    app.Settings.ProjectFilePath.clear();
     app.Settings.SetCurrentFilePath((folder / "Wall 1.mtk").string());
-    app.DocumentSwitching = false;
     app.GuiLanguage = kLanguageEnglish;
     document = std::make_unique<CMONTAKDoc>();
     document->Report.Language = kLanguageEnglish;

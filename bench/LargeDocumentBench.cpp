@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "ProgramData.h"
 #include "app/MONTAK.h"
 #include "cairo/CairoImage.h"
 #include "document/MONTAKDoc.h"
@@ -25,15 +26,7 @@ constexpr int kWallSlabC = 2;  // index of the system in the document's joint li
 
 void LoadData() {
   static const bool loaded = [] {
-    const std::filesystem::path root = MONTAK_SOURCE_DIR;
-    CMONTAKApp& app = theApp();
-    app.Settings.SetExePath(root.string());
-    app.LoadLanguageFile();
-    app.LoadMaterials(root / "material" / "material.txt");
-    app.LoadElementCatalog(root / "section" / "montak.txt");
-    app.LoadQsrsCatalog(root / "section" / "qsrs.txt");
-    app.Settings.DefaultFilePath.clear();
-    app.DocumentSwitching = false;
+    LoadProgramData();
     return true;
   }();
   (void)loaded;

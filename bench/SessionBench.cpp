@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "ProgramData.h"
 #include "app/MONTAK.h"
 #include "cairo/CairoImage.h"
 #include "document/MONTAKDoc.h"
@@ -24,18 +25,10 @@ namespace {
 constexpr int kWallSlabC = 2;
 
 void RunSession(const std::filesystem::path& folder) {
-  const std::filesystem::path root = MONTAK_SOURCE_DIR;
+  LoadProgramData();
   CMONTAKApp& app = theApp();
-  app.Settings.SetExePath(root.string());
-  app.LoadLanguageFile();
-  app.LoadMaterials(root / "material" / "material.txt");
-  app.LoadElementCatalog(root / "section" / "montak.txt");
-  app.LoadQsrsCatalog(root / "section" / "qsrs.txt");
-  app.Settings.DefaultFilePath.clear();
-  app.Settings.ProjectFilePath.clear();
   const std::string path = (folder / "Session.mtk").string();
   app.Settings.SetCurrentFilePath(path);
-  app.DocumentSwitching = false;
   app.GuiLanguage = kLanguageEnglish;
 
   auto document = std::make_unique<CMONTAKDoc>();

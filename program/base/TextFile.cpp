@@ -77,42 +77,11 @@ std::string_view Trim(std::string_view s) {
 
 }  // namespace
 
-std::string Utf16ToUtf8(std::u16string_view units) {
-  std::string out;
-  out.reserve(units.size());
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    const char16_t u = units[i];
-    if (u >= 0xD800 && u <= 0xDBFF) {
-      if (i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
-        const char32_t cp = 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(units[i + 1]) - 0xDC00);
-        AppendUtf8(out, cp);
-        ++i;
-      } else {
-        AppendUtf8(out, kReplacement);
-      }
-    } else if (u >= 0xDC00 && u <= 0xDFFF) {
-      AppendUtf8(out, kReplacement);
-    } else {
-      AppendUtf8(out, u);
-    }
-  }
-  return out;
-}
+namespace {
 
-std::u16string Utf8ToUtf16(std::string_view utf8) {
-  std::u16string out;
-  out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) AppendUtf16(out, NextCodePoint(utf8, i));
-  return out;
-}
-
-std::string DecodeUtf16LE(std::string_view bytes) {
-  // As Utf16ToUtf8 of the units, read straight from the bytes.
-  const std::size_t count = bytes.size() / 2;
-  auto unit = [&bytes](std::size_t k) {
-    return static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * k]) |
-                                 (static_cast<unsigned char>(bytes[2 * k + 1]) << 8));
-  };
+// UTF-8 of count UTF-16 units, unit(k) giving the k-th; a lone surrogate becomes U+FFFD.
+template <class UnitAt>
+std::string Utf8OfUnits(std::size_t count, UnitAt unit) {
   std::string out;
   out.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
@@ -134,6 +103,27 @@ std::string DecodeUtf16LE(std::string_view bytes) {
     }
   }
   return out;
+}
+
+}  // namespace
+
+std::string Utf16ToUtf8(std::u16string_view units) {
+  return Utf8OfUnits(units.size(), [&units](std::size_t k) { return units[k]; });
+}
+
+std::u16string Utf8ToUtf16(std::string_view utf8) {
+  std::u16string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) AppendUtf16(out, NextCodePoint(utf8, i));
+  return out;
+}
+
+std::string DecodeUtf16LE(std::string_view bytes) {
+  // As Utf16ToUtf8 of the units, read straight from the bytes.
+  return Utf8OfUnits(bytes.size() / 2, [&bytes](std::size_t k) {
+    return static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * k]) |
+                                 (static_cast<unsigned char>(bytes[2 * k + 1]) << 8));
+  });
 }
 
 std::string EncodeUtf16LE(std::string_view utf8) {

@@ -114,17 +114,22 @@ protected:
   void TearDown() override { Close(); }
 
   // The commands of every button of the bars now made.
-  std::vector<int> BarCommands() const {
-    std::vector<int> commands;
-    if (wxRibbonBar* ribbon = frame_->GetRibbonBar())
-      for (wxRibbonButtonBar* bar : RibbonButtonBars(ribbon))
-        for (size_t i = 0; i < bar->GetButtonCount(); ++i) commands.push_back(CommandOfWxId(bar->GetItemId(bar->GetItem(i))));
+  // The toolbars of the main window and of the active document window.
+  std::vector<wxToolBar*> Toolbars() const {
     std::vector<wxToolBar*> toolbars = {frame_->GetMainToolBar(), frame_->GetQuickAccessBar()};
     if (CChildFrame* child = frame_->GetActiveChildFrame()) {
       toolbars.push_back(child->ZoomToolBar);
       toolbars.push_back(child->ReportToolBar);
     }
-    for (wxToolBar* bar : toolbars)
+    return toolbars;
+  }
+
+  std::vector<int> BarCommands() const {
+    std::vector<int> commands;
+    if (wxRibbonBar* ribbon = frame_->GetRibbonBar())
+      for (wxRibbonButtonBar* bar : RibbonButtonBars(ribbon))
+        for (size_t i = 0; i < bar->GetButtonCount(); ++i) commands.push_back(CommandOfWxId(bar->GetItemId(bar->GetItem(i))));
+    for (wxToolBar* bar : Toolbars())
       for (size_t i = 0; bar && i < bar->GetToolsCount(); ++i) {
         const wxToolBarToolBase* tool = bar->GetToolByPos(static_cast<int>(i));
         if (!tool->IsSeparator()) commands.push_back(CommandOfWxId(tool->GetId()));
@@ -173,7 +178,9 @@ TEST(CommandPictures, JointSystemsHaveSevenDifferentPictures) {
     const wxBitmap picture = OwnCommandBitmap(a.command, size);
     EXPECT_FALSE(SamePixels(picture, OwnCommandBitmap(a.gallery, size))) << a.command;
     for (const ui::SystemCommand& b : ui::kSystemCommands)
-      if (a.command < b.command) EXPECT_FALSE(SamePixels(picture, OwnCommandBitmap(b.command, size))) << a.command << " " << b.command;
+      if (a.command < b.command) {
+        EXPECT_FALSE(SamePixels(picture, OwnCommandBitmap(b.command, size))) << a.command << " " << b.command;
+      }
   }
 }
 
@@ -214,15 +221,12 @@ TEST_F(CommandPicturesGui, EveryButtonHasAPictureAndATooltipInEachLanguage) {
       EXPECT_GE(commands.size(), ribbon ? 50u : 35u);
       for (int command : commands) EXPECT_NE(FindCommandPicture(command), nullptr) << command;
       // Toolbars: the title as tooltip.
-      std::vector<wxToolBar*> toolbars = {frame_->GetMainToolBar(), frame_->GetQuickAccessBar()};
-      if (CChildFrame* child = frame_->GetActiveChildFrame()) {
-        toolbars.push_back(child->ZoomToolBar);
-        toolbars.push_back(child->ReportToolBar);
-      }
-      for (wxToolBar* bar : toolbars)
+      for (wxToolBar* bar : Toolbars())
         for (size_t i = 0; bar && i < bar->GetToolsCount(); ++i) {
           const wxToolBarToolBase* tool = bar->GetToolByPos(static_cast<int>(i));
-          if (!tool->IsSeparator()) EXPECT_FALSE(tool->GetShortHelp().empty()) << CommandOfWxId(tool->GetId());
+          if (!tool->IsSeparator()) {
+            EXPECT_FALSE(tool->GetShortHelp().empty()) << CommandOfWxId(tool->GetId());
+          }
         }
       if (wxRibbonBar* bar = frame_->GetRibbonBar()) {
         // Each button shows its tooltip when the mouse is over it: the command's prompt.

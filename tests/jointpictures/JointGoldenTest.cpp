@@ -23,16 +23,6 @@ std::string ReadFile(const std::filesystem::path& path) {
   return bytes;
 }
 
-struct Scene {
-  const char* name;
-  int system;
-  SceneKind kind;
-};
-const Scene kScenes[] = {
-    {"a", 0, SceneKind::kNew},          {"b", 1, SceneKind::kNew},          {"c", 2, SceneKind::kNew},
-    {"d", 3, SceneKind::kNew},          {"e", 4, SceneKind::kNew},          {"f", 5, SceneKind::kNew},
-    {"corbel", 6, SceneKind::kNew},     {"c bars", 2, SceneKind::kShearBars}, {"c qsr", 2, SceneKind::kShearQsr},
-};
 
 class JointGoldenTest : public ::testing::Test {
 protected:
@@ -40,7 +30,7 @@ protected:
 };
 
 TEST_F(JointGoldenTest, ChildrenListsMatchTheirGoldens) {
-  for (const Scene& s : kScenes) {
+  for (const GoldenScene& s : kGoldenScenes) {
     SCOPED_TRACE(s.name);
     JointScene scene(s.system, s.kind);
     const std::string name = SceneName(s.system, s.kind);
@@ -55,7 +45,7 @@ TEST_F(JointGoldenTest, ChildrenListsMatchTheirGoldens) {
 }
 
 TEST_F(JointGoldenTest, PicturesMatchTheirGoldens) {
-  for (const Scene& s : kScenes) {
+  for (const GoldenScene& s : kGoldenScenes) {
     SCOPED_TRACE(s.name);
     JointScene scene(s.system, s.kind);
     const std::unique_ptr<CairoImage> picture = scene.Picture();

@@ -19,16 +19,6 @@
 
 namespace {
 
-struct Scene {
-  const char* name;
-  int system;
-  SceneKind kind;
-};
-const Scene kScenes[] = {
-    {"a", 0, SceneKind::kNew},      {"b", 1, SceneKind::kNew},          {"c", 2, SceneKind::kNew},
-    {"d", 3, SceneKind::kNew},      {"e", 4, SceneKind::kNew},          {"f", 5, SceneKind::kNew},
-    {"corbel", 6, SceneKind::kNew}, {"c bars", 2, SceneKind::kShearBars}, {"c qsr", 2, SceneKind::kShearQsr},
-};
 
 bool Painted(const ChildOutputs& children, const DrawObj& child) {
   return std::any_of(children.begin(), children.end(), [&](const ChildOutput& c) { return c.child == &child && c.paint; });
@@ -84,7 +74,7 @@ TEST_F(JointLabelTest, EachLabelStandsByWhatItNames) {
   // Within one annotation unit s (10 mm on paper, 0.1 m of the drawing at 1:10: 50 pixels at
   // 500 pixels per metre) of the member, face, end or moment it names.
   CairoImage fonts(8, 8);  // the texts measured in the pinned fonts
-  for (const Scene& s : kScenes) {
+  for (const GoldenScene& s : kGoldenScenes) {
     SCOPED_TRACE(s.name);
     JointScene scene(s.system, s.kind);
     scene.ChildrenList();  // paints: builds for the view
@@ -138,7 +128,7 @@ TEST_F(JointLabelTest, EachLabelStandsByWhatItNames) {
 TEST_F(JointLabelTest, CoverLabelsNameTheirValues) {
   // The covers of a new joint in millimetres: cv1 the member's anchor cover, cv2 and cv3 the
   // faces of the right member, the corbel's cvo (cv2), cvu and cvr.
-  for (const Scene& s : kScenes) {
+  for (const GoldenScene& s : kGoldenScenes) {
     SCOPED_TRACE(s.name);
     JointScene scene(s.system, s.kind);
     const std::string list = scene.ChildrenList();
@@ -194,7 +184,7 @@ TEST_F(JointLabelTest, TheElementsDimensionsAreAlikeInTheirDecimals) {
   // Covers, element position, widths and depth of one drawing: one number of decimals, and
   // each reads its length (no half millimetre rounded away); wall–wall b's bi' reads the
   // reduced width, not its length.
-  for (const Scene& s : kScenes) {
+  for (const GoldenScene& s : kGoldenScenes) {
     SCOPED_TRACE(s.name);
     JointScene scene(s.system, s.kind);
     scene.ChildrenList();

@@ -65,3 +65,16 @@ private:
 
 // The short name of a scene for file names: "system-c", "system-c-bars", "system-c-qsr".
 std::string SceneName(int system, SceneKind kind);
+
+// The scenes of the golden files: each system of a new document, and wall–slab c with shear
+// bars and with QSR elements.
+struct GoldenScene {
+  const char* name;
+  int system;
+  SceneKind kind;
+};
+inline constexpr GoldenScene kGoldenScenes[] = {
+    {"a", 0, SceneKind::kNew},      {"b", 1, SceneKind::kNew},            {"c", 2, SceneKind::kNew},
+    {"d", 3, SceneKind::kNew},      {"e", 4, SceneKind::kNew},            {"f", 5, SceneKind::kNew},
+    {"corbel", 6, SceneKind::kNew}, {"c bars", 2, SceneKind::kShearBars}, {"c qsr", 2, SceneKind::kShearQsr},
+};
