@@ -5,7 +5,7 @@
 #include <wx/cmndata.h>
 #include <wx/evtloop.h>
 #include <wx/fdrepdlg.h>
-#include <wx/filedlg.h>
+#include "ui/FileDialog.h"
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/graphics.h>
@@ -442,9 +442,9 @@ void CBrowserView::PrintPreview() {
 
 void CBrowserView::AskPdf() {
   std::filesystem::path proposed = std::filesystem::path(PlainReportPath(reportPath_)).replace_extension(".pdf");
-  wxFileDialog dialog(this, English() ? "Save PDF" : "PDF speichern", wxString::FromUTF8(proposed.parent_path().string()),
-                      wxString::FromUTF8(proposed.filename().string()), "PDF (*.pdf)|*.pdf",
-                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  CFileDialog dialog(this, English() ? "Save PDF" : "PDF speichern", wxString::FromUTF8(proposed.parent_path().string()),
+                     wxString::FromUTF8(proposed.filename().string()), "PDF (*.pdf)|*.pdf",
+                     wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return;
   PrintToPdf(dialog.GetPath().utf8_string());
 }

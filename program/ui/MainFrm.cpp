@@ -4,7 +4,7 @@
 #include <wx/aui/tabart.h>
 #include <wx/cmndata.h>
 #include <wx/display.h>
-#include <wx/filedlg.h>
+#include "ui/FileDialog.h"
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/paper.h>
@@ -233,8 +233,8 @@ std::string CMainFrame::ChoosePath(bool save) {
                         : !current.empty()   ? wxFileNameFromPath(current)
                         : document_          ? FromUtf8(DocumentName() + ".mtk")
                                              : wxString();
-  wxFileDialog dialog(this, FromUtf8(title), wxPathOnly(current), name, "MONTAK (*.mtk)|*.mtk|*.*|*.*",
-                      save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  CFileDialog dialog(this, FromUtf8(title), wxPathOnly(current), name, "MONTAK (*.mtk)|*.mtk|*.*|*.*",
+                     save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (RunFileDialog(dialog) != wxID_OK) return {};
   return dialog.GetPath().utf8_string();
 }
@@ -246,8 +246,8 @@ std::string CMainFrame::ExportProposal(const std::string& proposed, const char* 
 
 std::string CMainFrame::ChooseDxfPath(const std::string& proposed) {
   const wxString path = FromUtf8(proposed);
-  wxFileDialog dialog(this, wxString(), wxPathOnly(path), wxFileNameFromPath(path), "*.dxf|*.dxf",
-                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  CFileDialog dialog(this, wxString(), wxPathOnly(path), wxFileNameFromPath(path), "*.dxf|*.dxf",
+                     wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return {};
   return dialog.GetPath().utf8_string();
 }

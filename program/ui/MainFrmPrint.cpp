@@ -1,5 +1,5 @@
 // Printing, print preview, printer setup, page setup and the PDF printer of the main frame.
-#include <wx/filedlg.h>
+#include "ui/FileDialog.h"
 #include <wx/filename.h>
 #include <wx/print.h>
 
@@ -163,8 +163,8 @@ void CMainFrame::OnPrintPdf(wxCommandEvent&) {
 
 std::string CMainFrame::ChoosePdfPath(const std::string& proposed) {
   const wxString path = wxString::FromUTF8(proposed);
-  wxFileDialog dialog(this, wxString(), wxPathOnly(path), wxFileNameFromPath(path), "PDF (*.pdf)|*.pdf",
-                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  CFileDialog dialog(this, wxString(), wxPathOnly(path), wxFileNameFromPath(path), "PDF (*.pdf)|*.pdf",
+                     wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return {};
   std::string chosen = dialog.GetPath().utf8_string();
   if (!std::filesystem::path(chosen).has_extension()) chosen += ".pdf";

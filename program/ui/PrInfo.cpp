@@ -4,7 +4,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
-#include <wx/filedlg.h>
+#include "ui/FileDialog.h"
 #include <wx/filename.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -109,7 +109,7 @@ std::string LimitMessage(int limit) {
 
 std::string AskFile(bool save, const std::string& proposed) {
   const long style = save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-  wxFileDialog dialog(nullptr, wxFileSelectorPromptStr, wxEmptyString, Utf8(proposed), "*.txt|*.txt", style);
+  CFileDialog dialog(nullptr, wxFileSelectorPromptStr, wxEmptyString, Utf8(proposed), "*.txt|*.txt", style);
   if (dialog.ShowModal() != wxID_OK) return {};
   std::string path = dialog.GetPath().utf8_string();
   if (save && wxFileName(dialog.GetPath()).GetExt().empty()) path += ".txt";

@@ -4,7 +4,7 @@
 #include <wx/checkbox.h>
 #include <wx/colordlg.h>
 #include <wx/dialog.h>
-#include <wx/filedlg.h>
+#include "ui/FileDialog.h"
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
@@ -239,8 +239,8 @@ void AnalysisSettingsDlg::Apply() {
 
 std::function<std::string(wxWindow*, const char*)> FileSettingsDlg::ChooseFile = [](wxWindow* parent,
                                                                                    const char* wildcard) {
-  wxFileDialog dialog(parent, wxFileSelectorPromptStr, wxEmptyString, wxEmptyString, wildcard,
-                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  CFileDialog dialog(parent, wxFileSelectorPromptStr, wxEmptyString, wxEmptyString, wildcard,
+                     wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   return dialog.ShowModal() == wxID_OK ? dialog.GetPath().utf8_string() : std::string();
 };
 
