@@ -26,6 +26,7 @@ struct Item {
   DrawLinearDimension* dim = nullptr;
   DrawArrow* arrow = nullptr;
   DrawArrowM* moment = nullptr;
+  TextOwner who;  // the lines it may touch, its member
 
   const DrawTxt* Lead() const {
     return dim ? &dim->Text : arrow ? &arrow->Label : moment ? &moment->Label : texts.front();
@@ -116,19 +117,36 @@ public:
   // --- What moves ---
 
   // A member section: its texts, dimension numbers and arrow labels move; its bars, shear
-  // elements, plan circles and dimension lines are obstacles; its concrete and load symbols
-  // are neither. The lines of a block (from) are one item.
+  // elements, plan circles and dimension lines are obstacles; the strokes of its straight
+  // arrows keep its texts off but their own labels; its concrete's edges keep its own labels
+  // off (not the numbers or arrow labels), and the box of its concrete (from) the labels it
+  // is painted over; the other load symbols are no obstacle. The lines of a block (from) are one item.
   void Section(DrawMemberSection& section, std::vector<std::vector<DrawTxt*>> blocks, std::vector<DrawObj*> symbols,
-               std::vector<Item>& items) {
+               std::vector<const DrawPolyLine*> concrete, std::vector<Item>& items) {
+    const int member = ++members_;
+    const std::vector<DrawObj*> shown = shown_(section.Children());
+    int order = 0;
     // The item of each block, once its first painted line is met (it stands for the block).
     std::vector<std::size_t> blockItem(blocks.size(), kNone);
-    for (DrawObj* child : shown_(section.Children())) {
+    for (DrawObj* child : shown) {
+      ++order;
+      if (const auto* area = dynamic_cast<const DrawPolyLine*>(child);
+          area && std::find(concrete.begin(), concrete.end(), area) != concrete.end()) {
+        // Its concrete is painted over the labels painted before it.
+        PlaneBox box{1e300, 1e300, -1e300, -1e300};
+        for (int i = 0; i < area->polyline.GetCount(); ++i) {
+          const Pt p = area->polyline.GetPoint(i);
+          box = box.United({p.x, p.y, p.x, p.y});
+        }
+        if (area->polyline.GetCount() >= 3) placement_.AddBox(box, member, order);
+      }
       if (auto* text = dynamic_cast<DrawTxt*>(child)) {
         const auto block = std::find_if(blocks.begin(), blocks.end(), [&](const std::vector<DrawTxt*>& b) {
           return std::find(b.begin(), b.end(), text) != b.end();
         });
+        const TextOwner label{0, member, true, order};
         if (block == blocks.end()) {
-          items.push_back({{text}});
+          items.push_back({{text}, nullptr, nullptr, nullptr, label});
           continue;
         }
         if (!TextBox(*text)) continue;  // an empty line of a block shows nothing and stays
@@ -136,6 +154,7 @@ public:
         if (index == kNone) {
           index = items.size();
           items.push_back({});
+          items.back().who = label;
         }
         items[index].texts.push_back(text);
       } else if (auto* dim = dynamic_cast<DrawLinearDimension*>(child)) {
@@ -143,13 +162,20 @@ public:
         DimensionLines(*dim);
         Item item;
         item.dim = dim;
+        item.who.member = member;
         items.push_back(item);
       } else if (auto* arrow = dynamic_cast<DrawArrow*>(child)) {
         arrow->LabelOffset = Pt();
         arrow->Build();
+        const int owner = ++arrows_;
+        if (arrow->ShowArrow) {
+          Strokes(arrow->Shaft, owner, member, false);
+          Strokes(arrow->Head, owner, member, false);
+        }
         if (arrow->ShowLabel && !arrow->Text.empty()) {
           Item item;
           item.arrow = arrow;
+          item.who = {owner, member, false};
           items.push_back(item);
         }
       } else if (auto* moment = dynamic_cast<DrawArrowM*>(child)) {
@@ -158,10 +184,13 @@ public:
         if (moment->ShowLabel && !moment->Text.empty()) {
           Item item;
           item.moment = moment;
+          item.who.member = member;
           items.push_back(item);
         }
       } else if (std::find(symbols.begin(), symbols.end(), child) != symbols.end()) {
         continue;  // a load symbol
+      } else if (auto* edge = dynamic_cast<DrawLine*>(child)) {
+        Strokes(*edge, 0, member, true);
       } else if (dynamic_cast<DrawBar*>(child) || dynamic_cast<DrawArc*>(child) || dynamic_cast<DrawQSRS*>(child) ||
                  dynamic_cast<DrawQSRSPlan*>(child)) {
         Obstacle(*child);
@@ -177,7 +206,7 @@ public:
       const DrawTxt* lead = item.Lead();
       const ::TextStyle* style = lead->GetTextStyle();
       const double step = style ? style->Height * lead->Doc->GetDrawingScale() : 0.0;
-      const Pt offset = placement_.Place(*box, AxesOf(*lead), step, item.dim != nullptr);
+      const Pt offset = placement_.Place(*box, AxesOf(*lead), step, item.dim != nullptr, item.who);
       if (offset.x != 0.0 || offset.y != 0.0) item.Move(offset);
       Extend(box->Moved(offset));
     }
@@ -195,7 +224,21 @@ private:
 
   void Extend(const PlaneBox& box) { extent_ = extent_ ? extent_->United(box) : box; }
 
+  // The strokes of a line or polyline that keep only some texts off (TextPlacement::AddLine).
+  void Strokes(const DrawObj& obj, int owner, int member, bool labelsOnly) {
+    if (auto* line = dynamic_cast<const DrawLine*>(&obj)) {
+      placement_.AddLine(line->GetFrom(), line->GetTo(), owner, member, labelsOnly);
+    } else if (auto* poly = dynamic_cast<const DrawPolyLine*>(&obj)) {
+      const int n = poly->polyline.GetCount();
+      for (int i = 0; i + 1 < n; ++i)
+        placement_.AddLine(poly->polyline.GetPoint(i), poly->polyline.GetPoint(i + 1), owner, member, labelsOnly);
+      if (n > 2 && poly->polyline.Closed)
+        placement_.AddLine(poly->polyline.GetPoint(n - 1), poly->polyline.GetPoint(0), owner, member, labelsOnly);
+    }
+  }
+
   ChildrenOf shown_;
+  int members_ = 0, arrows_ = 0;
   TextPlacement placement_;
   std::optional<PlaneBox> extent_;
 };
@@ -229,15 +272,16 @@ std::optional<PlaneBox> KeepTextsApart(DrawCJoint& drawing, bool forDxf) {
 
   std::vector<Item> items;
   DrawRightSection& right = drawing.RightSection;
-  if (isShown(drawing.LeftSection)) layout.Section(drawing.LeftSection, {}, {}, items);
+  if (isShown(drawing.LeftSection)) layout.Section(drawing.LeftSection, {}, {}, {&drawing.LeftSection.Outline, &drawing.LeftSection.SlabOutline}, items);
   if (isShown(right))
-    layout.Section(right, {Lines(right.ResultTexts), Lines(right.ShearTexts)}, {&right.LoadCircle}, items);
+    layout.Section(right, {Lines(right.ResultTexts), Lines(right.ShearTexts)}, {&right.LoadCircle}, {&right.Outline},
+                   items);
   if (isShown(element)) {
     const std::vector<DrawObj*> parts = shownOf(element.Children());
-    if (std::find(parts.begin(), parts.end(), &element.CheckText) != parts.end()) items.push_back({{&element.CheckText}});
+    if (std::find(parts.begin(), parts.end(), &element.CheckText) != parts.end()) items.push_back({{&element.CheckText}, nullptr, nullptr, nullptr, {}});
   }
   for (DrawTxt* text : {&drawing.VEdMaxText, &drawing.VRdcText, &drawing.VRdmaxText, &drawing.VRdaswText})
-    if (isShown(*text)) items.push_back({{text}});
+    if (isShown(*text)) items.push_back({{text}, nullptr, nullptr, nullptr, {}});
   layout.Place(items);
   return layout.Extent();
 }

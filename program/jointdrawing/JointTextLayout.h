@@ -5,7 +5,10 @@
 // it is free, else moves the least needed among what that output shows. What they keep clear of: each other; the lines of
 // the dimensions; the shear-force diagram's line and levels; the bars of the members, the
 // product element (boxes, bars, reinforcement, in section and plan) and the shear elements
-// in section and plan. The concrete they label and the load symbols are no obstacle. They
+// in section and plan; the texts of a member keep clear of its straight load arrows (an
+// arrow's label of its own arrow only), its own labels of its concrete's edges and of the
+// concrete painted over them. The concrete's fill and the other load symbols are no
+// obstacle. They
 // are placed in this order, each one taking its place for the ones after it: the left
 // member's texts, the right member's (the result texts and the shear result lines each as one
 // block), the element's check message, the diagram's labels; all in painting order. A text

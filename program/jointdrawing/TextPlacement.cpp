@@ -126,18 +126,22 @@ std::optional<PlaneBox> TextBox(const DrawTxt& text) {
   return box;
 }
 
-void TextPlacement::AddLine(const Pt& a, const Pt& b) {
-  lines_.push_back({a, b, {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}});
+void TextPlacement::AddLine(const Pt& a, const Pt& b, int owner, int member, bool labelsOnly) {
+  lines_.push_back(
+      {a, b, {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}, owner, member, labelsOnly});
 }
 
-void TextPlacement::AddBox(const PlaneBox& box) { boxes_.push_back(box); }
+void TextPlacement::AddBox(const PlaneBox& box, int member, int order) {
+  boxes_.push_back({box, member, order});
+}
 
-bool TextPlacement::IsFree(const PlaneBox& box) const {
+bool TextPlacement::IsFree(const PlaneBox& box, const TextOwner& who) const {
   for (const PlaneBox& t : taken_)
     if (t.Overlaps(box)) return false;
-  for (const PlaneBox& b : boxes_)
-    if (b.Overlaps(box)) return false;
+  for (const Box& b : boxes_)
+    if (b.KeepsOff(who) && b.box.Overlaps(box)) return false;
   for (const Line& l : lines_) {
+    if (!l.KeepsOff(who)) continue;
     // A line whose bounds lie wholly beside the box cannot cross it.
     if (l.bounds.x1 < box.x0 || box.x1 < l.bounds.x0 || l.bounds.y1 < box.y0 || box.y1 < l.bounds.y0) continue;
     if (box.IsCrossedBy(l.a, l.b)) return false;
@@ -145,9 +149,10 @@ bool TextPlacement::IsFree(const PlaneBox& box) const {
   return true;
 }
 
-Pt TextPlacement::Place(const PlaneBox& box, const TextAxes& axes, double step, bool alongFirst) {
+Pt TextPlacement::Place(const PlaneBox& box, const TextAxes& axes, double step, bool alongFirst,
+                        const TextOwner& who) {
   Pt offset;
-  if (!IsFree(box)) {
+  if (!IsFree(box, who)) {
     // The candidates in order: by distance, across before along; a dimension's number
     // tries every distance along its line before it leaves the line.
     const Pt across[2] = {axes.across, Pt() - axes.across}, along[2] = {axes.along, Pt() - axes.along};
@@ -166,7 +171,7 @@ Pt TextPlacement::Place(const PlaneBox& box, const TextAxes& axes, double step, 
     if (alongFirst)
       for (int k = 1; k <= kSteps; ++k) add(across, k);
     for (const Pt& candidate : candidates)
-      if (IsFree(box.Moved(candidate))) {
+      if (IsFree(box.Moved(candidate), who)) {
         offset = candidate;
         break;
       }

@@ -38,19 +38,34 @@ struct TextAxes {
 };
 TextAxes AxesOf(const DrawTxt& text);
 
+// Who places a text, for the lines and boxes that keep only some texts off: the thing whose
+// lines it may touch (a load arrow's label its arrow; 0 none), the member it belongs to (0
+// none), whether it is one of that member's own labels, and its place in the member's
+// painting order.
+struct TextOwner {
+  int owner = 0;
+  int member = 0;
+  bool label = false;
+  int order = 0;
+};
+
 class TextPlacement {
 public:
-  // Nothing placed may cross this line, or lie on this box.
-  void AddLine(const Pt& a, const Pt& b);
-  void AddBox(const PlaneBox& box);
+  // Nothing placed may cross this line, or lie on this box. A line with an owner keeps only
+  // the texts of other owners off; one with a member only that member's texts, with
+  // labelsOnly only its own labels. A box with a member keeps off only that member's labels
+  // painted before order (what is painted over them).
+  void AddLine(const Pt& a, const Pt& b, int owner = 0, int member = 0, bool labelsOnly = false);
+  void AddBox(const PlaneBox& box, int member = 0, int order = 0);
 
-  // Nothing taken and no line or box meets the box.
-  bool IsFree(const PlaneBox& box) const;
+  // Nothing taken and no line or box that keeps this text off meets the box.
+  bool IsFree(const PlaneBox& box, const TextOwner& who = {}) const;
   // The offset from the anchor at which the box is free: none, or the first free candidate
   // of the ordered list (k = 1, 2, … half-steps of the step, across the text up and down,
   // then along it forwards and back; with alongFirst every k along it, then every k across),
   // or none when no candidate is free. The box at that offset is taken.
-  Pt Place(const PlaneBox& box, const TextAxes& axes, double step, bool alongFirst = false);
+  Pt Place(const PlaneBox& box, const TextAxes& axes, double step, bool alongFirst = false,
+           const TextOwner& who = {});
   // The box is taken where it stands.
   void Take(const PlaneBox& box) { taken_.push_back(box); }
 
@@ -61,8 +76,20 @@ private:
   struct Line {
     Pt a, b;
     PlaneBox bounds;
+    int owner, member;
+    bool labelsOnly;
+    bool KeepsOff(const TextOwner& who) const {
+      return (owner == 0 || owner != who.owner) && (member == 0 || member == who.member) && (!labelsOnly || who.label);
+    }
   };
   std::vector<Line> lines_;
-  std::vector<PlaneBox> boxes_;
+  struct Box {
+    PlaneBox box;
+    int member, order;
+    bool KeepsOff(const TextOwner& who) const {
+      return member == 0 || (member == who.member && who.label && who.order < order);
+    }
+  };
+  std::vector<Box> boxes_;
   std::vector<PlaneBox> taken_;
 };

@@ -4,7 +4,9 @@
 // program's own), the drawing is painted and each painted text's box (its
 // style's height and character width, its angle and alignment: TextBox) is checked against
 // every other text, the bars (of the members, the product element in section and plan, the
-// shear elements), the lines of the other dimensions and the lines of the shear-force diagram.
+// shear elements), the lines of the other dimensions and the lines of the shear-force
+// diagram; a member's texts also against its straight load arrows (but an arrow's own label),
+// and its own labels against its concrete's edges.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,7 +39,10 @@ std::string Mm(double m) { return FormatRounded(m * 1000.0, 1, '.'); }
 
 struct Segment {
   Pt a, b;
-  int owner;  // the dimension it belongs to, 0 for none
+  int owner;  // the dimension or arrow it belongs to, 0 for none
+  const char* what = "a diagram line";
+  int section = 0;          // a load arrow: the section whose texts keep clear of it
+  bool labelsOnly = false;  // a member's edge: only the members' own labels keep clear of it
 };
 
 // The children a drawing paints, or those it writes to the DXF file.
@@ -50,23 +55,28 @@ struct Painted {
     std::string content;
     PlaneBox box;
     int owner;
+    int section;  // the member section it belongs to, 0 for none
+    bool label;   // one of its member's own texts (not a number or an arrow's label)
   };
   std::vector<Text> texts;
+  int sections = 0, section = 0;  // the sections met, the one being added
   std::vector<PlaneBox> bars;         // bars as boxes
   std::vector<Segment> barLines;      // the element's and the shear elements' strokes
-  std::vector<Segment> lines;         // dimension lines, diagram lines
-  int dimensions = 0;
+  std::vector<Segment> lines;         // dimension lines, diagram lines, edges, load arrows
+  int dimensions = 0;                 // and arrows: each its own owner
 
   void AddText(const DrawTxt& text, int owner = 0) {
-    if (std::optional<PlaneBox> box = TextBox(text)) texts.push_back({text.Content, *box, owner});
+    if (std::optional<PlaneBox> box = TextBox(text)) texts.push_back({text.Content, *box, owner, section, false});
   }
-  void AddStrokes(DrawObj& obj, std::vector<Segment>& into, int owner = 0) {
+  void AddStrokes(DrawObj& obj, std::vector<Segment>& into, int owner = 0, const char* what = "a diagram line") {
     if (auto* line = dynamic_cast<DrawLine*>(&obj)) {
-      into.push_back({line->GetFrom(), line->GetTo(), owner});
+      into.push_back({line->GetFrom(), line->GetTo(), owner, what});
     } else if (auto* poly = dynamic_cast<DrawPolyLine*>(&obj)) {
       const int n = poly->polyline.GetCount();
-      for (int i = 0; i + 1 < n; ++i) into.push_back({poly->polyline.GetPoint(i), poly->polyline.GetPoint(i + 1), owner});
-      if (n > 2 && poly->polyline.Closed) into.push_back({poly->polyline.GetPoint(n - 1), poly->polyline.GetPoint(0), owner});
+      for (int i = 0; i + 1 < n; ++i)
+        into.push_back({poly->polyline.GetPoint(i), poly->polyline.GetPoint(i + 1), owner, what});
+      if (n > 2 && poly->polyline.Closed)
+        into.push_back({poly->polyline.GetPoint(n - 1), poly->polyline.GetPoint(0), owner, what});
     } else if (auto* arc = dynamic_cast<DrawArc*>(&obj)) {
       const Pt& c = arc->Center;
       bars.push_back({c.x - arc->Radius, c.y - arc->Radius, c.x + arc->Radius, c.y + arc->Radius});
@@ -74,8 +84,8 @@ struct Painted {
   }
   void AddDimension(DrawLinearDimension& dim) {
     const int owner = ++dimensions;
-    AddStrokes(dim.DimLine, lines, owner);
-    for (DrawLine& l : dim.ExtLines) AddStrokes(l, lines, owner);
+    AddStrokes(dim.DimLine, lines, owner, "another dimension's line");
+    for (DrawLine& l : dim.ExtLines) AddStrokes(l, lines, owner, "another dimension's line");
     AddText(dim.Text, owner);
   }
   void AddBar(const DrawBar& bar) {
@@ -98,20 +108,37 @@ struct Painted {
     AddStrokes(obj, barLines);
   }
 
-  // A member section: texts, dimensions, arrow labels, bars and shear elements; its concrete
-  // and load symbols are not looked at.
-  void AddSection(DrawMemberSection& section) {
-    for (DrawObj* child : shown(section.Children())) {
-      if (auto* text = dynamic_cast<DrawTxt*>(child)) AddText(*text);
-      else if (auto* dim = dynamic_cast<DrawLinearDimension*>(child)) AddDimension(*dim);
+  // A member section: texts, dimensions, arrow labels, bars and shear elements, the
+  // concrete's edges and the straight load arrows' strokes (an arrow's own label may touch
+  // them); its concrete fill, plate and the other load symbols are not looked at.
+  void AddSection(DrawMemberSection& member) {
+    section = ++sections;
+    for (DrawObj* child : shown(member.Children())) {
+      if (auto* text = dynamic_cast<DrawTxt*>(child)) {
+        const std::size_t before = texts.size();
+        AddText(*text);
+        if (texts.size() > before) texts.back().label = true;
+      } else if (auto* dim = dynamic_cast<DrawLinearDimension*>(child)) AddDimension(*dim);
       else if (auto* arrow = dynamic_cast<DrawArrow*>(child)) {
-        if (arrow->ShowLabel && !arrow->Text.empty()) AddText(arrow->Label);
+        const int owner = ++dimensions;
+        if (arrow->ShowArrow) {
+          const std::size_t first = lines.size();
+          AddStrokes(arrow->Shaft, lines, owner, "a load arrow");
+          AddStrokes(arrow->Head, lines, owner, "a load arrow");
+          for (std::size_t i = first; i < lines.size(); ++i) lines[i].section = section;
+        }
+        if (arrow->ShowLabel && !arrow->Text.empty()) AddText(arrow->Label, owner);
+      }
+      else if (auto* edge = dynamic_cast<DrawLine*>(child)) {
+        AddStrokes(*edge, lines, 0, "a member's edge");
+        lines.back().labelsOnly = true;
       } else if (auto* moment = dynamic_cast<DrawArrowM*>(child)) {
         if (moment->ShowLabel && !moment->Text.empty()) AddText(moment->Label);
       } else if (auto* bar = dynamic_cast<DrawBar*>(child)) AddBar(*bar);
       else if (dynamic_cast<DrawQSRS*>(child) || dynamic_cast<DrawQSRSPlan*>(child)) AddBarPart(*child);
       else if (auto* arc = dynamic_cast<DrawArc*>(child); arc && arc->GetLayerName() == "ShearQSRSPlan") AddStrokes(*arc, barLines);
     }
+    section = 0;
   }
 
   Painted(DrawCJoint& drawing, ChildrenOf children) : shown(children) {
@@ -142,8 +169,9 @@ struct Painted {
           break;
         }
       for (const Segment& s : lines)
-        if ((s.owner == 0 || s.owner != t.owner) && t.box.IsCrossedBy(s.a, s.b)) {
-          out += "\"" + t.content + "\" lies on " + (s.owner ? "another dimension's line" : "a diagram line") + "\n";
+        if ((s.owner == 0 || s.owner != t.owner) && (s.section == 0 || s.section == t.section) &&
+            (!s.labelsOnly || t.label) && t.box.IsCrossedBy(s.a, s.b)) {
+          out += "\"" + t.content + "\" lies on " + s.what + "\n";
           break;
         }
     }
