@@ -60,8 +60,9 @@ public:
 }  // namespace
 
 CMainFrame::CMainFrame()
+    // The document windows are tabs: no Window menu of the toolkit's own.
     : wxAuiMDIParentFrame(nullptr, wxID_ANY, wxString::FromUTF8(CMONTAKApp::kTitle), wxDefaultPosition,
-                          wxSize(1200, 800)) {
+                          wxSize(1200, 800), wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU) {
   AskPath = [this](bool save) { return ChoosePath(save); };
   RunFileDialog = [](wxFileDialog& dialog) { return dialog.ShowModal(); };
   DxfDialog = [this](const std::string& proposed) { return ChooseDxfPath(proposed); };
@@ -91,8 +92,6 @@ CMainFrame::CMainFrame()
   };
   CreateInputSheets();
   CreateShearAndTextPages();
-  // The document windows are tabs: no Window menu of the toolkit's own.
-  SetWindowMenu(nullptr);
   // The first size (before a stored place applies) fits the screen's work area.
   const wxRect area = wxDisplay(0u).GetClientArea();
   SetSize(std::min(GetSize().x, area.GetWidth()), std::min(GetSize().y, area.GetHeight()));
@@ -115,12 +114,7 @@ CMainFrame::CMainFrame()
   });
   CreateStatusPanes();
   BindCommands();
-  if (theApp().Settings.RibbonMode) {
-    ShowClassicBars();
-    if (!CreateRibbon()) ShowClassicBars();
-  } else {
-    ShowClassicBars();
-  }
+  if (!theApp().Settings.RibbonMode || !CreateRibbon()) ShowClassicBars();
   aui_.Update();
   SetAcceptDroppedFiles(true);
 }

@@ -379,6 +379,7 @@ public:
 
 private:
   void CreateBars();
+  void CreateClassicBars();
   void BindBarCommands();
   void BindDialogBar();
   void UpdateDialogBarImages();
@@ -399,6 +400,7 @@ private:
   struct Bars {
     ~Bars();
     bool created = false;
+    bool classicCreated = false;
     wxRibbonBar* ribbon = nullptr;
     wxToolBar* quickAccess = nullptr;
     wxToolBar* toolBar = nullptr;

@@ -76,6 +76,17 @@ constexpr CategoryText kCategoryTexts[] = {
 
 wxColour ToColour(ColorRef c) { return wxColour(RedOf(c), GreenOf(c), BlueOf(c)); }
 
+// The ribbon draws itself with its art provider, in the theme's font and colours. A window
+// without a font or colour of its own asks the theme for it each time it is read (every
+// measuring of a label does), so the ribbon and its windows take them as their own once;
+// windows made later inherit them.
+void FixThemeAttributes(wxWindow& window, const wxFont& font, const wxColour& text, const wxColour& background) {
+  window.SetFont(font);
+  window.SetForegroundColour(text);
+  window.SetBackgroundColour(background);
+  for (wxWindow* child : window.GetChildren()) FixThemeAttributes(*child, font, text, background);
+}
+
 // A joint-system gallery: the toolkit's menus show no pictures here, so the list opens as a
 // small window under its button with one button per system (its picture and title). A choice
 // closes the window and sends the system's command to the frame; a click elsewhere closes it.
@@ -167,9 +178,18 @@ void CMainFrame::CreateBars() {
   if (bars_.created) return;
   bars_.created = true;
   LoadBarResources();
-  SetWindowMenu(nullptr);  // no window list menu
   if (!PopupContextMenu)
     PopupContextMenu = [this](wxMenu& menu, int, const wxPoint& point) { PopupMenu(&menu, point); };
+  SetAcceleratorTable(LoadAccelerators(false));
+  BindBarCommands();
+}
+
+// The menus, the main toolbar and the dialog bar: made when the classic interface is first
+// shown (a ribbon start never shows them).
+void CMainFrame::CreateClassicBars() {
+  CreateBars();
+  if (bars_.classicCreated) return;
+  bars_.classicCreated = true;
   bars_.menu128 = LoadMenuBar(128);
   bars_.menu130 = LoadMenuBar(130);
   for (wxMenuBar* bar : {bars_.menu128, bars_.menu130})
@@ -205,8 +225,6 @@ void CMainFrame::CreateBars() {
     }
     BindDialogBar();
   }
-  SetAcceleratorTable(LoadAccelerators(false));
-  BindBarCommands();
   ApplyLook(366);
 }
 
@@ -224,6 +242,7 @@ bool CMainFrame::CreateRibbon() {
       return false;
     }
     bars_.ribbon = ribbon;
+    FixThemeAttributes(*ribbon, ribbon->GetFont(), ribbon->GetForegroundColour(), ribbon->GetBackgroundColour());
     // The categories are made when they are first shown (RibbonPages.h): the ribbon carries
     // the name of its resource, and what the frame adds to each category it makes.
     ribbon->SetName("ribbon373");
@@ -313,7 +332,7 @@ void CMainFrame::FallBackToClassicInterface(const std::string& error) {
 }
 
 void CMainFrame::ShowClassicBars() {
-  CreateBars();
+  CreateClassicBars();
   if (bars_.ribbon) {
     GetAuiManager().GetPane(kRibbonPane).Hide();
     GetAuiManager().GetPane(kQuickAccessPane).Hide();
