@@ -269,21 +269,33 @@ bool TextStream::Flag(bool& value) {
   return true;
 }
 
-std::string TextStream::ReadLine() {
+std::string_view TextStream::ReadLineView(std::string& scratch) {
   if (!open_ || failed_) { failed_ = true; return {}; }
   if (pos_ >= text_.size()) { eof_ = true; return {}; }
-  const std::size_t nl = text_.find('\n', pos_);
-  const std::size_t end = nl == std::string::npos ? text_.size() : nl;
-  std::string line;
-  line.reserve(end - pos_);
-  for (std::size_t i = pos_; i < end; ++i)
-    if (text_[i] != '\r') line.push_back(text_[i]);
-  pos_ = nl == std::string::npos ? text_.size() : nl + 1;
+  const char* begin = text_.data() + pos_;
+  const std::size_t rest = text_.size() - pos_;
+  const auto* nl = static_cast<const char*>(std::memchr(begin, '\n', rest));
+  std::string_view line(begin, nl ? static_cast<std::size_t>(nl - begin) : rest);
+  pos_ = nl ? pos_ + line.size() + 1 : text_.size();
   if (pos_ >= text_.size()) eof_ = true;
-  return line;
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // CR LF
+  if (!std::memchr(line.data(), '\r', line.size())) return line;
+  scratch.clear();
+  for (char c : line)
+    if (c != '\r') scratch.push_back(c);
+  return scratch;
 }
 
-void TextStream::SkipLine() { ReadLine(); }
+std::string TextStream::ReadLine() {
+  std::string scratch;
+  const std::string_view line = ReadLineView(scratch);
+  return line.data() == scratch.data() ? std::move(scratch) : std::string(line);
+}
+
+void TextStream::SkipLine() {
+  std::string scratch;
+  ReadLineView(scratch);
+}
 
 bool IsSectionLine(std::string_view line, std::string_view word, SectionLine rule) {
   line = Trim(line);
@@ -299,8 +311,9 @@ bool FindSection(TextStream& in, std::string_view key, int n, SectionLine rule) 
   if (!in.IsOpen()) return false;
   in.Rewind();
   if (in.Failed()) return false;
+  std::string scratch;
   while (!in.Eof()) {
-    const std::string line = in.ReadLine();
+    const std::string_view line = in.ReadLineView(scratch);
     if (in.Failed()) return false;
     if (IsSectionLine(line, "EOF", rule)) return false;
     if (IsSectionLine(line, key, rule)) {

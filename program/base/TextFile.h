@@ -41,6 +41,9 @@ public:
   bool Flag(bool& value);  // an integer, any value other than 0 is true
 
   std::string ReadLine();  // rest of the current line, CRs removed, any length
+  // The same line without a copy where it holds no CR: a view of the text, else of scratch
+  // (valid until the next read or scratch changes).
+  std::string_view ReadLineView(std::string& scratch);
   void SkipLine();
 
   void Rewind() { pos_ = 0; eof_ = false; }  // the failed state stays, as on a stream
