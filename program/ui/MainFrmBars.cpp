@@ -76,17 +76,6 @@ constexpr CategoryText kCategoryTexts[] = {
 
 wxColour ToColour(ColorRef c) { return wxColour(RedOf(c), GreenOf(c), BlueOf(c)); }
 
-// The ribbon draws itself with its art provider, in the theme's font and colours. A window
-// without a font or colour of its own asks the theme for it each time it is read (every
-// measuring of a label does), so the ribbon and its windows take them as their own once;
-// windows made later inherit them.
-void FixThemeAttributes(wxWindow& window, const wxFont& font, const wxColour& text, const wxColour& background) {
-  window.SetFont(font);
-  window.SetForegroundColour(text);
-  window.SetBackgroundColour(background);
-  for (wxWindow* child : window.GetChildren()) FixThemeAttributes(*child, font, text, background);
-}
-
 // A joint-system gallery: the toolkit's menus show no pictures here, so the list opens as a
 // small window under its button with one button per system (its picture and title). A choice
 // closes the window and sends the system's command to the frame; a click elsewhere closes it.
@@ -242,6 +231,7 @@ bool CMainFrame::CreateRibbon() {
       return false;
     }
     bars_.ribbon = ribbon;
+    // Its pages made now and its panels made later keep the theme's font and colours.
     FixThemeAttributes(*ribbon, ribbon->GetFont(), ribbon->GetForegroundColour(), ribbon->GetBackgroundColour());
     // The categories are made when they are first shown (RibbonPages.h): the ribbon carries
     // the name of its resource, and what the frame adds to each category it makes.

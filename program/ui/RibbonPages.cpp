@@ -49,6 +49,13 @@ void SplitRibbonPages(wxXmlNode* root) {
   for (wxXmlNode* panel : panels) root->AddChild(panel);
 }
 
+void FixThemeAttributes(wxWindow& window, const wxFont& font, const wxColour& text, const wxColour& background) {
+  window.SetFont(font);
+  window.SetForegroundColour(text);
+  window.SetBackgroundColour(background);
+  for (wxWindow* child : window.GetChildren()) FixThemeAttributes(*child, font, text, background);
+}
+
 bool BuildRibbonPage(wxRibbonBar& ribbon, std::size_t index) {
   if (index >= ribbon.GetPageCount()) return false;
   wxRibbonPage* page = ribbon.GetPage(static_cast<int>(index));
@@ -58,7 +65,10 @@ bool BuildRibbonPage(wxRibbonBar& ribbon, std::size_t index) {
   for (std::size_t i = 0;; ++i) {
     const wxString name = RibbonPanelName(ribbon.GetName(), index, i);
     if (!wxXmlResource::Get()->GetResourceNode(name)) break;
-    if (wxXmlResource::Get()->LoadObject(page, name, "wxRibbonPanel")) made = true;
+    if (auto* panel = dynamic_cast<wxWindow*>(wxXmlResource::Get()->LoadObject(page, name, "wxRibbonPanel"))) {
+      FixThemeAttributes(*panel, page->GetFont(), page->GetForegroundColour(), page->GetBackgroundColour());
+      made = true;
+    }
   }
   if (made) page->Realize();
   return made;
