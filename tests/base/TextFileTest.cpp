@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "base/Messages.h"
 #include "base/TextFile.h"
@@ -251,4 +253,33 @@ TEST(CheckFileAccess, GivesTheSystemReason) {
   EXPECT_EQ(CheckFileAccess(ScratchPath("does-not-exist")), "No such file or directory");
   EXPECT_NE(capture.last.find("No such file or directory"), std::string::npos);
   SetMessageSink(nullptr);
+}
+
+// Lines come without their CRs wherever they stand (a line end of CR LF, a CR alone inside a
+// line), whether read as a copy or as a view; the last line needs no line end.
+TEST(TextStreamLines, CarriageReturnsAreDroppedWherever) {
+  struct Case { const char* name; std::string text; std::vector<std::string> lines; };
+  const Case cases[] = {
+      {"LF", "a\nbc\n\nd", {"a", "bc", "", "d"}},
+      {"CR LF", "a\r\nbc\r\n\r\nd\r\n", {"a", "bc", "", "d"}},
+      {"CR inside", "[MK\r_T06]\r\nx\ry\n\r", {"[MK_T06]", "xy", ""}},
+      {"CRs only", "\r\r\n\r", {"", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool view : {false, true}) {
+      TextStream in;
+      in.OpenText(c.text);
+      std::vector<std::string> lines;
+      std::string scratch;
+      while (!in.Eof()) lines.push_back(view ? std::string(in.ReadLineView(scratch)) : in.ReadLine());
+      EXPECT_EQ(lines, c.lines) << (view ? "view" : "copy");
+      EXPECT_FALSE(in.Failed());
+    }
+  }
+  // A section name split by a CR is found as the name.
+  TextStream in;
+  in.OpenText("x\r\n[MK\r_T06] T06\r\nnext\r\n");
+  ASSERT_TRUE(FindSection(in, "[MK_T06]", 0));
+  EXPECT_EQ(in.ReadLine(), "next");
 }

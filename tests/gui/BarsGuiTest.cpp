@@ -120,6 +120,9 @@ TEST_F(BarsGui, RibbonModeBuildsTheRibbonAndHidesTheClassicBars) {
   EXPECT_EQ(frame_->GetMenuBar(), nullptr);
   EXPECT_FALSE(frame_->IsDialogBarVisible());
   EXPECT_FALSE(frame_->IsMainToolBarVisible());
+  // A ribbon start does not make the classic bars only to hide them.
+  EXPECT_EQ(frame_->GetMainToolBar(), nullptr);
+  EXPECT_EQ(frame_->GetDialogBar(), nullptr);
   // The quick-access bar holds the stored commands (the five defaults).
   ASSERT_NE(frame_->GetQuickAccessBar(), nullptr);
   EXPECT_EQ(frame_->GetQuickAccessBar()->GetToolsCount(), 5u);

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "GuiTesting.h"
+#include "../ScratchFolder.h"
 #include "app/CommandStrings.h"
 #include "document/MONTAKDoc.h"
 #include "document/UserTexts.h"
@@ -221,7 +222,8 @@ const std::set<int> kDoNothingToday = {
 class CommandTableFrameTest : public EnglishClassicFrameTest {};
 
 TEST_F(CommandTableFrameTest, EveryEnabledCommandChangesWhatOneSees) {
-  const fs::path scratch = fs::temp_directory_path() / "montak-command-table";
+  // A folder of this run alone (runs of other checkouts may walk at the same time).
+  const fs::path scratch = ScratchPath("command-table");
   fs::remove_all(scratch);
   fs::create_directories(scratch);
   int written = 0;
