@@ -18,6 +18,7 @@
 #include "document/JpegBands.h"
 #include "document/MONTAKDoc.h"
 #include "document/PictureView.h"
+#include "jointdrawing/DrawCJoint.h"
 
 namespace {
 
@@ -29,7 +30,9 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 // The part of an opaque picture that holds content (pixels other than white), widened by
 // margin on every side and clipped to the picture; empty (width 0) for a white picture.
 // The crop of TrimBitmap with no border, found on the surface itself so that no copy of
-// a picture of many million pixels is made.
+// a picture of many million pixels is made, and reading little of it: the white rows above
+// and below the content are read whole (a loop the compiler vectorises), the rows between
+// them only outside the columns found so far, which the content mostly reaches at once.
 struct CropBox {
   int x = 0, y = 0, width = 0, height = 0;
 };
@@ -40,29 +43,35 @@ CropBox FindCropBox(const CairoImage& image, int margin) {
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   const int w = image.Width(), h = image.Height();
+  auto row = [data, stride](int y) {
+    return reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+  };
   auto isContent = [](std::uint32_t p) { return (p & 0xFFFFFF) != kWhite; };
-  int minx = w, miny = h, maxx = -1, maxy = -1;
-  for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    // A white row keeps every colour bit: the whole row at once, in a loop the compiler
-    // vectorises; only the margins outside the box found so far are then searched.
+  // A white row keeps every colour bit.
+  auto isWhiteRow = [w](const std::uint32_t* r) {
     std::uint32_t all = 0xFFFFFFFF;
-    for (int x = 0; x < w; ++x) all &= row[x] | 0xFF000000;
-    if (all == 0xFFFFFFFF) continue;
+    for (int x = 0; x < w; ++x) all &= r[x] | 0xFF000000;
+    return all == 0xFFFFFFFF;
+  };
+  int miny = 0;
+  while (miny < h && isWhiteRow(row(miny))) ++miny;
+  if (miny == h) return {};
+  int maxy = h - 1;
+  while (isWhiteRow(row(maxy))) --maxy;  // ends at miny at the latest
+  int minx = w, maxx = -1;
+  for (int y = miny; y <= maxy; ++y) {
+    const std::uint32_t* r = row(y);
     for (int x = 0; x < minx; ++x)
-      if (isContent(row[x])) {
+      if (isContent(r[x])) {
         minx = x;
         break;
       }
     for (int x = w - 1; x > maxx; --x)
-      if (isContent(row[x])) {
+      if (isContent(r[x])) {
         maxx = x;
         break;
       }
-    miny = std::min(miny, y);
-    maxy = y;
   }
-  if (maxx < 0) return {};
   const int m = std::max(margin, 1);
   const int x0 = std::max(minx - m, 0), y0 = std::max(miny - m, 0);
   const int x1 = std::min(w, maxx + m + 1), y1 = std::min(h, maxy + m + 1);
@@ -141,6 +150,27 @@ private:
   char separator_;
 };
 
+// Holds the builds of the document's joint drawings for the lifetime of the object: a
+// picture measures the drawing's extent, its texts and paints it from one build.
+class JointBuildHold {
+public:
+  explicit JointBuildHold(const ObjectPtrVector<DrawObj>& drawings) {
+    for (DrawObj* obj : drawings)
+      if (auto* joint = dynamic_cast<DrawCJoint*>(obj)) {
+        joint->HoldBuild(true);
+        held_.push_back(joint);
+      }
+  }
+  ~JointBuildHold() {
+    for (DrawCJoint* joint : held_) joint->HoldBuild(false);
+  }
+  JointBuildHold(const JointBuildHold&) = delete;
+  JointBuildHold& operator=(const JointBuildHold&) = delete;
+
+private:
+  std::vector<DrawCJoint*> held_;
+};
+
 }  // namespace
 
 const Layer* CMONTAKDoc::SelectTextLayerSet(int kind) {
@@ -184,9 +214,10 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced) {
   else if (kind == 1) CurrentDisplay = ShearPreset;
   SelectTextLayerSet(kind);
 
+  const JointBuildHold hold(Drawings);
   PictureView view(*this);
-  const DevicePoint upper = view.WorldToScreen(GetExtentMax(&view, false));
-  const DevicePoint lower = view.WorldToScreen(GetExtentMin(&view, false));
+  const DevicePoint upper = view.WorldToScreen(view.ExtentUpper());
+  const DevicePoint lower = view.WorldToScreen(view.ExtentLower());
   int left = std::max(lower.x, 1);
   int top = std::max(upper.y, 1);
   long long w = static_cast<long long>(upper.x) - left + 2 * kMargin;
