@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -59,7 +60,15 @@ CropBox FindCropBox(const CairoImage& image, int margin) {
   int maxy = h - 1;
   while (isWhiteRow(row(maxy))) --maxy;  // ends at miny at the latest
   int minx = w, maxx = -1;
+  // The strips of a row this many ahead are fetched early: rows lie a stride apart, too far
+  // for the processor to guess.
+  constexpr int kAhead = 8;
   for (int y = miny; y <= maxy; ++y) {
+    if (y + kAhead <= maxy && maxx >= 0) {
+      const std::uint32_t* next = row(y + kAhead);
+      for (int x = 0; x < minx; x += 16) __builtin_prefetch(next + x);
+      for (int x = w - 1; x > maxx; x -= 16) __builtin_prefetch(next + x);
+    }
     const std::uint32_t* r = row(y);
     for (int x = 0; x < minx; ++x)
       if (isContent(r[x])) {
@@ -79,27 +88,44 @@ CropBox FindCropBox(const CairoImage& image, int margin) {
 }
 
 // The box of the picture as JPEG, read straight from the surface (its pixels are opaque,
-// so the premultiplied colour is the colour; the fourth byte is not read).
-std::string EncodeJpeg(const CairoImage& image, const CropBox& box, int quality) {
+// so the premultiplied colour is the colour; the fourth byte is not read). done as for
+// EncodeJpegInBands, rows counted from the box's top.
+std::string EncodeJpeg(const CairoImage& image, const CropBox& box, int quality, const JpegRowsDone& done) {
   cairo_surface_t* surface = image.Surface();
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   // CAIRO_FORMAT_ARGB32 is a native-endian 32-bit word with alpha in the top byte.
   const int format = std::endian::native == std::endian::little ? TJPF_BGRX : TJPF_XRGB;
   const unsigned char* start = data + static_cast<std::ptrdiff_t>(box.y) * stride + 4 * box.x;
-  return EncodeJpegInBands(start, box.width, box.height, stride, format, quality);
+  return EncodeJpegInBands(start, box.width, box.height, stride, format, quality, 0, done);
+}
+
+// Makes n pixels white, writing only the pieces of 16 that are not: most of a drawing is
+// white, and memory read costs less than memory written back.
+void MakeRowWhite(std::uint32_t* row, int n) {
+  constexpr int kPiece = 16;  // pixels, one cache line
+  int x = 0;
+  for (; x + kPiece <= n; x += kPiece) {
+    std::uint32_t all = 0xFFFFFFFF;
+    for (int i = 0; i < kPiece; ++i) all &= row[x + i];
+    if (all != 0xFFFFFFFF) std::fill_n(row + x, kPiece, 0xFFFFFFFF);
+  }
+  std::fill(row + x, row + n, 0xFFFFFFFF);
 }
 
 // The pixels of the report pictures, kept from one picture to the next: a new picture of
 // many million pixels costs a page fault at its first touch of every page (each one dear on
 // a virtual machine) and the zeroing of them all, the kept memory neither. It holds the
 // largest picture drawn so far (about 36 MB for a shear picture at 4×) for the rest of the
-// run.
+// run. Kept memory is white: a picture's content lies within its crop, and the encoder's
+// threads make those rows white again once they are encoded, so the next picture, whatever
+// its width, starts on white pixels without painting them all.
 class PictureMemory {
 public:
   ~PictureMemory() { Unmap(); }
-  // Room for bytes, or null.
-  unsigned char* Get(std::size_t bytes) {
+  // Room for bytes, every one of them 0xFF (opaque white), or null. The memory counts as
+  // white again only after GiveBackWhite.
+  unsigned char* LendWhite(std::size_t bytes) {
     if (bytes > length_) {
       Unmap();
       const std::size_t length = (bytes + kHugePage - 1) / kHugePage * kHugePage;
@@ -109,8 +135,17 @@ public:
       memory_ = memory;
       length_ = length;
     }
-    return static_cast<unsigned char*>(memory_);
+    auto* pixels = static_cast<unsigned char*>(memory_);
+    if (whiteBytes_ < bytes) {
+      std::memset(pixels + whiteBytes_, 0xFF, bytes - whiteBytes_);
+      whiteBytes_ = bytes;
+    }
+    lentWhiteBytes_ = whiteBytes_;
+    whiteBytes_ = 0;
+    return pixels;
   }
+  // The memory lent last is white again, as it was lent.
+  void GiveBackWhite() { whiteBytes_ = lentWhiteBytes_; }
 
 private:
   static constexpr std::size_t kHugePage = std::size_t{2} << 20;
@@ -118,9 +153,12 @@ private:
     if (memory_) ::munmap(memory_, length_);
     memory_ = nullptr;
     length_ = 0;
+    whiteBytes_ = lentWhiteBytes_ = 0;
   }
   void* memory_ = nullptr;
   std::size_t length_ = 0;
+  std::size_t whiteBytes_ = 0;      // the first bytes that are white
+  std::size_t lentWhiteBytes_ = 0;  // those of the memory lent, once given back
 };
 
 PictureMemory& KeptPictureMemory() {
@@ -201,9 +239,6 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced) {
   const std::string path = kind == 0 ? settings.GetReportImage1Path(false) : settings.GetReportImage2Path(false);
   int& height = kind == 0 ? Report.ImgHeight : Report.EndImgHeight;
   if (path.empty()) return false;
-  // A picture not written now leaves no picture of an earlier run for the report to show.
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
   height = 0;
 
   // The texts of the picture are the report's; the switches are the kind's preset while it
@@ -268,16 +303,25 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced) {
     const int pictureWidth = static_cast<int>(w * k), pictureHeight = static_cast<int>(h * k);
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, pictureWidth);
     PictureMemory& memory = KeptPictureMemory();
-    unsigned char* pixels = stride > 0 ? memory.Get(static_cast<std::size_t>(stride) * pictureHeight) : nullptr;
-    CairoImage image(pixels, pictureWidth, pictureHeight, stride);
+    unsigned char* pixels = stride > 0 ? memory.LendWhite(static_cast<std::size_t>(stride) * pictureHeight) : nullptr;
+    CairoImage image(CairoImage::WhitePixels{pixels}, pictureWidth, pictureHeight, stride);
     if (image.IsValid()) {
       view.SetMagnification(k);
       view.SetOrigin({left - kMargin, top - kMargin});
       view.SetDevice(&image.Device());
       drawAll(image.Device());
       const CropBox cropped = FindCropBox(image, kMargin * k);
+      // Outside the crop the picture is white; the crop's rows become white again once encoded.
+      const bool kept = pixels && cairo_image_surface_get_data(image.Surface()) == pixels;
+      if (kept && cropped.width == 0) memory.GiveBackWhite();
       if (cropped.width > 0) {
-        const std::string jpeg = EncodeJpeg(image, cropped, kJpegQuality);
+        auto makeWhite = [pixels, stride, &cropped](int first, int rows) {
+          for (int y = cropped.y + first; y < cropped.y + first + rows; ++y)
+            MakeRowWhite(reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride) + cropped.x,
+                         cropped.width);
+        };
+        const std::string jpeg = EncodeJpeg(image, cropped, kJpegQuality, kept ? JpegRowsDone(makeWhite) : JpegRowsDone());
+        if (kept) memory.GiveBackWhite();
         std::string error;
         if (jpeg.empty()) {
           ShowWarning("The report picture " + path + " could not be encoded.");
@@ -296,5 +340,11 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced) {
     ShowWarning("The report picture " + path + " is too large to be drawn.");
   }
   CurrentDisplay = current;
+  // A picture not written now leaves no picture of an earlier run for the report to show
+  // (one written replaces it, keeping its permissions).
+  if (!written) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
   return written;
 }
