@@ -100,26 +100,14 @@ std::string EncodeJpeg(const CairoImage& image, const CropBox& box, int quality,
   return EncodeJpegInBands(start, box.width, box.height, stride, format, quality, 0, done);
 }
 
-// Makes n pixels white, writing only the pieces of 16 that are not: most of a drawing is
-// white, and memory read costs less than memory written back.
-void MakeRowWhite(std::uint32_t* row, int n) {
-  constexpr int kPiece = 16;  // pixels, one cache line
-  int x = 0;
-  for (; x + kPiece <= n; x += kPiece) {
-    std::uint32_t all = 0xFFFFFFFF;
-    for (int i = 0; i < kPiece; ++i) all &= row[x + i];
-    if (all != 0xFFFFFFFF) std::fill_n(row + x, kPiece, 0xFFFFFFFF);
-  }
-  std::fill(row + x, row + n, 0xFFFFFFFF);
-}
-
 // The pixels of the report pictures, kept from one picture to the next: a new picture of
 // many million pixels costs a page fault at its first touch of every page (each one dear on
 // a virtual machine) and the zeroing of them all, the kept memory neither. It holds the
 // largest picture drawn so far (about 36 MB for a shear picture at 4×) for the rest of the
 // run. Kept memory is white: a picture's content lies within its crop, and the encoder's
-// threads make those rows white again once they are encoded, so the next picture, whatever
-// its width, starts on white pixels without painting them all.
+// threads make each band of the crop white again as soon as they have encoded it, while
+// its pixels are still in their caches, so the next picture, whatever its width, starts on
+// white pixels without painting them all.
 class PictureMemory {
 public:
   ~PictureMemory() { Unmap(); }
@@ -317,8 +305,8 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced) {
       if (cropped.width > 0) {
         auto makeWhite = [pixels, stride, &cropped](int first, int rows) {
           for (int y = cropped.y + first; y < cropped.y + first + rows; ++y)
-            MakeRowWhite(reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride) + cropped.x,
-                         cropped.width);
+            std::memset(pixels + static_cast<std::ptrdiff_t>(y) * stride + 4 * cropped.x, 0xFF,
+                        4 * static_cast<std::size_t>(cropped.width));
         };
         const std::string jpeg = EncodeJpeg(image, cropped, kJpegQuality, kept ? JpegRowsDone(makeWhite) : JpegRowsDone());
         if (kept) memory.GiveBackWhite();

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <barrier>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -43,7 +42,9 @@ std::string Encode(const unsigned char* pixels, int width, int height, int strid
 
 // The helper threads of the bands, started by the first picture that needs them and kept
 // for the rest of the run: starting threads anew for every picture costs, on a busy
-// machine, about as long as encoding a band.
+// machine, about as long as encoding a band. A job takes its pieces of work in turn until
+// none is left, so this thread never waits for a helper the system has not yet run: only
+// for those that took a piece.
 class BandHelpers {
 public:
   ~BandHelpers() {
@@ -55,23 +56,24 @@ public:
     for (std::thread& thread : threads_) thread.join();
   }
 
-  // Runs job(t) for t = 1 … count − 1 on the helpers and job(0) on this thread; returns when
-  // all have returned. One picture at a time.
-  void Run(int count, const std::function<void(int)>& job) {
-    const std::lock_guard one(running_);
+  // Runs job on this thread and on up to count − 1 helpers that come to it before this
+  // thread has finished it; returns when every run of it has returned. One job at a time.
+  void Run(int count, const std::function<void()>& job) {
+    const std::lock_guard one(oneJob_);
     {
       const std::lock_guard lock(mutex_);
       while (static_cast<int>(threads_.size()) < count - 1)
         threads_.emplace_back(&BandHelpers::Serve, this, static_cast<int>(threads_.size()) + 1);
       job_ = &job;
       count_ = count;
-      pending_ = count - 1;
+      open_ = true;
       ++round_;
     }
     wake_.notify_all();
-    job(0);
+    job();
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return pending_ == 0; });
+    open_ = false;  // a helper coming now finds nothing left
+    done_.wait(lock, [this] { return busy_ == 0; });
     job_ = nullptr;
   }
 
@@ -83,24 +85,26 @@ private:
       wake_.wait(lock, [&] { return stop_ || round_ != served; });
       if (stop_) return;
       served = round_;
-      if (t >= count_) continue;
-      const std::function<void(int)>& job = *job_;
+      if (!open_ || t >= count_) continue;
+      const std::function<void()>& job = *job_;
+      ++busy_;
       lock.unlock();
-      job(t);
+      job();
       lock.lock();
-      if (--pending_ == 0) done_.notify_one();
+      if (--busy_ == 0) done_.notify_one();
     }
   }
 
-  std::mutex running_;
+  std::mutex oneJob_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable done_;
   std::vector<std::thread> threads_;
-  const std::function<void(int)>* job_ = nullptr;
+  const std::function<void()>* job_ = nullptr;
   int count_ = 0;
-  int pending_ = 0;
+  int busy_ = 0;  // helpers running the job
   unsigned long round_ = 0;
+  bool open_ = false;
   bool stop_ = false;
 };
 
@@ -187,27 +191,20 @@ std::string EncodeJpegInBands(const unsigned char* pixels, int width, int height
   std::vector<JpegParts> parts(encoded.size());
   auto bandTop = [&](int i) { return i * rowsPerBand * kBlockRows; };
   auto bandRows = [&](int i) { return std::min(height - bandTop(i), rowsPerBand * kBlockRows); };
-  // The bands on at most kMaxThreads threads, the first of them this one, each thread taking
-  // the next band not yet taken. When all are encoded, one thread finds whether they join;
-  // if they do, each thread is done with the rows of the bands it encoded, else the picture
-  // is encoded again in one piece below.
+  // The bands on at most kMaxThreads threads, this one among them, each thread taking the
+  // next band not yet taken and, when the caller is to hear of its rows, handing them back
+  // at once, while they are still at hand. Bands that do not join are encoded again in one
+  // piece, unless their rows were handed back.
   const int threads = std::min(bands, kMaxThreads);
-  std::atomic<int> next{0};
-  std::vector<int> encodedBy(encoded.size());
-  bool joined = false;
-  std::barrier encodedAll(threads, [&]() noexcept { joined = BandsJoin(encoded, parts); });
-  Helpers().Run(threads, [&](int t) {
-    for (int i; (i = next.fetch_add(1)) < bands;) {
+  std::atomic<int> nextBand{0};
+  Helpers().Run(threads, [&] {
+    for (int i; (i = nextBand.fetch_add(1)) < bands;) {
       encoded[static_cast<std::size_t>(i)] =
           Encode(pixels + static_cast<std::ptrdiff_t>(bandTop(i)) * stride, width, bandRows(i), stride, format, quality);
-      encodedBy[static_cast<std::size_t>(i)] = t;
+      if (done) done(bandTop(i), bandRows(i));
     }
-    encodedAll.arrive_and_wait();
-    if (joined && done)
-      for (int i = 0; i < bands; ++i)
-        if (encodedBy[static_cast<std::size_t>(i)] == t) done(bandTop(i), bandRows(i));
   });
-  if (!joined) return encodeWhole();
+  if (!BandsJoin(encoded, parts)) return done ? std::string() : encodeWhole();
 
   // The first band's headers stand for all: every band has the same tables, so the headers
   // between the start of the file and the scan differ in the frame's height alone.

@@ -14,8 +14,8 @@ using JpegRowsDone = std::function<void(int top, int rows)>;
 // Encodes width × height pixels of 32 bits (format: a TurboJPEG pixel format, TJPF_BGRX
 // or TJPF_XRGB for a cairo surface), rows stride bytes apart. bands 0 chooses the number of
 // bands by the threads the machine offers (a few bands for each); 1 encodes in one piece. Empty when the picture
-// cannot be encoded. done, when given, is called once for every row after the file is made
-// (or could not be), a band's rows on the thread that encoded them: a caller that clears
-// its picture for the next one does so while the rows are at hand.
+// cannot be encoded. done, when given, is called once for every row as soon as the row is
+// encoded, a band's rows at a time on the thread that encoded them, while they are still
+// at hand (a caller that clears its picture for the next one); the rows are not read again.
 std::string EncodeJpegInBands(const unsigned char* pixels, int width, int height, int stride, int format,
                               int quality, int bands = 0, const JpegRowsDone& done = {});

@@ -94,9 +94,9 @@ TEST(JpegBands, NothingToEncode) {
   EXPECT_TRUE(EncodeJpegInBands(picture.pixels.data(), 8, 0, picture.stride, kFormat, 90).empty());
 }
 
-// The caller hears of every row once, after the file no longer needs it: rows blackened
-// there leave the file as it was, whether the picture goes in one piece or in bands.
-TEST(JpegBands, EveryRowIsDoneOnceAfterTheFileIsMade) {
+// The caller hears of every row once, after it is encoded: rows blackened there leave the
+// file as it was, whether the picture goes in one piece or in bands.
+TEST(JpegBands, EveryRowIsDoneOnceAfterItIsEncoded) {
   struct Case {
     const char* name;
     int width, height, bands;
