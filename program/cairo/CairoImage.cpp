@@ -45,6 +45,12 @@ cairo_surface_t* CreateSurface(int width, int height) {
   return surface;
 }
 
+// Pixels of the caller's that cairo can draw on as a picture of width × height.
+bool FitsCairo(const unsigned char* pixels, int width, int height, int stride) {
+  return pixels && width > 0 && height > 0 && width <= 32767 && height <= 32767 &&
+         stride >= cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+}
+
 }  // namespace
 
 CairoImage::CairoImage(int width, int height, int dpi) : surface_(CreateSurface(width, height)) {
@@ -52,17 +58,26 @@ CairoImage::CairoImage(int width, int height, int dpi) : surface_(CreateSurface(
 }
 
 CairoImage::CairoImage(unsigned char* pixels, int width, int height, int stride, int dpi)
-    : surface_(pixels && width > 0 && height > 0 && width <= 32767 && height <= 32767 &&
-                       stride >= cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width)
+    : surface_(FitsCairo(pixels, width, height, stride)
                    ? cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride)
                    : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {
   MakeWhiteWithDevice(width, height, dpi);
 }
 
-void CairoImage::MakeWhiteWithDevice(int width, int height, int dpi) {
+CairoImage::CairoImage(WhitePixels white, int width, int height, int stride, int dpi)
+    : surface_(FitsCairo(white.pixels, width, height, stride)
+                   ? cairo_image_surface_create_for_data(white.pixels, CAIRO_FORMAT_ARGB32, width, height, stride)
+                   : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {
+  // cairo's own memory, taken when the pixels do not fit, is not white.
+  MakeWhiteWithDevice(width, height, dpi, cairo_image_surface_get_data(surface_) == white.pixels);
+}
+
+void CairoImage::MakeWhiteWithDevice(int width, int height, int dpi, bool white) {
   cairo_t* cr = cairo_create(surface_);
-  cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
-  cairo_paint(cr);
+  if (!white) {
+    cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+    cairo_paint(cr);
+  }
   device_ = std::make_unique<CairoDevice>(cr, ImageCaps(width, height, dpi));
   cairo_destroy(cr);
 }

@@ -17,6 +17,12 @@ public:
   // stride at least cairo's for width), which outlive it: a picture drawn again and again
   // reuses its memory.
   CairoImage(unsigned char* pixels, int width, int height, int stride, int dpi = 96);
+  // The same on pixels that are white already (every byte 0xFF, as cairo paints opaque
+  // white): a picture of many million pixels is not painted white once more.
+  struct WhitePixels {
+    unsigned char* pixels;
+  };
+  CairoImage(WhitePixels white, int width, int height, int stride, int dpi = 96);
   ~CairoImage();
   CairoImage(const CairoImage&) = delete;
   CairoImage& operator=(const CairoImage&) = delete;
@@ -33,7 +39,8 @@ public:
   std::string EncodePng() const;
 
 private:
-  void MakeWhiteWithDevice(int width, int height, int dpi);
+  // Paints the picture white (unless its pixels are white already) and makes its device.
+  void MakeWhiteWithDevice(int width, int height, int dpi, bool white = false);
 
   cairo_surface_t* surface_;
   std::unique_ptr<CairoDevice> device_;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "document/JpegBands.h"
 #include "document/MONTAKDoc.h"
 #include "document/PictureView.h"
+#include "jointdrawing/DrawCJoint.h"
 
 namespace {
 
@@ -29,7 +31,9 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 // The part of an opaque picture that holds content (pixels other than white), widened by
 // margin on every side and clipped to the picture; empty (width 0) for a white picture.
 // The crop of TrimBitmap with no border, found on the surface itself so that no copy of
-// a picture of many million pixels is made.
+// a picture of many million pixels is made, and reading little of it: the white rows above
+// and below the content are read whole (a loop the compiler vectorises), the rows between
+// them only outside the columns found so far, which the content mostly reaches at once.
 struct CropBox {
   int x = 0, y = 0, width = 0, height = 0;
 };
@@ -40,29 +44,43 @@ CropBox FindCropBox(const CairoImage& image, int margin) {
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   const int w = image.Width(), h = image.Height();
+  auto row = [data, stride](int y) {
+    return reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+  };
   auto isContent = [](std::uint32_t p) { return (p & 0xFFFFFF) != kWhite; };
-  int minx = w, miny = h, maxx = -1, maxy = -1;
-  for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    // A white row keeps every colour bit: the whole row at once, in a loop the compiler
-    // vectorises; only the margins outside the box found so far are then searched.
+  // A white row keeps every colour bit.
+  auto isWhiteRow = [w](const std::uint32_t* r) {
     std::uint32_t all = 0xFFFFFFFF;
-    for (int x = 0; x < w; ++x) all &= row[x] | 0xFF000000;
-    if (all == 0xFFFFFFFF) continue;
+    for (int x = 0; x < w; ++x) all &= r[x] | 0xFF000000;
+    return all == 0xFFFFFFFF;
+  };
+  int miny = 0;
+  while (miny < h && isWhiteRow(row(miny))) ++miny;
+  if (miny == h) return {};
+  int maxy = h - 1;
+  while (isWhiteRow(row(maxy))) --maxy;  // ends at miny at the latest
+  int minx = w, maxx = -1;
+  // The strips of a row this many ahead are fetched early: rows lie a stride apart, too far
+  // for the processor to guess.
+  constexpr int kAhead = 8;
+  for (int y = miny; y <= maxy; ++y) {
+    if (y + kAhead <= maxy && maxx >= 0) {
+      const std::uint32_t* next = row(y + kAhead);
+      for (int x = 0; x < minx; x += 16) __builtin_prefetch(next + x);
+      for (int x = w - 1; x > maxx; x -= 16) __builtin_prefetch(next + x);
+    }
+    const std::uint32_t* r = row(y);
     for (int x = 0; x < minx; ++x)
-      if (isContent(row[x])) {
+      if (isContent(r[x])) {
         minx = x;
         break;
       }
     for (int x = w - 1; x > maxx; --x)
-      if (isContent(row[x])) {
+      if (isContent(r[x])) {
         maxx = x;
         break;
       }
-    miny = std::min(miny, y);
-    maxy = y;
   }
-  if (maxx < 0) return {};
   const int m = std::max(margin, 1);
   const int x0 = std::max(minx - m, 0), y0 = std::max(miny - m, 0);
   const int x1 = std::min(w, maxx + m + 1), y1 = std::min(h, maxy + m + 1);
@@ -70,27 +88,32 @@ CropBox FindCropBox(const CairoImage& image, int margin) {
 }
 
 // The box of the picture as JPEG, read straight from the surface (its pixels are opaque,
-// so the premultiplied colour is the colour; the fourth byte is not read).
-std::string EncodeJpeg(const CairoImage& image, const CropBox& box, int quality) {
+// so the premultiplied colour is the colour; the fourth byte is not read). done as for
+// EncodeJpegInBands, rows counted from the box's top.
+std::string EncodeJpeg(const CairoImage& image, const CropBox& box, int quality, const JpegRowsDone& done) {
   cairo_surface_t* surface = image.Surface();
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   // CAIRO_FORMAT_ARGB32 is a native-endian 32-bit word with alpha in the top byte.
   const int format = std::endian::native == std::endian::little ? TJPF_BGRX : TJPF_XRGB;
   const unsigned char* start = data + static_cast<std::ptrdiff_t>(box.y) * stride + 4 * box.x;
-  return EncodeJpegInBands(start, box.width, box.height, stride, format, quality);
+  return EncodeJpegInBands(start, box.width, box.height, stride, format, quality, 0, done);
 }
 
 // The pixels of the report pictures, kept from one picture to the next: a new picture of
 // many million pixels costs a page fault at its first touch of every page (each one dear on
 // a virtual machine) and the zeroing of them all, the kept memory neither. It holds the
 // largest picture drawn so far (about 36 MB for a shear picture at 4×) for the rest of the
-// run.
+// run. Kept memory is white: a picture's content lies within its crop, and the encoder's
+// threads make each band of the crop white again as soon as they have encoded it, while
+// its pixels are still in their caches, so the next picture, whatever its width, starts on
+// white pixels without painting them all.
 class PictureMemory {
 public:
   ~PictureMemory() { Unmap(); }
-  // Room for bytes, or null.
-  unsigned char* Get(std::size_t bytes) {
+  // Room for bytes, every one of them 0xFF (opaque white), or null. The memory counts as
+  // white again only after GiveBackWhite.
+  unsigned char* LendWhite(std::size_t bytes) {
     if (bytes > length_) {
       Unmap();
       const std::size_t length = (bytes + kHugePage - 1) / kHugePage * kHugePage;
@@ -100,8 +123,17 @@ public:
       memory_ = memory;
       length_ = length;
     }
-    return static_cast<unsigned char*>(memory_);
+    auto* pixels = static_cast<unsigned char*>(memory_);
+    if (whiteBytes_ < bytes) {
+      std::memset(pixels + whiteBytes_, 0xFF, bytes - whiteBytes_);
+      whiteBytes_ = bytes;
+    }
+    lentWhiteBytes_ = whiteBytes_;
+    whiteBytes_ = 0;
+    return pixels;
   }
+  // The memory lent last is white again, as it was lent.
+  void GiveBackWhite() { whiteBytes_ = lentWhiteBytes_; }
 
 private:
   static constexpr std::size_t kHugePage = std::size_t{2} << 20;
@@ -109,9 +141,12 @@ private:
     if (memory_) ::munmap(memory_, length_);
     memory_ = nullptr;
     length_ = 0;
+    whiteBytes_ = lentWhiteBytes_ = 0;
   }
   void* memory_ = nullptr;
   std::size_t length_ = 0;
+  std::size_t whiteBytes_ = 0;      // the first bytes that are white
+  std::size_t lentWhiteBytes_ = 0;  // those of the memory lent, once given back
 };
 
 PictureMemory& KeptPictureMemory() {
@@ -139,6 +174,27 @@ private:
   CMONTAKApp& app_;
   int language_;
   char separator_;
+};
+
+// Holds the builds of the document's joint drawings for the lifetime of the object: a
+// picture measures the drawing's extent, its texts and paints it from one build.
+class JointBuildHold {
+public:
+  explicit JointBuildHold(const ObjectPtrVector<DrawObj>& drawings) {
+    for (DrawObj* obj : drawings)
+      if (auto* joint = dynamic_cast<DrawCJoint*>(obj)) {
+        joint->HoldBuild(true);
+        held_.push_back(joint);
+      }
+  }
+  ~JointBuildHold() {
+    for (DrawCJoint* joint : held_) joint->HoldBuild(false);
+  }
+  JointBuildHold(const JointBuildHold&) = delete;
+  JointBuildHold& operator=(const JointBuildHold&) = delete;
+
+private:
+  std::vector<DrawCJoint*> held_;
 };
 
 }  // namespace
@@ -171,9 +227,6 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced) {
   const std::string path = kind == 0 ? settings.GetReportImage1Path(false) : settings.GetReportImage2Path(false);
   int& height = kind == 0 ? Report.ImgHeight : Report.EndImgHeight;
   if (path.empty()) return false;
-  // A picture not written now leaves no picture of an earlier run for the report to show.
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
   height = 0;
 
   // The texts of the picture are the report's; the switches are the kind's preset while it
@@ -184,9 +237,10 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced) {
   else if (kind == 1) CurrentDisplay = ShearPreset;
   SelectTextLayerSet(kind);
 
+  const JointBuildHold hold(Drawings);
   PictureView view(*this);
-  const DevicePoint upper = view.WorldToScreen(GetExtentMax(&view, false));
-  const DevicePoint lower = view.WorldToScreen(GetExtentMin(&view, false));
+  const DevicePoint upper = view.WorldToScreen(view.ExtentUpper());
+  const DevicePoint lower = view.WorldToScreen(view.ExtentLower());
   int left = std::max(lower.x, 1);
   int top = std::max(upper.y, 1);
   long long w = static_cast<long long>(upper.x) - left + 2 * kMargin;
@@ -237,16 +291,25 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced) {
     const int pictureWidth = static_cast<int>(w * k), pictureHeight = static_cast<int>(h * k);
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, pictureWidth);
     PictureMemory& memory = KeptPictureMemory();
-    unsigned char* pixels = stride > 0 ? memory.Get(static_cast<std::size_t>(stride) * pictureHeight) : nullptr;
-    CairoImage image(pixels, pictureWidth, pictureHeight, stride);
+    unsigned char* pixels = stride > 0 ? memory.LendWhite(static_cast<std::size_t>(stride) * pictureHeight) : nullptr;
+    CairoImage image(CairoImage::WhitePixels{pixels}, pictureWidth, pictureHeight, stride);
     if (image.IsValid()) {
       view.SetMagnification(k);
       view.SetOrigin({left - kMargin, top - kMargin});
       view.SetDevice(&image.Device());
       drawAll(image.Device());
       const CropBox cropped = FindCropBox(image, kMargin * k);
+      // Outside the crop the picture is white; the crop's rows become white again once encoded.
+      const bool kept = pixels && cairo_image_surface_get_data(image.Surface()) == pixels;
+      if (kept && cropped.width == 0) memory.GiveBackWhite();
       if (cropped.width > 0) {
-        const std::string jpeg = EncodeJpeg(image, cropped, kJpegQuality);
+        auto makeWhite = [pixels, stride, &cropped](int first, int rows) {
+          for (int y = cropped.y + first; y < cropped.y + first + rows; ++y)
+            std::memset(pixels + static_cast<std::ptrdiff_t>(y) * stride + 4 * cropped.x, 0xFF,
+                        4 * static_cast<std::size_t>(cropped.width));
+        };
+        const std::string jpeg = EncodeJpeg(image, cropped, kJpegQuality, kept ? JpegRowsDone(makeWhite) : JpegRowsDone());
+        if (kept) memory.GiveBackWhite();
         std::string error;
         if (jpeg.empty()) {
           ShowWarning("The report picture " + path + " could not be encoded.");
@@ -265,5 +328,11 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced) {
     ShowWarning("The report picture " + path + " is too large to be drawn.");
   }
   CurrentDisplay = current;
+  // A picture not written now leaves no picture of an earlier run for the report to show
+  // (one written replaces it, keeping its permissions).
+  if (!written) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
   return written;
 }

@@ -3,8 +3,12 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -14,10 +18,17 @@ constexpr int kBlockRows = 16;        // pixel rows of one 4:2:0 block row (MCU)
 constexpr int kBlockColumns = 16;
 constexpr int kMaxRestartInterval = 65535;  // blocks; the DRI segment holds 16 bits
 constexpr int kMaxThreads = 4;
+// Bands per thread when the machine chooses: a thread that the system holds back leaves
+// its later bands to the others.
+constexpr int kBandsPerThread = 4;
 
-// One JPEG as TurboJPEG writes it, or empty.
+// One JPEG as TurboJPEG writes it, or empty. Each thread keeps its compressor for the run.
 std::string Encode(const unsigned char* pixels, int width, int height, int stride, int format, int quality) {
-  tjhandle handle = tjInitCompress();
+  struct Destroy {
+    void operator()(void* handle) const { tjDestroy(handle); }
+  };
+  thread_local const std::unique_ptr<void, Destroy> compressor(tjInitCompress());
+  tjhandle handle = compressor.get();
   if (!handle) return {};
   unsigned char* jpeg = nullptr;
   unsigned long size = 0;
@@ -26,8 +37,80 @@ std::string Encode(const unsigned char* pixels, int width, int height, int strid
                   TJFLAG_ACCURATEDCT) == 0)
     bytes.assign(reinterpret_cast<const char*>(jpeg), size);
   tjFree(jpeg);
-  tjDestroy(handle);
   return bytes;
+}
+
+// The helper threads of the bands, started by the first picture that needs them and kept
+// for the rest of the run: starting threads anew for every picture costs, on a busy
+// machine, about as long as encoding a band. A job takes its pieces of work in turn until
+// none is left, so this thread never waits for a helper the system has not yet run: only
+// for those that took a piece.
+class BandHelpers {
+public:
+  ~BandHelpers() {
+    {
+      const std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+  // Runs job on this thread and on up to count − 1 helpers that come to it before this
+  // thread has finished it; returns when every run of it has returned. One job at a time.
+  void Run(int count, const std::function<void()>& job) {
+    const std::lock_guard one(oneJob_);
+    {
+      const std::lock_guard lock(mutex_);
+      while (static_cast<int>(threads_.size()) < count - 1)
+        threads_.emplace_back(&BandHelpers::Serve, this, static_cast<int>(threads_.size()) + 1);
+      job_ = &job;
+      count_ = count;
+      open_ = true;
+      ++round_;
+    }
+    wake_.notify_all();
+    job();
+    std::unique_lock lock(mutex_);
+    open_ = false;  // a helper coming now finds nothing left
+    done_.wait(lock, [this] { return busy_ == 0; });
+    job_ = nullptr;
+  }
+
+private:
+  void Serve(int t) {
+    unsigned long served = 0;  // a helper started for a round serves that round
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return stop_ || round_ != served; });
+      if (stop_) return;
+      served = round_;
+      if (!open_ || t >= count_) continue;
+      const std::function<void()>& job = *job_;
+      ++busy_;
+      lock.unlock();
+      job();
+      lock.lock();
+      if (--busy_ == 0) done_.notify_one();
+    }
+  }
+
+  std::mutex oneJob_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  std::vector<std::thread> threads_;
+  const std::function<void()>* job_ = nullptr;
+  int count_ = 0;
+  int busy_ = 0;  // helpers running the job
+  unsigned long round_ = 0;
+  bool open_ = false;
+  bool stop_ = false;
+};
+
+BandHelpers& Helpers() {
+  static BandHelpers helpers;
+  return helpers;
 }
 
 unsigned Byte(const std::string& s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
@@ -61,55 +144,79 @@ bool FindParts(const std::string& jpeg, JpegParts& parts) {
   return false;
 }
 
-}  // namespace
+// The threads the machine offers, asked once: the answer reads the system's files.
+int MachineThreads() {
+  static const int threads = static_cast<int>(std::thread::hardware_concurrency());
+  return threads;
+}
 
-std::string EncodeJpegInBands(const unsigned char* pixels, int width, int height, int stride, int format,
-                              int quality, int bands) {
-  if (!pixels || width <= 0 || height <= 0) return {};
-  const int blockRows = (height + kBlockRows - 1) / kBlockRows;
-  const int blocksPerRow = (width + kBlockColumns - 1) / kBlockColumns;
-  if (bands <= 0) bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
-  bands = std::min(bands, blockRows);
-  // Every band but the last holds the same number of block rows, and a restart interval of
-  // that many blocks fits its 16 bits.
-  int rowsPerBand = (blockRows + bands - 1) / std::max(bands, 1);
-  rowsPerBand = std::min(rowsPerBand, std::max(1, kMaxRestartInterval / blocksPerRow));
-  if (blocksPerRow > kMaxRestartInterval || rowsPerBand >= blockRows)
-    return Encode(pixels, width, height, stride, format, quality);
-  bands = (blockRows + rowsPerBand - 1) / rowsPerBand;
-
-  std::vector<std::string> encoded(static_cast<std::size_t>(bands));
-  auto encodeBand = [&](int i) {
-    const int top = i * rowsPerBand * kBlockRows;
-    const int rows = std::min(height - top, rowsPerBand * kBlockRows);
-    encoded[static_cast<std::size_t>(i)] =
-        Encode(pixels + static_cast<std::ptrdiff_t>(top) * stride, width, rows, stride, format, quality);
-  };
-  // The bands in turn on at most kMaxThreads threads, the first of them this one.
-  const int threads = std::min(bands, kMaxThreads);
-  std::vector<std::thread> helpers;
-  for (int t = 1; t < threads; ++t)
-    helpers.emplace_back([&, t] {
-      for (int i = t; i < bands; i += threads) encodeBand(i);
-    });
-  for (int i = 0; i < bands; i += threads) encodeBand(i);
-  for (std::thread& helper : helpers) helper.join();
-
-  // The first band's headers stand for all: every band has the same tables, so the headers
-  // between the start of the file and the scan differ in the frame's height alone.
-  std::vector<JpegParts> parts(encoded.size());
+// Whether the bands join into one file: each is a baseline JPEG whose headers up to the scan
+// equal the first band's but for the frame's height.
+bool BandsJoin(const std::vector<std::string>& encoded, std::vector<JpegParts>& parts) {
   for (std::size_t i = 0; i < encoded.size(); ++i) {
-    if (!FindParts(encoded[i], parts[i])) return Encode(pixels, width, height, stride, format, quality);
+    if (!FindParts(encoded[i], parts[i])) return false;
     const std::size_t h = parts[i].heightAt;
     const bool sameTables = encoded[i].compare(0, h, encoded[0], 0, parts[0].heightAt) == 0 &&
                             parts[i].dataAt - h == parts[0].dataAt - parts[0].heightAt &&
                             encoded[i].compare(h + 2, parts[i].dataAt - h - 2, encoded[0], parts[0].heightAt + 2,
                                                parts[0].dataAt - parts[0].heightAt - 2) == 0;
-    if (!sameTables) return Encode(pixels, width, height, stride, format, quality);
+    if (!sameTables) return false;
   }
+  return true;
+}
+
+}  // namespace
+
+std::string EncodeJpegInBands(const unsigned char* pixels, int width, int height, int stride, int format,
+                              int quality, int bands, const JpegRowsDone& done) {
+  if (!pixels || width <= 0 || height <= 0) return {};
+  // The picture in one piece, its rows then done.
+  auto encodeWhole = [&] {
+    std::string jpeg = Encode(pixels, width, height, stride, format, quality);
+    if (done) done(0, height);
+    return jpeg;
+  };
+  const int blockRows = (height + kBlockRows - 1) / kBlockRows;
+  const int blocksPerRow = (width + kBlockColumns - 1) / kBlockColumns;
+  if (bands <= 0) bands = std::clamp(MachineThreads(), 1, kMaxThreads) * kBandsPerThread;
+  bands = std::min(bands, blockRows);
+  // Every band but the last holds the same number of block rows, and a restart interval of
+  // that many blocks fits its 16 bits.
+  int rowsPerBand = (blockRows + bands - 1) / std::max(bands, 1);
+  rowsPerBand = std::min(rowsPerBand, std::max(1, kMaxRestartInterval / blocksPerRow));
+  if (blocksPerRow > kMaxRestartInterval || rowsPerBand >= blockRows) return encodeWhole();
+  bands = (blockRows + rowsPerBand - 1) / rowsPerBand;
+
+  std::vector<std::string> encoded(static_cast<std::size_t>(bands));
+  std::vector<JpegParts> parts(encoded.size());
+  auto bandTop = [&](int i) { return i * rowsPerBand * kBlockRows; };
+  auto bandRows = [&](int i) { return std::min(height - bandTop(i), rowsPerBand * kBlockRows); };
+  // The bands on at most kMaxThreads threads, this one among them, each thread taking the
+  // next band not yet taken and, when the caller is to hear of its rows, handing them back
+  // at once, while they are still at hand. Bands that do not join are encoded again in one
+  // piece, unless their rows were handed back.
+  const int threads = std::min(bands, kMaxThreads);
+  std::atomic<int> nextBand{0};
+  Helpers().Run(threads, [&] {
+    for (int i; (i = nextBand.fetch_add(1)) < bands;) {
+      encoded[static_cast<std::size_t>(i)] =
+          Encode(pixels + static_cast<std::ptrdiff_t>(bandTop(i)) * stride, width, bandRows(i), stride, format, quality);
+      if (done) done(bandTop(i), bandRows(i));
+    }
+  });
+  if (!BandsJoin(encoded, parts)) return done ? std::string() : encodeWhole();
+
+  // The first band's headers stand for all: every band has the same tables, so the headers
+  // between the start of the file and the scan differ in the frame's height alone.
   const std::string& first = encoded[0];
   const JpegParts& p = parts[0];
-  std::string jpeg = first.substr(0, p.sosAt);
+  // The file's room at once: a string grown piece by piece would take fresh memory, page
+  // by page, several times over.
+  std::size_t size = p.dataAt + 6 + 2 * encoded.size();
+  for (std::size_t i = 0; i < encoded.size(); ++i) size += encoded[i].size() - parts[i].dataAt;
+  std::string jpeg;
+  jpeg.reserve(size);
+  jpeg.append(first, 0, p.sosAt);
   jpeg[p.heightAt] = static_cast<char>(height >> 8 & 0xFF);
   jpeg[p.heightAt + 1] = static_cast<char>(height & 0xFF);
   // DRI: a restart every band's blocks.

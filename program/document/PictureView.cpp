@@ -8,12 +8,13 @@
 #include "drawing/Layer.h"
 #include "drawing/TextStyle.h"
 
-PictureView::PictureView(CMONTAKDoc& document) : document_(document) {
+PictureView::PictureView(CMONTAKDoc& document)
+    : document_(document), lower_(document.GetExtentMin(this, false)), upper_(document.GetExtentMax(this, false)) {
   // Zoom All: the extent fills 90 % of the client area around its centre; each side counts
   // at least 0.5 m, so that a drawing of one point still gets a finite scale.
-  const Pt hi = document.GetExtentMax(this, false);
-  const Pt lo = document.GetExtentMin(this, false);
-  const Pt c = document.GetExtentCentre(this);
+  const Pt& hi = upper_;
+  const Pt& lo = lower_;
+  const Pt c((lo.x + hi.x) / 2.0, (lo.y + hi.y) / 2.0, 0.0);  // GetExtentCentre
   double dx = std::max(0.25, hi.x) - lo.x;
   double dy = std::max(0.25, hi.y) - lo.y;
   if (!(std::fabs(dx) >= 0.5)) dx = 0.5;

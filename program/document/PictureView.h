@@ -15,6 +15,10 @@ public:
   // Fits the document's drawing extent (objects on active layers) into the client area.
   explicit PictureView(CMONTAKDoc& document);
 
+  // The corners of the extent fitted (GetExtentMin and GetExtentMax of the document).
+  const Pt& ExtentLower() const { return lower_; }
+  const Pt& ExtentUpper() const { return upper_; }
+
   // The magnification k and the device point that becomes the picture's (0, 0), in client
   // pixels before magnification.
   void SetMagnification(int k) { magnify_ = k < 1 ? 1 : k; }
@@ -46,6 +50,8 @@ public:
 
 private:
   CMONTAKDoc& document_;
+  Pt lower_;
+  Pt upper_;
   DrawDevice* device_ = nullptr;
   double scale_ = 1.0;  // pixels per model metre
   double tx_ = 0.0;

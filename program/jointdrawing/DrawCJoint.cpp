@@ -91,7 +91,11 @@ bool DrawCJoint::IsVRdaswShown() const {
 
 // --- Build ---
 
-void DrawCJoint::Build() { BuildWith(Doc ? Doc->GetDecimalSeparator() : '.'); }
+void DrawCJoint::Build() {
+  if (holdBuild_ && heldBuilt_) return;
+  BuildWith(Doc ? Doc->GetDecimalSeparator() : '.');
+  heldBuilt_ = holdBuild_;
+}
 
 void DrawCJoint::BuildWith(char separator, bool forDxf) {
   if (!IsSelected() || !joint_) return;
@@ -310,6 +314,7 @@ void DrawCJoint::Draw(DrawView& view, DrawDevice& device) {
 void DrawCJoint::WriteDxf(DxfWriter& out) {
   if (!IsSelected() || !joint_) return;
   BuildWith('.', true);  // numbers in the DXF file take "."; its texts apart among what it holds
+  heldBuilt_ = false;    // a held build is the painted one, which this is not
   Output(nullptr, nullptr, &out);
 }
 

@@ -4,9 +4,10 @@
 // along the joint with the levels of the resistances. The document makes one drawing of each
 // system (the variants below) and keeps it in its drawing list at the joint's position; a
 // variant answers only while its system is selected, and rebuilds every child from the
-// joint and the shear-force line whenever it is painted, measured or exported. Nothing but
-// the children's geometry of the last build survives between calls; the drawing is never
-// stored in the document file. Coordinates in m, vEd and resistances in kN/m.
+// joint and the shear-force line whenever it is painted, measured or exported (unless a
+// hold keeps one build, see HoldBuild). Nothing but the children's geometry of the last
+// build survives between calls; the drawing is never stored in the document file.
+// Coordinates in m, vEd and resistances in kN/m.
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +74,13 @@ public:
   // interface language's separator, then keeps the painted texts apart (JointTextLayout);
   // nothing when not selected.
   virtual void Build();
+  // While held, the drawing keeps the first build made after the hold began (children,
+  // placed texts and their extent): a report picture measures, sizes and paints one build
+  // of a joint that does not change meanwhile. Releasing it rebuilds again at every call.
+  void HoldBuild(bool hold) {
+    holdBuild_ = hold;
+    heldBuilt_ = false;
+  }
 
   // The diagram is shown: a joint with a shear-force line that is not a single value, switch
   // 1 on, and the last build found a scale (some of vEd, vRd,max, vRd,c, vRd,asw not 0).
@@ -128,6 +136,8 @@ private:
   bool diagramScaled_ = false;
   char separator_ = '.';                  // of the numbers of the build going on
   std::optional<PlaneBox> textExtent_;    // around the texts painted, as the last build placed them
+  bool holdBuild_ = false;                // HoldBuild
+  bool heldBuilt_ = false;                // built since the hold began
 };
 
 // One drawing class for each joint system. Wall–wall a, wall–wall b and the corbel paint

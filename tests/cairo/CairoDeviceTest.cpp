@@ -398,6 +398,31 @@ TEST_F(CairoDeviceTest, LargePicturesAreWhiteAndDrawnLikeSmallOnes) {
   }
 }
 
+// A picture on pixels of the caller's: on pixels it has made white it draws as on pixels
+// painted white; where the pixels do not fit (a stride too short) cairo's own memory is
+// painted white all the same.
+TEST_F(CairoDeviceTest, PicturesOnWhitePixelsOfTheCaller) {
+  struct Case {
+    const char* name;
+    int stride;  // bytes per row, for 100 pixels
+  };
+  const Case cases[] = {{"tight rows", 400}, {"padded rows", 448}, {"rows too short", 200}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(c.stride) * 80, 0xFF);
+    CairoImage image(CairoImage::WhitePixels{pixels.data()}, 100, 80, c.stride);
+    ASSERT_TRUE(image.IsValid());
+    image.Device().FillRect({10, 20, 60, 50}, kRed);
+    ExpectProbes(image, {{"corner", 0, 0, kWhite},
+                         {"far corner", 99, 79, kWhite},
+                         {"rectangle", 10, 20, kRed},
+                         {"beside", 60, 49, kWhite}});
+    EXPECT_EQ(InkBox(image), (DeviceRect{10, 20, 60, 50}));
+    const bool own = c.stride >= 400;
+    EXPECT_EQ(cairo_image_surface_get_data(image.Surface()) == pixels.data(), own);
+  }
+}
+
 TEST_F(CairoDeviceTest, DrawsOnAPdfPage) {
   // The same device on a PDF surface: an A4 page in points, 1/600 in device units.
   const std::filesystem::path path = ScratchPath("page.pdf");

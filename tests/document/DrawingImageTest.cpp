@@ -129,6 +129,32 @@ TEST_F(DrawingImageTest, EnhancedQualityDoublesTheResolution) {
   EXPECT_NEAR(enhanced.height, 2 * normal.height, 8);
 }
 
+// The pictures share their memory, whatever their widths: drawn again after pictures of
+// other sizes, each is the same to the pixel as when drawn first.
+TEST_F(DrawingImageTest, PicturesDrawnAgainAreTheSame) {
+  struct Case {
+    int kind;
+    bool enhanced;
+  };
+  const Case cases[] = {{0, false}, {1, false}, {0, true}, {1, true}};
+  std::vector<Decoded> first;
+  for (int round = 0; round < 2; ++round)
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      const Case& c = cases[i];
+      SCOPED_TRACE(testing::Message() << "round " << round << " kind " << c.kind << " enhanced " << c.enhanced);
+      ASSERT_TRUE(doc->RenderDrawingImage(c.kind, c.enhanced));
+      Decoded d = Decode(c.kind == 0 ? Picture1() : Picture2());
+      ASSERT_GT(d.width, 0);
+      if (round == 0) {
+        first.push_back(std::move(d));
+        continue;
+      }
+      EXPECT_EQ(d.width, first[i].width);
+      EXPECT_EQ(d.height, first[i].height);
+      EXPECT_TRUE(d.rgb == first[i].rgb);
+    }
+}
+
 // Nothing to draw: no picture, not even the one of an earlier run, and height 0.
 TEST_F(DrawingImageTest, EmptyDrawingWritesNoPicture) {
   ASSERT_TRUE(WriteFileAtomically(Picture1(), "old picture"));

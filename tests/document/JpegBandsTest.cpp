@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -90,4 +92,40 @@ TEST(JpegBands, NothingToEncode) {
   EXPECT_TRUE(EncodeJpegInBands(nullptr, 8, 8, picture.stride, kFormat, 90).empty());
   EXPECT_TRUE(EncodeJpegInBands(picture.pixels.data(), 0, 8, picture.stride, kFormat, 90).empty());
   EXPECT_TRUE(EncodeJpegInBands(picture.pixels.data(), 8, 0, picture.stride, kFormat, 90).empty());
+}
+
+// The caller hears of every row once, after it is encoded: rows blackened there leave the
+// file as it was, whether the picture goes in one piece or in bands.
+TEST(JpegBands, EveryRowIsDoneOnceAfterItIsEncoded) {
+  struct Case {
+    const char* name;
+    int width, height, bands;
+  };
+  const Case cases[] = {
+      {"one piece", 120, 90, 1},
+      {"four bands, last one short", 333, 250, 4},
+      {"bands by the machine", 517, 389, 0},
+      {"one block row", 64, 16, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Picture original(c.width, c.height);
+    Picture picture(c.width, c.height);
+    const std::string expected =
+        EncodeJpegInBands(original.pixels.data(), c.width, c.height, original.stride, kFormat, 90, 1);
+    std::vector<int> calls(static_cast<std::size_t>(c.height), 0);
+    std::mutex mutex;  // bands are done on several threads
+    const std::string jpeg = EncodeJpegInBands(
+        picture.pixels.data(), c.width, c.height, picture.stride, kFormat, 90, c.bands, [&](int top, int rows) {
+          const std::lock_guard lock(mutex);
+          for (int y = top; y < top + rows; ++y) {
+            ++calls[static_cast<std::size_t>(y)];
+            std::fill_n(picture.pixels.data() + static_cast<std::size_t>(y) * picture.stride, 4 * c.width, 0);
+          }
+        });
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), 1), c.height);
+    const Decoded one = Decode(expected), made = Decode(jpeg);
+    ASSERT_EQ(made.width, c.width);
+    EXPECT_TRUE(made.rgb == one.rgb);
+  }
 }

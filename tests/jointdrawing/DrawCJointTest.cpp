@@ -350,6 +350,26 @@ TEST_F(DrawCJointTest, BothExtentCornersDescribeTheCurrentJoint) {
   ExpectNear(after, fresh.GetMinPoint(&view));
 }
 
+// A held drawing keeps the build made first after the hold began; released, it follows
+// the joint again.
+TEST_F(DrawCJointTest, AHeldDrawingKeepsItsFirstBuild) {
+  CJoint& joint = Select(2);
+  const Pt shallow = WSC().GetMinPoint(&view);
+  WSC().HoldBuild(true);
+  const Pt held = WSC().GetMinPoint(&view);
+  joint.B2 = 0.4;  // a deeper slab reaches further down
+  ExpectNear(held, WSC().GetMinPoint(&view));
+  ExpectNear(held, shallow);
+  WSC().HoldBuild(false);
+  EXPECT_LT(WSC().GetMinPoint(&view).y, shallow.y - 0.1);
+  // A hold begun after the change keeps the deeper slab.
+  WSC().HoldBuild(true);
+  const Pt deep = WSC().GetMinPoint(&view);
+  joint.B2 = 0.18;
+  ExpectNear(deep, WSC().GetMinPoint(&view));
+  WSC().HoldBuild(false);
+}
+
 TEST_F(DrawCJointTest, HitTestAnswersThePickedSectionChild) {
   Select(2);
   WSC().Build();
