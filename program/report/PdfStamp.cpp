@@ -146,7 +146,8 @@ bool StampHeaderFooter(const std::filesystem::path& input, const std::filesystem
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) return Fail(error, "The file " + input.string() + " could not be read.");
   }
-  const BytesPtr data(g_bytes_new(bytes.data(), bytes.size()));
+  // Poppler reads the string itself (no copy of the file): the string outlives the document.
+  const BytesPtr data(g_bytes_new_with_free_func(bytes.data(), bytes.size(), nullptr, nullptr));
   GError* openError = nullptr;
   const DocumentPtr document(poppler_document_new_from_bytes(data.get(), nullptr, &openError));
   if (!document) {

@@ -1,6 +1,7 @@
 // The main window and the files of the user, driven through events: the recent-file list in
 // the classic menus and between runs, the window's place between runs, and files dropped
 // onto the window.
+#include <gtk/gtk.h>
 #include <gtest/gtest.h>
 #include <wx/display.h>
 #include <wx/dnd.h>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,26 @@ protected:
       if (command >= kRecent && command < kRecent + 8) items.push_back({item->GetItemLabel().utf8_string(), item->IsEnabled()});
     }
     return items;
+  }
+
+  // The window's rectangle as the X server holds it (a round trip; without a window manager
+  // the window is its own frame).
+  static wxRect ServerRect(wxWindow& window) {
+    GdkRectangle frame{};
+    if (GdkWindow* gdk = gtk_widget_get_window(static_cast<GtkWidget*>(window.GetHandle())))
+      gdk_window_get_frame_extents(gdk, &frame);
+    return wxRect(frame.x, frame.y, frame.width, frame.height);
+  }
+  // Waits until the X server has put the window where wx says it is and place() holds for it:
+  // wx keeps the rectangle it asked for at once, and takes the server's from the configure
+  // events that follow, which may come a while later on a loaded machine. The round trip
+  // brings every event sent before it, and Settle hands them to wx.
+  static bool WaitForPlace(wxWindow& window, const std::function<bool(const wxRect&)>& place) {
+    return WaitFor([&] {
+      const wxRect server = ServerRect(window);
+      Settle();
+      return server == window.GetRect() && place(server);
+    }, 20);
   }
 
   MessageRecorder messages_;
@@ -158,8 +180,9 @@ TEST_F(MainWindowFiles, TheWindowsPlaceIsKeptAndPutBackOnTheScreen) {
   Start();
   EXPECT_FALSE(theApp().MainWindowPlacement.Stored);  // nothing stored: the default size
   const wxRect chosen(40, 50, 900, 640);
+  const auto atChosen = [&chosen](const wxRect& rect) { return rect == chosen; };
   frame_->SetSize(chosen);
-  Settle();
+  EXPECT_TRUE(WaitForPlace(*frame_, atChosen)) << ServerRect(*frame_).x << "," << ServerRect(*frame_).y;
   ASSERT_EQ(frame_->GetRect(), chosen);
   End();
 
@@ -168,14 +191,14 @@ TEST_F(MainWindowFiles, TheWindowsPlaceIsKeptAndPutBackOnTheScreen) {
   EXPECT_EQ(theApp().MainWindowPlacement.Normal, (WindowRect{40, 50, 940, 690}));
   EXPECT_FALSE(theApp().MainWindowPlacement.Maximized);
   frame_->LoadWindowPlacement();
-  Settle();
+  EXPECT_TRUE(WaitForPlace(*frame_, atChosen)) << ServerRect(*frame_).x << "," << ServerRect(*frame_).y;
   EXPECT_EQ(frame_->GetRect(), chosen);
 
   // A place on a display that is no longer there comes back onto the screen.
   theApp().MainWindowPlacement.Normal = {20000, 15000, 20900, 15640};
   frame_->LoadWindowPlacement();
-  Settle();
   const wxRect screen = wxDisplay(0u).GetClientArea();
+  EXPECT_TRUE(WaitForPlace(*frame_, [&screen](const wxRect& rect) { return screen.Contains(rect); }));
   EXPECT_TRUE(screen.Contains(frame_->GetRect())) << frame_->GetRect().x << "," << frame_->GetRect().y;
   EXPECT_EQ(frame_->GetSize(), wxSize(std::min(900, screen.width), std::min(640, screen.height)));
   End();

@@ -62,12 +62,47 @@ inline pid_t StartWindowManager() {
   return manager;
 }
 
-// Ends the window manager StartWindowManager started, if any. Windows placed after it has
-// run may stand elsewhere than on a display that never had one: the suites that run one come
-// last (their files' names sort after the others').
+// Ends the window manager StartWindowManager started, if any.
 inline void StopWindowManager(pid_t& manager) {
   if (manager <= 0) return;
   kill(manager, SIGTERM);
   waitpid(manager, nullptr, 0);
   manager = 0;
+}
+
+// Whether this process is one that RanInAProcessOfItsOwn started for its test.
+inline bool InAProcessOfItsOwn() { return std::getenv("MONTAK_GUI_OWN_PROCESS") != nullptr; }
+
+// A test with a window manager runs in a process of the test program, on an X server and in a
+// home of its own (own-display.sh): wx keeps the window frames a manager reported for the rest
+// of the process and takes every later window's place and size from them, so a manager that
+// came and went would move the windows of the tests after it by its frame (in a repeated run,
+// those of the next round). In the test program's own process this runs the current test that
+// way, passes its output on and checks that it ran and passed: true, the test is done there. In
+// the process of its own: false, the test runs.
+inline bool RanInAProcessOfItsOwn() {
+  if (InAProcessOfItsOwn()) return false;
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string name = std::string(test->test_suite_name()) + "." + test->name();
+  std::array<char, 4096> program{};
+  const ssize_t length = readlink("/proc/self/exe", program.data(), program.size() - 1);
+  if (length <= 0) {
+    ADD_FAILURE() << "the test program's path is unknown";
+    return true;
+  }
+  // The shards' variables would leave the one test to another shard.
+  const std::string command = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX MONTAK_GUI_OWN_PROCESS=1 '" MONTAK_SOURCE_DIR
+                              "/tests/gui/own-display.sh' '" + std::string(program.data(), static_cast<std::size_t>(length)) +
+                              "' --gtest_filter='" + name + "' 2>&1";
+  std::string output;
+  int status = -1;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    std::array<char, 256> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+    status = pclose(pipe);
+  }
+  std::fputs(output.c_str(), stdout);
+  EXPECT_EQ(status, 0) << name << " in a process of its own";
+  EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << name << " did not run in a process of its own";
+  return true;
 }

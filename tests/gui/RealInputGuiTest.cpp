@@ -1,6 +1,7 @@
 // The input sheet driven as an engineer drives it: the mouse wheel, Tab, typing and Enter come
 // through the X server (xdotool), with a window manager on the display so that the main window
-// has the keyboard focus. Each step waits for the state it needs, never for a time.
+// has the keyboard focus. Each step waits for the state it needs, never for a time. Each test runs
+// in a process and on a display of its own (RealInput.h).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -44,12 +45,14 @@ namespace {
 
 class RealInputGui : public ::testing::Test {
 protected:
-  // A window manager for the suite's display (RealInput.h).
-  static void SetUpTestSuite() { windowManager_ = StartWindowManager(); }
+  // A window manager for the display of the process each test runs in (RealInput.h).
+  static void SetUpTestSuite() {
+    if (InAProcessOfItsOwn()) windowManager_ = StartWindowManager();
+  }
   static void TearDownTestSuite() { StopWindowManager(windowManager_); }
 
   void SetUp() override {
-    ASSERT_TRUE(WindowManagerRuns()) << "no window manager on the display";
+    if (InAProcessOfItsOwn()) ASSERT_TRUE(WindowManagerRuns()) << "no window manager on the display";
     previousLog_ = wxLog::SetActiveTarget(&log_);
   }
   void TearDown() override {
@@ -133,6 +136,7 @@ pid_t RealInputGui::windowManager_ = 0;
 
 // The wheel over a spin button scrolls the pane and leaves every value as it was.
 TEST_F(RealInputGui, TheWheelOverASpinScrollsThePaneAndLeavesTheValue) {
+  if (RanInAProcessOfItsOwn()) return;
   struct Case {
     const char* name;
     int system, spin;
@@ -172,6 +176,7 @@ TEST_F(RealInputGui, TheWheelOverASpinScrollsThePaneAndLeavesTheValue) {
 // Tab goes from value edit to value edit in reading order, past the spin buttons, and a
 // value typed there stays as typed.
 TEST_F(RealInputGui, TabVisitsTheEditsInReadingOrder) {
+  if (RanInAProcessOfItsOwn()) return;
   for (const int system : {0, 2, 6}) {
     SCOPED_TRACE(system);
     SystemPage2* page = Open('.', system);
@@ -194,6 +199,7 @@ TEST_F(RealInputGui, TabVisitsTheEditsInReadingOrder) {
 
 // Enter stores the typed value and moves on to the next edit.
 TEST_F(RealInputGui, EnterStoresTheValueAndMovesOn) {
+  if (RanInAProcessOfItsOwn()) return;
   SystemPage2* page = Open('.', 0);
   ASSERT_NE(page, nullptr);
   const std::vector<wxWindow*> edits = ValueEdits(*page);
@@ -214,6 +220,7 @@ TEST_F(RealInputGui, EnterStoresTheValueAndMovesOn) {
 
 // The keypad's decimal key types the interface's separator, whatever the keyboard's is.
 TEST_F(RealInputGui, TheKeypadDecimalKeyTypesTheSeparator) {
+  if (RanInAProcessOfItsOwn()) return;
   for (const char separator : {'.', ','}) {
     SCOPED_TRACE(separator);
     SystemPage2* page = Open(separator, 0);
@@ -237,6 +244,7 @@ TEST_F(RealInputGui, TheKeypadDecimalKeyTypesTheSeparator) {
 // editor, 300 typed and Enter twice (Enter moves on to OK, then presses it) store B1 = 0.3 m,
 // and the whole drawing is painted again with the new value, without a Redraw.
 TEST_F(RealInputGui, AValueEditedInTheDrawingIsDrawnAtOnce) {
+  if (RanInAProcessOfItsOwn()) return;
   ASSERT_NE(Open('.', 2), nullptr);
   theApp().View.DirectInput = true;
   DrawingWindow* canvas = PaintedDrawingWindow(*frame_);

@@ -1,5 +1,6 @@
 // The keys of the commands through the X server, as the user presses them (xdotool), with a
-// window manager that gives the main window the keyboard focus.
+// window manager that gives the main window the keyboard focus, in a process and on a display of
+// its own (RealInput.h).
 #include <gtest/gtest.h>
 #include <wx/webview.h>
 
@@ -19,11 +20,14 @@ namespace {
 // without a document Ctrl+O asks for a file and Ctrl+N makes a document.
 class CommandKeysGui : public CommandReachGui {
 protected:
-  static void SetUpTestSuite() { windowManager_ = StartWindowManager(); }
+  // A window manager for the display of the process the test runs in (RealInput.h).
+  static void SetUpTestSuite() {
+    if (InAProcessOfItsOwn()) windowManager_ = StartWindowManager();
+  }
   static void TearDownTestSuite() { StopWindowManager(windowManager_); }
   void SetUp() override {
     CommandReachGui::SetUp();
-    ASSERT_TRUE(WindowManagerRuns()) << "no window manager on the display";
+    if (InAProcessOfItsOwn()) ASSERT_TRUE(WindowManagerRuns()) << "no window manager on the display";
   }
   bool Activate() {
     frame_->Raise();
@@ -44,6 +48,7 @@ protected:
 pid_t CommandKeysGui::windowManager_ = 0;
 
 TEST_F(CommandKeysGui, KeysOfTheCommandsInBothInterfaces) {
+  if (RanInAProcessOfItsOwn()) return;
   for (const bool ribbon : {true, false}) {
     SCOPED_TRACE(ribbon ? "ribbon" : "classic");
     Open(ribbon);
