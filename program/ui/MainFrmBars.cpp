@@ -179,6 +179,7 @@ void CMainFrame::CreateClassicBars() {
   CreateBars();
   if (bars_.classicCreated) return;
   bars_.classicCreated = true;
+  LoadClassicBarResources();
   bars_.menu128 = LoadMenuBar(128);
   bars_.menu130 = LoadMenuBar(130);
   for (wxMenuBar* bar : {bars_.menu128, bars_.menu130})

@@ -19,9 +19,12 @@ class wxRibbonButtonBar;
 class wxToolBar;
 class wxWindow;
 
-// Loads the XRC resources of the run's set once (their item names, command ids, become the
-// wx ids of WxCommandId) and installs the program's art provider. Safe to call again.
+// Loads the ribbon's XRC resource of the run's set once (its item names, command ids, become
+// the wx ids of WxCommandId) and installs the program's art provider. Safe to call again.
 void LoadBarResources();
+// The same with the resources of the classic bars and context menus (menus, toolbars,
+// dialog bar): loaded when one of them is first made.
+void LoadClassicBarResources();
 // The command strings of the run's resource set (RunCommandStrings).
 const CommandStrings& InterfaceStrings();
 // Menu 128, 130 (menu bars) or a context menu (135, 313, 315, 316, 317, 327, 414) from the

@@ -123,15 +123,19 @@ void GiveRibbonPicturesAndTips(wxXmlNode* node) {
 void LoadBarResources() {
   AddResourceHandlers();
   AddResourceArtProvider([]() -> wxArtProvider* { return new CommandArt; });
-  LoadXrc(kXrcMenus, "menus.xrc");
-  LoadXrc(kXrcToolbars, "toolbars.xrc");
-  LoadXrc(kXrcDialogBar, "dialogbar.xrc");
   // The ribbon's categories are made when first shown: their panels are resources of their own.
   LoadBuiltInXrc(kXrcRibbon, "ribbon.xrc", [](wxXmlNode* root) {
     GiveRibbonPicturesAndTips(root);
     MapCommandNames(root);
     SplitRibbonPages(root);
   });
+}
+
+void LoadClassicBarResources() {
+  LoadBarResources();
+  LoadXrc(kXrcMenus, "menus.xrc");
+  LoadXrc(kXrcToolbars, "toolbars.xrc");
+  LoadXrc(kXrcDialogBar, "dialogbar.xrc");
 }
 
 const CommandStrings& InterfaceStrings() { return RunCommandStrings(); }
@@ -147,7 +151,7 @@ void SetMenuHelp(wxMenu& menu) {
 }
 
 wxMenuBar* LoadMenuBar(int id) {
-  LoadBarResources();
+  LoadClassicBarResources();
   wxMenuBar* bar = wxXmlResource::Get()->LoadMenuBar(wxString::Format("menu%d", id));
   if (bar)
     for (size_t i = 0; i < bar->GetMenuCount(); ++i) SetMenuHelp(*bar->GetMenu(i));
@@ -155,14 +159,14 @@ wxMenuBar* LoadMenuBar(int id) {
 }
 
 wxMenu* LoadPopupMenu(int id) {
-  LoadBarResources();
+  LoadClassicBarResources();
   wxMenu* menu = wxXmlResource::Get()->LoadMenu(wxString::Format("menu%d", id));
   if (menu) SetMenuHelp(*menu);
   return menu;
 }
 
 wxToolBar* LoadToolBar(wxWindow* parent, int id) {
-  LoadBarResources();
+  LoadClassicBarResources();
   wxToolBar* bar = wxXmlResource::Get()->LoadToolBar(parent, wxString::Format("toolbar%d", id));
   if (!bar) return nullptr;
   const CommandStrings& strings = InterfaceStrings();

@@ -31,7 +31,7 @@ constexpr int kCmdZoomOut = 22783;
 constexpr int kCmdClose = cmd::kPopupClose;
 
 void LoadPopupResources() {
-  LoadBarResources();  // the XRC handlers and context menu 327
+  LoadClassicBarResources();  // the XRC handlers and context menu 327
   LoadBuiltInXrc(kXrcPopupDlg, "popupdlg.xrc");
 }
 
