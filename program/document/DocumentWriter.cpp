@@ -70,6 +70,9 @@ std::string CMONTAKDoc::BuildDocText(const ImportView* viewRecord) {
   using namespace docfile;
   CMONTAKApp& app = theApp();
   TextWriter out;
+  // Room for the joints and settings and for a record of some 150 characters per drawing
+  // object, so that the text of a large drawing is not moved as it grows.
+  out.Text().reserve(16384 + 192 * static_cast<std::size_t>(Drawings.GetCount()));
   out << kHeaderLine << "\r\n" << std::string(kRuleLength, '-') << "\r\n";
   EmptyLines(out, 1);
   SectionHead(out, kVersion);
