@@ -3,9 +3,12 @@
 #include "base/Messages.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -93,6 +96,65 @@ char32_t CodePointOfUnits(char16_t u, char16_t next, bool& pair) {
   return u;
 }
 
+// Eight bytes as a number, the first in the lowest byte, whatever the machine's order.
+std::uint64_t LittleEndian64(const unsigned char* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, 8);
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+  return v;
+}
+
+void StoreLittleEndian64(unsigned char* p, std::uint64_t v) {
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+  std::memcpy(p, &v, 8);
+}
+
+// The count of UTF-16LE units at b, of at most count, before the first that is not ASCII;
+// four units at a time where it can.
+std::size_t AsciiUnits(const unsigned char* b, std::size_t count) {
+  std::size_t k = 0;
+  while (k + 4 <= count && (LittleEndian64(b + 2 * k) & 0xFF80FF80FF80FF80u) == 0) k += 4;
+  while (k < count && b[2 * k + 1] == 0 && b[2 * k] < 0x80) ++k;
+  return k;
+}
+
+// The low bytes of count ASCII units at b, to out.
+void NarrowAscii(const unsigned char* b, std::size_t count, char* out) {
+  std::size_t k = 0;
+  for (; k + 4 <= count; k += 4) {
+    std::uint64_t v = LittleEndian64(b + 2 * k) & 0x00FF00FF00FF00FFu;
+    v = (v | (v >> 8)) & 0x0000FFFF0000FFFFu;
+    v = (v | (v >> 16)) & 0x00000000FFFFFFFFu;
+    const unsigned char four[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
+                                   static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
+    std::memcpy(out + k, four, 4);
+  }
+  for (; k < count; ++k) out[k] = static_cast<char>(b[2 * k]);
+}
+
+// The count of bytes at s, of at most count, before the first that is not ASCII, each
+// written to out as a UTF-16LE unit; eight at a time where it can.
+std::size_t WidenAscii(const char* s, std::size_t count, char* out) {
+  const auto* b = reinterpret_cast<const unsigned char*>(s);
+  auto* o = reinterpret_cast<unsigned char*>(out);
+  std::size_t k = 0;
+  for (; k + 8 <= count; k += 8) {
+    const std::uint64_t v = LittleEndian64(b + k);
+    if (v & 0x8080808080808080u) break;
+    auto spread = [](std::uint64_t four) {
+      four = (four | (four << 16)) & 0x0000FFFF0000FFFFu;
+      return (four | (four << 8)) & 0x00FF00FF00FF00FFu;
+    };
+    StoreLittleEndian64(o + 2 * k, spread(v & 0xFFFFFFFFu));
+    StoreLittleEndian64(o + 2 * k + 8, spread(v >> 32));
+  }
+  for (; k < count && b[k] < 0x80; ++k) {
+    o[2 * k] = b[k];
+    o[2 * k + 1] = 0;
+  }
+  return k;
+}
+
 // Appends the UTF-8 of count UTF-16LE units at bytes (low byte first); a lone surrogate
 // becomes U+FFFD. Runs of ASCII, the bulk of every file the program reads, are copied in
 // one piece.
@@ -101,13 +163,12 @@ void AppendUtf8OfUnits(std::string& out, const char* bytes, std::size_t count) {
   auto unit = [b](std::size_t k) { return static_cast<char16_t>(b[2 * k] | (b[2 * k + 1] << 8)); };
   std::size_t i = 0;
   while (i < count) {
-    std::size_t run = i;
-    while (run < count && b[2 * run + 1] == 0 && b[2 * run] < 0x80) ++run;
+    const std::size_t run = i + AsciiUnits(b + 2 * i, count - i);
     if (run > i) {
       const std::size_t at = out.size();
       out.resize(at + (run - i));
-      char* to = out.data() + at;
-      for (; i < run; ++i) *to++ = static_cast<char>(b[2 * i]);
+      NarrowAscii(b + 2 * i, run - i, out.data() + at);
+      i = run;
       continue;
     }
     bool pair = false;
@@ -129,11 +190,7 @@ std::size_t EncodeSomeUtf16LE(std::string_view utf8, std::size_t& i, char* out, 
   while (i < utf8.size() && end - out >= 4) {
     // A run of ASCII, as far as the room takes it.
     const std::size_t most = std::min(utf8.size() - i, static_cast<std::size_t>(end - out) / 2);
-    std::size_t k = 0;
-    for (; k < most && static_cast<unsigned char>(utf8[i + k]) < 0x80; ++k) {
-      out[2 * k] = utf8[i + k];
-      out[2 * k + 1] = 0;
-    }
+    const std::size_t k = WidenAscii(utf8.data() + i, most, out);
     out += 2 * k;
     i += k;
     if (k > 0) continue;
@@ -207,11 +264,60 @@ bool ParseInteger(std::string_view word, long long& value) {
 
 namespace {
 
+// The digits of v with the given decimals, as std::to_chars gives them (the exact binary
+// value rounded, an exact tie to the even digit), for the numbers of drawings and joints:
+// those whose scaled value |v| × 10^decimals is below 2^52. False for the others.
+// v × 10^decimals is split into the double p and its exact rounding error e (a fused
+// multiply-add), so the part after the integer digits of p and e together say exactly on
+// which side of the half the value lies.
+bool AppendFixedScaled(std::string& out, double v, int decimals) {
+  static constexpr std::array<double, 16> kScale = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  static constexpr std::array<std::uint64_t, 16> kPower = {1,
+                                                           10,
+                                                           100,
+                                                           1000,
+                                                           10000,
+                                                           100000,
+                                                           1000000,
+                                                           10000000,
+                                                           100000000,
+                                                           1000000000,
+                                                           10000000000,
+                                                           100000000000,
+                                                           1000000000000,
+                                                           10000000000000,
+                                                           100000000000000,
+                                                           1000000000000000};
+  const double a = std::fabs(v);
+  const double scale = kScale[static_cast<std::size_t>(decimals)];
+  const double p = a * scale;
+  if (!(p < 0x1p52)) return false;
+  const double e = std::fma(a, scale, -p);  // a × scale = p + e exactly
+  std::uint64_t n = static_cast<std::uint64_t>(p);
+  const double rest = p - static_cast<double>(n);  // exact, in [0, 1)
+  if (rest > 0.5 || (rest == 0.5 && (e > 0 || (e == 0 && (n & 1) != 0)))) ++n;
+  char buf[40];
+  char* end = buf;
+  if (std::signbit(v) && n != 0) *end++ = '-';  // no "-0.000000"
+  const std::uint64_t power = kPower[static_cast<std::size_t>(decimals)];
+  end = std::to_chars(end, buf + sizeof buf, n / power).ptr;
+  if (decimals > 0) {
+    *end++ = '.';
+    std::uint64_t fraction = n % power;
+    for (int k = decimals - 1; k >= 0; --k, fraction /= 10) end[k] = static_cast<char>('0' + fraction % 10);
+    end += decimals;
+  }
+  out.append(buf, static_cast<std::size_t>(end - buf));
+  return true;
+}
+
 // Appends v as FormatFixed writes it.
 void AppendFixed(std::string& out, double v, int decimals) {
   if (decimals < 0) decimals = 0;
   if (decimals > 15) decimals = 15;
   if (!std::isfinite(v)) v = 0.0;
+  if (AppendFixedScaled(out, v, decimals)) return;
   // The digits printf's "%.*f" gives in the C locale, without its cost.
   char buf[512];
   const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
