@@ -71,7 +71,41 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
   return cp;
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+constexpr std::array<bool, 256> kSpaces = [] {
+  std::array<bool, 256> spaces{};
+  for (const unsigned char c : std::string_view(" \t\r\n\v\f")) spaces[c] = true;
+  return spaces;
+}();
+
+bool IsSpace(char c) { return kSpaces[static_cast<unsigned char>(c)]; }
+
+// A word of the form [-]digits[.digits] with at most 15 digits: its value is the integer of
+// its digits divided by a power of ten, both exact doubles, so the one rounding of the
+// division gives the nearest double, as std::from_chars does. False for any other word.
+bool ParseShortDecimal(std::string_view word, double& value) {
+  static constexpr std::array<double, 16> kPowers = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const char* p = word.data();
+  const char* const end = p + word.size();
+  const bool negative = p < end && *p == '-';
+  if (negative) ++p;
+  std::uint64_t digits = 0;
+  int count = 0;
+  int decimals = 0;
+  const char* const integer = p;
+  for (; p < end && static_cast<unsigned>(*p - '0') < 10; ++p, ++count) digits = digits * 10 + static_cast<unsigned>(*p - '0');
+  if (p == integer) return false;
+  if (p < end && *p == '.') {
+    const char* const fraction = ++p;
+    for (; p < end && static_cast<unsigned>(*p - '0') < 10; ++p, ++count) digits = digits * 10 + static_cast<unsigned>(*p - '0');
+    decimals = static_cast<int>(p - fraction);
+    if (decimals == 0) return false;
+  }
+  if (p != end || count > 15) return false;
+  const double magnitude = static_cast<double>(digits) / kPowers[static_cast<std::size_t>(decimals)];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
@@ -109,29 +143,6 @@ void StoreLittleEndian64(unsigned char* p, std::uint64_t v) {
   std::memcpy(p, &v, 8);
 }
 
-// The count of UTF-16LE units at b, of at most count, before the first that is not ASCII;
-// four units at a time where it can.
-std::size_t AsciiUnits(const unsigned char* b, std::size_t count) {
-  std::size_t k = 0;
-  while (k + 4 <= count && (LittleEndian64(b + 2 * k) & 0xFF80FF80FF80FF80u) == 0) k += 4;
-  while (k < count && b[2 * k + 1] == 0 && b[2 * k] < 0x80) ++k;
-  return k;
-}
-
-// The low bytes of count ASCII units at b, to out.
-void NarrowAscii(const unsigned char* b, std::size_t count, char* out) {
-  std::size_t k = 0;
-  for (; k + 4 <= count; k += 4) {
-    std::uint64_t v = LittleEndian64(b + 2 * k) & 0x00FF00FF00FF00FFu;
-    v = (v | (v >> 8)) & 0x0000FFFF0000FFFFu;
-    v = (v | (v >> 16)) & 0x00000000FFFFFFFFu;
-    const unsigned char four[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
-                                   static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
-    std::memcpy(out + k, four, 4);
-  }
-  for (; k < count; ++k) out[k] = static_cast<char>(b[2 * k]);
-}
-
 // The count of bytes at s, of at most count, before the first that is not ASCII, each
 // written to out as a UTF-16LE unit; eight at a time where it can.
 std::size_t WidenAscii(const char* s, std::size_t count, char* out) {
@@ -155,25 +166,61 @@ std::size_t WidenAscii(const char* s, std::size_t count, char* out) {
   return k;
 }
 
+// Writes the UTF-8 of cp to out; answers its length.
+std::size_t PutUtf8(char* out, char32_t cp) {
+  auto* o = reinterpret_cast<unsigned char*>(out);
+  if (cp < 0x80) {
+    o[0] = static_cast<unsigned char>(cp);
+    return 1;
+  }
+  if (cp < 0x800) {
+    o[0] = static_cast<unsigned char>(0xC0 | (cp >> 6));
+    o[1] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+    return 2;
+  }
+  if (cp < 0x10000) {
+    o[0] = static_cast<unsigned char>(0xE0 | (cp >> 12));
+    o[1] = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+    o[2] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+    return 3;
+  }
+  o[0] = static_cast<unsigned char>(0xF0 | (cp >> 18));
+  o[1] = static_cast<unsigned char>(0x80 | ((cp >> 12) & 0x3F));
+  o[2] = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+  o[3] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+  return 4;
+}
+
 // Appends the UTF-8 of count UTF-16LE units at bytes (low byte first); a lone surrogate
-// becomes U+FFFD. Runs of ASCII, the bulk of every file the program reads, are copied in
-// one piece.
+// becomes U+FFFD. The units are decoded in pieces into a buffer of the stack, four ASCII
+// units (the bulk of every file the program reads) at a time, and each piece is appended.
 void AppendUtf8OfUnits(std::string& out, const char* bytes, std::size_t count) {
   const auto* b = reinterpret_cast<const unsigned char*>(bytes);
   auto unit = [b](std::size_t k) { return static_cast<char16_t>(b[2 * k] | (b[2 * k + 1] << 8)); };
+  constexpr std::size_t kPiece = 4096;
+  char piece[3 * kPiece + 4];  // a unit gives at most three bytes, a pair four
   std::size_t i = 0;
   while (i < count) {
-    const std::size_t run = i + AsciiUnits(b + 2 * i, count - i);
-    if (run > i) {
-      const std::size_t at = out.size();
-      out.resize(at + (run - i));
-      NarrowAscii(b + 2 * i, run - i, out.data() + at);
-      i = run;
-      continue;
+    const std::size_t end = std::min(count, i + kPiece);
+    char* o = piece;
+    while (i < end) {
+      if (i + 4 <= end) {
+        const std::uint64_t four = LittleEndian64(b + 2 * i);
+        if ((four & 0xFF80FF80FF80FF80u) == 0) {
+          o[0] = static_cast<char>(four);
+          o[1] = static_cast<char>(four >> 16);
+          o[2] = static_cast<char>(four >> 32);
+          o[3] = static_cast<char>(four >> 48);
+          o += 4;
+          i += 4;
+          continue;
+        }
+      }
+      bool pair = false;
+      o += PutUtf8(o, CodePointOfUnits(unit(i), i + 1 < count ? unit(i + 1) : 0, pair));
+      i += pair ? 2 : 1;
     }
-    bool pair = false;
-    AppendUtf8(out, CodePointOfUnits(unit(i), i + 1 < count ? unit(i + 1) : 0, pair));
-    i += pair ? 2 : 1;
+    out.append(piece, static_cast<std::size_t>(o - piece));
   }
 }
 
@@ -245,6 +292,7 @@ std::string EncodeUtf16LE(std::string_view utf8) {
 bool ParseNumber(std::string_view word, double& value) {
   if (!word.empty() && word.front() == '+') word.remove_prefix(1);
   if (word.empty()) return false;
+  if (ParseShortDecimal(word, value)) return true;
   double v = 0;
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
   if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(v)) return false;
@@ -365,16 +413,21 @@ void TextStream::OpenText(std::string utf8) {
 
 bool TextStream::NextWord(std::string_view& word) {
   if (!open_ || failed_) { failed_ = true; return false; }
-  while (pos_ < text_.size() && IsSpace(text_[pos_])) ++pos_;
-  if (pos_ >= text_.size()) {
+  const char* const begin = text_.data();
+  const char* const end = begin + text_.size();
+  const char* p = begin + pos_;
+  while (p < end && IsSpace(*p)) ++p;
+  pos_ = static_cast<std::size_t>(p - begin);
+  if (p == end) {
     eof_ = true;
     failed_ = true;
     return false;
   }
-  const std::size_t start = pos_;
-  while (pos_ < text_.size() && !IsSpace(text_[pos_])) ++pos_;
-  if (pos_ >= text_.size()) eof_ = true;
-  word = std::string_view(text_).substr(start, pos_ - start);
+  const char* const start = p;
+  while (p < end && !IsSpace(*p)) ++p;
+  pos_ = static_cast<std::size_t>(p - begin);
+  if (p == end) eof_ = true;
+  word = std::string_view(start, static_cast<std::size_t>(p - start));
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -253,6 +254,36 @@ TEST(FormatFixed, WritesWhatPrintfWritesForValuesOfEveryMagnitude) {
     }
 }
 
+TEST(ParseNumber, GivesWhatFromCharsGivesForEveryFormOfWord) {
+  // Words as files hold them and as a damaged file might: random digits before and after
+  // a point, of either sign, of up to 20 digits, and words that are no plain decimals.
+  std::mt19937_64 random(4121);
+  std::vector<std::string> words = {"0", "-0", "-0.000000", "1.", ".5", "-.5", "1e5", "1.5e-3", "0x10", "inf",
+                                    "nan", "-", ".", "1.2.3", "12a", "999999999999999", "9999999999999999",
+                                    "0.1000000000000000055511151231257827", "123456789012345.6"};
+  for (int i = 0; i < 50000; ++i) {
+    std::string w = random() % 2 ? "-" : "";
+    const int before = static_cast<int>(random() % 12);
+    const int after = static_cast<int>(random() % 12);
+    for (int k = 0; k < before; ++k) w += static_cast<char>('0' + random() % 10);
+    if (random() % 4) {
+      w += '.';
+      for (int k = 0; k < after; ++k) w += static_cast<char>('0' + random() % 10);
+    }
+    words.push_back(w);
+  }
+  for (const std::string& w : words) {
+    double want = 12345.0;
+    const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), want);
+    const bool wantParsed = ec == std::errc() && end == w.data() + w.size() && std::isfinite(want);
+    double got = 12345.0;
+    ASSERT_EQ(ParseNumber(w, got), wantParsed) << w;
+    if (!wantParsed) continue;
+    ASSERT_EQ(got, want) << w;
+    ASSERT_EQ(std::signbit(got), std::signbit(want)) << w;
+  }
+}
+
 // The file is read and written a block of 64 KiB at a time: what stands at a block's end
 // (a surrogate pair, a lone first half, an odd byte) reads as it does from the whole bytes.
 TEST(Utf16Codec, FileReadInBlocksGivesWhatTheWholeBytesGive) {
@@ -288,6 +319,23 @@ TEST(Utf16Codec, FileReadInBlocksGivesWhatTheWholeBytesGive) {
     EXPECT_EQ(text, DecodeUtf16LE(c.bytes));
   }
   std::filesystem::remove(p);
+}
+
+TEST(Utf16Codec, ShippedAndTestFilesReadInBlocksAsFromTheirWholeBytes) {
+  // Every data file the program ships and every file of the tests' corpus.
+  const std::filesystem::path source(MONTAK_SOURCE_DIR);
+  int files = 0;
+  for (const auto& folder : {source / "tests" / "data", source / "language", source / "material", source / "section"})
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+      if (!entry.is_regular_file()) continue;
+      SCOPED_TRACE(entry.path().string());
+      std::string bytes, text;
+      ASSERT_TRUE(ReadFileBytes(entry.path(), bytes));
+      ASSERT_TRUE(ReadUtf16File(entry.path(), text));
+      EXPECT_EQ(text, DecodeUtf16LE(bytes));
+      ++files;
+    }
+  EXPECT_GT(files, 10);
 }
 
 TEST(TextWriter, SavesLargeTextsAsTheirWholeEncoding) {
