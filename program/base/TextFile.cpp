@@ -91,14 +91,17 @@ bool ParseShortDecimal(std::string_view word, double& value) {
   if (negative) ++p;
   std::uint64_t digits = 0;
   int count = 0;
+  auto readDigits = [&] {
+    const char* const first = p;
+    for (; p < end && static_cast<unsigned>(*p - '0') < 10; ++p, ++count)
+      digits = digits * 10 + static_cast<unsigned>(*p - '0');
+    return static_cast<int>(p - first);
+  };
+  if (readDigits() == 0) return false;
   int decimals = 0;
-  const char* const integer = p;
-  for (; p < end && static_cast<unsigned>(*p - '0') < 10; ++p, ++count) digits = digits * 10 + static_cast<unsigned>(*p - '0');
-  if (p == integer) return false;
   if (p < end && *p == '.') {
-    const char* const fraction = ++p;
-    for (; p < end && static_cast<unsigned>(*p - '0') < 10; ++p, ++count) digits = digits * 10 + static_cast<unsigned>(*p - '0');
-    decimals = static_cast<int>(p - fraction);
+    ++p;
+    decimals = readDigits();
     if (decimals == 0) return false;
   }
   if (p != end || count > 15) return false;
