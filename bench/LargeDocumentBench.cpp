@@ -114,6 +114,27 @@ void BM_UserTextSaveAndReopen(benchmark::State& state) {
 }
 BENCHMARK(BM_UserTextSaveAndReopen)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The two halves apart: the save alone (its fsync included), and the reading of the saved
+// file into a new document. The folder is TMPDIR's, so a run with TMPDIR on a memory file
+// system (/dev/shm) shows the save without the disk's wait.
+void BM_UserTextSave(benchmark::State& state) {
+  TextScene& scene = Scene(static_cast<int>(state.range(0)));
+  const std::string path = scene.Path("Saved.mtk");
+  for (auto _ : state) benchmark::DoNotOptimize(scene.document->WriteDocFile(path, nullptr));
+}
+BENCHMARK(BM_UserTextSave)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_UserTextReopen(benchmark::State& state) {
+  TextScene& scene = Scene(static_cast<int>(state.range(0)));
+  const std::string path = scene.Path("Reopened.mtk");
+  scene.document->WriteDocFile(path, nullptr);
+  for (auto _ : state) {
+    CMONTAKDoc reopened;
+    benchmark::DoNotOptimize(reopened.ReadDocFile(path));
+  }
+}
+BENCHMARK(BM_UserTextReopen)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 // The heap that count drawn points take in a document's drawing list, after one repaint
 // (which draws their markers): the counter heap_MB.
 void BM_DrawnPointsHeap(benchmark::State& state) {

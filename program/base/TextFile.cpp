@@ -3,12 +3,16 @@
 #include "base/Messages.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <new>
 
 #include <fcntl.h>
@@ -67,7 +71,44 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
   return cp;
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+constexpr std::array<bool, 256> kSpaces = [] {
+  std::array<bool, 256> spaces{};
+  for (const unsigned char c : std::string_view(" \t\r\n\v\f")) spaces[c] = true;
+  return spaces;
+}();
+
+bool IsSpace(char c) { return kSpaces[static_cast<unsigned char>(c)]; }
+
+// A word of the form [-]digits[.digits] with at most 15 digits: its value is the integer of
+// its digits divided by a power of ten, both exact doubles, so the one rounding of the
+// division gives the nearest double, as std::from_chars does. False for any other word.
+bool ParseShortDecimal(std::string_view word, double& value) {
+  static constexpr std::array<double, 16> kPowers = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const char* p = word.data();
+  const char* const end = p + word.size();
+  const bool negative = p < end && *p == '-';
+  if (negative) ++p;
+  std::uint64_t digits = 0;
+  int count = 0;
+  auto readDigits = [&] {
+    const char* const first = p;
+    for (; p < end && static_cast<unsigned>(*p - '0') < 10; ++p, ++count)
+      digits = digits * 10 + static_cast<unsigned>(*p - '0');
+    return static_cast<int>(p - first);
+  };
+  if (readDigits() == 0) return false;
+  int decimals = 0;
+  if (p < end && *p == '.') {
+    ++p;
+    decimals = readDigits();
+    if (decimals == 0) return false;
+  }
+  if (p != end || count > 15) return false;
+  const double magnitude = static_cast<double>(digits) / kPowers[static_cast<std::size_t>(decimals)];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
@@ -79,36 +120,153 @@ std::string_view Trim(std::string_view s) {
 
 namespace {
 
-// UTF-8 of count UTF-16 units, unit(k) giving the k-th; a lone surrogate becomes U+FFFD.
-template <class UnitAt>
-std::string Utf8OfUnits(std::size_t count, UnitAt unit) {
-  std::string out;
-  out.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const char16_t u = unit(i);
-    if (u < 0x80) {
-      out.push_back(static_cast<char>(u));
-    } else if (u >= 0xD800 && u <= 0xDBFF) {
-      const char16_t next = i + 1 < count ? unit(i + 1) : 0;
-      if (next >= 0xDC00 && next <= 0xDFFF) {
-        AppendUtf8(out, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(next) - 0xDC00));
-        ++i;
-      } else {
-        AppendUtf8(out, kReplacement);
+// The code point of the unit u, next being the unit after it (0 when none); pair tells
+// whether both were used. A lone surrogate gives U+FFFD.
+char32_t CodePointOfUnits(char16_t u, char16_t next, bool& pair) {
+  pair = false;
+  if (u >= 0xD800 && u <= 0xDBFF) {
+    if (next < 0xDC00 || next > 0xDFFF) return kReplacement;
+    pair = true;
+    return 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(next) - 0xDC00);
+  }
+  if (u >= 0xDC00 && u <= 0xDFFF) return kReplacement;
+  return u;
+}
+
+// Eight bytes as a number, the first in the lowest byte, whatever the machine's order.
+std::uint64_t LittleEndian64(const unsigned char* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, 8);
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+  return v;
+}
+
+void StoreLittleEndian64(unsigned char* p, std::uint64_t v) {
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+  std::memcpy(p, &v, 8);
+}
+
+// The count of bytes at s, of at most count, before the first that is not ASCII, each
+// written to out as a UTF-16LE unit; eight at a time where it can.
+std::size_t WidenAscii(const char* s, std::size_t count, char* out) {
+  const auto* b = reinterpret_cast<const unsigned char*>(s);
+  auto* o = reinterpret_cast<unsigned char*>(out);
+  std::size_t k = 0;
+  for (; k + 8 <= count; k += 8) {
+    const std::uint64_t v = LittleEndian64(b + k);
+    if (v & 0x8080808080808080u) break;
+    auto spread = [](std::uint64_t four) {
+      four = (four | (four << 16)) & 0x0000FFFF0000FFFFu;
+      return (four | (four << 8)) & 0x00FF00FF00FF00FFu;
+    };
+    StoreLittleEndian64(o + 2 * k, spread(v & 0xFFFFFFFFu));
+    StoreLittleEndian64(o + 2 * k + 8, spread(v >> 32));
+  }
+  for (; k < count && b[k] < 0x80; ++k) {
+    o[2 * k] = b[k];
+    o[2 * k + 1] = 0;
+  }
+  return k;
+}
+
+// Writes the UTF-8 of cp to out; answers its length.
+std::size_t PutUtf8(char* out, char32_t cp) {
+  auto* o = reinterpret_cast<unsigned char*>(out);
+  if (cp < 0x80) {
+    o[0] = static_cast<unsigned char>(cp);
+    return 1;
+  }
+  if (cp < 0x800) {
+    o[0] = static_cast<unsigned char>(0xC0 | (cp >> 6));
+    o[1] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+    return 2;
+  }
+  if (cp < 0x10000) {
+    o[0] = static_cast<unsigned char>(0xE0 | (cp >> 12));
+    o[1] = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+    o[2] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+    return 3;
+  }
+  o[0] = static_cast<unsigned char>(0xF0 | (cp >> 18));
+  o[1] = static_cast<unsigned char>(0x80 | ((cp >> 12) & 0x3F));
+  o[2] = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+  o[3] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+  return 4;
+}
+
+// Appends the UTF-8 of count UTF-16LE units at bytes (low byte first); a lone surrogate
+// becomes U+FFFD. The units are decoded in pieces into a buffer of the stack, four ASCII
+// units (the bulk of every file the program reads) at a time, and each piece is appended.
+void AppendUtf8OfUnits(std::string& out, const char* bytes, std::size_t count) {
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+  auto unit = [b](std::size_t k) { return static_cast<char16_t>(b[2 * k] | (b[2 * k + 1] << 8)); };
+  constexpr std::size_t kPiece = 4096;
+  char piece[3 * kPiece + 4];  // a unit gives at most three bytes, a pair four
+  std::size_t i = 0;
+  while (i < count) {
+    const std::size_t end = std::min(count, i + kPiece);
+    char* o = piece;
+    while (i < end) {
+      if (i + 4 <= end) {
+        const std::uint64_t four = LittleEndian64(b + 2 * i);
+        if ((four & 0xFF80FF80FF80FF80u) == 0) {
+          o[0] = static_cast<char>(four);
+          o[1] = static_cast<char>(four >> 16);
+          o[2] = static_cast<char>(four >> 32);
+          o[3] = static_cast<char>(four >> 48);
+          o += 4;
+          i += 4;
+          continue;
+        }
       }
-    } else if (u >= 0xDC00 && u <= 0xDFFF) {
-      AppendUtf8(out, kReplacement);
+      bool pair = false;
+      o += PutUtf8(o, CodePointOfUnits(unit(i), i + 1 < count ? unit(i + 1) : 0, pair));
+      i += pair ? 2 : 1;
+    }
+    out.append(piece, static_cast<std::size_t>(o - piece));
+  }
+}
+
+// Encodes the code points of utf8 from position i on as UTF-16LE into out while at least
+// four bytes of room are left (a surrogate pair); advances i and answers the bytes written.
+// Malformed UTF-8 becomes U+FFFD. No code point gives more bytes than it takes.
+std::size_t EncodeSomeUtf16LE(std::string_view utf8, std::size_t& i, char* out, std::size_t room) {
+  char* const begin = out;
+  char* const end = out + room;
+  auto put = [&out](char32_t u) {
+    *out++ = static_cast<char>(u & 0xFF);
+    *out++ = static_cast<char>((u >> 8) & 0xFF);
+  };
+  while (i < utf8.size() && end - out >= 4) {
+    // A run of ASCII, as far as the room takes it.
+    const std::size_t most = std::min(utf8.size() - i, static_cast<std::size_t>(end - out) / 2);
+    const std::size_t k = WidenAscii(utf8.data() + i, most, out);
+    out += 2 * k;
+    i += k;
+    if (k > 0) continue;
+    char32_t cp = NextCodePoint(utf8, i);
+    if (cp < 0x10000) {
+      put(cp);
     } else {
-      AppendUtf8(out, u);
+      cp -= 0x10000;
+      put(0xD800 + (cp >> 10));
+      put(0xDC00 + (cp & 0x3FF));
     }
   }
-  return out;
+  return static_cast<std::size_t>(out - begin);
 }
 
 }  // namespace
 
 std::string Utf16ToUtf8(std::u16string_view units) {
-  return Utf8OfUnits(units.size(), [&units](std::size_t k) { return units[k]; });
+  std::string out;
+  out.reserve(units.size());
+  for (std::size_t i = 0; i < units.size();) {
+    bool pair = false;
+    AppendUtf8(out, CodePointOfUnits(units[i], i + 1 < units.size() ? units[i + 1] : 0, pair));
+    i += pair ? 2 : 1;
+  }
+  return out;
 }
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
@@ -119,43 +277,25 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
 }
 
 std::string DecodeUtf16LE(std::string_view bytes) {
-  // As Utf16ToUtf8 of the units, read straight from the bytes.
-  return Utf8OfUnits(bytes.size() / 2, [&bytes](std::size_t k) {
-    return static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * k]) |
-                                 (static_cast<unsigned char>(bytes[2 * k + 1]) << 8));
-  });
+  std::string out;
+  out.reserve(bytes.size() / 2);
+  AppendUtf8OfUnits(out, bytes.data(), bytes.size() / 2);
+  return out;
 }
 
 std::string EncodeUtf16LE(std::string_view utf8) {
-  // As Utf8ToUtf16, each unit written low byte first as it is made.
-  std::string bytes;
-  bytes.reserve(utf8.size() * 2);
-  auto put = [&bytes](char32_t u) {
-    bytes.push_back(static_cast<char>(u & 0xFF));
-    bytes.push_back(static_cast<char>((u >> 8) & 0xFF));
-  };
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    if (b < 0x80) {
-      put(b);
-      ++i;
-      continue;
-    }
-    char32_t cp = NextCodePoint(utf8, i);
-    if (cp < 0x10000) {
-      put(cp);
-    } else {
-      cp -= 0x10000;
-      put(0xD800 + (cp >> 10));
-      put(0xDC00 + (cp & 0x3FF));
-    }
-  }
+  // Room for two bytes per UTF-8 byte, the most a code point can need, and the four that
+  // EncodeSomeUtf16LE wants free.
+  std::string bytes(2 * utf8.size() + 4, '\0');
+  std::size_t i = 0;
+  bytes.resize(EncodeSomeUtf16LE(utf8, i, bytes.data(), bytes.size()));
   return bytes;
 }
 
 bool ParseNumber(std::string_view word, double& value) {
   if (!word.empty() && word.front() == '+') word.remove_prefix(1);
   if (word.empty()) return false;
+  if (ParseShortDecimal(word, value)) return true;
   double v = 0;
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
   if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(v)) return false;
@@ -173,15 +313,82 @@ bool ParseInteger(std::string_view word, long long& value) {
   return true;
 }
 
-std::string FormatFixed(double v, int decimals) {
+namespace {
+
+// The digits of v with the given decimals, as std::to_chars gives them (the exact binary
+// value rounded, an exact tie to the even digit), for the numbers of drawings and joints:
+// those whose scaled value |v| × 10^decimals is below 2^52. False for the others.
+// v × 10^decimals is split into the double p and its exact rounding error e (a fused
+// multiply-add), so the part after the integer digits of p and e together say exactly on
+// which side of the half the value lies.
+bool AppendFixedScaled(std::string& out, double v, int decimals) {
+  static constexpr std::array<double, 16> kScale = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  static constexpr std::array<std::uint64_t, 16> kPower = {1,
+                                                           10,
+                                                           100,
+                                                           1000,
+                                                           10000,
+                                                           100000,
+                                                           1000000,
+                                                           10000000,
+                                                           100000000,
+                                                           1000000000,
+                                                           10000000000,
+                                                           100000000000,
+                                                           1000000000000,
+                                                           10000000000000,
+                                                           100000000000000,
+                                                           1000000000000000};
+  const double a = std::fabs(v);
+  const double scale = kScale[static_cast<std::size_t>(decimals)];
+  const double p = a * scale;
+  if (!(p < 0x1p52)) return false;
+  const double e = std::fma(a, scale, -p);  // a × scale = p + e exactly
+  std::uint64_t n = static_cast<std::uint64_t>(p);
+  const double rest = p - static_cast<double>(n);  // exact, in [0, 1)
+  if (rest > 0.5 || (rest == 0.5 && (e > 0 || (e == 0 && (n & 1) != 0)))) ++n;
+  char buf[40];
+  char* end = buf;
+  if (std::signbit(v) && n != 0) *end++ = '-';  // no "-0.000000"
+  const std::uint64_t power = kPower[static_cast<std::size_t>(decimals)];
+  end = std::to_chars(end, buf + sizeof buf, n / power).ptr;
+  if (decimals > 0) {
+    *end++ = '.';
+    std::uint64_t fraction = n % power;
+    for (int k = decimals - 1; k >= 0; --k, fraction /= 10) end[k] = static_cast<char>('0' + fraction % 10);
+    end += decimals;
+  }
+  out.append(buf, static_cast<std::size_t>(end - buf));
+  return true;
+}
+
+// Appends v as FormatFixed writes it.
+void AppendFixed(std::string& out, double v, int decimals) {
   if (decimals < 0) decimals = 0;
   if (decimals > 15) decimals = 15;
   if (!std::isfinite(v)) v = 0.0;
+  if (AppendFixedScaled(out, v, decimals)) return;
   // The digits printf's "%.*f" gives in the C locale, without its cost.
   char buf[512];
   const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
-  std::string s(buf, r.ptr);
-  if (s.find_first_not_of("-0.") == std::string::npos && s.front() == '-') s.erase(0, 1);  // no "-0.000000"
+  const char* first = buf;
+  if (buf[0] == '-' && std::all_of(buf + 1, r.ptr, [](char c) { return c == '0' || c == '.'; }))
+    ++first;  // no "-0.000000"
+  out.append(first, static_cast<std::size_t>(r.ptr - first));
+}
+
+template <class Integer>
+void AppendInteger(std::string& out, Integer v) {
+  char buf[24];
+  out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+}  // namespace
+
+std::string FormatFixed(double v, int decimals) {
+  std::string s;
+  AppendFixed(s, v, decimals);
   return s;
 }
 
@@ -193,9 +400,7 @@ bool TextStream::Open(const std::filesystem::path& path) {
   text_.clear();
   error_.clear();
   path_ = path;
-  std::string bytes;
-  if (!ReadFileBytes(path, bytes, &error_)) return false;
-  text_ = DecodeUtf16LE(bytes);
+  if (!ReadUtf16File(path, text_, &error_)) return false;
   open_ = true;
   return true;
 }
@@ -211,16 +416,21 @@ void TextStream::OpenText(std::string utf8) {
 
 bool TextStream::NextWord(std::string_view& word) {
   if (!open_ || failed_) { failed_ = true; return false; }
-  while (pos_ < text_.size() && IsSpace(text_[pos_])) ++pos_;
-  if (pos_ >= text_.size()) {
+  const char* const begin = text_.data();
+  const char* const end = begin + text_.size();
+  const char* p = begin + pos_;
+  while (p < end && IsSpace(*p)) ++p;
+  pos_ = static_cast<std::size_t>(p - begin);
+  if (p == end) {
     eof_ = true;
     failed_ = true;
     return false;
   }
-  const std::size_t start = pos_;
-  while (pos_ < text_.size() && !IsSpace(text_[pos_])) ++pos_;
-  if (pos_ >= text_.size()) eof_ = true;
-  word = std::string_view(text_).substr(start, pos_ - start);
+  const char* const start = p;
+  while (p < end && !IsSpace(*p)) ++p;
+  pos_ = static_cast<std::size_t>(p - begin);
+  if (p == end) eof_ = true;
+  word = std::string_view(start, static_cast<std::size_t>(p - start));
   return true;
 }
 
@@ -340,15 +550,18 @@ void ShowNotOpened(const std::filesystem::path& path, const std::string& readErr
   if (CheckFileAccess(path).empty()) ShowWarning(path.string() + "\n" + readError);
 }
 
-bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::string* reason) {
-  bytes.clear();
+namespace {
+
+// Opens a data file for reading: non-blocking, so that a named pipe without a writer cannot
+// hang the start; a folder, a file that is not a regular file and one larger than
+// kMaxDataFileBytes are refused. The descriptor, or −1 with the reason; size is the size
+// the file tells.
+int OpenDataFile(const std::filesystem::path& path, std::size_t& size, std::string* reason) {
   auto fail = [&](int error, int fd) {
     if (fd >= 0) ::close(fd);
     if (reason) *reason = error ? std::strerror(error) : "Not a regular file";
-    bytes.clear();
-    return false;
+    return -1;
   };
-  // Non-blocking, so that a named pipe without a writer cannot hang the start.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return fail(errno, -1);
   struct stat info {};
@@ -356,6 +569,31 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::s
   if (S_ISDIR(info.st_mode)) return fail(EISDIR, fd);
   if (!S_ISREG(info.st_mode)) return fail(0, fd);
   if (static_cast<std::uintmax_t>(info.st_size) > kMaxDataFileBytes) return fail(EFBIG, fd);
+  size = static_cast<std::size_t>(info.st_size);
+  return fd;
+}
+
+// read() that goes on after an interruption.
+ssize_t ReadSome(int fd, char* to, std::size_t room) {
+  while (true) {
+    const ssize_t n = ::read(fd, to, room);
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+
+}  // namespace
+
+bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::string* reason) {
+  bytes.clear();
+  auto fail = [&](int error, int fd) {
+    if (fd >= 0) ::close(fd);
+    if (reason) *reason = std::strerror(error);
+    bytes.clear();
+    return false;
+  };
+  std::size_t size = 0;
+  const int fd = OpenDataFile(path, size, reason);
+  if (fd < 0) return false;
   // Room for the file's bytes; a file that grows (or tells no size, as those of /proc do)
   // gets more room as it is read.
   auto makeRoom = [&bytes](std::size_t size) {
@@ -366,18 +604,15 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::s
       return false;
     }
   };
-  if (!makeRoom(static_cast<std::size_t>(info.st_size))) return fail(ENOMEM, fd);
+  if (!makeRoom(size)) return fail(ENOMEM, fd);
   std::size_t done = 0;
   while (true) {
     if (done == bytes.size()) {
       if (bytes.size() >= kMaxDataFileBytes) return fail(EFBIG, fd);
       if (!makeRoom(std::min<std::size_t>(bytes.size() + 65536, kMaxDataFileBytes))) return fail(ENOMEM, fd);
     }
-    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail(errno, fd);
-    }
+    const ssize_t n = ReadSome(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) return fail(errno, fd);
     if (n == 0) break;
     done += static_cast<std::size_t>(n);
   }
@@ -386,14 +621,61 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::s
   return true;
 }
 
+bool ReadUtf16File(const std::filesystem::path& path, std::string& text, std::string* reason) {
+  text.clear();
+  auto fail = [&](int error, int fd) {
+    ::close(fd);
+    if (reason) *reason = std::strerror(error);
+    text.clear();
+    return false;
+  };
+  std::size_t size = 0;
+  const int fd = OpenDataFile(path, size, reason);
+  if (fd < 0) return false;
+  // The file is decoded a block at a time, so that its UTF-16 bytes are never held whole:
+  // a block ends on a whole unit that is not the first half of a surrogate pair, and what
+  // is left over (an odd byte, a first half) goes before the next block.
+  constexpr std::size_t kBlock = 1 << 16;
+  char block[kBlock + 4];
+  std::size_t kept = 0;  // bytes at the start of block from the block before
+  std::size_t total = 0;
+  try {
+    text.reserve(size / 2);  // the characters of a file of ASCII
+    while (true) {
+      const ssize_t n = ReadSome(fd, block + kept, kBlock);
+      if (n < 0) return fail(errno, fd);
+      total += static_cast<std::size_t>(n);
+      // As ReadFileBytes: a file of kMaxDataFileBytes or more is not read.
+      if (total >= kMaxDataFileBytes && n > 0) return fail(EFBIG, fd);
+      const std::size_t have = kept + static_cast<std::size_t>(n);
+      std::size_t units = have / 2;
+      if (n == 0) {  // the end: an odd byte is dropped, a lone first half is U+FFFD
+        AppendUtf8OfUnits(text, block, units);
+        break;
+      }
+      if (units > 0) {
+        const auto high = static_cast<unsigned char>(block[2 * units - 1]);
+        if (high >= 0xD8 && high <= 0xDB) --units;  // its second half may follow
+      }
+      AppendUtf8OfUnits(text, block, units);
+      kept = have - 2 * units;
+      std::memmove(block, block + 2 * units, kept);
+    }
+  } catch (const std::bad_alloc&) {
+    return fail(ENOMEM, fd);
+  }
+  ::close(fd);
+  return true;
+}
+
 bool IsUnicodeTagged(TextStream& in) {
   std::string w;
   return in.Word(w) && w == "Unicode";
 }
 
-TextWriter& TextWriter::operator<<(int v) { text_ += std::to_string(v); return *this; }
-TextWriter& TextWriter::operator<<(long long v) { text_ += std::to_string(v); return *this; }
-TextWriter& TextWriter::operator<<(double v) { text_ += FormatFixed(v, 6); return *this; }
+TextWriter& TextWriter::operator<<(int v) { AppendInteger(text_, v); return *this; }
+TextWriter& TextWriter::operator<<(long long v) { AppendInteger(text_, v); return *this; }
+TextWriter& TextWriter::operator<<(double v) { AppendFixed(text_, v, 6); return *this; }
 
 std::uintmax_t Utf16LESize(std::string_view utf8) {
   std::uintmax_t size = 0;
@@ -414,12 +696,31 @@ bool FitsOpenLimit(std::uintmax_t size, std::string* error) {
 
 bool TextWriter::Save(const std::filesystem::path& path, bool withBom, std::string* error) const {
   // What the program saves, it must open again: a text beyond the reading limit is refused
-  // before anything is written, and the file on disk stays as it was.
-  if (!FitsOpenLimit((withBom ? 2 : 0) + Utf16LESize(text_), error)) return false;
-  std::string bytes;
-  if (withBom) bytes = "\xFF\xFE";
-  bytes += EncodeUtf16LE(text_);
-  return WriteFileAtomically(path, bytes, error);
+  // before anything is written, and the file on disk stays as it was. A text has at most
+  // twice as many bytes in UTF-16 as in UTF-8: only one near the limit needs measuring.
+  const std::uintmax_t bomBytes = withBom ? 2 : 0;
+  if (bomBytes + 2 * std::uintmax_t{text_.size()} > kMaxDataFileBytes &&
+      !FitsOpenLimit(bomBytes + Utf16LESize(text_), error))
+    return false;
+  // Encoded a block at a time as it is written, so that the file's bytes are never held whole.
+  constexpr std::size_t kBlock = 1 << 16;
+  auto block = std::make_unique<char[]>(kBlock);
+  std::size_t next = 0;
+  bool bom = withBom;
+  const std::string_view text = text_;
+  return WriteFileAtomically(
+      path,
+      [&]() {
+        std::size_t put = 0;
+        if (bom) {
+          block[put++] = '\xFF';
+          block[put++] = '\xFE';
+          bom = false;
+        }
+        put += EncodeSomeUtf16LE(text, next, block.get() + put, kBlock - put);
+        return std::string_view(block.get(), put);
+      },
+      error);
 }
 
 namespace {
@@ -569,6 +870,18 @@ bool GiveModeOf(int fd, const std::filesystem::path& target) {
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error,
                          FileDurability durability) {
+  return WriteFileAtomically(
+      path,
+      [&bytes]() {
+        const std::string_view all = bytes;
+        bytes = {};
+        return all;
+      },
+      error, durability);
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, const ByteSource& next, std::string* error,
+                         FileDurability durability) {
   auto fail = [&](const std::string& what) {
     if (error) *error = what;
     return false;
@@ -584,14 +897,16 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     ::close(fd);  // the lock goes with it, after the name
     return fail(why);
   };
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return failAndRemove(std::strerror(errno));
+  for (std::string_view bytes = next(); !bytes.empty(); bytes = next()) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+      if (w < 0) {
+        if (errno == EINTR) continue;
+        return failAndRemove(std::strerror(errno));
+      }
+      done += static_cast<std::size_t>(w);
     }
-    done += static_cast<std::size_t>(w);
   }
   if (!GiveModeOf(fd, target)) return failAndRemove(std::strerror(errno));
   if (durability == FileDurability::kSynced && ::fsync(fd) != 0) return failAndRemove(std::strerror(errno));

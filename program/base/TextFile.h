@@ -3,6 +3,7 @@
 // words, bracketed section names. Internally every text is UTF-8 (std::string).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,7 @@ public:
   // error): the stream stays closed and Error() tells the system's reason.
   bool Open(const std::filesystem::path& path);
   void OpenText(std::string utf8);               // in-memory text, for tests and readers
+  const std::string& Text() const { return text_; }
   bool IsOpen() const { return open_; }
   const std::filesystem::path& Path() const { return path_; }
   const std::string& Error() const { return error_; }  // why the last Open failed
@@ -108,6 +110,9 @@ void ShowNotOpened(const std::filesystem::path& path, const std::string& readErr
 // file, a file larger than kMaxDataFileBytes, a read error. Never throws.
 constexpr std::uintmax_t kMaxDataFileBytes = 256u << 20;
 bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::string* reason = nullptr);
+// Reads a UTF-16LE file as ReadFileBytes does and gives its text as UTF-8 (DecodeUtf16LE of
+// its bytes), decoded as it is read.
+bool ReadUtf16File(const std::filesystem::path& path, std::string& text, std::string* reason = nullptr);
 
 // Reads the next word and tells whether it is exactly "Unicode".
 bool IsUnicodeTagged(TextStream& in);
@@ -157,4 +162,9 @@ bool ParseInteger(std::string_view word, long long& value);
 // pictures) skips that wait: after a crash it may be empty, and the next run writes it again.
 enum class FileDurability { kSynced, kRegenerated };
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
+                         FileDurability durability = FileDurability::kSynced);
+// The same with the bytes made as they are written: each call of next answers the bytes that
+// follow (valid until the next call), none when there are no more.
+using ByteSource = std::function<std::string_view()>;
+bool WriteFileAtomically(const std::filesystem::path& path, const ByteSource& next, std::string* error = nullptr,
                          FileDurability durability = FileDurability::kSynced);

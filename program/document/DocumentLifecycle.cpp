@@ -52,15 +52,15 @@ bool CMONTAKDoc::OnNewDocument() {
   const std::string defaultPath = theApp().Settings.GetDefaultFilePath();
   const int runsBefore = designRuns_;
   if (CharacterCount(defaultPath) > 3) {
-    std::string bytes;
-    if (ReadFileBytes(defaultPath, bytes)) {
+    std::string text;
+    if (ReadUtf16File(defaultPath, text)) {
       TextStream words;
-      words.OpenText(DecodeUtf16LE(bytes));
+      words.OpenText(text);
       std::string word;
       for (int i = 0; i < 4 && words.Word(word); ++i) {
       }
       if (!words.Failed() && word == kDefaultDocumentWord)
-        ReadDocText(DecodeUtf16LE(bytes), defaultPath, ReadPurpose::kDefaultDocument);
+        ReadDocText(std::move(text), defaultPath, ReadPurpose::kDefaultDocument);
     }
   }
   LoadProjectPageSettings();

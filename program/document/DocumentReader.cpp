@@ -64,17 +64,21 @@ std::optional<Section> SectionOfLine(std::string_view line) {
 
 bool IsEndLine(std::string_view line) { return IsSectionLine(line, "EOF", SectionLine::kWholeLine); }
 
-// The fourth word of the text, or empty.
-std::string FourthWord(const std::string& text) {
-  TextStream in;
-  in.OpenText(text);
-  std::string word;
-  for (int i = 0; i < 4; ++i)
-    if (!in.Word(word)) return {};
+// The fourth word of the text (words as TextStream reads them), or empty.
+std::string_view FourthWord(std::string_view text) {
+  constexpr std::string_view kWhite = " \t\r\n\v\f";
+  std::string_view word;
+  for (int i = 0; i < 4; ++i) {
+    const std::size_t start = text.find_first_not_of(kWhite);
+    if (start == std::string_view::npos) return {};
+    text.remove_prefix(start);
+    word = text.substr(0, text.find_first_of(kWhite));
+    text.remove_prefix(word.size());
+  }
   return word;
 }
 
-bool IsProductWord(const std::string& word) {
+bool IsProductWord(std::string_view word) {
   for (const char* w : docfile::kProductWords)
     if (word == w) return true;
   return false;
@@ -119,7 +123,8 @@ constexpr std::array<EntityKind, 6> kEntityKinds = {{
 // Reads one file's text into a freshly constructed document.
 class DocumentReader {
 public:
-  DocumentReader(CMONTAKDoc& doc, const std::string& text) : doc_(doc), text_(text) { in_.OpenText(text); }
+  // The reader reads the text in place.
+  DocumentReader(CMONTAKDoc& doc, std::string text) : doc_(doc) { in_.OpenText(std::move(text)); }
 
   // The file version: that of the chosen [VERSION] section; false when the file has none.
   bool FindVersion(double& version);
@@ -149,8 +154,8 @@ private:
   bool Found(Section s) const { return found_[static_cast<std::size_t>(s)]; }
 
   CMONTAKDoc& doc_;
-  const std::string& text_;
   TextStream in_;
+  const std::string& text_ = in_.Text();
   double version_ = 1.0;
   std::size_t versionLine_ = 0;  // start of the [VERSION] line that counts
   std::size_t sectionLine_ = 0;  // start of the name line of the section being parsed
@@ -602,22 +607,22 @@ std::string CMONTAKDoc::HoldReadValues() {
 }
 
 bool CMONTAKDoc::ReadDocFile(const std::string& path, ReadPurpose purpose) {
-  std::string bytes, reason;
-  if (!ReadFileBytes(path, bytes, &reason)) {
+  std::string text, reason;
+  if (!ReadUtf16File(path, text, &reason)) {
     if (purpose == ReadPurpose::kOpen) ShowNotOpened(path, reason);
     return false;
   }
-  return ReadDocText(DecodeUtf16LE(bytes), path, purpose);
+  return ReadDocText(std::move(text), path, purpose);
 }
 
-bool CMONTAKDoc::ReadDocText(const std::string& text, const std::string& name, ReadPurpose purpose) {
+bool CMONTAKDoc::ReadDocText(std::string text, const std::string& name, ReadPurpose purpose) {
   const AppSettings& settings = theApp().Settings;
   const bool open = purpose == ReadPurpose::kOpen;
   if (!IsProductWord(FourthWord(text))) {
     if (open) ShowWarning(name + "\nThis is not a MONTAK file.");
     return false;
   }
-  DocumentReader reader(*this, text);
+  DocumentReader reader(*this, std::move(text));
   double version = 1.0;
   if (!reader.FindVersion(version)) {
     // Not a document file. The default document of New leaves the new document as it is.

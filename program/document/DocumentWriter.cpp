@@ -1,5 +1,8 @@
-// The document file writer: the whole file is built as text and written in one piece.
+// The document file writer: the whole file is built as text, then saved (TextWriter::Save).
+#include <array>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "app/MONTAK.h"
 #include "base/Messages.h"
@@ -35,41 +38,46 @@ void WriteUserEntries(TextWriter& out, const ObjectVector<T>& list, int firstApp
   for (int i = 1; i < firstApplication; ++i) list[i].WriteText(out);
 }
 
-// The count of the drawing objects of exactly the class T, then their records.
-template <class T>
-void WriteEntitySection(TextWriter& out, docfile::Section section, const ObjectPtrVector<DrawObj>& drawings) {
-  SectionHead(out, section);
-  int count = 0;
-  for (const DrawObj* obj : drawings)
-    if (obj && typeid(*obj) == typeid(T)) ++count;
-  out << count << "\r\n";
-  for (DrawObj* obj : drawings)
-    if (obj && typeid(*obj) == typeid(T)) obj->WriteText(out);
-}
-
 }  // namespace
 
 void CMONTAKDoc::WriteDrawingEntities(TextWriter& out) {
   using namespace docfile;
+  // Each section holds the objects of exactly its class, in the order of the list: its
+  // count, then their records. The list is sorted into the sections in one pass.
+  static const std::array<std::pair<Section, const std::type_info*>, 6> kSections = {{
+      {kPoints, &typeid(DrawPoint)},
+      {kLines, &typeid(DrawLine)},
+      {kPolyLines, &typeid(DrawPolyLine)},
+      {kLinearDimensions, &typeid(DrawLinearDimension)},
+      {kText, &typeid(DrawUserTxt)},
+      {kArcs, &typeid(DrawArc)},
+  }};
+  std::array<std::vector<DrawObj*>, kSections.size()> stored;
+  for (DrawObj* obj : Drawings) {
+    if (!obj) continue;
+    const std::type_info& type = typeid(*obj);
+    for (std::size_t k = 0; k < kSections.size(); ++k)
+      if (type == *kSections[k].second) {
+        stored[k].push_back(obj);
+        break;
+      }
+  }
   EmptyLines(out, 1);
-  WriteEntitySection<DrawPoint>(out, kPoints, Drawings);
-  EmptyLines(out, 2);
-  WriteEntitySection<DrawLine>(out, kLines, Drawings);
-  EmptyLines(out, 2);
-  WriteEntitySection<DrawPolyLine>(out, kPolyLines, Drawings);
-  EmptyLines(out, 2);
-  WriteEntitySection<DrawLinearDimension>(out, kLinearDimensions, Drawings);
-  EmptyLines(out, 2);
-  WriteEntitySection<DrawUserTxt>(out, kText, Drawings);
-  EmptyLines(out, 2);
-  WriteEntitySection<DrawArc>(out, kArcs, Drawings);
-  EmptyLines(out, 1);
+  for (std::size_t k = 0; k < kSections.size(); ++k) {
+    SectionHead(out, kSections[k].first);
+    out << static_cast<int>(stored[k].size()) << "\r\n";
+    for (DrawObj* obj : stored[k]) obj->WriteText(out);
+    EmptyLines(out, k + 1 < kSections.size() ? 2 : 1);
+  }
 }
 
 std::string CMONTAKDoc::BuildDocText(const ImportView* viewRecord) {
   using namespace docfile;
   CMONTAKApp& app = theApp();
   TextWriter out;
+  // Room for the joints and settings and for a record of some 150 characters per drawing
+  // object, so that the text of a large drawing is not moved as it grows.
+  out.Text().reserve(16384 + 192 * static_cast<std::size_t>(Drawings.GetCount()));
   out << kHeaderLine << "\r\n" << std::string(kRuleLength, '-') << "\r\n";
   EmptyLines(out, 1);
   SectionHead(out, kVersion);

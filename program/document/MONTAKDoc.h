@@ -121,7 +121,7 @@ public:
   // argument. Afterwards every joint is designed with what was read.
   bool ReadDocFile(const std::string& path, ReadPurpose purpose = ReadPurpose::kOpen);
   // The same for a file's text (UTF-8); name is what the messages call it.
-  bool ReadDocText(const std::string& text, const std::string& name, ReadPurpose purpose = ReadPurpose::kOpen);
+  bool ReadDocText(std::string text, const std::string& name, ReadPurpose purpose = ReadPurpose::kOpen);
   // After a read: material classes the material file does not know become the default
   // classes, and every joint value the input pages would not take is brought within them
   // (HoldToPageLimits). One line per change ("wall–slab c: B2 = -5250 mm became 100 mm").

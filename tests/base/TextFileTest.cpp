@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -225,6 +228,131 @@ TEST(FormatFixed, WritesWhatPrintfWritesInTheCLocale) {
     const std::string want = std::string(expected) == "-0.000000" ? "0.000000" : expected;
     ASSERT_EQ(FormatFixed(v, 6), want) << v;
   }
+}
+
+TEST(FormatFixed, WritesWhatPrintfWritesForValuesOfEveryMagnitude) {
+  // Random values from 1e-9 to 1e12 of either sign, and exact ties of the binary value at
+  // the last decimal (odd multiples of 2^-k), at every count of decimals.
+  std::mt19937_64 random(20211);
+  std::uniform_real_distribution<double> exponent(-9.0, 12.0);
+  std::vector<double> values;
+  for (int i = 0; i < 20000; ++i) {
+    const double v = std::pow(10.0, exponent(random));
+    values.push_back(i % 2 ? -v : v);
+  }
+  for (int k = 1; k <= 24; ++k)
+    for (long long odd : {1LL, 3LL, 5LL, 7LL, 12345LL, 999999LL})
+      values.push_back(std::ldexp(static_cast<double>(odd), -k));
+  values.insert(values.end(), {0.0, -0.0, 4503599627370495.5, 4503599627370496.0, 0.9999995, -0.0000005});
+  for (const double v : values)
+    for (int decimals = 0; decimals <= 15; ++decimals) {
+      char expected[512];
+      std::snprintf(expected, sizeof expected, "%.*f", decimals, v);
+      std::string want = expected;
+      if (want.front() == '-' && want.find_first_not_of("-0.") == std::string::npos) want.erase(0, 1);
+      ASSERT_EQ(FormatFixed(v, decimals), want) << v << " with " << decimals << " decimals";
+    }
+}
+
+TEST(ParseNumber, GivesWhatFromCharsGivesForEveryFormOfWord) {
+  // Words as files hold them and as a damaged file might: random digits before and after
+  // a point, of either sign, of up to 20 digits, and words that are no plain decimals.
+  std::mt19937_64 random(4121);
+  std::vector<std::string> words = {"0", "-0", "-0.000000", "1.", ".5", "-.5", "1e5", "1.5e-3", "0x10", "inf",
+                                    "nan", "-", ".", "1.2.3", "12a", "999999999999999", "9999999999999999",
+                                    "0.1000000000000000055511151231257827", "123456789012345.6"};
+  for (int i = 0; i < 50000; ++i) {
+    std::string w = random() % 2 ? "-" : "";
+    const int before = static_cast<int>(random() % 12);
+    const int after = static_cast<int>(random() % 12);
+    for (int k = 0; k < before; ++k) w += static_cast<char>('0' + random() % 10);
+    if (random() % 4) {
+      w += '.';
+      for (int k = 0; k < after; ++k) w += static_cast<char>('0' + random() % 10);
+    }
+    words.push_back(w);
+  }
+  for (const std::string& w : words) {
+    double want = 12345.0;
+    const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), want);
+    const bool wantParsed = ec == std::errc() && end == w.data() + w.size() && std::isfinite(want);
+    double got = 12345.0;
+    ASSERT_EQ(ParseNumber(w, got), wantParsed) << w;
+    if (!wantParsed) continue;
+    ASSERT_EQ(got, want) << w;
+    ASSERT_EQ(std::signbit(got), std::signbit(want)) << w;
+  }
+}
+
+// The file is read and written a block of 64 KiB at a time: what stands at a block's end
+// (a surrogate pair, a lone first half, an odd byte) reads as it does from the whole bytes.
+TEST(Utf16Codec, FileReadInBlocksGivesWhatTheWholeBytesGive) {
+  const std::string ascii = std::string("a\0", 2);
+  auto filled = [&](std::size_t bytes) {
+    std::string s;
+    while (s.size() < bytes) s += ascii;
+    return s;
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"pair across the block end", filled(65534) + "\x3D\xD8\x00\xDE" + "b" + '\0'},
+      {"lone first half at the block end", filled(65534) + "\x3D\xD8" + "b" + '\0'},
+      {"lone first half at the file end", filled(65534) + "\x3D\xD8"},
+      {"lone second half after the block end", filled(65536) + "\x00\xDE"},
+      {"odd byte at the end", filled(65536) + "\xE4\x00" + "x"},
+      {"non-ASCII throughout", [] {
+         std::string s;
+         for (int i = 0; i < 50000; ++i) s += i % 7 ? std::string("\xE4\x00", 2) : std::string("\xAC\x20\x3D\xD8\x00\xDE", 6);
+         return s;
+       }()},
+      {"empty", ""},
+  };
+  const auto p = ScratchPath("blocks.txt");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(WriteFileAtomically(p, c.bytes));
+    std::string text;
+    ASSERT_TRUE(ReadUtf16File(p, text));
+    EXPECT_EQ(text, DecodeUtf16LE(c.bytes));
+  }
+  std::filesystem::remove(p);
+}
+
+TEST(Utf16Codec, ShippedAndTestFilesReadInBlocksAsFromTheirWholeBytes) {
+  // Every data file the program ships and every file of the tests' corpus.
+  const std::filesystem::path source(MONTAK_SOURCE_DIR);
+  int files = 0;
+  for (const auto& folder : {source / "tests" / "data", source / "language", source / "material", source / "section"})
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+      if (!entry.is_regular_file()) continue;
+      SCOPED_TRACE(entry.path().string());
+      std::string bytes, text;
+      ASSERT_TRUE(ReadFileBytes(entry.path(), bytes));
+      ASSERT_TRUE(ReadUtf16File(entry.path(), text));
+      EXPECT_EQ(text, DecodeUtf16LE(bytes));
+      ++files;
+    }
+  EXPECT_GT(files, 10);
+}
+
+TEST(TextWriter, SavesLargeTextsAsTheirWholeEncoding) {
+  // Characters of one, two, three and four UTF-8 bytes and malformed bytes, past many
+  // blocks, so that every kind stands at a block's end somewhere.
+  const char* pieces[] = {"Text 12.500000 ", "\xC3\xA4", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xFF", "\r\n"};
+  std::string text;
+  for (int i = 0; text.size() < 300000; ++i) text += pieces[(i * 7 + i / 3) % 6];
+  const auto p = ScratchPath("large.txt");
+  for (const bool bom : {false, true}) {
+    SCOPED_TRACE(bom ? "with a byte-order mark" : "without");
+    TextWriter w;
+    w << text;
+    ASSERT_TRUE(w.Save(p, bom));
+    EXPECT_EQ(ReadBytes(p), (bom ? std::string("\xFF\xFE") : std::string()) + EncodeUtf16LE(text));
+  }
+  std::filesystem::remove(p);
 }
 
 TEST(TextWriter, SaveReplacesFileWholeAndNeverHalfWritten) {
