@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/AppSettings.h"
+#include "base/RuntimeLibrary.h"
 #include "base/TextFile.h"
 
 namespace update {
@@ -26,7 +27,56 @@ std::u16string PageUnits(const std::string& pageBytes) {
   return units;
 }
 
-std::once_flag curlInitialised;
+// The functions of libcurl the check calls. The program opens libcurl at the first check, on
+// the check's worker thread, not at its start: it links only the header.
+struct CurlFunctions {
+  decltype(&curl_global_init) GlobalInit = nullptr;
+  decltype(&curl_easy_init) EasyInit = nullptr;
+  decltype(&curl_easy_setopt) EasySetopt = nullptr;
+  decltype(&curl_easy_perform) EasyPerform = nullptr;
+  decltype(&curl_easy_getinfo) EasyGetinfo = nullptr;
+  decltype(&curl_easy_cleanup) EasyCleanup = nullptr;
+  decltype(&curl_easy_strerror) EasyStrerror = nullptr;
+  decltype(&curl_slist_append) SlistAppend = nullptr;
+  decltype(&curl_slist_free_all) SlistFreeAll = nullptr;
+};
+
+struct ResolvedCurl {
+  CurlFunctions functions;
+  bool complete = false;
+  std::string error;
+};
+
+// libcurl's functions, found and globally initialised once at the first call, from any thread
+// (libcurl's global initialisation is thread-safe since 7.84); null, and error says which
+// library or function is missing, when it cannot be opened or lacks one of them.
+const CurlFunctions* Curl(std::string* error) {
+  // The soname of the libcurl the program was built with (from the build's CMake).
+  static RuntimeLibrary library(MONTAK_CURL_SONAME);
+  static const ResolvedCurl resolved = [] {
+    ResolvedCurl r;
+    CurlFunctions& f = r.functions;
+    r.complete = library.Find("curl_global_init", f.GlobalInit, &r.error) &&
+                 library.Find("curl_easy_init", f.EasyInit, &r.error) &&
+                 library.Find("curl_easy_setopt", f.EasySetopt, &r.error) &&
+                 library.Find("curl_easy_perform", f.EasyPerform, &r.error) &&
+                 library.Find("curl_easy_getinfo", f.EasyGetinfo, &r.error) &&
+                 library.Find("curl_easy_cleanup", f.EasyCleanup, &r.error) &&
+                 library.Find("curl_easy_strerror", f.EasyStrerror, &r.error) &&
+                 library.Find("curl_slist_append", f.SlistAppend, &r.error) &&
+                 library.Find("curl_slist_free_all", f.SlistFreeAll, &r.error);
+    if (r.complete) {
+      const CURLcode code = f.GlobalInit(CURL_GLOBAL_DEFAULT);
+      if (code != CURLE_OK) {
+        r.complete = false;
+        r.error = std::string("curl_global_init failed: ") + f.EasyStrerror(code);
+      }
+    }
+    return r;
+  }();
+  if (!resolved.complete && error) *error = resolved.error;
+  return resolved.complete ? &resolved.functions : nullptr;
+}
 
 struct Transfer {
   std::string body;
@@ -81,40 +131,42 @@ FetchResult FetchPage(const std::string& url, const FetchOptions& options, const
     result.error = "cancelled";
     return result;
   }
-  std::call_once(curlInitialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  CURL* curl = curl_easy_init();
+  const CurlFunctions* curlLibrary = Curl(&result.error);
+  if (!curlLibrary) return result;
+  const CurlFunctions& c = *curlLibrary;
+  CURL* curl = c.EasyInit();
   if (!curl) {
     result.error = "curl_easy_init failed";
     return result;
   }
   Transfer transfer;
   transfer.cancel = cancel;
-  curl_slist* headers = curl_slist_append(nullptr, "Cache-Control: no-cache");
+  curl_slist* headers = c.SlistAppend(nullptr, "Cache-Control: no-cache");
   char error[CURL_ERROR_SIZE] = {};
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.totalTimeoutMs);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, TakeBytes);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  const CURLcode code = curl_easy_perform(curl);
+  c.EasySetopt(curl, CURLOPT_URL, url.c_str());
+  c.EasySetopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+  c.EasySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  c.EasySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  c.EasySetopt(curl, CURLOPT_MAXREDIRS, 5L);
+  c.EasySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  c.EasySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!options.caFile.empty()) c.EasySetopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
+  c.EasySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
+  c.EasySetopt(curl, CURLOPT_TIMEOUT_MS, options.totalTimeoutMs);
+  c.EasySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+  c.EasySetopt(curl, CURLOPT_HTTPHEADER, headers);
+  c.EasySetopt(curl, CURLOPT_FAILONERROR, 1L);
+  c.EasySetopt(curl, CURLOPT_ERRORBUFFER, error);
+  c.EasySetopt(curl, CURLOPT_WRITEFUNCTION, TakeBytes);
+  c.EasySetopt(curl, CURLOPT_WRITEDATA, &transfer);
+  c.EasySetopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+  c.EasySetopt(curl, CURLOPT_XFERINFODATA, &transfer);
+  c.EasySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+  const CURLcode code = c.EasyPerform(curl);
   long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  curl_slist_free_all(headers);
-  curl_easy_cleanup(curl);
+  c.EasyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  c.SlistFreeAll(headers);
+  c.EasyCleanup(curl);
   const bool cancelled = cancel && cancel->load();
   // A transfer stopped at the limit ends with a write error; the bytes read stand.
   const bool completed = code == CURLE_OK || (code == CURLE_WRITE_ERROR && transfer.full);
@@ -122,7 +174,7 @@ FetchResult FetchPage(const std::string& url, const FetchOptions& options, const
     result.opened = true;
     result.body = std::move(transfer.body);
   } else {
-    result.error = cancelled ? "cancelled" : error[0] ? error : curl_easy_strerror(code);
+    result.error = cancelled ? "cancelled" : error[0] ? error : c.EasyStrerror(code);
   }
   return result;
 }
@@ -191,7 +243,6 @@ private:
 }  // namespace
 
 std::shared_ptr<CheckHandle> StartCheck(CheckRequest request, std::function<void(const CheckResult&)> done) {
-  std::call_once(curlInitialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   auto state = std::make_shared<CheckState>();
   std::thread([state, request = std::move(request), done = std::move(done)] {
     const CheckResult result =

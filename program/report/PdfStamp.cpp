@@ -3,7 +3,6 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
-#include <poppler.h>
 
 #include <algorithm>
 #include <charconv>
@@ -13,6 +12,7 @@
 
 #include "app/BrowserPageSetup.h"
 #include "base/TextFile.h"
+#include "report/PopplerLibrary.h"
 
 namespace {
 
@@ -146,16 +146,19 @@ bool StampHeaderFooter(const std::filesystem::path& input, const std::filesystem
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) return Fail(error, "The file " + input.string() + " could not be read.");
   }
+  std::string missing;
+  const PopplerFunctions* poppler = PopplerLibrary(&missing);
+  if (!poppler) return Fail(error, missing);
   // Poppler reads the string itself (no copy of the file): the string outlives the document.
   const BytesPtr data(g_bytes_new_with_free_func(bytes.data(), bytes.size(), nullptr, nullptr));
   GError* openError = nullptr;
-  const DocumentPtr document(poppler_document_new_from_bytes(data.get(), nullptr, &openError));
+  const DocumentPtr document(poppler->DocumentNewFromBytes(data.get(), nullptr, &openError));
   if (!document) {
     const std::string why = openError ? openError->message : "unknown error";
     if (openError) g_error_free(openError);
     return Fail(error, "The file " + input.string() + " is not a readable PDF file: " + why);
   }
-  const int pageCount = poppler_document_get_n_pages(document.get());
+  const int pageCount = poppler->DocumentGetNPages(document.get());
   if (pageCount < 1) return Fail(error, "The file " + input.string() + " has no pages.");
 
   std::string pdf;
@@ -167,14 +170,14 @@ bool StampHeaderFooter(const std::filesystem::path& input, const std::filesystem
     pango_font_description_set_family(font.get(), StampFontFamily(setup.FontName).c_str());
     pango_font_description_set_absolute_size(font.get(), std::clamp(setup.FontPoints, 1, 1000) * PANGO_SCALE);
     for (int i = 0; i < pageCount; ++i) {
-      const PagePtr page(poppler_document_get_page(document.get(), i));
+      const PagePtr page(poppler->DocumentGetPage(document.get(), i));
       if (!page) return Fail(error, "Page " + std::to_string(i + 1) + " of " + input.string() + " could not be read.");
       double width = 0.0;
       double height = 0.0;
-      poppler_page_get_size(page.get(), &width, &height);
+      poppler->PageGetSize(page.get(), &width, &height);
       cairo_pdf_surface_set_size(surface.get(), width, height);
       cairo_save(cr.get());
-      poppler_page_render_for_printing(page.get(), cr.get());
+      poppler->PageRenderForPrinting(page.get(), cr.get());
       cairo_restore(cr.get());
       // Header and footer in black, in the middle of the top and bottom margins.
       cairo_set_source_rgb(cr.get(), 0.0, 0.0, 0.0);

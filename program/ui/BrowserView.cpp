@@ -1,7 +1,6 @@
 #include "ui/BrowserView.h"
 
 #include <cairo.h>
-#include <poppler.h>
 #include <wx/cmndata.h>
 #include <wx/evtloop.h>
 #include <wx/fdrepdlg.h>
@@ -35,6 +34,7 @@
 #include "document/ReportPrintHeader.h"
 #include "model/Language.h"
 #include "report/PdfStamp.h"
+#include "report/PopplerLibrary.h"
 #include "report/ReportRun.h"
 #include "report/ReportViewRules.h"
 #include "ui/CommandIds.h"
@@ -103,17 +103,19 @@ cairo_t* CairoContextOf(wxDC& dc) {
 class PdfPrintout : public wxPrintout {
 public:
   PdfPrintout(const std::string& path, const wxString& title) : wxPrintout(title) {
+    // Without poppler-glib the printout has no pages: not IsOk().
+    if (!poppler_) return;
     std::ifstream in(std::filesystem::path(path), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     GBytes* data = g_bytes_new(bytes.data(), bytes.size());
-    document_ = poppler_document_new_from_bytes(data, nullptr, nullptr);
+    document_ = poppler_->DocumentNewFromBytes(data, nullptr, nullptr);
     g_bytes_unref(data);
   }
   ~PdfPrintout() override {
     if (document_) g_object_unref(document_);
   }
   bool IsOk() const { return document_ && PageCount() > 0; }
-  int PageCount() const { return document_ ? poppler_document_get_n_pages(document_) : 0; }
+  int PageCount() const { return document_ ? poppler_->DocumentGetNPages(document_) : 0; }
   bool HasPage(int page) override { return page >= 1 && page <= PageCount(); }
   void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override {
     *minPage = *pageFrom = 1;
@@ -122,7 +124,7 @@ public:
   bool OnPrintPage(int number) override {
     wxDC* dc = GetDC();
     if (!dc || !HasPage(number)) return false;
-    PopplerPage* page = poppler_document_get_page(document_, number - 1);
+    PopplerPage* page = poppler_->DocumentGetPage(document_, number - 1);
     if (!page) return false;
     // One logical unit is one printer pixel, counted from the printable area's corner.
     MapScreenSizeToDevice();
@@ -130,13 +132,13 @@ public:
     const wxRect paper = GetPaperRectPixels();
     double width = 0;
     double height = 0;
-    poppler_page_get_size(page, &width, &height);
+    poppler_->PageGetSize(page, &width, &height);
     if (cr && width > 0 && height > 0 && paper.width > 0 && paper.height > 0) {
       const double scale = std::min(paper.width / width, paper.height / height);
       cairo_save(cr);
       cairo_translate(cr, paper.x, paper.y);
       cairo_scale(cr, scale, scale);
-      poppler_page_render_for_printing(page, cr);
+      poppler_->PageRenderForPrinting(page, cr);
       cairo_restore(cr);
     }
     g_object_unref(page);
@@ -144,6 +146,7 @@ public:
   }
 
 private:
+  const PopplerFunctions* poppler_ = PopplerLibrary();
   PopplerDocument* document_ = nullptr;
 };
 

@@ -97,7 +97,17 @@ void WxStartupHost::CloseMainWindow() {
 }
 
 void WxStartupHost::CheckForUpdates() {
-  if (frame_ && CheckUpdatesAtStart) frame_->CheckForUpdates(false);
+  // The check opens libcurl, and the libraries it brings, on its worker thread: it starts
+  // once the main window is on the screen, so that this loading is no part of the start.
+  if (frame_ && CheckUpdatesAtStart) frame_->Bind(wxEVT_IDLE, &WxStartupHost::CheckForUpdatesOnScreen, this);
+}
+
+void WxStartupHost::CheckForUpdatesOnScreen(wxIdleEvent& event) {
+  event.Skip();
+  CMainFrame* frame = frame_.get();
+  if (!frame || !frame->IsShownOnScreen()) return;
+  frame->Unbind(wxEVT_IDLE, &WxStartupHost::CheckForUpdatesOnScreen, this);
+  frame->CheckForUpdates(false);
 }
 
 void WxStartupHost::UseResources(const std::string& archive) { UseResourceArchive(archive); }

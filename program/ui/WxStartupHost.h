@@ -29,5 +29,8 @@ public:
   CMainFrame* GetMainFrame() const { return frame_.get(); }
 
 private:
+  // The start's update check, at the first idle time with the main window on the screen.
+  void CheckForUpdatesOnScreen(wxIdleEvent& event);
+
   wxWeakRef<CMainFrame> frame_;
 };

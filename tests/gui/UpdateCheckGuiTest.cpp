@@ -112,3 +112,40 @@ TEST_F(UpdateCheckGui, ClosingDoesNotWaitForARunningCheck) {
 }
 
 }  // namespace
+
+// The check of a normal start begins once the main window is on the screen (it opens libcurl
+// on its worker thread, which is then no part of the start): it reads the addresses of that
+// moment, here those set after the start, and its result enables Updates as before.
+TEST(UpdateCheckAtStart, BeginsOnceTheMainWindowIsOnTheScreen) {
+  LocalHttpsServer server;
+  ASSERT_TRUE(server.Start(ScratchPath("https-start")));
+  ResetApp();
+  SettingsStore store(SettingsStore::DefaultPath());
+  store.Load();
+  store.SetInt(CMONTAKApp::SettingsKey(), "Ribbons", 1);
+  ASSERT_TRUE(store.Save());
+  ResetApp();
+  WxStartupHost host;  // the start's update check stays on
+  ASSERT_TRUE(theApp().InitInstance({"-en"}, host));
+  wxWeakRef<CMainFrame> frame = host.GetMainFrame();
+  ASSERT_TRUE(frame);
+  int applied = 0;
+  bool onScreen = false;
+  frame->OnUpdateCheckApplied = [&] {
+    ++applied;
+    onScreen = frame->IsShownOnScreen();
+  };
+  frame->UpdateFetchOptions.caFile = server.CaFile();
+  AppSettings& settings = theApp().Settings;
+  settings.UpdateBase[0] = server.Base("nomatch");
+  settings.UpdateBase[1] = server.Base("match");
+  ASSERT_TRUE(WaitFor([&] { return applied > 0; }));
+  EXPECT_EQ(applied, 1);
+  EXPECT_TRUE(onScreen);
+  EXPECT_TRUE(settings.UpdateAvailable);
+  EXPECT_EQ(settings.UpdatePageBase, 1);
+  frame->Close(true);
+  Settle();
+  EXPECT_FALSE(frame);
+  ResetApp();
+}
