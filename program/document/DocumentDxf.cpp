@@ -92,7 +92,7 @@ DxfWriter CMONTAKDoc::BuildDxf() {
   out.Group(0, "TABLE");
   out.Group(2, "LAYER");
   out.Group(70, "    5");
-  WriteDxfLayerRecords(out, Layers.Items(), entities.Values(8));
+  WriteDxfLayerRecords(out, Layers.Items(), entities.Layers());
   out.Group(0, "ENDTAB");
   out.Group(0, "TABLE");
   out.Group(2, "STYLE");

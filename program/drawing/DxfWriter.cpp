@@ -120,13 +120,16 @@ std::string EscapeDxfText(std::string_view text, bool codeFollows) {
 }
 
 void DxfWriter::Group(int code, std::string_view value) {
+  const std::size_t codeStart = text_.size();
   text_ += std::to_string(code);
+  const std::size_t codeLength = text_.size() - codeStart;
   text_ += "\r\n";
   // An ASCII value without a line break is written as it stands, one byte a character.
   if (value.size() <= kMaxValueBytes &&
       std::all_of(value.begin(), value.end(), [](char c) { return IsAscii(c) && c != '\r' && c != '\n'; })) {
     text_ += value;
     text_ += "\r\n";
+    gathered_.Note(std::string_view(text_).substr(codeStart, codeLength), value);
     return;
   }
   std::string line;
@@ -147,6 +150,7 @@ void DxfWriter::Group(int code, std::string_view value) {
   }
   text_ += line;
   text_ += "\r\n";
+  gathered_.Note(std::string_view(text_).substr(codeStart, codeLength), line);
 }
 
 void DxfWriter::Group(int code, int value) { Group(code, std::to_string(value)); }
@@ -164,17 +168,19 @@ std::set<std::string> DxfWriter::Values(int code) const {
 
 namespace {
 
-// The pairs of one entity: its type and the values of the codes the extents read.
 // The codes the extents read, in the order of DxfEntity's numbers.
 constexpr int kExtentCodes[] = {10, 20, 11, 21, 40, 41, 50, 51, 72, 73};
 constexpr std::string_view kExtentCodeTexts[] = {"10", "20", "11", "21", "40", "41", "50", "51", "72", "73"};
 constexpr std::size_t kExtentCodeCount = std::size(kExtentCodes);
 
+}  // namespace
+
+// The pairs of one entity: its type and the values of the codes the extents read.
 struct DxfEntity {
-  std::string_view type;
+  std::string type;
   std::array<double, kExtentCodeCount> numbers{};
   std::array<bool, kExtentCodeCount> read{};
-  std::string_view text;  // group 1
+  std::string text;  // group 1
   static std::size_t Slot(int code) {
     return static_cast<std::size_t>(std::find(std::begin(kExtentCodes), std::end(kExtentCodes), code) -
                                     std::begin(kExtentCodes));
@@ -188,6 +194,8 @@ struct DxfEntity {
     return i < kExtentCodeCount && read[i];
   }
 };
+
+namespace {
 
 // Widens the box by the points an entity covers.
 void AddEntity(const DxfEntity& e, std::optional<DxfWriter::Box>& box) {
@@ -232,28 +240,38 @@ void AddEntity(const DxfEntity& e, std::optional<DxfWriter::Box>& box) {
 
 }  // namespace
 
+void DxfWriter::Gathered::Note(std::string_view code, std::string_view value) {
+  if (code == "0") {
+    AddEntity(*entity, box);
+    *entity = DxfEntity{};
+    entity->type = value;
+  } else if (code == "1") {
+    entity->text = value;
+  } else if (code == "8") {
+    layers.emplace(value);
+  } else {
+    const auto slot = std::find(std::begin(kExtentCodeTexts), std::end(kExtentCodeTexts), code);
+    if (slot == std::end(kExtentCodeTexts)) return;
+    double number = 0.0;  // "." whatever the locale
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc()) return;
+    const auto i = static_cast<std::size_t>(slot - std::begin(kExtentCodeTexts));
+    entity->numbers[i] = number;
+    entity->read[i] = true;
+  }
+}
+
+DxfWriter::Gathered::Gathered() : entity(std::make_unique<DxfEntity>()) {}
+DxfWriter::Gathered::~Gathered() = default;
+
+DxfWriter::DxfWriter() = default;
+DxfWriter::~DxfWriter() = default;
+DxfWriter::DxfWriter(DxfWriter&&) noexcept = default;
+DxfWriter& DxfWriter::operator=(DxfWriter&&) noexcept = default;
+
 std::optional<DxfWriter::Box> DxfWriter::Extents() const {
-  std::optional<Box> box;
-  DxfEntity entity;
-  ForEachPair([&](std::string_view code, std::string_view value) {
-    if (code == "0") {
-      AddEntity(entity, box);
-      entity = DxfEntity{};
-      entity.type = value;
-    } else if (code == "1") {
-      entity.text = value;
-    } else {
-      const auto slot = std::find(std::begin(kExtentCodeTexts), std::end(kExtentCodeTexts), code);
-      if (slot == std::end(kExtentCodeTexts)) return;
-      double number = 0.0;  // "." whatever the locale
-      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-      if (error != std::errc()) return;
-      const auto i = static_cast<std::size_t>(slot - std::begin(kExtentCodeTexts));
-      entity.numbers[i] = number;
-      entity.read[i] = true;
-    }
-  });
-  AddEntity(entity, box);
+  std::optional<Box> box = gathered_.box;
+  AddEntity(*gathered_.entity, box);
   return box;
 }
 

@@ -5,12 +5,15 @@
 // written as the reader's escape "\U+XXXX", but for the verification marks the readers'
 // fonts lack: "≤" becomes "<=", "≥" ">=", "✔" "OK" and "✘" "X".
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+struct DxfEntity;
 
 class DxfWriter {
 public:
@@ -26,7 +29,13 @@ public:
   // Fixed notation, six decimals, "." as separator.
   void Group(int code, double value);
 
-  // Appends the pairs another writer collected.
+  DxfWriter();
+  ~DxfWriter();
+  DxfWriter(DxfWriter&&) noexcept;
+  DxfWriter& operator=(DxfWriter&&) noexcept;
+
+  // Appends the pairs another writer collected (only their text: the extents and layers
+  // stay those of the pairs this writer wrote itself).
   void Append(const DxfWriter& other) { text_ += other.text_; }
   // Room for bytes of text in all, for a writer about to collect that much: a file of many
   // entities then grows without copying itself over and over.
@@ -35,6 +44,9 @@ public:
   const std::string& Text() const { return text_; }  // UTF-8
   // The values of the pairs with a group code, each once (UTF-8).
   std::set<std::string> Values(int code) const;
+  // The layers the pairs this writer wrote name (group 8), each once: Values(8) without
+  // reading the text again.
+  const std::set<std::string>& Layers() const { return gathered_.layers; }
   std::string Bytes() const;  // Utf8ToDxfBytes of the text
   // The box round the entities the writer holds, in the file's units: the points of lines,
   // vertices and points, the arcs and circles as drawn, a text as the box of its height and
@@ -67,6 +79,18 @@ private:
   }
 
   std::string text_;
+  // What the extents and the layers need of the pairs, gathered as they are written, so
+  // that the text of a large file is not read again.
+  struct Gathered {
+    Gathered();
+    ~Gathered();
+    Gathered(Gathered&&) noexcept = default;
+    Gathered& operator=(Gathered&&) noexcept = default;
+    void Note(std::string_view code, std::string_view value);
+    std::unique_ptr<DxfEntity> entity;  // the entity being written
+    std::optional<Box> box;                    // round the entities before it
+    std::set<std::string> layers;
+  } gathered_;
 };
 
 // UTF-8 text as the bytes of a DXF file in Windows-1252: "≤", "≥", "✔", "✘" become "<=",

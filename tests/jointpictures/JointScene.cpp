@@ -208,7 +208,7 @@ std::string JointScene::DxfFile() {
   out.Group(0, "TABLE");
   out.Group(2, "LAYER");
   out.Group(70, static_cast<int>(doc.layers.size()));
-  WriteDxfLayerRecords(out, doc.layers, entities.Values(8));
+  WriteDxfLayerRecords(out, doc.layers, entities.Layers());
   out.Group(0, "ENDTAB");
   out.Group(0, "TABLE");
   out.Group(2, "STYLE");
