@@ -41,41 +41,28 @@ struct CurlFunctions {
   decltype(&curl_slist_free_all) SlistFreeAll = nullptr;
 };
 
-struct ResolvedCurl {
-  CurlFunctions functions;
-  bool complete = false;
-  std::string error;
-};
-
 // libcurl's functions, found and globally initialised once at the first call, from any thread
 // (libcurl's global initialisation is thread-safe since 7.84); null, and error says which
 // library or function is missing, when it cannot be opened or lacks one of them.
 const CurlFunctions* Curl(std::string* error) {
   // The soname of the libcurl the program was built with (from the build's CMake).
   static RuntimeLibrary library(MONTAK_CURL_SONAME);
-  static const ResolvedCurl resolved = [] {
-    ResolvedCurl r;
-    CurlFunctions& f = r.functions;
-    r.complete = library.Find("curl_global_init", f.GlobalInit, &r.error) &&
-                 library.Find("curl_easy_init", f.EasyInit, &r.error) &&
-                 library.Find("curl_easy_setopt", f.EasySetopt, &r.error) &&
-                 library.Find("curl_easy_perform", f.EasyPerform, &r.error) &&
-                 library.Find("curl_easy_getinfo", f.EasyGetinfo, &r.error) &&
-                 library.Find("curl_easy_cleanup", f.EasyCleanup, &r.error) &&
-                 library.Find("curl_easy_strerror", f.EasyStrerror, &r.error) &&
-                 library.Find("curl_slist_append", f.SlistAppend, &r.error) &&
-                 library.Find("curl_slist_free_all", f.SlistFreeAll, &r.error);
-    if (r.complete) {
-      const CURLcode code = f.GlobalInit(CURL_GLOBAL_DEFAULT);
-      if (code != CURLE_OK) {
-        r.complete = false;
-        r.error = std::string("curl_global_init failed: ") + f.EasyStrerror(code);
-      }
-    }
-    return r;
-  }();
-  if (!resolved.complete && error) *error = resolved.error;
-  return resolved.complete ? &resolved.functions : nullptr;
+  static const RuntimeFunctions<CurlFunctions> functions([](CurlFunctions& f, std::string& why) {
+    if (!(library.Find("curl_global_init", f.GlobalInit, &why) && library.Find("curl_easy_init", f.EasyInit, &why) &&
+          library.Find("curl_easy_setopt", f.EasySetopt, &why) &&
+          library.Find("curl_easy_perform", f.EasyPerform, &why) &&
+          library.Find("curl_easy_getinfo", f.EasyGetinfo, &why) &&
+          library.Find("curl_easy_cleanup", f.EasyCleanup, &why) &&
+          library.Find("curl_easy_strerror", f.EasyStrerror, &why) &&
+          library.Find("curl_slist_append", f.SlistAppend, &why) &&
+          library.Find("curl_slist_free_all", f.SlistFreeAll, &why)))
+      return false;
+    const CURLcode code = f.GlobalInit(CURL_GLOBAL_DEFAULT);
+    if (code == CURLE_OK) return true;
+    why = std::string("curl_global_init failed: ") + f.EasyStrerror(code);
+    return false;
+  });
+  return functions.Get(error);
 }
 
 struct Transfer {

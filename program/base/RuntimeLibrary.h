@@ -39,3 +39,24 @@ private:
   void* handle_ = nullptr;
   std::string openError_;
 };
+
+// A user's table of a library's functions (a struct of typed pointers), filled once by
+// find(table, error), which returns false with error naming what is missing; Get hands the
+// table out when it is whole, else null and the error.
+template <typename Functions>
+class RuntimeFunctions {
+public:
+  template <typename Find>
+  explicit RuntimeFunctions(Find find) {
+    complete_ = find(functions_, error_);
+  }
+  const Functions* Get(std::string* error) const {
+    if (!complete_ && error) *error = error_;
+    return complete_ ? &functions_ : nullptr;
+  }
+
+private:
+  Functions functions_;
+  bool complete_ = false;
+  std::string error_;
+};
