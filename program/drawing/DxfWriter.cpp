@@ -212,10 +212,16 @@ void AddEntity(const DxfEntity& e, std::optional<DxfWriter::Box>& box) {
   constexpr double kDegree = std::numbers::pi / 180.0;
   if (e.type == "ARC" || e.type == "CIRCLE") {
     // The end points and every quarter point the arc passes.
+    // Angles as a reader draws them, whole turns aside: however large an angle, the arc has
+    // at most five of these points.
+    auto turn = [](double degrees) {
+      const double a = std::fmod(degrees, 360.0);
+      return a < 0.0 ? a + 360.0 : a;
+    };
     const double r = e.Number(40);
-    const double start = e.type == "ARC" ? e.Number(50) : 0.0;
-    double end = e.type == "ARC" ? e.Number(51) : 360.0;
-    while (end <= start) end += 360.0;
+    const double start = e.type == "ARC" ? turn(e.Number(50)) : 0.0;
+    double end = e.type == "ARC" ? turn(e.Number(51)) : 360.0;
+    if (end <= start) end += 360.0;
     add(x + r * std::cos(start * kDegree), y + r * std::sin(start * kDegree));
     add(x + r * std::cos(end * kDegree), y + r * std::sin(end * kDegree));
     for (double q = std::ceil(start / 90.0) * 90.0; q < end; q += 90.0)

@@ -117,6 +117,12 @@ TEST(DxfWriter, ExtentsAreTheBoxOfTheEntities) {
       {"an arc", {{0, "ARC"}, {10, "10"}, {20, "10"}, {40, "2"}, {50, "0"}, {51, "90"}}, {10, 10, 12, 12}},
       {"an arc across 0 degrees", {{0, "ARC"}, {10, "0"}, {20, "0"}, {40, "1"}, {50, "270"}, {51, "90"}},
        {0, -1, 1, 1}},
+      // Angles of many turns (1e20 degrees is 280 degrees and whole turns): a whole circle,
+      // found without counting the turns.
+      {"an arc of huge angles", {{0, "ARC"}, {10, "0"}, {20, "0"}, {40, "1"}, {50, "1e20"}, {51, "1e20"}},
+       {-1, -1, 1, 1}},
+      {"an arc of negative angles", {{0, "ARC"}, {10, "0"}, {20, "0"}, {40, "1"}, {50, "-90"}, {51, "-360"}},
+       {0, -1, 1, 0}},
       // Four characters 10 high at width factor 0.5: 20 long, centred on the x and on the
       // middle of the height (72 = 1, 73 = 2).
       {"a centred text", {{0, "TEXT"}, {10, "100"}, {20, "50"}, {40, "10"}, {41, "0.5"}, {50, "0"},
