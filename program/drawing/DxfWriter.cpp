@@ -157,15 +157,6 @@ void DxfWriter::Group(int code, int value) { Group(code, std::to_string(value));
 
 void DxfWriter::Group(int code, double value) { Group(code, FormatFixed(value, 6)); }
 
-std::set<std::string> DxfWriter::Values(int code) const {
-  std::set<std::string> values;
-  const std::string wanted = std::to_string(code);
-  ForEachPair([&](std::string_view c, std::string_view value) {
-    if (c == wanted) values.emplace(value);
-  });
-  return values;
-}
-
 namespace {
 
 // The codes the extents read, in the order of DxfEntity's numbers.
@@ -254,7 +245,8 @@ void DxfWriter::Gathered::Note(std::string_view code, std::string_view value) {
   } else if (code == "1") {
     entity->text = value;
   } else if (code == "8") {
-    layers.emplace(value);
+    // Looked up first: most entities name a layer already listed.
+    if (std::string name(value); !layers.contains(name)) layers.insert(std::move(name));
   } else {
     const auto slot = std::find(std::begin(kExtentCodeTexts), std::end(kExtentCodeTexts), code);
     if (slot == std::end(kExtentCodeTexts)) return;

@@ -42,10 +42,7 @@ public:
   void Reserve(std::size_t bytes) { text_.reserve(bytes); }
 
   const std::string& Text() const { return text_; }  // UTF-8
-  // The values of the pairs with a group code, each once (UTF-8).
-  std::set<std::string> Values(int code) const;
-  // The layers the pairs this writer wrote name (group 8), each once: Values(8) without
-  // reading the text again.
+  // The layers the pairs this writer wrote name (group 8), each once (UTF-8).
   const std::set<std::string>& Layers() const { return gathered_.layers; }
   std::string Bytes() const;  // Utf8ToDxfBytes of the text
   // The box round the entities the writer holds, in the file's units: the points of lines,
@@ -63,21 +60,6 @@ public:
   bool Save(const std::filesystem::path& path, std::string* error = nullptr) const;
 
 private:
-  // Calls f(code, value) for each group pair of the text, in order.
-  template <class F>
-  void ForEachPair(F f) const {
-    const std::string_view text(text_);
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-      const std::size_t codeEnd = text.find("\r\n", pos);
-      if (codeEnd == std::string_view::npos) break;
-      const std::size_t valueEnd = text.find("\r\n", codeEnd + 2);
-      if (valueEnd == std::string_view::npos) break;
-      f(text.substr(pos, codeEnd - pos), text.substr(codeEnd + 2, valueEnd - codeEnd - 2));
-      pos = valueEnd + 2;
-    }
-  }
-
   std::string text_;
   // What the extents and the layers need of the pairs, gathered as they are written, so
   // that the text of a large file is not read again.
