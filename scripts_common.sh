@@ -52,12 +52,14 @@ install_missing() {
   fi
 }
 
-# The compiler cache and LLVM's linker, where the machine has them, as cmake options in
-# QUICK_OPTIONS. The cache is the user's (CCACHE_DIR, else ccache's own default); paths are
-# taken relative to this checkout, so that another checkout of the same sources finds the
-# same results.
+# Line tables for debug information, and the compiler cache and LLVM's linker where the
+# machine has them, as cmake options in QUICK_OPTIONS. The cache is the user's (CCACHE_DIR,
+# else ccache's own default); paths are taken relative to this checkout, so that another
+# checkout of the same sources finds the same results.
 quick_options() {
-  QUICK_OPTIONS=()
+  # Line tables only: a backtrace keeps its files and lines; the full debug information made
+  # a third of the compiler's time.
+  QUICK_OPTIONS=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
   if command -v ccache >/dev/null; then
     export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
     QUICK_OPTIONS+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

@@ -27,8 +27,25 @@ void GiveToolkitMinimum(wxSpinButton& spin) {
 #endif
 }
 
+void BindSteps(wxSpinButton& spin, int range, std::function<void(bool up)> step) {
+  spin.SetRange(-range, range);
+  // A new spin is at 0 already: setting it again costs GTK a new text in its hidden field.
+  if (spin.GetValue() != 0) spin.SetValue(0);
+  for (const bool up : {true, false})
+    spin.Bind(up ? wxEVT_SPIN_UP : wxEVT_SPIN_DOWN, [&spin, step, up](wxSpinEvent& event) {
+      event.Veto();
+      spin.SetValue(0);
+      step(up);
+    });
+}
+
 wxObject* SpinButtonXmlHandler::DoCreateResource() {
   wxObject* made = wxSpinButtonXmlHandler::DoCreateResource();
-  if (auto* spin = wxDynamicCast(made, wxSpinButton)) GiveToolkitMinimum(*spin);
+  auto* spin = wxDynamicCast(made, wxSpinButton);
+  if (!spin) return made;
+  // Without a value in the resource wx's handler leaves the spin at 1; the program's spins
+  // start at 0, set here while GTK has not measured the spin yet (later it costs a new text).
+  if (!HasParam("value")) spin->SetValue(0);
+  GiveToolkitMinimum(*spin);
   return made;
 }

@@ -349,14 +349,7 @@ void SystemPage::AddEdit(int id, const std::string& label) {
 
 void SystemPage::BindSpin(wxSpinButton* spin, int ruleId) {
   // The spin keeps no value of its own: each arrow is one step of the joint's value.
-  spin->SetRange(-1000, 1000);
-  spin->SetValue(0);
-  for (const bool up : {true, false})
-    spin->Bind(up ? wxEVT_SPIN_UP : wxEVT_SPIN_DOWN, [this, spin, ruleId, up](wxSpinEvent& e) {
-      e.Veto();
-      spin->SetValue(0);
-      StepSpin(ruleId, up);
-    });
+  BindSteps(*spin, 1000, [this, ruleId](bool up) { StepSpin(ruleId, up); });
 }
 
 bool SystemPage::StepSpin(int spinId, bool up) {

@@ -32,6 +32,7 @@
 #include "model/Joint.h"
 #include "input/ResourceSet.h"
 #include "input/SheetHost.h"
+#include "input/SpinButtonSize.h"
 
 extern const char kXrcSystemPage[];
 
@@ -168,18 +169,7 @@ void SystemPage2::BindControls() {
     const int id = rows[v].spin;
     auto* spin = dynamic_cast<wxSpinButton*>(Control(id));
     if (!spin) continue;
-    spin->SetRange(-kSpinRange, kSpinRange);
-    spin->SetValue(0);
-    spin->Bind(wxEVT_SPIN_UP, [this, id, spin](wxSpinEvent& event) {
-      event.Veto();
-      spin->SetValue(0);
-      OnSpin(id, true);
-    });
-    spin->Bind(wxEVT_SPIN_DOWN, [this, id, spin](wxSpinEvent& event) {
-      event.Veto();
-      spin->SetValue(0);
-      OnSpin(id, false);
-    });
+    BindSteps(*spin, kSpinRange, [this, id](bool up) { OnSpin(id, up); });
   }
   for (int id : {kCtlPerp, kCtlSlabLeft, kCtlB4ds, kCtlCDev})
     if (wxWindow* box = Control(id)) box->Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent&) { OnCheck(id); });
@@ -191,15 +181,8 @@ void SystemPage2::BindControls() {
     if (wxWindow* button = Control(id)) button->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { OnButton(id); });
   // The hidden spin passes each step on to the length spin.
   if (auto* spin = dynamic_cast<wxSpinButton*>(Control(kCtlHiddenLengthSpin))) {
-    spin->SetRange(-kSpinRange, kSpinRange);
-    spin->SetValue(0);
     spin->Hide();
-    for (const bool up : {true, false})
-      spin->Bind(up ? wxEVT_SPIN_UP : wxEVT_SPIN_DOWN, [this, spin, up](wxSpinEvent& event) {
-        event.Veto();
-        spin->SetValue(0);
-        OnSpin(kCtlLengthSpin, up);
-      });
+    BindSteps(*spin, kSpinRange, [this](bool up) { OnSpin(kCtlLengthSpin, up); });
   }
 }
 

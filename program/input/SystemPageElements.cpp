@@ -27,6 +27,7 @@
 #include "input/ImageHandlers.h"
 #include "input/PageNumbers.h"
 #include "input/SheetHost.h"
+#include "input/SpinButtonSize.h"
 #include "model/Joint.h"
 
 namespace {
@@ -149,18 +150,7 @@ void SystemPageElements::Attach(wxWindow* page) {
     auto* spin = dynamic_cast<wxSpinButton*>(Control(id));
     if (!spin) continue;
     // The spin keeps no value of its own: each arrow is one step of the element's length.
-    spin->SetRange(-1000000, 1000000);
-    spin->SetValue(0);
-    spin->Bind(wxEVT_SPIN_UP, [this, spin, id](wxSpinEvent& e) {
-      e.Veto();
-      spin->SetValue(0);
-      StepLength(id, true);
-    });
-    spin->Bind(wxEVT_SPIN_DOWN, [this, spin, id](wxSpinEvent& e) {
-      e.Veto();
-      spin->SetValue(0);
-      StepLength(id, false);
-    });
+    BindSteps(*spin, 1000000, [this, id](bool up) { StepLength(id, up); });
   }
 }
 

@@ -57,6 +57,25 @@ public:
   DocumentSwitch& operator=(const DocumentSwitch&) = delete;
 };
 
+// wxAuiManager lays its window out at every size event and then has the whole window painted
+// there and then; a dozen size events come before the main window's first paint. The main
+// window's manager and its notebook's lay out and leave the painting to the next paint.
+void LayOutOnSize(wxAuiManager& manager) {
+  struct Access : wxAuiManager {
+    using wxAuiManager::DoFrameLayout;
+  };
+  manager.Bind(wxEVT_SIZE, [&manager](wxSizeEvent& event) {
+    wxWindow* window = manager.GetManagedWindow();
+    if (!window) return event.Skip();
+    (manager.*&Access::DoFrameLayout)();
+    window->Refresh();
+    // On to the window's own size handlers, as wxAuiManager passes the event on; they skip
+    // it, which must not take it on to wxAuiManager's own handler after this one.
+    if (wxEvtHandler* next = manager.GetNextHandler()) next->ProcessEventLocally(event);
+    event.Skip(false);
+  });
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame()
@@ -96,6 +115,8 @@ CMainFrame::CMainFrame()
   const wxRect area = wxDisplay(0u).GetClientArea();
   SetSize(std::min(GetSize().x, area.GetWidth()), std::min(GetSize().y, area.GetHeight()));
   aui_.SetManagedWindow(this);
+  LayOutOnSize(aui_);
+  LayOutOnSize(const_cast<wxAuiManager&>(GetClientWindow()->GetAuiManager()));
   // A docked pane (the input sheet) takes at most half the window's width at first; the
   // user may narrow it further.
   aui_.SetDockSizeConstraint(0.5, 0.5);
@@ -569,11 +590,15 @@ void CMainFrame::ArrangeTwoByTwo() {
 // --- Redraw, sheets, dialogs ---
 
 void CMainFrame::EnableRedraw(bool redraw, bool repaint) {
+  // Only the freeze made here is thawed here (the start keeps the window frozen until it is
+  // on the screen).
   if (!redraw) {
-    if (!IsFrozen()) Freeze();
+    if (!redrawOff_) Freeze();
+    redrawOff_ = true;
     return;
   }
-  if (IsFrozen()) Thaw();
+  if (redrawOff_) Thaw();
+  redrawOff_ = false;
   if (repaint) {
     Refresh();
     Update();

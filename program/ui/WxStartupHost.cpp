@@ -34,8 +34,21 @@ bool WxStartupHost::CreateMainWindow(bool hidden) {
   frame_ = new CMainFrame();
   frame_->LoadWindowPlacement();
   wxTheApp->SetTopWindow(frame_.get());
-  if (!hidden) frame_->Show();
+  if (hidden) return true;
+  // Frozen until it is on the screen: each size event of the start had the window painted at
+  // once (wx's notebook updates its tabs when they are sized); now it is painted once.
+  frame_->Freeze();
+  frame_->Bind(wxEVT_IDLE, &WxStartupHost::ThawOnScreen, this);
+  frame_->Show();
   return true;
+}
+
+void WxStartupHost::ThawOnScreen(wxIdleEvent& event) {
+  event.Skip();
+  CMainFrame* frame = frame_.get();
+  if (!frame || !frame->IsShownOnScreen()) return;
+  frame->Unbind(wxEVT_IDLE, &WxStartupHost::ThawOnScreen, this);
+  frame->Thaw();
 }
 
 namespace {
@@ -105,7 +118,7 @@ void WxStartupHost::CheckForUpdates() {
 void WxStartupHost::CheckForUpdatesOnScreen(wxIdleEvent& event) {
   event.Skip();
   CMainFrame* frame = frame_.get();
-  if (!frame || !frame->IsShownOnScreen()) return;
+  if (!frame || !frame->IsShownOnScreen() || frame->IsFrozen()) return;
   frame->Unbind(wxEVT_IDLE, &WxStartupHost::CheckForUpdatesOnScreen, this);
   frame->CheckForUpdates(false);
 }

@@ -29,8 +29,10 @@ public:
   CMainFrame* GetMainFrame() const { return frame_.get(); }
 
 private:
-  // The start's update check, at the first idle time with the main window on the screen.
+  // The start's update check, at the first idle time with the main window on the screen and
+  // painted.
   void CheckForUpdatesOnScreen(wxIdleEvent& event);
+  void ThawOnScreen(wxIdleEvent& event);
 
   wxWeakRef<CMainFrame> frame_;
 };

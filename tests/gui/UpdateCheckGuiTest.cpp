@@ -130,10 +130,12 @@ TEST(UpdateCheckAtStart, BeginsOnceTheMainWindowIsOnTheScreen) {
   wxWeakRef<CMainFrame> frame = host.GetMainFrame();
   ASSERT_TRUE(frame);
   int applied = 0;
-  bool onScreen = false;
+  // The window is frozen from its creation until it is on the screen; the check waits until
+  // it may paint.
+  bool painting = false;
   frame->OnUpdateCheckApplied = [&] {
     ++applied;
-    onScreen = frame->IsShownOnScreen();
+    painting = frame->IsShownOnScreen() && !frame->IsFrozen();
   };
   frame->UpdateFetchOptions.caFile = server.CaFile();
   AppSettings& settings = theApp().Settings;
@@ -141,7 +143,7 @@ TEST(UpdateCheckAtStart, BeginsOnceTheMainWindowIsOnTheScreen) {
   settings.UpdateBase[1] = server.Base("match");
   ASSERT_TRUE(WaitFor([&] { return applied > 0; }));
   EXPECT_EQ(applied, 1);
-  EXPECT_TRUE(onScreen);
+  EXPECT_TRUE(painting);
   EXPECT_TRUE(settings.UpdateAvailable);
   EXPECT_EQ(settings.UpdatePageBase, 1);
   frame->Close(true);
