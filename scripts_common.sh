@@ -78,8 +78,9 @@ build() {
 }
 
 # The checked build in build-asan: the core and its tests with clang under ASan and UBSan,
-# the fuzz targets of the readers, and the GUI library with its test program, which holds the
-# engineer's journey (not the program itself, the installer or the benchmarks).
+# the fuzz targets of the readers, and the GUI library with a test program of the engineer's
+# journey alone (not the program itself, the other GUI tests, the installer or the
+# benchmarks).
 build_checked() {
   quick_options
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \

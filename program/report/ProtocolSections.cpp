@@ -248,7 +248,7 @@ void Protocol::WriteInputData(const ReportContext& c) {
   }
   // The design loads: the page's values of the loads line, in page order; the corbel's
   // horizontal force hEd = 0.2 vEd follows vEd.
-  const auto loads = [&j, corbel](const auto& each) {
+  const auto loads = [&j](const auto& each) {
     for (int value = 0; value < kPageValueCount; ++value) {
       const PageValueRow& row = RowOf(static_cast<PageValue>(value));
       if (row.report.line == ReportLine::kLoads && HasPageValue(j, row.value)) each(row, row.read(j));

@@ -52,7 +52,9 @@ protected:
   static void TearDownTestSuite() { StopWindowManager(windowManager_); }
 
   void SetUp() override {
-    if (InAProcessOfItsOwn()) ASSERT_TRUE(WindowManagerRuns()) << "no window manager on the display";
+    if (InAProcessOfItsOwn()) {
+      ASSERT_TRUE(WindowManagerRuns()) << "no window manager on the display";
+    }
     previousLog_ = wxLog::SetActiveTarget(&log_);
   }
   void TearDown() override {

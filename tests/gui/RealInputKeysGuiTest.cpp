@@ -27,7 +27,9 @@ protected:
   static void TearDownTestSuite() { StopWindowManager(windowManager_); }
   void SetUp() override {
     CommandReachGui::SetUp();
-    if (InAProcessOfItsOwn()) ASSERT_TRUE(WindowManagerRuns()) << "no window manager on the display";
+    if (InAProcessOfItsOwn()) {
+      ASSERT_TRUE(WindowManagerRuns()) << "no window manager on the display";
+    }
   }
   bool Activate() {
     frame_->Raise();

@@ -68,7 +68,7 @@ protected:
     std::filesystem::remove(input);
     std::filesystem::remove(output);
   }
-  PageStampSetup Setup() const {
+  PageStampSetup StampSetup() const {
     BrowserPageSetup page;
     page.Header = "Smith && Partners, Office&bPage &p/&P";
     page.Footer = "&d&b&u";
@@ -84,7 +84,7 @@ protected:
 }  // namespace
 
 TEST_F(PdfStampTest, SetupFromThePageSetup) {
-  const PageStampSetup s = Setup();
+  const PageStampSetup s = StampSetup();
   EXPECT_DOUBLE_EQ(s.MarginTop, 0.590551);
   EXPECT_DOUBLE_EQ(s.MarginBottom, 0.75);
   EXPECT_DOUBLE_EQ(s.MarginLeft, 0.6);
@@ -106,7 +106,7 @@ TEST_F(PdfStampTest, SetupFromThePageSetup) {
 TEST_F(PdfStampTest, TwoPagesGetHeaderAndFooter) {
   WriteReportPdf(input, {"Shear check line one", "Body of page two"});
   std::string error;
-  ASSERT_TRUE(StampHeaderFooter(input, output, Setup(), &error)) << error;
+  ASSERT_TRUE(StampHeaderFooter(input, output, StampSetup(), &error)) << error;
 
   const std::string info = RunCommand("pdfinfo '" + output.string() + "' 2>&1");
   EXPECT_EQ(InfoValue(info, "Pages"), "2") << info;
@@ -134,7 +134,7 @@ TEST_F(PdfStampTest, TwoPagesGetHeaderAndFooter) {
 // The header sits in the top margin, the footer in the bottom one: above and below the body.
 TEST_F(PdfStampTest, HeaderAboveFooterBelowTheBody) {
   WriteReportPdf(input, {"Shear check line"});
-  ASSERT_TRUE(StampHeaderFooter(input, output, Setup()));
+  ASSERT_TRUE(StampHeaderFooter(input, output, StampSetup()));
   const std::string text = RunCommand("pdftotext -q -layout '" + output.string() + "' -");
   const auto header = text.find("Smith & Partners");
   const auto body = text.find("Shear check line");
@@ -149,7 +149,7 @@ TEST_F(PdfStampTest, HeaderAboveFooterBelowTheBody) {
 // The stamp may replace its own input.
 TEST_F(PdfStampTest, InPlace) {
   WriteReportPdf(input, {"Shear check line"});
-  ASSERT_TRUE(StampHeaderFooter(input, input, Setup()));
+  ASSERT_TRUE(StampHeaderFooter(input, input, StampSetup()));
   EXPECT_TRUE(Has(RunCommand("pdftotext -q '" + input.string() + "' -"), "Page 1/1"));
 }
 
@@ -164,15 +164,15 @@ TEST_F(PdfStampTest, BrokenInputLeavesTheOutput) {
     in << "%PDF-1.5 broken";
   }
   std::string error;
-  EXPECT_FALSE(StampHeaderFooter(input, output, Setup(), &error));
+  EXPECT_FALSE(StampHeaderFooter(input, output, StampSetup(), &error));
   EXPECT_TRUE(Has(error, "not a readable PDF")) << error;
   std::filesystem::remove(input);
-  EXPECT_FALSE(StampHeaderFooter(input, output, Setup(), &error));
+  EXPECT_FALSE(StampHeaderFooter(input, output, StampSetup(), &error));
   EXPECT_TRUE(Has(error, "could not be opened")) << error;
   EXPECT_EQ(ReadAll(output), "old");
   // An output in a missing folder.
   WriteReportPdf(input, {"Shear check line"});
-  EXPECT_FALSE(StampHeaderFooter(input, ScratchPath("missing") / "out.pdf", Setup(), &error));
+  EXPECT_FALSE(StampHeaderFooter(input, ScratchPath("missing") / "out.pdf", StampSetup(), &error));
   EXPECT_TRUE(Has(error, "could not be written")) << error;
 }
 
@@ -182,7 +182,7 @@ TEST_F(PdfStampTest, BrokenInputLeavesTheOutput) {
 // behind the shortened one, so a reader of the text sees it all.)
 TEST_F(PdfStampTest, ALongPartNeverRunsOverItsNeighbour) {
   WriteReportPdf(input, {"Shear check line"});
-  PageStampSetup setup = Setup();
+  PageStampSetup setup = StampSetup();
   setup.Fields.Url = "file:///home/engineer/projects/" + std::string(150, 'x') + "/reports/hall%20north/wall.htm";
   ASSERT_TRUE(StampHeaderFooter(input, output, setup));
   const std::string boxes = RunCommand("pdftotext -q -bbox '" + output.string() + "' -");
@@ -216,7 +216,7 @@ TEST_F(PdfStampTest, ALongPartNeverRunsOverItsNeighbour) {
 // The stamped file carries the setup's document information; empty values are left out.
 TEST_F(PdfStampTest, DocumentInformation) {
   WriteReportPdf(input, {"Body"});
-  PageStampSetup setup = Setup();
+  PageStampSetup setup = StampSetup();
   setup.Metadata = {"Wall A", "Dipl.-Ing. M\xC3\xBCller", "Bridge North - Wall A", "MONTAK\u00AE Design R 2021.025"};
   std::string error;
   ASSERT_TRUE(StampHeaderFooter(input, output, setup, &error)) << error;
