@@ -139,3 +139,47 @@ TEST(DialogBase, DocksAtTheLeftAndASecondCreateReplacesItsPane) {
   Settle();
   ResetApp();
 }
+
+// A size change of the main window lays its docked panes and its documents out again and
+// reaches the window's own size handlers (the pane manager's handling stands in for
+// wxAuiManager's, which painted the whole window at once).
+TEST(MainWindowPanes, FollowASizeChange) {
+  ResetApp();
+  auto* frame = new CMainFrame();
+  frame->Show();
+  Settle();
+  auto* dialog = new FixedDlg(frame);
+  ASSERT_TRUE(dialog->Create());
+  Settle();
+  int sized = 0;
+  frame->Bind(wxEVT_SIZE, [&sized](wxSizeEvent& event) {
+    ++sized;
+    event.Skip();
+  });
+  wxWindow* documents = frame->GetClientWindow();
+  wxWindow* pane = dialog->GetHostingPane();
+  ASSERT_NE(pane, nullptr);
+  for (const wxSize size : {wxSize(900, 600), wxSize(1250, 820), wxSize(1000, 700)}) {
+    SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+    sized = 0;
+    frame->SetSize(size);
+    // The documents fill the width right of the pane and most of the height.
+    EXPECT_TRUE(WaitFor([&] {
+      const wxSize client = frame->GetClientSize();
+      const wxRect docs = documents->GetRect();
+      const wxRect left = pane->GetRect();
+      return frame->GetSize() == size && docs.GetRight() < client.x && docs.GetRight() >= client.x - 8 &&
+             left.GetRight() < docs.GetLeft() && docs.GetLeft() - left.GetRight() < 16 &&
+             docs.GetHeight() > client.y / 2;
+    }, 10));
+    EXPECT_GT(sized, 0);
+    // The manager's own record of the pane (where it paints the caption and takes the sash)
+    // follows the pane.
+    const wxRect known = frame->GetAuiManager().GetPane(pane).rect;
+    EXPECT_TRUE(known.Contains(pane->GetRect()));
+    EXPECT_LT(known.GetHeight(), pane->GetSize().y + 40);
+  }
+  frame->Destroy();
+  Settle();
+  ResetApp();
+}
