@@ -245,8 +245,8 @@ void DxfWriter::Gathered::Note(std::string_view code, std::string_view value) {
   } else if (code == "1") {
     entity->text = value;
   } else if (code == "8") {
-    // Looked up first: most entities name a layer already listed.
-    if (std::string name(value); !layers.contains(name)) layers.insert(std::move(name));
+    // insert looks the name up before it makes a node: most entities name a listed layer.
+    layers.insert(std::string(value));
   } else {
     const auto slot = std::find(std::begin(kExtentCodeTexts), std::end(kExtentCodeTexts), code);
     if (slot == std::end(kExtentCodeTexts)) return;
