@@ -21,8 +21,8 @@
 void MontakWxApp::LogFirstPaint(wxIdleEvent& event) {
   event.Skip();
   CMainFrame* frame = host_.GetMainFrame();
-  // A window still frozen (the start thaws it once it is on the screen) is not painted yet.
-  if (!frame || !frame->IsShownOnScreen() || frame->IsFrozen()) return;
+  // The start holds the window's painting until it is on the screen.
+  if (!frame || !host_.MainWindowPaints()) return;
   frame->Update();
   std::fprintf(stderr,
                "MONTAK: main window painted %.2f s after the start, CPU %.3f s, peak memory %ld MB, %d libraries\n",

@@ -590,15 +590,11 @@ void CMainFrame::ArrangeTwoByTwo() {
 // --- Redraw, sheets, dialogs ---
 
 void CMainFrame::EnableRedraw(bool redraw, bool repaint) {
-  // Only the freeze made here is thawed here (the start keeps the window frozen until it is
-  // on the screen).
   if (!redraw) {
-    if (!redrawOff_) Freeze();
-    redrawOff_ = true;
+    if (!IsFrozen()) Freeze();
     return;
   }
-  if (redrawOff_) Thaw();
-  redrawOff_ = false;
+  if (IsFrozen()) Thaw();
   if (repaint) {
     Refresh();
     Update();

@@ -626,7 +626,6 @@ private:
   void ArrangeTwoByTwo();
 
   wxAuiManager aui_;
-  bool redrawOff_ = false;  // EnableRedraw(false) froze the window
   // The settings dialogs CloseSettingsDialogs cancels (AddSettingsDialog).
   std::vector<std::pair<wxWeakRef<wxWindow>, std::function<void()>>> settingsDialogs_;
   wxWeakRef<IntroDlg> splash_;

@@ -35,11 +35,16 @@ bool WxStartupHost::CreateMainWindow(bool hidden) {
   frame_->LoadWindowPlacement();
   wxTheApp->SetTopWindow(frame_.get());
   if (hidden) return true;
-  // Frozen until it is on the screen: each size event of the start had the window painted at
-  // once (wx's notebook updates its tabs when they are sized); now it is painted once.
-  frame_->Freeze();
-  frame_->Bind(wxEVT_IDLE, &WxStartupHost::ThawOnScreen, this);
   frame_->Show();
+  // Its painting is held until it is on the screen: each size event of the start had the
+  // window painted at once (wx's notebook updates its tabs when they are sized); now it is
+  // painted once. GDK's hold of the window's updates, not wx's Freeze: that freezes every
+  // child too, and children made while it held were at times left without paints.
+  held_ = gtk_widget_get_window(static_cast<GtkWidget*>(frame_->GetHandle()));
+  if (held_) {
+    gdk_window_freeze_updates(held_);
+    frame_->Bind(wxEVT_IDLE, &WxStartupHost::ThawOnScreen, this);
+  }
   return true;
 }
 
@@ -48,8 +53,11 @@ void WxStartupHost::ThawOnScreen(wxIdleEvent& event) {
   CMainFrame* frame = frame_.get();
   if (!frame || !frame->IsShownOnScreen()) return;
   frame->Unbind(wxEVT_IDLE, &WxStartupHost::ThawOnScreen, this);
-  frame->Thaw();
+  if (gtk_widget_get_window(static_cast<GtkWidget*>(frame->GetHandle())) == held_) gdk_window_thaw_updates(held_);
+  held_ = nullptr;
 }
+
+bool WxStartupHost::MainWindowPaints() const { return frame_ && frame_->IsShownOnScreen() && !held_; }
 
 namespace {
 
@@ -117,10 +125,9 @@ void WxStartupHost::CheckForUpdates() {
 
 void WxStartupHost::CheckForUpdatesOnScreen(wxIdleEvent& event) {
   event.Skip();
-  CMainFrame* frame = frame_.get();
-  if (!frame || !frame->IsShownOnScreen() || frame->IsFrozen()) return;
-  frame->Unbind(wxEVT_IDLE, &WxStartupHost::CheckForUpdatesOnScreen, this);
-  frame->CheckForUpdates(false);
+  if (!MainWindowPaints()) return;
+  frame_->Unbind(wxEVT_IDLE, &WxStartupHost::CheckForUpdatesOnScreen, this);
+  frame_->CheckForUpdates(false);
 }
 
 void WxStartupHost::UseResources(const std::string& archive) { UseResourceArchive(archive); }

@@ -27,6 +27,9 @@ public:
 
   // The main window once created (null after it is gone).
   CMainFrame* GetMainFrame() const { return frame_.get(); }
+  // Whether the main window is on the screen and paints (the start holds its painting until
+  // it is on the screen).
+  bool MainWindowPaints() const;
 
 private:
   // The start's update check, at the first idle time with the main window on the screen and
@@ -35,4 +38,6 @@ private:
   void ThawOnScreen(wxIdleEvent& event);
 
   wxWeakRef<CMainFrame> frame_;
+  // The main window's GDK window while the start holds its painting.
+  struct _GdkWindow* held_ = nullptr;
 };

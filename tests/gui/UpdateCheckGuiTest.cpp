@@ -130,8 +130,8 @@ TEST(UpdateCheckAtStart, BeginsOnceTheMainWindowIsOnTheScreen) {
   wxWeakRef<CMainFrame> frame = host.GetMainFrame();
   ASSERT_TRUE(frame);
   int applied = 0;
-  // The window is frozen from its creation until it is on the screen; the check waits until
-  // it may paint.
+  // The start holds the window's painting until it is on the screen; the check waits until
+  // the window paints.
   bool painting = false;
   frame->OnUpdateCheckApplied = [&] {
     ++applied;
