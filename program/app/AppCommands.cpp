@@ -129,6 +129,9 @@ int GuiLanguageOfSwitch(const std::string& languageSwitch, int current) {
   return current;
 }
 
-std::vector<std::string> RestartArguments(const std::string& program, const std::string& languageCode) {
-  return {program, "-" + languageCode};
+std::vector<std::string> RestartArguments(const std::string& program, const std::string& languageCode,
+                                          const std::string& document) {
+  std::vector<std::string> arguments = {program, "-" + languageCode};
+  if (!document.empty()) arguments.push_back(document);
+  return arguments;
 }

@@ -55,5 +55,7 @@ std::string LimitCompanyHeader(const std::string& edited);
 
 // GuiLanguage of a language switch: "-de" 1, "-en" 0, "-hr" 2; current for any other text.
 int GuiLanguageOfSwitch(const std::string& languageSwitch, int current);
-// The argument vector of a restart: the program file and "-" with the language code.
-std::vector<std::string> RestartArguments(const std::string& program, const std::string& languageCode);
+// The argument vector of a restart: the program file, "-" with the language code and the
+// document to open again (none when empty).
+std::vector<std::string> RestartArguments(const std::string& program, const std::string& languageCode,
+                                          const std::string& document = std::string());

@@ -273,23 +273,23 @@ void LoadPage::OnKind() {
   UpdateLayout();
 }
 
-void LoadPage::OnEditCommit(int id) {
+bool LoadPage::OnEditCommit(int id) {
   CJoint* joint = Joint();
   const ShearPageValueRow* row = ShearPageValueOfControl(id);
-  if (busy_ || !joint || !GetWindow() || !row) return;
+  if (busy_ || !joint || !GetWindow() || !row) return true;
   auto* edit = static_cast<wxTextCtrl*>(Control(id));
   double typed = 0.0;
   if (!ParseInterfaceNumber(edit->GetValue().utf8_string(), Separator(), typed)) {
     ShowValues();  // the old text back, nothing stored
     if (!row->store) ReadPointSelection();
     ShowWarning(RowMessage(*row, ValueNoticeKind::NotANumber, 0.0));
-    return;
+    return false;
   }
-  if (!row->store) return;  // x and vEd(x) wait for a point button
+  if (!row->store) return true;  // x and vEd(x) wait for a point button
   if (row->refuseOutside && (typed < row->lower || typed > row->upper)) {
     ShowValues();
     ShowWarning(RowMessage(*row, ValueNoticeKind::Refused, typed));
-    return;
+    return false;
   }
   bool changed = false;
   {
@@ -298,6 +298,16 @@ void LoadPage::OnEditCommit(int id) {
   }
   Changed(changed);
   ShowValues();
+  return true;
+}
+
+bool LoadPage::CommitPendingEdit() {
+  for (const ShearPageValueRow& row : ShearPageValueRows()) {
+    auto* edit = dynamic_cast<wxTextCtrl*>(Control(row.edit));
+    // x and vEd(x) wait for their point button: typed there, they are taken by it.
+    if (row.store && edit && edit->IsModified() && !OnEditCommit(row.edit)) return false;
+  }
+  return true;
 }
 
 void LoadPage::OnSpin(int id, bool upArrow) {

@@ -23,6 +23,7 @@ public:
   bool OnSetActive() override;
   void Refresh() override;
   wxString GetTitle() const override;
+  bool CommitPendingEdit() override;
 
   // The controls from the joint, the line and the options.
   void LoadFromJoint();
@@ -44,7 +45,8 @@ private:
   Function& Line() const;
   QSROptions& Options() const;
   void OnKind();
-  void OnEditCommit(int id);
+  // The edit's text as its value; false when it was refused (the stored value shows).
+  bool OnEditCommit(int id);
   void OnSpin(int id, bool upArrow);
   void OnLineMode(int mode);
   void OnPointButton(int id);

@@ -284,4 +284,10 @@ bool PropSheet::SetActivePage(int index) {
   return true;
 }
 
+bool PropSheet::CommitPendingEdits() {
+  for (CPropPage* page : pages_)
+    if (page->GetWindow() && !page->CommitPendingEdit()) return false;
+  return true;
+}
+
 int PropSheet::GetActiveIndex() const { return GetPageCount() > 0 ? active_ : -1; }

@@ -37,6 +37,10 @@ public:
   // The report-format sheet's default button: the page's OK step; false (a value refused)
   // keeps the sheet open.
   virtual bool OnSheetApply() { return true; }
+  // Takes a value typed into one of the page's edits and not taken yet (no Enter, the focus
+  // still there), as Enter would: stored, or refused with the value's message and the stored
+  // value shown again. False when it was refused.
+  virtual bool CommitPendingEdit() { return true; }
   // The page's title on its tab.
   virtual wxString GetTitle() const { return wxString(); }
   PropSheet* GetSheet() const { return sheet_; }
@@ -128,6 +132,9 @@ public:
   bool SetActivePage(int index);
   int GetActiveIndex() const;
   CPropPage* GetActivePage() const { return GetPage(GetActiveIndex()); }
+  // Every page with a window takes its typed value (CPropPage::CommitPendingEdit); false as
+  // soon as one is refused.
+  bool CommitPendingEdits();
 
 private:
   void DestroyWindow();

@@ -349,13 +349,13 @@ void SystemPage2::FillCombos() {
   FillElementTypes();
 }
 
-void SystemPage2::OnEditCommit(int editId) {
-  if (busy_) return;
+bool SystemPage2::OnEditCommit(int editId) {
+  if (busy_) return true;
   CMONTAKDoc* document = GetDocument();
   CJoint* joint = CurrentJoint();
   auto* edit = dynamic_cast<wxTextCtrl*>(Control(editId));
   PageValue value;
-  if (!document || !joint || !edit || !PageValueOfControl(editId, value) || !HasPageValue(*joint, value)) return;
+  if (!document || !joint || !edit || !PageValueOfControl(editId, value) || !HasPageValue(*joint, value)) return true;
   Busy busy(busy_);
   const char separator = Separator();
   const double before = shown_.count(value) ? shown_[value] : ReadPageValue(*joint, value);
@@ -369,7 +369,7 @@ void SystemPage2::OnEditCommit(int editId) {
     // No number: the old text back, nothing stored.
     SetEditValue(editId, before);
     ShowWarning(PageValueMessage(value, notice));
-    return;
+    return false;
   }
   const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
   // The document stores the value and designs once.
@@ -379,7 +379,7 @@ void SystemPage2::OnEditCommit(int editId) {
     SetEditValue(editId, before);
     notice.kind = ValueNoticeKind::Refused;
     ShowWarning(PageValueMessage(value, notice));
-    return;
+    return false;
   }
   // A clamped value is stored: the engineer is told what it became, as information.
   if (result.clamped) {
@@ -389,7 +389,7 @@ void SystemPage2::OnEditCommit(int editId) {
   if (result.outcome == EditOutcome::Unchanged) {
     SetEditValue(editId, result.shown);
     if (result.clamped) ShowInfo(PageValueMessage(value, notice));
-    return;
+    return true;
   }
   shown_[value] = result.shown;
   const bool heightChanged = joint->IsClearHeightLarge(&joint->Element) != clearHeightLarge;
@@ -397,6 +397,18 @@ void SystemPage2::OnEditCommit(int editId) {
   document->UpdateViews();
   FollowUp(RowOf(value).afterEdit, heightChanged);
   if (result.clamped) ShowInfo(PageValueMessage(value, notice));
+  return true;
+}
+
+bool SystemPage2::CommitPendingEdit() {
+  // An edit typed into and not taken is the modified one (the page writes its edits without
+  // marking them).
+  for (int v = 0; v < kPageValueCount; ++v) {
+    auto* edit = dynamic_cast<wxTextCtrl*>(Control(PageValueRows()[v].edit));
+    if (edit && edit->IsModified() && !OnEditCommit(PageValueRows()[v].edit)) return false;
+  }
+  SystemPageElements* part = ElementPart();
+  return !part || part->CommitPendingLengths();
 }
 
 void SystemPage2::FollowUp(unsigned followUps, bool clearHeightChanged) {

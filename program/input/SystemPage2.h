@@ -26,6 +26,7 @@ public:
   bool OnSetActive() override;
   void Refresh() override { LoadFromJoint(); }
   wxString GetTitle() const override;
+  bool CommitPendingEdit() override;
 
   bool IsCorbelPage() const { return corbel_; }
   // Lays the controls out for the document's system, then loads them from the joint.
@@ -58,7 +59,8 @@ private:
   // The element part that the page's window carries (null without a window).
   SystemPageElements* ElementPart() const;
   void BindControls();
-  void OnEditCommit(int editId);
+  // The edit's text stored as its value; false when it was refused (the stored value shows).
+  bool OnEditCommit(int editId);
   void OnSpin(int spinId, bool up);
   // What the page does after a stored value, as the value's row lists it (PageFollowUp).
   void FollowUp(unsigned followUps, bool clearHeightChanged);

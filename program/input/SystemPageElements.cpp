@@ -121,9 +121,11 @@ void SystemPageElements::Attach(wxWindow* page) {
   if (auto* c = dynamic_cast<wxCheckBox*>(Control(kShowAll))) c->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { SelectElement(); });
   if (auto* list = dynamic_cast<wxListCtrl*>(Control(kList))) {
     list->Bind(wxEVT_LIST_ITEM_SELECTED, [this, list](wxListEvent& e) {
-      const int row = static_cast<int>(e.GetIndex());
-      // The run that follows rebuilds the list: after the event.
-      if (!busy_) list->CallAfter([this, row] { ClickRow(row); });
+      // The run that follows rebuilds the list: after the event, and after a value typed
+      // before the click has been taken (its run may have listed the elements anew): the
+      // element is the one clicked, found by its text.
+      const wxString text = list->GetItemText(e.GetIndex());
+      if (!busy_) list->CallAfter([this, list, text] { ClickRow(static_cast<int>(list->FindItem(-1, text))); });
     });
   }
   if (wxWindow* picture = Control(kPicture)) picture->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { OnZoom(); });
@@ -313,6 +315,18 @@ bool SystemPageElements::CommitLength(int editId) {
   }
   if (!notice.empty()) ShowInfo(notice);
   return changed;
+}
+
+bool SystemPageElements::CommitPendingLengths() {
+  for (int id : {kH, kLs, kV}) {
+    auto* edit = dynamic_cast<wxTextCtrl*>(Control(id));
+    if (!edit || !edit->IsModified()) continue;
+    double mm = 0.0;
+    const bool number = ParsePageNumber(edit->GetValue().utf8_string(), mm);
+    CommitLength(id);
+    if (!number) return false;
+  }
+  return true;
 }
 
 void SystemPageElements::StepLength(int spinId, bool up) {

@@ -49,6 +49,9 @@ public:
 
   // The h, ls or v edit as on focus loss or Enter: true when a value was stored.
   bool CommitLength(int editId);
+  // The h, ls or v typed and not taken yet, as Enter would take it; false when it was no
+  // number (the stored length shows again).
+  bool CommitPendingLengths();
   // A spin of h, ls or v (1085, 1086, 1087) one step up or down.
   void StepLength(int spinId, bool up);
   // A click on row i of the result list.

@@ -147,10 +147,16 @@ void CChildFrame::OnCloseWindow(wxCloseEvent& event) {
     event.Veto();
     return;
   }
-  // The last window of the document closes the document (with its save prompt).
-  if (main_ && event.CanVeto() && main_->GetChildFrames().size() == 1 && main_->GetDocument()) {
-    main_->CloseDocument();
-    return;
+  // The last drawing window of the document closes the document (with its save prompt, and
+  // the report windows with it); a report window goes alone.
+  if (main_ && event.CanVeto() && mode_ != kReportMode && main_->GetDocument()) {
+    int drawingWindows = 0;
+    for (CChildFrame* child : main_->GetChildFrames())
+      if (!child->IsReportMode()) ++drawingWindows;
+    if (drawingWindows == 1) {
+      main_->CloseDocument();
+      return;
+    }
   }
   if (drawing_) drawing_->ReleaseDocument();
   CMainFrame* frame = main_;

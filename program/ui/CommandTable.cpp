@@ -111,6 +111,8 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
   };
   constexpr auto toolBars = [](Frame& f, Event&) { f.ShowPane(f.GetMainToolBar(), !f.IsMainToolBarVisible()); };
   constexpr auto toolBarsShown = [](const Frame& f) { return f.IsMainToolBarVisible(); };
+  // The ribbon interface has no main toolbar to show or hide.
+  constexpr auto toolBarsEnabled = [](const Frame&) { return !theApp().Settings.RibbonMode; };
 
   std::vector<CommandRow> rows = {
       // File and program.
@@ -348,8 +350,8 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
        nullptr, [](const Frame& f) { return f.IsDialogBarVisible(); }},
       // Toolbars (32794, and the framework's 59392 of menu 128): the switch stays as it
       // is, so the next ShowBars brings the toolbar back.
-      {kToolBars, "Toolbars", kFrame, toolBars, nullptr, toolBarsShown},
-      {kViewToolBar, "Toolbar", kFrame, toolBars, nullptr, toolBarsShown},
+      {kToolBars, "Toolbars", kFrame, toolBars, toolBarsEnabled, toolBarsShown},
+      {kViewToolBar, "Toolbar", kFrame, toolBars, toolBarsEnabled, toolBarsShown},
       {kViewStatusBar, "Status bar", kFrame,
        [](Frame& f, Event&) {
          if (wxStatusBar* bar = f.GetStatusBar()) {
@@ -463,7 +465,11 @@ void CMainFrame::BindCommandTable() {
     // The joint systems bind their own; the document window routes its view's commands.
     if (row.target == CommandTarget::kJointSystem || row.target == CommandTarget::kActiveWindow) continue;
     const int id = WxCommandId(row.id);
-    if (row.run) Bind(wxEVT_MENU, [this, run = row.run](wxCommandEvent& e) { run(*this, e); }, id);
+    // A value typed and not taken yet counts for every command: it is taken first, and a
+    // refused one stops the command.
+    if (row.run) Bind(wxEVT_MENU, [this, run = row.run](wxCommandEvent& e) {
+      if (TakeTypedValue()) run(*this, e);
+    }, id);
     if (row.enabled || row.checked)
       Bind(wxEVT_UPDATE_UI, [this, enabled = row.enabled, checked = row.checked](wxUpdateUIEvent& e) {
         if (enabled) e.Enable(enabled(*this));

@@ -402,6 +402,8 @@ bool CMainFrame::CloseDocument() {
   if (!OfferToSave()) return false;
   if (!document_->OnCloseDocument()) return false;
   CloseAllDocuments();
+  // Without a document the sheets offer nothing to edit.
+  HidePropertySheets();
   // The main window's keys (New, Open, the help) reach it through the window with the
   // keyboard focus, and the document window that had it is gone: the ribbon takes it (the
   // classic menus have their own keys).
@@ -499,11 +501,17 @@ void CMainFrame::UpdateWindowTitles() {
   if (GetTitle() != frameTitle) SetTitle(frameTitle);
 }
 
-void CMainFrame::OnWindowNew() {
-  if (!GetActiveDoc()) return;
+CChildFrame* CMainFrame::OpenAnotherWindow() {
+  if (!GetActiveDoc()) return nullptr;
   CMONTAKView* active = GetActiveDrawingView();
   const int cursorState = active ? active->GetCursorState() : kCursorNormal;
-  if (CChildFrame* child = CreateDocumentWindow()) child->GetDrawingView().SetCursorState(cursorState);
+  CChildFrame* child = CreateDocumentWindow();
+  if (child) child->GetDrawingView().SetCursorState(cursorState);
+  return child;
+}
+
+void CMainFrame::OnWindowNew() {
+  if (!OpenAnotherWindow()) return;
   document_->SetModifiedFlag(true);
   UpdateChildToolbars();
 }
@@ -650,6 +658,10 @@ void CMainFrame::ShowDistance() {
 
 // --- Update rules ---
 
+bool CMainFrame::TakeTypedValue() {
+  return m_inputSheet.CommitPendingEdits() && m_reportFormatSheet.CommitPendingEdits();
+}
+
 bool CMainFrame::RuleA() const { return GetActiveDoc() && !Printing && !ViewTracking; }
 bool CMainFrame::RuleB() const { return !Printing && !ViewTracking; }
 bool CMainFrame::RuleC() const { return GetActiveDoc() && !ViewTracking; }
@@ -671,8 +683,9 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     event.Veto();
     return;
   }
-  // A modified document is offered for saving; Cancel or a failed save keeps it open.
-  if (event.CanVeto() && !OfferToSave()) {
+  // A typed value is taken first (a refused one keeps the program open); then a modified
+  // document is offered for saving; Cancel or a failed save keeps it open.
+  if (event.CanVeto() && (!TakeTypedValue() || !OfferToSave())) {
     event.Veto();
     return;
   }

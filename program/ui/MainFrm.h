@@ -123,8 +123,10 @@ public:
   // --- Windows (57648, 32790, 32792) ---
   // A new window of the document, made active; null without a document.
   CChildFrame* CreateDocumentWindow();
-  // New Window: a new window with the active view's cursor state; the document is marked
-  // modified.
+  // A new window of the active document with the active view's cursor state, made active;
+  // null without a document.
+  CChildFrame* OpenAnotherWindow();
+  // New Window: OpenAnotherWindow; the document is marked modified.
   void OnWindowNew();
   // One Window: the other windows close the normal way, the one left zooms to the whole
   // drawing; the document is marked modified.
@@ -205,6 +207,12 @@ public:
   // Set once the element catalog is loaded: the splash window may then close by itself.
   bool CatalogLoaded = false;
 
+  // A value typed into an input page and not taken yet is taken (stored and designed, or
+  // refused with its message) before a command acts on the document: every command of the
+  // table, a joint system, a category change and closing ask this first. False when the value
+  // was refused: the command then does not run.
+  bool TakeTypedValue();
+
   // --- Update rules of the commands ---
   // A: a document, no printing, no view tracking. B: no printing, no view tracking. C: a
   // document, no view tracking.
@@ -217,9 +225,10 @@ public:
   // saved, text 192 asked; Yes restarts the program in that language. False when nothing
   // changed (No, a cancelled or failed save, a failed restart).
   bool SwitchGuiLanguage(const std::string& languageSwitch);
-  // Saves a modified document and the settings and starts the running program again with
-  // the switch of GuiLanguage; this instance then closes. False (this instance runs on)
-  // when the save failed or the program could not be started.
+  // Offers a modified document for saving (Yes, No, Cancel), saves the settings and starts
+  // the running program again with the switch of GuiLanguage and the document's file; this
+  // instance then closes. False (this instance runs on) on Cancel, when the save failed or
+  // the program could not be started.
   bool RestartProgram();
   // Administrator mode: the password asked (AskPassword); on OK the mode is whether it
   // matches the stored password.
@@ -394,6 +403,8 @@ private:
   bool ribbonLocalized_ = false;
   // Set while ShowRibbonCategory runs the work mode again after a category change.
   bool keepNewInputSheet_ = false;
+  // Set while a change of the report language runs the report (into the shown report window).
+  bool reuseReportWindow_ = false;
   void LayoutChildToolbars(CChildFrame& child);
   // What the bars code owns beside the frame's windows; menu bars not attached to the frame
   // are deleted with it.
@@ -469,9 +480,12 @@ public:
   bool CloseReportWindows();
   // A drawing window becomes active and maximised.
   void ActivateDrawingWindow();
-  // After a document window closed: a report window left as the active one beside one
-  // drawing view closes too; the classic bars show again.
+  // After a document window closed: the titles follow and the classic bars show again. A
+  // report window that goes closes no other window.
   void OnChildClosed();
+  // The report window a new run of the report shows in: the active one, else the one opened
+  // last, else any; null without one.
+  CChildFrame* ShownReportWindow() const;
   // The report view of the report window opened last, while it exists.
   CBrowserView* GetReportView() const;
   // Set while a report run opens its window for output target 4.

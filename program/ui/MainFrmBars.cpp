@@ -248,7 +248,12 @@ bool CMainFrame::CreateRibbon() {
         MakeRibbonPage(*bars_.ribbon, static_cast<size_t>(bars_.ribbon->GetActivePage()));
     });
     // A category the user chooses is made before it shows.
-    ribbon->Bind(wxEVT_RIBBONBAR_PAGE_CHANGING, [ribbon](wxRibbonBarEvent& e) {
+    ribbon->Bind(wxEVT_RIBBONBAR_PAGE_CHANGING, [this, ribbon](wxRibbonBarEvent& e) {
+      // A typed value is taken before the work mode changes; a refused one keeps the category.
+      if (!TakeTypedValue()) {
+        e.Veto();
+        return;
+      }
       e.Skip();
       if (const int page = e.GetPage() ? ribbon->GetPageNumber(e.GetPage()) : -1; page >= 0)
         MakeRibbonPage(*ribbon, static_cast<size_t>(page));
@@ -483,10 +488,7 @@ void CMainFrame::SwitchWorkMode(int category, bool runReport) {
   if (steps.HideInputSheet) HideInputSheet();
   if (steps.CloseReportWindows) {
     // Report windows close; a drawing window becomes the active one.
-    std::vector<CChildFrame*> reports;
-    for (CChildFrame* child : GetChildFrames())
-      if (child->IsReportMode()) reports.push_back(child);
-    for (CChildFrame* child : reports) child->Close();
+    CloseReportWindows();
     for (CChildFrame* child : GetChildFrames())
       if (!child->IsReportMode()) {
         child->Activate();

@@ -110,9 +110,8 @@ void CMainFrame::OnInput() {
     return;
   }
   HidePropertySheets();
-  // The report windows close the normal way, then the input sheet shows.
-  for (CChildFrame* child : GetChildFrames())
-    if (child->IsReportMode()) child->Close(true);
+  // The report windows close, then the input sheet shows.
+  CloseReportWindows();
   ShowInputSheet();
 }
 
@@ -132,13 +131,16 @@ bool CMainFrame::SwitchGuiLanguage(const std::string& languageSwitch) {
 }
 
 bool CMainFrame::RestartProgram() {
-  CMONTAKDoc* doc = GetActiveDoc();
-  if (doc && doc->IsModified() && !SaveDocument()) return false;
+  // A typed value counts; a changed document is offered for saving as closing offers it
+  // (Yes, No, Cancel). Cancel, a failed save or a refused value keep this run.
+  if (!TakeTypedValue() || !OfferToSave()) return false;
+  // The document on disk opens again in the new run.
+  const std::string reopen = document_ ? document_->GetPathName() : std::string();
   if (IsShown()) theApp().MainWindowPlacement = GetWindowPlacement();
   theApp().SaveSettings();
   std::error_code ec;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec || !StartProcess(RestartArguments(program.string(), GetLanguageCode()))) return false;
+  if (ec || !StartProcess(RestartArguments(program.string(), GetLanguageCode(), reopen))) return false;
   // This instance ends; the document is saved, so nothing is asked.
   Close(true);
   return true;

@@ -65,8 +65,11 @@ bool ShowPicture(wxStaticBitmap* control, const std::string& path) {
 
 void CMainFrame::BindDialogBar() {
   wxWindow* bar = GetDialogBar();
-  if (wxChoice* combo = Control<wxChoice>(bar, kSystemCombo))
+  if (wxChoice* combo = Control<wxChoice>(bar, kSystemCombo)) {
     combo->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { SelectJointSystem(e.GetSelection(), true); });
+    // A system is chosen for a document, and not while the drawing is printed.
+    combo->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(GetActiveDoc() && !Printing); });
+  }
   if (wxChoice* combo = Control<wxChoice>(bar, kCodeCombo))
     combo->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) {
       theApp().Settings.DesignCode = e.GetSelection();
@@ -169,6 +172,8 @@ void CMainFrame::EnableSystemCombo(bool enable) {
 void CMainFrame::SelectJointSystem(int index, bool modified) {
   CMONTAKDoc* doc = GetActiveDoc();
   if (!doc || !JointSystemAt(index)) return;
+  // A refused typed value keeps the system (the list shows it again).
+  if (!TakeTypedValue()) return RefreshDialogBar();
   doc->SetSelJoint(index);
   if (modified) doc->SetModifiedFlag(true);
   RefreshDialogBar();

@@ -4,7 +4,9 @@
 #include <wx/app.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -113,7 +115,22 @@ void CMainFrame::RunReportIn(int language) {
   CMONTAKDoc* document = GetActiveDoc();
   if (!document) return;
   document->Report.Language = language;
+  // The report shown is run again in its own window; a window opens only when none shows one.
+  reuseReportWindow_ = true;
   RunReport(true, true);
+  reuseReportWindow_ = false;
+}
+
+CChildFrame* CMainFrame::ShownReportWindow() const {
+  CChildFrame* active = GetActiveChildFrame();
+  if (active && active->IsReportMode()) return active;
+  CChildFrame* last = nullptr;
+  for (CChildFrame* child : GetChildFrames())
+    if (child->IsReportMode() && child->GetReportView()) {
+      if (child->GetReportView() == GetReportView()) return child;
+      last = child;
+    }
+  return last;
 }
 
 CMainFrame::ReportCommandBinder::~ReportCommandBinder() { CBrowserView::RunReport = nullptr; }
@@ -183,6 +200,13 @@ void CMainFrame::RunReport(bool inWindow, bool withImages) {
 }
 
 bool CMainFrame::ShowReportWindow(const std::string& path) {
+  if (CChildFrame* shown = reuseReportWindow_ && !m_bPrintReportOnShow ? ShownReportWindow() : nullptr) {
+    shown->Activate();
+    m_pReportView = shown->GetReportView();
+    shown->GetReportView()->SetReportPath(path);
+    shown->GetReportView()->InitialUpdate();
+    return true;
+  }
   CChildFrame* before = GetActiveChildFrame();
   // Target 4 writes the report's PDF; the file is asked before the window opens.
   std::string pdf;
@@ -192,10 +216,12 @@ bool CMainFrame::ShowReportWindow(const std::string& path) {
     pdf = AskPdfPath(ExportProposal(proposed.string(), ".pdf"));
     if (pdf.empty()) m_bPrintReportOnShow = false;
   }
+  // Viewing the report changes nothing of the document: its window opens without marking it
+  // modified.
   if (m_bPrintReportOnShow)
     CreateDocumentWindow();
   else
-    OnWindowNew();
+    OpenAnotherWindow();
   CChildFrame* child = GetActiveChildFrame();
   if (!child || child == before) return false;
   m_pReportView = child->CreateReportView();
@@ -246,11 +272,15 @@ bool CMainFrame::WriteReportPdf(CBrowserView& view) {
 
 bool CMainFrame::CloseReportWindows() {
   if (!GetActiveDoc()) return false;
-  bool closed = false;
-  std::vector<CChildFrame*> reports;
+  // Each report window goes by itself: it touches neither the document nor the other windows.
+  std::vector<wxWeakRef<CChildFrame>> reports;
   for (CChildFrame* child : GetChildFrames())
-    if (child->IsReportMode()) reports.push_back(child);
-  for (CChildFrame* child : reports) closed = child->Close() || closed;
+    if (child->IsReportMode()) reports.emplace_back(child);
+  bool closed = false;
+  for (const wxWeakRef<CChildFrame>& child : reports) {
+    const std::vector<CChildFrame*> open = GetChildFrames();
+    if (child && std::find(open.begin(), open.end(), child.get()) != open.end()) closed = child->Close() || closed;
+  }
   return closed;
 }
 
@@ -273,14 +303,6 @@ void CMainFrame::ActivateDrawingWindow() {
 
 void CMainFrame::OnChildClosed() {
   if (destroyed_) return;
-  CChildFrame* active = GetActiveChildFrame();
-  int drawingViews = 0;
-  for (CChildFrame* child : GetChildFrames())
-    if (!child->IsReportMode()) ++drawingViews;
-  if (active && active->GetDocument() && drawingViews == 1 && active->IsReportMode()) {
-    active->Close();  // comes back here
-    return;
-  }
   UpdateWindowTitles();
   ShowBars();
 }
