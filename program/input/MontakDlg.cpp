@@ -8,7 +8,8 @@ namespace {
 
 constexpr int kDiameterId = 1056;
 constexpr int kSpacingId = 1057;
-constexpr DialogDescription kMontakDialog{"montakdlg410", LoadInputResources};
+// Its lists take the keys of the number dialogs: Enter moves on to the next control.
+constexpr DialogDescription kMontakDialog{.resource = "montakdlg410", .loadResources = LoadInputResources, .numberFields = true};
 
 }  // namespace
 

@@ -60,7 +60,14 @@ CAboutDlg::CAboutDlg(wxWindow* parent) : ProgramDlg(parent, kAboutDialog) {
   // before): the box fits them again, so that no line wraps and the last one is not cut off.
   Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
     event.Skip();
-    if (event.IsShown()) CallAfter([this] { FitLines(); });
+    if (!event.IsShown()) return;
+    // Enter presses OK: the box opens with the focus on it, not on the web link (also after
+    // the toolkit has given the new window its first focus).
+    if (wxWindow* ok = FindWindow(wxID_OK)) ok->SetFocus();
+    CallAfter([this] {
+      FitLines();
+      if (wxWindow* ok = FindWindow(wxID_OK)) ok->SetFocus();
+    });
   });
 }
 

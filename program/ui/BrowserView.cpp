@@ -605,6 +605,13 @@ void InstallBrowserWindowHooks() {
     auto* frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(CMONTAKApp::kTitle), wxDefaultPosition,
                               wxSize(900, 700));
     auto* view = new CBrowserView(frame, nullptr);
+    // Escape closes the window, as it closes the program's other windows.
+    frame->Bind(wxEVT_CHAR_HOOK, [frame](wxKeyEvent& event) {
+      if (event.GetKeyCode() == WXK_ESCAPE)
+        frame->Close();
+      else
+        event.Skip();
+    });
     view->NavigateUri(uri);
     frame->Show();
     return true;

@@ -35,8 +35,8 @@ void LoadPopupResources() {
   LoadBuiltInXrc(kXrcPopupDlg, "popupdlg.xrc");
 }
 
-// No keyboard handling of the dialog: neither Enter nor Escape ends it; the close button does.
-constexpr DialogDescription kPopupDialog{"dialog326", LoadPopupResources, false, DialogEscape::None};
+// Escape and the close button end it; Enter does not.
+constexpr DialogDescription kPopupDialog{"dialog326", LoadPopupResources, false, DialogEscape::Cancel};
 
 }  // namespace
 
