@@ -59,6 +59,9 @@ TEST(LanguageSwitch, GuiLanguageAndRestartArguments) {
     EXPECT_EQ(GuiLanguageOfSwitch(row.sw, kLanguageCroatian), row.expected);
   }
   EXPECT_EQ(RestartArguments("/opt/montak/MONTAK", "en"), (std::vector<std::string>{"/opt/montak/MONTAK", "-en"}));
+  // The document open before the restart opens again.
+  EXPECT_EQ(RestartArguments("/opt/montak/MONTAK", "de", "/home/e/rt.mtk"),
+            (std::vector<std::string>{"/opt/montak/MONTAK", "-de", "/home/e/rt.mtk"}));
 }
 
 TEST(AdminPassword, BuiltInDefaultComparedExactly) {

@@ -89,6 +89,18 @@ TEST_F(AboutDlgGui, AboutBoxShowsVersionMakerLogoAndProductPage) {
   EXPECT_TRUE(messages_.warnings.empty());
 }
 
+// The box opens with the focus on OK, so that Enter presses OK (not the web link).
+TEST_F(AboutDlgGui, EnterPressesOk) {
+  wxWindow* focus = nullptr;
+  onShown_ = [&focus](wxDialog&) {
+    WaitFor([] { return wxWindow::FindFocus() && wxWindow::FindFocus()->GetId() == wxID_OK; }, 5);
+    focus = wxWindow::FindFocus();
+  };
+  ASSERT_TRUE(SendCommand(*frame_, 33043));
+  ASSERT_NE(focus, nullptr);
+  EXPECT_EQ(focus->GetId(), wxID_OK);
+}
+
 // The ribbon's Q-TAN button (33006) and the dialog bar's logo (1014) open the same box.
 TEST_F(AboutDlgGui, OtherAboutCommandsOpenTheSameBox) {
   for (const int command : {33006, 1014}) {

@@ -120,6 +120,23 @@ TEST_F(CommandReachGui, HelpAndLicenceShowThePagesOfTheInterfaceLanguage) {
   }
 }
 
+// Escape closes the help window.
+TEST_F(CommandReachGui, EscapeClosesTheHelpWindow) {
+  Open(false);
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kHelpTopics));
+  ASSERT_EQ(ShownHtmlPages(*frame_).size(), 1u);
+  wxWindow* help = nullptr;
+  for (wxWindow* top : wxTopLevelWindows)
+    if (top != frame_.get() && !top->IsBeingDeleted() && top->IsShown()) help = top;
+  ASSERT_NE(help, nullptr);
+  wxKeyEvent escape(wxEVT_CHAR_HOOK);
+  escape.m_keyCode = WXK_ESCAPE;
+  escape.SetEventObject(help);
+  help->GetEventHandler()->ProcessEvent(escape);
+  Settle();
+  EXPECT_TRUE(ShownHtmlPages(*frame_).empty());
+}
+
 // Copy: the drawing window's picture of its size, not blank, and the same drawing as SVG; the
 // framework's copy (Ctrl+C) in a drawing window copies the drawing too.
 TEST_F(CommandReachGui, CopyPutsTheDrawingOnTheClipboard) {

@@ -263,4 +263,26 @@ TEST_F(DrawnValueEditorGui, ElementEditor) {
   EXPECT_TRUE(doc_->IsModified());
 }
 
+// The element editor has the number dialogs' keys: Enter on the diameter list is taken by
+// them (it moves on) and does not reach the default button; the editor stays open.
+TEST_F(DrawnValueEditorGui, ElementEditorEnterMovesOn) {
+  bool taken = false, stayed = false;
+  EditOneDlg::RunModal = [&](wxDialog& dialog) {
+    Open(dialog);
+    auto& editor = dynamic_cast<MontakDlg&>(dialog);
+    editor.GetDiameterList()->SetFocus();
+    WaitFor([&] { return wxWindow::FindFocus() == editor.GetDiameterList(); }, 10);
+    wxKeyEvent enter(wxEVT_CHAR_HOOK);
+    enter.m_keyCode = WXK_RETURN;
+    enter.SetEventObject(editor.GetDiameterList());
+    taken = dialog.GetEventHandler()->ProcessEvent(enter);
+    Settle();
+    stayed = dialog.IsShown();
+    return Press(dialog, wxID_CANCEL);
+  };
+  doc_->EditDrawnValue(&Picked(kEditElementChoice));
+  EXPECT_TRUE(taken);
+  EXPECT_TRUE(stayed);
+}
+
 }  // namespace

@@ -764,16 +764,24 @@ TEST_F(MainFrameGui, TheDrawingWindowForwardsTheWheelAndHostsTheView) {
 
 TEST_F(MainFrameGui, ARestartStopsWhenTheModifiedDocumentIsNotSaved) {
   NewDocument(true);
+  // The restart asks as closing does: Cancel, or Yes with Save As cancelled, keep this run.
+  saveAnswer_ = wxCANCEL;
+  EXPECT_FALSE(frame_->RestartProgram());
+  EXPECT_EQ(saveQuestions_.size(), 1u);
+  saveAnswer_ = wxYES;
   EXPECT_FALSE(frame_->RestartProgram());  // Save As cancelled
+  EXPECT_EQ(saveQuestions_.size(), 2u);
   EXPECT_TRUE(started_.empty());
   Settle();
   ASSERT_TRUE(frame_);
   EXPECT_TRUE(frame_->GetDocument()->IsModified());
-  // Saved, it starts the running program in the language in use and closes this one.
+  // Saved, it starts the running program in the language in use with the document, and
+  // closes this one.
   pathAnswer_ = (folder_ / "Restart.mtk").string();
   EXPECT_TRUE(frame_->RestartProgram());
   ASSERT_EQ(started_.size(), 1u);
-  EXPECT_EQ(started_[0], (std::vector<std::string>{std::filesystem::read_symlink("/proc/self/exe").string(), "-en"}));
+  EXPECT_EQ(started_[0], (std::vector<std::string>{std::filesystem::read_symlink("/proc/self/exe").string(), "-en",
+                                                   (folder_ / "Restart.mtk").string()}));
   EXPECT_TRUE(std::filesystem::exists(folder_ / "Restart.mtk"));
   Settle();
   EXPECT_FALSE(frame_);

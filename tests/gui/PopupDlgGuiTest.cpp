@@ -222,12 +222,12 @@ TEST_F(PopupDlgGui, ClickAndContextMenuOpenTheZoomMenu) {
   }
 }
 
-// Neither Enter nor Escape ends the dialog; the keys pass on to the window.
+// Enter does not end the dialog (the keys pass on to the window); Escape closes it.
 TEST_F(PopupDlgGui, KeysDoNotEndTheDialog) {
   PopupDlg dialog(nullptr);
   dialog.SetImagePath(path_.string());
   RunModal(dialog, [&] {
-    for (int key : {WXK_RETURN, WXK_ESCAPE, WXK_NUMPAD_ENTER}) {
+    for (int key : {WXK_RETURN, WXK_NUMPAD_ENTER}) {
       SCOPED_TRACE(key);
       PressKey(dialog, key);
       Settle();
@@ -236,6 +236,16 @@ TEST_F(PopupDlgGui, KeysDoNotEndTheDialog) {
     SendMenuCommand(dialog, 32861);
   });
   EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
+  PopupDlg escaped(nullptr);
+  escaped.SetImagePath(path_.string());
+  escaped.SetReturnCode(0);
+  RunModal(escaped, [&] {
+    PressKey(escaped, WXK_ESCAPE);
+    Settle();
+    EXPECT_FALSE(escaped.IsModal());
+    if (escaped.IsModal()) escaped.EndModal(wxID_OK);
+  });
+  EXPECT_EQ(escaped.GetReturnCode(), wxID_CANCEL);
 }
 
 // A file that does not load changes nothing: opened with one, the dialog keeps its first

@@ -1,0 +1,324 @@
+// The work on the screen is the work kept: a value typed into the input page and not taken yet
+// (no Enter, no Tab) counts for every command, and report windows come and go without touching
+// the document. The real-input tests type, press keys and click through the X server (xdotool)
+// with a window manager on the display, each in a process and on a display of its own
+// (RealInput.h); the others send the commands as menus, bars and the ribbon do.
+#include <gtest/gtest.h>
+
+#include <wx/choice.h>
+#include <wx/ribbon/bar.h>
+#include <wx/textctrl.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CommandReach.h"
+#include "RealInput.h"
+#include "app/WorkMode.h"
+#include "input/PropSheet.h"
+#include "input/SystemPage2.h"
+#include "model/Joint.h"
+#include "pages/InputNumbers.h"
+#include "pages/SystemPageRules.h"
+#include "ui/ChildFrm.h"
+#include "ui/CommandIds.h"
+#include "ui/MainFrmBars.h"
+
+namespace {
+
+// A saved document "rt.mtk" in a folder of the test's own, with the input page on the screen.
+class TypedValueGui : public CommandReachGui {
+protected:
+  void OpenSaved(bool ribbon) {
+    Open(ribbon);
+    folder_ = std::filesystem::temp_directory_path() / ("montak_typed_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    path_ = (folder_ / "rt.mtk").string();
+    frame_->AskPath = [this](bool) { return path_; };
+    ASSERT_TRUE(frame_->SaveDocumentAs());
+    written_ = std::filesystem::last_write_time(path_);
+    frame_->AskPath = [this](bool) { return ++pathsAsked_, std::string(); };
+    frame_->AskSave = [this](const std::string& question) {
+      saveQuestions_.push_back(question);
+      return saveAnswer_;
+    };
+    frame_->DxfDialog = [this](const std::string&) { return ++pathsAsked_, std::string(); };
+    frame_->AskPdfPath = [this](const std::string&) { return ++pathsAsked_, std::string(); };
+    if (!ribbon) frame_->ShowInputSheet();
+    Settle();
+    ASSERT_FALSE(Doc().IsModified());
+    ASSERT_NE(LengthEdit(), nullptr);
+  }
+  void TearDown() override {
+    CommandReachGui::TearDown();
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  }
+  CMONTAKDoc& Doc() { return *frame_->GetDocument(); }
+  CJoint& Joint() { return *Doc().GetCurrentJoint(); }
+  SystemPage2* Page() {
+    return Doc().SelJoint == 6 ? frame_->m_pCorbelPage.get() : frame_->m_pSystemPage.get();
+  }
+  // The joint length's edit L on the input page (null while the page has no window).
+  wxTextCtrl* LengthEdit() {
+    SystemPage2* page = frame_ ? Page() : nullptr;
+    wxWindow* window = page ? page->GetWindow() : nullptr;
+    return window ? dynamic_cast<wxTextCtrl*>(window->FindWindow(kCtlLengthEdit)) : nullptr;
+  }
+  // A length one metre longer than the joint's, as the engineer types it.
+  double NewLength() { return Joint().GetLength() + 1.0; }
+  static std::string Typed(double value) { return FormatInterfaceNumber(value, '.'); }
+  // Text typed into L as a program would leave it: shown, not taken (no Enter, no Tab).
+  void TypeWithoutEnter(const std::string& text) {
+    wxTextCtrl* edit = LengthEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->ChangeValue(wxString::FromUTF8(text));
+    edit->MarkDirty();
+  }
+  int ReportWindows() {
+    int reports = 0;
+    for (CChildFrame* child : frame_->GetChildFrames()) reports += child->IsReportMode() ? 1 : 0;
+    return reports;
+  }
+
+  std::filesystem::path folder_;
+  std::string path_;
+  std::filesystem::file_time_type written_;  // when OpenSaved saved it
+  int pathsAsked_ = 0;
+  std::vector<std::string> saveQuestions_;
+  int saveAnswer_ = wxCANCEL;
+};
+
+// The real-input tests: a window manager on the display, the main window active.
+class TypedValueRealInputGui : public TypedValueGui {
+protected:
+  static void SetUpTestSuite() {
+    if (InAProcessOfItsOwn()) windowManager_ = StartWindowManager();
+  }
+  static void TearDownTestSuite() { StopWindowManager(windowManager_); }
+  void SetUp() override {
+    TypedValueGui::SetUp();
+    if (InAProcessOfItsOwn()) {
+      ASSERT_TRUE(WindowManagerRuns()) << "no window manager on the display";
+    }
+  }
+  bool Activate() {
+    frame_->Raise();
+    return WaitFor([this] { return frame_ && frame_->IsActive(); }, 30);
+  }
+  // Clicks L and types text through the X server, without Enter.
+  bool TypeIntoLength(const std::string& text) {
+    wxTextCtrl* edit = LengthEdit();
+    if (!edit || !Activate()) return false;
+    edit->SetFocus();
+    if (!WaitFor([edit] { return wxWindow::FindFocus() == edit; }, 30)) return false;
+    edit->SelectAll();
+    std::system(("xdotool type --delay 30 " + text).c_str());
+    return WaitFor([&] { return LengthEdit() && LengthEdit()->GetValue().utf8_string() == text; }, 20);
+  }
+  // Chooses a ribbon category as a click on its tab does: the ribbon asks whether the
+  // category may change, then changes it and tells so.
+  void ClickCategory(int category) {
+    wxRibbonBar& ribbon = Ribbon();
+    wxRibbonPage* page = ribbon.GetPage(category - 1);
+    ASSERT_NE(page, nullptr);
+    wxRibbonBarEvent changing(wxEVT_RIBBONBAR_PAGE_CHANGING, ribbon.GetId(), page);
+    changing.SetEventObject(&ribbon);
+    ribbon.ProcessWindowEvent(changing);
+    if (changing.IsAllowed()) {
+      ribbon.SetActivePage(page);
+      wxRibbonBarEvent changed(wxEVT_RIBBONBAR_PAGE_CHANGED, ribbon.GetId(), page);
+      changed.SetEventObject(&ribbon);
+      ribbon.ProcessWindowEvent(changed);
+    }
+    Settle();
+  }
+  static pid_t windowManager_;
+};
+
+pid_t TypedValueRealInputGui::windowManager_ = 0;
+
+// L typed, no Enter, then Ctrl+S: the file holds the typed length, and the title no mark.
+TEST_F(TypedValueRealInputGui, CtrlSSavesTheValueTypedWithoutEnter) {
+  if (RanInAProcessOfItsOwn()) return;
+  OpenSaved(true);
+  const double typed = NewLength();
+  ASSERT_TRUE(TypeIntoLength(Typed(typed)));
+  EXPECT_FALSE(Doc().IsModified());  // not taken yet
+  const auto written = std::filesystem::last_write_time(path_);
+  XdoTool("key ctrl+s");
+  EXPECT_TRUE(WaitFor([&] { return std::filesystem::last_write_time(path_) != written; }, 20));
+  Settle();
+  EXPECT_DOUBLE_EQ(Joint().GetLength(), typed);
+  EXPECT_FALSE(Doc().IsModified());
+  EXPECT_EQ(frame_->GetTitle().Find('*'), wxNOT_FOUND) << frame_->GetTitle();
+  // The file read again holds it.
+  ASSERT_TRUE(frame_->OpenDocument(path_));
+  EXPECT_DOUBLE_EQ(Joint().GetLength(), typed);
+  EXPECT_TRUE(saveQuestions_.empty());
+}
+
+// L typed, no Enter, then the window manager's close (Alt+F4): the document is offered for
+// saving with the typed length; Cancel keeps the program.
+TEST_F(TypedValueRealInputGui, TheWindowManagersCloseAsksToSaveTheTypedValue) {
+  if (RanInAProcessOfItsOwn()) return;
+  OpenSaved(true);
+  const double typed = NewLength();
+  ASSERT_TRUE(TypeIntoLength(Typed(typed)));
+  XdoTool("key alt+F4");
+  EXPECT_TRUE(WaitFor([this] { return !frame_ || !saveQuestions_.empty(); }, 30));
+  ASSERT_TRUE(frame_) << "the program ended without asking";
+  EXPECT_EQ(saveQuestions_, std::vector<std::string>{"Save changes to rt.mtk?"});
+  EXPECT_DOUBLE_EQ(Joint().GetLength(), typed);
+  EXPECT_TRUE(Doc().IsModified());
+}
+
+// The report category, the report in German and in English, then the input category: one
+// report window at a time, the document stays open and unmodified, nothing is asked.
+TEST_F(TypedValueRealInputGui, ReportWindowsComeAndGoWithoutTouchingTheDocument) {
+  if (RanInAProcessOfItsOwn()) return;
+  OpenSaved(true);
+  saveAnswer_ = wxNO;
+  ClickCategory(kCategoryReport);
+  ASSERT_TRUE(WaitFor([this] { return ReportWindows() == 1; }, 30));
+  // Viewing is not editing.
+  EXPECT_FALSE(Doc().IsModified());
+  for (const int language : {cmd::kReportGerman, cmd::kReportEnglish}) {
+    ASSERT_TRUE(SendCommand(*frame_, language));
+    Settle();
+    EXPECT_EQ(ReportWindows(), 1) << "the report runs again in its window";
+  }
+  ClickCategory(kCategoryInput);
+  Settle();
+  ASSERT_TRUE(frame_);
+  EXPECT_TRUE(saveQuestions_.empty()) << saveQuestions_.front();
+  ASSERT_NE(frame_->GetDocument(), nullptr);
+  EXPECT_FALSE(Doc().IsModified());
+  EXPECT_EQ(ReportWindows(), 0);
+  EXPECT_EQ(frame_->GetChildFrames().size(), 1u);
+  EXPECT_NE(frame_->GetActiveDrawingView(), nullptr);
+}
+
+// The report of a saved document, in the ribbon's category and by the classic Results
+// command: no change mark.
+TEST_F(TypedValueRealInputGui, OpeningTheReportLeavesTheDocumentUnmodified) {
+  if (RanInAProcessOfItsOwn()) return;
+  OpenSaved(true);
+  ClickCategory(kCategoryReport);
+  ASSERT_TRUE(WaitFor([this] { return ReportWindows() == 1; }, 30));
+  Settle();
+  EXPECT_FALSE(Doc().IsModified());
+  EXPECT_EQ(frame_->GetTitle().Find('*'), wxNOT_FOUND) << frame_->GetTitle();
+  OpenSaved(false);
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kResults));
+  ASSERT_TRUE(WaitFor([this] { return ReportWindows() == 1; }, 30));
+  Settle();
+  EXPECT_FALSE(Doc().IsModified());
+  EXPECT_EQ(frame_->GetTitle().Find('*'), wxNOT_FOUND) << frame_->GetTitle();
+}
+
+// After Close the input page offers nothing: a click where L was and typing reach no edit of
+// the closed document, and the document's commands are disabled.
+TEST_F(TypedValueRealInputGui, AfterCloseThePaneTakesNoTyping) {
+  if (RanInAProcessOfItsOwn()) return;
+  OpenSaved(true);
+  wxWeakRef<wxTextCtrl> edit = LengthEdit();
+  ASSERT_TRUE(edit);
+  ASSERT_TRUE(Activate());
+  const wxString shown = edit->GetValue();
+  const wxPoint at = edit->GetScreenRect().GetPosition() + edit->GetSize() / 2;
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kFileClose2));
+  Settle();
+  ASSERT_EQ(frame_->GetDocument(), nullptr);
+  ASSERT_TRUE(Activate());
+  XdoTool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1");
+  XdoTool("type --delay 30 9");
+  Settle();
+  EXPECT_TRUE(!edit || !edit->IsShownOnScreen() || (!edit->IsEnabled() && edit->GetValue() == shown))
+      << "the closed document's L takes " << edit->GetValue();
+  EXPECT_FALSE(frame_->RuleA());
+}
+
+// The report language changed twice: the report runs again in the one report window.
+TEST_F(TypedValueRealInputGui, TheReportLanguageRunsTheReportInItsWindow) {
+  if (RanInAProcessOfItsOwn()) return;
+  OpenSaved(true);
+  ClickCategory(kCategoryReport);
+  ASSERT_TRUE(WaitFor([this] { return ReportWindows() == 1; }, 30));
+  CChildFrame* report = frame_->GetActiveChildFrame();
+  for (const int language : {cmd::kReportGerman, cmd::kReportEnglish}) {
+    ASSERT_TRUE(SendCommand(*frame_, language));
+    Settle();
+  }
+  EXPECT_EQ(ReportWindows(), 1);
+  EXPECT_EQ(frame_->GetActiveChildFrame(), report);
+  EXPECT_EQ(Doc().Report.Language, kLanguageEnglish);
+  EXPECT_FALSE(Doc().IsModified());
+}
+
+// Every command that acts on the document takes the typed L first; a refused one (no number)
+// stops the command and shows the stored length again.
+TEST_F(TypedValueGui, EveryCommandTakesTheTypedValueFirst) {
+  struct Case {
+    const char* name;
+    int command;
+    // Whether the command did its work.
+    std::function<bool()> acted;
+  };
+  const auto asked = [this] { return pathsAsked_ > 0; };
+  const auto offered = [this] { return !saveQuestions_.empty(); };
+  const std::vector<Case> cases = {
+      {"Save", cmd::kFileSave2, [this] { return std::filesystem::last_write_time(path_) != written_; }},
+      {"Save as", cmd::kFileSaveAs2, asked},
+      {"Close", cmd::kFileClose2, offered},
+      {"New", cmd::kFileNew2, offered},
+      {"Open", cmd::kFileOpen2, asked},
+      {"DXF", cmd::kExportDxf, asked},
+      {"PDF", cmd::kExportPdf, asked},
+      {"Report", cmd::kResults, [this] { return ReportWindows() == 1; }},
+      {"Corbel", cmd::kSystemCorbel, [this] { return Doc().SelJoint == 6; }},
+  };
+  for (const Case& c : cases) {
+    for (const bool refused : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (refused ? ", refused" : ", taken"));
+      OpenSaved(true);
+      CJoint* joint = &Joint();
+      const double stored = joint->GetLength();
+      const double typed = NewLength();
+      TypeWithoutEnter(refused ? "x" : Typed(typed));
+      messages_.warnings.clear();
+      SendCommand(*frame_, c.command);
+      Settle();
+      if (refused) {
+        EXPECT_FALSE(c.acted());
+        EXPECT_EQ(messages_.warnings.size(), 1u);
+        EXPECT_DOUBLE_EQ(joint->GetLength(), stored);
+        EXPECT_EQ(LengthEdit()->GetValue().utf8_string(), Typed(stored));
+      } else {
+        EXPECT_TRUE(c.acted());
+        EXPECT_TRUE(messages_.warnings.empty());
+        EXPECT_DOUBLE_EQ(joint->GetLength(), typed);
+      }
+      pathsAsked_ = 0;
+      saveQuestions_.clear();
+    }
+  }
+}
+
+// The Toolbars command has nothing to show or hide in the ribbon interface.
+TEST_F(TypedValueGui, ToolbarsIsDisabledInTheRibbonInterface) {
+  for (const bool ribbon : {true, false}) {
+    SCOPED_TRACE(ribbon ? "ribbon" : "classic");
+    Open(ribbon);
+    wxUpdateUIEvent update(WxCommandId(cmd::kToolBars));
+    update.SetEventObject(frame_.get());
+    frame_->GetEventHandler()->ProcessEvent(update);
+    EXPECT_EQ(update.GetEnabled(), !ribbon);
+  }
+}
+
+}  // namespace
