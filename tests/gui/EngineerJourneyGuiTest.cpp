@@ -877,7 +877,9 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   messages.answer = false;
   SettingsDlg::RunModal = [](wxDialog& dialog) { return dialog.ShowModal(); };
   EXPECT_EQ(settingsDialogs, 1);
-  EXPECT_EQ(started.size(), 2u);
+  // The restart opens the saved document again.
+  ASSERT_EQ(started.size(), 3u);
+  EXPECT_EQ(started[2], saved);
   ExpectRunEnded(frame);
 
   // The English ribbon run: the file opened, a system chosen, its input page, the report and
@@ -965,8 +967,9 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   ASSERT_TRUE(SendCommand(*ribbonFrame, cmd::kLanguageGerman));
   Settle();
   messages.answer = false;
-  ASSERT_EQ(started.size(), 2u);
+  ASSERT_EQ(started.size(), 3u);
   EXPECT_EQ(started[1], "-de");
+  EXPECT_EQ(started[2], saved);
   ExpectRunEnded(ribbonFrame);
 
   // The German classic run reopens the file with nothing lost.
