@@ -2,7 +2,7 @@
 // One concrete-joint system: the geometry of the two members that meet at a construction
 // joint, the loads on it, its surface and option flags, the chosen product element and ten
 // shear elements (held by value), the lengths of the elements laid along the joint and the
-// results of the shear-reinforcement design. CJoint is the polymorphic base of the seven
+// results of the shear-reinforcement design. CJoint is the polymorphic base of the joint
 // systems; every operation has the base answer here and the systems replace what differs.
 //
 // Units: lengths in m, line forces in kN/m, moments in kNm/m, strengths in N/mm²,

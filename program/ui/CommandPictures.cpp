@@ -199,7 +199,7 @@ std::vector<Pt> PointsOf(const DrawPolyLine& outline) {
   return points;
 }
 
-// The sections of the seven systems of a new document, built once: a document of the
+// The sections of the joint systems of a new document, built once: a document of the
 // defaults, only for its geometry (the program's undo document stays the one it was).
 const std::array<SystemSection, kSystemCount>& SystemSections() {
   static const std::array<SystemSection, kSystemCount> sections = [] {

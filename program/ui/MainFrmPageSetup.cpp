@@ -5,7 +5,7 @@
 #include "ui/MainFrm.h"
 #include "ui/PgSpDlg.h"
 
-void CMainFrame::BindPageSetupCommands() {
+void CMainFrame::SetUpPageSetup() {
   ShowPageSetup = [this] { OpenPageSetup(PageSetupMode::kDrawing); };
 }
 

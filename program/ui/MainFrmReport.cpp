@@ -77,7 +77,7 @@ private:
 
 CBrowserView* CMainFrame::GetReportView() const { return static_cast<CBrowserView*>(m_pReportView.get()); }
 
-void CMainFrame::BindReportCommands() {
+void CMainFrame::SetUpReports() {
   OpenInWriter = [](const std::string& path) { return theApp().Writer.Open(path); };
   StartBrowser = [](const std::string& file, const std::string& program) {
     return StartProgram(file, program, std::string(), std::string());
@@ -115,8 +115,6 @@ void CMainFrame::RunReportIn(int language) {
   document->Report.Language = language;
   RunReport(true, true);
 }
-
-CMainFrame::ReportCommandBinder::~ReportCommandBinder() { CBrowserView::RunReport = nullptr; }
 
 void CMainFrame::RunReport(bool inWindow, bool withImages) {
   wxBusyCursor wait;
