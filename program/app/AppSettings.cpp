@@ -67,6 +67,12 @@ const TextValue kTextValues[] = {
     {"Contact", &AppSettings::Contact},
 };
 
+// Whether the system of the code has the detail drawings, their PDF and the photo.
+bool HasDetailPictures(int system) {
+  const JointSystem* row = FindJointSystem(system);
+  return row && row->Has(kDetailPictures);
+}
+
 }  // namespace
 
 AppSettings::AppSettings() : ExePath(ProgramFolder()) {
@@ -255,18 +261,18 @@ std::string AppSettings::GetElementPicturePath(int system, int type, bool small)
 std::string AppSettings::GetDetailDrawingPath(int system, int index) const {
   const std::string folder = ExePath + "bmp/";
   const int language = theApp().GuiLanguage;
-  if (system != kSystemCorbel || language < 0 || language > 2) return folder;
+  if (!HasDetailPictures(system) || language < 0 || language > 2) return folder;
   if (index == 2) return folder + "Corbel/Dwg_T43_3.jpg";
   static const char* const kEndings[] = {".en.jpg", ".jpg", ".hr.jpg"};
   return folder + (index == 1 ? "Corbel/Dwg_T34_2" : "Corbel/Dwg_T34_1") + kEndings[language];
 }
 
 std::string AppSettings::GetDetailPdfPath(int system) const {
-  return ExePath + "bmp/" + (system == kSystemCorbel ? "Corbel/Dwg_T38.pdf" : "");
+  return ExePath + "bmp/" + (HasDetailPictures(system) ? "Corbel/Dwg_T38.pdf" : "");
 }
 
 std::string AppSettings::GetPhotoPath(int system) const {
-  return ExePath + "bmp/" + (system == kSystemCorbel ? "Corbel/Pic_T41.jpg" : "");
+  return ExePath + "bmp/" + (HasDetailPictures(system) ? "Corbel/Pic_T41.jpg" : "");
 }
 
 std::string AppSettings::BrowserName() const {

@@ -29,6 +29,7 @@
 #include "input/SheetHost.h"
 #include "input/SpinButtonSize.h"
 #include "model/Joint.h"
+#include "model/JointSystems.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ void SystemPageElements::SelectElement() {
   CMONTAKDoc* doc = Document();
   CJoint* j = Joint();
   const int system = SystemIndex();
-  if (!doc || !j || system < 0 || system > 6) return;
+  if (!doc || !j || !JointSystemAt(system)) return;
   auto* showAll = dynamic_cast<wxCheckBox*>(Control(kShowAll));
   const ElementChoiceInput in =
       GetElementChoiceInput(system, *j, Selection(Control(kType)), Selection(Control(kDiameter)),
@@ -265,7 +266,7 @@ std::string SystemPageElements::UpdateCorbelCheckText() {
   if (!j) return {};
   // The type code of the combos as they stand (a part made for this call has run nothing).
   const int system = SystemIndex();
-  const int code = system < 0 ? typeCode_
+  const int code = !JointSystemAt(system) ? typeCode_
                               : GetElementTypeCode(system, *j, GetSurfaceChoice(*j), Selection(Control(kType)));
   const std::string text = GetCorbelCheckText(*j, code);
   if (auto* s = dynamic_cast<wxStaticText*>(Control(kCorbelCheck))) {
@@ -370,7 +371,9 @@ void SystemPageElements::OnSpacingChanged() {
 bool SystemPageElements::OpenDetailPdf(const std::function<bool(const std::vector<std::string>&)>& start) {
   const bool german = theApp().GuiLanguage == kLanguageGerman;
   std::error_code ec;
-  const std::filesystem::path path = std::filesystem::absolute(theApp().Settings.GetDetailPdfPath(kSystemCorbel), ec);
+  const CJoint* j = Joint();
+  const std::filesystem::path path =
+      std::filesystem::absolute(theApp().Settings.GetDetailPdfPath(j ? j->GetType() : 0), ec);
   if (ec || !std::filesystem::is_regular_file(path, ec)) {
     ShowWarning((german ? "Die Datei fehlt: " : "The file is missing: ") + path.string());
     return false;
@@ -385,7 +388,8 @@ bool SystemPageElements::OpenDetailPdf(const std::function<bool(const std::vecto
 void SystemPageElements::ShowCorbelButtons() {
   CJoint* j = Joint();
   if (!j) return;
-  const bool corbel = j->GetType() == kSystemCorbel;
+  const JointSystem* system = FindJointSystem(j->GetType());
+  const bool corbel = system && system->Has(kDetailPictures);
   for (int id : {kDetail, kHelp, kPdf})
     if (wxWindow* button = Control(id)) button->Show(corbel);
   if (wxWindow* showAll = Control(kShowAll)) showAll->Show();
@@ -416,12 +420,13 @@ void SystemPageElements::OnZoom() {
 void SystemPageElements::OnDetail() {
   CJoint* j = Joint();
   if (!j || picturePath_.empty() || !ShowPicture) return;
-  ShowPicture(page_, theApp().Settings.GetDetailDrawingPath(kSystemCorbel, DetailDrawingOf(j->Element)), kDetailZoom);
+  ShowPicture(page_, theApp().Settings.GetDetailDrawingPath(j->GetType(), DetailDrawingOf(j->Element)), kDetailZoom);
 }
 
 void SystemPageElements::OnPhoto() {
-  if (!Joint() || picturePath_.empty() || !ShowPicture) return;
-  ShowPicture(page_, theApp().Settings.GetPhotoPath(kSystemCorbel), 1.0);
+  CJoint* j = Joint();
+  if (!j || picturePath_.empty() || !ShowPicture) return;
+  ShowPicture(page_, theApp().Settings.GetPhotoPath(j->GetType()), 1.0);
 }
 
 void SystemPageElements::OnHelp() {
