@@ -73,7 +73,7 @@ public:
   std::string GetLanguageLogoPath(int language) const;
   std::string GetSplashImagePath() const;  // for GuiLanguage
 
-  // Report files beside the current document.
+  // Report files beside the current document (ReportImagePathOf with CurrentFilePath).
   std::string GetReportPath() const;
   std::string GetContentsPagePath() const;
   std::string GetReportImage1Path(bool relative) const;
@@ -165,3 +165,9 @@ private:
   std::string ReportImagePath(bool relative, const std::string& ending) const;
   std::string BrowserName() const;
 };
+
+// The report's drawing picture 1 (the sections) or 2 (the shear reinforcement) beside the
+// document at documentPath: its name with ".1.jpg" or ".2.jpg"; relative: "./" and the name
+// alone, as the report page names it. Empty for a path too short to name a document.
+std::string ReportImagePathOf(const std::string& documentPath, int picture, bool relative);
+

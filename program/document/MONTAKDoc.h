@@ -202,8 +202,8 @@ public:
   // ShearPlanTxt, the other two hidden; another kind, or a missing layer, changes nothing.
   // Returns the ShearPlanTxt layer.
   const Layer* SelectTextLayerSet(int kind);
-  // Draws the picture of kind 0 (system drawing, file GetReportImage1Path), 1 (shear
-  // reinforcement) or 2 (shear plan; both GetReportImage2Path) without a window: the
+  // Draws the picture of kind 0 (system drawing, picture 1 beside Report.DocumentPath), 1
+  // (shear reinforcement) or 2 (shear plan; both picture 2) without a window: the
   // drawing fitted into 1000 × 750 pixels, magnified k times (PictureResolution), with the
   // texts in the report language, the kind's display preset and text layers; cropped to
   // its content with a white margin of 20·k pixels and written as JPEG. The report's

@@ -83,6 +83,10 @@ public:
   bool EnhQual = false;           // render the report images in the better quality
   int Language = kLanguageGerman; // language of the report texts (LanguageIndex); the reset sets the interface language
   std::string Buffer;             // the report text of the last run; never stored
+  // The document path the report run names its files after (the document's own, or the one
+  // a report of a document never saved takes): the drawing pictures beside it. Set by the
+  // run; never stored.
+  std::string DocumentPath;
   int THPos = kAlignNone;         // alignment of th cells
   int TDPos = kAlignNone;         // alignment of td cells
   bool Valid = true;

@@ -128,6 +128,7 @@ void CMainFrame::RunReport(bool inWindow, bool withImages) {
   settings.SetCurrentFilePath(current);
 
   Protocol& report = document->Report;
+  report.DocumentPath = current;
   const ReportOutput output = ChooseReportOutput(report.Browser, inWindow, settings.RibbonMode);
   if (withImages && (report.Image || report.ProtocolType == Protocol::kShortFormWithDrawing)) {
     if (output.internal)
