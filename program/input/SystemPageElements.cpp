@@ -371,9 +371,14 @@ void SystemPageElements::OnSpacingChanged() {
 bool SystemPageElements::OpenDetailPdf(const std::function<bool(const std::vector<std::string>&)>& start) {
   const bool german = theApp().GuiLanguage == kLanguageGerman;
   std::error_code ec;
-  const CJoint* j = Joint();
-  const std::filesystem::path path =
-      std::filesystem::absolute(theApp().Settings.GetDetailPdfPath(j ? j->GetType() : 0), ec);
+  // The PDF of the system whose pages show the detail pictures.
+  int system = 0;
+  for (const JointSystem& row : kJointSystems)
+    if (row.Has(kDetailPictures)) {
+      system = row.code;
+      break;
+    }
+  const std::filesystem::path path = std::filesystem::absolute(theApp().Settings.GetDetailPdfPath(system), ec);
   if (ec || !std::filesystem::is_regular_file(path, ec)) {
     ShowWarning((german ? "Die Datei fehlt: " : "The file is missing: ") + path.string());
     return false;
