@@ -29,7 +29,6 @@ public:
   // Key of the product (RegistryKey without "SOFTWARE\" and the last "\"), which holds "ExePath".
   std::string ProductKey() const;
 
-  std::string GetExePath() const { return ExePath; }
   void SetExePath(const std::string& folder);  // adds the trailing "/" when missing
   std::string GetBrowserPath() const;
   std::string GetDefaultBrowserPath() const;
@@ -39,15 +38,11 @@ public:
   void SetMONTAKPath(const std::string& path) { MONTAKPath = path; }
   std::string GetQsrsCatalogPath() const;
   std::string GetSectionFilePath() const;
-  void SetSectionPath(const std::string& path) { SectionPath = path; }
   std::string GetWarmPath() const;
-  void SetWarmPath(const std::string& path) { WarmPath = path; }
-  std::string GetVrmlBrowserPath() const { return VrmlBrowserPath; }
   std::string GetUserLogoPath() const { return UserLogoPath; }
   void SetUserLogoPath(const std::string& path) { UserLogoPath = path; }
   void SetLogoPath(const std::string& path) { LogoPath = path; }
   void SetBigLogoPath(const std::string& path) { BigLogoPath = path; }
-  void SetVKPLogoPath(const std::string& path) { VKPLogoPath = path; }
   std::string GetDefaultFilePath() const { return DefaultFilePath; }
   void SetDefaultFilePath(const std::string& path) { DefaultFilePath = path; }
   std::string GetProjectFilePath() const { return ProjectFilePath; }
@@ -170,4 +165,3 @@ private:
 // document at documentPath: its name with ".1.jpg" or ".2.jpg"; relative: "./" and the name
 // alone, as the report page names it. Empty for a path too short to name a document.
 std::string ReportImagePathOf(const std::string& documentPath, int picture, bool relative);
-

@@ -205,7 +205,6 @@ bool Montak::IsSameFamily(const Montak& o) const {
   const int f = Family(MontakType);
   return f >= 0 && f == Family(o.MontakType);
 }
-bool Montak::IsSameFamilyAndSize(const Montak& o) const { return IsSameFamily(o) && Name == o.Name; }
 
 // --- Records ---
 

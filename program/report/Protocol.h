@@ -176,7 +176,6 @@ public:
   void WriteEmptyReport();
   // Buffer gets only the full verification section of the selected joint's group.
   void WriteVerification();
-  void WriteMaterialDataOnly(const ReportContext& c) { WriteMaterialData(c); }
   // The design loads of the selected joint (vEd of at least 1e-5 kN/m): vEd, for the corbel
   // hEd = 0.2 vEd, for the other systems nx.Ed and my.Ed when not zero.
   void WriteLoadData(const ReportContext& c);

@@ -452,8 +452,6 @@ int CMainFrame::CountDocumentViews() const {
   return static_cast<int>(GetChildFrames().size());
 }
 
-int CMainFrame::OpenViewCount() const { return document_ ? document_->DrawingViewCount : 0; }
-
 DrawView* CMainFrame::GetActiveMainView() { return GetActiveDrawingView(); }
 
 bool CMainFrame::GetActiveDrawingViewRecord(ImportView& record) {

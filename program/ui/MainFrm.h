@@ -117,8 +117,6 @@ public:
   std::vector<CChildFrame*> GetChildFrames() const;
   // Number of views (windows) of the active document; 0 without one.
   int CountDocumentViews() const;
-  // The document's drawing views that are open.
-  int OpenViewCount() const;
 
   // --- Windows (57648, 32790, 32792) ---
   // A new window of the document, made active; null without a document.
@@ -554,8 +552,6 @@ public:
   // or the report (32980): modal in the classic interface, a pane made again in the ribbon.
   // Nothing without an active document.
   void OpenPageSetup(PageSetupMode mode);
-  // Closes the ribbon's page-setup pane without applying it.
-  void ClosePageSetupDialog();
   wxWeakRef<PgSpDlg> m_pageSetupDlg;
 
 private:

@@ -18,7 +18,3 @@ void CMainFrame::OpenPageSetup(PageSetupMode mode) {
   } else
     PgSpDlg::RunClassic(*this, mode);
 }
-
-void CMainFrame::ClosePageSetupDialog() {
-  if (m_pageSetupDlg) m_pageSetupDlg->OnCancel();
-}
