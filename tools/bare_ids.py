@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
-"""Counts bare id numbers in the wxWidgets program's C++ (program/ui, program/input).
+"""Counts bare id numbers in the C++ of the program's windows and pages (program/ui,
+program/input, program/pages).
 
 A number in the id ranges (1000-9999, 10000-69999) written in code (comments and string
 literals left out) is bare unless it is the one definition of a name: `kName = 1234` (a
 constexpr or an enum entry). A command number (20000 and up) that CommandIds.h names is
 bare wherever else it is defined: its name is written once. Numbers that are no ids
 (sizes, ranges, mm and ms) are listed in NOT_IDS by the text around them. Prints each bare
-number and the count.
-Usage: tools/bare_ids.py [-q] [paths...]   (default: program/ui program/input)
+number and the count; the exit status is 1 when there is one.
+Usage: tools/bare_ids.py [-q] [paths...]   (default: program/ui program/input program/pages)
 """
 import pathlib, re, sys
 
@@ -17,7 +18,7 @@ DEFINITION = re.compile(r'\b[A-Za-z_]\w*\s*=\s*$')
 NOT_IDS = [re.compile(p) for p in (
     r'wxSize\(\s*$', r'wxSize\(\d+,\s*$', r'total_\{\s*$', r'total_\{\d+,\s*$',
     r'SetScrollSizes\(wxSize\(\s*$', r'SetRange\(-?\s*$', r'SetRange\(-\d+,\s*$',
-    r'\*\s*$', r'/\s*$', r'Range\(v,[^)]*$', r'Refuse\(v,[^)]*$', r'std::m(in|ax)\($')]
+    r'\*\s*$', r'/\s*$', r'BindSteps\([^,]*,\s*$', r'Range\(v,[^)]*$', r'Refuse\(v,[^)]*$', r'std::m(in|ax)\($')]
 
 
 def strip(text):
@@ -65,7 +66,7 @@ def bare(path, commands):
 
 def main(argv):
     quiet = '-q' in argv
-    roots = [a for a in argv if a != '-q'] or ['program/ui', 'program/input']
+    roots = [a for a in argv if a != '-q'] or ['program/ui', 'program/input', 'program/pages']
     count = 0
     commands = command_numbers()
     for root in roots:
@@ -76,7 +77,8 @@ def main(argv):
                     if not quiet:
                         print(f'{path}:{no}: {number}: {line[:110]}')
     print(count)
+    return 1 if count else 0
 
 
 if __name__ == '__main__':
-    main(sys.argv[1:])
+    sys.exit(main(sys.argv[1:]))

@@ -67,6 +67,12 @@ const TextValue kTextValues[] = {
     {"Contact", &AppSettings::Contact},
 };
 
+// Whether the system of the code has the detail drawings, their PDF and the photo.
+bool HasDetailPictures(int system) {
+  const JointSystem* row = FindJointSystem(system);
+  return row && row->Has(kDetailPictures);
+}
+
 }  // namespace
 
 AppSettings::AppSettings() : ExePath(ProgramFolder()) {
@@ -184,19 +190,33 @@ std::string AppSettings::GetContentsPagePath() const {
   return (slash == std::string::npos ? std::string() : CurrentFilePath.substr(0, slash + 1)) + "cont.htm";
 }
 
-std::string AppSettings::ReportImagePath(bool relative, const std::string& ending) const {
-  if (CurrentFilePath.size() <= 4) return {};
-  if (!relative) return std::filesystem::path(CurrentFilePath).replace_extension(ending).string();
-  const std::size_t slash = CurrentFilePath.rfind('/');
-  if (slash == std::string::npos || slash + 1 == CurrentFilePath.size()) return {};
-  const std::string name = CurrentFilePath.substr(slash + 1);
+namespace {
+
+// A file beside the document at documentPath: its name with the ending in place of its
+// extension; relative: "./" and the name alone.
+std::string BesideDocument(const std::string& documentPath, bool relative, const std::string& ending) {
+  if (documentPath.size() <= 4) return {};
+  if (!relative) return std::filesystem::path(documentPath).replace_extension(ending).string();
+  const std::size_t slash = documentPath.rfind('/');
+  if (slash == std::string::npos || slash + 1 == documentPath.size()) return {};
+  const std::string name = documentPath.substr(slash + 1);
   if (name.size() < 5) return {};
   return "./" + std::filesystem::path(name).replace_extension(ending).string();
 }
 
-std::string AppSettings::GetReportImage1Path(bool relative) const { return ReportImagePath(relative, ".1.jpg"); }
+}  // namespace
 
-std::string AppSettings::GetReportImage2Path(bool relative) const { return ReportImagePath(relative, ".2.jpg"); }
+std::string ReportImagePathOf(const std::string& documentPath, int picture, bool relative) {
+  return BesideDocument(documentPath, relative, picture == 1 ? ".1.jpg" : ".2.jpg");
+}
+
+std::string AppSettings::ReportImagePath(bool relative, const std::string& ending) const {
+  return BesideDocument(CurrentFilePath, relative, ending);
+}
+
+std::string AppSettings::GetReportImage1Path(bool relative) const { return ReportImagePathOf(CurrentFilePath, 1, relative); }
+
+std::string AppSettings::GetReportImage2Path(bool relative) const { return ReportImagePathOf(CurrentFilePath, 2, relative); }
 
 std::string AppSettings::GetReportLogoCopyPath(bool relative) const {
   return ReportImagePath(relative, ".logo" + std::filesystem::path(GetReportLogoPath()).extension().string());
@@ -255,18 +275,18 @@ std::string AppSettings::GetElementPicturePath(int system, int type, bool small)
 std::string AppSettings::GetDetailDrawingPath(int system, int index) const {
   const std::string folder = ExePath + "bmp/";
   const int language = theApp().GuiLanguage;
-  if (system != kSystemCorbel || language < 0 || language > 2) return folder;
+  if (!HasDetailPictures(system) || language < 0 || language > 2) return folder;
   if (index == 2) return folder + "Corbel/Dwg_T43_3.jpg";
   static const char* const kEndings[] = {".en.jpg", ".jpg", ".hr.jpg"};
   return folder + (index == 1 ? "Corbel/Dwg_T34_2" : "Corbel/Dwg_T34_1") + kEndings[language];
 }
 
 std::string AppSettings::GetDetailPdfPath(int system) const {
-  return ExePath + "bmp/" + (system == kSystemCorbel ? "Corbel/Dwg_T38.pdf" : "");
+  return ExePath + "bmp/" + (HasDetailPictures(system) ? "Corbel/Dwg_T38.pdf" : "");
 }
 
 std::string AppSettings::GetPhotoPath(int system) const {
-  return ExePath + "bmp/" + (system == kSystemCorbel ? "Corbel/Pic_T41.jpg" : "");
+  return ExePath + "bmp/" + (HasDetailPictures(system) ? "Corbel/Pic_T41.jpg" : "");
 }
 
 std::string AppSettings::BrowserName() const {

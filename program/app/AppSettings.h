@@ -29,7 +29,6 @@ public:
   // Key of the product (RegistryKey without "SOFTWARE\" and the last "\"), which holds "ExePath".
   std::string ProductKey() const;
 
-  std::string GetExePath() const { return ExePath; }
   void SetExePath(const std::string& folder);  // adds the trailing "/" when missing
   std::string GetBrowserPath() const;
   std::string GetDefaultBrowserPath() const;
@@ -39,15 +38,11 @@ public:
   void SetMONTAKPath(const std::string& path) { MONTAKPath = path; }
   std::string GetQsrsCatalogPath() const;
   std::string GetSectionFilePath() const;
-  void SetSectionPath(const std::string& path) { SectionPath = path; }
   std::string GetWarmPath() const;
-  void SetWarmPath(const std::string& path) { WarmPath = path; }
-  std::string GetVrmlBrowserPath() const { return VrmlBrowserPath; }
   std::string GetUserLogoPath() const { return UserLogoPath; }
   void SetUserLogoPath(const std::string& path) { UserLogoPath = path; }
   void SetLogoPath(const std::string& path) { LogoPath = path; }
   void SetBigLogoPath(const std::string& path) { BigLogoPath = path; }
-  void SetVKPLogoPath(const std::string& path) { VKPLogoPath = path; }
   std::string GetDefaultFilePath() const { return DefaultFilePath; }
   void SetDefaultFilePath(const std::string& path) { DefaultFilePath = path; }
   std::string GetProjectFilePath() const { return ProjectFilePath; }
@@ -73,7 +68,7 @@ public:
   std::string GetLanguageLogoPath(int language) const;
   std::string GetSplashImagePath() const;  // for GuiLanguage
 
-  // Report files beside the current document.
+  // Report files beside the current document (ReportImagePathOf with CurrentFilePath).
   std::string GetReportPath() const;
   std::string GetContentsPagePath() const;
   std::string GetReportImage1Path(bool relative) const;
@@ -165,3 +160,8 @@ private:
   std::string ReportImagePath(bool relative, const std::string& ending) const;
   std::string BrowserName() const;
 };
+
+// The report's drawing picture 1 (the sections) or 2 (the shear reinforcement) beside the
+// document at documentPath: its name with ".1.jpg" or ".2.jpg"; relative: "./" and the name
+// alone, as the report page names it. Empty for a path too short to name a document.
+std::string ReportImagePathOf(const std::string& documentPath, int picture, bool relative);

@@ -20,7 +20,9 @@ bool CMONTAKApp::ShowLicenceAgreement() {
 
 std::string CMONTAKApp::ContextHelpTopic(int controlId, int jointCase) {
   if (controlId != kCorbelHelpButton) return "intro.htm";
-  return jointCase == kCorbelOtherElements ? "systems.htm#corbel3" : kJointSystems[kCOR].helpTopic;
+  if (jointCase == kCorbelOtherElements) return "systems.htm#corbel3";
+  const JointSystem* corbel = FirstOfFamily(JointFamily::kCorbel);
+  return corbel ? corbel->helpTopic : "intro.htm";
 }
 
 bool CMONTAKApp::ShowContextHelp(int controlId, int jointCase) {

@@ -31,12 +31,6 @@ double AngleGap(double a, double b) {
 
 }  // namespace
 
-void Pt::SetSpherical(double r, double a, double b) {
-  x = r * std::cos(b) * std::cos(a);
-  y = r * std::cos(b) * std::sin(a);
-  z = r * std::sin(b);
-}
-
 bool Pt::operator==(const Pt& q) const {
   return std::fabs(x - q.x) < kPointTolerance && std::fabs(y - q.y) < kPointTolerance &&
          std::fabs(z - q.z) < kPointTolerance;
@@ -144,8 +138,6 @@ double Pt::Elevation(const Pt& q) const {
   return dz < 0.0 ? -e : e;
 }
 
-double Pt::AngleFromLineXY(const Pt& a, const Pt& b) const { return a.AngleXY(*this) - a.AngleXY(b); }
-
 double Pt::SlopeXY(const Pt& q) const {
   const double dx = q.x - x;
   return std::fabs(dx) <= kFloatMin ? kVerticalSlope : (q.y - y) / dx;
@@ -231,12 +223,6 @@ bool Pt::IsInTriangle(const Pt& v0, const Pt& v1, const Pt& v2, bool xy) const {
     right = right && IsLeftOf(to, from, xy);
   }
   return left || right;
-}
-
-void Pt::ToSpherical(double& length, double& azimuth, double& elevation) const {
-  length = std::sqrt(x * x + y * y + z * z);
-  azimuth = std::atan2(y, x);
-  elevation = std::atan2(z, std::sqrt(x * x + y * y));
 }
 
 bool Pt::IsLeftOf(const Pt& a, const Pt& b, bool xy) const {

@@ -27,8 +27,6 @@ public:
   virtual ~Pt() = default;
 
   void Set(double x0, double y0, double z0) { x = x0; y = y0; z = z0; }
-  // x = r·cos b·cos a, y = r·cos b·sin a, z = r·sin b
-  void SetSpherical(double r, double a, double b);
   void Copy(const Pt& p) { *this = p; }
 
   // Equal when every coordinate differs by strictly less than 1e-4.
@@ -64,16 +62,12 @@ public:
   double HeadingXY(const Pt& q) const;
   // Signed elevation of p→q above the XY plane, in [−pi/2, pi/2]; +pi/2 for coincident points.
   double Elevation(const Pt& q) const;
-  // AngleXY(a→p) − AngleXY(a→b), not normalised.
-  double AngleFromLineXY(const Pt& a, const Pt& b) const;
   // dy/dx (dz/dx) of p→q; 3.4028234663852886e38 for a vertical line.
   double SlopeXY(const Pt& q) const;
   double SlopeXZ(const Pt& q) const;
   // y (z) of the line p–q at x = 0; 0 for a vertical line.
   double InterceptXY(const Pt& q) const;
   double InterceptXZ(const Pt& q) const;
-  // Length, azimuth atan2(y, x) and elevation atan2(z, sqrt(x² + y²)) of the vector.
-  void ToSpherical(double& length, double& azimuth, double& elevation) const;
   // Crossing of the line p–a with the line b1–b2 in XY (XZ) from slopes and intercepts,
   // the other coordinate 0; p itself for parallel lines. A vertical line gives the x of its
   // first point.

@@ -9,13 +9,6 @@ CmdMacro::~CmdMacro() {
   for (auto it = children_.rbegin(); it != children_.rend(); ++it) delete *it;
 }
 
-Command* CmdMacro::RemoveLast() {
-  if (children_.empty()) return nullptr;
-  Command* last = children_.back();
-  children_.pop_back();
-  return last;
-}
-
 void CmdMacro::Execute() {
   for (Command* child : children_)
     if (child) child->Execute();

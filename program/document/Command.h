@@ -45,7 +45,6 @@ public:
   ~CmdMacro() override;
   void Add(std::unique_ptr<Command> command) { children_.push_back(command.release()); }
   // Erases the last child without destroying it (the caller has it).
-  Command* RemoveLast();
   bool IsEmpty() const { return children_.empty(); }
   int GetCount() const { return static_cast<int>(children_.size()); }
   void Execute() override;

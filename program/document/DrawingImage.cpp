@@ -223,8 +223,7 @@ int PictureResolution(int kind, bool enhanced) {
 }
 
 bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced) {
-  const AppSettings& settings = theApp().Settings;
-  const std::string path = kind == 0 ? settings.GetReportImage1Path(false) : settings.GetReportImage2Path(false);
+  const std::string path = ReportImagePathOf(Report.DocumentPath, kind == 0 ? 1 : 2, false);
   int& height = kind == 0 ? Report.ImgHeight : Report.EndImgHeight;
   if (path.empty()) return false;
   height = 0;

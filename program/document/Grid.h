@@ -45,7 +45,6 @@ public:
   void InsertGridY(int i, double value) { Insert(GridY, i, value); }
   void InsertGridZ(int i, double value) { Insert(GridZ, i, value); }
   void RemoveGridX(int i) { Remove(GridX, i); }
-  void RemoveGridY(int i) { Remove(GridY, i); }
   void RemoveGridZ(int i) { Remove(GridZ, i); }
   void SetGridX(int i, double value) { Set(GridX, i, value); }
   void SetGridY(int i, double value) { Set(GridY, i, value); }

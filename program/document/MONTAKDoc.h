@@ -1,5 +1,5 @@
 #pragma once
-// The document: one project of seven joint systems with their drawings, the drawing objects
+// The document: one project of all the joint systems with their drawings, the drawing objects
 // the user placed, the layers, text styles, dimension styles and reference coordinate
 // systems, the display switches, the page layout, the report settings and the grid, kept in
 // one .mtk file (DocumentWriter.cpp, DocumentReader.cpp). Its life cycle (new, open, save,
@@ -46,7 +46,7 @@ class TextWriter;
 
 class CMONTAKDoc : public DrawDoc, public JointDocument, public ReportDocument {
 public:
-  // The complete, designed new document: seven joints at their defaults with their
+  // The complete, designed new document: a joint of each system at its defaults with their
   // drawings, the default and application layers and styles, the calculation defaults and
   // the project texts of the project-settings file. It becomes g_undoDocument.
   explicit CMONTAKDoc(DocumentHost* host = nullptr);
@@ -202,8 +202,8 @@ public:
   // ShearPlanTxt, the other two hidden; another kind, or a missing layer, changes nothing.
   // Returns the ShearPlanTxt layer.
   const Layer* SelectTextLayerSet(int kind);
-  // Draws the picture of kind 0 (system drawing, file GetReportImage1Path), 1 (shear
-  // reinforcement) or 2 (shear plan; both GetReportImage2Path) without a window: the
+  // Draws the picture of kind 0 (system drawing, picture 1 beside Report.DocumentPath), 1
+  // (shear reinforcement) or 2 (shear plan; both picture 2) without a window: the
   // drawing fitted into 1000 × 750 pixels, magnified k times (PictureResolution), with the
   // texts in the report language, the kind's display preset and text layers; cropped to
   // its content with a white margin of 20·k pixels and written as JPEG. The report's
@@ -249,7 +249,7 @@ public:
   void CreateApplicationLayers();
   void CreateApplicationTextStyles();
   void CreateApplicationDimStyles();
-  // The seven joints at their defaults, each with its drawing.
+  // A joint of each system at its defaults, each with its drawing.
   void CreateDefaultJointSystems();
   // Material names, analysis and shear-element options, shear-force line, report settings,
   // selected joint and additional-text values to their defaults.
@@ -276,7 +276,7 @@ public:
   double PlusTxtHeight = 0.0035; // additional texts: height (m) and colour
   int PlusTxtColor = 0;
   Protocol Report;
-  ObjectPtrVector<DrawObj> Drawings;  // the seven joint drawings, then the objects read
+  ObjectPtrVector<DrawObj> Drawings;  // the joint drawings (one a system), then the objects read
   ObjectPtrVector<DrawObj> Staging;   // the reader's objects until they join Drawings
   ObjectVector<Layer> Layers;         // default layer, user layers, application layers
   Collections::Map<std::string, long> LayerIndex;

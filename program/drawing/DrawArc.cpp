@@ -123,15 +123,6 @@ double DrawArc::GetStartAngle() const {
   return std::fabs(a) < 1e-4 || std::fabs(a - 360.0) < 1e-4 ? 0.0 : a;
 }
 
-double DrawArc::GetEndAngle() const {
-  const double a = NormalizeOnce(EndAngle);
-  return std::fabs(a) < 1e-4 || std::fabs(a - 360.0) < 1e-4 ? 0.0 : a;
-}
-
-bool DrawArc::IsFullCircle() const {
-  return std::fabs(StartAngle - EndAngle) < 1e-9 || std::fabs(EndAngle - StartAngle - 360.0) < 1e-9;
-}
-
 Pt DrawArc::Extreme(const DrawView* view, bool upper) const {
   if (!view) return Center;
   Pt m = view->ProjectPoint(Extremes[0]);

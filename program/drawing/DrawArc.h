@@ -27,9 +27,6 @@ public:
   // SetCenter, Recalculate(radius), SetStartAngle and SetEndAngle in one, recalculating once.
   void Set(const Pt& centre, double radius, double startDegrees, double endDegrees);
   double GetStartAngle() const;
-  double GetEndAngle() const;
-  bool IsFullCircle() const;
-  Pt GetExtreme(int i) const { return i >= 0 && i < 4 ? Extremes[i] : Extremes[0]; }
   // phiZZ = 0 and LocalRcs = Center, phiXX, phiYY, 0.
   void RebuildRcs();
   // With a document and a normal that is not along the z axis: turns the arc's plane so that

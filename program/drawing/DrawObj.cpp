@@ -80,10 +80,6 @@ const std::string& DrawObj::GetTextStyleName() {
   return Doc ? Filled(TextStyle, TextStyle.empty() ? Doc->GetTextStyle(TextStyle) : nullptr) : kNoName;
 }
 
-const std::string& DrawObj::GetDimStyleName() {
-  return Doc ? Filled(DimStyle, DimStyle.empty() ? Doc->GetDimStyle(DimStyle) : nullptr) : kNoName;
-}
-
 const ::Layer* DrawObj::GetLayer() { return Doc ? Doc->GetLayer(GetLayerName()) : nullptr; }
 
 const ::Layer* DrawObj::LookupLayer() const { return Doc ? Doc->LookupLayer(Layer) : nullptr; }

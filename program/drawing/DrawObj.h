@@ -103,7 +103,6 @@ public:
   // Empty without a document.
   const std::string& GetLayerName();
   const std::string& GetTextStyleName();
-  const std::string& GetDimStyleName();
   // The document's records for the names (entry 0 for a name it does not hold); null
   // without a document. GetLayer searches the list, LookupLayer the name-to-index map.
   const ::Layer* GetLayer();

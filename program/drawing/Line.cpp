@@ -66,24 +66,6 @@ double Line::SlopeXY() const { return From.SlopeXY(To); }
 
 double Line::InterceptXY() const { return Intercept(From, SlopeXY()); }
 
-bool Line::ContainsXY(const Pt& p) const {
-  if (p == From || p == To) return true;
-  if (std::fabs(From.AngleXY(To) - From.AngleXY(p)) > 1e-4) return false;
-  return std::fmin(From.x, To.x) - 1e-4 <= p.x && p.x <= std::fmax(From.x, To.x) + 1e-4 &&
-         std::fmin(From.y, To.y) - 1e-4 <= p.y && p.y <= std::fmax(From.y, To.y) + 1e-4;
-}
-
-bool Line::IsOnRayXY(const Pt& p) const {
-  return p == From || p == To || std::fabs(From.AngleXY(To) - From.AngleXY(p)) <= 1e-4;
-}
-
-double Line::AngleTo(const Line& other) const {
-  double a = other.From.AngleXY(other.To) - From.AngleXY(To);
-  if (a < 0.0) a += kTwoPi;
-  else if (a > kTwoPi) a -= kTwoPi;
-  return a;
-}
-
 void Line::WriteText(TextWriter& out) const {
   From.WriteText(out);
   To.WriteText(out);

@@ -34,12 +34,6 @@ public:
   double SlopeXY() const;
   // From.y − From.x·slope; 0 for a vertical line.
   double InterceptXY() const;
-  // p is an end, or lies on the segment in the line's plan direction (1e-4 boxes).
-  bool ContainsXY(const Pt& p) const;
-  // p is an end, or lies on the ray from From in the line's plan direction.
-  bool IsOnRayXY(const Pt& p) const;
-  // Plan direction of the other line less this one's, in [0, 2·pi].
-  double AngleTo(const Line& other) const;
 
   // From and To as point records.
   void WriteText(TextWriter& out) const;

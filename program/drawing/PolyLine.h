@@ -56,7 +56,6 @@ public:
   void BuildCoordinateLists();
   // Some triangle holds the point, its border included.
   bool IsInside(const Pt& p) const;
-  bool IsVertex(const Pt& p) const;
   bool IsOnBoundary(const Pt& p) const;
   bool IsOnVertexRing(const Pt& p) const;
   bool IsOnInsideEdge(const Pt& p) const;
@@ -64,14 +63,8 @@ public:
   bool IsLineInside(const Line& line) const;
   bool IsTriangleInside(const Triangle& t) const;
   bool TriangleEnters(const Triangle& t) const;
-  bool IsQuadInside(const Pt& a, const Pt& b, const Pt& c, const Pt& d) const;
-  bool QuadEntersArea(const Pt& a, const Pt& b, const Pt& c, const Pt& d) const;
-  // Every vertex of this polyline lies in the other's area.
-  bool AreVerticesInside(const PolyLine& other) const;
   // The vertex whose two ring segments carry p on one and q on the other.
   Pt FindCutCorner(const Pt& p, const Pt& q, bool& found) const;
-  // The nearer end of the first ring segment with an end within r of p.
-  Pt NearestEndWithin(const Pt& p, double r, bool& found) const;
   // The vertex nearest to p among those closer than r.
   Pt NearestVertex(const Pt& p, double r, bool& found) const;
   // The crossing of the segment with the ring nearest to its From.
@@ -83,7 +76,6 @@ public:
   Pt Centroid() const;
   // The next coordinate beyond a upwards or downwards; one closer than gap to it is skipped to.
   double NextX(double a, bool up, double gap, bool& found) const { return NextValue(XValues, a, up, gap, found); }
-  double NextY(double a, bool up, double gap, bool& found) const { return NextValue(YValues, a, up, gap, found); }
 
   ObjectVector<Pt> WorkRing;    // scratch ring of the triangulation
   bool Closed = true;

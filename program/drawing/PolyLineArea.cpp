@@ -360,18 +360,6 @@ bool PolyLine::IsInside(const Pt& p) const {
   return false;
 }
 
-bool PolyLine::IsVertex(const Pt& p) const {
-  for (const Pt& v : Vertices)
-    if (v == p) return true;
-  if (Inside)
-    for (const Pt& v : InsideEdge)
-      if (v == p) return true;
-  if (Outside)
-    for (const Pt& v : OutsideEdge)
-      if (v == p) return true;
-  return false;
-}
-
 namespace {
 // p lies on a segment of the ring through the points, the closing segment included.
 bool OnRing(const ObjectVector<Pt>& ring, const Pt& p) {
@@ -421,26 +409,6 @@ bool PolyLine::TriangleEnters(const Triangle& t) const {
   return false;
 }
 
-bool PolyLine::IsQuadInside(const Pt& a, const Pt& b, const Pt& c, const Pt& d) const {
-  const Pt q[4] = {a, b, c, d};
-  for (int i = 0; i < 4; ++i)
-    if (!IsLineInside(Line(q[i], q[(i + 1) % 4]))) return false;
-  return true;
-}
-
-bool PolyLine::QuadEntersArea(const Pt& a, const Pt& b, const Pt& c, const Pt& d) const {
-  const Pt q[4] = {a, b, c, d};
-  for (int i = 0; i < 4; ++i)
-    if (EdgeEnters(q[i], q[(i + 1) % 4])) return true;
-  return false;
-}
-
-bool PolyLine::AreVerticesInside(const PolyLine& other) const {
-  for (const Pt& v : Vertices)
-    if (!other.IsInside(v)) return false;
-  return true;
-}
-
 Pt PolyLine::FindCutCorner(const Pt& p, const Pt& q, bool& found) const {
   found = false;
   const int n = GetCount();
@@ -458,20 +426,6 @@ Pt PolyLine::FindCutCorner(const Pt& p, const Pt& q, bool& found) const {
     }
   }
   return corner;
-}
-
-Pt PolyLine::NearestEndWithin(const Pt& p, double r, bool& found) const {
-  found = false;
-  if (GetCount() < 2) return Pt();
-  for (int k = 0; k < GetCount(); ++k) {
-    const Line s = RingSegment(k);
-    const double dFrom = p.Distance(s.From), dTo = p.Distance(s.To);
-    if (dFrom <= r || dTo <= r) {
-      found = true;
-      return dTo < dFrom ? s.To : s.From;
-    }
-  }
-  return Pt();
 }
 
 Pt PolyLine::NearestVertex(const Pt& p, double r, bool& found) const {

@@ -22,10 +22,6 @@ public:
   void SetFromAxis(const Pt& a, const Pt& b);
   // Origin a; phiXX the elevation of a→c, phiZZ the heading of a→b.
   void SetFromPoints(const Pt& a, const Pt& b, const Pt& c);
-  void SetXZ(const Pt& origin, double phiXX, double phiZZ) { Set(origin, phiXX, 0.0, phiZZ); }
-  void SetX(const Pt& origin, double phiXX) { Set(origin, phiXX, 0.0, 0.0); }
-  void SetY(const Pt& origin, double phiYY) { Set(origin, 0.0, phiYY, 0.0); }
-  void SetZ(const Pt& origin, double phiZZ) { Set(origin, 0.0, 0.0, phiZZ); }
   // Stores the name with every blank replaced by "_".
   void SetName(const std::string& name);
   // The name the document's list finds a system by (no generated names for these).

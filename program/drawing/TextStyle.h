@@ -29,8 +29,6 @@ public:
   // (model space) or the device's physical size, angle and flags from the style. Callers
   // select CachedFont into the device afterwards. Without a view nothing happens.
   void CreateFont(const DrawView* view, DrawDevice& device);
-  // CachedFont from the unchanged LogicalFont, without any size computation.
-  void RebuildFont() { CachedFont.font = LogicalFont; }
 
   const std::string& GetFaceName() const { return LogicalFont.faceName; }
   // Stores the face, cut to LogFont::kMaxFaceName characters.

@@ -80,8 +80,6 @@ double Triangle::InteriorAngleBySides(int i) const {
   return std::acos(std::clamp((a * a + b * b - c * c) / denominator, -1.0, 1.0));
 }
 
-Pt Triangle::MedianPoint() const { return P[0].MidPoint(P[1].MidPoint(P[2])); }
-
 void Triangle::Normalize() {
   // Pairs (first, second, remaining vertex).
   const int pairs[3][3] = {{0, 1, 2}, {1, 2, 0}, {0, 2, 1}};

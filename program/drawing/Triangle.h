@@ -42,8 +42,6 @@ public:
   // cos = (a² + b² − c²) / (2ab) with a, b the sides at Pi and c the side opposite, in
   // [0, pi]; 0 for another i or when 2ab is below 1e-9 (a degenerate triangle).
   double InteriorAngleBySides(int i) const;
-  // Halfway between P0 and the midpoint of P1 P2.
-  Pt MedianPoint() const;
   // Reorders the vertices: the pair with the smallest height difference first (P0P1, P1P2,
   // P0P2 in this order; a later pair only when strictly smaller), the third vertex last;
   // then the first two are exchanged when the third is not left of them in XY.

@@ -20,6 +20,7 @@
 #include "input/SheetHost.h"
 #include "input/SystemPageElements.h"
 #include "model/Joint.h"
+#include "model/JointSystems.h"
 
 namespace {
 
@@ -84,12 +85,13 @@ ElementPage::ElementPage(wxWindow* parent, std::function<CMONTAKDoc*()> document
   FindWindow(kDetail)->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     CJoint* j = Joint();
     if (j && !picturePath_.empty() && SystemPageElements::ShowPicture)
-      SystemPageElements::ShowPicture(this, theApp().Settings.GetDetailDrawingPath(kSystemCorbel, DetailDrawingOf(j->Element)),
+      SystemPageElements::ShowPicture(this, theApp().Settings.GetDetailDrawingPath(j->GetType(), DetailDrawingOf(j->Element)),
                                       SystemPageElements::kDetailZoom);
   });
   FindWindow(kPhoto)->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-    if (Joint() && !picturePath_.empty() && SystemPageElements::ShowPicture)
-      SystemPageElements::ShowPicture(this, theApp().Settings.GetPhotoPath(kSystemCorbel), 1.0);
+    CJoint* j = Joint();
+    if (j && !picturePath_.empty() && SystemPageElements::ShowPicture)
+      SystemPageElements::ShowPicture(this, theApp().Settings.GetPhotoPath(j->GetType()), 1.0);
   });
 
   const auto surface = [this](int value) {
@@ -239,7 +241,8 @@ void ElementPage::LoadElementDimensions() {
 void ElementPage::ShowButtons() {
   CJoint* j = Joint();
   if (!j) return;
-  for (int id : {kDetail, kHelp}) FindWindow(id)->Show(j->GetType() == kSystemCorbel);
+  const JointSystem* system = FindJointSystem(j->GetType());
+  for (int id : {kDetail, kHelp}) FindWindow(id)->Show(system && system->Has(kDetailPictures));
   FindWindow(kPhoto)->Show(j->Element.IsCorbelType());
   const CMONTAKDoc* doc = Document();
   showAll_->Show(doc && doc->Project.DesignAllElements);

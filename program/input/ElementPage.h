@@ -46,9 +46,7 @@ public:
   void ClickRow(int row);
 
   wxTextCtrl* GetEdit(int id) const;
-  wxChoice* GetTypeCombo() const { return type_; }
   wxListCtrl* GetResultList() const { return list_; }
-  wxStaticText* GetNoElementText() const { return noElement_; }
   int GetTypeCode() const { return typeCode_; }
 
 private:

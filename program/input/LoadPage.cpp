@@ -24,12 +24,14 @@
 
 namespace {
 
-// The controls besides the values' own (ShearPageValueRows).
+// The controls besides the values' own (ShearPageValueRows); those the page's rules name
+// have their names there.
 enum : int {
-  kX = 1000, kAdd = 1010, kShearButton = 1011, kConstant = 1034, kVEdX = 1054, kChange = 1159, kRemove = 1130,
-  kByPoints = 1153, kPoints = 1158, kKinds = 1172, kTop = 1173, kAnchor = 1181, kTiled = 1183,
-  kRoundUp = 1185, kReinf50 = 1187, kResult = 1190, kStandard = 1191, kBar = 1192, kSystemButton = 1203,
-  kPointUp = 1160, kPointDown = 1161,
+  kX = kShearXEdit, kAdd = kShearPointAdd, kShearButton = 1011, kConstant = kShearLineConstant, kVEdX = kShearVEdXEdit,
+  kChange = kShearPointChange, kRemove = kShearPointRemove, kByPoints = kShearLineByPoints, kPoints = kShearPoints,
+  kKinds = 1172, kTop = kShearTop, kAnchor = kShearAnchor, kTiled = kShearTiled, kRoundUp = kShearRoundUp,
+  kReinf50 = kShearReinf50, kResult = kShearResult, kStandard = kShearStandard, kBar = kShearBarDiameter,
+  kSystemButton = 1203, kPointUp = kShearPointUp, kPointDown = kShearPointDown,
 };
 
 bool English() { return theApp().GuiLanguage == kLanguageEnglish; }

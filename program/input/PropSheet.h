@@ -64,7 +64,6 @@ public:
   explicit CPropSheetPane(wxWindow* parent);
   void SetHost(SheetHost* host) { host_ = host; }
   void SetSheet(PropSheet* sheet) { sheet_ = sheet; }
-  void SetDialog(CDlgEx* dialog) { dialog_ = dialog; }
   PropSheet* GetSheet() const { return sheet_; }
   // Places the hosted window and sets the scroll range; a pane taller than the drawing view
   // scrolls over H·H / Hv (a view height of 0 means no scaling).

@@ -21,6 +21,7 @@
 #include "input/SpinButtonSize.h"
 #include "model/Joint.h"
 #include "model/JointCOR.h"
+#include "model/JointSystems.h"
 
 namespace {
 
@@ -61,7 +62,19 @@ bool Refuse(double value, double lo, double hi) {
   return false;
 }
 
-bool IsCorbel(const CJoint& j) { return j.GetType() == kSystemCorbel; }
+bool IsCorbel(const CJoint& j) { return IsCorbelSystem(j.GetType()); }
+// Whether the system's page shows what (false for no system).
+bool Shows(const JointSystem* system, SystemPageShows what) { return system && system->Shows(what); }
+bool Shows(const CJoint& j, SystemPageShows what) { return Shows(FindJointSystem(j.GetType()), what); }
+// The sign of the moment the joint's system takes (0: none).
+int MomentSign(const CJoint& j) {
+  const JointSystem* system = FindJointSystem(j.GetType());
+  return system ? system->MomentSign() : 0;
+}
+// This page's fixed box: a wall–slab system with a moment on its page.
+bool HasFixedBox(const JointSystem* system) {
+  return system && system->family == JointFamily::kWallSlab && system->MomentSign() != 0;
+}
 const CJointCOR* Corbel(const CJoint& j) { return dynamic_cast<const CJointCOR*>(&j); }
 CJointCOR* Corbel(CJoint& j) { return dynamic_cast<CJointCOR*>(&j); }
 
@@ -199,8 +212,7 @@ const std::map<int, SpinRule>& SpinRules() {
                 return true;
               }}},
       {kHUSpin, {kHU, [](CJoint& j, bool up) {
-                const int t = j.GetType();
-                if (t != kSystemWallSlabC && t != kSystemWallSlabE) return false;
+                if (!Shows(j, kPageSupportHeight)) return false;
                 j.hA = up ? (j.hA < 0.99001 ? Round2(j.hA + 0.01, true) : 1.0)
                           : (j.hA > 0.00999 ? Round2(j.hA - 0.01, true) : 0.0);
                 return true;
@@ -247,16 +259,15 @@ const std::map<int, EditRule>& Rules() {
              [](CJoint& j, double v) { j.nx = v; }}},
       {kMy, {[](const CJoint& j) { return j.my; },
              [](const CJoint& j, double& v) {
-               const int t = j.GetType();
-               if (t == kSystemSlabSlabD || t == kSystemWallSlabE) return Refuse(v, -500.0, 0.0);
-               if (t == kSystemSlabSlabF) return Refuse(v, 0.0, 500.0);
+               const int sign = MomentSign(j);
+               if (sign < 0) return Refuse(v, -500.0, 0.0);
+               if (sign > 0) return Refuse(v, 0.0, 500.0);
                return true;
              },
              [](CJoint& j, double v) { j.my = v; }}},
       {kHU, {[](const CJoint& j) { return Mm(j.hA); },
              [](const CJoint& j, double& v) {
-               const int t = j.GetType();
-               return (t == kSystemWallSlabC || t == kSystemWallSlabE) && Range(v, 0.0, 1000.0);
+               return Shows(j, kPageSupportHeight) && Range(v, 0.0, 1000.0);
              },
              [](CJoint& j, double v) { j.hA = v * 0.001; }}},
       {kAsw, {[](const CJoint& j) { return j.asw * 10000.0; },
@@ -407,42 +418,38 @@ void SystemPage::UpdateLayout() {
   }
   for (auto& [id, check] : checks_)
     if (id != kCDev) check->Hide();
-  const int index = doc->GetSelJointIndex();
+  const JointSystem* system = JointSystemAt(doc->GetSelJointIndex());
   const int kind = j->ShearReinfType;
   std::vector<int> shown;
   std::string b1 = Text(109) + " B1 =", b2 = Text(110) + " B2 =", length = Text(113) + " L =";
   std::string cv2 = Text(117) + " cv2 \xE2\x89\xA5 ", cv3 = Text(117) + " cv3 \xE2\x89\xA5 ";
-  switch (index) {
-    case 0:
-    case 1:
+  switch (system ? system->family : JointFamily::kWallWall) {
+    case JointFamily::kWallWall:
+      if (!system) break;
       b2 = Text(109) + " B2 =";
       shown = {kL, kB2, kCv2, kCv3, kPerp, kNx};
       if (j->Perp) shown.insert(shown.end(), {kB1, kCv1});
       break;
-    case 2:
-    case 4:
+    case JointFamily::kWallSlab:
       shown = {kL, kB1, kB2, kCv1, kCv2, kCv3, kSlabLeft};
-      if (index == 4) {
+      if (HasFixedBox(system)) {
         shown.push_back(kFixed);
         if (kind == kShearReinfNone) shown.push_back(kHU);
         if (!j->IsFixed()) shown.push_back(kMy);
       }
       if (kind == kShearReinfGivenAsw) shown.push_back(kAsw);
       break;
-    case 3:
-    case 5:
+    case JointFamily::kSlabSlab:
       b1 = Text(110) + " B1 =";
       shown = {kL, kB2, kCv2, kCv3};
       if (kind == kShearReinfGivenAsw) shown.push_back(kAsw);
       break;
-    case 6:
+    case JointFamily::kCorbel:
       b2 = Text(111) + " h =";
       length = Text(120) + " bw =";
       cv2 = Text(117) + " cvo \xE2\x89\xA5 ";
       cv3 = Text(117) + " cvu \xE2\x89\xA5 ";
       shown = {kL, kB1, kB2, kCv1, kCv2, kCv3, kSlabLeft, kCvr, kLc, kAc, kAl, kAt};
-      break;
-    default:
       break;
   }
   labels_[kB1]->SetLabel(wxString::FromUTF8(b1));
@@ -459,7 +466,7 @@ void SystemPage::UpdateLayout() {
       check->Show();
     }
   }
-  kind_->Show(index >= 2 && index <= 5);
+  kind_->Show(system && system->shearPage);
   LoadFromJoint();
   Layout();
 }
@@ -470,10 +477,10 @@ void SystemPage::LoadFromJoint() {
   if (!doc || !j) return;
   loading_ = true;
   for (const auto& [id, rule] : Rules()) edits_[id]->ChangeValue(wxString::FromUTF8(FormatPageNumber(rule.show(*j))));
-  const int index = doc->GetSelJointIndex();
-  checks_[kPerp]->SetValue((index == 0 || index == 1) && j->Perp);
-  checks_[kSlabLeft]->SetValue((index == 2 || index == 4 || index == 6) && j->SlabLeft);
-  checks_[kFixed]->SetValue(index == 4 && j->IsFixed());
+  const JointSystem* system = JointSystemAt(doc->GetSelJointIndex());
+  checks_[kPerp]->SetValue(Shows(system, kPagePerp) && j->Perp);
+  checks_[kSlabLeft]->SetValue(Shows(system, kPageSlabLeft) && j->SlabLeft);
+  checks_[kFixed]->SetValue(HasFixedBox(system) && j->IsFixed());
   checks_[kCDev]->SetValue(j->bCDev);
   checks_[kDynamic]->SetValue(j->Dynamic);
   lengths_[j->StandardLength1200 ? 0 : j->SL800 ? 1 : 2]->SetValue(true);
@@ -531,15 +538,15 @@ void SystemPage::OnCheck(int id) {
   CJoint* j = Joint();
   if (loading_ || !doc || !j) return;
   const bool on = checks_[id]->GetValue();
-  const int index = doc->GetSelJointIndex();
+  const JointSystem* system = JointSystemAt(doc->GetSelJointIndex());
   switch (id) {
     case kPerp:
-      if (index != 0 && index != 1) return;
+      if (!Shows(system, kPagePerp)) return;
       j->Perp = on;
       j->SelectElement(0, -1, -1);
       break;
     case kSlabLeft:
-      if (index != 2 && index != 4 && index != 6) return;
+      if (!Shows(system, kPageSlabLeft)) return;
       j->SlabLeft = on;
       j->SelectElement(0, -1, -1);
       break;

@@ -40,8 +40,6 @@ public:
   // The spin button beside the edit of editId; null when it has none.
   wxSpinButton* GetSpin(int editId) const;
   wxCheckBox* GetCheck(int id) const;
-  wxChoice* GetKindCombo() const { return kind_; }
-  wxStaticText* GetCountText() const { return count_; }
 
 private:
   struct Field;

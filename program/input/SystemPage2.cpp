@@ -30,6 +30,7 @@
 #include "input/SystemPageElements.h"
 #include "model/DesignContext.h"
 #include "model/Joint.h"
+#include "model/JointSystems.h"
 #include "input/ResourceSet.h"
 #include "input/SheetHost.h"
 #include "input/SpinButtonSize.h"
@@ -303,13 +304,13 @@ void SystemPage2::LoadFromJoint() {
     SetEditValue(EditOf(value), shown_[value]);
   }
   CMONTAKDoc* document = GetDocument();
-  const int system = document ? document->SelJoint : 0;
+  const JointSystem* system = JointSystemAt(document ? document->SelJoint : 0);
   auto check = [&](int id, bool on) {
     if (auto* box = dynamic_cast<wxCheckBox*>(Control(id))) box->SetValue(on);
   };
-  check(kCtlPerp, (system == 0 || system == 1) && joint->Perp);
-  check(kCtlSlabLeft, (system == 2 || system == 4 || system == 6) && joint->SlabLeft);
-  check(kCtlB4ds, system == 6 && joint->b4ds);
+  check(kCtlPerp, system && system->Shows(kPagePerp) && joint->Perp);
+  check(kCtlSlabLeft, system && system->Shows(kPageSlabLeft) && joint->SlabLeft);
+  check(kCtlB4ds, system && system->IsCorbel() && joint->b4ds);
   check(kCtlCDev, joint->bCDev);
   const int standard = joint->StandardLength1200 ? kCtlStandard1200 : joint->SL800 ? kCtlStandard800 : kCtlFitting;
   if (auto* radio = dynamic_cast<wxRadioButton*>(Control(standard))) radio->SetValue(true);
@@ -414,7 +415,8 @@ bool SystemPage2::CommitPendingEdit() {
 void SystemPage2::FollowUp(unsigned followUps, bool clearHeightChanged) {
   CJoint* joint = CurrentJoint();
   if (!joint) return;
-  if ((followUps & kFollowTypesForMoment) && joint->GetType() == kSystemWallSlabE) FillElementTypes();
+  const JointSystem* system = FindJointSystem(joint->GetType());
+  if ((followUps & kFollowTypesForMoment) && system && system->Has(kTypesByMoment)) FillElementTypes();
   if (corbel_ && (followUps & kFollowCorbelCheckText)) UpdateCorbelCheckText();
   if (clearHeightChanged && (followUps & kFollowTypesOnClearHeight)) FillElementTypes();
   if (followUps & kFollowElementCountText) UpdateElementCountText();
@@ -460,12 +462,12 @@ void SystemPage2::OnCheck(int id) {
       break;
     case kCtlSlabLeft:
       joint->SlabLeft = checked();
-      if (auto* box = dynamic_cast<wxCheckBox*>(Control(kCtlB4ds)); box && joint->GetType() == kSystemCorbel)
+      if (auto* box = dynamic_cast<wxCheckBox*>(Control(kCtlB4ds)); box && IsCorbelSystem(joint->GetType()))
         joint->b4ds = box->GetValue();
       joint->SelectElement(0, -1, -1);
       ApplyJointChange();
       FillElementTypes();
-      if (wxWindow* box = Control(kCtlB4ds)) box->Show(joint->GetType() == kSystemCorbel && !joint->SlabLeft);
+      if (wxWindow* box = Control(kCtlB4ds)) box->Show(IsCorbelSystem(joint->GetType()) && !joint->SlabLeft);
       break;
     case kCtlB4ds:
       joint->b4ds = checked();

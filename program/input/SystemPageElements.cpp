@@ -29,6 +29,7 @@
 #include "input/SheetHost.h"
 #include "input/SpinButtonSize.h"
 #include "model/Joint.h"
+#include "model/JointSystems.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ void SystemPageElements::SelectElement() {
   CMONTAKDoc* doc = Document();
   CJoint* j = Joint();
   const int system = SystemIndex();
-  if (!doc || !j || system < 0 || system > 6) return;
+  if (!doc || !j || !JointSystemAt(system)) return;
   auto* showAll = dynamic_cast<wxCheckBox*>(Control(kShowAll));
   const ElementChoiceInput in =
       GetElementChoiceInput(system, *j, Selection(Control(kType)), Selection(Control(kDiameter)),
@@ -267,7 +268,7 @@ std::string SystemPageElements::UpdateCorbelCheckText() {
   if (!j) return {};
   // The type code of the combos as they stand (a part made for this call has run nothing).
   const int system = SystemIndex();
-  const int code = system < 0 ? typeCode_
+  const int code = !JointSystemAt(system) ? typeCode_
                               : GetElementTypeCode(system, *j, GetSurfaceChoice(*j), Selection(Control(kType)));
   const std::string text = GetCorbelCheckText(*j, code);
   if (auto* s = dynamic_cast<wxStaticText*>(Control(kCorbelCheck))) {
@@ -384,7 +385,14 @@ void SystemPageElements::OnSpacingChanged() {
 bool SystemPageElements::OpenDetailPdf(const std::function<bool(const std::vector<std::string>&)>& start) {
   const bool german = theApp().GuiLanguage == kLanguageGerman;
   std::error_code ec;
-  const std::filesystem::path path = std::filesystem::absolute(theApp().Settings.GetDetailPdfPath(kSystemCorbel), ec);
+  // The PDF of the system whose pages show the detail pictures.
+  int system = 0;
+  for (const JointSystem& row : kJointSystems)
+    if (row.Has(kDetailPictures)) {
+      system = row.code;
+      break;
+    }
+  const std::filesystem::path path = std::filesystem::absolute(theApp().Settings.GetDetailPdfPath(system), ec);
   if (ec || !std::filesystem::is_regular_file(path, ec)) {
     ShowWarning((german ? "Die Datei fehlt: " : "The file is missing: ") + path.string());
     return false;
@@ -399,7 +407,8 @@ bool SystemPageElements::OpenDetailPdf(const std::function<bool(const std::vecto
 void SystemPageElements::ShowCorbelButtons() {
   CJoint* j = Joint();
   if (!j) return;
-  const bool corbel = j->GetType() == kSystemCorbel;
+  const JointSystem* system = FindJointSystem(j->GetType());
+  const bool corbel = system && system->Has(kDetailPictures);
   for (int id : {kDetail, kHelp, kPdf})
     if (wxWindow* button = Control(id)) button->Show(corbel);
   if (wxWindow* showAll = Control(kShowAll)) showAll->Show();
@@ -430,12 +439,13 @@ void SystemPageElements::OnZoom() {
 void SystemPageElements::OnDetail() {
   CJoint* j = Joint();
   if (!j || picturePath_.empty() || !ShowPicture) return;
-  ShowPicture(page_, theApp().Settings.GetDetailDrawingPath(kSystemCorbel, DetailDrawingOf(j->Element)), kDetailZoom);
+  ShowPicture(page_, theApp().Settings.GetDetailDrawingPath(j->GetType(), DetailDrawingOf(j->Element)), kDetailZoom);
 }
 
 void SystemPageElements::OnPhoto() {
-  if (!Joint() || picturePath_.empty() || !ShowPicture) return;
-  ShowPicture(page_, theApp().Settings.GetPhotoPath(kSystemCorbel), 1.0);
+  CJoint* j = Joint();
+  if (!j || picturePath_.empty() || !ShowPicture) return;
+  ShowPicture(page_, theApp().Settings.GetPhotoPath(j->GetType()), 1.0);
 }
 
 void SystemPageElements::OnHelp() {

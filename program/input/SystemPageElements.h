@@ -32,9 +32,8 @@ public:
   // document: asked at every use (null: none; every operation then does nothing).
   SystemPageElements(std::function<CMONTAKDoc*()> document, bool corbelPage);
 
-  // The page's window (null while it has none); Attach also binds the element controls'
-  // handlers, which a window needs once.
-  void SetWindow(wxWindow* page) { page_ = page; }
+  // The page's window; Attach also binds the element controls' handlers, which a window
+  // needs once.
   void Attach(wxWindow* page);
 
   void FillDiameterSpacingCombos();

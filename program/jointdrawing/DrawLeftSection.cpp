@@ -55,10 +55,11 @@ void DrawLeftSection::BuildWith(char separator) {
 
   // 2. Settings by the joint system.
   const int system = joint.GetType();
+  const JointSystem* row = FindJointSystem(system);
   bool raisedB1 = false;
-  switch (system) {
-    case kSystemWallWallA:
-    case kSystemWallWallB:
+  switch (row ? row->family : JointFamily::kWallWall) {
+    case JointFamily::kWallWall:
+      if (!row) break;
       Upright = joint.Perp;
       B1TextOn = true;
       if (joint.Perp) {
@@ -67,27 +68,27 @@ void DrawLeftSection::BuildWith(char separator) {
         WideHDim = raisedB1 = LowerFaceTextOn = UpperFaceTextOn = true;
       }
       break;
-    case kSystemWallSlabC:
-    case kSystemWallSlabE:
-      if (system == kSystemWallSlabE)  // the level line hA below the slab: 10 t beyond the element level + hA
+    case JointFamily::kWallSlab:
+      if (row->Has(kElementBelowHA))  // the level line hA below the slab: 10 t beyond the element level + hA
         HALine = joint.ShearReinfType == kShearReinfNone &&
                  10.0 * joint.Element.t - 1e-9 > joint.GetElementLevelPlusHA(&joint.Element);
       ForceArrowOn = DepthDimOn = B1TextOn = true;
       LeftSlab = joint.SlabLeft;
       if (!joint.SlabLeft) Cv1TextOn = WallBarOn = true;
       break;
-    case kSystemSlabSlabD:
+    case JointFamily::kSlabSlab:
+      if (row->MomentSign() > 0) {  // sagging: the bars at the bottom
+        Upright = false;
+        if (joint.ShearReinfType != kShearReinfNone) TopBarOn = StirrupsOn = true;
+        BottomBarOn = WideHDim = ForceArrowOn = LowerFaceTextOn = true;
+        break;
+      }
       Upright = false;
       raisedB1 = true;
       StirrupsOn = joint.ShearReinfType != kShearReinfNone;
       TopBarOn = BottomBarOn = WideHDim = ForceArrowOn = B1TextOn = LowerFaceTextOn = UpperFaceTextOn = true;
       break;
-    case kSystemSlabSlabF:
-      Upright = false;
-      if (joint.ShearReinfType != kShearReinfNone) TopBarOn = StirrupsOn = true;
-      BottomBarOn = WideHDim = ForceArrowOn = LowerFaceTextOn = true;
-      break;
-    case kSystemCorbel:
+    case JointFamily::kCorbel:
       ForceArrowOn = Corbel = DepthDimOn = Cv1TextOn = true;
       LeftSlab = joint.SlabLeft;
       if (!joint.SlabLeft) {
@@ -95,10 +96,7 @@ void DrawLeftSection::BuildWith(char separator) {
         ExtraBarOn = joint.b4ds;
       }
       break;
-    default:
-      break;
   }
-  const JointSystem* row = FindJointSystem(system);
   unsigned header = row ? row->nameText : 0;
   if (Doc->IsShown(DisplayFlags::kShearHeading)) header = kTextShearHeader;
 
@@ -153,7 +151,7 @@ void DrawLeftSection::PlaceLabels(char separator) {
   const double s = Doc->GetAnnotationScale();
   const Pt v0 = Outline.polyline.GetPoint(0), v1 = Outline.polyline.GetPoint(1);
   const Pt v2 = Outline.polyline.GetPoint(2), v3 = Outline.polyline.GetPoint(3);
-  Pt at = Joint->GetType() == kSystemWallSlabE ? v0.Interpolate(v3, 0.8) : v0.MidPoint(v3);
+  Pt at = HasSystemTrait(Joint->GetType(), kElementBelowHA) ? v0.Interpolate(v3, 0.8) : v0.MidPoint(v3);
   at.x -= 0.05 * s;
   const std::string label = CoverLabel("cv1", Joint->GetAnchorCover(), separator);
   SetUpText(Cv1Text, *this, at, "DimSectionSmall", label, 1, 2);
@@ -427,10 +425,11 @@ ChildOutputs DrawLeftSection::Children() {
   both(StarText, reinf && ExtraBarOn, kRest);
   both(ExtraBar, reinf && ExtraBarOn, kRest);
   // The hook dimension of slab–slab d is written to DXF, not painted.
-  const int system = joint.GetType();
+  const JointSystem* row = FindJointSystem(joint.GetType());
+  const bool slabSlab = row && row->IsSlabSlab();
+  const bool sagging = row && row->MomentSign() > 0;
   const bool hook = reinf && HookDimensioned() && !LeftSlab && sw(DisplayFlags::kDimensions);
-  add(DimV, hook && system != kSystemSlabSlabD && system != kSystemSlabSlabF, hook && system != kSystemSlabSlabF, kRest,
-      true);
+  add(DimV, hook && !slabSlab, hook && !sagging, kRest, true);
   return out;
 }
 

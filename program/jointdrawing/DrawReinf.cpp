@@ -6,6 +6,7 @@
 #include "drawing/DrawDoc.h"
 #include "jointdrawing/JointDrawingColours.h"
 #include "model/Joint.h"
+#include "model/JointSystems.h"
 #include "model/Montak.h"
 
 namespace {
@@ -336,7 +337,10 @@ char ReinfFamilyOf(int typeCode) {
 bool UsesWidthLevels(int typeCode, int jointType) {
   switch (typeCode) {
     case 3: case 4: case 24: case 47: case 18: case 48: return false;
-    case 19: case 23: return jointType == kSystemSlabSlabF;  // slab–slab f: T19 and T23 take the width levels
+    case 19: case 23: {  // in the sagging slab (slab–slab f), T19 and T23 take the width levels
+      const JointSystem* system = FindJointSystem(jointType);
+      return system && system->MomentSign() > 0;
+    }
     default: return true;
   }
 }

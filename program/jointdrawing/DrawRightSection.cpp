@@ -68,6 +68,7 @@ struct DrawRightSection::Quantities {
   const CJoint* joint = nullptr;
   const Montak* element = nullptr;
   int system = 0;
+  const JointSystem* row = nullptr;  // of the system; null for a code of none
   int shearKind = 0;
   double s = 0, d = 0;                // annotation and section scale
   double B2 = 0, cv2 = 0, cv3 = 0, hA = 0;
@@ -90,7 +91,7 @@ bool DrawRightSection::QsrShown() const {
 }
 
 bool DrawRightSection::HasShear() const {
-  return Joint && (Joint->ShearReinfType != kShearReinfNone || Joint->GetType() == kSystemCorbel);
+  return Joint && (Joint->ShearReinfType != kShearReinfNone || IsCorbelSystem(Joint->GetType()));
 }
 
 int DrawRightSection::GetShearBarCount() const {
@@ -113,6 +114,7 @@ void DrawRightSection::BuildWith(char separator) {
   q.joint = &joint;
   q.element = &joint.Element;
   q.system = joint.GetType();
+  q.row = FindJointSystem(q.system);
   q.shearKind = joint.ShearReinfType;
   q.s = Doc->GetAnnotationScale();
   q.d = SectionScale;
@@ -159,31 +161,32 @@ void DrawRightSection::BuildWith(char separator) {
   // Shear elements only where their design exists: a design that failed (no element fits,
   // or a member below 0.2 m) leaves its elements undrawn, in section and plan.
   ShearElementCount = joint.QsrValid ? std::clamp(joint.QsrElementsPerLine, 0, kMaxShearElements) : 0;
-  switch (q.system) {
-    case kSystemWallWallA:
-    case kSystemWallWallB:
+  switch (q.row ? q.row->family : JointFamily::kWallWall) {
+    case JointFamily::kWallWall:
+      if (!q.row) break;
       TopBarOn = BottomBarOn = B2TextOn = true;
       if (joint.Perp)
         q.highRow = true;
       else
         MarkerOn = true;
       break;
-    case kSystemWallSlabC:
-    case kSystemWallSlabE:
+    case JointFamily::kWallSlab:
       TopBarOn = BottomBarOn = B2TextOn = q.highRow = true;
       HUDimOn = joint.HasResistanceK(q.element);
       break;
-    case kSystemSlabSlabD:
-      TopBarOn = BottomBarOn = MarkerOn = B2TextOn = true;
-      break;
-    case kSystemSlabSlabF:
+    case JointFamily::kSlabSlab:
+      if (q.row->MomentSign() <= 0) {
+        TopBarOn = BottomBarOn = MarkerOn = B2TextOn = true;
+        break;
+      }
+      // Sagging: the bars at the bottom.
       TopBarOn = q.shearKind != kShearReinfNone;
       BottomBarOn = MarkerOn = B2TextOn = true;
       UpperFaceTextOn = false;
       BarReinf = q.shearKind != kShearReinfNone;
       q.g = 0.03;
       break;
-    case kSystemCorbel:
+    case JointFamily::kCorbel:
       Corbel = q.highRow = BarReinf = true;
       if (const auto* corbel = dynamic_cast<const CJointCOR*>(&joint)) {
         q.lc = corbel->lc;
@@ -195,8 +198,6 @@ void DrawRightSection::BuildWith(char separator) {
       q.avail = joint.GetAvailableAnchorage(q.element);
       q.L = q.lc;
       q.g = q.at;
-      break;
-    default:
       break;
   }
   q.hasShear = q.shearKind != kShearReinfNone || Corbel;
@@ -392,8 +393,8 @@ void DrawRightSection::PlaceMemberDimensions(const Quantities& q, char separator
   SetUpDimension(DimCvCorbel, *this, "DimSection", nullptr, DrawLinearDimension::kHorizontal, lapEnd,
                  at(V1.x, lapEnd.y), at(V1.x, lineY), "  cv=");
   PlaceTextAt(DimCvCorbel, at(V1.x + 0.05 * q.s, lineY), 0);
-  if (q.system == kSystemWallWallB || q.system == kSystemSlabSlabF) {
-    const Pt upper = q.system == kSystemWallWallB ? at(V2.x, V2.y - q.p - q.B) : V2;
+  if (HasSystemTrait(q.system, kElementA2)) {
+    const Pt upper = HasSystemTrait(q.system, kBoxesAtCovers) ? at(V2.x, V2.y - q.p - q.B) : V2;
     SetUpDimension(DimA2, *this, "DimSectionSmall", "DimSectionSmall", DrawLinearDimension::kVertical,
                    at(V1.x, V1.y + q.p3 + q.B), upper, at(V2.x + 0.5 * d, V2.y), "*a2=");
     GiveText(DimA2, Millimetres(std::fabs(upper.y - (V1.y + q.p3 + q.B)), q.mm, separator));
@@ -415,7 +416,7 @@ void DrawRightSection::PlaceElementDimensions(const Quantities& q, char separato
                    at(lineX, o2.y), "");
   };
   const std::string a1Lower = "a1=" + Millimetres(q.p3, q.mm, separator);
-  if (q.system == kSystemWallWallA || q.system == kSystemWallWallB) {
+  if (q.row && q.row->IsWallWall()) {
     element(DimBi, at(V1.x, V1.y + q.p3), at(V2.x, V2.y - q.p), V2.x + d);
     GiveText(DimBi, (std::fabs(q.w1 - q.w2) <= 0.0009 ? "bi=" : "bi'=") + Millimetres(q.w2, q.mm, separator));
     element(DimA1[0], V1, at(V1.x, V1.y + q.p3), V1.x + d);
@@ -430,16 +431,16 @@ void DrawRightSection::PlaceElementDimensions(const Quantities& q, char separato
 
   // d of the element's bars, and for c and e the rest of the thickness below.
   Pt low;
-  if (q.system == kSystemWallSlabC || q.system == kSystemSlabSlabF)
+  if (HasSystemTrait(q.system, kDepthFromCv2Face))
     low = at(V2.x, V2.y - q.dE);
-  else if (q.system == kSystemWallSlabE && !(q.hA + q.p < 0.0499 || q.shearKind != kShearReinfNone))
+  else if (HasSystemTrait(q.system, kElementBelowHA) && !(q.hA + q.p < 0.0499 || q.shearKind != kShearReinfNone))
     low = V1;
   else
     low = at(V1.x, V1.y + q.p3);
   const Pt high = at(low.x, low.y + q.dE);
   element(DimD[0], low, high, high.x + d);
   GiveText(DimD[0], "d=" + Millimetres(q.dE, q.mm, separator));
-  if (q.system == kSystemWallSlabC || q.system == kSystemWallSlabE) {
+  if (q.row && q.row->family == JointFamily::kWallSlab) {
     element(DimD[1], V1, low, high.x + d);
     GiveText(DimD[1], Millimetres(low.y - V1.y, q.mm, separator));
     PlaceTextAt(DimD[1], at(high.x + d, V1.y - 0.01), 2);
@@ -558,7 +559,7 @@ void DrawRightSection::PlaceResultTexts(const Quantities& q, char separator) {
   }
   lines[5] = Doc->GetText(kTextResultNote);
   // 6 to 8: footnotes
-  if (q.system == kSystemWallWallB || q.system == kSystemSlabSlabF) {
+  if (HasSystemTrait(q.system, kElementA2)) {
     lines[6] = "* " + Doc->GetText(kTextWallWallNote1);
     lines[7] = "   " + Doc->GetText(kTextWallWallNote2);
   } else if (Corbel && Doc->IsShown(DisplayFlags::kExtraDimensions)) {
@@ -611,7 +612,7 @@ void DrawRightSection::PlaceLoadArrows(const Quantities& q, char separator) {
       NormalForceArrow.LabelVertAlign = 0;
     }
   }
-  if (Joint->IsMomentJoint(q.element) || q.system == kSystemWallSlabE) {
+  if (Joint->IsMomentJoint(q.element) || HasSystemTrait(q.system, kHookInSlab)) {
     MomentArrow.CopyAttributes(*this);
     MomentArrow.SetPosition(Pt(V1.x, A.y, A.z));
     MomentArrow.SetThickness(kLoadLine);
@@ -779,7 +780,9 @@ ChildOutputs DrawRightSection::Children() {
   const int kind = joint.ShearReinfType;
   const bool qsr = QsrShown();
   const bool hasShear = HasShear();
-  const bool wallWall = system == kSystemWallWallA || system == kSystemWallWallB;
+  const JointSystem* row = FindJointSystem(system);
+  const bool wallWall = row && row->IsWallWall();
+  const bool wallSlab = row && row->family == JointFamily::kWallSlab;
 
   both(Outline, true);
   for (DrawLine& edge : Edges) both(edge, true);
@@ -807,7 +810,6 @@ ChildOutputs DrawRightSection::Children() {
     // The chain a1 + bi + a1 closes on B2: its upper piece shows also for a centred element.
     both(DimA1[1], extraDims);
   } else if (IsBesideWallWall(system)) {
-    const bool wallSlab = system == kSystemWallSlabC || system == kSystemWallSlabE;
     if (wallSlab) both(DimHU, extraDims && HUDimOn);
     both(DimD[0], extraDims);
     if (wallSlab) both(DimD[1], extraDims);
@@ -826,8 +828,8 @@ ChildOutputs DrawRightSection::Children() {
   both(DimLb, Corbel && extraDims);
   both(DimLs, dims, true);
   both(DimCvCorbel, dims && Corbel, true);
-  both(DimCv, extraDims && system != kSystemSlabSlabF);
-  both(DimA2, extraDims && (system == kSystemWallWallB || system == kSystemSlabSlabF));
+  both(DimCv, extraDims && !(row && row->MomentSign() > 0));  // not in the sagging slab
+  both(DimA2, extraDims && HasSystemTrait(system, kElementA2));
 
   both(LoadCircle, wallWall, true);
   both(LoadCross[0], wallWall, true);
@@ -836,7 +838,7 @@ ChildOutputs DrawRightSection::Children() {
   // The DXF file holds the vEd arrow of c, e and the corbel, whatever switch 8 says.
   const bool loads = sw(DisplayFlags::kLoads);
   add(VedArrow, IsBesideWallWall(system) && loads,
-      system == kSystemWallSlabC || system == kSystemWallSlabE || system == kSystemCorbel, true);
+      wallSlab || (row && row->IsCorbel()), true);
 
   for (DrawTxt& text : ResultTexts) both(text, sw(DisplayFlags::kElementText));
   for (int i = 0; i < 3; ++i)
@@ -850,7 +852,7 @@ ChildOutputs DrawRightSection::Children() {
   both(NormalForceArrow, !Corbel && std::fabs(joint.nx) > kNoForce, true);
   // The screen shows the placed moment arrow under switch 8; the DXF file holds it for a
   // moment.
-  const bool momentPlaced = joint.IsMomentJoint(element) || system == kSystemWallSlabE;
+  const bool momentPlaced = joint.IsMomentJoint(element) || HasSystemTrait(system, kHookInSlab);
   add(MomentArrow, momentPlaced && loads, momentPlaced && std::fabs(joint.my) > kNoForce, true);
   both(CorbelPlate, Corbel);
   both(CorbelLoadArrow, Corbel);
@@ -924,15 +926,18 @@ std::optional<Region> DrawRightSection::GetRegion(DrawView& view, bool pick, con
                                        {&FaceTexts[2], kPickCorbelCovers},
                                        {&DimCvCorbel, kPickCorbelCovers}});
   const int index = Doc->GetSelJointIndex();
-  if (index == 0 || index == 1)
+  const JointSystem* row = JointSystemAt(index);
+  const bool wallWall = row && row->IsWallWall();
+  if (wallWall)
     candidates.insert(candidates.end(), {{&VedText, kPickVEd},
                                          {&LoadCross[0], kPickVEd},
                                          {&LoadCross[1], kPickVEd},
                                          {&LoadCircle, kPickVEd}});
-  if (index > 1) candidates.push_back({&VedArrow, kPickVEd});
+  // The arrow for every other selection, also one beyond the systems (none without a selection).
+  if (!wallWall && index >= 0) candidates.push_back({&VedArrow, kPickVEd});
   candidates.push_back({&NormalForceArrow, kPickNx});
-  if (index >= 3 && index <= 5) candidates.push_back({&MomentArrow, kPickMy});
-  if (index >= 2 && index <= 5 && Joint->UsesShearFunction())
+  if (row && row->MomentSign() != 0) candidates.push_back({&MomentArrow, kPickMy});
+  if (row && row->shearPage && Joint->UsesShearFunction())
     candidates.insert(candidates.end(), {{&PlanSpacingDims[0], kPickSQ}, {&PlanSpacingDims[1], kPickSQ}});
   std::optional<Region> region = PickRegionOf(candidates, children, view, pick, point, EditCode);
   if (!view.IsDirectInput()) EditCode = kNoPick;

@@ -29,7 +29,6 @@ public:
 
   void Reset();
   void SetLValue(double v) { LValue = v; }
-  void SetRValue(double v) { RValue = v; }
   void SetLength(double v) { Length = v; }
   double GetLength() const;
   int GetPointCount() const;
@@ -40,7 +39,6 @@ public:
   double GetLengthAbove(double v) const;
   double GetValueAt(double x, bool flag) const;
   double GetIntegral() const;
-  bool IsConstInterpol() const { return Type == kPoints && ConstInterpol; }
 
   bool AddPoint(double x, double value);
   bool SetPointX(int i, double x);

@@ -97,20 +97,22 @@ QSRS* CJoint::GetQSRS(int place) {
 }
 
 double CJoint::GetLeverArmCover() const {
-  const int t = GetType();
-  return t == kSystemWallSlabC || t == kSystemSlabSlabF ? cv2 : cv3;
+  const JointSystem* system = FindJointSystem(GetType());
+  return system && system->Has(kDepthFromCv2Face) ? cv2 : cv3;
+}
+
+bool CJoint::IsMomentJoint(const Montak* element) const {
+  const JointSystem* system = FindJointSystem(GetType());
+  if (!system) return false;
+  if (system->Has(kMomentAlways)) return true;
+  if (system->Has(kMomentByElement) && (!system->Has(kMomentWhenFixed) || IsFixed()))
+    return element ? element->IsMomentType() : true;
+  return false;
 }
 
 bool CJoint::IsFixed() const {
   const JointSystem* system = FindJointSystem(GetType());
   return system && system->takesMoment && std::fabs(my) > 0.00001;
-}
-
-bool CJoint::IsMomentJoint(const Montak* element) const {
-  const int t = GetType();
-  if (t == kSystemSlabSlabF) return true;
-  if (t == kSystemSlabSlabD || (t == kSystemWallSlabE && IsFixed())) return element ? element->IsMomentType() : true;
-  return false;
 }
 
 double CJoint::GetShearSpacing() const {
@@ -273,9 +275,12 @@ double CJoint::GetStrengthReduction(const Montak* element) const {
 double CJoint::GetClearHeight(const Montak* element) const {
   const double delta = Factors().Delta;
   if (element && element->MontakType == 3) return element->b + 2.0 * delta;  // b + 2 Δ
-  const double clear = B2 - cv2 - cv3;
-  if (GetType() == kSystemSlabSlabD) return clear + 2.0 * GetCoverAllowance();  // B2 − cv2 − cv3 + 2 δ
-  return clear + 2.0 * delta;                                      // B2 − cv2 − cv3 + 2 Δ
+  return B2 - cv2 - cv3 + 2.0 * GetClearHeightAllowance();  // B2 − cv2 − cv3 + 2 Δ
+}
+
+double CJoint::GetClearHeightAllowance() const {
+  const JointSystem* system = FindJointSystem(GetType());
+  return system && system->Has(kClearHeightByDelta) ? GetCoverAllowance() : Factors().Delta;
 }
 
 bool CJoint::IsClearHeightLarge(const Montak* element) const {
@@ -285,10 +290,10 @@ bool CJoint::IsClearHeightLarge(const Montak* element) const {
 
 bool CJoint::IsElementTypeAllowed(const Montak* element) const {
   if (!element) return false;
-  const int t = GetType();
   const int code = element->MontakType;
-  if (t == kSystemWallWallB) return code != 3;
-  if (StacksElements(t)) return code == 23 || code == 24 || code == 47 || code == 48;
+  const JointSystem* system = FindJointSystem(GetType());
+  if (system && system->Has(kBoxesAtCovers)) return code != 3;
+  if (StacksElements(GetType())) return code == 23 || code == 24 || code == 47 || code == 48;
   return false;
 }
 
@@ -308,18 +313,17 @@ double CJoint::GetCentredElementPosition(const Montak* element, double& second) 
 double CJoint::GetElementPosition(const Montak* element, double& second) const {
   second = 0.0;
   if (!element) return 0.0;
-  const int t = GetType();
+  const JointSystem* system = FindJointSystem(GetType());
   const bool box3 = element->MontakType == 3;
-  const double delta = Factors().Delta;
   const double w = GetElementWidth(element);
-  if (t == kSystemWallWallB) {
+  if (system && system->Has(kBoxesAtCovers)) {
     if (box3) return GetCentredElementPosition(element, second);
     second = cv3 - GetCoverAllowance();
     return cv2 - GetCoverAllowance();
   }
-  if (StacksElements(t) && IsClearHeightLarge(element)) {
+  if (StacksElements(GetType()) && IsClearHeightLarge(element)) {
     if (box3) return GetCentredElementPosition(element, second);
-    const double x = t == kSystemSlabSlabD ? GetCoverAllowance() : delta;
+    const double x = GetClearHeightAllowance();
     // Two boxes one above the other: the shift s centres them in the clear heights
     // between the box sizes.
     const double h = GetClearHeight(element);
@@ -331,13 +335,13 @@ double CJoint::GetElementPosition(const Montak* element, double& second) const {
     second = cv3 - x + s;
     return cv2 - x + s;
   }
-  if (StacksElements(t) || t == kSystemWallWallA || t == kSystemCorbel) return GetCentredElementPosition(element, second);
-  if (t == kSystemSlabSlabF) {
+  if (system && system->Has(kElementByDepth)) {
     // p2 = B2 − d − ds/2 − Δ, p1 = B2 − p2 − w
     const double d = GetEffectiveDepth(element, false);
-    second = B2 - d - element->ds / 2.0 - delta;
+    second = B2 - d - element->ds / 2.0 - Factors().Delta;
     return B2 - second - w;
   }
+  if (system) return GetCentredElementPosition(element, second);
   second = (B2 - w) / 2.0;
   return second;
 }

@@ -2,7 +2,7 @@
 // One concrete-joint system: the geometry of the two members that meet at a construction
 // joint, the loads on it, its surface and option flags, the chosen product element and ten
 // shear elements (held by value), the lengths of the elements laid along the joint and the
-// results of the shear-reinforcement design. CJoint is the polymorphic base of the seven
+// results of the shear-reinforcement design. CJoint is the polymorphic base of the joint
 // systems; every operation has the base answer here and the systems replace what differs.
 //
 // Units: lengths in m, line forces in kN/m, moments in kNm/m, strengths in N/mm²,
@@ -99,10 +99,12 @@ public:
   QSRS* GetQSRS(int place);
   // δ = 0.01 m with the cover-deviation option, else 0.005 m
   double GetCoverAllowance() const { return bCDev ? 0.01 : 0.005; }
-  // Cover that the lever arm subtracts: cv2 for the systems 3 and 6, else cv3.
+  // Cover that the lever arm subtracts: cv2 for the systems measured from the cv2 face
+  // (kDepthFromCv2Face), else cv3.
   double GetLeverArmCover() const;
-  // Whether the element carries a moment: system 6 always; system 4, and 5 when fixed, for
-  // elements of the moment types (or without an element); otherwise not.
+  // Whether the element carries a moment, by the system's traits: always (kMomentAlways),
+  // for elements of the moment types or without an element (kMomentByElement), that only
+  // while fixed (kMomentWhenFixed); otherwise not.
   bool IsMomentJoint(const Montak* element) const;
   // Transverse spacing of the shear reinforcement: sQ of shear element 0 (QSR elements),
   // the bar design's sQ (bars), else 0.
@@ -148,6 +150,9 @@ public:
   double GetAnchorThickness() const override { return B1; }
   double GetAnchorCover() const override { return cv1; }
   double GetClearHeight(const Montak* element) const override;
+  // The allowance each side of the clear height and of two stacked boxes: Δ, or δ
+  // (kClearHeightByDelta).
+  double GetClearHeightAllowance() const;
   bool IsClearHeightLarge(const Montak* element) const override;
   // Whether the element is laid twice, side by side.
   virtual bool IsElementTypeAllowed(const Montak* element) const;

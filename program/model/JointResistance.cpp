@@ -29,9 +29,9 @@ double CJoint::GetVMin(const Montak* element) const {
 
 double CJoint::GetReinforcementRatio(const Montak* element) const {
   if (!element) return 0.0;
-  // ρ = 2 as / w; the wall–wall joint b widens w by the distances of its boxes from the faces
+  // ρ = 2 as / w; boxes at the covers widen w by their distances from the faces
   double w = GetElementWidth2(element);
-  if (GetType() == kSystemWallWallB) {
+  if (HasSystemTrait(GetType(), kBoxesAtCovers)) {
     double p2 = 0.0;
     const double p1 = GetElementPosition(element, p2);
     if (p1 > 0.04999) w += p1;
@@ -43,7 +43,7 @@ double CJoint::GetReinforcementRatio(const Montak* element) const {
 
 double CJoint::GetNormalStress(const Montak* element) const {
   const Material* concrete = GetConcrete();
-  if (GetType() == kSystemCorbel || !concrete || std::fabs(nx) < 1e-9) return 0.0;
+  if (IsCorbelSystem(GetType()) || !concrete || std::fabs(nx) < 1e-9) return 0.0;
   // σ0 = nx / B2 under compression, nx / element width under tension (kN/m · 0.001 / m = N/mm²)
   const double width = nx > 0.0 ? B2 : GetElementWidth2(element);
   if (!(width > 0.0)) return 0.0;
@@ -67,8 +67,7 @@ double CJoint::GetAlpha1(bool flag, const Montak* element) const {
 
 bool CJoint::UsesResistanceK(const Montak* element) const {
   if (element) return HasResistanceK(element);
-  const int t = GetType();
-  return (t == kSystemWallSlabC || t == kSystemWallSlabE) && ShearReinfType == kShearReinfNone && SFType == kSurfaceSmooth;
+  return HasSystemTrait(GetType(), kResistanceK) && ShearReinfType == kShearReinfNone && SFType == kSurfaceSmooth;
 }
 
 double CJoint::GetConcreteShearResistance(const Montak* element) const {
@@ -139,7 +138,7 @@ double CJoint::GetResistanceK(const Montak* element) const {
 double CJoint::GetMaxShearResistance(const Montak* element) const {
   const Material* concrete = GetConcrete();
   if (!concrete || !element) return 0.0;
-  const bool corbel = GetType() == kSystemCorbel;
+  const bool corbel = IsCorbelSystem(GetType());
   const double nu = concrete->GetNu(corbel);
   const double z = GetLeverArm(element);
   const double fcd = concrete->GetFcd();
@@ -259,9 +258,10 @@ double CJoint::GetBendingFactor(const Montak* element, double& available, double
   const Material* steel = GetSteel();
   if (!element || !concrete || !steel) return 1.0;
   const int t = GetType();
+  const JointSystem* system = FindJointSystem(t);
   const double ls = element->GetLs();
-  const double a = t == kSystemWallSlabE && IsFixed() && !SlabLeft ? std::min(ls, element->GetHook())
-                                                    : std::min(ls, GetAvailableAnchorage(element));
+  const bool hookInSlab = system && system->Has(kHookInSlab) && IsFixed() && !SlabLeft;
+  const double a = hookInSlab ? std::min(ls, element->GetHook()) : std::min(ls, GetAvailableAnchorage(element));
   // The length the bars need is the one vRd.ls and vRd.h take: at least the minimum lap
   // length l0,min (EN 1992-1-1, 8.7.3 (1) (8.11)) and anchorage length lb,min (8.4.4 (1) (8.6)).
   const double r = LapsBars(t) ? GetRequiredLapLength(*element, 1.0, IsShallowSection())
@@ -274,8 +274,9 @@ double CJoint::GetBendingFactor(const Montak* element, double& available, double
 }
 
 double CJoint::GetMomentResistance(const Montak* element) const {
-  const int t = GetType();
-  if (t < 4 || t > 6 || !element) return 0.0;
+  const JointSystem* system = FindJointSystem(GetType());
+  const int sign = system ? system->MomentSign() : 0;
+  if (sign == 0 || !element) return 0.0;
   const Material* concrete = GetConcrete();
   const Material* steel = GetSteel();
   if (!concrete || !steel) return 0.0;
@@ -292,7 +293,7 @@ double CJoint::GetMomentResistance(const Montak* element) const {
   // m = (1 − (1 − ω)²) / 2 · d² · fcd' − 0.02, in kNm/m
   const double m = RectangularBlockMoment(omega, d, fcd) - 0.02;
   if (!(m > 0.0)) return 0.0;  // no resistance: never a resistance of the other sign
-  return t == kSystemSlabSlabF ? m : -m;
+  return sign > 0 ? m : -m;
 }
 
 double CJoint::GetMomentUtilisation(const Montak* element) const {

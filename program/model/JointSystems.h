@@ -37,10 +37,6 @@ enum SystemIndex { kWWA = 0, kWWB = 1, kWSC = 2, kSSD = 3, kWSE = 4, kSSF = 5, k
 // The members a joint connects.
 enum class JointFamily { kWallWall, kWallSlab, kSlabSlab, kCorbel };
 
-// The shear-reinforcement kinds a system allows, as bits 1 << kind (kShearReinf…).
-inline constexpr unsigned kOnlyWithoutShearReinf = 1u << 0;
-inline constexpr unsigned kAllShearReinfKinds = (1u << 5) - 1;  // none, bars, given asw, vRd,max, QSR
-
 // Makes the joint class J in the project given (null: none). Each system declares its
 // specialization here, beside its row, and defines it beside its class.
 template <class J>
@@ -102,6 +98,30 @@ enum SystemPageShows : unsigned {
   kPageSlabLabels = 1u << 9,     // B1 and B2 labelled as slabs
 };
 
+// --- What the element check, the formulas and the drawings single out ---
+// Bits of JointSystem::traits.
+enum SystemTraits : unsigned {
+  kDepthFromCv2Face = 1u << 0,   // d and z are measured from the cv2 face (the lever arm's cover is cv2)
+  kElementA2 = 1u << 1,          // the element's distance a2 is checked (at least 20 mm) and dimensioned
+  kBoxesAtCovers = 1u << 2,      // the two boxes lie at the covers: 2 B + cv2 + cv3 must fit in B2
+  kBox3Fits = 1u << 3,           // a box of type 3 is checked to fit between the covers
+  kHookInSlab = 1u << 4,         // a fixed joint anchored in the wall bends its hook into the slab:
+                                 // the hook is checked, taken for the bending and drawn with the moment
+  kElementBelowHA = 1u << 5,     // the element lies hA below the slab: the level line hA, d to the
+                                 // lower face and the load's text at 0.8 of the face
+  kCloseBarsByWidth = 1u << 6,   // the bars count as close also when 8 ds > b − 2 ds (the lap's α6)
+  kDetailPictures = 1u << 7,     // the element pages offer the detail drawings, their PDF and the photo
+  kTypesByMoment = 1u << 8,      // the element types offered depend on whether the moment fixes the joint
+  kLeverArmPlusA1 = 1u << 9,     // z = min(0.9 d, d − cv − 30 mm + a1)
+  kClearHeightByDelta = 1u << 10,  // the clear height and the stacked boxes allow δ each side, not Δ
+  kElementByDepth = 1u << 11,    // the element lies by the depth: p2 = B2 − d − ds/2 − Δ
+  kResistanceK = 1u << 12,       // without element: vRd.c.K counts without shear reinforcement on a
+                                 // smooth surface
+  kMomentAlways = 1u << 13,      // the element always carries the moment
+  kMomentByElement = 1u << 14,   // an element of the moment types carries it (also without an element)
+  kMomentWhenFixed = 1u << 15,   // … only while the moment fixes the joint
+};
+
 // --- Element pictures ---
 // Element type code -> picture key (the picture "<folder><key>.jpg", "<folder>big<key>.jpg").
 struct ElementPicture {
@@ -130,9 +150,10 @@ struct JointSystem {
   bool takesMoment;        // a moment my fixes the joint (IsFixed)
   bool lapsBars;           // the bars lap (l0) rather than anchor (lb) across the joint
   bool stacksElements;     // a large clear height takes two element boxes, one above the other
-  unsigned shearKinds;     // the shear-reinforcement kinds it allows
-  bool shearPage;          // the input sheet has the shear-reinforcement page
+  bool shearPage;          // the input sheet has the shear-reinforcement page: every kind of
+                           // shear reinforcement (none, bars, given asw, vRd,max, QSR), else none
   unsigned page;           // SystemPageShows bits
+  unsigned traits;         // SystemTraits bits
   const char* pictureFolder;  // folder of its element pictures below bmp/
   std::span<const ElementPicture> pictures;
   const char* helpTopic;      // page of the help that describes it
@@ -146,30 +167,43 @@ struct JointSystem {
   constexpr bool HasSlab() const { return family == JointFamily::kWallSlab || family == JointFamily::kSlabSlab; }
   // A wall on at least one side: every system but the slab–slab ones.
   constexpr bool HasWall() const { return family != JointFamily::kSlabSlab; }
-  constexpr bool AllowsShearKind(int kind) const { return kind >= 0 && kind < 32 && (shearKinds >> kind) & 1u; }
+  // The shear-reinforcement kinds (0 none … 4 QSR) it allows: none, and with its shear page all.
+  constexpr bool AllowsShearKind(int kind) const { return kind == 0 || (shearPage && kind >= 0 && kind < 5); }
   // The input sheet shows the corbel page in place of the system page.
   constexpr bool CorbelPage() const { return IsCorbel(); }
   constexpr bool Shows(SystemPageShows what) const { return (page & what) != 0; }
+  constexpr bool Has(SystemTraits what) const { return (traits & what) != 0; }
+  // The sign of the moment my the system takes: −1 hogging, +1 sagging, 0 none on its page.
+  constexpr int MomentSign() const { return Shows(kPageSagging) ? 1 : Shows(kPageHogging) ? -1 : 0; }
 };
 
 // clang-format off
 inline constexpr unsigned kWallWallPage = kPagePerp | kPageB1;
 inline constexpr JointSystem kJointSystems[] = {
-  // code             index key    name report family                  moment laps   stacks shear kinds              shear  page
+  // code             index key    name report family                  moment laps   stacks shear  page
+  //   traits
   //   pictures                    help                  element types      factory
-  {kSystemWallWallA, kWWA, "WWA", 42, 152, JointFamily::kWallWall, false, false, false, kOnlyWithoutShearReinf, false, kWallWallPage,
+  {kSystemWallWallA, kWWA, "WWA", 42, 152, JointFamily::kWallWall, false, false, false, false, kWallWallPage,
+     kCloseBarsByWidth,
      "A/",      kPicturesWWA, "intro.htm",          &kElementTypesWWA, &MakeJointOf<CJointWWA>},
-  {kSystemWallWallB, kWWB, "WWB", 43, 153, JointFamily::kWallWall, false, false, false, kOnlyWithoutShearReinf, false, kWallWallPage,
+  {kSystemWallWallB, kWWB, "WWB", 43, 153, JointFamily::kWallWall, false, false, false, false, kWallWallPage,
+     kElementA2 | kBoxesAtCovers | kBox3Fits,
      "B/",      kPicturesWWB, "intro.htm",          &kElementTypesWWB, &MakeJointOf<CJointWWB>},
-  {kSystemWallSlabC, kWSC, "WSC", 44, 154, JointFamily::kWallSlab, true,  false, true,  kAllShearReinfKinds,    true,  kPageSlabLeft | kPageB1 | kPageSupportHeight | kPageSupportSmooth,
+  {kSystemWallSlabC, kWSC, "WSC", 44, 154, JointFamily::kWallSlab, true,  false, true,  true,  kPageSlabLeft | kPageB1 | kPageSupportHeight | kPageSupportSmooth,
+     kDepthFromCv2Face | kBox3Fits | kResistanceK,
      "C/",      kPicturesWSC, "intro.htm",          &kElementTypesWSC, &MakeJointOf<CJointWSC>},
-  {kSystemSlabSlabD, kSSD, "SSD", 45, 155, JointFamily::kSlabSlab, true,  true,  true,  kAllShearReinfKinds,    true,  kPageHogging,
+  {kSystemSlabSlabD, kSSD, "SSD", 45, 155, JointFamily::kSlabSlab, true,  true,  true,  true,  kPageHogging,
+     kLeverArmPlusA1 | kClearHeightByDelta | kMomentByElement,
      "D/",      kPicturesSSD, "intro.htm",          &kElementTypesSSD, &MakeJointOf<CJointSSD>},
-  {kSystemWallSlabE, kWSE, "WSE", 46, 156, JointFamily::kWallSlab, true,  true,  true,  kAllShearReinfKinds,    true,  kPageSlabLeft | kPageB1 | kPageSupportHeight | kPageHogging | kPageMomentUnit | kPageMomentElement,
+  {kSystemWallSlabE, kWSE, "WSE", 46, 156, JointFamily::kWallSlab, true,  true,  true,  true,  kPageSlabLeft | kPageB1 | kPageSupportHeight | kPageHogging | kPageMomentUnit | kPageMomentElement,
+     kBox3Fits | kHookInSlab | kElementBelowHA | kTypesByMoment | kLeverArmPlusA1 | kResistanceK |
+         kMomentByElement | kMomentWhenFixed,
      "E/",      kPicturesWSE, "intro.htm",          &kElementTypesWSE, &MakeJointOf<CJointWSE>},
-  {kSystemSlabSlabF, kSSF, "SSF", 47, 157, JointFamily::kSlabSlab, true,  true,  false, kAllShearReinfKinds,    true,  kPageSagging | kPageMomentUnit | kPageMomentElement | kPageSlabLabels,
+  {kSystemSlabSlabF, kSSF, "SSF", 47, 157, JointFamily::kSlabSlab, true,  true,  false, true,  kPageSagging | kPageMomentUnit | kPageMomentElement | kPageSlabLabels,
+     kDepthFromCv2Face | kElementA2 | kElementByDepth | kMomentAlways,
      "F/",      kPicturesSSF, "intro.htm",          &kElementTypesSSF, &MakeJointOf<CJointSSF>},
-  {kSystemCorbel,    kCOR, "COR", 48,  48, JointFamily::kCorbel,   false, false, false, kOnlyWithoutShearReinf, false, kPageSlabLeft | kPageB1,
+  {kSystemCorbel,    kCOR, "COR", 48,  48, JointFamily::kCorbel,   false, false, false, false, kPageSlabLeft | kPageB1,
+     kDetailPictures,
      "Corbel/", kPicturesCOR, "systems.htm#corbel", &kElementTypesCOR, &MakeJointOf<CJointCOR>},
 };
 // clang-format on
@@ -206,10 +240,26 @@ constexpr bool LapsBars(int code) {
   const JointSystem* system = FindJointSystem(code);
   return system && system->lapsBars;
 }
+// Whether the system of the code has the trait; false for any other code.
+constexpr bool HasSystemTrait(int code, SystemTraits what) {
+  const JointSystem* system = FindJointSystem(code);
+  return system && system->Has(what);
+}
+// Whether the code names a corbel system; false for any other code.
+constexpr bool IsCorbelSystem(int code) {
+  const JointSystem* system = FindJointSystem(code);
+  return system && system->IsCorbel();
+}
 // Whether the code names a system beside the wall–wall ones (a slab or the corbel in member 2).
 constexpr bool IsBesideWallWall(int code) {
   const JointSystem* system = FindJointSystem(code);
   return system && !system->IsWallWall();
+}
+// The first system of a family; null when none belongs to it.
+constexpr const JointSystem* FirstOfFamily(JointFamily family) {
+  for (const JointSystem& system : kJointSystems)
+    if (system.family == family) return &system;
+  return nullptr;
 }
 constexpr int SystemIndexOfCode(int code) { return code - 1; }
 constexpr int SystemCodeOfIndex(int index) { return index + 1; }

@@ -9,6 +9,7 @@
 #include "base/TextFile.h"
 #include "model/DesignContext.h"
 #include "model/ElementJoint.h"
+#include "model/JointSystems.h"
 #include "model/Material.h"
 
 namespace {
@@ -204,7 +205,6 @@ bool Montak::IsSameFamily(const Montak& o) const {
   const int f = Family(MontakType);
   return f >= 0 && f == Family(o.MontakType);
 }
-bool Montak::IsSameFamilyAndSize(const Montak& o) const { return IsSameFamily(o) && Name == o.Name; }
 
 // --- Records ---
 
@@ -309,7 +309,9 @@ double Montak::GetAs() const { return e > 0.0 ? ds * ds * kPi / 4.0 / e : 0.0; }
 // closely spaced (clear distance 8 ds > e − ds; in joint a also 8 ds > b − 2 ds) 1.4 below
 // ds 16 mm and 2.0 from 16 mm on; bars farther apart 1.0 below 16 mm and 1.4 from 16 mm on.
 double Montak::GetLapFactor(int jointType) const {
-  const bool close = 8.0 * ds > e - ds || (jointType == kSystemWallWallA && 8.0 * ds > b - 2.0 * ds);
+  const JointSystem* system = FindJointSystem(jointType);
+  const bool byWidth = system && system->Has(kCloseBarsByWidth);
+  const bool close = 8.0 * ds > e - ds || (byWidth && 8.0 * ds > b - 2.0 * ds);
   const bool thick = ds > 0.016 - 1e-9;  // ds ≥ 16 mm
   if (close) return thick ? 2.0 : 1.4;
   return thick ? 1.4 : 1.0;
@@ -403,8 +405,9 @@ double Montak::GetSectionDrawOffset() const { return IsWideSectionType() ? 0.028
 
 std::string Montak::CheckLimits(const ElementJoint* joint, bool fullCheck) const {
   if (!joint) return "pJoint";
-  const int jt = joint->GetType();
-  const bool corbel = jt == kSystemCorbel;
+  const JointSystem* system = FindJointSystem(joint->GetType());
+  const auto has = [system](SystemTraits what) { return system && system->Has(what); };
+  const bool corbel = system && system->IsCorbel();
   const double A = joint->GetAnchorThickness();
   const double Ca = joint->GetAnchorCover();
   const double P = joint->GetElementLevelPlusHA(this);
@@ -450,16 +453,16 @@ std::string Montak::CheckLimits(const ElementJoint* joint, bool fullCheck) const
   const double c3 = joint->GetMinElementCover3(this);
   double p2 = 0.0, p3 = 0.0;
   const char* minText = corbel ? "h.min =" : "B2.min =";
-  if ((jt == kSystemWallWallB || jt == kSystemWallSlabC || jt == kSystemWallSlabE) && c == 3) {
+  if (has(kBox3Fits) && c == 3) {
     const double w = c2 + c3 + b + 2.0 * 0.0125;
     if (w - 0.0001 > B2) return "B2.min = " + Number(w * 1000.0);
     joint->GetElementPosition(this, p2, p3);
     if (c2 - 0.0001 > p2 || c3 - 0.0001 > p3) return "B";
-  } else if (jt == kSystemWallWallB) {
+  } else if (has(kBoxesAtCovers)) {
     const double w = 2.0 * B + joint->GetCv2() + joint->GetCv3() + 0.02 - 0.025;
     if (w - 0.0001 > B2) return "B2.min =" + Number(w * 1000.0);
   }
-  if ((jt == kSystemWallWallB || jt == kSystemSlabSlabF) && joint->GetA2(this) < 0.0199) return "a2.min";
+  if (has(kElementA2) && joint->GetA2(this) < 0.0199) return "a2.min";
   double w = c2 + B + c3;
   if (w - 0.0001 > B2) return minText + Number(w * 1000.0);
   joint->GetElementPosition(this, p2, p3);
@@ -470,10 +473,10 @@ std::string Montak::CheckLimits(const ElementJoint* joint, bool fullCheck) const
 
   if (fullCheck) {
     if (joint->IsAnchoredInB1() && Ca + hist - 0.0001 > A) return "h";
-    if (jt == kSystemWallSlabE && !joint->IsSlabLeft() && joint->IsFixed() && vist > P + B2 - 0.0125 - 2.0 * p2) return "v";
+    if (has(kHookInSlab) && !joint->IsSlabLeft() && joint->IsFixed() && vist > P + B2 - 0.0125 - 2.0 * p2) return "v";
   }
 
-  if (jt == kSystemWallWallA || jt == kSystemWallWallB) {
+  if (system && system->IsWallWall()) {
     const double nx = joint->GetNx();
     const double maxNx = joint->GetMaxNormalForce();
     if (nx > maxNx) return "nx.Ed.max =" + Number(maxNx);

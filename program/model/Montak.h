@@ -40,7 +40,6 @@ public:
   int GetType() const { return MontakType; }
 
   // Dimensions
-  double GetL() const { return L; }
   double GetHMin() const { return hmin; }
   double GetH() const { return hist; }
   double GetLsMin() const { return luemin; }
@@ -63,7 +62,6 @@ public:
   bool IsLapHeightType() const;     // 23, 25, 26, 27: h taken from the lap length
   bool IsWideSectionType() const;   // the codes drawn with the 0.028 section offset
   bool IsSameFamily(const Montak& other) const;
-  bool IsSameFamilyAndSize(const Montak& other) const;
 
   // Bar formulas (m, m²/m); a missing material gives 0.
   double GetAs() const;
@@ -134,6 +132,3 @@ void SetDefaultElementName(int code, const std::string& fullName);
 // The check mark "✔" (U+2714) of the program-wide element data. Nothing reads it: the
 // report and the drawings write their own marks.
 inline constexpr const char* CheckMark = "\u2714";
-
-// The input page always writes the user's h, ls and v into the joint's element.
-inline bool IsElementDimensionLocked() { return false; }

@@ -31,26 +31,20 @@ DrawnValue Length(const char* name, double metres, double lowerMetres, double up
 DrawnValue Cover(const char* name, double metres) { return {Mm(metres), kMinCover, kMaxCover, "mm", name}; }
 
 // The joint's anchorage thickness and cover are B2 and cv2 where the element is anchored
-// in member 2 (slab–slab d and f; wall–wall a and b unless perpendicular), else B1 and cv1:
-// as CJoint::GetAnchorThickness and CJoint::GetAnchorCover of the systems.
+// in member 2 (the slab–slab systems; the wall–wall ones unless perpendicular), else B1 and
+// cv1: as CJoint::GetAnchorThickness and CJoint::GetAnchorCover of the systems.
 bool AnchorsInB2(const CJoint& joint) {
-  switch (joint.GetType()) {
-    case kSystemSlabSlabD:
-    case kSystemSlabSlabF:
-      return true;
-    case kSystemWallWallA:
-    case kSystemWallWallB:
-      return !joint.IsAnchoredInB1();
-    default:
-      return false;
-  }
+  const JointSystem* system = FindJointSystem(joint.GetType());
+  if (!system) return false;
+  if (system->IsSlabSlab()) return true;
+  return system->IsWallWall() && !joint.IsAnchoredInB1();
 }
 
 }  // namespace
 
 bool GetDrawnValue(const CJoint& joint, int selJoint, int code, DrawnValue& value) {
   const Montak& element = joint.Element;
-  const auto* corbel = joint.GetType() == kSystemCorbel ? dynamic_cast<const CJointCOR*>(&joint) : nullptr;
+  const auto* corbel = dynamic_cast<const CJointCOR*>(&joint);
   switch (code) {
     case kEditB2:
       value = Length("B2", joint.B2, joint.GetMinB2(), joint.GetMaxB2());
@@ -70,11 +64,14 @@ bool GetDrawnValue(const CJoint& joint, int selJoint, int code, DrawnValue& valu
     case kEditNormalForce:
       value = {joint.nx, -kForceLimit, kForceLimit, "kN/m", "nx"};
       return true;
-    case kEditMoment:
-      // Slab–slab d and wall–slab e carry hogging moments only, slab–slab f sagging ones.
-      value = {joint.my, selJoint == kSSF ? 0.0 : -kForceLimit,
-               selJoint == kSSD || selJoint == kWSE ? 0.0 : kForceLimit, "kNm/m", "my"};
+    case kEditMoment: {
+      // A system of hogging moments takes no positive one, a system of sagging ones no
+      // negative one.
+      const JointSystem* system = JointSystemAt(selJoint);
+      const int sign = system ? system->MomentSign() : 0;
+      value = {joint.my, sign > 0 ? 0.0 : -kForceLimit, sign < 0 ? 0.0 : kForceLimit, "kNm/m", "my"};
       return true;
+    }
     case kEditAnchorThickness:
       value = AnchorsInB2(joint) ? Length("B2", joint.B2, joint.GetMinB2(), joint.GetMaxB2())
                                  : Length("B1", joint.B1, joint.GetMinB1(), joint.GetMaxB1());
@@ -121,7 +118,7 @@ bool GetDrawnValue(const CJoint& joint, int selJoint, int code, DrawnValue& valu
 
 bool ApplyDrawnValue(CJoint& joint, int code, double v) {
   Montak& element = joint.Element;
-  auto* corbel = joint.GetType() == kSystemCorbel ? dynamic_cast<CJointCOR*>(&joint) : nullptr;
+  auto* corbel = dynamic_cast<CJointCOR*>(&joint);
   switch (code) {
     case kEditB2:
       joint.B2 = Metres(v);

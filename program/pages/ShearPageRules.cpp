@@ -43,15 +43,23 @@ ShearPageLayout ShearLayoutFor(int kind, int lineMode) {
 std::vector<int> ShownShearControls(const ShearPageLayout& layout) {
   std::vector<int> ids;
   const auto add = [&](std::initializer_list<int> group) { ids.insert(ids.end(), group); };
-  if (layout.asw) add({1090, 1092, 1091});
-  if (layout.shearForce) add({1176, 1178, 1034, 1153});
+  if (layout.asw) add({kShearAswLabel, kShearAswEdit, kShearAswUnit});
+  if (layout.shearForce) add({kShearLineTitle, kShearLineBox, kShearLineConstant, kShearLineByPoints});
   // The spins of vEd and of the length step the constant line: they go with its fields.
-  if (layout.constant) add({1055, 1056, 1157, 1088, 1155, 1001, 1072, 1073});
-  if (layout.points) add({1154, 1000, 1071, 1053, 1054, 1156, 1158, 1010, 1159, 1130});
-  if (layout.bar) add({1175, 1180, 1192, 1188, 1189, 1190, 1199, 1201, 1202, 1074});
+  if (layout.constant)
+    add({kShearVEdLabel, kShearVEdEdit, kShearVEdUnit, kShearVEdSpin, kShearLengthLabel, kShearLengthEdit,
+         kShearLengthUnit, kShearLengthSpin});
+  if (layout.points)
+    add({kShearXLabel, kShearXEdit, kShearXUnit, kShearVEdXLabel, kShearVEdXEdit, kShearVEdXUnit, kShearPoints,
+         kShearPointAdd, kShearPointChange, kShearPointRemove});
+  if (layout.bar)
+    add({kShearReinfTitle, kShearDiameterLabel, kShearBarDiameter, kShearResultTitle, kShearResultBox, kShearResult,
+         kShearSQLabel, kShearSQEdit, kShearSQUnit, kShearSQSpin});
   if (layout.qsr)
-    add({1175, 1179, 1174, 1173, 1182, 1183, 1191, 1184, 1185, 1180, 1181, 1186, 1187, 1188, 1189, 1190, 1199,
-         1201, 1202, 1074});
+    add({kShearReinfTitle, kShearQsrBox, kShearInsertFromLabel, kShearTop, kShearAnchorKindLabel, kShearTiled,
+         kShearStandard, kShearAnchorLengthLabel, kShearRoundUp, kShearDiameterLabel, kShearAnchor,
+         kShearSecondaryLabel, kShearReinf50, kShearResultTitle, kShearResultBox, kShearResult, kShearSQLabel,
+         kShearSQEdit, kShearSQUnit, kShearSQSpin});
   return ids;
 }
 
@@ -59,8 +67,8 @@ std::vector<int> AllShearGroupControls() {
   ShearPageLayout all;
   all.asw = all.shearForce = all.constant = all.points = all.bar = all.qsr = all.result = true;
   std::vector<int> ids = ShownShearControls(all);
-  ids.push_back(1160);
-  ids.push_back(1161);
+  ids.push_back(kShearPointUp);
+  ids.push_back(kShearPointDown);
   std::sort(ids.begin(), ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
   return ids;
@@ -178,11 +186,11 @@ bool SetBarDiameterRow(CJoint& joint, int row) {
 bool SetQsrOption(QSROptions& options, int comboId, int row) {
   bool* option = nullptr;
   switch (comboId) {
-    case 1173: option = &options.bTop; break;
-    case 1185: option = &options.bRoundUphA; break;
-    case 1183: option = &options.bTiled; break;
-    case 1191: option = &options.bStandard; break;
-    case 1187: option = &options.bReinf50; break;
+    case kShearTop: option = &options.bTop; break;
+    case kShearRoundUp: option = &options.bRoundUphA; break;
+    case kShearTiled: option = &options.bTiled; break;
+    case kShearStandard: option = &options.bStandard; break;
+    case kShearReinf50: option = &options.bReinf50; break;
     default: return false;
   }
   const bool value = row == 0;
@@ -254,15 +262,17 @@ std::string ShearDesignResultText(CJoint& joint) {
 
 const std::vector<ShearPageValueRow>& ShearPageValueRows() {
   static const std::vector<ShearPageValueRow> rows = {
-      {"asw", 1092, 0, 1090, 1091, "cm\u00B2/m", &ShearPageValues::asw,
+      {"asw", kShearAswEdit, 0, kShearAswLabel, kShearAswUnit, "cm\u00B2/m", &ShearPageValues::asw,
        [](CJoint& joint, Function&, double v) { return SetAsw(joint, v); }, nullptr, true, kAswMin, kAswMax},
-      {"vEd", 1056, 1088, 1055, 1157, "kN/m", &ShearPageValues::vEd, SetShearForce, StepShearForce, false, 0, 0},
-      {"l", 1001, 1073, 1155, 1072, "m", &ShearPageValues::length,
+      {"vEd", kShearVEdEdit, kShearVEdSpin, kShearVEdLabel, kShearVEdUnit, "kN/m", &ShearPageValues::vEd, SetShearForce,
+       StepShearForce, false, 0, 0},
+      {"l", kShearLengthEdit, kShearLengthSpin, kShearLengthLabel, kShearLengthUnit, "m", &ShearPageValues::length,
        [](CJoint&, Function& line, double v) { return SetLineLength(line, v); },
        [](CJoint&, Function& line, bool up) { return StepLineLength(line, up); }, false, 0, 0},
-      {"x", 1000, 0, 1154, 1071, "m", &ShearPageValues::x, nullptr, nullptr, false, 0, 0},
-      {"vEd(x)", 1054, 0, 1053, 1156, "kN/m", &ShearPageValues::vEdX, nullptr, nullptr, false, 0, 0},
-      {"sQ", 1201, 1074, 1199, 1202, "mm", &ShearPageValues::sQ,
+      {"x", kShearXEdit, 0, kShearXLabel, kShearXUnit, "m", &ShearPageValues::x, nullptr, nullptr, false, 0, 0},
+      {"vEd(x)", kShearVEdXEdit, 0, kShearVEdXLabel, kShearVEdXUnit, "kN/m", &ShearPageValues::vEdX, nullptr, nullptr,
+       false, 0, 0},
+      {"sQ", kShearSQEdit, kShearSQSpin, kShearSQLabel, kShearSQUnit, "mm", &ShearPageValues::sQ,
        [](CJoint& joint, Function&, double v) { return SetShearSpacing(joint, v); },
        [](CJoint& joint, Function&, bool up) { return StepShearSpacing(joint, up); }, false, 0, 0},
   };

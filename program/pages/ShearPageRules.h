@@ -15,6 +15,29 @@ struct QSROptions;
 // Line modes of the page: a constant line (Function kind 1) or one given by points (kind 3).
 enum ShearLineMode { kLineConstant = 0, kLineByPoints = 1 };
 
+// The controls of the page that its rules name (the resource's numbers).
+enum ShearPageControl : int {
+  // the asw row
+  kShearAswLabel = 1090, kShearAswEdit = 1092, kShearAswUnit = 1091,
+  // the shear-force line
+  kShearLineTitle = 1176, kShearLineBox = 1178, kShearLineConstant = 1034, kShearLineByPoints = 1153,
+  // the constant line: vEd and its length
+  kShearVEdLabel = 1055, kShearVEdEdit = 1056, kShearVEdUnit = 1157, kShearVEdSpin = 1088,
+  kShearLengthLabel = 1155, kShearLengthEdit = 1001, kShearLengthUnit = 1072, kShearLengthSpin = 1073,
+  // the line by points
+  kShearXLabel = 1154, kShearXEdit = 1000, kShearXUnit = 1071, kShearVEdXLabel = 1053, kShearVEdXEdit = 1054,
+  kShearVEdXUnit = 1156, kShearPoints = 1158, kShearPointAdd = 1010, kShearPointChange = 1159,
+  kShearPointRemove = 1130, kShearPointUp = 1160, kShearPointDown = 1161,
+  // the shear reinforcement: bars and QSR elements
+  kShearReinfTitle = 1175, kShearDiameterLabel = 1180, kShearBarDiameter = 1192, kShearQsrBox = 1179,
+  kShearInsertFromLabel = 1174, kShearTop = 1173, kShearAnchorKindLabel = 1182, kShearTiled = 1183,
+  kShearStandard = 1191, kShearAnchorLengthLabel = 1184, kShearRoundUp = 1185, kShearAnchor = 1181,
+  kShearSecondaryLabel = 1186, kShearReinf50 = 1187, kShearSQLabel = 1199, kShearSQEdit = 1201,
+  kShearSQUnit = 1202, kShearSQSpin = 1074,
+  // the results
+  kShearResultTitle = 1188, kShearResultBox = 1189, kShearResult = 1190,
+};
+
 // Control groups of the page and the ids of their controls.
 struct ShearPageLayout {
   bool asw = false;         // 1090, 1092, 1091

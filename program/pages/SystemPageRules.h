@@ -80,7 +80,7 @@ inline constexpr int kPageValueCount = kValueMy + 1;
 // reload of the page's values (bits of PageValueRow::afterEdit and ::afterSpin).
 enum PageFollowUp : unsigned {
   kFollowChooseElement = 1u << 0,       // the element is chosen again before the reload
-  kFollowTypesForMoment = 1u << 1,      // element types refilled in the wall–slab e system
+  kFollowTypesForMoment = 1u << 1,      // element types refilled where they follow the moment (kTypesByMoment)
   kFollowCorbelCheckText = 1u << 2,     // the corbel page's geometry check text
   kFollowTypesOnClearHeight = 1u << 3,  // element types refilled when the clear height crossed its bound
   kFollowElementCountText = 1u << 4,    // the element count text

@@ -83,6 +83,10 @@ public:
   bool EnhQual = false;           // render the report images in the better quality
   int Language = kLanguageGerman; // language of the report texts (LanguageIndex); the reset sets the interface language
   std::string Buffer;             // the report text of the last run; never stored
+  // The document path the report run names its files after (the document's own, or the one
+  // a report of a document never saved takes): the drawing pictures beside it. Set by the
+  // run; never stored.
+  std::string DocumentPath;
   int THPos = kAlignNone;         // alignment of th cells
   int TDPos = kAlignNone;         // alignment of td cells
   bool Valid = true;
@@ -172,7 +176,6 @@ public:
   void WriteEmptyReport();
   // Buffer gets only the full verification section of the selected joint's group.
   void WriteVerification();
-  void WriteMaterialDataOnly(const ReportContext& c) { WriteMaterialData(c); }
   // The design loads of the selected joint (vEd of at least 1e-5 kN/m): vEd, for the corbel
   // hEd = 0.2 vEd, for the other systems nx.Ed and my.Ed when not zero.
   void WriteLoadData(const ReportContext& c);

@@ -127,7 +127,7 @@ void Protocol::WriteUtilisation(ReportStream& s, bool row) const {
   if (!Document || !c.Joint) return;
   const CJoint& j = *c.Joint;
   if (j.vz <= 1e-5) return;
-  const bool corbel = j.GetType() == kSystemCorbel;
+  const bool corbel = IsCorbelSystem(j.GetType());
   const double vRd = j.GetGoverningResistance(c.Element, kWithResistanceK, kRequiredReinforcement);
   const double u = j.GetUtilisation(c.Element, kWithResistanceK, kRequiredReinforcement);
   const bool passed = CarriesLoad(vRd) && UtilisationPasses(u);
@@ -244,9 +244,8 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
   if (!Document || !c.HasJointAndMaterials()) return;
   const CJoint& j = *c.Joint;
   const Montak* const el = c.Element;
-  const bool caseB = j.GetType() == kSystemWallWallB;
   const auto* wwb = dynamic_cast<const CJointWWB*>(&j);
-  if (caseB && !wwb) return;
+  const bool caseB = wwb != nullptr;
   const Material& concrete = *c.Concrete;
   const Material& steel = *c.Steel;
   double a1 = 0.0;

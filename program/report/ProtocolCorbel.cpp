@@ -41,7 +41,7 @@ void WriteLbMin(ReportStream& s, double lbMin) {
 void Protocol::WriteCorbelCheck(const ReportContext& c) {
   if (!Document || !c.HasJointAndMaterials()) return;
   const auto* corbel = dynamic_cast<const CJointCOR*>(c.Joint);
-  if (!corbel || corbel->GetType() != kSystemCorbel) return;
+  if (!corbel) return;
   const CJointCOR& j = *corbel;
   const Montak* const el = c.Element;
   const Material& concrete = *c.Concrete;
@@ -245,7 +245,7 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
 void Protocol::WriteCorbelCheckShort(const ReportContext& c) {
   if (!Document || !c.HasJointAndMaterials()) return;
   const auto* corbel = dynamic_cast<const CJointCOR*>(c.Joint);
-  if (!corbel || corbel->GetType() != kSystemCorbel) return;
+  if (!corbel) return;
   const CJointCOR& j = *corbel;
   const Montak* const el = c.Element;
   const double vRd = j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement);

@@ -8,6 +8,8 @@
 #include "base/TextHelpers.h"
 #include "model/Joint.h"
 #include "model/JointCOR.h"
+#include "model/JointSystems.h"
+#include "model/JointWWB.h"
 #include "model/Material.h"
 #include "model/Montak.h"
 #include "pages/SystemPageRules.h"
@@ -31,7 +33,10 @@ std::string SystemName(const ReportContext& c, int system) {
   return row ? c.Text(row->reportNameText) : kNbsp;
 }
 
-bool HasB1(int system) { return system != kSystemSlabSlabD && system != kSystemSlabSlabF; }
+bool HasB1(int system) {
+  const JointSystem* row = FindJointSystem(system);
+  return !(row && row->IsSlabSlab());
+}
 
 // Image tag of a report drawing: width and height as integers.
 void WriteImageTag(ReportStream& s, const std::string& path, int width, int height) {
@@ -178,7 +183,7 @@ void Protocol::WriteInputData(const ReportContext& c) {
   const CJoint& j = *c.Joint;
   const Montak* const el = c.Element;
   const int system = j.GetType();
-  const bool corbel = system == kSystemCorbel;
+  const bool corbel = IsCorbelSystem(system);
   const auto* cor = dynamic_cast<const CJointCOR*>(&j);
   ReportStream s(c);
   s << kBr << "<a name=\"inputdata\"> </a>" << kBr << "<h5>" << c.Text(62) << kColonBlank << "</h5>"
@@ -200,7 +205,7 @@ void Protocol::WriteInputData(const ReportContext& c) {
   }
   s << kBr;
   if (corbel) s << c.Text(111) << " h = ";
-  else if (system == kSystemWallWallA || system == kSystemWallWallB) s << c.Text(109) << " B2 = ";
+  else if (IsWallWallJoint(system)) s << c.Text(109) << " B2 = ";
   else s << c.Text(110) << " B2 = ";
   s.Int(Mm(j.B2)) << " mm ";
   if (corbel) {
@@ -282,7 +287,7 @@ void Protocol::WriteInputDataShort(const ReportContext& c) {
   const CJoint& j = *c.Joint;
   const Montak* const el = c.Element;
   const int system = j.GetType();
-  const bool corbel = system == kSystemCorbel;
+  const bool corbel = IsCorbelSystem(system);
   const auto* cor = dynamic_cast<const CJointCOR*>(&j);
   ReportStream s(c);
   s << "<a name=\"inputdata\"> </a>" << TableStart(c, false) << kTHead << kTr << kThLeft << c.Text(62) << kColonBlank
@@ -371,7 +376,8 @@ void Protocol::WriteMaterialData(const ReportContext& c) {
   s << kTBodyEnd << kTableEnd;
   if (PageBreak) {
     s << kBr << kBr << kBr;
-    if (c.Joint->GetType() == kSystemWallWallB && std::fabs(c.Joint->nx) > 1e-9) s << kBr << kBr << kBr;
+    // The wall–wall b check with a normal force runs longer.
+    if (dynamic_cast<const CJointWWB*>(c.Joint) && std::fabs(c.Joint->nx) > 1e-9) s << kBr << kBr << kBr;
   }
   Buffer += s.Text();
 }

@@ -75,7 +75,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
   const double coefficient = j.GetAnchorageCoefficient();
   const double vRdHMax = coefficient * v.barForce;
   const double vRdLsMax = v.cotTheta > 0.0 ? v.barForce / v.cotTheta : 0.0;
-  const bool fSystem = system == kSystemSlabSlabF;
+  const bool fSystem = HasSystemTrait(system, kElementA2);  // the adhesion over a2
   double kFactor = d > 0.0 ? 1.0 + std::sqrt(0.2 / d) : 2.0;
   const bool kLimited = !(kFactor <= 2.0);
 

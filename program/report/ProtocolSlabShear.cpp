@@ -23,7 +23,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
   const Material& concrete = *c.Concrete;
   const Material& steel = *c.Steel;
   const int system = j.GetType();
-  const bool plusA1 = system == kSystemSlabSlabD || system == kSystemWallSlabE;
+  const bool plusA1 = HasSystemTrait(system, kLeverArmPlusA1);
   const double vRd = j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement);
   const double d = j.GetEffectiveDepth(el, false);
   const double z = j.GetLeverArm(el);

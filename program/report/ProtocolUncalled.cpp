@@ -5,6 +5,7 @@
 
 #include "app/MONTAK.h"
 #include "model/Joint.h"
+#include "model/JointSystems.h"
 #include "report/CheckWriters.h"
 #include "report/HtmlConstants.h"
 #include "report/Protocol.h"
@@ -59,7 +60,7 @@ void Protocol::WriteLoadData(const ReportContext& c) {
     << TableStart(c, false) << kTHead << kTHeadEnd << kTFoot << kTFootEnd << kTBody << kTr << kTdLeft;
   s << "v<sub>Ed</sub> = ";
   s.Num(j.vz) << " kN/m; ";
-  if (j.GetType() == kSystemCorbel) {
+  if (IsCorbelSystem(j.GetType())) {
     s << "h<sub>Ed</sub> = ";
     s.Num(kCorbelHorizontalShare * j.vz) << " kN/m; ";
   } else {

@@ -28,8 +28,8 @@ ReportContext MakeReportContext(const Protocol& writer) {
   c.LogoPath = app.Settings.GetReportLogoCopyPath(true);
   c.WordMode = app.Settings.IsBrowserWord() || writer.Browser == Protocol::kWord;
   c.OfficeMode = app.Settings.IsBrowserWriter() || writer.Browser == Protocol::kOfficeWriter;
-  c.Image1Path = app.Settings.GetReportImage1Path(true);
-  c.Image2Path = app.Settings.GetReportImage2Path(true);
+  c.Image1Path = ReportImagePathOf(writer.DocumentPath, 1, true);
+  c.Image2Path = ReportImagePathOf(writer.DocumentPath, 2, true);
   c.DesignCode = app.GetDesignSettings().DesignCode;
   c.GammaC = app.Factors.GammaC;
   c.CoverAllowance = app.Factors.Delta;

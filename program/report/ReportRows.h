@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/ElementJoint.h"
+#include "model/JointSystems.h"
 #include "model/Montak.h"
 #include "report/HtmlConstants.h"
 #include "report/ReportStream.h"
@@ -44,4 +45,7 @@ inline void ElementAreaAndNotes(ReportStream& s, double as, bool dynamic, double
 }
 
 // The slab–slab systems d and f: two lap rows, no anchorage row.
-inline bool IsSlabSlab(int system) { return system == kSystemSlabSlabD || system == kSystemSlabSlabF; }
+inline bool IsSlabSlab(int system) {
+  const JointSystem* row = FindJointSystem(system);
+  return row && row->IsSlabSlab();
+}

@@ -228,7 +228,6 @@ CBrowserView::~CBrowserView() {
 }
 
 void CBrowserView::SetReportPath(const std::string& path) { reportPath_ = path; }
-void CBrowserView::SetPrintOnOpen(bool on) { printOnOpen_ = on; }
 bool CBrowserView::IsNavigationDone() const { return navigationDone_; }
 const std::string& CBrowserView::GetReportPath() const { return reportPath_; }
 

@@ -24,7 +24,6 @@ public:
 
   void SetReportPath(const std::string& path);  // before InitialUpdate
   // Print as soon as the report is loaded: read by InitialUpdate only.
-  void SetPrintOnOpen(bool on);
   void InitialUpdate();                         // navigates to the report
   void NavigateUri(const std::string& uri);     // help pages, anchors
   // The address the view was sent to last (a help page, the report file's URI).

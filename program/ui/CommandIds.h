@@ -139,6 +139,9 @@ inline constexpr int kEditFind = 57636;
 inline constexpr int kAppAbout = 33043;
 inline constexpr int kAppAboutRibbon = 33006;
 inline constexpr int kDialogBarLogo = 1014;
+// The dialog bar's code and language logos: pictures of their own, no commands.
+inline constexpr int kDialogBarCodeLogo = 1017;
+inline constexpr int kDialogBarLanguageLogo = 1023;
 inline constexpr int kSoftwareDevelopment = 32772;
 inline constexpr int kSoftwareDevelopmentHidden = 1002;
 inline constexpr int kHelpTopics = 57667;

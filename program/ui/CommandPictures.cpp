@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/MONTAK.h"
@@ -199,7 +200,7 @@ std::vector<Pt> PointsOf(const DrawPolyLine& outline) {
   return points;
 }
 
-// The sections of the seven systems of a new document, built once: a document of the
+// The sections of the joint systems of a new document, built once: a document of the
 // defaults, only for its geometry (the program's undo document stays the one it was).
 const std::array<SystemSection, kSystemCount>& SystemSections() {
   static const std::array<SystemSection, kSystemCount> sections = [] {
@@ -210,7 +211,7 @@ const std::array<SystemSection, kSystemCount>& SystemSections() {
       CMONTAKDoc doc;
       for (int i = 0; i < doc.Drawings.GetCount(); ++i) {
         auto* drawing = dynamic_cast<DrawCJoint*>(doc.Drawings[i]);
-        if (!drawing || drawing->JointIndex() < 0 || drawing->JointIndex() >= kSystemCount) continue;
+        if (!drawing || !JointSystemAt(drawing->JointIndex())) continue;
         doc.SetSelJoint(drawing->JointIndex());
         drawing->Build();
         drawing->LeftSection.Build();
@@ -769,8 +770,32 @@ constexpr const char* kRefresh = "view-refresh";
 constexpr const char* kHelp = "help-contents";
 constexpr const char* kAbout = "help-about";
 
+// The index of the first system a gallery offers.
+constexpr int FirstOfGallery(int gallery) {
+  for (int i = 0; i < kSystemCount; ++i)
+    if (ui::kSystemCommands[i].gallery == gallery) return i;
+  return 0;
+}
+
+// The command of each joint system with the picture of its sections.
+template <std::size_t... I>
+constexpr std::array<CommandPicture, sizeof...(I)> SystemPictureRows(std::index_sequence<I...>) {
+  return {{{ui::kSystemCommands[I].command, nullptr, SystemPicture<static_cast<int>(I)>}...}};
+}
+
+template <std::size_t A, std::size_t B, std::size_t C>
+constexpr std::array<CommandPicture, A + B + C> Joined(const CommandPicture (&a)[A], const std::array<CommandPicture, B>& b,
+                                                       const CommandPicture (&c)[C]) {
+  std::array<CommandPicture, A + B + C> out{};
+  std::size_t n = 0;
+  for (const CommandPicture& row : a) out[n++] = row;
+  for (const CommandPicture& row : b) out[n++] = row;
+  for (const CommandPicture& row : c) out[n++] = row;
+  return out;
+}
+
 // clang-format off
-constexpr CommandPicture kPictures[] = {
+constexpr CommandPicture kPicturesBeforeSystems[] = {
     // File
     {cmd::kFileNew2,           kNew,       NewPicture},
     {cmd::kFileOpen2,          kOpen,      OpenPicture},
@@ -793,18 +818,14 @@ constexpr CommandPicture kPictures[] = {
     {cmd::kPreviewClose,       kClose,     ClosePicture},
     // Input, joint systems, code of practice, calculation
     {cmd::kSystem,             nullptr,    InputPicture},
-    {cmd::kSystemA,            nullptr,    SystemPicture<kWWA>},
-    {cmd::kSystemB,            nullptr,    SystemPicture<kWWB>},
-    {cmd::kSystemC,            nullptr,    SystemPicture<kWSC>},
-    {cmd::kSystemD,            nullptr,    SystemPicture<kSSD>},
-    {cmd::kSystemE,            nullptr,    SystemPicture<kWSE>},
-    {cmd::kSystemF,            nullptr,    SystemPicture<kSSF>},
-    {cmd::kSystemCorbel,       nullptr,    SystemPicture<kCOR>},
-    {cmd::kGalleryAlong,       nullptr,    NeutralSystemPicture<kWWA>},
-    {cmd::kGalleryAcross,      nullptr,    NeutralSystemPicture<kWSC>},
-    {cmd::kGalleryCorbel,      nullptr,    NeutralSystemPicture<kCOR>},
+};
+// (the joint systems' commands follow, one a system, from ui/SystemCommands.h)
+constexpr CommandPicture kPicturesAfterSystems[] = {
+    {cmd::kGalleryAlong,       nullptr,    NeutralSystemPicture<FirstOfGallery(ui::kWallWallGallery)>},
+    {cmd::kGalleryAcross,      nullptr,    NeutralSystemPicture<FirstOfGallery(ui::kSlabGallery)>},
+    {cmd::kGalleryCorbel,      nullptr,    NeutralSystemPicture<FirstOfGallery(ui::kCorbelGallery)>},
     {cmd::kDesignCodeMenu,     nullptr,    CodePicture},
-    {1017,                     nullptr,    CodePicture},  // the dialog bar's code logo until its file loads
+    {cmd::kDialogBarCodeLogo,  nullptr,    CodePicture},  // the dialog bar's code logo until its file loads
     {cmd::kResults,            nullptr,    CalculatePicture},
     {cmd::kText,               nullptr,    TextPicture},
     // Display switches
@@ -849,7 +870,7 @@ constexpr CommandPicture kPictures[] = {
     {cmd::kSettingsApplication, nullptr,   ViewSettingsPicture},
     {cmd::kSettingsProject,    nullptr,    ProjectSettingsPicture},
     {cmd::kInterfaceLanguageMenu, nullptr, LanguagePicture},
-    {1023,                     nullptr,    LanguagePicture},  // the dialog bar's language logo until its file loads
+    {cmd::kDialogBarLanguageLogo, nullptr, LanguagePicture},  // the dialog bar's language logo until its file loads
     {cmd::kWindowOne,          nullptr,    OneWindowPicture},
     {cmd::kWindowFour,         nullptr,    FourWindowsPicture},
     // Help
@@ -861,6 +882,9 @@ constexpr CommandPicture kPictures[] = {
     {cmd::kUpdates,            "software-update-available", UpdatesPicture},
 };
 // clang-format on
+
+constexpr auto kPictures = Joined(kPicturesBeforeSystems, SystemPictureRows(std::make_index_sequence<kSystemCount>()),
+                                  kPicturesAfterSystems);
 
 constexpr bool UniqueCommands() {
   for (size_t i = 0; i < std::size(kPictures); ++i)
@@ -921,8 +945,8 @@ const CommandPicture* FindCommandPicture(int command) {
   return nullptr;
 }
 
-const CommandPicture* CommandPicturesBegin() { return std::begin(kPictures); }
-const CommandPicture* CommandPicturesEnd() { return std::end(kPictures); }
+const CommandPicture* CommandPicturesBegin() { return kPictures.data(); }
+const CommandPicture* CommandPicturesEnd() { return kPictures.data() + kPictures.size(); }
 
 wxBitmap OwnCommandBitmap(int command, const wxSize& size) {
   const CommandPicture* row = FindCommandPicture(command);

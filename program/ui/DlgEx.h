@@ -24,8 +24,6 @@ public:
   // The dialog background of the current look (as the modal dialogs' ProgramDlg), asked at
   // every paint.
   static wxColour LookBackground();
-  // The background colour last painted.
-  wxColour GetPaintedColour() const { return painted_; }
 
   // The size the dialog wants; its pane scrolls when it is smaller.
   virtual wxSize GetDialogSize() const { return GetBestSize(); }

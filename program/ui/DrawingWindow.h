@@ -52,8 +52,6 @@ public:
   // clipboard, as a PNG picture of the client size and, drawn again as vectors, as SVG. A
   // clipboard that cannot be opened or take the data shows a warning; false then.
   bool CopyToClipboard();
-  // Whether a paint has run since the window was made.
-  bool HasPainted() const { return painted_; }
   // The zoom frame shown on the overlay, if any.
   const std::optional<DeviceRect>& GetZoomFrame() const { return zoomFrame_; }
 

@@ -82,6 +82,11 @@ CMainFrame::CMainFrame()
     // The document windows are tabs: no Window menu of the toolkit's own.
     : wxAuiMDIParentFrame(nullptr, wxID_ANY, wxString::FromUTF8(CMONTAKApp::kTitle), wxDefaultPosition,
                           wxSize(1200, 800), wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU) {
+  SetUpPrinting();
+  SetUpReports();
+  SetUpUpdateCheck();
+  SetUpPageSetup();
+  SetUpAbout();
   AskPath = [this](bool save) { return ChoosePath(save); };
   RunFileDialog = [](wxFileDialog& dialog) { return dialog.ShowModal(); };
   DxfDialog = [this](const std::string& proposed) { return ChooseDxfPath(proposed); };
@@ -153,6 +158,7 @@ CMainFrame::~CMainFrame() {
       }
   }
   aui_.UnInit();
+  CBrowserView::RunReport = nullptr;
 }
 
 void CMainFrame::OnDestroyFrame() {
@@ -447,8 +453,6 @@ int CMainFrame::CountDocumentViews() const {
   if (!GetActiveDoc()) return 0;
   return static_cast<int>(GetChildFrames().size());
 }
-
-int CMainFrame::OpenViewCount() const { return document_ ? document_->DrawingViewCount : 0; }
 
 DrawView* CMainFrame::GetActiveMainView() { return GetActiveDrawingView(); }
 

@@ -117,8 +117,6 @@ public:
   std::vector<CChildFrame*> GetChildFrames() const;
   // Number of views (windows) of the active document; 0 without one.
   int CountDocumentViews() const;
-  // The document's drawing views that are open.
-  int OpenViewCount() const;
 
   // --- Windows (57648, 32790, 32792) ---
   // A new window of the document, made active; null without a document.
@@ -260,11 +258,11 @@ public:
   bool IsShearPageVisible() const;
   bool IsTextPageVisible() const;
 
-  // --- settings dialogs (A): the project-settings dialog of the ribbon interface ---
+  // --- settings dialogs: the project-settings dialog of the ribbon interface ---
   wxWeakRef<PrInfo> m_projectInfoDlg;
-  // --- end settings dialogs (A) ---
+  // --- end settings dialogs ---
 
-  // --- settings dialogs (B2) ---
+  // --- settings dialogs ---
   // A settings dialog of the ribbon interface that moving or resizing the main window
   // cancels (CloseSettingsDialogs): cancel runs while the dialog's window exists and shows.
   // Register each new window once, as the command makes it.
@@ -274,7 +272,7 @@ public:
   wxWeakRef<wxWindow> m_analysisSettingsDlg;
   wxWeakRef<wxWindow> m_fileSettingsDlg;
 
-  // --- end settings dialogs (B2) ---
+  // --- end settings dialogs ---
 
   // --- Answers of dialogs; tests put their own here ---
   // The file the user chooses in the file dialog for saving (save) or opening; empty when
@@ -451,15 +449,11 @@ public:
   std::function<void()> ShowPageSetup;
 
 private:
-  void BindPrintCommands();
+  // The print hooks' defaults (the constructor calls it).
+  void SetUpPrinting();
   // What the printouts of the view ask of the main window.
   DrawingPrintout::FrameSteps PrintSteps(CMONTAKDoc* document, CMONTAKView* view);
   std::string ChoosePdfPath(const std::string& proposed);
-  // Binds the print commands as the frame is constructed.
-  struct PrintCommandBinder {
-    explicit PrintCommandBinder(CMainFrame* frame) { frame->BindPrintCommands(); }
-  };
-  PrintCommandBinder printCommands_{this};
   wxWeakRef<wxFrame> preview_;
   // --- end printing ---
 
@@ -500,18 +494,14 @@ public:
   std::function<std::string()> ReportFolder;
 
 private:
-  void BindReportCommands();
+  // The report hooks' defaults and the report view's reload (the constructor calls it;
+  // the destructor lets the reload go).
+  void SetUpReports();
   // The report's PDF of the report view at a path the user chooses; false when none was
   // written (cancelled or failed, the failure shown).
   bool WriteReportPdf(CBrowserView& view);
   // Steps through the windows until a drawing window is active (not maximised).
   bool StepToDrawingWindow();
-  // Binds the report commands as the frame is made; the report view's reload goes with it.
-  struct ReportCommandBinder {
-    explicit ReportCommandBinder(CMainFrame* frame) { frame->BindReportCommands(); }
-    ~ReportCommandBinder();
-  };
-  ReportCommandBinder reportCommands_{this};
   wxWeakRef<wxWindow> m_pReportView;
   // --- end report run ---
 
@@ -545,7 +535,7 @@ private:
 public:
   // --- end recent files, window place, dropped files ---
 
-  // --- update check (C) ---
+  // --- update check ---
 public:
   // Asks the update server, on a worker thread, whether an update of the running version is
   // announced; the result comes back through the event queue (OnUpdateCheckDone). show: the
@@ -563,35 +553,27 @@ public:
   std::function<void()> OnUpdateCheckApplied;
 
 private:
-  void BindUpdateCommands();
-  struct UpdateCommandBinder {
-    explicit UpdateCommandBinder(CMainFrame* frame) { frame->BindUpdateCommands(); }
-  };
-  UpdateCommandBinder updateCommands_{this};
+  // The update check's hooks (the constructor calls it).
+  void SetUpUpdateCheck();
   std::shared_ptr<update::CheckHandle> updateCheck_;
   // Results posted by a worker reach the frame only while this lives.
   std::shared_ptr<int> updateToken_ = std::make_shared<int>(0);
-  // --- end update check (C) ---
+  // --- end update check ---
 
-  // --- page setup (A2) ---
+  // --- page setup ---
 public:
   // Page setup of the active document for the drawing (57605, 1144, the preview's button)
   // or the report (32980): modal in the classic interface, a pane made again in the ribbon.
   // Nothing without an active document.
   void OpenPageSetup(PageSetupMode mode);
-  // Closes the ribbon's page-setup pane without applying it.
-  void ClosePageSetupDialog();
   wxWeakRef<PgSpDlg> m_pageSetupDlg;
 
 private:
-  void BindPageSetupCommands();
-  struct PageSetupCommandBinder {
-    explicit PageSetupCommandBinder(CMainFrame* frame) { frame->BindPageSetupCommands(); }
-  };
-  PageSetupCommandBinder pageSetupCommands_{this};
-  // --- end page setup (A2) ---
+  // ShowPageSetup's default (the constructor calls it).
+  void SetUpPageSetup();
+  // --- end page setup ---
 
-  // --- about box and small editors (B3) ---
+  // --- about box and small editors ---
 public:
   // The about box (33043, 33006, 1014) and the software-development box (32772, 1002).
   void OnAppAbout();
@@ -600,12 +582,9 @@ public:
   std::unique_ptr<EmptyPropPage> m_pEmptyPage;
 
 private:
-  void BindAboutCommands();
-  struct AboutCommandBinder {
-    explicit AboutCommandBinder(CMainFrame* frame) { frame->BindAboutCommands(); }
-  };
-  AboutCommandBinder aboutCommands_{this};
-  // --- end about box and small editors (B3) ---
+  // The placeholder page (the constructor calls it).
+  void SetUpAbout();
+  // --- end about box and small editors ---
 
 private:
   void CreateStatusPanes();

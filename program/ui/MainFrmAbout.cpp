@@ -5,7 +5,7 @@
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
 
-void CMainFrame::BindAboutCommands() {
+void CMainFrame::SetUpAbout() {
   m_pEmptyPage = std::make_unique<EmptyPropPage>();
 }
 

@@ -32,9 +32,9 @@ namespace {
 constexpr int kLogo = cmd::kDialogBarLogo;
 constexpr int kSystemCombo = 1015;
 constexpr int kCodeTitle = 1016;
-constexpr int kCodeLogo = 1017;
+constexpr int kCodeLogo = cmd::kDialogBarCodeLogo;
 constexpr int kCodeCombo = 1018;
-constexpr int kLanguageLogo = 1023;
+constexpr int kLanguageLogo = cmd::kDialogBarLanguageLogo;
 constexpr int kAdminField = cmd::kAdminMode;
 constexpr int kSplitTest = cmd::kNextWindowZoomAll;
 constexpr int kInputButton = cmd::kSystemDialogBar;

@@ -5,7 +5,7 @@
 #include "ui/MainFrm.h"
 #include "ui/PgSpDlg.h"
 
-void CMainFrame::BindPageSetupCommands() {
+void CMainFrame::SetUpPageSetup() {
   ShowPageSetup = [this] { OpenPageSetup(PageSetupMode::kDrawing); };
 }
 
@@ -17,8 +17,4 @@ void CMainFrame::OpenPageSetup(PageSetupMode mode) {
       AddSettingsDialog(dialog, [dialog] { dialog->OnCancel(); });
   } else
     PgSpDlg::RunClassic(*this, mode);
-}
-
-void CMainFrame::ClosePageSetupDialog() {
-  if (m_pageSetupDlg) m_pageSetupDlg->OnCancel();
 }

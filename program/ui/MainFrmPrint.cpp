@@ -25,7 +25,7 @@ bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
 
 }  // namespace
 
-void CMainFrame::BindPrintCommands() {
+void CMainFrame::SetUpPrinting() {
   AskPdfPath = [this](const std::string& proposed) { return ChoosePdfPath(proposed); };
   PrintSetupDialog = ShowPrintSetupDialog;
   // wx's print dialog, then the job; the printer the user chose stays the application's.

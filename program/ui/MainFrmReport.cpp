@@ -79,7 +79,7 @@ private:
 
 CBrowserView* CMainFrame::GetReportView() const { return static_cast<CBrowserView*>(m_pReportView.get()); }
 
-void CMainFrame::BindReportCommands() {
+void CMainFrame::SetUpReports() {
   OpenInWriter = [](const std::string& path) { return theApp().Writer.Open(path); };
   StartBrowser = [](const std::string& file, const std::string& program) {
     return StartProgram(file, program, std::string(), std::string());
@@ -133,8 +133,6 @@ CChildFrame* CMainFrame::ShownReportWindow() const {
   return last;
 }
 
-CMainFrame::ReportCommandBinder::~ReportCommandBinder() { CBrowserView::RunReport = nullptr; }
-
 void CMainFrame::RunReport(bool inWindow, bool withImages) {
   wxBusyCursor wait;
   CMONTAKDoc* document = GetActiveDoc();
@@ -147,6 +145,7 @@ void CMainFrame::RunReport(bool inWindow, bool withImages) {
   settings.SetCurrentFilePath(current);
 
   Protocol& report = document->Report;
+  report.DocumentPath = current;
   const ReportOutput output = ChooseReportOutput(report.Browser, inWindow, settings.RibbonMode);
   if (withImages && (report.Image || report.ProtocolType == Protocol::kShortFormWithDrawing)) {
     if (output.internal)

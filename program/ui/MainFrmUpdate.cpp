@@ -11,7 +11,7 @@
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
 
-void CMainFrame::BindUpdateCommands() {
+void CMainFrame::SetUpUpdateCheck() {
   OpenUpdateAddress = [](const std::string& url) { return wxLaunchDefaultBrowser(wxString::FromUTF8(url)); };
   // The about box's button runs the check of this window.
   update::SetCheckForUpdates([this](bool show) { CheckForUpdates(show); });

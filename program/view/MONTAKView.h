@@ -161,7 +161,6 @@ public:
   // The inverse stays. False without a document, which keeps the transform.
   bool SetPrintTransform(const DeviceRect& drawArea);
   const Matrix& GetTransform() const { return transform_; }
-  const Matrix& GetInverseTransform() const { return inverse_; }
 
   // A report image: every device point k times (2, 4 or 8; 1 none) about the scroll
   // position, less the bitmap origin.
@@ -265,7 +264,6 @@ public:
   // The distance in the view plane between the last two left clicks (m) and the last
   // click; the double-click point where a drawn value's editor opens.
   double GetClickDistance() const { return clickDistance_; }
-  DevicePoint GetLastClickPoint() const { return lastClick_; }
   DevicePoint GetDoubleClickPoint() const { return doubleClick_; }
   bool IsRubberBandActive() const { return rubberBandActive_; }
 

@@ -51,6 +51,7 @@ protected:
     theApp().GuiLanguage = kLanguageEnglish;
     theApp().DecimalSeparator = '.';
     doc = std::make_unique<CMONTAKDoc>(&host);
+    doc->Report.DocumentPath = Path("Wand.mtk");  // as the report run sets it
     doc->Report.Language = kLanguageGerman;  // a new document takes the interface's
     doc->SetSelJoint(kWallSlabC);
     CJoint& joint = *doc->GetJoint(kWallSlabC);
@@ -153,6 +154,15 @@ TEST_F(DrawingImageTest, PicturesDrawnAgainAreTheSame) {
       EXPECT_EQ(d.height, first[i].height);
       EXPECT_TRUE(d.rgb == first[i].rgb);
     }
+}
+
+// The picture goes beside the path the report run gave the report, whatever the program's
+// current file is meanwhile.
+TEST_F(DrawingImageTest, PictureGoesBesideTheReportsDocument) {
+  theApp().Settings.SetCurrentFilePath(Path("Other.mtk"));
+  ASSERT_TRUE(doc->RenderDrawingImage(0, false));
+  EXPECT_TRUE(std::filesystem::exists(Path("Wand.1.jpg")));
+  EXPECT_FALSE(std::filesystem::exists(Path("Other.1.jpg")));
 }
 
 // Nothing to draw: no picture, not even the one of an earlier run, and height 0.

@@ -184,7 +184,7 @@ TEST_F(DrawReinfTest, OutlineWalksRoundEveryBend) {
 }
 
 TEST_F(DrawReinfTest, UpperBarOfFamilyCFollowsItsBends) {
-  // The Part's example: the upper bar of family C gives 14 vertices.
+  // A worked case: the upper bar of family C gives 14 vertices.
   element.MontakType = 6;  // width levels
   element.ds = 0.01;
   element.vist = 0.1;      // v = max(0.1, 9 ds) = 0.1

@@ -53,6 +53,7 @@ protected:
     folder = ScratchPath("report");
     std::filesystem::create_directories(folder);
     app.Settings.SetCurrentFilePath((folder / "Wall 1.mtk").string());
+    report.DocumentPath = (folder / "Wall 1.mtk").string();
     doc.page.Project = "Project";
     doc.page.Element = "Wall_1";
     doc.page.Engineer = "Engineer";
