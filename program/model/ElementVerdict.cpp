@@ -44,11 +44,14 @@ std::vector<const ElementCheck*> ElementVerdict::Failures() const {
 
 ElementVerdict JudgeElement(const CJoint& joint, const Montak& element) {
   ElementVerdict verdict;
-  // The fit: the element's limits with the lengths the joint gives it; the corbel's
-  // geometry is their last step.
+  // The fit: the element's limits with the lengths the joint gives it, then the joint's
+  // geometry (the corbel's, the last step of its limits).
   const std::string limits = joint.CheckCandidate(element);
+  const std::string geometry = joint.CheckGeometry(&element);
   ElementCheck fit{ElementCheckKind::kFit, limits, 0.0, limits == "OK"};
-  if (!fit.passed && joint.GetType() == kSystemCorbel && limits == joint.CheckGeometry(&element))
+  if (fit.passed && geometry != "OK")
+    fit = {ElementCheckKind::kGeometry, geometry, 0.0, false};
+  else if (!fit.passed && limits == geometry)
     fit.kind = ElementCheckKind::kGeometry;
   verdict.checks.push_back(fit);
   if (joint.vz > kNoLoad) {

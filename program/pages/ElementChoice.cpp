@@ -290,7 +290,7 @@ void ShowJointRow(ElementChoiceResult& run, const CJoint& joint) {
     row = 0;
   }
   run.selectedRow = row;
-  run.noElementText = run.rows[row].image == 1 ? std::string() : Text(144);
+  run.noElementText = run.result == "OK" && run.rows[row].image == 1 ? std::string() : Text(144);
 }
 
 bool TakeListedElement(CJoint& joint, const std::string& name, int typeCode) {

@@ -69,8 +69,8 @@ struct ElementChoiceResult {
   int selectedRow = -1;            // the row of the joint's element (there always is one)
   std::string result;              // "OK" when a candidate passed every check, else the last verdict's text
   bool replaced = false;           // the joint's element was replaced by the run
-  // The text under the list: language text 144 when the joint's element fails a check of its
-  // verdict (no candidate passes every check), else empty (the static is hidden).
+  // The text under the list: language text 144 when no candidate passed every check or the
+  // joint's element fails one, else empty (the static is hidden).
   std::string noElementText;
   double seconds = 0.0;            // duration of the run
 };
@@ -90,7 +90,8 @@ ElementChoiceResult RunElementChoice(CJoint& joint, const ElementChoiceInput& in
 // The list always shows the element the joint keeps, with the verdict the drawing and the
 // report show: its row replaces the walk's row of that name, or comes first where the walk
 // has none (the joint chose an element of other bars itself), and is selected. The text
-// under the list says that no element fits when that row fails a check. The run ends with
+// under the list says that no element fits when no candidate passed every check or that row
+// fails one. The run ends with
 // it; the document calls it again once the joint is designed for a new element.
 void ShowJointRow(ElementChoiceResult& run, const CJoint& joint);
 
