@@ -138,8 +138,9 @@ TEST_F(ResultsAgree, ListDrawingAndReportShowTheJointsResult) {
       verdictOK{"a row is OK exactly when every check the drawing and the report show passes"},
       verdictNames{"the failed checks the list, the drawing and the report name"},
       tickNotFitting{"a tick beside an element that does not fit"},
-      choicePasses{"an element passing every check is listed but not chosen"};
-  int joints = 0, clicks = 0;
+      choicePasses{"an element passing every check is listed but not chosen"},
+      bendingOK{"an OK row whose bending check fails (systems d, e, f)"};
+  int joints = 0, clicks = 0, momentLines = 0, horizontalLines = 0, clamped = 0, notFitting = 0;
   for (int system = 0; system < kSystemCount; ++system) {
     auto doc = std::make_unique<CMONTAKDoc>(&host);
     ASSERT_TRUE(doc->OnNewDocument());
@@ -157,6 +158,7 @@ TEST_F(ResultsAgree, ListDrawingAndReportShowTheJointsResult) {
         const bool limited = PageValueLimits(joint, value, lo, hi);
         const double beyond = limited && pick(8) == 0 ? 0.5 * (hi - lo) : 0.0;
         double typed = uniform(lo - beyond, hi + beyond);
+        if (typed < lo || typed > hi) ++clamped;
         if (RowOf(value).mm) typed = std::round(typed);
         doc->EditJointValue(value, typed, ReadPageValue(joint, value));
       }
@@ -230,6 +232,12 @@ TEST_F(ResultsAgree, ListDrawingAndReportShowTheJointsResult) {
         if (own.image == 0 && (own.cells[1] != Joined(drawn.failed) || own.cells[1] != Joined(reported.failed)))
           verdictNames.Add(where, "the row " + own.cells[1] + ", the drawing " + Joined(drawn.failed) +
                                       ", the report " + Joined(reported.failed));
+        const auto& texts = drawing->RightSection.ResultTexts;
+        momentLines += texts[4].Content.find(" / ") != std::string::npos;
+        horizontalLines += texts[2].Content.find(" / ") != std::string::npos;
+        notFitting += !drawing->ElementSection.ElementOK;
+        if (own.image == 1 && texts[4].Content.find(kCross) != std::string::npos)
+          bendingOK.Add(where, drawing->RightSection.ResultTexts[4].Content);
         if (drawn.tickWhileNotFitting || reported.tickWhileNotFitting)
           tickNotFitting.Add(where, drawing->ElementSection.CheckText.Content);
         if (own.image == 0)
@@ -257,8 +265,15 @@ TEST_F(ResultsAgree, ListDrawingAndReportShowTheJointsResult) {
     }
   }
   EXPECT_GT(clicks, joints / 10);
+  // Moments in the systems d, e and f, the corbel's hEd, values held to their limits and
+  // elements that do not fit all occur often enough to be judged.
+  EXPECT_GT(momentLines, 300);
+  EXPECT_GT(horizontalLines, 150);
+  EXPECT_GT(clamped, joints / 4);
+  EXPECT_GT(notFitting, joints / 20);
   for (const Disagreement* d : {&listName, &listVRd, &listMark, &listFits, &drawingName, &drawingU, &reportU,
-                                &judgedAlike, &clicked, &verdictOK, &verdictNames, &tickNotFitting, &choicePasses})
+                                &judgedAlike, &clicked, &verdictOK, &verdictNames, &tickNotFitting, &choicePasses,
+                                &bendingOK})
     EXPECT_EQ(d->count, 0) << d->what << " disagree in " << d->count << " of " << joints << " joints; first "
                            << d->first;
 }
