@@ -231,8 +231,9 @@ ElementChoiceResult RunElementChoice(CJoint& joint, const ElementChoiceInput& in
       if (std::fabs(candidate.B - candidate.CheckLsRange(lsJ, outOfRange)) > 0.001) continue;
     }
     const CJoint& judge = judgedOn(candidate);
-    const bool listed = input.showAll || candidate.CheckLimits(&judge, false) == "OK";
-    if (listed && !haveFound) {
+    const bool limitsPass = candidate.CheckLimits(&judge, false) == "OK";
+    const bool listed = input.showAll || limitsPass;
+    if (limitsPass && !haveFound) {
       haveFound = true;
       found = candidate;
     }
