@@ -8,6 +8,7 @@
 #include "jointdrawing/JointDrawingColours.h"
 #include "jointdrawing/SectionPick.h"
 #include "model/DesignContext.h"
+#include "model/ElementVerdict.h"
 #include "model/Joint.h"
 #include "model/Montak.h"
 
@@ -144,14 +145,14 @@ void DrawMontakSection::Build() {
   Reinf.ShowFirst = ReinfShowFirst;
   Reinf.ShowSecond = ReinfShowSecond;
 
-  // The element's own limits, and the joint's geometry (the corbel's): either failing shows
-  // the message, the joint's failure naming text 262.
-  const std::string limits = Element->CheckLimits(joint, true);
-  const std::string geometry = joint->CheckGeometry(Element);
-  ElementOK = limits == "OK" && geometry == "OK";
+  // The fit of the element's verdict: a failing limit shows the message naming it, as the
+  // result list names it; the corbel's geometry is named by text 262.
+  const ElementVerdict verdict = JudgeElement(*joint, *Element);
+  ElementOK = verdict.Fits();
   if (!ElementOK) {
+    const ElementCheck& fit = verdict.checks.front();
     CheckText.SetText(" " + Doc->GetText(kTextElementDoesNotFit) + " " +
-                      (geometry == "OK" ? limits : Doc->GetText(kTextGeometryFails)) + " ");
+                      (fit.kind == ElementCheckKind::kGeometry ? Doc->GetText(kTextGeometryFails) : fit.name) + " ");
     CheckText.SetPosition(Position);
     CheckText.CopyAttributes(*this);
   }

@@ -11,6 +11,7 @@
 #include "jointdrawing/SectionParts.h"
 #include "jointdrawing/SectionPick.h"
 #include "jointdrawing/SectionTexts.h"
+#include "model/ElementVerdict.h"
 #include "model/Joint.h"
 #include "model/JointFormulas.h"
 #include "model/JointCOR.h"
@@ -526,23 +527,23 @@ void DrawRightSection::PlaceResultTexts(const Quantities& q, char separator) {
 
   lines[0] = std::string("MONTAK") + kRegistered + " " + e.GetName();
   if (Corbel && !e.OmitsMandrelNote() && !e.Is10dsType()) lines[0] += " (4ds)";
-  // 1 and 2: shear force, and on the corbel the horizontal force hEd = 0.2 vEd
+  // 1, 2 and 4: the checks of the element's verdict, each with its own mark; no tick while
+  // the element does not fit.
+  const ElementVerdict verdict = JudgeElement(joint, e);
   const double vRd = joint.GetGoverningResistance(q.element, 1, 0);
-  // A resistance that carries nothing has no quotient: the line shows "∞" and fails.
-  const double u = CarriesLoad(vRd) ? joint.GetUtilisation(q.element, 1, 0) : HUGE_VAL;
-  const bool loaded = joint.vz >= kNoLoad;
-  auto ratio = [&](int i, const char* head, double value) {
-    const VerificationLine line = RatioLine(head, value, failure, separator);
+  auto ratio = [&](int i, const char* head, const ElementCheck& check) {
+    const VerificationLine line = RatioLine(head, check.ratio, check.passed, verdict.Fits(), failure, separator);
     lines[i] = line.text;
     failed[i] = line.failed;
   };
-  if (loaded)
-    ratio(1, "vEd / vRd", u);
+  // 1 and 2: shear force, and on the corbel the horizontal force hEd = 0.2 vEd
+  if (const ElementCheck* shear = verdict.Find(ElementCheckKind::kShear))
+    ratio(1, "vEd / vRd", *shear);
   else
     lines[1] = std::string("vEd ") + kLessOrEqual + " " + FormatNumber(vRd, 2, false, separator) + " kN/m ";
   if (Corbel) {
-    if (loaded)
-      ratio(2, "hEd / hRd", u);  // hEd / hRd equals vEd / vRd
+    if (const ElementCheck* horizontal = verdict.Find(ElementCheckKind::kHorizontal))
+      ratio(2, "hEd / hRd", *horizontal);  // hEd / hRd equals vEd / vRd
     else
       lines[2] = std::string("hEd ") + kLessOrEqual + " " + FormatNumber(0.2 * vRd, 2, false, separator) + " kN/m ";
   }
@@ -550,13 +551,7 @@ void DrawRightSection::PlaceResultTexts(const Quantities& q, char separator) {
   if (!Corbel && std::fabs(joint.nx) > kNoForce)
     lines[3] = "nx.Ed =" + FormatNumber(joint.nx, 2, true, separator) + " kN/m ";
   // 4: moment
-  if (joint.IsMomentJoint(q.element) && std::fabs(joint.my) >= kNoForce) {
-    const double mu = joint.GetMomentUtilisation(q.element);
-    if (std::fabs(q.myRd) < kNoForce && std::fabs(mu) < kNoForce)
-      lines[4] = "my.Rd =" + FormatNumber(q.myRd, 2, true, separator) + " kNm/m ";
-    else
-      ratio(4, "my.Ed / my.Rd", CarriesLoad(std::fabs(q.myRd)) ? mu : HUGE_VAL);
-  }
+  if (const ElementCheck* moment = verdict.Find(ElementCheckKind::kMoment)) ratio(4, "my.Ed / my.Rd", *moment);
   lines[5] = Doc->GetText(kTextResultNote);
   // 6 to 8: footnotes
   if (HasSystemTrait(q.system, kElementA2)) {

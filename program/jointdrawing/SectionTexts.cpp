@@ -28,14 +28,21 @@ std::string LoadLine(bool corbel, double vEd, char separator) {
 }
 
 VerificationLine RatioLine(const std::string& head, double ratio, const std::string& failureText, char separator) {
+  return RatioLine(head, ratio, UtilisationPasses(ratio), true, failureText, separator);
+}
+
+VerificationLine RatioLine(const std::string& head, double ratio, bool passed, bool fits,
+                           const std::string& failureText, char separator) {
   VerificationLine line;
-  line.failed = !UtilisationPasses(ratio);
+  line.failed = !passed;
   line.text = head + " = " + (std::isfinite(ratio) ? FormatNumber(ratio, 2, false, separator) : kInfinity);
   const std::string one = FormatNumber(1.0, 1, true, separator);
-  if (!line.failed)
+  if (!passed)
+    line.text += " >" + one + " " + kCrossMark + "  " + failureText;
+  else if (fits)
     line.text += std::string(" ") + kLessOrEqual + one + " " + kCheckMark;
   else
-    line.text += " >" + one + " " + kCrossMark + "  " + failureText;
+    line.text += std::string(" ") + kLessOrEqual + one;  // no tick for an element that does not fit
   return line;
 }
 

@@ -17,6 +17,10 @@ struct VerificationLine {
   bool failed = false;
 };
 VerificationLine RatioLine(const std::string& head, double ratio, const std::string& failureText, char separator);
+// The line of a check judged by the element's verdict: failed when the check fails; a check
+// that passes for an element that does not fit shows " ≤ 1.0" without the tick.
+VerificationLine RatioLine(const std::string& head, double ratio, bool passed, bool fits,
+                           const std::string& failureText, char separator);
 
 // The QSR design text D over three lines: with "+", the text before the first "+" and the
 // rest from the "+" on; then the part from "asw" on (from "as.QSR" on when D has no "asw")

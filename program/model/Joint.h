@@ -20,6 +20,7 @@
 
 #include "base/ObjectVector.h"
 #include "model/ElementJoint.h"
+#include "model/ElementVerdict.h"
 #include "model/JointFormulas.h"
 #include "model/Language.h"
 #include "model/Montak.h"
@@ -394,6 +395,7 @@ protected:
   // The check that decides whether a catalog element fits the joint in the element search:
   // Montak::CheckLimits with the full check.
   virtual std::string CheckCandidate(const Montak& element) const;
+  friend ElementVerdict JudgeElement(const CJoint& joint, const Montak& element);
   // The check of a candidate: on the joint itself, or with trial (a copy of the joint) given,
   // on the copy after its shear reinforcement has been designed for the candidate.
   std::string JudgeCandidate(const Montak& candidate, CJoint* trial) const;

@@ -18,6 +18,9 @@ namespace {
 
 std::string Text(unsigned n) { return theDesignContext().GetText(n); }
 
+// Language text: the corbel's geometry is not possible.
+constexpr unsigned kTextGeometryFails = 262;
+
 const double kDiameters[] = {0.008, 0.010, 0.012, 0.014};
 const double kSpacings[] = {0.10, 0.15, 0.20, 0.25};
 
@@ -134,18 +137,36 @@ namespace {
 
 std::string Resistance(double value) { return FormatNumber(value, 2, true); }
 
-// A row of the list: the element's name, its check text and resistances on the joint. It
-// is marked as fitting (image 1, "OK") only when both checks pass and its utilisation
-// passes the limit every verification uses; a fitting element that carries too much load
-// shows the check "vEd", as one without resistance does.
-ResultRow MakeRow(const CJoint& joint, const Montak& candidate, std::string text, bool partnerColumn,
+// The text of a check that fails, as the list names it: the limit or "vEd", "hEd",
+// "my.Ed"; the corbel's geometry by language text 262, as the drawing names it.
+std::string CheckName(const ElementCheck& check) {
+  return check.kind == ElementCheckKind::kGeometry ? Text(kTextGeometryFails) : check.name;
+}
+
+}  // namespace
+
+std::string VerdictText(const ElementVerdict& verdict) {
+  if (verdict.Passes()) return "OK";
+  std::string text;
+  for (const ElementCheck* check : verdict.Failures()) {
+    const std::string name = CheckName(*check);
+    if (text == name || text.ends_with("; " + name)) continue;  // "vEd" of the limits and of the quotient
+    text += (text.empty() ? "" : "; ") + name;
+  }
+  return text;
+}
+
+namespace {
+
+// A row of the list: the element's name, the verdict of the joint designed for it and its
+// resistances on that joint. It is marked as fitting (image 1, "OK") only when every check
+// of the verdict passes; otherwise it names the checks that fail, in their order.
+ResultRow MakeRow(const CJoint& joint, const Montak& candidate, const ElementVerdict& verdict, bool partnerColumn,
                   bool momentColumn) {
   ResultRow row;
-  if (text == "OK" && !UtilisationPasses(joint.GetUtilisation(&candidate, kWithResistanceK, kRequiredReinforcement)))
-    text = "vEd";
-  row.image = text == "OK" ? 1 : 0;
+  row.image = verdict.Passes() ? 1 : 0;
   row.cells.push_back(candidate.GetName());
-  row.cells.push_back(text);
+  row.cells.push_back(VerdictText(verdict));
   row.cells.push_back(Resistance(joint.GetResistance(kResistanceGoverning, &candidate, false)));
   for (int index = kResistanceFirst; index <= kResistanceLap; ++index)
     row.cells.push_back(Resistance(joint.GetResistance(index, &candidate, false)));
@@ -179,8 +200,8 @@ ElementChoiceResult RunElementChoice(CJoint& joint, const ElementChoiceInput& in
   const double lsJ = joint.Element.GetLs();
 
   // Each candidate is judged and shown on a copy of the joint designed for that candidate
-  // alone (its element layout and shear reinforcement), so a row's numbers are those the
-  // joint has when it takes the row's element.
+  // alone (its element layout and shear reinforcement), so a row's numbers and verdict are
+  // those the joint has when it takes the row's element.
   std::unique_ptr<CJoint> trial;
   const auto judgedOn = [&](const Montak& candidate) -> const CJoint& {
     trial = joint.Clone();
@@ -194,8 +215,10 @@ ElementChoiceResult RunElementChoice(CJoint& joint, const ElementChoiceInput& in
   // see the user's h, ls and hook. A copy, since the joint's element may change below.
   const Montak own = joint.Element;
   std::string lastText;
-  bool haveFound = false;
-  Montak found;
+  // The first candidate that passes every check, and the first whose limits pass without
+  // the checks of its own lengths (taken only where no candidate passes every check).
+  bool havePassing = false, haveFound = false, ownPasses = false;
+  Montak passing, found;
   for (int i = catalog.GetCount() - 1; i >= 0; --i) {
     const Montak* m = catalog.GetAt(i);
     if (!m || m->MontakType != input.typeCode) continue;
@@ -208,34 +231,49 @@ ElementChoiceResult RunElementChoice(CJoint& joint, const ElementChoiceInput& in
       if (std::fabs(candidate.B - candidate.CheckLsRange(lsJ, outOfRange)) > 0.001) continue;
     }
     const CJoint& judge = judgedOn(candidate);
-    std::string text = candidate.CheckLimits(&judge, false);
-    bool listed = input.showAll;
-    if (text == "OK") {
-      listed = true;
-      if (!haveFound) {
-        haveFound = true;
-        found = candidate;
-      }
-      text = candidate.CheckLimits(&judge, true);
-      if (text == "OK") run.result = "OK";
+    const bool limitsPass = candidate.CheckLimits(&judge, false) == "OK";
+    const bool listed = input.showAll || limitsPass;
+    if (limitsPass && !haveFound) {
+      haveFound = true;
+      found = candidate;
     }
-    lastText = text;
-    if (listed) run.rows.push_back(MakeRow(judge, candidate, text, partnerColumn, momentColumn));
-    if (!input.showAll && haveFound && input.designOneElement) break;
+    const ElementVerdict verdict = JudgeElement(judge, candidate);
+    if (verdict.Passes()) {
+      run.result = "OK";
+      if (candidate.GetName() == ownName) ownPasses = true;
+      if (!havePassing) {
+        havePassing = true;
+        passing = candidate;
+      }
+    }
+    lastText = VerdictText(verdict);
+    if (listed) run.rows.push_back(MakeRow(judge, candidate, verdict, partnerColumn, momentColumn));
+    if (!input.showAll && havePassing && input.designOneElement) break;
   }
 
-  if (run.result.empty()) {
+  if (havePassing) {
+    // An element that passes every check: the joint's own while it is listed and passes
+    // (the engineer's pick), else the first that passes. The walk judged every candidate
+    // it listed, so a joint whose element fails a check after a change (a larger moment,
+    // another member thickness) takes the first element that passes.
+    if (!(ownPasses && FindRow(run.rows, ownName) >= 0)) {
+      joint.SetElementName(passing.GetName());
+      joint.Element = passing;
+      run.replaced = true;
+    }
+  } else {
+    // None passes every check: the joint chooses its element itself, as a new joint does;
+    // where the list has rows but not that element, the first candidate whose limits pass.
     joint.SelectElement(input.typeIndex, input.dsIndex, input.eIndex);
     run.result = lastText;
     // The joint's own choice may have renamed its element: the list is compared with the
     // name it holds now.
     ownName = joint.ElementName;
-  }
-
-  if (FindRow(run.rows, ownName) < 0 && haveFound) {
-    joint.SetElementName(found.GetName());
-    joint.Element = found;
-    run.replaced = true;
+    if (FindRow(run.rows, ownName) < 0 && haveFound) {
+      joint.SetElementName(found.GetName());
+      joint.Element = found;
+      run.replaced = true;
+    }
   }
   ShowJointRow(run, joint);
   run.seconds = watch.GetElapsedSeconds();
@@ -243,9 +281,8 @@ ElementChoiceResult RunElementChoice(CJoint& joint, const ElementChoiceInput& in
 }
 
 void ShowJointRow(ElementChoiceResult& run, const CJoint& joint) {
-  std::string text = joint.Element.CheckLimits(&joint, false);
-  if (text == "OK") text = joint.Element.CheckLimits(&joint, true);
-  ResultRow own = MakeRow(joint, joint.Element, text, HasPartnerColumn(joint), joint.IsMomentJoint(nullptr));
+  ResultRow own = MakeRow(joint, joint.Element, JudgeElement(joint, joint.Element), HasPartnerColumn(joint),
+                         joint.IsMomentJoint(nullptr));
   int row = FindRow(run.rows, joint.Element.GetName());
   if (row >= 0) {
     run.rows[row] = std::move(own);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/ObjectVector.h"
+#include "model/ElementVerdict.h"
 #include "model/JointSystems.h"
 
 class CJoint;
@@ -43,7 +44,7 @@ struct ResultColumn {
   int width = 0;  // pixels at 96 dpi; 0: hidden
 };
 struct ResultRow {
-  int image = 0;                    // 1: passed both checks, 0 otherwise
+  int image = 0;                    // 1: passed every check of its verdict, 0 otherwise
   std::vector<std::string> cells;   // one per column; cells[0] the element's name
 };
 // The columns for the joint's system and shear-reinforcement kind, headings in the
@@ -66,10 +67,10 @@ struct ElementChoiceResult {
   std::vector<ResultColumn> columns;
   std::vector<ResultRow> rows;     // in walk order (from the catalog's end)
   int selectedRow = -1;            // the row of the joint's element (there always is one)
-  std::string result;              // "OK" when a candidate passed both checks, else the last check text
+  std::string result;              // "OK" when a candidate passed every check, else the last verdict's text
   bool replaced = false;           // the joint's element was replaced by the run
-  // The text under the list: language text 144 when no candidate passed both checks or the
-  // joint's element does not fit, else empty (the static is hidden).
+  // The text under the list: language text 144 when no candidate passed every check or the
+  // joint's element fails one, else empty (the static is hidden).
   std::string noElementText;
   double seconds = 0.0;            // duration of the run
 };
@@ -80,18 +81,24 @@ struct ElementChoiceResult {
 ElementChoiceInput GetElementChoiceInput(int system, const CJoint& joint, int typeIndex, int dsIndex, int eIndex,
                                          bool showAll, bool designOneElement);
 // The design run: walks the catalog from its last entry to its first, lists the candidates
-// of the type code, bar diameter and spacing, and makes one of them the joint's element when
-// the list has rows and none carries the joint's element name. Where no candidate passes
-// both checks, the joint chooses its element itself.
+// of the type code, bar diameter and spacing with their verdicts, and keeps an element that
+// passes every check: the joint's own where it is listed and passes, else the first that
+// passes. Where no candidate passes every check, the joint chooses its element itself (as a
+// new joint does), or takes the first listed one where the list lacks the joint's.
 ElementChoiceResult RunElementChoice(CJoint& joint, const ElementChoiceInput& input,
                                      const ObjectPtrVector<Montak>& catalog);
-// The list always shows the element the joint keeps, judged on the joint as the drawing and
-// the report judge it: its row replaces the walk's row of that name, or comes first where
-// the walk has none (the joint chose an element of other bars itself), and is selected. The
-// text under the list says that no element fits when no candidate passed both checks or
-// that row does not fit. The run ends with it; the document calls it again once the joint
-// is designed for a new element.
+// The list always shows the element the joint keeps, with the verdict the drawing and the
+// report show: its row replaces the walk's row of that name, or comes first where the walk
+// has none (the joint chose an element of other bars itself), and is selected. The text
+// under the list says that no element fits when no candidate passed every check or that row
+// fails one. The run ends with
+// it; the document calls it again once the joint is designed for a new element.
 void ShowJointRow(ElementChoiceResult& run, const CJoint& joint);
+
+// How the list names a verdict: "OK" when every check passes, else the checks that fail in
+// their order, joined by "; " (the first failing limit, "vEd", "hEd", "my.Ed"; the corbel's
+// geometry by its language text).
+std::string VerdictText(const ElementVerdict& verdict);
 
 // A click on a row of the list: the catalog element of that name and of the list's type
 // code becomes the joint's element (the list names variant types by their base key, so the

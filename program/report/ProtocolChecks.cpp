@@ -6,6 +6,7 @@
 
 #include "base/Constants.h"
 #include "base/NumberFormat.h"
+#include "model/ElementVerdict.h"
 #include "model/Joint.h"
 #include "model/JointFormulas.h"
 #include "model/JointSystems.h"
@@ -21,29 +22,32 @@ using namespace html;
 
 namespace {
 
-// A check passes below this utilisation.
+// Language texts: the head of the message of an element that does not fit, and what stands
+// in it when the corbel's geometry fails.
+constexpr unsigned kTextElementDoesNotFit = 112;
+constexpr unsigned kTextGeometryFails = 262;
 
-// The mark after a utilisation: " ≤ 1.0 ✔" or, in red, " > 1.0 ✘  <text 249>".
-void WriteMark(ReportStream& s, bool passed) {
+// The mark after a utilisation: " ≤ 1.0 ✔" or, in red, " > 1.0 ✘  <text 249>"; a check
+// that passes for an element that does not fit gets " ≤ 1.0" without the tick.
+void WriteMark(ReportStream& s, bool passed, bool fits) {
   const std::string limit = FormatNumber(1.0, 1, true, s.Context().Separator);
-  if (passed)
+  if (passed && fits)
     s << " \u2264" << limit << kNbsp << kCheckHeavy << kBEnd;
+  else if (passed)
+    s << " \u2264" << limit << kBEnd;
   else
     s << " >" << kRed << limit << kNbsp << kCrossHeavy << kTwoBlanks << s.Context().Text(249) << kSpanEnd << kBEnd;
 }
 
-// The quotient of a check and its mark: the utilisation u, or "∞" where the resistance
-// carries nothing; it passes only below the limit with a resistance that carries.
-void WriteQuotientAndMark(ReportStream& s, double u, double resistance) {
-  const bool carries = CarriesLoad(resistance);
-  if (carries)
-    s.Num(u);
+// The quotient of a check of the element's verdict and its mark: the utilisation, or "∞"
+// where the resistance carries nothing.
+void WriteQuotientAndMark(ReportStream& s, const ElementCheck& check, bool fits) {
+  if (std::isfinite(check.ratio))
+    s.Num(check.ratio);
   else
     s << "&#8734;";
-  WriteMark(s, carries && UtilisationPasses(u));
+  WriteMark(s, check.passed, fits);
 }
-
-
 
 // The three terms of the interface shear (N/mm²) of one surface: c fctd, μ σn and
 // ρ fyd.red (1.2 μ sin α + cos α), α = 90°.
@@ -114,6 +118,18 @@ void Protocol::OpenCheck(ReportStream& s, CheckHead head, unsigned groupText) co
 }
 
 void Protocol::CloseCheck(ReportStream& s) const {
+  // An element that does not fit says so in red, naming the limit the result list and the
+  // drawing name.
+  const ReportContext& c = s.Context();
+  if (c.Joint && c.Element) {
+    const ElementVerdict verdict = JudgeElement(*c.Joint, *c.Element);
+    if (!verdict.Fits()) {
+      const ElementCheck& fit = verdict.checks.front();
+      s << kTr << kTdLeft << kB << kRed << kCrossHeavy << " " << c.Text(kTextElementDoesNotFit) << " "
+        << HtmlEscape(fit.kind == ElementCheckKind::kGeometry ? c.Text(kTextGeometryFails) : fit.name) << kSpanEnd
+        << kBEnd << kTdEnd << kTrEnd;
+    }
+  }
   WriteCaptionRow(s);
   s << kTBodyEnd << kTableEnd;
 }
@@ -127,25 +143,25 @@ void Protocol::WriteUtilisation(ReportStream& s, bool row) const {
   if (!Document || !c.Joint) return;
   const CJoint& j = *c.Joint;
   if (j.vz <= 1e-5) return;
-  const bool corbel = IsCorbelSystem(j.GetType());
   const double vRd = j.GetGoverningResistance(c.Element, kWithResistanceK, kRequiredReinforcement);
-  const double u = j.GetUtilisation(c.Element, kWithResistanceK, kRequiredReinforcement);
-  const bool passed = CarriesLoad(vRd) && UtilisationPasses(u);
+  const ElementVerdict verdict = JudgeElement(j, *c.Element);
+  const ElementCheck* shear = verdict.Find(ElementCheckKind::kShear);
+  if (!shear) return;
   if (row) s << kTr << kTdLeft;
   else s << kBr;
   s << kB << c.Text(160) << kColonBlank << kBEnd << kBr << kB << "v<sub>Ed</sub>" << " / v<sub>Rd</sub> = " << kBEnd;
   s.AtLeast(j.vz, 3) << " / ";
   s.AtLeast(vRd, 3) << " = " << kB;
-  WriteQuotientAndMark(s, u, vRd);
-  if (passed && !corbel && std::fabs(j.nx) > 1e-5) {
+  WriteQuotientAndMark(s, *shear, verdict.Fits());
+  if (shear->passed && !IsCorbelSystem(j.GetType()) && std::fabs(j.nx) > 1e-5) {
     s << "; (n<sub>x.Ed</sub> =";
     s.Num(j.nx) << " kN/m)";
   }
-  if (corbel) {
+  if (const ElementCheck* horizontal = verdict.Find(ElementCheckKind::kHorizontal)) {
     s << kBr << kB << "h<sub>Ed</sub>" << " / h<sub>Rd</sub> = " << kBEnd;
     s.AtLeast(0.2 * j.vz, 3) << " / ";
     s.AtLeast(0.2 * vRd, 3) << " = " << kB;
-    WriteQuotientAndMark(s, u, vRd);
+    WriteQuotientAndMark(s, *horizontal, verdict.Fits());
   }
   if (row) s << kTdEnd << kTrEnd;
 }
@@ -205,12 +221,12 @@ void Protocol::WriteBendingDesign(ReportStream& s) const {
     }
     WriteSecondLayerAndProvided(s, as2, f, asProv);
   }
-  if (std::fabs(j.my) > 1e-5) {
-    const double u = j.GetMomentUtilisation(el);
+  const ElementVerdict verdict = JudgeElement(j, *el);
+  if (const ElementCheck* moment = verdict.Find(ElementCheckKind::kMoment)) {
     s << kBr << kB << c.Text(160) << kColonBlank << kBEnd << kBr << "m<sub>y.Ed</sub> / m<sub>y.Rd</sub> = ";
     s.AtLeast(j.my, 3) << " / ";
     s.AtLeast(myRd, 3) << " = " << kB;
-    WriteQuotientAndMark(s, u, std::fabs(myRd));
+    WriteQuotientAndMark(s, *moment, verdict.Fits());
   }
 }
 

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "DocumentFixture.h"
 #include "base/NumberFormat.h"
@@ -45,6 +47,75 @@ struct Disagreement {
   }
 };
 
+constexpr const char* kTick = "\xE2\x9C\x94";
+
+// Names of failed checks joined as the list joins them: in order, a name that repeats the
+// one before it ("vEd" of the limits, then of the quotient) once.
+void AddName(std::vector<std::string>& names, const std::string& name) {
+  if (names.empty() || names.back() != name) names.push_back(name);
+}
+std::string Joined(const std::vector<std::string>& names) {
+  if (names.empty()) return "OK";
+  std::string text;
+  for (const std::string& n : names) text += (text.empty() ? "" : "; ") + n;
+  return text;
+}
+
+// What one output shows of the element's checks.
+struct ShownVerdict {
+  std::vector<std::string> failed;  // the failed checks' names, in the verdict's order
+  bool unmarked = false;            // a quotient shown without a tick (the element does not fit)
+  bool tickWhileNotFitting = false;
+  bool Passes() const { return failed.empty() && !unmarked; }
+};
+
+// The drawing: "Element does not fit: <name>" at the element, then the quotient lines of
+// vEd, hEd and my.Ed with their marks.
+ShownVerdict DrawingVerdict(const DrawCJoint& drawing, const std::string& doesNotFit) {
+  ShownVerdict v;
+  const bool fits = drawing.ElementSection.ElementOK;
+  if (!fits) {
+    std::string text = drawing.ElementSection.CheckText.Content;
+    const std::size_t at = text.find(doesNotFit);
+    text = at == std::string::npos ? text : text.substr(at + doesNotFit.size());
+    while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    AddName(v.failed, text);
+  }
+  const auto& texts = drawing.RightSection.ResultTexts;
+  for (const auto& [i, name] : {std::pair<int, const char*>{1, "vEd"}, {2, "hEd"}, {4, "my.Ed"}}) {
+    const std::string& line = texts[i].Content;
+    if (line.find(" / ") == std::string::npos) continue;  // no quotient
+    if (line.find(kCross) != std::string::npos) AddName(v.failed, name);
+    else if (line.find(kTick) == std::string::npos) v.unmarked = true;
+    else if (!fits) v.tickWhileNotFitting = true;
+  }
+  return v;
+}
+
+// The report's verification: its quotient lines of vEd, hEd and my.Ed with their marks, and
+// the row of an element that does not fit.
+ShownVerdict ReportVerdict(const std::string& html, const std::string& doesNotFit) {
+  ShownVerdict v;
+  const std::size_t fitAt = html.find(doesNotFit);
+  if (fitAt != std::string::npos) {
+    const std::size_t begin = fitAt + doesNotFit.size() + 1;
+    AddName(v.failed, html.substr(begin, html.find("</span>", begin) - begin));
+  }
+  for (const auto& [head, name] : {std::pair<const char*, const char*>{"v<sub>Ed</sub> / v<sub>Rd</sub> = ", "vEd"},
+                                   {"h<sub>Ed</sub> / h<sub>Rd</sub> = ", "hEd"},
+                                   {"m<sub>y.Ed</sub> / m<sub>y.Rd</sub> = ", "my.Ed"}}) {
+    const std::size_t at = html.find(head);
+    if (at == std::string::npos) continue;
+    const std::size_t result = html.find(" = <b>", at + std::string(head).size() - 3);
+    const std::string line = html.substr(at, html.find("</b>", result + 6) - at);
+    if (line.find(kCross) != std::string::npos) AddName(v.failed, name);
+    else if (line.find(kTick) == std::string::npos) v.unmarked = true;
+    else if (fitAt != std::string::npos) v.tickWhileNotFitting = true;
+  }
+  return v;
+}
+
 class ResultsAgree : public DocumentFixture {
 protected:
   void SetUp() override {
@@ -63,8 +134,13 @@ TEST_F(ResultsAgree, ListDrawingAndReportShowTheJointsResult) {
   Disagreement listName{"the list selects another element"}, listVRd{"the list's vRd"},
       listMark{"a row's mark"}, listFits{"the list and the drawing judge the element"},
       drawingName{"the drawing's element"}, drawingU{"the drawing's vEd / vRd"}, reportU{"the report's vEd / vRd"},
-      judgedAlike{"the drawing and the report judge the element"}, clicked{"a clicked row"};
-  int joints = 0, clicks = 0;
+      judgedAlike{"the drawing and the report judge the element"}, clicked{"a clicked row"},
+      verdictOK{"a row is OK exactly when every check the drawing and the report show passes"},
+      verdictNames{"the failed checks the list, the drawing and the report name"},
+      tickNotFitting{"a tick beside an element that does not fit"},
+      choicePasses{"an element passing every check is listed but not chosen"},
+      bendingOK{"an OK row whose bending check fails (systems d, e, f)"};
+  int joints = 0, clicks = 0, momentLines = 0, horizontalLines = 0, clamped = 0, notFitting = 0;
   for (int system = 0; system < kSystemCount; ++system) {
     auto doc = std::make_unique<CMONTAKDoc>(&host);
     ASSERT_TRUE(doc->OnNewDocument());
@@ -74,12 +150,15 @@ TEST_F(ResultsAgree, ListDrawingAndReportShowTheJointsResult) {
     ASSERT_NE(drawing, nullptr);
     for (int n = 0; n < kJointsPerSystem; ++n, ++joints) {
       // Every value the page shows, typed within its limits (loads where it has none).
+      // One value in eight of those with limits typed beyond them, which the page clamps.
       for (int v = 0; v < kPageValueCount; ++v) {
         const PageValue value = static_cast<PageValue>(v);
         if (!HasPageValue(joint, value)) continue;
         double lo = value == kValueVEd ? 0.0 : -100.0, hi = 300.0;
-        PageValueLimits(joint, value, lo, hi);
-        double typed = uniform(lo, hi);
+        const bool limited = PageValueLimits(joint, value, lo, hi);
+        const double beyond = limited && pick(8) == 0 ? 0.5 * (hi - lo) : 0.0;
+        double typed = uniform(lo - beyond, hi + beyond);
+        if (typed < lo || typed > hi) ++clamped;
         if (RowOf(value).mm) typed = std::round(typed);
         doc->EditJointValue(value, typed, ReadPageValue(joint, value));
       }
@@ -136,6 +215,37 @@ TEST_F(ResultsAgree, ListDrawingAndReportShowTheJointsResult) {
                                      " it, the report " + (reportFails ? "fails" : "passes") + " it");
       }
 
+      // One verdict: the row is "OK" exactly when every check the drawing and the report
+      // show passes, and all three name the same failed checks; no tick while the element
+      // does not fit; an element that passes every check is chosen when one is listed.
+      {
+        const std::string doesNotFit = theApp().GetText(112);
+        doc->Report.Buffer.clear();
+        doc->Report.WriteVerification();
+        const ShownVerdict drawn = DrawingVerdict(*drawing, doesNotFit);
+        const ShownVerdict reported = ReportVerdict(doc->Report.Buffer, doesNotFit);
+        if ((own.image == 1) != drawn.Passes() || (own.image == 1) != reported.Passes() ||
+            (own.cells[1] == "OK") != (own.image == 1))
+          verdictOK.Add(where, "the row " + own.cells[1] + ", the drawing " + Joined(drawn.failed) +
+                                   (drawn.unmarked ? " (unmarked)" : "") + ", the report " + Joined(reported.failed) +
+                                   (reported.unmarked ? " (unmarked)" : ""));
+        if (own.image == 0 && (own.cells[1] != Joined(drawn.failed) || own.cells[1] != Joined(reported.failed)))
+          verdictNames.Add(where, "the row " + own.cells[1] + ", the drawing " + Joined(drawn.failed) +
+                                      ", the report " + Joined(reported.failed));
+        const auto& texts = drawing->RightSection.ResultTexts;
+        momentLines += texts[4].Content.find(" / ") != std::string::npos;
+        horizontalLines += texts[2].Content.find(" / ") != std::string::npos;
+        notFitting += !drawing->ElementSection.ElementOK;
+        if (own.image == 1 && texts[4].Content.find(kCross) != std::string::npos)
+          bendingOK.Add(where, drawing->RightSection.ResultTexts[4].Content);
+        if (drawn.tickWhileNotFitting || reported.tickWhileNotFitting)
+          tickNotFitting.Add(where, drawing->ElementSection.CheckText.Content);
+        if (own.image == 0)
+          for (const ResultRow& row : run.rows)
+            if (row.image == 1) choicePasses.Add(where, "keeps " + own.cells[0] + " (" + own.cells[1] + "), lists " +
+                                                            row.cells[0] + " OK");
+      }
+
       // A click on another row makes its element the joint's: the joint's row then shows
       // what that row showed.
       if (run.rows.size() > 1) {
@@ -155,10 +265,174 @@ TEST_F(ResultsAgree, ListDrawingAndReportShowTheJointsResult) {
     }
   }
   EXPECT_GT(clicks, joints / 10);
+  // Moments in the systems d, e and f, the corbel's hEd, values held to their limits and
+  // elements that do not fit all occur often enough to be judged.
+  EXPECT_GT(momentLines, 300);
+  EXPECT_GT(horizontalLines, 150);
+  EXPECT_GT(clamped, joints / 4);
+  EXPECT_GT(notFitting, joints / 20);
   for (const Disagreement* d : {&listName, &listVRd, &listMark, &listFits, &drawingName, &drawingU, &reportU,
-                                &judgedAlike, &clicked})
+                                &judgedAlike, &clicked, &verdictOK, &verdictNames, &tickNotFitting, &choicePasses,
+                                &bendingOK})
     EXPECT_EQ(d->count, 0) << d->what << " disagree in " << d->count << " of " << joints << " joints; first "
                            << d->first;
+}
+
+// The cases of a joint set up as the page sets it up: each value typed in turn, the element
+// chosen again after each as the page chooses it (element type, bar diameter and spacing
+// combos as given), then what the list, the drawing and the report show of the element the
+// joint keeps.
+class ElementVerdictCases : public ResultsAgree {
+protected:
+protected:
+  struct Typed {
+    PageValue value;
+    double typed;  // as the page takes it: mm for lengths of members, kN/m, kNm/m
+  };
+  struct Shown {
+    std::string element, row, noElement;
+    ShownVerdict drawn, reported;
+    std::string lines[5];  // the drawing's verification texts 0 to 4
+  };
+
+  CMONTAKDoc& Open(int system) {
+    doc_ = std::make_unique<CMONTAKDoc>(&host);
+    EXPECT_TRUE(doc_->OnNewDocument());
+    doc_->SetSelJoint(system);
+    system_ = system;
+    return *doc_;
+  }
+  CJoint& Joint() { return *doc_->GetSelJoint(); }
+  ElementChoiceResult Choose(int typeIndex, int dsIndex, int eIndex, bool showAll = false) {
+    return doc_->ChooseElement(GetElementChoiceInput(system_, Joint(), typeIndex, dsIndex, eIndex, showAll, true));
+  }
+  Shown Type(const std::vector<Typed>& values, int typeIndex, int dsIndex, int eIndex) {
+    for (const Typed& t : values) {
+      doc_->EditJointValue(t.value, t.typed, ReadPageValue(Joint(), t.value));
+      Choose(typeIndex, dsIndex, eIndex);
+    }
+    return Look(Choose(typeIndex, dsIndex, eIndex));
+  }
+  Shown Look(const ElementChoiceResult& run) {
+    Shown shown;
+    shown.element = Joint().ElementName;
+    shown.row = run.rows.at(run.selectedRow).cells[1];
+    shown.noElement = run.noElementText;
+    auto* drawing = dynamic_cast<DrawCJoint*>(doc_->Drawings[system_]);
+    drawing->Build();
+    const std::string doesNotFit = theApp().GetText(112);
+    shown.drawn = DrawingVerdict(*drawing, doesNotFit);
+    for (int i = 0; i < 5; ++i) shown.lines[i] = drawing->RightSection.ResultTexts[i].Content;
+    doc_->Report.Buffer.clear();
+    doc_->Report.WriteVerification();
+    shown.reported = ReportVerdict(doc_->Report.Buffer, doesNotFit);
+    return shown;
+  }
+
+  std::unique_ptr<CMONTAKDoc> doc_;
+  int system_ = 0;
+};
+
+// Slab–slab d, vEd = 25 kN/m, my = 10 kNm/m typed (the page makes the hogging moment −10),
+// T26 elements with bars Ø8/150, C20/25, B500B. By hand (bending of the element's section):
+//   as = 0.008² π/4 / 0.15 = 3.3510e-4 m²/m; fyd.red = 500/1.15 · 0.8 = 347.83 N/mm²;
+//   fcd = 0.85 · 20 / 1.5 = 11.333 N/mm²; the lap is long enough (length factor 1), so
+//   F = as fyd.red = 0.116557 MN/m; d = B − 0.0125 − ds/2; ω = F / (fcd d);
+//   my.Rd = −((1 − (1 − ω)²)/2 · d² · fcd · 1000 − 0.02).
+//   T26 085: d = 0.0685, ω = 0.15014, my.Rd = −7.365; my.Ed / my.Rd = 10 / 7.365 = 1.36 > 1
+//   T26 110: d = 0.0935, ω = 0.10999, my.Rd = −10.280; my.Ed / my.Rd = 10 / 10.280 = 0.97
+// The catalog is walked from T26 085 on: 085 fails the moment, 110 passes every check.
+TEST_F(ElementVerdictCases, AMomentJointKeepsAnElementWhoseBendingPasses) {
+  Open(kSSD);
+  const Shown shown = Type({{kValueVEd, 25.0}, {kValueMy, 10.0}}, 0, 0, 1);
+  EXPECT_EQ(Joint().my, -10.0);
+  EXPECT_EQ(shown.element, "T26 110-08-15");
+  EXPECT_EQ(shown.row, "OK");
+  EXPECT_EQ(shown.noElement, "");
+  EXPECT_EQ(shown.lines[4], "my.Ed / my.Rd = 0.97 \xE2\x89\xA4 1.0 \xE2\x9C\x94");
+  EXPECT_TRUE(shown.drawn.Passes());
+  EXPECT_TRUE(shown.reported.Passes());
+
+  // With every candidate listed, T26 085 shows its moment resistance and the check it fails.
+  const ElementChoiceResult all = Choose(0, 0, 1, true);
+  bool seen = false;
+  for (const ResultRow& row : all.rows) {
+    if (row.cells[0] != "T26 085-08-15") continue;
+    seen = true;
+    EXPECT_EQ(row.image, 0);
+    EXPECT_EQ(row.cells[1], "my.Ed");
+    EXPECT_EQ(row.cells.back(), " -7.36");
+  }
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(Joint().ElementName, "T26 110-08-15");
+
+  // A smaller moment: 5 / 7.365 = 0.68, so the first element of the walk passes again and
+  // the choice follows the moment back.
+  const Shown smaller = Type({{kValueMy, 5.0}}, 0, 0, 1);
+  EXPECT_EQ(smaller.element, "T26 085-08-15");
+  EXPECT_EQ(smaller.row, "OK");
+  EXPECT_EQ(smaller.lines[4], "my.Ed / my.Rd = 0.68 \xE2\x89\xA4 1.0 \xE2\x9C\x94");
+}
+
+// Wall–wall b, vEd = 150 kN/m, T23 elements Ø8/150, covers 35 mm. Of the E-family boxes
+// only the one whose height suits the lap length is tried, 60 mm for Ø8; two rows of boxes
+// need B2.min = 2 B + cv2 + cv3 + 0.02 − 0.025 = 0.12 + 0.07 − 0.005 = 185 mm (085: 235 mm).
+// B2 typed −50 is held to its smallest value 180 mm: T23 060 does not fit, so no candidate
+// passes and the joint chooses its element itself: no catalog element of the type fits, so
+// it takes the default element of the type, T23 085-08-15, and every place says that it
+// does not fit (B2.min = 235), without a tick beside vEd / vRd. Back at B2 = 250 or 260,
+// T23 060 fits again (185 ≤ 250) and passes: the joint's element is not listed, so the
+// choice takes T23 060 as a new joint with that B2 does.
+TEST_F(ElementVerdictCases, AClampedMemberAndItsReturnChooseAsANewJoint) {
+  Open(kWWB);
+  const Shown clamped = Type({{kValueVEd, 150.0}, {kValueB2, -50.0}}, 0, 0, 1);
+  EXPECT_DOUBLE_EQ(Joint().B2, 0.18);
+  EXPECT_EQ(clamped.element, "T23 085-08-15");
+  EXPECT_EQ(clamped.row, "B2.min = 235");
+  EXPECT_EQ(clamped.noElement, theApp().GetText(144));
+  EXPECT_EQ(clamped.drawn.failed, std::vector<std::string>{"B2.min = 235"});
+  EXPECT_EQ(clamped.reported.failed, std::vector<std::string>{"B2.min = 235"});
+  EXPECT_TRUE(clamped.drawn.unmarked);  // vEd / vRd without a tick
+  EXPECT_EQ(clamped.lines[1].find("\xE2\x9C\x94"), std::string::npos) << clamped.lines[1];
+  EXPECT_FALSE(clamped.drawn.tickWhileNotFitting);
+  EXPECT_FALSE(clamped.reported.tickWhileNotFitting);
+
+  for (const double b2 : {250.0, 260.0}) {
+    SCOPED_TRACE(b2);
+    const Shown back = Type({{kValueB2, b2}}, 0, 0, 1);
+    Open(kWWB);
+    const Shown anew = Type({{kValueVEd, 150.0}, {kValueB2, b2}}, 0, 0, 1);
+    EXPECT_EQ(back.element, "T23 060-08-15");
+    EXPECT_EQ(anew.element, back.element);
+    EXPECT_EQ(back.row, "OK");
+    EXPECT_EQ(anew.row, back.row);
+    // the clamped joint again for the next value
+    Open(kWWB);
+    Type({{kValueVEd, 150.0}, {kValueB2, -50.0}}, 0, 0, 1);
+  }
+}
+
+// Wall–wall b with the element anchored in the wall B1 (Perp), standard pieces of 800 mm,
+// L = 34.92 m, B1 = 143, B2 = 468, cv1 = 33, cv2 = cv3 = 25 mm, nx = −169.7, vEd = 118.5 kN/m,
+// T19 elements Ø8/150. The element's anchorage h = 170 mm does not fit the wall:
+// cv1 + h = 33 + 170 = 203 mm > B1 = 143 mm ("h", the first limit of the full check, which
+// comes before the normal force's nx.Ed.min = −vRd.h); so the list, the drawing and the
+// report all name "h" first, then the shear force that the element does not carry.
+TEST_F(ElementVerdictCases, TheListAndTheDrawingNameTheSameFailedChecks) {
+  Open(kWWB);
+  Joint().Perp = true;
+  Joint().SelectElement(0, -1, -1);
+  Joint().SetSL800(true);
+  doc_->DesignChanged();
+  const Shown shown = Type({{kValueLength, 34.92}, {kValueB1, 143}, {kValueB2, 468}, {kValueCv1, 33}, {kValueCv2, 25},
+                            {kValueCv3, 25}, {kValueNx, -169.7}, {kValueVEd, 118.5}},
+                           0, 0, 1);
+  EXPECT_EQ(shown.element, "T19 085-08-15");
+  EXPECT_DOUBLE_EQ(Joint().Element.hist, 0.17);
+  EXPECT_EQ(shown.row, "h; vEd");
+  EXPECT_EQ(Joined(shown.drawn.failed), "h; vEd");
+  EXPECT_EQ(Joined(shown.reported.failed), "h; vEd");
+  EXPECT_EQ(shown.noElement, theApp().GetText(144));
 }
 
 }  // namespace

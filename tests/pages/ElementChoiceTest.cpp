@@ -138,16 +138,15 @@ TEST_F(ElementChoiceTest, StopRuleShowAllAndTheOption) {
 }
 
 TEST_F(ElementChoiceTest, SecondCheckFailureCountsAsFoundAndOverUtilisationIsMarked) {
-  Add(Element("A"));
   Add(Element("B", 0.39));  // passes the first check, fails the full one
   {
-    SCOPED_TRACE("second check fails");
+    SCOPED_TRACE("second check fails, nothing passes");
     FakeJoint joint(kSystemWallSlabC);
     const ElementChoiceResult r = Run(joint, Input());
     ASSERT_EQ(Names(r), "T11 B");
     EXPECT_EQ(r.rows[0].image, 0);
     EXPECT_EQ(r.rows[0].cells[1], "h");
-    // No candidate passed both checks: text 144, the joint chose itself (nothing by that
+    // No candidate passed every check: text 144, the joint chose itself (nothing by that
     // name here), then the found candidate became its element.
     EXPECT_EQ(r.result, "h");
     EXPECT_EQ(r.noElementText, "text144");
@@ -155,23 +154,48 @@ TEST_F(ElementChoiceTest, SecondCheckFailureCountsAsFoundAndOverUtilisationIsMar
     EXPECT_TRUE(r.replaced);
     EXPECT_EQ(joint.ElementName, "T11 B");
   }
+  theApp().ElementCatalog.Clear(true);
+  Add(Element("A"));
+  Add(Element("B", 0.39));
+  {
+    // An element that fails a check is no choice while one further on passes every check:
+    // the walk goes on to it, and it becomes the joint's element.
+    SCOPED_TRACE("second check fails, the next passes");
+    FakeJoint joint(kSystemWallSlabC);
+    const ElementChoiceResult r = Run(joint, Input());
+    ASSERT_EQ(Names(r), "T11 B,T11 A");
+    EXPECT_EQ(r.rows[0].image, 0);
+    EXPECT_EQ(r.rows[0].cells[1], "h");
+    EXPECT_EQ(r.rows[1].image, 1);
+    EXPECT_EQ(r.result, "OK");
+    EXPECT_EQ(r.noElementText, "");
+    EXPECT_EQ(joint.selections, 0);
+    EXPECT_TRUE(r.replaced);
+    EXPECT_EQ(joint.ElementName, "T11 A");
+    EXPECT_EQ(r.selectedRow, 1);
+  }
   {
     // Both checks pass but the load is too high: the row fails as the drawing and the
     // report fail it (the check "vEd", no tick), with the one limit they use: 1.0001 fails,
     // 1.00009 passes.
     SCOPED_TRACE("utilisation at the limit");
     FakeJoint joint(kSystemWallSlabC);
+    joint.vz = 50.0;  // a load: vEd / vRd is checked only where vEd is one
     joint.utilisation = 1.0001;
     const ElementChoiceResult r = Run(joint, Input(false, false));
     ASSERT_EQ(Names(r), "T11 B,T11 A");
     EXPECT_EQ(r.rows[1].cells[1], "vEd");
     EXPECT_EQ(r.rows[1].image, 0);
-    EXPECT_EQ(r.result, "OK");
+    // No candidate passes every check: the run's result is the last row's, text 144 shows.
+    EXPECT_EQ(r.result, "vEd");
+    EXPECT_EQ(r.noElementText, "text144");
     joint.utilisation = 1.00009;
     const ElementChoiceResult below = Run(joint, Input(false, false));
     ASSERT_EQ(Names(below), "T11 B,T11 A");
     EXPECT_EQ(below.rows[1].cells[1], "OK");
     EXPECT_EQ(below.rows[1].image, 1);
+    EXPECT_EQ(below.result, "OK");
+    EXPECT_EQ(below.noElementText, "");
   }
 }
 

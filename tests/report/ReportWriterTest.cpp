@@ -75,7 +75,7 @@ TEST_F(ReportWriterTest, EverySystemKeyLinesAndHtml5lib) {
   };
   const Case cases[] = {
       {"a", 1, 0, 0.18, 20.0, false},
-      {"b", 2, 0, 0.18, 20.0, false},
+      {"b", 2, 0, 0.25, 20.0, false},  // two rows of T23 085 boxes need B2 ≥ 235 mm
       {"c", 3, 0, 0.18, 20.0, false},
       {"d", 4, 0, 0.18, 20.0, false},
       {"e", 5, 0, 0.18, 20.0, false},

@@ -1,0 +1,70 @@
+#include "model/ElementVerdict.h"
+
+#include <cmath>
+
+#include "model/ElementJoint.h"
+#include "model/Joint.h"
+#include "model/JointFormulas.h"
+#include "model/Montak.h"
+
+namespace {
+
+// vEd up to this (kN/m) is no load: its check is not made.
+constexpr double kNoLoad = 1e-5;
+// my up to this (kNm/m) is no moment.
+constexpr double kNoMoment = 1e-5;
+
+// A ratio check: the quotient, or infinity where the resistance carries nothing.
+ElementCheck Ratio(ElementCheckKind kind, const char* name, double utilisation, double resistance) {
+  const bool carries = CarriesLoad(resistance);
+  return {kind, name, carries ? utilisation : HUGE_VAL, carries && UtilisationPasses(utilisation)};
+}
+
+}  // namespace
+
+bool ElementVerdict::Passes() const {
+  if (!Judged()) return false;
+  for (const ElementCheck& c : checks)
+    if (!c.passed) return false;
+  return true;
+}
+
+const ElementCheck* ElementVerdict::Find(ElementCheckKind kind) const {
+  for (const ElementCheck& c : checks)
+    if (c.kind == kind) return &c;
+  return nullptr;
+}
+
+std::vector<const ElementCheck*> ElementVerdict::Failures() const {
+  std::vector<const ElementCheck*> failed;
+  for (const ElementCheck& c : checks)
+    if (!c.passed) failed.push_back(&c);
+  return failed;
+}
+
+ElementVerdict JudgeElement(const CJoint& joint, const Montak& element) {
+  ElementVerdict verdict;
+  // The fit: the element's limits with the lengths the joint gives it, then the joint's
+  // geometry (the corbel's, the last step of its limits).
+  const std::string limits = joint.CheckCandidate(element);
+  const std::string geometry = joint.CheckGeometry(&element);
+  ElementCheck fit{ElementCheckKind::kFit, limits, 0.0, limits == "OK"};
+  if (fit.passed && geometry != "OK")
+    fit = {ElementCheckKind::kGeometry, geometry, 0.0, false};
+  else if (!fit.passed && limits == geometry)
+    fit.kind = ElementCheckKind::kGeometry;
+  verdict.checks.push_back(fit);
+  if (joint.vz > kNoLoad) {
+    const double vRd = joint.GetGoverningResistance(&element, kWithResistanceK, kRequiredReinforcement);
+    const double u = joint.GetUtilisation(&element, kWithResistanceK, kRequiredReinforcement);
+    verdict.checks.push_back(Ratio(ElementCheckKind::kShear, "vEd", u, vRd));
+    if (IsCorbelSystem(joint.GetType()))  // hEd / hRd = 0.2 vEd / 0.2 vRd = vEd / vRd
+      verdict.checks.push_back(Ratio(ElementCheckKind::kHorizontal, "hEd", u, vRd));
+  }
+  if (joint.IsMomentJoint(&element) && std::fabs(joint.my) > kNoMoment) {
+    const double myRd = joint.GetMomentResistance(&element);
+    verdict.checks.push_back(
+        Ratio(ElementCheckKind::kMoment, "my.Ed", joint.GetMomentUtilisation(&element), std::fabs(myRd)));
+  }
+  return verdict;
+}

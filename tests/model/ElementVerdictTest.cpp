@@ -1,0 +1,89 @@
+// The verdict on an element: which checks it holds, in which order, and which fail. Worked
+// by hand with the slab of the bending tests (C20/25, B500B, type 26 Ø10/150 in a slab of
+// 0.2 m, h 0.4: my.Rd = −24.0137 kNm/m for the systems d and e, see JointBendingTest.cpp).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "JointFixture.h"
+#include "model/ElementVerdict.h"
+
+namespace {
+
+// The utilisation vEd / vRd of the resistance given.
+class LoadedJoint : public TestJoint {
+public:
+  using TestJoint::TestJoint;
+  std::unique_ptr<CJoint> Clone() const override { return std::make_unique<LoadedJoint>(*this); }
+  double GetUtilisation(const Montak*, int, int) const override { return vz / resistance; }
+};
+
+class ElementVerdictTest : public JointFixture {
+protected:
+  Montak element = TestBox(26);
+  LoadedJoint Slab(int code, double vz, double my) {
+    LoadedJoint joint(code);
+    joint.B2 = 0.2;
+    joint.vz = vz;
+    joint.my = my;
+    element.hist = 0.4;
+    return joint;
+  }
+};
+
+TEST_F(ElementVerdictTest, ChecksInTheirOrderAndWhichFail) {
+  struct Case {
+    const char* name;
+    int code;
+    double vz, my, resistance;
+    std::vector<ElementCheckKind> kinds;  // after the fit, which always comes first
+    double shear, moment;                 // the quotients (−1: no such check)
+    bool shearPasses, momentPasses;
+  };
+  using K = ElementCheckKind;
+  const Case cases[] = {
+      {"no load, no moment: the fit alone", 4, 0.0, 0.0, 100.0, {}, -1, -1, true, true},
+      {"vEd 20 / vRd 100", 3, 20.0, 0.0, 100.0, {K::kShear}, 0.2, -1, true, true},
+      {"vEd 100.01 / vRd 100 = 1.0001 fails", 3, 100.01, 0.0, 100.0, {K::kShear}, 1.0001, -1, false, true},
+      {"a resistance that carries nothing: infinity", 3, 20.0, 0.0, 0.0004, {K::kShear}, HUGE_VAL, -1, false, true},
+      {"d: my −12 / −24.0137 = 0.4997", 4, 20.0, -12.0, 100.0, {K::kShear, K::kMoment}, 0.2, 0.499715, true, true},
+      {"d: my −30 / −24.0137 = 1.2493 fails", 4, 20.0, -30.0, 100.0, {K::kShear, K::kMoment}, 0.2, 1.249287, true,
+       false},
+      {"d: a moment against the element's direction fails", 4, 0.0, 12.0, 100.0, {K::kMoment}, -1, kFailedUtilisation,
+       true, false},
+      {"c carries no moment: no bending check", 3, 0.0, -12.0, 100.0, {}, -1, -1, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadedJoint joint = Slab(c.code, c.vz, c.my);
+    joint.resistance = c.resistance;
+    const ElementVerdict verdict = JudgeElement(joint, element);
+    ASSERT_EQ(verdict.checks.size(), 1 + c.kinds.size());
+    EXPECT_EQ(verdict.checks[0].kind, K::kFit);
+    for (std::size_t i = 0; i < c.kinds.size(); ++i) EXPECT_EQ(verdict.checks[i + 1].kind, c.kinds[i]);
+    if (const ElementCheck* shear = verdict.Find(K::kShear)) {
+      EXPECT_EQ(shear->name, "vEd");
+      if (std::isinf(c.shear)) EXPECT_TRUE(std::isinf(shear->ratio));
+      else EXPECT_NEAR(shear->ratio, c.shear, 1e-6);
+      EXPECT_EQ(shear->passed, c.shearPasses);
+    }
+    if (const ElementCheck* moment = verdict.Find(K::kMoment)) {
+      EXPECT_EQ(moment->name, "my.Ed");
+      EXPECT_NEAR(moment->ratio, c.moment, 1e-5);
+      EXPECT_EQ(moment->passed, c.momentPasses);
+    }
+    // The element passes only when every check passes, and the failures keep the order.
+    bool all = true;
+    std::vector<const ElementCheck*> failed;
+    for (const ElementCheck& check : verdict.checks)
+      if (!check.passed) {
+        all = false;
+        failed.push_back(&check);
+      }
+    EXPECT_EQ(verdict.Passes(), all);
+    EXPECT_EQ(verdict.Failures(), failed);
+    EXPECT_EQ(verdict.Fits(), verdict.checks[0].passed);
+  }
+}
+
+}  // namespace
