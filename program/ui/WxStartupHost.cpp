@@ -118,6 +118,7 @@ void WxStartupHost::RefreshMainWindow() {
 }
 
 void WxStartupHost::CloseMainWindow() {
+  mainWindowCloses_ = true;
   if (frame_) frame_->Close(true);
 }
 
@@ -139,7 +140,7 @@ void WxStartupHost::HoldMessages() { held_messages_ = std::make_unique<HeldMessa
 void WxStartupHost::ShowHeldMessages() {
   if (!held_messages_) return;
   CMainFrame* frame = frame_.get();
-  if (frame && !frame->IsBeingDeleted()) {
+  if (frame && !frame->IsBeingDeleted() && !mainWindowCloses_) {
     frame->Bind(wxEVT_IDLE, &WxStartupHost::ShowHeldMessagesOnScreen, this);
     return;
   }

@@ -56,4 +56,5 @@ private:
   // The main window's GDK window while the start holds its painting.
   struct _GdkWindow* held_ = nullptr;
   std::unique_ptr<HeldMessages> held_messages_;
+  bool mainWindowCloses_ = false;  // the start closed it (an init-only or print run)
 };
