@@ -12,8 +12,8 @@ std::string DoublePercent(std::string_view s) {
   return out;
 }
 
-// The value of key in the [Desktop Entry] group, string escapes undone.
-std::optional<std::string> EntryValue(std::string_view text, std::string_view key) {
+// The value of key in the group, string escapes undone.
+std::optional<std::string> EntryValue(std::string_view text, std::string_view key, std::string_view group) {
   bool inGroup = false;
   std::size_t pos = 0;
   while (pos < text.size()) {
@@ -22,7 +22,10 @@ std::optional<std::string> EntryValue(std::string_view text, std::string_view ke
     std::string_view line = text.substr(pos, nl - pos);
     pos = nl + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!line.empty() && line.front() == '[') { inGroup = line == "[Desktop Entry]"; continue; }
+    if (!line.empty() && line.front() == '[') {
+      inGroup = line.size() == group.size() + 2 && line.substr(1, group.size()) == group && line.back() == ']';
+      continue;
+    }
     if (!inGroup || line.substr(0, key.size()) != key) continue;
     std::string_view rest = line.substr(key.size());
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
@@ -71,6 +74,9 @@ std::string ProgramDesktopEntry(const std::filesystem::path& program,
   if (workFolder) t += "Path=" + EscapeDesktopValue(workFolder->string()) + "\n";
   t += "Icon=" + std::string(kProgramIconName) + "\nTerminal=false\n";
   t += "MimeType=" + std::string(kMimeType) + ";\nCategories=Science;Engineering;\n";
+  // The file manager's Print on a document: the drawing on the default printer, no window.
+  t += "Actions=Print;\n\n[Desktop Action Print]\nName=Print\nName[de]=Drucken\n";
+  t += "Exec=" + EscapeDesktopValue(QuoteExecArgument(program.string()) + " -p %f") + "\n";
   return t;
 }
 
@@ -92,8 +98,8 @@ std::string MimePackageXml() {
          "</mime-info>\n";
 }
 
-std::optional<std::vector<std::string>> ExecArguments(std::string_view desktopEntry) {
-  const std::optional<std::string> exec = EntryValue(desktopEntry, "Exec");
+std::optional<std::vector<std::string>> ExecArguments(std::string_view desktopEntry, std::string_view group) {
+  const std::optional<std::string> exec = EntryValue(desktopEntry, "Exec", group);
   if (!exec) return std::nullopt;
   std::vector<std::string> args;
   std::string arg;

@@ -18,7 +18,8 @@ std::string QuoteExecArgument(std::string_view arg);
 std::string EscapeDesktopValue(std::string_view value);
 
 // The program's menu entry (also the desktop link): "MONTAK Design", Exec the program with
-// %f, the working folder when given, the document type and the program's icon.
+// %f, the working folder when given, the document type, the program's icon and the Print action
+// (the program with "-p %f").
 std::string ProgramDesktopEntry(const std::filesystem::path& program,
                                 const std::optional<std::filesystem::path>& workFolder);
 // The uninstall entry: Exec setup with "-u".
@@ -26,6 +27,8 @@ std::string UninstallDesktopEntry(const std::filesystem::path& setup);
 // The shared-mime-info package of the document type.
 std::string MimePackageXml();
 
-// The arguments of the Exec key of a desktop entry, quoting and escapes undone, field
-// codes (%f and the like) left out; nullopt without an Exec key or with broken quoting.
-std::optional<std::vector<std::string>> ExecArguments(std::string_view desktopEntry);
+// The arguments of the Exec key of a desktop entry's group (the entry itself, or an action
+// such as "Desktop Action Print"), quoting and escapes undone, field codes (%f and the like)
+// left out; nullopt without an Exec key or with broken quoting.
+std::optional<std::vector<std::string>> ExecArguments(std::string_view desktopEntry,
+                                                      std::string_view group = "Desktop Entry");

@@ -1,6 +1,13 @@
 #include "SetupFiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
 
 #include "base/TextFile.h"
 
@@ -43,36 +50,52 @@ bool NoLinkBetween(const fs::path& folderOnDisk, const fs::path& pathOnDisk) {
 }
 
 bool CopyInstalledFile(const fs::path& source, const fs::path& target, std::string& reason) {
-  std::error_code ec;
-  const fs::file_status st = fs::status(source, ec);
-  if (ec || !fs::is_regular_file(st)) {
-    reason = ec ? ec.message() : "no file";
+  const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) {
+    reason = std::strerror(errno);
     return false;
   }
-  const fs::path tmp = target.parent_path() / ("." + target.filename().string() + ".setup-" + std::to_string(::getpid()));
-  fs::remove(tmp, ec);
-  if (!fs::copy_file(source, tmp, fs::copy_options::none, ec) || ec) {
-    reason = ec.message();
-    fs::remove(tmp, ec);
+  struct stat st {};
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    reason = "no file";
+    ::close(in);
     return false;
   }
-  const fs::perms mode = (st.permissions() & fs::perms(0555)) | fs::perms::owner_write;
-  fs::permissions(tmp, mode, ec);
-  if (!ec) fs::rename(tmp, target, ec);
-  if (ec) {
-    reason = ec.message();
+  // The source is read as the copy is written: a program file is not held in memory whole.
+  std::vector<char> buffer(std::size_t{1} << 16);
+  std::string readError;
+  const ByteSource next = [&]() -> std::string_view {
+    for (;;) {
+      const ssize_t n = ::read(in, buffer.data(), buffer.size());
+      if (n >= 0) return {buffer.data(), static_cast<std::size_t>(n)};
+      if (errno == EINTR) continue;
+      readError = std::strerror(errno);
+      return {};
+    }
+  };
+  // The source's read and execute bits, writable by its owner.
+  const fs::perms mode = fs::perms(st.st_mode & 0555) | fs::perms::owner_write;
+  const bool written = ReplaceFileAtomically(target, next, mode, &reason);
+  ::close(in);
+  if (written && !readError.empty()) {
+    // The read failed part of the way: what stands under the name is not the file.
     std::error_code ignored;
-    fs::remove(tmp, ignored);
+    fs::remove(target, ignored);
+    reason = readError;
     return false;
   }
-  return true;
+  return written;
 }
 
-bool WriteInstalledFile(const fs::path& target, std::string_view bytes, fs::perms mode) {
-  if (!WriteFileAtomically(target, bytes)) return false;
-  std::error_code ec;
-  fs::permissions(target, mode, ec);
-  return !ec;
+bool WriteInstalledFile(const fs::path& target, std::string_view bytes, fs::perms mode, std::string* reason) {
+  return ReplaceFileAtomically(
+      target,
+      [&bytes]() {
+        const std::string_view all = bytes;
+        bytes = {};
+        return all;
+      },
+      mode, reason);
 }
 
 std::set<fs::path> TreeBelow(const fs::path& folder) {

@@ -30,13 +30,16 @@ bool MakeRecordedFolders(const std::filesystem::path& named, const SetupPlaces& 
 // below the folder stays below it on disk.
 bool NoLinkBetween(const std::filesystem::path& folderOnDisk, const std::filesystem::path& pathOnDisk);
 
-// Copies a file through a temporary file beside the target and a rename, so the target is
-// either the old or the new file. The copy's mode: the source's read and execute bits,
-// writable by its owner. False with the reason when it fails; no temporary file stays.
+// Copies a file through the program's safe save (ReplaceFileAtomically): a temporary file of
+// a name no one can foresee beside the target, then a rename, so the target is either the
+// old or the new file; a symbolic link at the target is replaced, never followed. The copy's
+// mode: the source's read and execute bits, writable by its owner. False with the reason
+// when it fails; no temporary file stays.
 bool CopyInstalledFile(const std::filesystem::path& source, const std::filesystem::path& target, std::string& reason);
 
-// Writes a file atomically with the given mode.
-bool WriteInstalledFile(const std::filesystem::path& target, std::string_view bytes, std::filesystem::perms mode);
+// Writes a file the same way with the given mode.
+bool WriteInstalledFile(const std::filesystem::path& target, std::string_view bytes, std::filesystem::perms mode,
+                        std::string* reason = nullptr);
 
 // Every path below folder (files and folders), as a set of paths on disk.
 std::set<std::filesystem::path> TreeBelow(const std::filesystem::path& folder);

@@ -11,11 +11,22 @@ std::string CommandLineText(const std::vector<std::string>& args) {
 
 CommandLineInfo ParseCommandLine(const std::vector<std::string>& args) {
   CommandLineInfo info;
+  bool print = false, printTo = false;
+  std::vector<std::string> words;
   for (const std::string& a : args) {
-    if (a.empty() || a[0] == '-') continue;
+    if (a == "-p") print = true;
+    else if (a == "-pt") printTo = true;
+    else if (!a.empty() && a[0] != '-') words.push_back(a);
+  }
+  if (words.empty()) return info;
+  info.FileName = words[0];
+  if (printTo && words.size() > 1) {
+    info.Command = CommandLineInfo::ShellCommand::FilePrintTo;
+    info.PrinterName = words[1];
+  } else if (print || printTo) {
+    info.Command = CommandLineInfo::ShellCommand::FilePrint;
+  } else {
     info.Command = CommandLineInfo::ShellCommand::FileOpen;
-    info.FileName = a;
-    break;
   }
   return info;
 }

@@ -1,20 +1,30 @@
 #pragma once
 // The command line as start-up sees it. Words starting with "-" are switches: the language
-// switches and "-init" are read by start-up itself and otherwise ignored, as is any switch
-// the program does not know. The first other word is the document to open. ("/" starts an
-// absolute path here, never a switch.)
+// switches and "-init" are read by start-up itself, "-p" and "-pt" ask for printing (as a
+// file manager's print action starts the program), and any switch the program does not know
+// is ignored. The first other word is the document to open (or print); after "-pt" the
+// next other word is the printer to print on. ("/" starts an absolute path here, never a
+// switch.)
 #include <string>
 #include <vector>
 
 struct CommandLineInfo {
-  enum class ShellCommand { FileNew, FileOpen };
+  enum class ShellCommand {
+    FileNew,
+    FileOpen,
+    FilePrint,    // -p: the document's drawing on the default printer, then the program ends
+    FilePrintTo,  // -pt: the same on the printer named
+  };
   ShellCommand Command = ShellCommand::FileNew;
-  std::string FileName;  // the document to open (FileOpen)
+  std::string FileName;     // the document to open or print
+  std::string PrinterName;  // the printer of FilePrintTo
+  bool IsPrint() const { return Command == ShellCommand::FilePrint || Command == ShellCommand::FilePrintTo; }
 };
 
 // The arguments after the program name joined by single blanks: the text the language
 // choice and the init-only test read.
 std::string CommandLineText(const std::vector<std::string>& args);
+// A print switch without a document to print is a plain start (a new document).
 CommandLineInfo ParseCommandLine(const std::vector<std::string>& args);
 // The whole command line is exactly "-init" (case matters).
 bool IsInitOnlyRun(const std::string& commandLine);

@@ -102,6 +102,8 @@ public:
   int ExitInstance();
   // The command line was exactly "-init": texts, materials and a new document, then the end.
   bool InitOnlyRun = false;
+  // A print run (-p, -pt) printed the drawing; the run's exit code says so.
+  bool PrintRunPrinted = false;
   // Absolute path of the resource archive of the interface language (English, Croatian)
   // in the program's folder; empty for German or when the folder holds none. The interface
   // loads it before the main window exists; when it does not load, the run keeps the German

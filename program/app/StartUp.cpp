@@ -47,8 +47,13 @@ bool CMONTAKApp::InitInstance(const std::vector<std::string>& args, StartupHost&
   SetNumberLocale();
   // 9-11. Control containment, tooltip managers, OLE: nothing to do.
   // The recent-file list of 8 entries was read with the settings (step 2).
+  // 17 (read before the main window: a print run shows none). Print and print-to, as a
+  // file manager's print action starts the program, print the document's drawing without a
+  // dialog and end the run.
+  const CommandLineInfo commandInfo = ParseCommandLine(args);
+  const bool printRun = !InitOnlyRun && commandInfo.IsPrint();
   // 12-13. The main window; the classic interface keeps it hidden until the splash closes.
-  if (!host.CreateMainWindow(!Settings.RibbonMode)) return false;
+  if (!host.CreateMainWindow(!Settings.RibbonMode || printRun)) return false;
   // 14-15. Automation servers and shell registration: none; the installer registers the
   // .mtk type.
   // 16. Printer defaults: landscape, with the default printer's paper size and source.
@@ -59,11 +64,9 @@ bool CMONTAKApp::InitInstance(const std::vector<std::string>& args, StartupHost&
     Printer = PrinterSettings{};
     Printer->SetPaperSetup(PrinterSetup);
   }
-  // 17.
-  const CommandLineInfo commandInfo = ParseCommandLine(args);
   // 18. Splash window and catalogs.
   if (!InitOnlyRun) {
-    host.ShowSplash();
+    if (!printRun) host.ShowSplash();
     host.StepProgress();
     if (LoadElementCatalog(Settings.GetElementCatalogPath(), [&host] { host.StepProgress(); }))
       host.SetCatalogLoaded();
@@ -78,11 +81,16 @@ bool CMONTAKApp::InitInstance(const std::vector<std::string>& args, StartupHost&
   LoadMaterials(Settings.GetMaterialFilePath());
   if (!InitOnlyRun) host.StepProgress();
   // 22. The first document: the file named on the command line, else a new one.
-  const bool opened = commandInfo.Command == CommandLineInfo::ShellCommand::FileOpen
-                          ? host.OpenDocument(commandInfo.FileName)
-                          : host.NewDocument();
+  const bool opened = commandInfo.Command == CommandLineInfo::ShellCommand::FileNew
+                          ? host.NewDocument()
+                          : host.OpenDocument(commandInfo.FileName);
   if (!opened) return false;
   DocumentSwitching = false;
+  if (printRun) {
+    PrintRunPrinted = host.PrintDocument(commandInfo.PrinterName);
+    host.CloseMainWindow();
+    return true;
+  }
   // 23. (The active drawing view zooms to the whole drawing here.)
   host.RefreshMainWindow();
   if (!InitOnlyRun) host.StepProgress();

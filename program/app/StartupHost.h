@@ -33,6 +33,9 @@ public:
   // The document of the command line: a new one, or the file opened. False ends the start.
   virtual bool NewDocument() = 0;
   virtual bool OpenDocument(const std::string& path) = 0;
+  // Prints the drawing of the open document without a dialog on the printer named (empty:
+  // the default printer); false, after a message saying why, when it was not printed.
+  virtual bool PrintDocument(const std::string& printer) { return false; }
   // Shows the bars and repaints the main window (a hidden one stays hidden).
   virtual void RefreshMainWindow() = 0;
   // Closes the main window (init-only run).

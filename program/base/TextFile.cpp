@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -880,15 +881,17 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
       error, durability);
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, const ByteSource& next, std::string* error,
-                         FileDurability durability) {
+namespace {
+
+// The bytes into a temporary file beside target, then renamed over target (the name itself:
+// a link there is replaced). The file takes mode, or without one the mode of the file it
+// replaces (GiveModeOf).
+bool WriteThroughTemporary(const std::filesystem::path& target, const ByteSource& next, std::string* error,
+                           FileDurability durability, std::optional<std::filesystem::perms> mode) {
   auto fail = [&](const std::string& what) {
     if (error) *error = what;
     return false;
   };
-  if (path.empty() || !path.has_filename()) return fail(std::strerror(ENOENT));
-  std::filesystem::path target;
-  if (!ResolveSaveTarget(path, target)) return fail(std::strerror(errno));
   std::filesystem::path tmp;
   const int fd = CreateTemporaryBeside(target, tmp);
   if (fd < 0) return fail(std::strerror(errno));
@@ -908,9 +911,35 @@ bool WriteFileAtomically(const std::filesystem::path& path, const ByteSource& ne
       done += static_cast<std::size_t>(w);
     }
   }
-  if (!GiveModeOf(fd, target)) return failAndRemove(std::strerror(errno));
+  if (mode ? ::fchmod(fd, static_cast<mode_t>(*mode) & 07777) != 0 : !GiveModeOf(fd, target))
+    return failAndRemove(std::strerror(errno));
   if (durability == FileDurability::kSynced && ::fsync(fd) != 0) return failAndRemove(std::strerror(errno));
   if (::rename(tmp.c_str(), target.c_str()) != 0) return failAndRemove(std::strerror(errno));
   ::close(fd);  // written (and synced) before the rename: closing gives no news
   return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::filesystem::path& path, const ByteSource& next, std::string* error,
+                         FileDurability durability) {
+  if (path.empty() || !path.has_filename()) {
+    if (error) *error = std::strerror(ENOENT);
+    return false;
+  }
+  std::filesystem::path target;
+  if (!ResolveSaveTarget(path, target)) {
+    if (error) *error = std::strerror(errno);
+    return false;
+  }
+  return WriteThroughTemporary(target, next, error, durability, std::nullopt);
+}
+
+bool ReplaceFileAtomically(const std::filesystem::path& path, const ByteSource& next, std::filesystem::perms mode,
+                           std::string* error) {
+  if (path.empty() || !path.has_filename()) {
+    if (error) *error = std::strerror(ENOENT);
+    return false;
+  }
+  return WriteThroughTemporary(path, next, error, FileDurability::kSynced, mode);
 }

@@ -168,3 +168,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 using ByteSource = std::function<std::string_view()>;
 bool WriteFileAtomically(const std::filesystem::path& path, const ByteSource& next, std::string* error = nullptr,
                          FileDurability durability = FileDurability::kSynced);
+// The same save for a file that the name itself is to be, with the given mode (the
+// installer's copies): a symbolic link at the name is replaced by the file, never followed,
+// and the mode is mode whatever the name held before. Synced.
+bool ReplaceFileAtomically(const std::filesystem::path& path, const ByteSource& next, std::filesystem::perms mode,
+                           std::string* error = nullptr);

@@ -1,5 +1,7 @@
 // The document's life: the design runs, new, open, save and close, the printer's paper and
 // the project texts of the settings.
+#include <filesystem>
+
 #include "app/MONTAK.h"
 #include "base/Messages.h"
 #include "base/TextFile.h"
@@ -11,6 +13,12 @@ namespace {
 
 // The word that names the product in a document's header line (its fourth word).
 constexpr const char* kDefaultDocumentWord = "MONTAK";
+
+// The same name, or two names of one file.
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ignored;
+  return !b.empty() && (a == b || std::filesystem::equivalent(a, b, ignored));
+}
 
 }  // namespace
 
@@ -43,6 +51,11 @@ void CMONTAKDoc::UpdateViews() {
   if (host_) host_->UpdateAllViews(*this);
 }
 
+std::string CMONTAKDoc::GetTitleName() const {
+  if (!path_.empty()) return std::filesystem::path(path_).filename().string();
+  return theApp().GuiLanguage == kLanguageEnglish ? "Untitled" : "Unbenannt";
+}
+
 bool CMONTAKDoc::OnNewDocument() {
   path_.clear();
   modified_ = false;
@@ -72,7 +85,9 @@ bool CMONTAKDoc::OnNewDocument() {
 
 bool CMONTAKDoc::OnOpenDocument(const std::string& path) {
   const bool read = ReadDocFile(path, ReadPurpose::kOpen);
-  SetModifiedFlag(false);
+  // What a damaged file lost is not in the document: it is not the file as saved.
+  SetModifiedFlag(read && readDamaged_);
+  damagedFile_ = read && readDamaged_ ? path : std::string();
   if (read) path_ = path;
   return read;
 }
@@ -88,11 +103,21 @@ bool CMONTAKDoc::OnSaveDocument(const std::string& path) {
 bool CMONTAKDoc::OnCloseDocument() { return host_ != nullptr; }
 
 bool CMONTAKDoc::OnSaveJointSystem(const std::string& path) {
+  // The damaged file this document was read from is replaced only when the user says so.
+  if (!damagedFile_.empty() && SameFile(path, damagedFile_) &&
+      !Messages().Question(
+          theApp().GuiLanguage == kLanguageEnglish
+              ? path + "\nThis file was damaged when it was opened; parts of it are missing from the document. "
+                       "Replace the file with the document?"
+              : path + "\nDiese Datei war beim \xC3\x96" "ffnen besch\xC3\xA4" "digt; Teile davon fehlen dem Dokument. "
+                       "Die Datei durch das Dokument ersetzen?"))
+    return false;
   // The user's own display switches, not a page's preset.
   RestoreUserDisplay();
   // The automatic project texts go into the file that is written now.
   if (theApp().Settings.AutoProject) Layout.SetProjectTextsFromPath(path);
   if (!OnSaveDocument(path)) return false;
+  if (SameFile(path, damagedFile_)) damagedFile_.clear();
   path_ = path;
   theApp().Settings.SetCurrentFilePath(path);
   return true;

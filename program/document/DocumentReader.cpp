@@ -13,6 +13,11 @@
 // What the sections hold is collected first and put into the document afterwards in the
 // order the document needs (layers and styles, the drawing objects, the joints, their
 // elements and the design), whatever order the file has.
+//
+// What a file lost is named: a section whose data do not parse whole, a section that a file
+// of its version always holds and that is not there, and the section a file cut short ends
+// in. The writer ends every section with at least one empty line and the file with two: a
+// text whose last section runs into the end of the text without one was cut there.
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -132,7 +137,8 @@ public:
   void Collect();
   // Puts what was collected into the document.
   void Apply();
-  // Names of the damaged sections, ", " between them; empty when none.
+  // Names of the damaged sections (cut, missing or not read whole), ", " between them;
+  // empty when none.
   std::string DamagedSections() const;
 
 private:
@@ -151,6 +157,9 @@ private:
   // "EOF", not the end of the file); the main stream then stands after it.
   bool NextRecordLine(TextStream& line);
   void Damaged(Section s) { damaged_[static_cast<std::size_t>(s)] = true; }
+  // After the walk: the sections a file of its version holds and this one lacks, and the
+  // section the text ends in when it was cut.
+  void NameWhatWasLost();
   bool Found(Section s) const { return found_[static_cast<std::size_t>(s)]; }
 
   CMONTAKDoc& doc_;
@@ -160,6 +169,10 @@ private:
   std::size_t versionLine_ = 0;  // start of the [VERSION] line that counts
   std::size_t sectionLine_ = 0;  // start of the name line of the section being parsed
   std::array<bool, docfile::kSectionCount> found_{};
+  // The section whose name line stands last in the text, and where its data ended.
+  std::optional<Section> lastSection_;
+  std::size_t lastSectionStart_ = 0;
+  std::size_t lastSectionEnd_ = 0;
   std::array<bool, docfile::kSectionCount> damaged_{};
 
   // What the sections hold.
@@ -243,6 +256,50 @@ void DocumentReader::Collect() {
       in_.Clear();
       in_.Seek(afterName);  // the lines of a damaged section are looked at again
     }
+    if (!lastSection_ || start >= lastSectionStart_) {
+      lastSection_ = *s;
+      lastSectionStart_ = start;
+      lastSectionEnd_ = whole ? in_.Position() : afterName;
+    }
+  }
+  NameWhatWasLost();
+}
+
+namespace {
+
+// Whether the text holds an empty line from pos on (pos at a line's start, or inside one).
+bool HasEmptyLineFrom(const std::string& text, std::size_t pos) {
+  bool lineStart = pos == 0 || (pos <= text.size() && text[pos - 1] == '\n');
+  for (std::size_t i = pos; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\n') {
+      if (lineStart) return true;
+      lineStart = true;
+    } else if (c != '\r') {
+      lineStart = false;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void DocumentReader::NameWhatWasLost() {
+  using namespace docfile;
+  // The text was cut when its last section runs into its end: no empty line follows the
+  // section's data, as the writer puts after every section.
+  const bool cut = !lastSection_ || !HasEmptyLineFrom(text_, lastSectionEnd_);
+  if (cut && lastSection_) Damaged(*lastSection_);
+  for (int i = 0; i < kSectionCount; ++i) {
+    const Section s = static_cast<Section>(i);
+    if (Found(s)) continue;
+    // Files of older versions lack these; the elements of every joint were added later
+    // and count only in a file that was cut.
+    const bool expected = s == kShearFunction ? version_ > kShearFunctionFrom
+                          : s == kQsrs        ? version_ > kQsrsFrom
+                          : s == kJointElements ? cut
+                                              : true;
+    if (expected) Damaged(s);
   }
 }
 
@@ -642,8 +699,11 @@ bool CMONTAKDoc::ReadDocText(std::string text, const std::string& name, ReadPurp
   if (!held.empty() && open)
     ShowWarning(name + "\nValues that the input pages do not take were brought within them:\n" + held);
   const std::string damaged = reader.DamagedSections();
-  if (!damaged.empty())
-    ShowWarning(name + "\nThese parts of the document are damaged; they were read as far as they could be, "
-                       "the rest keeps its default values: " + damaged);
+  readDamaged_ = !damaged.empty();
+  if (readDamaged_)
+    ShowWarning(name + "\nThese parts of the document are damaged or missing; they were read as far as they "
+                       "could be, the rest keeps its default values: " + damaged +
+                (open ? "\nThe document is not the file as it was saved: saving it asks before it replaces the file."
+                      : ""));
   return true;
 }

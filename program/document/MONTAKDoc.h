@@ -80,12 +80,19 @@ public:
   // The file the document was read from or saved to; empty for a new one.
   const std::string& GetPathName() const { return path_; }
   void SetPathName(const std::string& path) { path_ = path; }
+  // The document's name in titles: its file name, or "Untitled" ("Unbenannt") before it has
+  // one.
+  std::string GetTitleName() const;
   // Calculation defaults, the default document of the settings (read once, and only when its
   // fourth word is "MONTAK"), the project texts.
   bool OnNewDocument();
-  // Reads the file; the document is not modified afterwards. False (with a message) when it
-  // could not be read.
+  // Reads the file; the document is not modified afterwards, unless the file was damaged
+  // (sections cut, missing or not read whole): then it carries the change mark, and a save
+  // over that file asks first. False (with a message) when it could not be read.
   bool OnOpenDocument(const std::string& path);
+  // The file a damaged read came from, as long as the document has not been saved over it;
+  // empty otherwise.
+  const std::string& GetDamagedFile() const { return damagedFile_; }
   // Writes the file with the active drawing view's record; the document is not modified
   // afterwards. False (with a message, the document still modified) when it failed.
   bool OnSaveDocument(const std::string& path);
@@ -93,7 +100,8 @@ public:
   bool OnCloseDocument();
   // The save commands (Save, Save As) once the path is chosen: the user's display switches
   // back, the automatic project texts from the path (setting AutoProject), the file written;
-  // on success the path becomes the document's and the current file path.
+  // on success the path becomes the document's and the current file path. The damaged file
+  // the document was read from is replaced only when the user answers Yes (false on No).
   bool OnSaveJointSystem(const std::string& path);
   // The page layout's paper size, printer offsets and resolution from the default printer.
   void UpdatePrinterPaperMetrics();
@@ -303,6 +311,10 @@ private:
   DocumentHost* host_ = nullptr;
   std::string path_;
   bool modified_ = false;
+  // The last read named damaged or missing sections.
+  bool readDamaged_ = false;
+  // The file a damaged read came from, until the document is saved over it.
+  std::string damagedFile_;
   int designRuns_ = 0;
   void DesignJoint(CJoint& joint);
   // Set while New reads the default document, so that it is read once.

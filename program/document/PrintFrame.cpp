@@ -304,7 +304,10 @@ void PageLayout::DrawFooter(const DrawView& view, DrawDevice& dc, const std::tm&
 
 std::string PageLayout::GetPageText(int page) const {
   if (!Document) return {};
-  if (Document->Layout.DotPage) return GetElement(true) + "." + std::to_string(page);
+  // A document without element text and without a file has no element to put first: the
+  // number stands alone, never after a lone dot.
+  const std::string element = Document->Layout.DotPage ? GetElement(true) : std::string();
+  if (!element.empty()) return element + "." + std::to_string(page);
   return std::to_string(page);
 }
 

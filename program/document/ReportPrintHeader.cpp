@@ -190,6 +190,8 @@ PdfMetadata PdfMetadataOf(const CMONTAKDoc& document) {
   const AppSettings& settings = theApp().Settings;
   PdfMetadata metadata;
   metadata.Title = layout.GetElement(true);
+  // A document never saved and without element text is named as its window names it.
+  if (metadata.Title.empty()) metadata.Title = document.GetTitleName();
   metadata.Author = layout.GetEngineer();
   metadata.Subject = layout.Project;
   if (!metadata.Subject.empty() && !metadata.Title.empty()) metadata.Subject += " - ";

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLineInfo.h"
 #include "app/MONTAK.h"
 #include "app/ProcessFigures.h"
 #include "ui/BrowserView.h"
@@ -36,20 +37,33 @@ void MontakWxApp::LogFirstPaint(wxIdleEvent& event) {
 
 bool MontakWxApp::OnInit() {
   SetMessageSink(&messages_);
+  // What the start has to say is shown once the main window stands.
+  host_.HoldMessages();
   wxInitAllImageHandlers();
   InstallBrowserWindowHooks();
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(argv[i].utf8_string());
   if (theApp().InitInstance(args, host_)) {
     theApp().HasMainWindow = true;
+    if (ParseCommandLine(args).IsPrint() && !theApp().InitOnlyRun && !theApp().PrintRunPrinted) exitCode_ = 1;
+    host_.ShowHeldMessages();
     if (std::getenv("MONTAK_START_LOG")) Bind(wxEVT_IDLE, &MontakWxApp::LogFirstPaint, this);
     return true;
   }
   // A failed start ends the program: the main window goes, the lists are emptied.
   if (CMainFrame* frame = host_.GetMainFrame()) frame->Destroy();
+  // The windows go before the messages of the start are shown: a box must not have a window
+  // that goes while it waits (the splash) as its parent.
+  DeletePendingObjects();
+  host_.ShowHeldMessages();
   theApp().ExitInstance();
   SetMessageSink(nullptr);
   return false;
+}
+
+int MontakWxApp::OnRun() {
+  const int code = wxApp::OnRun();
+  return code != 0 ? code : exitCode_;
 }
 
 int MontakWxApp::OnExit() {

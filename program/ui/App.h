@@ -12,10 +12,13 @@ class MontakWxApp : public wxApp {
 public:
   bool OnInit() override;
   int OnExit() override;
+  // The main loop's exit code; 1 after a print run that did not print.
+  int OnRun() override;
 
 private:
   void LogFirstPaint(wxIdleEvent& event);
 
   WxMessageSink messages_;
+  int exitCode_ = 0;
   WxStartupHost host_;
 };

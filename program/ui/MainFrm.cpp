@@ -486,8 +486,7 @@ CChildFrame* CMainFrame::CreateDocumentWindow() {
 }
 
 std::string CMainFrame::DocumentName() const {
-  const std::string path = document_ ? document_->GetPathName() : std::string();
-  if (!path.empty()) return std::filesystem::path(path).filename().string();
+  if (document_) return document_->GetTitleName();
   return theApp().GuiLanguage == kLanguageEnglish ? "Untitled" : "Unbenannt";
 }
 

@@ -436,6 +436,10 @@ public:
   // PDF (32887, 32909): the drawing of the active drawing view into a PDF file the user
   // chooses, on the document's paper; no printer is involved.
   void OnPrintPdf(wxCommandEvent& event);
+  // Print and print-to of the command line: the drawing of the active drawing view on the
+  // printer named (empty: the default printer), on the document's paper, without a dialog.
+  // False after a message when there is no such printer or the job failed.
+  bool PrintDrawingWithoutDialog(const std::string& printerName);
   // The print preview while it is open, else null; ClosePrintPreview closes it (before the
   // document or the window it shows goes).
   PreviewFrame* GetPreviewFrame() const;

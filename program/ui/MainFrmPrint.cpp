@@ -3,8 +3,10 @@
 #include <wx/filename.h>
 #include <wx/print.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 #include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
@@ -159,6 +161,42 @@ void CMainFrame::OnPrintPdf(wxCommandEvent&) {
   Printing = false;
   RefreshDialogBar();
   if (!written) ShowWarning((English() ? "The PDF file " : "Die PDF-Datei ") + path + ": " + error);
+}
+
+bool CMainFrame::PrintDrawingWithoutDialog(const std::string& printerName) {
+  CMONTAKDoc* document = GetActiveDoc();
+  CMONTAKView* view = GetActiveDrawingView();
+  if (!document || !view || Printing) return false;
+  const std::string name = document->GetTitleName();
+  std::string defaultPrinter;
+  // Printers of the printing system only: GTK's "Print to File" asks for its file in the
+  // print dialog, and without one its job never starts.
+  const std::vector<std::string> printers = EnumeratePrinters(&defaultPrinter, false);
+  const std::string printer = printerName.empty() ? defaultPrinter : printerName;
+  if (printer.empty()) {
+    ShowWarning(English() ? name + " was not printed: no default printer is set up on this computer."
+                          : name + " wurde nicht gedruckt: Auf diesem Computer ist kein Standarddrucker eingerichtet.");
+    return false;
+  }
+  if (std::find(printers.begin(), printers.end(), printer) == printers.end()) {
+    ShowWarning(English() ? name + " was not printed: the printer \"" + printer + "\" is not set up on this computer."
+                          : name + " wurde nicht gedruckt: Der Drucker \"" + printer +
+                                "\" ist auf diesem Computer nicht eingerichtet.");
+    return false;
+  }
+  // The document's orientation, paper and bin on the printer named.
+  DocumentPrinter active(*document);
+  theApp().ApplyDocumentPrinterSettings(&active);
+  wxPrintData data = GetApplicationPrintData();
+  data.SetPrinterName(wxString::FromUTF8(printer));
+  wxPrintDialogData dialogData(data);
+  wxPrinter job(&dialogData);
+  DrawingPrintout printout(document, view, PrintSteps(document, view));
+  if (job.Print(this, &printout, false)) return true;
+  if (wxPrinter::GetLastError() != wxPRINTER_CANCELLED)
+    ShowWarning(English() ? name + " was not printed on \"" + printer + "\": the printing system refused the job."
+                          : name + " wurde nicht auf \"" + printer + "\" gedruckt: Das Drucksystem hat den Auftrag abgelehnt.");
+  return false;
 }
 
 std::string CMainFrame::ChoosePdfPath(const std::string& proposed) {

@@ -40,12 +40,13 @@ RunPrinter& Run() {
 struct PrinterList {
   std::vector<std::string> names;
   std::string defaultName;
+  bool withVirtual = true;
 };
 
 gboolean AddPrinter(GtkPrinter* printer, gpointer data) {
   auto* list = static_cast<PrinterList*>(data);
   const char* name = gtk_printer_get_name(printer);
-  if (!name) return FALSE;
+  if (!name || (!list->withVirtual && gtk_printer_is_virtual(printer))) return FALSE;
   list->names.emplace_back(name);
   if (gtk_printer_is_default(printer)) list->defaultName = name;
   return FALSE;  // go on with the next printer
@@ -73,8 +74,9 @@ wxPrintData GetApplicationPrintData() { return Run().GetPrintData(); }
 
 void SetApplicationPrintData(const wxPrintData& data) { Run().SetPrintData(data); }
 
-std::vector<std::string> EnumeratePrinters(std::string* defaultPrinter) {
+std::vector<std::string> EnumeratePrinters(std::string* defaultPrinter, bool withVirtual) {
   PrinterList list;
+  list.withVirtual = withVirtual;
   gtk_enumerate_printers(AddPrinter, &list, nullptr, TRUE);
   if (defaultPrinter) *defaultPrinter = list.defaultName;
   return list.names;

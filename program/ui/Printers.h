@@ -27,8 +27,9 @@ wxPrintData GetApplicationPrintData();
 void SetApplicationPrintData(const wxPrintData& data);
 
 // The printers of the printing system as GTK lists them (synchronously), and the name of
-// its default printer (empty when none is marked default).
-std::vector<std::string> EnumeratePrinters(std::string* defaultPrinter = nullptr);
+// its default printer (empty when none is marked default). Without withVirtual, GTK's own
+// printers that are no device ("Print to File") are left out.
+std::vector<std::string> EnumeratePrinters(std::string* defaultPrinter = nullptr, bool withVirtual = true);
 
 // The printing system as the application object's printer selection asks it, on GTK's list.
 class GtkPrinterSystem : public PrinterSystem {

@@ -106,6 +106,10 @@ bool WxStartupHost::NewDocument() { return frame_ && frame_->NewDocument(); }
 
 bool WxStartupHost::OpenDocument(const std::string& path) { return frame_ && frame_->OpenDocument(path); }
 
+bool WxStartupHost::PrintDocument(const std::string& printer) {
+  return frame_ && frame_->PrintDrawingWithoutDialog(printer);
+}
+
 void WxStartupHost::RefreshMainWindow() {
   if (frame_ && frame_->IsShown()) {
     frame_->Refresh();
@@ -114,6 +118,7 @@ void WxStartupHost::RefreshMainWindow() {
 }
 
 void WxStartupHost::CloseMainWindow() {
+  mainWindowCloses_ = true;
   if (frame_) frame_->Close(true);
 }
 
@@ -128,6 +133,29 @@ void WxStartupHost::CheckForUpdatesOnScreen(wxIdleEvent& event) {
   if (!MainWindowPaints()) return;
   frame_->Unbind(wxEVT_IDLE, &WxStartupHost::CheckForUpdatesOnScreen, this);
   frame_->CheckForUpdates(false);
+}
+
+void WxStartupHost::HoldMessages() { held_messages_ = std::make_unique<HeldMessages>(); }
+
+void WxStartupHost::ShowHeldMessages() {
+  if (!held_messages_) return;
+  CMainFrame* frame = frame_.get();
+  if (frame && !frame->IsBeingDeleted() && !mainWindowCloses_) {
+    frame->Bind(wxEVT_IDLE, &WxStartupHost::ShowHeldMessagesOnScreen, this);
+    return;
+  }
+  held_messages_->Release();
+}
+
+void WxStartupHost::ShowHeldMessagesOnScreen(wxIdleEvent& event) {
+  event.Skip();
+  CMainFrame* frame = frame_.get();
+  if (frame && (!MainWindowPaints() || frame->GetSplash())) return;
+  if (frame) frame->Unbind(wxEVT_IDLE, &WxStartupHost::ShowHeldMessagesOnScreen, this);
+  // The main window first, painted whole: the boxes open over it (it is the parent wx
+  // gives a box without one).
+  if (frame) frame->Update();
+  if (held_messages_) held_messages_->Release();
 }
 
 void WxStartupHost::UseResources(const std::string& archive) { UseResourceArchive(archive); }

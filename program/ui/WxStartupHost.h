@@ -3,7 +3,10 @@
 
 #include <wx/weakref.h>
 
+#include <memory>
+
 #include "app/StartupHost.h"
+#include "base/HeldMessages.h"
 
 // Start-up's requests answered with the program's windows.
 class WxStartupHost : public StartupHost {
@@ -18,12 +21,23 @@ public:
   void SetCatalogLoaded() override;
   bool NewDocument() override;
   bool OpenDocument(const std::string& path) override;
+  bool PrintDocument(const std::string& printer) override;
   void RefreshMainWindow() override;
   void CloseMainWindow() override;
   void CheckForUpdates() override;
 
   // False: the start asks no update server (tests that start the program).
   bool CheckUpdatesAtStart = true;
+
+  // From here on the messages of the start are held back (HeldMessages over the sink in
+  // force)...
+  void HoldMessages();
+  // ...until the start is over: with a main window that stays, they are shown once it is on
+  // the screen, painted and the splash window has gone, above it; otherwise (a failed start,
+  // an init-only or print run) at once.
+  void ShowHeldMessages();
+  // Whether messages are still held.
+  bool HoldsMessages() const { return held_messages_ && held_messages_->Holding(); }
 
   // The main window once created (null after it is gone).
   CMainFrame* GetMainFrame() const { return frame_.get(); }
@@ -36,8 +50,11 @@ private:
   // painted.
   void CheckForUpdatesOnScreen(wxIdleEvent& event);
   void ThawOnScreen(wxIdleEvent& event);
+  void ShowHeldMessagesOnScreen(wxIdleEvent& event);
 
   wxWeakRef<CMainFrame> frame_;
   // The main window's GDK window while the start holds its painting.
   struct _GdkWindow* held_ = nullptr;
+  std::unique_ptr<HeldMessages> held_messages_;
+  bool mainWindowCloses_ = false;  // the start closed it (an init-only or print run)
 };

@@ -12,6 +12,7 @@ TEST(CommandLineInfo, FirstWordThatIsNoSwitchIsTheDocument) {
     std::vector<std::string> args;
     Cmd command;
     const char* file;
+    const char* printer = "";
   };
   const Case cases[] = {
       {"args {}", {}, Cmd::FileNew, ""},
@@ -20,6 +21,13 @@ TEST(CommandLineInfo, FirstWordThatIsNoSwitchIsTheDocument) {
       {"\"/\" starts a path", {"-en", "/home/u/wall.mtk"}, Cmd::FileOpen, "/home/u/wall.mtk"},
       {"two documents: the first", {"/home/u/a b.mtk", "/home/u/c.mtk"}, Cmd::FileOpen, "/home/u/a b.mtk"},
       {"args {'-init', 'x'}", {"-init", "x"}, Cmd::FileOpen, "x"},
+      // Printing from the file manager: the document, and after -pt the printer.
+      {"print", {"-p", "/home/u/wall.mtk"}, Cmd::FilePrint, "/home/u/wall.mtk"},
+      {"print after the language", {"-en", "-p", "/home/u/wall.mtk"}, Cmd::FilePrint, "/home/u/wall.mtk"},
+      {"print-to", {"-pt", "/home/u/wall.mtk", "Office Laser"}, Cmd::FilePrintTo, "/home/u/wall.mtk", "Office Laser"},
+      {"print-to without a printer: the default one", {"-pt", "/home/u/wall.mtk"}, Cmd::FilePrint, "/home/u/wall.mtk"},
+      {"print without a document: a plain start", {"-p"}, Cmd::FileNew, ""},
+      {"-print is no print switch", {"-print", "/home/u/wall.mtk"}, Cmd::FileOpen, "/home/u/wall.mtk"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -27,6 +35,7 @@ TEST(CommandLineInfo, FirstWordThatIsNoSwitchIsTheDocument) {
     const CommandLineInfo info = ParseCommandLine(c.args);
     EXPECT_EQ(info.Command, c.command);
     EXPECT_EQ(info.FileName, c.file);
+    EXPECT_EQ(info.PrinterName, c.printer);
   }
 }
 

@@ -190,7 +190,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
          for (int code = 1; code <= 7; ++code) lines.push_back(OldJointLine(code, code == 1 ? "2.600000" : "2.000000"));
          return Minimal("1.09", Framed(docfile::kJointSystems, Joints("C25/30 B500A 1", lines)));
        },
-       true, nullptr,
+       true, "[DOC]",
        [](CMONTAKDoc& d) {
          EXPECT_TRUE(d.Project.DesignOneElement);
          EXPECT_FALSE(d.Project.DesignAllElements);
@@ -208,7 +208,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
          for (int code = 1; code <= 7; ++code) lines.push_back(OldJointLine(code, "2.000000"));
          return Minimal("1.0922", Framed(docfile::kJointSystems, Joints("C20/25 B500B 0 0 1", lines)));
        },
-       true, nullptr,
+       true, "[DOC]",
        [](CMONTAKDoc& d) {
          EXPECT_FALSE(d.Project.DesignOneElement);
          EXPECT_TRUE(d.Project.DesignAllElements);
@@ -221,7 +221,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
                          "0.000000 0 1 0 0 1 25.000000 3 0 0\r\nFirm\r\nEngineer\r\nProject\r\nElement\r\nFooter\r\n"
                          "Header\r\nDescription"));
        },
-       true, nullptr,
+       true, "[DOC]",
        [](CMONTAKDoc& d) {
          const PageLayout& p = d.Layout;
          EXPECT_TRUE(p.Landscape);
@@ -242,7 +242,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
                          "0.000000 0.000000 0.002500 1 1 0 1 0 1 0 10.000000 1 0 0\r\nFirm\r\nEngineer\r\nProject\r\n"
                          "Element\r\nFooter\r\nHeader\r\nDescription"));
        },
-       true, nullptr,
+       true, "[DOC]",
        [](CMONTAKDoc& d) {
          EXPECT_EQ(d.Layout.Contact, "");
          EXPECT_EQ(d.Layout.Project, "Project");
@@ -259,7 +259,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        },
        true, nullptr,
        [&sound](CMONTAKDoc& d) { EXPECT_EQ(d.BuildDocText(nullptr), sound); }},
-      {"no [LAYERS]", [](const std::string& s) { return WithoutSection(s, "[LAYERS]"); }, true, nullptr,
+      {"no [LAYERS]", [](const std::string& s) { return WithoutSection(s, "[LAYERS]"); }, true, "[LAYERS]",
        [](CMONTAKDoc& d) {
          ASSERT_EQ(d.Layers.GetCount(), 16);
          EXPECT_EQ(d.Layers[0].Name, "Layer001");
@@ -269,7 +269,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
          EXPECT_EQ(d.DimStyles.GetCount(), 5);
        }},
       {"no [CJOINTSYSTEMS]", [](const std::string& s) { return WithoutSection(s, "[CJOINTSYSTEMS]"); }, true,
-       nullptr,
+       "[CJOINTSYSTEMS]",
        [](CMONTAKDoc& d) {
          EXPECT_EQ(Codes(d), kCodes);
          EXPECT_EQ(Lengths(d), (std::vector<double>(7, 2.0)));
@@ -369,4 +369,146 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
     doc.reset();
     ResetApp();
   }
+}
+
+namespace {
+
+// Answers the question of a save over a damaged file as set, and keeps the warnings.
+class AnsweringSink : public MessageSink {
+public:
+  AnsweringSink() { SetMessageSink(this); }
+  ~AnsweringSink() override { SetMessageSink(nullptr); }
+  void Warning(const std::string& text) override { warnings.push_back(text); }
+  void Info(const std::string&) override {}
+  bool Question(const std::string& text) override {
+    questions.push_back(text);
+    return answer;
+  }
+  bool answer = false;
+  std::vector<std::string> warnings, questions;
+};
+
+// The names of the sections the warning lists after its colon, in file order.
+std::vector<std::string> NamedSections(const std::string& warning) {
+  std::vector<std::string> names;
+  for (const docfile::SectionFrame& frame : docfile::Frames())
+    if (warning.find(frame.name) != std::string::npos) names.push_back(frame.name);
+  return names;
+}
+
+}  // namespace
+
+// A corbel project cut short at several places, and with single sections taken out: the one
+// warning names every section that is missing or cut and no other; the document carries the
+// change mark, and a save over the damaged file asks first (No leaves the file as it is).
+TEST_F(DocumentReaderTest, DamagedFilesNameEverySectionTheyLost) {
+  std::string sound;
+  {
+    CMONTAKDoc doc(&host);
+    doc.SelJoint = 6;  // the corbel
+    doc.Joints[6]->Length = 4.5;
+    // Texts in every line of the page layout, so that no section's data end in empty lines.
+    PageLayout& l = doc.Layout;
+    l.Company = "Firm", l.Engineer = "Engineer", l.Contact = "Contact", l.Project = "Project";
+    l.Element = "Element", l.FooterText = "Footer", l.HeaderText = "Header", l.Description = "Description";
+    auto text = std::make_unique<DrawUserTxt>();
+    text->Doc = &doc;
+    text->SetText("Note");
+    doc.Drawings.Add(std::move(text));
+    sound = doc.BuildDocText(nullptr);
+  }
+  const std::string bytes = EncodeUtf16LE(sound);
+  // Where each section's name line starts and where its data end (the end of its last line
+  // that is not empty), in characters of the text (one UTF-16 unit each: the text is ASCII).
+  struct Span {
+    std::string name;
+    std::size_t start, dataEnd;
+  };
+  std::vector<Span> spans;
+  for (const docfile::SectionFrame& frame : docfile::Frames()) {
+    const std::size_t start = SectionStart(sound, frame.name);
+    ASSERT_NE(start, std::string::npos) << frame.name;
+    std::size_t end = NextSection(sound, start + 1);
+    while (end >= 2 && sound.compare(end - 4, 4, "\r\n\r\n") == 0) end -= 2;
+    spans.push_back({frame.name, start, end});
+  }
+  struct Case {
+    std::string name;
+    std::string bytes;
+    std::vector<std::string> lost;  // in file order
+  };
+  std::vector<Case> cases;
+  // Cut at a share of the file, an odd number of bytes included (the last half character
+  // goes): everything whose data with the empty line after them are not whole is named.
+  for (const double share : {0.25, 0.4, 0.55, 0.7, 0.85, 0.95, 0.99}) {
+    std::size_t cut = static_cast<std::size_t>(share * static_cast<double>(bytes.size()));
+    if (share == 0.55) cut |= 1;
+    Case c{"cut at " + std::to_string(share), bytes.substr(0, cut), {}};
+    for (const Span& span : spans)
+      if (cut / 2 < span.dataEnd + 2) c.lost.push_back(span.name);
+    cases.push_back(c);
+  }
+  // The corbel project of 3000 bytes.
+  {
+    Case c{"cut to 3000 bytes", bytes.substr(0, 3000), {}};
+    for (const Span& span : spans)
+      if (1500 < span.dataEnd + 2) c.lost.push_back(span.name);
+    ASSERT_GE(c.lost.size(), 7u);
+    cases.push_back(c);
+  }
+  // One section taken out. Without [VERSION] a file is no document; [JOINTELEMENTS] is not in
+  // the files of older versions, whose other sections are whole.
+  for (const Span& span : spans) {
+    if (span.name == "[VERSION]" || span.name == "[JOINTELEMENTS]") continue;
+    cases.push_back({"without " + span.name, EncodeUtf16LE(WithoutSection(sound, span.name)), {span.name}});
+  }
+  cases.push_back({"without [JOINTELEMENTS]", EncodeUtf16LE(WithoutSection(sound, "[JOINTELEMENTS]")), {}});
+  cases.push_back({"whole", bytes, {}});
+
+  const std::string path = Path("Corbel.mtk");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(WriteFileAtomically(path, c.bytes));
+    AnsweringSink sink;
+    CMONTAKDoc doc(&host);
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(doc.GetPathName(), path);
+    if (c.lost.empty()) {
+      EXPECT_TRUE(sink.warnings.empty()) << sink.warnings.front();
+      EXPECT_FALSE(doc.IsModified());
+      EXPECT_EQ(doc.GetDamagedFile(), "");
+      continue;
+    }
+    ASSERT_EQ(sink.warnings.size(), 1u);
+    EXPECT_EQ(NamedSections(sink.warnings[0].substr(sink.warnings[0].find(':'))), c.lost) << sink.warnings[0];
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.GetDamagedFile(), path);
+    // A save over the damaged file asks; No keeps it as it was.
+    sink.answer = false;
+    EXPECT_FALSE(doc.OnSaveJointSystem(path));
+    ASSERT_EQ(sink.questions.size(), 1u);
+    EXPECT_NE(sink.questions[0].find(path), std::string::npos);
+    std::string after;
+    ASSERT_TRUE(ReadFileBytes(path, after));
+    EXPECT_TRUE(after == c.bytes);
+    EXPECT_TRUE(doc.IsModified());
+  }
+  // Yes replaces it; the document is then the file, and the next save asks no more.
+  ASSERT_TRUE(WriteFileAtomically(path, bytes.substr(0, 3000)));
+  AnsweringSink sink;
+  CMONTAKDoc doc(&host);
+  ASSERT_TRUE(doc.OnOpenDocument(path));
+  sink.answer = true;
+  ASSERT_TRUE(doc.OnSaveJointSystem(path));
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(doc.GetDamagedFile(), "");
+  ASSERT_TRUE(doc.OnSaveJointSystem(path));
+  EXPECT_EQ(sink.questions.size(), 1u);
+  // Saved elsewhere, the damaged file is left and no question asked.
+  ASSERT_TRUE(WriteFileAtomically(path, bytes.substr(0, 3000)));
+  CMONTAKDoc other(&host);
+  ASSERT_TRUE(other.OnOpenDocument(path));
+  ASSERT_TRUE(other.OnSaveJointSystem(Path("Corbel copy.mtk")));
+  EXPECT_EQ(sink.questions.size(), 1u);
+  EXPECT_EQ(other.GetDamagedFile(), path);
 }

@@ -344,6 +344,13 @@ TEST_F(PrintFrameTest, PageText) {
   EXPECT_EQ(doc.Layout.GetPageText(3), "W1.3");
   doc.Layout.DotPage = false;
   EXPECT_EQ(doc.Layout.GetPageText(3), "3");
+  // Never saved and without element text: the number alone, with the option on or off.
+  CMONTAKDoc untitled(&host);
+  untitled.Layout.Element.clear();
+  for (bool dot : {true, false}) {
+    untitled.Layout.DotPage = dot;
+    EXPECT_EQ(untitled.Layout.GetPageText(2), "2") << dot;
+  }
 }
 
 // A document never saved has no file to name: the report's temporary name, which the

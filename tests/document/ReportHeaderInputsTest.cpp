@@ -74,10 +74,13 @@ TEST_F(ReportHeaderInputsTest, PdfMetadataOfTheDocument) {
   EXPECT_EQ(PdfMetadataOf(*doc).Subject, "Bridge North - Wall axis 3");
   doc->Layout.Project.clear();
   EXPECT_EQ(PdfMetadataOf(*doc).Subject, "Wall axis 3");
-  // Never saved and without an element: no title, the project alone as subject.
+  // Never saved and without an element: the window's name as title, after the project in
+  // the subject; never the name of the report's temporary file.
   auto unsaved = std::make_unique<CMONTAKDoc>(&host);
   unsaved->Layout.Project = "Bridge North";
   theApp().Settings.SetCurrentFilePath("/home/a/.cache/montak/mtktemp.mtk");
-  EXPECT_EQ(PdfMetadataOf(*unsaved).Title, "");
-  EXPECT_EQ(PdfMetadataOf(*unsaved).Subject, "Bridge North");
+  EXPECT_EQ(PdfMetadataOf(*unsaved).Title, "Untitled");
+  EXPECT_EQ(PdfMetadataOf(*unsaved).Subject, "Bridge North - Untitled");
+  theApp().GuiLanguage = kLanguageGerman;
+  EXPECT_EQ(PdfMetadataOf(*unsaved).Title, "Unbenannt");
 }

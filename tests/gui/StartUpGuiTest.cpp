@@ -1,23 +1,27 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <wx/app.h>
+#include <wx/ribbon/bar.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 
 #include "app/MONTAK.h"
 #include "app/SettingsStore.h"
+#include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
 #include "ui/IntroDlg.h"
 #include "ui/LanguageDlg.h"
 #include "ui/MainFrm.h"
+#include "ui/Printers.h"
+#include "ui/SystemCommands.h"
 #include "ui/WxStartupHost.h"
+#include "GuiTesting.h"
 
 namespace {
-
-// Lets wx destroy the windows closed meanwhile.
-void Settle() {
-  wxTheApp->ProcessPendingEvents();
-  wxTheApp->ProcessIdle();
-}
 
 void StoreRibbonMode(bool on) {
   SettingsStore store(SettingsStore::DefaultPath());
@@ -90,6 +94,211 @@ TEST_F(StartUpGui, InitOnlyRunClosesTheMainWindow) {
   EXPECT_EQ(frame->GetSplash(), nullptr);
   Settle();
   EXPECT_FALSE(frame);
+}
+
+namespace {
+
+// A path in the temporary folder of this process alone.
+std::filesystem::path ScratchPath(const std::string& name) {
+  return std::filesystem::temp_directory_path() / ("montak_startup_" + std::to_string(::getpid()) + "_" + name);
+}
+
+// Keeps the warnings and, for each, what the main window was when it came.
+class StartMessages : public MessageSink {
+public:
+  StartMessages() : previous_(&Messages()) { SetMessageSink(this); }
+  ~StartMessages() override { SetMessageSink(previous_); }
+  void Warning(const std::string& text) override {
+    warnings.push_back(text);
+    states.push_back(state ? state() : std::string());
+  }
+  void Info(const std::string&) override {}
+  std::function<std::string()> state;
+  std::vector<std::string> warnings, states;
+
+private:
+  MessageSink* previous_;
+};
+
+// A corbel project as the program writes it, cut to its first share of bytes.
+std::string CutCorbelProject(double share) {
+  std::string text;
+  {
+    CMONTAKDoc doc;
+    doc.SelJoint = 6;
+    text = doc.BuildDocText(nullptr);
+  }
+  const std::string bytes = EncodeUtf16LE(text);
+  return bytes.substr(0, static_cast<std::size_t>(share * static_cast<double>(bytes.size())) | 1);
+}
+
+}  // namespace
+
+// A project cut short, named on the command line as a file manager opens it: the message
+// that names what it lost waits until the main window stands (on the screen, painted, the
+// splash window gone, its ribbon in the interface language) and comes above it; the document
+// carries the change mark.
+TEST_F(StartUpGui, DamagedFileOnTheCommandLineIsToldOnceTheMainWindowStands) {
+  const std::filesystem::path path = ScratchPath("Corbel.mtk");
+  ASSERT_TRUE(WriteFileAtomically(path, CutCorbelProject(0.55)));
+  StartMessages messages;
+  wxWeakRef<CMainFrame> frame;
+  messages.state = [&frame] {
+    if (!frame) return std::string("no main window");
+    std::string state = frame->IsShownOnScreen() ? "on the screen" : "hidden";
+    if (frame->GetSplash()) state += ", splash";
+    wxRibbonBar* ribbon = frame->GetRibbonBar();
+    if (ribbon && ribbon->GetPageCount() > 0) state += ", " + ribbon->GetPage(0)->GetLabel().utf8_string();
+    return state;
+  };
+  host_.HoldMessages();
+  frame = Start({"-en", path.string()}, true);
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(messages.warnings.empty());
+  host_.ShowHeldMessages();
+  Settle();
+  EXPECT_TRUE(messages.warnings.empty());  // the splash window is still there
+  ASSERT_TRUE(frame->GetSplash());
+  Click(frame->GetSplash()->GetChildren().front());
+  ASSERT_TRUE(WaitFor([&] { return !messages.warnings.empty(); }, 30));
+  ASSERT_EQ(messages.warnings.size(), 1u);
+  EXPECT_NE(messages.warnings[0].find("[CJOINTSYSTEMS]"), std::string::npos) << messages.warnings[0];
+  EXPECT_NE(messages.warnings[0].find("[PROTOCOL]"), std::string::npos) << messages.warnings[0];
+  // Page 0 is "Bauteil" in German, text 195 in the interface language.
+  EXPECT_EQ(messages.states[0], "on the screen, " + theApp().GetText(195)) << messages.warnings[0];
+  EXPECT_NE(theApp().GetText(195), "Bauteil");
+  EXPECT_FALSE(host_.HoldsMessages());
+  // Not the file as it was saved.
+  EXPECT_TRUE(frame->GetDocument()->IsModified());
+  EXPECT_EQ(frame->GetTitle().utf8_string(), "MONTAK\xC2\xAE Design - *" + path.filename().string());
+  frame->Close(true);
+  Settle();
+  std::filesystem::remove(path);
+}
+
+// Opened from the running program after a whole corbel project, the same project cut short:
+// the ribbon's galleries show the system the document shows (wall–wall a: the file lost its
+// joint systems), not the corbel of the document before.
+TEST_F(StartUpGui, RibbonShowsTheSystemOfADamagedProject) {
+  const std::filesystem::path whole = ScratchPath("Whole.mtk");
+  const std::filesystem::path cut = ScratchPath("Cut.mtk");
+  ASSERT_TRUE(WriteFileAtomically(whole, CutCorbelProject(1.0)));
+  ASSERT_TRUE(WriteFileAtomically(cut, CutCorbelProject(0.1)));
+  StartMessages messages;
+  wxWeakRef<CMainFrame> frame = Start({"-en"}, true);
+  ASSERT_TRUE(frame);
+  Click(frame->GetSplash()->GetChildren().front());
+  Settle();
+  const auto shown = [&](int system) {
+    return frame->GetGalleryPicture(ui::kSystemCommands[system].gallery) == ui::kSystemCommands[system].command;
+  };
+  ASSERT_TRUE(frame->OpenDocument(whole.string()));
+  Settle();
+  ASSERT_EQ(frame->GetDocument()->SelJoint, 6);
+  EXPECT_TRUE(shown(6));
+  EXPECT_TRUE(messages.warnings.empty());
+  ASSERT_TRUE(frame->OpenDocument(cut.string()));
+  Settle();
+  ASSERT_EQ(messages.warnings.size(), 1u);
+  EXPECT_NE(messages.warnings[0].find("[CJOINTSYSTEMS]"), std::string::npos);
+  EXPECT_EQ(frame->GetDocument()->SelJoint, 0);
+  EXPECT_TRUE(shown(0));
+  EXPECT_FALSE(shown(6));
+  EXPECT_TRUE(frame->GetDocument()->IsModified());
+  EXPECT_EQ(frame->GetTitle().utf8_string(), "MONTAK\xC2\xAE Design - *" + cut.filename().string());
+  frame->Close(true);
+  Settle();
+  std::filesystem::remove(whole);
+  std::filesystem::remove(cut);
+}
+
+// A start that ends without a main window (the file cannot be read) shows its messages at
+// once, when the windows have gone.
+TEST_F(StartUpGui, FailedStartShowsItsMessagesAfterTheWindows) {
+  StartMessages messages;
+  messages.state = [] { return std::to_string(wxTopLevelWindows.GetCount()); };
+  host_.HoldMessages();
+  StoreRibbonMode(true);
+  host_.CheckUpdatesAtStart = false;
+  const std::filesystem::path folder = ScratchPath("folder.mtk");
+  std::filesystem::create_directories(folder);
+  EXPECT_FALSE(theApp().InitInstance({"-en", folder.string()}, host_));
+  EXPECT_TRUE(messages.warnings.empty());
+  if (CMainFrame* frame = host_.GetMainFrame()) frame->Destroy();
+  Settle();
+  host_.ShowHeldMessages();
+  ASSERT_EQ(messages.warnings.size(), 1u);
+  std::filesystem::remove_all(folder);
+}
+
+// Printing from the file manager. -p: the drawing on the default printer, no window, no
+// dialog, then the end; on a machine without one it says so, as for a printer named by -pt
+// that the printing system does not have. (This machine has no printing system: the job
+// itself is not run here.)
+TEST_F(StartUpGui, PrintSwitchesPrintTheDrawingWithoutWindowAndEnd) {
+  const std::filesystem::path folder = ScratchPath("print");
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path path = folder / "Wall.mtk";
+  {
+    CMONTAKDoc doc;
+    doc.Layout.Project = "Hall 3 extension";
+    ASSERT_TRUE(WriteFileAtomically(path, EncodeUtf16LE(doc.BuildDocText(nullptr))));
+  }
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  std::string defaultPrinter;
+  EnumeratePrinters(&defaultPrinter, false);
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    bool printed;
+    const char* message;  // a text the one message holds, or null for none
+  };
+  std::vector<Case> cases = {{"print-to a printer that is not there",
+                              {"-en", "-pt", path.string(), "No such printer"},
+                              false,
+                              "the printer \"No such printer\" is not set up"}};
+  if (defaultPrinter.empty())
+    cases.push_back({"print on a machine without a default printer", {"-en", "-p", path.string()}, false,
+                     "Wall.mtk was not printed: no default printer is set up on this computer."});
+  // GTK's own file printer is no printer of the printing system: its file is chosen in the
+  // print dialog.
+  cases.push_back({"print-to the toolkit's file printer", {"-en", "-pt", path.string(), "Print to File"}, false,
+                   "the printer \"Print to File\" is not set up"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(folder / "output.pdf");
+    StartMessages messages;
+    WxStartupHost host;
+    host.HoldMessages();
+    StoreRibbonMode(true);
+    host.CheckUpdatesAtStart = false;
+    ASSERT_TRUE(theApp().InitInstance(c.args, host));
+    wxWeakRef<CMainFrame> frame = host.GetMainFrame();
+    EXPECT_EQ(theApp().PrintRunPrinted, c.printed);
+    // No window stays and none was shown; the messages come at once.
+    EXPECT_TRUE(!frame || !frame->IsShown());
+    host.ShowHeldMessages();
+    if (c.message) {
+      ASSERT_EQ(messages.warnings.size(), 1u);
+      EXPECT_NE(messages.warnings[0].find(c.message), std::string::npos) << messages.warnings[0];
+    } else {
+      EXPECT_TRUE(messages.warnings.empty()) << messages.warnings.front();
+    }
+    Settle();
+    EXPECT_FALSE(frame);
+    EXPECT_EQ(std::filesystem::exists(folder / "output.pdf"), c.printed);
+    if (c.printed) {
+      const std::string info = ToolOutput("pdfinfo '" + (folder / "output.pdf").string() + "'");
+      EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+      const std::string text = ToolOutput("pdftotext -q '" + (folder / "output.pdf").string() + "' -");
+      EXPECT_NE(text.find("Hall 3 extension"), std::string::npos) << text;
+    }
+    theApp().ExitInstance();
+    ResetApp();
+  }
+  std::filesystem::current_path(before);
+  std::filesystem::remove_all(folder);
 }
 
 TEST(Splash, ClosesOnlyOnceCatalogLoadedAndTimePassed) {

@@ -41,6 +41,11 @@ TEST(DesktopIntegration, ExecReadsBackWhatWasWritten) {
     const auto program = ExecArguments(ProgramDesktopEntry(fs::path(p).parent_path() / "MONTAK", std::nullopt));
     ASSERT_TRUE(program.has_value());
     EXPECT_EQ(*program, (std::vector<std::string>{(fs::path(p).parent_path() / "MONTAK").string()}));  // %f left out
+    // The file manager's Print: the program's print switch before the document.
+    const auto print = ExecArguments(ProgramDesktopEntry(fs::path(p).parent_path() / "MONTAK", std::nullopt),
+                                     "Desktop Action Print");
+    ASSERT_TRUE(print.has_value());
+    EXPECT_EQ(*print, (std::vector<std::string>{(fs::path(p).parent_path() / "MONTAK").string(), "-p"}));
   }
   EXPECT_FALSE(ExecArguments("[Desktop Entry]\nExec=\"open\n").has_value());
   EXPECT_FALSE(ExecArguments("[Other]\nExec=x -u\n").has_value());
@@ -68,6 +73,8 @@ TEST(DesktopIntegration, EntriesPassTheValidator) {
   EXPECT_NE(program.find("\nExec=/opt/montak/MONTAK %f\n"), std::string::npos);
   EXPECT_NE(program.find("\nPath=/opt/montak/projects\n"), std::string::npos);
   EXPECT_NE(program.find("\nMimeType=application/x-montak;\n"), std::string::npos);
+  EXPECT_NE(program.find("\nActions=Print;\n"), std::string::npos);
+  EXPECT_NE(program.find("\n[Desktop Action Print]\nName=Print\n"), std::string::npos);
   EXPECT_NE(UninstallDesktopEntry("/opt/montak/setup").find("\nName=MONTAK Design - Deinstallieren Uninstall\n"),
             std::string::npos);
   fs::remove_all(folder);

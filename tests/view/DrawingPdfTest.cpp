@@ -97,6 +97,34 @@ TEST_F(DrawingPdfTest, DocumentInformation) {
   EXPECT_EQ(InfoValue(info, "Creator"), "MONTAK\u00AE Design R 2021.025") << info;
 }
 
+// A document never saved and without element text: its window's name as title, the project
+// and that name as subject; its footer numbers the page alone, though the element is to stand
+// before the number.
+TEST_F(DrawingPdfTest, UntitledDocument) {
+  doc->Layout.Element.clear();
+  doc->Layout.Footer = doc->Layout.FooterPage = doc->Layout.DotPage = true;
+  doc->Layout.FooterFile = doc->Layout.FooterDate = false;
+  doc->Layout.FooterText = "Blatt";
+  doc->Layout.Page = 7;
+  struct Row {
+    const char* project;
+    const char* subject;
+  };
+  for (const Row& row : {Row{"Bruecke Nord 7", "Bruecke Nord 7 - Untitled"}, Row{"", "Untitled"}}) {
+    SCOPED_TRACE(row.project);
+    doc->Layout.Project = row.project;
+    std::string error;
+    ASSERT_TRUE(PrintDrawingToPdf(*doc, view, path.string(), error)) << error;
+    const std::string info = RunCommand("pdfinfo '" + path.string() + "' 2>&1");
+    EXPECT_EQ(InfoValue(info, "Title"), "Untitled") << info;
+    EXPECT_EQ(InfoValue(info, "Subject"), row.subject) << info;
+    const std::string text = RunCommand("pdftotext -q -layout '" + path.string() + "' -");
+    EXPECT_NE(text.find("Blatt"), std::string::npos) << text;
+    EXPECT_EQ(text.find(".7"), std::string::npos) << text;
+    EXPECT_EQ(text.find(". 7"), std::string::npos) << text;
+  }
+}
+
 // Printing leaves one more zoom entry behind the current one, the screen's transform, and
 // the page layout's printer values as they were.
 TEST_F(DrawingPdfTest, ViewAndPageAfterwards) {

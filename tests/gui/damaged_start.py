@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""The program started with a damaged project on its command line, as a file manager opens it.
+
+Runs on an X server of its own (own-display.sh). The project of the test data, cut at 55 % of
+its bytes, is named after "-en". The message that names what the file lost must come once the
+main window is on the screen, as a dialog above it; after its OK (Return
+through the X server) the program must go on running: the damage message once crashed it after
+OK. The run ends with SIGTERM.
+
+    damaged_start.py PROGRAM PROJECT
+"""
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def xdotool(*args):
+    result = subprocess.run(["xdotool", *args], capture_output=True, text=True)
+    return result.stdout.split()
+
+
+def window_type(window):
+    """The window's type; empty for a window that has gone meanwhile."""
+    result = subprocess.run(["xprop", "-id", window, "_NET_WM_WINDOW_TYPE"], capture_output=True, text=True)
+    return result.stdout.split("=")[-1].strip() if result.returncode == 0 else ""
+
+
+def visible(pattern, pid):
+    return [w for w in xdotool("search", "--onlyvisible", "--pid", str(pid), "--name", pattern)]
+
+
+def main():
+    program, project = sys.argv[1], sys.argv[2]
+    with open(project, "rb") as f:
+        data = f.read()
+    folder = tempfile.mkdtemp(prefix="montak-damaged-start-")
+    path = os.path.join(folder, "Cut.mtk")
+    with open(path, "wb") as f:
+        f.write(data[: len(data) * 55 // 100 | 1])
+
+    started = time.monotonic()
+    proc = subprocess.Popen([program, "-en", path], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    box = None
+    try:
+        # The message: a dialog titled with the program's name.
+        while time.monotonic() - started < 90 and proc.poll() is None:
+            for w in visible("^MONTAK® Design$", proc.pid):
+                if "DIALOG" in window_type(w):
+                    box = w
+            if box:
+                break
+            time.sleep(0.1)
+        if box is None:
+            print("no message box; program", "ended with %s" % proc.returncode if proc.poll() is not None else "runs")
+            return 1
+        # The main window stands, titled with the document (the change mark before it), and
+        # the box stands above it: the main window is the window it is transient for.
+        frames = visible(r"^MONTAK® Design - \*Cut\.mtk$", proc.pid)
+        if not frames:
+            print("the message came before the main window was on the screen")
+            return 1
+        owner = subprocess.run(["xprop", "-id", box, "WM_TRANSIENT_FOR"], capture_output=True, text=True).stdout
+        if "window id" not in owner or int(owner.split("#")[-1].strip(), 16) != int(frames[0]):
+            print("the message box does not stand above the main window:", owner.strip())
+            return 1
+        xdotool("windowfocus", "--sync", box)
+        xdotool("key", "--clearmodifiers", "Return")
+        gone = time.monotonic()
+        while box in visible("^MONTAK® Design$", proc.pid) and time.monotonic() - gone < 10:
+            time.sleep(0.1)
+        if box in visible("^MONTAK® Design$", proc.pid):
+            print("the message box did not close on Return")
+            return 1
+        # The program goes on: the crash came right after OK.
+        time.sleep(3)
+        if proc.poll() is not None:
+            print("the program ended after OK with", proc.returncode, proc.stderr.read().decode(errors="replace"))
+            return 1
+        return 0
+    finally:
+        if proc.poll() is None:
+            proc.send_signal(signal.SIGTERM)
+            try:
+                proc.wait(10)
+            except subprocess.TimeoutExpired:
+                proc.kill()
+                proc.wait()
+        for name in os.listdir(folder):
+            os.remove(os.path.join(folder, name))
+        os.rmdir(folder)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
