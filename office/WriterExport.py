@@ -10,14 +10,23 @@ carries them wherever it is moved, and formats the page style "HTML" (else "Stan
 margins in 1/100 mm, the header and footer with their left text, their right text and a
 page-number field. It leaves the office open with the document.
 
-Exit status 0 when the report was loaded and formatted; else 1, with the reason on stderr.
+An office that cannot show a window (one installed without a window-system plugin, such as
+Debian's -nogui packages, or a session without a display) is run without a window: the
+formatted document is stored as OpenDocument text beside the report, the office is ended,
+and the script says where the document is (exit status 3).
+
+Exit status 0 when the report was loaded and formatted; 3 when it was stored instead of
+shown, with the path on stderr; else 1, with the reason on stderr. An office this script
+started is ended on every failure.
 --headless, --profile and --save are for unattended runs: the office starts without a
 window in a profile folder of its own and is ended when the script ends; the formatted
 document is stored as OpenDocument text.
 """
 import argparse
+import glob
 import os
 import secrets
+import signal
 import stat
 import subprocess
 import sys
@@ -33,6 +42,8 @@ except ImportError as error:  # python3-uno is missing
     sys.exit(1)
 
 CONNECT_SECONDS = 90
+END_SECONDS = 20
+STORED_INSTEAD_OF_SHOWN = 3
 
 
 class ExportError(Exception):
@@ -112,13 +123,56 @@ def pipe_socket(pipe):
 
 
 def socket_state(pipe):
-    """The pipe's socket: "none" when it is not there, "own" for a socket of the user's own,
-    "foreign" for anything else at its place (another user's socket, a file, a link)."""
+    """The pipe's socket: "none" when it is not there, "own" for a socket of the user's own
+    that no one else may open, "foreign" for anything else at its place (another user's
+    socket, one the group or others may open, a file, a link).
+
+    Opening a socket takes write permission: a socket without it for the group and others
+    is private whatever its other bits (an office the user started with the usual umask 022,
+    which takes over the request of the one started here, makes its socket 0755)."""
     try:
         info = os.lstat(pipe_socket(pipe))
     except FileNotFoundError:
         return "none"
-    return "own" if stat.S_ISSOCK(info.st_mode) and info.st_uid == os.getuid() else "foreign"
+    private = stat.S_ISSOCK(info.st_mode) and info.st_uid == os.getuid() and not info.st_mode & 0o022
+    return "own" if private else "foreign"
+
+
+def shows_windows(office):
+    """Whether the office can show a window here: a display to show it on, and a window-system
+    plugin beside the office program (Debian's -nogui packages have none)."""
+    if not os.environ.get("DISPLAY") and not os.environ.get("WAYLAND_DISPLAY"):
+        return False
+    folder = os.path.dirname(os.path.realpath(office))
+    return bool(glob.glob(os.path.join(folder, "libvclplug_*lo.so")))
+
+
+def end_office(process, desktop=None):
+    """Ends the office started here: asked through the bridge first, then its whole process
+    group (the launcher and the office program it runs) by signal. An office that the
+    started program handed the request to, already running before, is left alone."""
+    if process is None:
+        return
+    if desktop is not None and process.poll() is None:
+        try:
+            desktop.terminate()
+            process.wait(timeout=END_SECONDS)
+        except Exception:
+            pass
+    for signal_number in (signal.SIGTERM, signal.SIGKILL):
+        try:
+            os.killpg(process.pid, signal_number)
+        except ProcessLookupError:
+            break
+        try:
+            process.wait(timeout=END_SECONDS)
+        except subprocess.TimeoutExpired:
+            continue
+        # The launcher is gone; what else ran in its group goes with the next signal.
+        try:
+            os.killpg(process.pid, 0)
+        except ProcessLookupError:
+            break
 
 
 def connect(resolver, pipe):
@@ -148,19 +202,28 @@ def start_office(args):
     if args.profile:
         command.append("-env:UserInstallation=" + uno.systemPathToFileUrl(args.profile))
     try:
+        # The office makes its pipe's socket (and its files) with the umask it starts with.
         process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, start_new_session=True)
+                                   stderr=subprocess.DEVNULL, start_new_session=True, umask=0o077)
     except OSError as error:
         raise ExportError("Error: cannot start %s (%s)" % (args.office, error))
+    try:
+        return wait_for_pipe(args, resolver, pipe, process), process
+    except BaseException:
+        end_office(process)
+        raise
+
+
+def wait_for_pipe(args, resolver, pipe, process):
     deadline = time.monotonic() + CONNECT_SECONDS
     while True:
         state = socket_state(pipe)
         if state == "foreign":
-            raise ExportError("Error: %s is not the user's own; the office is not reached through it"
-                              % pipe_socket(pipe))
+            raise ExportError("Error: %s is not a socket of the user's own that only the user can open;"
+                              " the office is not reached through it" % pipe_socket(pipe))
         if state == "own":
             try:
-                return connect(resolver, pipe), process
+                return connect(resolver, pipe)
             except NoConnectException:
                 pass
         if process.poll() is not None and process.returncode != 0:
@@ -244,7 +307,16 @@ def store(document, path):
     target = path + ".part"
     document.storeToURL(uno.systemPathToFileUrl(target),
                         (property_value("FilterName", "writerweb8_writer" if web else "writer8"),))
+    # The office writes with its private umask; the document gets the mode of the user's.
+    mask = os.umask(0)
+    os.umask(mask)
+    os.chmod(target, 0o666 & ~mask)
     os.replace(target, path)
+
+
+def stored_document_path(url):
+    """The OpenDocument text beside the report: the report's name with ".odt"."""
+    return os.path.splitext(uno.fileUrlToSystemPath(url))[0] + ".odt"
 
 
 def embed_pictures(context, document):
@@ -268,17 +340,19 @@ def embed_pictures(context, document):
 
 def export(args):
     context, process = start_office(args)
+    desktop = None
     try:
-        desktop = context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
-    except Exception as error:
-        raise ExportError("Error: ServiceManager.createInstance: %s" % error)
-    try:
+        try:
+            desktop = context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
+        except Exception as error:
+            raise ExportError("Error: ServiceManager.createInstance: %s" % error)
         open_report(context, desktop, args)
-    finally:
-        # An office started here without a window serves this run only.
-        if process is not None and args.headless:
-            desktop.terminate()
-            process.wait(timeout=CONNECT_SECONDS)
+    except BaseException:
+        end_office(process, desktop)
+        raise
+    # An office started here without a window serves this run only.
+    if args.headless:
+        end_office(process, desktop)
 
 
 def open_report(context, desktop, args):
@@ -305,6 +379,10 @@ def open_report(context, desktop, args):
 
 def main(argv):
     args = parse_arguments(argv)
+    stored_instead = not args.headless and not shows_windows(args.office)
+    if stored_instead:
+        args.headless = True
+        args.save = args.save or stored_document_path(args.url)
     try:
         export(args)
     except ExportError as error:
@@ -313,6 +391,11 @@ def main(argv):
     except Exception as error:  # UNO errors of the formatting
         sys.stderr.write("Error: %s\n" % error)
         return 1
+    if stored_instead:
+        sys.stderr.write("LibreOffice cannot show a window on this computer (it is installed without a"
+                         " window-system plugin, or there is no display); the formatted report was stored"
+                         " as %s\n" % args.save)
+        return STORED_INSTEAD_OF_SHOWN
     return 0
 
 

@@ -20,8 +20,16 @@ std::string CMONTAKApp::RecentFileListKey() { return ProgramKey() + "\\Recent Fi
 std::string CMONTAKApp::WindowPlacementKey() { return WindowPlacement::Key(ProgramKey()); }
 
 void CMONTAKApp::LoadSettings() {
-  if (!Registry.Load())
-    ShowWarning("The settings file " + Registry.File().string() + " cannot be read; the default settings are used.");
+  std::string note;
+  if (Registry.SetAsideIfTooLarge(&note)) {
+    ShowWarning(note);
+    // The file went aside (no file: the defaults), or it stays unread and the warning said
+    // that the settings are not saved.
+    if (!Registry.Load()) SettingsSaveFailureShown = true;
+  } else if (!Registry.Load(&note)) {
+    ShowWarning("The settings file " + Registry.File().string() + " cannot be read (" + note +
+                "); the default settings are used.");
+  }
   SavedValues = Registry;
   const std::string key = SettingsKey();
   View.Load(Registry, key);
@@ -60,21 +68,23 @@ bool CMONTAKApp::SaveSettings(const std::vector<int>* ribbonQuickAccess) {
   MainWindowPlacement.Save(mine, WindowPlacementKey());
   Settings.Save(mine, key);
 
+  // Reading, merging and writing happen under the settings file's lock, so that programs
+  // saving at the same moment do not write over each other's recent files.
   SettingsStore store(Registry.File());
   std::string error;
-  bool saved = !store.File().empty() && store.Load(&error);
+  RecentFileList recent;
+  const bool saved = !store.File().empty() && store.Update(
+                                                  [&](SettingsStore& now) {
+                                                    now.TakeChanges(SavedValues, mine);
+                                                    recent.Load(now, RecentFileListKey());
+                                                    RecentFiles.MergeInto(recent);
+                                                    recent.Save(now, RecentFileListKey());
+                                                  },
+                                                  &error);
   if (saved) {
-    store.TakeChanges(SavedValues, mine);
-    RecentFileList recent;
-    recent.Load(store, RecentFileListKey());
-    RecentFiles.MergeInto(recent);
-    recent.Save(store, RecentFileListKey());
-    saved = store.Save(&error);
-    if (saved) {
-      RecentFiles = recent;
-      SavedValues = std::move(mine);
-      Registry = std::move(store);
-    }
+    RecentFiles = recent;
+    SavedValues = std::move(mine);
+    Registry = std::move(store);
   }
   // Without a settings file (no home folder) the settings are not kept, as at start; a
   // failing file is told once a run, not at every later save.

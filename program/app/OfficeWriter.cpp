@@ -177,6 +177,10 @@ bool CWriter::Open(const std::string& path) const {
   const int status = RunAndWait(WriterScriptArguments(*this, programs, path), errors);
   if (status == 0) return true;
   errors = TrimmedLines(errors);
+  if (status == kWriterStoredInsteadOfShown) {
+    ShowInfo(errors);
+    return true;
+  }
   ShowWarning(errors.empty() ? "Error, the export to LibreOffice Writer ended with status " + std::to_string(status)
                              : errors);
   return false;

@@ -14,8 +14,10 @@ public:
   float GetFontSize() const;
   // Opens the report file in LibreOffice Writer and, when Layout is set, gives the page style
   // "HTML" (else "Standard") the margins, header and footer (WriterScriptArguments). Waits
-  // until the report is loaded; the office stays open with it. False after a warning with
-  // the reason when the office or the bridge is missing or the export failed.
+  // until the report is loaded; the office stays open with it. An office that cannot show a
+  // window here stores the formatted report beside it as OpenDocument text and ends: a
+  // message says where (true). False after a warning with the reason when the office or the
+  // bridge is missing or the export failed.
   bool Open(const std::string& path) const;
 
   // --- Texts, in the order of the exporter's settings ---
@@ -63,6 +65,10 @@ struct WriterPrograms {
 };
 // The installed ones; a program that is not an executable file stays empty.
 WriterPrograms FindWriterPrograms();
+
+// The script's exit status when the office could not show a window and the report was stored
+// as OpenDocument text instead; its error output then says where.
+constexpr int kWriterStoredInsteadOfShown = 3;
 
 // The page style as the office suite takes it: lengths in 1/100 mm (metres × 100000,
 // rounded), the font size in points.

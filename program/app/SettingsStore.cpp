@@ -3,11 +3,18 @@
 #include "base/TextFile.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
+#include <string_view>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -28,7 +35,7 @@ std::string Escape(const std::string& s, bool name = false) {
 }
 
 // Position of the first '=' on a line that no backslash escapes.
-std::size_t FindBareEquals(const std::string& line) {
+std::size_t FindBareEquals(std::string_view line) {
   for (std::size_t i = 0; i < line.size(); ++i) {
     if (line[i] == '\\') ++i;
     else if (line[i] == '=') return i;
@@ -36,7 +43,7 @@ std::size_t FindBareEquals(const std::string& line) {
   return std::string::npos;
 }
 
-std::string Unescape(const std::string& s) {
+std::string Unescape(std::string_view s) {
   std::string out;
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] == '\\' && i + 1 < s.size()) {
@@ -71,6 +78,54 @@ std::filesystem::path HomeFromPasswordDatabase() {
   return entry.pw_dir;
 }
 
+// How long a save waits for another program that holds the settings file's lock (which it
+// holds for one read and write of a small file).
+constexpr auto kLockWait = std::chrono::seconds(10);
+
+std::string MegabytesText(std::uintmax_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
+
+// The size of the file at path; none when there is no such file or it cannot be examined.
+std::optional<std::uintmax_t> FileSize(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return static_cast<std::uintmax_t>(info.st_size);
+}
+
+std::string TooLargeText() {
+  return "the file is larger than the " + MegabytesText(SettingsStore::kMaxBytes) + " settings can take";
+}
+
+// An exclusive flock of an open lock file, let go with the file's descriptor.
+class LockHold {
+public:
+  ~LockHold() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool Take(const std::filesystem::path& lockFile, std::string* error) {
+    fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd_ < 0) {
+      if (error) *error = lockFile.string() + ": " + std::strerror(errno);
+      return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      if (errno != EWOULDBLOCK && errno != EINTR) {
+        if (error) *error = lockFile.string() + ": " + std::strerror(errno);
+        return false;
+      }
+      if (std::chrono::steady_clock::now() > deadline) {
+        if (error) *error = lockFile.string() + ": another program holds the settings file's lock";
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+
+private:
+  int fd_ = -1;
+};
+
 }  // namespace
 
 std::filesystem::path SettingsStore::DefaultPath() {
@@ -89,29 +144,77 @@ std::filesystem::path SettingsStore::DefaultPath() {
 
 bool SettingsStore::Load(std::string* error) {
   keys_.clear();
+  if (const auto size = FileSize(file_); size && *size > kMaxBytes) {
+    if (error) *error = TooLargeText();
+    return false;
+  }
   std::string bytes;
   if (!ReadFileBytes(file_, bytes, error)) {
     std::error_code ec;
     return !std::filesystem::exists(file_, ec) && !ec;  // a missing file is an empty store
   }
-  std::istringstream in(bytes);
-  std::string line, key;
-  bool inKey = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (bytes.size() > kMaxBytes) {  // it grew since it was measured
+    if (error) *error = TooLargeText();
+    return false;
+  }
+  // The lines are read in place, one view a line.
+  std::map<std::string, Value>* values = nullptr;
+  for (std::size_t start = 0; start < bytes.size();) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    std::string_view line(bytes.data() + start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-      key = line.substr(1, line.size() - 2);
-      keys_[key];
-      inKey = true;
+      values = &keys_[std::string(line.substr(1, line.size() - 2))];
       continue;
     }
     const auto eq = FindBareEquals(line);
-    if (!inKey || eq == std::string::npos || eq + 2 >= line.size() || line[eq + 2] != ':') continue;
+    if (!values || eq == std::string::npos || eq + 2 >= line.size() || line[eq + 2] != ':') continue;
     const char type = line[eq + 1];
     if (type != 's' && type != 'i' && type != 'b') continue;
-    keys_[key][Unescape(line.substr(0, eq))] = Value{type, Unescape(line.substr(eq + 3))};
+    (*values)[Unescape(line.substr(0, eq))] = Value{type, Unescape(line.substr(eq + 3))};
   }
   return true;
+}
+
+bool SettingsStore::SetAsideIfTooLarge(std::string* note) {
+  const auto size = FileSize(file_);
+  if (!size || *size <= kMaxBytes) return false;
+  const std::string what = "The settings file " + file_.string() + " is larger than the " +
+                           MegabytesText(kMaxBytes) + " settings can take; the default settings are used";
+  // link() takes no name that is there already: an older file set aside stays.
+  for (int i = 1; i <= 100; ++i) {
+    std::filesystem::path aside = file_;
+    aside += i == 1 ? std::string(".too-large") : ".too-large." + std::to_string(i);
+    if (::link(file_.c_str(), aside.c_str()) == 0) {
+      ::unlink(file_.c_str());
+      if (note) *note = what + ", and the file was kept as " + aside.string() + ".";
+      return true;
+    }
+    if (errno != EEXIST) break;
+  }
+  if (note) *note = what + " and are not saved; the file stays as it is.";
+  return true;
+}
+
+bool SettingsStore::Update(const std::function<void(SettingsStore&)>& merge, std::string* error) {
+  if (file_.empty()) {
+    if (error) *error = "no settings file";
+    return false;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(file_.parent_path(), ec);
+  if (ec) {
+    if (error) *error = file_.parent_path().string() + ": " + ec.message();
+    return false;
+  }
+  std::filesystem::path lockFile = file_;
+  lockFile += ".lock";
+  LockHold lock;
+  if (!lock.Take(lockFile, error) || !Load(error)) return false;
+  merge(*this);
+  return Save(error);
 }
 
 bool SettingsStore::Save(std::string* error) const {
@@ -127,9 +230,16 @@ bool SettingsStore::Save(std::string* error) const {
     return false;
   }
   const std::string bytes = out.str();
-  if (!FitsOpenLimit(bytes.size(), error)) return false;  // it could not be read again
+  if (bytes.size() > kMaxBytes) {  // it could not be read again
+    if (error) *error = "the settings take more than " + MegabytesText(kMaxBytes);
+    return false;
+  }
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
+  if (ec) {
+    if (error) *error = file_.parent_path().string() + ": " + ec.message();
+    return false;
+  }
   return WriteFileAtomically(file_, bytes, error);
 }
 

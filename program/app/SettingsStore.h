@@ -13,6 +13,7 @@
 // Strings escape "\" as "\\", line feed as "\n" and carriage return as "\r".
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,13 +32,29 @@ public:
   const std::filesystem::path& File() const { return file_; }
   void SetFile(std::filesystem::path file) { file_ = std::move(file); }
 
+  // The most a settings file may hold: settings take a few kilobytes, so a larger file is
+  // not the program's and is not read (it would cost memory and time at every start).
+  static constexpr std::uintmax_t kMaxBytes = 2u << 20;
+
   // Reads the file; a missing file (or no file name) is an empty store (true). A file that
-  // does not open or cannot be read gives false, with the system's reason in error. A
-  // malformed line is skipped.
+  // does not open, cannot be read or is larger than kMaxBytes gives false, with the reason
+  // in error. A malformed line is skipped.
   bool Load(std::string* error = nullptr);
   // Writes the file atomically, creating its folder; false without a file name, or with
-  // the reason in error when it cannot be written.
+  // the reason in error when it cannot be written or would be larger than kMaxBytes.
   bool Save(std::string* error = nullptr) const;
+  // Reads the file again, lets merge change what was read and writes the result, holding an
+  // exclusive lock of the settings file all the while (flock of the file named as the
+  // settings file with ".lock" beside it), so that programs saving at the same moment each
+  // build on what the other wrote. Creates the folder first. False with the reason in error
+  // when the folder cannot be made, the lock cannot be had, or the file cannot be read or
+  // written: the file then stays as it was.
+  bool Update(const std::function<void(SettingsStore&)>& merge, std::string* error = nullptr);
+  // A file larger than kMaxBytes is moved aside, to a free name beside it (the file's name
+  // with ".too-large", then ".too-large.2" …), so that the program starts with the default
+  // settings without losing it. True when the file is too large, with a message for the
+  // user in note saying where it went (or that it stays where it is when it cannot be moved).
+  bool SetAsideIfTooLarge(std::string* note);
 
   // Makes in this store the changes that changed holds against base: a value added or
   // changed there is set here, a value gone there goes here; every other value stays as

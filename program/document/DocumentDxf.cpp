@@ -86,9 +86,10 @@ DxfWriter CMONTAKDoc::BuildDxf() {
   out.Group(0, "SECTION");
   out.Group(2, "TABLES");
   WriteLineTypes(out);
-  // The active layers, and as visible any other layer an entity names (the parts of a joint
-  // drawing may stand on a layer that is switched off, or on a name the document does not
-  // hold, such as the sections' "JointsSection": that one gets the look of entry 0).
+  // The layers the entities name, written visible (the parts of a joint drawing may stand on
+  // a layer that is switched off, or on a name the document does not hold, such as the
+  // sections' "JointsSection": that one gets the look of entry 0); a layer no entity stands
+  // on would only be an empty name in the reader's list.
   out.Group(0, "TABLE");
   out.Group(2, "LAYER");
   out.Group(70, "    5");

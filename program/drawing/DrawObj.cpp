@@ -142,11 +142,16 @@ void DrawObj::ReadText(TextStream& in) {
 const std::string& DrawObj::DxfLayerName(const ::Layer& layer) const { return Layer.empty() ? layer.Name : Layer; }
 
 void DrawObj::WriteDxfEntityHead(DxfWriter& out, const char* type, const ::Layer& layer, bool byLayerType) const {
+  WriteDxfEntityHead(out, type, layer, byLayerType, Color);
+}
+
+void DrawObj::WriteDxfEntityHead(DxfWriter& out, const char* type, const ::Layer& layer, bool byLayerType,
+                                 ColorRef colour) const {
   out.Group(0, type);
   out.Group(100, "AcDbEntity");
   out.Group(8, DxfLayerName(layer));
   out.Group(6, byLayerType ? "BYLAYER" : LineTypeToDxfName(LType));
-  out.Group(62, RgbToAci(Color));
+  out.Group(62, RgbToAci(colour));
 }
 
 DevicePoint DrawObj::ClientPoint(const DrawView& view, const Pt& p) {

@@ -155,8 +155,11 @@ protected:
   // record's name for an empty one.
   const std::string& DxfLayerName(const ::Layer& layer) const;
   // 0 type, 100 AcDbEntity, 8 DxfLayerName, 6 line type, 62 colour. byLayerType: 6 is always
-  // BYLAYER, else the object's own line type.
+  // BYLAYER, else the object's own line type. The colour is the object's own Color, or the
+  // one given (kByLayer: BYLAYER).
   void WriteDxfEntityHead(DxfWriter& out, const char* type, const ::Layer& layer, bool byLayerType) const;
+  void WriteDxfEntityHead(DxfWriter& out, const char* type, const ::Layer& layer, bool byLayerType,
+                          ColorRef colour) const;
   // The device point of a model point less the view's scroll position (client coordinates).
   static DevicePoint ClientPoint(const DrawView& view, const Pt& p);
   // The model point projected by the view; unchanged without a view.

@@ -213,7 +213,8 @@ void DrawTxt::WriteDxf(DxfWriter& out) {
   const ::Layer* layer = GetDxfLayer();
   if (!layer) return;
   const double n = Doc->GetDrawingScale();
-  WriteDxfEntityHead(out, "TEXT", *layer, true);
+  // The colour the screen draws it with: its own, else the style's, else the layer's.
+  WriteDxfEntityHead(out, "TEXT", *layer, true, Color != kByLayer ? Color : style->Color);
   out.Group(100, "AcDbText");
   WriteDxfPoint(out, 10, At);
   out.Group(40, style->Height * 1000.0 * n);  // paper height times N, in mm

@@ -58,6 +58,13 @@ void DrawUserTxt::Draw(DrawView& view, DrawDevice& device) {
   DrawTxt::Draw(view, device);
 }
 
+void DrawUserTxt::WriteDxf(DxfWriter& out) {
+  ::TextStyle* style = GetTextStyle();
+  if (!style) return;
+  StyleOverride over(*style, *this);
+  DrawTxt::WriteDxf(out);
+}
+
 void DrawUserTxt::WriteText(TextWriter& out) {
   out << "DrawUserTxt" << " ";
   At.WriteText(out);

@@ -18,6 +18,9 @@ public:
   // document opens the user-text menu for it), else −1. Without a point EditCode stays.
   std::optional<Region> GetRegion(DrawView& view, bool pick, const DevicePoint* point) override;
   void Draw(DrawView& view, DrawDevice& device) override;
+  // The TEXT entity as for DrawTxt with the user text's own height (width 0.4 × height),
+  // underline and colour, as the screen draws it.
+  void WriteDxf(DxfWriter& out) override;
   // Record: "DrawUserTxt", At, Angle, Transparent, HorzAlign, VertAlign (one blank
   // apart), the attribute part, then Height, Italic, Underline, Strikeout on the next line
   // and Content on a line of its own, escaped as for DrawTxt.

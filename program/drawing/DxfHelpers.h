@@ -8,8 +8,8 @@
 
 #include "drawing/ColorRef.h"
 
-// DXF colour number of a colour: 1–9 for the colours of the table, 256 for by layer,
-// 7 (white) for every other colour.
+// DXF colour number of a colour: 1–9 for the colours of the table, 256 for by layer, 7
+// for black, else the number of the nearest colour of the DXF palette (never 7).
 int RgbToAci(ColorRef colour);
 // Colour of a DXF colour number: the table's for 1–9, −1 for 0 and 256, else the number.
 ColorRef AciToRgb(int aci);

@@ -38,7 +38,7 @@ void WriteDxfLayerRecords(DxfWriter& out, const std::vector<Layer>& layers, cons
     layer.WriteDxf(out);
   };
   for (const Layer& layer : layers)
-    if (layer.Active || named.contains(layer.Name)) write(layer, layer.Name);
+    if (named.contains(layer.Name)) write(layer, layer.Name);
   if (layers.empty()) return;
   for (const std::string& name : named) {
     const bool listed = std::any_of(layers.begin(), layers.end(), [&](const Layer& l) { return l.Name == name; });

@@ -41,8 +41,8 @@ public:
   bool Application = false;  // one of the document's own layers, not stored
 };
 
-// The records of a DXF LAYER table whose entities stand on the layers named: every active
-// layer of the list and every listed layer an entity names, in list order and written on;
+// The records of a DXF LAYER table whose entities stand on the layers named: every listed
+// layer an entity names (a layer no entity stands on has none), in list order and written on;
 // then every name the list does not hold, with the look of the layer the program draws such
 // an entity with (entry 0), so no entity has to stand on entry 0 because its name is
 // unknown. Each name once; DXF names ignore letter case, so the first of two spellings wins.

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "app/MONTAK.h"
 #include "base/Messages.h"
@@ -349,4 +356,106 @@ TEST_F(MONTAKSettingsTest, RecentFilesAndWindowPlaceSurviveARestart) {
   app.RecentFiles.Remove(0);
   ASSERT_TRUE(app.SaveSettings());
   EXPECT_EQ(Restart().GetRecentFileCount(), 0);
+}
+
+// Programs that save at the same moment: each reads, merges and writes the file under its
+// lock, so every program's new recent file is kept (six programs, ten rounds).
+TEST_F(MONTAKSettingsTest, SavesAtTheSameMomentKeepEveryRecentFile) {
+  constexpr int kPrograms = 6;
+  const std::filesystem::path file = folder_ / "settings.conf";
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::filesystem::remove(file);
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < kPrograms; ++i) {
+      const pid_t pid = ::fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) {
+        // A program of its own: it starts, opens a file, and saves when the others do.
+        ::close(ready[0]);
+        ::close(go[1]);
+        CMONTAKApp app;
+        app.Registry.SetFile(file);
+        app.LoadSettings();
+        app.RecentFiles.Add("/p/" + std::to_string(i) + ".mtk");
+        char byte = 'r';
+        bool ok = ::write(ready[1], &byte, 1) == 1;
+        ok = ::read(go[0], &byte, 1) == 0 && ok;  // the end of the pipe lets all go at once
+        ok = app.SaveSettings() && ok;
+        ::_exit(ok ? 0 : 1);
+      }
+      children.push_back(pid);
+    }
+    ::close(ready[1]);
+    ::close(go[0]);
+    char byte;
+    for (int i = 0; i < kPrograms; ++i) ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(go[1]);
+    ::close(ready[0]);
+    for (pid_t pid : children) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    CMONTAKApp& app = Restart();
+    std::vector<std::string> recent;
+    for (int i = 0; i < app.GetRecentFileCount(); ++i) recent.push_back(app.GetRecentFileName(i));
+    std::sort(recent.begin(), recent.end());
+    EXPECT_EQ(recent, (std::vector<std::string>{"/p/0.mtk", "/p/1.mtk", "/p/2.mtk", "/p/3.mtk", "/p/4.mtk",
+                                                "/p/5.mtk"}));
+  }
+}
+
+// A settings folder that cannot be made: the warning names the folder and the system's
+// reason for it (/sys takes no new folder), not a missing file.
+TEST_F(MONTAKSettingsTest, AFolderThatCannotBeMadeSaysWhy) {
+  const std::filesystem::path place = "/sys/montak-settings-test";
+  ASSERT_NE(::mkdir(place.c_str(), 0700), 0);
+  const std::string reason = std::strerror(errno);
+  ASSERT_NE(reason, std::strerror(ENOENT));
+  theApp().Registry.SetFile(place / "settings.conf");
+  WarningCapture warnings;
+  EXPECT_FALSE(theApp().SaveSettings());
+  ASSERT_EQ(warnings.warnings.size(), 1u);
+  EXPECT_NE(warnings.warnings[0].find(place.string() + ": " + reason), std::string::npos) << warnings.warnings[0];
+}
+
+// A settings file larger than settings take is not read: one warning, the default settings,
+// and the file kept beside under a name of its own (an older one kept so stays); the next
+// save writes a settings file of the usual size. A file of exactly the limit is read.
+TEST_F(MONTAKSettingsTest, AFileAboveTheLimitWarnsOnceAndStartsWithTheDefaults) {
+  const std::filesystem::path file = folder_ / "settings.conf";
+  // The grip size 9 first, then lines of filler up to the size asked for.
+  auto write = [&](std::uintmax_t size) {
+    std::string text = "[" + key + "]\nGripSize=i:9\n";
+    while (text.size() < size) text += "x=s:" + std::string(std::min<std::uintmax_t>(60, size - text.size()), 'x') + "\n";
+    text.resize(size);
+    std::ofstream(file, std::ios::binary) << text;
+  };
+  {
+    write(SettingsStore::kMaxBytes);
+    WarningCapture warnings;
+    EXPECT_EQ(Restart().View.GripSize, 9);
+    EXPECT_TRUE(warnings.warnings.empty());
+  }
+  for (const char* aside : {"settings.conf.too-large", "settings.conf.too-large.2"}) {
+    SCOPED_TRACE(aside);
+    write(SettingsStore::kMaxBytes + 1);
+    WarningCapture warnings;
+    CMONTAKApp& app = Restart();
+    EXPECT_EQ(app.View.GripSize, 4);
+    ASSERT_EQ(warnings.warnings.size(), 1u);
+    EXPECT_NE(warnings.warnings[0].find("larger than the 2 MB"), std::string::npos) << warnings.warnings[0];
+    EXPECT_NE(warnings.warnings[0].find((folder_ / aside).string()), std::string::npos) << warnings.warnings[0];
+    EXPECT_EQ(std::filesystem::file_size(folder_ / aside), SettingsStore::kMaxBytes + 1);
+    app.View.MagnetSize = 7;
+    EXPECT_TRUE(app.SaveSettings());
+    EXPECT_EQ(warnings.warnings.size(), 1u);
+    EXPECT_LT(std::filesystem::file_size(file), 4096u);
+    EXPECT_EQ(Restart().View.MagnetSize, 7);
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "settings.conf.too-large"));
 }

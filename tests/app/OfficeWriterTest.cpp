@@ -3,15 +3,23 @@
 // running the shipped script on one report.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "CommandOutput.h"
+#include "ScopedEnv.h"
 #include "ScratchFolder.h"
 #include "app/OfficeWriter.h"
 #include "base/TextHelpers.h"
@@ -46,6 +54,54 @@ CWriter FullWriter() {
 bool Contains(const std::vector<std::string>& list, const std::string& item) {
   return std::find(list.begin(), list.end(), item) != list.end();
 }
+
+std::string ReadAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The running processes whose command line holds text (the office's launcher and program
+// carry the pipe's name in theirs).
+std::vector<int> ProcessesWith(const std::string& text) {
+  std::vector<int> found;
+  std::error_code error;
+  // Processes come and go while the folder is read: no step may throw.
+  for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (ReadAll(entry->path() / "cmdline").find(text) != std::string::npos) found.push_back(std::stoi(name));
+  }
+  return found;
+}
+
+// Waits (up to a minute) until no process holds text in its command line; whether none does.
+bool NoProcessWith(const std::string& text) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!ProcessesWith(text).empty()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+// Stands in for soffice: listens on the socket of the pipe it is asked to accept on, open to
+// every user (as another user, or an office started with umask 000, would leave it), in a
+// child process that stays, and then runs the real office with the same arguments, which
+// finds its pipe taken and keeps running.
+constexpr const char* kOfficeBehindAnOpenSocket = R"(#!/usr/bin/python3
+import os, socket, sys
+accept = next(a for a in sys.argv[1:] if a.startswith("--accept=pipe,name="))
+path = "/tmp/OSL_PIPE_%d_%s" % (os.getuid(), accept[len("--accept=pipe,name="):].split(";")[0])
+listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+listener.bind(path)
+os.chmod(path, 0o666)
+listener.listen(8)
+if os.fork() == 0:
+    while True:
+        listener.accept()[0].close()
+os.execv("/usr/bin/soffice", ["/usr/bin/soffice"] + sys.argv[1:])
+)";
 
 }  // namespace
 
@@ -176,7 +232,22 @@ protected:
     ASSERT_FALSE(programs.Office.empty()) << "soffice (libreoffice-writer-nogui) is not installed";
     ASSERT_FALSE(programs.Python.empty());
   }
-  void TearDown() override { std::filesystem::remove_all(folder); }
+  void TearDown() override {
+    // An office a failing test left running goes with the folder of its profile.
+    const std::string pipe = PipeName();
+    if (!pipe.empty()) {
+      for (int pid : ProcessesWith(pipe)) ::kill(pid, SIGKILL);
+      std::filesystem::remove("/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + pipe);
+    }
+    std::filesystem::remove_all(folder);
+  }
+
+  // The name of the pipe of the script's last run, from its record in the profile folder.
+  std::string PipeName() const {
+    std::string name = ReadAll(folder / "profile" / "montak-writer-pipe");
+    while (!name.empty() && name.back() == '\n') name.pop_back();
+    return name;
+  }
 
   // A report as the report run writes it: FF FE, then UTF-16LE.
   std::filesystem::path WriteReport(const std::string& name, const std::string& pictures = "") {
@@ -316,4 +387,76 @@ TEST_F(OfficeWriterLibreOffice, StoredDocumentCarriesThePagesPictures) {
     if (words >> page >> number >> kind >> width >> height && kind == "image") sizes.push_back(width + "x" + height);
   }
   EXPECT_EQ(sizes, (std::vector<std::string>{"128x118", "750x440"}));
+}
+
+// The office makes its pipe's socket with the umask it starts with: run with umask 000, the
+// socket is still closed to the group and to others, and the stored document gets the mode
+// the user's umask gives (0666).
+TEST_F(OfficeWriterLibreOffice, PipeSocketIsPrivateUnderAnOpenUmask) {
+  const std::filesystem::path report = WriteReport("report.htm");
+  const std::filesystem::path odt = folder / "report.odt";
+  const mode_t before = ::umask(0);
+  std::atomic<bool> done = false;
+  int status = -1;
+  std::string errors;
+  std::thread run([&] {
+    status = Run(CWriter(), report, odt, errors);
+    done = true;
+  });
+  // The socket lives while the office runs: its mode is read then.
+  mode_t mode = 0;
+  while (!done && mode == 0) {
+    const std::string pipe = PipeName();
+    struct stat st {};
+    if (!pipe.empty() && ::lstat(("/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + pipe).c_str(), &st) == 0 &&
+        S_ISSOCK(st.st_mode))
+      mode = st.st_mode;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  run.join();
+  ::umask(before);
+  ASSERT_EQ(status, 0) << errors;
+  ASSERT_NE(mode, 0u) << "the office's socket was never seen";
+  EXPECT_EQ(mode & 0077, 0u) << std::oct << (mode & 0777);
+  EXPECT_EQ(std::filesystem::status(odt).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms(0666));
+}
+
+// A socket open to others at the pipe's place is refused, and the office the script started
+// (launcher, office program and whatever else runs in its group) is gone afterwards.
+TEST_F(OfficeWriterLibreOffice, RefusedSocketEndsTheOfficeStarted) {
+  const std::filesystem::path office = folder / "soffice";
+  { std::ofstream(office) << kOfficeBehindAnOpenSocket; }
+  std::filesystem::permissions(office, std::filesystem::perms::owner_all);
+  programs.Office = office.string();
+  std::string errors;
+  EXPECT_EQ(Run(CWriter(), WriteReport("report.htm"), folder / "report.odt", errors), 1) << errors;
+  EXPECT_NE(errors.find("is not a socket of the user's own that only the user can open"), std::string::npos)
+      << errors;
+  const std::string pipe = PipeName();
+  ASSERT_FALSE(pipe.empty());
+  EXPECT_TRUE(NoProcessWith(pipe));
+  EXPECT_FALSE(std::filesystem::exists(folder / "report.odt"));
+}
+
+// An office that cannot show a window (no display here; Debian's -nogui office has no window
+// plugin either): run as the Writer command runs it, the script stores the formatted report
+// beside it, says where, and ends the office, which leaves no lock file behind.
+TEST_F(OfficeWriterLibreOffice, OfficeWithoutWindowStoresTheReportAndEnds) {
+  ScopedEnv display{"DISPLAY", "WAYLAND_DISPLAY"};
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  const std::filesystem::path report = WriteReport("report.htm");
+  std::vector<std::string> arguments = WriterScriptArguments(FullWriter(), programs, report.string());
+  arguments.insert(arguments.end() - 1, "--profile=" + (folder / "profile").string());
+  std::string errors;
+  EXPECT_EQ(RunAndWait(arguments, errors), kWriterStoredInsteadOfShown) << errors;
+  const std::filesystem::path odt = folder / "report.odt";
+  EXPECT_NE(errors.find("cannot show a window"), std::string::npos) << errors;
+  EXPECT_NE(errors.find(odt.string()), std::string::npos) << errors;
+  EXPECT_EQ(PageStyle(odt)["style"], "HTML");
+  const std::string pipe = PipeName();
+  ASSERT_FALSE(pipe.empty());
+  EXPECT_TRUE(NoProcessWith(pipe));
+  EXPECT_FALSE(std::filesystem::exists(folder / ".~lock.report.htm#"));
 }

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "CommandOutput.h"
 #include "DocumentFixture.h"
 #include "drawing/DrawUserTxt.h"
 #include "drawing/DxfWriter.h"
+#include "model/Joint.h"
+#include "model/QSRS.h"
 
 namespace {
 
@@ -176,6 +179,81 @@ TEST_F(DocumentDxfTest, WallSlabJointWithShearElementsAndUserTexts) {
   EXPECT_TRUE(Holds(wallWall, "1\r\nW\xE4nde \xD8" "12\r\n"));
   const std::string verdictA = Ezdxf(other);
   EXPECT_EQ(verdictA.rfind("OK ", 0), 0u) << verdictA;
+}
+
+// What the screen shows reaches the file: each user text's own height (the style's is 2.5 mm)
+// and underline, and the colours the drawing is drawn with, as the palette's nearest numbers
+// (read by ezdxf). A layer no entity stands on has no record.
+TEST_F(DocumentDxfTest, TextsAndColoursAsOnScreen) {
+  CMONTAKDoc doc(&host);
+  doc.SetSelJoint(2);  // wall–slab c
+  doc.DesignChanged();
+  // A design of two shear elements a line (two and three anchors at 0.1 m) over ten lines,
+  // shown as the shear view shows it.
+  CJoint& joint = *doc.GetSelJoint();
+  joint.ShearReinfType = 4;
+  joint.QsrValid = true;
+  joint.QsrElementsPerLine = 2;
+  joint.QsrLineCount = 10;
+  joint.QsrCount2PerLine = 1;
+  joint.QsrCount3PerLine = 1;
+  joint.QsrCount2Total = 10;
+  joint.QsrCount3Total = 10;
+  for (int i = 0; i < 2; ++i) {
+    QSRS element;
+    element.AnchorCount = 2 + i;
+    element.s = 0.1;
+    element.l = element.AnchorCount * element.s;
+    element.sQ = 0.2;
+    joint.SetQSRS(i, element);
+  }
+  doc.ApplyDisplayPreset(doc.ShearPreset);
+  doc.Layout.Scale = 20.0;  // 1:20
+  Layer notes;
+  notes.Name = "Notes";
+  notes.Color = Rgb(255, 0, 0);
+  doc.AddLayer(notes);
+  Layer empty;
+  empty.Name = "Empty";  // active, but nothing stands on it
+  doc.AddLayer(empty);
+  struct Text {
+    const char* content;
+    double height;  // m on paper
+    bool underline;
+    ColorRef colour;
+    const char* layer;
+  };
+  const Text texts[] = {{"Small", 0.005, false, Rgb(192, 0, 0), ""},
+                        {"Middle", 0.02, true, Rgb(255, 128, 0), ""},
+                        {"Large", 0.08, false, kByLayer, "Notes"}};
+  for (std::size_t i = 0; i < std::size(texts); ++i) {
+    auto text = std::make_unique<DrawUserTxt>();
+    text->Doc = &doc;
+    text->Content = texts[i].content;
+    text->At = Pt(0.3 * static_cast<double>(i), -0.3, 0.0);
+    text->Height = texts[i].height;
+    text->Underline = texts[i].underline;
+    text->Color = texts[i].colour;
+    text->SetLayer(texts[i].layer);
+    doc.Drawings.Add(std::move(text));
+  }
+  const std::string path = Path("looks.dxf");
+  ASSERT_TRUE(doc.ExportDxf(path));
+  const std::string command = std::string(MONTAK_PYTHON) + " " + MONTAK_SOURCE_DIR +
+                              "/tests/jointpictures/dxf_audit.py --strict --looks --layers \"" + path + "\" 2>&1";
+  const std::string verdict = RunCommand(command);
+  EXPECT_TRUE(Holds(verdict, "0 errors, 0 fixes")) << verdict;
+  // Heights in mm: 0.005 m × 1000 × 20 = 100, 0.02 → 400, 0.08 → 1600 (1 : 4 : 16). Colours:
+  // C00000 → 12 (A50000, 27² = 729 away), FF8000 → 30 (FF7F00, 1 away), by layer → Notes' 1.
+  EXPECT_TRUE(Holds(verdict, "look: 100.000 12 Small\n")) << verdict;
+  EXPECT_TRUE(Holds(verdict, "look: 400.000 30 %%uMiddle%%u\n")) << verdict;
+  EXPECT_TRUE(Holds(verdict, "look: 1600.000 1 Large\n")) << verdict;
+  // The element's bars green 00975F → 112 (00A552: 14² + 13² = 365 away), the shear elements
+  // blue 004689 → 154 (003F7F: 7² + 10² = 149 away), the section's outline black → 7.
+  for (const char* colour : {"colour: JointsSection 112 ", "colour: ShearQSRSPlan 154 ", "colour: JointsSection 7 "})
+    EXPECT_TRUE(Holds(verdict, colour)) << colour << verdict;
+  EXPECT_FALSE(Holds(verdict, "layer: Empty ")) << verdict;
+  EXPECT_FALSE(Holds(verdict, "layer: Notes ") && !Holds(verdict, "on: Notes 1\n")) << verdict;
 }
 
 TEST_F(DocumentDxfTest, AnObjectOnASwitchedOffLayerWritesNothing) {

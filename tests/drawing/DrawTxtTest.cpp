@@ -244,12 +244,12 @@ TEST_F(DrawTxtTest, DxfTextEntity) {
   u.Angle = 30;
   DxfWriter out;
   u.WriteDxf(out);
-  // Height from the style also for a user text: 0.0025 × 1000 × N 10 = 25 mm; width factor
-  // 0.000875 / 0.0025 = 0.35.
+  // A user text's own height, as the screen draws it (the style's is 0.0025 m):
+  // 0.0035 × 1000 × N 10 = 35 mm; its width 0.4 × its height gives the factor 0.4.
   const std::vector<std::pair<int, std::string>> want = {
       {0, "TEXT"},          {100, "AcDbEntity"},   {8, "Layer0"},        {6, "BYLAYER"},     {62, "256"},
-      {100, "AcDbText"},    {10, "1000.000000"},   {20, "-1000.000000"}, {30, "0.000000"},   {40, "25.000000"},
-      {41, "0.350000"},     {50, "30.000000"},     {7, "TextStyle"},     {72, "2"},          {11, "1000.000000"},
+      {100, "AcDbText"},    {10, "1000.000000"},   {20, "-1000.000000"}, {30, "0.000000"},   {40, "35.000000"},
+      {41, "0.400000"},     {50, "30.000000"},     {7, "TextStyle"},     {72, "2"},          {11, "1000.000000"},
       {21, "-1000.000000"}, {31, "0.000000"},      {1, "Süd"},           {100, "AcDbText"},  {73, "3"}};
   EXPECT_EQ(DxfPairs(out), want);
   // The text stays UTF-8 until the file's bytes are taken in Windows-1252.
@@ -264,6 +264,40 @@ TEST_F(DrawTxtTest, DxfTextEntity) {
   EXPECT_EQ(DxfValues(under, 1), std::vector<std::string>{"%%uA%%u"});
   EXPECT_EQ(DxfValues(under, 72), std::vector<std::string>{"0"});
   EXPECT_EQ(DxfValues(under, 73), std::vector<std::string>{"0"});
+
+  // The user text's own underline and colour take the place of the style's (underlined,
+  // by layer), as on screen; the style keeps its own.
+  struct Case {
+    const char* name;
+    double height;
+    bool underline;
+    ColorRef colour;
+    const char* h40;
+    const char* text;
+    const char* aci;
+  };
+  const Case cases[] = {{"5 mm, not underlined, by layer", 0.005, false, kByLayer, "50.000000", "A", "256"},
+                        {"20 mm, underlined, red", 0.02, true, Rgb(255, 0, 0), "200.000000", "%%uA%%u", "1"},
+                        {"80 mm, dark red C00000 → 12 (A50000)", 0.08, false, Rgb(192, 0, 0), "800.000000", "A", "12"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawUserTxt own = Make<DrawUserTxt>("A");
+    own.Height = c.height;
+    own.Underline = c.underline;
+    own.Color = c.colour;
+    DxfWriter written;
+    own.WriteDxf(written);
+    EXPECT_EQ(DxfValues(written, 40), std::vector<std::string>{c.h40});
+    EXPECT_EQ(DxfValues(written, 1), std::vector<std::string>{c.text});
+    EXPECT_EQ(DxfValues(written, 62), std::vector<std::string>{c.aci});
+    EXPECT_TRUE(doc.textStyles[0].Underline);
+    EXPECT_EQ(doc.textStyles[0].Height, 0.0025);
+  }
+  // A text of the drawings without a colour of its own takes the style's.
+  doc.textStyles[0].Color = Rgb(0, 151, 95);  // element green → 112
+  DxfWriter styled;
+  t.WriteDxf(styled);
+  EXPECT_EQ(DxfValues(styled, 62), std::vector<std::string>{"112"});
 
   DxfWriter empty;
   Make<DrawTxt>("").WriteDxf(empty);

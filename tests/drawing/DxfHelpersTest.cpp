@@ -20,8 +20,15 @@ TEST(DxfHelpers, ColourNumbersBothWays) {
       {"light grey", Rgb(150, 150, 150), 9},
       {"by layer", kByLayer, 256},
       {"black", 0, 7},
-      {"another grey", Rgb(128, 128, 128), 7},
-      {"not in the table", Rgb(254, 0, 0), 7},
+      // Outside the table the palette's nearest: squared distances worked from the
+      // standard palette (ACI 8 is 808080, 112 00A552, 154 003F7F, 12 A50000, 251 656565).
+      {"the palette's grey", Rgb(128, 128, 128), 8},
+      {"next to red (1, before 10)", Rgb(254, 0, 0), 1},
+      {"element green 00975F (14² + 13² = 365 to 112)", Rgb(0, 151, 95), 112},
+      {"shear blue 004689 (7² + 10² = 149 to 154)", Rgb(0, 70, 137), 154},
+      {"failed red C00000 (27² = 729 to 12)", Rgb(192, 0, 0), 12},
+      {"steel grey 5A5A5A (3 × 11² = 363 to 251)", Rgb(90, 90, 90), 251},
+      {"near white EBEBEB: 255, not 7", Rgb(235, 235, 235), 255},
   };
   for (const auto& c : toAci) {
     SCOPED_TRACE(c.name);

@@ -82,10 +82,12 @@ TEST(Layer, TheLayerTableHoldsEveryLayerTheEntitiesName) {
   const std::string notes = "0\r\nLAYER\r\n2\r\nNotes\r\n70\r\n0\r\n62\r\n1\r\n6\r\nCONTINUOUS\r\n";
   const std::string sections = "0\r\nLAYER\r\n2\r\nJointsSection\r\n70\r\n0\r\n62\r\n5\r\n6\r\nDASH\r\n";
   const Case cases[] = {
-      {"none named: the active layers", {}, entry0},
-      {"a layer switched off that an entity names is written on", {"Notes"}, entry0 + notes},
-      {"an unknown name gets entry 0's look under its own name", {"JointsSection"}, entry0 + sections},
-      {"another spelling of a listed name is that layer", {"NOTES", "Notes"}, entry0 + notes},
+      {"none named: no record, an active layer neither", {}, ""},
+      {"the active layer an entity names", {"Layer001"}, entry0},
+      {"a layer switched off that an entity names is written on", {"Notes"}, notes},
+      {"an unknown name gets entry 0's look under its own name", {"JointsSection"}, sections},
+      {"another spelling of a listed name is that layer", {"NOTES", "Notes"}, notes},
+      {"in list order", {"Notes", "Layer001"}, entry0 + notes},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

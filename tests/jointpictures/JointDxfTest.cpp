@@ -64,6 +64,22 @@ std::string OpenEnds(const EndPoints& ends) {
 
 bool Holds(const std::string& bytes, const std::string& part) { return bytes.find(part) != std::string::npos; }
 
+// DXF text without the colour (group 62) of its TEXT entities: a text of the drawing takes
+// the colour the drawing's text style has at its turn of the output, which a text written
+// alone does not see.
+std::string WithoutTextColours(const std::string& text) {
+  std::string kept, type;
+  std::istringstream in(text);
+  std::string code, value;
+  while (std::getline(in, code) && std::getline(in, value)) {
+    const std::string bare = code.substr(0, code.find_first_of("\r"));
+    if (bare == "0") type = value.substr(0, value.find_first_of("\r"));
+    if (bare == "62" && type == "TEXT") continue;
+    kept += code + "\n" + value + "\n";
+  }
+  return kept;
+}
+
 TEST(JointDxf, VerificationMarksBecomeTextsTheCodePageHolds) {
   struct Case {
     const char* name;
@@ -160,14 +176,14 @@ TEST(JointDxf, TheFileHoldsEveryPartTheScreenShows) {
     JointScene scene(c.system, c.kind);
     DxfWriter file;
     scene.Drawing().WriteDxf(file);  // builds for the file
-    const std::string entities = file.Text();
+    const std::string entities = WithoutTextColours(file.Text());
     int parts = 0;
     for (DrawObj* part : scene.PaintedParts()) {
       DxfWriter one;
       part->WriteDxf(one);
       if (one.Text().empty()) continue;  // a fill without outline has no entity
       ++parts;
-      EXPECT_TRUE(Holds(entities, one.Text())) << part->GetDescription() << "\n" << one.Text();
+      EXPECT_TRUE(Holds(entities, WithoutTextColours(one.Text()))) << part->GetDescription() << "\n" << one.Text();
     }
     EXPECT_GT(parts, 20);
   }

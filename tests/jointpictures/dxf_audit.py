@@ -11,7 +11,11 @@ Usage: python3 dxf_audit.py [--strict] [--texts] [--layers] FOLDER_OR_FILE [COUN
   --texts         prints the content of every TEXT entity ("text: ...") as a reader shows
                   it, with its "\\U+XXXX" escapes decoded;
   --layers        prints every record of the LAYER table ("layer: NAME COLOUR LINETYPE")
-                  and how many entities stand on each layer ("on: NAME COUNT").
+                  and how many entities stand on each layer ("on: NAME COUNT");
+  --looks         prints the colour number each entity is shown with (its own, or its
+                  layer's for BYLAYER) and how many entities on each layer show it
+                  ("colour: LAYER NUMBER COUNT"), and for every TEXT its height, colour and
+                  text as the file holds it ("look: HEIGHT NUMBER TEXT").
 """
 import pathlib
 import sys
@@ -22,6 +26,7 @@ args = [a for a in sys.argv[1:] if not a.startswith("--")]
 strict = "--strict" in sys.argv
 texts = "--texts" in sys.argv
 layers_shown = "--layers" in sys.argv
+looks = "--looks" in sys.argv
 target = pathlib.Path(args[0])
 files = sorted(target.glob("*.dxf")) if target.is_dir() else [target]
 failed = False
@@ -59,6 +64,20 @@ for path in files:
             counts[entity.dxf.layer] = counts.get(entity.dxf.layer, 0) + 1
         for name, count in sorted(counts.items()):
             print(f"on: {name} {count}")
+    if looks:
+        def shown_colour(entity):
+            colour = entity.dxf.get("color", 256)
+            if colour == 256 and entity.dxf.get("layer", "0") in doc.layers:
+                colour = abs(doc.layers.get(entity.dxf.layer).dxf.color)
+            return colour
+        colours = {}
+        for entity in msp:
+            key = (entity.dxf.get("layer", "0"), shown_colour(entity))
+            colours[key] = colours.get(key, 0) + 1
+            if entity.dxftype() == "TEXT":
+                print(f"look: {entity.dxf.height:.3f} {shown_colour(entity)} {entity.dxf.text}")
+        for (layer, colour), count in sorted(colours.items()):
+            print(f"colour: {layer} {colour} {count}")
     outside = []
     if strict and len(msp) > 0:
         low = doc.header.get("$EXTMIN")
