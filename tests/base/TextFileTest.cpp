@@ -511,7 +511,9 @@ TEST(DataFileLimit, TheSizeASaveAllowsIsTheSizeTheReadersTake) {
       std::string text, reason;
       EXPECT_EQ(ReadUtf16File(p, text, &reason), fits) << reason;
       EXPECT_EQ(text.size(), fits ? size / 2 : 0u);  // U+0000, one byte each
-      if (!fits) EXPECT_EQ(reason, std::strerror(EFBIG));
+      if (!fits) {
+        EXPECT_EQ(reason, std::strerror(EFBIG));
+      }
     }
     std::filesystem::remove(p);
   }
