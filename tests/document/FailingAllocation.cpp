@@ -24,7 +24,7 @@ FailingAllocation::Threads which = FailingAllocation::Threads::kAny;
 std::thread::id armer;
 
 // Whether this allocation is the one chosen; counts it when it is of those that count.
-bool ShouldFail(std::size_t size) {
+[[maybe_unused]] bool ShouldFail(std::size_t size) {
   if (!armed.load(std::memory_order_acquire) || size < smallest) return false;
   if (which != FailingAllocation::Threads::kAny &&
       (std::this_thread::get_id() == armer) != (which == FailingAllocation::Threads::kThisOne))
