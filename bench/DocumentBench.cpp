@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -124,6 +125,27 @@ void BM_ReportPicture(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReportPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The memory a full report with pictures leaves resident for the rest of the session: the
+// counter rss_MB, the process's resident set after one report, with normal (0) or enhanced
+// (1) picture quality. Run one of them alone (--benchmark_filter=BM_ReportResident/1) for
+// the figure of a session that made only that report.
+void BM_ReportResident(benchmark::State& state) {
+  DocumentScene& scene = Scene();
+  Protocol& report = scene.document->Report;
+  const bool enhanced = report.EnhQual;
+  report.EnhQual = state.range(0) != 0;
+  const std::string path = scene.Path("resident.htm");
+  for (auto _ : state) RunReport(*scene.document, path);
+  report.EnhQual = enhanced;
+  long pages = 0, resident = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "re")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  state.counters["rss_MB"] = static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_ReportResident)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_DxfExport(benchmark::State& state) {
   DocumentScene& scene = Scene();

@@ -1,21 +1,27 @@
 // Times and weighs documents that hold many drawing objects: a new document with user texts
-// spread over its drawing (100 as an engineer places them, 10,000 as a large file holds them),
-// and drawn points by the hundred thousand. With 100 texts one edit of a text followed by the
-// repaint of the view should stay under 2 ms; with 10,000 the DXF export and a save followed
-// by the reopening each under 20 ms; 200,000 points should take at most 120 MB of heap.
+// spread over its drawing (100 as an engineer places them, 10,000 as a large file holds them,
+// 100,000 for the DXF export of a very large one), and drawn points by the hundred thousand.
+// With 100 texts one edit of a text followed by the repaint of the view should stay under
+// 2 ms, and with 10,000 texts under 80 times that; with 10,000 the DXF export and a save
+// followed by the reopening each under 20 ms; the export of 100,000 texts within twice the
+// time of writing its bytes alone (BM_UserTextDxfBytes); 200,000 points should take at most
+// 120 MB of heap.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "ProgramData.h"
 #include "app/MONTAK.h"
+#include "base/TextFile.h"
 #include "cairo/CairoImage.h"
 #include "document/MONTAKDoc.h"
 #include "document/UserTexts.h"
+#include "drawing/DxfWriter.h"
 #include "drawing/DrawPoint.h"
 #include "drawing/DrawUserTxt.h"
 #include "view/MONTAKView.h"
@@ -73,8 +79,12 @@ TextScene& Scene(int count) {
     static TextScene small(100);
     return small;
   }
-  static TextScene large(10000);
-  return large;
+  if (count <= 10000) {
+    static TextScene large(10000);
+    return large;
+  }
+  static TextScene huge(100000);
+  return huge;
 }
 
 // The first text edited through the text page (its content alternating), then the view
@@ -100,7 +110,17 @@ void BM_UserTextDxf(benchmark::State& state) {
   const std::string path = scene.Path("drawing.dxf");
   for (auto _ : state) benchmark::DoNotOptimize(scene.document->ExportDxf(path));
 }
-BENCHMARK(BM_UserTextDxf)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UserTextDxf)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The bytes of the same DXF file written atomically, made once before: the floor of the export.
+void BM_UserTextDxfBytes(benchmark::State& state) {
+  TextScene& scene = Scene(static_cast<int>(state.range(0)));
+  const std::string path = scene.Path("bytes.dxf");
+  const std::string bytes = scene.document->BuildDxf().Bytes();
+  for (auto _ : state) benchmark::DoNotOptimize(WriteFileAtomically(path, bytes));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_UserTextDxfBytes)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The document written, then read into a new document as File Open does.
 void BM_UserTextSaveAndReopen(benchmark::State& state) {

@@ -293,9 +293,22 @@ std::string EncodeUtf16LE(std::string_view utf8) {
   return bytes;
 }
 
+namespace {
+
+// The word without a leading "+", which the readers take as strtod does; false for a word
+// that is then empty or has a second sign ("+-5", which neither strtod nor from_chars takes).
+bool DropPlus(std::string_view& word) {
+  if (!word.empty() && word.front() == '+') {
+    word.remove_prefix(1);
+    if (!word.empty() && (word.front() == '-' || word.front() == '+')) return false;
+  }
+  return !word.empty();
+}
+
+}  // namespace
+
 bool ParseNumber(std::string_view word, double& value) {
-  if (!word.empty() && word.front() == '+') word.remove_prefix(1);
-  if (word.empty()) return false;
+  if (!DropPlus(word)) return false;
   if (ParseShortDecimal(word, value)) return true;
   double v = 0;
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
@@ -305,11 +318,30 @@ bool ParseNumber(std::string_view word, double& value) {
 }
 
 bool ParseInteger(std::string_view word, long long& value) {
-  if (!word.empty() && word.front() == '+') word.remove_prefix(1);
-  if (word.empty()) return false;
+  if (!DropPlus(word)) return false;
   long long v = 0;
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
   if (ec != std::errc() || end != word.data() + word.size()) return false;
+  value = v;
+  return true;
+}
+
+bool ParseNumber(std::string_view word, float& value) {
+  if (!DropPlus(word)) return false;
+  // Rounded once, from the digits to the float: through a double the value would be rounded
+  // twice, and a word just beyond the half between two floats would end on the lower one.
+  float v = 0;
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+  if (end != word.data() + word.size()) return false;
+  if (ec == std::errc::result_out_of_range) {
+    // Too small for a float (it becomes 0 or a subnormal, as a double would make it) or too
+    // large, which is not a number the file can mean.
+    double d = 0;
+    if (!ParseNumber(word, d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+    v = static_cast<float>(d);
+  } else if (ec != std::errc() || !std::isfinite(v)) {
+    return false;
+  }
   value = v;
   return true;
 }
@@ -450,11 +482,9 @@ bool TextStream::Number(double& value) {
 }
 
 bool TextStream::Number(float& value) {
-  double v = 0;
-  if (!Number(v)) return false;
-  // A number beyond the range of float is not one the file can mean: the read fails.
-  if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) { failed_ = true; return false; }
-  value = static_cast<float>(v);
+  std::string_view w;
+  if (!NextWord(w)) return false;
+  if (!ParseNumber(w, value)) { failed_ = true; return false; }
   return true;
 }
 
@@ -609,7 +639,15 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::s
   std::size_t done = 0;
   while (true) {
     if (done == bytes.size()) {
-      if (bytes.size() >= kMaxDataFileBytes) return fail(EFBIG, fd);
+      if (bytes.size() >= kMaxDataFileBytes) {
+        // A file of exactly kMaxDataFileBytes is read (it is what a save may write); one
+        // byte more is one too many.
+        char more = 0;
+        const ssize_t n = ReadSome(fd, &more, 1);
+        if (n < 0) return fail(errno, fd);
+        if (n == 0) break;
+        return fail(EFBIG, fd);
+      }
       if (!makeRoom(std::min<std::size_t>(bytes.size() + 65536, kMaxDataFileBytes))) return fail(ENOMEM, fd);
     }
     const ssize_t n = ReadSome(fd, bytes.data() + done, bytes.size() - done);
@@ -646,8 +684,8 @@ bool ReadUtf16File(const std::filesystem::path& path, std::string& text, std::st
       const ssize_t n = ReadSome(fd, block + kept, kBlock);
       if (n < 0) return fail(errno, fd);
       total += static_cast<std::size_t>(n);
-      // As ReadFileBytes: a file of kMaxDataFileBytes or more is not read.
-      if (total >= kMaxDataFileBytes && n > 0) return fail(EFBIG, fd);
+      // As ReadFileBytes: a file larger than kMaxDataFileBytes is not read.
+      if (total > kMaxDataFileBytes) return fail(EFBIG, fd);
       const std::size_t have = kept + static_cast<std::size_t>(n);
       std::size_t units = have / 2;
       if (n == 0) {  // the end: an odd byte is dropped, a lone first half is U+FFFD
@@ -869,6 +907,133 @@ bool GiveModeOf(int fd, const std::filesystem::path& target) {
 
 }  // namespace
 
+namespace {
+
+void Discard(StagedFile& file) {
+  if (file.fd < 0) return;
+  ::unlink(file.temporary.c_str());
+  ::close(file.fd);  // the lock goes with it, after the name
+  file.fd = -1;
+}
+
+// Writes the bytes of next into a new temporary file beside the file path names (the target
+// a link points to), with the target's permissions, synced as durability asks; false with
+// the reason, and nothing stays. With a mode, the target is the name itself (a link there is
+// replaced) and the file takes that mode.
+bool WriteTemporary(const std::filesystem::path& path, const ByteSource& next, FileDurability durability,
+                    StagedFile& file, std::string& why,
+                    std::optional<std::filesystem::perms> mode = std::nullopt) {
+  Discard(file);
+  auto fail = [&](int error) {
+    Discard(file);
+    why = std::strerror(error);
+    return false;
+  };
+  try {
+    if (path.empty() || !path.has_filename()) return fail(ENOENT);
+    if (mode)
+      file.target = path;  // the name itself: a link there is replaced, never followed
+    else if (!ResolveSaveTarget(path, file.target))
+      return fail(errno);
+    file.fd = CreateTemporaryBeside(file.target, file.temporary);
+    if (file.fd < 0) return fail(errno);
+    for (std::string_view bytes = next(); !bytes.empty(); bytes = next()) {
+      std::size_t done = 0;
+      while (done < bytes.size()) {
+        const ssize_t w = ::write(file.fd, bytes.data() + done, bytes.size() - done);
+        if (w < 0) {
+          if (errno == EINTR) continue;
+          return fail(errno);
+        }
+        done += static_cast<std::size_t>(w);
+      }
+    }
+    if (mode ? ::fchmod(file.fd, static_cast<mode_t>(*mode) & 07777) != 0 : !GiveModeOf(file.fd, file.target))
+      return fail(errno);
+    if (durability == FileDurability::kSynced) {
+      if (::fsync(file.fd) != 0) return fail(errno);
+    } else {
+      // Without the wait for the disk, a write the system deferred (to a network folder)
+      // tells its failure when a descriptor of the file is closed: one of its own is closed
+      // to hear it before the file takes its name, while this one keeps the lock.
+      const int probe = ::dup(file.fd);
+      if (probe < 0 || ::close(probe) != 0) return fail(errno);
+    }
+    return true;
+  } catch (const std::bad_alloc&) {
+    return fail(ENOMEM);
+  } catch (...) {
+    Discard(file);
+    throw;
+  }
+}
+
+// Gives the temporary file its target's name; false with the reason: the temporary file is
+// removed and the target is as it was, unless only the close failed (the file then has its
+// name, but the system says not all of its bytes may have reached it).
+bool Publish(StagedFile& file, std::string& why) {
+  if (::rename(file.temporary.c_str(), file.target.c_str()) != 0) {
+    const int error = errno;
+    Discard(file);
+    why = std::strerror(error);
+    return false;
+  }
+  const int fd = file.fd;
+  file.fd = -1;
+  if (::close(fd) != 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+StagedFiles::~StagedFiles() {
+  for (StagedFile& file : files_) Discard(file);
+}
+
+bool StagedFiles::Write(const std::filesystem::path& path, std::string_view bytes, std::string* error,
+                        FileDurability durability) {
+  files_.emplace_back();
+  std::string why;
+  if (WriteTemporary(
+          path,
+          [&bytes]() {
+            const std::string_view all = bytes;
+            bytes = {};
+            return all;
+          },
+          durability, files_.back(), why))
+    return true;
+  files_.pop_back();
+  if (error) *error = why;
+  return false;
+}
+
+void StagedFiles::Remove(const std::filesystem::path& path) {
+  files_.emplace_back();
+  files_.back().target = path;
+}
+
+bool StagedFiles::Commit(std::string* error) {
+  bool all = true;
+  for (StagedFile& file : files_) {
+    std::string why;
+    bool done = true;
+    if (file.fd >= 0) {
+      done = Publish(file, why);
+    } else if (!file.target.empty() && ::unlink(file.target.c_str()) != 0 && errno != ENOENT) {
+      done = false;
+      why = std::strerror(errno);
+    }
+    if (!done && all && error) *error = file.target.string() + ": " + why;
+    all = all && done;
+  }
+  files_.clear();
+  return all;
+}
+
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error,
                          FileDurability durability) {
   return WriteFileAtomically(
@@ -881,65 +1046,20 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
       error, durability);
 }
 
-namespace {
-
-// The bytes into a temporary file beside target, then renamed over target (the name itself:
-// a link there is replaced). The file takes mode, or without one the mode of the file it
-// replaces (GiveModeOf).
-bool WriteThroughTemporary(const std::filesystem::path& target, const ByteSource& next, std::string* error,
-                           FileDurability durability, std::optional<std::filesystem::perms> mode) {
-  auto fail = [&](const std::string& what) {
-    if (error) *error = what;
-    return false;
-  };
-  std::filesystem::path tmp;
-  const int fd = CreateTemporaryBeside(target, tmp);
-  if (fd < 0) return fail(std::strerror(errno));
-  auto failAndRemove = [&](const std::string& why) {
-    ::unlink(tmp.c_str());
-    ::close(fd);  // the lock goes with it, after the name
-    return fail(why);
-  };
-  for (std::string_view bytes = next(); !bytes.empty(); bytes = next()) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-      if (w < 0) {
-        if (errno == EINTR) continue;
-        return failAndRemove(std::strerror(errno));
-      }
-      done += static_cast<std::size_t>(w);
-    }
-  }
-  if (mode ? ::fchmod(fd, static_cast<mode_t>(*mode) & 07777) != 0 : !GiveModeOf(fd, target))
-    return failAndRemove(std::strerror(errno));
-  if (durability == FileDurability::kSynced && ::fsync(fd) != 0) return failAndRemove(std::strerror(errno));
-  if (::rename(tmp.c_str(), target.c_str()) != 0) return failAndRemove(std::strerror(errno));
-  ::close(fd);  // written (and synced) before the rename: closing gives no news
-  return true;
-}
-
-}  // namespace
-
 bool WriteFileAtomically(const std::filesystem::path& path, const ByteSource& next, std::string* error,
                          FileDurability durability) {
-  if (path.empty() || !path.has_filename()) {
-    if (error) *error = std::strerror(ENOENT);
-    return false;
-  }
-  std::filesystem::path target;
-  if (!ResolveSaveTarget(path, target)) {
-    if (error) *error = std::strerror(errno);
-    return false;
-  }
-  return WriteThroughTemporary(target, next, error, durability, std::nullopt);
+  StagedFile file;
+  std::string why;
+  if (WriteTemporary(path, next, durability, file, why) && Publish(file, why)) return true;
+  if (error) *error = why;
+  return false;
 }
 
 bool ReplaceFileAtomically(const std::filesystem::path& path, const ByteSource& next, std::filesystem::perms mode,
                            std::string* error) {
-  if (path.empty() || !path.has_filename()) {
-    if (error) *error = std::strerror(ENOENT);
-    return false;
-  }
-  return WriteThroughTemporary(path, next, error, FileDurability::kSynced, mode);
+  StagedFile file;
+  std::string why;
+  if (WriteTemporary(path, next, FileDurability::kSynced, file, why, mode) && Publish(file, why)) return true;
+  if (error) *error = why;
+  return false;
 }

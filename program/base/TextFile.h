@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // UTF-16 code units <-> UTF-8. wchar_t is 32 bits here, so the units are handled by hand.
 // Unpaired surrogates and malformed UTF-8 become U+FFFD.
@@ -149,17 +150,23 @@ bool FitsOpenLimit(std::uintmax_t size, std::string* error = nullptr);
 std::string FormatFixed(double v, int decimals = 6);
 // Parses a whole word as a number ("." as decimal separator); false when it is not one.
 bool ParseNumber(std::string_view word, double& value);
+// The same for a float, rounded once from the word's digits (as std::from_chars); a word
+// beyond the range of float is none, one too small for it becomes 0 or a subnormal.
+bool ParseNumber(std::string_view word, float& value);
 bool ParseInteger(std::string_view word, long long& value);
 
 // Writes bytes atomically: a temporary file of this writer's own beside the target (a name
 // no one can foresee, ".<name>.XXXXXX.montak-tmp"), then a rename over the target. On
-// failure the target is as it was and no temporary file stays; temporary files of the same
+// failure the target is as it was and no temporary file stays (out of memory while the bytes
+// are made too: the reason says so); temporary files of the same
 // target that an interrupted save left are removed. A symbolic link stays a link: the file
 // it points to gets the bytes. The new file keeps the permissions (and, where allowed, the
 // owner and group) of the file it replaces; a new file gets 0644 less the umask.
 // A synced file is on the disk before it takes the target's name, so a crash leaves the old
 // file or the new one; a file the program makes anew on every run (the report and its
-// pictures) skips that wait: after a crash it may be empty, and the next run writes it again.
+// pictures) skips that wait: after a crash it may be empty, and the next run writes it again;
+// an error the system kept back for the close (a network folder) is still reported, and the
+// target then stays as it was.
 enum class FileDurability { kSynced, kRegenerated };
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
                          FileDurability durability = FileDurability::kSynced);
@@ -173,3 +180,36 @@ bool WriteFileAtomically(const std::filesystem::path& path, const ByteSource& ne
 // and the mode is mode whatever the name held before. Synced.
 bool ReplaceFileAtomically(const std::filesystem::path& path, const ByteSource& next, std::filesystem::perms mode,
                            std::string* error = nullptr);
+
+// One file of StagedFiles: its target and the temporary file that holds its bytes (open and
+// locked), or, without one, a target to be removed.
+struct StagedFile {
+  std::filesystem::path target;
+  std::filesystem::path temporary;
+  int fd = -1;
+};
+
+// Files that take their names together, once the caller has all of them (the pictures of a
+// report after its page): each is written as WriteFileAtomically writes it, but keeps its
+// temporary name until Commit, so that until then every target stays as it was. What is not
+// committed is removed when the object goes.
+class StagedFiles {
+public:
+  StagedFiles() = default;
+  ~StagedFiles();
+  StagedFiles(const StagedFiles&) = delete;
+  StagedFiles& operator=(const StagedFiles&) = delete;
+
+  // False, with the reason in error, when the bytes could not be written (nothing stays).
+  bool Write(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
+             FileDurability durability = FileDurability::kSynced);
+  // The file at path goes at Commit (a file of an earlier run that this one did not make).
+  void Remove(const std::filesystem::path& path);
+  // Every file written takes its name and every one to be removed goes, in the order they
+  // were asked for. False, with the first failure's file and reason in error, when one
+  // failed (the others are done all the same).
+  bool Commit(std::string* error = nullptr);
+
+private:
+  std::vector<StagedFile> files_;
+};

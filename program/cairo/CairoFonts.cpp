@@ -34,7 +34,7 @@ CairoFonts::CairoFonts() {
 }
 
 CairoFonts::~CairoFonts() {
-  lines_.clear();
+  ForgetAllLines();
   for (Face& face : faces_) pango_font_description_free(face.description);
   g_object_unref(context_);
 }
@@ -45,7 +45,7 @@ const CairoFonts::Face& CairoFonts::FaceFor(const LogFont& font) {
   for (const Face& face : faces_)
     if (face.name == name && face.weight == weight && face.italic == font.italic) return face;
   if (faces_.size() >= kMaxFaces) {
-    lines_.clear();  // their fonts go
+    ForgetAllLines();  // their fonts go
     for (Face& face : faces_) pango_font_description_free(face.description);
     faces_.clear();
   }
@@ -120,13 +120,42 @@ const CairoFonts::Line& CairoFonts::Layout(const Font& font, std::string_view te
   std::memcpy(key.data(), &font.description, sizeof font.description);
   key[sizeof font.description] = static_cast<char>((font.underline ? 1 : 0) | (font.strikeout ? 2 : 0));
   key += text;
-  if (const auto it = lines_.find(key); it != lines_.end()) return it->second;
-  if (lines_.size() >= kMaxLines) lines_.clear();
-  Line line;
-  line.layout = MakeLayout(font, text);
-  line.width = ReferenceWidth(line.layout.get());
-  line.baseline = ReferenceBaseline(line.layout.get());
-  return lines_.emplace(std::move(key), std::move(line)).first->second;
+  ++layouts_;
+  if (const auto it = index_.find(key); it != index_.end()) {
+    lines_.splice(lines_.begin(), lines_, it->second);
+    it->second->used = layouts_;
+    return it->second->line;
+  }
+  ForgetStaleLines();
+  Kept kept;
+  kept.line.layout = MakeLayout(font, text);
+  kept.line.width = ReferenceWidth(kept.line.layout.get());
+  kept.line.baseline = ReferenceBaseline(kept.line.layout.get());
+  kept.key = std::move(key);
+  kept.used = layouts_;
+  lines_.push_front(std::move(kept));
+  try {
+    index_.emplace(lines_.front().key, lines_.begin());
+  } catch (...) {
+    lines_.pop_front();
+    throw;
+  }
+  return lines_.front().line;
+}
+
+void CairoFonts::ForgetStaleLines() {
+  while (!lines_.empty()) {
+    const Kept& oldest = lines_.back();
+    const bool stale = layouts_ - oldest.used > kStaleRounds * lines_.size();
+    if (lines_.size() < kMaxLines && (lines_.size() < kMinLines || !stale)) return;
+    index_.erase(oldest.key);
+    lines_.pop_back();
+  }
+}
+
+void CairoFonts::ForgetAllLines() {
+  index_.clear();
+  lines_.clear();
 }
 
 CairoFonts::LayoutPtr CairoFonts::MakeLayout(const Font& font, std::string_view text) {

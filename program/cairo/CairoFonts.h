@@ -5,6 +5,8 @@
 // The sizes follow the device-context font request: a positive height is the character
 // cell (ascent + descent), a negative one the character height (the em), a width the
 // average character width.
+#include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,7 +56,7 @@ public:
 
   Font Resolve(const LogFont& font);
   // The line of text in the font; text that is not UTF-8 has its bad bytes replaced. A line
-  // is laid out once and kept while texts and fonts stay the same (up to kMaxLines lines);
+  // is laid out once and kept while it is still asked for (see kMinLines) and its font stays;
   // the reference is valid until the next Resolve or Layout.
   const Line& Layout(const Font& font, std::string_view text);
   // Advance width of a laid-out line in reference units.
@@ -77,11 +79,27 @@ private:
   const Face& FaceFor(const LogFont& font);
   LayoutPtr MakeLayout(const Font& font, std::string_view text);
 
-  // Lines kept; a document's texts and the joint drawing's fit many times over.
-  static constexpr std::size_t kMaxLines = 4096;
+  // Which lines are kept. Every paint asks for the lines of all the texts it draws, so a
+  // line that has not been asked for during many times as many layouts as lines are kept
+  // (kStaleRounds) is no longer drawn: the least recently used line goes when it is that
+  // old and kMinLines or more are kept, or when kMaxLines are kept. The lines of a drawing
+  // stay however many texts it has, up to kMaxLines, and a repaint costs what its texts cost.
+  static constexpr std::size_t kMinLines = 4096;
+  static constexpr std::size_t kMaxLines = std::size_t{1} << 17;
+  static constexpr std::uint64_t kStaleRounds = 16;
+
+  struct Kept {
+    std::string key;  // font description, underline, strikeout and text
+    Line line;
+    std::uint64_t used = 0;  // layouts asked for before its last use
+  };
+  void ForgetStaleLines();
+  void ForgetAllLines();
 
   PangoContext* context_ = nullptr;
   std::vector<Face> faces_;
-  // By font description, underline, strikeout and text.
-  std::unordered_map<std::string, Line> lines_;
+  // The lines, the most recently used first, and by key.
+  std::list<Kept> lines_;
+  std::unordered_map<std::string_view, std::list<Kept>::iterator> index_;
+  std::uint64_t layouts_ = 0;  // layouts asked for so far
 };

@@ -4,7 +4,13 @@
 //
 // R12 knows no handles, classes or subclass markers in its tables, and a reader refuses a
 // table that holds them; the entities may keep their markers (readers skip them there).
+#include <sys/mman.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <new>
 
 #include "app/MONTAK.h"
 #include "base/Messages.h"
@@ -66,22 +72,49 @@ void WriteLineTypes(DxfWriter& out) {
   out.Group(0, "ENDTAB");
 }
 
-}  // namespace
+// The room of a text of many megabytes in huge pages (a hint): it is fresh memory at every
+// export, and each page of it costs a fault at its first touch, dear on a virtual machine.
+void AskForHugePages(const std::string& text) {
+  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+  if (text.capacity() < 4 * kHugePage) return;
+  const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
+  const std::uintptr_t first = (begin + kHugePage - 1) / kHugePage * kHugePage;
+  const std::uintptr_t last = (begin + text.capacity()) / kHugePage * kHugePage;
+  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
 
-DxfWriter CMONTAKDoc::BuildDxf() {
-  // The entities first: the layer table must hold every layer they name.
-  // Room for a joint drawing and a few hundred bytes an object (a text takes about 500).
-  constexpr std::size_t kJointDrawingBytes = 256 * 1024, kObjectBytes = 640, kTablesBytes = 64 * 1024;
-  DxfWriter entities;
-  entities.Reserve(kJointDrawingBytes + kObjectBytes * static_cast<std::size_t>(Drawings.GetCount()));
-  for (DrawObj* obj : Drawings) {
+// The file in three parts: the entities, written first (the header's extents and the layer
+// table need them), the header and tables before them, and the end after them. Each part is
+// written once, in a text that grows with what is written.
+struct DxfParts {
+  DxfWriter head, entities, tail;
+};
+
+DxfParts BuildDxfParts(CMONTAKDoc& document) {
+  constexpr std::size_t kTablesBytes = 64 * 1024;
+  // Once some objects after the joint drawings have shown what an object takes, room for the
+  // others: the text of a large drawing is then not copied as it grows (and room not written
+  // takes no memory).
+  constexpr std::size_t kSampleFrom = 16, kSampleObjects = 256;
+  DxfParts parts;
+  DxfWriter& entities = parts.entities;
+  const std::size_t objects = static_cast<std::size_t>(document.Drawings.GetCount());
+  std::size_t done = 0, sampleStart = 0;
+  for (DrawObj* obj : document.Drawings) {
+    if (done == kSampleFrom) sampleStart = entities.Text().size();
+    if (done == kSampleFrom + kSampleObjects && objects > 2 * done) {
+      const std::size_t perObject = (entities.Text().size() - sampleStart) / kSampleObjects;
+      entities.Reserve(entities.Text().size() + perObject * (objects - done) * 5 / 4);
+      AskForHugePages(entities.Text());
+    }
+    ++done;
     if (!obj) continue;
     const Layer* layer = obj->GetLayer();
     if (layer && layer->Active) obj->WriteDxf(entities);
   }
 
-  DxfWriter out;
-  out.Reserve(entities.Text().size() + kTablesBytes);
+  DxfWriter& out = parts.head;
+  out.Reserve(kTablesBytes);
   WriteHeader(out, entities);
   out.Group(0, "SECTION");
   out.Group(2, "TABLES");
@@ -93,12 +126,12 @@ DxfWriter CMONTAKDoc::BuildDxf() {
   out.Group(0, "TABLE");
   out.Group(2, "LAYER");
   out.Group(70, "    5");
-  WriteDxfLayerRecords(out, Layers.Items(), entities.Layers());
+  WriteDxfLayerRecords(out, document.Layers.Items(), entities.Layers());
   out.Group(0, "ENDTAB");
   out.Group(0, "TABLE");
   out.Group(2, "STYLE");
   out.Group(70, 2);
-  for (const TextStyle& style : TextStyles) style.WriteDxf(out);
+  for (const TextStyle& style : document.TextStyles) style.WriteDxf(out);
   out.Group(0, "ENDTAB");
   out.Group(0, "TABLE");
   out.Group(2, "UCS");
@@ -109,19 +142,31 @@ DxfWriter CMONTAKDoc::BuildDxf() {
   out.Group(0, "ENDSEC");
   out.Group(0, "SECTION");
   out.Group(2, "ENTITIES");
-  out.Append(entities);
-  out.Group(0, "ENDSEC");
-  out.Group(0, "EOF");
-  return out;
+  parts.tail.Group(0, "ENDSEC");
+  parts.tail.Group(0, "EOF");
+  return parts;
+}
+
+}  // namespace
+
+DxfWriter CMONTAKDoc::BuildDxf() {
+  DxfParts parts = BuildDxfParts(*this);
+  parts.head.Append(parts.entities);
+  parts.head.Append(parts.tail);
+  return std::move(parts.head);
 }
 
 bool CMONTAKDoc::ExportDxf(const std::string& path) {
   std::string error;
-  if (!BuildDxf().Save(path, &error)) {
-    ShowWarning("The DXF file was not written:\n" + path + "\n" + error);
-    return false;
+  try {
+    const DxfParts parts = BuildDxfParts(*this);
+    if (DxfWriter::Save(path, {&parts.head, &parts.entities, &parts.tail}, &error)) return true;
+  } catch (const std::bad_alloc&) {
+    // Out of memory while the entities are written: nothing is, the old file stays.
+    error = std::strerror(ENOMEM);
   }
-  return true;
+  ShowWarning("The DXF file was not written:\n" + path + "\n" + error);
+  return false;
 }
 
 bool CMONTAKDoc::OnFileExportDxf() {

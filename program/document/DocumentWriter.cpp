@@ -1,5 +1,8 @@
 // The document file writer: the whole file is built as text, then saved (TextWriter::Save).
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <new>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -159,12 +162,15 @@ std::string CMONTAKDoc::BuildDocText(const ImportView* viewRecord) {
 }
 
 bool CMONTAKDoc::WriteDocFile(const std::string& path, const ImportView* viewRecord) {
-  TextWriter out;
-  out.Text() = BuildDocText(viewRecord);
   std::string error;
-  if (!out.Save(path, false, &error)) {
-    ShowWarning("The document was not saved:\n" + path + "\n" + error);
-    return false;
+  try {
+    TextWriter out;
+    out.Text() = BuildDocText(viewRecord);
+    if (out.Save(path, false, &error)) return true;
+  } catch (const std::bad_alloc&) {
+    // Out of memory while the text is made: the save ends here, the file on disk as it was.
+    error = std::strerror(ENOMEM);
   }
-  return true;
+  ShowWarning("The document was not saved:\n" + path + "\n" + error);
+  return false;
 }

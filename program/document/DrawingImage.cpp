@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <vector>
 
 #include "app/InterfaceLanguage.h"
@@ -20,6 +21,8 @@
 #include "document/MONTAKDoc.h"
 #include "document/PictureView.h"
 #include "jointdrawing/DrawCJoint.h"
+#include "model/Joint.h"
+#include "report/ReportFile.h"
 
 namespace {
 
@@ -107,7 +110,8 @@ std::string EncodeJpeg(const CairoImage& image, const CropBox& box, int quality,
 // run. Kept memory is white: a picture's content lies within its crop, and the encoder's
 // threads make each band of the crop white again as soon as they have encoded it, while
 // its pixels are still in their caches, so the next picture, whatever its width, starts on
-// white pixels without painting them all.
+// white pixels without painting them all. A picture of enhanced quality (up to four times the
+// pixels) gives back what it took beyond the picture of normal quality once it is written.
 class PictureMemory {
 public:
   ~PictureMemory() { Unmap(); }
@@ -134,6 +138,17 @@ public:
   }
   // The memory lent last is white again, as it was lent.
   void GiveBackWhite() { whiteBytes_ = lentWhiteBytes_; }
+  // Gives back to the system what is kept beyond bytes (rounded up to whole huge pages):
+  // after a picture larger than the ones to be kept for (enhanced quality).
+  void KeepAtMost(std::size_t bytes) {
+    const std::size_t length = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    if (length >= length_) return;
+    if (length == 0) return Unmap();
+    ::munmap(static_cast<unsigned char*>(memory_) + length, length_ - length);
+    length_ = length;
+    whiteBytes_ = std::min(whiteBytes_, length_);
+    lentWhiteBytes_ = std::min(lentWhiteBytes_, length_);
+  }
 
 private:
   static constexpr std::size_t kHugePage = std::size_t{2} << 20;
@@ -222,7 +237,7 @@ int PictureResolution(int kind, bool enhanced) {
   }
 }
 
-bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced) {
+bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced, StagedFiles* staged) {
   const std::string path = ReportImagePathOf(Report.DocumentPath, kind == 0 ? 1 : 2, false);
   int& height = kind == 0 ? Report.ImgHeight : Report.EndImgHeight;
   if (path.empty()) return false;
@@ -235,6 +250,29 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced) {
   if (kind == 0) CurrentDisplay = SystemPreset;
   else if (kind == 1) CurrentDisplay = ShearPreset;
   SelectTextLayerSet(kind);
+  bool written = false;
+  try {
+    written = DrawReportPicture(kind, enhanced, path, height, staged);
+  } catch (const std::bad_alloc&) {
+    // Out of memory in the drawing, its texts or the encoding: this picture is not made.
+    height = 0;
+    ShowWarning("The report picture " + path + " could not be drawn: there is not enough memory.");
+  }
+  CurrentDisplay = current;
+  // A picture not written now leaves no picture of an earlier run for the report to show
+  // (one written replaces it, keeping its permissions).
+  if (!written) {
+    if (staged) {
+      staged->Remove(path);
+    } else {
+      std::error_code ignored;
+      std::filesystem::remove(path, ignored);
+    }
+  }
+  return written;
+}
+
+bool CMONTAKDoc::DrawReportPicture(int kind, bool enhanced, const std::string& path, int& height, StagedFiles* staged) {
 
   const JointBuildHold hold(Drawings);
   PictureView view(*this);
@@ -283,8 +321,11 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced) {
     w += growLeft + growRight;
     h += growTop + growBottom;
   }
-  // k of the kind, halved while the picture would hold more than 64 million pixels.
+  // k of the kind, halved while the picture would hold more than 64 million pixels; the same
+  // for the picture of normal quality, whose memory is kept for the next one.
   while (k > 1 && w * k * h * k > kMaxPicturePixels) k /= 2;
+  int normalK = PictureResolution(kind, false);
+  while (normalK > 1 && w * normalK * h * normalK > kMaxPicturePixels) normalK /= 2;
   bool written = false;
   if (w > 0 && h > 0 && w * k * h * k <= kMaxPicturePixels) {
     const int pictureWidth = static_cast<int>(w * k), pictureHeight = static_cast<int>(h * k);
@@ -297,10 +338,13 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced) {
       view.SetOrigin({left - kMargin, top - kMargin});
       view.SetDevice(&image.Device());
       drawAll(image.Device());
-      const CropBox cropped = FindCropBox(image, kMargin * k);
+      // A context that failed (cairo out of memory in a text) stopped drawing where it failed:
+      // what it holds is not the picture.
+      const cairo_status_t status = cairo_status(image.Device().Context());
+      const CropBox cropped = status == CAIRO_STATUS_SUCCESS ? FindCropBox(image, kMargin * k) : CropBox{};
       // Outside the crop the picture is white; the crop's rows become white again once encoded.
       const bool kept = pixels && cairo_image_surface_get_data(image.Surface()) == pixels;
-      if (kept && cropped.width == 0) memory.GiveBackWhite();
+      if (kept && cropped.width == 0 && status == CAIRO_STATUS_SUCCESS) memory.GiveBackWhite();
       if (cropped.width > 0) {
         auto makeWhite = [pixels, stride, &cropped](int first, int rows) {
           for (int y = cropped.y + first; y < cropped.y + first + rows; ++y)
@@ -312,7 +356,8 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced) {
         std::string error;
         if (jpeg.empty()) {
           ShowWarning("The report picture " + path + " could not be encoded.");
-        } else if (!WriteFileAtomically(path, jpeg, &error, FileDurability::kRegenerated)) {
+        } else if (!(staged ? staged->Write(path, jpeg, &error, FileDurability::kRegenerated)
+                            : WriteFileAtomically(path, jpeg, &error, FileDurability::kRegenerated))) {
           ShowWarning("The report picture " + path + " could not be written: " + error);
         } else {
           // Height in the report's pixels: the report width over the picture's proportion.
@@ -320,18 +365,40 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced) {
           written = true;
         }
       }
+      if (status != CAIRO_STATUS_SUCCESS)
+        ShowWarning("The report picture " + path + " could not be drawn: " + cairo_status_to_string(status));
+      if (kept && k > normalK)
+        memory.KeepAtMost(static_cast<std::size_t>(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, static_cast<int>(w * normalK))) *
+                          static_cast<std::size_t>(h * normalK));
     } else {
       ShowWarning("The report picture " + path + " is too large to be drawn.");
     }
   } else {
     ShowWarning("The report picture " + path + " is too large to be drawn.");
   }
-  CurrentDisplay = current;
-  // A picture not written now leaves no picture of an earlier run for the report to show
-  // (one written replaces it, keeping its permissions).
-  if (!written) {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-  }
   return written;
+}
+
+bool CMONTAKDoc::WriteReportFiles(const std::string& path, bool withPictures) {
+  StagedFiles pictures;
+  try {
+    if (withPictures) {
+      RenderDrawingImage(0, Report.EnhQual, &pictures);
+      const CJoint* joint = GetSelJoint();
+      if (joint && (joint->ShearReinfType == kShearReinfBars || joint->ShearReinfType == kShearReinfQsr) &&
+          joint->UsesShearFunction())
+        RenderDrawingImage(1, Report.EnhQual, &pictures);
+    }
+    Report.WriteProtocol();
+    std::string error;
+    if (!WriteReportFile(path, Report.Buffer, &error)) {
+      ShowWarning(path + ": " + error);
+      return false;  // the pictures go with pictures: the old ones stay with the old page
+    }
+    if (!pictures.Commit(&error)) ShowWarning(error);
+    return true;
+  } catch (const std::bad_alloc&) {
+    ShowWarning(path + ": the report was not written: there is not enough memory.");
+    return false;
+  }
 }

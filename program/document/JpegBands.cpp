@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -57,24 +58,37 @@ public:
   }
 
   // Runs job on this thread and on up to count − 1 helpers that come to it before this
-  // thread has finished it; returns when every run of it has returned. One job at a time.
+  // thread has finished it; returns when every run of it has returned, also when the run of
+  // this thread throws (the exception then goes on: the helpers no longer use the job's
+  // captures). A helper that cannot be started leaves its part to the others; a throw on a
+  // helper ends its run of the job only (the job sees to the work it leaves). One job at a
+  // time.
   void Run(int count, const std::function<void()>& job) {
     const std::lock_guard one(oneJob_);
     {
       const std::lock_guard lock(mutex_);
-      while (static_cast<int>(threads_.size()) < count - 1)
-        threads_.emplace_back(&BandHelpers::Serve, this, static_cast<int>(threads_.size()) + 1);
+      try {
+        while (static_cast<int>(threads_.size()) < count - 1)
+          threads_.emplace_back(&BandHelpers::Serve, this, static_cast<int>(threads_.size()) + 1);
+      } catch (...) {
+        // No thread (or no room for one) now: this round goes with those there are.
+      }
       job_ = &job;
       count_ = count;
       open_ = true;
       ++round_;
     }
     wake_.notify_all();
+    struct Settle {
+      BandHelpers& helpers;
+      ~Settle() {
+        std::unique_lock lock(helpers.mutex_);
+        helpers.open_ = false;  // a helper coming now finds nothing left
+        helpers.done_.wait(lock, [this] { return helpers.busy_ == 0; });
+        helpers.job_ = nullptr;
+      }
+    } settle{*this};
     job();
-    std::unique_lock lock(mutex_);
-    open_ = false;  // a helper coming now finds nothing left
-    done_.wait(lock, [this] { return busy_ == 0; });
-    job_ = nullptr;
   }
 
 private:
@@ -89,7 +103,11 @@ private:
       const std::function<void()>& job = *job_;
       ++busy_;
       lock.unlock();
-      job();
+      try {
+        job();
+      } catch (...) {
+        // The job's own business: what it could not do stays undone for it to see.
+      }
       lock.lock();
       if (--busy_ == 0) done_.notify_one();
     }
@@ -195,12 +213,17 @@ std::string EncodeJpegInBands(const unsigned char* pixels, int width, int height
   // next band not yet taken and, when the caller is to hear of its rows, handing them back
   // at once, while they are still at hand. Bands that do not join are encoded again in one
   // piece, unless their rows were handed back.
+  // A band that runs out of memory stays empty: the bands then do not join.
   const int threads = std::min(bands, kMaxThreads);
   std::atomic<int> nextBand{0};
   Helpers().Run(threads, [&] {
     for (int i; (i = nextBand.fetch_add(1)) < bands;) {
-      encoded[static_cast<std::size_t>(i)] =
-          Encode(pixels + static_cast<std::ptrdiff_t>(bandTop(i)) * stride, width, bandRows(i), stride, format, quality);
+      try {
+        encoded[static_cast<std::size_t>(i)] = Encode(pixels + static_cast<std::ptrdiff_t>(bandTop(i)) * stride, width,
+                                                      bandRows(i), stride, format, quality);
+      } catch (const std::bad_alloc&) {
+        encoded[static_cast<std::size_t>(i)].clear();
+      }
       if (done) done(bandTop(i), bandRows(i));
     }
   });

@@ -41,6 +41,7 @@ struct ElementChoiceInput;
 struct ElementChoiceResult;
 class DrawView;
 class DxfWriter;
+class StagedFiles;
 class TextStream;
 class TextWriter;
 
@@ -218,9 +219,17 @@ public:
   // picture height (ImgHeight for kind 0, EndImgHeight otherwise) becomes ImgWidth ×
   // height / width. The language and the current display switches are put back; the text
   // layers stay as the kind set them. An empty drawing writes no picture (height 0), an
-  // older picture of the kind is removed first, and a failed write is reported. True when
-  // the picture was written.
-  bool RenderDrawingImage(int kind, bool enhanced);
+  // older picture of the kind is removed, and a failed drawing (cairo's context in its error
+  // state, out of memory), encoding or write is reported. With staged, the picture (or the
+  // removal) waits there for its Commit. True when the picture was written.
+  bool RenderDrawingImage(int kind, bool enhanced, StagedFiles* staged = nullptr);
+  // The files of a report run: with pictures, the system picture and, when the selected
+  // joint has shear bars or QSR elements along a shear-force line, the shear picture (in
+  // the report's EnhQual); then the page (WriteProtocol) at path. The pictures take their
+  // names only once the page is written, so that the folder holds the old page with the old
+  // pictures or the new page with the new ones. False, with a warning naming the page,
+  // when the page was not written.
+  bool WriteReportFiles(const std::string& path, bool withPictures);
 
   // A drawn value clicked in the drawing (view setting DirectInput): object is what the
   // view's hit test picked, its EditCode telling which value. A numeric code opens the
@@ -301,6 +310,9 @@ public:
   DrawTxt TextTemplate;
 
 private:
+  // RenderDrawingImage once the kind's switches and text layers are set: draws, encodes and
+  // writes the picture; its height goes to height.
+  bool DrawReportPicture(int kind, bool enhanced, const std::string& path, int& height, StagedFiles* staged);
   // The corner of the drawing on active layers with the stored one as asked; raw (no margin).
   void RawExtents(const DrawView* view, bool includeStored, Pt& lower, Pt& upper);
   // Appends the drawing of the joint with its code to the drawing list.

@@ -288,6 +288,35 @@ void DxfWriter::ExtentVariables(const DxfWriter& entities) {
 
 std::string DxfWriter::Bytes() const { return Utf8ToDxfBytes(text_); }
 
-bool DxfWriter::Save(const std::filesystem::path& path, std::string* error) const {
-  return WriteFileAtomically(path, Bytes(), error);
+bool DxfWriter::Save(const std::filesystem::path& path, std::string* error) const { return Save(path, {this}, error); }
+
+bool DxfWriter::Save(const std::filesystem::path& path, std::initializer_list<const DxfWriter*> parts,
+                     std::string* error) {
+  // A block ends after a line end (ASCII), so that no character is cut and a run of
+  // characters beyond ASCII converts as it does in the whole text.
+  constexpr std::size_t kBlock = std::size_t{1} << 20;
+  const DxfWriter* const* part = parts.begin();
+  std::size_t at = 0;
+  std::string converted;
+  return WriteFileAtomically(
+      path,
+      [&]() -> std::string_view {
+        while (part != parts.end() && at >= (*part)->text_.size()) {
+          ++part;
+          at = 0;
+        }
+        if (part == parts.end()) return {};
+        const std::string_view text = (*part)->text_;
+        std::size_t end = text.size();
+        if (end - at > kBlock) {
+          const std::size_t lineEnd = text.rfind('\n', at + kBlock - 1);
+          end = lineEnd != std::string_view::npos && lineEnd >= at ? lineEnd + 1 : at + kBlock;
+        }
+        const std::string_view block = text.substr(at, end - at);
+        at = end;
+        if (std::all_of(block.begin(), block.end(), IsAscii)) return block;
+        converted = Utf8ToDxfBytes(block);
+        return converted;
+      },
+      error);
 }

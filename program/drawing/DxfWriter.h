@@ -5,6 +5,7 @@
 // written as the reader's escape "\U+XXXX", but for the verification marks the readers'
 // fonts lack: "≤" becomes "<=", "≥" ">=", "✔" "OK" and "✘" "X".
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <set>
@@ -58,6 +59,11 @@ public:
   void ExtentVariables(const DxfWriter& entities);
   // Writes the bytes atomically; false and the system's reason in error on failure.
   bool Save(const std::filesystem::path& path, std::string* error = nullptr) const;
+  // Writes the texts of several writers, one after the other, as one file, atomically. The
+  // bytes are made a block at a time as they are written: the file is never held whole, and
+  // a text without a character beyond ASCII goes to the file as it stands.
+  static bool Save(const std::filesystem::path& path, std::initializer_list<const DxfWriter*> parts,
+                   std::string* error = nullptr);
 
 private:
   std::string text_;

@@ -147,27 +147,18 @@ void CMainFrame::RunReport(bool inWindow, bool withImages) {
   Protocol& report = document->Report;
   report.DocumentPath = current;
   const ReportOutput output = ChooseReportOutput(report.Browser, inWindow, settings.RibbonMode);
-  if (withImages && (report.Image || report.ProtocolType == Protocol::kShortFormWithDrawing)) {
+  const bool pictures = withImages && (report.Image || report.ProtocolType == Protocol::kShortFormWithDrawing);
+  if (pictures) {
     if (output.internal)
       StepToDrawingWindow();
     else
       ActivateDrawingWindow();
     if (!GetActiveDrawingView()) return;
-    document->RenderDrawingImage(0, report.EnhQual);
-    const CJoint* joint = document->GetSelJoint();
-    if (joint && (joint->ShearReinfType == kShearReinfBars || joint->ShearReinfType == kShearReinfQsr) &&
-        joint->UsesShearFunction())
-      document->RenderDrawingImage(1, report.EnhQual);
   }
-  report.WriteProtocol();
-
   const std::string path = settings.GetReportPath();
   if (path.empty()) return;
-  std::string error;
-  if (!WriteReportFile(path, report.Buffer, &error)) {
-    ShowWarning(path + ": " + error);
-    return;
-  }
+  // The pictures and the page, which has said what it could not write.
+  if (!document->WriteReportFiles(path, pictures)) return;
   // The page names the logo beside it; a logo that cannot be copied is missing from the
   // page, as a drawing picture that could not be written.
   CopyReportLogo(settings.GetReportLogoPath(), settings.GetReportLogoCopyPath(false));

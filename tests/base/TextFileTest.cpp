@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 
 #include <filesystem>
 #include <fstream>
@@ -410,4 +413,108 @@ TEST(TextStreamLines, CarriageReturnsAreDroppedWherever) {
   in.OpenText("x\r\n[MK\r_T06] T06\r\nnext\r\n");
   ASSERT_TRUE(FindSection(in, "[MK_T06]", 0));
   EXPECT_EQ(in.ReadLine(), "next");
+}
+
+// A "+" may stand before a number as strtod takes it, but not before a second sign.
+TEST(TextStream, APlusBeforeAnotherSignIsNoNumber) {
+  struct Case {
+    const char* word;
+    char type;  // 'd' double, 'f' float, 'i' int
+    bool read;
+    double value;
+  };
+  const Case cases[] = {
+      {"+5", 'd', true, 5},     {"+5.25", 'f', true, 5.25}, {"+5", 'i', true, 5},   {"+-5", 'd', false, 0},
+      {"+-5", 'f', false, 0},   {"+-5", 'i', false, 0},     {"++5", 'd', false, 0}, {"-+5", 'd', false, 0},
+      {"+-0.5", 'd', false, 0}, {"+", 'd', false, 0},       {"+-", 'i', false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.word) + " as " + c.type);
+    TextStream in;
+    in.OpenText(c.word);
+    double d = 7;
+    float f = 7;
+    int i = 7;
+    const bool read = c.type == 'd' ? in.Number(d) : c.type == 'f' ? in.Number(f) : in.Integer(i);
+    EXPECT_EQ(read, c.read);
+    const double got = c.type == 'd' ? d : c.type == 'f' ? f : i;
+    EXPECT_EQ(got, c.read ? c.value : 7.0);
+  }
+  double d = 7;
+  long long l = 7;
+  EXPECT_FALSE(ParseNumber("+-5", d));
+  EXPECT_FALSE(ParseInteger("+-5", l));
+  EXPECT_EQ(d, 7);
+  EXPECT_EQ(l, 7);
+}
+
+// A float is rounded once, from the word's digits: the words next to the half between 1 and
+// the next float up, 1 + 2^-24 = 1.000000059604644775390625, fall on the side they lie on
+// (through a double, a hair above the half becomes the half, which rounds to the even 1).
+TEST(TextStream, AFloatIsRoundedOnceFromItsDigits) {
+  const float up = std::nextafter(1.0f, 2.0f);  // 1 + 2^-23 = 1.00000011920928955078125
+  struct Case {
+    const char* word;
+    float value;
+  };
+  const Case cases[] = {
+      {"1.0000000596046447753906251", up},       {"1.000000059604644775390625", 1.0f},  // the half: to even
+      {"1.0000000596046447753906249", 1.0f},     {"-1.0000000596046447753906251", -up},
+      {"1.00000017881393432617187501", std::nextafter(up, 2.0f)},  // above the half 1 + 3·2^-24
+      {"1.000000178813934326171875", std::nextafter(up, 2.0f)},    // the half: to even (1 + 2^-22)
+      {"0.1", 0.1f},                             {"3.4028235e38", std::numeric_limits<float>::max()},
+      {"1e-50", 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    TextStream in;
+    in.OpenText(c.word);
+    float f = 7;
+    ASSERT_TRUE(in.Number(f));
+    EXPECT_EQ(f, c.value);
+  }
+  // And from_chars's own float over words of many digits near the halves between floats.
+  std::mt19937_64 random(77);
+  for (int i = 0; i < 20000; ++i) {
+    const float a = std::ldexp(static_cast<float>(random() % (1u << 24)), static_cast<int>(random() % 40) - 30);
+    const double half = (static_cast<double>(a) + static_cast<double>(std::nextafter(a, 1e30f))) / 2;
+    char word[64];
+    std::snprintf(word, sizeof word, "%.*g", 17 + static_cast<int>(random() % 10), half * (1 + (random() % 3 - 1.0) * 1e-17));
+    float want = 0;
+    const auto [end, ec] = std::from_chars(word, word + std::strlen(word), want);
+    if (ec != std::errc()) continue;
+    TextStream in;
+    in.OpenText(word);
+    float got = 0;
+    ASSERT_TRUE(in.Number(got)) << word;
+    ASSERT_EQ(got, want) << word;
+  }
+}
+
+// A file of exactly the size a save allows (kMaxDataFileBytes) is read again by both
+// readers; one byte more is refused by both, as by the save. The files are sparse: no disk.
+TEST(DataFileLimit, TheSizeASaveAllowsIsTheSizeTheReadersTake) {
+  for (const std::uintmax_t size : {kMaxDataFileBytes, kMaxDataFileBytes + 1}) {
+    const bool fits = size == kMaxDataFileBytes;
+    SCOPED_TRACE(size);
+    const auto p = ScratchPath("limit.bin");
+    std::filesystem::remove(p);
+    { std::ofstream create(p, std::ios::binary); }
+    std::filesystem::resize_file(p, size);
+    EXPECT_EQ(FitsOpenLimit(size), fits);
+    {
+      std::string bytes, reason;
+      EXPECT_EQ(ReadFileBytes(p, bytes, &reason), fits) << reason;
+      EXPECT_EQ(bytes.size(), fits ? size : 0u);
+    }
+    {
+      std::string text, reason;
+      EXPECT_EQ(ReadUtf16File(p, text, &reason), fits) << reason;
+      EXPECT_EQ(text.size(), fits ? size / 2 : 0u);  // U+0000, one byte each
+      if (!fits) {
+        EXPECT_EQ(reason, std::strerror(EFBIG));
+      }
+    }
+    std::filesystem::remove(p);
+  }
 }

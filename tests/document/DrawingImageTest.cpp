@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "DocumentFixture.h"
+#include "FailingAllocation.h"
+#include "cairo/CairoDevice.h"
 #include "app/TrimBitmap.h"
 #include "base/TextFile.h"
 #include "drawing/DrawPoint.h"
 #include "drawing/DrawUserTxt.h"
+#include "report/ReportFile.h"
 
 namespace {
 
@@ -244,6 +247,116 @@ TEST_F(DrawingImageTest, SelectTextLayerSet) {
   EXPECT_FALSE(doc->GetLayer("ShearPlanTxt")->Active);
   doc->SelectTextLayerSet(3);  // no such kind: nothing changes
   EXPECT_TRUE(doc->GetLayer("ShearSectionTxt")->Active);
+}
+
+
+// A drawing after which the cairo context is in its error state, as cairo leaves it when it
+// runs out of memory in the middle of a picture: it draws nothing more.
+class ContextBreaker : public DrawObj {
+public:
+  void Draw(DrawView&, DrawDevice& device) override {
+    if (auto* cairo = dynamic_cast<CairoDevice*>(&device)) cairo_restore(cairo->Context());  // no save before
+  }
+};
+
+// A picture whose drawing failed is reported as one that could not be encoded, and no
+// picture (neither a part of this one nor an older one) stays at its path.
+TEST_F(DrawingImageTest, APictureWhoseDrawingFailedIsReportedAndNotWritten) {
+  ASSERT_TRUE(WriteFileAtomically(Picture1(), "old picture"));
+  auto breaker = std::make_unique<ContextBreaker>();
+  breaker->Doc = doc.get();
+  doc->Drawings.Add(std::move(breaker));
+  WarningCapture warnings;
+  EXPECT_FALSE(doc->RenderDrawingImage(0, false));
+  ASSERT_EQ(warnings.warnings.size(), 1u);
+  EXPECT_NE(warnings.warnings[0].find("could not be drawn"), std::string::npos) << warnings.warnings[0];
+  EXPECT_FALSE(std::filesystem::exists(Picture1()));
+  EXPECT_EQ(doc->Report.ImgHeight, 0);
+  EXPECT_EQ(theApp().GuiLanguage, kLanguageEnglish);
+}
+
+// A report run whose page cannot be written (a folder stands at its path) leaves the folder
+// as it was: the old pictures with what stands at the page's path, no temporary file. A run
+// that writes its page has written its pictures too.
+TEST_F(DrawingImageTest, AReportRunWhosePageFailsLeavesTheOldPictures) {
+  const std::string page = theApp().Settings.GetReportPath();
+  std::filesystem::create_directories(std::filesystem::path(page) / "inside");
+  ASSERT_TRUE(WriteFileAtomically(Picture1(), "old picture 1"));
+  ASSERT_TRUE(WriteFileAtomically(Picture2(), "old picture 2"));
+  doc->Report.Image = true;
+  {
+    WarningCapture warnings;
+    EXPECT_FALSE(doc->WriteReportFiles(page, true));
+    ASSERT_EQ(warnings.warnings.size(), 1u);
+    EXPECT_NE(warnings.warnings[0].find(page), std::string::npos) << warnings.warnings[0];
+  }
+  std::string bytes;
+  EXPECT_TRUE(ReadFileBytes(Picture1(), bytes));
+  EXPECT_EQ(bytes, "old picture 1");
+  EXPECT_TRUE(ReadFileBytes(Picture2(), bytes));
+  EXPECT_EQ(bytes, "old picture 2");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 3);  // no temporary file
+  std::filesystem::remove_all(page);
+  ASSERT_TRUE(WriteFileAtomically(page, "old page"));
+  {
+    WarningCapture warnings;
+    EXPECT_TRUE(doc->WriteReportFiles(page, true));
+    EXPECT_TRUE(warnings.warnings.empty());
+  }
+  EXPECT_GT(Decode(Picture1()).width, 0);
+  EXPECT_GT(Decode(Picture2()).width, 0);
+  EXPECT_TRUE(ReadFileBytes(page, bytes));
+  EXPECT_EQ(bytes, ReportFileBytes(doc->Report.Buffer));
+}
+
+// Out of memory anywhere in a picture (each allocation of 64 KiB or more in turn, in the
+// drawing, its texts' placement, the crop and the encoding): the picture is reported and
+// not written, or written whole; the program goes on with the language and switches back.
+TEST_F(DrawingImageTest, OutOfMemoryInAPictureEndsThePictureNotTheProgram) {
+  if (!FailingAllocation::Available()) GTEST_SKIP() << "operator new belongs to the sanitizer";
+  const DisplayFlags current = doc->CurrentDisplay;
+  int failures = 0;
+  for (long n = 1; n <= 300; ++n) {
+    SCOPED_TRACE(n);
+    WarningCapture warnings;
+    bool written = false, failed = false;
+    {
+      FailingAllocation fail(64 * 1024, n);
+      written = doc->RenderDrawingImage(1, false);
+      failed = fail.Failed();
+    }
+    if (!failed) {
+      EXPECT_TRUE(written);
+      break;
+    }
+    ++failures;
+    if (written) {
+      EXPECT_GT(Decode(Picture2()).width, 0);
+    } else {
+      ASSERT_EQ(warnings.warnings.size(), 1u);
+      EXPECT_NE(warnings.warnings[0].find(Picture2()), std::string::npos);
+      EXPECT_FALSE(std::filesystem::exists(Picture2()));
+    }
+    EXPECT_EQ(doc->CurrentDisplay, current);
+    EXPECT_EQ(theApp().GuiLanguage, kLanguageEnglish);
+  }
+  EXPECT_GT(failures, 0);
+  // A band that fails on one of the encoder's helper threads: the picture is reported or whole.
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    WarningCapture warnings;
+    bool written = false, failed = false;
+    {
+      FailingAllocation fail(1, 1, FailingAllocation::Threads::kOthers);
+      written = doc->RenderDrawingImage(1, true);
+      failed = fail.Failed();
+    }
+    if (!failed) continue;
+    if (!written) {
+      ASSERT_EQ(warnings.warnings.size(), 1u);
+      EXPECT_NE(warnings.warnings[0].find("could not be encoded"), std::string::npos) << warnings.warnings[0];
+    }
+    break;
+  }
 }
 
 }  // namespace
