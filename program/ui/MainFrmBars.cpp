@@ -493,6 +493,7 @@ void CMainFrame::SwitchWorkMode(int category, bool runReport) {
         break;
       }
   }
+  if (steps.CloseReportFormat) m_reportFormatSheet.ClosePane();
   if (steps.CloseSettingsDialogs) CloseSettingsDialogs();
   if (steps.ShowInputSheet && GetActiveDoc() && !(keepNewInputSheet_ && m_inputSheet.IsPaneShown())) ShowInputSheet();
   if (steps.RunReport) RunReport(true, true);
