@@ -5,7 +5,6 @@
 WorkModeSteps GetWorkModeSteps(int category, bool runReport) {
   WorkModeSteps steps;
   steps.HideInputSheet = category != kCategoryInput;
-  steps.CloseReportFormat = category != kCategoryReport;
   if (category != kCategoryReport) {
     steps.CloseReportWindows = true;
     // The settings keep their dialogs open.

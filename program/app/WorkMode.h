@@ -16,9 +16,6 @@ enum RibbonCategory {
 // The steps of a change of work mode, in this order.
 struct WorkModeSteps {
   bool HideInputSheet = false;
-  // The report-format pane closes whenever the report category is left (also for the
-  // settings), so that the pane shown next docks at its own width.
-  bool CloseReportFormat = false;
   // The page-setup dialog and all report windows are closed and a drawing window is made
   // active and maximised.
   bool CloseReportWindows = false;

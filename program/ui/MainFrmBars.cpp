@@ -493,7 +493,9 @@ void CMainFrame::SwitchWorkMode(int category, bool runReport) {
         break;
       }
   }
-  if (steps.CloseReportFormat) m_reportFormatSheet.ClosePane();
+  // The report-format pane gives way whenever the report category is left (the settings'
+  // dialogs too), so that the pane shown next docks at its own width.
+  if (category != kCategoryReport) m_reportFormatSheet.ClosePane();
   if (steps.CloseSettingsDialogs) CloseSettingsDialogs();
   if (steps.ShowInputSheet && GetActiveDoc() && !(keepNewInputSheet_ && m_inputSheet.IsPaneShown())) ShowInputSheet();
   if (steps.RunReport) RunReport(true, true);

@@ -14,18 +14,17 @@ TEST(WorkModeTest, StepsByCategory) {
     const char* name;
     int category;
     bool runReport;
-    WorkModeSteps steps;  // hide input, close report format, close reports, close settings, show input, run report
+    WorkModeSteps steps;  // hide input, close reports, close settings, show input, run report
   };
   const Row rows[] = {
-      {"print preview closes everything", kCategoryPrintPreview, true, {true, true, true, true, false, false}},
-      {"file closes everything", kCategoryFile, true, {true, true, true, true, false, false}},
-      {"input shows the input sheet", kCategoryInput, true, {false, true, true, true, true, false}},
-      {"report on a category change runs the report", kCategoryReport, true, {true, false, false, true, false, true}},
-      {"report without a change keeps the report windows", kCategoryReport, false, {true, false, false, true, false, false}},
-      // The report-format pane gives way to the settings' dialogs.
-      {"settings keep their dialogs", kCategorySettings, true, {true, true, true, false, false, false}},
-      {"help closes everything", kCategoryHelp, false, {true, true, true, true, false, false}},
-      {"the print-preview context category like file", 32921, true, {true, true, true, true, false, false}},
+      {"print preview closes everything", kCategoryPrintPreview, true, {true, true, true, false, false}},
+      {"file closes everything", kCategoryFile, true, {true, true, true, false, false}},
+      {"input shows the input sheet", kCategoryInput, true, {false, true, true, true, false}},
+      {"report on a category change runs the report", kCategoryReport, true, {true, false, true, false, true}},
+      {"report without a change keeps the report windows", kCategoryReport, false, {true, false, true, false, false}},
+      {"settings keep their dialogs", kCategorySettings, true, {true, true, false, false, false}},
+      {"help closes everything", kCategoryHelp, false, {true, true, true, false, false}},
+      {"the print-preview context category like file", 32921, true, {true, true, true, false, false}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
