@@ -261,7 +261,9 @@ std::string CMainFrame::ExportProposal(const std::string& proposed, const char* 
 
 std::string CMainFrame::ChooseDxfPath(const std::string& proposed) {
   const wxString path = FromUtf8(proposed);
-  CFileDialog dialog(this, wxString(), wxPathOnly(path), wxFileNameFromPath(path), "*.dxf|*.dxf",
+  // Titled by its command, as the open and save dialogs are.
+  const std::string title = InterfaceStrings().GetRibbonLabel(cmd::kExportDxf).value_or("DXF");
+  CFileDialog dialog(this, FromUtf8(title), wxPathOnly(path), wxFileNameFromPath(path), "*.dxf|*.dxf",
                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return {};
   return dialog.GetPath().utf8_string();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/CommandStrings.h"
 #include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
 #include "base/Messages.h"
@@ -16,6 +17,7 @@
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
+#include "ui/MainFrmBars.h"
 #include "ui/PreviewFrame.h"
 #include "ui/Printers.h"
 
@@ -163,7 +165,9 @@ void CMainFrame::OnPrintPdf(wxCommandEvent&) {
 
 std::string CMainFrame::ChoosePdfPath(const std::string& proposed) {
   const wxString path = wxString::FromUTF8(proposed);
-  CFileDialog dialog(this, wxString(), wxPathOnly(path), wxFileNameFromPath(path), "PDF (*.pdf)|*.pdf",
+  // Titled by the PDF command (the drawing's and the report's PDF alike).
+  const std::string title = InterfaceStrings().GetRibbonLabel(cmd::kExportPdf).value_or("PDF");
+  CFileDialog dialog(this, wxString::FromUTF8(title), wxPathOnly(path), wxFileNameFromPath(path), "PDF (*.pdf)|*.pdf",
                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return {};
   std::string chosen = dialog.GetPath().utf8_string();
