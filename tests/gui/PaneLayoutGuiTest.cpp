@@ -1,0 +1,196 @@
+// The panes beside the drawing give way to one another and show their fields whole; the
+// result list's headings and height; the titles of message boxes and export dialogs.
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+#include <wx/aui/framemanager.h>
+#include <wx/filedlg.h>
+#include <wx/listctrl.h>
+#include <wx/modalhook.h>
+#include <wx/settings.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../ScratchFolder.h"
+#include "GuiTesting.h"
+#include "document/MONTAKDoc.h"
+#include "ui/MessageDlg.h"
+
+namespace {
+
+// Every text field shown in window (and below it).
+void ShownFields(wxWindow& window, std::vector<wxTextCtrl*>& fields) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (auto* field = dynamic_cast<wxTextCtrl*>(child); field && field->IsShown()) fields.push_back(field);
+    ShownFields(*child, fields);
+  }
+}
+
+// A main window of the ribbon interface in English with a new document, of the given size.
+CMainFrame* NewRibbonFrame(const wxSize& size) {
+  ResetApp();
+  UseLanguage(kLanguageEnglish);
+  theApp().DecimalSeparator = '.';
+  theApp().Settings.RibbonMode = true;
+  auto* frame = new CMainFrame();
+  frame->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
+  frame->SetSize(size);
+  frame->Show();
+  Settle();
+  if (!frame->NewDocument()) return nullptr;
+  Settle();
+  return frame;
+}
+
+bool PaneShown(CMainFrame& frame, wxWindow* pane) {
+  if (!pane) return false;
+  const wxAuiPaneInfo& info = frame.GetAuiManager().GetPane(pane);
+  return info.IsOk() && info.IsShown();
+}
+
+}  // namespace
+
+// The engineer sets the report's format in the report category and goes back to the input:
+// the report-format pane has closed, and the input pane is as wide as its page, so that each
+// value field shows its whole value (a squeezed pane cut B1's "300" to "30").
+TEST(PaneLayoutGui, LeavingTheReportClosesItsFormatPaneAndTheInputShowsItsValues) {
+  const std::string folder = ScratchPath("panes").string();
+  std::filesystem::create_directories(folder);
+  wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1600, 1000));
+  ASSERT_TRUE(frame);
+  frame->ReportFolder = [folder] { return folder; };
+  frame->ShowRibbonCategory(kCategoryInput);
+  Settle();
+  ASSERT_TRUE(frame->m_inputSheet.IsPaneShown());
+  frame->ShowRibbonCategory(kCategoryReport);
+  Settle();
+  ASSERT_TRUE(SendCommand(*frame, cmd::kSettingsReport));
+  Settle();
+  ASSERT_TRUE(frame->m_reportFormatSheet.IsPaneShown());
+  for (const int category : {kCategoryInput, kCategorySettings}) {
+    SCOPED_TRACE(category);
+    frame->ShowRibbonCategory(category);
+    Settle();
+    EXPECT_FALSE(frame->m_reportFormatSheet.IsPaneShown());
+    EXPECT_FALSE(PaneShown(*frame, frame->m_reportFormatSheet.GetPane()));
+    if (category != kCategoryInput) continue;
+    ASSERT_TRUE(frame->m_inputSheet.IsPaneShown());
+    wxWindow* sheet = frame->m_inputSheet.GetWindow();
+    CPropSheetPane* pane = frame->m_inputSheet.GetPane();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(pane, nullptr);
+    SaveWindowPicture(*frame, "panes_input_after_report.png");
+    std::vector<wxTextCtrl*> fields;
+    ShownFields(*sheet, fields);
+    ASSERT_FALSE(fields.empty());
+    const int paneWidth = pane->GetClientSize().x;
+    for (wxTextCtrl* field : fields) {
+      const wxString value = field->GetValue();
+      SCOPED_TRACE(testing::Message() << "field " << field->GetId() << " \"" << value.utf8_string() << "\"");
+      // The field lies within the pane as it is scrolled now (at the left edge) and is
+      // wider than its value.
+      const wxPoint at = pane->ScreenToClient(field->GetScreenPosition());
+      EXPECT_LE(at.x + field->GetSize().x, paneWidth);
+      EXPECT_GT(field->GetSize().x, field->GetTextExtent(value).x);
+    }
+  }
+  frame->GetDocument()->SetModifiedFlag(false);
+  frame->Destroy();
+  Settle();
+  ResetApp();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+
+// Each numeric heading of the result list says its unit, and the list shows six rows below
+// its heading before it scrolls.
+TEST(PaneLayoutGui, ResultListHeadingsCarryUnitsAndSixRowsShow) {
+  wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1600, 1000));
+  ASSERT_TRUE(frame);
+  frame->ShowRibbonCategory(kCategoryInput);
+  Settle();
+  wxWindow* sheet = frame->m_inputSheet.GetWindow();
+  ASSERT_NE(sheet, nullptr);
+  auto* list = dynamic_cast<wxListCtrl*>(sheet->FindWindow(1044));
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->GetItemCount(), 0);
+  int shown = 0;
+  for (int c = 2; c < list->GetColumnCount(); ++c) {
+    wxListItem column;
+    column.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_WIDTH);
+    ASSERT_TRUE(list->GetColumn(c, column));
+    if (list->GetColumnWidth(c) == 0) continue;
+    ++shown;
+    const std::string heading = column.GetText().utf8_string();
+    EXPECT_TRUE(heading.ends_with("[kN/m]") || heading.ends_with("[kNm/m]")) << heading;
+  }
+  EXPECT_GE(shown, 4);
+  wxRect row;
+  ASSERT_TRUE(list->GetItemRect(0, row));
+  // Rows from the first row's top (below the heading) to the bottom of the list's client
+  // area, a horizontal scroll bar there or not.
+  const int rows = (list->GetClientSize().y - std::max(0, row.GetTop()) -
+                    wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, list)) / row.height;
+  EXPECT_GE(rows, 6) << "row height " << row.height << ", list " << list->GetClientSize().y;
+  SaveWindowPicture(*sheet, "panes_result_list.png");
+  frame->GetDocument()->SetModifiedFlag(false);
+  frame->Destroy();
+  Settle();
+  ResetApp();
+}
+
+// A message box with a short text is still wide enough for its title in the title bar.
+TEST(PaneLayoutGui, AMessageBoxShowsItsWholeTitle) {
+  for (const int language : {kLanguageEnglish, kLanguageGerman}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    MessageDlg dialog(nullptr);
+    dialog.SetText("OK?");
+    dialog.SetType(4);
+    dialog.Prepare();
+    EXPECT_GE(dialog.GetSize().x, dialog.GetTextExtent(dialog.GetTitle()).x + 100) << dialog.GetTitle().utf8_string();
+  }
+  ResetResourceSet();
+}
+
+namespace {
+// Records the title of every modal dialog about to show and answers Cancel in its place.
+class TitleRecorder : public wxModalDialogHook {
+public:
+  TitleRecorder() { Register(); }
+  ~TitleRecorder() override { Unregister(); }
+  std::vector<std::string> titles;
+
+protected:
+  int Enter(wxDialog* dialog) override {
+    // The title the window manager shows: the GTK window's.
+    const gchar* title = dialog->GetHandle() ? gtk_window_get_title(GTK_WINDOW(dialog->GetHandle())) : nullptr;
+    titles.push_back(title ? title : "");
+    return wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+};
+}  // namespace
+
+// The export dialogs are titled by their commands.
+TEST(PaneLayoutGui, ExportDialogsHaveTitles) {
+  for (const int language : {kLanguageEnglish, kLanguageGerman}) {
+    SCOPED_TRACE(language);
+    wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1200, 800));
+    ASSERT_TRUE(frame);
+    if (language == kLanguageGerman) UseLanguage(kLanguageGerman);
+    TitleRecorder recorder;
+    EXPECT_EQ(frame->DxfDialog("/tmp/drawing.dxf"), "");
+    EXPECT_EQ(frame->AskPdfPath("/tmp/drawing.pdf"), "");
+    ASSERT_EQ(recorder.titles.size(), 2u);
+    const bool english = language == kLanguageEnglish;
+    EXPECT_EQ(recorder.titles[0], english ? "Export DXF" : "DXF-Export");
+    EXPECT_EQ(recorder.titles[1], english ? "Export PDF" : "PDF-Export");
+    frame->GetDocument()->SetModifiedFlag(false);
+    frame->Destroy();
+    Settle();
+  }
+  ResetApp();
+}
