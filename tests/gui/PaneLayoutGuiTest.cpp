@@ -8,6 +8,7 @@
 #include <wx/modalhook.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include <filesystem>
 #include <string>
@@ -17,6 +18,7 @@
 #include "GuiTesting.h"
 #include "document/MONTAKDoc.h"
 #include "ui/MessageDlg.h"
+#include "ui/WxMessageSink.h"
 
 namespace {
 
@@ -141,18 +143,46 @@ TEST(PaneLayoutGui, ResultListHeadingsCarryUnitsAndSixRowsShow) {
   ResetApp();
 }
 
-// A message box with a short text is still wide enough for its title in the title bar.
+// A message box with a short text is still wide enough for its title in the title bar: the
+// program's own (questions) and GTK's (warnings and notes).
 TEST(PaneLayoutGui, AMessageBoxShowsItsWholeTitle) {
   for (const int language : {kLanguageEnglish, kLanguageGerman}) {
     SCOPED_TRACE(language);
     UseLanguage(language);
     MessageDlg dialog(nullptr);
-    dialog.SetText("OK?");
-    dialog.SetType(4);
+    dialog.SetText("OK");
+    dialog.SetType(0);
     dialog.Prepare();
-    EXPECT_GE(dialog.GetSize().x, dialog.GetTextExtent(dialog.GetTitle()).x + 100) << dialog.GetTitle().utf8_string();
+    // The title in the title bar's bolder face, the window manager's icon and three buttons.
+    EXPECT_GE(dialog.GetSize().x, dialog.GetTextExtent(dialog.GetTitle()).x * 5 / 4 + dialog.FromDIP(120))
+        << dialog.GetTitle().utf8_string();
   }
   ResetResourceSet();
+  WxMessageSink sink;
+  MessageSink* before = &Messages();
+  SetMessageSink(&sink);
+  int width = 0, titleWidth = 0;
+  // Measured while the box is open, then closed as its OK button does.
+  wxTimer look;
+  look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item; item = item->next) {
+      if (!GTK_IS_MESSAGE_DIALOG(item->data) || !gtk_widget_get_visible(GTK_WIDGET(item->data))) continue;
+      GtkWidget* box = GTK_WIDGET(item->data);
+      width = gtk_widget_get_allocated_width(box);
+      PangoLayout* layout = gtk_widget_create_pango_layout(box, gtk_window_get_title(GTK_WINDOW(box)));
+      pango_layout_get_pixel_size(layout, &titleWidth, nullptr);
+      g_object_unref(layout);
+      gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+    }
+    g_list_free(windows);
+    if (width == 0) look.StartOnce(50);
+  });
+  look.StartOnce(50);
+  Messages().Warning("OK");
+  SetMessageSink(before);
+  ASSERT_GT(titleWidth, 0);
+  EXPECT_GE(width, titleWidth * 5 / 4 + 120);
 }
 
 namespace {
