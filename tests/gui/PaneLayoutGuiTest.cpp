@@ -18,6 +18,7 @@
 #include "GuiTesting.h"
 #include "document/MONTAKDoc.h"
 #include "ui/MessageDlg.h"
+#include "ui/PreviewFrame.h"
 #include "ui/WxMessageSink.h"
 
 namespace {
@@ -223,4 +224,47 @@ TEST(PaneLayoutGui, ExportDialogsHaveTitles) {
     Settle();
   }
   ResetApp();
+}
+
+// The steps after which GTK warned "Negative content height" and pixman reported an invalid
+// rectangle, in the ribbon interface: the report-format pane closed by its close button, Copy
+// in the drawing, the DXF export, the print preview opened and closed, the document closed.
+// The test program's check fails the test at any such message.
+TEST(PaneLayoutGui, TheStepsOfASessionLeaveTheConsoleQuiet) {
+  const std::filesystem::path folder = ScratchPath("quiet");
+  std::filesystem::create_directories(folder);
+  wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1200, 800));
+  ASSERT_TRUE(frame);
+  frame->ReportFolder = [folder] { return folder.string(); };
+  frame->DxfDialog = [folder](const std::string&) { return (folder / "drawing.dxf").string(); };
+  frame->ShowRibbonCategory(kCategoryInput);
+  Settle();
+  frame->ShowRibbonCategory(kCategoryReport);
+  Settle();
+  ASSERT_TRUE(SendCommand(*frame, cmd::kSettingsReport));
+  Settle();
+  ASSERT_NE(frame->m_reportFormatSheet.GetPane(), nullptr);
+  frame->m_reportFormatSheet.GetPane()->OnPressCloseButton();
+  Settle();
+  frame->ShowRibbonCategory(kCategoryInput);
+  Settle();
+  SendCommand(*frame, cmd::kEditCopy);
+  Settle();
+  SendCommand(*frame, cmd::kExportDxf);
+  Settle();
+  EXPECT_TRUE(std::filesystem::exists(folder / "drawing.dxf"));
+  SendCommand(*frame, cmd::kFilePrintPreview);
+  Settle();
+  if (PreviewFrame* preview = frame->GetPreviewFrame()) {
+    preview->DoCommand(PreviewFrame::kClose);
+    Settle();
+  }
+  frame->GetDocument()->SetModifiedFlag(false);
+  SendCommand(*frame, cmd::kFileClose2);
+  Settle();
+  if (frame) frame->Destroy();
+  Settle();
+  ResetApp();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
 }
