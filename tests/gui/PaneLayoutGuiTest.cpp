@@ -17,6 +17,8 @@
 #include "../ScratchFolder.h"
 #include "GuiTesting.h"
 #include "document/MONTAKDoc.h"
+#include "input/DockScrollPane.h"
+#include "ui/DlgEx.h"
 #include "ui/MessageDlg.h"
 #include "ui/PreviewFrame.h"
 #include "ui/WxMessageSink.h"
@@ -141,6 +143,36 @@ TEST(PaneLayoutGui, ResultListHeadingsCarryUnitsAndSixRowsShow) {
   frame->GetDocument()->SetModifiedFlag(false);
   frame->Destroy();
   Settle();
+  ResetApp();
+}
+
+// The settings' panes, one after the other in the settings category, are as wide as their
+// dialogs in English and German (the German view settings came out 130 pixels wide, their
+// labels and buttons cut).
+TEST(PaneLayoutGui, SettingsPanesShowTheirDialogsWhole) {
+  for (const int language : {kLanguageEnglish, kLanguageGerman}) {
+    SCOPED_TRACE(language);
+    wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1600, 1000));
+    ASSERT_TRUE(frame);
+    if (language == kLanguageGerman) UseLanguage(kLanguageGerman);
+    frame->ShowRibbonCategory(kCategorySettings);
+    Settle();
+    ASSERT_TRUE(SendCommand(*frame, cmd::kSettingsAnalysis));
+    Settle();
+    ASSERT_TRUE(SendCommand(*frame, cmd::kSettingsApplication));
+    Settle();
+    for (wxWindow* window : {frame->m_analysisSettingsDlg.get(), frame->m_viewSettingsDlg.get()}) {
+      auto* dialog = dynamic_cast<CDlgEx*>(window);
+      ASSERT_NE(dialog, nullptr);
+      SCOPED_TRACE(dialog->GetTitle().utf8_string());
+      ASSERT_NE(dialog->GetHostingPane(), nullptr);
+      EXPECT_GE(dialog->GetHostingPane()->GetClientSize().x, dialog->GetDialogSize().x);
+    }
+    SaveWindowPicture(*frame, language == kLanguageGerman ? "panes_settings_de.png" : "panes_settings_en.png");
+    frame->GetDocument()->SetModifiedFlag(false);
+    frame->Destroy();
+    Settle();
+  }
   ResetApp();
 }
 
