@@ -109,6 +109,29 @@ TEST(PaneLayoutGui, LeavingTheReportClosesItsFormatPaneAndTheInputShowsItsValues
   std::filesystem::remove_all(folder, ignored);
 }
 
+// On an 800 × 600 screen the input pane is as wide as its page, the unit column included,
+// in English and German.
+TEST(PaneLayoutGui, OnASmallScreenTheInputPaneShowsItsUnits) {
+  for (const int language : {kLanguageEnglish, kLanguageGerman}) {
+    SCOPED_TRACE(language);
+    wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(800, 600));
+    ASSERT_TRUE(frame);
+    if (language == kLanguageGerman) UseLanguage(kLanguageGerman);
+    frame->ShowRibbonCategory(kCategoryInput);
+    Settle();
+    wxWindow* sheet = frame->m_inputSheet.GetWindow();
+    CPropSheetPane* pane = frame->m_inputSheet.GetPane();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_LE(sheet->GetBestSize().x, pane->GetClientSize().x);
+    SaveWindowPicture(*frame, language == kLanguageGerman ? "panes_800_de.png" : "panes_800_en.png");
+    frame->GetDocument()->SetModifiedFlag(false);
+    frame->Destroy();
+    Settle();
+  }
+  ResetApp();
+}
+
 // Each numeric heading of the result list says its unit, and the list shows six rows below
 // its heading before it scrolls.
 TEST(PaneLayoutGui, ResultListHeadingsCarryUnitsAndSixRowsShow) {
