@@ -323,3 +323,50 @@ TEST(PaneLayoutGui, TheStepsOfASessionLeaveTheConsoleQuiet) {
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
 }
+
+// The engineer widens the input pane with the sash (as the mouse does it on the main
+// window): the width stays when the system changes and after the report was shown.
+TEST(PaneLayoutGui, TheWidthGivenWithTheSashStays) {
+  const std::filesystem::path folder = ScratchPath("sash");
+  std::filesystem::create_directories(folder);
+  wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1600, 1000));
+  ASSERT_TRUE(frame);
+  frame->ReportFolder = [folder] { return folder.string(); };
+  frame->ShowRibbonCategory(kCategoryInput);
+  Settle();
+  CPropSheetPane* pane = frame->m_inputSheet.GetPane();
+  ASSERT_NE(pane, nullptr);
+  const int before = pane->GetSize().x;
+  // The sash lies just right of the pane's dock.
+  const wxRect rect = frame->GetAuiManager().GetPane(pane).rect;
+  const wxPoint sash(rect.GetRight() + 3, rect.GetTop() + rect.GetHeight() / 2);
+  auto send = [&](wxEventType type, const wxPoint& at) {
+    wxMouseEvent event(type);
+    event.SetPosition(at);
+    event.m_leftDown = type != wxEVT_LEFT_UP;
+    event.SetEventObject(frame.get());
+    frame->GetEventHandler()->ProcessEvent(event);
+  };
+  send(wxEVT_LEFT_DOWN, sash);
+  send(wxEVT_MOTION, sash + wxPoint(60, 0));
+  send(wxEVT_LEFT_UP, sash + wxPoint(80, 0));
+  Settle();
+  const int given = frame->m_inputSheet.GetPane()->GetSize().x;
+  ASSERT_GT(given, before + 40);
+  frame->ShowRibbonCategory(kCategoryReport);
+  Settle();
+  frame->ShowRibbonCategory(kCategoryInput);
+  Settle();
+  ASSERT_NE(frame->m_inputSheet.GetPane(), nullptr);
+  EXPECT_EQ(frame->m_inputSheet.GetPane()->GetSize().x, given);
+  ASSERT_TRUE(SendCommand(*frame, cmd::kSystemC));
+  Settle();
+  ASSERT_NE(frame->m_inputSheet.GetPane(), nullptr);
+  EXPECT_EQ(frame->m_inputSheet.GetPane()->GetSize().x, given);
+  frame->GetDocument()->SetModifiedFlag(false);
+  frame->Destroy();
+  Settle();
+  ResetApp();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
