@@ -4,6 +4,7 @@
 #include <wx/aui/framemanager.h>
 
 #include <algorithm>
+#include <map>
 #include <wx/simplebook.h>
 #include <wx/sizer.h>
 
@@ -21,6 +22,18 @@ constexpr unsigned kTextPaneCaption = 242;
 constexpr int kInputCategory = 2;
 
 wxString Text(unsigned n) { return wxString::FromUTF8(theApp().GetText(n)); }
+
+// A sheet's pane width when a mouse button went down on the main window (its sashes), and
+// the width the engineer gave the pane with the sash (0: none yet), which every later pane
+// of the sheet takes.
+struct PaneWidths {
+  int atPress = 0;
+  int engineer = 0;
+};
+std::map<const PropSheet*, PaneWidths>& Widths() {
+  static std::map<const PropSheet*, PaneWidths> widths;
+  return widths;
+}
 
 // A page's number fields take Enter and the keypad's decimal key as every dialog's do, and
 // Tab goes from field to field past the spin buttons.
@@ -100,7 +113,7 @@ void CPropSheetPane::OnPressCloseButton() {
 PropSheet::PropSheet(SheetHost* owner) : owner_(owner) {}
 
 // The pages may be gone already; the frame closes the sheets before its pages go.
-PropSheet::~PropSheet() = default;
+PropSheet::~PropSheet() { Widths().erase(this); }
 
 CMONTAKDoc* PropSheet::GetDocument() const { return owner_ ? owner_->GetActiveDoc() : nullptr; }
 
@@ -162,6 +175,11 @@ bool PropSheet::Create() {
   wxAuiDockArt* art = owner_->GetAuiManager().GetArtProvider();
   wxSize size = window->GetBestSize();
   size.x += art->GetMetric(wxAUI_DOCKART_GRIPPER_SIZE) + 2 * art->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE);
+  // The width the engineer gave the pane with the sash stays (the system changed, the
+  // report was shown in between).
+  if (const int engineer = Widths()[this].engineer; engineer > 0)
+    // The dock gives its pane window the best width with the bar, less the gripper.
+    size.x = std::max(1, engineer - CScrollDockablePane::GetScrollBarSizes().x + art->GetMetric(wxAUI_DOCKART_GRIPPER_SIZE));
   const wxString caption = wxString::FromUTF8(CMONTAKApp::kTitle) + " - " + Text(kTextPaneCaption);
   owner_->GetAuiManager().AddPane(pane, CScrollDockablePane::LeftPaneInfo(caption, 0, size, 100));
   if (!paneCloseBound_) {
@@ -170,6 +188,23 @@ bool PropSheet::Create() {
     hostWindow->Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent& event) {
       event.Skip();
       if (pane_ && event.GetPane() && event.GetPane()->window == pane_) OnPaneClosed();
+    });
+    // A press and release on the main window itself (not on a pane's controls) that changed
+    // the pane's width: the engineer moved the sash. The manager handles the mouse before
+    // the window and sizes the panes on the release; the width is read after that.
+    wxAuiManager& manager = owner_->GetAuiManager();
+    manager.Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+      event.Skip();
+      Widths()[this].atPress = pane_ && IsPaneShown() ? pane_->GetSize().x : 0;
+    });
+    manager.Bind(wxEVT_LEFT_UP, [this, hostWindow](wxMouseEvent& event) {
+      event.Skip();
+      if (Widths()[this].atPress <= 0) return;
+      hostWindow->CallAfter([this] {
+        if (pane_ && IsPaneShown() && Widths()[this].atPress > 0 && pane_->GetSize().x != Widths()[this].atPress)
+          Widths()[this].engineer = pane_->GetSize().x;
+        Widths()[this].atPress = 0;
+      });
     });
   }
   owner_->GetAuiManager().Update();

@@ -27,6 +27,9 @@
 #include "input/ImageHandlers.h"
 #include "input/PageNumbers.h"
 #include "input/SheetHost.h"
+#include <wx/renderer.h>
+#include <wx/settings.h>
+
 #include "input/SpinButtonSize.h"
 #include "model/Joint.h"
 #include "model/JointSystems.h"
@@ -44,11 +47,29 @@ enum {
 constexpr int kPictureMargin = 8;
 // Room beside a column's text in the result list (both sides), pixels at 96 dpi.
 constexpr int kColumnPadding = 16;
+// Rows of the result list shown before it scrolls.
+constexpr int kVisibleResultRows = 6;
+// The height of the list's small pictures (the check marks), pixels at 96 dpi.
+constexpr int kResultImageHeight = 16;
 
 ElementLength LengthOfEdit(int id) {
   return id == kH ? ElementLength::kAnchorage : id == kLs ? ElementLength::kLap : ElementLength::kHook;
 }
 int EditOfSpin(int id) { return id == kSpinH ? kH : id == kSpinLs ? kLs : kV; }
+
+// The list at least as high as its heading and six rows of rowHeight (0: of the list's font)
+// need; true when it grew.
+bool FitResultListHeight(wxListCtrl& list, int rowHeight) {
+  // Without a row yet: a line of text or a picture with the list's spacing.
+  if (rowHeight <= 0) rowHeight = std::max(list.GetCharHeight(), list.FromDIP(kResultImageHeight)) + list.FromDIP(6);
+  // The heading, the frame and a horizontal scroll bar (wide columns) come on top.
+  const int needed = kVisibleResultRows * rowHeight + wxRendererNative::Get().GetHeaderButtonHeight(&list) +
+                     (list.GetSize().y - list.GetClientSize().y) + wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, &list) +
+                     list.FromDIP(4);
+  if (list.GetMinSize().y >= needed) return false;
+  list.SetMinSize(wxSize(list.GetMinSize().x, needed));
+  return true;
+}
 
 wxArrayString Strings(const std::vector<std::string>& texts) {
   wxArrayString a;
@@ -121,6 +142,7 @@ void SystemPageElements::Attach(wxWindow* page) {
   }
   if (auto* c = dynamic_cast<wxCheckBox*>(Control(kShowAll))) c->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { SelectElement(); });
   if (auto* list = dynamic_cast<wxListCtrl*>(Control(kList))) {
+    FitResultListHeight(*list, 0);
     list->Bind(wxEVT_LIST_ITEM_SELECTED, [this, list](wxListEvent& e) {
       // The run that follows rebuilds the list: after the event, and after a value typed
       // before the click has been taken (its run may have listed the elements anew): the
@@ -213,6 +235,9 @@ void SystemPageElements::ShowRun() {
         list->SetItem(item, static_cast<long>(c), wxString::FromUTF8(row.cells[c]));
     }
     FitResultColumns(*list);
+    wxRect first;
+    if (list->GetItemCount() > 0 && list->GetItemRect(0, first) && FitResultListHeight(*list, first.height) && page_)
+      page_->Layout();
     if (lastRun_.selectedRow >= 0) {
       list->SetItemState(lastRun_.selectedRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
       list->EnsureVisible(lastRun_.selectedRow);

@@ -100,21 +100,24 @@ std::vector<ResultColumn> GetResultColumns(const CJoint& joint) {
   const int d = joint.ShearReinfType;
   const bool wallWall = IsWallWallType(jt);
   const bool corbel = IsCorbelType(jt);
+  // Every resistance (GetResistance, the partner's and the corbel's concrete) is in kN/m,
+  // the moment in kNm/m: each heading says so.
+  const auto perMetre = [](const std::string& name) { return name + " [kN/m]"; };
   std::vector<ResultColumn> c;
   c.push_back({Text(50), 120});
   c.push_back({Text(57), 80});
-  c.push_back({Text(56) + " [kN/m]", 80});
-  if (wallWall) c.push_back({Text(51), 60});
-  else if (corbel) c.push_back({Text(123), 60});
-  else c.push_back({Text(d == 0 ? 90 : d == 4 ? 203 : 105), 80});
-  if (wallWall) c.push_back({Text(52), 60});
-  else if (corbel || d != 0) c.push_back({Text(106), 80});
-  else c.push_back({Text(91), 60});
+  c.push_back({perMetre(Text(56)), 80});
+  if (wallWall) c.push_back({perMetre(Text(51)), 60});
+  else if (corbel) c.push_back({perMetre(Text(123)), 60});
+  else c.push_back({perMetre(Text(d == 0 ? 90 : d == 4 ? 203 : 105)), 80});
+  if (wallWall) c.push_back({perMetre(Text(52)), 60});
+  else if (corbel || d != 0) c.push_back({perMetre(Text(106)), 80});
+  else c.push_back({perMetre(Text(91)), 60});
   c.push_back({"", 0});
-  c.push_back({Text(wallWall ? 53 : corbel ? 125 : d != 0 ? 107 : 92), 60});
-  c.push_back({Text(wallWall ? 54 : corbel ? 124 : d != 0 ? 108 : 93), 60});
-  if (joint.UsesResistanceK(nullptr)) c.push_back({Text(139), 80});
-  else if (corbel) c.push_back({Text(90) + "; " + Text(91), 120});
+  c.push_back({perMetre(Text(wallWall ? 53 : corbel ? 125 : d != 0 ? 107 : 92)), 60});
+  c.push_back({perMetre(Text(wallWall ? 54 : corbel ? 124 : d != 0 ? 108 : 93)), 60});
+  if (joint.UsesResistanceK(nullptr)) c.push_back({perMetre(Text(139)), 80});
+  else if (corbel) c.push_back({perMetre(Text(90) + "; " + Text(91)), 120});
   if (joint.IsMomentJoint(nullptr)) c.push_back({Text(172) + " [kNm/m]", 120});
   return c;
 }

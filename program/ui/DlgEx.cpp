@@ -3,6 +3,8 @@
 #include <wx/aui/framemanager.h>
 #include <wx/dcclient.h>
 
+#include <vector>
+
 #include "input/ProgramDlg.h"
 #include "input/DockScrollPane.h"
 #include "ui/MainFrm.h"
@@ -32,7 +34,21 @@ bool CDlgEx::Create() {
   const wxSize size = GetDialogSize();
   SetSize(size);
   pane_->SetScrollSizes(size);
-  panes.AddPane(pane_, CScrollDockablePane::LeftPaneInfo(title_, 100, size, size.y));
+  const wxAuiPaneInfo info = CScrollDockablePane::LeftPaneInfo(title_, 100, size, size.y);
+  panes.AddPane(pane_, info);
+  // The pane manager keeps a dock's width while it holds a pane: the dock of an earlier
+  // pane of this dialog (made before the dialog had its controls) or of another dialog would
+  // squeeze this one. The dock takes the width its panes want: for one layout they are fixed
+  // at their best sizes, then the engineer may move the sash again.
+  std::vector<wxAuiPaneInfo*> docked;
+  wxAuiPaneInfoArray& all = panes.GetAllPanes();
+  for (size_t i = 0; i < all.GetCount(); ++i)
+    if (all[i].IsShown() && all[i].IsDocked() && all[i].dock_direction == info.dock_direction &&
+        all[i].dock_layer == info.dock_layer && all[i].IsResizable())
+      docked.push_back(&all[i]);
+  for (wxAuiPaneInfo* pane : docked) pane->Fixed();
+  panes.Update();
+  for (wxAuiPaneInfo* pane : docked) pane->Resizable();
   panes.Update();
   owner_->EnableRedraw(true, true);
   return true;

@@ -122,9 +122,10 @@ CMainFrame::CMainFrame()
   aui_.SetManagedWindow(this);
   LayOutOnSize(aui_);
   LayOutOnSize(const_cast<wxAuiManager&>(GetClientWindow()->GetAuiManager()));
-  // A docked pane (the input sheet) takes at most half the window's width at first; the
-  // user may narrow it further.
-  aui_.SetDockSizeConstraint(0.5, 0.5);
+  // A docked pane (the input sheet) takes at most 60 % of the window's width at first (on
+  // an 800 × 600 screen the input page with its unit column still fits); the user may
+  // narrow it further.
+  aui_.SetDockSizeConstraint(0.6, 0.5);
   aui_.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
   // The document windows are tabs: a report tab hides the classic bars as opening it did, a
   // drawing tab shows them again (else a drawing chosen by its tab stayed without menus).
@@ -267,7 +268,9 @@ std::string CMainFrame::ExportProposal(const std::string& proposed, const char* 
 
 std::string CMainFrame::ChooseDxfPath(const std::string& proposed) {
   const wxString path = FromUtf8(proposed);
-  CFileDialog dialog(this, wxString(), wxPathOnly(path), wxFileNameFromPath(path), "*.dxf|*.dxf",
+  // Titled by its command, as the open and save dialogs are.
+  const std::string title = InterfaceStrings().GetRibbonLabel(cmd::kExportDxf).value_or("DXF");
+  CFileDialog dialog(this, FromUtf8(title), wxPathOnly(path), wxFileNameFromPath(path), "*.dxf|*.dxf",
                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return {};
   return dialog.GetPath().utf8_string();

@@ -495,6 +495,9 @@ void CMainFrame::SwitchWorkMode(int category, bool runReport) {
         break;
       }
   }
+  // The report-format pane gives way whenever the report category is left (the settings'
+  // dialogs too), so that the pane shown next docks at its own width.
+  if (category != kCategoryReport) m_reportFormatSheet.ClosePane();
   if (steps.CloseSettingsDialogs) CloseSettingsDialogs();
   if (steps.ShowInputSheet && GetActiveDoc() && !(keepNewInputSheet_ && m_inputSheet.IsPaneShown())) ShowInputSheet();
   if (steps.RunReport) RunReport(true, true);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/CommandStrings.h"
 #include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
 #include "base/Messages.h"
@@ -18,6 +19,7 @@
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
+#include "ui/MainFrmBars.h"
 #include "ui/PreviewFrame.h"
 #include "ui/Printers.h"
 
@@ -201,7 +203,9 @@ bool CMainFrame::PrintDrawingWithoutDialog(const std::string& printerName) {
 
 std::string CMainFrame::ChoosePdfPath(const std::string& proposed) {
   const wxString path = wxString::FromUTF8(proposed);
-  CFileDialog dialog(this, wxString(), wxPathOnly(path), wxFileNameFromPath(path), "PDF (*.pdf)|*.pdf",
+  // Titled by the PDF command (the drawing's and the report's PDF alike).
+  const std::string title = InterfaceStrings().GetRibbonLabel(cmd::kExportPdf).value_or("PDF");
+  CFileDialog dialog(this, wxString::FromUTF8(title), wxPathOnly(path), wxFileNameFromPath(path), "PDF (*.pdf)|*.pdf",
                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return {};
   std::string chosen = dialog.GetPath().utf8_string();

@@ -13,6 +13,8 @@ extern const char kXrcMessageDlg[];
 namespace {
 
 constexpr int kCtlText = 1132;
+// The room of the window manager's buttons and icon in a title bar, in pixels at 96 dpi.
+constexpr int kTitleBarButtons = 120;
 
 void LoadMessageResources() {
   LoadBuiltInXrc(kXrcMessageDlg, "messagedlg.xrc");
@@ -57,6 +59,14 @@ void MessageDlg::Prepare() {
     }
   Layout();
   Fit();
+  // A short text must not cut the title: the window manager writes it in the title bar
+  // beside its buttons, in a bolder face than the dialog's own.
+  const int titled = GetTextExtent(GetTitle()).x * 5 / 4 + FromDIP(kTitleBarButtons);
+  if (GetSize().x < titled) {
+    SetMinSize(wxSize(titled, -1));
+    SetSize(titled, -1);
+    Layout();
+  }
 }
 
 int MessageDlg::ShowModal() {

@@ -1,3 +1,4 @@
+#include <cairo.h>
 #include <glib.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -78,4 +80,19 @@ TEST(ToolkitMessages, AWarningOrCriticalMessageFailsTheTest) {
   EXPECT_NONFATAL_FAILURE(g_log("GLib-GObject", G_LOG_LEVEL_WARNING, "%s", "invalid cast from the test"),
                           "GLib-GObject-WARNING: invalid cast from the test");
   g_log("Gtk", G_LOG_LEVEL_MESSAGE, "%s", "a message of the test, not a warning");
+}
+
+namespace {
+const cairo_rectangle_int_t kNegativeWidth{0, 0, -1, 1};
+}  // namespace
+
+// pixman's report of a bad rectangle (written to standard error, not through GLib) fails the
+// test that raised it: cairo handing pixman a rectangle of negative width raises one; other
+// lines on standard error do not.
+TEST(ToolkitMessages, APixmanReportFailsTheTest) {
+  EXPECT_NONFATAL_FAILURE(cairo_region_destroy(cairo_region_create_rectangle(&kNegativeWidth)),
+                          "pixman_region32_init_rect: Invalid rectangle passed");
+  EXPECT_NONFATAL_FAILURE(std::fprintf(stderr, "*** BUG ***\nIn pixman_region_translate: written by the test\n\n"),
+                          "pixman_region_translate: written by the test");
+  std::fprintf(stderr, "a line of the test that names no pixman function\n");
 }

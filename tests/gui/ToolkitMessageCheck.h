@@ -6,9 +6,16 @@
 // that caused it (outside a test the failure counts for the whole run). GLib takes one writer
 // for the life of the process, set before anything logs: InstallToolkitMessageCheck comes
 // first in main (wx sets none unless told to control GTK's diagnostics, which we never do).
+//
+// pixman (the region library under cairo and GDK) reports a bad rectangle straight to the C
+// library's standard error ("*** BUG ***", "In pixman_region32_init_rect: Invalid rectangle
+// passed"), as the report of a fault in its caller. Standard error therefore goes through a
+// stream of the check's own, which passes every byte on unchanged and fails the running test
+// at the line that names a pixman function, where the report is written.
 #include <glib.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -37,6 +44,39 @@ inline GLogWriterOutput Write(GLogLevelFlags level, const GLogField* fields, gsi
   return written;
 }
 
+// The line of a pixman report that names where it was raised ("In pixman_…: what").
+inline bool IsPixmanReport(const std::string& line) { return line.rfind("In pixman_", 0) == 0; }
+
+// Standard error's writer: on to the stream it replaced, each whole line looked at.
+inline ssize_t WriteStandardError(void* replaced, const char* buffer, size_t size) {
+  static std::string line;
+  for (size_t i = 0; i < size; ++i) {
+    if (buffer[i] != '\n') {
+      line += buffer[i];
+      continue;
+    }
+    if (IsPixmanReport(line)) ADD_FAILURE() << "pixman: " << line.substr(3);
+    line.clear();
+  }
+  FILE* stream = static_cast<FILE*>(replaced);
+  const size_t written = std::fwrite(buffer, 1, size, stream);
+  std::fflush(stream);
+  return static_cast<ssize_t>(written);
+}
+
+inline void WatchStandardError() {
+  cookie_io_functions_t io{};
+  io.write = &WriteStandardError;
+  if (FILE* watched = fopencookie(stderr, "w", io)) {
+    // Unbuffered: a report reaches the check while its test still runs.
+    std::setvbuf(watched, nullptr, _IONBF, 0);
+    stderr = watched;
+  }
+}
+
 }  // namespace toolkit_message_check
 
-inline void InstallToolkitMessageCheck() { g_log_set_writer_func(&toolkit_message_check::Write, nullptr, nullptr); }
+inline void InstallToolkitMessageCheck() {
+  g_log_set_writer_func(&toolkit_message_check::Write, nullptr, nullptr);
+  toolkit_message_check::WatchStandardError();
+}

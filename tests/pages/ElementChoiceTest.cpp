@@ -280,14 +280,41 @@ TEST_F(ElementChoiceTest, ColumnsFollowTheSystemAndKind) {
   ASSERT_GE(c.size(), 8u);
   EXPECT_EQ(c[0].heading, "text50");
   EXPECT_EQ(c[2].heading, "text56 [kN/m]");
-  EXPECT_EQ(c[3].heading, "text51");
+  EXPECT_EQ(c[3].heading, "text51 [kN/m]");
   EXPECT_EQ(c[5].width, 0);
   FakeJoint slab(kSystemWallSlabC);
   slab.ShearReinfType = kShearReinfQsr;
   c = GetResultColumns(slab);
-  EXPECT_EQ(c[3].heading, "text203");
-  EXPECT_EQ(c[4].heading, "text106");
-  EXPECT_EQ(c[7].heading, "text108");
+  EXPECT_EQ(c[3].heading, "text203 [kN/m]");
+  EXPECT_EQ(c[4].heading, "text106 [kN/m]");
+  EXPECT_EQ(c[7].heading, "text108 [kN/m]");
+}
+
+// Every numeric column of every system says its unit: the resistances kN/m, the moment
+// kNm/m; the element's name, the check text and the hidden column have none.
+TEST_F(ElementChoiceTest, EveryNumericHeadingCarriesItsUnit) {
+  const int systems[] = {kSystemWallWallA, kSystemWallWallB, kSystemWallSlabC, kSystemSlabSlabD,
+                         kSystemWallSlabE, kSystemSlabSlabF, kSystemCorbel};
+  for (const int system : systems) {
+    for (const int kind : {0, static_cast<int>(kShearReinfQsr)}) {
+      SCOPED_TRACE(testing::Message() << "system " << system << ", shear kind " << kind);
+      FakeJoint joint(system);
+      joint.ShearReinfType = kind;
+      const std::vector<ResultColumn> c = GetResultColumns(joint);
+      ASSERT_GE(c.size(), 8u);
+      EXPECT_EQ(c[0].heading.find('['), std::string::npos);
+      EXPECT_EQ(c[1].heading.find('['), std::string::npos);
+      for (size_t i = 2; i < c.size(); ++i) {
+        if (c[i].width == 0) {
+          EXPECT_EQ(c[i].heading, "");
+          continue;
+        }
+        const std::string& h = c[i].heading;
+        const bool unit = h.ends_with(" [kN/m]") || h.ends_with(" [kNm/m]");
+        EXPECT_TRUE(unit) << "column " << i << ": " << h;
+      }
+    }
+  }
 }
 
 TEST_F(ElementChoiceTest, TypeEntriesPreselectionAndCodes) {

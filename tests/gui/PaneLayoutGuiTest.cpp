@@ -1,0 +1,372 @@
+// The panes beside the drawing give way to one another and show their fields whole; the
+// result list's headings and height; the titles of message boxes and export dialogs.
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+#include <wx/aui/framemanager.h>
+#include <wx/filedlg.h>
+#include <wx/listctrl.h>
+#include <wx/modalhook.h>
+#include <wx/settings.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../ScratchFolder.h"
+#include "GuiTesting.h"
+#include "document/MONTAKDoc.h"
+#include "input/DockScrollPane.h"
+#include "ui/DlgEx.h"
+#include "ui/MessageDlg.h"
+#include "ui/PreviewFrame.h"
+#include "ui/WxMessageSink.h"
+
+namespace {
+
+// Every text field shown in window (and below it).
+void ShownFields(wxWindow& window, std::vector<wxTextCtrl*>& fields) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (auto* field = dynamic_cast<wxTextCtrl*>(child); field && field->IsShown()) fields.push_back(field);
+    ShownFields(*child, fields);
+  }
+}
+
+// A main window of the ribbon interface in English with a new document, of the given size.
+CMainFrame* NewRibbonFrame(const wxSize& size) {
+  ResetApp();
+  UseLanguage(kLanguageEnglish);
+  theApp().DecimalSeparator = '.';
+  theApp().Settings.RibbonMode = true;
+  auto* frame = new CMainFrame();
+  frame->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
+  frame->SetSize(size);
+  frame->Show();
+  Settle();
+  if (!frame->NewDocument()) return nullptr;
+  Settle();
+  return frame;
+}
+
+bool PaneShown(CMainFrame& frame, wxWindow* pane) {
+  if (!pane) return false;
+  const wxAuiPaneInfo& info = frame.GetAuiManager().GetPane(pane);
+  return info.IsOk() && info.IsShown();
+}
+
+}  // namespace
+
+// The engineer sets the report's format in the report category and goes back to the input:
+// the report-format pane has closed, and the input pane is as wide as its page, so that each
+// value field shows its whole value (a squeezed pane cut B1's "300" to "30").
+TEST(PaneLayoutGui, LeavingTheReportClosesItsFormatPaneAndTheInputShowsItsValues) {
+  const std::string folder = ScratchPath("panes").string();
+  std::filesystem::create_directories(folder);
+  wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1600, 1000));
+  ASSERT_TRUE(frame);
+  frame->ReportFolder = [folder] { return folder; };
+  frame->ShowRibbonCategory(kCategoryInput);
+  Settle();
+  ASSERT_TRUE(frame->m_inputSheet.IsPaneShown());
+  frame->ShowRibbonCategory(kCategoryReport);
+  Settle();
+  ASSERT_TRUE(SendCommand(*frame, cmd::kSettingsReport));
+  Settle();
+  ASSERT_TRUE(frame->m_reportFormatSheet.IsPaneShown());
+  for (const int category : {kCategoryInput, kCategorySettings}) {
+    SCOPED_TRACE(category);
+    frame->ShowRibbonCategory(category);
+    Settle();
+    EXPECT_FALSE(frame->m_reportFormatSheet.IsPaneShown());
+    EXPECT_FALSE(PaneShown(*frame, frame->m_reportFormatSheet.GetPane()));
+    if (category != kCategoryInput) continue;
+    ASSERT_TRUE(frame->m_inputSheet.IsPaneShown());
+    wxWindow* sheet = frame->m_inputSheet.GetWindow();
+    CPropSheetPane* pane = frame->m_inputSheet.GetPane();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(pane, nullptr);
+    SaveWindowPicture(*frame, "panes_input_after_report.png");
+    std::vector<wxTextCtrl*> fields;
+    ShownFields(*sheet, fields);
+    ASSERT_FALSE(fields.empty());
+    const int paneWidth = pane->GetClientSize().x;
+    for (wxTextCtrl* field : fields) {
+      const wxString value = field->GetValue();
+      SCOPED_TRACE(testing::Message() << "field " << field->GetId() << " \"" << value.utf8_string() << "\"");
+      // The field lies within the pane as it is scrolled now (at the left edge) and is
+      // wider than its value.
+      const wxPoint at = pane->ScreenToClient(field->GetScreenPosition());
+      EXPECT_LE(at.x + field->GetSize().x, paneWidth);
+      EXPECT_GT(field->GetSize().x, field->GetTextExtent(value).x);
+    }
+  }
+  frame->GetDocument()->SetModifiedFlag(false);
+  frame->Destroy();
+  Settle();
+  ResetApp();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+
+// On an 800 × 600 screen the input pane is as wide as its page, the unit column included,
+// in English and German.
+TEST(PaneLayoutGui, OnASmallScreenTheInputPaneShowsItsUnits) {
+  for (const int language : {kLanguageEnglish, kLanguageGerman}) {
+    SCOPED_TRACE(language);
+    wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(800, 600));
+    ASSERT_TRUE(frame);
+    if (language == kLanguageGerman) UseLanguage(kLanguageGerman);
+    frame->ShowRibbonCategory(kCategoryInput);
+    Settle();
+    wxWindow* sheet = frame->m_inputSheet.GetWindow();
+    CPropSheetPane* pane = frame->m_inputSheet.GetPane();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_LE(sheet->GetBestSize().x, pane->GetClientSize().x);
+    SaveWindowPicture(*frame, language == kLanguageGerman ? "panes_800_de.png" : "panes_800_en.png");
+    frame->GetDocument()->SetModifiedFlag(false);
+    frame->Destroy();
+    Settle();
+  }
+  ResetApp();
+}
+
+// Each numeric heading of the result list says its unit, and the list shows six rows below
+// its heading before it scrolls.
+TEST(PaneLayoutGui, ResultListHeadingsCarryUnitsAndSixRowsShow) {
+  wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1600, 1000));
+  ASSERT_TRUE(frame);
+  frame->ShowRibbonCategory(kCategoryInput);
+  Settle();
+  wxWindow* sheet = frame->m_inputSheet.GetWindow();
+  ASSERT_NE(sheet, nullptr);
+  auto* list = dynamic_cast<wxListCtrl*>(sheet->FindWindow(1044));
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->GetItemCount(), 0);
+  int shown = 0;
+  for (int c = 2; c < list->GetColumnCount(); ++c) {
+    wxListItem column;
+    column.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_WIDTH);
+    ASSERT_TRUE(list->GetColumn(c, column));
+    if (list->GetColumnWidth(c) == 0) continue;
+    ++shown;
+    const std::string heading = column.GetText().utf8_string();
+    EXPECT_TRUE(heading.ends_with("[kN/m]") || heading.ends_with("[kNm/m]")) << heading;
+  }
+  EXPECT_GE(shown, 4);
+  wxRect row;
+  ASSERT_TRUE(list->GetItemRect(0, row));
+  // Rows from the first row's top (below the heading) to the bottom of the list's client
+  // area, a horizontal scroll bar there or not.
+  const int rows = (list->GetClientSize().y - std::max(0, row.GetTop()) -
+                    wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, list)) / row.height;
+  EXPECT_GE(rows, 6) << "row height " << row.height << ", list " << list->GetClientSize().y;
+  SaveWindowPicture(*sheet, "panes_result_list.png");
+  frame->GetDocument()->SetModifiedFlag(false);
+  frame->Destroy();
+  Settle();
+  ResetApp();
+}
+
+// The settings' panes, one after the other in the settings category, are as wide as their
+// dialogs in English and German (the German view settings came out 130 pixels wide, their
+// labels and buttons cut).
+TEST(PaneLayoutGui, SettingsPanesShowTheirDialogsWhole) {
+  for (const int language : {kLanguageEnglish, kLanguageGerman}) {
+    SCOPED_TRACE(language);
+    wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1600, 1000));
+    ASSERT_TRUE(frame);
+    if (language == kLanguageGerman) UseLanguage(kLanguageGerman);
+    frame->ShowRibbonCategory(kCategorySettings);
+    Settle();
+    ASSERT_TRUE(SendCommand(*frame, cmd::kSettingsAnalysis));
+    Settle();
+    ASSERT_TRUE(SendCommand(*frame, cmd::kSettingsApplication));
+    Settle();
+    for (wxWindow* window : {frame->m_analysisSettingsDlg.get(), frame->m_viewSettingsDlg.get()}) {
+      auto* dialog = dynamic_cast<CDlgEx*>(window);
+      ASSERT_NE(dialog, nullptr);
+      SCOPED_TRACE(dialog->GetTitle().utf8_string());
+      ASSERT_NE(dialog->GetHostingPane(), nullptr);
+      EXPECT_GE(dialog->GetHostingPane()->GetClientSize().x, dialog->GetDialogSize().x);
+    }
+    SaveWindowPicture(*frame, language == kLanguageGerman ? "panes_settings_de.png" : "panes_settings_en.png");
+    frame->GetDocument()->SetModifiedFlag(false);
+    frame->Destroy();
+    Settle();
+  }
+  ResetApp();
+}
+
+// A message box with a short text is still wide enough for its title in the title bar: the
+// program's own (questions) and GTK's (warnings and notes).
+TEST(PaneLayoutGui, AMessageBoxShowsItsWholeTitle) {
+  for (const int language : {kLanguageEnglish, kLanguageGerman}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    MessageDlg dialog(nullptr);
+    dialog.SetText("OK");
+    dialog.SetType(0);
+    dialog.Prepare();
+    // The title in the title bar's bolder face, the window manager's icon and three buttons.
+    EXPECT_GE(dialog.GetSize().x, dialog.GetTextExtent(dialog.GetTitle()).x * 5 / 4 + dialog.FromDIP(120))
+        << dialog.GetTitle().utf8_string();
+  }
+  ResetResourceSet();
+  WxMessageSink sink;
+  MessageSink* before = &Messages();
+  SetMessageSink(&sink);
+  int width = 0, titleWidth = 0;
+  // Measured while the box is open, then closed as its OK button does.
+  wxTimer look;
+  look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item; item = item->next) {
+      if (!GTK_IS_MESSAGE_DIALOG(item->data) || !gtk_widget_get_visible(GTK_WIDGET(item->data))) continue;
+      GtkWidget* box = GTK_WIDGET(item->data);
+      width = gtk_widget_get_allocated_width(box);
+      PangoLayout* layout = gtk_widget_create_pango_layout(box, gtk_window_get_title(GTK_WINDOW(box)));
+      pango_layout_get_pixel_size(layout, &titleWidth, nullptr);
+      g_object_unref(layout);
+      gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+    }
+    g_list_free(windows);
+    if (width == 0) look.StartOnce(50);
+  });
+  look.StartOnce(50);
+  Messages().Warning("OK");
+  SetMessageSink(before);
+  ASSERT_GT(titleWidth, 0);
+  EXPECT_GE(width, titleWidth * 5 / 4 + 120);
+}
+
+namespace {
+// Records the title of every modal dialog about to show and answers Cancel in its place.
+class TitleRecorder : public wxModalDialogHook {
+public:
+  TitleRecorder() { Register(); }
+  ~TitleRecorder() override { Unregister(); }
+  std::vector<std::string> titles;
+
+protected:
+  int Enter(wxDialog* dialog) override {
+    // The title the window manager shows: the GTK window's.
+    const gchar* title = dialog->GetHandle() ? gtk_window_get_title(GTK_WINDOW(dialog->GetHandle())) : nullptr;
+    titles.push_back(title ? title : "");
+    return wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+};
+}  // namespace
+
+// The export dialogs are titled by their commands.
+TEST(PaneLayoutGui, ExportDialogsHaveTitles) {
+  for (const int language : {kLanguageEnglish, kLanguageGerman}) {
+    SCOPED_TRACE(language);
+    wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1200, 800));
+    ASSERT_TRUE(frame);
+    if (language == kLanguageGerman) UseLanguage(kLanguageGerman);
+    TitleRecorder recorder;
+    EXPECT_EQ(frame->DxfDialog("/tmp/drawing.dxf"), "");
+    EXPECT_EQ(frame->AskPdfPath("/tmp/drawing.pdf"), "");
+    ASSERT_EQ(recorder.titles.size(), 2u);
+    const bool english = language == kLanguageEnglish;
+    EXPECT_EQ(recorder.titles[0], english ? "Export DXF" : "DXF-Export");
+    EXPECT_EQ(recorder.titles[1], english ? "Export PDF" : "PDF-Export");
+    frame->GetDocument()->SetModifiedFlag(false);
+    frame->Destroy();
+    Settle();
+  }
+  ResetApp();
+}
+
+// The steps after which GTK warned "Negative content height" and pixman reported an invalid
+// rectangle, in the ribbon interface: the report-format pane closed by its close button, Copy
+// in the drawing, the DXF export, the print preview opened and closed, the document closed.
+// The test program's check fails the test at any such message.
+TEST(PaneLayoutGui, TheStepsOfASessionLeaveTheConsoleQuiet) {
+  const std::filesystem::path folder = ScratchPath("quiet");
+  std::filesystem::create_directories(folder);
+  wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1200, 800));
+  ASSERT_TRUE(frame);
+  frame->ReportFolder = [folder] { return folder.string(); };
+  frame->DxfDialog = [folder](const std::string&) { return (folder / "drawing.dxf").string(); };
+  frame->ShowRibbonCategory(kCategoryInput);
+  Settle();
+  frame->ShowRibbonCategory(kCategoryReport);
+  Settle();
+  ASSERT_TRUE(SendCommand(*frame, cmd::kSettingsReport));
+  Settle();
+  ASSERT_NE(frame->m_reportFormatSheet.GetPane(), nullptr);
+  frame->m_reportFormatSheet.GetPane()->OnPressCloseButton();
+  Settle();
+  frame->ShowRibbonCategory(kCategoryInput);
+  Settle();
+  SendCommand(*frame, cmd::kEditCopy);
+  Settle();
+  SendCommand(*frame, cmd::kExportDxf);
+  Settle();
+  EXPECT_TRUE(std::filesystem::exists(folder / "drawing.dxf"));
+  SendCommand(*frame, cmd::kFilePrintPreview);
+  Settle();
+  if (PreviewFrame* preview = frame->GetPreviewFrame()) {
+    preview->DoCommand(PreviewFrame::kClose);
+    Settle();
+  }
+  frame->GetDocument()->SetModifiedFlag(false);
+  SendCommand(*frame, cmd::kFileClose2);
+  Settle();
+  if (frame) frame->Destroy();
+  Settle();
+  ResetApp();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+
+// The engineer widens the input pane with the sash (as the mouse does it on the main
+// window): the width stays when the system changes and after the report was shown.
+TEST(PaneLayoutGui, TheWidthGivenWithTheSashStays) {
+  const std::filesystem::path folder = ScratchPath("sash");
+  std::filesystem::create_directories(folder);
+  wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1600, 1000));
+  ASSERT_TRUE(frame);
+  frame->ReportFolder = [folder] { return folder.string(); };
+  frame->ShowRibbonCategory(kCategoryInput);
+  Settle();
+  CPropSheetPane* pane = frame->m_inputSheet.GetPane();
+  ASSERT_NE(pane, nullptr);
+  const int before = pane->GetSize().x;
+  // The sash lies just right of the pane's dock.
+  const wxRect rect = frame->GetAuiManager().GetPane(pane).rect;
+  const wxPoint sash(rect.GetRight() + 3, rect.GetTop() + rect.GetHeight() / 2);
+  auto send = [&](wxEventType type, const wxPoint& at) {
+    wxMouseEvent event(type);
+    event.SetPosition(at);
+    event.m_leftDown = type != wxEVT_LEFT_UP;
+    event.SetEventObject(frame.get());
+    frame->GetEventHandler()->ProcessEvent(event);
+  };
+  send(wxEVT_LEFT_DOWN, sash);
+  send(wxEVT_MOTION, sash + wxPoint(60, 0));
+  send(wxEVT_LEFT_UP, sash + wxPoint(80, 0));
+  Settle();
+  const int given = frame->m_inputSheet.GetPane()->GetSize().x;
+  ASSERT_GT(given, before + 40);
+  frame->ShowRibbonCategory(kCategoryReport);
+  Settle();
+  frame->ShowRibbonCategory(kCategoryInput);
+  Settle();
+  ASSERT_NE(frame->m_inputSheet.GetPane(), nullptr);
+  EXPECT_EQ(frame->m_inputSheet.GetPane()->GetSize().x, given);
+  ASSERT_TRUE(SendCommand(*frame, cmd::kSystemC));
+  Settle();
+  ASSERT_NE(frame->m_inputSheet.GetPane(), nullptr);
+  EXPECT_EQ(frame->m_inputSheet.GetPane()->GetSize().x, given);
+  frame->GetDocument()->SetModifiedFlag(false);
+  frame->Destroy();
+  Settle();
+  ResetApp();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
