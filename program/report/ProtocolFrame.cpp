@@ -113,9 +113,11 @@ void Protocol::WriteStyleSheet(ReportStream& s) const {
   cellRules("td", TDPos, true);
   s << "h4 {" << (PageBreak ? "page-break-before:always; " : "") << "font-size:";
   s.Int(H4) << "pt; font-weight: bold; font-family: " << font << "; }" << kCrLf;
+  // A heading stays with what follows it, and a table with its heading row, on one page.
   s << "h5 { font-size: ";
-  s.Int(H5) << "pt; font-weight: bold; font-family: " << font << "; " << "background-color: #d0d4dd; " << "}"
-            << kCrLf;
+  s.Int(H5) << "pt; font-weight: bold; font-family: " << font << "; " << "background-color: #d0d4dd; "
+            << "page-break-after:avoid; break-after:avoid; }" << kCrLf;
+  s << "table, tr { page-break-inside:avoid; break-inside:avoid; }" << kCrLf;
   s << "p { font-size: ";
   s.Int(Text) << "pt; font-family:" << font << "; }" << kCrLf;
   s << "p2 { font-size: ";
@@ -132,6 +134,7 @@ void Protocol::WriteStyleSheet(ReportStream& s) const {
 void Protocol::WritePageHeader(ReportStream& s) const {
   if (!Document) return;
   const ReportContext& c = s.Context();
+  s << "<div class=\"" << kPageHeaderClass << "\">";
   s << TableStart(c, false) << kCrLf << kTr << kCrLf << kTdLeft;
   s << "MONTAK\u00AE Design R " << c.VersionText;
   if (c.Beta) s << " Beta ";
@@ -145,7 +148,7 @@ void Protocol::WritePageHeader(ReportStream& s) const {
   s << TableStart(c, false) << kCrLf << kTr << kCrLf;
   s << kTdLeft << c.Text(25) << kColonBlank << HtmlEscape(c.Page.Project) << kTdEnd;
   s << kTdLeft << c.Text(18) << kColonBlank << HtmlEscape(c.Page.Element) << kTdEnd;
-  s << kTrEnd << kTableEnd;
+  s << kTrEnd << kTableEnd << "</div>";
 }
 
 void Protocol::WritePageBreak(ReportStream& s) const {
