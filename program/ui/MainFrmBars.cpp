@@ -601,9 +601,13 @@ void CMainFrame::ShowRibbonDropDown(wxRibbonButtonBarEvent& event) {
     case ui::kWallWallGallery:
     case ui::kSlabGallery:
     case ui::kCorbelGallery:
-      // The gallery's systems (shown with their pictures, SystemGallery).
+      // The gallery's systems (shown with their pictures, SystemGallery), each named as the
+      // dialog bar, the drawing and the report name it.
       for (const ui::SystemCommand& system : ui::kSystemCommands)
-        if (system.gallery == command) add(menu, system.command);
+        if (system.gallery == command)
+          if (const JointSystem* row = FindJointSystem(system.system))
+            menu.Append(WxCommandId(system.command), Utf8(theApp().GetText(row->nameText)),
+                        Utf8(strings.GetPrompt(system.command)));
       break;
     case cmd::kDesignCodeMenu:
       for (int item : {cmd::kDesignEurocode, cmd::kDesignSia}) add(menu, item, wxITEM_RADIO);
