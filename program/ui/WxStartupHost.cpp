@@ -7,6 +7,8 @@
 #include <wx/paper.h>
 
 #include "app/PaperCodes.h"
+#include "ui/ChildFrm.h"
+#include "ui/DrawingWindow.h"
 #include "ui/IntroDlg.h"
 #include "ui/LanguageDlg.h"
 #include "ui/MainFrm.h"
@@ -107,6 +109,16 @@ bool WxStartupHost::NewDocument() { return frame_ && frame_->NewDocument(); }
 bool WxStartupHost::OpenDocument(const std::string& path) { return frame_ && frame_->OpenDocument(path); }
 
 void WxStartupHost::RefreshMainWindow() {
+  // The first document's drawing whole, whatever view its file kept (one made for a smaller
+  // drawing would cut it): the window fits it to its size whenever that changes.
+  if (CChildFrame* child = frame_ ? frame_->GetActiveChildFrame() : nullptr; child && !child->IsReportMode()) {
+    if (DrawingWindow* window = child->GetDrawingWindow()) {
+      window->UpdateClient();
+      child->GetDrawingView().OnZoomAll();
+      window->ApplyScroll();
+      window->Refresh(false);
+    }
+  }
   if (frame_ && frame_->IsShown()) {
     frame_->Refresh();
     frame_->Update();
