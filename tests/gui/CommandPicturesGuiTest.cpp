@@ -276,6 +276,8 @@ TEST_F(CommandPicturesGui, EveryButtonHasAPictureAndATooltipInEachLanguage) {
 // system, and the gallery's button shows it while the other galleries show their own picture.
 TEST_F(CommandPicturesGui, ChoosingFromAGalleryClosesItAndItsButtonShowsTheSystem) {
   Open(true, kLanguageGerman);
+  theApp().LoadLanguageFile();
+  ASSERT_FALSE(theApp().GetText(42).empty());
   wxRibbonBar* ribbon = frame_->GetRibbonBar();
   ASSERT_NE(ribbon, nullptr);
   for (int index = kSystemCount - 1; index >= 0; --index) {
