@@ -16,10 +16,6 @@
 #include "report/ReportContext.h"
 #include "report/ReportDocument.h"
 
-// The class of the block that holds a page header (WritePageHeader): the report window
-// repeats it at the top of every printed page.
-inline constexpr const char* kPageHeaderClass = "pagehead";
-
 class ReportStream;
 class TextStream;
 class TextWriter;

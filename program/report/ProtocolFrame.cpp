@@ -134,7 +134,6 @@ void Protocol::WriteStyleSheet(ReportStream& s) const {
 void Protocol::WritePageHeader(ReportStream& s) const {
   if (!Document) return;
   const ReportContext& c = s.Context();
-  s << "<div class=\"" << kPageHeaderClass << "\">";
   s << TableStart(c, false) << kCrLf << kTr << kCrLf << kTdLeft;
   s << "MONTAK\u00AE Design R " << c.VersionText;
   if (c.Beta) s << " Beta ";
@@ -148,7 +147,7 @@ void Protocol::WritePageHeader(ReportStream& s) const {
   s << TableStart(c, false) << kCrLf << kTr << kCrLf;
   s << kTdLeft << c.Text(25) << kColonBlank << HtmlEscape(c.Page.Project) << kTdEnd;
   s << kTdLeft << c.Text(18) << kColonBlank << HtmlEscape(c.Page.Element) << kTdEnd;
-  s << kTrEnd << kTableEnd << "</div>";
+  s << kTrEnd << kTableEnd;
 }
 
 void Protocol::WritePageBreak(ReportStream& s) const {

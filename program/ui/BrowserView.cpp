@@ -35,7 +35,6 @@
 #include "model/Language.h"
 #include "report/PdfStamp.h"
 #include "report/PopplerLibrary.h"
-#include "report/Protocol.h"
 #include "report/ReportRun.h"
 #include "report/ReportViewRules.h"
 #include "ui/CommandIds.h"
@@ -166,64 +165,6 @@ wxPrintData PrintDataOfApp() {
   return data;
 }
 
-// The script that lays the report out for printed pages of width × height CSS pixels (96 a
-// inch), run before the print: block after block of the page's body (the report's sections
-// are blocks that do not break inside, tables and their rows), a block that would run over
-// the page's end starts a new page, together with the headings and anchors just above it,
-// and the new page begins with a copy of the report's page header. The page breaks the
-// report writes itself start their own page. A block higher than a page breaks where
-// WebKit breaks it. The script after the print takes the copies out again.
-constexpr const char* kPagingScript = R"JS((function (pageHeight, pageWidth, headClass) {
-  var root = document.documentElement, body = document.body;
-  document.querySelectorAll('div.montak-added-page').forEach(function (e) { e.remove(); });
-  var header = body ? body.querySelector('div.' + headClass) : null;
-  if (!header) return 0;
-  var style = root.getAttribute('style');
-  root.style.width = pageWidth + 'px';
-  function top(e) { return e.getBoundingClientRect().top + window.scrollY; }
-  function bottom(e) { return e.getBoundingClientRect().bottom + window.scrollY; }
-  function breaksBefore(e) {
-    var s = window.getComputedStyle(e);
-    return s.pageBreakBefore === 'always' || s.breakBefore === 'page';
-  }
-  function staysWithNext(e) {
-    return e && (/^H[1-6]$/.test(e.tagName) || e.tagName === 'BR' || (e.tagName === 'A' && !e.textContent.trim()));
-  }
-  var pageTop = 0, added = 0;
-  for (var e = header.nextElementSibling; e; e = e.nextElementSibling) {
-    if (breaksBefore(e)) { pageTop = top(e); continue; }
-    if (bottom(e) - pageTop <= pageHeight) continue;
-    var at = e;
-    while (staysWithNext(at.previousElementSibling) && top(at.previousElementSibling) > pageTop + 1)
-      at = at.previousElementSibling;
-    if (top(at) <= pageTop + 1) continue;
-    var page = document.createElement('div');
-    page.className = 'montak-added-page';
-    page.style.pageBreakBefore = 'always';
-    page.appendChild(header.cloneNode(true));
-    body.insertBefore(page, at);
-    pageTop = top(page);
-    ++added;
-    e = page;
-  }
-  if (style === null) root.removeAttribute('style'); else root.setAttribute('style', style);
-  return added;
-}))JS";
-constexpr const char* kUnpagingScript =
-    "document.querySelectorAll('div.montak-added-page').forEach(function (e) { e.remove(); });";
-
-// The call of the paging script for a page: its printed area less a little, so that a
-// block WebKit measures a pixel higher still fits.
-std::string PagingScriptFor(const WebPdfPage& page) {
-  const double paperWidth = page.Landscape ? page.HeightMm : page.WidthMm;
-  const double paperHeight = page.Landscape ? page.WidthMm : page.HeightMm;
-  const double width = (paperWidth / 25.4 - page.MarginLeftInch - page.MarginRightInch) * 96.0;
-  const double height = (paperHeight / 25.4 - page.MarginTopInch - page.MarginBottomInch) * 96.0 - 4.0;
-  if (!(width > 0.0) || !(height > 0.0)) return {};
-  return std::string(kPagingScript) + "(" + std::to_string(static_cast<int>(height)) + ", " +
-         std::to_string(static_cast<int>(width)) + ", '" + kPageHeaderClass + "')";
-}
-
 // The page WebKit prints on: the application's paper upright and the page setup's margins.
 WebPdfPage PdfPageOf(const PageStampSetup& stamp) {
   const wxPrintData data = PrintDataOfApp();
@@ -237,8 +178,6 @@ WebPdfPage PdfPageOf(const PageStampSetup& stamp) {
   page.MarginBottomInch = stamp.MarginBottom;
   page.MarginLeftInch = stamp.MarginLeft;
   page.MarginRightInch = stamp.MarginRight;
-  page.BeforePrintScript = PagingScriptFor(page);
-  page.AfterPrintScript = kUnpagingScript;
   return page;
 }
 

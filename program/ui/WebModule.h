@@ -22,10 +22,6 @@ struct WebPdfPage {
   double MarginBottomInch = 0.0;
   double MarginLeftInch = 0.0;
   double MarginRightInch = 0.0;
-  // Run in the page before it is printed (it may lay the page out for the paper), and after
-  // the print has ended (it puts the page back as it was shown); empty: nothing.
-  std::string BeforePrintScript;
-  std::string AfterPrintScript;
 };
 
 // What a web view tells its owner; each one may be left unset.

@@ -18,43 +18,24 @@ gboolean OnContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitT
 
 void DeleteContextMenuHandler(gpointer data, GClosure*) { delete static_cast<std::function<void()>*>(data); }
 
-// One print job of WebKit's print operation: the page's script before the print, then its
-// signals reach done once, after the page's script after the print has been started.
+// One print job of WebKit's print operation: its signals reach done once.
 class PrintJob : public WebPrintJob {
 public:
-  PrintJob(WebKitWebView* view, WebKitPrintOperation* operation, GtkPrintSettings* settings, GtkPageSetup* page,
-           std::string before, std::string after, std::function<void(bool, const std::string&)> done)
-      : view_(view), operation_(operation), settings_(settings), page_(page), cancel_(g_cancellable_new()),
-        before_(std::move(before)), after_(std::move(after)), done_(std::move(done)) {
-    g_object_ref(view_);
+  PrintJob(WebKitPrintOperation* operation, GtkPrintSettings* settings, GtkPageSetup* page,
+           std::function<void(bool, const std::string&)> done)
+      : operation_(operation), settings_(settings), page_(page), done_(std::move(done)) {
     g_signal_connect(operation_, "finished", G_CALLBACK(OnFinished), this);
     g_signal_connect(operation_, "failed", G_CALLBACK(OnFailed), this);
   }
   ~PrintJob() override {
-    // A script still running calls back into nothing.
-    g_cancellable_cancel(cancel_);
-    g_object_unref(cancel_);
     g_signal_handlers_disconnect_by_data(operation_, this);
     g_object_unref(page_);
     g_object_unref(settings_);
     g_object_unref(operation_);
-    g_object_unref(view_);
   }
-  void Start() {
-    if (before_.empty()) return webkit_print_operation_print(operation_);
-    webkit_web_view_evaluate_javascript(view_, before_.c_str(), -1, nullptr, nullptr, cancel_, OnPrepared, this);
-  }
+  void Start() { webkit_print_operation_print(operation_); }
 
 private:
-  // The page is ready for the paper (or its script failed: the page prints as it is).
-  static void OnPrepared(GObject* source, GAsyncResult* result, gpointer data) {
-    GError* error = nullptr;
-    if (JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error))
-      g_object_unref(value);
-    const bool cancelled = error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
-    if (error) g_error_free(error);
-    if (!cancelled) webkit_print_operation_print(static_cast<PrintJob*>(data)->operation_);
-  }
   static void OnFinished(WebKitPrintOperation*, gpointer data) { static_cast<PrintJob*>(data)->End(false, {}); }
   static void OnFailed(WebKitPrintOperation*, GError* error, gpointer data) {
     static_cast<PrintJob*>(data)->End(true, error && error->message ? error->message : "");
@@ -62,17 +43,12 @@ private:
   void End(bool failed, const std::string& error) {
     if (ended_) return;
     ended_ = true;
-    if (!after_.empty())
-      webkit_web_view_evaluate_javascript(view_, after_.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
     if (done_) done_(failed, error);
   }
 
-  WebKitWebView* view_;
   WebKitPrintOperation* operation_;
   GtkPrintSettings* settings_;
   GtkPageSetup* page_;
-  GCancellable* cancel_;
-  std::string before_, after_;
   std::function<void(bool, const std::string&)> done_;
   bool ended_ = false;
 };
@@ -136,8 +112,7 @@ public:
     GtkPageSetup* setup = GtkPageSetupOf(page);
     webkit_print_operation_set_print_settings(operation, settings);
     webkit_print_operation_set_page_setup(operation, setup);
-    auto job = std::make_unique<PrintJob>(native, operation, settings, setup, page.BeforePrintScript,
-                                          page.AfterPrintScript, std::move(done));
+    auto job = std::make_unique<PrintJob>(operation, settings, setup, std::move(done));
     job->Start();
     return job;
   }

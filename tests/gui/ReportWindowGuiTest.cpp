@@ -281,17 +281,16 @@ TEST_F(ReportWindowGui, TargetFourWritesThePdfAndClosesItsWindow) {
   EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
-// The report's PDF is upright on the page setup's paper (A4 here) even where the printer is
-// set up landscape, as it is for the drawing from the start; every page begins with the
-// report's page header, and no heading is the last line of a page (its table follows it).
-// A description of more and more lines moves the sections down the pages.
-TEST_F(ReportWindowGui, ReportPdfIsUprightWithAHeaderOnEveryPageAndNoHeadingAtAPageEnd) {
+// The report's PDF is upright on the page setup's paper (A4 here) on every page, even where
+// the printer is set up landscape, as it is for the drawing from the start. A description of
+// more and more lines makes the report longer.
+TEST_F(ReportWindowGui, ReportPdfIsUprightOnEveryPage) {
   theApp().Printer = PrinterSettings{};
   theApp().Printer->Orientation = kOrientationLandscape;
   PageLayout& layout = doc_->Layout;
   layout.Header = layout.CompanyHeader = false;
   int pagesSeen = 0;
-  for (int lines = 0; lines <= 56; lines += 4) {
+  for (int lines = 0; lines <= 240; lines += 16) {
     SCOPED_TRACE(std::to_string(lines) + " description lines");
     std::string description;
     for (int i = 0; i < lines; ++i) description += "Line " + std::to_string(i) + " of a long description\\n";
@@ -300,15 +299,6 @@ TEST_F(ReportWindowGui, ReportPdfIsUprightWithAHeaderOnEveryPageAndNoHeadingAtAP
     CBrowserView* view = frame_->GetReportView();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
-    // The headings of the report, as its page writes them.
-    std::vector<std::string> headings;
-    const std::string page = DecodeUtf16LE(FileBytes(ReportPath()).substr(2));
-    for (std::size_t at = page.find("<h5>"); at != std::string::npos; at = page.find("<h5>", at + 4)) {
-      std::string heading = page.substr(at + 4, page.find("</h5>", at) - at - 4);
-      while (!heading.empty() && heading.back() == ' ') heading.pop_back();
-      headings.push_back(heading);
-    }
-    ASSERT_FALSE(headings.empty());
     const std::string pdf = (folder_ / "report.pdf").string();
     std::filesystem::remove(pdf);
     ASSERT_TRUE(SendCommand(*frame_, 32887));
@@ -319,28 +309,10 @@ TEST_F(ReportWindowGui, ReportPdfIsUprightWithAHeaderOnEveryPageAndNoHeadingAtAP
       const std::string size = info.substr(at, info.find('\n', at) - at);
       if (size.find(" x ") == std::string::npos) continue;
       ++pages;
-      EXPECT_NE(size.find("595.") , std::string::npos) << size;
-      EXPECT_NE(size.find("x 841.") , std::string::npos) << size;
+      EXPECT_NE(size.find(" 595 x 842 pts (A4)"), std::string::npos) << size;
     }
     ASSERT_GE(pages, 1) << info;
     pagesSeen = std::max(pagesSeen, pages);
-    for (int n = 1; n <= pages; ++n) {
-      SCOPED_TRACE("page " + std::to_string(n));
-      // The page's body between the margins of 0.75 inch (54 points) above and below.
-      const std::string text = ToolOutput("pdftotext -layout -f " + std::to_string(n) + " -l " + std::to_string(n) +
-                                          " -x 0 -y 54 -W 595 -H 734 '" + pdf + "' -");
-      EXPECT_NE(text.find("MONTAK\u00AE Design R "), std::string::npos) << text;
-      std::vector<std::string> lines;
-      std::size_t start = 0;
-      for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-        std::string line = text.substr(start, end - start);
-        line.erase(0, line.find_first_not_of(" \f"));
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\f')) line.pop_back();
-        if (!line.empty()) lines.push_back(line);
-      }
-      ASSERT_FALSE(lines.empty());
-      for (const std::string& heading : headings) EXPECT_NE(lines.back(), heading) << text;
-    }
     frame_->CloseReportWindows();
     Settle();
   }
