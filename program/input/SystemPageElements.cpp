@@ -436,6 +436,12 @@ void SystemPageElements::ShowCorbelButtons() {
   const bool corbel = system && system->Has(kDetailPictures);
   for (int id : {kDetail, kHelp, kPdf})
     if (wxWindow* button = Control(id)) button->Show(corbel);
+  // The maker's detail sheet is not shipped with every installation: without it the button
+  // offers nothing.
+  if (wxWindow* pdf = Control(kPdf); pdf && corbel) {
+    std::error_code ec;
+    pdf->Enable(std::filesystem::is_regular_file(theApp().Settings.GetDetailPdfPath(kSystemCorbel), ec));
+  }
   if (wxWindow* showAll = Control(kShowAll)) showAll->Show();
 }
 

@@ -591,6 +591,8 @@ void DrawRightSection::PlaceLoadArrows(const Quantities& q, char separator) {
   VedArrow.ShowArrow = true;
   VedArrow.LabelVertAlign = 0;
   if (Corbel) {
+    // The load stands over the corbel: its line begins at the arrow, never over the wall.
+    VedArrow.LabelHorzAlign = 0;
     SetUpArrow(CorbelLoadArrow, *this, loadAt, " ");
     CorbelLoadArrow.Angle = 90.0;
     CorbelLoadArrow.LabelVertAlign = 0;

@@ -113,9 +113,11 @@ void Protocol::WriteStyleSheet(ReportStream& s) const {
   cellRules("td", TDPos, true);
   s << "h4 {" << (PageBreak ? "page-break-before:always; " : "") << "font-size:";
   s.Int(H4) << "pt; font-weight: bold; font-family: " << font << "; }" << kCrLf;
+  // A heading stays with what follows it, and a table with its heading row, on one page.
   s << "h5 { font-size: ";
-  s.Int(H5) << "pt; font-weight: bold; font-family: " << font << "; " << "background-color: #d0d4dd; " << "}"
-            << kCrLf;
+  s.Int(H5) << "pt; font-weight: bold; font-family: " << font << "; " << "background-color: #d0d4dd; "
+            << "page-break-after:avoid; break-after:avoid; }" << kCrLf;
+  s << "table, tr { page-break-inside:avoid; break-inside:avoid; }" << kCrLf;
   s << "p { font-size: ";
   s.Int(Text) << "pt; font-family:" << font << "; }" << kCrLf;
   s << "p2 { font-size: ";

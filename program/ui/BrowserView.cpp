@@ -150,12 +150,14 @@ private:
   PopplerDocument* document_ = nullptr;
 };
 
-// The application's printer, orientation and paper for a print job.
+// The application's printer and paper for a print job of the report, upright: the
+// printer's orientation is the drawing's (landscape by default), the report's pages are
+// portrait.
 wxPrintData PrintDataOfApp() {
   wxPrintData data;
+  data.SetOrientation(wxPORTRAIT);
   if (const auto& printer = theApp().Printer) {
     if (!printer->DeviceName.empty()) data.SetPrinterName(wxString::FromUTF8(printer->DeviceName));
-    data.SetOrientation(printer->Orientation == kOrientationLandscape ? wxLANDSCAPE : wxPORTRAIT);
     data.SetPaperId(static_cast<wxPaperSize>(WxPaperOfPaperSize(printer->PaperSize)));
   } else {
     data.SetPaperId(wxPAPER_A4);
@@ -163,7 +165,7 @@ wxPrintData PrintDataOfApp() {
   return data;
 }
 
-// The page WebKit prints on: the application's paper and the page setup's margins.
+// The page WebKit prints on: the application's paper upright and the page setup's margins.
 WebPdfPage PdfPageOf(const PageStampSetup& stamp) {
   const wxPrintData data = PrintDataOfApp();
   WebPdfPage page;

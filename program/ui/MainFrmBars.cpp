@@ -606,9 +606,15 @@ void CMainFrame::ShowRibbonDropDown(wxRibbonButtonBarEvent& event) {
     case ui::kWallWallGallery:
     case ui::kSlabGallery:
     case ui::kCorbelGallery:
-      // The gallery's systems (shown with their pictures, SystemGallery).
-      for (const ui::SystemCommand& system : ui::kSystemCommands)
-        if (system.gallery == command) add(menu, system.command);
+      // The gallery's systems (shown with their pictures, SystemGallery), each named as the
+      // dialog bar and the drawing name it (the command's title without language texts).
+      for (const ui::SystemCommand& system : ui::kSystemCommands) {
+        if (system.gallery != command) continue;
+        const JointSystem* row = FindJointSystem(system.system);
+        std::string name = row ? theApp().GetText(row->nameText) : std::string();
+        if (name.empty()) name = strings.GetRibbonLabel(system.command).value_or("");
+        menu.Append(WxCommandId(system.command), Utf8(name), Utf8(strings.GetPrompt(system.command)));
+      }
       break;
     case cmd::kDesignCodeMenu:
       for (int item : {cmd::kDesignEurocode, cmd::kDesignSia}) add(menu, item, wxITEM_RADIO);

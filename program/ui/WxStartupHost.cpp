@@ -7,6 +7,8 @@
 #include <wx/paper.h>
 
 #include "app/PaperCodes.h"
+#include "ui/ChildFrm.h"
+#include "ui/DrawingWindow.h"
 #include "ui/IntroDlg.h"
 #include "ui/LanguageDlg.h"
 #include "ui/MainFrm.h"
@@ -111,6 +113,16 @@ bool WxStartupHost::PrintDocument(const std::string& printer) {
 }
 
 void WxStartupHost::RefreshMainWindow() {
+  // The first document's drawing whole, whatever view its file kept (one made for a smaller
+  // drawing would cut it): the window fits it to its size whenever that changes.
+  if (CChildFrame* child = frame_ ? frame_->GetActiveChildFrame() : nullptr; child && !child->IsReportMode()) {
+    if (DrawingWindow* window = child->GetDrawingWindow()) {
+      window->UpdateClient();
+      child->GetDrawingView().OnZoomAll();
+      window->ApplyScroll();
+      window->Refresh(false);
+    }
+  }
   if (frame_ && frame_->IsShown()) {
     frame_->Refresh();
     frame_->Update();

@@ -598,6 +598,9 @@ void CMONTAKView::UpdateCursor() {
 
 void CMONTAKView::OnDraw(DrawDevice& device) {
   if (!document_) return;
+  // A drawing shown whole is fitted to what it is now: its texts and element may have grown
+  // since the last update (a verification that fails, a new element) without one.
+  if (!device.IsPrinting() && magnify_ == 1 && ShowsWhole() && scroll_.x == 0 && scroll_.y == 0) UpdateTransform(false);
   StopWatch watch;
   const bool wait = document_->Drawings.GetCount() > 100 && host_;
   if (wait) host_->BeginWaitCursor();
@@ -636,10 +639,14 @@ void CMONTAKView::OnUpdate(DrawObj* hint) {
   const UpdateArea area = GetUpdateArea(hint);
   // A changed drawing that the view shows whole (neither magnified nor moved) is fitted
   // again, so that it stays whole with every text where it now stands.
-  const Zoom* zoom = GetCurrentZoom();
-  if (area.Whole && zoom && zoom->Factor == 1.0 && zoom->OffsetX == 0 && zoom->OffsetY == 0) UpdateTransform(false);
+  if (area.Whole && ShowsWhole()) UpdateTransform(false);
   if (area.Whole) host_->Invalidate();
   else if (area.Area) host_->InvalidateRegion(*area.Area);
+}
+
+bool CMONTAKView::ShowsWhole() const {
+  const Zoom* zoom = GetCurrentZoom();
+  return zoom && zoom->Factor == 1.0 && zoom->OffsetX == 0 && zoom->OffsetY == 0;
 }
 
 void CMONTAKView::OnRedraw() {

@@ -209,8 +209,8 @@ public:
   VPointDlg& GetVPointDlg() { return vpointDlg_; }
 
   // --- Drawing pass ---
-  // The whole drawing at the client size: on screen the background, on paper the page
-  // layout first; then every object on a visible layer in drawing order (the first empty
+  // The whole drawing at the client size (on screen fitted again first while the view shows
+  // it whole): on screen the background, on paper the page layout first; then every object on a visible layer in drawing order (the first empty
   // entry ends the list), the coordinate icon when "CS" is on; on screen the drawing time,
   // shown with the design time and the display scale. The device shows device points less
   // the scroll position: a window translates its context by −GetScrollPosition() first.
@@ -222,6 +222,8 @@ public:
   // the drawing's extent while it shows the drawing whole (zoom factor 1, not moved); with a
   // drawing object only its region (GetUpdateArea), with anything else nothing.
   void OnUpdate(DrawObj* hint);
+  // The view shows the drawing whole: the current entry is neither magnified nor moved.
+  bool ShowsWhole() const;
   // A repaint of the view when it has a document.
   void InvalidateIfDocument();
 

@@ -271,13 +271,15 @@ TEST_F(CommandPicturesGui, EveryButtonHasAPictureAndATooltipInEachLanguage) {
     }
 }
 
-// A gallery lists its systems with their pictures; choosing one closes the list, selects the
+// A gallery lists its systems with their pictures, each under the one name the system has
+// (the dialog bar's list, the drawing's header); choosing one closes the list, selects the
 // system, and the gallery's button shows it while the other galleries show their own picture.
 TEST_F(CommandPicturesGui, ChoosingFromAGalleryClosesItAndItsButtonShowsTheSystem) {
   Open(true, kLanguageGerman);
+  theApp().LoadLanguageFile();
+  ASSERT_FALSE(theApp().GetText(42).empty());
   wxRibbonBar* ribbon = frame_->GetRibbonBar();
   ASSERT_NE(ribbon, nullptr);
-  const CommandStrings& strings = InterfaceStrings();
   for (int index = kSystemCount - 1; index >= 0; --index) {
     const ui::SystemCommand& system = ui::kSystemCommands[index];
     SCOPED_TRACE(system.command);
@@ -293,7 +295,9 @@ TEST_F(CommandPicturesGui, ChoosingFromAGalleryClosesItAndItsButtonShowsTheSyste
     ASSERT_NE(list, nullptr);
     std::vector<std::string> labels;
     wxButton* choice = nullptr;
-    const std::string wanted = strings.GetRibbonLabel(system.command).value_or("?");
+    const auto nameOf = [](const ui::SystemCommand& row) { return theApp().GetText(FindJointSystem(row.system)->nameText); };
+    const std::string wanted = nameOf(system);
+    EXPECT_EQ(wanted, theApp().GetText(42 + static_cast<unsigned>(index)));
     for (wxWindow* panel : list->GetChildren())
       for (wxWindow* child : panel->GetChildren())
         if (auto* button = dynamic_cast<wxButton*>(child)) {
@@ -303,7 +307,7 @@ TEST_F(CommandPicturesGui, ChoosingFromAGalleryClosesItAndItsButtonShowsTheSyste
         }
     std::vector<std::string> expected;
     for (const ui::SystemCommand& row : ui::kSystemCommands)
-      if (row.gallery == system.gallery) expected.push_back(strings.GetRibbonLabel(row.command).value_or(""));
+      if (row.gallery == system.gallery) expected.push_back(nameOf(row));
     EXPECT_EQ(labels, expected);
     ASSERT_NE(choice, nullptr);
     // The user chooses the system: the list closes and the system is the document's.

@@ -19,6 +19,8 @@
 #include "../ScratchFolder.h"
 #include "document/MONTAKDoc.h"
 #include "report/ReportFile.h"
+#include "app/PrinterState.h"
+#include "base/TextFile.h"
 #include "ui/BrowserView.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
@@ -277,6 +279,45 @@ TEST_F(ReportWindowGui, TargetFourWritesThePdfAndClosesItsWindow) {
   Settle();
   EXPECT_EQ(ReportWindows(), 1);
   EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// The report's PDF is upright on the page setup's paper (A4 here) on every page, even where
+// the printer is set up landscape, as it is for the drawing from the start. A description of
+// more and more lines makes the report longer.
+TEST_F(ReportWindowGui, ReportPdfIsUprightOnEveryPage) {
+  theApp().Printer = PrinterSettings{};
+  theApp().Printer->Orientation = kOrientationLandscape;
+  PageLayout& layout = doc_->Layout;
+  layout.Header = layout.CompanyHeader = false;
+  int pagesSeen = 0;
+  for (int lines = 0; lines <= 240; lines += 16) {
+    SCOPED_TRACE(std::to_string(lines) + " description lines");
+    std::string description;
+    for (int i = 0; i < lines; ++i) description += "Line " + std::to_string(i) + " of a long description\\n";
+    layout.Description = description;
+    ASSERT_TRUE(SendCommand(*frame_, 1010));
+    CBrowserView* view = frame_->GetReportView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
+    const std::string pdf = (folder_ / "report.pdf").string();
+    std::filesystem::remove(pdf);
+    ASSERT_TRUE(SendCommand(*frame_, 32887));
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string info = ToolOutput("pdfinfo -f 1 -l 99 '" + pdf + "'");
+    int pages = 0;
+    for (std::size_t at = info.find("size:"); at != std::string::npos; at = info.find("size:", at + 5)) {
+      const std::string size = info.substr(at, info.find('\n', at) - at);
+      if (size.find(" x ") == std::string::npos) continue;
+      ++pages;
+      EXPECT_NE(size.find(" 595 x 842 pts (A4)"), std::string::npos) << size;
+    }
+    ASSERT_GE(pages, 1) << info;
+    pagesSeen = std::max(pagesSeen, pages);
+    frame_->CloseReportWindows();
+    Settle();
+  }
+  EXPECT_GE(pagesSeen, 2);
+  EXPECT_TRUE(sink_.warnings.empty());
 }
 
 // Ribbon mode: the report command shows the report category, whose report run opens a

@@ -19,7 +19,9 @@
 #include "ui/Printers.h"
 #include "ui/SystemCommands.h"
 #include "ui/WxStartupHost.h"
+#include "view/MONTAKView.h"
 #include "GuiTesting.h"
+#include "../ScratchFolder.h"
 
 namespace {
 
@@ -86,6 +88,44 @@ TEST_F(StartUpGui, ClassicModeShowsMainWindowWhenSplashIsClicked) {
   frame->Close(true);
   Settle();
   EXPECT_FALSE(frame);
+}
+
+// A slab–slab d project given on the command line whose file keeps a view made for a
+// smaller drawing (magnified twice): the start shows its drawing whole.
+TEST_F(StartUpGui, AProjectOpenedAtStartShowsItsDrawingWhole) {
+  const std::filesystem::path folder = ScratchPath("start-view");
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "slab.mtk").string();
+  {
+    ResetApp();
+    theApp().Settings.RibbonMode = false;
+    wxWeakRef<CMainFrame> frame = new CMainFrame();
+    frame->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
+    frame->Show();
+    Settle();
+    ASSERT_TRUE(frame->NewDocument());
+    frame->SelectJointSystem(3, false);
+    CMONTAKView* view = frame->GetActiveDrawingView();
+    ASSERT_NE(view, nullptr);
+    view->GetCurrentZoom()->SetScale(2.0);
+    view->UpdateTransform(false);
+    ASSERT_TRUE(frame->GetDocument()->OnSaveJointSystem(path));
+    frame->GetDocument()->SetModifiedFlag(false);
+    frame->Close(true);
+    Settle();
+  }
+  wxWeakRef<CMainFrame> frame = Start({"-en", path}, true);
+  ASSERT_TRUE(frame);
+  ASSERT_NE(frame->GetDocument(), nullptr);
+  EXPECT_EQ(frame->GetDocument()->SelJoint, 3);
+  CMONTAKView* view = frame->GetActiveDrawingView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->ShowsWhole());
+  frame->GetDocument()->SetModifiedFlag(false);
+  frame->Close(true);
+  Settle();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
 }
 
 TEST_F(StartUpGui, InitOnlyRunClosesTheMainWindow) {

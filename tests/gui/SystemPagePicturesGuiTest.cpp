@@ -240,6 +240,25 @@ TEST_F(SystemPagePicturesGui, CorbelButtonsFollowTheElementType) {
   }
 }
 
+// The maker's detail sheet (bmp/Corbel/Dwg_T38.pdf) is not shipped: its PDF button is
+// disabled then, as the Detail and Photo pictures are missing too, and enabled where the
+// sheet lies in the program's folder.
+TEST_F(SystemPagePicturesGui, CorbelPdfButtonOnlyWithTheShippedSheet) {
+  const std::string exePath = theApp().Settings.ExePath;
+  theApp().Settings.ExePath = folder_.string() + "/";
+  SystemPage2& page = Select(6);
+  page.SelectElement();
+  wxWindow* pdf = Control(page, 1124);
+  ASSERT_NE(pdf, nullptr);
+  EXPECT_TRUE(pdf->IsShown());
+  EXPECT_FALSE(pdf->IsEnabled());
+  std::filesystem::create_directories(folder_ / "bmp" / "Corbel");
+  std::ofstream(folder_ / "bmp" / "Corbel" / "Dwg_T38.pdf") << "%PDF-1.4\n";
+  page.SelectElement();
+  EXPECT_TRUE(pdf->IsEnabled());
+  theApp().Settings.ExePath = exePath;
+}
+
 // Recalculate and Zoom carry bitmaps of 27 × 30 pixels; Recalculate's tooltip is its
 // string with the two parts swapped, Zoom has none. Recalculate is hidden by every layout
 // and makes one design run (each of the seven joints designed once).

@@ -30,6 +30,7 @@
 #include "jointdrawing/TextPlacement.h"
 #include "model/Function.h"
 #include "model/Joint.h"
+#include "model/JointCOR.h"
 #include "model/JointSystems.h"
 #include "model/Language.h"
 
@@ -277,6 +278,31 @@ TEST(JointTextsTest, NoTextOverlapsATextABarOrAnotherLine) {
             }
             }
   EXPECT_EQ(withFindings, 0) << "of " << cases << " drawings";
+}
+
+// The corbel's load line ("vEd = 40.00 kN/m, hEd = 8.00 kN/m") stands over the corbel, where
+// its arrow is, and never over the wall, short or long (no load, a load), in both languages.
+TEST(JointTextsTest, TheCorbelsLoadLineStandsOverTheCorbel) {
+  for (double vEd : {0.0, 40.0, 120.0})
+    for (bool german : {false, true}) {
+      SCOPED_TRACE(FormatRounded(vEd, 0, '.') + (german ? " de" : " en"));
+      JointScene scene(6, SceneKind::kNew);
+      if (german) {
+        scene.doc.decimalSeparator = ',';
+        scene.context.DecimalSeparator = ',';
+      }
+      auto& corbel = dynamic_cast<CJointCOR&>(scene.Joint());
+      corbel.vz = vEd;
+      corbel.Design();
+      scene.Drawing().Draw(scene.view, scene.recorder);
+      const DrawArrow& arrow = scene.Drawing().RightSection.VedArrow;
+      ASSERT_NE(arrow.Label.Content.find("vEd"), std::string::npos) << arrow.Label.Content;
+      const std::optional<PlaneBox> box = TextBox(arrow.Label);
+      ASSERT_TRUE(box);
+      const double wallFace = arrow.Position.x - corbel.ac;
+      EXPECT_GE(box->x0, wallFace) << arrow.Label.Content << " begins " << Mm(wallFace - box->x0)
+                                   << " mm over the wall";
+    }
 }
 
 }  // namespace

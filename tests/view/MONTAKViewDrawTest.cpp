@@ -7,6 +7,7 @@
 
 #include "ViewFixture.h"
 #include "cairo/CairoImage.h"
+#include "drawing/DrawTxt.h"
 #include "drawing/FakeDevice.h"
 
 namespace {
@@ -202,6 +203,39 @@ TEST_F(MONTAKViewDrawTest, AGrownDrawingStaysWhole) {
   const double magnified = view.GetTransform().Get(0, 0);
   far->SetPoint(Pt(20.0, 1.0, 0.0));
   view.OnUpdate(nullptr);
+  EXPECT_EQ(view.GetTransform().Get(0, 0), magnified);
+}
+
+// A text that grows after Zoom All without an update reaching the view (a verification
+// that fails now: "… ✘ not fulfilled!") is fitted again by the next paint while the view
+// shows the drawing whole: the text's far end is in the window. Magnified, the view keeps
+// its scale at the paint.
+TEST_F(MONTAKViewDrawTest, APaintFitsAGrownTextIntoTheWholeView) {
+  AddPoint(Pt(0.0, 0.0, 0.0));
+  auto text = std::make_unique<DrawTxt>();
+  text->Doc = doc.get();
+  text->SetLayer("Montak");
+  text->At = Pt(0.5, 0.2, 0.0);
+  text->SetText("my.Ed / my.Rd = 0.50");
+  DrawTxt* grows = text.get();
+  doc->Drawings.Add(std::move(text));
+  view.OnInitialUpdate();
+  FakeDevice screen;
+  view.OnDraw(screen);
+  const auto inWindow = [&] {
+    const DevicePoint end = view.WorldToScreen(grows->GetMaxPoint(&view));
+    return end.x >= 0 && end.x <= 1000 && end.y >= 0 && end.y <= 750;
+  };
+  ASSERT_TRUE(inWindow());
+  grows->SetText("my.Ed / my.Rd = 1.36 > 1.0 \u2718 not fulfilled! (the moment of the joint exceeds its resistance)");
+  ASSERT_FALSE(inWindow());
+  view.OnDraw(screen);
+  EXPECT_TRUE(inWindow());
+  view.GetCurrentZoom()->SetScale(2.0);
+  view.UpdateTransform(false);
+  const double magnified = view.GetTransform().Get(0, 0);
+  grows->SetText("my.Ed / my.Rd = 0.50");
+  view.OnDraw(screen);
   EXPECT_EQ(view.GetTransform().Get(0, 0), magnified);
 }
 
