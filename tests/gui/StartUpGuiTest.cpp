@@ -138,11 +138,6 @@ TEST_F(StartUpGui, InitOnlyRunClosesTheMainWindow) {
 
 namespace {
 
-// A path in the temporary folder of this process alone.
-std::filesystem::path ScratchPath(const std::string& name) {
-  return std::filesystem::temp_directory_path() / ("montak_startup_" + std::to_string(::getpid()) + "_" + name);
-}
-
 // Keeps the warnings and, for each, what the main window was when it came.
 class StartMessages : public MessageSink {
 public:
