@@ -440,7 +440,7 @@ void SystemPageElements::ShowCorbelButtons() {
   // offers nothing.
   if (wxWindow* pdf = Control(kPdf); pdf && corbel) {
     std::error_code ec;
-    pdf->Enable(std::filesystem::is_regular_file(theApp().Settings.GetDetailPdfPath(kSystemCorbel), ec));
+    pdf->Enable(std::filesystem::is_regular_file(theApp().Settings.GetDetailPdfPath(j->GetType()), ec));
   }
   if (wxWindow* showAll = Control(kShowAll)) showAll->Show();
 }
