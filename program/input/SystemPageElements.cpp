@@ -178,17 +178,40 @@ void SystemPageElements::FillElementTypes() {
   busy_ = false;
 }
 
+ElementChoiceInput SystemPageElements::ChoiceInput(const CJoint& joint) {
+  CMONTAKDoc* doc = Document();
+  auto* showAll = dynamic_cast<wxCheckBox*>(Control(kShowAll));
+  const ElementChoiceInput in = GetElementChoiceInput(
+      SystemIndex(), joint, Selection(Control(kType)), Selection(Control(kDiameter)), Selection(Control(kSpacing)),
+      showAll && showAll->GetValue(), doc ? doc->Project.DesignOneElement : false);
+  typeCode_ = in.typeCode;
+  return in;
+}
+
+ElementChooser SystemPageElements::Chooser(bool refillTypes) {
+  CMONTAKDoc* doc = Document();
+  CJoint* j = Joint();
+  if (!doc || !j || !JointSystemAt(SystemIndex())) return nullptr;
+  return [this, refillTypes](const CJoint& joint) {
+    if (refillTypes) {
+      FillDiameterSpacingCombos();
+      FillElementTypes();
+    }
+    return ChoiceInput(joint);
+  };
+}
+
 void SystemPageElements::SelectElement() {
   CMONTAKDoc* doc = Document();
   CJoint* j = Joint();
-  const int system = SystemIndex();
-  if (!doc || !j || !JointSystemAt(system)) return;
-  auto* showAll = dynamic_cast<wxCheckBox*>(Control(kShowAll));
-  const ElementChoiceInput in =
-      GetElementChoiceInput(system, *j, Selection(Control(kType)), Selection(Control(kDiameter)),
-                            Selection(Control(kSpacing)), showAll && showAll->GetValue(), doc->Project.DesignOneElement);
-  typeCode_ = in.typeCode;
-  lastRun_ = doc->ChooseElement(in);
+  if (!doc || !j || !JointSystemAt(SystemIndex())) return;
+  ShowChoice(doc->ChooseElement(ChoiceInput(*j)));
+}
+
+void SystemPageElements::ShowChoice(const ElementChoiceResult& run) {
+  CMONTAKDoc* doc = Document();
+  if (!doc) return;
+  lastRun_ = run;
   ShowRun();
   if (lastRun_.replaced) doc->UpdateViews();
   LoadElementDimensions();

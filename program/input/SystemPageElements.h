@@ -41,6 +41,14 @@ public:
   // Type code, bar diameter and spacing from the combos and the joint's surface, then the
   // design run, whose duration becomes the application's LastDesignTime.
   void SelectElement();
+  // The element choice's input from the combos as they stand, read against joint (the type
+  // code kept for the picture and the lengths).
+  ElementChoiceInput ChoiceInput(const CJoint& joint);
+  // How the document chooses the element after an edit: the combos read against the edited
+  // joint, refilled from it first when refillTypes. Null without a joint of a system.
+  ElementChooser Chooser(bool refillTypes);
+  // A run of the element choice shown: result list, lengths, buttons, count and picture.
+  void ShowChoice(const ElementChoiceResult& run);
   void LoadElementDimensions();
   void UpdateElementCountText();
   // The corbel check text (empty when it passes); shown in 1194.

@@ -181,15 +181,14 @@ TEST_F(PageValueTableJointTest, LimitsHoldAsTheRowsSay) {
 // the clear height across its bound.
 TEST(PageValueTableTest, FollowUpsAsEachValueLists) {
   constexpr unsigned kCount = kFollowElementCountText, kCheck = kFollowCorbelCheckText,
-                     kHeight = kFollowTypesOnClearHeight, kMoment = kFollowTypesForMoment,
-                     kChoose = kFollowChooseElement;
+                     kHeight = kFollowTypesOnClearHeight, kMoment = kFollowTypesForMoment;
   struct Case {
     PageValue value;
     unsigned afterEdit, afterSpin;
   };
   const Case cases[] = {
       {kValueLength, kCount, kCount | kHeight},
-      {kValueB1, 0, kChoose | kHeight},
+      {kValueB1, 0, kHeight},
       {kValueB2, kCheck | kHeight | kCount, kCheck | kHeight | kCount},
       {kValueCv1, 0, kHeight},
       {kValueCv2, kHeight | kCount, kHeight | kCount},

@@ -337,13 +337,12 @@ TEST_F(InputSheetGui, OneJourneyPerJointSystem) {
       CMONTAKDoc& document = *frame_->GetDocument();
       document.SetModifiedFlag(false);
       const int runs = document.GetDesignRunCount();
-      const std::string element = Joint().ElementName;
       Type(*page, entry.edit, entry.text);
       EXPECT_NEAR(entry.stored(Joint()), entry.metres, 1e-12);
       EXPECT_TRUE(Modified());
-      // One typed value is one design run (each of the seven joints once); the page's element
-      // choice that follows designs the joint once more only when it gave it another element.
-      EXPECT_EQ(document.GetDesignRunCount() - runs, Joint().ElementName == element ? 7 : 8) << entry.text;
+      // One typed value is one design run (each of the seven joints once), the element chosen
+      // before it, whether or not the choice gave the joint another element.
+      EXPECT_EQ(document.GetDesignRunCount() - runs, 7) << entry.text;
     }
     // A spin step of B2 (5 mm) designs and marks the document modified as well.
     frame_->GetDocument()->SetModifiedFlag(false);
