@@ -79,6 +79,43 @@ JointEditResult CMONTAKDoc::EditMaterial(bool steel, const std::string& name, co
   return FinishJointEdit(*joint, choose, clearHeightLarge);
 }
 
+JointEditResult CMONTAKDoc::EditElementLength(ElementLength which, double value, const ElementChooser& choose) {
+  CJoint* joint = GetSelJoint();
+  if (!joint || std::fabs(value - GetElementLength(*joint, which)) < 1e-9) return {};
+  const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
+  SetElementLength(*joint, which, value);
+  return FinishJointEdit(*joint, choose, clearHeightLarge);
+}
+
+JointEditResult CMONTAKDoc::TakeElement(const std::string& name, int typeCode, const ElementChooser& choose) {
+  CJoint* joint = GetSelJoint();
+  if (!joint) return {};
+  const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
+  if (!TakeListedElement(*joint, name, typeCode)) return {};
+  return FinishJointEdit(*joint, choose, clearHeightLarge);
+}
+
+JointEditResult CMONTAKDoc::PickElement(ElementPick pick, int typeIndex, int dsIndex, int eIndex,
+                                        const ElementChooser& choose) {
+  CJoint* joint = GetSelJoint();
+  if (!joint) return {};
+  const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
+  switch (pick) {
+    case ElementPick::kType:
+      joint->SelectElement(typeIndex, dsIndex, eIndex);
+      break;
+    case ElementPick::kDiameter:
+      joint->Element.ds = GetDiameterOfIndex(dsIndex);
+      joint->selds = joint->Element.ds;
+      break;
+    case ElementPick::kSpacing:
+      joint->Element.e = GetSpacingOfIndex(eIndex);
+      joint->sele = joint->Element.e;
+      break;
+  }
+  return FinishJointEdit(*joint, choose, clearHeightLarge);
+}
+
 JointEditResult CMONTAKDoc::DesignAgain(const ElementChooser& choose) {
   CJoint* joint = GetSelJoint();
   if (!joint) return {};

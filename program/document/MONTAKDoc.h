@@ -39,6 +39,9 @@
 
 class DocumentHost;
 
+// The element combos of the main input page.
+enum class ElementPick { kType, kDiameter, kSpacing };
+
 // What an edit of the selected joint changed, for the page to show.
 struct JointEditResult {
   bool stored = false;              // the edit changed the document, which designed every joint once
@@ -86,6 +89,12 @@ public:
   JointEditResult EditJointOption(PageOption option, bool on, const ElementChooser& choose);
   // The project's concrete (steel false) or steel by its name.
   JointEditResult EditMaterial(bool steel, const std::string& name, const ElementChooser& choose);
+  // The element's length h, ls or v (metres); nothing when within 1e-9 of the one it has.
+  JointEditResult EditElementLength(ElementLength which, double value, const ElementChooser& choose);
+  // The element of a row of the result list (TakeListedElement); nothing when it is none.
+  JointEditResult TakeElement(const std::string& name, int typeCode, const ElementChooser& choose);
+  // The element type, bar diameter or spacing picked in its combo (the combos' indexes).
+  JointEditResult PickElement(ElementPick pick, int typeIndex, int dsIndex, int eIndex, const ElementChooser& choose);
   // Design again: the element chosen anew and every joint designed.
   JointEditResult DesignAgain(const ElementChooser& choose);
   // The element choice of the selected joint (RunElementChoice with the catalog and the

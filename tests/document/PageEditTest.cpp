@@ -83,6 +83,24 @@ std::vector<EditCase> EditCases() {
        [](CMONTAKDoc& doc, const ElementChooser& choose) { return doc.EditMaterial(false, "C50/60", choose); },
        [](CMONTAKDoc& doc, CJoint&) { doc.Project.ConcreteName = "C50/60"; },
        [](const CMONTAKDoc& doc, const CJoint&) { return doc.Project.ConcreteName == "C50/60"; }},
+      {"element lap length", kWWA,
+       [](CMONTAKDoc& doc, const ElementChooser& choose) {
+         const double ls = GetElementLength(*doc.GetSelJoint(), ElementLength::kLap);
+         return doc.EditElementLength(ElementLength::kLap, ls + 0.005, choose);
+       },
+       [](CMONTAKDoc&, CJoint& joint) {
+         SetElementLength(joint, ElementLength::kLap, GetElementLength(joint, ElementLength::kLap) + 0.005);
+       },
+       [](const CMONTAKDoc&, const CJoint&) { return true; }},
+      {"bar diameter", kWWA,
+       [](CMONTAKDoc& doc, const ElementChooser& choose) {
+         return doc.PickElement(ElementPick::kDiameter, 0, 2, 0, choose);
+       },
+       [](CMONTAKDoc&, CJoint& joint) {
+         joint.Element.ds = GetDiameterOfIndex(2);
+         joint.selds = joint.Element.ds;
+       },
+       [](const CMONTAKDoc&, const CJoint& joint) { return joint.selds == GetDiameterOfIndex(2); }},
       {"design again", kWWA, [](CMONTAKDoc& doc, const ElementChooser& choose) { return doc.DesignAgain(choose); },
        [](CMONTAKDoc&, CJoint&) {}, [](const CMONTAKDoc&, const CJoint&) { return true; }},
   };
@@ -127,9 +145,12 @@ TEST_F(PageEditTest, EachKindStoresChoosesAndDesignsOnce) {
 }
 
 // An edit that stores nothing designs nothing and chooses nothing: a radio switched off, a
-// typed value equal to the one shown, a spin step at its bound.
+// typed value or an element length equal to the one shown, a spin step at its bound.
 TEST_F(PageEditTest, NothingStoredNothingDesigned) {
   auto doc = NewDocument(kWWA);
+  EXPECT_FALSE(doc->EditElementLength(ElementLength::kLap, GetElementLength(*doc->GetSelJoint(), ElementLength::kLap),
+                                      nullptr)
+                   .stored);
   int choices = 0;
   const ElementChooser choose = [&](const CJoint& joint) {
     ++choices;
