@@ -86,6 +86,13 @@ TEST(PageValueTableTest, EveryRowsControlsAreInBothResourceSets) {
         ExpectControl(controls, row.label, "wxStaticText");
         ExpectControl(controls, row.unit, "wxStaticText");
       }
+      // The options: a check box or a radio button as the row says, in option order.
+      for (int o = 0; o < kPageOptionCount; ++o) {
+        const PageOptionRow& row = PageOptionRows()[o];
+        SCOPED_TRACE(row.control);
+        EXPECT_EQ(row.option, o);
+        ExpectControl(controls, row.control, row.radio ? "wxRadioButton" : "wxCheckBox");
+      }
     }
   }
   for (const char* file : kLoadPageFiles) {
