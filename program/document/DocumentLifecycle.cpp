@@ -39,13 +39,6 @@ void CMONTAKDoc::DesignChanged() {
   DesignAllJoints();
 }
 
-EditResult CMONTAKDoc::EditJointValue(PageValue value, double typed, double before) {
-  CJoint* joint = GetSelJoint();
-  if (!joint) return EditResult{EditOutcome::Refused, before, false};
-  const EditResult result = ApplyPageEdit(*joint, Project.ShearFunction, value, typed, before);
-  if (result.outcome == EditOutcome::Stored) DesignChanged();
-  return result;
-}
 
 void CMONTAKDoc::UpdateViews() {
   if (host_) host_->UpdateAllViews(*this);

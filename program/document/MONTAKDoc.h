@@ -21,6 +21,7 @@
 #include "document/Grid.h"
 #include "document/ImportView.h"
 #include "document/PageLayout.h"
+#include "pages/ElementChoice.h"
 #include "pages/SystemPageRules.h"
 #include "drawing/DimensionStyle.h"
 #include "drawing/DrawDoc.h"
@@ -37,8 +38,17 @@
 #include "report/ReportDocument.h"
 
 class DocumentHost;
-struct ElementChoiceInput;
-struct ElementChoiceResult;
+
+// The element combos of the main input page.
+enum class ElementPick { kType, kDiameter, kSpacing };
+
+// What an edit of the selected joint changed, for the page to show.
+struct JointEditResult {
+  bool stored = false;              // the edit changed the document, which designed every joint once
+  bool clearHeightCrossed = false;  // the joint's clear height crossed its bound
+  bool chosen = false;              // the element was chosen: run is what the result list shows
+  ElementChoiceResult run;
+};
 class DrawView;
 class DxfWriter;
 class StagedFiles;
@@ -68,9 +78,26 @@ public:
   // the materials, the options, the design code): the document is modified and every joint
   // designed once, so none shows a result of the values before.
   void DesignChanged();
-  // Stores a typed value of the main input page into the selected joint (ApplyPageEdit) and,
-  // when it changed the joint, designs once (DesignChanged).
-  EditResult EditJointValue(PageValue value, double typed, double before);
+  // The edits of the main input page, one road each: the edit stored into the selected
+  // joint (or the project), the element chosen with choose, every joint designed once
+  // (DesignChanged), and what changed said; nothing designs when nothing was stored.
+  // A typed value (ApplyPageEdit); change, when given, says what the edit changed.
+  EditResult EditJointValue(PageValue value, double typed, double before, const ElementChooser& choose = nullptr,
+                            JointEditResult* change = nullptr);
+  // A spin step of a value (ApplyPageSpin).
+  JointEditResult StepJointValue(PageValue value, bool up, const ElementChooser& choose);
+  // A check box or radio button switched (ApplyPageOption).
+  JointEditResult EditJointOption(PageOption option, bool on, const ElementChooser& choose);
+  // The project's concrete (steel false) or steel by its name.
+  JointEditResult EditMaterial(bool steel, const std::string& name, const ElementChooser& choose);
+  // The element's length h, ls or v (metres); nothing when within 1e-9 of the one it has.
+  JointEditResult EditElementLength(ElementLength which, double value, const ElementChooser& choose);
+  // The element of a row of the result list (TakeListedElement); nothing when it is none.
+  JointEditResult TakeElement(const std::string& name, int typeCode, const ElementChooser& choose);
+  // The element type, bar diameter or spacing picked in its combo (the combos' indexes).
+  JointEditResult PickElement(ElementPick pick, int typeIndex, int dsIndex, int eIndex, const ElementChooser& choose);
+  // Design again: the element chosen anew and every joint designed.
+  JointEditResult DesignAgain(const ElementChooser& choose);
   // The element choice of the selected joint (RunElementChoice with the catalog and the
   // project's analysis option); when it gave the joint another element, that joint is
   // designed again, so its results are those of the element shown (no other joint reads
@@ -313,6 +340,9 @@ private:
   // RenderDrawingImage once the kind's switches and text layers are set: draws, encodes and
   // writes the picture; its height goes to height.
   bool DrawReportPicture(int kind, bool enhanced, const std::string& path, int& height, StagedFiles* staged);
+  // After an edit stored into joint: the element chosen (choose), every joint designed once,
+  // the joint's row of the run shown with its design; clearHeightLarge as before the edit.
+  JointEditResult FinishJointEdit(CJoint& joint, const ElementChooser& choose, bool clearHeightLarge);
   // The corner of the drawing on active layers with the stored one as asked; raw (no margin).
   void RawExtents(const DrawView* view, bool includeStored, Pt& lower, Pt& upper);
   // Appends the drawing of the joint with its code to the drawing list.

@@ -172,9 +172,13 @@ void SystemPage2::BindControls() {
     if (!spin) continue;
     BindSteps(*spin, kSpinRange, [this, id](bool up) { OnSpin(id, up); });
   }
-  for (int id : {kCtlPerp, kCtlSlabLeft, kCtlB4ds, kCtlCDev})
-    if (wxWindow* box = Control(id)) box->Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent&) { OnCheck(id); });
-  for (int id : {kCtlStandard1200, kCtlStandard800, kCtlFitting, kCtlSmooth, kCtlIndented})
+  for (int o = 0; o < kPageOptionCount; ++o) {
+    const PageOptionRow& row = PageOptionRows()[o];
+    const int id = row.control;
+    if (wxWindow* control = Control(id))
+      control->Bind(row.radio ? wxEVT_RADIOBUTTON : wxEVT_CHECKBOX, [this, id](wxCommandEvent&) { OnCheck(id); });
+  }
+  for (int id : {kCtlSmooth, kCtlIndented})
     if (wxWindow* radio = Control(id)) radio->Bind(wxEVT_RADIOBUTTON, [this, id](wxCommandEvent&) { OnCheck(id); });
   for (int id : {kCtlConcrete, kCtlSteel})
     if (wxWindow* combo = Control(id)) combo->Bind(wxEVT_CHOICE, [this, id](wxCommandEvent&) { OnMaterial(id); });
@@ -231,8 +235,7 @@ void SystemPage2::OnButton(int id) {
   if (!document || !CurrentJoint()) return;
   switch (id) {
     case kCtlDesignAgain:
-      SelectElement();
-      document->DesignChanged();
+      ShowEdit(document->DesignAgain(Chooser(false)));
       document->UpdateViews();
       break;
     case kCtlShearButton:
@@ -265,7 +268,7 @@ bool SystemPage2::OnSetActive() {
   return true;
 }
 
-void SystemPage2::UpdateLayout() {
+void SystemPage2::UpdateLayout(bool chooseElement) {
   CMONTAKDoc* document = GetDocument();
   CJoint* joint = CurrentJoint();
   if (!document || !joint || !GetWindow()) return;
@@ -280,7 +283,11 @@ void SystemPage2::UpdateLayout() {
     control->Enable(state.enabled);
     if (!state.label.empty()) control->SetLabel(FromUtf8(state.label));
   }
-  LoadFromJoint();
+  if (chooseElement) {
+    LoadFromJoint();
+  } else {
+    ShowJoint();
+  }
   // The element's lengths show from the first showing on, not only after a design run.
   LoadElementDimensions();
   GetWindow()->Layout();
@@ -294,26 +301,7 @@ void SystemPage2::SetEditValue(int editId, double value) {
 }
 
 void SystemPage2::LoadFromJoint() {
-  CJoint* joint = CurrentJoint();
-  if (!joint || !GetWindow()) return;
-  Busy busy(busy_);
-  for (int v = 0; v < kPageValueCount; ++v) {
-    const auto value = static_cast<PageValue>(v);
-    if (!HasPageValue(*joint, value)) continue;
-    shown_[value] = ReadPageValue(*joint, value);
-    SetEditValue(EditOf(value), shown_[value]);
-  }
-  CMONTAKDoc* document = GetDocument();
-  const JointSystem* system = JointSystemAt(document ? document->SelJoint : 0);
-  auto check = [&](int id, bool on) {
-    if (auto* box = dynamic_cast<wxCheckBox*>(Control(id))) box->SetValue(on);
-  };
-  check(kCtlPerp, system && system->Shows(kPagePerp) && joint->Perp);
-  check(kCtlSlabLeft, system && system->Shows(kPageSlabLeft) && joint->SlabLeft);
-  check(kCtlB4ds, system && system->IsCorbel() && joint->b4ds);
-  check(kCtlCDev, joint->bCDev);
-  const int standard = joint->StandardLength1200 ? kCtlStandard1200 : joint->SL800 ? kCtlStandard800 : kCtlFitting;
-  if (auto* radio = dynamic_cast<wxRadioButton*>(Control(standard))) radio->SetValue(true);
+  if (!ShowJoint()) return;
   // The element for the values just shown: type, design run, result list, count and picture.
   if (!loading_) {
     Busy loading(loading_);
@@ -321,12 +309,42 @@ void SystemPage2::LoadFromJoint() {
   }
 }
 
-void SystemPage2::ApplyJointChange() {
-  CMONTAKDoc* document = GetDocument();
-  if (!document) return;
-  LoadFromJoint();
-  document->DesignChanged();
-  document->UpdateViews();
+bool SystemPage2::ShowJoint() {
+  CJoint* joint = CurrentJoint();
+  if (!joint || !GetWindow()) return false;
+  Busy busy(busy_);
+  for (int v = 0; v < kPageValueCount; ++v) {
+    const auto value = static_cast<PageValue>(v);
+    if (!HasPageValue(*joint, value)) continue;
+    shown_[value] = ReadPageValue(*joint, value);
+    SetEditValue(EditOf(value), shown_[value]);
+  }
+  for (int o = 0; o < kPageOptionCount; ++o) {
+    const PageOptionRow& row = PageOptionRows()[o];
+    const bool on = row.read(*joint);
+    if (row.radio) {
+      // A group's radio shows on; switching one on switches the others off.
+      if (auto* radio = dynamic_cast<wxRadioButton*>(Control(row.control)); radio && on) radio->SetValue(true);
+    } else if (auto* box = dynamic_cast<wxCheckBox*>(Control(row.control))) {
+      box->SetValue(on);
+    }
+  }
+  return true;
+}
+
+ElementChooser SystemPage2::Chooser(bool refillTypes) const {
+  SystemPageElements* part = ElementPart();
+  return part ? part->Chooser(refillTypes) : nullptr;
+}
+
+void SystemPage2::ShowEdit(const JointEditResult& change) {
+  SystemPageElements* part = ElementPart();
+  if (!change.chosen || !part) return;
+  part->ShowChoice(change.run);
+  if (IsCorbelPage()) part->UpdateCorbelCheckText();
+  // The run shows or hides rows and buttons (hook, photo, corbel buttons).
+  GetWindow()->Layout();
+  FitPane();
 }
 
 void SystemPage2::FillCombos() {
@@ -372,9 +390,9 @@ bool SystemPage2::OnEditCommit(int editId) {
     ShowWarning(PageValueMessage(value, notice));
     return false;
   }
-  const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
-  // The document stores the value and designs once.
-  const EditResult result = document->EditJointValue(value, typed, before);
+  // The document stores the value, chooses the element and designs once.
+  JointEditResult change;
+  const EditResult result = document->EditJointValue(value, typed, before, Chooser(false), &change);
   notice.typed = typed;
   if (result.outcome == EditOutcome::Refused) {
     SetEditValue(editId, before);
@@ -393,10 +411,10 @@ bool SystemPage2::OnEditCommit(int editId) {
     return true;
   }
   shown_[value] = result.shown;
-  const bool heightChanged = joint->IsClearHeightLarge(&joint->Element) != clearHeightLarge;
-  LoadFromJoint();
+  ShowJoint();
+  ShowEdit(change);
   document->UpdateViews();
-  FollowUp(RowOf(value).afterEdit, heightChanged);
+  FollowUp(RowOf(value).afterEdit, change.clearHeightCrossed);
   if (result.clamped) ShowInfo(PageValueMessage(value, notice));
   return true;
 }
@@ -429,12 +447,12 @@ void SystemPage2::OnSpin(int spinId, bool up) {
   PageValue value;
   if (!document || !joint || !PageValueOfControl(spinId, value)) return;
   Busy busy(busy_);
-  const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
-  if (!ApplyPageSpin(*joint, document->Project.ShearFunction, value, up)) return;
-  const unsigned followUps = RowOf(value).afterSpin;
-  if (followUps & kFollowChooseElement) SelectElement();
-  ApplyJointChange();
-  FollowUp(followUps, joint->IsClearHeightLarge(&joint->Element) != clearHeightLarge);
+  const JointEditResult change = document->StepJointValue(value, up, Chooser(false));
+  if (!change.stored) return;
+  ShowJoint();
+  ShowEdit(change);
+  document->UpdateViews();
+  FollowUp(RowOf(value).afterSpin, change.clearHeightCrossed);
 }
 
 void SystemPage2::OnCheck(int id) {
@@ -444,62 +462,26 @@ void SystemPage2::OnCheck(int id) {
   wxWindow* control = Control(id);
   if (!document || !joint || !control) return;
   Busy busy(busy_);
-  auto checked = [&] {
-    if (auto* box = dynamic_cast<wxCheckBox*>(control)) return box->GetValue();
-    if (auto* radio = dynamic_cast<wxRadioButton*>(control)) return radio->GetValue();
-    return false;
-  };
-  switch (id) {
-    case kCtlPerp:
-      joint->Perp = checked();
-      joint->SelectElement(0, -1, -1);
-      FillElementTypes();
-      // Perp changes what the joint designs.
-      document->DesignChanged();
+  PageOption option;
+  if (PageOptionOfControl(id, option)) {
+    bool on = false;
+    if (auto* box = dynamic_cast<wxCheckBox*>(control)) on = box->GetValue();
+    if (auto* radio = dynamic_cast<wxRadioButton*>(control)) on = radio->GetValue();
+    const unsigned follow = RowOf(option).follow;
+    // The document stores the option, chooses the element and designs once.
+    const JointEditResult change =
+        document->EditJointOption(option, on, Chooser((follow & kOptionTypesBeforeChoice) != 0));
+    if (!change.stored) return;
+    if (follow & kOptionRelayout) {
       busy_ = false;
-      UpdateLayout();
-      document->UpdateViews();
-      break;
-    case kCtlSlabLeft:
-      joint->SlabLeft = checked();
-      if (auto* box = dynamic_cast<wxCheckBox*>(Control(kCtlB4ds)); box && IsCorbelSystem(joint->GetType()))
-        joint->b4ds = box->GetValue();
-      joint->SelectElement(0, -1, -1);
-      ApplyJointChange();
-      FillElementTypes();
-      if (wxWindow* box = Control(kCtlB4ds)) box->Show(IsCorbelSystem(joint->GetType()) && !joint->SlabLeft);
-      break;
-    case kCtlB4ds:
-      joint->b4ds = checked();
-      joint->SelectElement(0, -1, -1);
-      SelectElement();
-      document->DesignChanged();
-      document->UpdateViews();
-      break;
-    case kCtlCDev:
-      joint->bCDev = checked();
-      ApplyJointChange();
-      break;
-    case kCtlStandard1200:
-    case kCtlStandard800:
-    case kCtlFitting:
-      if (!checked()) return;
-      if (id == kCtlStandard1200) {
-        joint->SetStandardLength1200(true);
-      } else if (id == kCtlStandard800) {
-        joint->SetSL800(true);
-      } else {
-        joint->SetStandardLength1200(false);
-        joint->SetSL800(false);
-      }
-      busy_ = false;
-      UpdateLayout();
-      document->DesignChanged();
-      // The laid lengths show in the drawing: the views follow.
-      document->UpdateViews();
-      break;
-    default:
-      break;
+      UpdateLayout(false);
+    } else {
+      ShowJoint();
+    }
+    ShowEdit(change);
+    // The laid lengths and the flags show in the drawing: the views follow.
+    document->UpdateViews();
+    if (follow & kOptionTypesAfter) FillElementTypes();
   }
   if (GetWindow()) GetWindow()->Layout();
 }
@@ -511,15 +493,8 @@ void SystemPage2::OnMaterial(int id) {
   if (!document || !CurrentJoint() || !combo || combo->GetSelection() < 0) return;
   Busy busy(busy_);
   const std::string name = combo->GetStringSelection().utf8_string();
-  if (id == kCtlConcrete) {
-    document->Project.ConcreteName = name;
-  } else {
-    document->Project.SteelName = name;
-  }
-  // A new material changes the elements that fit: the list runs again, then every joint
-  // is designed with it.
-  FillElementTypes();
-  SelectElement();
-  document->DesignChanged();
+  // A new material changes the elements that fit: the types are listed again and the
+  // element chosen, then every joint is designed with it.
+  ShowEdit(document->EditMaterial(id == kCtlSteel, name, Chooser(true)));
   document->UpdateViews();
 }

@@ -9,10 +9,12 @@
 
 #include <map>
 
+#include "pages/ElementChoice.h"
 #include "pages/SystemPageRules.h"
 #include "input/PropSheet.h"
 
 class CJoint;
+struct JointEditResult;
 class SystemPageElements;
 class wxCommandEvent;
 class wxFocusEvent;
@@ -29,12 +31,13 @@ public:
   bool CommitPendingEdit() override;
 
   bool IsCorbelPage() const { return corbel_; }
-  // Lays the controls out for the document's system, then loads them from the joint.
-  void UpdateLayout();
-  // Writes the joint's values into the controls.
+  // Lays the controls out for the document's system, then loads them from the joint
+  // (LoadFromJoint; without chooseElement ShowJoint).
+  void UpdateLayout(bool chooseElement = true);
+  // Writes the joint's values into the controls and chooses the element for them.
   void LoadFromJoint();
-  // Stored a change: reload, the document modified (it designs), every view updated.
-  void ApplyJointChange();
+  // Writes the joint's values and options into the controls; false without a joint or window.
+  bool ShowJoint();
   void FillCombos();
 
   // --- element part (SystemPage2Elements.cpp) ---
@@ -59,6 +62,10 @@ private:
   // The element part that the page's window carries (null without a window).
   SystemPageElements* ElementPart() const;
   void BindControls();
+  // How the document chooses the element after an edit (the element part's combos).
+  ElementChooser Chooser(bool refillTypes) const;
+  // What an edit changed, shown: the element choice's run, the corbel check text, the layout.
+  void ShowEdit(const JointEditResult& change);
   // The edit's text stored as its value; false when it was refused (the stored value shows).
   bool OnEditCommit(int editId);
   void OnSpin(int spinId, bool up);

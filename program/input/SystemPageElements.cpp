@@ -200,17 +200,48 @@ void SystemPageElements::FillElementTypes() {
   busy_ = false;
 }
 
+ElementChoiceInput SystemPageElements::ChoiceInput(const CJoint& joint) {
+  CMONTAKDoc* doc = Document();
+  auto* showAll = dynamic_cast<wxCheckBox*>(Control(kShowAll));
+  const ElementChoiceInput in = GetElementChoiceInput(
+      SystemIndex(), joint, Selection(Control(kType)), Selection(Control(kDiameter)), Selection(Control(kSpacing)),
+      showAll && showAll->GetValue(), doc ? doc->Project.DesignOneElement : false);
+  typeCode_ = in.typeCode;
+  return in;
+}
+
+ElementChooser SystemPageElements::Chooser(bool refillTypes, std::function<void()> before) {
+  CMONTAKDoc* doc = Document();
+  CJoint* j = Joint();
+  if (!doc || !j || !JointSystemAt(SystemIndex())) return nullptr;
+  return [this, refillTypes, before = std::move(before)](const CJoint& joint) {
+    if (refillTypes) {
+      FillDiameterSpacingCombos();
+      FillElementTypes();
+    }
+    if (before) before();
+    return ChoiceInput(joint);
+  };
+}
+
+void SystemPageElements::ShowEdit(const JointEditResult& change) {
+  CMONTAKDoc* doc = Document();
+  if (!doc || !change.stored) return;
+  doc->UpdateViews();
+  if (change.chosen) ShowChoice(change.run);
+}
+
 void SystemPageElements::SelectElement() {
   CMONTAKDoc* doc = Document();
   CJoint* j = Joint();
-  const int system = SystemIndex();
-  if (!doc || !j || !JointSystemAt(system)) return;
-  auto* showAll = dynamic_cast<wxCheckBox*>(Control(kShowAll));
-  const ElementChoiceInput in =
-      GetElementChoiceInput(system, *j, Selection(Control(kType)), Selection(Control(kDiameter)),
-                            Selection(Control(kSpacing)), showAll && showAll->GetValue(), doc->Project.DesignOneElement);
-  typeCode_ = in.typeCode;
-  lastRun_ = doc->ChooseElement(in);
+  if (!doc || !j || !JointSystemAt(SystemIndex())) return;
+  ShowChoice(doc->ChooseElement(ChoiceInput(*j)));
+}
+
+void SystemPageElements::ShowChoice(const ElementChoiceResult& run) {
+  CMONTAKDoc* doc = Document();
+  if (!doc) return;
+  lastRun_ = run;
   ShowRun();
   if (lastRun_.replaced) doc->UpdateViews();
   LoadElementDimensions();
@@ -304,13 +335,6 @@ std::string SystemPageElements::UpdateCorbelCheckText() {
   return text;
 }
 
-void SystemPageElements::Modified() {
-  if (CMONTAKDoc* doc = Document()) {
-    doc->DesignChanged();
-    doc->UpdateViews();
-  }
-}
-
 bool SystemPageElements::CommitLength(int editId) {
   CJoint* j = Joint();
   auto* edit = dynamic_cast<wxTextCtrl*>(Control(editId));
@@ -334,11 +358,7 @@ bool SystemPageElements::CommitLength(int editId) {
   edit->ChangeValue(wxString::FromUTF8(FormatPageNumber(MetresToMillimetres(value))));
   busy_ = false;
   const bool changed = std::fabs(value - old) >= 1e-9;
-  if (changed) {
-    SetElementLength(*j, which, value);
-    Modified();
-    SelectElement();
-  }
+  if (changed) ShowEdit(Document()->EditElementLength(which, value, Chooser(false)));
   if (!notice.empty()) ShowInfo(notice);
   return changed;
 }
@@ -363,47 +383,38 @@ void SystemPageElements::StepLength(int spinId, bool up) {
   const double value = StepElementLength(old, up, GetElementLengthLimits(*j, which));
   // A step never moves against its arrow (a value outside bounds that changed stays).
   if (std::fabs(value - old) < 1e-9 || (up ? value < old : value > old)) return;
-  SetElementLength(*j, which, value);
-  SelectElement();
-  Modified();
+  ShowEdit(Document()->EditElementLength(which, value, Chooser(false)));
 }
 
 void SystemPageElements::ClickRow(int row) {
   CJoint* j = Joint();
   auto* list = dynamic_cast<wxListCtrl*>(Control(kList));
   if (!j || !list || row < 0 || row >= list->GetItemCount()) return;
-  if (!TakeListedElement(*j, list->GetItemText(row).utf8_string(), typeCode_)) return;
-  Modified();
-  SelectElement();
+  ShowEdit(Document()->TakeElement(list->GetItemText(row).utf8_string(), typeCode_, Chooser(false)));
 }
 
 void SystemPageElements::OnTypeChanged() {
   CJoint* j = Joint();
   if (busy_ || !j) return;
-  j->SelectElement(Selection(Control(kType)), Selection(Control(kDiameter)), Selection(Control(kSpacing)));
-  if (corbelPage_) UpdateCorbelCheckText();
-  LoadElementDimensions();
-  SelectElement();
-  Modified();
+  // The check text and the lengths show the picked type before the element is chosen.
+  ShowEdit(Document()->PickElement(ElementPick::kType, Selection(Control(kType)), Selection(Control(kDiameter)),
+                                   Selection(Control(kSpacing)), Chooser(false, [this] {
+                                     if (corbelPage_) UpdateCorbelCheckText();
+                                     LoadElementDimensions();
+                                   })));
 }
 
 void SystemPageElements::OnDiameterChanged() {
   CJoint* j = Joint();
   if (busy_ || !j) return;
-  j->Element.ds = GetDiameterOfIndex(Selection(Control(kDiameter)));
-  j->selds = j->Element.ds;
-  SelectElement();
-  Modified();
+  ShowEdit(Document()->PickElement(ElementPick::kDiameter, 0, Selection(Control(kDiameter)), 0, Chooser(false)));
   if (corbelPage_) UpdateCorbelCheckText();
 }
 
 void SystemPageElements::OnSpacingChanged() {
   CJoint* j = Joint();
   if (busy_ || !j) return;
-  j->Element.e = GetSpacingOfIndex(Selection(Control(kSpacing)));
-  j->sele = j->Element.e;
-  SelectElement();
-  Modified();
+  ShowEdit(Document()->PickElement(ElementPick::kSpacing, 0, 0, Selection(Control(kSpacing)), Chooser(false)));
   if (corbelPage_) UpdateCorbelCheckText();
 }
 

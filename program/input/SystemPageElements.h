@@ -15,6 +15,7 @@
 
 class CJoint;
 class CMONTAKDoc;
+struct JointEditResult;
 class Montak;
 class wxBitmap;
 class wxListCtrl;
@@ -41,6 +42,17 @@ public:
   // Type code, bar diameter and spacing from the combos and the joint's surface, then the
   // design run, whose duration becomes the application's LastDesignTime.
   void SelectElement();
+  // The element choice's input from the combos as they stand, read against joint (the type
+  // code kept for the picture and the lengths).
+  ElementChoiceInput ChoiceInput(const CJoint& joint);
+  // How the document chooses the element after an edit: the combos read against the edited
+  // joint, refilled from it first when refillTypes. Null without a joint of a system.
+  // before: what the page shows of the stored edit before the element is chosen.
+  ElementChooser Chooser(bool refillTypes, std::function<void()> before = nullptr);
+  // An edit of the element part shown: the views, and the element choice's run.
+  void ShowEdit(const JointEditResult& change);
+  // A run of the element choice shown: result list, lengths, buttons, count and picture.
+  void ShowChoice(const ElementChoiceResult& run);
   void LoadElementDimensions();
   void UpdateElementCountText();
   // The corbel check text (empty when it passes); shown in 1194.
@@ -95,7 +107,6 @@ private:
   CJoint* Joint() const;
   int SystemIndex() const;
   wxWindow* Control(int id) const;
-  void Modified();
   void ShowRun();
   // Widens the result list's shown columns to their headings and cells.
   void FitResultColumns(wxListCtrl& list) const;

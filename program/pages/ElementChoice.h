@@ -7,6 +7,7 @@
 //
 // system: the document's selected system index (0 WWA, 1 WWB, 2 WSC, 3 SSD, 4 WSE, 5 SSF,
 // 6 corbel; any other: no types, code 0). Lengths in m unless a name says mm.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,9 @@ struct ElementChoiceInput {
   bool showAll = false;
   bool designOneElement = true;  // the program-wide analysis option
 };
+// How the element is chosen after an edit of the joint: the page's element controls read
+// against the joint once the edit is stored. Null: the element stays.
+using ElementChooser = std::function<ElementChoiceInput(const CJoint&)>;
 struct ElementChoiceResult {
   std::vector<ResultColumn> columns;
   std::vector<ResultRow> rows;     // in walk order (from the catalog's end)

@@ -216,7 +216,7 @@ const PageValueRow kRows[] = {
      [](const CJoint& j) { return j.GetAnchorThickness(); }, [](const CJoint& j) { return j.B1; },
      [](CJoint& j, Function&, double v) { j.B1 = v; },
      [](const CJoint& j, double& lower, double& upper) { return MmLimits(j.GetMinB1(), j.GetMaxB1(), lower, upper); },
-     false, nullptr, 5.0, 1.0, nullptr, 0, kFollowChooseElement | kClearHeight, {}},
+     false, nullptr, 5.0, 1.0, nullptr, 0, kClearHeight, {}},
     {kValueB2, "B2", kCtlB2Edit, kCtlB2Spin, kCtlB2Label, kCtlB2Unit, "mm", true, nullptr,
      [](const CJoint& j) { return j.B2; }, nullptr, [](CJoint& j, Function&, double v) { j.B2 = v; }, B2Limits,
      false, nullptr, 5.0, 1.0, nullptr, kCheckText | kClearHeight | kCountText,
@@ -383,6 +383,76 @@ bool PageValueOfControl(int control, PageValue& value) {
     }
   }
   return false;
+}
+
+namespace {
+
+// The options' own functions. A flag that changes which elements fit starts the joint's
+// element from its first type again.
+bool SystemIsCorbel(const CJoint& joint) {
+  const JointSystem* row = SystemOf(joint);
+  return row && row->IsCorbel();
+}
+bool ReadPerp(const CJoint& joint) { return Shows(joint, kPagePerp) && joint.Perp; }
+void StorePerp(CJoint& joint, bool on) {
+  joint.Perp = on;
+  joint.SelectElement(0, -1, -1);
+}
+bool ReadSlabLeft(const CJoint& joint) { return Shows(joint, kPageSlabLeft) && joint.SlabLeft; }
+void StoreSlabLeft(CJoint& joint, bool on) {
+  joint.SlabLeft = on;
+  joint.SelectElement(0, -1, -1);
+}
+bool ReadB4ds(const CJoint& joint) { return SystemIsCorbel(joint) && joint.b4ds; }
+void StoreB4ds(CJoint& joint, bool on) {
+  joint.b4ds = on;
+  joint.SelectElement(0, -1, -1);
+}
+bool ReadCDev(const CJoint& joint) { return joint.bCDev; }
+void StoreCDev(CJoint& joint, bool on) { joint.bCDev = on; }
+// The element lengths: standard 1.20 m, standard 0.80 m, or fitting pieces only.
+bool ReadStandard1200(const CJoint& joint) { return joint.StandardLength1200; }
+void StoreStandard1200(CJoint& joint, bool) { joint.SetStandardLength1200(true); }
+bool ReadStandard800(const CJoint& joint) { return !joint.StandardLength1200 && joint.SL800; }
+void StoreStandard800(CJoint& joint, bool) { joint.SetSL800(true); }
+bool ReadFitting(const CJoint& joint) { return !joint.StandardLength1200 && !joint.SL800; }
+void StoreFitting(CJoint& joint, bool) {
+  joint.SetStandardLength1200(false);
+  joint.SetSL800(false);
+}
+
+const PageOptionRow kOptionRows[] = {
+    {kOptionPerp, kCtlPerp, false, ReadPerp, StorePerp, kOptionTypesBeforeChoice | kOptionRelayout},
+    {kOptionSlabLeft, kCtlSlabLeft, false, ReadSlabLeft, StoreSlabLeft, kOptionRelayout | kOptionTypesAfter},
+    {kOptionB4ds, kCtlB4ds, false, ReadB4ds, StoreB4ds, 0},
+    {kOptionCDev, kCtlCDev, false, ReadCDev, StoreCDev, 0},
+    {kOptionStandard1200, kCtlStandard1200, true, ReadStandard1200, StoreStandard1200, kOptionRelayout},
+    {kOptionStandard800, kCtlStandard800, true, ReadStandard800, StoreStandard800, kOptionRelayout},
+    {kOptionFitting, kCtlFitting, true, ReadFitting, StoreFitting, kOptionRelayout},
+};
+static_assert(std::size(kOptionRows) == kPageOptionCount, "one row for every option");
+
+}  // namespace
+
+const PageOptionRow* PageOptionRows() { return kOptionRows; }
+
+const PageOptionRow& RowOf(PageOption option) { return kOptionRows[option]; }
+
+bool PageOptionOfControl(int control, PageOption& option) {
+  for (const PageOptionRow& row : kOptionRows) {
+    if (row.control == control) {
+      option = row.option;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ApplyPageOption(CJoint& joint, PageOption option, bool on) {
+  const PageOptionRow& row = RowOf(option);
+  if (row.radio && !on) return false;
+  row.store(joint, on);
+  return true;
 }
 
 bool HasPageValue(const CJoint& joint, PageValue value) {

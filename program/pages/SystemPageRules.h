@@ -76,10 +76,9 @@ enum PageValue {
 };
 inline constexpr int kPageValueCount = kValueMy + 1;
 
-// What the page does after a stored value, besides the document's design run and the
-// reload of the page's values (bits of PageValueRow::afterEdit and ::afterSpin).
+// What the page does after a stored value, besides the document's element choice and
+// design run and the reload of the page's values (bits of PageValueRow::afterEdit and ::afterSpin).
 enum PageFollowUp : unsigned {
-  kFollowChooseElement = 1u << 0,       // the element is chosen again before the reload
   kFollowTypesForMoment = 1u << 1,      // element types refilled where they follow the moment (kTypesByMoment)
   kFollowCorbelCheckText = 1u << 2,     // the corbel page's geometry check text
   kFollowTypesOnClearHeight = 1u << 3,  // element types refilled when the clear height crossed its bound
@@ -167,6 +166,43 @@ bool ApplyPageSpin(CJoint& joint, Function& shearLine, PageValue value, bool up)
 // The step of x (in whole units of step size) toward up or down, rounded to the grid of
 // resolution first, then held to lower … upper, never moving against the arrow.
 double StepValue(double x, double step, bool up, double lower, double upper, double resolution);
+
+// --- Options of the page ---
+// The check boxes and radio buttons that set a flag of the joint.
+enum PageOption {
+  kOptionPerp, kOptionSlabLeft, kOptionB4ds, kOptionCDev,
+  kOptionStandard1200, kOptionStandard800, kOptionFitting,
+};
+inline constexpr int kPageOptionCount = kOptionFitting + 1;
+
+// What the page does around an option's change (bits of PageOptionRow::follow).
+enum PageOptionFollowUp : unsigned {
+  kOptionTypesBeforeChoice = 1u << 0,  // element types and combos refilled before the element is chosen
+  kOptionTypesAfter = 1u << 1,         // element types and combos refilled after the change is shown
+  kOptionRelayout = 1u << 2,           // the page lays its controls out again
+};
+
+// One option of the page, described once: its control, how the joint shows and stores it,
+// and what the page does around a change. A radio button stores only when it is switched
+// on, and shows on when its read holds.
+struct PageOptionRow {
+  PageOption option;
+  int control;
+  bool radio;
+  // Whether the control shows the option on for the joint.
+  bool (*read)(const CJoint&);
+  // Stores the control's state into the joint.
+  void (*store)(CJoint&, bool on);
+  unsigned follow;  // PageOptionFollowUp bits
+};
+// Every option of the page, in PageOption order.
+const PageOptionRow* PageOptionRows();
+const PageOptionRow& RowOf(PageOption option);
+// The option of a check box or radio button; false when the control is none of them.
+bool PageOptionOfControl(int control, PageOption& option);
+// The control's state stored into the joint; false (nothing stored) for a radio button
+// switched off.
+bool ApplyPageOption(CJoint& joint, PageOption option, bool on);
 
 // A value read from a file that the page would not have taken, and what it became.
 struct HeldValue {

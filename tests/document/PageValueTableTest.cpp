@@ -86,6 +86,13 @@ TEST(PageValueTableTest, EveryRowsControlsAreInBothResourceSets) {
         ExpectControl(controls, row.label, "wxStaticText");
         ExpectControl(controls, row.unit, "wxStaticText");
       }
+      // The options: a check box or a radio button as the row says, in option order.
+      for (int o = 0; o < kPageOptionCount; ++o) {
+        const PageOptionRow& row = PageOptionRows()[o];
+        SCOPED_TRACE(row.control);
+        EXPECT_EQ(row.option, o);
+        ExpectControl(controls, row.control, row.radio ? "wxRadioButton" : "wxCheckBox");
+      }
     }
   }
   for (const char* file : kLoadPageFiles) {
@@ -181,15 +188,14 @@ TEST_F(PageValueTableJointTest, LimitsHoldAsTheRowsSay) {
 // the clear height across its bound.
 TEST(PageValueTableTest, FollowUpsAsEachValueLists) {
   constexpr unsigned kCount = kFollowElementCountText, kCheck = kFollowCorbelCheckText,
-                     kHeight = kFollowTypesOnClearHeight, kMoment = kFollowTypesForMoment,
-                     kChoose = kFollowChooseElement;
+                     kHeight = kFollowTypesOnClearHeight, kMoment = kFollowTypesForMoment;
   struct Case {
     PageValue value;
     unsigned afterEdit, afterSpin;
   };
   const Case cases[] = {
       {kValueLength, kCount, kCount | kHeight},
-      {kValueB1, 0, kChoose | kHeight},
+      {kValueB1, 0, kHeight},
       {kValueB2, kCheck | kHeight | kCount, kCheck | kHeight | kCount},
       {kValueCv1, 0, kHeight},
       {kValueCv2, kHeight | kCount, kHeight | kCount},

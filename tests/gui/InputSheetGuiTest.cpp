@@ -5,6 +5,7 @@
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
 #include <wx/log.h>
+#include <wx/radiobut.h>
 #include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -35,11 +36,17 @@ namespace {
 
 class InputSheetGui : public ::testing::Test {
 protected:
-  void Open(char separator) {
+  // catalogs: the shipped materials and elements, so that the joints have elements to choose.
+  void Open(char separator, bool catalogs = false) {
     if (!logSet_) previousLog_ = wxLog::SetActiveTarget(&log_);
     logSet_ = true;
     ResetApp();
     theApp().LoadSettings();
+    if (catalogs) {
+      const std::filesystem::path root = MONTAK_SOURCE_DIR;
+      ASSERT_TRUE(theApp().LoadMaterials(root / "material" / "material.txt"));
+      ASSERT_TRUE(theApp().LoadElementCatalog(root / "section" / "montak.txt"));
+    }
     theApp().Settings.RibbonMode = false;
     theApp().DecimalSeparator = separator;
     frame_ = new CMainFrame();
@@ -337,13 +344,12 @@ TEST_F(InputSheetGui, OneJourneyPerJointSystem) {
       CMONTAKDoc& document = *frame_->GetDocument();
       document.SetModifiedFlag(false);
       const int runs = document.GetDesignRunCount();
-      const std::string element = Joint().ElementName;
       Type(*page, entry.edit, entry.text);
       EXPECT_NEAR(entry.stored(Joint()), entry.metres, 1e-12);
       EXPECT_TRUE(Modified());
-      // One typed value is one design run (each of the seven joints once); the page's element
-      // choice that follows designs the joint once more only when it gave it another element.
-      EXPECT_EQ(document.GetDesignRunCount() - runs, Joint().ElementName == element ? 7 : 8) << entry.text;
+      // One typed value is one design run (each of the seven joints once), the element chosen
+      // before it, whether or not the choice gave the joint another element.
+      EXPECT_EQ(document.GetDesignRunCount() - runs, 7) << entry.text;
     }
     // A spin step of B2 (5 mm) designs and marks the document modified as well.
     frame_->GetDocument()->SetModifiedFlag(false);
@@ -379,6 +385,50 @@ TEST_F(InputSheetGui, PerpRelaysTheRowsOfMemberOne) {
   Spin(*page, kCtlVEdSpin, true);
   EXPECT_DOUBLE_EQ(Joint().vz, 8);
   EXPECT_EQ(Edit(*page, kCtlVEdEdit)->GetValue(), "8");
+}
+
+// Every check box and radio button the page shows, on wall–wall a and on the corbel: a
+// click stores the option, designs each of the seven joints once (the element chosen before
+// the design run, not again by the reload), and the control shows what the joint holds.
+TEST_F(InputSheetGui, EachOptionClickedDesignsOnce) {
+  Open('.', true);
+  int clicked = 0, replaced = 0;
+  for (int system : {0, 6}) {
+    SCOPED_TRACE(system);
+    SystemPage2* page = SelectSystem(system);
+    ASSERT_NE(page, nullptr);
+    // Standard 0.80 m first, so that each radio's click switches the lengths.
+    for (PageOption option : {kOptionStandard800, kOptionStandard1200, kOptionFitting, kOptionPerp, kOptionSlabLeft,
+                              kOptionB4ds, kOptionCDev}) {
+      const PageOptionRow& row = RowOf(option);
+      SCOPED_TRACE(row.control);
+      wxWindow* control = page->GetWindow()->FindWindow(row.control);
+      if (!control || !control->IsShown() || !control->IsEnabled()) continue;
+      CMONTAKDoc& document = *frame_->GetDocument();
+      document.SetModifiedFlag(false);
+      const int runs = document.GetDesignRunCount();
+      const std::string element = Joint().ElementName;
+      bool on = true;
+      if (auto* box = dynamic_cast<wxCheckBox*>(control)) {
+        on = !box->GetValue();
+        box->SetValue(on);
+      } else if (auto* radio = dynamic_cast<wxRadioButton*>(control)) {
+        radio->SetValue(true);
+      }
+      wxCommandEvent click(row.radio ? wxEVT_RADIOBUTTON : wxEVT_CHECKBOX, row.control);
+      click.SetEventObject(control);
+      click.SetInt(on ? 1 : 0);
+      control->GetEventHandler()->ProcessEvent(click);
+      ++clicked;
+      EXPECT_EQ(row.read(Joint()), on);
+      EXPECT_TRUE(Modified());
+      EXPECT_EQ(document.GetDesignRunCount() - runs, 7);
+      if (Joint().ElementName != element) ++replaced;
+    }
+  }
+  EXPECT_GE(clicked, 6);
+  // Some clicks gave the joint another element (the reload's second choice designed again).
+  EXPECT_GE(replaced, 1);
 }
 
 // Bad input: a clamp or a refusal with the old text back, never a stored NaN.
