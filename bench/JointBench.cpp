@@ -12,7 +12,7 @@
 #include "model/JointDocument.h"
 #include "model/JointSystems.h"
 #include "model/ProjectDesign.h"
-#include "pages/ElementChoice.h"
+#include "inputrules/ElementChoice.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Counts bare id numbers in the C++ of the program's windows and pages (program/ui,
-program/input, program/pages).
+program/input, program/inputrules).
 
 A number in the id ranges (1000-9999, 10000-69999) written in code (comments and string
 literals left out) is bare unless it is the one definition of a name: `kName = 1234` (a
@@ -8,7 +8,7 @@ constexpr or an enum entry). A command number (20000 and up) that CommandIds.h n
 bare wherever else it is defined: its name is written once. Numbers that are no ids
 (sizes, ranges, mm and ms) are listed in NOT_IDS by the text around them. Prints each bare
 number and the count; the exit status is 1 when there is one.
-Usage: tools/bare_ids.py [-q] [paths...]   (default: program/ui program/input program/pages)
+Usage: tools/bare_ids.py [-q] [paths...]   (default: program/ui program/input program/inputrules)
 """
 import pathlib, re, sys
 
@@ -66,7 +66,7 @@ def bare(path, commands):
 
 def main(argv):
     quiet = '-q' in argv
-    roots = [a for a in argv if a != '-q'] or ['program/ui', 'program/input', 'program/pages']
+    roots = [a for a in argv if a != '-q'] or ['program/ui', 'program/input', 'program/inputrules']
     count = 0
     commands = command_numbers()
     for root in roots:

@@ -5,8 +5,8 @@
 
 #include "app/MONTAK.h"
 #include "document/DocumentHost.h"
-#include "pages/DrawnValueEdit.h"
-#include "pages/ElementChoice.h"
+#include "inputrules/DrawnValueEdit.h"
+#include "inputrules/ElementChoice.h"
 #include "document/MONTAKDoc.h"
 #include "drawing/DrawUserTxt.h"
 

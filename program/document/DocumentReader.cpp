@@ -45,7 +45,7 @@
 #include "model/JointSystems.h"
 #include "model/ProjectDesign.h"
 #include "model/QSROptions.h"
-#include "pages/SystemPageRules.h"
+#include "inputrules/SystemPageRules.h"
 
 using docfile::Section;
 

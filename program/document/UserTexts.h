@@ -4,7 +4,7 @@
 // document modified without designing the joint.
 #include <string>
 
-#include "pages/TextPageRules.h"
+#include "inputrules/TextPageRules.h"
 
 class CMONTAKDoc;
 class DrawObj;

@@ -9,7 +9,7 @@
 #include "app/MONTAK.h"
 #include "base/Messages.h"
 #include "input/InputResources.h"
-#include "pages/InputNumbers.h"
+#include "inputrules/InputNumbers.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <wx/panel.h>
 
-#include "pages/ElementChoice.h"
+#include "inputrules/ElementChoice.h"
 
 class CJoint;
 class CMONTAKDoc;

@@ -1,7 +1,7 @@
 #include "input/PageNumbers.h"
 
 #include "app/MONTAK.h"
-#include "pages/InputNumbers.h"
+#include "inputrules/InputNumbers.h"
 
 bool ParsePageNumber(const std::string& text, double& value) {
   return ParseInterfaceNumber(text, theApp().DecimalSeparator, value);

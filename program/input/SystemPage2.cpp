@@ -23,7 +23,7 @@
 #include "app/MONTAK.h"
 #include "base/Messages.h"
 #include "base/TextHelpers.h"
-#include "pages/InputNumbers.h"
+#include "inputrules/InputNumbers.h"
 #include "document/MONTAKDoc.h"
 #include "view/MONTAKView.h"
 #include "input/PageNumbers.h"

@@ -9,8 +9,8 @@
 
 #include <map>
 
-#include "pages/ElementChoice.h"
-#include "pages/SystemPageRules.h"
+#include "inputrules/ElementChoice.h"
+#include "inputrules/SystemPageRules.h"
 #include "input/PropSheet.h"
 
 class CJoint;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "pages/ElementChoice.h"
+#include "inputrules/ElementChoice.h"
 
 class CJoint;
 class CMONTAKDoc;

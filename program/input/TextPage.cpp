@@ -11,7 +11,7 @@
 
 #include "app/MONTAK.h"
 #include "base/Messages.h"
-#include "pages/InputNumbers.h"
+#include "inputrules/InputNumbers.h"
 #include "document/MONTAKDoc.h"
 #include "input/EditOneDlg.h"
 #include "input/InputResources.h"

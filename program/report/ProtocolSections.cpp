@@ -12,7 +12,7 @@
 #include "model/JointWWB.h"
 #include "model/Material.h"
 #include "model/Montak.h"
-#include "pages/SystemPageRules.h"
+#include "inputrules/SystemPageRules.h"
 #include "report/CheckWriters.h"
 #include "report/HtmlConstants.h"
 #include "report/Protocol.h"

@@ -14,7 +14,7 @@
 #include "app/LanguageChoice.h"
 #include "app/MONTAK.h"
 #include "base/Messages.h"
-#include "pages/DrawnValueEdit.h"
+#include "inputrules/DrawnValueEdit.h"
 #include "document/MONTAKDoc.h"
 #include "document/UserTexts.h"
 #include "view/MONTAKView.h"

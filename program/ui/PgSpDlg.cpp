@@ -16,7 +16,7 @@
 #include "app/MONTAK.h"
 #include "base/Messages.h"
 #include "base/TextFile.h"
-#include "pages/InputNumbers.h"
+#include "inputrules/InputNumbers.h"
 #include "document/MONTAKDoc.h"
 #include "input/ProgramDlg.h"
 #include "input/PageNumbers.h"

@@ -14,7 +14,7 @@
 #include "app/MONTAK.h"
 #include "base/TextFile.h"
 #include "document/DocumentHost.h"
-#include "pages/DrawnValueEdit.h"
+#include "inputrules/DrawnValueEdit.h"
 #include "document/ImportView.h"
 #include "document/MONTAKDoc.h"
 #include "ScratchFolder.h"

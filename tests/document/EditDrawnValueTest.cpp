@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "DocumentFixture.h"
-#include "pages/DrawnValueEdit.h"
+#include "inputrules/DrawnValueEdit.h"
 #include "drawing/DrawUserTxt.h"
 #include "drawing/FakeView.h"
 #include "model/JointCOR.h"

@@ -11,7 +11,7 @@
 
 #include "DocumentFixture.h"
 #include "app/ViewSettings.h"
-#include "pages/SystemPageRules.h"
+#include "inputrules/SystemPageRules.h"
 #include "drawing/DrawPoint.h"
 #include "drawing/DxfWriter.h"
 #include "drawing/FakeView.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "DocumentFixture.h"
-#include "pages/ElementChoice.h"
+#include "inputrules/ElementChoice.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "DocumentFixture.h"
-#include "pages/ShearPageRules.h"
-#include "pages/SystemPageRules.h"
+#include "inputrules/ShearPageRules.h"
+#include "inputrules/SystemPageRules.h"
 #include "model/Function.h"
 #include "model/Joint.h"
 #include "model/JointCOR.h"

@@ -18,8 +18,8 @@
 #include "model/Joint.h"
 #include "model/JointFormulas.h"
 #include "model/JointSystems.h"
-#include "pages/ElementChoice.h"
-#include "pages/SystemPageRules.h"
+#include "inputrules/ElementChoice.h"
+#include "inputrules/SystemPageRules.h"
 
 namespace {
 

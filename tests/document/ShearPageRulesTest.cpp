@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "DocumentFixture.h"
-#include "pages/ShearPageRules.h"
+#include "inputrules/ShearPageRules.h"
 #include "model/Function.h"
 #include "model/Joint.h"
 #include "model/QSROptions.h"

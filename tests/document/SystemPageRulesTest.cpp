@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "DocumentFixture.h"
-#include "pages/SystemPageRules.h"
+#include "inputrules/SystemPageRules.h"
 #include "model/JointCOR.h"
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include "app/MONTAK.h"
 #include "base/Messages.h"
-#include "pages/DrawnValueEdit.h"
+#include "inputrules/DrawnValueEdit.h"
 #include "document/MONTAKDoc.h"
 #include "input/EditOneDlg.h"
 #include "input/SystemPage2.h"

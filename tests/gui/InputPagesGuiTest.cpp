@@ -12,7 +12,7 @@
 
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
-#include "pages/SystemPageRules.h"
+#include "inputrules/SystemPageRules.h"
 #include "drawing/DrawUserTxt.h"
 #include "input/LoadPage.h"
 #include "input/TextPage.h"

@@ -29,7 +29,7 @@
 #include "cairo/CairoDevice.h"
 #include "document/MONTAKDoc.h"
 #include "view/MONTAKView.h"
-#include "pages/SystemPageRules.h"
+#include "inputrules/SystemPageRules.h"
 #include "drawing/DrawUserTxt.h"
 #include "input/SystemPage2.h"
 #include "jointdrawing/DrawCJoint.h"

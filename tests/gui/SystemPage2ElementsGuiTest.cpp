@@ -14,7 +14,7 @@
 #include "app/MONTAK.h"
 #include "base/Messages.h"
 #include "base/TextFile.h"
-#include "pages/ElementChoice.h"
+#include "inputrules/ElementChoice.h"
 #include "document/MONTAKDoc.h"
 #include "input/PropSheet.h"
 #include "input/SystemPage2.h"

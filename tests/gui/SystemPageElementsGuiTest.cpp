@@ -23,7 +23,7 @@
 #include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
 #include "base/Messages.h"
-#include "pages/ElementChoice.h"
+#include "inputrules/ElementChoice.h"
 #include "document/MONTAKDoc.h"
 #include "input/SystemPageElements.h"
 #include "model/Joint.h"

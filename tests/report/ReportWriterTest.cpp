@@ -15,7 +15,7 @@
 #include "model/JointWSC.h"
 #include "model/JointWWB.h"
 #include "model/JointWWA.h"
-#include "pages/SystemPageRules.h"
+#include "inputrules/SystemPageRules.h"
 #include "report/ReportFile.h"
 #include "report/ReportStream.h"
 
@@ -465,7 +465,7 @@ TEST_F(ReportWriterTest, FormsAndSwitches) {
   }
 }
 
-// The page values of the report's loads line (pages/SystemPageRules.cpp): typed on the
+// The page values of the report's loads line (inputrules/SystemPageRules.cpp): typed on the
 // page of each system, they stand in the full report's input data as the joint holds them
 // (the moment with its system's sign, the corbel's hEd = 0.2 vEd after vEd, no nx or my in
 // the corbel), with two decimals (German report).

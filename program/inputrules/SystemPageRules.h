@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "pages/InputNumbers.h"
+#include "inputrules/InputNumbers.h"
 
 class CJoint;
 class Function;

@@ -1,4 +1,4 @@
-#include "pages/ShearPageRules.h"
+#include "inputrules/ShearPageRules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/MONTAK.h"
-#include "pages/ElementChoice.h"
+#include "inputrules/ElementChoice.h"
 #include "model/Joint.h"
 #include "model/Montak.h"
 

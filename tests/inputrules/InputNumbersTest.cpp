@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "pages/InputNumbers.h"
+#include "inputrules/InputNumbers.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pages/DrawnValueEdit.h"
+#include "inputrules/DrawnValueEdit.h"
 
 #include <cmath>
 

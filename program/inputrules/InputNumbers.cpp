@@ -1,4 +1,4 @@
-#include "pages/InputNumbers.h"
+#include "inputrules/InputNumbers.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "pages/TextPageRules.h"
+#include "inputrules/TextPageRules.h"
 
 #include <cmath>
 #include <cstdio>

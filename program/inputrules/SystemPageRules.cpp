@@ -1,4 +1,4 @@
-#include "pages/SystemPageRules.h"
+#include "inputrules/SystemPageRules.h"
 
 #include <cfloat>
 #include <cmath>

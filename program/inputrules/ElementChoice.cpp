@@ -1,4 +1,4 @@
-#include "pages/ElementChoice.h"
+#include "inputrules/ElementChoice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "base/NumberFormat.h"
 #include "base/StopWatch.h"
 #include "model/DesignContext.h"
-#include "pages/InputNumbers.h"
+#include "inputrules/InputNumbers.h"
 #include "model/Joint.h"
 #include "model/JointFormulas.h"
 #include "model/JointSystems.h"
