@@ -122,6 +122,12 @@ JointEditResult CMONTAKDoc::DesignAgain(const ElementChooser& choose) {
   return FinishJointEdit(*joint, choose, joint->IsClearHeightLarge(&joint->Element));
 }
 
+bool CMONTAKDoc::EditDesignInputs(const std::function<bool(CJoint*, ProjectDesign&)>& edit) {
+  if (!edit(GetSelJoint(), Project)) return false;
+  DesignChanged();
+  return true;
+}
+
 int CMONTAKDoc::EditDrawnValue(DrawObj* object) {
   // 1. Preconditions: nothing, and no message, without any of them.
   CJoint* joint = GetSelJoint();

@@ -10,6 +10,7 @@
 // designed after New, after Open and after every change of what a design reads, so what a
 // page, drawing or report shows is always current. The document asks the program's windows
 // through its host (DocumentHost); without one it has no views.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -98,6 +99,11 @@ public:
   JointEditResult PickElement(ElementPick pick, int typeIndex, int dsIndex, int eIndex, const ElementChooser& choose);
   // Design again: the element chosen anew and every joint designed.
   JointEditResult DesignAgain(const ElementChooser& choose);
+  // An edit of what every joint's design reads besides the joint's own values (the shear
+  // page's line, kind and options of the selected joint, the analysis options): edit makes
+  // it on the selected joint (none without one) and the project and says whether it changed
+  // anything; then every joint is designed once. True when it changed something.
+  bool EditDesignInputs(const std::function<bool(CJoint*, ProjectDesign&)>& edit);
   // The element choice of the selected joint (RunElementChoice with the catalog and the
   // project's analysis option); when it gave the joint another element, that joint is
   // designed again, so its results are those of the element shown (no other joint reads

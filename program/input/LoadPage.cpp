@@ -256,20 +256,23 @@ void LoadPage::ShowShearResult() {
   static_cast<wxTextCtrl*>(Control(kResult))->ChangeValue(wxString::FromUTF8(ShearDesignResultText(*joint)));
 }
 
-void LoadPage::Changed(bool changed) {
+bool LoadPage::Edit(const std::function<bool(CJoint&, Function&, QSROptions&)>& edit) {
   CMONTAKDoc* document = GetDocument();
-  if (!changed || !document) return;
-  document->DesignChanged();
+  if (!document) return false;
+  const bool changed = document->EditDesignInputs([&edit](CJoint* joint, ProjectDesign& project) {
+    return joint && edit(*joint, project.ShearFunction, project.QsrOptions);
+  });
+  if (!changed) return false;
   ShowShearResult();
   document->UpdateViews();
+  return true;
 }
 
 void LoadPage::OnKind() {
   CJoint* joint = Joint();
   if (busy_ || !joint) return;
   const int row = static_cast<wxListBox*>(Control(kKinds))->GetSelection();
-  const bool changed = SetShearKind(*joint, row);
-  Changed(changed);
+  const bool changed = Edit([row](CJoint& j, Function&, QSROptions&) { return SetShearKind(j, row); });
   if (changed && GetSheet() && GetSheet()->GetOwner())
     if (CMONTAKView* view = GetSheet()->GetOwner()->GetActiveDrawingView()) view->OnZoomAll();
   UpdateLayout();
@@ -293,12 +296,10 @@ bool LoadPage::OnEditCommit(int id) {
     ShowWarning(RowMessage(*row, ValueNoticeKind::Refused, typed));
     return false;
   }
-  bool changed = false;
-  {
+  Edit([&](CJoint& j, Function& line, QSROptions&) {
     Busy busy(busy_);
-    changed = row->store(*joint, Line(), typed);
-  }
-  Changed(changed);
+    return row->store(j, line, typed);
+  });
   ShowValues();
   return true;
 }
@@ -316,24 +317,22 @@ void LoadPage::OnSpin(int id, bool upArrow) {
   CJoint* joint = Joint();
   const ShearPageValueRow* row = ShearPageValueOfControl(id);
   if (busy_ || !joint) return;
-  const bool changed = row && row->step && row->step(*joint, Line(), upArrow);
-  Changed(changed);
+  if (row && row->step)
+    Edit([&](CJoint& j, Function& line, QSROptions&) { return row->step(j, line, upArrow); });
   ShowValues();
 }
 
 void LoadPage::OnLineMode(int mode) {
   if (busy_ || !Joint()) return;
-  const bool changed = SetLineMode(Line(), mode);
+  Edit([mode](CJoint&, Function& line, QSROptions&) { return SetLineMode(line, mode); });
   lineMode_ = mode;
   FillPointList();
   ReadPointSelection();
   UpdateLayout();
-  Changed(changed);
 }
 
 void LoadPage::OnPointButton(int id) {
   if (busy_ || !Joint() || !GetWindow()) return;
-  Function& line = Line();
   double x = 0.0, vEdX = 0.0;
   // A point needs both numbers; the message names the first edit that holds none.
   const auto read = [this](int edit, double& value) {
@@ -343,35 +342,34 @@ void LoadPage::OnPointButton(int id) {
   const bool numbers = missing == 0;
   const auto refuse = [missing] { ShowWarning(RowMessage(*ShearPageValueOfControl(missing), ValueNoticeKind::NotANumber, 0.0)); };
   auto* list = static_cast<wxListCtrl*>(Control(kPoints));
-  bool changed = false;
+  const int selected = list->GetSelectedItemCount();
   switch (id) {
     case kAdd:
-      if (!numbers) return refuse();
-      changed = AddLinePoint(line, x, vEdX);
-      break;
     case kChange:
       if (!numbers) return refuse();
-      changed = ChangeLinePoint(line, SelectedPoint, list->GetSelectedItemCount(), x, vEdX);
       break;
     case kRemove:
-      if (list->GetSelectedItemCount() < 1) return;
-      changed = RemoveLinePoint(line, SelectedPoint);
+      if (selected < 1) return;
       break;
     default:
       return;  // the up and down buttons are never shown
   }
+  Edit([&](CJoint&, Function& line, QSROptions&) {
+    if (id == kAdd) return AddLinePoint(line, x, vEdX);
+    if (id == kChange) return ChangeLinePoint(line, SelectedPoint, selected, x, vEdX);
+    return RemoveLinePoint(line, SelectedPoint);
+  });
   FillPointList();
   ReadPointSelection();
-  Changed(changed);
 }
 
 void LoadPage::OnCombo(int id) {
   CJoint* joint = Joint();
   if (busy_ || !joint) return;
   const int row = static_cast<wxChoice*>(Control(id))->GetSelection();
-  bool changed = false;
-  if (id == kAnchor) changed = SetAnchorDiameterRow(*joint, row);
-  else if (id == kBar) changed = SetBarDiameterRow(*joint, row);
-  else changed = SetQsrOption(Options(), id, row);
-  Changed(changed);
+  Edit([id, row](CJoint& j, Function&, QSROptions& options) {
+    if (id == kAnchor) return SetAnchorDiameterRow(j, row);
+    if (id == kBar) return SetBarDiameterRow(j, row);
+    return SetQsrOption(options, id, row);
+  });
 }

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <functional>
 // The shear-reinforcement page of the input sheet: the kind of shear reinforcement of the
 // selected joint, the design shear-force line, the QSR options, diameters and transverse
 // spacing, and the result text of the shear design. Every accepted value is stored at once
@@ -41,7 +43,9 @@ private:
   CJoint* Joint() const;
   void Bind();
   // After a store: the document designs (and is modified), the result, the views.
-  void Changed(bool changed);
+  // An edit of the shear page through the document, which designs every joint once when
+  // it changed something; then the page's result and the views follow. True when changed.
+  bool Edit(const std::function<bool(CJoint&, Function&, QSROptions&)>& edit);
   Function& Line() const;
   QSROptions& Options() const;
   void OnKind();

@@ -231,8 +231,11 @@ void AnalysisSettingsDlg::FromControls() {
 void AnalysisSettingsDlg::Apply() {
   CMONTAKDoc* doc = GetOwnerFrame() ? GetOwnerFrame()->GetActiveDoc() : nullptr;
   if (!doc) return;
-  ApplyAnalysisSettingsChoice(Choice, doc->Project.DesignOneElement, doc->Project.DesignAllElements);
-  doc->DesignChanged();
+  // OK designs again whether or not an option changed, as it always has.
+  doc->EditDesignInputs([this](CJoint*, ProjectDesign& project) {
+    ApplyAnalysisSettingsChoice(Choice, project.DesignOneElement, project.DesignAllElements);
+    return true;
+  });
 }
 
 // --- File settings ---
