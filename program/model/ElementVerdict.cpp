@@ -5,6 +5,7 @@
 #include "model/ElementJoint.h"
 #include "model/Joint.h"
 #include "model/JointFormulas.h"
+#include "model/JointSystems.h"
 #include "model/Montak.h"
 
 namespace {
