@@ -114,19 +114,20 @@ private:
 
 pid_t RealInputPainting::windowManager_ = 0;
 
-// A value the page refuses, typed and taken with Enter: while the message box says so, the
-// fields of the pane under it (nx.Ed, my.Ed) show their values as before.
+// A value out of the page's range, typed and taken with Enter or Tab: while the message box
+// says so, the fields of the pane under it (nx.Ed, my.Ed) show their values as before.
 TEST_F(RealInputPainting, TheFieldsStayPaintedWhileAMessageBoxIsOpen) {
   if (RanInAProcessOfItsOwn()) return;
   struct Case {
     bool ribbon;
     int language;
     wxSize size;
+    const char* key;  // Enter takes the value, Tab takes it as the focus leaves the field
   };
-  const std::vector<Case> cases = {{false, kLanguageGerman, wxSize(1280, 700)},
-                                   {true, kLanguageEnglish, wxSize(1280, 700)},
-                                   {false, kLanguageEnglish, wxSize(800, 600)},
-                                   {true, kLanguageGerman, wxSize(800, 600)}};
+  const std::vector<Case> cases = {{false, kLanguageGerman, wxSize(1280, 700), "Return"},
+                                   {true, kLanguageEnglish, wxSize(1280, 700), "Tab"},
+                                   {false, kLanguageEnglish, wxSize(800, 600), "Tab"},
+                                   {true, kLanguageGerman, wxSize(800, 600), "Return"}};
   int n = 0;
   for (const Case& c : cases) {
     const std::string name = std::string(c.ribbon ? "ribbon" : "classic") + "-" + std::to_string(c.size.x);
@@ -216,7 +217,7 @@ TEST_F(RealInputPainting, TheFieldsStayPaintedWhileAMessageBoxIsOpen) {
       gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
     });
     timer.Start(50);
-    XdoTool("key Return");
+    XdoTool(std::string("key ") + c.key);
     EXPECT_TRUE(WaitFor([&] { return closed; }, 60));
     timer.Stop();
     SetMessageSink(previous);
