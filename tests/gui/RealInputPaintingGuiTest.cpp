@@ -27,7 +27,7 @@
 #include "document/MONTAKDoc.h"
 #include "input/PropSheet.h"
 #include "input/SystemPage2.h"
-#include "pages/SystemPageRules.h"
+#include "inputrules/SystemPageRules.h"
 #include "ui/MainFrm.h"
 #include "ui/PreviewFrame.h"
 #include "ui/WxMessageSink.h"
