@@ -16,6 +16,8 @@ Usage: tools/system_decisions.py [repository root]   (default: the current folde
 """
 import pathlib, re, sys
 
+from bare_ids import strip  # comments and literals blanked, lines kept
+
 # The registry, the systems' own classes and the layers' tables of systems.
 ALLOWED = (
     'program/model/ElementJoint.h',
@@ -36,29 +38,6 @@ OPERATOR = r'(?:==|!=|<=|>=|<(?!<)|>(?!>))'
 NUMBER = r'-?\d+\b'
 COMPARISONS = [re.compile(SYSTEM_VALUE + r'\s*' + OPERATOR + r'\s*' + NUMBER),
                re.compile(r'(?<![\w.])' + NUMBER + r'\s*' + OPERATOR + r'\s*' + SYSTEM_VALUE)]
-
-
-def strip(text):
-    """The text with comments and string/char literals blanked, lines kept."""
-    out, i, n = [], 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith('//', i):
-            j = text.find('\n', i)
-            j = n if j < 0 else j
-            out.append(' ' * (j - i)); i = j
-        elif text.startswith('/*', i):
-            j = text.find('*/', i + 2)
-            j = n if j < 0 else j + 2
-            out.append(re.sub(r'[^\n]', ' ', text[i:j])); i = j
-        elif c in '"\'':
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == '\\' else 1
-            out.append(c + ' ' * (j - i - 1) + c); i = j + 1
-        else:
-            out.append(c); i += 1
-    return ''.join(out)
 
 
 def enumerators(path, enum):

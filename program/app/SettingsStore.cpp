@@ -198,17 +198,27 @@ bool SettingsStore::SetAsideIfTooLarge(std::string* note) {
   return true;
 }
 
-bool SettingsStore::Update(const std::function<void(SettingsStore&)>& merge, std::string* error) {
-  if (file_.empty()) {
+namespace {
+
+// The folder of the settings file, made where it is missing; false with the reason.
+bool MakeFolderOf(const std::filesystem::path& file, std::string* error) {
+  if (file.empty()) {
     if (error) *error = "no settings file";
     return false;
   }
   std::error_code ec;
-  std::filesystem::create_directories(file_.parent_path(), ec);
+  std::filesystem::create_directories(file.parent_path(), ec);
   if (ec) {
-    if (error) *error = file_.parent_path().string() + ": " + ec.message();
+    if (error) *error = file.parent_path().string() + ": " + ec.message();
     return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool SettingsStore::Update(const std::function<void(SettingsStore&)>& merge, std::string* error) {
+  if (!MakeFolderOf(file_, error)) return false;
   std::filesystem::path lockFile = file_;
   lockFile += ".lock";
   LockHold lock;
@@ -225,21 +235,12 @@ bool SettingsStore::Save(std::string* error) const {
       out << Escape(name, true) << '=' << v.type << ':' << Escape(v.text) << '\n';
     }
   }
-  if (file_.empty()) {
-    if (error) *error = "no settings file";
-    return false;
-  }
   const std::string bytes = out.str();
   if (bytes.size() > kMaxBytes) {  // it could not be read again
     if (error) *error = "the settings take more than " + MegabytesText(kMaxBytes);
     return false;
   }
-  std::error_code ec;
-  std::filesystem::create_directories(file_.parent_path(), ec);
-  if (ec) {
-    if (error) *error = file_.parent_path().string() + ": " + ec.message();
-    return false;
-  }
+  if (!MakeFolderOf(file_, error)) return false;
   return WriteFileAtomically(file_, bytes, error);
 }
 
