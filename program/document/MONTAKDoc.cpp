@@ -313,21 +313,29 @@ void CMONTAKDoc::RawExtents(const DrawView* view, bool includeStored, Pt& lower,
 
 // The margin above and below is 2.5 % of the height, so a box away from the axis keeps its
 // margin on both sides (a factor on y would move a box above the axis up at both ends).
-Pt CMONTAKDoc::GetExtentMax(const DrawView* view, bool includeStored) {
+void CMONTAKDoc::GetExtents(const DrawView* view, bool includeStored, Pt& min, Pt& max) {
   Pt lower, upper;
   RawExtents(view, includeStored, lower, upper);
-  return Pt(upper.x, upper.y + 0.025 * (upper.y - lower.y), 0.0);
+  const double margin = 0.025 * (upper.y - lower.y);
+  min = Pt(lower.x, lower.y - margin, 0.0);
+  max = Pt(upper.x, upper.y + margin, 0.0);
+}
+
+Pt CMONTAKDoc::GetExtentMax(const DrawView* view, bool includeStored) {
+  Pt min, max;
+  GetExtents(view, includeStored, min, max);
+  return max;
 }
 
 Pt CMONTAKDoc::GetExtentMin(const DrawView* view, bool includeStored) {
-  Pt lower, upper;
-  RawExtents(view, includeStored, lower, upper);
-  return Pt(lower.x, lower.y - 0.025 * (upper.y - lower.y), 0.0);
+  Pt min, max;
+  GetExtents(view, includeStored, min, max);
+  return min;
 }
 
 Pt CMONTAKDoc::GetExtentCentre(const DrawView* view) {
-  const Pt lo = GetExtentMin(view, false);
-  const Pt hi = GetExtentMax(view, false);
+  Pt lo, hi;
+  GetExtents(view, false, lo, hi);
   return Pt((lo.x + hi.x) / 2.0, (lo.y + hi.y) / 2.0, 0.0);
 }
 

@@ -217,7 +217,8 @@ public:
   Pt CurrentRcsToWorld(const Pt& p) override;
   // Corners of the drawing: the objects on active layers (±0.1 without one), with the
   // stored extents when asked or when the drawing list is empty; y widened by 2.5 % of the
-  // height at the top and the bottom.
+  // height at the top and the bottom. GetExtents gives both corners from one pass.
+  void GetExtents(const DrawView* view, bool includeStored, Pt& min, Pt& max);
   Pt GetExtentMax(const DrawView* view, bool includeStored);
   Pt GetExtentMin(const DrawView* view, bool includeStored);
   Pt GetExtentCentre(const DrawView* view);

@@ -174,9 +174,11 @@ void CMONTAKView::UpdateTransform(bool includeLimits) {
   ClampScroll();
   const double w = client_.cx;
   const double h = client_.cy;
-  const Pt hi = document_->GetExtentMax(this, includeLimits);
-  const Pt lo = document_->GetExtentMin(this, includeLimits);
-  const Pt c = document_->GetExtentCentre(this);
+  // One pass over the drawing (a paint of a drawing shown whole fits it first); the centre
+  // is that of the drawing without the stored limits.
+  Pt lo, hi;
+  document_->GetExtents(this, includeLimits, lo, hi);
+  const Pt c = includeLimits ? document_->GetExtentCentre(this) : Pt((lo.x + hi.x) / 2.0, (lo.y + hi.y) / 2.0, 0.0);
   // Each side counts at least 0.5 m, so that a drawing of one point gets a finite scale.
   double dx = std::max(0.25, hi.x) - lo.x;
   if (std::fabs(dx) < 0.5) dx = 0.5;

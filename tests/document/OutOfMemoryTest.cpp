@@ -77,7 +77,9 @@ protected:
       } else {
         EXPECT_EQ(Bytes(path), old);
         EXPECT_EQ(warnings.warnings.size(), 1u);
-        if (!warnings.warnings.empty()) EXPECT_NE(warnings.warnings[0].find(path), std::string::npos);
+        if (!warnings.warnings.empty()) {
+          EXPECT_NE(warnings.warnings[0].find(path), std::string::npos);
+        }
       }
       EXPECT_EQ(FolderEntries(), 1u);  // no temporary file
     }
@@ -177,7 +179,9 @@ TEST(OutOfMemoryInBands, AFailureOnTheCallingThreadLeavesTheHelpersServing) {
     } catch (const std::bad_alloc&) {
       failed = true;
     }
-    if (!made.empty()) EXPECT_TRUE(made == banded || made == whole);
+    if (!made.empty()) {
+      EXPECT_TRUE(made == banded || made == whole);
+    }
     EXPECT_EQ(picture.Encode(16), banded);
     if (!failed) break;
   }
