@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
-"""Counts bare id numbers in the C++ of the program's windows and pages (program/ui,
-program/input, program/inputrules).
+"""Counts bare id numbers in the C++ of the program's windows and pages and of the
+application object (program/ui, program/input, program/inputrules, program/app).
 
 A number in the id ranges (1000-9999, 10000-69999) written in code (comments and string
 literals left out) is bare unless it is the one definition of a name: `kName = 1234` (a
-constexpr or an enum entry). A command number (20000 and up) that CommandIds.h names is
-bare wherever else it is defined: its name is written once. Numbers that are no ids
+constexpr or an enum entry). A command number (20000 and up) that ui/CommandIds.h or
+app/QuickAccessDefaults.h names is bare wherever else it is defined: its name is written
+once. Numbers that are no ids
 (sizes, ranges, mm and ms) are listed in NOT_IDS by the text around them. Prints each bare
 number and the count; the exit status is 1 when there is one.
-Usage: tools/bare_ids.py [-q] [paths...]   (default: program/ui program/input program/inputrules)
+Usage: tools/bare_ids.py [-q] [paths...]   (default: program/ui program/input program/inputrules program/app)
 """
 import pathlib, re, sys
 
@@ -44,21 +45,27 @@ def strip(text):
     return ''.join(out)
 
 
-COMMAND_IDS = pathlib.Path('program/ui/CommandIds.h')
+# The files that name command numbers: the menus' and bars' ids, and the few the settings
+# must know (the quick-access defaults) in a header the application object can include.
+COMMAND_IDS = [pathlib.Path('program/ui/CommandIds.h'), pathlib.Path('program/app/QuickAccessDefaults.h')]
 
 
 def command_numbers():
-    text = strip(COMMAND_IDS.read_text(encoding='utf-8'))
-    return {int(n) for n in re.findall(r'\bk\w+\s*=\s*(\d+)', text) if int(n) >= 20000}
+    numbers = set()
+    for path in COMMAND_IDS:
+        text = strip(path.read_text(encoding='utf-8'))
+        numbers |= {int(n) for n in re.findall(r'\bk\w+\s*=\s*(\d+)', text) if int(n) >= 20000}
+    return numbers
 
 
 def bare(path, commands):
+    names = {p.resolve() for p in COMMAND_IDS}
     for no, line in enumerate(strip(path.read_text(encoding='utf-8')).splitlines(), 1):
         for m in NUMBER.finditer(line):
             before = line[:m.start()]
             if any(p.search(before) for p in NOT_IDS):
                 continue
-            if DEFINITION.search(before) and (path.resolve() == COMMAND_IDS.resolve()
+            if DEFINITION.search(before) and (path.resolve() in names
                                               or int(m.group(1)) not in commands):
                 continue
             yield no, m.group(1), line.strip()
@@ -66,7 +73,7 @@ def bare(path, commands):
 
 def main(argv):
     quiet = '-q' in argv
-    roots = [a for a in argv if a != '-q'] or ['program/ui', 'program/input', 'program/inputrules']
+    roots = [a for a in argv if a != '-q'] or ['program/ui', 'program/input', 'program/inputrules', 'program/app']
     count = 0
     commands = command_numbers()
     for root in roots:

@@ -1,13 +1,15 @@
 // Settings of the application object kept between runs in the settings store.
+#include <iterator>
+
 #include "app/MONTAK.h"
+#include "app/QuickAccessDefaults.h"
 #include "base/Messages.h"
 
 namespace {
 
-// Ribbon quick-access toolbar: "RibbonQA1" to "RibbonQA20"; the first five fall back to
-// New, Open, Save, Save As and Print when missing or 0.
+// Ribbon quick-access toolbar: "RibbonQA1" to "RibbonQA20"; the first ones fall back to
+// kQuickAccessDefaults when missing or 0.
 constexpr int kQuickAccessValues = 20;
-constexpr int kQuickAccessDefaults[] = {33037, 33038, 33039, 33040, 33053};
 
 std::string QuickAccessName(int i) { return "RibbonQA" + std::to_string(i); }
 
@@ -39,7 +41,7 @@ void CMONTAKApp::LoadSettings() {
   for (int i = 1; i <= kQuickAccessValues; ++i) {
     auto command = Registry.GetInt(key, QuickAccessName(i)).value_or(0);
     if (command < 0 || command > 0xFFFF) command = 0;  // not a command id
-    if (command == 0 && i <= 5) command = kQuickAccessDefaults[i - 1];
+    if (command == 0 && i <= static_cast<int>(std::size(kQuickAccessDefaults))) command = kQuickAccessDefaults[i - 1];
     if (command != 0) QuickAccessCommands.push_back(static_cast<int>(command));
   }
   Settings.Load(Registry, key);

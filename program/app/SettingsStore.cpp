@@ -63,11 +63,15 @@ int HexDigit(char c) {
   return -1;
 }
 
+// The first buffer for a password-database entry when the system suggests no size (it
+// grows while the entry does not fit).
+constexpr std::size_t kPasswordEntryBuffer = 16384;
+
 // Home folder of the user running the program, from the password database; empty when
 // the user has no entry or the entry no home.
 std::filesystem::path HomeFromPasswordDatabase() {
   const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-  std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
+  std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : kPasswordEntryBuffer);
   passwd entry{};
   passwd* found = nullptr;
   int error = 0;

@@ -7,6 +7,8 @@
 //   32768 … 36863 → 8192 … 12287    (the program's own commands)
 //   57344 … 61439 → 12288 … 16383   (the framework's commands: 57600 New, 57648 New Window …)
 
+#include "app/QuickAccessDefaults.h"
+
 // The two bands of command numbers and where wx's ids take them (see above).
 namespace cmd_band {
 inline constexpr int kOwnFirst = 32768;       // the program's own commands …
@@ -35,11 +37,7 @@ constexpr int CommandOfWxId(int id) {
 // Every command of the menus, toolbars, ribbon, dialog bar and accelerators, by its number,
 // named once here; the command table (CommandTable.h) gives each its handler and rules.
 namespace cmd {
-// File and program
-inline constexpr int kFileNew2 = 33037;
-inline constexpr int kFileOpen2 = 33038;
-inline constexpr int kFileSave2 = 33039;
-inline constexpr int kFileSaveAs2 = 33040;
+// File and program (New, Open, Save, Save As and Print Report: app/QuickAccessDefaults.h)
 inline constexpr int kFileClose2 = 33041;
 inline constexpr int kFileNew = 57600;
 inline constexpr int kFileOpen = 57601;
@@ -98,9 +96,8 @@ inline constexpr int kTextDelete = 33076;
 // Child frame
 inline constexpr int kCloseReportView = 32892;
 inline constexpr int kRibbonsOrToolbars = 32901;
-// Printing and export
+// Printing and export (Print Report: app/QuickAccessDefaults.h)
 inline constexpr int kFilePrint = 33042;
-inline constexpr int kFilePrintReport = 33053;
 inline constexpr int kFilePrintPreview = 33050;
 inline constexpr int kPageSetupButton = 1144;
 inline constexpr int kExportPdf = 32887;

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "app/MONTAK.h"
+#include "app/QuickAccessDefaults.h"
 #include "base/Messages.h"
 #include "ScratchFolder.h"
 #include "WarningCapture.h"
@@ -45,7 +46,10 @@ protected:
 TEST_F(MONTAKSettingsTest, EmptyStoreGivesTheDefaults) {
   CMONTAKApp& app = Restart();
   EXPECT_EQ(key, "Q-Tan Dededuz GmbH\\MONTAK\xC2\xAE Design\\Settings");
+  // New, Open, Save, Save As and Print Report, by the numbers the settings file holds.
   EXPECT_EQ(app.QuickAccessCommands, (std::vector<int>{33037, 33038, 33039, 33040, 33053}));
+  EXPECT_EQ(app.QuickAccessCommands, (std::vector<int>{cmd::kFileNew2, cmd::kFileOpen2, cmd::kFileSave2,
+                                                       cmd::kFileSaveAs2, cmd::kFilePrintReport}));
   EXPECT_DOUBLE_EQ(app.View.Calibrate, 1.0);
   EXPECT_EQ(app.View.BackGroundColor, 0xFFFFFFu);
   EXPECT_EQ(app.View.GripColor, 0xFF0000u);  // blue: red in the lowest byte

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -123,10 +124,13 @@ TEST_F(BarsGui, RibbonModeBuildsTheRibbonAndHidesTheClassicBars) {
   // A ribbon start does not make the classic bars only to hide them.
   EXPECT_EQ(frame_->GetMainToolBar(), nullptr);
   EXPECT_EQ(frame_->GetDialogBar(), nullptr);
-  // The quick-access bar holds the stored commands (the five defaults).
+  // The quick-access bar holds the stored commands (the five defaults: New, Open, Save,
+  // Save As and Print Report, in this order).
   ASSERT_NE(frame_->GetQuickAccessBar(), nullptr);
-  EXPECT_EQ(frame_->GetQuickAccessBar()->GetToolsCount(), 5u);
-  EXPECT_NE(frame_->GetQuickAccessBar()->FindById(WxCommandId(33053)), nullptr);
+  ASSERT_EQ(frame_->GetQuickAccessBar()->GetToolsCount(), 5u);
+  const int defaults[] = {cmd::kFileNew2, cmd::kFileOpen2, cmd::kFileSave2, cmd::kFileSaveAs2, cmd::kFilePrintReport};
+  for (size_t i = 0; i < std::size(defaults); ++i)
+    EXPECT_EQ(frame_->GetQuickAccessBar()->GetToolByPos(static_cast<int>(i))->GetId(), WxCommandId(defaults[i])) << i;
   // A ribbon button sends its command: the joint system d from its gallery's list.
   wxRibbonButtonBarEvent click(wxEVT_RIBBONBUTTONBAR_CLICKED, WxCommandId(32818));
   ribbon->GetEventHandler()->ProcessEvent(click);
