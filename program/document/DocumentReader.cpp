@@ -113,6 +113,9 @@ template <class T>
 std::unique_ptr<DrawObj> Make() {
   return std::make_unique<T>();
 }
+// The place of a system's code (1 … kSystemCount) in the reader's arrays by system index.
+std::size_t SlotOf(long long code) { return static_cast<std::size_t>(SystemIndexOfCode(static_cast<int>(code))); }
+
 constexpr std::array<EntityKind, 6> kEntityKinds = {{
     {docfile::kPoints, "DrawPoint", nullptr, &Make<DrawPoint>},
     {docfile::kLines, "DrawLine", nullptr, &Make<DrawLine>},
@@ -193,10 +196,10 @@ private:
   int selJoint_ = 0;
   bool designOne_ = true;
   bool designAll_ = false;
-  std::array<std::unique_ptr<CJoint>, kSystemCount> joints_;  // by code − 1
+  std::array<std::unique_ptr<CJoint>, kSystemCount> joints_;  // by system index (SlotOf)
   std::optional<Function> shearFunction_;
   std::optional<Montak> selectedElement_;
-  std::array<std::optional<Montak>, kSystemCount> elements_;  // by code − 1
+  std::array<std::optional<Montak>, kSystemCount> elements_;  // by system index (SlotOf)
   std::optional<QSROptions> qsr_;
   double seldA_ = 0.0;
   std::optional<Protocol> report_;
@@ -454,7 +457,7 @@ bool DocumentReader::ParseJointSystems() {
     TextStream line;
     long long code = 0;
     if (!NextRecordLine(line) || !line.Integer(code)) return false;
-    if (code < 1 || code > kSystemCount || joints_[static_cast<std::size_t>(code - 1)]) {
+    if (code < 1 || code > kSystemCount || joints_[SlotOf(code)]) {
       whole = false;  // unknown or repeated
       continue;
     }
@@ -463,7 +466,7 @@ bool DocumentReader::ParseJointSystems() {
       whole = false;
       continue;
     }
-    joints_[static_cast<std::size_t>(code - 1)] = std::move(joint);
+    joints_[SlotOf(code)] = std::move(joint);
   }
   return whole;
 }
@@ -479,11 +482,11 @@ bool DocumentReader::ParseJointElements() {
     long long code = 0;
     if (!NextRecordLine(line) || !line.Integer(code)) return false;
     Montak element;
-    if (code < 1 || code > kSystemCount || elements_[static_cast<std::size_t>(code - 1)] || !element.ReadText(line)) {
+    if (code < 1 || code > kSystemCount || elements_[SlotOf(code)] || !element.ReadText(line)) {
       whole = false;
       continue;
     }
-    elements_[static_cast<std::size_t>(code - 1)] = element;
+    elements_[SlotOf(code)] = element;
   }
   return whole;
 }
@@ -572,9 +575,9 @@ void DocumentReader::Apply() {
     d.Project.SteelName = steel_;
     d.Project.DesignOneElement = designOne_;
     d.Project.DesignAllElements = designAll_;
-    // Codes 1 … 7 once each in code order; one the file lacks is made at its defaults.
+    // Each system code once, in code order; one the file lacks is made at its defaults.
     for (int code = 1; code <= kSystemCount; ++code) {
-      std::unique_ptr<CJoint>& joint = joints_[static_cast<std::size_t>(code - 1)];
+      std::unique_ptr<CJoint>& joint = joints_[SlotOf(code)];
       if (!joint) {
         joint = MakeJointOfSystem(code, &d.Project);
         Damaged(docfile::kJointSystems);
@@ -594,7 +597,7 @@ void DocumentReader::Apply() {
 
   if (shearFunction_) d.Project.ShearFunction = *shearFunction_;
   for (int code = 1; code <= kSystemCount; ++code)
-    if (const auto& element = elements_[static_cast<std::size_t>(code - 1)])
+    if (const auto& element = elements_[SlotOf(code)])
       for (CJoint* joint : d.Joints)
         if (joint->GetType() == code) joint->Element = *element;
   if (CJoint* selected = d.GetSelJoint()) {

@@ -261,8 +261,8 @@ constexpr const JointSystem* FirstOfFamily(JointFamily family) {
     if (system.family == family) return &system;
   return nullptr;
 }
+// The index of a system's code (the rows are in code order).
 constexpr int SystemIndexOfCode(int code) { return code - 1; }
-constexpr int SystemCodeOfIndex(int index) { return index + 1; }
 
 // The joint of a system code in the project given (null: none); null for any other code.
 std::unique_ptr<CJoint> MakeJointOfSystem(int systemCode, const ProjectDesign* project = nullptr);

@@ -25,7 +25,6 @@ TEST_F(JointSystemsTest, CodesAndIndexesRunWithoutGapsAndFindTheirRow) {
     EXPECT_EQ(FindJointSystem(row.code), &row);
     EXPECT_EQ(JointSystemAt(row.index), &row);
     EXPECT_EQ(SystemIndexOfCode(row.code), row.index);
-    EXPECT_EQ(SystemCodeOfIndex(row.index), row.code);
   }
   for (int other : {-1, 0, kSystemCount + 1, 100}) {
     SCOPED_TRACE(other);
