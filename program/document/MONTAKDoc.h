@@ -100,9 +100,10 @@ public:
   // Design again: the element chosen anew and every joint designed.
   JointEditResult DesignAgain(const ElementChooser& choose);
   // An edit of what every joint's design reads besides the joint's own values (the shear
-  // page's line, kind and options of the selected joint, the analysis options): edit makes
-  // it on the selected joint (none without one) and the project and says whether it changed
-  // anything; then every joint is designed once. True when it changed something.
+  // page's line, kind and options of the selected joint, the analysis options), or an edit
+  // of the older system and element pages by their own rules: edit makes it on the selected
+  // joint (none without one) and the project and says whether it changed anything; then
+  // every joint is designed once. True when it changed something.
   bool EditDesignInputs(const std::function<bool(CJoint*, ProjectDesign&)>& edit);
   // The element choice of the selected joint (RunElementChoice with the catalog and the
   // project's analysis option); when it gave the joint another element, that joint is

@@ -95,20 +95,24 @@ ElementPage::ElementPage(wxWindow* parent, std::function<CMONTAKDoc*()> document
   });
 
   const auto surface = [this](int value) {
-    CJoint* j = Joint();
-    if (loading_ || !j) return;
+    CMONTAKDoc* doc = Document();
+    if (loading_ || !doc || !Joint()) return;
     surface_ = value;
-    j->SFType = value == 1 ? kSurfaceIndented : kSurfaceSmooth;
-    if (const Montak* m = theApp().FindElementForJoint(j->Element, *j)) {
-      j->Element = *m;
-      j->SetElementName(m->GetName());
-    }
-    j->Element.hist = h_ * 0.001;
-    j->Element.lueist = ls_ * 0.001;
-    j->Element.vist = v_ * 0.001;
+    // The surface, the catalog element for it and the page's lengths, stored by the document.
+    doc->EditDesignInputs([this, value](CJoint* j, ProjectDesign&) {
+      if (!j) return false;
+      j->SFType = value == 1 ? kSurfaceIndented : kSurfaceSmooth;
+      if (const Montak* m = theApp().FindElementForJoint(j->Element, *j)) {
+        j->Element = *m;
+        j->SetElementName(m->GetName());
+      }
+      j->Element.hist = h_ * 0.001;
+      j->Element.lueist = ls_ * 0.001;
+      j->Element.vist = v_ * 0.001;
+      return true;
+    });
     FillElementTypes();
     SelectElement();
-    Stored();
   };
   smooth_->Bind(wxEVT_RADIOBUTTON, [surface](wxCommandEvent&) { surface(0); });
   indented_->Bind(wxEVT_RADIOBUTTON, [surface](wxCommandEvent&) { surface(1); });
@@ -116,14 +120,8 @@ ElementPage::ElementPage(wxWindow* parent, std::function<CMONTAKDoc*()> document
     SelectElement();
     if (CMONTAKDoc* doc = Document()) doc->UpdateViews();
   });
-  diameter_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
-    if (CJoint* j = Joint()) j->Element.ds = GetDiameterOfIndex(diameter_->GetSelection());
-    SelectElement();
-  });
-  spacing_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
-    if (CJoint* j = Joint()) j->Element.e = GetSpacingOfIndex(spacing_->GetSelection());
-    SelectElement();
-  });
+  diameter_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { Pick(ElementPick::kDiameter); });
+  spacing_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { Pick(ElementPick::kSpacing); });
   showAll_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { SelectElement(); });
   list_->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& e) {
     const int row = static_cast<int>(e.GetIndex());
@@ -276,24 +274,24 @@ bool ElementPage::CommitEdit(int id) {
     return false;
   }
   if (std::fabs(mm - shown) < 1e-9) return false;
-  SetElementLength(*j, which, LengthFromEdit(mm, limits));
-  Stored();
+  CMONTAKDoc* doc = Document();
+  if (!doc || !doc->EditElementLength(which, LengthFromEdit(mm, limits), nullptr).stored) return false;
   SelectElement();
   if (!notice.empty()) ShowInfo(notice);
   return true;
 }
 
 void ElementPage::ClickRow(int row) {
-  CJoint* j = Joint();
-  if (!j || row < 0 || row >= list_->GetItemCount()) return;
-  if (!TakeListedElement(*j, list_->GetItemText(row).utf8_string(), typeCode_)) return;
-  Stored();
+  CMONTAKDoc* doc = Document();
+  if (!doc || !Joint() || row < 0 || row >= list_->GetItemCount()) return;
+  if (!doc->TakeElement(list_->GetItemText(row).utf8_string(), typeCode_, nullptr).stored) return;
   SelectElement();
 }
 
-void ElementPage::Stored() {
-  if (CMONTAKDoc* doc = Document()) {
-    doc->DesignChanged();
-    doc->UpdateViews();
-  }
+void ElementPage::Pick(ElementPick pick) {
+  CMONTAKDoc* doc = Document();
+  if (!doc || !Joint()) return;
+  doc->PickElement(pick, std::max(0, type_->GetSelection()), diameter_->GetSelection(), spacing_->GetSelection(),
+                   nullptr);
+  SelectElement();
 }

@@ -2,7 +2,8 @@
 // The older element page: the joint surface, element type, bar diameter and spacing, the
 // element's anchorage h, lap ls and hook v, and the result list of the design run from
 // which the user picks the joint's element. The live program does this on the system page;
-// this page is kept buildable for a window that wants it separately.
+// this page is kept buildable for a window that wants it separately. Its edits go to the
+// document, which stores them and designs every joint once.
 #include <functional>
 #include <string>
 
@@ -19,6 +20,7 @@ class wxRadioButton;
 class wxStaticBitmap;
 class wxStaticText;
 class wxTextCtrl;
+enum class ElementPick;
 
 class ElementPage : public wxPanel {
 public:
@@ -53,7 +55,9 @@ private:
   CMONTAKDoc* Document() const { return document_ ? document_() : nullptr; }
   CJoint* Joint() const;
   int SystemIndex() const;
-  void Stored();
+  // A diameter or spacing picked in its combo: the document stores it into the joint's
+  // element and designs; then the design run of the page.
+  void Pick(ElementPick pick);
 
   std::function<CMONTAKDoc*()> document_;
   int typeCode_ = 0;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "app/InterfaceLanguage.h"
@@ -19,6 +20,7 @@
 #include "document/MONTAKDoc.h"
 #include "input/PageNumbers.h"
 #include "input/SpinButtonSize.h"
+#include "inputrules/SystemPageRules.h"
 #include "model/Joint.h"
 #include "model/JointCOR.h"
 #include "model/JointSystems.h"
@@ -367,8 +369,9 @@ bool SystemPage::StepSpin(int spinId, bool up) {
   CJoint* j = Joint();
   const int rule = spinId == kHiddenSpin ? kLSpin : spinId;
   const auto it = SpinRules().find(rule);
-  if (loading_ || !j || it == SpinRules().end() || !it->second.step(*j, up)) return false;
-  Stored();
+  if (loading_ || !j || it == SpinRules().end() || !Edit([&](CJoint& joint) { return it->second.step(joint, up); }))
+    return false;
+  Shown();
   if (rule == kLSpin) UpdateElementCountText();
   return true;
 }
@@ -519,16 +522,24 @@ bool SystemPage::CommitEdit(int id) {
   }
   edit->ChangeValue(wxString::FromUTF8(FormatPageNumber(value)));
   if (std::fabs(old - value) < 1e-9) return false;
-  rule->second.store(*j, value);
-  Stored();
+  if (!Edit([&](CJoint& joint) {
+        rule->second.store(joint, value);
+        return true;
+      }))
+    return false;
+  Shown();
   if (id == kL) UpdateElementCountText();
   return true;
 }
 
-void SystemPage::Stored() {
+bool SystemPage::Edit(const std::function<bool(CJoint&)>& edit) {
+  CMONTAKDoc* doc = Document();
+  return doc && doc->EditDesignInputs([&edit](CJoint* joint, ProjectDesign&) { return joint && edit(*joint); });
+}
+
+void SystemPage::Shown() {
   CMONTAKDoc* doc = Document();
   if (!doc) return;
-  doc->DesignChanged();
   doc->UpdateViews();
   LoadFromJoint();
 }
@@ -539,49 +550,53 @@ void SystemPage::OnCheck(int id) {
   if (loading_ || !doc || !j) return;
   const bool on = checks_[id]->GetValue();
   const JointSystem* system = JointSystemAt(doc->GetSelJointIndex());
+  bool stored = false;
   switch (id) {
     case kPerp:
       if (!Shows(system, kPagePerp)) return;
-      j->Perp = on;
-      j->SelectElement(0, -1, -1);
+      stored = doc->EditJointOption(kOptionPerp, on, nullptr).stored;
       break;
     case kSlabLeft:
       if (!Shows(system, kPageSlabLeft)) return;
-      j->SlabLeft = on;
-      j->SelectElement(0, -1, -1);
+      stored = doc->EditJointOption(kOptionSlabLeft, on, nullptr).stored;
       break;
     case kDynamic:
-      j->Dynamic = on;
+      stored = Edit([on](CJoint& joint) {
+        joint.Dynamic = on;
+        return true;
+      });
       break;
     case kCDev:
-      j->bCDev = on;
+      stored = doc->EditJointOption(kOptionCDev, on, nullptr).stored;
       break;
     default:
       return;  // the fixed box only shows the joint's state
   }
+  if (!stored) return;
   UpdateLayout();
-  Stored();
+  Shown();
 }
 
 void SystemPage::OnStandardLength(int choice) {
   CMONTAKDoc* doc = Document();
   CJoint* j = Joint();
   if (loading_ || !doc || !j) return;
-  if (choice == 0) j->SetStandardLength1200(true);
-  else if (choice == 1) j->SetSL800(true);
-  else {
-    j->SetStandardLength1200(false);
-    j->SetSL800(false);
-  }
+  constexpr PageOption kLengths[] = {kOptionStandard1200, kOptionStandard800, kOptionFitting};
+  if (choice < 0 || choice >= static_cast<int>(std::size(kLengths))) return;
+  if (!doc->EditJointOption(kLengths[choice], true, nullptr).stored) return;
   UpdateLayout();
-  doc->DesignChanged();
   UpdateElementCountText();
 }
 
 void SystemPage::OnKind() {
   CJoint* j = Joint();
-  if (loading_ || !j || kind_->GetSelection() < 0) return;
-  j->ShearReinfType = kind_->GetSelection();
-  Stored();
+  const int kind = kind_->GetSelection();
+  if (loading_ || !j || kind < 0) return;
+  if (!Edit([kind](CJoint& joint) {
+        joint.ShearReinfType = kind;
+        return true;
+      }))
+    return;
+  Shown();
   UpdateLayout();
 }

@@ -2,8 +2,10 @@
 // The older system input page: the geometry, covers, forces, length options and shear-
 // reinforcement kind of the selected joint, one layout per joint system. The live page is
 // the system page of the input sheet; this one is kept buildable for a window that wants
-// the compact form. Every accepted value is stored into the joint at once, the document
-// marked modified (which designs the joint) and the views updated.
+// the compact form. Every accepted value goes to the document at once, which stores it into
+// the joint (by this page's own rules or, for the options the main input page has too, by
+// that page's rules), marks itself modified and designs every joint; the page then updates
+// the views and shows the joint's values.
 #include <functional>
 #include <map>
 #include <string>
@@ -51,7 +53,11 @@ private:
   void OnCheck(int id);
   void OnStandardLength(int choice);
   void OnKind();
-  void Stored();
+  // An edit of the selected joint through the document: edit stores into the joint and says
+  // whether it did; then every joint is designed once. True when it stored.
+  bool Edit(const std::function<bool(CJoint&)>& edit);
+  // After a stored edit: the views updated and the joint's values shown.
+  void Shown();
 
   std::function<CMONTAKDoc*()> document_;
   std::map<int, wxTextCtrl*> edits_;

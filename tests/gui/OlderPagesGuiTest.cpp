@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/spinbutt.h>
 #include <wx/splitter.h>
@@ -123,6 +124,30 @@ TEST_F(OlderPagesGui, ElementPageRunsTheDesignAndStoresTheLengths) {
   page->Destroy();
 }
 
+// The older element page edits through the document too: a bar diameter picked in its combo
+// is stored into the joint's element by the document, which marks itself modified and
+// designs every joint; the page's design run then lists the elements of that diameter.
+TEST_F(OlderPagesGui, ElementPageDiameterIsAnEditOfTheDocument) {
+  doc_->SetSelJoint(2);
+  CJoint* joint = doc_->GetSelJoint();
+  ASSERT_NE(joint, nullptr);
+  auto* page = new ElementPage(frame_, Source());
+  Settle();
+  auto* diameter = dynamic_cast<wxChoice*>(page->FindWindow(1056));
+  ASSERT_NE(diameter, nullptr);
+  ASSERT_GT(diameter->GetCount(), 2u);
+  doc_->SetModifiedFlag(false);
+  const int runs = doc_->GetDesignRunCount();
+  diameter->SetSelection(2);  // 12 mm
+  wxCommandEvent pick(wxEVT_CHOICE, 1056);
+  pick.SetEventObject(diameter);
+  pick.SetInt(2);
+  diameter->GetEventHandler()->ProcessEvent(pick);
+  EXPECT_TRUE(doc_->IsModified());
+  EXPECT_GE(doc_->GetDesignRunCount() - runs, doc_->Joints.GetCount());
+  EXPECT_NEAR(joint->Element.ds, 0.012, 1e-12);
+  page->Destroy();
+}
 
 // The corbel's rows show on the corbel only; their values are held to the corbel's limits
 // and stepped by their spins; the hidden spin steps the length.
