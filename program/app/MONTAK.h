@@ -128,9 +128,6 @@ public:
   // case 3, "systems.htm#corbel" for it with any other case, "intro.htm" for any other.
   static std::string ContextHelpTopic(int controlId, int jointCase);
   bool ShowContextHelp(int controlId, int jointCase);
-  // Starts the running program again with "-" + the code of the interface language, without
-  // waiting; true when it started (the caller then ends this instance).
-  bool StartNewInstance();
   // Title of the design code (DesignCode) from the language texts 37 to 41.
   std::string GetCodeTitle() const;
 

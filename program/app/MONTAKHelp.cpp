@@ -29,10 +29,6 @@ bool CMONTAKApp::ShowContextHelp(int controlId, int jointCase) {
   return StartProgram(Settings.GetHelpFilePath(GuiLanguage), "", "", ContextHelpTopic(controlId, jointCase));
 }
 
-bool CMONTAKApp::StartNewInstance() {
-  return StartProgram("", RunningProgramPath(), "-" + GetLanguageCode(), "");
-}
-
 std::string CMONTAKApp::GetCodeTitle() const {
   // Texts 37 to 41: DIN EN 1992-1-1 + NA (Germany), SIA 262 (Switzerland), ÖNORM B 1992-1-1
   // (Austria), PN-EN 1992-1-1 (Poland), EN 1992-1-1.

@@ -707,13 +707,7 @@ bool ReadUtf16File(const std::filesystem::path& path, std::string& text, std::st
   return true;
 }
 
-bool IsUnicodeTagged(TextStream& in) {
-  std::string w;
-  return in.Word(w) && w == "Unicode";
-}
-
 TextWriter& TextWriter::operator<<(int v) { AppendInteger(text_, v); return *this; }
-TextWriter& TextWriter::operator<<(long long v) { AppendInteger(text_, v); return *this; }
 TextWriter& TextWriter::operator<<(double v) { AppendFixed(text_, v, 6); return *this; }
 
 std::uintmax_t Utf16LESize(std::string_view utf8) {

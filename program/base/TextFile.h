@@ -53,7 +53,6 @@ public:
   void Clear() { failed_ = false; eof_ = false; }
   bool Failed() const { return failed_; }
   bool Eof() const { return eof_; }
-  bool Good() const { return open_ && !failed_ && !eof_; }
   explicit operator bool() const { return open_ && !failed_; }
 
   std::size_t Position() const { return pos_; }
@@ -115,9 +114,6 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::s
 // its bytes), decoded as it is read.
 bool ReadUtf16File(const std::filesystem::path& path, std::string& text, std::string* reason = nullptr);
 
-// Reads the next word and tells whether it is exactly "Unicode".
-bool IsUnicodeTagged(TextStream& in);
-
 // Collects UTF-8 text and saves it as UTF-16LE through WriteFileAtomically, so a failed
 // save never leaves a half-written file in place of a good one. A text too large to be
 // read again (FitsOpenLimit) is refused and nothing is written.
@@ -128,7 +124,6 @@ public:
   TextWriter& operator<<(const std::string& s) { text_.append(s); return *this; }
   TextWriter& operator<<(char c) { text_.push_back(c); return *this; }
   TextWriter& operator<<(int v);
-  TextWriter& operator<<(long long v);
   TextWriter& operator<<(double v);  // fixed notation, six decimals, "."
   TextWriter& operator<<(bool v) { text_.push_back(v ? '1' : '0'); return *this; }
   const std::string& Text() const { return text_; }

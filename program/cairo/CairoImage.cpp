@@ -57,13 +57,6 @@ CairoImage::CairoImage(int width, int height, int dpi) : surface_(CreateSurface(
   MakeWhiteWithDevice(width, height, dpi);
 }
 
-CairoImage::CairoImage(unsigned char* pixels, int width, int height, int stride, int dpi)
-    : surface_(FitsCairo(pixels, width, height, stride)
-                   ? cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride)
-                   : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {
-  MakeWhiteWithDevice(width, height, dpi);
-}
-
 CairoImage::CairoImage(WhitePixels white, int width, int height, int stride, int dpi)
     : surface_(FitsCairo(white.pixels, width, height, stride)
                    ? cairo_image_surface_create_for_data(white.pixels, CAIRO_FORMAT_ARGB32, width, height, stride)

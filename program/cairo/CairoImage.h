@@ -14,11 +14,9 @@ public:
   // picture that is not valid, on which drawing does nothing.
   CairoImage(int width, int height, int dpi = 96);
   // A white picture on pixels the caller keeps for it (ARGB32 rows stride bytes apart,
-  // stride at least cairo's for width), which outlive it: a picture drawn again and again
-  // reuses its memory.
-  CairoImage(unsigned char* pixels, int width, int height, int stride, int dpi = 96);
-  // The same on pixels that are white already (every byte 0xFF, as cairo paints opaque
-  // white): a picture of many million pixels is not painted white once more.
+  // stride at least cairo's for width), which outlive it, and that are white already (every
+  // byte 0xFF, as cairo paints opaque white): a picture of many million pixels is not
+  // painted white once more.
   struct WhitePixels {
     unsigned char* pixels;
   };

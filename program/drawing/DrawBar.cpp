@@ -26,11 +26,6 @@ void DrawBar::AssignParameters(const DrawBar& o) {
   FillColor = o.FillColor;
 }
 
-bool DrawBar::operator==(const DrawBar& o) const {
-  return IsEqual(o) && Position == o.Position && Length == o.Length && Angle == o.Angle && Diameter == o.Diameter &&
-         RoundEnds == o.RoundEnds && EndCircles == o.EndCircles && FillColor == o.FillColor;
-}
-
 void DrawBar::CopyFrom(const DrawObj& other) { CopyAs(*this, other); }
 
 void DrawBar::Build() {

@@ -14,7 +14,6 @@ public:
   // The attributes and the bar's parameters; the children wait for the next build.
   DrawBar(const DrawBar& other);
   DrawBar& operator=(const DrawBar& other);
-  bool operator==(const DrawBar& other) const;
 
   void SetPosition(const Pt& centre) { Position = centre; }
   // Sets the corners, the body and the edges from the parameters.

@@ -12,8 +12,6 @@ public:
   bool operator==(const DrawLine& other) const;
 
   void SetPoints(const Pt& from, const Pt& to) { line.From = from; line.To = to; }
-  void SetFrom(const Pt& p) { line.From = p; }
-  void SetTo(const Pt& p) { line.To = p; }
   Pt GetFrom() const { return line.From; }
   Pt GetTo() const { return line.To; }
   Pt GetMidPoint() const { return line.From.MidPoint(line.To); }

@@ -417,11 +417,6 @@ Pt DrawLinearDimension::GetMinPoint(const DrawView* view) {
 
 std::unique_ptr<DrawObj> DrawLinearDimension::CreateMovedCopy(const Pt& offset) const { return MovedCopyOf(*this, offset); }
 
-std::unique_ptr<DrawObj> DrawLinearDimension::CreateOffsetCopy(const DrawView& view, double d1, double d2) const {
-  if (std::fabs(d1 - d2) < 1e-9) return nullptr;
-  return CreateMovedCopy(Pt(1, 0, 0));
-}
-
 void DrawLinearDimension::Move(const Pt& offset) {
   ForEachStoredPoint([&](Pt& p) { p.Move(offset); });
 }

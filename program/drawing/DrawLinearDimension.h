@@ -65,7 +65,6 @@ public:
   void Rotate(int axis, const Pt& centre, double angle) override;
   void Mirror(const Pt& a, const Pt& b) override;
   void Scale(const Pt& base, double fx, double fy, double fz) override;
-  std::unique_ptr<DrawObj> CreateOffsetCopy(const DrawView& view, double d1, double d2) const override;
   void HitGrip(const DrawView& view, int x, int y) override;
   Pt GetGripPoint() const override;
   DeviceRect GetBoundingRect(DrawView& view) override;

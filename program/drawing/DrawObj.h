@@ -51,9 +51,6 @@ public:
   virtual void Rotate(int axis, const Pt& centre, double angle) {}
   virtual void Mirror(const Pt& a, const Pt& b) {}
   virtual void Scale(const Pt& base, double fx, double fy, double fz) {}
-  virtual std::unique_ptr<DrawObj> CreateOffsetCopy(const DrawView& view, double d1, double d2) const {
-    return nullptr;
-  }
   virtual void HitGrip(const DrawView& view, int x, int y) { ActiveGrip = -1; }
   virtual Pt GetGripPoint() const { return Pt(); }
 

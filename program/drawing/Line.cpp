@@ -62,10 +62,6 @@ void Line::Scale(const Pt& base, double fx, double fy, double fz) {
   To.Scale(base, fx, fy, fz);
 }
 
-double Line::SlopeXY() const { return From.SlopeXY(To); }
-
-double Line::InterceptXY() const { return Intercept(From, SlopeXY()); }
-
 void Line::WriteText(TextWriter& out) const {
   From.WriteText(out);
   To.WriteText(out);

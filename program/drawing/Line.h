@@ -13,8 +13,6 @@ public:
   Line& operator=(const Line&) = default;
   virtual ~Line() = default;
 
-  void SetFrom(const Pt& p) { From = p; }
-  void SetTo(const Pt& p) { To = p; }
   Pt GetFrom() const { return From; }
   Pt GetTo() const { return To; }
 
@@ -30,10 +28,6 @@ public:
   void Mirror(const Pt& a, const Pt& b);
   void Scale(const Pt& base, double fx, double fy, double fz);
 
-  // dy/dx in plan; 3.4028234663852886e38 for a vertical line.
-  double SlopeXY() const;
-  // From.y − From.x·slope; 0 for a vertical line.
-  double InterceptXY() const;
 
   // From and To as point records.
   void WriteText(TextWriter& out) const;

@@ -162,23 +162,6 @@ void PolyLine::Mirror(const Pt& a, const Pt& b) {
   Update();
 }
 
-void PolyLine::Offset(double d, bool side) {
-  const int n = GetCount();
-  PolyLine moved(*this);
-  for (int i = 0; i < n; ++i) {
-    const Pt& c = Vertices[i];
-    const Pt& p = Vertices[i == 0 ? n - 1 : i - 1];
-    const Pt& nx = Vertices[i == n - 1 ? 0 : i + 1];
-    const double aCN = c.AngleXY(nx);
-    const double w = p.AngleXY(c) - aCN;
-    double b = aCN + (w + kPi) * 0.5;  // the corner's bisector
-    if (!side) b += kPi;
-    const double r = std::fabs(w - kPi) <= 1e-5 ? d : d / std::cos(w * 0.5);
-    moved.Vertices[i] = Pt(c.x + r * std::cos(b), c.y + r * std::sin(b), 0.0);
-  }
-  *this = moved;
-}
-
 void PolyLine::WriteText(TextWriter& out) const {
   out << Inside << "  " << Outside << "  " << Extended << "  ";
   out << "\r\n" << DistInside.GetCount() << "  ";

@@ -42,8 +42,6 @@ public:
   void Rotate(int axis, const Pt& centre, double angle);
   void Scale(const Pt& centre, double fx, double fy, double fz);
   void Mirror(const Pt& a, const Pt& b);
-  // Every vertex moved by d along the bisector of its corner (side false: the other way).
-  void Offset(double d, bool side);
 
   // The polyline's part of the [POLYLINES] record: flags, widths, vertices, Height, Closed.
   void WriteText(TextWriter& out) const;
@@ -60,7 +58,6 @@ public:
   bool IsOnVertexRing(const Pt& p) const;
   bool IsOnInsideEdge(const Pt& p) const;
   bool IsOnOutsideEdge(const Pt& p) const;
-  bool IsLineInside(const Line& line) const;
   bool IsTriangleInside(const Triangle& t) const;
   bool TriangleEnters(const Triangle& t) const;
   // The vertex whose two ring segments carry p on one and q on the other.

@@ -375,10 +375,6 @@ bool PolyLine::IsOnInsideEdge(const Pt& p) const { return Inside && OnRing(Insid
 bool PolyLine::IsOnOutsideEdge(const Pt& p) const { return Outside && OnRing(OutsideEdge, p); }
 bool PolyLine::IsOnBoundary(const Pt& p) const { return IsOnVertexRing(p) || IsOnInsideEdge(p) || IsOnOutsideEdge(p); }
 
-bool PolyLine::IsLineInside(const Line& line) const {
-  return IsInside(line.From) && IsInside(line.To) && IsInside(line.From.MidPoint(line.To));
-}
-
 bool PolyLine::IsTriangleInside(const Triangle& t) const {
   for (int i = 0; i < 3; ++i) {
     const Pt a = t.GetVertex(i), b = t.GetVertex((i + 1) % 3);

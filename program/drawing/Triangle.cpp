@@ -42,22 +42,6 @@ bool Triangle::operator==(const Triangle& t) const {
   return P[0] == t.P[0] && P[1] == t.P[1] && P[2] == t.P[2];
 }
 
-void Triangle::Move(const Pt& offset) {
-  for (Pt& p : P) p.Move(offset);
-}
-
-void Triangle::Rotate(int axis, const Pt& m, double w) {
-  for (Pt& p : P) p.Rotate(axis, m, w);
-}
-
-void Triangle::Scale(const Pt& m, double fx, double fy, double fz) {
-  for (Pt& p : P) p.Scale(m, fx, fy, fz);
-}
-
-void Triangle::Mirror(const Pt& a, const Pt& b) {
-  for (Pt& p : P) p.Mirror(a, b);
-}
-
 double Triangle::SideLength(int i) const {
   return i >= 0 && i < 3 ? P[i].Distance(P[(i + 1) % 3]) : 0.0;
 }

@@ -30,10 +30,6 @@ public:
 
   // All three vertex pairs equal by Pt::operator==.
   bool operator==(const Triangle& t) const;
-  void Move(const Pt& offset);
-  void Rotate(int axis, const Pt& m, double w);
-  void Scale(const Pt& m, double fx, double fy, double fz);
-  void Mirror(const Pt& a, const Pt& b);
   // |Pi P(i+1)| for i = 0, 1, 2, else 0.
   double SideLength(int i) const;
   // Angle at vertex i between the edges to its neighbours, in [0, 2·pi); 0 for another i.

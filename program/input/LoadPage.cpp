@@ -205,8 +205,6 @@ void LoadPage::ShowValues() {
   static_cast<wxRadioButton*>(Control(v.lineMode == kLineConstant ? kConstant : kByPoints))->SetValue(true);
 }
 
-void LoadPage::LoadFromJoint() { ShowValues(); }
-
 void LoadPage::UpdateLayout() {
   CJoint* joint = Joint();
   if (!GetWindow() || !joint) return;

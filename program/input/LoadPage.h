@@ -27,8 +27,6 @@ public:
   wxString GetTitle() const override;
   bool CommitPendingEdit() override;
 
-  // The controls from the joint, the line and the options.
-  void LoadFromJoint();
   void UpdateLayout();
   void FillPointList();
   // The result text of the joint's shear design (bars for kind 1, else QSR) in the result

@@ -224,11 +224,6 @@ void SystemPage2::ApplyLook() {
   }
 }
 
-void SystemPage2::ShowElementPicture(int typeCode) {
-  // The element part keeps the picture path with the run that chose the type.
-  if (SystemPageElements* part = ElementPart()) part->ShowElementPicture(typeCode);
-}
-
 void SystemPage2::OnButton(int id) {
   if (busy_) return;
   CMONTAKDoc* document = GetDocument();

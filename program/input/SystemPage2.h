@@ -47,8 +47,6 @@ public:
   void LoadElementDimensions();
   void UpdateElementCountText();
   void UpdateCorbelCheckText();
-  // The element type's picture into the picture control (typeCode of the last design run).
-  void ShowElementPicture(int typeCode);
 
   // The page's background takes the look's dialog colour (at creation and after a look
   // change).

@@ -26,8 +26,6 @@ struct ElementCheck {
   // The quotient of a ratio check; infinity where the resistance carries nothing.
   double ratio = 0.0;
   bool passed = true;
-  bool IsRatio() const { return kind == ElementCheckKind::kShear || kind == ElementCheckKind::kHorizontal ||
-                                kind == ElementCheckKind::kMoment; }
 };
 
 struct ElementVerdict {

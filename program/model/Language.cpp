@@ -11,8 +11,3 @@ const std::string& Language::GetText(int column) const {
   return column >= 0 && column < kColumns ? texts_[column] : empty;
 }
 
-std::string Language::GetCurrent() const { return GetText(theDesignContext().GuiLanguage); }
-
-void Language::Clear() {
-  for (auto& t : texts_) t.clear();
-}

@@ -31,9 +31,6 @@ public:
   void SetText(const std::string& text, int column);
   // Text of one column; empty for a column outside 0 to 14.
   const std::string& GetText(int column) const;
-  // Text of the column of the current interface language (the design context's GuiLanguage).
-  std::string GetCurrent() const;
-  void Clear();
 
   bool operator==(const Language& other) const = default;
 

@@ -59,19 +59,6 @@ bool IsPlausibleHook(double v) { return v >= 0.0 && v <= kMaxElementLength; }
 // number(x) of the check texts: no decimals, with its leading blank.
 std::string Number(double x) { return FormatNumber(x, 0, true, theDesignContext().DecimalSeparator); }
 
-// The family of a code for IsSameFamily; -1 for the codes of no family.
-int Family(int code) {
-  static const std::initializer_list<int> families[] = {
-      {0, 1, 2}, {3}, {4}, {5}, {10, 11, 12}, {13, 14, 15}, {16, 17}, {18, 19, 24}, {20, 21, 22}, {23},
-      {25, 26, 27}, {28, 29, 30}, {31, 32, 33}, {34, 35, 36}, {37}, {38, 39, 40, 45}, {41, 42}, {43, 44, 46}};
-  int i = 0;
-  for (const auto& f : families) {
-    if (In(code, f)) return i;
-    ++i;
-  }
-  return -1;
-}
-
 }  // namespace
 
 // --- Type codes, keys and names ---
@@ -174,11 +161,6 @@ std::string Montak::GetDesignation() const {
   return GetTypeKey(MontakType) + " " + Name;
 }
 
-void Montak::SetName(const std::string& fullName) {
-  MainName = GetNameFirstPart(fullName);
-  Name = GetNameSecondPart(fullName);
-}
-
 bool Montak::IsQType() const { return In(MontakType, {1, 6, 7, 11, 14, 21, 23, 26, 29, 32, 35, 39, 42, 44, 45, 46}); }
 bool Montak::IsLType() const { return In(MontakType, {2, 12, 15, 22, 27, 30, 33, 36, 40}); }
 bool Montak::IsMomentType() const { return In(MontakType, {3, 7, 23, 24, 26, 28, 29, 31, 32, 47, 48}); }
@@ -200,11 +182,6 @@ bool Montak::Is10dsHookType() const {
 bool Montak::Is10dsType() const { return In(MontakType, {7, 45, 46, 47, 48}); }
 bool Montak::IsLapHeightType() const { return In(MontakType, {23, 25, 26, 27}); }
 bool Montak::IsWideSectionType() const { return In(MontakType, {2, 12, 15, 17, 22, 27, 30, 33, 36, 40}); }
-
-bool Montak::IsSameFamily(const Montak& o) const {
-  const int f = Family(MontakType);
-  return f >= 0 && f == Family(o.MontakType);
-}
 
 // --- Records ---
 

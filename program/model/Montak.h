@@ -36,7 +36,6 @@ public:
   // The name a designation lookup finds the element by: the full name, except that the
   // variant types (kept under their base type's key) are named by their own key ("T47 x").
   std::string GetDesignation() const;
-  void SetName(const std::string& fullName);
   int GetType() const { return MontakType; }
 
   // Dimensions
@@ -61,7 +60,6 @@ public:
   bool Is10dsType() const;
   bool IsLapHeightType() const;     // 23, 25, 26, 27: h taken from the lap length
   bool IsWideSectionType() const;   // the codes drawn with the 0.028 section offset
-  bool IsSameFamily(const Montak& other) const;
 
   // Bar formulas (m, m²/m); a missing material gives 0.
   double GetAs() const;

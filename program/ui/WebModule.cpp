@@ -42,4 +42,3 @@ const WebModule* LoadWebModule(std::string* error) {
   return loaded.module;
 }
 
-bool IsWebModuleLoaded() { return Loaded().module != nullptr; }

@@ -63,5 +63,3 @@ using WebModuleEntry = const WebModule* (*)();
 // The module, loaded from the program's folder at the first call; null, and error says why,
 // when it cannot be loaded. A failed load is not tried again.
 const WebModule* LoadWebModule(std::string* error = nullptr);
-// Whether the module is loaded into the process now (it never goes once loaded).
-bool IsWebModuleLoaded();

@@ -78,7 +78,7 @@ TEST_F(MONTAKHelpTest, TheLicenceOnlyWithAMainWindow) {
 }
 
 TEST_F(MONTAKHelpTest, ARestartStartsTheRunningProgramInTheInterfaceLanguage) {
-  // StartNewInstance passes these texts; the call is made, not started (it would start the
+  // A restart passes these texts; the call is made, not started (it would start the
   // test program itself).
   theApp().GuiLanguage = 2;
   const std::string exe = RunningProgramPath();
