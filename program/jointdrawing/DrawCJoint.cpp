@@ -194,17 +194,15 @@ void DrawCJoint::BuildDiagram(char separator) {
   VRdaswText.SetText(va > kNoResistance ? KiloNewtonText("  vRd.asw =", va, separator) : std::string());
 }
 
-void DrawCJoint::PlaceSections(bool plan) {
+void DrawCJoint::PlaceSections() {
   const Pt origin(0.0, 0.0, 0.0);
   const double scale = Doc->GetSectionScale();
   LeftSection.Origin = origin;
   LeftSection.SectionScale = scale;
   RightSection.Origin = origin;
   RightSection.SectionScale = scale;
-  if (plan) {
-    LeftSection.PlanOrigin = joint_->GetShearDiagramOrigin();
-    RightSection.PlanOrigin = joint_->GetShearDiagramOrigin();
-  }
+  LeftSection.PlanOrigin = joint_->GetShearDiagramOrigin();
+  RightSection.PlanOrigin = joint_->GetShearDiagramOrigin();
   LeftSection.BuildFor(separator_);
   RightSection.BuildFor(separator_);
 }
@@ -217,7 +215,7 @@ void DrawCJoint::PlacePlan() {
 void DrawCJoint::PlaceElementOneBox() {
   const Montak& element = joint_->Element;
   ElementSection.QType = element.IsQType();
-  PlaceSections(false);
+  PlaceSections();
   ElementSection.Position = Pt(0.0, joint_->GetElementEccentricity(&element) / 2.0, 0.0);
   ElementSection.Build();
 }
@@ -225,7 +223,7 @@ void DrawCJoint::PlaceElementOneBox() {
 void DrawCJoint::PlaceElementBoxesByHeight() {
   const Montak& element = joint_->Element;
   ElementSection.QType = element.IsQType();
-  PlaceSections(true);
+  PlaceSections();
   ElementSection.TwoBoxes = joint_->IsClearHeightLarge(&element);
   ElementSection.Position =
       ElementSection.TwoBoxes ? Pt(0.0, 0.0, 0.0) : Pt(0.0, joint_->GetElementEccentricity(&element) / 2.0, 0.0);
@@ -237,7 +235,7 @@ void DrawCJointWWB::Place() {
   const Montak& element = GetJoint()->Element;
   ElementSection.LType = element.IsLType();
   ElementSection.TwoBoxes = true;
-  PlaceSections(false);
+  PlaceSections();
   ElementSection.Position = Pt(0.0, 0.0, 0.0);
   ElementSection.Build();
 }
@@ -245,7 +243,7 @@ void DrawCJointWWB::Place() {
 void DrawCJointSSF::Place() {
   const CJoint& joint = *GetJoint();
   const Montak& element = joint.Element;
-  PlaceSections(true);
+  PlaceSections();
   ElementSection.QType = element.IsQType();
   ElementSection.ReinfShowFirst = element.GetType() == kTypeShownFirstOnSlabSlabF;
   // The box centre: B2/2 − d − 0.0125 − ds/2 + B/2 above the middle of the slab.

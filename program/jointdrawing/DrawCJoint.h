@@ -112,15 +112,15 @@ protected:
   virtual bool PaintsDiagramAndPlan() const { return true; }
   // The element plan goes to DXF (the variants that place it).
   virtual bool WritesPlan() const { return true; }
-  // The sections, reference points at the origin, with the section scale; with plan set
-  // also their plan origin below the section.
-  void PlaceSections(bool plan);
+  // The sections, reference points at the origin, with the section scale and their plan
+  // origin below the section (where the plan of the shear reinforcement goes, in every
+  // system that shows one).
+  void PlaceSections();
   // The element plan at the plan origin below the section.
   void PlacePlan();
-  // Wall–wall a and the corbel: the sections without plan origin, one element box at half
-  // the eccentricity.
+  // Wall–wall a and the corbel: the sections, one element box at half the eccentricity.
   void PlaceElementOneBox();
-  // Wall–slab c and e, slab–slab d: the sections with plan origin, two boxes at the origin
+  // Wall–slab c and e, slab–slab d: the sections, two boxes at the origin
   // when the clear height is large, else one at half the eccentricity; the plan.
   void PlaceElementBoxesByHeight();
 

@@ -28,6 +28,7 @@ void Dimension(DrawLinearDimension& d, const DrawObj& owner, double x1, double x
   d.Color = kShearElementBlue;
   d.DimOrientation = DrawLinearDimension::kHorizontal;
   d.AutoText = true;
+  d.CenteredText = true;
   d.SetExtLineOrigin1(Pt(x1, y, z));
   d.SetExtLineOrigin2(Pt(x2, y, z));
   d.SetDimLineLocation(Pt(x1, yLine, z));
@@ -42,6 +43,7 @@ DrawQSRS& DrawQSRS::operator=(const DrawQSRS& other) {
   Element = other.Element;
   AnchorCount = 0;
   FirstElement = false;
+  NumberOffsets.fill(Pt());
   return *this;
 }
 
@@ -122,6 +124,18 @@ void DrawQSRS::Build() {
   Dimension(ChainDims[1], *this, Rx + s / 2, n == 1 ? Rx + s : Rx + 3 * s / 2, yD, yChain, z);
   if (n >= 2) Dimension(ChainDims[2], *this, Rx + 3 * s / 2, n == 3 ? Rx + 5 * s / 2 : Rx + 2 * s, yD, yChain, z);
   if (n == 3) Dimension(ChainDims[3], *this, Rx + 5 * s / 2, Rx + 3 * s, yD, yChain, z);
+  for (DrawLinearDimension* dim : {&LengthDim, &ChainDims[0], &ChainDims[1], &ChainDims[2], &ChainDims[3]}) {
+    const Pt& offset = NumberOffsets[NumberIndex(*dim)];
+    if (offset.x == 0.0 && offset.y == 0.0) continue;
+    dim->CenteredText = false;
+    dim->SetDimTextLocation(dim->GetDimLineStart().MidPoint(dim->GetDimLineEnd()) + offset);
+  }
+}
+
+std::size_t DrawQSRS::NumberIndex(const DrawLinearDimension& dim) const {
+  for (std::size_t i = 0; i < ChainDims.size(); ++i)
+    if (&dim == &ChainDims[i]) return i + 1;
+  return 0;
 }
 
 ChildOutputs DrawQSRS::Children() {

@@ -19,7 +19,8 @@ public:
   static constexpr int kMaxAnchors = 3;
 
   DrawQSRS() = default;
-  // The attributes and the element; AnchorCount 0 and FirstElement off.
+  // The attributes and the element; AnchorCount 0, FirstElement off, the numbers over the
+  // middle of their lines.
   DrawQSRS(const DrawQSRS& other);
   DrawQSRS& operator=(const DrawQSRS& other);
   // Both carry the same element.
@@ -48,6 +49,8 @@ public:
   // The children with their paint and DXF conditions (the same for both): anchors, rail and
   // start line with switch 10, the dimensions with switch 11.
   ChildOutputs Children();
+  // The place of a dimension of this drawing in NumberOffsets: the length 0, the chain 1 … 4.
+  std::size_t NumberIndex(const DrawLinearDimension& dim) const;
 
   const QSRS* Element = nullptr;
   Pt Position;  // R: x where the element starts, y the middle of the member
@@ -57,6 +60,9 @@ public:
   DrawLine StartLine;
   std::array<DrawLinearDimension, 4> ChainDims;
   DrawLinearDimension LengthDim;
+  // How far the drawing's text layout moved each dimension's number from over the middle of
+  // its line (length, then the chain); every build puts the numbers there.
+  std::array<Pt, 5> NumberOffsets{};
   int AnchorCount = 0;
   bool Tiled = true;
   bool FirstElement = false;

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "drawing/DimensionStyle.h"
 #include "drawing/DrawArc.h"
 #include "drawing/DrawArrow.h"
 #include "drawing/DrawArrowM.h"
@@ -26,7 +27,8 @@ struct Item {
   DrawLinearDimension* dim = nullptr;
   DrawArrow* arrow = nullptr;
   DrawArrowM* moment = nullptr;
-  TextOwner who;  // the lines it may touch, its member
+  TextOwner who;       // the lines it may touch, its member
+  Pt* kept = nullptr;  // where a shear element keeps the move of its number over its rebuilds
 
   const DrawTxt* Lead() const {
     return dim ? &dim->Text : arrow ? &arrow->Label : moment ? &moment->Label : texts.front();
@@ -46,6 +48,7 @@ struct Item {
       dim->CenteredText = false;
       dim->SetDimTextLocation(dim->DimTextLocation + by);
       dim->Build(nullptr);
+      if (kept) *kept += by;
     } else if (arrow) {
       arrow->LabelOffset += by;
       arrow->Build();
@@ -88,9 +91,6 @@ public:
       Fixed(dim->Text);
     } else if (auto* text = dynamic_cast<DrawTxt*>(&obj)) {
       Fixed(*text);
-    } else if (auto* qsrs = dynamic_cast<DrawQSRS*>(&obj)) {
-      qsrs->Build();
-      for (DrawObj* child : shown_(qsrs->Children())) Obstacle(*child);
     } else if (auto* plan = dynamic_cast<DrawQSRSPlan*>(&obj)) {
       plan->Build();
       for (DrawObj* child : shown_(plan->Children())) Obstacle(*child);
@@ -102,9 +102,18 @@ public:
     }
   }
 
+  // Its dimension and extension lines and the end marks its style draws.
   void DimensionLines(DrawLinearDimension& dim) {
     Obstacle(dim.DimLine);
     for (DrawLine& line : dim.ExtLines) Obstacle(line);
+    const ::DimensionStyle* style = dim.GetDimStyle();
+    const int marks = style ? style->ArrowKind : 0;
+    if (marks == 1)
+      for (DrawLine& tick : dim.Ticks) Obstacle(tick);
+    if (marks == 2)
+      for (DrawArc& circle : dim.Circles) ArcChords(circle, 0, 0);
+    if (marks == 3)
+      for (DrawLine& line : dim.ArrowLines) Obstacle(line);
   }
 
   void Fixed(const DrawTxt& text) {
@@ -163,6 +172,7 @@ public:
         Item item;
         item.dim = dim;
         item.who.member = member;
+        item.who.order = order;
         items.push_back(item);
       } else if (auto* arrow = dynamic_cast<DrawArrow*>(child)) {
         arrow->LabelOffset = Pt();
@@ -179,22 +189,52 @@ public:
           items.push_back(item);
         }
       } else if (auto* moment = dynamic_cast<DrawArrowM*>(child)) {
+        // Its arc and head keep the member's texts off but its label, which names the
+        // member's end and so keeps off its edges as the member's own labels do.
         moment->LabelOffset = Pt();
         moment->Build();
+        moment->Arrow.Build();
+        const int owner = ++arrows_;
+        ArcChords(moment->Arc, owner, member);
+        Strokes(moment->Arrow.Shaft, owner, member, false);
+        Strokes(moment->Arrow.Head, owner, member, false);
         if (moment->ShowLabel && !moment->Text.empty()) {
           Item item;
           item.moment = moment;
-          item.who.member = member;
+          item.who = {owner, member, true, order};
           items.push_back(item);
         }
+      } else if (auto* element = dynamic_cast<DrawQSRS*>(child)) {
+        ShearElement(*element, member, items);
       } else if (std::find(symbols.begin(), symbols.end(), child) != symbols.end()) {
         continue;  // a load symbol
       } else if (auto* edge = dynamic_cast<DrawLine*>(child)) {
         Strokes(*edge, 0, member, true);
-      } else if (dynamic_cast<DrawBar*>(child) || dynamic_cast<DrawArc*>(child) || dynamic_cast<DrawQSRS*>(child) ||
-                 dynamic_cast<DrawQSRSPlan*>(child)) {
+      } else if (dynamic_cast<DrawBar*>(child) || dynamic_cast<DrawArc*>(child) || dynamic_cast<DrawQSRSPlan*>(child)) {
         Obstacle(*child);
       }
+    }
+  }
+
+  // A shear element in section: its anchors and rail are obstacles, the numbers of its
+  // dimensions move like the member's; the element keeps their moves, since it rebuilds
+  // itself whenever it is painted or written.
+  void ShearElement(DrawQSRS& element, int member, std::vector<Item>& items) {
+    element.NumberOffsets.fill(Pt());
+    element.Build();
+    for (DrawObj* child : shown_(element.Children())) {
+      auto* dim = dynamic_cast<DrawLinearDimension*>(child);
+      if (!dim) {
+        Obstacle(*child);
+        continue;
+      }
+      dim->Build(nullptr);
+      DimensionLines(*dim);
+      Item item;
+      item.dim = dim;
+      item.kept = &element.NumberOffsets[element.NumberIndex(*dim)];
+      item.who.member = member;
+      items.push_back(item);
     }
   }
 
@@ -206,7 +246,21 @@ public:
       const DrawTxt* lead = item.Lead();
       const ::TextStyle* style = lead->GetTextStyle();
       const double step = style ? style->Height * lead->Doc->GetDrawingScale() : 0.0;
-      const Pt offset = placement_.Place(*box, AxesOf(*lead), step, item.dim != nullptr, item.who);
+      const TextAxes axes = AxesOf(*lead);
+      // A dimension's number slides along its line first; one that fits over its line no
+      // farther than just past its ends, so that it still reads as the line's, and once moved
+      // it keeps off its member's outline. A number of a shear element's chain, with its
+      // neighbours beside it, tries above and below before along.
+      double reach = 1e300;
+      if (item.dim) {
+        const double line = item.dim->DimLine.GetFrom().Distance(item.dim->DimLine.GetTo());
+        const double length = std::fabs((box->x1 - box->x0) * axes.along.x) + std::fabs((box->y1 - box->y0) * axes.along.y);
+        if (length <= line) {
+          reach = 0.5 * line + 0.5 * length + step;
+          item.who.likeLabelWhenMoved = true;
+        }
+      }
+      const Pt offset = placement_.Place(*box, axes, step, item.dim != nullptr && !item.kept, item.who, reach);
       if (offset.x != 0.0 || offset.y != 0.0) item.Move(offset);
       Extend(box->Moved(offset));
     }
@@ -223,6 +277,19 @@ private:
   }
 
   void Extend(const PlaneBox& box) { extent_ = extent_ ? extent_->United(box) : box; }
+
+  // The chords (at most 15° each) of an arc drawn in the drawing plane, as strokes that keep
+  // only some texts off.
+  void ArcChords(const DrawArc& arc, int owner, int member) {
+    double to = arc.EndAngle;
+    while (to <= arc.StartAngle) to += 360.0;
+    const int n = std::max(1, static_cast<int>(std::ceil((to - arc.StartAngle) / 15.0)));
+    auto at = [&](int i) {
+      const double a = DegToRad(arc.StartAngle + (to - arc.StartAngle) * i / n);
+      return Pt(arc.Center.x + arc.Radius * std::cos(a), arc.Center.y + arc.Radius * std::sin(a), arc.Center.z);
+    };
+    for (int i = 0; i < n; ++i) placement_.AddLine(at(i), at(i + 1), owner, member, false);
+  }
 
   // The strokes of a line or polyline that keep only some texts off (TextPlacement::AddLine).
   void Strokes(const DrawObj& obj, int owner, int member, bool labelsOnly) {

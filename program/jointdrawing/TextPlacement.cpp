@@ -150,28 +150,27 @@ bool TextPlacement::IsFree(const PlaneBox& box, const TextOwner& who) const {
 }
 
 Pt TextPlacement::Place(const PlaneBox& box, const TextAxes& axes, double step, bool alongFirst,
-                        const TextOwner& who) {
+                        const TextOwner& who, double alongReach) {
   Pt offset;
   if (!IsFree(box, who)) {
     // The candidates in order: by distance, across before along; a dimension's number
-    // tries every distance along its line before it leaves the line.
+    // tries every distance along its line within its reach before it leaves the line.
     const Pt across[2] = {axes.across, Pt() - axes.across}, along[2] = {axes.along, Pt() - axes.along};
     std::vector<Pt> candidates;
     auto add = [&](const Pt (&dirs)[2], int k) {
       for (const Pt& dir : dirs) candidates.push_back(Pt(dir.x * 0.5 * step * k, dir.y * 0.5 * step * k, 0.0));
     };
+    auto withinReach = [&](int k) { return alongFirst && 0.5 * step * k <= alongReach; };
+    for (int k = 1; k <= kSteps; ++k)
+      if (withinReach(k)) add(along, k);
     for (int k = 1; k <= kSteps; ++k) {
-      if (alongFirst) {
-        add(along, k);
-      } else {
-        add(across, k);
-        add(along, k);
-      }
+      add(across, k);
+      if (!withinReach(k)) add(along, k);
     }
-    if (alongFirst)
-      for (int k = 1; k <= kSteps; ++k) add(across, k);
+    TextOwner moved = who;
+    if (who.likeLabelWhenMoved) moved.label = true;
     for (const Pt& candidate : candidates)
-      if (IsFree(box.Moved(candidate), who)) {
+      if (IsFree(box.Moved(candidate), moved)) {
         offset = candidate;
         break;
       }

@@ -3,7 +3,8 @@
 // while its box is free; where another text, a line it must not lie on or a bar takes the
 // place, it moves from the anchor by the least offset of a short ordered list (steps of half
 // its height by distance, across its line before along it; a dimension's number every
-// distance along its line first, out past its extension lines) at which the box is free; where none of them is
+// distance along its line first, out past its extension lines, but one that fits over its
+// line only to just past its ends) at which the box is free; where none of them is
 // free it stays at its anchor. Texts are placed one after the other, each taking
 // its place for the ones after it. Coordinates in m in the drawing plane.
 #include <optional>
@@ -47,6 +48,9 @@ struct TextOwner {
   int member = 0;
   bool label = false;
   int order = 0;
+  // Once moved from its anchor it keeps off what keeps the member's labels off (a dimension's
+  // number that fits over its line: moved, it does not cross the member's outline).
+  bool likeLabelWhenMoved = false;
 };
 
 class TextPlacement {
@@ -62,10 +66,11 @@ public:
   bool IsFree(const PlaneBox& box, const TextOwner& who = {}) const;
   // The offset from the anchor at which the box is free: none, or the first free candidate
   // of the ordered list (k = 1, 2, … half-steps of the step, across the text up and down,
-  // then along it forwards and back; with alongFirst every k along it, then every k across),
-  // or none when no candidate is free. The box at that offset is taken.
+  // then along it forwards and back; with alongFirst first every k along it that moves the
+  // box no farther than alongReach, then the others in the order without), or none when no
+  // candidate is free. The box at that offset is taken.
   Pt Place(const PlaneBox& box, const TextAxes& axes, double step, bool alongFirst = false,
-           const TextOwner& who = {});
+           const TextOwner& who = {}, double alongReach = 1e300);
   // The box is taken where it stands.
   void Take(const PlaneBox& box) { taken_.push_back(box); }
 

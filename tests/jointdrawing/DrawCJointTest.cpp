@@ -284,7 +284,9 @@ TEST_F(DrawCJointTest, VariantsPlaceTheirElement) {
     EXPECT_EQ(d.ElementSection.TwoBoxes, twoBoxes);
     ExpectNear(d.ElementSection.Position, position);
     ExpectNear(d.ElementPlan.Position, c.plan ? joint.GetShearDiagramOrigin() : Pt());
-    ExpectNear(d.LeftSection.PlanOrigin, c.plan ? joint.GetShearDiagramOrigin() : Pt());
+    // Every system has the place below the section for the plan of its shear reinforcement.
+    ExpectNear(d.LeftSection.PlanOrigin, joint.GetShearDiagramOrigin());
+    ExpectNear(d.RightSection.PlanOrigin, joint.GetShearDiagramOrigin());
     EXPECT_DOUBLE_EQ(d.LeftSection.SectionScale, 0.2);
     EXPECT_EQ(d.ElementSection.Element, &element);
     EXPECT_EQ(d.LeftSection.Joint, &joint);

@@ -60,4 +60,36 @@ TEST(TextPlacementTest, ABoxKeepsOffTheLabelsPaintedUnderIt) {
   }
 }
 
+// A dimension's number of 1 × 1 m at the origin whose place a plain line at y = 0.6 takes,
+// from x = −1.2 to 2.2; steps of 1 m (candidates every 0.5 m). Along its line the first free
+// place is 2.5 m forwards, across it 0.5 m down; with a member's edge at y = −0.2, 1 m up.
+struct ReachCase {
+  const char* name;
+  double reach;
+  bool edge;
+  bool likeLabelWhenMoved;
+  Pt offset;
+};
+
+const ReachCase kReachCases[] = {
+    {"without a reach it slides along its line as far as it must", 1e300, false, false, Pt(2.5, 0.0, 0.0)},
+    {"beyond its reach it moves across before it slides farther", 1.0, false, false, Pt(0.0, -0.5, 0.0)},
+    {"a number may stand over its member's edge", 1.0, true, false, Pt(0.0, -0.5, 0.0)},
+    {"moved like a label, it keeps off its member's edges", 1.0, true, true, Pt(0.0, 1.0, 0.0)},
+};
+
+TEST(TextPlacementTest, ANumberMovesWithinItsReachBeforeItLeavesItsLine) {
+  for (const ReachCase& c : kReachCases) {
+    SCOPED_TRACE(c.name);
+    TextPlacement placement;
+    placement.AddLine(Pt(-1.2, 0.6, 0.0), Pt(2.2, 0.6, 0.0));
+    if (c.edge) placement.AddLine(Pt(-5.0, -0.2, 0.0), Pt(5.0, -0.2, 0.0), 0, 1, true);
+    TextOwner who{0, 1, false, 0};
+    who.likeLabelWhenMoved = c.likeLabelWhenMoved;
+    const Pt offset = placement.Place({0.0, 0.0, 1.0, 1.0}, TextAxes{}, 1.0, true, who, c.reach);
+    EXPECT_NEAR(offset.x, c.offset.x, 1e-12);
+    EXPECT_NEAR(offset.y, c.offset.y, 1e-12);
+  }
+}
+
 }  // namespace

@@ -4,23 +4,32 @@
 // program's own), the drawing is painted and each painted text's box (its
 // style's height and character width, its angle and alignment: TextBox) is checked against
 // every other text, the bars (of the members, the product element in section and plan, the
-// shear elements), the lines of the other dimensions and the lines of the shear-force
-// diagram; a member's texts also against its straight load arrows (but an arrow's own label),
-// and its own labels against its concrete's edges.
+// shear elements), the lines and end marks of the other dimensions and the lines of the
+// shear-force diagram; a member's texts also against its straight load arrows and its moment
+// arrow (but an arrow's own label), and its own labels and its moment's label against its
+// concrete's edges. A dimension's number that fits over its line stands by it. The same
+// checks run over scenes designed as the engineer makes them (a high shear force with each
+// kind of shear reinforcement, in every system).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "JointScene.h"
+#include "base/DataFileWarning.h"
 #include "base/NumberFormat.h"
 #include "base/TextFile.h"
 #include "drawing/DrawArc.h"
 #include "drawing/DrawArrow.h"
 #include "drawing/DrawArrowM.h"
 #include "drawing/DrawBar.h"
+#include "drawing/DimensionStyle.h"
 #include "drawing/DrawLinearDimension.h"
 #include "drawing/DxfWriter.h"
 #include "drawing/TextStyle.h"
@@ -33,6 +42,7 @@
 #include "model/JointCOR.h"
 #include "model/JointSystems.h"
 #include "model/Language.h"
+#include "model/QSRS.h"
 
 namespace {
 
@@ -59,6 +69,15 @@ struct Painted {
     int section;  // the member section it belongs to, 0 for none
     bool label;   // one of its member's own texts (not a number or an arrow's label)
   };
+  // A dimension's number and its line: a number that fits over its line stands over it or
+  // near one of its ends, no more than three of its heights beyond it.
+  struct Number {
+    std::string content;
+    PlaneBox box;
+    Pt from, to;
+    double height;
+  };
+  std::vector<Number> numbers;
   std::vector<Text> texts;
   int sections = 0, section = 0;  // the sections met, the one being added
   std::vector<PlaneBox> bars;         // bars as boxes
@@ -68,6 +87,13 @@ struct Painted {
 
   void AddText(const DrawTxt& text, int owner = 0) {
     if (std::optional<PlaneBox> box = TextBox(text)) texts.push_back({text.Content, *box, owner, section, false});
+  }
+  // A text the member writes itself, or the label of its moment (which names the member's
+  // end): it keeps off the member's edges.
+  void AddLabel(const DrawTxt& text, int owner = 0) {
+    const std::size_t before = texts.size();
+    AddText(text, owner);
+    if (texts.size() > before) texts.back().label = true;
   }
   void AddStrokes(DrawObj& obj, std::vector<Segment>& into, int owner = 0, const char* what = "a diagram line") {
     if (auto* line = dynamic_cast<DrawLine*>(&obj)) {
@@ -83,11 +109,36 @@ struct Painted {
       bars.push_back({c.x - arc->Radius, c.y - arc->Radius, c.x + arc->Radius, c.y + arc->Radius});
     }
   }
+  // An arc of a plan-parallel circle as its chords of at most 15°.
+  void AddArc(const DrawArc& arc, std::vector<Segment>& into, int owner, const char* what) {
+    double to = arc.EndAngle;
+    while (to <= arc.StartAngle) to += 360.0;
+    const int n = std::max(1, static_cast<int>(std::ceil((to - arc.StartAngle) / 15.0)));
+    auto at = [&](int i) {
+      const double a = DegToRad(arc.StartAngle + (to - arc.StartAngle) * i / n);
+      return Pt(arc.Center.x + arc.Radius * std::cos(a), arc.Center.y + arc.Radius * std::sin(a), 0.0);
+    };
+    for (int i = 0; i < n; ++i) into.push_back({at(i), at(i + 1), owner, what});
+  }
+  // A dimension's lines: its dimension and extension lines and the end marks its style draws.
   void AddDimension(DrawLinearDimension& dim) {
     const int owner = ++dimensions;
-    AddStrokes(dim.DimLine, lines, owner, "another dimension's line");
-    for (DrawLine& l : dim.ExtLines) AddStrokes(l, lines, owner, "another dimension's line");
+    const char* what = "another dimension's line";
+    AddStrokes(dim.DimLine, lines, owner, what);
+    for (DrawLine& l : dim.ExtLines) AddStrokes(l, lines, owner, what);
+    const DimensionStyle* style = dim.GetDimStyle();
+    const int marks = style ? style->ArrowKind : 0;
+    if (marks == 1)
+      for (DrawLine& l : dim.Ticks) AddStrokes(l, lines, owner, what);
+    if (marks == 2)
+      for (DrawArc& c : dim.Circles) AddArc(c, lines, owner, what);
+    if (marks == 3)
+      for (DrawLine& l : dim.ArrowLines) AddStrokes(l, lines, owner, what);
     AddText(dim.Text, owner);
+    const ::TextStyle* textStyle = dim.Text.GetTextStyle();
+    if (std::optional<PlaneBox> box = TextBox(dim.Text); box && textStyle)
+      numbers.push_back({dim.Text.Content, *box, dim.DimLine.GetFrom(), dim.DimLine.GetTo(),
+                         textStyle->Height * dim.Doc->GetDrawingScale()});
   }
   void AddBar(const DrawBar& bar) {
     const bool upright = std::abs(std::abs(bar.Angle) - 90.0) < 1.0;
@@ -116,9 +167,7 @@ struct Painted {
     section = ++sections;
     for (DrawObj* child : shown(member.Children())) {
       if (auto* text = dynamic_cast<DrawTxt*>(child)) {
-        const std::size_t before = texts.size();
-        AddText(*text);
-        if (texts.size() > before) texts.back().label = true;
+        AddLabel(*text);
       } else if (auto* dim = dynamic_cast<DrawLinearDimension*>(child)) AddDimension(*dim);
       else if (auto* arrow = dynamic_cast<DrawArrow*>(child)) {
         const int owner = ++dimensions;
@@ -134,7 +183,13 @@ struct Painted {
         AddStrokes(*edge, lines, 0, "a member's edge");
         lines.back().labelsOnly = true;
       } else if (auto* moment = dynamic_cast<DrawArrowM*>(child)) {
-        if (moment->ShowLabel && !moment->Text.empty()) AddText(moment->Label);
+        const int owner = ++dimensions;
+        const std::size_t first = lines.size();
+        AddArc(moment->Arc, lines, owner, "a moment arrow");
+        AddStrokes(moment->Arrow.Shaft, lines, owner, "a moment arrow");
+        AddStrokes(moment->Arrow.Head, lines, owner, "a moment arrow");
+        for (std::size_t i = first; i < lines.size(); ++i) lines[i].section = section;
+        if (moment->ShowLabel && !moment->Text.empty()) AddLabel(moment->Label, owner);
       } else if (auto* bar = dynamic_cast<DrawBar*>(child)) AddBar(*bar);
       else if (dynamic_cast<DrawQSRS*>(child) || dynamic_cast<DrawQSRSPlan*>(child)) AddBarPart(*child);
       else if (auto* arc = dynamic_cast<DrawArc*>(child); arc && arc->GetLayerName() == "ShearQSRSPlan") AddStrokes(*arc, barLines);
@@ -175,6 +230,23 @@ struct Painted {
           out += "\"" + t.content + "\" lies on " + s.what + "\n";
           break;
         }
+    }
+    for (const Number& n : numbers) {
+      const double length = n.from.Distance(n.to);
+      if (!(length > 0.0)) continue;
+      const Pt u((n.to.x - n.from.x) / length, (n.to.y - n.from.y) / length, 0.0);
+      double lo = 1e300, hi = -1e300;
+      for (double x : {n.box.x0, n.box.x1})
+        for (double y : {n.box.y0, n.box.y1}) {
+          const double along = (x - n.from.x) * u.x + (y - n.from.y) * u.y;
+          lo = std::min(lo, along);
+          hi = std::max(hi, along);
+        }
+      // A number longer than its line is written beside it by the drawing.
+      if (hi - lo > length) continue;
+      const double beyond = std::max({0.0, -hi, lo - length});
+      if (beyond > 3.0 * n.height)
+        out += "\"" + n.content + "\" stands " + Mm(beyond) + " mm beyond the end of its dimension line\n";
     }
     return out;
   }
@@ -218,6 +290,18 @@ void UseLanguageTexts(FakeDoc& doc, const char* language) {
   }
   for (unsigned n : {42u, 43u, 44u, 45u, 46u, 47u, 48u, 49u, 112u, 135u, 137u, 138u, 148u, 149u, 150u, 151u, 249u, 262u, 263u})
     if (n + 1 < lines.size()) doc.texts[n] = lines[n + 1];
+}
+
+// The findings of the scene's drawing as painted, then of the drawing built for the DXF file
+// and what it writes.
+std::string DrawingFindings(JointScene& scene) {
+  scene.Drawing().Draw(scene.view, scene.recorder);
+  std::string findings = Painted(scene.Drawing(), &PaintedChildren).Findings();
+  DxfWriter dxf;
+  scene.Drawing().WriteDxf(dxf);
+  const std::string written = Painted(scene.Drawing(), &DxfChildren).Findings();
+  if (!written.empty()) findings += "in the DXF file:\n" + written;
+  return findings;
 }
 
 enum ShearKind { kNone = 0, kBars = 1, kGivenAsw = 2, kForMaxResistance = 3, kQsr = 4 };
@@ -264,13 +348,7 @@ TEST(JointTextsTest, NoTextOverlapsATextABarOrAnotherLine) {
             line.LValue = 60.0;
             line.RValue = 20.0;
             line.Length = length;
-            scene.Drawing().Draw(scene.view, scene.recorder);
-            std::string findings = Painted(scene.Drawing(), &PaintedChildren).Findings();
-            // The DXF file: the drawing built for it, what it writes.
-            DxfWriter dxf;
-            scene.Drawing().WriteDxf(dxf);
-            const std::string written = Painted(scene.Drawing(), &DxfChildren).Findings();
-            if (!written.empty()) findings += "in the DXF file:\n" + written;
+            const std::string findings = DrawingFindings(scene);
             ++cases;
             if (!findings.empty()) {
               ++withFindings;
@@ -303,6 +381,71 @@ TEST(JointTextsTest, TheCorbelsLoadLineStandsOverTheCorbel) {
       EXPECT_GE(box->x0, wallFace) << arrow.Label.Content << " begins " << Mm(wallFace - box->x0)
                                    << " mm over the wall";
     }
+}
+
+// The shipped catalog of shear elements, read as the program reads it.
+void LoadShearElementCatalog(DesignContext& context) {
+  const std::filesystem::path file = std::filesystem::path(MONTAK_JOINT_GOLDEN) / ".." / ".." / ".." / "section" / "qsrs.txt";
+  TextStream in;
+  ASSERT_TRUE(in.Open(file)) << file;
+  const std::string section = "[QSR-S_RIBBED]";
+  ASSERT_TRUE(FindSection(in, section, 2)) << file;
+  const int count = ReadSectionCount(in, section);
+  for (int i = 0; i < count; ++i) {
+    auto element = std::make_unique<QSRS>();
+    if (element->ReadCatalog(in)) context.QsrsCatalog.Add(std::move(element));
+  }
+  ASSERT_GT(context.QsrsCatalog.GetCount(), 0);
+}
+
+// The member thickness of a designed scene: as new, the system's limits, or given (m).
+struct B2Choice {
+  const char* name;
+  double given;  // 0: as new; −1: the smallest, −2: the largest the system allows
+};
+constexpr B2Choice kB2Choices[] = {{"new", 0.0}, {"min", -1.0}, {"max", -2.0}, {"250", 0.25}, {"300", 0.3}};
+
+// Scenes as the engineer makes them, each designed by the program after its input changed:
+// vEd = 120 kN/m (the shear-force line and the load of the systems without one) with no
+// shear reinforcement, shear bars or shear elements (in section, in plan and with their
+// dimension chains), in every system (a project may give any joint a kind of shear
+// reinforcement; the wall–wall and corbel joints then show it too), B2 as new, at the
+// system's limits and at two thicknesses that take shear elements.
+TEST(JointTextsTest, DesignedScenesKeepTheirTextsClear) {
+  int cases = 0, withFindings = 0;
+  for (int system = 0; system < 7; ++system)
+    for (int shear : {kNone, kBars, kQsr})
+      for (const B2Choice& b2 : kB2Choices)
+        for (bool programStyles : {false, true}) {
+          const std::string name = SceneName(system, SceneKind::kNew) + " shear " + std::to_string(shear) + " B2 " +
+                                   b2.name + (programStyles ? " program styles" : " scene styles");
+          SCOPED_TRACE(name);
+          JointScene scene(system, SceneKind::kNew);
+          LoadShearElementCatalog(scene.context);
+          if (programStyles) UseProgramStyles(scene.doc);
+          UseLanguageTexts(scene.doc, "en");
+          CJoint& joint = scene.Joint();
+          if (shear != kNone) {
+            scene.doc.displayFlags = DisplayFlags::ShearPreset();
+            joint.ShearReinfType = shear;
+          }
+          if (b2.given > 0.0) joint.B2 = b2.given;
+          if (b2.given == -1.0) joint.B2 = joint.GetMinB2();
+          if (b2.given == -2.0) joint.B2 = joint.GetMaxB2();
+          joint.vz = 120.0;
+          Function& line = scene.Project().ShearFunction;
+          line.Type = Function::kConstant;
+          line.LValue = 120.0;
+          line.Length = 1.0;
+          joint.Design();
+          const std::string findings = DrawingFindings(scene);
+          ++cases;
+          if (!findings.empty()) {
+            ++withFindings;
+            ADD_FAILURE() << name << ":\n" << findings;
+          }
+        }
+  EXPECT_EQ(withFindings, 0) << "of " << cases << " drawings";
 }
 
 }  // namespace
