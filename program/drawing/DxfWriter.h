@@ -37,7 +37,10 @@ public:
 
   // Appends the pairs another writer collected (only their text: the extents and layers
   // stay those of the pairs this writer wrote itself).
-  void Append(const DxfWriter& other) { text_ += other.text_; }
+  void Append(const DxfWriter& other) {
+    text_ += other.text_;
+    ascii_ = ascii_ && other.ascii_;
+  }
   // Room for bytes of text in all, for a writer about to collect that much: a file of many
   // entities then grows without copying itself over and over.
   void Reserve(std::size_t bytes) { text_.reserve(bytes); }
@@ -67,6 +70,7 @@ public:
 
 private:
   std::string text_;
+  bool ascii_ = true;  // no character of the text is beyond ASCII
   // What the extents and the layers need of the pairs, gathered as they are written, so
   // that the text of a large file is not read again.
   struct Gathered {
@@ -74,10 +78,13 @@ private:
     ~Gathered();
     Gathered(Gathered&&) noexcept = default;
     Gathered& operator=(Gathered&&) noexcept = default;
-    void Note(std::string_view code, std::string_view value);
+    // A pair as written; number, when given, is the number value means, else it is read
+    // from value when the extents need it.
+    void Note(int code, std::string_view value, const double* number = nullptr);
     std::unique_ptr<DxfEntity> entity;  // the entity being written
     std::optional<Box> box;                    // round the entities before it
     std::set<std::string> layers;
+    std::string lastLayer;  // the layer last named, one of layers
   } gathered_;
 };
 
