@@ -11,6 +11,7 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "base/TextFile.h"
 
@@ -148,17 +149,22 @@ char* PutCode(char* first, int code) {
 }  // namespace
 
 void DxfWriter::Group(int code, std::string_view value) {
-  // An ASCII value without a line break is written as it stands, one byte a character.
-  if (value.size() <= kMaxValueBytes &&
-      std::all_of(value.begin(), value.end(), [](char c) { return IsAscii(c) && c != '\r' && c != '\n'; })) {
-    char pair[kCodeChars + kMaxValueBytes + 2];
-    char* end = PutCode(pair, code);
-    end = std::copy(value.begin(), value.end(), end);
-    *end++ = '\r';
-    *end++ = '\n';
-    text_.append(pair, static_cast<std::size_t>(end - pair));
-    gathered_.Note(code, value);
-    return;
+  // An ASCII value without a line break is written as it stands, one byte a character: it
+  // is staged as it is looked at, and left there unstaged when it is not such a value.
+  if (value.size() <= kMaxValueBytes) {
+    char* end = PutCode(Stage(kCodeChars + value.size() + 2), code);
+    bool plain = true;
+    for (const char c : value) {
+      plain &= IsAscii(c) && c != '\r' && c != '\n';
+      *end++ = c;
+    }
+    if (plain) {
+      *end++ = '\r';
+      *end++ = '\n';
+      Staged(end);
+      gathered_.Note(code, value);
+      return;
+    }
   }
   std::string line;
   line.reserve(value.size());
@@ -176,8 +182,8 @@ void DxfWriter::Group(int code, std::string_view value) {
     }
     line.resize(end);
   }
-  char code_line[kCodeChars];
-  text_.append(code_line, static_cast<std::size_t>(PutCode(code_line, code) - code_line));
+  Staged(PutCode(Stage(kCodeChars), code));
+  Flush();
   text_ += line;
   text_ += "\r\n";
   if (!AllAscii(line)) ascii_ = false;
@@ -185,31 +191,29 @@ void DxfWriter::Group(int code, std::string_view value) {
 }
 
 void DxfWriter::Group(int code, int value) {
-  char pair[2 * kCodeChars];
-  char* const digits = PutCode(pair, code);
-  char* end = std::to_chars(digits, pair + sizeof pair - 2, value).ptr;
+  char* const digits = PutCode(Stage(2 * kCodeChars), code);
+  char* end = std::to_chars(digits, digits + kCodeChars, value).ptr;
   const double number = value;
   gathered_.Note(code, std::string_view(digits, static_cast<std::size_t>(end - digits)), &number);
   *end++ = '\r';
   *end++ = '\n';
-  text_.append(pair, static_cast<std::size_t>(end - pair));
+  Staged(end);
 }
 
 void DxfWriter::Group(int code, double value) {
   // The digits formatted once, into the line; the extents take the number they mean, as a
   // reader of the file finds it. Other numbers (none a drawing holds) go the long way.
-  char pair[kCodeChars + kShortFixedChars + 2];
   double meant = 0.0;
-  char* const digits = PutCode(pair, code);
+  char* const digits = PutCode(Stage(kCodeChars + kShortFixedChars + 2), code);
   char* end = ToShortFixed(digits, value, 6, meant);
   if (!end) {
-    Group(code, FormatFixed(value, 6));
+    Group(code, FormatFixed(value, 6));  // nothing staged: the code is written again
     return;
   }
   gathered_.Note(code, std::string_view(digits, static_cast<std::size_t>(end - digits)), &meant);
   *end++ = '\r';
   *end++ = '\n';
-  text_.append(pair, static_cast<std::size_t>(end - pair));
+  Staged(end);
 }
 
 namespace {
@@ -351,8 +355,17 @@ DxfWriter::Gathered::~Gathered() = default;
 
 DxfWriter::DxfWriter() = default;
 DxfWriter::~DxfWriter() = default;
-DxfWriter::DxfWriter(DxfWriter&&) noexcept = default;
-DxfWriter& DxfWriter::operator=(DxfWriter&&) noexcept = default;
+DxfWriter::DxfWriter(DxfWriter&& other) noexcept { *this = std::move(other); }
+
+DxfWriter& DxfWriter::operator=(DxfWriter&& other) noexcept {
+  if (this == &other) return *this;
+  text_ = std::move(other.text_);
+  std::copy_n(other.stage_, other.staged_, stage_);
+  staged_ = std::exchange(other.staged_, 0);
+  ascii_ = std::exchange(other.ascii_, true);
+  gathered_ = std::move(other.gathered_);
+  return *this;
+}
 
 std::optional<DxfWriter::Box> DxfWriter::Extents() const {
   std::optional<Box> box = gathered_.box;
@@ -373,7 +386,7 @@ void DxfWriter::ExtentVariables(const DxfWriter& entities) {
   Group(30, 0.0);
 }
 
-std::string DxfWriter::Bytes() const { return Utf8ToDxfBytes(text_); }
+std::string DxfWriter::Bytes() const { return Utf8ToDxfBytes(Text()); }
 
 bool DxfWriter::Save(const std::filesystem::path& path, std::string* error) const { return Save(path, {this}, error); }
 
@@ -382,6 +395,7 @@ bool DxfWriter::Save(const std::filesystem::path& path, std::initializer_list<co
   // A block ends after a line end (ASCII), so that no character is cut and a run of
   // characters beyond ASCII converts as it does in the whole text.
   constexpr std::size_t kBlock = std::size_t{1} << 20;
+  for (const DxfWriter* p : parts) p->Flush();
   const DxfWriter* const* part = parts.begin();
   std::size_t at = 0;
   std::string converted;

@@ -38,14 +38,21 @@ public:
   // Appends the pairs another writer collected (only their text: the extents and layers
   // stay those of the pairs this writer wrote itself).
   void Append(const DxfWriter& other) {
-    text_ += other.text_;
+    Flush();
+    text_ += other.Text();
     ascii_ = ascii_ && other.ascii_;
   }
   // Room for bytes of text in all, for a writer about to collect that much: a file of many
   // entities then grows without copying itself over and over.
-  void Reserve(std::size_t bytes) { text_.reserve(bytes); }
+  void Reserve(std::size_t bytes) {
+    Flush();
+    text_.reserve(bytes);
+  }
 
-  const std::string& Text() const { return text_; }  // UTF-8
+  const std::string& Text() const {  // UTF-8
+    Flush();
+    return text_;
+  }
   // The layers the pairs this writer wrote name (group 8), each once (UTF-8).
   const std::set<std::string>& Layers() const { return gathered_.layers; }
   std::string Bytes() const;  // Utf8ToDxfBytes of the text
@@ -69,7 +76,25 @@ public:
                    std::string* error = nullptr);
 
 private:
-  std::string text_;
+  // The pairs are made in a small buffer, the stage, and go to the text a few kilobytes at a
+  // time: a file of many entities is not appended to pair by pair.
+  static constexpr std::size_t kStageBytes = 4096;
+  // Room for bytes more on the stage (the staged pairs taken into the text first when they
+  // would not fit); Staged then says where they end.
+  char* Stage(std::size_t bytes) {
+    if (staged_ + bytes > kStageBytes) Flush();
+    return stage_ + staged_;
+  }
+  void Staged(const char* end) { staged_ = static_cast<std::size_t>(end - stage_); }
+  void Flush() const {
+    if (staged_ == 0) return;
+    text_.append(stage_, staged_);
+    staged_ = 0;
+  }
+
+  mutable std::string text_;
+  mutable std::size_t staged_ = 0;
+  mutable char stage_[kStageBytes];
   bool ascii_ = true;  // no character of the text is beyond ASCII
   // What the extents and the layers need of the pairs, gathered as they are written, so
   // that the text of a large file is not read again.
