@@ -381,17 +381,21 @@ namespace {
   const double p = a * scale;
   if (!(p < 0x1p52)) return nullptr;
   const double e = std::fma(a, scale, -p);  // a × scale = p + e exactly
-  std::uint64_t n = static_cast<std::uint64_t>(p);
+  std::uint64_t n = static_cast<std::uint64_t>(static_cast<std::int64_t>(p));
   const double rest = p - static_cast<double>(n);  // exact, in [0, 1)
   if (rest > 0.5 || (rest == 0.5 && (e > 0 || (e == 0 && (n & 1) != 0)))) ++n;
   char* end = first;
   const bool negative = std::signbit(v) && n != 0;  // no "-0.000000"
   if (negative) *end++ = '-';
   const std::uint64_t power = kPower[static_cast<std::size_t>(decimals)];
-  end = std::to_chars(end, first + kShortFixedChars, n / power).ptr;
+  // The integer digits and the decimals, each written from its end.
+  std::uint64_t whole = n / power, fraction = n % power;
+  int wholeDigits = 1;
+  while (wholeDigits < 16 && whole >= kPower[static_cast<std::size_t>(wholeDigits)]) ++wholeDigits;
+  end += wholeDigits;
+  for (char* digit = end; digit != end - wholeDigits; whole /= 10) *--digit = static_cast<char>('0' + whole % 10);
   if (decimals > 0) {
     *end++ = '.';
-    std::uint64_t fraction = n % power;
     for (int k = decimals - 1; k >= 0; --k, fraction /= 10) end[k] = static_cast<char>('0' + fraction % 10);
     end += decimals;
   }
