@@ -140,7 +140,14 @@ constexpr std::size_t kCodeChars = 16;
 
 // The code's line: its digits and CR LF, from first; the end.
 char* PutCode(char* first, int code) {
-  char* end = std::to_chars(first, first + kCodeChars - 2, code).ptr;
+  char* end = first;
+  if (code >= 0 && code < 1000) {  // every code a file of ours holds
+    if (code >= 100) *end++ = static_cast<char>('0' + code / 100);
+    if (code >= 10) *end++ = static_cast<char>('0' + code / 10 % 10);
+    *end++ = static_cast<char>('0' + code % 10);
+  } else {
+    end = std::to_chars(first, first + kCodeChars - 2, code).ptr;
+  }
   *end++ = '\r';
   *end++ = '\n';
   return end;

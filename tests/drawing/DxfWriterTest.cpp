@@ -23,6 +23,12 @@ TEST(DxfWriter, GroupPairsWithCrLf) {
   out.Group(4, "");
   out.Group(1, "two\r\nlines");  // a line break would split the pair
   EXPECT_EQ(out.Text(), "0\r\nSECTION\r\n70\r\n5\r\n40\r\n25.000000\r\n10\r\n0.000000\r\n4\r\n\r\n1\r\ntwo??lines\r\n");
+  // Codes of one to four digits, and below zero.
+  DxfWriter codes;
+  for (const int code : {9, 10, 99, 100, 101, 999, 1000, 1071, -1, -10})
+    codes.Group(code, code == 1071 ? "x" : "");
+  EXPECT_EQ(codes.Text(), "9\r\n\r\n10\r\n\r\n99\r\n\r\n100\r\n\r\n101\r\n\r\n999\r\n\r\n1000\r\n\r\n"
+                          "1071\r\nx\r\n-1\r\n\r\n-10\r\n\r\n");
 }
 
 TEST(DxfWriter, TextsBecomeWindows1252OnceWithEscapesForTheRest) {
