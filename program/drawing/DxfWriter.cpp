@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -212,7 +213,7 @@ void DxfWriter::Group(int code, double value) {
   // reader of the file finds it. Other numbers (none a drawing holds) go the long way.
   double meant = 0.0;
   char* const digits = PutCode(Stage(kCodeChars + kShortFixedChars + 2), code);
-  char* end = ToShortFixed(digits, value, 6, meant);
+  char* end = PutNumber(digits, value, meant);
   if (!end) {
     Group(code, FormatFixed(value, 6));  // nothing staged: the code is written again
     return;
@@ -221,6 +222,27 @@ void DxfWriter::Group(int code, double value) {
   *end++ = '\r';
   *end++ = '\n';
   Staged(end);
+}
+
+char* DxfWriter::PutNumber(char* first, double value, double& meant) {
+  static_assert(sizeof(Digits::text) < kShortFixedChars);
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  Digits& kept = digits_[(bits * 0x9E3779B97F4A7C15u) >> 60];
+  static_assert(kDigitsKept == 16);
+  if (kept.length != 0 && kept.bits == bits) {
+    std::memcpy(first, kept.text, sizeof kept.text);
+    meant = kept.meant;
+    return first + kept.length;
+  }
+  char* const end = ToShortFixed(first, value, 6, meant);
+  const auto length = static_cast<std::size_t>(end ? end - first : 0);
+  if (length > 0 && length <= sizeof kept.text) {
+    kept.bits = bits;
+    kept.meant = meant;
+    kept.length = static_cast<std::uint8_t>(length);
+    std::memcpy(kept.text, first, length);
+  }
+  return end;
 }
 
 namespace {

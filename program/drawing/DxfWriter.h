@@ -4,6 +4,8 @@
 // once, when the bytes are taken (Utf8ToDxfBytes): a character that code page cannot hold is
 // written as the reader's escape "\U+XXXX", but for the verification marks the readers'
 // fonts lack: "≤" becomes "<=", "≥" ">=", "✔" "OK" and "✘" "X".
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -92,10 +94,24 @@ private:
     staged_ = 0;
   }
 
+  // The numbers last written and their digits, by their bits: a drawing writes the same
+  // numbers again and again (zeros, the heights of its texts, a text's point twice).
+  struct Digits {
+    std::uint64_t bits = 0;
+    double meant = 0.0;
+    std::uint8_t length = 0;  // 0: none yet
+    char text[23] = {};
+  };
+  static constexpr std::size_t kDigitsKept = 16;
+  // The digits of value with six decimals at first, and the number they mean; null when
+  // value is none of the numbers a drawing holds (ToShortFixed).
+  char* PutNumber(char* first, double value, double& meant);
+
   mutable std::string text_;
   mutable std::size_t staged_ = 0;
   mutable char stage_[kStageBytes];
   bool ascii_ = true;  // no character of the text is beyond ASCII
+  std::array<Digits, kDigitsKept> digits_;
   // What the extents and the layers need of the pairs, gathered as they are written, so
   // that the text of a large file is not read again.
   struct Gathered {

@@ -174,13 +174,20 @@ TEST(DxfWriter, NumbersAreWrittenAsTheirSixDecimalTextsAndTheExtentsReadThem) {
   auto pick = [&](std::uniform_real_distribution<double>& d, int i) {
     return i % 17 == 0 ? special[static_cast<std::size_t>(i / 17) % std::size(special)] : d(random);
   };
-  // Each entity alone, so that every one decides its box.
+  // Each entity alone, so that every one decides its box, and all in one writer, which
+  // meets the numbers again; some are the last entity's.
+  DxfWriter allNumbers, allTexts;
+  double previous = 0.0;
   for (int i = 0; i < 6000; ++i) {
     SCOPED_TRACE(i);
     DxfWriter numbers, texts;
     auto both = [&](int code, double value) {
+      if (i % 7 == 3) value = previous;
+      previous = value;
       numbers.Group(code, value);
       texts.Group(code, FormatFixed(value, 6));
+      allNumbers.Group(code, value);
+      allTexts.Group(code, FormatFixed(value, 6));
     };
     auto pair = [&](int code, const std::string& value) {
       numbers.Group(code, value);
@@ -223,4 +230,5 @@ TEST(DxfWriter, NumbersAreWrittenAsTheirSixDecimalTextsAndTheExtentsReadThem) {
     headerOfTexts.ExtentVariables(texts);
     ASSERT_EQ(headerOfNumbers.Text(), headerOfTexts.Text());
   }
+  EXPECT_EQ(allNumbers.Text(), allTexts.Text());
 }
