@@ -159,6 +159,7 @@ char* PutCode(char* first, int code) {
 void DxfWriter::Group(int code, std::string_view value) {
   // An ASCII value without a line break is written as it stands, one byte a character: it
   // is staged as it is looked at, and left there unstaged when it is not such a value.
+  static_assert(kCodeChars + kMaxValueBytes + 2 <= kStageBytes, "a pair fits the stage");
   if (value.size() <= kMaxValueBytes) {
     char* end = PutCode(Stage(kCodeChars + value.size() + 2), code);
     bool plain = true;
