@@ -346,15 +346,17 @@ bool ParseNumber(std::string_view word, float& value) {
   return true;
 }
 
-namespace {
-
 // The digits of v with the given decimals, as std::to_chars gives them (the exact binary
 // value rounded, an exact tie to the even digit), for the numbers of drawings and joints:
-// those whose scaled value |v| × 10^decimals is below 2^52. False for the others.
+// those whose scaled value |v| × 10^decimals is below 2^52. Null for the others.
 // v × 10^decimals is split into the double p and its exact rounding error e (a fused
 // multiply-add), so the part after the integer digits of p and e together say exactly on
-// which side of the half the value lies.
-bool AppendFixedScaled(std::string& out, double v, int decimals) {
+// which side of the half the value lies. The digits mean ±n / 10^decimals, n below 2^53:
+// both exact doubles, so their quotient is the double nearest the digits, as a reader of
+// them finds it.
+namespace {
+
+[[gnu::always_inline]] inline char* ShortFixed(char* first, double v, int decimals, double& meant) {
   static constexpr std::array<double, 16> kScale = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   static constexpr std::array<std::uint64_t, 16> kPower = {1,
@@ -373,35 +375,55 @@ bool AppendFixedScaled(std::string& out, double v, int decimals) {
                                                            10000000000000,
                                                            100000000000000,
                                                            1000000000000000};
+  if (decimals < 0 || decimals > 15) return nullptr;
   const double a = std::fabs(v);
   const double scale = kScale[static_cast<std::size_t>(decimals)];
   const double p = a * scale;
-  if (!(p < 0x1p52)) return false;
+  if (!(p < 0x1p52)) return nullptr;
   const double e = std::fma(a, scale, -p);  // a × scale = p + e exactly
-  std::uint64_t n = static_cast<std::uint64_t>(p);
+  std::uint64_t n = static_cast<std::uint64_t>(static_cast<std::int64_t>(p));
   const double rest = p - static_cast<double>(n);  // exact, in [0, 1)
   if (rest > 0.5 || (rest == 0.5 && (e > 0 || (e == 0 && (n & 1) != 0)))) ++n;
-  char buf[40];
-  char* end = buf;
-  if (std::signbit(v) && n != 0) *end++ = '-';  // no "-0.000000"
+  char* end = first;
+  const bool negative = std::signbit(v) && n != 0;  // no "-0.000000"
+  if (negative) *end++ = '-';
   const std::uint64_t power = kPower[static_cast<std::size_t>(decimals)];
-  end = std::to_chars(end, buf + sizeof buf, n / power).ptr;
+  // The integer digits and the decimals, each written from its end.
+  std::uint64_t whole = n / power, fraction = n % power;
+  int wholeDigits = 1;
+  while (wholeDigits < 16 && whole >= kPower[static_cast<std::size_t>(wholeDigits)]) ++wholeDigits;
+  end += wholeDigits;
+  for (char* digit = end; digit != end - wholeDigits; whole /= 10) *--digit = static_cast<char>('0' + whole % 10);
   if (decimals > 0) {
     *end++ = '.';
-    std::uint64_t fraction = n % power;
     for (int k = decimals - 1; k >= 0; --k, fraction /= 10) end[k] = static_cast<char>('0' + fraction % 10);
     end += decimals;
   }
-  out.append(buf, static_cast<std::size_t>(end - buf));
-  return true;
+  meant = static_cast<double>(n) / scale;
+  if (negative) meant = -meant;
+  return end;
 }
+
+}  // namespace
+
+char* ToShortFixed(char* first, double v, int decimals, double& meant) {
+  // Six decimals, the count the files use, apart: its divisions are by constants.
+  return decimals == 6 ? ShortFixed(first, v, 6, meant) : ShortFixed(first, v, decimals, meant);
+}
+
+namespace {
 
 // Appends v as FormatFixed writes it.
 void AppendFixed(std::string& out, double v, int decimals) {
   if (decimals < 0) decimals = 0;
   if (decimals > 15) decimals = 15;
   if (!std::isfinite(v)) v = 0.0;
-  if (AppendFixedScaled(out, v, decimals)) return;
+  char digits[kShortFixedChars];
+  double meant = 0.0;
+  if (const char* end = ToShortFixed(digits, v, decimals, meant)) {
+    out.append(digits, static_cast<std::size_t>(end - digits));
+    return;
+  }
   // The digits printf's "%.*f" gives in the C locale, without its cost.
   char buf[512];
   const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);

@@ -143,6 +143,12 @@ bool FitsOpenLimit(std::uintmax_t size, std::string* error = nullptr);
 
 // Numbers as the files hold them: fixed notation with the given decimals and ".".
 std::string FormatFixed(double v, int decimals = 6);
+// FormatFixed's text of v written from first, for the numbers of drawings and joints: those
+// whose |v| × 10^decimals is below 2^52, with 0 to 15 decimals. The end of the text (at most
+// kShortFixedChars after first), and in meant the number the text means (what ParseNumber
+// reads from it); null for any other value or count of decimals.
+constexpr std::size_t kShortFixedChars = 40;
+char* ToShortFixed(char* first, double v, int decimals, double& meant);
 // Parses a whole word as a number ("." as decimal separator); false when it is not one.
 bool ParseNumber(std::string_view word, double& value);
 // The same for a float, rounded once from the word's digits (as std::from_chars); a word

@@ -11,7 +11,9 @@ namespace {
 // region, and puts the style's own values back afterwards.
 class StyleOverride {
 public:
-  StyleOverride(TextStyle& style, const DrawUserTxt& text) : style_(style), saved_(style) {
+  StyleOverride(TextStyle& style, const DrawUserTxt& text)
+      : style_(style),
+        saved_{style.Height, style.Width, style.Italic, style.Underline, style.Strikeout, style.Color} {
     style.Height = text.Height;
     style.Width = 0.4 * text.Height;
     style.Italic = text.Italic;
@@ -20,19 +22,26 @@ public:
     style.Color = text.Color;
   }
   ~StyleOverride() {
-    style_.Height = saved_.Height;
-    style_.Width = saved_.Width;
-    style_.Italic = saved_.Italic;
-    style_.Underline = saved_.Underline;
-    style_.Strikeout = saved_.Strikeout;
-    style_.Color = saved_.Color;
+    style_.Height = saved_.height;
+    style_.Width = saved_.width;
+    style_.Italic = saved_.italic;
+    style_.Underline = saved_.underline;
+    style_.Strikeout = saved_.strikeout;
+    style_.Color = saved_.colour;
   }
   StyleOverride(const StyleOverride&) = delete;
   StyleOverride& operator=(const StyleOverride&) = delete;
 
 private:
+  // The values the override replaces (a copy of the whole style would copy its names and
+  // font for every text drawn or written).
+  struct Saved {
+    double height, width;
+    bool italic, underline, strikeout;
+    ColorRef colour;
+  };
   TextStyle& style_;
-  const TextStyle saved_;
+  const Saved saved_;
 };
 
 }  // namespace

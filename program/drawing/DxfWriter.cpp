@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "base/TextFile.h"
 
@@ -47,6 +51,17 @@ constexpr Replacement kReplacements[] = {
 namespace {
 
 bool IsAscii(char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; }
+
+// No byte of text is beyond ASCII: eight bytes a step, for the blocks of a large file.
+bool AllAscii(std::string_view text) {
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    if (word & 0x8080808080808080u) return false;
+  }
+  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(), IsAscii);
+}
 
 // A run of bytes of which none is ASCII, appended to bytes.
 void AppendNonAsciiRun(std::string& bytes, std::string_view utf8) {
@@ -119,18 +134,46 @@ std::string EscapeDxfText(std::string_view text, bool codeFollows) {
   return out;
 }
 
+namespace {
+
+// Room for a group code and its line end.
+constexpr std::size_t kCodeChars = 16;
+
+// The code's line: its digits and CR LF, from first; the end.
+char* PutCode(char* first, int code) {
+  char* end = first;
+  if (code >= 0 && code < 1000) {  // every code a file of ours holds
+    if (code >= 100) *end++ = static_cast<char>('0' + code / 100);
+    if (code >= 10) *end++ = static_cast<char>('0' + code / 10 % 10);
+    *end++ = static_cast<char>('0' + code % 10);
+  } else {
+    end = std::to_chars(first, first + kCodeChars - 2, code).ptr;
+  }
+  *end++ = '\r';
+  *end++ = '\n';
+  return end;
+}
+
+}  // namespace
+
 void DxfWriter::Group(int code, std::string_view value) {
-  const std::size_t codeStart = text_.size();
-  text_ += std::to_string(code);
-  const std::size_t codeLength = text_.size() - codeStart;
-  text_ += "\r\n";
-  // An ASCII value without a line break is written as it stands, one byte a character.
-  if (value.size() <= kMaxValueBytes &&
-      std::all_of(value.begin(), value.end(), [](char c) { return IsAscii(c) && c != '\r' && c != '\n'; })) {
-    text_ += value;
-    text_ += "\r\n";
-    gathered_.Note(std::string_view(text_).substr(codeStart, codeLength), value);
-    return;
+  // An ASCII value without a line break is written as it stands, one byte a character: it
+  // is staged as it is looked at, and left there unstaged when it is not such a value.
+  static_assert(kCodeChars + kMaxValueBytes + 2 <= kStageBytes, "a pair fits the stage");
+  if (value.size() <= kMaxValueBytes) {
+    char* end = PutCode(Stage(kCodeChars + value.size() + 2), code);
+    bool plain = true;
+    for (const char c : value) {
+      plain &= IsAscii(c) && c != '\r' && c != '\n';
+      *end++ = c;
+    }
+    if (plain) {
+      *end++ = '\r';
+      *end++ = '\n';
+      Staged(end);
+      gathered_.Note(code, value);
+      return;
+    }
   }
   std::string line;
   line.reserve(value.size());
@@ -148,40 +191,113 @@ void DxfWriter::Group(int code, std::string_view value) {
     }
     line.resize(end);
   }
+  Staged(PutCode(Stage(kCodeChars), code));
+  Flush();
   text_ += line;
   text_ += "\r\n";
-  gathered_.Note(std::string_view(text_).substr(codeStart, codeLength), line);
+  if (!AllAscii(line)) ascii_ = false;
+  gathered_.Note(code, line);
 }
 
-void DxfWriter::Group(int code, int value) { Group(code, std::to_string(value)); }
+void DxfWriter::Group(int code, int value) {
+  char* const digits = PutCode(Stage(2 * kCodeChars), code);
+  char* end = std::to_chars(digits, digits + kCodeChars, value).ptr;
+  const double number = value;
+  gathered_.Note(code, std::string_view(digits, static_cast<std::size_t>(end - digits)), &number);
+  *end++ = '\r';
+  *end++ = '\n';
+  Staged(end);
+}
 
-void DxfWriter::Group(int code, double value) { Group(code, FormatFixed(value, 6)); }
+void DxfWriter::Group(int code, double value) {
+  // The digits formatted once, into the line; the extents take the number they mean, as a
+  // reader of the file finds it. Other numbers (none a drawing holds) go the long way.
+  double meant = 0.0;
+  char* const digits = PutCode(Stage(kCodeChars + kShortFixedChars + 2), code);
+  char* end = PutNumber(digits, value, meant);
+  if (!end) {
+    Group(code, FormatFixed(value, 6));  // nothing staged: the code is written again
+    return;
+  }
+  gathered_.Note(code, std::string_view(digits, static_cast<std::size_t>(end - digits)), &meant);
+  *end++ = '\r';
+  *end++ = '\n';
+  Staged(end);
+}
+
+char* DxfWriter::PutNumber(char* first, double value, double& meant) {
+  static_assert(sizeof(Digits::text) < kShortFixedChars);
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  Digits& kept = digits_[(bits * 0x9E3779B97F4A7C15u) >> 60];
+  static_assert(kDigitsKept == 16);
+  if (kept.length != 0 && kept.bits == bits) {
+    std::memcpy(first, kept.text, sizeof kept.text);
+    meant = kept.meant;
+    return first + kept.length;
+  }
+  char* const end = ToShortFixed(first, value, 6, meant);
+  const auto length = static_cast<std::size_t>(end ? end - first : 0);
+  if (length > 0 && length <= sizeof kept.text) {
+    kept.bits = bits;
+    kept.meant = meant;
+    kept.length = static_cast<std::uint8_t>(length);
+    std::memcpy(kept.text, first, length);
+  }
+  return end;
+}
 
 namespace {
 
 // The codes the extents read, in the order of DxfEntity's numbers.
 constexpr int kExtentCodes[] = {10, 20, 11, 21, 40, 41, 50, 51, 72, 73};
-constexpr std::string_view kExtentCodeTexts[] = {"10", "20", "11", "21", "40", "41", "50", "51", "72", "73"};
 constexpr std::size_t kExtentCodeCount = std::size(kExtentCodes);
+
+// The place of a code among kExtentCodes, kExtentCodeCount for another.
+constexpr std::size_t ExtentSlot(int code) {
+  switch (code) {
+    case 10: return 0;
+    case 20: return 1;
+    case 11: return 2;
+    case 21: return 3;
+    case 40: return 4;
+    case 41: return 5;
+    case 50: return 6;
+    case 51: return 7;
+    case 72: return 8;
+    case 73: return 9;
+    default: return kExtentCodeCount;
+  }
+}
+static_assert([] {
+  for (std::size_t i = 0; i < kExtentCodeCount; ++i)
+    if (ExtentSlot(kExtentCodes[i]) != i) return false;
+  return true;
+}());
 
 }  // namespace
 
-// The pairs of one entity: its type and the values of the codes the extents read.
+// The pairs of one entity: its kind and the values of the codes the extents read.
 struct DxfEntity {
-  std::string type;
+  enum class Kind { kOther, kPolyline, kSeqEnd, kArc, kCircle, kText, kLine };
+  Kind kind = Kind::kOther;
   std::array<double, kExtentCodeCount> numbers{};
   std::array<bool, kExtentCodeCount> read{};
-  std::string text;  // group 1
-  static std::size_t Slot(int code) {
-    return static_cast<std::size_t>(std::find(std::begin(kExtentCodes), std::end(kExtentCodes), code) -
-                                    std::begin(kExtentCodes));
+  std::size_t characters = 0;  // of group 1 (UTF-8 lead bytes)
+  static Kind KindOf(std::string_view type) {
+    if (type == "POLYLINE") return Kind::kPolyline;
+    if (type == "SEQEND") return Kind::kSeqEnd;
+    if (type == "ARC") return Kind::kArc;
+    if (type == "CIRCLE") return Kind::kCircle;
+    if (type == "TEXT") return Kind::kText;
+    if (type == "LINE") return Kind::kLine;
+    return Kind::kOther;
   }
   double Number(int code, double fallback = 0.0) const {
-    const std::size_t i = Slot(code);
+    const std::size_t i = ExtentSlot(code);
     return i < kExtentCodeCount && read[i] ? numbers[i] : fallback;
   }
   bool Has(int code) const {
-    const std::size_t i = Slot(code);
+    const std::size_t i = ExtentSlot(code);
     return i < kExtentCodeCount && read[i];
   }
 };
@@ -190,6 +306,7 @@ namespace {
 
 // Widens the box by the points an entity covers.
 void AddEntity(const DxfEntity& e, std::optional<DxfWriter::Box>& box) {
+  using Kind = DxfEntity::Kind;
   auto add = [&box](double x, double y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return;
     if (!box) box = DxfWriter::Box{x, y, x, y};
@@ -198,10 +315,10 @@ void AddEntity(const DxfEntity& e, std::optional<DxfWriter::Box>& box) {
     box->maxX = std::max(box->maxX, x);
     box->maxY = std::max(box->maxY, y);
   };
-  if (e.type == "POLYLINE" || e.type == "SEQEND" || !e.Has(10)) return;  // the vertices count
+  if (e.kind == Kind::kPolyline || e.kind == Kind::kSeqEnd || !e.Has(10)) return;  // the vertices count
   const double x = e.Number(10), y = e.Number(20);
   constexpr double kDegree = std::numbers::pi / 180.0;
-  if (e.type == "ARC" || e.type == "CIRCLE") {
+  if (e.kind == Kind::kArc || e.kind == Kind::kCircle) {
     // The end points and every quarter point the arc passes.
     // Angles as a reader draws them, whole turns aside: however large an angle, the arc has
     // at most five of these points.
@@ -210,8 +327,8 @@ void AddEntity(const DxfEntity& e, std::optional<DxfWriter::Box>& box) {
       return a < 0.0 ? a + 360.0 : a;
     };
     const double r = e.Number(40);
-    const double start = e.type == "ARC" ? turn(e.Number(50)) : 0.0;
-    double end = e.type == "ARC" ? turn(e.Number(51)) : 360.0;
+    const double start = e.kind == Kind::kArc ? turn(e.Number(50)) : 0.0;
+    double end = e.kind == Kind::kArc ? turn(e.Number(51)) : 360.0;
     if (end <= start) end += 360.0;
     add(x + r * std::cos(start * kDegree), y + r * std::sin(start * kDegree));
     add(x + r * std::cos(end * kDegree), y + r * std::sin(end * kDegree));
@@ -219,10 +336,8 @@ void AddEntity(const DxfEntity& e, std::optional<DxfWriter::Box>& box) {
       add(x + r * std::cos(q * kDegree), y + r * std::sin(q * kDegree));
     return;
   }
-  if (e.type == "TEXT") {
-    std::size_t characters = 0;  // UTF-8 lead bytes
-    for (char c : e.text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    const double h = e.Number(40), length = static_cast<double>(characters) * h * e.Number(41, 1.0);
+  if (e.kind == Kind::kText) {
+    const double h = e.Number(40), length = static_cast<double>(e.characters) * h * e.Number(41, 1.0);
     const int horizontal = static_cast<int>(e.Number(72)), vertical = static_cast<int>(e.Number(73));
     const double left = horizontal == 1 ? -length / 2 : horizontal == 2 ? -length : 0.0;
     const double bottom = vertical == 2 ? -h / 2 : vertical == 3 ? -h : 0.0;
@@ -232,29 +347,35 @@ void AddEntity(const DxfEntity& e, std::optional<DxfWriter::Box>& box) {
     return;
   }
   add(x, y);
-  if (e.type == "LINE") add(e.Number(11), e.Number(21));
+  if (e.kind == Kind::kLine) add(e.Number(11), e.Number(21));
 }
 
 }  // namespace
 
-void DxfWriter::Gathered::Note(std::string_view code, std::string_view value) {
-  if (code == "0") {
+void DxfWriter::Gathered::Note(int code, std::string_view value, const double* number) {
+  if (code == 0) {
     AddEntity(*entity, box);
     *entity = DxfEntity{};
-    entity->type = value;
-  } else if (code == "1") {
-    entity->text = value;
-  } else if (code == "8") {
-    // insert looks the name up before it makes a node: most entities name a listed layer.
+    entity->kind = DxfEntity::KindOf(value);
+  } else if (code == 1) {
+    std::size_t characters = 0;  // UTF-8 lead bytes
+    for (char c : value) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    entity->characters = characters;
+  } else if (code == 8) {
+    // Most entities stand on the layer of the one before.
+    if (!layers.empty() && lastLayer == value) return;
     layers.insert(std::string(value));
+    lastLayer = value;
   } else {
-    const auto slot = std::find(std::begin(kExtentCodeTexts), std::end(kExtentCodeTexts), code);
-    if (slot == std::end(kExtentCodeTexts)) return;
-    double number = 0.0;  // "." whatever the locale
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (error != std::errc()) return;
-    const auto i = static_cast<std::size_t>(slot - std::begin(kExtentCodeTexts));
-    entity->numbers[i] = number;
+    const std::size_t i = ExtentSlot(code);
+    if (i == kExtentCodeCount) return;
+    double parsed = 0.0;  // "." whatever the locale
+    if (!number) {
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+      if (error != std::errc()) return;
+      number = &parsed;
+    }
+    entity->numbers[i] = *number;
     entity->read[i] = true;
   }
 }
@@ -264,8 +385,17 @@ DxfWriter::Gathered::~Gathered() = default;
 
 DxfWriter::DxfWriter() = default;
 DxfWriter::~DxfWriter() = default;
-DxfWriter::DxfWriter(DxfWriter&&) noexcept = default;
-DxfWriter& DxfWriter::operator=(DxfWriter&&) noexcept = default;
+DxfWriter::DxfWriter(DxfWriter&& other) noexcept { *this = std::move(other); }
+
+DxfWriter& DxfWriter::operator=(DxfWriter&& other) noexcept {
+  if (this == &other) return *this;
+  text_ = std::move(other.text_);
+  std::copy_n(other.stage_, other.staged_, stage_);
+  staged_ = std::exchange(other.staged_, 0);
+  ascii_ = std::exchange(other.ascii_, true);
+  gathered_ = std::move(other.gathered_);
+  return *this;
+}
 
 std::optional<DxfWriter::Box> DxfWriter::Extents() const {
   std::optional<Box> box = gathered_.box;
@@ -286,7 +416,7 @@ void DxfWriter::ExtentVariables(const DxfWriter& entities) {
   Group(30, 0.0);
 }
 
-std::string DxfWriter::Bytes() const { return Utf8ToDxfBytes(text_); }
+std::string DxfWriter::Bytes() const { return Utf8ToDxfBytes(Text()); }
 
 bool DxfWriter::Save(const std::filesystem::path& path, std::string* error) const { return Save(path, {this}, error); }
 
@@ -295,6 +425,7 @@ bool DxfWriter::Save(const std::filesystem::path& path, std::initializer_list<co
   // A block ends after a line end (ASCII), so that no character is cut and a run of
   // characters beyond ASCII converts as it does in the whole text.
   constexpr std::size_t kBlock = std::size_t{1} << 20;
+  for (const DxfWriter* p : parts) p->Flush();
   const DxfWriter* const* part = parts.begin();
   std::size_t at = 0;
   std::string converted;
@@ -314,7 +445,7 @@ bool DxfWriter::Save(const std::filesystem::path& path, std::initializer_list<co
         }
         const std::string_view block = text.substr(at, end - at);
         at = end;
-        if (std::all_of(block.begin(), block.end(), IsAscii)) return block;
+        if ((*part)->ascii_ || AllAscii(block)) return block;
         converted = Utf8ToDxfBytes(block);
         return converted;
       },

@@ -4,6 +4,8 @@
 // once, when the bytes are taken (Utf8ToDxfBytes): a character that code page cannot hold is
 // written as the reader's escape "\U+XXXX", but for the verification marks the readers'
 // fonts lack: "≤" becomes "<=", "≥" ">=", "✔" "OK" and "✘" "X".
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -37,12 +39,22 @@ public:
 
   // Appends the pairs another writer collected (only their text: the extents and layers
   // stay those of the pairs this writer wrote itself).
-  void Append(const DxfWriter& other) { text_ += other.text_; }
+  void Append(const DxfWriter& other) {
+    Flush();
+    text_ += other.Text();
+    ascii_ = ascii_ && other.ascii_;
+  }
   // Room for bytes of text in all, for a writer about to collect that much: a file of many
   // entities then grows without copying itself over and over.
-  void Reserve(std::size_t bytes) { text_.reserve(bytes); }
+  void Reserve(std::size_t bytes) {
+    Flush();
+    text_.reserve(bytes);
+  }
 
-  const std::string& Text() const { return text_; }  // UTF-8
+  const std::string& Text() const {  // UTF-8
+    Flush();
+    return text_;
+  }
   // The layers the pairs this writer wrote name (group 8), each once (UTF-8).
   const std::set<std::string>& Layers() const { return gathered_.layers; }
   std::string Bytes() const;  // Utf8ToDxfBytes of the text
@@ -66,7 +78,40 @@ public:
                    std::string* error = nullptr);
 
 private:
-  std::string text_;
+  // The pairs are made in a small buffer, the stage, and go to the text a few kilobytes at a
+  // time: a file of many entities is not appended to pair by pair.
+  static constexpr std::size_t kStageBytes = 4096;
+  // Room for bytes more on the stage (the staged pairs taken into the text first when they
+  // would not fit); Staged then says where they end.
+  char* Stage(std::size_t bytes) {
+    if (staged_ + bytes > kStageBytes) Flush();
+    return stage_ + staged_;
+  }
+  void Staged(const char* end) { staged_ = static_cast<std::size_t>(end - stage_); }
+  void Flush() const {
+    if (staged_ == 0) return;
+    text_.append(stage_, staged_);
+    staged_ = 0;
+  }
+
+  // The numbers last written and their digits, by their bits: a drawing writes the same
+  // numbers again and again (zeros, the heights of its texts, a text's point twice).
+  struct Digits {
+    std::uint64_t bits = 0;
+    double meant = 0.0;
+    std::uint8_t length = 0;  // 0: none yet
+    char text[23] = {};
+  };
+  static constexpr std::size_t kDigitsKept = 16;
+  // The digits of value with six decimals at first, and the number they mean; null when
+  // value is none of the numbers a drawing holds (ToShortFixed).
+  char* PutNumber(char* first, double value, double& meant);
+
+  mutable std::string text_;
+  mutable std::size_t staged_ = 0;
+  mutable char stage_[kStageBytes];
+  bool ascii_ = true;  // no character of the text is beyond ASCII
+  std::array<Digits, kDigitsKept> digits_;
   // What the extents and the layers need of the pairs, gathered as they are written, so
   // that the text of a large file is not read again.
   struct Gathered {
@@ -74,10 +119,13 @@ private:
     ~Gathered();
     Gathered(Gathered&&) noexcept = default;
     Gathered& operator=(Gathered&&) noexcept = default;
-    void Note(std::string_view code, std::string_view value);
+    // A pair as written; number, when given, is the number value means, else it is read
+    // from value when the extents need it.
+    void Note(int code, std::string_view value, const double* number = nullptr);
     std::unique_ptr<DxfEntity> entity;  // the entity being written
     std::optional<Box> box;                    // round the entities before it
     std::set<std::string> layers;
+    std::string lastLayer;  // the layer last named, one of layers
   } gathered_;
 };
 

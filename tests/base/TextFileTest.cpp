@@ -257,6 +257,51 @@ TEST(FormatFixed, WritesWhatPrintfWritesForValuesOfEveryMagnitude) {
     }
 }
 
+// The digits written straight into a line (a DXF group) are FormatFixed's, and the number
+// given with them is the one a reader of the digits finds, to the last bit: the extents of a
+// drawing are taken from it.
+TEST(FormatFixed, ShortFixedWritesFormatFixedsDigitsAndTheNumberTheyMean) {
+  std::mt19937_64 random(4906);
+  std::uniform_real_distribution<double> exponent(-12.0, 9.0);
+  std::vector<double> values = {0.0, -0.0, 0.0000005, -0.0000005, 0.0000004999, -0.0000001, 1.0000005,
+                                2.5, -2.5, 0.125, 0.375, 1.005, 123456.789, -1000.0, 4503599627.370495,
+                                4503599627.3704967, 4503599627.3704958, 1e-300, -1e-300,
+                                std::numeric_limits<double>::denorm_min()};
+  for (int i = 0; i < 20000; ++i) {
+    const double v = std::pow(10.0, exponent(random));
+    values.push_back(i % 2 ? -v : v);
+  }
+  // Exact ties of the binary value at the last decimal, and coordinates in millimetres as the
+  // drawings give them (metres × 1000).
+  for (int k = 1; k <= 24; ++k)
+    for (long long odd : {1LL, 3LL, 5LL, 12345LL, 999999LL}) values.push_back(-std::ldexp(static_cast<double>(odd), -k));
+  for (int i = -3000; i <= 3000; ++i) values.push_back((i * 0.0123456789f) * 1000.0);
+  for (const double v : values)
+    for (int decimals = 0; decimals <= 15; ++decimals) {
+      char digits[kShortFixedChars];
+      double meant = 12345.0;
+      const char* end = ToShortFixed(digits, v, decimals, meant);
+      if (!end) {  // only a number near 2^52 and beyond, scaled
+        ASSERT_GE(std::fabs(v) * std::pow(10.0, decimals), 0x1p51) << v << " with " << decimals << " decimals";
+        continue;
+      }
+      const std::string text(digits, static_cast<std::size_t>(end - digits));
+      ASSERT_EQ(text, FormatFixed(v, decimals)) << v << " with " << decimals << " decimals";
+      double read = 12345.0;
+      ASSERT_TRUE(ParseNumber(text, read)) << text;
+      ASSERT_EQ(meant, read) << text;
+      ASSERT_EQ(std::signbit(meant), std::signbit(read)) << text;
+    }
+  // Numbers too large for the short way, and no number at all.
+  char digits[kShortFixedChars];
+  double meant = 0.0;
+  for (const double v : {1e17, -4503599627370496.0, 1e300, std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::quiet_NaN()})
+    EXPECT_EQ(ToShortFixed(digits, v, 6, meant), nullptr) << v;
+  EXPECT_EQ(ToShortFixed(digits, 1.0, 16, meant), nullptr);
+  EXPECT_EQ(ToShortFixed(digits, 1.0, -1, meant), nullptr);
+}
+
 TEST(ParseNumber, GivesWhatFromCharsGivesForEveryFormOfWord) {
   // Words as files hold them and as a damaged file might: random digits before and after
   // a point, of either sign, of up to 20 digits, and words that are no plain decimals.

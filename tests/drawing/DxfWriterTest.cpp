@@ -3,10 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <random>
+#include <string>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "base/TextFile.h"
 #include "drawing/DxfWriter.h"
 #include "ScratchFolder.h"
 
@@ -19,6 +23,12 @@ TEST(DxfWriter, GroupPairsWithCrLf) {
   out.Group(4, "");
   out.Group(1, "two\r\nlines");  // a line break would split the pair
   EXPECT_EQ(out.Text(), "0\r\nSECTION\r\n70\r\n5\r\n40\r\n25.000000\r\n10\r\n0.000000\r\n4\r\n\r\n1\r\ntwo??lines\r\n");
+  // Codes of one to four digits, and below zero.
+  DxfWriter codes;
+  for (const int code : {9, 10, 99, 100, 101, 999, 1000, 1071, -1, -10})
+    codes.Group(code, code == 1071 ? "x" : "");
+  EXPECT_EQ(codes.Text(), "9\r\n\r\n10\r\n\r\n99\r\n\r\n100\r\n\r\n101\r\n\r\n999\r\n\r\n1000\r\n\r\n"
+                          "1071\r\nx\r\n-1\r\n\r\n-10\r\n\r\n");
 }
 
 TEST(DxfWriter, TextsBecomeWindows1252OnceWithEscapesForTheRest) {
@@ -148,4 +158,77 @@ TEST(DxfWriter, ExtentsAreTheBoxOfTheEntities) {
   header.ExtentVariables(entities);
   EXPECT_EQ(header.Text(), "9\r\n$EXTMIN\r\n10\r\n1.000000\r\n20\r\n-4.000000\r\n30\r\n0.000000\r\n"
                            "9\r\n$EXTMAX\r\n10\r\n3.000000\r\n20\r\n2.000000\r\n30\r\n0.000000\r\n");
+}
+
+// A number is written as its text, FormatFixed with six decimals, would be, and the extents
+// take what a reader finds in the file: the same pairs given as texts (which are read back
+// for the extents) make the same bytes and the same box, to the last bit. Texts at any angle
+// and alignment, arcs and lines, with values that round at the sixth decimal, of either sign,
+// "-0", tiny and huge (one too long for a value line), and none at all.
+TEST(DxfWriter, NumbersAreWrittenAsTheirSixDecimalTextsAndTheExtentsReadThem) {
+  std::mt19937_64 random(49);
+  std::uniform_real_distribution<double> coordinate(-5000.0, 5000.0), angle(-800.0, 800.0), size(1e-7, 50.0);
+  const double special[] = {0.0, -0.0, 0.0000005, -0.0000005, 2.0000005, -1e-9, 1e-300, 4503599627.370495,
+                            1e15, -1e300, std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN()};
+  auto pick = [&](std::uniform_real_distribution<double>& d, int i) {
+    return i % 17 == 0 ? special[static_cast<std::size_t>(i / 17) % std::size(special)] : d(random);
+  };
+  // Each entity alone, so that every one decides its box, and all in one writer, which
+  // meets the numbers again; some are the last entity's.
+  DxfWriter allNumbers, allTexts;
+  double previous = 0.0;
+  for (int i = 0; i < 6000; ++i) {
+    SCOPED_TRACE(i);
+    DxfWriter numbers, texts;
+    auto both = [&](int code, double value) {
+      if (i % 7 == 3) value = previous;
+      previous = value;
+      numbers.Group(code, value);
+      texts.Group(code, FormatFixed(value, 6));
+      allNumbers.Group(code, value);
+      allTexts.Group(code, FormatFixed(value, 6));
+    };
+    auto pair = [&](int code, const std::string& value) {
+      numbers.Group(code, value);
+      texts.Group(code, value);
+    };
+    const int kind = i % 3;
+    pair(0, kind == 0 ? "TEXT" : kind == 1 ? "ARC" : "LINE");
+    pair(8, i % 5 ? "Layer" : "Other");
+    both(10, pick(coordinate, i));
+    both(20, pick(coordinate, i + 1));
+    both(30, pick(coordinate, i + 2));
+    if (kind == 0) {
+      both(40, pick(size, i + 3));
+      both(41, pick(size, i + 4) / 10.0);
+      both(50, pick(angle, i + 5));
+      numbers.Group(72, i % 3);
+      texts.Group(72, std::to_string(i % 3));
+      pair(1, "Text " + std::to_string(i));
+      numbers.Group(73, i % 4);
+      texts.Group(73, std::to_string(i % 4));
+    } else if (kind == 1) {
+      both(40, pick(size, i + 3));
+      both(50, pick(angle, i + 4));
+      both(51, pick(angle, i + 5));
+    } else {
+      both(11, pick(coordinate, i + 3));
+      both(21, pick(coordinate, i + 4));
+    }
+    ASSERT_EQ(numbers.Text(), texts.Text());
+    ASSERT_EQ(numbers.Layers(), texts.Layers());
+    const std::optional<DxfWriter::Box> a = numbers.Extents(), b = texts.Extents();
+    ASSERT_EQ(a.has_value(), b.has_value());
+    if (!a) continue;
+    ASSERT_EQ(a->minX, b->minX);
+    ASSERT_EQ(a->minY, b->minY);
+    ASSERT_EQ(a->maxX, b->maxX);
+    ASSERT_EQ(a->maxY, b->maxY);
+    DxfWriter headerOfNumbers, headerOfTexts;
+    headerOfNumbers.ExtentVariables(numbers);
+    headerOfTexts.ExtentVariables(texts);
+    ASSERT_EQ(headerOfNumbers.Text(), headerOfTexts.Text());
+  }
+  EXPECT_EQ(allNumbers.Text(), allTexts.Text());
 }
