@@ -382,8 +382,8 @@ bool PdfPageInkBelow(const std::string& pdf, int n, double y, const std::filesys
 // with a heading (its table follows it on the next page); nothing of the report is lost,
 // and the report window shows the report as before. The full report of a slab–slab joint
 // with its shear design runs over several pages, laid out by the program alone (no page
-// breaks of the report's own before its sections); a description of more and more lines
-// moves its sections down the pages.
+// breaks of the report's own before its sections) and with the report's page breaks; a
+// description of more and more lines moves its sections down the pages.
 TEST_F(ReportWindowGui, ReportPdfPagesBeginWithTheHeaderAndNeverEndWithAHeading) {
   // The texts, materials and elements of the program, and a document made with them.
   const std::filesystem::path root = MONTAK_SOURCE_DIR;
@@ -399,12 +399,21 @@ TEST_F(ReportWindowGui, ReportPdfPagesBeginWithTheHeaderAndNeverEndWithAHeading)
   doc_->GetCurrentJoint()->ShearReinfType = kShearReinfQsr;
   doc_->DesignAllJoints();
   doc_->Report.ProtocolType = Protocol::kFullForm;
-  doc_->Report.PageBreak = false;
   PageLayout& layout = doc_->Layout;
   layout.Header = layout.CompanyHeader = false;
   int pagesSeen = 0;
-  for (int lines = 0; lines <= 96; lines += 8) {
-    SCOPED_TRACE(std::to_string(lines) + " description lines");
+  // Without the report's own page breaks before its sections in small steps, with them
+  // (the report's setting from the start) in larger ones.
+  struct Run {
+    bool pageBreaks;
+    int lines;
+  };
+  std::vector<Run> runs;
+  for (int lines = 0; lines <= 96; lines += 8) runs.push_back({false, lines});
+  for (int lines = 0; lines <= 96; lines += 24) runs.push_back({true, lines});
+  for (const auto& [pageBreaks, lines] : runs) {
+    doc_->Report.PageBreak = pageBreaks;
+    SCOPED_TRACE(std::to_string(lines) + " description lines" + (pageBreaks ? ", page breaks" : ""));
     std::string description;
     for (int i = 0; i < lines; ++i) description += "Line " + std::to_string(i) + " of a long description\\n";
     layout.Description = description;
