@@ -18,6 +18,7 @@
 #include <wx/webview.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -74,6 +75,9 @@ constexpr int kContextMenu = -kMenuReport;
 // How long a wait for a page or a print job may last.
 constexpr int kLoadTimeoutMs = 60000;
 constexpr int kPrintTimeoutMs = 120000;
+// How long a print waits for the page's pictures to be decoded, and how often it looks.
+constexpr int kPicturesTimeoutMs = 10000;
+constexpr int kPicturesPollMs = 20;
 
 constexpr const char* kBlankPage = "about:blank";
 
@@ -278,6 +282,15 @@ constexpr const char* kPrintPagesScript = R"JS((function (pageWidth, pageHeight)
   }
   return pages;
 }))JS";
+// WebKit decodes a large picture while the page is shown and prints a picture not yet
+// decoded as nothing: the print waits until every picture of the page is ready.
+constexpr const char* kDecodePicturesScript = R"JS((function () {
+  window.montakPicturesReady = false;
+  Promise.all(Array.prototype.map.call(document.images, function (i) { return i.decode().catch(function () {}); }))
+      .then(function () { window.montakPicturesReady = true; });
+  return 0;
+})())JS";
+constexpr const char* kPicturesReadyScript = "window.montakPicturesReady === true";
 constexpr const char* kPrintPagesUndoScript = R"JS((function () {
   var kept = window.montakPrintPages;
   if (!kept) return;
@@ -478,6 +491,8 @@ bool CBrowserView::PrintPageToPdf(const std::string& pdfPath) {
   const WebPdfPage page = PdfPageOf(stamp);
   // The pages are laid out at the page's own size, whatever the view's zoom.
   web_->SetZoomFactor(1.0f);
+  WaitForPictures();
+  if (!Alive(alive)) return false;
   const std::string pagesScript = PrintPagesScriptFor(page);
   if (!pagesScript.empty()) web_->RunScript(wxString::FromUTF8(pagesScript));
   std::unique_ptr<WebPrintJob> job =
@@ -494,6 +509,19 @@ bool CBrowserView::PrintPageToPdf(const std::string& pdfPath) {
   if (!done || failed) return false;
   std::error_code error;
   return std::filesystem::file_size(std::filesystem::path(pdfPath), error) > 0 && !error;
+}
+
+bool CBrowserView::WaitForPictures() {
+  if (!web_ || !web_->RunScript(kDecodePicturesScript)) return false;
+  // Each look lets the events run while the page answers.
+  const std::weak_ptr<bool> alive = alive_;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPicturesTimeoutMs);
+  wxString ready;
+  while (web_->RunScript(kPicturesReadyScript, &ready) && Alive(alive) && ready != "true") {
+    if (std::chrono::steady_clock::now() > until) return false;
+    wxMilliSleep(kPicturesPollMs);
+  }
+  return Alive(alive) && ready == "true";
 }
 
 bool CBrowserView::MakePrintPdf(const std::string& pdfPath) {

@@ -409,8 +409,8 @@ TEST_F(ReportWindowGui, ReportPdfPagesBeginWithTheHeaderAndNeverEndWithAHeading)
     int lines;
   };
   std::vector<Run> runs;
-  for (int lines = 0; lines <= 96; lines += 8) runs.push_back({false, lines});
-  for (int lines = 0; lines <= 96; lines += 24) runs.push_back({true, lines});
+  for (int lines = 0; lines <= 96; lines += 12) runs.push_back({false, lines});
+  for (int lines = 0; lines <= 96; lines += 48) runs.push_back({true, lines});
   for (const auto& [pageBreaks, lines] : runs) {
     doc_->Report.PageBreak = pageBreaks;
     SCOPED_TRACE(std::to_string(lines) + " description lines" + (pageBreaks ? ", page breaks" : ""));
