@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -453,6 +454,22 @@ TEST_F(ReportWindowGui, ReportPdfPagesBeginWithTheHeaderAndNeverEndWithAHeading)
       for (const std::string& line : text) all += line + "\n";
     }
     for (const std::string& heading : headings) EXPECT_NE(all.find(heading), std::string::npos) << heading;
+    // Every drawing of the report is printed: the pictures wider than the logo (128 pixels)
+    // of each page header.
+    int drawings = 0;
+    for (std::size_t at = page.find(".jpg\""); at != std::string::npos; at = page.find(".jpg\"", at + 1)) ++drawings;
+    ASSERT_GE(drawings, 2);
+    std::istringstream pictures(ToolOutput("pdfimages -list '" + pdf + "'"));
+    int printed = 0;
+    std::string row;
+    for (int skip = 0; skip < 2; ++skip) std::getline(pictures, row);
+    while (std::getline(pictures, row)) {
+      std::istringstream fields(row);
+      int pageOfPicture = 0, number = 0, width = 0;
+      std::string type;
+      if (fields >> pageOfPicture >> number >> type >> width && width > 128) ++printed;
+    }
+    EXPECT_EQ(printed, drawings);
     wxString shownAfter;
     ASSERT_TRUE(view->GetWebView()->RunScript("document.body.innerHTML", &shownAfter));
     EXPECT_TRUE(shownAfter == shownBefore);
