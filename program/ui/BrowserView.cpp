@@ -18,6 +18,8 @@
 #include <wx/webview.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -73,6 +75,9 @@ constexpr int kContextMenu = -kMenuReport;
 // How long a wait for a page or a print job may last.
 constexpr int kLoadTimeoutMs = 60000;
 constexpr int kPrintTimeoutMs = 120000;
+// How long a print waits for the page's pictures to be decoded, and how often it looks.
+constexpr int kPicturesTimeoutMs = 10000;
+constexpr int kPicturesPollMs = 20;
 
 constexpr const char* kBlankPage = "about:blank";
 
@@ -179,6 +184,137 @@ WebPdfPage PdfPageOf(const PageStampSetup& stamp) {
   page.MarginLeftInch = stamp.MarginLeft;
   page.MarginRightInch = stamp.MarginRight;
   return page;
+}
+
+// The report laid out for printed pages of width × height CSS pixels, run in the page just
+// before it is printed. WebKit repeats neither a table head nor a fixed block on its pages
+// and lets a heading end a page, so the pages are made here: block after block of the
+// body, a block that would run over the page's end starts a new page, together with the
+// headings (or tables of heading rows only), line breaks and anchors just above it, and
+// each new page begins with a copy of the report's page header (its first table, the rule
+// and the table after it). A table higher than a page is cut between its rows, the heading
+// rows staying with the rows below them; the pages the report breaks itself begin with
+// their own header. The page as shown is kept and put back by kPrintPagesUndoScript once
+// the print has ended.
+constexpr const char* kPrintPagesScript = R"JS((function (pageWidth, pageHeight) {
+  var root = document.documentElement, body = document.body;
+  if (!body || window.montakPrintPages) return 0;
+  window.montakPrintPages = { body: body.innerHTML, style: root.getAttribute('style'),
+                              x: window.scrollX, y: window.scrollY };
+  root.style.width = pageWidth + 'px';
+  var first = body.querySelector(':scope > table'), header = [];
+  if (first) {
+    var rule = first.nextElementSibling, second = rule ? rule.nextElementSibling : null;
+    if (rule && rule.tagName === 'HR' && second && second.tagName === 'TABLE') header = [first, rule, second];
+  }
+  function top(e) { return e.getBoundingClientRect().top + window.scrollY; }
+  function bottom(e) { return e.getBoundingClientRect().bottom + window.scrollY; }
+  function breaksBefore(e) {
+    var s = window.getComputedStyle(e);
+    return s.pageBreakBefore === 'always' || s.breakBefore === 'page';
+  }
+  var headings = 'h1,h2,h3,h4,h5,h6';
+  function headingRow(r) { return r.parentNode.tagName === 'THEAD' || r.querySelector(headings); }
+  // A heading, a line break, an anchor, or a table of nothing but heading rows.
+  function staysWithNext(e) {
+    if (!e) return false;
+    if (e.tagName === 'TABLE')
+      return e.rows.length > 0 && Array.prototype.every.call(e.rows, function (r) { return r.querySelector(headings); });
+    return /^H[1-6]$/.test(e.tagName) || e.tagName === 'BR' || (e.tagName === 'A' && !e.textContent.trim());
+  }
+  function newPage(before) {
+    var page = document.createElement('div');
+    page.className = 'montak-print-page';
+    page.style.cssText = 'break-before:page; page-break-before:always; margin:0; padding:0; border:0';
+    header.forEach(function (h) { page.appendChild(h.cloneNode(true)); });
+    before.parentNode.insertBefore(page, before);
+    return page;
+  }
+  // The rows of table from the first that ends below limit go to a table of their own after
+  // it (with a copy of a head of column titles); that table, or null when no row but heading
+  // rows would stay.
+  function split(table, limit) {
+    var rows = table.rows, i = 0;
+    while (i < rows.length && bottom(rows[i]) <= limit) ++i;
+    while (i > 0 && headingRow(rows[i - 1])) --i;
+    if (i === 0 || i >= rows.length) return null;
+    var row = rows[i], section = row.parentNode, rest = table.cloneNode(false);
+    if (table.tHead && !table.tHead.querySelector(headings)) rest.appendChild(table.tHead.cloneNode(true));
+    var part = section.cloneNode(false);
+    while (row) { var next = row.nextElementSibling; part.appendChild(row); row = next; }
+    rest.appendChild(part);
+    for (var s = section.nextElementSibling; s; s = section.nextElementSibling) rest.appendChild(s);
+    table.parentNode.insertBefore(rest, table.nextSibling);
+    return rest;
+  }
+  // A new page holds a block of at most room pixels below its header; the page that starts
+  // with pageStart cannot be helped by another page before it.
+  var room = pageHeight - (header.length ? bottom(header[2]) - top(header[0]) : 0);
+  var pageTop = 0, pageStart = null, pages = 0;
+  function startPage(before) {
+    var page = newPage(before);
+    pageTop = top(page);
+    pageStart = before;
+    ++pages;
+    return page;
+  }
+  var e = header.length ? header[2].nextElementSibling : body.firstElementChild;
+  for (; e && pages < 10000; e = e.nextElementSibling) {
+    if (breaksBefore(e)) {
+      pageTop = top(e) - (parseFloat(window.getComputedStyle(e).marginTop) || 0);
+      pageStart = null;
+      continue;
+    }
+    var limit = pageTop + pageHeight;
+    if (bottom(e) <= limit) continue;
+    var at = e;
+    while (staysWithNext(at.previousElementSibling) && top(at.previousElementSibling) > pageTop + 1)
+      at = at.previousElementSibling;
+    var movable = at !== pageStart && top(at) > pageTop + 1;
+    if (movable && bottom(e) - top(at) <= room) { e = startPage(at); continue; }
+    // Higher than a page: the rows of a table that fit stay on this page.
+    var rest = e.tagName === 'TABLE' ? split(e, limit) : null;
+    if (rest) { e = startPage(rest); continue; }
+    if (movable) { e = startPage(at); continue; }
+    // WebKit breaks the block where it must.
+    while (bottom(e) > pageTop + pageHeight) pageTop += pageHeight;
+    pageStart = null;
+  }
+  return pages;
+}))JS";
+// WebKit decodes a large picture while the page is shown and prints a picture not yet
+// decoded as nothing: the print waits until every picture of the page is ready.
+constexpr const char* kDecodePicturesScript = R"JS((function () {
+  window.montakPicturesReady = false;
+  Promise.all(Array.prototype.map.call(document.images, function (i) { return i.decode().catch(function () {}); }))
+      .then(function () { window.montakPicturesReady = true; });
+  return 0;
+})())JS";
+constexpr const char* kPicturesReadyScript = "window.montakPicturesReady === true";
+constexpr const char* kPrintPagesUndoScript = R"JS((function () {
+  var kept = window.montakPrintPages;
+  if (!kept) return;
+  delete window.montakPrintPages;
+  document.body.innerHTML = kept.body;
+  if (kept.style === null) document.documentElement.removeAttribute('style');
+  else document.documentElement.setAttribute('style', kept.style);
+  window.scrollTo(kept.x, kept.y);
+})())JS";
+
+// The call of kPrintPagesScript for page. WebKit lays a printed page out 1.25 times as wide
+// as its printable width in points (a CSS pixel is printed 0.8 point wide) and cuts pages of
+// the printable area's shape from that layout; the pages made here are a little shorter,
+// so that a block WebKit measures a pixel higher still fits.
+std::string PrintPagesScriptFor(const WebPdfPage& page) {
+  const double paperWidth = (page.Landscape ? page.HeightMm : page.WidthMm) / 25.4;
+  const double paperHeight = (page.Landscape ? page.WidthMm : page.HeightMm) / 25.4;
+  const double width = paperWidth - page.MarginLeftInch - page.MarginRightInch;
+  const double height = paperHeight - page.MarginTopInch - page.MarginBottomInch;
+  if (!(width > 0.0) || !(height > 0.0)) return {};
+  const double layoutWidth = width * 72.0 * 1.25;
+  const double pageHeight = std::floor(layoutWidth * height / width) * 0.99;
+  return std::string(kPrintPagesScript) + "(" + std::to_string(static_cast<int>(layoutWidth)) + ", " +
+         std::to_string(static_cast<int>(pageHeight)) + ")";
 }
 
 // Whether the view that made a callback still lives.
@@ -352,18 +488,40 @@ bool CBrowserView::PrintPageToPdf(const std::string& pdfPath) {
   bool ended = false;
   bool failed = false;
   const std::weak_ptr<bool> alive = alive_;
+  const WebPdfPage page = PdfPageOf(stamp);
+  // The pages are laid out at the page's own size, whatever the view's zoom.
+  web_->SetZoomFactor(1.0f);
+  WaitForPictures();
+  if (!Alive(alive)) return false;
+  const std::string pagesScript = PrintPagesScriptFor(page);
+  if (!pagesScript.empty()) web_->RunScript(wxString::FromUTF8(pagesScript));
   std::unique_ptr<WebPrintJob> job =
-      module->PrintToPdf(web_, FileUri(pdfPath), PdfPageOf(stamp), [&, this, alive](bool jobFailed, const std::string&) {
+      module->PrintToPdf(web_, FileUri(pdfPath), page, [&, this, alive](bool jobFailed, const std::string&) {
         ended = true;
         failed = jobFailed;
         if (Alive(alive)) WakeWait();
       });
-  if (!job) return false;
-  const bool done = RunLoop([&ended] { return ended; }, kPrintTimeoutMs);
+  const bool done = job && RunLoop([&ended] { return ended; }, kPrintTimeoutMs);
   job.reset();
+  if (!Alive(alive)) return false;
+  web_->RunScript(kPrintPagesUndoScript);
+  ApplyZoom();
   if (!done || failed) return false;
   std::error_code error;
   return std::filesystem::file_size(std::filesystem::path(pdfPath), error) > 0 && !error;
+}
+
+bool CBrowserView::WaitForPictures() {
+  if (!web_ || !web_->RunScript(kDecodePicturesScript)) return false;
+  // Each look lets the events run while the page answers.
+  const std::weak_ptr<bool> alive = alive_;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPicturesTimeoutMs);
+  wxString ready;
+  while (web_->RunScript(kPicturesReadyScript, &ready) && Alive(alive) && ready != "true") {
+    if (std::chrono::steady_clock::now() > until) return false;
+    wxMilliSleep(kPicturesPollMs);
+  }
+  return Alive(alive) && ready == "true";
 }
 
 bool CBrowserView::MakePrintPdf(const std::string& pdfPath) {

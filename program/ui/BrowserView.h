@@ -69,6 +69,8 @@ private:
   void WriteSetup();
   std::string PageTitle();
   bool PrintPageToPdf(const std::string& pdfPath);
+  // Waits (bounded) until the page's pictures are decoded; false when they are not.
+  bool WaitForPictures();
   bool MakePrintPdf(const std::string& pdfPath);
   void PrintReport(bool prompt);
   void PrintPreview();

@@ -13,6 +13,7 @@
 #include <wx/textctrl.h>
 #include <wx/webview.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -71,6 +72,22 @@ void SaveWebViewPicture(CBrowserView& view, const std::string& name) {
 void WriteFile(const std::filesystem::path& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
+}
+
+// The lines of page n of a PDF between its top and bottom margins of 0.75 inch, where the
+// page setup's header and footer lie; blanks trimmed, empty lines left out.
+std::vector<std::string> PdfPageLines(const std::string& pdf, int n) {
+  const std::string text = ToolOutput("pdftotext -layout -f " + std::to_string(n) + " -l " + std::to_string(n) +
+                                      " -x 0 -y 54 -W 595 -H 734 '" + pdf + "' -");
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    std::string line = text.substr(start, end - start);
+    line.erase(0, line.find_first_not_of(" \f"));
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\f')) line.pop_back();
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
 }
 
 class BrowserViewTest : public ::testing::Test {
@@ -202,6 +219,50 @@ TEST_F(BrowserViewTest, PdfHasHeaderAndFooterOnEveryPage) {
   }
   std::filesystem::create_directories(MONTAK_PICTURE_FOLDER);
   ToolOutput("pdftoppm -png -r 50 -f 1 -l 1 -singlefile " + quoted + " '" + MONTAK_PICTURE_FOLDER + "/report-pdf-page1'");
+}
+
+// A table longer than a page is printed in pieces cut between its rows, each on a page of
+// its own under a copy of the report's page header (its first table, the rule and the table
+// after it) and the table's column titles; its heading stays with its first rows. Every row
+// is printed once, in order.
+TEST_F(BrowserViewTest, PdfCutsALongTableBetweenRowsUnderThePageHeader) {
+  std::string html =
+      "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Long</title><style>"
+      "table { width:100%; } table, tr { page-break-inside:avoid; break-inside:avoid; }</style></head><body>"
+      "<table><tr><td>MONTAK\u00AE Design R 9.999<br />Engineer: Weber</td></tr></table><hr>"
+      "<table><tr><td>Project: Bridge North</td></tr></table>"
+      "<p>Introduction</p><br /><h5>Long table:</h5><table><thead><tr><th>Column title</th></tr></thead><tbody>";
+  constexpr int kRows = 150;
+  for (int i = 0; i < kRows; ++i) html += "<tr><td>Table row " + std::to_string(i) + "</td></tr>";
+  html += "</tbody></table><p>End of the report</p></body></html>";
+  const std::filesystem::path path = folder_ / "long.htm";
+  WriteFile(path, html);
+  view_->SetReportPath(path.string());
+  view_->InitialUpdate();
+  ASSERT_TRUE(view_->WaitForLoad());
+  const std::string pdf = (folder_ / "long.pdf").string();
+  ASSERT_TRUE(view_->PrintToPdf(pdf));
+  const std::string info = ToolOutput("pdfinfo '" + pdf + "'");
+  const int pages = std::atoi(info.substr(info.find("Pages:") + 6).c_str());
+  ASSERT_GE(pages, 3) << info;
+  int next = 0;
+  for (int n = 1; n <= pages; ++n) {
+    SCOPED_TRACE("page " + std::to_string(n));
+    const std::vector<std::string> lines = PdfPageLines(pdf, n);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0].rfind("MONTAK\u00AE Design R 9.999", 0), 0u) << lines[0];
+    EXPECT_NE(lines.back(), "Long table:");
+    bool titled = false;
+    for (const std::string& line : lines) {
+      if (line == "Column title") titled = true;
+      if (line.rfind("Table row ", 0) != 0) continue;
+      EXPECT_TRUE(titled) << line;
+      EXPECT_EQ(line, "Table row " + std::to_string(next));
+      ++next;
+    }
+  }
+  EXPECT_EQ(next, kRows);
+  EXPECT_EQ(PdfPageLines(pdf, pages).back(), "End of the report");
 }
 
 TEST_F(BrowserViewTest, PreviewShowsThePdfPages) {

@@ -7,17 +7,22 @@
 #include <wx/evtloop.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
+#include <wx/webview.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "../ScratchFolder.h"
 #include "document/MONTAKDoc.h"
+#include "model/Joint.h"
 #include "report/ReportFile.h"
 #include "app/PrinterState.h"
 #include "base/TextFile.h"
@@ -317,6 +322,161 @@ TEST_F(ReportWindowGui, ReportPdfIsUprightOnEveryPage) {
     Settle();
   }
   EXPECT_GE(pagesSeen, 2);
+  EXPECT_TRUE(sink_.warnings.empty());
+}
+
+namespace {
+
+// The lines of the text of page n of a PDF between the page's top and bottom margins of
+// 0.75 inch (54 points, where the page setup's header and footer lie), blanks trimmed,
+// empty lines left out.
+std::vector<std::string> PdfPageLines(const std::string& pdf, int n) {
+  const std::string text = ToolOutput("pdftotext -layout -f " + std::to_string(n) + " -l " + std::to_string(n) +
+                                      " -x 0 -y 54 -W 595 -H 734 '" + pdf + "' -");
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    std::string line = text.substr(start, end - start);
+    line.erase(0, line.find_first_not_of(" \f"));
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\f')) line.pop_back();
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+// The lowest text of page n of a PDF within the page's body (between the margins of 54
+// points), in points from the page's top; 0 without text.
+double PdfPageTextBottom(const std::string& pdf, int n) {
+  const std::string words =
+      ToolOutput("pdftotext -bbox -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf + "' -");
+  double lowest = 0.0;
+  for (std::size_t at = words.find("<word "); at != std::string::npos; at = words.find("<word ", at + 6)) {
+    const auto value = [&](const std::string& key) {
+      return std::atof(words.c_str() + words.find(key + "=\"", at) + key.size() + 2);
+    };
+    if (value("yMin") >= 54.0 && value("yMax") <= 842.0 - 54.0) lowest = std::max(lowest, value("yMax"));
+  }
+  return lowest;
+}
+
+// Whether page n of a PDF (A4) shows anything, text or picture, between y points from its
+// top and its bottom margin of 54 points: the page drawn in grey at 72 pixels an inch.
+bool PdfPageInkBelow(const std::string& pdf, int n, double y, const std::filesystem::path& folder) {
+  const int top = static_cast<int>(y) + 2;
+  const int height = 842 - 54 - top;
+  if (height <= 0) return false;
+  const std::string root = (folder / "ink").string();
+  ToolOutput("pdftoppm -f " + std::to_string(n) + " -l " + std::to_string(n) + " -r 72 -gray -singlefile -x 0 -y " +
+             std::to_string(top) + " -W 595 -H " + std::to_string(height) + " '" + pdf + "' '" + root + "'");
+  const std::string pgm = FileBytes(root + ".pgm");
+  // The head of the picture: "P5", its width and height, its largest value.
+  std::size_t pixels = 0;
+  for (int line = 0; line < 3 && pixels != std::string::npos; ++line) pixels = pgm.find('\n', pixels) + 1;
+  if (pgm.rfind("P5", 0) != 0 || pixels == 0 || pixels > pgm.size()) return false;
+  return std::any_of(pgm.begin() + static_cast<std::ptrdiff_t>(pixels), pgm.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 160; });
+}
+
+}  // namespace
+
+// Every page of the report's PDF begins with the report's page header, and no page ends
+// with a heading (its table follows it on the next page); nothing of the report is lost,
+// and the report window shows the report as before. The full report of a slab–slab joint
+// with its shear design runs over several pages, laid out by the program alone (no page
+// breaks of the report's own before its sections) and with the report's page breaks; a
+// description of more and more lines moves its sections down the pages.
+TEST_F(ReportWindowGui, ReportPdfPagesBeginWithTheHeaderAndNeverEndWithAHeading) {
+  // The texts, materials and elements of the program, and a document made with them.
+  const std::filesystem::path root = MONTAK_SOURCE_DIR;
+  theApp().LoadLanguageFile();
+  ASSERT_TRUE(theApp().LoadMaterials(root / "material" / "material.txt"));
+  ASSERT_TRUE(theApp().LoadElementCatalog(root / "section" / "montak.txt"));
+  ASSERT_TRUE(frame_->NewDocument());
+  Settle();
+  doc_ = frame_->GetDocument();
+  ASSERT_NE(doc_, nullptr);
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemD));
+  ASSERT_NE(doc_->GetCurrentJoint(), nullptr);
+  doc_->GetCurrentJoint()->ShearReinfType = kShearReinfQsr;
+  doc_->DesignAllJoints();
+  doc_->Report.ProtocolType = Protocol::kFullForm;
+  PageLayout& layout = doc_->Layout;
+  layout.Header = layout.CompanyHeader = false;
+  int pagesSeen = 0;
+  // Without the report's own page breaks before its sections in small steps, with them
+  // (the report's setting from the start) in larger ones.
+  struct Run {
+    bool pageBreaks;
+    int lines;
+  };
+  std::vector<Run> runs;
+  for (int lines = 0; lines <= 96; lines += 12) runs.push_back({false, lines});
+  for (int lines = 0; lines <= 96; lines += 48) runs.push_back({true, lines});
+  for (const auto& [pageBreaks, lines] : runs) {
+    doc_->Report.PageBreak = pageBreaks;
+    SCOPED_TRACE(std::to_string(lines) + " description lines" + (pageBreaks ? ", page breaks" : ""));
+    std::string description;
+    for (int i = 0; i < lines; ++i) description += "Line " + std::to_string(i) + " of a long description\\n";
+    layout.Description = description;
+    ASSERT_TRUE(SendCommand(*frame_, 1010));
+    CBrowserView* view = frame_->GetReportView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
+    // The headings of the report, as its page writes them.
+    std::vector<std::string> headings;
+    const std::string page = DecodeUtf16LE(FileBytes(ReportPath()).substr(2));
+    for (std::size_t at = page.find("<h5>"); at != std::string::npos; at = page.find("<h5>", at + 4)) {
+      std::string heading = page.substr(at + 4, page.find("</h5>", at) - at - 4);
+      while (!heading.empty() && heading.back() == ' ') heading.pop_back();
+      headings.push_back(heading);
+    }
+    ASSERT_GE(headings.size(), 3u);
+    wxString shownBefore;
+    ASSERT_TRUE(view->GetWebView()->RunScript("document.body.innerHTML", &shownBefore));
+    const std::string pdf = (folder_ / "report.pdf").string();
+    std::filesystem::remove(pdf);
+    ASSERT_TRUE(SendCommand(*frame_, 32887));
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string info = ToolOutput("pdfinfo '" + pdf + "'");
+    const int pages = std::atoi(info.substr(info.find("Pages:") + 6).c_str());
+    ASSERT_GE(pages, 1) << info;
+    pagesSeen = std::max(pagesSeen, pages);
+    std::string all;
+    for (int n = 1; n <= pages; ++n) {
+      SCOPED_TRACE("page " + std::to_string(n));
+      const std::vector<std::string> text = PdfPageLines(pdf, n);
+      ASSERT_FALSE(text.empty());
+      EXPECT_EQ(text.front().rfind("MONTAK\u00AE Design R ", 0), 0u) << text.front();
+      // A heading may end the page's text only above a picture (a drawing of the report).
+      if (std::find(headings.begin(), headings.end(), text.back()) != headings.end()) {
+        EXPECT_TRUE(PdfPageInkBelow(pdf, n, PdfPageTextBottom(pdf, n), folder_)) << "ends with " << text.back();
+      }
+      for (const std::string& line : text) all += line + "\n";
+    }
+    for (const std::string& heading : headings) EXPECT_NE(all.find(heading), std::string::npos) << heading;
+    // Every drawing of the report is printed: the pictures wider than the logo (128 pixels)
+    // of each page header.
+    int drawings = 0;
+    for (std::size_t at = page.find(".jpg\""); at != std::string::npos; at = page.find(".jpg\"", at + 1)) ++drawings;
+    ASSERT_GE(drawings, 2);
+    std::istringstream pictures(ToolOutput("pdfimages -list '" + pdf + "'"));
+    int printed = 0;
+    std::string row;
+    for (int skip = 0; skip < 2; ++skip) std::getline(pictures, row);
+    while (std::getline(pictures, row)) {
+      std::istringstream fields(row);
+      int pageOfPicture = 0, number = 0, width = 0;
+      std::string type;
+      if (fields >> pageOfPicture >> number >> type >> width && width > 128) ++printed;
+    }
+    EXPECT_EQ(printed, drawings);
+    wxString shownAfter;
+    ASSERT_TRUE(view->GetWebView()->RunScript("document.body.innerHTML", &shownAfter));
+    EXPECT_TRUE(shownAfter == shownBefore);
+    frame_->CloseReportWindows();
+    Settle();
+  }
+  EXPECT_GE(pagesSeen, 3);
   EXPECT_TRUE(sink_.warnings.empty());
 }
 
