@@ -222,25 +222,29 @@ TEST_F(TypedValueRealInputGui, OpeningTheReportLeavesTheDocumentUnmodified) {
 }
 
 // After Close the input page offers nothing: a click where L was and typing reach no edit of
-// the closed document, and the document's commands are disabled.
+// the closed document, and the document's commands are disabled; in both interfaces.
 TEST_F(TypedValueRealInputGui, AfterCloseThePaneTakesNoTyping) {
   if (RanInAProcessOfItsOwn()) return;
-  OpenSaved(true);
-  wxWeakRef<wxTextCtrl> edit = LengthEdit();
-  ASSERT_TRUE(edit);
-  ASSERT_TRUE(Activate());
-  const wxString shown = edit->GetValue();
-  const wxPoint at = edit->GetScreenRect().GetPosition() + edit->GetSize() / 2;
-  ASSERT_TRUE(SendCommand(*frame_, cmd::kFileClose2));
-  Settle();
-  ASSERT_EQ(frame_->GetDocument(), nullptr);
-  ASSERT_TRUE(Activate());
-  XdoTool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1");
-  XdoTool("type --delay 30 9");
-  Settle();
-  EXPECT_TRUE(!edit || !edit->IsShownOnScreen() || (!edit->IsEnabled() && edit->GetValue() == shown))
-      << "the closed document's L takes " << edit->GetValue();
-  EXPECT_FALSE(frame_->RuleA());
+  // The classic interface first: its main window is the first one the window manager frames.
+  for (const bool ribbon : {false, true}) {
+    SCOPED_TRACE(ribbon ? "ribbon" : "classic");
+    OpenSaved(ribbon);
+    wxWeakRef<wxTextCtrl> edit = LengthEdit();
+    ASSERT_TRUE(edit);
+    ASSERT_TRUE(Activate());
+    const wxString shown = edit->GetValue();
+    const wxPoint at = edit->GetScreenRect().GetPosition() + edit->GetSize() / 2;
+    ASSERT_TRUE(SendCommand(*frame_, cmd::kFileClose2));
+    Settle();
+    ASSERT_EQ(frame_->GetDocument(), nullptr);
+    ASSERT_TRUE(Activate());
+    XdoTool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1");
+    XdoTool("type --delay 30 9");
+    Settle();
+    EXPECT_TRUE(!edit || !edit->IsShownOnScreen() || (!edit->IsEnabled() && edit->GetValue() == shown))
+        << "the closed document's L takes " << edit->GetValue();
+    EXPECT_FALSE(frame_->RuleA());
+  }
 }
 
 // The report language changed twice: the report runs again in the one report window.
