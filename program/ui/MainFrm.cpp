@@ -101,7 +101,7 @@ CMainFrame::CMainFrame()
     // The program's own message boxes offer Cancel; another message sink (tests) answers
     // the question.
     if (!dynamic_cast<WxMessageSink*>(&Messages())) return Messages().Question(question) ? wxYES : wxNO;
-    return wxMessageBox(FromUtf8(question), FromUtf8(CMONTAKApp::kTitle), wxYES_NO | wxCANCEL | wxICON_QUESTION);
+    return YesNoCancelBox(question);
   };
   ShowTextPage = [](DrawObj*) {};
   AskPassword = [this](std::string& password) { return PwdDlg::Ask(this, password); };

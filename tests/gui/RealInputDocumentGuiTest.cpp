@@ -8,6 +8,7 @@
 #include <wx/choice.h>
 #include <wx/ribbon/bar.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include <cmath>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrmBars.h"
+#include "ui/WxMessageSink.h"
 
 namespace {
 
@@ -244,6 +246,50 @@ TEST_F(TypedValueRealInputGui, AfterCloseThePaneTakesNoTyping) {
     EXPECT_TRUE(!edit || !edit->IsShownOnScreen() || (!edit->IsEnabled() && edit->GetValue() == shown))
         << "the closed document's L takes " << edit->GetValue();
     EXPECT_FALSE(frame_->RuleA());
+  }
+}
+
+// The save question takes the underlined letter of its buttons as a user types it, without
+// Alt: N closes the document unsaved, Y saves it and closes it; Escape keeps it open.
+TEST_F(TypedValueRealInputGui, TheSaveQuestionTakesTheLettersOfItsButtons) {
+  if (RanInAProcessOfItsOwn()) return;
+  struct Case {
+    const char* key;
+    int answer;
+    bool closed;
+  };
+  const Case cases[] = {{"n", wxNO, true}, {"y", wxYES, true}, {"Escape", wxCANCEL, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    OpenSaved(true);
+    int answer = 0;
+    frame_->AskSave = [&answer](const std::string& question) { return answer = YesNoCancelBox(question); };
+    ASSERT_TRUE(TypeIntoLength(Typed(NewLength())));
+    // The key goes once the box is on the screen and has the keyboard; a box that does not
+    // take it is closed after ten seconds.
+    bool pressed = false;
+    int ticks = 0;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+      GtkWidget* box = ShownMessageBox();
+      if (!box) return;
+      if (++ticks > 200) {
+        ADD_FAILURE() << "the box is still open";
+        gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_CANCEL);
+        return;
+      }
+      if (pressed || !gtk_window_is_active(GTK_WINDOW(box))) return;
+      pressed = true;
+      XdoTool(std::string("key ") + c.key);
+    });
+    timer.Start(50);
+    SendCommand(*frame_, cmd::kFileClose2);
+    timer.Stop();
+    Settle();
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(frame_->GetDocument() == nullptr, c.closed);
+    EXPECT_EQ(std::filesystem::last_write_time(path_) != written_, c.answer == wxYES);
   }
 }
 
