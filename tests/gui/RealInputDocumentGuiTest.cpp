@@ -19,6 +19,7 @@
 
 #include "CommandReach.h"
 #include "RealInput.h"
+#include "app/SettingsChoices.h"
 #include "app/WorkMode.h"
 #include "input/PropSheet.h"
 #include "input/SystemPage2.h"
@@ -28,6 +29,7 @@
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrmBars.h"
+#include "ui/MessageDlg.h"
 #include "ui/WxMessageSink.h"
 
 namespace {
@@ -290,6 +292,38 @@ TEST_F(TypedValueRealInputGui, TheSaveQuestionTakesTheLettersOfItsButtons) {
     EXPECT_EQ(answer, c.answer);
     EXPECT_EQ(frame_->GetDocument() == nullptr, c.closed);
     EXPECT_EQ(std::filesystem::last_write_time(path_) != written_, c.answer == wxYES);
+  }
+}
+
+// The program's own question box takes the underlined letters of its buttons without Alt too.
+TEST_F(TypedValueRealInputGui, TheProgramsQuestionTakesTheLettersOfItsButtons) {
+  if (RanInAProcessOfItsOwn()) return;
+  Open(true);
+  for (const auto& [key, yes] : {std::pair{"n", false}, std::pair{"y", true}}) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(Activate());
+    bool pressed = false;
+    int ticks = 0;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&, key = key](wxTimerEvent&) {
+      MessageDlg* box = nullptr;
+      for (wxWindow* top : wxTopLevelWindows)
+        if (auto* shown = dynamic_cast<MessageDlg*>(top); shown && shown->IsShown()) box = shown;
+      if (!box) return;
+      if (++ticks > 200) {
+        ADD_FAILURE() << "the box is still open";
+        box->EndModal(kMessageCancel);
+        return;
+      }
+      if (pressed || !box->IsActive()) return;
+      pressed = true;
+      XdoTool(std::string("key ") + key);
+    });
+    timer.Start(50);
+    const bool answer = AskYesNo(frame_, "Restart?");
+    timer.Stop();
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(answer, yes);
   }
 }
 
