@@ -1,5 +1,6 @@
 #include "ui/MainFrm.h"
 
+#include <gtk/gtk.h>
 #include <wx/aui/auibook.h>
 #include <wx/aui/tabart.h>
 #include <wx/cmndata.h>
@@ -100,7 +101,7 @@ CMainFrame::CMainFrame()
     // The program's own message boxes offer Cancel; another message sink (tests) answers
     // the question.
     if (!dynamic_cast<WxMessageSink*>(&Messages())) return Messages().Question(question) ? wxYES : wxNO;
-    return wxMessageBox(FromUtf8(question), FromUtf8(CMONTAKApp::kTitle), wxYES_NO | wxCANCEL | wxICON_QUESTION);
+    return YesNoCancelBox(question);
   };
   ShowTextPage = [](DrawObj*) {};
   AskPassword = [this](std::string& password) { return PwdDlg::Ask(this, password); };
@@ -144,6 +145,19 @@ CMainFrame::CMainFrame()
   if (!theApp().Settings.RibbonMode || !CreateRibbon()) ShowClassicBars();
   aui_.Update();
   SetAcceptDroppedFiles(true);
+}
+
+bool CMainFrame::Show(bool show) {
+  const bool changed = wxAuiMDIParentFrame::Show(show);
+  // Under a window manager wx makes the toolkit's window at once but shows it only when the
+  // manager has told the size of its frame. Events handled in between laid the window out at
+  // its stand-in size of 2 × 1, which the classic menu bar does not fit into
+  // (Gtk-CRITICAL gtk_distribute_natural_allocation), and left it that small. It is shown
+  // now; wx still takes the frame's size into account when the manager tells it.
+  GtkWidget* window = GetHandle();
+  if (show && window && gtk_widget_get_realized(window) && !gtk_widget_get_visible(window))
+    gtk_window_present(GTK_WINDOW(window));
+  return changed;
 }
 
 CMainFrame::~CMainFrame() {

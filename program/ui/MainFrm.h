@@ -66,6 +66,8 @@ public:
 
   CMainFrame();
   ~CMainFrame() override;
+  // Shown at once, also under a window manager that has not yet told the size of its frame.
+  bool Show(bool show = true) override;
 
   // The pane manager of the frame; the notebook of the document windows is its centre pane.
   wxAuiManager& GetAuiManager() override { return aui_; }

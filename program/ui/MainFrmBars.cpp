@@ -540,8 +540,11 @@ void CMainFrame::LocalizeRibbon() {
   for (size_t i = 0; i < ribbon->GetPageCount(); ++i) {
     wxRibbonPage* page = ribbon->GetPage(static_cast<int>(i));
     const std::string name = page->GetLabel().utf8_string();
+    // A text the language file lacks leaves the category its name (a tab without one is
+    // drawn as a blank stub).
     for (const CategoryText& entry : kCategoryTexts)
-      if (name == entry.german) page->SetLabel(Utf8(theApp().GetText(entry.text)));
+      if (const std::string text = theApp().GetText(entry.text); name == entry.german && !text.empty())
+        page->SetLabel(Utf8(text));
   }
   ribbon->Realize();
   GetAuiManager().GetPane(ribbon).MinSize(wxSize(-1, kRibbonHeight));

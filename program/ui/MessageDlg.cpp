@@ -33,6 +33,25 @@ MessageDlg::MessageDlg(wxWindow* parent) : ProgramDlg(parent, kMessageDialog, "M
     Bind(wxEVT_BUTTON, [this, button = button](wxCommandEvent&) { Answer(MessageResultOfButton(button)); }, id);
   // Escape and the close button end the box like Cancel.
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Answer(kMessageCancel); });
+  // A button's underlined letter presses it without Alt (N for No), as in the message boxes of
+  // Windows; the toolkit takes it only with Alt.
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    event.Skip();
+    if (event.GetModifiers() != wxMOD_NONE || event.GetUnicodeKey() == WXK_NONE) return;
+    const wxChar key = wxTolower(event.GetUnicodeKey());
+    for (const int id : {wxID_YES, wxID_NO, wxID_OK, wxID_CANCEL}) {
+      auto* button = dynamic_cast<wxButton*>(FindWindow(id));
+      if (!button || !button->IsShown() || !button->IsEnabled()) continue;
+      wxString text;
+      const int at = wxControl::FindAccelIndex(button->GetLabel(), &text);
+      if (at < 0 || static_cast<size_t>(at) >= text.size() || wxTolower(text[at]) != key) continue;
+      event.Skip(false);
+      wxCommandEvent click(wxEVT_BUTTON, id);
+      click.SetEventObject(button);
+      button->GetEventHandler()->ProcessEvent(click);
+      return;
+    }
+  });
 }
 
 void MessageDlg::Answer(int result) {

@@ -33,18 +33,62 @@ gboolean WidenToTitle(GSignalInvocationHint*, guint, const GValue* values, gpoin
   return TRUE;
 }
 
-void WidenMessageBoxesToTheirTitles() {
+// The letter a button's label underlines ("_No": n), or GDK_KEY_VoidSymbol. The label is
+// looked for inside the button: a stock button ("gtk-no") shows its own.
+void FindMnemonic(GtkWidget* widget, gpointer key) {
+  if (GTK_IS_LABEL(widget))
+    *static_cast<guint*>(key) = gtk_label_get_mnemonic_keyval(GTK_LABEL(widget));
+  else if (GTK_IS_CONTAINER(widget))
+    gtk_container_forall(GTK_CONTAINER(widget), &FindMnemonic, key);
+}
+
+guint MnemonicKey(GtkWidget* button) {
+  guint key = GDK_KEY_VoidSymbol;
+  FindMnemonic(button, &key);
+  return key == GDK_KEY_VoidSymbol ? key : gdk_keyval_to_lower(key);
+}
+
+// A message box takes the underlined letter of its buttons without Alt, as the message boxes
+// of Windows do (N for No); GTK's own take it only with Alt.
+gboolean PressButtonOfLetter(GtkWidget* box, GdkEventKey* event, gpointer) {
+  if (event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK | GDK_SUPER_MASK | GDK_META_MASK)) return FALSE;
+  const guint key = gdk_keyval_to_lower(event->keyval);
+  for (const int response : {GTK_RESPONSE_YES, GTK_RESPONSE_NO, GTK_RESPONSE_OK, GTK_RESPONSE_CANCEL}) {
+    GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(box), response);
+    if (!button || !GTK_IS_BUTTON(button) || !gtk_widget_is_visible(button) || !gtk_widget_is_sensitive(button))
+      continue;
+    if (MnemonicKey(button) == key) {
+      gtk_button_clicked(GTK_BUTTON(button));
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+gboolean TakeLettersWithoutAlt(GSignalInvocationHint*, guint, const GValue* values, gpointer) {
+  GObject* object = static_cast<GObject*>(g_value_get_object(&values[0]));
+  if (!GTK_IS_MESSAGE_DIALOG(object) || g_object_get_data(object, "montak-letters")) return TRUE;
+  g_object_set_data(object, "montak-letters", object);
+  g_signal_connect(object, "key-press-event", G_CALLBACK(&PressButtonOfLetter), nullptr);
+  return TRUE;
+}
+
+void PrepareMessageBoxes() {
   static bool hooked = false;
   if (hooked) return;
   hooked = true;
-  g_signal_add_emission_hook(g_signal_lookup("show", GTK_TYPE_WIDGET), 0, &WidenToTitle, nullptr, nullptr);
+  const guint show = g_signal_lookup("show", GTK_TYPE_WIDGET);
+  g_signal_add_emission_hook(show, 0, &WidenToTitle, nullptr, nullptr);
+  g_signal_add_emission_hook(show, 0, &TakeLettersWithoutAlt, nullptr, nullptr);
 }
 
 int Box(const std::string& text, long style) {
-  WidenMessageBoxesToTheirTitles();
+  PrepareMessageBoxes();
   return wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(CMONTAKApp::kTitle), style);
 }
 }  // namespace
+
+int YesNoCancelBox(const std::string& question) { return Box(question, wxYES_NO | wxCANCEL | wxICON_QUESTION); }
 
 void WxMessageSink::Warning(const std::string& text) { Box(text, wxOK | wxICON_EXCLAMATION); }
 void WxMessageSink::Info(const std::string& text) { Box(text, wxOK | wxICON_INFORMATION); }

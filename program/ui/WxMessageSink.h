@@ -8,3 +8,7 @@ public:
   void Info(const std::string& text) override;
   bool Question(const std::string& text) override;
 };
+
+// A question with Yes, No and Cancel in a message box titled with the program's name:
+// wxYES, wxNO or wxCANCEL.
+int YesNoCancelBox(const std::string& question);

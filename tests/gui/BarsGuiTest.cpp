@@ -59,7 +59,8 @@ UpdateState Update(CMainFrame& frame, int command) {
 // A main window in one interface mode with a new document.
 class BarsGui : public ::testing::TestWithParam<bool> {
 protected:
-  void Open(bool ribbon, int language = kLanguageGerman) {
+  // The language file's texts, or a few of them (the others missing).
+  void Open(bool ribbon, int language = kLanguageGerman, bool languageFile = false) {
     // What wx logs goes to the test's output, never into a message box that waits.
     previousLog_ = wxLog::SetActiveTarget(&log_);
     ResetApp();
@@ -74,6 +75,7 @@ protected:
     theApp().Texts[36].SetText("Eurocode 2", language);
     theApp().Texts[33].SetText("SIA 262", language);
     theApp().Texts[184].SetText("Input", language);
+    if (languageFile) theApp().LoadLanguageFile();
     frame_ = new CMainFrame();
     frame_->PopupContextMenu = [this](wxMenu& menu, int id, const wxPoint&) {
       menus_.push_back(id);
@@ -441,6 +443,63 @@ TEST_F(BarsGui, InputPagesFollowTheSystemWithTheDialogBarHidden) {
   EXPECT_EQ(frame_->GetSheetPages(), (InputPages{false, true}));
   SendCommand(*frame_, 32811);  // case a: the system page only
   EXPECT_EQ(frame_->GetSheetPages(), (InputPages{false, false}));
+}
+
+// The tabs the ribbon draws for its categories (wxRibbonBar keeps them to itself).
+struct RibbonTabs : wxRibbonBar {
+  static const wxRibbonPageTabInfoArray& Of(const wxRibbonBar& bar) { return bar.*(&RibbonTabs::m_pages); }
+};
+
+// Every category's tab shows its whole name at the common window sizes, in English and German,
+// and a category whose text the language file lacks keeps the name it has (five blank tabs
+// were drawn when none was found).
+TEST_F(BarsGui, EveryCategoryTabShowsItsWholeName) {
+  struct Case {
+    int language;
+    bool texts;  // the language file's texts, or the fixture's few (only "Input" of the categories)
+  };
+  const Case cases[] = {{kLanguageEnglish, true}, {kLanguageGerman, true}, {kLanguageEnglish, false}};
+  const wxSize sizes[] = {{1280, 700}, {1024, 768}, {1366, 768}, {800, 600}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language == kLanguageEnglish ? "English" : "German") +
+                 (c.texts ? "" : ", the category texts missing"));
+    if (frame_) {
+      frame_->GetDocument()->SetModifiedFlag(false);
+      frame_->Close(true);
+      Settle();
+      wxLog::SetActiveTarget(previousLog_);  // Open takes it again
+    }
+    Open(true, c.language, c.texts);
+    wxRibbonBar* bar = frame_->GetRibbonBar();
+    ASSERT_NE(bar, nullptr);
+    for (const wxSize& size : sizes) {
+      SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+      frame_->SetSize(size);
+      Settle();
+      ASSERT_EQ(frame_->GetSize(), size);
+      wxClientDC dc(bar);
+      dc.SetFont(bar->GetFont());
+      std::vector<std::string> labels;
+      const wxRibbonPageTabInfoArray& tabs = RibbonTabs::Of(*bar);
+      for (size_t i = 0; i < tabs.GetCount(); ++i) {
+        const wxRibbonPageTabInfo& tab = tabs.Item(i);
+        if (!tab.shown) continue;
+        const wxString label = tab.page->GetLabel();
+        labels.push_back(label.utf8_string());
+        EXPECT_FALSE(label.empty()) << "a tab without a name";
+        // At its full width, the name within it, the tab within the bar.
+        EXPECT_GE(tab.rect.width, tab.ideal_width) << label;
+        EXPECT_GT(tab.rect.width, dc.GetTextExtent(label).x) << label;
+        EXPECT_LE(tab.rect.GetRight(), bar->GetClientSize().x) << label;
+      }
+      ASSERT_EQ(labels.size(), 5u);
+      const bool english = c.language == kLanguageEnglish;
+      EXPECT_EQ(labels[1], english ? "Input" : "Eingabe");
+      EXPECT_EQ(labels[4], english && c.texts ? "Help" : "Hilfe");
+    }
+    SaveWindowPicture(*frame_, std::string("ribbon-tabs-") + (c.language == kLanguageEnglish ? "en" : "de") +
+                                   (c.texts ? "" : "-no-texts") + ".png");
+  }
 }
 
 // At 800 × 600 the main window stays usable in both interfaces: the bars span the whole

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <array>
 #include <cstdio>
@@ -105,4 +106,14 @@ inline bool RanInAProcessOfItsOwn() {
   EXPECT_EQ(status, 0) << name << " in a process of its own";
   EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << name << " did not run in a process of its own";
   return true;
+}
+
+// The message box GTK shows, once it is on the screen.
+inline GtkWidget* ShownMessageBox() {
+  GtkWidget* shown = nullptr;
+  GList* all = gtk_window_list_toplevels();
+  for (GList* w = all; w; w = w->next)
+    if (GTK_IS_MESSAGE_DIALOG(w->data) && gtk_widget_get_mapped(GTK_WIDGET(w->data))) shown = GTK_WIDGET(w->data);
+  g_list_free(all);
+  return shown;
 }

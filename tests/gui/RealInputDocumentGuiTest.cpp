@@ -8,6 +8,7 @@
 #include <wx/choice.h>
 #include <wx/ribbon/bar.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include <cmath>
 #include <filesystem>
@@ -18,6 +19,7 @@
 
 #include "CommandReach.h"
 #include "RealInput.h"
+#include "app/SettingsChoices.h"
 #include "app/WorkMode.h"
 #include "input/PropSheet.h"
 #include "input/SystemPage2.h"
@@ -27,6 +29,8 @@
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrmBars.h"
+#include "ui/MessageDlg.h"
+#include "ui/WxMessageSink.h"
 
 namespace {
 
@@ -222,25 +226,105 @@ TEST_F(TypedValueRealInputGui, OpeningTheReportLeavesTheDocumentUnmodified) {
 }
 
 // After Close the input page offers nothing: a click where L was and typing reach no edit of
-// the closed document, and the document's commands are disabled.
+// the closed document, and the document's commands are disabled; in both interfaces.
 TEST_F(TypedValueRealInputGui, AfterCloseThePaneTakesNoTyping) {
   if (RanInAProcessOfItsOwn()) return;
-  OpenSaved(true);
-  wxWeakRef<wxTextCtrl> edit = LengthEdit();
-  ASSERT_TRUE(edit);
-  ASSERT_TRUE(Activate());
-  const wxString shown = edit->GetValue();
-  const wxPoint at = edit->GetScreenRect().GetPosition() + edit->GetSize() / 2;
-  ASSERT_TRUE(SendCommand(*frame_, cmd::kFileClose2));
-  Settle();
-  ASSERT_EQ(frame_->GetDocument(), nullptr);
-  ASSERT_TRUE(Activate());
-  XdoTool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1");
-  XdoTool("type --delay 30 9");
-  Settle();
-  EXPECT_TRUE(!edit || !edit->IsShownOnScreen() || (!edit->IsEnabled() && edit->GetValue() == shown))
-      << "the closed document's L takes " << edit->GetValue();
-  EXPECT_FALSE(frame_->RuleA());
+  // The classic interface first: its main window is the first one the window manager frames.
+  for (const bool ribbon : {false, true}) {
+    SCOPED_TRACE(ribbon ? "ribbon" : "classic");
+    OpenSaved(ribbon);
+    wxWeakRef<wxTextCtrl> edit = LengthEdit();
+    ASSERT_TRUE(edit);
+    ASSERT_TRUE(Activate());
+    const wxString shown = edit->GetValue();
+    const wxPoint at = edit->GetScreenRect().GetPosition() + edit->GetSize() / 2;
+    ASSERT_TRUE(SendCommand(*frame_, cmd::kFileClose2));
+    Settle();
+    ASSERT_EQ(frame_->GetDocument(), nullptr);
+    ASSERT_TRUE(Activate());
+    XdoTool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1");
+    XdoTool("type --delay 30 9");
+    Settle();
+    EXPECT_TRUE(!edit || !edit->IsShownOnScreen() || (!edit->IsEnabled() && edit->GetValue() == shown))
+        << "the closed document's L takes " << edit->GetValue();
+    EXPECT_FALSE(frame_->RuleA());
+  }
+}
+
+// The save question takes the underlined letter of its buttons as a user types it, without
+// Alt: N closes the document unsaved, Y saves it and closes it; Escape keeps it open.
+TEST_F(TypedValueRealInputGui, TheSaveQuestionTakesTheLettersOfItsButtons) {
+  if (RanInAProcessOfItsOwn()) return;
+  struct Case {
+    const char* key;
+    int answer;
+    bool closed;
+  };
+  const Case cases[] = {{"n", wxNO, true}, {"y", wxYES, true}, {"Escape", wxCANCEL, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    OpenSaved(true);
+    int answer = 0;
+    frame_->AskSave = [&answer](const std::string& question) { return answer = YesNoCancelBox(question); };
+    ASSERT_TRUE(TypeIntoLength(Typed(NewLength())));
+    // The key goes once the box is on the screen and has the keyboard; a box that does not
+    // take it is closed after ten seconds.
+    bool pressed = false;
+    int ticks = 0;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+      GtkWidget* box = ShownMessageBox();
+      if (!box) return;
+      if (++ticks > 200) {
+        ADD_FAILURE() << "the box is still open";
+        gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_CANCEL);
+        return;
+      }
+      if (pressed || !gtk_window_is_active(GTK_WINDOW(box))) return;
+      pressed = true;
+      XdoTool(std::string("key ") + c.key);
+    });
+    timer.Start(50);
+    SendCommand(*frame_, cmd::kFileClose2);
+    timer.Stop();
+    Settle();
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(frame_->GetDocument() == nullptr, c.closed);
+    EXPECT_EQ(std::filesystem::last_write_time(path_) != written_, c.answer == wxYES);
+  }
+}
+
+// The program's own question box takes the underlined letters of its buttons without Alt too.
+TEST_F(TypedValueRealInputGui, TheProgramsQuestionTakesTheLettersOfItsButtons) {
+  if (RanInAProcessOfItsOwn()) return;
+  Open(true);
+  for (const auto& [key, yes] : {std::pair{"n", false}, std::pair{"y", true}}) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(Activate());
+    bool pressed = false;
+    int ticks = 0;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&, key = key](wxTimerEvent&) {
+      MessageDlg* box = nullptr;
+      for (wxWindow* top : wxTopLevelWindows)
+        if (auto* shown = dynamic_cast<MessageDlg*>(top); shown && shown->IsShown()) box = shown;
+      if (!box) return;
+      if (++ticks > 200) {
+        ADD_FAILURE() << "the box is still open";
+        box->EndModal(kMessageCancel);
+        return;
+      }
+      if (pressed || !box->IsActive()) return;
+      pressed = true;
+      XdoTool(std::string("key ") + key);
+    });
+    timer.Start(50);
+    const bool answer = AskYesNo(frame_, "Restart?");
+    timer.Stop();
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(answer, yes);
+  }
 }
 
 // The report language changed twice: the report runs again in the one report window.

@@ -71,16 +71,6 @@ int TextPixels(const wxRect& field) {
   return text;
 }
 
-// The message box GTK shows, once it is on the screen.
-GtkWidget* ShownMessageBox() {
-  GtkWidget* shown = nullptr;
-  GList* all = gtk_window_list_toplevels();
-  for (GList* w = all; w; w = w->next)
-    if (GTK_IS_MESSAGE_DIALOG(w->data) && gtk_widget_get_mapped(GTK_WIDGET(w->data))) shown = GTK_WIDGET(w->data);
-  g_list_free(all);
-  return shown;
-}
-
 class RealInputPainting : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
