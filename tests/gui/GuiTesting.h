@@ -106,6 +106,22 @@ inline std::string ToolOutput(const std::string& command) {
   return text;
 }
 
+// The lines of page n of a PDF between its top and bottom margins of 0.75 inch (54 points,
+// where the page setup's header and footer lie); blanks trimmed, empty lines left out.
+inline std::vector<std::string> PdfPageLines(const std::string& pdf, int n) {
+  const std::string text = ToolOutput("pdftotext -layout -f " + std::to_string(n) + " -l " + std::to_string(n) +
+                                      " -x 0 -y 54 -W 595 -H 734 '" + pdf + "' -");
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    std::string line = text.substr(start, end - start);
+    line.erase(0, line.find_first_not_of(" \f"));
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\f')) line.pop_back();
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
 // The window as GTK draws it, into the build's pictures folder.
 inline void SaveWindowPicture(wxWindow& window, const std::string& name) {
   window.Refresh();

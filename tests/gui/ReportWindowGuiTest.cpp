@@ -55,6 +55,16 @@ protected:
     Settle();
     return made;
   }
+  // The report shown again after a description of lines lines; null when it did not load.
+  CBrowserView* ShowReportWithDescription(int lines) {
+    std::string description;
+    for (int i = 0; i < lines; ++i) description += "Line " + std::to_string(i) + " of a long description\\n";
+    doc_->Layout.Description = description;
+    if (!SendCommand(*frame_, 1010)) return nullptr;
+    CBrowserView* view = frame_->GetReportView();
+    if (!view || !WaitFor([&] { return view->IsNavigationDone(); })) return nullptr;
+    return view;
+  }
   void SetUp() override {
     folder_ = ScratchPath("report");
     std::filesystem::create_directories(folder_);
@@ -297,13 +307,8 @@ TEST_F(ReportWindowGui, ReportPdfIsUprightOnEveryPage) {
   int pagesSeen = 0;
   for (int lines = 0; lines <= 240; lines += 16) {
     SCOPED_TRACE(std::to_string(lines) + " description lines");
-    std::string description;
-    for (int i = 0; i < lines; ++i) description += "Line " + std::to_string(i) + " of a long description\\n";
-    layout.Description = description;
-    ASSERT_TRUE(SendCommand(*frame_, 1010));
-    CBrowserView* view = frame_->GetReportView();
+    CBrowserView* view = ShowReportWithDescription(lines);
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
     const std::string pdf = (folder_ / "report.pdf").string();
     std::filesystem::remove(pdf);
     ASSERT_TRUE(SendCommand(*frame_, 32887));
@@ -326,23 +331,6 @@ TEST_F(ReportWindowGui, ReportPdfIsUprightOnEveryPage) {
 }
 
 namespace {
-
-// The lines of the text of page n of a PDF between the page's top and bottom margins of
-// 0.75 inch (54 points, where the page setup's header and footer lie), blanks trimmed,
-// empty lines left out.
-std::vector<std::string> PdfPageLines(const std::string& pdf, int n) {
-  const std::string text = ToolOutput("pdftotext -layout -f " + std::to_string(n) + " -l " + std::to_string(n) +
-                                      " -x 0 -y 54 -W 595 -H 734 '" + pdf + "' -");
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    std::string line = text.substr(start, end - start);
-    line.erase(0, line.find_first_not_of(" \f"));
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\f')) line.pop_back();
-    if (!line.empty()) lines.push_back(line);
-  }
-  return lines;
-}
 
 // The lowest text of page n of a PDF within the page's body (between the margins of 54
 // points), in points from the page's top; 0 without text.
@@ -415,13 +403,8 @@ TEST_F(ReportWindowGui, ReportPdfPagesBeginWithTheHeaderAndNeverEndWithAHeading)
   for (const auto& [pageBreaks, lines] : runs) {
     doc_->Report.PageBreak = pageBreaks;
     SCOPED_TRACE(std::to_string(lines) + " description lines" + (pageBreaks ? ", page breaks" : ""));
-    std::string description;
-    for (int i = 0; i < lines; ++i) description += "Line " + std::to_string(i) + " of a long description\\n";
-    layout.Description = description;
-    ASSERT_TRUE(SendCommand(*frame_, 1010));
-    CBrowserView* view = frame_->GetReportView();
+    CBrowserView* view = ShowReportWithDescription(lines);
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
     // The headings of the report, as its page writes them.
     std::vector<std::string> headings;
     const std::string page = DecodeUtf16LE(FileBytes(ReportPath()).substr(2));
