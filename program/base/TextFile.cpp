@@ -388,16 +388,32 @@ namespace {
   const bool negative = std::signbit(v) && n != 0;  // no "-0.000000"
   if (negative) *end++ = '-';
   const std::uint64_t power = kPower[static_cast<std::size_t>(decimals)];
-  // The integer digits and the decimals, each written from its end.
-  std::uint64_t whole = n / power, fraction = n % power;
+  // The integer digits and the decimals, each written from its end two at a time.
+  static constexpr std::array<char, 200> kPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+      pairs[2 * i] = static_cast<char>('0' + i / 10);
+      pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+  }();
+  // The last digits of value, count of them, written to end backwards.
+  auto put = [](char* last, std::uint64_t value, int count) {
+    for (; count >= 2; count -= 2, value /= 100) {
+      last -= 2;
+      std::memcpy(last, &kPairs[2 * (value % 100)], 2);
+    }
+    if (count == 1) *--last = static_cast<char>('0' + value % 10);
+  };
+  const std::uint64_t whole = n / power, fraction = n % power;
   int wholeDigits = 1;
   while (wholeDigits < 16 && whole >= kPower[static_cast<std::size_t>(wholeDigits)]) ++wholeDigits;
   end += wholeDigits;
-  for (char* digit = end; digit != end - wholeDigits; whole /= 10) *--digit = static_cast<char>('0' + whole % 10);
+  put(end, whole, wholeDigits);
   if (decimals > 0) {
     *end++ = '.';
-    for (int k = decimals - 1; k >= 0; --k, fraction /= 10) end[k] = static_cast<char>('0' + fraction % 10);
     end += decimals;
+    put(end, fraction, decimals);
   }
   meant = static_cast<double>(n) / scale;
   if (negative) meant = -meant;

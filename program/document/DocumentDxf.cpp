@@ -4,10 +4,7 @@
 //
 // R12 knows no handles, classes or subclass markers in its tables, and a reader refuses a
 // table that holds them; the entities may keep their markers (readers skip them there).
-#include <sys/mman.h>
-
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <new>
@@ -72,17 +69,6 @@ void WriteLineTypes(DxfWriter& out) {
   out.Group(0, "ENDTAB");
 }
 
-// The room of a text of many megabytes in huge pages (a hint): it is fresh memory at every
-// export, and each page of it costs a fault at its first touch, dear on a virtual machine.
-void AskForHugePages(const std::string& text) {
-  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-  if (text.capacity() < 4 * kHugePage) return;
-  const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
-  const std::uintptr_t first = (begin + kHugePage - 1) / kHugePage * kHugePage;
-  const std::uintptr_t last = (begin + text.capacity()) / kHugePage * kHugePage;
-  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-}
-
 // The file in three parts: the entities, written first (the header's extents and the layer
 // table need them), the header and tables before them, and the end after them. Each part is
 // written once, in a text that grows with what is written.
@@ -91,30 +77,15 @@ struct DxfParts {
 };
 
 DxfParts BuildDxfParts(CMONTAKDoc& document) {
-  constexpr std::size_t kTablesBytes = 64 * 1024;
-  // Once some objects after the joint drawings have shown what an object takes, room for the
-  // others: the text of a large drawing is then not copied as it grows (and room not written
-  // takes no memory).
-  constexpr std::size_t kSampleFrom = 16, kSampleObjects = 256;
   DxfParts parts;
-  DxfWriter& entities = parts.entities;
-  const std::size_t objects = static_cast<std::size_t>(document.Drawings.GetCount());
-  std::size_t done = 0, sampleStart = 0;
   for (DrawObj* obj : document.Drawings) {
-    if (done == kSampleFrom) sampleStart = entities.Text().size();
-    if (done == kSampleFrom + kSampleObjects && objects > 2 * done) {
-      const std::size_t perObject = (entities.Text().size() - sampleStart) / kSampleObjects;
-      entities.Reserve(entities.Text().size() + perObject * (objects - done) * 5 / 4);
-      AskForHugePages(entities.Text());
-    }
-    ++done;
     if (!obj) continue;
     const Layer* layer = obj->GetLayer();
-    if (layer && layer->Active) obj->WriteDxf(entities);
+    if (layer && layer->Active) obj->WriteDxf(parts.entities);
   }
 
   DxfWriter& out = parts.head;
-  out.Reserve(kTablesBytes);
+  const DxfWriter& entities = parts.entities;
   WriteHeader(out, entities);
   out.Group(0, "SECTION");
   out.Group(2, "TABLES");

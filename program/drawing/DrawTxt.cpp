@@ -1,5 +1,6 @@
 #include "drawing/DrawTxt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <typeinfo>
 
@@ -223,7 +224,10 @@ void DrawTxt::WriteDxf(DxfWriter& out) {
   out.Group(7, style->Name);
   out.Group(72, HorzAlign == 1 ? 1 : HorzAlign == 2 ? 2 : 0);
   WriteDxfPoint(out, 11, At);  // the second alignment point
-  out.Group(1, style->Underline ? "%%u" + EscapeDxfText(Content, true) + "%%u" : EscapeDxfText(Content));
+  if (style->Underline) out.Group(1, "%%u" + EscapeDxfText(Content, true) + "%%u");
+  else if (std::none_of(Content.begin(), Content.end(), [](char c) { return c == '^' || c == '%'; }))
+    out.Group(1, Content);  // nothing to escape
+  else out.Group(1, EscapeDxfText(Content));
   out.Group(100, "AcDbText");
   out.Group(73, VertAlign == 0 ? 3 : VertAlign == 1 ? 2 : VertAlign == 2 ? 1 : 0);
 }

@@ -12,7 +12,10 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <new>
 #include <utility>
+
+#include <sys/mman.h>
 
 #include "base/TextFile.h"
 
@@ -139,41 +142,77 @@ namespace {
 // Room for a group code and its line end.
 constexpr std::size_t kCodeChars = 16;
 
-// The code's line: its digits and CR LF, from first; the end.
-char* PutCode(char* first, int code) {
-  char* end = first;
-  if (code >= 0 && code < 1000) {  // every code a file of ours holds
-    if (code >= 100) *end++ = static_cast<char>('0' + code / 100);
-    if (code >= 10) *end++ = static_cast<char>('0' + code / 10 % 10);
-    *end++ = static_cast<char>('0' + code % 10);
-  } else {
-    end = std::to_chars(first, first + kCodeChars - 2, code).ptr;
+// The lines of the codes below 1000, every code a file of ours holds: the digits and CR LF.
+struct CodeLine {
+  char text[8];
+  std::uint8_t length;
+};
+constexpr std::array<CodeLine, 1000> kCodeLines = [] {
+  std::array<CodeLine, 1000> lines{};
+  for (int code = 0; code < 1000; ++code) {
+    CodeLine& line = lines[static_cast<std::size_t>(code)];
+    std::uint8_t n = 0;
+    if (code >= 100) line.text[n++] = static_cast<char>('0' + code / 100);
+    if (code >= 10) line.text[n++] = static_cast<char>('0' + code / 10 % 10);
+    line.text[n++] = static_cast<char>('0' + code % 10);
+    line.text[n++] = '\r';
+    line.text[n++] = '\n';
+    line.length = n;
   }
+  return lines;
+}();
+
+// The code's line: its digits and CR LF, from first (room for kCodeChars); the end.
+inline char* PutCode(char* first, int code) {
+  if (code >= 0 && code < 1000) {
+    const CodeLine& line = kCodeLines[static_cast<std::size_t>(code)];
+    std::memcpy(first, line.text, sizeof line.text);
+    return first + line.length;
+  }
+  char* end = std::to_chars(first, first + kCodeChars - 2, code).ptr;
   *end++ = '\r';
   *end++ = '\n';
   return end;
 }
 
+// Copies value to out; whether nothing in it stops it from standing in its line as it is:
+// no byte beyond ASCII, no CR and no LF. Eight bytes a step, the rest one by one.
+bool PutPlainValue(char* out, std::string_view value) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+  auto has = [](std::uint64_t word, char c) {
+    const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+    return (x - kOnes) & ~x & kHighs;  // not 0 when a byte of word is c
+  };
+  std::uint64_t found = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= value.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, value.data() + i, sizeof word);
+    std::memcpy(out + i, &word, sizeof word);
+    found |= (word & kHighs) | has(word, '\r') | has(word, '\n');
+  }
+  for (; i < value.size(); ++i) {
+    const auto c = static_cast<unsigned char>(value[i]);
+    out[i] = static_cast<char>(c);
+    found |= (c & 0x80u) | (c == '\r') | (c == '\n');
+  }
+  return found == 0;
+}
+
 }  // namespace
 
 void DxfWriter::Group(int code, std::string_view value) {
-  // An ASCII value without a line break is written as it stands, one byte a character: it
-  // is staged as it is looked at, and left there unstaged when it is not such a value.
-  static_assert(kCodeChars + kMaxValueBytes + 2 <= kStageBytes, "a pair fits the stage");
-  if (value.size() <= kMaxValueBytes) {
-    char* end = PutCode(Stage(kCodeChars + value.size() + 2), code);
-    bool plain = true;
-    for (const char c : value) {
-      plain &= IsAscii(c) && c != '\r' && c != '\n';
-      *end++ = c;
-    }
-    if (plain) {
-      *end++ = '\r';
-      *end++ = '\n';
-      Staged(end);
-      gathered_.Note(code, value);
-      return;
-    }
+  // An ASCII value without a line break is written as it stands, one byte a character. The
+  // value is copied as it is looked at, and left there unstaged when it is not such a
+  // value.
+  char* end = value.size() <= kMaxValueBytes ? PutCode(Stage(kCodeChars + value.size() + 2), code) : nullptr;
+  if (end && PutPlainValue(end, value)) {
+    end += value.size();
+    *end++ = '\r';
+    *end++ = '\n';
+    Staged(end);
+    gathered_.Note(code, value);
+    return;
   }
   std::string line;
   line.reserve(value.size());
@@ -191,11 +230,12 @@ void DxfWriter::Group(int code, std::string_view value) {
     }
     line.resize(end);
   }
-  Staged(PutCode(Stage(kCodeChars), code));
-  Flush();
-  text_ += line;
-  text_ += "\r\n";
-  if (!AllAscii(line)) ascii_ = false;
+  end = PutCode(Stage(kCodeChars + line.size() + 2), code);
+  end = std::copy(line.begin(), line.end(), end);
+  *end++ = '\r';
+  *end++ = '\n';
+  Staged(end);
+  if (!AllAscii(line)) blocks_.back().ascii = false;
   gathered_.Note(code, line);
 }
 
@@ -341,7 +381,8 @@ void AddEntity(const DxfEntity& e, std::optional<DxfWriter::Box>& box) {
     const int horizontal = static_cast<int>(e.Number(72)), vertical = static_cast<int>(e.Number(73));
     const double left = horizontal == 1 ? -length / 2 : horizontal == 2 ? -length : 0.0;
     const double bottom = vertical == 2 ? -h / 2 : vertical == 3 ? -h : 0.0;
-    const double a = e.Number(50) * kDegree, c = std::cos(a), s = std::sin(a);
+    const double a = e.Number(50) * kDegree;
+    const double c = a == 0.0 ? 1.0 : std::cos(a), s = a == 0.0 ? 0.0 : std::sin(a);  // most texts lie flat
     for (double dx : {left, left + length})
       for (double dy : {bottom, bottom + h}) add(x + dx * c - dy * s, y + dx * s + dy * c);
     return;
@@ -352,7 +393,12 @@ void AddEntity(const DxfEntity& e, std::optional<DxfWriter::Box>& box) {
 
 }  // namespace
 
-void DxfWriter::Gathered::Note(int code, std::string_view value, const double* number) {
+void DxfWriter::Gathered::Take(int code, std::string_view value, const double* number) {
+  static_assert([] {
+    for (int c = -1; c < 1100; ++c)
+      if (Reads(c) != (c == 0 || c == 1 || c == 8 || ExtentSlot(c) != kExtentCodeCount)) return false;
+    return true;
+  }());
   if (code == 0) {
     AddEntity(*entity, box);
     *entity = DxfEntity{};
@@ -389,12 +435,65 @@ DxfWriter::DxfWriter(DxfWriter&& other) noexcept { *this = std::move(other); }
 
 DxfWriter& DxfWriter::operator=(DxfWriter&& other) noexcept {
   if (this == &other) return *this;
-  text_ = std::move(other.text_);
-  std::copy_n(other.stage_, other.staged_, stage_);
-  staged_ = std::exchange(other.staged_, 0);
-  ascii_ = std::exchange(other.ascii_, true);
-  gathered_ = std::move(other.gathered_);
+  blocks_ = std::move(other.blocks_);
+  other.blocks_.clear();
+  at_ = std::exchange(other.at_, nullptr);
+  limit_ = std::exchange(other.limit_, nullptr);
+  digits_ = other.digits_;
+  // The writer left behind keeps an entity to gather into: it may go on writing.
+  std::swap(gathered_, other.gathered_);
+  other.gathered_.box.reset();
+  other.gathered_.layers.clear();
+  other.gathered_.lastLayer.clear();
+  *other.gathered_.entity = DxfEntity{};
   return *this;
+}
+
+void DxfWriter::Free::operator()(char* bytes) const {
+  if (large) ::operator delete[](bytes, std::align_val_t{kLargestBlockBytes});
+  else delete[] bytes;
+}
+
+void DxfWriter::NewBlock(std::size_t bytes) {
+  const std::size_t grown = blocks_.empty() ? kFirstBlockBytes : std::min(2 * blocks_.back().capacity, kLargestBlockBytes);
+  if (!blocks_.empty()) blocks_.back().size = static_cast<std::size_t>(at_ - blocks_.back().bytes.get());
+  Block block;
+  block.capacity = std::max(grown, bytes);
+  if (block.capacity == kLargestBlockBytes) {
+    // Each of its pages costs a fault at its first touch, dear on a virtual machine: one
+    // large page takes the place of 512 (a hint; without it the block has small ones).
+    block.bytes = {static_cast<char*>(::operator new[](block.capacity, std::align_val_t{kLargestBlockBytes})), Free{true}};
+    ::madvise(block.bytes.get(), block.capacity, MADV_HUGEPAGE);
+  } else {
+    block.bytes = {new char[block.capacity], Free{false}};
+  }
+  at_ = block.bytes.get();
+  limit_ = at_ + block.capacity;
+  blocks_.push_back(std::move(block));
+}
+
+std::string_view DxfWriter::TextOf(const Block& block) const {
+  const char* const first = block.bytes.get();
+  return {first, &block == &blocks_.back() ? static_cast<std::size_t>(at_ - first) : block.size};
+}
+
+void DxfWriter::Append(const DxfWriter& other) {
+  for (const Block& theirs : other.blocks_) {
+    const std::string_view text = other.TextOf(theirs);
+    if (text.empty()) continue;
+    char* const at = Stage(text.size());
+    Staged(std::copy(text.begin(), text.end(), at));
+    blocks_.back().ascii = blocks_.back().ascii && theirs.ascii;
+  }
+}
+
+std::string DxfWriter::Text() const {
+  std::string text;
+  std::size_t size = 0;
+  for (const Block& block : blocks_) size += TextOf(block).size();
+  text.reserve(size);
+  for (const Block& block : blocks_) text += TextOf(block);
+  return text;
 }
 
 std::optional<DxfWriter::Box> DxfWriter::Extents() const {
@@ -422,31 +521,23 @@ bool DxfWriter::Save(const std::filesystem::path& path, std::string* error) cons
 
 bool DxfWriter::Save(const std::filesystem::path& path, std::initializer_list<const DxfWriter*> parts,
                      std::string* error) {
-  // A block ends after a line end (ASCII), so that no character is cut and a run of
-  // characters beyond ASCII converts as it does in the whole text.
-  constexpr std::size_t kBlock = std::size_t{1} << 20;
-  for (const DxfWriter* p : parts) p->Flush();
   const DxfWriter* const* part = parts.begin();
-  std::size_t at = 0;
+  std::size_t block = 0;
   std::string converted;
   return WriteFileAtomically(
       path,
       [&]() -> std::string_view {
-        while (part != parts.end() && at >= (*part)->text_.size()) {
-          ++part;
-          at = 0;
+        // An empty view ends the file: empty blocks are passed over.
+        for (; part != parts.end(); ++part, block = 0) {
+          const std::vector<Block>& blocks = (*part)->blocks_;
+          while (block < blocks.size() && (*part)->TextOf(blocks[block]).empty()) ++block;
+          if (block < blocks.size()) break;
         }
         if (part == parts.end()) return {};
-        const std::string_view text = (*part)->text_;
-        std::size_t end = text.size();
-        if (end - at > kBlock) {
-          const std::size_t lineEnd = text.rfind('\n', at + kBlock - 1);
-          end = lineEnd != std::string_view::npos && lineEnd >= at ? lineEnd + 1 : at + kBlock;
-        }
-        const std::string_view block = text.substr(at, end - at);
-        at = end;
-        if ((*part)->ascii_ || AllAscii(block)) return block;
-        converted = Utf8ToDxfBytes(block);
+        const Block& next = (*part)->blocks_[block++];
+        const std::string_view bytes = (*part)->TextOf(next);
+        if (next.ascii) return bytes;
+        converted = Utf8ToDxfBytes(bytes);
         return converted;
       },
       error);

@@ -39,22 +39,9 @@ public:
 
   // Appends the pairs another writer collected (only their text: the extents and layers
   // stay those of the pairs this writer wrote itself).
-  void Append(const DxfWriter& other) {
-    Flush();
-    text_ += other.Text();
-    ascii_ = ascii_ && other.ascii_;
-  }
-  // Room for bytes of text in all, for a writer about to collect that much: a file of many
-  // entities then grows without copying itself over and over.
-  void Reserve(std::size_t bytes) {
-    Flush();
-    text_.reserve(bytes);
-  }
+  void Append(const DxfWriter& other);
 
-  const std::string& Text() const {  // UTF-8
-    Flush();
-    return text_;
-  }
+  std::string Text() const;  // UTF-8
   // The layers the pairs this writer wrote name (group 8), each once (UTF-8).
   const std::set<std::string>& Layers() const { return gathered_.layers; }
   std::string Bytes() const;  // Utf8ToDxfBytes of the text
@@ -73,26 +60,36 @@ public:
   bool Save(const std::filesystem::path& path, std::string* error = nullptr) const;
   // Writes the texts of several writers, one after the other, as one file, atomically. The
   // bytes are made a block at a time as they are written: the file is never held whole, and
-  // a text without a character beyond ASCII goes to the file as it stands.
+  // a block without a character beyond ASCII goes to the file as it stands.
   static bool Save(const std::filesystem::path& path, std::initializer_list<const DxfWriter*> parts,
                    std::string* error = nullptr);
 
 private:
-  // The pairs are made in a small buffer, the stage, and go to the text a few kilobytes at a
-  // time: a file of many entities is not appended to pair by pair.
-  static constexpr std::size_t kStageBytes = 4096;
-  // Room for bytes more on the stage (the staged pairs taken into the text first when they
-  // would not fit); Staged then says where they end.
+  // The text in blocks, the pairs made straight into the last one: a file of many entities
+  // is neither copied as it grows nor appended to pair by pair. A block ends after a pair's
+  // line end, so that a run of characters beyond ASCII converts as in the whole text. The
+  // blocks grow from a few kilobytes (most writers hold one entity or one table) to a size
+  // whose room, fresh memory, is asked of the system in large pages.
+  struct Free {
+    bool large;  // of kLargestBlockBytes, aligned to a large page
+    void operator()(char* bytes) const;
+  };
+  struct Block {
+    std::unique_ptr<char, Free> bytes;
+    std::size_t size = 0, capacity = 0;  // size: at_ tells it for the last block
+    bool ascii = true;  // no character of the block is beyond ASCII
+  };
+  static constexpr std::size_t kFirstBlockBytes = 4096;
+  static constexpr std::size_t kLargestBlockBytes = std::size_t{2} << 20;
+  // Room for bytes more at the end of the text (a new block when the last has less); Staged
+  // then says where the bytes written there end.
   char* Stage(std::size_t bytes) {
-    if (staged_ + bytes > kStageBytes) Flush();
-    return stage_ + staged_;
+    if (static_cast<std::size_t>(limit_ - at_) < bytes) NewBlock(bytes);
+    return at_;
   }
-  void Staged(const char* end) { staged_ = static_cast<std::size_t>(end - stage_); }
-  void Flush() const {
-    if (staged_ == 0) return;
-    text_.append(stage_, staged_);
-    staged_ = 0;
-  }
+  void Staged(char* end) { at_ = end; }
+  void NewBlock(std::size_t bytes);
+  std::string_view TextOf(const Block& block) const;
 
   // The numbers last written and their digits, by their bits: a drawing writes the same
   // numbers again and again (zeros, the heights of its texts, a text's point twice).
@@ -107,10 +104,9 @@ private:
   // value is none of the numbers a drawing holds (ToShortFixed).
   char* PutNumber(char* first, double value, double& meant);
 
-  mutable std::string text_;
-  mutable std::size_t staged_ = 0;
-  mutable char stage_[kStageBytes];
-  bool ascii_ = true;  // no character of the text is beyond ASCII
+  std::vector<Block> blocks_;
+  char* at_ = nullptr;     // where the text ends, in the last block
+  char* limit_ = nullptr;  // where the last block ends
   std::array<Digits, kDigitsKept> digits_;
   // What the extents and the layers need of the pairs, gathered as they are written, so
   // that the text of a large file is not read again.
@@ -120,8 +116,19 @@ private:
     Gathered(Gathered&&) noexcept = default;
     Gathered& operator=(Gathered&&) noexcept = default;
     // A pair as written; number, when given, is the number value means, else it is read
-    // from value when the extents need it.
-    void Note(int code, std::string_view value, const double* number = nullptr);
+    // from value when the extents need it. Most pairs are of codes nothing here reads.
+    void Note(int code, std::string_view value, const double* number = nullptr) {
+      if (Reads(code)) Take(code, value, number);
+    }
+    // The kind of entity (0), a text (1), a layer (8) and the numbers the extents read.
+    static constexpr bool Reads(int code) {
+      constexpr std::uint64_t kRead = std::uint64_t{1} << 0 | std::uint64_t{1} << 1 | std::uint64_t{1} << 8 |
+                                      std::uint64_t{1} << 10 | std::uint64_t{1} << 20 | std::uint64_t{1} << 11 |
+                                      std::uint64_t{1} << 21 | std::uint64_t{1} << 40 | std::uint64_t{1} << 41 |
+                                      std::uint64_t{1} << 50 | std::uint64_t{1} << 51;
+      return code >= 0 && (code < 64 ? (kRead >> code & 1) != 0 : code == 72 || code == 73);
+    }
+    void Take(int code, std::string_view value, const double* number);
     std::unique_ptr<DxfEntity> entity;  // the entity being written
     std::optional<Box> box;                    // round the entities before it
     std::set<std::string> layers;

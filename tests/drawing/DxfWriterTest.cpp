@@ -66,6 +66,48 @@ TEST(DxfWriter, TextsBecomeWindows1252OnceWithEscapesForTheRest) {
   std::filesystem::remove(path);
 }
 
+// A writer holds its text in blocks that pairs are written into: a text of megabytes, with
+// characters beyond ASCII here and there (some where a block fills) and values that are cut,
+// is taken, saved, moved and appended as the one text of its pairs, each written alone.
+TEST(DxfWriter, ALargeTextIsTheTextOfItsPairsWhereverItsBlocksEnd) {
+  DxfWriter head, entities, tail;
+  head.Group(0, "SECTION");
+  std::string expected;
+  for (int i = 0; i < 150000; ++i) {
+    std::string value = "Text " + std::to_string(i);
+    if (i % 997 == 0) value += " W\xC3\xA4nde \xE2\x89\xA4 \xCE\xA3";
+    if (i % 4999 == 0) value = std::string(300, 'x') + "\xC3\xA4";  // cut after 255 bytes
+    DxfWriter alone;
+    alone.Group(1, value);
+    alone.Group(10, i * 0.25);
+    expected += alone.Text();
+    entities.Group(1, value);
+    entities.Group(10, i * 0.25);
+  }
+  ASSERT_GT(expected.size(), std::size_t{4} << 20);
+  ASSERT_EQ(entities.Text(), expected);
+
+  const auto path = ScratchPath("large.dxf");
+  ASSERT_TRUE(DxfWriter::Save(path, {&head, &entities, &tail}));
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(path, bytes));
+  EXPECT_EQ(bytes, Utf8ToDxfBytes("0\r\nSECTION\r\n" + expected));
+  std::filesystem::remove(path);
+
+  // Moved, the text goes along and the writer left behind starts anew; both go on writing.
+  DxfWriter moved(std::move(entities));
+  EXPECT_EQ(entities.Text(), "");
+  entities.Group(0, "EOF");
+  EXPECT_EQ(entities.Text(), "0\r\nEOF\r\n");
+  tail = std::move(moved);
+  EXPECT_EQ(moved.Text(), "");
+  tail.Group(0, "EOF");
+  EXPECT_EQ(tail.Text(), expected + "0\r\nEOF\r\n");
+  EXPECT_TRUE(tail.Extents());
+  head.Append(tail);
+  EXPECT_EQ(head.Bytes(), Utf8ToDxfBytes("0\r\nSECTION\r\n" + expected + "0\r\nEOF\r\n"));
+}
+
 TEST(DxfWriter, ValuesAreCutToWhatAnR12ReaderTakes) {
   struct Case { const char* name; std::string value; std::string line; };
   const std::string a255(255, 'a');
