@@ -176,25 +176,43 @@ inline char* PutCode(char* first, int code) {
 }
 
 // Copies value to out; whether nothing in it stops it from standing in its line as it is:
-// no byte beyond ASCII, no CR and no LF. Eight bytes a step, the rest one by one.
+// no byte beyond ASCII, no CR and no LF. A value of four bytes or more is copied and looked
+// at in words of eight or four, the last word ending with the value (it may overlap the one
+// before).
 bool PutPlainValue(char* out, std::string_view value) {
   constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
-  auto has = [](std::uint64_t word, char c) {
-    const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
-    return (x - kOnes) & ~x & kHighs;  // not 0 when a byte of word is c
+  // Not 0 when a byte of word is beyond ASCII, CR or LF (bytes above a short word are 0).
+  auto stops = [](std::uint64_t word) {
+    auto has = [word](char c) {
+      const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+      return (x - kOnes) & ~x;
+    };
+    return (word | has('\r') | has('\n')) & kHighs;
   };
+  const char* const in = value.data();
+  const std::size_t n = value.size();
   std::uint64_t found = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= value.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, value.data() + i, sizeof word);
-    std::memcpy(out + i, &word, sizeof word);
-    found |= (word & kHighs) | has(word, '\r') | has(word, '\n');
-  }
-  for (; i < value.size(); ++i) {
-    const auto c = static_cast<unsigned char>(value[i]);
-    out[i] = static_cast<char>(c);
-    found |= (c & 0x80u) | (c == '\r') | (c == '\n');
+  if (n >= 8) {
+    for (std::size_t i = 0;; i += 8) {
+      const std::size_t at = std::min(i, n - 8);
+      std::uint64_t word;
+      std::memcpy(&word, in + at, sizeof word);
+      std::memcpy(out + at, &word, sizeof word);
+      found |= stops(word);
+      if (at == n - 8) break;
+    }
+  } else if (n >= 4) {
+    std::uint32_t first, last;
+    std::memcpy(&first, in, sizeof first);
+    std::memcpy(&last, in + n - 4, sizeof last);
+    std::memcpy(out, &first, sizeof first);
+    std::memcpy(out + n - 4, &last, sizeof last);
+    found = stops(first) | stops(last);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      out[i] = in[i];
+      found |= stops(static_cast<unsigned char>(in[i]));
+    }
   }
   return found == 0;
 }

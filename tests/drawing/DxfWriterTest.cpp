@@ -66,6 +66,33 @@ TEST(DxfWriter, TextsBecomeWindows1252OnceWithEscapesForTheRest) {
   std::filesystem::remove(path);
 }
 
+// A value of any length, with a line break or a character beyond ASCII at any place: the
+// line holds it with the break replaced, and the file the character in the code page.
+TEST(DxfWriter, AValueStandsInItsLineWhateverItsLengthAndWhereverItsOddCharacter) {
+  const auto path = ScratchPath("value.dxf");
+  for (std::size_t length = 0; length <= 20; ++length)
+    for (const std::string odd : {"", "\r", "\n", "\xC3\xA4", "\xE2\x89\xA4", "\x7F"})
+      for (std::size_t at = 0; at <= length; ++at) {
+        if (odd.empty() && at > 0) break;
+        std::string value(length, 'a');
+        for (std::size_t i = 0; i < length; ++i) value[i] = static_cast<char>('a' + i);
+        value.insert(at, odd);
+        SCOPED_TRACE(testing::PrintToString(value));
+        std::string line = value;
+        for (char& c : line)
+          if (c == '\r' || c == '\n') c = '?';
+        DxfWriter out;
+        out.Group(1, value);
+        ASSERT_EQ(out.Text(), "1\r\n" + line + "\r\n");
+        if (odd.size() < 2) continue;  // the file as the text
+        ASSERT_TRUE(out.Save(path));
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes(path, bytes));
+        ASSERT_EQ(bytes, "1\r\n" + Utf8ToDxfBytes(line) + "\r\n");
+      }
+  std::filesystem::remove(path);
+}
+
 // A writer holds its text in blocks that pairs are written into: a text of megabytes, with
 // characters beyond ASCII here and there (some where a block fills) and values that are cut,
 // is taken, saved, moved and appended as the one text of its pairs, each written alone.
