@@ -74,6 +74,26 @@ inline void StopWindowManager(pid_t& manager) {
 // Whether this process is one that RanInAProcessOfItsOwn started for its test.
 inline bool InAProcessOfItsOwn() { return std::getenv("MONTAK_GUI_OWN_PROCESS") != nullptr; }
 
+// A fixture on Base whose tests have a window manager on their display: started for the suite
+// in the process of its own (RanInAProcessOfItsOwn), and there before each test.
+template <class Base>
+class WithWindowManager : public Base {
+protected:
+  static void SetUpTestSuite() {
+    if (InAProcessOfItsOwn()) windowManager_ = StartWindowManager();
+  }
+  static void TearDownTestSuite() { StopWindowManager(windowManager_); }
+  void SetUp() override {
+    Base::SetUp();
+    if (InAProcessOfItsOwn()) {
+      ASSERT_TRUE(WindowManagerRuns()) << "no window manager on the display";
+    }
+  }
+
+private:
+  static inline pid_t windowManager_ = 0;
+};
+
 // A test with a window manager runs in a process of the test program, on an X server and in a
 // home of its own (own-display.sh): wx keeps the window frames a manager reported for the rest
 // of the process and takes every later window's place and size from them, so a manager that

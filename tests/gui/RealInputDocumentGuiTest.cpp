@@ -98,18 +98,8 @@ protected:
 };
 
 // The real-input tests: a window manager on the display, the main window active.
-class TypedValueRealInputGui : public TypedValueGui {
+class TypedValueRealInputGui : public WithWindowManager<TypedValueGui> {
 protected:
-  static void SetUpTestSuite() {
-    if (InAProcessOfItsOwn()) windowManager_ = StartWindowManager();
-  }
-  static void TearDownTestSuite() { StopWindowManager(windowManager_); }
-  void SetUp() override {
-    TypedValueGui::SetUp();
-    if (InAProcessOfItsOwn()) {
-      ASSERT_TRUE(WindowManagerRuns()) << "no window manager on the display";
-    }
-  }
   bool Activate() {
     frame_->Raise();
     return WaitFor([this] { return frame_ && frame_->IsActive(); }, 30);
@@ -141,10 +131,7 @@ protected:
     }
     Settle();
   }
-  static pid_t windowManager_;
 };
-
-pid_t TypedValueRealInputGui::windowManager_ = 0;
 
 // L typed, no Enter, then Ctrl+S: the file holds the typed length, and the title no mark.
 TEST_F(TypedValueRealInputGui, CtrlSSavesTheValueTypedWithoutEnter) {

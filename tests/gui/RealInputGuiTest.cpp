@@ -43,18 +43,10 @@ extern char** environ;
 
 namespace {
 
-class RealInputGui : public ::testing::Test {
+class RealInputGui : public WithWindowManager<::testing::Test> {
 protected:
-  // A window manager for the display of the process each test runs in (RealInput.h).
-  static void SetUpTestSuite() {
-    if (InAProcessOfItsOwn()) windowManager_ = StartWindowManager();
-  }
-  static void TearDownTestSuite() { StopWindowManager(windowManager_); }
-
   void SetUp() override {
-    if (InAProcessOfItsOwn()) {
-      ASSERT_TRUE(WindowManagerRuns()) << "no window manager on the display";
-    }
+    WithWindowManager::SetUp();
     previousLog_ = wxLog::SetActiveTarget(&log_);
   }
   void TearDown() override {
@@ -129,12 +121,9 @@ protected:
   MessageRecorder messages_;
 
 private:
-  static pid_t windowManager_;
   wxLogStderr log_;
   wxLog* previousLog_ = nullptr;
 };
-
-pid_t RealInputGui::windowManager_ = 0;
 
 // The wheel over a spin button scrolls the pane and leaves every value as it was.
 TEST_F(RealInputGui, TheWheelOverASpinScrollsThePaneAndLeavesTheValue) {

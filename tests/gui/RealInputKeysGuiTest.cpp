@@ -18,19 +18,8 @@ namespace {
 // The keys through the X server, as the user presses them, in both interfaces: Ctrl+C in a
 // drawing window copies the drawing, in a report window the selected text; F1 opens the help;
 // without a document Ctrl+O asks for a file and Ctrl+N makes a document.
-class CommandKeysGui : public CommandReachGui {
+class CommandKeysGui : public WithWindowManager<CommandReachGui> {
 protected:
-  // A window manager for the display of the process the test runs in (RealInput.h).
-  static void SetUpTestSuite() {
-    if (InAProcessOfItsOwn()) windowManager_ = StartWindowManager();
-  }
-  static void TearDownTestSuite() { StopWindowManager(windowManager_); }
-  void SetUp() override {
-    CommandReachGui::SetUp();
-    if (InAProcessOfItsOwn()) {
-      ASSERT_TRUE(WindowManagerRuns()) << "no window manager on the display";
-    }
-  }
   bool Activate() {
     frame_->Raise();
     return WaitFor([this] { return frame_->IsActive(); }, 30);
@@ -44,10 +33,7 @@ protected:
     }
     return false;
   }
-  static pid_t windowManager_;
 };
-
-pid_t CommandKeysGui::windowManager_ = 0;
 
 TEST_F(CommandKeysGui, KeysOfTheCommandsInBothInterfaces) {
   if (RanInAProcessOfItsOwn()) return;

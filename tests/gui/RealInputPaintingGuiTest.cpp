@@ -71,17 +71,10 @@ int TextPixels(const wxRect& field) {
   return text;
 }
 
-class RealInputPainting : public ::testing::Test {
+class RealInputPainting : public WithWindowManager<::testing::Test> {
 protected:
-  static void SetUpTestSuite() {
-    if (InAProcessOfItsOwn()) windowManager_ = StartWindowManager();
-  }
-  static void TearDownTestSuite() { StopWindowManager(windowManager_); }
-
   void SetUp() override {
-    if (InAProcessOfItsOwn()) {
-      ASSERT_TRUE(WindowManagerRuns()) << "no window manager on the display";
-    }
+    WithWindowManager::SetUp();
     previousLog_ = wxLog::SetActiveTarget(&log_);
   }
   void TearDown() override {
@@ -97,12 +90,9 @@ protected:
   CMainFrame* frame_ = nullptr;
 
 private:
-  static pid_t windowManager_;
   wxLogStderr log_;
   wxLog* previousLog_ = nullptr;
 };
-
-pid_t RealInputPainting::windowManager_ = 0;
 
 // A value out of the page's range, typed and taken with Enter or Tab: while the message box
 // says so, the fields of the pane under it (nx.Ed, my.Ed) show their values as before.
