@@ -16,7 +16,6 @@
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
 #include "report/Protocol.h"
-#include "report/ReportFile.h"
 
 namespace {
 
@@ -32,6 +31,7 @@ struct DocumentScene {
     app.GuiLanguage = kLanguageEnglish;
     document = std::make_unique<CMONTAKDoc>();
     document->Report.Language = kLanguageEnglish;
+    document->Report.DocumentPath = (folder / "Wall 1.mtk").string();  // the pictures go beside it
     document->SetSelJoint(kWallSlabC);
     document->GetSelJoint()->ShearReinfType = kShearReinfQsr;
     // From 60 kN/m at the wall down to 20 kN/m over 2 m: QSR elements near the wall.
@@ -57,16 +57,12 @@ DocumentScene& Scene() {
   return scene;
 }
 
-// One report run as the program makes it: the pictures the form shows (the system drawing,
-// and the shear reinforcement), the page, the file.
-void RunReport(CMONTAKDoc& document, const std::string& path) {
-  Protocol& report = document.Report;
-  if (report.Image || report.ProtocolType == Protocol::kShortFormWithDrawing) {
-    document.RenderDrawingImage(0, report.EnhQual);
-    document.RenderDrawingImage(1, report.EnhQual);
-  }
-  report.WriteProtocol();
-  WriteReportFile(path, report.Buffer);
+// One report run as the program makes it (CMainFrame::RunReport): the pictures the form
+// shows (the system drawing, and the shear reinforcement), the page, the file. False when the
+// page was not written.
+bool RunReport(CMONTAKDoc& document, const std::string& path) {
+  const Protocol& report = document.Report;
+  return document.WriteReportFiles(path, report.Image || report.ProtocolType == Protocol::kShortFormWithDrawing);
 }
 
 const char* FormName(int form) {
@@ -86,7 +82,10 @@ void BM_Report(benchmark::State& state) {
   report.ProtocolType = static_cast<int>(state.range(0));
   const std::string path = scene.Path("report.htm");
   for (auto _ : state) {
-    RunReport(*scene.document, path);
+    if (!RunReport(*scene.document, path)) {
+      state.SkipWithError("the report was not written");
+      break;
+    }
     benchmark::ClobberMemory();
   }
   state.SetLabel(FormName(report.ProtocolType));
@@ -121,7 +120,10 @@ void BM_ReportPicture(benchmark::State& state) {
   DocumentScene& scene = Scene();
   const int kind = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(scene.document->RenderDrawingImage(kind, false));
+    if (!scene.document->RenderDrawingImage(kind, false)) {
+      state.SkipWithError("the picture was not drawn");
+      break;
+    }
   }
 }
 BENCHMARK(BM_ReportPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -136,7 +138,8 @@ void BM_ReportResident(benchmark::State& state) {
   const bool enhanced = report.EnhQual;
   report.EnhQual = state.range(0) != 0;
   const std::string path = scene.Path("resident.htm");
-  for (auto _ : state) RunReport(*scene.document, path);
+  for (auto _ : state)
+    if (!RunReport(*scene.document, path)) state.SkipWithError("the report was not written");
   report.EnhQual = enhanced;
   long pages = 0, resident = 0;
   if (std::FILE* statm = std::fopen("/proc/self/statm", "re")) {

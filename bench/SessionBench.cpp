@@ -17,14 +17,14 @@
 #include "cairo/CairoImage.h"
 #include "document/MONTAKDoc.h"
 #include "report/Protocol.h"
-#include "report/ReportFile.h"
 #include "view/MONTAKView.h"
 
 namespace {
 
 constexpr int kWallSlabC = 2;
 
-void RunSession(const std::filesystem::path& folder) {
+// False when a report was not written.
+bool RunSession(const std::filesystem::path& folder) {
   LoadProgramData();
   CMONTAKApp& app = theApp();
   const std::string path = (folder / "Session.mtk").string();
@@ -33,6 +33,7 @@ void RunSession(const std::filesystem::path& folder) {
 
   auto document = std::make_unique<CMONTAKDoc>();
   document->Report.Language = kLanguageEnglish;
+  document->Report.DocumentPath = path;
   CMONTAKView view;
   view.SetDocument(document.get());
   view.SetClientSize(1200, 800);
@@ -63,10 +64,7 @@ void RunSession(const std::filesystem::path& folder) {
   Protocol& report = document->Report;
   for (int form : {Protocol::kShortForm, Protocol::kShortFormWithDrawing, Protocol::kFullForm}) {
     report.ProtocolType = form;
-    document->RenderDrawingImage(0, report.EnhQual);
-    document->RenderDrawingImage(1, report.EnhQual);
-    report.WriteProtocol();
-    WriteReportFile((folder / "Session.htm").string(), report.Buffer);
+    if (!document->WriteReportFiles((folder / "Session.htm").string(), true)) return false;
   }
   document->ExportDxf((folder / "Session.dxf").string());
   document->WriteDocFile(path, nullptr);
@@ -78,13 +76,15 @@ void RunSession(const std::filesystem::path& folder) {
   view.OnInitialUpdate();
   paint();
   view.SetDocument(nullptr);
+  return true;
 }
 
 void BM_WorkingSession(benchmark::State& state) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("montak-bench-session-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  for (auto _ : state) RunSession(folder);
+  for (auto _ : state)
+    if (!RunSession(folder)) state.SkipWithError("a report was not written");
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
 }
