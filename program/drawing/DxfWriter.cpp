@@ -217,7 +217,32 @@ bool PutPlainValue(char* out, std::string_view value) {
   return found == 0;
 }
 
+// The codes the extents read, in the order of DxfEntity's numbers.
+constexpr int kExtentCodes[] = {10, 20, 11, 21, 40, 41, 50, 51, 72, 73};
+constexpr std::size_t kExtentCodeCount = std::size(kExtentCodes);
+
+// The place of each code below 100 among kExtentCodes, kExtentCodeCount for another.
+constexpr std::array<std::uint8_t, 100> kExtentSlots = [] {
+  std::array<std::uint8_t, 100> slots{};
+  slots.fill(static_cast<std::uint8_t>(kExtentCodeCount));
+  for (std::size_t i = 0; i < kExtentCodeCount; ++i)
+    slots[static_cast<std::size_t>(kExtentCodes[i])] = static_cast<std::uint8_t>(i);
+  return slots;
+}();
+
+// The place of a code among kExtentCodes, kExtentCodeCount for another.
+constexpr std::size_t ExtentSlot(int code) {
+  const auto i = static_cast<std::size_t>(code);  // a negative code wraps past the table
+  return i < kExtentSlots.size() ? kExtentSlots[i] : kExtentCodeCount;
+}
+
 }  // namespace
+
+// Most pairs are of codes the gathering does not read: the kind of entity (0), a text (1), a
+// layer (8) and the numbers the extents read.
+inline void DxfWriter::Gathered::Note(int code, std::string_view value, const double* number) {
+  if (code == 0 || code == 1 || code == 8 || ExtentSlot(code) != kExtentCodeCount) Take(code, value, number);
+}
 
 void DxfWriter::Group(int code, std::string_view value) {
   // An ASCII value without a line break is written as it stands, one byte a character. The
@@ -304,36 +329,6 @@ char* DxfWriter::PutNumber(char* first, double value, double& meant) {
   return end;
 }
 
-namespace {
-
-// The codes the extents read, in the order of DxfEntity's numbers.
-constexpr int kExtentCodes[] = {10, 20, 11, 21, 40, 41, 50, 51, 72, 73};
-constexpr std::size_t kExtentCodeCount = std::size(kExtentCodes);
-
-// The place of a code among kExtentCodes, kExtentCodeCount for another.
-constexpr std::size_t ExtentSlot(int code) {
-  switch (code) {
-    case 10: return 0;
-    case 20: return 1;
-    case 11: return 2;
-    case 21: return 3;
-    case 40: return 4;
-    case 41: return 5;
-    case 50: return 6;
-    case 51: return 7;
-    case 72: return 8;
-    case 73: return 9;
-    default: return kExtentCodeCount;
-  }
-}
-static_assert([] {
-  for (std::size_t i = 0; i < kExtentCodeCount; ++i)
-    if (ExtentSlot(kExtentCodes[i]) != i) return false;
-  return true;
-}());
-
-}  // namespace
-
 // The pairs of one entity: its kind and the values of the codes the extents read.
 struct DxfEntity {
   enum class Kind { kOther, kPolyline, kSeqEnd, kArc, kCircle, kText, kLine };
@@ -412,11 +407,6 @@ void AddEntity(const DxfEntity& e, std::optional<DxfWriter::Box>& box) {
 }  // namespace
 
 void DxfWriter::Gathered::Take(int code, std::string_view value, const double* number) {
-  static_assert([] {
-    for (int c = -1; c < 1100; ++c)
-      if (Reads(c) != (c == 0 || c == 1 || c == 8 || ExtentSlot(c) != kExtentCodeCount)) return false;
-    return true;
-  }());
   if (code == 0) {
     AddEntity(*entity, box);
     *entity = DxfEntity{};
@@ -473,14 +463,16 @@ void DxfWriter::Free::operator()(char* bytes) const {
 }
 
 void DxfWriter::NewBlock(std::size_t bytes) {
-  const std::size_t grown = blocks_.empty() ? kFirstBlockBytes : std::min(2 * blocks_.back().capacity, kLargestBlockBytes);
+  const std::size_t grown =
+      blocks_.empty() ? kFirstBlockBytes : std::min(2 * blocks_.back().capacity, kLargestBlockBytes);
   if (!blocks_.empty()) blocks_.back().size = static_cast<std::size_t>(at_ - blocks_.back().bytes.get());
   Block block;
   block.capacity = std::max(grown, bytes);
   if (block.capacity == kLargestBlockBytes) {
     // Each of its pages costs a fault at its first touch, dear on a virtual machine: one
     // large page takes the place of 512 (a hint; without it the block has small ones).
-    block.bytes = {static_cast<char*>(::operator new[](block.capacity, std::align_val_t{kLargestBlockBytes})), Free{true}};
+    void* const bytes = ::operator new[](block.capacity, std::align_val_t{kLargestBlockBytes});
+    block.bytes = {static_cast<char*>(bytes), Free{true}};
     ::madvise(block.bytes.get(), block.capacity, MADV_HUGEPAGE);
   } else {
     block.bytes = {new char[block.capacity], Free{false}};

@@ -116,19 +116,9 @@ private:
     Gathered(Gathered&&) noexcept = default;
     Gathered& operator=(Gathered&&) noexcept = default;
     // A pair as written; number, when given, is the number value means, else it is read
-    // from value when the extents need it. Most pairs are of codes nothing here reads.
-    void Note(int code, std::string_view value, const double* number = nullptr) {
-      if (Reads(code)) Take(code, value, number);
-    }
-    // The kind of entity (0), a text (1), a layer (8) and the numbers the extents read.
-    static constexpr bool Reads(int code) {
-      constexpr std::uint64_t kRead = std::uint64_t{1} << 0 | std::uint64_t{1} << 1 | std::uint64_t{1} << 8 |
-                                      std::uint64_t{1} << 10 | std::uint64_t{1} << 20 | std::uint64_t{1} << 11 |
-                                      std::uint64_t{1} << 21 | std::uint64_t{1} << 40 | std::uint64_t{1} << 41 |
-                                      std::uint64_t{1} << 50 | std::uint64_t{1} << 51;
-      return code >= 0 && (code < 64 ? (kRead >> code & 1) != 0 : code == 72 || code == 73);
-    }
-    void Take(int code, std::string_view value, const double* number);
+    // from value when the extents need it.
+    void Note(int code, std::string_view value, const double* number = nullptr);
+    void Take(int code, std::string_view value, const double* number);  // a pair Note reads
     std::unique_ptr<DxfEntity> entity;  // the entity being written
     std::optional<Box> box;                    // round the entities before it
     std::set<std::string> layers;

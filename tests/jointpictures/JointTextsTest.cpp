@@ -292,6 +292,17 @@ void UseLanguageTexts(FakeDoc& doc, const char* language) {
     if (n + 1 < lines.size()) doc.texts[n] = lines[n + 1];
 }
 
+// The drawings checked and those with findings, each of which fails the test with its name.
+struct Tally {
+  void Add(const std::string& name, const std::string& findings) {
+    ++cases;
+    if (findings.empty()) return;
+    ++withFindings;
+    ADD_FAILURE() << name << ":\n" << findings;
+  }
+  int cases = 0, withFindings = 0;
+};
+
 // The findings of the scene's drawing as painted, then of the drawing built for the DXF file
 // and what it writes.
 std::string DrawingFindings(JointScene& scene) {
@@ -313,7 +324,7 @@ std::string CaseName(int system, int shear, bool lowB2, double length, bool germ
 }
 
 TEST(JointTextsTest, NoTextOverlapsATextABarOrAnotherLine) {
-  int cases = 0, withFindings = 0;
+  Tally tally;
   for (int system = 0; system < 7; ++system)
     for (int shear : {kNone, kBars, kGivenAsw, kForMaxResistance, kQsr})
       for (bool lowB2 : {true, false})
@@ -348,14 +359,9 @@ TEST(JointTextsTest, NoTextOverlapsATextABarOrAnotherLine) {
             line.LValue = 60.0;
             line.RValue = 20.0;
             line.Length = length;
-            const std::string findings = DrawingFindings(scene);
-            ++cases;
-            if (!findings.empty()) {
-              ++withFindings;
-              ADD_FAILURE() << name << ":\n" << findings;
+            tally.Add(name, DrawingFindings(scene));
             }
-            }
-  EXPECT_EQ(withFindings, 0) << "of " << cases << " drawings";
+  EXPECT_EQ(tally.withFindings, 0) << "of " << tally.cases << " drawings";
 }
 
 // The corbel's load line ("vEd = 40.00 kN/m, hEd = 8.00 kN/m") stands over the corbel, where
@@ -412,7 +418,7 @@ constexpr B2Choice kB2Choices[] = {{"new", 0.0}, {"min", -1.0}, {"max", -2.0}, {
 // reinforcement; the wall–wall and corbel joints then show it too), B2 as new, at the
 // system's limits and at two thicknesses that take shear elements.
 TEST(JointTextsTest, DesignedScenesKeepTheirTextsClear) {
-  int cases = 0, withFindings = 0;
+  Tally tally;
   for (int system = 0; system < 7; ++system)
     for (int shear : {kNone, kBars, kQsr})
       for (const B2Choice& b2 : kB2Choices)
@@ -438,14 +444,9 @@ TEST(JointTextsTest, DesignedScenesKeepTheirTextsClear) {
           line.LValue = 120.0;
           line.Length = 1.0;
           joint.Design();
-          const std::string findings = DrawingFindings(scene);
-          ++cases;
-          if (!findings.empty()) {
-            ++withFindings;
-            ADD_FAILURE() << name << ":\n" << findings;
-          }
+          tally.Add(name, DrawingFindings(scene));
         }
-  EXPECT_EQ(withFindings, 0) << "of " << cases << " drawings";
+  EXPECT_EQ(tally.withFindings, 0) << "of " << tally.cases << " drawings";
 }
 
 }  // namespace
