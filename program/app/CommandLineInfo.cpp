@@ -1,5 +1,7 @@
 #include "app/CommandLineInfo.h"
 
+#include "base/TextFile.h"
+
 std::string CommandLineText(const std::vector<std::string>& args) {
   std::string text;
   for (const std::string& a : args) {
@@ -14,6 +16,7 @@ CommandLineInfo ParseCommandLine(const std::vector<std::string>& args) {
   bool print = false, printTo = false;
   std::vector<std::string> words;
   for (const std::string& a : args) {
+    if (info.NotUtf8.empty() && !IsUtf8Text(a)) info.NotUtf8 = a;
     if (a == "-p") print = true;
     else if (a == "-pt") printTo = true;
     else if (!a.empty() && a[0] != '-') words.push_back(a);

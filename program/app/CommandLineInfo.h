@@ -4,7 +4,9 @@
 // file manager's print action starts the program), and any switch the program does not know
 // is ignored. The first other word is the document to open (or print); after "-pt" the
 // next other word is the printer to print on. ("/" starts an absolute path here, never a
-// switch.)
+// switch.) The words come as the bytes the program was given; one that is not UTF-8 text (a
+// file name in an older encoding) cannot be shown, stored or opened by its name, and the
+// start names it and ends.
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@ struct CommandLineInfo {
   ShellCommand Command = ShellCommand::FileNew;
   std::string FileName;     // the document to open or print
   std::string PrinterName;  // the printer of FilePrintTo
+  std::string NotUtf8;      // the first word that is not UTF-8 text, empty when all are
   bool IsPrint() const { return Command == ShellCommand::FilePrint || Command == ShellCommand::FilePrintTo; }
 };
 

@@ -6,6 +6,8 @@
 #include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
 #include "app/ResourceLibrary.h"
+#include "base/Messages.h"
+#include "base/TextFile.h"
 
 namespace {
 
@@ -31,6 +33,20 @@ bool ChooseLanguage(CMONTAKApp& app, const std::string& commandLine, StartupHost
   return true;
 }
 
+// A word of the command line that is not UTF-8 text: the file it names is neither opened nor
+// printed, and the message shows its bytes.
+std::string NotUtf8Message(const std::string& word, bool print, bool english) {
+  const std::string shown = "\"" + EscapeNonUtf8(word) + "\"";
+  if (english)
+    return std::string(print ? "Nothing was printed" : "No file was opened") + ": the command line names " + shown +
+           ", which is not UTF-8 text (a file name in another encoding). Rename the file and " +
+           (print ? "print" : "open") + " it again.";
+  return std::string(print ? "Es wurde nichts gedruckt" : "Es wurde keine Datei ge\xC3\xB6" "ffnet") +
+         ": Die Befehlszeile nennt " + shown +
+         ", das ist kein UTF-8-Text (ein Dateiname in einer anderen Kodierung). Benennen Sie die Datei um und " +
+         (print ? "drucken" : "\xC3\xB6" "ffnen") + " Sie sie erneut.";
+}
+
 }  // namespace
 
 bool CMONTAKApp::InitInstance(const std::vector<std::string>& args, StartupHost& host) {
@@ -52,6 +68,11 @@ bool CMONTAKApp::InitInstance(const std::vector<std::string>& args, StartupHost&
   // dialog and end the run.
   const CommandLineInfo commandInfo = ParseCommandLine(args);
   const bool printRun = !InitOnlyRun && commandInfo.IsPrint();
+  // A word that is not UTF-8 text is not passed over: the command line cannot be carried out.
+  if (!commandInfo.NotUtf8.empty()) {
+    ShowWarning(NotUtf8Message(commandInfo.NotUtf8, printRun, GuiLanguage == kLanguageEnglish));
+    return false;
+  }
   // 12-13. The main window; the classic interface keeps it hidden until the splash closes.
   if (!host.CreateMainWindow(!Settings.RibbonMode || printRun)) return false;
   // 14-15. Automation servers and shell registration: none; the installer registers the

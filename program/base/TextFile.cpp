@@ -277,6 +277,45 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
   return out;
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at bytes[i], 0 when there is none.
+std::size_t Utf8SequenceAt(std::string_view bytes, std::size_t i) {
+  std::size_t next = i;
+  const char32_t cp = NextCodePoint(bytes, next);
+  // U+FFFD stands for a malformed sequence, unless it was written as such.
+  if (cp == kReplacement && bytes.substr(i, next - i) != "\xEF\xBF\xBD") return 0;
+  return next - i;
+}
+
+}  // namespace
+
+bool IsUtf8Text(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t n = Utf8SequenceAt(bytes, i);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+std::string EscapeNonUtf8(std::string_view bytes) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (const std::size_t n = Utf8SequenceAt(bytes, i); n > 0) {
+      out.append(bytes.substr(i, n));
+      i += n;
+      continue;
+    }
+    const auto b = static_cast<unsigned char>(bytes[i++]);
+    out += "\\x";
+    out.push_back(kHex[b >> 4]);
+    out.push_back(kHex[b & 0xF]);
+  }
+  return out;
+}
+
 std::string DecodeUtf16LE(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() / 2);

@@ -15,6 +15,11 @@ std::u16string Utf8ToUtf16(std::string_view utf8);
 // Raw file bytes (UTF-16LE, low byte first) <-> UTF-8. An odd trailing byte is dropped.
 std::string DecodeUtf16LE(std::string_view bytes);
 std::string EncodeUtf16LE(std::string_view utf8);
+// Whether bytes are well-formed UTF-8 (no overlong forms, surrogates or code points above
+// U+10FFFF), as a file name must be for the program to show and store it.
+bool IsUtf8Text(std::string_view bytes);
+// The bytes for a message: well-formed UTF-8 as it is, each other byte as \xNN.
+std::string EscapeNonUtf8(std::string_view bytes);
 
 // Reading position over a decoded text file; behaves like a wide input stream:
 // a failed read sets the failed state, which stays until Clear().

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLineInfo.h"
 #include "app/MONTAK.h"
 #include "app/ProcessFigures.h"
 #include "ui/BrowserView.h"
@@ -35,17 +34,31 @@ void MontakWxApp::LogFirstPaint(wxIdleEvent& event) {
   }
 }
 
+std::vector<std::string>& MontakWxApp::Arguments() {
+  static std::vector<std::string> arguments;
+  return arguments;
+}
+
 bool MontakWxApp::OnInit() {
   SetMessageSink(&messages_);
   // What the start has to say is shown once the main window stands.
   host_.HoldMessages();
   wxInitAllImageHandlers();
   InstallBrowserWindowHooks();
-  std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) args.push_back(argv[i].utf8_string());
-  if (theApp().InitInstance(args, host_)) {
+  if (theApp().InitInstance(Arguments(), host_)) {
+    if (host_.MainWindowClosed()) {
+      // A print or init-only run: its main window has gone (before its messages: a box must
+      // not stand over a window that goes while it waits), its messages are shown, and the
+      // run ends here. It is a success only when it did its work and had nothing to say.
+      DeletePendingObjects();
+      const bool told = host_.HoldsAnyMessage();
+      host_.ShowHeldMessages();
+      const bool done = theApp().InitOnlyRun || theApp().PrintRunPrinted;
+      exitCode_ = done && !told ? 0 : 1;
+      runEnded_ = true;
+      return true;
+    }
     theApp().HasMainWindow = true;
-    if (ParseCommandLine(args).IsPrint() && !theApp().InitOnlyRun && !theApp().PrintRunPrinted) exitCode_ = 1;
     host_.ShowHeldMessages();
     if (std::getenv("MONTAK_START_LOG")) Bind(wxEVT_IDLE, &MontakWxApp::LogFirstPaint, this);
     return true;
@@ -62,6 +75,7 @@ bool MontakWxApp::OnInit() {
 }
 
 int MontakWxApp::OnRun() {
+  if (runEnded_) return exitCode_;
   const int code = wxApp::OnRun();
   return code != 0 ? code : exitCode_;
 }

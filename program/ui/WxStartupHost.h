@@ -38,6 +38,10 @@ public:
   void ShowHeldMessages();
   // Whether messages are still held.
   bool HoldsMessages() const { return held_messages_ && held_messages_->Holding(); }
+  // Whether a message is held that ShowHeldMessages would show.
+  bool HoldsAnyMessage() const { return HoldsMessages() && held_messages_->HeldCount() > 0; }
+  // Whether the start closed the main window (an init-only or print run ends with its start).
+  bool MainWindowClosed() const { return mainWindowCloses_; }
 
   // The main window once created (null after it is gone).
   CMainFrame* GetMainFrame() const { return frame_.get(); }

@@ -11,5 +11,11 @@ int main(int argc, char** argv) {
   // and a tenth of the start. Only on X11 (the report view's WebKit may draw through GTK's GL
   // on Wayland); a value set by the user is kept.
   if (!std::getenv("WAYLAND_DISPLAY")) setenv("GDK_GL", "disable", 0);
-  return wxEntry(argc, argv);
+  // The words after the program name go to the start as they are: wx would convert them with
+  // the locale's encoding (a file name in UTF-8 comes out wrong in the C locale) and drop one
+  // that does not convert. wx gets the program's name alone, so GTK's own switches (--display
+  // and the like) are not read; its environment variables are.
+  MontakWxApp::Arguments().assign(argv + 1, argv + argc);
+  int wxArgc = 1;
+  return wxEntry(wxArgc, argv);
 }

@@ -36,6 +36,27 @@ TEST(CommandLineInfo, FirstWordThatIsNoSwitchIsTheDocument) {
     EXPECT_EQ(info.Command, c.command);
     EXPECT_EQ(info.FileName, c.file);
     EXPECT_EQ(info.PrinterName, c.printer);
+    EXPECT_EQ(info.NotUtf8, "");
+  }
+}
+
+// The words are bytes: the first that is not UTF-8 text is noted, whatever its place.
+TEST(CommandLineInfo, FirstWordThatIsNotUtf8IsNoted) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* notUtf8;
+  };
+  const Case cases[] = {
+      {"UTF-8 umlaut", {"-en", "/home/u/W\xC3\xA4nde.mtk"}, ""},
+      {"Latin-1 document", {"-en", "-p", "/home/u/Pl\xE4ne.mtk"}, "/home/u/Pl\xE4ne.mtk"},
+      {"Latin-1 printer", {"-pt", "/home/u/a.mtk", "Dru\xDF"}, "Dru\xDF"},
+      {"the first of two", {"a\xFF.mtk", "b\xFE.mtk"}, "a\xFF.mtk"},
+      {"a switch", {"-\xE4", "/home/u/a.mtk"}, "-\xE4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ParseCommandLine(c.args).NotUtf8, c.notUtf8);
   }
 }
 

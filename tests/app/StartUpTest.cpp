@@ -256,6 +256,37 @@ TEST_F(StartUp, FailedOpenEndsTheStart) {
   EXPECT_EQ(host_.events.back(), "OpenDocument");
 }
 
+// A word of the command line that is not UTF-8 text (a file name in Latin-1) is not passed
+// over as though it were not there: the start names it, in the interface language, and ends
+// before a window, a document or a print job.
+TEST_F(StartUp, ArgumentThatIsNotUtf8IsToldAndEndsTheStart) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"print", {"-en", "-p", "/home/u/Pl\xE4ne.mtk"},
+       "Nothing was printed: the command line names \"/home/u/Pl\\xE4ne.mtk\", which is not UTF-8 text (a file name "
+       "in another encoding). Rename the file and print it again."},
+      {"print-to, German", {"-de", "-pt", "/home/u/Pl\xE4ne.mtk", "Laser"},
+       "Es wurde nichts gedruckt: Die Befehlszeile nennt \"/home/u/Pl\\xE4ne.mtk\", das ist kein UTF-8-Text (ein "
+       "Dateiname in einer anderen Kodierung). Benennen Sie die Datei um und drucken Sie sie erneut."},
+      {"open", {"-en", "/home/u/Pl\xE4ne.mtk"},
+       "No file was opened: the command line names \"/home/u/Pl\\xE4ne.mtk\", which is not UTF-8 text (a file name in "
+       "another encoding). Rename the file and open it again."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetApp();
+    FakeHost host;
+    WarningCapture warnings;
+    EXPECT_FALSE(theApp().InitInstance(c.args, host));
+    EXPECT_EQ(warnings.warnings, std::vector<std::string>{c.message});
+    EXPECT_TRUE(host.events.empty()) << host.events.front();
+  }
+}
+
 TEST_F(StartUp, DataFilesThatAreFoldersDoNotStopTheStart) {
   const std::filesystem::path folder = config_ / "a-folder";
   std::filesystem::create_directories(folder);

@@ -46,6 +46,35 @@ TEST(Utf16Codec, UnpairedSurrogateBecomesReplacement) {
   EXPECT_EQ(DecodeUtf16LE(std::string("\x3D\xD8" "A\0", 4)), "\xEF\xBF\xBD" "A");
 }
 
+// File names come as bytes: a name that is not UTF-8 is told as such, its bytes shown.
+TEST(Utf8Check, MalformedBytesAreFoundAndShownAsHex) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool utf8;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"ASCII", "/home/u/wall.mtk", true, "/home/u/wall.mtk"},
+      {"umlaut in UTF-8", "/home/u/W\xC3\xA4nde.mtk", true, "/home/u/W\xC3\xA4nde.mtk"},
+      {"four-byte character", "\xF0\x9F\x98\x80.mtk", true, "\xF0\x9F\x98\x80.mtk"},
+      {"U+FFFD written out", "a\xEF\xBF\xBD", true, "a\xEF\xBF\xBD"},
+      {"empty", "", true, ""},
+      {"umlaut in Latin-1", "/home/u/W\xE4nde.mtk", false, "/home/u/W\\xE4nde.mtk"},
+      {"lone continuation byte", "a\x80" "b", false, "a\\x80b"},
+      {"sequence cut short", "a\xC3", false, "a\\xC3"},
+      {"lead byte before ASCII", "\xC3(", false, "\\xC3("},
+      {"overlong slash", "\xC0\xAF", false, "\\xC0\\xAF"},
+      {"surrogate", "\xED\xA0\x80", false, "\\xED\\xA0\\x80"},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", false, "\\xF4\\x90\\x80\\x80"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IsUtf8Text(c.bytes), c.utf8);
+    EXPECT_EQ(EscapeNonUtf8(c.bytes), c.shown);
+  }
+}
+
 TEST(Utf16Codec, FileWithoutBomHasNoExtraCharacters) {
   const auto p = ScratchPath("nobom.txt");
   TextWriter w;
