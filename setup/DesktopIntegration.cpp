@@ -74,8 +74,16 @@ std::string ProgramDesktopEntry(const std::filesystem::path& program,
   if (workFolder) t += "Path=" + EscapeDesktopValue(workFolder->string()) + "\n";
   t += "Icon=" + std::string(kProgramIconName) + "\nTerminal=false\n";
   t += "MimeType=" + std::string(kMimeType) + ";\nCategories=Science;Engineering;\n";
-  // The file manager's Print on a document: the drawing on the default printer, no window.
-  t += "Actions=Print;\n\n[Desktop Action Print]\nName=Print\nName[de]=Drucken\n";
+  return t;
+}
+
+std::string PrintServiceMenuEntry(const std::filesystem::path& program) {
+  // KDE reads service menus from kio/servicemenus (KIO 5.85 and later); the service type
+  // names them to the older ones.
+  std::string t = "[Desktop Entry]\nType=Service\nName=MONTAK Design\n";
+  t += "MimeType=" + std::string(kMimeType) + ";\nX-KDE-ServiceTypes=KonqPopupMenu/Plugin\nActions=Print;\n\n";
+  // The drawing on the default printer, no window; the program says why when it cannot.
+  t += "[Desktop Action Print]\nName=Print drawing\nName[de]=Zeichnung drucken\nIcon=document-print\n";
   t += "Exec=" + EscapeDesktopValue(QuoteExecArgument(program.string()) + " -p %f") + "\n";
   return t;
 }

@@ -18,10 +18,13 @@ std::string QuoteExecArgument(std::string_view arg);
 std::string EscapeDesktopValue(std::string_view value);
 
 // The program's menu entry (also the desktop link): "MONTAK Design", Exec the program with
-// %f, the working folder when given, the document type, the program's icon and the Print action
-// (the program with "-p %f").
+// %f, the working folder when given, the document type and the program's icon. It offers no
+// Print action: a launcher starts an action without a file.
 std::string ProgramDesktopEntry(const std::filesystem::path& program,
                                 const std::optional<std::filesystem::path>& workFolder);
+// The file manager's Print on a project file: a KDE service menu for the document type, whose
+// action "Print" runs the program with "-p %f" (Dolphin and Konqueror hand it the file).
+std::string PrintServiceMenuEntry(const std::filesystem::path& program);
 // The uninstall entry: Exec setup with "-u".
 std::string UninstallDesktopEntry(const std::filesystem::path& setup);
 // The shared-mime-info package of the document type.

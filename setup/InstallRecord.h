@@ -11,7 +11,6 @@
 //   D /opt/montak
 //   F /opt/montak/MONTAK
 //   I /usr/local/share/applications/montak.desktop
-//   M /usr/local/share/mime/mime.cache
 //   [END]
 //
 // Paths are named as files name them (without DESTDIR), one a line after the kind letter.
@@ -24,7 +23,7 @@ enum class CreatedKind : char {
   kFolder = 'D',       // a folder the installation made
   kFile = 'F',         // a file in the installation folder
   kIntegration = 'I',  // a menu entry, the desktop link, the document type, an icon
-  kDatabase = 'M',     // a file the MIME database update newly made
+  kDatabase = 'M',     // a MIME database file, in records of older installers (never removed)
 };
 
 struct CreatedPath {

@@ -34,12 +34,12 @@ bool WriteIntegrationFile(const fs::path& named, const std::string& bytes, fs::p
   return true;
 }
 
-// The document type and its icons, then the MIME database update; what the update newly
-// makes is recorded so the uninstallation can take it away again.
+// The document type: its MIME package and icons, then the MIME database and the desktop
+// database (which program opens the type; gio and the file managers read it), both rebuilt
+// by their tools. The databases are shared by every program of the data folder: the
+// installation records none of their files, so the uninstallation never removes them.
 bool RegisterDocumentType(const fs::path& setupFolder, const SetupPlaces& places, InstallRecord& record) {
-  const fs::path mimeDisk = places.OnDisk(places.MimeFolder());
   if (!MakeRecordedFolders(places.MimePackage().parent_path(), places, record)) return false;
-  const std::set<fs::path> before = TreeBelow(mimeDisk);
   if (!WriteIntegrationFile(places.MimePackage(), MimePackageXml(), kDataMode, places, record)) return false;
   const struct { fs::path source, named; } icons[] = {
       {setupFolder / "icons" / "montak.svg", places.ProgramIcon()},
@@ -51,14 +51,7 @@ bool RegisterDocumentType(const fs::path& setupFolder, const SetupPlaces& places
         !WriteIntegrationFile(icon.named, bytes, kDataMode, places, record))
       return false;
   }
-  const bool updated = RunAndWait({"/usr/bin/update-mime-database", mimeDisk.string()}, true) == 0;
-  for (const fs::path& disk : TreeBelow(mimeDisk)) {
-    if (before.count(disk) || disk == places.OnDisk(places.MimePackage())) continue;
-    const fs::path named = places.MimeFolder() / disk.lexically_relative(mimeDisk);
-    std::error_code ec;
-    record.Add(fs::is_directory(fs::symlink_status(disk, ec)) ? CreatedKind::kFolder : CreatedKind::kDatabase, named);
-  }
-  return updated;
+  return UpdateTypeDatabases(places);
 }
 
 std::string PathText(const fs::path& p) { return p.string(); }
@@ -127,10 +120,12 @@ InstallOutcome RunInstallation(const fs::path& setupFolder, const SetupPlaces& p
   const fs::path projects = places.folder / "projects";
   std::optional<fs::path> workFolder;
   if (fs::is_directory(places.OnDisk(projects), ec)) workFolder = projects;
+  // The file manager's Print: a service menu, executable as KDE wants a user's own to be.
   const bool menu =
       WriteIntegrationFile(places.ProgramEntry(), ProgramDesktopEntry(program, workFolder), kDataMode, places, record) &&
       WriteIntegrationFile(places.UninstallEntry(), UninstallDesktopEntry(places.folder / "setup"), kDataMode, places,
-                           record);
+                           record) &&
+      WriteIntegrationFile(places.PrintServiceMenu(), PrintServiceMenuEntry(program), kLinkMode, places, record);
   if (menu) log.Add("Adding Items to the Applications Menu");
 
   if (const std::optional<fs::path> link = places.DesktopLink();

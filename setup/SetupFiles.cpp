@@ -97,12 +97,3 @@ bool WriteInstalledFile(const fs::path& target, std::string_view bytes, fs::perm
       },
       mode, reason);
 }
-
-std::set<fs::path> TreeBelow(const fs::path& folder) {
-  std::set<fs::path> paths;
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec))
-    paths.insert(it->path());
-  return paths;
-}

@@ -2,7 +2,6 @@
 // File-system steps shared by the installation and the uninstallation.
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -40,6 +39,3 @@ bool CopyInstalledFile(const std::filesystem::path& source, const std::filesyste
 // Writes a file the same way with the given mode.
 bool WriteInstalledFile(const std::filesystem::path& target, std::string_view bytes, std::filesystem::perms mode,
                         std::string* reason = nullptr);
-
-// Every path below folder (files and folders), as a set of paths on disk.
-std::set<std::filesystem::path> TreeBelow(const std::filesystem::path& folder);

@@ -26,8 +26,10 @@ struct SetupPlaces {
   // The path on disk of a path as files name it.
   std::filesystem::path OnDisk(const std::filesystem::path& named) const;
 
-  std::filesystem::path ProgramEntry() const { return dataRoot / "applications" / "montak.desktop"; }
-  std::filesystem::path UninstallEntry() const { return dataRoot / "applications" / "montak-uninstall.desktop"; }
+  std::filesystem::path ApplicationsFolder() const { return dataRoot / "applications"; }
+  std::filesystem::path ProgramEntry() const { return ApplicationsFolder() / "montak.desktop"; }
+  std::filesystem::path UninstallEntry() const { return ApplicationsFolder() / "montak-uninstall.desktop"; }
+  std::filesystem::path PrintServiceMenu() const { return dataRoot / "kio/servicemenus/montak-print.desktop"; }
   std::filesystem::path MimeFolder() const { return dataRoot / "mime"; }
   std::filesystem::path MimePackage() const { return dataRoot / "mime" / "packages" / "montak.xml"; }
   std::filesystem::path ProgramIcon() const { return dataRoot / "icons/hicolor/scalable/apps/montak.svg"; }

@@ -1,5 +1,7 @@
 #include "SetupProcess.h"
 
+#include "SetupPaths.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -28,4 +30,16 @@ int RunAndWait(const std::vector<std::string>& argv, bool quiet) {
   while (::waitpid(pid, &status, 0) < 0)
     if (errno != EINTR) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool UpdateTypeDatabases(const SetupPlaces& places) {
+  bool updated = true;
+  std::error_code ec;
+  const std::filesystem::path mime = places.OnDisk(places.MimeFolder());
+  if (std::filesystem::is_directory(mime / "packages", ec))
+    updated = RunAndWait({"/usr/bin/update-mime-database", mime.string()}, true) == 0;
+  const std::filesystem::path applications = places.OnDisk(places.ApplicationsFolder());
+  if (std::filesystem::is_directory(applications, ec))
+    updated = RunAndWait({"/usr/bin/update-desktop-database", applications.string()}, true) == 0 && updated;
+  return updated;
 }

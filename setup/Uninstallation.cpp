@@ -9,8 +9,8 @@ namespace fs = std::filesystem;
 
 namespace {
 std::vector<fs::path> IntegrationFiles(const SetupPlaces& p) {
-  std::vector<fs::path> files = {p.ProgramEntry(), p.UninstallEntry(), p.MimePackage(), p.ProgramIcon(),
-                                 p.DocumentIcon()};
+  std::vector<fs::path> files = {p.ProgramEntry(), p.UninstallEntry(), p.PrintServiceMenu(), p.MimePackage(),
+                                 p.ProgramIcon(), p.DocumentIcon()};
   if (const auto link = p.DesktopLink()) files.push_back(*link);
   return files;
 }
@@ -20,6 +20,7 @@ bool IsIntegrationFile(const fs::path& path, const SetupPlaces& p) {
   return std::find(files.begin(), files.end(), path.lexically_normal()) != files.end();
 }
 
+// A path of the MIME database that update-mime-database makes from the packages.
 bool IsDatabaseFile(const fs::path& path, const SetupPlaces& p) {
   return IsBelow(path, p.MimeFolder()) && !IsBelow(path, p.MimeFolder() / "packages");
 }
@@ -44,7 +45,9 @@ bool MayRemove(const CreatedPath& entry, const SetupPlaces& p) {
   switch (entry.kind) {
     case CreatedKind::kFile: return inFolder;
     case CreatedKind::kIntegration: return IsIntegrationFile(path, p);
-    case CreatedKind::kDatabase: return IsDatabaseFile(path, p);
+    // The database files are every program's (the records of older installers name those the
+    // database update first made): they are rebuilt, never removed.
+    case CreatedKind::kDatabase: return false;
     case CreatedKind::kFolder:
       if (inFolder || path == p.folder.lexically_normal() || IsDatabaseFile(path, p) || IsAbove(path, p.folder))
         return true;
@@ -118,10 +121,8 @@ UninstallOutcome RunUninstallation(const fs::path& setupFolder, SetupPlaces plac
   log.Add("Removing the Document Type");
   for (const CreatedPath& c : record.created)
     if (c.kind == CreatedKind::kIntegration) remove(c, "");
-  const fs::path mimeDisk = places.OnDisk(places.MimeFolder());
-  if (fs::is_directory(mimeDisk / "packages", ec)) RunAndWait({"/usr/bin/update-mime-database", mimeDisk.string()}, true);
-  for (const CreatedPath& c : record.created)
-    if (c.kind == CreatedKind::kDatabase) remove(c, "");
+  // The databases then know the types and programs of the others alone.
+  UpdateTypeDatabases(places);
   removeFolders(false);
   log.Add("End of Uninstallation");
   return out;

@@ -41,11 +41,13 @@ TEST(DesktopIntegration, ExecReadsBackWhatWasWritten) {
     const auto program = ExecArguments(ProgramDesktopEntry(fs::path(p).parent_path() / "MONTAK", std::nullopt));
     ASSERT_TRUE(program.has_value());
     EXPECT_EQ(*program, (std::vector<std::string>{(fs::path(p).parent_path() / "MONTAK").string()}));  // %f left out
-    // The file manager's Print: the program's print switch before the document.
-    const auto print = ExecArguments(ProgramDesktopEntry(fs::path(p).parent_path() / "MONTAK", std::nullopt),
-                                     "Desktop Action Print");
+    // The file manager's Print: the program's print switch before the document, in the
+    // service menu (the menu entry has no action: a launcher gives an action no file).
+    const fs::path montak = fs::path(p).parent_path() / "MONTAK";
+    EXPECT_FALSE(ExecArguments(ProgramDesktopEntry(montak, std::nullopt), "Desktop Action Print").has_value());
+    const auto print = ExecArguments(PrintServiceMenuEntry(montak), "Desktop Action Print");
     ASSERT_TRUE(print.has_value());
-    EXPECT_EQ(*print, (std::vector<std::string>{(fs::path(p).parent_path() / "MONTAK").string(), "-p"}));
+    EXPECT_EQ(*print, (std::vector<std::string>{montak.string(), "-p"}));
   }
   EXPECT_FALSE(ExecArguments("[Desktop Entry]\nExec=\"open\n").has_value());
   EXPECT_FALSE(ExecArguments("[Other]\nExec=x -u\n").has_value());
@@ -73,8 +75,13 @@ TEST(DesktopIntegration, EntriesPassTheValidator) {
   EXPECT_NE(program.find("\nExec=/opt/montak/MONTAK %f\n"), std::string::npos);
   EXPECT_NE(program.find("\nPath=/opt/montak/projects\n"), std::string::npos);
   EXPECT_NE(program.find("\nMimeType=application/x-montak;\n"), std::string::npos);
-  EXPECT_NE(program.find("\nActions=Print;\n"), std::string::npos);
-  EXPECT_NE(program.find("\n[Desktop Action Print]\nName=Print\n"), std::string::npos);
+  EXPECT_EQ(program.find("Actions="), std::string::npos);
+  // KDE's service menu is no entry of the validator's kinds: its keys are looked at here.
+  const std::string print = PrintServiceMenuEntry("/opt/montak/MONTAK");
+  EXPECT_EQ(print.rfind("[Desktop Entry]\nType=Service\n", 0), 0u);
+  EXPECT_NE(print.find("\nMimeType=application/x-montak;\n"), std::string::npos);
+  EXPECT_NE(print.find("\nActions=Print;\n\n[Desktop Action Print]\nName=Print drawing\n"), std::string::npos);
+  EXPECT_NE(print.find("\nExec=/opt/montak/MONTAK -p %f\n"), std::string::npos);
   EXPECT_NE(UninstallDesktopEntry("/opt/montak/setup").find("\nName=MONTAK Design - Deinstallieren Uninstall\n"),
             std::string::npos);
   fs::remove_all(folder);

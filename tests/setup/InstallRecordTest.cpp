@@ -72,7 +72,11 @@ TEST(InstallRecord, MayRemove) {
       {"desktop link", CreatedKind::kIntegration, "/home/u/Desktop/montak.desktop", true},
       {"document icon", CreatedKind::kIntegration,
        "/home/u/.local/share/icons/hicolor/scalable/mimetypes/application-x-montak.svg", true},
-      {"database file", CreatedKind::kDatabase, "/home/u/.local/share/mime/mime.cache", true},
+      {"print service menu", CreatedKind::kIntegration, "/home/u/.local/share/kio/servicemenus/montak-print.desktop",
+       true},
+      // The databases are every program's: an older record's database files stay.
+      {"database file", CreatedKind::kDatabase, "/home/u/.local/share/mime/mime.cache", false},
+      {"desktop database", CreatedKind::kDatabase, "/home/u/.local/share/applications/mimeinfo.cache", false},
       {"other package", CreatedKind::kDatabase, "/home/u/.local/share/mime/packages/other.xml", false},
       {"database outside", CreatedKind::kDatabase, "/home/u/.local/share/other", false},
       {"folder itself", CreatedKind::kFolder, "/home/u/.local/share/montak", true},

@@ -17,6 +17,7 @@
 #include "InstallList.h"
 #include "InstallRecord.h"
 #include "ScratchFolder.h"
+#include "SetupPaths.h"
 #include "SetupTexts.h"
 #include "base/TextFile.h"
 
@@ -100,6 +101,81 @@ std::string Text(int n) {
 void WriteUtf16(const fs::path& p, const std::string& text) {
   ASSERT_TRUE(WriteFileAtomically(p, EncodeUtf16LE(text)));
 }
+
+// The paths the MIME and desktop database tools make from the packages and entries of a data
+// folder (relative to the tree).
+bool IsDatabasePath(const std::string& relative) {
+  const fs::path p(relative);
+  for (auto it = p.begin(); it != p.end(); ++it)
+    if (*it == "mime") return std::next(it) != p.end() && *std::next(it) != "packages";
+  return p.filename() == "mimeinfo.cache" && p.parent_path().filename() == "applications";
+}
+
+// After an uninstallation the tree is as before, but for the MIME and desktop databases: they
+// are every program's, rebuilt and never removed, so where the installation made them they
+// remain (with the folders that hold them), naming nothing of MONTAK's.
+void ExpectAsBeforeButTheDatabases(const std::map<std::string, std::string>& before,
+                                   const std::map<std::string, std::string>& after) {
+  for (const auto& [path, state] : before) {
+    const auto it = after.find(path);
+    EXPECT_TRUE(it != after.end() && it->second == state) << path;
+  }
+  for (const auto& [path, state] : after) {
+    if (before.count(path)) continue;
+    bool holdsDatabase = false;
+    for (const auto& [other, ignored] : after)
+      holdsDatabase = holdsDatabase || (!before.count(other) && IsDatabasePath(other) && IsBelow("/" + other, "/" + path));
+    EXPECT_TRUE(IsDatabasePath(path) || holdsDatabase) << path << " remains";
+    EXPECT_EQ(state.find("montak"), std::string::npos) << path;
+  }
+}
+
+// Another program's document type and menu entry, as its installer adds them to a data folder
+// (owned by owner), with both databases rebuilt.
+void AddOtherProgram(const fs::path& share, uid_t owner) {
+  fs::create_directories(share / "mime" / "packages");
+  fs::create_directories(share / "applications");
+  std::ofstream(share / "mime" / "packages" / "other.xml")
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+         "  <mime-type type=\"application/x-other\"><comment>Other</comment><glob pattern=\"*.oth\"/></mime-type>\n"
+         "</mime-info>\n";
+  std::ofstream(share / "applications" / "other.desktop")
+      << "[Desktop Entry]\nType=Application\nName=Other\nExec=/bin/true %f\nMimeType=application/x-other;\n";
+  RunCommand("update-mime-database '" + (share / "mime").string() + "' >/dev/null 2>&1");
+  RunCommand("update-desktop-database '" + (share / "applications").string() + "' >/dev/null 2>&1");
+  ChownTree(share, owner);
+}
+
+// What gio, as the desktop's programs use it, makes of a data folder (and of no other): the
+// type of a file by its name, and the program that opens a type.
+class TypeLookup {
+public:
+  TypeLookup(const fs::path& share, bool perUser, const fs::path& scratch) : scratch_(scratch) {
+    fs::create_directories(scratch / "none");
+    env_ = "env -i PATH=/usr/bin:/bin LC_ALL=C.UTF-8 HOME='" + scratch.string() + "' XDG_DATA_HOME='" +
+           (perUser ? share : scratch / "none").string() + "' XDG_DATA_DIRS='" +
+           (perUser ? scratch / "none" : share).string() + "' ";
+  }
+  std::string TypeOf(const std::string& fileName) const {
+    const fs::path file = scratch_ / fileName;
+    std::ofstream(file) << "data\n";
+    const std::string out = RunCommand(env_ + "gio info -a standard::content-type '" + file.string() + "' 2>&1");
+    const std::size_t at = out.find("standard::content-type: ");
+    return at == std::string::npos ? out : out.substr(at + 24, out.find('\n', at) - at - 24);
+  }
+  // The desktop entry gio opens the type with, empty for none.
+  std::string DefaultProgram(const std::string& type) const {
+    const std::string out = RunCommand(env_ + "gio mime " + type + " 2>&1");
+    const std::string mark = "Default application for \u201c" + type + "\u201d: ";
+    const std::size_t at = out.find(mark);
+    return at == std::string::npos ? std::string() : out.substr(at + mark.size(), out.find('\n', at) - at - mark.size());
+  }
+
+private:
+  fs::path scratch_;
+  std::string env_;
+};
 
 bool Validates(const fs::path& desktopFile) {
   return RunCommand("desktop-file-validate '" + desktopFile.string() + "' 2>&1; echo status=$?") == "status=0\n";
@@ -262,7 +338,9 @@ TEST_F(SetupRun, SystemWideInstallReinstallUninstall) {
   EXPECT_TRUE(has(CreatedKind::kFolder, "/opt"));
   EXPECT_TRUE(has(CreatedKind::kFile, "/opt/montak/MONTAK"));
   EXPECT_TRUE(has(CreatedKind::kIntegration, "/usr/local/share/applications/montak-uninstall.desktop"));
-  EXPECT_TRUE(has(CreatedKind::kDatabase, "/usr/local/share/mime/mime.cache"));
+  EXPECT_TRUE(has(CreatedKind::kIntegration, "/usr/local/share/kio/servicemenus/montak-print.desktop"));
+  // The databases are every program's: none of their files is the installation's.
+  for (const CreatedPath& c : record.created) EXPECT_NE(c.kind, CreatedKind::kDatabase) << c.path;
 
   const fs::path share = dest_ / "usr/local/share";
   EXPECT_TRUE(Validates(share / "applications/montak.desktop"));
@@ -270,9 +348,18 @@ TEST_F(SetupRun, SystemWideInstallReinstallUninstall) {
   EXPECT_NE(FileBytes(share / "applications/montak.desktop").find("\nExec=/opt/montak/MONTAK %f\n"), std::string::npos);
   EXPECT_NE(FileBytes(share / "applications/montak-uninstall.desktop").find("\nExec=/opt/montak/setup -u\n"),
             std::string::npos);
+  EXPECT_NE(FileBytes(share / "kio/servicemenus/montak-print.desktop").find("\nExec=/opt/montak/MONTAK -p %f\n"),
+            std::string::npos);
   EXPECT_EQ(RunCommand("xmllint --noout '" + (share / "mime/packages/montak.xml").string() + "' 2>&1; echo $?"), "0\n");
   EXPECT_NE(FileBytes(share / "mime/globs2").find(":application/x-montak:*.mtk"), std::string::npos);
   EXPECT_TRUE(fs::exists(share / "icons/hicolor/scalable/mimetypes/application-x-montak.svg"));
+  // A project file is of the type, and the desktop database names the program for it (gio
+  // itself takes no entry whose program is missing, and this one is below DESTDIR).
+  const TypeLookup gio(share, false, root_ / "gio");
+  EXPECT_EQ(gio.TypeOf("project.mtk"), "application/x-montak");
+  EXPECT_NE(FileBytes(share / "applications/mimeinfo.cache").find("\napplication/x-montak=montak.desktop;\n"),
+            std::string::npos);
+  fs::remove_all(root_ / "gio");
   const auto installed = Snapshot(root_);
 
   // An older installation is there: without -au nothing changes.
@@ -293,7 +380,7 @@ TEST_F(SetupRun, SystemWideInstallReinstallUninstall) {
   EXPECT_NE(un.out.find("Removing Directory:  /opt/montak\n"), std::string::npos);
   EXPECT_NE(un.out.find("Deleting Menu Items\nRemoving the Document Type\nEnd of Uninstallation\n" + Text(9)),
             std::string::npos);
-  EXPECT_EQ(Snapshot(root_), before);
+  ExpectAsBeforeButTheDatabases(before, Snapshot(root_));
 }
 
 TEST_F(SetupRun, PerUserInstallWithDesktopLinkAndRemoteUninstall) {
@@ -311,6 +398,14 @@ TEST_F(SetupRun, PerUserInstallWithDesktopLinkAndRemoteUninstall) {
   EXPECT_EQ(fs::status(link).permissions() & fs::perms::owner_exec, fs::perms::owner_exec);
   EXPECT_TRUE(Validates(share / "applications/montak.desktop"));
   EXPECT_NE(FileBytes(share / "mime/globs2").find(":application/x-montak:*.mtk"), std::string::npos);
+  // KDE shows a user's own service menu only when it is executable.
+  const fs::path printMenu = share / "kio/servicemenus/montak-print.desktop";
+  EXPECT_NE(FileBytes(printMenu).find("\nExec=" + (share / "montak/MONTAK").string() + " -p %f\n"), std::string::npos);
+  EXPECT_EQ(fs::status(printMenu).permissions() & fs::perms::owner_exec, fs::perms::owner_exec);
+  const TypeLookup gio(share, true, root_ / "gio");
+  EXPECT_EQ(gio.TypeOf("project.mtk"), "application/x-montak");
+  EXPECT_EQ(gio.DefaultProgram("application/x-montak"), "montak.desktop");
+  fs::remove_all(root_ / "gio");
   EXPECT_NE(DecodeUtf16LE(FileBytes(share / "montak/protocol.txt")).find("\r\nCreating desktop link\r\n"),
             std::string::npos);
   EXPECT_FALSE(fs::exists(dest_ / "opt"));  // DESTDIR is for system-wide installations
@@ -320,12 +415,44 @@ TEST_F(SetupRun, PerUserInstallWithDesktopLinkAndRemoteUninstall) {
   const RunResult un = Setup(share / "montak" / "setup", {"-s", "-u"}, PerUserAsNobody());
   ASSERT_EQ(un.status, 0) << un.out;
   EXPECT_NE(un.out.find("Deleting Desktop Link\n"), std::string::npos);
-  EXPECT_EQ(Snapshot(root_), before);
+  ExpectAsBeforeButTheDatabases(before, Snapshot(root_));
 
   ASSERT_EQ(Setup(kMedium / "setup", {"-s"}, PerUserAsNobody()).status, 0);
   const RunResult remote = Setup(kMedium / "setup", {"-s", "-ru"}, PerUserAsNobody());
   ASSERT_EQ(remote.status, 0) << remote.out;
-  EXPECT_EQ(Snapshot(root_), before);
+  ExpectAsBeforeButTheDatabases(before, Snapshot(root_));
+}
+
+// Another program adds its document type after MONTAK was installed; the uninstallation
+// leaves that type known and its program the one that opens it, per user and system-wide.
+TEST_F(SetupRun, UninstallKeepsTheTypesOfOtherPrograms) {
+  struct Case {
+    const char* name;
+    bool perUser;
+  };
+  std::vector<Case> cases = {{"per user", true}};
+  if (IsRoot()) cases.push_back({"system-wide", false});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool asNobody = c.perUser && PerUserAsNobody();
+    if (asNobody) ChownTree(root_, kNobody);
+    const fs::path share = c.perUser ? home_ / ".local/share" : dest_ / "usr/local/share";
+    const fs::path folder = c.perUser ? share / "montak" : dest_ / "opt/montak";
+    const RunResult r = Setup(kMedium / "setup", {"-s"}, asNobody);
+    ASSERT_EQ(r.status, 0) << r.out;
+    AddOtherProgram(share, asNobody ? kNobody : ::geteuid());
+    const RunResult un = Setup(folder / "setup", {"-s", "-u"}, asNobody);
+    ASSERT_EQ(un.status, 0) << un.out;
+    const TypeLookup gio(share, c.perUser, root_ / "gio");
+    EXPECT_EQ(gio.TypeOf("drawing.oth"), "application/x-other");
+    EXPECT_EQ(gio.DefaultProgram("application/x-other"), "other.desktop");
+    EXPECT_NE(gio.TypeOf("project.mtk"), "application/x-montak");
+    EXPECT_EQ(gio.DefaultProgram("application/x-montak"), "");
+    EXPECT_TRUE(fs::exists(share / "mime/packages/other.xml"));
+    EXPECT_FALSE(fs::exists(share / "mime/packages/montak.xml"));
+    fs::remove_all(share);
+    fs::remove_all(root_ / "gio");
+  }
 }
 
 TEST_F(SetupRun, ListEntryLeavingTheFolderChangesNothing) {
@@ -413,7 +540,7 @@ TEST_F(SetupRun, FailedCopyIsNoSuccessAndStillUninstalls) {
   EXPECT_EQ(FileBytes(FolderOnDisk() / "data" / "a.txt"), "a");  // the rest is copied
   const RunResult un = Setup(FolderOnDisk() / "setup", {"-s", "-u"});
   EXPECT_EQ(un.status, 0) << un.out;
-  EXPECT_EQ(Snapshot(root_), before);
+  ExpectAsBeforeButTheDatabases(before, Snapshot(root_));
 }
 
 TEST_F(SetupRun, UninstallRemovesOnlyItsOwnPaths) {
