@@ -16,8 +16,11 @@ PACKAGES=(g++ cmake make pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev li
 PACKAGES+=(libreoffice-writer-nogui python3-uno)
 # The update check (libcurl) and its tests (a local HTTPS server with a certificate of its own).
 PACKAGES+=(libcurl4-openssl-dev openssl python3)
-# The installer's tests: desktop entries, the MIME package and the MIME database.
-PACKAGES+=(desktop-file-utils libxml2-utils shared-mime-info)
+# The installer's tests: desktop entries, the MIME package, the MIME and desktop databases, and
+# gio, which reads them as the desktop does.
+PACKAGES+=(desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin)
+# The print runs' test: a private CUPS scheduler with a PDF printer (run as root only).
+PACKAGES+=(cups printer-driver-cups-pdf)
 # The journey test converts its DXF file with LibreCAD.
 PACKAGES+=(librecad)
 # The GUI tests that drive the program through the X server: a window manager for the focus,

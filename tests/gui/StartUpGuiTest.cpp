@@ -268,8 +268,8 @@ TEST_F(StartUpGui, FailedStartShowsItsMessagesAfterTheWindows) {
 
 // Printing from the file manager. -p: the drawing on the default printer, no window, no
 // dialog, then the end; on a machine without one it says so, as for a printer named by -pt
-// that the printing system does not have. (This machine has no printing system: the job
-// itself is not run here.)
+// that the printing system does not have. (The jobs themselves, and the ends of these runs,
+// are the program's own in the test print_runs, on a printing system of its own.)
 TEST_F(StartUpGui, PrintSwitchesPrintTheDrawingWithoutWindowAndEnd) {
   const std::filesystem::path folder = ScratchPath("print");
   std::filesystem::create_directories(folder);

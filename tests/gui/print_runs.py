@@ -1,0 +1,363 @@
+#!/usr/bin/env python3
+"""The program's print and init-only runs, started as a file manager or a script starts them.
+
+Each run is the real program on an X server of its own (own-display.sh), printing through a
+printing system of its own: a private CUPS scheduler (cupsd) with its own configuration, spool
+and socket in a temporary folder (no system service), holding a PDF printer of Debian's
+printer-driver-cups-pdf. A run that prints ends with 0 and the PDF holds the drawing; a run
+that has something to say shows one message box and, after its OK (Return through the X
+server), ends with another status within seconds; a run that never ends fails the test.
+
+The jobs are sent as a user the system does not know, so cups-pdf writes them to its folder
+of anonymous jobs (its own configuration in /etc/cups names that folder; a printer's PPD
+cannot name a folder); the test numbers its jobs from a random number and removes its PDFs.
+
+    print_runs.py PROGRAM PROJECT [MEDIUM]
+
+MEDIUM, the installation medium, adds the file manager's Print: the service menu an
+installation writes, its command run on the project as Dolphin runs it.
+
+cups-pdf runs only as root (its backend is root's alone): as another user the test is
+skipped (status 77).
+"""
+import os
+import random
+import re
+import shlex
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+PRINTER = "MontakTestPDF"
+TITLE = "MONTAK® Design"
+JOB_USER = "montak-print-test"  # no such user: cups-pdf takes the job as an anonymous one
+STARTS_WITHIN = 40  # seconds until a message box or the end of a run, on a slow machine
+ENDS_WITHIN = 15  # seconds from the message's OK to the end of the run
+PRINTED_WITHIN = 45  # seconds from the end of a print run to its PDF
+
+
+def run(*args, **kwargs):
+    return subprocess.run(args, capture_output=True, text=True, **kwargs)
+
+
+def anonymous_folder():
+    """Where cups-pdf writes the PDFs of users the system does not know."""
+    folder = "/var/spool/cups-pdf/ANONYMOUS"
+    try:
+        with open("/etc/cups/cups-pdf.conf") as conf:
+            for line in conf:
+                words = line.split(None, 1)
+                if len(words) == 2 and words[0] == "AnonDirName":
+                    folder = words[1].strip()
+    except OSError:
+        pass
+    return folder
+
+
+class PrivateCups:
+    """A cupsd of its own in a temporary folder, with the PDF printer or with no printer."""
+
+    def __init__(self, with_printer, first_job):
+        # cupsd runs its filters as the user lp, which must reach the spool.
+        self.folder = tempfile.mkdtemp(prefix="montak-cups-", dir="/tmp")
+        os.chmod(self.folder, 0o755)
+        self.socket = os.path.join(self.folder, "cups.sock")
+        etc = os.path.join(self.folder, "etc")
+        for sub in ("etc/ppd", "spool/tmp", "cache", "state", "log"):
+            os.makedirs(os.path.join(self.folder, sub))
+        self.write(etc, "cupsd.conf",
+                   f"Listen {self.socket}\nBrowsing No\nBrowseLocalProtocols none\nWebInterface No\n"
+                   "DefaultAuthType None\nLogLevel info\n"
+                   "<Policy default>\n<Limit All>\nOrder deny,allow\nAllow all\n</Limit>\n</Policy>\n"
+                   "<Location />\nOrder deny,allow\nAllow all\n</Location>\n")
+        self.write(etc, "cups-files.conf",
+                   f"ServerRoot {etc}\nRequestRoot {self.folder}/spool\nTempDir {self.folder}/spool/tmp\n"
+                   f"CacheDir {self.folder}/cache\nStateDir {self.folder}/state\n"
+                   f"ErrorLog {self.folder}/log/error_log\nAccessLog {self.folder}/log/access_log\n"
+                   f"PageLog {self.folder}/log/page_log\nPrintcap {self.folder}/printcap\n"
+                   "ServerBin /usr/lib/cups\nDataDir /usr/share/cups\nSystemGroup root\n")
+        # The jobs are numbered from first_job on, so that the PDFs of runs side by side (each
+        # with a cupsd of its own) never share a name in cups-pdf's folder.
+        self.write(os.path.join(self.folder, "cache"), "job.cache", f"NextJobId {first_job}\n")
+        if with_printer:
+            self.write(etc, "printers.conf",
+                       f"<DefaultPrinter {PRINTER}>\nInfo PDF printer of the tests\nDeviceURI cups-pdf:/\n"
+                       "State Idle\nAccepting Yes\nShared No\n"
+                       # Text stays text on the way to cups-pdf's PostScript.
+                       "Option pdftops-renderer pdftops\n"
+                       f"</DefaultPrinter>\n")
+            shutil.copyfile("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd", os.path.join(etc, "ppd", PRINTER + ".ppd"))
+        self.log = open(os.path.join(self.folder, "log", "cupsd.out"), "w")
+        self.process = subprocess.Popen(
+            ["/usr/sbin/cupsd", "-f", "-c", os.path.join(etc, "cupsd.conf"), "-s", os.path.join(etc, "cups-files.conf")],
+            stdout=self.log, stderr=subprocess.STDOUT)
+        started = time.monotonic()
+        while run("lpstat", "-h", self.socket, "-r").stdout.strip() != "scheduler is running":
+            if self.process.poll() is not None or time.monotonic() - started > 30:
+                raise RuntimeError("the private cupsd did not start:\n" + self.error_log())
+            time.sleep(0.1)
+
+    @staticmethod
+    def write(folder, name, text):
+        with open(os.path.join(folder, name), "w") as f:
+            f.write(text)
+
+    def error_log(self):
+        try:
+            with open(os.path.join(self.folder, "log", "error_log")) as f:
+                return f.read()[-3000:]
+        except OSError:
+            return "(no error log)"
+
+    def completed_jobs(self):
+        out = run("lpstat", "-h", self.socket, "-W", "completed", "-o", PRINTER).stdout
+        return {int(n) for n in re.findall(PRINTER + r"-(\d+)", out)}
+
+    def environment(self):
+        return {"CUPS_SERVER": self.socket, "CUPS_USER": JOB_USER}
+
+    def stop(self):
+        # The jobs still printing first (a damaged project prints before its message).
+        started = time.monotonic()
+        while run("lpstat", "-h", self.socket, "-o").stdout.strip() and time.monotonic() - started < 30:
+            time.sleep(0.2)
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(15)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.log.close()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def xdotool(*args):
+    return run("xdotool", *args).stdout.split()
+
+
+def window_type(window):
+    result = run("xprop", "-id", window, "_NET_WM_WINDOW_TYPE")
+    return result.stdout.split("=")[-1].strip() if result.returncode == 0 else ""
+
+
+def visible(pattern, pid):
+    """The visible windows of the process whose name matches (xdotool takes a window that
+    meets any one condition unless told --all)."""
+    return xdotool("search", "--all", "--onlyvisible", "--pid", str(pid), "--name", pattern)
+
+
+class Run:
+    """One start of the program, with its own settings folder and the printing system given."""
+
+    def __init__(self, program, args, cups, settings=""):
+        self.config = tempfile.mkdtemp(prefix="montak-print-run-")
+        if settings:
+            os.makedirs(os.path.join(self.config, "MONTAK"))
+            with open(os.path.join(self.config, "MONTAK", "settings.conf"), "w") as f:
+                f.write("[Q-Tan Dededuz GmbH\\MONTAK\u00ae Design\\Settings]\n" + settings)
+        env = dict(os.environ, XDG_CONFIG_HOME=self.config, **cups.environment())
+        self.process = subprocess.Popen([program, *args], env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.PIPE)
+        self.main_windows = set()
+
+    def watch(self):
+        """Notes a main window (titled with a document) once it is on the screen."""
+        self.main_windows.update(visible("^" + TITLE + " - ", self.process.pid))
+
+    def wait_for_box(self):
+        """The message box, a dialog titled with the program's name; None when none came."""
+        started = time.monotonic()
+        while time.monotonic() - started < STARTS_WITHIN and self.process.poll() is None:
+            self.watch()
+            for w in visible("^" + TITLE + "$", self.process.pid):
+                if "DIALOG" in window_type(w):
+                    return w
+            time.sleep(0.1)
+        return None
+
+    def answer(self, box):
+        xdotool("windowfocus", "--sync", box)
+        xdotool("key", "--clearmodifiers", "Return")
+
+    def wait_for_end(self, seconds):
+        """The exit status, or None when the run did not end in time (it is then killed)."""
+        started = time.monotonic()
+        while time.monotonic() - started < seconds:
+            if self.process.poll() is not None:
+                return self.process.returncode
+            self.watch()
+            time.sleep(0.1)
+        return None
+
+    def stderr(self):
+        """What the run wrote to standard error (a run that still runs is ended first)."""
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        return self.process.stderr.read().decode(errors="replace")[-2000:]
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.config, ignore_errors=True)
+
+
+class PrintRuns:
+    def __init__(self, program, project, medium):
+        self.program = program
+        self.project = project
+        self.medium = medium
+        self.failures = []
+        self.first_job = random.randrange(100000, 900000, 1000)
+        self.anonymous = anonymous_folder()
+        self.folder = tempfile.mkdtemp(prefix="montak-print-runs-")
+        # The document's name is the one the drawing's header prints.
+        self.document = os.path.join(self.folder, "Wall.mtk")
+        shutil.copyfile(project, self.document)
+        with open(project, "rb") as f:
+            data = f.read()
+        self.damaged = os.path.join(self.folder, "Cut.mtk")
+        with open(self.damaged, "wb") as f:
+            f.write(data[: len(data) * 55 // 100 | 1])
+        # A name in Latin-1, as older archives hold them: not UTF-8 text.
+        self.latin1 = os.path.join(self.folder.encode(), b"Pl\xe4ne.mtk")
+        shutil.copyfile(project, self.latin1)
+
+    def fail(self, name, what, run=None):
+        self.failures.append(f"{name}: {what}" + (f"\n{run.stderr()}" if run else ""))
+
+    def our_pdfs(self):
+        """The PDFs of this test's jobs in cups-pdf's folder, by job number."""
+        pdfs = {}
+        for name in os.listdir(self.anonymous) if os.path.isdir(self.anonymous) else []:
+            # cups-pdf labels a PDF with its job's number before or after its title.
+            match = re.fullmatch(r"job_(\d+)-.*\.pdf|.*-job_(\d+)\.pdf", name)
+            job = int(match.group(1) or match.group(2)) if match else 0
+            if self.first_job <= job < self.first_job + 1000:
+                pdfs[job] = os.path.join(self.anonymous, name)
+        return pdfs
+
+    def printed(self, name, args, cups, program=None):
+        """A print run that must print the drawing without a window or a message and end with 0."""
+        before = cups.completed_jobs()
+        run = Run(program or self.program, args, cups)
+        try:
+            status = run.wait_for_end(STARTS_WITHIN)
+            if status is None:
+                return self.fail(name, "the run did not end", run)
+            if status != 0:
+                return self.fail(name, f"the run ended with {status}", run)
+            if run.main_windows:
+                return self.fail(name, "a main window was shown")
+            started = time.monotonic()
+            while not cups.completed_jobs() - before and time.monotonic() - started < PRINTED_WITHIN:
+                time.sleep(0.2)
+            jobs = cups.completed_jobs() - before
+            if len(jobs) != 1:
+                return self.fail(name, f"{len(jobs)} jobs completed:\n" + cups.error_log())
+            pdf = self.our_pdfs().get(jobs.pop())
+            if not pdf:
+                return self.fail(name, "cups-pdf wrote no PDF:\n" + cups.error_log())
+            info = run_text("pdfinfo", pdf)
+            text = " ".join(run_text("pdftotext", "-q", pdf, "-").split())
+            # One page: the document's name in its header, the drawing's dimensions (whole
+            # millimetres, the same in either interface language).
+            if "Pages:           1\n" not in info:
+                return self.fail(name, "the PDF is not one page:\n" + info)
+            for shown in ("Wall.mtk", "B1=220", "B2=180", "h=170", "ls=320", "cv1=35"):
+                if shown not in text:
+                    return self.fail(name, f"the PDF does not show {shown}: {text[:500]}")
+        finally:
+            run.close()
+
+    def told(self, name, args, cups, settings="", main_window=False):
+        """A run that must show one message and end after its OK with a status other than 0; a
+        print run shows no main window (an init-only run shows its own as it closes it)."""
+        run = Run(self.program, args, cups, settings)
+        try:
+            box = run.wait_for_box()
+            if box is None:
+                status = run.process.poll()
+                return self.fail(name, "no message box; the run " + ("runs" if status is None else f"ended with {status}"),
+                                 run)
+            run.answer(box)
+            status = run.wait_for_end(ENDS_WITHIN)
+            if status is None:
+                return self.fail(name, f"the run did not end within {ENDS_WITHIN} s of the message's OK", run)
+            if status == 0:
+                return self.fail(name, "the run ended with 0", run)
+            if run.main_windows and not main_window:
+                return self.fail(name, "a main window was shown")
+        finally:
+            run.close()
+
+    def service_menu_command(self):
+        """The Print command of the installed service menu for the project, as Dolphin runs it
+        (%f: the file), with the program below the installation's DESTDIR."""
+        dest = os.path.join(self.folder, "dest")
+        env = {"PATH": "/usr/bin:/bin", "HOME": self.folder, "DESTDIR": dest}
+        result = run(os.path.join(self.medium, "setup"), "-s", env=env)
+        if result.returncode != 0:
+            raise RuntimeError("the installation failed:\n" + result.stdout + result.stderr)
+        menu = os.path.join(dest, "usr/local/share/kio/servicemenus/montak-print.desktop")
+        if not os.path.isfile(menu):
+            return None
+        with open(menu) as f:
+            group = f.read().partition("[Desktop Action Print]\n")[2]
+        exec_line = next((line for line in group.splitlines() if line.startswith("Exec=")), "Exec=")
+        words = [self.document if w == "%f" else w for w in shlex.split(exec_line[len("Exec="):])]
+        return [dest + words[0]] + words[1:] if words else None
+
+    def all(self):
+        with_printer = without = None
+        try:
+            with_printer = PrivateCups(True, self.first_job)
+            without = PrivateCups(False, self.first_job + 500)
+            self.printed("print on the default printer", ["-en", "-p", self.document], with_printer)
+            self.printed("print-to the PDF printer", ["-en", "-pt", self.document, PRINTER], with_printer)
+            if self.medium:
+                command = self.service_menu_command()
+                if command:
+                    self.printed("the file manager's Print", command[1:], with_printer, command[0])
+                else:
+                    self.fail("the file manager's Print", "the installation wrote no service menu that prints")
+            self.told("print-to a printer that is not there", ["-en", "-pt", self.document, "No such printer"],
+                      with_printer)
+            self.told("print a damaged project", ["-en", "-p", self.damaged], with_printer)
+            self.told("print a file whose name is not UTF-8", [b"-en", b"-p", self.latin1], with_printer)
+            self.told("open a file whose name is not UTF-8", [b"-en", self.latin1], with_printer)
+            self.told("print without a default printer", ["-en", "-p", self.document], without)
+            self.told("init-only without the material file", ["-init"], without,
+                      "MaterialPath=s:" + os.path.join(self.folder, "no-material.txt") + "\n", main_window=True)
+        finally:
+            for cups in (with_printer, without):
+                if cups:
+                    cups.stop()
+            for pdf in self.our_pdfs().values():
+                os.remove(pdf)
+            shutil.rmtree(self.folder, ignore_errors=True)
+        for failure in self.failures:
+            print(failure)
+        return 1 if self.failures else 0
+
+
+def run_text(*args):
+    return run(*args).stdout
+
+
+def main():
+    if os.geteuid() != 0:
+        print("skipped: cups-pdf prints only for a scheduler that runs as root")
+        return 77
+    program, project = sys.argv[1], sys.argv[2]
+    medium = sys.argv[3] if len(sys.argv) > 3 else ""
+    return PrintRuns(program, project, medium).all()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
