@@ -23,6 +23,7 @@
 #include "CommandOutput.h"
 #include "ScopedEnv.h"
 #include "ScratchFolder.h"
+#include "StoppedOffice.h"
 #include "app/OfficeWriter.h"
 #include "base/TextHelpers.h"
 
@@ -483,24 +484,11 @@ TEST_F(OfficeWriterLibreOffice, OfficeWithoutWindowStoresTheReportAndEnds) {
   EXPECT_FALSE(std::filesystem::exists(folder / ".~lock.report.htm#"));
 }
 
-// Stands in for an office that stops answering as soon as it listens: on the socket of the
-// pipe it is asked to accept on (only its user may open it), then it stops itself (SIGSTOP).
-constexpr const char* kStoppedOffice = R"(#!/usr/bin/python3
-import os, signal, socket, sys
-accept = next(a for a in sys.argv[1:] if a.startswith("--accept=pipe,name="))
-os.umask(0o077)
-listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-listener.bind("/tmp/OSL_PIPE_%d_%s" % (os.getuid(), accept[len("--accept=pipe,name="):].split(";")[0]))
-listener.listen(8)
-os.kill(os.getpid(), signal.SIGSTOP)
-)";
-
 // The office the script starts stops while the script connects to it: once the time limit
 // has passed, the script says so, ends that office and ends itself.
 TEST_F(OfficeWriterLibreOffice, AnOfficeStoppedWhileConnectingIsEndedInTime) {
   const std::filesystem::path office = folder / "soffice";
-  { std::ofstream(office) << kStoppedOffice; }
-  std::filesystem::permissions(office, std::filesystem::perms::owner_all);
+  WriteStoppedOffice(office);
   programs.Office = office.string();
   std::string errors;
   const auto start = std::chrono::steady_clock::now();

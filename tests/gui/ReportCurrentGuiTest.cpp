@@ -13,13 +13,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "../ScopedEnv.h"
 #include "../ScratchFolder.h"
+#include "../StoppedOffice.h"
+#include "base/TextFile.h"
 #include "app/OfficeWriter.h"
 #include "document/MONTAKDoc.h"
 #include "inputrules/SystemPageRules.h"
@@ -33,8 +33,8 @@
 namespace {
 
 std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  std::string bytes;
+  return ReadFileBytes(path, bytes) ? bytes : std::string();
 }
 
 // A classic English main window whose reports go to a scratch folder and whose PDF goes to
@@ -159,18 +159,6 @@ TEST_F(ReportCurrentGui, TheDrawingFollowsTheReportLanguage) {
   EXPECT_TRUE(sink_.warnings.empty()) << sink_.warnings.front();
 }
 
-// Stands in for an office that stops answering: it listens on the pipe it is asked to
-// accept on (a socket only its user may open) and stops itself (SIGSTOP).
-constexpr const char* kStoppedOffice = R"(#!/usr/bin/python3
-import os, signal, socket, sys
-accept = next(a for a in sys.argv[1:] if a.startswith("--accept=pipe,name="))
-os.umask(0o077)
-listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-listener.bind("/tmp/OSL_PIPE_%d_%s" % (os.getuid(), accept[len("--accept=pipe,name="):].split(";")[0]))
-listener.listen(8)
-os.kill(os.getpid(), signal.SIGSTOP)
-)";
-
 // Whether a running process holds text in its command line.
 bool ProcessWith(const std::string& text) {
   std::error_code error;
@@ -190,8 +178,7 @@ TEST_F(ReportCurrentGui, AStoppedOfficeIsGivenUpWhileTheWindowAnswers) {
   ScopedEnv runtime{"XDG_RUNTIME_DIR"};
   setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
   const std::filesystem::path office = folder_ / "soffice";
-  { std::ofstream(office) << kStoppedOffice; }
-  std::filesystem::permissions(office, std::filesystem::perms::owner_all);
+  WriteStoppedOffice(office);
   WriterPrograms programs = FindWriterPrograms();
   ASSERT_FALSE(programs.Python.empty());
   programs.Script = std::string(MONTAK_SOURCE_DIR) + "/office/WriterExport.py";
