@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <unistd.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/timer.h>
 #include <wx/webview.h>
 
@@ -22,6 +23,7 @@
 #include "base/TextFile.h"
 #include "app/OfficeWriter.h"
 #include "document/MONTAKDoc.h"
+#include "input/ImageHandlers.h"
 #include "inputrules/SystemPageRules.h"
 #include "model/Joint.h"
 #include "ui/BrowserView.h"
@@ -89,14 +91,21 @@ protected:
 // shows the new value once the program is idle; changed again and the PDF asked for at once,
 // the PDF holds the newest value too.
 TEST_F(ReportCurrentGui, TheReportWindowAndItsPdfFollowTheDocument) {
+  // The texts, materials and elements of the program, and a document made with them.
+  const std::filesystem::path root = MONTAK_SOURCE_DIR;
+  theApp().LoadLanguageFile();
+  ASSERT_TRUE(theApp().LoadMaterials(root / "material" / "material.txt"));
+  ASSERT_TRUE(theApp().LoadElementCatalog(root / "section" / "montak.txt"));
+  ASSERT_TRUE(frame_->NewDocument());
+  Settle();
+  doc_ = frame_->GetDocument();
   ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemCorbel));
   CJoint& corbel = *doc_->GetSelJoint();
-  ASSERT_NEAR(ReadPageValue(corbel, kValueAc), 300.0, 1e-9);
+  ASSERT_EQ(doc_->EditJointValue(kValueAc, 300.0, ReadPageValue(corbel, kValueAc)).outcome, EditOutcome::Stored);
   ASSERT_TRUE(SendCommand(*frame_, cmd::kResults));
-  frame_->ShowInputSheet();
   CBrowserView* view = LoadedReportView();
   ASSERT_NE(view, nullptr);
-  ASSERT_NE(ShownText(*view).find("ac = 300 mm"), std::string::npos);
+  ASSERT_NE(ShownText(*view).find("ac = 300 mm"), std::string::npos) << ShownText(*view);
 
   ASSERT_EQ(doc_->EditJointValue(kValueAc, 170.0, 300.0).outcome, EditOutcome::Stored);
   EXPECT_TRUE(WaitFor([&] { return ShownText(*view).find("ac = 170 mm") != std::string::npos; }, 20))
@@ -128,10 +137,13 @@ double PictureDifference(const wxImage& a, const wxImage& b) {
 // The report's first drawing in English, then the report language German: the report
 // window's PDF carries the German drawing now on disk, not the English one it showed before.
 TEST_F(ReportCurrentGui, TheDrawingFollowsTheReportLanguage) {
+  AddImageHandlers();
+  const wxLogNull quiet;  // a picture that does not load fails the test, not a message box
   doc_->Report.Language = kLanguageEnglish;
   ASSERT_TRUE(SendCommand(*frame_, cmd::kResults));
   ASSERT_NE(LoadedReportView(), nullptr);
   const std::filesystem::path picture = folder_ / "mtktemp.1.jpg";
+  ASSERT_TRUE(std::filesystem::exists(picture));
   wxImage english(picture.string(), wxBITMAP_TYPE_JPEG);
   ASSERT_TRUE(english.IsOk());
 
