@@ -382,16 +382,15 @@ void CBrowserView::InitialUpdate() {
 
 void CBrowserView::NavigateTo(const std::string& uri) {
   navigationDone_ = false;
-  const bool again = uri == requestedUri_ && uri != kBlankPage;
   requestedUri_ = uri;
   // Without a web view there is nothing to wait for.
   if (!web_) {
     navigationDone_ = true;
     return;
   }
-  // The same page again (a report made anew) is read again whole: WebKit would show the
-  // pictures it kept of the first load, which the new run has replaced.
-  if (again)
+  // The page shown, asked for again (a report made anew), is read again whole: WebKit would
+  // show the pictures it kept of the first load, which the new run has replaced.
+  if (uri != kBlankPage && web_->GetCurrentURL().utf8_string() == uri)
     web_->Reload(wxWEBVIEW_RELOAD_NO_CACHE);
   else
     web_->LoadURL(wxString::FromUTF8(uri));

@@ -171,8 +171,10 @@ std::string CMainFrame::WriteReport(CMONTAKDoc& document) {
   // The page names the logo beside it; a logo that cannot be copied is missing from the
   // page, as a drawing picture that could not be written.
   CopyReportLogo(settings.GetReportLogoPath(), settings.GetReportLogoCopyPath(false));
-  // The open report windows load the new page where they are, without coming to the front.
+  // The open report windows load the new page where they are, without coming to the front
+  // (one still loading its page reads the new one).
   for (CBrowserView* view : ReportViewsOf(document)) {
+    if (!view->IsNavigationDone()) continue;
     view->SetReportPath(path);
     view->InitialUpdate();
   }
