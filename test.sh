@@ -4,8 +4,9 @@
 # home folder of its own (tests/gui/own-display.sh), the tests that start LibreOffice one at
 # a time. Then the checked build: the core tests once more, built with clang under
 # AddressSanitizer and UndefinedBehaviorSanitizer and run under a German locale (numbers never
-# follow it), the engineer's journey through the GUI (leak checks off: GTK, fontconfig and
-# WebKit keep caches for the life of the process), and each reader's fuzz target for 8 s
+# follow it), the engineer's journey through the GUI and the text page's tests of texts that
+# go away (leak checks off: GTK, fontconfig and WebKit keep caches for the life of the
+# process), and each reader's fuzz target for 8 s
 # (the document file, which holds the records of all the others, for 30 s). Any finding fails.
 source "$(dirname "$0")/scripts_common.sh"
 install_missing
@@ -15,5 +16,5 @@ build_checked
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$PWD/tests/ubsan.supp"
 (cd build-asan && LC_ALL=de_DE.UTF-8 ctest --output-on-failure -j "$(nproc)" -LE gui)
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 \
-   ../tests/gui/own-display.sh bin/montak_gui_tests --gtest_filter='EngineerJourney.*')
+   ../tests/gui/own-display.sh bin/montak_gui_tests --gtest_filter='EngineerJourney.*:TextPageGui.*')
 fuzz/run-fuzzers.sh build-asan 8 document=30

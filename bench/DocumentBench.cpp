@@ -60,10 +60,7 @@ DocumentScene& Scene() {
 // One report run as the program makes it (CMainFrame::RunReport): the pictures the form
 // shows (the system drawing, and the shear reinforcement), the page, the file. False when the
 // page was not written.
-bool RunReport(CMONTAKDoc& document, const std::string& path) {
-  const Protocol& report = document.Report;
-  return document.WriteReportFiles(path, report.Image || report.ProtocolType == Protocol::kShortFormWithDrawing);
-}
+bool RunReport(CMONTAKDoc& document, const std::string& path) { return document.WriteReportFiles(path); }
 
 const char* FormName(int form) {
   switch (form) {

@@ -64,7 +64,7 @@ bool RunSession(const std::filesystem::path& folder) {
   Protocol& report = document->Report;
   for (int form : {Protocol::kShortForm, Protocol::kShortFormWithDrawing, Protocol::kFullForm}) {
     report.ProtocolType = form;
-    if (!document->WriteReportFiles((folder / "Session.htm").string(), true)) return false;
+    if (!document->WriteReportFiles((folder / "Session.htm").string())) return false;
   }
   document->ExportDxf((folder / "Session.dxf").string());
   document->WriteDocFile(path, nullptr);

@@ -18,6 +18,10 @@ and the script says where the document is (exit status 3).
 Exit status 0 when the report was loaded and formatted; 3 when it was stored instead of
 shown, with the path on stderr; else 1, with the reason on stderr. An office this script
 started is ended on every failure.
+An office that does not answer (stopped, or hung while it starts or loads) is given up once
+--time-limit seconds have passed since the script started: the script says so, ends the
+office it started (one that ran before is left alone) and exits with status 1, whatever
+call into the office it is waiting in.
 --headless, --profile and --save are for unattended runs: the office starts without a
 window in a profile folder of its own and is ended when the script ends; the formatted
 document is stored as OpenDocument text.
@@ -31,6 +35,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 try:
@@ -41,8 +46,10 @@ except ImportError as error:  # python3-uno is missing
     sys.stderr.write("Error: the Python-UNO bridge is missing (%s)\n" % error)
     sys.exit(1)
 
-CONNECT_SECONDS = 90
+TIME_LIMIT_SECONDS = 120
 END_SECONDS = 20
+# How long an office that did not answer in time is given to end on SIGTERM before SIGKILL.
+GIVE_UP_END_SECONDS = 5
 STORED_INSTEAD_OF_SHOWN = 3
 
 
@@ -56,6 +63,8 @@ def parse_arguments(argv):
     parser.add_argument("--headless", action="store_true")
     parser.add_argument("--profile", default="", help="user profile folder (absolute)")
     parser.add_argument("--save", default="", help="store the formatted document as ODT here and close it")
+    parser.add_argument("--time-limit", type=float, default=TIME_LIMIT_SECONDS,
+                        help="seconds the office has to answer and load the report")
     parser.add_argument("--layout", action="store_true", help="format the page style")
     parser.add_argument("--margins", type=int, nargs=4, default=[0, 0, 0, 0],
                         metavar=("LEFT", "RIGHT", "TOP", "BOTTOM"), help="1/100 mm")
@@ -147,25 +156,27 @@ def shows_windows(office):
     return bool(glob.glob(os.path.join(folder, "libvclplug_*lo.so")))
 
 
-def end_office(process, desktop=None):
+def end_office(process, desktop=None, grace=END_SECONDS):
     """Ends the office started here: asked through the bridge first, then its whole process
-    group (the launcher and the office program it runs) by signal. An office that the
-    started program handed the request to, already running before, is left alone."""
+    group (the launcher and the office program it runs) by signal, each given grace seconds.
+    A stopped office is continued, so that it takes the signal. An office that the started
+    program handed the request to, already running before, is left alone."""
     if process is None:
         return
     if desktop is not None and process.poll() is None:
         try:
             desktop.terminate()
-            process.wait(timeout=END_SECONDS)
+            process.wait(timeout=grace)
         except Exception:
             pass
     for signal_number in (signal.SIGTERM, signal.SIGKILL):
         try:
             os.killpg(process.pid, signal_number)
+            os.killpg(process.pid, signal.SIGCONT)
         except ProcessLookupError:
             break
         try:
-            process.wait(timeout=END_SECONDS)
+            process.wait(timeout=grace)
         except subprocess.TimeoutExpired:
             continue
         # The launcher is gone; what else ran in its group goes with the next signal.
@@ -175,11 +186,50 @@ def end_office(process, desktop=None):
             break
 
 
+class Watchdog:
+    """Gives the office up once the time limit has passed: a call into the office (connecting,
+    loading) may wait for ever on an office that does not answer, so the limit is kept by a
+    thread of its own, which says so, ends the office started here and ends the script."""
+
+    def __init__(self, args):
+        self.args = args
+        self.process = None  # the office started here, once there is one
+        self.lock = threading.Lock()
+        self.done = False
+        self.timer = threading.Timer(args.time_limit, self.give_up)
+        self.timer.daemon = True
+
+    def start(self):
+        self.timer.start()
+
+    def cancel(self):
+        """The script's own end: the watchdog no longer gives up (once it has begun to, the
+        script ends with it)."""
+        with self.lock:
+            self.done = True
+            self.timer.cancel()
+
+    def give_up(self):
+        self.lock.acquire()  # held until the script ends
+        if self.done:
+            self.lock.release()
+            return
+        if self.process is not None:
+            ending = "the office started for it was ended."
+        else:
+            ending = "the office was running before and is left as it is: end it, then export again."
+        sys.stderr.write("Error: LibreOffice (%s) did not answer within %g s, so the export was given up; %s\n"
+                         % (self.args.office, self.args.time_limit, ending))
+        sys.stderr.flush()
+        end_office(self.process, grace=GIVE_UP_END_SECONDS)
+        os._exit(1)
+
+
 def connect(resolver, pipe):
     return resolver.resolve("uno:pipe,name=%s;urp;StarOffice.ComponentContext" % pipe)
 
 
-def start_office(args):
+def start_office(args, watchdog):
     """The office's component context and the process started here (None when it already ran).
 
     The office listens on a pipe whose name is random and recorded in a folder of the
@@ -207,6 +257,7 @@ def start_office(args):
                                    stderr=subprocess.DEVNULL, start_new_session=True, umask=0o077)
     except OSError as error:
         raise ExportError("Error: cannot start %s (%s)" % (args.office, error))
+    watchdog.process = process
     try:
         return wait_for_pipe(args, resolver, pipe, process), process
     except BaseException:
@@ -215,7 +266,7 @@ def start_office(args):
 
 
 def wait_for_pipe(args, resolver, pipe, process):
-    deadline = time.monotonic() + CONNECT_SECONDS
+    # The watchdog keeps the time limit; the loop ends when the office ends.
     while True:
         state = socket_state(pipe)
         if state == "foreign":
@@ -228,8 +279,6 @@ def wait_for_pipe(args, resolver, pipe, process):
                 pass
         if process.poll() is not None and process.returncode != 0:
             raise ExportError("Error: %s ended with status %d" % (args.office, process.returncode))
-        if time.monotonic() > deadline:
-            raise ExportError("Error: %s does not answer on its pipe" % args.office)
         time.sleep(0.25)
 
 
@@ -338,8 +387,8 @@ def embed_pictures(context, document):
             continue
 
 
-def export(args):
-    context, process = start_office(args)
+def export(args, watchdog):
+    context, process = start_office(args, watchdog)
     desktop = None
     try:
         try:
@@ -383,14 +432,20 @@ def main(argv):
     if stored_instead:
         args.headless = True
         args.save = args.save or stored_document_path(args.url)
+    watchdog = Watchdog(args)
+    watchdog.start()
     try:
-        export(args)
+        export(args, watchdog)
     except ExportError as error:
+        # A call that failed because the watchdog ended the office says nothing more.
+        watchdog.cancel()
         sys.stderr.write("%s\n" % error)
         return 1
     except Exception as error:  # UNO errors of the formatting
+        watchdog.cancel()
         sys.stderr.write("Error: %s\n" % error)
         return 1
+    watchdog.cancel()
     if stored_instead:
         sys.stderr.write("LibreOffice cannot show a window on this computer (it is installed without a"
                          " window-system plugin, or there is no display); the formatted report was stored"

@@ -1,6 +1,7 @@
 #include "app/OfficeWriter.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "app/AppSettings.h"
 #include "app/BrowserPageSetup.h"
@@ -80,8 +82,9 @@ WriterPageStyle MakeWriterPageStyle(const CWriter& writer) {
 }
 
 std::vector<std::string> WriterScriptArguments(const CWriter& writer, const WriterPrograms& programs,
-                                               const std::string& path) {
-  std::vector<std::string> arguments = {programs.Python, programs.Script, "--office=" + programs.Office};
+                                               const std::string& path, int timeLimitSeconds) {
+  std::vector<std::string> arguments = {programs.Python, programs.Script, "--office=" + programs.Office,
+                                        "--time-limit=" + std::to_string(timeLimitSeconds)};
   auto add = [&](const std::string& name, const std::string& value) {
     if (!value.empty()) arguments.push_back("--" + name + "=" + value);
   };
@@ -124,7 +127,8 @@ WriterPrograms FindWriterPrograms() {
   return programs;
 }
 
-int RunAndWait(const std::vector<std::string>& arguments, std::string& errors) {
+int RunAndWait(const std::vector<std::string>& arguments, std::string& errors, std::chrono::milliseconds limit,
+               const std::function<void()>& whileWaiting) {
   errors.clear();
   if (arguments.empty() || !IsExecutableFile(arguments[0])) return -1;
   // The error output goes to a file of its own: a pipe would stay open as long as any
@@ -146,12 +150,29 @@ int RunAndWait(const std::vector<std::string>& arguments, std::string& errors) {
   ::close(errorFile);
   int status = -1;
   if (error == 0) {
+    // Without a time limit or anything to do meanwhile the wait blocks; else it looks every
+    // 20 ms.
+    const bool polling = limit.count() > 0 || whileWaiting;
+    const auto until = std::chrono::steady_clock::now() + limit;
     int wstatus = 0;
-    pid_t done;
-    do {
-      done = ::waitpid(pid, &wstatus, 0);
-    } while (done < 0 && errno == EINTR);
-    if (done == pid && WIFEXITED(wstatus)) status = WEXITSTATUS(wstatus);
+    while (true) {
+      const pid_t done = ::waitpid(pid, &wstatus, polling ? WNOHANG : 0);
+      if (done == pid) {
+        if (WIFEXITED(wstatus)) status = WEXITSTATUS(wstatus);
+        break;
+      }
+      if (done < 0 && errno != EINTR) break;
+      if (done != 0) continue;
+      if (limit.count() > 0 && std::chrono::steady_clock::now() >= until) {
+        ::kill(pid, SIGKILL);
+        while (::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+        }
+        status = kRunTimedOut;
+        break;
+      }
+      if (whileWaiting) whileWaiting();
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     std::ifstream in(errorPath, std::ios::binary);
     errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
@@ -159,8 +180,12 @@ int RunAndWait(const std::vector<std::string>& arguments, std::string& errors) {
   return status;
 }
 
-bool CWriter::Open(const std::string& path) const {
-  const WriterPrograms programs = FindWriterPrograms();
+bool CWriter::Open(const std::string& path, const std::function<void()>& whileWaiting) const {
+  return Open(path, whileWaiting, FindWriterPrograms(), kWriterTimeLimitSeconds);
+}
+
+bool CWriter::Open(const std::string& path, const std::function<void()>& whileWaiting,
+                   const WriterPrograms& programs, int timeLimitSeconds) const {
   if (programs.Office.empty()) {
     ShowWarning("Error, LibreOffice Writer (soffice) is not installed");
     return false;
@@ -173,13 +198,22 @@ bool CWriter::Open(const std::string& path) const {
     ShowWarning("Error, the export script " + AppSettings::ProgramFolder() + "office/WriterExport.py is missing");
     return false;
   }
+  // The script keeps the time limit itself and ends the office it started; it is ended
+  // itself only when it does not end after that.
   std::string errors;
-  const int status = RunAndWait(WriterScriptArguments(*this, programs, path), errors);
+  const int status = RunAndWait(WriterScriptArguments(*this, programs, path, timeLimitSeconds), errors,
+                                std::chrono::seconds(timeLimitSeconds + kWriterEndSeconds), whileWaiting);
   if (status == 0) return true;
   errors = TrimmedLines(errors);
   if (status == kWriterStoredInsteadOfShown) {
     ShowInfo(errors);
     return true;
+  }
+  if (status == kRunTimedOut) {
+    ShowWarning("Error, the export to LibreOffice Writer did not end within " +
+                std::to_string(timeLimitSeconds + kWriterEndSeconds) + " s and was ended" +
+                (errors.empty() ? std::string(".") : ":\n" + errors));
+    return false;
   }
   ShowWarning(errors.empty() ? "Error, the export to LibreOffice Writer ended with status " + std::to_string(status)
                              : errors);

@@ -3,8 +3,20 @@
 // Writer): the texts, switches, text height and margins with which the report's page style
 // is given its margins, header and footer. The application object keeps one; before each
 // export they are reset and filled from the document's page layout (SetupWriterPrintHeader).
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
+
+// The programs of the export: the system's Python with the UNO bridge, the export script
+// shipped beside the program (office/WriterExport.py) and the office program.
+struct WriterPrograms {
+  std::string Python;
+  std::string Script;
+  std::string Office;
+};
+// The installed ones; a program that is not an executable file stays empty.
+WriterPrograms FindWriterPrograms();
 
 class CWriter {
 public:
@@ -12,13 +24,18 @@ public:
   void ResetDefaults();
   // The size rule of the page setup (PageSetupFontSize) for TextHeight.
   float GetFontSize() const;
-  // Opens the report file in LibreOffice Writer and, when Layout is set, gives the page style
-  // "HTML" (else "Standard") the margins, header and footer (WriterScriptArguments). Waits
-  // until the report is loaded; the office stays open with it. An office that cannot show a
-  // window here stores the formatted report beside it as OpenDocument text and ends: a
-  // message says where (true). False after a warning with the reason when the office or the
-  // bridge is missing or the export failed.
-  bool Open(const std::string& path) const;
+  // Opens the report file in LibreOffice Writer with the installed programs and, when Layout
+  // is set, gives the page style "HTML" (else "Standard") the margins, header and footer
+  // (WriterScriptArguments). Waits until the report is loaded, at most about
+  // kWriterTimeLimitSeconds (or timeLimitSeconds), calling whileWaiting every
+  // few milliseconds meanwhile (the program's windows answer there); the office stays open
+  // with the report. An office that cannot show a window here stores the formatted report
+  // beside it as OpenDocument text and ends: a message says where (true). False after a
+  // warning with the reason when the office or the bridge is missing, the export failed or
+  // the office did not answer in time (an office started for the export is then ended).
+  bool Open(const std::string& path, const std::function<void()>& whileWaiting = {}) const;
+  bool Open(const std::string& path, const std::function<void()>& whileWaiting, const WriterPrograms& programs,
+            int timeLimitSeconds) const;
 
   // --- Texts, in the order of the exporter's settings ---
   std::string UnusedText;        // not read by the export
@@ -56,19 +73,16 @@ public:
   float FooterDistance = 0.010f;
 };
 
-// The programs of the export: the system's Python with the UNO bridge, the export script
-// shipped beside the program (office/WriterExport.py) and the office program.
-struct WriterPrograms {
-  std::string Python;
-  std::string Script;
-  std::string Office;
-};
-// The installed ones; a program that is not an executable file stays empty.
-WriterPrograms FindWriterPrograms();
-
 // The script's exit status when the office could not show a window and the report was stored
 // as OpenDocument text instead; its error output then says where.
 constexpr int kWriterStoredInsteadOfShown = 3;
+
+// How long LibreOffice has to start (a first start makes its profile), answer and load the
+// report before the export gives it up.
+constexpr int kWriterTimeLimitSeconds = 120;
+// How much longer than its time limit the program waits for the script (which ends the
+// office it started in that time) before it ends the script itself.
+constexpr int kWriterEndSeconds = 30;
 
 // The page style as the office suite takes it: lengths in 1/100 mm (metres × 100000,
 // rounded), the font size in points.
@@ -93,13 +107,21 @@ struct WriterPageStyle {
 WriterPageStyle MakeWriterPageStyle(const CWriter& writer);
 
 // The argument vector of the export of the report file at path: the script under Python
-// with the office program, the page style (with Layout) and the report's file URI last.
-// Every option is one argument "--name=value", so a text may start with "-"; empty texts
-// are left out.
+// with the office program and the time limit, the page style (with Layout) and the report's
+// file URI last. Every option is one argument "--name=value", so a text may start with "-";
+// empty texts are left out.
 std::vector<std::string> WriterScriptArguments(const CWriter& writer, const WriterPrograms& programs,
-                                               const std::string& path);
+                                               const std::string& path,
+                                               int timeLimitSeconds = kWriterTimeLimitSeconds);
+
+// RunAndWait's status of a program that was ended because it ran beyond its time limit.
+constexpr int kRunTimedOut = -2;
 
 // Runs arguments[0] (an absolute path) with the arguments and waits until it ends. The
 // exit status (-1 when it could not be started or did not end normally); what it wrote to
-// its error output goes to errors.
-int RunAndWait(const std::vector<std::string>& arguments, std::string& errors);
+// its error output goes to errors. With a time limit (above zero) a program still running
+// when it has passed is killed: kRunTimedOut. With whileWaiting, that is called about every
+// 20 ms while the program runs.
+int RunAndWait(const std::vector<std::string>& arguments, std::string& errors,
+               std::chrono::milliseconds limit = std::chrono::milliseconds(0),
+               const std::function<void()>& whileWaiting = {});

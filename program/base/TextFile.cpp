@@ -978,6 +978,11 @@ bool GiveModeOf(int fd, const std::filesystem::path& target) {
 
 }  // namespace
 
+FileNamingCalls& FileNaming() {
+  static FileNamingCalls calls{::rename, ::close, ::unlink};
+  return calls;
+}
+
 namespace {
 
 void Discard(StagedFile& file) {
@@ -1006,6 +1011,9 @@ bool WriteTemporary(const std::filesystem::path& path, const ByteSource& next, F
       file.target = path;  // the name itself: a link there is replaced, never followed
     else if (!ResolveSaveTarget(path, file.target))
       return fail(errno);
+    // A folder at the target's place is never replaced: the save fails before it writes.
+    struct stat existing {};
+    if (::stat(file.target.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) return fail(EISDIR);
     file.fd = CreateTemporaryBeside(file.target, file.temporary);
     if (file.fd < 0) return fail(errno);
     for (std::string_view bytes = next(); !bytes.empty(); bytes = next()) {
@@ -1040,21 +1048,18 @@ bool WriteTemporary(const std::filesystem::path& path, const ByteSource& next, F
 }
 
 // Gives the temporary file its target's name; false with the reason: the temporary file is
-// removed and the target is as it was, unless only the close failed (the file then has its
-// name, but the system says not all of its bytes may have reached it).
+// removed and the target is as it was. Once the name is given the save is done: the bytes
+// were synced, or a descriptor of the file was closed to hear a deferred error, before the
+// rename, so the close after it (which lets go of the lock) has nothing left to tell.
 bool Publish(StagedFile& file, std::string& why) {
-  if (::rename(file.temporary.c_str(), file.target.c_str()) != 0) {
+  if (FileNaming().rename(file.temporary.c_str(), file.target.c_str()) != 0) {
     const int error = errno;
     Discard(file);
     why = std::strerror(error);
     return false;
   }
-  const int fd = file.fd;
+  FileNaming().close(file.fd);
   file.fd = -1;
-  if (::close(fd) != 0) {
-    why = std::strerror(errno);
-    return false;
-  }
   return true;
 }
 
@@ -1091,16 +1096,19 @@ bool StagedFiles::Commit(std::string* error) {
   bool all = true;
   for (StagedFile& file : files_) {
     std::string why;
-    bool done = true;
     if (file.fd >= 0) {
-      done = Publish(file, why);
-    } else if (!file.target.empty() && ::unlink(file.target.c_str()) != 0 && errno != ENOENT) {
-      done = false;
+      all = Publish(file, why);
+    } else if (!file.target.empty() && FileNaming().unlink(file.target.c_str()) != 0 && errno != ENOENT) {
+      all = false;
       why = std::strerror(errno);
     }
-    if (!done && all && error) *error = file.target.string() + ": " + why;
-    all = all && done;
+    if (!all) {
+      if (error) *error = file.target.string() + ": " + why;
+      break;
+    }
   }
+  // What was not done goes with its temporary file.
+  for (StagedFile& file : files_) Discard(file);
   files_.clear();
   return all;
 }

@@ -187,6 +187,16 @@ bool WriteFileAtomically(const std::filesystem::path& path, const ByteSource& ne
 bool ReplaceFileAtomically(const std::filesystem::path& path, const ByteSource& next, std::filesystem::perms mode,
                            std::string* error = nullptr);
 
+// The calls by which a written file takes its name (rename), lets go of its descriptor
+// (close) and by which a staged removal is done (unlink): the system's own; a test may put
+// in failing ones.
+struct FileNamingCalls {
+  int (*rename)(const char* from, const char* to);
+  int (*close)(int fd);
+  int (*unlink)(const char* path);
+};
+FileNamingCalls& FileNaming();
+
 // One file of StagedFiles: its target and the temporary file that holds its bytes (open and
 // locked), or, without one, a target to be removed.
 struct StagedFile {
@@ -212,8 +222,8 @@ public:
   // The file at path goes at Commit (a file of an earlier run that this one did not make).
   void Remove(const std::filesystem::path& path);
   // Every file written takes its name and every one to be removed goes, in the order they
-  // were asked for. False, with the first failure's file and reason in error, when one
-  // failed (the others are done all the same).
+  // were asked for, up to the first that fails: false, with its file and reason in error;
+  // the files after it are left as they were (their temporary files removed).
   bool Commit(std::string* error = nullptr);
 
 private:

@@ -33,7 +33,7 @@ void CMONTAKDoc::DesignAllJoints() {
 }
 
 void CMONTAKDoc::DesignChanged() {
-  modified_ = true;
+  SetModifiedFlag(true);
   // The shear-force line and the materials are the project's: a change of one joint's
   // values can change what another joint's design reads, so every joint follows.
   DesignAllJoints();

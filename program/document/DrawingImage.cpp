@@ -379,23 +379,31 @@ bool CMONTAKDoc::DrawReportPicture(int kind, bool enhanced, const std::string& p
   return written;
 }
 
-bool CMONTAKDoc::WriteReportFiles(const std::string& path, bool withPictures) {
-  StagedFiles pictures;
+bool CMONTAKDoc::WriteReportFiles(const std::string& path) {
+  // The pictures and the page take their names together once all are written, the page
+  // last; a picture the page does not name goes, so that the folder holds the page with the
+  // pictures of its own run and no others.
+  StagedFiles files;
   try {
-    if (withPictures) {
-      RenderDrawingImage(0, Report.EnhQual, &pictures);
-      const CJoint* joint = GetSelJoint();
-      if (joint && (joint->ShearReinfType == kShearReinfBars || joint->ShearReinfType == kShearReinfQsr) &&
-          joint->UsesShearFunction())
-        RenderDrawingImage(1, Report.EnhQual, &pictures);
+    for (int picture : {1, 2}) {
+      if (Report.UsesPicture(picture))
+        RenderDrawingImage(picture - 1, Report.EnhQual, &files);
+      else
+        files.Remove(ReportImagePathOf(Report.DocumentPath, picture, false));
     }
     Report.WriteProtocol();
     std::string error;
-    if (!WriteReportFile(path, Report.Buffer, &error)) {
+    if (!files.Write(path, ReportFileBytes(Report.Buffer), &error, FileDurability::kRegenerated)) {
       ShowWarning(path + ": " + error);
-      return false;  // the pictures go with pictures: the old ones stay with the old page
+      return false;  // nothing has changed: the old page keeps its old pictures
     }
-    if (!pictures.Commit(&error)) ShowWarning(error);
+    if (!files.Commit(&error)) {
+      // Pictures of this run may stand beside the old page already: it goes as well.
+      std::error_code ignored;
+      if (!std::filesystem::is_directory(path, ignored)) std::filesystem::remove(path, ignored);
+      ShowWarning(error);
+      return false;
+    }
     return true;
   } catch (const std::bad_alloc&) {
     ShowWarning(path + ": the report was not written: there is not enough memory.");

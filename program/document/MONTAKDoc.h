@@ -68,9 +68,15 @@ public:
   CMONTAKDoc& operator=(const CMONTAKDoc&) = delete;
 
   // --- Life cycle (DocumentLifecycle.cpp) ---
-  // Sets the modified flag, and nothing else.
-  void SetModifiedFlag(bool modified = true) override { modified_ = modified; }
+  // Sets the modified flag; true also counts a change (every stored change comes here).
+  void SetModifiedFlag(bool modified = true) override {
+    modified_ = modified;
+    if (modified) ++changes_;
+  }
   bool IsModified() const { return modified_; }
+  // How many changes the document has had (SetModifiedFlag with true): what was made of it
+  // at one count (a report) is out of date once the count has moved on.
+  unsigned long long GetChangeCount() const { return changes_; }
 
   // --- Design runs ---
   // Designs every joint once (layout and shear reinforcement) with the project's design.
@@ -258,13 +264,14 @@ public:
   // state, out of memory), encoding or write is reported. With staged, the picture (or the
   // removal) waits there for its Commit. True when the picture was written.
   bool RenderDrawingImage(int kind, bool enhanced, StagedFiles* staged = nullptr);
-  // The files of a report run: with pictures, the system picture and, when the selected
-  // joint has shear bars or QSR elements along a shear-force line, the shear picture (in
-  // the report's EnhQual); then the page (WriteProtocol) at path. The pictures take their
-  // names only once the page is written, so that the folder holds the old page with the old
-  // pictures or the new page with the new ones. False, with a warning naming the page,
-  // when the page was not written.
-  bool WriteReportFiles(const std::string& path, bool withPictures);
+  // The files of a report run: the pictures the page names (Protocol::UsesPicture: the
+  // system picture, the shear picture) drawn anew in the report's EnhQual, then the page
+  // (WriteProtocol) at path; a picture the page does not name is removed. All take their
+  // names together once all are written, the page last, so that the folder holds the old
+  // page with its old pictures, or the new page with its new ones, or (after a failure
+  // while they took their names) no page. False, with a warning, when the new page is not
+  // there.
+  bool WriteReportFiles(const std::string& path);
 
   // A drawn value clicked in the drawing (view setting DirectInput): object is what the
   // view's hit test picked, its EditCode telling which value. A numeric code opens the
@@ -361,6 +368,7 @@ private:
   DocumentHost* host_ = nullptr;
   std::string path_;
   bool modified_ = false;
+  unsigned long long changes_ = 0;
   // The last read named damaged or missing sections.
   bool readDamaged_ = false;
   // The file a damaged read came from, until the document is saved over it.

@@ -2,7 +2,26 @@
 // The text the user places in a drawing: its own height and italic, underline and
 // strikeout flags take the place of the style's while it is drawn. The only drawing object
 // the document file stores.
+#include <memory>
+
 #include "drawing/DrawTxt.h"
+
+// A mark that lives exactly as long as the object holding it; a copy of the object has a
+// mark of its own. Whoever keeps a pointer to the object without owning it watches the mark
+// and so knows whether the object is still there.
+class LifeMark {
+public:
+  LifeMark() = default;
+  LifeMark(const LifeMark&) {}
+  LifeMark& operator=(const LifeMark&) { return *this; }
+  std::weak_ptr<const void> Watch() const {
+    if (!mark_) mark_ = std::make_shared<const char>('\0');
+    return mark_;
+  }
+
+private:
+  mutable std::shared_ptr<const char> mark_;  // made when first watched
+};
 
 class DrawUserTxt : public DrawTxt {
 public:
@@ -31,4 +50,5 @@ public:
   bool Italic = false;
   bool Underline = false;
   bool Strikeout = false;
+  LifeMark Life;  // watched by the text page while it edits the text
 };

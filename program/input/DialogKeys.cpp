@@ -11,20 +11,21 @@
 namespace {
 
 // Whether the key lets Enter be Tab where the focus is.
-bool EnterMovesOn(const wxWindow* focus) {
+bool EnterMovesOn(const wxWindow* focus, int exempt) {
   if (!focus) return false;
-  if (focus->GetId() == wxID_OK || focus->GetId() == wxID_CANCEL) return false;
+  if (focus->GetId() == wxID_OK || focus->GetId() == wxID_CANCEL || (exempt != 0 && focus->GetId() == exempt))
+    return false;
   const auto* text = dynamic_cast<const wxTextCtrl*>(focus);
   return !(text && text->IsMultiLine());
 }
 
 }  // namespace
 
-void MapDialogKeys(wxWindow& window) {
-  window.Bind(wxEVT_CHAR_HOOK, [](wxKeyEvent& event) {
+void MapDialogKeys(wxWindow& window, int exempt) {
+  window.Bind(wxEVT_CHAR_HOOK, [exempt](wxKeyEvent& event) {
     wxWindow* focus = wxWindow::FindFocus();
     const int key = event.GetKeyCode();
-    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && EnterMovesOn(focus) && !event.HasAnyModifiers()) {
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && EnterMovesOn(focus, exempt) && !event.HasAnyModifiers()) {
       focus->Navigate(wxNavigationKeyEvent::IsForward);
       return;
     }

@@ -37,8 +37,8 @@ std::map<const PropSheet*, PaneWidths>& Widths() {
 
 // A page's number fields take Enter and the keypad's decimal key as every dialog's do, and
 // Tab goes from field to field past the spin buttons.
-void TakeNumberKeys(wxWindow& page) {
-  MapDialogKeys(page);
+void TakeNumberKeys(wxWindow& page, int enterButton) {
+  MapDialogKeys(page, enterButton);
   KeepSpinsOffTabChain(page);
 }
 
@@ -261,7 +261,7 @@ bool PropSheet::BuildPage(CPropPage* page) {
   if (!page->window_) return false;
   book_->AddPage(page->window_, page->GetTitle());
   if (pane_) pane_->KeepWheelFromLists(*page->window_);
-  TakeNumberKeys(*page->window_);
+  TakeNumberKeys(*page->window_, page->EnterButton());
   return true;
 }
 

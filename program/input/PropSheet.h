@@ -43,6 +43,9 @@ public:
   virtual bool CommitPendingEdit() { return true; }
   // The page's title on its tab.
   virtual wxString GetTitle() const { return wxString(); }
+  // The button that Enter presses while it has the focus (0: none); on every other control
+  // of the page Enter moves on as Tab does.
+  virtual int EnterButton() const { return 0; }
   PropSheet* GetSheet() const { return sheet_; }
   void SetSheet(PropSheet* sheet) { sheet_ = sheet; }
   // The sheet's document; null without sheet, owner or active document.

@@ -13,6 +13,7 @@
 #include "base/Messages.h"
 #include "inputrules/InputNumbers.h"
 #include "document/MONTAKDoc.h"
+#include "drawing/DrawUserTxt.h"
 #include "input/EditOneDlg.h"
 #include "input/InputResources.h"
 
@@ -34,9 +35,20 @@ wxString TextPage::GetTitle() const { return "Text"; }
 wxWindow* TextPage::Control(int id) const { return GetWindow() ? GetWindow()->FindWindow(id) : nullptr; }
 
 void TextPage::SetText(DrawObj* text) {
-  EditedText = text;
-  EditMode = text ? 1 : 0;
+  const bool userText = IsUserText(text);
+  text_ = userText ? text : nullptr;
+  textAlive_ = userText ? static_cast<DrawUserTxt*>(text)->Life.Watch() : std::weak_ptr<const void>();
 }
+
+DrawUserTxt* TextPage::EditedText() const {
+  // The mark first: the address of a text that is gone is never followed, nor compared with
+  // the drawings (another text may have its address now).
+  if (!text_ || textAlive_.expired()) return nullptr;
+  const CMONTAKDoc* document = GetDocument();
+  return document && HoldsDrawing(*document, text_) ? static_cast<DrawUserTxt*>(text_) : nullptr;
+}
+
+int TextPage::EnterButton() const { return kApply; }
 
 wxWindow* TextPage::CreateWindow(wxWindow* parent) {
   LoadInputResources();
@@ -44,7 +56,7 @@ wxWindow* TextPage::CreateWindow(wxWindow* parent) {
   if (!page) return nullptr;
   window_ = page;
   Bind();
-  if (EditMode && EditedText) LoadFromText(*EditedText, Values);
+  if (const DrawUserTxt* text = EditedText()) LoadFromText(*text, Values);
   FillColourCombo();
   FillHeightCombo();
   ShowValues();
@@ -87,8 +99,9 @@ void TextPage::Bind() {
 }
 
 bool TextPage::OnSetActive() {
-  if (EditMode && EditedText && GetWindow()) {
-    LoadFromText(*EditedText, Values);
+  const DrawUserTxt* text = EditedText();
+  if (text && GetWindow()) {
+    LoadFromText(*text, Values);
     FillColourCombo();
     FillHeightCombo();
     ShowValues();
@@ -128,7 +141,7 @@ void TextPage::FillHeightCombo() {
   list->Clear();
   for (const std::string& entry : TextHeightEntries(document ? document->PlusTxtHeight : kDefaultTextHeight, Separator()))
     list->Append(wxString::FromUTF8(entry));
-  if (!EditMode || Values.heightPicked) Values.heightChoice = TextHeightChoice(Values.height);
+  if (!EditedText() || Values.heightPicked) Values.heightChoice = TextHeightChoice(Values.height);
   list->SetSelection(Values.heightChoice);
 }
 
@@ -156,7 +169,7 @@ bool TextPage::ReadValues() {
 void TextPage::OnApply() {
   CMONTAKDoc* document = GetDocument();
   if (!document || !GetWindow() || !ReadValues()) return;
-  ApplyTextPage(*document, Values, EditMode ? EditedText : nullptr);
+  ApplyTextPage(*document, Values, EditedText());
   applied_ = Values;
   Control(kContent)->SetFocus();
 }
@@ -169,7 +182,7 @@ bool TextPage::OnSheetApply() {
 }
 
 void TextPage::OnClose() {
-  if (EditMode && EditedText) EditedText->EditCode = -1;
+  if (DrawUserTxt* text = EditedText()) text->EditCode = -1;
   if (GetSheet()) GetSheet()->Close();
 }
 

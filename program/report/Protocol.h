@@ -106,6 +106,12 @@ public:
   // Replaces Buffer by the report page of the selected joint in the form ProtocolType.
   // Nothing without a document.
   void WriteProtocol();
+  // Whether the page WriteProtocol writes names drawing picture 1 (the section) or 2 (the
+  // shear reinforcement at the end), in its form and with its switches.
+  bool UsesPicture(int picture) const;
+  // Whether the report shows the joint's shear-reinforcement drawing and its design: a joint
+  // with a shear-force line and shear bars or shear elements.
+  static bool ShowsShearDrawing(const CJoint& joint);
   // Replaces Buffer by the contents page of the document files at paths: a framed table
   // with the project and one row per file that has page settings.
   void WriteOverviewPage(const std::vector<std::string>& paths);

@@ -2,6 +2,7 @@
 // table) and the overview page of several documents.
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "app/MONTAK.h"
 #include "base/NumberFormat.h"
@@ -117,6 +118,13 @@ constexpr ReportSection kReportSections[] = {
 };
 // clang-format on
 
+// Whether the report writes the section in its form, with the full form's switch.
+bool WritesSection(const Protocol& report, const ReportSection& section) {
+  const int form = report.ProtocolType;
+  if (form < 0 || form >= 32 || !(section.forms & (1u << form))) return false;
+  return !(section.fullFormSwitch && form == Protocol::kFullForm && !(report.*section.fullFormSwitch));
+}
+
 }  // namespace
 
 void Protocol::WriteProtocol() {
@@ -125,13 +133,21 @@ void Protocol::WriteProtocol() {
   Buffer.clear();
   Buffer.reserve(kBufferReserve);
   WriteHtmlHead(c);
-  const unsigned form = ProtocolType >= 0 && ProtocolType < 32 ? 1u << ProtocolType : 0u;
-  for (const ReportSection& section : kReportSections) {
-    if (!(section.forms & form)) continue;
-    if (section.fullFormSwitch && ProtocolType == kFullForm && !(this->*section.fullFormSwitch)) continue;
-    (this->*section.write)(c);
-  }
+  for (const ReportSection& section : kReportSections)
+    if (WritesSection(*this, section)) (this->*section.write)(c);
   WriteDocumentEnd(c);
+}
+
+bool Protocol::UsesPicture(int picture) const {
+  const CJoint* joint = Document ? Document->GetReportJoint() : nullptr;
+  if (!joint) return false;
+  auto writes = [this](std::string_view id) {
+    for (const ReportSection& section : kReportSections)
+      if (section.id == id) return WritesSection(*this, section);
+    return false;
+  };
+  if (picture == 1) return writes("firstdrawing");
+  return picture == 2 && writes("drawings") && Image && ShowsShearDrawing(*joint);
 }
 
 void Protocol::WriteCheck(const ReportContext& c) {
@@ -158,10 +174,14 @@ void Protocol::WriteFirstDrawing(const ReportContext& c) {
   Buffer += s.Text();
 }
 
+bool Protocol::ShowsShearDrawing(const CJoint& joint) {
+  return joint.UsesShearFunction() &&
+         (joint.ShearReinfType == kShearReinfBars || joint.ShearReinfType == kShearReinfQsr);
+}
+
 void Protocol::WriteDrawings(const ReportContext& c, bool pictures) {
   CJoint* const joint = c.Joint;
-  if (!Document || !joint || !joint->UsesShearFunction()) return;
-  if (joint->ShearReinfType != kShearReinfBars && joint->ShearReinfType != kShearReinfQsr) return;
+  if (!Document || !joint || !ShowsShearDrawing(*joint)) return;
   ReportStream s(c);
   int w = 0, h = 0;
   EndDrawingSize(ImgWidth, EndImgHeight, w, h);

@@ -45,6 +45,7 @@
 #include "view/MONTAKView.h"
 
 std::function<void(bool inWindow, bool withImages)> CBrowserView::RunReport;
+std::function<void()> CBrowserView::MakeCurrent;
 
 namespace {
 
@@ -387,7 +388,12 @@ void CBrowserView::NavigateTo(const std::string& uri) {
     navigationDone_ = true;
     return;
   }
-  web_->LoadURL(wxString::FromUTF8(uri));
+  // The page shown, asked for again (a report made anew), is read again whole: WebKit would
+  // show the pictures it kept of the first load, which the new run has replaced.
+  if (uri != kBlankPage && web_->GetCurrentURL().utf8_string() == uri)
+    web_->Reload(wxWEBVIEW_RELOAD_NO_CACHE);
+  else
+    web_->LoadURL(wxString::FromUTF8(uri));
 }
 
 void CBrowserView::NavigateReport() {
@@ -525,6 +531,8 @@ bool CBrowserView::WaitForPictures() {
 }
 
 bool CBrowserView::MakePrintPdf(const std::string& pdfPath) {
+  // A report of an earlier input is never printed: it is made again first.
+  if (MakeCurrent) MakeCurrent();
   if (!HasReportPath(reportPath_)) return false;
   WriteSetup();
   const bool framed = framedAvailable_ && framedShown_;

@@ -59,6 +59,9 @@ public:
   // The main frame's report run (inWindow, withImages), for the reload command; set by the
   // main frame. Unset, reload does nothing.
   static std::function<void(bool inWindow, bool withImages)> RunReport;
+  // The main frame's: a report made before its document's last change is made again and
+  // loaded; asked before the view prints or writes a PDF. Unset, nothing is asked.
+  static std::function<void()> MakeCurrent;
 
 private:
   void NavigateTo(const std::string& uri);

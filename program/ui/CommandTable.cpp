@@ -275,8 +275,8 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       {kResultsHidden, "Report (print joint system)", kReport, results},
       {kReportAdd, "Report, windows stay", kReport, reportAdd, a},
       {kReportAddHidden, "Report, windows stay (hidden)", kReport, reportAdd},
-      // The viewers: the target for this run only; the images of the last run stay. They
-      // need a document, as every report does.
+      // The viewers: the target for this run only. They need a document, as every report
+      // does.
       {kReportBrowser, "Report in the browser", kReport,
        [](Frame& f, Event&) { f.RunReportWith(Protocol::kBrowserProgram); }, a},
       // MS Word does not exist on this system.

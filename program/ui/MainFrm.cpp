@@ -174,6 +174,7 @@ CMainFrame::~CMainFrame() {
   }
   aui_.UnInit();
   CBrowserView::RunReport = nullptr;
+  CBrowserView::MakeCurrent = nullptr;
 }
 
 void CMainFrame::OnDestroyFrame() {
@@ -230,6 +231,7 @@ void CMainFrame::BindCommands() {
   // The titles follow the document's name and modified flag whenever the program is idle.
   Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
     UpdateWindowTitles();
+    KeepReportsCurrent();
     e.Skip();
   });
   // Moving or resizing the main window closes the open settings dialogs.

@@ -42,6 +42,7 @@ class wxMenuBar;
 class wxRibbonBar;
 class wxRibbonButtonBarEvent;
 class wxToolBar;
+struct WriterPrograms;
 
 // The main window of the program: an MDI frame whose document windows are the tabs of its
 // notebook, the centre pane of the frame's pane manager; the input sheets and the modeless
@@ -221,9 +222,10 @@ public:
   bool RuleC() const;
 
   // --- Application commands ---
-  // The interface language from the switch "-de", "-en" or "-hr": the modified document is
-  // saved, text 192 asked; Yes restarts the program in that language. False when nothing
-  // changed (No, a cancelled or failed save, a failed restart).
+  // The interface language from the switch "-de", "-en" or "-hr": text 192 asked; Yes
+  // restarts the program in that language (RestartProgram, which offers a modified document
+  // for saving). False when nothing changed (No, Cancel at the save question, a failed save
+  // or restart).
   bool SwitchGuiLanguage(const std::string& languageSwitch);
   // Offers a modified document for saving (Yes, No, Cancel), saves the settings and starts
   // the running program again with the switch of GuiLanguage and the document's file; this
@@ -405,6 +407,8 @@ private:
   bool keepNewInputSheet_ = false;
   // Set while a change of the report language runs the report (into the shown report window).
   bool reuseReportWindow_ = false;
+  // The document's change count when its report was made last (KeepReportsCurrent).
+  unsigned long long reportChange_ = 0;
   void LayoutChildToolbars(CChildFrame& child);
   // What the bars code owns beside the frame's windows; menu bars not attached to the frame
   // are deleted with it.
@@ -488,11 +492,25 @@ public:
   CChildFrame* ShownReportWindow() const;
   // The report view of the report window opened last, while it exists.
   CBrowserView* GetReportView() const;
+  // The report files of the document as it is now (the pictures its page names, the page,
+  // the logo beside it), which every open report window of the document then loads. The
+  // page's path; empty when it was not written (a warning said why).
+  std::string WriteReport(CMONTAKDoc& document);
+  // The report windows show the report of their document as it is: when it has changed
+  // since their report was made, the report is made again (WriteReport). The frame asks at
+  // every idle time, the report view before it prints or writes a PDF.
+  void KeepReportsCurrent();
+  // The report views of the document's report windows.
+  std::vector<CBrowserView*> ReportViewsOf(const CMONTAKDoc& document) const;
   // Set while a report run opens its window for output target 4.
   bool m_bPrintReportOnShow = false;
-  // The office suite's export of the report at path (CWriter::Open); false when it could
-  // not be done.
+  // The office suite's export of the report at path (ExportToWriter with the installed
+  // programs); false when it could not be done.
   std::function<bool(const std::string& path)> OpenInWriter;
+  // The export of the report at path to LibreOffice Writer (CWriter::Open with these programs
+  // and time limit). While it waits, the windows take no input but go on answering: they
+  // repaint, and timers and posted events run.
+  bool ExportToWriter(const std::string& path, const WriterPrograms& programs, int timeLimitSeconds);
   // A program started with the report (StartProgram: file, program, option, topic).
   std::function<bool(const std::string& file, const std::string& program)> StartBrowser;
   // The user's private folder where the report of a document never saved goes (made with

@@ -118,9 +118,8 @@ void CMainFrame::OnInput() {
 // --- Application commands ---
 
 bool CMainFrame::SwitchGuiLanguage(const std::string& languageSwitch) {
-  CMONTAKDoc* doc = GetActiveDoc();
-  // A modified document is saved first; Cancel or a failed save stops the switch.
-  if (doc && doc->IsModified() && !SaveDocument()) return false;
+  // Asked first: No leaves the document and its file as they are. The restart then offers
+  // a modified document for saving (Yes, No, Cancel) as every restart does.
   if (!Messages().Question(theApp().GetText(192))) return false;
   const int previous = theApp().GuiLanguage;
   theApp().GuiLanguage = GuiLanguageOfSwitch(languageSwitch, previous);

@@ -13,6 +13,7 @@
 
 #include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
+#include "app/OfficeWriter.h"
 #include "app/StartProgram.h"
 #include "base/Messages.h"
 #include "document/MONTAKDoc.h"
@@ -80,7 +81,9 @@ private:
 CBrowserView* CMainFrame::GetReportView() const { return static_cast<CBrowserView*>(m_pReportView.get()); }
 
 void CMainFrame::SetUpReports() {
-  OpenInWriter = [](const std::string& path) { return theApp().Writer.Open(path); };
+  OpenInWriter = [this](const std::string& path) {
+    return ExportToWriter(path, FindWriterPrograms(), kWriterTimeLimitSeconds);
+  };
   StartBrowser = [](const std::string& file, const std::string& program) {
     return StartProgram(file, program, std::string(), std::string());
   };
@@ -98,8 +101,17 @@ void CMainFrame::SetUpReports() {
   CBrowserView::RunReport = [frame = wxWeakRef<CMainFrame>(this)](bool inWindow, bool withImages) {
     if (frame) frame->RunReport(inWindow, withImages);
   };
+  CBrowserView::MakeCurrent = [frame = wxWeakRef<CMainFrame>(this)] {
+    if (frame) frame->KeepReportsCurrent();
+  };
   InstallBrowserWindowHooks();
 
+}
+
+bool CMainFrame::ExportToWriter(const std::string& path, const WriterPrograms& programs, int timeLimitSeconds) {
+  // No command runs while the export waits: the windows take no input until it has ended.
+  const wxWindowDisabler noInput;
+  return theApp().Writer.Open(path, [] { wxTheApp->Yield(true); }, programs, timeLimitSeconds);
 }
 
 void CMainFrame::RunReportWith(int target) {
@@ -133,35 +145,74 @@ CChildFrame* CMainFrame::ShownReportWindow() const {
   return last;
 }
 
+std::vector<CBrowserView*> CMainFrame::ReportViewsOf(const CMONTAKDoc& document) const {
+  std::vector<CBrowserView*> views;
+  for (CChildFrame* child : GetChildFrames())
+    if (child->IsReportMode() && child->GetDocument() == &document && child->GetReportView())
+      views.push_back(child->GetReportView());
+  return views;
+}
+
+std::string CMainFrame::WriteReport(CMONTAKDoc& document) {
+  AppSettings& settings = theApp().Settings;
+  const std::string current =
+      ReportDocumentPath(document.GetPathName(),
+                         document.GetPathName().empty() && ReportFolder ? ReportFolder() : std::string());
+  if (current.empty()) return {};
+  settings.SetCurrentFilePath(current);
+  document.Report.DocumentPath = current;
+  const std::string path = settings.GetReportPath();
+  if (path.empty()) return {};
+  // Made of the document as it is now; one that failed is not tried again before the next
+  // change.
+  reportChange_ = document.GetChangeCount();
+  // The pictures and the page, which has said what it could not write.
+  if (!document.WriteReportFiles(path)) return {};
+  // The page names the logo beside it; a logo that cannot be copied is missing from the
+  // page, as a drawing picture that could not be written.
+  CopyReportLogo(settings.GetReportLogoPath(), settings.GetReportLogoCopyPath(false));
+  // The open report windows load the new page where they are, without coming to the front
+  // (one still loading its page reads the new one).
+  for (CBrowserView* view : ReportViewsOf(document)) {
+    if (!view->IsNavigationDone()) continue;
+    view->SetReportPath(path);
+    view->InitialUpdate();
+  }
+  return path;
+}
+
+void CMainFrame::KeepReportsCurrent() {
+  if (destroyed_) return;
+  CMONTAKDoc* document = document_.get();
+  if (!document || document->GetChangeCount() == reportChange_ || ReportViewsOf(*document).empty()) return;
+  wxBusyCursor wait;
+  // Made again unasked, the report changes nothing the drawing shows: the text layers its
+  // pictures switch are put back.
+  std::vector<bool> active;
+  for (int i = 0; i < document->Layers.GetCount(); ++i) active.push_back(document->Layers[i].Active);
+  WriteReport(*document);
+  for (int i = 0; i < document->Layers.GetCount() && i < static_cast<int>(active.size()); ++i)
+    document->Layers[i].Active = active[i];
+}
+
 void CMainFrame::RunReport(bool inWindow, bool withImages) {
   wxBusyCursor wait;
   CMONTAKDoc* document = GetActiveDoc();
   if (!document) return;
-  AppSettings& settings = theApp().Settings;
-  const std::string current =
-      ReportDocumentPath(document->GetPathName(),
-                         document->GetPathName().empty() && ReportFolder ? ReportFolder() : std::string());
-  if (current.empty()) return;
-  settings.SetCurrentFilePath(current);
-
-  Protocol& report = document->Report;
-  report.DocumentPath = current;
-  const ReportOutput output = ChooseReportOutput(report.Browser, inWindow, settings.RibbonMode);
-  const bool pictures = withImages && (report.Image || report.ProtocolType == Protocol::kShortFormWithDrawing);
-  if (pictures) {
+  const Protocol& report = document->Report;
+  const ReportOutput output = ChooseReportOutput(report.Browser, inWindow, theApp().Settings.RibbonMode);
+  if (withImages && (report.Image || report.ProtocolType == Protocol::kShortFormWithDrawing)) {
     if (output.internal)
       StepToDrawingWindow();
     else
       ActivateDrawingWindow();
     if (!GetActiveDrawingView()) return;
   }
-  const std::string path = settings.GetReportPath();
+  // Every run draws the pictures its page names: a report never shows a drawing of an
+  // earlier input.
+  const std::string path = WriteReport(*document);
   if (path.empty()) return;
-  // The pictures and the page, which has said what it could not write.
-  if (!document->WriteReportFiles(path, pictures)) return;
-  // The page names the logo beside it; a logo that cannot be copied is missing from the
-  // page, as a drawing picture that could not be written.
-  CopyReportLogo(settings.GetReportLogoPath(), settings.GetReportLogoCopyPath(false));
+  AppSettings& settings = theApp().Settings;
 
   if (output.action == ReportAction::kReportWindowPdf) {
     m_bPrintReportOnShow = true;

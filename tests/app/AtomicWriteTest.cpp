@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 
+#include "FailingFileNaming.h"
 #include "app/SettingsStore.h"
 #include "base/TextFile.h"
 #include "ScratchFolder.h"
@@ -237,4 +238,31 @@ TEST_F(SaveFolder, SaveRefusesWhatCouldNotBeOpenedAgain) {
   EXPECT_TRUE(FitsOpenLimit(kMaxDataFileBytes));
   EXPECT_FALSE(FitsOpenLimit(kMaxDataFileBytes + 1));
   EXPECT_EQ(Utf16LESize("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"), 2u + 2u + 2u + 4u);
+}
+
+// A save is done once the new file has its name: a close that fails after the rename (the
+// bytes were synced, or a deferred error heard, before it) does not make it a failure. A
+// rename that fails is one: the old file stays, and no temporary file.
+TEST_F(SaveFolder, ASaveIsDoneExactlyWhenTheNewFileHasItsName) {
+  for (const Writer& c : kWriters) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path target = folder / "target.txt";
+    { std::ofstream(target, std::ios::binary) << "old"; }
+    {
+      const FailingFileNaming failing(FailingFileNaming::kClose, "target.txt");
+      EXPECT_TRUE(c.save(target));
+      EXPECT_EQ(FailingFileNaming::Failures(), 1);
+    }
+    const std::string saved = ReadAll(target);
+    EXPECT_NE(saved, "old");
+    {
+      const FailingFileNaming failing(FailingFileNaming::kRename, "target.txt");
+      { std::ofstream(target, std::ios::binary) << "old"; }
+      EXPECT_FALSE(c.save(target));
+      EXPECT_EQ(FailingFileNaming::Failures(), 1);
+    }
+    EXPECT_EQ(ReadAll(target), "old");
+    EXPECT_EQ(FileCount(), 1u);
+    std::filesystem::remove(target);
+  }
 }

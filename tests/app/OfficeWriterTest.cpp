@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -21,6 +23,7 @@
 #include "CommandOutput.h"
 #include "ScopedEnv.h"
 #include "ScratchFolder.h"
+#include "StoppedOffice.h"
 #include "app/OfficeWriter.h"
 #include "base/TextHelpers.h"
 
@@ -173,10 +176,12 @@ TEST(OfficeWriter, PageStyleTable) {
 TEST(OfficeWriter, ScriptArgumentsWithoutLayoutOnlyLoad) {
   const WriterPrograms programs{"/usr/bin/python3", "/opt/montak/office/WriterExport.py", "/usr/bin/soffice"};
   const std::vector<std::string> expected = {"/usr/bin/python3", "/opt/montak/office/WriterExport.py",
-                                             "--office=/usr/bin/soffice", "file:///tmp/a%20b/r%25%23.htm"};
+                                             "--office=/usr/bin/soffice", "--time-limit=120",
+                                             "file:///tmp/a%20b/r%25%23.htm"};
   CWriter writer = FullWriter();
   writer.Layout = false;
   EXPECT_EQ(WriterScriptArguments(writer, programs, "/tmp/a b/r%#.htm"), expected);
+  EXPECT_EQ(WriterScriptArguments(writer, programs, "/tmp/a b/r%#.htm", 5).at(3), "--time-limit=5");
 }
 
 TEST(OfficeWriter, ScriptArgumentsCarryThePageStyle) {
@@ -218,6 +223,24 @@ TEST(OfficeWriter, RunAndWaitGivesStatusAndErrorOutput) {
   EXPECT_EQ(errors, "");
   EXPECT_EQ(RunAndWait({"/no/such/program"}, errors), -1);
   EXPECT_EQ(RunAndWait({}, errors), -1);
+}
+
+// A program still running when its time limit has passed is killed; what it said before
+// is kept. While it runs, the caller's work goes on every 20 ms or so.
+TEST(OfficeWriter, RunAndWaitEndsAProgramBeyondItsTimeLimit) {
+  std::string errors;
+  int calls = 0;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(RunAndWait({"/bin/sh", "-c", "echo waiting >&2; exec sleep 60"}, errors, std::chrono::milliseconds(500),
+                       [&calls] { ++calls; }),
+            kRunTimedOut);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, std::chrono::milliseconds(500));
+  EXPECT_LT(waited, std::chrono::seconds(10));
+  EXPECT_EQ(errors, "waiting\n");
+  EXPECT_GE(calls, 5);
+  // Ended in time, the program's own status counts.
+  EXPECT_EQ(RunAndWait({"/bin/sh", "-c", "exit 4"}, errors, std::chrono::seconds(10), [] {}), 4);
 }
 
 // LibreOffice runs the shipped script headless on one report and stores the result; its
@@ -264,8 +287,8 @@ protected:
   // The script's run as CWriter::Open makes it, headless in a profile of its own, storing
   // the document at odt.
   int Run(const CWriter& writer, const std::filesystem::path& report, const std::filesystem::path& odt,
-          std::string& errors) {
-    std::vector<std::string> arguments = WriterScriptArguments(writer, programs, report.string());
+          std::string& errors, int timeLimitSeconds = kWriterTimeLimitSeconds) {
+    std::vector<std::string> arguments = WriterScriptArguments(writer, programs, report.string(), timeLimitSeconds);
     arguments.insert(arguments.end() - 1, {"--headless", "--profile=" + (folder / "profile").string(),
                                            "--save=" + odt.string()});
     return RunAndWait(arguments, errors);
@@ -459,4 +482,66 @@ TEST_F(OfficeWriterLibreOffice, OfficeWithoutWindowStoresTheReportAndEnds) {
   ASSERT_FALSE(pipe.empty());
   EXPECT_TRUE(NoProcessWith(pipe));
   EXPECT_FALSE(std::filesystem::exists(folder / ".~lock.report.htm#"));
+}
+
+// The office the script starts stops while the script connects to it: once the time limit
+// has passed, the script says so, ends that office and ends itself.
+TEST_F(OfficeWriterLibreOffice, AnOfficeStoppedWhileConnectingIsEndedInTime) {
+  const std::filesystem::path office = folder / "soffice";
+  WriteStoppedOffice(office);
+  programs.Office = office.string();
+  std::string errors;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Run(CWriter(), WriteReport("report.htm"), folder / "report.odt", errors, 2), 1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  EXPECT_NE(errors.find("did not answer within 2 s, so the export was given up; the office started for it was ended"),
+            std::string::npos)
+      << errors;
+  // Nothing else is said: the call the office did not answer does not speak up as well.
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  const std::string pipe = PipeName();
+  ASSERT_FALSE(pipe.empty());
+  EXPECT_TRUE(NoProcessWith(pipe));
+  EXPECT_FALSE(std::filesystem::exists(folder / "report.odt"));
+}
+
+// LibreOffice itself, running before the export and reached through the recorded pipe, is
+// stopped (SIGSTOP): the export gives it up after the time limit, says so, and leaves that
+// office, which it did not start, as it is.
+TEST_F(OfficeWriterLibreOffice, AStoppedOfficeThatRanBeforeIsGivenUp) {
+  const std::filesystem::path profile = folder / "profile";
+  std::filesystem::create_directories(profile);
+  std::filesystem::permissions(profile, std::filesystem::perms::owner_all);
+  const std::string pipe = "montak_writer_0123456789abcdef0123456789abcdef";
+  { std::ofstream(profile / "montak-writer-pipe") << pipe << "\n"; }
+  const std::string socket = "/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + pipe;
+  // The office as an earlier export leaves it, in a process group of its own.
+  const std::string accept = "--accept=pipe,name=" + pipe + ";urp;";
+  const std::string installation = "-env:UserInstallation=" + FileUri(profile.string());
+  const pid_t office = ::fork();
+  ASSERT_GE(office, 0);
+  if (office == 0) {
+    ::setsid();
+    ::umask(077);
+    ::execl(programs.Office.c_str(), programs.Office.c_str(), accept.c_str(), "--norestore", "--nologo", "--nodefault",
+            "--headless", "--invisible", installation.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  const auto listening = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!std::filesystem::exists(socket) && std::chrono::steady_clock::now() < listening)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(std::filesystem::exists(socket)) << "the office never listened";
+  ASSERT_EQ(::kill(-office, SIGSTOP), 0);
+  std::string errors;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Run(CWriter(), WriteReport("report.htm"), folder / "report.odt", errors, 3), 1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  EXPECT_NE(errors.find("did not answer within 3 s, so the export was given up; the office was running before"),
+            std::string::npos)
+      << errors;
+  EXPECT_FALSE(ProcessesWith(pipe).empty());  // not the export's to end
+  ::kill(-office, SIGKILL);
+  ::waitpid(office, nullptr, 0);
+  EXPECT_TRUE(NoProcessWith(pipe));
+  std::filesystem::remove(socket);
 }

@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "DocumentFixture.h"
+#include "FailingFileNaming.h"
+#include "WarningCapture.h"
 #include "document/DocumentFormat.h"
 #include "drawing/DrawArc.h"
 #include "drawing/DrawLine.h"
@@ -533,4 +536,46 @@ TEST_F(DocumentFileTest, ADocumentTooLargeToOpenAgainIsNotSaved) {
   EXPECT_NE(warnings.warnings[0].find("at most 256 MB"), std::string::npos) << warnings.warnings[0];
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(ReadText(path), before);
+}
+
+// A save or DXF file whose new file has its name is reported as done (the document is then
+// not modified), whatever the close after the rename says; one whose rename failed is
+// reported as failed (the document stays modified, the old file as it was).
+TEST_F(DocumentFileTest, SaveAndDxfAreReportedAsTheFileOnDiskIs) {
+  struct Case {
+    const char* name;
+    const char* file;
+    std::function<bool(CMONTAKDoc&, const std::string&)> write;
+  };
+  const Case cases[] = {
+      {"save", "Wall.mtk", [](CMONTAKDoc& doc, const std::string& path) { return doc.OnSaveDocument(path); }},
+      {"DXF", "Wall.dxf", [](CMONTAKDoc& doc, const std::string& path) { return doc.ExportDxf(path); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Path(c.file);
+    {
+      CMONTAKDoc doc(&host);
+      doc.SetModifiedFlag(true);
+      WarningCapture warnings;
+      const FailingFileNaming failing(FailingFileNaming::kClose, c.file);
+      EXPECT_TRUE(c.write(doc, path));
+      EXPECT_EQ(FailingFileNaming::Failures(), 1);
+      EXPECT_TRUE(warnings.warnings.empty()) << warnings.warnings.front();
+      EXPECT_EQ(doc.IsModified(), std::string(c.name) == "DXF");
+      EXPECT_GT(std::filesystem::file_size(path), 100u);
+    }
+    {
+      WriteFile(c.file, "old");
+      CMONTAKDoc doc(&host);
+      doc.SetModifiedFlag(true);
+      WarningCapture warnings;
+      const FailingFileNaming failing(FailingFileNaming::kRename, c.file);
+      EXPECT_FALSE(c.write(doc, path));
+      ASSERT_EQ(warnings.warnings.size(), 1u);
+      EXPECT_NE(warnings.warnings[0].find("not"), std::string::npos) << warnings.warnings[0];
+      EXPECT_TRUE(doc.IsModified());
+      EXPECT_EQ(ReadText(path), "old");
+    }
+  }
 }

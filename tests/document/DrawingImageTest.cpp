@@ -5,11 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "DocumentFixture.h"
 #include "FailingAllocation.h"
+#include "FailingFileNaming.h"
 #include "cairo/CairoDevice.h"
 #include "app/TrimBitmap.h"
 #include "base/TextFile.h"
@@ -286,7 +288,7 @@ TEST_F(DrawingImageTest, AReportRunWhosePageFailsLeavesTheOldPictures) {
   doc->Report.Image = true;
   {
     WarningCapture warnings;
-    EXPECT_FALSE(doc->WriteReportFiles(page, true));
+    EXPECT_FALSE(doc->WriteReportFiles(page));
     ASSERT_EQ(warnings.warnings.size(), 1u);
     EXPECT_NE(warnings.warnings[0].find(page), std::string::npos) << warnings.warnings[0];
   }
@@ -300,13 +302,93 @@ TEST_F(DrawingImageTest, AReportRunWhosePageFailsLeavesTheOldPictures) {
   ASSERT_TRUE(WriteFileAtomically(page, "old page"));
   {
     WarningCapture warnings;
-    EXPECT_TRUE(doc->WriteReportFiles(page, true));
+    EXPECT_TRUE(doc->WriteReportFiles(page));
     EXPECT_TRUE(warnings.warnings.empty());
   }
   EXPECT_GT(Decode(Picture1()).width, 0);
   EXPECT_GT(Decode(Picture2()).width, 0);
   EXPECT_TRUE(ReadFileBytes(page, bytes));
   EXPECT_EQ(bytes, ReportFileBytes(doc->Report.Buffer));
+}
+
+// A report run whose files could not all take their names leaves no page beside pictures
+// of another run: neither the new page (its rename failed, or a picture's did) nor the old
+// one; and no temporary file stays.
+TEST_F(DrawingImageTest, AReportRunThatFailsHalfwayLeavesNoPage) {
+  const std::string page = theApp().Settings.GetReportPath();
+  for (const char* failing : {".1.jpg", ".2.jpg", ".htm"}) {
+    SCOPED_TRACE(failing);
+    ASSERT_TRUE(WriteFileAtomically(Picture1(), "old picture 1"));
+    ASSERT_TRUE(WriteFileAtomically(Picture2(), "old picture 2"));
+    ASSERT_TRUE(WriteFileAtomically(page, "old page"));
+    WarningCapture warnings;
+    {
+      const FailingFileNaming failure(FailingFileNaming::kRename, failing);
+      EXPECT_FALSE(doc->WriteReportFiles(page));
+      EXPECT_EQ(FailingFileNaming::Failures(), 1);
+    }
+    ASSERT_EQ(warnings.warnings.size(), 1u);
+    EXPECT_NE(warnings.warnings[0].find(failing), std::string::npos) << warnings.warnings[0];
+    EXPECT_FALSE(std::filesystem::exists(page));
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+      EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+  }
+}
+
+// A picture whose close fails once it has its name is written: the run is done, with the
+// new page beside it.
+TEST_F(DrawingImageTest, ACloseThatFailsAfterTheRenameLeavesTheRunDone) {
+  const std::string page = theApp().Settings.GetReportPath();
+  ASSERT_TRUE(WriteFileAtomically(Picture1(), "old picture 1"));
+  WarningCapture warnings;
+  {
+    const FailingFileNaming failure(FailingFileNaming::kClose, ".1.jpg");
+    EXPECT_TRUE(doc->WriteReportFiles(page));
+    EXPECT_EQ(FailingFileNaming::Failures(), 1);
+  }
+  EXPECT_TRUE(warnings.warnings.empty()) << warnings.warnings.front();
+  EXPECT_GT(Decode(Picture1()).width, 0);
+  std::string bytes;
+  EXPECT_TRUE(ReadFileBytes(page, bytes));
+  EXPECT_EQ(bytes, ReportFileBytes(doc->Report.Buffer));
+}
+
+// The folder holds exactly the pictures the new page names: one of an earlier report that
+// the page does not name (the shear picture of a joint that has no shear elements now, both
+// with the drawings switched off) is removed.
+TEST_F(DrawingImageTest, PicturesThePageDoesNotNameAreRemoved) {
+  const std::string page = theApp().Settings.GetReportPath();
+  struct Case {
+    const char* name;
+    std::function<void(CMONTAKDoc&)> set;
+    bool picture1, picture2;
+  };
+  const Case cases[] = {
+      {"full form, QSR elements", [](CMONTAKDoc&) {}, true, true},
+      {"full form, no shear reinforcement", [](CMONTAKDoc& d) { d.GetSelJoint()->ShearReinfType = 0; }, true, false},
+      {"full form, drawings off", [](CMONTAKDoc& d) { d.Report.Image = false; }, false, false},
+      {"short form with the drawing",
+       [](CMONTAKDoc& d) { d.Report.ProtocolType = Protocol::kShortFormWithDrawing; }, true, false},
+      {"short form", [](CMONTAKDoc& d) { d.Report.ProtocolType = Protocol::kShortForm; }, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CMONTAKDoc run(&host);
+    run.Report.DocumentPath = doc->Report.DocumentPath;
+    run.SetSelJoint(kWallSlabC);
+    run.GetSelJoint()->ShearReinfType = 4;
+    c.set(run);
+    ASSERT_TRUE(WriteFileAtomically(Picture1(), "old picture 1"));
+    ASSERT_TRUE(WriteFileAtomically(Picture2(), "old picture 2"));
+    ASSERT_TRUE(run.WriteReportFiles(page));
+    EXPECT_EQ(std::filesystem::exists(Picture1()), c.picture1);
+    EXPECT_EQ(std::filesystem::exists(Picture2()), c.picture2);
+    if (c.picture1) EXPECT_GT(Decode(Picture1()).width, 0);
+    if (c.picture2) EXPECT_GT(Decode(Picture2()).width, 0);
+    // The page names what is there.
+    EXPECT_EQ(run.Report.Buffer.find("Wand.1.jpg") != std::string::npos, c.picture1);
+    EXPECT_EQ(run.Report.Buffer.find("Wand.2.jpg") != std::string::npos, c.picture2);
+  }
 }
 
 // Out of memory anywhere in a picture (each allocation of 64 KiB or more in turn, in the

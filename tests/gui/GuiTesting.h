@@ -58,6 +58,35 @@ inline void Settle() {
   }
 }
 
+// One key press and release of keyval sent to the toplevel window of widget, as the X server
+// delivers them (GTK hands them to the focused widget), then what they caused is handled.
+inline void PressGtkKey(GtkWidget* widget, guint keyval) {
+  GdkWindow* window = gtk_widget_get_window(gtk_widget_get_toplevel(widget));
+  GdkDisplay* display = gdk_window_get_display(window);
+  GdkDevice* keyboard = gdk_seat_get_keyboard(gdk_display_get_default_seat(display));
+  GdkKeymapKey* keys = nullptr;
+  gint count = 0;
+  gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys, &count);
+  for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+    GdkEvent* event = gdk_event_new(type);
+    event->key.window = GDK_WINDOW(g_object_ref(window));
+    event->key.send_event = TRUE;
+    event->key.time = GDK_CURRENT_TIME;
+    event->key.keyval = keyval;
+    if (count > 0) {
+      event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+      event->key.group = static_cast<guint8>(keys[0].group);
+    }
+    gdk_event_set_device(event, keyboard);
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+  }
+  g_free(keys);
+  wxTheApp->ProcessPendingEvents();
+  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+  wxTheApp->ProcessIdle();
+}
+
 // Runs the event loop until done() or the time is up (60 s); done() at the end. Each pass
 // returns at a 20 ms tick, having handled what came meanwhile.
 inline bool WaitFor(const std::function<bool()>& done, int seconds = 60) {

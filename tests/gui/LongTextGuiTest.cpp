@@ -15,40 +15,11 @@
 
 namespace {
 
-// One key press and release of keyval sent to the toplevel window of widget, as the X server
-// delivers them (GTK hands them to the focused widget), then what they caused is handled.
-void PressKey(GtkWidget* widget, guint keyval) {
-  GdkWindow* window = gtk_widget_get_window(gtk_widget_get_toplevel(widget));
-  GdkDisplay* display = gdk_window_get_display(window);
-  GdkDevice* keyboard = gdk_seat_get_keyboard(gdk_display_get_default_seat(display));
-  GdkKeymapKey* keys = nullptr;
-  gint count = 0;
-  gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys, &count);
-  for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
-    GdkEvent* event = gdk_event_new(type);
-    event->key.window = GDK_WINDOW(g_object_ref(window));
-    event->key.send_event = TRUE;
-    event->key.time = GDK_CURRENT_TIME;
-    event->key.keyval = keyval;
-    if (count > 0) {
-      event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
-      event->key.group = static_cast<guint8>(keys[0].group);
-    }
-    gdk_event_set_device(event, keyboard);
-    gtk_main_do_event(event);
-    gdk_event_free(event);
-  }
-  g_free(keys);
-  wxTheApp->ProcessPendingEvents();
-  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
-  wxTheApp->ProcessIdle();
-}
-
 // Types text (letters, blanks, "\n" for Return) into the text control, which gets the focus.
 void TypeKeys(wxTextCtrl& edit, const std::string& text) {
   edit.SetFocus();
   Settle();
-  for (const char c : text) PressKey(static_cast<GtkWidget*>(edit.GetHandle()), c == '\n' ? GDK_KEY_Return : gdk_unicode_to_keyval(c));
+  for (const char c : text) PressGtkKey(static_cast<GtkWidget*>(edit.GetHandle()), c == '\n' ? GDK_KEY_Return : gdk_unicode_to_keyval(c));
 }
 
 // A text of n letters in words of five, without line breaks.

@@ -26,6 +26,7 @@
 #include "app/MONTAK.h"
 #include "app/SettingsStore.h"
 #include "base/Messages.h"
+#include "base/TextFile.h"
 #include "cairo/CairoDevice.h"
 #include "document/MONTAKDoc.h"
 #include "view/MONTAKView.h"
@@ -608,37 +609,70 @@ TEST_F(MainFrameGui, WindowRecordsOpenAtMostSixteenWindows) {
   EXPECT_EQ(children[5]->GetDrawingView().GetViewType(), kViewXZ);
 }
 
-TEST_F(MainFrameGui, LanguageSwitchStopsAtACancelledSaveAndKeepsTheLanguageWhenTheRestartFails) {
-  NewDocument(true);
-  // Save As cancelled: no question, no restart.
-  EXPECT_FALSE(frame_->SwitchGuiLanguage("-de"));
-  EXPECT_TRUE(sink_.questions.empty());
+// The language question comes first: No leaves the changed document and its file as they
+// are; Yes goes on to the restart's own save question (Yes, No, Cancel), and Cancel there
+// keeps this run, its language and the file.
+TEST_F(MainFrameGui, LanguageSwitchAsksFirstAndNoLeavesTheFile) {
+  CMONTAKDoc& doc = NewDocument();
+  const std::string file = SavedFile();
+  std::string saved;
+  ASSERT_TRUE(ReadFileBytes(file, saved));
+  // L typed as 9.9 m and taken (Enter): the document holds a value not saved yet.
+  CJoint& joint = *doc.GetSelJoint();
+  ASSERT_EQ(doc.EditJointValue(kValueLength, 9.9, ReadPageValue(joint, kValueLength)).outcome, EditOutcome::Stored);
+  ASSERT_TRUE(doc.IsModified());
+  std::vector<std::size_t> languageQuestionsAtSave;
+  frame_->AskSave = [&](const std::string& question) {
+    saveQuestions_.push_back(question);
+    languageQuestionsAtSave.push_back(sink_.questions.size());
+    return saveAnswer_;
+  };
+  auto fileUnchanged = [&] {
+    std::string now;
+    return ReadFileBytes(file, now) && now == saved;
+  };
+  // No: nothing saved, nothing asked about saving, the language stays.
+  sink_.answer = false;
+  SendCommand(*frame_, cmd::kLanguageGerman);
+  ASSERT_EQ(sink_.questions.size(), 1u);
+  EXPECT_EQ(sink_.questions[0], theApp().GetText(192));
+  EXPECT_TRUE(saveQuestions_.empty());
+  EXPECT_TRUE(fileUnchanged());
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(theApp().GuiLanguage, kLanguageEnglish);
   EXPECT_TRUE(started_.empty());
-  EXPECT_EQ(theApp().GuiLanguage, kLanguageEnglish);
-  // Saved; No: the document stays saved, the language stays.
-  SavedFile();
-  frame_->GetDocument()->SetModifiedFlag(false);
-  EXPECT_FALSE(frame_->SwitchGuiLanguage("-de"));
-  EXPECT_EQ(sink_.questions.size(), 1u);
-  EXPECT_EQ(theApp().GuiLanguage, kLanguageEnglish);
-  // Yes, but the program does not start: this instance runs on in its language.
+  // Yes, then Cancel at the save question, asked after the language question.
   sink_.answer = true;
+  saveAnswer_ = wxCANCEL;
+  EXPECT_FALSE(frame_->SwitchGuiLanguage("-de"));
+  EXPECT_EQ(sink_.questions.size(), 2u);
+  EXPECT_EQ(languageQuestionsAtSave, std::vector<std::size_t>{2});
+  EXPECT_TRUE(fileUnchanged());
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(theApp().GuiLanguage, kLanguageEnglish);
+  EXPECT_TRUE(started_.empty());
+  // Yes and No: the restart leaves the file, but the program does not start: this instance
+  // runs on in its language.
+  saveAnswer_ = wxNO;
   startWorks_ = false;
   EXPECT_FALSE(frame_->SwitchGuiLanguage("-de"));
   ASSERT_EQ(started_.size(), 1u);
   EXPECT_EQ(started_[0].at(1), "-de");
+  EXPECT_TRUE(fileUnchanged());
   EXPECT_EQ(theApp().GuiLanguage, kLanguageEnglish);
   Settle();
   ASSERT_TRUE(frame_);
   // The language in use asks nothing.
   SendCommand(*frame_, cmd::kLanguageEnglish);
-  EXPECT_EQ(sink_.questions.size(), 2u);
-  // Yes, and it starts: the running program with the switch, then this one closes.
+  EXPECT_EQ(sink_.questions.size(), 3u);
+  // Yes and Yes: saved, the running program started with the switch, and this one closes.
   startWorks_ = true;
+  saveAnswer_ = wxYES;
   SendCommand(*frame_, cmd::kLanguageCroatian);
   ASSERT_EQ(started_.size(), 2u);
   EXPECT_EQ(started_[1].at(0), std::filesystem::read_symlink("/proc/self/exe").string());
   EXPECT_EQ(started_[1].at(1), "-hr");
+  EXPECT_FALSE(fileUnchanged());
   EXPECT_EQ(theApp().GuiLanguage, kLanguageCroatian);
   Settle();
   EXPECT_FALSE(frame_);

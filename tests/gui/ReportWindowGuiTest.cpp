@@ -176,8 +176,9 @@ TEST_F(ReportWindowGui, ViewerCommandsUseTheirTargetOnceAndKeepTheStoredOne) {
   EXPECT_EQ(started_[0].second, theApp().Settings.GetBrowserPath());
   EXPECT_EQ(doc_->Report.Browser, Protocol::kReportView);
   EXPECT_EQ(ReportWindows(), 0);
-  // The viewers do not render the images again.
-  EXPECT_FALSE(std::filesystem::exists(folder_ / "mtktemp.1.jpg"));
+  // The viewers' runs draw the pictures the page names as every run does: a report never
+  // shows a drawing of an earlier input.
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "mtktemp.1.jpg"));
 
   ASSERT_TRUE(SendCommand(*frame_, 32961));
   ASSERT_EQ(writerFiles_.size(), 1u);

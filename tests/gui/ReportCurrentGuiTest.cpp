@@ -1,0 +1,224 @@
+// The report shown and exported is the report of the document as it is: a report window
+// follows the changes of its document, its PDF is never made of an earlier input, and its
+// drawings follow the report language. The export to LibreOffice Writer gives an office that
+// does not answer up in a bounded time while the window goes on answering.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/timer.h>
+#include <wx/webview.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../ScopedEnv.h"
+#include "../ScratchFolder.h"
+#include "../StoppedOffice.h"
+#include "base/TextFile.h"
+#include "app/OfficeWriter.h"
+#include "document/MONTAKDoc.h"
+#include "input/ImageHandlers.h"
+#include "inputrules/SystemPageRules.h"
+#include "model/Joint.h"
+#include "ui/BrowserView.h"
+#include "ui/ChildFrm.h"
+#include "ui/CommandIds.h"
+#include "ui/MainFrm.h"
+#include "GuiTesting.h"
+
+namespace {
+
+std::string FileBytes(const std::filesystem::path& path) {
+  std::string bytes;
+  return ReadFileBytes(path, bytes) ? bytes : std::string();
+}
+
+// A classic English main window whose reports go to a scratch folder and whose PDF goes to
+// report.pdf there.
+class ReportCurrentGui : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder_ = ScratchPath("current");
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    frame_ = NewEnglishClassicFrame();
+    ASSERT_NE(frame_, nullptr);
+    doc_ = frame_->GetDocument();
+    ASSERT_NE(doc_, nullptr);
+    frame_->ReportFolder = [this] { return folder_.string(); };
+    frame_->AskPdfPath = [this](const std::string&) { return Pdf(); };
+  }
+  void TearDown() override {
+    if (frame_) frame_->Destroy();
+    Settle();
+    ResetApp();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  std::string Pdf() const { return (folder_ / "report.pdf").string(); }
+  // The report window's view once its page has loaded; null when it did not.
+  CBrowserView* LoadedReportView() {
+    CBrowserView* view = frame_->GetReportView();
+    if (!view || !WaitFor([&] { return view->IsNavigationDone(); })) return nullptr;
+    return view;
+  }
+  // The text the report view shows.
+  static std::string ShownText(CBrowserView& view) {
+    wxString text;
+    if (!view.GetWebView() || !view.GetWebView()->RunScript("document.body.innerText", &text)) return {};
+    return text.utf8_string();
+  }
+  // The PDF of the active report window (PDF command), as text.
+  std::string PdfText() {
+    std::filesystem::remove(Pdf());
+    if (!SendCommand(*frame_, cmd::kExportPdf) || !std::filesystem::exists(Pdf())) return {};
+    return ToolOutput("pdftotext '" + Pdf() + "' -");
+  }
+
+  MessageRecorder sink_;
+  std::filesystem::path folder_;
+  wxWeakRef<CMainFrame> frame_;
+  CMONTAKDoc* doc_ = nullptr;
+};
+
+// The corbel's ac changed while its report shows beside the input pane: the report window
+// shows the new value once the program is idle; changed again and the PDF asked for at once,
+// the PDF holds the newest value too.
+TEST_F(ReportCurrentGui, TheReportWindowAndItsPdfFollowTheDocument) {
+  // The texts, materials and elements of the program, and a document made with them.
+  const std::filesystem::path root = MONTAK_SOURCE_DIR;
+  theApp().LoadLanguageFile();
+  ASSERT_TRUE(theApp().LoadMaterials(root / "material" / "material.txt"));
+  ASSERT_TRUE(theApp().LoadElementCatalog(root / "section" / "montak.txt"));
+  ASSERT_TRUE(frame_->NewDocument());
+  Settle();
+  doc_ = frame_->GetDocument();
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemCorbel));
+  CJoint& corbel = *doc_->GetSelJoint();
+  ASSERT_EQ(doc_->EditJointValue(kValueAc, 300.0, ReadPageValue(corbel, kValueAc)).outcome, EditOutcome::Stored);
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kResults));
+  CBrowserView* view = LoadedReportView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(ShownText(*view).find("ac = 300 mm"), std::string::npos) << ShownText(*view);
+
+  ASSERT_EQ(doc_->EditJointValue(kValueAc, 170.0, 300.0).outcome, EditOutcome::Stored);
+  EXPECT_TRUE(WaitFor([&] { return ShownText(*view).find("ac = 170 mm") != std::string::npos; }, 20))
+      << ShownText(*view);
+  EXPECT_EQ(ShownText(*view).find("ac = 300 mm"), std::string::npos);
+  std::string text = PdfText();
+  EXPECT_NE(text.find("ac = 170 mm"), std::string::npos) << text;
+
+  // No idle time between the change and the PDF command.
+  ASSERT_EQ(doc_->EditJointValue(kValueAc, 250.0, 170.0).outcome, EditOutcome::Stored);
+  text = PdfText();
+  EXPECT_NE(text.find("ac = 250 mm"), std::string::npos) << text;
+  EXPECT_EQ(text.find("ac = 170 mm"), std::string::npos) << text;
+  EXPECT_TRUE(sink_.warnings.empty()) << sink_.warnings.front();
+}
+
+// The mean difference of two pictures' grey values (0 to 255); 255 when their sizes differ
+// or one did not load.
+double PictureDifference(const wxImage& a, const wxImage& b) {
+  if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize()) return 255.0;
+  double sum = 0.0;
+  const long pixels = static_cast<long>(a.GetWidth()) * a.GetHeight();
+  const unsigned char* pa = a.GetData();
+  const unsigned char* pb = b.GetData();
+  for (long i = 0; i < 3 * pixels; ++i) sum += std::abs(static_cast<int>(pa[i]) - static_cast<int>(pb[i]));
+  return sum / (3.0 * pixels);
+}
+
+// The report's first drawing in English, then the report language German: the report
+// window's PDF carries the German drawing now on disk, not the English one it showed before.
+TEST_F(ReportCurrentGui, TheDrawingFollowsTheReportLanguage) {
+  AddImageHandlers();
+  const wxLogNull quiet;  // a picture that does not load fails the test, not a message box
+  doc_->Report.Language = kLanguageEnglish;
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kResults));
+  ASSERT_NE(LoadedReportView(), nullptr);
+  const std::filesystem::path picture = folder_ / "mtktemp.1.jpg";
+  ASSERT_TRUE(std::filesystem::exists(picture));
+  wxImage english(picture.string(), wxBITMAP_TYPE_JPEG);
+  ASSERT_TRUE(english.IsOk());
+
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kReportGerman));
+  CBrowserView* view = LoadedReportView();
+  ASSERT_NE(view, nullptr);
+  wxImage german(picture.string(), wxBITMAP_TYPE_JPEG);
+  ASSERT_TRUE(german.IsOk());
+  ASSERT_GT(PictureDifference(english, german), 0.5) << "the drawing's texts are the same in both languages";
+  ASSERT_FALSE(PdfText().empty());
+  // The PDF's pictures (pdfimages: the logo and the drawing, as PNG); the drawing is the
+  // one of the picture's size.
+  const std::string root = (folder_ / "pdfpicture").string();
+  ToolOutput("pdfimages -png '" + Pdf() + "' '" + root + "'");
+  wxImage printed;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+    if (entry.path().filename().string().rfind("pdfpicture", 0) != 0) continue;
+    wxImage candidate(entry.path().string(), wxBITMAP_TYPE_PNG);
+    if (candidate.IsOk() && candidate.GetSize() == german.GetSize()) printed = candidate;
+    if (candidate.IsOk() && candidate.GetSize() == english.GetSize() && !printed.IsOk()) printed = candidate;
+  }
+  ASSERT_TRUE(printed.IsOk()) << "no picture of the drawing's size in the PDF";
+  EXPECT_LT(PictureDifference(printed, german), 2.0);
+  EXPECT_GT(PictureDifference(printed, english), PictureDifference(printed, german));
+  EXPECT_TRUE(sink_.warnings.empty()) << sink_.warnings.front();
+}
+
+// Whether a running process holds text in its command line.
+bool ProcessWith(const std::string& text) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.find_first_not_of("0123456789") == std::string::npos &&
+        FileBytes(entry->path() / "cmdline").find(text) != std::string::npos)
+      return true;
+  }
+  return false;
+}
+
+// The Writer command with an office that stops as soon as it listens: the export gives it
+// up after its time limit (2 s here), ends it and says so, and all the while the window
+// answers (its timer runs).
+TEST_F(ReportCurrentGui, AStoppedOfficeIsGivenUpWhileTheWindowAnswers) {
+  ScopedEnv runtime{"XDG_RUNTIME_DIR"};
+  setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
+  const std::filesystem::path office = folder_ / "soffice";
+  WriteStoppedOffice(office);
+  WriterPrograms programs = FindWriterPrograms();
+  ASSERT_FALSE(programs.Python.empty());
+  programs.Script = std::string(MONTAK_SOURCE_DIR) + "/office/WriterExport.py";
+  programs.Office = office.string();
+  frame_->OpenInWriter = [this, programs](const std::string& path) {
+    return frame_->ExportToWriter(path, programs, 2);
+  };
+  int ticks = 0;
+  wxTimer timer;
+  timer.Bind(wxEVT_TIMER, [&ticks](wxTimerEvent&) { ++ticks; });
+  timer.Start(50);
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kReportWriter));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  timer.Stop();
+  EXPECT_LT(seconds, 2.0 + 15.0);
+  // The window went on with its events while the export waited.
+  EXPECT_GE(ticks, 10) << seconds << " s";
+  ASSERT_EQ(sink_.warnings.size(), 2u) << ::testing::PrintToString(sink_.warnings);
+  EXPECT_NE(sink_.warnings[0].find("did not answer within 2 s"), std::string::npos) << sink_.warnings[0];
+  EXPECT_NE(sink_.warnings[0].find("the office started for it was ended"), std::string::npos) << sink_.warnings[0];
+  EXPECT_EQ(sink_.warnings[1], "Writer " + theApp().GetText(182));
+  // The office started for the export is gone.
+  std::string pipe = FileBytes(folder_ / "montak" / "montak-writer-pipe");
+  while (!pipe.empty() && pipe.back() == '\n') pipe.pop_back();
+  ASSERT_FALSE(pipe.empty());
+  EXPECT_TRUE(WaitFor([&] { return !ProcessWith(pipe); }, 10));
+  std::filesystem::remove("/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + pipe);
+}
+
+}  // namespace
