@@ -486,7 +486,7 @@ bool CMainFrame::GetActiveDrawingViewRecord(ImportView& record) {
 
 void CMainFrame::UpdateAllViews(CMONTAKDoc& document) {
   for (CChildFrame* child : GetChildFrames())
-    if (child->GetDocument() == &document) child->GetDrawingWindow()->Refresh(false);
+    if (child->GetDocument() == &document) child->OnDocumentUpdate();
 }
 
 // --- Windows ---

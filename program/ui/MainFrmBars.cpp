@@ -675,9 +675,8 @@ void CMainFrame::ApplyLook(int look) {
     bars_.ribbon->GetArtProvider()->SetColourScheme(background, second, ToColour(LookColorOf(look, 1)));
     bars_.ribbon->Realize();
   }
-  // The system pages take the look's colour once, not at every paint.
-  for (SystemPage2* page : {m_pSystemPage.get(), m_pCorbelPage.get()})
-    if (page) page->ApplyLook();
+  // The sheets' pages take the look's colour once, not at every paint.
+  for (PropSheet* sheet : {&m_inputSheet, &m_reportFormatSheet, &m_textSheet}) sheet->ApplyLook();
   Refresh(true);
   Update();
 }
