@@ -1,6 +1,6 @@
 // Fuzz target: the language files. The input is written as the English, German and
 // Croatian file of a scratch install folder and the language table is loaded from them;
-// every text of the table must fit a line of the file (254 characters).
+// every text of the table is one line of the file, without its line end.
 #include "FuzzSupport.h"
 #include "app/MONTAK.h"
 
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   app.LoadLanguageFile();
   for (unsigned n = 0; n <= app.Texts.size(); ++n) {
     for (app.GuiLanguage = 0; app.GuiLanguage < 3; ++app.GuiLanguage)
-      FUZZ_CHECK(Utf8ToUtf16(app.GetText(n)).size() <= 254);
+      FUZZ_CHECK(app.GetText(n).find_first_of("\r\n") == std::string::npos);
   }
   app.GuiLanguage = 0;
   return 0;

@@ -62,15 +62,24 @@ CLanguage::CLanguage()
   sizer->Add(choice_, 0, wxALL | wxEXPAND, 8);
   sizer->Add(CreateButtonSizer(wxOK), 0, wxALL | wxALIGN_CENTER, 8);
   SetSizerAndFit(sizer);
-  SetEscapeId(wxID_OK);
+  // Escape and the close box end the dialog without OK (it has no Cancel button that the
+  // toolkit's Escape could press).
+  SetEscapeId(wxID_CANCEL);
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE)
+      EndModal(wxID_CANCEL);
+    else
+      event.Skip();
+  });
+  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndModal(wxID_CANCEL); });
 }
 
 int CLanguage::Selected() const { return choice_->GetSelection(); }
 
 int AskSetupLanguage() {
   CLanguage dialog;
-  RunSetupModal(dialog);
-  return dialog.Selected();
+  // Only OK takes the choice; closed any other way the setup speaks German.
+  return RunSetupModal(dialog) == wxID_OK ? dialog.Selected() : kSetupGerman;
 }
 
 CancelDlg::CancelDlg(wxWindow* parent, const SetupContext& context)

@@ -36,7 +36,8 @@ extern std::function<int(wxDialog& dialog)> RunSetupModal;
 // A message box through RunSetupModal (style: wxOK, wxYES_NO, ...); its answer.
 int ShowSetupMessage(wxWindow* owner, const wxString& text, const wxString& caption, long style);
 
-// The setup language; whatever way the dialog ends, its selection counts (German first).
+// The setup language, German preselected; closed without OK (Escape, the close box) it
+// leaves German.
 class CLanguage : public wxDialog {
 public:
   CLanguage();

@@ -24,7 +24,8 @@ bool CMONTAKApp::LoadElementCatalog(const std::filesystem::path& path, const std
   std::string word;
   for (int i = 0; i < 6; ++i) in.Word(word);
   if (in.Failed() || word != "MONTAK") {
-    ShowDataFileWarning(path, "it is not an element catalog");
+    ShowDataFileWarning(path, "it is not an element catalog (its sixth word is not MONTAK)",
+                        "The catalog is not used: no element can be chosen or designed.");
     return true;
   }
 
@@ -87,7 +88,8 @@ void CMONTAKApp::ReadCatalogSection(TextStream& in, int typeCode) {
     // A record that starts with a section name lies beyond the section: the count was too large.
     const bool read = element->ReadCatalog(in);
     if (in.Failed() || element->MainName.rfind('[', 0) == 0) {
-      ShowDataFileWarning(in.Path(), "element " + std::to_string(i + 1) + " of " + section + " cannot be read");
+      ShowDataFileWarning(in.Path(), "element " + std::to_string(i + 1) + " of " + section + " cannot be read",
+                          "It and the elements after it in " + section + " are not used; the rest of the file is.");
       in.Clear();
       return;
     }

@@ -26,7 +26,8 @@ void ReadMaterials(TextStream& in, ObjectPtrVector<Material>& list, const std::s
   for (int i = 0; i < count; ++i) {
     auto material = std::make_unique<Material>();
     if (!material->ReadText(in)) {
-      ShowDataFileWarning(in.Path(), "record " + std::to_string(i + 1) + " of " + section + " cannot be read");
+      ShowDataFileWarning(in.Path(), "record " + std::to_string(i + 1) + " of " + section + " cannot be read",
+                          "It and the records after it in " + section + " are not used; the rest of the file is.");
       in.Clear();
       return;
     }
@@ -55,7 +56,8 @@ bool CMONTAKApp::LoadMaterials(const std::filesystem::path& path) {
         ReadFactor(in, Factors.GammaC, "γc", section)) {
       ReadMaterials(in, ConcreteList, section);
     } else {
-      ShowDataFileWarning(path, "the factors of " + section + " cannot be read");
+      ShowDataFileWarning(path, "the factors of " + section + " cannot be read",
+                          "The section is not used; the rest of the file is.");
       in.Clear();
     }
   }
@@ -64,7 +66,8 @@ bool CMONTAKApp::LoadMaterials(const std::filesystem::path& path) {
     if (ReadFactor(in, Factors.GammaS, "γs", section) && ReadFactor(in, Factors.SteelReduction, "red", section)) {
       ReadMaterials(in, SteelList, section);
     } else {
-      ShowDataFileWarning(path, "the factors of " + section + " cannot be read");
+      ShowDataFileWarning(path, "the factors of " + section + " cannot be read",
+                          "The section is not used; the rest of the file is.");
       in.Clear();
     }
   }

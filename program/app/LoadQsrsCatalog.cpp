@@ -12,7 +12,8 @@ void CMONTAKApp::LoadQsrsCatalog(const std::filesystem::path& path) {
   std::string word;
   for (int i = 0; i < 4; ++i) in.Word(word);
   if (in.Failed() || word != "QSR-S") {
-    ShowDataFileWarning(path, "it is not a shear-element catalog");
+    ShowDataFileWarning(path, "it is not a shear-element catalog (its fourth word is not QSR-S)",
+                        "The catalog is not used: designs with shear elements cannot be made.");
     return;
   }
   QsrsCatalog.Clear(true);
@@ -24,7 +25,8 @@ void CMONTAKApp::LoadQsrsCatalog(const std::filesystem::path& path) {
     auto element = std::make_unique<QSRS>();
     const bool read = element->ReadCatalog(in);
     if (in.Failed()) {
-      ShowDataFileWarning(path, "element " + std::to_string(i + 1) + " of " + section + " cannot be read");
+      ShowDataFileWarning(path, "element " + std::to_string(i + 1) + " of " + section + " cannot be read",
+                          "It and the elements after it are not used.");
       return;
     }
     if (!read) {  // a whole record that no element can have: skipped, the next one is read

@@ -4,7 +4,11 @@
 #include "base/TextFile.h"
 
 void ShowDataFileWarning(const std::filesystem::path& file, const std::string& what) {
-  ShowWarning("The file " + file.string() + " is damaged: " + what + ". The rest of the file is used.");
+  ShowDataFileWarning(file, what, "The rest of the file is used.");
+}
+
+void ShowDataFileWarning(const std::filesystem::path& file, const std::string& what, const std::string& outcome) {
+  ShowWarning("The file " + file.string() + " is damaged: " + what + ". " + outcome);
 }
 
 int ReadSectionCount(TextStream& in, const std::string& section) {

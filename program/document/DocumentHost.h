@@ -27,7 +27,8 @@ public:
 
   // The drawing view of the active document window, or null.
   virtual DrawView* GetActiveMainView() = 0;
-  // The record of the main frame's active drawing view; false when there is none.
+  // The record of the document's drawing view that a save keeps: the active window's, or
+  // while a report is in front the drawing window's last shown; false when there is none.
   virtual bool GetActiveDrawingViewRecord(ImportView& record) = 0;
   // Repaints every view of the document.
   virtual void UpdateAllViews(CMONTAKDoc& document) = 0;

@@ -11,6 +11,7 @@
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
 #include "input/DialogKeys.h"
+#include "input/ProgramDlg.h"
 
 namespace {
 
@@ -136,14 +137,8 @@ void PropSheet::DestroyWindow() {
   book_ = nullptr;
 }
 
-bool PropSheet::Create() {
-  if (!owner_) return false;
-  owner_->EnableRedraw(false, false);
-  DestroyWindow();
-  wxWindow* hostWindow = owner_->GetAuiManager().GetManagedWindow();  // the panes' parent
-  auto* pane = new CPropSheetPane(hostWindow);
-  pane->SetHost(owner_);
-  auto* window = new wxPanel(pane, wxID_ANY);
+void PropSheet::MakeWindow(wxWindow* parent) {
+  auto* window = new wxPanel(parent, wxID_ANY);
   auto* book = new wxSimplebook(window, wxID_ANY);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(book, 1, wxEXPAND);
@@ -163,6 +158,29 @@ bool PropSheet::Create() {
   window->SetSizer(sizer);
   window_ = window;
   book_ = book;
+}
+
+bool PropSheet::CreateIn(wxWindow* parent) {
+  if (!parent) return false;
+  const bool hadPane = pane_;
+  DestroyWindow();
+  if (hadPane && owner_) owner_->GetAuiManager().Update();
+  MakeWindow(parent);
+  if (active_ >= GetPageCount()) active_ = 0;
+  ShowActivePage();
+  window_->Layout();
+  return true;
+}
+
+bool PropSheet::Create() {
+  if (!owner_) return false;
+  owner_->EnableRedraw(false, false);
+  DestroyWindow();
+  wxWindow* hostWindow = owner_->GetAuiManager().GetManagedWindow();  // the panes' parent
+  auto* pane = new CPropSheetPane(hostWindow);
+  pane->SetHost(owner_);
+  MakeWindow(pane);
+  wxWindow* window = window_;
   pane_ = pane;
   // Only the active page is made now; each other page is made when it is first shown.
   if (active_ >= GetPageCount()) active_ = 0;
@@ -259,6 +277,7 @@ bool PropSheet::BuildPage(CPropPage* page) {
   if (page->window_) return true;
   page->window_ = page->CreateWindow(book_);
   if (!page->window_) return false;
+  page->window_->SetBackgroundColour(ProgramDlg::LookBackground());
   book_->AddPage(page->window_, page->GetTitle());
   if (pane_) pane_->KeepWheelFromLists(*page->window_);
   TakeNumberKeys(*page->window_, page->EnterButton());
@@ -277,6 +296,14 @@ void PropSheet::ShowActivePage() {
     window_->Layout();
     pane_->AdjustLayout();
   }
+}
+
+void PropSheet::ApplyLook() {
+  for (CPropPage* page : pages_)
+    if (wxWindow* window = page->GetWindow()) {
+      window->SetBackgroundColour(ProgramDlg::LookBackground());
+      window->Refresh();
+    }
 }
 
 void PropSheet::RemovePage(CPropPage* page) {

@@ -109,6 +109,9 @@ public:
   // pane go first) with the active page's window on its book; the other pages' windows are
   // made when they are first shown (SetActivePage). False when it could not be made.
   bool Create();
+  // Makes the sheet window as a child of parent, in no pane (the old window and pane go
+  // first); the active page is made as in Create. False without a parent.
+  bool CreateIn(wxWindow* parent);
   // Hides the pane and destroys the sheet window (its pages' windows with it).
   void Close();
   // The default button: Close with an active document, nothing without one.
@@ -137,9 +140,14 @@ public:
   // Every page with a window takes its typed value (CPropPage::CommitPendingEdit); false as
   // soon as one is refused.
   bool CommitPendingEdits();
+  // The pages' windows take the look's dialog colour (each page as it is made, and all of
+  // them after a look change), in every mode: input, report format and text.
+  void ApplyLook();
 
 private:
   void DestroyWindow();
+  // The sheet window on parent: the book of the pages above the default and close buttons.
+  void MakeWindow(wxWindow* parent);
   // The page's window on the book, made at its first showing since the sheet window was
   // made; false when it cannot be made (or the sheet has no window).
   bool BuildPage(CPropPage* page);

@@ -19,7 +19,6 @@
 #include <memory>
 
 #include "app/CommandStrings.h"
-#include "app/LookColor.h"
 #include "app/MONTAK.h"
 #include "base/Messages.h"
 #include "base/TextHelpers.h"
@@ -63,8 +62,6 @@ const wxColour kStripColour(240, 240, 240);
 // Size of the bitmaps of Recalculate and Zoom, pixels.
 constexpr int kButtonBitmapWidth = 27;
 constexpr int kButtonBitmapHeight = 30;
-
-wxColour ToColour(ColorRef colour) { return wxColour(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 
 // The bitmap of Recalculate (an arrow turning round) or Zoom (a magnifying glass), drawn
 // on a transparent ground.
@@ -214,14 +211,6 @@ void SystemPage2::SetUpButtonsAndColours() {
     }
   if (wxWindow* error = Control(kCtlErrorText)) error->SetForegroundColour(kErrorTextColour);
   if (wxWindow* strip = Control(kCtlBottomStrip)) strip->SetBackgroundColour(kStripColour);
-  ApplyLook();
-}
-
-void SystemPage2::ApplyLook() {
-  if (wxWindow* window = GetWindow()) {
-    window->SetBackgroundColour(ToColour(GetLookColor(0)));
-    window->Refresh();
-  }
 }
 
 void SystemPage2::OnButton(int id) {

@@ -48,10 +48,6 @@ public:
   void UpdateElementCountText();
   void UpdateCorbelCheckText();
 
-  // The page's background takes the look's dialog colour (at creation and after a look
-  // change).
-  void ApplyLook();
-
   // The interface language's decimal separator.
   static char Separator();
 

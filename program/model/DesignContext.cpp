@@ -9,9 +9,6 @@ namespace {
 
 DesignContext* g_current = nullptr;
 
-// A text line holds at most 254 UTF-16 characters (carriage returns removed).
-constexpr std::size_t kMaxLineLength = 254;
-
 DesignContext& DefaultContext() {
   static DesignContext context;
   return context;
@@ -94,7 +91,7 @@ QSRS* DesignContext::FindQsrsCount2Partner(const QSRS& element) const {
 void DesignContext::ReadLanguageLines(std::string_view lines, int column) {
   // One text per line, in number order. The English column decides the number of rows;
   // the other languages fill the rows that exist. A final line end gives one more, empty
-  // text. A line longer than 254 characters ends the reading of this file.
+  // text. A text is its whole line, however long.
   std::size_t row = 0;
   std::size_t pos = 0;
   while (true) {
@@ -102,7 +99,6 @@ void DesignContext::ReadLanguageLines(std::string_view lines, int column) {
     std::string line;
     for (char c : lines.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos))
       if (c != '\r') line.push_back(c);
-    if (Utf8ToUtf16(line).size() > kMaxLineLength) return;
     if (column == 0) {
       Texts.emplace_back().SetText(line, 0);
     } else if (row < Texts.size()) {

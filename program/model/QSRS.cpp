@@ -96,7 +96,9 @@ double QSRS::GetAreaPerLength(double x) const {
 }
 
 double QSRS::GetDistanceE2(double fck) const {
-  static const double diameters[7] = {0.010, 0.012, 0.014, 0.016, 0.018, 0.020, 0.015};
+  // The distances grow with the anchor diameter; the 25 mm column is 1.25 times the 20 mm
+  // one, cut to whole millimetres. A diameter not listed gives 0.5 m.
+  static const double diameters[7] = {0.010, 0.012, 0.014, 0.016, 0.018, 0.020, 0.025};
   static const double table[4][7] = {
       {0.008, 0.010, 0.012, 0.013, 0.015, 0.017, 0.021},  // fck above 44.99
       {0.009, 0.011, 0.013, 0.015, 0.017, 0.019, 0.023},  // above 34.99

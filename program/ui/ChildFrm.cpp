@@ -136,6 +136,10 @@ void CChildFrame::SetReportMode(bool report) {
   }
 }
 
+void CChildFrame::OnDocumentUpdate() {
+  if (drawing_) drawing_->Refresh(false);
+}
+
 void CChildFrame::ShowDrawingToolbars() {
   if (ZoomToolBar) ZoomToolBar->Show(!theApp().Settings.RibbonMode && theApp().ZoomBarShown);
   if (ReportToolBar) ReportToolBar->Hide();

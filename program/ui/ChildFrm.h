@@ -9,6 +9,7 @@ class CMainFrame;
 class CMONTAKDoc;
 class CMONTAKView;
 class DrawingWindow;
+class PropSheet;
 class wxPanel;
 class wxToolBar;
 
@@ -44,6 +45,10 @@ public:
   // The zoom toolbar shown when the classic bars and the zoom bar are on, the report
   // toolbar hidden; each only when it exists.
   void ShowDrawingToolbars();
+  // The document changed: the drawing repaints.
+  virtual void OnDocumentUpdate();
+  // A window that shows the input sheet beside its drawing takes it; others do nothing.
+  virtual void TakeInputSheet(PropSheet& /*sheet*/) {}
 
   // The last restored (neither minimised nor maximised) rectangle in screen coordinates,
   // right and bottom just outside, as the view's window record keeps it; all zero until the

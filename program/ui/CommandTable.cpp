@@ -240,12 +240,15 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       {kWindowTileHorz, "Tile horizontally", kFrame, nullptr, twoViews},
       {kWindowTileVert, "Tile vertically", kFrame, nullptr, twoViews},
       // The dialog bar's hidden button steps to the next window and zooms its drawing to
-      // the whole drawing.
+      // the whole drawing; a split window then shows the input sheet in its left half.
       {kNextWindowZoomAll, "Next window, zoom all", kFrame,
        [](Frame& f, Event&) {
+         if (!f.GetActiveDoc()) return;
          if (f.GetChildFrames().size() > 1) f.ActivateNext();
-         if (CChildFrame* child = f.GetActiveChildFrame())
-           if (!child->IsReportMode()) child->GetDrawingWindow()->OnViewCommand(CMONTAKView::kZoomAll);
+         CChildFrame* child = f.GetActiveChildFrame();
+         if (!child || child->IsReportMode()) return;
+         child->GetDrawingWindow()->OnViewCommand(CMONTAKView::kZoomAll);
+         child->TakeInputSheet(f.m_inputSheet);
        }},
       {kCloseReportView, "Close report view", kActiveWindow},
       // Display switches of the document and DirectInput.

@@ -130,6 +130,11 @@ CMainFrame::CMainFrame()
   aui_.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
   // The document windows are tabs: a report tab hides the classic bars as opening it did, a
   // drawing tab shows them again (else a drawing chosen by its tab stayed without menus).
+  // The drawing window left for another tab is the one whose view a save keeps.
+  GetClientWindow()->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGING, [this](wxAuiNotebookEvent& event) {
+    event.Skip();
+    if (CChildFrame* leaving = GetActiveChildFrame(); leaving && !leaving->IsReportMode()) leftDrawingWindow_ = leaving;
+  });
   GetClientWindow()->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, [this](wxAuiNotebookEvent& event) {
     event.Skip();
     if (theApp().Settings.RibbonMode) return;
@@ -475,20 +480,33 @@ int CMainFrame::CountDocumentViews() const {
 
 DrawView* CMainFrame::GetActiveMainView() { return GetActiveDrawingView(); }
 
+CChildFrame* CMainFrame::GetDocumentDrawingWindow() const {
+  const auto drawing = [](const CChildFrame* child) {
+    return child && !child->IsReportMode() && child->GetDrawingWindow();
+  };
+  if (CChildFrame* active = GetActiveChildFrame(); drawing(active)) return active;
+  const std::vector<CChildFrame*> children = GetChildFrames();
+  if (CChildFrame* left = leftDrawingWindow_.get();
+      drawing(left) && std::find(children.begin(), children.end(), left) != children.end())
+    return left;
+  for (CChildFrame* child : children)
+    if (drawing(child)) return child;
+  return nullptr;
+}
+
 bool CMainFrame::GetActiveDrawingViewRecord(ImportView& record) {
-  CChildFrame* child = GetActiveChildFrame();
-  CMONTAKView* view = GetActiveDrawingView();
-  if (!child || !view) return false;
+  CChildFrame* child = GetDocumentDrawingWindow();
+  if (!child) return false;
   ViewFrameState state;
   state.Restored = child->GetRestoredRect();
-  state.Maximised = true;  // the window shown is the tab in front
-  record = view->GetViewRecord(state);
+  state.Maximised = true;  // the drawing's window is the tab in front when the file opens
+  record = child->GetDrawingView().GetViewRecord(state);
   return true;
 }
 
 void CMainFrame::UpdateAllViews(CMONTAKDoc& document) {
   for (CChildFrame* child : GetChildFrames())
-    if (child->GetDocument() == &document) child->GetDrawingWindow()->Refresh(false);
+    if (child->GetDocument() == &document) child->OnDocumentUpdate();
 }
 
 // --- Windows ---

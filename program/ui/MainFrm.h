@@ -114,6 +114,10 @@ public:
   // The drawing view of the active document window; null without one or while it shows
   // the report.
   CMONTAKView* GetActiveDrawingView() const override;
+  // The document's drawing window whose view a save keeps: the active window when it shows
+  // the drawing, else the drawing window last left for another tab (a report), else the
+  // first drawing window; null without one.
+  CChildFrame* GetDocumentDrawingWindow() const;
   // The client height of the active drawing view's window; -1 without a drawing view.
   int GetDrawingWindowHeight() const override;
   // The document windows in the notebook's order.
@@ -307,6 +311,8 @@ public:
 
   // --- DocumentHost ---
   DrawView* GetActiveMainView() override;
+  // The record of the document's drawing window (GetDocumentDrawingWindow), also while a
+  // report window is the active tab.
   bool GetActiveDrawingViewRecord(ImportView& record) override;
   void UpdateAllViews(CMONTAKDoc& document) override;
   // The default printer's page from the printing system's defaults (PaperMetricsOf).
@@ -380,6 +386,9 @@ public:
   void OnButtonRecent2();
   // The zoom and report toolbars of a new document window (classic mode).
   void CreateChildToolbars(CChildFrame& child);
+  // A right click on a toolbar, on a tool or beside the tools, opens the context menu of the
+  // bars (315 with a document, else 316) at the mouse.
+  void BindToolbarContextMenu(wxToolBar& bar);
   // The bars, for tests and the frame: null when not made.
   wxRibbonBar* GetRibbonBar() const { return bars_.ribbon; }
   wxToolBar* GetMainToolBar() const { return bars_.toolBar; }
@@ -419,7 +428,9 @@ private:
     wxRibbonBar* ribbon = nullptr;
     wxToolBar* quickAccess = nullptr;
     wxToolBar* toolBar = nullptr;
+    // The dialog bar's pane window, which scrolls sideways over the panel of its controls.
     wxWindow* dialogBar = nullptr;
+    wxWindow* dialogBarControls = nullptr;
     wxMenuBar* menu128 = nullptr;
     wxMenuBar* menu130 = nullptr;
     std::map<int, wxString> ribbonLabels;  // by command
@@ -466,6 +477,8 @@ private:
   std::string ChoosePdfPath(const std::string& proposed);
   wxWeakRef<wxFrame> preview_;
   // --- end printing ---
+  // The drawing window last left for another tab.
+  wxWeakRef<CChildFrame> leftDrawingWindow_;
 
   // --- report run and report windows ---
 public:

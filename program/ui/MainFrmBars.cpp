@@ -1,5 +1,6 @@
 // The ribbon and the classic bars of the main frame: creating and showing them, the
 // categories as work modes, the bar switches, context menus, looks and the restart question.
+#include <gtk/gtk.h>
 #include <wx/aui/framemanager.h>
 #include <wx/button.h>
 #include <wx/panel.h>
@@ -11,6 +12,7 @@
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
 #include <wx/statusbr.h>
+#include <wx/scrolwin.h>
 #include <wx/toolbar.h>
 #include <wx/xrc/xmlres.h>
 
@@ -190,13 +192,20 @@ void CMainFrame::CreateClassicBars() {
     bars_.toolBar = bar;
     bar->Realize();
     GetAuiManager().AddPane(bar, wxAuiPaneInfo().Name(kToolBarPane).ToolbarPane().Top().Row(2).Gripper());
-    bar->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& e) {
-      ShowContextMenu(GetActiveDoc() ? 315 : 316, wxGetMousePosition());
-    });
+    BindToolbarContextMenu(*bar);
   }
-  if (wxPanel* panel = wxXmlResource::Get()->LoadPanel(this, "dialogbar311")) {
-    bars_.dialogBar = panel;
-    GetAuiManager().AddPane(panel, wxAuiPaneInfo()
+  // In a window narrower than its controls the dialog bar scrolls sideways: the panel of its
+  // controls stands in a scrolled window, which moves it as a whole (GTK refuses to move the
+  // hidden controls one by one).
+  auto* bar = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL);
+  if (wxPanel* panel = wxXmlResource::Get()->LoadPanel(bar, "dialogbar311")) {
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(panel, 1, wxEXPAND);
+    bar->SetSizer(sizer);
+    bar->SetScrollRate(10, 0);
+    bars_.dialogBar = bar;
+    bars_.dialogBarControls = panel;
+    GetAuiManager().AddPane(bar, wxAuiPaneInfo()
                                        .Name(kDialogBarPane)
                                        .Caption(" ")
                                        .CaptionVisible(false)
@@ -207,13 +216,15 @@ void CMainFrame::CreateClassicBars() {
                                        .BottomDockable()
                                        .LeftDockable(false)
                                        .RightDockable(false)
-                                       .MinSize(panel->GetBestSize()));
+                                       .MinSize(bar->GetBestSize()));
     const CommandStrings& strings = InterfaceStrings();
     for (wxWindow* control : panel->GetChildren()) {
       const std::string* tip = strings.Find(control->GetId());
       if (tip) control->SetToolTip(Utf8(*tip));
     }
     BindDialogBar();
+  } else {
+    bar->Destroy();
   }
   ApplyLook(366);
 }
@@ -403,6 +414,26 @@ void CMainFrame::UpdateChildToolbars() {
   }
 }
 
+void CMainFrame::BindToolbarContextMenu(wxToolBar& bar) {
+  // The toolkit reports a right click on a tool as the tool's right click, and one beside
+  // the tools as GTK's request for the toolbar's context menu; neither is a mouse event of
+  // the bar.
+  bar.Bind(wxEVT_TOOL_RCLICKED, [this](wxCommandEvent&) {
+    ShowContextMenu(GetActiveDoc() ? 315 : 316, wxGetMousePosition());
+  });
+  GtkWidget* box = static_cast<GtkWidget*>(bar.GetHandle());
+  GtkWidget* toolbar = box && GTK_IS_BIN(box) ? gtk_bin_get_child(GTK_BIN(box)) : nullptr;
+  if (!toolbar || !GTK_IS_TOOLBAR(toolbar)) return;
+  using Callback = gboolean (*)(GtkToolbar*, gint, gint, gint, gpointer);
+  // x, y: the screen point of the click; button -1: asked from the keyboard (at the mouse).
+  const Callback beside = [](GtkToolbar*, gint x, gint y, gint button, gpointer frame) -> gboolean {
+    auto* self = static_cast<CMainFrame*>(frame);
+    self->ShowContextMenu(self->GetActiveDoc() ? 315 : 316, button < 0 ? wxGetMousePosition() : wxPoint(x, y));
+    return TRUE;
+  };
+  g_signal_connect(toolbar, "popup-context-menu", G_CALLBACK(beside), this);
+}
+
 void CMainFrame::CreateChildToolbars(CChildFrame& child) {
   // The plain keys of the accelerator table act in the document windows.
   child.SetAcceleratorTable(LoadAccelerators(true));
@@ -415,9 +446,7 @@ void CMainFrame::CreateChildToolbars(CChildFrame& child) {
   for (wxToolBar* bar : {child.ZoomToolBar, child.ReportToolBar}) {
     if (!bar) continue;
     bar->Realize();
-    bar->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent&) {
-      ShowContextMenu(GetActiveDoc() ? 315 : 316, wxGetMousePosition());
-    });
+    BindToolbarContextMenu(*bar);
   }
   if (child.ReportToolBar) child.ReportToolBar->Hide();
   // The window lays out its page first; the toolbars then take their strip of it.
@@ -669,15 +698,14 @@ void CMainFrame::ApplyLook(int look) {
   if (bars_.dialogBar) {
     bars_.dialogBar->SetBackgroundColour(second);
     // Text on the look's colours is black.
-    for (wxWindow* control : bars_.dialogBar->GetChildren()) control->SetForegroundColour(*wxBLACK);
+    for (wxWindow* control : bars_.dialogBarControls->GetChildren()) control->SetForegroundColour(*wxBLACK);
   }
   if (bars_.ribbon) {
     bars_.ribbon->GetArtProvider()->SetColourScheme(background, second, ToColour(LookColorOf(look, 1)));
     bars_.ribbon->Realize();
   }
-  // The system pages take the look's colour once, not at every paint.
-  for (SystemPage2* page : {m_pSystemPage.get(), m_pCorbelPage.get()})
-    if (page) page->ApplyLook();
+  // The sheets' pages take the look's colour once, not at every paint.
+  for (PropSheet* sheet : {&m_inputSheet, &m_reportFormatSheet, &m_textSheet}) sheet->ApplyLook();
   Refresh(true);
   Update();
 }

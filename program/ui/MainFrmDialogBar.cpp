@@ -17,6 +17,7 @@
 #include "app/CommandStrings.h"
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
+#include "model/DesignSettings.h"
 #include "view/MONTAKView.h"
 #include "input/SystemPage2.h"
 #include "ui/ChildFrm.h"
@@ -40,8 +41,13 @@ constexpr int kSplitTest = cmd::kNextWindowZoomAll;
 constexpr int kInputButton = cmd::kSystemDialogBar;
 constexpr int kReportButton = cmd::kResults;
 
-// Language texts of the design codes (Eurocode 36, SIA 33); the systems' are in their rows.
+// The rows of the design-code box: language texts Eurocode 36 and SIA 33; the systems' are
+// in their rows.
 constexpr unsigned kCodeTexts[] = {36, 33};
+
+// The row of the box that holds a design code: SIA its own, every other code (Eurocode with
+// its national annexes) Eurocode's.
+int CodeRow(int designCode) { return designCode == kDesignCodeSia ? 1 : 0; }
 
 template <class T>
 T* Control(wxWindow* bar, int id) {
@@ -106,6 +112,10 @@ void CMainFrame::UpdateDialogBarImages() {
   auto* language = Control<wxStaticBitmap>(bar, kLanguageLogo);
   if (language && !language->IsShown()) ShowPicture(language, settings.GetLanguageLogoPath(theApp().GuiLanguage));
   ShowPicture(Control<wxStaticBitmap>(bar, kCodeLogo), settings.GetCodeLogoPath());
+  // Pictures and the design code's title change the controls' widths: the bar lays them out
+  // again and scrolls over the whole of them.
+  bars_.dialogBarControls->Layout();
+  bar->FitInside();
   bar->Layout();
 }
 
@@ -131,13 +141,10 @@ void CMainFrame::RefreshDialogBar() {
         if (wxChoice* code = Control<wxChoice>(bar, kCodeCombo)) {
           code->Clear();
           for (unsigned text : kCodeTexts) code->Append(Utf8(theApp().GetText(text)));
-          code->SetSelection(theApp().Settings.DesignCode);
+          code->SetSelection(CodeRow(theApp().Settings.DesignCode));
           code->Disable();
         }
-        if (auto* title = Control<wxStaticText>(bar, kCodeTitle)) {
-          const int code = theApp().Settings.DesignCode;
-          title->SetLabel(Utf8(theApp().GetText(kCodeTexts[code == 1 ? 1 : 0])));
-        }
+        if (auto* title = Control<wxStaticText>(bar, kCodeTitle)) title->SetLabel(Utf8(theApp().GetCodeTitle()));
         FillSystemCombo();
         UpdateDialogBarImages();
       }

@@ -18,3 +18,10 @@ CSplitFrame2::CSplitFrame2(CMainFrame* parent, CMONTAKDoc* document, const wxStr
   splitter_->SetSashGravity(0.5);
   SetClient(splitter_, drawing);
 }
+
+void CSplitFrame2::OnDocumentUpdate() {
+  CChildFrame::OnDocumentUpdate();
+  sheetView_->OnUpdate();
+}
+
+void CSplitFrame2::TakeInputSheet(PropSheet& sheet) { sheetView_->OnInitialUpdate(&sheet); }

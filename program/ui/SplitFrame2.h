@@ -17,6 +17,11 @@ public:
   // The width of the left pane for a client width: the integer half.
   static int LeftPaneWidth(int clientWidth) { return clientWidth / 2; }
 
+  // The drawing repaints and the sheet in the left half shows the joint again.
+  void OnDocumentUpdate() override;
+  // The input sheet moves into the left half.
+  void TakeInputSheet(PropSheet& sheet) override;
+
 private:
   wxSplitterWindow* splitter_ = nullptr;
   CPSheetFormView* sheetView_ = nullptr;

@@ -100,7 +100,10 @@ TEST_F(LoadCatalogTest, HeaderMissingFileAndBrokenRecords) {
   EXPECT_TRUE(app.LoadElementCatalog(File("other.txt", {"a b c d e QSR-S", "[MK_T06]", "", "", "1",
                                                         "T06 x 85 30 150 8 60 100 500 140 700 120 400"})));
   EXPECT_EQ(app.ElementCatalog.GetCount(), 0);
-  EXPECT_EQ(Warnings().size(), 1u);
+  ASSERT_EQ(Warnings().size(), 1u);
+  // Nothing of it is read, and the message says so.
+  EXPECT_NE(Warnings()[0].find("it is not an element catalog (its sixth word is not MONTAK). The catalog is not used"),
+            std::string::npos) << Warnings()[0];
 
   EXPECT_TRUE(app.LoadElementCatalog(File("broken.txt", {
       "a b c d e MONTAK",
@@ -116,7 +119,11 @@ TEST_F(LoadCatalogTest, HeaderMissingFileAndBrokenRecords) {
   EXPECT_EQ(names, (std::vector<std::string>{"T06 a", "T26 d"}));
   EXPECT_EQ(GetDefaultElementName(26), "T26 d");
   EXPECT_EQ(GetDefaultElementName(0), "");  // the unknown key T99 sets nothing
-  EXPECT_EQ(Warnings().size(), 4u);  // T06 b, T26 past the data, T99
+  ASSERT_EQ(Warnings().size(), 4u);  // T06 b, T26 past the data, T99
+  // T06 c after the broken record is lost with it; the next section is read.
+  EXPECT_NE(Warnings()[1].find("element 2 of [MK_T06] cannot be read. It and the elements after it in [MK_T06] are not "
+                               "used; the rest of the file is."),
+            std::string::npos) << Warnings()[1];
 }
 
 TEST_F(LoadCatalogTest, RecordsWithImplausibleLengthsAreSkipped) {

@@ -36,6 +36,27 @@ TEST_F(LoadQsrsCatalogTest, FilesThatAreNotReadAndBrokenRecords) {
   EXPECT_EQ(Warnings().size(), 2u);
 }
 
+// A file whose fourth word is not QSR-S is not read at all: its message says so and what the
+// engineer then cannot do, never that the rest of the file is used. A record that cannot be
+// read ends the reading too, and its message says that the elements after it are lost.
+TEST_F(LoadQsrsCatalogTest, MessagesSayWhatIsNotUsed) {
+  CMONTAKApp& app = theApp();
+  app.LoadQsrsCatalog(File("other.txt", {"a b c QSR-X", "[QSR-S_RIBBED]", "", "", "1", "135 10 30 5 3 300 1"}));
+  EXPECT_EQ(app.QsrsCatalog.GetCount(), 0);
+  ASSERT_EQ(Warnings().size(), 1u);
+  EXPECT_EQ(Warnings()[0], "The file " + (Folder() / "other.txt").string() +
+                               " is damaged: it is not a shear-element catalog (its fourth word is not QSR-S). "
+                               "The catalog is not used: designs with shear elements cannot be made.");
+
+  app.LoadQsrsCatalog(File("broken.txt", {"a b c QSR-S", "[QSR-S_RIBBED]", "", "", "3", "135 10 30 5 3 300 1",
+                                          "145 10 30 5 3 3x0 1", "155 10 30 5 3 300 1"}));
+  EXPECT_EQ(app.QsrsCatalog.GetCount(), 1);
+  ASSERT_EQ(Warnings().size(), 2u);
+  EXPECT_NE(Warnings()[1].find("element 2 of [QSR-S_RIBBED] cannot be read. It and the elements after it are not used."),
+            std::string::npos) << Warnings()[1];
+  for (const std::string& warning : Warnings()) EXPECT_EQ(warning.find("rest of the file"), std::string::npos) << warning;
+}
+
 TEST_F(LoadQsrsCatalogTest, ShippedCatalogHasPartnerPairs) {
   CMONTAKApp& app = theApp();
   app.LoadQsrsCatalog(Shipped("section/qsrs.txt"));

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "DataFileFixture.h"
 #include "app/MONTAK.h"
@@ -87,17 +89,33 @@ TEST_F(MONTAKLanguageTest, NoEnglishFileLeavesTheTableEmpty) {
   EXPECT_EQ(Text(1, 0), "");
 }
 
-TEST_F(MONTAKLanguageTest, LineLongerThan254CharactersEndsTheFile) {
-  const std::string longest(254, 'x');
-  Write("en", "Language-file\r\nA\r\n" + longest + "\r\n" + std::string(255, 'y') + "\r\nafter\r\n");
-  Write("de", "Language-file\r\nA-de\r\n" + std::string(255, 'z') + "\r\nafter-de\r\n");
+// A text is its whole line, however long: a long line in the middle of each file neither
+// ends that file nor shifts the texts after it, in any language (not even one beyond the
+// BMP, whose characters take two UTF-16 units).
+TEST_F(MONTAKLanguageTest, LongLinesAreReadWholeInEveryLanguage) {
+  const struct {
+    const char* code;
+    std::string longest;
+  } files[] = {{"en", std::string(300, 'x')},
+               {"de", std::string(255, 'z')},
+               {"hr", "\xC5\xBE" + std::string(150, 'y') + "\xF0\x9F\x98\x80"}};
+  for (int language = 0; language < 3; ++language) {
+    const std::string suffix = language == 0 ? "" : std::string("-") + files[language].code;
+    Write(files[language].code, "Language-file\r\nA" + suffix + "\r\n" + files[language].longest + "\r\nafter" +
+                                    suffix + "\r\nlast" + suffix + "\r\n");
+  }
   theApp().LoadLanguageFile();
-  ASSERT_EQ(theApp().Texts.size(), 2u);  // "A" and the 254 characters; reading stopped there
-  EXPECT_EQ(Text(0, 1), longest);
-  EXPECT_EQ(Text(1, 0), "A-de");
-  EXPECT_EQ(Text(1, 1), "");
+  EXPECT_TRUE(Warnings().empty());
+  ASSERT_EQ(theApp().Texts.size(), 5u);  // four lines and the empty one after the final line end
+  for (int language = 0; language < 3; ++language) {
+    SCOPED_TRACE(files[language].code);
+    const std::string suffix = language == 0 ? "" : std::string("-") + files[language].code;
+    EXPECT_EQ(Text(language, 0), "A" + suffix);
+    EXPECT_EQ(Text(language, 1), files[language].longest);
+    EXPECT_EQ(Text(language, 2), "after" + suffix);
+    EXPECT_EQ(Text(language, 3), "last" + suffix);
+  }
 }
-
 
 }  // namespace
 
@@ -125,6 +143,50 @@ TEST(ShippedLanguageFiles, AllThreeLanguagesHoldEveryText) {
   EXPECT_EQ(theApp().GetText(113), "Fugenlänge");
   theApp().GuiLanguage = 2;
   EXPECT_EQ(theApp().GetText(187), "Pomoć");
+  ResetApp();
+}
+
+// The shipped files with 300 characters added to text 1 of each: every other text stays
+// what and where it was ("Joint length" before "L =", the drawing titles, the ribbon's
+// category names), in all three languages.
+TEST(ShippedLanguageFiles, ALongTextKeepsEveryTextAfterIt) {
+  ResetApp();
+  theApp().Settings.SetExePath(MONTAK_SOURCE_DIR);
+  theApp().LoadLanguageFile();
+  const std::vector<Language> shipped = theApp().Texts;
+  ASSERT_GT(shipped.size(), 428u);
+
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("montak_long_texts_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "language");
+  const std::string added(300, '-');
+  for (const char* code : {"en", "de", "hr"}) {
+    const std::string name = std::string("language.") + code + ".txt";
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes((std::filesystem::path(MONTAK_SOURCE_DIR) / "language" / name).string(), bytes));
+    std::string text = DecodeUtf16LE(bytes);
+    // Text 1 is the third line, after the header and text 0.
+    const std::size_t first = text.find('\n');
+    const std::size_t end = text.find('\r', text.find('\n', first + 1) + 1);
+    ASSERT_NE(end, std::string::npos) << code;
+    text.insert(end, added);
+    std::ofstream(folder / "language" / name, std::ios::binary) << EncodeUtf16LE(text);
+  }
+  ResetApp();
+  theApp().Settings.SetExePath(folder.string());
+  WarningCapture capture;
+  theApp().LoadLanguageFile();
+  EXPECT_TRUE(capture.warnings.empty());
+  ASSERT_EQ(theApp().Texts.size(), shipped.size());
+  for (int language = 0; language < 3; ++language) {
+    SCOPED_TRACE(language);
+    theApp().GuiLanguage = language;
+    EXPECT_EQ(theApp().GetText(1), shipped[1].GetText(language) + added);
+    for (unsigned n = 2; n < shipped.size(); ++n) EXPECT_EQ(theApp().GetText(n), shipped[n].GetText(language)) << n;
+  }
+  theApp().GuiLanguage = 0;
+  EXPECT_EQ(theApp().GetText(113), "Joint length");
+  std::filesystem::remove_all(folder);
   ResetApp();
 }
 

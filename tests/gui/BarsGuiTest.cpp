@@ -15,6 +15,8 @@
 #include <wx/ribbon/panel.h>
 #include <wx/dcclient.h>
 #include <wx/aui/framemanager.h>
+#include <wx/scrolwin.h>
+#include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
@@ -36,6 +38,7 @@
 #include "ui/MainFrm.h"
 #include "GuiTesting.h"
 #include "ui/MainFrmBars.h"
+#include "ui/RibbonPages.h"
 #include "input/DockScrollPane.h"
 #include "input/PropSheet.h"
 
@@ -349,12 +352,15 @@ TEST_F(BarsGui, ContextMenusOfTheBars) {
   frame_->ShowContextMenu(414, wxPoint(10, 10));
   EXPECT_EQ(menus_, (std::vector<int>{315, 313, 414}));
   EXPECT_EQ(items_, 2);  // 414: edit, delete
-  // A right click on the main toolbar: 315 with a document.
+  // A right click on a tool of the main toolbar and of the zoom toolbar, as the toolkit
+  // reports it: 315 with a document (RealInputGuiTest clicks through the server).
   menus_.clear();
-  wxMouseEvent right(wxEVT_RIGHT_DOWN);
-  right.SetEventObject(frame_->GetMainToolBar());
-  frame_->GetMainToolBar()->GetEventHandler()->ProcessEvent(right);
-  EXPECT_EQ(menus_, (std::vector<int>{315}));
+  for (wxToolBar* bar : {frame_->GetMainToolBar(), frame_->GetActiveChildFrame()->ZoomToolBar}) {
+    wxCommandEvent right(wxEVT_TOOL_RCLICKED, bar->GetToolByPos(0)->GetId());
+    right.SetEventObject(bar);
+    bar->GetEventHandler()->ProcessEvent(right);
+  }
+  EXPECT_EQ(menus_, (std::vector<int>{315, 315}));
   for (int id : {128, 130}) {
     std::unique_ptr<wxMenuBar> bar(LoadMenuBar(id));
     EXPECT_NE(bar, nullptr) << id;
@@ -411,6 +417,106 @@ TEST_F(BarsGui, EnglishClassicBarsComeFromTheEnglishSet) {
   EXPECT_EQ(pageSetups, 1);
   Settle();
   SaveWindowPicture(*frame_, "main-window-classic-english.png");
+}
+
+// "Updates" (33036) stands in the member category (the first), not among the help, in
+// German and English, labelled "Updates" in both.
+TEST_F(BarsGui, UpdatesStandsInTheMemberCategory) {
+  for (const int language : {kLanguageGerman, kLanguageEnglish}) {
+    SCOPED_TRACE(language == kLanguageEnglish ? "English" : "German");
+    if (frame_) {
+      frame_->GetDocument()->SetModifiedFlag(false);
+      frame_->Close(true);
+      Settle();
+      wxLog::SetActiveTarget(previousLog_);  // Open takes it again
+    }
+    Open(true, language);
+    frame_->LocalizeRibbon();
+    wxRibbonBar* ribbon = frame_->GetRibbonBar();
+    ASSERT_NE(ribbon, nullptr);
+    EXPECT_EQ(RibbonPageOfCommand(*ribbon, WxCommandId(cmd::kUpdates)), 0);
+    EXPECT_NE(FindRibbonButtonBar(ribbon, cmd::kUpdates), nullptr);
+    EXPECT_EQ(InterfaceStrings().GetRibbonLabel(cmd::kUpdates).value_or(""), "Updates");
+    if (language == kLanguageEnglish) {
+      EXPECT_EQ(frame_->GetLocalizedRibbonLabel(cmd::kUpdates).utf8_string(), "Updates");
+    }
+    frame_->ShowRibbonCategory(1);
+    Settle();
+    SaveWindowPicture(*frame_, language == kLanguageEnglish ? "ribbon-member-en.png" : "ribbon-member-de.png");
+  }
+}
+
+// The dialog bar names the design code by its title, and its box shows the code's row: SIA
+// its own, every other code (Eurocode with a national annex) Eurocode's; never a row the box
+// does not have.
+TEST_F(BarsGui, DialogBarShowsTheDesignCodesTitle) {
+  Open(false);
+  const char* names[] = {"DIN EN 1992-1-1 + NA (Deutschland)", "SIA 262 (Schweiz)", "\xC3\x96NORM B 1992-1-1 (\xC3\x96sterreich)",
+                         "PN-EN 1992-1-1 (Polen)", "EN 1992-1-1"};
+  for (unsigned n = 0; n < 5; ++n) theApp().Texts[37 + n].SetText(names[n], kLanguageGerman);
+  const struct {
+    int code;
+    const char* title;
+    int row;
+  } cases[] = {
+      {0, "EN 1992-1-1 / DIN EN 1992-1-1 + NA (Deutschland)", 0},
+      {1, "SIA 262 (Schweiz)", 1},
+      {2, "\xC3\x96NORM B 1992-1-1 (\xC3\x96sterreich)", 0},
+      {3, "PN-EN 1992-1-1 (Polen)", 0},
+      {4, "DIN EN 1992-1-1 + NA (Deutschland)", 0},
+      {7, "EN 1992-1-1 / DIN EN 1992-1-1 + NA (Deutschland)", 0},
+  };
+  auto* title = dynamic_cast<wxStaticText*>(frame_->GetDialogBar()->FindWindow(1016));
+  auto* box = dynamic_cast<wxChoice*>(frame_->GetDialogBar()->FindWindow(1018));
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(box, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    theApp().Settings.DesignCode = c.code;
+    frame_->RefreshDialogBar();
+    EXPECT_EQ(title->GetLabel().utf8_string(), c.title);
+    ASSERT_EQ(box->GetCount(), 2u);
+    EXPECT_EQ(box->GetSelection(), c.row);
+  }
+  theApp().Settings.DesignCode = 0;
+  frame_->RefreshDialogBar();
+  Settle();
+  SaveWindowPicture(*frame_->GetDialogBar(), "dialog-bar-code-title.png");
+}
+
+// A window narrower than the dialog bar's controls: the bar keeps every control at its full
+// width (the joint-system box does not shrink to "…") and scrolls sideways to reach them;
+// a wide window needs no scrolling.
+TEST_F(BarsGui, TheDialogBarScrollsWhenNarrowerThanItsControls) {
+  Open(false);
+  theApp().Texts[37].SetText("DIN EN 1992-1-1 + NA (Deutschland)", kLanguageGerman);
+  theApp().Texts[41].SetText("EN 1992-1-1", kLanguageGerman);
+  frame_->RefreshDialogBar();
+  auto* bar = dynamic_cast<wxScrolledWindow*>(frame_->GetDialogBar());
+  ASSERT_NE(bar, nullptr);
+  wxChoice* systems = SystemCombo();
+  ASSERT_NE(systems, nullptr);
+  const int needed = bar->GetSizer()->CalcMin().x;
+  const int systemsWidth = systems->GetBestSize().x;
+  for (const int width : {1280, 700}) {
+    SCOPED_TRACE(width);
+    frame_->SetSize(width, 600);
+    Settle();
+    ASSERT_EQ(frame_->GetSize().x, width);
+    const int shown = bar->GetClientSize().x;
+    EXPECT_GE(bar->GetVirtualSize().x, needed);
+    EXPECT_GE(systems->GetSize().x, systemsWidth);  // never squeezed
+    EXPECT_EQ(bar->HasScrollbar(wxHORIZONTAL), needed > shown) << needed << " needed, " << shown << " shown";
+    // Scrolled to its end, the bar shows the joint-system box whole.
+    bar->Scroll(bar->GetVirtualSize().x, 0);
+    Settle();
+    const wxRect box(bar->ScreenToClient(systems->GetScreenPosition()), systems->GetSize());
+    EXPECT_GE(box.GetLeft(), 0);
+    EXPECT_LE(box.GetRight(), shown);
+    SaveWindowPicture(*frame_, "dialog-bar-" + std::to_string(width) + ".png");
+    bar->Scroll(0, 0);
+  }
+  EXPECT_GT(needed, 700);  // the test's narrow window is narrower than the controls
 }
 
 TEST_F(BarsGui, AChangedInterfaceModeAsksForTheRestart) {

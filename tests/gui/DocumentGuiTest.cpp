@@ -27,10 +27,13 @@
 #include "document/MONTAKDoc.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
+#include "ui/DrawingWindow.h"
 #include "ui/MainFrm.h"
 #include "GuiTesting.h"
 #include "ui/MainFrmBars.h"
 #include "ui/WxStartupHost.h"
+#include "view/MONTAKView.h"
+#include "view/Zoom.h"
 
 namespace {
 
@@ -165,6 +168,57 @@ TEST_F(DocumentGui, ASecondSaveOfAReopenedDocumentIsTheSameFile) {
   Settle();
   SendCommand(*frame_, cmd::kFileSave2);
   EXPECT_EQ(ReadText(answer_), moved);
+}
+
+// A save while the report window is the tab in front keeps the zoom and view point of the
+// document's drawing window, as a save from the drawing does; reopened, the drawing shows
+// them again.
+TEST_F(DocumentGui, SaveFromTheReportTabKeepsTheDrawingsView) {
+  SendCommand(*frame_, cmd::kFileNew2);
+  ASSERT_NE(frame_->GetDocument(), nullptr);
+  answer_ = (folder_ / "Wall.mtk").string();
+  SendCommand(*frame_, cmd::kFileSaveAs2);
+  CChildFrame* drawing = frame_->GetActiveChildFrame();
+  ASSERT_NE(drawing, nullptr);
+  // Nearer and seen from another side.
+  for (int command : {CMONTAKView::kZoomEnlarge, CMONTAKView::kZoomEnlarge, CMONTAKView::kViewLeftLeft,
+                      CMONTAKView::kViewUp})
+    drawing->GetDrawingWindow()->OnViewCommand(command);
+  const Zoom shown = *drawing->GetDrawingView().GetCurrentZoom();
+  const auto views = [](const std::string& file) {
+    const std::string text = ReadText(file);
+    const std::size_t start = text.find("[VIEWS]");
+    return start == std::string::npos ? std::string() : text.substr(start, text.find("[LAYERS]") - start);
+  };
+  SendCommand(*frame_, cmd::kFileSave2);
+  const std::string fromDrawing = views(answer_);
+  ASSERT_FALSE(fromDrawing.empty());
+
+  SendCommand(*frame_, cmd::kResults);
+  ASSERT_TRUE(WaitFor([&] {
+    CChildFrame* active = frame_->GetActiveChildFrame();
+    return active && active != drawing && active->IsReportMode();
+  }));
+  EXPECT_EQ(frame_->GetActiveDrawingView(), nullptr);
+  frame_->GetDocument()->SetModifiedFlag(true);
+  SendCommand(*frame_, cmd::kFileSave2);
+  EXPECT_FALSE(frame_->GetDocument()->IsModified());
+  EXPECT_EQ(views(answer_), fromDrawing);
+
+  SendCommand(*frame_, cmd::kFileClose2);
+  ASSERT_EQ(frame_->GetDocument(), nullptr);
+  SendCommand(*frame_, cmd::kFileOpen2);
+  Settle();
+  ASSERT_NE(frame_->GetActiveDrawingView(), nullptr);
+  const Zoom* reopened = frame_->GetActiveDrawingView()->GetCurrentZoom();
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_NEAR(reopened->Factor, shown.Factor, 1e-6);  // the record keeps six decimals
+  EXPECT_EQ(reopened->OffsetX, shown.OffsetX);
+  EXPECT_EQ(reopened->OffsetY, shown.OffsetY);
+  EXPECT_EQ(reopened->Type, shown.Type);
+  EXPECT_NEAR(reopened->Direction.x, shown.Direction.x, 1e-9);
+  EXPECT_NEAR(reopened->Direction.y, shown.Direction.y, 1e-9);
+  EXPECT_NEAR(reopened->Direction.z, shown.Direction.z, 1e-9);
 }
 
 TEST_F(DocumentGui, FailedOpenAndSaveSayWhy) {

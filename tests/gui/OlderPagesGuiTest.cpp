@@ -21,11 +21,14 @@
 #include "document/MONTAKDoc.h"
 #include "input/ElementPage.h"
 #include "input/PSheetFormView.h"
+#include "input/PropSheet.h"
+#include "inputrules/SystemPageRules.h"
 #include "ui/SplitFrame2.h"
 #include "input/SystemPage.h"
 #include "input/SystemPageElements.h"
 #include "model/JointCOR.h"
 #include "model/Joint.h"
+#include "ui/CommandIds.h"
 #include "ui/DrawingWindow.h"
 #include "ui/MainFrm.h"
 #include "GuiTesting.h"
@@ -59,6 +62,50 @@ TEST_F(OlderPagesGui, SplitWindowShowsTheSheetLeftAndTheDrawingRight) {
   split->GetSheetView()->EmbedSheet(sheet);
   EXPECT_EQ(sheet->GetParent(), split->GetSheetView());
   EXPECT_EQ(sheet->GetSize(), split->GetSheetView()->GetClientSize());
+  split->Close(true);
+  Settle();
+}
+
+// The dialog bar's hidden command steps to the split window and gives its left half the input
+// sheet: the sheet leaves its pane, fills the form with every page made and the first one
+// shown; the form's pages follow the document, and the form's apply stores what was typed.
+TEST_F(OlderPagesGui, SplitWindowTakesTheInputSheet) {
+  doc_->SetSelJoint(2);  // wall-slab c: the system page and the shear-reinforcement page
+  frame_->ShowInputSheet();
+  Settle();
+  PropSheet& sheet = frame_->m_inputSheet;
+  ASSERT_EQ(sheet.GetPageCount(), 2);
+  ASSERT_NE(sheet.GetPane(), nullptr);
+  CChildFrame* first = frame_->GetActiveChildFrame();
+  auto* split = new CSplitFrame2(frame_, doc_, "split");
+  first->Activate();
+  Settle();
+  SendCommand(*frame_, cmd::kNextWindowZoomAll);
+  Settle();
+  ASSERT_EQ(frame_->GetActiveChildFrame(), split);
+  CPSheetFormView* form = split->GetSheetView();
+  ASSERT_NE(sheet.GetWindow(), nullptr);
+  EXPECT_EQ(form->GetPropSheet(), &sheet);
+  EXPECT_EQ(sheet.GetWindow()->GetParent(), form);
+  EXPECT_EQ(sheet.GetWindow()->GetSize(), form->GetClientSize());
+  EXPECT_EQ(sheet.GetPane(), nullptr);
+  for (int i = 0; i < sheet.GetPageCount(); ++i) EXPECT_NE(sheet.GetPage(i)->GetWindow(), nullptr) << i;
+  EXPECT_EQ(sheet.GetActiveIndex(), 0);
+  SaveWindowPicture(*split, "split-window-sheet.png");
+
+  auto* length = dynamic_cast<wxTextCtrl*>(sheet.GetPage(0)->GetWindow()->FindWindow(PageValueRows()[kValueLength].edit));
+  ASSERT_NE(length, nullptr);
+  // The document changed elsewhere: the form's page shows it.
+  doc_->GetSelJoint()->SetLength(3.25);
+  doc_->UpdateViews();
+  EXPECT_NE(length->GetValue().Find("3.25"), wxNOT_FOUND) << length->GetValue();
+  // Typed into the form and applied: stored, the document modified.
+  doc_->SetModifiedFlag(false);
+  length->ChangeValue("4.5");
+  length->MarkDirty();  // as typing leaves it
+  EXPECT_TRUE(form->ApplyToDocument());
+  EXPECT_NEAR(doc_->GetSelJoint()->GetLength(), 4.5, 1e-12);
+  EXPECT_TRUE(doc_->IsModified());
   split->Close(true);
   Settle();
 }

@@ -14,6 +14,7 @@
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/toolbar.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DrawnValuePoint.h"
@@ -292,6 +294,48 @@ TEST_F(RealInputGui, AValueEditedInTheDrawingIsDrawnAtOnce) {
   EXPECT_TRUE(WaitFor([&] { return *paintedAfter > 0; }, 20));
   *counting = false;
   EXPECT_TRUE(messages_.warnings.empty()) << ::testing::PrintToString(messages_.warnings);
+}
+
+// A right click through the server on a tool of the main toolbar, on the main toolbar
+// beside its tools and on a tool of the drawing window's zoom toolbar opens the bars'
+// context menu (315 with a document) where the mouse is.
+TEST_F(RealInputGui, ARightClickOnAToolbarOpensTheContextMenuThere) {
+  if (RanInAProcessOfItsOwn()) return;
+  ASSERT_NE(Open('.', 0), nullptr);
+  std::vector<std::pair<int, wxPoint>> shown;
+  frame_->PopupContextMenu = [&shown](wxMenu&, int menuId, const wxPoint& clientPoint) {
+    shown.emplace_back(menuId, clientPoint);
+  };
+  wxToolBar* main = frame_->GetMainToolBar();
+  CChildFrame* child = frame_->GetActiveChildFrame();
+  ASSERT_NE(main, nullptr);
+  ASSERT_NE(child, nullptr);
+  wxToolBar* zoom = child->ZoomToolBar;
+  ASSERT_NE(zoom, nullptr);
+  ASSERT_TRUE(main->IsShownOnScreen());
+  ASSERT_TRUE(zoom->IsShownOnScreen());
+  const wxRect mainBar = main->GetScreenRect();
+  const wxRect zoomBar = zoom->GetScreenRect();
+  const struct {
+    const char* name;
+    wxPoint at;
+  } cases[] = {
+      {"a tool of the main toolbar", {mainBar.x + 12, mainBar.y + mainBar.height / 2}},
+      {"the main toolbar beside its tools", {mainBar.GetRight() - 3, mainBar.y + mainBar.height / 2}},
+      {"a tool of the zoom toolbar", {zoomBar.x + zoomBar.width / 2, zoomBar.y + 12}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    shown.clear();
+    XdoTool("mousemove " + std::to_string(c.at.x) + " " + std::to_string(c.at.y) + " click 3");
+    ASSERT_TRUE(WaitFor([&shown] { return !shown.empty(); }, 20)) << "no context menu";
+    Settle();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, 315);
+    const wxPoint where = frame_->ClientToScreen(shown[0].second);
+    EXPECT_LE(std::abs(where.x - c.at.x), 1) << where.x;
+    EXPECT_LE(std::abs(where.y - c.at.y), 1) << where.y;
+  }
 }
 
 }  // namespace

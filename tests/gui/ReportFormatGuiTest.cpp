@@ -7,8 +7,10 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include <functional>
 #include <string>
 
+#include "app/LookColor.h"
 #include "document/MONTAKDoc.h"
 #include "input/ProtocolDlg.h"
 #include "input/TextFormat.h"
@@ -68,6 +70,42 @@ TEST_F(ReportFormatGui, PageShowsTheDocumentsValuesAndOkWritesThem) {
   EXPECT_EQ(doc_->Report.H4, 14);
   EXPECT_TRUE(doc_->IsModified());
   EXPECT_TRUE(sink_.warnings.empty());
+}
+
+// The report-format and text panes take the look's dialog colour as the input pane does,
+// when they are made and again after a look change.
+TEST_F(ReportFormatGui, EveryPaneTakesTheLooksColour) {
+  const auto colour = [](int look) {
+    const ColorRef c = LookColorOf(look, 0);
+    return wxColour(RedOf(c), GreenOf(c), BlueOf(c));
+  };
+  const struct {
+    const char* name;
+    std::function<void()> show;
+    PropSheet CMainFrame::*sheet;
+    const char* picture;
+  } panes[] = {
+      {"input", [this] { SendCommand(*frame_, cmd::kSystemDialogBar); }, &CMainFrame::m_inputSheet,
+       "look_361_input_pane.png"},
+      {"report format", [this] { SendCommand(*frame_, cmd::kSettingsReport); }, &CMainFrame::m_reportFormatSheet,
+       "look_361_report_format_pane.png"},
+      {"text", [this] { frame_->ShowTextPage(nullptr); }, &CMainFrame::m_textSheet, "look_361_text_pane.png"},
+  };
+  for (const auto& pane : panes) {
+    SCOPED_TRACE(pane.name);
+    SendCommand(*frame_, 366);
+    pane.show();
+    Settle();
+    PropSheet& sheet = (*frame_).*pane.sheet;
+    ASSERT_TRUE(sheet.IsPaneShown());
+    ASSERT_NE(sheet.GetActivePage(), nullptr);
+    wxWindow* page = sheet.GetActivePage()->GetWindow();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetBackgroundColour(), colour(366));
+    SendCommand(*frame_, 361);
+    EXPECT_EQ(page->GetBackgroundColour(), colour(361));
+    SaveWindowPicture(*frame_, pane.picture);
+  }
 }
 
 TEST_F(ReportFormatGui, DefaultsAndCancelLeaveTheDocument) {

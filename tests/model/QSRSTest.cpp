@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/TextFile.h"
 #include "model/ProjectDesign.h"
 #include "model/QSRS.h"
@@ -123,12 +125,39 @@ TEST_F(QSRSTest, SpacingsResistanceAndDistance) {
   EXPECT_EQ(q.GetDistanceE2(19.99), 0.5);
   EXPECT_EQ(q.GetDistanceE2(20.0), 0.012);
   EXPECT_EQ(q.GetDistanceE2(50.0), 0.008);
-  QSRS q25;
-  q25.d = 0.025;
-  for (double fck : {25.0, 32.0, 40.0, 50.0}) EXPECT_EQ(q25.GetDistanceE2(fck), 0.5);
-  QSRS q15;
-  q15.d = 0.015;
-  EXPECT_EQ(q15.GetDistanceE2(40.0), 0.023);
+}
+
+// The smallest edge distance grows with the anchor diameter in every strength band: the
+// 25 mm anchor takes the largest distances of its row (1.25 times the 20 mm one, cut to
+// whole millimetres: 17 → 21, 19 → 23, 21 → 26, 25 → 31 mm), and a diameter the table
+// does not list (15 mm) gives 0.5 m, as 25 mm did before.
+TEST_F(QSRSTest, EdgeDistanceGrowsWithTheAnchorDiameter) {
+  const double diameters[] = {0.010, 0.012, 0.014, 0.016, 0.018, 0.020, 0.025};
+  const struct {
+    const char* name;
+    double fck;
+    double expected[7];
+  } bands[] = {
+      {"C50/60", 50.0, {0.008, 0.010, 0.012, 0.013, 0.015, 0.017, 0.021}},
+      {"C40/50", 40.0, {0.009, 0.011, 0.013, 0.015, 0.017, 0.019, 0.023}},
+      {"C30/37", 30.0, {0.011, 0.013, 0.015, 0.017, 0.019, 0.021, 0.026}},
+      {"C25/30", 25.0, {0.012, 0.015, 0.017, 0.020, 0.023, 0.025, 0.031}},
+  };
+  for (const auto& band : bands) {
+    SCOPED_TRACE(band.name);
+    double previous = 0.0;
+    for (int i = 0; i < 7; ++i) {
+      QSRS q;
+      q.d = diameters[i];
+      EXPECT_EQ(q.GetDistanceE2(band.fck), band.expected[i]) << q.d;
+      EXPECT_GT(q.GetDistanceE2(band.fck), previous) << q.d;
+      previous = q.GetDistanceE2(band.fck);
+    }
+    EXPECT_EQ(std::floor(band.expected[5] * 1.25 * 1000.0 + 1e-9) / 1000.0, band.expected[6]);
+    QSRS unlisted;
+    unlisted.d = 0.015;
+    EXPECT_EQ(unlisted.GetDistanceE2(band.fck), 0.5);
+  }
 }
 
 TEST_F(QSRSTest, RowsAndTiledAnchors) {

@@ -8,6 +8,7 @@
 #include <wx/button.h>
 #include <wx/init.h>
 #include <wx/msgdlg.h>
+#include <wx/radiobox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
@@ -385,15 +386,47 @@ TEST_F(SetupWizardGui, WindowedRunReportsInMessageBoxes) {
   EXPECT_FALSE(fs::exists(home_ / ".local"));
 }
 
+// The user picks English, then leaves the dialog: only OK takes the choice; Escape and the
+// close box leave German.
 TEST_F(SetupWizardGui, LanguageDialogClosedWithoutOkGivesGerman) {
-  answers_.push_back([](wxDialog& dialog) {
-    dialog.CallAfter([&dialog] {
-      SavePicture(dialog, "setup_language.png");
-      dialog.Close();
+  const struct {
+    const char* name;
+    std::function<void(wxDialog&)> leave;
+    int language;
+  } cases[] = {
+      {"Escape",
+       [](wxDialog& dialog) {
+         // The key as the toolkit hands it to the dialog first.
+         wxKeyEvent escape(wxEVT_CHAR_HOOK);
+         escape.m_keyCode = WXK_ESCAPE;
+         escape.SetEventObject(&dialog);
+         dialog.GetEventHandler()->ProcessEvent(escape);
+       },
+       kSetupGerman},
+      {"close box", [](wxDialog& dialog) { dialog.Close(); }, kSetupGerman},
+      {"OK", [](wxDialog& dialog) { Click(dialog, wxID_OK); }, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    answers_.push_back([&c](wxDialog& dialog) {
+      dialog.CallAfter([&dialog, &c] {
+        wxRadioBox* choice = nullptr;
+        for (wxWindow* child : dialog.GetChildren())
+          if (auto* box = dynamic_cast<wxRadioBox*>(child)) choice = box;
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(choice->GetSelection(), kSetupGerman);
+        choice->SetSelection(0);  // English, as a click on it leaves it
+        wxCommandEvent picked(wxEVT_RADIOBOX, choice->GetId());
+        picked.SetInt(0);
+        picked.SetEventObject(choice);
+        choice->GetEventHandler()->ProcessEvent(picked);
+        SavePicture(dialog, "setup_language.png");
+        c.leave(dialog);
+      });
+      return dialog.ShowModal();
     });
-    return dialog.ShowModal();
-  });
-  EXPECT_EQ(AskSetupLanguage(), kSetupGerman);
+    EXPECT_EQ(AskSetupLanguage(), c.language);
+  }
 }
 
 // Steps of a section add up to 100: 3 entries 33 + 33 + 34; 200 entries 0, 1, 0, 1, ...
