@@ -755,6 +755,7 @@ void DrawRightSection::PlaceBarsAndMarks(const Quantities& q) {
     CorbelPlate.SetThickness(0);
     CorbelPlate.SetSolid(true);
     CorbelPlate.Hideline = true;
+    CorbelPlate.OutlineInDxf = true;
     CorbelPlate.FillColor = kSteelGrey;
     CorbelPlate.polyline.Vertices.Clear();
     const Pt p0(A.x + q.ac - q.al / 2, A.y + q.B2 / 2, A.z);
