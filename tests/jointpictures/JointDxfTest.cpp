@@ -84,9 +84,22 @@ struct ReadEntity {
   std::vector<double> place;
 };
 
+// A text of the file and the box ezdxf measures for its letters (mm).
+struct ReadText {
+  std::string text;
+  double x0, y0, x1, y1;
+  bool Overlaps(const ReadText& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+// What ezdxf reads back from a file.
+struct ReadFile {
+  std::vector<ReadEntity> entities;
+  std::vector<ReadText> texts;
+};
+
 // The scenes' DXF files, written into a folder and read back by ezdxf (dxf_audit.py: strict,
 // with the entities), which must find no error: the entities of each file by its name.
-std::map<std::string, std::vector<ReadEntity>> ReadBack(const std::vector<std::pair<std::string, JointScene*>>& scenes) {
+std::map<std::string, ReadFile> ReadBack(const std::vector<std::pair<std::string, JointScene*>>& scenes) {
   // A folder of the test's own: ctest runs the tests side by side.
   const std::string folder =
       ::testing::TempDir() + "joint-dxf-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
@@ -94,23 +107,31 @@ std::map<std::string, std::vector<ReadEntity>> ReadBack(const std::vector<std::p
   std::filesystem::create_directories(folder);
   for (const auto& [name, scene] : scenes) std::ofstream(folder + name + ".dxf", std::ios::binary) << scene->DxfFile();
   const std::string output = RunCommand(std::string(MONTAK_PYTHON) + " " + MONTAK_SOURCE_DIR +
-                                        "/tests/jointpictures/dxf_audit.py --strict --entities \"" + folder + "\" 2>&1");
+                                        "/tests/jointpictures/dxf_audit.py --strict --entities --text-boxes \"" + folder +
+                                        "\" 2>&1");
   // Each file's entities come before its summary line "NAME.dxf: AC1009, … 0 errors, 0 fixes".
-  std::map<std::string, std::vector<ReadEntity>> files;
-  std::vector<ReadEntity> entities;
+  std::map<std::string, ReadFile> files;
+  ReadFile file;
   std::istringstream lines(output);
   std::string line;
   while (std::getline(lines, line)) {
     std::istringstream words(line);
     std::string head;
-    ReadEntity e;
-    if (words >> head >> e.type >> e.layer >> e.colour && head == "entity:") {
+    words >> head;
+    if (head == "entity:") {
+      ReadEntity e;
+      words >> e.type >> e.layer >> e.colour;
       for (double v; words >> v;) e.place.push_back(v);
-      entities.push_back(e);
+      file.entities.push_back(e);
+    } else if (head == "textbox:") {
+      ReadText t;
+      words >> t.x0 >> t.y0 >> t.x1 >> t.y1;
+      std::getline(words >> std::ws, t.text);
+      file.texts.push_back(t);
     } else if (const std::size_t end = line.find(".dxf: "); end != std::string::npos) {
       EXPECT_TRUE(Holds(line, " 0 errors, 0 fixes")) << line;
-      files[line.substr(0, end)] = std::move(entities);
-      entities.clear();
+      files[line.substr(0, end)] = std::move(file);
+      file = {};
     }
   }
   EXPECT_EQ(files.size(), scenes.size()) << output;
@@ -320,8 +341,8 @@ TEST(JointDxf, TheAxisArrowsStayInTheFileThatTheScreenHides) {
   DrawRightSection& right = scene.Drawing().RightSection;
   const std::vector<DrawObj*> painted = scene.PaintedParts();
   for (DrawArrow& arrow : right.AxisArrows) EXPECT_EQ(std::find(painted.begin(), painted.end(), &arrow), painted.end());
-  EXPECT_TRUE(Holds(bytes, "1\r\n vEd(x) \r\n"));
-  EXPECT_TRUE(Holds(bytes, "1\r\n x \r\n"));
+  EXPECT_TRUE(Holds(bytes, "1\r\nvEd(x)\r\n"));
+  EXPECT_TRUE(Holds(bytes, "1\r\nx\r\n"));
 }
 
 TEST(JointDxf, TheElementsLoopAndBarsCarryItsGreen) {
@@ -341,13 +362,13 @@ TEST(JointDxf, TheElementsLoopAndBarsCarryItsGreen) {
     scenes.push_back(std::make_unique<JointScene>(c.system, c.kind));
     named.emplace_back(SceneName(c.system, c.kind), scenes.back().get());
   }
-  std::map<std::string, std::vector<ReadEntity>> files = ReadBack(named);
+  std::map<std::string, ReadFile> files = ReadBack(named);
   for (std::size_t k = 0; k < cases.size(); ++k) {
     const Scene& c = cases[k];
     const std::string& name = named[k].first;
     SCOPED_TRACE(name);
     JointScene& scene = *scenes[k];
-    const std::vector<ReadEntity>& file = files[name];
+    const std::vector<ReadEntity>& file = files[name].entities;
     // The drawing holds the build it wrote.
     DrawMontakSection& element = scene.Drawing().ElementSection;
     const std::vector<int> green{kElementGreenNumber};
@@ -394,7 +415,7 @@ TEST(JointDxf, TheSectionHoldsTheShearElementsTheScreenShows) {
         painted.push_back(BoxOf(*part));
   EXPECT_EQ(painted.size(), 17u);
 
-  const std::vector<ReadEntity> file = ReadBack({{"system-c-qsr", &scene}})["system-c-qsr"];
+  const std::vector<ReadEntity> file = ReadBack({{"system-c-qsr", &scene}})["system-c-qsr"].entities;
   std::vector<std::array<double, 4>> written;
   for (const ReadEntity& e : file)
     if (e.type == "POLYLINE" && e.layer == "JointsSection" && e.colour == kShearElementBlueNumber) {
@@ -411,6 +432,36 @@ TEST(JointDxf, TheSectionHoldsTheShearElementsTheScreenShows) {
     };
     EXPECT_EQ(std::count_if(written.begin(), written.end(), same), 1)
         << box[0] * 1000 << " " << box[1] * 1000 << " " << box[2] * 1000 << " " << box[3] * 1000;
+  }
+}
+
+TEST(JointDxf, TheCorbelsTextsStandApartInTheFile) {
+  // The corbel as new (h = 300 mm) and at its smallest thickness (h = 90 mm, where the
+  // element sticks out of the corbel): a CAD program shows no text of the file over another
+  // (the boxes ezdxf measures for their letters), and no dimension with a negative length.
+  struct Case {
+    const char* name;
+    bool smallest;
+  };
+  const Case cases[] = {{"system-corbel", false}, {"system-corbel-h-min", true}};
+  std::vector<std::unique_ptr<JointScene>> scenes;
+  std::vector<std::pair<std::string, JointScene*>> named;
+  for (const Case& c : cases) {
+    scenes.push_back(std::make_unique<JointScene>(6, SceneKind::kNew));
+    CJoint& joint = scenes.back()->Joint();
+    if (c.smallest) joint.B2 = joint.GetMinB2();
+    named.emplace_back(c.name, scenes.back().get());
+  }
+  std::map<std::string, ReadFile> files = ReadBack(named);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<ReadText>& texts = files[c.name].texts;
+    EXPECT_GT(texts.size(), 20u);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      for (std::size_t j = i + 1; j < texts.size(); ++j)
+        EXPECT_FALSE(texts[i].Overlaps(texts[j])) << "\"" << texts[i].text << "\" lies over \"" << texts[j].text << "\"";
+      EXPECT_FALSE(Holds(texts[i].text, "=-")) << texts[i].text;
+    }
   }
 }
 

@@ -1,7 +1,8 @@
 """Loads DXF files with ezdxf and audits them; fails on a file that does not load or whose
 audit finds errors.
 
-Usage: python3 dxf_audit.py [--strict] [--texts] [--layers] [--looks] [--entities] FOLDER_OR_FILE [COUNT]
+Usage: python3 dxf_audit.py [--strict] [--texts] [--layers] [--looks] [--entities] [--text-boxes]
+                            FOLDER_OR_FILE [COUNT]
   FOLDER_OR_FILE  a folder (every *.dxf in it) or one DXF file;
   COUNT           the folder must hold that many DXF files;
   --strict        the audit must make no fixes either, every layer, line type and text
@@ -19,12 +20,16 @@ Usage: python3 dxf_audit.py [--strict] [--texts] [--layers] [--looks] [--entitie
   --entities      prints every LINE, ARC and POLYLINE with its layer, its own colour number
                   (256 for BYLAYER) and its place in mm with one decimal: "entity: LINE
                   LAYER COLOUR X1 Y1 X2 Y2", "entity: ARC LAYER COLOUR CX CY RADIUS",
-                  "entity: POLYLINE LAYER COLOUR CLOSED XMIN YMIN XMAX YMAX" (CLOSED 0 or 1).
+                  "entity: POLYLINE LAYER COLOUR CLOSED XMIN YMIN XMAX YMAX" (CLOSED 0 or 1);
+  --text-boxes    prints the box ezdxf gives every TEXT (its own measure of the letters, from
+                  the height and the width factor) in mm with one decimal, and the text:
+                  "textbox: XMIN YMIN XMAX YMAX TEXT".
 """
 import pathlib
 import sys
 
 import ezdxf
+from ezdxf import bbox
 
 args = [a for a in sys.argv[1:] if not a.startswith("--")]
 strict = "--strict" in sys.argv
@@ -32,6 +37,7 @@ texts = "--texts" in sys.argv
 layers_shown = "--layers" in sys.argv
 looks = "--looks" in sys.argv
 entities_shown = "--entities" in sys.argv
+text_boxes = "--text-boxes" in sys.argv
 target = pathlib.Path(args[0])
 files = sorted(target.glob("*.dxf")) if target.is_dir() else [target]
 failed = False
@@ -98,6 +104,11 @@ for path in files:
                 ys = [v.dxf.location[1] for v in entity.vertices]
                 closed = 1 if entity.is_closed else 0
                 print(f"{head} {closed} {min(xs):.1f} {min(ys):.1f} {max(xs):.1f} {max(ys):.1f}")
+    if text_boxes:
+        for entity in msp.query("TEXT"):
+            box = bbox.extents([entity])
+            low, high = box.extmin, box.extmax
+            print(f"textbox: {low[0]:.1f} {low[1]:.1f} {high[0]:.1f} {high[1]:.1f} {entity.dxf.text}")
     outside = []
     if strict and len(msp) > 0:
         low = doc.header.get("$EXTMIN")
