@@ -604,10 +604,13 @@ private:
   void RunReportIn(int language);
   void OnClose(wxCloseEvent& event);
   void OnDestroyFrame();
-  // The document takes the printer's paper metrics and, when a printer is known, the
-  // printer settings' orientation, paper size and source; a new document first sets the
-  // printer settings' orientation from the application's printer defaults.
-  void CopyPrinterSettingsToDocument(bool newDocument);
+  // A new document takes the printer's paper metrics and, when a printer is known, the
+  // printer settings' orientation (first set from the application's printer defaults),
+  // paper size and source.
+  void CopyPrinterSettingsToNewDocument();
+  // An opened document keeps its page: the printer settings take its orientation, paper
+  // size and source, and the document the paper metrics of that page.
+  void GivePrinterTheDocumentsPage();
   // The question before a modified document goes: No lets it go, Yes saves it first. False
   // when the user wanted it saved and that failed (or was cancelled): the document stays.
   bool OfferToSave();
