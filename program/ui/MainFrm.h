@@ -366,6 +366,10 @@ public:
   void RefreshQuickAccessToolbar();
   // The context menu (313, 315, 316, 317, 414) at a point on the screen.
   virtual void ShowContextMenu(int menuId, const wxPoint& screenPoint);
+  // A right click on a bar (a toolbar or the dialog bar: on its tools, its controls or its
+  // free space) opens the bars' context menu: 315 with a document (with Menu Bar, which
+  // brings back the menu bar once hidden), else 316.
+  void OpenBarsMenuOnRightClick(wxWindow& bar);
   // Shows a context menu at a client point of the frame; tests put their own here.
   std::function<void(wxMenu& menu, int menuId, const wxPoint& clientPoint)> PopupContextMenu;
   // The command whose picture a joint-system gallery's button shows: the chosen system when it

@@ -190,12 +190,11 @@ void CMainFrame::CreateClassicBars() {
     bars_.toolBar = bar;
     bar->Realize();
     GetAuiManager().AddPane(bar, wxAuiPaneInfo().Name(kToolBarPane).ToolbarPane().Top().Row(2).Gripper());
-    bar->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& e) {
-      ShowContextMenu(GetActiveDoc() ? 315 : 316, wxGetMousePosition());
-    });
+    OpenBarsMenuOnRightClick(*bar);
   }
   if (wxPanel* panel = wxXmlResource::Get()->LoadPanel(this, "dialogbar311")) {
     bars_.dialogBar = panel;
+    OpenBarsMenuOnRightClick(*panel);
     GetAuiManager().AddPane(panel, wxAuiPaneInfo()
                                        .Name(kDialogBarPane)
                                        .Caption(" ")
@@ -415,9 +414,7 @@ void CMainFrame::CreateChildToolbars(CChildFrame& child) {
   for (wxToolBar* bar : {child.ZoomToolBar, child.ReportToolBar}) {
     if (!bar) continue;
     bar->Realize();
-    bar->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent&) {
-      ShowContextMenu(GetActiveDoc() ? 315 : 316, wxGetMousePosition());
-    });
+    OpenBarsMenuOnRightClick(*bar);
   }
   if (child.ReportToolBar) child.ReportToolBar->Hide();
   // The window lays out its page first; the toolbars then take their strip of it.
@@ -654,6 +651,16 @@ void CMainFrame::ShowRibbonDropDown(wxRibbonButtonBarEvent& event) {
 }
 
 // --- Context menus, looks, restart ---
+
+void CMainFrame::OpenBarsMenuOnRightClick(wxWindow& bar) {
+  // GTK gives a right click on a tool to the tool (wx reports it as the tool's right click),
+  // one on a control to the control (wx reports its context menu, which rises to the bar),
+  // and one on the bar's free space to the bar.
+  auto open = [this] { ShowContextMenu(GetActiveDoc() ? 315 : 316, wxGetMousePosition()); };
+  bar.Bind(wxEVT_RIGHT_DOWN, [open](wxMouseEvent&) { open(); });
+  bar.Bind(wxEVT_TOOL_RCLICKED, [open](wxCommandEvent&) { open(); });
+  bar.Bind(wxEVT_CONTEXT_MENU, [open](wxContextMenuEvent&) { open(); });
+}
 
 void CMainFrame::ShowContextMenu(int menuId, const wxPoint& screenPoint) {
   std::unique_ptr<wxMenu> menu(LoadPopupMenu(menuId));
