@@ -66,8 +66,7 @@ void DrawPolyLine::Draw(DrawView& view, DrawDevice& device) {
   int thickness, lineType;
   double lineTypeScale;
   GetResolvedAttributes(view, device, colour, thickness, lineType, lineTypeScale);
-  // White, and by layer, stand for the line colour.
-  ColorRef fill = FillColor == kWhite || FillColor == kByLayer ? colour : FillColor;
+  ColorRef fill = HasFillColourOfItsOwn() ? FillColor : colour;
   if (device.IsPrinting() && Doc->IsBlackAndWhite()) fill = kWhite;
   const ColorRef line = view.AdjustColor(device, colour);
   if (Solid || Pattern != 0) DrawFill(view, device, fill, line);
@@ -249,13 +248,13 @@ void DrawPolyLine::ReadText(TextStream& in) {
 
 void DrawPolyLine::WriteDxf(DxfWriter& out) {
   const int n = polyline.GetCount();
-  if (n == 0 || Hideline) return;
+  if (n == 0 || (Hideline && !OutlineInDxf)) return;
   const ::Layer* layer = GetDxfLayer();
   if (!layer) return;
   // A 2-D polyline at the height of its vertices, or a 3-D polyline when they differ.
   bool flat = true;
   for (const Pt& v : polyline.Vertices) flat = flat && v.z == polyline.Vertices[0].z;
-  WriteDxfEntityHead(out, "POLYLINE", *layer, false);
+  WriteDxfEntityHead(out, "POLYLINE", *layer, false, Solid && HasFillColourOfItsOwn() ? FillColor : Color);
   out.Group(100, flat ? "AcDb2dPolyline" : "AcDb3dPolyline");
   out.Group(66, 1);
   WriteDxfPoint(out, 10, Pt(0.0, 0.0, flat ? polyline.Vertices[0].z : 0.0));  // the elevation

@@ -42,8 +42,9 @@ public:
   // Transparent, the attribute part.
   void ReadText(TextStream& in) override;
   void WriteText(TextWriter& out) override;
-  // POLYLINE entity with its VERTEX entities and SEQEND, in mm. A fill without lines
-  // (Hideline) is not written: DXF gets no outline the drawing does not show.
+  // POLYLINE entity with its VERTEX entities and SEQEND, in mm. The file holds no fills: a
+  // solid fill in a colour of its own is written in that colour, the colour the screen shows
+  // it in. A fill without lines (Hideline) is written only with OutlineInDxf, as its outline.
   void WriteDxf(DxfWriter& out) override;
 
   int Pattern = 0;         // hatch 1 … 6 (other non-zero values: cross); 0 none
@@ -51,9 +52,15 @@ public:
   bool Hideline = false;   // no lines: the fill alone
   bool Transparent = true; // background mode while filling
   ColorRef FillColor = Rgb(255, 255, 255);  // white or by layer: the line colour
+  // A fill without lines that is a part of its own (a rail, an anchor, a bearing plate): the
+  // DXF file has its outline. A fill under lines of their own (a concrete section under its
+  // edges, a bar's band between its edges) has none: the file gets no outline twice.
+  bool OutlineInDxf = false;
   PolyLine polyline;
 
 private:
+  // White, and by layer, stand for the line colour.
+  bool HasFillColourOfItsOwn() const { return FillColor != Rgb(255, 255, 255) && FillColor != kByLayer; }
   // Largest (upper) or smallest x and y of the projected vertices and of their raised copies.
   Pt Extreme(const DrawView* view, bool upper) const;
   void DrawFill(DrawView& view, DrawDevice& device, ColorRef fill, ColorRef line);

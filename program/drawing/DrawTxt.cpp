@@ -4,6 +4,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "base/Constants.h"
 #include "base/TextFile.h"
 #include "base/TextHelpers.h"
 #include "drawing/DrawDoc.h"
@@ -210,24 +211,37 @@ void DrawTxt::ReadText(TextStream& in) {
 
 void DrawTxt::WriteDxf(DxfWriter& out) {
   const ::TextStyle* style = GetTextStyle();
-  if (Content.empty() || !Doc || !style) return;
+  if (!Doc || !style) return;
+  // A reader draws blanks as wide as its own font makes them: the blanks around the letters
+  // stay out of the file and the insertion point moves by the width they have on the
+  // screen, so that the letters stand where the screen shows them. Nothing but blanks
+  // shows nothing.
+  const std::size_t first = Content.find_first_not_of(' ');
+  if (first == std::string::npos) return;
+  const std::size_t last = Content.find_last_not_of(' ');
+  const std::string letters = Content.substr(first, last + 1 - first);
   const ::Layer* layer = GetDxfLayer();
   if (!layer) return;
   const double n = Doc->GetDrawingScale();
+  const double blank = kBlankWidth * style->Width * n;
+  const double lead = static_cast<double>(first) * blank;
+  const double trail = static_cast<double>(Content.size() - 1 - last) * blank;
+  const double along = HorzAlign == 1 ? 0.5 * (lead - trail) : HorzAlign == 2 ? -trail : lead;
+  const Pt at = At + Pt(along * std::cos(DegToRad(Angle)), along * std::sin(DegToRad(Angle)), 0.0);
   // The colour the screen draws it with: its own, else the style's, else the layer's.
   WriteDxfEntityHead(out, "TEXT", *layer, true, Color != kByLayer ? Color : style->Color);
   out.Group(100, "AcDbText");
-  WriteDxfPoint(out, 10, At);
+  WriteDxfPoint(out, 10, at);
   out.Group(40, style->Height * 1000.0 * n);  // paper height times N, in mm
   out.Group(41, style->Height != 0.0 ? style->Width / style->Height : 1.0);  // width factor
   out.Group(50, Angle);
   out.Group(7, style->Name);
   out.Group(72, HorzAlign == 1 ? 1 : HorzAlign == 2 ? 2 : 0);
-  WriteDxfPoint(out, 11, At);  // the second alignment point
-  if (style->Underline) out.Group(1, "%%u" + EscapeDxfText(Content, true) + "%%u");
-  else if (std::none_of(Content.begin(), Content.end(), [](char c) { return c == '^' || c == '%'; }))
-    out.Group(1, Content);  // nothing to escape
-  else out.Group(1, EscapeDxfText(Content));
+  WriteDxfPoint(out, 11, at);  // the second alignment point
+  if (style->Underline) out.Group(1, "%%u" + EscapeDxfText(letters, true) + "%%u");
+  else if (std::none_of(letters.begin(), letters.end(), [](char c) { return c == '^' || c == '%'; }))
+    out.Group(1, letters);  // nothing to escape
+  else out.Group(1, EscapeDxfText(letters));
   out.Group(100, "AcDbText");
   out.Group(73, VertAlign == 0 ? 3 : VertAlign == 1 ? 2 : VertAlign == 2 ? 1 : 0);
 }

@@ -43,8 +43,12 @@ public:
   void ReadText(TextStream& in) override;
   void WriteText(TextWriter& out) override;
   // TEXT entity, sizes and coordinates in mm; height, width factor and underline from the
-  // style.
+  // style. The letters without the blanks around them, at the place they take on the screen.
   void WriteDxf(DxfWriter& out) override;
+
+  // The width of a blank in character widths of the style (its Width, which the fonts are
+  // stretched to), measured on the sans face the drawings use, rounded up.
+  static constexpr double kBlankWidth = 0.65;
 
   Pt At;
   std::string Content;

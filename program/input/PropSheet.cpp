@@ -251,6 +251,12 @@ void PropSheet::ClosePane() {
   if (pane_ && IsPaneShown()) pane_->OnPressCloseButton();
 }
 
+void PropSheet::GiveWay() {
+  if (!IsPaneShown()) return;
+  owner_->GetAuiManager().GetPane(pane_).Hide();
+  owner_->GetAuiManager().Update();
+}
+
 void PropSheet::ScrollPaneToTop() {
   if (pane_) pane_->ScrollToPosition(wxPoint(0, 0));
 }

@@ -118,6 +118,9 @@ public:
   void OnApplyAndClose();
   // Presses the pane's close button (hides the pane).
   void ClosePane();
+  // Hides the pane without what its close button does after (OnPaneClosed): another sheet
+  // takes its place.
+  void GiveWay();
   void ScrollPaneToTop();
   // Called by the pane after its close button: in the text mode with the input category
   // active the drawing selection is cleared and the input sheet shown again; without a

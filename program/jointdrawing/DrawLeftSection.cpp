@@ -39,6 +39,7 @@ bool DrawLeftSection::HookDimensioned() const { return Corbel || (Joint && Joint
 
 void DrawLeftSection::BuildWith(char separator) {
   if (!Doc || !Joint) return;
+  negativeLengths_.clear();
   const CJoint& joint = *Joint;
   const double s = Doc->GetAnnotationScale();
 
@@ -263,27 +264,27 @@ void DrawLeftSection::PlaceDimensions(char separator) {
   }
 
   if (Upright)
-    SetUpDimension(DimB1, *this, nullptr, nullptr, DrawLinearDimension::kHorizontal, at(v0.x, v0.y - d / 2),
+    Dimension(DimB1, nullptr, nullptr, DrawLinearDimension::kHorizontal, at(v0.x, v0.y - d / 2),
                    at(v1.x, v0.y - d / 2), at(v1.x, v0.y - d), "B1=");
   else
-    SetUpDimension(DimB1, *this, nullptr, nullptr, DrawLinearDimension::kVertical, v0, v3, at(v3.x - d, v3.y), "B1=");
+    Dimension(DimB1, nullptr, nullptr, DrawLinearDimension::kVertical, v0, v3, at(v3.x - d, v3.y), "B1=");
 
   if (Upright) {
     // c = max(0, T − h): the concrete beyond the anchorage, in whole mm.
     const double c = std::max(0.0, T_ - h_);
-    SetUpDimension(DimCv, *this, "DimSection", nullptr, DrawLinearDimension::kHorizontal, v0, at(v0.x + c, v0.y),
+    Dimension(DimCv, "DimSection", nullptr, DrawLinearDimension::kHorizontal, v0, at(v0.x + c, v0.y),
                    at(v0.x, v0.y - d / 2), "cv=");
     GiveText(DimCv, FormatRounded(c * 1000.0, 0, separator));
     if (c < kNarrowCover - kZeroTolerance)  // beside the face, right-aligned
       PlaceTextAt(DimCv, at(v0.x - 0.01, v0.y - d / 2), 2);
   }
 
-  SetUpDimension(DimH, *this, "DimSection", nullptr, DrawLinearDimension::kHorizontal, at(v1.x - h_, v1.y), v1,
+  Dimension(DimH, "DimSection", nullptr, DrawLinearDimension::kHorizontal, at(v1.x - h_, v1.y), v1,
                  at(v1.x - h_, v1.y - (WideHDim ? d : d / 2)), "h=");
 
   if (DepthDimOn) {
     const double t = element.t;
-    SetUpDimension(DimT, *this, "DimSectionSmall", "DimSectionSmall", DrawLinearDimension::kHorizontal,
+    Dimension(DimT, "DimSectionSmall", "DimSectionSmall", DrawLinearDimension::kHorizontal,
                    at(v1.x - t, v1.y + 0.7 * d), at(v1.x, v1.y + 0.7 * d), at(v1.x, v1.y + 0.2 * d), "  t=");
     PlaceTextAt(DimT, at(v1.x, v1.y + 0.2 * d), 0);
   }
@@ -294,7 +295,7 @@ void DrawLeftSection::PlaceDimensions(char separator) {
     const double e2 = joint.GetElementPosition(&element, p3);
     const double y0 = P.y + joint.B2 / 2.0 - e2 - kElementAllowance;
     const double v = element.GetHook();
-    SetUpDimension(DimV, *this, "DimSection", nullptr, DrawLinearDimension::kVertical, at(v0.x, y0 - v), at(v0.x, y0),
+    Dimension(DimV, "DimSection", nullptr, DrawLinearDimension::kVertical, at(v0.x, y0 - v), at(v0.x, y0),
                    at(v0.x - d / 2, y0 - v), "v=");
   }
 }
@@ -430,6 +431,7 @@ ChildOutputs DrawLeftSection::Children() {
   const bool sagging = row && row->MomentSign() > 0;
   const bool hook = reinf && HookDimensioned() && !LeftSlab && sw(DisplayFlags::kDimensions);
   add(DimV, hook && !slabSlab, hook && !sagging, kRest, true);
+  LeaveOutNegativeLengths(out);
   return out;
 }
 

@@ -80,6 +80,7 @@ void DrawQSRS::Build() {
       p.SetSolid(true);
       p.FillColor = kShearElementBlue;
       p.Hideline = true;
+      p.OutlineInDxf = true;
       p.SetThickness(kFilledWeight);
     } else {
       p.Solid = false;
@@ -106,6 +107,7 @@ void DrawQSRS::Build() {
   Rail.SetSolid(true);
   Rail.FillColor = kShearElementBlue;
   Rail.Hideline = true;
+  Rail.OutlineInDxf = true;
   Rail.SetThickness(kFilledWeight);
   Rectangle(Rail, Rx, std::min(yR, yOuter), Rx + Element->l, std::max(yR, yOuter), z);
 

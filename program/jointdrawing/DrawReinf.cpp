@@ -1,5 +1,6 @@
 #include "jointdrawing/DrawReinf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -454,6 +455,11 @@ void DrawReinf::Draw(DrawView& view, DrawDevice& device) {
 void DrawReinf::WriteDxf(DxfWriter& out) {
   if (!Element) return;
   Build();
+  // The file holds no fills: a bar's edges take the colour of its band (the next build gives
+  // them the screen's again).
+  auto band = [this](int bar) { return Outlines[std::clamp(bar, 0, kMaxOutlines - 1)].FillColor; };
+  for (int i = 0; i < LineCount; ++i) Lines[i].Color = band(LineBars[i]);
+  for (int i = 0; i < ArcCount; ++i) Arcs[i].Color = band(ArcBars[i]);
   WriteChildrenDxf(Children(), out);
 }
 

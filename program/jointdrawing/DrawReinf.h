@@ -38,6 +38,7 @@ public:
   std::optional<Region> GetRegion(DrawView& view, bool pick, const DevicePoint* point) override;
   // Nothing without an element; else rebuilds and paints the shown halves.
   void Draw(DrawView& view, DrawDevice& device) override;
+  // Rebuilds and writes the shown halves, each bar's edges in the colour of its band.
   void WriteDxf(DxfWriter& out) override;
 
   // Keeps the element (not owned, not copied).

@@ -110,6 +110,7 @@ int DrawRightSection::GetShearBarCount() const {
 
 void DrawRightSection::BuildWith(char separator) {
   if (!Doc || !Joint) return;
+  negativeLengths_.clear();
   const CJoint& joint = *Joint;
   Quantities q;
   q.joint = &joint;
@@ -268,7 +269,7 @@ void DrawRightSection::PlacePlanStrip(const Quantities& q) {
   for (int i = 0; i < 2; ++i) {
     DrawLinearDimension& dim = PlanSpacingDims[i];
     const double y0 = q.Q.y + (i - 1) * q.sQ;
-    SetUpDimension(dim, *this, style, nullptr, DrawLinearDimension::kVertical, Pt(q.V1.x, y0, q.Q.z),
+    Dimension(dim, style, nullptr, DrawLinearDimension::kVertical, Pt(q.V1.x, y0, q.Q.z),
                    Pt(q.V1.x, y0 + q.sQ, q.Q.z), line, "sQ=");
     dim.SetLayer("ShearDimPlan");
     dim.Highlighted = true;
@@ -299,7 +300,7 @@ void DrawRightSection::PlaceFarEndDimensions(const Quantities& q, char separator
   const double d = q.d;
   const Pt &V1 = q.V1, &V2 = q.V2;
   auto at = [&q](double x, double y) { return Pt(x, y, q.A.z); };
-  SetUpDimension(DimB2, *this, nullptr, nullptr, DrawLinearDimension::kVertical, V1, V2, at(V2.x + 2 * d, V2.y),
+  Dimension(DimB2, nullptr, nullptr, DrawLinearDimension::kVertical, V1, V2, at(V2.x + 2 * d, V2.y),
                  Corbel ? "h=" : "B2=");
   struct Cover {
     DrawLinearDimension& dim;
@@ -314,7 +315,7 @@ void DrawRightSection::PlaceFarEndDimensions(const Quantities& q, char separator
       {DimCv3, "cv3=", at(V1.x + d, V1.y), at(V1.x + d, V1.y + q.cv3), at(V1.x + 1.5 * d, V1.y - 0.01), q.cv3, 2},
   };
   for (const Cover& c : covers) {
-    SetUpDimension(c.dim, *this, "DimSectionSmall", nullptr, DrawLinearDimension::kVertical, c.o1, c.o2, c.text,
+    Dimension(c.dim, "DimSectionSmall", nullptr, DrawLinearDimension::kVertical, c.o1, c.o2, c.text,
                    c.label);
     GiveText(c.dim, Millimetres(c.length, q.mm, separator));
     PlaceTextAt(c.dim, c.text, c.align);
@@ -322,7 +323,7 @@ void DrawRightSection::PlaceFarEndDimensions(const Quantities& q, char separator
   if (q.shearKind == kShearReinfQsr) {
     // The height of the QSR elements: hanging from the upper face or standing on the lower.
     const double y0 = Joint->GetProject().QsrOptions.bTop ? V1.y + q.B2 - q.cv2 - q.qH : V1.y + q.cv3;
-    SetUpDimension(DimQSRHeight, *this, "DimSectionSmall", nullptr, DrawLinearDimension::kVertical,
+    Dimension(DimQSRHeight, "DimSectionSmall", nullptr, DrawLinearDimension::kVertical,
                    at(V1.x + 0.5 * d, y0), at(V1.x + 0.5 * d, y0 + q.qH), at(V1.x + d, y0 + q.qH), "");
   }
 }
@@ -388,20 +389,20 @@ void DrawRightSection::PlaceMemberDimensions(const Quantities& q, char separator
     lineY = V0.y + raise - 0.5 * d;
   }
   const Pt lapEnd = at(V0.x + q.ls, V0.y + raise);
-  SetUpDimension(DimLs, *this, "DimSection", nullptr, DrawLinearDimension::kHorizontal, at(V0.x, V0.y + raise), lapEnd,
+  Dimension(DimLs, "DimSection", nullptr, DrawLinearDimension::kHorizontal, at(V0.x, V0.y + raise), lapEnd,
                  at(V0.x, lineY), "ls=");
   // The corbel's front cover: from the end of the lap to the far end.
-  SetUpDimension(DimCvCorbel, *this, "DimSection", nullptr, DrawLinearDimension::kHorizontal, lapEnd,
+  Dimension(DimCvCorbel, "DimSection", nullptr, DrawLinearDimension::kHorizontal, lapEnd,
                  at(V1.x, lapEnd.y), at(V1.x, lineY), "  cv=");
   PlaceTextAt(DimCvCorbel, at(V1.x + 0.05 * q.s, lineY), 0);
   if (HasSystemTrait(q.system, kElementA2)) {
     const Pt upper = HasSystemTrait(q.system, kBoxesAtCovers) ? at(V2.x, V2.y - q.p - q.B) : V2;
-    SetUpDimension(DimA2, *this, "DimSectionSmall", "DimSectionSmall", DrawLinearDimension::kVertical,
+    Dimension(DimA2, "DimSectionSmall", "DimSectionSmall", DrawLinearDimension::kVertical,
                    at(V1.x, V1.y + q.p3 + q.B), upper, at(V2.x + 0.5 * d, V2.y), "*a2=");
     GiveText(DimA2, Millimetres(std::fabs(upper.y - (V1.y + q.p3 + q.B)), q.mm, separator));
   }
   if (HUDimOn) {
-    SetUpDimension(DimHU, *this, "DimSectionSmall", "DimSectionSmall", DrawLinearDimension::kVertical,
+    Dimension(DimHU, "DimSectionSmall", "DimSectionSmall", DrawLinearDimension::kVertical,
                    at(V1.x - 0.7 * d, V1.y - (0.5 * q.M - 0.5 * q.B2)), at(V1.x - 0.7 * d, V1.y),
                    at(V1.x - 0.1 * d, V1.y), "");
     GiveText(DimHU, std::string("hU ") + kGreaterOrEqual + " " + FormatRounded(q.hA * 1000.0, 0, separator));
@@ -413,7 +414,7 @@ void DrawRightSection::PlaceElementDimensions(const Quantities& q, char separato
   const Pt &V1 = q.V1, &V2 = q.V2;
   auto at = [&q](double x, double y) { return Pt(x, y, q.A.z); };
   auto element = [&](DrawLinearDimension& dim, const Pt& o1, const Pt& o2, double lineX) {
-    SetUpDimension(dim, *this, "DimSectionSmall", "DimSectionSmall", DrawLinearDimension::kVertical, o1, o2,
+    Dimension(dim, "DimSectionSmall", "DimSectionSmall", DrawLinearDimension::kVertical, o1, o2,
                    at(lineX, o2.y), "");
   };
   const std::string a1Lower = "a1=" + Millimetres(q.p3, q.mm, separator);
@@ -473,28 +474,28 @@ void DrawRightSection::PlaceCorbelDimensions(const Quantities& q, char separator
   auto at = [&q](double x, double y) { return Pt(x, y, q.A.z); };
   const int horizontal = DrawLinearDimension::kHorizontal, vertical = DrawLinearDimension::kVertical;
   const double yLc = A.y - 0.5 * M;
-  SetUpDimension(DimLc, *this, "DimSection", nullptr, horizontal, at(V0.x, yLc), at(q.V1.x, yLc), at(V0.x, yLc - d),
+  Dimension(DimLc, "DimSection", nullptr, horizontal, at(V0.x, yLc), at(q.V1.x, yLc), at(V0.x, yLc - d),
                  "lc=");
   const double yAc = A.y + 0.6 * M;
-  SetUpDimension(DimAc, *this, "DimSection", nullptr, horizontal, at(V3.x, yAc), at(V3.x + q.ac, yAc),
+  Dimension(DimAc, "DimSection", nullptr, horizontal, at(V3.x, yAc), at(V3.x + q.ac, yAc),
                  at(V3.x, yAc + 0.3 * d), "ac=");
   const Pt bearing = at(A.x + q.ac - q.al / 2, A.y + 0.5 * M);
   const Pt alLine = at(bearing.x + q.al, bearing.y + 0.3 * d);
-  SetUpDimension(DimAl, *this, "DimSection", nullptr, horizontal, bearing, at(bearing.x + q.al, bearing.y), alLine,
+  Dimension(DimAl, "DimSection", nullptr, horizontal, bearing, at(bearing.x + q.al, bearing.y), alLine,
                  " al=");
   PlaceTextAt(DimAl, alLine + Pt(0.05 * q.s, 0, 0), 0);
   const Pt lb = at(V0.x + q.ac - q.al / 2, yLc + 0.3 * d);
-  SetUpDimension(DimLb, *this, "DimSectionSmall", "DimSectionSmall", horizontal, lb, at(lb.x + q.avail, lb.y),
+  Dimension(DimLb, "DimSectionSmall", "DimSectionSmall", horizontal, lb, at(lb.x + q.avail, lb.y),
                  at(lb.x, lb.y - 0.3 * d), "lb=");
   const Pt ahTop = at(V2.x, V2.y + q.at);
-  SetUpDimension(DimAh, *this, "DimSectionSmall", "DimSectionSmall", vertical, at(V2.x, V2.y + q.at - q.aH), ahTop,
+  Dimension(DimAh, "DimSectionSmall", "DimSectionSmall", vertical, at(V2.x, V2.y + q.at - q.aH), ahTop,
                  at(V2.x + d, ahTop.y), "ah=");
   PlaceTextAt(DimAh, at(V2.x + d, ahTop.y), 0);
   // b2 of a corbel base type whose bars shorten its d5.
   const double e5 = q.element->GetEffectiveD5();
   if (q.element->IsCorbelBaseType() && q.b - e5 > 0.001) {
     const double Y = A.y + 0.5 * e5 + Joint->GetElementEccentricity(q.element);
-    SetUpDimension(DimB2Star, *this, "DimSectionSmall", "DimSectionSmall", vertical, at(V2.x, Y - e5), at(V2.x, Y),
+    Dimension(DimB2Star, "DimSectionSmall", "DimSectionSmall", vertical, at(V2.x, Y - e5), at(V2.x, Y),
                    at(V2.x + 0.5 * d, Y), "");
     GiveText(DimB2Star, "*b2=" + FormatRounded(e5 * 1000.0, 0, separator));
     PlaceTextAt(DimB2Star, at(V2.x + 0.5 * d, Y), 1);
@@ -755,6 +756,7 @@ void DrawRightSection::PlaceBarsAndMarks(const Quantities& q) {
     CorbelPlate.SetThickness(0);
     CorbelPlate.SetSolid(true);
     CorbelPlate.Hideline = true;
+    CorbelPlate.OutlineInDxf = true;
     CorbelPlate.FillColor = kSteelGrey;
     CorbelPlate.polyline.Vertices.Clear();
     const Pt p0(A.x + q.ac - q.al / 2, A.y + q.B2 / 2, A.z);
@@ -884,6 +886,7 @@ ChildOutputs DrawRightSection::Children() {
   // The plan circles: on the screen under switch 12, in the DXF file for bar reinforcement.
   for (int i = 0; i < std::min(3 * barCount, HeldCount(PlanBarCircles)); ++i)
     add(PlanBarCircles[i], plan && hasShear && !qsr && sw(DisplayFlags::kShearPlan), plan && BarReinf && !qsr);
+  LeaveOutNegativeLengths(out);
   return out;
 }
 

@@ -29,7 +29,8 @@ constexpr double kTouch = 1e-6;
 // the lower-case letters an average stands for; blanks and stops are narrower. Measured on
 // the sans face the drawings use, rounded up.
 double CharacterWidth(char32_t c) {
-  if (c == ' ' || c == '.' || c == ',' || c == ':' || c == ';' || c == '\'') return 0.65;
+  if (c == ' ') return DrawTxt::kBlankWidth;
+  if (c == '.' || c == ',' || c == ':' || c == ';' || c == '\'') return 0.65;
   if (c == 'i' || c == 'l' || c == 'j' || c == 'I' || c == '|' || c == 'f' || c == 't' || c == 'r') return 0.8;
   if (c == '(' || c == ')' || c == '-' || c == '/') return 0.8;
   if (c == 'm' || c == 'w' || c == 'M' || c == 'W') return 2.0;

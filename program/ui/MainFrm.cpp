@@ -308,12 +308,22 @@ bool CMainFrame::OfferToSave() {
   return SaveDocument();
 }
 
-void CMainFrame::CopyPrinterSettingsToDocument(bool newDocument) {
+void CMainFrame::CopyPrinterSettingsToNewDocument() {
   if (!document_) return;
   // A new document is printed in the orientation of the application's printer defaults.
-  if (newDocument) theApp().SetPrinterOrientation(theApp().PrinterSetup.Landscape);
+  theApp().SetPrinterOrientation(theApp().PrinterSetup.Landscape);
   DocumentPrinter active(*document_);
   theApp().CopyPrinterSettingsToDocument(&active);
+}
+
+void CMainFrame::GivePrinterTheDocumentsPage() {
+  if (!document_) return;
+  // The page layout is the document's: the orientation read from the file stays (the
+  // printer defaults that start-up sets to landscape turned every opened portrait document
+  // landscape, and its next save stored that). The printer prints it as the document has it.
+  DocumentPrinter active(*document_);
+  theApp().ApplyDocumentPrinterSettings(&active);
+  active.UpdatePrinterPaperMetrics();
 }
 
 void CMainFrame::CloseAllDocuments() {
@@ -337,7 +347,7 @@ bool CMainFrame::NewDocument() {
   document_ = std::move(doc);
   CreateDocumentWindow();
   Printing = false;
-  CopyPrinterSettingsToDocument(true);
+  CopyPrinterSettingsToNewDocument();
   RefreshDialogBar();
   if (theApp().Settings.RibbonMode) ShowRibbonCategory(2);
   UpdateChildToolbars();
@@ -372,7 +382,7 @@ bool CMainFrame::OpenDocument(const std::string& path) {
   if (theApp().Settings.RibbonMode) ShowRibbonCategory(2);
   EnableRedraw(true, true);
   Printing = false;
-  CopyPrinterSettingsToDocument(false);
+  GivePrinterTheDocumentsPage();
   theApp().Settings.SetCurrentFilePath(path);
   AddRecentFile(path);
   return true;

@@ -374,6 +374,10 @@ public:
   void RefreshQuickAccessToolbar();
   // The context menu (313, 315, 316, 317, 414) at a point on the screen.
   virtual void ShowContextMenu(int menuId, const wxPoint& screenPoint);
+  // A right click on a bar (a toolbar or the dialog bar: on its tools, its controls or its
+  // free space) opens the bars' context menu: 315 with a document (with Menu Bar, which
+  // brings back the menu bar once hidden), else 316.
+  void OpenBarsMenuOnRightClick(wxWindow& bar);
   // Shows a context menu at a client point of the frame; tests put their own here.
   std::function<void(wxMenu& menu, int menuId, const wxPoint& clientPoint)> PopupContextMenu;
   // The command whose picture a joint-system gallery's button shows: the chosen system when it
@@ -386,9 +390,6 @@ public:
   void OnButtonRecent2();
   // The zoom and report toolbars of a new document window (classic mode).
   void CreateChildToolbars(CChildFrame& child);
-  // A right click on a toolbar, on a tool or beside the tools, opens the context menu of the
-  // bars (315 with a document, else 316) at the mouse.
-  void BindToolbarContextMenu(wxToolBar& bar);
   // The bars, for tests and the frame: null when not made.
   wxRibbonBar* GetRibbonBar() const { return bars_.ribbon; }
   wxToolBar* GetMainToolBar() const { return bars_.toolBar; }
@@ -635,10 +636,13 @@ private:
   void RunReportIn(int language);
   void OnClose(wxCloseEvent& event);
   void OnDestroyFrame();
-  // The document takes the printer's paper metrics and, when a printer is known, the
-  // printer settings' orientation, paper size and source; a new document first sets the
-  // printer settings' orientation from the application's printer defaults.
-  void CopyPrinterSettingsToDocument(bool newDocument);
+  // A new document takes the printer's paper metrics and, when a printer is known, the
+  // printer settings' orientation (first set from the application's printer defaults),
+  // paper size and source.
+  void CopyPrinterSettingsToNewDocument();
+  // An opened document keeps its page: the printer settings take its orientation, paper
+  // size and source, and the document the paper metrics of that page.
+  void GivePrinterTheDocumentsPage();
   // The question before a modified document goes: No lets it go, Yes saves it first. False
   // when the user wanted it saved and that failed (or was cancelled): the document stays.
   bool OfferToSave();

@@ -192,7 +192,7 @@ void CMainFrame::CreateClassicBars() {
     bars_.toolBar = bar;
     bar->Realize();
     GetAuiManager().AddPane(bar, wxAuiPaneInfo().Name(kToolBarPane).ToolbarPane().Top().Row(2).Gripper());
-    BindToolbarContextMenu(*bar);
+    OpenBarsMenuOnRightClick(*bar);
   }
   // In a window narrower than its controls the dialog bar scrolls sideways: the panel of its
   // controls stands in a scrolled window, which moves it as a whole (GTK refuses to move the
@@ -205,6 +205,7 @@ void CMainFrame::CreateClassicBars() {
     bar->SetScrollRate(10, 0);
     bars_.dialogBar = bar;
     bars_.dialogBarControls = panel;
+    OpenBarsMenuOnRightClick(*panel);
     GetAuiManager().AddPane(bar, wxAuiPaneInfo()
                                        .Name(kDialogBarPane)
                                        .Caption(" ")
@@ -414,26 +415,6 @@ void CMainFrame::UpdateChildToolbars() {
   }
 }
 
-void CMainFrame::BindToolbarContextMenu(wxToolBar& bar) {
-  // The toolkit reports a right click on a tool as the tool's right click, and one beside
-  // the tools as GTK's request for the toolbar's context menu; neither is a mouse event of
-  // the bar.
-  bar.Bind(wxEVT_TOOL_RCLICKED, [this](wxCommandEvent&) {
-    ShowContextMenu(GetActiveDoc() ? 315 : 316, wxGetMousePosition());
-  });
-  GtkWidget* box = static_cast<GtkWidget*>(bar.GetHandle());
-  GtkWidget* toolbar = box && GTK_IS_BIN(box) ? gtk_bin_get_child(GTK_BIN(box)) : nullptr;
-  if (!toolbar || !GTK_IS_TOOLBAR(toolbar)) return;
-  using Callback = gboolean (*)(GtkToolbar*, gint, gint, gint, gpointer);
-  // x, y: the screen point of the click; button -1: asked from the keyboard (at the mouse).
-  const Callback beside = [](GtkToolbar*, gint x, gint y, gint button, gpointer frame) -> gboolean {
-    auto* self = static_cast<CMainFrame*>(frame);
-    self->ShowContextMenu(self->GetActiveDoc() ? 315 : 316, button < 0 ? wxGetMousePosition() : wxPoint(x, y));
-    return TRUE;
-  };
-  g_signal_connect(toolbar, "popup-context-menu", G_CALLBACK(beside), this);
-}
-
 void CMainFrame::CreateChildToolbars(CChildFrame& child) {
   // The plain keys of the accelerator table act in the document windows.
   child.SetAcceleratorTable(LoadAccelerators(true));
@@ -446,7 +427,7 @@ void CMainFrame::CreateChildToolbars(CChildFrame& child) {
   for (wxToolBar* bar : {child.ZoomToolBar, child.ReportToolBar}) {
     if (!bar) continue;
     bar->Realize();
-    BindToolbarContextMenu(*bar);
+    OpenBarsMenuOnRightClick(*bar);
   }
   if (child.ReportToolBar) child.ReportToolBar->Hide();
   // The window lays out its page first; the toolbars then take their strip of it.
@@ -683,6 +664,32 @@ void CMainFrame::ShowRibbonDropDown(wxRibbonButtonBarEvent& event) {
 }
 
 // --- Context menus, looks, restart ---
+
+void CMainFrame::OpenBarsMenuOnRightClick(wxWindow& bar) {
+  auto open = [this](const wxPoint& at) { ShowContextMenu(GetActiveDoc() ? 315 : 316, at); };
+  if (auto* toolbar = dynamic_cast<wxToolBar*>(&bar)) {
+    // The toolkit reports a right click on a tool as the tool's right click, and one beside
+    // the tools as GTK's request for the toolbar's context menu; neither is a mouse event of
+    // the bar.
+    toolbar->Bind(wxEVT_TOOL_RCLICKED, [open](wxCommandEvent&) { open(wxGetMousePosition()); });
+    GtkWidget* box = static_cast<GtkWidget*>(toolbar->GetHandle());
+    GtkWidget* gtkBar = box && GTK_IS_BIN(box) ? gtk_bin_get_child(GTK_BIN(box)) : nullptr;
+    if (!gtkBar || !GTK_IS_TOOLBAR(gtkBar)) return;
+    using Callback = gboolean (*)(GtkToolbar*, gint, gint, gint, gpointer);
+    // x, y: the screen point of the click; button -1: asked from the keyboard (at the mouse).
+    const Callback beside = [](GtkToolbar*, gint x, gint y, gint button, gpointer frame) -> gboolean {
+      auto* self = static_cast<CMainFrame*>(frame);
+      self->ShowContextMenu(self->GetActiveDoc() ? 315 : 316, button < 0 ? wxGetMousePosition() : wxPoint(x, y));
+      return TRUE;
+    };
+    g_signal_connect(gtkBar, "popup-context-menu", G_CALLBACK(beside), this);
+    return;
+  }
+  // The dialog bar: a right click on a control is the control's context menu, which rises to
+  // the bar; one on the bar's free space is the bar's own.
+  bar.Bind(wxEVT_RIGHT_DOWN, [open](wxMouseEvent&) { open(wxGetMousePosition()); });
+  bar.Bind(wxEVT_CONTEXT_MENU, [open](wxContextMenuEvent&) { open(wxGetMousePosition()); });
+}
 
 void CMainFrame::ShowContextMenu(int menuId, const wxPoint& screenPoint) {
   std::unique_ptr<wxMenu> menu(LoadPopupMenu(menuId));

@@ -26,6 +26,10 @@ void CMainFrame::CreateInputSheets() {
 }
 
 void CMainFrame::ShowInputSheet() {
+  // The input sheet takes the text sheet's place, as the text sheet takes its own: the text
+  // pane left open over a visit to the report stood above the input pane, which the dock cut
+  // to the text's width (labels and minus buttons only).
+  m_textSheet.GiveWay();
   CMONTAKDoc* doc = GetActiveDoc();
   // The pages of the system first, then a new window.
   if (doc) ShowInputPages(GetInputPages(doc->SelJoint));

@@ -221,3 +221,42 @@ TEST_F(DrawPolyLineTest, DxfPolylineEntity) {
   p.WriteDxf(hidden);
   EXPECT_TRUE(hidden.Text().empty());
 }
+
+TEST_F(DrawPolyLineTest, DxfColourIsTheColourTheScreenShows) {
+  // The file holds no fills: a polyline filled in a colour of its own is written in it, one
+  // filled in white or by layer (the line colour) and one without fill in its line colour.
+  // A fill without lines is written, as its outline, only as a part of its own.
+  struct Case {
+    const char* name;
+    bool solid, hideline, outlineInDxf;
+    ColorRef fill;
+    std::vector<std::string> colour;  // group 62, none when nothing is written
+  };
+  const ColorRef blue = Rgb(0, 0, 255), red = Rgb(255, 0, 0);
+  const Case cases[] = {
+      {"lines only", false, false, false, blue, {"1"}},
+      {"filled in its own colour", true, false, false, blue, {"5"}},
+      {"filled in white", true, false, false, Rgb(255, 255, 255), {"1"}},
+      {"filled by layer", true, false, false, kByLayer, {"1"}},
+      {"fill under lines of their own", true, true, false, blue, {}},
+      {"a part of its own", true, true, true, blue, {"5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawPolyLine p;
+    p.Doc = &doc;
+    p.Layer = "Reinf";
+    p.Color = red;
+    p.polyline.Vertices.Add(Pt(0, 0, 0));
+    p.polyline.Vertices.Add(Pt(0.5, 0.25, 0));
+    p.polyline.Vertices.Add(Pt(0, 0.25, 0));
+    p.SetSolid(c.solid);
+    p.Hideline = c.hideline;
+    p.OutlineInDxf = c.outlineInDxf;
+    p.FillColor = c.fill;
+    DxfWriter out;
+    p.WriteDxf(out);
+    EXPECT_EQ(DxfValues(out, 62), c.colour);
+    if (!c.colour.empty()) EXPECT_EQ(DxfValues(out, 70).front(), "1") << "closed";
+  }
+}

@@ -237,6 +237,41 @@ TEST_F(DrawTxtTest, StoredTextStaysOnItsLine) {
   EXPECT_EQ(tag, "DrawTxt");
 }
 
+TEST_F(DrawTxtTest, DxfTextKeepsItsLettersWhereTheScreenShowsThem) {
+  // A reader draws blanks as wide as its own font makes them: the file holds the letters
+  // without the blanks around them, moved along the text by the blanks' width here, 0.65
+  // character widths: 0.65 × 0.000875 m × N 10 = 5.6875 mm a blank. The text stands at
+  // (1000, −1000) mm.
+  struct Case {
+    const char* name;
+    const char* content;
+    int horzAlign;
+    double angle;
+    std::vector<std::string> x, y, text;  // groups 10, 20 and 1; none when nothing is written
+  };
+  const Case cases[] = {
+      {"two blanks before, left", "  AB", 0, 0.0, {"1011.375000"}, {"-1000.000000"}, {"AB"}},
+      {"a blank after, left", "AB ", 0, 0.0, {"1000.000000"}, {"-1000.000000"}, {"AB"}},
+      {"a blank after, right", "AB ", 2, 0.0, {"994.312500"}, {"-1000.000000"}, {"AB"}},
+      {"one before, three after, centred", " AB   ", 1, 0.0, {"994.312500"}, {"-1000.000000"}, {"AB"}},
+      {"two blanks before, upright", "  AB", 0, 90.0, {"1000.000000"}, {"-988.625000"}, {"AB"}},
+      {"blanks between the letters stay", "A  B", 0, 0.0, {"1000.000000"}, {"-1000.000000"}, {"A  B"}},
+      {"nothing but blanks", "   ", 0, 0.0, {}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawTxt t = Make<DrawTxt>(c.content);
+    t.HorzAlign = c.horzAlign;
+    t.Angle = c.angle;
+    DxfWriter out;
+    t.WriteDxf(out);
+    EXPECT_EQ(DxfValues(out, 10), c.x);
+    EXPECT_EQ(DxfValues(out, 20), c.y);
+    EXPECT_EQ(DxfValues(out, 11), c.x) << "the second alignment point";
+    EXPECT_EQ(DxfValues(out, 1), c.text);
+  }
+}
+
 TEST_F(DrawTxtTest, DxfTextEntity) {
   DrawUserTxt u = Make<DrawUserTxt>("Süd");
   u.HorzAlign = 2;

@@ -821,25 +821,50 @@ TEST_F(MainFrameGui, ARestartStopsWhenTheModifiedDocumentIsNotSaved) {
   EXPECT_FALSE(frame_);
 }
 
-TEST_F(MainFrameGui, NewAndOpenTakeThePrintersPaper) {
+// The first value line of a document file's [PAGESETTINGS]: Landscape, PaperSize,
+// PaperSource, the margins, … (after the section's two key lines).
+std::string PageSettingsLine(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(ReadFileBytes(path, bytes));
+  const std::string text = DecodeUtf16LE(bytes);
+  std::size_t at = text.find("[PAGESETTINGS]");
+  for (int line = 0; line < 3 && at != std::string::npos; ++line) at = text.find('\n', at) + 1;
+  if (at == std::string::npos || at == 0) return "";
+  return text.substr(at, text.find('\r', at) - at);
+}
+
+TEST_F(MainFrameGui, NewTakesThePrintersPaperAndOpenKeepsTheDocumentsPage) {
+  // A portrait document on A3 (8) from the lower tray (2), saved.
   NewDocument();
+  frame_->GetDocument()->Layout.SetPaperSetup(PaperSetup{false, 8, 2});
   const std::string file = SavedFile();
-  // A printer with A3 from the lower tray, portrait; the application's defaults landscape.
+  ASSERT_EQ(PageSettingsLine(file).substr(0, 6), "0 8 2 ") << PageSettingsLine(file);
+  // A printer with A4 (9) from the upper tray (1), portrait; the application's defaults
+  // landscape, as start-up leaves them: a new document takes the printer's paper in the
+  // defaults' orientation.
   theApp().Printer = PrinterSettings{};
-  theApp().Printer->SetPaperSetup(PaperSetup{false, 8, 2});
+  theApp().Printer->SetPaperSetup(PaperSetup{false, 9, 1});
   theApp().PrinterSetup.Landscape = true;
   ASSERT_TRUE(frame_->NewDocument());
   PaperSetup paper = frame_->GetDocument()->Layout.GetPaperSetup();
   EXPECT_TRUE(paper.Landscape);
-  EXPECT_EQ(paper.PaperSize, 8);
-  EXPECT_EQ(paper.PaperSource, 2);
-  // Open takes the printer's orientation, paper and source as they are now.
-  theApp().Printer->SetPaperSetup(PaperSetup{false, 9, 7});
+  EXPECT_EQ(paper.PaperSize, 9);
+  EXPECT_EQ(paper.PaperSource, 1);
+  // The document opened keeps its page, and the printer prints it so; saved again, the
+  // file is portrait still.
+  ASSERT_TRUE(theApp().Printer->GetPaperSetup().Landscape);
   ASSERT_TRUE(frame_->OpenDocument(file));
   paper = frame_->GetDocument()->Layout.GetPaperSetup();
   EXPECT_FALSE(paper.Landscape);
-  EXPECT_EQ(paper.PaperSize, 9);
-  EXPECT_EQ(paper.PaperSource, 7);
+  EXPECT_EQ(paper.PaperSize, 8);
+  EXPECT_EQ(paper.PaperSource, 2);
+  const PaperSetup printer = theApp().Printer->GetPaperSetup();
+  EXPECT_FALSE(printer.Landscape);
+  EXPECT_EQ(printer.PaperSize, 8);
+  EXPECT_EQ(printer.PaperSource, 2);
+  frame_->GetDocument()->SetModifiedFlag(true);
+  ASSERT_TRUE(frame_->SaveDocument());
+  EXPECT_EQ(PageSettingsLine(file).substr(0, 6), "0 8 2 ") << PageSettingsLine(file);
 }
 
 TEST_F(MainFrameGui, ARightClickOnAUserTextOpensItsMenuForThatText) {

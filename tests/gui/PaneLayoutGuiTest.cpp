@@ -18,6 +18,7 @@
 #include "GuiTesting.h"
 #include "document/MONTAKDoc.h"
 #include "input/DockScrollPane.h"
+#include "input/TextPage.h"
 #include "ui/DlgEx.h"
 #include "ui/MessageDlg.h"
 #include "ui/PreviewFrame.h"
@@ -55,6 +56,27 @@ bool PaneShown(CMainFrame& frame, wxWindow* pane) {
   return info.IsOk() && info.IsShown();
 }
 
+// The input pane shows each value field whole: within the pane as it is scrolled now (at
+// the left edge) and wider than its value.
+void ExpectTheInputShowsItsValues(CMainFrame& frame) {
+  ASSERT_TRUE(frame.m_inputSheet.IsPaneShown());
+  wxWindow* sheet = frame.m_inputSheet.GetWindow();
+  CPropSheetPane* pane = frame.m_inputSheet.GetPane();
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_NE(pane, nullptr);
+  std::vector<wxTextCtrl*> fields;
+  ShownFields(*sheet, fields);
+  ASSERT_FALSE(fields.empty());
+  const int paneWidth = pane->GetClientSize().x;
+  for (wxTextCtrl* field : fields) {
+    const wxString value = field->GetValue();
+    SCOPED_TRACE(testing::Message() << "field " << field->GetId() << " \"" << value.utf8_string() << "\"");
+    const wxPoint at = pane->ScreenToClient(field->GetScreenPosition());
+    EXPECT_LE(at.x + field->GetSize().x, paneWidth);
+    EXPECT_GT(field->GetSize().x, field->GetTextExtent(value).x);
+  }
+}
+
 }  // namespace
 
 // The engineer sets the report's format in the report category and goes back to the input:
@@ -81,29 +103,70 @@ TEST(PaneLayoutGui, LeavingTheReportClosesItsFormatPaneAndTheInputShowsItsValues
     EXPECT_FALSE(frame->m_reportFormatSheet.IsPaneShown());
     EXPECT_FALSE(PaneShown(*frame, frame->m_reportFormatSheet.GetPane()));
     if (category != kCategoryInput) continue;
-    ASSERT_TRUE(frame->m_inputSheet.IsPaneShown());
-    wxWindow* sheet = frame->m_inputSheet.GetWindow();
-    CPropSheetPane* pane = frame->m_inputSheet.GetPane();
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_NE(pane, nullptr);
     SaveWindowPicture(*frame, "panes_input_after_report.png");
-    std::vector<wxTextCtrl*> fields;
-    ShownFields(*sheet, fields);
-    ASSERT_FALSE(fields.empty());
-    const int paneWidth = pane->GetClientSize().x;
-    for (wxTextCtrl* field : fields) {
-      const wxString value = field->GetValue();
-      SCOPED_TRACE(testing::Message() << "field " << field->GetId() << " \"" << value.utf8_string() << "\"");
-      // The field lies within the pane as it is scrolled now (at the left edge) and is
-      // wider than its value.
-      const wxPoint at = pane->ScreenToClient(field->GetScreenPosition());
-      EXPECT_LE(at.x + field->GetSize().x, paneWidth);
-      EXPECT_GT(field->GetSize().x, field->GetTextExtent(value).x);
-    }
+    ExpectTheInputShowsItsValues(*frame);
   }
   frame->GetDocument()->SetModifiedFlag(false);
   frame->Destroy();
   Settle();
+  ResetApp();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+
+// The engineer opens the text page (its pane takes the input pane's place), visits the
+// report with it open and comes back to the input, in both interfaces: the input pane takes
+// the text pane's place again, alone in the dock and as wide as its page (it stood below
+// the text pane, cut to the text's width: labels and minus buttons only). Closed by its own
+// Close button, the text page gives the input pane back whole too.
+TEST(PaneLayoutGui, AfterTheTextPageTheInputShowsItsValues) {
+  const std::string folder = ScratchPath("text-panes").string();
+  std::filesystem::create_directories(folder);
+  for (const bool ribbon : {true, false}) {
+    SCOPED_TRACE(ribbon ? "ribbon" : "classic");
+    ResetApp();
+    UseLanguage(kLanguageEnglish);
+    theApp().DecimalSeparator = '.';
+    theApp().Settings.RibbonMode = ribbon;
+    wxWeakRef<CMainFrame> frame = new CMainFrame();
+    frame->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
+    frame->ReportFolder = [folder] { return folder; };
+    frame->SetSize(wxSize(1600, 1000));
+    frame->Show();
+    Settle();
+    ASSERT_TRUE(frame->NewDocument());
+    Settle();
+    auto showInput = [&] {
+      if (ribbon) frame->ShowRibbonCategory(kCategoryInput);
+      else ASSERT_TRUE(SendCommand(*frame, cmd::kSystem));
+      Settle();
+    };
+    showInput();
+    ASSERT_TRUE(frame->m_inputSheet.IsPaneShown());
+    ASSERT_TRUE(SendCommand(*frame, cmd::kText));
+    Settle();
+    ASSERT_TRUE(frame->IsTextPageVisible());
+    EXPECT_FALSE(frame->m_inputSheet.IsPaneShown());
+    if (ribbon) frame->ShowRibbonCategory(kCategoryReport);
+    else ASSERT_TRUE(SendCommand(*frame, cmd::kReportAdd));
+    Settle();
+    showInput();
+    SaveWindowPicture(*frame, ribbon ? "panes_input_after_text_ribbon.png" : "panes_input_after_text_classic.png");
+    EXPECT_FALSE(frame->m_textSheet.IsPaneShown());
+    ExpectTheInputShowsItsValues(*frame);
+    // The text page's own Close button.
+    ASSERT_TRUE(SendCommand(*frame, cmd::kText));
+    Settle();
+    ASSERT_TRUE(frame->IsTextPageVisible());
+    static_cast<TextPage&>(*frame->m_pTextPage).OnClose();
+    Settle();
+    if (!ribbon) showInput();  // the classic interface shows the input again by its command
+    EXPECT_FALSE(frame->m_textSheet.IsPaneShown());
+    ExpectTheInputShowsItsValues(*frame);
+    frame->GetDocument()->SetModifiedFlag(false);
+    frame->Destroy();
+    Settle();
+  }
   ResetApp();
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);

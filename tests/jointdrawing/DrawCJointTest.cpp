@@ -144,12 +144,13 @@ TEST_F(DrawCJointTest, DiagramOfAConstantLine) {
   // The vRd,asw level lies on the base line: va = 0.
   ExpectNear(WSC().VRdaswLine.GetFrom(), Pt(0, 0.09, 0));
 
-  // The screen shows the interface language's separator, the DXF file ".".
+  // The screen shows the interface language's separator, the DXF file "." (the letters
+  // without the blanks before them).
   doc.decimalSeparator = ',';
   WSC().Draw(view, device);
   EXPECT_TRUE(Has(PaintedTexts(), "  vEd.max = 30,00 kN/m"));
   const std::string dxf = Dxf(WSC());
-  EXPECT_NE(dxf.find("  vEd.max = 30.00 kN/m"), std::string::npos);
+  EXPECT_NE(dxf.find("1\r\nvEd.max = 30.00 kN/m\r\n"), std::string::npos);
   EXPECT_EQ(dxf.find("30,00"), std::string::npos);
 }
 

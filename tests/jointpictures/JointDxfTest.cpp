@@ -1,23 +1,29 @@
 // The joint drawings in a DXF file: the verification marks of a passing and of a failing
-// joint as the code page holds them, numbers with "." whatever the interface language, and
-// the element's bars as closed outlines in every system.
+// joint as the code page holds them, numbers with "." whatever the interface language, the
+// element's bars as closed outlines in every system, and, read back by ezdxf, the element in
+// its colour and the shear elements of the section as the screen shows them.
 // (The seven systems' files are audited by ezdxf in the CTest step JointDxf.*.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <sstream>
 #include <utility>
 #include <vector>
 
+#include "CommandOutput.h"
 #include "JointScene.h"
 #include "drawing/DisplayFlags.h"
 #include "drawing/DrawArc.h"
 #include "drawing/DrawArrow.h"
 #include "drawing/DrawLine.h"
 #include "drawing/DxfWriter.h"
+#include "jointdrawing/JointDrawingColours.h"
 #include "model/Joint.h"
 
 namespace {
@@ -64,21 +70,141 @@ std::string OpenEnds(const EndPoints& ends) {
 
 bool Holds(const std::string& bytes, const std::string& part) { return bytes.find(part) != std::string::npos; }
 
-// DXF text without the colour (group 62) of its TEXT entities: a text of the drawing takes
-// the colour the drawing's text style has at its turn of the output, which a text written
-// alone does not see.
-std::string WithoutTextColours(const std::string& text) {
+// The colour numbers a CAD program shows the element and the shear elements in: the
+// element's green 00975F is nearest to 112 (00A552: 14² + 13² = 365 away), the shear
+// elements' blue 004689 to 154 (003F7F: 7² + 10² = 149 away).
+constexpr int kElementGreenNumber = 112;
+constexpr int kShearElementBlueNumber = 154;
+
+// An entity of the file as ezdxf reads it back: type, layer, its own colour number, and its
+// place in mm (a line's ends, an arc's centre and radius, a polyline's closed flag and box).
+struct ReadEntity {
+  std::string type, layer;
+  int colour = 0;
+  std::vector<double> place;
+};
+
+// A text of the file and the box ezdxf measures for its letters (mm).
+struct ReadText {
+  std::string text;
+  double x0, y0, x1, y1;
+  bool Overlaps(const ReadText& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+// What ezdxf reads back from a file.
+struct ReadFile {
+  std::vector<ReadEntity> entities;
+  std::vector<ReadText> texts;
+};
+
+// The scenes' DXF files, written into a folder and read back by ezdxf (dxf_audit.py: strict,
+// with the entities), which must find no error: the entities of each file by its name.
+std::map<std::string, ReadFile> ReadBack(const std::vector<std::pair<std::string, JointScene*>>& scenes) {
+  // A folder of the test's own: ctest runs the tests side by side.
+  const std::string folder =
+      ::testing::TempDir() + "joint-dxf-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  for (const auto& [name, scene] : scenes) std::ofstream(folder + name + ".dxf", std::ios::binary) << scene->DxfFile();
+  const std::string output = RunCommand(std::string(MONTAK_PYTHON) + " " + MONTAK_SOURCE_DIR +
+                                        "/tests/jointpictures/dxf_audit.py --strict --entities --text-boxes \"" + folder +
+                                        "\" 2>&1");
+  // Each file's entities come before its summary line "NAME.dxf: AC1009, … 0 errors, 0 fixes".
+  std::map<std::string, ReadFile> files;
+  ReadFile file;
+  std::istringstream lines(output);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string head;
+    words >> head;
+    if (head == "entity:") {
+      ReadEntity e;
+      words >> e.type >> e.layer >> e.colour;
+      for (double v; words >> v;) e.place.push_back(v);
+      file.entities.push_back(e);
+    } else if (head == "textbox:") {
+      ReadText t;
+      words >> t.x0 >> t.y0 >> t.x1 >> t.y1;
+      std::getline(words >> std::ws, t.text);
+      file.texts.push_back(t);
+    } else if (const std::size_t end = line.find(".dxf: "); end != std::string::npos) {
+      EXPECT_TRUE(Holds(line, " 0 errors, 0 fixes")) << line;
+      files[line.substr(0, end)] = std::move(file);
+      file = {};
+    }
+  }
+  EXPECT_EQ(files.size(), scenes.size()) << output;
+  return files;
+}
+
+// Near within the one decimal the reader prints.
+bool Near(double mm, double m) { return std::fabs(mm - m * 1000.0) < 0.06; }
+
+// The entities of a type at a place: a line's ends either way round, an arc's centre and
+// radius, a polyline's box (x and y in m).
+std::vector<const ReadEntity*> LinesAt(const std::vector<ReadEntity>& file, const Pt& a, const Pt& b) {
+  std::vector<const ReadEntity*> found;
+  for (const ReadEntity& e : file) {
+    if (e.type != "LINE" || e.place.size() != 4) continue;
+    const auto& p = e.place;
+    if ((Near(p[0], a.x) && Near(p[1], a.y) && Near(p[2], b.x) && Near(p[3], b.y)) ||
+        (Near(p[0], b.x) && Near(p[1], b.y) && Near(p[2], a.x) && Near(p[3], a.y)))
+      found.push_back(&e);
+  }
+  return found;
+}
+
+std::vector<const ReadEntity*> ArcsAt(const std::vector<ReadEntity>& file, const DrawArc& arc) {
+  std::vector<const ReadEntity*> found;
+  for (const ReadEntity& e : file)
+    if (e.type == "ARC" && e.place.size() == 3 && Near(e.place[0], arc.Center.x) && Near(e.place[1], arc.Center.y) &&
+        Near(e.place[2], arc.Radius))
+      found.push_back(&e);
+  return found;
+}
+
+// A polyline's box in m: lowest x, y, highest x, y.
+std::array<double, 4> BoxOf(const DrawPolyLine& p) {
+  std::array<double, 4> box{1e300, 1e300, -1e300, -1e300};
+  for (const Pt& v : p.polyline.Vertices) box = {std::min(box[0], v.x), std::min(box[1], v.y), std::max(box[2], v.x), std::max(box[3], v.y)};
+  return box;
+}
+
+std::vector<const ReadEntity*> PolylinesAt(const std::vector<ReadEntity>& file, const DrawPolyLine& p) {
+  const std::array<double, 4> box = BoxOf(p);
+  std::vector<const ReadEntity*> found;
+  for (const ReadEntity& e : file)
+    if (e.type == "POLYLINE" && e.place.size() == 5 && Near(e.place[1], box[0]) && Near(e.place[2], box[1]) &&
+        Near(e.place[3], box[2]) && Near(e.place[4], box[3]))
+      found.push_back(&e);
+  return found;
+}
+
+// The colour numbers of the entities found, one each.
+std::vector<int> Colours(const std::vector<const ReadEntity*>& entities) {
+  std::vector<int> colours;
+  for (const ReadEntity* e : entities) colours.push_back(e->colour);
+  return colours;
+}
+
+// DXF text without the colour (group 62) of its entities of a type, or of all with none.
+std::string WithoutColours(const std::string& text, const std::string& ofType = "") {
   std::string kept, type;
   std::istringstream in(text);
   std::string code, value;
   while (std::getline(in, code) && std::getline(in, value)) {
     const std::string bare = code.substr(0, code.find_first_of("\r"));
     if (bare == "0") type = value.substr(0, value.find_first_of("\r"));
-    if (bare == "62" && type == "TEXT") continue;
+    if (bare == "62" && (ofType.empty() || type == ofType)) continue;
     kept += code + "\n" + value + "\n";
   }
   return kept;
 }
+
+// A text of the drawing takes the colour the drawing's text style has at its turn of the
+// output, which a text written alone does not see.
+std::string WithoutTextColours(const std::string& text) { return WithoutColours(text, "TEXT"); }
 
 TEST(JointDxf, VerificationMarksBecomeTextsTheCodePageHolds) {
   struct Case {
@@ -137,7 +263,8 @@ TEST(JointDxf, NumbersTakeAPointInAGermanRun) {
 TEST(JointDxf, TheElementsBarsAreClosedOutlinesInEverySystem) {
   // Every edge of the shown bars, on screen and in the file, goes on from both its ends into
   // another edge: the loops close through their bends, the hooked and straight bars round
-  // their ends. Wall–wall b's loop is wider than its d5; slab–slab f shows one half.
+  // their ends. Wall–wall b's loop is wider than its d5; slab–slab f shows one half. (The
+  // file writes the edges in the colour of the bars: JointDxfColours.*)
   for (int system = 0; system < 7; ++system) {
     SCOPED_TRACE(SceneName(system, SceneKind::kNew));
     JointScene scene(system, SceneKind::kNew);
@@ -155,7 +282,7 @@ TEST(JointDxf, TheElementsBarsAreClosedOutlinesInEverySystem) {
     DxfWriter written;
     reinf.WriteDxf(written);
     EXPECT_EQ(OpenEnds(EdgeEnds(written.Text())), "");
-    EXPECT_EQ(written.Text(), painted.Text());
+    EXPECT_EQ(WithoutColours(written.Text()), WithoutColours(painted.Text()));
   }
 }
 
@@ -214,8 +341,128 @@ TEST(JointDxf, TheAxisArrowsStayInTheFileThatTheScreenHides) {
   DrawRightSection& right = scene.Drawing().RightSection;
   const std::vector<DrawObj*> painted = scene.PaintedParts();
   for (DrawArrow& arrow : right.AxisArrows) EXPECT_EQ(std::find(painted.begin(), painted.end(), &arrow), painted.end());
-  EXPECT_TRUE(Holds(bytes, "1\r\n vEd(x) \r\n"));
-  EXPECT_TRUE(Holds(bytes, "1\r\n x \r\n"));
+  EXPECT_TRUE(Holds(bytes, "1\r\nvEd(x)\r\n"));
+  EXPECT_TRUE(Holds(bytes, "1\r\nx\r\n"));
+}
+
+TEST(JointDxf, TheElementsLoopAndBarsCarryItsGreen) {
+  // The screen shows the element's loop or bars as green bands, its box's fold and, in plan
+  // (the shear preset), its bars and its box strip in green: a CAD program reading the file
+  // shows each of them in the element's green, not in the layer's black.
+  struct Scene {
+    int system;
+    SceneKind kind;
+  };
+  std::vector<Scene> cases;
+  for (int system = 0; system < 7; ++system) cases.push_back({system, SceneKind::kNew});
+  cases.push_back({2, SceneKind::kShearQsr});
+  std::vector<std::unique_ptr<JointScene>> scenes;
+  std::vector<std::pair<std::string, JointScene*>> named;
+  for (const Scene& c : cases) {
+    scenes.push_back(std::make_unique<JointScene>(c.system, c.kind));
+    named.emplace_back(SceneName(c.system, c.kind), scenes.back().get());
+  }
+  std::map<std::string, ReadFile> files = ReadBack(named);
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const Scene& c = cases[k];
+    const std::string& name = named[k].first;
+    SCOPED_TRACE(name);
+    JointScene& scene = *scenes[k];
+    const std::vector<ReadEntity>& file = files[name].entities;
+    // The drawing holds the build it wrote.
+    DrawMontakSection& element = scene.Drawing().ElementSection;
+    const std::vector<int> green{kElementGreenNumber};
+    int edges = 0;
+    for (const ChildOutput& child : element.Reinf.Children()) {
+      if (!child.paint) continue;
+      if (auto* line = dynamic_cast<DrawLine*>(child.child); line && !(line->GetFrom() == line->GetTo())) {
+        EXPECT_EQ(Colours(LinesAt(file, line->GetFrom(), line->GetTo())), green) << line->GetDescription();
+        ++edges;
+      } else if (auto* arc = dynamic_cast<DrawArc*>(child.child)) {
+        EXPECT_EQ(Colours(ArcsAt(file, *arc)), green) << arc->GetDescription();
+        ++edges;
+      }
+    }
+    EXPECT_GE(edges, 4);
+    EXPECT_EQ(Colours(PolylinesAt(file, element.Bars[0])), green) << "the box's fold";
+    if (c.kind != SceneKind::kShearQsr) continue;
+    DrawMontakPlan& plan = scene.Drawing().ElementPlan;
+    ASSERT_GT(plan.BuiltBarCount, 0);
+    for (int i = 0; i < plan.BuiltBarCount; ++i)
+      EXPECT_EQ(Colours(PolylinesAt(file, plan.Bars[i])), green) << "bar " << i << " in plan";
+    EXPECT_EQ(Colours(PolylinesAt(file, plan.Strip)), green) << "the box strip in plan";
+  }
+}
+
+TEST(JointDxf, TheSectionHoldsTheShearElementsTheScreenShows) {
+  // Wall–slab c with QSR elements: the design lays one QSR-2 and one QSR-3 element along the
+  // section, and the screen fills 2 · 3 + 3 · 3 = 15 anchor parts (a shank and two heads
+  // each) and 2 rails in blue. The file holds each of them as a closed outline in blue, in
+  // the section as on the screen, besides the plan's circles and rails.
+  JointScene scene(2, SceneKind::kShearQsr);
+  scene.Drawing().Draw(scene.view, scene.recorder);
+  int onScreen = 0;
+  for (const FakeDevice::Call& call : scene.recorder.calls)
+    if (call.op == FakeDevice::Op::Polygon && call.brush.kind == Brush::Kind::Solid &&
+        call.brush.colour == kShearElementBlue)
+      ++onScreen;
+  EXPECT_EQ(onScreen, 17);
+  std::vector<std::array<double, 4>> painted;
+  DrawRightSection& right = scene.Drawing().RightSection;
+  for (int i = 0; i < right.ShearElementCount; ++i)
+    for (const ChildOutput& child : right.ShearElements[i].Children())
+      if (auto* part = dynamic_cast<DrawPolyLine*>(child.child); part && child.paint && part->Solid)
+        painted.push_back(BoxOf(*part));
+  EXPECT_EQ(painted.size(), 17u);
+
+  const std::vector<ReadEntity> file = ReadBack({{"system-c-qsr", &scene}})["system-c-qsr"].entities;
+  std::vector<std::array<double, 4>> written;
+  for (const ReadEntity& e : file)
+    if (e.type == "POLYLINE" && e.layer == "JointsSection" && e.colour == kShearElementBlueNumber) {
+      EXPECT_EQ(e.place[0], 1.0) << "closed";
+      written.push_back({e.place[1] / 1000.0, e.place[2] / 1000.0, e.place[3] / 1000.0, e.place[4] / 1000.0});
+    }
+  EXPECT_EQ(written.size(), 17u);
+  // Each outline in the file stands where the screen fills its part.
+  for (const auto& box : painted) {
+    const auto same = [&box](const std::array<double, 4>& w) {
+      for (int k = 0; k < 4; ++k)
+        if (std::fabs(w[k] - box[k]) > 0.00006) return false;
+      return true;
+    };
+    EXPECT_EQ(std::count_if(written.begin(), written.end(), same), 1)
+        << box[0] * 1000 << " " << box[1] * 1000 << " " << box[2] * 1000 << " " << box[3] * 1000;
+  }
+}
+
+TEST(JointDxf, TheCorbelsTextsStandApartInTheFile) {
+  // The corbel as new (h = 300 mm) and at its smallest thickness (h = 90 mm, where the
+  // element sticks out of the corbel): a CAD program shows no text of the file over another
+  // (the boxes ezdxf measures for their letters), and no dimension with a negative length.
+  struct Case {
+    const char* name;
+    bool smallest;
+  };
+  const Case cases[] = {{"system-corbel", false}, {"system-corbel-h-min", true}};
+  std::vector<std::unique_ptr<JointScene>> scenes;
+  std::vector<std::pair<std::string, JointScene*>> named;
+  for (const Case& c : cases) {
+    scenes.push_back(std::make_unique<JointScene>(6, SceneKind::kNew));
+    CJoint& joint = scenes.back()->Joint();
+    if (c.smallest) joint.B2 = joint.GetMinB2();
+    named.emplace_back(c.name, scenes.back().get());
+  }
+  std::map<std::string, ReadFile> files = ReadBack(named);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<ReadText>& texts = files[c.name].texts;
+    EXPECT_GT(texts.size(), 20u);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      for (std::size_t j = i + 1; j < texts.size(); ++j)
+        EXPECT_FALSE(texts[i].Overlaps(texts[j])) << "\"" << texts[i].text << "\" lies over \"" << texts[j].text << "\"";
+      EXPECT_FALSE(Holds(texts[i].text, "=-")) << texts[i].text;
+    }
+  }
 }
 
 }  // namespace

@@ -207,4 +207,48 @@ TEST_F(JointLabelTest, TheElementsDimensionsAreAlikeInTheirDecimals) {
   }
 }
 
+TEST_F(JointLabelTest, NoDimensionShowsANegativeLength) {
+  // A member too thin for its element puts the element's edge beyond the member's face: the
+  // cover and edge distance measured there are negative lengths, which no dimension shows,
+  // on the screen or in the file. The corbel at its smallest thickness (h = 90 mm) has its
+  // element reach above the upper face: "cv=" and "a1'=" go, the lower "a1=" stays; as new
+  // (h = 300 mm) it shows both. Every system at its smallest and largest B2 shows no
+  // dimension with a negative number.
+  auto dimensions = [](JointScene& scene, bool dxf) {
+    std::vector<const DrawLinearDimension*> shown;
+    for (DrawMemberSection* section : {static_cast<DrawMemberSection*>(&scene.Drawing().LeftSection),
+                                       static_cast<DrawMemberSection*>(&scene.Drawing().RightSection)})
+      for (const ChildOutput& c : section->Children())
+        if (auto* dim = dynamic_cast<const DrawLinearDimension*>(c.child); dim && (dxf ? c.dxf || c.paint : c.paint))
+          shown.push_back(dim);
+    return shown;
+  };
+  for (int system = 0; system < 7; ++system)
+    for (bool smallest : {true, false}) {
+      JointScene scene(system, SceneKind::kNew);
+      CJoint& joint = scene.Joint();
+      joint.B2 = smallest ? joint.GetMinB2() : joint.GetMaxB2();
+      for (bool dxf : {false, true}) {
+        SCOPED_TRACE(SceneName(system, SceneKind::kNew) + (smallest ? " B2 min" : " B2 max") + (dxf ? " file" : " screen"));
+        if (dxf) scene.DxfFile();  // builds for the file
+        else scene.ChildrenList();  // paints: builds for the view
+        for (const DrawLinearDimension* dim : dimensions(scene, dxf))
+          EXPECT_GE(Number(Text(*dim)), 0.0) << Text(*dim);
+      }
+    }
+  for (bool smallest : {false, true}) {
+    JointScene scene(6, SceneKind::kNew);
+    CJoint& joint = scene.Joint();
+    if (smallest) joint.B2 = joint.GetMinB2();
+    scene.ChildrenList();
+    DrawRightSection& right = scene.Drawing().RightSection;
+    const ChildOutputs children = right.Children();
+    SCOPED_TRACE(smallest ? "h = 90" : "h = 300");
+    EXPECT_EQ(Painted(children, right.DimCv), !smallest) << Text(right.DimCv);
+    EXPECT_EQ(Painted(children, right.DimA1[1]), !smallest) << Text(right.DimA1[1]);
+    EXPECT_TRUE(Painted(children, right.DimA1[0])) << Text(right.DimA1[0]);
+    EXPECT_EQ(Number(Text(right.DimCv)) < 0.0, smallest) << Text(right.DimCv);
+  }
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 """Loads DXF files with ezdxf and audits them; fails on a file that does not load or whose
 audit finds errors.
 
-Usage: python3 dxf_audit.py [--strict] [--texts] [--layers] FOLDER_OR_FILE [COUNT]
+Usage: python3 dxf_audit.py [--strict] [--texts] [--layers] [--looks] [--entities] [--text-boxes]
+                            FOLDER_OR_FILE [COUNT]
   FOLDER_OR_FILE  a folder (every *.dxf in it) or one DXF file;
   COUNT           the folder must hold that many DXF files;
   --strict        the audit must make no fixes either, every layer, line type and text
@@ -15,18 +16,28 @@ Usage: python3 dxf_audit.py [--strict] [--texts] [--layers] FOLDER_OR_FILE [COUN
   --looks         prints the colour number each entity is shown with (its own, or its
                   layer's for BYLAYER) and how many entities on each layer show it
                   ("colour: LAYER NUMBER COUNT"), and for every TEXT its height, colour and
-                  text as the file holds it ("look: HEIGHT NUMBER TEXT").
+                  text as the file holds it ("look: HEIGHT NUMBER TEXT");
+  --entities      prints every LINE, ARC and POLYLINE with its layer, its own colour number
+                  (256 for BYLAYER) and its place in mm with one decimal: "entity: LINE
+                  LAYER COLOUR X1 Y1 X2 Y2", "entity: ARC LAYER COLOUR CX CY RADIUS",
+                  "entity: POLYLINE LAYER COLOUR CLOSED XMIN YMIN XMAX YMAX" (CLOSED 0 or 1);
+  --text-boxes    prints the box ezdxf gives every TEXT (its own measure of the letters, from
+                  the height and the width factor) in mm with one decimal, and the text:
+                  "textbox: XMIN YMIN XMAX YMAX TEXT".
 """
 import pathlib
 import sys
 
 import ezdxf
+from ezdxf import bbox
 
 args = [a for a in sys.argv[1:] if not a.startswith("--")]
 strict = "--strict" in sys.argv
 texts = "--texts" in sys.argv
 layers_shown = "--layers" in sys.argv
 looks = "--looks" in sys.argv
+entities_shown = "--entities" in sys.argv
+text_boxes = "--text-boxes" in sys.argv
 target = pathlib.Path(args[0])
 files = sorted(target.glob("*.dxf")) if target.is_dir() else [target]
 failed = False
@@ -78,6 +89,26 @@ for path in files:
                 print(f"look: {entity.dxf.height:.3f} {shown_colour(entity)} {entity.dxf.text}")
         for (layer, colour), count in sorted(colours.items()):
             print(f"colour: {layer} {colour} {count}")
+    if entities_shown:
+        for entity in msp:
+            kind = entity.dxftype()
+            head = f"entity: {kind} {entity.dxf.get('layer', '0')} {entity.dxf.get('color', 256)}"
+            if kind == "LINE":
+                a, b = entity.dxf.start, entity.dxf.end
+                print(f"{head} {a[0]:.1f} {a[1]:.1f} {b[0]:.1f} {b[1]:.1f}")
+            elif kind == "ARC":
+                c = entity.dxf.center
+                print(f"{head} {c[0]:.1f} {c[1]:.1f} {entity.dxf.radius:.1f}")
+            elif kind == "POLYLINE":
+                xs = [v.dxf.location[0] for v in entity.vertices]
+                ys = [v.dxf.location[1] for v in entity.vertices]
+                closed = 1 if entity.is_closed else 0
+                print(f"{head} {closed} {min(xs):.1f} {min(ys):.1f} {max(xs):.1f} {max(ys):.1f}")
+    if text_boxes:
+        for entity in msp.query("TEXT"):
+            box = bbox.extents([entity])
+            low, high = box.extmin, box.extmax
+            print(f"textbox: {low[0]:.1f} {low[1]:.1f} {high[0]:.1f} {high[1]:.1f} {entity.dxf.text}")
     outside = []
     if strict and len(msp) > 0:
         low = doc.header.get("$EXTMIN")
