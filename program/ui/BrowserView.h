@@ -31,8 +31,9 @@ public:
   bool IsNavigationDone() const;
   const std::string& GetReportPath() const;
   // The report's PDF with header and footer: the plain variant of a framed report, once the
-  // page has loaded. False, after a warning, when it could not be written (an existing file
-  // then stays as it was).
+  // page has loaded and all its pictures are decoded. False, after a warning, when it could
+  // not be written or a picture of the page is missing or damaged (an existing file then
+  // stays as it was).
   bool PrintToPdf(const std::string& pdfPath);
   void OnCommand(int programCommand);           // zoom, copy, find, print, ... by command id
   bool IsCommandEnabled(int programCommand) const;
@@ -68,9 +69,15 @@ private:
   void ShowVariant(bool framed);
   void WriteSetup();
   std::string PageTitle();
-  bool PrintPageToPdf(const std::string& pdfPath);
-  // Waits (bounded) until the page's pictures are decoded; false when they are not.
-  bool WaitForPictures();
+  // The name of a print job of the report: its document's name (a help page's title).
+  wxString JobTitle();
+  // Prints the page into pdfPath; false, with why in error, when it could not, or when the
+  // page's pictures are not all there.
+  bool PrintPageToPdf(const std::string& pdfPath, std::string* error);
+  // Waits (bounded, on the page's own answer) until the page's pictures are decoded; false
+  // when any is not, with the addresses of those that could not be decoded in missing (one
+  // a line; none when the page did not answer in time).
+  bool WaitForPictures(std::string* missing);
   bool MakePrintPdf(const std::string& pdfPath);
   void PrintReport(bool prompt);
   void PrintPreview();
@@ -93,6 +100,7 @@ private:
   bool navigationDone_ = false;
   bool framedAvailable_ = false;
   bool framedShown_ = false;
+  bool picturesAnswered_ = false;
   int navigateCount_ = 0;
   wxEventLoopBase* waitLoop_ = nullptr;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -32,7 +32,13 @@ struct WebViewEvents {
   std::function<void(bool cancelled)> Failed;
   // A right click in the page (WebKit's own menu is refused).
   std::function<void()> ContextMenu;
+  // The page's script sent message (kWebMessageHandler.postMessage), as wx hands it over.
+  std::function<void(const std::string& message)> Message;
 };
+
+// The name the page's script sends its messages to the view by:
+// window.webkit.messageHandlers.montak.postMessage(...).
+inline constexpr const char* kWebMessageHandler = "montak";
 
 // A print of a page into a PDF file while it runs; destroying it lets go of the job.
 class WebPrintJob {

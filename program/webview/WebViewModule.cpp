@@ -83,6 +83,11 @@ public:
         event.Skip();
         failed(event.GetInt() == wxWEBVIEW_NAV_ERR_USER_CANCELLED);
       });
+    if (events.Message && view->AddScriptMessageHandler(kWebMessageHandler))
+      view->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, [message = events.Message](wxWebViewEvent& event) {
+        event.Skip();
+        message(event.GetString().utf8_string());
+      });
     if (events.ContextMenu)
       if (auto* native = static_cast<WebKitWebView*>(view->GetNativeBackend()))
         g_signal_connect_data(native, "context-menu", G_CALLBACK(OnContextMenu),

@@ -8,6 +8,8 @@
 #include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/webview.h>
+#include <wx/gtk/print.h>
+#include <wx/modalhook.h>
 
 #include <algorithm>
 #include <chrono>
@@ -461,6 +463,50 @@ TEST_F(ReportWindowGui, ReportPdfPagesBeginWithTheHeaderAndNeverEndWithAHeading)
   }
   EXPECT_GE(pagesSeen, 3);
   EXPECT_TRUE(sink_.warnings.empty());
+}
+
+namespace {
+
+// Reads the name of the GTK print job that wx's print dialog is about to run, and cancels it
+// (nothing is printed).
+class PrintJobSpy : public wxModalDialogHook {
+public:
+  PrintJobSpy() { Register(); }
+  ~PrintJobSpy() override { Unregister(); }
+  std::vector<std::string> names;
+
+protected:
+  int Enter(wxDialog* dialog) override {
+    auto* print = dynamic_cast<wxGtkPrintDialog*>(dialog);
+    if (!print) return wxID_NONE;
+    auto* native = static_cast<wxGtkPrintNativeData*>(print->GetPrintDialogData().GetPrintData().GetNativeData());
+    gchar* name = nullptr;
+    if (native && native->GetPrintJob()) g_object_get(native->GetPrintJob(), "job-name", &name, nullptr);
+    names.push_back(name ? name : "");
+    g_free(name);
+    return wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+}  // namespace
+
+// A print job, of the drawing and of the report, carries the document's name: "Untitled"
+// before the document is saved, its file name after.
+TEST_F(ReportWindowGui, PrintJobsCarryTheDocumentsName) {
+  ASSERT_TRUE(SendCommand(*frame_, 1010));
+  CBrowserView* view = frame_->GetReportView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
+  PrintJobSpy spy;
+  view->OnCommand(cmd::kFilePrintDirect);
+  doc_->SetPathName((folder_ / "Wall A.mtk").string());
+  view->OnCommand(cmd::kFilePrintDirect);
+  frame_->CloseReportWindows();
+  Settle();
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kFilePrint));
+  EXPECT_EQ(spy.names, (std::vector<std::string>{"Untitled", "Wall A.mtk", "Wall A.mtk"}));
+  doc_->SetModifiedFlag(false);
 }
 
 // Ribbon mode: the report command shows the report category, whose report run opens a
