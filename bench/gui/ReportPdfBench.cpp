@@ -1,11 +1,15 @@
 // The report's PDF as the engineer waits for it, on a real main window under an X server
 // (tests/gui/own-display.sh), against its floor, WebKit's own print of the same page:
-//   BM_ReportPdf/q        report command (output target "report window and PDF") until the
-//                         PDF is written and the window has closed; q 0 normal, 1 enhanced
-//                         pictures
-//   BM_WebKitPrint/q      WebKit's print of that report's page, once shown, into a PDF file
-//   BM_ReportWindowOpen/q report command (report window) until the page has loaded
+//   BM_ReportPdf/q/r        report command (output target "report window and PDF") until the
+//                           PDF is written and the window has closed; q 0 normal, 1 enhanced
+//                           pictures; r 0: the command starts its web view itself, 1: one was
+//                           made beforehand, as the program keeps one ready while idle
+//   BM_WebKitPrint/q        WebKit's print of that report's page, once shown, into a PDF file
+//   BM_ReportWindowOpen/q/r report command (report window) until the page has loaded; its
+//                           counter first_paint_ms: from the command to the page's first paint
+//                           with content (the page's own paint timing)
 // The scene: a slab–slab joint with QSR elements, full report with its drawings (five pages).
+// WebKit runs as in the program, whose start turns GTK's GL off (ui/main.cpp).
 //   tests/gui/own-display.sh build/bin/montak_gui_bench --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -13,8 +17,10 @@
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/timer.h>
+#include <wx/webview.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -51,16 +57,19 @@ void Settle() {
   }
 }
 
+// Runs the event loop for 5 ms.
+void Tick() {
+  wxGUIEventLoop loop;
+  wxTimer tick;
+  tick.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.ScheduleExit(); });
+  tick.StartOnce(5);
+  loop.Run();
+}
+
 // Runs the event loop until done() or 120 s; done() at the end.
 bool WaitFor(const std::function<bool()>& done) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  while (!done() && std::chrono::steady_clock::now() < end) {
-    wxGUIEventLoop loop;
-    wxTimer tick;
-    tick.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.ScheduleExit(); });
-    tick.StartOnce(5);
-    loop.Run();
-  }
+  while (!done() && std::chrono::steady_clock::now() < end) Tick();
   return done();
 }
 
@@ -117,7 +126,43 @@ Scene& TheScene() {
 
 void UseQuality(Scene& s, benchmark::State& state) {
   s.frame->GetDocument()->Report.EnhQual = state.range(0) != 0;
-  state.SetLabel(state.range(0) != 0 ? "enhanced" : "normal");
+  std::string label = state.range(0) != 0 ? "enhanced" : "normal";
+  if (state.range(1) != 0) label += ", view ready";
+  state.SetLabel(label);
+}
+
+// The hidden web view made beforehand (CBrowserView::PrepareWebView), once it shows its
+// empty page: WebKit has started for it. Made when r is 1; false when it did not start.
+bool ReadyView(Scene& s, benchmark::State& state) {
+  if (state.range(1) == 0) return true;
+  CBrowserView::PrepareWebView(s.frame);
+  return WaitFor([&] {
+    // A script waits for WebKit's web process to run it.
+    wxString state;
+    for (wxWindow* child : s.frame->GetChildren())
+      if (child->GetName() == "wxWebView" && !child->IsShown())
+        return static_cast<wxWebView*>(child)->RunScript("document.readyState", &state) && state == "complete";
+    return false;
+  });
+}
+
+// The time of the first paint with content of the page of view (ms since the epoch), once
+// WebKit has painted it; NaN when it does not say within 20 s.
+double FirstPaintMs(CBrowserView& view) {
+  const wxString script =
+      "(function () { var p = performance.getEntriesByName('first-contentful-paint')[0];"
+      " return p ? String(performance.timeOrigin + p.startTime) : ''; })()";
+  wxString painted;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < end) {
+    if (view.GetWebView()->RunScript(script, &painted) && !painted.empty()) return std::stod(painted.ToStdString());
+    Tick();
+  }
+  return std::nan("");
+}
+
+double NowMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 void BM_ReportPdf(benchmark::State& state) {
@@ -128,6 +173,10 @@ void BM_ReportPdf(benchmark::State& state) {
     state.PauseTiming();
     s.frame->CloseReportWindows();
     Settle();
+    if (!ReadyView(s, state)) {
+      state.SkipWithError("no web view made beforehand");
+      break;
+    }
     std::filesystem::remove(s.pdf);
     doc->Report.Browser = Protocol::kReportViewAndPrint;
     state.ResumeTiming();
@@ -181,11 +230,17 @@ void BM_WebKitPrint(benchmark::State& state) {
 void BM_ReportWindowOpen(benchmark::State& state) {
   Scene& s = TheScene();
   UseQuality(s, state);
+  double firstPaintMs = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
     s.frame->CloseReportWindows();
     Settle();
+    if (!ReadyView(s, state)) {
+      state.SkipWithError("no web view made beforehand");
+      break;
+    }
     s.frame->GetDocument()->Report.Browser = Protocol::kReportView;
+    const double startMs = NowMs();
     state.ResumeTiming();
     Command(*s.frame, 1010);
     CBrowserView* view = s.frame->GetReportView();
@@ -193,16 +248,22 @@ void BM_ReportWindowOpen(benchmark::State& state) {
       state.SkipWithError("no page");
       break;
     }
+    state.PauseTiming();
+    firstPaintMs += FirstPaintMs(*view) - startMs;
+    state.ResumeTiming();
   }
+  state.counters["first_paint_ms"] = benchmark::Counter(firstPaintMs, benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK(BM_ReportPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_WebKitPrint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_ReportWindowOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ReportPdf)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_WebKitPrint)->Args({0, 0})->Args({1, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ReportWindowOpen)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the program's own start does (ui/main.cpp).
+  if (!std::getenv("WAYLAND_DISPLAY")) setenv("GDK_GL", "disable", 0);
   std::string home = (std::filesystem::temp_directory_path() / "montak_gui_bench_XXXXXX").string();
   if (!mkdtemp(home.data())) return 1;
   setenv("XDG_CONFIG_HOME", home.c_str(), 1);

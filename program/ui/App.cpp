@@ -47,6 +47,7 @@ bool MontakWxApp::OnInit() {
     theApp().HasMainWindow = true;
     if (ParseCommandLine(args).IsPrint() && !theApp().InitOnlyRun && !theApp().PrintRunPrinted) exitCode_ = 1;
     host_.ShowHeldMessages();
+    if (!theApp().InitOnlyRun && !ParseCommandLine(args).IsPrint()) host_.KeepReportViewReady();
     if (std::getenv("MONTAK_START_LOG")) Bind(wxEVT_IDLE, &MontakWxApp::LogFirstPaint, this);
     return true;
   }

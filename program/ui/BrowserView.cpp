@@ -461,8 +461,12 @@ void CBrowserView::InitialUpdate() {
   framedAvailable_ = framedShown_ = false;
   NavigateReport();
   if (framedAvailable_) framedShown_ = true;
-  // Printed once the report has loaded; a framed report prints its plain variant.
-  printOnLoad_ = printOnOpen_ && HasReportPath(reportPath_);
+}
+
+void CBrowserView::WhenLoaded(std::function<void()> then) { whenLoaded_ = std::move(then); }
+
+void CBrowserView::PrepareWebView(wxWindow* holder) {
+  if (const WebModule* module = LoadWebModule()) module->PrepareView(holder);
 }
 
 void CBrowserView::NavigateTo(const std::string& uri) {
@@ -473,6 +477,8 @@ void CBrowserView::NavigateTo(const std::string& uri) {
     navigationDone_ = true;
     return;
   }
+  // The page is laid out at the program's zoom from the start.
+  ApplyZoom();
   web_->LoadURL(wxString::FromUTF8(uri));
 }
 
@@ -491,19 +497,17 @@ void CBrowserView::OnLoaded(const std::string& url, const std::string& target) {
   // The empty page the view starts with is not the page asked for.
   if (url == kBlankPage && requestedUri_ != kBlankPage) return;
   navigationDone_ = true;
-  ApplyZoom();
   WakeWait();
-  if (printOnLoad_) {
-    printOnLoad_ = false;
-    CallAfter([this] { PrintReport(false); });
-  }
+  // Not inside WebKit's signal: what follows may wait for the page in turn.
+  if (whenLoaded_) CallAfter([then = std::move(whenLoaded_)] { then(); });
+  whenLoaded_ = nullptr;
 }
 
 void CBrowserView::OnLoadError(bool cancelled) {
   // A load that was replaced by another one is no failure of the page.
   if (cancelled) return;
   navigationDone_ = true;
-  printOnLoad_ = false;
+  whenLoaded_ = nullptr;
   WakeWait();
 }
 

@@ -23,8 +23,10 @@ public:
   ~CBrowserView() override;
 
   void SetReportPath(const std::string& path);  // before InitialUpdate
-  // Print as soon as the report is loaded: read by InitialUpdate only.
   void InitialUpdate();                         // navigates to the report
+  // then runs once the page asked for last has loaded (from the event loop, not inside
+  // WebKit's event); a failed load drops it, as does the view's end.
+  void WhenLoaded(std::function<void()> then);
   void NavigateUri(const std::string& uri);     // help pages, anchors
   // The address the view was sent to last (a help page, the report file's URI).
   const std::string& GetPageUri() const { return requestedUri_; }
@@ -60,6 +62,10 @@ public:
   // The main frame's report run (inWindow, withImages), for the reload command; set by the
   // main frame. Unset, reload does nothing.
   static std::function<void(bool inWindow, bool withImages)> RunReport;
+  // Has the web view of the next report view made on holder, hidden (WebModule::PrepareView),
+  // so that WebKit starts while the report is being written. Nothing when the web view module
+  // cannot be loaded (the view then says why).
+  static void PrepareWebView(wxWindow* holder);
 
 private:
   void NavigateTo(const std::string& uri);
@@ -95,8 +101,7 @@ private:
   wxWindow* sourceWindow_ = nullptr;
   std::string reportPath_;
   std::string requestedUri_;
-  bool printOnOpen_ = false;
-  bool printOnLoad_ = false;
+  std::function<void()> whenLoaded_;
   bool navigationDone_ = false;
   bool framedAvailable_ = false;
   bool framedShown_ = false;

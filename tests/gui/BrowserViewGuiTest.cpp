@@ -122,6 +122,50 @@ TEST_F(BrowserViewTest, LoadsTheReportAtItsFileUri) {
   SaveWebViewPicture(*view_, "report-view.png");
 }
 
+// A view is made without waiting for WebKit (wx's own script message handler ran a script in
+// the empty page and waited for WebKit's web process to start and show it), and the web view
+// made beforehand (PrepareWebView, one however often asked) is the one the next view takes:
+// it shows the report and answers the page's script (the PDF waits for its answer that the
+// pictures are there).
+TEST_F(BrowserViewTest, ViewIsMadeWithoutWaitingAndTakesTheWebViewMadeBeforehand) {
+  bool waited = false;
+  wxTheApp->CallAfter([&waited] { waited = true; });
+  auto* other = new wxFrame(nullptr, wxID_ANY, "another report", wxDefaultPosition, wxSize(800, 600));
+  new CBrowserView(other, nullptr);
+  EXPECT_FALSE(waited);
+  other->Destroy();
+  Settle();
+
+  const auto made = [this] {
+    std::vector<wxWindow*> views;
+    for (wxWindow* child : frame_->GetChildren())
+      if (child->GetName() == "wxWebView" && !child->IsShown()) views.push_back(child);
+    return views;
+  };
+  CBrowserView::PrepareWebView(frame_);
+  CBrowserView::PrepareWebView(frame_);
+  const std::vector<wxWindow*> prepared = made();
+  ASSERT_EQ(prepared.size(), 1u);
+  other = new wxFrame(nullptr, wxID_ANY, "another report", wxDefaultPosition, wxSize(800, 600));
+  auto* view = new CBrowserView(other, nullptr);
+  other->Show();
+  EXPECT_EQ(static_cast<wxWindow*>(view->GetWebView()), prepared[0]);
+  EXPECT_EQ(prepared[0]->GetParent(), view);
+  EXPECT_TRUE(prepared[0]->IsShown());
+  EXPECT_TRUE(made().empty());
+  WriteFile(folder_ / "prepared.htm", ReportHtml("Prepared"));
+  view->SetReportPath((folder_ / "prepared.htm").string());
+  view->InitialUpdate();
+  ASSERT_TRUE(view->WaitForLoad());
+  EXPECT_GE(view->FindText("Verification VRd"), 1);
+  MessageRecorder sink;
+  EXPECT_TRUE(view->PrintToPdf((folder_ / "prepared.pdf").string()));
+  EXPECT_TRUE(sink.warnings.empty());
+  SaveWebViewPicture(*view, "report-view-prepared.png");
+  other->Destroy();
+  Settle();
+}
+
 TEST_F(BrowserViewTest, ZoomFollowsTheLadderAndEveryLoad) {
   Open("zoom.htm");
   struct Case {

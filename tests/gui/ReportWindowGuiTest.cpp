@@ -135,6 +135,22 @@ TEST_F(ReportWindowGui, ReportCommandWritesTheFileAndOpensALoadedReportWindow) {
   SaveWindowPicture(*child, "report_window.png");
 }
 
+// The report command waits in no event loop of its own: the report window's web view starts
+// with the command, while the pictures and the page are written, and the window asks for its
+// page at once; the page loads afterwards.
+TEST_F(ReportWindowGui, ReportCommandWaitsForNothingBeforeTheWindowShows) {
+  bool waited = false;
+  wxTheApp->CallAfter([&waited] { waited = true; });
+  ASSERT_TRUE(SendCommand(*frame_, 1010));
+  EXPECT_FALSE(waited);
+  CBrowserView* view = frame_->GetReportView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->IsShownOnScreen());
+  EXPECT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
+  EXPECT_GE(view->FindText("MONTAK"), 1);
+  EXPECT_TRUE(sink_.warnings.empty());
+}
+
 // In the classic interface a report window hides the menu bar, the dialog bar and the main
 // toolbar; choosing the drawing's tab shows them again, the report's tab hides them.
 TEST_F(ReportWindowGui, ChoosingADrawingTabShowsTheClassicBarsAgain) {
