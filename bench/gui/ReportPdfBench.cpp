@@ -131,19 +131,25 @@ void UseQuality(Scene& s, benchmark::State& state) {
   state.SetLabel(label);
 }
 
-// The hidden web view made beforehand (CBrowserView::PrepareWebView), once it shows its
-// empty page: WebKit has started for it. Made when r is 1; false when it did not start.
-bool ReadyView(Scene& s, benchmark::State& state) {
+// No report window open, and when r is 1 the hidden web view made beforehand
+// (CBrowserView::PrepareWebView) showing its empty page: WebKit has started for it. False,
+// the run skipped, when it did not start.
+bool CleanStart(Scene& s, benchmark::State& state) {
+  s.frame->CloseReportWindows();
+  Settle();
   if (state.range(1) == 0) return true;
   CBrowserView::PrepareWebView(s.frame);
-  return WaitFor([&] {
+  const bool ready = WaitFor([&] {
     // A script waits for WebKit's web process to run it.
-    wxString state;
+    wxString readyState;
     for (wxWindow* child : s.frame->GetChildren())
       if (child->GetName() == "wxWebView" && !child->IsShown())
-        return static_cast<wxWebView*>(child)->RunScript("document.readyState", &state) && state == "complete";
+        return static_cast<wxWebView*>(child)->RunScript("document.readyState", &readyState) &&
+               readyState == "complete";
     return false;
   });
+  if (!ready) state.SkipWithError("no web view made beforehand");
+  return ready;
 }
 
 // The time of the first paint with content of the page of view (ms since the epoch), once
@@ -171,12 +177,7 @@ void BM_ReportPdf(benchmark::State& state) {
   CMONTAKDoc* doc = s.frame->GetDocument();
   for (auto _ : state) {
     state.PauseTiming();
-    s.frame->CloseReportWindows();
-    Settle();
-    if (!ReadyView(s, state)) {
-      state.SkipWithError("no web view made beforehand");
-      break;
-    }
+    if (!CleanStart(s, state)) break;
     std::filesystem::remove(s.pdf);
     doc->Report.Browser = Protocol::kReportViewAndPrint;
     state.ResumeTiming();
@@ -233,12 +234,7 @@ void BM_ReportWindowOpen(benchmark::State& state) {
   double firstPaintMs = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
-    s.frame->CloseReportWindows();
-    Settle();
-    if (!ReadyView(s, state)) {
-      state.SkipWithError("no web view made beforehand");
-      break;
-    }
+    if (!CleanStart(s, state)) break;
     s.frame->GetDocument()->Report.Browser = Protocol::kReportView;
     const double startMs = NowMs();
     state.ResumeTiming();
