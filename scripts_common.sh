@@ -6,12 +6,12 @@ PACKAGES=(g++ cmake make pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev li
           clang-14 libclang-rt-14-dev
           libcairo2-dev libpango1.0-dev libfontconfig-dev fonts-dejavu-core poppler-utils python3-ezdxf
           python3-html5lib libturbojpeg0-dev libgtk-3-dev
-          libpoppler-glib-dev fonts-liberation
+          libpoppler-glib-dev libqpdf-dev fonts-liberation
           libwxgtk-webview3.2-dev libwebkit2gtk-4.0-dev)
-# poppler-glib (the report's PDF pages) and libcurl (below) are not linked: the program opens
-# them by the sonames of the libraries it was built with when it first needs them. Their
-# development packages depend on exactly those runtime packages (libpoppler-glib8, libcurl4),
-# which come with them.
+# poppler-glib and libqpdf (the report's PDF pages) and libcurl (below) are not linked: the
+# program opens them by the sonames of the libraries it was built with when it first needs
+# them. Their development packages depend on exactly those runtime packages
+# (libpoppler-glib8, libqpdf29, libcurl4), which come with them.
 # The export of the report to LibreOffice Writer and its test.
 PACKAGES+=(libreoffice-writer-nogui python3-uno)
 # The update check (libcurl) and its tests (a local HTTPS server with a certificate of its own).

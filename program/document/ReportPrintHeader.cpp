@@ -21,6 +21,10 @@ std::string FooterPath(const PageLayout& layout, const ReportHeaderInputs& in) {
   return CompactPath(in.ReportPath, layout.FooterDate ? 60 : 70);
 }
 
+// The element text and a point before a page number ("Wall_A."); nothing for a document
+// without element text and file name, whose page numbers then stand alone.
+std::string DotPageText(const ReportHeaderInputs& in) { return in.ElementText.empty() ? "" : in.ElementText + "."; }
+
 // Length in characters as the tab rule of the office suite counts them (UTF-16 units, as
 // CompactPath counts).
 int TextLength(const std::string& text) { return static_cast<int>(Utf8ToUtf16(text).size()); }
@@ -63,7 +67,7 @@ bool SetupBrowserPrintHeader(const PageLayout& layout, const ReportHeaderInputs&
       if (layout.HeaderDate) header += date;
       if (layout.HeaderPage) {
         if (layout.HeaderDate) header += ' ';
-        if (layout.DotPage) header += "&w.";
+        if (layout.DotPage) header += EscapeHeaderFooterText(DotPageText(in));
         header += "&p";
       }
     }
@@ -82,7 +86,7 @@ bool SetupBrowserPrintHeader(const PageLayout& layout, const ReportHeaderInputs&
     }
     if (layout.FooterPage) {
       footer += "&b";
-      if (layout.DotPage) footer += "&w.";
+      if (layout.DotPage) footer += EscapeHeaderFooterText(DotPageText(in));
       footer += "&p";
     }
   } else if (keepUserLines) {
@@ -139,7 +143,7 @@ void SetupWriterPrintHeader(const PageLayout& layout, const ReportHeaderInputs& 
         writer.DotPage = true;
         writer.ElementText = in.ElementText;
         if (layout.HeaderDate) writer.HeaderRightText += ' ';
-        writer.HeaderRightText += in.ElementText + ".";
+        writer.HeaderRightText += DotPageText(in);
       }
       writer.FirstPage = layout.Page;
     }
@@ -171,7 +175,7 @@ void SetupWriterPrintHeader(const PageLayout& layout, const ReportHeaderInputs& 
       if (layout.DotPage) {
         writer.DotPage = true;
         writer.ElementText = in.ElementText;
-        writer.FooterRightText += in.ElementText + ".";
+        writer.FooterRightText += DotPageText(in);
       }
       writer.FirstPage = layout.Page;
     }

@@ -34,7 +34,9 @@ ReportHeaderInputs ReportHeaderInputsOf(const CMONTAKDoc& document, const std::t
 // Fills the program's values of setup (header, footer, margins in inches, text height, font
 // name) and completes them (BrowserPageSetup::WriteToRegistry). Without UsePageLayout nothing
 // changes and the result is false. User texts (company header, header and footer text,
-// file name) have every "&" doubled, so they print as written.
+// file name, element text) have every "&" doubled, so they print as written. Page numbers
+// with DotPage follow the element text and a point ("Wall_A.3"), as on the printed drawing;
+// without element text they stand alone.
 bool SetupBrowserPrintHeader(const PageLayout& layout, const ReportHeaderInputs& in, BrowserPageSetup& setup);
 // Resets writer and fills its texts, switches and margins.
 void SetupWriterPrintHeader(const PageLayout& layout, const ReportHeaderInputs& in, CWriter& writer);

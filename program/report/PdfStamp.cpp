@@ -4,15 +4,21 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <qpdf/Constants.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/BrowserPageSetup.h"
 #include "base/TextFile.h"
 #include "report/PopplerLibrary.h"
+#include "report/QpdfLibrary.h"
 
 namespace {
 
@@ -114,6 +120,98 @@ bool Fail(std::string* error, const std::string& why) {
   return false;
 }
 
+// The header and footer of every page, on pages of the sizes given (points), with the
+// setup's document information; empty, with why, when cairo fails.
+std::string StampPages(const std::vector<std::pair<double, double>>& sizes, const PageStampSetup& setup,
+                       std::string* why) {
+  std::string pdf;
+  const SurfacePtr surface(cairo_pdf_surface_create_for_stream(AppendBytes, &pdf, 595.0, 842.0));
+  SetPdfMetadata(surface.get(), setup.Metadata);
+  const ContextPtr cr(cairo_create(surface.get()));
+  const FontPtr font(pango_font_description_new());
+  pango_font_description_set_family(font.get(), StampFontFamily(setup.FontName).c_str());
+  pango_font_description_set_absolute_size(font.get(), std::clamp(setup.FontPoints, 1, 1000) * PANGO_SCALE);
+  const int pageCount = static_cast<int>(sizes.size());
+  for (int i = 0; i < pageCount; ++i) {
+    const auto [width, height] = sizes[static_cast<std::size_t>(i)];
+    cairo_pdf_surface_set_size(surface.get(), width, height);
+    // Header and footer in black, in the middle of the top and bottom margins.
+    cairo_set_source_rgb(cr.get(), 0.0, 0.0, 0.0);
+    const double left = setup.MarginLeft * kPointsPerInch;
+    const double right = width - setup.MarginRight * kPointsPerInch;
+    const int n = i + 1;
+    DrawLine(cr.get(), font.get(), ExpandHeaderFooter(setup.Header, setup.Fields, n, pageCount), left, right,
+             setup.MarginTop * kPointsPerInch / 2.0);
+    DrawLine(cr.get(), font.get(), ExpandHeaderFooter(setup.Footer, setup.Fields, n, pageCount), left, right,
+             height - setup.MarginBottom * kPointsPerInch / 2.0);
+    cairo_show_page(cr.get());
+  }
+  if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
+    *why = cairo_status_to_string(cairo_status(cr.get()));
+    return {};
+  }
+  cairo_surface_finish(surface.get());
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+    *why = cairo_status_to_string(cairo_surface_status(surface.get()));
+    return {};
+  }
+  return pdf;
+}
+
+// A new empty file of the temporary folder, removed with this.
+class TemporaryFile {
+public:
+  TemporaryFile() {
+    std::string path = (std::filesystem::temp_directory_path() / "montak-pdf-XXXXXX").string();
+    const int file = ::mkstemp(path.data());
+    if (file < 0) return;
+    ::close(file);
+    path_ = path;
+  }
+  ~TemporaryFile() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove(path_, ignored);
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  explicit operator bool() const { return !path_.empty(); }
+  const std::filesystem::path& Path() const { return path_; }
+
+private:
+  std::filesystem::path path_;
+};
+
+int AppendMessage(const char* data, std::size_t length, void* text) {
+  static_cast<std::string*>(text)->append(data, length);
+  return 0;
+}
+
+// qpdf lays the pages of under below the pages of over, one on one, into output; the streams
+// of under are written as they are (neither decoded nor compressed again), the document
+// information is over's. False, with qpdf's own words in why, when it fails.
+bool UnderlayPages(const QpdfFunctions& qpdf, const std::filesystem::path& over, const std::filesystem::path& under,
+                   const std::filesystem::path& output, std::string* why) {
+  std::string messages;
+  qpdflogger_handle logger = qpdf.LoggerCreate();
+  qpdf.LoggerSetInfo(logger, qpdf_log_dest_discard, nullptr, nullptr);
+  qpdf.LoggerSetWarn(logger, qpdf_log_dest_custom, AppendMessage, &messages);
+  qpdf.LoggerSetError(logger, qpdf_log_dest_custom, AppendMessage, &messages);
+  qpdfjob_handle job = qpdf.JobInit();
+  qpdf.JobSetLogger(job, logger);
+  const std::string overPath = over.string(), underPath = under.string(), outputPath = output.string();
+  const char* const arguments[] = {"qpdf",           overPath.c_str(),      "--underlay", underPath.c_str(), "--",
+                                   "--stream-data=preserve", outputPath.c_str(), nullptr};
+  int result = qpdf.JobInitializeFromArgv(job, arguments);
+  if (result == qpdf_exit_success) result = qpdf.JobRun(job);
+  qpdf.JobCleanup(&job);
+  qpdf.LoggerCleanup(&logger);
+  // Warnings (a damaged but readable file) still give the whole output.
+  if (result == qpdf_exit_success || result == qpdf_exit_warning) return true;
+  while (!messages.empty() && (messages.back() == '\n' || messages.back() == ' ')) messages.pop_back();
+  *why = messages.empty() ? "qpdf failed" : messages;
+  return false;
+}
+
 }  // namespace
 
 std::string StampFontFamily(const std::string& fontName) {
@@ -138,7 +236,7 @@ PageStampSetup PageStampSetupOf(const BrowserPageSetup& setup, const HeaderFoote
 
 bool StampHeaderFooter(const std::filesystem::path& input, const std::filesystem::path& output,
                        const PageStampSetup& setup, std::string* error) {
-  // The input whole in memory, so that the output may replace it.
+  // The pages' sizes: poppler reads the file's page tree, not its pictures.
   std::string bytes;
   {
     std::ifstream in(input, std::ios::binary);
@@ -149,54 +247,45 @@ bool StampHeaderFooter(const std::filesystem::path& input, const std::filesystem
   std::string missing;
   const PopplerFunctions* poppler = PopplerLibrary(&missing);
   if (!poppler) return Fail(error, missing);
-  // Poppler reads the string itself (no copy of the file): the string outlives the document.
-  const BytesPtr data(g_bytes_new_with_free_func(bytes.data(), bytes.size(), nullptr, nullptr));
-  GError* openError = nullptr;
-  const DocumentPtr document(poppler->DocumentNewFromBytes(data.get(), nullptr, &openError));
-  if (!document) {
-    const std::string why = openError ? openError->message : "unknown error";
-    if (openError) g_error_free(openError);
-    return Fail(error, "The file " + input.string() + " is not a readable PDF file: " + why);
-  }
-  const int pageCount = poppler->DocumentGetNPages(document.get());
-  if (pageCount < 1) return Fail(error, "The file " + input.string() + " has no pages.");
-
-  std::string pdf;
+  const QpdfFunctions* qpdf = QpdfLibrary(&missing);
+  if (!qpdf) return Fail(error, missing);
+  std::vector<std::pair<double, double>> sizes;
   {
-    const SurfacePtr surface(cairo_pdf_surface_create_for_stream(AppendBytes, &pdf, 595.0, 842.0));
-    SetPdfMetadata(surface.get(), setup.Metadata);
-    const ContextPtr cr(cairo_create(surface.get()));
-    const FontPtr font(pango_font_description_new());
-    pango_font_description_set_family(font.get(), StampFontFamily(setup.FontName).c_str());
-    pango_font_description_set_absolute_size(font.get(), std::clamp(setup.FontPoints, 1, 1000) * PANGO_SCALE);
+    // Poppler reads the string itself (no copy of the file): the string outlives the document.
+    const BytesPtr data(g_bytes_new_with_free_func(bytes.data(), bytes.size(), nullptr, nullptr));
+    GError* openError = nullptr;
+    const DocumentPtr document(poppler->DocumentNewFromBytes(data.get(), nullptr, &openError));
+    if (!document) {
+      const std::string why = openError ? openError->message : "unknown error";
+      if (openError) g_error_free(openError);
+      return Fail(error, "The file " + input.string() + " is not a readable PDF file: " + why);
+    }
+    const int pageCount = poppler->DocumentGetNPages(document.get());
+    if (pageCount < 1) return Fail(error, "The file " + input.string() + " has no pages.");
     for (int i = 0; i < pageCount; ++i) {
       const PagePtr page(poppler->DocumentGetPage(document.get(), i));
       if (!page) return Fail(error, "Page " + std::to_string(i + 1) + " of " + input.string() + " could not be read.");
       double width = 0.0;
       double height = 0.0;
       poppler->PageGetSize(page.get(), &width, &height);
-      cairo_pdf_surface_set_size(surface.get(), width, height);
-      cairo_save(cr.get());
-      poppler->PageRenderForPrinting(page.get(), cr.get());
-      cairo_restore(cr.get());
-      // Header and footer in black, in the middle of the top and bottom margins.
-      cairo_set_source_rgb(cr.get(), 0.0, 0.0, 0.0);
-      const double left = setup.MarginLeft * kPointsPerInch;
-      const double right = width - setup.MarginRight * kPointsPerInch;
-      const int n = i + 1;
-      DrawLine(cr.get(), font.get(), ExpandHeaderFooter(setup.Header, setup.Fields, n, pageCount), left, right,
-               setup.MarginTop * kPointsPerInch / 2.0);
-      DrawLine(cr.get(), font.get(), ExpandHeaderFooter(setup.Footer, setup.Fields, n, pageCount), left, right,
-               height - setup.MarginBottom * kPointsPerInch / 2.0);
-      cairo_show_page(cr.get());
+      sizes.emplace_back(width, height);
     }
-    if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
-      return Fail(error, cairo_status_to_string(cairo_status(cr.get())));
-    cairo_surface_finish(surface.get());
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-      return Fail(error, cairo_status_to_string(cairo_surface_status(surface.get())));
   }
   std::string why;
+  const std::string stamp = StampPages(sizes, setup, &why);
+  if (stamp.empty()) return Fail(error, why);
+  // The stamp's pages, with its document information, get the printed pages laid under them;
+  // the printed pages' streams, pictures above all, are copied as they are.
+  const TemporaryFile stampFile;
+  const TemporaryFile stamped;
+  if (!stampFile || !stamped) return Fail(error, "No temporary file could be made for the PDF.");
+  if (!WriteFileAtomically(stampFile.Path(), stamp, &why, FileDurability::kRegenerated))
+    return Fail(error, "The file " + stampFile.Path().string() + " could not be written: " + why);
+  if (!UnderlayPages(*qpdf, stampFile.Path(), input, stamped.Path(), &why))
+    return Fail(error, "The file " + input.string() + " could not be stamped: " + why);
+  std::string pdf;
+  if (!ReadFileBytes(stamped.Path(), pdf, &why))
+    return Fail(error, "The file " + stamped.Path().string() + " could not be read: " + why);
   if (!WriteFileAtomically(output, pdf, &why)) return Fail(error, "The file " + output.string() + " could not be written: " + why);
   return true;
 }

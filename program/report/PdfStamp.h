@@ -1,8 +1,9 @@
 #pragma once
 // Header and footer on the pages of a printed report. The report's page is printed into a PDF
 // file with the paper and margins of the page setup but without header and footer; the
-// stamp copies its pages, unchanged and as vector drawing, into a new PDF file and writes
-// the header above and the footer below each page's body, as text that stays extractable.
+// stamp writes the header above and the footer below each page's body, as text that stays
+// extractable, and lays the printed pages under them as they are: their drawing and their
+// pictures are copied, never decoded and encoded again (qpdf, report/QpdfLibrary.h).
 #include <filesystem>
 #include <string>
 
@@ -33,8 +34,8 @@ PageStampSetup PageStampSetupOf(const BrowserPageSetup& setup, const HeaderFoote
 // other names as they are (fontconfig finds the nearest).
 std::string StampFontFamily(const std::string& fontName);
 
-// Writes to output the pages of the PDF file input, each in its own size, with header and
-// footer of page n of N, and the setup's document information. The output is written whole
+// Writes to output the pages of the PDF file input, each in its own size and with its streams
+// unchanged, with header and footer of page n of N, and the setup's document information. The output is written whole
 // or not at all (a temporary file renamed over it); input and output may be the same file.
 // False, with the reason in error, when the input cannot be read as PDF or the output cannot
 // be written; the output then is unchanged.

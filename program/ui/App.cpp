@@ -60,6 +60,7 @@ bool MontakWxApp::OnInit() {
     }
     theApp().HasMainWindow = true;
     host_.ShowHeldMessages();
+    if (!theApp().InitOnlyRun && !ParseCommandLine(args).IsPrint()) host_.KeepReportViewReady();
     if (std::getenv("MONTAK_START_LOG")) Bind(wxEVT_IDLE, &MontakWxApp::LogFirstPaint, this);
     return true;
   }

@@ -18,7 +18,6 @@
 #include <wx/webview.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -41,6 +40,7 @@
 #include "report/ReportViewRules.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrmBars.h"
+#include "ui/Printers.h"
 #include "ui/WebModule.h"
 #include "view/MONTAKView.h"
 
@@ -76,9 +76,8 @@ constexpr int kContextMenu = -kMenuReport;
 // How long a wait for a page or a print job may last.
 constexpr int kLoadTimeoutMs = 60000;
 constexpr int kPrintTimeoutMs = 120000;
-// How long a print waits for the page's pictures to be decoded, and how often it looks.
-constexpr int kPicturesTimeoutMs = 10000;
-constexpr int kPicturesPollMs = 20;
+// How long a print waits for the page's pictures to be decoded.
+constexpr int kPicturesTimeoutMs = 60000;
 
 constexpr const char* kBlankPage = "about:blank";
 
@@ -193,10 +192,12 @@ WebPdfPage PdfPageOf(const PageStampSetup& stamp) {
 // body, a block that would run over the page's end starts a new page, together with the
 // headings (or tables of heading rows only), line breaks and anchors just above it, and
 // each new page begins with a copy of the report's page header (its first table, the rule
-// and the table after it). A table higher than a page is cut between its rows, the heading
-// rows staying with the rows below them; the pages the report breaks itself begin with
-// their own header. The page as shown is kept and put back by kPrintPagesUndoScript once
-// the print has ended.
+// and the table after it). A block higher than a page is cut: a table between its rows, the
+// heading rows staying with the rows below them, a text between its lines. Line breaks and
+// empty anchors with nothing but a page break (or the report's end) after them are not
+// printed, so that they make no page of their own; the pages the report breaks itself begin
+// with their own header. The page as shown is kept and
+// put back by kPrintPagesUndoScript once the print has ended.
 constexpr const char* kPrintPagesScript = R"JS((function (pageWidth, pageHeight) {
   var root = document.documentElement, body = document.body;
   if (!body || window.montakPrintPages) return 0;
@@ -221,8 +222,10 @@ constexpr const char* kPrintPagesScript = R"JS((function (pageWidth, pageHeight)
     if (!e) return false;
     if (e.tagName === 'TABLE')
       return e.rows.length > 0 && Array.prototype.every.call(e.rows, function (r) { return r.querySelector(headings); });
-    return /^H[1-6]$/.test(e.tagName) || e.tagName === 'BR' || (e.tagName === 'A' && !e.textContent.trim());
+    return /^H[1-6]$/.test(e.tagName) || blank(e);
   }
+  // A line break or an anchor without text: nothing printed.
+  function blank(e) { return e.tagName === 'BR' || (e.tagName === 'A' && !e.textContent.trim()); }
   function newPage(before) {
     var page = document.createElement('div');
     page.className = 'montak-print-page';
@@ -248,22 +251,75 @@ constexpr const char* kPrintPagesScript = R"JS((function (pageWidth, pageHeight)
     table.parentNode.insertBefore(rest, table.nextSibling);
     return rest;
   }
-  // A new page holds a block of at most room pixels below its header; the page that starts
-  // with pageStart cannot be helped by another page before it.
+  // The text of block e from its first line that ends below limit goes to a copy of e after
+  // it (the elements around that line's first letter are cut there too); that copy, or null
+  // when no line would stay or none would go.
+  function cut(e, limit) {
+    var walker = document.createTreeWalker(e, NodeFilter.SHOW_TEXT), range = document.createRange();
+    // The bottom of the line of letter i of node; a blank without a box of its own (collapsed
+    // white space) takes the next letter's.
+    function lineBottom(node, i) {
+      for (; i < node.length; ++i) {
+        range.setStart(node, i);
+        range.setEnd(node, i + 1);
+        var boxes = range.getClientRects();
+        if (boxes.length) return boxes[boxes.length - 1].bottom + window.scrollY;
+      }
+      return -Infinity;
+    }
+    var above = false;
+    for (var node = walker.nextNode(); node; node = walker.nextNode()) {
+      var first = 0, end = node.length;
+      while (first < end) {
+        var middle = (first + end) >> 1;
+        if (lineBottom(node, middle) > limit) end = middle; else first = middle + 1;
+      }
+      if (first >= node.length) { above = above || lineBottom(node, 0) > -Infinity; continue; }
+      if (first === 0 && !above) return null;
+      range.setStart(node, first);
+      range.setEnd(e, e.childNodes.length);
+      var rest = e.cloneNode(false);
+      rest.appendChild(range.extractContents());
+      e.parentNode.insertBefore(rest, e.nextSibling);
+      return rest;
+    }
+    return null;
+  }
+  // A new page holds a block of at most room pixels below its header; a block at the top of
+  // a page's body (bodyTop, below the page's header) cannot be helped by another page
+  // before it.
   var room = pageHeight - (header.length ? bottom(header[2]) - top(header[0]) : 0);
-  var pageTop = 0, pageStart = null, pages = 0;
+  var pageTop = 0, bodyTop = 0, pages = 0;
   function startPage(before) {
     var page = newPage(before);
     pageTop = top(page);
-    pageStart = before;
+    bodyTop = top(before);
     ++pages;
     return page;
   }
+  // The top of the body of the page the report breaks at e: below the copy of the page header
+  // that follows e, else e's own.
+  function bodyTopAfterBreak(e) {
+    var h = e.nextElementSibling;
+    while (h && blank(h)) h = h.nextElementSibling;
+    for (var i = 0; i < header.length && h && h.isEqualNode(header[i]); ++i) h = h.nextElementSibling;
+    return header.length && i === header.length && h ? top(h) : top(e);
+  }
+  // Line breaks and empty anchors just before a page break, or at the report's end, print
+  // nothing, but they may run over a page's end (a line break's own box has no height) and
+  // make a page of their own: they are not printed.
+  function hideBlanksBefore(e) {
+    for (var b = e ? e.previousElementSibling : body.lastElementChild; b && blank(b); b = b.previousElementSibling)
+      b.style.display = 'none';
+  }
+  Array.prototype.forEach.call(body.children, function (e) { if (breaksBefore(e)) hideBlanksBefore(e); });
+  hideBlanksBefore(null);
   var e = header.length ? header[2].nextElementSibling : body.firstElementChild;
+  if (e) bodyTop = top(e);
   for (; e && pages < 10000; e = e.nextElementSibling) {
     if (breaksBefore(e)) {
       pageTop = top(e) - (parseFloat(window.getComputedStyle(e).marginTop) || 0);
-      pageStart = null;
+      bodyTop = bodyTopAfterBreak(e);
       continue;
     }
     var limit = pageTop + pageHeight;
@@ -271,27 +327,39 @@ constexpr const char* kPrintPagesScript = R"JS((function (pageWidth, pageHeight)
     var at = e;
     while (staysWithNext(at.previousElementSibling) && top(at.previousElementSibling) > pageTop + 1)
       at = at.previousElementSibling;
-    var movable = at !== pageStart && top(at) > pageTop + 1;
+    var movable = top(at) > Math.max(pageTop, bodyTop) + 1;
     if (movable && bottom(e) - top(at) <= room) { e = startPage(at); continue; }
-    // Higher than a page: the rows of a table that fit stay on this page.
-    var rest = e.tagName === 'TABLE' ? split(e, limit) : null;
+    // Higher than a page: the rows of a table that fit stay on this page, and the lines of a
+    // text.
+    var rest = e.tagName === 'TABLE' ? split(e, limit) : cut(e, limit);
     if (rest) { e = startPage(rest); continue; }
     if (movable) { e = startPage(at); continue; }
     // WebKit breaks the block where it must.
     while (bottom(e) > pageTop + pageHeight) pageTop += pageHeight;
-    pageStart = null;
+    bodyTop = pageTop;
   }
   return pages;
 }))JS";
 // WebKit decodes a large picture while the page is shown and prints a picture not yet
-// decoded as nothing: the print waits until every picture of the page is ready.
+// decoded as nothing: the print waits until every picture of the page is decoded. The page
+// says when it is done (kWebMessageHandler) and keeps the addresses of the pictures that
+// could not be decoded (a file missing or damaged), one a line, in montakMissingPictures.
 constexpr const char* kDecodePicturesScript = R"JS((function () {
-  window.montakPicturesReady = false;
-  Promise.all(Array.prototype.map.call(document.images, function (i) { return i.decode().catch(function () {}); }))
-      .then(function () { window.montakPicturesReady = true; });
+  window.montakMissingPictures = null;
+  var pictures = Array.prototype.slice.call(document.images);
+  Promise.all(pictures.map(function (p) {
+    return p.decode().then(function () { return ''; }, function () {
+      var name = p.getAttribute('src') || p.src || '?';
+      try { return decodeURIComponent(name); } catch (e) { return name; }
+    });
+  })).then(function (names) {
+    window.montakMissingPictures = names.filter(function (n) { return n; }).join('\n');
+    window.webkit.messageHandlers.montak.postMessage('pictures');
+  });
   return 0;
 })())JS";
-constexpr const char* kPicturesReadyScript = "window.montakPicturesReady === true";
+constexpr const char* kMissingPicturesScript = "window.montakMissingPictures";
+constexpr const char* kPicturesMessage = "pictures";
 constexpr const char* kPrintPagesUndoScript = R"JS((function () {
   var kept = window.montakPrintPages;
   if (!kept) return;
@@ -318,6 +386,19 @@ std::string PrintPagesScriptFor(const WebPdfPage& page) {
          std::to_string(static_cast<int>(pageHeight)) + ")";
 }
 
+// Why a print stopped at the page's pictures: those that could not be decoded (one a line),
+// or none named when the page did not answer in time.
+std::string MissingPicturesText(const std::string& missing) {
+  if (missing.empty())
+    return English() ? "the report's pictures were not ready after " + std::to_string(kPicturesTimeoutMs / 1000) + " s"
+                     : "die Bilder des Protokolls waren nach " + std::to_string(kPicturesTimeoutMs / 1000) +
+                           " s nicht fertig";
+  std::string names = missing;
+  for (auto at = names.find('\n'); at != std::string::npos; at = names.find('\n', at)) names.replace(at, 1, ", ");
+  return (English() ? "the report's pictures could not be shown: " : "die Bilder des Protokolls konnten nicht angezeigt werden: ") +
+         names;
+}
+
 // Whether the view that made a callback still lives.
 bool Alive(const std::weak_ptr<bool>& alive) {
   const std::shared_ptr<bool> flag = alive.lock();
@@ -341,6 +422,11 @@ CBrowserView::CBrowserView(wxWindow* parent, CMONTAKDoc* doc) : wxPanel(parent, 
     };
     events.ContextMenu = [this, alive] {
       if (Alive(alive)) CallAfter([this] { OnCommand(kContextMenu); });
+    };
+    events.Message = [this, alive](const std::string& message) {
+      if (!Alive(alive) || message.find(kPicturesMessage) == std::string::npos) return;
+      picturesAnswered_ = true;
+      WakeWait();
     };
     web_ = module->CreateView(this, kBlankPage, std::move(events));
   }
@@ -376,8 +462,12 @@ void CBrowserView::InitialUpdate() {
   framedAvailable_ = framedShown_ = false;
   NavigateReport();
   if (framedAvailable_) framedShown_ = true;
-  // Printed once the report has loaded; a framed report prints its plain variant.
-  printOnLoad_ = printOnOpen_ && HasReportPath(reportPath_);
+}
+
+void CBrowserView::WhenLoaded(std::function<void()> then) { whenLoaded_ = std::move(then); }
+
+void CBrowserView::PrepareWebView(wxWindow* holder) {
+  if (const WebModule* module = LoadWebModule()) module->PrepareView(holder);
 }
 
 void CBrowserView::NavigateTo(const std::string& uri) {
@@ -388,6 +478,8 @@ void CBrowserView::NavigateTo(const std::string& uri) {
     navigationDone_ = true;
     return;
   }
+  // The page is laid out at the program's zoom from the start.
+  ApplyZoom();
   // The page shown, asked for again (a report made anew), is read again whole: WebKit would
   // show the pictures it kept of the first load, which the new run has replaced.
   if (uri != kBlankPage && web_->GetCurrentURL().utf8_string() == uri)
@@ -411,19 +503,17 @@ void CBrowserView::OnLoaded(const std::string& url, const std::string& target) {
   // The empty page the view starts with is not the page asked for.
   if (url == kBlankPage && requestedUri_ != kBlankPage) return;
   navigationDone_ = true;
-  ApplyZoom();
   WakeWait();
-  if (printOnLoad_) {
-    printOnLoad_ = false;
-    CallAfter([this] { PrintReport(false); });
-  }
+  // Not inside WebKit's signal: what follows may wait for the page in turn.
+  if (whenLoaded_) CallAfter([then = std::move(whenLoaded_)] { then(); });
+  whenLoaded_ = nullptr;
 }
 
 void CBrowserView::OnLoadError(bool cancelled) {
   // A load that was replaced by another one is no failure of the page.
   if (cancelled) return;
   navigationDone_ = true;
-  printOnLoad_ = false;
+  whenLoaded_ = nullptr;
   WakeWait();
 }
 
@@ -487,7 +577,7 @@ void CBrowserView::WriteSetup() {
     setup.WriteToRegistry();
 }
 
-bool CBrowserView::PrintPageToPdf(const std::string& pdfPath) {
+bool CBrowserView::PrintPageToPdf(const std::string& pdfPath, std::string* error) {
   const WebModule* module = LoadWebModule();
   if (!web_ || !module) return false;
   const PageStampSetup stamp = PageStampSetupOf(theApp().PageSetup, HeaderFooterFields{});
@@ -497,8 +587,15 @@ bool CBrowserView::PrintPageToPdf(const std::string& pdfPath) {
   const WebPdfPage page = PdfPageOf(stamp);
   // The pages are laid out at the page's own size, whatever the view's zoom.
   web_->SetZoomFactor(1.0f);
-  WaitForPictures();
+  // A page whose pictures are not all there is not printed without them.
+  std::string missing;
+  const bool pictures = WaitForPictures(&missing);
   if (!Alive(alive)) return false;
+  if (!pictures) {
+    ApplyZoom();
+    *error = MissingPicturesText(missing);
+    return false;
+  }
   const std::string pagesScript = PrintPagesScriptFor(page);
   if (!pagesScript.empty()) web_->RunScript(wxString::FromUTF8(pagesScript));
   std::unique_ptr<WebPrintJob> job =
@@ -512,22 +609,23 @@ bool CBrowserView::PrintPageToPdf(const std::string& pdfPath) {
   if (!Alive(alive)) return false;
   web_->RunScript(kPrintPagesUndoScript);
   ApplyZoom();
-  if (!done || failed) return false;
-  std::error_code error;
-  return std::filesystem::file_size(std::filesystem::path(pdfPath), error) > 0 && !error;
+  std::error_code sizeError;
+  if (done && !failed && std::filesystem::file_size(std::filesystem::path(pdfPath), sizeError) > 0 && !sizeError)
+    return true;
+  *error = English() ? "the page could not be printed" : "die Seite konnte nicht gedruckt werden";
+  return false;
 }
 
-bool CBrowserView::WaitForPictures() {
+bool CBrowserView::WaitForPictures(std::string* missing) {
+  missing->clear();
+  picturesAnswered_ = false;
   if (!web_ || !web_->RunScript(kDecodePicturesScript)) return false;
-  // Each look lets the events run while the page answers.
-  const std::weak_ptr<bool> alive = alive_;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPicturesTimeoutMs);
-  wxString ready;
-  while (web_->RunScript(kPicturesReadyScript, &ready) && Alive(alive) && ready != "true") {
-    if (std::chrono::steady_clock::now() > until) return false;
-    wxMilliSleep(kPicturesPollMs);
-  }
-  return Alive(alive) && ready == "true";
+  // The page's answer ends the wait (OnPageMessage), else the time.
+  if (!RunLoop([this] { return picturesAnswered_; }, kPicturesTimeoutMs)) return false;
+  wxString names;
+  if (!web_->RunScript(kMissingPicturesScript, &names)) return false;
+  *missing = names.utf8_string();
+  return missing->empty();
 }
 
 bool CBrowserView::MakePrintPdf(const std::string& pdfPath) {
@@ -541,7 +639,7 @@ bool CBrowserView::MakePrintPdf(const std::string& pdfPath) {
   std::string error;
   if (WaitForLoad()) {
     const std::string pagePdf = TemporaryPdfPath();
-    if (PrintPageToPdf(pagePdf)) {
+    if (PrintPageToPdf(pagePdf, &error)) {
       HeaderFooterFields fields;
       fields.WindowTitle = PageTitle();
       // The report of a document never saved lies in the cache under a temporary name,
@@ -551,8 +649,6 @@ bool CBrowserView::MakePrintPdf(const std::string& pdfPath) {
       PageStampSetup stamp = PageStampSetupOf(theApp().PageSetup, fields);
       if (document_) stamp.Metadata = PdfMetadataOf(*document_);
       written = StampHeaderFooter(pagePdf, pdfPath, stamp, &error);
-    } else {
-      error = English() ? "the page could not be printed" : "die Seite konnte nicht gedruckt werden";
     }
     std::remove(pagePdf.c_str());
   }
@@ -574,18 +670,22 @@ std::string CBrowserView::PageTitle() {
 
 bool CBrowserView::PrintToPdf(const std::string& pdfPath) { return MakePrintPdf(pdfPath); }
 
+wxString CBrowserView::JobTitle() {
+  return document_ ? wxString::FromUTF8(document_->GetTitleName()) : wxString::FromUTF8(PageTitle());
+}
+
 void CBrowserView::PrintReport(bool prompt) {
   const std::string pdf = TemporaryPdfPath();
   if (!MakePrintPdf(pdf)) {
     std::remove(pdf.c_str());
     return;
   }
-  PdfPrintout printout(pdf, web_->GetCurrentTitle());
+  PdfPrintout printout(pdf, JobTitle());
   std::remove(pdf.c_str());
   if (!printout.IsOk()) return;
   wxPrintDialogData dialogData(PrintDataOfApp());
   wxPrinter printer(&dialogData);
-  if (!printer.Print(this, &printout, prompt) && wxPrinter::GetLastError() == wxPRINTER_ERROR)
+  if (!PrintNamedJob(printer, this, printout, prompt) && wxPrinter::GetLastError() == wxPRINTER_ERROR)
     ShowWarning(English() ? "Printing failed." : "Drucken fehlgeschlagen.");
 }
 
@@ -595,7 +695,7 @@ void CBrowserView::PrintPreview() {
     std::remove(pdf.c_str());
     return;
   }
-  const wxString title = web_->GetCurrentTitle();
+  const wxString title = JobTitle();
   auto* preview = new wxPrintPreview(new PdfPrintout(pdf, title), new PdfPrintout(pdf, title),
                                      new wxPrintDialogData(PrintDataOfApp()));
   std::remove(pdf.c_str());

@@ -23,16 +23,19 @@ public:
   ~CBrowserView() override;
 
   void SetReportPath(const std::string& path);  // before InitialUpdate
-  // Print as soon as the report is loaded: read by InitialUpdate only.
   void InitialUpdate();                         // navigates to the report
+  // then runs once the page asked for last has loaded (from the event loop, not inside
+  // WebKit's event); a failed load drops it, as does the view's end.
+  void WhenLoaded(std::function<void()> then);
   void NavigateUri(const std::string& uri);     // help pages, anchors
   // The address the view was sent to last (a help page, the report file's URI).
   const std::string& GetPageUri() const { return requestedUri_; }
   bool IsNavigationDone() const;
   const std::string& GetReportPath() const;
   // The report's PDF with header and footer: the plain variant of a framed report, once the
-  // page has loaded. False, after a warning, when it could not be written (an existing file
-  // then stays as it was).
+  // page has loaded and all its pictures are decoded. False, after a warning, when it could
+  // not be written or a picture of the page is missing or damaged (an existing file then
+  // stays as it was).
   bool PrintToPdf(const std::string& pdfPath);
   void OnCommand(int programCommand);           // zoom, copy, find, print, ... by command id
   bool IsCommandEnabled(int programCommand) const;
@@ -62,6 +65,10 @@ public:
   // The main frame's: a report made before its document's last change is made again and
   // loaded; asked before the view prints or writes a PDF. Unset, nothing is asked.
   static std::function<void()> MakeCurrent;
+  // Has the web view of the next report view made on holder, hidden (WebModule::PrepareView),
+  // so that WebKit starts while the report is being written. Nothing when the web view module
+  // cannot be loaded (the view then says why).
+  static void PrepareWebView(wxWindow* holder);
 
 private:
   void NavigateTo(const std::string& uri);
@@ -71,9 +78,15 @@ private:
   void ShowVariant(bool framed);
   void WriteSetup();
   std::string PageTitle();
-  bool PrintPageToPdf(const std::string& pdfPath);
-  // Waits (bounded) until the page's pictures are decoded; false when they are not.
-  bool WaitForPictures();
+  // The name of a print job of the report: its document's name (a help page's title).
+  wxString JobTitle();
+  // Prints the page into pdfPath; false, with why in error, when it could not, or when the
+  // page's pictures are not all there.
+  bool PrintPageToPdf(const std::string& pdfPath, std::string* error);
+  // Waits (bounded, on the page's own answer) until the page's pictures are decoded; false
+  // when any is not, with the addresses of those that could not be decoded in missing (one
+  // a line; none when the page did not answer in time).
+  bool WaitForPictures(std::string* missing);
   bool MakePrintPdf(const std::string& pdfPath);
   void PrintReport(bool prompt);
   void PrintPreview();
@@ -91,11 +104,11 @@ private:
   wxWindow* sourceWindow_ = nullptr;
   std::string reportPath_;
   std::string requestedUri_;
-  bool printOnOpen_ = false;
-  bool printOnLoad_ = false;
+  std::function<void()> whenLoaded_;
   bool navigationDone_ = false;
   bool framedAvailable_ = false;
   bool framedShown_ = false;
+  bool picturesAnswered_ = false;
   int navigateCount_ = 0;
   wxEventLoopBase* waitLoop_ = nullptr;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -27,7 +27,10 @@ int Millimetres(int pixels, int dpi) { return dpi > 0 ? static_cast<int>(std::lr
 }  // namespace
 
 DrawingPrintout::DrawingPrintout(CMONTAKDoc* document, CMONTAKView* view, FrameSteps steps)
-    : wxPrintout(wxString::FromUTF8(CMONTAKApp::kTitle)), document_(document), view_(view), steps_(std::move(steps)) {}
+    : wxPrintout(wxString::FromUTF8(document ? document->GetTitleName() : CMONTAKApp::kTitle)),
+      document_(document),
+      view_(view),
+      steps_(std::move(steps)) {}
 
 void DrawingPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {
   *minPage = *maxPage = *pageFrom = *pageTo = 1;

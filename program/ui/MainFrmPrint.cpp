@@ -36,7 +36,7 @@ void CMainFrame::SetUpPrinting() {
   RunPrinter = [this](wxPrintout& printout) {
     wxPrintDialogData data(GetApplicationPrintData());
     wxPrinter printer(&data);
-    if (!printer.Print(this, &printout, true)) return false;
+    if (!PrintNamedJob(printer, this, printout, true)) return false;
     SetApplicationPrintData(printer.GetPrintDialogData().GetPrintData());
     return true;
   };
@@ -194,7 +194,7 @@ bool CMainFrame::PrintDrawingWithoutDialog(const std::string& printerName) {
   wxPrintDialogData dialogData(data);
   wxPrinter job(&dialogData);
   DrawingPrintout printout(document, view, PrintSteps(document, view));
-  if (job.Print(this, &printout, false)) return true;
+  if (PrintNamedJob(job, this, printout, false)) return true;
   if (wxPrinter::GetLastError() != wxPRINTER_CANCELLED)
     ShowWarning(English() ? name + " was not printed on \"" + printer + "\": the printing system refused the job."
                           : name + " wurde nicht auf \"" + printer + "\" gedruckt: Das Drucksystem hat den Auftrag abgelehnt.");

@@ -30,9 +30,6 @@
 
 namespace {
 
-// The most a report window waits for its page before it writes the PDF of target 4.
-constexpr int kPdfWaitMs = 60000;
-constexpr int kPdfPollMs = 50;
 // Text 182: "... cannot be started" (the exporters' failure).
 constexpr unsigned kTextCannotStart = 182;
 
@@ -42,39 +39,6 @@ std::tm Today() {
   localtime_r(&now, &today);
   return today;
 }
-
-// Target 4: once the report window's page has loaded, its PDF goes to the file chosen
-// before, and the window closes. A page that does not load in time, or a window closed
-// meanwhile, drops the PDF; the window stays open.
-class PendingReportPdf : public wxTimer {
-public:
-  PendingReportPdf(CMainFrame* frame, CChildFrame* child, CBrowserView* view, std::string pdf)
-      : frame_(frame), child_(child), view_(view), pdf_(std::move(pdf)) {}
-  void Notify() override {
-    waited_ += GetInterval();
-    if (!frame_ || !child_ || !view_) return Done();
-    if (!view_->IsNavigationDone()) {
-      if (waited_ >= kPdfWaitMs) Done();
-      return;
-    }
-    Stop();
-    // A PDF that could not be written has been reported by the view; the window stays.
-    if (view_->PrintToPdf(pdf_)) child_->Close();
-    Done();
-  }
-
-private:
-  void Done() {
-    Stop();
-    // The timer goes once its notification has returned.
-    wxTheApp->CallAfter([self = this] { delete self; });
-  }
-  wxWeakRef<CMainFrame> frame_;
-  wxWeakRef<CChildFrame> child_;
-  wxWeakRef<CBrowserView> view_;
-  std::string pdf_;
-  int waited_ = 0;
-};
 
 }  // namespace
 
@@ -201,6 +165,11 @@ void CMainFrame::RunReport(bool inWindow, bool withImages) {
   if (!document) return;
   const Protocol& report = document->Report;
   const ReportOutput output = ChooseReportOutput(report.Browser, inWindow, theApp().Settings.RibbonMode);
+  // WebKit starts the web view of a new report window while the pictures and the page are
+  // written.
+  const bool newWindow = output.action == ReportAction::kReportWindowPdf ||
+                         (output.action == ReportAction::kReportWindow && !(reuseReportWindow_ && ShownReportWindow()));
+  if (newWindow) CBrowserView::PrepareWebView(this);
   if (withImages && (report.Image || report.ProtocolType == Protocol::kShortFormWithDrawing)) {
     if (output.internal)
       StepToDrawingWindow();
@@ -274,8 +243,13 @@ bool CMainFrame::ShowReportWindow(const std::string& path) {
     if (m_bPrintReportOnShow) {
       DocumentPrinter active(*child->GetDocument());
       theApp().ApplyDocumentPrinterSettings(&active);
-      auto* pending = new PendingReportPdf(this, child, view, pdf);
-      pending->Start(kPdfPollMs);
+      // Target 4: once the page has loaded, its PDF goes to the file chosen before and the
+      // window closes. A PDF that could not be written has been reported by the view; the
+      // window then stays, as it does when the page does not load or the window is closed
+      // first.
+      view->WhenLoaded([child = wxWeakRef<CChildFrame>(child), view = wxWeakRef<CBrowserView>(view), pdf] {
+        if (child && view && view->PrintToPdf(pdf)) child->Close();
+      });
     }
   }
   UpdateChildToolbars();

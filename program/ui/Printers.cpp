@@ -2,15 +2,43 @@
 
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
+#include <wx/gtk/print.h>
+#include <wx/modalhook.h>
+#include <wx/print.h>
 #include <wx/printdlg.h>
 
 #include <memory>
+#include <utility>
 
 #include "app/MONTAK.h"
 #include "app/PaperCodes.h"
 #include "document/MONTAKDoc.h"
 
 namespace {
+
+// While it lives, the GTK print operation that wx's print dialog is about to run (shown or
+// not) is named: wx names no job, and GTK then calls it "<program> job #<n>".
+class PrintJobName : public wxModalDialogHook {
+public:
+  explicit PrintJobName(wxString name) : name_(std::move(name)) { Register(); }
+  ~PrintJobName() override { Unregister(); }
+  PrintJobName(const PrintJobName&) = delete;
+  PrintJobName& operator=(const PrintJobName&) = delete;
+
+protected:
+  int Enter(wxDialog* dialog) override {
+    // The dialog shares the print data, and with it the operation, of the printer's job.
+    if (auto* print = dynamic_cast<wxGtkPrintDialog*>(dialog))
+      if (auto* native = static_cast<wxGtkPrintNativeData*>(print->GetPrintDialogData().GetPrintData().GetNativeData()))
+        if (GtkPrintOperation* job = native->GetPrintJob()) gtk_print_operation_set_job_name(job, name_.utf8_str());
+    return wxID_NONE;
+  }
+  void Exit(wxDialog*) override {}
+
+private:
+  wxString name_;
+};
+
 
 // The printer of the run as wx's print dialogs know it: the print data they last gave (the
 // printing system's own data, quality), with the application's printer settings laid over it
@@ -134,4 +162,9 @@ bool RunPrintSetup(wxWindow* parent, CMONTAKDoc* active, const PrintSetupDialog&
   if (!app.Printer->DeviceName.empty()) app.UserPrinter = app.Printer->DeviceName;
   app.CopyPrinterSettingsToDocument(document.get());
   return true;
+}
+
+bool PrintNamedJob(wxPrinter& printer, wxWindow* parent, wxPrintout& printout, bool prompt) {
+  const PrintJobName name(printout.GetTitle());
+  return printer.Print(parent, &printout, prompt);
 }

@@ -11,6 +11,8 @@
 #include "app/PrinterState.h"
 
 class CMONTAKDoc;
+class wxPrinter;
+class wxPrintout;
 class wxWindow;
 
 // Orientation, paper and bin (the drivers' codes translated to wx's) and the printer's name
@@ -25,6 +27,11 @@ PrinterSettings PrinterSettingsOf(const wxPrintData& data, PrinterSettings base 
 wxPrintData GetApplicationPrintData();
 // The print data a dialog gave: kept, and made the application's printer settings.
 void SetApplicationPrintData(const wxPrintData& data);
+
+// Prints printout on printer as wxPrinter::Print does (prompt: with the print dialog), the
+// printing system's job named after the printout's title (the document's name) instead of
+// GTK's "<program> job #<n>". False when cancelled or failed (wxPrinter::GetLastError).
+bool PrintNamedJob(wxPrinter& printer, wxWindow* parent, wxPrintout& printout, bool prompt);
 
 // The printers of the printing system as GTK lists them (synchronously), and the name of
 // its default printer (empty when none is marked default). Without withVirtual, GTK's own

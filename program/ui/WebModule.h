@@ -32,7 +32,13 @@ struct WebViewEvents {
   std::function<void(bool cancelled)> Failed;
   // A right click in the page (WebKit's own menu is refused).
   std::function<void()> ContextMenu;
+  // The page's script sent message (kWebMessageHandler.postMessage), as wx hands it over.
+  std::function<void(const std::string& message)> Message;
 };
+
+// The name the page's script sends its messages to the view by:
+// window.webkit.messageHandlers.montak.postMessage(...).
+inline constexpr const char* kWebMessageHandler = "montak";
 
 // A print of a page into a PDF file while it runs; destroying it lets go of the job.
 class WebPrintJob {
@@ -43,8 +49,13 @@ public:
 class WebModule {
 public:
   virtual ~WebModule() = default;
-  // A web view on parent showing url, zooming the page's layout.
+  // A web view on parent showing url, zooming the page's layout: the view PrepareView made,
+  // when there is one, else a new one.
   virtual wxWebView* CreateView(wxWindow* parent, const std::string& url, WebViewEvents events) const = 0;
+  // Makes a hidden web view on holder for the next CreateView to take, unless one is ready:
+  // WebKit starts its web process for it (a second or more) while the program goes on, and
+  // the view that takes it shows its page without that wait. The view goes with holder.
+  virtual void PrepareView(wxWindow* holder) const = 0;
   // The view tells its owner nothing more (before the owner goes).
   virtual void ReleaseView(wxWebView* view) const = 0;
   // Prints the view's page into the PDF file at fileUri on page; done(failed, error) is called

@@ -3,10 +3,12 @@
 #include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/cmndata.h>
+#include <wx/evtloop.h>
 #include <wx/math.h>
 #include <wx/paper.h>
 
 #include "app/PaperCodes.h"
+#include "ui/BrowserView.h"
 #include "ui/ChildFrm.h"
 #include "ui/DrawingWindow.h"
 #include "ui/IntroDlg.h"
@@ -145,6 +147,27 @@ void WxStartupHost::CheckForUpdatesOnScreen(wxIdleEvent& event) {
   if (!MainWindowPaints()) return;
   frame_->Unbind(wxEVT_IDLE, &WxStartupHost::CheckForUpdatesOnScreen, this);
   frame_->CheckForUpdates(false);
+}
+
+void WxStartupHost::KeepReportViewReady() {
+  if (frame_) frame_->Bind(wxEVT_IDLE, &WxStartupHost::PrepareReportViewWhenIdle, this);
+}
+
+void WxStartupHost::PrepareReportViewWhenIdle(wxIdleEvent& event) {
+  event.Skip();
+  // Not while the program waits for something in an event loop of its own (a print, a
+  // dialog), nor while a report window's page loads: WebKit's start would compete with them.
+  if (!MainWindowPaints() || wxEventLoopBase::GetActive() != wxTheApp->GetMainLoop()) return;
+  // The first idle time with the window painted ends the start (MONTAK_START_LOG takes its
+  // figures then): WebKit starts at the next.
+  if (!paintedBefore_) {
+    paintedBefore_ = true;
+    event.RequestMore();
+    return;
+  }
+  for (CChildFrame* child : frame_->GetChildFrames())
+    if (const CBrowserView* view = child->GetReportView(); view && !view->IsNavigationDone()) return;
+  CBrowserView::PrepareWebView(frame_.get());
 }
 
 void WxStartupHost::HoldMessages() { held_messages_ = std::make_unique<HeldMessages>(); }

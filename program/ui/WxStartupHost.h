@@ -43,6 +43,13 @@ public:
   // Whether the start closed the main window (an init-only or print run ends with its start).
   bool MainWindowClosed() const { return mainWindowCloses_; }
 
+  // From the first idle time with the main window on the screen and painted on, a report
+  // window's web view is kept ready (CBrowserView::PrepareWebView) whenever the program is
+  // idle in its main loop and no report window is waiting for its page: the first report
+  // window, and each one after, shows its page without waiting for WebKit to start. The
+  // program's normal start asks for it; tests that start the program do not.
+  void KeepReportViewReady();
+
   // The main window once created (null after it is gone).
   CMainFrame* GetMainFrame() const { return frame_.get(); }
   // Whether the main window is on the screen and paints (the start holds its painting until
@@ -54,6 +61,7 @@ private:
   // painted.
   void CheckForUpdatesOnScreen(wxIdleEvent& event);
   void ThawOnScreen(wxIdleEvent& event);
+  void PrepareReportViewWhenIdle(wxIdleEvent& event);
   void ShowHeldMessagesOnScreen(wxIdleEvent& event);
 
   wxWeakRef<CMainFrame> frame_;
@@ -61,4 +69,5 @@ private:
   struct _GdkWindow* held_ = nullptr;
   std::unique_ptr<HeldMessages> held_messages_;
   bool mainWindowCloses_ = false;  // the start closed it (an init-only or print run)
+  bool paintedBefore_ = false;     // an idle time with the main window painted has passed
 };

@@ -3,6 +3,9 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 #include <wx/webview.h>
+#include <wx/weakref.h>
+
+#include <string>
 
 #include "ui/WebModule.h"
 
@@ -17,6 +20,37 @@ gboolean OnContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitT
 }
 
 void DeleteContextMenuHandler(gpointer data, GClosure*) { delete static_cast<std::function<void()>*>(data); }
+
+// A message of the page's script (kWebMessageHandler) goes to the owner as text.
+void OnScriptMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
+  char* text = jsc_value_to_string(webkit_javascript_result_get_js_value(result));
+  (*static_cast<std::function<void(const std::string&)>*>(data))(text ? text : "");
+  g_free(text);
+}
+
+void DeleteMessageHandler(gpointer data, GClosure*) {
+  delete static_cast<std::function<void(const std::string&)>*>(data);
+}
+
+// A new web view on parent showing url, zooming the page's layout, its page's script able to
+// send messages (kWebMessageHandler). The handler is registered with WebKit directly: wx's
+// AddScriptMessageHandler runs a script in the page and waits for it, that is for WebKit's
+// web process to start and show its first page, before the view is even shown.
+wxWebView* NewView(wxWindow* parent, const wxString& url) {
+  wxWebView* view = wxWebView::New(parent, wxID_ANY, url);
+  auto* native = view ? static_cast<WebKitWebView*>(view->GetNativeBackend()) : nullptr;
+  if (!native) return view;
+  view->SetZoomType(wxWEBVIEW_ZOOM_TYPE_LAYOUT);
+  webkit_user_content_manager_register_script_message_handler(webkit_web_view_get_user_content_manager(native),
+                                                              kWebMessageHandler);
+  return view;
+}
+
+// The view PrepareView made for the next CreateView; it goes with its holder.
+wxWeakRef<wxWebView>& PreparedView() {
+  static wxWeakRef<wxWebView> prepared;
+  return prepared;
+}
 
 // One print job of WebKit's print operation: its signals reach done once.
 class PrintJob : public WebPrintJob {
@@ -70,9 +104,18 @@ GtkPageSetup* GtkPageSetupOf(const WebPdfPage& page) {
 class WebKitModule : public WebModule {
 public:
   wxWebView* CreateView(wxWindow* parent, const std::string& url, WebViewEvents events) const override {
-    wxWebView* view = wxWebView::New(parent, wxID_ANY, url.empty() ? wxString(kBlankPage) : wxString::FromUTF8(url));
+    const wxString page = url.empty() ? wxString(kBlankPage) : wxString::FromUTF8(url);
+    wxWebView* view = PreparedView().get();
+    PreparedView().Release();
+    if (view && view->Reparent(parent)) {
+      view->Show();
+      if (page != kBlankPage) view->LoadURL(page);
+    } else {
+      if (view) view->Destroy();
+      view = NewView(parent, page);
+    }
     if (!view) return nullptr;
-    view->SetZoomType(wxWEBVIEW_ZOOM_TYPE_LAYOUT);
+    auto* native = static_cast<WebKitWebView*>(view->GetNativeBackend());
     if (events.Loaded)
       view->Bind(wxEVT_WEBVIEW_LOADED, [loaded = events.Loaded](wxWebViewEvent& event) {
         event.Skip();
@@ -83,20 +126,36 @@ public:
         event.Skip();
         failed(event.GetInt() == wxWEBVIEW_NAV_ERR_USER_CANCELLED);
       });
-    if (events.ContextMenu)
-      if (auto* native = static_cast<WebKitWebView*>(view->GetNativeBackend()))
-        g_signal_connect_data(native, "context-menu", G_CALLBACK(OnContextMenu),
-                              new std::function<void()>(events.ContextMenu), DeleteContextMenuHandler,
-                              GConnectFlags(0));
+    if (events.Message && native)
+      g_signal_connect_data(webkit_web_view_get_user_content_manager(native),
+                            (std::string("script-message-received::") + kWebMessageHandler).c_str(),
+                            G_CALLBACK(OnScriptMessage),
+                            new std::function<void(const std::string&)>(std::move(events.Message)),
+                            DeleteMessageHandler, GConnectFlags(0));
+    if (events.ContextMenu && native)
+      g_signal_connect_data(native, "context-menu", G_CALLBACK(OnContextMenu),
+                            new std::function<void()>(events.ContextMenu), DeleteContextMenuHandler,
+                            GConnectFlags(0));
     return view;
   }
 
+  void PrepareView(wxWindow* holder) const override {
+    if (PreparedView() || !holder) return;
+    wxWebView* view = NewView(holder, kBlankPage);
+    if (!view) return;
+    view->Hide();
+    PreparedView() = view;
+  }
+
   void ReleaseView(wxWebView* view) const override {
-    // WebKit's signal goes now; the owner's wx handlers check themselves whether their owner
+    // WebKit's signals go now; the owner's wx handlers check themselves whether their owner
     // still lives.
-    if (auto* native = view ? static_cast<WebKitWebView*>(view->GetNativeBackend()) : nullptr)
+    if (auto* native = view ? static_cast<WebKitWebView*>(view->GetNativeBackend()) : nullptr) {
       g_signal_handlers_disconnect_matched(native, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,
                                            reinterpret_cast<gpointer>(OnContextMenu), nullptr);
+      g_signal_handlers_disconnect_matched(webkit_web_view_get_user_content_manager(native), G_SIGNAL_MATCH_FUNC, 0,
+                                           0, nullptr, reinterpret_cast<gpointer>(OnScriptMessage), nullptr);
+    }
   }
 
   std::unique_ptr<WebPrintJob> PrintToPdf(wxWebView* view, const std::string& fileUri, const WebPdfPage& page,

@@ -57,8 +57,11 @@ TEST_F(ReportHeaderInputsTest, ADocumentNeverSavedNamesNoTemporaryFile) {
     EXPECT_EQ(text.find("mtktemp"), std::string::npos);
     EXPECT_EQ(text.find(".cache"), std::string::npos);
   }
-  EXPECT_EQ(setup.Footer, "Statik&b&w.&p");
+  // No element text: the page number stands alone, without a point before it.
+  EXPECT_EQ(setup.Footer, "Statik&b&p");
   EXPECT_EQ(writer.FooterLeftText, "Statik");
+  EXPECT_EQ(writer.FooterRightText, "\t\t");
+  EXPECT_EQ(writer.HeaderRightText, "");
 }
 
 // The PDF files' document information: the element text (falling back to the file name) as

@@ -81,7 +81,19 @@ TEST_F(ReportPrintHeaderTest, BrowserLines) {
        },
        "&b13.12.2026", ""},
       {"header page with dot",
-       [](PageLayout& l, ReportHeaderInputs&) { l.Header = l.HeaderPage = l.DotPage = true; }, "&b&w.&p", ""},
+       [](PageLayout& l, ReportHeaderInputs&) { l.Header = l.HeaderPage = l.DotPage = true; }, "&bWall_A.&p", ""},
+      {"header page with dot, element text with ampersand",
+       [](PageLayout& l, ReportHeaderInputs& i) {
+         l.Header = l.HeaderPage = l.DotPage = true;
+         i.ElementText = "R&D";
+       },
+       "&bR&&D.&p", ""},
+      {"footer page with dot, no element text: no dot",
+       [](PageLayout& l, ReportHeaderInputs& i) {
+         l.Footer = l.FooterPage = l.DotPage = true;
+         i.ElementText.clear();
+       },
+       "", "&b&p"},
       {"header alone, nothing in it", [](PageLayout& l, ReportHeaderInputs&) { l.Header = true; }, "", ""},
       {"company and header text with ampersand",
        [](PageLayout& l, ReportHeaderInputs&) {
@@ -104,13 +116,13 @@ TEST_F(ReportPrintHeaderTest, BrowserLines) {
          l.Footer = l.FooterPage = l.DotPage = true;
          l.FooterText = "Smith & Co";
        },
-       "", "Smith && Co&b&w.&p"},
+       "", "Smith && Co&bWall_A.&p"},
       {"footer everything",
        [](PageLayout& l, ReportHeaderInputs&) {
          l.Footer = l.FooterFile = l.FooterDate = l.FooterPage = l.DotPage = true;
          l.FooterText = "Note";
        },
-       "", "/home/a/Wall A.htm Note - 13.12.2026&b&w.&p"},
+       "", "/home/a/Wall A.htm Note - 13.12.2026&bWall_A.&p"},
       {"footer on, nothing in it", [](PageLayout& l, ReportHeaderInputs&) { l.Footer = true; }, "", ""},
       {"long path with date: 60 characters",
        [](PageLayout& l, ReportHeaderInputs& i) {

@@ -13,9 +13,12 @@
 #include <wx/textctrl.h>
 #include <wx/webview.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,6 +120,50 @@ TEST_F(BrowserViewTest, LoadsTheReportAtItsFileUri) {
   EXPECT_EQ(view_->GetReportPath(), path);
   EXPECT_EQ(view_->GetWebView()->GetCurrentURL().utf8_string(), FileUri(path));
   SaveWebViewPicture(*view_, "report-view.png");
+}
+
+// A view is made without waiting for WebKit (wx's own script message handler ran a script in
+// the empty page and waited for WebKit's web process to start and show it), and the web view
+// made beforehand (PrepareWebView, one however often asked) is the one the next view takes:
+// it shows the report and answers the page's script (the PDF waits for its answer that the
+// pictures are there).
+TEST_F(BrowserViewTest, ViewIsMadeWithoutWaitingAndTakesTheWebViewMadeBeforehand) {
+  bool waited = false;
+  wxTheApp->CallAfter([&waited] { waited = true; });
+  auto* other = new wxFrame(nullptr, wxID_ANY, "another report", wxDefaultPosition, wxSize(800, 600));
+  new CBrowserView(other, nullptr);
+  EXPECT_FALSE(waited);
+  other->Destroy();
+  Settle();
+
+  const auto made = [this] {
+    std::vector<wxWindow*> views;
+    for (wxWindow* child : frame_->GetChildren())
+      if (child->GetName() == "wxWebView" && !child->IsShown()) views.push_back(child);
+    return views;
+  };
+  CBrowserView::PrepareWebView(frame_);
+  CBrowserView::PrepareWebView(frame_);
+  const std::vector<wxWindow*> prepared = made();
+  ASSERT_EQ(prepared.size(), 1u);
+  other = new wxFrame(nullptr, wxID_ANY, "another report", wxDefaultPosition, wxSize(800, 600));
+  auto* view = new CBrowserView(other, nullptr);
+  other->Show();
+  EXPECT_EQ(static_cast<wxWindow*>(view->GetWebView()), prepared[0]);
+  EXPECT_EQ(prepared[0]->GetParent(), view);
+  EXPECT_TRUE(prepared[0]->IsShown());
+  EXPECT_TRUE(made().empty());
+  WriteFile(folder_ / "prepared.htm", ReportHtml("Prepared"));
+  view->SetReportPath((folder_ / "prepared.htm").string());
+  view->InitialUpdate();
+  ASSERT_TRUE(view->WaitForLoad());
+  EXPECT_GE(view->FindText("Verification VRd"), 1);
+  MessageRecorder sink;
+  EXPECT_TRUE(view->PrintToPdf((folder_ / "prepared.pdf").string()));
+  EXPECT_TRUE(sink.warnings.empty());
+  SaveWebViewPicture(*view, "report-view-prepared.png");
+  other->Destroy();
+  Settle();
 }
 
 TEST_F(BrowserViewTest, ZoomFollowsTheLadderAndEveryLoad) {
@@ -246,6 +293,152 @@ TEST_F(BrowserViewTest, PdfCutsALongTableBetweenRowsUnderThePageHeader) {
     }
   }
   EXPECT_EQ(next, kRows);
+  EXPECT_EQ(PdfPageLines(pdf, pages).back(), "End of the report");
+}
+
+// A page whose pictures are not all there gives no PDF: a picture whose file is missing and
+// one whose file is no picture are named in the warning, and an existing file stays; the
+// same page with its pictures whole is printed with them.
+TEST_F(BrowserViewTest, PdfOfAPageWithoutItsPicturesIsAnError) {
+  MessageRecorder sink;
+  cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 320, 200);
+  cairo_t* cr = cairo_create(picture);
+  cairo_set_source_rgb(cr, 0.2, 0.4, 0.6);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  ASSERT_EQ(cairo_surface_write_to_png(picture, (folder_ / "drawing 1.png").c_str()), CAIRO_STATUS_SUCCESS);
+  cairo_surface_destroy(picture);
+  WriteFile(folder_ / "damaged.jpg", "not a picture");
+  const auto page = [](const std::string& second) {
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Pictures</title></head><body>"
+           "<p>Drawing of the joint</p><img src=\"./drawing%201.png\" width=\"320\" height=\"200\">"
+           "<p>Second drawing</p><img src=\"" + second + "\" width=\"320\" height=\"200\"></body></html>";
+  };
+  const std::filesystem::path pdf = folder_ / "pictures.pdf";
+  struct Case {
+    const char* name;
+    std::string second;
+    std::string named;  // in the warning
+  };
+  for (const Case& c : {Case{"missing", "./missing.jpg", "./missing.jpg"}, Case{"damaged", "./damaged.jpg", "./damaged.jpg"}}) {
+    SCOPED_TRACE(c.name);
+    WriteFile(folder_ / "pictures.htm", page(c.second));
+    WriteFile(pdf, "old");
+    sink.warnings.clear();
+    view_->SetReportPath((folder_ / "pictures.htm").string());
+    view_->InitialUpdate();
+    ASSERT_TRUE(view_->WaitForLoad());
+    EXPECT_FALSE(view_->PrintToPdf(pdf.string()));
+    ASSERT_EQ(sink.warnings.size(), 1u);
+    EXPECT_NE(sink.warnings[0].find("pictures"), std::string::npos) << sink.warnings[0];
+    EXPECT_NE(sink.warnings[0].find(c.named), std::string::npos) << sink.warnings[0];
+    EXPECT_EQ(sink.warnings[0].find("drawing 1.png"), std::string::npos) << sink.warnings[0];
+    std::ifstream in(pdf, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+  }
+  WriteFile(folder_ / "pictures.htm", page("./drawing%201.png"));
+  sink.warnings.clear();
+  view_->InitialUpdate();
+  ASSERT_TRUE(view_->WaitForLoad());
+  ASSERT_TRUE(view_->PrintToPdf(pdf.string()));
+  EXPECT_TRUE(sink.warnings.empty());
+  EXPECT_EQ(ToolOutput("pdfimages -list '" + pdf.string() + "' | grep -c ' 320   200 '"), "2\n");
+}
+
+namespace {
+
+// The report's page header: its first table, the rule and the table after it.
+constexpr const char* kPageHeader =
+    "<table><tr><td>MONTAK\u00AE Design R 9.999<br />Engineer: Weber</td></tr></table><hr>"
+    "<table><tr><td>Project: Bridge North</td></tr></table>";
+
+// The lines of page n below the page header (its lines up to "Project: ..."); the page's
+// lines whole when the header does not begin it.
+std::vector<std::string> BodyLines(const std::string& pdf, int n) {
+  std::vector<std::string> lines = PdfPageLines(pdf, n);
+  const auto project = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& line) { return line.rfind("Project: ", 0) == 0; });
+  if (!lines.empty() && lines.front().rfind("MONTAK\u00AE Design R", 0) == 0 && project != lines.end())
+    lines.erase(lines.begin(), project + 1);
+  return lines;
+}
+
+}  // namespace
+
+// Line breaks at a page's end before a page break of the report's own make no page of their
+// own: sections of tables of one row more each, ending with three line breaks and a page
+// break, put the breaks at every height of a page's end; every page begins with the page
+// header and holds a line below it, and every row is printed once.
+TEST_F(BrowserViewTest, PdfMakesNoPageOfLineBreaksBeforeAPageBreak) {
+  std::string html =
+      "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Breaks</title><style>"
+      "table { width:100%; } table, tr { page-break-inside:avoid; break-inside:avoid; }</style></head><body>";
+  int rows = 0;
+  for (int section = 0; section < 16; ++section) {
+    if (section > 0) html += "<p style=\"page-break-before:always\"> </p>";
+    html += std::string(kPageHeader) + "<table>";
+    for (int i = 0; i < 28 + section; ++i) html += "<tr><td>Row " + std::to_string(rows++) + "</td></tr>";
+    html += "</table><br /><br /><br />";
+  }
+  html += "</body></html>";
+  WriteFile(folder_ / "breaks.htm", html);
+  view_->SetReportPath((folder_ / "breaks.htm").string());
+  view_->InitialUpdate();
+  ASSERT_TRUE(view_->WaitForLoad());
+  const std::string pdf = (folder_ / "breaks.pdf").string();
+  ASSERT_TRUE(view_->PrintToPdf(pdf));
+  const std::string info = ToolOutput("pdfinfo '" + pdf + "'");
+  const int pages = std::atoi(info.substr(info.find("Pages:") + 6).c_str());
+  ASSERT_GE(pages, 16) << info;
+  int next = 0;
+  for (int n = 1; n <= pages; ++n) {
+    SCOPED_TRACE("page " + std::to_string(n));
+    const std::vector<std::string> lines = PdfPageLines(pdf, n);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().rfind("MONTAK\u00AE Design R 9.999", 0), 0u) << lines.front();
+    const std::vector<std::string> body = BodyLines(pdf, n);
+    EXPECT_FALSE(body.empty());
+    for (const std::string& line : body) EXPECT_EQ(line, "Row " + std::to_string(next++));
+  }
+  EXPECT_EQ(next, rows);
+}
+
+// A text higher than a page (a long project description, one span of the body) is cut
+// between its lines: the first page holds the header and the text's first lines, every page
+// after it begins with the page header, and every word is printed once, in order.
+TEST_F(BrowserViewTest, PdfCutsALongTextBetweenLinesUnderThePageHeader) {
+  std::string text;
+  constexpr int kWords = 2400;
+  for (int i = 0; i < kWords; ++i) text += "w" + std::to_string(i) + (i % 9 == 8 ? "\r\n" : " ");
+  WriteFile(folder_ / "text.htm", "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Text</title></head><body>" +
+                                      std::string(kPageHeader) + "\r\n<span style=\"font-size:10pt\">\r\n" + text +
+                                      "\r\n</span><br />\r\n<h5>After the text</h5><p>End of the report</p></body></html>");
+  view_->SetReportPath((folder_ / "text.htm").string());
+  view_->InitialUpdate();
+  ASSERT_TRUE(view_->WaitForLoad());
+  const std::string pdf = (folder_ / "text.pdf").string();
+  ASSERT_TRUE(view_->PrintToPdf(pdf));
+  const std::string info = ToolOutput("pdfinfo '" + pdf + "'");
+  const int pages = std::atoi(info.substr(info.find("Pages:") + 6).c_str());
+  ASSERT_GE(pages, 3) << info;
+  int next = 0;
+  for (int n = 1; n <= pages; ++n) {
+    SCOPED_TRACE("page " + std::to_string(n));
+    const std::vector<std::string> lines = PdfPageLines(pdf, n);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().rfind("MONTAK\u00AE Design R 9.999", 0), 0u) << lines.front();
+    const std::vector<std::string> body = BodyLines(pdf, n);
+    EXPECT_FALSE(body.empty());
+    for (const std::string& line : body) {
+      std::istringstream words(line);
+      for (std::string word; words >> word;) {
+        if (word[0] != 'w' || next >= kWords) continue;
+        EXPECT_EQ(word, "w" + std::to_string(next));
+        ++next;
+      }
+    }
+  }
+  EXPECT_EQ(next, kWords);
   EXPECT_EQ(PdfPageLines(pdf, pages).back(), "End of the report");
 }
 

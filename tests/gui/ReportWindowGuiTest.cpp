@@ -8,6 +8,8 @@
 #include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/webview.h>
+#include <wx/gtk/print.h>
+#include <wx/modalhook.h>
 
 #include <algorithm>
 #include <chrono>
@@ -131,6 +133,22 @@ TEST_F(ReportWindowGui, ReportCommandWritesTheFileAndOpensALoadedReportWindow) {
   EXPECT_TRUE(started_.empty());
   EXPECT_TRUE(sink_.warnings.empty());
   SaveWindowPicture(*child, "report_window.png");
+}
+
+// The report command waits in no event loop of its own: the report window's web view starts
+// with the command, while the pictures and the page are written, and the window asks for its
+// page at once; the page loads afterwards.
+TEST_F(ReportWindowGui, ReportCommandWaitsForNothingBeforeTheWindowShows) {
+  bool waited = false;
+  wxTheApp->CallAfter([&waited] { waited = true; });
+  ASSERT_TRUE(SendCommand(*frame_, 1010));
+  EXPECT_FALSE(waited);
+  CBrowserView* view = frame_->GetReportView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->IsShownOnScreen());
+  EXPECT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
+  EXPECT_GE(view->FindText("MONTAK"), 1);
+  EXPECT_TRUE(sink_.warnings.empty());
 }
 
 // In the classic interface a report window hides the menu bar, the dialog bar and the main
@@ -462,6 +480,122 @@ TEST_F(ReportWindowGui, ReportPdfPagesBeginWithTheHeaderAndNeverEndWithAHeading)
   }
   EXPECT_GE(pagesSeen, 3);
   EXPECT_TRUE(sink_.warnings.empty());
+}
+
+namespace {
+
+// Reads the name of the GTK print job that wx's print dialog is about to run, and cancels it
+// (nothing is printed).
+class PrintJobSpy : public wxModalDialogHook {
+public:
+  PrintJobSpy() { Register(); }
+  ~PrintJobSpy() override { Unregister(); }
+  std::vector<std::string> names;
+
+protected:
+  int Enter(wxDialog* dialog) override {
+    auto* print = dynamic_cast<wxGtkPrintDialog*>(dialog);
+    if (!print) return wxID_NONE;
+    auto* native = static_cast<wxGtkPrintNativeData*>(print->GetPrintDialogData().GetPrintData().GetNativeData());
+    gchar* name = nullptr;
+    if (native && native->GetPrintJob()) g_object_get(native->GetPrintJob(), "job-name", &name, nullptr);
+    names.push_back(name ? name : "");
+    g_free(name);
+    return wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+}  // namespace
+
+// A print job, of the drawing and of the report, carries the document's name: "Untitled"
+// before the document is saved, its file name after.
+TEST_F(ReportWindowGui, PrintJobsCarryTheDocumentsName) {
+  ASSERT_TRUE(SendCommand(*frame_, 1010));
+  CBrowserView* view = frame_->GetReportView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
+  PrintJobSpy spy;
+  view->OnCommand(cmd::kFilePrintDirect);
+  doc_->SetPathName((folder_ / "Wall A.mtk").string());
+  view->OnCommand(cmd::kFilePrintDirect);
+  frame_->CloseReportWindows();
+  Settle();
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kFilePrint));
+  EXPECT_EQ(spy.names, (std::vector<std::string>{"Untitled", "Wall A.mtk", "Wall A.mtk"}));
+  doc_->SetModifiedFlag(false);
+}
+
+// The report's PDF of each joint system, the systems in turn in German with a project
+// description of 18,611 characters and in English without one (both languages, with and
+// without the description, each on several systems): every page begins with the report's
+// page header and holds a line of the report below it or one of its drawings, and the
+// footer's page number of a document never saved stands alone ("1", never ".1").
+TEST_F(ReportWindowGui, ReportPdfsOfEverySystemHaveTheHeaderAndTheReportOnEveryPage) {
+  const std::filesystem::path root = MONTAK_SOURCE_DIR;
+  theApp().LoadLanguageFile();
+  ASSERT_TRUE(theApp().LoadMaterials(root / "material" / "material.txt"));
+  ASSERT_TRUE(theApp().LoadElementCatalog(root / "section" / "montak.txt"));
+  ASSERT_TRUE(frame_->NewDocument());
+  Settle();
+  doc_ = frame_->GetDocument();
+  ASSERT_NE(doc_, nullptr);
+  std::string description;
+  for (int i = 0; description.size() < 18611; ++i)
+    description += "Sentence " + std::to_string(i) + " of the project's description." + (i % 7 == 6 ? "\\n" : " ");
+  description.resize(18611);
+  const int systems[] = {cmd::kSystemA, cmd::kSystemB, cmd::kSystemC,     cmd::kSystemD,
+                         cmd::kSystemE, cmd::kSystemF, cmd::kSystemCorbel};
+  for (size_t turn = 0; turn < std::size(systems); ++turn) {
+    const int system = systems[turn];
+    const int language = turn % 2 == 0 ? kLanguageGerman : kLanguageEnglish;
+    SCOPED_TRACE(std::string(language == kLanguageGerman ? "German" : "English") + ", system command " +
+                 std::to_string(system));
+    ASSERT_TRUE(SendCommand(*frame_, system));
+    doc_->Report.Language = language;
+    doc_->Layout.Description = language == kLanguageGerman ? description : std::string();
+    ASSERT_TRUE(SendCommand(*frame_, 1010));
+    CBrowserView* view = frame_->GetReportView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
+    const std::string pdf = (folder_ / "report.pdf").string();
+    std::filesystem::remove(pdf);
+    ASSERT_TRUE(SendCommand(*frame_, 32887));
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << ::testing::PrintToString(sink_.warnings);
+    const std::string info = ToolOutput("pdfinfo '" + pdf + "'");
+    const int pages = std::atoi(info.substr(info.find("Pages:") + 6).c_str());
+    ASSERT_GE(pages, language == kLanguageGerman ? 5 : 2) << info;
+    const std::string pictures = ToolOutput("pdfimages -list '" + pdf + "'");
+    for (int n = 1; n <= pages; ++n) {
+      SCOPED_TRACE("page " + std::to_string(n));
+      const std::vector<std::string> lines = PdfPageLines(pdf, n);
+      ASSERT_FALSE(lines.empty());
+      EXPECT_EQ(lines.front().rfind("MONTAK\u00AE Design R ", 0), 0u) << lines.front();
+      const auto project = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("Projekt:", 0) == 0 || line.rfind("Project:", 0) == 0;
+      });
+      ASSERT_NE(project, lines.end());
+      // A drawing of the page: a picture wider than the logo (128 pixels).
+      bool drawing = false;
+      std::istringstream rows(pictures);
+      for (std::string row; std::getline(rows, row);) {
+        std::istringstream fields(row);
+        int page = 0, number = 0, width = 0;
+        std::string type;
+        if (fields >> page >> number >> type >> width && page == n && width > 128) drawing = true;
+      }
+      EXPECT_TRUE(project + 1 != lines.end() || drawing) << "only the page header";
+      // The footer's last word is the page number itself.
+      const std::string page = ToolOutput("pdftotext -layout -f " + std::to_string(n) + " -l " + std::to_string(n) +
+                                          " '" + pdf + "' -");
+      const std::string footer = page.substr(0, page.find_last_not_of(" \n\f") + 1);
+      EXPECT_EQ(footer.substr(footer.find_last_of(" ") + 1), std::to_string(n)) << footer;
+    }
+    frame_->CloseReportWindows();
+    Settle();
+  }
+  EXPECT_TRUE(sink_.warnings.empty()) << ::testing::PrintToString(sink_.warnings);
+  doc_->SetModifiedFlag(false);
 }
 
 // Ribbon mode: the report command shows the report category, whose report run opens a

@@ -2,6 +2,7 @@
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/ribbon/bar.h>
+#include <wx/webview.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "app/SettingsStore.h"
 #include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
+#include "ui/BrowserView.h"
 #include "ui/IntroDlg.h"
 #include "ui/LanguageDlg.h"
 #include "ui/MainFrm.h"
@@ -73,6 +75,42 @@ TEST_F(StartUpGui, MainWindowAppearsTitledWithSplashAndClosesCleanly) {
   EXPECT_FALSE(frame);
   EXPECT_FALSE(splash);
   EXPECT_EQ(theApp().ExitInstance(), 0);
+}
+
+// The program keeps a report window's web view ready: made hidden once the main window is
+// painted and the program idle, taken by the next report window, and made again once that
+// window has its page.
+TEST_F(StartUpGui, ProgramKeepsAReportWebViewReady) {
+  const std::filesystem::path folder = ScratchPath("ready-report");
+  std::filesystem::create_directories(folder);
+  wxWeakRef<CMainFrame> frame = Start({"-en"}, true);
+  ASSERT_TRUE(frame);
+  frame->ReportFolder = [folder] { return folder.string(); };
+  host_.KeepReportViewReady();
+  const auto prepared = [&frame]() -> wxWindow* {
+    for (wxWindow* child : frame->GetChildren())
+      if (child->GetName() == "wxWebView" && !child->IsShown()) return child;
+    return nullptr;
+  };
+  // The program's idle time (its main loop; a test has none).
+  const auto idle = [&prepared] {
+    Settle();
+    return prepared() != nullptr;
+  };
+  ASSERT_TRUE(WaitFor(idle));
+  wxWindow* first = prepared();
+  ASSERT_TRUE(SendCommand(*frame, 1010));
+  CBrowserView* view = frame->GetReportView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(static_cast<wxWindow*>(view->GetWebView()), first);
+  EXPECT_EQ(prepared(), nullptr);
+  ASSERT_TRUE(WaitFor([view] { return view->IsNavigationDone(); }));
+  ASSERT_TRUE(WaitFor(idle));
+  EXPECT_NE(prepared(), first);
+  EXPECT_TRUE(frame->Close(true));
+  Settle();
+  EXPECT_FALSE(frame);
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(StartUpGui, ClassicModeShowsMainWindowWhenSplashIsClicked) {

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "ScratchFolder.h"
 #include "app/BrowserPageSetup.h"
@@ -174,6 +175,63 @@ TEST_F(PdfStampTest, BrokenInputLeavesTheOutput) {
   WriteReportPdf(input, {"Shear check line"});
   EXPECT_FALSE(StampHeaderFooter(input, ScratchPath("missing") / "out.pdf", StampSetup(), &error));
   EXPECT_TRUE(Has(error, "could not be written")) << error;
+}
+
+namespace {
+
+// A one-page PDF written by hand around a picture of 32 × 32 pixels whose stream is hex text
+// (/ASCIIHexDecode), as no PDF writer of ours would write it; the picture's hex text.
+std::string WritePicturePdf(const std::filesystem::path& path) {
+  std::string hex;
+  unsigned state = 12345;
+  for (int i = 0; i < 32 * 32 * 3; ++i) {
+    state = state * 1103515245u + 12345u;
+    static const char kDigits[] = "0123456789ABCDEF";
+    const unsigned byte = (state >> 16) & 0xFFu;
+    hex += kDigits[byte >> 4];
+    hex += kDigits[byte & 0xFu];
+  }
+  hex += '>';
+  const std::string content = "q 200 0 0 200 100 400 cm /Im1 Do Q";
+  const std::vector<std::string> objects = {
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595.276 841.89] /Resources << /XObject << /Im1 4 0 R >> >> "
+      "/Contents 5 0 R >>",
+      "<< /Type /XObject /Subtype /Image /Width 32 /Height 32 /ColorSpace /DeviceRGB /BitsPerComponent 8 "
+      "/Filter /ASCIIHexDecode /Length " + std::to_string(hex.size()) + " >>\nstream\n" + hex + "\nendstream",
+      "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream"};
+  std::string pdf = "%PDF-1.4\n";
+  std::vector<std::size_t> offsets;
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    offsets.push_back(pdf.size());
+    pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+  }
+  const std::size_t xref = pdf.size();
+  pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+  for (const std::size_t offset : offsets) {
+    char entry[24];
+    std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+    pdf += entry;
+  }
+  pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+         std::to_string(xref) + "\n%%EOF\n";
+  std::ofstream(path, std::ios::binary) << pdf;
+  return hex;
+}
+
+}  // namespace
+
+// The stamp never decodes and encodes a picture again: the picture's stream reaches the
+// stamped file byte for byte, in the filter it had, and the page still shows it.
+TEST_F(PdfStampTest, PicturesAreCopiedAsTheyAre) {
+  const std::string hex = WritePicturePdf(input);
+  ASSERT_NE(RunCommand("pdfimages -list '" + input.string() + "' 2>&1").find("   32    32"), std::string::npos);
+  std::string error;
+  ASSERT_TRUE(StampHeaderFooter(input, output, StampSetup(), &error)) << error;
+  EXPECT_TRUE(Has(ReadAll(output), hex));
+  EXPECT_TRUE(Has(RunCommand("pdfimages -list '" + output.string() + "' 2>&1"), "   32    32"));
+  EXPECT_TRUE(Has(RunCommand("pdftotext -q '" + output.string() + "' -"), "Page 1/1"));
 }
 
 // A right-hand part too long for the room beside the left one loses letters in its middle
