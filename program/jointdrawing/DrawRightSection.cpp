@@ -5,6 +5,7 @@
 
 #include "base/NumberFormat.h"
 #include "drawing/DisplayFlags.h"
+#include "drawing/DrawnValueCode.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawView.h"
 #include "jointdrawing/JointDrawingColours.h"
@@ -889,13 +890,13 @@ ChildOutputs DrawRightSection::Children() {
 
 void DrawRightSection::MarkPickedChildren(bool directInput) {
   const std::pair<DrawObj*, int> coded[] = {
-      {&FaceTexts[0], kPickCv3}, {&FaceTexts[1], kPickCv2},   {&FaceTexts[2], kPickCorbelCovers},
-      {&DimB2, kPickB2},         {&DimLc, kPickLc},           {&DimAc, kPickAc},
-      {&DimAl, kPickAl},         {&DimLs, kPickLs},           {&DimCvCorbel, kPickCorbelCovers},
-      {&DimCv, kPickCv2},        {&LoadCircle, kPickVEd},     {&LoadCross[0], kPickVEd},
-      {&LoadCross[1], kPickVEd}, {&VedText, kPickVEd},        {&VedArrow, kPickVEd},
-      {&NormalForceArrow, kPickNx}, {&MomentArrow, kPickMy},  {&PlanSpacingDims[0], kPickSQ},
-      {&PlanSpacingDims[1], kPickSQ}};
+      {&FaceTexts[0], kEditCv3}, {&FaceTexts[1], kEditCv2},   {&FaceTexts[2], kEditCorbelCvr},
+      {&DimB2, kEditB2},         {&DimLc, kEditCorbelLc},           {&DimAc, kEditCorbelAc},
+      {&DimAl, kEditCorbelAl},         {&DimLs, kEditLapLength},           {&DimCvCorbel, kEditCorbelCvr},
+      {&DimCv, kEditCv2},        {&LoadCircle, kEditShearForce},     {&LoadCross[0], kEditShearForce},
+      {&LoadCross[1], kEditShearForce}, {&VedText, kEditShearForce},        {&VedArrow, kEditShearForce},
+      {&NormalForceArrow, kEditNormalForce}, {&MomentArrow, kEditMoment},  {&PlanSpacingDims[0], kEditShearSpacing},
+      {&PlanSpacingDims[1], kEditShearSpacing}};
   for (const auto& [child, code] : coded) child->Selected = EditCode == code;
   for (DrawObj* child : std::initializer_list<DrawObj*>{&FaceTexts[0], &FaceTexts[1], &FaceTexts[2], &DimB2, &DimLc,
                                                         &DimAc, &DimAl, &DimCvCorbel, &VedArrow, &PlanSpacingDims[0],
@@ -907,54 +908,54 @@ void DrawRightSection::MarkPickedChildren(bool directInput) {
 void DrawRightSection::WriteDxf(DxfWriter& out) {
   if (!Doc || !Joint) return;
   if (!BuiltByOwner) BuildWith('.');  // numbers in the DXF file take "."
-  if (EditCode == kPickB2 || EditCode == kNoPick) DimB2.EditCode = EditCode;
+  if (EditCode == kEditB2 || EditCode == kEditNone) DimB2.EditCode = EditCode;
   WriteChildrenDxf(Children(), out);
 }
 
 std::optional<Region> DrawRightSection::GetRegion(DrawView& view, bool pick, const DevicePoint* point) {
-  EditCode = kNoPick;
+  EditCode = kEditNone;
   // Before the first build there is nothing to pick.
   if (!Doc || !Joint || !DimB2.HasLength()) return std::nullopt;
   const ChildOutputs children = Children();
-  std::vector<PickChild> candidates{{&DimB2, kPickB2}, {&DimLc, kPickLc}, {&DimAc, kPickAc}, {&DimAl, kPickAl}};
-  if (!Corbel) candidates.push_back({&DimLs, kPickLs});
-  candidates.insert(candidates.end(), {{&FaceTexts[0], kPickCv3},
-                                       {&FaceTexts[1], kPickCv2},
-                                       {&FaceTexts[2], kPickCorbelCovers},
-                                       {&DimCvCorbel, kPickCorbelCovers}});
+  std::vector<PickChild> candidates{{&DimB2, kEditB2}, {&DimLc, kEditCorbelLc}, {&DimAc, kEditCorbelAc}, {&DimAl, kEditCorbelAl}};
+  if (!Corbel) candidates.push_back({&DimLs, kEditLapLength});
+  candidates.insert(candidates.end(), {{&FaceTexts[0], kEditCv3},
+                                       {&FaceTexts[1], kEditCv2},
+                                       {&FaceTexts[2], kEditCorbelCvr},
+                                       {&DimCvCorbel, kEditCorbelCvr}});
   const int index = Doc->GetSelJointIndex();
   const JointSystem* row = JointSystemAt(index);
   const bool wallWall = row && row->IsWallWall();
   if (wallWall)
-    candidates.insert(candidates.end(), {{&VedText, kPickVEd},
-                                         {&LoadCross[0], kPickVEd},
-                                         {&LoadCross[1], kPickVEd},
-                                         {&LoadCircle, kPickVEd}});
+    candidates.insert(candidates.end(), {{&VedText, kEditShearForce},
+                                         {&LoadCross[0], kEditShearForce},
+                                         {&LoadCross[1], kEditShearForce},
+                                         {&LoadCircle, kEditShearForce}});
   // The arrow for every other selection, also one beyond the systems (none without a selection).
-  if (!wallWall && index >= 0) candidates.push_back({&VedArrow, kPickVEd});
-  candidates.push_back({&NormalForceArrow, kPickNx});
-  if (row && row->MomentSign() != 0) candidates.push_back({&MomentArrow, kPickMy});
+  if (!wallWall && index >= 0) candidates.push_back({&VedArrow, kEditShearForce});
+  candidates.push_back({&NormalForceArrow, kEditNormalForce});
+  if (row && row->MomentSign() != 0) candidates.push_back({&MomentArrow, kEditMoment});
   if (row && row->shearPage && Joint->UsesShearFunction())
-    candidates.insert(candidates.end(), {{&PlanSpacingDims[0], kPickSQ}, {&PlanSpacingDims[1], kPickSQ}});
+    candidates.insert(candidates.end(), {{&PlanSpacingDims[0], kEditShearSpacing}, {&PlanSpacingDims[1], kEditShearSpacing}});
   std::optional<Region> region = PickRegionOf(candidates, children, view, pick, point, EditCode);
-  if (!view.IsDirectInput()) EditCode = kNoPick;
+  if (!view.IsDirectInput()) EditCode = kEditNone;
   return region;
 }
 
 DrawObj* DrawRightSection::GetHitObject() {
   DrawObj* child = nullptr;
   switch (EditCode) {
-    case kNoPick: return nullptr;
-    case kPickB2: child = &DimB2; break;
-    case kPickLc: child = &DimLc; break;
-    case kPickAc: child = &DimAc; break;
-    case kPickAl: child = &DimAl; break;
-    case kPickLs: child = &DimLs; break;
-    case kPickCv2: child = &FaceTexts[1]; break;
-    case kPickCv3: child = &FaceTexts[0]; break;
-    case kPickCorbelCovers: child = &FaceTexts[2]; break;
-    case kPickVEd: child = &VedText; break;
-    case kPickSQ: child = &PlanSpacingDims[0]; break;
+    case kEditNone: return nullptr;
+    case kEditB2: child = &DimB2; break;
+    case kEditCorbelLc: child = &DimLc; break;
+    case kEditCorbelAc: child = &DimAc; break;
+    case kEditCorbelAl: child = &DimAl; break;
+    case kEditLapLength: child = &DimLs; break;
+    case kEditCv2: child = &FaceTexts[1]; break;
+    case kEditCv3: child = &FaceTexts[0]; break;
+    case kEditCorbelCvr: child = &FaceTexts[2]; break;
+    case kEditShearForce: child = &VedText; break;
+    case kEditShearSpacing: child = &PlanSpacingDims[0]; break;
     default: return this;
   }
   // The value editor reads the code from the object picked (for the corbel covers and the
