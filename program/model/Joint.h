@@ -148,8 +148,11 @@ public:
   virtual void SetCv2(double value) { cv2 = value; }
   virtual void SetCv3(double value) { cv3 = value; }
   virtual int GetSizeHint() const { return 650; }
-  double GetAnchorThickness() const override { return B1; }
-  double GetAnchorCover() const override { return cv1; }
+  // The member the element is anchored in: member 2 where true, else member 1. Its
+  // thickness and cover are the anchorage's (GetAnchorThickness, GetAnchorCover).
+  virtual bool AnchorsInB2() const { return false; }
+  double GetAnchorThickness() const final { return AnchorsInB2() ? B2 : B1; }
+  double GetAnchorCover() const final { return AnchorsInB2() ? cv2 : cv1; }
   double GetClearHeight(const Montak* element) const override;
   // The allowance each side of the clear height and of two stacked boxes: Δ, or δ
   // (kClearHeightByDelta).
@@ -218,6 +221,10 @@ public:
   virtual double GetMaxTransverseSpacing() const;
   double GetMaxNormalForce() const override;                            // nx.Ed.max
   double GetMinNormalForce(const Montak* element) const override;       // nx.Ed.min
+  // The lowest normal force the element holds at that force: nx.Ed.min rests on vRd.h and
+  // vRd.ls, which tension lowers, so this is the nx with nx = nx.Ed.min(nx) (kN/m), found by
+  // taking nx.Ed.min at the last value until it settles. Every nx from it up passes.
+  double GetLowestNormalForce(const Montak* element) const;
   // vEd / vRd and vRd with the flags kFlag (kWithResistanceK or not) and barFlag
   // (kRequiredReinforcement or kProvidedReinforcement), ElementJoint.h.
   virtual double GetUtilisation(const Montak* element, int kFlag, int barFlag) const;

@@ -10,6 +10,13 @@
 #include "model/JointSystems.h"
 #include "model/Material.h"
 
+namespace {
+
+// The lowest normal force any joint takes, kN/m (a tension of 500 kN/m).
+constexpr double kNormalForceFloor = -500.0;
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------
 // Material-dependent values
 
@@ -222,7 +229,28 @@ double CJoint::GetMaxNormalForce() const {
 
 double CJoint::GetMinNormalForce(const Montak* element) const {
   // nx.Ed.min = max(−500, −vRd.h, −vRd.ls)
-  return std::max({-500.0, -GetAnchorageResistance(element), -GetLapResistance(element)});
+  return std::max({kNormalForceFloor, -GetAnchorageResistance(element), -GetLapResistance(element)});
+}
+
+double CJoint::GetLowestNormalForce(const Montak* element) const {
+  // nx.Ed.min falls as nx rises (compression raises the resistances it rests on; the
+  // cohesion of the surface is lost under any tension), so nx − nx.Ed.min(nx) rises with nx:
+  // it is at most 0 at the floor of nx.Ed.min and at least 0 at nx = 0, where the
+  // resistances are not negative. The lowest nx that holds is found by halving between them.
+  constexpr double kSettled = 1e-9;  // kN/m
+  const std::unique_ptr<CJoint> trial = Clone();
+  const auto holds = [&](double nx) {
+    trial->nx = nx;
+    return nx >= trial->GetMinNormalForce(element);
+  };
+  double lower = kNormalForceFloor, upper = 0.0;
+  if (holds(lower)) return lower;
+  if (!holds(upper)) return GetMinNormalForce(element);
+  while (upper - lower > kSettled) {
+    const double middle = 0.5 * (lower + upper);
+    (holds(middle) ? upper : lower) = middle;
+  }
+  return upper;
 }
 
 double CJoint::GetUtilisation(const Montak* element, int kFlag, int barFlag) const { return 0.0; }
