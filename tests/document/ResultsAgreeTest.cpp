@@ -413,11 +413,13 @@ TEST_F(ElementVerdictCases, AClampedMemberAndItsReturnChooseAsANewJoint) {
 }
 
 // Wall–wall b with the element anchored in the wall B1 (Perp), standard pieces of 800 mm,
-// L = 34.92 m, B1 = 143, B2 = 468, cv1 = 33, cv2 = cv3 = 25 mm, nx = −169.7, vEd = 118.5 kN/m,
-// T19 elements Ø8/150. The element's anchorage h = 170 mm does not fit the wall:
-// cv1 + h = 33 + 170 = 203 mm > B1 = 143 mm ("h", the first limit of the full check, which
-// comes before the normal force's nx.Ed.min = −vRd.h); so the list, the drawing and the
-// report all name "h" first, then the shear force that the element does not carry.
+// L = 34.92 m, B1 = 143, B2 = 468, cv1 = 33, cv2 = cv3 = 25 mm, nx typed −169.7 kN/m,
+// vEd = 150 kN/m, T19 elements Ø8/150. The page holds nx to the lowest force the element
+// takes at that force, nx.Ed.min = −vRd.h = −134.14 kN/m, where vRd = 134.14 kN/m carries
+// less than vEd. The element's anchorage h = 170 mm does not fit the wall:
+// cv1 + h = 33 + 170 = 203 mm > B1 = 143 mm ("h", the first limit of the full check); so the
+// list, the drawing and the report all name "h" first, then the shear force that the element
+// does not carry.
 TEST_F(ElementVerdictCases, TheListAndTheDrawingNameTheSameFailedChecks) {
   Open(kWWB);
   Joint().Perp = true;
@@ -425,9 +427,10 @@ TEST_F(ElementVerdictCases, TheListAndTheDrawingNameTheSameFailedChecks) {
   Joint().SetSL800(true);
   doc_->DesignChanged();
   const Shown shown = Type({{kValueLength, 34.92}, {kValueB1, 143}, {kValueB2, 468}, {kValueCv1, 33}, {kValueCv2, 25},
-                            {kValueCv3, 25}, {kValueNx, -169.7}, {kValueVEd, 118.5}},
+                            {kValueCv3, 25}, {kValueNx, -169.7}, {kValueVEd, 150}},
                            0, 0, 1);
-  EXPECT_EQ(shown.element, "T19 085-08-15");
+  EXPECT_EQ(shown.element, "T19 060-08-15");
+  EXPECT_NEAR(Joint().nx, -134.14, 0.01);
   EXPECT_DOUBLE_EQ(Joint().Element.hist, 0.17);
   EXPECT_EQ(shown.row, "h; vEd");
   EXPECT_EQ(Joined(shown.drawn.failed), "h; vEd");
