@@ -114,6 +114,34 @@ JointEditResult CMONTAKDoc::EditElementLength(ElementLength which, double value,
   return FinishJointEdit(*joint, choose, clearHeightLarge);
 }
 
+JointEditResult CMONTAKDoc::EditSurface(int surface, double h, double ls, double v, const ElementChooser& choose) {
+  CJoint* joint = GetSelJoint();
+  if (!joint) return {};
+  const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
+  joint->SFType = surface == 1 ? kSurfaceIndented : kSurfaceSmooth;
+  if (const Montak* element = theApp().FindElementForJoint(joint->Element, *joint)) {
+    joint->Element = *element;
+    joint->SetElementName(element->GetName());
+  }
+  SetElementLength(*joint, ElementLength::kAnchorage, h);
+  SetElementLength(*joint, ElementLength::kLap, ls);
+  SetElementLength(*joint, ElementLength::kHook, v);
+  return FinishJointEdit(*joint, choose, clearHeightLarge);
+}
+
+JointEditResult CMONTAKDoc::RestoreElementLengths(const ElementChooser& choose) {
+  CJoint* joint = GetSelJoint();
+  const Montak* listed = joint ? theApp().FindElementByName(joint->Element.GetName()) : nullptr;
+  if (!listed) return {};
+  Montak& element = joint->Element;
+  if (element.hist == listed->hist && element.lueist == listed->lueist && element.vist == listed->vist) return {};
+  const bool clearHeightLarge = joint->IsClearHeightLarge(&element);
+  element.hist = listed->hist;
+  element.lueist = listed->lueist;
+  element.vist = listed->vist;
+  return FinishJointEdit(*joint, choose, clearHeightLarge);
+}
+
 JointEditResult CMONTAKDoc::TakeElement(const std::string& name, int typeCode, const ElementChooser& choose) {
   CJoint* joint = GetSelJoint();
   if (!joint) return {};

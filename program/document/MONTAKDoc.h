@@ -99,6 +99,12 @@ public:
   JointEditResult EditMaterial(bool steel, const std::string& name, const ElementChooser& choose);
   // The element's length h, ls or v (metres); nothing when within 1e-9 of the one it has.
   JointEditResult EditElementLength(ElementLength which, double value, const ElementChooser& choose);
+  // The joint surface (1 indented, 0 smooth): the joint's surface type, the catalog's element
+  // for the joint with it, which keeps the lengths h, ls and v given (metres).
+  JointEditResult EditSurface(int surface, double h, double ls, double v, const ElementChooser& choose);
+  // The element's h, ls and v back to those of the catalog's element of its name; nothing
+  // when they are those already or the catalog has no such element.
+  JointEditResult RestoreElementLengths(const ElementChooser& choose);
   // The element of a row of the result list (TakeListedElement); nothing when it is none.
   JointEditResult TakeElement(const std::string& name, int typeCode, const ElementChooser& choose);
   // The element type, bar diameter or spacing picked in its combo (the combos' indexes).
