@@ -39,9 +39,10 @@ constexpr unsigned kTextCorbelBaseNote = 149;
 constexpr unsigned kTextCorbelNote2 = 150;
 constexpr unsigned kTextCorbelNote3 = 151;
 
-// U+00AE, U+2264, U+2265 and U+00B2 in UTF-8.
+// U+00AE, U+2264, U+2265, U+2718 and U+00B2 in UTF-8.
 constexpr const char* kRegistered = "\xC2\xAE";
 constexpr const char* kLessOrEqual = "\xE2\x89\xA4";
+constexpr const char* kCrossMark = "\xE2\x9C\x98";
 constexpr const char* kGreaterOrEqual = "\xE2\x89\xA5";
 constexpr const char* kSquared = "\xC2\xB2";
 
@@ -537,16 +538,24 @@ void DrawRightSection::PlaceResultTexts(const Quantities& q, char separator) {
     lines[i] = line.text;
     failed[i] = line.failed;
   };
-  // 1 and 2: shear force, and on the corbel the horizontal force hEd = 0.2 vEd
+  // 1 and 2: shear force, and on the corbel the horizontal force hEd = 0.2 vEd. Without a
+  // load the line gives the resistance; one that carries nothing fails, as the element's
+  // limits fail it ("vEd").
+  const auto bound = [&](int i, const char* head, double resistance) {
+    const std::string value = FormatNumber(resistance, 2, false, separator) + " kN/m ";
+    failed[i] = !CarriesLoad(vRd);
+    lines[i] = failed[i] ? std::string(head) + "Rd = " + value + kCrossMark + "  " + failure
+                         : std::string(head) + "Ed " + kLessOrEqual + " " + value;
+  };
   if (const ElementCheck* shear = verdict.Find(ElementCheckKind::kShear))
     ratio(1, "vEd / vRd", *shear);
   else
-    lines[1] = std::string("vEd ") + kLessOrEqual + " " + FormatNumber(vRd, 2, false, separator) + " kN/m ";
+    bound(1, "v", vRd);
   if (Corbel) {
     if (const ElementCheck* horizontal = verdict.Find(ElementCheckKind::kHorizontal))
       ratio(2, "hEd / hRd", *horizontal);  // hEd / hRd equals vEd / vRd
     else
-      lines[2] = std::string("hEd ") + kLessOrEqual + " " + FormatNumber(0.2 * vRd, 2, false, separator) + " kN/m ";
+      bound(2, "h", 0.2 * vRd);
   }
   // 3: normal force
   if (!Corbel && std::fabs(joint.nx) > kNoForce)

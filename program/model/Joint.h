@@ -65,6 +65,15 @@ enum ResistanceIndex {
   kResistanceCorbelConcrete = 6,  // corbel only: min(max(vRd,c, vRd,c,min), vRd)
 };
 
+// A length that a rule gives a minimum (m): the length its formula gives and the minimum; the
+// larger is taken.
+struct LengthWithMinimum {
+  double computed = 0.0;
+  double minimum = 0.0;
+  double Taken() const { return computed < minimum ? minimum : computed; }
+  bool MinimumGoverns() const { return computed < minimum; }
+};
+
 class CJoint : public ElementJoint {
 public:
   static constexpr int kShearElementCount = 10;
@@ -239,9 +248,11 @@ public:
   // with α1 and the bond condition given, at least l0,min (EN 1992-1-1, 8.7.3 (1)); 0
   // without the materials.
   double GetRequiredLapLength(const Montak& element, double alpha1, bool goodBond) const;
+  LengthWithMinimum GetLapLengthTerms(const Montak& element, double alpha1, bool goodBond) const;
   // Anchorage length lbd of the element's bars that vRd.h asks for, in m: lbd with α1 and
   // α5, at least lb,min with α1 (EN 1992-1-1, 8.4.4 (1)); 0 without the materials.
   double GetRequiredAnchorageLength(const Montak& element, double alpha1, double alpha5) const;
+  LengthWithMinimum GetAnchorageLengthTerms(const Montak& element, double alpha1, double alpha5) const;
   virtual double GetAnchorageResistance(const Montak* element) const { return 0.0; }
   virtual double GetLapResistance(const Montak* element) const { return 0.0; }
   virtual double GetMomentFromShear(const Montak* element) const { return 0.0; }

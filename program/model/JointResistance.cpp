@@ -194,21 +194,29 @@ double CJoint::GetShearReinfResistance(const Montak* element, const QSRS* shearE
 }
 
 double CJoint::GetRequiredLapLength(const Montak& element, double alpha1, bool goodBond) const {
+  return GetLapLengthTerms(element, alpha1, goodBond).Taken();
+}
+
+LengthWithMinimum CJoint::GetLapLengthTerms(const Montak& element, double alpha1, bool goodBond) const {
   const Material* concrete = GetConcrete();
   const Material* steel = GetSteel();
-  if (!concrete || !steel) return 0.0;
+  if (!concrete || !steel) return {};
   // l0 = max(l0 of the bars, l0,min): EN 1992-1-1, 8.7.3 (1) (8.10) and (8.11)
-  return std::max(element.GetLapLength(concrete, steel, alpha1, 0, GetType(), goodBond),
-                  element.GetMinLapLength(concrete, steel, GetType()));
+  return {element.GetLapLength(concrete, steel, alpha1, 0, GetType(), goodBond),
+          element.GetMinLapLength(concrete, steel, GetType())};
 }
 
 double CJoint::GetRequiredAnchorageLength(const Montak& element, double alpha1, double alpha5) const {
+  return GetAnchorageLengthTerms(element, alpha1, alpha5).Taken();
+}
+
+LengthWithMinimum CJoint::GetAnchorageLengthTerms(const Montak& element, double alpha1, double alpha5) const {
   const Material* concrete = GetConcrete();
   const Material* steel = GetSteel();
-  if (!concrete || !steel) return 0.0;
+  if (!concrete || !steel) return {};
   // lbd = max(lbd of the bars, lb,min): EN 1992-1-1, 8.4.4 (1) (8.4) and (8.6)
-  return std::max(element.GetAnchorageLength(concrete, steel, alpha1, alpha5),
-                  element.GetMinAnchorageLength(concrete, steel, alpha1, 1.0));
+  return {element.GetAnchorageLength(concrete, steel, alpha1, alpha5),
+          element.GetMinAnchorageLength(concrete, steel, alpha1, 1.0)};
 }
 
 double CJoint::GetBarForceResistance(const Montak* element) const {
