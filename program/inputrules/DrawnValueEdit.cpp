@@ -7,25 +7,9 @@
 
 namespace {
 
-DrawnTarget PageTarget(PageValue value) {
-  DrawnTarget target;
-  target.kind = DrawnTarget::Kind::kPageValue;
-  target.page = value;
-  return target;
-}
+using Kind = DrawnTarget::Kind;
 
-DrawnTarget LengthTarget(ElementLength length) {
-  DrawnTarget target;
-  target.kind = DrawnTarget::Kind::kElementLength;
-  target.length = length;
-  return target;
-}
-
-DrawnTarget KindTarget(DrawnTarget::Kind kind) {
-  DrawnTarget target;
-  target.kind = kind;
-  return target;
-}
+DrawnTarget LengthTarget(ElementLength length) { return {.kind = Kind::kElementLength, .length = length}; }
 
 // The system page's value a numeric code stands for; false for none. The corbel's own
 // covers (7, 8) are its cv2 and cv3, which only the corbel's drawing names so.
@@ -75,29 +59,26 @@ DrawnTarget DrawnTargetOf(const CJoint& joint, int system, int code) {
   if (!row) return {};
   PageValue value = kValueB2;
   if (PageValueOfCode(joint, row, code, value))
-    return PageTakes(joint, system, value) ? PageTarget(value) : DrawnTarget{};
+    return PageTakes(joint, system, value) ? DrawnTarget{.kind = Kind::kPageValue, .page = value} : DrawnTarget{};
   switch (code) {
     case kEditLapLength: return LengthTarget(ElementLength::kLap);
     case kEditAnchorageLength: return LengthTarget(ElementLength::kAnchorage);
     case kEditHookLength:
       // The hook row shows only for an element with a hook.
       return joint.Element.HasHook() ? LengthTarget(ElementLength::kHook) : DrawnTarget{};
-    case kEditShearSpacing: {
+    case kEditShearSpacing:
       // The shear page's sQ, where the system has the shear page.
       if (!row->shearPage) return {};
-      DrawnTarget target = KindTarget(DrawnTarget::Kind::kShearValue);
-      target.shear = ShearPageValueOfControl(kShearSQEdit);
-      return target;
-    }
-    case kEditElementChoice: return KindTarget(DrawnTarget::Kind::kElementChoice);
-    default: return code >= kEditUserText && code < kEditUserText + 100 ? KindTarget(DrawnTarget::Kind::kUserText)
+      return {.kind = Kind::kShearValue, .shear = ShearPageValueOfControl(kShearSQEdit)};
+    case kEditElementChoice: return {.kind = Kind::kElementChoice};
+    default: return code >= kEditUserText && code < kEditUserText + 100 ? DrawnTarget{.kind = Kind::kUserText}
                                                                        : DrawnTarget{};
   }
 }
 
 bool GetDrawnValue(const CJoint& joint, const DrawnTarget& target, DrawnValue& value) {
   switch (target.kind) {
-    case DrawnTarget::Kind::kPageValue: {
+    case Kind::kPageValue: {
       const PageValueRow& row = RowOf(target.page);
       value = DrawnValue{};
       value.shown = ReadPageValue(joint, target.page);
@@ -112,7 +93,7 @@ bool GetDrawnValue(const CJoint& joint, const DrawnTarget& target, DrawnValue& v
       value.name = row.name;
       return true;
     }
-    case DrawnTarget::Kind::kElementLength: {
+    case Kind::kElementLength: {
       const LengthLimits limits = GetElementLengthLimits(joint, target.length);
       value = DrawnValue{};
       value.shown = MetresToMillimetres(GetElementLength(joint, target.length));
@@ -125,7 +106,7 @@ bool GetDrawnValue(const CJoint& joint, const DrawnTarget& target, DrawnValue& v
       value.name = LengthName(target.length);
       return true;
     }
-    case DrawnTarget::Kind::kShearValue: {
+    case Kind::kShearValue: {
       const ShearPageValueRow& row = *target.shear;
       value = DrawnValue{};
       value.shown = LoadShearPage(joint, joint.GetProject().ShearFunction, joint.GetProject().QsrOptions, 0).*row.shown;
