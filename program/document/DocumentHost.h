@@ -43,6 +43,9 @@ public:
   // The element editor with the bar diameter and spacing indices preselected; true with the
   // chosen ones. Without an editor: false.
   virtual bool ChooseElement(int& /*diameterIndex*/, int& /*spacingIndex*/) { return false; }
+  // What became of a value edited from the drawing where it was not taken as typed, as the
+  // input page tells it (information, no question).
+  virtual void TellEditedValue(const std::string& /*message*/) {}
   // The context menu of a user text at the last mouse position.
   virtual void ShowUserTextMenu() {}
   // The input pages whose windows exist load the selected joint again.

@@ -39,9 +39,12 @@
 #include "report/ReportDocument.h"
 
 class DocumentHost;
+struct DrawnTarget;
+struct ShearPageValueRow;
 
-// The element combos of the main input page.
-enum class ElementPick { kType, kDiameter, kSpacing };
+// The element combos of the main input page; kBars: the diameter and the spacing together
+// (the element editor of the drawing).
+enum class ElementPick { kType, kDiameter, kSpacing, kBars };
 
 // What an edit of the selected joint changed, for the page to show.
 struct JointEditResult {
@@ -88,7 +91,10 @@ public:
   // The edits of the main input page, one road each: the edit stored into the selected
   // joint (or the project), the element chosen with choose, every joint designed once
   // (DesignChanged), and what changed said; nothing designs when nothing was stored.
-  // A typed value (ApplyPageEdit); change, when given, says what the edit changed.
+  // A typed value (ApplyPageEdit); change, when given, says what the edit changed. Where the
+  // element chosen after it holds the value to other limits (the normal force's rest on the
+  // element), the value is held to those and the element chosen again, so that the value
+  // stored and shown is one the design takes.
   EditResult EditJointValue(PageValue value, double typed, double before, const ElementChooser& choose = nullptr,
                             JointEditResult* change = nullptr);
   // A spin step of a value (ApplyPageSpin).
@@ -99,12 +105,26 @@ public:
   JointEditResult EditMaterial(bool steel, const std::string& name, const ElementChooser& choose);
   // The element's length h, ls or v (metres); nothing when within 1e-9 of the one it has.
   JointEditResult EditElementLength(ElementLength which, double value, const ElementChooser& choose);
+  // The joint surface (1 indented, 0 smooth): the joint's surface type, the catalog's element
+  // for the joint with it, which keeps the lengths h, ls and v given (metres).
+  JointEditResult EditSurface(int surface, double h, double ls, double v, const ElementChooser& choose);
+  // The element's h, ls and v back to those of the catalog's element of its name; nothing
+  // when they are those already or the catalog has no such element.
+  JointEditResult RestoreElementLengths(const ElementChooser& choose);
   // The element of a row of the result list (TakeListedElement); nothing when it is none.
   JointEditResult TakeElement(const std::string& name, int typeCode, const ElementChooser& choose);
   // The element type, bar diameter or spacing picked in its combo (the combos' indexes).
   JointEditResult PickElement(ElementPick pick, int typeIndex, int dsIndex, int eIndex, const ElementChooser& choose);
   // Design again: the element chosen anew and every joint designed.
   JointEditResult DesignAgain(const ElementChooser& choose);
+  // A typed value of the shear page that is its own (not the system page's vEd): refused
+  // outside the row's range, else stored by the row; then every joint is designed once.
+  // True when it changed something.
+  bool EditShearValue(const ShearPageValueRow& row, double typed);
+  // How the element is chosen after an edit made where the system page's element combos are
+  // not at hand (the drawing, the shear page): as the page's combos show the selected joint
+  // now (ChooserAsShown). Null without a selected joint of a system.
+  ElementChooser ChooserAsShown() const;
   // An edit of what every joint's design reads besides the joint's own values (the shear
   // page's line, kind and options of the selected joint, the analysis options), or an edit
   // of the older system and element pages by their own rules: edit makes it on the selected
@@ -274,11 +294,14 @@ public:
   bool WriteReportFiles(const std::string& path);
 
   // A drawn value clicked in the drawing (view setting DirectInput): object is what the
-  // view's hit test picked, its EditCode telling which value. A numeric code opens the
-  // host's value editor, 201 its element editor; an accepted value is stored into the
-  // selected joint, every joint is designed (DesignChanged) and the input pages reload.
-  // Code 300 on a user text opens the host's user-text menu. Every other call ends with
-  // the selection cleared. 1 when a value was stored, else 0.
+  // view's hit test picked, its EditCode telling which value (DrawnTargetOf). A number opens
+  // the host's value editor, the element's bars its element editor; an accepted value is
+  // stored by the input page's edit of it (EditJointValue, EditElementLength,
+  // EditShearValue, PickElement: the page's limits and store, the element chosen as the
+  // page shows it, every joint designed), the host is told what became of a value not taken
+  // as typed, and the input pages reload. Code 300 on a user text opens the host's
+  // user-text menu. Every other call ends with the selection cleared. 1 when a value was
+  // stored, else 0.
   int EditDrawnValue(DrawObj* object);
   // Every selected drawing object loses its selection; the views repaint when one had it.
   // Nothing without an active drawing view.
@@ -358,6 +381,9 @@ private:
   // After an edit stored into joint: the element chosen (choose), every joint designed once,
   // the joint's row of the run shown with its design; clearHeightLarge as before the edit.
   JointEditResult FinishJointEdit(CJoint& joint, const ElementChooser& choose, bool clearHeightLarge);
+  // A drawn value's target edited in its editor and stored by the page's edit of it; true
+  // when the document changed.
+  bool EditDrawnTarget(CJoint& joint, const DrawnTarget& target);
   // The corner of the drawing on active layers with the stored one as asked; raw (no margin).
   void RawExtents(const DrawView* view, bool includeStored, Pt& lower, Pt& upper);
   // Appends the drawing of the joint with its code to the drawing list.

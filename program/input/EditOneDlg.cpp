@@ -55,7 +55,7 @@ bool EditOneDlg::TransferDataToWindow() {
 bool EditOneDlg::TransferDataFromWindow() {
   double value = 0.0;
   const bool number = ParseInterfaceNumber(edit_->GetValue().utf8_string(), Separator(), value);
-  if (!number || value < Min || value > Max) {
+  if (!number || (!TakesAnyNumber && (value < Min || value > Max))) {
     ValueNotice notice{.kind = number ? ValueNoticeKind::Refused : ValueNoticeKind::NotANumber,
                        .limited = true, .lower = Min, .upper = Max, .typed = value,
                        .german = theApp().GuiLanguage != kLanguageEnglish, .separator = Separator()};

@@ -13,7 +13,8 @@ class wxTextCtrl;
 // One number between Min and Max (edit 1112, spin 1205, OK, Cancel). The text is read with
 // the interface language's decimal separator; OK keeps the dialog open with a message that
 // names the value and its range ("B2: Enter a number, 115 … 500 mm.", "B2: 115 … 500 mm;
-// 501 was not taken.") for text that is not a finite number or lies outside the limits.
+// 501 was not taken.") for text that is not a finite number or, unless TakesAnyNumber,
+// lies outside the limits.
 class EditOneDlg : public ProgramDlg {
 public:
   explicit EditOneDlg(wxWindow* parent);
@@ -24,6 +25,9 @@ public:
   int Step = 5;
   std::string Name;  // the value's symbol or name in the messages
   std::string Unit;
+  // Any finite number is taken: the caller holds it to Min … Max by its own rules and says
+  // what became of it. The spin steps within Min … Max all the same.
+  bool TakesAnyNumber = false;
 
   // The caption: the name with its unit in brackets ("B2 [mm]"); empty without a name (the
   // dialog keeps its own title then).

@@ -3,9 +3,11 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/imaglist.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
+#include <wx/spinbutt.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -16,22 +18,33 @@
 #include "base/Messages.h"
 #include "base/NumberFormat.h"
 #include "document/MONTAKDoc.h"
+#include "input/DialogKeys.h"
 #include "input/PageNumbers.h"
+#include "input/ResultImages.h"
+#include "input/ProgramDlg.h"
 #include "input/SheetHost.h"
+#include "input/SpinButtonSize.h"
 #include "input/SystemPageElements.h"
+#include "model/DesignContext.h"
 #include "model/Joint.h"
 #include "model/JointSystems.h"
 
 namespace {
 
 enum {
-  kH = 1048, kLs = 1051, kV = 1054, kDetail = 1122, kHelp = 1123, kPdf = 1124, kPhoto = 1126,
-  kSmooth = 1034, kIndented = 1035, kType = 1038, kDiameter = 1056, kSpacing = 1057, kList = 1033,
-  kShowAll = 1064, kNoElement = 1118, kPicture = 1063, kNote = 1133,
+  kH = 1048, kLs = 1051, kV = 1054, kHSpin = 1085, kLsSpin = 1084, kVSpin = 1086, kHookLabel = 1053,
+  kHookUnit = 1055, kDetail = 1122, kHelp = 1123, kPdf = 1124, kPhoto = 1126, kSmooth = 1034, kIndented = 1035,
+  kType = 1038, kDiameter = 1056, kSpacing = 1057, kList = 1033, kShowAll = 1064, kNoElement = 1118,
+  kPicture = 1063, kNote = 1133, kFreeInput = 1116, kConical = 1125, kConcrete = 1021, kSteel = 1022,
+  // The labels of the rows.
+  kSurfaceLabel = 1039, kTypeLabel = 1040, kDiameterLabel = 1058, kSpacingLabel = 1059, kHLabel = 1047,
+  kLsLabel = 1050, kConcreteLabel = 1019, kSteelLabel = 1020,
 };
 
 ElementLength LengthOf(int id) {
-  return id == kH ? ElementLength::kAnchorage : id == kLs ? ElementLength::kLap : ElementLength::kHook;
+  return id == kH || id == kHSpin ? ElementLength::kAnchorage
+         : id == kLs || id == kLsSpin ? ElementLength::kLap
+                                      : ElementLength::kHook;
 }
 
 wxArrayString Strings(const std::vector<std::string>& texts) {
@@ -40,6 +53,8 @@ wxArrayString Strings(const std::vector<std::string>& texts) {
   return a;
 }
 
+int Selection(const wxChoice* combo) { return std::max(0, combo->GetSelection()); }
+
 }  // namespace
 
 ElementPage::ElementPage(wxWindow* parent, std::function<CMONTAKDoc*()> document)
@@ -47,25 +62,62 @@ ElementPage::ElementPage(wxWindow* parent, std::function<CMONTAKDoc*()> document
   SetName("ElementPage");
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   SetSizer(sizer);
+  const auto text = [this](int id, const char* label) {
+    return new wxStaticText(this, id, wxString::FromUTF8(label));
+  };
+  // A row of label and controls.
+  const auto row = [&](std::initializer_list<wxWindow*> windows) {
+    auto* line = new wxBoxSizer(wxHORIZONTAL);
+    for (wxWindow* w : windows) line->Add(w, 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, 4);
+    sizer->Add(line, 0, wxALL, 2);
+  };
   smooth_ = new wxRadioButton(this, kSmooth, "&Glatt", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
   indented_ = new wxRadioButton(this, kIndented, "Verzahnt");
+  row({text(kSurfaceLabel, "&Fugenoberfläche MONTAK®:"), smooth_, indented_});
   type_ = new wxChoice(this, kType);
+  row({text(kTypeLabel, "Standard- / Sonder&typ:"), type_});
   diameter_ = new wxChoice(this, kDiameter, wxDefaultPosition, wxDefaultSize, Strings(GetDiameterEntries()));
   spacing_ = new wxChoice(this, kSpacing, wxDefaultPosition, wxDefaultSize, Strings(GetSpacingEntries()));
-  list_ = new wxListCtrl(this, kList, wxDefaultPosition, wxSize(400, 150), wxLC_REPORT | wxLC_SINGLE_SEL);
-  showAll_ = new wxCheckBox(this, kShowAll, "Alle anzeigen");
-  hEdit_ = new wxTextCtrl(this, kH, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
-  lsEdit_ = new wxTextCtrl(this, kLs, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
-  vEdit_ = new wxTextCtrl(this, kV, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
-  noElement_ = new wxStaticText(this, kNoElement, "No Element");
+  row({text(kDiameterLabel, "&2 \xC3\x98"), diameter_, text(kSpacingLabel, "&e ="), spacing_, text(wxID_ANY, "mm")});
   picture_ = new wxStaticBitmap(this, kPicture, wxBitmap());
-  note_ = new wxStaticText(this, kNote, "");
+  sizer->Add(picture_, 0, wxALL, 2);
+  list_ = new wxListCtrl(this, kList, wxDefaultPosition, wxSize(400, 150), wxLC_REPORT | wxLC_SINGLE_SEL);
+  list_->AssignImageList(NewResultImages(*list_), wxIMAGE_LIST_SMALL);
+  sizer->Add(list_, 0, wxALL | wxEXPAND, 2);
+  showAll_ = new wxCheckBox(this, kShowAll, "Alle anzeigen");
+  sizer->Add(showAll_, 0, wxALL, 2);
+  // The element's lengths, each with its spin.
+  const auto length = [&](int labelId, const char* label, int editId, int spinId, int unitId) {
+    auto* edit = new wxTextCtrl(this, editId, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
+    auto* spin = new wxSpinButton(this, spinId, wxDefaultPosition, wxSize(-1, edit->GetBestSize().GetHeight()),
+                                  wxSP_VERTICAL);
+    GiveToolkitMinimum(*spin);
+    BindSteps(*spin, 1000, [this, spinId](bool up) { StepLength(spinId, up); });
+    row({text(labelId, label), edit, spin, text(unitId, "mm")});
+    return edit;
+  };
+  hEdit_ = length(kHLabel, "Verankerungslänge  &h =", kH, kHSpin, wxID_ANY);
+  lsEdit_ = length(kLsLabel, "Übergreifungslänge l&s =", kLs, kLsSpin, wxID_ANY);
+  vEdit_ = length(kHookLabel, "Haken  &v =", kV, kVSpin, kHookUnit);
+  // Free input and conical: boxes the page's template keeps hidden.
+  freeInput_ = new wxCheckBox(this, kFreeInput, "freie Eingabe h / ls / v");
+  conical_ = new wxCheckBox(this, kConical, "Konisch b2 \xE2\x89\xA4 b");
+  conical_->SetValue(true);
+  row({freeInput_, conical_});
+  freeInput_->Hide();
+  conical_->Hide();
+  concrete_ = new wxChoice(this, kConcrete);
+  row({text(kConcreteLabel, "Betonfestigkeitsklasse:"), concrete_});
+  steel_ = new wxChoice(this, kSteel);
+  row({text(kSteelLabel, "Betonstahl:"), steel_});
+  sizer->Add(text(wxID_ANY, "Alle Werte in kN/m"), 0, wxALL, 2);
+  noElement_ = text(kNoElement, "No Element");
+  note_ = text(kNote, "");
+  sizer->Add(noElement_, 0, wxALL, 2);
+  sizer->Add(note_, 0, wxALL, 2);
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   const std::pair<int, const char*> buttonTexts[] = {{kPdf, "PDF"}, {kHelp, "Hilfe"}, {kDetail, "&Detail"}, {kPhoto, "Foto"}};
-  for (const auto& [id, text] : buttonTexts) buttons->Add(new wxButton(this, id, wxString::FromUTF8(text)), 0, wxALL, 2);
-  for (wxWindow* w : std::initializer_list<wxWindow*>{smooth_, indented_, type_, diameter_, spacing_, picture_, list_,
-                                                       showAll_, hEdit_, lsEdit_, vEdit_, noElement_, note_})
-    sizer->Add(w, 0, wxALL, 2);
+  for (const auto& [id, label] : buttonTexts) buttons->Add(new wxButton(this, id, wxString::FromUTF8(label)), 0, wxALL, 2);
   sizer->Add(buttons);
   // The page is at least as large as its controls: GTK lays out no control smaller than
   // its own minimum without complaint.
@@ -93,36 +145,21 @@ ElementPage::ElementPage(wxWindow* parent, std::function<CMONTAKDoc*()> document
     if (j && !picturePath_.empty() && SystemPageElements::ShowPicture)
       SystemPageElements::ShowPicture(this, theApp().Settings.GetPhotoPath(j->GetType()), 1.0);
   });
+  picture_->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { OnPictureClick(); });
 
-  const auto surface = [this](int value) {
-    CMONTAKDoc* doc = Document();
-    if (loading_ || !doc || !Joint()) return;
-    surface_ = value;
-    // The surface, the catalog element for it and the page's lengths, stored by the document.
-    doc->EditDesignInputs([this, value](CJoint* j, ProjectDesign&) {
-      if (!j) return false;
-      j->SFType = value == 1 ? kSurfaceIndented : kSurfaceSmooth;
-      if (const Montak* m = theApp().FindElementForJoint(j->Element, *j)) {
-        j->Element = *m;
-        j->SetElementName(m->GetName());
-      }
-      j->Element.hist = h_ * 0.001;
-      j->Element.lueist = ls_ * 0.001;
-      j->Element.vist = v_ * 0.001;
-      return true;
-    });
-    FillElementTypes();
-    SelectElement();
-  };
-  smooth_->Bind(wxEVT_RADIOBUTTON, [surface](wxCommandEvent&) { surface(0); });
-  indented_->Bind(wxEVT_RADIOBUTTON, [surface](wxCommandEvent&) { surface(1); });
+  smooth_->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnSurface(0); });
+  indented_->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnSurface(1); });
   type_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
     SelectElement();
     if (CMONTAKDoc* doc = Document()) doc->UpdateViews();
   });
   diameter_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { Pick(ElementPick::kDiameter); });
   spacing_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { Pick(ElementPick::kSpacing); });
+  concrete_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnMaterial(false); });
+  steel_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnMaterial(true); });
   showAll_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { SelectElement(); });
+  freeInput_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnFreeInput(); });
+  conical_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnConical(); });
   list_->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& e) {
     const int row = static_cast<int>(e.GetIndex());
     // The list is rebuilt by the run that follows: after the event.
@@ -136,9 +173,20 @@ ElementPage::ElementPage(wxWindow* parent, std::function<CMONTAKDoc*()> document
     });
     edit->Bind(wxEVT_TEXT_ENTER, [this, id](wxCommandEvent&) { CommitEdit(id); });
   }
+  // The number fields' keys of every page and dialog: Enter moves on, the keypad's decimal
+  // key types the interface's separator, Tab passes the spins.
+  MapDialogKeys(*this);
+  KeepSpinsOffTabChain(*this);
+  ApplyLook();
   FillDiameterSpacingCombos();
+  FillMaterialCombos();
   FillElementTypes();
   SelectElement();
+}
+
+void ElementPage::ApplyLook() {
+  SetBackgroundColour(ProgramDlg::LookBackground());
+  Refresh();
 }
 
 CJoint* ElementPage::Joint() const {
@@ -163,6 +211,24 @@ void ElementPage::FillDiameterSpacingCombos() {
   (surface_ == 1 ? indented_ : smooth_)->SetValue(true);
   diameter_->SetSelection(GetDiameterIndex(j->Element.ds));
   spacing_->SetSelection(GetSpacingIndex(j->Element.e));
+  loading_ = false;
+}
+
+void ElementPage::FillMaterialCombos() {
+  const CMONTAKDoc* doc = Document();
+  const ProjectDesign& project = doc ? doc->Project : DefaultProjectDesign();
+  const DesignContext& context = theDesignContext();
+  loading_ = true;
+  for (const auto& [combo, list, current] :
+       {std::tuple{concrete_, &context.ConcreteList, project.ConcreteName},
+        std::tuple{steel_, &context.SteelList, project.SteelName}}) {
+    combo->Clear();
+    for (int i = 0; i < list->GetCount(); ++i) {
+      const std::string& name = list->GetAt(i)->GetName();
+      combo->Append(wxString::FromUTF8(name));
+      if (name == current) combo->SetSelection(i);
+    }
+  }
   loading_ = false;
 }
 
@@ -191,20 +257,23 @@ void ElementPage::RunDesign(int typeCode, double ds, double e) {
   input.typeCode = typeCode;
   input.ds = ds;
   input.e = e;
-  input.typeIndex = std::max(0, type_->GetSelection());
-  input.dsIndex = std::max(0, diameter_->GetSelection());
-  input.eIndex = std::max(0, spacing_->GetSelection());
+  input.typeIndex = Selection(type_);
+  input.dsIndex = Selection(diameter_);
+  input.eIndex = Selection(spacing_);
   input.showAll = showAll_->GetValue();
   input.designOneElement = doc->Project.DesignOneElement;
   const ElementChoiceResult run = doc->ChooseElement(input);
   loading_ = true;
   list_->ClearAll();
+  // The first column holds each row's picture before its name.
+  int pictureWidth = 0, pictureHeight = 0;
+  list_->GetImageList(wxIMAGE_LIST_SMALL)->GetSize(0, pictureWidth, pictureHeight);
   for (size_t c = 0; c < run.columns.size(); ++c)
     list_->InsertColumn(static_cast<long>(c), wxString::FromUTF8(run.columns[c].heading), wxLIST_FORMAT_CENTRE,
-                        run.columns[c].width);
+                        run.columns[c].width + (c == 0 ? pictureWidth : 0));
   for (size_t r = 0; r < run.rows.size(); ++r) {
     const ResultRow& row = run.rows[r];
-    const long item = list_->InsertItem(static_cast<long>(r), wxString::FromUTF8(row.cells[0]));
+    const long item = list_->InsertItem(static_cast<long>(r), wxString::FromUTF8(row.cells[0]), row.image);
     for (size_t c = 1; c < row.cells.size() && c < run.columns.size(); ++c)
       list_->SetItem(item, static_cast<long>(c), wxString::FromUTF8(row.cells[c]));
   }
@@ -230,7 +299,11 @@ void ElementPage::LoadElementDimensions() {
   hEdit_->ChangeValue(wxString::FromUTF8(FormatPageNumber(h_)));
   lsEdit_->ChangeValue(wxString::FromUTF8(FormatPageNumber(ls_)));
   vEdit_->ChangeValue(wxString::FromUTF8(FormatPageNumber(v_)));
-  vEdit_->Show(j->Element.HasHook());
+  // The hook row only for an element with a hook.
+  for (int id : {kHookLabel, kV, kVSpin, kHookUnit}) FindWindow(id)->Show(j->Element.HasHook());
+  loading_ = true;
+  conical_->SetValue(j->Element.IsCorbelBaseType());
+  loading_ = false;
   note_->SetLabel(j->Element.IsCorbelType() ? wxString::FromUTF8(theApp().GetText(168)) : wxString());
   FindWindow(kPhoto)->Show(j->Element.IsCorbelType());
   Layout();
@@ -257,6 +330,12 @@ void ElementPage::ShowElementPicture(int typeCode) {
   Layout();
 }
 
+void ElementPage::OnPictureClick() {
+  CJoint* j = Joint();
+  if (!j || !SystemPageElements::ShowPicture) return;
+  SystemPageElements::ShowPicture(this, theApp().Settings.GetElementPicturePath(j->GetType(), typeCode_, true), 1.0);
+}
+
 bool ElementPage::CommitEdit(int id) {
   CJoint* j = Joint();
   wxTextCtrl* edit = GetEdit(id);
@@ -281,6 +360,20 @@ bool ElementPage::CommitEdit(int id) {
   return true;
 }
 
+bool ElementPage::StepLength(int spinId, bool up) {
+  CMONTAKDoc* doc = Document();
+  CJoint* j = Joint();
+  if (loading_ || !doc || !j) return false;
+  const ElementLength which = LengthOf(spinId);
+  const double old = GetElementLength(*j, which);
+  const double value = StepElementLength(old, up, GetElementLengthLimits(*j, which));
+  // A step never moves against its arrow (a value outside bounds that changed stays).
+  if (std::fabs(value - old) < 1e-9 || (up ? value < old : value > old)) return false;
+  if (!doc->EditElementLength(which, value, nullptr).stored) return false;
+  SelectElement();
+  return true;
+}
+
 void ElementPage::ClickRow(int row) {
   CMONTAKDoc* doc = Document();
   if (!doc || !Joint() || row < 0 || row >= list_->GetItemCount()) return;
@@ -290,8 +383,44 @@ void ElementPage::ClickRow(int row) {
 
 void ElementPage::Pick(ElementPick pick) {
   CMONTAKDoc* doc = Document();
-  if (!doc || !Joint()) return;
-  doc->PickElement(pick, std::max(0, type_->GetSelection()), diameter_->GetSelection(), spacing_->GetSelection(),
-                   nullptr);
+  if (loading_ || !doc || !Joint()) return;
+  doc->PickElement(pick, Selection(type_), diameter_->GetSelection(), spacing_->GetSelection(), nullptr);
+  SelectElement();
+}
+
+void ElementPage::OnMaterial(bool steel) {
+  CMONTAKDoc* doc = Document();
+  wxChoice* combo = steel ? steel_ : concrete_;
+  if (loading_ || !doc || !Joint() || combo->GetSelection() < 0) return;
+  if (!doc->EditMaterial(steel, combo->GetStringSelection().utf8_string(), nullptr).stored) return;
+  // A new concrete changes the elements that fit: the types are listed again.
+  if (!steel) FillElementTypes();
+  SelectElement();
+}
+
+void ElementPage::OnSurface(int surface) {
+  CMONTAKDoc* doc = Document();
+  if (loading_ || !doc || !Joint()) return;
+  surface_ = surface;
+  // The surface, the catalog element for it and the page's lengths, stored by the document.
+  doc->EditSurface(surface, h_ * 0.001, ls_ * 0.001, v_ * 0.001, nullptr);
+  FillElementTypes();
+  SelectElement();
+}
+
+void ElementPage::OnFreeInput() {
+  CMONTAKDoc* doc = Document();
+  if (loading_ || !doc || !Joint()) return;
+  // Without free input the element has the catalog's lengths.
+  if (!freeInput_->GetValue()) doc->RestoreElementLengths(nullptr);
+  FillElementTypes();
+  SelectElement();
+}
+
+void ElementPage::OnConical() {
+  CMONTAKDoc* doc = Document();
+  if (loading_ || !doc || !Joint()) return;
+  doc->DesignAgain(nullptr);
+  FillElementTypes();
   SelectElement();
 }

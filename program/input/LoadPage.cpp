@@ -261,9 +261,13 @@ bool LoadPage::Edit(const std::function<bool(CJoint&, Function&, QSROptions&)>& 
     return joint && edit(*joint, project.ShearFunction, project.QsrOptions);
   });
   if (!changed) return false;
-  ShowShearResult();
-  document->UpdateViews();
+  Shown();
   return true;
+}
+
+void LoadPage::Shown() {
+  ShowShearResult();
+  if (CMONTAKDoc* document = GetDocument()) document->UpdateViews();
 }
 
 void LoadPage::OnKind() {
@@ -288,16 +292,33 @@ bool LoadPage::OnEditCommit(int id) {
     ShowWarning(RowMessage(*row, ValueNoticeKind::NotANumber, 0.0));
     return false;
   }
+  CMONTAKDoc* document = GetDocument();
+  if (row->systemPageValue >= 0) {
+    // The system page's value (vEd): stored by that page's row, the element chosen again.
+    const auto value = static_cast<PageValue>(row->systemPageValue);
+    EditResult result;
+    {
+      Busy busy(busy_);
+      result = document->EditJointValue(value, typed, ReadPageValue(*joint, value), document->ChooserAsShown());
+    }
+    if (result.outcome == EditOutcome::Stored) Shown();
+    ShowValues();
+    const std::string told = PageEditNotice(*joint, value, typed, result, !English(), Separator());
+    if (!told.empty()) ShowInfo(told);
+    return result.outcome != EditOutcome::Refused;
+  }
   if (!row->store) return true;  // x and vEd(x) wait for a point button
   if (row->refuseOutside && (typed < row->lower || typed > row->upper)) {
     ShowValues();
     ShowWarning(RowMessage(*row, ValueNoticeKind::Refused, typed));
     return false;
   }
-  Edit([&](CJoint& j, Function& line, QSROptions&) {
+  bool changed = false;
+  {
     Busy busy(busy_);
-    return row->store(j, line, typed);
-  });
+    changed = document->EditShearValue(*row, typed);
+  }
+  if (changed) Shown();
   ShowValues();
   return true;
 }
@@ -315,8 +336,14 @@ void LoadPage::OnSpin(int id, bool upArrow) {
   CJoint* joint = Joint();
   const ShearPageValueRow* row = ShearPageValueOfControl(id);
   if (busy_ || !joint) return;
-  if (row && row->step)
+  if (row && row->systemPageValue >= 0) {
+    CMONTAKDoc* document = GetDocument();
+    if (document->StepJointValue(static_cast<PageValue>(row->systemPageValue), upArrow, document->ChooserAsShown())
+            .stored)
+      Shown();
+  } else if (row && row->step) {
     Edit([&](CJoint& j, Function& line, QSROptions&) { return row->step(j, line, upArrow); });
+  }
   ShowValues();
 }
 

@@ -44,6 +44,8 @@ private:
   // An edit of the shear page through the document, which designs every joint once when
   // it changed something; then the page's result and the views follow. True when changed.
   bool Edit(const std::function<bool(CJoint&, Function&, QSROptions&)>& edit);
+  // A stored edit shown: the shear design's result and the views.
+  void Shown();
   Function& Line() const;
   QSROptions& Options() const;
   void OnKind();

@@ -377,21 +377,17 @@ bool SystemPage2::OnEditCommit(int editId) {
   // The document stores the value, chooses the element and designs once.
   JointEditResult change;
   const EditResult result = document->EditJointValue(value, typed, before, Chooser(false), &change);
-  notice.typed = typed;
+  // What became of a value not taken as typed, with the range it is held to now.
+  const std::string told = PageEditNotice(*joint, value, typed, result, notice.german, separator);
   if (result.outcome == EditOutcome::Refused) {
     SetEditValue(editId, before);
-    notice.kind = ValueNoticeKind::Refused;
-    ShowWarning(PageValueMessage(value, notice));
+    ShowWarning(told);
     return false;
   }
   // A clamped value is stored: the engineer is told what it became, as information.
-  if (result.clamped) {
-    notice.kind = ValueNoticeKind::Clamped;
-    notice.stored = result.shown;
-  }
   if (result.outcome == EditOutcome::Unchanged) {
     SetEditValue(editId, result.shown);
-    if (result.clamped) ShowInfo(PageValueMessage(value, notice));
+    if (!told.empty()) ShowInfo(told);
     return true;
   }
   shown_[value] = result.shown;
@@ -399,7 +395,7 @@ bool SystemPage2::OnEditCommit(int editId) {
   ShowEdit(change);
   document->UpdateViews();
   FollowUp(RowOf(value).afterEdit, change.clearHeightCrossed);
-  if (result.clamped) ShowInfo(PageValueMessage(value, notice));
+  if (!told.empty()) ShowInfo(told);
   return true;
 }
 

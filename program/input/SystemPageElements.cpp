@@ -6,6 +6,7 @@
 #include <wx/choice.h>
 #include <wx/image.h>
 #include <wx/imagjpeg.h>
+#include <wx/imaglist.h>
 #include <wx/imagpng.h>
 #include <wx/listctrl.h>
 #include <wx/log.h>
@@ -26,6 +27,7 @@
 #include "document/MONTAKDoc.h"
 #include "input/ImageHandlers.h"
 #include "input/PageNumbers.h"
+#include "input/ResultImages.h"
 #include "input/SheetHost.h"
 #include <wx/renderer.h>
 #include <wx/settings.h>
@@ -142,6 +144,8 @@ void SystemPageElements::Attach(wxWindow* page) {
   }
   if (auto* c = dynamic_cast<wxCheckBox*>(Control(kShowAll))) c->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { SelectElement(); });
   if (auto* list = dynamic_cast<wxListCtrl*>(Control(kList))) {
+    // Each row shows whether its element passes every check.
+    list->AssignImageList(NewResultImages(*list), wxIMAGE_LIST_SMALL);
     FitResultListHeight(*list, 0);
     list->Bind(wxEVT_LIST_ITEM_SELECTED, [this, list](wxListEvent& e) {
       // The run that follows rebuilds the list: after the event, and after a value typed
@@ -261,7 +265,7 @@ void SystemPageElements::ShowRun() {
                          ClampToInt(lastRun_.columns[c].width * dpi));
     for (size_t r = 0; r < lastRun_.rows.size(); ++r) {
       const ResultRow& row = lastRun_.rows[r];
-      const long item = list->InsertItem(static_cast<long>(r), wxString::FromUTF8(row.cells[0]));
+      const long item = list->InsertItem(static_cast<long>(r), wxString::FromUTF8(row.cells[0]), row.image);
       for (size_t c = 1; c < row.cells.size() && c < lastRun_.columns.size(); ++c)
         list->SetItem(item, static_cast<long>(c), wxString::FromUTF8(row.cells[c]));
     }
@@ -285,11 +289,15 @@ void SystemPageElements::FitResultColumns(wxListCtrl& list) const {
   // A shown column is at least as wide as its heading and its cells need, so that neither
   // is cut; the list scrolls sideways when the columns are wider than the pane.
   const int padding = list.FromDIP(kColumnPadding);
+  // The first column holds each row's picture before its name.
+  int pictureWidth = 0, pictureHeight = 0;
+  if (const wxImageList* images = list.GetImageList(wxIMAGE_LIST_SMALL)) images->GetSize(0, pictureWidth, pictureHeight);
   for (size_t c = 0; c < lastRun_.columns.size(); ++c) {
     if (lastRun_.columns[c].width == 0) continue;  // hidden
     int needed = list.GetTextExtent(wxString::FromUTF8(lastRun_.columns[c].heading)).x;
     for (const ResultRow& row : lastRun_.rows)
-      if (c < row.cells.size()) needed = std::max(needed, list.GetTextExtent(wxString::FromUTF8(row.cells[c])).x);
+      if (c < row.cells.size())
+        needed = std::max(needed, list.GetTextExtent(wxString::FromUTF8(row.cells[c])).x + (c == 0 ? pictureWidth + padding : 0));
     const long column = static_cast<long>(c);
     if (list.GetColumnWidth(column) < needed + padding) list.SetColumnWidth(column, needed + padding);
   }

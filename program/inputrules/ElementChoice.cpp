@@ -136,6 +136,15 @@ ElementChoiceInput GetElementChoiceInput(int system, const CJoint& joint, int ty
   return in;
 }
 
+ElementChooser ChooserAsShown(int system, const CJoint& joint, bool designOneElement) {
+  if (!JointSystemAt(system)) return nullptr;
+  const int typeIndex = GetElementTypeList(system, joint).selected;
+  return [=](const CJoint& edited) {
+    return GetElementChoiceInput(system, edited, typeIndex, GetDiameterIndex(edited.Element.ds),
+                                 GetSpacingIndex(edited.Element.e), false, designOneElement);
+  };
+}
+
 namespace {
 
 std::string Resistance(double value) { return FormatNumber(value, 2, true); }

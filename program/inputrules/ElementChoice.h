@@ -84,6 +84,12 @@ struct ElementChoiceResult {
 // its h, ls and v.
 ElementChoiceInput GetElementChoiceInput(int system, const CJoint& joint, int typeIndex, int dsIndex, int eIndex,
                                          bool showAll, bool designOneElement);
+// How the page chooses the element after an edit with its combos as they show the joint now
+// (before the edit): the element type preselected from the joint's element, the bar diameter
+// and spacing of the element (read when the element is chosen, so that a picked diameter or
+// spacing counts), show all off. An edit made where the page's element combos are not at
+// hand (from the drawing, on the shear page) chooses by it.
+ElementChooser ChooserAsShown(int system, const CJoint& joint, bool designOneElement);
 // The design run: walks the catalog from its last entry to its first, lists the candidates
 // of the type code, bar diameter and spacing with their verdicts, and keeps an element that
 // passes every check: the joint's own where it is listed and passes, else the first that

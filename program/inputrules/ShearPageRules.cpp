@@ -6,6 +6,7 @@
 #include "model/Function.h"
 #include "model/Joint.h"
 #include "model/QSROptions.h"
+#include "inputrules/SystemPageRules.h"
 
 namespace {
 
@@ -134,15 +135,6 @@ bool SetAsw(CJoint& joint, double aswCm2) {
   return true;
 }
 
-bool SetShearForce(CJoint& joint, Function& line, double vEd) {
-  if (!std::isfinite(vEd)) return false;
-  const double magnitude = std::fabs(vEd);  // the design shear force is a magnitude
-  if (!Differs(magnitude, line.LValue) && !Differs(magnitude, joint.vz)) return false;
-  line.SetLValue(magnitude);
-  joint.vz = magnitude;
-  return true;
-}
-
 bool SetLineLength(Function& line, double length) {
   if (!std::isfinite(length) || length <= 0.0) return false;
   if (!Differs(length, line.Length)) return false;
@@ -199,17 +191,6 @@ bool SetQsrOption(QSROptions& options, int comboId, int row) {
   return true;
 }
 
-bool StepShearForce(CJoint& joint, Function& line, bool upArrow) {
-  double vEd = line.LValue;
-  if (upArrow)
-    vEd += kShearForceStep;
-  else if (vEd >= kShearForceStep)
-    vEd -= kShearForceStep;
-  else
-    return false;
-  return SetShearForce(joint, line, vEd);
-}
-
 bool StepLineLength(Function& line, bool upArrow) {
   double l = line.GetLength();
   if (upArrow)
@@ -262,17 +243,18 @@ std::string ShearDesignResultText(CJoint& joint) {
 
 const std::vector<ShearPageValueRow>& ShearPageValueRows() {
   static const std::vector<ShearPageValueRow> rows = {
-      {"asw", kShearAswEdit, 0, kShearAswLabel, kShearAswUnit, "cm\u00B2/m", &ShearPageValues::asw,
+      {"asw", kShearAswEdit, 0, kShearAswLabel, kShearAswUnit, "cm\u00B2/m", &ShearPageValues::asw, -1,
        [](CJoint& joint, Function&, double v) { return SetAsw(joint, v); }, nullptr, true, kAswMin, kAswMax},
-      {"vEd", kShearVEdEdit, kShearVEdSpin, kShearVEdLabel, kShearVEdUnit, "kN/m", &ShearPageValues::vEd, SetShearForce,
-       StepShearForce, false, 0, 0},
-      {"l", kShearLengthEdit, kShearLengthSpin, kShearLengthLabel, kShearLengthUnit, "m", &ShearPageValues::length,
+      // vEd is the system page's: the same value, stored by the same rule wherever it is typed.
+      {"vEd", kShearVEdEdit, kShearVEdSpin, kShearVEdLabel, kShearVEdUnit, "kN/m", &ShearPageValues::vEd, kValueVEd,
+       nullptr, nullptr, false, 0, 0},
+      {"l", kShearLengthEdit, kShearLengthSpin, kShearLengthLabel, kShearLengthUnit, "m", &ShearPageValues::length, -1,
        [](CJoint&, Function& line, double v) { return SetLineLength(line, v); },
        [](CJoint&, Function& line, bool up) { return StepLineLength(line, up); }, false, 0, 0},
-      {"x", kShearXEdit, 0, kShearXLabel, kShearXUnit, "m", &ShearPageValues::x, nullptr, nullptr, false, 0, 0},
-      {"vEd(x)", kShearVEdXEdit, 0, kShearVEdXLabel, kShearVEdXUnit, "kN/m", &ShearPageValues::vEdX, nullptr, nullptr,
-       false, 0, 0},
-      {"sQ", kShearSQEdit, kShearSQSpin, kShearSQLabel, kShearSQUnit, "mm", &ShearPageValues::sQ,
+      {"x", kShearXEdit, 0, kShearXLabel, kShearXUnit, "m", &ShearPageValues::x, -1, nullptr, nullptr, false, 0, 0},
+      {"vEd(x)", kShearVEdXEdit, 0, kShearVEdXLabel, kShearVEdXUnit, "kN/m", &ShearPageValues::vEdX, -1, nullptr,
+       nullptr, false, 0, 0},
+      {"sQ", kShearSQEdit, kShearSQSpin, kShearSQLabel, kShearSQUnit, "mm", &ShearPageValues::sQ, -1,
        [](CJoint& joint, Function&, double v) { return SetShearSpacing(joint, v); },
        [](CJoint& joint, Function&, bool up) { return StepShearSpacing(joint, up); }, false, 0, 0},
   };

@@ -68,7 +68,6 @@ int BarDiameterRow(double barDsGiven);
 inline constexpr double kAswMin = 0.1;        // cm²/m
 inline constexpr double kAswMax = 1000.0;     // cm²/m
 inline constexpr double kLengthStep = 0.02;   // m, also the smallest length the spin gives
-inline constexpr double kShearForceStep = 5;  // kN/m
 
 // What the page shows (in the page's units: kN/m, m, cm²/m, mm).
 struct ShearPageValues {
@@ -97,9 +96,6 @@ void SelectedPointValues(const Function& line, int selected, double& x, double& 
 bool SetShearKind(CJoint& joint, int kind);
 // asw in cm²/m: refused outside 0.1 to 1000; a change below 1e-9 stores nothing.
 bool SetAsw(CJoint& joint, double aswCm2);
-// vEd in kN/m into the line's start value and the joint's vz, as a magnitude; a change
-// below 1e-9 stores nothing.
-bool SetShearForce(CJoint& joint, Function& line, double vEd);
 // The line's length in m: refused unless above 0; a change below 1e-9 stores nothing.
 bool SetLineLength(Function& line, double length);
 // The line mode: kind 1 (constant) or 3 (by points).
@@ -112,8 +108,6 @@ bool SetBarDiameterRow(CJoint& joint, int row);
 bool SetQsrOption(QSROptions& options, int comboId, int row);
 
 // --- Spins; upArrow is the upper arrow ---
-// vEd ± 5 kN/m; the lower arrow leaves a value below 5. Stored as SetShearForce.
-bool StepShearForce(CJoint& joint, Function& line, bool upArrow);
 // Length ± 0.02 m; the lower arrow stops at 0.02 m and leaves a shorter line as it is.
 bool StepLineLength(Function& line, bool upArrow);
 // sQ: the upper arrow gives 100 mm from automatic, else 5 mm more; the lower arrow 5 mm
@@ -129,7 +123,12 @@ struct ShearPageValueRow {
   int edit, spin, label, unit;
   const char* unitText;
   double ShearPageValues::*shown;
-  // Stores a typed value; null: the value waits for a point button (x, vEd(x)).
+  // The system page's value (PageValue) this is, which is typed and stepped by that page's
+  // row and the document's edits of it (vEd: the joint's vz, the line's start and the
+  // element chosen again); -1: a value of this page, by store and step.
+  int systemPageValue;
+  // Stores a typed value; null: the value waits for a point button (x, vEd(x)) or is the
+  // system page's.
   bool (*store)(CJoint&, Function& line, double v);
   // One spin step; null: no spin.
   bool (*step)(CJoint&, Function& line, bool upArrow);

@@ -109,10 +109,12 @@ void AfterMoment(CJoint& joint) {
 }
 
 // The normal force held to its limits: above the maximum it takes the maximum less 0.001,
-// below the minimum (for the joint's element) the minimum plus 0.001; the upper bound first.
+// below the minimum the minimum plus 0.001; the upper bound first. The minimum is the one
+// the joint's element holds at that force (nx.Ed.min rests on the resistances, which tension
+// lowers), so a value held to it is one the design takes.
 double HoldNormalForce(const CJoint& joint, double nx) {
   const double upper = joint.GetMaxNormalForce();
-  const double lower = joint.GetMinNormalForce(&joint.Element);
+  const double lower = joint.GetLowestNormalForce(&joint.Element);
   if (nx > upper) return upper - kNormalForceMargin;
   if (nx < lower) return lower + kNormalForceMargin;
   return nx;
@@ -169,7 +171,7 @@ bool AtLimits(const CJoint& joint, double& lower, double& upper) {
   return corbel && MmLimits(corbel->GetMinAt(), corbel->GetMaxAt(), lower, upper);
 }
 bool NormalForceLimits(const CJoint& joint, double& lower, double& upper) {
-  lower = joint.GetMinNormalForce(&joint.Element) + kNormalForceMargin;
+  lower = joint.GetLowestNormalForce(&joint.Element) + kNormalForceMargin;
   upper = joint.GetMaxNormalForce() - kNormalForceMargin;
   return true;
 }
@@ -573,4 +575,17 @@ std::vector<HeldValue> HoldToPageLimits(CJoint& joint, Function& shearLine) {
 std::string PageValueMessage(PageValue value, const ValueNotice& notice) {
   const PageValueRow& row = RowOf(value);
   return ValueMessage(row.name, row.unitText, notice);
+}
+
+std::string PageEditNotice(const CJoint& joint, PageValue value, double typed, const EditResult& result, bool german,
+                           char separator) {
+  if (result.outcome != EditOutcome::Refused && !result.clamped) return {};
+  ValueNotice notice;
+  notice.limited = PageValueLimits(joint, value, notice.lower, notice.upper);
+  notice.german = german;
+  notice.separator = separator;
+  notice.typed = typed;
+  notice.kind = result.outcome == EditOutcome::Refused ? ValueNoticeKind::Refused : ValueNoticeKind::Clamped;
+  notice.stored = result.shown;
+  return PageValueMessage(value, notice);
 }

@@ -219,3 +219,9 @@ std::vector<HeldValue> HoldToPageLimits(CJoint& joint, Function& shearLine);
 // What the page tells the engineer about a typed value it did not store as typed, naming the
 // value by its symbol and giving its range in page units where it has one (ValueMessage).
 std::string PageValueMessage(PageValue value, const ValueNotice& notice);
+// What the engineer is told after a typed value went its way (ApplyPageEdit and the element
+// choice after it): nothing where it was taken as typed; else that it was not taken, or what
+// it became, with the range the joint holds it to now, after the edit: the range the design
+// takes ("nx: -190.946 … 680 kN/m; -1000 became -190.946.").
+std::string PageEditNotice(const CJoint& joint, PageValue value, double typed, const EditResult& result, bool german,
+                           char separator);

@@ -6,6 +6,7 @@
 #include "base/NumberFormat.h"
 
 #include "drawing/DisplayFlags.h"
+#include "drawing/DrawnValueCode.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawView.h"
 #include "jointdrawing/JointDrawingColours.h"
@@ -436,10 +437,10 @@ ChildOutputs DrawLeftSection::Children() {
 }
 
 void DrawLeftSection::MarkPickedChildren(bool directInput) {
-  DimB1.Selected = EditCode == kPickB1;
-  DimH.Selected = EditCode == kPickH;
-  DimV.Selected = EditCode == kPickHook;
-  Cv1Text.Selected = EditCode == kPickCv1;
+  DimB1.Selected = EditCode == kEditAnchorThickness;
+  DimH.Selected = EditCode == kEditAnchorageLength;
+  DimV.Selected = EditCode == kEditHookLength;
+  Cv1Text.Selected = EditCode == kEditAnchorCover;
   DimB1.Highlighted = directInput;
   DimH.Highlighted = directInput && !Corbel;
   DimV.Highlighted = directInput;
@@ -453,24 +454,24 @@ void DrawLeftSection::WriteDxf(DxfWriter& out) {
 }
 
 std::optional<Region> DrawLeftSection::GetRegion(DrawView& view, bool pick, const DevicePoint* point) {
-  EditCode = kNoPick;
+  EditCode = kEditNone;
   if (!Doc || !Joint) return std::nullopt;
   const ChildOutputs children = Children();
-  std::vector<PickChild> candidates{{&DimB1, kPickB1}};
-  if (!Corbel) candidates.push_back({&DimH, kPickH});
-  candidates.push_back({&DimV, kPickHook});
-  candidates.push_back({&Cv1Text, kPickCv1});
+  std::vector<PickChild> candidates{{&DimB1, kEditAnchorThickness}};
+  if (!Corbel) candidates.push_back({&DimH, kEditAnchorageLength});
+  candidates.push_back({&DimV, kEditHookLength});
+  candidates.push_back({&Cv1Text, kEditAnchorCover});
   return PickRegionOf(candidates, children, view, pick, point, EditCode);
 }
 
 DrawObj* DrawLeftSection::GetHitObject() {
   DrawObj* child = nullptr;
   switch (EditCode) {
-    case kNoPick: return nullptr;
-    case kPickB1: child = &DimB1; break;
-    case kPickH: child = &DimH; break;
-    case kPickHook: child = &DimV; break;
-    case kPickCv1: child = &Cv1Text; break;
+    case kEditNone: return nullptr;
+    case kEditAnchorThickness: child = &DimB1; break;
+    case kEditAnchorageLength: child = &DimH; break;
+    case kEditHookLength: child = &DimV; break;
+    case kEditAnchorCover: child = &Cv1Text; break;
     default: return this;
   }
   // The value editor reads the code from the object picked.

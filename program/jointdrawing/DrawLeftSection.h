@@ -21,8 +21,7 @@ class CJoint;
 
 class DrawLeftSection : public DrawMemberSection {
 public:
-  // The picked-child codes: the joint values the document's value editor changes.
-  enum PickCode { kNoPick = -1, kPickB1 = 101, kPickH = 102, kPickHook = 103, kPickCv1 = 104 };
+  // The picked children carry the codes of the joint values they stand for (DrawnValueCode).
 
   DrawLeftSection();
 

@@ -4,6 +4,7 @@
 
 #include "base/NumberFormat.h"
 #include "drawing/DisplayFlags.h"
+#include "drawing/DrawnValueCode.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawView.h"
 #include "jointdrawing/JointDrawingColours.h"
@@ -96,7 +97,7 @@ ChildOutputs DrawMontakPlan::Children() {
 
 void DrawMontakPlan::Draw(DrawView& view, DrawDevice& device) {
   if (!Doc || !Doc->IsShown(DisplayFlags::kShearView) || !Doc->IsShown(DisplayFlags::kElement)) return;
-  Selected = Strip.Selected = EditCode == kElementCode;
+  Selected = Strip.Selected = EditCode == kEditElementChoice;
   Build();
   PaintChildren(Children(), view, device);
 }
@@ -110,7 +111,7 @@ void DrawMontakPlan::WriteDxf(DxfWriter& out) {
 std::optional<Region> DrawMontakPlan::GetRegion(DrawView& view, bool pick, const DevicePoint* point) {
   EditCode = -1;
   Build();
-  return PickWholeRegion(Children(), view, point, kElementCode, EditCode);
+  return PickWholeRegion(Children(), view, point, kEditElementChoice, EditCode);
 }
 
 Pt DrawMontakPlan::GetMaxPoint(const DrawView* view) {

@@ -16,8 +16,6 @@ class Montak;
 class DrawMontakPlan : public DrawObj {
 public:
   static constexpr int kMaxBars = 20;
-  // The edit code of a pick on the product element.
-  static constexpr int kElementCode = 201;
 
   // Layer "ShearPlan", styles "Montak", no element, Position at the origin.
   DrawMontakPlan();

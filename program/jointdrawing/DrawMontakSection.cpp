@@ -2,6 +2,7 @@
 
 #include "base/NumberFormat.h"
 #include "drawing/DisplayFlags.h"
+#include "drawing/DrawnValueCode.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawView.h"
 #include "drawing/TextStyle.h"
@@ -183,7 +184,7 @@ ChildOutputs DrawMontakSection::Children() {
 
 void DrawMontakSection::Draw(DrawView& view, DrawDevice& device) {
   if (!Doc || !Doc->IsShown(DisplayFlags::kElement)) return;
-  const bool picked = EditCode == kElementCode;
+  const bool picked = EditCode == kEditElementChoice;
   Selected = Boxes[0].Selected = Boxes[1].Selected = picked;
   if (!BuiltByOwner) Build();
   for (DrawObj* child : PaintedChildren(Children())) {
@@ -210,7 +211,7 @@ void DrawMontakSection::WriteDxf(DxfWriter& out) {
 std::optional<Region> DrawMontakSection::GetRegion(DrawView& view, bool pick, const DevicePoint* point) {
   EditCode = -1;
   Build();
-  return PickWholeRegion(Children(), view, point, kElementCode, EditCode);
+  return PickWholeRegion(Children(), view, point, kEditElementChoice, EditCode);
 }
 
 Pt DrawMontakSection::GetMaxPoint(const DrawView* view) {

@@ -16,8 +16,6 @@ class Montak;
 
 class DrawMontakSection : public DrawObj {
 public:
-  // The edit code of a pick on the product element.
-  static constexpr int kElementCode = 201;
 
   // Layer and styles "Montak", no element, CheckText " " + text 112 + " " (middle left,
   // on an opaque background).

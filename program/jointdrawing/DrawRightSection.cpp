@@ -5,6 +5,7 @@
 
 #include "base/NumberFormat.h"
 #include "drawing/DisplayFlags.h"
+#include "drawing/DrawnValueCode.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawView.h"
 #include "jointdrawing/JointDrawingColours.h"
@@ -38,9 +39,10 @@ constexpr unsigned kTextCorbelBaseNote = 149;
 constexpr unsigned kTextCorbelNote2 = 150;
 constexpr unsigned kTextCorbelNote3 = 151;
 
-// U+00AE, U+2264, U+2265 and U+00B2 in UTF-8.
+// U+00AE, U+2264, U+2265, U+2718 and U+00B2 in UTF-8.
 constexpr const char* kRegistered = "\xC2\xAE";
 constexpr const char* kLessOrEqual = "\xE2\x89\xA4";
+constexpr const char* kCrossMark = "\xE2\x9C\x98";
 constexpr const char* kGreaterOrEqual = "\xE2\x89\xA5";
 constexpr const char* kSquared = "\xC2\xB2";
 
@@ -537,16 +539,24 @@ void DrawRightSection::PlaceResultTexts(const Quantities& q, char separator) {
     lines[i] = line.text;
     failed[i] = line.failed;
   };
-  // 1 and 2: shear force, and on the corbel the horizontal force hEd = 0.2 vEd
+  // 1 and 2: shear force, and on the corbel the horizontal force hEd = 0.2 vEd. Without a
+  // load the line gives the resistance; one that carries nothing fails, as the element's
+  // limits fail it ("vEd").
+  const auto bound = [&](int i, const char* head, double resistance) {
+    const std::string value = FormatNumber(resistance, 2, false, separator) + " kN/m ";
+    failed[i] = !CarriesLoad(vRd);
+    lines[i] = failed[i] ? std::string(head) + "Rd = " + value + kCrossMark + "  " + failure
+                         : std::string(head) + "Ed " + kLessOrEqual + " " + value;
+  };
   if (const ElementCheck* shear = verdict.Find(ElementCheckKind::kShear))
     ratio(1, "vEd / vRd", *shear);
   else
-    lines[1] = std::string("vEd ") + kLessOrEqual + " " + FormatNumber(vRd, 2, false, separator) + " kN/m ";
+    bound(1, "v", vRd);
   if (Corbel) {
     if (const ElementCheck* horizontal = verdict.Find(ElementCheckKind::kHorizontal))
       ratio(2, "hEd / hRd", *horizontal);  // hEd / hRd equals vEd / vRd
     else
-      lines[2] = std::string("hEd ") + kLessOrEqual + " " + FormatNumber(0.2 * vRd, 2, false, separator) + " kN/m ";
+      bound(2, "h", 0.2 * vRd);
   }
   // 3: normal force
   if (!Corbel && std::fabs(joint.nx) > kNoForce)
@@ -892,13 +902,13 @@ ChildOutputs DrawRightSection::Children() {
 
 void DrawRightSection::MarkPickedChildren(bool directInput) {
   const std::pair<DrawObj*, int> coded[] = {
-      {&FaceTexts[0], kPickCv3}, {&FaceTexts[1], kPickCv2},   {&FaceTexts[2], kPickCorbelCovers},
-      {&DimB2, kPickB2},         {&DimLc, kPickLc},           {&DimAc, kPickAc},
-      {&DimAl, kPickAl},         {&DimLs, kPickLs},           {&DimCvCorbel, kPickCorbelCovers},
-      {&DimCv, kPickCv2},        {&LoadCircle, kPickVEd},     {&LoadCross[0], kPickVEd},
-      {&LoadCross[1], kPickVEd}, {&VedText, kPickVEd},        {&VedArrow, kPickVEd},
-      {&NormalForceArrow, kPickNx}, {&MomentArrow, kPickMy},  {&PlanSpacingDims[0], kPickSQ},
-      {&PlanSpacingDims[1], kPickSQ}};
+      {&FaceTexts[0], kEditCv3}, {&FaceTexts[1], kEditCv2},   {&FaceTexts[2], kEditCorbelCvr},
+      {&DimB2, kEditB2},         {&DimLc, kEditCorbelLc},           {&DimAc, kEditCorbelAc},
+      {&DimAl, kEditCorbelAl},         {&DimLs, kEditLapLength},           {&DimCvCorbel, kEditCorbelCvr},
+      {&DimCv, kEditCv2},        {&LoadCircle, kEditShearForce},     {&LoadCross[0], kEditShearForce},
+      {&LoadCross[1], kEditShearForce}, {&VedText, kEditShearForce},        {&VedArrow, kEditShearForce},
+      {&NormalForceArrow, kEditNormalForce}, {&MomentArrow, kEditMoment},  {&PlanSpacingDims[0], kEditShearSpacing},
+      {&PlanSpacingDims[1], kEditShearSpacing}};
   for (const auto& [child, code] : coded) child->Selected = EditCode == code;
   for (DrawObj* child : std::initializer_list<DrawObj*>{&FaceTexts[0], &FaceTexts[1], &FaceTexts[2], &DimB2, &DimLc,
                                                         &DimAc, &DimAl, &DimCvCorbel, &VedArrow, &PlanSpacingDims[0],
@@ -910,54 +920,54 @@ void DrawRightSection::MarkPickedChildren(bool directInput) {
 void DrawRightSection::WriteDxf(DxfWriter& out) {
   if (!Doc || !Joint) return;
   if (!BuiltByOwner) BuildWith('.');  // numbers in the DXF file take "."
-  if (EditCode == kPickB2 || EditCode == kNoPick) DimB2.EditCode = EditCode;
+  if (EditCode == kEditB2 || EditCode == kEditNone) DimB2.EditCode = EditCode;
   WriteChildrenDxf(Children(), out);
 }
 
 std::optional<Region> DrawRightSection::GetRegion(DrawView& view, bool pick, const DevicePoint* point) {
-  EditCode = kNoPick;
+  EditCode = kEditNone;
   // Before the first build there is nothing to pick.
   if (!Doc || !Joint || !DimB2.HasLength()) return std::nullopt;
   const ChildOutputs children = Children();
-  std::vector<PickChild> candidates{{&DimB2, kPickB2}, {&DimLc, kPickLc}, {&DimAc, kPickAc}, {&DimAl, kPickAl}};
-  if (!Corbel) candidates.push_back({&DimLs, kPickLs});
-  candidates.insert(candidates.end(), {{&FaceTexts[0], kPickCv3},
-                                       {&FaceTexts[1], kPickCv2},
-                                       {&FaceTexts[2], kPickCorbelCovers},
-                                       {&DimCvCorbel, kPickCorbelCovers}});
+  std::vector<PickChild> candidates{{&DimB2, kEditB2}, {&DimLc, kEditCorbelLc}, {&DimAc, kEditCorbelAc}, {&DimAl, kEditCorbelAl}};
+  if (!Corbel) candidates.push_back({&DimLs, kEditLapLength});
+  candidates.insert(candidates.end(), {{&FaceTexts[0], kEditCv3},
+                                       {&FaceTexts[1], kEditCv2},
+                                       {&FaceTexts[2], kEditCorbelCvr},
+                                       {&DimCvCorbel, kEditCorbelCvr}});
   const int index = Doc->GetSelJointIndex();
   const JointSystem* row = JointSystemAt(index);
   const bool wallWall = row && row->IsWallWall();
   if (wallWall)
-    candidates.insert(candidates.end(), {{&VedText, kPickVEd},
-                                         {&LoadCross[0], kPickVEd},
-                                         {&LoadCross[1], kPickVEd},
-                                         {&LoadCircle, kPickVEd}});
+    candidates.insert(candidates.end(), {{&VedText, kEditShearForce},
+                                         {&LoadCross[0], kEditShearForce},
+                                         {&LoadCross[1], kEditShearForce},
+                                         {&LoadCircle, kEditShearForce}});
   // The arrow for every other selection, also one beyond the systems (none without a selection).
-  if (!wallWall && index >= 0) candidates.push_back({&VedArrow, kPickVEd});
-  candidates.push_back({&NormalForceArrow, kPickNx});
-  if (row && row->MomentSign() != 0) candidates.push_back({&MomentArrow, kPickMy});
+  if (!wallWall && index >= 0) candidates.push_back({&VedArrow, kEditShearForce});
+  candidates.push_back({&NormalForceArrow, kEditNormalForce});
+  if (row && row->MomentSign() != 0) candidates.push_back({&MomentArrow, kEditMoment});
   if (row && row->shearPage && Joint->UsesShearFunction())
-    candidates.insert(candidates.end(), {{&PlanSpacingDims[0], kPickSQ}, {&PlanSpacingDims[1], kPickSQ}});
+    candidates.insert(candidates.end(), {{&PlanSpacingDims[0], kEditShearSpacing}, {&PlanSpacingDims[1], kEditShearSpacing}});
   std::optional<Region> region = PickRegionOf(candidates, children, view, pick, point, EditCode);
-  if (!view.IsDirectInput()) EditCode = kNoPick;
+  if (!view.IsDirectInput()) EditCode = kEditNone;
   return region;
 }
 
 DrawObj* DrawRightSection::GetHitObject() {
   DrawObj* child = nullptr;
   switch (EditCode) {
-    case kNoPick: return nullptr;
-    case kPickB2: child = &DimB2; break;
-    case kPickLc: child = &DimLc; break;
-    case kPickAc: child = &DimAc; break;
-    case kPickAl: child = &DimAl; break;
-    case kPickLs: child = &DimLs; break;
-    case kPickCv2: child = &FaceTexts[1]; break;
-    case kPickCv3: child = &FaceTexts[0]; break;
-    case kPickCorbelCovers: child = &FaceTexts[2]; break;
-    case kPickVEd: child = &VedText; break;
-    case kPickSQ: child = &PlanSpacingDims[0]; break;
+    case kEditNone: return nullptr;
+    case kEditB2: child = &DimB2; break;
+    case kEditCorbelLc: child = &DimLc; break;
+    case kEditCorbelAc: child = &DimAc; break;
+    case kEditCorbelAl: child = &DimAl; break;
+    case kEditLapLength: child = &DimLs; break;
+    case kEditCv2: child = &FaceTexts[1]; break;
+    case kEditCv3: child = &FaceTexts[0]; break;
+    case kEditCorbelCvr: child = &FaceTexts[2]; break;
+    case kEditShearForce: child = &VedText; break;
+    case kEditShearSpacing: child = &PlanSpacingDims[0]; break;
     default: return this;
   }
   // The value editor reads the code from the object picked (for the corbel covers and the

@@ -28,22 +28,7 @@ public:
   static constexpr int kMaxShearElements = 10;  // element rows in section
   static constexpr int kMaxShearBars = 30;
 
-  // The picked-child codes: the joint values the document's value editor changes.
-  enum PickCode {
-    kNoPick = -1,
-    kPickB2 = 0,        // B2 (the corbel's h)
-    kPickLc = 1,
-    kPickAc = 2,
-    kPickAl = 3,
-    kPickLs = 4,        // the element's lap length
-    kPickCv2 = 5,
-    kPickCv3 = 6,
-    kPickCorbelCovers = 9,
-    kPickVEd = 10,
-    kPickNx = 11,
-    kPickMy = 12,
-    kPickSQ = 150,
-  };
+  // The picked children carry the codes of the joint values they stand for (DrawnValueCode).
 
   DrawRightSection() = default;
 

@@ -49,14 +49,17 @@ ElementVerdict JudgeElement(const CJoint& joint, const Montak& element) {
   // geometry (the corbel's, the last step of its limits).
   const std::string limits = joint.CheckCandidate(element);
   const std::string geometry = joint.CheckGeometry(&element);
+  const double vRd = joint.GetGoverningResistance(&element, kWithResistanceK, kRequiredReinforcement);
   ElementCheck fit{ElementCheckKind::kFit, limits, 0.0, limits == "OK"};
-  if (fit.passed && geometry != "OK")
+  // The corbel's geometry, where it fails, is what fails the fit: also where the limits name
+  // the resistance that the geometry leaves at nothing ("vEd").
+  const bool geometryFails = !geometry.empty() && geometry != "OK";
+  if (geometryFails && (fit.passed || !CarriesLoad(vRd)))
     fit = {ElementCheckKind::kGeometry, geometry, 0.0, false};
   else if (!fit.passed && limits == geometry)
     fit.kind = ElementCheckKind::kGeometry;
   verdict.checks.push_back(fit);
   if (joint.vz > kNoLoad) {
-    const double vRd = joint.GetGoverningResistance(&element, kWithResistanceK, kRequiredReinforcement);
     const double u = joint.GetUtilisation(&element, kWithResistanceK, kRequiredReinforcement);
     verdict.checks.push_back(Ratio(ElementCheckKind::kShear, "vEd", u, vRd));
     if (IsCorbelSystem(joint.GetType()))  // hEd / hRd = 0.2 vEd / 0.2 vRd = vEd / vRd

@@ -65,6 +65,15 @@ enum ResistanceIndex {
   kResistanceCorbelConcrete = 6,  // corbel only: min(max(vRd,c, vRd,c,min), vRd)
 };
 
+// A length that a rule gives a minimum (m): the length its formula gives and the minimum; the
+// larger is taken.
+struct LengthWithMinimum {
+  double computed = 0.0;
+  double minimum = 0.0;
+  double Taken() const { return computed < minimum ? minimum : computed; }
+  bool MinimumGoverns() const { return computed < minimum; }
+};
+
 class CJoint : public ElementJoint {
 public:
   static constexpr int kShearElementCount = 10;
@@ -148,8 +157,11 @@ public:
   virtual void SetCv2(double value) { cv2 = value; }
   virtual void SetCv3(double value) { cv3 = value; }
   virtual int GetSizeHint() const { return 650; }
-  double GetAnchorThickness() const override { return B1; }
-  double GetAnchorCover() const override { return cv1; }
+  // The member the element is anchored in: member 2 where true, else member 1. Its
+  // thickness and cover are the anchorage's (GetAnchorThickness, GetAnchorCover).
+  virtual bool AnchorsInB2() const { return false; }
+  double GetAnchorThickness() const final { return AnchorsInB2() ? B2 : B1; }
+  double GetAnchorCover() const final { return AnchorsInB2() ? cv2 : cv1; }
   double GetClearHeight(const Montak* element) const override;
   // The allowance each side of the clear height and of two stacked boxes: Δ, or δ
   // (kClearHeightByDelta).
@@ -218,6 +230,10 @@ public:
   virtual double GetMaxTransverseSpacing() const;
   double GetMaxNormalForce() const override;                            // nx.Ed.max
   double GetMinNormalForce(const Montak* element) const override;       // nx.Ed.min
+  // The lowest normal force the element holds at that force: nx.Ed.min rests on vRd.h and
+  // vRd.ls, which tension lowers, so this is the nx with nx = nx.Ed.min(nx) (kN/m), found by
+  // taking nx.Ed.min at the last value until it settles. Every nx from it up passes.
+  double GetLowestNormalForce(const Montak* element) const;
   // vEd / vRd and vRd with the flags kFlag (kWithResistanceK or not) and barFlag
   // (kRequiredReinforcement or kProvidedReinforcement), ElementJoint.h.
   virtual double GetUtilisation(const Montak* element, int kFlag, int barFlag) const;
@@ -232,9 +248,11 @@ public:
   // with α1 and the bond condition given, at least l0,min (EN 1992-1-1, 8.7.3 (1)); 0
   // without the materials.
   double GetRequiredLapLength(const Montak& element, double alpha1, bool goodBond) const;
+  LengthWithMinimum GetLapLengthTerms(const Montak& element, double alpha1, bool goodBond) const;
   // Anchorage length lbd of the element's bars that vRd.h asks for, in m: lbd with α1 and
   // α5, at least lb,min with α1 (EN 1992-1-1, 8.4.4 (1)); 0 without the materials.
   double GetRequiredAnchorageLength(const Montak& element, double alpha1, double alpha5) const;
+  LengthWithMinimum GetAnchorageLengthTerms(const Montak& element, double alpha1, double alpha5) const;
   virtual double GetAnchorageResistance(const Montak* element) const { return 0.0; }
   virtual double GetLapResistance(const Montak* element) const { return 0.0; }
   virtual double GetMomentFromShear(const Montak* element) const { return 0.0; }

@@ -95,7 +95,9 @@ double CJointCOR::GetAlpha1(bool flag, const Montak* element) const { return ele
 double CJointCOR::GetAvailableAnchorage(const Montak* element) const {
   if (!element) return 0.0;
   const double e = SlabLeft ? element->hist - element->t : element->GetHook();
-  return std::min(lc - ac + al / 2.0 - cvr, e);  // from the load to the corbel's front end
+  // From the load to the corbel's front end; a load beyond the front end leaves none (its
+  // geometry check names the corbel's limits).
+  return std::max(0.0, std::min(lc - ac + al / 2.0 - cvr, e));
 }
 
 double CJointCOR::GetAvailableLapLength(const Montak* element) const {

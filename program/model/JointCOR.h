@@ -25,8 +25,6 @@ public:
   // A catalog element is checked with the corbel's lengths.
   std::string CheckCandidate(const Montak& element) const override;
 
-  double GetAnchorThickness() const override { return B1; }
-  double GetAnchorCover() const override { return cv1; }
   bool IsAnchoredInB1() const override { return !SlabLeft; }
   double GetMinB1() const override { return 0.14; }
   double GetMaxB1() const override { return 0.5; }

@@ -10,6 +10,13 @@
 #include "model/JointSystems.h"
 #include "model/Material.h"
 
+namespace {
+
+// The lowest normal force any joint takes, kN/m (a tension of 500 kN/m).
+constexpr double kNormalForceFloor = -500.0;
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------
 // Material-dependent values
 
@@ -187,21 +194,29 @@ double CJoint::GetShearReinfResistance(const Montak* element, const QSRS* shearE
 }
 
 double CJoint::GetRequiredLapLength(const Montak& element, double alpha1, bool goodBond) const {
+  return GetLapLengthTerms(element, alpha1, goodBond).Taken();
+}
+
+LengthWithMinimum CJoint::GetLapLengthTerms(const Montak& element, double alpha1, bool goodBond) const {
   const Material* concrete = GetConcrete();
   const Material* steel = GetSteel();
-  if (!concrete || !steel) return 0.0;
+  if (!concrete || !steel) return {};
   // l0 = max(l0 of the bars, l0,min): EN 1992-1-1, 8.7.3 (1) (8.10) and (8.11)
-  return std::max(element.GetLapLength(concrete, steel, alpha1, 0, GetType(), goodBond),
-                  element.GetMinLapLength(concrete, steel, GetType()));
+  return {element.GetLapLength(concrete, steel, alpha1, 0, GetType(), goodBond),
+          element.GetMinLapLength(concrete, steel, GetType())};
 }
 
 double CJoint::GetRequiredAnchorageLength(const Montak& element, double alpha1, double alpha5) const {
+  return GetAnchorageLengthTerms(element, alpha1, alpha5).Taken();
+}
+
+LengthWithMinimum CJoint::GetAnchorageLengthTerms(const Montak& element, double alpha1, double alpha5) const {
   const Material* concrete = GetConcrete();
   const Material* steel = GetSteel();
-  if (!concrete || !steel) return 0.0;
+  if (!concrete || !steel) return {};
   // lbd = max(lbd of the bars, lb,min): EN 1992-1-1, 8.4.4 (1) (8.4) and (8.6)
-  return std::max(element.GetAnchorageLength(concrete, steel, alpha1, alpha5),
-                  element.GetMinAnchorageLength(concrete, steel, alpha1, 1.0));
+  return {element.GetAnchorageLength(concrete, steel, alpha1, alpha5),
+          element.GetMinAnchorageLength(concrete, steel, alpha1, 1.0)};
 }
 
 double CJoint::GetBarForceResistance(const Montak* element) const {
@@ -222,7 +237,28 @@ double CJoint::GetMaxNormalForce() const {
 
 double CJoint::GetMinNormalForce(const Montak* element) const {
   // nx.Ed.min = max(−500, −vRd.h, −vRd.ls)
-  return std::max({-500.0, -GetAnchorageResistance(element), -GetLapResistance(element)});
+  return std::max({kNormalForceFloor, -GetAnchorageResistance(element), -GetLapResistance(element)});
+}
+
+double CJoint::GetLowestNormalForce(const Montak* element) const {
+  // nx.Ed.min falls as nx rises (compression raises the resistances it rests on; the
+  // cohesion of the surface is lost under any tension), so nx − nx.Ed.min(nx) rises with nx:
+  // it is at most 0 at the floor of nx.Ed.min and at least 0 at nx = 0, where the
+  // resistances are not negative. The lowest nx that holds is found by halving between them.
+  constexpr double kSettled = 1e-9;  // kN/m
+  const std::unique_ptr<CJoint> trial = Clone();
+  const auto holds = [&](double nx) {
+    trial->nx = nx;
+    return nx >= trial->GetMinNormalForce(element);
+  };
+  double lower = kNormalForceFloor, upper = 0.0;
+  if (holds(lower)) return lower;
+  if (!holds(upper)) return GetMinNormalForce(element);
+  while (upper - lower > kSettled) {
+    const double middle = 0.5 * (lower + upper);
+    (holds(middle) ? upper : lower) = middle;
+  }
+  return upper;
 }
 
 double CJoint::GetUtilisation(const Montak* element, int kFlag, int barFlag) const { return 0.0; }

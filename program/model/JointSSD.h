@@ -13,8 +13,7 @@ public:
   int GetType() const override { return kSystemSlabSlabD; }
   int GetSizeHint() const override { return 650; }
 
-  double GetAnchorThickness() const override { return B2; }
-  double GetAnchorCover() const override { return cv2; }
+  bool AnchorsInB2() const override { return true; }
   bool IsAnchoredInB1() const override { return false; }
   // Good bond for the lap while the slab above the bars is at most 0.3 m.
   bool IsShallowSection() const override { return B2 - cv2 < 0.30001; }

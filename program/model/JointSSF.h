@@ -13,8 +13,7 @@ public:
   int GetType() const override { return kSystemSlabSlabF; }
   int GetSizeHint() const override { return 650; }
 
-  double GetAnchorThickness() const override { return B2; }
-  double GetAnchorCover() const override { return cv2; }
+  bool AnchorsInB2() const override { return true; }
   bool IsAnchoredInB1() const override { return false; }
   double GetMinB2() const override { return 0.18; }
   double GetMaxB2ForElement(const Montak* element) const override { return GetMaxB2(); }

@@ -91,8 +91,9 @@ double CJointWSC::GetGoverningResistance(const Montak* element, int kFlag, int b
       break;
     default: {
       // Against the shear-force line: nothing above vRd,max; the reinforcement where the
-      // line exceeds vRd,c; else vRd,c.
-      const double m = GetProject().ShearFunction.GetMaxValue();
+      // line exceeds vRd,c; else vRd,c. The line's largest magnitude decides: a line of
+      // negative values is judged as its mirror image.
+      const double m = GetProject().ShearFunction.GetMaxMagnitude();
       const double vMax = GetMaxShearResistance(element);
       const double r = GetVRdc(element);
       if (m > vMax)

@@ -15,8 +15,6 @@ public:
   void SelectElement(int flag, int dsIndex, int eIndex) override;
   int GetType() const override { return kSystemWallSlabC; }
 
-  double GetAnchorThickness() const override { return B1; }
-  double GetAnchorCover() const override { return cv1; }
   bool IsAnchoredInB1() const override { return !SlabLeft; }
   double GetMaxB1() const override { return 0.4; }
   double GetMinB2() const override { return 0.1; }

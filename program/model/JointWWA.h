@@ -15,8 +15,7 @@ public:
   int GetType() const override { return kSystemWallWallA; }
   int GetSizeHint() const override { return 650; }
 
-  double GetAnchorThickness() const override { return Perp ? B1 : B2; }
-  double GetAnchorCover() const override { return Perp ? cv1 : cv2; }
+  bool AnchorsInB2() const override { return !Perp; }
   bool IsAnchoredInB1() const override { return Perp; }
   double GetMinB1() const override { return Perp ? 0.12 : 0.115; }
   double GetMaxB1() const override { return 0.5; }

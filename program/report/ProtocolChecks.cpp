@@ -85,15 +85,16 @@ void WriteNormalForceAndOmega(ReportStream& s, double nEd, double omega) {
   }
 }
 
-// The area of the second layer as2 = as2/f·f where there is one, then "≤ as,prov" (cm²/m).
-void WriteSecondLayerAndProvided(ReportStream& s, double as2, double f, double asProvided) {
+// The area of the second layer as2 = as2/f·f where there is one, then "≤ as,prov" (cm²/m),
+// or "> as,prov" where the required area asRequired exceeds it.
+void WriteSecondLayerAndProvided(ReportStream& s, double as2, double f, double asProvided, double asRequired) {
   if (as2 > 1e-9) {
     s << "; a<sub>s2</sub>=";
     s.Num(as2 / f) << "\u2022";
     s.Num(f) << "=";
     s.Num(as2) << " cm\u00B2/m ";
   }
-  s << kLessEqual << " a<sub>s." << s.Context().Text(133) << "</sub>=";
+  s << (asRequired > asProvided + 1e-9 ? ">" : kLessEqual) << " a<sub>s." << s.Context().Text(133) << "</sub>=";
   s.Num(asProvided) << " cm\u00B2/m ";
 }
 
@@ -219,7 +220,7 @@ void Protocol::WriteBendingDesign(ReportStream& s) const {
       s.AtLeast(1.0 / f, 3) << ")" << kBr << "a<sub>s." << c.Text(132) << "</sub>=";
       s.AtLeast(asReq, 2) << " cm\u00B2/m ";
     }
-    WriteSecondLayerAndProvided(s, as2, f, asProv);
+    WriteSecondLayerAndProvided(s, as2, f, asProv, asReq);
   }
   const ElementVerdict verdict = JudgeElement(j, *el);
   if (const ElementCheck* moment = verdict.Find(ElementCheckKind::kMoment)) {
@@ -253,7 +254,7 @@ void Protocol::WriteBendingDesignShort(ReportStream& s) const {
       << "\u2022b\u2022d\u2022f<sub>cd</sub>)\u20221/red = ";
     s.AtLeast(asReq, 2) << " cm\u00B2/m ";
   }
-  WriteSecondLayerAndProvided(s, as2, f, el->GetAs() * 10000.0);
+  WriteSecondLayerAndProvided(s, as2, f, el->GetAs() * 10000.0, asReq);
 }
 
 void Protocol::WriteWallWallCheck(const ReportContext& c) {
@@ -297,9 +298,11 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
   // The lengths the resistances take (at least lb,min and l0,min), so that red is theirs.
   const double alpha1 = j.GetAlpha1(true, el);
   const double alpha6 = el->GetLapFactor(j.GetType());
-  const double lbd = j.GetRequiredAnchorageLength(*el, alpha1, j.GetAlpha5());
+  const LengthWithMinimum lbdTerms = j.GetAnchorageLengthTerms(*el, alpha1, j.GetAlpha5());
+  const LengthWithMinimum l0Terms = j.GetLapLengthTerms(*el, j.GetAlpha1(false, el), true);
+  const double lbd = lbdTerms.Taken();
   const double lb = j.GetAvailableAnchorage(el);
-  const double l0 = j.GetRequiredLapLength(*el, j.GetAlpha1(false, el), true);
+  const double l0 = l0Terms.Taken();
   const double ls = j.GetAvailableLapLength(el);
   const double redH = lbd > 0.0 ? std::min(1.0, lb / lbd) : 1.0;
   const double redLs = l0 > 0.0 ? std::min(1.0, ls / l0) : 1.0;
@@ -416,11 +419,11 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
   });
   // The rest of the anchorage and the lap row after the start of their formula: the length
   // required and the one available, red, and the resistance over the governing width.
-  const auto lengthCheck = [&](double required, const char* available, double availableLength, double red,
-                               const char* resistance, double value) {
+  const auto lengthCheck = [&](const LengthWithMinimum& required, const char* minimum, const char* available,
+                               double availableLength, double red, const char* resistance, double value) {
     s.Num(fydRed) << "/";
     s.Num(fbd) << ")=";
-    s.Fixed(required * 1000.0, 1) << " mm; " << kBr << available;
+    WriteLengthWithMinimum(s, required, minimum) << "; " << kBr << available;
     s.Fixed(availableLength * 1000.0, 1) << " mm; " << c.Text(77) << " red =";
     s.AtLeast(red, 3) << "; " << kBr << kB << resistance << kBEnd << "(";
     WriteTerms(s, governing);
@@ -435,7 +438,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
       << "<sub>1</sub>\u2022d<sub>s</sub>/4\u2022(f<sub>yd.red</sub>/f<sub>bd</sub>)=";
     s.Num(alpha1) << "\u2022";
     s.Num(el->ds * 1000.0) << "/" << "4" << " \u2022(";
-    lengthCheck(lbd, "l<sub>b</sub>=", lb, redH, "v<sub>Rd.h</sub>=", vRdH);
+    lengthCheck(lbdTerms, kAnchorageMinimum, "l<sub>b</sub>=", lb, redH, "v<sub>Rd.h</sub>=", vRdH);
   });
   // Row 4: lap
   LeftCellRow(s, [&]() {
@@ -443,7 +446,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
       << "<sub>6</sub>\u2022d<sub>s</sub>/4\u2022(f<sub>yd.red</sub>/f<sub>bd</sub>)=";
     s.Num(alpha6) << "\u2022";
     s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
-    lengthCheck(l0, "l<sub>s</sub>=", ls, redLs, "v<sub>Rd.ls</sub>=", vRdLs);
+    lengthCheck(l0Terms, kLapMinimum, "l<sub>s</sub>=", ls, redLs, "v<sub>Rd.ls</sub>=", vRdLs);
   });
   // Row 5: result
   LeftCellRow(s, [&]() {
@@ -466,19 +469,22 @@ void Protocol::WriteWallWallCheckShort(const ReportContext& c) {
   const Montak* const el = c.Element;
   // The lengths the resistances take (at least lb,min and l0,min), so that red is theirs.
   const double alpha1 = j.GetAlpha1(true, el);
-  const double lbd = j.GetRequiredAnchorageLength(*el, alpha1, j.GetAlpha5());
+  const LengthWithMinimum lbdTerms = j.GetAnchorageLengthTerms(*el, alpha1, j.GetAlpha5());
+  const LengthWithMinimum l0Terms = j.GetLapLengthTerms(*el, j.GetAlpha1(false, el), true);
+  const double lbd = lbdTerms.Taken();
   const double lb = j.GetAvailableAnchorage(el);
-  const double l0 = j.GetRequiredLapLength(*el, j.GetAlpha1(false, el), true);
+  const double l0 = l0Terms.Taken();
   const double ls = j.GetAvailableLapLength(el);
   const double redH = lbd > 0.0 ? std::min(1.0, lb / lbd) : 1.0;
   const double redLs = l0 > 0.0 ? std::min(1.0, ls / l0) : 1.0;
   ReportStream s(c);
   // "l = … mm; l,available = … mm; red = …; v = … kN/m; ", a reduction of one written as the
   // whole number.
-  const auto lengths = [&s](const char* required, double requiredLength, const char* available,
-                            double availableLength, double red, const char* resistance, double value) {
+  const auto lengths = [&s](const char* required, const LengthWithMinimum& requiredLength, const char* minimum,
+                            const char* available, double availableLength, double red, const char* resistance,
+                            double value) {
     s << required << " = ";
-    s.Fixed(requiredLength * 1000.0, 1) << " mm; " << available << " = ";
+    WriteLengthWithMinimum(s, requiredLength, minimum) << "; " << available << " = ";
     s.Fixed(availableLength * 1000.0, 1) << " mm; " << "red" << " = ";
     if (1.0 - red < 1e-9) s << "1";
     else s.AtLeast(red, 3);
@@ -490,8 +496,9 @@ void Protocol::WriteWallWallCheckShort(const ReportContext& c) {
     s << "v<sub>Rdi</sub> = ";
     s.Num(j.GetInterfaceResistance(el, 1.0)) << " kN/m; " << kBr << "v<sub>Rdi.max</sub> = ";
     s.Num(j.GetMaxInterfaceResistance(el, 1.0)) << " kN/m; " << kBr;
-    lengths("l<sub>bd</sub>", lbd, "l<sub>b</sub>", lb, redH, "v<sub>Rd.h</sub>", j.GetAnchorageResistance(el));
-    lengths("l<sub>0</sub>", l0, "l<sub>s</sub>", ls, redLs, "v<sub>Rd.ls</sub>", j.GetLapResistance(el));
+    lengths("l<sub>bd</sub>", lbdTerms, kAnchorageMinimum, "l<sub>b</sub>", lb, redH, "v<sub>Rd.h</sub>",
+            j.GetAnchorageResistance(el));
+    lengths("l<sub>0</sub>", l0Terms, kLapMinimum, "l<sub>s</sub>", ls, redLs, "v<sub>Rd.ls</sub>", j.GetLapResistance(el));
     s << kB << "v<sub>Rd</sub> = ";
     s.Num(j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement)) << " kN/m" << kBEnd;
   });

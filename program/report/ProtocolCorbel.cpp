@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/JointCOR.h"
+#include "model/JointFormulas.h"
 #include "model/Material.h"
 #include "model/Montak.h"
 #include "report/HtmlConstants.h"
@@ -18,8 +19,8 @@ using namespace html;
 namespace {
 
 // The lbd formula of the anchorage rows with its substitution; star: "d<sub>s</sub>/4*(".
-void WriteLbd(ReportStream& s, double alpha1, double alpha5, double ds, double fydRed, double fbd, double lbd,
-              bool star) {
+void WriteLbd(ReportStream& s, double alpha1, double alpha5, double ds, double fydRed, double fbd,
+              const LengthWithMinimum& lbd, bool star) {
   s << "l<sub>bd</sub>=" << kAlpha << "<sub>1</sub>\u2022" << kAlpha << "<sub>5</sub>\u2022"
     << (star ? "d<sub>s</sub>/4*(" : "d<sub>s</sub>/4\u2022(") << "f<sub>yd.red</sub>/f<sub>bd</sub>)=";
   s.Num(alpha1) << "\u2022";
@@ -27,7 +28,7 @@ void WriteLbd(ReportStream& s, double alpha1, double alpha5, double ds, double f
   s.Num(ds * 1000.0) << "/" << "4" << "\u2022(";
   s.Num(fydRed) << "/";
   s.Num(fbd) << ")=";
-  s.Fixed(lbd * 1000.0, 1) << " mm;" << kBr;
+  WriteLengthWithMinimum(s, lbd, kAnchorageMinimum) << ";" << kBr;
 }
 
 void WriteLbMin(ReportStream& s, double lbMin) {
@@ -62,7 +63,8 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
   const double alpha1 = j.GetAlpha1(false, el);
   const double alpha5 = j.GetAlpha5();
   const double zRdS = j.GetBarForceResistance(el) * j.GetAnchorageCoefficient();
-  const double lbd = j.GetRequiredAnchorageLength(*el, alpha1, alpha5);
+  const LengthWithMinimum lbdTerms = j.GetAnchorageLengthTerms(*el, alpha1, alpha5);
+  const double lbd = lbdTerms.Taken();
   const double lbMin = j.GetMinAnchorageLength(el);
   const double lb = j.GetAvailableAnchorage(el);
   const double redLb = lbd > 0.0 ? std::min(1.0, lb / lbd) : 1.0;
@@ -98,7 +100,7 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
   LeftCellRow(s, [&]() {
     s << kB << c.Text(75) << kColonBlank << kBEnd << kBr << "z<sub>Rd.lb.max</sub> " << " = z<sub>Rd.s</sub> " << "=";
     s.Num(zRdS) << " kN/m; " << kBr;
-    WriteLbd(s, alpha1, alpha5, el->ds, fydRed, fbd, lbd, true);
+    WriteLbd(s, alpha1, alpha5, el->ds, fydRed, fbd, lbdTerms, true);
     WriteLbMin(s, lbMin);
     s << "l<sub>b</sub>=";
     s.Fixed(lb * 1000.0, 1) << " mm; " << c.Text(77) << " red =";
@@ -109,7 +111,8 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
   });
   // Row D or D'
   if (caseD) {
-    const double l0 = j.GetRequiredLapLength(*el, j.GetAlpha1(true, el), true);
+    const LengthWithMinimum l0Terms = j.GetLapLengthTerms(*el, j.GetAlpha1(true, el), true);
+    const double l0 = l0Terms.Taken();
     const double ls = j.GetAvailableLapLength(el);
     const double red = l0 > 0.0 ? std::min(1.0, ls / l0) : 1.0;
     const double force = slabLeft && cotTheta > 0.0 ? j.GetBarForceResistance(el) / cotTheta : j.GetBarForceResistance(el);
@@ -136,7 +139,7 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
       s.Num(fbd) << ")=";
       // The available length is the hook's where the bars end in it: named v, as the
       // element line and the drawing name it.
-      s.Fixed(l0 * 1000.0, 1) << " mm; " << kBr << (j.LapsWithHook() ? "v=" : "l<sub>s</sub>=");
+      WriteLengthWithMinimum(s, l0Terms, kLapMinimum) << "; " << kBr << (j.LapsWithHook() ? "v=" : "l<sub>s</sub>=");
       s.Fixed(ls * 1000.0, 1) << " mm; " << c.Text(77) << " red =";
       s.AtLeast(red, 3) << "; " << kBr << kB << (slabLeft ? "z<sub>Rd.ls</sub> = " : "z<sub>Rd.v</sub> = ") << kBEnd;
       s.Num(force) << "\u2022";
@@ -150,7 +153,7 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
       s << kB << c.Text(75) << ", " << c.Text(195) << " 1" << kColonBlank << kBEnd << kBr << c.Text(251) << c.Text(252)
         << kBr << "z<sub>Rd.h.max</sub> " << " = z<sub>Rd.s</sub> " << "=";
       s.Num(zRdS) << " kN/m; " << kBr;
-      WriteLbd(s, alpha1, alpha5, el->ds, fydRed, fbd, lbd, false);
+      WriteLbd(s, alpha1, alpha5, el->ds, fydRed, fbd, lbdTerms, false);
       WriteLbMin(s, lbMin);
       s << "l<sub>bh</sub>=";
       s.Fixed(lbh * 1000.0, 1) << " mm; " << c.Text(77) << " red =";
@@ -175,6 +178,8 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
     s << "z<sub>Rd</sub> = " << "min(z<sub>Rd.lb</sub>; "
       << (caseD ? (slabLeft ? "z<sub>Rd.ls</sub>) = " : "z<sub>Rd.v</sub>) = ") : "z<sub>Rd.lbh</sub>) = ");
     s.Num(zRd) << " kN/m; " << kBr;
+    // A tie that carries nothing has no lever arm and no force to show.
+    if (!CarriesLoad(vRd)) return;
     s << "z<sub>0</sub> = d\u2022(1-0.4\u2022v<sub>Ed</sub>/v<sub>Rd.max</sub>) = ";
     s.AtLeast(d, 3) << "\u2022(1-0.4\u2022";
     s.Num(vRd) << "/";
@@ -212,7 +217,7 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
       s.AtLeast(rho * 100.0, 4) << "\u2022";
       s.Fixed(fck, 1) << ")<sup>1/3</sup>+";
       s.AtLeast(0.12, 2) << "\u2022";
-      s.Num(sigma) << "]\u2022" << "1" << "\u2022";
+      s.Num(sigma) << "]\u2022" << "1.0" << "\u2022";  // bw = 1.0 m, as the other sections print it
       s.AtLeast(d, 3) << "\u202210<sup>3</sup>" << " = " << kB;
       s.Num(j.GetConcreteShearResistance(el)) << " kN/m; " << kBEnd << kBr;
       s << "v<sub>Rd.c.min</sub> = " << "[" << kKappa << "<sub>1</sub>/" << kGamma << "<sub>c</sub> \u2022 " << kSqrt
@@ -223,7 +228,7 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
       s.Num(k) << "<sup>3</sup>\u2022";
       s.Fixed(fck, 1) << ")+";
       s.AtLeast(0.12, 2) << "\u2022";
-      s.Num(sigma) << "]\u2022" << "1" << "\u2022";
+      s.Num(sigma) << "]\u2022" << "1.0" << "\u2022";  // bw = 1.0 m, as the other sections print it
       s.AtLeast(d, 3) << "\u202210<sup>3</sup> = " << kB;
       s.Num(vRdcMin) << " kN/m; " << kBEnd;
     } else {
@@ -249,8 +254,8 @@ void Protocol::WriteCorbelCheckShort(const ReportContext& c) {
   const CJointCOR& j = *corbel;
   const Montak* const el = c.Element;
   const double vRd = j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement);
-  const double lbd = j.GetRequiredAnchorageLength(*el, j.GetAlpha1(false, el), j.GetAlpha5());
-  const double l0 = j.GetRequiredLapLength(*el, j.GetAlpha1(true, el), true);
+  const LengthWithMinimum lbd = j.GetAnchorageLengthTerms(*el, j.GetAlpha1(false, el), j.GetAlpha5());
+  const LengthWithMinimum l0 = j.GetLapLengthTerms(*el, j.GetAlpha1(true, el), true);
   const double hc = j.GetEffectiveDepth(el);
   const double vRdc1 = j.GetResistance(kResistanceCorbelConcrete, el, false);
   ReportStream s(c);
@@ -260,10 +265,10 @@ void Protocol::WriteCorbelCheckShort(const ReportContext& c) {
     s << "0.3\u2022v<sub>Rd.max</sub> = ";
     s.Num(j.GetMaxShearResistance(el)) << " kN/m; " << "z<sub>Rd.s</sub> = ";
     s.Num(j.GetCorbelBarForce(el)) << " kN/m; " << kBr << "l<sub>bd</sub>=";
-    s.Num(lbd * 1000.0) << " mm; l<sub>b</sub>=";
+    WriteLengthWithMinimum(s, lbd, kAnchorageMinimum, -1) << "; l<sub>b</sub>=";
     s.Num(j.GetAvailableAnchorage(el) * 1000.0) << " mm; " << "z<sub>Rd.lb</sub> = ";
     s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << "l<sub>0</sub>=";
-    s.Fixed(l0 * 1000.0, 1) << " mm; " << (j.LapsWithHook() ? "v=" : "l<sub>s</sub>=");
+    WriteLengthWithMinimum(s, l0, kLapMinimum) << "; " << (j.LapsWithHook() ? "v=" : "l<sub>s</sub>=");
     s.Fixed(j.GetAvailableLapLength(el) * 1000.0, 1) << " mm; " << "z<sub>Rd.v</sub> = ";
     s.Num(j.GetLapResistance(el)) << " kN/m; " << kBr << kB << "v<sub>Rd</sub> = ";
     s.Num(vRd) << " kN/m" << kBEnd << "; h<sub>Rd</sub> = ";

@@ -73,28 +73,33 @@ void CheckRow(ReportStream& s, const std::string& label, Body comparison) {
   s << kTdEnd << kTrEnd;
 }
 
-// "= a / b = a/b ≤ 1": a resistance of nothing or less fails the check, and the ratio
-// is then not printed as a number.
+// The sign between the two sides of a check: "≤" where it holds, ">" where it fails.
+const char* Sign(bool holds) { return holds ? " \u2264 " : " > "; }
+
+// "= a / b = a/b ≤ 1", or "> 1" where the check fails: a resistance of nothing or less fails
+// the check, and the ratio is then not printed as a number.
 bool WriteRatio(ReportStream& s, double action, double resistance, const char* middle) {
   const bool defined = resistance > 0.0;
   const double ratio = defined ? std::fabs(action) / resistance : 0.0;
+  const bool holds = defined && ratio < kRatioLimit;
   s << "= ";
   s.Num(action) << middle;
   s.Num(resistance) << " = ";
   if (defined) s.Num(ratio);
   else s << "&#8734;";
-  s << " \u2264 ";
+  s << Sign(holds);
   s.Int(1);
-  return defined && ratio < kRatioLimit;
+  return holds;
 }
 
 // A spacing row: "= s ≤ s,max mm" (s in m), holding while s stays below s,max + 0.01 mm.
 void SpacingRow(ReportStream& s, const std::string& label, double spacing, double maxSpacing) {
   CheckRow(s, label, [&]() {
+    const bool holds = spacing < maxSpacing + 1e-5;
     s << "= ";
-    s.Num(spacing * 1000.0) << " \u2264 ";
+    s.Num(spacing * 1000.0) << Sign(holds);
     s.Num(maxSpacing * 1000.0) << " mm";
-    return spacing < maxSpacing + 1e-5;
+    return holds;
   });
 }
 
@@ -113,8 +118,9 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
   if (!j.UsesShearFunction()) return;
   const bool qsrMode = j.ShearReinfType == kShearReinfQsr;
   if (!qsrMode && j.ShearReinfType != kShearReinfBars) return;
-  // The line's signed extreme; the checks compare its magnitude.
-  const double vEdMax = c.ShearFunction->GetMaxValue();
+  // The line's largest magnitude, as the design takes it: a line of negative values is
+  // designed as its mirror image.
+  const double vEdMax = c.ShearFunction->GetMaxMagnitude();
   const double fyd = steel.GetFyd();
   const double B2 = j.B2;
   const double fck = concrete.Fck;
@@ -283,6 +289,13 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
   ContinuationRow(
       s,
       [&]() {
+        // Above the maximum shear resistance no reinforcement carries the line: nothing to
+        // multiply out.
+        if (asw == kAswAboveMaxResistance) {
+          s << "v<sub>Ed.max</sub> > 0.3\u2022v<sub>Rd.max</sub>: ";
+          s.Num(vRdAsw) << " kN/m";
+          return;
+        }
         s << "\u2265 ";
         s.Num(asw * 10000.0) << "\u202210<sup>-4</sup>\u2022";
         s.Num(strut) << "\u2022";

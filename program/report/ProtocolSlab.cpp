@@ -22,6 +22,7 @@ namespace {
 // The values both forms print, taken once from the model.
 struct SlabValues {
   double d, lbd, lb, l0, ls, redH, redLs, fydRed, fbd, alpha1, alpha5, alpha6, barForce, cotTheta;
+  LengthWithMinimum lbdTerms, l0Terms;
 };
 
 SlabValues TakeSlabValues(const CJoint& j, const Montak* el, const Material& concrete, const Material& steel) {
@@ -33,9 +34,11 @@ SlabValues TakeSlabValues(const CJoint& j, const Montak* el, const Material& con
   v.alpha5 = j.GetAlpha5();
   v.alpha6 = el->GetLapFactor(j.GetType());
   // The lengths the resistances take (at least lb,min and l0,min), so that red is theirs.
-  v.lbd = j.GetRequiredAnchorageLength(*el, v.alpha1, v.alpha5);
+  v.lbdTerms = j.GetAnchorageLengthTerms(*el, v.alpha1, v.alpha5);
+  v.l0Terms = j.GetLapLengthTerms(*el, j.GetAlpha1(false, el), j.IsShallowSection());
+  v.lbd = v.lbdTerms.Taken();
   v.lb = j.GetAvailableAnchorage(el);
-  v.l0 = j.GetRequiredLapLength(*el, j.GetAlpha1(false, el), j.IsShallowSection());
+  v.l0 = v.l0Terms.Taken();
   v.ls = j.GetAvailableLapLength(el);
   v.redH = v.lbd > 0.0 ? std::min(1.0, v.lb / v.lbd) : 1.0;
   v.redLs = v.l0 > 0.0 ? std::min(1.0, v.ls / v.l0) : 1.0;
@@ -237,7 +240,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
       s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
       s.Num(v.fydRed) << "/";
       s.Num(v.fbd) << ") = ";
-      s.Fixed(v.lbd * 1000.0, 1) << " mm;" << kBr << "l<sub>b</sub>=";
+      WriteLengthWithMinimum(s, v.lbdTerms, kAnchorageMinimum) << ";" << kBr << "l<sub>b</sub>=";
       s.Fixed(v.lb * 1000.0, 1) << " mm; " << c.Text(77) << " red = l<sub>b</sub>/l<sub>bd</sub> = ";
       Reduction(s, v.redH, 4);
       s << "; " << kBr << kB << "v<sub>Rd.h</sub> = " << kBEnd;
@@ -271,7 +274,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
       s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
       s.Num(v.fydRed) << "/";
       s.Num(concrete.GetFbd(j.IsShallowSection())) << ") = ";
-      s.Fixed(v.l0 * 1000.0, 1) << " mm; ";
+      WriteLengthWithMinimum(s, v.l0Terms, kLapMinimum) << "; ";
       s << kBr << "l<sub>s</sub>=";
       s.Fixed(length * 1000.0, 1) << " mm; " << c.Text(77) << " red = l<sub>s</sub>/l<sub>0</sub> = ";
       Reduction(s, red, 3);
@@ -318,11 +321,11 @@ void Protocol::WriteSlabCheckShort(const ReportContext& c) {
     s << kBr << "v<sub>Rd.c</sub> = ";
     s.Num(std::max(vRdcPrime, vRdcMin) + vRdcK) << " kN/m; " << kBr;
     s << "l<sub>bd</sub>=";
-    s.Num(v.lbd * 1000.0) << " mm; l<sub>b</sub>=";
+    WriteLengthWithMinimum(s, v.lbdTerms, kAnchorageMinimum, -1) << "; l<sub>b</sub>=";
     s.Num(v.lb * 1000.0) << " mm; " << "v<sub>Rd.h</sub> = ";
     s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr;
     s << "l<sub>0</sub> = ";
-    s.Fixed(v.l0 * 1000.0, 1) << " mm; " << "l<sub>s</sub>=";
+    WriteLengthWithMinimum(s, v.l0Terms, kLapMinimum) << "; " << "l<sub>s</sub>=";
     s.Fixed(v.ls * 1000.0, 1) << " mm; " << "v<sub>Rd.ls</sub> = ";
     s.Num(j.GetLapResistance(el)) << " kN/m; ";
     if (j.UsesResistanceK(el)) {

@@ -76,10 +76,17 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
     s.Num(j.GetMaxShearResistance(el)) << kBEnd << " kN/m" << kBr;
     s << kB << "v<sub>Rd.asw</sub> = " << kBEnd << "a<sub>sw</sub>*f<sub>ywd</sub>\u2022z\u2022cot" << kTheta << kBr << kB
       << "v<sub>Rd.asw</sub> = " << kBEnd;
-    s.Num(j.GetRequiredAsw(el, c.ShearElement, false) * 10000.0) << "\u202210<sup>-4</sup>\u2022";
-    s.Num(fyd) << "\u202210<sup>3</sup>\u2022";
-    s.AtLeast(z, 4) << "\u2022";
-    s.AtLeast(strut, 4) << " = " << kB;
+    const double asw = j.GetRequiredAsw(el, c.ShearElement, false);
+    // Above the maximum shear resistance no reinforcement carries the load: nothing to
+    // multiply out.
+    if (asw == kAswAboveMaxResistance) {
+      s << "v<sub>Ed</sub> > 0.3\u2022v<sub>Rd.max</sub>: " << kB;
+    } else {
+      s.Num(asw * 10000.0) << "\u202210<sup>-4</sup>\u2022";
+      s.Num(fyd) << "\u202210<sup>3</sup>\u2022";
+      s.AtLeast(z, 4) << "\u2022";
+      s.AtLeast(strut, 4) << " = " << kB;
+    }
     s.Num(j.GetShearReinfResistance(el, nullptr, false)) << " kN/m" << kBEnd;
   });
   // Row C: anchorage, not for the slab–slab systems
@@ -88,7 +95,8 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
   const double k = j.GetAnchorageCoefficient();
   const double vRdHMax = barForce * k;
   if (!IsSlabSlab(system)) {
-    const double lbd = j.GetRequiredAnchorageLength(*el, alpha1, alpha5);
+    const LengthWithMinimum lbdTerms = j.GetAnchorageLengthTerms(*el, alpha1, alpha5);
+    const double lbd = lbdTerms.Taken();
     const double lb = j.GetAvailableAnchorage(el);
     const double red = lbd > 0.0 ? std::min(1.0, lb / lbd) : 1.0;
     LeftCellRow(s, [&]() {
@@ -105,7 +113,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
       s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
       s.Num(fydRed) << "/";
       s.Num(concrete.GetFbd(true)) << ")=";
-      s.Fixed(lbd * 1000.0, 1) << " mm; " << kBr << "l<sub>b</sub>=";
+      WriteLengthWithMinimum(s, lbdTerms, kAnchorageMinimum) << "; " << kBr << "l<sub>b</sub>=";
       s.Fixed(lb * 1000.0, 1) << " mm; " << c.Text(77) << " red = l<sub>b</sub>/l<sub>bd</sub> = ";
       s.AtLeast(red, 3) << "; " << kBr << kB << "v<sub>Rd.h</sub> = " << kBEnd;
       s.Num(vRdHMax) << "\u2022";
@@ -116,7 +124,8 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
   // Row D: the lap, twice for the slab–slab systems (the first with the anchorage values)
   const int passes = IsSlabSlab(system) ? 2 : 1;
   const bool goodBond = j.IsShallowSection();
-  const double l0 = j.GetRequiredLapLength(*el, j.GetAlpha1(false, el), goodBond);
+  const LengthWithMinimum l0Terms = j.GetLapLengthTerms(*el, j.GetAlpha1(false, el), goodBond);
+  const double l0 = l0Terms.Taken();
   const double vRdLsMax = cotTheta > 0.0 ? barForce / cotTheta : 0.0;
   for (int pass = 0; pass < passes; ++pass) {
     const bool anchorPass = IsSlabSlab(system) && pass == 0;
@@ -140,7 +149,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
       s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
       s.Num(fydRed) << "/";
       s.Num(concrete.GetFbd(goodBond)) << ")=";
-      s.Fixed(l0 * 1000.0, 1) << " mm; " << kBr << "l<sub>s</sub>=";
+      WriteLengthWithMinimum(s, l0Terms, kLapMinimum) << "; " << kBr << "l<sub>s</sub>=";
       s.Fixed(ls * 1000.0, 1) << " mm; " << c.Text(77) << " red = l<sub>s</sub>/l<sub>0</sub> = ";
       s.AtLeast(red, 3) << "; " << kBr << kB << "v<sub>Rd.ls</sub> = " << kBEnd;
       s.Num(vRdLsMax) << "\u2022";
@@ -164,8 +173,8 @@ void Protocol::WriteSlabShearCheckShort(const ReportContext& c) {
   if (!Document || !c.HasJointAndMaterials()) return;
   const CJoint& j = *c.Joint;
   const Montak* const el = c.Element;
-  const double lbd = j.GetRequiredAnchorageLength(*el, j.GetAlpha1(true, el), j.GetAlpha5());
-  const double l0 = j.GetRequiredLapLength(*el, j.GetAlpha1(false, el), true);
+  const LengthWithMinimum lbd = j.GetAnchorageLengthTerms(*el, j.GetAlpha1(true, el), j.GetAlpha5());
+  const LengthWithMinimum l0 = j.GetLapLengthTerms(*el, j.GetAlpha1(false, el), true);
   ReportStream s(c);
   OpenCheck(s, CheckHead::kShort, 95);
   LeftCellRow(s, [&]() { s << kB << c.Text(69) << kColonBlank << HtmlEscape(el->GetName()) << kBEnd; });
@@ -173,10 +182,10 @@ void Protocol::WriteSlabShearCheckShort(const ReportContext& c) {
     s << "0.3\u2022v<sub>Rd.max</sub> = ";
     s.Num(j.GetMaxShearResistance(el)) << " kN/m; " << kBr << "v<sub>Rd.asw</sub> = ";
     s.Num(j.GetShearReinfResistance(el, nullptr, false)) << " kN/m; " << kBr << "l<sub>bd</sub>=";
-    s.Fixed(lbd * 1000.0, 1) << " mm; l<sub>b</sub>=";
+    WriteLengthWithMinimum(s, lbd, kAnchorageMinimum) << "; l<sub>b</sub>=";
     s.Fixed(j.GetAvailableAnchorage(el) * 1000.0, 1) << " mm; " << "v<sub>Rd.h</sub> = ";
     s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr << "l<sub>0</sub>=";
-    s.Fixed(l0 * 1000.0, 1) << " mm; " << "l<sub>s</sub>=";
+    WriteLengthWithMinimum(s, l0, kLapMinimum) << "; " << "l<sub>s</sub>=";
     s.Fixed(j.GetAvailableLapLength(el) * 1000.0, 1) << " mm; " << "v<sub>Rd.ls</sub> = ";
     s.Num(j.GetLapResistance(el)) << " kN/m; " << kBr;
     s << kB << c.Text(97) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rd</sub> = ";

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/ElementJoint.h"
+#include "model/Joint.h"
 #include "model/JointSystems.h"
 #include "model/Montak.h"
 #include "report/HtmlConstants.h"
@@ -43,6 +44,25 @@ inline void ElementAreaAndNotes(ReportStream& s, double as, bool dynamic, double
   if (dynamic) s << "; " << s.Context().Text(79);
   if (nx < -1e-9) s << "; " << s.Context().Text(80);
 }
+
+// A length that a rule gives a minimum, in mm with the decimals given (−1: the report's
+// precision): "152.2 mm", or where the minimum governs the length its formula gives, the
+// minimum's name and the length taken, "152.2 mm < l<sub>0.min</sub> → 200.0 mm", so that
+// the printed factors multiply out.
+inline ReportStream& WriteLengthWithMinimum(ReportStream& s, const LengthWithMinimum& length, const char* minimum,
+                                            int decimals = 1) {
+  const auto mm = [&](double metres) -> ReportStream& {
+    return decimals < 0 ? s.Num(metres * 1000.0) : s.Fixed(metres * 1000.0, decimals);
+  };
+  mm(length.computed) << " mm";
+  if (length.MinimumGoverns()) {
+    s << " &lt; " << minimum << " \u2192 ";
+    mm(length.minimum) << " mm";
+  }
+  return s;
+}
+inline constexpr const char* kLapMinimum = "l<sub>0.min</sub>";
+inline constexpr const char* kAnchorageMinimum = "l<sub>b.min</sub>";
 
 // The slab–slab systems d and f: two lap rows, no anchorage row.
 inline bool IsSlabSlab(int system) {

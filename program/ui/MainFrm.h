@@ -259,6 +259,7 @@ public:
   // The editors of a value or of the element's bar diameter and spacing, modal at the
   // cursor (ValueEditPoint); true with what the user accepted.
   bool EditDrawnValue(const DrawnValue& value, double& accepted) override;
+  void TellEditedValue(const std::string& message) override;
   bool ChooseElement(int& diameterIndex, int& spacingIndex) override;
   // Whether the input sheet's system (or corbel), shear-reinforcement or text page is
   // visible.

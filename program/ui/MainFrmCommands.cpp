@@ -64,6 +64,7 @@ bool CMainFrame::EditDrawnValue(const DrawnValue& value, double& accepted) {
   dialog.Value = value.shown;
   dialog.Min = value.lower;
   dialog.Max = value.upper;
+  dialog.TakesAnyNumber = !value.refuses;
   dialog.Name = value.name;
   dialog.Unit = value.unit;
   dialog.TransferDataToWindow();
@@ -72,6 +73,8 @@ bool CMainFrame::EditDrawnValue(const DrawnValue& value, double& accepted) {
   accepted = dialog.Value;
   return true;
 }
+
+void CMainFrame::TellEditedValue(const std::string& message) { ShowInfo(message); }
 
 bool CMainFrame::ChooseElement(int& diameterIndex, int& spacingIndex) {
   MontakDlg dialog(this);

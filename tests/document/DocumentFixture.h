@@ -53,6 +53,7 @@ public:
     spacingIndex = chosen[1];
     return editorAccepts;
   }
+  void TellEditedValue(const std::string& message) override { toldValues.push_back(message); }
   void ShowUserTextMenu() override { ++userTextMenus; }
   void RefreshInputPages() override { ++pageRefreshes; }
 
@@ -63,6 +64,7 @@ public:
   std::array<int, 2> chosen{0, 0};
   std::vector<DrawnValue> editorValues;
   std::array<int, 2> preselected{-1, -1};
+  std::vector<std::string> toldValues;
   int userTextMenus = 0;
   int pageRefreshes = 0;
   int repaints = 0;

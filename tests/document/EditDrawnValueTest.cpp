@@ -1,5 +1,7 @@
-// Values edited from the drawing: what each edit code shows and stores in the selected joint
-// of a new document, and the document's run of one edit through its host.
+// Values edited from the drawing: which value of the input pages each edit code stands for,
+// what its editor shows, and that a value edited from the drawing leaves the document, its
+// design and its report exactly as the same value typed on the page does; the document's run
+// of one edit through its host.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,142 +10,114 @@
 #include <vector>
 
 #include "DocumentFixture.h"
-#include "inputrules/DrawnValueEdit.h"
 #include "drawing/DrawUserTxt.h"
 #include "drawing/FakeView.h"
+#include "inputrules/DrawnValueEdit.h"
+#include "inputrules/ShearPageRules.h"
 #include "model/JointCOR.h"
+#include "model/JointSystems.h"
 #include "model/JointWWA.h"
 #include "model/Montak.h"
 
 namespace {
 
+// System indices of the document.
+constexpr int kWWA = 0, kWWB = 1, kWSC = 2, kSSD = 3, kWSE = 4, kSSF = 5, kCOR = 6;
+
 class EditDrawnValueTest : public DocumentFixture {};
 
-// System indices of the document.
-constexpr int kWWA = 0, kWSC = 2, kSSD = 3, kWSE = 4, kSSF = 5, kCOR = 6;
+using Kind = DrawnTarget::Kind;
 
-struct Case {
-  const char* name;
-  int system;
-  int code;
-  double shown, lower, upper;
-  std::string unit;
-  std::string symbol;  // as the messages name it
-  double entered;
-  std::function<double(const CJoint&)> stored;  // the field the value goes into
-  double expected;
-};
-
-// Default joints: B1 0.22, B2 0.18, covers 0.035 m; the corbel's cv2, cv3 and cvu 0.04, lc
-// 0.23, ac 0.135, al 0.05, cvr 0.035 m. Length limits in whole millimetres, rounded inward.
-TEST_F(EditDrawnValueTest, WhatEachCodeShowsAndStores) {
-  const auto b1 = [](const CJoint& j) { return j.B1; };
-  const auto b2 = [](const CJoint& j) { return j.B2; };
-  const auto cv1 = [](const CJoint& j) { return j.cv1; };
-  const auto cv2 = [](const CJoint& j) { return j.cv2; };
-  const auto cv3 = [](const CJoint& j) { return j.cv3; };
-  const auto my = [](const CJoint& j) { return j.my; };
-  const auto corbel = [](const CJoint& j) -> const CJointCOR& { return dynamic_cast<const CJointCOR&>(j); };
-  const std::vector<Case> cases = {
-      // GetMinB2 0.115, GetMaxB2 0.5 of wall–wall a; 250 mm stores 0.25 m.
-      {"B2", kWWA, kEditB2, 180, 115, 500, "mm", "B2", 250, b2, 0.25},
-      // 20 mm is the cover minimum and stores 0.02 m exactly (in single precision it
-      // was 0.0199999996, below the minimum).
-      {"cv2 at its minimum", kWSC, kEditCv2, 35, 20, 80, "mm", "cv2", 20, cv2, 0.02},
-      {"cv3", kWSC, kEditCv3, 35, 20, 80, "mm", "cv3", 80, cv3, 0.08},
-      {"vz is a magnitude", kWSC, kEditShearForce, 0, -100000, 100000, "kN/m", "vEd", -35,
-       [](const CJoint& j) { return j.vz; }, 35},
-      {"nx", kWSC, kEditNormalForce, 0, -100000, 100000, "kN/m", "nx", -12.5, [](const CJoint& j) { return j.nx; }, -12.5},
-      // The moment's sign by system: d and e hogging only, f sagging only.
-      {"my wall–wall a", kWWA, kEditMoment, 0, -100000, 100000, "kNm/m", "my", 5, my, 5},
-      {"my slab–slab d", kSSD, kEditMoment, 0, -100000, 0, "kNm/m", "my", -20, my, -20},
-      {"my wall–slab e", kWSE, kEditMoment, 0, -100000, 0, "kNm/m", "my", -20, my, -20},
-      {"my slab–slab f", kSSF, kEditMoment, 0, 0, 100000, "kNm/m", "my", 20, my, 20},
-      // Wall–slab c anchors in B1 (0.12 … 0.4 m); slab–slab d in B2 (0.115 … 0.5 m).
-      {"101 wall–slab c: B1", kWSC, kEditAnchorThickness, 220, 120, 400, "mm", "B1", 300, b1, 0.3},
-      {"101 slab–slab d: B2", kSSD, kEditAnchorThickness, 180, 115, 500, "mm", "B2", 300, b2, 0.3},
-      {"104 wall–slab c: cv1", kWSC, kEditAnchorCover, 35, 20, 80, "mm", "cv1", 40, cv1, 0.04},
-      {"104 slab–slab f: cv2", kSSF, kEditAnchorCover, 35, 20, 80, "mm", "cv2", 40, cv2, 0.04},
-      {"sQ", kWSC, kEditShearSpacing, 0, 0, 500, "mm", "sQ", 250, [](const CJoint& j) { return j.sQ; }, 0.25},
-      // lc: 0.1 … 0.5001 m gives 100 … 500 mm (not 500.1).
-      {"corbel lc", kCOR, kEditCorbelLc, 230, 100, 500, "mm", "lc", 300,
-       [&](const CJoint& j) { return corbel(j).lc; }, 0.3},
-      // al up to 0.6 lc − 0.02 = 0.118 m (its lower limit rests on the anchorage length).
-      {"corbel al upper", kCOR, kEditCorbelAl, 50, -1, 118, "mm", "al", 60,
-       [&](const CJoint& j) { return corbel(j).al; }, 0.06},
-      // cv2 alone; cvu stays 0.04 (it follows cv3).
-      {"corbel cv2", kCOR, kEditCorbelCv2, 40, 20, 80, "mm", "cv2", 45, cv2, 0.045},
-      {"corbel cv2 leaves cvu", kCOR, kEditCorbelCv2, 40, 20, 80, "mm", "cv2", 45,
-       [&](const CJoint& j) { return corbel(j).cvu; }, 0.04},
-      {"corbel cv3 sets cvu", kCOR, kEditCorbelCv3, 40, 20, 80, "mm", "cv3", 45,
-       [&](const CJoint& j) { return corbel(j).cvu; }, 0.045},
-      {"corbel cvr", kCOR, kEditCorbelCvr, 35, 20, 80, "mm", "cvr", 45, [&](const CJoint& j) { return corbel(j).cvr; },
-       0.045},
+// What each code edits: the page's value, and nothing where the page lets none be typed.
+TEST_F(EditDrawnValueTest, EachCodeEditsThePagesValue) {
+  struct Case {
+    const char* name;
+    int system;
+    int code;
+    bool perp;
+    Kind kind;
+    PageValue value;  // for kPageValue
   };
+  const Case cases[] = {
+      {"B2", kWWA, kEditB2, false, Kind::kPageValue, kValueB2},
+      {"corbel h", kCOR, kEditB2, false, Kind::kPageValue, kValueB2},
+      {"corbel lc", kCOR, kEditCorbelLc, false, Kind::kPageValue, kValueLc},
+      {"lc outside the corbel", kWSC, kEditCorbelLc, false, Kind::kNone, kValueB2},
+      {"ac outside the corbel", kWSC, kEditCorbelAc, false, Kind::kNone, kValueB2},
+      {"corbel cv2 (7)", kCOR, kEditCorbelCv2, false, Kind::kPageValue, kValueCv2},
+      {"7 outside the corbel", kWSC, kEditCorbelCv2, false, Kind::kNone, kValueB2},
+      {"8 outside the corbel", kWSC, kEditCorbelCv3, false, Kind::kNone, kValueB2},
+      {"cvr outside the corbel", kWSC, kEditCorbelCvr, false, Kind::kNone, kValueB2},
+      {"vEd", kCOR, kEditShearForce, false, Kind::kPageValue, kValueVEd},
+      // The normal force is typed on the wall–wall pages only; the moment where the system has one.
+      {"nx wall-wall b", kWWB, kEditNormalForce, false, Kind::kPageValue, kValueNx},
+      {"nx wall-slab c", kWSC, kEditNormalForce, false, Kind::kNone, kValueB2},
+      {"nx corbel (its hEd follows vEd)", kCOR, kEditNormalForce, false, Kind::kNone, kValueB2},
+      {"my wall-slab e", kWSE, kEditMoment, false, Kind::kPageValue, kValueMy},
+      {"my wall-wall a", kWWA, kEditMoment, false, Kind::kNone, kValueB2},
+      // 101 and 104: the member the element is anchored in.
+      {"101 wall-slab c: B1", kWSC, kEditAnchorThickness, false, Kind::kPageValue, kValueB1},
+      {"101 slab-slab d: B2", kSSD, kEditAnchorThickness, false, Kind::kPageValue, kValueB2},
+      {"101 wall-wall a: B2", kWWA, kEditAnchorThickness, false, Kind::kPageValue, kValueB2},
+      {"101 wall-wall a perpendicular: B1", kWWA, kEditAnchorThickness, true, Kind::kPageValue, kValueB1},
+      {"101 corbel: B1", kCOR, kEditAnchorThickness, false, Kind::kPageValue, kValueB1},
+      {"104 slab-slab f: cv2", kSSF, kEditAnchorCover, false, Kind::kPageValue, kValueCv2},
+      {"104 wall-slab c: cv1", kWSC, kEditAnchorCover, false, Kind::kPageValue, kValueCv1},
+      {"ls", kSSD, kEditLapLength, false, Kind::kElementLength, kValueB2},
+      {"h", kWSC, kEditAnchorageLength, false, Kind::kElementLength, kValueB2},
+      {"sQ where the shear page is", kWSC, kEditShearSpacing, false, Kind::kShearValue, kValueB2},
+      {"sQ without the shear page", kWWA, kEditShearSpacing, false, Kind::kNone, kValueB2},
+      {"element", kWSC, kEditElementChoice, false, Kind::kElementChoice, kValueB2},
+      {"user text", kWSC, kEditUserText, false, Kind::kUserText, kValueB2},
+      {"unknown", kWSC, 13, false, Kind::kNone, kValueB2},
+  };
+  CMONTAKDoc doc(&host);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CMONTAKDoc doc(&host);
     CJoint& joint = *doc.GetJoint(c.system);
-    DrawnValue value;
-    ASSERT_TRUE(GetDrawnValue(joint, c.system, c.code, value));
-    EXPECT_DOUBLE_EQ(value.shown, c.shown);
-    if (c.lower >= 0) {
-      EXPECT_EQ(value.lower, c.lower);
-    }
-    EXPECT_EQ(value.upper, c.upper);
-    EXPECT_EQ(value.unit, c.unit);
-    EXPECT_EQ(value.name, c.symbol);
-    ASSERT_TRUE(ApplyDrawnValue(joint, c.code, c.entered));
-    EXPECT_DOUBLE_EQ(c.stored(joint), c.expected);
-  }
-}
-
-// Every limit of a length lies within the joint's own limit, in whole millimetres.
-TEST_F(EditDrawnValueTest, LengthLimitsRoundInward) {
-  CMONTAKDoc doc(&host);
-  auto& corbel = dynamic_cast<CJointCOR&>(*doc.GetJoint(kCOR));
-  corbel.lc = 0.2345;  // ac.min = 0.3 lc = 70.35 mm gives 71
-  DrawnValue value;
-  ASSERT_TRUE(GetDrawnValue(corbel, kCOR, kEditCorbelAc, value));
-  EXPECT_EQ(value.lower, 71.0);
-  ASSERT_TRUE(GetDrawnValue(corbel, kCOR, kEditCorbelAl, value));
-  EXPECT_EQ(value.upper, 120.0);  // 0.6 · 0.2345 − 0.02 = 0.1207 m gives 120
-}
-
-// Corbel codes with another system edit nothing; unknown codes neither.
-TEST_F(EditDrawnValueTest, CodesWithoutAValue) {
-  CMONTAKDoc doc(&host);
-  for (int code : {1, 2, 3, 7, 8, 9, 13, 100, 151, 199}) {
-    SCOPED_TRACE(code);
-    DrawnValue value;
-    EXPECT_FALSE(GetDrawnValue(*doc.GetJoint(kWSC), kWSC, code, value));
-    EXPECT_FALSE(ApplyDrawnValue(*doc.GetJoint(kWSC), code, 30.0));
-  }
-}
-
-// The codes 101 and 104 edit the field that the system's anchorage thickness and cover are.
-TEST_F(EditDrawnValueTest, AnchorFieldsFollowTheSystems) {
-  CMONTAKDoc doc(&host);
-  for (int system = 0; system < 7; ++system) {
-    for (bool perp : {false, true}) {
-      SCOPED_TRACE(std::to_string(system) + (perp ? " perp" : ""));
-      CJoint& joint = *doc.GetJoint(system);
-      if (auto* wwa = dynamic_cast<CJointWWA*>(&joint)) wwa->Perp = perp;
-      ASSERT_TRUE(ApplyDrawnValue(joint, kEditAnchorThickness, 333.0));
-      ASSERT_TRUE(ApplyDrawnValue(joint, kEditAnchorCover, 44.0));
-      EXPECT_DOUBLE_EQ(joint.GetAnchorThickness(), 0.333);
-      EXPECT_DOUBLE_EQ(joint.GetAnchorCover(), 0.044);
+    joint.Perp = c.perp;
+    const DrawnTarget target = DrawnTargetOf(joint, c.system, c.code);
+    EXPECT_EQ(target.kind, c.kind);
+    if (c.kind == Kind::kPageValue) {
+      EXPECT_EQ(target.page, c.value);
     }
   }
 }
 
-TEST_F(EditDrawnValueTest, ElementIndices) {
-  EXPECT_EQ(SpacingIndexOf(0.125), 0);  // no entry: index 0
-  EXPECT_EQ(SpacingIndexOf(0.20005), 2);
-  EXPECT_EQ(DiameterIndexOf(0.012), 2);
-  EXPECT_EQ(DiameterIndexOf(0.016), 0);
+// The editor shows the value, its symbol and unit and the limits as the page has them.
+TEST_F(EditDrawnValueTest, TheEditorShowsThePagesValue) {
+  CMONTAKDoc doc(&host);
+  for (int system = 0; system < kSystemCount; ++system) {
+    const CJoint& joint = *doc.GetJoint(system);
+    for (int code : {kEditB2, kEditCv2, kEditCv3, kEditCorbelCvr, kEditShearForce, kEditNormalForce, kEditMoment,
+                     kEditAnchorThickness, kEditAnchorCover, kEditCorbelLc}) {
+      const DrawnTarget target = DrawnTargetOf(joint, system, code);
+      if (target.kind != Kind::kPageValue) continue;
+      SCOPED_TRACE(std::to_string(system) + " code " + std::to_string(code));
+      DrawnValue value;
+      ASSERT_TRUE(GetDrawnValue(joint, target, value));
+      const PageValueRow& row = RowOf(target.page);
+      EXPECT_EQ(value.shown, ReadPageValue(joint, target.page));
+      EXPECT_EQ(value.name, row.name);
+      EXPECT_EQ(value.unit, row.unitText);
+      double lower = 0.0, upper = 0.0;
+      EXPECT_EQ(value.limited, PageValueLimits(joint, target.page, lower, upper));
+      if (value.limited) {
+        EXPECT_EQ(value.lower, lower);
+        EXPECT_EQ(value.upper, upper);
+      }
+      EXPECT_FALSE(value.refuses);  // the page holds these values; it refuses none
+    }
+  }
+  // B2 of wall–wall a: 180 mm within 115 … 500 mm, as the page holds it.
+  DrawnValue b2;
+  ASSERT_TRUE(GetDrawnValue(*doc.GetJoint(kWWA), DrawnTargetOf(*doc.GetJoint(kWWA), kWWA, kEditB2), b2));
+  EXPECT_EQ(b2.shown, 180.0);
+  EXPECT_EQ(b2.lower, 115.0);
+  EXPECT_EQ(b2.upper, 500.0);
 }
 
+// The drawing's run of one edit, through a host whose editors answer as the test sets.
 class DocumentEditTest : public DocumentFixture {
 protected:
   void SetUp() override {
@@ -173,8 +147,22 @@ TEST_F(DocumentEditTest, AcceptedValueIsStoredAndDesigned) {
   EXPECT_DOUBLE_EQ(doc->GetJoint(kWWA)->B2, 0.25);
   EXPECT_TRUE(doc->IsModified());
   EXPECT_GE(host.pageRefreshes, 1);
+  EXPECT_TRUE(host.toldValues.empty());  // taken as typed: nothing to tell
   EXPECT_FALSE(doc->Drawings[0]->Selected);
   EXPECT_EQ(doc->Drawings[0]->EditCode, -1);
+}
+
+// A value beyond the page's limits is held to them as the page holds it, and the engineer
+// is told so in the page's words.
+TEST_F(DocumentEditTest, AValueBeyondTheLimitsIsHeldAndTold) {
+  doc->SetSelJoint(kWWA);
+  DrawObj picked;
+  picked.EditCode = kEditB2;
+  host.editorAnswer = 600.0;
+  EXPECT_EQ(doc->EditDrawnValue(&picked), 1);
+  EXPECT_DOUBLE_EQ(doc->GetJoint(kWWA)->B2, 0.5);
+  ASSERT_EQ(host.toldValues.size(), 1u);
+  EXPECT_EQ(host.toldValues[0], "B2: 115 \u2026 500 mm; 600 became 500.");
 }
 
 TEST_F(DocumentEditTest, CancelChangesNothingButTheSelection) {
@@ -254,15 +242,192 @@ TEST_F(DocumentEditTest, UserTextMenuOnlyForAUserText) {
   EXPECT_FALSE(doc->IsModified());
 }
 
+// --- One road: the drawing and the page ---
+
+// Two documents of the shipped catalogs, the one edited from the drawing, the other on the
+// page, compared whole: the document file (joints, elements, shear-force line, options) and
+// the full report (inputs, design, verification).
+class OneRoadTest : public DocumentFixture {
+protected:
+  void SetUp() override {
+    DocumentFixture::SetUp();
+    LoadShippedData();
+  }
+
+  struct Pair {
+    std::unique_ptr<CMONTAKDoc> drawn, typed;
+  };
+  Pair Open(int system, const std::function<void(CMONTAKDoc&)>& setUp) {
+    Pair pair;
+    for (auto* doc : {&pair.drawn, &pair.typed}) {
+      *doc = std::make_unique<CMONTAKDoc>(&host);
+      EXPECT_TRUE((*doc)->OnNewDocument());
+      (*doc)->SetSelJoint(system);
+      if (setUp) setUp(**doc);
+    }
+    return pair;
+  }
+  // The value edited in the drawing's editor.
+  int Draw(CMONTAKDoc& doc, int code, double value, std::array<int, 2> bars = {0, 0}) {
+    FakeView view;
+    view.document = &doc;
+    host.activeView = &view;
+    host.editorAnswer = value;
+    host.chosen = bars;
+    DrawObj picked;
+    picked.EditCode = code;
+    const int stored = doc.EditDrawnValue(&picked);
+    host.activeView = nullptr;
+    return stored;
+  }
+  // What the document shows: its file and its full report.
+  static std::string Shown(CMONTAKDoc& doc) {
+    doc.Report.Buffer.clear();
+    doc.Report.WriteProtocol();
+    return doc.BuildDocText(nullptr) + "\n" + doc.Report.Buffer;
+  }
+};
+
+// Where two texts part: the line of each there ("" when they agree).
+std::string FirstDifference(const std::string& a, const std::string& b) {
+  std::size_t at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  if (at == a.size() && at == b.size()) return {};
+  const auto line = [at](const std::string& text) {
+    const std::size_t begin = text.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::size_t from = begin == std::string::npos ? 0 : begin + 1;
+    return text.substr(from, std::min<std::size_t>(text.find('\n', at) - from, 300));
+  };
+  return "\n  " + line(a) + "\n  " + line(b);
+}
+
+// How the system page chooses the element after a typed value: its combos as filled for the
+// joint (the type preselected from the joint's element, the element's bar diameter and
+// spacing), show all off.
+ElementChooser PageCombos(CMONTAKDoc& doc) {
+  const int system = doc.SelJoint;
+  const CJoint& joint = *doc.GetSelJoint();
+  const int type = GetElementTypeList(system, joint).selected;
+  const bool one = doc.Project.DesignOneElement;
+  return [=](const CJoint& j) {
+    return GetElementChoiceInput(system, j, type, GetDiameterIndex(j.Element.ds), GetSpacingIndex(j.Element.e), false,
+                                 one);
+  };
+}
+
+// A line of points for wall–slab c with QSR elements designed along it (60 kN/m over 1 m).
+void QsrAlongPoints(CMONTAKDoc& doc) {
+  doc.EditDesignInputs([](CJoint* joint, ProjectDesign& project) {
+    joint->ShearReinfType = kShearReinfQsr;
+    project.ShearFunction.Type = Function::kPoints;
+    project.ShearFunction.AddPoint(0.0, 60.0);
+    project.ShearFunction.AddPoint(1.0, 60.0);
+    return true;
+  });
+}
+void BarsAlongALine(CMONTAKDoc& doc) {
+  doc.EditDesignInputs([](CJoint* joint, ProjectDesign&) {
+    joint->ShearReinfType = kShearReinfBars;
+    return true;
+  });
+}
+
+// Every drawn-value code in every system it applies to: typed from the drawing or on the
+// page, the document, its design and its report come out the same; and the edit changed the
+// document. Values beyond the page's limits are among them (nx −1000, B2 600, ls 900, h 50),
+// which may leave a value at the bound it had.
+TEST_F(OneRoadTest, TheDrawingEditsAsThePageTypes) {
+  struct Value {
+    int code;
+    double typed;
+  };
+  const Value values[] = {
+      {kEditB2, 250},         {kEditB2, 600},            {kEditCorbelLc, 300},   {kEditCorbelAc, 180},
+      {kEditCorbelAl, 60},    {kEditLapLength, 250},     {kEditLapLength, 900},  {kEditCv2, 45},
+      {kEditCv3, 45},         {kEditCorbelCv2, 45},      {kEditCorbelCv3, 45},   {kEditCorbelCvr, 45},
+      {kEditShearForce, -45}, {kEditNormalForce, -1000}, {kEditMoment, 30},      {kEditAnchorThickness, 280},
+      {kEditAnchorageLength, 200}, {kEditAnchorageLength, 50}, {kEditHookLength, 120},
+      {kEditAnchorCover, 45}, {kEditShearSpacing, 150},  {kEditElementChoice, 0},
+  };
+  struct Setting {
+    const char* name;
+    std::function<void(CMONTAKDoc&)> setUp;
+  };
+  const Setting settings[] = {{"new", nullptr}, {"QSR along points", QsrAlongPoints}, {"bars", BarsAlongALine}};
+  int compared = 0, changed = 0;
+  for (int system = 0; system < kSystemCount; ++system) {
+    for (const Setting& setting : settings) {
+      if (setting.setUp && !JointSystemAt(system)->shearPage) continue;
+      for (const Value& v : values) {
+        Pair pair = Open(system, setting.setUp);
+        CJoint& joint = *pair.typed->GetSelJoint();
+        const DrawnTarget target = DrawnTargetOf(joint, system, v.code);
+        if (target.kind == Kind::kNone) continue;
+        SCOPED_TRACE(std::string(JointSystemAt(system)->key) + ", " + setting.name + ", code " +
+                     std::to_string(v.code));
+        const std::string before = Shown(*pair.typed);
+        // The page: the value typed into its edit, or the element's bars picked in its combos.
+        const ElementChooser combos = PageCombos(*pair.typed);
+        switch (target.kind) {
+          case Kind::kPageValue:
+            pair.typed->EditJointValue(target.page, v.typed, ReadPageValue(joint, target.page), combos);
+            break;
+          case Kind::kElementLength:
+            pair.typed->EditElementLength(
+                target.length, LengthFromEdit(v.typed, GetElementLengthLimits(joint, target.length)), combos);
+            break;
+          case Kind::kShearValue:
+            pair.typed->EditShearValue(*ShearPageValueOfControl(kShearSQEdit), v.typed);
+            break;
+          case Kind::kElementChoice: {
+            const int type = GetElementTypeList(system, joint).selected;
+            pair.typed->PickElement(ElementPick::kDiameter, type, 1, GetSpacingIndex(joint.Element.e), combos);
+            pair.typed->PickElement(ElementPick::kSpacing, type, 1, 2, PageCombos(*pair.typed));
+            break;
+          }
+          default:
+            break;
+        }
+        Draw(*pair.drawn, v.code, v.typed, {1, 2});
+        const std::string typed = Shown(*pair.typed);
+        changed += typed != before;
+        EXPECT_EQ(FirstDifference(Shown(*pair.drawn), typed), "");
+        ++compared;
+      }
+    }
+  }
+  EXPECT_GT(compared, 150);
+  // Nearly every edit changed the document (a few keep a bound or an element's own length).
+  EXPECT_GT(changed, compared * 9 / 10);
+}
+
+// Worked by hand: vEd −45 kN/m from the drawing of wall–slab c with bars along a line is the
+// line's start and the joint's vz, 45 each, and the bars are designed for 45; the corbel's
+// horizontal force is 0.2 · 45 = 9 kN/m; the moment of slab–slab d is hogging, −30 kNm/m.
+TEST_F(OneRoadTest, WhatTheDrawingStores) {
+  Pair bars = Open(kWSC, BarsAlongALine);
+  ASSERT_EQ(Draw(*bars.drawn, kEditShearForce, -45), 1);
+  const CJoint& wsc = *bars.drawn->GetSelJoint();
+  EXPECT_DOUBLE_EQ(wsc.vz, 45.0);
+  EXPECT_DOUBLE_EQ(bars.drawn->Project.ShearFunction.LValue, 45.0);
+  EXPECT_DOUBLE_EQ(bars.drawn->Project.ShearFunction.GetMaxMagnitude(), 45.0);  // what the bars are designed for
+
+  Pair corbel = Open(kCOR, nullptr);
+  ASSERT_EQ(Draw(*corbel.drawn, kEditShearForce, 45), 1);
+  EXPECT_DOUBLE_EQ(corbel.drawn->GetSelJoint()->nx, 9.0);
+
+  Pair ssd = Open(kSSD, nullptr);
+  ASSERT_EQ(Draw(*ssd.drawn, kEditMoment, 30), 1);
+  EXPECT_DOUBLE_EQ(ssd.drawn->GetSelJoint()->my, -30.0);
+}
+
 }  // namespace
 
 namespace {
 
-// Every length a drawn value's editor allows passes the joint's own limits (in metres, not
-// rounded), before and after the document is written and read again: the editor's bounds
-// are whole millimetres rounded inward and the value is stored as mm / 1000. (The limits of
-// the corbel's ac and al rest on the element, which these documents lack; their rounding is
-// tested above.)
+// Every length a drawn value's editor offers as a bound passes the joint's own limits (in
+// metres, not rounded), before and after the document is written and read again: the bounds
+// are whole millimetres rounded inward and the value is stored as mm / 1000.
 class DrawnLimitsTest : public DocumentFixture {};
 
 struct LimitCase {
@@ -275,39 +440,38 @@ struct LimitCase {
 };
 
 TEST_F(DrawnLimitsTest, EditorBoundsPassTheJointsLimitsAfterSaveAndLoad) {
-  const auto corbel = [](const CJoint& j) -> const CJointCOR& { return dynamic_cast<const CJointCOR&>(j); };
   const std::vector<LimitCase> cases = {
       {"B2 wall–wall a", 0, kEditB2, [](const CJoint& j) { return j.B2; },
-       [](const CJoint& j) { return j.GetMinB2(); }, [](const CJoint& j) { return j.GetMaxB2(); }},
-      // The corbel's B2 ends at 0.3601 m: 360 mm, not 361.
-      {"B2 corbel", 6, kEditB2, [](const CJoint& j) { return j.B2; },
        [](const CJoint& j) { return j.GetMinB2(); }, [](const CJoint& j) { return j.GetMaxB2(); }},
       {"B1 wall–slab c", 2, kEditAnchorThickness, [](const CJoint& j) { return j.B1; },
        [](const CJoint& j) { return j.GetMinB1(); }, [](const CJoint& j) { return j.GetMaxB1(); }},
       {"B2 slab–slab f", 5, kEditAnchorThickness, [](const CJoint& j) { return j.B2; },
        [](const CJoint& j) { return j.GetMinB2(); }, [](const CJoint& j) { return j.GetMaxB2(); }},
-      // lc up to 0.5001 m: 500 mm.
-      {"corbel lc", 6, kEditCorbelLc, [&](const CJoint& j) { return corbel(j).lc; },
-       [&](const CJoint& j) { return corbel(j).GetMinLc(nullptr); }, [&](const CJoint& j) { return corbel(j).GetMaxLc(); }},
-      {"cv2", 2, kEditCv2, [](const CJoint& j) { return j.cv2; }, [](const CJoint&) { return 0.02; },
-       [](const CJoint&) { return 0.08; }},
-      {"cv1", 2, kEditAnchorCover, [](const CJoint& j) { return j.cv1; }, [](const CJoint&) { return 0.02; },
-       [](const CJoint&) { return 0.08; }},
-      {"sQ", 2, kEditShearSpacing, [](const CJoint& j) { return j.sQ; }, [](const CJoint&) { return 0.0; },
-       [](const CJoint&) { return 0.5; }},
+      {"cv2", 2, kEditCv2, [](const CJoint& j) { return j.cv2; }, [](const CJoint& j) { return j.GetMinCv2(); },
+       [](const CJoint& j) { return j.GetMaxCover(); }},
+      {"cv1", 2, kEditAnchorCover, [](const CJoint& j) { return j.cv1; }, [](const CJoint& j) { return j.GetMinCv1(); },
+       [](const CJoint& j) { return j.GetMaxCover(); }},
   };
   for (const LimitCase& c : cases) {
     for (bool atUpper : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (atUpper ? " upper" : " lower"));
       CMONTAKDoc doc(&host);
+      FakeView view;
+      view.document = &doc;
+      host.activeView = &view;
       doc.SetSelJoint(c.system);
       CJoint& joint = *doc.GetJoint(c.system);
       DrawnValue value;
-      ASSERT_TRUE(GetDrawnValue(joint, c.system, c.code, value));
+      ASSERT_TRUE(GetDrawnValue(joint, DrawnTargetOf(joint, c.system, c.code), value));
+      ASSERT_TRUE(value.limited);
       ASSERT_LE(value.lower, value.upper);
       const double entered = atUpper ? value.upper : value.lower;
       EXPECT_EQ(entered, std::round(entered));  // whole millimetres
-      ASSERT_TRUE(ApplyDrawnValue(joint, c.code, entered));
+      // A bound the value already has stores nothing; the other one is stored.
+      host.editorAnswer = entered;
+      DrawObj picked;
+      picked.EditCode = c.code;
+      doc.EditDrawnValue(&picked);
       const double stored = c.stored(joint);
       EXPECT_DOUBLE_EQ(stored, entered / 1000.0);
       EXPECT_GE(stored, c.lower(joint));
@@ -318,6 +482,7 @@ TEST_F(DrawnLimitsTest, EditorBoundsPassTheJointsLimitsAfterSaveAndLoad) {
       EXPECT_DOUBLE_EQ(c.stored(again), stored);
       EXPECT_GE(c.stored(again), c.lower(again));
       EXPECT_LE(c.stored(again), c.upper(again));
+      host.activeView = nullptr;
     }
   }
 }

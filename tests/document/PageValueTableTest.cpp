@@ -242,6 +242,14 @@ TEST_F(ShearPageValueTableTest, TypedValuesShowAgainWhenThePageLoads) {
     CMONTAKDoc doc(&host);
     doc.SetSelJoint(kWSC);
     CJoint& joint = *doc.GetSelJoint();
+    if (row.systemPageValue >= 0) {
+      // The system page's value: typed through the document's edit of that page's row.
+      const auto value = static_cast<PageValue>(row.systemPageValue);
+      ASSERT_EQ(doc.EditJointValue(value, c.typed, ReadPageValue(joint, value)).outcome, EditOutcome::Stored);
+      const ShearPageValues page = LoadShearPage(joint, doc.Project.ShearFunction, doc.Project.QsrOptions, 0);
+      EXPECT_DOUBLE_EQ(page.*row.shown, c.typed);
+      continue;
+    }
     ASSERT_EQ(row.store != nullptr, c.stored);
     if (!row.store) continue;
     EXPECT_TRUE(row.store(joint, doc.Project.ShearFunction, c.typed));
@@ -262,9 +270,13 @@ TEST_F(ShearPageValueTableTest, SpinsStepThroughTheirRows) {
   CJoint& joint = *doc.GetSelJoint();
   const ShearPageValueRow* vEd = ShearPageValueOfControl(1088);
   ASSERT_NE(vEd, nullptr);
-  const double before = doc.Project.ShearFunction.LValue;
-  ASSERT_TRUE(vEd->step(joint, doc.Project.ShearFunction, true));
-  EXPECT_DOUBLE_EQ(doc.Project.ShearFunction.LValue, before + 5);
+  // vEd is the system page's: typed there or here, then stepped by that page's row, it is
+  // the joint's vz and the line's start alike.
+  ASSERT_EQ(vEd->systemPageValue, kValueVEd);
+  ASSERT_EQ(doc.EditJointValue(kValueVEd, 30, ReadPageValue(joint, kValueVEd)).outcome, EditOutcome::Stored);
+  ASSERT_TRUE(doc.StepJointValue(kValueVEd, true, nullptr).stored);
+  EXPECT_DOUBLE_EQ(doc.Project.ShearFunction.LValue, 35);
+  EXPECT_DOUBLE_EQ(joint.vz, 35);
   // sQ: automatic (0) steps up to 100 mm.
   const ShearPageValueRow* sQ = ShearPageValueOfControl(1074);
   ASSERT_NE(sQ, nullptr);

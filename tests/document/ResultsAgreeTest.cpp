@@ -6,8 +6,10 @@
 // joint shows after it has taken the row's element.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <random>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,10 +17,12 @@
 #include "DocumentFixture.h"
 #include "base/NumberFormat.h"
 #include "jointdrawing/DrawCJoint.h"
+#include "model/Function.h"
 #include "model/Joint.h"
 #include "model/JointFormulas.h"
 #include "model/JointSystems.h"
 #include "inputrules/ElementChoice.h"
+#include "inputrules/InputNumbers.h"
 #include "inputrules/SystemPageRules.h"
 
 namespace {
@@ -85,7 +89,11 @@ ShownVerdict DrawingVerdict(const DrawCJoint& drawing, const std::string& doesNo
   const auto& texts = drawing.RightSection.ResultTexts;
   for (const auto& [i, name] : {std::pair<int, const char*>{1, "vEd"}, {2, "hEd"}, {4, "my.Ed"}}) {
     const std::string& line = texts[i].Content;
-    if (line.find(" / ") == std::string::npos) continue;  // no quotient
+    // A line without a quotient (no load) fails only where the resistance carries nothing.
+    if (line.find(" / ") == std::string::npos) {
+      if (line.find(kCross) != std::string::npos) AddName(v.failed, name);
+      continue;
+    }
     if (line.find(kCross) != std::string::npos) AddName(v.failed, name);
     else if (line.find(kTick) == std::string::npos) v.unmarked = true;
     else if (!fits) v.tickWhileNotFitting = true;
@@ -413,11 +421,13 @@ TEST_F(ElementVerdictCases, AClampedMemberAndItsReturnChooseAsANewJoint) {
 }
 
 // Wall–wall b with the element anchored in the wall B1 (Perp), standard pieces of 800 mm,
-// L = 34.92 m, B1 = 143, B2 = 468, cv1 = 33, cv2 = cv3 = 25 mm, nx = −169.7, vEd = 118.5 kN/m,
-// T19 elements Ø8/150. The element's anchorage h = 170 mm does not fit the wall:
-// cv1 + h = 33 + 170 = 203 mm > B1 = 143 mm ("h", the first limit of the full check, which
-// comes before the normal force's nx.Ed.min = −vRd.h); so the list, the drawing and the
-// report all name "h" first, then the shear force that the element does not carry.
+// L = 34.92 m, B1 = 143, B2 = 468, cv1 = 33, cv2 = cv3 = 25 mm, nx typed −169.7 kN/m,
+// vEd = 150 kN/m, T19 elements Ø8/150. The page holds nx to the lowest force the element
+// takes at that force, nx.Ed.min = −vRd.h = −134.14 kN/m, where vRd = 134.14 kN/m carries
+// less than vEd. The element's anchorage h = 170 mm does not fit the wall:
+// cv1 + h = 33 + 170 = 203 mm > B1 = 143 mm ("h", the first limit of the full check); so the
+// list, the drawing and the report all name "h" first, then the shear force that the element
+// does not carry.
 TEST_F(ElementVerdictCases, TheListAndTheDrawingNameTheSameFailedChecks) {
   Open(kWWB);
   Joint().Perp = true;
@@ -425,14 +435,218 @@ TEST_F(ElementVerdictCases, TheListAndTheDrawingNameTheSameFailedChecks) {
   Joint().SetSL800(true);
   doc_->DesignChanged();
   const Shown shown = Type({{kValueLength, 34.92}, {kValueB1, 143}, {kValueB2, 468}, {kValueCv1, 33}, {kValueCv2, 25},
-                            {kValueCv3, 25}, {kValueNx, -169.7}, {kValueVEd, 118.5}},
+                            {kValueCv3, 25}, {kValueNx, -169.7}, {kValueVEd, 150}},
                            0, 0, 1);
-  EXPECT_EQ(shown.element, "T19 085-08-15");
+  EXPECT_EQ(shown.element, "T19 060-08-15");
+  EXPECT_NEAR(Joint().nx, -134.14, 0.01);
   EXPECT_DOUBLE_EQ(Joint().Element.hist, 0.17);
   EXPECT_EQ(shown.row, "h; vEd");
   EXPECT_EQ(Joined(shown.drawn.failed), "h; vEd");
   EXPECT_EQ(Joined(shown.reported.failed), "h; vEd");
   EXPECT_EQ(shown.noElement, theApp().GetText(144));
+}
+
+}  // namespace
+
+namespace {
+
+// Wall–wall b at vEd 120 kN/m, nx typed −1000 kN/m on the page (or from the drawing): the
+// value is held to the lowest normal force the element it ends with takes at that force, the
+// engineer is told that limit once, and the element then fits: the drawing names no
+// nx.Ed.min. A value within that limit is taken as typed.
+TEST_F(ElementVerdictCases, TheNormalForceLimitToldIsTheOneThatHolds) {
+  Open(kWWB);
+  const auto combos = [this](const CJoint& joint) {
+    return GetElementChoiceInput(kWWB, joint, GetElementTypeList(kWWB, joint).selected,
+                                 GetDiameterIndex(joint.Element.ds), GetSpacingIndex(joint.Element.e), false, true);
+  };
+  doc_->EditJointValue(kValueVEd, 120, ReadPageValue(Joint(), kValueVEd), combos);
+  const EditResult held = doc_->EditJointValue(kValueNx, -1000, ReadPageValue(Joint(), kValueNx), combos);
+  ASSERT_EQ(held.outcome, EditOutcome::Stored);
+  EXPECT_TRUE(held.clamped);
+  EXPECT_DOUBLE_EQ(held.shown, Joint().nx);
+  // The limit told is the joint's limit now, and the value stored lies on it.
+  double lower = 0.0, upper = 0.0;
+  ASSERT_TRUE(PageValueLimits(Joint(), kValueNx, lower, upper));
+  EXPECT_NEAR(Joint().nx, lower, 1e-9);
+  EXPECT_EQ(PageEditNotice(Joint(), kValueNx, -1000, held, false, '.'),
+            "nx: " + FormatInterfaceNumber(lower, '.') + " \xE2\x80\xA6 " + FormatInterfaceNumber(upper, '.') +
+                " kN/m; -1000 became " + FormatInterfaceNumber(held.shown, '.') + ".");
+  // The element takes it: nx.Ed.min at that force is not above it.
+  EXPECT_LE(Joint().GetMinNormalForce(&Joint().Element), Joint().nx);
+  const Shown shown = Look(Choose(GetElementTypeList(kWWB, Joint()).selected, GetDiameterIndex(Joint().Element.ds),
+                                  GetSpacingIndex(Joint().Element.e)));
+  EXPECT_EQ(shown.row.find("nx.Ed"), std::string::npos) << shown.row;
+  EXPECT_EQ(Joined(shown.drawn.failed).find("nx.Ed"), std::string::npos) << Joined(shown.drawn.failed);
+  // A force within the limit told is taken as typed.
+  const double within = std::round(lower) + 1.0;
+  const EditResult taken = doc_->EditJointValue(kValueNx, within, ReadPageValue(Joint(), kValueNx), combos);
+  EXPECT_FALSE(taken.clamped);
+  EXPECT_DOUBLE_EQ(Joint().nx, within);
+}
+
+}  // namespace
+
+namespace {
+
+// The report's verification text after its frame, markup stripped to what a reader sees.
+std::string ReadableReport(CMONTAKDoc& doc) {
+  doc.Report.Buffer.clear();
+  doc.Report.WriteProtocol();
+  const std::string& html = doc.Report.Buffer;
+  std::string text;
+  for (std::size_t i = 0; i < html.size(); ++i) {
+    const bool tag = html[i] == '<' && i + 1 < html.size() && (std::isalpha(static_cast<unsigned char>(html[i + 1])) ||
+                                                            html[i + 1] == '/' || html[i + 1] == '!');
+    if (!tag) {
+      text += html[i];
+      continue;
+    }
+    i = html.find('>', i);
+    if (i == std::string::npos) break;
+  }
+  return text;
+}
+
+// Wall–slab c, B2 = 200 mm, vEd = 30 kN/m, QSR elements designed along a line of points at
+// 400 kN/m, and the same line at −400 kN/m. 0.3 vRd,max = 0.3 · 0.75 · 11.333 N/mm² · 1000 ·
+// 0.061 m / (1 + 1) = 77.77 kN/m, which 400 kN/m exceeds: no reinforcement carries the line,
+// vRd = 0 and the check fails in the list, the drawing and the report alike, for the line and
+// its mirror image; the design table says 400.00/77.77 = 5.14 > 1.
+TEST_F(ElementVerdictCases, ANegativeLineIsJudgedAsItsMirrorImage) {
+  std::string reports[2];
+  for (int side = 0; side < 2; ++side) {
+    const double value = side == 0 ? 400.0 : -400.0;
+    SCOPED_TRACE(value);
+    Open(kWSC);
+    doc_->EditJointValue(kValueB2, 200, ReadPageValue(Joint(), kValueB2));
+    doc_->EditJointValue(kValueVEd, 30, ReadPageValue(Joint(), kValueVEd));
+    doc_->EditDesignInputs([value](CJoint* joint, ProjectDesign& project) {
+      joint->ShearReinfType = kShearReinfQsr;
+      project.ShearFunction.Type = Function::kPoints;
+      project.ShearFunction.AddPoint(0.0, value);
+      project.ShearFunction.AddPoint(1.0, value);
+      return true;
+    });
+    const Shown shown = Look(Choose(0, 0, 1));
+    EXPECT_DOUBLE_EQ(Joint().GetGoverningResistance(&Joint().Element, 1, 0), 0.0);
+    EXPECT_EQ(shown.row, "vEd");
+    EXPECT_EQ(Joined(shown.drawn.failed), "vEd");
+    EXPECT_EQ(Joined(shown.reported.failed), "vEd");
+    reports[side] = ReadableReport(*doc_);
+    EXPECT_NE(reports[side].find("= 400.00/77.77 = 5.14 > 1"), std::string::npos);
+    EXPECT_EQ(reports[side].find("-400"), std::string::npos);
+  }
+  EXPECT_EQ(reports[0], reports[1]);
+}
+
+// The corbel with the load beyond its front end: ac = 300 > lc = 230 mm, vEd = 20 kN/m. The
+// anchorage from the load to the front end is lc − ac + al/2 − cvr = 230 − 300 + 25 − 35 =
+// −80 mm, none: vRd = 0. The list, the drawing and the report name the corbel's geometry as
+// what fails; the report prints no negative length and no "≤" between failing values.
+TEST_F(ElementVerdictCases, ACorbelLoadedBeyondItsEndFailsByItsGeometry) {
+  Open(kCOR);
+  doc_->EditJointValue(kValueVEd, 20, ReadPageValue(Joint(), kValueVEd));
+  const EditResult ac = doc_->EditJointValue(kValueAc, 300, ReadPageValue(Joint(), kValueAc));
+  EXPECT_EQ(ac.outcome, EditOutcome::Stored);
+  const Shown shown = Look(Choose(0, 0, 3));
+  EXPECT_DOUBLE_EQ(Joint().GetAvailableAnchorage(&Joint().Element), 0.0);
+  EXPECT_DOUBLE_EQ(Joint().GetGoverningResistance(&Joint().Element, 1, 0), 0.0);
+  const std::string geometry = theApp().GetText(262);
+  EXPECT_EQ(shown.row.substr(0, geometry.size()), geometry) << shown.row;
+  ASSERT_FALSE(shown.drawn.failed.empty());
+  EXPECT_EQ(shown.drawn.failed.front(), geometry);
+  ASSERT_FALSE(shown.reported.failed.empty());
+  EXPECT_EQ(shown.reported.failed.front(), geometry);
+  const std::string report = ReadableReport(*doc_);
+  const std::string verification = report.substr(report.find(theApp().GetText(67)));
+  for (const char* negative : {"=-", "= -", "\xE2\x80\xA2-"}) EXPECT_EQ(verification.find(negative), std::string::npos) << negative;
+  EXPECT_NE(verification.find("lb=0.0 mm"), std::string::npos);
+  EXPECT_EQ(verification.find("z0 ="), std::string::npos);  // no tie force between failing values
+  EXPECT_NE(verification.find("20.000 / 0.000 = &#8734; >"), std::string::npos);
+}
+
+// No load and a resistance that carries nothing (wall–wall a under a tension of 400 kN/m
+// given as a file could hold it: vRd.h < 0): the list fails the element ("vEd"), and the
+// drawing's line of the resistance carries the cross as the list's row does.
+TEST_F(ElementVerdictCases, NoLoadAndNoResistanceIsMarkedInTheDrawing) {
+  Open(kWWA);
+  doc_->EditDesignInputs([](CJoint* joint, ProjectDesign&) {
+    joint->nx = -400.0;
+    return true;
+  });
+  const Shown shown = Look(Choose(0, 0, 1));
+  const double vRd = Joint().GetGoverningResistance(&Joint().Element, 1, 0);
+  ASSERT_LT(vRd, 0.0);
+  EXPECT_EQ(shown.row, "vEd");
+  EXPECT_EQ(shown.lines[1], "vRd = " + FormatNumber(vRd, 2, false, '.') + " kN/m \xE2\x9C\x98  " + theApp().GetText(249));
+  EXPECT_EQ(Joined(shown.drawn.failed), "vEd");
+}
+
+// Wall–slab c, slab–slab d and the corbel in C60/75: the lap and anchorage lengths that the
+// minimums of EN 1992-1-1 raise print the length their factors give and the minimum taken.
+// By hand, Ø8, fyd.red = 347.83 N/mm², fbd = 2.25 · 0.7 · fctm(C60/75) / 1.5 = 4.572 N/mm²
+// (fctm = 2.12 ln(1 + 68/10) = 4.355): l0 = 8/4 · 347.83/4.572 = 152.2 mm < l0,min =
+// max(0.3 · 190.2, 15 · 8, 200) = 200 mm; lbd = 0.7 · 2/3 · 152.2 = 71.0 mm < lb,min =
+// max(0.3 · 0.7 · 190.2, 10 · 8) = 80 mm (lb,rqd = 8/4 · 434.78/4.572 = 190.2 mm).
+TEST_F(ElementVerdictCases, ALengthAMinimumRaisesMultipliesOut) {
+  struct Case {
+    const char* name;
+    int system;
+    const char* length;  // as the line names it
+    double computed, taken;  // mm, by hand
+  };
+  const Case cases[] = {
+      {"wall-slab c, lap", kWSC, "l_0", 152.2, 200.0},
+      {"wall-slab c, anchorage", kWSC, "l_bd", 71.0, 80.0},
+      {"slab-slab d, lap", kSSD, "l_0", 152.2, 200.0},
+      {"corbel, anchorage", kCOR, "l_bd", 71.0, 80.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.system);
+    doc_->EditMaterial(false, "C60/75", nullptr);
+    doc_->EditJointValue(kValueVEd, 30, ReadPageValue(Joint(), kValueVEd));
+    doc_->Report.Buffer.clear();
+    doc_->Report.WriteVerification();
+    std::string text = doc_->Report.Buffer;
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"<sub>", "_"}, {"</sub>", ""}, {"<b>", ""},
+                                   {"</b>", ""}, {"\xE2\x80\xA2", "*"}, {"&lt;", "<"}, {" ", ""}})
+      for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+        text.replace(at, from.size(), to);
+    // "l_0=…=1.00*8.00/4*(347.83/4.57)=152.2mm<l_0.min→200.0mm"
+    const std::regex line(std::string(c.length) + "=[^=]*=((?:[0-9.]+\\*)*)([0-9.]+)/4\\*\\(([0-9.]+)/([0-9.]+)\\)=" +
+                          "([0-9.]+)mm<l_[0b]\\.min\xE2\x86\x92([0-9.]+)mm");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(text, m, line)) << text.substr(text.find(c.length), 160);
+    double product = std::stod(m[2]) / 4.0 * std::stod(m[3]) / std::stod(m[4]);
+    std::string factors = m[1];
+    for (std::size_t star = factors.find('*'); star != std::string::npos; star = factors.find('*')) {
+      product *= std::stod(factors.substr(0, star));
+      factors.erase(0, star + 1);
+    }
+    // The printed factors (two decimals, 2/3 as 0.67) give the printed length within 1 %.
+    EXPECT_NEAR(product, std::stod(m[5]), 0.01 * std::stod(m[5]));
+    EXPECT_NEAR(std::stod(m[5]), c.computed, 0.15);
+    EXPECT_DOUBLE_EQ(std::stod(m[6]), c.taken);
+  }
+}
+
+// The corbel's concrete lines print bw as the other sections do: 1.0 (m). Bars Ø10 at
+// 100 mm carry more than the concrete's vRd,c and vRd,c,min, whose lines the report then
+// writes out.
+TEST_F(ElementVerdictCases, TheCorbelsConcreteLinesPrintBwAsOneMetre) {
+  Open(kCOR);
+  doc_->EditJointValue(kValueVEd, 150, ReadPageValue(Joint(), kValueVEd));
+  doc_->PickElement(ElementPick::kBars, 0, 1, 0, nullptr);
+  Choose(0, 1, 0);
+  ASSERT_DOUBLE_EQ(Joint().Element.ds, 0.010);
+  doc_->Report.Buffer.clear();
+  doc_->Report.WriteVerification();
+  const std::string& html = doc_->Report.Buffer;
+  ASSERT_NE(html.find("v<sub>Rd.c</sub> = </b>["), std::string::npos);
+  EXPECT_EQ(html.find("]\xE2\x80\xA2" "1\xE2\x80\xA2"), std::string::npos);
+  EXPECT_NE(html.find("]\xE2\x80\xA2" "1.0\xE2\x80\xA2"), std::string::npos);
 }
 
 }  // namespace

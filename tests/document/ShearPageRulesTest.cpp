@@ -10,6 +10,7 @@
 
 #include "DocumentFixture.h"
 #include "inputrules/ShearPageRules.h"
+#include "inputrules/SystemPageRules.h"
 #include "model/Function.h"
 #include "model/Joint.h"
 #include "model/QSROptions.h"
@@ -149,12 +150,15 @@ TEST_F(ShearPageRulesTest, TypedValues) {
   EXPECT_DOUBLE_EQ(joint->asw, 0.0001);
   EXPECT_TRUE(SetAsw(*joint, 1000.0));
   EXPECT_DOUBLE_EQ(joint->asw, 0.1);
-  // vEd: the magnitude into the line and vz.
-  EXPECT_TRUE(SetShearForce(*joint, line, -35.0));
+  // vEd is the system page's value, stored by its row: the magnitude into the line and vz.
+  EXPECT_EQ(ShearPageValueOfControl(kShearVEdEdit)->systemPageValue, kValueVEd);
+  EXPECT_EQ(ShearPageValueOfControl(kShearVEdEdit)->store, nullptr);
+  EXPECT_EQ(ApplyPageEdit(*joint, line, kValueVEd, -35.0, ReadPageValue(*joint, kValueVEd)).outcome,
+            EditOutcome::Stored);
   EXPECT_DOUBLE_EQ(line.LValue, 35.0);
   EXPECT_DOUBLE_EQ(joint->vz, 35.0);
-  EXPECT_FALSE(SetShearForce(*joint, line, 35.0));
-  EXPECT_FALSE(SetShearForce(*joint, line, nan));
+  EXPECT_EQ(ApplyPageEdit(*joint, line, kValueVEd, 35.0, 35.0).outcome, EditOutcome::Unchanged);
+  EXPECT_EQ(ApplyPageEdit(*joint, line, kValueVEd, nan, 35.0).outcome, EditOutcome::Refused);
   // Length above 0.
   EXPECT_FALSE(SetLineLength(line, 0.0));
   EXPECT_FALSE(SetLineLength(line, -1.0));
@@ -195,11 +199,12 @@ TEST_F(ShearPageRulesTest, TypedValues) {
 
 TEST_F(ShearPageRulesTest, Spins) {
   Function line;
-  // vEd ± 5 kN/m; the lower arrow leaves 3.
+  // vEd ± 5 kN/m by the system page's row; the lower arrow leaves 3.
   line.LValue = 3.0;
-  EXPECT_FALSE(StepShearForce(*joint, line, false));
+  joint->vz = 3.0;
+  EXPECT_FALSE(ApplyPageSpin(*joint, line, kValueVEd, false));
   EXPECT_DOUBLE_EQ(line.LValue, 3.0);
-  EXPECT_TRUE(StepShearForce(*joint, line, true));
+  EXPECT_TRUE(ApplyPageSpin(*joint, line, kValueVEd, true));
   EXPECT_DOUBLE_EQ(line.LValue, 8.0);
   EXPECT_DOUBLE_EQ(joint->vz, 8.0);
 

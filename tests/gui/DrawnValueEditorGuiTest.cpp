@@ -1,6 +1,7 @@
 // Values edited from the drawing through the editors at the cursor: a value typed into the
-// value editor and OK, the messages for text that is no number and for a value outside the
-// limits, Cancel, the spin control, and the element editor.
+// value editor and OK, the message for text that is no number, a value outside the limits
+// held as the input page holds it and told, Cancel, the spin control, and the element
+// editor.
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -82,6 +83,7 @@ protected:
 };
 
 // The B2 dimension: 180 mm between 115 and 500 mm; 250 and OK stores 0.25 m and designs.
+// Text that is no number keeps the editor open with a message naming the range.
 TEST_F(DrawnValueEditorGui, B2TypedAndAccepted) {
   int shown = 0;
   wxPoint position;
@@ -95,15 +97,14 @@ TEST_F(DrawnValueEditorGui, B2TypedAndAccepted) {
     SaveWindowPicture(dialog, "value-editor.png");
     EXPECT_EQ(editor.Min, 115.0);
     EXPECT_EQ(editor.Max, 500.0);
-    // Not a number, then beyond the limit: messages, the editor stays open.
-    for (const char* bad : {"abc", "", "nan", "2,5", "250-", "501"}) {
+    // Not a number: messages, the editor stays open.
+    for (const char* bad : {"abc", "", "nan", "2,5", "250-"}) {
       SCOPED_TRACE(bad);
       Type(*editor.GetEdit(), bad);
       EXPECT_EQ(Press(dialog, wxID_OK), 0);
     }
-    EXPECT_EQ(warnings_.warnings.size(), 6u) << ::testing::PrintToString(warnings_.warnings);
+    EXPECT_EQ(warnings_.warnings.size(), 5u) << ::testing::PrintToString(warnings_.warnings);
     EXPECT_EQ(warnings_.warnings.front(), "B2: Enter a number, 115 \u2026 500 mm.");
-    EXPECT_EQ(warnings_.warnings.back(), "B2: 115 \u2026 500 mm; 501 was not taken.");
     EXPECT_DOUBLE_EQ(doc_->GetJoint(0)->B2, 0.18);
     Type(*editor.GetEdit(), "250");
     return Press(dialog, wxID_OK);
@@ -114,6 +115,20 @@ TEST_F(DrawnValueEditorGui, B2TypedAndAccepted) {
   EXPECT_DOUBLE_EQ(doc_->GetJoint(0)->B2, 0.25);
   EXPECT_TRUE(doc_->IsModified());
   EXPECT_FALSE(doc_->Drawings[0]->Selected);
+}
+
+// Beyond the limits the value is held to them as the input page holds a typed one, and the
+// engineer is told what it became, in the page's words.
+TEST_F(DrawnValueEditorGui, ABeyondTheLimitIsHeldAsOnThePage) {
+  EditOneDlg::RunModal = [&](wxDialog& dialog) {
+    Open(dialog);
+    Type(*dynamic_cast<EditOneDlg&>(dialog).GetEdit(), "501");
+    return Press(dialog, wxID_OK);
+  };
+  EXPECT_EQ(doc_->EditDrawnValue(&Picked(kEditB2)), 1);
+  EXPECT_DOUBLE_EQ(doc_->GetJoint(0)->B2, 0.5);
+  EXPECT_TRUE(warnings_.warnings.empty());
+  EXPECT_EQ(warnings_.infos, std::vector<std::string>{"B2: 115 \u2026 500 mm; 501 became 500."});
 }
 
 // A value picked near the screen's corner: the editors open wholly on the screen, as near

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
+#include <wx/imaglist.h>
+#include <wx/listctrl.h>
 #include <wx/listbox.h>
 #include <wx/log.h>
 #include <wx/radiobut.h>
@@ -567,3 +569,46 @@ TEST_F(InputSheetGui, EveryShownValueIsTypedThroughItsRow) {
     CloseFrame();
   }
 }
+
+namespace {
+
+// Each row of the result list shows its picture: the tick where the element passes every
+// check ("OK"), the cross where it fails one; show all lists failing elements too.
+TEST_F(InputSheetGui, EachResultRowShowsWhetherItPasses) {
+  Open('.', true);
+  SystemPage2* page = SelectSystem(2);
+  ASSERT_NE(page, nullptr);
+  auto* showAll = dynamic_cast<wxCheckBox*>(page->GetWindow()->FindWindow(1075));
+  auto* list = dynamic_cast<wxListCtrl*>(page->GetWindow()->FindWindow(1044));
+  ASSERT_NE(showAll, nullptr);
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(list->GetImageList(wxIMAGE_LIST_SMALL), nullptr);
+  EXPECT_EQ(list->GetImageList(wxIMAGE_LIST_SMALL)->GetImageCount(), 2);
+  // vEd 60 kN/m: some elements of the kind carry it, some do not.
+  Type(*page, 1163, "60");
+  showAll->SetValue(true);
+  wxCommandEvent click(wxEVT_CHECKBOX, 1075);
+  click.SetEventObject(showAll);
+  showAll->GetEventHandler()->ProcessEvent(click);
+  Settle();
+  ASSERT_GT(list->GetItemCount(), 1);
+  int passing = 0, failing = 0;
+  for (long row = 0; row < list->GetItemCount(); ++row) {
+    wxListItem item;
+    item.SetId(row);
+    item.SetMask(wxLIST_MASK_IMAGE);
+    ASSERT_TRUE(list->GetItem(item));
+    const bool ok = list->GetItemText(row, 1) == "OK";
+    EXPECT_EQ(item.GetImage(), ok ? 1 : 0) << list->GetItemText(row) << ": " << list->GetItemText(row, 1);
+    // The first column has room for the picture and the whole name beside it.
+    int pictureWidth = 0, pictureHeight = 0;
+    list->GetImageList(wxIMAGE_LIST_SMALL)->GetSize(0, pictureWidth, pictureHeight);
+    EXPECT_GE(list->GetColumnWidth(0), pictureWidth + list->GetTextExtent(list->GetItemText(row)).x);
+    (ok ? passing : failing) += 1;
+  }
+  EXPECT_GT(passing, 0);
+  EXPECT_GT(failing, 0);
+  SaveWindowPicture(*page->GetWindow(), "result-list-pictures.png");
+}
+
+}  // namespace

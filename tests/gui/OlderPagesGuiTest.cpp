@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/checkbox.h>
+#include <wx/radiobut.h>
 #include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/spinbutt.h>
@@ -21,8 +22,11 @@
 #include "document/MONTAKDoc.h"
 #include "input/ElementPage.h"
 #include "input/PSheetFormView.h"
+#include "input/PageNumbers.h"
+#include "input/ProgramDlg.h"
 #include "input/PropSheet.h"
 #include "inputrules/SystemPageRules.h"
+#include "model/JointSystems.h"
 #include "ui/SplitFrame2.h"
 #include "input/SystemPage.h"
 #include "input/SystemPageElements.h"
@@ -39,6 +43,15 @@ class OlderPagesGui : public EnglishClassicFrameTest {
 protected:
   std::function<CMONTAKDoc*()> Source() {
     return [this] { return frame_ ? frame_->GetDocument() : nullptr; };
+  }
+  // The shipped materials and elements, and a new document whose joints choose from them.
+  void LoadCatalogs() {
+    const std::filesystem::path root = MONTAK_SOURCE_DIR;
+    ASSERT_TRUE(theApp().LoadMaterials(root / "material" / "material.txt"));
+    ASSERT_TRUE(theApp().LoadElementCatalog(root / "section" / "montak.txt"));
+    ASSERT_TRUE(frame_->NewDocument());
+    Settle();
+    doc_ = frame_->GetDocument();
   }
 
   MessageRecorder sink_;
@@ -196,8 +209,9 @@ TEST_F(OlderPagesGui, ElementPageDiameterIsAnEditOfTheDocument) {
   page->Destroy();
 }
 
-// The corbel's rows show on the corbel only; their values are held to the corbel's limits
-// and stepped by their spins; the hidden spin steps the length.
+// The corbel's rows show on the corbel only; their values are held as the system page holds
+// them (lc has no upper limit there: the corbel's geometry check names it) and stepped by
+// their spins; the hidden spin steps the length.
 TEST_F(OlderPagesGui, SystemPageCorbelRowsAndSpins) {
   const int corbelEdits[] = {1038, 1097, 1101, 1104, 1106};
   auto* page = new SystemPage(frame_, Source());
@@ -216,16 +230,16 @@ TEST_F(OlderPagesGui, SystemPageCorbelRowsAndSpins) {
     ASSERT_NE(page->GetSpin(id), nullptr) << id;
     EXPECT_TRUE(page->GetSpin(id)->IsShown()) << id;
   }
-  // lc up to the cut maximum: 0.5001 m cut to 500 mm; at up to 0.02 m = 20 mm.
+  // lc as typed; at up to 0.02 m = 20 mm.
   page->GetEdit(1097)->ChangeValue("1000");
   EXPECT_TRUE(page->CommitEdit(1097));
-  EXPECT_NEAR(corbel->lc, 0.5, 1e-12);
-  EXPECT_EQ(page->GetEdit(1097)->GetValue(), "500");
+  EXPECT_NEAR(corbel->lc, 1.0, 1e-12);
+  EXPECT_EQ(page->GetEdit(1097)->GetValue(), "1000");
   page->GetEdit(1106)->ChangeValue("30");
   EXPECT_TRUE(page->CommitEdit(1106));
   EXPECT_NEAR(corbel->at, 0.02, 1e-12);
-  // The at spin: 1 mm steps within 0 .. 20 mm.
-  EXPECT_TRUE(page->StepSpin(1110, true));
+  // The at spin: 1 mm steps within 0 .. 20 mm; at the bound the up arrow stores nothing.
+  EXPECT_FALSE(page->StepSpin(1110, true));
   EXPECT_NEAR(corbel->at, 0.02, 1e-12);
   EXPECT_TRUE(page->StepSpin(1110, false));
   EXPECT_NEAR(corbel->at, 0.019, 1e-12);
@@ -276,6 +290,151 @@ TEST_F(OlderPagesGui, ElementPageButtons) {
     }
     page->Destroy();
   }
+  SystemPageElements::ShowPicture = previous;
+}
+
+}  // namespace
+
+namespace {
+
+// The older system page has no rules of its own: for every system it shows exactly the
+// values the system page lets be typed, and values typed on it (beyond their limits too)
+// leave the document as the system page's edits leave another new document.
+TEST_F(OlderPagesGui, SystemPageIsTheSystemPagesCatalogue) {
+  LoadCatalogs();
+  auto* page = new SystemPage(frame_, Source());
+  CMONTAKDoc other;
+  ASSERT_TRUE(other.OnNewDocument());
+  struct Typed {
+    PageValue value;
+    double typed;
+  };
+  const Typed typed[] = {{kValueB2, 250}, {kValueCv2, 45}, {kValueB1, 90}, {kValueNx, -1000},
+                         {kValueMy, 30},  {kValueLc, 300}, {kValueAt, 30}};
+  int compared = 0;
+  for (int system = 0; system < kSystemCount; ++system) {
+    SCOPED_TRACE(system);
+    doc_->SetSelJoint(system);
+    other.SetSelJoint(system);
+    page->UpdateLayout();
+    const CJoint& joint = *doc_->GetSelJoint();
+    const ControlLayout layout = layoutFor(system, LayoutFlagsOf(joint, system), [](unsigned) { return std::string(); });
+    for (int v = 0; v < kPageValueCount; ++v) {
+      const PageValueRow& row = PageValueRows()[v];
+      if (row.value == kValueVEd) continue;
+      const auto it = layout.find(row.edit);
+      const bool typeable = HasPageValue(joint, row.value) &&
+                            (it == layout.end() || (it->second.shown && it->second.enabled));
+      ASSERT_NE(page->GetEdit(row.edit), nullptr) << row.name;
+      EXPECT_EQ(page->GetEdit(row.edit)->IsShown(), typeable) << row.name;
+    }
+    for (const Typed& t : typed) {
+      wxTextCtrl* edit = page->GetEdit(RowOf(t.value).edit);
+      if (!edit->IsShown()) continue;
+      edit->ChangeValue(FormatPageNumber(t.typed));
+      page->CommitEdit(edit->GetId());
+      CJoint& same = *other.GetSelJoint();
+      other.EditJointValue(t.value, t.typed, ReadPageValue(same, t.value), other.ChooserAsShown());
+      EXPECT_TRUE(*doc_->GetSelJoint() == same) << RowOf(t.value).name;
+      EXPECT_EQ(doc_->GetSelJoint()->ElementName, same.ElementName) << RowOf(t.value).name;
+      EXPECT_EQ(edit->GetValue().utf8_string(), FormatPageNumber(ReadPageValue(same, t.value)));
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 20);
+  page->Destroy();
+}
+
+// The older element page's own controls: concrete and steel, the spins of h, ls and v, free
+// input, conical, the picture click, the keys of number fields and the look's colour; each
+// edit goes to the document, which designs.
+TEST_F(OlderPagesGui, ElementPageControls) {
+  std::vector<std::pair<std::string, double>> shown;
+  const auto previous = SystemPageElements::ShowPicture;
+  SystemPageElements::ShowPicture = [&](wxWindow*, const std::string& path, double zoom) {
+    shown.emplace_back(path, zoom);
+  };
+  LoadCatalogs();
+  doc_->SetSelJoint(2);
+  CJoint& joint = *doc_->GetSelJoint();
+  auto* page = new ElementPage(frame_, Source());
+  page->SetSize(page->GetBestSize());
+  Settle();
+  SaveWindowPicture(*page, "older-element-page.png");
+  EXPECT_EQ(page->GetBackgroundColour(), ProgramDlg::LookBackground());
+  const auto choose = [&](int id, int row) {
+    auto* combo = dynamic_cast<wxChoice*>(page->FindWindow(id));
+    ASSERT_NE(combo, nullptr);
+    combo->SetSelection(row);
+    wxCommandEvent pick(wxEVT_CHOICE, id);
+    pick.SetEventObject(combo);
+    pick.SetInt(row);
+    combo->GetEventHandler()->ProcessEvent(pick);
+  };
+  // Concrete and steel: the project's names, the document modified and designed.
+  auto* concrete = dynamic_cast<wxChoice*>(page->FindWindow(1021));
+  auto* steel = dynamic_cast<wxChoice*>(page->FindWindow(1022));
+  ASSERT_NE(concrete, nullptr);
+  ASSERT_NE(steel, nullptr);
+  EXPECT_EQ(concrete->GetStringSelection().utf8_string(), doc_->Project.ConcreteName);
+  EXPECT_TRUE(concrete->IsEnabled());
+  EXPECT_TRUE(dynamic_cast<wxRadioButton*>(page->FindWindow(1035))->GetValue());  // indented
+  ASSERT_GT(concrete->GetCount(), 2u);
+  doc_->SetModifiedFlag(false);
+  int runs = doc_->GetDesignRunCount();
+  choose(1021, 2);
+  EXPECT_EQ(doc_->Project.ConcreteName, concrete->GetString(2).utf8_string());
+  EXPECT_TRUE(doc_->IsModified());
+  EXPECT_GT(doc_->GetDesignRunCount(), runs);
+  choose(1022, 0);
+  EXPECT_EQ(doc_->Project.SteelName, steel->GetString(0).utf8_string());
+  // The spins: 10 mm steps of the element's lengths within their limits.
+  for (const auto& [spin, length] : {std::pair{1085, ElementLength::kAnchorage}, std::pair{1084, ElementLength::kLap}}) {
+    SCOPED_TRACE(spin);
+    const LengthLimits limits = GetElementLengthLimits(joint, length);
+    const double before = GetElementLength(joint, length);
+    const bool up = before + 0.01 <= limits.hi;
+    runs = doc_->GetDesignRunCount();
+    EXPECT_TRUE(page->StepLength(spin, up));
+    EXPECT_NEAR(GetElementLength(joint, length), before + (up ? 0.01 : -0.01), 1e-9);
+    EXPECT_GT(doc_->GetDesignRunCount(), runs);
+  }
+  // Free input cleared: the element takes the catalog's lengths of its name again.
+  const Montak* listed = theApp().FindElementByName(joint.Element.GetName());
+  ASSERT_NE(listed, nullptr);
+  auto* freeInput = dynamic_cast<wxCheckBox*>(page->FindWindow(1116));
+  ASSERT_NE(freeInput, nullptr);
+  freeInput->SetValue(false);
+  wxCommandEvent box(wxEVT_CHECKBOX, 1116);
+  box.SetEventObject(freeInput);
+  freeInput->GetEventHandler()->ProcessEvent(box);
+  EXPECT_DOUBLE_EQ(joint.Element.hist, listed->hist);
+  EXPECT_DOUBLE_EQ(joint.Element.lueist, listed->lueist);
+  // Conical designs again.
+  auto* conical = dynamic_cast<wxCheckBox*>(page->FindWindow(1125));
+  ASSERT_NE(conical, nullptr);
+  doc_->SetModifiedFlag(false);
+  wxCommandEvent cone(wxEVT_CHECKBOX, 1125);
+  cone.SetEventObject(conical);
+  conical->GetEventHandler()->ProcessEvent(cone);
+  EXPECT_TRUE(doc_->IsModified());
+  // The picture opens at zoom 1.
+  page->OnPictureClick();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].first, theApp().Settings.GetElementPicturePath(joint.GetType(), page->GetTypeCode(), true));
+  EXPECT_EQ(shown[0].second, 1.0);
+  // The keypad's decimal key types the interface's separator into a number field.
+  wxTextCtrl* h = page->GetEdit(1048);
+  h->SetFocus();
+  ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == h; }, 10));
+  h->ChangeValue("12");
+  h->SetInsertionPointEnd();
+  wxKeyEvent decimal(wxEVT_CHAR_HOOK);
+  decimal.m_keyCode = WXK_NUMPAD_DECIMAL;
+  decimal.SetEventObject(h);
+  page->GetEventHandler()->ProcessEvent(decimal);
+  EXPECT_EQ(h->GetValue(), "12.");
+  page->Destroy();
   SystemPageElements::ShowPicture = previous;
 }
 

@@ -3,6 +3,7 @@
 // it paints and writes, its extents and hit test. The fixture draws at 1:10 (section scale
 // 0.2); wall–slab c has B2 = 0.18 m, so the diagram's base line lies at yb = 0.09 m.
 #include "jointdrawing/DrawCJoint.h"
+#include "drawing/DrawnValueCode.h"
 
 #include <algorithm>
 
@@ -383,10 +384,10 @@ TEST_F(DrawCJointTest, HitTestAnswersThePickedSectionChild) {
   const Pt v1 = WSC().LeftSection.Outline.polyline.GetPoint(1);
   const DevicePoint at = view.WorldToScreen(Pt((v0.x + v1.x) / 2, v0.y - 0.2, 0));
   ASSERT_TRUE(WSC().GetRegion(view, true, &at).has_value());
-  EXPECT_EQ(WSC().EditCode, DrawLeftSection::kPickB1);
+  EXPECT_EQ(WSC().EditCode, kEditAnchorThickness);
   EXPECT_EQ(WSC().GetHitObject(), &WSC().LeftSection.DimB1);
   // The value editor reads the code from the object picked.
-  EXPECT_EQ(WSC().GetHitObject()->EditCode, DrawLeftSection::kPickB1);
+  EXPECT_EQ(WSC().GetHitObject()->EditCode, kEditAnchorThickness);
   // The picked child is marked when the drawing paints.
   WSC().Draw(view, device);
   EXPECT_TRUE(WSC().LeftSection.DimB1.Selected);
@@ -412,10 +413,10 @@ TEST_F(DrawCJointTest, APickedNumberCarriesItsCode) {
     DrawObj* answered;
   };
   const Case cases[] = {
-      {"B2", &right.DimB2, DrawRightSection::kPickB2, &right.DimB2},
-      {"cv2", &right.FaceTexts[1], DrawRightSection::kPickCv2, &right.FaceTexts[1]},
-      {"cv3", &right.FaceTexts[0], DrawRightSection::kPickCv3, &right.FaceTexts[0]},
-      {"vEd arrow", &right.VedArrow, DrawRightSection::kPickVEd, &right.VedText},
+      {"B2", &right.DimB2, kEditB2, &right.DimB2},
+      {"cv2", &right.FaceTexts[1], kEditCv2, &right.FaceTexts[1]},
+      {"cv3", &right.FaceTexts[0], kEditCv3, &right.FaceTexts[0]},
+      {"vEd arrow", &right.VedArrow, kEditShearForce, &right.VedText},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -454,7 +455,7 @@ TEST_F(DrawCJointTest, RightSectionWinsAPickInsideTheElementToo) {
   ASSERT_TRUE(both.has_value());
   ASSERT_TRUE(WSC().GetRegion(view, true, &*both).has_value());
   EXPECT_GE(WSC().EditCode, 0);
-  EXPECT_NE(WSC().EditCode, DrawMontakSection::kElementCode);
+  EXPECT_NE(WSC().EditCode, kEditElementChoice);
   EXPECT_EQ(WSC().GetHitObject(), WSC().RightSection.GetHitObject());
 }
 

@@ -2,6 +2,7 @@
 // test and its extents. The fixture draws at 1:10: annotation scale s = 0.1, section scale
 // d = 0.2; the joints carry the default element (h = 0.17, t = 0.03, ds = 0.008).
 #include "jointdrawing/DrawLeftSection.h"
+#include "drawing/DrawnValueCode.h"
 
 #include "model/JointCOR.h"
 #include "SectionFixture.h"
@@ -219,12 +220,12 @@ TEST_F(DrawLeftSectionTest, HitTestPicksPaintedValues) {
   // A point on the dimension line of h: (V1.x − h/2, V1.y − d/2) = (−0.085, −0.35)
   const DevicePoint onH = view.WorldToScreen(Pt(-0.085, -0.35, 0));
   ASSERT_TRUE(section.GetRegion(view, true, &onH));
-  EXPECT_EQ(section.EditCode, DrawLeftSection::kPickH);
+  EXPECT_EQ(section.EditCode, kEditAnchorageLength);
   EXPECT_EQ(section.GetHitObject(), &section.DimH);
   // Without switch 5 the dimension is not shown and not picked.
   Switch(DisplayFlags::kDimensions, false);
   section.GetRegion(view, true, &onH);
-  EXPECT_EQ(section.EditCode, DrawLeftSection::kNoPick);
+  EXPECT_EQ(section.EditCode, kEditNone);
   EXPECT_EQ(section.GetHitObject(), nullptr);
   // The corbel's h is not edited here.
   Switch(DisplayFlags::kDimensions, true);
@@ -232,12 +233,12 @@ TEST_F(DrawLeftSectionTest, HitTestPicksPaintedValues) {
   section.Build();
   const DevicePoint onCorbelH = view.WorldToScreen(section.DimH.GetDimLineStart().MidPoint(section.DimH.GetDimLineEnd()));
   section.GetRegion(view, true, &onCorbelH);
-  EXPECT_NE(section.EditCode, DrawLeftSection::kPickH);
+  EXPECT_NE(section.EditCode, kEditAnchorageLength);
 }
 
 TEST_F(DrawLeftSectionTest, DrawPaintsWithThePickedCodeSelected) {
   Use(2);
-  section.EditCode = DrawLeftSection::kPickB1;
+  section.EditCode = kEditAnchorThickness;
   section.Draw(view, device);
   EXPECT_TRUE(section.DimB1.Selected);
   EXPECT_FALSE(section.DimH.Selected);

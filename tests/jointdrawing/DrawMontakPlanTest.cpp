@@ -1,4 +1,5 @@
 #include "jointdrawing/DrawMontakPlan.h"
+#include "drawing/DrawnValueCode.h"
 
 #include <algorithm>
 
@@ -121,7 +122,7 @@ TEST_F(DrawMontakPlanTest, PickOnTheStripWhileItIsPainted) {
   const DevicePoint onStrip = view.WorldToScreen(Pt(-0.03, 0.0, 0));
   const DevicePoint onBar = view.WorldToScreen(Pt(0.2, 0.079, 0));
   ASSERT_TRUE(plan.GetRegion(view, true, &onStrip));
-  EXPECT_EQ(plan.EditCode, DrawMontakPlan::kElementCode);
+  EXPECT_EQ(plan.EditCode, kEditElementChoice);
   plan.GetRegion(view, true, &onBar);
   EXPECT_EQ(plan.EditCode, -1);
   view.directInput = false;

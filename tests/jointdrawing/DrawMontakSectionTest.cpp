@@ -1,4 +1,5 @@
 #include "jointdrawing/DrawMontakSection.h"
+#include "drawing/DrawnValueCode.h"
 
 #include "DrawFixture.h"
 #include "JointDrawingFixture.h"
@@ -202,7 +203,7 @@ TEST_F(DrawMontakSectionTest, PickOnTheBarsGivesTheElementCode) {
   const DevicePoint onBar = view.WorldToScreen(Pt(-0.03, 0.0, 0));
   const DevicePoint onBox = view.WorldToScreen(Pt(0.005, 0.0, 0));
   ASSERT_TRUE(section.GetRegion(view, true, &onBar));
-  EXPECT_EQ(section.EditCode, DrawMontakSection::kElementCode);
+  EXPECT_EQ(section.EditCode, kEditElementChoice);
   ASSERT_TRUE(section.GetRegion(view, true, &onBox));
   EXPECT_EQ(section.EditCode, -1);  // the box front takes no part
 
@@ -218,7 +219,7 @@ TEST_F(DrawMontakSectionTest, PickOnTheBarsGivesTheElementCode) {
 }
 
 TEST_F(DrawMontakSectionTest, PickedSectionPaintsSelected) {
-  section.EditCode = DrawMontakSection::kElementCode;
+  section.EditCode = kEditElementChoice;
   section.Draw(view, device);
   EXPECT_TRUE(section.Selected);
   EXPECT_TRUE(section.Boxes[0].Selected);

@@ -3,6 +3,7 @@
 // fixture draws at 1:10: annotation scale s = 0.1, section scale d = 0.2; the joints carry
 // the default element (B = 0.115, t = 0.03, ls = 0.32, ds = 0.008).
 #include "jointdrawing/DrawRightSection.h"
+#include "drawing/DrawnValueCode.h"
 
 #include "base/NumberFormat.h"
 #include "model/JointCOR.h"
@@ -367,14 +368,14 @@ TEST_F(DrawRightSectionTest, HitTestOnlyPicksPaintedChildren) {
   Switch(DisplayFlags::kDimensions, false);
   section.Build();
   std::optional<Region> region = section.GetRegion(view, true, &onLc);
-  EXPECT_EQ(section.EditCode, DrawRightSection::kNoPick);
+  EXPECT_EQ(section.EditCode, kEditNone);
   region = section.GetRegion(view, false, nullptr);
   ASSERT_TRUE(region);
   EXPECT_FALSE(region->Contains(onLc));
   Switch(DisplayFlags::kDimensions, true);
   section.Build();
   section.GetRegion(view, true, &onLc);
-  EXPECT_EQ(section.EditCode, DrawRightSection::kPickLc);
+  EXPECT_EQ(section.EditCode, kEditCorbelLc);
   EXPECT_EQ(section.GetHitObject(), &section.DimLc);
 }
 
@@ -384,15 +385,15 @@ TEST_F(DrawRightSectionTest, HitTestCodesAndDirectInput) {
   // B2 dimension line at V2.x + 2 d = 0.9
   const DevicePoint onB2 = view.WorldToScreen(Pt(0.9, 0.0, 0));
   ASSERT_TRUE(section.GetRegion(view, true, &onB2));
-  EXPECT_EQ(section.EditCode, DrawRightSection::kPickB2);
+  EXPECT_EQ(section.EditCode, kEditB2);
   EXPECT_EQ(section.GetHitObject(), &section.DimB2);
   // The vEd arrow of c: tip (B2, B2/2), its shaft 10 s·0.1 = 0.1 upwards
   const DevicePoint onVEd = view.WorldToScreen(Pt(0.18, 0.14, 0));
   section.GetRegion(view, true, &onVEd);
-  EXPECT_EQ(section.EditCode, DrawRightSection::kPickVEd);
+  EXPECT_EQ(section.EditCode, kEditShearForce);
   view.directInput = false;
   EXPECT_TRUE(section.GetRegion(view, true, &onB2));
-  EXPECT_EQ(section.EditCode, DrawRightSection::kNoPick);
+  EXPECT_EQ(section.EditCode, kEditNone);
 }
 
 TEST_F(DrawRightSectionTest, SelJointDecidesThePlanAndTheVEdPick) {
@@ -405,7 +406,7 @@ TEST_F(DrawRightSectionTest, SelJointDecidesThePlanAndTheVEdPick) {
   EXPECT_TRUE(section.ShearReinfShown);
   EXPECT_TRUE(Paints(children, section.PlanEdges[0]));
   section.GetRegion(view, true, &onVEd);
-  EXPECT_EQ(section.EditCode, DrawRightSection::kPickVEd);
+  EXPECT_EQ(section.EditCode, kEditShearForce);
   // SelJoint out of range: no selected joint, no shear view; the section still builds
   // from its own joint, and the vEd arrow (an index above 1) is still picked.
   doc.selJoint = 9;
@@ -414,16 +415,16 @@ TEST_F(DrawRightSectionTest, SelJointDecidesThePlanAndTheVEdPick) {
   EXPECT_FALSE(Paints(children, section.PlanEdges[0]));
   EXPECT_TRUE(Paints(children, section.Outline));
   section.GetRegion(view, true, &onVEd);
-  EXPECT_EQ(section.EditCode, DrawRightSection::kPickVEd);
+  EXPECT_EQ(section.EditCode, kEditShearForce);
   // SelJoint 0 (a wall–wall system) asks for the load circle instead of the arrow.
   doc.selJoint = 0;
   section.GetRegion(view, true, &onVEd);
-  EXPECT_EQ(section.EditCode, DrawRightSection::kNoPick);
+  EXPECT_EQ(section.EditCode, kEditNone);
 }
 
 TEST_F(DrawRightSectionTest, DrawMarksThePickedChildren) {
   Use(0);
-  section.EditCode = DrawRightSection::kPickCv2;
+  section.EditCode = kEditCv2;
   section.Draw(view, device);
   EXPECT_TRUE(section.FaceTexts[1].Selected);
   EXPECT_TRUE(section.DimCv.Selected);

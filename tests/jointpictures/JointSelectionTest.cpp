@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "JointScene.h"
+#include "drawing/DrawnValueCode.h"
 #include "TestFonts.h"
 
 namespace {
@@ -44,9 +45,9 @@ TEST_F(JointSelectionTest, PicturesAndPrintsShowNoSelection) {
     int code;  // the picked value
   };
   const Case cases[] = {
-      {"corbel, lc", 6, DrawRightSection::kPickLc},
-      {"slab-slab d, ls", 3, DrawRightSection::kPickLs},
-      {"wall-slab c, B1", 2, DrawLeftSection::kPickB1},
+      {"corbel, lc", 6, kEditCorbelLc},
+      {"slab-slab d, ls", 3, kEditLapLength},
+      {"wall-slab c, B1", 2, kEditAnchorThickness},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

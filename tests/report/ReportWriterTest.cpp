@@ -134,9 +134,12 @@ TEST_F(ReportWriterTest, EverySystemKeyLinesAndHtml5lib) {
       } else {
         // the design of the shear reinforcement ends the page: its checks of vEd.max
         const double vRdAsw = j.GetShearReinfResistance(el, nullptr, false);
-        // without a design the model gives no resistance: a failed check, never "inf"
+        // without a design the model gives no resistance: a failed check, never "inf", and
+        // no "≤" between the values of a failed check
+        const bool holds = vRdAsw > 0.0 && c.vEd / vRdAsw < 1.00001;
         const std::string ratio = "= " + Fmt(c.vEd, 2, sep) + "/" + Fmt(vRdAsw, 2, sep) + " = " +
-                                  (vRdAsw > 0.0 ? Fmt(c.vEd / vRdAsw, 2, sep) : std::string("&#8734;")) + " \u2264 1";
+                                  (vRdAsw > 0.0 ? Fmt(c.vEd / vRdAsw, 2, sep) : std::string("&#8734;")) +
+                                  (holds ? " \u2264 1" : " > 1");
         EXPECT_TRUE(Has(page, ratio)) << ratio;
         EXPECT_FALSE(Has(page, "= inf"));
         if (!(vRdAsw > 0.0)) {
