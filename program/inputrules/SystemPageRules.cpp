@@ -290,7 +290,7 @@ LayoutFlags LayoutFlagsOf(const CJoint& joint, int system) {
 }
 
 ControlLayout layoutFor(int system, const LayoutFlags& flags, LanguageText text, const TemplateLabels& labels) {
-  const JointSystem& row = JointSystemAt(system) ? *JointSystemAt(system) : kJointSystems[0];
+  const JointSystem& row = JointSystemAt(system) ? *JointSystemAt(system) : *kJointSystems.begin();
   const std::vector<int> kLengthRow = Controls(kValueLength, kCtlLengthEdit);  // the edit is never disabled
   const std::vector<int> kB1Row = Controls(kValueB1), kB2Row = Controls(kValueB2);
   const std::vector<int> kCv1Row = Controls(kValueCv1), kCv2Row = Controls(kValueCv2), kCv3Row = Controls(kValueCv3);

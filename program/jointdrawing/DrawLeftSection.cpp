@@ -54,7 +54,7 @@ void DrawLeftSection::BuildWith(char separator) {
   QSRElements = joint.ShearReinfType == kShearReinfQsr;
 
   // 2. Settings by the joint system.
-  const int system = joint.GetType();
+  const JointSystemCode system = joint.GetType();
   const JointSystem* row = FindJointSystem(system);
   bool raisedB1 = false;
   switch (row ? row->family : JointFamily::kWallWall) {

@@ -68,7 +68,7 @@ int HeldCount(const std::vector<T>& list) {
 struct DrawRightSection::Quantities {
   const CJoint* joint = nullptr;
   const Montak* element = nullptr;
-  int system = 0;
+  JointSystemCode system = JointSystemCode::kNone;
   const JointSystem* row = nullptr;  // of the system; null for a code of none
   int shearKind = 0;
   double s = 0, d = 0;                // annotation and section scale
@@ -773,7 +773,7 @@ ChildOutputs DrawRightSection::Children() {
     out.push_back({&child, paint, dxf, pick, 0});
   };
   auto both = [&add](DrawObj& child, bool shown, bool pick = false) { add(child, shown, shown, pick); };
-  const int system = joint.GetType();
+  const JointSystemCode system = joint.GetType();
   const int kind = joint.ShearReinfType;
   const bool qsr = QsrShown();
   const bool hasShear = HasShear();

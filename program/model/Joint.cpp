@@ -20,20 +20,20 @@ const std::string& RecordNamePart(const std::string& part) {
 }
 }  // namespace
 
-bool IsWallJoint(int systemCode) {
-  const JointSystem* system = FindJointSystem(systemCode);
+bool IsWallJoint(JointSystemCode code) {
+  const JointSystem* system = FindJointSystem(code);
   return system && system->HasWall();
 }
 
-bool IsWallWallJoint(int systemCode) {
-  const JointSystem* system = FindJointSystem(systemCode);
+bool IsWallWallJoint(JointSystemCode code) {
+  const JointSystem* system = FindJointSystem(code);
   return system && system->IsWallWall();
 }
 
 namespace {
 // Whether the joint's system takes two element boxes in a large clear height.
-bool StacksElements(int systemCode) {
-  const JointSystem* system = FindJointSystem(systemCode);
+bool StacksElements(JointSystemCode code) {
+  const JointSystem* system = FindJointSystem(code);
   return system && system->stacksElements;
 }
 }  // namespace
@@ -284,8 +284,7 @@ double CJoint::GetClearHeightAllowance() const {
 }
 
 bool CJoint::IsClearHeightLarge(const Montak* element) const {
-  const int t = GetType();
-  return StacksElements(t) && GetClearHeight(element) > 0.284999;
+  return StacksElements(GetType()) && GetClearHeight(element) > 0.284999;
 }
 
 bool CJoint::IsElementTypeAllowed(const Montak* element) const {
@@ -393,7 +392,7 @@ double CJoint::GetAvailableLapLength(const Montak* element) const { return eleme
 // Record of [CJOINTSYSTEMS]
 
 void CJoint::WriteText(TextWriter& out) const {
-  out << GetType() << ' ';
+  out << FileNumberOf(GetType()) << ' ';
   out << RecordNamePart(Element.MainName) << ' ' << RecordNamePart(Element.Name) << '\t';
   for (double v : {Length, B1, cv1, B2, cv2, cv3, vz, nx, my, hA}) out << v << ' ';
   out << asw * 10000.0 << ' ';  // cm²/m

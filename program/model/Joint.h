@@ -296,7 +296,7 @@ public:
   std::string GetBarResultText(const TextForm& form);
 
   // --- System ---
-  int GetType() const override { return 0; }
+  JointSystemCode GetType() const override { return JointSystemCode::kNone; }
   virtual bool IsShallowSection() const { return true; }
   bool IsAnchoredInB1() const override { return false; }
   bool IsFixed() const final;  // systems 3 to 6 with |my| > 0.00001
@@ -425,7 +425,7 @@ private:
 };
 
 // Systems with a wall (1, 2, 3, 5, 7) and the wall–wall systems (1, 2).
-bool IsWallJoint(int systemCode);
-bool IsWallWallJoint(int systemCode);
+bool IsWallJoint(JointSystemCode code);
+bool IsWallWallJoint(JointSystemCode code);
 // Strut factor cot θ of the bar design.
 double GetCotThetaBars();

@@ -10,7 +10,7 @@ public:
 
   // Element code 23 with a large clear height, else 26; the flag is not read.
   void SelectElement(int flag, int dsIndex, int eIndex) override;
-  int GetType() const override { return kSystemSlabSlabD; }
+  JointSystemCode GetType() const override { return JointSystemCode::kSlabSlabD; }
   int GetSizeHint() const override { return 650; }
 
   double GetAnchorThickness() const override { return B2; }

@@ -10,7 +10,7 @@ public:
 
   // Element code 23 for flag 0, else 26.
   void SelectElement(int flag, int dsIndex, int eIndex) override;
-  int GetType() const override { return kSystemSlabSlabF; }
+  JointSystemCode GetType() const override { return JointSystemCode::kSlabSlabF; }
   int GetSizeHint() const override { return 650; }
 
   double GetAnchorThickness() const override { return B2; }

@@ -13,7 +13,7 @@ public:
   // Element code by SlabLeft, the clear height and the flag; code 3 falls back to the
   // default element of the member's clear height.
   void SelectElement(int flag, int dsIndex, int eIndex) override;
-  int GetType() const override { return kSystemWallSlabC; }
+  JointSystemCode GetType() const override { return JointSystemCode::kWallSlabC; }
 
   double GetAnchorThickness() const override { return B1; }
   double GetAnchorCover() const override { return cv1; }

@@ -10,7 +10,7 @@ public:
 
   // Element code by SlabLeft, moment joint, clear height and flag.
   void SelectElement(int flag, int dsIndex, int eIndex) override;
-  int GetType() const override { return kSystemWallSlabE; }
+  JointSystemCode GetType() const override { return JointSystemCode::kWallSlabE; }
   int GetSizeHint() const override { return 650; }
 
   // Good bond for the lap while the slab above the bars is at most 0.3 m.

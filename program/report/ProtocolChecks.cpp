@@ -194,7 +194,7 @@ void Protocol::WriteBendingDesign(ReportStream& s) const {
   const double f = j.GetBendingFactor(el, lAvailable, lRequired, extra);
   const double fcd = c.Concrete->GetFcd();
   const double fydRed = c.Steel->GetFydRed();
-  const int system = j.GetType();
+  const JointSystemCode system = j.GetType();
   s << "; ";
   if (std::fabs(myRd) >= 1e-9) {
     WriteBendingStart(s, d, fcd, fydRed);

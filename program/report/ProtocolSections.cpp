@@ -28,12 +28,12 @@ constexpr std::size_t kBufferReserve = 131072;
 long long Mm(double metres) { return MetresToMillimetres(metres); }
 
 // Name of the joint system in the report (its report name text).
-std::string SystemName(const ReportContext& c, int system) {
+std::string SystemName(const ReportContext& c, JointSystemCode system) {
   const JointSystem* row = FindJointSystem(system);
   return row ? c.Text(row->reportNameText) : kNbsp;
 }
 
-bool HasB1(int system) {
+bool HasB1(JointSystemCode system) {
   const JointSystem* row = FindJointSystem(system);
   return !(row && row->IsSlabSlab());
 }
@@ -182,7 +182,7 @@ void Protocol::WriteInputData(const ReportContext& c) {
   if (!Document || !c.HasJointAndMaterials()) return;
   const CJoint& j = *c.Joint;
   const Montak* const el = c.Element;
-  const int system = j.GetType();
+  const JointSystemCode system = j.GetType();
   const bool corbel = IsCorbelSystem(system);
   const auto* cor = dynamic_cast<const CJointCOR*>(&j);
   ReportStream s(c);
@@ -286,7 +286,7 @@ void Protocol::WriteInputDataShort(const ReportContext& c) {
   if (!Document || !c.HasJointAndMaterials()) return;
   const CJoint& j = *c.Joint;
   const Montak* const el = c.Element;
-  const int system = j.GetType();
+  const JointSystemCode system = j.GetType();
   const bool corbel = IsCorbelSystem(system);
   const auto* cor = dynamic_cast<const CJointCOR*>(&j);
   ReportStream s(c);

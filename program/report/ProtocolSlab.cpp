@@ -57,7 +57,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
   const CJoint& j = *c.Joint;
   const Montak* const el = c.Element;
   const Material& concrete = *c.Concrete;
-  const int system = j.GetType();
+  const JointSystemCode system = j.GetType();
   const SlabValues v = TakeSlabValues(j, el, concrete, *c.Steel);
   const double d = v.d;
   const int surfaceClass = j.UpdateSurfaceType(el->ds);

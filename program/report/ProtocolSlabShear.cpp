@@ -22,7 +22,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
   const Montak* const el = c.Element;
   const Material& concrete = *c.Concrete;
   const Material& steel = *c.Steel;
-  const int system = j.GetType();
+  const JointSystemCode system = j.GetType();
   const bool plusA1 = HasSystemTrait(system, kLeverArmPlusA1);
   const double vRd = j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement);
   const double d = j.GetEffectiveDepth(el, false);

@@ -45,7 +45,7 @@ inline void ElementAreaAndNotes(ReportStream& s, double as, bool dynamic, double
 }
 
 // The slab–slab systems d and f: two lap rows, no anchorage row.
-inline bool IsSlabSlab(int system) {
+inline bool IsSlabSlab(JointSystemCode system) {
   const JointSystem* row = FindJointSystem(system);
   return row && row->IsSlabSlab();
 }
