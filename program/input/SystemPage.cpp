@@ -77,8 +77,8 @@ int MomentSign(const CJoint& j) {
 bool HasFixedBox(const JointSystem* system) {
   return system && system->family == JointFamily::kWallSlab && system->MomentSign() != 0;
 }
-const CJointCOR* Corbel(const CJoint& j) { return dynamic_cast<const CJointCOR*>(&j); }
-CJointCOR* Corbel(CJoint& j) { return dynamic_cast<CJointCOR*>(&j); }
+const CJointCOR* Corbel(const CJoint& j) { return j.GetCorbel(); }
+CJointCOR* Corbel(CJoint& j) { return j.GetCorbel(); }
 
 // Limits of the corbel's values in metres: the lower bound rounded, the upper cut to whole
 // millimetres, so that a bound itself passes the corbel's check.
@@ -248,7 +248,7 @@ const std::map<int, EditRule>& Rules() {
               [](const CJoint& j, double& v) { return Range(v, j.GetMinCv3() * 1000, j.GetMaxCover() * 1000); },
               [](CJoint& j, double v) {
                 j.SetCv3(v * 0.001);
-                if (auto* corbel = dynamic_cast<CJointCOR*>(&j)) corbel->cvu = v * 0.001;
+                if (CJointCOR* corbel = j.GetCorbel()) corbel->cvu = v * 0.001;
               }}},
       {kNx, {[](const CJoint& j) { return j.nx; },
              [](const CJoint& j, double& v) {

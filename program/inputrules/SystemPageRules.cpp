@@ -69,8 +69,8 @@ constexpr double kNoLimit = 1e9;
 constexpr double kNormalForceMargin = 0.001;  // kN/m inside the normal-force limits
 constexpr double kSame = 1e-9;
 
-const CJointCOR* Corbel(const CJoint& joint) { return dynamic_cast<const CJointCOR*>(&joint); }
-CJointCOR* Corbel(CJoint& joint) { return dynamic_cast<CJointCOR*>(&joint); }
+const CJointCOR* Corbel(const CJoint& joint) { return joint.GetCorbel(); }
+CJointCOR* Corbel(CJoint& joint) { return joint.GetCorbel(); }
 
 // The system's row (null for a code of no system).
 const JointSystem* SystemOf(const CJoint& joint) { return FindJointSystem(joint.GetType()); }

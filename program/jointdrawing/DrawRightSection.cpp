@@ -189,7 +189,7 @@ void DrawRightSection::BuildWith(char separator) {
       break;
     case JointFamily::kCorbel:
       Corbel = q.highRow = BarReinf = true;
-      if (const auto* corbel = dynamic_cast<const CJointCOR*>(&joint)) {
+      if (const CJointCOR* corbel = joint.GetCorbel()) {
         q.lc = corbel->lc;
         q.ac = corbel->ac;
         q.al = corbel->al;
@@ -285,7 +285,7 @@ void DrawRightSection::PlaceLabels(const Quantities& q, char separator) {
   const Pt lower = near ? q.V0.Interpolate(q.V1, 0.85) : q.V1;
   const Pt upper = near ? q.V3.Interpolate(q.V2, 0.85) : q.V2;
   // Each cover label names its value: cv2 and cv3, on the corbel cvo (cv2), cvu and cvr.
-  const auto* corbel = dynamic_cast<const CJointCOR*>(Joint);
+  const CJointCOR* corbel = Joint->GetCorbel();
   const std::string lowerText = corbel ? CoverLabel("cvu", corbel->cvu, separator) : CoverLabel("cv3", q.cv3, separator);
   const std::string upperText = CoverLabel(Corbel ? "cvo" : "cv2", q.cv2, separator);
   SetUpText(FaceTexts[0], *this, lower - Pt(0, 0.05 * s, 0), "DimSectionSmall", lowerText, 2, 0);

@@ -16,6 +16,7 @@
 // no elements.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/ObjectVector.h"
@@ -27,6 +28,7 @@
 #include "model/ProjectDesign.h"
 #include "model/QSRS.h"
 
+class CJointCOR;
 class Material;
 class Pt;
 class TextStream;
@@ -65,6 +67,16 @@ enum ResistanceIndex {
   kResistanceCorbelConcrete = 6,  // corbel only: min(max(vRd,c, vRd,c,min), vRd)
 };
 
+// The interface of a joint whose elements lie in two rows side by side: the rough interface
+// of the two rows (vRdi.1, width w2 − a2) and the smooth interface over the whole width
+// (vRdi.2, width w2 plus the outer distances), with what the report prints beside them.
+struct TwoRowInterface {
+  double rowRatio = 0.0;    // ρ of the two rows = 2 as / (w2 − a2)
+  double outerWidth = 0.0;  // the distances of the rows from the faces beyond 0.0499 m, summed (m)
+  double vRdi1 = 0.0;       // kN/m
+  double vRdi2 = 0.0;       // kN/m
+};
+
 class CJoint : public ElementJoint {
 public:
   static constexpr int kShearElementCount = 10;
@@ -79,6 +91,11 @@ public:
   // Compares the inputs and the bar results (sele, selds and bCDev take no part).
   bool operator==(const CJoint& other) const;
   bool operator!=(const CJoint& other) const { return !(*this == other); }
+  // The joint's corbel, for what only a corbel has (its lengths lc, ac, al, at, cvr and cvu,
+  // their limits and the corbel's own checks); null for a joint without one. The pages, the
+  // drawing and the report ask this, never the joint's class.
+  virtual const CJointCOR* GetCorbel() const { return nullptr; }
+  virtual CJointCOR* GetCorbel() { return nullptr; }
 
   // --- The project the joint belongs to ---
   // The document's design the joint is designed with; it must outlive the joint (the
@@ -227,6 +244,8 @@ public:
   virtual double GetResistance(int index, const Montak* element, bool barFlag) const;
   virtual double GetInterfaceResistance(const Montak* element, double factor) const;
   virtual double GetMaxInterfaceResistance(const Montak* element, double factor) const;
+  // The interface of the two element rows (factor 1); none for a joint of one row.
+  virtual std::optional<TwoRowInterface> GetTwoRowInterface(const Montak* element) const { return std::nullopt; }
   virtual double GetRequiredRatioFactor(const Montak* element, bool flag) const { return 1.0; }
   // Lap length l0 of the element's bars that vRd.ls asks for (the report prints it), in m: the Eurocode lap length
   // with α1 and the bond condition given, at least l0,min (EN 1992-1-1, 8.7.3 (1)); 0

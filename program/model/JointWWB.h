@@ -22,6 +22,7 @@ public:
   double GetA2(const Montak* element) const override;
   double GetInterfaceResistance(const Montak* element, double factor) const override;
   double GetMaxInterfaceResistance(const Montak* element, double factor) const override;
+  std::optional<TwoRowInterface> GetTwoRowInterface(const Montak* element) const override;
 
   // vRdi.1: the rough interface of the two rows, width bi = w2 − a2.
   double GetInterfaceResistance1(const Montak* element, double factor) const;

@@ -9,7 +9,6 @@
 #include "model/Joint.h"
 #include "model/JointCOR.h"
 #include "model/JointSystems.h"
-#include "model/JointWWB.h"
 #include "model/Material.h"
 #include "model/Montak.h"
 #include "inputrules/SystemPageRules.h"
@@ -184,7 +183,7 @@ void Protocol::WriteInputData(const ReportContext& c) {
   const Montak* const el = c.Element;
   const JointSystemCode system = j.GetType();
   const bool corbel = IsCorbelSystem(system);
-  const auto* cor = dynamic_cast<const CJointCOR*>(&j);
+  const CJointCOR* cor = j.GetCorbel();
   ReportStream s(c);
   s << kBr << "<a name=\"inputdata\"> </a>" << kBr << "<h5>" << c.Text(62) << kColonBlank << "</h5>"
     << TableStart(c, false);
@@ -288,7 +287,7 @@ void Protocol::WriteInputDataShort(const ReportContext& c) {
   const Montak* const el = c.Element;
   const JointSystemCode system = j.GetType();
   const bool corbel = IsCorbelSystem(system);
-  const auto* cor = dynamic_cast<const CJointCOR*>(&j);
+  const CJointCOR* cor = j.GetCorbel();
   ReportStream s(c);
   s << "<a name=\"inputdata\"> </a>" << TableStart(c, false) << kTHead << kTr << kThLeft << c.Text(62) << kColonBlank
     << SystemName(c, system) << kNbsp << HtmlEscape(c.Concrete->GetName()) << "; "
@@ -377,7 +376,7 @@ void Protocol::WriteMaterialData(const ReportContext& c) {
   if (PageBreak) {
     s << kBr << kBr << kBr;
     // The wall–wall b check with a normal force runs longer.
-    if (dynamic_cast<const CJointWWB*>(c.Joint) && std::fabs(c.Joint->nx) > 1e-9) s << kBr << kBr << kBr;
+    if (c.Joint->GetTwoRowInterface(c.Element) && std::fabs(c.Joint->nx) > 1e-9) s << kBr << kBr << kBr;
   }
   Buffer += s.Text();
 }
