@@ -258,6 +258,16 @@ int CJoint::UpdateSurfaceType(double ds) const {
 }
 
 double CJoint::GetAdhesion(const Montak* element) const {
+  const double c = GetSurfaceAdhesion(element);
+  if (!HasSystemTrait(GetType(), kSmoothBesideBox)) return c;
+  const double c1 = RoughnessAdhesion(kSurfaceSmooth, nx, Dynamic);
+  const double a2 = GetA2(element);
+  const double d = GetEffectiveDepth(element, false);
+  if (!(d > 0.0)) return c;
+  return (d - a2) / d * c + a2 / d * c1;  // the depth beside the box counts as smooth
+}
+
+double CJoint::GetSurfaceAdhesion(const Montak* element) const {
   return RoughnessAdhesion(UpdateSurfaceType(ElementDs(element)), nx, Dynamic);
 }
 
@@ -377,9 +387,16 @@ double CJoint::GetEffectiveDepth(const Montak* element, bool toCoverLayer) const
 
 double CJoint::GetLeverArm(const Montak* element) const {
   if (!element) return 0.0;
-  // z = min(d − c − 30 mm, 0.9 d), in m
+  // z = min(d − cv − 30 mm + a1, 0.9 d), in m
   const double d = GetEffectiveDepth(element, false);
-  return std::min(d - GetLeverArmCover() - 0.03, 0.9 * d);
+  return std::min(d - GetLeverArmCover() - 0.03 + GetLeverArmA1(element), 0.9 * d);
+}
+
+double CJoint::GetLeverArmA1(const Montak* element) const {
+  if (!element || !HasSystemTrait(GetType(), kLeverArmPlusA1)) return 0.0;
+  double p3 = 0.0;
+  GetElementPosition(element, p3);
+  return p3;
 }
 
 double CJoint::GetHMax(const Montak* element) const { return element ? element->hmax : 0.0; }

@@ -156,7 +156,10 @@ public:
   // Roughness class for the bar diameter: rough in the wall–wall systems above 0.0139 m,
   // else indented; stored in SFType.
   int UpdateSurfaceType(double ds) const;
-  virtual double GetAdhesion(const Montak* element) const;  // c
+  // c: that of the surface class, weighted over the depth where the depth beside the box
+  // counts as smooth (kSmoothBesideBox).
+  virtual double GetAdhesion(const Montak* element) const;
+  double GetSurfaceAdhesion(const Montak* element) const;  // c of the surface class
   double GetFriction(const Montak* element) const;          // μ
   double GetStrengthReduction(const Montak* element) const; // ν of the surface
 
@@ -189,7 +192,11 @@ public:
   double GetA2(const Montak* element) const override { return 0.0; }
   // d to the element's bars, or with toCoverLayer to the reinforcement layer at the cover.
   virtual double GetEffectiveDepth(const Montak* element, bool toCoverLayer) const;
-  virtual double GetLeverArm(const Montak* element) const;  // z
+  // z = min(d − cv − 30 mm + a1, 0.9 d), cv the cover of the lever arm.
+  virtual double GetLeverArm(const Montak* element) const;
+  // a1 of the lever arm: the element's distance p3 from the cv3 face in a system whose lever
+  // arm counts it (kLeverArmPlusA1), else 0 (m).
+  double GetLeverArmA1(const Montak* element) const;
   virtual double GetMinB1() const { return 0.12; }
   virtual double GetMaxB1() const { return 0.5; }
   virtual double GetMinB2() const { return 0.115; }

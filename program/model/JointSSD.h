@@ -24,7 +24,6 @@ public:
   double GetHMax(const Montak* element) const override { return Element.hmax; }
   double GetEffectiveDepth(const Montak* element, bool toCoverLayer) const override;
   // z = min(d − cv − 30 mm + p3, 0.9 d)
-  double GetLeverArm(const Montak* element) const override;
   double GetAvailableAnchorage(const Montak* element) const override;  // h
   double GetAlpha5() const override { return 1.0; }
   double GetAnchorageCoefficient() const override { return 1.0; }

@@ -25,8 +25,6 @@ public:
   double GetHMax(const Montak* element) const override { return Element.hmax; }
   double GetEffectiveDepth(const Montak* element, bool toCoverLayer) const override;
   double GetAvailableAnchorage(const Montak* element) const override;  // h
-  // c weighted over the depth: (d − a2)/d · c + a2/d · c of the smooth surface.
-  double GetAdhesion(const Montak* element) const override;
   double GetAlpha5() const override { return 1.0; }
   double GetAnchorageCoefficient() const override { return 1.0; }
   // The lap of the bars in good bond.

@@ -120,6 +120,8 @@ enum SystemTraits : unsigned {
   kMomentAlways = 1u << 13,      // the element always carries the moment
   kMomentByElement = 1u << 14,   // an element of the moment types carries it (also without an element)
   kMomentWhenFixed = 1u << 15,   // … only while the moment fixes the joint
+  kSmoothBesideBox = 1u << 16,   // the depth a2 beside the box counts as a smooth surface: the
+                                 // cohesion c = (d − a2)/d · c + a2/d · c of the smooth surface
 };
 
 // --- Element pictures ---
@@ -229,7 +231,7 @@ inline constexpr JointSystem kRows[] = {
          kMomentByElement | kMomentWhenFixed,
      "E/",      kPicturesWSE, nullptr,             "intro.htm",          &kElementTypesWSE, &MakeJointOf<CJointWSE>},
   {kSlabSlabF,       kSSF, {"SSF"}, 47, 157, JointFamily::kSlabSlab, true,  true,  false, true,  kPageSagging | kPageMomentUnit | kPageMomentElement | kPageSlabLabels,
-     kDepthFromCv2Face | kElementA2 | kElementByDepth | kMomentAlways,
+     kDepthFromCv2Face | kElementA2 | kElementByDepth | kMomentAlways | kSmoothBesideBox,
      "F/",      kPicturesSSF, nullptr,             "intro.htm",          &kElementTypesSSF, &MakeJointOf<CJointSSF>},
   {kCorbel,          kCOR, {"COR"}, 48,  48, JointFamily::kCorbel,   false, false, false, false, kPageSlabLeft | kPageB1,
      0,

@@ -17,7 +17,6 @@ public:
   bool IsShallowSection() const override { return B2 - cv2 < 0.30001; }
   double GetEffectiveDepth(const Montak* element, bool toCoverLayer) const override;
   // z = min(d − cv − 30 mm + p3, 0.9 d)
-  double GetLeverArm(const Montak* element) const override;
   // A moment joint anchored in the wall: hook length − 6 ds; otherwise h.
   double GetAvailableAnchorage(const Montak* element) const override;
   double GetAlpha5() const override { return 1.0; }

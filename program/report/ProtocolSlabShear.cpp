@@ -52,10 +52,8 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
     s.Fixed(d * 1000.0, 1) << "-";
     s.Fixed(j.GetLeverArmCover() * 1000.0, 1) << "-" << "30";
     if (plusA1) {
-      double second = 0.0;
-      j.GetElementPosition(el, second);
       s << "+";
-      s.Fixed(second * 1000.0, 1);
+      s.Fixed(j.GetLeverArmA1(el) * 1000.0, 1);
     }
     s << ")=";
     s.Fixed(z * 1000.0, 1) << " mm; " << kBr;
