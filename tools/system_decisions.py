@@ -54,8 +54,7 @@ SCANNED = ('program', 'tests', 'bench', 'fuzz')
 
 # What holds a system code or index.
 GET_TYPE = r'(?:\b[\w.]+\s*(?:->|\.)\s*|\bGetSelJoint\(\)\s*->\s*|\bthis\s*->\s*|(?<![\w.>]))GetType\(\)'
-INDEX = (r'\b(?:SelJoint|selJoint|GetSelJointIndex\(\)|JointIndex\(\)|systemIndex|jointIndex)\b'
-         r'(?!\s*[.(\[])')
+INDEX = r'(?:\b(?:SelJoint|selJoint|systemIndex|jointIndex)\b(?!\s*[.(\[])|\b(?:GetSelJointIndex|JointIndex)\(\))'
 OPERATOR = r'(?:==|!=|<=|>=|<(?![<=])|>(?![>=]))'
 NUMBER = r'-?\d+\b(?!\.)'
 # The element's type code is a number of the catalog, not a system.
