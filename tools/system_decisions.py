@@ -57,6 +57,8 @@ GET_TYPE = r'(?:\b[\w.]+\s*(?:->|\.)\s*|\bGetSelJoint\(\)\s*->\s*|\bthis\s*->\s*
 INDEX = r'(?:\b(?:SelJoint|selJoint|systemIndex|jointIndex)\b(?!\s*[.(\[])|\b(?:GetSelJointIndex|JointIndex)\(\))'
 OPERATOR = r'(?:==|!=|<=|>=|<(?![<=])|>(?![>=]))'
 NUMBER = r'-?\d+\b(?!\.)'
+# Whether there is a system at all (an index of −1 is none): no decision between systems.
+IS_NONE = re.compile(r'.*(?:<|>=)\s*0|0\s*(?:>|<=).*|.*[=!]=\s*-1|-1\s*[=!]=.*', re.S)
 # The element's type code is a number of the catalog, not a system.
 NOT_A_SYSTEM = re.compile(r'(?:Element|element|el|m|Montak|box)\s*(?:->|\.)\s*GetType\(\)')
 CLASSES = ('WWA', 'WWB', 'WSC', 'SSD', 'WSE', 'SSF', 'COR')
@@ -171,7 +173,8 @@ def findings(root):
                 checked = NOT_A_SYSTEM.sub('ElementType()', line)
                 for comparison in compare:
                     for m in comparison.finditer(checked):
-                        yield f'{where}: compares a system with a number: {m.group(0)}'
+                        if not IS_NONE.fullmatch(m.group(0)):
+                            yield f'{where}: compares a system with a number: {m.group(0)}'
                 if re.search(GET_TYPE + r'\s*[-+*/%]', checked) or re.search(r'[-+*/%]\s*' + GET_TYPE, checked):
                     yield f'{where}: reckons with a system code: {shown}'
                 for m in SWITCH.finditer(checked):

@@ -77,6 +77,7 @@ ALLOWED = [
     'if (element.GetType() == 23) return 1;',  # an element's type code
     'for (int kind = 0; kind < 7; ++kind) n += kind;',
     'SCOPED_TRACE(row.key.text);',
+    'if (doc.GetSelJointIndex() < 0 || JointIndex() == -1) return 0;',  # a system or none
 ]
 
 # One scratch file outside the registry: each rewrite in a method of its own.

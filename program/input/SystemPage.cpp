@@ -25,6 +25,9 @@
 #include "model/JointCOR.h"
 #include "model/JointSystems.h"
 
+// The switches on a joint family here name every family: a new one is refused until handled.
+#pragma GCC diagnostic error "-Wswitch"
+
 namespace {
 
 // Control ids of the page.

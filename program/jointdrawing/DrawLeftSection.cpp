@@ -15,6 +15,9 @@
 #include "model/Joint.h"
 #include "model/JointSystems.h"
 
+// The switches on a joint family here name every family: a new one is refused until handled.
+#pragma GCC diagnostic error "-Wswitch"
+
 namespace {
 
 constexpr ColorRef kConcreteFill = 0xDDD4D0;

@@ -17,6 +17,9 @@
 #include "model/JointCOR.h"
 #include "model/JointSystems.h"
 
+// The switches on a joint family here name every family: a new one is refused until handled.
+#pragma GCC diagnostic error "-Wswitch"
+
 namespace {
 
 constexpr ColorRef kConcreteFill = 0xF2EBE8;
