@@ -43,7 +43,7 @@ TEST_F(EditDrawnValueTest, WhatEachCodeShowsAndStores) {
   const auto cv2 = [](const CJoint& j) { return j.cv2; };
   const auto cv3 = [](const CJoint& j) { return j.cv3; };
   const auto my = [](const CJoint& j) { return j.my; };
-  const auto corbel = [](const CJoint& j) -> const CJointCOR& { return dynamic_cast<const CJointCOR&>(j); };
+  const auto corbel = [](const CJoint& j) -> const CJointCOR& { return *j.GetCorbel(); };
   const std::vector<Case> cases = {
       // GetMinB2 0.115, GetMaxB2 0.5 of wall–wall a; 250 mm stores 0.25 m.
       {"B2", kWWA, kEditB2, 180, 115, 500, "mm", "B2", 250, b2, 0.25},
@@ -101,7 +101,7 @@ TEST_F(EditDrawnValueTest, WhatEachCodeShowsAndStores) {
 // Every limit of a length lies within the joint's own limit, in whole millimetres.
 TEST_F(EditDrawnValueTest, LengthLimitsRoundInward) {
   CMONTAKDoc doc(&host);
-  auto& corbel = dynamic_cast<CJointCOR&>(*doc.GetJoint(kCOR));
+  CJointCOR& corbel = *doc.GetJoint(kCOR)->GetCorbel();
   corbel.lc = 0.2345;  // ac.min = 0.3 lc = 70.35 mm gives 71
   DrawnValue value;
   ASSERT_TRUE(GetDrawnValue(corbel, kCOR, kEditCorbelAc, value));
@@ -124,11 +124,11 @@ TEST_F(EditDrawnValueTest, CodesWithoutAValue) {
 // The codes 101 and 104 edit the field that the system's anchorage thickness and cover are.
 TEST_F(EditDrawnValueTest, AnchorFieldsFollowTheSystems) {
   CMONTAKDoc doc(&host);
-  for (int system = 0; system < 7; ++system) {
+  for (int system = 0; system < kSystemCount; ++system) {
     for (bool perp : {false, true}) {
       SCOPED_TRACE(std::to_string(system) + (perp ? " perp" : ""));
       CJoint& joint = *doc.GetJoint(system);
-      if (auto* wwa = dynamic_cast<CJointWWA*>(&joint)) wwa->Perp = perp;
+      if (JointSystemAt(system)->Shows(kPagePerp)) joint.Perp = perp;
       ASSERT_TRUE(ApplyDrawnValue(joint, kEditAnchorThickness, 333.0));
       ASSERT_TRUE(ApplyDrawnValue(joint, kEditAnchorCover, 44.0));
       EXPECT_DOUBLE_EQ(joint.GetAnchorThickness(), 0.333);
@@ -275,7 +275,7 @@ struct LimitCase {
 };
 
 TEST_F(DrawnLimitsTest, EditorBoundsPassTheJointsLimitsAfterSaveAndLoad) {
-  const auto corbel = [](const CJoint& j) -> const CJointCOR& { return dynamic_cast<const CJointCOR&>(j); };
+  const auto corbel = [](const CJoint& j) -> const CJointCOR& { return *j.GetCorbel(); };
   const std::vector<LimitCase> cases = {
       {"B2 wall–wall a", 0, kEditB2, [](const CJoint& j) { return j.B2; },
        [](const CJoint& j) { return j.GetMinB2(); }, [](const CJoint& j) { return j.GetMaxB2(); }},

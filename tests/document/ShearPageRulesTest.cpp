@@ -21,7 +21,7 @@ protected:
   void SetUp() override {
     DocumentFixture::SetUp();
     doc = std::make_unique<CMONTAKDoc>(&host);
-    doc->SetSelJoint(2);  // wall–slab c
+    doc->SetSelJoint(kWSC);  // wall–slab c
     joint = doc->GetSelJoint();
   }
   // A line given by the points (x, value).

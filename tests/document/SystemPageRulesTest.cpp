@@ -126,10 +126,10 @@ TEST(SystemPageLayoutTest, EverySystemSetsEveryLabel) {
   }
   // After slab–slab f, wall–slab c sets the template's labels again (not SSF's).
   EXPECT_NE(Layout(kSSF).at(kCtlB1Label).label, Layout(kWSC).at(kCtlB1Label).label);
-  for (int system = -1; system <= 7; ++system)
+  for (int system = -1; system <= kSystemCount; ++system)
     for (int id : {kCtlB1Label, kCtlB2Label, kCtlLengthLabel, kCtlCv2Label, kCtlCv3Label})
       EXPECT_FALSE(Layout(system).at(id).label.empty()) << system << " " << id;
-  EXPECT_EQ(Layout(7), Layout(kWWA));
+  EXPECT_EQ(Layout(kSystemCount), Layout(kWWA));
   EXPECT_EQ(Layout(-1), Layout(kWWA));
 }
 
@@ -171,7 +171,7 @@ struct EditCase {
   double expected;
 };
 
-const CJointCOR& Corbel(const CJoint& joint) { return dynamic_cast<const CJointCOR&>(joint); }
+const CJointCOR& Corbel(const CJoint& joint) { return *joint.GetCorbel(); }
 
 // Default joints: B1 0.22, B2 0.18, covers 0.035 m, length 2 m; the corbel's B2 limits
 // 0.09 … 0.3601 m (90 … 360 mm, rounded inward), at 0 … 0.02 m.
@@ -296,7 +296,7 @@ TEST_F(SystemPageRulesTest, SpinsStepInWholeMillimetresWithinTheEditsBounds) {
       {"corbel h down past 90", kCOR, kValueB2, [](CJoint& j) { j.B2 = 0.09; }, false, true, b2, 0.085},
       {"length down to 0.6", kWWA, kValueLength, [](CJoint& j) { j.SetLength(0.65); }, false, true, length, 0.6},
       {"length up to 1000", kWWA, kValueLength, [](CJoint& j) { j.SetLength(999.95); }, true, true, length, 1000},
-      {"corbel at 20", kCOR, kValueAt, [](CJoint& j) { dynamic_cast<CJointCOR&>(j).at = 0.02; }, true, false,
+      {"corbel at 20", kCOR, kValueAt, [](CJoint& j) { j.GetCorbel()->at = 0.02; }, true, false,
        [](const CJoint& j) { return Corbel(j).at; }, 0.02},
       {"hU up", kWSE, kValueHu, [](CJoint&) {}, true, true, [](const CJoint& j) { return j.hA; }, 0.31},
       // vEd does not go below 0: from 3 the down arrow leaves 3.

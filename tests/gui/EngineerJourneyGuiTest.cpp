@@ -134,7 +134,7 @@ struct JointInput {
   const char* ved;
   const char* concrete;
 };
-const JointInput kJoints[7] = {
+const JointInput kJoints[] = {
     {"wall-wall a", "3.5", "240", "200", "60", "C30/37"},
     {"wall-wall b", "4", "300", "250", "80", "C30/37"},
     {"wall-slab c", "5", "250", "220", "45", "C25/30"},
@@ -143,6 +143,7 @@ const JointInput kJoints[7] = {
     {"slab-slab f", "5.5", "260", "220", "40", "C25/30"},
     {"corbel", "2", "300", "360", "120", "C35/45"},
 };
+static_assert(std::extent_v<decltype(kJoints)> == kSystemCount, "one input per joint system");
 
 
 // Where the drawing shows a value of the edit codes first … last: the first point of the window, on a
@@ -231,9 +232,9 @@ void ExpectUserTexts(CMONTAKDoc& doc) {
 // What the journey entered, back in a reopened document.
 void ExpectJourneyValues(CMONTAKDoc& doc, const std::vector<std::string>& picked) {
   EXPECT_EQ(doc.SelJoint, 0);
-  EXPECT_DOUBLE_EQ(doc.GetJoint(0)->selds, 0.008);
-  EXPECT_DOUBLE_EQ(doc.GetJoint(0)->sele, 0.15);
-  for (int system = 0; system < 7; ++system) {
+  EXPECT_DOUBLE_EQ(doc.GetJoint(kWWA)->selds, 0.008);
+  EXPECT_DOUBLE_EQ(doc.GetJoint(kWWA)->sele, 0.15);
+  for (int system = 0; system < kSystemCount; ++system) {
     SCOPED_TRACE(kJoints[system].name);
     const CJoint* joint = doc.GetJoint(system);
     ASSERT_NE(joint, nullptr);
@@ -556,7 +557,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   auto* systems = dynamic_cast<wxChoice*>(frame->GetDialogBar()->FindWindow(1015));
   ASSERT_NE(systems, nullptr);
   std::vector<std::string> picked;
-  for (int system = 0; system < 7; ++system) {
+  for (int system = 0; system < kSystemCount; ++system) {
     const JointInput& in = kJoints[system];
     SCOPED_TRACE(in.name);
     systems->SetSelection(system);
@@ -687,9 +688,9 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   EditOneDlg::RunModal = [](wxDialog& dialog) { return dialog.ShowModal(); };
   EXPECT_EQ(editors, 1);
   EXPECT_TRUE(doc->IsModified());
-  EXPECT_DOUBLE_EQ(doc->GetJoint(0)->selds, 0.008);
-  EXPECT_DOUBLE_EQ(doc->GetJoint(0)->sele, 0.15);
-  picked[0] = doc->GetJoint(0)->ElementName;
+  EXPECT_DOUBLE_EQ(doc->GetJoint(kWWA)->selds, 0.008);
+  EXPECT_DOUBLE_EQ(doc->GetJoint(kWWA)->sele, 0.15);
+  picked[0] = doc->GetJoint(kWWA)->ElementName;
   EXPECT_TRUE(messages.warnings.empty()) << ::testing::PrintToString(messages.warnings);
 
   // User texts: the text page opened by its command; the first text placed by the page's
@@ -752,14 +753,15 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   const auto pageOf = [&frame, &doc] {
     frame->ShowInputSheet();
     Settle();
-    SystemPage2* page = doc->SelJoint == 6 ? frame->m_pCorbelPage.get() : frame->m_pSystemPage.get();
+    const JointSystem* system = JointSystemAt(doc->SelJoint);
+    SystemPage2* page = system && system->CorbelPage() ? frame->m_pCorbelPage.get() : frame->m_pSystemPage.get();
     const PageValues values = page && page->GetWindow() ? ReadSystemPage(*page->GetWindow()) : PageValues{};
     frame->HideInputSheet();
     Settle();
     return values;
   };
   const PageValues wallWallPage = pageOf();
-  EXPECT_EQ(wallWallPage.element, doc->GetJoint(0)->Element.GetName());
+  EXPECT_EQ(wallWallPage.element, doc->GetJoint(kWWA)->Element.GetName());
   for (int language : {kLanguageEnglish, kLanguageGerman}) {
     for (int form : {Protocol::kShortForm, Protocol::kShortFormWithDrawing, Protocol::kFullForm}) {
       SCOPED_TRACE(::testing::Message() << "language " << language << ", form " << form);

@@ -296,7 +296,7 @@ TEST_F(InputSheetGui, OneJourneyPerJointSystem) {
   const auto nx = [](const CJoint& j) { return j.nx; };
   const auto my = [](const CJoint& j) { return j.my; };
   const auto hA = [](const CJoint& j) { return j.hA; };
-  const auto corbel = [](const CJoint& j) -> const CJointCOR& { return dynamic_cast<const CJointCOR&>(j); };
+  const auto corbel = [](const CJoint& j) -> const CJointCOR& { return *j.GetCorbel(); };
   const std::vector<Entry> common = {
       {kCtlLengthEdit, "3.5", length, 3.5},
       {kCtlB2Edit, "250", b2, 0.25},

@@ -966,7 +966,7 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
   // chosen, the element chosen by the page; saved with wall–wall a selected.
   CMONTAKDoc& doc = NewDocument();
   std::array<std::string, 7> savedElements;
-  for (int system = 0; system < 7; ++system) {
+  for (int system = 0; system < kSystemCount; ++system) {
     const Case& c = cases[system];
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(SendCommand(*frame_, c.command));
@@ -999,7 +999,7 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
     ++reports;
     return true;
   };
-  for (int system = 0; system < 7; ++system) {
+  for (int system = 0; system < kSystemCount; ++system) {
     const Case& c = cases[system];
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(frame_->OpenDocument(file));

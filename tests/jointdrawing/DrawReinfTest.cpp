@@ -1,4 +1,5 @@
 #include "jointdrawing/DrawReinf.h"
+#include "model/JointSystems.h"
 
 #include <algorithm>
 
@@ -170,7 +171,7 @@ TEST_F(DrawReinfTest, OutlineWalksRoundEveryBend) {
       {"J: 12 lines, 4 quarters, 4 gaps", 35, 28, 0},
       {"K: 14 lines, 6 quarters, 6 gaps", 38, 38, 0},
   };
-  Select(6);
+  Select(kCOR);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     element.MontakType = c.code;
@@ -227,7 +228,7 @@ TEST_F(DrawReinfTest, HalfBendsPassTheirMiddleTangentPoint) {
 TEST_F(DrawReinfTest, CrankedLoopBendsTakeTheCrankAlongX) {
   // Family J: the upper leg cranks from (0, yT) down to u = yT − (d5 − d5e)/2 at xl − 3 ds,
   // then bends round (xl − 3 ds, u − 3 ds); the corner K is taken at (xl, u).
-  Select(6);
+  Select(kCOR);
   element.MontakType = 35;  // a corbel base type: d5e below d5
   element.ds = 0.01;
   element.e = 0.15;
@@ -305,7 +306,7 @@ TEST_F(DrawReinfTest, RegionHoldsOnlyTheShownBars) {
   // Family C: the upper bar's outer face runs along yT = 0.045, the lower bar's along −0.045.
   element.MontakType = 4;
   element.ds = 0.01;
-  Select(2).B2 = 0.18;
+  Select(kWSC).B2 = 0.18;
   reinf.ShowFirst = false;
   reinf.Build();
   const DevicePoint upper = view.WorldToScreen(Pt(0.1, 0.045, 0));
@@ -337,7 +338,7 @@ TEST_F(DrawReinfTest, ExtentAndFailures) {
   ExpectNear(reinf.GetMinPoint(&view), Pt(-0.17, -0.045, 0), 1e-9);
 
   // No selected joint: nothing is built, painted or written; the extent is the origin.
-  doc.selJoint = 9;
+  doc.selJoint = kSystemCount + 2;
   ExpectNear(reinf.GetMaxPoint(&view), Pt(0, 0, 0), 1e-12);
   EXPECT_EQ(reinf.PolyLineCount, 0);
   EXPECT_TRUE(Entities().empty());
@@ -346,7 +347,7 @@ TEST_F(DrawReinfTest, ExtentAndFailures) {
   EXPECT_TRUE(view.lines.empty());
 
   // No element: Draw and WriteDxf do nothing.
-  doc.selJoint = 2;
+  doc.selJoint = kWSC;
   reinf.SetElement(nullptr);
   EXPECT_TRUE(Entities().empty());
 }

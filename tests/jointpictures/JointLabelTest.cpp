@@ -139,7 +139,7 @@ TEST_F(JointLabelTest, CoverLabelsNameTheirValues) {
     for (DrawTxt* text : {&left.Cv1Text, &left.FaceTexts[0], &left.FaceTexts[1]})
       EXPECT_EQ(text->Content, "cv1=" + mm(joint.GetAnchorCover()));
     if (s.system == 6) {
-      const auto& corbel = dynamic_cast<const CJointCOR&>(joint);
+      const CJointCOR& corbel = *joint.GetCorbel();
       EXPECT_EQ(right.FaceTexts[0].Content, "cvu=" + mm(corbel.cvu));
       EXPECT_EQ(right.FaceTexts[1].Content, "cvo=" + mm(joint.cv2));
       EXPECT_EQ(right.FaceTexts[2].Content, "cvr=" + mm(corbel.cvr));

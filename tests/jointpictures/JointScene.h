@@ -59,8 +59,8 @@ private:
   DesignContext* previous_ = nullptr;
   std::unique_ptr<JointDocument> jointDocument_;
   ProjectDesign project_;  // the design of the joints, with the fake document
-  std::array<std::unique_ptr<CJoint>, 7> joints_;
-  std::array<std::unique_ptr<DrawCJoint>, 7> drawings_;
+  std::array<std::unique_ptr<CJoint>, kSystemCount> joints_;
+  std::array<std::unique_ptr<DrawCJoint>, kSystemCount> drawings_;
 };
 
 // The short name of a scene for file names: "system-c", "system-c-bars", "system-c-qsr".
