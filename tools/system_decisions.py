@@ -94,29 +94,6 @@ def keys(path):
     return re.findall(r'\{"([A-Z]{3})"\}', text)
 
 
-def strip_comments(text):
-    """The text with comments blanked, literals kept, lines kept."""
-    out, i, n = [], 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith('//', i):
-            j = text.find('\n', i)
-            j = n if j < 0 else j
-            out.append(' ' * (j - i)); i = j
-        elif text.startswith('/*', i):
-            j = text.find('*/', i + 2)
-            j = n if j < 0 else j + 2
-            out.append(re.sub(r'[^\n]', ' ', text[i:j])); i = j
-        elif c in '"\'':
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == '\\' else 1
-            out.append(text[i:j + 1]); i = j + 1
-        else:
-            out.append(c); i += 1
-    return ''.join(out)
-
-
 def held_names(lines):
     """For each line, the names declared up to 40 lines before it to hold a system code or
     index (a local JointSystemCode, or a name given GetType() or SelJoint)."""
@@ -154,7 +131,7 @@ def findings(root):
             raw = path.read_text(encoding='utf-8')
             text = strip(raw)
             lines = text.splitlines()
-            literal_lines = strip_comments(raw).splitlines()
+            literal_lines = strip(raw, keep_literals=True).splitlines()
             held_by_line = held_names(lines)
             in_tables = relative in TABLES or own
             for no, line in enumerate(lines, 1):
