@@ -5,25 +5,31 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "DocumentFixture.h"
+#include "app/MONTAK.h"
 #include "inputrules/ShearPageRules.h"
 #include "model/Function.h"
 #include "model/Joint.h"
+#include "model/JointSystems.h"
+#include "model/ProjectDesign.h"
 #include "model/QSROptions.h"
 
 namespace {
 
-class ShearPageRulesTest : public DocumentFixture {
+// A wall–slab c joint of a project, in a fresh application object (English).
+class ShearPageRulesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    DocumentFixture::SetUp();
-    doc = std::make_unique<CMONTAKDoc>(&host);
-    doc->SetSelJoint(kWSC);  // wall–slab c
-    joint = doc->GetSelJoint();
+    ResetApp();
+    theApp().GuiLanguage = kLanguageEnglish;
+    theApp().DecimalSeparator = '.';
+    wallSlab = JointSystemAt(kWSC)->make(&project);
+    joint = wallSlab.get();
   }
+  void TearDown() override { ResetApp(); }
   // A line given by the points (x, value).
   static Function Points(std::vector<std::pair<double, double>> points) {
     Function line;
@@ -31,7 +37,8 @@ protected:
     for (auto [x, v] : points) line.AddPoint(x, v);
     return line;
   }
-  std::unique_ptr<CMONTAKDoc> doc;
+  ProjectDesign project;
+  std::unique_ptr<CJoint> wallSlab;
   CJoint* joint = nullptr;
 };
 
@@ -138,7 +145,7 @@ TEST_F(ShearPageRulesTest, Loading) {
 
 TEST_F(ShearPageRulesTest, TypedValues) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  Function& line = doc->Project.ShearFunction;
+  Function& line = project.ShearFunction;
   line = Function();
   // asw: 0.1 … 1000 cm²/m, stored × 1e-4 m²/m.
   joint->asw = 0.0001;
