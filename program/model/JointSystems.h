@@ -9,9 +9,9 @@
 // specialization and its kElementTypes<KEY> rules) and, here, its row with its picture list
 // and the two declarations; then one row in each layer's own table (the drawing builder in
 // jointdrawing/DrawCJoint.cpp, the check writer in report/CheckWriters.h, the commands and
-// gallery in ui/SystemCommands.h). Its code needs no name in model/ElementJoint.h: the
-// row and its class's GetType name it; the names there are for the code that singles a
-// system out.
+// gallery in ui/SystemCommands.h), each checked complete when it compiles. Its code is a new
+// value of JointSystemCode (model/ElementJoint.h), named by its row and its class's GetType
+// only; a new family is also handled where a switch names every family.
 #include <cstddef>
 #include <iterator>
 #include <memory>
