@@ -7,14 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "DocumentFixture.h"
+#include "PageRulesFixture.h"
 #include "inputrules/SystemPageRules.h"
 #include "model/JointCOR.h"
 
 namespace {
-
-// System indices of the document.
-constexpr int kWWA = 0, kWWB = 1, kWSC = 2, kSSD = 3, kWSE = 4, kSSF = 5, kCOR = 6;
 
 // Language texts as "<n>", so that a label shows which text it took.
 std::string Text(unsigned n) { return "<" + std::to_string(n) + ">"; }
@@ -144,18 +141,18 @@ TEST(SystemPageLayoutTest, MandrelBoxOnlyForTheCorbelWithoutSlabLeft) {
   }
 }
 
-class SystemPageRulesTest : public DocumentFixture {};
+class SystemPageRulesTest : public PageRulesFixture {};
 
 TEST_F(SystemPageRulesTest, LayoutReadsTheJointsFlags) {
-  CMONTAKDoc doc(&host);
-  CJoint& wwa = *doc.GetJoint(kWWA);
+  NewJoints joints;
+  CJoint& wwa = *joints.GetJoint(kWWA);
   wwa.Perp = true;
   EXPECT_TRUE(LayoutFlagsOf(wwa, kWWA).perp);
   // Perp counts for the wall–wall systems only.
-  CJoint& wsc = *doc.GetJoint(kWSC);
+  CJoint& wsc = *joints.GetJoint(kWSC);
   wsc.Perp = true;
   EXPECT_FALSE(LayoutFlagsOf(wsc, kWSC).perp);
-  CJoint& wse = *doc.GetJoint(kWSE);
+  CJoint& wse = *joints.GetJoint(kWSE);
   wse.ShearReinfType = kShearReinfBars;
   EXPECT_EQ(LayoutFlagsOf(wse, kWSE).shearReinfType, kShearReinfBars);
 }
@@ -221,10 +218,10 @@ TEST_F(SystemPageRulesTest, TypedValuesClampStoreOrAreRefused) {
   };
   for (const EditCase& c : cases) {
     SCOPED_TRACE(c.name);
-    CMONTAKDoc doc(&host);
-    CJoint& joint = *doc.GetJoint(c.system);
+    NewJoints joints;
+    CJoint& joint = *joints.GetJoint(c.system);
     const double before = ReadPageValue(joint, c.value);
-    const EditResult result = ApplyPageEdit(joint, doc.Project.ShearFunction, c.value, c.typed, before);
+    const EditResult result = ApplyPageEdit(joint, joints.Project.ShearFunction, c.value, c.typed, before);
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_DOUBLE_EQ(result.shown, c.shown);
     EXPECT_DOUBLE_EQ(c.stored(joint), c.expected);
@@ -232,30 +229,30 @@ TEST_F(SystemPageRulesTest, TypedValuesClampStoreOrAreRefused) {
 }
 
 TEST_F(SystemPageRulesTest, ShearForceStartsTheLineAndSetsTheCorbelsHorizontalForce) {
-  CMONTAKDoc doc(&host);
-  CJoint& corbel = *doc.GetJoint(kCOR);
-  ApplyPageEdit(corbel, doc.Project.ShearFunction, kValueVEd, -50, 0);
+  NewJoints joints;
+  CJoint& corbel = *joints.GetJoint(kCOR);
+  ApplyPageEdit(corbel, joints.Project.ShearFunction, kValueVEd, -50, 0);
   EXPECT_DOUBLE_EQ(corbel.vz, 50);
-  EXPECT_DOUBLE_EQ(doc.Project.ShearFunction.LValue, 50);
+  EXPECT_DOUBLE_EQ(joints.Project.ShearFunction.LValue, 50);
   EXPECT_DOUBLE_EQ(corbel.nx, 10);  // |0.2 × −50|
   // A spin step keeps them with vz.
-  ASSERT_TRUE(ApplyPageSpin(corbel, doc.Project.ShearFunction, kValueVEd, true));
+  ASSERT_TRUE(ApplyPageSpin(corbel, joints.Project.ShearFunction, kValueVEd, true));
   EXPECT_DOUBLE_EQ(corbel.vz, 55);
-  EXPECT_DOUBLE_EQ(doc.Project.ShearFunction.LValue, 55);
+  EXPECT_DOUBLE_EQ(joints.Project.ShearFunction.LValue, 55);
   EXPECT_DOUBLE_EQ(corbel.nx, 11);
 }
 
 TEST_F(SystemPageRulesTest, NormalForceStaysInsideItsLimits) {
-  CMONTAKDoc doc(&host);
-  CJoint& joint = *doc.GetJoint(kWWA);
+  NewJoints joints;
+  CJoint& joint = *joints.GetJoint(kWWA);
   const double upper = joint.GetMaxNormalForce();
   const double lower = joint.GetMinNormalForce(&joint.Element);
-  ApplyPageEdit(joint, doc.Project.ShearFunction, kValueNx, upper + 100, 0);
+  ApplyPageEdit(joint, joints.Project.ShearFunction, kValueNx, upper + 100, 0);
   EXPECT_DOUBLE_EQ(joint.nx, upper - 0.001);
-  ApplyPageEdit(joint, doc.Project.ShearFunction, kValueNx, lower - 100, joint.nx);
+  ApplyPageEdit(joint, joints.Project.ShearFunction, kValueNx, lower - 100, joint.nx);
   EXPECT_DOUBLE_EQ(joint.nx, lower + 0.001);
   // The spin keeps the same bounds and does not move against its arrow.
-  EXPECT_FALSE(ApplyPageSpin(joint, doc.Project.ShearFunction, kValueNx, false));
+  EXPECT_FALSE(ApplyPageSpin(joint, joints.Project.ShearFunction, kValueNx, false));
   EXPECT_DOUBLE_EQ(joint.nx, lower + 0.001);
 }
 
@@ -312,10 +309,10 @@ TEST_F(SystemPageRulesTest, SpinsStepInWholeMillimetresWithinTheEditsBounds) {
   };
   for (const SpinCase& c : cases) {
     SCOPED_TRACE(c.name);
-    CMONTAKDoc doc(&host);
-    CJoint& joint = *doc.GetJoint(c.system);
+    NewJoints joints;
+    CJoint& joint = *joints.GetJoint(c.system);
     c.prepare(joint);
-    EXPECT_EQ(ApplyPageSpin(joint, doc.Project.ShearFunction, c.value, c.up), c.changed);
+    EXPECT_EQ(ApplyPageSpin(joint, joints.Project.ShearFunction, c.value, c.up), c.changed);
     EXPECT_NEAR(c.stored(joint), c.expected, 1e-12);
   }
 }
