@@ -22,8 +22,11 @@ and in program/, tests/ and bench/:
   - a system's short name compared with a text (`row.key == "COR"`);
   - a cast to a system's class (dynamic_cast<CJointCOR*>, static_cast<CJointWWB&>, typeid)
     outside that system's own files;
-  - a loop over the systems to a written count (`for (int system = 0; system < 7; ++system)`);
-  - in the tests and benchmarks, a system selected by its index as a number (`SetSelJoint(2)`).
+  - a loop over the systems to a written count or to a system's name
+    (`for (int system = 0; system < 7; ++system)`, `system <= kCOR`);
+  - in the tests and benchmarks, a system selected by its index as a number (`SetSelJoint(2)`,
+    `for (int system : {0, 6})`) or a name `system` holding one compared with a number
+    (`system == 6`, `c.system != 6`).
 Prints each finding and the count; the exit status is 1 when there is one.
 Usage: tools/system_decisions.py [repository root]   (default: the current folder)
 """
@@ -73,6 +76,9 @@ TABLE_INDEX = re.compile(r'\[[^\]\[]*GetType\(\)[^\]\[]*\]|\b(?:kJointSystems|jo
 # selects through the document's and the pages' own values).
 SELECT_BY_NUMBER = re.compile(r'\b(?:SetSelJoint|GetJoint|Select)\s*\(\s*\d+\s*\)|\b(?:Joints|joints)\s*\[\s*\d+\s*\]'
                               r'|\b(?:selJoint|SelJoint)\s*=\s*\d+\s*;')
+# In the tests and benchmarks a name `system` (or a case's `c.system`) holds a system's index.
+TEST_SYSTEM = r'(?<![\w>])(?:\w+\.)?system\b(?!\s*(?:->|[.(\[]))'
+SYSTEMS_BY_NUMBER = re.compile(r'\bfor\s*\([^;:)]*\bsystem\s*:\s*\{\s*\d')
 SWITCH = re.compile(r'\bswitch\s*\(([^)]*(?:\)[^)]*)?)\)')
 LOOP = re.compile(r'\bfor\s*\(\s*(?:int|unsigned|std::size_t|size_t)\s+(\w+)\s*=\s*-?\d+\s*;\s*\1\s*(<|<=)\s*(\d+)\s*;')
 # What a loop variable over the systems selects.
@@ -118,6 +124,8 @@ def findings(root):
     # A name of the command namespace (cmd::kSystemCorbel) is a command, not a system.
     # (cmd::kSystemCorbel is a command, JointFamily::kCorbel a family.)
     name = re.compile(r'(?<![\w:])(\w+::)?(' + '|'.join(names) + r')\b')
+    loop_to_name = re.compile(r'\bfor\s*\(\s*(?:int|unsigned|std::size_t|size_t)\s+(\w+)\s*=[^;]*;\s*\1\s*(?:<|<=)\s*'
+                              r'(?:\w+::)?(?:' + '|'.join(names) + r')\b')
     key = re.compile(r'"(?:' + '|'.join(keys(root / 'program/model/JointSystems.h')) + r')"')
     key_compare = re.compile(r'(?:==|!=)\s*' + key.pattern + r'|' + key.pattern + r'\s*(?:==|!=)'
                              r'|\b(?:strcmp|compare)\s*\([^;]*' + key.pattern)
@@ -138,7 +146,9 @@ def findings(root):
                 held = held_by_line[no - 1]
                 value = '(?:' + GET_TYPE + '|' + INDEX + ('|\\b(?:' + '|'.join(sorted(held)) + r')\b(?!\s*[.(\[])'
                                                           if held else '') + ')'
-                compare = comparisons(value)
+                # (A loop to a written count is reported as such below.)
+                compare = comparisons(value) if program or LOOP.match(line.strip()) \
+                    else comparisons('(?:' + value + '|' + TEST_SYSTEM + ')')
                 where = f'{relative}:{no}'
                 shown = line.strip()[:110]
                 if program and not in_tables and relative != 'program/ui/CommandIds.h':
@@ -159,7 +169,7 @@ def findings(root):
                         yield f'{where}: switches on a system: {m.group(0)}'
                 if not in_tables and TABLE_INDEX.search(checked):
                     yield f'{where}: indexes a table by a system: {shown}'
-                if not program and SELECT_BY_NUMBER.search(checked):
+                if not program and (SELECT_BY_NUMBER.search(checked) or SYSTEMS_BY_NUMBER.search(checked)):
                     yield f'{where}: selects a system by its number: {shown}'
                 if relative not in FILE_CODE and FILE_NUMBER.search(checked):
                     yield f'{where}: turns a system code into a number or back: {shown}'
@@ -176,6 +186,8 @@ def findings(root):
                     body = '\n'.join([line] + lines[no:no + 6])
                     if variable == 'system' or re.search(SELECTS.format(re.escape(variable)), body):
                         yield f'{where}: loops over the systems to a written count: {shown}'
+                if loop_to_name.search(checked):
+                    yield f'{where}: loops over the systems to a system\'s name: {shown}'
 
 
 def main(argv):

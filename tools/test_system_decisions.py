@@ -144,8 +144,23 @@ class SystemDecisionsTest(unittest.TestCase):
         found = self.findings({'tests/document/PlantedTest.cpp': [
             'for (int system = 0; system < 7; ++system) {', '}',
             'for (int i = 0; i < 7; ++i) {', '  doc.GetJoint(i)->B2 = 0.2;', '}',
-            'for (int i = 1; i <= 7; ++i) x += Joint(i);']})
-        self.assertEqual(len(found), 3, found)
+            'for (int i = 1; i <= 7; ++i) x += Joint(i);',
+            'for (int system = kWWA; system <= kCOR; ++system) {', '}',
+            'for (int i = 0; i < kCOR + 1; ++i) x += Joint(i);']})
+        self.assertEqual(len(found), 5, found)
+
+    def test_tests_that_pick_systems_by_number(self):
+        found = self.findings({'tests/gui/PlantedGuiTest.cpp': [
+            'return system == 6 ? corbelPage : systemPage;',
+            'if (c.system != 6 && c.family) return;',
+            'if (system >= 2 && system <= 5) return;',
+            'for (int system : {0, 6}) Select(system);']})
+        self.assertEqual(len(found), 5, found)
+        self.assertEqual(self.findings({'tests/gui/PlantedGuiTest.cpp': [
+            'return JointSystemAt(system)->CorbelPage() ? corbelPage : systemPage;',
+            'if (c.system != kCOR && c.family) return;',
+            'for (int system : {kWWA, kCOR}) Select(system);',
+            'if (system < 0 || system->family == JointFamily::kCorbel) return;']}), [])
 
     def test_lines_written_the_allowed_way_are_not_reported(self):
         for folder in ('program/report/Planted.cpp', 'tests/report/PlantedTest.cpp'):

@@ -944,7 +944,7 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
   };
   const auto readPage = [this](int system, PageResult& result) {
     frame_->ShowInputSheet();
-    SystemPage2* page = system == 6 ? frame_->m_pCorbelPage.get() : frame_->m_pSystemPage.get();
+    SystemPage2* page = JointSystemAt(system)->CorbelPage() ? frame_->m_pCorbelPage.get() : frame_->m_pSystemPage.get();
     ASSERT_NE(page, nullptr);
     wxListCtrl* results = nullptr;
     long row = -1;

@@ -79,7 +79,7 @@ protected:
     frame_->ShowInputSheet();
     Settle();
     frame_->GetDocument()->SetModifiedFlag(false);
-    return system == 6 ? *frame_->m_pCorbelPage : *frame_->m_pSystemPage;
+    return JointSystemAt(system)->CorbelPage() ? *frame_->m_pCorbelPage : *frame_->m_pSystemPage;
   }
   static wxWindow* Control(SystemPage2& page, int id) {
     return page.GetWindow() ? page.GetWindow()->FindWindow(id) : nullptr;
