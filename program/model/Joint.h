@@ -450,7 +450,8 @@ private:
   const ProjectDesign* project_ = nullptr;
 };
 
-// Systems with a wall (1, 2, 3, 5, 7) and the wall–wall systems (1, 2).
+// Whether the system of a code has a wall on at least one side, and whether it is a wall–wall
+// one (by its family); false for kNone.
 bool IsWallJoint(JointSystemCode code);
 bool IsWallWallJoint(JointSystemCode code);
 // Strut factor cot θ of the bar design.

@@ -9,7 +9,9 @@
 // specialization and its kElementTypes<KEY> rules) and, here, its row with its picture list
 // and the two declarations; then one row in each layer's own table (the drawing builder in
 // jointdrawing/DrawCJoint.cpp, the check writer in report/CheckWriters.h, the commands and
-// gallery in ui/SystemCommands.h), each checked complete when it compiles. Its code is a new
+// gallery in ui/SystemCommands.h), each checked complete when it compiles; its command needs
+// an id (ui/CommandIds.h) and a row in ui/CommandTable.cpp (CommandTableTest checks it). Its
+// language texts, picture folder and help page are files. Its code is a new
 // value of JointSystemCode (model/ElementJoint.h), named by its row and its class's GetType
 // only; a new family is also handled where a switch names every family.
 #include <cstddef>

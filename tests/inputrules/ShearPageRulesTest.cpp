@@ -5,31 +5,23 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/MONTAK.h"
+#include "PageRulesFixture.h"
 #include "inputrules/ShearPageRules.h"
 #include "model/Function.h"
-#include "model/Joint.h"
-#include "model/JointSystems.h"
-#include "model/ProjectDesign.h"
 #include "model/QSROptions.h"
 
 namespace {
 
 // A wall–slab c joint of a project, in a fresh application object (English).
-class ShearPageRulesTest : public ::testing::Test {
+class ShearPageRulesTest : public PageRulesFixture {
 protected:
   void SetUp() override {
-    ResetApp();
-    theApp().GuiLanguage = kLanguageEnglish;
-    theApp().DecimalSeparator = '.';
-    wallSlab = JointSystemAt(kWSC)->make(&project);
-    joint = wallSlab.get();
+    PageRulesFixture::SetUp();
+    joint = joints.GetJoint(kWSC);
   }
-  void TearDown() override { ResetApp(); }
   // A line given by the points (x, value).
   static Function Points(std::vector<std::pair<double, double>> points) {
     Function line;
@@ -37,8 +29,7 @@ protected:
     for (auto [x, v] : points) line.AddPoint(x, v);
     return line;
   }
-  ProjectDesign project;
-  std::unique_ptr<CJoint> wallSlab;
+  NewJoints joints;
   CJoint* joint = nullptr;
 };
 
@@ -145,7 +136,7 @@ TEST_F(ShearPageRulesTest, Loading) {
 
 TEST_F(ShearPageRulesTest, TypedValues) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  Function& line = project.ShearFunction;
+  Function& line = joints.Project.ShearFunction;
   line = Function();
   // asw: 0.1 … 1000 cm²/m, stored × 1e-4 m²/m.
   joint->asw = 0.0001;

@@ -109,8 +109,8 @@ TEST(SystemPageLayoutTest, EverySystemSetsEveryLabel) {
       {kWSC, labels.b1, labels.b2, "<113> L =", "<117> c&v2 \u2265 ", "<117> c&v3 \u2265 "},
       {kSSF, "<110> B1 =", "<110> B2 =", "<113> L =", "<117> c&v2 \u2265 ", "<117> c&v3 \u2265 "},
       {kCOR, "<109> B1 =", "<111> h =", "<120> bw =", "<117> c&vo \u2265 ", "<117> c&vu \u2265 "},
-      // Any index outside 0 … 6 is laid out as wall–wall a.
-      {7, labels.b1, labels.b2, "<113> L =", "<117> c&v2 \u2265 ", "<117> c&v3 \u2265 "},
+      // Any index outside the registry's is laid out as wall–wall a.
+      {kSystemCount, labels.b1, labels.b2, "<113> L =", "<117> c&v2 \u2265 ", "<117> c&v3 \u2265 "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.system);
