@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kWallSlabC = 2;  // index of the system in the document's joint list
-
 struct DocumentScene {
   DocumentScene() {
     folder = std::filesystem::temp_directory_path() / ("montak-bench-" + std::to_string(::getpid()));
@@ -32,7 +30,7 @@ struct DocumentScene {
     document = std::make_unique<CMONTAKDoc>();
     document->Report.Language = kLanguageEnglish;
     document->Report.DocumentPath = (folder / "Wall 1.mtk").string();  // the pictures go beside it
-    document->SetSelJoint(kWallSlabC);
+    document->SetSelJoint(kWSC);
     document->GetSelJoint()->ShearReinfType = kShearReinfQsr;
     // From 60 kN/m at the wall down to 20 kN/m over 2 m: QSR elements near the wall.
     Function& line = document->Project.ShearFunction;

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kWallSlabC = 2;  // index of the system in the document's joint list
-
 // The program's data as it ships, and a new document showing the shear reinforcement of
 // wall–slab c, designed.
 struct DrawingScene {
@@ -31,7 +29,7 @@ struct DrawingScene {
     app.Settings.DefaultFilePath.clear();
     app.DocumentSwitching = false;
     document = std::make_unique<CMONTAKDoc>();
-    document->SetSelJoint(kWallSlabC);
+    document->SetSelJoint(kWSC);
     document->ApplyDisplayPreset(document->ShearPreset);
     Joint().ShearReinfType = kShearReinfQsr;
     // A shear-force line from 60 kN/m down to 20 kN/m over 2 m: above vRd,c near the
@@ -47,7 +45,7 @@ struct DrawingScene {
     view.OnInitialUpdate();
   }
   CJoint& Joint() { return *document->GetSelJoint(); }
-  DrawCJoint& Drawing() { return *static_cast<DrawCJoint*>(document->Drawings[kWallSlabC]); }
+  DrawCJoint& Drawing() { return *static_cast<DrawCJoint*>(document->Drawings[kWSC]); }
 
   std::unique_ptr<CMONTAKDoc> document;
   CMONTAKView view;

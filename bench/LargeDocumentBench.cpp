@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr int kWallSlabC = 2;  // index of the system in the document's joint list
-
 void LoadData() {
   static const bool loaded = [] {
     LoadProgramData();
@@ -47,7 +45,7 @@ struct TextScene {
              ("montak-bench-texts-" + std::to_string(::getpid()) + "-" + std::to_string(count));
     std::filesystem::create_directories(folder);
     document = std::make_unique<CMONTAKDoc>();
-    document->SetSelJoint(kWallSlabC);
+    document->SetSelJoint(kWSC);
     document->DesignChanged();
     const int columns = 100;
     for (int i = 0; i < count; ++i) {

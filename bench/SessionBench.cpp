@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kWallSlabC = 2;
-
 // False when a report was not written.
 bool RunSession(const std::filesystem::path& folder) {
   LoadProgramData();
@@ -43,12 +41,12 @@ bool RunSession(const std::filesystem::path& folder) {
     view.OnZoomAll();
     view.OnDraw(screen.Device());
   };
-  for (int system = 0; system < 7; ++system) {
+  for (int system = 0; system < kSystemCount; ++system) {
     document->SetSelJoint(system);
     document->DesignChanged();
     paint();
   }
-  document->SetSelJoint(kWallSlabC);
+  document->SetSelJoint(kWSC);
   CJoint& joint = *document->GetSelJoint();
   Function& line = document->Project.ShearFunction;
   line.Type = Function::kLinear;

@@ -4,6 +4,7 @@
 // plausible.
 #include "FuzzSupport.h"
 #include "app/MONTAK.h"
+#include "model/ElementJoint.h"
 #include "model/Material.h"
 #include "model/Montak.h"
 
@@ -13,12 +14,12 @@ void CheckElement(const Montak& m, const Material& concrete, const Material& ste
   bool outOfRange = false;
   const fuzz::Result results[] = {
       {"as", m.GetAs()},
-      {"lap factor", m.GetLapFactor(1)},
-      {"l0", m.GetLapLength(&concrete, &steel, 1.0, 0, 1, true)},
-      {"l0 (poor bond)", m.GetLapLength(&concrete, &steel, 1.5, 0, 3, false)},
+      {"lap factor", m.GetLapFactor(JointSystemCode::kWallWallA)},
+      {"l0", m.GetLapLength(&concrete, &steel, 1.0, 0, JointSystemCode::kWallWallA, true)},
+      {"l0 (poor bond)", m.GetLapLength(&concrete, &steel, 1.5, 0, JointSystemCode::kWallSlabC, false)},
       {"lbd", m.GetAnchorageLength(&concrete, &steel, m.GetAlpha1(true), 1.0)},
       {"lb,rqd", m.GetBasicAnchorageLength(&concrete, &steel, true, true)},
-      {"l0,min", m.GetMinLapLength(&concrete, &steel, 1)},
+      {"l0,min", m.GetMinLapLength(&concrete, &steel, JointSystemCode::kWallWallA)},
       {"lb,min", m.GetMinAnchorageLength(&concrete, &steel, 1.0, 1.0)},
       {"alpha1", m.GetAlpha1(false)},
       {"hook min", m.GetHookMin()},

@@ -3,6 +3,7 @@
 // gives are built, and the settings saved and loaded again must save the same file.
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "DrawBench.h"
 #include "app/MONTAK.h"
@@ -12,6 +13,7 @@
 #include "drawing/DrawLinearDimension.h"
 #include "drawing/DrawPoint.h"
 #include "drawing/DrawTxt.h"
+#include "model/JointSystems.h"
 
 namespace {
 
@@ -32,6 +34,13 @@ std::string LoadAndSave(const std::filesystem::path& from, const std::filesystem
   theApp().Registry.SetFile(to);
   theApp().SaveSettings();
   return ReadFile(to);
+}
+
+// Every system's code and the code of none.
+std::vector<JointSystemCode> FuzzedSystemCodes() {
+  std::vector<JointSystemCode> codes{JointSystemCode::kNone};
+  for (const JointSystem& system : kJointSystems) codes.push_back(system.code);
+  return codes;
 }
 
 void UsePaths(const AppSettings& s) {
@@ -58,8 +67,10 @@ void UsePaths(const AppSettings& s) {
   (void)s.GetReportLogoPath();
   (void)s.GetVKPLogoPath();
   (void)s.GetCodeLogoPath();
-  for (int system = 0; system <= 8; ++system) {
-    (void)s.GetElementPicturePath(system, 6, system % 2 == 0);
+  bool small = true;
+  for (const JointSystemCode system : FuzzedSystemCodes()) {
+    small = !small;
+    (void)s.GetElementPicturePath(system, 6, small);
     (void)s.GetDetailDrawingPath(system, 1);
     (void)s.GetDetailPdfPath(system);
     (void)s.GetPhotoPath(system);

@@ -22,8 +22,8 @@ NOT_IDS = [re.compile(p) for p in (
     r'\*\s*$', r'/\s*$', r'BindSteps\([^,]*,\s*$', r'Range\(v,[^)]*$', r'Refuse\(v,[^)]*$', r'std::m(in|ax)\($')]
 
 
-def strip(text):
-    """The text with comments and string/char literals blanked, lines kept."""
+def strip(text, keep_literals=False):
+    """The text with comments and (unless kept) string/char literals blanked, lines kept."""
     out, i, n = [], 0, len(text)
     while i < n:
         c = text[i]
@@ -39,7 +39,7 @@ def strip(text):
             j = i + 1
             while j < n and text[j] != c:
                 j += 2 if text[j] == '\\' else 1
-            out.append(c + ' ' * (j - i - 1) + c); i = j + 1
+            out.append(text[i:j + 1] if keep_literals else c + ' ' * (j - i - 1) + c); i = j + 1
         else:
             out.append(c); i += 1
     return ''.join(out)

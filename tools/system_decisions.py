@@ -1,16 +1,32 @@
 #!/usr/bin/env python3
 """Finds code that decides by joint system outside the registry and the systems' classes.
 
-A joint system is said once: its row in program/model/JointSystems.h (its traits, page bits
-and family) and its own classes (model/Joint<KEY>, the drawing classes in
+A joint system is said once: its row in program/model/JointSystems.h (its traits, page bits,
+family, pictures) and its own classes (model/Joint<KEY>, the drawing classes in
 jointdrawing/DrawCJoint); each layer's table of systems (the drawing builders, the report's
 check writers, the system commands) names every system in a row. Any other code asks the
-row or the class. This lists, in the C++ of program/ (comments and string literals left
-out):
+row or the joint.
+
+The system's code is a type of its own (JointSystemCode): a comparison with a number, a case
+label, arithmetic or an index by a code does not compile. This check keeps what the type
+cannot say. In the C++ of program/ (comments and string literals left out) it lists:
   - a name of a system code or index (the enumerators of JointSystemCode in
     model/ElementJoint.h and of SystemIndex in model/JointSystems.h);
-  - a comparison of a system code or index with a number (`system == 6`,
-    `joint->GetType() != 7`, `SelJoint > 1`, `GetSelJointIndex() == 0`).
+and in program/, tests/ and bench/:
+  - a comparison of a system code, an index or a name holding one with a number
+    (`joint->GetType() != 7`, `SelJoint > 1`, `code == 7` after `auto code = j.GetType()`),
+    arithmetic on a code (`GetType() - 1`), a switch on one, and a table indexed by one
+    (`kNames[j.GetType()]`, `kJointSystems[6]`, `JointSystemAt(6)`);
+  - a code turned into its number or back (static_cast, FileNumberOf, SystemCodeOfFileNumber)
+    outside the registry and the document file's reader and writers;
+  - a system's short name compared with a text (`row.key == "COR"`);
+  - a cast to a system's class (dynamic_cast<CJointCOR*>, static_cast<CJointWWB&>, typeid)
+    outside that system's own files;
+  - a loop over the systems to a written count or to a system's name
+    (`for (int system = 0; system < 7; ++system)`, `system <= kCOR`);
+  - in the tests and benchmarks, a system selected by its index as a number (`SetSelJoint(2)`,
+    `for (int system : {0, 6})`) or a name `system` holding one compared with a number
+    (`system == 6`, `c.system != 6`).
 Prints each finding and the count; the exit status is 1 when there is one.
 Usage: tools/system_decisions.py [repository root]   (default: the current folder)
 """
@@ -18,8 +34,8 @@ import pathlib, re, sys
 
 from bare_ids import strip  # comments and literals blanked, lines kept
 
-# The registry, the systems' own classes and the layers' tables of systems.
-ALLOWED = (
+# The registry and the layers' tables of systems: they name the systems.
+TABLES = (
     'program/model/ElementJoint.h',
     'program/model/JointSystems.h',
     'program/model/JointSystems.cpp',
@@ -28,43 +44,150 @@ ALLOWED = (
     'program/report/CheckWriters.h',
     'program/ui/SystemCommands.h',
 )
-SYSTEM_CLASS = re.compile(r'^program/model/Joint[A-Z]{3}\.(h|cpp)$')
+REGISTRY = ('program/model/ElementJoint.h', 'program/model/JointSystems.h', 'program/model/JointSystems.cpp',
+            'tests/model/JointSystemsTest.cpp')
+# The document file's reader and writers (and their tests) turn a code into its number and back.
+FILE_CODE = ('program/document/DocumentReader.cpp', 'program/document/DocumentWriter.cpp', 'program/model/Joint.cpp',
+             'tests/document/DocumentReaderTest.cpp', 'tests/model/JointSystemsTest.cpp')
+# A system's own files: model/Joint<KEY>.h/.cpp and their tests.
+SYSTEM_FILE = re.compile(r'^(?:program/model/Joint([A-Z]{3})\.(?:h|cpp)|tests/model/Joint([A-Z]{3})Test\.cpp)$')
+# Files whose casts to a system's class are still to go with the file's rewrite.
+CASTS_TO_GO = ('program/inputrules/DrawnValueEdit.cpp',)
+SCANNED = ('program', 'tests', 'bench', 'fuzz')
 
 # What holds a system code or index.
-SYSTEM_VALUE = (r'(?:\b(?:system|systemCode|systemIndex|SelJoint|selJoint|jointType|jointIndex|jt)\b(?!\s*[.(\[])'
-                r'|\b(?:j|joint|Joint|c\.Joint|corbel)\s*(?:->|\.)\s*GetType\(\)'
-                r'|\bGetSelJointIndex\(\)|\bJointIndex\(\))')
-OPERATOR = r'(?:==|!=|<=|>=|<(?!<)|>(?!>))'
-NUMBER = r'-?\d+\b'
-COMPARISONS = [re.compile(SYSTEM_VALUE + r'\s*' + OPERATOR + r'\s*' + NUMBER),
-               re.compile(r'(?<![\w.])' + NUMBER + r'\s*' + OPERATOR + r'\s*' + SYSTEM_VALUE)]
+GET_TYPE = r'(?:\b[\w.]+\s*(?:->|\.)\s*|\bGetSelJoint\(\)\s*->\s*|\bthis\s*->\s*|(?<![\w.>]))GetType\(\)'
+INDEX = r'(?:\b(?:SelJoint|selJoint|systemIndex|jointIndex)\b(?!\s*[.(\[])|\b(?:GetSelJointIndex|JointIndex)\(\))'
+OPERATOR = r'(?:==|!=|<=|>=|<(?![<=])|>(?![>=]))'
+NUMBER = r'-?\d+\b(?!\.)'
+# Whether there is a system at all (an index of −1 is none): no decision between systems.
+IS_NONE = re.compile(r'.*(?:<|>=)\s*0|0\s*(?:>|<=).*|.*[=!]=\s*-1|-1\s*[=!]=.*', re.S)
+# The element's type code is a number of the catalog, not a system.
+NOT_A_SYSTEM = re.compile(r'(?:Element|element|el|m|Montak|box)\s*(?:->|\.)\s*GetType\(\)')
+CLASSES = ('WWA', 'WWB', 'WSC', 'SSD', 'WSE', 'SSF', 'COR')
+CAST = re.compile(r'\b(?:dynamic_cast|static_cast|reinterpret_cast)\s*<\s*(?:const\s+)?CJoint(' + '|'.join(CLASSES)
+                  + r')\s*[*&]|\btypeid\s*\(\s*(?:const\s+)?CJoint(' + '|'.join(CLASSES) + r')\s*\)')
+FILE_NUMBER = re.compile(r'\b(?:FileNumberOf|SystemCodeOfFileNumber)\s*\(|static_cast\s*<\s*JointSystemCode\s*>'
+                         r'|\b(?:static_cast\s*<\s*(?:int|long|unsigned|std::size_t|size_t)\s*>|std::to_underlying)'
+                         r'\s*\(\s*[^;]*?(?:GetType\(\)|\.code\b|->code\b)')
+TABLE_INDEX = re.compile(r'\[[^\]\[]*GetType\(\)[^\]\[]*\]|\b(?:kJointSystems|joint_system_rows::kRows)\s*\['
+                         r'|\bJointSystemAt\s*\(\s*-?\d')
+# A system selected by its index written as a number (the tests and benchmarks; the program
+# selects through the document's and the pages' own values).
+SELECT_BY_NUMBER = re.compile(r'\b(?:SetSelJoint|GetJoint|Select)\s*\(\s*\d+\s*\)|\b(?:Joints|joints)\s*\[\s*\d+\s*\]'
+                              r'|\b(?:selJoint|SelJoint)\s*=\s*\d+\s*;')
+# In the tests and benchmarks a name `system` (or a case's `c.system`) holds a system's index.
+TEST_SYSTEM = r'(?<![\w>])(?:\w+\.)?system\b(?!\s*(?:->|[.(\[]))'
+SYSTEMS_BY_NUMBER = re.compile(r'\bfor\s*\([^;:)]*\bsystem\s*:\s*\{\s*\d')
+SWITCH = re.compile(r'\bswitch\s*\(([^)]*(?:\)[^)]*)?)\)')
+LOOP = re.compile(r'\bfor\s*\(\s*(?:int|unsigned|std::size_t|size_t)\s+(\w+)\s*=\s*-?\d+\s*;\s*\1\s*(<|<=)\s*(\d+)\s*;')
+# What a loop variable over the systems selects.
+SELECTS = r'(?:GetJoint|SetSelJoint|JointSystemAt|Select|SceneName|Layout|MakeJointDrawing|Joint|ShearJoint)\s*\(\s*{0}\b' \
+          r'|\b(?:Joints|joints|joints_|Drawings|drawings|drawings_)\s*\[\s*{0}\s*\]|\bselJoint\s*=\s*{0}\b' \
+          r'|\bSelJoint\s*=\s*{0}\b'
 
 
 def enumerators(path, enum):
     text = strip(path.read_text(encoding='utf-8'))
-    m = re.search(r'\benum\s+' + enum + r'\b[^{]*\{([^}]*)\}', text)
+    m = re.search(r'\benum\s+(?:class\s+)?' + enum + r'\b[^{]*\{([^}]*)\}', text)
     if not m:
         sys.exit(f'{path}: enum {enum} not found')
-    return [name for name in re.findall(r'\b(k\w+)\s*=', m.group(1))]
+    return [name for name in re.findall(r'\b(k\w+)\s*=', m.group(1)) if name != 'kNone']
+
+
+def keys(path):
+    text = path.read_text(encoding='utf-8')
+    return re.findall(r'\{"([A-Z]{3})"\}', text)
+
+
+def held_names(lines):
+    """For each line, the names declared up to 40 lines before it to hold a system code or
+    index (a local JointSystemCode, or a name given GetType() or SelJoint)."""
+    declared = []
+    for no, line in enumerate(lines):
+        for m in re.finditer(r'\b(?:JointSystemCode|auto|int)\s+(\w+)\s*=\s*([^;]*)', line):
+            value = m.group(2)
+            if m.group(0).startswith('JointSystemCode') or (re.search(GET_TYPE, value) and not NOT_A_SYSTEM.search(value)) \
+                    or re.search(INDEX, value):
+                declared.append((no, m.group(1)))
+    return [{name for at, name in declared if at <= no <= at + 40} for no in range(len(lines))]
+
+
+def comparisons(value):
+    return [re.compile(value + r'\s*' + OPERATOR + r'\s*' + NUMBER),
+            re.compile(r'(?<![\w.])' + NUMBER + r'\s*' + OPERATOR + r'\s*' + value)]
 
 
 def findings(root):
     names = (enumerators(root / 'program/model/ElementJoint.h', 'JointSystemCode')
              + enumerators(root / 'program/model/JointSystems.h', 'SystemIndex'))
     # A name of the command namespace (cmd::kSystemCorbel) is a command, not a system.
-    name = re.compile(r'(?<!::)(?<![\w])(' + '|'.join(names) + r')\b')
-    for path in sorted((root / 'program').rglob('*')):
-        if path.suffix not in ('.cpp', '.h'):
-            continue
-        relative = path.relative_to(root).as_posix()
-        if relative in ALLOWED or SYSTEM_CLASS.match(relative) or relative == 'program/ui/CommandIds.h':
-            continue
-        for no, line in enumerate(strip(path.read_text(encoding='utf-8')).splitlines(), 1):
-            for m in name.finditer(line):
-                yield f'{relative}:{no}: names the system {m.group(1)}: {line.strip()[:110]}'
-            for comparison in COMPARISONS:
-                for m in comparison.finditer(line):
-                    yield f'{relative}:{no}: compares a system with a number: {m.group(0)}'
+    # (cmd::kSystemCorbel is a command, JointFamily::kCorbel a family.)
+    name = re.compile(r'(?<![\w:])(\w+::)?(' + '|'.join(names) + r')\b')
+    loop_to_name = re.compile(r'\bfor\s*\(\s*(?:int|unsigned|std::size_t|size_t)\s+(\w+)\s*=[^;]*;\s*\1\s*(?:<|<=)\s*'
+                              r'(?:\w+::)?(?:' + '|'.join(names) + r')\b')
+    key = re.compile(r'"(?:' + '|'.join(keys(root / 'program/model/JointSystems.h')) + r')"')
+    key_compare = re.compile(r'(?:==|!=)\s*' + key.pattern + r'|' + key.pattern + r'\s*(?:==|!=)'
+                             r'|\b(?:strcmp|compare)\s*\([^;]*' + key.pattern)
+    for folder in SCANNED:
+        for path in sorted((root / folder).rglob('*')):
+            if path.suffix not in ('.cpp', '.h'):
+                continue
+            relative = path.relative_to(root).as_posix()
+            program = relative.startswith('program/')
+            own = SYSTEM_FILE.match(relative)
+            raw = path.read_text(encoding='utf-8')
+            text = strip(raw)
+            lines = text.splitlines()
+            literal_lines = strip(raw, keep_literals=True).splitlines()
+            held_by_line = held_names(lines)
+            in_tables = relative in TABLES or own
+            for no, line in enumerate(lines, 1):
+                held = held_by_line[no - 1]
+                value = '(?:' + GET_TYPE + '|' + INDEX + ('|\\b(?:' + '|'.join(sorted(held)) + r')\b(?!\s*[.(\[])'
+                                                          if held else '') + ')'
+                # (A loop to a written count is reported as such below.)
+                compare = comparisons(value) if program or LOOP.match(line.strip()) \
+                    else comparisons('(?:' + value + '|' + TEST_SYSTEM + ')')
+                where = f'{relative}:{no}'
+                shown = line.strip()[:110]
+                if program and not in_tables and relative != 'program/ui/CommandIds.h':
+                    for m in name.finditer(line):
+                        if m.group(1) in (None, 'JointSystemCode::'):
+                            yield f'{where}: names the system {m.group(2)}: {shown}'
+                if relative in REGISTRY:
+                    continue
+                checked = NOT_A_SYSTEM.sub('ElementType()', line)
+                for comparison in compare:
+                    for m in comparison.finditer(checked):
+                        if not IS_NONE.fullmatch(m.group(0)):
+                            yield f'{where}: compares a system with a number: {m.group(0)}'
+                if re.search(GET_TYPE + r'\s*[-+*/%]', checked) or re.search(r'[-+*/%]\s*' + GET_TYPE, checked):
+                    yield f'{where}: reckons with a system code: {shown}'
+                for m in SWITCH.finditer(checked):
+                    if re.search(value, m.group(1)):
+                        yield f'{where}: switches on a system: {m.group(0)}'
+                if not in_tables and TABLE_INDEX.search(checked):
+                    yield f'{where}: indexes a table by a system: {shown}'
+                if not program and (SELECT_BY_NUMBER.search(checked) or SYSTEMS_BY_NUMBER.search(checked)):
+                    yield f'{where}: selects a system by its number: {shown}'
+                if relative not in FILE_CODE and FILE_NUMBER.search(checked):
+                    yield f'{where}: turns a system code into a number or back: {shown}'
+                if no <= len(literal_lines) and key_compare.search(literal_lines[no - 1]):
+                    yield f'{where}: compares a system\'s short name: {literal_lines[no - 1].strip()[:110]}'
+                for m in CAST.finditer(line):
+                    system = m.group(1) or m.group(2)
+                    if own and system in own.groups() or relative in CASTS_TO_GO:
+                        continue
+                    yield f'{where}: casts to the system class CJoint{system}: {m.group(0)}'
+                loop = LOOP.match(line.strip())
+                if loop and int(loop.group(3)) in (6, 7, 8):
+                    variable = loop.group(1)
+                    body = '\n'.join([line] + lines[no:no + 6])
+                    if variable == 'system' or re.search(SELECTS.format(re.escape(variable)), body):
+                        yield f'{where}: loops over the systems to a written count: {shown}'
+                if loop_to_name.search(checked):
+                    yield f'{where}: loops over the systems to a system\'s name: {shown}'
 
 
 def main(argv):

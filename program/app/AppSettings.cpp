@@ -67,10 +67,10 @@ const TextValue kTextValues[] = {
     {"Contact", &AppSettings::Contact},
 };
 
-// Whether the system of the code has the detail drawings, their PDF and the photo.
-bool HasDetailPictures(int system) {
+// The detail pictures of the system of the code; null when it has none.
+const DetailPictures* DetailPicturesOf(JointSystemCode system) {
   const JointSystem* row = FindJointSystem(system);
-  return row && row->Has(kDetailPictures);
+  return row ? row->details : nullptr;
 }
 
 }  // namespace
@@ -263,7 +263,7 @@ std::string AppSettings::GetCodeLogoPath() const {
   return ExePath + "bmp/" + kLogos[DesignCode];
 }
 
-std::string AppSettings::GetElementPicturePath(int system, int type, bool small) const {
+std::string AppSettings::GetElementPicturePath(JointSystemCode system, int type, bool small) const {
   const std::string folder = ExePath + "bmp/";
   const JointSystem* row = FindJointSystem(system);
   if (!row) return folder + "error.jpg";
@@ -272,21 +272,25 @@ std::string AppSettings::GetElementPicturePath(int system, int type, bool small)
   return folder + row->pictureFolder + "error.jpg";
 }
 
-std::string AppSettings::GetDetailDrawingPath(int system, int index) const {
+std::string AppSettings::GetDetailDrawingPath(JointSystemCode system, int index) const {
   const std::string folder = ExePath + "bmp/";
   const int language = theApp().GuiLanguage;
-  if (!HasDetailPictures(system) || language < 0 || language > 2) return folder;
-  if (index == 2) return folder + "Corbel/Dwg_T43_3.jpg";
+  const DetailPictures* details = DetailPicturesOf(system);
+  if (!details || language < 0 || language > 2) return folder;
+  // Drawings 1 and 2 by their index, any other index the first.
+  const DetailDrawing& drawing = details->drawings[index == 1 || index == 2 ? index : 0];
   static const char* const kEndings[] = {".en.jpg", ".jpg", ".hr.jpg"};
-  return folder + (index == 1 ? "Corbel/Dwg_T34_2" : "Corbel/Dwg_T34_1") + kEndings[language];
+  return folder + drawing.file + (drawing.byLanguage ? kEndings[language] : "");
 }
 
-std::string AppSettings::GetDetailPdfPath(int system) const {
-  return ExePath + "bmp/" + (HasDetailPictures(system) ? "Corbel/Dwg_T38.pdf" : "");
+std::string AppSettings::GetDetailPdfPath(JointSystemCode system) const {
+  const DetailPictures* details = DetailPicturesOf(system);
+  return ExePath + "bmp/" + (details ? details->pdf : "");
 }
 
-std::string AppSettings::GetPhotoPath(int system) const {
-  return ExePath + "bmp/" + (HasDetailPictures(system) ? "Corbel/Pic_T41.jpg" : "");
+std::string AppSettings::GetPhotoPath(JointSystemCode system) const {
+  const DetailPictures* details = DetailPicturesOf(system);
+  return ExePath + "bmp/" + (details ? details->photo : "");
 }
 
 std::string AppSettings::BrowserName() const {

@@ -11,6 +11,7 @@
 
 #include "model/DesignSettings.h"
 
+enum class JointSystemCode : int;
 class SettingsStore;
 
 class AppSettings : public DesignSettings {
@@ -102,11 +103,11 @@ public:
   std::string GetCodeLogoPath() const;
 
   // Picture of an element type in a joint system (system code 1 to 7).
-  std::string GetElementPicturePath(int system, int type, bool small) const;
+  std::string GetElementPicturePath(JointSystemCode system, int type, bool small) const;
   // Corbel detail drawings and photo (system code 7 only).
-  std::string GetDetailDrawingPath(int system, int index) const;
-  std::string GetDetailPdfPath(int system) const;
-  std::string GetPhotoPath(int system) const;
+  std::string GetDetailDrawingPath(JointSystemCode system, int index) const;
+  std::string GetDetailPdfPath(JointSystemCode system) const;
+  std::string GetPhotoPath(JointSystemCode system) const;
 
   // Kind of the browser program, by its file name (any case, ".exe" or not).
   bool IsBrowserWord() const;

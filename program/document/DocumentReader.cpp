@@ -113,8 +113,8 @@ template <class T>
 std::unique_ptr<DrawObj> Make() {
   return std::make_unique<T>();
 }
-// The place of a system's code (1 … kSystemCount) in the reader's arrays by system index.
-std::size_t SlotOf(long long code) { return static_cast<std::size_t>(SystemIndexOfCode(static_cast<int>(code))); }
+// The place of a system in the reader's arrays by system index.
+std::size_t SlotOf(const JointSystem& system) { return static_cast<std::size_t>(system.index); }
 
 constexpr std::array<EntityKind, 6> kEntityKinds = {{
     {docfile::kPoints, "DrawPoint", nullptr, &Make<DrawPoint>},
@@ -455,18 +455,19 @@ bool DocumentReader::ParseJointSystems() {
   bool whole = true;
   for (long long i = 0; i < count; ++i) {
     TextStream line;
-    long long code = 0;
-    if (!NextRecordLine(line) || !line.Integer(code)) return false;
-    if (code < 1 || code > kSystemCount || joints_[SlotOf(code)]) {
+    long long number = 0;
+    if (!NextRecordLine(line) || !line.Integer(number)) return false;
+    const JointSystem* system = FindJointSystem(SystemCodeOfFileNumber(number));
+    if (!system || joints_[SlotOf(*system)]) {
       whole = false;  // unknown or repeated
       continue;
     }
-    std::unique_ptr<CJoint> joint = MakeJointOfSystem(static_cast<int>(code), &doc_.Project);
+    std::unique_ptr<CJoint> joint = system->make(&doc_.Project);
     if (!joint->ReadText(line, version_)) {
       whole = false;
       continue;
     }
-    joints_[SlotOf(code)] = std::move(joint);
+    joints_[SlotOf(*system)] = std::move(joint);
   }
   return whole;
 }
@@ -479,14 +480,15 @@ bool DocumentReader::ParseJointElements() {
   bool whole = true;
   for (long long i = 0; i < count; ++i) {
     TextStream line;
-    long long code = 0;
-    if (!NextRecordLine(line) || !line.Integer(code)) return false;
+    long long number = 0;
+    if (!NextRecordLine(line) || !line.Integer(number)) return false;
+    const JointSystem* system = FindJointSystem(SystemCodeOfFileNumber(number));
     Montak element;
-    if (code < 1 || code > kSystemCount || elements_[SlotOf(code)] || !element.ReadText(line)) {
+    if (!system || elements_[SlotOf(*system)] || !element.ReadText(line)) {
       whole = false;
       continue;
     }
-    elements_[SlotOf(code)] = element;
+    elements_[SlotOf(*system)] = element;
   }
   return whole;
 }
@@ -576,14 +578,13 @@ void DocumentReader::Apply() {
     d.Project.DesignOneElement = designOne_;
     d.Project.DesignAllElements = designAll_;
     // Each system code once, in code order; one the file lacks is made at its defaults.
-    for (int code = 1; code <= kSystemCount; ++code) {
-      std::unique_ptr<CJoint>& joint = joints_[SlotOf(code)];
+    for (const JointSystem& system : kJointSystems) {
+      std::unique_ptr<CJoint>& joint = joints_[SlotOf(system)];
       if (!joint) {
-        joint = MakeJointOfSystem(code, &d.Project);
+        joint = system.make(&d.Project);
         Damaged(docfile::kJointSystems);
       }
-      const JointSystem* system = FindJointSystem(joint->GetType());
-      d.AddJoint(std::move(joint), system ? std::move(drawings[static_cast<std::size_t>(system->index)]) : nullptr);
+      d.AddJoint(std::move(joint), std::move(drawings[SlotOf(system)]));
     }
     d.SelJoint = selJoint_;
     if (selJoint_ < 0 || selJoint_ >= d.Joints.GetCount()) {
@@ -596,10 +597,10 @@ void DocumentReader::Apply() {
   d.Staging.Clear(false);
 
   if (shearFunction_) d.Project.ShearFunction = *shearFunction_;
-  for (int code = 1; code <= kSystemCount; ++code)
-    if (const auto& element = elements_[SlotOf(code)])
+  for (const JointSystem& system : kJointSystems)
+    if (const auto& element = elements_[SlotOf(system)])
       for (CJoint* joint : d.Joints)
-        if (joint->GetType() == code) joint->Element = *element;
+        if (joint->GetType() == system.code) joint->Element = *element;
   if (CJoint* selected = d.GetSelJoint()) {
     if (selectedElement_) selected->Element = *selectedElement_;
     if (qsr_) selected->SeldA = seldA_;
@@ -657,7 +658,7 @@ std::string CMONTAKDoc::HoldReadValues() {
     for (const HeldValue& h : HoldToPageLimits(*joint, Project.ShearFunction)) {
       const PageValueRow& row = RowOf(h.value);
       std::string jointName = system ? theApp().GetText(system->nameText) : std::string();
-      if (jointName.empty() && system) jointName = system->key;
+      if (jointName.empty() && system) jointName = system->key.text;
       lines += jointName + ": " + row.name + " = " +
                ShownNumber(h.read, row.mm) + " " + row.unitText + " became " + ShownNumber(h.held, row.mm) + " " +
                row.unitText + "\n";

@@ -147,7 +147,7 @@ std::string CMONTAKDoc::BuildDocText(const ImportView* viewRecord) {
   SectionHead(out, kJointElements);
   out << Joints.GetCount() << "\r\n";
   for (const CJoint* joint : Joints) {
-    out << joint->GetType() << ' ';
+    out << FileNumberOf(joint->GetType()) << ' ';
     joint->Element.WriteText(out);
   }
 

@@ -8,14 +8,7 @@
 #include "document/DocumentHost.h"
 #include "drawing/DrawView.h"
 #include "jointdrawing/DrawCJoint.h"
-#include "model/JointCOR.h"
 #include "model/JointSystems.h"
-#include "model/JointSSD.h"
-#include "model/JointSSF.h"
-#include "model/JointWSC.h"
-#include "model/JointWSE.h"
-#include "model/JointWWA.h"
-#include "model/JointWWB.h"
 
 namespace {
 

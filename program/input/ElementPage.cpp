@@ -126,7 +126,8 @@ ElementPage::ElementPage(wxWindow* parent, std::function<CMONTAKDoc*()> document
   // The buttons do as those of the system page.
   FindWindow(kPdf)->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     SheetHost* host = HostOf(this);
-    SystemPageElements::OpenDetailPdf(
+    const CJoint* j = Joint();
+    SystemPageElements::OpenDetailPdf(j ? j->GetType() : JointSystemCode::kNone,
         [host](const std::vector<std::string>& arguments) { return host && host->RunProgram(arguments); });
   });
   FindWindow(kHelp)->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
@@ -313,7 +314,7 @@ void ElementPage::ShowButtons() {
   CJoint* j = Joint();
   if (!j) return;
   const JointSystem* system = FindJointSystem(j->GetType());
-  for (int id : {kDetail, kHelp}) FindWindow(id)->Show(system && system->Has(kDetailPictures));
+  for (int id : {kDetail, kHelp}) FindWindow(id)->Show(system && system->HasDetailPictures());
   FindWindow(kPhoto)->Show(j->Element.IsCorbelType());
   const CMONTAKDoc* doc = Document();
   showAll_->Show(doc && doc->Project.DesignAllElements);

@@ -232,7 +232,8 @@ void SystemPage2::OnButton(int id) {
     case kCtlPdfButton:
       if (SystemPageElements* part = ElementPart()) {
         SheetHost* host = GetSheet() ? GetSheet()->GetOwner() : nullptr;
-        part->OpenDetailPdf(
+        const CJoint* joint = CurrentJoint();
+        part->OpenDetailPdf(joint ? joint->GetType() : JointSystemCode::kNone,
             [host](const std::vector<std::string>& arguments) { return host && host->RunProgram(arguments); });
       }
       break;

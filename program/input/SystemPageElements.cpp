@@ -426,16 +426,10 @@ void SystemPageElements::OnSpacingChanged() {
   if (corbelPage_) UpdateCorbelCheckText();
 }
 
-bool SystemPageElements::OpenDetailPdf(const std::function<bool(const std::vector<std::string>&)>& start) {
+bool SystemPageElements::OpenDetailPdf(JointSystemCode system,
+                                       const std::function<bool(const std::vector<std::string>&)>& start) {
   const bool german = theApp().GuiLanguage == kLanguageGerman;
   std::error_code ec;
-  // The PDF of the system whose pages show the detail pictures.
-  int system = 0;
-  for (const JointSystem& row : kJointSystems)
-    if (row.Has(kDetailPictures)) {
-      system = row.code;
-      break;
-    }
   const std::filesystem::path path = std::filesystem::absolute(theApp().Settings.GetDetailPdfPath(system), ec);
   if (ec || !std::filesystem::is_regular_file(path, ec)) {
     ShowWarning((german ? "Die Datei fehlt: " : "The file is missing: ") + path.string());
@@ -452,7 +446,7 @@ void SystemPageElements::ShowCorbelButtons() {
   CJoint* j = Joint();
   if (!j) return;
   const JointSystem* system = FindJointSystem(j->GetType());
-  const bool corbel = system && system->Has(kDetailPictures);
+  const bool corbel = system && system->HasDetailPictures();
   for (int id : {kDetail, kHelp, kPdf})
     if (wxWindow* button = Control(id)) button->Show(corbel);
   // The maker's detail sheet is not shipped with every installation: without it the button

@@ -75,7 +75,7 @@ public:
   // The PDF button: the corbel's detail sheet is handed, with its full path, to the
   // desktop's default application through start (the host's RunProgram); the file
   // is never run itself. A missing file or a failed start is reported. True when started.
-  static bool OpenDetailPdf(const std::function<bool(const std::vector<std::string>&)>& start);
+  static bool OpenDetailPdf(JointSystemCode system, const std::function<bool(const std::vector<std::string>&)>& start);
 
   // The picture of the element type in the joint's system into control 1080, scaled down
   // to the page's width when wider; its path becomes the page's picture path. A picture

@@ -78,11 +78,11 @@ int GetSpacingIndex(double e) {
 
 namespace {
 
-bool IsWallWallType(int jt) {
+bool IsWallWallType(JointSystemCode jt) {
   const JointSystem* row = FindJointSystem(jt);
   return row && row->IsWallWall();
 }
-bool IsCorbelType(int jt) {
+bool IsCorbelType(JointSystemCode jt) {
   const JointSystem* row = FindJointSystem(jt);
   return row && row->IsCorbel();
 }
@@ -96,7 +96,7 @@ bool HasPartnerColumn(const CJoint& joint) {
 }  // namespace
 
 std::vector<ResultColumn> GetResultColumns(const CJoint& joint) {
-  const int jt = joint.GetType();
+  const JointSystemCode jt = joint.GetType();
   const int d = joint.ShearReinfType;
   const bool wallWall = IsWallWallType(jt);
   const bool corbel = IsCorbelType(jt);

@@ -69,8 +69,8 @@ constexpr double kNoLimit = 1e9;
 constexpr double kNormalForceMargin = 0.001;  // kN/m inside the normal-force limits
 constexpr double kSame = 1e-9;
 
-const CJointCOR* Corbel(const CJoint& joint) { return dynamic_cast<const CJointCOR*>(&joint); }
-CJointCOR* Corbel(CJoint& joint) { return dynamic_cast<CJointCOR*>(&joint); }
+const CJointCOR* Corbel(const CJoint& joint) { return joint.GetCorbel(); }
+CJointCOR* Corbel(CJoint& joint) { return joint.GetCorbel(); }
 
 // The system's row (null for a code of no system).
 const JointSystem* SystemOf(const CJoint& joint) { return FindJointSystem(joint.GetType()); }
@@ -292,7 +292,7 @@ LayoutFlags LayoutFlagsOf(const CJoint& joint, int system) {
 }
 
 ControlLayout layoutFor(int system, const LayoutFlags& flags, LanguageText text, const TemplateLabels& labels) {
-  const JointSystem& row = JointSystemAt(system) ? *JointSystemAt(system) : kJointSystems[0];
+  const JointSystem& row = JointSystemAt(system) ? *JointSystemAt(system) : *kJointSystems.begin();
   const std::vector<int> kLengthRow = Controls(kValueLength, kCtlLengthEdit);  // the edit is never disabled
   const std::vector<int> kB1Row = Controls(kValueB1), kB2Row = Controls(kValueB2);
   const std::vector<int> kCv1Row = Controls(kValueCv1), kCv2Row = Controls(kValueCv2), kCv3Row = Controls(kValueCv3);

@@ -374,20 +374,23 @@ std::unique_ptr<DrawCJoint> MakeDrawingOf() {
 
 // The drawing builder of each joint system, in the registry's code order.
 struct DrawingBuilder {
-  int system;
+  JointSystemCode system;
   std::unique_ptr<DrawCJoint> (*make)();
 };
 constexpr DrawingBuilder kDrawingBuilders[] = {
-    {kSystemWallWallA, &MakeDrawingOf<DrawCJointWWA>}, {kSystemWallWallB, &MakeDrawingOf<DrawCJointWWB>},
-    {kSystemWallSlabC, &MakeDrawingOf<DrawCJointWSC>}, {kSystemSlabSlabD, &MakeDrawingOf<DrawCJointSSD>},
-    {kSystemWallSlabE, &MakeDrawingOf<DrawCJointWSE>}, {kSystemSlabSlabF, &MakeDrawingOf<DrawCJointSSF>},
-    {kSystemCorbel, &MakeDrawingOf<DrawCJointCOR>},
+    {JointSystemCode::kWallWallA, &MakeDrawingOf<DrawCJointWWA>},
+    {JointSystemCode::kWallWallB, &MakeDrawingOf<DrawCJointWWB>},
+    {JointSystemCode::kWallSlabC, &MakeDrawingOf<DrawCJointWSC>},
+    {JointSystemCode::kSlabSlabD, &MakeDrawingOf<DrawCJointSSD>},
+    {JointSystemCode::kWallSlabE, &MakeDrawingOf<DrawCJointWSE>},
+    {JointSystemCode::kSlabSlabF, &MakeDrawingOf<DrawCJointSSF>},
+    {JointSystemCode::kCorbel, &MakeDrawingOf<DrawCJointCOR>},
 };
 static_assert(FollowsJointSystems(kDrawingBuilders), "one drawing per joint system, in code order");
 
 }  // namespace
 
-std::unique_ptr<DrawCJoint> MakeJointDrawing(int systemCode) {
-  const JointSystem* system = FindJointSystem(systemCode);
+std::unique_ptr<DrawCJoint> MakeJointDrawing(JointSystemCode code) {
+  const JointSystem* system = FindJointSystem(code);
   return system ? kDrawingBuilders[system->index].make() : nullptr;
 }

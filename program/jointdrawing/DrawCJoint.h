@@ -209,4 +209,4 @@ protected:
 
 // The drawing of the joint system with the code (a code of model/JointSystems.h); null for
 // any other code.
-std::unique_ptr<DrawCJoint> MakeJointDrawing(int systemCode);
+std::unique_ptr<DrawCJoint> MakeJointDrawing(JointSystemCode code);

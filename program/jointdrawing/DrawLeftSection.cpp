@@ -16,6 +16,9 @@
 #include "model/Joint.h"
 #include "model/JointSystems.h"
 
+// The switches on a joint family here name every family: a new one is refused until handled.
+#pragma GCC diagnostic error "-Wswitch"
+
 namespace {
 
 constexpr ColorRef kConcreteFill = 0xDDD4D0;
@@ -56,7 +59,7 @@ void DrawLeftSection::BuildWith(char separator) {
   QSRElements = joint.ShearReinfType == kShearReinfQsr;
 
   // 2. Settings by the joint system.
-  const int system = joint.GetType();
+  const JointSystemCode system = joint.GetType();
   const JointSystem* row = FindJointSystem(system);
   bool raisedB1 = false;
   switch (row ? row->family : JointFamily::kWallWall) {

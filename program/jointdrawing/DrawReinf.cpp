@@ -335,7 +335,7 @@ char ReinfFamilyOf(int typeCode) {
   }
 }
 
-bool UsesWidthLevels(int typeCode, int jointType) {
+bool UsesWidthLevels(int typeCode, JointSystemCode jointType) {
   switch (typeCode) {
     case 3: case 4: case 24: case 47: case 18: case 48: return false;
     case 19: case 23: {  // in the sagging slab (slab–slab f), T19 and T23 take the width levels
@@ -367,7 +367,7 @@ void DrawReinf::Build() {
   LineCount = ArcCount = PolyLineCount = 0;
   const CJoint* joint = Doc ? Doc->GetCurrentJoint() : nullptr;
   if (!Element || !joint) return;
-  const int system = joint->GetType();
+  const JointSystemCode system = joint->GetType();
 
   for (DrawLine& l : Lines) {
     l.CopyAttributes(*this);

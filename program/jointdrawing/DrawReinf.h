@@ -11,6 +11,7 @@
 #include "drawing/DrawLine.h"
 #include "drawing/DrawPolyLine.h"
 #include "jointdrawing/ChildOutput.h"
+#include "model/ElementJoint.h"
 
 class Montak;
 
@@ -70,4 +71,4 @@ public:
 char ReinfFamilyOf(int typeCode);
 // Whether the family's bars lie at the width levels of the element (else at its position
 // levels) for the type code in joint system jointType.
-bool UsesWidthLevels(int typeCode, int jointType);
+bool UsesWidthLevels(int typeCode, JointSystemCode jointType);

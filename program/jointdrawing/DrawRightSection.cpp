@@ -18,6 +18,9 @@
 #include "model/JointCOR.h"
 #include "model/JointSystems.h"
 
+// The switches on a joint family here name every family: a new one is refused until handled.
+#pragma GCC diagnostic error "-Wswitch"
+
 namespace {
 
 constexpr ColorRef kConcreteFill = 0xF2EBE8;
@@ -70,7 +73,7 @@ int HeldCount(const std::vector<T>& list) {
 struct DrawRightSection::Quantities {
   const CJoint* joint = nullptr;
   const Montak* element = nullptr;
-  int system = 0;
+  JointSystemCode system = JointSystemCode::kNone;
   const JointSystem* row = nullptr;  // of the system; null for a code of none
   int shearKind = 0;
   double s = 0, d = 0;                // annotation and section scale
@@ -192,7 +195,7 @@ void DrawRightSection::BuildWith(char separator) {
       break;
     case JointFamily::kCorbel:
       Corbel = q.highRow = BarReinf = true;
-      if (const auto* corbel = dynamic_cast<const CJointCOR*>(&joint)) {
+      if (const CJointCOR* corbel = joint.GetCorbel()) {
         q.lc = corbel->lc;
         q.ac = corbel->ac;
         q.al = corbel->al;
@@ -288,7 +291,7 @@ void DrawRightSection::PlaceLabels(const Quantities& q, char separator) {
   const Pt lower = near ? q.V0.Interpolate(q.V1, 0.85) : q.V1;
   const Pt upper = near ? q.V3.Interpolate(q.V2, 0.85) : q.V2;
   // Each cover label names its value: cv2 and cv3, on the corbel cvo (cv2), cvu and cvr.
-  const auto* corbel = dynamic_cast<const CJointCOR*>(Joint);
+  const CJointCOR* corbel = Joint->GetCorbel();
   const std::string lowerText = corbel ? CoverLabel("cvu", corbel->cvu, separator) : CoverLabel("cv3", q.cv3, separator);
   const std::string upperText = CoverLabel(Corbel ? "cvo" : "cv2", q.cv2, separator);
   SetUpText(FaceTexts[0], *this, lower - Pt(0, 0.05 * s, 0), "DimSectionSmall", lowerText, 2, 0);
@@ -785,7 +788,7 @@ ChildOutputs DrawRightSection::Children() {
     out.push_back({&child, paint, dxf, pick, 0});
   };
   auto both = [&add](DrawObj& child, bool shown, bool pick = false) { add(child, shown, shown, pick); };
-  const int system = joint.GetType();
+  const JointSystemCode system = joint.GetType();
   const int kind = joint.ShearReinfType;
   const bool qsr = QsrShown();
   const bool hasShear = HasShear();

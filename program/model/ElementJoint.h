@@ -5,16 +5,19 @@
 
 class Montak;
 
-// Joint system codes (GetType; the document file stores them as ints): the cases a to f of
-// the DBV guideline, numbered in this order, and the corbel.
-enum JointSystemCode {
-  kSystemWallWallA = 1,
-  kSystemWallWallB = 2,
-  kSystemWallSlabC = 3,
-  kSystemSlabSlabD = 4,
-  kSystemWallSlabE = 5,
-  kSystemSlabSlabF = 6,
-  kSystemCorbel = 7,
+// Joint system codes (GetType): the cases a to f of the DBV guideline, numbered in this order,
+// and the corbel. A type of its own: a code compares only with another code, never with a
+// number, and indexes nothing; the document file stores its number, which the registry
+// (model/JointSystems.h) alone turns into a code and back.
+enum class JointSystemCode : int {
+  kNone = 0,  // the base joint, which the program never makes
+  kWallWallA = 1,
+  kWallWallB = 2,
+  kWallSlabC = 3,
+  kSlabSlabD = 4,
+  kWallSlabE = 5,
+  kSlabSlabF = 6,
+  kCorbel = 7,
 };
 
 // The flags of GetGoverningResistance and CJoint::GetUtilisation, passed as ints.
@@ -31,7 +34,7 @@ class ElementJoint {
 public:
   virtual ~ElementJoint() = default;
 
-  virtual int GetType() const = 0;  // JointSystemCode
+  virtual JointSystemCode GetType() const = 0;
 
   // Joint inputs (m, kN/m).
   virtual double GetB2() const = 0;

@@ -20,20 +20,20 @@ const std::string& RecordNamePart(const std::string& part) {
 }
 }  // namespace
 
-bool IsWallJoint(int systemCode) {
-  const JointSystem* system = FindJointSystem(systemCode);
+bool IsWallJoint(JointSystemCode code) {
+  const JointSystem* system = FindJointSystem(code);
   return system && system->HasWall();
 }
 
-bool IsWallWallJoint(int systemCode) {
-  const JointSystem* system = FindJointSystem(systemCode);
+bool IsWallWallJoint(JointSystemCode code) {
+  const JointSystem* system = FindJointSystem(code);
   return system && system->IsWallWall();
 }
 
 namespace {
 // Whether the joint's system takes two element boxes in a large clear height.
-bool StacksElements(int systemCode) {
-  const JointSystem* system = FindJointSystem(systemCode);
+bool StacksElements(JointSystemCode code) {
+  const JointSystem* system = FindJointSystem(code);
   return system && system->stacksElements;
 }
 }  // namespace
@@ -258,6 +258,16 @@ int CJoint::UpdateSurfaceType(double ds) const {
 }
 
 double CJoint::GetAdhesion(const Montak* element) const {
+  const double c = GetSurfaceAdhesion(element);
+  if (!HasSystemTrait(GetType(), kSmoothBesideBox)) return c;
+  const double c1 = RoughnessAdhesion(kSurfaceSmooth, nx, Dynamic);
+  const double a2 = GetA2(element);
+  const double d = GetEffectiveDepth(element, false);
+  if (!(d > 0.0)) return c;
+  return (d - a2) / d * c + a2 / d * c1;  // the depth beside the box counts as smooth
+}
+
+double CJoint::GetSurfaceAdhesion(const Montak* element) const {
   return RoughnessAdhesion(UpdateSurfaceType(ElementDs(element)), nx, Dynamic);
 }
 
@@ -284,8 +294,7 @@ double CJoint::GetClearHeightAllowance() const {
 }
 
 bool CJoint::IsClearHeightLarge(const Montak* element) const {
-  const int t = GetType();
-  return StacksElements(t) && GetClearHeight(element) > 0.284999;
+  return StacksElements(GetType()) && GetClearHeight(element) > 0.284999;
 }
 
 bool CJoint::IsElementTypeAllowed(const Montak* element) const {
@@ -378,9 +387,16 @@ double CJoint::GetEffectiveDepth(const Montak* element, bool toCoverLayer) const
 
 double CJoint::GetLeverArm(const Montak* element) const {
   if (!element) return 0.0;
-  // z = min(d − c − 30 mm, 0.9 d), in m
+  // z = min(d − cv − 30 mm + a1, 0.9 d), in m
   const double d = GetEffectiveDepth(element, false);
-  return std::min(d - GetLeverArmCover() - 0.03, 0.9 * d);
+  return std::min(d - GetLeverArmCover() - 0.03 + GetLeverArmA1(element), 0.9 * d);
+}
+
+double CJoint::GetLeverArmA1(const Montak* element) const {
+  if (!element || !HasSystemTrait(GetType(), kLeverArmPlusA1)) return 0.0;
+  double p3 = 0.0;
+  GetElementPosition(element, p3);
+  return p3;
 }
 
 double CJoint::GetHMax(const Montak* element) const { return element ? element->hmax : 0.0; }
@@ -393,7 +409,7 @@ double CJoint::GetAvailableLapLength(const Montak* element) const { return eleme
 // Record of [CJOINTSYSTEMS]
 
 void CJoint::WriteText(TextWriter& out) const {
-  out << GetType() << ' ';
+  out << FileNumberOf(GetType()) << ' ';
   out << RecordNamePart(Element.MainName) << ' ' << RecordNamePart(Element.Name) << '\t';
   for (double v : {Length, B1, cv1, B2, cv2, cv3, vz, nx, my, hA}) out << v << ' ';
   out << asw * 10000.0 << ' ';  // cm²/m

@@ -16,6 +16,7 @@
 // no elements.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/ObjectVector.h"
@@ -27,6 +28,7 @@
 #include "model/ProjectDesign.h"
 #include "model/QSRS.h"
 
+class CJointCOR;
 class Material;
 class Pt;
 class TextStream;
@@ -74,6 +76,16 @@ struct LengthWithMinimum {
   bool MinimumGoverns() const { return computed < minimum; }
 };
 
+// The interface of a joint whose elements lie in two rows side by side: the rough interface
+// of the two rows (vRdi.1, width w2 − a2) and the smooth interface over the whole width
+// (vRdi.2, width w2 plus the outer distances), with what the report prints beside them.
+struct TwoRowInterface {
+  double rowRatio = 0.0;    // ρ of the two rows = 2 as / (w2 − a2)
+  double outerWidth = 0.0;  // the distances of the rows from the faces beyond 0.0499 m, summed (m)
+  double vRdi1 = 0.0;       // kN/m
+  double vRdi2 = 0.0;       // kN/m
+};
+
 class CJoint : public ElementJoint {
 public:
   static constexpr int kShearElementCount = 10;
@@ -88,6 +100,11 @@ public:
   // Compares the inputs and the bar results (sele, selds and bCDev take no part).
   bool operator==(const CJoint& other) const;
   bool operator!=(const CJoint& other) const { return !(*this == other); }
+  // The joint's corbel, for what only a corbel has (its lengths lc, ac, al, at, cvr and cvu,
+  // their limits and the corbel's own checks); null for a joint without one. The pages, the
+  // drawing and the report ask this, never the joint's class.
+  virtual const CJointCOR* GetCorbel() const { return nullptr; }
+  virtual CJointCOR* GetCorbel() { return nullptr; }
 
   // --- The project the joint belongs to ---
   // The document's design the joint is designed with; it must outlive the joint (the
@@ -148,7 +165,10 @@ public:
   // Roughness class for the bar diameter: rough in the wall–wall systems above 0.0139 m,
   // else indented; stored in SFType.
   int UpdateSurfaceType(double ds) const;
-  virtual double GetAdhesion(const Montak* element) const;  // c
+  // c: that of the surface class, weighted over the depth where the depth beside the box
+  // counts as smooth (kSmoothBesideBox).
+  virtual double GetAdhesion(const Montak* element) const;
+  double GetSurfaceAdhesion(const Montak* element) const;  // c of the surface class
   double GetFriction(const Montak* element) const;          // μ
   double GetStrengthReduction(const Montak* element) const; // ν of the surface
 
@@ -184,7 +204,11 @@ public:
   double GetA2(const Montak* element) const override { return 0.0; }
   // d to the element's bars, or with toCoverLayer to the reinforcement layer at the cover.
   virtual double GetEffectiveDepth(const Montak* element, bool toCoverLayer) const;
-  virtual double GetLeverArm(const Montak* element) const;  // z
+  // z = min(d − cv − 30 mm + a1, 0.9 d), cv the cover of the lever arm.
+  virtual double GetLeverArm(const Montak* element) const;
+  // a1 of the lever arm: the element's distance p3 from the cv3 face in a system whose lever
+  // arm counts it (kLeverArmPlusA1), else 0 (m).
+  double GetLeverArmA1(const Montak* element) const;
   virtual double GetMinB1() const { return 0.12; }
   virtual double GetMaxB1() const { return 0.5; }
   virtual double GetMinB2() const { return 0.115; }
@@ -243,6 +267,8 @@ public:
   virtual double GetResistance(int index, const Montak* element, bool barFlag) const;
   virtual double GetInterfaceResistance(const Montak* element, double factor) const;
   virtual double GetMaxInterfaceResistance(const Montak* element, double factor) const;
+  // The interface of the two element rows (factor 1); none for a joint of one row.
+  virtual std::optional<TwoRowInterface> GetTwoRowInterface(const Montak* element) const { return std::nullopt; }
   virtual double GetRequiredRatioFactor(const Montak* element, bool flag) const { return 1.0; }
   // Lap length l0 of the element's bars that vRd.ls asks for (the report prints it), in m: the Eurocode lap length
   // with α1 and the bond condition given, at least l0,min (EN 1992-1-1, 8.7.3 (1)); 0
@@ -314,7 +340,7 @@ public:
   std::string GetBarResultText(const TextForm& form);
 
   // --- System ---
-  int GetType() const override { return 0; }
+  JointSystemCode GetType() const override { return JointSystemCode::kNone; }
   virtual bool IsShallowSection() const { return true; }
   bool IsAnchoredInB1() const override { return false; }
   bool IsFixed() const final;  // systems 3 to 6 with |my| > 0.00001
@@ -442,8 +468,9 @@ private:
   const ProjectDesign* project_ = nullptr;
 };
 
-// Systems with a wall (1, 2, 3, 5, 7) and the wall–wall systems (1, 2).
-bool IsWallJoint(int systemCode);
-bool IsWallWallJoint(int systemCode);
+// Whether the system of a code has a wall on at least one side, and whether it is a wall–wall
+// one (by its family); false for kNone.
+bool IsWallJoint(JointSystemCode code);
+bool IsWallWallJoint(JointSystemCode code);
 // Strut factor cot θ of the bar design.
 double GetCotThetaBars();

@@ -10,7 +10,9 @@ public:
   bool operator==(const CJointCOR& other) const;
   bool operator!=(const CJointCOR& other) const { return !(*this == other); }
 
-  int GetType() const override { return kSystemCorbel; }
+  JointSystemCode GetType() const override { return JointSystemCode::kCorbel; }
+  const CJointCOR* GetCorbel() const override { return this; }
+  CJointCOR* GetCorbel() override { return this; }
   int GetSizeHint() const override { return 650; }
 
   // Bar diameter by index 0 to 3 (8 to 14 mm), spacing by index 0 to 3 (0.10 to 0.25 m);

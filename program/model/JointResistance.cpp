@@ -293,7 +293,7 @@ double CJoint::GetBendingFactor(const Montak* element, double& available, double
   const Material* concrete = GetConcrete();
   const Material* steel = GetSteel();
   if (!element || !concrete || !steel) return 1.0;
-  const int t = GetType();
+  const JointSystemCode t = GetType();
   const JointSystem* system = FindJointSystem(t);
   const double ls = element->GetLs();
   const bool hookInSlab = system && system->Has(kHookInSlab) && IsFixed() && !SlabLeft;

@@ -19,8 +19,6 @@ double CJointSSD::GetEffectiveDepth(const Montak* element, bool /*toCoverLayer*/
   return GetBoxEffectiveDepth(element);
 }
 
-double CJointSSD::GetLeverArm(const Montak* element) const { return GetBoxLeverArm(element); }
-
 double CJointSSD::GetAvailableAnchorage(const Montak* element) const { return element ? element->hist : 0.0; }
 
 double CJointSSD::GetAnchorageResistance(const Montak* element) const { return GetLapResistance(element); }

@@ -10,7 +10,7 @@ public:
 
   // Element code 23 with a large clear height, else 26; the flag is not read.
   void SelectElement(int flag, int dsIndex, int eIndex) override;
-  int GetType() const override { return kSystemSlabSlabD; }
+  JointSystemCode GetType() const override { return JointSystemCode::kSlabSlabD; }
   int GetSizeHint() const override { return 650; }
 
   bool AnchorsInB2() const override { return true; }
@@ -23,7 +23,6 @@ public:
   double GetHMax(const Montak* element) const override { return Element.hmax; }
   double GetEffectiveDepth(const Montak* element, bool toCoverLayer) const override;
   // z = min(d − cv − 30 mm + p3, 0.9 d)
-  double GetLeverArm(const Montak* element) const override;
   double GetAvailableAnchorage(const Montak* element) const override;  // h
   double GetAlpha5() const override { return 1.0; }
   double GetAnchorageCoefficient() const override { return 1.0; }

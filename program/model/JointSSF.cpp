@@ -34,15 +34,6 @@ double CJointSSF::GetEffectiveDepth(const Montak* element, bool toCoverLayer) co
 
 double CJointSSF::GetAvailableAnchorage(const Montak* element) const { return element ? element->hist : 0.0; }
 
-double CJointSSF::GetAdhesion(const Montak* element) const {
-  const double c = CJoint::GetAdhesion(element);
-  const double c1 = RoughnessAdhesion(kSurfaceSmooth, nx, Dynamic);
-  const double a2 = GetA2(element);
-  const double d = GetEffectiveDepth(element, false);
-  if (!(d > 0.0)) return c;
-  return (d - a2) / d * c + a2 / d * c1;  // the depth beside the box counts as smooth
-}
-
 double CJointSSF::GetAnchorageResistance(const Montak* element) const { return CJointWSC::GetLapResistance(element); }
 
 double CJointSSF::GetMomentFromShear(const Montak* element) const { return GetShearMoment(element); }

@@ -10,7 +10,7 @@ public:
 
   // Element code 23 for flag 0, else 26.
   void SelectElement(int flag, int dsIndex, int eIndex) override;
-  int GetType() const override { return kSystemSlabSlabF; }
+  JointSystemCode GetType() const override { return JointSystemCode::kSlabSlabF; }
   int GetSizeHint() const override { return 650; }
 
   bool AnchorsInB2() const override { return true; }
@@ -24,8 +24,6 @@ public:
   double GetHMax(const Montak* element) const override { return Element.hmax; }
   double GetEffectiveDepth(const Montak* element, bool toCoverLayer) const override;
   double GetAvailableAnchorage(const Montak* element) const override;  // h
-  // c weighted over the depth: (d − a2)/d · c + a2/d · c of the smooth surface.
-  double GetAdhesion(const Montak* element) const override;
   double GetAlpha5() const override { return 1.0; }
   double GetAnchorageCoefficient() const override { return 1.0; }
   // The lap of the bars in good bond.

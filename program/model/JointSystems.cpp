@@ -2,7 +2,7 @@
 
 #include "model/Joint.h"
 
-std::unique_ptr<CJoint> MakeJointOfSystem(int systemCode, const ProjectDesign* project) {
-  const JointSystem* system = FindJointSystem(systemCode);
+std::unique_ptr<CJoint> MakeJointOfSystem(JointSystemCode code, const ProjectDesign* project) {
+  const JointSystem* system = FindJointSystem(code);
   return system ? system->make(project) : nullptr;
 }

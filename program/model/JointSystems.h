@@ -1,16 +1,19 @@
 #pragma once
 // The joint systems: one row per system, read by every layer that offers, makes, draws or
-// reports a system. A system has two numbers: its code (1 …, GetType, stored in the document
-// file) and its index (0 …, the document's SelJoint, the input page's and the ribbon's
-// order); both follow the rows.
+// reports a system. A system has a code (JointSystemCode, GetType; the document file stores
+// its number, FileNumberOf) and an index (0 …, the document's SelJoint, the input page's and
+// the ribbon's order); both follow the rows. The rows are read in order or by a code, never
+// by a number: a decision by system is a field of its row or a member of its class.
 //
 // A new system is its class pair (model/Joint<KEY>.h/.cpp: the class, its MakeJointOf
 // specialization and its kElementTypes<KEY> rules) and, here, its row with its picture list
 // and the two declarations; then one row in each layer's own table (the drawing builder in
 // jointdrawing/DrawCJoint.cpp, the check writer in report/CheckWriters.h, the commands and
-// gallery in ui/SystemCommands.h). Its code needs no name in model/ElementJoint.h: the
-// row and its class's GetType may write the number; the names there are for the code that
-// singles a system out.
+// gallery in ui/SystemCommands.h), each checked complete when it compiles; its command needs
+// an id (ui/CommandIds.h) and a row in ui/CommandTable.cpp (CommandTableTest checks it). Its
+// language texts, picture folder and help page are files. Its code is a new
+// value of JointSystemCode (model/ElementJoint.h), named by its row and its class's GetType
+// only; a new family is also handled where a switch names every family.
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -110,7 +113,6 @@ enum SystemTraits : unsigned {
   kElementBelowHA = 1u << 5,     // the element lies hA below the slab: the level line hA, d to the
                                  // lower face and the load's text at 0.8 of the face
   kCloseBarsByWidth = 1u << 6,   // the bars count as close also when 8 ds > b − 2 ds (the lap's α6)
-  kDetailPictures = 1u << 7,     // the element pages offer the detail drawings, their PDF and the photo
   kTypesByMoment = 1u << 8,      // the element types offered depend on whether the moment fixes the joint
   kLeverArmPlusA1 = 1u << 9,     // z = min(0.9 d, d − cv − 30 mm + a1)
   kClearHeightByDelta = 1u << 10,  // the clear height and the stacked boxes allow δ each side, not Δ
@@ -120,6 +122,8 @@ enum SystemTraits : unsigned {
   kMomentAlways = 1u << 13,      // the element always carries the moment
   kMomentByElement = 1u << 14,   // an element of the moment types carries it (also without an element)
   kMomentWhenFixed = 1u << 15,   // … only while the moment fixes the joint
+  kSmoothBesideBox = 1u << 16,   // the depth a2 beside the box counts as a smooth surface: the
+                                 // cohesion c = (d − a2)/d · c + a2/d · c of the smooth surface
 };
 
 // --- Element pictures ---
@@ -140,10 +144,34 @@ inline constexpr ElementPicture kPicturesSSF[] = {{23, "T23"}, {26, "T26"}};
 inline constexpr ElementPicture kPicturesCOR[] = {{35, "T35"}, {39, "T39"}, {42, "T35"},
                                                   {44, "T39"}, {45, "T39"}, {46, "T39"}};
 
+// A system's short name ("WWA" …), for texts and file names. It has no comparison: systems
+// are told apart by their codes.
+struct SystemKey {
+  const char* text;
+};
+
+// --- Detail pictures ---
+// The detail drawings, their PDF and the photo that the element pages of a system offer
+// (below bmp/). A drawing by language ends in ".en.jpg", ".jpg" or ".hr.jpg" for the
+// English, German and Croatian interface; any other names its whole file.
+struct DetailDrawing {
+  const char* file;
+  bool byLanguage;
+};
+struct DetailPictures {
+  DetailDrawing drawings[3];  // by DetailDrawingOf (input/SystemPageElements.h)
+  const char* pdf;
+  const char* photo;
+};
+inline constexpr DetailPictures kDetailPicturesCOR = {
+    {{"Corbel/Dwg_T34_1", true}, {"Corbel/Dwg_T34_2", true}, {"Corbel/Dwg_T43_3.jpg", false}},
+    "Corbel/Dwg_T38.pdf",
+    "Corbel/Pic_T41.jpg"};
+
 struct JointSystem {
-  int code;                // GetType, the document file's number
+  JointSystemCode code;    // GetType
   int index;               // SelJoint
-  const char* key;         // short name
+  SystemKey key;           // short name
   unsigned nameText;       // language text of the system's name (dialog bar, ribbon, drawing header)
   unsigned reportNameText; // language text of its name in the report
   JointFamily family;
@@ -156,6 +184,7 @@ struct JointSystem {
   unsigned traits;         // SystemTraits bits
   const char* pictureFolder;  // folder of its element pictures below bmp/
   std::span<const ElementPicture> pictures;
+  const DetailPictures* details;  // the element pages' detail pictures; null: none
   const char* helpTopic;      // page of the help that describes it
   const ElementTypeRules* elementTypes;
   std::unique_ptr<CJoint> (*make)(const ProjectDesign*);
@@ -173,47 +202,76 @@ struct JointSystem {
   constexpr bool CorbelPage() const { return IsCorbel(); }
   constexpr bool Shows(SystemPageShows what) const { return (page & what) != 0; }
   constexpr bool Has(SystemTraits what) const { return (traits & what) != 0; }
+  // The element pages offer the detail drawings, their PDF and the photo.
+  constexpr bool HasDetailPictures() const { return details != nullptr; }
   // The sign of the moment my the system takes: −1 hogging, +1 sagging, 0 none on its page.
   constexpr int MomentSign() const { return Shows(kPageSagging) ? 1 : Shows(kPageHogging) ? -1 : 0; }
 };
 
 // clang-format off
 inline constexpr unsigned kWallWallPage = kPagePerp | kPageB1;
-inline constexpr JointSystem kJointSystems[] = {
+namespace joint_system_rows {
+using enum JointSystemCode;
+inline constexpr JointSystem kRows[] = {
   // code             index key    name report family                  moment laps   stacks shear  page
   //   traits
-  //   pictures                    help                  element types      factory
-  {kSystemWallWallA, kWWA, "WWA", 42, 152, JointFamily::kWallWall, false, false, false, false, kWallWallPage,
+  //   pictures                    details              help                  element types      factory
+  {kWallWallA,       kWWA, {"WWA"}, 42, 152, JointFamily::kWallWall, false, false, false, false, kWallWallPage,
      kCloseBarsByWidth,
-     "A/",      kPicturesWWA, "intro.htm",          &kElementTypesWWA, &MakeJointOf<CJointWWA>},
-  {kSystemWallWallB, kWWB, "WWB", 43, 153, JointFamily::kWallWall, false, false, false, false, kWallWallPage,
+     "A/",      kPicturesWWA, nullptr,             "intro.htm",          &kElementTypesWWA, &MakeJointOf<CJointWWA>},
+  {kWallWallB,       kWWB, {"WWB"}, 43, 153, JointFamily::kWallWall, false, false, false, false, kWallWallPage,
      kElementA2 | kBoxesAtCovers | kBox3Fits,
-     "B/",      kPicturesWWB, "intro.htm",          &kElementTypesWWB, &MakeJointOf<CJointWWB>},
-  {kSystemWallSlabC, kWSC, "WSC", 44, 154, JointFamily::kWallSlab, true,  false, true,  true,  kPageSlabLeft | kPageB1 | kPageSupportHeight | kPageSupportSmooth,
+     "B/",      kPicturesWWB, nullptr,             "intro.htm",          &kElementTypesWWB, &MakeJointOf<CJointWWB>},
+  {kWallSlabC,       kWSC, {"WSC"}, 44, 154, JointFamily::kWallSlab, true,  false, true,  true,  kPageSlabLeft | kPageB1 | kPageSupportHeight | kPageSupportSmooth,
      kDepthFromCv2Face | kBox3Fits | kResistanceK,
-     "C/",      kPicturesWSC, "intro.htm",          &kElementTypesWSC, &MakeJointOf<CJointWSC>},
-  {kSystemSlabSlabD, kSSD, "SSD", 45, 155, JointFamily::kSlabSlab, true,  true,  true,  true,  kPageHogging,
+     "C/",      kPicturesWSC, nullptr,             "intro.htm",          &kElementTypesWSC, &MakeJointOf<CJointWSC>},
+  {kSlabSlabD,       kSSD, {"SSD"}, 45, 155, JointFamily::kSlabSlab, true,  true,  true,  true,  kPageHogging,
      kLeverArmPlusA1 | kClearHeightByDelta | kMomentByElement,
-     "D/",      kPicturesSSD, "intro.htm",          &kElementTypesSSD, &MakeJointOf<CJointSSD>},
-  {kSystemWallSlabE, kWSE, "WSE", 46, 156, JointFamily::kWallSlab, true,  true,  true,  true,  kPageSlabLeft | kPageB1 | kPageSupportHeight | kPageHogging | kPageMomentUnit | kPageMomentElement,
+     "D/",      kPicturesSSD, nullptr,             "intro.htm",          &kElementTypesSSD, &MakeJointOf<CJointSSD>},
+  {kWallSlabE,       kWSE, {"WSE"}, 46, 156, JointFamily::kWallSlab, true,  true,  true,  true,  kPageSlabLeft | kPageB1 | kPageSupportHeight | kPageHogging | kPageMomentUnit | kPageMomentElement,
      kBox3Fits | kHookInSlab | kElementBelowHA | kTypesByMoment | kLeverArmPlusA1 | kResistanceK |
          kMomentByElement | kMomentWhenFixed,
-     "E/",      kPicturesWSE, "intro.htm",          &kElementTypesWSE, &MakeJointOf<CJointWSE>},
-  {kSystemSlabSlabF, kSSF, "SSF", 47, 157, JointFamily::kSlabSlab, true,  true,  false, true,  kPageSagging | kPageMomentUnit | kPageMomentElement | kPageSlabLabels,
-     kDepthFromCv2Face | kElementA2 | kElementByDepth | kMomentAlways,
-     "F/",      kPicturesSSF, "intro.htm",          &kElementTypesSSF, &MakeJointOf<CJointSSF>},
-  {kSystemCorbel,    kCOR, "COR", 48,  48, JointFamily::kCorbel,   false, false, false, false, kPageSlabLeft | kPageB1,
-     kDetailPictures,
-     "Corbel/", kPicturesCOR, "systems.htm#corbel", &kElementTypesCOR, &MakeJointOf<CJointCOR>},
+     "E/",      kPicturesWSE, nullptr,             "intro.htm",          &kElementTypesWSE, &MakeJointOf<CJointWSE>},
+  {kSlabSlabF,       kSSF, {"SSF"}, 47, 157, JointFamily::kSlabSlab, true,  true,  false, true,  kPageSagging | kPageMomentUnit | kPageMomentElement | kPageSlabLabels,
+     kDepthFromCv2Face | kElementA2 | kElementByDepth | kMomentAlways | kSmoothBesideBox,
+     "F/",      kPicturesSSF, nullptr,             "intro.htm",          &kElementTypesSSF, &MakeJointOf<CJointSSF>},
+  {kCorbel,          kCOR, {"COR"}, 48,  48, JointFamily::kCorbel,   false, false, false, false, kPageSlabLeft | kPageB1,
+     0,
+     "Corbel/", kPicturesCOR, &kDetailPicturesCOR, "systems.htm#corbel", &kElementTypesCOR, &MakeJointOf<CJointCOR>},
 };
+}  // namespace joint_system_rows
 // clang-format on
 
-inline constexpr int kSystemCount = static_cast<int>(std::size(kJointSystems));
+// The rows, read in order (a range for) or by a system's code (FindJointSystem); a number
+// indexes nothing here.
+class JointSystemTable {
+public:
+  template <std::size_t N>
+  constexpr explicit JointSystemTable(const JointSystem (&rows)[N]) : rows_(rows), count_(static_cast<int>(N)) {}
+  constexpr const JointSystem* begin() const { return rows_; }
+  constexpr const JointSystem* end() const { return rows_ + count_; }
+  constexpr int size() const { return count_; }
+
+private:
+  const JointSystem* rows_;
+  int count_;
+};
+inline constexpr JointSystemTable kJointSystems(joint_system_rows::kRows);
+inline constexpr int kSystemCount = kJointSystems.size();
+
+// The number the document file stores for a code, and the code of a number read from a file
+// (kNone for a number of no system). Only the file's reader and writer need them.
+constexpr int FileNumberOf(JointSystemCode code) { return static_cast<int>(code); }
+constexpr JointSystemCode SystemCodeOfFileNumber(long long number) {
+  return number >= 1 && number <= kSystemCount ? static_cast<JointSystemCode>(number) : JointSystemCode::kNone;
+}
 
 // The rows are in code order, without gaps: code = index + 1.
 constexpr bool JointSystemsInOrder() {
-  for (int i = 0; i < kSystemCount; ++i)
-    if (kJointSystems[i].index != i || kJointSystems[i].code != i + 1) return false;
+  for (int i = 0; i < kSystemCount; ++i) {
+    const JointSystem& row = joint_system_rows::kRows[i];
+    if (row.index != i || FileNumberOf(row.code) != i + 1) return false;
+  }
   return true;
 }
 static_assert(JointSystemsInOrder(), "the joint systems are numbered 1 … N and 0 … N − 1 in row order");
@@ -224,34 +282,35 @@ template <class Row, std::size_t N>
 constexpr bool FollowsJointSystems(const Row (&rows)[N]) {
   if (N != static_cast<std::size_t>(kSystemCount)) return false;
   for (int i = 0; i < kSystemCount; ++i)
-    if (rows[i].system != kJointSystems[i].code) return false;
+    if (rows[i].system != joint_system_rows::kRows[i].code) return false;
   return true;
 }
 
-// The system of a code or an index; null for any other number.
-constexpr const JointSystem* FindJointSystem(int code) {
-  return code >= 1 && code <= kSystemCount ? &kJointSystems[code - 1] : nullptr;
+// The system of a code or an index; null for kNone, for any other index.
+constexpr const JointSystem* FindJointSystem(JointSystemCode code) {
+  const int number = FileNumberOf(code);
+  return number >= 1 && number <= kSystemCount ? &joint_system_rows::kRows[number - 1] : nullptr;
 }
 constexpr const JointSystem* JointSystemAt(int index) {
-  return index >= 0 && index < kSystemCount ? &kJointSystems[index] : nullptr;
+  return index >= 0 && index < kSystemCount ? &joint_system_rows::kRows[index] : nullptr;
 }
-// Whether the bars of the system of a code lap across the joint; false for any other code.
-constexpr bool LapsBars(int code) {
+// Whether the bars of the system of a code lap across the joint; false for kNone.
+constexpr bool LapsBars(JointSystemCode code) {
   const JointSystem* system = FindJointSystem(code);
   return system && system->lapsBars;
 }
-// Whether the system of the code has the trait; false for any other code.
-constexpr bool HasSystemTrait(int code, SystemTraits what) {
+// Whether the system of the code has the trait; false for kNone.
+constexpr bool HasSystemTrait(JointSystemCode code, SystemTraits what) {
   const JointSystem* system = FindJointSystem(code);
   return system && system->Has(what);
 }
-// Whether the code names a corbel system; false for any other code.
-constexpr bool IsCorbelSystem(int code) {
+// Whether the code names a corbel system; false for kNone.
+constexpr bool IsCorbelSystem(JointSystemCode code) {
   const JointSystem* system = FindJointSystem(code);
   return system && system->IsCorbel();
 }
 // Whether the code names a system beside the wall–wall ones (a slab or the corbel in member 2).
-constexpr bool IsBesideWallWall(int code) {
+constexpr bool IsBesideWallWall(JointSystemCode code) {
   const JointSystem* system = FindJointSystem(code);
   return system && !system->IsWallWall();
 }
@@ -261,8 +320,11 @@ constexpr const JointSystem* FirstOfFamily(JointFamily family) {
     if (system.family == family) return &system;
   return nullptr;
 }
-// The index of a system's code (the rows are in code order).
-constexpr int SystemIndexOfCode(int code) { return code - 1; }
+// The index of a system's code (SelJoint); −1 for kNone.
+constexpr int SystemIndexOfCode(JointSystemCode code) {
+  const JointSystem* system = FindJointSystem(code);
+  return system ? system->index : -1;
+}
 
 // The joint of a system code in the project given (null: none); null for any other code.
-std::unique_ptr<CJoint> MakeJointOfSystem(int systemCode, const ProjectDesign* project = nullptr);
+std::unique_ptr<CJoint> MakeJointOfSystem(JointSystemCode code, const ProjectDesign* project = nullptr);

@@ -181,14 +181,6 @@ double CJointWSC::GetBoxEffectiveDepth(const Montak* element) const {
   return element->B - delta - element->ds / 2.0;  // d = B − Δ − ds/2
 }
 
-double CJointWSC::GetBoxLeverArm(const Montak* element) const {
-  if (!element) return 0.0;
-  double p3 = 0.0;
-  GetElementPosition(element, p3);
-  const double d = GetEffectiveDepth(element, false);
-  return std::min(d - GetLeverArmCover() - 0.03 + p3, 0.9 * d);  // z = min(d − cv − 30 mm + p3, 0.9 d)
-}
-
 double CJointWSC::GetShearMoment(const Montak* element) const {
   return GetGoverningResistance(element, kWithoutResistanceK, kRequiredReinforcement) * GetLeverArm(element);  // vRd · z, kNm/m
 }

@@ -13,7 +13,7 @@ public:
   // Element code by SlabLeft, the clear height and the flag; code 3 falls back to the
   // default element of the member's clear height.
   void SelectElement(int flag, int dsIndex, int eIndex) override;
-  int GetType() const override { return kSystemWallSlabC; }
+  JointSystemCode GetType() const override { return JointSystemCode::kWallSlabC; }
 
   bool IsAnchoredInB1() const override { return !SlabLeft; }
   double GetMaxB1() const override { return 0.4; }
@@ -56,8 +56,6 @@ protected:
   // Helpers of the slab systems d, e and f.
   // d with a large clear height B2 − p2 − p3 − Δ − ds/2 (between the boxes), else B − Δ − ds/2.
   double GetBoxEffectiveDepth(const Montak* element) const;
-  // z = min(d − cv − 30 mm + p3, 0.9 d), cv the cover of the lever arm.
-  double GetBoxLeverArm(const Montak* element) const;
   // vRd · z with vRd without vRd.c.K.
   double GetShearMoment(const Montak* element) const;
 };

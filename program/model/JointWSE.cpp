@@ -31,8 +31,6 @@ double CJointWSE::GetEffectiveDepth(const Montak* element, bool /*toCoverLayer*/
   return GetBoxEffectiveDepth(element);
 }
 
-double CJointWSE::GetLeverArm(const Montak* element) const { return GetBoxLeverArm(element); }
-
 double CJointWSE::GetAvailableAnchorage(const Montak* element) const {
   if (!element) return 0.0;
   if (IsFixed() && !SlabLeft) return element->GetHook() - 6.0 * element->ds;  // v − 6 ds

@@ -12,7 +12,7 @@ public:
 
   // Element code: with Perp 6 (flag not 0) or 11, else 26.
   void SelectElement(int flag, int dsIndex, int eIndex) override;
-  int GetType() const override { return kSystemWallWallA; }
+  JointSystemCode GetType() const override { return JointSystemCode::kWallWallA; }
   int GetSizeHint() const override { return 650; }
 
   bool AnchorsInB2() const override { return !Perp; }

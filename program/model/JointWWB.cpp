@@ -80,6 +80,11 @@ double CJointWWB::GetInterfaceResistance(const Montak* element, double factor) c
   return std::max(GetInterfaceResistance1(element, factor), GetInterfaceResistance2(element, factor));
 }
 
+std::optional<TwoRowInterface> CJointWWB::GetTwoRowInterface(const Montak* element) const {
+  return TwoRowInterface{GetRowReinforcementRatio(element), GetOuterWidth(element),
+                         GetInterfaceResistance1(element, 1.0), GetInterfaceResistance2(element, 1.0)};
+}
+
 double CJointWWB::GetMaxInterfaceResistance(const Montak* element, double factor) const {
   const Material* concrete = GetConcrete();
   if (!concrete) return 0.0;

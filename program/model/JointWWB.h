@@ -11,7 +11,7 @@ public:
 
   // Element code: with Perp 19, 24 or 3 for the flags 0, 1 and any other, else 23.
   void SelectElement(int flag, int dsIndex, int eIndex) override;
-  int GetType() const override { return kSystemWallWallB; }
+  JointSystemCode GetType() const override { return JointSystemCode::kWallWallB; }
   double GetMinB1() const override { return Perp ? 0.12 : 0.18; }
   double GetMinB2() const override { return 0.18; }
   // Element code 3: b + 25 mm; else the width between the covers B2 − (cv2 − δ) − (cv3 − δ).
@@ -22,6 +22,7 @@ public:
   double GetA2(const Montak* element) const override;
   double GetInterfaceResistance(const Montak* element, double factor) const override;
   double GetMaxInterfaceResistance(const Montak* element, double factor) const override;
+  std::optional<TwoRowInterface> GetTwoRowInterface(const Montak* element) const override;
 
   // vRdi.1: the rough interface of the two rows, width bi = w2 − a2.
   double GetInterfaceResistance1(const Montak* element, double factor) const;

@@ -285,7 +285,7 @@ double Montak::GetAs() const { return e > 0.0 ? ds * ds * kPi / 4.0 / e : 0.0; }
 // α6 of the lap, all bars lapped in one section (DIN EN 1992-1-1/NA, Table 8.3DE): bars
 // closely spaced (clear distance 8 ds > e − ds; in joint a also 8 ds > b − 2 ds) 1.4 below
 // ds 16 mm and 2.0 from 16 mm on; bars farther apart 1.0 below 16 mm and 1.4 from 16 mm on.
-double Montak::GetLapFactor(int jointType) const {
+double Montak::GetLapFactor(JointSystemCode jointType) const {
   const JointSystem* system = FindJointSystem(jointType);
   const bool byWidth = system && system->Has(kCloseBarsByWidth);
   const bool close = 8.0 * ds > e - ds || (byWidth && 8.0 * ds > b - 2.0 * ds);
@@ -296,7 +296,7 @@ double Montak::GetLapFactor(int jointType) const {
 
 // l0 = ds/4 · fyd.red / fbd · α · factor, times α · fyd.red / fbd when fbd / α > fyd.red; in m
 double Montak::GetLapLength(const Material* concrete, const Material* steel, double factor, int,
-                            int jointType, bool goodBond) const {
+                            JointSystemCode jointType, bool goodBond) const {
   if (!concrete || !steel) return 0.0;
   const double fbd = concrete->GetFbd(goodBond);
   const double fydRed = steel->GetFydRed();
@@ -321,7 +321,7 @@ double Montak::GetBasicAnchorageLength(const Material* concrete, const Material*
 }
 
 // l0,min = max(0.3 · α6 · ds/4 · fyd / fbd, 15 ds, 0.2 m) (EN 1992-1-1, 8.7.3 (1) (8.11))
-double Montak::GetMinLapLength(const Material* concrete, const Material* steel, int jointType) const {
+double Montak::GetMinLapLength(const Material* concrete, const Material* steel, JointSystemCode jointType) const {
   if (!concrete || !steel) return 0.0;
   const double lb = GetBasicAnchorageLength(concrete, steel, false, true);
   return std::max({0.3 * GetLapFactor(jointType) * lb, 15.0 * ds, 0.2});

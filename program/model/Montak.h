@@ -6,6 +6,7 @@
 // checks itself against a joint.
 #include <string>
 
+enum class JointSystemCode : int;
 class ElementJoint;
 class Material;
 class TextStream;
@@ -63,14 +64,14 @@ public:
 
   // Bar formulas (m, m²/m); a missing material gives 0.
   double GetAs() const;
-  double GetLapFactor(int jointType) const;
+  double GetLapFactor(JointSystemCode jointType) const;
   double GetLapLength(const Material* concrete, const Material* steel, double factor, int unused,
-                      int jointType, bool goodBond) const;
+                      JointSystemCode jointType, bool goodBond) const;
   double GetAnchorageLength(const Material* concrete, const Material* steel, double alpha1,
                             double alpha5) const;
   double GetBasicAnchorageLength(const Material* concrete, const Material* steel, bool reduced,
                                  bool goodBond) const;
-  double GetMinLapLength(const Material* concrete, const Material* steel, int jointType) const;
+  double GetMinLapLength(const Material* concrete, const Material* steel, JointSystemCode jointType) const;
   double GetMinAnchorageLength(const Material* concrete, const Material* steel, double alpha,
                                double factor) const;
   double GetAlpha1(bool flag) const;

@@ -10,7 +10,7 @@
 
 struct CheckWriter {
   using Section = void (Protocol::*)(const ReportContext&);
-  int system;
+  JointSystemCode system;
   Section full;
   Section fullWithShear;
   Section shortForm;
@@ -19,26 +19,26 @@ struct CheckWriter {
 
 // clang-format off
 inline constexpr CheckWriter kCheckWriters[] = {
-  {kSystemWallWallA, &Protocol::WriteWallWallCheck, &Protocol::WriteWallWallCheck,  &Protocol::WriteWallWallCheckShort, &Protocol::WriteWallWallCheckShort},
-  {kSystemWallWallB, &Protocol::WriteWallWallCheck, &Protocol::WriteWallWallCheck,  &Protocol::WriteWallWallCheckShort, &Protocol::WriteWallWallCheckShort},
-  {kSystemWallSlabC, &Protocol::WriteSlabCheck,     &Protocol::WriteSlabShearCheck, &Protocol::WriteSlabCheckShort,     &Protocol::WriteSlabShearCheckShort},
-  {kSystemSlabSlabD, &Protocol::WriteSlabCheck,     &Protocol::WriteSlabShearCheck, &Protocol::WriteSlabCheckShort,     &Protocol::WriteSlabShearCheckShort},
-  {kSystemWallSlabE, &Protocol::WriteSlabCheck,     &Protocol::WriteSlabShearCheck, &Protocol::WriteSlabCheckShort,     &Protocol::WriteSlabShearCheckShort},
-  {kSystemSlabSlabF, &Protocol::WriteSlabCheck,     &Protocol::WriteSlabShearCheck, &Protocol::WriteSlabCheckShort,     &Protocol::WriteSlabShearCheckShort},
-  {kSystemCorbel,    &Protocol::WriteCorbelCheck,   &Protocol::WriteCorbelCheck,    &Protocol::WriteCorbelCheckShort,   &Protocol::WriteCorbelCheckShort},
+  {JointSystemCode::kWallWallA, &Protocol::WriteWallWallCheck, &Protocol::WriteWallWallCheck,  &Protocol::WriteWallWallCheckShort, &Protocol::WriteWallWallCheckShort},
+  {JointSystemCode::kWallWallB, &Protocol::WriteWallWallCheck, &Protocol::WriteWallWallCheck,  &Protocol::WriteWallWallCheckShort, &Protocol::WriteWallWallCheckShort},
+  {JointSystemCode::kWallSlabC, &Protocol::WriteSlabCheck,     &Protocol::WriteSlabShearCheck, &Protocol::WriteSlabCheckShort,     &Protocol::WriteSlabShearCheckShort},
+  {JointSystemCode::kSlabSlabD, &Protocol::WriteSlabCheck,     &Protocol::WriteSlabShearCheck, &Protocol::WriteSlabCheckShort,     &Protocol::WriteSlabShearCheckShort},
+  {JointSystemCode::kWallSlabE, &Protocol::WriteSlabCheck,     &Protocol::WriteSlabShearCheck, &Protocol::WriteSlabCheckShort,     &Protocol::WriteSlabShearCheckShort},
+  {JointSystemCode::kSlabSlabF, &Protocol::WriteSlabCheck,     &Protocol::WriteSlabShearCheck, &Protocol::WriteSlabCheckShort,     &Protocol::WriteSlabShearCheckShort},
+  {JointSystemCode::kCorbel,    &Protocol::WriteCorbelCheck,   &Protocol::WriteCorbelCheck,    &Protocol::WriteCorbelCheckShort,   &Protocol::WriteCorbelCheckShort},
 };
 // clang-format on
 
 static_assert(FollowsJointSystems(kCheckWriters), "one check writer per joint system, in code order");
 
-// The writer of a system code; any other code is checked as a slab joint (system c).
-constexpr const CheckWriter& CheckWriterOf(int system) {
+// The writer of a system code; kNone is checked as a slab joint (system c).
+constexpr const CheckWriter& CheckWriterOf(JointSystemCode system) {
   const JointSystem* row = FindJointSystem(system);
   return kCheckWriters[row ? row->index : kWSC];
 }
 
 // The section of a joint with the shear-reinforcement kind given, full or short form.
-constexpr CheckWriter::Section CheckSectionOf(int system, int shearReinfType, bool shortForm) {
+constexpr CheckWriter::Section CheckSectionOf(JointSystemCode system, int shearReinfType, bool shortForm) {
   const CheckWriter& w = CheckWriterOf(system);
   const bool shear = shearReinfType != kShearReinfNone;
   if (shortForm) return shear ? w.shortWithShear : w.shortForm;

@@ -10,7 +10,6 @@
 #include "model/Joint.h"
 #include "model/JointFormulas.h"
 #include "model/JointSystems.h"
-#include "model/JointWWB.h"
 #include "model/Material.h"
 #include "model/Montak.h"
 #include "report/HtmlConstants.h"
@@ -195,7 +194,7 @@ void Protocol::WriteBendingDesign(ReportStream& s) const {
   const double f = j.GetBendingFactor(el, lAvailable, lRequired, extra);
   const double fcd = c.Concrete->GetFcd();
   const double fydRed = c.Steel->GetFydRed();
-  const int system = j.GetType();
+  const JointSystemCode system = j.GetType();
   s << "; ";
   if (std::fabs(myRd) >= 1e-9) {
     WriteBendingStart(s, d, fcd, fydRed);
@@ -261,8 +260,8 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
   if (!Document || !c.HasJointAndMaterials()) return;
   const CJoint& j = *c.Joint;
   const Montak* const el = c.Element;
-  const auto* wwb = dynamic_cast<const CJointWWB*>(&j);
-  const bool caseB = wwb != nullptr;
+  const std::optional<TwoRowInterface> rows = j.GetTwoRowInterface(el);
+  const bool caseB = rows.has_value();
   const Material& concrete = *c.Concrete;
   const Material& steel = *c.Steel;
   double a1 = 0.0;
@@ -271,7 +270,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
   const double b1 = j.GetElementWidth(el);
   const double b2 = j.GetElementWidth2(el);
   // Offsets from the faces widen the second surface, as the model sums them.
-  const double sum = caseB ? wwb->GetOuterWidth(el) : 0.0;
+  const double sum = caseB ? rows->outerWidth : 0.0;
   const double bi = b2;
   const double biOuter = sum + b2;
   const int surfaceClass = j.UpdateSurfaceType(el->ds);
@@ -282,15 +281,15 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
   const double mu2 = RoughnessFriction(kSurfaceSmooth);
   const double nu2 = RoughnessStrengthReduction(kSurfaceSmooth);
   const double rho = j.GetReinforcementRatio(el);
-  const double rho1 = caseB ? wwb->GetRowReinforcementRatio(el) : rho;
+  const double rho1 = caseB ? rows->rowRatio : rho;
   const double sigma = j.GetNormalStress(el);
   const double fctd = concrete.GetFctd();
   const double fcd = concrete.GetFcd();
   const double fbd = concrete.GetFbd(true);
   const double fydRed = steel.GetFydRed();
   const double vRdi = j.GetInterfaceResistance(el, 1.0);
-  const double vRdi1 = caseB ? wwb->GetInterfaceResistance1(el, 1.0) : vRdi;
-  const double vRdi2 = caseB ? wwb->GetInterfaceResistance2(el, 1.0) : 0.0;
+  const double vRdi1 = caseB ? rows->vRdi1 : vRdi;
+  const double vRdi2 = caseB ? rows->vRdi2 : 0.0;
   const double vRdiMax = j.GetMaxInterfaceResistance(el, 1.0);
   const double vRdH = j.GetAnchorageResistance(el);
   const double vRdLs = j.GetLapResistance(el);

@@ -41,7 +41,7 @@ void WriteLbMin(ReportStream& s, double lbMin) {
 
 void Protocol::WriteCorbelCheck(const ReportContext& c) {
   if (!Document || !c.HasJointAndMaterials()) return;
-  const auto* corbel = dynamic_cast<const CJointCOR*>(c.Joint);
+  const CJointCOR* corbel = c.Joint->GetCorbel();
   if (!corbel) return;
   const CJointCOR& j = *corbel;
   const Montak* const el = c.Element;
@@ -249,7 +249,7 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
 
 void Protocol::WriteCorbelCheckShort(const ReportContext& c) {
   if (!Document || !c.HasJointAndMaterials()) return;
-  const auto* corbel = dynamic_cast<const CJointCOR*>(c.Joint);
+  const CJointCOR* corbel = c.Joint->GetCorbel();
   if (!corbel) return;
   const CJointCOR& j = *corbel;
   const Montak* const el = c.Element;

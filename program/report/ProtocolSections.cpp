@@ -10,7 +10,6 @@
 #include "model/Joint.h"
 #include "model/JointCOR.h"
 #include "model/JointSystems.h"
-#include "model/JointWWB.h"
 #include "model/Material.h"
 #include "model/Montak.h"
 #include "inputrules/SystemPageRules.h"
@@ -29,12 +28,12 @@ constexpr std::size_t kBufferReserve = 131072;
 long long Mm(double metres) { return MetresToMillimetres(metres); }
 
 // Name of the joint system in the report (its report name text).
-std::string SystemName(const ReportContext& c, int system) {
+std::string SystemName(const ReportContext& c, JointSystemCode system) {
   const JointSystem* row = FindJointSystem(system);
   return row ? c.Text(row->reportNameText) : kNbsp;
 }
 
-bool HasB1(int system) {
+bool HasB1(JointSystemCode system) {
   const JointSystem* row = FindJointSystem(system);
   return !(row && row->IsSlabSlab());
 }
@@ -202,9 +201,9 @@ void Protocol::WriteInputData(const ReportContext& c) {
   if (!Document || !c.HasJointAndMaterials()) return;
   const CJoint& j = *c.Joint;
   const Montak* const el = c.Element;
-  const int system = j.GetType();
+  const JointSystemCode system = j.GetType();
   const bool corbel = IsCorbelSystem(system);
-  const auto* cor = dynamic_cast<const CJointCOR*>(&j);
+  const CJointCOR* cor = j.GetCorbel();
   ReportStream s(c);
   s << kBr << "<a name=\"inputdata\"> </a>" << kBr << "<h5>" << c.Text(62) << kColonBlank << "</h5>"
     << TableStart(c, false);
@@ -306,9 +305,9 @@ void Protocol::WriteInputDataShort(const ReportContext& c) {
   if (!Document || !c.HasJointAndMaterials()) return;
   const CJoint& j = *c.Joint;
   const Montak* const el = c.Element;
-  const int system = j.GetType();
+  const JointSystemCode system = j.GetType();
   const bool corbel = IsCorbelSystem(system);
-  const auto* cor = dynamic_cast<const CJointCOR*>(&j);
+  const CJointCOR* cor = j.GetCorbel();
   ReportStream s(c);
   s << "<a name=\"inputdata\"> </a>" << TableStart(c, false) << kTHead << kTr << kThLeft << c.Text(62) << kColonBlank
     << SystemName(c, system) << kNbsp << HtmlEscape(c.Concrete->GetName()) << "; "
@@ -397,7 +396,7 @@ void Protocol::WriteMaterialData(const ReportContext& c) {
   if (PageBreak) {
     s << kBr << kBr << kBr;
     // The wall–wall b check with a normal force runs longer.
-    if (dynamic_cast<const CJointWWB*>(c.Joint) && std::fabs(c.Joint->nx) > 1e-9) s << kBr << kBr << kBr;
+    if (c.Joint->GetTwoRowInterface(c.Element) && std::fabs(c.Joint->nx) > 1e-9) s << kBr << kBr << kBr;
   }
   Buffer += s.Text();
 }

@@ -60,7 +60,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
   const CJoint& j = *c.Joint;
   const Montak* const el = c.Element;
   const Material& concrete = *c.Concrete;
-  const int system = j.GetType();
+  const JointSystemCode system = j.GetType();
   const SlabValues v = TakeSlabValues(j, el, concrete, *c.Steel);
   const double d = v.d;
   const int surfaceClass = j.UpdateSurfaceType(el->ds);
@@ -78,7 +78,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
   const double coefficient = j.GetAnchorageCoefficient();
   const double vRdHMax = coefficient * v.barForce;
   const double vRdLsMax = v.cotTheta > 0.0 ? v.barForce / v.cotTheta : 0.0;
-  const bool fSystem = HasSystemTrait(system, kElementA2);  // the adhesion over a2
+  const bool smoothBesideBox = HasSystemTrait(system, kSmoothBesideBox);  // the cohesion over a2
   double kFactor = d > 0.0 ? 1.0 + std::sqrt(0.2 / d) : 2.0;
   const bool kLimited = !(kFactor <= 2.0);
 
@@ -96,9 +96,9 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
     if (j.nx < -1e-9) {
       s << "; " << c.Text(80) << kBr << "c=";
       s.Num(cAdh);
-    } else if (fSystem) {
+    } else if (smoothBesideBox) {
       const double a2 = j.GetA2(el);
-      const double c1 = j.CJoint::GetAdhesion(el);  // of the element's surface class
+      const double c1 = j.GetSurfaceAdhesion(el);  // of the element's surface class
       const double c2 = RoughnessAdhesion(kSurfaceSmooth, j.nx, j.Dynamic);
       s << "/" << c.Text(72) << "; a<sub>2</sub>=";
       s.AtLeast(a2 * 1000.0, 1) << " mm; " << kBr << "c=" << "(d-a<sub>2</sub>)/d\u2022";
@@ -174,7 +174,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
       s.Num(vRdcPrime) << " kN/m" << kBEnd;
       return;
     }
-    const int cDecimals = fSystem ? 4 : 1;
+    const int cDecimals = smoothBesideBox ? 4 : 1;
     s << "v<sub>Rd.c</sub>' = " << kBEnd << "(c/0.5)\u2022[C<sub>Rd.c</sub>\u2022k\u2022(100\u2022" << kRho
       << "\u2022f<sub>ck</sub>)<sup>1/3</sup>+0.12\u2022" << kSigma << "<sub>cp</sub>]\u2022b<sub>w</sub>\u2022d" << kBr
       << kB << "v<sub>Rd.c</sub>' = " << kBEnd << "(";

@@ -22,7 +22,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
   const Montak* const el = c.Element;
   const Material& concrete = *c.Concrete;
   const Material& steel = *c.Steel;
-  const int system = j.GetType();
+  const JointSystemCode system = j.GetType();
   const bool plusA1 = HasSystemTrait(system, kLeverArmPlusA1);
   const double vRd = j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement);
   const double d = j.GetEffectiveDepth(el, false);
@@ -52,10 +52,8 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
     s.Fixed(d * 1000.0, 1) << "-";
     s.Fixed(j.GetLeverArmCover() * 1000.0, 1) << "-" << "30";
     if (plusA1) {
-      double second = 0.0;
-      j.GetElementPosition(el, second);
       s << "+";
-      s.Fixed(second * 1000.0, 1);
+      s.Fixed(j.GetLeverArmA1(el) * 1000.0, 1);
     }
     s << ")=";
     s.Fixed(z * 1000.0, 1) << " mm; " << kBr;

@@ -65,7 +65,7 @@ inline constexpr const char* kLapMinimum = "l<sub>0.min</sub>";
 inline constexpr const char* kAnchorageMinimum = "l<sub>b.min</sub>";
 
 // The slab–slab systems d and f: two lap rows, no anchorage row.
-inline bool IsSlabSlab(int system) {
+inline bool IsSlabSlab(JointSystemCode system) {
   const JointSystem* row = FindJointSystem(system);
   return row && row->IsSlabSlab();
 }

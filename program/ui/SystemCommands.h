@@ -16,17 +16,20 @@ inline constexpr int kCorbelGallery = cmd::kGalleryCorbel;
 inline constexpr int kSystemGalleries[] = {kWallWallGallery, kSlabGallery, kCorbelGallery};
 
 struct SystemCommand {
-  int system;         // code
+  JointSystemCode system;
   int command;        // selects the system
   int gallery;        // the ribbon gallery that offers it
   const char* glyph;  // the glyph of its command without a picture: its case letter
 };
 
 inline constexpr SystemCommand kSystemCommands[] = {
-    {kSystemWallWallA, cmd::kSystemA, kWallWallGallery, "a"}, {kSystemWallWallB, cmd::kSystemB, kWallWallGallery, "b"},
-    {kSystemWallSlabC, cmd::kSystemC, kSlabGallery, "c"},     {kSystemSlabSlabD, cmd::kSystemD, kSlabGallery, "d"},
-    {kSystemWallSlabE, cmd::kSystemE, kSlabGallery, "e"},     {kSystemSlabSlabF, cmd::kSystemF, kSlabGallery, "f"},
-    {kSystemCorbel, cmd::kSystemCorbel, kCorbelGallery, "K"},
+    {JointSystemCode::kWallWallA, cmd::kSystemA, kWallWallGallery, "a"},
+    {JointSystemCode::kWallWallB, cmd::kSystemB, kWallWallGallery, "b"},
+    {JointSystemCode::kWallSlabC, cmd::kSystemC, kSlabGallery, "c"},
+    {JointSystemCode::kSlabSlabD, cmd::kSystemD, kSlabGallery, "d"},
+    {JointSystemCode::kWallSlabE, cmd::kSystemE, kSlabGallery, "e"},
+    {JointSystemCode::kSlabSlabF, cmd::kSystemF, kSlabGallery, "f"},
+    {JointSystemCode::kCorbel, cmd::kSystemCorbel, kCorbelGallery, "K"},
 };
 static_assert(FollowsJointSystems(kSystemCommands), "one command per joint system, in code order");
 

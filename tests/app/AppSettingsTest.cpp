@@ -5,6 +5,7 @@
 #include "app/AppSettings.h"
 #include "app/MONTAK.h"
 #include "app/SettingsStore.h"
+#include "model/JointSystems.h"
 
 namespace {
 
@@ -202,11 +203,11 @@ TEST_F(AppSettingsTest, InstalledFilesNoCommandOpensAndTheVersion) {
 }
 
 TEST_F(AppSettingsTest, PicturesAndCorbelDetails) {
-  EXPECT_EQ(s.GetElementPicturePath(5, 47, false), "/opt/montak/bmp/E/bigT24T24.jpg");
-  EXPECT_EQ(s.GetElementPicturePath(1, 6, true), "/opt/montak/bmp/A/T06.jpg");
-  EXPECT_EQ(s.GetElementPicturePath(7, 44, false), "/opt/montak/bmp/Corbel/bigT39.jpg");
-  EXPECT_EQ(s.GetElementPicturePath(1, 3, false), "/opt/montak/bmp/A/error.jpg");
-  EXPECT_EQ(s.GetElementPicturePath(8, 3, false), "/opt/montak/bmp/error.jpg");
+  EXPECT_EQ(s.GetElementPicturePath(JointSystemCode::kWallSlabE, 47, false), "/opt/montak/bmp/E/bigT24T24.jpg");
+  EXPECT_EQ(s.GetElementPicturePath(JointSystemCode::kWallWallA, 6, true), "/opt/montak/bmp/A/T06.jpg");
+  EXPECT_EQ(s.GetElementPicturePath(JointSystemCode::kCorbel, 44, false), "/opt/montak/bmp/Corbel/bigT39.jpg");
+  EXPECT_EQ(s.GetElementPicturePath(JointSystemCode::kWallWallA, 3, false), "/opt/montak/bmp/A/error.jpg");
+  EXPECT_EQ(s.GetElementPicturePath(JointSystemCode::kNone, 3, false), "/opt/montak/bmp/error.jpg");
   struct Case {
     const char* name;
     int language;
@@ -222,12 +223,27 @@ TEST_F(AppSettingsTest, PicturesAndCorbelDetails) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     theApp().GuiLanguage = c.language;
-    EXPECT_EQ(s.GetDetailDrawingPath(7, c.index), std::string("/opt/montak/bmp/") + c.file);
+    EXPECT_EQ(s.GetDetailDrawingPath(JointSystemCode::kCorbel, c.index), std::string("/opt/montak/bmp/") + c.file);
   }
-  EXPECT_EQ(s.GetDetailDrawingPath(6, 0), "/opt/montak/bmp/");
-  EXPECT_EQ(s.GetDetailPdfPath(7), "/opt/montak/bmp/Corbel/Dwg_T38.pdf");
-  EXPECT_EQ(s.GetPhotoPath(7), "/opt/montak/bmp/Corbel/Pic_T41.jpg");
-  EXPECT_EQ(s.GetPhotoPath(1), "/opt/montak/bmp/");
+  EXPECT_EQ(s.GetDetailDrawingPath(JointSystemCode::kSlabSlabF, 0), "/opt/montak/bmp/");
+  EXPECT_EQ(s.GetDetailPdfPath(JointSystemCode::kCorbel), "/opt/montak/bmp/Corbel/Dwg_T38.pdf");
+  EXPECT_EQ(s.GetPhotoPath(JointSystemCode::kCorbel), "/opt/montak/bmp/Corbel/Pic_T41.jpg");
+  EXPECT_EQ(s.GetPhotoPath(JointSystemCode::kWallWallA), "/opt/montak/bmp/");
+  // Each system's detail pictures are its row's own files; a system without them has none.
+  theApp().GuiLanguage = 1;
+  for (const JointSystem& row : kJointSystems) {
+    SCOPED_TRACE(row.key.text);
+    const std::string folder = "/opt/montak/bmp/";
+    if (!row.details) {
+      EXPECT_EQ(s.GetDetailDrawingPath(row.code, 0), folder);
+      EXPECT_EQ(s.GetDetailPdfPath(row.code), folder);
+      EXPECT_EQ(s.GetPhotoPath(row.code), folder);
+      continue;
+    }
+    EXPECT_EQ(s.GetDetailDrawingPath(row.code, 0).rfind(folder + row.details->drawings[0].file, 0), 0u);
+    EXPECT_EQ(s.GetDetailPdfPath(row.code), folder + row.details->pdf);
+    EXPECT_EQ(s.GetPhotoPath(row.code), folder + row.details->photo);
+  }
 }
 
 TEST_F(AppSettingsTest, BrowserKinds) {

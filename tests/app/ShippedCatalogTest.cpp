@@ -12,8 +12,11 @@
 
 #include "ShippedDataFixture.h"
 #include "model/JointCOR.h"
+#include "model/JointSystems.h"
 
 namespace {
+
+using enum JointSystemCode;
 
 class ShippedCatalogTest : public ShippedDataFixture {
 protected:
@@ -27,17 +30,17 @@ protected:
 TEST_F(ShippedCatalogTest, EverySystemChoosesAFittingElementAtItsDefaults) {
   struct Case {
     const char* system;
-    int code;
+    JointSystemCode code;
     int type;  // element code the system's choice asks for at its defaults
   };
   const Case cases[] = {
-      {"wall-wall a", 1, 26},  // Perp clear
-      {"wall-wall b", 2, 23},
-      {"wall-slab c", 3, 11},  // slab right, clear height 110 mm: not large
-      {"slab-slab d", 4, 26},
-      {"wall-slab e", 5, 11},
-      {"slab-slab f", 6, 23},
-      {"corbel", 7, 45},  // slab right, no 4 ds bending
+      {"wall-wall a", kWallWallA, 26},  // Perp clear
+      {"wall-wall b", kWallWallB, 23},
+      {"wall-slab c", kWallSlabC, 11},  // slab right, clear height 110 mm: not large
+      {"slab-slab d", kSlabSlabD, 26},
+      {"wall-slab e", kWallSlabE, 11},
+      {"slab-slab f", kSlabSlabF, 23},
+      {"corbel", kCorbel, 45},  // slab right, no 4 ds bending
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.system);
@@ -89,13 +92,14 @@ TEST_F(ShippedCatalogTest, ElementChoiceWithShearReinforcementJudgesEachElementW
   // vRd.ls 182.12, vRd.h 354.16) = 100: "OK", so T11 135-10-15 with the chosen 10 mm bars.
   struct Case {
     const char* name;
-    int code, kind;
+    JointSystemCode code;
+    int kind;
     double B2, vEd;
     const char* element;
   };
   const Case cases[] = {
-      {"slab-slab d, bars", 4, 1, 0.25, 60.0, "T26 110-10-15"},
-      {"wall-slab c, QSR elements", 3, 4, 0.27, 100.0, "T11 135-10-15"},
+      {"slab-slab d, bars", kSlabSlabD, 1, 0.25, 60.0, "T26 110-10-15"},
+      {"wall-slab c, QSR elements", kWallSlabC, 4, 0.27, 100.0, "T11 135-10-15"},
   };
   for (const Case& c : cases) {
     project.ShearFunction.SetLValue(c.vEd);
@@ -144,7 +148,7 @@ TEST_F(ShippedCatalogTest, DefaultCorbelTakesTheElementOfItsBarsAndHeight) {
 TEST_F(ShippedCatalogTest, ThickSlabsFindATypeThreeElement) {
   struct Case {
     const char* system;
-    int code;
+    JointSystemCode code;
     double B2, cv;  // m
     bool slabLeft;
     int flag;
@@ -152,12 +156,12 @@ TEST_F(ShippedCatalogTest, ThickSlabsFindATypeThreeElement) {
   };
   const Case cases[] = {
       // 500 − 2 · 45 = 410 mm, the widest clear width a slab joint takes (438.75 − 2 · 12.5)
-      {"c", 3, 0.50, 0.045, false, 1, "T03 08-150-410"},
-      {"c slab left", 3, 0.50, 0.045, true, 2, "T03 08-150-410"},
-      {"e", 5, 0.50, 0.045, false, 1, "T03 08-150-410"},
+      {"c", kWallSlabC, 0.50, 0.045, false, 1, "T03 08-150-410"},
+      {"c slab left", kWallSlabC, 0.50, 0.045, true, 2, "T03 08-150-410"},
+      {"e", kWallSlabE, 0.50, 0.045, false, 1, "T03 08-150-410"},
       // 450 − 2 · 35 = 380 mm, 430 − 70 = 360 mm: beyond the former 300 mm widths
-      {"c 450", 3, 0.45, 0.035, false, 1, "T03 08-150-380"},
-      {"c 430", 3, 0.43, 0.035, false, 1, "T03 08-150-360"},
+      {"c 450", kWallSlabC, 0.45, 0.035, false, 1, "T03 08-150-380"},
+      {"c 430", kWallSlabC, 0.43, 0.035, false, 1, "T03 08-150-360"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.system);
@@ -186,14 +190,14 @@ TEST_F(ShippedCatalogTest, MembersOverTheUsualRangeFindAnElement) {
   // (a clear height of at most 438.75 mm in the slab joints) ends the range.
   struct Case {
     const char* system;
-    int code;
+    JointSystemCode code;
     int from, to;
   };
   const Case cases[] = {
-      {"wall-wall a", 1, 150, 500}, {"wall-wall b", 2, 200, 500},
-      {"wall-slab c", 3, 130, 480}, {"slab-slab d", 4, 150, 480},
-      {"wall-slab e", 5, 130, 480}, {"slab-slab f", 6, 180, 500},
-      {"corbel", 7, 170, 360},
+      {"wall-wall a", kWallWallA, 150, 500}, {"wall-wall b", kWallWallB, 200, 500},
+      {"wall-slab c", kWallSlabC, 130, 480}, {"slab-slab d", kSlabSlabD, 150, 480},
+      {"wall-slab e", kWallSlabE, 130, 480}, {"slab-slab f", kSlabSlabF, 180, 500},
+      {"corbel", kCorbel, 170, 360},
   };
   for (const Case& c : cases) {
     for (int h = c.from; h <= c.to; h += 10) {
@@ -230,12 +234,10 @@ TEST_F(ShippedCatalogTest, ElementsArePlausibleAndNamedOnce) {
 TEST_F(ShippedCatalogTest, EverySystemDesignsWithEveryKindOfShearReinforcement) {
   project.ShearFunction.SetLValue(60.0);
   project.ShearFunction.SetLength(0.6);
-  std::unique_ptr<CJoint> joints[] = {MakeJointOfSystem(1), MakeJointOfSystem(2), MakeJointOfSystem(3), MakeJointOfSystem(4),
-                                      MakeJointOfSystem(5), MakeJointOfSystem(6), MakeJointOfSystem(7)};
-  for (auto& joint : joints) {
-    joint->SetProject(&project);
+  for (const JointSystem& system : kJointSystems) {
+    const std::unique_ptr<CJoint> joint = system.make(&project);
     for (int kind = 0; kind <= 4; ++kind) {
-      SCOPED_TRACE(std::to_string(joint->GetType()) + " kind " + std::to_string(kind));
+      SCOPED_TRACE(std::string(system.key.text) + " kind " + std::to_string(kind));
       joint->ShearReinfType = kind;
       joint->B2 = 0.25;
       joint->vz = 60.0;

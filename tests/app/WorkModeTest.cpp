@@ -53,7 +53,7 @@ TEST(WorkModeTest, InputPagesBySystem) {
 // Every joint system of the registry has its pages there; any other index has none.
 TEST(WorkModeTest, InputPagesFollowTheRegistry) {
   for (const JointSystem& system : kJointSystems) {
-    SCOPED_TRACE(system.key);
+    SCOPED_TRACE(system.key.text);
     EXPECT_EQ(GetInputPages(system.index), (InputPages{system.CorbelPage(), system.shearPage}));
   }
   EXPECT_EQ(GetInputPages(-1), InputPages{});
@@ -63,7 +63,7 @@ TEST(WorkModeTest, InputPagesFollowTheRegistry) {
 // Each system's help topic names a page of the English help, and its anchor where it has one.
 TEST(WorkModeTest, EachSystemHasAHelpTopicInTheHelp) {
   for (const JointSystem& system : kJointSystems) {
-    SCOPED_TRACE(system.key);
+    SCOPED_TRACE(system.key.text);
     const std::string topic = system.helpTopic;
     const std::size_t hash = topic.find('#');
     const std::string page = topic.substr(0, hash);

@@ -89,7 +89,7 @@ constexpr const char* kTables =
 
 TEST_F(DocumentDxfTest, WallSlabJointWithShearElementsAndUserTexts) {
   CMONTAKDoc doc(&host);
-  doc.SetSelJoint(2);  // wall–slab c
+  doc.SetSelJoint(kWSC);  // wall–slab c
   CJoint& joint = *doc.GetSelJoint();
   joint.ShearReinfType = 4;  // shear-reinforcement elements, shown in the shear view
   doc.CurrentDisplay.ShowShearView = 1;
@@ -171,7 +171,7 @@ TEST_F(DocumentDxfTest, WallSlabJointWithShearElementsAndUserTexts) {
 
   // Wall–wall a selected: other entities, the user texts still there.
   const std::string wallSlab = Entities(bytes);
-  doc.SetSelJoint(0);
+  doc.SetSelJoint(kWWA);
   const std::string other = Path("Wall B.dxf");
   ASSERT_TRUE(doc.ExportDxf(other));
   const std::string wallWall = Entities(Bytes(other));
@@ -186,7 +186,7 @@ TEST_F(DocumentDxfTest, WallSlabJointWithShearElementsAndUserTexts) {
 // (read by ezdxf). A layer no entity stands on has no record.
 TEST_F(DocumentDxfTest, TextsAndColoursAsOnScreen) {
   CMONTAKDoc doc(&host);
-  doc.SetSelJoint(2);  // wall–slab c
+  doc.SetSelJoint(kWSC);  // wall–slab c
   doc.DesignChanged();
   // A design of two shear elements a line (two and three anchors at 0.1 m) over ten lines,
   // shown as the shear view shows it.
@@ -258,7 +258,7 @@ TEST_F(DocumentDxfTest, TextsAndColoursAsOnScreen) {
 
 TEST_F(DocumentDxfTest, AnObjectOnASwitchedOffLayerWritesNothing) {
   CMONTAKDoc doc(&host);
-  doc.SetSelJoint(2);
+  doc.SetSelJoint(kWSC);
   doc.Layers.FindByName("ShearPlan")->Active = false;
   doc.Drawings[2]->SetLayer("ShearPlan");  // the drawing itself on an inactive layer: not written
   const std::string bytes = Utf8ToDxfBytes(doc.BuildDxf().Text());
@@ -268,7 +268,7 @@ TEST_F(DocumentDxfTest, AnObjectOnASwitchedOffLayerWritesNothing) {
 
 TEST_F(DocumentDxfTest, ADocumentWithoutDrawingIsAWholeFile) {
   CMONTAKDoc doc(&host);
-  doc.SetSelJoint(7);  // no joint system: no drawing writes anything
+  doc.SetSelJoint(kSystemCount);  // no joint system: no drawing writes anything
   const std::string path = Path("empty.dxf");
   ASSERT_TRUE(doc.ExportDxf(path));
   const std::string bytes = Bytes(path);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <typeinfo>
+#include <type_traits>
 #include <vector>
 
 #include "DocumentFixture.h"
@@ -67,7 +68,9 @@ protected:
     const double b1[] = {0.24, 0.25, 0.26, 0.27, 0.28, 0.29, 0.3};
     const double b2[] = {0.2, 0.22, 0.24, 0.26, 0.28, 0.3, 0.32};
     const double h[] = {0.18, 0.19, 0.2, 0.21, 0.22, 0.23, 0.24};
-    for (int i = 0; i < 7; ++i) {
+    static_assert(std::extent_v<decltype(b1)> == kSystemCount && std::extent_v<decltype(b2)> == kSystemCount &&
+                  std::extent_v<decltype(h)> == kSystemCount && std::extent_v<decltype(lengths)> == kSystemCount);
+    for (int i = 0; i < kSystemCount; ++i) {
       CJoint& j = *doc.Joints[i];
       j.Length = lengths[i];
       j.B1 = b1[i];
@@ -95,15 +98,15 @@ protected:
       j.Element = Element(20 + i, "1" + std::to_string(i) + "-10-20", 0.01, 0.2, h[i], 0.35);
       j.ElementName = j.Element.GetName();
     }
-    auto& corbel = static_cast<CJointCOR&>(*doc.Joints[6]);
+    CJointCOR& corbel = *doc.Joints[kCOR]->GetCorbel();
     corbel.lc = 0.3;
     corbel.cvr = 0.03;
     corbel.cvu = 0.045;
     corbel.ac = 0.15;
     corbel.al = 0.06;
     corbel.at = 0.02;
-    doc.SelJoint = 3;
-    doc.Joints[3]->SeldA = 0.012;
+    doc.SelJoint = kSSD;
+    doc.Joints[kSSD]->SeldA = 0.012;
     ProjectDesign& project = doc.Project;
     project.ConcreteName = "C30/37";
     project.SteelName = "B500A";
@@ -242,10 +245,11 @@ TEST_F(DocumentFileTest, WhatIsWrittenReadsBackAndWritesTheSame) {
 
   // What was read, looked at directly.
   EXPECT_EQ(back.SelJoint, 3);
-  ASSERT_EQ(back.Joints.GetCount(), 7);
-  for (int i = 0; i < 7; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(back.Joints[i]->GetType(), i + 1);
+  ASSERT_EQ(back.Joints.GetCount(), kSystemCount);
+  for (const JointSystem& system : kJointSystems) {
+    SCOPED_TRACE(system.key.text);
+    const int i = system.index;
+    EXPECT_EQ(back.Joints[i]->GetType(), system.code);
     EXPECT_EQ(back.Joints[i]->Element, doc.Joints[i]->Element);  // every joint's element, not only the selected one
     EXPECT_EQ(*back.Joints[i], *doc.Joints[i]);
     auto* drawing = dynamic_cast<DrawCJoint*>(back.Drawings[i]);
@@ -293,12 +297,12 @@ TEST_F(DocumentFileTest, EveryKindOfDrawingObjectReadsIntoItsObject) {
   const std::type_info* kinds[] = {&typeid(DrawPoint),   &typeid(DrawLine),    &typeid(DrawPolyLine),
                                    &typeid(DrawLinearDimension), &typeid(DrawUserTxt), &typeid(DrawUserTxt),
                                    &typeid(DrawArc)};
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < static_cast<int>(std::size(kinds)); ++i) {
     SCOPED_TRACE(i);
-    DrawObj* read = back->Drawings[7 + i];
+    DrawObj* read = back->Drawings[kSystemCount + i];
     ASSERT_TRUE(*kinds[i] == typeid(*read));
     EXPECT_EQ(read->Doc, back.get());
-    EXPECT_EQ(RecordOf(*read), RecordOf(*doc.Drawings[7 + i]));
+    EXPECT_EQ(RecordOf(*read), RecordOf(*doc.Drawings[kSystemCount + i]));
   }
   EXPECT_EQ(static_cast<DrawUserTxt*>(back->Drawings[11])->Content, LongText());
   EXPECT_EQ(static_cast<DrawUserTxt*>(back->Drawings[12])->Content, "EOF");
@@ -334,7 +338,7 @@ TEST_F(DocumentFileTest, ASaveIntoAReadOnlyFolderKeepsTheOldFileAndSaysWhy) {
                                            perms::group_exec | perms::others_read | perms::others_exec);
   // What the save does, as bits of what went wrong (0: all as it should be).
   const auto attempt = [&]() {
-    doc.Joints[0]->Length = 4.5;
+    doc.Joints[kWWA]->Length = 4.5;
     doc.SetModifiedFlag(true);
     WarningCapture warnings;
     int wrong = 0;
@@ -442,10 +446,10 @@ TEST_F(DocumentFileTest, AFileOfVersion109ReadsWithItsGates) {
   EXPECT_EQ(doc.Project.ConcreteName, "C25/30");
   EXPECT_TRUE(doc.Project.DesignOneElement);
   EXPECT_EQ(doc.SelJoint, 2);
-  EXPECT_EQ(doc.Joints[2]->Length, 4.8);
-  EXPECT_EQ(doc.Joints[2]->B2, 0.2);
-  EXPECT_TRUE(doc.Joints[2]->WithCorbelResist);
-  EXPECT_EQ(doc.Joints[2]->Element.MontakType, 26);  // [SELMONTAK] into the selected joint
+  EXPECT_EQ(doc.Joints[kWSC]->Length, 4.8);
+  EXPECT_EQ(doc.Joints[kWSC]->B2, 0.2);
+  EXPECT_TRUE(doc.Joints[kWSC]->WithCorbelResist);
+  EXPECT_EQ(doc.Joints[kWSC]->Element.MontakType, 26);  // [SELMONTAK] into the selected joint
   EXPECT_FALSE(doc.Report.MONTAKElements);
   EXPECT_EQ(doc.Report.Language, kLanguageGerman);
 }
@@ -481,14 +485,15 @@ TEST_F(DocumentFileTest, OpenDesignsEveryJointOnce) {
   };
   CMONTAKDoc doc(&host);
   doc.Project.ConcreteName = "C30/37";
-  for (int i = 0; i < 7; ++i) {
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(kSystemCount));  // one row per joint system
+  for (int i = 0; i < kSystemCount; ++i) {
     CJoint& joint = *doc.Joints[i];
     const Row& row = rows[static_cast<std::size_t>(i)];
     joint.SetLength(row.length);
     joint.SetSL800(row.rule == Pieces::k800);
     joint.SetStandardLength1200(row.rule == Pieces::k1200);
   }
-  doc.SelJoint = 3;
+  doc.SelJoint = kSSD;
   doc.DesignChanged();
   const std::string path = Path("designed.mtk");
   ASSERT_TRUE(doc.OnSaveDocument(path));
@@ -496,12 +501,12 @@ TEST_F(DocumentFileTest, OpenDesignsEveryJointOnce) {
   CMONTAKDoc back(&host);
   const int before = back.GetDesignRunCount();
   // Before the read the joints have the default 2 m (two 1.2 m pieces), which no row has.
-  EXPECT_EQ(back.Joints[6]->ElementLengths.GetCount(), 2);
+  EXPECT_EQ(back.Joints[kCOR]->ElementLengths.GetCount(), 2);
   ASSERT_TRUE(back.OnOpenDocument(path));
-  EXPECT_EQ(back.GetDesignRunCount() - before, 7);  // one design of each joint
+  EXPECT_EQ(back.GetDesignRunCount() - before, kSystemCount);  // one design of each joint
   EXPECT_EQ(back.Project.ConcreteName, "C30/37");
   EXPECT_EQ(back.SelJoint, 3);
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < kSystemCount; ++i) {
     SCOPED_TRACE(i);
     const CJoint& joint = *back.Joints[i];
     const Row& row = rows[static_cast<std::size_t>(i)];

@@ -118,13 +118,18 @@ std::vector<double> Lengths(const CMONTAKDoc& doc) {
   return l;
 }
 
-std::vector<int> Codes(const CMONTAKDoc& doc) {
-  std::vector<int> c;
+std::vector<JointSystemCode> Codes(const CMONTAKDoc& doc) {
+  std::vector<JointSystemCode> c;
   for (const CJoint* j : doc.Joints) c.push_back(j->GetType());
   return c;
 }
 
-const std::vector<int> kCodes = {1, 2, 3, 4, 5, 6, 7};
+// Each system once, in the registry's order.
+const std::vector<JointSystemCode> kCodes = [] {
+  std::vector<JointSystemCode> c;
+  for (const JointSystem& system : kJointSystems) c.push_back(system.code);
+  return c;
+}();
 
 }  // namespace
 
@@ -133,8 +138,8 @@ protected:
   // The sound file: a new document with a user text, joint 1 at length 3.5 and joint 7 at 4.5.
   std::string Sound() {
     CMONTAKDoc doc(&host);
-    doc.Joints[0]->Length = 3.5;
-    doc.Joints[6]->Length = 4.5;
+    doc.Joints[kWWA]->Length = 3.5;
+    doc.Joints[kCOR]->Length = 4.5;
     auto text = std::make_unique<DrawUserTxt>();
     text->Doc = &doc;
     text->SetText("Note");
@@ -187,7 +192,8 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
       {"1.09 has no analysis options",
        [](const std::string&) {
          std::vector<std::string> lines;
-         for (int code = 1; code <= 7; ++code) lines.push_back(OldJointLine(code, code == 1 ? "2.600000" : "2.000000"));
+         for (const JointSystem& system : kJointSystems)
+           lines.push_back(OldJointLine(FileNumberOf(system.code), system.index == 0 ? "2.600000" : "2.000000"));
          return Minimal("1.09", Framed(docfile::kJointSystems, Joints("C25/30 B500A 1", lines)));
        },
        true, "[DOC]",
@@ -197,15 +203,15 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
          EXPECT_EQ(d.Project.ConcreteName, "C25/30");
          EXPECT_EQ(d.SelJoint, 1);
          EXPECT_EQ(Lengths(d), (std::vector<double>{2.6, 2, 2, 2, 2, 2, 2}));
-         EXPECT_TRUE(d.Joints[0]->Perp);
-         EXPECT_TRUE(d.Joints[0]->WithCorbelResist);
-         EXPECT_EQ(d.Joints[0]->ShearReinfType, 2);  // kind 1 of files before bars had a kind
-         EXPECT_EQ(d.Joints[0]->cv3, 0.035);          // not in the file: the default
+         EXPECT_TRUE(d.Joints[kWWA]->Perp);
+         EXPECT_TRUE(d.Joints[kWWA]->WithCorbelResist);
+         EXPECT_EQ(d.Joints[kWWA]->ShearReinfType, 2);  // kind 1 of files before bars had a kind
+         EXPECT_EQ(d.Joints[kWWA]->cv3, 0.035);          // not in the file: the default
        }},
       {"1.0922 has both",
        [](const std::string&) {
          std::vector<std::string> lines;
-         for (int code = 1; code <= 7; ++code) lines.push_back(OldJointLine(code, "2.000000"));
+         for (const JointSystem& system : kJointSystems) lines.push_back(OldJointLine(FileNumberOf(system.code), "2.000000"));
          return Minimal("1.0922", Framed(docfile::kJointSystems, Joints("C20/25 B500B 0 0 1", lines)));
        },
        true, "[DOC]",
@@ -334,7 +340,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        [](CMONTAKDoc& d) {
          EXPECT_EQ(Codes(d), kCodes);
          EXPECT_EQ(Lengths(d), (std::vector<double>{1.1, 2, 1.3, 2, 2, 2, 1.7}));
-         for (int i = 0; i < 7; ++i) EXPECT_EQ(static_cast<DrawCJoint*>(d.Drawings[i])->GetJoint(), d.Joints[i]);
+         for (int i = 0; i < kSystemCount; ++i) EXPECT_EQ(static_cast<DrawCJoint*>(d.Drawings[i])->GetJoint(), d.Joints[i]);
        }},
       {"SelJoint 9", [](const std::string& s) { return Replaced(s, "C20/25 B500B 0 1 0", "C20/25 B500B 9 1 0"); },
        true, "[CJOINTSYSTEMS]", [](CMONTAKDoc& d) { EXPECT_EQ(d.SelJoint, 6); }},
@@ -405,8 +411,8 @@ TEST_F(DocumentReaderTest, DamagedFilesNameEverySectionTheyLost) {
   std::string sound;
   {
     CMONTAKDoc doc(&host);
-    doc.SelJoint = 6;  // the corbel
-    doc.Joints[6]->Length = 4.5;
+    doc.SelJoint = kCOR;  // the corbel
+    doc.Joints[kCOR]->Length = 4.5;
     // Texts in every line of the page layout, so that no section's data end in empty lines.
     PageLayout& l = doc.Layout;
     l.Company = "Firm", l.Engineer = "Engineer", l.Contact = "Contact", l.Project = "Project";

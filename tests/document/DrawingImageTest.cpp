@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kWallSlabC = 2;
-
 struct Decoded {
   int width = 0;
   int height = 0;
@@ -58,8 +56,8 @@ protected:
     doc = std::make_unique<CMONTAKDoc>(&host);
     doc->Report.DocumentPath = Path("Wand.mtk");  // as the report run sets it
     doc->Report.Language = kLanguageGerman;  // a new document takes the interface's
-    doc->SetSelJoint(kWallSlabC);
-    CJoint& joint = *doc->GetJoint(kWallSlabC);
+    doc->SetSelJoint(kWSC);
+    CJoint& joint = *doc->GetJoint(kWSC);
     joint.ShearReinfType = 4;  // QSR elements, shown with switch 14
     doc->CurrentDisplay.Set(14, true);
     doc->SavedDisplay = doc->CurrentDisplay;
@@ -207,7 +205,7 @@ TEST_F(DrawingImageTest, FarObjectKeepsThePictureBounded) {
 // Every text of a picture is whole: the content of each system's picture stands 20·k pixels
 // inside its edges, the labels beside the members and the dimensions' texts too.
 TEST_F(DrawingImageTest, EveryTextOfASystemPictureIsWhole) {
-  for (int system = 0; system < 7; ++system) {
+  for (int system = 0; system < kSystemCount; ++system) {
     SCOPED_TRACE(system);
     doc->SetSelJoint(system);
     ASSERT_TRUE(doc->RenderDrawingImage(0, false));

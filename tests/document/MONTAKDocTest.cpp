@@ -79,10 +79,11 @@ TEST_F(MONTAKDocTest, ANewDocumentHoldsItsListsInOrder) {
     EXPECT_EQ(doc.DimStyles[i].MeasurementFactor, i == 0 ? 1.0 : 1000.0);
   }
   // The joints in system order, each with its drawing at the same position.
-  ASSERT_EQ(doc.Joints.GetCount(), 7);
-  ASSERT_EQ(doc.Drawings.GetCount(), 7);
-  for (int i = 0; i < 7; ++i) {
-    EXPECT_EQ(doc.Joints[i]->GetType(), i + 1);
+  ASSERT_EQ(doc.Joints.GetCount(), kSystemCount);
+  ASSERT_EQ(doc.Drawings.GetCount(), kSystemCount);
+  for (const JointSystem& system : kJointSystems) {
+    const int i = system.index;
+    EXPECT_EQ(doc.Joints[i]->GetType(), system.code);
     auto* drawing = dynamic_cast<DrawCJoint*>(doc.Drawings[i]);
     ASSERT_NE(drawing, nullptr);
     EXPECT_EQ(drawing->GetJoint(), doc.Joints[i]);
@@ -174,15 +175,16 @@ TEST_F(MONTAKDocTest, SelectedJoint) {
   CMONTAKDoc doc(&host);
   struct Case {
     int index;
-    int code;  // 0: none
+    JointSystemCode code;  // kNone: no joint
   };
-  for (const Case c : {Case{0, 1}, Case{6, 7}, Case{7, 0}, Case{-1, 0}}) {
+  for (const Case c : {Case{kWWA, JointSystemCode::kWallWallA}, Case{kCOR, JointSystemCode::kCorbel},
+                       Case{kSystemCount, JointSystemCode::kNone}, Case{-1, JointSystemCode::kNone}}) {
     SCOPED_TRACE(c.index);
     doc.SetSelJoint(c.index);
     CJoint* joint = doc.GetSelJoint();
-    EXPECT_EQ(joint ? joint->GetType() : 0, c.code);
+    EXPECT_EQ(joint ? joint->GetType() : JointSystemCode::kNone, c.code);
     EXPECT_EQ(doc.GetCurrentJoint(), joint);
-    EXPECT_EQ(doc.GetSelJointSizeHint(), c.code ? 650 : 600);
+    EXPECT_EQ(doc.GetSelJointSizeHint(), c.code != JointSystemCode::kNone ? 650 : 600);
   }
 }
 
@@ -190,8 +192,8 @@ TEST_F(MONTAKDocTest, OnlyTheSelectedSystemsDrawingMeasuresAndExports) {
   // SelJoint 2 (wall–slab c, wall B1 = 0.22 m left of the joint face, slab 0.5 m long to
   // the right): its drawing alone spans the extent and writes DXF entities.
   CMONTAKDoc doc(&host);
-  doc.SetSelJoint(2);
-  for (int i = 0; i < 7; ++i) {
+  doc.SetSelJoint(kWSC);
+  for (int i = 0; i < kSystemCount; ++i) {
     SCOPED_TRACE(i);
     DrawObj& drawing = *doc.Drawings[i];
     DxfWriter out;
@@ -280,7 +282,7 @@ TEST_F(MONTAKDocTest, Extents) {
 
 TEST_F(MONTAKDocTest, ShearReinforcementShownAndScales) {
   CMONTAKDoc doc(&host);
-  doc.SetSelJoint(3);
+  doc.SetSelJoint(kSSD);
   struct Case {
     int kind;
     bool view;
@@ -289,11 +291,11 @@ TEST_F(MONTAKDocTest, ShearReinforcementShownAndScales) {
   for (const Case c : {Case{0, true, false}, Case{1, true, true}, Case{2, true, false}, Case{3, true, false},
                        Case{4, true, true}, Case{4, false, false}}) {
     SCOPED_TRACE(c.kind);
-    doc.Joints[3]->ShearReinfType = c.kind;
+    doc.Joints[kSSD]->ShearReinfType = c.kind;
     doc.CurrentDisplay.ShowShearView = c.view;
     EXPECT_EQ(doc.IsShearReinfShown(), c.shown);
   }
-  doc.SetSelJoint(9);
+  doc.SetSelJoint(kSystemCount + 2);
   EXPECT_FALSE(doc.IsShearReinfShown());
   // Scale 1:10: annotations 10 / 100, sections 10 / 50.
   EXPECT_DOUBLE_EQ(doc.GetAnnotationScale(), 0.1);
@@ -303,7 +305,7 @@ TEST_F(MONTAKDocTest, ShearReinforcementShownAndScales) {
 
 TEST_F(MONTAKDocTest, ADesignChangeDesignsAndModifies) {
   CMONTAKDoc doc(&host);
-  CJoint& joint = *doc.Joints[0];
+  CJoint& joint = *doc.Joints[kWWA];
   // The constructor designed the default 2 m: n = 1 − trunc((2 − 0.0499) / −1.2) = 2 pieces.
   EXPECT_EQ(joint.ElementLengths.GetCount(), 2);
   joint.Length = 3.6;  // three standard pieces of 1.2 m
@@ -314,7 +316,7 @@ TEST_F(MONTAKDocTest, ADesignChangeDesignsAndModifies) {
   EXPECT_EQ(joint.ElementLengths.GetCount(), 3);
   doc.SetModifiedFlag(false);
   EXPECT_FALSE(doc.IsModified());
-  doc.SetSelJoint(7);
+  doc.SetSelJoint(kSystemCount);
   doc.DesignChanged();  // no selected joint: modified all the same
   EXPECT_TRUE(doc.IsModified());
 }
@@ -373,7 +375,7 @@ TEST_F(MONTAKDocTest, DisplaySwitches) {
 TEST_F(MONTAKDocTest, NewDocumentTakesADefaultDocumentOnlyWhenItIsOne) {
   // The default document: joint 1 at 3.5 m and a company.
   CMONTAKDoc source(&host);
-  source.Joints[0]->Length = 3.5;
+  source.Joints[kWWA]->Length = 3.5;
   source.Layout.Company = "Firm";
   const std::string text = source.BuildDocText(nullptr);
   std::string noVersion = text;
@@ -398,10 +400,10 @@ TEST_F(MONTAKDocTest, NewDocumentTakesADefaultDocumentOnlyWhenItIsOne) {
     theApp().Settings.DefaultFilePath = c.path;
     WarningCapture warnings;
     CMONTAKDoc doc(&host);
-    doc.Joints[0]->Length = 9.0;  // the new-document step starts from the document as it is
+    doc.Joints[kWWA]->Length = 9.0;  // the new-document step starts from the document as it is
     EXPECT_TRUE(doc.OnNewDocument());
     EXPECT_TRUE(warnings.warnings.empty());
-    EXPECT_EQ(doc.Joints[0]->Length, c.length == 2.0 ? 9.0 : c.length);
+    EXPECT_EQ(doc.Joints[kWWA]->Length, c.length == 2.0 ? 9.0 : c.length);
     EXPECT_EQ(doc.Layout.Company, c.length == 2.0 ? "" : "Firm");
     EXPECT_EQ(doc.GetPathName(), "");
     EXPECT_FALSE(doc.IsModified());
@@ -490,8 +492,8 @@ TEST_F(MONTAKDocTest, ReportTextsInTheDocumentsReportLanguage) {
   croatian.Report.Language = kLanguageCroatian;
   EXPECT_EQ(german.GetReportText(2), "Wand");
   EXPECT_EQ(croatian.GetReportText(2), "Zid");
-  EXPECT_EQ(german.Joints[0]->GetReportText(2), "Wand");
-  EXPECT_EQ(croatian.Joints[6]->GetReportText(2), "Zid");
+  EXPECT_EQ(german.Joints[kWWA]->GetReportText(2), "Wand");
+  EXPECT_EQ(croatian.Joints[kCOR]->GetReportText(2), "Zid");
   EXPECT_EQ(german.GetText(2), "Wall");  // the interface language
   EXPECT_EQ(german.GetReportText(3), "");
   EXPECT_EQ(german.GetReportText(-1), "");
@@ -550,12 +552,12 @@ TEST_F(MONTAKDocTest, TwoDocumentsTwoDesigns) {
   ASSERT_NO_FATAL_FAILURE(LoadShippedData());
   const std::array<std::string, 2> concretes = {"C20/25", "C40/50"};
   const auto governing = [](const CJoint& j) { return j.GetResistance(kResistanceGoverning, &j.Element, false); };
-  std::array<std::array<double, 7>, 2> alone{};
+  std::array<std::array<double, kSystemCount>, 2> alone{};
   for (std::size_t k = 0; k < 2; ++k) {
     CMONTAKDoc doc(&host);
     doc.Project.ConcreteName = concretes[k];
     doc.DesignChanged();
-    for (int i = 0; i < 7; ++i) alone[k][static_cast<std::size_t>(i)] = governing(*doc.Joints[i]);
+    for (int i = 0; i < kSystemCount; ++i) alone[k][static_cast<std::size_t>(i)] = governing(*doc.Joints[i]);
   }
   CMONTAKDoc low(&host);
   CMONTAKDoc high(&host);
@@ -564,7 +566,7 @@ TEST_F(MONTAKDocTest, TwoDocumentsTwoDesigns) {
   low.DesignChanged();
   high.DesignChanged();
   low.DesignAllJoints();  // designing one again leaves the other's results
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < kSystemCount; ++i) {
     SCOPED_TRACE(i);
     const double vLow = governing(*low.Joints[i]);
     const double vHigh = governing(*high.Joints[i]);
@@ -578,8 +580,8 @@ TEST_F(MONTAKDocTest, TwoDocumentsTwoDesigns) {
       EXPECT_NEAR(vHigh / vLow, std::sqrt(2.0), 1e-9);
     }
   }
-  EXPECT_NEAR(governing(*low.Joints[2]), kWallSlabCvRdC20, 1e-6);
-  EXPECT_NEAR(governing(*high.Joints[2]), kWallSlabCvRdC40, 1e-6);
+  EXPECT_NEAR(governing(*low.Joints[kWSC]), kWallSlabCvRdC20, 1e-6);
+  EXPECT_NEAR(governing(*high.Joints[kWSC]), kWallSlabCvRdC40, 1e-6);
 }
 
 // Each document's shear-force line designs the bars of its own wall–slab c joint (C20/25,
@@ -608,7 +610,7 @@ TEST_F(MONTAKDocTest, EachDocumentsShearLineDesignsItsOwnBars) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     auto doc = std::make_unique<CMONTAKDoc>(&host);
-    doc->SetSelJoint(2);
+    doc->SetSelJoint(kWSC);
     CJoint& joint = *doc->GetSelJoint();
     joint.ShearReinfType = kShearReinfBars;
     doc->Project.ShearFunction.Length = row.length;
@@ -621,7 +623,7 @@ TEST_F(MONTAKDocTest, EachDocumentsShearLineDesignsItsOwnBars) {
     const Row& row = rows[k];
     SCOPED_TRACE(row.name);
     const CMONTAKDoc& doc = *docs[k];
-    const CJoint& joint = *doc.Joints[2];
+    const CJoint& joint = *doc.Joints[kWSC];
     EXPECT_EQ(doc.Project.ShearFunction.Type, Function::kConstant);
     EXPECT_EQ(doc.Project.ShearFunction.LValue, row.vEd);  // the edit set its own document's line
     EXPECT_NEAR(joint.GetVRdc(&joint.Element), kWallSlabCvRdC20, 1e-6);

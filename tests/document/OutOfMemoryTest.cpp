@@ -21,15 +21,13 @@
 
 namespace {
 
-constexpr int kWallSlabC = 2;
-
 class OutOfMemoryTest : public DocumentFixture {
 protected:
   void SetUp() override {
     if (!FailingAllocation::Available()) GTEST_SKIP() << "operator new belongs to the sanitizer";
     DocumentFixture::SetUp();
     doc = std::make_unique<CMONTAKDoc>(&host);
-    doc->SetSelJoint(kWallSlabC);
+    doc->SetSelJoint(kWSC);
     for (int i = 0; i < 60; ++i) AddText("Text " + std::to_string(i), 0.05 * i);
   }
   void AddText(const std::string& content, double x) {

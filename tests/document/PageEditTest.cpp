@@ -13,8 +13,7 @@
 
 namespace {
 
-constexpr int kJoints = 7;  // every system's joint is designed once a run
-constexpr int kWWA = 0, kCOR = 6;
+constexpr int kJoints = kSystemCount;  // every system's joint is designed once a run
 
 class PageEditTest : public DocumentFixture {
 protected:

@@ -33,7 +33,7 @@ protected:
 TEST_F(ReadValues, WhatThePagesWouldNotTakeIsBroughtWithinThemWithOneWarning) {
   struct Case {
     const char* name;
-    int system;
+    JointSystemCode system;
     void (*set)(CMONTAKDoc&, CJoint&);
     double (*read)(const CMONTAKDoc&, const CJoint&);
     double held;
@@ -42,29 +42,29 @@ TEST_F(ReadValues, WhatThePagesWouldNotTakeIsBroughtWithinThemWithOneWarning) {
   // Wall–slab c keeps B2 within 100 … 500 mm; vEd beyond what the page holds becomes a new
   // joint's 0 kN/m; an unknown concrete class becomes C20/25.
   const Case cases[] = {
-      {"B2 below", kSystemWallSlabC, [](CMONTAKDoc&, CJoint& j) { j.B2 = -5.25; },
+      {"B2 below", JointSystemCode::kWallSlabC, [](CMONTAKDoc&, CJoint& j) { j.B2 = -5.25; },
        [](const CMONTAKDoc&, const CJoint& j) { return j.B2; }, 0.1, ": B2 = -5250 mm became 100 mm"},
-      {"B2 above", kSystemWallSlabC, [](CMONTAKDoc&, CJoint& j) { j.B2 = 2.0; },
+      {"B2 above", JointSystemCode::kWallSlabC, [](CMONTAKDoc&, CJoint& j) { j.B2 = 2.0; },
        [](const CMONTAKDoc&, const CJoint& j) { return j.B2; }, 0.5, ": B2 = 2000 mm became 500 mm"},
-      {"vEd beyond", kSystemCorbel, [](CMONTAKDoc&, CJoint& j) { j.vz = 1e308; },
+      {"vEd beyond", JointSystemCode::kCorbel, [](CMONTAKDoc&, CJoint& j) { j.vz = 1e308; },
        [](const CMONTAKDoc&, const CJoint& j) { return j.vz; }, 0.0, ": vEd = 1e+308 kN/m became 0.00 kN/m"},
-      {"unknown concrete", kSystemWallWallA, [](CMONTAKDoc& d, CJoint&) { d.Project.ConcreteName = "C99/999"; },
+      {"unknown concrete", JointSystemCode::kWallWallA, [](CMONTAKDoc& d, CJoint&) { d.Project.ConcreteName = "C99/999"; },
        [](const CMONTAKDoc& d, const CJoint&) { return d.Project.ConcreteName == "C20/25" ? 1.0 : 0.0; }, 1.0,
        "Concrete \"C99/999\" is not in the material file: C20/25"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = Written("bad.mtk", [&](CMONTAKDoc& doc) { c.set(doc, *doc.GetJoint(c.system - 1)); });
+    const std::string path = Written("bad.mtk", [&](CMONTAKDoc& doc) { c.set(doc, *doc.GetJoint(SystemIndexOfCode(c.system))); });
     WarningCapture warnings;
     CMONTAKDoc back(&host);
     ASSERT_TRUE(back.OnOpenDocument(path));
-    EXPECT_NEAR(c.read(back, *back.GetJoint(c.system - 1)), c.held, 1e-12);
+    EXPECT_NEAR(c.read(back, *back.GetJoint(SystemIndexOfCode(c.system))), c.held, 1e-12);
     ASSERT_EQ(warnings.warnings.size(), 1u);
     const std::string& warning = warnings.warnings[0];
     EXPECT_NE(warning.find(path), std::string::npos) << warning;
     EXPECT_NE(warning.find(c.line), std::string::npos) << warning;
     const std::string jointName = theApp().GetText(FindJointSystem(c.system)->nameText);
-    if (c.system != kSystemWallWallA) {
+    if (c.system != JointSystemCode::kWallWallA) {
       EXPECT_NE(warning.find(jointName + c.line), std::string::npos) << warning;
     }
   }
@@ -72,9 +72,9 @@ TEST_F(ReadValues, WhatThePagesWouldNotTakeIsBroughtWithinThemWithOneWarning) {
 
 TEST_F(ReadValues, AFileThePagesCouldHaveWrittenReadsWithoutAWordAndWritesTheSame) {
   const std::string path = Written("good.mtk", [](CMONTAKDoc& doc) {
-    CJoint& slab = *doc.GetJoint(kSystemWallSlabC - 1);
+    CJoint& slab = *doc.GetJoint(kWSC);
     slab.B2 = 0.115;  // the limits themselves are taken
-    doc.GetJoint(kSystemWallWallA - 1)->vz = 250.0;
+    doc.GetJoint(kWWA)->vz = 250.0;
   });
   WarningCapture warnings;
   CMONTAKDoc back(&host);

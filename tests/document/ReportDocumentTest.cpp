@@ -11,9 +11,9 @@ class ReportDocumentTest : public DocumentFixture {};
 
 TEST_F(ReportDocumentTest, SelectedJointAndPage) {
   CMONTAKDoc doc(&host);
-  doc.SetSelJoint(2);
-  EXPECT_EQ(doc.GetReportJoint(), doc.GetJoint(2));
-  doc.SetSelJoint(9);
+  doc.SetSelJoint(kWSC);
+  EXPECT_EQ(doc.GetReportJoint(), doc.GetJoint(kWSC));
+  doc.SetSelJoint(kSystemCount + 2);
   EXPECT_EQ(doc.GetReportJoint(), nullptr);
   doc.Layout.Project = "Bridge";
   doc.Layout.Element = "";

@@ -175,7 +175,7 @@ TEST_F(ResultsAgree, ListDrawingAndReportShowTheJointsResult) {
           GetElementChoiceInput(system, joint, pick(types.keys.size()), pick(GetDiameterEntries().size()),
                                 pick(GetSpacingEntries().size()), pick(4) == 0, true);
       const ElementChoiceResult run = doc->ChooseElement(input);
-      const std::string where = std::string(JointSystemAt(system)->key) + " #" + std::to_string(n) + " " +
+      const std::string where = std::string(JointSystemAt(system)->key.text) + " #" + std::to_string(n) + " " +
                                 joint.ElementName;
       const double vRd = joint.GetGoverningResistance(&joint.Element, 1, 0);
       const double u = joint.GetUtilisation(&joint.Element, 1, 0);

@@ -13,6 +13,7 @@
 #include "drawing/Layer.h"
 #include "drawing/RCS.h"
 #include "drawing/TextStyle.h"
+#include "model/JointSystems.h"
 
 class FakeDoc : public DrawDoc {
 public:
@@ -72,6 +73,6 @@ public:
   char decimalSeparator = '.';
   std::map<unsigned, std::string> texts;  // language texts by number; others are empty
   std::vector<CJoint*> joints;            // the joint list in system order; not owned
-  int selJoint = 0;                       // SelJoint
+  int selJoint = kWWA;                    // SelJoint
   DisplayFlags displayFlags;              // the current set: the system preset
 };

@@ -25,6 +25,7 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/CommandStrings.h"
@@ -73,8 +74,8 @@ protected:
     theApp().Settings.RibbonMode = ribbon;
     // A few language texts: the systems, the design codes and the category names.
     theApp().Texts.resize(200);
-    for (unsigned i = 0; i < 7; ++i)
-      theApp().Texts[42 + i].SetText("system " + std::string(1, static_cast<char>('a' + i)), language);
+    for (const JointSystem& system : kJointSystems)
+      theApp().Texts[system.nameText].SetText("system " + std::string(1, static_cast<char>('a' + system.index)), language);
     theApp().Texts[36].SetText("Eurocode 2", language);
     theApp().Texts[33].SetText("SIA 262", language);
     theApp().Texts[184].SetText("Input", language);
@@ -262,7 +263,7 @@ TEST_F(BarsGui, SevenSystemsFromTheDialogBarAndFromTheCommands) {
   CMONTAKDoc* doc = frame_->GetDocument();
   wxChoice* combo = SystemCombo();
   ASSERT_NE(combo, nullptr);
-  for (int system = 0; system < 7; ++system) {
+  for (int system = 0; system < kSystemCount; ++system) {
     SCOPED_TRACE(system);
     doc->SetModifiedFlag(false);
     combo->SetSelection(system);
@@ -274,7 +275,8 @@ TEST_F(BarsGui, SevenSystemsFromTheDialogBarAndFromTheCommands) {
     EXPECT_TRUE(doc->IsModified());  // the combo box designs the joint anew
   }
   const int commands[] = {32811, 32812, 32813, 32818, 32815, 32816, 32817};
-  for (int system = 0; system < 7; ++system) {
+  static_assert(std::extent_v<decltype(commands)> == kSystemCount, "one command per joint system");
+  for (int system = 0; system < kSystemCount; ++system) {
     SCOPED_TRACE(commands[system]);
     doc->SetModifiedFlag(false);
     SendCommand(*frame_, commands[system]);

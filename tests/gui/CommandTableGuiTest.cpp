@@ -22,6 +22,7 @@
 #include "ui/BrowserView.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandTable.h"
+#include "ui/SystemCommands.h"
 
 namespace {
 
@@ -71,6 +72,17 @@ TEST(CommandTableTest, IdsAreUniqueAndNamed) {
     EXPECT_TRUE(seen.insert(row.id).second) << row.id;
     EXPECT_NE(std::string(row.name), "");
     EXPECT_EQ(FindCommandRow(row.id), &row);
+  }
+}
+
+// Each joint system's command (ui/SystemCommands.h, one per row of the registry) has its row,
+// handled as a system's: a new system's command is not left without one.
+TEST(CommandTableTest, EverySystemCommandHasARow) {
+  for (const ui::SystemCommand& system : ui::kSystemCommands) {
+    SCOPED_TRACE(system.glyph);
+    const CommandRow* row = FindCommandRow(system.command);
+    ASSERT_NE(row, nullptr) << "no row for command " << system.command;
+    EXPECT_EQ(row->target, CommandTarget::kJointSystem);
   }
 }
 

@@ -133,16 +133,18 @@ struct JointInput {
   const char* b2;
   const char* ved;
   const char* concrete;
+  int keptShear;  // the shear reinforcement the journey leaves, where the system has its page
 };
-const JointInput kJoints[7] = {
-    {"wall-wall a", "3.5", "240", "200", "60", "C30/37"},
-    {"wall-wall b", "4", "300", "250", "80", "C30/37"},
-    {"wall-slab c", "5", "250", "220", "45", "C25/30"},
-    {"slab-slab d", "6", "240", "240", "50", "C30/37"},
-    {"wall-slab e", "4.5", "300", "250", "55", "C30/37"},
-    {"slab-slab f", "5.5", "260", "220", "40", "C25/30"},
-    {"corbel", "2", "300", "360", "120", "C35/45"},
+const JointInput kJoints[] = {
+    {"wall-wall a", "3.5", "240", "200", "60", "C30/37", kShearReinfNone},
+    {"wall-wall b", "4", "300", "250", "80", "C30/37", kShearReinfNone},
+    {"wall-slab c", "5", "250", "220", "45", "C25/30", kShearReinfBars},
+    {"slab-slab d", "6", "240", "240", "50", "C30/37", kShearReinfQsr},
+    {"wall-slab e", "4.5", "300", "250", "55", "C30/37", kShearReinfBars},
+    {"slab-slab f", "5.5", "260", "220", "40", "C25/30", kShearReinfQsr},
+    {"corbel", "2", "300", "360", "120", "C35/45", kShearReinfNone},
 };
+static_assert(std::extent_v<decltype(kJoints)> == kSystemCount, "one input per joint system");
 
 
 // Where the drawing shows a value of the edit codes first … last: the first point of the window, on a
@@ -231,18 +233,18 @@ void ExpectUserTexts(CMONTAKDoc& doc) {
 // What the journey entered, back in a reopened document.
 void ExpectJourneyValues(CMONTAKDoc& doc, const std::vector<std::string>& picked) {
   EXPECT_EQ(doc.SelJoint, 0);
-  EXPECT_DOUBLE_EQ(doc.GetJoint(0)->selds, 0.008);
-  EXPECT_DOUBLE_EQ(doc.GetJoint(0)->sele, 0.15);
-  for (int system = 0; system < 7; ++system) {
+  EXPECT_DOUBLE_EQ(doc.GetJoint(kWWA)->selds, 0.008);
+  EXPECT_DOUBLE_EQ(doc.GetJoint(kWWA)->sele, 0.15);
+  for (int system = 0; system < kSystemCount; ++system) {
     SCOPED_TRACE(kJoints[system].name);
     const CJoint* joint = doc.GetJoint(system);
     ASSERT_NE(joint, nullptr);
     // The concrete is the document's, the last one chosen (the corbel's).
     ASSERT_NE(joint->GetConcrete(), nullptr);
-    EXPECT_EQ(joint->GetConcrete()->GetName(), kJoints[6].concrete);
+    EXPECT_EQ(joint->GetConcrete()->GetName(), kJoints[kCOR].concrete);
     EXPECT_EQ(joint->ElementName, picked[system]);
-    if (system >= 2 && system <= 5) {
-      EXPECT_EQ(joint->ShearReinfType, system % 2 == 0 ? kShearReinfBars : kShearReinfQsr);
+    if (JointSystemAt(system)->shearPage) {
+      EXPECT_EQ(joint->ShearReinfType, kJoints[system].keptShear);
     }
   }
   EXPECT_EQ(doc.Layout.Engineer, "J. Engineer");
@@ -556,7 +558,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   auto* systems = dynamic_cast<wxChoice*>(frame->GetDialogBar()->FindWindow(1015));
   ASSERT_NE(systems, nullptr);
   std::vector<std::string> picked;
-  for (int system = 0; system < 7; ++system) {
+  for (int system = 0; system < kSystemCount; ++system) {
     const JointInput& in = kJoints[system];
     SCOPED_TRACE(in.name);
     systems->SetSelection(system);
@@ -568,7 +570,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
     ASSERT_EQ(doc->SelJoint, system);
     frame->ShowInputSheet();
     Settle();
-    SystemPage2* page = system == 6 ? frame->m_pCorbelPage.get() : frame->m_pSystemPage.get();
+    SystemPage2* page = JointSystemAt(system)->CorbelPage() ? frame->m_pCorbelPage.get() : frame->m_pSystemPage.get();
     ASSERT_TRUE(page && page->GetWindow());
     wxWindow& window = *page->GetWindow();
     const auto shown = [&window](int id) { return window.FindWindow(id) && window.FindWindow(id)->IsShown(); };
@@ -606,7 +608,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
 
     // Shear reinforcement by bars, then by shear elements, for the wall–slab and slab–slab
     // systems; the even ones keep the bars, the odd ones the shear elements.
-    if (system >= 2 && system <= 5) {
+    if (JointSystemAt(system)->shearPage) {
       auto* load = dynamic_cast<LoadPage*>(frame->m_pLoadPage.get());
       ASSERT_NE(load, nullptr);
       const int index = frame->m_inputSheet.GetPageIndex(load);
@@ -620,7 +622,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
       EXPECT_EQ(ForeignLabels(loadLabels, kLanguageEnglish), std::vector<std::string>{});
       auto* kinds = static_cast<wxListBox*>(load->Control(1172));
       ASSERT_NE(kinds, nullptr);
-      const int kept = system % 2 == 0 ? kShearReinfBars : kShearReinfQsr;
+      const int kept = in.keptShear;
       for (int kind : {static_cast<int>(kShearReinfBars), static_cast<int>(kShearReinfQsr), kept}) {
         kinds->SetSelection(kind);
         wxCommandEvent pick(wxEVT_LISTBOX, 1172);
@@ -687,9 +689,9 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   EditOneDlg::RunModal = [](wxDialog& dialog) { return dialog.ShowModal(); };
   EXPECT_EQ(editors, 1);
   EXPECT_TRUE(doc->IsModified());
-  EXPECT_DOUBLE_EQ(doc->GetJoint(0)->selds, 0.008);
-  EXPECT_DOUBLE_EQ(doc->GetJoint(0)->sele, 0.15);
-  picked[0] = doc->GetJoint(0)->ElementName;
+  EXPECT_DOUBLE_EQ(doc->GetJoint(kWWA)->selds, 0.008);
+  EXPECT_DOUBLE_EQ(doc->GetJoint(kWWA)->sele, 0.15);
+  picked[0] = doc->GetJoint(kWWA)->ElementName;
   EXPECT_TRUE(messages.warnings.empty()) << ::testing::PrintToString(messages.warnings);
 
   // User texts: the text page opened by its command; the first text placed by the page's
@@ -752,14 +754,15 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   const auto pageOf = [&frame, &doc] {
     frame->ShowInputSheet();
     Settle();
-    SystemPage2* page = doc->SelJoint == 6 ? frame->m_pCorbelPage.get() : frame->m_pSystemPage.get();
+    const JointSystem* system = JointSystemAt(doc->SelJoint);
+    SystemPage2* page = system && system->CorbelPage() ? frame->m_pCorbelPage.get() : frame->m_pSystemPage.get();
     const PageValues values = page && page->GetWindow() ? ReadSystemPage(*page->GetWindow()) : PageValues{};
     frame->HideInputSheet();
     Settle();
     return values;
   };
   const PageValues wallWallPage = pageOf();
-  EXPECT_EQ(wallWallPage.element, doc->GetJoint(0)->Element.GetName());
+  EXPECT_EQ(wallWallPage.element, doc->GetJoint(kWWA)->Element.GetName());
   for (int language : {kLanguageEnglish, kLanguageGerman}) {
     for (int form : {Protocol::kShortForm, Protocol::kShortFormWithDrawing, Protocol::kFullForm}) {
       SCOPED_TRACE(::testing::Message() << "language " << language << ", form " << form);
@@ -925,7 +928,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   std::vector<std::string> slabLabels;
   CollectLabels(slabPage, slabLabels);
   EXPECT_EQ(ForeignLabels(slabLabels, kLanguageEnglish), std::vector<std::string>{});
-  EXPECT_EQ(ReadSystemPage(slabPage).b2, kJoints[3].b2);
+  EXPECT_EQ(ReadSystemPage(slabPage).b2, kJoints[kSSD].b2);
   const PageValues slabSlabPage = ReadSystemPage(slabPage);
   ASSERT_NE(ribbonFrame->GetActiveChildFrame(), nullptr);
   EXPECT_GT(DrawnPixels(*ribbonFrame->GetActiveChildFrame()->GetDrawingWindow()), 2000);

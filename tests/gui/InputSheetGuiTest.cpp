@@ -77,7 +77,7 @@ protected:
     frame_->ShowInputSheet();
     Settle();
     frame_->GetDocument()->SetModifiedFlag(false);
-    return system == 6 ? frame_->m_pCorbelPage.get() : frame_->m_pSystemPage.get();
+    return JointSystemAt(system)->CorbelPage() ? frame_->m_pCorbelPage.get() : frame_->m_pSystemPage.get();
   }
   wxTextCtrl* Edit(SystemPage2& page, int id) {
     return page.GetWindow() ? dynamic_cast<wxTextCtrl*>(page.GetWindow()->FindWindow(id)) : nullptr;
@@ -298,7 +298,7 @@ TEST_F(InputSheetGui, OneJourneyPerJointSystem) {
   const auto nx = [](const CJoint& j) { return j.nx; };
   const auto my = [](const CJoint& j) { return j.my; };
   const auto hA = [](const CJoint& j) { return j.hA; };
-  const auto corbel = [](const CJoint& j) -> const CJointCOR& { return dynamic_cast<const CJointCOR&>(j); };
+  const auto corbel = [](const CJoint& j) -> const CJointCOR& { return *j.GetCorbel(); };
   const std::vector<Entry> common = {
       {kCtlLengthEdit, "3.5", length, 3.5},
       {kCtlB2Edit, "250", b2, 0.25},
@@ -311,14 +311,14 @@ TEST_F(InputSheetGui, OneJourneyPerJointSystem) {
     std::vector<Entry> own;
   };
   const std::vector<Journey> journeys = {
-      {0, {{kCtlNxEdit, "5", nx, 5}}},
-      {1, {{kCtlNxEdit, "5", nx, 5}}},
-      {2, {{kCtlB1Edit, "300", b1, 0.3}, {kCtlCv1Edit, "30", cv1, 0.03}}},
-      {3, {{kCtlMyEdit, "20", my, -20}}},
-      {4, {{kCtlB1Edit, "300", b1, 0.3}, {kCtlCv1Edit, "30", cv1, 0.03}, {kCtlMyEdit, "20", my, -20},
+      {kWWA, {{kCtlNxEdit, "5", nx, 5}}},
+      {kWWB, {{kCtlNxEdit, "5", nx, 5}}},
+      {kWSC, {{kCtlB1Edit, "300", b1, 0.3}, {kCtlCv1Edit, "30", cv1, 0.03}}},
+      {kSSD, {{kCtlMyEdit, "20", my, -20}}},
+      {kWSE, {{kCtlB1Edit, "300", b1, 0.3}, {kCtlCv1Edit, "30", cv1, 0.03}, {kCtlMyEdit, "20", my, -20},
            {kCtlHuEdit, "200", hA, 0.2}}},
-      {5, {{kCtlMyEdit, "-20", my, 20}}},
-      {6, {{kCtlB1Edit, "280", b1, 0.28}, {kCtlCvrEdit, "30", [&](const CJoint& j) { return corbel(j).cvr; }, 0.03},
+      {kSSF, {{kCtlMyEdit, "-20", my, 20}}},
+      {kCOR, {{kCtlB1Edit, "280", b1, 0.28}, {kCtlCvrEdit, "30", [&](const CJoint& j) { return corbel(j).cvr; }, 0.03},
            {kCtlLcEdit, "300", [&](const CJoint& j) { return corbel(j).lc; }, 0.3},
            {kCtlAcEdit, "150", [&](const CJoint& j) { return corbel(j).ac; }, 0.15},
            {kCtlAlEdit, "60", [&](const CJoint& j) { return corbel(j).al; }, 0.06},
@@ -332,7 +332,7 @@ TEST_F(InputSheetGui, OneJourneyPerJointSystem) {
     ASSERT_NE(page->GetWindow(), nullptr);
     std::vector<Entry> entries = common;
     // The corbel's height within its limits (90 … 360 mm), its covers 40 mm at first.
-    if (journey.system == 6) {
+    if (journey.system == kCOR) {
       entries[1] = {kCtlB2Edit, "320", b2, 0.32};
       entries[2] = {kCtlCv2Edit, "42", cv2, 0.042};
     }
@@ -395,7 +395,7 @@ TEST_F(InputSheetGui, PerpRelaysTheRowsOfMemberOne) {
 TEST_F(InputSheetGui, EachOptionClickedDesignsOnce) {
   Open('.', true);
   int clicked = 0, replaced = 0;
-  for (int system : {0, 6}) {
+  for (int system : {kWWA, kCOR}) {
     SCOPED_TRACE(system);
     SystemPage2* page = SelectSystem(system);
     ASSERT_NE(page, nullptr);
@@ -534,7 +534,7 @@ TEST_F(InputSheetGui, TheCorbelsHeightIsStoredAsTypedAndItsLimitShown) {
 // shows what the joint holds, and a value whose row lists the element count text finds the
 // count text of the joint as it is now.
 TEST_F(InputSheetGui, EveryShownValueIsTypedThroughItsRow) {
-  for (int system : {0, 4, 6}) {
+  for (int system : {kWWA, kWSE, kCOR}) {
     SCOPED_TRACE(system);
     Open('.');
     SystemPage2* page = SelectSystem(system);

@@ -73,7 +73,7 @@ TEST(Journey, StartNewSevenSystemsZoomPreviewPdfAndCloseWithSave) {
   ASSERT_NE(frame->GetDialogBar(), nullptr);
   auto* combo = dynamic_cast<wxChoice*>(frame->GetDialogBar()->FindWindow(1015));
   ASSERT_NE(combo, nullptr);
-  for (int system = 0; system < 7; ++system) {
+  for (int system = 0; system < kSystemCount; ++system) {
     SCOPED_TRACE(system);
     combo->SetSelection(system);
     wxCommandEvent choice(wxEVT_CHOICE, combo->GetId());

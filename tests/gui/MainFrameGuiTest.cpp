@@ -1003,7 +1003,7 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
   };
   const auto readPage = [this](int system, PageResult& result) {
     frame_->ShowInputSheet();
-    SystemPage2* page = system == 6 ? frame_->m_pCorbelPage.get() : frame_->m_pSystemPage.get();
+    SystemPage2* page = JointSystemAt(system)->CorbelPage() ? frame_->m_pCorbelPage.get() : frame_->m_pSystemPage.get();
     ASSERT_NE(page, nullptr);
     wxListCtrl* results = nullptr;
     long row = -1;
@@ -1025,7 +1025,7 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
   // chosen, the element chosen by the page; saved with wall–wall a selected.
   CMONTAKDoc& doc = NewDocument();
   std::array<std::string, 7> savedElements;
-  for (int system = 0; system < 7; ++system) {
+  for (int system = 0; system < kSystemCount; ++system) {
     const Case& c = cases[system];
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(SendCommand(*frame_, c.command));
@@ -1058,7 +1058,7 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
     ++reports;
     return true;
   };
-  for (int system = 0; system < 7; ++system) {
+  for (int system = 0; system < kSystemCount; ++system) {
     const Case& c = cases[system];
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(frame_->OpenDocument(file));

@@ -124,7 +124,7 @@ TEST_F(OlderPagesGui, SplitWindowTakesTheInputSheet) {
 }
 
 TEST_F(OlderPagesGui, SystemPageLoadsTheJointAndStoresClampedMillimetres) {
-  doc_->SetSelJoint(2);  // wall–slab c
+  doc_->SetSelJoint(kWSC);  // wall–slab c
   CJoint* joint = doc_->GetSelJoint();
   ASSERT_NE(joint, nullptr);
   auto* page = new SystemPage(frame_, Source());
@@ -162,7 +162,7 @@ TEST_F(OlderPagesGui, SystemPageLoadsTheJointAndStoresClampedMillimetres) {
 }
 
 TEST_F(OlderPagesGui, ElementPageRunsTheDesignAndStoresTheLengths) {
-  doc_->SetSelJoint(2);
+  doc_->SetSelJoint(kWSC);
   CJoint* joint = doc_->GetSelJoint();
   ASSERT_NE(joint, nullptr);
   auto* page = new ElementPage(frame_, Source());
@@ -188,7 +188,7 @@ TEST_F(OlderPagesGui, ElementPageRunsTheDesignAndStoresTheLengths) {
 // is stored into the joint's element by the document, which marks itself modified and
 // designs every joint; the page's design run then lists the elements of that diameter.
 TEST_F(OlderPagesGui, ElementPageDiameterIsAnEditOfTheDocument) {
-  doc_->SetSelJoint(2);
+  doc_->SetSelJoint(kWSC);
   CJoint* joint = doc_->GetSelJoint();
   ASSERT_NE(joint, nullptr);
   auto* page = new ElementPage(frame_, Source());
@@ -215,15 +215,15 @@ TEST_F(OlderPagesGui, ElementPageDiameterIsAnEditOfTheDocument) {
 TEST_F(OlderPagesGui, SystemPageCorbelRowsAndSpins) {
   const int corbelEdits[] = {1038, 1097, 1101, 1104, 1106};
   auto* page = new SystemPage(frame_, Source());
-  doc_->SetSelJoint(2);
+  doc_->SetSelJoint(kWSC);
   page->UpdateLayout();
   for (int id : corbelEdits) {
     ASSERT_NE(page->GetEdit(id), nullptr) << id;
     EXPECT_FALSE(page->GetEdit(id)->IsShown()) << id;
   }
-  doc_->SetSelJoint(6);
+  doc_->SetSelJoint(kCOR);
   page->UpdateLayout();
-  auto* corbel = dynamic_cast<CJointCOR*>(doc_->GetSelJoint());
+  CJointCOR* corbel = doc_->GetSelJoint()->GetCorbel();
   ASSERT_NE(corbel, nullptr);
   for (int id : corbelEdits) {
     EXPECT_TRUE(page->GetEdit(id)->IsShown()) << id;
@@ -251,7 +251,7 @@ TEST_F(OlderPagesGui, SystemPageCorbelRowsAndSpins) {
   EXPECT_TRUE(page->StepSpin(1078, true));
   EXPECT_NEAR(corbel->GetLength(), 2.1, 1e-9);
   // A corbel spin does nothing for another joint.
-  doc_->SetSelJoint(2);
+  doc_->SetSelJoint(kWSC);
   page->UpdateLayout();
   EXPECT_FALSE(page->StepSpin(1110, true));
   page->Destroy();
@@ -285,7 +285,7 @@ TEST_F(OlderPagesGui, ElementPageButtons) {
       wxCommandEvent click(wxEVT_BUTTON, 1122);
       page->FindWindow(1122)->GetEventHandler()->ProcessEvent(click);
       ASSERT_EQ(shown.size(), 1u);
-      EXPECT_EQ(shown[0].first, theApp().Settings.GetDetailDrawingPath(7, DetailDrawingOf(doc_->GetSelJoint()->Element)));
+      EXPECT_EQ(shown[0].first, theApp().Settings.GetDetailDrawingPath(JointSystemCode::kCorbel, DetailDrawingOf(doc_->GetSelJoint()->Element)));
       EXPECT_EQ(shown[0].second, 0.5);
     }
     page->Destroy();

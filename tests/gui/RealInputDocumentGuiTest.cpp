@@ -65,7 +65,8 @@ protected:
   CMONTAKDoc& Doc() { return *frame_->GetDocument(); }
   CJoint& Joint() { return *Doc().GetCurrentJoint(); }
   SystemPage2* Page() {
-    return Doc().SelJoint == 6 ? frame_->m_pCorbelPage.get() : frame_->m_pSystemPage.get();
+    const JointSystem* system = JointSystemAt(Doc().SelJoint);
+    return system && system->CorbelPage() ? frame_->m_pCorbelPage.get() : frame_->m_pSystemPage.get();
   }
   // The joint length's edit L on the input page (null while the page has no window).
   wxTextCtrl* LengthEdit() {
@@ -351,7 +352,7 @@ TEST_F(TypedValueGui, EveryCommandTakesTheTypedValueFirst) {
       {"DXF", cmd::kExportDxf, asked},
       {"PDF", cmd::kExportPdf, asked},
       {"Report", cmd::kResults, [this] { return ReportWindows() == 1; }},
-      {"Corbel", cmd::kSystemCorbel, [this] { return Doc().SelJoint == 6; }},
+      {"Corbel", cmd::kSystemCorbel, [this] { return Doc().SelJoint == kCOR; }},
   };
   for (const Case& c : cases) {
     for (const bool refused : {false, true}) {

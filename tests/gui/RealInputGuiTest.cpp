@@ -72,7 +72,7 @@ protected:
     frame_->Raise();
     if (!WaitFor([this] { return frame_->IsActive(); }, 30)) return nullptr;
     Settle();
-    return system == 6 ? frame_->m_pCorbelPage.get() : frame_->m_pSystemPage.get();
+    return JointSystemAt(system)->CorbelPage() ? frame_->m_pCorbelPage.get() : frame_->m_pSystemPage.get();
   }
   void CloseFrame() {
     if (!frame_) return;
@@ -170,7 +170,7 @@ TEST_F(RealInputGui, TheWheelOverASpinScrollsThePaneAndLeavesTheValue) {
 // value typed there stays as typed.
 TEST_F(RealInputGui, TabVisitsTheEditsInReadingOrder) {
   if (RanInAProcessOfItsOwn()) return;
-  for (const int system : {0, 2, 6}) {
+  for (const int system : {kWWA, kWSC, kCOR}) {
     SCOPED_TRACE(system);
     SystemPage2* page = Open('.', system);
     ASSERT_NE(page, nullptr);

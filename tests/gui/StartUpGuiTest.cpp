@@ -198,7 +198,7 @@ std::string CutCorbelProject(double share) {
   std::string text;
   {
     CMONTAKDoc doc;
-    doc.SelJoint = 6;
+    doc.SelJoint = kCOR;
     text = doc.BuildDocText(nullptr);
   }
   const std::string bytes = EncodeUtf16LE(text);

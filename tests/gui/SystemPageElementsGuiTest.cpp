@@ -38,7 +38,7 @@ protected:
     frame_ = NewEnglishClassicFrame();
     ASSERT_NE(frame_, nullptr);
     doc_ = frame_->GetDocument();
-    doc_->SetSelJoint(2);
+    doc_->SetSelJoint(kWSC);
     joint_ = doc_->GetSelJoint();
     // A page window with the element controls by their ids.
     page_ = new wxPanel(frame_);
@@ -168,7 +168,7 @@ TEST_F(SystemPageElementsGui, DetailPdfGoesToTheDefaultApplicationWithItsFullPat
     SCOPED_TRACE(c.name);
     if (c.file) std::ofstream(folder / "bmp" / "Corbel" / "Dwg_T38.pdf") << "%PDF-1.4\n";
     works = c.works;
-    EXPECT_EQ(part.OpenDetailPdf(start), c.opened);
+    EXPECT_EQ(part.OpenDetailPdf(JointSystemCode::kCorbel, start), c.opened);
     EXPECT_EQ(started.size(), c.starts);
     EXPECT_EQ(sink_.warnings.size(), c.warnings);
   }

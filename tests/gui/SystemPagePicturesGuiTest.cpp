@@ -79,7 +79,7 @@ protected:
     frame_->ShowInputSheet();
     Settle();
     frame_->GetDocument()->SetModifiedFlag(false);
-    return system == 6 ? *frame_->m_pCorbelPage : *frame_->m_pSystemPage;
+    return JointSystemAt(system)->CorbelPage() ? *frame_->m_pCorbelPage : *frame_->m_pSystemPage;
   }
   static wxWindow* Control(SystemPage2& page, int id) {
     return page.GetWindow() ? page.GetWindow()->FindWindow(id) : nullptr;
@@ -133,7 +133,7 @@ protected:
 // the install folder is shown (scaled to the page's width when wider); a broken file
 // leaves the control as it was.
 TEST_F(SystemPagePicturesGui, ThePictureIsShownAndKeptOnABrokenFile) {
-  SystemPage2& page = Select(2);
+  SystemPage2& page = Select(kWSC);
   auto* picture = dynamic_cast<wxStaticBitmap*>(Control(page, 1080));
   ASSERT_NE(picture, nullptr);
   page.SelectElement();
@@ -190,7 +190,7 @@ TEST_F(SystemPagePicturesGui, ThePictureIsShownAndKeptOnABrokenFile) {
 // Detail, Help and PDF belong to the corbel; Photo to a corbel element that is not a base
 // type (45 is a base type, 46 not).
 TEST_F(SystemPagePicturesGui, CorbelButtonsFollowTheElementType) {
-  SystemPage2& page = Select(6);
+  SystemPage2& page = Select(kCOR);
   ASSERT_NE(Joint().GetConcrete(), nullptr);
   page.SelectElement();  // a design run: the page has a picture path
   struct Case {
@@ -224,16 +224,16 @@ TEST_F(SystemPagePicturesGui, CorbelButtonsFollowTheElementType) {
     // Detail: drawing 0 or 1 for a base type (d5 against the effective d5), else 2; zoom 0.5.
     const Montak& m = Joint().Element;
     const int drawing = m.IsCorbelBaseType() ? (m.b - m.GetEffectiveD5() < 0.001 ? 0 : 1) : 2;
-    EXPECT_EQ(pictures_[0].path, theApp().Settings.GetDetailDrawingPath(7, drawing));
+    EXPECT_EQ(pictures_[0].path, theApp().Settings.GetDetailDrawingPath(JointSystemCode::kCorbel, drawing));
     EXPECT_EQ(pictures_[0].zoom, 0.5);
-    EXPECT_EQ(pictures_[1].path, theApp().Settings.GetPhotoPath(7));
+    EXPECT_EQ(pictures_[1].path, theApp().Settings.GetPhotoPath(JointSystemCode::kCorbel));
     EXPECT_EQ(pictures_[1].zoom, 1.0);
     ASSERT_EQ(help_.size(), 1u);
     EXPECT_EQ(help_[0], std::make_pair(1123, c.helpCase));
   }
   SaveWindowPicture(*frame_, "system-page-corbel.png");
   // The wall page has none of the corbel's buttons.
-  SystemPage2& wall = Select(0);
+  SystemPage2& wall = Select(kWWA);
   for (int id : {1122, 1123, 1124, 1126}) {
     wxWindow* button = Control(wall, id);
     EXPECT_TRUE(button == nullptr || !button->IsShown()) << id;
@@ -246,7 +246,7 @@ TEST_F(SystemPagePicturesGui, CorbelButtonsFollowTheElementType) {
 TEST_F(SystemPagePicturesGui, CorbelPdfButtonOnlyWithTheShippedSheet) {
   const std::string exePath = theApp().Settings.ExePath;
   theApp().Settings.ExePath = folder_.string() + "/";
-  SystemPage2& page = Select(6);
+  SystemPage2& page = Select(kCOR);
   page.SelectElement();
   wxWindow* pdf = Control(page, 1124);
   ASSERT_NE(pdf, nullptr);
@@ -263,7 +263,7 @@ TEST_F(SystemPagePicturesGui, CorbelPdfButtonOnlyWithTheShippedSheet) {
 // string with the two parts swapped, Zoom has none. Recalculate is hidden by every layout
 // and makes one design run (each of the seven joints designed once).
 TEST_F(SystemPagePicturesGui, BitmapButtonsAndTooltips) {
-  SystemPage2& page = Select(0);
+  SystemPage2& page = Select(kWWA);
   for (int id : {1191, 1192}) {
     SCOPED_TRACE(id);
     auto* button = dynamic_cast<wxBitmapButton*>(Control(page, id));
@@ -288,7 +288,7 @@ TEST_F(SystemPagePicturesGui, BitmapButtonsAndTooltips) {
 
 // The hidden spin passes its steps to the length spin: 0.1 m within 0.6 … 1000 m.
 TEST_F(SystemPagePicturesGui, TheHiddenSpinStepsTheLength) {
-  SystemPage2& page = Select(0);
+  SystemPage2& page = Select(kWWA);
   wxWindow* spin = Control(page, 1078);
   ASSERT_NE(spin, nullptr);
   EXPECT_FALSE(spin->IsShown());
@@ -316,7 +316,7 @@ TEST_F(SystemPagePicturesGui, TheHiddenSpinStepsTheLength) {
 // Colours: the look's dialog colour on the page (again after a look change), the error
 // text green, the bottom strip light grey, the group titles white on grey.
 TEST_F(SystemPagePicturesGui, ColoursOfThePage) {
-  SystemPage2& page = Select(2);
+  SystemPage2& page = Select(kWSC);
   auto colour = [](ColorRef c) { return wxColour(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
   EXPECT_EQ(page.GetWindow()->GetBackgroundColour(), colour(GetLookColor(0)));
   EXPECT_EQ(Control(page, 1194)->GetForegroundColour(), wxColour(0, 151, 95));
@@ -337,7 +337,7 @@ TEST_F(SystemPagePicturesGui, ColoursOfThePage) {
 
 // "Shear reinforcement" shows the shear page, the sheet's second page.
 TEST_F(SystemPagePicturesGui, TheShearButtonShowsTheShearPage) {
-  SystemPage2& page = Select(2);
+  SystemPage2& page = Select(kWSC);
   PropSheet& sheet = frame_->m_inputSheet;
   ASSERT_GT(sheet.GetPageCount(), 1);
   EXPECT_TRUE(Control(page, 1010)->IsShown());
@@ -365,7 +365,7 @@ TEST_F(SystemPagePicturesGui, ZoomOpensThePictureWindow) {
     void Exit(wxDialog*) override {}
   } hook;
   hook.Register();
-  SystemPage2& page = Select(2);
+  SystemPage2& page = Select(kWSC);
   page.SelectElement();
   Click(page, 1192);
   hook.Unregister();

@@ -16,14 +16,14 @@ namespace {
 // element choice is recorded and takes the element named choice from the catalog.
 class FakeJoint : public CJoint {
 public:
-  explicit FakeJoint(int code) : code_(code) {
+  explicit FakeJoint(JointSystemCode code) : code_(code) {
     B1 = 0.4;  // the full check's anchorage test: cv1 + h ≤ B1
     B2 = 0.3;
     sele = 0.15;
     selds = 0.008;
   }
   std::unique_ptr<CJoint> Clone() const override { return std::make_unique<FakeJoint>(*this); }
-  int GetType() const override { return code_; }
+  JointSystemCode GetType() const override { return code_; }
   bool IsClearHeightLarge(const Montak*) const override { return large; }
   bool IsAnchoredInB1() const override { return true; }
   double GetGoverningResistance(const Montak*, int, int) const override { return 100.0; }
@@ -49,7 +49,7 @@ public:
   std::string choice;
 
 private:
-  int code_;
+  JointSystemCode code_;
 };
 
 // Type 11 (not of the E family), ds 8 mm, e 150 mm. h = 0.17 passes the full check in
@@ -117,7 +117,7 @@ TEST_F(ElementChoiceTest, StopRuleShowAllAndTheOption) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FakeJoint joint(kSystemWallSlabC);
+    FakeJoint joint(JointSystemCode::kWallSlabC);
     const ElementChoiceResult r = Run(joint, Input(c.showAll, c.designOne));
     EXPECT_EQ(Names(r), c.rows);
     EXPECT_EQ(r.result, "OK");
@@ -141,7 +141,7 @@ TEST_F(ElementChoiceTest, SecondCheckFailureCountsAsFoundAndOverUtilisationIsMar
   Add(Element("B", 0.39));  // passes the first check, fails the full one
   {
     SCOPED_TRACE("second check fails, nothing passes");
-    FakeJoint joint(kSystemWallSlabC);
+    FakeJoint joint(JointSystemCode::kWallSlabC);
     const ElementChoiceResult r = Run(joint, Input());
     ASSERT_EQ(Names(r), "T11 B");
     EXPECT_EQ(r.rows[0].image, 0);
@@ -161,7 +161,7 @@ TEST_F(ElementChoiceTest, SecondCheckFailureCountsAsFoundAndOverUtilisationIsMar
     // An element that fails a check is no choice while one further on passes every check:
     // the walk goes on to it, and it becomes the joint's element.
     SCOPED_TRACE("second check fails, the next passes");
-    FakeJoint joint(kSystemWallSlabC);
+    FakeJoint joint(JointSystemCode::kWallSlabC);
     const ElementChoiceResult r = Run(joint, Input());
     ASSERT_EQ(Names(r), "T11 B,T11 A");
     EXPECT_EQ(r.rows[0].image, 0);
@@ -179,7 +179,7 @@ TEST_F(ElementChoiceTest, SecondCheckFailureCountsAsFoundAndOverUtilisationIsMar
     // report fail it (the check "vEd", no tick), with the one limit they use: 1.0001 fails,
     // 1.00009 passes.
     SCOPED_TRACE("utilisation at the limit");
-    FakeJoint joint(kSystemWallSlabC);
+    FakeJoint joint(JointSystemCode::kWallSlabC);
     joint.vz = 50.0;  // a load: vEd / vRd is checked only where vEd is one
     joint.utilisation = 1.0001;
     const ElementChoiceResult r = Run(joint, Input(false, false));
@@ -204,7 +204,7 @@ TEST_F(ElementChoiceTest, NoCandidateOfTheKindLeavesTheChoiceToTheJoint) {
   other.MontakType = 6;
   other.MainName = "T06";
   Add(other);
-  FakeJoint joint(kSystemWallSlabC);
+  FakeJoint joint(JointSystemCode::kWallSlabC);
   joint.choice = "T06 X";
   const ElementChoiceResult r = Run(joint, Input());
   // The list shows the element the joint chose, alone and selected; the text under it says
@@ -222,7 +222,7 @@ TEST_F(ElementChoiceTest, WhichElementTheJointKeeps) {
   Add(Element("B"));
   {
     SCOPED_TRACE("its own element among the rows keeps the user's lengths");
-    FakeJoint joint(kSystemWallSlabC);
+    FakeJoint joint(JointSystemCode::kWallSlabC);
     joint.Element = Element("A", 0.2);
     joint.ElementName = "T11 A";
     const ElementChoiceResult r = Run(joint, Input(false, false));
@@ -239,7 +239,7 @@ TEST_F(ElementChoiceTest, WhichElementTheJointKeeps) {
     // run compares with the name chosen, so A stays the joint's element.
     theApp().ElementCatalog.GetAt(0)->hist = 0.39;
     theApp().ElementCatalog.GetAt(1)->hist = 0.39;
-    FakeJoint joint(kSystemWallSlabC);
+    FakeJoint joint(JointSystemCode::kWallSlabC);
     joint.choice = "T11 A";
     const ElementChoiceResult r = Run(joint, Input(false, false));
     EXPECT_EQ(Names(r), "T11 B,T11 A");
@@ -262,7 +262,7 @@ TEST_F(ElementChoiceTest, AJointReadFromAFileKeepsItsElementAndLengths) {
   t25.MontakType = 25;
   t25.MainName = "T25";
   Add(t25);
-  FakeJoint joint(kSystemWallWallA);
+  FakeJoint joint(JointSystemCode::kWallWallA);
   joint.Element = t26;
   joint.Element.hist = 0.2;
   joint.ElementName = "T26 A";
@@ -275,14 +275,14 @@ TEST_F(ElementChoiceTest, AJointReadFromAFileKeepsItsElementAndLengths) {
 }
 
 TEST_F(ElementChoiceTest, ColumnsFollowTheSystemAndKind) {
-  FakeJoint wall(kSystemWallWallA);
+  FakeJoint wall(JointSystemCode::kWallWallA);
   std::vector<ResultColumn> c = GetResultColumns(wall);
   ASSERT_GE(c.size(), 8u);
   EXPECT_EQ(c[0].heading, "text50");
   EXPECT_EQ(c[2].heading, "text56 [kN/m]");
   EXPECT_EQ(c[3].heading, "text51 [kN/m]");
   EXPECT_EQ(c[5].width, 0);
-  FakeJoint slab(kSystemWallSlabC);
+  FakeJoint slab(JointSystemCode::kWallSlabC);
   slab.ShearReinfType = kShearReinfQsr;
   c = GetResultColumns(slab);
   EXPECT_EQ(c[3].heading, "text203 [kN/m]");
@@ -293,12 +293,10 @@ TEST_F(ElementChoiceTest, ColumnsFollowTheSystemAndKind) {
 // Every numeric column of every system says its unit: the resistances kN/m, the moment
 // kNm/m; the element's name, the check text and the hidden column have none.
 TEST_F(ElementChoiceTest, EveryNumericHeadingCarriesItsUnit) {
-  const int systems[] = {kSystemWallWallA, kSystemWallWallB, kSystemWallSlabC, kSystemSlabSlabD,
-                         kSystemWallSlabE, kSystemSlabSlabF, kSystemCorbel};
-  for (const int system : systems) {
+  for (const JointSystem& system : kJointSystems) {
     for (const int kind : {0, static_cast<int>(kShearReinfQsr)}) {
-      SCOPED_TRACE(testing::Message() << "system " << system << ", shear kind " << kind);
-      FakeJoint joint(system);
+      SCOPED_TRACE(testing::Message() << "system " << system.key.text << ", shear kind " << kind);
+      FakeJoint joint(system.code);
       joint.ShearReinfType = kind;
       const std::vector<ResultColumn> c = GetResultColumns(joint);
       ASSERT_GE(c.size(), 8u);
@@ -320,32 +318,32 @@ TEST_F(ElementChoiceTest, EveryNumericHeadingCarriesItsUnit) {
 TEST_F(ElementChoiceTest, TypeEntriesPreselectionAndCodes) {
   struct Case {
     const char* name;
-    int system, code;
+    int system;  // index
     bool perp, slabLeft, large, fixed, b4ds;
     int elementType;
     const char* entries;
     int selected;
     int surface, k, typeCode;
   } cases[] = {
-      {"WWA without Perp shows T26, smooth designs 25", 0, 1, false, false, false, false, false, 26, "T26", 0, 0, 0, 25},
-      {"WWA with Perp, T06", 0, 1, true, false, false, false, false, 6, "T11,T06", 1, 1, 1, 6},
-      {"WWA with Perp, smooth, first entry", 0, 1, true, false, false, false, false, 11, "T11,T06", 0, 0, 0, 0},
-      {"WWB with Perp, T24", 1, 2, true, false, false, false, false, 24, "T19,T24,T03", 1, 1, 2, 3},
-      {"WSC slab left, large", 2, 3, false, true, true, false, false, 3, "T23,T24,T03", 2, 1, 1, 24},
-      {"WSC not slab left, small", 2, 3, false, false, false, false, false, 6, "T11,T06", 1, 1, 0, 11},
-      {"SSD large", 3, 4, false, false, true, false, false, 23, "T23", 0, 1, 0, 23},
-      {"WSE slab left, small, not fixed, T06", 4, 5, false, true, false, false, false, 6, "T26,T11,T06", 2, 1, 2, 6},
-      {"WSE fixed, small: T07 preselects T06", 4, 5, false, false, false, true, false, 7, "T32,T06", 1, 1, 0, 32},
-      {"WSE fixed, large", 4, 5, false, false, true, true, false, 47, "T24+T23,T24+T24", 1, 1, 1, 47},
-      {"WSE fixed, smooth", 4, 5, false, false, false, true, false, 31, "T32,T06", 0, 0, 1, 7},
-      {"SSF", 5, 6, false, false, false, false, false, 26, "T23,T26", 1, 1, 1, 26},
-      {"corbel slab left", 6, 7, false, true, false, false, false, 42, "T35,T42", 1, 1, 1, 42},
-      {"corbel with b4ds", 6, 7, false, false, false, false, true, 44, "T39,T44", 1, 1, 0, 39},
-      {"corbel without b4ds: T46 preselects T44", 6, 7, false, false, false, false, false, 46, "T39,T44", 1, 1, 1, 46},
+      {"WWA without Perp shows T26, smooth designs 25", 0, false, false, false, false, false, 26, "T26", 0, 0, 0, 25},
+      {"WWA with Perp, T06", 0, true, false, false, false, false, 6, "T11,T06", 1, 1, 1, 6},
+      {"WWA with Perp, smooth, first entry", 0, true, false, false, false, false, 11, "T11,T06", 0, 0, 0, 0},
+      {"WWB with Perp, T24", 1, true, false, false, false, false, 24, "T19,T24,T03", 1, 1, 2, 3},
+      {"WSC slab left, large", 2, false, true, true, false, false, 3, "T23,T24,T03", 2, 1, 1, 24},
+      {"WSC not slab left, small", 2, false, false, false, false, false, 6, "T11,T06", 1, 1, 0, 11},
+      {"SSD large", 3, false, false, true, false, false, 23, "T23", 0, 1, 0, 23},
+      {"WSE slab left, small, not fixed, T06", 4, false, true, false, false, false, 6, "T26,T11,T06", 2, 1, 2, 6},
+      {"WSE fixed, small: T07 preselects T06", 4, false, false, false, true, false, 7, "T32,T06", 1, 1, 0, 32},
+      {"WSE fixed, large", 4, false, false, true, true, false, 47, "T24+T23,T24+T24", 1, 1, 1, 47},
+      {"WSE fixed, smooth", 4, false, false, false, true, false, 31, "T32,T06", 0, 0, 1, 7},
+      {"SSF", 5, false, false, false, false, false, 26, "T23,T26", 1, 1, 1, 26},
+      {"corbel slab left", 6, false, true, false, false, false, 42, "T35,T42", 1, 1, 1, 42},
+      {"corbel with b4ds", 6, false, false, false, false, true, 44, "T39,T44", 1, 1, 0, 39},
+      {"corbel without b4ds: T46 preselects T44", 6, false, false, false, false, false, 46, "T39,T44", 1, 1, 1, 46},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FakeJoint joint(c.code);
+    FakeJoint joint(JointSystemAt(c.system)->code);
     joint.Perp = c.perp;
     joint.SlabLeft = c.slabLeft;
     joint.large = c.large;
@@ -397,7 +395,7 @@ TEST_F(ElementChoiceTest, ElementLengthsStepInWholeMillimetres) {
   // The hook: an element without a hook (v.max 0) keeps 0.
   EXPECT_DOUBLE_EQ(LengthFromEdit(80.0, LengthLimits{0.072, 0.0, true}), 0.0);
   // E family that is no corbel type: ls between 150 and 600 mm.
-  FakeJoint joint(kSystemWallSlabC);
+  FakeJoint joint(JointSystemCode::kWallSlabC);
   joint.Element.MontakType = 23;
   const LengthLimits ls = GetElementLengthLimits(joint, ElementLength::kLap);
   EXPECT_DOUBLE_EQ(ls.lo, 0.15);
@@ -435,31 +433,31 @@ TEST_F(ElementChoiceTest, ElementLengthNotices) {
 TEST_F(ElementChoiceTest, CountAndCheckTexts) {
   EXPECT_EQ(GetCheckTextDisplay("h.max = 300"), "\xE2\x9C\x98 h.max = 300");
   EXPECT_EQ(GetCheckTextDisplay("x"), "");
-  FakeJoint wall(kSystemWallSlabC);
+  FakeJoint wall(JointSystemCode::kWallSlabC);
   EXPECT_EQ(GetCorbelCheckText(wall, 39), "");
 }
 
 TEST_F(ElementChoiceTest, OlderElementPageHasItsOwnTypesAndCodes) {
   struct Case {
     const char* name;
-    int system, code;
+    int system;  // index
     bool perp, slabLeft, fixed;
     int elementType;
     const char* entries;
     int selected;
     int surface, row, typeCode;
   } cases[] = {
-      {"WWA without Perp lists nothing", 0, 1, false, false, false, 26, "", 0, 1, 0, 26},
-      {"WWA with Perp, smooth, row 0 gives 0", 0, 1, true, false, false, 6, "T11,T06", 1, 0, 0, 0},
-      {"WSC without slab left as WWA with Perp", 2, 3, false, false, false, 11, "T11,T06", 0, 1, 1, 6},
-      {"SSD rough row 0", 3, 4, false, false, false, 26, "T26", 0, 1, 0, 26},
-      {"WSE not fixed, rough: 11 on every row", 4, 5, false, false, false, 6, "T11,T06", 1, 1, 1, 11},
-      {"WSE fixed, rough row 1", 4, 5, false, false, true, 7, "T32,T06", 1, 1, 1, 6},
-      {"corbel without slab left: T46 row 1", 6, 7, false, false, false, 46, "T39,T44", 1, 1, 1, 46},
+      {"WWA without Perp lists nothing", 0, false, false, false, 26, "", 0, 1, 0, 26},
+      {"WWA with Perp, smooth, row 0 gives 0", 0, true, false, false, 6, "T11,T06", 1, 0, 0, 0},
+      {"WSC without slab left as WWA with Perp", 2, false, false, false, 11, "T11,T06", 0, 1, 1, 6},
+      {"SSD rough row 0", 3, false, false, false, 26, "T26", 0, 1, 0, 26},
+      {"WSE not fixed, rough: 11 on every row", 4, false, false, false, 6, "T11,T06", 1, 1, 1, 11},
+      {"WSE fixed, rough row 1", 4, false, false, true, 7, "T32,T06", 1, 1, 1, 6},
+      {"corbel without slab left: T46 row 1", 6, false, false, false, 46, "T39,T44", 1, 1, 1, 46},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FakeJoint joint(c.code);
+    FakeJoint joint(JointSystemAt(c.system)->code);
     joint.Perp = c.perp;
     joint.SlabLeft = c.slabLeft;
     joint.my = c.fixed ? -10.0 : 0.0;

@@ -26,10 +26,11 @@ class DrawCJointTest : public SectionFixture {
 protected:
   void SetUp() override {
     SectionFixture::SetUp();
-    for (int i = 0; i < 7; ++i) {
-      drawings[i] = MakeJointDrawing(i + 1);
-      drawings[i]->Doc = &doc;
-      drawings[i]->SetJoint(doc.joints[i]);
+    for (const JointSystem& system : kJointSystems) {
+      std::unique_ptr<DrawCJoint>& drawing = drawings[system.index];
+      drawing = MakeJointDrawing(system.code);
+      drawing->Doc = &doc;
+      drawing->SetJoint(doc.joints[system.index]);
     }
   }
   // Wall–slab c becomes a joint with fixed resistances and shear bars (so it uses the
@@ -40,9 +41,9 @@ protected:
     fixed->B2 = 0.18;
     fixed->ShearReinfType = 1;
     fixed->SetProject(&project);
-    doc.joints[2] = fixed.get();
-    drawings[2]->SetJoint(fixed.get());
-    doc.selJoint = 2;
+    doc.joints[kWSC] = fixed.get();
+    drawings[kWSC]->SetJoint(fixed.get());
+    doc.selJoint = kWSC;
     Function& line = project.ShearFunction;
     line.Type = Function::kConstant;
     line.LValue = 30.0;
@@ -50,7 +51,7 @@ protected:
     Switch(DisplayFlags::kShearDiagram, true);
     return *fixed;
   }
-  DrawCJoint& WSC() { return *drawings[2]; }
+  DrawCJoint& WSC() { return *drawings[kWSC]; }
   std::string Dxf(DrawCJoint& drawing) {
     DxfWriter out;
     drawing.WriteDxf(out);
@@ -67,26 +68,27 @@ protected:
     return std::find(texts.begin(), texts.end(), text) != texts.end();
   }
 
-  std::array<std::unique_ptr<DrawCJoint>, 7> drawings;
+  std::array<std::unique_ptr<DrawCJoint>, kSystemCount> drawings;
   std::unique_ptr<FixedResistanceJoint> fixed;
 };
 
 TEST_F(DrawCJointTest, OnlyTheSelectedSystemPaintsMeasuresExportsAndAnswersARegion) {
   // Every variant drew once while selected: the six others hold geometry of that build.
-  for (int i = 0; i < 7; ++i) {
-    doc.selJoint = i;
-    drawings[i]->Draw(view, device);
+  for (const JointSystem& system : kJointSystems) {
+    doc.selJoint = system.index;
+    drawings[system.index]->Draw(view, device);
   }
   struct Case {
     const char* name;
     int selJoint;
   };
-  const Case cases[] = {{"wall-slab c", 2}, {"corbel", 6}, {"beyond the systems", 7}, {"none", -1}};
+  const Case cases[] = {{"wall-slab c", kWSC}, {"corbel", kCOR}, {"beyond the systems", kSystemCount}, {"none", -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     doc.selJoint = c.selJoint;
-    for (int i = 0; i < 7; ++i) {
-      SCOPED_TRACE(i);
+    for (const JointSystem& system : kJointSystems) {
+      SCOPED_TRACE(system.key.text);
+      const int i = system.index;
       DrawCJoint& d = *drawings[i];
       device.calls.clear();
       d.Draw(view, device);
@@ -254,8 +256,8 @@ TEST_F(DrawCJointTest, VariantsPlaceTheirElement) {
     int index;
     bool plan;  // the element plan is placed below the section
   };
-  const Case cases[] = {{"a", 0, false}, {"b", 1, false}, {"c", 2, true}, {"d", 3, true},
-                        {"e", 4, true},  {"f", 5, true},  {"corbel", 6, false}};
+  const Case cases[] = {{"a", kWWA, false}, {"b", kWWB, false}, {"c", kWSC, true}, {"d", kSSD, true},
+                        {"e", kWSE, true},  {"f", kSSF, true},  {"corbel", kCOR, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CJoint& joint = Select(c.index);
@@ -266,17 +268,17 @@ TEST_F(DrawCJointTest, VariantsPlaceTheirElement) {
     Pt position(0, halfEccentricity, 0);
     bool twoBoxes = false;
     switch (c.index) {
-      case 1:  // wall–wall b: always two boxes at the origin
+      case kWWB:  // wall–wall b: always two boxes at the origin
         twoBoxes = true;
         position = Pt();
         break;
-      case 2:
-      case 3:
-      case 4:
+      case kWSC:
+      case kSSD:
+      case kWSE:
         twoBoxes = joint.IsClearHeightLarge(&element);
         if (twoBoxes) position = Pt();
         break;
-      case 5:  // B2/2 − d − 0.0125 − ds/2 + B/2
+      case kSSF:  // B2/2 − d − 0.0125 − ds/2 + B/2
         position = Pt(0, joint.B2 / 2 - joint.GetEffectiveDepth(&element, false) - 0.0125 - element.ds / 2 +
                              element.B / 2, 0);
         break;
@@ -297,7 +299,7 @@ TEST_F(DrawCJointTest, VariantsPlaceTheirElement) {
 }
 
 TEST_F(DrawCJointTest, WallSlabCWithAClearHeightAboveTheLimitShowsTwoBoxes) {
-  CJoint& joint = Select(2);
+  CJoint& joint = Select(kWSC);
   joint.B2 = 0.5;  // a clear height far above 0.285 m
   ASSERT_TRUE(joint.IsClearHeightLarge(&joint.Element));
   WSC().Build();
@@ -313,7 +315,7 @@ TEST_F(DrawCJointTest, PaintAndDxfOfTheChildren) {
     int index;
     bool plan;
   };
-  const Case cases[] = {{"a", 0, false}, {"b", 1, false}, {"c", 2, true}, {"f", 5, true}, {"corbel", 6, false}};
+  const Case cases[] = {{"a", kWWA, false}, {"b", kWWB, false}, {"c", kWSC, true}, {"f", kSSF, true}, {"corbel", kCOR, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Select(c.index);
@@ -342,7 +344,7 @@ TEST_F(DrawCJointTest, PaintAndDxfOfTheChildren) {
 }
 
 TEST_F(DrawCJointTest, BothExtentCornersDescribeTheCurrentJoint) {
-  CJoint& joint = Select(2);
+  CJoint& joint = Select(kWSC);
   const Pt before = WSC().GetMinPoint(&view);
   joint.B2 = 0.4;  // a deeper slab reaches further down
   const Pt after = WSC().GetMinPoint(&view);
@@ -357,7 +359,7 @@ TEST_F(DrawCJointTest, BothExtentCornersDescribeTheCurrentJoint) {
 // A held drawing keeps the build made first after the hold began; released, it follows
 // the joint again.
 TEST_F(DrawCJointTest, AHeldDrawingKeepsItsFirstBuild) {
-  CJoint& joint = Select(2);
+  CJoint& joint = Select(kWSC);
   const Pt shallow = WSC().GetMinPoint(&view);
   WSC().HoldBuild(true);
   const Pt held = WSC().GetMinPoint(&view);
@@ -375,7 +377,7 @@ TEST_F(DrawCJointTest, AHeldDrawingKeepsItsFirstBuild) {
 }
 
 TEST_F(DrawCJointTest, HitTestAnswersThePickedSectionChild) {
-  Select(2);
+  Select(kWSC);
   WSC().Build();
   ASSERT_TRUE(WSC().GetRegion(view, false, nullptr).has_value());
   // The middle of the B1 dimension line of the left section, one section scale (0.2 m)
@@ -402,7 +404,7 @@ TEST_F(DrawCJointTest, HitTestAnswersThePickedSectionChild) {
 // and the object the hit test answers carries the child's code for the value editor (the
 // B2 dimension 0, the covers 5 and 6, the load 10).
 TEST_F(DrawCJointTest, APickedNumberCarriesItsCode) {
-  Select(2);
+  Select(kWSC);
   WSC().Build();
   ASSERT_TRUE(WSC().GetRegion(view, false, nullptr).has_value());
   DrawRightSection& right = WSC().RightSection;
@@ -440,7 +442,7 @@ TEST_F(DrawCJointTest, APickedNumberCarriesItsCode) {
 }
 
 TEST_F(DrawCJointTest, RightSectionWinsAPickInsideTheElementToo) {
-  Select(2);
+  Select(kWSC);
   WSC().Build();
   // A point that both the right section's values and the element section hold: searched
   // over the element's region (regions are in client points; the scroll position is 0).
@@ -460,7 +462,7 @@ TEST_F(DrawCJointTest, RightSectionWinsAPickInsideTheElementToo) {
 }
 
 TEST_F(DrawCJointTest, CopiesShowNothingUntilBuilt) {
-  Select(2);
+  Select(kWSC);
   WSC().Build();
   const DrawCJointWSC& original = static_cast<DrawCJointWSC&>(WSC());
   DrawCJointWSC copy(original);

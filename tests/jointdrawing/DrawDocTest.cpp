@@ -6,11 +6,11 @@ namespace {
 using DrawDocTest = JointDrawingFixture;
 
 TEST_F(DrawDocTest, SelectedJointIsTheJointAtSelJoint) {
-  EXPECT_EQ(doc.GetSelJoint(), joints[2].get());
-  EXPECT_EQ(doc.GetCurrentJoint(), joints[2].get());
-  EXPECT_EQ(doc.GetSelJoint()->GetType(), 3);  // wall–slab c
-  doc.selJoint = 6;
-  EXPECT_EQ(doc.GetSelJoint()->GetType(), 7);  // corbel
+  EXPECT_EQ(doc.GetSelJoint(), joints[kWSC].get());
+  EXPECT_EQ(doc.GetCurrentJoint(), joints[kWSC].get());
+  EXPECT_EQ(doc.GetSelJoint()->GetType(), JointSystemCode::kWallSlabC);
+  doc.selJoint = kCOR;
+  EXPECT_EQ(doc.GetSelJoint()->GetType(), JointSystemCode::kCorbel);
 }
 
 TEST_F(DrawDocTest, SelJointOutsideTheListSelectsNone) {
@@ -20,7 +20,7 @@ TEST_F(DrawDocTest, SelJointOutsideTheListSelectsNone) {
     EXPECT_EQ(doc.GetSelJoint(), nullptr);
     EXPECT_EQ(doc.GetCurrentJoint(), nullptr);
   }
-  doc.selJoint = 0;
+  doc.selJoint = kWWA;
   doc.joints.clear();
   EXPECT_EQ(doc.GetCurrentJoint(), nullptr);
 }

@@ -51,7 +51,7 @@ TEST_F(DrawMontakPlanTest, BarCountOverThreeSpacings) {
   // Without an element or a selected joint: 3.
   doc.selJoint = -1;
   EXPECT_EQ(plan.GetBarCount(), 3);
-  doc.selJoint = 2;
+  doc.selJoint = kWSC;
   plan.Element = nullptr;
   EXPECT_EQ(plan.GetBarCount(), 3);
 }

@@ -160,7 +160,7 @@ TEST_F(DrawMontakSectionTest, ChildrenAndTheirOrders) {
 TEST_F(DrawMontakSectionTest, MessageWhenTheElementOrTheJointGeometryFails) {
   GeometryFailingJoint failing;
   failing.SetProject(&project);
-  doc.joints[2] = &failing;
+  doc.joints[kWSC] = &failing;
   section.Element = &failing.Element;
   ASSERT_EQ(failing.Element.CheckLimits(&failing, true), "OK");
   section.Position = Pt(0, 0.02, 0);
@@ -172,7 +172,7 @@ TEST_F(DrawMontakSectionTest, MessageWhenTheElementOrTheJointGeometryFails) {
   EXPECT_EQ(PaintedChildren(section.Children()).back(), &section.CheckText);
 
   // The element's own limit fails: the message names it.
-  doc.joints[2] = joints[2].get();
+  doc.joints[kWSC] = joints[kWSC].get();
   section.Element = &Joint().Element;
   Joint().cv2 = 0.5;  // no room
   const std::string limit = Joint().Element.CheckLimits(&Joint(), true);
@@ -244,7 +244,7 @@ TEST_F(DrawMontakSectionTest, NothingIsBuiltWithoutSelectedJoint) {
   section.Build();
   const Pt corner = section.Boxes[0].GetMaxPoint(nullptr);
   section.Position = Pt(1, 1, 0);
-  doc.selJoint = 7;
+  doc.selJoint = kSystemCount;
   section.Build();
   ExpectNear(section.Boxes[0].GetMaxPoint(nullptr), corner);
 }

@@ -170,7 +170,7 @@ TEST_F(DrawQSRSTest, RegionHoldsTheRailAndTheAnchorsDrawn) {
 }
 
 TEST_F(DrawQSRSTest, NothingWithoutJointOrAnchors) {
-  doc.selJoint = 7;
+  doc.selJoint = kSystemCount;
   drawing.Build();
   EXPECT_EQ(drawing.AnchorCount, 0);
   drawing.Draw(view, device);
@@ -179,7 +179,7 @@ TEST_F(DrawQSRSTest, NothingWithoutJointOrAnchors) {
   drawing.WriteDxf(out);
   EXPECT_TRUE(out.Text().empty());
 
-  doc.selJoint = 2;
+  doc.selJoint = kWSC;
   element.AnchorCount = 0;
   drawing.Draw(view, device);
   EXPECT_TRUE(device.calls.empty());

@@ -1,4 +1,5 @@
 #include "jointdrawing/DrawReinf.h"
+#include "model/JointSystems.h"
 
 #include <algorithm>
 
@@ -93,31 +94,31 @@ TEST_F(DrawReinfTest, TypeCodeChoosesFamilyLevelsAndCounts) {
     int topLine, bottomLine;  // a line that starts on the level (−1: none)
   };
   const Case cases[] = {
-      {"T00 closed loop", 0, 2, 'A', true, 8, 4, 1, 1, 3},
-      {"T12 closed loop", 12, 2, 'A', true, 8, 4, 1, 1, 3},
-      {"T03 loop at position", 3, 2, 'B', false, 8, 4, 1, 1, 3},
-      {"T04 90 hooks at position", 4, 2, 'C', false, 12, 4, 2, 1, 7},
-      {"T06 90 hooks", 6, 2, 'C', true, 12, 4, 2, 1, 7},
-      {"T37 90 hooks", 37, 2, 'C', true, 12, 4, 2, 1, 7},
-      {"T07 10 ds hooks", 7, 2, 'D', true, 12, 4, 2, 1, 7},
-      {"T47 10 ds hooks at position", 47, 2, 'D', false, 12, 4, 2, 1, 7},
-      {"T18 180 hooks at position", 18, 2, 'E', false, 16, 4, 2, 1, 9},
-      {"T21 180 hooks", 21, 2, 'E', true, 16, 4, 2, 1, 9},
-      {"T23 straight at position", 23, 2, 'F', false, 8, 0, 2, 2, 4},
-      {"T23 straight in SSF", 23, 5, 'F', true, 8, 0, 2, 2, 4},
-      {"T26 straight", 26, 2, 'F', true, 8, 0, 2, 2, 4},
-      {"T19 end circles at position", 19, 2, 'G', false, 8, 2, 2, 2, 4},
-      {"T19 end circles in SSF", 19, 5, 'G', true, 8, 2, 2, 2, 4},
-      {"T29 hook and return", 29, 2, 'H', true, 12, 4, 2, 1, 11},
-      {"T32 hook and straight", 32, 2, 'I', true, 10, 2, 2, 1, 9},
-      {"T48 hook and straight at position", 48, 2, 'I', false, 10, 2, 2, 1, 9},
-      {"T35 corbel loop", 35, 6, 'J', true, 12, 4, 1, 1, 5},
-      {"T38 hooked corbel loop", 38, 6, 'K', true, 14, 6, 1, -1, 1},
-      {"T44 hooked corbel loop 4 ds", 44, 6, 'L', true, 14, 6, 1, -1, 1},
-      {"T05 no bars", 5, 2, 0, true, 0, 0, 0, -1, -1},
-      {"T13 no bars", 13, 2, 0, true, 0, 0, 0, -1, -1},
-      {"T17 no bars", 17, 2, 0, true, 0, 0, 0, -1, -1},
-      {"unknown code", 99, 2, 0, true, 0, 0, 0, -1, -1},
+      {"T00 closed loop", 0, kWSC, 'A', true, 8, 4, 1, 1, 3},
+      {"T12 closed loop", 12, kWSC, 'A', true, 8, 4, 1, 1, 3},
+      {"T03 loop at position", 3, kWSC, 'B', false, 8, 4, 1, 1, 3},
+      {"T04 90 hooks at position", 4, kWSC, 'C', false, 12, 4, 2, 1, 7},
+      {"T06 90 hooks", 6, kWSC, 'C', true, 12, 4, 2, 1, 7},
+      {"T37 90 hooks", 37, kWSC, 'C', true, 12, 4, 2, 1, 7},
+      {"T07 10 ds hooks", 7, kWSC, 'D', true, 12, 4, 2, 1, 7},
+      {"T47 10 ds hooks at position", 47, kWSC, 'D', false, 12, 4, 2, 1, 7},
+      {"T18 180 hooks at position", 18, kWSC, 'E', false, 16, 4, 2, 1, 9},
+      {"T21 180 hooks", 21, kWSC, 'E', true, 16, 4, 2, 1, 9},
+      {"T23 straight at position", 23, kWSC, 'F', false, 8, 0, 2, 2, 4},
+      {"T23 straight in SSF", 23, kSSF, 'F', true, 8, 0, 2, 2, 4},
+      {"T26 straight", 26, kWSC, 'F', true, 8, 0, 2, 2, 4},
+      {"T19 end circles at position", 19, kWSC, 'G', false, 8, 2, 2, 2, 4},
+      {"T19 end circles in SSF", 19, kSSF, 'G', true, 8, 2, 2, 2, 4},
+      {"T29 hook and return", 29, kWSC, 'H', true, 12, 4, 2, 1, 11},
+      {"T32 hook and straight", 32, kWSC, 'I', true, 10, 2, 2, 1, 9},
+      {"T48 hook and straight at position", 48, kWSC, 'I', false, 10, 2, 2, 1, 9},
+      {"T35 corbel loop", 35, kCOR, 'J', true, 12, 4, 1, 1, 5},
+      {"T38 hooked corbel loop", 38, kCOR, 'K', true, 14, 6, 1, -1, 1},
+      {"T44 hooked corbel loop 4 ds", 44, kCOR, 'L', true, 14, 6, 1, -1, 1},
+      {"T05 no bars", 5, kWSC, 0, true, 0, 0, 0, -1, -1},
+      {"T13 no bars", 13, kWSC, 0, true, 0, 0, 0, -1, -1},
+      {"T17 no bars", 17, kWSC, 0, true, 0, 0, 0, -1, -1},
+      {"unknown code", 99, kWSC, 0, true, 0, 0, 0, -1, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,7 +140,7 @@ TEST_F(DrawReinfTest, TypeCodeChoosesFamilyLevelsAndCounts) {
     const double yB = c.widthLevels ? -W / 2 + 0.0125 : -joint.B2 / 2 + p2 + 0.0125;
     // The levels differ, so the case tells them apart (T03's box and the corbel's element
     // are centred in the member: for them both agree).
-    if (c.code != 3 && c.system != 6 && c.family) {
+    if (c.code != 3 && c.system != kCOR && c.family) {
       ASSERT_GT(std::fabs(yT - (c.widthLevels ? joint.B2 / 2 - p1 - 0.0125 : W / 2 - 0.0125)), 0.01);
     }
     if (c.topLine >= 0) {
@@ -164,13 +165,13 @@ TEST_F(DrawReinfTest, OutlineWalksRoundEveryBend) {
       {"C: 6 lines, 2 quarters, 2 gaps", 4, 14, 14},
       {"D as C", 7, 14, 14},
       {"E: 8 lines, 4 quarters, 2 gaps, the zero lines once", 21, 22, 22},
-      {"F: straight bands", 26, 4, 4},
+      {"F: straight bands", 26, kWSE, 4},
       {"H: upper as D, lower 6 lines, 2 gaps, 2 half bends", 29, 14, 22},
       {"I: upper as D, lower band", 32, 14, 4},
       {"J: 12 lines, 4 quarters, 4 gaps", 35, 28, 0},
       {"K: 14 lines, 6 quarters, 6 gaps", 38, 38, 0},
   };
-  Select(6);
+  Select(kCOR);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     element.MontakType = c.code;
@@ -227,7 +228,7 @@ TEST_F(DrawReinfTest, HalfBendsPassTheirMiddleTangentPoint) {
 TEST_F(DrawReinfTest, CrankedLoopBendsTakeTheCrankAlongX) {
   // Family J: the upper leg cranks from (0, yT) down to u = yT − (d5 − d5e)/2 at xl − 3 ds,
   // then bends round (xl − 3 ds, u − 3 ds); the corner K is taken at (xl, u).
-  Select(6);
+  Select(kCOR);
   element.MontakType = 35;  // a corbel base type: d5e below d5
   element.ds = 0.01;
   element.e = 0.15;
@@ -305,7 +306,7 @@ TEST_F(DrawReinfTest, RegionHoldsOnlyTheShownBars) {
   // Family C: the upper bar's outer face runs along yT = 0.045, the lower bar's along −0.045.
   element.MontakType = 4;
   element.ds = 0.01;
-  Select(2).B2 = 0.18;
+  Select(kWSC).B2 = 0.18;
   reinf.ShowFirst = false;
   reinf.Build();
   const DevicePoint upper = view.WorldToScreen(Pt(0.1, 0.045, 0));
@@ -337,7 +338,7 @@ TEST_F(DrawReinfTest, ExtentAndFailures) {
   ExpectNear(reinf.GetMinPoint(&view), Pt(-0.17, -0.045, 0), 1e-9);
 
   // No selected joint: nothing is built, painted or written; the extent is the origin.
-  doc.selJoint = 9;
+  doc.selJoint = kSystemCount + 2;
   ExpectNear(reinf.GetMaxPoint(&view), Pt(0, 0, 0), 1e-12);
   EXPECT_EQ(reinf.PolyLineCount, 0);
   EXPECT_TRUE(Entities().empty());
@@ -346,7 +347,7 @@ TEST_F(DrawReinfTest, ExtentAndFailures) {
   EXPECT_TRUE(view.lines.empty());
 
   // No element: Draw and WriteDxf do nothing.
-  doc.selJoint = 2;
+  doc.selJoint = kWSC;
   reinf.SetElement(nullptr);
   EXPECT_TRUE(Entities().empty());
 }

@@ -409,7 +409,7 @@ TEST_F(DrawRightSectionTest, SelJointDecidesThePlanAndTheVEdPick) {
   EXPECT_EQ(section.EditCode, kEditShearForce);
   // SelJoint out of range: no selected joint, no shear view; the section still builds
   // from its own joint, and the vEd arrow (an index above 1) is still picked.
-  doc.selJoint = 9;
+  doc.selJoint = kSystemCount + 2;
   children = Built();
   EXPECT_FALSE(section.ShearReinfShown);
   EXPECT_FALSE(Paints(children, section.PlanEdges[0]));
@@ -417,7 +417,7 @@ TEST_F(DrawRightSectionTest, SelJointDecidesThePlanAndTheVEdPick) {
   section.GetRegion(view, true, &onVEd);
   EXPECT_EQ(section.EditCode, kEditShearForce);
   // SelJoint 0 (a wall–wall system) asks for the load circle instead of the arrow.
-  doc.selJoint = 0;
+  doc.selJoint = kWWA;
   section.GetRegion(view, true, &onVEd);
   EXPECT_EQ(section.EditCode, kEditNone);
 }

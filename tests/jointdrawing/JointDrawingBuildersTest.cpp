@@ -11,12 +11,12 @@ namespace {
 
 TEST(JointDrawingBuilders, EachSystemHasItsDrawing) {
   for (const JointSystem& system : kJointSystems) {
-    SCOPED_TRACE(system.key);
+    SCOPED_TRACE(system.key.text);
     const std::unique_ptr<DrawCJoint> drawing = MakeJointDrawing(system.code);
     ASSERT_NE(drawing, nullptr);
     EXPECT_EQ(drawing->JointIndex(), system.index);
   }
-  for (int other : {-1, 0, kSystemCount + 1}) EXPECT_EQ(MakeJointDrawing(other), nullptr) << other;
+  EXPECT_EQ(MakeJointDrawing(JointSystemCode::kNone), nullptr);
 }
 
 }  // namespace

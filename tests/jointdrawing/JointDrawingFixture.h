@@ -24,6 +24,7 @@
 #include "model/JointWSC.h"
 #include "model/JointWSE.h"
 #include "model/JointWWA.h"
+#include "model/JointSystems.h"
 #include "model/JointWWB.h"
 #include "model/Material.h"
 #include "model/ProjectDesign.h"
@@ -135,7 +136,7 @@ protected:
       j->SetProject(&project);
       doc.joints.push_back(j.get());
     }
-    doc.selJoint = 2;
+    doc.selJoint = kWSC;
     doc.activeView = &view;
     view.document = &doc;
     view.device = &device;

@@ -19,7 +19,7 @@ TEST_F(SectionOutputTest, EverySystemPaintsAndWritesInBothPresets) {
                             {"shear preset, bars", DisplayFlags::ShearPreset(), 1},
                             {"shear preset, QSR elements", DisplayFlags::ShearPreset(), 4}};
   for (const Preset& preset : presets) {
-    for (int index = 0; index < 7; ++index) {
+    for (int index = 0; index < kSystemCount; ++index) {
       SCOPED_TRACE(std::string(preset.name) + ", system " + std::to_string(index + 1));
       doc.displayFlags = preset.flags;
       doc.selJoint = index;

@@ -265,7 +265,7 @@ TEST(JointDxf, TheElementsBarsAreClosedOutlinesInEverySystem) {
   // another edge: the loops close through their bends, the hooked and straight bars round
   // their ends. Wall–wall b's loop is wider than its d5; slab–slab f shows one half. (The
   // file writes the edges in the colour of the bars: JointDxfColours.*)
-  for (int system = 0; system < 7; ++system) {
+  for (int system = 0; system < kSystemCount; ++system) {
     SCOPED_TRACE(SceneName(system, SceneKind::kNew));
     JointScene scene(system, SceneKind::kNew);
     scene.ChildrenList();  // paints: builds the drawing for the view
@@ -294,7 +294,7 @@ TEST(JointDxf, TheFileHoldsEveryPartTheScreenShows) {
     SceneKind kind;
   };
   std::vector<Scene> scenes;
-  for (int system = 0; system < 7; ++system) scenes.push_back({system, SceneKind::kNew});
+  for (int system = 0; system < kSystemCount; ++system) scenes.push_back({system, SceneKind::kNew});
   scenes.push_back({2, SceneKind::kShearBars});
   scenes.push_back({2, SceneKind::kShearQsr});
   scenes.push_back({4, SceneKind::kShearBars});

@@ -111,7 +111,7 @@ TEST_F(JointLabelTest, EachLabelStandsByWhatItNames) {
     }
     // "B2" names the right member in every system but the corbel, whose thickness is "h=";
     // the shear preset shows no labels.
-    EXPECT_EQ(Painted(rightChildren, right.B2Text), s.system != 6 && s.kind == SceneKind::kNew);
+    EXPECT_EQ(Painted(rightChildren, right.B2Text), s.system != kCOR && s.kind == SceneKind::kNew);
     // The moment's label at its arc, off the member.
     if (Painted(rightChildren, right.MomentArrow) && right.MomentArrow.ShowLabel) {
       SCOPED_TRACE("my.Rd");
@@ -138,8 +138,8 @@ TEST_F(JointLabelTest, CoverLabelsNameTheirValues) {
     DrawRightSection& right = scene.Drawing().RightSection;
     for (DrawTxt* text : {&left.Cv1Text, &left.FaceTexts[0], &left.FaceTexts[1]})
       EXPECT_EQ(text->Content, "cv1=" + mm(joint.GetAnchorCover()));
-    if (s.system == 6) {
-      const auto& corbel = dynamic_cast<const CJointCOR&>(joint);
+    if (s.system == kCOR) {
+      const CJointCOR& corbel = *joint.GetCorbel();
       EXPECT_EQ(right.FaceTexts[0].Content, "cvu=" + mm(corbel.cvu));
       EXPECT_EQ(right.FaceTexts[1].Content, "cvo=" + mm(joint.cv2));
       EXPECT_EQ(right.FaceTexts[2].Content, "cvr=" + mm(corbel.cvr));
@@ -157,14 +157,14 @@ TEST_F(JointLabelTest, TheChainOfTheWallsAddsUpToB2) {
   // Wall–wall a (a centred element) and b (two boxes with the gap a2 between them): the
   // pieces a1, bi (b: bi' and *a2) and a1 of the chain beside the member read B2 together, and
   // the chain is drawn whole from the lower to the upper face.
-  for (int system : {0, 1}) {
+  for (int system : {kWWA, kWWB}) {
     SCOPED_TRACE(system);
     JointScene scene(system, SceneKind::kNew);
     scene.ChildrenList();
     DrawRightSection& right = scene.Drawing().RightSection;
     const ChildOutputs children = right.Children();
     std::vector<DrawLinearDimension*> chain{&right.DimA1[0], &right.DimBi, &right.DimA1[1]};
-    if (system == 1) chain.push_back(&right.DimA2);
+    if (system == kWWB) chain.push_back(&right.DimA2);
     double sum = 0.0;
     for (DrawLinearDimension* dim : chain) {
       EXPECT_TRUE(Painted(children, *dim)) << Text(*dim);

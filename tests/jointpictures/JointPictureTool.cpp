@@ -19,7 +19,7 @@
 namespace {
 
 bool ParseScene(const std::string& name, int& system, SceneKind& kind) {
-  for (int s = 0; s < 7; ++s)
+  for (int s = 0; s < kSystemCount; ++s)
     for (SceneKind k : {SceneKind::kNew, SceneKind::kShearBars, SceneKind::kShearQsr})
       if (SceneName(s, k) == name) {
         system = s;
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     if (arg == "--out" && i + 1 < argc) {
       folder = argv[++i];
     } else if (arg == "all") {
-      for (int s = 0; s < 7; ++s) names.push_back(SceneName(s, SceneKind::kNew));
+      for (int s = 0; s < kSystemCount; ++s) names.push_back(SceneName(s, SceneKind::kNew));
       names.push_back(SceneName(2, SceneKind::kShearBars));
       names.push_back(SceneName(2, SceneKind::kShearQsr));
     } else {

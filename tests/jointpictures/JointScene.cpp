@@ -113,13 +113,12 @@ JointScene::JointScene(int system, SceneKind kind) {
 
   AddDocumentStyles(doc);
   for (TextStyle& style : doc.textStyles) style.document = &doc;
-  joints_ = {std::make_unique<CJointWWA>(), std::make_unique<CJointWWB>(), std::make_unique<CJointWSC>(),
-             std::make_unique<CJointSSD>(), std::make_unique<CJointWSE>(), std::make_unique<CJointSSF>(),
-             std::make_unique<CJointCOR>()};
-  for (int i = 0; i < 7; ++i) {
+  for (const JointSystem& system : kJointSystems) {
+    const int i = system.index;
+    joints_[i] = system.make(nullptr);
     joints_[i]->SetProject(&project_);
     doc.joints.push_back(joints_[i].get());
-    drawings_[i] = MakeJointDrawing(i + 1);
+    drawings_[i] = MakeJointDrawing(system.code);
     drawings_[i]->Doc = &doc;
     drawings_[i]->SetJoint(joints_[i].get());
   }

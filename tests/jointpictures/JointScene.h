@@ -59,8 +59,8 @@ private:
   DesignContext* previous_ = nullptr;
   std::unique_ptr<JointDocument> jointDocument_;
   ProjectDesign project_;  // the design of the joints, with the fake document
-  std::array<std::unique_ptr<CJoint>, 7> joints_;
-  std::array<std::unique_ptr<DrawCJoint>, 7> drawings_;
+  std::array<std::unique_ptr<CJoint>, kSystemCount> joints_;
+  std::array<std::unique_ptr<DrawCJoint>, kSystemCount> drawings_;
 };
 
 // The short name of a scene for file names: "system-c", "system-c-bars", "system-c-qsr".
@@ -74,7 +74,7 @@ struct GoldenScene {
   SceneKind kind;
 };
 inline constexpr GoldenScene kGoldenScenes[] = {
-    {"a", 0, SceneKind::kNew},      {"b", 1, SceneKind::kNew},            {"c", 2, SceneKind::kNew},
-    {"d", 3, SceneKind::kNew},      {"e", 4, SceneKind::kNew},            {"f", 5, SceneKind::kNew},
-    {"corbel", 6, SceneKind::kNew}, {"c bars", 2, SceneKind::kShearBars}, {"c qsr", 2, SceneKind::kShearQsr},
+    {"a", kWWA, SceneKind::kNew},      {"b", kWWB, SceneKind::kNew},            {"c", kWSC, SceneKind::kNew},
+    {"d", kSSD, SceneKind::kNew},      {"e", kWSE, SceneKind::kNew},            {"f", kSSF, SceneKind::kNew},
+    {"corbel", kCOR, SceneKind::kNew}, {"c bars", kWSC, SceneKind::kShearBars}, {"c qsr", kWSC, SceneKind::kShearQsr},
 };

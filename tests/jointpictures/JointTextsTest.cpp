@@ -325,14 +325,14 @@ std::string CaseName(int system, int shear, bool lowB2, double length, bool germ
 
 TEST(JointTextsTest, NoTextOverlapsATextABarOrAnotherLine) {
   Tally tally;
-  for (int system = 0; system < 7; ++system)
+  for (int system = 0; system < kSystemCount; ++system)
     for (int shear : {kNone, kBars, kGivenAsw, kForMaxResistance, kQsr})
       for (bool lowB2 : {true, false})
         for (double length : {0.5, 12.0})
           for (bool german : {false, true})
             for (bool programStyles : {false, true}) {
             // The kinds of shear reinforcement the system offers.
-            if (!kJointSystems[system].AllowsShearKind(shear)) continue;
+            if (!JointSystemAt(system)->AllowsShearKind(shear)) continue;
             const std::string name = CaseName(system, shear, lowB2, length, german, programStyles);
             SCOPED_TRACE(name);
             const SceneKind kind = shear == kBars ? SceneKind::kShearBars
@@ -375,7 +375,7 @@ TEST(JointTextsTest, TheCorbelsLoadLineStandsOverTheCorbel) {
         scene.doc.decimalSeparator = ',';
         scene.context.DecimalSeparator = ',';
       }
-      auto& corbel = dynamic_cast<CJointCOR&>(scene.Joint());
+      CJointCOR& corbel = *scene.Joint().GetCorbel();
       corbel.vz = vEd;
       corbel.Design();
       scene.Drawing().Draw(scene.view, scene.recorder);
@@ -419,7 +419,7 @@ constexpr B2Choice kB2Choices[] = {{"new", 0.0}, {"min", -1.0}, {"max", -2.0}, {
 // system's limits and at two thicknesses that take shear elements.
 TEST(JointTextsTest, DesignedScenesKeepTheirTextsClear) {
   Tally tally;
-  for (int system = 0; system < 7; ++system)
+  for (int system = 0; system < kSystemCount; ++system)
     for (int shear : {kNone, kBars, kQsr})
       for (const B2Choice& b2 : kB2Choices)
         for (bool programStyles : {false, true}) {

@@ -93,8 +93,8 @@ TEST_F(DesignRulesTest, SafeSideRulesOfEurocodeAndTheNationalAnnex) {
          Montak m;
          m.ds = 0.016;
          m.e = 0.10;
-         EXPECT_DOUBLE_EQ(m.GetLapFactor(3), 2.0);
-         return m.GetLapLength(&Concrete(), &Steel(), 1.0, 0, 3, true);
+         EXPECT_DOUBLE_EQ(m.GetLapFactor(JointSystemCode::kWallSlabC), 2.0);
+         return m.GetLapLength(&Concrete(), &Steel(), 1.0, 0, JointSystemCode::kWallSlabC, true);
        },
        1.198915, 1e-6},
       // Ø16 at 0.15: clear distance 0.134 ≥ 0.128: 1.4 (1.0 below 16 mm):
@@ -104,7 +104,7 @@ TEST_F(DesignRulesTest, SafeSideRulesOfEurocodeAndTheNationalAnnex) {
          Montak m;
          m.ds = 0.016;
          m.e = 0.15;
-         return m.GetLapLength(&Concrete(), &Steel(), 1.0, 0, 3, true);
+         return m.GetLapLength(&Concrete(), &Steel(), 1.0, 0, JointSystemCode::kWallSlabC, true);
        },
        0.839240, 1e-6},
       // vRd.ls with l0 ≥ l0,min = max(0.3·α6·lb,rqd, 15 ds, 200 mm) (EN 8.7.3 (1) (8.11)).
@@ -129,7 +129,7 @@ TEST_F(DesignRulesTest, SafeSideRulesOfEurocodeAndTheNationalAnnex) {
       {"my.Rd with the minimum lap length",
        [this] {
          UseConcrete("C45/55", 45.0);
-         TestJoint joint(4);
+         TestJoint joint(JointSystemCode::kSlabSlabD);
          joint.SetProject(&project);
          joint.B2 = 0.2;
          const Montak box = MakeBox(26, "115-08-15", 0.115, 0.09, 0.03, 0.008, 0.15, 0.15, 0.5);
@@ -179,9 +179,9 @@ TEST_F(DesignRulesTest, RulesThatKeepTheirValuesBelowTheirBounds) {
   Montak m;
   m.ds = 0.014;
   m.e = 0.10;
-  EXPECT_DOUBLE_EQ(m.GetLapFactor(3), 1.4);
+  EXPECT_DOUBLE_EQ(m.GetLapFactor(JointSystemCode::kWallSlabC), 1.4);
   m.e = 0.15;
-  EXPECT_DOUBLE_EQ(m.GetLapFactor(3), 1.0);
+  EXPECT_DOUBLE_EQ(m.GetLapFactor(JointSystemCode::kWallSlabC), 1.0);
   auto joint = WallSlab(0.2, 0.5);
   joint->ShearReinfType = 4;
   joint->nx = 250.0;

@@ -32,9 +32,9 @@ public:
 // The base behaviour of CJoint for any system code.
 class TestJoint : public CJoint {
 public:
-  explicit TestJoint(int code = 0) : code_(code) {}
+  explicit TestJoint(JointSystemCode code = JointSystemCode::kNone) : code_(code) {}
   std::unique_ptr<CJoint> Clone() const override { return std::make_unique<TestJoint>(*this); }
-  int GetType() const override { return code_; }
+  JointSystemCode GetType() const override { return code_; }
   double GetGoverningResistance(const Montak*, int, int) const override { return resistance; }
   bool HasResistanceK(const Montak*) const override { return hasResistanceK; }
   double GetAnchorageResistance(const Montak*) const override { return anchorage; }
@@ -45,7 +45,7 @@ public:
   double lap = 0.0;        // kN/m
 
 private:
-  int code_;
+  JointSystemCode code_;
 };
 
 inline Montak MakeElement(int type, const std::string& mainName, const std::string& name, double ds,

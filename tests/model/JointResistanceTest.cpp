@@ -8,6 +8,8 @@
 
 namespace {
 
+using enum JointSystemCode;
+
 constexpr double kTol = 1e-3;
 
 class JointResistanceTest : public JointFixture {};
@@ -15,7 +17,7 @@ class JointResistanceTest : public JointFixture {};
 TEST_F(JointResistanceTest, GeometryBySystem) {
   struct Case {
     const char* what;
-    int code;
+    JointSystemCode code;
     double B2, cv2, cv3;
     Montak element;
     double clear, p1, p2, d, dCover, z;
@@ -26,25 +28,27 @@ TEST_F(JointResistanceTest, GeometryBySystem) {
       // clear 0.2 − 0.07 + 2·0.0125 = 0.155; centred p = (0.2 − 0.115)/2 = 0.0425;
       // d = 0.2 − (0.2 − 0.09)/2 − 0.005 = 0.14; d to the cover layer 0.2 − 0.005 − 0.035 = 0.16;
       // z = min(0.14 − 0.035 − 0.03, 0.9·0.14) = 0.075
-      {"c", 3, 0.2, 0.035, 0.035, box, 0.155, 0.0425, 0.0425, 0.14, 0.16, 0.075},
-      {"a", 1, 0.2, 0.035, 0.035, box, 0.155, 0.0425, 0.0425, 0.14, 0.16, 0.075},
+      {"c", kWallSlabC, 0.2, 0.035, 0.035, box, 0.155, 0.0425, 0.0425, 0.14, 0.16, 0.075},
+      {"a", kWallWallA, 0.2, 0.035, 0.035, box, 0.155, 0.0425, 0.0425, 0.14, 0.16, 0.075},
       // centred with unequal covers: p1 = max(0.0175, −0.01 + 0.0425) = 0.0325,
-      // p2 = 0.2 − 0.115 − 0.0325 = 0.0525; z with cv3: min(0.14 − 0.05 − 0.03, 0.126) = 0.06
-      {"e", 5, 0.2, 0.03, 0.05, box, 0.145, 0.0325, 0.0525, 0.14, 0.145, 0.06},
+      // p2 = 0.2 − 0.115 − 0.0325 = 0.0525; z with cv3 and, in system e, a1 = p2:
+      // min(0.14 − 0.05 − 0.03 + 0.0525, 0.126) = 0.1125
+      {"e", kWallSlabE, 0.2, 0.03, 0.05, box, 0.145, 0.0325, 0.0525, 0.14, 0.145, 0.1125},
       // p1 = max(0.0675, 0.01 + 0.0425) = 0.0675, p2 = 0.0175 < cv3 − Δ = 0.0475:
       // p2 = 0.0475, p1 = 0.2 − 0.115 − 0.0475 = 0.0375; z = min(0.14 − 0.06 − 0.03, 0.126)
-      {"a tight", 1, 0.2, 0.08, 0.06, box, 0.085, 0.0375, 0.0475, 0.14, 0.115, 0.05},
+      {"a tight", kWallWallA, 0.2, 0.08, 0.06, box, 0.085, 0.0375, 0.0475, 0.14, 0.115, 0.05},
       // case b: p = cv − δ = 0.03; d = 0.3 − 0.105 − 0.006 = 0.189; z = min(0.124, 0.1701)
-      {"b", 2, 0.3, 0.035, 0.035, box23, 0.255, 0.03, 0.03, 0.189, 0.259, 0.124},
+      {"b", kWallWallB, 0.3, 0.035, 0.035, box23, 0.255, 0.03, 0.03, 0.189, 0.259, 0.124},
       // large clear height 0.35 − 0.07 + 0.025 = 0.305: p = 0.035 − Δ + (0.305 − 0.27625)/2 = 0.036875;
       // d = 0.35 − 0.13 − 0.005 = 0.215, z = min(0.15, 0.1935)
-      {"c large", 3, 0.35, 0.035, 0.035, box, 0.305, 0.036875, 0.036875, 0.215, 0.31, 0.15},
-      // d with clear 0.35 − 0.07 + 2·0.005 = 0.29: p = 0.035 − δ + (0.29 − 0.27625)/2 = 0.036875
-      {"d large", 4, 0.35, 0.035, 0.035, box, 0.29, 0.036875, 0.036875, 0.215, 0.31, 0.15},
+      {"c large", kWallSlabC, 0.35, 0.035, 0.035, box, 0.305, 0.036875, 0.036875, 0.215, 0.31, 0.15},
+      // d with clear 0.35 − 0.07 + 2·0.005 = 0.29: p = 0.035 − δ + (0.29 − 0.27625)/2 = 0.036875;
+      // z with a1 = p2: min(0.215 − 0.035 − 0.03 + 0.036875, 0.1935) = 0.186875
+      {"d large", kSlabSlabD, 0.35, 0.035, 0.035, box, 0.29, 0.036875, 0.036875, 0.215, 0.31, 0.186875},
       // f: p2 = B2 − d − ds/2 − Δ = 0.2 − 0.14 − 0.005 − 0.0125 = 0.0425, p1 = 0.2 − 0.0425 − 0.115
-      {"f", 6, 0.2, 0.035, 0.035, box, 0.155, 0.0425, 0.0425, 0.14, 0.16, 0.075},
+      {"f", kSlabSlabF, 0.2, 0.035, 0.035, box, 0.155, 0.0425, 0.0425, 0.14, 0.16, 0.075},
       // base: p = (0.2 − 0.115)/2
-      {"base", 0, 0.2, 0.035, 0.035, box, 0.155, 0.0425, 0.0425, 0.14, 0.16, 0.075},
+      {"base", kNone, 0.2, 0.035, 0.035, box, 0.155, 0.0425, 0.0425, 0.14, 0.16, 0.075},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -65,7 +69,7 @@ TEST_F(JointResistanceTest, GeometryBySystem) {
 }
 
 TEST_F(JointResistanceTest, ClearHeightOfTheSlabJointDUsesTheCoverDeviation) {
-  TestJoint d(4), c(3);
+  TestJoint d(JointSystemCode::kSlabSlabD), c(JointSystemCode::kWallSlabC);
   for (TestJoint* j : {&d, &c}) {
     j->B2 = 0.2;
     j->cv2 = j->cv3 = 0.03;
@@ -81,7 +85,7 @@ TEST_F(JointResistanceTest, ClearHeightOfTheSlabJointDUsesTheCoverDeviation) {
   EXPECT_FALSE(c.IsClearHeightLarge(nullptr));
   c.B2 = 0.35;  // 0.29 + 0.025 > 0.284999
   EXPECT_TRUE(c.IsClearHeightLarge(nullptr));
-  TestJoint a(1);
+  TestJoint a(JointSystemCode::kWallWallA);
   a.B2 = 0.35;
   EXPECT_FALSE(a.IsClearHeightLarge(nullptr));
 }
@@ -89,26 +93,27 @@ TEST_F(JointResistanceTest, ClearHeightOfTheSlabJointDUsesTheCoverDeviation) {
 TEST_F(JointResistanceTest, ElementLaidTwice) {
   struct Case {
     const char* name;
-    int code, type;
+    JointSystemCode code;
+    int type;
     bool twice;
   };
   const Case cases[] = {
-      {"code 2, type 23", 2, 23, true}, {"code 2, type 3", 2, 3, false}, {"code 3, type 23", 3, 23, true},
-      {"code 5, type 48", 5, 48, true}, {"code 4, type 11", 4, 11, false}, {"code 6, type 23", 6, 23, false},
-      {"code 1, type 23", 1, 23, false},
+      {"code 2, type 23", kWallWallB, 23, true}, {"code 2, type 3", kWallWallB, 3, false}, {"code 3, type 23", kWallSlabC, 23, true},
+      {"code 5, type 48", kWallSlabE, 48, true}, {"code 4, type 11", kSlabSlabD, 11, false}, {"code 6, type 23", kSlabSlabF, 23, false},
+      {"code 1, type 23", kWallWallA, 23, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestJoint joint(c.code);
     const Montak m = TestBox(c.type);
-    EXPECT_EQ(joint.IsElementTypeAllowed(&m), c.twice) << c.code << " " << c.type;
+    EXPECT_EQ(joint.IsElementTypeAllowed(&m), c.twice) << c.name;
   }
-  EXPECT_FALSE(TestJoint(2).IsElementTypeAllowed(nullptr));
+  EXPECT_FALSE(TestJoint(JointSystemCode::kWallWallB).IsElementTypeAllowed(nullptr));
 }
 
 TEST_F(JointResistanceTest, ReinforcementRatioAndNormalStress) {
   const Montak box = TestBox();
-  TestJoint c(3);
+  TestJoint c(JointSystemCode::kWallSlabC);
   c.B2 = 0.2;
   // ρ = 2·5.23599e-4 / 0.115 = 0.0091061
   EXPECT_NEAR(c.GetReinforcementRatio(&box), 0.0091061, 1e-7);
@@ -121,13 +126,13 @@ TEST_F(JointResistanceTest, ReinforcementRatioAndNormalStress) {
   // limited to 0.6 fcd = 6.8: 2000·0.001/0.2 = 10
   c.nx = 2000.0;
   EXPECT_NEAR(c.GetNormalStress(&box), 6.8, 1e-9);
-  TestJoint corbel(7);
+  TestJoint corbel(JointSystemCode::kCorbel);
   corbel.nx = 100.0;
   EXPECT_DOUBLE_EQ(corbel.GetNormalStress(&box), 0.0);
 
   // Case b: 2 as / (w + the distances above 0.04999): as = 0.012²·π/4/0.15 = 7.53982e-4
   const Montak box23 = TestBox(23, 0.012);
-  TestJoint b(2);
+  TestJoint b(JointSystemCode::kWallWallB);
   b.B2 = 0.3;
   EXPECT_NEAR(b.GetReinforcementRatio(&box23), 0.0131127, 1e-7);  // /0.115, p = 0.03
   b.cv2 = 0.06;  // p1 = 0.055 counts: /0.17
@@ -139,7 +144,7 @@ TEST_F(JointResistanceTest, ReinforcementRatioAndNormalStress) {
 TEST_F(JointResistanceTest, SurfaceClassAndCoefficients) {
   struct Case {
     const char* name;
-    int code;
+    JointSystemCode code;
     double ds;  // 0: no element (0.008)
     double nx;
     bool dynamic;
@@ -147,18 +152,17 @@ TEST_F(JointResistanceTest, SurfaceClassAndCoefficients) {
     double c, mu, nu;
   };
   const Case cases[] = {
-      {"code 1, ds 0.016, nx 0, dynamic false", 1, 0.016, 0, false, 2, 0.4, 0.7, 0.5},
-      {"code 2, ds 0.014, nx 0, dynamic false", 2, 0.014, 0, false, 2, 0.4, 0.7, 0.5},
-      {"code 1, ds 0.012, nx 0, dynamic false", 1, 0.012, 0, false, 3, 0.5, 0.9, 0.7},
-      {"code 3, ds 0.016, nx 0, dynamic false", 3, 0.016, 0, false, 3, 0.5, 0.9, 0.7},
-      {"code 1, ds 0.0, nx 0, dynamic false", 1, 0.0, 0, false, 3, 0.5, 0.9, 0.7},
-      {"code 3, ds 0.012, nx -1.0, dynamic false", 3, 0.012, -1.0, false, 3, 0.0, 0.9, 0.7},
-      {"code 1, ds 0.016, nx 0, dynamic true", 1, 0.016, 0, true, 2, 0.0, 0.7, 0.5},
-      {"code 3, ds 0.012, nx 0, dynamic true", 3, 0.012, 0, true, 3, 0.5, 0.9, 0.7},
+      {"code 1, ds 0.016, nx 0, dynamic false", kWallWallA, 0.016, 0, false, 2, 0.4, 0.7, 0.5},
+      {"code 2, ds 0.014, nx 0, dynamic false", kWallWallB, 0.014, 0, false, 2, 0.4, 0.7, 0.5},
+      {"code 1, ds 0.012, nx 0, dynamic false", kWallWallA, 0.012, 0, false, 3, 0.5, 0.9, 0.7},
+      {"code 3, ds 0.016, nx 0, dynamic false", kWallSlabC, 0.016, 0, false, 3, 0.5, 0.9, 0.7},
+      {"code 1, ds 0.0, nx 0, dynamic false", kWallWallA, 0.0, 0, false, 3, 0.5, 0.9, 0.7},
+      {"code 3, ds 0.012, nx -1.0, dynamic false", kWallSlabC, 0.012, -1.0, false, 3, 0.0, 0.9, 0.7},
+      {"code 1, ds 0.016, nx 0, dynamic true", kWallWallA, 0.016, 0, true, 2, 0.0, 0.7, 0.5},
+      {"code 3, ds 0.012, nx 0, dynamic true", kWallSlabC, 0.012, 0, true, 3, 0.5, 0.9, 0.7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SCOPED_TRACE(c.code * 1000 + c.ds * 1000);
     TestJoint joint(c.code);
     joint.nx = c.nx;
     joint.Dynamic = c.dynamic;
@@ -175,7 +179,8 @@ TEST_F(JointResistanceTest, SurfaceClassAndCoefficients) {
 TEST_F(JointResistanceTest, ConcreteShearResistancesOfAWallSlabJoint) {
   struct Case {
     const char* what;
-    int kind, code;
+    int kind;
+    JointSystemCode code;
     double nx;
     double vRdc, vRdcMin, vRdcDesign;
   };
@@ -187,10 +192,10 @@ TEST_F(JointResistanceTest, ConcreteShearResistancesOfAWallSlabJoint) {
   // Kind 1, nx 100: 0.48·20^⅓·0.5·(1 − 1.2·0.5/11.3333)·0.075·1000 = 46.273
   // Tension nx −50: c = 0, so both are 0.
   const Case cases[] = {
-      {"kind 0", 0, 3, 0.0, 73.668, 61.981, 73.668},
-      {"kind 0 compression", 0, 3, 100.0, 82.068, 70.381, 82.068},
-      {"kind 1 compression", 1, 3, 100.0, 46.273, 70.381, 82.068},
-      {"tension", 0, 3, -50.0, 0.0, 0.0, (0.52620 - 0.12 * 0.434783) * 140.0},
+      {"kind 0", 0, kWallSlabC, 0.0, 73.668, 61.981, 73.668},
+      {"kind 0 compression", 0, kWallSlabC, 100.0, 82.068, 70.381, 82.068},
+      {"kind 1 compression", 1, kWallSlabC, 100.0, 46.273, 70.381, 82.068},
+      {"tension", 0, kWallSlabC, -50.0, 0.0, 0.0, (0.52620 - 0.12 * 0.434783) * 140.0},
   };
   const Montak box = TestBox();
   for (const Case& c : cases) {
@@ -210,7 +215,7 @@ TEST_F(JointResistanceTest, ConcreteShearResistancesOfAWallSlabJoint) {
 
 TEST_F(JointResistanceTest, MaximumShearBarForceAndNormalForceLimits) {
   const Montak box = TestBox();
-  TestJoint c(3);
+  TestJoint c(JointSystemCode::kWallSlabC);
   c.B2 = 0.2;
   // ν = min(0.75, 0.75·(1.1 − 20/500)) = 0.75: 0.75·0.3·11.3333·0.075·0.5·1000 = 95.625
   EXPECT_NEAR(c.GetMaxShearResistance(&box), 95.625, kTol);
@@ -219,14 +224,14 @@ TEST_F(JointResistanceTest, MaximumShearBarForceAndNormalForceLimits) {
   // 0.2·11.3333·0.2·1000 = 453.333
   EXPECT_NEAR(c.GetMaxNormalForce(), 453.333, kTol);
   // corbel: ν = max(0.5, 0.7 − 20/200) = 0.6: 0.6·0.15·0.075·11.3333·1000 = 76.5
-  TestJoint corbel(7);
+  TestJoint corbel(JointSystemCode::kCorbel);
   corbel.B2 = 0.2;
   EXPECT_NEAR(corbel.GetMaxShearResistance(&box), 76.5, kTol);
   // spacings of the shear reinforcement: min(0.7·0.2, 0.3) = 0.14, min(0.2, 0.8) = 0.2;
   // for B2 1.2: min(0.84, 0.3) = 0.3, min(1.2, 0.8) = 0.8
   EXPECT_DOUBLE_EQ(c.GetMaxShearSpacing(), 0.14);
   EXPECT_DOUBLE_EQ(c.GetMaxTransverseSpacing(), 0.2);
-  TestJoint thick(3);
+  TestJoint thick(JointSystemCode::kWallSlabC);
   thick.B2 = 1.2;
   EXPECT_DOUBLE_EQ(thick.GetMaxShearSpacing(), 0.3);
   EXPECT_DOUBLE_EQ(thick.GetMaxTransverseSpacing(), 0.8);
@@ -242,7 +247,7 @@ TEST_F(JointResistanceTest, MaximumShearBarForceAndNormalForceLimits) {
 TEST_F(JointResistanceTest, SiaForms) {
   context.GetDesignSettings().DesignCode = 1;
   const Montak box = TestBox();
-  TestJoint c(3);
+  TestJoint c(JointSystemCode::kWallSlabC);
   c.B2 = 0.2;
   c.ShearReinfType = 1;
   // 0.8·11.3333·min(0.115, 0.075)·0.55·0.5·1000 = 187.0
@@ -254,19 +259,19 @@ TEST_F(JointResistanceTest, SiaForms) {
 
 TEST_F(JointResistanceTest, ResistanceKOnlyWhereTheSystemHasIt) {
   const Montak box = TestBox();
-  TestJoint c(3);
+  TestJoint c(JointSystemCode::kWallSlabC);
   EXPECT_DOUBLE_EQ(c.GetResistanceK(&box), 0.0);
   c.hasResistanceK = true;
   // 0.03 / tan 35° · 0.75 · 0.85 · 1.5473 / 1.5 · 1000 = 28.174
   EXPECT_NEAR(c.GetResistanceK(&box), 28.174, kTol);
   EXPECT_TRUE(c.UsesResistanceK(&box));
   // without element: systems 3 and 5, no shear reinforcement, stored class 1
-  TestJoint e(5);
+  TestJoint e(JointSystemCode::kWallSlabE);
   e.SFType = 1;
   EXPECT_TRUE(e.UsesResistanceK(nullptr));
   e.SFType = 3;
   EXPECT_FALSE(e.UsesResistanceK(nullptr));
-  TestJoint d(4);
+  TestJoint d(JointSystemCode::kSlabSlabD);
   d.SFType = 1;
   EXPECT_FALSE(d.UsesResistanceK(nullptr));
 }
@@ -301,7 +306,7 @@ TEST_F(JointResistanceTest, ShearReinforcementResistanceByKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TestJoint joint(3);
+    TestJoint joint(JointSystemCode::kWallSlabC);
     joint.SetProject(&project);
     joint.B2 = 0.2;
     joint.ShearReinfType = c.kind;
@@ -319,7 +324,7 @@ TEST_F(JointResistanceTest, ShearReinforcementResistanceByKind) {
       EXPECT_DOUBLE_EQ(joint.GetShearReinfResistance(&box, nullptr, c.provided), 0.0);
     }
   }
-  TestJoint joint(3);
+  TestJoint joint(JointSystemCode::kWallSlabC);
   joint.ShearReinfType = 1;
   joint.BarValid = true;
   joint.BarS = 0.0;  // no spacing: nothing provided
@@ -328,7 +333,7 @@ TEST_F(JointResistanceTest, ShearReinforcementResistanceByKind) {
 
 TEST_F(JointResistanceTest, StrutFactorOfTheQsrDesign) {
   const Montak box = TestBox();
-  TestJoint joint(3);
+  TestJoint joint(JointSystemCode::kWallSlabC);
   joint.B2 = 0.25;
   joint.cv2 = joint.cv3 = 0.045;  // d to the cover layer 0.25 − 0.005 − 0.045 = 0.2
   // θ = 45·(0.8 + 0.1) − (2.3 − 1.15) = 39.35°, cot θ = 1.21959
@@ -339,7 +344,7 @@ TEST_F(JointResistanceTest, StrutFactorOfTheQsrDesign) {
 
 TEST_F(JointResistanceTest, MissingMaterialsOrElementGiveNeutralValues) {
   const Montak box = TestBox();
-  TestJoint joint(4);
+  TestJoint joint(JointSystemCode::kSlabSlabD);
   joint.B2 = 0.2;
   joint.ShearReinfType = 2;
   RemoveMaterials();
@@ -357,7 +362,7 @@ TEST_F(JointResistanceTest, MissingMaterialsOrElementGiveNeutralValues) {
   EXPECT_DOUBLE_EQ(a, 1.0);
   EXPECT_DOUBLE_EQ(r, 0.0);
 
-  TestJoint bare(3);
+  TestJoint bare(JointSystemCode::kWallSlabC);
   EXPECT_DOUBLE_EQ(bare.GetEffectiveDepth(nullptr, false), 0.0);
   EXPECT_DOUBLE_EQ(bare.GetLeverArm(nullptr), 0.0);
   EXPECT_DOUBLE_EQ(bare.GetSizeFactor(nullptr), 0.0);

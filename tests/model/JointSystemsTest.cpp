@@ -17,27 +17,33 @@ class JointSystemsTest : public JointFixture {};
 
 TEST_F(JointSystemsTest, CodesAndIndexesRunWithoutGapsAndFindTheirRow) {
   ASSERT_EQ(kSystemCount, 7);
-  for (int i = 0; i < kSystemCount; ++i) {
-    const JointSystem& row = kJointSystems[i];
-    SCOPED_TRACE(row.key);
+  int i = 0;
+  for (const JointSystem& row : kJointSystems) {
+    SCOPED_TRACE(row.key.text);
     EXPECT_EQ(row.index, i);
-    EXPECT_EQ(row.code, i + 1);
+    EXPECT_EQ(FileNumberOf(row.code), i + 1);
+    EXPECT_EQ(SystemCodeOfFileNumber(i + 1), row.code);
     EXPECT_EQ(FindJointSystem(row.code), &row);
     EXPECT_EQ(JointSystemAt(row.index), &row);
     EXPECT_EQ(SystemIndexOfCode(row.code), row.index);
+    ++i;
   }
-  for (int other : {-1, 0, kSystemCount + 1, 100}) {
+  EXPECT_EQ(i, kSystemCount);
+  // A file's number of no system reads as none, and none makes no joint.
+  for (long long other : {-1LL, 0LL, kSystemCount + 1LL, 100LL, 1LL << 40}) {
     SCOPED_TRACE(other);
-    EXPECT_EQ(FindJointSystem(other), nullptr);
-    EXPECT_EQ(MakeJointOfSystem(other), nullptr);
+    EXPECT_EQ(SystemCodeOfFileNumber(other), JointSystemCode::kNone);
   }
+  EXPECT_EQ(FindJointSystem(JointSystemCode::kNone), nullptr);
+  EXPECT_EQ(MakeJointOfSystem(JointSystemCode::kNone), nullptr);
+  EXPECT_EQ(SystemIndexOfCode(JointSystemCode::kNone), -1);
   EXPECT_EQ(JointSystemAt(-1), nullptr);
   EXPECT_EQ(JointSystemAt(kSystemCount), nullptr);
 }
 
 TEST_F(JointSystemsTest, EachSystemMakesAJointOfItsOwnCode) {
   for (const JointSystem& row : kJointSystems) {
-    SCOPED_TRACE(row.key);
+    SCOPED_TRACE(row.key.text);
     ASSERT_NE(row.make, nullptr);
     const std::unique_ptr<CJoint> made = row.make(&project);
     ASSERT_NE(made, nullptr);
@@ -54,27 +60,27 @@ TEST_F(JointSystemsTest, EachSystemMakesAJointOfItsOwnCode) {
 // The traits, worked by hand from the systems' definitions (DBV cases a to f, the corbel).
 TEST_F(JointSystemsTest, TraitsOfEachSystem) {
   struct Case {
-    int code;
+    JointSystemCode code;
     const char* key;
     JointFamily family;
     bool wall, moment, laps, stacks, shearPage, corbel;
     unsigned nameText, reportNameText;
   };
   const Case cases[] = {
-      {kSystemWallWallA, "WWA", JointFamily::kWallWall, true, false, false, false, false, false, 42, 152},
-      {kSystemWallWallB, "WWB", JointFamily::kWallWall, true, false, false, false, false, false, 43, 153},
-      {kSystemWallSlabC, "WSC", JointFamily::kWallSlab, true, true, false, true, true, false, 44, 154},
-      {kSystemSlabSlabD, "SSD", JointFamily::kSlabSlab, false, true, true, true, true, false, 45, 155},
-      {kSystemWallSlabE, "WSE", JointFamily::kWallSlab, true, true, true, true, true, false, 46, 156},
-      {kSystemSlabSlabF, "SSF", JointFamily::kSlabSlab, false, true, true, false, true, false, 47, 157},
-      {kSystemCorbel, "COR", JointFamily::kCorbel, true, false, false, false, false, true, 48, 48},
+      {JointSystemCode::kWallWallA, "WWA", JointFamily::kWallWall, true, false, false, false, false, false, 42, 152},
+      {JointSystemCode::kWallWallB, "WWB", JointFamily::kWallWall, true, false, false, false, false, false, 43, 153},
+      {JointSystemCode::kWallSlabC, "WSC", JointFamily::kWallSlab, true, true, false, true, true, false, 44, 154},
+      {JointSystemCode::kSlabSlabD, "SSD", JointFamily::kSlabSlab, false, true, true, true, true, false, 45, 155},
+      {JointSystemCode::kWallSlabE, "WSE", JointFamily::kWallSlab, true, true, true, true, true, false, 46, 156},
+      {JointSystemCode::kSlabSlabF, "SSF", JointFamily::kSlabSlab, false, true, true, false, true, false, 47, 157},
+      {JointSystemCode::kCorbel, "COR", JointFamily::kCorbel, true, false, false, false, false, true, 48, 48},
   };
   ASSERT_EQ(std::size(cases), static_cast<std::size_t>(kSystemCount));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     const JointSystem* row = FindJointSystem(c.code);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(std::string(row->key), c.key);
+    EXPECT_EQ(std::string(row->key.text), c.key);
     EXPECT_EQ(row->family, c.family);
     EXPECT_EQ(row->HasWall(), c.wall);
     EXPECT_EQ(IsWallJoint(c.code), c.wall);
@@ -90,16 +96,36 @@ TEST_F(JointSystemsTest, TraitsOfEachSystem) {
     EXPECT_EQ(row->reportNameText, c.reportNameText);
     EXPECT_EQ(IsBesideWallWall(c.code), c.family != JointFamily::kWallWall);
   }
-  EXPECT_FALSE(IsWallJoint(0));
-  EXPECT_FALSE(IsWallWallJoint(0));
-  EXPECT_FALSE(LapsBars(0));
-  EXPECT_FALSE(IsBesideWallWall(0));
+  EXPECT_FALSE(IsWallJoint(JointSystemCode::kNone));
+  EXPECT_FALSE(IsWallWallJoint(JointSystemCode::kNone));
+  EXPECT_FALSE(LapsBars(JointSystemCode::kNone));
+  EXPECT_FALSE(IsBesideWallWall(JointSystemCode::kNone));
+}
+
+// What only some systems have is asked of the joint, and each answer follows the system's row:
+// the corbel's own part for the corbel family, the interface of two element rows where the
+// boxes lie at the covers, the lever arm's a1 and the cohesion over a2 where the traits say so.
+TEST_F(JointSystemsTest, WhatOnlySomeSystemsHaveFollowsTheirRow) {
+  for (const JointSystem& row : kJointSystems) {
+    SCOPED_TRACE(row.key.text);
+    const std::unique_ptr<CJoint> joint = row.make(&project);
+    const CJoint& constJoint = *joint;
+    EXPECT_EQ(joint->GetCorbel() != nullptr, row.IsCorbel());
+    EXPECT_EQ(constJoint.GetCorbel(), joint->GetCorbel());
+    const Montak& element = joint->Element;
+    EXPECT_EQ(joint->GetTwoRowInterface(&element).has_value(), row.Has(kBoxesAtCovers));
+    double p3 = 0.0;
+    joint->GetElementPosition(&element, p3);
+    EXPECT_EQ(joint->GetLeverArmA1(&element), row.Has(kLeverArmPlusA1) ? p3 : 0.0);
+    EXPECT_EQ(joint->GetAdhesion(&element) != joint->GetSurfaceAdhesion(&element) ,
+              row.Has(kSmoothBesideBox) && joint->GetA2(&element) > 0.0);
+  }
 }
 
 // A moment fixes a joint only where the system takes one; a joint without moment is free.
 TEST_F(JointSystemsTest, IsFixedFollowsTheMomentTrait) {
   for (const JointSystem& row : kJointSystems) {
-    SCOPED_TRACE(row.key);
+    SCOPED_TRACE(row.key.text);
     const std::unique_ptr<CJoint> joint = row.make(&project);
     for (double my : {-5.0, 0.0, 0.000001, 12.5}) {
       SCOPED_TRACE(my);
@@ -107,7 +133,7 @@ TEST_F(JointSystemsTest, IsFixedFollowsTheMomentTrait) {
       EXPECT_EQ(joint->IsFixed(), row.takesMoment && std::fabs(my) > 0.00001);
     }
   }
-  TestJoint unknown(0);
+  TestJoint unknown(JointSystemCode::kNone);
   unknown.my = 10.0;
   EXPECT_FALSE(unknown.IsFixed());
 }
@@ -117,7 +143,7 @@ TEST_F(JointSystemsTest, IsFixedFollowsTheMomentTrait) {
 // and never use the line.
 TEST_F(JointSystemsTest, ShearKindsAgreeWithTheJointsShearFunction) {
   for (const JointSystem& row : kJointSystems) {
-    SCOPED_TRACE(row.key);
+    SCOPED_TRACE(row.key.text);
     EXPECT_TRUE(row.AllowsShearKind(kShearReinfNone));
     EXPECT_FALSE(row.AllowsShearKind(-1));
     EXPECT_FALSE(row.AllowsShearKind(5));
@@ -138,18 +164,18 @@ TEST_F(JointSystemsTest, ShearKindsAgreeWithTheJointsShearFunction) {
 // the wall–slab systems the support height. The bits agree with the family and the traits.
 TEST_F(JointSystemsTest, PageRowsOfEachSystem) {
   struct Case {
-    int code;
+    JointSystemCode code;
     const char* key;
     bool perp, slabLeft, b1, hogging, sagging, momentUnit, momentElement, support, supportSmooth, slabLabels;
   };
   const Case cases[] = {
-      {kSystemWallWallA, "WWA", true, false, true, false, false, false, false, false, false, false},
-      {kSystemWallWallB, "WWB", true, false, true, false, false, false, false, false, false, false},
-      {kSystemWallSlabC, "WSC", false, true, true, false, false, false, false, true, true, false},
-      {kSystemSlabSlabD, "SSD", false, false, false, true, false, false, false, false, false, false},
-      {kSystemWallSlabE, "WSE", false, true, true, true, false, true, true, true, false, false},
-      {kSystemSlabSlabF, "SSF", false, false, false, false, true, true, true, false, false, true},
-      {kSystemCorbel, "COR", false, true, true, false, false, false, false, false, false, false},
+      {JointSystemCode::kWallWallA, "WWA", true, false, true, false, false, false, false, false, false, false},
+      {JointSystemCode::kWallWallB, "WWB", true, false, true, false, false, false, false, false, false, false},
+      {JointSystemCode::kWallSlabC, "WSC", false, true, true, false, false, false, false, true, true, false},
+      {JointSystemCode::kSlabSlabD, "SSD", false, false, false, true, false, false, false, false, false, false},
+      {JointSystemCode::kWallSlabE, "WSE", false, true, true, true, false, true, true, true, false, false},
+      {JointSystemCode::kSlabSlabF, "SSF", false, false, false, false, true, true, true, false, false, true},
+      {JointSystemCode::kCorbel, "COR", false, true, true, false, false, false, false, false, false, false},
   };
   ASSERT_EQ(std::size(cases), static_cast<std::size_t>(kSystemCount));
   for (const Case& c : cases) {
@@ -186,21 +212,21 @@ TEST_F(JointSystemsTest, PageRowsOfEachSystem) {
 // by hand from the systems' catalogs.
 TEST_F(JointSystemsTest, ElementTypesOfEachRowForAPlainJoint) {
   struct Case {
-    int code;
+    JointSystemCode code;
     const char* entries;
     int firstCode;   // rough, entry 0
     int secondCode;  // rough, entry 1
   };
   const Case cases[] = {
-      {kSystemWallWallA, "T26", 26, 26},     {kSystemWallWallB, "T23", 23, 23},
-      {kSystemWallSlabC, "T11,T06", 11, 6},  {kSystemSlabSlabD, "T26", 26, 26},
-      {kSystemWallSlabE, "T11,T06", 11, 6},  {kSystemSlabSlabF, "T23,T26", 23, 26},
-      {kSystemCorbel, "T39,T44", 45, 46},
+      {JointSystemCode::kWallWallA, "T26", 26, 26},     {JointSystemCode::kWallWallB, "T23", 23, 23},
+      {JointSystemCode::kWallSlabC, "T11,T06", 11, 6},  {JointSystemCode::kSlabSlabD, "T26", 26, 26},
+      {JointSystemCode::kWallSlabE, "T11,T06", 11, 6},  {JointSystemCode::kSlabSlabF, "T23,T26", 23, 26},
+      {JointSystemCode::kCorbel, "T39,T44", 45, 46},
   };
   ASSERT_EQ(std::size(cases), static_cast<std::size_t>(kSystemCount));
   for (const Case& c : cases) {
     const JointSystem& row = *FindJointSystem(c.code);
-    SCOPED_TRACE(row.key);
+    SCOPED_TRACE(row.key.text);
     const ElementTypeFlags plain;
     const ElementTypeList list = row.elementTypes->list(plain);
     std::string entries;

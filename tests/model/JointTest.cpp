@@ -10,6 +10,8 @@
 
 namespace {
 
+using enum JointSystemCode;
+
 class CJointTest : public JointFixture {};
 
 TEST_F(CJointTest, NewJointHasTheDefaultsAndTheDefaultElementOfType26) {
@@ -17,7 +19,7 @@ TEST_F(CJointTest, NewJointHasTheDefaultsAndTheDefaultElementOfType26) {
   AddCatalogElement(MakeElement(26, "T26", "10-15", 0.010, 0.15));
   SetDefaultElementName(26, "T26 10-15");
   CJoint joint;
-  EXPECT_EQ(joint.GetType(), 0);
+  EXPECT_EQ(joint.GetType(), JointSystemCode::kNone);
   EXPECT_DOUBLE_EQ(joint.Length, 2.0);
   EXPECT_DOUBLE_EQ(joint.B1, 0.22);
   EXPECT_DOUBLE_EQ(joint.B2, 0.18);
@@ -48,23 +50,23 @@ TEST_F(CJointTest, NewJointTakesTheFirstTwoShearElementsOfTheCatalog) {
 TEST_F(CJointTest, SevenSystemsWithTheirCodesAndDefaults) {
   struct Case {
     const char* name;
-    int code;
+    JointSystemCode code;
     double B1, B2, cv2;
     bool withCorbelResist, wall, wallWall;
   };
   const Case cases[] = {
-      {"code 1", 1, 0.22, 0.18, 0.035, false, true, true},
-      {"code 2", 2, 0.22, 0.30, 0.035, false, true, true},
-      {"code 3", 3, 0.22, 0.18, 0.035, true, true, false},
-      {"code 4", 4, 0.22, 0.18, 0.035, false, false, false},
-      {"code 5", 5, 0.22, 0.18, 0.035, true, true, false},
-      {"code 6", 6, 0.22, 0.18, 0.035, false, false, false},
-      {"code 7", 7, 0.30, 0.30, 0.04, false, true, false},
+      {"code 1", kWallWallA, 0.22, 0.18, 0.035, false, true, true},
+      {"code 2", kWallWallB, 0.22, 0.30, 0.035, false, true, true},
+      {"code 3", kWallSlabC, 0.22, 0.18, 0.035, true, true, false},
+      {"code 4", kSlabSlabD, 0.22, 0.18, 0.035, false, false, false},
+      {"code 5", kWallSlabE, 0.22, 0.18, 0.035, true, true, false},
+      {"code 6", kSlabSlabF, 0.22, 0.18, 0.035, false, false, false},
+      {"code 7", kCorbel, 0.30, 0.30, 0.04, false, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto joint = MakeJointOfSystem(c.code);
-    SCOPED_TRACE(c.code);
+    SCOPED_TRACE(c.name);
     EXPECT_EQ(joint->GetType(), c.code);
     EXPECT_DOUBLE_EQ(joint->B1, c.B1);
     EXPECT_DOUBLE_EQ(joint->B2, c.B2);
@@ -73,7 +75,7 @@ TEST_F(CJointTest, SevenSystemsWithTheirCodesAndDefaults) {
     EXPECT_EQ(IsWallJoint(c.code), c.wall);
     EXPECT_EQ(IsWallWallJoint(c.code), c.wallWall);
   }
-  EXPECT_FALSE(IsWallJoint(0));
+  EXPECT_FALSE(IsWallJoint(kNone));
   CJointCOR corbel;
   EXPECT_DOUBLE_EQ(corbel.cv3, 0.04);
   EXPECT_DOUBLE_EQ(corbel.sele, 0.25);
@@ -112,16 +114,16 @@ TEST_F(CJointTest, ShearElementPlacesZeroToNine) {
 TEST_F(CJointTest, PlainQueriesBySystem) {
   struct Case {
     const char* name;
-    int code;
+    JointSystemCode code;
     double my;
     int shearKind;
     bool fixed;
     double leverArmCover;
   };
   const Case cases[] = {
-      {"code 1, my 10.0", 1, 10.0, 0, false, 0.04}, {"code 3, my 10.0", 3, 10.0, 0, true, 0.03},
-      {"code 3, my 0.000005", 3, 0.000005, 0, false, 0.03}, {"code 4, my -10.0", 4, -10.0, 0, true, 0.04},
-      {"code 6, my 10.0", 6, 10.0, 0, true, 0.03}, {"code 7, my 10.0", 7, 10.0, 0, false, 0.04},
+      {"code 1, my 10.0", kWallWallA, 10.0, 0, false, 0.04}, {"code 3, my 10.0", kWallSlabC, 10.0, 0, true, 0.03},
+      {"code 3, my 0.000005", kWallSlabC, 0.000005, 0, false, 0.03}, {"code 4, my -10.0", kSlabSlabD, -10.0, 0, true, 0.04},
+      {"code 6, my 10.0", kSlabSlabF, 10.0, 0, true, 0.03}, {"code 7, my 10.0", kCorbel, 10.0, 0, false, 0.04},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -129,11 +131,11 @@ TEST_F(CJointTest, PlainQueriesBySystem) {
     joint.cv2 = 0.03;
     joint.cv3 = 0.04;
     joint.my = c.my;
-    SCOPED_TRACE(c.code);
+    SCOPED_TRACE(c.name);
     EXPECT_EQ(joint.IsFixed(), c.fixed);
     EXPECT_DOUBLE_EQ(joint.GetLeverArmCover(), c.leverArmCover);
   }
-  TestJoint joint(1);
+  TestJoint joint(JointSystemCode::kWallWallA);
   EXPECT_DOUBLE_EQ(joint.GetCoverAllowance(), 0.005);
   joint.bCDev = true;
   EXPECT_DOUBLE_EQ(joint.GetCoverAllowance(), 0.01);
@@ -149,7 +151,7 @@ TEST_F(CJointTest, PlainQueriesBySystem) {
 TEST_F(CJointTest, MomentJointBySystemAndElement) {
   const Montak momentType = MakeElement(26, "T26", "x", 0.01, 0.15);  // 26: a moment type
   const Montak plainType = MakeElement(11, "T11", "x", 0.01, 0.15);
-  TestJoint d(4), e(5), f(6), c(3);
+  TestJoint d(kSlabSlabD), e(kWallSlabE), f(kSlabSlabF), c(kWallSlabC);
   EXPECT_TRUE(f.IsMomentJoint(&plainType));
   EXPECT_TRUE(d.IsMomentJoint(&momentType));
   EXPECT_FALSE(d.IsMomentJoint(&plainType));
@@ -317,7 +319,7 @@ protected:
   }
   // A wall–slab joint of the project in which every element of 0.115 m passes its check.
   TestJoint MakeJoint() {
-    TestJoint joint(3);
+    TestJoint joint(JointSystemCode::kWallSlabC);
     joint.SetProject(&project);
     joint.Element = MakeElement(26, "T26", "Z", 0.008, 0.15);
     joint.ElementName = "T26 Z";
@@ -381,7 +383,7 @@ TEST_F(CJointElementChoiceTest, FallsBackToTheDefaultElementAndElseKeepsTheEleme
 }
 
 TEST_F(CJointElementChoiceTest, ElementForJointByTypeKeyAndSize) {
-  TestJoint joint(3);
+  TestJoint joint(JointSystemCode::kWallSlabC);
   const Montak element = MakeElement(26, "T26", "B", 0.008, 0.15);
   EXPECT_EQ(context.FindElementForJoint(element, joint), last);
   const Montak unknown = MakeElement(26, "T26", "Q", 0.008, 0.15);
@@ -406,7 +408,7 @@ protected:
 };
 
 TEST_F(CJointRecordTest, WritesTheRecordLine) {
-  TestJoint joint(3);
+  TestJoint joint(JointSystemCode::kWallSlabC);
   joint.Element.MainName = "T26";
   joint.Element.Name = "12-10-15";
   joint.WithCorbelResist = true;
@@ -419,7 +421,7 @@ TEST_F(CJointRecordTest, WritesTheRecordLine) {
 }
 
 TEST_F(CJointRecordTest, EmptyNamePartsAreWrittenAsNullEach) {
-  TestJoint joint(1);
+  TestJoint joint(JointSystemCode::kWallWallA);
   joint.Element.MainName = "T26";
   joint.Element.Name = "";
   EXPECT_EQ(Line(joint).substr(0, 11), "1 T26 Null\t");
@@ -431,7 +433,7 @@ TEST_F(CJointRecordTest, EmptyNamePartsAreWrittenAsNullEach) {
   const std::string line = Line(joint);
   EXPECT_EQ(line.substr(0, 12), "1 Null Null\t");
   // read back, the words after the name stay in place
-  TestJoint back(1);
+  TestJoint back(JointSystemCode::kWallWallA);
   TextStream in = Stream(line.substr(2));
   ASSERT_TRUE(back.ReadText(in, 2021.025));
   EXPECT_DOUBLE_EQ(back.Length, 3.5);
@@ -439,7 +441,7 @@ TEST_F(CJointRecordTest, EmptyNamePartsAreWrittenAsNullEach) {
 }
 
 TEST_F(CJointRecordTest, RoundTripKeepsEveryValue) {
-  TestJoint joint(5);
+  TestJoint joint(JointSystemCode::kWallSlabE);
   joint.Element.MainName = "T48";
   joint.Element.Name = "14-20-x";
   joint.ElementName = "T48 14-20-x";
@@ -470,7 +472,7 @@ TEST_F(CJointRecordTest, RoundTripKeepsEveryValue) {
   joint.sQ = 0.25;
   const std::string line = Line(joint);
   ASSERT_EQ(line.substr(0, 2), "5 ");
-  TestJoint back(5);
+  TestJoint back(JointSystemCode::kWallSlabE);
   TextStream in = Stream(line.substr(2));
   ASSERT_TRUE(back.ReadText(in, 2021.025));
   EXPECT_TRUE(back == joint);
@@ -487,7 +489,7 @@ TEST_F(CJointRecordTest, OldFileVersionsSkipTheValuesTheyDidNotHave) {
   // kind 1 of that time is kind 2 (given asw) now.
   const std::string record =
       "T26 A\t1.5 0.2 0.03 0.25 0.04 5 6 0.25 12 0 3 1 0 1 0 1 0 0 1 1 1";
-  TestJoint joint(3);
+  TestJoint joint(JointSystemCode::kWallSlabC);
   joint.b4ds = true;
   TextStream in = Stream(record);
   ASSERT_TRUE(joint.ReadText(in, 2020.0061));
@@ -532,7 +534,7 @@ TEST_F(CJointRecordTest, VersionGatesOfTheFlags) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.version);
-    TestJoint joint(3);
+    TestJoint joint(JointSystemCode::kWallSlabC);
     joint.SL800 = true;
     joint.bCDev = true;
     const std::string head = c.version > 2020.0151 ? "T26 A 2 0.22 0.035 0.18 0.035 0.035 0 0 0 0.3 10 0.15 0.008 0 3 "
@@ -547,13 +549,13 @@ TEST_F(CJointRecordTest, VersionGatesOfTheFlags) {
 }
 
 TEST_F(CJointRecordTest, ARecordThatEndsEarlyKeepsWhatWasRead) {
-  TestJoint joint(3);
+  TestJoint joint(JointSystemCode::kWallSlabC);
   TextStream in = Stream("T26 A 1.75 0.3");
   EXPECT_FALSE(joint.ReadText(in, 2021.025));
   EXPECT_DOUBLE_EQ(joint.Length, 1.75);
   EXPECT_DOUBLE_EQ(joint.B1, 0.3);
   EXPECT_DOUBLE_EQ(joint.B2, 0.18);
-  TestJoint broken(3);
+  TestJoint broken(JointSystemCode::kWallSlabC);
   TextStream bad = Stream("T26 A 1.75 x 0.5");
   EXPECT_FALSE(broken.ReadText(bad, 2021.025));
   EXPECT_DOUBLE_EQ(broken.B1, 0.22);
@@ -592,14 +594,14 @@ TEST_F(CJointRecordTest, CorbelAppendsItsSixValues) {
 }
 
 TEST_F(CJointRecordTest, EqualityLeavesOutSpacingDiameterAndCoverDeviation) {
-  TestJoint a(3), b(3);
+  TestJoint a(kWallSlabC), b(kWallSlabC);
   b.sele = 0.25;
   b.selds = 0.012;
   b.bCDev = true;
   EXPECT_TRUE(a == b);
   b.ElementName = "other";
   EXPECT_FALSE(a == b);
-  TestJoint c(3);
+  TestJoint c(JointSystemCode::kWallSlabC);
   c.BarDsGiven = 0.01;
   EXPECT_FALSE(a == c);
 }

@@ -14,6 +14,8 @@
 
 namespace {
 
+using enum JointSystemCode;
+
 constexpr double kTol = 0.01;  // kN/m
 
 class CJointWSCTest : public JointFixture {};
@@ -25,30 +27,30 @@ TEST_F(CJointWSCTest, ElementCodesOfTheSlabSystems) {
   // B2 0.2: 0.155 (not large). Code 3 falls back to "T03 x-280" (clear width 280 mm).
   AddDefaultElements({3, 6, 11, 23, 24, 26, 32, 47, 48}, "-280");
   struct Case {
-    int system;
+    JointSystemCode system;
     bool slabLeft, moment;
     double B2;
     int flag, code;
   };
   const Case cases[] = {
       // case c
-      {3, true, false, 0.35, 0, 23}, {3, true, false, 0.35, 1, 24}, {3, true, false, 0.35, 2, 3},
-      {3, true, false, 0.2, 0, 26},  {3, true, false, 0.2, 1, 11},  {3, true, false, 0.2, 2, 11},
-      {3, false, false, 0.35, 0, 24}, {3, false, false, 0.35, 1, 3}, {3, false, false, 0.2, 0, 11},
-      {3, false, false, 0.2, 1, 6},
+      {kWallSlabC, true, false, 0.35, 0, 23}, {kWallSlabC, true, false, 0.35, 1, 24}, {kWallSlabC, true, false, 0.35, 2, 3},
+      {kWallSlabC, true, false, 0.2, 0, 26},  {kWallSlabC, true, false, 0.2, 1, 11},  {kWallSlabC, true, false, 0.2, 2, 11},
+      {kWallSlabC, false, false, 0.35, 0, 24}, {kWallSlabC, false, false, 0.35, 1, 3}, {kWallSlabC, false, false, 0.2, 0, 11},
+      {kWallSlabC, false, false, 0.2, 1, 6},
       // case d: the clear height alone
-      {4, false, false, 0.35, 1, 23}, {4, false, false, 0.2, 1, 26},
+      {kSlabSlabD, false, false, 0.35, 1, 23}, {kSlabSlabD, false, false, 0.2, 1, 26},
       // case e
-      {5, true, true, 0.35, 0, 23},   {5, true, true, 0.35, 2, 23},  {5, true, false, 0.35, 0, 24},
-      {5, true, false, 0.35, 1, 3},   {5, true, true, 0.2, 0, 26},   {5, true, false, 0.2, 1, 11},
-      {5, true, false, 0.2, 2, 6},    {5, false, true, 0.35, 0, 48}, {5, false, true, 0.35, 1, 47},
-      {5, false, true, 0.2, 0, 32},   {5, false, true, 0.2, 1, 6},   {5, false, false, 0.35, 0, 24},
-      {5, false, false, 0.35, 2, 3},  {5, false, false, 0.2, 0, 11}, {5, false, false, 0.2, 2, 6},
+      {kWallSlabE, true, true, 0.35, 0, 23},   {kWallSlabE, true, true, 0.35, 2, 23},  {kWallSlabE, true, false, 0.35, 0, 24},
+      {kWallSlabE, true, false, 0.35, 1, 3},   {kWallSlabE, true, true, 0.2, 0, 26},   {kWallSlabE, true, false, 0.2, 1, 11},
+      {kWallSlabE, true, false, 0.2, 2, 6},    {kWallSlabE, false, true, 0.35, 0, 48}, {kWallSlabE, false, true, 0.35, 1, 47},
+      {kWallSlabE, false, true, 0.2, 0, 32},   {kWallSlabE, false, true, 0.2, 1, 6},   {kWallSlabE, false, false, 0.35, 0, 24},
+      {kWallSlabE, false, false, 0.35, 2, 3},  {kWallSlabE, false, false, 0.2, 0, 11}, {kWallSlabE, false, false, 0.2, 2, 6},
       // case f
-      {6, false, false, 0.2, 0, 23},  {6, false, false, 0.2, 1, 26},
+      {kSlabSlabF, false, false, 0.2, 0, 23},  {kSlabSlabF, false, false, 0.2, 1, 26},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.system) + " " + std::to_string(c.slabLeft) + std::to_string(c.moment) + " " +
+    SCOPED_TRACE(std::string(FindJointSystem(c.system)->key.text) + " " + std::to_string(c.slabLeft) + std::to_string(c.moment) + " " +
                  std::to_string(c.B2) + " " + std::to_string(c.flag));
     const std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.system);
     joint->SetProject(&project);
@@ -162,7 +164,8 @@ TEST_F(CJointWSCTest, CompleteJointsOfEverySlabSystem) {
   // Resistances by index: 0 vRd,c (kind 0) or vRd,asw, 1 vRd,c,min or vRd,max, 3 vRd.h, 4 vRd.ls, 5 vRd.
   struct Case {
     const char* what;
-    int system, kind;
+    JointSystemCode system;
+    int kind;
     double B2, cv2, cv3, nx, my;
     Montak box;
     double d, z, sigma, r0, r1, vRdh, vRdls, vRd;
@@ -178,12 +181,12 @@ TEST_F(CJointWSCTest, CompleteJointsOfEverySlabSystem) {
       // vRd,c = (0.1·1.790569·3.272492^0.3333333 + 0.03)·2·0.5·0.32·1000 = (0.265838 + 0.03)·320 = 94.668
       // v_min = 0.0525/1.5·1.790569^1.5·√20 = 0.375033: vRd,c,min = 0.405033·320 = 129.611
       // vRd.h: α1 0.7 (code 24), α5 2/3: lbd = 0.174842 < h 0.25: 0.9·F 182.121 = 163.909; vRd.ls: l0 0.374661 < 0.5: F
-      {"c", 3, 0, 0.36, 0.035, 0.035, 80.0, 0.0, Box(24, 0.115, 0.010, 0.25, 0.5), 0.32, 0.255, 0.25, 94.668,
+      {"c", kWallSlabC, 0, 0.36, 0.035, 0.035, 80.0, 0.0, Box(24, 0.115, 0.010, 0.25, 0.5), 0.32, 0.255, 0.25, 94.668,
        129.611, 163.909, 182.121, 129.611},
       // c with given asw 0.001 (kind 2): σcp = 80·0.001/0.36 = 0.222222 (not limited);
       // vRd,asw = 0.001·434.783·0.255·1000 = 110.870; vRd,max = 0.75·0.3·11.3333·0.255·0.5·1000 = 325.125;
       // vRd.h = 2.0·F = 364.243
-      {"c kind 2", 3, 2, 0.36, 0.035, 0.035, 80.0, 0.0, Box(24, 0.115, 0.010, 0.25, 0.5), 0.32, 0.255, 0.222222,
+      {"c kind 2", kWallSlabC, 2, 0.36, 0.035, 0.035, 80.0, 0.0, Box(24, 0.115, 0.010, 0.25, 0.5), 0.32, 0.255, 0.222222,
        110.870, 325.125, 364.243, 182.121, 110.870},
       // d: B2 0.4, cv2 0.03, cv3 0.04: clear height 0.33 + 2·0.005 = 0.34 (large, no shift); boxes at cv − δ:
       // p2 = 0.025, p3 = 0.035; d = 0.4 − 0.025 − 0.035 − 0.0125 − 0.006 = 0.3215;
@@ -193,7 +196,7 @@ TEST_F(CJointWSCTest, CompleteJointsOfEverySlabSystem) {
       // vRd,c,min = (0.374453 + 0.014930)·321.5 = 125.187
       // poor bond (B2 − cv2 = 0.37): fbd 1.62466, l0 = 0.012/4·347.826/1.62466 = 0.642276 > ls 0.5:
       // vRd.ls = vRd.h = 0.5/0.642276·F 262.255 = 204.161
-      {"d", 4, 0, 0.4, 0.03, 0.04, 40.0, 0.0, Box(23, 0.11, 0.012, 0.3, 0.5), 0.3215, 0.2865, 0.124417, 101.063,
+      {"d", kSlabSlabD, 0, 0.4, 0.03, 0.04, 40.0, 0.0, Box(23, 0.11, 0.012, 0.3, 0.5), 0.3215, 0.2865, 0.124417, 101.063,
        125.187, 204.161, 204.161, 125.187},
       // e, moment joint (my 5) with kind 2: B2 0.34, clear height 0.295: shift (0.295 − 0.27625)/2 = 0.009375,
       // boxes 0.031875 from the faces; d = 0.34 − 0.06375 − 0.0125 − 0.005 = 0.25875;
@@ -201,14 +204,14 @@ TEST_F(CJointWSCTest, CompleteJointsOfEverySlabSystem) {
       // vRd,asw = 0.001·434.783·0.225625·1000 = 98.098; vRd,max = 0.75·0.3·11.3333·0.225625·0.5·1000 = 287.672
       // vRd.h: hook max(0.25, 0.1, 9 ds) − 6 ds = 0.19; lbd = 0.374661 (α1 1.0, α5 1.0):
       //   0.19/0.374661·F 218.546 = 110.830; vRd.ls: poor bond (0.305), l0 = 0.535230: 0.5/0.53523·F = 204.161
-      {"e kind 2", 5, 2, 0.34, 0.035, 0.035, 60.0, 5.0, hook48, 0.25875, 0.225625, 60.0 * 0.001 / 0.34, 98.098,
+      {"e kind 2", kWallSlabE, 2, 0.34, 0.035, 0.035, 60.0, 5.0, hook48, 0.25875, 0.225625, 60.0 * 0.001 / 0.34, 98.098,
        287.672, 110.830, 204.161, 98.098},
       // e, the same without shear reinforcement: d = B2 − p2 − Δ − ds/2 = 0.290625 (p2 + hA > 0.0499);
       // z = min(0.290625 − 0.065 + 0.031875, 0.2615625) = 0.2575; σcp = 60·0.001/0.290625 = 0.206452
       // ρ = 6.283185e-4/0.290625 = 0.00216196, k = 1.829561:
       // vRd,c = (0.1·1.829561·4.323912^0.3333333 + 0.024774)·290.625 = (0.298062 + 0.024774)·290.625 = 93.824
       // vRd,c,min = (0.387350 + 0.024774)·290.625 = 119.774; vRd.h 110.830 governs
-      {"e", 5, 0, 0.34, 0.035, 0.035, 60.0, 5.0, hook48, 0.290625, 0.2575, 0.206452, 93.824, 119.774, 110.830,
+      {"e", kWallSlabE, 0, 0.34, 0.035, 0.035, 60.0, 5.0, hook48, 0.290625, 0.2575, 0.206452, 93.824, 119.774, 110.830,
        204.161, 110.830},
       // f: B2 0.3, cv3 0.045: c3 = 0.04; d = min(0.3 − 0.0125 − 0.006 − 0.04, 0.3 − 0.045 − 0.006) = 0.2415;
       // box 0.3 − 0.2415 − 0.006 − 0.0125 = 0.04 from the cv3 face: a2 = 0.3 − 0.04 − 0.115 = 0.145
@@ -216,7 +219,7 @@ TEST_F(CJointWSCTest, CompleteJointsOfEverySlabSystem) {
       // σcp = 100·0.001/0.2415 = 0.414079; ρ = 7.539822e-4/0.2415 = 0.00312208, k = 1.910032
       // vRd,c = (0.1·1.910032·6.244159^0.3333333 + 0.049689)·2·0.319876·241.5 = 0.401410·154.500 = 62.018
       // vRd,c,min = (0.413184 + 0.049689)·154.500 = 71.514; lap in good bond: l0 0.449593 < 0.6: F 262.255
-      {"f", 6, 0, 0.3, 0.035, 0.045, 100.0, 0.0, Box(26, 0.115, 0.012, 0.3, 0.6), 0.2415, 0.1765, 0.414079, 62.018,
+      {"f", kSlabSlabF, 0, 0.3, 0.035, 0.045, 100.0, 0.0, Box(26, 0.115, 0.012, 0.3, 0.6), 0.2415, 0.1765, 0.414079, 62.018,
        71.514, 262.255, 262.255, 71.514},
   };
   for (const Case& c : cases) {

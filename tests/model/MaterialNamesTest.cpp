@@ -45,7 +45,7 @@ TEST(MaterialNames, AJointDesignsWithItsProjectsClasses) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TestJoint joint(3);
+    TestJoint joint(JointSystemCode::kWallSlabC);
     joint.SetProject(c.project);
     ASSERT_NE(joint.GetConcrete(), nullptr);
     ASSERT_NE(joint.GetSteel(), nullptr);
@@ -56,7 +56,7 @@ TEST(MaterialNames, AJointDesignsWithItsProjectsClasses) {
   }
 
   // A copy of a bound joint reads the same project; a class the lists lack is none.
-  TestJoint joint(3);
+  TestJoint joint(JointSystemCode::kWallSlabC);
   joint.SetProject(&project);
   const TestJoint copy = joint;
   project.ConcreteName = "C99/99";

@@ -28,7 +28,7 @@ Montak Catalog(int code, const std::string& record) {
 
 // A joint whose every answer is a field, set so that the default element passes.
 struct FakeJoint : ElementJoint {
-  int type = 3;
+  JointSystemCode type = JointSystemCode::kWallSlabC;
   double B2 = 0.3, cv2 = 0.03, cv3 = 0.03, sele = 0.15, selds = 0.008, nx = 0.0;
   bool slabLeft = false;
   double anchorThickness = 1.0, anchorCover = 0.03, levelPlusHA = 0.0, governing = 100.0;
@@ -39,7 +39,7 @@ struct FakeJoint : ElementJoint {
   std::string geometry = "OK";
   bool hasDocument = true;
 
-  int GetType() const override { return type; }
+  JointSystemCode GetType() const override { return type; }
   double GetB2() const override { return B2; }
   double GetCv2() const override { return cv2; }
   double GetCv3() const override { return cv3; }
@@ -259,15 +259,15 @@ TEST_F(MontakTest, BarFormulas) {
   // as = 0.008² · π / 4 / 0.15 = 3.351032e-4 m²/m
   EXPECT_NEAR(m.GetAs(), 3.351032e-4, 1e-10);
   // α = 1.0 (8 ds = 0.064 ≤ e − ds = 0.142); l0 = 0.002 · 347.826087 / 2.320940 = 0.299729
-  EXPECT_NEAR(m.GetLapLength(&concrete, &steel, 1.0, 0, 3, true), 0.299729, 1e-6);
+  EXPECT_NEAR(m.GetLapLength(&concrete, &steel, 1.0, 0, JointSystemCode::kWallSlabC, true), 0.299729, 1e-6);
   m.e = 0.06;  // 8 ds = 0.064 > 0.052: α = 1.4, l0 = 0.419621
-  EXPECT_NEAR(m.GetLapFactor(3), 1.4, 1e-12);
-  EXPECT_NEAR(m.GetLapLength(&concrete, &steel, 1.0, 0, 3, true), 0.419621, 1e-6);
-  EXPECT_EQ(m.GetLapLength(nullptr, &steel, 1.0, 0, 3, true), 0.0);
+  EXPECT_NEAR(m.GetLapFactor(JointSystemCode::kWallSlabC), 1.4, 1e-12);
+  EXPECT_NEAR(m.GetLapLength(&concrete, &steel, 1.0, 0, JointSystemCode::kWallSlabC, true), 0.419621, 1e-6);
+  EXPECT_EQ(m.GetLapLength(nullptr, &steel, 1.0, 0, JointSystemCode::kWallSlabC, true), 0.0);
   m.e = 0.15;
   m.b = 0.07;  // joint a: 8 ds = 0.064 > b − 2 ds = 0.054
-  EXPECT_NEAR(m.GetLapFactor(1), 1.4, 1e-12);
-  EXPECT_NEAR(m.GetLapFactor(3), 1.0, 1e-12);
+  EXPECT_NEAR(m.GetLapFactor(JointSystemCode::kWallWallA), 1.4, 1e-12);
+  EXPECT_NEAR(m.GetLapFactor(JointSystemCode::kWallSlabC), 1.0, 1e-12);
   // lbd = 0.299729 · α1 0.7 · α5 1.0 = 0.209811
   EXPECT_NEAR(m.GetAnchorageLength(&concrete, &steel, 0.7, 1.0), 0.209811, 1e-6);
 
@@ -328,25 +328,25 @@ TEST_F(MontakTest, CheckLimitsNamesTheFirstFailingLimit) {
       {"code 3 joint width", [](FakeJoint& j, Montak& m) { j.B2 = 0.19, m.MontakType = 3; }, true, "B2.min =  195"},
       {"code 3 position", [](FakeJoint& j, Montak& m) { j.p2 = 0.03, m.MontakType = 3; }, true, "B"},
       // joint b, two rows: w = 0.23 + 0.06 + 0.02 − 0.025 = 0.285
-      {"two rows", [](FakeJoint& j, Montak&) { j.type = 2, j.B2 = 0.28; }, true, "B2.min = 285"},
-      {"a2", [](FakeJoint& j, Montak&) { j.type = 6, j.a2 = 0.01; }, true, "a2.min"},
+      {"two rows", [](FakeJoint& j, Montak&) { j.type = JointSystemCode::kWallWallB, j.B2 = 0.28; }, true, "B2.min = 285"},
+      {"a2", [](FakeJoint& j, Montak&) { j.type = JointSystemCode::kSlabSlabF, j.a2 = 0.01; }, true, "a2.min"},
       // w = 0.04 + 0.115 + 0.04 = 0.195
       {"covers", [](FakeJoint& j, Montak&) { j.B2 = 0.19; }, true, "B2.min = 195"},
-      {"covers, corbel", [](FakeJoint& j, Montak&) { j.type = 7, j.B2 = 0.19; }, true, "h.min = 195"},
+      {"covers, corbel", [](FakeJoint& j, Montak&) { j.type = JointSystemCode::kCorbel, j.B2 = 0.19; }, true, "h.min = 195"},
       // w = 0.05 + 0.115 + 0.05 = 0.215
       {"positions", [](FakeJoint& j, Montak&) { j.c2 = j.c3 = 0.01, j.B2 = 0.2; }, true, "B2.min = 215"},
       {"largest B2", [](FakeJoint& j, Montak&) { j.maxB2 = 0.25; }, true, "B2.max = 250"},
-      {"largest h, corbel", [](FakeJoint& j, Montak&) { j.type = 7, j.maxB2 = 0.25; }, true, "h.max = 250"},
+      {"largest h, corbel", [](FakeJoint& j, Montak&) { j.type = JointSystemCode::kCorbel, j.maxB2 = 0.25; }, true, "h.max = 250"},
       // 0.03 + 0.17 − 0.0001 > 0.15
       {"anchorage", [](FakeJoint& j, Montak&) { j.anchoredInB1 = true, j.anchorThickness = 0.15; }, true, "h"},
       {"anchorage, no full check", [](FakeJoint& j, Montak&) { j.anchoredInB1 = true, j.anchorThickness = 0.15; }, false, "OK"},
       // vist 0.5 > 0 + 0.3 − 0.0125 − 0.1 = 0.1875
-      {"hook", [](FakeJoint& j, Montak& m) { j.type = 5, j.fixed = true, m.vist = 0.5; }, true, "v"},
-      {"largest nx", [](FakeJoint& j, Montak&) { j.type = 1, j.nx = 10.0, j.maxNx = 5.0; }, true, "nx.Ed.max = 5"},
-      {"smallest nx", [](FakeJoint& j, Montak&) { j.type = 1, j.nx = 10.0, j.minNx = 20.0; }, true, "nx.Ed.min = 20"},
+      {"hook", [](FakeJoint& j, Montak& m) { j.type = JointSystemCode::kWallSlabE, j.fixed = true, m.vist = 0.5; }, true, "v"},
+      {"largest nx", [](FakeJoint& j, Montak&) { j.type = JointSystemCode::kWallWallA, j.nx = 10.0, j.maxNx = 5.0; }, true, "nx.Ed.max = 5"},
+      {"smallest nx", [](FakeJoint& j, Montak&) { j.type = JointSystemCode::kWallWallA, j.nx = 10.0, j.minNx = 20.0; }, true, "nx.Ed.min = 20"},
       {"largest ls", [](FakeJoint&, Montak& m) { m.lueist = 0.701; }, true, "ls.max = 700"},
       {"smallest ls", [](FakeJoint&, Montak& m) { m.lueist = 0.05; }, true, "ls.min = 100"},
-      {"corbel geometry", [](FakeJoint& j, Montak&) { j.type = 7, j.geometry = "lc.min"; }, true, "lc.min"},
+      {"corbel geometry", [](FakeJoint& j, Montak&) { j.type = JointSystemCode::kCorbel, j.geometry = "lc.min"; }, true, "lc.min"},
   };
   for (const Case& c : cases) {
     FakeJoint joint;

@@ -9,20 +9,21 @@
 
 namespace {
 
+using enum JointSystemCode;
+
 TEST(CheckWriters, EachSystemHasTheCheckOfItsFamily) {
   using S = CheckWriter::Section;
   struct Case {
-    int code;
     S full, fullShear, shortForm, shortShear;
   };
-  const Case wallWall = {0, &Protocol::WriteWallWallCheck, &Protocol::WriteWallWallCheck,
+  const Case wallWall = {&Protocol::WriteWallWallCheck, &Protocol::WriteWallWallCheck,
                          &Protocol::WriteWallWallCheckShort, &Protocol::WriteWallWallCheckShort};
-  const Case slab = {0, &Protocol::WriteSlabCheck, &Protocol::WriteSlabShearCheck, &Protocol::WriteSlabCheckShort,
+  const Case slab = {&Protocol::WriteSlabCheck, &Protocol::WriteSlabShearCheck, &Protocol::WriteSlabCheckShort,
                      &Protocol::WriteSlabShearCheckShort};
-  const Case corbel = {0, &Protocol::WriteCorbelCheck, &Protocol::WriteCorbelCheck, &Protocol::WriteCorbelCheckShort,
+  const Case corbel = {&Protocol::WriteCorbelCheck, &Protocol::WriteCorbelCheck, &Protocol::WriteCorbelCheckShort,
                        &Protocol::WriteCorbelCheckShort};
   for (const JointSystem& system : kJointSystems) {
-    SCOPED_TRACE(system.key);
+    SCOPED_TRACE(system.key.text);
     const Case& c = system.IsWallWall() ? wallWall : system.IsCorbel() ? corbel : slab;
     EXPECT_EQ(CheckWriterOf(system.code).system, system.code);
     for (int kind = kShearReinfNone; kind <= kShearReinfQsr; ++kind) {
@@ -32,9 +33,9 @@ TEST(CheckWriters, EachSystemHasTheCheckOfItsFamily) {
       EXPECT_TRUE(CheckSectionOf(system.code, kind, true) == (shear ? c.shortShear : c.shortForm));
     }
   }
-  // Any other code is checked as a slab joint, as the report always did.
-  EXPECT_TRUE(CheckSectionOf(0, kShearReinfNone, false) == slab.full);
-  EXPECT_TRUE(CheckSectionOf(0, kShearReinfBars, true) == slab.shortShear);
+  // A joint of no system is checked as a slab joint, as the report always did.
+  EXPECT_TRUE(CheckSectionOf(kNone, kShearReinfNone, false) == slab.full);
+  EXPECT_TRUE(CheckSectionOf(kNone, kShearReinfBars, true) == slab.shortShear);
 }
 
 }  // namespace

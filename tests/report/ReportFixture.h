@@ -68,7 +68,7 @@ protected:
 
   // A new joint of the system in the fixture's project, designed at its defaults with the
   // line load vEd (kN/m), which is also the project's shear-force line.
-  std::unique_ptr<CJoint> Joint(int system, double vEd = 20.0, int shearKind = kShearReinfNone) {
+  std::unique_ptr<CJoint> Joint(JointSystemCode system, double vEd = 20.0, int shearKind = kShearReinfNone) {
     std::unique_ptr<CJoint> joint = MakeJointOfSystem(system);
     joint->SetProject(&project);
     project.ShearFunction.SetLValue(vEd);

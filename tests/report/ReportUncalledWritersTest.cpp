@@ -9,6 +9,8 @@
 
 namespace {
 
+using enum JointSystemCode;
+
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class ReportUncalledWriters : public ReportFixture {};
@@ -39,7 +41,7 @@ TEST_F(ReportUncalledWriters, ErrorTextIsText19InRed) {
 }
 
 TEST_F(ReportUncalledWriters, EmptyReportIsAWholePageWithoutSections) {
-  auto joint = Joint(kSystemWallSlabC);
+  auto joint = Joint(JointSystemCode::kWallSlabC);
   doc.joint = joint.get();
   report.Language = kLanguageEnglish;
   report.Buffer = "@@earlier@@";
@@ -55,7 +57,7 @@ TEST_F(ReportUncalledWriters, EmptyReportIsAWholePageWithoutSections) {
 }
 
 TEST_F(ReportUncalledWriters, VerificationAloneIsTheFullCheckOfTheGroup) {
-  auto joint = Joint(kSystemWallSlabC);
+  auto joint = Joint(JointSystemCode::kWallSlabC);
   doc.joint = joint.get();
   report.Language = kLanguageEnglish;
   const std::string whole = Report(*joint);
@@ -74,21 +76,21 @@ TEST_F(ReportUncalledWriters, LoadDataWorkedByHand) {
   report.Precision = 2;
   struct Case {
     const char* name;
-    int system;
+    JointSystemCode system;
     double vEd, nx, my;
     std::vector<std::string> present;
     std::vector<std::string> absent;
   };
   const Case cases[] = {
       // vEd 20 kN/m, nx 15 kN/m, no moment.
-      {"wall-slab c", kSystemWallSlabC, 20.0, 15.0, 0.0,
+      {"wall-slab c", JointSystemCode::kWallSlabC, 20.0, 15.0, 0.0,
        {"<a name=\"loaddata\"> </a>", "v<sub>Ed</sub> = 20.00 kN/m; ", "n<sub>x.Ed</sub> = 15.00 kN/m; ", "&#160;"},
        {"m<sub>y.Ed</sub>", "h<sub>Ed</sub>"}},
       // A moment of -7.5 kNm/m is written with its sign.
-      {"moment", kSystemWallSlabC, 20.0, 0.0, -7.5,
+      {"moment", JointSystemCode::kWallSlabC, 20.0, 0.0, -7.5,
        {"m<sub>y.Ed</sub> = -7.50 kNm/m; "}, {"n<sub>x.Ed</sub>"}},
       // Corbel: hEd = 0.2 · 50 = 10.00 kN/m; no normal force or moment lines.
-      {"corbel", kSystemCorbel, 50.0, 15.0, 3.0,
+      {"corbel", JointSystemCode::kCorbel, 50.0, 15.0, 3.0,
        {"v<sub>Ed</sub> = 50.00 kN/m; ", "h<sub>Ed</sub> = 10.00 kN/m; "}, {"n<sub>x.Ed</sub>", "m<sub>y.Ed</sub>"}},
   };
   for (const Case& c : cases) {
@@ -104,7 +106,7 @@ TEST_F(ReportUncalledWriters, LoadDataWorkedByHand) {
     for (const std::string& part : c.absent) EXPECT_FALSE(Has(report.Buffer, part)) << part;
   }
   // Below 1e-5 kN/m nothing is written.
-  auto joint = Joint(kSystemWallSlabC, 0.0);
+  auto joint = Joint(JointSystemCode::kWallSlabC, 0.0);
   doc.joint = joint.get();
   report.Buffer.clear();
   report.WriteLoadData(report.MakeContext());

@@ -21,6 +21,8 @@
 
 namespace {
 
+using enum JointSystemCode;
+
 const std::string kCheck = "\u2714";
 const std::string kCross = "\u2718";
 
@@ -34,7 +36,7 @@ class ReportWriterTest : public ReportFixture {
 protected:
   // A joint of the system with shear reinforcement of the kind, designed against a constant
   // shear-force line vEd; 10 mm bars at 150 mm in the element.
-  std::unique_ptr<CJoint> ShearJoint(int system, int kind, double B2, double vEd) {
+  std::unique_ptr<CJoint> ShearJoint(JointSystemCode system, int kind, double B2, double vEd) {
     std::unique_ptr<CJoint> joint = MakeJointOfSystem(system);
     joint->SetProject(&project);
     project.ShearFunction.SetLValue(vEd);
@@ -69,27 +71,28 @@ TEST_F(ReportWriterTest, TheCheckerFindsWhatABrowserWouldStumbleOver) {
 TEST_F(ReportWriterTest, EverySystemKeyLinesAndHtml5lib) {
   struct Case {
     const char* name;
-    int system, kind;
+    JointSystemCode system;
+    int kind;
     double B2, vEd;
     bool slabLeft;
   };
   const Case cases[] = {
-      {"a", 1, 0, 0.18, 20.0, false},
-      {"b", 2, 0, 0.25, 20.0, false},  // two rows of T23 085 boxes need B2 ≥ 235 mm
-      {"c", 3, 0, 0.18, 20.0, false},
-      {"d", 4, 0, 0.18, 20.0, false},
-      {"e", 5, 0, 0.18, 20.0, false},
-      {"f", 6, 0, 0.18, 20.0, false},
-      {"corbel", 7, 0, 0.30, 20.0, false},
-      {"corbel slab left", 7, 0, 0.30, 20.0, true},
-      {"c bars", 3, 1, 0.25, 60.0, false},
-      {"d bars", 4, 1, 0.25, 60.0, false},
-      {"e bars", 5, 1, 0.25, 60.0, false},
-      {"f bars", 6, 1, 0.25, 60.0, false},
-      {"c QSR", 3, 4, 0.27, 100.0, false},
-      {"d QSR", 4, 4, 0.27, 100.0, false},
-      {"e QSR", 5, 4, 0.27, 100.0, false},
-      {"f QSR", 6, 4, 0.27, 100.0, false},
+      {"a", kWallWallA, 0, 0.18, 20.0, false},
+      {"b", kWallWallB, 0, 0.25, 20.0, false},  // two rows of T23 085 boxes need B2 ≥ 235 mm
+      {"c", kWallSlabC, 0, 0.18, 20.0, false},
+      {"d", kSlabSlabD, 0, 0.18, 20.0, false},
+      {"e", kWallSlabE, 0, 0.18, 20.0, false},
+      {"f", kSlabSlabF, 0, 0.18, 20.0, false},
+      {"corbel", kCorbel, 0, 0.30, 20.0, false},
+      {"corbel slab left", kCorbel, 0, 0.30, 20.0, true},
+      {"c bars", kWallSlabC, 1, 0.25, 60.0, false},
+      {"d bars", kSlabSlabD, 1, 0.25, 60.0, false},
+      {"e bars", kWallSlabE, 1, 0.25, 60.0, false},
+      {"f bars", kSlabSlabF, 1, 0.25, 60.0, false},
+      {"c QSR", kWallSlabC, 4, 0.27, 100.0, false},
+      {"d QSR", kSlabSlabD, 4, 0.27, 100.0, false},
+      {"e QSR", kWallSlabE, 4, 0.27, 100.0, false},
+      {"f QSR", kSlabSlabF, 4, 0.27, 100.0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -119,10 +122,11 @@ TEST_F(ReportWriterTest, EverySystemKeyLinesAndHtml5lib) {
       }
       EXPECT_TRUE(Has(page, "<td class=\"frm\" align=\"center\">" + el->GetName()));  // element table
       const double vRd = j.GetGoverningResistance(el, 1, 0);
-      if (c.system <= 2) {
+      const JointSystem& system = *FindJointSystem(c.system);
+      if (system.IsWallWall()) {
         EXPECT_TRUE(Has(page, "min(v<sub>Rdi.max</sub>; v<sub>Rdi</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = <b>" +
                                   Fmt(vRd, 2, sep) + " kN/m</b>"));
-      } else if (c.system == 7) {
+      } else if (system.IsCorbel()) {
         EXPECT_TRUE(Has(page, "; h<sub>Rd</sub> = " + Fmt(0.2 * vRd, 2, sep) + " kN/m "));
         EXPECT_TRUE(Has(page, "h<sub>Ed</sub> / h<sub>Rd</sub> = </b>" + Fmt(0.2 * j.vz, 3, sep) + " / " +
                                   Fmt(0.2 * vRd, 3, sep)));
@@ -130,7 +134,7 @@ TEST_F(ReportWriterTest, EverySystemKeyLinesAndHtml5lib) {
       } else if (c.kind == 0) {
         const double vRdc = std::max(j.GetConcreteShearResistance(el), j.GetMinConcreteShearResistance(el));
         EXPECT_TRUE(Has(page, "<b>v<sub>Rd.c</sub> = </b><b>" + Fmt(vRdc, 2, sep) + "</b> kN/m"));
-        EXPECT_EQ(Has(page, "<b>Anchorage: </b>"), language == 0 && (c.system == 3 || c.system == 5));
+        EXPECT_EQ(Has(page, "<b>Anchorage: </b>"), language == 0 && system.family == JointFamily::kWallSlab);
       } else {
         // the design of the shear reinforcement ends the page: its checks of vEd.max
         const double vRdAsw = j.GetShearReinfResistance(el, nullptr, false);
@@ -158,7 +162,7 @@ TEST_F(ReportWriterTest, MaterialValuesWorkedByHand) {
   // fbd = 2.25 η1 η2 fctk;0.05 / γc = 2.25 · 1.5473 / 1.5 = 2.3210 (EN 1992-1-1, 8.4.2 (8.2),
   // the bond stress without αct); τRd = 0.75 fctd = 0.6576.
   // B500B: fyd = 500 / 1.15 = 434.783; fyd.red = 0.8 fyd = 347.826.
-  auto joint = Joint(1);
+  auto joint = Joint(kWallWallA);
   const std::string page = Report(*joint);
   for (const char* line : {"f<sub>ck</sub>=20.00 N/mm\u00B2; f<sub>cd</sub>=11.333 N/mm\u00B2; f<sub>ctm</sub>=2.210 N/mm\u00B2; "
                            "f<sub>ctk;0.05</sub>=1.547 N/mm\u00B2; ",
@@ -220,7 +224,7 @@ TEST_F(ReportWriterTest, BoxConditionsAreEachTested) {
 }
 
 TEST_F(ReportWriterTest, QsrStrutFactorIsTheJointsOwn) {
-  auto joint = ShearJoint(3, 4, 0.27, 100.0);
+  auto joint = ShearJoint(kWallSlabC, 4, 0.27, 100.0);
   const std::string page = Report(*joint);
   const double strut = joint->GetQsrStrutFactor(&joint->Element);
   EXPECT_NEAR(strut, 1.23815, 1e-5);  // 1/tan(45° · 0.8925 − 1.23625°) = 1/tan(38.926°)
@@ -228,7 +232,7 @@ TEST_F(ReportWriterTest, QsrStrutFactorIsTheJointsOwn) {
 }
 
 TEST_F(ReportWriterTest, OverloadedJointIsMarkedRedWithText249) {
-  auto joint = Joint(1, 1000.0);
+  auto joint = Joint(kWallWallA, 1000.0);
   for (int language : {0, 2}) {
     const char sep = language == 0 ? '.' : ',';
     const std::string page = Report(*joint, language);
@@ -298,7 +302,7 @@ TEST_F(ReportWriterTest, UtilisationLimitAndNormalForce) {
 }
 
 TEST_F(ReportWriterTest, GermanNumbersTakeCommasAndThePageRuleAPoint) {
-  auto joint = Joint(3);
+  auto joint = Joint(kWallSlabC);
   const std::string page = Report(*joint, 1);
   EXPECT_TRUE(Has(page, "@page { margin-left: 1.5cm; margin-right: 1.5cm; margin-top: 1.5cm; margin-bottom: 1.5cm; }"));
   EXPECT_TRUE(Has(page, "L = 2,00 m"));
@@ -315,7 +319,7 @@ TEST_F(ReportWriterTest, UserTextsAreEscaped) {
   doc.page.Engineer = "N" + bad;
   doc.page.Contact = "K" + bad;
   doc.page.Description = "D" + bad + "\\nsecond";
-  auto joint = Joint(3);
+  auto joint = Joint(kWallSlabC);
   joint->Element.MainName = "T" + bad;
   for (Material* m : {theApp().FindConcrete("C20/25"), theApp().FindReinforcement("B500B")}) {
     ASSERT_NE(m, nullptr);
@@ -344,7 +348,7 @@ TEST_F(ReportWriterTest, UserTextsAreEscaped) {
 // relatively, as it names the drawings, never a file of the program folder; the copy holds
 // the logo's bytes and follows a changed logo.
 TEST_F(ReportWriterTest, LogoIsCopiedBesideTheReportAndNamedRelatively) {
-  auto joint = Joint(1);
+  auto joint = Joint(kWallWallA);
   for (int browser : {Protocol::kReportView, Protocol::kWord, Protocol::kOfficeWriter}) {
     SCOPED_TRACE(browser);
     report.Browser = browser;
@@ -373,7 +377,7 @@ TEST_F(ReportWriterTest, LogoIsCopiedBesideTheReportAndNamedRelatively) {
 }
 
 TEST_F(ReportWriterTest, BetaAndPageHeader) {
-  auto joint = Joint(1);
+  auto joint = Joint(kWallWallA);
   EXPECT_TRUE(Has(Report(*joint), "MONTAK\u00AE Design R 2021.025<br />"));
   theApp().Settings.Beta = true;
   EXPECT_TRUE(Has(Report(*joint), "MONTAK\u00AE Design R 2021.025 Beta <br />"));
@@ -381,9 +385,9 @@ TEST_F(ReportWriterTest, BetaAndPageHeader) {
 
 TEST_F(ReportWriterTest, PrecisionZeroKeepsTheConstantsDecimals) {
   report.Precision = 0;
-  for (int system = 1; system <= 7; ++system) {
-    SCOPED_TRACE(system);
-    auto joint = Joint(system);
+  for (const JointSystem& row : kJointSystems) {
+    SCOPED_TRACE(row.key.text);
+    auto joint = Joint(row.code);
     const std::string page = Report(*joint);
     // A fixed constant (0.3, 0.5, 0.12, 0.15 …) never stands as a bare "0." in a formula.
     for (std::size_t at = page.find("0.\u2022"); at != std::string::npos; at = page.find("0.\u2022", at + 1)) {
@@ -391,7 +395,7 @@ TEST_F(ReportWriterTest, PrecisionZeroKeepsTheConstantsDecimals) {
       EXPECT_TRUE(before >= '0' && before <= '9') << page.substr(at > 80 ? at - 80 : 0, 120);
     }
   }
-  auto joint = ShearJoint(3, 4, 0.27, 100.0);
+  auto joint = ShearJoint(kWallSlabC, 4, 0.27, 100.0);
   const std::string page = Report(*joint);
   EXPECT_TRUE(Has(page, "0.3\u20220.750\u2022"));            // 0.3, then ν with three decimals
   EXPECT_TRUE(Has(page, "a<sub>s</sub>=5.236 cm\u00B2/m; "));  // as with three decimals
@@ -399,7 +403,7 @@ TEST_F(ReportWriterTest, PrecisionZeroKeepsTheConstantsDecimals) {
 }
 
 TEST_F(ReportWriterTest, ShearDesignEndsTheReportWithoutPictures) {
-  auto joint = ShearJoint(4, 1, 0.25, 60.0);
+  auto joint = ShearJoint(kSlabSlabD, 1, 0.25, 60.0);
   report.Image = false;
   const std::string page = Report(*joint);
   EXPECT_TRUE(Has(page, "<h5>" + theApp().GetText(207, 0) + ":</h5>"));
@@ -412,7 +416,7 @@ TEST_F(ReportWriterTest, NothingProgramWideIsSwitched) {
   // with commas, and the interface keeps its language and separator.
   theApp().GuiLanguage = kLanguageEnglish;
   theApp().DecimalSeparator = '.';
-  auto joint = ShearJoint(4, 1, 0.25, 60.0);
+  auto joint = ShearJoint(kSlabSlabD, 1, 0.25, 60.0);
   ASSERT_TRUE(joint->BarValid);
   const std::string page = Report(*joint, 1);
   EXPECT_TRUE(Has(page, "(" + theApp().GetText(254, kLanguageGerman) + ")"));
@@ -428,7 +432,7 @@ TEST_F(ReportWriterTest, NothingProgramWideIsSwitched) {
 TEST_F(ReportWriterTest, MinimumShearReinforcementIsTested) {
   // asw,min = 0.16 · fctm / fyk · 0.6 = 0.16 · 2.2104 / 500 · 0.6 = 4.244e-4 m²/m = 4.24 cm²/m
   const std::string row = "\u2265 0.16\u20222.210/500\u20221\u20220.60 = 4.24 cm\u00B2/m\r\n</td>\r\n<td align=\"right\">";
-  auto joint = ShearJoint(4, 1, 0.25, 60.0);
+  auto joint = ShearJoint(kSlabSlabD, 1, 0.25, 60.0);
   ASSERT_TRUE(joint->BarValid);
   // the bars provide 16.76 cm²/m (Ø 8 at 150 × 200 mm): the minimum is reached
   EXPECT_TRUE(Has(Report(*joint), row + kCheck));
@@ -438,7 +442,7 @@ TEST_F(ReportWriterTest, MinimumShearReinforcementIsTested) {
 }
 
 TEST_F(ReportWriterTest, FormsAndSwitches) {
-  auto joint = Joint(1);
+  auto joint = Joint(kWallWallA);
   struct Case {
     const char* name;
     int form;
@@ -475,26 +479,26 @@ TEST_F(ReportWriterTest, FormsAndSwitches) {
 TEST_F(ReportWriterTest, LoadsLineWritesThePageValuesRows) {
   struct Case {
     const char* name;
-    int code;
+    JointSystemCode code;
     double vEd, nx, my;  // vEd designed with, nx and my typed on the page
     std::vector<std::string> written, absent;
   };
   const std::string kNx = " n<sub>x.Ed</sub> = ", kMy = " m<sub>y.Ed</sub> = ";
   const Case cases[] = {
-      {"wall-wall a: vEd and nx", kSystemWallWallA, 25.0, 5.0, 0.0,
+      {"wall-wall a: vEd and nx", JointSystemCode::kWallWallA, 25.0, 5.0, 0.0,
        {" v<sub>Ed</sub> = 25,00 kN/m; " + kNx + "5,00 kN/m; "}, {kMy}},
-      {"slab-slab d: hogging moment", kSystemSlabSlabD, 40.0, 0.0, 10.0,
+      {"slab-slab d: hogging moment", JointSystemCode::kSlabSlabD, 40.0, 0.0, 10.0,
        {" v<sub>Ed</sub> = 40,00 kN/m; " + kMy + "-10,00 kNm/m; "}, {kNx}},
-      {"slab-slab f: sagging moment", kSystemSlabSlabF, 40.0, 0.0, 10.0,
+      {"slab-slab f: sagging moment", JointSystemCode::kSlabSlabF, 40.0, 0.0, 10.0,
        {" v<sub>Ed</sub> = 40,00 kN/m; " + kMy + "10,00 kNm/m; "}, {kNx}},
       // vEd 25 kN/m: hEd = 0.2 · 25 = 5 kN/m (also the corbel's nx, not written as nx).
-      {"corbel: hEd after vEd", kSystemCorbel, 25.0, 0.0, 0.0,
+      {"corbel: hEd after vEd", JointSystemCode::kCorbel, 25.0, 0.0, 0.0,
        {" v<sub>Ed</sub> = 25,00 kN/m; h<sub>Ed</sub> = 5,00 kN/m; "}, {kNx, kMy}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto joint = Joint(c.code, c.vEd);
-    if (c.code == kSystemCorbel) joint->nx = 0.2 * c.vEd;
+    if (c.code == JointSystemCode::kCorbel) joint->nx = 0.2 * c.vEd;
     for (const auto& [value, typed] : {std::pair{kValueNx, c.nx}, std::pair{kValueMy, c.my}})
       if (typed != 0.0) ApplyPageEdit(*joint, project.ShearFunction, value, typed, ReadPageValue(*joint, value));
     const std::string page = Report(*joint, 1);
@@ -505,19 +509,19 @@ TEST_F(ReportWriterTest, LoadsLineWritesThePageValuesRows) {
 
 TEST_F(ReportWriterTest, ShortFormsOfEverySystem) {
   report.ProtocolType = Protocol::kShortForm;
-  for (int system = 1; system <= 7; ++system) {
-    SCOPED_TRACE(system);
-    auto joint = Joint(system);
+  for (const JointSystem& row : kJointSystems) {
+    SCOPED_TRACE(row.key.text);
+    auto joint = Joint(row.code);
     const std::string page = Report(*joint);
-    const std::string verdict = Html5libVerdict(page, "short" + std::to_string(system) + ".htm");
+    const std::string verdict = Html5libVerdict(page, std::string("short") + row.key.text + ".htm");
     EXPECT_EQ(verdict.substr(0, 3), "OK ") << verdict;
     const double vRd = joint->GetGoverningResistance(&joint->Element, 1, 0);
     EXPECT_TRUE(Has(page, "v<sub>Rd</sub> = " + Fmt(vRd, 2) + " kN/m</b>") ||
                 Has(page, "v<sub>Rd</sub> = </b><b>" + Fmt(vRd, 2) + " kN/m</b>"));
-    EXPECT_EQ(Has(page, "MONTAK\u00AE Typ "), system <= 2);
+    EXPECT_EQ(Has(page, "MONTAK\u00AE Typ "), row.IsWallWall());
   }
   // The short wall–wall check writes a reduction of one as the whole number.
-  auto joint = Joint(3);
+  auto joint = Joint(kWallSlabC);
   ASSERT_GE(joint->GetAvailableAnchorage(&joint->Element), 0.0);
 }
 
@@ -565,14 +569,14 @@ protected:
 };
 
 TEST_F(ReportGoldenTest, FullFormOfAWallWallJoint) {
-  auto joint = Joint(1, 35.0);
+  auto joint = Joint(kWallWallA, 35.0);
   joint->nx = -20.0;
   doc.page.Description = "Ground floor\\nAxis A";
   Compare(Report(*joint), "wallwall_full.htm");
 }
 
 TEST_F(ReportGoldenTest, ShortFormOfAWallSlabJoint) {
-  auto joint = Joint(3, 35.0);
+  auto joint = Joint(kWallSlabC, 35.0);
   report.ProtocolType = Protocol::kShortForm;
   Compare(Report(*joint), "wallslab_short.htm");
 }
@@ -646,8 +650,8 @@ TEST_F(ReportWriterTest, CorbelNamesItsLapLengthAndItsConcreteComparison) {
   int compared = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::unique_ptr<CJoint> joint = MakeJointOfSystem(kSystemCorbel);
-    auto& corbel = static_cast<CJointCOR&>(*joint);
+    std::unique_ptr<CJoint> joint = MakeJointOfSystem(JointSystemCode::kCorbel);
+    CJointCOR& corbel = *joint->GetCorbel();
     corbel.SetProject(&project);
     corbel.SlabLeft = c.slabLeft;
     corbel.b4ds = c.b4ds;

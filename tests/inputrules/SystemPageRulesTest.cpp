@@ -7,14 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "DocumentFixture.h"
+#include "PageRulesFixture.h"
 #include "inputrules/SystemPageRules.h"
 #include "model/JointCOR.h"
 
 namespace {
-
-// System indices of the document.
-constexpr int kWWA = 0, kWWB = 1, kWSC = 2, kSSD = 3, kWSE = 4, kSSF = 5, kCOR = 6;
 
 // Language texts as "<n>", so that a label shows which text it took.
 std::string Text(unsigned n) { return "<" + std::to_string(n) + ">"; }
@@ -112,8 +109,8 @@ TEST(SystemPageLayoutTest, EverySystemSetsEveryLabel) {
       {kWSC, labels.b1, labels.b2, "<113> L =", "<117> c&v2 \u2265 ", "<117> c&v3 \u2265 "},
       {kSSF, "<110> B1 =", "<110> B2 =", "<113> L =", "<117> c&v2 \u2265 ", "<117> c&v3 \u2265 "},
       {kCOR, "<109> B1 =", "<111> h =", "<120> bw =", "<117> c&vo \u2265 ", "<117> c&vu \u2265 "},
-      // Any index outside 0 … 6 is laid out as wall–wall a.
-      {7, labels.b1, labels.b2, "<113> L =", "<117> c&v2 \u2265 ", "<117> c&v3 \u2265 "},
+      // Any index outside the registry's is laid out as wall–wall a.
+      {kSystemCount, labels.b1, labels.b2, "<113> L =", "<117> c&v2 \u2265 ", "<117> c&v3 \u2265 "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.system);
@@ -126,10 +123,10 @@ TEST(SystemPageLayoutTest, EverySystemSetsEveryLabel) {
   }
   // After slab–slab f, wall–slab c sets the template's labels again (not SSF's).
   EXPECT_NE(Layout(kSSF).at(kCtlB1Label).label, Layout(kWSC).at(kCtlB1Label).label);
-  for (int system = -1; system <= 7; ++system)
+  for (int system = -1; system <= kSystemCount; ++system)
     for (int id : {kCtlB1Label, kCtlB2Label, kCtlLengthLabel, kCtlCv2Label, kCtlCv3Label})
       EXPECT_FALSE(Layout(system).at(id).label.empty()) << system << " " << id;
-  EXPECT_EQ(Layout(7), Layout(kWWA));
+  EXPECT_EQ(Layout(kSystemCount), Layout(kWWA));
   EXPECT_EQ(Layout(-1), Layout(kWWA));
 }
 
@@ -144,18 +141,18 @@ TEST(SystemPageLayoutTest, MandrelBoxOnlyForTheCorbelWithoutSlabLeft) {
   }
 }
 
-class SystemPageRulesTest : public DocumentFixture {};
+class SystemPageRulesTest : public PageRulesFixture {};
 
 TEST_F(SystemPageRulesTest, LayoutReadsTheJointsFlags) {
-  CMONTAKDoc doc(&host);
-  CJoint& wwa = *doc.GetJoint(kWWA);
+  NewJoints joints;
+  CJoint& wwa = *joints.GetJoint(kWWA);
   wwa.Perp = true;
   EXPECT_TRUE(LayoutFlagsOf(wwa, kWWA).perp);
   // Perp counts for the wall–wall systems only.
-  CJoint& wsc = *doc.GetJoint(kWSC);
+  CJoint& wsc = *joints.GetJoint(kWSC);
   wsc.Perp = true;
   EXPECT_FALSE(LayoutFlagsOf(wsc, kWSC).perp);
-  CJoint& wse = *doc.GetJoint(kWSE);
+  CJoint& wse = *joints.GetJoint(kWSE);
   wse.ShearReinfType = kShearReinfBars;
   EXPECT_EQ(LayoutFlagsOf(wse, kWSE).shearReinfType, kShearReinfBars);
 }
@@ -171,7 +168,7 @@ struct EditCase {
   double expected;
 };
 
-const CJointCOR& Corbel(const CJoint& joint) { return dynamic_cast<const CJointCOR&>(joint); }
+const CJointCOR& Corbel(const CJoint& joint) { return *joint.GetCorbel(); }
 
 // Default joints: B1 0.22, B2 0.18, covers 0.035 m, length 2 m; the corbel's B2 limits
 // 0.09 … 0.3601 m (90 … 360 mm, rounded inward), at 0 … 0.02 m.
@@ -221,10 +218,10 @@ TEST_F(SystemPageRulesTest, TypedValuesClampStoreOrAreRefused) {
   };
   for (const EditCase& c : cases) {
     SCOPED_TRACE(c.name);
-    CMONTAKDoc doc(&host);
-    CJoint& joint = *doc.GetJoint(c.system);
+    NewJoints joints;
+    CJoint& joint = *joints.GetJoint(c.system);
     const double before = ReadPageValue(joint, c.value);
-    const EditResult result = ApplyPageEdit(joint, doc.Project.ShearFunction, c.value, c.typed, before);
+    const EditResult result = ApplyPageEdit(joint, joints.Project.ShearFunction, c.value, c.typed, before);
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_DOUBLE_EQ(result.shown, c.shown);
     EXPECT_DOUBLE_EQ(c.stored(joint), c.expected);
@@ -232,30 +229,30 @@ TEST_F(SystemPageRulesTest, TypedValuesClampStoreOrAreRefused) {
 }
 
 TEST_F(SystemPageRulesTest, ShearForceStartsTheLineAndSetsTheCorbelsHorizontalForce) {
-  CMONTAKDoc doc(&host);
-  CJoint& corbel = *doc.GetJoint(kCOR);
-  ApplyPageEdit(corbel, doc.Project.ShearFunction, kValueVEd, -50, 0);
+  NewJoints joints;
+  CJoint& corbel = *joints.GetJoint(kCOR);
+  ApplyPageEdit(corbel, joints.Project.ShearFunction, kValueVEd, -50, 0);
   EXPECT_DOUBLE_EQ(corbel.vz, 50);
-  EXPECT_DOUBLE_EQ(doc.Project.ShearFunction.LValue, 50);
+  EXPECT_DOUBLE_EQ(joints.Project.ShearFunction.LValue, 50);
   EXPECT_DOUBLE_EQ(corbel.nx, 10);  // |0.2 × −50|
   // A spin step keeps them with vz.
-  ASSERT_TRUE(ApplyPageSpin(corbel, doc.Project.ShearFunction, kValueVEd, true));
+  ASSERT_TRUE(ApplyPageSpin(corbel, joints.Project.ShearFunction, kValueVEd, true));
   EXPECT_DOUBLE_EQ(corbel.vz, 55);
-  EXPECT_DOUBLE_EQ(doc.Project.ShearFunction.LValue, 55);
+  EXPECT_DOUBLE_EQ(joints.Project.ShearFunction.LValue, 55);
   EXPECT_DOUBLE_EQ(corbel.nx, 11);
 }
 
 TEST_F(SystemPageRulesTest, NormalForceStaysInsideItsLimits) {
-  CMONTAKDoc doc(&host);
-  CJoint& joint = *doc.GetJoint(kWWA);
+  NewJoints joints;
+  CJoint& joint = *joints.GetJoint(kWWA);
   const double upper = joint.GetMaxNormalForce();
   const double lower = joint.GetMinNormalForce(&joint.Element);
-  ApplyPageEdit(joint, doc.Project.ShearFunction, kValueNx, upper + 100, 0);
+  ApplyPageEdit(joint, joints.Project.ShearFunction, kValueNx, upper + 100, 0);
   EXPECT_DOUBLE_EQ(joint.nx, upper - 0.001);
-  ApplyPageEdit(joint, doc.Project.ShearFunction, kValueNx, lower - 100, joint.nx);
+  ApplyPageEdit(joint, joints.Project.ShearFunction, kValueNx, lower - 100, joint.nx);
   EXPECT_DOUBLE_EQ(joint.nx, lower + 0.001);
   // The spin keeps the same bounds and does not move against its arrow.
-  EXPECT_FALSE(ApplyPageSpin(joint, doc.Project.ShearFunction, kValueNx, false));
+  EXPECT_FALSE(ApplyPageSpin(joint, joints.Project.ShearFunction, kValueNx, false));
   EXPECT_DOUBLE_EQ(joint.nx, lower + 0.001);
 }
 
@@ -296,7 +293,7 @@ TEST_F(SystemPageRulesTest, SpinsStepInWholeMillimetresWithinTheEditsBounds) {
       {"corbel h down past 90", kCOR, kValueB2, [](CJoint& j) { j.B2 = 0.09; }, false, true, b2, 0.085},
       {"length down to 0.6", kWWA, kValueLength, [](CJoint& j) { j.SetLength(0.65); }, false, true, length, 0.6},
       {"length up to 1000", kWWA, kValueLength, [](CJoint& j) { j.SetLength(999.95); }, true, true, length, 1000},
-      {"corbel at 20", kCOR, kValueAt, [](CJoint& j) { dynamic_cast<CJointCOR&>(j).at = 0.02; }, true, false,
+      {"corbel at 20", kCOR, kValueAt, [](CJoint& j) { j.GetCorbel()->at = 0.02; }, true, false,
        [](const CJoint& j) { return Corbel(j).at; }, 0.02},
       {"hU up", kWSE, kValueHu, [](CJoint&) {}, true, true, [](const CJoint& j) { return j.hA; }, 0.31},
       // vEd does not go below 0: from 3 the down arrow leaves 3.
@@ -312,10 +309,10 @@ TEST_F(SystemPageRulesTest, SpinsStepInWholeMillimetresWithinTheEditsBounds) {
   };
   for (const SpinCase& c : cases) {
     SCOPED_TRACE(c.name);
-    CMONTAKDoc doc(&host);
-    CJoint& joint = *doc.GetJoint(c.system);
+    NewJoints joints;
+    CJoint& joint = *joints.GetJoint(c.system);
     c.prepare(joint);
-    EXPECT_EQ(ApplyPageSpin(joint, doc.Project.ShearFunction, c.value, c.up), c.changed);
+    EXPECT_EQ(ApplyPageSpin(joint, joints.Project.ShearFunction, c.value, c.up), c.changed);
     EXPECT_NEAR(c.stored(joint), c.expected, 1e-12);
   }
 }

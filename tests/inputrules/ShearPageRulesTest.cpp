@@ -8,22 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "DocumentFixture.h"
+#include "PageRulesFixture.h"
 #include "inputrules/ShearPageRules.h"
 #include "inputrules/SystemPageRules.h"
 #include "model/Function.h"
-#include "model/Joint.h"
 #include "model/QSROptions.h"
 
 namespace {
 
-class ShearPageRulesTest : public DocumentFixture {
+// A wall–slab c joint of a project, in a fresh application object (English).
+class ShearPageRulesTest : public PageRulesFixture {
 protected:
   void SetUp() override {
-    DocumentFixture::SetUp();
-    doc = std::make_unique<CMONTAKDoc>(&host);
-    doc->SetSelJoint(2);  // wall–slab c
-    joint = doc->GetSelJoint();
+    PageRulesFixture::SetUp();
+    joint = joints.GetJoint(kWSC);
   }
   // A line given by the points (x, value).
   static Function Points(std::vector<std::pair<double, double>> points) {
@@ -32,7 +30,7 @@ protected:
     for (auto [x, v] : points) line.AddPoint(x, v);
     return line;
   }
-  std::unique_ptr<CMONTAKDoc> doc;
+  NewJoints joints;
   CJoint* joint = nullptr;
 };
 
@@ -139,7 +137,7 @@ TEST_F(ShearPageRulesTest, Loading) {
 
 TEST_F(ShearPageRulesTest, TypedValues) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  Function& line = doc->Project.ShearFunction;
+  Function& line = joints.Project.ShearFunction;
   line = Function();
   // asw: 0.1 … 1000 cm²/m, stored × 1e-4 m²/m.
   joint->asw = 0.0001;

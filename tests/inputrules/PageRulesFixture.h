@@ -1,0 +1,32 @@
+#pragma once
+// The input pages' rules without a document: a fresh application object (English) and the
+// joints of every system in a project, made from the registry as a new document makes them.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "app/MONTAK.h"
+#include "model/Joint.h"
+#include "model/JointSystems.h"
+#include "model/ProjectDesign.h"
+
+class PageRulesFixture : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetApp();
+    theApp().GuiLanguage = kLanguageEnglish;
+    theApp().DecimalSeparator = '.';
+  }
+  void TearDown() override { ResetApp(); }
+};
+
+struct NewJoints {
+  NewJoints() {
+    for (const JointSystem& system : kJointSystems) joints.push_back(system.make(&Project));
+  }
+  CJoint* GetJoint(int index) { return joints.at(static_cast<std::size_t>(index)).get(); }
+  ProjectDesign Project;
+  std::vector<std::unique_ptr<CJoint>> joints;
+};
