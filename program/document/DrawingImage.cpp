@@ -240,8 +240,12 @@ int PictureResolution(int kind, bool enhanced) {
 bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced, StagedFiles* staged) {
   const std::string path = ReportImagePathOf(Report.DocumentPath, kind == 0 ? 1 : 2, false);
   int& height = kind == 0 ? Report.ImgHeight : Report.EndImgHeight;
-  if (path.empty()) return false;
   height = 0;
+  if (path.empty()) {
+    // The pictures stand beside the report's document; without one there is nowhere to put them.
+    ShowWarning("The report picture was not made: the report names no document beside which it would stand.");
+    return false;
+  }
 
   // The texts of the picture are the report's; the switches are the kind's preset while it
   // is drawn, and the user's current ones afterwards.
@@ -379,15 +383,17 @@ bool CMONTAKDoc::DrawReportPicture(int kind, bool enhanced, const std::string& p
   return written;
 }
 
-bool CMONTAKDoc::WriteReportFiles(const std::string& path, bool withPictures) {
+bool CMONTAKDoc::WriteReportFiles(const std::string& path, bool withPictures, bool* allPictures) {
   StagedFiles pictures;
+  if (allPictures) *allPictures = false;
   try {
+    bool made = true;
     if (withPictures) {
-      RenderDrawingImage(0, Report.EnhQual, &pictures);
+      made = RenderDrawingImage(0, Report.EnhQual, &pictures);
       const CJoint* joint = GetSelJoint();
       if (joint && (joint->ShearReinfType == kShearReinfBars || joint->ShearReinfType == kShearReinfQsr) &&
           joint->UsesShearFunction())
-        RenderDrawingImage(1, Report.EnhQual, &pictures);
+        made = RenderDrawingImage(1, Report.EnhQual, &pictures) && made;
     }
     Report.WriteProtocol();
     std::string error;
@@ -395,7 +401,11 @@ bool CMONTAKDoc::WriteReportFiles(const std::string& path, bool withPictures) {
       ShowWarning(path + ": " + error);
       return false;  // the pictures go with pictures: the old ones stay with the old page
     }
-    if (!pictures.Commit(&error)) ShowWarning(error);
+    if (!pictures.Commit(&error)) {
+      ShowWarning(error);
+      made = false;
+    }
+    if (allPictures) *allPictures = made;
     return true;
   } catch (const std::bad_alloc&) {
     ShowWarning(path + ": the report was not written: there is not enough memory.");

@@ -263,8 +263,9 @@ public:
   // the report's EnhQual); then the page (WriteProtocol) at path. The pictures take their
   // names only once the page is written, so that the folder holds the old page with the old
   // pictures or the new page with the new ones. False, with a warning naming the page,
-  // when the page was not written.
-  bool WriteReportFiles(const std::string& path, bool withPictures);
+  // when the page was not written. allPictures, when given, tells whether every picture the
+  // run was to make was written (a picture not made leaves the page without it).
+  bool WriteReportFiles(const std::string& path, bool withPictures, bool* allPictures = nullptr);
 
   // A drawn value clicked in the drawing (view setting DirectInput): object is what the
   // view's hit test picked, its EditCode telling which value. A numeric code opens the

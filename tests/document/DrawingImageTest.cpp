@@ -309,6 +309,42 @@ TEST_F(DrawingImageTest, AReportRunWhosePageFailsLeavesTheOldPictures) {
   EXPECT_EQ(bytes, ReportFileBytes(doc->Report.Buffer));
 }
 
+// A report run tells whether every picture it was to make was written: not when the report
+// names no document for its pictures to stand beside (which is said), nor when a picture
+// cannot be written; the page is written all the same.
+TEST_F(DrawingImageTest, AReportRunSaysWhetherEveryPictureWasMade) {
+  const std::string page = theApp().Settings.GetReportPath();
+  doc->Report.Image = true;
+  struct Case {
+    const char* name;
+    std::string documentPath;
+    bool folderAtPicture1;
+    bool allPictures;
+    std::size_t warnings;
+  };
+  const Case cases[] = {
+      {"both pictures made", Path("Wand.mtk"), false, true, 0},
+      {"no document path", "", false, false, 2},
+      {"picture 1 cannot be written", Path("Wand.mtk"), true, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc->Report.DocumentPath = c.documentPath;
+    if (c.folderAtPicture1) std::filesystem::create_directories(std::filesystem::path(Picture1()) / "inside");
+    WarningCapture warnings;
+    bool allPictures = !c.allPictures;
+    EXPECT_TRUE(doc->WriteReportFiles(page, true, &allPictures));
+    EXPECT_EQ(allPictures, c.allPictures);
+    ASSERT_EQ(warnings.warnings.size(), c.warnings);
+    for (const std::string& warning : warnings.warnings)  // each names the picture
+      EXPECT_TRUE(warning.find("report picture") != std::string::npos || warning.find("Wand.1.jpg") != std::string::npos)
+          << warning;
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes(page, bytes));
+    std::filesystem::remove_all(Picture1());
+  }
+}
+
 // Out of memory anywhere in a picture (each allocation of 64 KiB or more in turn, in the
 // drawing, its texts' placement, the crop and the encoding): the picture is reported and
 // not written, or written whole; the program goes on with the language and switches back.
