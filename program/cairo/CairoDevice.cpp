@@ -168,19 +168,10 @@ void CairoDevice::InkBox::Add(double left, double top, double right, double bott
   y1 = std::max(y1, bottom);
 }
 
-void CairoDevice::InkOfStroke(ColorRef colour) const {
+void CairoDevice::InkOf(ColorRef colour, bool stroke) const {
   if (!ink_ || (colour & 0xFFFFFF) == kWhiteInk) return;
   double x0, y0, x1, y1;
-  cairo_stroke_extents(cr_, &x0, &y0, &x1, &y1);
-  cairo_user_to_device(cr_, &x0, &y0);
-  cairo_user_to_device(cr_, &x1, &y1);
-  ink_->Add(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
-}
-
-void CairoDevice::InkOfFill(ColorRef colour) const {
-  if (!ink_ || (colour & 0xFFFFFF) == kWhiteInk) return;
-  double x0, y0, x1, y1;
-  cairo_fill_extents(cr_, &x0, &y0, &x1, &y1);
+  (stroke ? cairo_stroke_extents : cairo_fill_extents)(cr_, &x0, &y0, &x1, &y1);
   cairo_user_to_device(cr_, &x0, &y0);
   cairo_user_to_device(cr_, &x1, &y1);
   ink_->Add(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
@@ -218,13 +209,13 @@ void CairoDevice::StrokePen(double dashOffset) const {
   if (!dashes.empty()) {
     if (GetBackgroundMode() == BackgroundMode::Opaque) {
       SetSource(cr_, GetBackgroundColour());
-      InkOfStroke(GetBackgroundColour());
+      InkOf(GetBackgroundColour(), true);
       cairo_stroke_preserve(cr_);
     }
     cairo_set_dash(cr_, dashes.data(), static_cast<int>(dashes.size()), dashOffset);
   }
   SetSource(cr_, pen.colour);
-  InkOfStroke(pen.colour);
+  InkOf(pen.colour, true);
   cairo_stroke(cr_);
 }
 
@@ -237,14 +228,14 @@ void CairoDevice::FillBrush() const {
       return;
     case Brush::Kind::Solid:
       SetSource(cr_, brush.colour);
-      InkOfFill(brush.colour);
+      InkOf(brush.colour, false);
       cairo_fill(cr_);
       return;
     case Brush::Kind::Hatch: {
       const ColorRef background = GetBackgroundColour();
       const bool opaque = GetBackgroundMode() == BackgroundMode::Opaque;
-      InkOfFill(brush.colour);
-      if (opaque) InkOfFill(background);
+      InkOf(brush.colour, false);
+      if (opaque) InkOf(background, false);
       cairo_pattern_t* pattern = CreateHatchPattern(brush.hatch, brush.colour, opaque ? &background : nullptr);
       cairo_set_source(cr_, pattern);
       cairo_fill(cr_);
@@ -365,7 +356,7 @@ void CairoDevice::FillRect(const DeviceRect& rect, ColorRef colour) {
   cairo_new_path(cr_);
   cairo_rectangle(cr_, x0, y0, x1 - x0, y1 - y0);
   SetSource(cr_, colour);
-  InkOfFill(colour);
+  InkOf(colour, false);
   cairo_fill(cr_);
   cairo_restore(cr_);
 }

@@ -75,9 +75,8 @@ private:
   void StrokePen(double dashOffset) const;
   // Fills the current path with the current brush by the even-odd rule.
   void FillBrush() const;
-  // Grows the recorded ink by the current path as stroked or filled, in a colour.
-  void InkOfStroke(ColorRef colour) const;
-  void InkOfFill(ColorRef colour) const;
+  // Grows the recorded ink by the current path as stroked (or filled) in a colour.
+  void InkOf(ColorRef colour, bool stroke) const;
 
   cairo_t* cr_;
   DeviceCaps caps_;
