@@ -1,10 +1,16 @@
 // Times what the engineer waits for after the design, on a new document's wall–slab c joint
-// with QSR shear reinforcement designed against a falling shear-force line: a report of each
-// form (the pictures the run draws, the page written, the file on disk), the DXF export and
-// a document save followed by its reopening. Each should stay well under a tenth of a second
-// (report 50 ms, DXF 20 ms, save and reopen 20 ms). The files go to a folder of the
-// benchmark's own under the temporary folder.
+// with QSR shear reinforcement designed against a falling shear-force line, a design that
+// passes: a report of each form (the pictures the run draws, the page written, the file on
+// disk), the DXF export and a document save followed by its reopening. Each should stay well
+// under a tenth of a second (report 50 ms, DXF 20 ms, save and reopen 20 ms). The full report
+// with its pictures should cost at most 1.1 times the JPEG encoding of its pictures, 1.3 times
+// in the enhanced quality: the instructions of one report against those of the encoder
+// (tjCompress2, on every thread) in the same run of valgrind's callgrind.
+//
+// The pictures are encoded on helper threads: the benchmarks that make pictures count the
+// processor time of the whole process.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +21,10 @@
 #include "ProgramData.h"
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
+#include "inputrules/ElementChoice.h"
+#include "inputrules/SystemPageRules.h"
+#include "model/ElementVerdict.h"
+#include "model/Joint.h"
 #include "report/Protocol.h"
 
 namespace {
@@ -31,14 +41,22 @@ struct DocumentScene {
     document->Report.Language = kLanguageEnglish;
     document->Report.DocumentPath = (folder / "Wall 1.mtk").string();  // the pictures go beside it
     document->SetSelJoint(kWSC);
-    document->GetSelJoint()->ShearReinfType = kShearReinfQsr;
-    // From 60 kN/m at the wall down to 20 kN/m over 2 m: QSR elements near the wall.
+    CJoint& joint = *document->GetSelJoint();
+    joint.ShearReinfType = kShearReinfQsr;
+    // From 80 kN/m at the wall down to 20 kN/m over 2 m, a slab of 220 mm with the element
+    // the page would choose for it: two QSR elements of three anchors in each line near the
+    // wall, and every check passes.
     Function& line = document->Project.ShearFunction;
     line.Type = Function::kLinear;
-    line.LValue = 60.0;
+    line.LValue = 80.0;
     line.RValue = 20.0;
     line.Length = 2.0;
-    document->DesignChanged();
+    const ElementChooser choose = [](const CJoint& j) {
+      return GetElementChoiceInput(kWSC, j, 0, GetDiameterIndex(j.Element.ds), GetSpacingIndex(j.Element.e),
+                                   false, true);
+    };
+    document->EditJointValue(kValueB2, 220.0, joint.B2 * 1000.0, choose);
+    passes = JudgeElement(joint, joint.Element).Passes() && joint.QsrValid && joint.QsrElementsPerLine > 0;
   }
   ~DocumentScene() {
     std::error_code ignored;
@@ -48,17 +66,35 @@ struct DocumentScene {
 
   std::filesystem::path folder;
   std::unique_ptr<CMONTAKDoc> document;
+  bool passes = false;  // the design the pictures show passes, with QSR elements
 };
 
-DocumentScene& Scene() {
+// The scene, or null (the benchmark skipped with an error) when its design does not pass:
+// a report of a failed design is not the one the engineer waits for.
+DocumentScene* Scene(benchmark::State& state) {
   static DocumentScene scene;
-  return scene;
+  if (!scene.passes) {
+    state.SkipWithError("the scene's design does not pass");
+    return nullptr;
+  }
+  return &scene;
 }
 
 // One report run as the program makes it (CMainFrame::RunReport): the pictures the form
-// shows (the system drawing, and the shear reinforcement), the page, the file. False when the
-// page was not written.
-bool RunReport(CMONTAKDoc& document, const std::string& path) { return document.WriteReportFiles(path); }
+// shows (the system drawing, and the shear reinforcement), the page, the file. False, with
+// the benchmark skipped with an error, when the page or a picture was not made.
+bool RunReport(CMONTAKDoc& document, const std::string& path, benchmark::State& state) {
+  bool allPictures = false;
+  if (!document.WriteReportFiles(path, &allPictures)) {
+    state.SkipWithError("the report was not written");
+    return false;
+  }
+  if (!allPictures) {
+    state.SkipWithError("a picture of the report was not made");
+    return false;
+  }
+  return true;
+}
 
 const char* FormName(int form) {
   switch (form) {
@@ -71,31 +107,35 @@ const char* FormName(int form) {
   }
 }
 
+// The report of a form (first argument) with pictures of normal (0) or enhanced (1) quality.
 void BM_Report(benchmark::State& state) {
-  DocumentScene& scene = Scene();
-  Protocol& report = scene.document->Report;
+  DocumentScene* scene = Scene(state);
+  if (!scene) return;
+  Protocol& report = scene->document->Report;
   report.ProtocolType = static_cast<int>(state.range(0));
-  const std::string path = scene.Path("report.htm");
+  report.EnhQual = state.range(1) != 0;
+  const std::string path = scene->Path("report.htm");
   for (auto _ : state) {
-    if (!RunReport(*scene.document, path)) {
-      state.SkipWithError("the report was not written");
-      break;
-    }
+    if (!RunReport(*scene->document, path, state)) break;
     benchmark::ClobberMemory();
   }
-  state.SetLabel(FormName(report.ProtocolType));
+  state.SetLabel(std::string(FormName(report.ProtocolType)) + (report.EnhQual ? ", enhanced" : ""));
   report.ProtocolType = Protocol::kFullForm;
+  report.EnhQual = false;
 }
 BENCHMARK(BM_Report)
-    ->Arg(Protocol::kShortForm)
-    ->Arg(Protocol::kShortFormWithDrawing)
-    ->Arg(Protocol::kFullForm)
+    ->Args({Protocol::kShortForm, 0})
+    ->Args({Protocol::kShortFormWithDrawing, 0})
+    ->Args({Protocol::kFullForm, 0})
+    ->Args({Protocol::kFullForm, 1})
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
 // The page alone, without pictures or file: what the writer itself costs.
 void BM_ReportPage(benchmark::State& state) {
-  DocumentScene& scene = Scene();
-  Protocol& report = scene.document->Report;
+  DocumentScene* scene = Scene(state);
+  if (!scene) return;
+  Protocol& report = scene->document->Report;
   report.ProtocolType = static_cast<int>(state.range(0));
   for (auto _ : state) {
     report.WriteProtocol();
@@ -112,29 +152,31 @@ BENCHMARK(BM_ReportPage)
 
 // One picture of the report: kind 0 the system drawing, 1 the shear reinforcement.
 void BM_ReportPicture(benchmark::State& state) {
-  DocumentScene& scene = Scene();
+  DocumentScene* scene = Scene(state);
+  if (!scene) return;
   const int kind = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    if (!scene.document->RenderDrawingImage(kind, false)) {
+    if (!scene->document->RenderDrawingImage(kind, false)) {
       state.SkipWithError("the picture was not drawn");
       break;
     }
   }
 }
-BENCHMARK(BM_ReportPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportPicture)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
-// The memory a full report with pictures leaves resident for the rest of the session: the
-// counter rss_MB, the process's resident set after one report, with normal (0) or enhanced
-// (1) picture quality. Run one of them alone (--benchmark_filter=BM_ReportResident/1) for
-// the figure of a session that made only that report.
+// The memory of a full report with pictures of normal (0) or enhanced (1) quality: the
+// counters rss_MB, the process's resident set after one report (what stays for the rest of
+// the session), and peak_MB, the process's peak resident set so far. Run one of them alone
+// (--benchmark_filter=BM_ReportResident/1) for the figures of a session that made only that
+// report.
 void BM_ReportResident(benchmark::State& state) {
-  DocumentScene& scene = Scene();
-  Protocol& report = scene.document->Report;
+  DocumentScene* scene = Scene(state);
+  if (!scene) return;
+  Protocol& report = scene->document->Report;
   const bool enhanced = report.EnhQual;
   report.EnhQual = state.range(0) != 0;
-  const std::string path = scene.Path("resident.htm");
-  for (auto _ : state)
-    if (!RunReport(*scene.document, path)) state.SkipWithError("the report was not written");
+  const std::string path = scene->Path("resident.htm");
+  for (auto _ : state) RunReport(*scene->document, path, state);
   report.EnhQual = enhanced;
   long pages = 0, resident = 0;
   if (std::FILE* statm = std::fopen("/proc/self/statm", "re")) {
@@ -142,24 +184,29 @@ void BM_ReportResident(benchmark::State& state) {
     std::fclose(statm);
   }
   state.counters["rss_MB"] = static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss in KiB
 }
 BENCHMARK(BM_ReportResident)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_DxfExport(benchmark::State& state) {
-  DocumentScene& scene = Scene();
-  const std::string path = scene.Path("drawing.dxf");
+  DocumentScene* scene = Scene(state);
+  if (!scene) return;
+  const std::string path = scene->Path("drawing.dxf");
   for (auto _ : state) {
-    benchmark::DoNotOptimize(scene.document->ExportDxf(path));
+    benchmark::DoNotOptimize(scene->document->ExportDxf(path));
   }
 }
 BENCHMARK(BM_DxfExport)->Unit(benchmark::kMillisecond);
 
 // The document written, then read into a new document as File Open does.
 void BM_SaveAndReopen(benchmark::State& state) {
-  DocumentScene& scene = Scene();
-  const std::string path = scene.Path("Wall 1.mtk");
+  DocumentScene* scene = Scene(state);
+  if (!scene) return;
+  const std::string path = scene->Path("Wall 1.mtk");
   for (auto _ : state) {
-    scene.document->WriteDocFile(path, nullptr);
+    scene->document->WriteDocFile(path, nullptr);
     CMONTAKDoc reopened;
     benchmark::DoNotOptimize(reopened.ReadDocFile(path));
   }

@@ -1,17 +1,21 @@
 // Times and weighs documents that hold many drawing objects: a new document with user texts
 // spread over its drawing (100 as an engineer places them, 10,000 as a large file holds them,
-// 100,000 for the DXF export of a very large one), and drawn points by the hundred thousand.
+// 100,000 and more for very large ones), and drawn points by the hundred thousand.
 // With 100 texts one edit of a text followed by the repaint of the view should stay under
-// 2 ms, and with 10,000 texts under 80 times that; with 10,000 the DXF export and a save
-// followed by the reopening each under 20 ms; the export of 100,000 texts within twice the
-// time of writing its bytes alone (BM_UserTextDxfBytes); 200,000 points should take at most
-// 120 MB of heap.
+// 2 ms, and with 10,000 texts under 80 times that; the cost grows with the texts without a
+// step at any count (130,000 against 140,000 and 200,000). With 10,000 the DXF export and a
+// save followed by the reopening each under 20 ms; the export of 100,000 texts within twice
+// the time of writing its bytes alone (BM_UserTextDxfBytes), also on a memory file system
+// (TMPDIR=/dev/shm), where writing costs no wait for the disk; the save and reopening of
+// 10,000 and 100,000 texts within twice the time of writing and syncing the saved file's bytes
+// alone (BM_UserTextSaveBytes); 200,000 points should take at most 120 MB of heap.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -72,17 +76,12 @@ struct TextScene {
   CMONTAKView view;
 };
 
+// The scene of count texts, made when first asked for and kept for the run.
 TextScene& Scene(int count) {
-  if (count <= 100) {
-    static TextScene small(100);
-    return small;
-  }
-  if (count <= 10000) {
-    static TextScene large(10000);
-    return large;
-  }
-  static TextScene huge(100000);
-  return huge;
+  static std::map<int, std::unique_ptr<TextScene>> scenes;
+  std::unique_ptr<TextScene>& scene = scenes[count];
+  if (!scene) scene = std::make_unique<TextScene>(count);
+  return *scene;
 }
 
 // The first text edited through the text page (its content alternating), then the view
@@ -101,7 +100,13 @@ void BM_UserTextEditRepaint(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_UserTextEditRepaint)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UserTextEditRepaint)
+    ->Arg(100)
+    ->Arg(10000)
+    ->Arg(130000)
+    ->Arg(140000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_UserTextDxf(benchmark::State& state) {
   TextScene& scene = Scene(static_cast<int>(state.range(0)));
@@ -130,7 +135,22 @@ void BM_UserTextSaveAndReopen(benchmark::State& state) {
     benchmark::DoNotOptimize(reopened.ReadDocFile(path));
   }
 }
-BENCHMARK(BM_UserTextSaveAndReopen)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UserTextSaveAndReopen)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The bytes of the saved document file written atomically and synced, as a save writes them,
+// made once before: the floor of the save and reopening.
+void BM_UserTextSaveBytes(benchmark::State& state) {
+  TextScene& scene = Scene(static_cast<int>(state.range(0)));
+  const std::string path = scene.Path("SavedBytes.mtk");
+  std::string bytes;
+  if (!scene.document->WriteDocFile(path, nullptr) || !ReadFileBytes(path, bytes)) {
+    state.SkipWithError("the document was not saved");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(WriteFileAtomically(path, bytes));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_UserTextSaveBytes)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The two halves apart: the save alone (its fsync included), and the reading of the saved
 // file into a new document. The folder is TMPDIR's, so a run with TMPDIR on a memory file

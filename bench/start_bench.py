@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Start benchmark: starts the program N times under Xvfb until its main window is first
-painted, each time beside a bare wxWidgets frame (the floor, montak_start_floor), and prints
-the median and spread of wall time, processor time, peak memory and loaded libraries at first
-paint, for both, with the ratio of the program's to the floor's.
+painted, each time beside a bare wxWidgets frame with a menu bar and a panel (the floor,
+montak_start_floor), and prints the median and spread of wall time, processor time, peak
+memory and loaded libraries at first paint, for both, with the ratio of the program's to the
+floor's.
 
 Build first (a Release build of its own):
     cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release

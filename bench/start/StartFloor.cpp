@@ -1,8 +1,11 @@
-// The floor of the start benchmark: a bare wxWidgets frame of the main window's size, shown
-// and painted, then the same line the program writes at its first paint (MONTAK_START_LOG)
-// and the end of the run. What the program's start costs beyond this is its own.
+// The floor of the start benchmark: a bare wxWidgets frame of the main window's size with a
+// menu bar and a panel, shown and painted, then the same line the program writes at its first
+// paint (MONTAK_START_LOG) and the end of the run. What the program's start costs beyond this
+// is its own.
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +18,13 @@ class FloorApp : public wxApp {
 public:
   bool OnInit() override {
     frame_ = new wxFrame(nullptr, wxID_ANY, "MONTAK start floor", wxDefaultPosition, wxSize(1200, 800));
+    auto* file = new wxMenu;
+    file->Append(wxID_OPEN, "&Open...");
+    file->Append(wxID_EXIT, "E&xit");
+    auto* menus = new wxMenuBar;
+    menus->Append(file, "&File");
+    frame_->SetMenuBar(menus);
+    new wxPanel(frame_);
     frame_->Show();
     Bind(wxEVT_IDLE, &FloorApp::OnIdle, this);
     return true;

@@ -152,7 +152,30 @@ cairo_pattern_t* CreateHatchPattern(HatchStyle style, ColorRef colour, const Col
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
+constexpr ColorRef kWhiteInk = Rgb(255, 255, 255);
+
 }  // namespace
+
+void CairoDevice::InkBox::Add(double left, double top, double right, double bottom) {
+  if (!(left <= right && top <= bottom)) return;
+  if (Empty()) {
+    *this = {left, top, right, bottom};
+    return;
+  }
+  x0 = std::min(x0, left);
+  y0 = std::min(y0, top);
+  x1 = std::max(x1, right);
+  y1 = std::max(y1, bottom);
+}
+
+void CairoDevice::InkOf(ColorRef colour, bool stroke) const {
+  if (!ink_ || (colour & 0xFFFFFF) == kWhiteInk) return;
+  double x0, y0, x1, y1;
+  (stroke ? cairo_stroke_extents : cairo_fill_extents)(cr_, &x0, &y0, &x1, &y1);
+  cairo_user_to_device(cr_, &x0, &y0);
+  cairo_user_to_device(cr_, &x1, &y1);
+  ink_->Add(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+}
 
 CairoDevice::CairoDevice(cairo_t* cr, const DeviceCaps& caps, bool printing)
     : cr_(cairo_reference(cr)), caps_(caps), printing_(printing), fonts_(CairoFonts::OfThisThread()) {}
@@ -186,11 +209,13 @@ void CairoDevice::StrokePen(double dashOffset) const {
   if (!dashes.empty()) {
     if (GetBackgroundMode() == BackgroundMode::Opaque) {
       SetSource(cr_, GetBackgroundColour());
+      InkOf(GetBackgroundColour(), true);
       cairo_stroke_preserve(cr_);
     }
     cairo_set_dash(cr_, dashes.data(), static_cast<int>(dashes.size()), dashOffset);
   }
   SetSource(cr_, pen.colour);
+  InkOf(pen.colour, true);
   cairo_stroke(cr_);
 }
 
@@ -203,11 +228,14 @@ void CairoDevice::FillBrush() const {
       return;
     case Brush::Kind::Solid:
       SetSource(cr_, brush.colour);
+      InkOf(brush.colour, false);
       cairo_fill(cr_);
       return;
     case Brush::Kind::Hatch: {
       const ColorRef background = GetBackgroundColour();
       const bool opaque = GetBackgroundMode() == BackgroundMode::Opaque;
+      InkOf(brush.colour, false);
+      if (opaque) InkOf(background, false);
       cairo_pattern_t* pattern = CreateHatchPattern(brush.hatch, brush.colour, opaque ? &background : nullptr);
       cairo_set_source(cr_, pattern);
       cairo_fill(cr_);
@@ -277,7 +305,8 @@ void CairoDevice::DrawArc(DevicePoint centre, int radius, double startDegrees, d
   const double cx = centre.x + o, cy = centre.y + o, r = radius;
   const double reach = r + PenWidthOf(GetPen());
   const Box visible = VisibleBox();
-  if (cx + reach < visible.x0 || cx - reach > visible.x1 || cy + reach < visible.y0 || cy - reach > visible.y1) return;
+  if (!ink_ && (cx + reach < visible.x0 || cx - reach > visible.x1 || cy + reach < visible.y0 || cy - reach > visible.y1))
+    return;
 
   cairo_save(cr_);
   cairo_new_path(cr_);
@@ -327,6 +356,7 @@ void CairoDevice::FillRect(const DeviceRect& rect, ColorRef colour) {
   cairo_new_path(cr_);
   cairo_rectangle(cr_, x0, y0, x1 - x0, y1 - y0);
   SetSource(cr_, colour);
+  InkOf(colour, false);
   cairo_fill(cr_);
   cairo_restore(cr_);
 }
@@ -366,9 +396,33 @@ void CairoDevice::DrawText(DevicePoint at, std::string_view text) {
   if (textCells_ && cx > 0)
     textCells_->push_back({ToDeviceUnits(std::floor(cell.x0)), ToDeviceUnits(std::floor(cell.y0)),
                            ToDeviceUnits(std::ceil(cell.x1)), ToDeviceUnits(std::ceil(cell.y1))});
-  if (cell.x1 < visible.x0 || cell.x0 > visible.x1 || cell.y1 < visible.y0 || cell.y0 > visible.y1) return;
   // A text reaching out of the safe area is far larger than anything that can be looked at.
   if (cell.x0 < safe.x0 || cell.x1 > safe.x1 || cell.y0 < safe.y0 || cell.y1 > safe.y1) return;
+  if (ink_) {
+    // The cell's background in opaque mode, the letters' outlines (with their underline and
+    // strikeout) as pango places them in the cell: x along the line, y down from the baseline.
+    if (GetBackgroundMode() == BackgroundMode::Opaque && cx > 0 && (GetBackgroundColour() & 0xFFFFFF) != kWhiteInk)
+      ink_->Add(cell.x0, cell.y0, cell.x1, cell.y1);
+    PangoRectangle letters;
+    pango_layout_get_extents(line.layout.get(), &letters, nullptr);
+    if ((GetTextColour() & 0xFFFFFF) != kWhiteInk && letters.width > 0 && letters.height > 0) {
+      const double sx = font.scale * font.xScale, sy = font.scale;
+      auto along = [&](double units) { return left + sx * units / PANGO_SCALE; };
+      auto across = [&](double units) { return top + m.ascent + sy * (units / PANGO_SCALE - line.baseline); };
+      const double lx0 = along(letters.x), lx1 = along(letters.x + letters.width);
+      const double ly0 = across(letters.y), ly1 = across(letters.y + letters.height);
+      const Point ends[4] = {onDevice(lx0, ly0), onDevice(lx1, ly0), onDevice(lx1, ly1), onDevice(lx0, ly1)};
+      Box box{ends[0].x, ends[0].y, ends[0].x, ends[0].y};
+      for (const Point& p : ends)
+        box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+      // The device units are the context's user units as handed over (the caller's transform).
+      double bx0 = box.x0, by0 = box.y0, bx1 = box.x1, by1 = box.y1;
+      cairo_user_to_device(cr_, &bx0, &by0);
+      cairo_user_to_device(cr_, &bx1, &by1);
+      ink_->Add(std::min(bx0, bx1), std::min(by0, by1), std::max(bx0, bx1), std::max(by0, by1));
+    }
+  }
+  if (cell.x1 < visible.x0 || cell.x0 > visible.x1 || cell.y1 < visible.y0 || cell.y0 > visible.y1) return;
 
   cairo_save(cr_);
   cairo_new_path(cr_);

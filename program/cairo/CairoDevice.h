@@ -49,6 +49,17 @@ public:
   // units) is added to it, whether the text reaches the visible area or not: what a picture
   // must hold to show its texts whole.
   void RecordTextCells(std::vector<DeviceRect>* cells) { textCells_ = cells; }
+  // The box, in device units, round the marks made in a colour other than white: strokes
+  // with their ends, joins and dashes, fills, and the letters of texts (their outlines, not
+  // their cells). Empty while x0 > x1.
+  struct InkBox {
+    double x0 = 1.0, y0 = 1.0, x1 = 0.0, y1 = 0.0;
+    bool Empty() const { return x0 > x1 || y0 > y1; }
+    void Add(double left, double top, double right, double bottom);
+  };
+  // While ink is set, every mark the device is asked to make grows it, whether it reaches
+  // the visible area or not: on a white picture, the part that is not white lies within it.
+  void RecordInk(InkBox* ink) { ink_ = ink; }
 
 private:
   // The part of user space that geometry is cut to: the clip extents with a wide margin.
@@ -64,12 +75,15 @@ private:
   void StrokePen(double dashOffset) const;
   // Fills the current path with the current brush by the even-odd rule.
   void FillBrush() const;
+  // Grows the recorded ink by the current path as stroked (or filled) in a colour.
+  void InkOf(ColorRef colour, bool stroke) const;
 
   cairo_t* cr_;
   DeviceCaps caps_;
   bool printing_;
   CairoFonts& fonts_;  // this thread's, shared by its devices
   std::vector<DeviceRect>* textCells_ = nullptr;
+  InkBox* ink_ = nullptr;
 };
 
 // Capabilities of a picture of width × height pixels at dpi dots per inch.

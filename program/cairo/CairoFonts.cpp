@@ -18,7 +18,11 @@ int RoundToInt(double v) { return static_cast<int>(std::lround(std::clamp(v, -1.
 
 }  // namespace
 
-CairoFonts::CairoFonts() {
+CairoFonts::CairoFonts() : CairoFonts(LineLimits{}) {}
+
+CairoFonts::CairoFonts(LineLimits limits) : limits_(limits) {
+  limits_.max = std::max<std::size_t>(limits_.max, 1);
+  limits_.min = std::min(limits_.min, limits_.max);
   context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
   // Unhinted outlines at positions that are not rounded: a text scales linearly, so the
   // reference layout holds at every size and under every transformation.
@@ -127,6 +131,12 @@ const CairoFonts::Line& CairoFonts::Layout(const Font& font, std::string_view te
     return it->second->line;
   }
   ForgetStaleLines();
+  if (lines_.size() >= limits_.max) {
+    transient_.layout = MakeLayout(font, text);
+    transient_.width = ReferenceWidth(transient_.layout.get());
+    transient_.baseline = ReferenceBaseline(transient_.layout.get());
+    return transient_;
+  }
   Kept kept;
   kept.line.layout = MakeLayout(font, text);
   kept.line.width = ReferenceWidth(kept.line.layout.get());
@@ -147,7 +157,7 @@ void CairoFonts::ForgetStaleLines() {
   while (!lines_.empty()) {
     const Kept& oldest = lines_.back();
     const bool stale = layouts_ - oldest.used > kStaleRounds * lines_.size();
-    if (lines_.size() < kMaxLines && (lines_.size() < kMinLines || !stale)) return;
+    if (lines_.size() < limits_.min || !stale) return;
     index_.erase(oldest.key);
     lines_.pop_back();
   }
@@ -156,6 +166,7 @@ void CairoFonts::ForgetStaleLines() {
 void CairoFonts::ForgetAllLines() {
   index_.clear();
   lines_.clear();
+  transient_ = Line();
 }
 
 CairoFonts::LayoutPtr CairoFonts::MakeLayout(const Font& font, std::string_view text) {

@@ -45,7 +45,15 @@ public:
     double baseline = 0.0;
   };
 
+  // How many laid-out lines are kept (see Kept lines below): at least min while they are
+  // asked for, never more than max.
+  struct LineLimits {
+    std::size_t min = std::size_t{1} << 12;
+    std::size_t max = std::size_t{1} << 17;
+  };
+
   CairoFonts();
+  explicit CairoFonts(LineLimits limits);
   ~CairoFonts();
   CairoFonts(const CairoFonts&) = delete;
   CairoFonts& operator=(const CairoFonts&) = delete;
@@ -56,7 +64,7 @@ public:
 
   Font Resolve(const LogFont& font);
   // The line of text in the font; text that is not UTF-8 has its bad bytes replaced. A line
-  // is laid out once and kept while it is still asked for (see kMinLines) and its font stays;
+  // is laid out once and kept while it is still asked for (see Kept lines) and its font stays;
   // the reference is valid until the next Resolve or Layout.
   const Line& Layout(const Font& font, std::string_view text);
   // Advance width of a laid-out line in reference units.
@@ -79,13 +87,15 @@ private:
   const Face& FaceFor(const LogFont& font);
   LayoutPtr MakeLayout(const Font& font, std::string_view text);
 
-  // Which lines are kept. Every paint asks for the lines of all the texts it draws, so a
-  // line that has not been asked for during many times as many layouts as lines are kept
-  // (kStaleRounds) is no longer drawn: the least recently used line goes when it is that
-  // old and kMinLines or more are kept, or when kMaxLines are kept. The lines of a drawing
-  // stay however many texts it has, up to kMaxLines, and a repaint costs what its texts cost.
-  static constexpr std::size_t kMinLines = 4096;
-  static constexpr std::size_t kMaxLines = std::size_t{1} << 17;
+  // Kept lines. Every paint asks for the lines of all the texts it draws, so a line that has
+  // not been asked for during many times as many layouts as lines are kept (kStaleRounds) is
+  // no longer drawn: the least recently used line goes when it is that old and the minimum
+  // or more are kept. When the maximum are kept and none of them is that old, a new line is
+  // laid out for its one use and not kept (Line transient_): a drawing of more texts than
+  // that keeps the lines of as many of its texts as the cache holds, and a repaint lays out
+  // only the others, instead of every text as a least-recently-used cache would (each paint
+  // pushing out the lines the next one asks for first). The cost of a repaint thus grows
+  // with the texts without a step at any count.
   static constexpr std::uint64_t kStaleRounds = 16;
 
   struct Kept {
@@ -96,10 +106,12 @@ private:
   void ForgetStaleLines();
   void ForgetAllLines();
 
+  LineLimits limits_;
   PangoContext* context_ = nullptr;
   std::vector<Face> faces_;
   // The lines, the most recently used first, and by key.
   std::list<Kept> lines_;
   std::unordered_map<std::string_view, std::list<Kept>::iterator> index_;
   std::uint64_t layouts_ = 0;  // layouts asked for so far
+  Line transient_;             // the last line not kept
 };

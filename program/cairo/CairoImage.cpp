@@ -53,25 +53,30 @@ bool FitsCairo(const unsigned char* pixels, int width, int height, int stride) {
 
 }  // namespace
 
-CairoImage::CairoImage(int width, int height, int dpi) : surface_(CreateSurface(width, height)) {
-  MakeWhiteWithDevice(width, height, dpi);
+CairoImage::CairoImage(int width, int height, int dpi) : CairoImage(width, height, ImageCaps(width, height, dpi)) {}
+
+CairoImage::CairoImage(int width, int height, const DeviceCaps& caps) : surface_(CreateSurface(width, height)) {
+  MakeWhiteWithDevice(caps);
 }
 
 CairoImage::CairoImage(WhitePixels white, int width, int height, int stride, int dpi)
+    : CairoImage(white, width, height, stride, ImageCaps(width, height, dpi)) {}
+
+CairoImage::CairoImage(WhitePixels white, int width, int height, int stride, const DeviceCaps& caps)
     : surface_(FitsCairo(white.pixels, width, height, stride)
                    ? cairo_image_surface_create_for_data(white.pixels, CAIRO_FORMAT_ARGB32, width, height, stride)
                    : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {
   // cairo's own memory, taken when the pixels do not fit, is not white.
-  MakeWhiteWithDevice(width, height, dpi, cairo_image_surface_get_data(surface_) == white.pixels);
+  MakeWhiteWithDevice(caps, cairo_image_surface_get_data(surface_) == white.pixels);
 }
 
-void CairoImage::MakeWhiteWithDevice(int width, int height, int dpi, bool white) {
+void CairoImage::MakeWhiteWithDevice(const DeviceCaps& caps, bool white) {
   cairo_t* cr = cairo_create(surface_);
   if (!white) {
     cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
     cairo_paint(cr);
   }
-  device_ = std::make_unique<CairoDevice>(cr, ImageCaps(width, height, dpi));
+  device_ = std::make_unique<CairoDevice>(cr, caps);
   cairo_destroy(cr);
 }
 

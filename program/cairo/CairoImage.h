@@ -21,6 +21,10 @@ public:
     unsigned char* pixels;
   };
   CairoImage(WhitePixels white, int width, int height, int stride, int dpi = 96);
+  // The same with the device's capabilities given: a part of a larger picture (drawn a band
+  // at a time, or only measured) draws as that picture draws.
+  CairoImage(int width, int height, const DeviceCaps& caps);
+  CairoImage(WhitePixels white, int width, int height, int stride, const DeviceCaps& caps);
   ~CairoImage();
   CairoImage(const CairoImage&) = delete;
   CairoImage& operator=(const CairoImage&) = delete;
@@ -38,7 +42,7 @@ public:
 
 private:
   // Paints the picture white (unless its pixels are white already) and makes its device.
-  void MakeWhiteWithDevice(int width, int height, int dpi, bool white = false);
+  void MakeWhiteWithDevice(const DeviceCaps& caps, bool white = false);
 
   cairo_surface_t* surface_;
   std::unique_ptr<CairoDevice> device_;

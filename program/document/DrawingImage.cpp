@@ -1,6 +1,8 @@
 // The report's drawing pictures: the selected joint's drawing rendered off screen through a
 // picture view onto the cairo device, cropped to its content and written as JPEG beside the
-// document.
+// document. A picture is drawn a band of rows at a time into memory of a bounded size, each
+// band encoded as soon as it is drawn: a picture of enhanced quality (four times the pixels of
+// one of normal quality, and more) takes no more memory than one of normal quality.
 #include <sys/mman.h>
 #include <turbojpeg.h>
 
@@ -29,89 +31,52 @@ namespace {
 constexpr int kMargin = 20;                        // pixels around the extent, before k
 constexpr long long kMaxPicturePixels = 64LL << 20;  // 64 million pixels
 constexpr int kJpegQuality = 90;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
+// The most memory a picture's rows take at once: the shear picture of normal quality (about
+// 36 MB at 4×) in one band; a larger picture (enhanced quality, a large drawing) in several.
+constexpr std::size_t kBandBytes = std::size_t{48} << 20;
 
-// The part of an opaque picture that holds content (pixels other than white), widened by
-// margin on every side and clipped to the picture; empty (width 0) for a white picture.
-// The crop of TrimBitmap with no border, found on the surface itself so that no copy of
-// a picture of many million pixels is made, and reading little of it: the white rows above
-// and below the content are read whole (a loop the compiler vectorises), the rows between
-// them only outside the columns found so far, which the content mostly reaches at once.
+// The part of the picture that holds content: its ink (the marks in colours other than white),
+// widened by margin on every side and clipped to the picture; empty (width 0) without ink.
 struct CropBox {
   int x = 0, y = 0, width = 0, height = 0;
 };
 
-CropBox FindCropBox(const CairoImage& image, int margin) {
-  cairo_surface_t* surface = image.Surface();
-  cairo_surface_flush(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  const int w = image.Width(), h = image.Height();
-  auto row = [data, stride](int y) {
-    return reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-  };
-  auto isContent = [](std::uint32_t p) { return (p & 0xFFFFFF) != kWhite; };
-  // A white row keeps every colour bit.
-  auto isWhiteRow = [w](const std::uint32_t* r) {
-    std::uint32_t all = 0xFFFFFFFF;
-    for (int x = 0; x < w; ++x) all &= r[x] | 0xFF000000;
-    return all == 0xFFFFFFFF;
-  };
-  int miny = 0;
-  while (miny < h && isWhiteRow(row(miny))) ++miny;
-  if (miny == h) return {};
-  int maxy = h - 1;
-  while (isWhiteRow(row(maxy))) --maxy;  // ends at miny at the latest
-  int minx = w, maxx = -1;
-  // The strips of a row this many ahead are fetched early: rows lie a stride apart, too far
-  // for the processor to guess.
-  constexpr int kAhead = 8;
-  for (int y = miny; y <= maxy; ++y) {
-    if (y + kAhead <= maxy && maxx >= 0) {
-      const std::uint32_t* next = row(y + kAhead);
-      for (int x = 0; x < minx; x += 16) __builtin_prefetch(next + x);
-      for (int x = w - 1; x > maxx; x -= 16) __builtin_prefetch(next + x);
-    }
-    const std::uint32_t* r = row(y);
-    for (int x = 0; x < minx; ++x)
-      if (isContent(r[x])) {
-        minx = x;
-        break;
-      }
-    for (int x = w - 1; x > maxx; --x)
-      if (isContent(r[x])) {
-        maxx = x;
-        break;
-      }
-  }
+CropBox CropOf(const CairoDevice::InkBox& ink, int width, int height, int margin) {
+  if (ink.Empty()) return {};
+  // The pixels the marks reach, within the picture.
+  const double x0 = std::max(std::floor(ink.x0), 0.0), y0 = std::max(std::floor(ink.y0), 0.0);
+  const double x1 = std::min(std::ceil(ink.x1), 1.0 * width), y1 = std::min(std::ceil(ink.y1), 1.0 * height);
+  if (!(x0 < x1 && y0 < y1)) return {};
   const int m = std::max(margin, 1);
-  const int x0 = std::max(minx - m, 0), y0 = std::max(miny - m, 0);
-  const int x1 = std::min(w, maxx + m + 1), y1 = std::min(h, maxy + m + 1);
-  return {x0, y0, x1 - x0, y1 - y0};
+  const int left = std::max(static_cast<int>(x0) - m, 0), top = std::max(static_cast<int>(y0) - m, 0);
+  const int right = std::min(width, static_cast<int>(x1) + m), bottom = std::min(height, static_cast<int>(y1) + m);
+  return {left, top, right - left, bottom - top};
 }
 
-// The box of the picture as JPEG, read straight from the surface (its pixels are opaque,
-// so the premultiplied colour is the colour; the fourth byte is not read). done as for
-// EncodeJpegInBands, rows counted from the box's top.
-std::string EncodeJpeg(const CairoImage& image, const CropBox& box, int quality, const JpegRowsDone& done) {
-  cairo_surface_t* surface = image.Surface();
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  // CAIRO_FORMAT_ARGB32 is a native-endian 32-bit word with alpha in the top byte.
-  const int format = std::endian::native == std::endian::little ? TJPF_BGRX : TJPF_XRGB;
-  const unsigned char* start = data + static_cast<std::ptrdiff_t>(box.y) * stride + 4 * box.x;
-  return EncodeJpegInBands(start, box.width, box.height, stride, format, quality, 0, done);
+// Makes white again rows of a picture that were drawn on and encoded, writing only what is
+// not white: most of a drawing is, and reading it costs less than writing it.
+void WhitenRows(unsigned char* pixels, int stride, int width, int top, int rows) {
+  const std::size_t bytes = 4 * static_cast<std::size_t>(width);
+  for (int y = top; y < top + rows; ++y) {
+    unsigned char* row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
+    std::size_t i = 0;
+    for (; i + 16 <= bytes; i += 16) {  // four pixels a step
+      std::uint64_t a, b;
+      std::memcpy(&a, row + i, sizeof a);
+      std::memcpy(&b, row + i + 8, sizeof b);
+      if ((a & b) != ~std::uint64_t{0}) std::memset(row + i, 0xFF, 16);
+    }
+    std::memset(row + i, 0xFF, bytes - i);
+  }
 }
 
-// The pixels of the report pictures, kept from one picture to the next: a new picture of
-// many million pixels costs a page fault at its first touch of every page (each one dear on
-// a virtual machine) and the zeroing of them all, the kept memory neither. It holds the
-// largest picture drawn so far (about 36 MB for a shear picture at 4×) for the rest of the
-// run. Kept memory is white: a picture's content lies within its crop, and the encoder's
-// threads make each band of the crop white again as soon as they have encoded it, while
-// its pixels are still in their caches, so the next picture, whatever its width, starts on
-// white pixels without painting them all. A picture of enhanced quality (up to four times the
-// pixels) gives back what it took beyond the picture of normal quality once it is written.
+// The pixels of the report pictures' bands, kept from one picture to the next: new memory of
+// many million pixels costs a page fault at its first touch of every page (each one dear on a
+// virtual machine) and the zeroing of them all, the kept memory neither. It holds the largest
+// band drawn so far (at most kBandBytes) for the rest of the run. Kept memory is white: the
+// encoder's threads make each band of rows white again as soon as they have encoded it,
+// while its pixels are still in their caches, so the next band, whatever its width, starts
+// on white pixels without painting them all.
 class PictureMemory {
 public:
   ~PictureMemory() { Unmap(); }
@@ -138,17 +103,6 @@ public:
   }
   // The memory lent last is white again, as it was lent.
   void GiveBackWhite() { whiteBytes_ = lentWhiteBytes_; }
-  // Gives back to the system what is kept beyond bytes (rounded up to whole huge pages):
-  // after a picture larger than the ones to be kept for (enhanced quality).
-  void KeepAtMost(std::size_t bytes) {
-    const std::size_t length = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-    if (length >= length_) return;
-    if (length == 0) return Unmap();
-    ::munmap(static_cast<unsigned char*>(memory_) + length, length_ - length);
-    length_ = length;
-    whiteBytes_ = std::min(whiteBytes_, length_);
-    lentWhiteBytes_ = std::min(lentWhiteBytes_, length_);
-  }
 
 private:
   static constexpr std::size_t kHugePage = std::size_t{2} << 20;
@@ -240,8 +194,12 @@ int PictureResolution(int kind, bool enhanced) {
 bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced, StagedFiles* staged) {
   const std::string path = ReportImagePathOf(Report.DocumentPath, kind == 0 ? 1 : 2, false);
   int& height = kind == 0 ? Report.ImgHeight : Report.EndImgHeight;
-  if (path.empty()) return false;
   height = 0;
+  if (path.empty()) {
+    // The pictures stand beside the report's document; without one there is nowhere to put them.
+    ShowWarning("The report picture was not made: the report names no document beside which it would stand.");
+    return false;
+  }
 
   // The texts of the picture are the report's; the switches are the kind's preset while it
   // is drawn, and the user's current ones afterwards.
@@ -321,73 +279,114 @@ bool CMONTAKDoc::DrawReportPicture(int kind, bool enhanced, const std::string& p
     w += growLeft + growRight;
     h += growTop + growBottom;
   }
-  // k of the kind, halved while the picture would hold more than 64 million pixels; the same
-  // for the picture of normal quality, whose memory is kept for the next one.
+  // k of the kind, halved while the picture would hold more than 64 million pixels.
   while (k > 1 && w * k * h * k > kMaxPicturePixels) k /= 2;
-  int normalK = PictureResolution(kind, false);
-  while (normalK > 1 && w * normalK * h * normalK > kMaxPicturePixels) normalK /= 2;
-  bool written = false;
-  if (w > 0 && h > 0 && w * k * h * k <= kMaxPicturePixels) {
-    const int pictureWidth = static_cast<int>(w * k), pictureHeight = static_cast<int>(h * k);
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, pictureWidth);
-    PictureMemory& memory = KeptPictureMemory();
-    unsigned char* pixels = stride > 0 ? memory.LendWhite(static_cast<std::size_t>(stride) * pictureHeight) : nullptr;
-    CairoImage image(CairoImage::WhitePixels{pixels}, pictureWidth, pictureHeight, stride);
-    if (image.IsValid()) {
-      view.SetMagnification(k);
-      view.SetOrigin({left - kMargin, top - kMargin});
-      view.SetDevice(&image.Device());
-      drawAll(image.Device());
-      // A context that failed (cairo out of memory in a text) stopped drawing where it failed:
-      // what it holds is not the picture.
-      const cairo_status_t status = cairo_status(image.Device().Context());
-      const CropBox cropped = status == CAIRO_STATUS_SUCCESS ? FindCropBox(image, kMargin * k) : CropBox{};
-      // Outside the crop the picture is white; the crop's rows become white again once encoded.
-      const bool kept = pixels && cairo_image_surface_get_data(image.Surface()) == pixels;
-      if (kept && cropped.width == 0 && status == CAIRO_STATUS_SUCCESS) memory.GiveBackWhite();
-      if (cropped.width > 0) {
-        auto makeWhite = [pixels, stride, &cropped](int first, int rows) {
-          for (int y = cropped.y + first; y < cropped.y + first + rows; ++y)
-            std::memset(pixels + static_cast<std::ptrdiff_t>(y) * stride + 4 * cropped.x, 0xFF,
-                        4 * static_cast<std::size_t>(cropped.width));
-        };
-        const std::string jpeg = EncodeJpeg(image, cropped, kJpegQuality, kept ? JpegRowsDone(makeWhite) : JpegRowsDone());
-        if (kept) memory.GiveBackWhite();
-        std::string error;
-        if (jpeg.empty()) {
-          ShowWarning("The report picture " + path + " could not be encoded.");
-        } else if (!(staged ? staged->Write(path, jpeg, &error, FileDurability::kRegenerated)
-                            : WriteFileAtomically(path, jpeg, &error, FileDurability::kRegenerated))) {
-          ShowWarning("The report picture " + path + " could not be written: " + error);
-        } else {
-          // Height in the report's pixels: the report width over the picture's proportion.
-          height = static_cast<int>(static_cast<long long>(Report.ImgWidth) * cropped.height / cropped.width);
-          written = true;
-        }
-      }
-      if (status != CAIRO_STATUS_SUCCESS)
-        ShowWarning("The report picture " + path + " could not be drawn: " + cairo_status_to_string(status));
-      if (kept && k > normalK)
-        memory.KeepAtMost(static_cast<std::size_t>(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, static_cast<int>(w * normalK))) *
-                          static_cast<std::size_t>(h * normalK));
-    } else {
-      ShowWarning("The report picture " + path + " is too large to be drawn.");
-    }
-  } else {
+  if (!(w > 0 && h > 0 && w * k * h * k <= kMaxPicturePixels)) {
     ShowWarning("The report picture " + path + " is too large to be drawn.");
+    return false;
+  }
+  const int pictureWidth = static_cast<int>(w * k), pictureHeight = static_cast<int>(h * k);
+  const DeviceCaps caps = ImageCaps(pictureWidth, pictureHeight);
+  view.SetMagnification(k);
+  view.SetOrigin({left - kMargin, top - kMargin});
+
+  // Where the picture is not white: its marks, measured without painting them.
+  CairoDevice::InkBox ink;
+  cairo_status_t status = CAIRO_STATUS_SUCCESS;
+  {
+    CairoImage probe(1, 1, caps);
+    if (probe.IsValid()) {
+      view.SetDevice(&probe.Device());
+      probe.Device().RecordInk(&ink);
+      drawAll(probe.Device());
+      probe.Device().RecordInk(nullptr);
+    }
+    status = probe.IsValid() ? cairo_status(probe.Device().Context()) : cairo_surface_status(probe.Surface());
+  }
+  // A context that failed (cairo out of memory in a text) stopped drawing where it failed:
+  // what it measured is not the picture.
+  const CropBox cropped = status == CAIRO_STATUS_SUCCESS ? CropOf(ink, pictureWidth, pictureHeight, kMargin * k) : CropBox{};
+
+  // The crop a band of rows at a time, each band drawn into the kept memory, encoded and made
+  // white again before the next: a band holds whole bands of the encoder, as many as its
+  // threads take side by side where the memory allows.
+  std::string jpeg;
+  bool encoded = false;
+  if (cropped.width > 0) {
+    // CAIRO_FORMAT_ARGB32 is a native-endian 32-bit word with alpha in the top byte; the
+    // pixels are opaque, so the premultiplied colour is the colour.
+    const int format = std::endian::native == std::endian::little ? TJPF_BGRX : TJPF_XRGB;
+    JpegBandEncoder encoder(cropped.width, cropped.height, format, kJpegQuality);
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, cropped.width);
+    const int encoderRows = std::max(encoder.BandRows(), 1);
+    const std::size_t bandBytes = static_cast<std::size_t>(std::max(stride, 0)) * encoderRows;
+    long long bands = bandBytes > 0 ? static_cast<long long>(kBandBytes / bandBytes) : 1;
+    if (bands > encoder.Threads()) bands -= bands % encoder.Threads();
+    const int rowsPerBand = static_cast<int>(std::min<long long>(std::max(bands, 1LL) * encoderRows, cropped.height));
+    PictureMemory& memory = KeptPictureMemory();
+    unsigned char* const kept = stride > 0 ? memory.LendWhite(static_cast<std::size_t>(stride) * rowsPerBand) : nullptr;
+    encoded = true;
+    for (int first = 0; first < cropped.height && encoded; first += rowsPerBand) {
+      const int rows = std::min(rowsPerBand, cropped.height - first);
+      CairoImage band(CairoImage::WhitePixels{kept}, cropped.width, rows, stride, caps);
+      if (!band.IsValid()) {
+        status = cairo_surface_status(band.Surface());
+        encoded = false;
+        break;
+      }
+      unsigned char* pixels = cairo_image_surface_get_data(band.Surface());
+      const int bandStride = cairo_image_surface_get_stride(band.Surface());
+      // The band's rows are the picture's from the crop's corner on.
+      cairo_translate(band.Device().Context(), -cropped.x, -(cropped.y + first));
+      view.SetDevice(&band.Device());
+      drawAll(band.Device());
+      status = cairo_status(band.Device().Context());
+      cairo_surface_flush(band.Surface());
+      const bool whiten = pixels == kept;
+      if (status == CAIRO_STATUS_SUCCESS) {
+        auto makeWhite = [pixels, bandStride, &cropped, first](int top, int count) {
+          WhitenRows(pixels, bandStride, cropped.width, top - first, count);
+        };
+        encoded = encoder.Add(pixels, bandStride, rows, whiten ? JpegRowsDone(makeWhite) : JpegRowsDone());
+      } else {
+        encoded = false;
+        if (whiten) WhitenRows(pixels, bandStride, cropped.width, 0, rows);
+      }
+    }
+    if (kept) memory.GiveBackWhite();
+    if (encoded) jpeg = encoder.Finish();
+  }
+
+  bool written = false;
+  if (status != CAIRO_STATUS_SUCCESS) {
+    ShowWarning("The report picture " + path + " could not be drawn: " + cairo_status_to_string(status));
+  } else if (cropped.width > 0 && jpeg.empty()) {
+    ShowWarning("The report picture " + path + " could not be encoded.");
+  } else if (cropped.width > 0) {
+    std::string error;
+    if (!(staged ? staged->Write(path, jpeg, &error, FileDurability::kRegenerated)
+                 : WriteFileAtomically(path, jpeg, &error, FileDurability::kRegenerated))) {
+      ShowWarning("The report picture " + path + " could not be written: " + error);
+    } else {
+      // Height in the report's pixels: the report width over the picture's proportion.
+      height = static_cast<int>(static_cast<long long>(Report.ImgWidth) * cropped.height / cropped.width);
+      written = true;
+    }
   }
   return written;
 }
 
-bool CMONTAKDoc::WriteReportFiles(const std::string& path) {
+bool CMONTAKDoc::WriteReportFiles(const std::string& path, bool* allPictures) {
   // The pictures and the page take their names together once all are written, the page
   // last; a picture the page does not name goes, so that the folder holds the page with the
   // pictures of its own run and no others.
   StagedFiles files;
+  if (allPictures) *allPictures = false;
   try {
+    bool made = true;
     for (int picture : {1, 2}) {
       if (Report.UsesPicture(picture))
-        RenderDrawingImage(picture - 1, Report.EnhQual, &files);
+        made = RenderDrawingImage(picture - 1, Report.EnhQual, &files) && made;
       else
         files.Remove(ReportImagePathOf(Report.DocumentPath, picture, false));
     }
@@ -404,6 +403,7 @@ bool CMONTAKDoc::WriteReportFiles(const std::string& path) {
       ShowWarning(error);
       return false;
     }
+    if (allPictures) *allPictures = made;
     return true;
   } catch (const std::bad_alloc&) {
     ShowWarning(path + ": the report was not written: there is not enough memory.");

@@ -185,72 +185,94 @@ bool BandsJoin(const std::vector<std::string>& encoded, std::vector<JpegParts>& 
 
 }  // namespace
 
-std::string EncodeJpegInBands(const unsigned char* pixels, int width, int height, int stride, int format,
-                              int quality, int bands, const JpegRowsDone& done) {
-  if (!pixels || width <= 0 || height <= 0) return {};
-  // The picture in one piece, its rows then done.
-  auto encodeWhole = [&] {
-    std::string jpeg = Encode(pixels, width, height, stride, format, quality);
-    if (done) done(0, height);
-    return jpeg;
-  };
+JpegBandEncoder::JpegBandEncoder(int width, int height, int format, int quality, int bands)
+    : width_(width), height_(height), format_(format), quality_(quality) {
+  if (width <= 0 || height <= 0) return;
   const int blockRows = (height + kBlockRows - 1) / kBlockRows;
   const int blocksPerRow = (width + kBlockColumns - 1) / kBlockColumns;
-  if (bands <= 0) bands = std::clamp(MachineThreads(), 1, kMaxThreads) * kBandsPerThread;
+  if (bands <= 0) bands = Threads() * kBandsPerThread;
   bands = std::min(bands, blockRows);
   // Every band but the last holds the same number of block rows, and a restart interval of
   // that many blocks fits its 16 bits.
   int rowsPerBand = (blockRows + bands - 1) / std::max(bands, 1);
   rowsPerBand = std::min(rowsPerBand, std::max(1, kMaxRestartInterval / blocksPerRow));
-  if (blocksPerRow > kMaxRestartInterval || rowsPerBand >= blockRows) return encodeWhole();
-  bands = (blockRows + rowsPerBand - 1) / rowsPerBand;
+  if (blocksPerRow > kMaxRestartInterval || rowsPerBand >= blockRows) {
+    bandRows_ = height;  // one piece
+  } else {
+    bandRows_ = rowsPerBand * kBlockRows;
+    interval_ = rowsPerBand * blocksPerRow;
+  }
+  encoded_.resize(static_cast<std::size_t>((height + bandRows_ - 1) / bandRows_));
+}
 
-  std::vector<std::string> encoded(static_cast<std::size_t>(bands));
-  std::vector<JpegParts> parts(encoded.size());
-  auto bandTop = [&](int i) { return i * rowsPerBand * kBlockRows; };
-  auto bandRows = [&](int i) { return std::min(height - bandTop(i), rowsPerBand * kBlockRows); };
+JpegBandEncoder::~JpegBandEncoder() = default;
+
+int JpegBandEncoder::Threads() const { return std::clamp(MachineThreads(), 1, kMaxThreads); }
+
+bool JpegBandEncoder::Add(const unsigned char* pixels, int stride, int rows, const JpegRowsDone& done) {
+  if (!pixels || rows <= 0 || bandRows_ == 0 || rows > height_ - added_) return false;
+  if (added_ + rows < height_ && rows % bandRows_ != 0) return false;
   // The bands on at most kMaxThreads threads, this one among them, each thread taking the
   // next band not yet taken and, when the caller is to hear of its rows, handing them back
-  // at once, while they are still at hand. Bands that do not join are encoded again in one
-  // piece, unless their rows were handed back.
-  // A band that runs out of memory stays empty: the bands then do not join.
-  const int threads = std::min(bands, kMaxThreads);
+  // at once, while they are still at hand. A band that runs out of memory stays empty: the
+  // bands then do not join.
+  const int first = added_ / bandRows_;
+  const int count = (rows + bandRows_ - 1) / bandRows_;
   std::atomic<int> nextBand{0};
-  Helpers().Run(threads, [&] {
-    for (int i; (i = nextBand.fetch_add(1)) < bands;) {
+  Helpers().Run(std::min(count, kMaxThreads), [&] {
+    for (int i; (i = nextBand.fetch_add(1)) < count;) {
+      const int top = i * bandRows_;
+      const int n = std::min(bandRows_, rows - top);
+      std::string& band = encoded_[static_cast<std::size_t>(first + i)];
       try {
-        encoded[static_cast<std::size_t>(i)] = Encode(pixels + static_cast<std::ptrdiff_t>(bandTop(i)) * stride, width,
-                                                      bandRows(i), stride, format, quality);
+        band = Encode(pixels + static_cast<std::ptrdiff_t>(top) * stride, width_, n, stride, format_, quality_);
       } catch (const std::bad_alloc&) {
-        encoded[static_cast<std::size_t>(i)].clear();
+        band.clear();
       }
-      if (done) done(bandTop(i), bandRows(i));
+      if (done) done(added_ + top, n);
     }
   });
-  if (!BandsJoin(encoded, parts)) return done ? std::string() : encodeWhole();
+  added_ += rows;
+  return true;
+}
+
+std::string JpegBandEncoder::Finish() {
+  if (bandRows_ == 0 || added_ != height_) return {};
+  if (interval_ == 0) return std::move(encoded_.front());  // one piece: the file itself
+  std::vector<JpegParts> parts(encoded_.size());
+  if (!BandsJoin(encoded_, parts)) return {};
 
   // The first band's headers stand for all: every band has the same tables, so the headers
   // between the start of the file and the scan differ in the frame's height alone.
-  const std::string& first = encoded[0];
+  const std::string& first = encoded_[0];
   const JpegParts& p = parts[0];
   // The file's room at once: a string grown piece by piece would take fresh memory, page
   // by page, several times over.
-  std::size_t size = p.dataAt + 6 + 2 * encoded.size();
-  for (std::size_t i = 0; i < encoded.size(); ++i) size += encoded[i].size() - parts[i].dataAt;
+  std::size_t size = p.dataAt + 6 + 2 * encoded_.size();
+  for (std::size_t i = 0; i < encoded_.size(); ++i) size += encoded_[i].size() - parts[i].dataAt;
   std::string jpeg;
   jpeg.reserve(size);
   jpeg.append(first, 0, p.sosAt);
-  jpeg[p.heightAt] = static_cast<char>(height >> 8 & 0xFF);
-  jpeg[p.heightAt + 1] = static_cast<char>(height & 0xFF);
+  jpeg[p.heightAt] = static_cast<char>(height_ >> 8 & 0xFF);
+  jpeg[p.heightAt + 1] = static_cast<char>(height_ & 0xFF);
   // DRI: a restart every band's blocks.
-  const int interval = rowsPerBand * blocksPerRow;
-  jpeg += {'\xFF', '\xDD', '\x00', '\x04', static_cast<char>(interval >> 8 & 0xFF), static_cast<char>(interval & 0xFF)};
+  jpeg += {'\xFF', '\xDD', '\x00', '\x04', static_cast<char>(interval_ >> 8 & 0xFF), static_cast<char>(interval_ & 0xFF)};
   jpeg.append(first, p.sosAt, p.dataAt - p.sosAt);
-  for (std::size_t i = 0; i < encoded.size(); ++i) {
-    const std::string& band = encoded[i];
+  for (std::size_t i = 0; i < encoded_.size(); ++i) {
+    const std::string& band = encoded_[i];
     jpeg.append(band, parts[i].dataAt, band.size() - 2 - parts[i].dataAt);
-    if (i + 1 < encoded.size()) jpeg += {'\xFF', static_cast<char>(0xD0 + i % 8)};  // RST0 … RST7 in turn
+    if (i + 1 < encoded_.size()) jpeg += {'\xFF', static_cast<char>(0xD0 + i % 8)};  // RST0 … RST7 in turn
   }
   jpeg += {'\xFF', '\xD9'};
+  return jpeg;
+}
+
+std::string EncodeJpegInBands(const unsigned char* pixels, int width, int height, int stride, int format,
+                              int quality, int bands, const JpegRowsDone& done) {
+  if (!pixels || width <= 0 || height <= 0) return {};
+  JpegBandEncoder encoder(width, height, format, quality, bands);
+  std::string jpeg = encoder.Add(pixels, stride, height, done) ? encoder.Finish() : std::string();
+  // Bands that do not join are encoded again in one piece, unless their rows were handed back.
+  if (jpeg.empty() && !done) jpeg = Encode(pixels, width, height, stride, format, quality);
   return jpeg;
 }

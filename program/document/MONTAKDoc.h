@@ -290,8 +290,9 @@ public:
   // names together once all are written, the page last, so that the folder holds the old
   // page with its old pictures, or the new page with its new ones, or (after a failure
   // while they took their names) no page. False, with a warning, when the new page is not
-  // there.
-  bool WriteReportFiles(const std::string& path);
+  // there. allPictures, when given, tells whether every picture the page names was drawn (one
+  // not drawn leaves the page without it, and was said).
+  bool WriteReportFiles(const std::string& path, bool* allPictures = nullptr);
 
   // A drawn value clicked in the drawing (view setting DirectInput): object is what the
   // view's hit test picked, its EditCode telling which value (DrawnTargetOf). A number opens

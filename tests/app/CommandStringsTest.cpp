@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string>
 
 #include "app/CommandStrings.h"
 #include "model/Language.h"
@@ -13,7 +14,7 @@ namespace {
 
 // The English set as the resource archive carries it.
 CommandStrings EnglishStrings() {
-  std::ifstream file(MONTAK_SOURCE_DIR "/resources-en/strings.txt", std::ios::binary);
+  std::ifstream file(std::string(MONTAK_SOURCE_DIR) + "/resources-en/strings.txt", std::ios::binary);
   std::stringstream text;
   text << file.rdbuf();
   CommandStrings set;

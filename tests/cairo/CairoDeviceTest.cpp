@@ -1,8 +1,11 @@
 #include <cairo-pdf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -455,4 +458,99 @@ TEST_F(CairoDeviceTest, DrawsOnAPdfPage) {
   }
   EXPECT_NE(text.find("Fugenbewehrung 25 kN/m"), std::string::npos) << text;
   std::filesystem::remove(path);
+}
+
+// The ink the device records while it draws holds every pixel it made other than white, and
+// not much more: a report picture is cropped to it without looking at its pixels. A mark
+// outside the picture grows it too; a white mark does not.
+TEST_F(CairoDeviceTest, RecordedInkHoldsEveryPixelThatIsNotWhite) {
+  struct Case {
+    const char* name;
+    std::function<void(CairoDevice&)> draw;
+    // How far the ink may reach beyond the pixels: a turned text's ink is its letters' box turned.
+    double slack = 6.0;
+  };
+  auto font = [](int height, int escapement) {
+    LogFont f;
+    f.faceName = "Arial";
+    f.height = height;
+    f.escapement = f.orientation = escapement;
+    return f;
+  };
+  const Case cases[] = {
+      {"thick line",
+       [](CairoDevice& dev) {
+         dev.SetPen(SolidPen(9, kRed));
+         dev.DrawLine({30, 40}, {150, 90});
+       }},
+      {"dashed line on an opaque background",
+       [](CairoDevice& dev) {
+         Pen pen = SolidPen(3, kBlue);
+         pen.dashes = {6, 4};
+         dev.SetPen(pen);
+         dev.SetBackgroundMode(BackgroundMode::Opaque);
+         dev.SetBackgroundColour(kGreen);
+         dev.DrawLine({20, 120}, {180, 20});
+       }},
+      {"filled and hatched polygons",
+       [](CairoDevice& dev) {
+         dev.SetPen(NullPen());
+         dev.SetBrush(SolidBrush(kGreen));
+         const DevicePoint square[] = {{10, 10}, {60, 10}, {60, 50}, {10, 50}};
+         dev.DrawPolygon(square);
+         dev.SetBrush(HatchBrush(HatchStyle::Cross, kRed));
+         const DevicePoint triangle[] = {{100, 100}, {190, 140}, {120, 145}};
+         dev.DrawPolygon(triangle);
+       }},
+      {"arc",
+       [](CairoDevice& dev) {
+         dev.SetPen(SolidPen(2));
+         dev.DrawArc({100, 75}, 40, 30, 200);
+       }},
+      {"turned text",
+       [&font](CairoDevice& dev) {
+         dev.SetFont(font(30, 300));
+         dev.SetTextColour(kBlue);
+         dev.DrawText({50, 120}, "Hgxy");
+       },
+       12.0},
+      {"rectangle in the corner",
+       [](CairoDevice& dev) { dev.FillRect({190, 140, 200, 150}, kBlack); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CairoImage& image = Picture(200, 150);
+    CairoDevice::InkBox ink;
+    image.Device().RecordInk(&ink);
+    c.draw(image.Device());
+    image.Device().RecordInk(nullptr);
+    int x0 = image.Width(), y0 = image.Height(), x1 = 0, y1 = 0;  // the pixels that are not white
+    for (int y = 0; y < image.Height(); ++y)
+      for (int x = 0; x < image.Width(); ++x)
+        if (image.Pixel(x, y) != kWhite) {
+          x0 = std::min(x0, x);
+          y0 = std::min(y0, y);
+          x1 = std::max(x1, x + 1);
+          y1 = std::max(y1, y + 1);
+        }
+    ASSERT_LT(x0, x1);
+    ASSERT_FALSE(ink.Empty());
+    EXPECT_LE(std::floor(ink.x0), x0);
+    EXPECT_LE(std::floor(ink.y0), y0);
+    EXPECT_GE(std::ceil(ink.x1), x1);
+    EXPECT_GE(std::ceil(ink.y1), y1);
+    EXPECT_GE(ink.x0, x0 - c.slack);
+    EXPECT_GE(ink.y0, y0 - c.slack);
+    EXPECT_LE(ink.x1, x1 + c.slack);
+    EXPECT_LE(ink.y1, y1 + c.slack);
+  }
+  CairoImage& image = Picture(100, 100);
+  CairoDevice::InkBox ink;
+  image.Device().RecordInk(&ink);
+  image.Device().SetPen(SolidPen(3, kWhite));
+  image.Device().DrawLine({10, 10}, {90, 90});
+  EXPECT_TRUE(ink.Empty());
+  image.Device().SetPen(SolidPen(3, kBlack));
+  image.Device().DrawLine({300, 20}, {400, 20});  // beyond the right edge
+  EXPECT_GE(ink.x1, 400.0);
 }

@@ -373,7 +373,7 @@ TEST_F(DrawingImageTest, PicturesThePageDoesNotNameAreRemoved) {
     SCOPED_TRACE(c.name);
     CMONTAKDoc run(&host);
     run.Report.DocumentPath = doc->Report.DocumentPath;
-    run.SetSelJoint(kWallSlabC);
+    run.SetSelJoint(kWSC);
     run.GetSelJoint()->ShearReinfType = 4;
     c.set(run);
     ASSERT_TRUE(WriteFileAtomically(Picture1(), "old picture 1"));
@@ -386,6 +386,39 @@ TEST_F(DrawingImageTest, PicturesThePageDoesNotNameAreRemoved) {
     // The page names what is there.
     EXPECT_EQ(run.Report.Buffer.find("Wand.1.jpg") != std::string::npos, c.picture1);
     EXPECT_EQ(run.Report.Buffer.find("Wand.2.jpg") != std::string::npos, c.picture2);
+  }
+}
+
+// A report run tells whether every picture its page names was made: not when the report
+// names no document for its pictures to stand beside (which is said); the page is written all
+// the same. (A picture made but not given its name fails the run: AReportRunThatFailsHalfway.)
+TEST_F(DrawingImageTest, AReportRunSaysWhetherEveryPictureWasMade) {
+  const std::string page = theApp().Settings.GetReportPath();
+  doc->Report.Image = true;
+  struct Case {
+    const char* name;
+    std::string documentPath;
+    bool allPictures;
+    std::size_t warnings;
+  };
+  const Case cases[] = {
+      {"both pictures made", Path("Wand.mtk"), true, 0},
+      {"no document path", "", false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc->Report.DocumentPath = c.documentPath;
+    WarningCapture warnings;
+    bool allPictures = !c.allPictures;
+    EXPECT_TRUE(doc->WriteReportFiles(page, &allPictures));
+    EXPECT_EQ(allPictures, c.allPictures);
+    ASSERT_EQ(warnings.warnings.size(), c.warnings);
+    for (const std::string& warning : warnings.warnings)  // each names the picture
+      EXPECT_TRUE(warning.find("report picture") != std::string::npos || warning.find("Wand.1.jpg") != std::string::npos)
+          << warning;
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes(page, bytes));
+    std::filesystem::remove_all(Picture1());
   }
 }
 

@@ -129,3 +129,44 @@ TEST(JpegBands, EveryRowIsDoneOnceAfterItIsEncoded) {
     EXPECT_TRUE(made.rgb == one.rgb);
   }
 }
+
+// A picture handed over a few bands at a time (drawn into the same memory band after band)
+// makes the file of the whole picture handed over at once; rows that are not whole bands but
+// at the picture's end, or beyond its end, are refused.
+TEST(JpegBands, RowsAddedBandByBandMakeTheFileOfTheWholePicture) {
+  struct Case {
+    const char* name;
+    int width, height, bands, bandsPerAdd;
+  };
+  const Case cases[] = {
+      {"one band at a time, last one short", 333, 250, 4, 1},
+      {"two bands at a time", 517, 389, 8, 2},
+      {"one piece", 64, 16, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Picture picture(c.width, c.height);
+    const std::string whole =
+        EncodeJpegInBands(picture.pixels.data(), c.width, c.height, picture.stride, kFormat, 90, c.bands);
+    JpegBandEncoder encoder(c.width, c.height, kFormat, 90, c.bands);
+    const int step = encoder.BandRows() * c.bandsPerAdd;
+    ASSERT_GT(step, 0);
+    std::vector<unsigned char> memory(static_cast<std::size_t>(picture.stride) * step);
+    for (int top = 0; top < c.height; top += step) {
+      const int rows = std::min(step, c.height - top);
+      std::copy_n(picture.pixels.data() + static_cast<std::size_t>(top) * picture.stride,
+                  static_cast<std::size_t>(picture.stride) * rows, memory.data());
+      ASSERT_TRUE(encoder.Add(memory.data(), picture.stride, rows));
+    }
+    EXPECT_FALSE(encoder.Add(memory.data(), picture.stride, 1));  // beyond the end
+    const std::string banded = encoder.Finish();
+    EXPECT_EQ(banded, whole);
+    EXPECT_TRUE(Decode(banded).rgb == Decode(whole).rgb);
+  }
+  // Rows that are not whole bands before the end.
+  const Picture picture(333, 250);
+  JpegBandEncoder encoder(333, 250, kFormat, 90, 4);
+  ASSERT_GT(encoder.BandRows(), 1);
+  EXPECT_FALSE(encoder.Add(picture.pixels.data(), picture.stride, encoder.BandRows() - 1));
+  EXPECT_TRUE(encoder.Finish().empty());  // rows missing
+}

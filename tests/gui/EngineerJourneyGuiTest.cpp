@@ -399,7 +399,7 @@ std::vector<std::string> ForeignLabels(const std::vector<std::string>& labels, i
 
 // The text of a report page as a browser shows it (html5lib), one line.
 std::string ReportText(const std::string& path) {
-  return ToolOutput(MONTAK_PYTHON " " MONTAK_SOURCE_DIR "/tests/report/report_text.py '" + path + "'");
+  return ToolOutput(MONTAK_PYTHON " " + std::string(MONTAK_SOURCE_DIR) + "/tests/report/report_text.py '" + path + "'");
 }
 
 // A number as the report writes it: fixed decimals, the report language's separator.
@@ -772,7 +772,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
       CBrowserView* report = frame->GetReportView();
       ASSERT_NE(report, nullptr);
       EXPECT_TRUE(WaitFor([&] { return report->IsNavigationDone(); }));
-      const std::string check = MONTAK_PYTHON " " MONTAK_SOURCE_DIR "/tests/report/check_report_html.py '" +
+      const std::string check = MONTAK_PYTHON " " + std::string(MONTAK_SOURCE_DIR) + "/tests/report/check_report_html.py '" +
                                 report->GetReportPath() + "' 2>&1";
       ToolOutput(check);
       // The window shows the page; the full form repeats what the page shows.
@@ -830,7 +830,8 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   frame->DxfDialog = [&dxf](const std::string&) { return dxf; };
   ASSERT_TRUE(SendCommand(*frame, cmd::kExportDxf));
   ASSERT_TRUE(std::filesystem::exists(dxf));
-  ToolOutput(MONTAK_PYTHON " " MONTAK_SOURCE_DIR "/tests/jointpictures/dxf_audit.py --strict '" + dxf + "' 2>&1");
+  ToolOutput(MONTAK_PYTHON " " + std::string(MONTAK_SOURCE_DIR) + "/tests/jointpictures/dxf_audit.py --strict '" + dxf +
+             "' 2>&1");
   ToolOutput("cd '" + folder.string() + "' && QT_QPA_PLATFORM=offscreen librecad dxf2pdf -a '" + dxf +
              "' >/dev/null 2>&1");
   EXPECT_TRUE(std::filesystem::exists(folder / "joints.pdf"));

@@ -112,9 +112,10 @@ inline bool RanInAProcessOfItsOwn() {
     return true;
   }
   // The shards' variables would leave the one test to another shard.
-  const std::string command = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX MONTAK_GUI_OWN_PROCESS=1 '" MONTAK_SOURCE_DIR
-                              "/tests/gui/own-display.sh' '" + std::string(program.data(), static_cast<std::size_t>(length)) +
-                              "' --gtest_filter='" + name + "' 2>&1";
+  const std::string command = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX MONTAK_GUI_OWN_PROCESS=1 '" +
+                              std::string(MONTAK_SOURCE_DIR) + "/tests/gui/own-display.sh' '" +
+                              std::string(program.data(), static_cast<std::size_t>(length)) + "' --gtest_filter='" + name +
+                              "' 2>&1";
   std::string output;
   int status = -1;
   if (FILE* pipe = popen(command.c_str(), "r")) {
