@@ -51,8 +51,6 @@ FILE_CODE = ('program/document/DocumentReader.cpp', 'program/document/DocumentWr
              'tests/document/DocumentReaderTest.cpp', 'tests/model/JointSystemsTest.cpp')
 # A system's own files: model/Joint<KEY>.h/.cpp and their tests.
 SYSTEM_FILE = re.compile(r'^(?:program/model/Joint([A-Z]{3})\.(?:h|cpp)|tests/model/Joint([A-Z]{3})Test\.cpp)$')
-# Files whose casts to a system's class are still to go with the file's rewrite.
-CASTS_TO_GO = ('program/inputrules/DrawnValueEdit.cpp',)
 SCANNED = ('program', 'tests', 'bench', 'fuzz')
 
 # What holds a system code or index.
@@ -177,7 +175,7 @@ def findings(root):
                     yield f'{where}: compares a system\'s short name: {literal_lines[no - 1].strip()[:110]}'
                 for m in CAST.finditer(line):
                     system = m.group(1) or m.group(2)
-                    if own and system in own.groups() or relative in CASTS_TO_GO:
+                    if own and system in own.groups():
                         continue
                     yield f'{where}: casts to the system class CJoint{system}: {m.group(0)}'
                 loop = LOOP.match(line.strip())

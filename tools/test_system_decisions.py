@@ -125,15 +125,9 @@ class SystemDecisionsTest(unittest.TestCase):
                     self.assertTrue(self.findings({folder: [statement]}), statement)
 
     def test_each_cast_to_a_systems_class_is_reported(self):
-        kept = system_decisions.CASTS_TO_GO
-        system_decisions.CASTS_TO_GO = ()  # as once DrawnValueEdit.cpp has lost its casts
-        try:
-            for path, line in CASTS:
-                with self.subTest(path=path, cast=line):
-                    self.assertEqual(len(self.findings({path: [line]})), 1, line)
-        finally:
-            system_decisions.CASTS_TO_GO = kept
-        self.assertEqual(system_decisions.CASTS_TO_GO, ('program/inputrules/DrawnValueEdit.cpp',))
+        for path, line in CASTS:
+            with self.subTest(path=path, cast=line):
+                self.assertEqual(len(self.findings({path: [line]})), 1, line)
 
     def test_a_systems_own_files_may_cast_to_its_class(self):
         self.assertEqual(self.findings({'program/model/JointCOR.cpp': ['auto* c = dynamic_cast<CJointCOR*>(&j);'],

@@ -21,9 +21,6 @@
 
 namespace {
 
-// System indices of the document.
-constexpr int kWWA = 0, kWWB = 1, kWSC = 2, kSSD = 3, kWSE = 4, kSSF = 5, kCOR = 6;
-
 class EditDrawnValueTest : public DocumentFixture {};
 
 using Kind = DrawnTarget::Kind;

@@ -18,13 +18,12 @@
 #include "model/Function.h"
 #include "model/Joint.h"
 #include "model/JointCOR.h"
+#include "model/JointSystems.h"
 #include "model/QSROptions.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kWWA = 0, kWSC = 2, kSSD = 3, kWSE = 4, kSSF = 5, kCOR = 6;
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -116,7 +115,8 @@ class PageValueTableJointTest : public DocumentFixture {};
 // and read back; the shear-force line starts with vEd, the moment takes the system's sign.
 TEST_F(PageValueTableJointTest, TypedValuesReadBackOnEverySystemThatShowsThem) {
   int walked = 0;
-  for (int system = kWWA; system <= kCOR; ++system) {
+  for (const JointSystem& each : kJointSystems) {
+    const int system = each.index;
     for (int v = 0; v < kPageValueCount; ++v) {
       const PageValueRow& row = PageValueRows()[v];
       CMONTAKDoc doc(&host);

@@ -58,7 +58,7 @@ protected:
     ASSERT_NE(frame_, nullptr);
     theApp().View.DirectInput = true;
     doc_ = frame_->GetDocument();
-    doc_->SetSelJoint(0);  // wall–wall a
+    doc_->SetSelJoint(kWWA);  // wall–wall a
     doc_->SetModifiedFlag(false);
     Settle();
     frame_->ValueEditPoint = wxPoint(300, 200);
@@ -105,14 +105,14 @@ TEST_F(DrawnValueEditorGui, B2TypedAndAccepted) {
     }
     EXPECT_EQ(warnings_.warnings.size(), 5u) << ::testing::PrintToString(warnings_.warnings);
     EXPECT_EQ(warnings_.warnings.front(), "B2: Enter a number, 115 \u2026 500 mm.");
-    EXPECT_DOUBLE_EQ(doc_->GetJoint(0)->B2, 0.18);
+    EXPECT_DOUBLE_EQ(doc_->GetJoint(kWWA)->B2, 0.18);
     Type(*editor.GetEdit(), "250");
     return Press(dialog, wxID_OK);
   };
   EXPECT_EQ(doc_->EditDrawnValue(&Picked(kEditB2)), 1);
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(position, wxPoint(300, 200));  // at the cursor
-  EXPECT_DOUBLE_EQ(doc_->GetJoint(0)->B2, 0.25);
+  EXPECT_DOUBLE_EQ(doc_->GetJoint(kWWA)->B2, 0.25);
   EXPECT_TRUE(doc_->IsModified());
   EXPECT_FALSE(doc_->Drawings[0]->Selected);
 }
@@ -126,7 +126,7 @@ TEST_F(DrawnValueEditorGui, ABeyondTheLimitIsHeldAsOnThePage) {
     return Press(dialog, wxID_OK);
   };
   EXPECT_EQ(doc_->EditDrawnValue(&Picked(kEditB2)), 1);
-  EXPECT_DOUBLE_EQ(doc_->GetJoint(0)->B2, 0.5);
+  EXPECT_DOUBLE_EQ(doc_->GetJoint(kWWA)->B2, 0.5);
   EXPECT_TRUE(warnings_.warnings.empty());
   EXPECT_EQ(warnings_.infos, std::vector<std::string>{"B2: 115 \u2026 500 mm; 501 became 500."});
 }
@@ -180,7 +180,7 @@ TEST_F(DrawnValueEditorGui, DoubleClickOnTheDrawnNumber) {
   canvas->GetEventHandler()->ProcessEvent(dclick);
   Settle();
   EXPECT_EQ(shown, 1);
-  EXPECT_DOUBLE_EQ(doc_->GetJoint(0)->B2, 0.25);
+  EXPECT_DOUBLE_EQ(doc_->GetJoint(kWWA)->B2, 0.25);
   EXPECT_TRUE(doc_->IsModified());
 }
 
@@ -191,7 +191,7 @@ TEST_F(DrawnValueEditorGui, CancelChangesNothing) {
     return Press(dialog, wxID_CANCEL);
   };
   EXPECT_EQ(doc_->EditDrawnValue(&Picked(kEditB2)), 0);
-  EXPECT_DOUBLE_EQ(doc_->GetJoint(0)->B2, 0.18);
+  EXPECT_DOUBLE_EQ(doc_->GetJoint(kWWA)->B2, 0.18);
   EXPECT_FALSE(doc_->IsModified());
   EXPECT_FALSE(doc_->Drawings[0]->Selected);  // the selection goes all the same
   EXPECT_TRUE(warnings_.warnings.empty());
@@ -224,7 +224,7 @@ TEST_F(DrawnValueEditorGui, OneDesignPerAcceptedValue) {
     doc_->EditDrawnValue(&Picked(kEditB2));
     Settle();  // nothing pending designs again
     EXPECT_EQ(doc_->GetDesignRunCount(), before + c.runs * kJointsPerRun);
-    EXPECT_DOUBLE_EQ(doc_->GetJoint(0)->B2, c.b2);
+    EXPECT_DOUBLE_EQ(doc_->GetJoint(kWWA)->B2, c.b2);
   }
   auto* b2 = dynamic_cast<wxTextCtrl*>(frame_->m_pSystemPage->GetWindow()->FindWindow(1026));
   ASSERT_NE(b2, nullptr);
@@ -259,7 +259,7 @@ TEST_F(DrawnValueEditorGui, SpinSteps) {
 
 // Code 201: the element's diameter and spacing, preselected from the element.
 TEST_F(DrawnValueEditorGui, ElementEditor) {
-  CJoint& joint = *doc_->GetJoint(0);
+  CJoint& joint = *doc_->GetJoint(kWWA);
   joint.Element.ds = 0.012;
   joint.Element.e = 0.25;
   EditOneDlg::RunModal = [&](wxDialog& dialog) {

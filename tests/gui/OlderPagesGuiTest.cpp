@@ -83,7 +83,7 @@ TEST_F(OlderPagesGui, SplitWindowShowsTheSheetLeftAndTheDrawingRight) {
 // sheet: the sheet leaves its pane, fills the form with every page made and the first one
 // shown; the form's pages follow the document, and the form's apply stores what was typed.
 TEST_F(OlderPagesGui, SplitWindowTakesTheInputSheet) {
-  doc_->SetSelJoint(2);  // wall-slab c: the system page and the shear-reinforcement page
+  doc_->SetSelJoint(kWSC);  // wall-slab c: the system page and the shear-reinforcement page
   frame_->ShowInputSheet();
   Settle();
   PropSheet& sheet = frame_->m_inputSheet;
@@ -355,7 +355,7 @@ TEST_F(OlderPagesGui, ElementPageControls) {
     shown.emplace_back(path, zoom);
   };
   LoadCatalogs();
-  doc_->SetSelJoint(2);
+  doc_->SetSelJoint(kWSC);
   CJoint& joint = *doc_->GetSelJoint();
   auto* page = new ElementPage(frame_, Source());
   page->SetSize(page->GetBestSize());

@@ -354,7 +354,7 @@ TEST(JointDxf, TheElementsLoopAndBarsCarryItsGreen) {
     SceneKind kind;
   };
   std::vector<Scene> cases;
-  for (int system = 0; system < 7; ++system) cases.push_back({system, SceneKind::kNew});
+  for (int system = 0; system < kSystemCount; ++system) cases.push_back({system, SceneKind::kNew});
   cases.push_back({2, SceneKind::kShearQsr});
   std::vector<std::unique_ptr<JointScene>> scenes;
   std::vector<std::pair<std::string, JointScene*>> named;

@@ -223,7 +223,7 @@ TEST_F(JointLabelTest, NoDimensionShowsANegativeLength) {
           shown.push_back(dim);
     return shown;
   };
-  for (int system = 0; system < 7; ++system)
+  for (int system = 0; system < kSystemCount; ++system)
     for (bool smallest : {true, false}) {
       JointScene scene(system, SceneKind::kNew);
       CJoint& joint = scene.Joint();
