@@ -360,7 +360,7 @@ TEST_F(OneRoadTest, TheDrawingEditsAsThePageTypes) {
         CJoint& joint = *pair.typed->GetSelJoint();
         const DrawnTarget target = DrawnTargetOf(joint, system, v.code);
         if (target.kind == Kind::kNone) continue;
-        SCOPED_TRACE(std::string(JointSystemAt(system)->key) + ", " + setting.name + ", code " +
+        SCOPED_TRACE(std::string(JointSystemAt(system)->key.text) + ", " + setting.name + ", code " +
                      std::to_string(v.code));
         const std::string before = Shown(*pair.typed);
         // The page: the value typed into its edit, or the element's bars picked in its combos.
