@@ -12,13 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "DocumentFixture.h"
+#include "PageRulesFixture.h"
 #include "inputrules/ShearPageRules.h"
 #include "inputrules/SystemPageRules.h"
 #include "model/Function.h"
 #include "model/Joint.h"
 #include "model/JointCOR.h"
-#include "model/JointSystems.h"
 #include "model/QSROptions.h"
 
 namespace {
@@ -109,7 +108,7 @@ TEST(PageValueTableTest, EveryRowsControlsAreInBothResourceSets) {
 
 std::string Text(unsigned n) { return "<" + std::to_string(n) + ">"; }
 
-class PageValueTableJointTest : public DocumentFixture {};
+class PageValueTableJointTest : public PageRulesFixture {};
 
 // On every system whose page shows a value's edit, a typed value inside the limits is stored
 // and read back; the shear-force line starts with vEd, the moment takes the system's sign.
@@ -119,8 +118,8 @@ TEST_F(PageValueTableJointTest, TypedValuesReadBackOnEverySystemThatShowsThem) {
     const int system = each.index;
     for (int v = 0; v < kPageValueCount; ++v) {
       const PageValueRow& row = PageValueRows()[v];
-      CMONTAKDoc doc(&host);
-      CJoint& joint = *doc.GetJoint(system);
+      NewJoints joints;
+      CJoint& joint = *joints.GetJoint(system);
       const ControlState state = layoutFor(system, LayoutFlagsOf(joint, system), &Text).at(row.edit);
       if (!state.shown || !state.enabled) continue;
       SCOPED_TRACE(std::string(row.name) + " in system " + std::to_string(system));
@@ -130,14 +129,14 @@ TEST_F(PageValueTableJointTest, TypedValuesReadBackOnEverySystemThatShowsThem) {
       double typed = before + 2.0 * row.step;
       double lower = 0.0, upper = 0.0;
       if (PageValueLimits(joint, row.value, lower, upper) && typed > upper) typed = before - 2.0 * row.step;
-      const EditResult result = ApplyPageEdit(joint, doc.Project.ShearFunction, row.value, typed, before);
+      const EditResult result = ApplyPageEdit(joint, joints.Project.ShearFunction, row.value, typed, before);
       ASSERT_EQ(result.outcome, EditOutcome::Stored);
       EXPECT_NEAR(ReadPageValue(joint, row.value), result.shown, 1e-9);
       if (!row.hold) { EXPECT_NEAR(result.shown, typed, 1e-9); }
-      if (row.value == kValueVEd) { EXPECT_DOUBLE_EQ(doc.Project.ShearFunction.LValue, typed); }
+      if (row.value == kValueVEd) { EXPECT_DOUBLE_EQ(joints.Project.ShearFunction.LValue, typed); }
       if (row.value == kValueMy) { EXPECT_DOUBLE_EQ(result.shown, system == kSSF ? typed : -typed); }
       // The same value again stores nothing.
-      EXPECT_EQ(ApplyPageEdit(joint, doc.Project.ShearFunction, row.value, typed, result.shown).outcome,
+      EXPECT_EQ(ApplyPageEdit(joint, joints.Project.ShearFunction, row.value, typed, result.shown).outcome,
                 EditOutcome::Unchanged);
     }
   }
@@ -172,10 +171,10 @@ TEST_F(PageValueTableJointTest, LimitsHoldAsTheRowsSay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CMONTAKDoc doc(&host);
-    CJoint& joint = *doc.GetJoint(c.system);
+    NewJoints joints;
+    CJoint& joint = *joints.GetJoint(c.system);
     const EditResult result =
-        ApplyPageEdit(joint, doc.Project.ShearFunction, c.value, c.typed, ReadPageValue(joint, c.value));
+        ApplyPageEdit(joint, joints.Project.ShearFunction, c.value, c.typed, ReadPageValue(joint, c.value));
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_DOUBLE_EQ(result.shown, c.shown);
     EXPECT_EQ(result.clamped, c.clamped);
@@ -218,7 +217,7 @@ TEST(PageValueTableTest, FollowUpsAsEachValueLists) {
   }
 }
 
-class ShearPageValueTableTest : public DocumentFixture {};
+class ShearPageValueTableTest : public PageRulesFixture {};
 
 // Each value of the shear page: a typed value stored through its row shows again when the
 // page loads; x and vEd(x) wait for a point button; asw is refused outside 0.1 … 1000.
@@ -239,24 +238,24 @@ TEST_F(ShearPageValueTableTest, TypedValuesShowAgainWhenThePageLoads) {
     EXPECT_STREQ(row.name, c.name);
     EXPECT_EQ(ShearPageValueOfControl(row.edit), &row);
     if (row.spin) { EXPECT_EQ(ShearPageValueOfControl(row.spin), &row); }
-    CMONTAKDoc doc(&host);
-    doc.SetSelJoint(kWSC);
-    CJoint& joint = *doc.GetSelJoint();
+    NewJoints joints;
+    CJoint& joint = *joints.GetJoint(kWSC);
     if (row.systemPageValue >= 0) {
-      // The system page's value: typed through the document's edit of that page's row.
+      // The system page's value: typed through the edit of that page's row.
       const auto value = static_cast<PageValue>(row.systemPageValue);
-      ASSERT_EQ(doc.EditJointValue(value, c.typed, ReadPageValue(joint, value)).outcome, EditOutcome::Stored);
-      const ShearPageValues page = LoadShearPage(joint, doc.Project.ShearFunction, doc.Project.QsrOptions, 0);
+      ASSERT_EQ(ApplyPageEdit(joint, joints.Project.ShearFunction, value, c.typed, ReadPageValue(joint, value)).outcome,
+                EditOutcome::Stored);
+      const ShearPageValues page = LoadShearPage(joint, joints.Project.ShearFunction, joints.Project.QsrOptions, 0);
       EXPECT_DOUBLE_EQ(page.*row.shown, c.typed);
       continue;
     }
     ASSERT_EQ(row.store != nullptr, c.stored);
     if (!row.store) continue;
-    EXPECT_TRUE(row.store(joint, doc.Project.ShearFunction, c.typed));
-    const ShearPageValues page = LoadShearPage(joint, doc.Project.ShearFunction, doc.Project.QsrOptions, 0);
+    EXPECT_TRUE(row.store(joint, joints.Project.ShearFunction, c.typed));
+    const ShearPageValues page = LoadShearPage(joint, joints.Project.ShearFunction, joints.Project.QsrOptions, 0);
     EXPECT_DOUBLE_EQ(page.*row.shown, c.typed);
     // The same value again changes nothing.
-    EXPECT_FALSE(row.store(joint, doc.Project.ShearFunction, c.typed));
+    EXPECT_FALSE(row.store(joint, joints.Project.ShearFunction, c.typed));
   }
   const ShearPageValueRow& asw = ShearPageValueRows().front();
   EXPECT_TRUE(asw.refuseOutside);
@@ -265,23 +264,23 @@ TEST_F(ShearPageValueTableTest, TypedValuesShowAgainWhenThePageLoads) {
 }
 
 TEST_F(ShearPageValueTableTest, SpinsStepThroughTheirRows) {
-  CMONTAKDoc doc(&host);
-  doc.SetSelJoint(kWSC);
-  CJoint& joint = *doc.GetSelJoint();
+  NewJoints joints;
+  CJoint& joint = *joints.GetJoint(kWSC);
   const ShearPageValueRow* vEd = ShearPageValueOfControl(1088);
   ASSERT_NE(vEd, nullptr);
   // vEd is the system page's: typed there or here, then stepped by that page's row, it is
   // the joint's vz and the line's start alike.
   ASSERT_EQ(vEd->systemPageValue, kValueVEd);
-  ASSERT_EQ(doc.EditJointValue(kValueVEd, 30, ReadPageValue(joint, kValueVEd)).outcome, EditOutcome::Stored);
-  ASSERT_TRUE(doc.StepJointValue(kValueVEd, true, nullptr).stored);
-  EXPECT_DOUBLE_EQ(doc.Project.ShearFunction.LValue, 35);
+  ASSERT_EQ(ApplyPageEdit(joint, joints.Project.ShearFunction, kValueVEd, 30, ReadPageValue(joint, kValueVEd)).outcome,
+            EditOutcome::Stored);
+  ASSERT_TRUE(ApplyPageSpin(joint, joints.Project.ShearFunction, kValueVEd, true));
+  EXPECT_DOUBLE_EQ(joints.Project.ShearFunction.LValue, 35);
   EXPECT_DOUBLE_EQ(joint.vz, 35);
   // sQ: automatic (0) steps up to 100 mm.
   const ShearPageValueRow* sQ = ShearPageValueOfControl(1074);
   ASSERT_NE(sQ, nullptr);
   joint.sQ = 0.0;
-  ASSERT_TRUE(sQ->step(joint, doc.Project.ShearFunction, true));
+  ASSERT_TRUE(sQ->step(joint, joints.Project.ShearFunction, true));
   EXPECT_DOUBLE_EQ(joint.sQ, 0.1);
   EXPECT_EQ(ShearPageValueOfControl(1000)->step, nullptr);  // x has no spin
 }
