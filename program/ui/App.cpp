@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLineInfo.h"
 #include "app/MONTAK.h"
 #include "app/ProcessFigures.h"
 #include "ui/BrowserView.h"
@@ -60,7 +61,7 @@ bool MontakWxApp::OnInit() {
     }
     theApp().HasMainWindow = true;
     host_.ShowHeldMessages();
-    if (!theApp().InitOnlyRun && !ParseCommandLine(args).IsPrint()) host_.KeepReportViewReady();
+    if (!theApp().InitOnlyRun && !ParseCommandLine(Arguments()).IsPrint()) host_.KeepReportViewReady();
     if (std::getenv("MONTAK_START_LOG")) Bind(wxEVT_IDLE, &MontakWxApp::LogFirstPaint, this);
     return true;
   }
