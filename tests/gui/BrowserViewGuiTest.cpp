@@ -95,6 +95,20 @@ protected:
     std::filesystem::remove_all(folder_);
     ResetApp();
   }
+  // Writes html as <name>.htm, loads it and prints it to <name>.pdf (pdf): the PDF's pages, 0
+  // when it was not printed.
+  int PrintPage(const std::string& name, const std::string& html, std::string& pdf) {
+    const std::filesystem::path page = folder_ / (name + ".htm");
+    WriteFile(page, html);
+    view_->SetReportPath(page.string());
+    view_->InitialUpdate();
+    if (!view_->WaitForLoad()) return 0;
+    pdf = (folder_ / (name + ".pdf")).string();
+    if (!view_->PrintToPdf(pdf)) return 0;
+    const std::string info = ToolOutput("pdfinfo '" + pdf + "'");
+    const std::size_t at = info.find("Pages:");
+    return at == std::string::npos ? 0 : std::atoi(info.substr(at + 6).c_str());
+  }
   // Writes the report (and its plain variant for a framed name) and opens it in the view.
   std::string Open(const std::string& name) {
     const std::filesystem::path path = folder_ / name;
@@ -266,16 +280,9 @@ TEST_F(BrowserViewTest, PdfCutsALongTableBetweenRowsUnderThePageHeader) {
   constexpr int kRows = 150;
   for (int i = 0; i < kRows; ++i) html += "<tr><td>Table row " + std::to_string(i) + "</td></tr>";
   html += "</tbody></table><p>End of the report</p></body></html>";
-  const std::filesystem::path path = folder_ / "long.htm";
-  WriteFile(path, html);
-  view_->SetReportPath(path.string());
-  view_->InitialUpdate();
-  ASSERT_TRUE(view_->WaitForLoad());
-  const std::string pdf = (folder_ / "long.pdf").string();
-  ASSERT_TRUE(view_->PrintToPdf(pdf));
-  const std::string info = ToolOutput("pdfinfo '" + pdf + "'");
-  const int pages = std::atoi(info.substr(info.find("Pages:") + 6).c_str());
-  ASSERT_GE(pages, 3) << info;
+  std::string pdf;
+  const int pages = PrintPage("long", html, pdf);
+  ASSERT_GE(pages, 3);
   int next = 0;
   for (int n = 1; n <= pages; ++n) {
     SCOPED_TRACE("page " + std::to_string(n));
@@ -381,15 +388,9 @@ TEST_F(BrowserViewTest, PdfMakesNoPageOfLineBreaksBeforeAPageBreak) {
     html += "</table><br /><br /><br />";
   }
   html += "</body></html>";
-  WriteFile(folder_ / "breaks.htm", html);
-  view_->SetReportPath((folder_ / "breaks.htm").string());
-  view_->InitialUpdate();
-  ASSERT_TRUE(view_->WaitForLoad());
-  const std::string pdf = (folder_ / "breaks.pdf").string();
-  ASSERT_TRUE(view_->PrintToPdf(pdf));
-  const std::string info = ToolOutput("pdfinfo '" + pdf + "'");
-  const int pages = std::atoi(info.substr(info.find("Pages:") + 6).c_str());
-  ASSERT_GE(pages, 16) << info;
+  std::string pdf;
+  const int pages = PrintPage("breaks", html, pdf);
+  ASSERT_GE(pages, 16);
   int next = 0;
   for (int n = 1; n <= pages; ++n) {
     SCOPED_TRACE("page " + std::to_string(n));
@@ -410,17 +411,12 @@ TEST_F(BrowserViewTest, PdfCutsALongTextBetweenLinesUnderThePageHeader) {
   std::string text;
   constexpr int kWords = 2400;
   for (int i = 0; i < kWords; ++i) text += "w" + std::to_string(i) + (i % 9 == 8 ? "\r\n" : " ");
-  WriteFile(folder_ / "text.htm", "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Text</title></head><body>" +
-                                      std::string(kPageHeader) + "\r\n<span style=\"font-size:10pt\">\r\n" + text +
-                                      "\r\n</span><br />\r\n<h5>After the text</h5><p>End of the report</p></body></html>");
-  view_->SetReportPath((folder_ / "text.htm").string());
-  view_->InitialUpdate();
-  ASSERT_TRUE(view_->WaitForLoad());
-  const std::string pdf = (folder_ / "text.pdf").string();
-  ASSERT_TRUE(view_->PrintToPdf(pdf));
-  const std::string info = ToolOutput("pdfinfo '" + pdf + "'");
-  const int pages = std::atoi(info.substr(info.find("Pages:") + 6).c_str());
-  ASSERT_GE(pages, 3) << info;
+  const std::string html = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Text</title></head><body>" +
+                           std::string(kPageHeader) + "\r\n<span style=\"font-size:10pt\">\r\n" + text +
+                           "\r\n</span><br />\r\n<h5>After the text</h5><p>End of the report</p></body></html>";
+  std::string pdf;
+  const int pages = PrintPage("text", html, pdf);
+  ASSERT_GE(pages, 3);
   int next = 0;
   for (int n = 1; n <= pages; ++n) {
     SCOPED_TRACE("page " + std::to_string(n));

@@ -161,6 +161,15 @@ inline void SaveWindowPicture(wxWindow& window, const std::string& name) {
 
 // The English run's resources: the archive the build puts beside the test program, as
 // start-up takes it beside the program.
+// The program's texts, materials and element catalog from the source tree, as a start loads
+// them. False when the materials or the catalog could not be read.
+inline bool LoadProgramData() {
+  const std::filesystem::path root = MONTAK_SOURCE_DIR;
+  theApp().LoadLanguageFile();
+  return theApp().LoadMaterials(root / "material" / "material.txt") &&
+         theApp().LoadElementCatalog(root / "section" / "montak.txt");
+}
+
 inline void UseEnglishResources() {
   ASSERT_EQ(UseResourceArchive(AppSettings::ProgramFolder() + "montak.en.xrs"), ResourceSet::Archive);
 }

@@ -92,10 +92,7 @@ protected:
 // the PDF holds the newest value too.
 TEST_F(ReportCurrentGui, TheReportWindowAndItsPdfFollowTheDocument) {
   // The texts, materials and elements of the program, and a document made with them.
-  const std::filesystem::path root = MONTAK_SOURCE_DIR;
-  theApp().LoadLanguageFile();
-  ASSERT_TRUE(theApp().LoadMaterials(root / "material" / "material.txt"));
-  ASSERT_TRUE(theApp().LoadElementCatalog(root / "section" / "montak.txt"));
+  ASSERT_TRUE(LoadProgramData());
   ASSERT_TRUE(frame_->NewDocument());
   Settle();
   doc_ = frame_->GetDocument();

@@ -394,10 +394,7 @@ bool PdfPageInkBelow(const std::string& pdf, int n, double y, const std::filesys
 // description of more and more lines moves its sections down the pages.
 TEST_F(ReportWindowGui, ReportPdfPagesBeginWithTheHeaderAndNeverEndWithAHeading) {
   // The texts, materials and elements of the program, and a document made with them.
-  const std::filesystem::path root = MONTAK_SOURCE_DIR;
-  theApp().LoadLanguageFile();
-  ASSERT_TRUE(theApp().LoadMaterials(root / "material" / "material.txt"));
-  ASSERT_TRUE(theApp().LoadElementCatalog(root / "section" / "montak.txt"));
+  ASSERT_TRUE(LoadProgramData());
   ASSERT_TRUE(frame_->NewDocument());
   Settle();
   doc_ = frame_->GetDocument();
@@ -532,10 +529,7 @@ TEST_F(ReportWindowGui, PrintJobsCarryTheDocumentsName) {
 // page header and holds a line of the report below it or one of its drawings, and the
 // footer's page number of a document never saved stands alone ("1", never ".1").
 TEST_F(ReportWindowGui, ReportPdfsOfEverySystemHaveTheHeaderAndTheReportOnEveryPage) {
-  const std::filesystem::path root = MONTAK_SOURCE_DIR;
-  theApp().LoadLanguageFile();
-  ASSERT_TRUE(theApp().LoadMaterials(root / "material" / "material.txt"));
-  ASSERT_TRUE(theApp().LoadElementCatalog(root / "section" / "montak.txt"));
+  ASSERT_TRUE(LoadProgramData());
   ASSERT_TRUE(frame_->NewDocument());
   Settle();
   doc_ = frame_->GetDocument();
