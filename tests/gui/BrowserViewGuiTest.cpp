@@ -105,9 +105,7 @@ protected:
     if (!view_->WaitForLoad()) return 0;
     pdf = (folder_ / (name + ".pdf")).string();
     if (!view_->PrintToPdf(pdf)) return 0;
-    const std::string info = ToolOutput("pdfinfo '" + pdf + "'");
-    const std::size_t at = info.find("Pages:");
-    return at == std::string::npos ? 0 : std::atoi(info.substr(at + 6).c_str());
+    return PdfPageCount(pdf);
   }
   // Writes the report (and its plain variant for a framed name) and opens it in the view.
   std::string Open(const std::string& name) {
@@ -370,6 +368,16 @@ std::vector<std::string> BodyLines(const std::string& pdf, int n) {
   return lines;
 }
 
+// The lines of page n of pdf below its header, which the page must begin with.
+std::vector<std::string> BodyBelowHeader(const std::string& pdf, int n) {
+  const std::vector<std::string> lines = PdfPageLines(pdf, n);
+  EXPECT_FALSE(lines.empty());
+  if (!lines.empty()) { EXPECT_EQ(lines.front().rfind("MONTAK\u00AE Design R 9.999", 0), 0u) << lines.front(); }
+  const std::vector<std::string> body = BodyLines(pdf, n);
+  EXPECT_FALSE(body.empty());
+  return body;
+}
+
 }  // namespace
 
 // Line breaks at a page's end before a page break of the report's own make no page of their
@@ -394,11 +402,7 @@ TEST_F(BrowserViewTest, PdfMakesNoPageOfLineBreaksBeforeAPageBreak) {
   int next = 0;
   for (int n = 1; n <= pages; ++n) {
     SCOPED_TRACE("page " + std::to_string(n));
-    const std::vector<std::string> lines = PdfPageLines(pdf, n);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front().rfind("MONTAK\u00AE Design R 9.999", 0), 0u) << lines.front();
-    const std::vector<std::string> body = BodyLines(pdf, n);
-    EXPECT_FALSE(body.empty());
+    const std::vector<std::string> body = BodyBelowHeader(pdf, n);
     for (const std::string& line : body) EXPECT_EQ(line, "Row " + std::to_string(next++));
   }
   EXPECT_EQ(next, rows);
@@ -420,11 +424,7 @@ TEST_F(BrowserViewTest, PdfCutsALongTextBetweenLinesUnderThePageHeader) {
   int next = 0;
   for (int n = 1; n <= pages; ++n) {
     SCOPED_TRACE("page " + std::to_string(n));
-    const std::vector<std::string> lines = PdfPageLines(pdf, n);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front().rfind("MONTAK\u00AE Design R 9.999", 0), 0u) << lines.front();
-    const std::vector<std::string> body = BodyLines(pdf, n);
-    EXPECT_FALSE(body.empty());
+    const std::vector<std::string> body = BodyBelowHeader(pdf, n);
     for (const std::string& line : body) {
       std::istringstream words(line);
       for (std::string word; words >> word;) {

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <filesystem>
 #include <string>
@@ -149,6 +150,13 @@ inline std::vector<std::string> PdfPageLines(const std::string& pdf, int n) {
     if (!line.empty()) lines.push_back(line);
   }
   return lines;
+}
+
+// The pages of a PDF as pdfinfo counts them; 0 when it cannot read the file.
+inline int PdfPageCount(const std::string& pdf) {
+  const std::string info = ToolOutput("pdfinfo '" + pdf + "'");
+  const std::size_t at = info.find("\nPages:");
+  return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 7);
 }
 
 // The window as GTK draws it, into the build's pictures folder.

@@ -67,6 +67,17 @@ protected:
     if (!view || !WaitFor([&] { return view->IsNavigationDone(); })) return nullptr;
     return view;
   }
+  // The report shown in its window (1010) and written as a PDF (32887): the PDF's path, empty
+  // when none was written.
+  std::string ShowReportAndWritePdf() {
+    if (!SendCommand(*frame_, 1010)) return {};
+    CBrowserView* view = frame_->GetReportView();
+    if (!view || !WaitFor([&] { return view->IsNavigationDone(); })) return {};
+    const std::string pdf = (folder_ / "report.pdf").string();
+    std::filesystem::remove(pdf);
+    if (!SendCommand(*frame_, 32887) || !std::filesystem::exists(pdf)) return {};
+    return pdf;
+  }
   void SetUp() override {
     folder_ = ScratchPath("report");
     std::filesystem::create_directories(folder_);
@@ -267,14 +278,8 @@ TEST_F(ReportWindowGui, ReportPdfTellsItsDocumentAndNoTemporaryName) {
     SCOPED_TRACE(c.name);
     layout.Footer = layout.FooterFile = layout.FooterPage = c.footer;
     layout.Header = layout.CompanyHeader = false;
-    ASSERT_TRUE(SendCommand(*frame_, 1010));
-    CBrowserView* view = frame_->GetReportView();
-    ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
-    const std::string pdf = (folder_ / "report.pdf").string();
-    std::filesystem::remove(pdf);
-    ASSERT_TRUE(SendCommand(*frame_, 32887));
-    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string pdf = ShowReportAndWritePdf();
+    ASSERT_FALSE(pdf.empty());
     const std::string info = ToolOutput("pdfinfo '" + pdf + "'");
     const auto value = [lines = "\n" + info](const std::string& key) {
       const auto at = lines.find("\n" + key + ":");
@@ -548,17 +553,10 @@ TEST_F(ReportWindowGui, ReportPdfsOfEverySystemHaveTheHeaderAndTheReportOnEveryP
     ASSERT_TRUE(SendCommand(*frame_, system));
     doc_->Report.Language = language;
     doc_->Layout.Description = language == kLanguageGerman ? description : std::string();
-    ASSERT_TRUE(SendCommand(*frame_, 1010));
-    CBrowserView* view = frame_->GetReportView();
-    ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
-    const std::string pdf = (folder_ / "report.pdf").string();
-    std::filesystem::remove(pdf);
-    ASSERT_TRUE(SendCommand(*frame_, 32887));
-    ASSERT_TRUE(std::filesystem::exists(pdf)) << ::testing::PrintToString(sink_.warnings);
-    const std::string info = ToolOutput("pdfinfo '" + pdf + "'");
-    const int pages = std::atoi(info.substr(info.find("Pages:") + 6).c_str());
-    ASSERT_GE(pages, language == kLanguageGerman ? 5 : 2) << info;
+    const std::string pdf = ShowReportAndWritePdf();
+    ASSERT_FALSE(pdf.empty()) << ::testing::PrintToString(sink_.warnings);
+    const int pages = PdfPageCount(pdf);
+    ASSERT_GE(pages, language == kLanguageGerman ? 5 : 2);
     const std::string pictures = ToolOutput("pdfimages -list '" + pdf + "'");
     for (int n = 1; n <= pages; ++n) {
       SCOPED_TRACE("page " + std::to_string(n));
