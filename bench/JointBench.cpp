@@ -42,7 +42,8 @@ void LoadShippedData() {
 // One design run as the input page makes it: the element choice, then the design.
 void BM_SelectAndDesign(benchmark::State& state) {
   LoadShippedData();
-  const auto joint = MakeJointOfSystem(static_cast<int>(state.range(0)));
+  const int system = static_cast<int>(state.range(0));
+  const auto joint = MakeJointOfSystem(JointSystemAt(system)->code);
   joint->SetProject(&project);
   joint->vz = 50.0;
   joint->Length = 4.9;
@@ -54,12 +55,13 @@ void BM_SelectAndDesign(benchmark::State& state) {
   }
   state.SetLabel(joint->ElementName);
 }
-BENCHMARK(BM_SelectAndDesign)->DenseRange(1, 7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SelectAndDesign)->DenseRange(0, kSystemCount - 1)->Unit(benchmark::kMicrosecond);
 
 // The checks that the input page's result list asks for its element.
 void BM_Resistances(benchmark::State& state) {
   LoadShippedData();
-  const auto joint = MakeJointOfSystem(static_cast<int>(state.range(0)));
+  const int system = static_cast<int>(state.range(0));
+  const auto joint = MakeJointOfSystem(JointSystemAt(system)->code);
   joint->SetProject(&project);
   joint->vz = 50.0;
   for (auto _ : state) {
@@ -70,18 +72,18 @@ void BM_Resistances(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
   }
 }
-BENCHMARK(BM_Resistances)->DenseRange(1, 7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Resistances)->DenseRange(0, kSystemCount - 1)->Unit(benchmark::kMicrosecond);
 
 // The input page's design run with its result list: the catalog walk over the candidates of
 // one kind (the first that fits, or every candidate with show all), each judged on the joint.
 void BM_ResultList(benchmark::State& state) {
   LoadShippedData();
-  const int code = static_cast<int>(state.range(0));
+  const int system = static_cast<int>(state.range(0));
   const bool showAll = state.range(1) != 0;
-  const auto joint = MakeJointOfSystem(code);
+  const auto joint = MakeJointOfSystem(JointSystemAt(system)->code);
   joint->SetProject(&project);
   joint->vz = 50.0;
-  const ElementChoiceInput input = GetElementChoiceInput(code - 1, *joint, 0, 1, 1, showAll, true);
+  const ElementChoiceInput input = GetElementChoiceInput(system, *joint, 0, 1, 1, showAll, true);
   std::size_t rows = 0;
   for (auto _ : state) {
     const ElementChoiceResult run = RunElementChoice(*joint, input, theApp().ElementCatalog);
@@ -90,6 +92,6 @@ void BM_ResultList(benchmark::State& state) {
   }
   state.SetLabel(std::to_string(rows) + " rows");
 }
-BENCHMARK(BM_ResultList)->ArgsProduct({benchmark::CreateDenseRange(1, 7, 1), {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResultList)->ArgsProduct({benchmark::CreateDenseRange(0, kSystemCount - 1, 1), {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
