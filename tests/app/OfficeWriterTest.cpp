@@ -73,7 +73,15 @@ std::vector<int> ProcessesWith(const std::string& text) {
        entry.increment(error)) {
     const std::string name = entry->path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    if (ReadAll(entry->path() / "cmdline").find(text) != std::string::npos) found.push_back(std::stoi(name));
+    // A process that ends while its command line is read fails the read (the file stream
+    // throws on ESRCH): it holds nothing any more.
+    std::string line;
+    try {
+      line = ReadAll(entry->path() / "cmdline");
+    } catch (const std::ios_base::failure&) {
+      continue;
+    }
+    if (line.find(text) != std::string::npos) found.push_back(std::stoi(name));
   }
   return found;
 }
