@@ -54,17 +54,26 @@ CropBox CropOf(const CairoDevice::InkBox& ink, int width, int height, int margin
 }
 
 // Makes white again rows of a picture that were drawn on and encoded, writing only what is
-// not white: most of a drawing is, and reading it costs less than writing it.
+// not white: most of a drawing is, and reading it costs less than writing it. The rows are
+// read 64 pixels at a time as vectors of the compiler (SSE2 on x86-64, NEON on arm64), so
+// that a white stretch costs well under one instruction a pixel.
 void WhitenRows(unsigned char* pixels, int stride, int width, int top, int rows) {
+  using Words = std::uint64_t __attribute__((vector_size(16)));
+  constexpr std::size_t kChunk = 16 * sizeof(Words);  // 256 bytes: 64 pixels
+  constexpr std::uint64_t kWhite = ~std::uint64_t{0};
   const std::size_t bytes = 4 * static_cast<std::size_t>(width);
   for (int y = top; y < top + rows; ++y) {
     unsigned char* row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
     std::size_t i = 0;
-    for (; i + 16 <= bytes; i += 16) {  // four pixels a step
-      std::uint64_t a, b;
-      std::memcpy(&a, row + i, sizeof a);
-      std::memcpy(&b, row + i + 8, sizeof b);
-      if ((a & b) != ~std::uint64_t{0}) std::memset(row + i, 0xFF, 16);
+    for (; i + kChunk <= bytes; i += kChunk) {
+      Words all;
+      std::memcpy(&all, row + i, sizeof all);
+      for (std::size_t j = sizeof all; j < kChunk; j += sizeof all) {
+        Words next;
+        std::memcpy(&next, row + i + j, sizeof next);
+        all &= next;
+      }
+      if ((all[0] & all[1]) != kWhite) std::memset(row + i, 0xFF, kChunk);
     }
     std::memset(row + i, 0xFF, bytes - i);
   }
