@@ -171,6 +171,25 @@ void CairoDevice::InkBox::Add(double left, double top, double right, double bott
 void CairoDevice::InkOf(ColorRef colour, bool stroke) const {
   if (!ink_ || (colour & 0xFFFFFF) == kWhiteInk) return;
   double x0, y0, x1, y1;
+  if (!ink_->Empty()) {
+    // The mark lies within its path's points widened by the pen's reach (half its width, to
+    // the corner of a square end or the tip of a mitred join), and a unit for cairo's fixed
+    // point: a mark within the ink so far cannot grow it, and its exact outline is not laid out.
+    cairo_path_extents(cr_, &x0, &y0, &x1, &y1);
+    double reach = 1.0;
+    if (stroke) {
+      const double corner = cairo_get_line_join(cr_) == CAIRO_LINE_JOIN_MITER
+                                ? std::max(cairo_get_miter_limit(cr_), std::numbers::sqrt2)
+                                : std::numbers::sqrt2;
+      reach += cairo_get_line_width(cr_) / 2.0 * corner;
+    }
+    double bx0 = x0 - reach, by0 = y0 - reach, bx1 = x1 + reach, by1 = y1 + reach;
+    cairo_user_to_device(cr_, &bx0, &by0);
+    cairo_user_to_device(cr_, &bx1, &by1);
+    if (std::min(bx0, bx1) >= ink_->x0 && std::max(bx0, bx1) <= ink_->x1 && std::min(by0, by1) >= ink_->y0 &&
+        std::max(by0, by1) <= ink_->y1)
+      return;
+  }
   (stroke ? cairo_stroke_extents : cairo_fill_extents)(cr_, &x0, &y0, &x1, &y1);
   cairo_user_to_device(cr_, &x0, &y0);
   cairo_user_to_device(cr_, &x1, &y1);
@@ -210,13 +229,14 @@ void CairoDevice::StrokePen(double dashOffset) const {
     if (GetBackgroundMode() == BackgroundMode::Opaque) {
       SetSource(cr_, GetBackgroundColour());
       InkOf(GetBackgroundColour(), true);
-      cairo_stroke_preserve(cr_);
+      if (!measuring_) cairo_stroke_preserve(cr_);
     }
     cairo_set_dash(cr_, dashes.data(), static_cast<int>(dashes.size()), dashOffset);
   }
   SetSource(cr_, pen.colour);
   InkOf(pen.colour, true);
-  cairo_stroke(cr_);
+  if (measuring_) cairo_new_path(cr_);
+  else cairo_stroke(cr_);
 }
 
 void CairoDevice::FillBrush() const {
@@ -229,13 +249,18 @@ void CairoDevice::FillBrush() const {
     case Brush::Kind::Solid:
       SetSource(cr_, brush.colour);
       InkOf(brush.colour, false);
-      cairo_fill(cr_);
+      if (measuring_) cairo_new_path(cr_);
+      else cairo_fill(cr_);
       return;
     case Brush::Kind::Hatch: {
       const ColorRef background = GetBackgroundColour();
       const bool opaque = GetBackgroundMode() == BackgroundMode::Opaque;
       InkOf(brush.colour, false);
       if (opaque) InkOf(background, false);
+      if (measuring_) {
+        cairo_new_path(cr_);
+        return;
+      }
       cairo_pattern_t* pattern = CreateHatchPattern(brush.hatch, brush.colour, opaque ? &background : nullptr);
       cairo_set_source(cr_, pattern);
       cairo_fill(cr_);
@@ -246,6 +271,7 @@ void CairoDevice::FillBrush() const {
 }
 
 void CairoDevice::DrawLine(DevicePoint from, DevicePoint to) {
+  if (measuring_ && !ink_) return;  // only texts have cells
   if (!GetPen().visible || from == to) return;
   cairo_save(cr_);
   cairo_new_path(cr_);
@@ -268,6 +294,7 @@ void CairoDevice::DrawLine(DevicePoint from, DevicePoint to) {
 }
 
 void CairoDevice::DrawPolygon(std::span<const DevicePoint> points) {
+  if (measuring_ && !ink_) return;  // only texts have cells
   if (points.size() < 2) return;
   const Box safe = SafeBox();
   auto ring = [&](double o) {
@@ -296,7 +323,7 @@ void CairoDevice::DrawPolygon(std::span<const DevicePoint> points) {
 }
 
 void CairoDevice::DrawArc(DevicePoint centre, int radius, double startDegrees, double sweepDegrees) {
-  if (!GetPen().visible || radius <= 0 || !std::isfinite(startDegrees) || !std::isfinite(sweepDegrees) ||
+  if ((measuring_ && !ink_) || !GetPen().visible || radius <= 0 || !std::isfinite(startDegrees) || !std::isfinite(sweepDegrees) ||
       sweepDegrees == 0.0)
     return;
   const double sweep = std::clamp(sweepDegrees, -360.0, 360.0);
@@ -346,6 +373,7 @@ void CairoDevice::DrawArc(DevicePoint centre, int radius, double startDegrees, d
 }
 
 void CairoDevice::FillRect(const DeviceRect& rect, ColorRef colour) {
+  if (measuring_ && !ink_) return;  // only texts have cells
   const Box safe = SafeBox();
   const double x0 = std::max<double>(std::min(rect.left, rect.right), safe.x0);
   const double x1 = std::min<double>(std::max(rect.left, rect.right), safe.x1);
@@ -357,7 +385,8 @@ void CairoDevice::FillRect(const DeviceRect& rect, ColorRef colour) {
   cairo_rectangle(cr_, x0, y0, x1 - x0, y1 - y0);
   SetSource(cr_, colour);
   InkOf(colour, false);
-  cairo_fill(cr_);
+  if (measuring_) cairo_new_path(cr_);
+  else cairo_fill(cr_);
   cairo_restore(cr_);
 }
 
@@ -422,7 +451,7 @@ void CairoDevice::DrawText(DevicePoint at, std::string_view text) {
       ink_->Add(std::min(bx0, bx1), std::min(by0, by1), std::max(bx0, bx1), std::max(by0, by1));
     }
   }
-  if (cell.x1 < visible.x0 || cell.x0 > visible.x1 || cell.y1 < visible.y0 || cell.y0 > visible.y1) return;
+  if (measuring_ || cell.x1 < visible.x0 || cell.x0 > visible.x1 || cell.y1 < visible.y0 || cell.y0 > visible.y1) return;
 
   cairo_save(cr_);
   cairo_new_path(cr_);

@@ -60,6 +60,9 @@ public:
   // While ink is set, every mark the device is asked to make grows it, whether it reaches
   // the visible area or not: on a white picture, the part that is not white lies within it.
   void RecordInk(InkBox* ink) { ink_ = ink; }
+  // While measuring, the device paints nothing: what it is asked to draw only grows the ink
+  // and the text cells recorded (a picture measured before it is drawn).
+  void SetMeasuring(bool measuring) { measuring_ = measuring; }
 
 private:
   // The part of user space that geometry is cut to: the clip extents with a wide margin.
@@ -84,6 +87,7 @@ private:
   CairoFonts& fonts_;  // this thread's, shared by its devices
   std::vector<DeviceRect>* textCells_ = nullptr;
   InkBox* ink_ = nullptr;
+  bool measuring_ = false;
 };
 
 // Capabilities of a picture of width × height pixels at dpi dots per inch.

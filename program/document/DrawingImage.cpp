@@ -265,6 +265,7 @@ bool CMONTAKDoc::DrawReportPicture(int kind, bool enhanced, const std::string& p
       view.SetMagnification(k);
       view.SetOrigin({left - kMargin, top - kMargin});
       view.SetDevice(&probe.Device());
+      probe.Device().SetMeasuring(true);
       probe.Device().RecordTextCells(&cells);
       drawAll(probe.Device());
       probe.Device().RecordTextCells(nullptr);
@@ -306,6 +307,7 @@ bool CMONTAKDoc::DrawReportPicture(int kind, bool enhanced, const std::string& p
     CairoImage probe(1, 1, caps);
     if (probe.IsValid()) {
       view.SetDevice(&probe.Device());
+      probe.Device().SetMeasuring(true);
       probe.Device().RecordInk(&ink);
       drawAll(probe.Device());
       probe.Device().RecordInk(nullptr);
