@@ -554,3 +554,90 @@ TEST_F(CairoDeviceTest, RecordedInkHoldsEveryPixelThatIsNotWhite) {
   image.Device().DrawLine({300, 20}, {400, 20});  // beyond the right edge
   EXPECT_GE(ink.x1, 400.0);
 }
+
+// A measuring device paints nothing, and the ink it records of marks drawn one after another
+// is the ink of each of them measured alone: a mark that lies within the ink so far is not
+// laid out, and one that reaches beyond it (by the tip of a mitred corner, a round end, an
+// arc's bulge, a turned text's letters) is. The marks follow a large one that holds most of
+// them.
+TEST_F(CairoDeviceTest, AMeasuringDeviceRecordsTheInkOfEachMarkAndPaintsNothing) {
+  LogFont turned;
+  turned.faceName = "Arial";
+  turned.height = 24;
+  turned.escapement = turned.orientation = 450;
+  const std::vector<std::pair<const char*, std::function<void(CairoDevice&)>>> marks = {
+      {"large rectangle", [](CairoDevice& dev) { dev.FillRect({20, 20, 180, 130}, kGreen); }},
+      {"thin polygon mitred just beyond the right edge",
+       [](CairoDevice& dev) {
+         dev.SetPen(SolidPen(1));
+         dev.SetBrush(Brush{});
+         const DevicePoint spike[] = {{120, 69}, {177, 75}, {120, 81}};
+         dev.DrawPolygon(spike);
+       }},
+      {"thick line whose round end passes the bottom edge",
+       [](CairoDevice& dev) {
+         dev.SetPen(SolidPen(9, kRed));
+         dev.DrawLine({40, 100}, {100, 126});
+       }},
+      {"dashed line on an opaque background within",
+       [](CairoDevice& dev) {
+         Pen pen = SolidPen(3, kBlue);
+         pen.dashes = {6, 4};
+         dev.SetPen(pen);
+         dev.SetBackgroundMode(BackgroundMode::Opaque);
+         dev.SetBackgroundColour(kGreen);
+         dev.DrawLine({40, 40}, {160, 110});
+       }},
+      {"hatched triangle within",
+       [](CairoDevice& dev) {
+         dev.SetPen(NullPen());
+         dev.SetBrush(HatchBrush(HatchStyle::Cross, kRed));
+         const DevicePoint triangle[] = {{100, 100}, {170, 110}, {120, 125}};
+         dev.DrawPolygon(triangle);
+       }},
+      {"arc bulging over the top edge",
+       [](CairoDevice& dev) {
+         dev.SetPen(SolidPen(2));
+         dev.DrawArc({100, 45}, 25, 30, 120);
+       }},
+      {"turned text over the left edge",
+       [&turned](CairoDevice& dev) {
+         dev.SetFont(turned);
+         dev.SetTextColour(kBlue);
+         dev.SetBackgroundMode(BackgroundMode::Transparent);
+         dev.DrawText({4, 100}, "Hgxy");
+       }},
+      {"white line beyond everything", [](CairoDevice& dev) {
+         dev.SetPen(SolidPen(3, kWhite));
+         dev.DrawLine({0, 0}, {199, 149});
+       }}};
+  // Each mark alone, on a device that paints.
+  CairoDevice::InkBox alone;
+  for (const auto& [name, draw] : marks) {
+    CairoImage& image = Picture(200, 150);
+    CairoDevice::InkBox ink;
+    image.Device().RecordInk(&ink);
+    draw(image.Device());
+    ASSERT_FALSE(std::string(name) != "white line beyond everything" && ink.Empty()) << name;
+    if (!ink.Empty()) alone.Add(ink.x0, ink.y0, ink.x1, ink.y1);
+  }
+  // All of them in a row on a measuring device; the marks that reach out have done so.
+  CairoImage& image = Picture(200, 150);
+  CairoDevice& dev = image.Device();
+  CairoDevice::InkBox ink;
+  std::vector<DeviceRect> cells;
+  dev.SetMeasuring(true);
+  dev.RecordInk(&ink);
+  dev.RecordTextCells(&cells);
+  for (const auto& mark : marks) mark.second(dev);
+  EXPECT_EQ(ink.x0, alone.x0);
+  EXPECT_EQ(ink.y0, alone.y0);
+  EXPECT_EQ(ink.x1, alone.x1);
+  EXPECT_EQ(ink.y1, alone.y1);
+  EXPECT_LT(ink.x0, 20.0);
+  EXPECT_LT(ink.y0, 20.0);
+  EXPECT_GT(ink.x1, 180.0);
+  EXPECT_GT(ink.y1, 130.0);
+  EXPECT_EQ(cells.size(), 1u);
+  EXPECT_EQ(InkBox(image), DeviceRect{}) << "the measuring device painted";
+}
