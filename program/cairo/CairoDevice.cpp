@@ -168,28 +168,39 @@ void CairoDevice::InkBox::Add(double left, double top, double right, double bott
   y1 = std::max(y1, bottom);
 }
 
+CairoDevice::InkBox CairoDevice::ReachOfPath(bool stroke) const {
+  // Half the pen's width reaches to the corner of a square end or, times the miter limit, to
+  // the tip of a mitred join; a unit more for cairo's fixed point.
+  double x0, y0, x1, y1;
+  cairo_path_extents(cr_, &x0, &y0, &x1, &y1);
+  double reach = 1.0;
+  if (stroke) {
+    const double corner = cairo_get_line_join(cr_) == CAIRO_LINE_JOIN_MITER
+                              ? std::max(cairo_get_miter_limit(cr_), std::numbers::sqrt2)
+                              : std::numbers::sqrt2;
+    reach += cairo_get_line_width(cr_) / 2.0 * corner;
+  }
+  x0 -= reach;
+  y0 -= reach;
+  x1 += reach;
+  y1 += reach;
+  cairo_user_to_device(cr_, &x0, &y0);
+  cairo_user_to_device(cr_, &x1, &y1);
+  return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+}
+
+void CairoDevice::MarkPath(bool stroke) const {
+  if (markBoxes_) markBoxes_->push_back(ReachOfPath(stroke));
+}
+
 void CairoDevice::InkOf(ColorRef colour, bool stroke) const {
   if (!ink_ || (colour & 0xFFFFFF) == kWhiteInk) return;
-  double x0, y0, x1, y1;
   if (!ink_->Empty()) {
-    // The mark lies within its path's points widened by the pen's reach (half its width, to
-    // the corner of a square end or the tip of a mitred join), and a unit for cairo's fixed
-    // point: a mark within the ink so far cannot grow it, and its exact outline is not laid out.
-    cairo_path_extents(cr_, &x0, &y0, &x1, &y1);
-    double reach = 1.0;
-    if (stroke) {
-      const double corner = cairo_get_line_join(cr_) == CAIRO_LINE_JOIN_MITER
-                                ? std::max(cairo_get_miter_limit(cr_), std::numbers::sqrt2)
-                                : std::numbers::sqrt2;
-      reach += cairo_get_line_width(cr_) / 2.0 * corner;
-    }
-    double bx0 = x0 - reach, by0 = y0 - reach, bx1 = x1 + reach, by1 = y1 + reach;
-    cairo_user_to_device(cr_, &bx0, &by0);
-    cairo_user_to_device(cr_, &bx1, &by1);
-    if (std::min(bx0, bx1) >= ink_->x0 && std::max(bx0, bx1) <= ink_->x1 && std::min(by0, by1) >= ink_->y0 &&
-        std::max(by0, by1) <= ink_->y1)
-      return;
+    // A mark within the ink so far cannot grow it: its exact outline is not laid out.
+    const InkBox reach = ReachOfPath(stroke);
+    if (reach.x0 >= ink_->x0 && reach.x1 <= ink_->x1 && reach.y0 >= ink_->y0 && reach.y1 <= ink_->y1) return;
   }
+  double x0, y0, x1, y1;
   (stroke ? cairo_stroke_extents : cairo_fill_extents)(cr_, &x0, &y0, &x1, &y1);
   cairo_user_to_device(cr_, &x0, &y0);
   cairo_user_to_device(cr_, &x1, &y1);
@@ -235,8 +246,12 @@ void CairoDevice::StrokePen(double dashOffset) const {
   }
   SetSource(cr_, pen.colour);
   InkOf(pen.colour, true);
-  if (measuring_) cairo_new_path(cr_);
-  else cairo_stroke(cr_);
+  if (measuring_) {
+    cairo_new_path(cr_);
+    return;
+  }
+  MarkPath(true);
+  cairo_stroke(cr_);
 }
 
 void CairoDevice::FillBrush() const {
@@ -249,8 +264,12 @@ void CairoDevice::FillBrush() const {
     case Brush::Kind::Solid:
       SetSource(cr_, brush.colour);
       InkOf(brush.colour, false);
-      if (measuring_) cairo_new_path(cr_);
-      else cairo_fill(cr_);
+      if (measuring_) {
+        cairo_new_path(cr_);
+        return;
+      }
+      MarkPath(false);
+      cairo_fill(cr_);
       return;
     case Brush::Kind::Hatch: {
       const ColorRef background = GetBackgroundColour();
@@ -261,6 +280,7 @@ void CairoDevice::FillBrush() const {
         cairo_new_path(cr_);
         return;
       }
+      MarkPath(false);
       cairo_pattern_t* pattern = CreateHatchPattern(brush.hatch, brush.colour, opaque ? &background : nullptr);
       cairo_set_source(cr_, pattern);
       cairo_fill(cr_);
@@ -385,8 +405,12 @@ void CairoDevice::FillRect(const DeviceRect& rect, ColorRef colour) {
   cairo_rectangle(cr_, x0, y0, x1 - x0, y1 - y0);
   SetSource(cr_, colour);
   InkOf(colour, false);
-  if (measuring_) cairo_new_path(cr_);
-  else cairo_fill(cr_);
+  if (measuring_) {
+    cairo_new_path(cr_);
+  } else {
+    MarkPath(false);
+    cairo_fill(cr_);
+  }
   cairo_restore(cr_);
 }
 
@@ -427,31 +451,50 @@ void CairoDevice::DrawText(DevicePoint at, std::string_view text) {
                            ToDeviceUnits(std::ceil(cell.x1)), ToDeviceUnits(std::ceil(cell.y1))});
   // A text reaching out of the safe area is far larger than anything that can be looked at.
   if (cell.x0 < safe.x0 || cell.x1 > safe.x1 || cell.y0 < safe.y0 || cell.y1 > safe.y1) return;
-  if (ink_) {
-    // The cell's background in opaque mode, the letters' outlines (with their underline and
-    // strikeout) as pango places them in the cell: x along the line, y down from the baseline.
-    if (GetBackgroundMode() == BackgroundMode::Opaque && cx > 0 && (GetBackgroundColour() & 0xFFFFFF) != kWhiteInk)
-      ink_->Add(cell.x0, cell.y0, cell.x1, cell.y1);
+  // The box of the letters' outlines (with their underline and strikeout) as pango places
+  // them in the cell: x along the line, y down from the baseline; in device units, which are
+  // the context's user units as handed over (the caller's transform). Empty without letters.
+  auto lettersBox = [&] {
     PangoRectangle letters;
     pango_layout_get_extents(line.layout.get(), &letters, nullptr);
-    if ((GetTextColour() & 0xFFFFFF) != kWhiteInk && letters.width > 0 && letters.height > 0) {
-      const double sx = font.scale * font.xScale, sy = font.scale;
-      auto along = [&](double units) { return left + sx * units / PANGO_SCALE; };
-      auto across = [&](double units) { return top + m.ascent + sy * (units / PANGO_SCALE - line.baseline); };
-      const double lx0 = along(letters.x), lx1 = along(letters.x + letters.width);
-      const double ly0 = across(letters.y), ly1 = across(letters.y + letters.height);
-      const Point ends[4] = {onDevice(lx0, ly0), onDevice(lx1, ly0), onDevice(lx1, ly1), onDevice(lx0, ly1)};
-      Box box{ends[0].x, ends[0].y, ends[0].x, ends[0].y};
-      for (const Point& p : ends)
-        box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
-      // The device units are the context's user units as handed over (the caller's transform).
-      double bx0 = box.x0, by0 = box.y0, bx1 = box.x1, by1 = box.y1;
-      cairo_user_to_device(cr_, &bx0, &by0);
-      cairo_user_to_device(cr_, &bx1, &by1);
-      ink_->Add(std::min(bx0, bx1), std::min(by0, by1), std::max(bx0, bx1), std::max(by0, by1));
+    InkBox device;
+    if (letters.width <= 0 || letters.height <= 0) return device;
+    const double sx = font.scale * font.xScale, sy = font.scale;
+    auto along = [&](double units) { return left + sx * units / PANGO_SCALE; };
+    auto across = [&](double units) { return top + m.ascent + sy * (units / PANGO_SCALE - line.baseline); };
+    const double lx0 = along(letters.x), lx1 = along(letters.x + letters.width);
+    const double ly0 = across(letters.y), ly1 = across(letters.y + letters.height);
+    const Point ends[4] = {onDevice(lx0, ly0), onDevice(lx1, ly0), onDevice(lx1, ly1), onDevice(lx0, ly1)};
+    Box box{ends[0].x, ends[0].y, ends[0].x, ends[0].y};
+    for (const Point& p : ends)
+      box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+    double bx0 = box.x0, by0 = box.y0, bx1 = box.x1, by1 = box.y1;
+    cairo_user_to_device(cr_, &bx0, &by0);
+    cairo_user_to_device(cr_, &bx1, &by1);
+    device.Add(std::min(bx0, bx1), std::min(by0, by1), std::max(bx0, bx1), std::max(by0, by1));
+    return device;
+  };
+  if (ink_) {
+    // The cell's background in opaque mode, and the letters.
+    if (GetBackgroundMode() == BackgroundMode::Opaque && cx > 0 && (GetBackgroundColour() & 0xFFFFFF) != kWhiteInk)
+      ink_->Add(cell.x0, cell.y0, cell.x1, cell.y1);
+    if ((GetTextColour() & 0xFFFFFF) != kWhiteInk) {
+      const InkBox letters = lettersBox();
+      if (!letters.Empty()) ink_->Add(letters.x0, letters.y0, letters.x1, letters.y1);
     }
   }
   if (measuring_ || cell.x1 < visible.x0 || cell.x0 > visible.x1 || cell.y1 < visible.y0 || cell.y0 > visible.y1) return;
+  if (markBoxes_) {
+    // The cell and the letters, a unit wider for the pixels they reach into.
+    double x0 = cell.x0 - 1.0, y0 = cell.y0 - 1.0, x1 = cell.x1 + 1.0, y1 = cell.y1 + 1.0;
+    cairo_user_to_device(cr_, &x0, &y0);
+    cairo_user_to_device(cr_, &x1, &y1);
+    InkBox box;
+    box.Add(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+    const InkBox letters = lettersBox();
+    if (!letters.Empty()) box.Add(letters.x0 - 1.0, letters.y0 - 1.0, letters.x1 + 1.0, letters.y1 + 1.0);
+    markBoxes_->push_back(box);
+  }
 
   cairo_save(cr_);
   cairo_new_path(cr_);

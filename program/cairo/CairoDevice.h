@@ -60,6 +60,10 @@ public:
   // While ink is set, every mark the device is asked to make grows it, whether it reaches
   // the visible area or not: on a white picture, the part that is not white lies within it.
   void RecordInk(InkBox* ink) { ink_ = ink; }
+  // While boxes is set, every mark the device paints, in any colour, first adds to it a box
+  // (in device units) that holds every pixel the mark may change: a picture drawn on memory
+  // that is kept makes only these pixels white again.
+  void RecordMarkBoxes(std::vector<InkBox>* boxes) { markBoxes_ = boxes; }
   // While measuring, the device paints nothing: what it is asked to draw only grows the ink
   // and the text cells recorded (a picture measured before it is drawn).
   void SetMeasuring(bool measuring) { measuring_ = measuring; }
@@ -80,6 +84,11 @@ private:
   void FillBrush() const;
   // Grows the recorded ink by the current path as stroked (or filled) in a colour.
   void InkOf(ColorRef colour, bool stroke) const;
+  // A box in device units round every pixel that the current path may change when it is
+  // stroked with the current pen (or filled): its points' box widened by the pen's reach.
+  InkBox ReachOfPath(bool stroke) const;
+  // Adds the reach of the current path to the recorded mark boxes.
+  void MarkPath(bool stroke) const;
 
   cairo_t* cr_;
   DeviceCaps caps_;
@@ -87,6 +96,7 @@ private:
   CairoFonts& fonts_;  // this thread's, shared by its devices
   std::vector<DeviceRect>* textCells_ = nullptr;
   InkBox* ink_ = nullptr;
+  std::vector<InkBox>* markBoxes_ = nullptr;
   bool measuring_ = false;
 };
 

@@ -53,31 +53,51 @@ CropBox CropOf(const CairoDevice::InkBox& ink, int width, int height, int margin
   return {left, top, right - left, bottom - top};
 }
 
-// Makes white again rows of a picture that were drawn on and encoded, writing only what is
-// not white: most of a drawing is, and reading it costs less than writing it. The rows are
-// read 64 pixels at a time as vectors of the compiler (SSE2 on x86-64, NEON on arm64), so
-// that a white stretch costs well under one instruction a pixel.
-void WhitenRows(unsigned char* pixels, int stride, int width, int top, int rows) {
-  using Words = std::uint64_t __attribute__((vector_size(16)));
-  constexpr std::size_t kChunk = 16 * sizeof(Words);  // 256 bytes: 64 pixels
-  constexpr std::uint64_t kWhite = ~std::uint64_t{0};
-  const std::size_t bytes = 4 * static_cast<std::size_t>(width);
-  for (int y = top; y < top + rows; ++y) {
-    unsigned char* row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
-    std::size_t i = 0;
-    for (; i + kChunk <= bytes; i += kChunk) {
-      Words all;
-      std::memcpy(&all, row + i, sizeof all);
-      for (std::size_t j = sizeof all; j < kChunk; j += sizeof all) {
-        Words next;
-        std::memcpy(&next, row + i + j, sizeof next);
-        all &= next;
-      }
-      if ((all[0] & all[1]) != kWhite) std::memset(row + i, 0xFF, kChunk);
+// The tiles of a band of a picture that its marks may have changed (the boxes its device
+// recorded while drawing it), and the making of them white again once encoded: most of a
+// drawing is white, and the rest need not be read to be found.
+class MarkedTiles {
+public:
+  static constexpr int kTileWidth = 64;  // pixels: 256 bytes a row
+  static constexpr int kTileRows = 16;   // rows, as the encoder's blocks
+  MarkedTiles(int width, int rows, const std::vector<CairoDevice::InkBox>& marks)
+      : width_(width), columns_((width + kTileWidth - 1) / kTileWidth), rows_(rows),
+        marked_(static_cast<std::size_t>(columns_) * ((rows + kTileRows - 1) / kTileRows)) {
+    for (const CairoDevice::InkBox& box : marks) {
+      if (box.Empty()) continue;
+      // The pixels the box reaches into, within the band.
+      const double x0 = std::max(std::floor(box.x0), 0.0), y0 = std::max(std::floor(box.y0), 0.0);
+      const double x1 = std::min(std::ceil(box.x1), 1.0 * width), y1 = std::min(std::ceil(box.y1), 1.0 * rows);
+      if (!(x0 < x1 && y0 < y1)) continue;
+      const int c0 = static_cast<int>(x0) / kTileWidth, c1 = (static_cast<int>(x1) - 1) / kTileWidth;
+      const int r0 = static_cast<int>(y0) / kTileRows, r1 = (static_cast<int>(y1) - 1) / kTileRows;
+      for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) marked_[static_cast<std::size_t>(r) * columns_ + c] = 1;
     }
-    std::memset(row + i, 0xFF, bytes - i);
   }
-}
+  // Makes the marked pixels of the band's rows from top on (rows of them) white, the band's
+  // rows stride bytes apart from pixels.
+  void Whiten(unsigned char* pixels, int stride, int top, int rows) const {
+    const int end = std::min(top + rows, rows_);
+    for (int y = std::max(top, 0); y < end; ++y) {
+      unsigned char* row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
+      const unsigned char* tiles = marked_.data() + static_cast<std::size_t>(y / kTileRows) * columns_;
+      // A tile at a time: a short fill is a few vector stores, where a long one may become
+      // a string instruction that costs about one step a byte.
+      for (int c = 0; c < columns_; ++c) {
+        if (!tiles[c]) continue;
+        const int x0 = c * kTileWidth, x1 = std::min(x0 + kTileWidth, width_);
+        std::memset(row + 4 * static_cast<std::ptrdiff_t>(x0), 0xFF, 4 * static_cast<std::size_t>(x1 - x0));
+      }
+    }
+  }
+
+private:
+  int width_;
+  int columns_;
+  int rows_;
+  std::vector<unsigned char> marked_;
+};
 
 // The pixels of the report pictures' bands, kept from one picture to the next: new memory of
 // many million pixels costs a page fault at its first touch of every page (each one dear on a
@@ -337,6 +357,7 @@ bool CMONTAKDoc::DrawReportPicture(int kind, bool enhanced, const std::string& p
     PictureMemory& memory = KeptPictureMemory();
     unsigned char* const kept = stride > 0 ? memory.LendWhite(static_cast<std::size_t>(stride) * rowsPerBand) : nullptr;
     encoded = true;
+    std::vector<CairoDevice::InkBox> marks;  // of the band drawn
     for (int first = 0; first < cropped.height && encoded; first += rowsPerBand) {
       const int rows = std::min(rowsPerBand, cropped.height - first);
       CairoImage band(CairoImage::WhitePixels{kept}, cropped.width, rows, stride, caps);
@@ -350,18 +371,22 @@ bool CMONTAKDoc::DrawReportPicture(int kind, bool enhanced, const std::string& p
       // The band's rows are the picture's from the crop's corner on.
       cairo_translate(band.Device().Context(), -cropped.x, -(cropped.y + first));
       view.SetDevice(&band.Device());
+      marks.clear();
+      band.Device().RecordMarkBoxes(&marks);
       drawAll(band.Device());
+      band.Device().RecordMarkBoxes(nullptr);
       status = cairo_status(band.Device().Context());
       cairo_surface_flush(band.Surface());
       const bool whiten = pixels == kept;
+      const MarkedTiles tiles(cropped.width, rows, marks);
       if (status == CAIRO_STATUS_SUCCESS) {
-        auto makeWhite = [pixels, bandStride, &cropped, first](int top, int count) {
-          WhitenRows(pixels, bandStride, cropped.width, top - first, count);
+        auto makeWhite = [pixels, bandStride, &tiles, first](int top, int count) {
+          tiles.Whiten(pixels, bandStride, top - first, count);
         };
         encoded = encoder.Add(pixels, bandStride, rows, whiten ? JpegRowsDone(makeWhite) : JpegRowsDone());
       } else {
         encoded = false;
-        if (whiten) WhitenRows(pixels, bandStride, cropped.width, 0, rows);
+        if (whiten) tiles.Whiten(pixels, bandStride, 0, rows);
       }
     }
     if (kept) memory.GiveBackWhite();

@@ -641,3 +641,80 @@ TEST_F(CairoDeviceTest, AMeasuringDeviceRecordsTheInkOfEachMarkAndPaintsNothing)
   EXPECT_EQ(cells.size(), 1u);
   EXPECT_EQ(InkBox(image), DeviceRect{}) << "the measuring device painted";
 }
+
+// Every pixel a mark changes, in any colour (white too, here on grey), lies within the boxes
+// the device recorded for it: a picture drawn on kept memory makes only those white again.
+TEST_F(CairoDeviceTest, RecordedMarkBoxesHoldEveryPixelAMarkChanges) {
+  constexpr ColorRef kGrey = Rgb(128, 128, 128);
+  LogFont turned;
+  turned.faceName = "Arial";
+  turned.height = 30;
+  turned.italic = true;
+  turned.underline = true;
+  turned.escapement = turned.orientation = 300;
+  const std::vector<std::pair<const char*, std::function<void(CairoDevice&)>>> cases = {
+      {"thick white line",
+       [](CairoDevice& dev) {
+         dev.SetPen(SolidPen(9, kWhite));
+         dev.DrawLine({30, 40}, {150, 90});
+       }},
+      {"dashed line on an opaque background",
+       [](CairoDevice& dev) {
+         Pen pen = SolidPen(3, kBlue);
+         pen.dashes = {6, 4};
+         dev.SetPen(pen);
+         dev.SetBackgroundMode(BackgroundMode::Opaque);
+         dev.SetBackgroundColour(kGreen);
+         dev.DrawLine({20, 120}, {180, 20});
+       }},
+      {"thin polygon with a mitred spike, filled and hatched",
+       [](CairoDevice& dev) {
+         dev.SetPen(SolidPen(1, kRed));
+         dev.SetBrush(SolidBrush(kWhite));
+         const DevicePoint spike[] = {{60, 69}, {177, 75}, {60, 81}};
+         dev.DrawPolygon(spike);
+         dev.SetPen(NullPen());
+         dev.SetBrush(HatchBrush(HatchStyle::DiagonalCross, kBlue));
+         dev.SetBackgroundMode(BackgroundMode::Opaque);
+         const DevicePoint triangle[] = {{100, 100}, {190, 140}, {120, 145}};
+         dev.DrawPolygon(triangle);
+       }},
+      {"arc",
+       [](CairoDevice& dev) {
+         dev.SetPen(SolidPen(4));
+         dev.DrawArc({100, 75}, 40, 30, 200);
+       }},
+      {"turned italic underlined text on an opaque background",
+       [&turned](CairoDevice& dev) {
+         dev.SetFont(turned);
+         dev.SetTextColour(kBlue);
+         dev.SetBackgroundMode(BackgroundMode::Opaque);
+         dev.SetBackgroundColour(kWhite);
+         dev.DrawText({50, 120}, "Hgxy/W");
+       }},
+      {"rectangle", [](CairoDevice& dev) { dev.FillRect({190, 140, 200, 150}, kWhite); }},
+  };
+  for (const auto& [name, draw] : cases) {
+    SCOPED_TRACE(name);
+    CairoImage& image = Picture(200, 150);
+    CairoDevice& dev = image.Device();
+    dev.FillRect({0, 0, 200, 150}, kGrey);
+    std::vector<CairoDevice::InkBox> boxes;
+    dev.RecordMarkBoxes(&boxes);
+    draw(dev);
+    dev.RecordMarkBoxes(nullptr);
+    ASSERT_FALSE(boxes.empty());
+    int changed = 0, outside = 0;
+    for (int y = 0; y < image.Height(); ++y)
+      for (int x = 0; x < image.Width(); ++x) {
+        if (image.Pixel(x, y) == kGrey) continue;
+        ++changed;
+        const bool held = std::any_of(boxes.begin(), boxes.end(), [x, y](const CairoDevice::InkBox& b) {
+          return b.x0 <= x && x + 1 <= b.x1 && b.y0 <= y && y + 1 <= b.y1;
+        });
+        if (!held) ++outside;
+      }
+    EXPECT_GT(changed, 0);
+    EXPECT_EQ(outside, 0) << "pixels changed outside the recorded boxes";
+  }
+}
