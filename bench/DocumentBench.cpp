@@ -2,10 +2,12 @@
 // with QSR shear reinforcement designed against a falling shear-force line, a design that
 // passes: a report of each form (the pictures the run draws, the page written, the file on
 // disk), the DXF export and a document save followed by its reopening. Each should stay well
-// under a tenth of a second (report 50 ms, DXF 20 ms, save and reopen 20 ms). The full report
-// with its pictures should cost at most 1.1 times the JPEG encoding of its pictures, 1.3 times
-// in the enhanced quality: the instructions of one report against those of the encoder
-// (tjCompress2, on every thread) in the same run of valgrind's callgrind.
+// under a tenth of a second (report 50 ms, DXF 20 ms, save and reopen 20 ms). The pictures of
+// the full report should cost at most 1.1 times their JPEG encoding, 1.3 times in the enhanced
+// quality: the instructions of making them (drawing, measuring, encoding and whitening, on
+// every thread) in a report made again in the session against those of the encoder
+// (tjCompress2, on every thread) in the same run of valgrind's callgrind, as
+// report_jpeg_share.py counts them.
 //
 // The pictures are encoded on helper threads: the benchmarks that make pictures count the
 // processor time of the whole process.
