@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,70 @@ Brush HatchBrush(HatchStyle style, ColorRef colour = kBlack) {
   brush.colour = colour;
   brush.hatch = style;
   return brush;
+}
+
+// A mark drawn on a device, named for a failure's trace; each sets what it draws with.
+struct Mark {
+  const char* name;
+  std::function<void(CairoDevice&)> draw;
+};
+
+Mark LineMark(const char* name, const Pen& pen, DevicePoint from, DevicePoint to) {
+  return {name, [=](CairoDevice& dev) {
+            dev.SetPen(pen);
+            dev.DrawLine(from, to);
+          }};
+}
+
+// A blue dashed line three units wide whose gaps show a green background.
+Mark DashedLineMark(const char* name, DevicePoint from, DevicePoint to) {
+  Pen pen = SolidPen(3, kBlue);
+  pen.dashes = {6, 4};
+  return {name, [=](CairoDevice& dev) {
+            dev.SetPen(pen);
+            dev.SetBackgroundMode(BackgroundMode::Opaque);
+            dev.SetBackgroundColour(kGreen);
+            dev.DrawLine(from, to);
+          }};
+}
+
+// A polygon; a hatch's gaps show white.
+Mark PolygonMark(const char* name, const Pen& pen, const Brush& brush, std::vector<DevicePoint> points) {
+  return {name, [=](CairoDevice& dev) {
+            dev.SetPen(pen);
+            dev.SetBrush(brush);
+            dev.SetBackgroundMode(BackgroundMode::Opaque);
+            dev.SetBackgroundColour(kWhite);
+            dev.DrawPolygon(points);
+          }};
+}
+
+Mark ArcMark(const char* name, int width, DevicePoint centre, int radius, double start, double sweep) {
+  return {name, [=](CairoDevice& dev) {
+            dev.SetPen(SolidPen(width));
+            dev.DrawArc(centre, radius, start, sweep);
+          }};
+}
+
+// A blue text of the font's height, turned by escapement (tenths of a degree), on a cell of
+// the background colour when one is given.
+Mark TextMark(const char* name, LogFont font, DevicePoint at, const char* text,
+              std::optional<ColorRef> background = std::nullopt) {
+  return {name, [=](CairoDevice& dev) {
+            dev.SetFont(font);
+            dev.SetTextColour(kBlue);
+            dev.SetBackgroundMode(background ? BackgroundMode::Opaque : BackgroundMode::Transparent);
+            dev.SetBackgroundColour(background.value_or(kWhite));
+            dev.DrawText(at, text);
+          }};
+}
+
+LogFont TurnedFont(int height, int escapement) {
+  LogFont f;
+  f.faceName = "Arial";
+  f.height = height;
+  f.escapement = f.orientation = escapement;
+  return f;
 }
 
 }  // namespace
@@ -465,64 +530,25 @@ TEST_F(CairoDeviceTest, DrawsOnAPdfPage) {
 // outside the picture grows it too; a white mark does not.
 TEST_F(CairoDeviceTest, RecordedInkHoldsEveryPixelThatIsNotWhite) {
   struct Case {
-    const char* name;
-    std::function<void(CairoDevice&)> draw;
+    Mark mark;
     // How far the ink may reach beyond the pixels: a turned text's ink is its letters' box turned.
     double slack = 6.0;
   };
-  auto font = [](int height, int escapement) {
-    LogFont f;
-    f.faceName = "Arial";
-    f.height = height;
-    f.escapement = f.orientation = escapement;
-    return f;
-  };
   const Case cases[] = {
-      {"thick line",
-       [](CairoDevice& dev) {
-         dev.SetPen(SolidPen(9, kRed));
-         dev.DrawLine({30, 40}, {150, 90});
-       }},
-      {"dashed line on an opaque background",
-       [](CairoDevice& dev) {
-         Pen pen = SolidPen(3, kBlue);
-         pen.dashes = {6, 4};
-         dev.SetPen(pen);
-         dev.SetBackgroundMode(BackgroundMode::Opaque);
-         dev.SetBackgroundColour(kGreen);
-         dev.DrawLine({20, 120}, {180, 20});
-       }},
-      {"filled and hatched polygons",
-       [](CairoDevice& dev) {
-         dev.SetPen(NullPen());
-         dev.SetBrush(SolidBrush(kGreen));
-         const DevicePoint square[] = {{10, 10}, {60, 10}, {60, 50}, {10, 50}};
-         dev.DrawPolygon(square);
-         dev.SetBrush(HatchBrush(HatchStyle::Cross, kRed));
-         const DevicePoint triangle[] = {{100, 100}, {190, 140}, {120, 145}};
-         dev.DrawPolygon(triangle);
-       }},
-      {"arc",
-       [](CairoDevice& dev) {
-         dev.SetPen(SolidPen(2));
-         dev.DrawArc({100, 75}, 40, 30, 200);
-       }},
-      {"turned text",
-       [&font](CairoDevice& dev) {
-         dev.SetFont(font(30, 300));
-         dev.SetTextColour(kBlue);
-         dev.DrawText({50, 120}, "Hgxy");
-       },
-       12.0},
-      {"rectangle in the corner",
-       [](CairoDevice& dev) { dev.FillRect({190, 140, 200, 150}, kBlack); }},
+      {LineMark("thick line", SolidPen(9, kRed), {30, 40}, {150, 90})},
+      {DashedLineMark("dashed line on an opaque background", {20, 120}, {180, 20})},
+      {PolygonMark("filled polygon", NullPen(), SolidBrush(kGreen), {{10, 10}, {60, 10}, {60, 50}, {10, 50}})},
+      {PolygonMark("hatched polygon", NullPen(), HatchBrush(HatchStyle::Cross, kRed), {{100, 100}, {190, 140}, {120, 145}})},
+      {ArcMark("arc", 2, {100, 75}, 40, 30, 200)},
+      {TextMark("turned text", TurnedFont(30, 300), {50, 120}, "Hgxy"), 12.0},
+      {{"rectangle in the corner", [](CairoDevice& dev) { dev.FillRect({190, 140, 200, 150}, kBlack); }}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.mark.name);
     CairoImage& image = Picture(200, 150);
     CairoDevice::InkBox ink;
     image.Device().RecordInk(&ink);
-    c.draw(image.Device());
+    c.mark.draw(image.Device());
     image.Device().RecordInk(nullptr);
     int x0 = image.Width(), y0 = image.Height(), x1 = 0, y1 = 0;  // the pixels that are not white
     for (int y = 0; y < image.Height(); ++y)
@@ -561,64 +587,25 @@ TEST_F(CairoDeviceTest, RecordedInkHoldsEveryPixelThatIsNotWhite) {
 // arc's bulge, a turned text's letters) is. The marks follow a large one that holds most of
 // them.
 TEST_F(CairoDeviceTest, AMeasuringDeviceRecordsTheInkOfEachMarkAndPaintsNothing) {
-  LogFont turned;
-  turned.faceName = "Arial";
-  turned.height = 24;
-  turned.escapement = turned.orientation = 450;
-  const std::vector<std::pair<const char*, std::function<void(CairoDevice&)>>> marks = {
+  const std::vector<Mark> marks = {
       {"large rectangle", [](CairoDevice& dev) { dev.FillRect({20, 20, 180, 130}, kGreen); }},
-      {"thin polygon mitred just beyond the right edge",
-       [](CairoDevice& dev) {
-         dev.SetPen(SolidPen(1));
-         dev.SetBrush(Brush{});
-         const DevicePoint spike[] = {{120, 69}, {177, 75}, {120, 81}};
-         dev.DrawPolygon(spike);
-       }},
-      {"thick line whose round end passes the bottom edge",
-       [](CairoDevice& dev) {
-         dev.SetPen(SolidPen(9, kRed));
-         dev.DrawLine({40, 100}, {100, 126});
-       }},
-      {"dashed line on an opaque background within",
-       [](CairoDevice& dev) {
-         Pen pen = SolidPen(3, kBlue);
-         pen.dashes = {6, 4};
-         dev.SetPen(pen);
-         dev.SetBackgroundMode(BackgroundMode::Opaque);
-         dev.SetBackgroundColour(kGreen);
-         dev.DrawLine({40, 40}, {160, 110});
-       }},
-      {"hatched triangle within",
-       [](CairoDevice& dev) {
-         dev.SetPen(NullPen());
-         dev.SetBrush(HatchBrush(HatchStyle::Cross, kRed));
-         const DevicePoint triangle[] = {{100, 100}, {170, 110}, {120, 125}};
-         dev.DrawPolygon(triangle);
-       }},
-      {"arc bulging over the top edge",
-       [](CairoDevice& dev) {
-         dev.SetPen(SolidPen(2));
-         dev.DrawArc({100, 45}, 25, 30, 120);
-       }},
-      {"turned text over the left edge",
-       [&turned](CairoDevice& dev) {
-         dev.SetFont(turned);
-         dev.SetTextColour(kBlue);
-         dev.SetBackgroundMode(BackgroundMode::Transparent);
-         dev.DrawText({4, 100}, "Hgxy");
-       }},
-      {"white line beyond everything", [](CairoDevice& dev) {
-         dev.SetPen(SolidPen(3, kWhite));
-         dev.DrawLine({0, 0}, {199, 149});
-       }}};
+      PolygonMark("thin polygon mitred just beyond the right edge", SolidPen(1), Brush{},
+                  {{120, 69}, {177, 75}, {120, 81}}),
+      LineMark("thick line whose round end passes the bottom edge", SolidPen(9, kRed), {40, 100}, {100, 126}),
+      DashedLineMark("dashed line on an opaque background within", {40, 40}, {160, 110}),
+      PolygonMark("hatched triangle within", NullPen(), HatchBrush(HatchStyle::Cross, kRed),
+                  {{100, 100}, {170, 110}, {120, 125}}),
+      ArcMark("arc bulging over the top edge", 2, {100, 45}, 25, 30, 120),
+      TextMark("turned text over the left edge", TurnedFont(24, 450), {4, 100}, "Hgxy"),
+      LineMark("white line beyond everything", SolidPen(3, kWhite), {0, 0}, {199, 149})};
   // Each mark alone, on a device that paints.
   CairoDevice::InkBox alone;
-  for (const auto& [name, draw] : marks) {
+  for (const Mark& mark : marks) {
     CairoImage& image = Picture(200, 150);
     CairoDevice::InkBox ink;
     image.Device().RecordInk(&ink);
-    draw(image.Device());
-    ASSERT_FALSE(std::string(name) != "white line beyond everything" && ink.Empty()) << name;
+    mark.draw(image.Device());
+    ASSERT_FALSE(std::string(mark.name) != "white line beyond everything" && ink.Empty()) << mark.name;
     if (!ink.Empty()) alone.Add(ink.x0, ink.y0, ink.x1, ink.y1);
   }
   // All of them in a row on a measuring device; the marks that reach out have done so.
@@ -629,7 +616,7 @@ TEST_F(CairoDeviceTest, AMeasuringDeviceRecordsTheInkOfEachMarkAndPaintsNothing)
   dev.SetMeasuring(true);
   dev.RecordInk(&ink);
   dev.RecordTextCells(&cells);
-  for (const auto& mark : marks) mark.second(dev);
+  for (const Mark& mark : marks) mark.draw(dev);
   EXPECT_EQ(ink.x0, alone.x0);
   EXPECT_EQ(ink.y0, alone.y0);
   EXPECT_EQ(ink.x1, alone.x1);
@@ -646,62 +633,28 @@ TEST_F(CairoDeviceTest, AMeasuringDeviceRecordsTheInkOfEachMarkAndPaintsNothing)
 // the device recorded for it: a picture drawn on kept memory makes only those white again.
 TEST_F(CairoDeviceTest, RecordedMarkBoxesHoldEveryPixelAMarkChanges) {
   constexpr ColorRef kGrey = Rgb(128, 128, 128);
-  LogFont turned;
-  turned.faceName = "Arial";
-  turned.height = 30;
-  turned.italic = true;
-  turned.underline = true;
-  turned.escapement = turned.orientation = 300;
-  const std::vector<std::pair<const char*, std::function<void(CairoDevice&)>>> cases = {
-      {"thick white line",
-       [](CairoDevice& dev) {
-         dev.SetPen(SolidPen(9, kWhite));
-         dev.DrawLine({30, 40}, {150, 90});
-       }},
-      {"dashed line on an opaque background",
-       [](CairoDevice& dev) {
-         Pen pen = SolidPen(3, kBlue);
-         pen.dashes = {6, 4};
-         dev.SetPen(pen);
-         dev.SetBackgroundMode(BackgroundMode::Opaque);
-         dev.SetBackgroundColour(kGreen);
-         dev.DrawLine({20, 120}, {180, 20});
-       }},
-      {"thin polygon with a mitred spike, filled and hatched",
-       [](CairoDevice& dev) {
-         dev.SetPen(SolidPen(1, kRed));
-         dev.SetBrush(SolidBrush(kWhite));
-         const DevicePoint spike[] = {{60, 69}, {177, 75}, {60, 81}};
-         dev.DrawPolygon(spike);
-         dev.SetPen(NullPen());
-         dev.SetBrush(HatchBrush(HatchStyle::DiagonalCross, kBlue));
-         dev.SetBackgroundMode(BackgroundMode::Opaque);
-         const DevicePoint triangle[] = {{100, 100}, {190, 140}, {120, 145}};
-         dev.DrawPolygon(triangle);
-       }},
-      {"arc",
-       [](CairoDevice& dev) {
-         dev.SetPen(SolidPen(4));
-         dev.DrawArc({100, 75}, 40, 30, 200);
-       }},
-      {"turned italic underlined text on an opaque background",
-       [&turned](CairoDevice& dev) {
-         dev.SetFont(turned);
-         dev.SetTextColour(kBlue);
-         dev.SetBackgroundMode(BackgroundMode::Opaque);
-         dev.SetBackgroundColour(kWhite);
-         dev.DrawText({50, 120}, "Hgxy/W");
-       }},
-      {"rectangle", [](CairoDevice& dev) { dev.FillRect({190, 140, 200, 150}, kWhite); }},
+  LogFont italic = TurnedFont(30, 300);
+  italic.italic = true;
+  italic.underline = true;
+  const Mark cases[] = {
+      LineMark("thick white line", SolidPen(9, kWhite), {30, 40}, {150, 90}),
+      DashedLineMark("dashed line on an opaque background", {20, 120}, {180, 20}),
+      PolygonMark("thin polygon with a mitred spike, filled white", SolidPen(1, kRed), SolidBrush(kWhite),
+                  {{60, 69}, {177, 75}, {60, 81}}),
+      PolygonMark("hatched polygon", NullPen(), HatchBrush(HatchStyle::DiagonalCross, kBlue),
+                  {{100, 100}, {190, 140}, {120, 145}}),
+      ArcMark("arc", 4, {100, 75}, 40, 30, 200),
+      TextMark("turned italic underlined text on a white cell", italic, {50, 120}, "Hgxy/W", kWhite),
+      {"white rectangle", [](CairoDevice& dev) { dev.FillRect({190, 140, 200, 150}, kWhite); }},
   };
-  for (const auto& [name, draw] : cases) {
-    SCOPED_TRACE(name);
+  for (const Mark& mark : cases) {
+    SCOPED_TRACE(mark.name);
     CairoImage& image = Picture(200, 150);
     CairoDevice& dev = image.Device();
     dev.FillRect({0, 0, 200, 150}, kGrey);
     std::vector<CairoDevice::InkBox> boxes;
     dev.RecordMarkBoxes(&boxes);
-    draw(dev);
+    mark.draw(dev);
     dev.RecordMarkBoxes(nullptr);
     ASSERT_FALSE(boxes.empty());
     int changed = 0, outside = 0;
