@@ -1,0 +1,72 @@
+// A classic session driven through the X server (xdotool) with a window manager on the
+// display, in a process and on a display of its own (RealInput.h): the steps an engineer takes
+// run without a message of the toolkit (a GTK warning fails the test where it is raised).
+#include <gtest/gtest.h>
+#include <wx/toolbar.h>
+
+#include <string>
+
+#include "GuiTesting.h"
+#include "RealInput.h"
+#include "app/MONTAK.h"
+#include "document/MONTAKDoc.h"
+#include "ui/BrowserView.h"
+#include "ui/ChildFrm.h"
+#include "ui/CommandIds.h"
+#include "ui/MainFrm.h"
+
+namespace {
+
+class ClassicSessionRealInputGui : public WithWindowManager<::testing::Test> {
+protected:
+  void SetUp() override {
+    WithWindowManager::SetUp();
+    if (!InAProcessOfItsOwn()) return;
+    ResetApp();
+    UseLanguage(kLanguageEnglish);
+    theApp().DecimalSeparator = '.';
+    theApp().Settings.RibbonMode = false;
+    frame_ = new CMainFrame();
+    frame_->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
+    frame_->SetSize(1280, 760);
+    frame_->Show();
+    frame_->Raise();
+    ASSERT_TRUE(WaitFor([this] { return frame_->IsActive(); }, 30));
+    ASSERT_TRUE(frame_->NewDocument());
+    Settle();
+  }
+  void TearDown() override {
+    if (frame_) frame_->Destroy();
+    Settle();
+    ResetApp();
+  }
+  // A left click on a control of the dialog bar, as the mouse gives it.
+  void ClickDialogBarButton(int id) {
+    wxWindow* button = frame_->GetDialogBar()->FindWindow(WxCommandId(id));
+    ASSERT_NE(button, nullptr) << id;
+    const wxPoint at = button->ClientToScreen(wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
+    XdoTool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1");
+  }
+  wxWeakRef<CMainFrame> frame_;
+};
+
+// Data Input opens the input pane; Report... with the pane open shows the report window with
+// its toolbar beside the page.
+TEST_F(ClassicSessionRealInputGui, ReportWithTheInputPaneOpen) {
+  if (RanInAProcessOfItsOwn()) return;
+  ClickDialogBarButton(cmd::kSystemDialogBar);
+  ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
+  ClickDialogBarButton(cmd::kResults);
+  CChildFrame* report = nullptr;
+  ASSERT_TRUE(WaitFor(
+      [this, &report] {
+        report = frame_->GetActiveChildFrame();
+        return report && report->IsReportMode() && report->GetReportView() && report->GetReportView()->IsNavigationDone();
+      },
+      60));
+  ASSERT_NE(report->ReportToolBar, nullptr);
+  ASSERT_TRUE(WaitFor([report] { return report->ReportToolBar->GetSize().y == report->GetClientSize().y; }, 30));
+  Settle();
+}
+
+}  // namespace
