@@ -2,6 +2,7 @@
 // display, in a process and on a display of its own (RealInput.h): the steps an engineer takes
 // run without a message of the toolkit (a GTK warning fails the test where it is raised).
 #include <gtest/gtest.h>
+#include <wx/dialog.h>
 #include <wx/toolbar.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "RealInput.h"
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
+#include "ui/AboutDlg.h"
 #include "ui/BrowserView.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
@@ -51,7 +53,7 @@ protected:
 };
 
 // Data Input opens the input pane; Report... with the pane open shows the report window with
-// its toolbar beside the page.
+// its toolbar beside the page; About and the help open and close over them.
 TEST_F(ClassicSessionRealInputGui, ReportWithTheInputPaneOpen) {
   if (RanInAProcessOfItsOwn()) return;
   ClickDialogBarButton(cmd::kSystemDialogBar);
@@ -66,7 +68,35 @@ TEST_F(ClassicSessionRealInputGui, ReportWithTheInputPaneOpen) {
       60));
   ASSERT_NE(report->ReportToolBar, nullptr);
   ASSERT_TRUE(WaitFor([report] { return report->ReportToolBar->GetSize().y == report->GetClientSize().y; }, 30));
+  EXPECT_GE(report->ReportToolBar->GetSize().x, report->ReportToolBar->GetBestSize().x);
   Settle();
+
+  // About and the help, the pane still open: each window shows and goes.
+  int abouts = 0;
+  CAboutDlg::RunModal = [&abouts](wxDialog& dialog) {
+    ++abouts;
+    dialog.Show();
+    WaitFor([&dialog] { return dialog.IsShownOnScreen() && dialog.GetClientSize().y > 0; }, 30);
+    Settle();
+    return static_cast<int>(wxID_OK);
+  };
+  EXPECT_TRUE(SendCommand(*frame_, cmd::kAppAbout));
+  CAboutDlg::RunModal = [](wxDialog& dialog) { return dialog.ShowModal(); };
+  EXPECT_EQ(abouts, 1);
+  Settle();
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kHelpTopics));
+  wxWindow* help = nullptr;
+  ASSERT_TRUE(WaitFor(
+      [this, &help] {
+        for (wxWindow* top : wxTopLevelWindows)
+          if (top != frame_.get() && !top->IsBeingDeleted() && top->IsShownOnScreen()) help = top;
+        return help != nullptr;
+      },
+      30));
+  Settle();
+  help->Close(true);
+  Settle();
+  EXPECT_TRUE(frame_->IsSystemPageVisible());
 }
 
 }  // namespace
