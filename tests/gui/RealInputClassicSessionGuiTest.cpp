@@ -24,17 +24,11 @@ protected:
   void SetUp() override {
     WithWindowManager::SetUp();
     if (!InAProcessOfItsOwn()) return;
-    ResetApp();
-    UseLanguage(kLanguageEnglish);
-    theApp().DecimalSeparator = '.';
-    theApp().Settings.RibbonMode = false;
-    frame_ = new CMainFrame();
-    frame_->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
+    frame_ = NewEnglishClassicFrame();
+    ASSERT_NE(frame_, nullptr);
     frame_->SetSize(1280, 760);
-    frame_->Show();
     frame_->Raise();
     ASSERT_TRUE(WaitFor([this] { return frame_->IsActive(); }, 30));
-    ASSERT_TRUE(frame_->NewDocument());
     Settle();
   }
   void TearDown() override {
