@@ -127,13 +127,14 @@ void CChildFrame::SetReportMode(bool report) {
   mode_ = kReportMode;
   client_->Hide();
   report_->Show();
-  Arrange();
-  report_->Refresh();
   if (ZoomToolBar) ZoomToolBar->Hide();
-  if (ReportToolBar) {
-    ReportToolBar->Hide();
-    if (!theApp().Settings.RibbonMode) ReportToolBar->Show();
-  }
+  if (ReportToolBar) ReportToolBar->Show(!theApp().Settings.RibbonMode);
+  // The report toolbar was hidden when the window last laid out its toolbars: it takes its
+  // strip before the toolkit draws it, not at the size it was made with (a few pixels, in
+  // which GTK cannot fit its parts).
+  Arrange();
+  if (main_) main_->LayoutChildToolbars(*this);
+  report_->Refresh();
 }
 
 void CChildFrame::OnDocumentUpdate() {

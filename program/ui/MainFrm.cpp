@@ -442,8 +442,10 @@ bool CMainFrame::CloseDocument() {
   if (!OfferToSave()) return false;
   if (!document_->OnCloseDocument()) return false;
   CloseAllDocuments();
-  // Without a document the sheets offer nothing to edit.
+  // Without a document the sheets offer nothing to edit, and the classic window shows the
+  // menus without a document.
   HidePropertySheets();
+  UpdateMenuBar();
   // The main window's keys (New, Open, the help) reach it through the window with the
   // keyboard focus, and the document window that had it is gone: the ribbon takes it (the
   // classic menus have their own keys).

@@ -391,6 +391,9 @@ public:
   void OnButtonRecent2();
   // The zoom and report toolbars of a new document window (classic mode).
   void CreateChildToolbars(CChildFrame& child);
+  // The shown toolbars of a document window take their strips at its edges (report toolbar
+  // left, zoom toolbar right) and its page the room between them.
+  void LayoutChildToolbars(CChildFrame& child);
   // The bars, for tests and the frame: null when not made.
   wxRibbonBar* GetRibbonBar() const { return bars_.ribbon; }
   wxToolBar* GetMainToolBar() const { return bars_.toolBar; }
@@ -420,7 +423,6 @@ private:
   bool reuseReportWindow_ = false;
   // The document's change count when its report was made last (KeepReportsCurrent).
   unsigned long long reportChange_ = 0;
-  void LayoutChildToolbars(CChildFrame& child);
   // What the bars code owns beside the frame's windows; menu bars not attached to the frame
   // are deleted with it.
   struct Bars {

@@ -3,6 +3,8 @@
 // systems come from the dialog bar and from the commands, the bars switch. Pictures of the
 // window in both modes are left in the build's pictures folder.
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/choice.h>
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <string>
@@ -186,6 +189,35 @@ TEST_F(BarsGui, ClassicModeBuildsMenusToolbarAndDialogBar) {
   EXPECT_EQ(child->ZoomToolBar->GetRect().GetRight() + 1, child->GetClientSize().x);
   EXPECT_LE(child->GetDrawingWindow()->GetRect().GetRight(), child->ZoomToolBar->GetRect().GetLeft());
   SaveWindowPicture(*frame_, "main-window-classic.png");
+}
+
+// The last document closed, by File > Close or by its window's close box: the classic window
+// shows the menus without a document (menu 128: File, View, Help), and the next document
+// brings the document window's menus back.
+TEST_F(BarsGui, ClosingTheLastDocumentShowsTheMenusWithoutADocument) {
+  Open(false);
+  struct Case {
+    const char* name;
+    std::function<void()> close;
+  };
+  const Case cases[] = {
+      {"File > Close", [this] { SendCommand(*frame_, 33041); }},
+      {"close box of the document window", [this] { frame_->GetActiveChildFrame()->Close(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(frame_->GetMenuBar()->GetMenuCount(), 6u);
+    frame_->GetDocument()->SetModifiedFlag(false);
+    c.close();
+    Settle();
+    ASSERT_EQ(frame_->GetDocument(), nullptr);
+    ASSERT_NE(frame_->GetMenuBar(), nullptr);
+    EXPECT_EQ(frame_->GetMenuBar()->GetMenuCount(), 3u);
+    EXPECT_EQ(frame_->GetMenuBar()->FindItem(WxCommandId(33039)), nullptr);  // no Save
+    ASSERT_TRUE(frame_->NewDocument());
+    Settle();
+  }
+  EXPECT_EQ(frame_->GetMenuBar()->GetMenuCount(), 6u);
 }
 
 // The ribbon's categories are made when they are first shown: after the start only the input

@@ -21,7 +21,7 @@ class MenuBarRealInputGui : public WithWindowManager<::testing::Test> {};
 
 // View > Menu Bar unticked leaves the classic window without its menus; a right click on a bar
 // (a tool of the main toolbar, the dialog bar's free space, the zoom toolbar) opens the bars'
-// menu, whose Menu Bar brings the menu bar back.
+// menu, whose Menu Bar brings the menu bar back, with a document and after the last one closed.
 TEST_F(MenuBarRealInputGui, ARightClickOnABarBringsBackTheHiddenMenuBar) {
   if (RanInAProcessOfItsOwn()) return;
   ResetApp();
@@ -58,28 +58,53 @@ TEST_F(MenuBarRealInputGui, ARightClickOnABarBringsBackTheHiddenMenuBar) {
     wxWindow* bar;
     wxPoint at;  // in the bar's client area
   };
-  const Place places[] = {
-      {"first tool of the main toolbar", toolBar, wxPoint(12, toolBar->GetSize().y / 2)},
-      {"free space of the dialog bar", dialogBar, wxPoint(dialogBar->GetSize().x - 300, 5)},
-      {"zoom toolbar", zoomBar, wxPoint(10, 10)},
-  };
-  for (const Place& place : places) {
+  // With the menu bar hidden: right-clicks the place and chooses Menu Bar in the menu that
+  // opened, which must be the given one.
+  auto bringBack = [&frame, &opened](const Place& place, int menu) {
     SCOPED_TRACE(place.name);
-    ASSERT_TRUE(SendCommand(*frame, cmd::kMenuBar));
-    Settle();
     ASSERT_EQ(frame->GetMenuBar(), nullptr);
     opened.clear();
     const wxPoint screen = place.bar->ClientToScreen(place.at);
     XdoTool("mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) + " click 3");
     ASSERT_TRUE(WaitFor([&opened] { return !opened.empty(); }, 20));
-    EXPECT_EQ(opened.front().id, 315);
+    EXPECT_EQ(opened.front().id, menu);
     ASSERT_TRUE(opened.front().offersMenuBar);
     // Menu Bar chosen in that menu.
     ASSERT_TRUE(SendCommand(*frame, cmd::kMenuBar));
     Settle();
     EXPECT_NE(frame->GetMenuBar(), nullptr);
+  };
+  const Place withDocument[] = {
+      {"first tool of the main toolbar", toolBar, wxPoint(12, toolBar->GetSize().y / 2)},
+      {"free space of the dialog bar", dialogBar, wxPoint(dialogBar->GetSize().x - 300, 5)},
+      {"zoom toolbar", zoomBar, wxPoint(10, 10)},
+  };
+  auto hide = [&frame] {
+    ASSERT_TRUE(SendCommand(*frame, cmd::kMenuBar));
+    Settle();
+  };
+  for (const Place& place : withDocument) {
+    hide();
+    bringBack(place, 315);
   }
+
+  // Without a document the bars open the file menu, which offers Menu Bar too: the menu bar
+  // hidden while the last document was open comes back after it closed, and it can be
+  // hidden again there.
+  hide();
   frame->GetDocument()->SetModifiedFlag(false);
+  ASSERT_TRUE(frame->CloseDocument());
+  Settle();
+  ASSERT_EQ(frame->GetDocument(), nullptr);
+  ASSERT_TRUE(frame->IsMainToolBarVisible());
+  ASSERT_TRUE(frame->IsDialogBarVisible());
+  const Place withoutDocument[] = {
+      {"first tool of the main toolbar, no document", toolBar, wxPoint(12, toolBar->GetSize().y / 2)},
+      {"free space of the dialog bar, no document", dialogBar, wxPoint(dialogBar->GetSize().x - 300, 5)},
+  };
+  bringBack(withoutDocument[0], 316);
+  hide();
+  bringBack(withoutDocument[1], 316);
   frame->Close(true);
   Settle();
   ResetApp();

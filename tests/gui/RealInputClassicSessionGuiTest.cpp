@@ -1,0 +1,96 @@
+// A classic session driven through the X server (xdotool) with a window manager on the
+// display, in a process and on a display of its own (RealInput.h): the steps an engineer takes
+// run without a message of the toolkit (a GTK warning fails the test where it is raised).
+#include <gtest/gtest.h>
+#include <wx/dialog.h>
+#include <wx/toolbar.h>
+
+#include <string>
+
+#include "GuiTesting.h"
+#include "RealInput.h"
+#include "app/MONTAK.h"
+#include "document/MONTAKDoc.h"
+#include "ui/AboutDlg.h"
+#include "ui/BrowserView.h"
+#include "ui/ChildFrm.h"
+#include "ui/CommandIds.h"
+#include "ui/MainFrm.h"
+
+namespace {
+
+class ClassicSessionRealInputGui : public WithWindowManager<::testing::Test> {
+protected:
+  void SetUp() override {
+    WithWindowManager::SetUp();
+    if (!InAProcessOfItsOwn()) return;
+    frame_ = NewEnglishClassicFrame();
+    ASSERT_NE(frame_, nullptr);
+    frame_->SetSize(1280, 760);
+    frame_->Raise();
+    ASSERT_TRUE(WaitFor([this] { return frame_->IsActive(); }, 30));
+    Settle();
+  }
+  void TearDown() override {
+    if (frame_) frame_->Destroy();
+    Settle();
+    ResetApp();
+  }
+  // A left click on a control of the dialog bar, as the mouse gives it.
+  void ClickDialogBarButton(int id) {
+    wxWindow* button = frame_->GetDialogBar()->FindWindow(WxCommandId(id));
+    ASSERT_NE(button, nullptr) << id;
+    const wxPoint at = button->ClientToScreen(wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
+    XdoTool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1");
+  }
+  wxWeakRef<CMainFrame> frame_;
+};
+
+// Data Input opens the input pane; Report... with the pane open shows the report window with
+// its toolbar beside the page; About and the help open and close over them.
+TEST_F(ClassicSessionRealInputGui, ReportWithTheInputPaneOpen) {
+  if (RanInAProcessOfItsOwn()) return;
+  ClickDialogBarButton(cmd::kSystemDialogBar);
+  ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
+  ClickDialogBarButton(cmd::kResults);
+  CChildFrame* report = nullptr;
+  ASSERT_TRUE(WaitFor(
+      [this, &report] {
+        report = frame_->GetActiveChildFrame();
+        return report && report->IsReportMode() && report->GetReportView() && report->GetReportView()->IsNavigationDone();
+      },
+      60));
+  ASSERT_NE(report->ReportToolBar, nullptr);
+  ASSERT_TRUE(WaitFor([report] { return report->ReportToolBar->GetSize().y == report->GetClientSize().y; }, 30));
+  EXPECT_GE(report->ReportToolBar->GetSize().x, report->ReportToolBar->GetBestSize().x);
+  Settle();
+
+  // About and the help, the pane still open: each window shows and goes.
+  int abouts = 0;
+  CAboutDlg::RunModal = [&abouts](wxDialog& dialog) {
+    ++abouts;
+    dialog.Show();
+    WaitFor([&dialog] { return dialog.IsShownOnScreen() && dialog.GetClientSize().y > 0; }, 30);
+    Settle();
+    return static_cast<int>(wxID_OK);
+  };
+  EXPECT_TRUE(SendCommand(*frame_, cmd::kAppAbout));
+  CAboutDlg::RunModal = [](wxDialog& dialog) { return dialog.ShowModal(); };
+  EXPECT_EQ(abouts, 1);
+  Settle();
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kHelpTopics));
+  wxWindow* help = nullptr;
+  ASSERT_TRUE(WaitFor(
+      [this, &help] {
+        for (wxWindow* top : wxTopLevelWindows)
+          if (top != frame_.get() && !top->IsBeingDeleted() && top->IsShownOnScreen()) help = top;
+        return help != nullptr;
+      },
+      30));
+  Settle();
+  help->Close(true);
+  Settle();
+  EXPECT_TRUE(frame_->IsSystemPageVisible());
+}
+
+}  // namespace
