@@ -15,8 +15,10 @@
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "app/CommandStrings.h"
 #include "app/MONTAK.h"
@@ -95,8 +97,34 @@ wxBitmap ButtonBitmap(bool zoom) {
   return wxBitmap(ground);
 }
 
+// Takes out of a panel's sizers the items that hold one of the controls ids.
+void LeaveOut(wxXmlNode& parent, const std::vector<int>& ids) {
+  wxXmlNode* child = parent.GetChildren();
+  while (child) {
+    wxXmlNode* next = child->GetNext();
+    const wxXmlNode* held = child->GetAttribute("class") == "sizeritem" ? child->GetChildren() : nullptr;
+    while (held && held->GetName() != "object") held = held->GetNext();
+    long id = 0;
+    if (held && held->GetAttribute("name").ToLong(&id) && std::find(ids.begin(), ids.end(), id) != ids.end()) {
+      parent.RemoveChild(child);
+      delete child;
+    } else {
+      LeaveOut(*child, ids);
+    }
+    child = next;
+  }
+}
+
+// The two pages are made without the rows their systems never show.
+void LeaveOutRowsNeverShown(wxXmlNode* root) {
+  for (wxXmlNode* panel = root->GetChildren(); panel; panel = panel->GetNext()) {
+    const wxString name = panel->GetAttribute("name");
+    if (name == "systempage325" || name == "systempage395") LeaveOut(*panel, RowsNeverShownOn(name == "systempage395"));
+  }
+}
+
 void LoadPageResources() {
-  LoadBuiltInXrc(kXrcSystemPage, "systempage.xrc");
+  LoadBuiltInXrc(kXrcSystemPage, "systempage.xrc", &LeaveOutRowsNeverShown);
 }
 
 std::string LanguageTextOf(unsigned n) { return theApp().GetText(n); }
