@@ -15,10 +15,9 @@
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
-#include <vector>
+#include <set>
 
 #include "app/CommandStrings.h"
 #include "app/MONTAK.h"
@@ -97,19 +96,23 @@ wxBitmap ButtonBitmap(bool zoom) {
   return wxBitmap(ground);
 }
 
-// Takes out of a panel's sizers the items that hold one of the controls ids.
-void LeaveOut(wxXmlNode& parent, const std::vector<int>& ids) {
+// Takes out of a panel's sizers the items that hold one of the controls named (their ids).
+void LeaveOut(wxXmlNode& parent, const std::set<wxString>& names) {
+  static const wxString kObject("object"), kClass("class"), kSizerItem("sizeritem"), kName("name");
   wxXmlNode* child = parent.GetChildren();
   while (child) {
     wxXmlNode* next = child->GetNext();
-    const wxXmlNode* held = child->GetAttribute("class") == "sizeritem" ? child->GetChildren() : nullptr;
-    while (held && held->GetName() != "object") held = held->GetNext();
-    long id = 0;
-    if (held && held->GetAttribute("name").ToLong(&id) && std::find(ids.begin(), ids.end(), id) != ids.end()) {
-      parent.RemoveChild(child);
-      delete child;
-    } else {
-      LeaveOut(*child, ids);
+    if (child->GetName() == kObject) {
+      wxString value;
+      const wxXmlNode* held = nullptr;
+      if (child->GetAttribute(kClass, &value) && value == kSizerItem)
+        for (held = child->GetChildren(); held && held->GetName() != kObject;) held = held->GetNext();
+      if (held && held->GetAttribute(kName, &value) && names.count(value)) {
+        parent.RemoveChild(child);
+        delete child;
+      } else {
+        LeaveOut(*child, names);
+      }
     }
     child = next;
   }
@@ -119,7 +122,10 @@ void LeaveOut(wxXmlNode& parent, const std::vector<int>& ids) {
 void LeaveOutRowsNeverShown(wxXmlNode* root) {
   for (wxXmlNode* panel = root->GetChildren(); panel; panel = panel->GetNext()) {
     const wxString name = panel->GetAttribute("name");
-    if (name == "systempage325" || name == "systempage395") LeaveOut(*panel, RowsNeverShownOn(name == "systempage395"));
+    if (name != "systempage325" && name != "systempage395") continue;
+    std::set<wxString> names;
+    for (int id : RowsNeverShownOn(name == "systempage395")) names.insert(wxString::Format("%d", id));
+    LeaveOut(*panel, names);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "base/NumberFormat.h"
@@ -375,7 +376,7 @@ ControlLayout layoutFor(int system, const LayoutFlags& flags, LanguageText text,
 std::vector<int> RowsNeverShownOn(bool corbelPage) {
   // What any layout of the page's systems shows, with each flag a layout reads on and off
   // (the moment decides nothing shown).
-  std::vector<int> shown;
+  std::set<int> shown;
   for (const JointSystem& system : kJointSystems) {
     if (system.CorbelPage() != corbelPage) continue;
     for (unsigned bits = 0; bits < 16; ++bits) {
@@ -385,7 +386,7 @@ std::vector<int> RowsNeverShownOn(bool corbelPage) {
       flags.slabLeft = (bits & 4u) != 0;
       flags.shearReinfType = (bits & 8u) != 0 ? kShearReinfBars : kShearReinfNone;
       for (const auto& [id, state] : layoutFor(system.index, flags, [](unsigned) { return std::string(); }))
-        if (state.shown) shown.push_back(id);
+        if (state.shown) shown.insert(id);
     }
   }
   // A control no layout names stays as the page's template has it: shown.
@@ -394,7 +395,7 @@ std::vector<int> RowsNeverShownOn(bool corbelPage) {
   for (int v = 0; v < kPageValueCount; ++v) {
     const std::vector<int> row = Controls(static_cast<PageValue>(v));
     const bool seen = std::any_of(row.begin(), row.end(), [&](int id) {
-      return !named.count(id) || std::find(shown.begin(), shown.end(), id) != shown.end();
+      return !named.count(id) || shown.count(id);
     });
     if (!seen) ids.insert(ids.end(), row.begin(), row.end());
   }
