@@ -7,8 +7,9 @@ floor's.
 
 Build first (a Release build of its own):
     cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release
-    cmake --build build-release -j 2 --target MONTAK montak_webview montak_start_floor
-then
+    cmake --build build-release -j 2 --target MONTAK montak_webview montak_start_floor \
+        data_language data_material data_section data_bmp
+(the data files the start reads: without them it starts without catalog and materials) then
     bench/start_bench.py --bin build-release/bin --runs 15
 
 Without DISPLAY it runs itself under xvfb-run. Each run of the program gets a new, empty home

@@ -17,6 +17,7 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
 
 #include "app/CommandStrings.h"
 #include "app/MONTAK.h"
@@ -95,8 +96,41 @@ wxBitmap ButtonBitmap(bool zoom) {
   return wxBitmap(ground);
 }
 
+// Takes out of a panel's sizers the items that hold one of the controls named (their ids).
+void LeaveOut(wxXmlNode& parent, const std::set<wxString>& names) {
+  static const wxString kObject("object"), kClass("class"), kSizerItem("sizeritem"), kName("name");
+  wxXmlNode* child = parent.GetChildren();
+  while (child) {
+    wxXmlNode* next = child->GetNext();
+    if (child->GetName() == kObject) {
+      wxString value;
+      const wxXmlNode* held = nullptr;
+      if (child->GetAttribute(kClass, &value) && value == kSizerItem)
+        for (held = child->GetChildren(); held && held->GetName() != kObject;) held = held->GetNext();
+      if (held && held->GetAttribute(kName, &value) && names.count(value)) {
+        parent.RemoveChild(child);
+        delete child;
+      } else {
+        LeaveOut(*child, names);
+      }
+    }
+    child = next;
+  }
+}
+
+// The two pages are made without the rows their systems never show.
+void LeaveOutRowsNeverShown(wxXmlNode* root) {
+  for (wxXmlNode* panel = root->GetChildren(); panel; panel = panel->GetNext()) {
+    const wxString name = panel->GetAttribute("name");
+    if (name != "systempage325" && name != "systempage395") continue;
+    std::set<wxString> names;
+    for (int id : RowsNeverShownOn(name == "systempage395")) names.insert(wxString::Format("%d", id));
+    LeaveOut(*panel, names);
+  }
+}
+
 void LoadPageResources() {
-  LoadBuiltInXrc(kXrcSystemPage, "systempage.xrc");
+  LoadBuiltInXrc(kXrcSystemPage, "systempage.xrc", &LeaveOutRowsNeverShown);
 }
 
 std::string LanguageTextOf(unsigned n) { return theApp().GetText(n); }

@@ -1,10 +1,12 @@
 #include "inputrules/SystemPageRules.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "base/NumberFormat.h"
@@ -369,6 +371,35 @@ ControlLayout layoutFor(int system, const LayoutFlags& flags, LanguageText text,
   }
   if (row.shearPage) Show(layout, {kCtlShearButton, kCtlSystemButton, kCtlBottomStrip});
   return layout;
+}
+
+std::vector<int> RowsNeverShownOn(bool corbelPage) {
+  // What any layout of the page's systems shows, with each flag a layout reads on and off
+  // (the moment decides nothing shown).
+  std::set<int> shown;
+  for (const JointSystem& system : kJointSystems) {
+    if (system.CorbelPage() != corbelPage) continue;
+    for (unsigned bits = 0; bits < 16; ++bits) {
+      LayoutFlags flags;
+      flags.perp = (bits & 1u) != 0;
+      flags.surfaceSmooth = (bits & 2u) != 0;
+      flags.slabLeft = (bits & 4u) != 0;
+      flags.shearReinfType = (bits & 8u) != 0 ? kShearReinfBars : kShearReinfNone;
+      for (const auto& [id, state] : layoutFor(system.index, flags, [](unsigned) { return std::string(); }))
+        if (state.shown) shown.insert(id);
+    }
+  }
+  // A control no layout names stays as the page's template has it: shown.
+  const ControlLayout named = layoutFor(0, LayoutFlags{}, [](unsigned) { return std::string(); });
+  std::vector<int> ids;
+  for (int v = 0; v < kPageValueCount; ++v) {
+    const std::vector<int> row = Controls(static_cast<PageValue>(v));
+    const bool seen = std::any_of(row.begin(), row.end(), [&](int id) {
+      return !named.count(id) || shown.count(id);
+    });
+    if (!seen) ids.insert(ids.end(), row.begin(), row.end());
+  }
+  return ids;
 }
 
 const PageValueRow* PageValueRows() { return kRows; }

@@ -66,6 +66,10 @@ using LanguageText = std::string (*)(unsigned n);
 // label, so that no label of another system stays behind.
 ControlLayout layoutFor(int system, const LayoutFlags& flags, LanguageText text,
                      const TemplateLabels& labels = TemplateLabels());
+// The controls of the value rows that no layout of the page's systems shows, whatever the
+// joint's flags (the corbel's geometry on the page of the other systems, hU on the corbel's
+// page): the page is made without them.
+std::vector<int> RowsNeverShownOn(bool corbelPage);
 
 // --- Values of the page ---
 // The values the page edits; lengths are shown in whole millimetres (the length L in

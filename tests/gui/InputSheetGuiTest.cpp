@@ -12,6 +12,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -545,6 +546,12 @@ TEST_F(InputSheetGui, EveryShownValueIsTypedThroughItsRow) {
     for (int v = 0; v < kPageValueCount; ++v) {
       const PageValueRow& row = PageValueRows()[v];
       wxTextCtrl* edit = Edit(*page, row.edit);
+      // The page is made without the rows its systems never show, and only without them.
+      const std::vector<int> leftOut = RowsNeverShownOn(page->IsCorbelPage());
+      if (std::find(leftOut.begin(), leftOut.end(), row.edit) != leftOut.end()) {
+        EXPECT_EQ(edit, nullptr) << row.name;
+        continue;
+      }
       ASSERT_NE(edit, nullptr) << row.name;
       if (!edit->IsShown() || !edit->IsEnabled()) continue;
       SCOPED_TRACE(row.name);

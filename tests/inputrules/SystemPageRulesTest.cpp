@@ -2,6 +2,7 @@
 // and labels, and what a typed value or a spin step stores in the joint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -142,6 +143,33 @@ TEST(SystemPageLayoutTest, MandrelBoxOnlyForTheCorbelWithoutSlabLeft) {
 }
 
 class SystemPageRulesTest : public PageRulesFixture {};
+
+// Each page is made without the rows its systems never show: the page of the six wall and
+// slab systems without the corbel's cover cvr and geometry lc, ac, al, at; the corbel's page
+// without the support height hU, which the slab systems show only without shear
+// reinforcement.
+TEST(SystemPageLayoutTest, RowsNeverShownOnAPage) {
+  struct Case {
+    const char* name;
+    bool corbelPage;
+    std::vector<int> expected;
+  };
+  const std::vector<Case> cases = {
+      {"walls and slabs", false,
+       {kCtlCvrLabel, kCtlCvrSpin, kCtlCvrEdit, kCtlCvrUnit, kCtlLcLabel, kCtlLcSpin, kCtlLcEdit, kCtlLcUnit,
+        kCtlAcLabel, kCtlAcSpin, kCtlAcEdit, kCtlAcUnit, kCtlAlLabel, kCtlAlSpin, kCtlAlEdit, kCtlAlUnit,
+        kCtlAtLabel, kCtlAtSpin, kCtlAtEdit, kCtlAtUnit}},
+      {"corbel", true, {kCtlHuLabel, kCtlHuSpin, kCtlHuEdit, kCtlHuUnit}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> got = RowsNeverShownOn(c.corbelPage);
+    std::vector<int> expected = c.expected;
+    std::sort(got.begin(), got.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(got, expected);
+  }
+}
 
 TEST_F(SystemPageRulesTest, LayoutReadsTheJointsFlags) {
   NewJoints joints;
