@@ -238,10 +238,43 @@ constexpr std::size_t ExtentSlot(int code) {
 
 }  // namespace
 
+// The pairs of one entity: its kind and the values of the codes the extents read.
+struct DxfEntity {
+  enum class Kind { kOther, kPolyline, kSeqEnd, kArc, kCircle, kText, kLine };
+  Kind kind = Kind::kOther;
+  std::array<double, kExtentCodeCount> numbers{};
+  std::array<bool, kExtentCodeCount> read{};
+  std::size_t characters = 0;  // of group 1 (UTF-8 lead bytes)
+  static Kind KindOf(std::string_view type) {
+    if (type == "POLYLINE") return Kind::kPolyline;
+    if (type == "SEQEND") return Kind::kSeqEnd;
+    if (type == "ARC") return Kind::kArc;
+    if (type == "CIRCLE") return Kind::kCircle;
+    if (type == "TEXT") return Kind::kText;
+    if (type == "LINE") return Kind::kLine;
+    return Kind::kOther;
+  }
+  double Number(int code, double fallback = 0.0) const {
+    const std::size_t i = ExtentSlot(code);
+    return i < kExtentCodeCount && read[i] ? numbers[i] : fallback;
+  }
+  bool Has(int code) const {
+    const std::size_t i = ExtentSlot(code);
+    return i < kExtentCodeCount && read[i];
+  }
+};
+
 // Most pairs are of codes the gathering does not read: the kind of entity (0), a text (1), a
-// layer (8) and the numbers the extents read.
+// layer (8) and the numbers the extents read. A number the writer gives is kept here, the
+// other pairs go to Take.
 inline void DxfWriter::Gathered::Note(int code, std::string_view value, const double* number) {
-  if (code == 0 || code == 1 || code == 8 || ExtentSlot(code) != kExtentCodeCount) Take(code, value, number);
+  const std::size_t i = ExtentSlot(code);
+  if (i != kExtentCodeCount && number) {
+    entity->numbers[i] = *number;
+    entity->read[i] = true;
+  } else if (i != kExtentCodeCount || code == 0 || code == 1 || code == 8) {
+    Take(code, value, number);
+  }
 }
 
 void DxfWriter::Group(int code, std::string_view value) {
@@ -328,32 +361,6 @@ char* DxfWriter::PutNumber(char* first, double value, double& meant) {
   }
   return end;
 }
-
-// The pairs of one entity: its kind and the values of the codes the extents read.
-struct DxfEntity {
-  enum class Kind { kOther, kPolyline, kSeqEnd, kArc, kCircle, kText, kLine };
-  Kind kind = Kind::kOther;
-  std::array<double, kExtentCodeCount> numbers{};
-  std::array<bool, kExtentCodeCount> read{};
-  std::size_t characters = 0;  // of group 1 (UTF-8 lead bytes)
-  static Kind KindOf(std::string_view type) {
-    if (type == "POLYLINE") return Kind::kPolyline;
-    if (type == "SEQEND") return Kind::kSeqEnd;
-    if (type == "ARC") return Kind::kArc;
-    if (type == "CIRCLE") return Kind::kCircle;
-    if (type == "TEXT") return Kind::kText;
-    if (type == "LINE") return Kind::kLine;
-    return Kind::kOther;
-  }
-  double Number(int code, double fallback = 0.0) const {
-    const std::size_t i = ExtentSlot(code);
-    return i < kExtentCodeCount && read[i] ? numbers[i] : fallback;
-  }
-  bool Has(int code) const {
-    const std::size_t i = ExtentSlot(code);
-    return i < kExtentCodeCount && read[i];
-  }
-};
 
 namespace {
 
