@@ -290,6 +290,11 @@ void DxfWriter::Group(int code, std::string_view value) {
     gathered_.Note(code, value);
     return;
   }
+  MendedGroup(code, value);
+}
+
+// Apart from Group, so that its common pair needs no room for the strings made here.
+[[gnu::noinline]] void DxfWriter::MendedGroup(int code, std::string_view value) {
   std::string line;
   line.reserve(value.size());
   for (char c : value) line.push_back(c == '\r' || c == '\n' ? '?' : c);
@@ -306,7 +311,7 @@ void DxfWriter::Group(int code, std::string_view value) {
     }
     line.resize(end);
   }
-  end = PutCode(Stage(kCodeChars + line.size() + 2), code);
+  char* end = PutCode(Stage(kCodeChars + line.size() + 2), code);
   end = std::copy(line.begin(), line.end(), end);
   *end++ = '\r';
   *end++ = '\n';
@@ -419,8 +424,11 @@ void DxfWriter::Gathered::Take(int code, std::string_view value, const double* n
     *entity = DxfEntity{};
     entity->kind = DxfEntity::KindOf(value);
   } else if (code == 1) {
-    std::size_t characters = 0;  // UTF-8 lead bytes
-    for (char c : value) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    std::size_t characters = value.size();  // UTF-8 lead bytes: all of them in ASCII
+    if (!AllAscii(value)) {
+      characters = 0;
+      for (char c : value) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }
     entity->characters = characters;
   } else if (code == 8) {
     // Most entities stand on the layer of the one before.
