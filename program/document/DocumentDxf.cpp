@@ -78,6 +78,8 @@ struct DxfParts {
 
 DxfParts BuildDxfParts(CMONTAKDoc& document) {
   DxfParts parts;
+  // Every entity looks up its layer, a text its style too; writing renames no entry.
+  const CMONTAKDoc::NamesIndexed names(document);
   for (DrawObj* obj : document.Drawings) {
     if (!obj) continue;
     const Layer* layer = obj->GetLayer();

@@ -222,7 +222,30 @@ void CMONTAKDoc::RemoveApplicationEntries() {
 
 // --- Lookups ---
 
-const Layer* CMONTAKDoc::GetLayer(const std::string& name) const { return EntryOrFirst(Layers, name); }
+CMONTAKDoc::NamesIndexed::NamesIndexed(CMONTAKDoc& document) : document_(document), outer_(document.namesIndexed_) {
+  // try_emplace keeps a name's first entry.
+  for (int i = 0; i < document.Layers.GetCount(); ++i) layers_.first.try_emplace(document.Layers[i].Name, i);
+  for (int i = 0; i < document.TextStyles.GetCount(); ++i)
+    textStyles_.first.try_emplace(document.TextStyles[i].Name, i);
+  document.namesIndexed_ = this;
+}
+
+CMONTAKDoc::NamesIndexed::~NamesIndexed() { document_.namesIndexed_ = outer_; }
+
+int CMONTAKDoc::NamesIndexed::Index::Find(const std::string& name) const {
+  if (asked && name == lastName) return last;
+  const auto found = first.find(name);
+  asked = true;
+  lastName = name;
+  last = found != first.end() ? found->second : -1;
+  return last;
+}
+
+const Layer* CMONTAKDoc::GetLayer(const std::string& name) const {
+  if (!namesIndexed_) return EntryOrFirst(Layers, name);
+  const int i = namesIndexed_->layers_.Find(name);
+  return Layers.GetAt(i >= 0 ? i : 0);
+}
 
 const Layer* CMONTAKDoc::LookupLayer(const std::string& name) {
   const long i = LayerIndex[name];  // a name not in the index enters with index 0
@@ -236,7 +259,7 @@ void CMONTAKDoc::RebuildLayerMap() {
 }
 
 TextStyle* CMONTAKDoc::GetTextStyle(const std::string& name) {
-  const int i = TextStyles.IndexOf(name);
+  const int i = namesIndexed_ ? namesIndexed_->textStyles_.Find(name) : TextStyles.IndexOf(name);
   return TextStyles.GetAt(i >= 0 ? i : 0);
 }
 

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "base/Map.h"
 #include "base/ObjectVector.h"
@@ -227,6 +229,32 @@ public:
   void RemoveUserTextStyles();
   void RemoveUserDimStyles();
   int GetDimStyleCount() const { return DimStyles.GetCount(); }
+  // While one lives, GetLayer and GetTextStyle find a name through an index of the two lists
+  // made when it was made, instead of reading the lists entry by entry: for a pass that
+  // looks up every drawing object's names and changes no entry's name, nor adds or removes
+  // one (the DXF export).
+  class NamesIndexed {
+  public:
+    explicit NamesIndexed(CMONTAKDoc& document);
+    ~NamesIndexed();
+    NamesIndexed(const NamesIndexed&) = delete;
+    NamesIndexed& operator=(const NamesIndexed&) = delete;
+
+  private:
+    // The index of each name's first entry, as the lists' IndexOf finds it, or -1; the
+    // name last asked for is answered without the map (most objects share their names).
+    struct Index {
+      std::unordered_map<std::string_view, int> first;
+      mutable bool asked = false;
+      mutable std::string lastName;
+      mutable int last = -1;
+      int Find(const std::string& name) const;
+    };
+    CMONTAKDoc& document_;
+    const NamesIndexed* outer_;
+    Index layers_, textStyles_;
+    friend class CMONTAKDoc;
+  };
   int GetRcsCount() const { return RcsList.GetCount(); }
 
   // --- Joint selection ---
@@ -404,6 +432,7 @@ private:
   void DesignJoint(CJoint& joint);
   // Set while New reads the default document, so that it is read once.
   bool readingDefault_ = false;
+  const NamesIndexed* namesIndexed_ = nullptr;  // the innermost one living
 
   friend class DocumentReader;
 };

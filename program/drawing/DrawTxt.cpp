@@ -227,7 +227,10 @@ void DrawTxt::WriteDxf(DxfWriter& out) {
   const double lead = static_cast<double>(first) * blank;
   const double trail = static_cast<double>(Content.size() - 1 - last) * blank;
   const double along = HorzAlign == 1 ? 0.5 * (lead - trail) : HorzAlign == 2 ? -trail : lead;
-  const Pt at = At + Pt(along * std::cos(DegToRad(Angle)), along * std::sin(DegToRad(Angle)), 0.0);
+  // Most texts lie flat: cos 0 is 1 and sin ±0 is ±0 itself.
+  const double a = DegToRad(Angle);
+  const double c = a == 0.0 ? 1.0 : std::cos(a), s = a == 0.0 ? a : std::sin(a);
+  const Pt at = At + Pt(along * c, along * s, 0.0);
   // The colour the screen draws it with: its own, else the style's, else the layer's.
   WriteDxfEntityHead(out, "TEXT", *layer, true, Color != kByLayer ? Color : style->Color);
   out.Group(100, "AcDbText");

@@ -238,10 +238,43 @@ constexpr std::size_t ExtentSlot(int code) {
 
 }  // namespace
 
+// The pairs of one entity: its kind and the values of the codes the extents read.
+struct DxfEntity {
+  enum class Kind { kOther, kPolyline, kSeqEnd, kArc, kCircle, kText, kLine };
+  Kind kind = Kind::kOther;
+  std::array<double, kExtentCodeCount> numbers{};
+  std::array<bool, kExtentCodeCount> read{};
+  std::size_t characters = 0;  // of group 1 (UTF-8 lead bytes)
+  static Kind KindOf(std::string_view type) {
+    if (type == "POLYLINE") return Kind::kPolyline;
+    if (type == "SEQEND") return Kind::kSeqEnd;
+    if (type == "ARC") return Kind::kArc;
+    if (type == "CIRCLE") return Kind::kCircle;
+    if (type == "TEXT") return Kind::kText;
+    if (type == "LINE") return Kind::kLine;
+    return Kind::kOther;
+  }
+  double Number(int code, double fallback = 0.0) const {
+    const std::size_t i = ExtentSlot(code);
+    return i < kExtentCodeCount && read[i] ? numbers[i] : fallback;
+  }
+  bool Has(int code) const {
+    const std::size_t i = ExtentSlot(code);
+    return i < kExtentCodeCount && read[i];
+  }
+};
+
 // Most pairs are of codes the gathering does not read: the kind of entity (0), a text (1), a
-// layer (8) and the numbers the extents read.
+// layer (8) and the numbers the extents read. A number the writer gives is kept here, the
+// other pairs go to Take.
 inline void DxfWriter::Gathered::Note(int code, std::string_view value, const double* number) {
-  if (code == 0 || code == 1 || code == 8 || ExtentSlot(code) != kExtentCodeCount) Take(code, value, number);
+  const std::size_t i = ExtentSlot(code);
+  if (i != kExtentCodeCount && number) {
+    entity->numbers[i] = *number;
+    entity->read[i] = true;
+  } else if (i != kExtentCodeCount || code == 0 || code == 1 || code == 8) {
+    Take(code, value, number);
+  }
 }
 
 void DxfWriter::Group(int code, std::string_view value) {
@@ -257,6 +290,11 @@ void DxfWriter::Group(int code, std::string_view value) {
     gathered_.Note(code, value);
     return;
   }
+  MendedGroup(code, value);
+}
+
+// Apart from Group, so that its common pair needs no room for the strings made here.
+[[gnu::noinline]] void DxfWriter::MendedGroup(int code, std::string_view value) {
   std::string line;
   line.reserve(value.size());
   for (char c : value) line.push_back(c == '\r' || c == '\n' ? '?' : c);
@@ -273,7 +311,7 @@ void DxfWriter::Group(int code, std::string_view value) {
     }
     line.resize(end);
   }
-  end = PutCode(Stage(kCodeChars + line.size() + 2), code);
+  char* end = PutCode(Stage(kCodeChars + line.size() + 2), code);
   end = std::copy(line.begin(), line.end(), end);
   *end++ = '\r';
   *end++ = '\n';
@@ -328,32 +366,6 @@ char* DxfWriter::PutNumber(char* first, double value, double& meant) {
   }
   return end;
 }
-
-// The pairs of one entity: its kind and the values of the codes the extents read.
-struct DxfEntity {
-  enum class Kind { kOther, kPolyline, kSeqEnd, kArc, kCircle, kText, kLine };
-  Kind kind = Kind::kOther;
-  std::array<double, kExtentCodeCount> numbers{};
-  std::array<bool, kExtentCodeCount> read{};
-  std::size_t characters = 0;  // of group 1 (UTF-8 lead bytes)
-  static Kind KindOf(std::string_view type) {
-    if (type == "POLYLINE") return Kind::kPolyline;
-    if (type == "SEQEND") return Kind::kSeqEnd;
-    if (type == "ARC") return Kind::kArc;
-    if (type == "CIRCLE") return Kind::kCircle;
-    if (type == "TEXT") return Kind::kText;
-    if (type == "LINE") return Kind::kLine;
-    return Kind::kOther;
-  }
-  double Number(int code, double fallback = 0.0) const {
-    const std::size_t i = ExtentSlot(code);
-    return i < kExtentCodeCount && read[i] ? numbers[i] : fallback;
-  }
-  bool Has(int code) const {
-    const std::size_t i = ExtentSlot(code);
-    return i < kExtentCodeCount && read[i];
-  }
-};
 
 namespace {
 
@@ -412,8 +424,11 @@ void DxfWriter::Gathered::Take(int code, std::string_view value, const double* n
     *entity = DxfEntity{};
     entity->kind = DxfEntity::KindOf(value);
   } else if (code == 1) {
-    std::size_t characters = 0;  // UTF-8 lead bytes
-    for (char c : value) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    std::size_t characters = value.size();  // UTF-8 lead bytes: all of them in ASCII
+    if (!AllAscii(value)) {
+      characters = 0;
+      for (char c : value) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }
     entity->characters = characters;
   } else if (code == 8) {
     // Most entities stand on the layer of the one before.

@@ -89,6 +89,9 @@ private:
   }
   void Staged(char* end) { at_ = end; }
   void NewBlock(std::size_t bytes);
+  // The pair of a value that is not written as it stands (Group): line breaks become "?",
+  // a value too long is cut.
+  void MendedGroup(int code, std::string_view value);
   std::string_view TextOf(const Block& block) const;
 
   // The numbers last written and their digits, by their bits: a drawing writes the same

@@ -171,6 +171,50 @@ TEST_F(MONTAKDocTest, LookupsFallBackToEntryZero) {
   EXPECT_EQ(doc.GetFirstApplicationLayer(), 0);
 }
 
+// While the names are indexed (a DXF export) every lookup finds the entry the lists give:
+// a name's first entry, entry 0 for one no entry has, the same answer asked twice in a row
+// and after another name; and once the index goes, the lists answer again.
+TEST_F(MONTAKDocTest, IndexedNamesFindTheEntriesTheListsFind) {
+  CMONTAKDoc doc(&host);
+  Layer twice;
+  twice.Name = "Reinf";  // a second "Reinf": the first is found
+  doc.Layers.Add(twice);
+  TextStyle style;
+  style.Name = "Section";
+  doc.TextStyles.Add(style);
+  const std::vector<std::string> names = {"Reinf", "Reinf", "", "JointsSection", "Section", "Section",
+                                          "SystemTxt", "Reinf", "TextStyle001", "Layer001", "none", "none"};
+  std::vector<const Layer*> layers;
+  std::vector<const TextStyle*> styles;
+  for (const std::string& name : names) {
+    layers.push_back(doc.GetLayer(name));
+    styles.push_back(doc.GetTextStyle(name));
+  }
+  EXPECT_EQ(layers[0], &doc.Layers[3]);
+  EXPECT_EQ(styles[4], &doc.TextStyles[8]);
+  {
+    const CMONTAKDoc::NamesIndexed indexed(doc);
+    {
+      const CMONTAKDoc::NamesIndexed inner(doc);
+      for (std::size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE("inner, name " + std::to_string(i) + " \"" + names[i] + "\"");
+        EXPECT_EQ(doc.GetLayer(names[i]), layers[i]);
+        EXPECT_EQ(doc.GetTextStyle(names[i]), styles[i]);
+      }
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      SCOPED_TRACE("outer, name " + std::to_string(i) + " \"" + names[i] + "\"");
+      EXPECT_EQ(doc.GetLayer(names[i]), layers[i]);
+      EXPECT_EQ(doc.GetTextStyle(names[i]), styles[i]);
+    }
+  }
+  // The lists answer again: a name added after the index is found.
+  Layer late;
+  late.Name = "Late";
+  doc.Layers.Add(late);
+  EXPECT_EQ(doc.GetLayer("Late"), &doc.Layers[doc.Layers.GetCount() - 1]);
+}
+
 TEST_F(MONTAKDocTest, SelectedJoint) {
   CMONTAKDoc doc(&host);
   struct Case {
