@@ -129,10 +129,10 @@ bool ScanShortInteger(const char*& p, const char* end, long long& value) {
   const bool negative = q < end && *q == '-';
   if (negative) ++q;
   const char* const first = q;
-  long long digits = 0;
-  for (; q < end && static_cast<unsigned>(*q - '0') < 10; ++q) digits = digits * 10 + (*q - '0');
+  std::uint64_t digits = 0;  // wraps for a longer word, which is refused
+  for (; q < end && static_cast<unsigned>(*q - '0') < 10; ++q) digits = digits * 10 + static_cast<unsigned>(*q - '0');
   if (q == first || q - first > 18) return false;
-  value = negative ? -digits : digits;
+  value = negative ? -static_cast<long long>(digits) : static_cast<long long>(digits);
   p = q;
   return true;
 }
