@@ -80,34 +80,60 @@ constexpr std::array<bool, 256> kSpaces = [] {
 
 bool IsSpace(char c) { return kSpaces[static_cast<unsigned char>(c)]; }
 
-// A word of the form [-]digits[.digits] with at most 15 digits: its value is the integer of
-// its digits divided by a power of ten, both exact doubles, so the one rounding of the
-// division gives the nearest double, as std::from_chars does. False for any other word.
-bool ParseShortDecimal(std::string_view word, double& value) {
+// A number of the form [-]digits[.digits] with at most 15 digits, read from p on as far as
+// it goes: its value is the integer of its digits divided by a power of ten, both exact
+// doubles, so the one rounding of the division gives the nearest double, as std::from_chars
+// does. On success p stands after it; false (p as it was) when the text at p does not start
+// with one.
+bool ScanShortDecimal(const char*& p, const char* end, double& value) {
   static constexpr std::array<double, 16> kPowers = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const char* p = word.data();
-  const char* const end = p + word.size();
-  const bool negative = p < end && *p == '-';
-  if (negative) ++p;
+  const char* q = p;
+  const bool negative = q < end && *q == '-';
+  if (negative) ++q;
   std::uint64_t digits = 0;
   int count = 0;
   auto readDigits = [&] {
-    const char* const first = p;
-    for (; p < end && static_cast<unsigned>(*p - '0') < 10; ++p, ++count)
-      digits = digits * 10 + static_cast<unsigned>(*p - '0');
-    return static_cast<int>(p - first);
+    const char* const first = q;
+    for (; q < end && static_cast<unsigned>(*q - '0') < 10; ++q, ++count)
+      digits = digits * 10 + static_cast<unsigned>(*q - '0');
+    return static_cast<int>(q - first);
   };
   if (readDigits() == 0) return false;
   int decimals = 0;
-  if (p < end && *p == '.') {
-    ++p;
+  if (q < end && *q == '.') {
+    ++q;
     decimals = readDigits();
     if (decimals == 0) return false;
   }
-  if (p != end || count > 15) return false;
+  if (count > 15) return false;
   const double magnitude = static_cast<double>(digits) / kPowers[static_cast<std::size_t>(decimals)];
   value = negative ? -magnitude : magnitude;
+  p = q;
+  return true;
+}
+
+// The same for a whole word: false for any other word.
+bool ParseShortDecimal(std::string_view word, double& value) {
+  const char* p = word.data();
+  double v = 0;
+  if (!ScanShortDecimal(p, p + word.size(), v) || p != word.data() + word.size()) return false;
+  value = v;
+  return true;
+}
+
+// An integer of the form [-]digits with at most 18 digits (it fits a long long), read from
+// p on as ScanShortDecimal reads its number.
+bool ScanShortInteger(const char*& p, const char* end, long long& value) {
+  const char* q = p;
+  const bool negative = q < end && *q == '-';
+  if (negative) ++q;
+  const char* const first = q;
+  std::uint64_t digits = 0;  // wraps for a longer word, which is refused
+  for (; q < end && static_cast<unsigned>(*q - '0') < 10; ++q) digits = digits * 10 + static_cast<unsigned>(*q - '0');
+  if (q == first || q - first > 18) return false;
+  value = negative ? -static_cast<long long>(digits) : static_cast<long long>(digits);
+  p = q;
   return true;
 }
 
@@ -196,11 +222,16 @@ std::size_t PutUtf8(char* out, char32_t cp) {
 }
 
 // Appends the UTF-8 of count UTF-16LE units at bytes (low byte first); a lone surrogate
-// becomes U+FFFD. The units are decoded in pieces into a buffer of the stack, four ASCII
+// becomes U+FFFD. The units are decoded in pieces into a buffer of the stack, eight ASCII
 // units (the bulk of every file the program reads) at a time, and each piece is appended.
 void AppendUtf8OfUnits(std::string& out, const char* bytes, std::size_t count) {
   const auto* b = reinterpret_cast<const unsigned char*>(bytes);
   auto unit = [b](std::size_t k) { return static_cast<char16_t>(b[2 * k] | (b[2 * k + 1] << 8)); };
+  // Four ASCII units (each byte followed by a zero byte) as their four bytes, in the low half.
+  auto narrow = [](std::uint64_t four) {
+    four = (four | (four >> 8)) & 0x0000FFFF0000FFFFu;
+    return (four | (four >> 16)) & 0xFFFFFFFFu;
+  };
   constexpr std::size_t kPiece = 4096;
   char piece[3 * kPiece + 4];  // a unit gives at most three bytes, a pair four
   std::size_t i = 0;
@@ -208,15 +239,12 @@ void AppendUtf8OfUnits(std::string& out, const char* bytes, std::size_t count) {
     const std::size_t end = std::min(count, i + kPiece);
     char* o = piece;
     while (i < end) {
-      if (i + 4 <= end) {
-        const std::uint64_t four = LittleEndian64(b + 2 * i);
-        if ((four & 0xFF80FF80FF80FF80u) == 0) {
-          o[0] = static_cast<char>(four);
-          o[1] = static_cast<char>(four >> 16);
-          o[2] = static_cast<char>(four >> 32);
-          o[3] = static_cast<char>(four >> 48);
-          o += 4;
-          i += 4;
+      if (i + 8 <= end) {
+        const std::uint64_t low = LittleEndian64(b + 2 * i), high = LittleEndian64(b + 2 * i + 8);
+        if (((low | high) & 0xFF80FF80FF80FF80u) == 0) {
+          StoreLittleEndian64(reinterpret_cast<unsigned char*>(o), narrow(low) | (narrow(high) << 32));
+          o += 8;
+          i += 8;
           continue;
         }
       }
@@ -524,7 +552,7 @@ void TextStream::OpenText(std::string utf8) {
   eof_ = false;
 }
 
-bool TextStream::NextWord(std::string_view& word) {
+bool TextStream::SkipSpace() {
   if (!open_ || failed_) { failed_ = true; return false; }
   const char* const begin = text_.data();
   const char* const end = begin + text_.size();
@@ -536,11 +564,32 @@ bool TextStream::NextWord(std::string_view& word) {
     failed_ = true;
     return false;
   }
-  const char* const start = p;
+  return true;
+}
+
+bool TextStream::NextWord(std::string_view& word) {
+  if (!SkipSpace()) return false;
+  const char* const begin = text_.data();
+  const char* const end = begin + text_.size();
+  const char* const start = begin + pos_;
+  const char* p = start;
   while (p < end && !IsSpace(*p)) ++p;
   pos_ = static_cast<std::size_t>(p - begin);
   if (p == end) eof_ = true;
   word = std::string_view(start, static_cast<std::size_t>(p - start));
+  return true;
+}
+
+template <class Value>
+bool TextStream::ScanWord(bool (*scan)(const char*&, const char*, Value&), Value& value) {
+  const char* const begin = text_.data();
+  const char* const end = begin + text_.size();
+  const char* p = begin + pos_;
+  Value v{};
+  if (!scan(p, end, v) || (p < end && !IsSpace(*p))) return false;
+  pos_ = static_cast<std::size_t>(p - begin);
+  if (p == end) eof_ = true;
+  value = v;
   return true;
 }
 
@@ -552,8 +601,11 @@ bool TextStream::Word(std::string& word) {
 }
 
 bool TextStream::Number(double& value) {
+  if (!SkipSpace()) return false;
+  // The words of the files are short decimals: read as their characters are passed.
+  if (ScanWord(&ScanShortDecimal, value)) return true;
   std::string_view w;
-  if (!NextWord(w)) return false;
+  NextWord(w);
   if (!ParseNumber(w, value)) { failed_ = true; return false; }
   return true;
 }
@@ -566,8 +618,10 @@ bool TextStream::Number(float& value) {
 }
 
 bool TextStream::Integer(long long& value) {
+  if (!SkipSpace()) return false;
+  if (ScanWord(&ScanShortInteger, value)) return true;
   std::string_view w;
-  if (!NextWord(w)) return false;
+  NextWord(w);
   if (!ParseInteger(w, value)) { failed_ = true; return false; }
   return true;
 }
@@ -784,8 +838,26 @@ bool ReadUtf16File(const std::filesystem::path& path, std::string& text, std::st
   return true;
 }
 
-TextWriter& TextWriter::operator<<(int v) { AppendInteger(text_, v); return *this; }
-TextWriter& TextWriter::operator<<(double v) { AppendFixed(text_, v, 6); return *this; }
+TextWriter& TextWriter::operator<<(int v) {
+  constexpr std::size_t kIntChars = 11;  // "-2147483648"
+  char* first = Room(kIntChars);
+  staged_ += static_cast<std::size_t>(std::to_chars(first, first + kIntChars, v).ptr - first);
+  return *this;
+}
+
+TextWriter& TextWriter::operator<<(double v) {
+  // The numbers of drawings and joints straight into the stage; the others as FormatFixed
+  // writes them.
+  char* first = Room(kShortFixedChars);
+  double meant = 0.0;
+  if (const char* end = ToShortFixed(first, v, 6, meant)) {
+    staged_ += static_cast<std::size_t>(end - first);
+  } else {
+    Flush();
+    AppendFixed(text_, v, 6);
+  }
+  return *this;
+}
 
 std::uintmax_t Utf16LESize(std::string_view utf8) {
   std::uintmax_t size = 0;
@@ -808,6 +880,7 @@ bool TextWriter::Save(const std::filesystem::path& path, bool withBom, std::stri
   // What the program saves, it must open again: a text beyond the reading limit is refused
   // before anything is written, and the file on disk stays as it was. A text has at most
   // twice as many bytes in UTF-16 as in UTF-8: only one near the limit needs measuring.
+  Flush();
   const std::uintmax_t bomBytes = withBom ? 2 : 0;
   if (bomBytes + 2 * std::uintmax_t{text_.size()} > kMaxDataFileBytes &&
       !FitsOpenLimit(bomBytes + Utf16LESize(text_), error))

@@ -2,6 +2,7 @@
 // Text data files: UTF-16LE, no byte-order mark, CR LF line ends, whitespace-separated
 // words, bracketed section names. Internally every text is UTF-8 (std::string).
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -70,7 +71,14 @@ public:
   TextStream& operator>>(bool& v) { Flag(v); return *this; }
 
 private:
+  // Past the white space before the next word; false, with the stream at its end and
+  // failed, when no word is left.
+  bool SkipSpace();
   bool NextWord(std::string_view& word);
+  // The word at the position read by scan when it is the whole word: the stream then stands
+  // after it. Otherwise false and nothing changes.
+  template <class Value>
+  bool ScanWord(bool (*scan)(const char*&, const char*, Value&), Value& value);
   std::filesystem::path path_;
   std::string error_;
   std::string text_;
@@ -122,22 +130,59 @@ bool ReadUtf16File(const std::filesystem::path& path, std::string& text, std::st
 // Collects UTF-8 text and saves it as UTF-16LE through WriteFileAtomically, so a failed
 // save never leaves a half-written file in place of a good one. A text too large to be
 // read again (FitsOpenLimit) is refused and nothing is written.
+// What is written gathers in a stage of a few kilobytes that goes to the text when it is
+// full and whenever the text is asked for: a record of many small values is then copied
+// into the text in one piece.
 class TextWriter {
 public:
-  TextWriter& operator<<(std::string_view s) { text_.append(s); return *this; }
-  TextWriter& operator<<(const char* s) { text_.append(s); return *this; }
-  TextWriter& operator<<(const std::string& s) { text_.append(s); return *this; }
-  TextWriter& operator<<(char c) { text_.push_back(c); return *this; }
+  TextWriter() = default;
+  TextWriter(const TextWriter& other) : text_(other.Text()) {}
+  TextWriter& operator=(const TextWriter& other) {
+    if (this != &other) {
+      text_ = other.Text();
+      staged_ = 0;
+    }
+    return *this;
+  }
+
+  TextWriter& operator<<(std::string_view s) { Put(s); return *this; }
+  TextWriter& operator<<(const char* s) { Put(s); return *this; }
+  TextWriter& operator<<(const std::string& s) { Put(s); return *this; }
+  TextWriter& operator<<(char c) { *Room(1) = c; ++staged_; return *this; }
   TextWriter& operator<<(int v);
   TextWriter& operator<<(double v);  // fixed notation, six decimals, "."
-  TextWriter& operator<<(bool v) { text_.push_back(v ? '1' : '0'); return *this; }
-  const std::string& Text() const { return text_; }
-  std::string& Text() { return text_; }
+  TextWriter& operator<<(bool v) { return *this << (v ? '1' : '0'); }
+  const std::string& Text() const { Flush(); return text_; }
+  std::string& Text() { Flush(); return text_; }
   // withBom: the report file carries a byte-order mark; data files never do.
   bool Save(const std::filesystem::path& path, bool withBom = false, std::string* error = nullptr) const;
 
 private:
-  std::string text_;
+  static constexpr std::size_t kStage = 4096;
+  void Flush() const {
+    text_.append(stage_, staged_);
+    staged_ = 0;
+  }
+  // Room for n more characters in the stage (n at most kStage), from the returned place on.
+  char* Room(std::size_t n) {
+    if (n > kStage - staged_) Flush();
+    return stage_ + staged_;
+  }
+  void Put(std::string_view s) {
+    if (s.empty()) return;
+    if (s.size() > kStage) {
+      Flush();
+      text_.append(s);
+      return;
+    }
+    std::memcpy(Room(s.size()), s.data(), s.size());
+    staged_ += s.size();
+  }
+
+  // The stage belongs to the text: reading the text moves the stage into it.
+  mutable std::string text_;
+  mutable char stage_[kStage];
+  mutable std::size_t staged_ = 0;
 };
 
 // Bytes of a UTF-8 text written as UTF-16LE, without writing it.

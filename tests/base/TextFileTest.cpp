@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -430,6 +431,75 @@ TEST(TextWriter, SavesLargeTextsAsTheirWholeEncoding) {
     EXPECT_EQ(ReadBytes(p), (bom ? std::string("\xFF\xFE") : std::string()) + EncodeUtf16LE(text));
   }
   std::filesystem::remove(p);
+}
+
+TEST(TextWriter, GivesItsValuesInOrderWhereverItsTextIsAskedFor) {
+  // Records of every kind of value, past the writer's stage many times, with a value too
+  // long for the stage, numbers written the long way, and the text asked for, assigned and
+  // copied between them: the text is always what was written, in order.
+  TextWriter w;
+  std::string expected;
+  const std::string longName(5000, 'n');
+  const double numbers[] = {0.0035, -1.0, 1e300, std::nan(""), -0.0000001, 123456789.25};
+  for (int i = 0; i < 3000; ++i) {
+    const double v = numbers[i % 6];
+    w << "DrawUserTxt" << ' ' << v << "  " << i << ' ' << (i % 2 == 0) << std::string_view("\r\n");
+    expected += "DrawUserTxt " + FormatFixed(v) + "  " + std::to_string(i) + ' ' + (i % 2 == 0 ? "1" : "0") + "\r\n";
+    if (i % 700 == 0) {
+      w << longName;
+      expected += longName;
+    }
+    if (i % 997 == 0) {
+      EXPECT_EQ(w.Text(), expected);
+    }
+    if (i == 1500) {
+      const TextWriter copy = w;
+      EXPECT_EQ(copy.Text(), expected);
+      w.Text() += "set";
+      expected += "set";
+    }
+  }
+  EXPECT_EQ(w.Text(), expected);
+}
+
+TEST(TextStream, ReadsEachWordAsTheWordParsersDo) {
+  // Numbers read as their characters are passed: each word gives what ParseNumber and
+  // ParseInteger give for it, before a blank, a line end or the end of the text, and the
+  // stream stands after it.
+  const char* words[] = {"0", "-0", "7", "1.000000", "-12.500000", "123456789012345", "1234567890123456",
+                         "0.1234567890123456", "999999999999999999", "9223372036854775807",
+                         "-9223372036854775808", "9223372036854775808", "12abc", "1.", ".5", "1.5e3", "+5",
+                         "-", "1-2", "0x10", "00012"};
+  for (const char* word : words) {
+    for (const char* after : {" next", "\r\nnext", ""}) {
+      SCOPED_TRACE(std::string(word) + (*after == ' ' ? " before a blank" : *after ? " before CR LF" : " at the end"));
+      const std::string text = std::string("  ") + word + after;
+      double parsed = 0, read = 0;
+      long long parsedInteger = 0, readInteger = 0;
+      const bool isNumber = ParseNumber(word, parsed), isInteger = ParseInteger(word, parsedInteger);
+      TextStream numbers, integers;
+      numbers.OpenText(text);
+      integers.OpenText(text);
+      EXPECT_EQ(numbers.Number(read), isNumber);
+      EXPECT_EQ(integers.Integer(readInteger), isInteger);
+      if (isNumber) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(parsed));
+      }
+      if (isInteger) {
+        EXPECT_EQ(readInteger, parsedInteger);
+      }
+      for (TextStream* in : {&numbers, &integers}) {
+        EXPECT_EQ(in->Position(), 2 + std::strlen(word));
+        EXPECT_EQ(in->Eof(), *after == '\0');
+        std::string next;
+        in->Clear();
+        EXPECT_EQ(in->Word(next), *after != '\0');
+        if (*after) {
+          EXPECT_EQ(next, "next");
+        }
+      }
+    }
+  }
 }
 
 TEST(TextWriter, SaveReplacesFileWholeAndNeverHalfWritten) {
