@@ -344,7 +344,6 @@ constexpr const char* kPrintPagesScript = R"JS((function (pageWidth, pageHeight)
 // decoded as nothing: the print waits until every picture of the page is decoded. The page
 // says when it is done (kWebMessageHandler) and keeps the addresses of the pictures that
 // could not be decoded (a file missing or damaged), one a line, in montakMissingPictures.
-// It answers the page's title.
 constexpr const char* kDecodePicturesScript = R"JS((function () {
   window.montakMissingPictures = null;
   var pictures = Array.prototype.slice.call(document.images);
@@ -357,7 +356,7 @@ constexpr const char* kDecodePicturesScript = R"JS((function () {
     window.montakMissingPictures = names.filter(function (n) { return n; }).join('\n');
     window.webkit.messageHandlers.montak.postMessage('pictures');
   });
-  return document.title;
+  return 0;
 })())JS";
 constexpr const char* kMissingPicturesScript = "window.montakMissingPictures";
 // Run as soon as a page's document has been read: its pictures are decoded as they arrive,
@@ -599,9 +598,7 @@ bool CBrowserView::PrintPageToPdf(const std::string& pdfPath, std::string* title
   web_->SetZoomFactor(1.0f);
   // WebKit decodes the pictures while the pages are laid out; a page whose pictures are not
   // all there is not printed without them.
-  const bool asked = DecodePictures(title);
-  const std::string pagesScript = PrintPagesScriptFor(page);
-  if (!pagesScript.empty()) web_->RunScript(wxString::FromUTF8(pagesScript));
+  const bool asked = PreparePrint(page, title);
   std::string missing;
   const bool pictures = asked && WaitForPictures(&missing);
   if (!Alive(alive)) return false;
@@ -630,10 +627,15 @@ bool CBrowserView::PrintPageToPdf(const std::string& pdfPath, std::string* title
   return false;
 }
 
-bool CBrowserView::DecodePictures(std::string* title) {
+bool CBrowserView::PreparePrint(const WebPdfPage& page, std::string* title) {
   picturesAnswered_ = false;
+  // One request: the pictures are decoded while the pages are laid out (a failed layout does
+  // not stop the print).
+  const std::string pagesScript = PrintPagesScriptFor(page);
+  const std::string script = std::string(kDecodePicturesScript) + ";\n" +
+                             (pagesScript.empty() ? "" : "try { " + pagesScript + "; } catch (e) {}\n") + "document.title";
   wxString answer;
-  if (!web_ || !web_->RunScript(kDecodePicturesScript, &answer)) return false;
+  if (!web_ || !web_->RunScript(wxString::FromUTF8(script), &answer)) return false;
   *title = answer.utf8_string();
   return true;
 }

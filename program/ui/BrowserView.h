@@ -16,6 +16,7 @@ class CMONTAKDoc;
 class wxEventLoopBase;
 class wxMenu;
 class wxWebView;
+struct WebPdfPage;
 
 class CBrowserView : public wxPanel {
 public:
@@ -87,10 +88,11 @@ private:
   // Prints the page into pdfPath, with the page's title in title; false, with why in error,
   // when it could not, or when the page's pictures are not all there.
   bool PrintPageToPdf(const std::string& pdfPath, std::string* title, std::string* error);
-  // Asks the page to decode its pictures and to answer when it has (WaitForPictures), with
-  // the page's title in title; false when it could not be asked.
-  bool DecodePictures(std::string* title);
-  // Waits (bounded, on the page's answer to DecodePictures) until the page's pictures are
+  // Asks the page to decode its pictures and to answer when it has (WaitForPictures), and
+  // to lay itself out in printed pages of page; the page's title in title. False when the
+  // page could not be asked.
+  bool PreparePrint(const WebPdfPage& page, std::string* title);
+  // Waits (bounded, on the page's answer to PreparePrint) until the page's pictures are
   // decoded; false when any is not, with the addresses of those that could not be decoded in
   // missing (one a line; none when the page did not answer in time).
   bool WaitForPictures(std::string* missing);
