@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -239,10 +238,13 @@ bool StampHeaderFooter(const std::filesystem::path& input, const std::filesystem
   // The pages' sizes: poppler reads the file's page tree, not its pictures.
   std::string bytes;
   {
-    std::ifstream in(input, std::ios::binary);
+    std::ifstream in(input, std::ios::binary | std::ios::ate);
     if (!in) return Fail(error, "The file " + input.string() + " could not be opened.");
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return Fail(error, "The file " + input.string() + " could not be read.");
+    // Read in one piece: a report's PDF holds megabytes of pictures.
+    const std::streamoff size = in.tellg();
+    if (size < 0 || !in.seekg(0)) return Fail(error, "The file " + input.string() + " could not be read.");
+    bytes.resize(static_cast<std::size_t>(size));
+    if (!in.read(bytes.data(), size)) return Fail(error, "The file " + input.string() + " could not be read.");
   }
   std::string missing;
   const PopplerFunctions* poppler = PopplerLibrary(&missing);

@@ -359,6 +359,11 @@ constexpr const char* kDecodePicturesScript = R"JS((function () {
   return 0;
 })())JS";
 constexpr const char* kMissingPicturesScript = "window.montakMissingPictures";
+// Run as soon as a page's document has been read: its pictures are decoded as they arrive,
+// so that kDecodePicturesScript finds them decoded or being decoded. A picture that cannot be
+// decoded is named by kDecodePicturesScript.
+constexpr const char* kDecodeOnLoadScript =
+    "Array.prototype.forEach.call(document.images, function (p) { p.decode().catch(function () {}); });";
 constexpr const char* kPicturesMessage = "pictures";
 constexpr const char* kPrintPagesUndoScript = R"JS((function () {
   var kept = window.montakPrintPages;
@@ -465,6 +470,10 @@ void CBrowserView::InitialUpdate() {
 }
 
 void CBrowserView::WhenLoaded(std::function<void()> then) { whenLoaded_ = std::move(then); }
+
+void CBrowserView::DecodePicturesOnLoad() {
+  if (const WebModule* module = LoadWebModule(); module && web_) module->AddPageScript(web_, kDecodeOnLoadScript);
+}
 
 void CBrowserView::PrepareWebView(wxWindow* holder) {
   if (const WebModule* module = LoadWebModule()) module->PrepareView(holder);
@@ -577,7 +586,7 @@ void CBrowserView::WriteSetup() {
     setup.WriteToRegistry();
 }
 
-bool CBrowserView::PrintPageToPdf(const std::string& pdfPath, std::string* error) {
+bool CBrowserView::PrintPageToPdf(const std::string& pdfPath, std::string* title, std::string* error) {
   const WebModule* module = LoadWebModule();
   if (!web_ || !module) return false;
   const PageStampSetup stamp = PageStampSetupOf(theApp().PageSetup, HeaderFooterFields{});
@@ -587,17 +596,18 @@ bool CBrowserView::PrintPageToPdf(const std::string& pdfPath, std::string* error
   const WebPdfPage page = PdfPageOf(stamp);
   // The pages are laid out at the page's own size, whatever the view's zoom.
   web_->SetZoomFactor(1.0f);
-  // A page whose pictures are not all there is not printed without them.
+  // WebKit decodes the pictures while the pages are laid out; a page whose pictures are not
+  // all there is not printed without them.
+  const bool asked = PreparePrint(page, title);
   std::string missing;
-  const bool pictures = WaitForPictures(&missing);
+  const bool pictures = asked && WaitForPictures(&missing);
   if (!Alive(alive)) return false;
   if (!pictures) {
+    web_->RunScript(kPrintPagesUndoScript);
     ApplyZoom();
     *error = MissingPicturesText(missing);
     return false;
   }
-  const std::string pagesScript = PrintPagesScriptFor(page);
-  if (!pagesScript.empty()) web_->RunScript(wxString::FromUTF8(pagesScript));
   std::unique_ptr<WebPrintJob> job =
       module->PrintToPdf(web_, FileUri(pdfPath), page, [&, this, alive](bool jobFailed, const std::string&) {
         ended = true;
@@ -607,7 +617,8 @@ bool CBrowserView::PrintPageToPdf(const std::string& pdfPath, std::string* error
   const bool done = job && RunLoop([&ended] { return ended; }, kPrintTimeoutMs);
   job.reset();
   if (!Alive(alive)) return false;
-  web_->RunScript(kPrintPagesUndoScript);
+  // The page is put back as it was shown while the PDF is finished.
+  module->PostScript(web_, kPrintPagesUndoScript);
   ApplyZoom();
   std::error_code sizeError;
   if (done && !failed && std::filesystem::file_size(std::filesystem::path(pdfPath), sizeError) > 0 && !sizeError)
@@ -616,10 +627,21 @@ bool CBrowserView::PrintPageToPdf(const std::string& pdfPath, std::string* error
   return false;
 }
 
+bool CBrowserView::PreparePrint(const WebPdfPage& page, std::string* title) {
+  picturesAnswered_ = false;
+  // One request: the pictures are decoded while the pages are laid out (a failed layout does
+  // not stop the print).
+  const std::string pagesScript = PrintPagesScriptFor(page);
+  const std::string script = std::string(kDecodePicturesScript) + ";\n" +
+                             (pagesScript.empty() ? "" : "try { " + pagesScript + "; } catch (e) {}\n") + "document.title";
+  wxString answer;
+  if (!web_ || !web_->RunScript(wxString::FromUTF8(script), &answer)) return false;
+  *title = answer.utf8_string();
+  return true;
+}
+
 bool CBrowserView::WaitForPictures(std::string* missing) {
   missing->clear();
-  picturesAnswered_ = false;
-  if (!web_ || !web_->RunScript(kDecodePicturesScript)) return false;
   // The page's answer ends the wait (OnPageMessage), else the time.
   if (!RunLoop([this] { return picturesAnswered_; }, kPicturesTimeoutMs)) return false;
   wxString names;
@@ -639,9 +661,8 @@ bool CBrowserView::MakePrintPdf(const std::string& pdfPath) {
   std::string error;
   if (WaitForLoad()) {
     const std::string pagePdf = TemporaryPdfPath();
-    if (PrintPageToPdf(pagePdf, &error)) {
-      HeaderFooterFields fields;
-      fields.WindowTitle = PageTitle();
+    HeaderFooterFields fields;
+    if (PrintPageToPdf(pagePdf, &fields.WindowTitle, &error)) {
       // The report of a document never saved lies in the cache under a temporary name,
       // which the print does not show.
       if (!document_ || !document_->GetPathName().empty()) fields.Url = web_->GetCurrentURL().utf8_string();

@@ -16,6 +16,7 @@ class CMONTAKDoc;
 class wxEventLoopBase;
 class wxMenu;
 class wxWebView;
+struct WebPdfPage;
 
 class CBrowserView : public wxPanel {
 public:
@@ -27,6 +28,10 @@ public:
   // then runs once the page asked for last has loaded (from the event loop, not inside
   // WebKit's event); a failed load drops it, as does the view's end.
   void WhenLoaded(std::function<void()> then);
+  // The pages loaded from now on have their pictures decoded as soon as they have loaded, as
+  // a print needs them, while the page is still being laid out (before InitialUpdate, for a
+  // view that prints its page once loaded).
+  void DecodePicturesOnLoad();
   void NavigateUri(const std::string& uri);     // help pages, anchors
   // The address the view was sent to last (a help page, the report file's URI).
   const std::string& GetPageUri() const { return requestedUri_; }
@@ -80,12 +85,16 @@ private:
   std::string PageTitle();
   // The name of a print job of the report: its document's name (a help page's title).
   wxString JobTitle();
-  // Prints the page into pdfPath; false, with why in error, when it could not, or when the
-  // page's pictures are not all there.
-  bool PrintPageToPdf(const std::string& pdfPath, std::string* error);
-  // Waits (bounded, on the page's own answer) until the page's pictures are decoded; false
-  // when any is not, with the addresses of those that could not be decoded in missing (one
-  // a line; none when the page did not answer in time).
+  // Prints the page into pdfPath, with the page's title in title; false, with why in error,
+  // when it could not, or when the page's pictures are not all there.
+  bool PrintPageToPdf(const std::string& pdfPath, std::string* title, std::string* error);
+  // Asks the page to decode its pictures and to answer when it has (WaitForPictures), and
+  // to lay itself out in printed pages of page; the page's title in title. False when the
+  // page could not be asked.
+  bool PreparePrint(const WebPdfPage& page, std::string* title);
+  // Waits (bounded, on the page's answer to PreparePrint) until the page's pictures are
+  // decoded; false when any is not, with the addresses of those that could not be decoded in
+  // missing (one a line; none when the page did not answer in time).
   bool WaitForPictures(std::string* missing);
   bool MakePrintPdf(const std::string& pdfPath);
   void PrintReport(bool prompt);

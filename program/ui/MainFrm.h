@@ -6,6 +6,7 @@
 #include <wx/weakref.h>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -410,6 +411,7 @@ private:
   void UpdateDialogBarImages();
   void UpdateMenuBar();
   void ShowPane(wxWindow* window, bool show);
+  void ShowPanes(std::initializer_list<std::pair<wxWindow*, bool>> panes);
   void UpdateSystemGalleries();
   void ShowRibbonDropDown(wxRibbonButtonBarEvent& event);
   // A category of the ribbon was made (MakeRibbonPage): its labels, the galleries, the layout.

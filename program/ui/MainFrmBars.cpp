@@ -365,12 +365,19 @@ void CMainFrame::UpdateMenuBar() {
   if (wanted) SetMenuBar(wanted);
 }
 
-void CMainFrame::ShowPane(wxWindow* window, bool show) {
-  if (!window) return;
-  wxAuiPaneInfo& pane = GetAuiManager().GetPane(window);
-  if (!pane.IsOk() || pane.IsShown() == show) return;
-  pane.Show(show);
-  GetAuiManager().Update();
+void CMainFrame::ShowPane(wxWindow* window, bool show) { ShowPanes({{window, show}}); }
+
+void CMainFrame::ShowPanes(std::initializer_list<std::pair<wxWindow*, bool>> panes) {
+  // One layout of the frame for all of them: each lays out the input sheet anew.
+  bool changed = false;
+  for (const auto& [window, show] : panes) {
+    if (!window) continue;
+    wxAuiPaneInfo& pane = GetAuiManager().GetPane(window);
+    if (!pane.IsOk() || pane.IsShown() == show) continue;
+    pane.Show(show);
+    changed = true;
+  }
+  if (changed) GetAuiManager().Update();
 }
 
 bool CMainFrame::IsDialogBarVisible() const {
@@ -390,8 +397,7 @@ void CMainFrame::ShowBars() {
   // While the ribbon is shown the classic bars stay hidden (a closed report window brings
   // them back in the classic interface only).
   const bool classic = !bars_.ribbon || !GetAuiManager().GetPane(bars_.ribbon).IsShown();
-  ShowPane(bars_.dialogBar, classic && theApp().DialogBarShown);
-  ShowPane(bars_.toolBar, classic && theApp().ToolBarShown);
+  ShowPanes({{bars_.dialogBar, classic && theApp().DialogBarShown}, {bars_.toolBar, classic && theApp().ToolBarShown}});
   if (theApp().SkipChildToolbarsOnce)
     theApp().SkipChildToolbarsOnce = false;
   else
@@ -403,8 +409,7 @@ void CMainFrame::HideBars() {
     DetachMenuBar();
     if (shown != bars_.menu128 && shown != bars_.menu130) delete shown;
   }
-  ShowPane(bars_.dialogBar, false);
-  ShowPane(bars_.toolBar, false);
+  ShowPanes({{bars_.dialogBar, false}, {bars_.toolBar, false}});
 }
 
 void CMainFrame::UpdateChildToolbars() {

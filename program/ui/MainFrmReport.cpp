@@ -239,6 +239,7 @@ bool CMainFrame::ShowReportWindow(const std::string& path) {
     view->SetReportPath(path);
     child->SetReportMode(true);
     HideBars();
+    if (m_bPrintReportOnShow) view->DecodePicturesOnLoad();
     view->InitialUpdate();
     if (m_bPrintReportOnShow) {
       DocumentPrinter active(*child->GetDocument());

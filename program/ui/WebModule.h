@@ -58,6 +58,12 @@ public:
   virtual void PrepareView(wxWindow* holder) const = 0;
   // The view tells its owner nothing more (before the owner goes).
   virtual void ReleaseView(wxWebView* view) const = 0;
+  // Runs script in the view's page without waiting for it: the page runs it after what it
+  // was asked before, and before what it is asked after.
+  virtual void PostScript(wxWebView* view, const std::string& script) const = 0;
+  // Runs script in each page the view loads from now on, as soon as its document has been
+  // read (its pictures may still be loading).
+  virtual void AddPageScript(wxWebView* view, const std::string& script) const = 0;
   // Prints the view's page into the PDF file at fileUri on page; done(failed, error) is called
   // once when the job has ended. Null when the view has no page to print.
   virtual std::unique_ptr<WebPrintJob> PrintToPdf(wxWebView* view, const std::string& fileUri,

@@ -158,6 +158,22 @@ public:
     }
   }
 
+  void PostScript(wxWebView* view, const std::string& script) const override {
+    // No answer is asked for: nothing is called back, whether or not the view is still there.
+    if (auto* native = view ? static_cast<WebKitWebView*>(view->GetNativeBackend()) : nullptr)
+      webkit_web_view_evaluate_javascript(native, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+  }
+
+  void AddPageScript(wxWebView* view, const std::string& script) const override {
+    auto* native = view ? static_cast<WebKitWebView*>(view->GetNativeBackend()) : nullptr;
+    if (!native) return;
+    WebKitUserScript* added =
+        webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END, nullptr, nullptr);
+    webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(native), added);
+    webkit_user_script_unref(added);
+  }
+
   std::unique_ptr<WebPrintJob> PrintToPdf(wxWebView* view, const std::string& fileUri, const WebPdfPage& page,
                                           std::function<void(bool, const std::string&)> done) const override {
     auto* native = view ? static_cast<WebKitWebView*>(view->GetNativeBackend()) : nullptr;

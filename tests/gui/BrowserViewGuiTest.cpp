@@ -267,7 +267,7 @@ TEST_F(BrowserViewTest, PdfHasHeaderAndFooterOnEveryPage) {
 // A table longer than a page is printed in pieces cut between its rows, each on a page of
 // its own under a copy of the report's page header (its first table, the rule and the table
 // after it) and the table's column titles; its heading stays with its first rows. Every row
-// is printed once, in order.
+// is printed once, in order. The view then shows the page as it was loaded.
 TEST_F(BrowserViewTest, PdfCutsALongTableBetweenRowsUnderThePageHeader) {
   std::string html =
       "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Long</title><style>"
@@ -299,6 +299,13 @@ TEST_F(BrowserViewTest, PdfCutsALongTableBetweenRowsUnderThePageHeader) {
   }
   EXPECT_EQ(next, kRows);
   EXPECT_EQ(PdfPageLines(pdf, pages).back(), "End of the report");
+  // The two tables of the page header, of a row each, and the long table, whole.
+  wxString shown;
+  ASSERT_TRUE(view_->GetWebView()->RunScript(
+      "document.querySelectorAll('.montak-print-page').length + ' ' + document.querySelectorAll('tbody').length + ' ' + "
+      "document.querySelectorAll('tbody tr').length",
+      &shown));
+  EXPECT_EQ(shown.utf8_string(), "0 3 " + std::to_string(kRows + 2));
 }
 
 // A page whose pictures are not all there gives no PDF: a picture whose file is missing and
