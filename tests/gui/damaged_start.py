@@ -10,11 +10,12 @@ OK. The run ends with SIGTERM.
     damaged_start.py PROGRAM PROJECT
 """
 import os
-import signal
 import subprocess
 import sys
 import tempfile
 import time
+
+import program_end
 
 
 def xdotool(*args):
@@ -81,13 +82,7 @@ def main():
             return 1
         return 0
     finally:
-        if proc.poll() is None:
-            proc.send_signal(signal.SIGTERM)
-            try:
-                proc.wait(10)
-            except subprocess.TimeoutExpired:
-                proc.kill()
-                proc.wait()
+        program_end.end(proc, 10)
         for name in os.listdir(folder):
             os.remove(os.path.join(folder, name))
         os.rmdir(folder)

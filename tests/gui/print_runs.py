@@ -25,11 +25,12 @@ import random
 import re
 import shlex
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
+
+import program_end
 
 PRINTER = "MontakTestPDF"
 TITLE = "MONTAK® Design"
@@ -124,13 +125,7 @@ class PrivateCups:
         started = time.monotonic()
         while run("lpstat", "-h", self.socket, "-o").stdout.strip() and time.monotonic() - started < 30:
             time.sleep(0.2)
-        if self.process.poll() is None:
-            self.process.send_signal(signal.SIGTERM)
-            try:
-                self.process.wait(15)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        program_end.end(self.process)
         self.log.close()
         shutil.rmtree(self.folder, ignore_errors=True)
 

@@ -12,11 +12,12 @@ what it printed.
 """
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
+
+import program_end
 
 SETTINGS_KEY = "[Q-Tan Dededuz GmbH\\MONTAK\u00ae Design\\Settings]"
 
@@ -72,13 +73,7 @@ def start(program, classic):
             failure = wait_for("main window", lambda: has_window(proc.pid), proc) or wait_for(
                 "web process", lambda: has_web_process(proc.pid), proc)
         finally:
-            if proc.poll() is None:
-                proc.send_signal(signal.SIGTERM)
-                try:
-                    proc.wait(20)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
-                    proc.wait()
+            program_end.end(proc, 20)
         with open(console, encoding="utf-8", errors="replace") as f:
             printed = [line for line in f.read().splitlines() if line.strip()]
         return failure, printed
