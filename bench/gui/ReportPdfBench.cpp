@@ -9,7 +9,7 @@
 //                           counter first_paint_ms: from the command to the page's first paint
 //                           with content (the page's own paint timing)
 // The scene: a slab–slab joint with QSR elements, full report with its drawings (five pages).
-// WebKit runs as in the program, whose start turns GTK's GL off (ui/main.cpp).
+// WebKit runs as in the program, whose start turns GTK's GL off (TurnOffToolkitGl).
 //   tests/gui/own-display.sh build/bin/montak_gui_bench --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -33,6 +33,7 @@
 #include "document/MONTAKDoc.h"
 #include "model/Joint.h"
 #include "report/Protocol.h"
+#include "ui/App.h"
 #include "ui/BrowserView.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
@@ -258,8 +259,8 @@ BENCHMARK(BM_ReportWindowOpen)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::k
 }  // namespace
 
 int main(int argc, char** argv) {
-  // As the program's own start does (ui/main.cpp).
-  if (!std::getenv("WAYLAND_DISPLAY")) setenv("GDK_GL", "disable", 0);
+  // As the program's own start does.
+  TurnOffToolkitGl();
   std::string home = (std::filesystem::temp_directory_path() / "montak_gui_bench_XXXXXX").string();
   if (!mkdtemp(home.data())) return 1;
   setenv("XDG_CONFIG_HOME", home.c_str(), 1);

@@ -88,3 +88,9 @@ int MontakWxApp::OnExit() {
   SetMessageSink(nullptr);
   return wxApp::OnExit();
 }
+
+void TurnOffToolkitGl() {
+  if (std::getenv("WAYLAND_DISPLAY")) return;
+  setenv("GDK_GL", "disable", 0);
+  setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 0);
+}

@@ -8,6 +8,15 @@
 #include "ui/WxMessageSink.h"
 #include "ui/WxStartupHost.h"
 
+// The program draws with cairo and needs no OpenGL of GTK's. Without this, GTK on X11 opens
+// the GL driver when it opens the display, only to choose its visuals: on a machine without
+// a GPU (Xvfb, a remote desktop) Mesa's software driver with LLVM, some 45 MB of the process
+// and a tenth of the start. WebKit is told as well: it would try GTK's GL for its compositing,
+// find it disabled and say so on the console at each start. Only on X11 (the report view's
+// WebKit may draw through GTK's GL on Wayland); a value set by the user is kept. Called
+// before wx starts.
+void TurnOffToolkitGl();
+
 // The wxWidgets application: runs the start-up of the application object and owns the
 // main window.
 class MontakWxApp : public wxApp {
