@@ -118,14 +118,19 @@ void LeaveOut(wxXmlNode& parent, const std::set<wxString>& names) {
   }
 }
 
+// The resource panel of the corbel's page or of the other systems' page.
+const char* PanelName(bool corbel) { return corbel ? "systempage395" : "systempage325"; }
+
 // The two pages are made without the rows their systems never show.
 void LeaveOutRowsNeverShown(wxXmlNode* root) {
   for (wxXmlNode* panel = root->GetChildren(); panel; panel = panel->GetNext()) {
     const wxString name = panel->GetAttribute("name");
-    if (name != "systempage325" && name != "systempage395") continue;
-    std::set<wxString> names;
-    for (int id : RowsNeverShownOn(name == "systempage395")) names.insert(wxString::Format("%d", id));
-    LeaveOut(*panel, names);
+    for (bool corbel : {false, true}) {
+      if (name != PanelName(corbel)) continue;
+      std::set<wxString> names;
+      for (int id : RowsNeverShownOn(corbel)) names.insert(wxString::Format("%d", id));
+      LeaveOut(*panel, names);
+    }
   }
 }
 
@@ -169,7 +174,7 @@ wxWindow* SystemPage2::Control(int id) const {
 
 wxWindow* SystemPage2::CreateWindow(wxWindow* parent) {
   LoadPageResources();
-  wxPanel* panel = wxXmlResource::Get()->LoadPanel(parent, corbel_ ? "systempage395" : "systempage325");
+  wxPanel* panel = wxXmlResource::Get()->LoadPanel(parent, PanelName(corbel_));
   if (!panel) return nullptr;
   window_ = panel;
   if (auto* label = dynamic_cast<wxStaticText*>(Control(kCtlB1Label)))
