@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "base/TextFile.h"
 
@@ -74,13 +75,20 @@ void RCS::SetName(const std::string& name) {
 }
 
 Pt RCS::LocalToWorld(const Pt& local) {
-  RebuildMatrices();
+  UpdateMatrices();
   return Transform(toWorld, local.x, local.y, local.z);
 }
 
 Pt RCS::WorldToLocal(const Pt& world) {
-  RebuildMatrices();
+  UpdateMatrices();
   return Transform(toLocal, world.x - Origin.x, world.y - Origin.y, world.z - Origin.z);
+}
+
+void RCS::UpdateMatrices() {
+  // The same bits give the same matrices.
+  const double now[6] = {Origin.x, Origin.y, Origin.z, phiXX, phiYY, phiZZ};
+  if (built_ && std::memcmp(now, builtFrom_, sizeof now) == 0) return;
+  RebuildMatrices();
 }
 
 void RCS::RebuildMatrices() {
@@ -99,6 +107,9 @@ void RCS::RebuildMatrices() {
   const double origin[3] = {Origin.x, Origin.y, Origin.z};
   for (int i = 0; i < 3; ++i)
     if (double* row = toWorld.GetRow(i)) row[3] = origin[i];
+  const double from[6] = {Origin.x, Origin.y, Origin.z, phiXX, phiYY, phiZZ};
+  std::memcpy(builtFrom_, from, sizeof from);
+  built_ = true;
 }
 
 void RCS::ReadText(TextStream& in) {

@@ -2,7 +2,8 @@
 // Reference (user) coordinate system: an origin and three rotation angles in radians that
 // place a local frame in the world. A local point is turned about X by phiXX, then about Y
 // by phiYY, then about Z by phiZZ (R = Rz·Ry·Rx), then shifted by the origin. The two
-// matrices are derived from these five values and rebuilt before every use.
+// matrices are derived from these five values: a use rebuilds them when a value has changed
+// since they were built.
 #include <string>
 
 #include "base/Matrix.h"
@@ -44,4 +45,12 @@ public:
   double phiZZ = 0.0;
   Matrix toLocal;  // 4 × 4, upper 3 × 3 = Rᵀ
   Matrix toWorld;  // 4 × 4, upper 3 × 3 = R, last column the origin
+
+private:
+  // Rebuilds the matrices unless they were built from the present origin and angles: a
+  // drawing turns thousands of points through one system.
+  void UpdateMatrices();
+  // The origin's x, y, z and the three angles the matrices were last built from.
+  double builtFrom_[6] = {};
+  bool built_ = false;
 };

@@ -52,6 +52,30 @@ TEST(RCS, TransformBeforeAnySetterRebuildsFirst) {
   ExpectNear(r.LocalToWorld(Pt(1, 0, 0)), Pt(1, 2, 1));
 }
 
+// The fields are written directly (a drawing moves its system's origin, a reader sets the
+// angles): a transform after such a change uses the new values, each change made after the
+// values before it have been used.
+TEST(RCS, FieldsWrittenAfterAUseTakeEffect) {
+  RCS r;
+  r.Set(Pt(1, 1, 1), 0.0, 0.0, kHalfPi);
+  ExpectNear(r.LocalToWorld(Pt(1, 0, 0)), Pt(1, 2, 1));
+  struct Step { const char* name; void (*change)(RCS&); Pt local, world; };
+  const Step steps[] = {
+      {"origin x", [](RCS& s) { s.Origin.x = 5.0; }, {1, 0, 0}, {5, 2, 1}},
+      {"origin y", [](RCS& s) { s.Origin.y = -3.0; }, {1, 0, 0}, {5, -2, 1}},
+      {"origin z", [](RCS& s) { s.Origin.z = 0.0; }, {1, 0, 0}, {5, -2, 0}},
+      {"phiZZ", [](RCS& s) { s.phiZZ = kPi; }, {1, 0, 0}, {4, -3, 0}},
+      {"phiXX", [](RCS& s) { s.phiXX = kHalfPi; s.phiZZ = 0.0; }, {0, 1, 0}, {5, -3, 1}},
+      {"phiYY", [](RCS& s) { s.phiXX = 0.0; s.phiYY = kHalfPi; }, {0, 0, 1}, {6, -3, 0}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change(r);
+    ExpectNear(r.LocalToWorld(step.local), step.world);
+    ExpectNear(r.WorldToLocal(step.world), step.local);
+  }
+}
+
 TEST(RCS, AxisTiltsLocalZTowardsThePoint) {
   struct Case { const char* name; Pt d; double xx, yy; };
   const Case cases[] = {
