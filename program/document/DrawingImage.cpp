@@ -61,8 +61,9 @@ public:
   static constexpr int kTileWidth = 64;  // pixels: 256 bytes a row
   static constexpr int kTileRows = 16;   // rows, as the encoder's blocks
   MarkedTiles(int width, int rows, const std::vector<CairoDevice::InkBox>& marks)
-      : width_(width), columns_((width + kTileWidth - 1) / kTileWidth), rows_(rows),
-        marked_(static_cast<std::size_t>(columns_) * ((rows + kTileRows - 1) / kTileRows)) {
+      : width_(width), columns_((width + kTileWidth - 1) / kTileWidth), rows_(rows) {
+    const int tileRows = (rows + kTileRows - 1) / kTileRows;
+    std::vector<unsigned char> marked(static_cast<std::size_t>(columns_) * tileRows);
     for (const CairoDevice::InkBox& box : marks) {
       if (box.Empty()) continue;
       // The pixels the box reaches into, within the band.
@@ -72,8 +73,25 @@ public:
       const int c0 = static_cast<int>(x0) / kTileWidth, c1 = (static_cast<int>(x1) - 1) / kTileWidth;
       const int r0 = static_cast<int>(y0) / kTileRows, r1 = (static_cast<int>(y1) - 1) / kTileRows;
       for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c) marked_[static_cast<std::size_t>(r) * columns_ + c] = 1;
+        for (int c = c0; c <= c1; ++c) marked[static_cast<std::size_t>(r) * columns_ + c] = 1;
     }
+    // The marked tiles of each row of tiles as runs of neighbours, a run at most
+    // kMaxRunTiles long, each row's runs from runStart_[r] on.
+    runStart_.reserve(static_cast<std::size_t>(tileRows) + 1);
+    for (int r = 0; r < tileRows; ++r) {
+      runStart_.push_back(runs_.size());
+      const unsigned char* tiles = marked.data() + static_cast<std::size_t>(r) * columns_;
+      for (int c = 0; c < columns_;) {
+        if (!tiles[c]) {
+          ++c;
+          continue;
+        }
+        const int first = c;
+        while (c < columns_ && tiles[c] && c - first < kMaxRunTiles) ++c;
+        runs_.push_back({first * kTileWidth, std::min(c * kTileWidth, width_)});
+      }
+    }
+    runStart_.push_back(runs_.size());
   }
   // Makes the marked pixels of the band's rows from top on (rows of them) white, the band's
   // rows stride bytes apart from pixels.
@@ -81,22 +99,25 @@ public:
     const int end = std::min(top + rows, rows_);
     for (int y = std::max(top, 0); y < end; ++y) {
       unsigned char* row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
-      const unsigned char* tiles = marked_.data() + static_cast<std::size_t>(y / kTileRows) * columns_;
-      // A tile at a time: a short fill is a few vector stores, where a long one may become
-      // a string instruction that costs about one step a byte.
-      for (int c = 0; c < columns_; ++c) {
-        if (!tiles[c]) continue;
-        const int x0 = c * kTileWidth, x1 = std::min(x0 + kTileWidth, width_);
-        std::memset(row + 4 * static_cast<std::ptrdiff_t>(x0), 0xFF, 4 * static_cast<std::size_t>(x1 - x0));
-      }
+      const std::size_t tileRow = static_cast<std::size_t>(y / kTileRows);
+      for (std::size_t i = runStart_[tileRow]; i < runStart_[tileRow + 1]; ++i)
+        std::memset(row + 4 * static_cast<std::ptrdiff_t>(runs_[i].x0), 0xFF,
+                    4 * static_cast<std::size_t>(runs_[i].x1 - runs_[i].x0));
     }
   }
 
 private:
+  // A fill of a run is a few vector stores; a longer one (beyond 2 KB) may become a string
+  // instruction that costs about one step a byte.
+  static constexpr int kMaxRunTiles = 8;
+  struct Run {
+    int x0, x1;  // pixels
+  };
   int width_;
   int columns_;
   int rows_;
-  std::vector<unsigned char> marked_;
+  std::vector<Run> runs_;
+  std::vector<std::size_t> runStart_;
 };
 
 // The pixels of the report pictures' bands, kept from one picture to the next: new memory of
