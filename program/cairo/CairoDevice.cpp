@@ -207,6 +207,22 @@ void CairoDevice::InkOf(ColorRef colour, bool stroke) const {
   ink_->Add(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
 }
 
+bool CairoDevice::LiesWithinInk(double ax, double ay, double bx, double by) const {
+  if (!ink_ || ink_->Empty()) return false;
+  // Only where user space is device space shifted: otherwise the stroke is measured.
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  if (m.xx != 1.0 || m.yx != 0.0 || m.xy != 0.0 || m.yy != 1.0) return false;
+  // The reach of ReachOfPath for the line's path as UsePen strokes it, and a little more:
+  // cairo holds the points in 24.8 fixed point, which moves them by up to 1/512 unit.
+  const int width = PenWidthOf(GetPen());
+  const double corner = width == 1 ? std::max(cairo_get_miter_limit(cr_), std::numbers::sqrt2) : std::numbers::sqrt2;
+  const double reach = 1.0 + width / 2.0 * corner + 1.0 / 64.0;
+  const double x0 = std::min(ax, bx) - reach + m.x0, x1 = std::max(ax, bx) + reach + m.x0;
+  const double y0 = std::min(ay, by) - reach + m.y0, y1 = std::max(ay, by) + reach + m.y0;
+  return x0 >= ink_->x0 && x1 <= ink_->x1 && y0 >= ink_->y0 && y1 <= ink_->y1;
+}
+
 CairoDevice::CairoDevice(cairo_t* cr, const DeviceCaps& caps, bool printing)
     : cr_(cairo_reference(cr)), caps_(caps), printing_(printing), fonts_(CairoFonts::OfThisThread()) {}
 
@@ -293,15 +309,19 @@ void CairoDevice::FillBrush() const {
 void CairoDevice::DrawLine(DevicePoint from, DevicePoint to) {
   if (measuring_ && !ink_) return;  // only texts have cells
   if (!GetPen().visible || from == to) return;
+  // On pixel centres; a line with flat ends moves back by as much along its main axis, so
+  // that it covers the pixels from its start up to, not including, its end.
+  const Pen& pen = GetPen();
+  const double o = PenOffset(pen);
+  const double dx = static_cast<double>(to.x) - from.x, dy = static_cast<double>(to.y) - from.y;
+  const bool dashed = std::any_of(pen.dashes.begin(), pen.dashes.end(), [](int d) { return d > 0; });
+  const bool flatEnds = PenWidthOf(pen) == 1 || dashed;  // as UsePen sets the ends
+  const double back = flatEnds ? o / std::max(std::fabs(dx), std::fabs(dy)) : 0.0;
+  Point a{from.x + o - back * dx, from.y + o - back * dy}, b{to.x + o - back * dx, to.y + o - back * dy};
+  if (measuring_ && LiesWithinInk(a.x, a.y, b.x, b.y)) return;  // the line cannot grow the ink
   cairo_save(cr_);
   cairo_new_path(cr_);
   UsePen();
-  // On pixel centres; a line with flat ends moves back by as much along its main axis, so
-  // that it covers the pixels from its start up to, not including, its end.
-  const double o = PenOffset(GetPen());
-  const double dx = static_cast<double>(to.x) - from.x, dy = static_cast<double>(to.y) - from.y;
-  const double back = cairo_get_line_cap(cr_) == CAIRO_LINE_CAP_BUTT ? o / std::max(std::fabs(dx), std::fabs(dy)) : 0.0;
-  Point a{from.x + o - back * dx, from.y + o - back * dy}, b{to.x + o - back * dx, to.y + o - back * dy};
   double cut = 0.0;
   if (!ClipSegment(SafeBox(), a, b, cut)) {
     cairo_restore(cr_);

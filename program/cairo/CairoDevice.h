@@ -89,6 +89,9 @@ private:
   InkBox ReachOfPath(bool stroke) const;
   // Adds the reach of the current path to the recorded mark boxes.
   void MarkPath(bool stroke) const;
+  // Whether the line from (ax, ay) to (bx, by) (user units, as DrawLine strokes it) lies
+  // within the ink recorded so far, reach and all: measuring it cannot grow the ink.
+  bool LiesWithinInk(double ax, double ay, double bx, double by) const;
 
   cairo_t* cr_;
   DeviceCaps caps_;
