@@ -234,8 +234,9 @@ CairoDevice::Box CairoDevice::VisibleBox() const {
   return b;
 }
 
-CairoDevice::Box CairoDevice::SafeBox() const {
-  const Box v = VisibleBox();
+CairoDevice::Box CairoDevice::SafeBox() const { return SafeBoxOf(VisibleBox()); }
+
+CairoDevice::Box CairoDevice::SafeBoxOf(const Box& v) {
   return {std::max(v.x0 - kSafeMargin, -kSafeLimit), std::max(v.y0 - kSafeMargin, -kSafeLimit),
           std::min(v.x1 + kSafeMargin, kSafeLimit), std::min(v.y1 + kSafeMargin, kSafeLimit)};
 }
@@ -319,11 +320,21 @@ void CairoDevice::DrawLine(DevicePoint from, DevicePoint to) {
   const double back = flatEnds ? o / std::max(std::fabs(dx), std::fabs(dy)) : 0.0;
   Point a{from.x + o - back * dx, from.y + o - back * dy}, b{to.x + o - back * dx, to.y + o - back * dy};
   if (measuring_ && LiesWithinInk(a.x, a.y, b.x, b.y)) return;  // the line cannot grow the ink
+  const Box visible = VisibleBox();
+  if (!ink_) {
+    // A line whose reach (its ends, round or square, half its width and a unit beyond) lies
+    // wholly outside the visible area paints nothing: a band of a picture passes over
+    // the lines of the other bands.
+    const double reach = 1.0 + PenWidthOf(pen) / 2.0 * std::numbers::sqrt2;
+    if (std::max(a.x, b.x) + reach < visible.x0 || std::min(a.x, b.x) - reach > visible.x1 ||
+        std::max(a.y, b.y) + reach < visible.y0 || std::min(a.y, b.y) - reach > visible.y1)
+      return;
+  }
   cairo_save(cr_);
   cairo_new_path(cr_);
   UsePen();
   double cut = 0.0;
-  if (!ClipSegment(SafeBox(), a, b, cut)) {
+  if (!ClipSegment(SafeBoxOf(visible), a, b, cut)) {
     cairo_restore(cr_);
     return;
   }

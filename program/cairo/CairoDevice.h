@@ -74,6 +74,7 @@ private:
     double x0, y0, x1, y1;
   };
   Box SafeBox() const;
+  static Box SafeBoxOf(const Box& visible);
   Box VisibleBox() const;
   // Sets the current pen's width, ends and joins; false for the null pen.
   bool UsePen() const;

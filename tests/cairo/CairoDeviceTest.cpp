@@ -671,3 +671,51 @@ TEST_F(CairoDeviceTest, RecordedMarkBoxesHoldEveryPixelAMarkChanges) {
     EXPECT_EQ(outside, 0) << "pixels changed outside the recorded boxes";
   }
 }
+
+// A line that reaches into the picture (by its round end, its half width, a dash) paints
+// there what it paints on a larger picture that holds it whole (the lines are upright or
+// level: shifted by whole pixels, cairo strokes them on the same pixels); one
+// whose reach lies wholly outside is passed over before any path is built: no box is
+// recorded for it (a band of a report picture does not stroke the lines of the other bands).
+TEST_F(CairoDeviceTest, ALineOutsideThePictureIsPassedOverAndOneReachingInIsDrawn) {
+  Pen dashed = SolidPen(2, kBlue);
+  dashed.dashes = {6, 3};
+  struct Case {
+    const char* name;
+    Pen pen;
+    DevicePoint from, to;
+    bool inside;  // the line paints pixels of the 100 × 100 picture
+  };
+  const Case cases[] = {
+      {"round end of a thick line just above the top edge", SolidPen(9, kRed), {50, -30}, {50, -4}, true},
+      {"round end of a thick line just beside the left edge", SolidPen(8), {-50, 20}, {-3, 20}, true},
+      {"half width of a thick line along the bottom edge", SolidPen(7), {10, 102}, {90, 102}, true},
+      {"dashed line across the picture", dashed, {-50, 50}, {150, 50}, true},
+      {"thick line beyond the right edge", SolidPen(9), {110, 20}, {180, 80}, false},
+      {"thin line above the top edge", SolidPen(1), {0, -5}, {100, -5}, false},
+      {"thick line far below", SolidPen(9), {-500, 900}, {900, 900}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CairoImage& image = Picture(100, 100);
+    std::vector<CairoDevice::InkBox> boxes;
+    image.Device().RecordMarkBoxes(&boxes);
+    image.Device().SetPen(c.pen);
+    image.Device().DrawLine(c.from, c.to);
+    image.Device().RecordMarkBoxes(nullptr);
+    // The same line on a picture three times as large, the small one in its middle.
+    CairoImage whole(300, 300);
+    whole.Device().SetPen(c.pen);
+    whole.Device().DrawLine({c.from.x + 100, c.from.y + 100}, {c.to.x + 100, c.to.y + 100});
+    int painted = 0, different = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) {
+        painted += image.Pixel(x, y) != kWhite;
+        different += image.Pixel(x, y) != whole.Pixel(x + 100, y + 100);
+      }
+    EXPECT_EQ(different, 0);
+    EXPECT_EQ(painted > 0, c.inside);
+    if (!c.inside) EXPECT_TRUE(boxes.empty()) << "a line wholly outside was stroked";
+    if (c.inside) EXPECT_FALSE(boxes.empty());
+  }
+}
