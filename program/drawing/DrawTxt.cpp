@@ -233,7 +233,7 @@ void DrawTxt::WriteDxf(DxfWriter& out) {
   const Pt at = At + Pt(along * c, along * s, 0.0);
   // The colour the screen draws it with: its own, else the style's, else the layer's.
   WriteDxfEntityHead(out, "TEXT", *layer, true, Color != kByLayer ? Color : style->Color);
-  out.Group(100, "AcDbText");
+  out.Group(kDxfTextMarker);
   WriteDxfPoint(out, 10, at);
   out.Group(40, style->Height * 1000.0 * n);  // paper height times N, in mm
   out.Group(41, style->Height != 0.0 ? style->Width / style->Height : 1.0);  // width factor
@@ -245,6 +245,6 @@ void DrawTxt::WriteDxf(DxfWriter& out) {
   else if (std::none_of(letters.begin(), letters.end(), [](char c) { return c == '^' || c == '%'; }))
     out.Group(1, letters);  // nothing to escape
   else out.Group(1, EscapeDxfText(letters));
-  out.Group(100, "AcDbText");
+  out.Group(kDxfTextMarker);
   out.Group(73, VertAlign == 0 ? 3 : VertAlign == 1 ? 2 : VertAlign == 2 ? 1 : 0);
 }
