@@ -24,7 +24,8 @@ struct DxfEntity;
 // entity (0), its text (1), its layer (8) and the numbers of its extents.
 inline constexpr int kDxfExtentCodes[] = {10, 20, 11, 21, 40, 41, 50, 51, 72, 73};
 constexpr bool DxfCodeGathered(int code) {
-  return code == 0 || code == 1 || code == 8 || std::find(std::begin(kDxfExtentCodes), std::end(kDxfExtentCodes), code) != std::end(kDxfExtentCodes);
+  return code == 0 || code == 1 || code == 8 ||
+         std::find(std::begin(kDxfExtentCodes), std::end(kDxfExtentCodes), code) != std::end(kDxfExtentCodes);
 }
 
 // A pair whose code and value are constants of the program ("100" "AcDbText"), its two lines
@@ -75,6 +76,7 @@ public:
   void Group(int code, int value);
   // Fixed notation, six decimals, "." as separator.
   void Group(int code, double value);
+  // The two lines made when compiled, copied whole (room for all of them is asked).
   void Group(const DxfConstantPair& pair) {
     char* const at = Stage(sizeof pair.text_);
     std::memcpy(at, pair.text_, sizeof pair.text_);
