@@ -148,9 +148,10 @@ void DrawObj::WriteDxfEntityHead(DxfWriter& out, const char* type, const ::Layer
 void DrawObj::WriteDxfEntityHead(DxfWriter& out, const char* type, const ::Layer& layer, bool byLayerType,
                                  ColorRef colour) const {
   out.Group(0, type);
-  out.Group(100, "AcDbEntity");
+  out.Group(kDxfEntityMarker);
   out.Group(8, DxfLayerName(layer));
-  out.Group(6, byLayerType ? "BYLAYER" : LineTypeToDxfName(LType));
+  if (byLayerType) out.Group(kDxfByLayerLineType);
+  else out.Group(6, LineTypeToDxfName(LType));
   out.Group(62, RgbToAci(colour));
 }
 

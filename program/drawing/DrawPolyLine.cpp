@@ -261,7 +261,7 @@ void DrawPolyLine::WriteDxf(DxfWriter& out) {
   out.Group(70, (polyline.Closed ? 1 : 0) | (flat ? 0 : 8));
   for (const Pt& v : polyline.Vertices) {
     out.Group(0, "VERTEX");
-    out.Group(100, "AcDbEntity");
+    out.Group(kDxfEntityMarker);
     out.Group(8, DxfLayerName(*layer));
     out.Group(100, "AcDbVertex");
     out.Group(100, flat ? "AcDb2dVertex" : "AcDb3dPolylineVertex");
@@ -269,6 +269,6 @@ void DrawPolyLine::WriteDxf(DxfWriter& out) {
     out.Group(70, flat ? 0 : 32);
   }
   out.Group(0, "SEQEND");
-  out.Group(100, "AcDbEntity");
+  out.Group(kDxfEntityMarker);
   out.Group(8, DxfLayerName(*layer));
 }

@@ -210,8 +210,11 @@ void DrawTxt::ReadText(TextStream& in) {
 }
 
 void DrawTxt::WriteDxf(DxfWriter& out) {
-  const ::TextStyle* style = GetTextStyle();
-  if (!Doc || !style) return;
+  if (const ::TextStyle* style = GetTextStyle()) WriteDxf(out, *style);
+}
+
+void DrawTxt::WriteDxf(DxfWriter& out, const ::TextStyle& style) {
+  if (!Doc) return;
   // A reader draws blanks as wide as its own font makes them: the blanks around the letters
   // stay out of the file and the insertion point moves by the width they have on the
   // screen, so that the letters stand where the screen shows them. Nothing but blanks
@@ -219,11 +222,11 @@ void DrawTxt::WriteDxf(DxfWriter& out) {
   const std::size_t first = Content.find_first_not_of(' ');
   if (first == std::string::npos) return;
   const std::size_t last = Content.find_last_not_of(' ');
-  const std::string letters = Content.substr(first, last + 1 - first);
+  const std::string_view letters = std::string_view(Content).substr(first, last + 1 - first);
   const ::Layer* layer = GetDxfLayer();
   if (!layer) return;
   const double n = Doc->GetDrawingScale();
-  const double blank = kBlankWidth * style->Width * n;
+  const double blank = kBlankWidth * style.Width * n;
   const double lead = static_cast<double>(first) * blank;
   const double trail = static_cast<double>(Content.size() - 1 - last) * blank;
   const double along = HorzAlign == 1 ? 0.5 * (lead - trail) : HorzAlign == 2 ? -trail : lead;
@@ -232,19 +235,19 @@ void DrawTxt::WriteDxf(DxfWriter& out) {
   const double c = a == 0.0 ? 1.0 : std::cos(a), s = a == 0.0 ? a : std::sin(a);
   const Pt at = At + Pt(along * c, along * s, 0.0);
   // The colour the screen draws it with: its own, else the style's, else the layer's.
-  WriteDxfEntityHead(out, "TEXT", *layer, true, Color != kByLayer ? Color : style->Color);
-  out.Group(100, "AcDbText");
+  WriteDxfEntityHead(out, "TEXT", *layer, true, Color != kByLayer ? Color : style.Color);
+  out.Group(kDxfTextMarker);
   WriteDxfPoint(out, 10, at);
-  out.Group(40, style->Height * 1000.0 * n);  // paper height times N, in mm
-  out.Group(41, style->Height != 0.0 ? style->Width / style->Height : 1.0);  // width factor
+  out.Group(40, style.Height * 1000.0 * n);  // paper height times N, in mm
+  out.Group(41, style.Height != 0.0 ? style.Width / style.Height : 1.0);  // width factor
   out.Group(50, Angle);
-  out.Group(7, style->Name);
+  out.Group(7, style.Name);
   out.Group(72, HorzAlign == 1 ? 1 : HorzAlign == 2 ? 2 : 0);
   WriteDxfPoint(out, 11, at);  // the second alignment point
-  if (style->Underline) out.Group(1, "%%u" + EscapeDxfText(letters, true) + "%%u");
+  if (style.Underline) out.Group(1, "%%u" + EscapeDxfText(letters, true) + "%%u");
   else if (std::none_of(letters.begin(), letters.end(), [](char c) { return c == '^' || c == '%'; }))
     out.Group(1, letters);  // nothing to escape
   else out.Group(1, EscapeDxfText(letters));
-  out.Group(100, "AcDbText");
+  out.Group(kDxfTextMarker);
   out.Group(73, VertAlign == 0 ? 3 : VertAlign == 1 ? 2 : VertAlign == 2 ? 1 : 0);
 }

@@ -64,6 +64,8 @@ protected:
   Pt MinPointFor(const DrawView* view, double h, double alignWidth, bool uprightRule) const;
   // Reads At, Angle, Transparent, the alignments and the attribute part.
   void ReadRecord(TextStream& in);
+  // WriteDxf with the text's style, looked up once by the caller.
+  void WriteDxf(DxfWriter& out, const ::TextStyle& style);
   // The insertion point on the device moved by BaselineOffset.
   DevicePoint OffsetPoint(const DrawView& view, const DrawDevice& device, DevicePoint p) const;
 };

@@ -71,7 +71,7 @@ void DrawUserTxt::WriteDxf(DxfWriter& out) {
   ::TextStyle* style = GetTextStyle();
   if (!style) return;
   StyleOverride over(*style, *this);
-  DrawTxt::WriteDxf(out);
+  DrawTxt::WriteDxf(out, *style);
 }
 
 void DrawUserTxt::WriteText(TextWriter& out) {

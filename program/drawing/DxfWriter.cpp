@@ -217,20 +217,19 @@ bool PutPlainValue(char* out, std::string_view value) {
   return found == 0;
 }
 
-// The codes the extents read, in the order of DxfEntity's numbers.
-constexpr int kExtentCodes[] = {10, 20, 11, 21, 40, 41, 50, 51, 72, 73};
-constexpr std::size_t kExtentCodeCount = std::size(kExtentCodes);
+// The codes the extents read (kDxfExtentCodes), in the order of DxfEntity's numbers.
+constexpr std::size_t kExtentCodeCount = std::size(kDxfExtentCodes);
 
-// The place of each code below 100 among kExtentCodes, kExtentCodeCount for another.
+// The place of each code below 100 among kDxfExtentCodes, kExtentCodeCount for another.
 constexpr std::array<std::uint8_t, 100> kExtentSlots = [] {
   std::array<std::uint8_t, 100> slots{};
   slots.fill(static_cast<std::uint8_t>(kExtentCodeCount));
   for (std::size_t i = 0; i < kExtentCodeCount; ++i)
-    slots[static_cast<std::size_t>(kExtentCodes[i])] = static_cast<std::uint8_t>(i);
+    slots[static_cast<std::size_t>(kDxfExtentCodes[i])] = static_cast<std::uint8_t>(i);
   return slots;
 }();
 
-// The place of a code among kExtentCodes, kExtentCodeCount for another.
+// The place of a code among kDxfExtentCodes, kExtentCodeCount for another.
 constexpr std::size_t ExtentSlot(int code) {
   const auto i = static_cast<std::size_t>(code);  // a negative code wraps past the table
   return i < kExtentSlots.size() ? kExtentSlots[i] : kExtentCodeCount;

@@ -4,8 +4,10 @@
 // once, when the bytes are taken (Utf8ToDxfBytes): a character that code page cannot hold is
 // written as the reader's escape "\U+XXXX", but for the verification marks the readers'
 // fonts lack: "≤" becomes "<=", "≥" ">=", "✔" "OK" and "✘" "X".
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -17,6 +19,49 @@
 #include <vector>
 
 struct DxfEntity;
+
+// The codes a writer reads as it writes (the extents and the layer list): the kind of an
+// entity (0), its text (1), its layer (8) and the numbers of its extents.
+inline constexpr int kDxfExtentCodes[] = {10, 20, 11, 21, 40, 41, 50, 51, 72, 73};
+constexpr bool DxfCodeGathered(int code) {
+  return code == 0 || code == 1 || code == 8 ||
+         std::find(std::begin(kDxfExtentCodes), std::end(kDxfExtentCodes), code) != std::end(kDxfExtentCodes);
+}
+
+// A pair whose code and value are constants of the program ("100" "AcDbText"), its two lines
+// made when it is compiled, so that writing it is one copy. Only for a code the writer does
+// not read (DxfCodeGathered) and a value of ASCII without a line break, short enough: any
+// other does not compile.
+class DxfConstantPair {
+public:
+  consteval DxfConstantPair(int code, std::string_view value) {
+    if (code < 0 || code > 999 || DxfCodeGathered(code)) throw "a code the writer reads, or not below 1000";
+    std::size_t n = 0;
+    if (code >= 100) text_[n++] = static_cast<char>('0' + code / 100);
+    if (code >= 10) text_[n++] = static_cast<char>('0' + code / 10 % 10);
+    text_[n++] = static_cast<char>('0' + code % 10);
+    text_[n++] = '\r';
+    text_[n++] = '\n';
+    if (n + value.size() + 2 > sizeof text_) throw "too long";
+    for (char c : value) {
+      if (c == '\r' || c == '\n' || (static_cast<unsigned char>(c) & 0x80) != 0) throw "not a plain value";
+      text_[n++] = c;
+    }
+    text_[n++] = '\r';
+    text_[n++] = '\n';
+    size_ = static_cast<std::uint8_t>(n);
+  }
+
+private:
+  friend class DxfWriter;
+  char text_[32] = {};
+  std::uint8_t size_ = 0;
+};
+
+// The pairs every entity of a kind writes the same.
+inline constexpr DxfConstantPair kDxfEntityMarker{100, "AcDbEntity"};
+inline constexpr DxfConstantPair kDxfTextMarker{100, "AcDbText"};
+inline constexpr DxfConstantPair kDxfByLayerLineType{6, "BYLAYER"};
 
 class DxfWriter {
 public:
@@ -31,6 +76,12 @@ public:
   void Group(int code, int value);
   // Fixed notation, six decimals, "." as separator.
   void Group(int code, double value);
+  // The two lines made when compiled, copied whole (room for all of them is asked).
+  void Group(const DxfConstantPair& pair) {
+    char* const at = Stage(sizeof pair.text_);
+    std::memcpy(at, pair.text_, sizeof pair.text_);
+    Staged(at + pair.size_);
+  }
 
   DxfWriter();
   ~DxfWriter();

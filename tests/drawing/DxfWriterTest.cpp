@@ -29,6 +29,12 @@ TEST(DxfWriter, GroupPairsWithCrLf) {
     codes.Group(code, code == 1071 ? "x" : "");
   EXPECT_EQ(codes.Text(), "9\r\n\r\n10\r\n\r\n99\r\n\r\n100\r\n\r\n101\r\n\r\n999\r\n\r\n1000\r\n\r\n"
                           "1071\r\nx\r\n-1\r\n\r\n-10\r\n\r\n");
+  // A constant pair as the pair of its code and value, the longest that fits too.
+  static constexpr DxfConstantPair kLongest{999, "ABCDEFGHIJKLMNOPQRSTUVWXY"};
+  DxfWriter constants;
+  for (const DxfConstantPair* pair : {&kDxfEntityMarker, &kDxfTextMarker, &kDxfByLayerLineType, &kLongest})
+    constants.Group(*pair);
+  EXPECT_EQ(constants.Text(), "100\r\nAcDbEntity\r\n100\r\nAcDbText\r\n6\r\nBYLAYER\r\n999\r\nABCDEFGHIJKLMNOPQRSTUVWXY\r\n");
 }
 
 TEST(DxfWriter, TextsBecomeWindows1252OnceWithEscapesForTheRest) {
@@ -104,12 +110,17 @@ TEST(DxfWriter, ALargeTextIsTheTextOfItsPairsWhereverItsBlocksEnd) {
     std::string value = "Text " + std::to_string(i);
     if (i % 997 == 0) value += " W\xC3\xA4nde \xE2\x89\xA4 \xCE\xA3";
     if (i % 4999 == 0) value = std::string(300, 'x') + "\xC3\xA4";  // cut after 255 bytes
+    // Each kind of pair, so that each meets the end of a block.
     DxfWriter alone;
     alone.Group(1, value);
     alone.Group(10, i * 0.25);
+    alone.Group(kDxfTextMarker);
+    alone.Group(73, i % 4);
     expected += alone.Text();
     entities.Group(1, value);
     entities.Group(10, i * 0.25);
+    entities.Group(kDxfTextMarker);
+    entities.Group(73, i % 4);
   }
   ASSERT_GT(expected.size(), std::size_t{4} << 20);
   ASSERT_EQ(entities.Text(), expected);
