@@ -906,8 +906,12 @@ wxBitmap Render(PictureDrawing draw, const wxSize& size) {
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   // Cairo keeps premultiplied ARGB in native words; the image wants plain RGB and alpha.
-  wxImage image(w, h);
+  // Written straight into the image's buffers: a start draws some forty pictures, and two
+  // checked calls per pixel cost more than the drawing of most of them.
+  wxImage image(w, h, false);
   image.InitAlpha();
+  unsigned char* rgb = image.GetData();
+  unsigned char* alpha = image.GetAlpha();
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   for (int y = 0; y < h; ++y) {
@@ -916,8 +920,10 @@ wxBitmap Render(PictureDrawing draw, const wxSize& size) {
       const uint32_t p = row[x];
       const unsigned a = p >> 24;
       auto plain = [a](unsigned c) { return static_cast<unsigned char>(a ? std::min(255u, (c * 255 + a / 2) / a) : 0); };
-      image.SetRGB(x, y, plain((p >> 16) & 0xFF), plain((p >> 8) & 0xFF), plain(p & 0xFF));
-      image.SetAlpha(x, y, static_cast<unsigned char>(a));
+      *rgb++ = plain((p >> 16) & 0xFF);
+      *rgb++ = plain((p >> 8) & 0xFF);
+      *rgb++ = plain(p & 0xFF);
+      *alpha++ = static_cast<unsigned char>(a);
     }
   }
   cairo_surface_destroy(surface);
