@@ -1065,13 +1065,14 @@ void Discard(StagedFile& file) {
   file.fd = -1;
 }
 
-// Writes the bytes of next into a new temporary file beside the file path names (the target
-// a link points to), with the target's permissions, synced as durability asks; false with
-// the reason, and nothing stays. With a mode, the target is the name itself (a link there is
-// replaced) and the file takes that mode.
+// Writes into a new temporary file beside the file path names (the target a link points to):
+// the bytes of next, then, when given, what fill writes into the file by its name; with the
+// target's permissions, synced as durability asks; false with the reason, and nothing stays.
+// With a mode, the target is the name itself (a link there is replaced) and the file takes
+// that mode.
 bool WriteTemporary(const std::filesystem::path& path, const ByteSource& next, FileDurability durability,
                     StagedFile& file, std::string& why,
-                    std::optional<std::filesystem::perms> mode = std::nullopt) {
+                    std::optional<std::filesystem::perms> mode = std::nullopt, const FileFiller& fill = nullptr) {
   Discard(file);
   auto fail = [&](int error) {
     Discard(file);
@@ -1089,6 +1090,10 @@ bool WriteTemporary(const std::filesystem::path& path, const ByteSource& next, F
     if (::stat(file.target.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) return fail(EISDIR);
     file.fd = CreateTemporaryBeside(file.target, file.temporary);
     if (file.fd < 0) return fail(errno);
+    if (fill && !fill(file.temporary, &why)) {
+      Discard(file);
+      return false;
+    }
     for (std::string_view bytes = next(); !bytes.empty(); bytes = next()) {
       std::size_t done = 0;
       while (done < bytes.size()) {
@@ -1203,6 +1208,17 @@ bool WriteFileAtomically(const std::filesystem::path& path, const ByteSource& ne
   StagedFile file;
   std::string why;
   if (WriteTemporary(path, next, durability, file, why) && Publish(file, why)) return true;
+  if (error) *error = why;
+  return false;
+}
+
+bool FillFileAtomically(const std::filesystem::path& path, const FileFiller& fill, std::string* error,
+                        FileDurability durability) {
+  StagedFile file;
+  std::string why;
+  if (WriteTemporary(path, [] { return std::string_view(); }, durability, file, why, std::nullopt, fill) &&
+      Publish(file, why))
+    return true;
   if (error) *error = why;
   return false;
 }

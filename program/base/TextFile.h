@@ -226,6 +226,11 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 using ByteSource = std::function<std::string_view()>;
 bool WriteFileAtomically(const std::filesystem::path& path, const ByteSource& next, std::string* error = nullptr,
                          FileDurability durability = FileDurability::kSynced);
+// The same with the bytes written by fill, which gets the temporary file's name (a library
+// that writes only to a named file); false from fill, with its reason in why, fails the save.
+using FileFiller = std::function<bool(const std::filesystem::path& temporary, std::string* why)>;
+bool FillFileAtomically(const std::filesystem::path& path, const FileFiller& fill, std::string* error = nullptr,
+                        FileDurability durability = FileDurability::kSynced);
 // The same save for a file that the name itself is to be, with the given mode (the
 // installer's copies): a symbolic link at the name is replaced by the file, never followed,
 // and the mode is mode whatever the name held before. Synced.

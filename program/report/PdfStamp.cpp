@@ -29,7 +29,6 @@ struct Deleter {
 };
 using SurfacePtr = std::unique_ptr<cairo_surface_t, Deleter<cairo_surface_t, cairo_surface_destroy>>;
 using ContextPtr = std::unique_ptr<cairo_t, Deleter<cairo_t, cairo_destroy>>;
-using BytesPtr = std::unique_ptr<GBytes, Deleter<GBytes, g_bytes_unref>>;
 using FontPtr = std::unique_ptr<PangoFontDescription, Deleter<PangoFontDescription, pango_font_description_free>>;
 struct ObjectDeleter {
   void operator()(void* p) const { g_object_unref(p); }
@@ -235,28 +234,19 @@ PageStampSetup PageStampSetupOf(const BrowserPageSetup& setup, const HeaderFoote
 
 bool StampHeaderFooter(const std::filesystem::path& input, const std::filesystem::path& output,
                        const PageStampSetup& setup, std::string* error) {
-  // The pages' sizes: poppler reads the file's page tree, not its pictures.
-  std::string bytes;
-  {
-    std::ifstream in(input, std::ios::binary | std::ios::ate);
-    if (!in) return Fail(error, "The file " + input.string() + " could not be opened.");
-    // Read in one piece: a report's PDF holds megabytes of pictures.
-    const std::streamoff size = in.tellg();
-    if (size < 0 || !in.seekg(0)) return Fail(error, "The file " + input.string() + " could not be read.");
-    bytes.resize(static_cast<std::size_t>(size));
-    if (!in.read(bytes.data(), size)) return Fail(error, "The file " + input.string() + " could not be read.");
-  }
+  if (!std::ifstream(input, std::ios::binary)) return Fail(error, "The file " + input.string() + " could not be opened.");
   std::string missing;
   const PopplerFunctions* poppler = PopplerLibrary(&missing);
   if (!poppler) return Fail(error, missing);
   const QpdfFunctions* qpdf = QpdfLibrary(&missing);
   if (!qpdf) return Fail(error, missing);
+  // The pages' sizes: poppler reads the file's page tree from the file, not its pictures.
   std::vector<std::pair<double, double>> sizes;
   {
-    // Poppler reads the string itself (no copy of the file): the string outlives the document.
-    const BytesPtr data(g_bytes_new_with_free_func(bytes.data(), bytes.size(), nullptr, nullptr));
     GError* openError = nullptr;
-    const DocumentPtr document(poppler->DocumentNewFromBytes(data.get(), nullptr, &openError));
+    gchar* uri = g_filename_to_uri(std::filesystem::absolute(input).c_str(), nullptr, &openError);
+    const DocumentPtr document(uri ? poppler->DocumentNewFromFile(uri, nullptr, &openError) : nullptr);
+    g_free(uri);
     if (!document) {
       const std::string why = openError ? openError->message : "unknown error";
       if (openError) g_error_free(openError);
@@ -277,17 +267,21 @@ bool StampHeaderFooter(const std::filesystem::path& input, const std::filesystem
   const std::string stamp = StampPages(sizes, setup, &why);
   if (stamp.empty()) return Fail(error, why);
   // The stamp's pages, with its document information, get the printed pages laid under them;
-  // the printed pages' streams, pictures above all, are copied as they are.
+  // the printed pages' streams, pictures above all, are copied as they are. qpdf writes the
+  // output's new file itself, which then takes the output's name.
   const TemporaryFile stampFile;
-  const TemporaryFile stamped;
-  if (!stampFile || !stamped) return Fail(error, "No temporary file could be made for the PDF.");
+  if (!stampFile) return Fail(error, "No temporary file could be made for the PDF.");
   if (!WriteFileAtomically(stampFile.Path(), stamp, &why, FileDurability::kRegenerated))
     return Fail(error, "The file " + stampFile.Path().string() + " could not be written: " + why);
-  if (!UnderlayPages(*qpdf, stampFile.Path(), input, stamped.Path(), &why))
-    return Fail(error, "The file " + input.string() + " could not be stamped: " + why);
-  std::string pdf;
-  if (!ReadFileBytes(stamped.Path(), pdf, &why))
-    return Fail(error, "The file " + stamped.Path().string() + " could not be read: " + why);
-  if (!WriteFileAtomically(output, pdf, &why)) return Fail(error, "The file " + output.string() + " could not be written: " + why);
+  bool stamped = true;
+  const bool written = FillFileAtomically(
+      output,
+      [&](const std::filesystem::path& temporary, std::string* qpdfWhy) {
+        stamped = UnderlayPages(*qpdf, stampFile.Path(), input, temporary, qpdfWhy);
+        return stamped;
+      },
+      &why);
+  if (!stamped) return Fail(error, "The file " + input.string() + " could not be stamped: " + why);
+  if (!written) return Fail(error, "The file " + output.string() + " could not be written: " + why);
   return true;
 }

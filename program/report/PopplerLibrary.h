@@ -9,6 +9,7 @@
 
 struct PopplerFunctions {
   decltype(&poppler_document_new_from_bytes) DocumentNewFromBytes = nullptr;
+  decltype(&poppler_document_new_from_file) DocumentNewFromFile = nullptr;
   decltype(&poppler_document_get_n_pages) DocumentGetNPages = nullptr;
   decltype(&poppler_document_get_page) DocumentGetPage = nullptr;
   decltype(&poppler_page_get_size) PageGetSize = nullptr;

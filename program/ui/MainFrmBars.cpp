@@ -14,6 +14,7 @@
 #include <wx/statusbr.h>
 #include <wx/scrolwin.h>
 #include <wx/toolbar.h>
+#include <wx/wupdlock.h>
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
@@ -377,7 +378,11 @@ void CMainFrame::ShowPanes(std::initializer_list<std::pair<wxWindow*, bool>> pan
     pane.Show(show);
     changed = true;
   }
-  if (changed) GetAuiManager().Update();
+  if (!changed) return;
+  // The frame paints once, when the toolkit next draws, not within the layout: the manager's
+  // layout would paint every window (the drawing too) at once.
+  const wxWindowUpdateLocker noPaint(this);
+  GetAuiManager().Update();
 }
 
 bool CMainFrame::IsDialogBarVisible() const {

@@ -5,6 +5,7 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
+#include <wx/wupdlock.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -319,6 +320,8 @@ void CMainFrame::ActivateDrawingWindow() {
 
 void CMainFrame::OnChildClosed() {
   if (destroyed_) return;
+  // The titles and bars change together and are painted once afterwards.
+  const wxWindowUpdateLocker noPaint(this);
   UpdateWindowTitles();
   ShowBars();
 }
