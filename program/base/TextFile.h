@@ -40,6 +40,8 @@ public:
 
   // Next word (run of non-white characters). False and failed state when none is left.
   bool Word(std::string& word);
+  // The same word as a view of the text, without a copy (valid while the text is).
+  bool Word(std::string_view& word) { return NextWord(word); }
   // Next word parsed as a number with "." as decimal separator, whatever the interface
   // language. A word that is not a number, or not one of the value's type (a finite
   // double, a float, an int), sets the failed state and leaves the value.

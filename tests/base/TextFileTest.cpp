@@ -495,6 +495,25 @@ TEST(TextWriter, GivesItsValuesInOrderWhereverItsTextIsAskedFor) {
   EXPECT_EQ(w.Text(), expected);
 }
 
+TEST(TextStream, AWordReadAsAViewIsTheWordACopyGets) {
+  const std::string text = "  DrawUserTxt\tLayer001  \r\n x\r\n";
+  TextStream views, copies;
+  views.OpenText(text);
+  copies.OpenText(text);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    std::string_view view;
+    std::string copy;
+    const bool read = views.Word(view);
+    ASSERT_EQ(read, copies.Word(copy));
+    ASSERT_EQ(read, i < 3);
+    EXPECT_EQ(view, copy);
+    EXPECT_EQ(views.Position(), copies.Position());
+    EXPECT_EQ(views.Failed(), copies.Failed());
+    EXPECT_EQ(views.Eof(), copies.Eof());
+  }
+}
+
 TEST(TextStream, ReadsEachWordAsTheWordParsersDo) {
   // Numbers read as their characters are passed: each word gives what ParseNumber and
   // ParseInteger give for it, before a blank, a line end or the end of the text, and the
