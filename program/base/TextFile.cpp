@@ -89,7 +89,7 @@ bool IsSpace(char c) { return kSpaces[static_cast<unsigned char>(c)]; }
 // doubles, so the one rounding of the division gives the nearest double, as std::from_chars
 // does. On success p stands after it; false (p as it was) when the text at p does not start
 // with one.
-bool ScanShortDecimal(const char*& p, const char* end, double& value) {
+[[gnu::always_inline]] inline bool ScanShortDecimal(const char*& p, const char* end, double& value) {
   static constexpr std::array<double, 16> kPowers = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const char* q = p;
@@ -128,7 +128,7 @@ bool ParseShortDecimal(std::string_view word, double& value) {
 
 // An integer of the form [-]digits with at most 18 digits (it fits a long long), read from
 // p on as ScanShortDecimal reads its number.
-bool ScanShortInteger(const char*& p, const char* end, long long& value) {
+[[gnu::always_inline]] inline bool ScanShortInteger(const char*& p, const char* end, long long& value) {
   const char* q = p;
   const bool negative = q < end && *q == '-';
   if (negative) ++q;
@@ -645,7 +645,8 @@ bool TextStream::Number(float& value) {
   return true;
 }
 
-bool TextStream::Integer(long long& value) {
+// Integer, Flag and the integers of int read through this one, without a call between.
+[[gnu::always_inline]] inline bool TextStream::ReadInteger(long long& value) {
   if (!SkipSpace()) return false;
   if (ScanWord(&ScanShortInteger, value)) return true;
   std::string_view w;
@@ -654,9 +655,11 @@ bool TextStream::Integer(long long& value) {
   return true;
 }
 
+bool TextStream::Integer(long long& value) { return ReadInteger(value); }
+
 bool TextStream::Integer(int& value) {
   long long v = 0;
-  if (!Integer(v)) return false;
+  if (!ReadInteger(v)) return false;
   if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) { failed_ = true; return false; }
   value = static_cast<int>(v);
   return true;
@@ -664,7 +667,7 @@ bool TextStream::Integer(int& value) {
 
 bool TextStream::Flag(bool& value) {
   long long v = 0;
-  if (!Integer(v)) return false;
+  if (!ReadInteger(v)) return false;
   value = v != 0;
   return true;
 }

@@ -77,6 +77,7 @@ private:
   // failed, when no word is left.
   bool SkipSpace();
   bool NextWord(std::string_view& word);
+  inline bool ReadInteger(long long& value);  // defined where it is used, in the source
   // The word at the position read by scan when it is the whole word: the stream then stands
   // after it. Otherwise false and nothing changes.
   template <class Value>
