@@ -16,6 +16,10 @@
 #include <new>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -85,7 +89,7 @@ bool IsSpace(char c) { return kSpaces[static_cast<unsigned char>(c)]; }
 // doubles, so the one rounding of the division gives the nearest double, as std::from_chars
 // does. On success p stands after it; false (p as it was) when the text at p does not start
 // with one.
-bool ScanShortDecimal(const char*& p, const char* end, double& value) {
+[[gnu::always_inline]] inline bool ScanShortDecimal(const char*& p, const char* end, double& value) {
   static constexpr std::array<double, 16> kPowers = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const char* q = p;
@@ -124,7 +128,7 @@ bool ParseShortDecimal(std::string_view word, double& value) {
 
 // An integer of the form [-]digits with at most 18 digits (it fits a long long), read from
 // p on as ScanShortDecimal reads its number.
-bool ScanShortInteger(const char*& p, const char* end, long long& value) {
+[[gnu::always_inline]] inline bool ScanShortInteger(const char*& p, const char* end, long long& value) {
   const char* q = p;
   const bool negative = q < end && *q == '-';
   if (negative) ++q;
@@ -174,11 +178,21 @@ void StoreLittleEndian64(unsigned char* p, std::uint64_t v) {
 }
 
 // The count of bytes at s, of at most count, before the first that is not ASCII, each
-// written to out as a UTF-16LE unit; eight at a time where it can.
+// written to out as a UTF-16LE unit; sixteen or eight at a time where it can.
 std::size_t WidenAscii(const char* s, std::size_t count, char* out) {
   const auto* b = reinterpret_cast<const unsigned char*>(s);
   auto* o = reinterpret_cast<unsigned char*>(out);
   std::size_t k = 0;
+#if defined(__SSE2__)
+  // Sixteen at a time: each byte beside a zero byte.
+  const __m128i zero = _mm_setzero_si128();
+  for (; k + 16 <= count; k += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k));
+    if (_mm_movemask_epi8(v) != 0) break;  // a byte from 0x80 on
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 2 * k), _mm_unpacklo_epi8(v, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 2 * k + 16), _mm_unpackhi_epi8(v, zero));
+  }
+#endif
   for (; k + 8 <= count; k += 8) {
     const std::uint64_t v = LittleEndian64(b + k);
     if (v & 0x8080808080808080u) break;
@@ -222,7 +236,7 @@ std::size_t PutUtf8(char* out, char32_t cp) {
 }
 
 // Appends the UTF-8 of count UTF-16LE units at bytes (low byte first); a lone surrogate
-// becomes U+FFFD. The units are decoded in pieces into a buffer of the stack, eight ASCII
+// becomes U+FFFD. The units are decoded in pieces into a buffer of the stack, sixteen or eight ASCII
 // units (the bulk of every file the program reads) at a time, and each piece is appended.
 void AppendUtf8OfUnits(std::string& out, const char* bytes, std::size_t count) {
   const auto* b = reinterpret_cast<const unsigned char*>(bytes);
@@ -239,6 +253,20 @@ void AppendUtf8OfUnits(std::string& out, const char* bytes, std::size_t count) {
     const std::size_t end = std::min(count, i + kPiece);
     char* o = piece;
     while (i < end) {
+#if defined(__SSE2__)
+      // Sixteen ASCII units (a unit with nothing set in 0xFF80) packed to their bytes.
+      if (i + 16 <= end) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 2 * i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 2 * i + 16));
+        const __m128i beyond = _mm_and_si128(_mm_or_si128(low, high), _mm_set1_epi16(static_cast<short>(0xFF80)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(beyond, _mm_setzero_si128())) == 0xFFFF) {
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(low, high));
+          o += 16;
+          i += 16;
+          continue;
+        }
+      }
+#endif
       if (i + 8 <= end) {
         const std::uint64_t low = LittleEndian64(b + 2 * i), high = LittleEndian64(b + 2 * i + 8);
         if (((low | high) & 0xFF80FF80FF80FF80u) == 0) {
@@ -617,7 +645,8 @@ bool TextStream::Number(float& value) {
   return true;
 }
 
-bool TextStream::Integer(long long& value) {
+// Integer, Flag and the integers of int read through this one, without a call between.
+[[gnu::always_inline]] inline bool TextStream::ReadInteger(long long& value) {
   if (!SkipSpace()) return false;
   if (ScanWord(&ScanShortInteger, value)) return true;
   std::string_view w;
@@ -626,9 +655,11 @@ bool TextStream::Integer(long long& value) {
   return true;
 }
 
+bool TextStream::Integer(long long& value) { return ReadInteger(value); }
+
 bool TextStream::Integer(int& value) {
   long long v = 0;
-  if (!Integer(v)) return false;
+  if (!ReadInteger(v)) return false;
   if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) { failed_ = true; return false; }
   value = static_cast<int>(v);
   return true;
@@ -636,7 +667,7 @@ bool TextStream::Integer(int& value) {
 
 bool TextStream::Flag(bool& value) {
   long long v = 0;
-  if (!Integer(v)) return false;
+  if (!ReadInteger(v)) return false;
   value = v != 0;
   return true;
 }

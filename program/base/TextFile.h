@@ -40,6 +40,8 @@ public:
 
   // Next word (run of non-white characters). False and failed state when none is left.
   bool Word(std::string& word);
+  // The same word as a view of the text, without a copy (valid while the text is).
+  bool Word(std::string_view& word) { return NextWord(word); }
   // Next word parsed as a number with "." as decimal separator, whatever the interface
   // language. A word that is not a number, or not one of the value's type (a finite
   // double, a float, an int), sets the failed state and leaves the value.
@@ -75,6 +77,7 @@ private:
   // failed, when no word is left.
   bool SkipSpace();
   bool NextWord(std::string_view& word);
+  inline bool ReadInteger(long long& value);  // defined where it is used, in the source
   // The word at the position read by scan when it is the whole word: the stream then stands
   // after it. Otherwise false and nothing changes.
   template <class Value>

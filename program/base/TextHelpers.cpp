@@ -105,9 +105,14 @@ std::string LoadSwappedString(std::string_view resourceText) {
 }
 
 std::string EscapeLine(std::string_view text) {
-  std::string line;
-  line.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  // Most texts hold nothing to escape: they are copied whole up to the first that needs it.
+  const std::size_t plain = static_cast<std::size_t>(
+      std::find_if(text.begin(), text.end(), [](char c) { return c == '\\' || c == '\r' || c == '\n'; }) -
+      text.begin());
+  std::string line(text.substr(0, plain));
+  if (plain == text.size()) return line;
+  line.reserve(text.size() + 2);
+  for (std::size_t i = plain; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '\\') {
       line += "\\\\";
@@ -122,9 +127,11 @@ std::string EscapeLine(std::string_view text) {
 }
 
 std::string UnescapeLine(std::string_view line) {
-  std::string text;
+  const std::size_t plain = std::min(line.find('\\'), line.size());
+  std::string text(line.substr(0, plain));
+  if (plain == line.size()) return text;
   text.reserve(line.size());
-  for (std::size_t i = 0; i < line.size(); ++i) {
+  for (std::size_t i = plain; i < line.size(); ++i) {
     const char next = i + 1 < line.size() ? line[i + 1] : '\0';
     if (line[i] == '\\' && (next == '\\' || next == 'n')) {
       text.push_back(next == 'n' ? '\n' : '\\');

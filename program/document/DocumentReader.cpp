@@ -408,7 +408,7 @@ bool DocumentReader::ParseEntities(const EntityKind& kind) {
   for (long long i = 0; i < count; ++i) {
     // The class tag first: a record of another class ends the section.
     const std::size_t start = in_.Position();
-    std::string tag;
+    std::string_view tag;
     if (!in_.Word(tag) || (tag != kind.tag && (!kind.otherTag || tag != kind.otherTag))) return false;
     std::unique_ptr<DrawObj> obj = kind.make();
     obj->Doc = &doc_;

@@ -55,15 +55,19 @@ void CMONTAKDoc::WriteDrawingEntities(TextWriter& out) {
       {kText, &typeid(DrawUserTxt)},
       {kArcs, &typeid(DrawArc)},
   }};
+  // Objects of a class mostly follow each other: the section of the one before is tried first.
   std::array<std::vector<DrawObj*>, kSections.size()> stored;
+  std::size_t last = 0;
   for (DrawObj* obj : Drawings) {
     if (!obj) continue;
     const std::type_info& type = typeid(*obj);
-    for (std::size_t k = 0; k < kSections.size(); ++k)
-      if (type == *kSections[k].second) {
-        stored[k].push_back(obj);
-        break;
-      }
+    if (type != *kSections[last].second) {
+      std::size_t k = 0;
+      while (k < kSections.size() && type != *kSections[k].second) ++k;
+      if (k == kSections.size()) continue;
+      last = k;
+    }
+    stored[last].push_back(obj);
   }
   EmptyLines(out, 1);
   for (std::size_t k = 0; k < kSections.size(); ++k) {

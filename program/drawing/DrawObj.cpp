@@ -66,8 +66,9 @@ const std::string& Filled(std::string& name, const Record* record) {
 // The name a record stores: the resolved one, or without a document (or with an empty one)
 // the name of a document's entry 0, so the record always holds its seven tokens.
 template <class Record>
-std::string StoredName(const std::string& resolved) {
-  return resolved.empty() ? containers::NumberedName(Record::NamePrefix(), 1) : resolved;
+const std::string& StoredName(const std::string& resolved) {
+  static const std::string entryZero = containers::NumberedName(Record::NamePrefix(), 1);
+  return resolved.empty() ? entryZero : resolved;
 }
 
 }  // namespace

@@ -206,7 +206,8 @@ void DrawTxt::ReadRecord(TextStream& in) {
 void DrawTxt::ReadText(TextStream& in) {
   ReadRecord(in);
   in.SkipLine();
-  Content = UnescapeLine(in.ReadLine());
+  std::string scratch;
+  Content = UnescapeLine(in.ReadLineView(scratch));
 }
 
 void DrawTxt::WriteDxf(DxfWriter& out) {

@@ -87,5 +87,6 @@ void DrawUserTxt::ReadText(TextStream& in) {
   ReadRecord(in);
   in >> Height >> Italic >> Underline >> Strikeout;
   in.SkipLine();
-  Content = UnescapeLine(in.ReadLine());
+  std::string scratch;
+  Content = UnescapeLine(in.ReadLineView(scratch));
 }

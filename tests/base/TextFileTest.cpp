@@ -43,6 +43,39 @@ TEST(Utf16Codec, RoundTripsThroughBytes) {
   }
 }
 
+// Runs of ASCII are widened and narrowed many units a step: a character that is not ASCII
+// at any place of such a step, and one whose unit has a high byte over an ASCII low byte
+// (U+0141, "\x41\x01"), comes out as itself, and so do the ASCII units around it.
+TEST(Utf16Codec, ACharacterBeyondAsciiAnywhereInALongRunKeepsItsPlace) {
+  struct Odd { const char* name; std::string utf8; std::string bytes; };
+  const Odd odds[] = {
+      {"U+0141, ASCII low byte", "\xC5\x81", std::string("\x41\x01", 2)},
+      {"U+0080", "\xC2\x80", std::string("\x80\x00", 2)},
+      {"U+00E4", "\xC3\xA4", std::string("\xE4\x00", 2)},
+      {"U+20AC", "\xE2\x82\xAC", std::string("\xAC\x20", 2)},
+      {"U+1F600, pair", "\xF0\x9F\x98\x80", std::string("\x3D\xD8\x00\xDE", 4)},
+  };
+  for (const Odd& odd : odds)
+    for (std::size_t length : {15u, 16u, 17u, 40u, 70u})
+      for (std::size_t at = 0; at <= length; ++at) {
+        SCOPED_TRACE(std::string(odd.name) + ", length " + std::to_string(length) + ", at " + std::to_string(at));
+        std::string utf8, bytes;
+        for (std::size_t i = 0; i <= length; ++i) {
+          if (i == at) {
+            utf8 += odd.utf8;
+            bytes += odd.bytes;
+          }
+          if (i == length) break;
+          const char c = static_cast<char>('!' + (i * 7) % 94);  // printable ASCII
+          utf8 += c;
+          bytes += c;
+          bytes += '\0';
+        }
+        ASSERT_EQ(EncodeUtf16LE(utf8), bytes);
+        ASSERT_EQ(DecodeUtf16LE(bytes), utf8);
+      }
+}
+
 TEST(Utf16Codec, UnpairedSurrogateBecomesReplacement) {
   EXPECT_EQ(DecodeUtf16LE(std::string("\x3D\xD8" "A\0", 4)), "\xEF\xBF\xBD" "A");
 }
@@ -460,6 +493,25 @@ TEST(TextWriter, GivesItsValuesInOrderWhereverItsTextIsAskedFor) {
     }
   }
   EXPECT_EQ(w.Text(), expected);
+}
+
+TEST(TextStream, AWordReadAsAViewIsTheWordACopyGets) {
+  const std::string text = "  DrawUserTxt\tLayer001  \r\n x\r\n";
+  TextStream views, copies;
+  views.OpenText(text);
+  copies.OpenText(text);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    std::string_view view;
+    std::string copy;
+    const bool read = views.Word(view);
+    ASSERT_EQ(read, copies.Word(copy));
+    ASSERT_EQ(read, i < 3);
+    EXPECT_EQ(view, copy);
+    EXPECT_EQ(views.Position(), copies.Position());
+    EXPECT_EQ(views.Failed(), copies.Failed());
+    EXPECT_EQ(views.Eof(), copies.Eof());
+  }
 }
 
 TEST(TextStream, ReadsEachWordAsTheWordParsersDo) {
