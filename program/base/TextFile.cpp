@@ -1172,6 +1172,17 @@ bool Publish(StagedFile& file, std::string& why) {
   return true;
 }
 
+// A save through a temporary file: WriteTemporary, then Publish; false with the reason.
+bool SaveThroughTemporary(const std::filesystem::path& path, const ByteSource& next, FileDurability durability,
+                          std::string* error, std::optional<std::filesystem::perms> mode = std::nullopt,
+                          const FileFiller& fill = nullptr) {
+  StagedFile file;
+  std::string why;
+  if (WriteTemporary(path, next, durability, file, why, mode, fill) && Publish(file, why)) return true;
+  if (error) *error = why;
+  return false;
+}
+
 }  // namespace
 
 StagedFiles::~StagedFiles() {
@@ -1236,29 +1247,15 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 
 bool WriteFileAtomically(const std::filesystem::path& path, const ByteSource& next, std::string* error,
                          FileDurability durability) {
-  StagedFile file;
-  std::string why;
-  if (WriteTemporary(path, next, durability, file, why) && Publish(file, why)) return true;
-  if (error) *error = why;
-  return false;
+  return SaveThroughTemporary(path, next, durability, error);
 }
 
 bool FillFileAtomically(const std::filesystem::path& path, const FileFiller& fill, std::string* error,
                         FileDurability durability) {
-  StagedFile file;
-  std::string why;
-  if (WriteTemporary(path, [] { return std::string_view(); }, durability, file, why, std::nullopt, fill) &&
-      Publish(file, why))
-    return true;
-  if (error) *error = why;
-  return false;
+  return SaveThroughTemporary(path, [] { return std::string_view(); }, durability, error, std::nullopt, fill);
 }
 
 bool ReplaceFileAtomically(const std::filesystem::path& path, const ByteSource& next, std::filesystem::perms mode,
                            std::string* error) {
-  StagedFile file;
-  std::string why;
-  if (WriteTemporary(path, next, FileDurability::kSynced, file, why, mode) && Publish(file, why)) return true;
-  if (error) *error = why;
-  return false;
+  return SaveThroughTemporary(path, next, FileDurability::kSynced, error, mode);
 }
