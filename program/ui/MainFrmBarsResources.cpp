@@ -32,15 +32,30 @@ extern const char kXrcRibbon[];
 
 namespace {
 
+// The names the walks below look for, made once: a name written as a C string is converted
+// through the C library at each use, thousands of times a start.
+const wxString& NameKey() {
+  static const wxString key("name");
+  return key;
+}
+const wxString& ClassKey() {
+  static const wxString key("class");
+  return key;
+}
+const wxString& ButtonClass() {
+  static const wxString name("button");
+  return name;
+}
+
 // A name that is a whole number is a command id: it becomes the id wx uses for it.
 void MapCommandNames(wxXmlNode* node) {
   for (; node; node = node->GetNext()) {
     if (node->GetType() != wxXML_ELEMENT_NODE) continue;
     long command = 0;
     wxString name;
-    if (node->GetAttribute("name", &name) && name.ToLong(&command)) {
-      node->DeleteAttribute("name");
-      node->AddAttribute("name", wxString::Format("%d", WxCommandId(static_cast<int>(command))));
+    if (node->GetAttribute(NameKey(), &name) && name.ToLong(&command)) {
+      node->DeleteAttribute(NameKey());
+      node->AddAttribute(NameKey(), wxString::Format("%d", WxCommandId(static_cast<int>(command))));
     }
     MapCommandNames(node->GetChildren());
   }
@@ -84,7 +99,7 @@ wxXmlNode* Picture(const char* element, int command, const char* client) {
 int FirstButtonOf(wxXmlNode* node) {
   for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
     long command = 0;
-    if (child->GetAttribute("class") == "button" && child->GetAttribute("name").ToLong(&command))
+    if (child->GetAttribute(ClassKey()) == ButtonClass() && child->GetAttribute(NameKey()).ToLong(&command))
       return static_cast<int>(command);
     if (const int inner = FirstButtonOf(child)) return inner;
   }
@@ -99,9 +114,9 @@ void GiveRibbonPicturesAndTips(wxXmlNode* node) {
   const CommandStrings& strings = RunCommandStrings();
   for (; node; node = node->GetNext()) {
     if (node->GetType() != wxXML_ELEMENT_NODE) continue;
-    const wxString kind = node->GetAttribute("class");
+    const wxString kind = node->GetAttribute(ClassKey());
     long command = 0;
-    if (kind == "button" && node->GetAttribute("name").ToLong(&command)) {
+    if (kind == ButtonClass() && node->GetAttribute(NameKey()).ToLong(&command)) {
       node->AddChild(Picture("small-bitmap", static_cast<int>(command), "wxART_MENU"));
       std::string tip = strings.GetPrompt(static_cast<int>(command));
       if (tip.empty()) tip = strings.GetRibbonLabel(static_cast<int>(command)).value_or("");
@@ -112,7 +127,8 @@ void GiveRibbonPicturesAndTips(wxXmlNode* node) {
       }
       continue;
     }
-    if (kind == "panel")
+    static const wxString kPanel("panel");
+    if (kind == kPanel)
       if (const int first = FirstButtonOf(node)) node->AddChild(Picture("icon", first, "wxART_TOOLBAR"));
     GiveRibbonPicturesAndTips(node->GetChildren());
   }

@@ -11,8 +11,10 @@
 namespace {
 
 bool IsObjectOf(const wxXmlNode* node, const char* type) {
-  return node && node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == "object" &&
-         node->GetAttribute("class") == type;
+  // Made once: a C string is converted through the C library at each comparison.
+  static const wxString kObject("object"), kClass("class");
+  return node && node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == kObject &&
+         node->GetAttribute(kClass) == type;
 }
 
 // The name of the resource of a page's panel.
