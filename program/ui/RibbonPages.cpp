@@ -1,11 +1,13 @@
 #include "ui/RibbonPages.h"
 
 #include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -22,6 +24,76 @@ wxString RibbonPanelName(const wxString& ribbon, std::size_t page, std::size_t p
   return wxString::Format("%s.page%zu.panel%zu", ribbon, page, panel);
 }
 
+// The font and colours of the nearest window above that has colours of its own (the ribbon's
+// page, which has the theme's), if any.
+const wxWindow* ThemedAbove(const wxWindow& window) {
+  for (const wxWindow* above = window.GetParent(); above; above = above->GetParent())
+    if (above->UseBgCol() && above->UseForegroundColour()) return above;
+  return nullptr;
+}
+
+wxVisualAttributes AttributesOf(const wxWindow& window) {
+  return wxVisualAttributes{window.GetFont(), window.GetForegroundColour(), window.GetBackgroundColour()};
+}
+
+}  // namespace
+
+// A panel and a button bar of a page, made from the resources while their buttons are added
+// and measured (each measuring reads the window's colours): until FixThemeAttributes gives
+// them the page's font and colours, those are their defaults, instead of asking the toolkit
+// for a widget's style at every read. What they draw is the same: they take the page's
+// attributes as their own once made.
+class ThemedRibbonPanel : public wxRibbonPanel {
+public:
+  wxVisualAttributes GetDefaultAttributes() const override {
+    const wxWindow* themed = ThemedAbove(*this);
+    return themed ? AttributesOf(*themed) : wxRibbonPanel::GetDefaultAttributes();
+  }
+
+private:
+  wxDECLARE_DYNAMIC_CLASS(ThemedRibbonPanel);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(ThemedRibbonPanel, wxRibbonPanel);
+
+class ThemedRibbonButtonBar : public wxRibbonButtonBar {
+public:
+  wxVisualAttributes GetDefaultAttributes() const override {
+    const wxWindow* themed = ThemedAbove(*this);
+    return themed ? AttributesOf(*themed) : wxRibbonButtonBar::GetDefaultAttributes();
+  }
+
+private:
+  wxDECLARE_DYNAMIC_CLASS(ThemedRibbonButtonBar);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(ThemedRibbonButtonBar, wxRibbonButtonBar);
+
+// The ribbon itself, while its pages are added and measured: its defaults asked of the
+// toolkit once (FixThemeAttributes then makes them its own).
+class ThemedRibbonBar : public wxRibbonBar {
+public:
+  wxVisualAttributes GetDefaultAttributes() const override {
+    if (!defaults_) defaults_ = wxRibbonBar::GetDefaultAttributes();
+    return *defaults_;
+  }
+
+private:
+  mutable std::optional<wxVisualAttributes> defaults_;
+  wxDECLARE_DYNAMIC_CLASS(ThemedRibbonBar);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(ThemedRibbonBar, wxRibbonBar);
+
+namespace {
+
+// The panels and button bars below a node are made as the classes above.
+void MakeThemed(wxXmlNode* node) {
+  static const wxString kSubclass("subclass");
+  for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
+    if (IsObjectOf(child, "wxRibbonPanel")) child->AddAttribute(kSubclass, "ThemedRibbonPanel");
+    if (IsObjectOf(child, "wxRibbonButtonBar")) child->AddAttribute(kSubclass, "ThemedRibbonButtonBar");
+    MakeThemed(child);
+  }
+}
+
 }  // namespace
 
 void SplitRibbonPages(wxXmlNode* root) {
@@ -30,6 +102,7 @@ void SplitRibbonPages(wxXmlNode* root) {
   for (wxXmlNode* ribbon = root->GetChildren(); ribbon; ribbon = ribbon->GetNext()) {
     if (!IsObjectOf(ribbon, "wxRibbonBar")) continue;
     const wxString name = ribbon->GetAttribute("name");
+    ribbon->AddAttribute("subclass", "ThemedRibbonBar");
     std::size_t page = 0;
     for (wxXmlNode* child = ribbon->GetChildren(); child; child = child->GetNext()) {
       if (!IsObjectOf(child, "page")) continue;
@@ -48,7 +121,11 @@ void SplitRibbonPages(wxXmlNode* root) {
       ++page;
     }
   }
-  for (wxXmlNode* panel : panels) root->AddChild(panel);
+  for (wxXmlNode* panel : panels) {
+    panel->AddAttribute("subclass", "ThemedRibbonPanel");
+    MakeThemed(panel);
+    root->AddChild(panel);
+  }
 }
 
 void FixThemeAttributes(wxWindow& window, const wxFont& font, const wxColour& text, const wxColour& background) {
