@@ -13,7 +13,9 @@ class wxXmlNode;
 
 // In a resource document about to be loaded: the panels of every page of every ribbon leave
 // their page and become top-level resources named RibbonPanelName(ribbon, page, panel), in
-// their order.
+// their order. The ribbon, its panels and their button bars are made as classes of this file
+// that give their windows the page's font and colours (the ribbon's, asked once) as defaults
+// while they are made and measured, before FixThemeAttributes makes them their own.
 void SplitRibbonPages(wxXmlNode* root);
 // The ribbon draws itself with its art provider, in the theme's font and colours. A window
 // without a font or colour of its own asks the theme for it each time it is read (every
