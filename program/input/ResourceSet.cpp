@@ -13,6 +13,7 @@
 #include "app/CommandStrings.h"
 #include "archive/ResourceArchive.h"
 #include "input/SpinButtonSize.h"
+#include "input/StaticTextXmlHandler.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ public:
     wxXmlResource::Get()->InitAllHandlers();
     // Before wx's own: spin buttons at least as large as GTK needs them.
     wxXmlResource::Get()->InsertHandler(new SpinButtonXmlHandler);
+    // Static texts measured once, in their parent.
+    wxXmlResource::Get()->InsertHandler(new StaticTextXmlHandler);
     wxXmlResource::Get()->AddHandler(new wxRibbonXmlHandler);
   }
 

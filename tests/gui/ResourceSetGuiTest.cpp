@@ -6,7 +6,9 @@
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/mstream.h>
+#include <wx/panel.h>
 #include <wx/ribbon/bar.h>
+#include <wx/stattext.h>
 #include <wx/toolbar.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xh_ribbon.h>
@@ -28,6 +30,7 @@
 #include "archive/ResourceArchive.h"
 #include "ui/MainFrmBars.h"
 #include "input/ResourceSet.h"
+#include "input/StaticTextXmlHandler.h"
 #include "ui/WxStartupHost.h"
 
 namespace {
@@ -235,4 +238,52 @@ TEST(ResourceSetGui, EveryObjectOfEachSetLoadsWithItsControls) {
   }
   frame->Destroy();
   Settle();
+}
+
+// The static texts of the resources are made as wx's own handler makes them: label,
+// alignment and the resource's own "no resizing"; a new label resizes a text as wx's does.
+TEST(ResourceSetGui, StaticTextsAsWxMakesThem) {
+  static const char kText[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
+<object class="wxPanel" name="statictexts"><object class="wxBoxSizer"><orient>wxVERTICAL</orient>
+<object class="sizeritem"><object class="wxStaticText" name="plaintext"><label>Bauteil &amp;B1 =</label></object></object>
+<object class="sizeritem"><object class="wxStaticText" name="righttext"><label>mm</label><style>wxALIGN_RIGHT</style></object></object>
+<object class="sizeritem"><object class="wxStaticText" name="fixedtext"><label>kN/m</label><style>wxST_NO_AUTORESIZE</style></object></object>
+</object></object></resource>)";
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "static texts");
+  {
+    wxXmlResource resources;
+    resources.InitAllHandlers();
+    resources.InsertHandler(new StaticTextXmlHandler);
+    wxMemoryInputStream stream(kText, sizeof kText - 1);
+    auto* document = new wxXmlDocument;
+    ASSERT_TRUE(document->Load(stream, "UTF-8"));
+    ASSERT_TRUE(resources.LoadDocument(document, "statictexts.xrc"));
+    wxPanel* panel = resources.LoadPanel(frame, "statictexts");
+    ASSERT_TRUE(panel);
+    auto* plain = dynamic_cast<wxStaticText*>(panel->FindWindow(XRCID("plaintext")));
+    auto* right = dynamic_cast<wxStaticText*>(panel->FindWindow(XRCID("righttext")));
+    auto* fixed = dynamic_cast<wxStaticText*>(panel->FindWindow(XRCID("fixedtext")));
+    ASSERT_TRUE(plain && right && fixed);
+    EXPECT_EQ(plain->GetLabel(), "Bauteil &B1 =");
+    EXPECT_EQ(plain->GetLabelText(), "Bauteil B1 =");
+    EXPECT_FALSE(plain->HasFlag(wxST_NO_AUTORESIZE));
+    EXPECT_TRUE(right->HasFlag(wxALIGN_RIGHT));
+    EXPECT_FALSE(right->HasFlag(wxST_NO_AUTORESIZE));
+    EXPECT_TRUE(fixed->HasFlag(wxST_NO_AUTORESIZE));
+    // Each text is made at its label's size.
+    for (wxStaticText* text : {plain, right, fixed}) {
+      SCOPED_TRACE(text->GetLabel().utf8_string());
+      EXPECT_EQ(text->GetSize(), text->GetBestSize());
+    }
+    const wxString longer = wxString::FromUTF8("Betondeckung cv2 \u2265 und noch mehr");
+    const wxSize plainBefore = plain->GetSize(), fixedBefore = fixed->GetSize();
+    plain->SetLabel(longer);
+    fixed->SetLabel(longer);
+    EXPECT_GT(plain->GetSize().x, plainBefore.x);
+    EXPECT_EQ(plain->GetSize(), plain->GetBestSize());
+    EXPECT_EQ(fixed->GetSize(), fixedBefore);
+    resources.Unload("statictexts.xrc");
+  }
+  frame->Destroy();
 }
