@@ -43,26 +43,21 @@ wxVisualAttributes AttributesOf(const wxWindow& window) {
 // them the page's font and colours, those are their defaults, instead of asking the toolkit
 // for a widget's style at every read. What they draw is the same: they take the page's
 // attributes as their own once made.
-class ThemedRibbonPanel : public wxRibbonPanel {
+template <class Window>
+class PageThemed : public Window {
 public:
   wxVisualAttributes GetDefaultAttributes() const override {
     const wxWindow* themed = ThemedAbove(*this);
-    return themed ? AttributesOf(*themed) : wxRibbonPanel::GetDefaultAttributes();
+    return themed ? AttributesOf(*themed) : Window::GetDefaultAttributes();
   }
+};
 
-private:
+class ThemedRibbonPanel : public PageThemed<wxRibbonPanel> {
   wxDECLARE_DYNAMIC_CLASS(ThemedRibbonPanel);
 };
 wxIMPLEMENT_DYNAMIC_CLASS(ThemedRibbonPanel, wxRibbonPanel);
 
-class ThemedRibbonButtonBar : public wxRibbonButtonBar {
-public:
-  wxVisualAttributes GetDefaultAttributes() const override {
-    const wxWindow* themed = ThemedAbove(*this);
-    return themed ? AttributesOf(*themed) : wxRibbonButtonBar::GetDefaultAttributes();
-  }
-
-private:
+class ThemedRibbonButtonBar : public PageThemed<wxRibbonButtonBar> {
   wxDECLARE_DYNAMIC_CLASS(ThemedRibbonButtonBar);
 };
 wxIMPLEMENT_DYNAMIC_CLASS(ThemedRibbonButtonBar, wxRibbonButtonBar);
