@@ -368,20 +368,37 @@ char* DxfWriter::PutNumber(char* first, double value, double& meant) {
 
 namespace {
 
+constexpr double kDegree = std::numbers::pi / 180.0;
+
+// Widens the box by a point (not by an infinite one, nor by none).
+void Widen(std::optional<DxfWriter::Box>& box, double x, double y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  if (!box) box = DxfWriter::Box{x, y, x, y};
+  box->minX = std::min(box->minX, x);
+  box->minY = std::min(box->minY, y);
+  box->maxX = std::max(box->maxX, x);
+  box->maxY = std::max(box->maxY, y);
+}
+
+// Widens the box by a text: the box of its height and estimated length at its alignment
+// (groups 72 and 73) and angle.
+void WidenByText(std::optional<DxfWriter::Box>& box, double x, double y, double h, double widthFactor,
+                 double degrees, int horizontal, int vertical, std::size_t characters) {
+  const double length = static_cast<double>(characters) * h * widthFactor;
+  const double left = horizontal == 1 ? -length / 2 : horizontal == 2 ? -length : 0.0;
+  const double bottom = vertical == 2 ? -h / 2 : vertical == 3 ? -h : 0.0;
+  const double a = degrees * kDegree;
+  const double c = a == 0.0 ? 1.0 : std::cos(a), s = a == 0.0 ? 0.0 : std::sin(a);  // most texts lie flat
+  for (double dx : {left, left + length})
+    for (double dy : {bottom, bottom + h}) Widen(box, x + dx * c - dy * s, y + dx * s + dy * c);
+}
+
 // Widens the box by the points an entity covers.
 void AddEntity(const DxfEntity& e, std::optional<DxfWriter::Box>& box) {
   using Kind = DxfEntity::Kind;
-  auto add = [&box](double x, double y) {
-    if (!std::isfinite(x) || !std::isfinite(y)) return;
-    if (!box) box = DxfWriter::Box{x, y, x, y};
-    box->minX = std::min(box->minX, x);
-    box->minY = std::min(box->minY, y);
-    box->maxX = std::max(box->maxX, x);
-    box->maxY = std::max(box->maxY, y);
-  };
+  auto add = [&box](double x, double y) { Widen(box, x, y); };
   if (e.kind == Kind::kPolyline || e.kind == Kind::kSeqEnd || !e.Has(10)) return;  // the vertices count
   const double x = e.Number(10), y = e.Number(20);
-  constexpr double kDegree = std::numbers::pi / 180.0;
   if (e.kind == Kind::kArc || e.kind == Kind::kCircle) {
     // The end points and every quarter point the arc passes.
     // Angles as a reader draws them, whole turns aside: however large an angle, the arc has
@@ -401,14 +418,8 @@ void AddEntity(const DxfEntity& e, std::optional<DxfWriter::Box>& box) {
     return;
   }
   if (e.kind == Kind::kText) {
-    const double h = e.Number(40), length = static_cast<double>(e.characters) * h * e.Number(41, 1.0);
-    const int horizontal = static_cast<int>(e.Number(72)), vertical = static_cast<int>(e.Number(73));
-    const double left = horizontal == 1 ? -length / 2 : horizontal == 2 ? -length : 0.0;
-    const double bottom = vertical == 2 ? -h / 2 : vertical == 3 ? -h : 0.0;
-    const double a = e.Number(50) * kDegree;
-    const double c = a == 0.0 ? 1.0 : std::cos(a), s = a == 0.0 ? 0.0 : std::sin(a);  // most texts lie flat
-    for (double dx : {left, left + length})
-      for (double dy : {bottom, bottom + h}) add(x + dx * c - dy * s, y + dx * s + dy * c);
+    WidenByText(box, x, y, e.Number(40), e.Number(41, 1.0), e.Number(50), static_cast<int>(e.Number(72)),
+                static_cast<int>(e.Number(73)), e.characters);
     return;
   }
   add(x, y);
@@ -417,10 +428,105 @@ void AddEntity(const DxfEntity& e, std::optional<DxfWriter::Box>& box) {
 
 }  // namespace
 
+void DxfWriter::Text(const DxfText& text) {
+  if (WholeText(text)) return;
+  Group(0, "TEXT");
+  Group(kDxfEntityMarker);
+  Group(8, text.layer);
+  Group(kDxfByLayerLineType);
+  Group(62, text.colour);
+  Group(kDxfTextMarker);
+  Group(10, text.x);
+  Group(20, text.y);
+  Group(30, text.z);
+  Group(40, text.height);
+  Group(41, text.widthFactor);
+  Group(50, text.angle);
+  Group(7, text.style);
+  Group(72, text.horizontal);
+  Group(11, text.x);
+  Group(21, text.y);
+  Group(31, text.z);
+  Group(1, text.content);
+  Group(kDxfTextMarker);
+  Group(73, text.vertical);
+}
+
+bool DxfWriter::WholeText(const DxfText& text) {
+  // Room for the codes, the constant values, the numbers and the line ends (well below
+  // this), and the three texts.
+  constexpr std::size_t kRoom = 1024;
+  const std::size_t texts = text.layer.size() + text.style.size() + text.content.size();
+  if (std::max({text.layer.size(), text.style.size(), text.content.size()}) > kMaxValueBytes) return false;
+  char* end = Stage(kRoom + texts);
+  auto put = [&end](std::string_view bytes) {
+    std::memcpy(end, bytes.data(), bytes.size());
+    end += bytes.size();
+  };
+  auto value = [&end](std::string_view v) {
+    if (!PutPlainValue(end, v)) return false;
+    end += v.size();
+    *end++ = '\r';
+    *end++ = '\n';
+    return true;
+  };
+  auto integer = [&end](int v) { end = PutCode(end, v); };  // a line as a code's
+  // A number's line, and where its digits stand (a point is written twice).
+  auto number = [this, &end](double v, double& meant, std::string_view& digits) {
+    char* const first = end;
+    end = PutNumber(first, v, meant);
+    if (!end) return false;
+    digits = std::string_view(first, static_cast<std::size_t>(end - first));
+    *end++ = '\r';
+    *end++ = '\n';
+    return true;
+  };
+  double x, y, z, height, width, angle;
+  std::string_view xDigits, yDigits, zDigits, digits;
+  put("0\r\nTEXT\r\n100\r\nAcDbEntity\r\n8\r\n");
+  if (!value(text.layer)) return false;
+  put("6\r\nBYLAYER\r\n62\r\n");
+  integer(text.colour);
+  put("100\r\nAcDbText\r\n10\r\n");
+  if (!number(text.x, x, xDigits)) return false;
+  put("20\r\n");
+  if (!number(text.y, y, yDigits)) return false;
+  put("30\r\n");
+  if (!number(text.z, z, zDigits)) return false;
+  put("40\r\n");
+  if (!number(text.height, height, digits)) return false;
+  put("41\r\n");
+  if (!number(text.widthFactor, width, digits)) return false;
+  put("50\r\n");
+  if (!number(text.angle, angle, digits)) return false;
+  put("7\r\n");
+  if (!value(text.style)) return false;
+  put("72\r\n");
+  integer(text.horizontal);
+  // The second alignment point: the first one's digits again.
+  put("11\r\n");
+  put(xDigits);
+  put("\r\n21\r\n");
+  put(yDigits);
+  put("\r\n31\r\n");
+  put(zDigits);
+  put("\r\n1\r\n");
+  if (!value(text.content)) return false;
+  put("100\r\nAcDbText\r\n73\r\n");
+  integer(text.vertical);
+  Staged(end);
+
+  // What the pairs would have gathered one by one: the entity before ends, the text's box
+  // is added as that of an entity of these pairs, and the next one starts empty.
+  gathered_.EndEntity();
+  gathered_.NoteLayer(text.layer);
+  WidenByText(gathered_.box, x, y, height, width, angle, text.horizontal, text.vertical, text.content.size());
+  return true;
+}
+
 void DxfWriter::Gathered::Take(int code, std::string_view value, const double* number) {
   if (code == 0) {
-    AddEntity(*entity, box);
-    *entity = DxfEntity{};
+    EndEntity();
     entity->kind = DxfEntity::KindOf(value);
   } else if (code == 1) {
     std::size_t characters = value.size();  // UTF-8 lead bytes: all of them in ASCII
@@ -430,10 +536,7 @@ void DxfWriter::Gathered::Take(int code, std::string_view value, const double* n
     }
     entity->characters = characters;
   } else if (code == 8) {
-    // Most entities stand on the layer of the one before.
-    if (!layers.empty() && lastLayer == value) return;
-    layers.insert(std::string(value));
-    lastLayer = value;
+    NoteLayer(value);
   } else {
     const std::size_t i = ExtentSlot(code);
     if (i == kExtentCodeCount) return;
@@ -446,6 +549,18 @@ void DxfWriter::Gathered::Take(int code, std::string_view value, const double* n
     entity->numbers[i] = *number;
     entity->read[i] = true;
   }
+}
+
+void DxfWriter::Gathered::EndEntity() {
+  AddEntity(*entity, box);
+  *entity = DxfEntity{};
+}
+
+void DxfWriter::Gathered::NoteLayer(std::string_view layer) {
+  // Most entities stand on the layer of the one before.
+  if (!layers.empty() && lastLayer == layer) return;
+  layers.insert(std::string(layer));
+  lastLayer = layer;
 }
 
 DxfWriter::Gathered::Gathered() : entity(std::make_unique<DxfEntity>()) {}
