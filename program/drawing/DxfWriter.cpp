@@ -456,9 +456,8 @@ bool DxfWriter::WholeText(const DxfText& text) {
   // Room for the codes, the constant values, the numbers and the line ends (well below
   // this), and the three texts.
   constexpr std::size_t kRoom = 1024;
-  const std::size_t texts = text.layer.size() + text.style.size() + text.content.size();
   if (std::max({text.layer.size(), text.style.size(), text.content.size()}) > kMaxValueBytes) return false;
-  char* end = Stage(kRoom + texts);
+  char* end = Stage(kRoom + text.layer.size() + text.style.size() + text.content.size());
   auto put = [&end](std::string_view bytes) {
     std::memcpy(end, bytes.data(), bytes.size());
     end += bytes.size();
@@ -481,28 +480,62 @@ bool DxfWriter::WholeText(const DxfText& text) {
     *end++ = '\n';
     return true;
   };
-  double x, y, z, height, width, angle;
+  // A run as last written, or made now and kept.
+  auto run = [&end](bool& held, std::string& bytes, bool same, auto&& make) {
+    if (held && same) {
+      std::memcpy(end, bytes.data(), bytes.size());
+      end += bytes.size();
+      return true;
+    }
+    char* const first = end;
+    held = false;
+    if (!make()) return false;
+    bytes.assign(first, static_cast<std::size_t>(end - first));
+    held = true;
+    return true;
+  };
+
+  const bool sameHead = text.colour == runs_.colour && text.layer == runs_.layer;
+  if (!run(runs_.head, runs_.headBytes, sameHead, [&] {
+        put("0\r\nTEXT\r\n100\r\nAcDbEntity\r\n8\r\n");
+        if (!value(text.layer)) return false;
+        put("6\r\nBYLAYER\r\n62\r\n");
+        integer(text.colour);
+        put("100\r\nAcDbText\r\n10\r\n");
+        runs_.layer = text.layer;
+        runs_.colour = text.colour;
+        gathered_.NoteLayer(text.layer);
+        return true;
+      }))
+    return false;
+  double x, y, z;
   std::string_view xDigits, yDigits, zDigits, digits;
-  put("0\r\nTEXT\r\n100\r\nAcDbEntity\r\n8\r\n");
-  if (!value(text.layer)) return false;
-  put("6\r\nBYLAYER\r\n62\r\n");
-  integer(text.colour);
-  put("100\r\nAcDbText\r\n10\r\n");
   if (!number(text.x, x, xDigits)) return false;
   put("20\r\n");
   if (!number(text.y, y, yDigits)) return false;
   put("30\r\n");
   if (!number(text.z, z, zDigits)) return false;
-  put("40\r\n");
-  if (!number(text.height, height, digits)) return false;
-  put("41\r\n");
-  if (!number(text.widthFactor, width, digits)) return false;
-  put("50\r\n");
-  if (!number(text.angle, angle, digits)) return false;
-  put("7\r\n");
-  if (!value(text.style)) return false;
-  put("72\r\n");
-  integer(text.horizontal);
+  const std::array<std::uint64_t, 3> numbers = {std::bit_cast<std::uint64_t>(text.height),
+                                                std::bit_cast<std::uint64_t>(text.widthFactor),
+                                                std::bit_cast<std::uint64_t>(text.angle)};
+  const bool sameMiddle = numbers == runs_.numbers && text.horizontal == runs_.horizontal && text.style == runs_.style;
+  if (!run(runs_.middle, runs_.middleBytes, sameMiddle, [&] {
+        put("40\r\n");
+        if (!number(text.height, runs_.meant[0], digits)) return false;
+        put("41\r\n");
+        if (!number(text.widthFactor, runs_.meant[1], digits)) return false;
+        put("50\r\n");
+        if (!number(text.angle, runs_.meant[2], digits)) return false;
+        put("7\r\n");
+        if (!value(text.style)) return false;
+        put("72\r\n");
+        integer(text.horizontal);
+        runs_.numbers = numbers;
+        runs_.style = text.style;
+        runs_.horizontal = text.horizontal;
+        return true;
+      }))
+    return false;
   // The second alignment point: the first one's digits again.
   put("11\r\n");
   put(xDigits);
@@ -517,9 +550,10 @@ bool DxfWriter::WholeText(const DxfText& text) {
   Staged(end);
 
   // What the pairs would have gathered one by one: the entity before ends, the text's box
-  // is added as that of an entity of these pairs, and the next one starts empty.
+  // is added as that of an entity of these pairs (its layer is among the gathered ones
+  // since its run was made), and the next one starts empty.
   gathered_.EndEntity();
-  gathered_.NoteLayer(text.layer);
+  const auto [height, width, angle] = runs_.meant;
   WidenByText(gathered_.box, x, y, height, width, angle, text.horizontal, text.vertical, text.content.size());
   return true;
 }
@@ -583,6 +617,7 @@ DxfWriter& DxfWriter::operator=(DxfWriter&& other) noexcept {
   other.gathered_.layers.clear();
   other.gathered_.lastLayer.clear();
   *other.gathered_.entity = DxfEntity{};
+  runs_ = std::exchange(other.runs_, TextRuns{});
   return *this;
 }
 

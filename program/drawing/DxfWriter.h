@@ -204,6 +204,22 @@ private:
     std::set<std::string> layers;
     std::string lastLayer;  // the layer last named, one of layers
   } gathered_;
+  // The runs of pairs that the texts of a drawing share, as last written by WholeText: from
+  // "0" "TEXT" to the code of the insertion point, made of a layer and a colour (the layer
+  // is among the gathered ones), and from the height to the alignment, made of a height,
+  // width factor, angle, style and alignment (the numbers by their bits, with the numbers
+  // their digits mean).
+  struct TextRuns {
+    bool head = false, middle = false;  // held
+    std::string layer;
+    int colour = 0;
+    std::string headBytes;
+    std::array<std::uint64_t, 3> numbers{};
+    std::array<double, 3> meant{};
+    std::string style;
+    int horizontal = 0;
+    std::string middleBytes;
+  } runs_;
 };
 
 // UTF-8 text as the bytes of a DXF file in Windows-1252: "≤", "≥", "✔", "✘" become "<=",

@@ -379,6 +379,7 @@ TEST(DxfWriter, ATextEntityIsThePairsItStandsFor) {
   };
   const Case cases[] = {
       {"plain", "Notes", "Standard", "Text 1", 10.0, 0.0, 256, 0, 3},
+      {"the same runs again", "Notes", "Standard", "Text 2", 11.0, 0.0, 256, 0, 1},
       {"turned and aligned", "0", "Standard", "%%uA%%u", -12.5, 371.5, 1, 1, 2},
       {"the same layer again", "0", "Standard", "x", 1e-7, -33.3333333, 7, 2, 1},
       {"a layer beyond ASCII", "W\xC3\xA4nde", "Standard", "y", 5.0, 90.0, 256, 0, 0},
@@ -399,7 +400,7 @@ TEST(DxfWriter, ATextEntityIsThePairsItStandsFor) {
     t.x = c.x + i * 0.1;
     t.y = -0.05 * (i / 100);
     t.z = i % 5 == 0 ? -0.0 : 0.0;
-    t.height = 2.5 + 0.0000005 * (i % 3);
+    t.height = 2.5 + 0.0000005 * (i / 10 % 3);
     t.widthFactor = 0.4;
     t.angle = c.angle;
     t.style = c.style;
@@ -434,4 +435,10 @@ TEST(DxfWriter, ATextEntityIsThePairsItStandsFor) {
   const std::optional<DxfWriter::Box> a = whole.Extents(), b = pairs.Extents();
   ASSERT_TRUE(a && b);
   EXPECT_EQ(BitsOf(*a), BitsOf(*b));
+
+  // Moved, what the writer kept of its texts goes along: the one left behind starts anew.
+  DxfWriter moved(std::move(one));
+  one.Text(plain);
+  EXPECT_EQ(one.Text(), moved.Text());
+  EXPECT_EQ(one.Layers(), moved.Layers());
 }
