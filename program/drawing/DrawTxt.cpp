@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <typeinfo>
 
 #include "base/Constants.h"
@@ -250,7 +251,7 @@ void DrawTxt::WriteDxf(DxfWriter& out, const ::TextStyle& style) {
   text.horizontal = HorzAlign == 1 ? 1 : HorzAlign == 2 ? 2 : 0;
   std::string escaped;
   if (style.Underline) escaped = "%%u" + EscapeDxfText(letters, true) + "%%u";
-  else if (std::any_of(letters.begin(), letters.end(), [](char c) { return c == '^' || c == '%'; }))
+  else if (std::memchr(letters.data(), '^', letters.size()) || std::memchr(letters.data(), '%', letters.size()))
     escaped = EscapeDxfText(letters);
   text.content = escaped.empty() ? letters : escaped;  // letters: nothing to escape
   text.vertical = VertAlign == 0 ? 3 : VertAlign == 1 ? 2 : VertAlign == 2 ? 1 : 0;

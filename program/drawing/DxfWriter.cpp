@@ -179,7 +179,7 @@ inline char* PutCode(char* first, int code) {
 // no byte beyond ASCII, no CR and no LF. A value of four bytes or more is copied and looked
 // at in words of eight or four, the last word ending with the value (it may overlap the one
 // before).
-bool PutPlainValue(char* out, std::string_view value) {
+[[gnu::always_inline]] inline bool PutPlainValue(char* out, std::string_view value) {
   constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
   // Not 0 when a byte of word is beyond ASCII, CR or LF (bytes above a short word are 0).
   auto stops = [](std::uint64_t word) {
@@ -345,7 +345,7 @@ void DxfWriter::Group(int code, double value) {
   Staged(end);
 }
 
-char* DxfWriter::PutNumber(char* first, double value, double& meant) {
+[[gnu::always_inline]] inline char* DxfWriter::PutNumber(char* first, double value, double& meant) {
   static_assert(sizeof(Digits::text) < kShortFixedChars);
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
   Digits& kept = digits_[(bits * 0x9E3779B97F4A7C15u) >> 60];
@@ -373,11 +373,15 @@ constexpr double kDegree = std::numbers::pi / 180.0;
 // Widens the box by a point (not by an infinite one, nor by none).
 void Widen(std::optional<DxfWriter::Box>& box, double x, double y) {
   if (!std::isfinite(x) || !std::isfinite(y)) return;
-  if (!box) box = DxfWriter::Box{x, y, x, y};
-  box->minX = std::min(box->minX, x);
-  box->minY = std::min(box->minY, y);
-  box->maxX = std::max(box->maxX, x);
-  box->maxY = std::max(box->maxY, y);
+  if (!box) {
+    box = DxfWriter::Box{x, y, x, y};
+    return;
+  }
+  DxfWriter::Box& b = *box;
+  b.minX = std::min(b.minX, x);
+  b.minY = std::min(b.minY, y);
+  b.maxX = std::max(b.maxX, x);
+  b.maxY = std::max(b.maxY, y);
 }
 
 // Widens the box by a text: the box of its height and estimated length at its alignment
@@ -389,8 +393,11 @@ void WidenByText(std::optional<DxfWriter::Box>& box, double x, double y, double 
   const double bottom = vertical == 2 ? -h / 2 : vertical == 3 ? -h : 0.0;
   const double a = degrees * kDegree;
   const double c = a == 0.0 ? 1.0 : std::cos(a), s = a == 0.0 ? 0.0 : std::sin(a);  // most texts lie flat
-  for (double dx : {left, left + length})
-    for (double dy : {bottom, bottom + h}) Widen(box, x + dx * c - dy * s, y + dx * s + dy * c);
+  const double right = left + length, top = bottom + h;
+  Widen(box, x + left * c - bottom * s, y + left * s + bottom * c);
+  Widen(box, x + left * c - top * s, y + left * s + top * c);
+  Widen(box, x + right * c - bottom * s, y + right * s + bottom * c);
+  Widen(box, x + right * c - top * s, y + right * s + top * c);
 }
 
 // Widens the box by the points an entity covers.
@@ -470,12 +477,10 @@ bool DxfWriter::WholeText(const DxfText& text) {
     return true;
   };
   auto integer = [&end](int v) { end = PutCode(end, v); };  // a line as a code's
-  // A number's line, and where its digits stand (a point is written twice).
-  auto number = [this, &end](double v, double& meant, std::string_view& digits) {
-    char* const first = end;
-    end = PutNumber(first, v, meant);
+  // A number's line, and the number its digits mean.
+  auto number = [this, &end](double v, double& meant) {
+    end = PutNumber(end, v, meant);
     if (!end) return false;
-    digits = std::string_view(first, static_cast<std::size_t>(end - first));
     *end++ = '\r';
     *end++ = '\n';
     return true;
@@ -508,24 +513,40 @@ bool DxfWriter::WholeText(const DxfText& text) {
         return true;
       }))
     return false;
-  double x, y, z;
-  std::string_view xDigits, yDigits, zDigits, digits;
-  if (!number(text.x, x, xDigits)) return false;
-  put("20\r\n");
-  if (!number(text.y, y, yDigits)) return false;
-  put("30\r\n");
-  if (!number(text.z, z, zDigits)) return false;
+  // The insertion point's digits, made once for the two points.
+  struct Digits {
+    char text[kShortFixedChars];
+    std::size_t length;
+    double meant;
+  } x, y, z;
+  constexpr std::size_t kCopied = 24;  // whole words, more than the digits of a drawing's number
+  auto make = [this](double v, Digits& into) {
+    const char* const last = PutNumber(into.text, v, into.meant);
+    into.length = last ? static_cast<std::size_t>(last - into.text) : kCopied + 1;
+    return into.length <= kCopied;
+  };
+  if (!make(text.x, x) || !make(text.y, y) || !make(text.z, z)) return false;
+  auto digits = [&end](const Digits& number) {
+    std::memcpy(end, number.text, kCopied);
+    end += number.length;
+  };
+  digits(x);
+  put("\r\n20\r\n");
+  digits(y);
+  put("\r\n30\r\n");
+  digits(z);
+  put("\r\n");
   const std::array<std::uint64_t, 3> numbers = {std::bit_cast<std::uint64_t>(text.height),
                                                 std::bit_cast<std::uint64_t>(text.widthFactor),
                                                 std::bit_cast<std::uint64_t>(text.angle)};
   const bool sameMiddle = numbers == runs_.numbers && text.horizontal == runs_.horizontal && text.style == runs_.style;
   if (!run(runs_.middle, runs_.middleBytes, sameMiddle, [&] {
         put("40\r\n");
-        if (!number(text.height, runs_.meant[0], digits)) return false;
+        if (!number(text.height, runs_.meant[0])) return false;
         put("41\r\n");
-        if (!number(text.widthFactor, runs_.meant[1], digits)) return false;
+        if (!number(text.widthFactor, runs_.meant[1])) return false;
         put("50\r\n");
-        if (!number(text.angle, runs_.meant[2], digits)) return false;
+        if (!number(text.angle, runs_.meant[2])) return false;
         put("7\r\n");
         if (!value(text.style)) return false;
         put("72\r\n");
@@ -538,11 +559,11 @@ bool DxfWriter::WholeText(const DxfText& text) {
     return false;
   // The second alignment point: the first one's digits again.
   put("11\r\n");
-  put(xDigits);
+  digits(x);
   put("\r\n21\r\n");
-  put(yDigits);
+  digits(y);
   put("\r\n31\r\n");
-  put(zDigits);
+  digits(z);
   put("\r\n1\r\n");
   if (!value(text.content)) return false;
   put("100\r\nAcDbText\r\n73\r\n");
@@ -554,7 +575,8 @@ bool DxfWriter::WholeText(const DxfText& text) {
   // since its run was made), and the next one starts empty.
   gathered_.EndEntity();
   const auto [height, width, angle] = runs_.meant;
-  WidenByText(gathered_.box, x, y, height, width, angle, text.horizontal, text.vertical, text.content.size());
+  WidenByText(gathered_.box, x.meant, y.meant, height, width, angle, text.horizontal, text.vertical,
+              text.content.size());
   return true;
 }
 
