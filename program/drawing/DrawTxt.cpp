@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <typeinfo>
 
 #include "base/Constants.h"
@@ -9,6 +10,7 @@
 #include "base/TextHelpers.h"
 #include "drawing/DrawDoc.h"
 #include "drawing/DrawView.h"
+#include "drawing/DxfHelpers.h"
 #include "drawing/DxfWriter.h"
 #include "drawing/Layer.h"
 #include "drawing/TextStyle.h"
@@ -235,20 +237,23 @@ void DrawTxt::WriteDxf(DxfWriter& out, const ::TextStyle& style) {
   const double a = DegToRad(Angle);
   const double c = a == 0.0 ? 1.0 : std::cos(a), s = a == 0.0 ? a : std::sin(a);
   const Pt at = At + Pt(along * c, along * s, 0.0);
+  DxfText text;
+  text.layer = DxfLayerName(*layer);
   // The colour the screen draws it with: its own, else the style's, else the layer's.
-  WriteDxfEntityHead(out, "TEXT", *layer, true, Color != kByLayer ? Color : style.Color);
-  out.Group(kDxfTextMarker);
-  WriteDxfPoint(out, 10, at);
-  out.Group(40, style.Height * 1000.0 * n);  // paper height times N, in mm
-  out.Group(41, style.Height != 0.0 ? style.Width / style.Height : 1.0);  // width factor
-  out.Group(50, Angle);
-  out.Group(7, style.Name);
-  out.Group(72, HorzAlign == 1 ? 1 : HorzAlign == 2 ? 2 : 0);
-  WriteDxfPoint(out, 11, at);  // the second alignment point
-  if (style.Underline) out.Group(1, "%%u" + EscapeDxfText(letters, true) + "%%u");
-  else if (std::none_of(letters.begin(), letters.end(), [](char c) { return c == '^' || c == '%'; }))
-    out.Group(1, letters);  // nothing to escape
-  else out.Group(1, EscapeDxfText(letters));
-  out.Group(kDxfTextMarker);
-  out.Group(73, VertAlign == 0 ? 3 : VertAlign == 1 ? 2 : VertAlign == 2 ? 1 : 0);
+  text.colour = RgbToAci(Color != kByLayer ? Color : style.Color);
+  text.x = at.x * 1000.0;  // m to mm
+  text.y = at.y * 1000.0;
+  text.z = at.z * 1000.0;
+  text.height = style.Height * 1000.0 * n;  // paper height times N, in mm
+  text.widthFactor = style.Height != 0.0 ? style.Width / style.Height : 1.0;
+  text.angle = Angle;
+  text.style = style.Name;
+  text.horizontal = HorzAlign == 1 ? 1 : HorzAlign == 2 ? 2 : 0;
+  std::string escaped;
+  if (style.Underline) escaped = "%%u" + EscapeDxfText(letters, true) + "%%u";
+  else if (std::memchr(letters.data(), '^', letters.size()) || std::memchr(letters.data(), '%', letters.size()))
+    escaped = EscapeDxfText(letters);
+  text.content = escaped.empty() ? letters : escaped;  // letters: nothing to escape
+  text.vertical = VertAlign == 0 ? 3 : VertAlign == 1 ? 2 : VertAlign == 2 ? 1 : 0;
+  out.Text(text);
 }

@@ -179,7 +179,7 @@ inline char* PutCode(char* first, int code) {
 // no byte beyond ASCII, no CR and no LF. A value of four bytes or more is copied and looked
 // at in words of eight or four, the last word ending with the value (it may overlap the one
 // before).
-bool PutPlainValue(char* out, std::string_view value) {
+[[gnu::always_inline]] inline bool PutPlainValue(char* out, std::string_view value) {
   constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
   // Not 0 when a byte of word is beyond ASCII, CR or LF (bytes above a short word are 0).
   auto stops = [](std::uint64_t word) {
@@ -345,7 +345,7 @@ void DxfWriter::Group(int code, double value) {
   Staged(end);
 }
 
-char* DxfWriter::PutNumber(char* first, double value, double& meant) {
+[[gnu::always_inline]] inline char* DxfWriter::PutNumber(char* first, double value, double& meant) {
   static_assert(sizeof(Digits::text) < kShortFixedChars);
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
   Digits& kept = digits_[(bits * 0x9E3779B97F4A7C15u) >> 60];
@@ -368,20 +368,44 @@ char* DxfWriter::PutNumber(char* first, double value, double& meant) {
 
 namespace {
 
+constexpr double kDegree = std::numbers::pi / 180.0;
+
+// Widens the box by a point (not by an infinite one, nor by none).
+void Widen(std::optional<DxfWriter::Box>& box, double x, double y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  if (!box) {
+    box = DxfWriter::Box{x, y, x, y};
+    return;
+  }
+  DxfWriter::Box& b = *box;
+  b.minX = std::min(b.minX, x);
+  b.minY = std::min(b.minY, y);
+  b.maxX = std::max(b.maxX, x);
+  b.maxY = std::max(b.maxY, y);
+}
+
+// Widens the box by a text: the box of its height and estimated length at its alignment
+// (groups 72 and 73) and angle.
+void WidenByText(std::optional<DxfWriter::Box>& box, double x, double y, double h, double widthFactor,
+                 double degrees, int horizontal, int vertical, std::size_t characters) {
+  const double length = static_cast<double>(characters) * h * widthFactor;
+  const double left = horizontal == 1 ? -length / 2 : horizontal == 2 ? -length : 0.0;
+  const double bottom = vertical == 2 ? -h / 2 : vertical == 3 ? -h : 0.0;
+  const double a = degrees * kDegree;
+  const double c = a == 0.0 ? 1.0 : std::cos(a), s = a == 0.0 ? 0.0 : std::sin(a);  // most texts lie flat
+  const double right = left + length, top = bottom + h;
+  Widen(box, x + left * c - bottom * s, y + left * s + bottom * c);
+  Widen(box, x + left * c - top * s, y + left * s + top * c);
+  Widen(box, x + right * c - bottom * s, y + right * s + bottom * c);
+  Widen(box, x + right * c - top * s, y + right * s + top * c);
+}
+
 // Widens the box by the points an entity covers.
 void AddEntity(const DxfEntity& e, std::optional<DxfWriter::Box>& box) {
   using Kind = DxfEntity::Kind;
-  auto add = [&box](double x, double y) {
-    if (!std::isfinite(x) || !std::isfinite(y)) return;
-    if (!box) box = DxfWriter::Box{x, y, x, y};
-    box->minX = std::min(box->minX, x);
-    box->minY = std::min(box->minY, y);
-    box->maxX = std::max(box->maxX, x);
-    box->maxY = std::max(box->maxY, y);
-  };
+  auto add = [&box](double x, double y) { Widen(box, x, y); };
   if (e.kind == Kind::kPolyline || e.kind == Kind::kSeqEnd || !e.Has(10)) return;  // the vertices count
   const double x = e.Number(10), y = e.Number(20);
-  constexpr double kDegree = std::numbers::pi / 180.0;
   if (e.kind == Kind::kArc || e.kind == Kind::kCircle) {
     // The end points and every quarter point the arc passes.
     // Angles as a reader draws them, whole turns aside: however large an angle, the arc has
@@ -401,14 +425,8 @@ void AddEntity(const DxfEntity& e, std::optional<DxfWriter::Box>& box) {
     return;
   }
   if (e.kind == Kind::kText) {
-    const double h = e.Number(40), length = static_cast<double>(e.characters) * h * e.Number(41, 1.0);
-    const int horizontal = static_cast<int>(e.Number(72)), vertical = static_cast<int>(e.Number(73));
-    const double left = horizontal == 1 ? -length / 2 : horizontal == 2 ? -length : 0.0;
-    const double bottom = vertical == 2 ? -h / 2 : vertical == 3 ? -h : 0.0;
-    const double a = e.Number(50) * kDegree;
-    const double c = a == 0.0 ? 1.0 : std::cos(a), s = a == 0.0 ? 0.0 : std::sin(a);  // most texts lie flat
-    for (double dx : {left, left + length})
-      for (double dy : {bottom, bottom + h}) add(x + dx * c - dy * s, y + dx * s + dy * c);
+    WidenByText(box, x, y, e.Number(40), e.Number(41, 1.0), e.Number(50), static_cast<int>(e.Number(72)),
+                static_cast<int>(e.Number(73)), e.characters);
     return;
   }
   add(x, y);
@@ -417,10 +435,154 @@ void AddEntity(const DxfEntity& e, std::optional<DxfWriter::Box>& box) {
 
 }  // namespace
 
+void DxfWriter::Text(const DxfText& text) {
+  if (WholeText(text)) return;
+  Group(0, "TEXT");
+  Group(kDxfEntityMarker);
+  Group(8, text.layer);
+  Group(kDxfByLayerLineType);
+  Group(62, text.colour);
+  Group(kDxfTextMarker);
+  Group(10, text.x);
+  Group(20, text.y);
+  Group(30, text.z);
+  Group(40, text.height);
+  Group(41, text.widthFactor);
+  Group(50, text.angle);
+  Group(7, text.style);
+  Group(72, text.horizontal);
+  Group(11, text.x);
+  Group(21, text.y);
+  Group(31, text.z);
+  Group(1, text.content);
+  Group(kDxfTextMarker);
+  Group(73, text.vertical);
+}
+
+bool DxfWriter::WholeText(const DxfText& text) {
+  // Room for the codes, the constant values, the numbers and the line ends (well below
+  // this), and the three texts.
+  constexpr std::size_t kRoom = 1024;
+  if (std::max({text.layer.size(), text.style.size(), text.content.size()}) > kMaxValueBytes) return false;
+  char* end = Stage(kRoom + text.layer.size() + text.style.size() + text.content.size());
+  auto put = [&end](std::string_view bytes) {
+    std::memcpy(end, bytes.data(), bytes.size());
+    end += bytes.size();
+  };
+  auto value = [&end](std::string_view v) {
+    if (!PutPlainValue(end, v)) return false;
+    end += v.size();
+    *end++ = '\r';
+    *end++ = '\n';
+    return true;
+  };
+  auto integer = [&end](int v) { end = PutCode(end, v); };  // a line as a code's
+  // A number's line, and the number its digits mean.
+  auto number = [this, &end](double v, double& meant) {
+    end = PutNumber(end, v, meant);
+    if (!end) return false;
+    *end++ = '\r';
+    *end++ = '\n';
+    return true;
+  };
+  // A run as last written, or made now and kept.
+  auto run = [&end](bool& held, std::string& bytes, bool same, auto&& make) {
+    if (held && same) {
+      std::memcpy(end, bytes.data(), bytes.size());
+      end += bytes.size();
+      return true;
+    }
+    char* const first = end;
+    held = false;
+    if (!make()) return false;
+    bytes.assign(first, static_cast<std::size_t>(end - first));
+    held = true;
+    return true;
+  };
+
+  const bool sameHead = text.colour == runs_.colour && text.layer == runs_.layer;
+  if (!run(runs_.head, runs_.headBytes, sameHead, [&] {
+        put("0\r\nTEXT\r\n100\r\nAcDbEntity\r\n8\r\n");
+        if (!value(text.layer)) return false;
+        put("6\r\nBYLAYER\r\n62\r\n");
+        integer(text.colour);
+        put("100\r\nAcDbText\r\n10\r\n");
+        runs_.layer = text.layer;
+        runs_.colour = text.colour;
+        gathered_.NoteLayer(text.layer);
+        return true;
+      }))
+    return false;
+  // The insertion point's digits, made once for the two points.
+  struct Digits {
+    char text[kShortFixedChars];
+    std::size_t length;
+    double meant;
+  } x, y, z;
+  constexpr std::size_t kCopied = 24;  // whole words, more than the digits of a drawing's number
+  auto make = [this](double v, Digits& into) {
+    const char* const last = PutNumber(into.text, v, into.meant);
+    into.length = last ? static_cast<std::size_t>(last - into.text) : kCopied + 1;
+    return into.length <= kCopied;
+  };
+  if (!make(text.x, x) || !make(text.y, y) || !make(text.z, z)) return false;
+  auto digits = [&end](const Digits& number) {
+    std::memcpy(end, number.text, kCopied);
+    end += number.length;
+  };
+  digits(x);
+  put("\r\n20\r\n");
+  digits(y);
+  put("\r\n30\r\n");
+  digits(z);
+  put("\r\n");
+  const std::array<std::uint64_t, 3> numbers = {std::bit_cast<std::uint64_t>(text.height),
+                                                std::bit_cast<std::uint64_t>(text.widthFactor),
+                                                std::bit_cast<std::uint64_t>(text.angle)};
+  const bool sameMiddle = numbers == runs_.numbers && text.horizontal == runs_.horizontal && text.style == runs_.style;
+  if (!run(runs_.middle, runs_.middleBytes, sameMiddle, [&] {
+        put("40\r\n");
+        if (!number(text.height, runs_.meant[0])) return false;
+        put("41\r\n");
+        if (!number(text.widthFactor, runs_.meant[1])) return false;
+        put("50\r\n");
+        if (!number(text.angle, runs_.meant[2])) return false;
+        put("7\r\n");
+        if (!value(text.style)) return false;
+        put("72\r\n");
+        integer(text.horizontal);
+        runs_.numbers = numbers;
+        runs_.style = text.style;
+        runs_.horizontal = text.horizontal;
+        return true;
+      }))
+    return false;
+  // The second alignment point: the first one's digits again.
+  put("11\r\n");
+  digits(x);
+  put("\r\n21\r\n");
+  digits(y);
+  put("\r\n31\r\n");
+  digits(z);
+  put("\r\n1\r\n");
+  if (!value(text.content)) return false;
+  put("100\r\nAcDbText\r\n73\r\n");
+  integer(text.vertical);
+  Staged(end);
+
+  // What the pairs would have gathered one by one: the entity before ends, the text's box
+  // is added as that of an entity of these pairs (its layer is among the gathered ones
+  // since its run was made), and the next one starts empty.
+  gathered_.EndEntity();
+  const auto [height, width, angle] = runs_.meant;
+  WidenByText(gathered_.box, x.meant, y.meant, height, width, angle, text.horizontal, text.vertical,
+              text.content.size());
+  return true;
+}
+
 void DxfWriter::Gathered::Take(int code, std::string_view value, const double* number) {
   if (code == 0) {
-    AddEntity(*entity, box);
-    *entity = DxfEntity{};
+    EndEntity();
     entity->kind = DxfEntity::KindOf(value);
   } else if (code == 1) {
     std::size_t characters = value.size();  // UTF-8 lead bytes: all of them in ASCII
@@ -430,10 +592,7 @@ void DxfWriter::Gathered::Take(int code, std::string_view value, const double* n
     }
     entity->characters = characters;
   } else if (code == 8) {
-    // Most entities stand on the layer of the one before.
-    if (!layers.empty() && lastLayer == value) return;
-    layers.insert(std::string(value));
-    lastLayer = value;
+    NoteLayer(value);
   } else {
     const std::size_t i = ExtentSlot(code);
     if (i == kExtentCodeCount) return;
@@ -446,6 +605,18 @@ void DxfWriter::Gathered::Take(int code, std::string_view value, const double* n
     entity->numbers[i] = *number;
     entity->read[i] = true;
   }
+}
+
+void DxfWriter::Gathered::EndEntity() {
+  AddEntity(*entity, box);
+  *entity = DxfEntity{};
+}
+
+void DxfWriter::Gathered::NoteLayer(std::string_view layer) {
+  // Most entities stand on the layer of the one before.
+  if (!layers.empty() && lastLayer == layer) return;
+  layers.insert(std::string(layer));
+  lastLayer = layer;
 }
 
 DxfWriter::Gathered::Gathered() : entity(std::make_unique<DxfEntity>()) {}
@@ -468,6 +639,7 @@ DxfWriter& DxfWriter::operator=(DxfWriter&& other) noexcept {
   other.gathered_.layers.clear();
   other.gathered_.lastLayer.clear();
   *other.gathered_.entity = DxfEntity{};
+  runs_ = std::exchange(other.runs_, TextRuns{});
   return *this;
 }
 

@@ -63,6 +63,21 @@ inline constexpr DxfConstantPair kDxfEntityMarker{100, "AcDbEntity"};
 inline constexpr DxfConstantPair kDxfTextMarker{100, "AcDbText"};
 inline constexpr DxfConstantPair kDxfByLayerLineType{6, "BYLAYER"};
 
+// A TEXT entity as the drawing's texts are written: its insertion point is its second
+// alignment point as well.
+struct DxfText {
+  std::string_view layer;          // 8
+  int colour = 256;                // 62, a DXF colour number
+  double x = 0.0, y = 0.0, z = 0.0;  // 10, 20, 30 and 11, 21, 31, in mm
+  double height = 0.0;             // 40
+  double widthFactor = 1.0;        // 41
+  double angle = 0.0;              // 50, in degrees
+  std::string_view style;          // 7
+  int horizontal = 0;              // 72
+  std::string_view content;        // 1, as the reader shows it (EscapeDxfText)
+  int vertical = 0;                // 73
+};
+
 class DxfWriter {
 public:
   static constexpr std::size_t kMaxValueBytes = 255;
@@ -82,6 +97,13 @@ public:
     std::memcpy(at, pair.text_, sizeof pair.text_);
     Staged(at + pair.size_);
   }
+
+  // The pairs of a TEXT entity, as Group writes them one by one: 0 "TEXT", 100 "AcDbEntity",
+  // 8, 6 "BYLAYER", 62, 100 "AcDbText", 10, 20, 30, 40, 41, 50, 7, 72, 11, 21, 31, 1,
+  // 100 "AcDbText", 73. A drawing writes thousands of them: where its names and texts stand
+  // as they are (ASCII without a line break, not too long) and its numbers are a drawing's,
+  // the entity is made in one go and the extents take its numbers directly.
+  void Text(const DxfText& text);
 
   DxfWriter();
   ~DxfWriter();
@@ -143,6 +165,8 @@ private:
   // The pair of a value that is not written as it stands (Group): line breaks become "?",
   // a value too long is cut.
   void MendedGroup(int code, std::string_view value);
+  // Text in one go; false, with nothing written, where a value must go the long way.
+  bool WholeText(const DxfText& text);
   std::string_view TextOf(const Block& block) const;
 
   // The numbers last written and their digits, by their bits: a drawing writes the same
@@ -173,11 +197,29 @@ private:
     // from value when the extents need it.
     void Note(int code, std::string_view value, const double* number = nullptr);
     void Take(int code, std::string_view value, const double* number);  // a pair Note reads
+    void EndEntity();  // the entity being written adds its box; an empty one follows
+    void NoteLayer(std::string_view layer);
     std::unique_ptr<DxfEntity> entity;  // the entity being written
     std::optional<Box> box;                    // round the entities before it
     std::set<std::string> layers;
     std::string lastLayer;  // the layer last named, one of layers
   } gathered_;
+  // The runs of pairs that the texts of a drawing share, as last written by WholeText: from
+  // "0" "TEXT" to the code of the insertion point, made of a layer and a colour (the layer
+  // is among the gathered ones), and from the height to the alignment, made of a height,
+  // width factor, angle, style and alignment (the numbers by their bits, with the numbers
+  // their digits mean).
+  struct TextRuns {
+    bool head = false, middle = false;  // held
+    std::string layer;
+    int colour = 0;
+    std::string headBytes;
+    std::array<std::uint64_t, 3> numbers{};
+    std::array<double, 3> meant{};
+    std::string style;
+    int horizontal = 0;
+    std::string middleBytes;
+  } runs_;
 };
 
 // UTF-8 text as the bytes of a DXF file in Windows-1252: "≤", "≥", "✔", "✘" become "<=",

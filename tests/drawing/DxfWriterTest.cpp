@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -311,4 +314,131 @@ TEST(DxfWriter, NumbersAreWrittenAsTheirSixDecimalTextsAndTheExtentsReadThem) {
     ASSERT_EQ(headerOfNumbers.Text(), headerOfTexts.Text());
   }
   EXPECT_EQ(allNumbers.Text(), allTexts.Text());
+}
+
+// The bits of a box's numbers, which compare a zero's sign too.
+std::array<std::uint64_t, 4> BitsOf(const DxfWriter::Box& box) {
+  return {std::bit_cast<std::uint64_t>(box.minX), std::bit_cast<std::uint64_t>(box.minY),
+          std::bit_cast<std::uint64_t>(box.maxX), std::bit_cast<std::uint64_t>(box.maxY)};
+}
+
+// The pairs of a TEXT entity one by one, as Text stands for them.
+void TextAsPairs(DxfWriter& out, const DxfText& t) {
+  out.Group(0, "TEXT");
+  out.Group(kDxfEntityMarker);
+  out.Group(8, t.layer);
+  out.Group(kDxfByLayerLineType);
+  out.Group(62, t.colour);
+  out.Group(kDxfTextMarker);
+  out.Group(10, t.x);
+  out.Group(20, t.y);
+  out.Group(30, t.z);
+  out.Group(40, t.height);
+  out.Group(41, t.widthFactor);
+  out.Group(50, t.angle);
+  out.Group(7, t.style);
+  out.Group(72, t.horizontal);
+  out.Group(11, t.x);
+  out.Group(21, t.y);
+  out.Group(31, t.z);
+  out.Group(1, t.content);
+  out.Group(kDxfTextMarker);
+  out.Group(73, t.vertical);
+}
+
+// A TEXT entity written whole is its pairs written one by one: the same bytes, layers and
+// extents to the last bit, whether its values stand as they are or must be mended (a line
+// break, a character beyond ASCII, a value too long, a number no drawing holds), among
+// other entities and across the writer's blocks.
+TEST(DxfWriter, ATextEntityIsThePairsItStandsFor) {
+  DxfText plain;
+  plain.layer = "Notes";
+  plain.colour = 256;
+  plain.x = 1250.5;
+  plain.y = -300.0000005;
+  plain.height = 3.5;
+  plain.widthFactor = 0.4;
+  plain.style = "Standard";
+  plain.content = "Text 12";
+  DxfWriter one;
+  one.Text(plain);
+  EXPECT_EQ(one.Text(),
+            "0\r\nTEXT\r\n100\r\nAcDbEntity\r\n8\r\nNotes\r\n6\r\nBYLAYER\r\n62\r\n256\r\n100\r\nAcDbText\r\n"
+            "10\r\n1250.500000\r\n20\r\n-300.000000\r\n30\r\n0.000000\r\n40\r\n3.500000\r\n41\r\n0.400000\r\n"
+            "50\r\n0.000000\r\n7\r\nStandard\r\n72\r\n0\r\n11\r\n1250.500000\r\n21\r\n-300.000000\r\n"
+            "31\r\n0.000000\r\n1\r\nText 12\r\n100\r\nAcDbText\r\n73\r\n0\r\n");
+
+  const std::string longText(300, 'L');
+  struct Case {
+    const char* name;
+    const char* layer;
+    const char* style;
+    std::string content;
+    double x, angle;
+    int colour, horizontal, vertical;
+  };
+  const Case cases[] = {
+      {"plain", "Notes", "Standard", "Text 1", 10.0, 0.0, 256, 0, 3},
+      {"the same runs again", "Notes", "Standard", "Text 2", 11.0, 0.0, 256, 0, 1},
+      {"turned and aligned", "0", "Standard", "%%uA%%u", -12.5, 371.5, 1, 1, 2},
+      {"the same layer again", "0", "Standard", "x", 1e-7, -33.3333333, 7, 2, 1},
+      {"a layer beyond ASCII", "W\xC3\xA4nde", "Standard", "y", 5.0, 90.0, 256, 0, 0},
+      {"a text beyond ASCII", "Notes", "Standard", "Stra\xC3\x9F" "e \xE2\x89\xA4 3", 0.0, 0.0, 256, 1, 3},
+      {"a line break", "Notes", "Style\r1", "a\nb", 3.0, -0.0, 256, 2, 3},
+      {"a text too long", "Notes", "Standard", longText, 4.0, 0.0, 300, 0, 3},
+      {"a number no drawing holds", "Far", "Standard", "far", 1e20, 1e15, 256, 0, 3},
+      {"a code of four digits", "Notes", "Standard", "big", 2.0, 0.0, 1234, -1, 3},
+      {"an empty layer and text", "", "", "", 0.0, 0.0, 256, 0, 0},
+  };
+  DxfWriter whole, pairs;
+  for (int i = 0; i < 30000; ++i) {
+    const Case& c = cases[static_cast<std::size_t>(i) % std::size(cases)];
+    SCOPED_TRACE(c.name);
+    DxfText t;
+    t.layer = c.layer;
+    t.colour = c.colour;
+    t.x = c.x + i * 0.1;
+    t.y = -0.05 * (i / 100);
+    t.z = i % 5 == 0 ? -0.0 : 0.0;
+    t.height = 2.5 + 0.0000005 * (i / 10 % 3);
+    t.widthFactor = 0.4;
+    t.angle = c.angle;
+    t.style = c.style;
+    t.horizontal = c.horizontal;
+    t.content = c.content;
+    t.vertical = c.vertical;
+    whole.Text(t);
+    TextAsPairs(pairs, t);
+    if (i % 7 == 0) {  // an arc after the text, whose box the extents hold as well
+      for (DxfWriter* out : {&whole, &pairs}) {
+        out->Group(0, "ARC");
+        out->Group(8, "Arcs");
+        out->Group(10, -i * 0.5);
+        out->Group(20, i * 0.25);
+        out->Group(40, 3.0);
+        out->Group(50, 10.0);
+        out->Group(51, 200.0);
+      }
+    }
+    if (i < static_cast<int>(std::size(cases)) || i % 9973 == 0) {
+      ASSERT_EQ(whole.Text(), pairs.Text());
+      ASSERT_EQ(whole.Layers(), pairs.Layers());
+      const std::optional<DxfWriter::Box> a = whole.Extents(), b = pairs.Extents();
+      ASSERT_TRUE(a && b);
+      ASSERT_EQ(BitsOf(*a), BitsOf(*b));
+    }
+  }
+  ASSERT_GT(whole.Text().size(), std::size_t{4} << 20);
+  EXPECT_EQ(whole.Text(), pairs.Text());
+  EXPECT_EQ(whole.Bytes(), pairs.Bytes());
+  EXPECT_EQ(whole.Layers(), pairs.Layers());
+  const std::optional<DxfWriter::Box> a = whole.Extents(), b = pairs.Extents();
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(BitsOf(*a), BitsOf(*b));
+
+  // Moved, what the writer kept of its texts goes along: the one left behind starts anew.
+  DxfWriter moved(std::move(one));
+  one.Text(plain);
+  EXPECT_EQ(one.Text(), moved.Text());
+  EXPECT_EQ(one.Layers(), moved.Layers());
 }
