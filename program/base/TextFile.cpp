@@ -884,10 +884,13 @@ TextWriter& TextWriter::operator<<(double v) {
   if (const char* end = ToShortFixed(first, v, 6, meant)) {
     staged_ += static_cast<std::size_t>(end - first);
   } else {
-    Flush();
-    AppendFixed(text_, v, 6);
+    PutFixed(v);
   }
   return *this;
+}
+
+void TextWriter::PutFixed(double v) {
+  Put(FormatFixed(v, 6));
 }
 
 std::uintmax_t Utf16LESize(std::string_view utf8) {
@@ -933,6 +936,67 @@ bool TextWriter::Save(const std::filesystem::path& path, bool withBom, std::stri
         }
         put += EncodeSomeUtf16LE(text, next, block.get() + put, kBlock - put);
         return std::string_view(block.get(), put);
+      },
+      error);
+}
+
+namespace {
+
+// The count of bytes at the end of utf8 that begin a sequence it does not complete: its
+// last lead byte and the continuation bytes after it, when fewer than the lead byte
+// announces. What follows may complete them.
+std::size_t OpenSequenceAtEnd(std::string_view utf8) {
+  for (std::size_t back = 1; back <= 4 && back <= utf8.size(); ++back) {
+    const auto b = static_cast<unsigned char>(utf8[utf8.size() - back]);
+    if ((b & 0xC0) == 0x80) continue;
+    const std::size_t length = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
+    return back < length ? back : 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool SaveWrittenText(const std::filesystem::path& path, const std::function<void(TextWriter&)>& write,
+                     std::string* error) {
+  return WriteFileAtomically(
+      path,
+      [&write](const BytePut& put, std::string* why) {
+        // The text's pieces encoded into a block that is written when full. Past the reading
+        // limit nothing more is written, the bytes are only counted for the message.
+        constexpr std::size_t kBlock = 1 << 16;
+        auto block = std::make_unique<char[]>(kBlock);
+        std::size_t used = 0;
+        std::uintmax_t size = 0;
+        bool written = true;
+        auto writeBlock = [&] {
+          size += used;
+          if (written && size <= kMaxDataFileBytes) written = put(std::string_view(block.get(), used));
+          used = 0;
+        };
+        auto encode = [&](std::string_view utf8) {
+          for (std::size_t i = 0; i < utf8.size();) {
+            if (kBlock - used < 4) writeBlock();
+            used += EncodeSomeUtf16LE(utf8, i, block.get() + used, kBlock - used);
+          }
+        };
+        // A character whose bytes two pieces share is encoded whole, with the next piece.
+        std::string open, joined;
+        TextWriter out([&](std::string_view piece) {
+          if (!open.empty()) {
+            joined.assign(open).append(piece);
+            piece = joined;
+          }
+          const std::size_t rest = OpenSequenceAtEnd(piece);
+          encode(piece.substr(0, piece.size() - rest));
+          open.assign(piece.data() + piece.size() - rest, rest);
+        });
+        write(out);
+        out.Finish();
+        encode(open);
+        writeBlock();
+        if (!written) return false;
+        return FitsOpenLimit(size, why);
       },
       error);
 }
@@ -1103,7 +1167,8 @@ void Discard(StagedFile& file) {
 // that mode.
 bool WriteTemporary(const std::filesystem::path& path, const ByteSource& next, FileDurability durability,
                     StagedFile& file, std::string& why,
-                    std::optional<std::filesystem::perms> mode = std::nullopt, const FileFiller& fill = nullptr) {
+                    std::optional<std::filesystem::perms> mode = std::nullopt, const FileFiller& fill = nullptr,
+                    const ByteMaker& make = nullptr) {
   Discard(file);
   auto fail = [&](int error) {
     Discard(file);
@@ -1125,17 +1190,23 @@ bool WriteTemporary(const std::filesystem::path& path, const ByteSource& next, F
       Discard(file);
       return false;
     }
-    for (std::string_view bytes = next(); !bytes.empty(); bytes = next()) {
+    int writeError = 0;
+    auto put = [&file, &writeError](std::string_view bytes) {
       std::size_t done = 0;
-      while (done < bytes.size()) {
+      while (done < bytes.size() && writeError == 0) {
         const ssize_t w = ::write(file.fd, bytes.data() + done, bytes.size() - done);
-        if (w < 0) {
-          if (errno == EINTR) continue;
-          return fail(errno);
-        }
-        done += static_cast<std::size_t>(w);
+        if (w >= 0) done += static_cast<std::size_t>(w);
+        else if (errno != EINTR) writeError = errno;
       }
+      return writeError == 0;
+    };
+    if (make && !make(put, &why)) {
+      if (writeError != 0) return fail(writeError);
+      Discard(file);
+      return false;
     }
+    for (std::string_view bytes = next(); !bytes.empty(); bytes = next())
+      if (!put(bytes)) return fail(writeError);
     if (mode ? ::fchmod(file.fd, static_cast<mode_t>(*mode) & 07777) != 0 : !GiveModeOf(file.fd, file.target))
       return fail(errno);
     if (durability == FileDurability::kSynced) {
@@ -1175,10 +1246,10 @@ bool Publish(StagedFile& file, std::string& why) {
 // A save through a temporary file: WriteTemporary, then Publish; false with the reason.
 bool SaveThroughTemporary(const std::filesystem::path& path, const ByteSource& next, FileDurability durability,
                           std::string* error, std::optional<std::filesystem::perms> mode = std::nullopt,
-                          const FileFiller& fill = nullptr) {
+                          const FileFiller& fill = nullptr, const ByteMaker& make = nullptr) {
   StagedFile file;
   std::string why;
-  if (WriteTemporary(path, next, durability, file, why, mode, fill) && Publish(file, why)) return true;
+  if (WriteTemporary(path, next, durability, file, why, mode, fill, make) && Publish(file, why)) return true;
   if (error) *error = why;
   return false;
 }
@@ -1248,6 +1319,12 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 bool WriteFileAtomically(const std::filesystem::path& path, const ByteSource& next, std::string* error,
                          FileDurability durability) {
   return SaveThroughTemporary(path, next, durability, error);
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, const ByteMaker& make, std::string* error,
+                         FileDurability durability) {
+  return SaveThroughTemporary(path, [] { return std::string_view(); }, durability, error, std::nullopt, nullptr,
+                              make);
 }
 
 bool FillFileAtomically(const std::filesystem::path& path, const FileFiller& fill, std::string* error,
