@@ -647,6 +647,20 @@ bool TextStream::Number(float& value) {
 
 // Integer, Flag and the integers of int read through this one, without a call between.
 [[gnu::always_inline]] inline bool TextStream::ReadInteger(long long& value) {
+  // The most frequent words of the files, a digit or a minus and a digit after one or two
+  // blanks and before a white character (flags, codes, -1), read without the scan.
+  if (open_ && !failed_ && text_.size() - pos_ >= 5) {
+    const char* p = text_.data() + pos_;
+    p += p[0] == ' ';
+    p += p[0] == ' ';
+    const bool negative = p[0] == '-';
+    const unsigned digit = static_cast<unsigned>(p[negative] - '0');
+    if (digit < 10 && IsSpace(p[negative + 1])) {
+      value = negative ? -static_cast<long long>(digit) : static_cast<long long>(digit);
+      pos_ = static_cast<std::size_t>(p + negative + 1 - text_.data());
+      return true;
+    }
+  }
   if (!SkipSpace()) return false;
   if (ScanWord(&ScanShortInteger, value)) return true;
   std::string_view w;

@@ -554,15 +554,17 @@ TEST(TextStream, ReadsEachWordAsTheWordParsersDo) {
   }
 }
 
-// Words of every length and form inside a longer text, where the stream looks at eight digits or
-// sixteen characters at once: each number and word reads as the parsers and a character-by-
-// character scan read it, and the stream stands after it.
+// Words of every length and form after none, one or more blanks and before more text (where
+// a digit after one or two blanks is read without the scan): each number and word reads as
+// the parsers and a character-by-character scan read it, and the stream stands after it.
 TEST(TextStream, ReadsWordsInsideLongTextsAsTheWordParsersDo) {
   std::mt19937 random(59);
   const std::string characters = "0123456789012345678901234567890123456789.-+e x\x01\x7f\xc3\xa4\t\r\n";
-  std::vector<std::string> words = {"-1.000000", "0.003500", "12345678", "123456789", "1234567812345678",
-                                    "0.12345678", "-0.00000001", "99999999.9999999", "00000000",
-                                    "1234567.", "1234567:", "1234567/", "12345678\x01", "TextStyle001\x01x"};
+  std::vector<std::string> words = {"0",          "1",           "-1",       "-0",       "7",
+                                    "-",          "1-",          "-1-",      "--1",      "12",
+                                    "-12",        "1x",          "-1.000000", "0.003500", "12345678",
+                                    "123456789",  "0.12345678",  "-0.00000001", "00000000", "1234567.",
+                                    "1234567:",   "12345678\x01", "TextStyle001\x01x"};
   for (int i = 0; i < 3000; ++i) {
     std::string word;
     const std::size_t length = 1 + random() % 24;
@@ -575,31 +577,34 @@ TEST(TextStream, ReadsWordsInsideLongTextsAsTheWordParsersDo) {
     words.push_back(word);
   }
   for (const std::string& word : words) {
-    for (const char* after : {" next 0123456789 more words", "\r\n 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16"}) {
-      const std::string text = "  " + word + after;
-      SCOPED_TRACE(text);
-      // The first word as a character-by-character scan finds it.
-      std::size_t begin = 0;
-      while (begin < text.size() && std::strchr(" \t\r\n\v\f", text[begin])) ++begin;
-      std::size_t end = begin;
-      while (end < text.size() && !std::strchr(" \t\r\n\v\f", text[end])) ++end;
-      const std::string first = text.substr(begin, end - begin);
-      TextStream numbers, integers, views;
-      numbers.OpenText(text);
-      integers.OpenText(text);
-      views.OpenText(text);
-      double parsed = 0, read = 0;
-      long long parsedInteger = 0, readInteger = 0;
-      std::string_view view;
-      ASSERT_EQ(numbers.Number(read), ParseNumber(first, parsed));
-      ASSERT_EQ(integers.Integer(readInteger), ParseInteger(first, parsedInteger));
-      ASSERT_TRUE(views.Word(view));
-      EXPECT_EQ(view, first);
-      EXPECT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(parsed));
-      EXPECT_EQ(readInteger, parsedInteger);
-      for (TextStream* in : {&numbers, &integers, &views}) {
-        if (!in->Failed()) {
-          EXPECT_EQ(in->Position(), end);
+    for (const char* after : {" next 0123456789 more words", "\r\n 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16", "\t-1"}) {
+      for (const char* before : {"  ", " ", "", "   ", "\t"}) {
+        const std::string text = before + word + after;
+        SCOPED_TRACE(text);
+        // The first word as a character-by-character scan finds it.
+        std::size_t begin = 0;
+        while (begin < text.size() && std::strchr(" \t\r\n\v\f", text[begin])) ++begin;
+        std::size_t end = begin;
+        while (end < text.size() && !std::strchr(" \t\r\n\v\f", text[end])) ++end;
+        const std::string first = text.substr(begin, end - begin);
+        TextStream numbers, integers, views;
+        numbers.OpenText(text);
+        integers.OpenText(text);
+        views.OpenText(text);
+        double parsed = 0, read = 0;
+        long long parsedInteger = 0, readInteger = 0;
+        std::string_view view;
+        ASSERT_EQ(numbers.Number(read), ParseNumber(first, parsed));
+        ASSERT_EQ(integers.Integer(readInteger), ParseInteger(first, parsedInteger));
+        ASSERT_TRUE(views.Word(view));
+        EXPECT_EQ(view, first);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(parsed));
+        EXPECT_EQ(readInteger, parsedInteger);
+        for (TextStream* in : {&numbers, &integers, &views}) {
+          if (!in->Failed()) {
+            EXPECT_EQ(in->Position(), end);
+            EXPECT_EQ(in->Eof(), end == text.size());
+          }
         }
       }
     }
