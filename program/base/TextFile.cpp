@@ -629,6 +629,28 @@ bool TextStream::Word(std::string& word) {
 }
 
 bool TextStream::Number(double& value) {
+  // The most frequent numbers of the files, one digit and six decimals as the writer puts
+  // them ("-1.000000", "0.003500"), after up to three white characters and before one:
+  // their digits read in one go, the value as the scan makes it.
+  if (open_ && !failed_ && text_.size() - pos_ >= 13) {
+    const char* p = text_.data() + pos_;
+    for (int k = 0; k < 3; ++k) p += IsSpace(p[0]);
+    const bool negative = p[0] == '-';
+    p += negative;
+    std::uint64_t digits = static_cast<unsigned>(p[0] - '0');
+    bool all = digits < 10 && p[1] == '.';
+    for (int k = 2; k < 8; ++k) {
+      const unsigned digit = static_cast<unsigned>(p[k] - '0');
+      all = all && digit < 10;
+      digits = digits * 10 + digit;
+    }
+    if (all && IsSpace(p[8])) {
+      const double magnitude = static_cast<double>(digits) / 1e6;
+      value = negative ? -magnitude : magnitude;
+      pos_ = static_cast<std::size_t>(p + 8 - text_.data());
+      return true;
+    }
+  }
   if (!SkipSpace()) return false;
   // The words of the files are short decimals: read as their characters are passed.
   if (ScanWord(&ScanShortDecimal, value)) return true;
@@ -647,12 +669,11 @@ bool TextStream::Number(float& value) {
 
 // Integer, Flag and the integers of int read through this one, without a call between.
 [[gnu::always_inline]] inline bool TextStream::ReadInteger(long long& value) {
-  // The most frequent words of the files, a digit or a minus and a digit after one or two
-  // blanks and before a white character (flags, codes, -1), read without the scan.
-  if (open_ && !failed_ && text_.size() - pos_ >= 5) {
+  // The most frequent words of the files, a digit or a minus and a digit after up to three
+  // white characters and before one (flags, codes, -1), read without the scan.
+  if (open_ && !failed_ && text_.size() - pos_ >= 6) {
     const char* p = text_.data() + pos_;
-    p += p[0] == ' ';
-    p += p[0] == ' ';
+    for (int k = 0; k < 3; ++k) p += IsSpace(p[0]);
     const bool negative = p[0] == '-';
     const unsigned digit = static_cast<unsigned>(p[negative] - '0');
     if (digit < 10 && IsSpace(p[negative + 1])) {

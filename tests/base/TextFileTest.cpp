@@ -554,9 +554,10 @@ TEST(TextStream, ReadsEachWordAsTheWordParsersDo) {
   }
 }
 
-// Words of every length and form after none, one or more blanks and before more text (where
-// a digit after one or two blanks is read without the scan): each number and word reads as
-// the parsers and a character-by-character scan read it, and the stream stands after it.
+// Words of every length and form after none, one or more white characters and before more
+// text (where a digit, or a digit and six decimals, after up to three white characters is
+// read without the scan): each number and word reads as the parsers and a character-by-
+// character scan read it, and the stream stands after it.
 TEST(TextStream, ReadsWordsInsideLongTextsAsTheWordParsersDo) {
   std::mt19937 random(59);
   const std::string characters = "0123456789012345678901234567890123456789.-+e x\x01\x7f\xc3\xa4\t\r\n";
@@ -564,7 +565,9 @@ TEST(TextStream, ReadsWordsInsideLongTextsAsTheWordParsersDo) {
                                     "-",          "1-",          "-1-",      "--1",      "12",
                                     "-12",        "1x",          "-1.000000", "0.003500", "12345678",
                                     "123456789",  "0.12345678",  "-0.00000001", "00000000", "1234567.",
-                                    "1234567:",   "12345678\x01", "TextStyle001\x01x"};
+                                    "1234567:",   "12345678\x01", "TextStyle001\x01x", "-0.000000", "9.999999",
+                                    "1.0000000",  "12.000000",   "1.00000",  "1.00000x", "1.0000001",
+                                    "-.000000",   "1,000000",    "+1.000000", "1.000000-1"};
   for (int i = 0; i < 3000; ++i) {
     std::string word;
     const std::size_t length = 1 + random() % 24;
@@ -578,7 +581,7 @@ TEST(TextStream, ReadsWordsInsideLongTextsAsTheWordParsersDo) {
   }
   for (const std::string& word : words) {
     for (const char* after : {" next 0123456789 more words", "\r\n 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16", "\t-1"}) {
-      for (const char* before : {"  ", " ", "", "   ", "\t"}) {
+      for (const char* before : {"  ", " ", "", "   ", "\t", "\r\n ", "\r\n  ", "    "}) {
         const std::string text = before + word + after;
         SCOPED_TRACE(text);
         // The first word as a character-by-character scan finds it.
