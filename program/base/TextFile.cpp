@@ -84,6 +84,27 @@ constexpr std::array<bool, 256> kSpaces = [] {
 
 bool IsSpace(char c) { return kSpaces[static_cast<unsigned char>(c)]; }
 
+// The first white character from p on, or end: sixteen characters looked at a time where
+// sixteen can be read (white characters are among the bytes up to 0x20).
+const char* FindSpace(const char* p, const char* end) {
+#if defined(__SSE2__)
+  const __m128i blank = _mm_set1_epi8(0x20);
+  while (end - p >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto low = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, blank), v)));
+    if (low == 0) {
+      p += 16;
+      continue;
+    }
+    p += std::countr_zero(low);
+    if (IsSpace(*p)) return p;
+    ++p;  // a control character that is not white belongs to the word
+  }
+#endif
+  while (p < end && !IsSpace(*p)) ++p;
+  return p;
+}
+
 // A number of the form [-]digits[.digits] with at most 15 digits, read from p on as far as
 // it goes: its value is the integer of its digits divided by a power of ten, both exact
 // doubles, so the one rounding of the division gives the nearest double, as std::from_chars
@@ -600,8 +621,7 @@ bool TextStream::NextWord(std::string_view& word) {
   const char* const begin = text_.data();
   const char* const end = begin + text_.size();
   const char* const start = begin + pos_;
-  const char* p = start;
-  while (p < end && !IsSpace(*p)) ++p;
+  const char* const p = FindSpace(start, end);
   pos_ = static_cast<std::size_t>(p - begin);
   if (p == end) eof_ = true;
   word = std::string_view(start, static_cast<std::size_t>(p - start));
