@@ -924,11 +924,10 @@ bool ReadUtf16File(const std::filesystem::path& path, std::string& text, std::st
   return true;
 }
 
-TextWriter& TextWriter::operator<<(int v) {
+void TextWriter::PutInteger(int v) {
   constexpr std::size_t kIntChars = 11;  // "-2147483648"
   char* first = Room(kIntChars);
   staged_ += static_cast<std::size_t>(std::to_chars(first, first + kIntChars, v).ptr - first);
-  return *this;
 }
 
 TextWriter& TextWriter::operator<<(double v) {

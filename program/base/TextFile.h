@@ -156,7 +156,12 @@ public:
   TextWriter& operator<<(const char* s) { Put(s); return *this; }
   TextWriter& operator<<(const std::string& s) { Put(s); return *this; }
   TextWriter& operator<<(char c) { *Room(1) = c; ++staged_; return *this; }
-  TextWriter& operator<<(int v);
+  TextWriter& operator<<(int v) {
+    // One digit, the most frequent integer of the records, without the conversion.
+    if (static_cast<unsigned>(v) < 10) return *this << static_cast<char>('0' + v);
+    PutInteger(v);
+    return *this;
+  }
   TextWriter& operator<<(double v);  // fixed notation, six decimals, "."
   TextWriter& operator<<(bool v) { return *this << (v ? '1' : '0'); }
   const std::string& Text() const { Flush(); return text_; }
@@ -189,6 +194,7 @@ private:
     staged_ += s.size();
   }
 
+  void PutInteger(int v);
   // A number that ToShortFixed does not write, as FormatFixed writes it.
   [[gnu::noinline]] void PutFixed(double v);
 
