@@ -84,6 +84,27 @@ constexpr std::array<bool, 256> kSpaces = [] {
 
 bool IsSpace(char c) { return kSpaces[static_cast<unsigned char>(c)]; }
 
+// The first white character from p on, or end: sixteen characters looked at a time where
+// sixteen can be read (white characters are among the bytes up to 0x20).
+const char* FindSpace(const char* p, const char* end) {
+#if defined(__SSE2__)
+  const __m128i blank = _mm_set1_epi8(0x20);
+  while (end - p >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto low = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, blank), v)));
+    if (low == 0) {
+      p += 16;
+      continue;
+    }
+    p += std::countr_zero(low);
+    if (IsSpace(*p)) return p;
+    ++p;  // a control character that is not white belongs to the word
+  }
+#endif
+  while (p < end && !IsSpace(*p)) ++p;
+  return p;
+}
+
 // A number of the form [-]digits[.digits] with at most 15 digits, read from p on as far as
 // it goes: its value is the integer of its digits divided by a power of ten, both exact
 // doubles, so the one rounding of the division gives the nearest double, as std::from_chars
@@ -600,8 +621,7 @@ bool TextStream::NextWord(std::string_view& word) {
   const char* const begin = text_.data();
   const char* const end = begin + text_.size();
   const char* const start = begin + pos_;
-  const char* p = start;
-  while (p < end && !IsSpace(*p)) ++p;
+  const char* const p = FindSpace(start, end);
   pos_ = static_cast<std::size_t>(p - begin);
   if (p == end) eof_ = true;
   word = std::string_view(start, static_cast<std::size_t>(p - start));
@@ -629,6 +649,28 @@ bool TextStream::Word(std::string& word) {
 }
 
 bool TextStream::Number(double& value) {
+  // The most frequent numbers of the files, one digit and six decimals as the writer puts
+  // them ("-1.000000", "0.003500"), after up to three white characters and before one:
+  // their digits read in one go, the value as the scan makes it.
+  if (open_ && !failed_ && text_.size() - pos_ >= 13) {
+    const char* p = text_.data() + pos_;
+    for (int k = 0; k < 3; ++k) p += IsSpace(p[0]);
+    const bool negative = p[0] == '-';
+    p += negative;
+    std::uint64_t digits = static_cast<unsigned>(p[0] - '0');
+    bool all = digits < 10 && p[1] == '.';
+    for (int k = 2; k < 8; ++k) {
+      const unsigned digit = static_cast<unsigned>(p[k] - '0');
+      all = all && digit < 10;
+      digits = digits * 10 + digit;
+    }
+    if (all && IsSpace(p[8])) {
+      const double magnitude = static_cast<double>(digits) / 1e6;
+      value = negative ? -magnitude : magnitude;
+      pos_ = static_cast<std::size_t>(p + 8 - text_.data());
+      return true;
+    }
+  }
   if (!SkipSpace()) return false;
   // The words of the files are short decimals: read as their characters are passed.
   if (ScanWord(&ScanShortDecimal, value)) return true;
@@ -647,6 +689,19 @@ bool TextStream::Number(float& value) {
 
 // Integer, Flag and the integers of int read through this one, without a call between.
 [[gnu::always_inline]] inline bool TextStream::ReadInteger(long long& value) {
+  // The most frequent words of the files, a digit or a minus and a digit after up to three
+  // white characters and before one (flags, codes, -1), read without the scan.
+  if (open_ && !failed_ && text_.size() - pos_ >= 6) {
+    const char* p = text_.data() + pos_;
+    for (int k = 0; k < 3; ++k) p += IsSpace(p[0]);
+    const bool negative = p[0] == '-';
+    const unsigned digit = static_cast<unsigned>(p[negative] - '0');
+    if (digit < 10 && IsSpace(p[negative + 1])) {
+      value = negative ? -static_cast<long long>(digit) : static_cast<long long>(digit);
+      pos_ = static_cast<std::size_t>(p + negative + 1 - text_.data());
+      return true;
+    }
+  }
   if (!SkipSpace()) return false;
   if (ScanWord(&ScanShortInteger, value)) return true;
   std::string_view w;
@@ -869,11 +924,10 @@ bool ReadUtf16File(const std::filesystem::path& path, std::string& text, std::st
   return true;
 }
 
-TextWriter& TextWriter::operator<<(int v) {
+void TextWriter::PutInteger(int v) {
   constexpr std::size_t kIntChars = 11;  // "-2147483648"
   char* first = Room(kIntChars);
   staged_ += static_cast<std::size_t>(std::to_chars(first, first + kIntChars, v).ptr - first);
-  return *this;
 }
 
 TextWriter& TextWriter::operator<<(double v) {
@@ -884,10 +938,13 @@ TextWriter& TextWriter::operator<<(double v) {
   if (const char* end = ToShortFixed(first, v, 6, meant)) {
     staged_ += static_cast<std::size_t>(end - first);
   } else {
-    Flush();
-    AppendFixed(text_, v, 6);
+    PutFixed(v);
   }
   return *this;
+}
+
+void TextWriter::PutFixed(double v) {
+  Put(FormatFixed(v, 6));
 }
 
 std::uintmax_t Utf16LESize(std::string_view utf8) {
@@ -933,6 +990,67 @@ bool TextWriter::Save(const std::filesystem::path& path, bool withBom, std::stri
         }
         put += EncodeSomeUtf16LE(text, next, block.get() + put, kBlock - put);
         return std::string_view(block.get(), put);
+      },
+      error);
+}
+
+namespace {
+
+// The count of bytes at the end of utf8 that begin a sequence it does not complete: its
+// last lead byte and the continuation bytes after it, when fewer than the lead byte
+// announces. What follows may complete them.
+std::size_t OpenSequenceAtEnd(std::string_view utf8) {
+  for (std::size_t back = 1; back <= 4 && back <= utf8.size(); ++back) {
+    const auto b = static_cast<unsigned char>(utf8[utf8.size() - back]);
+    if ((b & 0xC0) == 0x80) continue;
+    const std::size_t length = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
+    return back < length ? back : 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool SaveWrittenText(const std::filesystem::path& path, const std::function<void(TextWriter&)>& write,
+                     std::string* error) {
+  return WriteFileAtomically(
+      path,
+      [&write](const BytePut& put, std::string* why) {
+        // The text's pieces encoded into a block that is written when full. Past the reading
+        // limit nothing more is written, the bytes are only counted for the message.
+        constexpr std::size_t kBlock = 1 << 16;
+        auto block = std::make_unique<char[]>(kBlock);
+        std::size_t used = 0;
+        std::uintmax_t size = 0;
+        bool written = true;
+        auto writeBlock = [&] {
+          size += used;
+          if (written && size <= kMaxDataFileBytes) written = put(std::string_view(block.get(), used));
+          used = 0;
+        };
+        auto encode = [&](std::string_view utf8) {
+          for (std::size_t i = 0; i < utf8.size();) {
+            if (kBlock - used < 4) writeBlock();
+            used += EncodeSomeUtf16LE(utf8, i, block.get() + used, kBlock - used);
+          }
+        };
+        // A character whose bytes two pieces share is encoded whole, with the next piece.
+        std::string open, joined;
+        TextWriter out([&](std::string_view piece) {
+          if (!open.empty()) {
+            joined.assign(open).append(piece);
+            piece = joined;
+          }
+          const std::size_t rest = OpenSequenceAtEnd(piece);
+          encode(piece.substr(0, piece.size() - rest));
+          open.assign(piece.data() + piece.size() - rest, rest);
+        });
+        write(out);
+        out.Finish();
+        encode(open);
+        writeBlock();
+        if (!written) return false;
+        return FitsOpenLimit(size, why);
       },
       error);
 }
@@ -1103,7 +1221,8 @@ void Discard(StagedFile& file) {
 // that mode.
 bool WriteTemporary(const std::filesystem::path& path, const ByteSource& next, FileDurability durability,
                     StagedFile& file, std::string& why,
-                    std::optional<std::filesystem::perms> mode = std::nullopt, const FileFiller& fill = nullptr) {
+                    std::optional<std::filesystem::perms> mode = std::nullopt, const FileFiller& fill = nullptr,
+                    const ByteMaker& make = nullptr) {
   Discard(file);
   auto fail = [&](int error) {
     Discard(file);
@@ -1125,17 +1244,23 @@ bool WriteTemporary(const std::filesystem::path& path, const ByteSource& next, F
       Discard(file);
       return false;
     }
-    for (std::string_view bytes = next(); !bytes.empty(); bytes = next()) {
+    int writeError = 0;
+    auto put = [&file, &writeError](std::string_view bytes) {
       std::size_t done = 0;
-      while (done < bytes.size()) {
+      while (done < bytes.size() && writeError == 0) {
         const ssize_t w = ::write(file.fd, bytes.data() + done, bytes.size() - done);
-        if (w < 0) {
-          if (errno == EINTR) continue;
-          return fail(errno);
-        }
-        done += static_cast<std::size_t>(w);
+        if (w >= 0) done += static_cast<std::size_t>(w);
+        else if (errno != EINTR) writeError = errno;
       }
+      return writeError == 0;
+    };
+    if (make && !make(put, &why)) {
+      if (writeError != 0) return fail(writeError);
+      Discard(file);
+      return false;
     }
+    for (std::string_view bytes = next(); !bytes.empty(); bytes = next())
+      if (!put(bytes)) return fail(writeError);
     if (mode ? ::fchmod(file.fd, static_cast<mode_t>(*mode) & 07777) != 0 : !GiveModeOf(file.fd, file.target))
       return fail(errno);
     if (durability == FileDurability::kSynced) {
@@ -1175,10 +1300,10 @@ bool Publish(StagedFile& file, std::string& why) {
 // A save through a temporary file: WriteTemporary, then Publish; false with the reason.
 bool SaveThroughTemporary(const std::filesystem::path& path, const ByteSource& next, FileDurability durability,
                           std::string* error, std::optional<std::filesystem::perms> mode = std::nullopt,
-                          const FileFiller& fill = nullptr) {
+                          const FileFiller& fill = nullptr, const ByteMaker& make = nullptr) {
   StagedFile file;
   std::string why;
-  if (WriteTemporary(path, next, durability, file, why, mode, fill) && Publish(file, why)) return true;
+  if (WriteTemporary(path, next, durability, file, why, mode, fill, make) && Publish(file, why)) return true;
   if (error) *error = why;
   return false;
 }
@@ -1248,6 +1373,12 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 bool WriteFileAtomically(const std::filesystem::path& path, const ByteSource& next, std::string* error,
                          FileDurability durability) {
   return SaveThroughTemporary(path, next, durability, error);
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, const ByteMaker& make, std::string* error,
+                         FileDurability durability) {
+  return SaveThroughTemporary(path, [] { return std::string_view(); }, durability, error, std::nullopt, nullptr,
+                              make);
 }
 
 bool FillFileAtomically(const std::filesystem::path& path, const FileFiller& fill, std::string* error,

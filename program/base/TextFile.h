@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // UTF-16 code units <-> UTF-8. wchar_t is 32 bits here, so the units are handled by hand.
@@ -139,6 +140,9 @@ bool ReadUtf16File(const std::filesystem::path& path, std::string& text, std::st
 class TextWriter {
 public:
   TextWriter() = default;
+  // A writer that hands what it collects to sink, a stage at a time, instead of keeping it:
+  // its text stays empty. Finish hands over what is still staged.
+  explicit TextWriter(std::function<void(std::string_view)> sink) : sink_(std::move(sink)) {}
   TextWriter(const TextWriter& other) : text_(other.Text()) {}
   TextWriter& operator=(const TextWriter& other) {
     if (this != &other) {
@@ -152,18 +156,25 @@ public:
   TextWriter& operator<<(const char* s) { Put(s); return *this; }
   TextWriter& operator<<(const std::string& s) { Put(s); return *this; }
   TextWriter& operator<<(char c) { *Room(1) = c; ++staged_; return *this; }
-  TextWriter& operator<<(int v);
+  TextWriter& operator<<(int v) {
+    // One digit, the most frequent integer of the records, without the conversion.
+    if (static_cast<unsigned>(v) < 10) return *this << static_cast<char>('0' + v);
+    PutInteger(v);
+    return *this;
+  }
   TextWriter& operator<<(double v);  // fixed notation, six decimals, "."
   TextWriter& operator<<(bool v) { return *this << (v ? '1' : '0'); }
   const std::string& Text() const { Flush(); return text_; }
   std::string& Text() { Flush(); return text_; }
+  void Finish() { Flush(); }
   // withBom: the report file carries a byte-order mark; data files never do.
   bool Save(const std::filesystem::path& path, bool withBom = false, std::string* error = nullptr) const;
 
 private:
   static constexpr std::size_t kStage = 4096;
   void Flush() const {
-    text_.append(stage_, staged_);
+    if (sink_) sink_(std::string_view(stage_, staged_));
+    else text_.append(stage_, staged_);
     staged_ = 0;
   }
   // Room for n more characters in the stage (n at most kStage), from the returned place on.
@@ -175,18 +186,31 @@ private:
     if (s.empty()) return;
     if (s.size() > kStage) {
       Flush();
-      text_.append(s);
+      if (sink_) sink_(s);
+      else text_.append(s);
       return;
     }
     std::memcpy(Room(s.size()), s.data(), s.size());
     staged_ += s.size();
   }
 
+  void PutInteger(int v);
+  // A number that ToShortFixed does not write, as FormatFixed writes it.
+  [[gnu::noinline]] void PutFixed(double v);
+
   // The stage belongs to the text: reading the text moves the stage into it.
   mutable std::string text_;
   mutable char stage_[kStage];
   mutable std::size_t staged_ = 0;
+  std::function<void(std::string_view)> sink_;
 };
+
+// Saves the text that write writes into the writer it is given as TextWriter::Save saves a
+// collected text (UTF-16LE, no byte-order mark, atomically), encoded and written as it is
+// made, so that the text is never held whole; a text beyond the reading limit is refused with
+// the same message, its file never taking the name.
+bool SaveWrittenText(const std::filesystem::path& path, const std::function<void(TextWriter&)>& write,
+                     std::string* error = nullptr);
 
 // Bytes of a UTF-8 text written as UTF-16LE, without writing it.
 std::uintmax_t Utf16LESize(std::string_view utf8);
@@ -228,6 +252,13 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 // follow (valid until the next call), none when there are no more.
 using ByteSource = std::function<std::string_view()>;
 bool WriteFileAtomically(const std::filesystem::path& path, const ByteSource& next, std::string* error = nullptr,
+                         FileDurability durability = FileDurability::kSynced);
+// The same with the bytes that make writes through put as it makes them: put answers false
+// when the write failed (the save then fails with the system's reason); false from make,
+// with its reason in why, fails the save.
+using BytePut = std::function<bool(std::string_view)>;
+using ByteMaker = std::function<bool(const BytePut& put, std::string* why)>;
+bool WriteFileAtomically(const std::filesystem::path& path, const ByteMaker& make, std::string* error = nullptr,
                          FileDurability durability = FileDurability::kSynced);
 // The same with the bytes written by fill, which gets the temporary file's name (a library
 // that writes only to a named file); false from fill, with its reason in why, fails the save.

@@ -104,11 +104,18 @@ std::string LoadSwappedString(std::string_view resourceText) {
   return std::string(resourceText.substr(lf + 1)) + "\n" + std::string(resourceText.substr(0, lf));
 }
 
+namespace {
+
+bool IsEscaped(char c) { return c == '\\' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+bool NeedsEscaping(std::string_view text) { return std::any_of(text.begin(), text.end(), IsEscaped); }
+
 std::string EscapeLine(std::string_view text) {
   // Most texts hold nothing to escape: they are copied whole up to the first that needs it.
-  const std::size_t plain = static_cast<std::size_t>(
-      std::find_if(text.begin(), text.end(), [](char c) { return c == '\\' || c == '\r' || c == '\n'; }) -
-      text.begin());
+  const std::size_t plain =
+      static_cast<std::size_t>(std::find_if(text.begin(), text.end(), IsEscaped) - text.begin());
   std::string line(text.substr(0, plain));
   if (plain == text.size()) return line;
   line.reserve(text.size() + 2);

@@ -33,6 +33,9 @@ std::string LoadSwappedString(std::string_view resourceText);
 // written without the escape reads back unchanged unless it holds "\\" or "\n".
 std::string EscapeLine(std::string_view text);
 std::string UnescapeLine(std::string_view line);
+// Whether EscapeLine changes text (it holds a "\" or a line break); a text without one is
+// written as it stands.
+bool NeedsEscaping(std::string_view text);
 
 // A path for an src attribute: every byte outside letters, digits and - . _ ~ / written %XX.
 std::string PercentEncodePath(const std::string& path);

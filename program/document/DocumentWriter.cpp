@@ -1,4 +1,5 @@
-// The document file writer: the whole file is built as text, then saved (TextWriter::Save).
+// The document file writer: the file's text is written in order, encoded and saved as it is
+// made (SaveWrittenText).
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -79,12 +80,17 @@ void CMONTAKDoc::WriteDrawingEntities(TextWriter& out) {
 }
 
 std::string CMONTAKDoc::BuildDocText(const ImportView* viewRecord) {
-  using namespace docfile;
-  CMONTAKApp& app = theApp();
   TextWriter out;
   // Room for the joints and settings and for a record of some 150 characters per drawing
   // object, so that the text of a large drawing is not moved as it grows.
   out.Text().reserve(16384 + 192 * static_cast<std::size_t>(Drawings.GetCount()));
+  WriteDocText(out, viewRecord);
+  return std::move(out.Text());
+}
+
+void CMONTAKDoc::WriteDocText(TextWriter& out, const ImportView* viewRecord) {
+  using namespace docfile;
+  CMONTAKApp& app = theApp();
   out << kHeaderLine << "\r\n" << std::string(kRuleLength, '-') << "\r\n";
   EmptyLines(out, 1);
   SectionHead(out, kVersion);
@@ -162,15 +168,13 @@ std::string CMONTAKDoc::BuildDocText(const ImportView* viewRecord) {
   SectionHead(out, kProtocol);
   Report.WriteSettings(out);
   EmptyLines(out, 2);
-  return std::move(out.Text());
 }
 
 bool CMONTAKDoc::WriteDocFile(const std::string& path, const ImportView* viewRecord) {
   std::string error;
   try {
-    TextWriter out;
-    out.Text() = BuildDocText(viewRecord);
-    if (out.Save(path, false, &error)) return true;
+    // Written as it is made: the file's text is never held whole.
+    if (SaveWrittenText(path, [&](TextWriter& out) { WriteDocText(out, viewRecord); }, &error)) return true;
   } catch (const std::bad_alloc&) {
     // Out of memory while the text is made: the save ends here, the file on disk as it was.
     error = std::strerror(ENOMEM);

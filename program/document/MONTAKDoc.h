@@ -177,6 +177,8 @@ public:
   // The whole file as text (UTF-8); viewRecord is the active drawing view's record, null
   // for the neutral one.
   std::string BuildDocText(const ImportView* viewRecord);
+  // The same text written into out.
+  void WriteDocText(TextWriter& out, const ImportView* viewRecord);
   // Writes the file in one piece: a temporary file beside it, then renamed over it. False
   // with a message when that failed; the old file is then as it was.
   bool WriteDocFile(const std::string& path, const ImportView* viewRecord);

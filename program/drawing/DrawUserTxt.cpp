@@ -80,7 +80,9 @@ void DrawUserTxt::WriteText(TextWriter& out) {
   out << Angle << " " << Transparent << " " << HorzAlign << " " << VertAlign << " ";
   DrawObj::WriteText(out);
   out << " " << Height << " " << Italic << " " << Underline << " " << Strikeout << " " << "\r\n";
-  out << EscapeLine(Content) << "\r\n";
+  if (NeedsEscaping(Content)) out << EscapeLine(Content);
+  else out << Content;  // most texts: without an escaped copy
+  out << "\r\n";
 }
 
 void DrawUserTxt::ReadText(TextStream& in) {

@@ -35,6 +35,8 @@ struct Writer {
 // makes anew, not waited for on the disk).
 const Writer kWriters[] = {
     {"text writer", [](const std::filesystem::path& p) { TextWriter w; w << "mine"; return w.Save(p); }},
+    {"text written as it is made",
+     [](const std::filesystem::path& p) { return SaveWrittenText(p, [](TextWriter& w) { w << "mine"; }); }},
     {"settings store", [](const std::filesystem::path& p) {
        SettingsStore s(p);
        s.SetInt("Key", "Value", 1);
@@ -243,6 +245,65 @@ TEST_F(SaveFolder, SaveRefusesWhatCouldNotBeOpenedAgain) {
   EXPECT_TRUE(FitsOpenLimit(kMaxDataFileBytes));
   EXPECT_FALSE(FitsOpenLimit(kMaxDataFileBytes + 1));
   EXPECT_EQ(Utf16LESize("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"), 2u + 2u + 2u + 4u);
+}
+
+// A text saved as it is made has the bytes of the same text collected and saved whole:
+// pieces of every size, characters whose bytes two pieces share, bytes that are no UTF-8,
+// a number beyond the short ones, texts longer than a stage or a block.
+TEST_F(SaveFolder, TextSavedAsItIsMadeIsTheTextSavedWhole) {
+  using Writing = std::function<void(TextWriter&)>;
+  const std::string euro = "\xE2\x82\xAC", face = "\xF0\x9F\x98\x80";
+  const std::pair<const char*, Writing> cases[] = {
+      {"nothing", [](TextWriter&) {}},
+      {"values", [](TextWriter& w) { w << "DrawUserTxt " << -1.0 << ' ' << 3 << ' ' << true << 1e308 << "\r\n"; }},
+      {"characters across the stage's end",
+       [&](TextWriter& w) {
+         for (int i = 0; i < 20000; ++i) w << (i % 3 == 0 ? euro : i % 3 == 1 ? face : "\xC3\xA4") << i;
+       }},
+      // The stage (4096 bytes) is full after the first bytes of a character.
+      {"a character's bytes in two writes",
+       [](TextWriter& w) {
+         w << std::string(4094, 'x') << "\xE2\x82" << "\xAC" << std::string(4094, 'x') << "\xF0" << "\x9F\x98\x80";
+         w << std::string(4093, 'x') << "\xF0\x9F\x98" << "\x80";
+         for (int i = 0; i < 3000; ++i) w << std::string(i % 7, 'x') << "\xE2\x82" << "\xAC" << "\xF0" << "\x9F\x98\x80";
+       }},
+      {"bytes that are no UTF-8",
+       [](TextWriter& w) {
+         for (int i = 0; i < 3000; ++i) w << std::string(i % 5, 'y') << "\xE2" << "A\x80\xFF" << "\xC3" << "";
+         w << "\xF0\x9F";  // cut at the end
+       }},
+      {"a text longer than a block",
+       [&](TextWriter& w) { w << std::string(70000, 'z') << euro << std::string(100000, 'q') << face; }},
+  };
+  for (const auto& [name, write] : cases) {
+    SCOPED_TRACE(name);
+    TextWriter whole;
+    write(whole);
+    ASSERT_TRUE(whole.Save(folder / "whole.mtk"));
+    ASSERT_TRUE(SaveWrittenText(folder / "made.mtk", write));
+    EXPECT_EQ(ReadAll(folder / "made.mtk"), ReadAll(folder / "whole.mtk"));
+    EXPECT_EQ(FileCount(), 2u);
+  }
+}
+
+// A text too large to be opened again is refused with the message of a collected text; the
+// file on disk stays and no temporary file is left.
+TEST_F(SaveFolder, TextSavedAsItIsMadeRefusesWhatCouldNotBeOpenedAgain) {
+  const std::filesystem::path file = folder / "large.mtk";
+  { std::ofstream(file, std::ios::binary) << "the last good save"; }
+  const std::string piece(1 << 20, 'x');
+  std::string error;
+  EXPECT_FALSE(SaveWrittenText(
+      file,
+      [&](TextWriter& w) {
+        for (std::uintmax_t i = 0; i < kMaxDataFileBytes / 2 / piece.size(); ++i) w << piece;
+        w << 'x';  // one UTF-16 unit too many
+      },
+      &error));
+  EXPECT_NE(error.find("257 MB"), std::string::npos) << error;
+  EXPECT_NE(error.find("256 MB"), std::string::npos) << error;
+  EXPECT_EQ(ReadAll(file), "the last good save");
+  EXPECT_EQ(FileCount(), 1u);
 }
 
 // A fill that fails (a library that could not write the file) fails the save with its reason:

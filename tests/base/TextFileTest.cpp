@@ -554,6 +554,66 @@ TEST(TextStream, ReadsEachWordAsTheWordParsersDo) {
   }
 }
 
+// Words of every length and form after none, one or more white characters and before more
+// text (where a digit, or a digit and six decimals, after up to three white characters is
+// read without the scan): each number and word reads as the parsers and a character-by-
+// character scan read it, and the stream stands after it.
+TEST(TextStream, ReadsWordsInsideLongTextsAsTheWordParsersDo) {
+  std::mt19937 random(59);
+  const std::string characters = "0123456789012345678901234567890123456789.-+e x\x01\x7f\xc3\xa4\t\r\n";
+  std::vector<std::string> words = {"0",          "1",           "-1",       "-0",       "7",
+                                    "-",          "1-",          "-1-",      "--1",      "12",
+                                    "-12",        "1x",          "-1.000000", "0.003500", "12345678",
+                                    "123456789",  "0.12345678",  "-0.00000001", "00000000", "1234567.",
+                                    "1234567:",   "12345678\x01", "TextStyle001\x01x", "-0.000000", "9.999999",
+                                    "1.0000000",  "12.000000",   "1.00000",  "1.00000x", "1.0000001",
+                                    "-.000000",   "1,000000",    "+1.000000", "1.000000-1"};
+  for (int i = 0; i < 3000; ++i) {
+    std::string word;
+    const std::size_t length = 1 + random() % 24;
+    // Mostly digits with a sign and a point, sometimes anything.
+    const bool digitsOnly = random() % 4 != 0;
+    for (std::size_t k = 0; k < length; ++k)
+      word.push_back(!digitsOnly ? characters[random() % characters.size()]
+                     : k == 0     ? "-+0123456789"[random() % 12]
+                                  : characters[random() % 41]);
+    words.push_back(word);
+  }
+  for (const std::string& word : words) {
+    for (const char* after : {" next 0123456789 more words", "\r\n 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16", "\t-1"}) {
+      for (const char* before : {"  ", " ", "", "   ", "\t", "\r\n ", "\r\n  ", "    "}) {
+        const std::string text = before + word + after;
+        SCOPED_TRACE(text);
+        // The first word as a character-by-character scan finds it.
+        std::size_t begin = 0;
+        while (begin < text.size() && std::strchr(" \t\r\n\v\f", text[begin])) ++begin;
+        std::size_t end = begin;
+        while (end < text.size() && !std::strchr(" \t\r\n\v\f", text[end])) ++end;
+        const std::string first = text.substr(begin, end - begin);
+        TextStream numbers, integers, views;
+        numbers.OpenText(text);
+        integers.OpenText(text);
+        views.OpenText(text);
+        double parsed = 0, read = 0;
+        long long parsedInteger = 0, readInteger = 0;
+        std::string_view view;
+        ASSERT_EQ(numbers.Number(read), ParseNumber(first, parsed));
+        ASSERT_EQ(integers.Integer(readInteger), ParseInteger(first, parsedInteger));
+        ASSERT_TRUE(views.Word(view));
+        EXPECT_EQ(view, first);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(parsed));
+        EXPECT_EQ(readInteger, parsedInteger);
+        for (TextStream* in : {&numbers, &integers, &views}) {
+          if (!in->Failed()) {
+            EXPECT_EQ(in->Position(), end);
+            EXPECT_EQ(in->Eof(), end == text.size());
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(TextWriter, SaveReplacesFileWholeAndNeverHalfWritten) {
   const auto p = ScratchPath("atomic.txt");
   TextWriter a;

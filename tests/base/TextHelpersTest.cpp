@@ -86,11 +86,14 @@ TEST(TextHelpers, FreeTextOnOneLine) {
       {"CR alone", "a\rb", "a\\nb", "a\nb"},
       {"backslash before n", "\\n", "\\\\n", "\\n"},
       {"break at the ends", "\r\n\n", "\\n\\n", "\n\n"},
+      {"empty", "", "", ""},
+      {"backslash at the end", "Text 1\\", "Text 1\\\\", "Text 1\\"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(EscapeLine(c.text), c.line);
     EXPECT_EQ(UnescapeLine(c.line), c.back);
+    EXPECT_EQ(NeedsEscaping(c.text), c.line != c.text);  // a text written as it stands
   }
   // A line written without the escape keeps other backslashes as they stand.
   EXPECT_EQ(UnescapeLine("C:\\Temp\\x\\"), "C:\\Temp\\x\\");
