@@ -84,27 +84,6 @@ constexpr std::array<bool, 256> kSpaces = [] {
 
 bool IsSpace(char c) { return kSpaces[static_cast<unsigned char>(c)]; }
 
-// The first white character from p on, or end: sixteen characters looked at a time where
-// sixteen can be read (white characters are among the bytes up to 0x20).
-const char* FindSpace(const char* p, const char* end) {
-#if defined(__SSE2__)
-  const __m128i blank = _mm_set1_epi8(0x20);
-  while (end - p >= 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const auto low = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, blank), v)));
-    if (low == 0) {
-      p += 16;
-      continue;
-    }
-    p += std::countr_zero(low);
-    if (IsSpace(*p)) return p;
-    ++p;  // a control character that is not white belongs to the word
-  }
-#endif
-  while (p < end && !IsSpace(*p)) ++p;
-  return p;
-}
-
 // A number of the form [-]digits[.digits] with at most 15 digits, read from p on as far as
 // it goes: its value is the integer of its digits divided by a power of ten, both exact
 // doubles, so the one rounding of the division gives the nearest double, as std::from_chars
@@ -621,7 +600,8 @@ bool TextStream::NextWord(std::string_view& word) {
   const char* const begin = text_.data();
   const char* const end = begin + text_.size();
   const char* const start = begin + pos_;
-  const char* const p = FindSpace(start, end);
+  const char* p = start;
+  while (p < end && !IsSpace(*p)) ++p;
   pos_ = static_cast<std::size_t>(p - begin);
   if (p == end) eof_ = true;
   word = std::string_view(start, static_cast<std::size_t>(p - start));
@@ -649,28 +629,6 @@ bool TextStream::Word(std::string& word) {
 }
 
 bool TextStream::Number(double& value) {
-  // The most frequent numbers of the files, one digit and six decimals as the writer puts
-  // them ("-1.000000", "0.003500"), after up to three white characters and before one:
-  // their digits read in one go, the value as the scan makes it.
-  if (open_ && !failed_ && text_.size() - pos_ >= 13) {
-    const char* p = text_.data() + pos_;
-    for (int k = 0; k < 3; ++k) p += IsSpace(p[0]);
-    const bool negative = p[0] == '-';
-    p += negative;
-    std::uint64_t digits = static_cast<unsigned>(p[0] - '0');
-    bool all = digits < 10 && p[1] == '.';
-    for (int k = 2; k < 8; ++k) {
-      const unsigned digit = static_cast<unsigned>(p[k] - '0');
-      all = all && digit < 10;
-      digits = digits * 10 + digit;
-    }
-    if (all && IsSpace(p[8])) {
-      const double magnitude = static_cast<double>(digits) / 1e6;
-      value = negative ? -magnitude : magnitude;
-      pos_ = static_cast<std::size_t>(p + 8 - text_.data());
-      return true;
-    }
-  }
   if (!SkipSpace()) return false;
   // The words of the files are short decimals: read as their characters are passed.
   if (ScanWord(&ScanShortDecimal, value)) return true;
@@ -689,19 +647,6 @@ bool TextStream::Number(float& value) {
 
 // Integer, Flag and the integers of int read through this one, without a call between.
 [[gnu::always_inline]] inline bool TextStream::ReadInteger(long long& value) {
-  // The most frequent words of the files, a digit or a minus and a digit after up to three
-  // white characters and before one (flags, codes, -1), read without the scan.
-  if (open_ && !failed_ && text_.size() - pos_ >= 6) {
-    const char* p = text_.data() + pos_;
-    for (int k = 0; k < 3; ++k) p += IsSpace(p[0]);
-    const bool negative = p[0] == '-';
-    const unsigned digit = static_cast<unsigned>(p[negative] - '0');
-    if (digit < 10 && IsSpace(p[negative + 1])) {
-      value = negative ? -static_cast<long long>(digit) : static_cast<long long>(digit);
-      pos_ = static_cast<std::size_t>(p + negative + 1 - text_.data());
-      return true;
-    }
-  }
   if (!SkipSpace()) return false;
   if (ScanWord(&ScanShortInteger, value)) return true;
   std::string_view w;
