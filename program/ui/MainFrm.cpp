@@ -523,9 +523,10 @@ void CMainFrame::UpdateAllViews(CMONTAKDoc& document) {
 
 // --- Windows ---
 
-CChildFrame* CMainFrame::CreateDocumentWindow() {
+CChildFrame* CMainFrame::CreateDocumentWindow(const std::function<void(CChildFrame&)>& made) {
   if (!document_) return nullptr;
   auto* child = new CChildFrame(this, document_.get(), FromUtf8(DocumentName()));
+  if (made) made(*child);
   CreateChildToolbars(*child);
   child->Activate();
   // The new window takes the keys (arrows, +/-) at once, as after a click into it.
@@ -553,11 +554,11 @@ void CMainFrame::UpdateWindowTitles() {
   if (GetTitle() != frameTitle) SetTitle(frameTitle);
 }
 
-CChildFrame* CMainFrame::OpenAnotherWindow() {
+CChildFrame* CMainFrame::OpenAnotherWindow(const std::function<void(CChildFrame&)>& made) {
   if (!GetActiveDoc()) return nullptr;
   CMONTAKView* active = GetActiveDrawingView();
   const int cursorState = active ? active->GetCursorState() : kCursorNormal;
-  CChildFrame* child = CreateDocumentWindow();
+  CChildFrame* child = CreateDocumentWindow(made);
   if (child) child->GetDrawingView().SetCursorState(cursorState);
   return child;
 }
