@@ -99,8 +99,6 @@ CBrowserView* CChildFrame::CreateReportView() {
   auto* view = new CBrowserView(this, document_);
   view->SetName("Html");
   view->Hide();
-  // The page may load before the view is shown: it is laid out at the width it is shown at.
-  view->SetSize(GetClientSize());
   report_ = view;
   return view;
 }

@@ -523,10 +523,9 @@ void CMainFrame::UpdateAllViews(CMONTAKDoc& document) {
 
 // --- Windows ---
 
-CChildFrame* CMainFrame::CreateDocumentWindow(const std::function<void(CChildFrame&)>& made) {
+CChildFrame* CMainFrame::CreateDocumentWindow() {
   if (!document_) return nullptr;
   auto* child = new CChildFrame(this, document_.get(), FromUtf8(DocumentName()));
-  if (made) made(*child);
   CreateChildToolbars(*child);
   child->Activate();
   // The new window takes the keys (arrows, +/-) at once, as after a click into it.
@@ -554,11 +553,11 @@ void CMainFrame::UpdateWindowTitles() {
   if (GetTitle() != frameTitle) SetTitle(frameTitle);
 }
 
-CChildFrame* CMainFrame::OpenAnotherWindow(const std::function<void(CChildFrame&)>& made) {
+CChildFrame* CMainFrame::OpenAnotherWindow() {
   if (!GetActiveDoc()) return nullptr;
   CMONTAKView* active = GetActiveDrawingView();
   const int cursorState = active ? active->GetCursorState() : kCursorNormal;
-  CChildFrame* child = CreateDocumentWindow(made);
+  CChildFrame* child = CreateDocumentWindow();
   if (child) child->GetDrawingView().SetCursorState(cursorState);
   return child;
 }

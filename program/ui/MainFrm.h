@@ -127,13 +127,11 @@ public:
   int CountDocumentViews() const;
 
   // --- Windows (57648, 32790, 32792) ---
-  // A new window of the document, made active; null without a document. made, when given,
-  // is called with the window as soon as it exists, before its bars are made and it is
-  // activated (a report view starts loading its page there).
-  CChildFrame* CreateDocumentWindow(const std::function<void(CChildFrame&)>& made = {});
+  // A new window of the document, made active; null without a document.
+  CChildFrame* CreateDocumentWindow();
   // A new window of the active document with the active view's cursor state, made active;
   // null without a document.
-  CChildFrame* OpenAnotherWindow(const std::function<void(CChildFrame&)>& made = {});
+  CChildFrame* OpenAnotherWindow();
   // New Window: OpenAnotherWindow; the document is marked modified.
   void OnWindowNew();
   // One Window: the other windows close the normal way, the one left zooms to the whole

@@ -227,38 +227,32 @@ bool CMainFrame::ShowReportWindow(const std::string& path) {
     pdf = AskPdfPath(ExportProposal(proposed.string(), ".pdf"));
     if (pdf.empty()) m_bPrintReportOnShow = false;
   }
-  // The report view starts loading its page as soon as its window exists: WebKit reads the
-  // page while the window's bars are made.
-  const auto loadReport = [this, &path, &pdf](CChildFrame& child) {
-    m_pReportView = child.CreateReportView();
-    CBrowserView* view = GetReportView();
-    if (!view) return;
+  // Viewing the report changes nothing of the document: its window opens without marking it
+  // modified.
+  if (m_bPrintReportOnShow)
+    CreateDocumentWindow();
+  else
+    OpenAnotherWindow();
+  CChildFrame* child = GetActiveChildFrame();
+  if (!child || child == before) return false;
+  m_pReportView = child->CreateReportView();
+  if (CBrowserView* view = GetReportView()) {
     view->SetReportPath(path);
+    child->SetReportMode(true);
+    HideBars();
+    if (m_bPrintReportOnShow) view->DecodePicturesOnLoad();
+    view->InitialUpdate();
     if (m_bPrintReportOnShow) {
-      DocumentPrinter active(*child.GetDocument());
+      DocumentPrinter active(*child->GetDocument());
       theApp().ApplyDocumentPrinterSettings(&active);
-      view->DecodePicturesOnLoad();
       // Target 4: once the page has loaded, its PDF goes to the file chosen before and the
       // window closes. A PDF that could not be written has been reported by the view; the
       // window then stays, as it does when the page does not load or the window is closed
       // first.
-      view->WhenLoaded([child = wxWeakRef<CChildFrame>(&child), view = wxWeakRef<CBrowserView>(view), pdf] {
+      view->WhenLoaded([child = wxWeakRef<CChildFrame>(child), view = wxWeakRef<CBrowserView>(view), pdf] {
         if (child && view && view->PrintToPdf(pdf)) child->Close();
       });
     }
-    view->InitialUpdate();
-  };
-  // Viewing the report changes nothing of the document: its window opens without marking it
-  // modified.
-  if (m_bPrintReportOnShow)
-    CreateDocumentWindow(loadReport);
-  else
-    OpenAnotherWindow(loadReport);
-  CChildFrame* child = GetActiveChildFrame();
-  if (!child || child == before) return false;
-  if (GetReportView() && GetReportView() == child->GetReportView()) {
-    child->SetReportMode(true);
-    HideBars();
   }
   UpdateChildToolbars();
   return GetActiveChildFrame() != nullptr;
