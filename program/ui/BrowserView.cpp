@@ -342,10 +342,9 @@ constexpr const char* kPrintPagesScript = R"JS((function (pageWidth, pageHeight)
 }))JS";
 // WebKit decodes a large picture while the page is shown and prints a picture not yet
 // decoded as nothing: the print waits until every picture of the page is decoded. The page
-// says when it is done (kWebMessageHandler) and keeps the addresses of the pictures that
-// could not be decoded (a file missing or damaged), one a line, in montakMissingPictures.
+// says when it is done (kWebMessageHandler), in lines: kPicturesMessage, the page's title,
+// then the addresses of the pictures that could not be decoded (a file missing or damaged).
 constexpr const char* kDecodePicturesScript = R"JS((function () {
-  window.montakMissingPictures = null;
   var pictures = Array.prototype.slice.call(document.images);
   Promise.all(pictures.map(function (p) {
     return p.decode().then(function () { return ''; }, function () {
@@ -353,12 +352,11 @@ constexpr const char* kDecodePicturesScript = R"JS((function () {
       try { return decodeURIComponent(name); } catch (e) { return name; }
     });
   })).then(function (names) {
-    window.montakMissingPictures = names.filter(function (n) { return n; }).join('\n');
-    window.webkit.messageHandlers.montak.postMessage('pictures');
+    var missing = names.filter(function (n) { return n; });
+    window.webkit.messageHandlers.montak.postMessage(['pictures', document.title].concat(missing).join('\n'));
   });
   return 0;
 })())JS";
-constexpr const char* kMissingPicturesScript = "window.montakMissingPictures";
 // Run as soon as a page's document has been read: its pictures are decoded as they arrive,
 // so that kDecodePicturesScript finds them decoded or being decoded. A picture that cannot be
 // decoded is named by kDecodePicturesScript.
@@ -429,8 +427,10 @@ CBrowserView::CBrowserView(wxWindow* parent, CMONTAKDoc* doc) : wxPanel(parent, 
       if (Alive(alive)) CallAfter([this] { OnCommand(kContextMenu); });
     };
     events.Message = [this, alive](const std::string& message) {
-      if (!Alive(alive) || message.find(kPicturesMessage) == std::string::npos) return;
+      const std::size_t lineEnd = message.find('\n');
+      if (!Alive(alive) || message.compare(0, lineEnd, kPicturesMessage) != 0) return;
       picturesAnswered_ = true;
+      picturesAnswer_ = lineEnd == std::string::npos ? std::string() : message.substr(lineEnd + 1);
       WakeWait();
     };
     web_ = module->CreateView(this, kBlankPage, std::move(events));
@@ -598,9 +598,9 @@ bool CBrowserView::PrintPageToPdf(const std::string& pdfPath, std::string* title
   web_->SetZoomFactor(1.0f);
   // WebKit decodes the pictures while the pages are laid out; a page whose pictures are not
   // all there is not printed without them.
-  const bool asked = PreparePrint(page, title);
+  const bool asked = PreparePrint(page);
   std::string missing;
-  const bool pictures = asked && WaitForPictures(&missing);
+  const bool pictures = asked && WaitForPictures(title, &missing);
   if (!Alive(alive)) return false;
   if (!pictures) {
     web_->RunScript(kPrintPagesUndoScript);
@@ -627,26 +627,26 @@ bool CBrowserView::PrintPageToPdf(const std::string& pdfPath, std::string* title
   return false;
 }
 
-bool CBrowserView::PreparePrint(const WebPdfPage& page, std::string* title) {
+bool CBrowserView::PreparePrint(const WebPdfPage& page) {
   picturesAnswered_ = false;
-  // One request: the pictures are decoded while the pages are laid out (a failed layout does
-  // not stop the print).
+  picturesAnswer_.clear();
+  const WebModule* module = LoadWebModule();
+  if (!web_ || !module) return false;
+  // One request, not waited for: the pictures are decoded while the pages are laid out (a
+  // failed layout does not stop the print); the page's answer comes when its pictures are.
   const std::string pagesScript = PrintPagesScriptFor(page);
-  const std::string script = std::string(kDecodePicturesScript) + ";\n" +
-                             (pagesScript.empty() ? "" : "try { " + pagesScript + "; } catch (e) {}\n") + "document.title";
-  wxString answer;
-  if (!web_ || !web_->RunScript(wxString::FromUTF8(script), &answer)) return false;
-  *title = answer.utf8_string();
+  module->PostScript(web_, std::string(kDecodePicturesScript) + ";\n" +
+                               (pagesScript.empty() ? "" : "try { " + pagesScript + "; } catch (e) {}\n"));
   return true;
 }
 
-bool CBrowserView::WaitForPictures(std::string* missing) {
+bool CBrowserView::WaitForPictures(std::string* title, std::string* missing) {
   missing->clear();
-  // The page's answer ends the wait (OnPageMessage), else the time.
+  // The page's answer ends the wait, else the time.
   if (!RunLoop([this] { return picturesAnswered_; }, kPicturesTimeoutMs)) return false;
-  wxString names;
-  if (!web_->RunScript(kMissingPicturesScript, &names)) return false;
-  *missing = names.utf8_string();
+  const std::size_t titleEnd = std::min(picturesAnswer_.find('\n'), picturesAnswer_.size());
+  *title = picturesAnswer_.substr(0, titleEnd);
+  if (titleEnd < picturesAnswer_.size()) *missing = picturesAnswer_.substr(titleEnd + 1);
   return missing->empty();
 }
 

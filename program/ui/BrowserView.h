@@ -89,13 +89,14 @@ private:
   // when it could not, or when the page's pictures are not all there.
   bool PrintPageToPdf(const std::string& pdfPath, std::string* title, std::string* error);
   // Asks the page to decode its pictures and to answer when it has (WaitForPictures), and
-  // to lay itself out in printed pages of page; the page's title in title. False when the
-  // page could not be asked.
-  bool PreparePrint(const WebPdfPage& page, std::string* title);
+  // to lay itself out in printed pages of page, without waiting. False when the page could
+  // not be asked.
+  bool PreparePrint(const WebPdfPage& page);
   // Waits (bounded, on the page's answer to PreparePrint) until the page's pictures are
-  // decoded; false when any is not, with the addresses of those that could not be decoded in
-  // missing (one a line; none when the page did not answer in time).
-  bool WaitForPictures(std::string* missing);
+  // decoded, with the page's title in title; false when any is not, with the addresses of
+  // those that could not be decoded in missing (one a line; none when the page did not answer
+  // in time).
+  bool WaitForPictures(std::string* title, std::string* missing);
   bool MakePrintPdf(const std::string& pdfPath);
   void PrintReport(bool prompt);
   void PrintPreview();
@@ -118,6 +119,7 @@ private:
   bool framedAvailable_ = false;
   bool framedShown_ = false;
   bool picturesAnswered_ = false;
+  std::string picturesAnswer_;  // the page's answer after its first line
   int navigateCount_ = 0;
   wxEventLoopBase* waitLoop_ = nullptr;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -3,6 +3,7 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
+#include <wx/wupdlock.h>
 
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
@@ -165,6 +166,10 @@ void CChildFrame::OnCloseWindow(wxCloseEvent& event) {
   }
   if (drawing_) drawing_->ReleaseDocument();
   CMainFrame* frame = main_;
+  // The tab's removal shows the next window and brings the bars back: laid out without
+  // painting, the frame paints once afterwards.
+  wxWindowUpdateLocker noPaint;
+  if (frame && !frame->IsBeingDeleted()) noPaint.Lock(frame);
   Destroy();  // leaves the notebook at once; deleted when idle
   // The frame looks at the windows left.
   if (frame) frame->OnChildClosed();

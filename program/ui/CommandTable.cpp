@@ -463,20 +463,55 @@ std::vector<std::string> AcceleratorKeysOf(const CommandRow& row) {
   return keys;
 }
 
+namespace {
+
+// The rows the main frame binds, by their wx ids (sorted): the joint systems bind their own,
+// the document window routes its view's commands.
+const std::vector<std::pair<int, const CommandRow*>>& FrameRowsByWxId() {
+  static const std::vector<std::pair<int, const CommandRow*>> rows = [] {
+    std::vector<std::pair<int, const CommandRow*>> byId;
+    for (const CommandRow& row : CommandTable())
+      if (row.target != CommandTarget::kJointSystem && row.target != CommandTarget::kActiveWindow)
+        byId.emplace_back(WxCommandId(row.id), &row);
+    std::sort(byId.begin(), byId.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    return byId;
+  }();
+  return rows;
+}
+
+const CommandRow* FrameRowOfWxId(int id) {
+  const auto& rows = FrameRowsByWxId();
+  const auto found = std::lower_bound(rows.begin(), rows.end(), id, [](const auto& r, int i) { return r.first < i; });
+  return found != rows.end() && found->first == id ? found->second : nullptr;
+}
+
+}  // namespace
+
 void CMainFrame::BindCommandTable() {
-  for (const CommandRow& row : CommandTable()) {
-    // The joint systems bind their own; the document window routes its view's commands.
-    if (row.target == CommandTarget::kJointSystem || row.target == CommandTarget::kActiveWindow) continue;
-    const int id = WxCommandId(row.id);
-    // A value typed and not taken yet counts for every command: it is taken first, and a
-    // refused one stops the command.
-    if (row.run) Bind(wxEVT_MENU, [this, run = row.run](wxCommandEvent& e) {
-      if (TakeTypedValue()) run(*this, e);
-    }, id);
-    if (row.enabled || row.checked)
-      Bind(wxEVT_UPDATE_UI, [this, enabled = row.enabled, checked = row.checked](wxUpdateUIEvent& e) {
-        if (enabled) e.Enable(enabled(*this));
-        if (checked) e.Check(checked(*this));
-      }, id);
-  }
+  // One handler of each kind for the band of the rows' ids, which finds the row: wx looks
+  // through every handler bound to the frame for each menu item and tool it updates when
+  // idle, which with a handler per row took more time than the updates. An id without a row,
+  // or a row without what the event asks, goes on as if nothing were bound to it.
+  const auto& rows = FrameRowsByWxId();
+  if (rows.empty()) return;
+  const int first = rows.front().first, last = rows.back().first;
+  // A value typed and not taken yet counts for every command: it is taken first, and a
+  // refused one stops the command.
+  Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
+    const CommandRow* row = FrameRowOfWxId(e.GetId());
+    if (!row || !row->run) {
+      e.Skip();
+      return;
+    }
+    if (TakeTypedValue()) row->run(*this, e);
+  }, first, last);
+  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
+    const CommandRow* row = FrameRowOfWxId(e.GetId());
+    if (!row || (!row->enabled && !row->checked)) {
+      e.Skip();
+      return;
+    }
+    if (row->enabled) e.Enable(row->enabled(*this));
+    if (row->checked) e.Check(row->checked(*this));
+  }, first, last);
 }

@@ -311,6 +311,20 @@ TEST_F(ReportWindowGui, TargetFourWritesThePdfAndClosesItsWindow) {
   EXPECT_NE(ToolOutput("pdfinfo '" + pdf.string() + "'").find("Pages:"), std::string::npos);
   EXPECT_FALSE(frame_->m_bPrintReportOnShow);
 
+  // Not written (a folder that does not exist): the report window stays, with the message.
+  const std::filesystem::path nowhere = folder_ / "missing folder" / "report.pdf";
+  frame_->AskPdfPath = [&](const std::string&) { return nowhere.string(); };
+  ASSERT_TRUE(SendCommand(*frame_, 1010));
+  EXPECT_TRUE(WaitFor([&] { return !sink_.warnings.empty(); }));
+  ASSERT_EQ(sink_.warnings.size(), 1u);
+  EXPECT_NE(sink_.warnings[0].find(nowhere.string()), std::string::npos) << sink_.warnings[0];
+  Settle();
+  EXPECT_EQ(ReportWindows(), 1);
+  EXPECT_FALSE(std::filesystem::exists(nowhere));
+  frame_->CloseReportWindows();
+  Settle();
+  sink_.warnings.clear();
+
   // Cancelled: no PDF, the report window stays.
   std::filesystem::remove(pdf);
   frame_->AskPdfPath = [](const std::string&) { return std::string(); };
