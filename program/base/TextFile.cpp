@@ -1160,14 +1160,13 @@ void Discard(StagedFile& file) {
 }
 
 // Writes into a new temporary file beside the file path names (the target a link points to):
-// the bytes of next, then, when given, what fill writes into the file by its name; with the
+// what fill writes into the file by its name, then the bytes make puts, each when given; with the
 // target's permissions, synced as durability asks; false with the reason, and nothing stays.
 // With a mode, the target is the name itself (a link there is replaced) and the file takes
 // that mode.
-bool WriteTemporary(const std::filesystem::path& path, const ByteSource& next, FileDurability durability,
+bool WriteTemporary(const std::filesystem::path& path, const ByteMaker& make, FileDurability durability,
                     StagedFile& file, std::string& why,
-                    std::optional<std::filesystem::perms> mode = std::nullopt, const FileFiller& fill = nullptr,
-                    const ByteMaker& make = nullptr) {
+                    std::optional<std::filesystem::perms> mode = std::nullopt, const FileFiller& fill = nullptr) {
   Discard(file);
   auto fail = [&](int error) {
     Discard(file);
@@ -1199,13 +1198,11 @@ bool WriteTemporary(const std::filesystem::path& path, const ByteSource& next, F
       }
       return writeError == 0;
     };
-    if (make && !make(put, &why)) {
+    if (make && (!make(put, &why) || writeError != 0)) {
       if (writeError != 0) return fail(writeError);
       Discard(file);
       return false;
     }
-    for (std::string_view bytes = next(); !bytes.empty(); bytes = next())
-      if (!put(bytes)) return fail(writeError);
     if (mode ? ::fchmod(file.fd, static_cast<mode_t>(*mode) & 07777) != 0 : !GiveModeOf(file.fd, file.target))
       return fail(errno);
     if (durability == FileDurability::kSynced) {
@@ -1242,13 +1239,27 @@ bool Publish(StagedFile& file, std::string& why) {
   return true;
 }
 
+// The bytes of next, put one piece after the other.
+ByteMaker PutsOf(const ByteSource& next) {
+  return [&next](const BytePut& put, std::string*) {
+    for (std::string_view bytes = next(); !bytes.empty(); bytes = next())
+      if (!put(bytes)) return false;
+    return true;
+  };
+}
+
+// The bytes given, put at once.
+ByteMaker PutsOf(std::string_view bytes) {
+  return [bytes](const BytePut& put, std::string*) { return put(bytes); };
+}
+
 // A save through a temporary file: WriteTemporary, then Publish; false with the reason.
-bool SaveThroughTemporary(const std::filesystem::path& path, const ByteSource& next, FileDurability durability,
+bool SaveThroughTemporary(const std::filesystem::path& path, const ByteMaker& make, FileDurability durability,
                           std::string* error, std::optional<std::filesystem::perms> mode = std::nullopt,
-                          const FileFiller& fill = nullptr, const ByteMaker& make = nullptr) {
+                          const FileFiller& fill = nullptr) {
   StagedFile file;
   std::string why;
-  if (WriteTemporary(path, next, durability, file, why, mode, fill, make) && Publish(file, why)) return true;
+  if (WriteTemporary(path, make, durability, file, why, mode, fill) && Publish(file, why)) return true;
   if (error) *error = why;
   return false;
 }
@@ -1263,14 +1274,7 @@ bool StagedFiles::Write(const std::filesystem::path& path, std::string_view byte
                         FileDurability durability) {
   files_.emplace_back();
   std::string why;
-  if (WriteTemporary(
-          path,
-          [&bytes]() {
-            const std::string_view all = bytes;
-            bytes = {};
-            return all;
-          },
-          durability, files_.back(), why))
+  if (WriteTemporary(path, PutsOf(bytes), durability, files_.back(), why))
     return true;
   files_.pop_back();
   if (error) *error = why;
@@ -1305,33 +1309,25 @@ bool StagedFiles::Commit(std::string* error) {
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error,
                          FileDurability durability) {
-  return WriteFileAtomically(
-      path,
-      [&bytes]() {
-        const std::string_view all = bytes;
-        bytes = {};
-        return all;
-      },
-      error, durability);
+  return SaveThroughTemporary(path, PutsOf(bytes), durability, error);
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, const ByteSource& next, std::string* error,
                          FileDurability durability) {
-  return SaveThroughTemporary(path, next, durability, error);
+  return SaveThroughTemporary(path, PutsOf(next), durability, error);
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, const ByteMaker& make, std::string* error,
                          FileDurability durability) {
-  return SaveThroughTemporary(path, [] { return std::string_view(); }, durability, error, std::nullopt, nullptr,
-                              make);
+  return SaveThroughTemporary(path, make, durability, error);
 }
 
 bool FillFileAtomically(const std::filesystem::path& path, const FileFiller& fill, std::string* error,
                         FileDurability durability) {
-  return SaveThroughTemporary(path, [] { return std::string_view(); }, durability, error, std::nullopt, fill);
+  return SaveThroughTemporary(path, nullptr, durability, error, std::nullopt, fill);
 }
 
 bool ReplaceFileAtomically(const std::filesystem::path& path, const ByteSource& next, std::filesystem::perms mode,
                            std::string* error) {
-  return SaveThroughTemporary(path, next, FileDurability::kSynced, error, mode);
+  return SaveThroughTemporary(path, PutsOf(next), FileDurability::kSynced, error, mode);
 }
