@@ -714,8 +714,18 @@ bool FindSection(TextStream& in, std::string_view key, int n, SectionLine rule) 
   if (!in.IsOpen()) return false;
   in.Rewind();
   if (in.Failed()) return false;
+  const std::string& text = in.Text();
   std::string scratch;
   while (!in.Eof()) {
+    // A line names the key or "EOF" only when its first character past blanks and carriage
+    // returns begins one of them: the others (nearly all the lines of a catalog, read once
+    // for each of its sections) are passed over without a closer look.
+    std::size_t first = in.Position();
+    while (first < text.size() && text[first] != '\n' && (text[first] == '\r' || IsSpace(text[first]))) ++first;
+    if (first < text.size() && text[first] != '\n' && !key.empty() && text[first] != key.front() && text[first] != 'E') {
+      in.SkipLine();
+      continue;
+    }
     const std::string_view line = in.ReadLineView(scratch);
     if (in.Failed()) return false;
     if (IsSectionLine(line, "EOF", rule)) return false;

@@ -27,6 +27,7 @@
 #include "document/MONTAKDoc.h"
 #include "view/MONTAKView.h"
 #include "input/PageNumbers.h"
+#include "input/ProgramDlg.h"
 #include "input/SystemPageElements.h"
 #include "model/DesignContext.h"
 #include "model/Joint.h"
@@ -174,8 +175,16 @@ wxWindow* SystemPage2::Control(int id) const {
 
 wxWindow* SystemPage2::CreateWindow(wxWindow* parent) {
   LoadPageResources();
-  wxPanel* panel = wxXmlResource::Get()->LoadPanel(parent, PanelName(corbel_));
-  if (!panel) return nullptr;
+  // The sheet gives every page the look's background. Given before the controls are made, it
+  // is part of their style from the start; given afterwards (a panel's colour is a style of
+  // GTK's that its children take), the style of each of the page's hundred-odd controls was
+  // worked out again at the next measuring. Not passed on as a colour of their own.
+  auto* panel = new wxPanel;
+  panel->SetOwnBackgroundColour(ProgramDlg::LookBackground());
+  if (!wxXmlResource::Get()->LoadPanel(panel, parent, PanelName(corbel_))) {
+    delete panel;
+    return nullptr;
+  }
   window_ = panel;
   if (auto* label = dynamic_cast<wxStaticText*>(Control(kCtlB1Label)))
     templateLabels_.b1 = label->GetLabel().utf8_string();

@@ -32,6 +32,7 @@
 #include "ui/CommandIds.h"
 #include "ui/DrawingWindow.h"
 #include "ui/EditTextDlg.h"
+#include "ui/GripperDockArt.h"
 #include "ui/IntroDlg.h"
 #include "ui/PwdDlg.h"
 #include "ui/LanguageDlg.h"
@@ -121,6 +122,7 @@ CMainFrame::CMainFrame()
   const wxRect area = wxDisplay(0u).GetClientArea();
   SetSize(std::min(GetSize().x, area.GetWidth()), std::min(GetSize().y, area.GetHeight()));
   aui_.SetManagedWindow(this);
+  if (auto* art = dynamic_cast<wxAuiDefaultDockArt*>(aui_.GetArtProvider())) aui_.SetArtProvider(new GripperDockArt(*art));
   LayOutOnSize(aui_);
   LayOutOnSize(const_cast<wxAuiManager&>(GetClientWindow()->GetAuiManager()));
   // A docked pane (the input sheet) takes at most 60 % of the window's width at first (on

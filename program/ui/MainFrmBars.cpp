@@ -155,7 +155,11 @@ private:
 
 void MakeRibbonPage(wxRibbonBar& ribbon, size_t page) {
   if (!BuildRibbonPage(ribbon, page)) return;
-  if (auto* made = dynamic_cast<RibbonPageMade*>(ribbon.GetClientObject())) made->Run(page);
+  // The frame's additions end with the ribbon laid out, the pages it shows with it: a shown
+  // page is laid out once (each time takes some ten million instructions of the start).
+  auto* made = dynamic_cast<RibbonPageMade*>(ribbon.GetClientObject());
+  if (made) made->Run(page);
+  if (!made || !ribbon.IsPageShown(page)) ribbon.GetPage(static_cast<int>(page))->Realize();
 }
 
 CMainFrame::Bars::~Bars() {

@@ -144,7 +144,6 @@ bool BuildRibbonPage(wxRibbonBar& ribbon, std::size_t index) {
       made = true;
     }
   }
-  if (made) page->Realize();
   return made;
 }
 

@@ -23,7 +23,7 @@ void SplitRibbonPages(wxXmlNode* root);
 void FixThemeAttributes(wxWindow& window, const wxFont& font, const wxColour& text, const wxColour& background);
 // The panels of page (index among the ribbon's pages, the hidden ones counted) made from
 // their resources, unless the page has panels already; true when they were made now. The
-// panels take the page's font and colours.
+// panels take the page's font and colours; the caller lays the page out (Realize).
 bool BuildRibbonPage(wxRibbonBar& ribbon, std::size_t page);
 // The page (index) whose definition holds the button of a command; -1 when none does.
 int RibbonPageOfCommand(const wxRibbonBar& ribbon, int wxId);

@@ -179,6 +179,12 @@ TEST(FindSection, DataFilesFindTheNameAsFirstWordOfALine) {
       {"EOF as first word ends", "EOF of the list\r\n[MK_T06]\r\nnext\r\n", false, true},
       {"EOF inside a line does not", "no EOF here\r\n[MK_T06]\r\nnext\r\n", true, true},
       {"EOF alone ends both", "EOF\r\n[MK_T06]\r\nnext\r\n", false, false},
+      // Lines passed over by their first character: carriage returns and every blank count
+      // as nothing before it; blank lines and other words beginning with E are passed.
+      {"carriage returns before the name", "\r \r[MK_T06]\r\nnext\r\n", true, true},
+      {"vertical tab and form feed before the name", "\v\f[MK_T06]\r\nnext\r\n", true, true},
+      {"blank lines and a word with E before it", "\r\n \t\r\n\nEnd of list\r\n[MK_T06]\r\nnext\r\n", true, true},
+      {"EOF after blanks and carriage returns ends", " \rEOF\r\n[MK_T06]\r\nnext\r\n", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -4,10 +4,14 @@
 #include <wx/panel.h>
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
+#include <wx/dcgraph.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
 #include <wx/sizer.h>
 
 #include "app/MONTAK.h"
 #include "ui/DlgEx.h"
+#include "ui/GripperDockArt.h"
 #include "input/DockScrollPane.h"
 #include "ui/MainFrm.h"
 #include "GuiTesting.h"
@@ -182,4 +186,41 @@ TEST(MainWindowPanes, FollowASizeChange) {
   frame->Destroy();
   Settle();
   ResetApp();
+}
+
+// The main window's panes draw a side gripper with the same pixels as wx's own art, for
+// grippers of several heights (one dot row, a few, the screen's height).
+TEST(PaneArt, SideGripperHasTheDotsOfWxsArt) {
+  wxFrame window(nullptr, wxID_ANY, "gripper");
+  wxAuiDefaultDockArt wxs;
+  GripperDockArt ours(wxs);
+  wxAuiPaneInfo pane;
+  pane.Gripper(true).GripperTop(false);
+  auto draw = [&](wxAuiDockArt& art, int height) {
+    wxBitmap bitmap(12, height, 24);
+    {
+      wxMemoryDC memory(bitmap);
+      memory.SetBackground(*wxWHITE_BRUSH);
+      memory.Clear();
+      wxGCDC dc(memory);
+      art.DrawGripper(dc, &window, wxRect(1, 0, 10, height), pane);
+    }
+    return bitmap.ConvertToImage();
+  };
+  for (int height : {9, 14, 40, 617}) {
+    SCOPED_TRACE(height);
+    const wxImage expected = draw(wxs, height);
+    const wxImage drawn = draw(ours, height);
+    ASSERT_EQ(drawn.GetSize(), expected.GetSize());
+    int differing = 0, dark = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < 12; ++x) {
+        if (drawn.GetRed(x, y) != expected.GetRed(x, y) || drawn.GetGreen(x, y) != expected.GetGreen(x, y) ||
+            drawn.GetBlue(x, y) != expected.GetBlue(x, y))
+          ++differing;
+        if (expected.GetRed(x, y) != wxs.GetColour(wxAUI_DOCKART_GRIPPER_COLOUR).Red()) ++dark;
+      }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(dark, 0);  // the comparison saw dots
+  }
 }
