@@ -244,6 +244,7 @@ struct DxfEntity {
   std::array<double, kExtentCodeCount> numbers{};
   std::array<bool, kExtentCodeCount> read{};
   std::size_t characters = 0;  // of group 1 (UTF-8 lead bytes)
+  bool noted = false;          // a pair of it was gathered
   static Kind KindOf(std::string_view type) {
     if (type == "POLYLINE") return Kind::kPolyline;
     if (type == "SEQEND") return Kind::kSeqEnd;
@@ -271,6 +272,7 @@ inline void DxfWriter::Gathered::Note(int code, std::string_view value, const do
   if (i != kExtentCodeCount && number) {
     entity->numbers[i] = *number;
     entity->read[i] = true;
+    entity->noted = true;
   } else if (i != kExtentCodeCount || code == 0 || code == 1 || code == 8) {
     Take(code, value, number);
   }
@@ -348,8 +350,8 @@ void DxfWriter::Group(int code, double value) {
 [[gnu::always_inline]] inline char* DxfWriter::PutNumber(char* first, double value, double& meant) {
   static_assert(sizeof(Digits::text) < kShortFixedChars);
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
-  Digits& kept = digits_[(bits * 0x9E3779B97F4A7C15u) >> 60];
-  static_assert(kDigitsKept == 16);
+  Digits& kept = digits_[(bits * 0x9E3779B97F4A7C15u) >> 56];
+  static_assert(kDigitsKept == 256);
   if (kept.length != 0 && kept.bits == bits) {
     std::memcpy(first, kept.text, sizeof kept.text);
     meant = kept.meant;
@@ -392,8 +394,27 @@ void WidenByText(std::optional<DxfWriter::Box>& box, double x, double y, double 
   const double left = horizontal == 1 ? -length / 2 : horizontal == 2 ? -length : 0.0;
   const double bottom = vertical == 2 ? -h / 2 : vertical == 3 ? -h : 0.0;
   const double a = degrees * kDegree;
-  const double c = a == 0.0 ? 1.0 : std::cos(a), s = a == 0.0 ? 0.0 : std::sin(a);  // most texts lie flat
   const double right = left + length, top = bottom + h;
+  if (a == 0.0) {
+    // Most texts lie flat: the corners are the point moved by the sides alone (the turn's
+    // products with a zero sine only give a zero its sign), and the box is widened once by
+    // the lowest and the highest of them.
+    const double x0 = x + left, x1 = x + right, y0 = y + bottom, y1 = y + top;
+    if (std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1)) {
+      const DxfWriter::Box corners{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+      if (!box) {
+        box = corners;
+        return;
+      }
+      DxfWriter::Box& b = *box;
+      b.minX = std::min(b.minX, corners.minX);
+      b.minY = std::min(b.minY, corners.minY);
+      b.maxX = std::max(b.maxX, corners.maxX);
+      b.maxY = std::max(b.maxY, corners.maxY);
+      return;
+    }
+  }
+  const double c = a == 0.0 ? 1.0 : std::cos(a), s = a == 0.0 ? 0.0 : std::sin(a);
   Widen(box, x + left * c - bottom * s, y + left * s + bottom * c);
   Widen(box, x + left * c - top * s, y + left * s + top * c);
   Widen(box, x + right * c - bottom * s, y + right * s + bottom * c);
@@ -581,6 +602,7 @@ bool DxfWriter::WholeText(const DxfText& text) {
 }
 
 void DxfWriter::Gathered::Take(int code, std::string_view value, const double* number) {
+  entity->noted = true;
   if (code == 0) {
     EndEntity();
     entity->kind = DxfEntity::KindOf(value);
@@ -608,6 +630,7 @@ void DxfWriter::Gathered::Take(int code, std::string_view value, const double* n
 }
 
 void DxfWriter::Gathered::EndEntity() {
+  if (!entity->noted) return;  // as new (a text written whole leaves it so): nothing to add
   AddEntity(*entity, box);
   *entity = DxfEntity{};
 }

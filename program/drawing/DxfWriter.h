@@ -170,14 +170,15 @@ private:
   std::string_view TextOf(const Block& block) const;
 
   // The numbers last written and their digits, by their bits: a drawing writes the same
-  // numbers again and again (zeros, the heights of its texts, a text's point twice).
+  // numbers again and again (zeros, the heights of its texts, a text's point twice, the
+  // columns and rows its texts stand in).
   struct Digits {
     std::uint64_t bits = 0;
     double meant = 0.0;
     std::uint8_t length = 0;  // 0: none yet
     char text[23] = {};
   };
-  static constexpr std::size_t kDigitsKept = 16;
+  static constexpr std::size_t kDigitsKept = 256;
   // The digits of value with six decimals at first, and the number they mean; null when
   // value is none of the numbers a drawing holds (ToShortFixed).
   char* PutNumber(char* first, double value, double& meant);

@@ -222,6 +222,16 @@ TEST(DxfWriter, ExtentsAreTheBoxOfTheEntities) {
                           {72, "1"}, {11, "100"}, {21, "50"}, {1, "\xCE\xA3" "abc"}, {73, "2"}}, {90, 45, 110, 55}},
       {"an upright text", {{0, "TEXT"}, {10, "0"}, {20, "0"}, {40, "10"}, {41, "1"}, {50, "90"}, {1, "ab"}},
        {-10, 0, 0, 20}},
+      // Flat texts: 8 long, ending at the point (72 = 2) and hanging below it (73 = 3); a
+      // negative height, which lays the box left of and below the point; a far end beyond the
+      // numbers, which leaves the box to the near corners.
+      {"a text to the left of and below its point",
+       {{0, "TEXT"}, {10, "0"}, {20, "0"}, {40, "2"}, {41, "1"}, {50, "0"}, {72, "2"}, {1, "abcd"}, {73, "3"}},
+       {-8, -2, 0, 0}},
+      {"a text of negative height", {{0, "TEXT"}, {10, "0"}, {20, "0"}, {40, "-2"}, {41, "1"}, {1, "ab"}},
+       {-4, -2, 0, 0}},
+      {"a text whose far end is beyond the numbers",
+       {{0, "TEXT"}, {10, "1e308"}, {20, "0"}, {40, "1e308"}, {41, "1"}, {1, "abcd"}}, {1e308, 0, 1e308, 1e308}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
