@@ -357,6 +357,56 @@ TEST_F(BrowserViewTest, PdfOfAPageWithoutItsPicturesIsAnError) {
   EXPECT_EQ(ToolOutput("pdfimages -list '" + pdf.string() + "' | grep -c ' 320   200 '"), "2\n");
 }
 
+// A JPEG picture with its size given goes into the PDF as its file, byte for byte, where
+// WebKit prints the same picture shown at that size by a style (decoded and compressed
+// anew); the page is shown as before the print.
+TEST_F(BrowserViewTest, PdfHoldsTheJpegPicturesAsTheirFiles) {
+  MessageRecorder sink;
+  std::ifstream in(std::filesystem::path(MONTAK_SOURCE_DIR) / "bmp" / "biglogo.jpg", std::ios::binary);
+  const std::string jpeg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  WriteFile(folder_ / "drawing #2.jpg", jpeg);
+  WriteFile(folder_ / "pictures.htm",
+            "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Pictures</title></head><body>"
+            "<p>Drawing of the joint</p><img src=\"./drawing%20%232.jpg\" width=\"375\" height=\"220\">"
+            "<p>The same drawing</p><img src=\"./drawing%20%232.jpg\" style=\"width:375px; height:220px\">"
+            "</body></html>");
+  view_->SetReportPath((folder_ / "pictures.htm").string());
+  view_->InitialUpdate();
+  ASSERT_TRUE(view_->WaitForLoad());
+  wxString shownBefore;
+  ASSERT_TRUE(view_->GetWebView()->RunScript("document.head.outerHTML + document.body.outerHTML", &shownBefore));
+  const std::string pdf = (folder_ / "pictures.pdf").string();
+  ASSERT_TRUE(view_->PrintToPdf(pdf));
+  EXPECT_TRUE(sink.warnings.empty());
+  // page num type width height color comp bpc enc interp object ID x-ppi y-ppi
+  std::istringstream list(ToolOutput("pdfimages -list '" + pdf + "'"));
+  std::vector<std::vector<std::string>> rows;
+  std::string line;
+  for (int heading = 0; heading < 2; ++heading) std::getline(list, line);
+  while (std::getline(list, line)) {
+    std::istringstream words(line);
+    std::vector<std::string> row;
+    for (std::string word; words >> word;) row.push_back(word);
+    if (row.size() >= 14) rows.push_back(row);
+  }
+  ASSERT_EQ(rows.size(), 2u);
+  for (const auto& row : rows) {
+    EXPECT_EQ(row[3], "750");
+    EXPECT_EQ(row[4], "440");
+  }
+  EXPECT_EQ(rows[0][8], "jpeg");
+  EXPECT_EQ(rows[1][8], "image");
+  EXPECT_EQ(rows[0][12], rows[1][12]);
+  EXPECT_EQ(rows[0][13], rows[1][13]);
+  const std::string root = (folder_ / "printed").string();
+  ToolOutput("pdfimages -j -f 1 -l 1 '" + pdf + "' '" + root + "'");
+  std::ifstream printed(root + "-000.jpg", std::ios::binary);
+  EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(printed)), std::istreambuf_iterator<char>()) == jpeg);
+  wxString shownAfter;
+  ASSERT_TRUE(view_->GetWebView()->RunScript("document.head.outerHTML + document.body.outerHTML", &shownAfter));
+  EXPECT_EQ(shownAfter.utf8_string(), shownBefore.utf8_string());
+}
+
 namespace {
 
 // The report's page header: its first table, the rule and the table after it.
