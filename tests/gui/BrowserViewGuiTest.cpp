@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "../CommandOutput.h"
 #include "../ScratchFolder.h"
 #include "GuiTesting.h"
 #include "app/MONTAK.h"
@@ -378,17 +379,7 @@ TEST_F(BrowserViewTest, PdfHoldsTheJpegPicturesAsTheirFiles) {
   const std::string pdf = (folder_ / "pictures.pdf").string();
   ASSERT_TRUE(view_->PrintToPdf(pdf));
   EXPECT_TRUE(sink.warnings.empty());
-  // page num type width height color comp bpc enc interp object ID x-ppi y-ppi
-  std::istringstream list(ToolOutput("pdfimages -list '" + pdf + "'"));
-  std::vector<std::vector<std::string>> rows;
-  std::string line;
-  for (int heading = 0; heading < 2; ++heading) std::getline(list, line);
-  while (std::getline(list, line)) {
-    std::istringstream words(line);
-    std::vector<std::string> row;
-    for (std::string word; words >> word;) row.push_back(word);
-    if (row.size() >= 14) rows.push_back(row);
-  }
+  const auto rows = PdfImageRows(pdf);
   ASSERT_EQ(rows.size(), 2u);
   for (const auto& row : rows) {
     EXPECT_EQ(row[3], "750");

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,21 +58,6 @@ Image StandIn(int k, double x, double y, double w, double h) {
   return {1, kStandInFirstHeight + k, kStandInRgb[0], kStandInRgb[1], kStandInRgb[2], x, y, w, h};
 }
 
-// pdfimages' list of the file's images: one row of words each.
-std::vector<std::vector<std::string>> ImageRows(const std::filesystem::path& pdf) {
-  std::istringstream list(RunCommand("pdfimages -list '" + pdf.string() + "'"));
-  std::vector<std::vector<std::string>> rows;
-  std::string line;
-  for (int heading = 0; heading < 2; ++heading) std::getline(list, line);
-  while (std::getline(list, line)) {
-    std::istringstream words(line);
-    std::vector<std::string> row;
-    for (std::string word; words >> word;) row.push_back(word);
-    if (!row.empty()) rows.push_back(row);
-  }
-  return rows;
-}
-
 class PdfPicturesTest : public ::testing::Test {
 protected:
   void TearDown() override { std::filesystem::remove_all(folder); }
@@ -101,9 +85,8 @@ TEST_F(PdfPicturesTest, StandInsBecomeTheirFilesAsTheyAre) {
                    {1, kStandInFirstHeight, 0x4D, 0x54, 0x4C, 400, 60, 20, 20}, StandIn(2, 400, 100, 20, 20)});
   std::string error;
   ASSERT_TRUE(PutJpegPictures(input, output, {first, second}, &error)) << error;
-  const auto rows = ImageRows(output);
+  const auto rows = PdfImageRows(output.string());
   ASSERT_EQ(rows.size(), 4u);
-  // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
   struct Expected {
     const char* width;
     const char* height;
