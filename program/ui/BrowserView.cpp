@@ -26,6 +26,7 @@
 #include <iterator>
 #include <vector>
 
+#include "app/AppSettings.h"
 #include "app/MONTAK.h"
 #include "app/PaperCodes.h"
 #include "app/UpdateCheck.h"
@@ -343,19 +344,20 @@ constexpr const char* kPrintPagesScript = R"JS((function (pageWidth, pageHeight)
   return pages;
 }))JS";
 // WebKit decodes a large picture while the page is shown and prints a picture not yet
-// decoded as nothing: the print waits until every picture of the page is decoded. A JPEG
-// picture of a file, with its size given and shown, is not decoded for the print: the print
-// shows stand-in k of report/PdfPictures.h in its place (a style sheet for print only), which
+// decoded as nothing: the print waits until every picture of the page is decoded. A drawing
+// of the report (a JPEG file whose name has one of kReportPictureEndings), with its size
+// given and shown, is not decoded for the print: the print shows stand-in k of
+// report/PdfPictures.h in its place (a style sheet for print only), which
 // the file then replaces in the PDF. The page says when it is ready to print
 // (kWebMessageHandler), in lines: kPicturesMessage, the page's title, then "!" and the address
 // of each picture that could not be decoded (a file missing or damaged), then "=" and the
 // file's URL, a tab and its address for each stand-in k in turn.
-constexpr const char* kPreparePicturesScript = R"JS((function (standInFirst, standInColour) {
+constexpr const char* kPreparePicturesScript = R"JS((function (standInFirst, standInColour, drawing) {
   var decoded = [], standIns = [], css = '';
   Array.prototype.forEach.call(document.images, function (p) {
     var name = p.getAttribute('src') || p.src || '?';
     try { name = decodeURIComponent(name); } catch (e) {}
-    if (/^file:/i.test(p.src) && /\.jpe?g$/i.test(p.src) && p.hasAttribute('width') && p.hasAttribute('height') &&
+    if (/^file:/i.test(p.src) && drawing.test(p.src) && p.hasAttribute('width') && p.hasAttribute('height') &&
         p.getClientRects().length) {
       var k = standIns.length, canvas = document.createElement('canvas');
       canvas.width = 1;
@@ -386,12 +388,15 @@ constexpr const char* kPreparePicturesScript = R"JS((function (standInFirst, sta
   });
   return 0;
 }))JS";
-// Run as soon as a page's document has been read: its pictures but the JPEG files are decoded
-// as they arrive, so that kPreparePicturesScript finds them decoded or being decoded. A
-// picture that cannot be decoded is named by kPreparePicturesScript.
-constexpr const char* kDecodeOnLoadScript =
-    "Array.prototype.forEach.call(document.images, function (p) {"
-    " if (!/\\.jpe?g$/i.test(p.src)) p.decode().catch(function () {}); });";
+// Run as soon as a page's document has been read (with the test of DrawingFileTest): its
+// pictures but the report's drawings are decoded as they arrive, so that
+// kPreparePicturesScript finds them decoded or being decoded. A picture that cannot be
+// decoded is named by kPreparePicturesScript.
+constexpr const char* kDecodeOnLoadScript = R"JS((function (drawing) {
+  Array.prototype.forEach.call(document.images, function (p) {
+    if (!drawing.test(p.src)) p.decode().catch(function () {});
+  });
+}))JS";
 constexpr const char* kPicturesMessage = "pictures";
 constexpr const char* kPrintPagesUndoScript = R"JS((function () {
   var kept = window.montakPrintPages;
@@ -409,11 +414,23 @@ constexpr const char* kPrintPagesUndoScript = R"JS((function () {
   if (kept) window.scrollTo(kept.x, kept.y);
 })())JS";
 
+// A JavaScript expression: the test of an address that names one of the report's drawings
+// (kReportPictureEndings).
+std::string DrawingFileTest() {
+  std::string test = "/(";
+  for (const char* ending : kReportPictureEndings) {
+    if (test.size() > 2) test += '|';
+    for (const char* c = ending; *c; ++c) test += *c == '.' ? std::string("\\.") : std::string(1, *c);
+  }
+  return test + ")$/";
+}
+
 // The call of kPreparePicturesScript with the stand-ins of report/PdfPictures.h.
 std::string PreparePicturesScript() {
   char colour[8];
   std::snprintf(colour, sizeof colour, "#%02x%02x%02x", kStandInRgb[0], kStandInRgb[1], kStandInRgb[2]);
-  return std::string(kPreparePicturesScript) + "(" + std::to_string(kStandInFirstHeight) + ", '" + colour + "')";
+  return std::string(kPreparePicturesScript) + "(" + std::to_string(kStandInFirstHeight) + ", '" + colour + "', " +
+         DrawingFileTest() + ")";
 }
 
 // The call of kPrintPagesScript for page. WebKit lays a printed page out 1.25 times as wide
@@ -515,7 +532,7 @@ void CBrowserView::InitialUpdate() {
 void CBrowserView::WhenLoaded(std::function<void()> then) { whenLoaded_ = std::move(then); }
 
 void CBrowserView::DecodePicturesOnLoad() {
-  if (const WebModule* module = LoadWebModule(); module && web_) module->AddPageScript(web_, kDecodeOnLoadScript);
+  if (const WebModule* module = LoadWebModule(); module && web_) module->AddPageScript(web_, std::string(kDecodeOnLoadScript) + "(" + DrawingFileTest() + ");");
 }
 
 void CBrowserView::PrepareWebView(wxWindow* holder) {
