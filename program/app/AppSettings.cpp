@@ -207,7 +207,7 @@ std::string BesideDocument(const std::string& documentPath, bool relative, const
 }  // namespace
 
 std::string ReportImagePathOf(const std::string& documentPath, int picture, bool relative) {
-  return BesideDocument(documentPath, relative, picture == 1 ? ".1.jpg" : ".2.jpg");
+  return BesideDocument(documentPath, relative, kReportPictureEndings[picture == 1 ? 0 : 1]);
 }
 
 std::string AppSettings::ReportImagePath(bool relative, const std::string& ending) const {

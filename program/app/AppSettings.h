@@ -166,3 +166,7 @@ private:
 // document at documentPath: its name with ".1.jpg" or ".2.jpg"; relative: "./" and the name
 // alone, as the report page names it. Empty for a path too short to name a document.
 std::string ReportImagePathOf(const std::string& documentPath, int picture, bool relative);
+// The endings of those pictures' names, picture 1 first: the report's own JPEG drawings, which
+// its printed PDF holds as their files are (the logo, a file of the user's, is printed as
+// WebKit shows it).
+inline constexpr const char* kReportPictureEndings[] = {".1.jpg", ".2.jpg"};

@@ -13,7 +13,28 @@ const QpdfFunctions* QpdfLibrary(std::string* error) {
            library.Find("qpdflogger_cleanup", f.LoggerCleanup, &why) &&
            library.Find("qpdflogger_set_info", f.LoggerSetInfo, &why) &&
            library.Find("qpdflogger_set_warn", f.LoggerSetWarn, &why) &&
-           library.Find("qpdflogger_set_error", f.LoggerSetError, &why);
+           library.Find("qpdflogger_set_error", f.LoggerSetError, &why) && library.Find("qpdf_init", f.Init, &why) &&
+           library.Find("qpdf_cleanup", f.Cleanup, &why) &&
+           library.Find("qpdf_silence_errors", f.SilenceErrors, &why) &&
+           library.Find("qpdf_set_suppress_warnings", f.SuppressWarnings, &why) &&
+           library.Find("qpdf_get_error", f.GetError, &why) &&
+           library.Find("qpdf_get_error_full_text", f.ErrorText, &why) && library.Find("qpdf_read", f.Read, &why) &&
+           library.Find("qpdf_init_write", f.InitWrite, &why) &&
+           library.Find("qpdf_set_stream_data_mode", f.SetStreamDataMode, &why) &&
+           library.Find("qpdf_write", f.Write, &why) && library.Find("qpdf_get_trailer", f.GetTrailer, &why) &&
+           library.Find("qpdf_get_object_by_id", f.GetObjectById, &why) &&
+           library.Find("qpdf_oh_is_stream", f.IsStream, &why) && library.Find("qpdf_oh_get_dict", f.GetDict, &why) &&
+           library.Find("qpdf_oh_get_key", f.GetKey, &why) &&
+           library.Find("qpdf_oh_is_name_and_equals", f.IsNameAndEquals, &why) &&
+           library.Find("qpdf_oh_is_integer", f.IsInteger, &why) &&
+           library.Find("qpdf_oh_get_int_value_as_int", f.GetInt, &why) &&
+           library.Find("qpdf_oh_get_stream_data", f.GetStreamData, &why) &&
+           library.Find("qpdf_oh_replace_stream_data", f.ReplaceStreamData, &why) &&
+           library.Find("qpdf_oh_new_name", f.NewName, &why) &&
+           library.Find("qpdf_oh_new_integer", f.NewInteger, &why) &&
+           library.Find("qpdf_oh_new_null", f.NewNull, &why) &&
+           library.Find("qpdf_oh_replace_key", f.ReplaceKey, &why) &&
+           library.Find("qpdf_oh_remove_key", f.RemoveKey, &why);
   });
   return functions.Get(error);
 }

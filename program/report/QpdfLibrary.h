@@ -1,8 +1,11 @@
 #pragma once
 // The functions of qpdf's job interface that lay the header and footer pages under or over
-// the report's printed pages without decoding their pictures (report/PdfStamp.h). The
+// the report's printed pages without decoding their pictures (report/PdfStamp.h), and those
+// of its object interface that put the report's JPEG pictures into the printed pages as
+// their files are (report/PdfPictures.h). The
 // program opens libqpdf when it first stamps a PDF (base/RuntimeLibrary.h), not at its
 // start: it links only the headers.
+#include <qpdf/qpdf-c.h>
 #include <qpdf/qpdfjob-c.h>
 #include <qpdf/qpdflogger-c.h>
 
@@ -19,6 +22,31 @@ struct QpdfFunctions {
   decltype(&qpdflogger_set_info) LoggerSetInfo = nullptr;
   decltype(&qpdflogger_set_warn) LoggerSetWarn = nullptr;
   decltype(&qpdflogger_set_error) LoggerSetError = nullptr;
+  decltype(&qpdf_init) Init = nullptr;
+  decltype(&qpdf_cleanup) Cleanup = nullptr;
+  decltype(&qpdf_silence_errors) SilenceErrors = nullptr;
+  decltype(&qpdf_set_suppress_warnings) SuppressWarnings = nullptr;
+  decltype(&qpdf_get_error) GetError = nullptr;
+  decltype(&qpdf_get_error_full_text) ErrorText = nullptr;
+  decltype(&qpdf_read) Read = nullptr;
+  decltype(&qpdf_init_write) InitWrite = nullptr;
+  decltype(&qpdf_set_stream_data_mode) SetStreamDataMode = nullptr;
+  decltype(&qpdf_write) Write = nullptr;
+  decltype(&qpdf_get_trailer) GetTrailer = nullptr;
+  decltype(&qpdf_get_object_by_id) GetObjectById = nullptr;
+  decltype(&qpdf_oh_is_stream) IsStream = nullptr;
+  decltype(&qpdf_oh_get_dict) GetDict = nullptr;
+  decltype(&qpdf_oh_get_key) GetKey = nullptr;
+  decltype(&qpdf_oh_is_name_and_equals) IsNameAndEquals = nullptr;
+  decltype(&qpdf_oh_is_integer) IsInteger = nullptr;
+  decltype(&qpdf_oh_get_int_value_as_int) GetInt = nullptr;
+  decltype(&qpdf_oh_get_stream_data) GetStreamData = nullptr;
+  decltype(&qpdf_oh_replace_stream_data) ReplaceStreamData = nullptr;
+  decltype(&qpdf_oh_new_name) NewName = nullptr;
+  decltype(&qpdf_oh_new_integer) NewInteger = nullptr;
+  decltype(&qpdf_oh_new_null) NewNull = nullptr;
+  decltype(&qpdf_oh_replace_key) ReplaceKey = nullptr;
+  decltype(&qpdf_oh_remove_key) RemoveKey = nullptr;
 };
 
 // libqpdf's functions, found once at the first call; null, and error says which library or

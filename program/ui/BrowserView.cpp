@@ -26,14 +26,17 @@
 #include <iterator>
 #include <vector>
 
+#include "app/AppSettings.h"
 #include "app/MONTAK.h"
 #include "app/PaperCodes.h"
 #include "app/UpdateCheck.h"
 #include "base/Messages.h"
+#include "base/TextFile.h"
 #include "base/TextHelpers.h"
 #include "document/MONTAKDoc.h"
 #include "document/ReportPrintHeader.h"
 #include "model/Language.h"
+#include "report/PdfPictures.h"
 #include "report/PdfStamp.h"
 #include "report/PopplerLibrary.h"
 #include "report/ReportRun.h"
@@ -341,37 +344,94 @@ constexpr const char* kPrintPagesScript = R"JS((function (pageWidth, pageHeight)
   return pages;
 }))JS";
 // WebKit decodes a large picture while the page is shown and prints a picture not yet
-// decoded as nothing: the print waits until every picture of the page is decoded. The page
-// says when it is done (kWebMessageHandler), in lines: kPicturesMessage, the page's title,
-// then the addresses of the pictures that could not be decoded (a file missing or damaged).
-constexpr const char* kDecodePicturesScript = R"JS((function () {
-  var pictures = Array.prototype.slice.call(document.images);
-  Promise.all(pictures.map(function (p) {
-    return p.decode().then(function () { return ''; }, function () {
-      var name = p.getAttribute('src') || p.src || '?';
-      try { return decodeURIComponent(name); } catch (e) { return name; }
-    });
-  })).then(function (names) {
-    var missing = names.filter(function (n) { return n; });
-    window.webkit.messageHandlers.montak.postMessage(['pictures', document.title].concat(missing).join('\n'));
+// decoded as nothing: the print waits until every picture of the page is decoded. A drawing
+// of the report (a JPEG file whose name has one of kReportPictureEndings), with its size
+// given and shown, is not decoded for the print: the print shows stand-in k of
+// report/PdfPictures.h in its place (a style sheet for print only), which
+// the file then replaces in the PDF. The page says when it is ready to print
+// (kWebMessageHandler), in lines: kPicturesMessage, the page's title, then "!" and the address
+// of each picture that could not be decoded (a file missing or damaged), then "=" and the
+// file's URL, a tab and its address for each stand-in k in turn.
+constexpr const char* kPreparePicturesScript = R"JS((function (standInFirst, standInColour, drawing) {
+  var decoded = [], standIns = [], css = '';
+  Array.prototype.forEach.call(document.images, function (p) {
+    var name = p.getAttribute('src') || p.src || '?';
+    try { name = decodeURIComponent(name); } catch (e) {}
+    if (/^file:/i.test(p.src) && drawing.test(p.src) && p.hasAttribute('width') && p.hasAttribute('height') &&
+        p.getClientRects().length) {
+      var k = standIns.length, canvas = document.createElement('canvas');
+      canvas.width = 1;
+      canvas.height = standInFirst + k;
+      var context = canvas.getContext('2d');
+      context.fillStyle = standInColour;
+      context.fillRect(0, 0, canvas.width, canvas.height);
+      var url = canvas.toDataURL('image/png'), standIn = new Image();
+      standIn.src = url;
+      decoded.push(standIn.decode().then(function () { return ''; }, function () { return '!' + name; }));
+      p.setAttribute('data-montak-stand-in', k);
+      css += 'img[data-montak-stand-in="' + k + '"] { content: url(' + url + '); }\n';
+      standIns.push('=' + p.src + '\t' + name);
+    } else {
+      decoded.push(p.decode().then(function () { return ''; }, function () { return '!' + name; }));
+    }
+  });
+  if (css) {
+    var style = document.createElement('style');
+    style.id = 'montak-stand-ins';
+    style.media = 'print';
+    style.textContent = css;
+    (document.head || document.documentElement).appendChild(style);
+  }
+  Promise.all(decoded).then(function (missing) {
+    var lines = ['pictures', document.title].concat(missing.filter(function (n) { return n; }), standIns);
+    window.webkit.messageHandlers.montak.postMessage(lines.join('\n'));
   });
   return 0;
-})())JS";
-// Run as soon as a page's document has been read: its pictures are decoded as they arrive,
-// so that kDecodePicturesScript finds them decoded or being decoded. A picture that cannot be
-// decoded is named by kDecodePicturesScript.
-constexpr const char* kDecodeOnLoadScript =
-    "Array.prototype.forEach.call(document.images, function (p) { p.decode().catch(function () {}); });";
+}))JS";
+// Run as soon as a page's document has been read (with the test of DrawingFileTest): its
+// pictures but the report's drawings are decoded as they arrive, so that
+// kPreparePicturesScript finds them decoded or being decoded. A picture that cannot be
+// decoded is named by kPreparePicturesScript.
+constexpr const char* kDecodeOnLoadScript = R"JS((function (drawing) {
+  Array.prototype.forEach.call(document.images, function (p) {
+    if (!drawing.test(p.src)) p.decode().catch(function () {});
+  });
+}))JS";
 constexpr const char* kPicturesMessage = "pictures";
 constexpr const char* kPrintPagesUndoScript = R"JS((function () {
   var kept = window.montakPrintPages;
-  if (!kept) return;
-  delete window.montakPrintPages;
-  document.body.innerHTML = kept.body;
-  if (kept.style === null) document.documentElement.removeAttribute('style');
-  else document.documentElement.setAttribute('style', kept.style);
-  window.scrollTo(kept.x, kept.y);
+  if (kept) {
+    delete window.montakPrintPages;
+    document.body.innerHTML = kept.body;
+    if (kept.style === null) document.documentElement.removeAttribute('style');
+    else document.documentElement.setAttribute('style', kept.style);
+  }
+  var standIns = document.getElementById('montak-stand-ins');
+  if (standIns) standIns.parentNode.removeChild(standIns);
+  Array.prototype.forEach.call(document.querySelectorAll('img[data-montak-stand-in]'), function (p) {
+    p.removeAttribute('data-montak-stand-in');
+  });
+  if (kept) window.scrollTo(kept.x, kept.y);
 })())JS";
+
+// A JavaScript expression: the test of an address that names one of the report's drawings
+// (kReportPictureEndings).
+std::string DrawingFileTest() {
+  std::string test = "/(";
+  for (const char* ending : kReportPictureEndings) {
+    if (test.size() > 2) test += '|';
+    for (const char* c = ending; *c; ++c) test += *c == '.' ? std::string("\\.") : std::string(1, *c);
+  }
+  return test + ")$/";
+}
+
+// The call of kPreparePicturesScript with the stand-ins of report/PdfPictures.h.
+std::string PreparePicturesScript() {
+  char colour[8];
+  std::snprintf(colour, sizeof colour, "#%02x%02x%02x", kStandInRgb[0], kStandInRgb[1], kStandInRgb[2]);
+  return std::string(kPreparePicturesScript) + "(" + std::to_string(kStandInFirstHeight) + ", '" + colour + "', " +
+         DrawingFileTest() + ")";
+}
 
 // The call of kPrintPagesScript for page. WebKit lays a printed page out 1.25 times as wide
 // as its printable width in points (a CSS pixel is printed 0.8 point wide) and cuts pages of
@@ -472,7 +532,7 @@ void CBrowserView::InitialUpdate() {
 void CBrowserView::WhenLoaded(std::function<void()> then) { whenLoaded_ = std::move(then); }
 
 void CBrowserView::DecodePicturesOnLoad() {
-  if (const WebModule* module = LoadWebModule(); module && web_) module->AddPageScript(web_, kDecodeOnLoadScript);
+  if (const WebModule* module = LoadWebModule(); module && web_) module->AddPageScript(web_, std::string(kDecodeOnLoadScript) + "(" + DrawingFileTest() + ");");
 }
 
 void CBrowserView::PrepareWebView(wxWindow* holder) {
@@ -600,7 +660,8 @@ bool CBrowserView::PrintPageToPdf(const std::string& pdfPath, std::string* title
   // all there is not printed without them.
   const bool asked = PreparePrint(page);
   std::string missing;
-  const bool pictures = asked && WaitForPictures(title, &missing);
+  std::vector<std::filesystem::path> standIns;
+  const bool pictures = asked && WaitForPictures(title, &missing, &standIns);
   if (!Alive(alive)) return false;
   if (!pictures) {
     web_->RunScript(kPrintPagesUndoScript);
@@ -621,10 +682,22 @@ bool CBrowserView::PrintPageToPdf(const std::string& pdfPath, std::string* title
   module->PostScript(web_, kPrintPagesUndoScript);
   ApplyZoom();
   std::error_code sizeError;
-  if (done && !failed && std::filesystem::file_size(std::filesystem::path(pdfPath), sizeError) > 0 && !sizeError)
-    return true;
-  *error = English() ? "the page could not be printed" : "die Seite konnte nicht gedruckt werden";
-  return false;
+  if (!done || failed || std::filesystem::file_size(std::filesystem::path(pdfPath), sizeError) == 0 || sizeError) {
+    *error = English() ? "the page could not be printed" : "die Seite konnte nicht gedruckt werden";
+    return false;
+  }
+  if (standIns.empty()) return true;
+  // The JPEG pictures take their stand-ins' places.
+  const std::string placed = TemporaryPdfPath();
+  bool put = PutJpegPictures(pdfPath, placed, standIns, error);
+  std::error_code renameError;
+  if (put) std::filesystem::rename(placed, pdfPath, renameError);
+  if (put && renameError) {
+    put = false;
+    *error = renameError.message();
+  }
+  std::remove(placed.c_str());
+  return put;
 }
 
 bool CBrowserView::PreparePrint(const WebPdfPage& page) {
@@ -635,18 +708,41 @@ bool CBrowserView::PreparePrint(const WebPdfPage& page) {
   // One request, not waited for: the pictures are decoded while the pages are laid out (a
   // failed layout does not stop the print); the page's answer comes when its pictures are.
   const std::string pagesScript = PrintPagesScriptFor(page);
-  module->PostScript(web_, std::string(kDecodePicturesScript) + ";\n" +
+  module->PostScript(web_, PreparePicturesScript() + ";\n" +
                                (pagesScript.empty() ? "" : "try { " + pagesScript + "; } catch (e) {}\n"));
   return true;
 }
 
-bool CBrowserView::WaitForPictures(std::string* title, std::string* missing) {
+bool CBrowserView::WaitForPictures(std::string* title, std::string* missing,
+                                   std::vector<std::filesystem::path>* standIns) {
   missing->clear();
+  standIns->clear();
   // The page's answer ends the wait, else the time.
   if (!RunLoop([this] { return picturesAnswered_; }, kPicturesTimeoutMs)) return false;
   const std::size_t titleEnd = std::min(picturesAnswer_.find('\n'), picturesAnswer_.size());
   *title = picturesAnswer_.substr(0, titleEnd);
-  if (titleEnd < picturesAnswer_.size()) *missing = picturesAnswer_.substr(titleEnd + 1);
+  std::size_t at = titleEnd;
+  while (at < picturesAnswer_.size()) {
+    const std::size_t end = std::min(picturesAnswer_.find('\n', at + 1), picturesAnswer_.size());
+    const std::string line = picturesAnswer_.substr(at + 1, end - at - 1);
+    at = end;
+    if (line.empty()) continue;
+    std::string name = line.substr(1);
+    if (line[0] == '=') {
+      // A stand-in's file must be a whole JPEG picture.
+      const std::size_t tab = std::min(name.find('\t'), name.size());
+      const wxString url = wxString::FromUTF8(name.substr(0, tab));
+      const std::filesystem::path file = wxFileName::URLToFileName(url).GetFullPath().utf8_string();
+      name = tab < name.size() ? name.substr(tab + 1) : name;
+      std::string bytes;
+      JpegSize size;
+      if (ReadFileBytes(file, bytes) && ReadJpegSize(bytes, &size)) {
+        standIns->push_back(file);
+        continue;
+      }
+    }
+    *missing += (missing->empty() ? "" : "\n") + name;
+  }
   return missing->empty();
 }
 

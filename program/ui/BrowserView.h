@@ -8,9 +8,11 @@
 // without it the view shows nothing and says why once.
 #include <wx/panel.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CMONTAKDoc;
 class wxEventLoopBase;
@@ -30,7 +32,8 @@ public:
   void WhenLoaded(std::function<void()> then);
   // The pages loaded from now on have their pictures decoded as soon as they have loaded, as
   // a print needs them, while the page is still being laid out (before InitialUpdate, for a
-  // view that prints its page once loaded).
+  // view that prints its page once loaded); not the JPEG files, which a print puts into its
+  // PDF as they are.
   void DecodePicturesOnLoad();
   void NavigateUri(const std::string& uri);     // help pages, anchors
   // The address the view was sent to last (a help page, the report file's URI).
@@ -93,10 +96,11 @@ private:
   // not be asked.
   bool PreparePrint(const WebPdfPage& page);
   // Waits (bounded, on the page's answer to PreparePrint) until the page's pictures are
-  // decoded, with the page's title in title; false when any is not, with the addresses of
-  // those that could not be decoded in missing (one a line; none when the page did not answer
-  // in time).
-  bool WaitForPictures(std::string* title, std::string* missing);
+  // decoded, with the page's title in title and the JPEG files printed as stand-ins in
+  // standIns (report/PdfPictures.h); false when any is not, with the addresses of those that
+  // could not be decoded (or whose file is no whole JPEG picture) in missing (one a line; none
+  // when the page did not answer in time).
+  bool WaitForPictures(std::string* title, std::string* missing, std::vector<std::filesystem::path>* standIns);
   bool MakePrintPdf(const std::string& pdfPath);
   void PrintReport(bool prompt);
   void PrintPreview();

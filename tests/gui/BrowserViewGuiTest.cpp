@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "../CommandOutput.h"
 #include "../ScratchFolder.h"
 #include "GuiTesting.h"
 #include "app/MONTAK.h"
@@ -355,6 +356,51 @@ TEST_F(BrowserViewTest, PdfOfAPageWithoutItsPicturesIsAnError) {
   ASSERT_TRUE(view_->PrintToPdf(pdf.string()));
   EXPECT_TRUE(sink.warnings.empty());
   EXPECT_EQ(ToolOutput("pdfimages -list '" + pdf.string() + "' | grep -c ' 320   200 '"), "2\n");
+}
+
+// A drawing of the report (a JPEG file named as the report names them) with its size given
+// goes into the PDF as its file, byte for byte, where WebKit prints the same picture shown at
+// that size by a style (decoded and compressed anew); so does any other JPEG file, such as a
+// logo of the user's, even with its size given; the page is shown as before the print.
+TEST_F(BrowserViewTest, PdfHoldsTheJpegPicturesAsTheirFiles) {
+  MessageRecorder sink;
+  std::ifstream in(std::filesystem::path(MONTAK_SOURCE_DIR) / "bmp" / "biglogo.jpg", std::ios::binary);
+  const std::string jpeg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  WriteFile(folder_ / "joint #2.1.jpg", jpeg);
+  WriteFile(folder_ / "logo.jpg", jpeg);
+  WriteFile(folder_ / "pictures.htm",
+            "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Pictures</title></head><body>"
+            "<p>Drawing of the joint</p><img src=\"./joint%20%232.1.jpg\" width=\"375\" height=\"220\">"
+            "<p>The same drawing</p><img src=\"./joint%20%232.1.jpg\" style=\"width:375px; height:220px\">"
+            "<p>Logo</p><img src=\"./logo.jpg\" width=\"375\" height=\"220\">"
+            "</body></html>");
+  view_->SetReportPath((folder_ / "pictures.htm").string());
+  view_->InitialUpdate();
+  ASSERT_TRUE(view_->WaitForLoad());
+  wxString shownBefore;
+  ASSERT_TRUE(view_->GetWebView()->RunScript("document.head.outerHTML + document.body.outerHTML", &shownBefore));
+  const std::string pdf = (folder_ / "pictures.pdf").string();
+  ASSERT_TRUE(view_->PrintToPdf(pdf));
+  EXPECT_TRUE(sink.warnings.empty());
+  const auto rows = PdfImageRows(pdf);
+  ASSERT_EQ(rows.size(), 3u);
+  for (const auto& row : rows) {
+    EXPECT_EQ(row[3], "750");
+    EXPECT_EQ(row[4], "440");
+  }
+  EXPECT_EQ(rows[0][8], "jpeg");
+  for (const std::size_t decoded : {1u, 2u}) {
+    EXPECT_EQ(rows[decoded][8], "image");
+    EXPECT_EQ(rows[0][12], rows[decoded][12]);
+    EXPECT_EQ(rows[0][13], rows[decoded][13]);
+  }
+  const std::string root = (folder_ / "printed").string();
+  ToolOutput("pdfimages -j -f 1 -l 1 '" + pdf + "' '" + root + "'");
+  std::ifstream printed(root + "-000.jpg", std::ios::binary);
+  EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(printed)), std::istreambuf_iterator<char>()) == jpeg);
+  wxString shownAfter;
+  ASSERT_TRUE(view_->GetWebView()->RunScript("document.head.outerHTML + document.body.outerHTML", &shownAfter));
+  EXPECT_EQ(shownAfter.utf8_string(), shownBefore.utf8_string());
 }
 
 namespace {
