@@ -615,7 +615,7 @@ std::string OpenedState(CMONTAKDoc& doc, bool read) {
     s += "\n";
   }
   for (CJoint* j : doc.Joints) {
-    s += std::to_string(static_cast<int>(j->GetType())) + " " + j->ElementName + " " + j->Element.GetName();
+    s += std::string(typeid(*j).name()) + " " + j->ElementName + " " + j->Element.GetName();
     for (double v : {j->Length, j->B1, j->B2, j->vz, j->nx, j->my, j->selds, j->sele, j->SeldA, j->ShearReinfLength,
                      j->QsrExtraAs, j->BarExtraAs, j->BarDsGiven, j->sQ, j->BarSQ, j->BarS, j->BarDs})
       s += number(v);
