@@ -131,7 +131,7 @@ void BM_UserTextSaveAndReopen(benchmark::State& state) {
   const std::string path = scene.Path("Texts.mtk");
   for (auto _ : state) {
     scene.document->WriteDocFile(path, nullptr);
-    CMONTAKDoc reopened;
+    CMONTAKDoc reopened(nullptr, CMONTAKDoc::Start::kToBeRead);
     benchmark::DoNotOptimize(reopened.ReadDocFile(path));
   }
 }
@@ -167,7 +167,7 @@ void BM_UserTextReopen(benchmark::State& state) {
   const std::string path = scene.Path("Reopened.mtk");
   scene.document->WriteDocFile(path, nullptr);
   for (auto _ : state) {
-    CMONTAKDoc reopened;
+    CMONTAKDoc reopened(nullptr, CMONTAKDoc::Start::kToBeRead);
     benchmark::DoNotOptimize(reopened.ReadDocFile(path));
   }
 }

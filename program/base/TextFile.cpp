@@ -1199,13 +1199,25 @@ bool WriteTemporary(const std::filesystem::path& path, const ByteMaker& make, Fi
       return false;
     }
     int writeError = 0;
-    auto put = [&file, &writeError](std::string_view bytes) {
+    // A file made piece by piece and synced: what the pieces before wrote is handed to the
+    // disk each time 256 KiB of it are together, so that the disk writes while the next
+    // pieces are made and the sync at the end waits only for the rest. Bytes given in one
+    // piece are left to the sync. The hand-over only starts writing: the sync below still
+    // decides, and reports what failed (also where the file system cannot start it early).
+    constexpr off_t kWritebackStep = 1 << 18;
+    off_t written = 0, handedOver = 0;
+    auto put = [&file, &writeError, &written, &handedOver, durability](std::string_view bytes) {
+      if (durability == FileDurability::kSynced && written - handedOver >= kWritebackStep) {
+        ::sync_file_range(file.fd, handedOver, written - handedOver, SYNC_FILE_RANGE_WRITE);
+        handedOver = written;
+      }
       std::size_t done = 0;
       while (done < bytes.size() && writeError == 0) {
         const ssize_t w = ::write(file.fd, bytes.data() + done, bytes.size() - done);
         if (w >= 0) done += static_cast<std::size_t>(w);
         else if (errno != EINTR) writeError = errno;
       }
+      written += static_cast<off_t>(done);
       return writeError == 0;
     };
     if (make && (!make(put, &why) || writeError != 0)) {

@@ -591,6 +591,11 @@ void DocumentReader::Apply() {
       d.SelJoint = selJoint_ < 0 ? 0 : d.Joints.GetCount() - 1;
       Damaged(docfile::kJointSystems);
     }
+  } else if (d.Joints.GetCount() == 0) {
+    // A document made to be read has no joints yet: without the file's joints it gets the
+    // defaults a new document has, designed as a new document designs them.
+    d.CreateDefaultJointSystems();
+    d.DesignAllJoints();
   }
   // The objects of the file follow the joint drawings.
   for (DrawObj* obj : d.Staging) d.Drawings.Add(obj);

@@ -91,6 +91,8 @@ std::string CMONTAKDoc::BuildDocText(const ImportView* viewRecord) {
 void CMONTAKDoc::WriteDocText(TextWriter& out, const ImportView* viewRecord) {
   using namespace docfile;
   CMONTAKApp& app = theApp();
+  // Every drawing object names its layer and text style: found through an index.
+  const NamesIndexed names(*this);
   out << kHeaderLine << "\r\n" << std::string(kRuleLength, '-') << "\r\n";
   EmptyLines(out, 1);
   SectionHead(out, kVersion);

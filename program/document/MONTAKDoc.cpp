@@ -82,7 +82,7 @@ void RemoveAfterFirst(ObjectVector<T>& list) {
 
 }  // namespace
 
-CMONTAKDoc::CMONTAKDoc(DocumentHost* host) : host_(host) {
+CMONTAKDoc::CMONTAKDoc(DocumentHost* host, Start start) : host_(host) {
   // 1. The default layer, text style and dimension style (entry 0 of their lists).
   Layer layer;
   layer.SetName(Layers.NewName());
@@ -112,12 +112,12 @@ CMONTAKDoc::CMONTAKDoc(DocumentHost* host) : host_(host) {
   CreateApplicationLayers();
   CreateApplicationTextStyles();
   CreateApplicationDimStyles();
-  CreateDefaultJointSystems();
+  if (start == Start::kDefaultJoints) CreateDefaultJointSystems();
   ResetCalculationDefaults();
   LoadProjectPageSettings();
   SystemPreset = DisplayFlags::SystemPreset();
   ShearPreset = DisplayFlags::ShearPreset();
-  DesignAllJoints();
+  if (start == Start::kDefaultJoints) DesignAllJoints();
 }
 
 CMONTAKDoc::~CMONTAKDoc() {

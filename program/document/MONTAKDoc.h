@@ -63,10 +63,17 @@ class TextWriter;
 
 class CMONTAKDoc : public DrawDoc, public JointDocument, public ReportDocument {
 public:
-  // The complete, designed new document: a joint of each system at its defaults with their
-  // drawings, the default and application layers and styles, the calculation defaults and
-  // the project texts of the project-settings file. It becomes g_undoDocument.
-  explicit CMONTAKDoc(DocumentHost* host = nullptr);
+  // What a document holds when it is made: a joint of each system at its defaults with its
+  // drawing, designed (a new document); or no joints yet, for a document that is read from a
+  // file at once (File Open): the reader makes the joints of the file, and those at their
+  // defaults where the file holds none, so that no joint is made and designed to be thrown
+  // away.
+  enum class Start { kDefaultJoints, kToBeRead };
+  // The complete, designed new document (or, to be read, the same without joints): a joint
+  // of each system at its defaults with their drawings, the default and application layers
+  // and styles, the calculation defaults and the project texts of the project-settings file.
+  // It becomes g_undoDocument.
+  explicit CMONTAKDoc(DocumentHost* host = nullptr, Start start = Start::kDefaultJoints);
   // Clears the program-wide command-history pointer when it is this document.
   ~CMONTAKDoc() override;
   CMONTAKDoc(const CMONTAKDoc&) = delete;

@@ -367,7 +367,7 @@ bool CMainFrame::OpenDocument(const std::string& path) {
   }
   // The file is read before the open document is offered for saving and closed: a file
   // the reader refuses (it says why) leaves the open document and its windows as they are.
-  auto doc = std::make_unique<CMONTAKDoc>(this);
+  auto doc = std::make_unique<CMONTAKDoc>(this, CMONTAKDoc::Start::kToBeRead);
   const bool read = doc->OnOpenDocument(path);
   if (!read || !OfferToSave()) {
     doc.reset();

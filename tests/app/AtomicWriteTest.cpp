@@ -249,7 +249,7 @@ TEST_F(SaveFolder, SaveRefusesWhatCouldNotBeOpenedAgain) {
 
 // A text saved as it is made has the bytes of the same text collected and saved whole:
 // pieces of every size, characters whose bytes two pieces share, bytes that are no UTF-8,
-// a number beyond the short ones, texts longer than a stage or a block.
+// a number beyond the short ones, texts longer than a stage, a block or many blocks.
 TEST_F(SaveFolder, TextSavedAsItIsMadeIsTheTextSavedWhole) {
   using Writing = std::function<void(TextWriter&)>;
   const std::string euro = "\xE2\x82\xAC", face = "\xF0\x9F\x98\x80";
@@ -274,6 +274,11 @@ TEST_F(SaveFolder, TextSavedAsItIsMadeIsTheTextSavedWhole) {
        }},
       {"a text longer than a block",
        [&](TextWriter& w) { w << std::string(70000, 'z') << euro << std::string(100000, 'q') << face; }},
+      // Megabytes: the blocks written first go to the disk while the next are made.
+      {"a text of many blocks",
+       [&](TextWriter& w) {
+         for (int i = 0; i < 150000; ++i) w << "DrawUserTxt " << i << ' ' << 0.001 * i << (i % 7 ? "\r\n" : euro);
+       }},
   };
   for (const auto& [name, write] : cases) {
     SCOPED_TRACE(name);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -582,5 +583,133 @@ TEST_F(DocumentFileTest, SaveAndDxfAreReportedAsTheFileOnDiskIs) {
       EXPECT_TRUE(doc.IsModified());
       EXPECT_EQ(ReadText(path), "old");
     }
+  }
+}
+
+namespace {
+
+// Everything File Open leaves in a document, as text: the reader's answer, the modified flag,
+// the command history, the file the document would write, its lists, its drawings (class,
+// joint and whether that joint is the document's own) and every joint's inputs, element
+// and results.
+std::string OpenedState(CMONTAKDoc& doc, bool read) {
+  auto number = [](double v) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, " %.17g", v);
+    return std::string(buffer);
+  };
+  std::string s = "read " + std::to_string(read) + " modified " + std::to_string(doc.IsModified()) +
+                  " history " + std::to_string(doc.History.GetCount()) + " undo document " +
+                  std::to_string(theApp().g_undoDocument == &doc) + "\n";
+  s += doc.BuildDocText(nullptr);
+  for (int i = 0; i < doc.Layers.GetCount(); ++i) s += " layer " + doc.Layers[i].Name;
+  for (int i = 0; i < doc.TextStyles.GetCount(); ++i) s += " style " + doc.TextStyles[i].Name;
+  s += " dimension styles " + std::to_string(doc.GetDimStyleCount()) + "\n";
+  for (DrawObj* obj : doc.Drawings) {
+    s += typeid(*obj).name();
+    if (const auto* drawing = dynamic_cast<const DrawCJoint*>(obj))
+      s += " joint " + std::to_string(drawing->JointIndex()) + " own " +
+           std::to_string(drawing->JointIndex() >= 0 && drawing->JointIndex() < doc.Joints.GetCount() &&
+                          drawing->GetJoint() == doc.Joints[drawing->JointIndex()]) +
+           " selected " + std::to_string(obj->Selected) + " edit " + std::to_string(obj->EditCode);
+    s += "\n";
+  }
+  for (CJoint* j : doc.Joints) {
+    s += std::string(typeid(*j).name()) + " " + j->ElementName + " " + j->Element.GetName();
+    for (double v : {j->Length, j->B1, j->B2, j->vz, j->nx, j->my, j->selds, j->sele, j->SeldA, j->ShearReinfLength,
+                     j->QsrExtraAs, j->BarExtraAs, j->BarDsGiven, j->sQ, j->BarSQ, j->BarS, j->BarDs})
+      s += number(v);
+    for (int v : {j->SFType, j->QsrAnchorCount, j->QsrElementsPerLine, j->QsrLineCount, j->QsrCount2PerLine,
+                  j->QsrCount3PerLine, j->QsrCount2Total, j->QsrCount3Total, j->BarCount, j->BarLineCount,
+                  static_cast<int>(j->QsrValid), static_cast<int>(j->BarValid)})
+      s += " " + std::to_string(v);
+    s += " " + j->QsrCountText + " " + j->Qsr2Text + " " + j->Qsr3Text + " " + j->QsrDesignText + " " +
+         j->BarCountText + " " + j->BarAreaText + " lengths";
+    for (double v : j->ElementLengths) s += number(v);
+    s += " resistances";
+    for (int r = 0; r <= kResistanceGoverning; ++r) s += number(j->GetResistance(r, &j->Element, false));
+    s += "\n";
+  }
+  return s;
+}
+
+}  // namespace
+
+// File Open makes its document without the seven default joints a new document designs, and
+// the reader makes the file's joints (or the defaults, where the file holds none): the
+// document opened is the one a new document read from the file gives, whatever the file.
+TEST_F(DocumentFileTest, ADocumentMadeToBeReadOpensAsANewDocumentReadFromTheFile) {
+  ASSERT_NO_FATAL_FAILURE(LoadShippedData());
+  CMONTAKDoc filled(&host);
+  Fill(filled);
+  const std::string full = filled.BuildDocText(nullptr);
+  CMONTAKDoc fresh(&host);
+  const std::string plain = fresh.BuildDocText(nullptr);
+  const std::size_t joints = full.find("[CJOINTSYSTEMS]"), shear = full.find("[SHEARFUNCTION]");
+  ASSERT_NE(joints, std::string::npos);
+  ASSERT_NE(shear, std::string::npos);
+  std::string badHead = full;
+  const std::size_t head = badHead.find("\r\nC30/37 B500A 3 ") + 2;
+  ASSERT_NE(head, std::string::npos + 2);
+  badHead.replace(head, std::string("C30/37 B500A 3").size(), "C30/37 B500A x");
+
+  struct Case {
+    const char* name;
+    std::string text;  // empty: the file of the fixture folder of that name
+    bool holdsJoints;  // the file's joints are read (else the defaults are made)
+  };
+  const std::vector<Case> cases = {
+      {"a filled document", full, true},
+      {"a new document", plain, true},
+      {"new.mtk", "", true},
+      {"project.mtk", "", true},
+      {"old-1.09.mtk", "", true},
+      {"without its joints", full.substr(0, joints) + full.substr(shear), false},
+      {"with a damaged joint head", badHead, false},
+      {"cut short", full.substr(0, full.size() * 3 / 5), false},
+      {"cut before its joints", full.substr(0, joints - 10), false},
+      {"not a document", "one two three four\r\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = c.text.empty() ? std::string(MONTAK_TEST_DATA) + "/document/" + c.name
+                                            : WriteFile(std::string(c.name) + ".mtk", c.text);
+    WarningCapture asBefore;
+    CMONTAKDoc before(&host);
+    const bool readBefore = before.OnOpenDocument(path);
+    const std::string expected = OpenedState(before, readBefore);
+    const std::vector<std::string> warningsBefore = asBefore.warnings;
+    asBefore.warnings.clear();
+
+    CMONTAKDoc opened(&host, CMONTAKDoc::Start::kToBeRead);
+    EXPECT_EQ(opened.Joints.GetCount(), 0);
+    const int runs = opened.GetDesignRunCount();
+    const bool read = opened.OnOpenDocument(path);
+    EXPECT_EQ(asBefore.warnings, warningsBefore);
+    // A document whose file was not read is thrown away by File Open.
+    if (!readBefore) {
+      EXPECT_FALSE(read);
+      continue;
+    }
+    EXPECT_EQ(OpenedState(opened, read), expected);
+    if (c.holdsJoints) {
+      EXPECT_EQ(opened.GetDesignRunCount() - runs, kSystemCount);  // each joint designed once
+    }
+  }
+}
+
+// A new document still has its seven joints with their drawings, designed.
+TEST_F(DocumentFileTest, ANewDocumentHasItsSevenDesignedJoints) {
+  ASSERT_NO_FATAL_FAILURE(LoadShippedData());
+  CMONTAKDoc doc(&host);
+  ASSERT_EQ(doc.Joints.GetCount(), kSystemCount);
+  ASSERT_EQ(doc.Drawings.GetCount(), kSystemCount);
+  EXPECT_EQ(doc.GetDesignRunCount(), kSystemCount);
+  for (int i = 0; i < kSystemCount; ++i) {
+    SCOPED_TRACE(i);
+    const auto* drawing = dynamic_cast<const DrawCJoint*>(doc.Drawings[i]);
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(drawing->GetJoint(), doc.Joints[i]);
+    EXPECT_GT(doc.Joints[i]->ElementLengths.GetCount(), 0);  // the design laid out its elements
   }
 }
