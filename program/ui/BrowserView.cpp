@@ -688,16 +688,10 @@ bool CBrowserView::PrintPageToPdf(const std::string& pdfPath, std::string* title
   }
   if (standIns.empty()) return true;
   // The JPEG pictures take their stand-ins' places.
-  const std::string placed = TemporaryPdfPath();
-  bool put = PutJpegPictures(pdfPath, placed, standIns, error);
-  std::error_code renameError;
-  if (put) std::filesystem::rename(placed, pdfPath, renameError);
-  if (put && renameError) {
-    put = false;
-    *error = renameError.message();
-  }
-  std::remove(placed.c_str());
-  return put;
+  return FillFileAtomically(
+      pdfPath,
+      [&](const std::filesystem::path& placed, std::string* why) { return PutJpegPictures(pdfPath, placed, standIns, why); },
+      error, FileDurability::kRegenerated);
 }
 
 bool CBrowserView::PreparePrint(const WebPdfPage& page) {
