@@ -78,6 +78,7 @@ int CPropSheetPane::ScrollHeight(int paneHeight, int viewHeight, bool printing) 
 
 void CPropSheetPane::AdjustLayout() {
   if (!host_) return;
+  ++layouts_;
   wxWindow* hosted = sheet_ ? sheet_->GetWindow() : nullptr;
   const wxSize bars = GetScrollBarSizes();
   const wxSize client = GetClientSize();
@@ -225,8 +226,13 @@ bool PropSheet::Create() {
       });
     });
   }
+  // The manager sizes the new pane, which places the sheet at its size. Placed again here
+  // only when it did not: the toolkit's scroll bars float over the pane, but the client
+  // size asked right after the scroll range grew leaves the bar's width out, and the page
+  // was laid out once more at that width and again at the full one.
+  const int layouts = pane->LayoutCount();
   owner_->GetAuiManager().Update();
-  pane->AdjustLayout();
+  if (pane->LayoutCount() == layouts) pane->AdjustLayout();
   owner_->EnableRedraw(true, true);
   return true;
 }

@@ -71,6 +71,8 @@ public:
   // Places the hosted window and sets the scroll range; a pane taller than the drawing view
   // scrolls over H·H / Hv (a view height of 0 means no scaling).
   void AdjustLayout();
+  // How many times the pane has placed its hosted window.
+  int LayoutCount() const { return layouts_; }
   // The pane's height rule: the height the hosted window gets for a pane of height paneHeight
   // beside a drawing view of height viewHeight (0: no view).
   static int ScrollHeight(int paneHeight, int viewHeight, bool printing);
@@ -83,6 +85,7 @@ private:
   PropSheet* sheet_ = nullptr;
   CDlgEx* dialog_ = nullptr;
   SheetHost* host_ = nullptr;
+  int layouts_ = 0;
 };
 
 class PropSheet {

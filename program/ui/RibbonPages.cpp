@@ -124,8 +124,11 @@ void SplitRibbonPages(wxXmlNode* root) {
 }
 
 void FixThemeAttributes(wxWindow& window, const wxFont& font, const wxColour& text, const wxColour& background) {
-  window.SetFont(font);
-  window.SetForegroundColour(text);
+  // Each of the toolkit window's setters gives the window a new style sheet of all three
+  // (parsed, and the window's style worked out anew): the font and the text colour are
+  // kept first, the background's setter gives the sheet once.
+  window.wxWindowBase::SetFont(font);
+  window.wxWindowBase::SetForegroundColour(text);
   window.SetBackgroundColour(background);
   for (wxWindow* child : window.GetChildren()) FixThemeAttributes(*child, font, text, background);
 }

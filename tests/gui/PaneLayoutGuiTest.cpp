@@ -195,6 +195,55 @@ TEST(PaneLayoutGui, OnASmallScreenTheInputPaneShowsItsUnits) {
   ResetApp();
 }
 
+// The widths a sheet window in a docking pane is given, from its size events.
+class SheetWidths : public wxEventFilter {
+public:
+  SheetWidths() { wxEvtHandler::AddFilter(this); }
+  ~SheetWidths() override { wxEvtHandler::RemoveFilter(this); }
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() == wxEVT_SIZE)
+      if (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+          window && dynamic_cast<CPropSheetPane*>(window->GetParent()))
+        widths.push_back(static_cast<wxSizeEvent&>(event).GetSize().x);
+    return Event_Skip;
+  }
+  std::vector<int> widths;
+};
+
+// The input page, shown for a new document, is laid out at the width of its pane only (it
+// was laid out at the pane's width less a scroll bar that floats over the pane, and then
+// at the pane's width again), in both interfaces.
+TEST(PaneLayoutGui, TheInputSheetIsGivenOneWidth) {
+  for (const bool ribbon : {true, false}) {
+    SCOPED_TRACE(ribbon ? "ribbon" : "classic");
+    ResetApp();
+    UseLanguage(kLanguageEnglish);
+    theApp().DecimalSeparator = '.';
+    theApp().Settings.RibbonMode = ribbon;
+    wxWeakRef<CMainFrame> frame = new CMainFrame();
+    frame->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
+    frame->SetSize(wxSize(1600, 1000));
+    frame->Show();
+    Settle();
+    SheetWidths sizes;
+    ASSERT_TRUE(frame->NewDocument());
+    if (!ribbon) {
+      ASSERT_TRUE(SendCommand(*frame, cmd::kSystem));
+    }
+    Settle();
+    ASSERT_TRUE(frame->m_inputSheet.IsPaneShown());
+    wxWindow* sheet = frame->m_inputSheet.GetWindow();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_FALSE(sizes.widths.empty());
+    for (const int width : sizes.widths) EXPECT_EQ(width, sheet->GetSize().x);
+    ExpectTheInputShowsItsValues(*frame);
+    frame->GetDocument()->SetModifiedFlag(false);
+    frame->Destroy();
+    Settle();
+  }
+  ResetApp();
+}
+
 // Each numeric heading of the result list says its unit, and the list shows six rows below
 // its heading before it scrolls.
 TEST(PaneLayoutGui, ResultListHeadingsCarryUnitsAndSixRowsShow) {
