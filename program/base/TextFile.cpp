@@ -76,68 +76,14 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
   return cp;
 }
 
-constexpr std::array<bool, 256> kSpaces = [] {
-  std::array<bool, 256> spaces{};
-  for (const unsigned char c : std::string_view(" \t\r\n\v\f")) spaces[c] = true;
-  return spaces;
-}();
-
-bool IsSpace(char c) { return kSpaces[static_cast<unsigned char>(c)]; }
-
-// A number of the form [-]digits[.digits] with at most 15 digits, read from p on as far as
-// it goes: its value is the integer of its digits divided by a power of ten, both exact
-// doubles, so the one rounding of the division gives the nearest double, as std::from_chars
-// does. On success p stands after it; false (p as it was) when the text at p does not start
-// with one.
-[[gnu::always_inline]] inline bool ScanShortDecimal(const char*& p, const char* end, double& value) {
-  static constexpr std::array<double, 16> kPowers = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const char* q = p;
-  const bool negative = q < end && *q == '-';
-  if (negative) ++q;
-  std::uint64_t digits = 0;
-  int count = 0;
-  auto readDigits = [&] {
-    const char* const first = q;
-    for (; q < end && static_cast<unsigned>(*q - '0') < 10; ++q, ++count)
-      digits = digits * 10 + static_cast<unsigned>(*q - '0');
-    return static_cast<int>(q - first);
-  };
-  if (readDigits() == 0) return false;
-  int decimals = 0;
-  if (q < end && *q == '.') {
-    ++q;
-    decimals = readDigits();
-    if (decimals == 0) return false;
-  }
-  if (count > 15) return false;
-  const double magnitude = static_cast<double>(digits) / kPowers[static_cast<std::size_t>(decimals)];
-  value = negative ? -magnitude : magnitude;
-  p = q;
-  return true;
-}
+bool IsSpace(char c) { return textscan::IsWhite(c); }
 
 // The same for a whole word: false for any other word.
 bool ParseShortDecimal(std::string_view word, double& value) {
   const char* p = word.data();
   double v = 0;
-  if (!ScanShortDecimal(p, p + word.size(), v) || p != word.data() + word.size()) return false;
+  if (!textscan::ShortDecimal(p, p + word.size(), v) || p != word.data() + word.size()) return false;
   value = v;
-  return true;
-}
-
-// An integer of the form [-]digits with at most 18 digits (it fits a long long), read from
-// p on as ScanShortDecimal reads its number.
-[[gnu::always_inline]] inline bool ScanShortInteger(const char*& p, const char* end, long long& value) {
-  const char* q = p;
-  const bool negative = q < end && *q == '-';
-  if (negative) ++q;
-  const char* const first = q;
-  std::uint64_t digits = 0;  // wraps for a longer word, which is refused
-  for (; q < end && static_cast<unsigned>(*q - '0') < 10; ++q) digits = digits * 10 + static_cast<unsigned>(*q - '0');
-  if (q == first || q - first > 18) return false;
-  value = negative ? -static_cast<long long>(digits) : static_cast<long long>(digits);
-  p = q;
   return true;
 }
 
@@ -580,34 +526,6 @@ void TextStream::OpenText(std::string utf8) {
   eof_ = false;
 }
 
-bool TextStream::SkipSpace() {
-  if (!open_ || failed_) { failed_ = true; return false; }
-  const char* const begin = text_.data();
-  const char* const end = begin + text_.size();
-  const char* p = begin + pos_;
-  while (p < end && IsSpace(*p)) ++p;
-  pos_ = static_cast<std::size_t>(p - begin);
-  if (p == end) {
-    eof_ = true;
-    failed_ = true;
-    return false;
-  }
-  return true;
-}
-
-bool TextStream::NextWord(std::string_view& word) {
-  if (!SkipSpace()) return false;
-  const char* const begin = text_.data();
-  const char* const end = begin + text_.size();
-  const char* const start = begin + pos_;
-  const char* p = start;
-  while (p < end && !IsSpace(*p)) ++p;
-  pos_ = static_cast<std::size_t>(p - begin);
-  if (p == end) eof_ = true;
-  word = std::string_view(start, static_cast<std::size_t>(p - start));
-  return true;
-}
-
 template <class Value>
 bool TextStream::ScanWord(bool (*scan)(const char*&, const char*, Value&), Value& value) {
   const char* const begin = text_.data();
@@ -621,17 +539,10 @@ bool TextStream::ScanWord(bool (*scan)(const char*&, const char*, Value&), Value
   return true;
 }
 
-bool TextStream::Word(std::string& word) {
-  std::string_view w;
-  if (!NextWord(w)) return false;
-  word.assign(w);
-  return true;
-}
-
-bool TextStream::Number(double& value) {
+bool TextStream::ReadNumber(double& value) {
   if (!SkipSpace()) return false;
   // The words of the files are short decimals: read as their characters are passed.
-  if (ScanWord(&ScanShortDecimal, value)) return true;
+  if (ScanWord(&textscan::ShortDecimal, value)) return true;
   std::string_view w;
   NextWord(w);
   if (!ParseNumber(w, value)) { failed_ = true; return false; }
@@ -645,19 +556,16 @@ bool TextStream::Number(float& value) {
   return true;
 }
 
-// Integer, Flag and the integers of int read through this one, without a call between.
-[[gnu::always_inline]] inline bool TextStream::ReadInteger(long long& value) {
+bool TextStream::ReadInteger(long long& value) {
   if (!SkipSpace()) return false;
-  if (ScanWord(&ScanShortInteger, value)) return true;
+  if (ScanWord(&textscan::ShortInteger, value)) return true;
   std::string_view w;
   NextWord(w);
   if (!ParseInteger(w, value)) { failed_ = true; return false; }
   return true;
 }
 
-bool TextStream::Integer(long long& value) { return ReadInteger(value); }
-
-bool TextStream::Integer(int& value) {
+bool TextStream::ReadInteger(int& value) {
   long long v = 0;
   if (!ReadInteger(v)) return false;
   if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) { failed_ = true; return false; }
@@ -665,7 +573,7 @@ bool TextStream::Integer(int& value) {
   return true;
 }
 
-bool TextStream::Flag(bool& value) {
+bool TextStream::ReadFlag(bool& value) {
   long long v = 0;
   if (!ReadInteger(v)) return false;
   value = v != 0;
@@ -696,8 +604,12 @@ std::string TextStream::ReadLine() {
 }
 
 void TextStream::SkipLine() {
-  std::string scratch;
-  ReadLineView(scratch);
+  // As ReadLineView moves on, without the line.
+  if (!open_ || failed_) { failed_ = true; return; }
+  if (pos_ >= text_.size()) { eof_ = true; return; }
+  const auto* nl = static_cast<const char*>(std::memchr(text_.data() + pos_, '\n', text_.size() - pos_));
+  pos_ = nl ? static_cast<std::size_t>(nl - text_.data()) + 1 : text_.size();
+  if (pos_ >= text_.size()) eof_ = true;
 }
 
 bool IsSectionLine(std::string_view line, std::string_view word, SectionLine rule) {

@@ -1,10 +1,12 @@
 #pragma once
 // Text data files: UTF-16LE, no byte-order mark, CR LF line ends, whitespace-separated
 // words, bracketed section names. Internally every text is UTF-8 (std::string).
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +25,68 @@ bool IsUtf8Text(std::string_view bytes);
 // The bytes for a message: well-formed UTF-8 as it is, each other byte as \xNN.
 std::string EscapeNonUtf8(std::string_view bytes);
 
+// What the stream's readers scan with, in line where they are called: the white characters
+// between words, and the numbers of the files read as their characters are passed.
+namespace textscan {
+
+inline constexpr std::array<bool, 256> kWhite = [] {
+  std::array<bool, 256> white{};
+  for (const unsigned char c : std::string_view(" \t\r\n\v\f")) white[c] = true;
+  return white;
+}();
+
+inline bool IsWhite(char c) { return kWhite[static_cast<unsigned char>(c)]; }
+
+// A number of the form [-]digits[.digits] with at most 15 digits, read from p on as far as
+// it goes: its value is the integer of its digits divided by a power of ten, both exact
+// doubles, so the one rounding of the division gives the nearest double, as std::from_chars
+// does. On success p stands after it; false (p as it was) when the text at p does not start
+// with one.
+[[gnu::always_inline]] inline bool ShortDecimal(const char*& p, const char* end, double& value) {
+  static constexpr std::array<double, 16> kPowers = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const char* q = p;
+  const bool negative = q < end && *q == '-';
+  if (negative) ++q;
+  std::uint64_t digits = 0;
+  int count = 0;
+  auto readDigits = [&] {
+    const char* const first = q;
+    for (; q < end && static_cast<unsigned>(*q - '0') < 10; ++q, ++count)
+      digits = digits * 10 + static_cast<unsigned>(*q - '0');
+    return static_cast<int>(q - first);
+  };
+  if (readDigits() == 0) return false;
+  int decimals = 0;
+  if (q < end && *q == '.') {
+    ++q;
+    decimals = readDigits();
+    if (decimals == 0) return false;
+  }
+  if (count > 15) return false;
+  const double magnitude = static_cast<double>(digits) / kPowers[static_cast<std::size_t>(decimals)];
+  value = negative ? -magnitude : magnitude;
+  p = q;
+  return true;
+}
+
+// An integer of the form [-]digits with at most 18 digits (it fits a long long), read from
+// p on as ShortDecimal reads its number.
+[[gnu::always_inline]] inline bool ShortInteger(const char*& p, const char* end, long long& value) {
+  const char* q = p;
+  const bool negative = q < end && *q == '-';
+  if (negative) ++q;
+  const char* const first = q;
+  std::uint64_t digits = 0;  // wraps for a longer word, which is refused
+  for (; q < end && static_cast<unsigned>(*q - '0') < 10; ++q) digits = digits * 10 + static_cast<unsigned>(*q - '0');
+  if (q == first || q - first > 18) return false;
+  value = negative ? -static_cast<long long>(digits) : static_cast<long long>(digits);
+  p = q;
+  return true;
+}
+
+}  // namespace textscan
+
 // Reading position over a decoded text file; behaves like a wide input stream:
 // a failed read sets the failed state, which stays until Clear().
 class TextStream {
@@ -40,17 +104,58 @@ public:
   const std::string& Error() const { return error_; }  // why the last Open failed
 
   // Next word (run of non-white characters). False and failed state when none is left.
-  bool Word(std::string& word);
+  bool Word(std::string& word) {
+    std::string_view w;
+    if (!NextWord(w)) return false;
+    word.assign(w);
+    return true;
+  }
   // The same word as a view of the text, without a copy (valid while the text is).
   bool Word(std::string_view& word) { return NextWord(word); }
   // Next word parsed as a number with "." as decimal separator, whatever the interface
   // language. A word that is not a number, or not one of the value's type (a finite
   // double, a float, an int), sets the failed state and leaves the value.
-  bool Number(double& value);
+  // The words of the files, short numbers after white characters and before another, are
+  // read in line where they are asked for; every other word, the end of the text and a
+  // failed stream through the general readers.
+  bool Number(double& value) {
+    double v = 0;
+    if (const char* end = ScanShort(&textscan::ShortDecimal, v)) {
+      Took(end);
+      value = v;
+      return true;
+    }
+    return ReadNumber(value);
+  }
   bool Number(float& value);
-  bool Integer(int& value);
-  bool Integer(long long& value);
-  bool Flag(bool& value);  // an integer, any value other than 0 is true
+  bool Integer(int& value) {
+    long long v = 0;
+    const char* end = ScanShort(&textscan::ShortInteger, v);
+    if (end && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+      Took(end);
+      value = static_cast<int>(v);
+      return true;
+    }
+    return ReadInteger(value);
+  }
+  bool Integer(long long& value) {
+    long long v = 0;
+    if (const char* end = ScanShort(&textscan::ShortInteger, v)) {
+      Took(end);
+      value = v;
+      return true;
+    }
+    return ReadInteger(value);
+  }
+  bool Flag(bool& value) {  // an integer, any value other than 0 is true
+    long long v = 0;
+    if (const char* end = ScanShort(&textscan::ShortInteger, v)) {
+      Took(end);
+      value = v != 0;
+      return true;
+    }
+    return ReadFlag(value);
+  }
 
   std::string ReadLine();  // rest of the current line, CRs removed, any length
   // The same line without a copy where it holds no CR: a view of the text, else of scratch
@@ -76,9 +181,54 @@ public:
 private:
   // Past the white space before the next word; false, with the stream at its end and
   // failed, when no word is left.
-  bool SkipSpace();
-  bool NextWord(std::string_view& word);
-  inline bool ReadInteger(long long& value);  // defined where it is used, in the source
+  bool SkipSpace() {
+    if (!open_ || failed_) {
+      failed_ = true;
+      return false;
+    }
+    const char* const begin = text_.data();
+    const char* const end = begin + text_.size();
+    const char* p = begin + pos_;
+    while (p < end && textscan::IsWhite(*p)) ++p;
+    pos_ = static_cast<std::size_t>(p - begin);
+    if (p == end) {
+      eof_ = true;
+      failed_ = true;
+      return false;
+    }
+    return true;
+  }
+  bool NextWord(std::string_view& word) {
+    if (!SkipSpace()) return false;
+    const char* const begin = text_.data();
+    const char* const end = begin + text_.size();
+    const char* const start = begin + pos_;
+    const char* p = start;
+    while (p < end && !textscan::IsWhite(*p)) ++p;
+    pos_ = static_cast<std::size_t>(p - begin);
+    if (p == end) eof_ = true;
+    word = std::string_view(start, static_cast<std::size_t>(p - start));
+    return true;
+  }
+  // The end of the word after the white characters when scan reads it whole and a white
+  // character follows it; null otherwise. Nothing changes: the reader that takes the value
+  // moves the stream there (Took).
+  template <class Value>
+  [[gnu::always_inline]] const char* ScanShort(bool (*scan)(const char*&, const char*, Value&), Value& value) const {
+    if (!open_ || failed_) return nullptr;
+    const char* const begin = text_.data();
+    const char* const end = begin + text_.size();
+    const char* p = begin + pos_;
+    while (p < end && textscan::IsWhite(*p)) ++p;
+    if (!scan(p, end, value) || p == end || !textscan::IsWhite(*p)) return nullptr;
+    return p;
+  }
+  void Took(const char* wordEnd) { pos_ = static_cast<std::size_t>(wordEnd - text_.data()); }
+  // The general readers.
+  bool ReadNumber(double& value);
+  bool ReadInteger(long long& value);
+  bool ReadInteger(int& value);
+  bool ReadFlag(bool& value);
   // The word at the position read by scan when it is the whole word: the stream then stands
   // after it. Otherwise false and nothing changes.
   template <class Value>

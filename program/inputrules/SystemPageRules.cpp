@@ -579,7 +579,9 @@ bool ApplyPageSpin(CJoint& joint, Function& shearLine, PageValue value, bool up)
 
 std::vector<HeldValue> HoldToPageLimits(CJoint& joint, Function& shearLine) {
   std::vector<HeldValue> held;
-  const std::unique_ptr<CJoint> fresh = MakeJointOfSystem(joint.GetType(), &joint.GetProject());
+  // A new joint of the system, made when a value is first found to be no number (seldom).
+  std::unique_ptr<CJoint> fresh;
+  bool freshMade = false;
   // The limits rest on the materials: without them only what is no number is replaced.
   const bool limits = joint.GetConcrete() && joint.GetSteel();
   for (const PageValueRow& row : kRows) {
@@ -591,6 +593,10 @@ std::vector<HeldValue> HoldToPageLimits(CJoint& joint, Function& shearLine) {
     double v = shown;
     double lower = 0.0, upper = 0.0;
     if (!number) {
+      if (!freshMade) {
+        fresh = MakeJointOfSystem(joint.GetType(), &joint.GetProject());
+        freshMade = true;
+      }
       v = fresh ? ReadPageValue(*fresh, row.value) : 0.0;
     } else if (limits && PageValueLimits(joint, row.value, lower, upper)) {
       if (v < lower) v = lower;

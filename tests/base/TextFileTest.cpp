@@ -275,6 +275,69 @@ TEST(TextStream, NumberBeyondItsTypeFailsTheRead) {
   }
 }
 
+// The integers of int and the flags, before more text as in the records of a document and at
+// the end of the text: an int takes what ParseInteger gives when it fits an int, a flag is
+// any integer other than 0; a word that is neither fails the read and leaves the value. A
+// stream that failed, or that was never opened, reads nothing.
+TEST(TextStream, IntsAndFlagsTakeTheIntegerTheWordIs) {
+  struct Case {
+    const char* word;
+    bool isInt;
+    int value;
+  };
+  const Case cases[] = {{"0", true, 0},
+                        {"-1", true, -1},
+                        {"7", true, 7},
+                        {"00012", true, 12},
+                        {"2147483647", true, 2147483647},
+                        {"-2147483648", true, -2147483647 - 1},
+                        {"2147483648", false, 0},
+                        {"-2147483649", false, 0},
+                        {"99999999999999999999", false, 0},
+                        {"1.0", false, 0},
+                        {"-", false, 0},
+                        {"+3", true, 3},
+                        {"3x", false, 0}};
+  for (const Case& c : cases) {
+    long long wide = 0;
+    const bool isInteger = ParseInteger(c.word, wide);
+    for (const char* after : {" 5\r\n", "\r\n5", ""}) {
+      SCOPED_TRACE(std::string(c.word) + (*after ? " before more text" : " at the end"));
+      TextStream ints, flags;
+      ints.OpenText(std::string(" ") + c.word + after);
+      flags.OpenText(std::string(" ") + c.word + after);
+      int i = 42;
+      bool flag = false;
+      EXPECT_EQ(ints.Integer(i), c.isInt);
+      EXPECT_EQ(i, c.isInt ? c.value : 42);
+      EXPECT_EQ(flags.Flag(flag), isInteger);
+      EXPECT_EQ(flag, isInteger && wide != 0);
+      if (c.isInt && *after) {
+        int next = 0;
+        EXPECT_TRUE(ints.Integer(next));
+        EXPECT_EQ(next, 5);
+      }
+      // After a failed read nothing more is read.
+      if (!c.isInt) {
+        int next = 42;
+        EXPECT_FALSE(ints.Integer(next));
+        EXPECT_EQ(next, 42);
+      }
+    }
+  }
+  TextStream closed;
+  int i = 42;
+  bool flag = true;
+  double d = 4.2;
+  EXPECT_FALSE(closed.Integer(i));
+  EXPECT_FALSE(closed.Flag(flag));
+  EXPECT_FALSE(closed.Number(d));
+  EXPECT_TRUE(closed.Failed());
+  EXPECT_EQ(i, 42);
+  EXPECT_TRUE(flag);
+  EXPECT_EQ(d, 4.2);
+}
+
 TEST(FormatFixed, WritesWhatPrintfWritesInTheCLocale) {
   // Rows: value and decimals; the text "%.*f" gives (exact ties of the binary value go to
   // the even digit), with "-0" written "0".
