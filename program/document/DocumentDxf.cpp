@@ -83,7 +83,7 @@ DxfParts BuildDxfParts(CMONTAKDoc& document) {
   for (DrawObj* obj : document.Drawings) {
     if (!obj) continue;
     const Layer* layer = obj->GetLayer();
-    if (layer && layer->Active) obj->WriteDxf(parts.entities);
+    if (layer && layer->Active) obj->WriteDxfOnLayer(parts.entities, *layer);
   }
 
   DxfWriter& out = parts.head;

@@ -89,6 +89,9 @@ public:
   virtual void ReadText(TextStream& in);
   virtual void WriteText(TextWriter& out);
   virtual void WriteDxf(DxfWriter& out) {}
+  // WriteDxf with the layer GetLayer found for the object (the export looks it up for every
+  // object, and a drawing may hold thousands of texts): the text does not look it up again.
+  virtual void WriteDxfOnLayer(DxfWriter& out, const ::Layer& layer) { WriteDxf(out); }
 
   void SetLayer(const std::string& name) { Layer = name; }
   void SetTextStyle(const std::string& name) { TextStyle = name; }

@@ -213,10 +213,14 @@ void DrawTxt::ReadText(TextStream& in) {
 }
 
 void DrawTxt::WriteDxf(DxfWriter& out) {
-  if (const ::TextStyle* style = GetTextStyle()) WriteDxf(out, *style);
+  if (const ::Layer* layer = GetDxfLayer()) WriteDxfOnLayer(out, *layer);
 }
 
-void DrawTxt::WriteDxf(DxfWriter& out, const ::TextStyle& style) {
+void DrawTxt::WriteDxfOnLayer(DxfWriter& out, const ::Layer& layer) {
+  if (const ::TextStyle* style = GetTextStyle()) WriteDxf(out, *style, layer);
+}
+
+void DrawTxt::WriteDxf(DxfWriter& out, const ::TextStyle& style, const ::Layer& layer) {
   if (!Doc) return;
   // A reader draws blanks as wide as its own font makes them: the blanks around the letters
   // stay out of the file and the insertion point moves by the width they have on the
@@ -226,8 +230,6 @@ void DrawTxt::WriteDxf(DxfWriter& out, const ::TextStyle& style) {
   if (first == std::string::npos) return;
   const std::size_t last = Content.find_last_not_of(' ');
   const std::string_view letters = std::string_view(Content).substr(first, last + 1 - first);
-  const ::Layer* layer = GetDxfLayer();
-  if (!layer) return;
   const double n = Doc->GetDrawingScale();
   const double blank = kBlankWidth * style.Width * n;
   const double lead = static_cast<double>(first) * blank;
@@ -237,23 +239,25 @@ void DrawTxt::WriteDxf(DxfWriter& out, const ::TextStyle& style) {
   const double a = DegToRad(Angle);
   const double c = a == 0.0 ? 1.0 : std::cos(a), s = a == 0.0 ? a : std::sin(a);
   const Pt at = At + Pt(along * c, along * s, 0.0);
-  DxfText text;
-  text.layer = DxfLayerName(*layer);
-  // The colour the screen draws it with: its own, else the style's, else the layer's.
-  text.colour = RgbToAci(Color != kByLayer ? Color : style.Color);
-  text.x = at.x * 1000.0;  // m to mm
-  text.y = at.y * 1000.0;
-  text.z = at.z * 1000.0;
-  text.height = style.Height * 1000.0 * n;  // paper height times N, in mm
-  text.widthFactor = style.Height != 0.0 ? style.Width / style.Height : 1.0;
-  text.angle = Angle;
-  text.style = style.Name;
-  text.horizontal = HorzAlign == 1 ? 1 : HorzAlign == 2 ? 2 : 0;
   std::string escaped;
   if (style.Underline) escaped = "%%u" + EscapeDxfText(letters, true) + "%%u";
   else if (std::memchr(letters.data(), '^', letters.size()) || std::memchr(letters.data(), '%', letters.size()))
     escaped = EscapeDxfText(letters);
-  text.content = escaped.empty() ? letters : escaped;  // letters: nothing to escape
-  text.vertical = VertAlign == 0 ? 3 : VertAlign == 1 ? 2 : VertAlign == 2 ? 1 : 0;
+  // Every field given: the entity is not first cleared.
+  const DxfText text{
+      .layer = DxfLayerName(layer),
+      // The colour the screen draws it with: its own, else the style's, else the layer's.
+      .colour = RgbToAci(Color != kByLayer ? Color : style.Color),
+      .x = at.x * 1000.0,  // m to mm
+      .y = at.y * 1000.0,
+      .z = at.z * 1000.0,
+      .height = style.Height * 1000.0 * n,  // paper height times N, in mm
+      .widthFactor = style.Height != 0.0 ? style.Width / style.Height : 1.0,
+      .angle = Angle,
+      .style = style.Name,
+      .horizontal = HorzAlign == 1 ? 1 : HorzAlign == 2 ? 2 : 0,
+      .content = escaped.empty() ? letters : std::string_view(escaped),  // letters: nothing to escape
+      .vertical = VertAlign == 0 ? 3 : VertAlign == 1 ? 2 : VertAlign == 2 ? 1 : 0,
+  };
   out.Text(text);
 }

@@ -45,6 +45,7 @@ public:
   // TEXT entity, sizes and coordinates in mm; height, width factor and underline from the
   // style. The letters without the blanks around them, at the place they take on the screen.
   void WriteDxf(DxfWriter& out) override;
+  void WriteDxfOnLayer(DxfWriter& out, const ::Layer& layer) override;
 
   // The width of a blank in character widths of the style (its Width, which the fonts are
   // stretched to), measured on the sans face the drawings use, rounded up.
@@ -64,8 +65,8 @@ protected:
   Pt MinPointFor(const DrawView* view, double h, double alignWidth, bool uprightRule) const;
   // Reads At, Angle, Transparent, the alignments and the attribute part.
   void ReadRecord(TextStream& in);
-  // WriteDxf with the text's style, looked up once by the caller.
-  void WriteDxf(DxfWriter& out, const ::TextStyle& style);
+  // WriteDxf with the text's style and layer, looked up once by the caller.
+  void WriteDxf(DxfWriter& out, const ::TextStyle& style, const ::Layer& layer);
   // The insertion point on the device moved by BaselineOffset.
   DevicePoint OffsetPoint(const DrawView& view, const DrawDevice& device, DevicePoint p) const;
 };

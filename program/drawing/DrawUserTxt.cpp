@@ -68,10 +68,14 @@ void DrawUserTxt::Draw(DrawView& view, DrawDevice& device) {
 }
 
 void DrawUserTxt::WriteDxf(DxfWriter& out) {
+  if (const ::Layer* layer = GetDxfLayer()) WriteDxfOnLayer(out, *layer);
+}
+
+void DrawUserTxt::WriteDxfOnLayer(DxfWriter& out, const ::Layer& layer) {
   ::TextStyle* style = GetTextStyle();
   if (!style) return;
   StyleOverride over(*style, *this);
-  DrawTxt::WriteDxf(out, *style);
+  DrawTxt::WriteDxf(out, *style, layer);
 }
 
 void DrawUserTxt::WriteText(TextWriter& out) {

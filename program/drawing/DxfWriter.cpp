@@ -350,8 +350,8 @@ void DxfWriter::Group(int code, double value) {
 [[gnu::always_inline]] inline char* DxfWriter::PutNumber(char* first, double value, double& meant) {
   static_assert(sizeof(Digits::text) < kShortFixedChars);
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
-  Digits& kept = digits_[(bits * 0x9E3779B97F4A7C15u) >> 56];
-  static_assert(kDigitsKept == 256);
+  Digits& kept = digits_[(bits * 0x9E3779B97F4A7C15u) >> 54];
+  static_assert(kDigitsKept == 1024);
   if (kept.length != 0 && kept.bits == bits) {
     std::memcpy(first, kept.text, sizeof kept.text);
     meant = kept.meant;

@@ -178,7 +178,7 @@ private:
     std::uint8_t length = 0;  // 0: none yet
     char text[23] = {};
   };
-  static constexpr std::size_t kDigitsKept = 256;
+  static constexpr std::size_t kDigitsKept = 1024;
   // The digits of value with six decimals at first, and the number they mean; null when
   // value is none of the numbers a drawing holds (ToShortFixed).
   char* PutNumber(char* first, double value, double& meant);
