@@ -34,17 +34,24 @@ void ShownFields(wxWindow& window, std::vector<wxTextCtrl*>& fields) {
   }
 }
 
-// A main window of the ribbon interface in English with a new document, of the given size.
-CMainFrame* NewRibbonFrame(const wxSize& size) {
+// A main window of the given interface in English, of the given size, shown and without a
+// document.
+CMainFrame* ShownFrame(bool ribbon, const wxSize& size) {
   ResetApp();
   UseLanguage(kLanguageEnglish);
   theApp().DecimalSeparator = '.';
-  theApp().Settings.RibbonMode = true;
+  theApp().Settings.RibbonMode = ribbon;
   auto* frame = new CMainFrame();
   frame->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
   frame->SetSize(size);
   frame->Show();
   Settle();
+  return frame;
+}
+
+// A main window of the ribbon interface in English with a new document, of the given size.
+CMainFrame* NewRibbonFrame(const wxSize& size) {
+  CMainFrame* frame = ShownFrame(true, size);
   if (!frame->NewDocument()) return nullptr;
   Settle();
   return frame;
@@ -124,16 +131,8 @@ TEST(PaneLayoutGui, AfterTheTextPageTheInputShowsItsValues) {
   std::filesystem::create_directories(folder);
   for (const bool ribbon : {true, false}) {
     SCOPED_TRACE(ribbon ? "ribbon" : "classic");
-    ResetApp();
-    UseLanguage(kLanguageEnglish);
-    theApp().DecimalSeparator = '.';
-    theApp().Settings.RibbonMode = ribbon;
-    wxWeakRef<CMainFrame> frame = new CMainFrame();
-    frame->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
+    wxWeakRef<CMainFrame> frame = ShownFrame(ribbon, wxSize(1600, 1000));
     frame->ReportFolder = [folder] { return folder; };
-    frame->SetSize(wxSize(1600, 1000));
-    frame->Show();
-    Settle();
     ASSERT_TRUE(frame->NewDocument());
     Settle();
     auto showInput = [&] {
@@ -216,15 +215,7 @@ public:
 TEST(PaneLayoutGui, TheInputSheetIsGivenOneWidth) {
   for (const bool ribbon : {true, false}) {
     SCOPED_TRACE(ribbon ? "ribbon" : "classic");
-    ResetApp();
-    UseLanguage(kLanguageEnglish);
-    theApp().DecimalSeparator = '.';
-    theApp().Settings.RibbonMode = ribbon;
-    wxWeakRef<CMainFrame> frame = new CMainFrame();
-    frame->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
-    frame->SetSize(wxSize(1600, 1000));
-    frame->Show();
-    Settle();
+    wxWeakRef<CMainFrame> frame = ShownFrame(ribbon, wxSize(1600, 1000));
     SheetWidths sizes;
     ASSERT_TRUE(frame->NewDocument());
     if (!ribbon) {
