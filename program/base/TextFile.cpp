@@ -526,25 +526,9 @@ void TextStream::OpenText(std::string utf8) {
   eof_ = false;
 }
 
-template <class Value>
-bool TextStream::ScanWord(bool (*scan)(const char*&, const char*, Value&), Value& value) {
-  const char* const begin = text_.data();
-  const char* const end = begin + text_.size();
-  const char* p = begin + pos_;
-  Value v{};
-  if (!scan(p, end, v) || (p < end && !IsSpace(*p))) return false;
-  pos_ = static_cast<std::size_t>(p - begin);
-  if (p == end) eof_ = true;
-  value = v;
-  return true;
-}
-
 bool TextStream::ReadNumber(double& value) {
-  if (!SkipSpace()) return false;
-  // The words of the files are short decimals: read as their characters are passed.
-  if (ScanWord(&textscan::ShortDecimal, value)) return true;
   std::string_view w;
-  NextWord(w);
+  if (!NextWord(w)) return false;
   if (!ParseNumber(w, value)) { failed_ = true; return false; }
   return true;
 }
@@ -557,10 +541,8 @@ bool TextStream::Number(float& value) {
 }
 
 bool TextStream::ReadInteger(long long& value) {
-  if (!SkipSpace()) return false;
-  if (ScanWord(&textscan::ShortInteger, value)) return true;
   std::string_view w;
-  NextWord(w);
+  if (!NextWord(w)) return false;
   if (!ParseInteger(w, value)) { failed_ = true; return false; }
   return true;
 }

@@ -229,10 +229,6 @@ private:
   bool ReadInteger(long long& value);
   bool ReadInteger(int& value);
   bool ReadFlag(bool& value);
-  // The word at the position read by scan when it is the whole word: the stream then stands
-  // after it. Otherwise false and nothing changes.
-  template <class Value>
-  bool ScanWord(bool (*scan)(const char*&, const char*, Value&), Value& value);
   std::filesystem::path path_;
   std::string error_;
   std::string text_;
