@@ -63,11 +63,16 @@ inline pid_t StartWindowManager() {
   return manager;
 }
 
-// Ends the window manager StartWindowManager started, if any.
+// Ends the window manager StartWindowManager started, if any. openbox now and then takes the
+// TERM and goes on running (seen under load): it is killed when it has not ended in 10 s.
 inline void StopWindowManager(pid_t& manager) {
   if (manager <= 0) return;
   kill(manager, SIGTERM);
-  waitpid(manager, nullptr, 0);
+  const pid_t ending = manager;
+  if (!WaitFor([ending] { return waitpid(ending, nullptr, WNOHANG) != 0; }, 10)) {
+    kill(manager, SIGKILL);
+    waitpid(manager, nullptr, 0);
+  }
   manager = 0;
 }
 
