@@ -46,6 +46,9 @@ bool MontakWxApp::OnInit() {
   host_.HoldMessages();
   wxInitAllImageHandlers();
   InstallBrowserWindowHooks();
+  // A run that stays shows its main window before the input page is made; a print or
+  // init-only run, which ends with its start, makes its pages as it goes.
+  if (!ParseCommandLine(Arguments()).IsPrint() && !IsInitOnlyRun(CommandLineText(Arguments()))) host_.HoldInputSheet();
   if (theApp().InitInstance(Arguments(), host_)) {
     if (host_.MainWindowClosed()) {
       // A print or init-only run: its main window has gone (before its messages: a box must

@@ -183,6 +183,13 @@ public:
   // document's system; HideInputSheet closes it.
   void ShowInputSheet() override;
   void HideInputSheet();
+  // The start holds the input sheet back (HoldInputSheet) until the main window is on the
+  // screen and painted: its page's controls are the larger part of the start. The sheet the
+  // start asked for in the meantime is shown then (ReleaseInputSheet); one closed in the
+  // meantime is not.
+  void HoldInputSheet() { inputSheetHeld_ = true; }
+  void ReleaseInputSheet();
+  bool HoldsInputSheet() const { return inputSheetHeld_; }
   // --- end input sheets ---
   // The sheets scroll back to the top, the open settings dialogs are cancelled.
   void CloseSettingsDialogs();
@@ -421,6 +428,9 @@ private:
   bool ribbonLocalized_ = false;
   // Set while ShowRibbonCategory runs the work mode again after a category change.
   bool keepNewInputSheet_ = false;
+  // While the start holds the input sheet back: whether it was asked for since.
+  bool inputSheetHeld_ = false;
+  bool inputSheetAsked_ = false;
   // Set while a change of the report language runs the report (into the shown report window).
   bool reuseReportWindow_ = false;
   // The document's change count when its report was made last (KeepReportsCurrent).

@@ -1,5 +1,7 @@
 // The frame's property sheets: the input sheet with the system (or corbel) page and the
 // shear-reinforcement page, the report-format sheet and the text sheet.
+#include <utility>
+
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
 #include "input/SystemPage2.h"
@@ -26,6 +28,10 @@ void CMainFrame::CreateInputSheets() {
 }
 
 void CMainFrame::ShowInputSheet() {
+  if (inputSheetHeld_) {
+    inputSheetAsked_ = true;
+    return;
+  }
   // The input sheet takes the text sheet's place, as the text sheet takes its own: the text
   // pane left open over a visit to the report stood above the input pane, which the dock cut
   // to the text's width (labels and minus buttons only).
@@ -36,9 +42,18 @@ void CMainFrame::ShowInputSheet() {
   m_inputSheet.Create();
 }
 
-void CMainFrame::HideInputSheet() { m_inputSheet.ClosePane(); }
+void CMainFrame::HideInputSheet() {
+  inputSheetAsked_ = false;
+  m_inputSheet.ClosePane();
+}
+
+void CMainFrame::ReleaseInputSheet() {
+  inputSheetHeld_ = false;
+  if (std::exchange(inputSheetAsked_, false) && GetActiveDoc()) ShowInputSheet();
+}
 
 void CMainFrame::HidePropertySheets() {
+  inputSheetAsked_ = false;
   for (PropSheet* sheet : {&m_inputSheet, &m_reportFormatSheet, &m_textSheet})
     if (sheet->GetWindow()) sheet->Close();
 }

@@ -38,6 +38,10 @@ bool WxStartupHost::CreateMainWindow(bool hidden) {
   frame_ = new CMainFrame();
   frame_->LoadWindowPlacement();
   wxTheApp->SetTopWindow(frame_.get());
+  if (holdInputSheet_) {
+    frame_->HoldInputSheet();
+    frame_->Bind(wxEVT_IDLE, &WxStartupHost::ShowInputSheetOnScreen, this);
+  }
   if (hidden) return true;
   frame_->Show();
   // Its painting is held until it is on the screen: each size event of the start had the
@@ -62,6 +66,16 @@ void WxStartupHost::ThawOnScreen(wxIdleEvent& event) {
 }
 
 bool WxStartupHost::MainWindowPaints() const { return frame_ && frame_->IsShownOnScreen() && !held_; }
+
+void WxStartupHost::ShowInputSheetOnScreen(wxIdleEvent& event) {
+  event.Skip();
+  if (!MainWindowPaints()) return;
+  frame_->Unbind(wxEVT_IDLE, &WxStartupHost::ShowInputSheetOnScreen, this);
+  // The window painted as it stands, then the sheet in its place (the drawing fits itself
+  // to the room the pane leaves it).
+  frame_->Update();
+  frame_->ReleaseInputSheet();
+}
 
 namespace {
 

@@ -50,6 +50,12 @@ public:
   // program's normal start asks for it; tests that start the program do not.
   void KeepReportViewReady();
 
+  // The main window is on the screen and painted before the input sheet's page is made: the
+  // sheet the start shows waits for the first idle time with the window painted
+  // (CMainFrame::HoldInputSheet). The program's normal start asks for it, before the main
+  // window is made; tests that start the program need not.
+  void HoldInputSheet() { holdInputSheet_ = true; }
+
   // The main window once created (null after it is gone).
   CMainFrame* GetMainFrame() const { return frame_.get(); }
   // Whether the main window is on the screen and paints (the start holds its painting until
@@ -63,6 +69,7 @@ private:
   void ThawOnScreen(wxIdleEvent& event);
   void PrepareReportViewWhenIdle(wxIdleEvent& event);
   void ShowHeldMessagesOnScreen(wxIdleEvent& event);
+  void ShowInputSheetOnScreen(wxIdleEvent& event);
 
   wxWeakRef<CMainFrame> frame_;
   // The main window's GDK window while the start holds its painting.
@@ -70,4 +77,5 @@ private:
   std::unique_ptr<HeldMessages> held_messages_;
   bool mainWindowCloses_ = false;  // the start closed it (an init-only or print run)
   bool paintedBefore_ = false;     // an idle time with the main window painted has passed
+  bool holdInputSheet_ = false;
 };

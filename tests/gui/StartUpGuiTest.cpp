@@ -9,11 +9,15 @@
 #include <functional>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
+#include <wx/textctrl.h>
 
 #include "app/MONTAK.h"
 #include "app/SettingsStore.h"
+#include "app/WorkMode.h"
 #include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
+#include "input/PropSheet.h"
+#include "input/SystemPage2.h"
 #include "ui/BrowserView.h"
 #include "ui/IntroDlg.h"
 #include "ui/LanguageDlg.h"
@@ -164,6 +168,97 @@ TEST_F(StartUpGui, AProjectOpenedAtStartShowsItsDrawingWhole) {
   Settle();
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
+}
+
+// The program's start shows its main window before the input page is made: the sheet the
+// start asked for comes at the first idle time with the window painted, as the start without
+// the hold makes it (the pane as wide, the page holding the document, the drawing whole in
+// the room the pane leaves). A sheet closed before then, or a window closed before then,
+// stays so.
+TEST_F(StartUpGui, TheInputSheetComesOnceTheMainWindowIsPainted) {
+  struct Shown {
+    int paneWidth = 0;
+    double scale = 0.0;
+    std::string b2;  // the page's B2
+  };
+  const auto shown = [](CMainFrame& frame) {
+    Shown s;
+    if (CPropSheetPane* pane = frame.m_inputSheet.GetPane()) s.paneWidth = pane->GetSize().x;
+    if (CMONTAKView* view = frame.GetActiveDrawingView()) s.scale = view->GetDisplayScale();
+    if (wxWindow* page = frame.m_pSystemPage->GetWindow())
+      if (auto* b2 = dynamic_cast<wxTextCtrl*>(page->FindWindow(1026))) s.b2 = b2->GetValue().utf8_string();
+    return s;
+  };
+  const auto close = [](wxWeakRef<CMainFrame>& frame) {
+    if (!frame) return;
+    if (frame->GetDocument()) frame->GetDocument()->SetModifiedFlag(false);
+    frame->Close(true);
+    Settle();
+    ResetApp();
+  };
+
+  wxWeakRef<CMainFrame> frame = Start({"-en"}, true);
+  ASSERT_TRUE(frame);
+  ASSERT_TRUE(WaitFor([&] { Settle(); return host_.MainWindowPaints(); }));
+  Settle();
+  ASSERT_TRUE(frame->m_inputSheet.IsPaneShown());
+  const Shown unheld = shown(*frame);
+  EXPECT_GT(unheld.paneWidth, 0);
+  EXPECT_FALSE(unheld.b2.empty());
+  close(frame);
+
+  WxStartupHost held;
+  held.CheckUpdatesAtStart = false;
+  held.HoldInputSheet();
+  StoreRibbonMode(true);
+  ASSERT_TRUE(theApp().InitInstance({"-en"}, held));
+  frame = held.GetMainFrame();
+  ASSERT_TRUE(frame);
+  // The start is over: the window stands with its document, the page is not made yet.
+  EXPECT_TRUE(frame->HoldsInputSheet());
+  EXPECT_EQ(frame->m_inputSheet.GetWindow(), nullptr);
+  EXPECT_EQ(frame->m_pSystemPage->GetWindow(), nullptr);
+  ASSERT_NE(frame->GetDocument(), nullptr);
+  ASSERT_TRUE(WaitFor([&] { Settle(); return !frame->HoldsInputSheet(); }));
+  EXPECT_TRUE(held.MainWindowPaints());
+  Settle();
+  ASSERT_TRUE(frame->m_inputSheet.IsPaneShown());
+  const Shown after = shown(*frame);
+  EXPECT_EQ(after.paneWidth, unheld.paneWidth);
+  EXPECT_EQ(after.b2, unheld.b2);
+  EXPECT_DOUBLE_EQ(after.scale, unheld.scale);
+  ASSERT_NE(frame->GetActiveDrawingView(), nullptr);
+  EXPECT_TRUE(frame->GetActiveDrawingView()->ShowsWhole());
+  close(frame);
+
+  // The settings chosen before the window painted: no input sheet comes after it.
+  WxStartupHost settings;
+  settings.CheckUpdatesAtStart = false;
+  settings.HoldInputSheet();
+  StoreRibbonMode(true);
+  ASSERT_TRUE(theApp().InitInstance({"-en"}, settings));
+  frame = settings.GetMainFrame();
+  ASSERT_TRUE(frame);
+  frame->SwitchWorkMode(kCategorySettings);
+  ASSERT_TRUE(WaitFor([&] { Settle(); return !frame->HoldsInputSheet(); }));
+  Settle();
+  EXPECT_FALSE(frame->m_inputSheet.IsPaneShown());
+  EXPECT_EQ(frame->m_pSystemPage->GetWindow(), nullptr);
+  close(frame);
+
+  // The window closed before it painted: it goes, and nothing is made for it.
+  WxStartupHost closed;
+  closed.CheckUpdatesAtStart = false;
+  closed.HoldInputSheet();
+  StoreRibbonMode(true);
+  ASSERT_TRUE(theApp().InitInstance({"-en"}, closed));
+  frame = closed.GetMainFrame();
+  ASSERT_TRUE(frame);
+  frame->GetDocument()->SetModifiedFlag(false);
+  EXPECT_TRUE(frame->Close(true));
+  Settle();
+  EXPECT_FALSE(frame);
+  EXPECT_EQ(closed.GetMainFrame(), nullptr);
 }
 
 TEST_F(StartUpGui, InitOnlyRunClosesTheMainWindow) {
