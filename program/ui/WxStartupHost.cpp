@@ -70,10 +70,15 @@ bool WxStartupHost::MainWindowPaints() const { return frame_ && frame_->IsShownO
 void WxStartupHost::ShowInputSheetOnScreen(wxIdleEvent& event) {
   event.Skip();
   if (!MainWindowPaints()) return;
+  // The window painted as it stands at the first idle time it paints, the sheet made in its
+  // place at the next (the drawing fits itself to the room the pane leaves it).
+  if (!sheetWindowPainted_) {
+    sheetWindowPainted_ = true;
+    frame_->Update();
+    event.RequestMore();
+    return;
+  }
   frame_->Unbind(wxEVT_IDLE, &WxStartupHost::ShowInputSheetOnScreen, this);
-  // The window painted as it stands, then the sheet in its place (the drawing fits itself
-  // to the room the pane leaves it).
-  frame_->Update();
   frame_->ReleaseInputSheet();
 }
 

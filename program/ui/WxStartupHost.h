@@ -78,4 +78,5 @@ private:
   bool mainWindowCloses_ = false;  // the start closed it (an init-only or print run)
   bool paintedBefore_ = false;     // an idle time with the main window painted has passed
   bool holdInputSheet_ = false;
+  bool sheetWindowPainted_ = false;  // the main window was painted before the held sheet came
 };

@@ -219,7 +219,19 @@ TEST_F(StartUpGui, TheInputSheetComesOnceTheMainWindowIsPainted) {
   EXPECT_EQ(frame->m_inputSheet.GetWindow(), nullptr);
   EXPECT_EQ(frame->m_pSystemPage->GetWindow(), nullptr);
   ASSERT_NE(frame->GetDocument(), nullptr);
+  // Nor at the first idle time with the window painted (the start's figures are taken then).
+  bool painted = false, sheetAtFirstPaint = false;
+  const auto firstPaint = [&](wxIdleEvent& event) {
+    event.Skip();
+    if (painted || !held.MainWindowPaints()) return;
+    painted = true;
+    sheetAtFirstPaint = frame->m_inputSheet.GetWindow() != nullptr;
+  };
+  wxTheApp->Bind(wxEVT_IDLE, firstPaint);
   ASSERT_TRUE(WaitFor([&] { Settle(); return !frame->HoldsInputSheet(); }));
+  wxTheApp->Unbind(wxEVT_IDLE, firstPaint);
+  EXPECT_TRUE(painted);
+  EXPECT_FALSE(sheetAtFirstPaint);
   EXPECT_TRUE(held.MainWindowPaints());
   Settle();
   ASSERT_TRUE(frame->m_inputSheet.IsPaneShown());
