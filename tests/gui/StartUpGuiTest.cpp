@@ -207,12 +207,16 @@ TEST_F(StartUpGui, TheInputSheetComesOnceTheMainWindowIsPainted) {
   EXPECT_FALSE(unheld.b2.empty());
   close(frame);
 
-  WxStartupHost held;
-  held.CheckUpdatesAtStart = false;
-  held.HoldInputSheet();
-  StoreRibbonMode(true);
-  ASSERT_TRUE(theApp().InitInstance({"-en"}, held));
-  frame = held.GetMainFrame();
+  // The program's own start, which holds the sheet back.
+  const auto startHolding = [](WxStartupHost& host) -> wxWeakRef<CMainFrame> {
+    host.CheckUpdatesAtStart = false;
+    host.HoldInputSheet();
+    StoreRibbonMode(true);
+    if (!theApp().InitInstance({"-en"}, host)) return nullptr;
+    return host.GetMainFrame();
+  };
+  WxStartupHost held, settings, closed;
+  frame = startHolding(held);
   ASSERT_TRUE(frame);
   // The start is over: the window stands with its document, the page is not made yet.
   EXPECT_TRUE(frame->HoldsInputSheet());
@@ -244,12 +248,7 @@ TEST_F(StartUpGui, TheInputSheetComesOnceTheMainWindowIsPainted) {
   close(frame);
 
   // The settings chosen before the window painted: no input sheet comes after it.
-  WxStartupHost settings;
-  settings.CheckUpdatesAtStart = false;
-  settings.HoldInputSheet();
-  StoreRibbonMode(true);
-  ASSERT_TRUE(theApp().InitInstance({"-en"}, settings));
-  frame = settings.GetMainFrame();
+  frame = startHolding(settings);
   ASSERT_TRUE(frame);
   frame->SwitchWorkMode(kCategorySettings);
   ASSERT_TRUE(WaitFor([&] { Settle(); return !frame->HoldsInputSheet(); }));
@@ -259,12 +258,7 @@ TEST_F(StartUpGui, TheInputSheetComesOnceTheMainWindowIsPainted) {
   close(frame);
 
   // The window closed before it painted: it goes, and nothing is made for it.
-  WxStartupHost closed;
-  closed.CheckUpdatesAtStart = false;
-  closed.HoldInputSheet();
-  StoreRibbonMode(true);
-  ASSERT_TRUE(theApp().InitInstance({"-en"}, closed));
-  frame = closed.GetMainFrame();
+  frame = startHolding(closed);
   ASSERT_TRUE(frame);
   frame->GetDocument()->SetModifiedFlag(false);
   EXPECT_TRUE(frame->Close(true));
