@@ -31,6 +31,10 @@ public:
   // The main loop's exit code. A print or init-only run ends with its start and runs no
   // loop: 0 when it did its work without a message, else 1.
   int OnRun() override;
+  // Every interface language of the program is written left to right. wx would otherwise
+  // build its table of all the world's languages to look it up, at the start, for the first
+  // window that asks (the ribbon's first button).
+  wxLayoutDirection GetLayoutDirection() const override { return wxLayout_LeftToRight; }
 
 private:
   void LogFirstPaint(wxIdleEvent& event);
