@@ -547,21 +547,6 @@ bool TextStream::ReadInteger(long long& value) {
   return true;
 }
 
-bool TextStream::ReadInteger(int& value) {
-  long long v = 0;
-  if (!ReadInteger(v)) return false;
-  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) { failed_ = true; return false; }
-  value = static_cast<int>(v);
-  return true;
-}
-
-bool TextStream::ReadFlag(bool& value) {
-  long long v = 0;
-  if (!ReadInteger(v)) return false;
-  value = v != 0;
-  return true;
-}
-
 std::string_view TextStream::ReadLineView(std::string& scratch) {
   if (!open_ || failed_) { failed_ = true; return {}; }
   if (pos_ >= text_.size()) { eof_ = true; return {}; }

@@ -128,16 +128,6 @@ public:
     return ReadNumber(value);
   }
   bool Number(float& value);
-  bool Integer(int& value) {
-    long long v = 0;
-    const char* end = ScanShort(&textscan::ShortInteger, v);
-    if (end && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
-      Took(end);
-      value = static_cast<int>(v);
-      return true;
-    }
-    return ReadInteger(value);
-  }
   bool Integer(long long& value) {
     long long v = 0;
     if (const char* end = ScanShort(&textscan::ShortInteger, v)) {
@@ -147,14 +137,21 @@ public:
     }
     return ReadInteger(value);
   }
+  bool Integer(int& value) {
+    long long v = 0;
+    if (!Integer(v)) return false;
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+      failed_ = true;
+      return false;
+    }
+    value = static_cast<int>(v);
+    return true;
+  }
   bool Flag(bool& value) {  // an integer, any value other than 0 is true
     long long v = 0;
-    if (const char* end = ScanShort(&textscan::ShortInteger, v)) {
-      Took(end);
-      value = v != 0;
-      return true;
-    }
-    return ReadFlag(value);
+    if (!Integer(v)) return false;
+    value = v != 0;
+    return true;
   }
 
   std::string ReadLine();  // rest of the current line, CRs removed, any length
@@ -227,8 +224,6 @@ private:
   // The general readers.
   bool ReadNumber(double& value);
   bool ReadInteger(long long& value);
-  bool ReadInteger(int& value);
-  bool ReadFlag(bool& value);
   std::filesystem::path path_;
   std::string error_;
   std::string text_;

@@ -67,10 +67,6 @@ void DrawUserTxt::Draw(DrawView& view, DrawDevice& device) {
   DrawTxt::Draw(view, device);
 }
 
-void DrawUserTxt::WriteDxf(DxfWriter& out) {
-  if (const ::Layer* layer = GetDxfLayer()) WriteDxfOnLayer(out, *layer);
-}
-
 void DrawUserTxt::WriteDxfOnLayer(DxfWriter& out, const ::Layer& layer) {
   ::TextStyle* style = GetTextStyle();
   if (!style) return;

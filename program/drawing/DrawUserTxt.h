@@ -39,7 +39,6 @@ public:
   void Draw(DrawView& view, DrawDevice& device) override;
   // The TEXT entity as for DrawTxt with the user text's own height (width 0.4 × height),
   // underline and colour, as the screen draws it.
-  void WriteDxf(DxfWriter& out) override;
   void WriteDxfOnLayer(DxfWriter& out, const ::Layer& layer) override;
   // Record: "DrawUserTxt", At, Angle, Transparent, HorzAlign, VertAlign (one blank
   // apart), the attribute part, then Height, Italic, Underline, Strikeout on the next line

@@ -46,9 +46,10 @@ bool MontakWxApp::OnInit() {
   host_.HoldMessages();
   wxInitAllImageHandlers();
   InstallBrowserWindowHooks();
-  // A run that stays shows its main window before the input page is made; a print or
-  // init-only run, which ends with its start, makes its pages as it goes.
-  if (!ParseCommandLine(Arguments()).IsPrint() && !IsInitOnlyRun(CommandLineText(Arguments()))) host_.HoldInputSheet();
+  // A print or init-only run ends with its start. A run that stays shows its main window
+  // before the input page is made, and keeps a report view ready from then on.
+  const bool stays = !ParseCommandLine(Arguments()).IsPrint() && !IsInitOnlyRun(CommandLineText(Arguments()));
+  if (stays) host_.HoldInputSheet();
   if (theApp().InitInstance(Arguments(), host_)) {
     if (host_.MainWindowClosed()) {
       // A print or init-only run: its main window has gone (before its messages: a box must
@@ -64,7 +65,7 @@ bool MontakWxApp::OnInit() {
     }
     theApp().HasMainWindow = true;
     host_.ShowHeldMessages();
-    if (!theApp().InitOnlyRun && !ParseCommandLine(Arguments()).IsPrint()) host_.KeepReportViewReady();
+    if (stays) host_.KeepReportViewReady();
     if (std::getenv("MONTAK_START_LOG")) Bind(wxEVT_IDLE, &MontakWxApp::LogFirstPaint, this);
     return true;
   }
