@@ -245,6 +245,14 @@ void CMONTAKView::SetViewDirection(const Pt& direction) {
 
 // --- Zoom list and commands ---
 
+void CMONTAKView::SetClientSize(int width, int height) {
+  client_ = {width, height};
+  if (Zoom* zoom = GetCurrentZoom(); zoom && ShowsWhole()) {
+    zoom->ClientWidth = width;
+    zoom->ClientHeight = height;
+  }
+}
+
 void CMONTAKView::StoreViewIntoZoom(Zoom& entry) const {
   entry.ClientWidth = client_.cx;
   entry.ClientHeight = client_.cy;

@@ -117,7 +117,9 @@ public:
   CMONTAKDoc* GetMONTAKDoc() const { return document_; }
   void SetDevice(DrawDevice* device) { device_ = device; }
   // The client rectangle's right and bottom.
-  void SetClientSize(int width, int height) { client_ = {width, height}; }
+  // While the view shows the drawing whole, its zoom takes the new size too: the drawing is
+  // fitted to the window as it now is, and no scroll range stays from an older size.
+  void SetClientSize(int width, int height);
   DeviceSize GetClientSize() const { return client_; }
   // The screen metrics, or none when no screen device context can be had (no main frame).
   // Each measure sets the program's DPI factors (LogPixels / 96).

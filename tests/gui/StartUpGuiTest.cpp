@@ -179,12 +179,19 @@ TEST_F(StartUpGui, TheInputSheetComesOnceTheMainWindowIsPainted) {
   struct Shown {
     int paneWidth = 0;
     double scale = 0.0;
+    int zoomWidth = 0, zoomHeight = 0;  // the client size the drawing was last fitted whole at
     std::string b2;  // the page's B2
   };
   const auto shown = [](CMainFrame& frame) {
     Shown s;
     if (CPropSheetPane* pane = frame.m_inputSheet.GetPane()) s.paneWidth = pane->GetSize().x;
-    if (CMONTAKView* view = frame.GetActiveDrawingView()) s.scale = view->GetDisplayScale();
+    if (CMONTAKView* view = frame.GetActiveDrawingView()) {
+      s.scale = view->GetDisplayScale();
+      if (const Zoom* zoom = view->GetCurrentZoom()) {
+        s.zoomWidth = zoom->ClientWidth;
+        s.zoomHeight = zoom->ClientHeight;
+      }
+    }
     if (wxWindow* page = frame.m_pSystemPage->GetWindow())
       if (auto* b2 = dynamic_cast<wxTextCtrl*>(page->FindWindow(1026))) s.b2 = b2->GetValue().utf8_string();
     return s;
@@ -243,6 +250,8 @@ TEST_F(StartUpGui, TheInputSheetComesOnceTheMainWindowIsPainted) {
   EXPECT_EQ(after.paneWidth, unheld.paneWidth);
   EXPECT_EQ(after.b2, unheld.b2);
   EXPECT_DOUBLE_EQ(after.scale, unheld.scale);
+  EXPECT_EQ(after.zoomWidth, unheld.zoomWidth);
+  EXPECT_EQ(after.zoomHeight, unheld.zoomHeight);
   ASSERT_NE(frame->GetActiveDrawingView(), nullptr);
   EXPECT_TRUE(frame->GetActiveDrawingView()->ShowsWhole());
   close(frame);

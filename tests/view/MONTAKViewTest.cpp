@@ -155,6 +155,22 @@ TEST_F(MONTAKViewTest, FactorScalesAboutTheCentre) {
   }
 }
 
+// A window resized while it shows the drawing whole keeps no scroll range of its older size:
+// the zoom takes the new client size, to which the drawing is fitted. A magnified view keeps
+// the range of the size it was magnified at.
+TEST_F(MONTAKViewTest, AViewResizedWhileItShowsTheWholeDrawingKeepsNoOlderScrollRange) {
+  view.OnZoomAll();  // at 1000 × 750
+  view.SetClientSize(728, 569);
+  view.UpdateTransform(false);
+  EXPECT_EQ(view.GetScrollExtent(), (DeviceSize{728, 569}));
+  view.GetCurrentZoom()->SetScale(2.0);
+  view.UpdateTransform(false);
+  EXPECT_EQ(view.GetScrollExtent(), (DeviceSize{1456, 1138}));
+  view.SetClientSize(600, 400);
+  view.UpdateTransform(false);
+  EXPECT_EQ(view.GetScrollExtent(), (DeviceSize{1456, 1138}));
+}
+
 TEST_F(MONTAKViewTest, ScalesAndDpi) {
   view.OnZoomAll();
   EXPECT_EQ(view.GetDisplayScale(), 1.0);  // no screen measured
