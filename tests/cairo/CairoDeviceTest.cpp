@@ -715,7 +715,7 @@ TEST_F(CairoDeviceTest, ALineOutsideThePictureIsPassedOverAndOneReachingInIsDraw
       }
     EXPECT_EQ(different, 0);
     EXPECT_EQ(painted > 0, c.inside);
-    if (!c.inside) EXPECT_TRUE(boxes.empty()) << "a line wholly outside was stroked";
-    if (c.inside) EXPECT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.empty(), !c.inside) << (c.inside ? "a line reaching in was passed over"
+                                                     : "a line wholly outside was stroked");
   }
 }

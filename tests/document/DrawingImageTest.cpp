@@ -381,8 +381,12 @@ TEST_F(DrawingImageTest, PicturesThePageDoesNotNameAreRemoved) {
     ASSERT_TRUE(run.WriteReportFiles(page));
     EXPECT_EQ(std::filesystem::exists(Picture1()), c.picture1);
     EXPECT_EQ(std::filesystem::exists(Picture2()), c.picture2);
-    if (c.picture1) EXPECT_GT(Decode(Picture1()).width, 0);
-    if (c.picture2) EXPECT_GT(Decode(Picture2()).width, 0);
+    if (c.picture1) {
+      EXPECT_GT(Decode(Picture1()).width, 0);
+    }
+    if (c.picture2) {
+      EXPECT_GT(Decode(Picture2()).width, 0);
+    }
     // The page names what is there.
     EXPECT_EQ(run.Report.Buffer.find("Wand.1.jpg") != std::string::npos, c.picture1);
     EXPECT_EQ(run.Report.Buffer.find("Wand.2.jpg") != std::string::npos, c.picture2);

@@ -257,6 +257,8 @@ TEST_F(DrawPolyLineTest, DxfColourIsTheColourTheScreenShows) {
     DxfWriter out;
     p.WriteDxf(out);
     EXPECT_EQ(DxfValues(out, 62), c.colour);
-    if (!c.colour.empty()) EXPECT_EQ(DxfValues(out, 70).front(), "1") << "closed";
+    if (!c.colour.empty()) {
+      EXPECT_EQ(DxfValues(out, 70).front(), "1") << "closed";
+    }
   }
 }
