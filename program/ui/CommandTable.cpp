@@ -495,15 +495,14 @@ void CMainFrame::BindCommandTable() {
   const auto& rows = FrameRowsByWxId();
   if (rows.empty()) return;
   const int first = rows.front().first, last = rows.back().first;
-  // A value typed and not taken yet counts for every command: it is taken first, and a
-  // refused one stops the command.
+  // A value typed and not taken yet was taken before (ProcessEvent).
   Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
     const CommandRow* row = FrameRowOfWxId(e.GetId());
     if (!row || !row->run) {
       e.Skip();
       return;
     }
-    if (TakeTypedValue()) row->run(*this, e);
+    row->run(*this, e);
   }, first, last);
   Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
     const CommandRow* row = FrameRowOfWxId(e.GetId());

@@ -30,6 +30,7 @@
 #include "input/SystemPage2.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
+#include "ui/CommandTable.h"
 #include "ui/DrawingWindow.h"
 #include "ui/EditTextDlg.h"
 #include "ui/GripperDockArt.h"
@@ -714,6 +715,13 @@ void CMainFrame::ShowDistance() {
 
 bool CMainFrame::TakeTypedValue() {
   return m_inputSheet.CommitPendingEdits() && m_reportFormatSheet.CommitPendingEdits();
+}
+
+bool CMainFrame::ProcessEvent(wxEvent& event) {
+  // A refused value stops the command: the event counts as handled.
+  if (event.GetEventType() == wxEVT_MENU && FindCommandRow(CommandOfWxId(event.GetId())) && !TakeTypedValue())
+    return true;
+  return wxAuiMDIParentFrame::ProcessEvent(event);
 }
 
 bool CMainFrame::RuleA() const { return GetActiveDoc() && !Printing && !ViewTracking; }

@@ -70,6 +70,9 @@ public:
   ~CMainFrame() override;
   // Shown at once, also under a window manager that has not yet told the size of its frame.
   bool Show(bool show = true) override;
+  // A command reaches the active document window first (wxAuiMDIParentFrame), and the frame's
+  // table after it: the typed value is taken before either (TakeTypedValue).
+  bool ProcessEvent(wxEvent& event) override;
 
   // The pane manager of the frame; the notebook of the document windows is its centre pane.
   wxAuiManager& GetAuiManager() override { return aui_; }
@@ -221,9 +224,9 @@ public:
   bool CatalogLoaded = false;
 
   // A value typed into an input page and not taken yet is taken (stored and designed, or
-  // refused with its message) before a command acts on the document: every command of the
-  // table, a joint system, a category change and closing ask this first. False when the value
-  // was refused: the command then does not run.
+  // refused with its message) before a command acts: every command of the table (the
+  // document window's own too), a joint system, a category change and closing ask this first.
+  // False when the value was refused: the command then does not run.
   bool TakeTypedValue();
 
   // --- Update rules of the commands ---

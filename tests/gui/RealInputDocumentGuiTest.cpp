@@ -31,6 +31,7 @@
 #include "ui/MainFrmBars.h"
 #include "ui/MessageDlg.h"
 #include "ui/WxMessageSink.h"
+#include "view/MONTAKView.h"
 
 namespace {
 
@@ -332,8 +333,9 @@ TEST_F(TypedValueRealInputGui, TheReportLanguageRunsTheReportInItsWindow) {
   EXPECT_FALSE(Doc().IsModified());
 }
 
-// Every command that acts on the document takes the typed L first; a refused one (no number)
-// stops the command and shows the stored length again.
+// Every command takes the typed L first, also one the document window carries out (the
+// drawing's zoom, the copy of the drawing); a refused one (no number) stops the command and
+// shows the stored length again.
 TEST_F(TypedValueGui, EveryCommandTakesTheTypedValueFirst) {
   struct Case {
     const char* name;
@@ -343,6 +345,12 @@ TEST_F(TypedValueGui, EveryCommandTakesTheTypedValueFirst) {
   };
   const auto asked = [this] { return pathsAsked_ > 0; };
   const auto offered = [this] { return !saveQuestions_.empty(); };
+  const auto scale = [this] {
+    const CMONTAKView* view = frame_->GetActiveDrawingView();
+    return view ? view->GetDisplayScale() : 0.0;
+  };
+  double scaleBefore = 0.0;
+  const auto copied = [] { return ReadClipboard().picture.IsOk(); };
   const std::vector<Case> cases = {
       {"Save", cmd::kFileSave2, [this] { return std::filesystem::last_write_time(path_) != written_; }},
       {"Save as", cmd::kFileSaveAs2, asked},
@@ -353,11 +361,15 @@ TEST_F(TypedValueGui, EveryCommandTakesTheTypedValueFirst) {
       {"PDF", cmd::kExportPdf, asked},
       {"Report", cmd::kResults, [this] { return ReportWindows() == 1; }},
       {"Corbel", cmd::kSystemCorbel, [this] { return Doc().SelJoint == kCOR; }},
+      {"Enlarge", CMONTAKView::kZoomEnlarge, [&] { return scale() != scaleBefore; }},
+      {"Copy", cmd::kEditCopy, copied},
   };
   for (const Case& c : cases) {
     for (const bool refused : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (refused ? ", refused" : ", taken"));
       OpenSaved(true);
+      scaleBefore = scale();
+      EmptyClipboard();
       CJoint* joint = &Joint();
       const double stored = joint->GetLength();
       const double typed = NewLength();
