@@ -198,7 +198,8 @@ void Protocol::WriteBendingDesign(ReportStream& s) const {
   s << "; ";
   if (std::fabs(myRd) >= 1e-9) {
     WriteBendingStart(s, d, fcd, fydRed);
-    s.AtLeast(myRd, 2) << "\u202210<sup>-3</sup>/(1.0\u2022";
+    // the design takes the moment's magnitude (a hogging moment resistance is negative)
+    s.AtLeast(std::fabs(myRd), 2) << "\u202210<sup>-3</sup>/(1.0\u2022";
     s.AtLeast(d, 4) << "\u00B2\u2022";
     s.AtLeast(fcd, 3) << "); " << kMu << "<sub>Eds</sub>=";
     s.AtLeast(muEds, 4) << "; ";

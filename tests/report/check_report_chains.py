@@ -202,7 +202,7 @@ class Expression:
         if token == "\u2153":
             return (Interval(1.0 / 3.0), 1.0 / 3.0)
         if token == "\u221e":
-            raise Unparsable(token)
+            return (Interval(math.inf), math.inf)
         return number(token, self)
 
 
@@ -289,6 +289,20 @@ def logical_lines(lines):
     return [line for line, _ in out]
 
 
+def statements(line):
+    """The statements of a line between its "; ", a statement that names the value the one
+    before named going on with it ("μ_Eds=m/(b•d²•f)=…; μ_Eds=0.0561")."""
+    out = []
+    for _, piece in split_depth0(line, ";"):
+        piece = piece.strip()
+        label = label_of(piece)
+        if out and label and label_of(out[-1]) == label:
+            out[-1] += " " + piece[len(label):].lstrip()
+        else:
+            out.append(piece)
+    return out
+
+
 class Side:
     def __init__(self, text, separator):
         self.text = text
@@ -352,6 +366,12 @@ def check_chain(chain, faults):
         print("  chain: " + " = ".join(side.text for side in chain))
     rounding = printed_rounding(result.text)
     for side in chain[:-1]:
+        if math.isinf(result.value):
+            # "a/0.00 = ∞": the side must be able to grow without bound
+            if not math.isinf(side.interval.hi):
+                faults.append("chain does not multiply out: %s = %s" % (side.text, result.text))
+                return
+            continue
         overlap = side.interval.lo <= result.interval.hi + 1e-9 and result.interval.lo <= side.interval.hi + 1e-9
         value = side.value
         off = not (isinstance(value, float) and math.isfinite(value)) or abs(value - result.value) > rounding + 0.02 * max(
@@ -399,7 +419,7 @@ def check_page(path, language_separator):
             line_faults.append("number with a point in a comma page: " + POINT_NUMBER.search(line).group(0))
         if NEGATIVE_LENGTH.search(line):
             line_faults.append("negative length: " + NEGATIVE_LENGTH.search(line).group(0))
-        for _, segment in split_depth0(line, ";"):
+        for segment in statements(line):
             check_segment(segment, language_separator, line_faults)
         # a mark written in a cell of its own after a comparison of the line
         for fault in line_faults:
