@@ -257,7 +257,7 @@ def split_depth0(text, separators):
             depth += 1
         elif ch in ")]":
             depth -= 1
-        elif depth == 0 and ch in separators and not (ch == ";" and i + 1 < len(text) and not text[i + 1].isspace()):
+        elif depth == 0 and ch in separators and not (ch in ";:" and i + 1 < len(text) and not text[i + 1].isspace()):
             pieces.append((before, text[start:i]))
             before = ch
             start = i + 1
@@ -290,10 +290,10 @@ def logical_lines(lines):
 
 
 def statements(line):
-    """The statements of a line between its "; ", a statement that names the value the one
+    """The statements of a line between its "; " and ": ", a statement that names the value the one
     before named going on with it ("μ_Eds=m/(b•d²•f)=…; μ_Eds=0.0561")."""
     out = []
-    for _, piece in split_depth0(line, ";"):
+    for _, piece in split_depth0(line, ";:"):
         piece = piece.strip()
         label = label_of(piece)
         if out and label and label_of(out[-1]) == label:
@@ -339,20 +339,31 @@ def check_segment(segment, separator, faults):
         chain.clear()
 
     previous = None
+    pending = None  # "p ≤ z_Rd = q": the left side and the relation, until q is read
     for side in sides:
         if side.relation in ("=", None) or (side.relation == "\u2265" and previous is None):
             if side.numeric():
                 chain.append(side)
+                if pending is not None:
+                    side.relation, relation = pending[1].relation, side.relation
+                    side.mark = side.mark or pending[1].mark
+                    check_comparison(pending[0], side, faults)
+                    side.relation = relation
+                    pending = None
             elif side.raw.strip() not in ("",):
                 close_chain()
         else:
             close_chain()
+            pending = None
             if side.numeric():
                 chain.append(side)
             if previous is not None and previous.numeric() and side.numeric() and side.relation != "\u2192":
                 check_comparison(previous, side, faults)
-            elif side.relation in ("<", ">", "\u2264", "\u2265") and side.mark is not None:
-                check_mark_only(side, faults)
+            elif side.relation in ("<", ">", "\u2264", "\u2265"):
+                if previous is not None and previous.numeric():
+                    pending = (previous, side)
+                elif side.mark is not None:
+                    check_mark_only(side, faults)
         previous = side
     close_chain()
 
