@@ -14,6 +14,7 @@
 #include "ReportFixture.h"
 #include "inputrules/SystemPageRules.h"
 #include "model/DesignContext.h"
+#include "model/JointCOR.h"
 #include "model/JointSystems.h"
 #include "report/ReportContext.h"
 #include "report/ReportStream.h"
@@ -53,6 +54,20 @@ constexpr Design kDesigns[] = {
     {"lap", "C20/25", 0.40, 120.0, 0.0, "T23 110-14-20"},
 };
 
+// The joints of each design: without and with shear reinforcement (bars, QSR elements) where
+// the system takes it, and the corbel also with the slab on the left and with bars bent at
+// 4 ds (the hook row of its anchorage).
+struct JointForm {
+  const char* name;
+  int shearKind;
+  bool corbelOnly, slabLeft, bentAt4ds;
+};
+constexpr JointForm kJointForms[] = {
+    {"shear0", kShearReinfNone, false, false, false}, {"shear1", kShearReinfBars, false, false, false},
+    {"shear4", kShearReinfQsr, false, false, false},  {"slableft", kShearReinfNone, true, true, false},
+    {"4ds", kShearReinfNone, true, false, true},
+};
+
 TEST_F(ReportChainsTest, EveryPrintedChainMultipliesOut) {
   const std::filesystem::path pages = folder / "chains";
   std::filesystem::create_directories(pages);
@@ -60,16 +75,20 @@ TEST_F(ReportChainsTest, EveryPrintedChainMultipliesOut) {
   int written = 0;
   for (const Design& design : kDesigns) {
     for (const JointSystem& system : kJointSystems) {
-      for (const int kind : {kShearReinfNone, kShearReinfBars, kShearReinfQsr}) {
-        if (!system.AllowsShearKind(kind) || (design.slabSlabElement && !system.IsSlabSlab())) continue;
+      for (const JointForm& jointForm : kJointForms) {
+        if (!system.AllowsShearKind(jointForm.shearKind) || (jointForm.corbelOnly && !system.IsCorbel()) ||
+            (design.slabSlabElement && !system.IsSlabSlab()))
+          continue;
         std::unique_ptr<CJoint> joint = MakeJointOfSystem(system.code);
-                project.ConcreteName = design.concrete;
+        project.ConcreteName = design.concrete;
         joint->SetProject(&project);
         if (design.B2 > 0.0) joint->B2 = design.B2;
         project.ShearFunction.SetLValue(design.vEd);
         joint->vz = design.vEd;
-        joint->ShearReinfType = kind;
-        joint->SelectElement(0, -1, -1);
+        joint->ShearReinfType = jointForm.shearKind;
+        joint->SlabLeft = jointForm.slabLeft;
+        if (CJointCOR* corbel = joint->GetCorbel()) corbel->b4ds = jointForm.bentAt4ds;
+        joint->SelectElement(jointForm.slabLeft ? 1 : 0, -1, -1);
         if (design.slabSlabElement) {
           const Montak* element = theDesignContext().FindElementByName(design.slabSlabElement);
           ASSERT_NE(element, nullptr) << design.slabSlabElement;
@@ -84,8 +103,8 @@ TEST_F(ReportChainsTest, EveryPrintedChainMultipliesOut) {
             for (int language = 0; language < 3; ++language) {
               report.ProtocolType = form;
               report.Precision = precision;
-              const std::string name = std::string(system.key.text) + "-shear" + std::to_string(kind) + "-" +
-                                       design.name + (form == Protocol::kFullForm ? "-full" : "-short") + "-p" +
+              const std::string name = std::string(system.key.text) + "-" + jointForm.name + "-" + design.name +
+                                       (form == Protocol::kFullForm ? "-full" : "-short") + "-p" +
                                        std::to_string(precision) + "-" + languages[language];
               std::ofstream(pages / (name + ".htm"), std::ios::binary) << Report(*joint, language);
               ++written;

@@ -16,8 +16,12 @@ end a line; a superscript is a power, "10^(3)"):
   line before ("z_Ed = …" over three lines), goes on with that line's chain;
 - a comparison "p ≤ q", "p < q", "p > q", "p ≥ q" of two such sides must hold within the
   printed rounding, a ✔ stands only after "≤" or "≥", a ✘ only after ">" or "<";
-- no negative length ("… mm") is printed;
-- in a German or Croatian page no number of a chain is written with a point.
+- no negative length ("… mm") is printed, and no number of a chain ends in its separator
+  ("12.");
+- in a German or Croatian page no number is written with a point (the program's version
+  number aside).
+A line is read statement by statement (between "; " and ": " outside brackets); a statement
+that names the value the one before named goes on with its chain.
 """
 import html
 import math
@@ -338,6 +342,9 @@ def check_segment(segment, separator, faults):
             check_chain(chain, faults)
         chain.clear()
 
+    for side in sides:
+        if side.numeric() and re.search(r"\d[.,](?!\d)", side.text):
+            faults.append("number ending in its separator: " + side.text)
     previous = None
     pending = None  # "p ≤ z_Rd = q": the left side and the relation, until q is read
     for side in sides:
