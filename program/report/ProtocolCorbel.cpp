@@ -174,14 +174,14 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
     s << kB << c.Text(97) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rd</sub> = " << kBEnd << kB;
     s.Num(vRd) << " kN/m" << kBEnd << "; h<sub>Rd</sub> = ";
     s.Num(hRd) << " kN/m " << "(" << c.Text(159) << ")" << kBr;
-    s << kB << c.Text(160) << kColon << kBEnd << kBr << c.Text(127) << kColonBlank << kBr;
+    s << c.Text(127) << kColonBlank << kBr;
     s << "z<sub>Rd</sub> = " << "min(z<sub>Rd.lb</sub>; "
       << (caseD ? (slabLeft ? "z<sub>Rd.ls</sub>) = " : "z<sub>Rd.v</sub>) = ") : "z<sub>Rd.lbh</sub>) = ");
     s.Num(zRd) << " kN/m; " << kBr;
     // A tie that carries nothing has no lever arm and no force to show.
     if (!CarriesLoad(vRd)) return;
     s << "z<sub>0</sub> = d\u2022(1-0.4\u2022v<sub>Ed</sub>/v<sub>Rd.max</sub>) = ";
-    s.AtLeast(d, 3) << "\u2022(1-0.4\u2022";
+    s.Fixed(d * 1000.0, 1) << "\u2022(1-0.4\u2022";
     s.Num(vRd) << "/";
     s.Num(vRdMax) << ") = ";
     s.Fixed(z0 * 1000.0, 1) << " mm; " << kBr << c.Text(161) << kColonBlank << kBr;
@@ -265,8 +265,8 @@ void Protocol::WriteCorbelCheckShort(const ReportContext& c) {
     s << "0.3\u2022v<sub>Rd.max</sub> = ";
     s.Num(j.GetMaxShearResistance(el)) << " kN/m; " << "z<sub>Rd.s</sub> = ";
     s.Num(j.GetCorbelBarForce(el)) << " kN/m; " << kBr << "l<sub>bd</sub>=";
-    WriteLengthWithMinimum(s, lbd, kAnchorageMinimum, -1) << "; l<sub>b</sub>=";
-    s.Num(j.GetAvailableAnchorage(el) * 1000.0) << " mm; " << "z<sub>Rd.lb</sub> = ";
+    WriteLengthWithMinimum(s, lbd, kAnchorageMinimum) << "; l<sub>b</sub>=";
+    s.Fixed(j.GetAvailableAnchorage(el) * 1000.0, 1) << " mm; " << "z<sub>Rd.lb</sub> = ";
     s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << "l<sub>0</sub>=";
     WriteLengthWithMinimum(s, l0, kLapMinimum) << "; " << (j.LapsWithHook() ? "v=" : "l<sub>s</sub>=");
     s.Fixed(j.GetAvailableLapLength(el) * 1000.0, 1) << " mm; " << "z<sub>Rd.v</sub> = ";

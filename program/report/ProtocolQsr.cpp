@@ -241,7 +241,7 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
     s.AtLeast(rho * 100.0, 5) << "\u2022";
     s.Num(fck) << ")<sup>\u2153</sup>; ";
     s.AtLeast(vMin, 3) << "]\u2022";
-    s.AtLeast(d, 3);
+    s.AtLeast(d, 3) << "\u202210<sup>3</sup>";
   });
   ContinuationRow(s, [&]() {
     s << "= ";
@@ -261,7 +261,7 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
     s << kTdEnd << kTrEnd;
   }
   const double maxShear = j.GetMaxShearResistance(el);
-  ValueRow(s, "0.3\u2022v<sub>Rd.max</sub>", [&]() {
+  ValueRow(s, c.Formula("0.3\u2022v<sub>Rd.max</sub>"), [&]() {
     s << "= 0.3\u2022" << kNu << "<sub>1</sub>\u2022f<sub>cd</sub>\u2022b<sub>w</sub>\u2022z/(cot" << kTheta << "+tan" << kTheta
       << ")";
   });
@@ -275,7 +275,8 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
     s.Num(1.0 / cotTheta) << ")" << " = ";
     s.Num(maxShear) << " kN/m";
   });
-  CheckRow(s, "v<sub>Ed.max</sub>/(0.3\u2022v<sub>Rd.max</sub>)", [&]() { return WriteRatio(s, vEdMax, maxShear, "/"); });
+  CheckRow(s, c.Formula("v<sub>Ed.max</sub>/(0.3\u2022v<sub>Rd.max</sub>)"),
+           [&]() { return WriteRatio(s, vEdMax, maxShear, "/"); });
   HeadingRow(s, c.Text(210));
   const double asw = j.GetRequiredAsw(el, nullptr, false);
   const double vRdAsw = j.GetShearReinfResistance(el, nullptr, false);
@@ -386,7 +387,7 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
     s.AtLeast(fctm, 3) << "/";
     s.Fixed(fyk, 0) << "\u2022";
     s.Int(1) << "\u2022";
-    s.AtLeast(0.6, 1) << " = ";
+    s.AtLeast(0.6, 1) << "\u202210<sup>4</sup> = ";
     s.Num(aswMin) << " cm\u00B2/m";
     // the mark tells whether the provided reinforcement reaches the minimum
     return aswProvided * 10000.0 >= aswMin - 1e-9;

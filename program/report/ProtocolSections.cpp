@@ -468,7 +468,7 @@ void Protocol::WriteOverviewPage(const std::vector<std::string>& paths) {
   ReportStream s(c);
   const std::string project = HtmlEscape(c.Page.Project);
   // The DOCTYPE of the report pages, so that a browser reads the page in the same mode.
-  s << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">" << kCrLf << "<html>" << kCrLf << "<head>"
+  s << kDoctype << kCrLf << "<html>" << kCrLf << "<head>"
     << kCrLf << "<title>" << project << "</title>" << kCrLf;
   WriteStyleSheet(s);
   s << "</head>" << kCrLf << "<body>" << kCrLf;

@@ -120,7 +120,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
     s.AtLeast(100.0 * rho, 5) << "%; " << "k=1+" << kSqrt << "(200/d)=";
     s.Num(kFactor);
     if (kLimited) {
-      s << kNbsp << kLessEqual << kNbsp << "2" << "; k=" << "2";
+      s << " &gt; " << "2" << "; k=" << "2";
       kFactor = 2.0;
     }
     if (kApplies) {
@@ -241,7 +241,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
       s.Num(v.fydRed) << "/";
       s.Num(v.fbd) << ") = ";
       WriteLengthWithMinimum(s, v.lbdTerms, kAnchorageMinimum) << ";" << kBr << "l<sub>b</sub>=";
-      s.Fixed(v.lb * 1000.0, 1) << " mm; " << c.Text(77) << " red = l<sub>b</sub>/l<sub>bd</sub> = ";
+      s.Fixed(v.lb * 1000.0, 1) << " mm; " << c.Text(77) << " red = min(1; l<sub>b</sub>/l<sub>bd</sub>) = ";
       Reduction(s, v.redH, 4);
       s << "; " << kBr << kB << "v<sub>Rd.h</sub> = " << kBEnd;
       s.Num(vRdHMax) << "\u2022";
@@ -276,7 +276,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
       s.Num(concrete.GetFbd(j.IsShallowSection())) << ") = ";
       WriteLengthWithMinimum(s, v.l0Terms, kLapMinimum) << "; ";
       s << kBr << "l<sub>s</sub>=";
-      s.Fixed(length * 1000.0, 1) << " mm; " << c.Text(77) << " red = l<sub>s</sub>/l<sub>0</sub> = ";
+      s.Fixed(length * 1000.0, 1) << " mm; " << c.Text(77) << " red = min(1; l<sub>s</sub>/l<sub>0</sub>) = ";
       Reduction(s, red, 3);
       s << "; " << kBr << kB << "v<sub>Rd.ls</sub> = " << kBEnd;
       s.Num(vRdLsMax) << "\u2022";

@@ -112,7 +112,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
       s.Num(fydRed) << "/";
       s.Num(concrete.GetFbd(true)) << ")=";
       WriteLengthWithMinimum(s, lbdTerms, kAnchorageMinimum) << "; " << kBr << "l<sub>b</sub>=";
-      s.Fixed(lb * 1000.0, 1) << " mm; " << c.Text(77) << " red = l<sub>b</sub>/l<sub>bd</sub> = ";
+      s.Fixed(lb * 1000.0, 1) << " mm; " << c.Text(77) << " red = min(1; l<sub>b</sub>/l<sub>bd</sub>) = ";
       s.AtLeast(red, 3) << "; " << kBr << kB << "v<sub>Rd.h</sub> = " << kBEnd;
       s.Num(vRdHMax) << "\u2022";
       s.AtLeast(red, 3) << "=" << kB;
@@ -148,7 +148,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
       s.Num(fydRed) << "/";
       s.Num(concrete.GetFbd(goodBond)) << ")=";
       WriteLengthWithMinimum(s, l0Terms, kLapMinimum) << "; " << kBr << "l<sub>s</sub>=";
-      s.Fixed(ls * 1000.0, 1) << " mm; " << c.Text(77) << " red = l<sub>s</sub>/l<sub>0</sub> = ";
+      s.Fixed(ls * 1000.0, 1) << " mm; " << c.Text(77) << " red = min(1; l<sub>s</sub>/l<sub>0</sub>) = ";
       s.AtLeast(red, 3) << "; " << kBr << kB << "v<sub>Rd.ls</sub> = " << kBEnd;
       s.Num(vRdLsMax) << "\u2022";
       s.AtLeast(red, 3) << kB << " = ";

@@ -35,12 +35,11 @@ inline void ElementDimensions(ReportStream& s, const Montak& el, double ls, int 
   }
 }
 
-// The element's area as (cm²/m); numbers show their point from here on; then the notes of a
-// dynamic load and of a tensile normal force.
+// The element's area as (cm²/m); then the notes of a dynamic load and of a tensile normal
+// force.
 inline void ElementAreaAndNotes(ReportStream& s, double as, bool dynamic, double nx) {
   s << "a<sub>s</sub>=";
   s.AtLeast(as, 3) << " cm\u00B2/m; ";
-  s.ShowPoint(true);
   if (dynamic) s << "; " << s.Context().Text(79);
   if (nx < -1e-9) s << "; " << s.Context().Text(80);
 }

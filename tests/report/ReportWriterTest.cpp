@@ -188,8 +188,8 @@ TEST_F(ReportWriterTest, SizeFactorLimitedAtFortyMillimetres) {
   joint.SetProject(&project);
   joint.vz = 5.0;
   const std::string page = Report(joint);
-  // 1 + √(0.2 / 0.04) = 1 + 2.23607 = 3.24 with two decimals, then the limit note and k = 2
-  EXPECT_TRUE(Has(page, "k=1+&#8730;(200/d)=3.24&#160;&#8804;&#160;2; k=2")) << page;
+  // 1 + √(0.2 / 0.04) = 1 + 2.23607 = 3.24 with two decimals, above the limit 2: k = 2
+  EXPECT_TRUE(Has(page, "k=1+&#8730;(200/d)=3.24 &gt; 2; k=2")) << page;
   // both substitutions take k = 2 and d = 0.040 m
   EXPECT_TRUE(Has(page, "/1.50\u20222.00\u2022("));
   EXPECT_TRUE(Has(page, "&#8730;(2.00<sup>3</sup>\u202220.0)"));
@@ -431,7 +431,7 @@ TEST_F(ReportWriterTest, NothingProgramWideIsSwitched) {
 
 TEST_F(ReportWriterTest, MinimumShearReinforcementIsTested) {
   // asw,min = 0.16 · fctm / fyk · 0.6 = 0.16 · 2.2104 / 500 · 0.6 = 4.244e-4 m²/m = 4.24 cm²/m
-  const std::string row = "\u2265 0.16\u20222.210/500\u20221\u20220.60 = 4.24 cm\u00B2/m\r\n</td>\r\n<td align=\"right\">";
+  const std::string row = "\u2265 0.16\u20222.210/500\u20221\u20220.60\u202210<sup>4</sup> = 4.24 cm\u00B2/m\r\n</td>\r\n<td align=\"right\">";
   auto joint = ShearJoint(kSlabSlabD, 1, 0.25, 60.0);
   ASSERT_TRUE(joint->BarValid);
   // the bars provide 16.76 cm²/m (Ø 8 at 150 × 200 mm): the minimum is reached
