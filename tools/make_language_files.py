@@ -281,6 +281,12 @@ TEXTS = {
     261: ("blue", "blau", "plava"),
     262: ("corbel geometry not possible", "Konsolgeometrie unzulässig", "geometrija konzole nije dopuštena"),
     263: ("Shear reinforcement (plan)", "Querkraftbewehrung (Draufsicht)", "Poprečna armatura (tlocrt)"),
+    # The corbel's two heights and offsets in its report
+    290: ("Eccentricity of the element (upward +)", "Exzentrizität des Elements (nach oben +)",
+          "Ekscentricitet elementa (prema gore +)"),
+    291: ("height of the corbel from its upper face to the lower edge of the element",
+          "Konsolhöhe von der Oberseite bis zur Unterkante des Elements",
+          "visina konzole od gornje plohe do donjeg ruba elementa"),
     # Drawing-object descriptions
     364: ("Arc", "Bogen", "Luk"),
     428: ("Dimension", "Bemaßung", "Kota"),

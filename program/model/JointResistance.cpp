@@ -15,6 +15,10 @@ namespace {
 // The lowest normal force any joint takes, kN/m (a tension of 500 kN/m).
 constexpr double kNormalForceFloor = -500.0;
 
+// A length that falls short of its minimum by less than this (m) reaches it: 0.001 mm, the
+// last digits of a sum of lengths.
+constexpr double kAnchorageLengthTolerance = 1e-6;
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -217,6 +221,17 @@ LengthWithMinimum CJoint::GetAnchorageLengthTerms(const Montak& element, double 
   // lbd = max(lbd of the bars, lb,min): EN 1992-1-1, 8.4.4 (1) (8.4) and (8.6)
   return {element.GetAnchorageLength(concrete, steel, alpha1, alpha5),
           element.GetMinAnchorageLength(concrete, steel, alpha1, 1.0)};
+}
+
+BondLengthTerms CJoint::GetAnchorageTerms(const Montak& element, double alpha1, double alpha5, double available) const {
+  BondLengthTerms anchorage;
+  anchorage.required = GetAnchorageLengthTerms(element, alpha1, alpha5);
+  anchorage.available = available;
+  // The least anchorage length is a floor, not a share: below lb,min the bars anchor nothing.
+  const double lbd = anchorage.required.Taken();
+  anchorage.belowMinimum = available < anchorage.required.minimum - kAnchorageLengthTolerance;
+  anchorage.ratio = lbd > 0.0 && !anchorage.belowMinimum ? std::min(1.0, available / lbd) : 0.0;
+  return anchorage;
 }
 
 double CJoint::GetBarForceResistance(const Montak* element) const {

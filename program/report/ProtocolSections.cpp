@@ -24,6 +24,9 @@ namespace {
 
 constexpr std::size_t kBufferReserve = 131072;
 
+// The corbel's element eccentricity p3 − p2 in its height, by its name (hc is another value).
+constexpr unsigned kTextElementEccentricity = 290;
+
 // Whole millimetres of a length in m.
 long long Mm(double metres) { return MetresToMillimetres(metres); }
 
@@ -228,7 +231,7 @@ void Protocol::WriteInputData(const ReportContext& c) {
   else s << c.Text(110) << " B2 = ";
   s.Int(Mm(j.B2)) << " mm ";
   if (corbel) {
-    s << "; hc = ";
+    s << "; " << c.Text(kTextElementEccentricity) << " = ";
     s.Int(Mm(j.GetElementEccentricity(el))) << " mm; " << kBr;
   }
   if (const JointSystem* row = FindJointSystem(system); row && row->HasSlab()) {
@@ -326,7 +329,7 @@ void Protocol::WriteInputDataShort(const ReportContext& c) {
   s << (corbel ? " h = " : " B2 = ");
   s.Int(Mm(j.B2)) << " mm; ";
   if (corbel) {
-    s << "; hc = ";
+    s << "; " << c.Text(kTextElementEccentricity) << " = ";
     s.Int(Mm(j.GetElementEccentricity(el))) << " mm; " << kBr;
   }
   const auto cover = [&s](const char* label, double value) {

@@ -687,4 +687,54 @@ TEST_F(ReportWriterTest, CorbelNamesItsLapLengthAndItsConcreteComparison) {
   EXPECT_GT(compared, 0);
 }
 
+
+// The corbel of C50/60 with bars Ø10 at 150 mm and its default geometry (lc 230, ac 135,
+// al 50, cvr 35 mm). By hand: fbd = 2.25 · 0.7 · 0.3 · 50^(2/3) / 1.5 = 4.275 N/mm²,
+// lb,rqd = 10/4 · 347.83/4.275 = 203.4 mm; lbd = 0.7 · 2/3 · 203.4 = 94.9 mm < lb,min =
+// max(0.3 · 0.7 · 10/4 · 434.78/4.275, 10 · 10) = 100 mm (DIN EN 1992-1-1/NA, 8.4.4 (1)).
+// The bars end lb = 230 − 135 + 25 − 35 = 85 mm beyond the load, short of lb,min: they
+// anchor nothing (not 85/100 of F = 182.12 kN/m), zRd.lb = 182.12 · 0 = 0 and the check
+// fails. The page names that one lb,min and no other; the element's eccentricity and hc
+// (B2 − p3) stand by their own names in each language.
+TEST_F(ReportWriterTest, CorbelAnchorageBelowItsMinimumAnchorsNothing) {
+  project.ConcreteName = "C50/60";
+  std::unique_ptr<CJoint> joint = MakeJointOfSystem(kCorbel);
+  CJointCOR& corbel = *joint->GetCorbel();
+  corbel.SetProject(&project);
+  project.ShearFunction.SetLValue(20.0);
+  corbel.vz = 20.0;
+  corbel.selds = corbel.Element.ds = 0.010;
+  corbel.sele = corbel.Element.e = 0.15;
+  // The element choice takes no element that anchors nothing: chosen at lc 250 mm, then the
+  // corbel given its default length back.
+  corbel.lc = 0.25;
+  corbel.SelectElement(0, 1, 1);
+  corbel.lc = 0.23;
+  corbel.Element = corbel.WithCorbelLengths(corbel.Element);
+  const Montak* el = &corbel.Element;
+  ASSERT_DOUBLE_EQ(el->ds, 0.010);
+  ASSERT_DOUBLE_EQ(el->e, 0.15);
+  EXPECT_DOUBLE_EQ(corbel.GetAnchorageResistance(el), 0.0);
+  EXPECT_DOUBLE_EQ(corbel.GetGoverningResistance(el, 1, 0), 0.0);
+  for (int language : {0, 1, 2}) {
+    SCOPED_TRACE(language);
+    const char sep = language == 0 ? '.' : ',';
+    const std::string page = Report(corbel, language);
+    EXPECT_TRUE(Has(page, "=" + Fmt(94.9, 1, sep) + " mm &lt; l<sub>b.min</sub>")) << page;
+    EXPECT_TRUE(Has(page, "l<sub>b</sub>=" + Fmt(85.0, 1, sep) + " mm; &lt; l<sub>b.min</sub> = " + Fmt(100.0, 1, sep) +
+                              " mm; "));
+    EXPECT_TRUE(Has(page, "z<sub>Rd.lb</sub> = </b>" + Fmt(182.12, 2, sep) + "\u2022" + Fmt(0.0, 3, sep) + " = <b>" +
+                              Fmt(0.0, 2, sep) + "</b>"));
+    EXPECT_FALSE(Has(page, "l<sub>b.min</sub> = max["));
+    EXPECT_TRUE(Has(page, Fmt(20.0, 3, sep) + " / " + Fmt(0.0, 3, sep) + " = <b>&#8734; >"));
+    // the two heights by their names
+    EXPECT_FALSE(Has(page, "hc = "));
+    EXPECT_TRUE(Has(page, "; " + theApp().GetText(290, language) + " = "));
+    EXPECT_TRUE(Has(page, "h<sub>c</sub> = " + Fmt(corbel.GetEffectiveDepth(el) * 1000.0, 1, sep) + " mm (" +
+                              theApp().GetText(291, language) + ")"));
+    EXPECT_FALSE(Has(page, "= -"));
+    EXPECT_FALSE(Has(page, "=-"));
+  }
+}
+
 }  // namespace
