@@ -278,7 +278,8 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
       s << kBr << "l<sub>s</sub>=";
       s.Fixed(lap.available * 1000.0, 1) << " mm; " << c.Text(77) << " red = min(1; l<sub>s</sub>/l<sub>0</sub>) = ";
       Reduction(s, lap.ratio, 3);
-      s << "; " << kBr << kB << "v<sub>Rd.ls</sub> = " << kBEnd;
+      // The lap in member 1 is the vRd.h that the result takes.
+      s << "; " << kBr << kB << (anchorPass ? "v<sub>Rd.h</sub> = " : "v<sub>Rd.ls</sub> = ") << kBEnd;
       s.Num(vRdLsMax) << "\u2022";
       s.AtLeast(lap.ratio, 3) << "=" << kB;
       s.Num(anchorPass ? j.GetAnchorageResistance(el) : j.GetLapResistance(el)) << " kN/m " << kBEnd;
@@ -320,13 +321,25 @@ void Protocol::WriteSlabCheckShort(const ReportContext& c) {
     }
     s << kBr << "v<sub>Rd.c</sub> = ";
     s.Num(std::max(vRdcPrime, vRdcMin) + vRdcK) << " kN/m; " << kBr;
-    s << "l<sub>bd</sub>=";
-    WriteLengthWithMinimum(s, v.lbdTerms, kAnchorageMinimum, -1) << "; l<sub>b</sub>=";
-    s.Num(v.lb * 1000.0) << " mm; " << "v<sub>Rd.h</sub> = ";
-    s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr;
+    // Slab–slab d and f: vRd.h is the lap in member 1 over h, beside the lap in member 2.
+    const bool laps = IsSlabSlab(j.GetType());
+    if (!laps) {
+      s << "l<sub>bd</sub>=";
+      WriteLengthWithMinimum(s, v.lbdTerms, kAnchorageMinimum, -1) << "; l<sub>b</sub>=";
+      s.Num(v.lb * 1000.0) << " mm; " << "v<sub>Rd.h</sub> = ";
+      s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr;
+    }
+    const BondLengthTerms lap = j.GetLapTerms(el, LapMember::kSecond);
     s << "l<sub>0</sub> = ";
-    WriteLengthWithMinimum(s, v.l0Terms, kLapMinimum) << "; " << "l<sub>s</sub>=";
-    s.Fixed(v.ls * 1000.0, 1) << " mm; " << "v<sub>Rd.ls</sub> = ";
+    WriteLengthWithMinimum(s, lap.required, kLapMinimum) << "; ";
+    if (laps) {
+      const BondLengthTerms first = j.GetLapTerms(el, LapMember::kFirst);
+      s << kBr << c.Text(195) << kNbsp << "1: l<sub>s</sub>=";
+      s.Fixed(first.available * 1000.0, 1) << " mm; " << "v<sub>Rd.h</sub> = ";
+      s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr << c.Text(195) << kNbsp << "2: ";
+    }
+    s << "l<sub>s</sub>=";
+    s.Fixed(lap.available * 1000.0, 1) << " mm; " << "v<sub>Rd.ls</sub> = ";
     s.Num(j.GetLapResistance(el)) << " kN/m; ";
     if (j.UsesResistanceK(el)) {
       s << kBr << " v<sub>Rd.c." << c.Text(140) << "</sub> = ";

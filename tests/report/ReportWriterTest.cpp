@@ -688,6 +688,56 @@ TEST_F(ReportWriterTest, CorbelNamesItsLapLengthAndItsConcreteComparison) {
 }
 
 
+// Slab–slab d and f, C20/25, B2 400 mm, vEd 120 kN/m, T23 110-14-20 (Ø14/200) with h 250 mm
+// and ls 530 mm: each lap row prints the lap the resistance takes and the product it uses.
+// By hand (EN 1992-1-1, 8.7.3): F = 347.83 · 7.6969 cm²/m · 10⁻¹ = 267.72 kN/m;
+//   d: B2 − cv2 > 0.3 m, poor bond: l0 = 14/4 · 347.83/(0.7 · 2.3209) = 749.3 mm;
+//      member 1: 250/749.3 = 0.334, vRd.h = 89.32 kN/m; member 2: 530/749.3 = 0.707, 189.36 kN/m
+//   f: good bond: l0 = 14/4 · 347.83/2.3209 = 524.5 mm; member 1: 250/524.5 = 0.477, vRd.h =
+//      127.60 kN/m; member 2: 530 > 524.5, 267.72 kN/m (the concrete's 70.80 kN/m governs)
+TEST_F(ReportWriterTest, SlabSlabLapRowsPrintTheLapsTheResistanceTakes) {
+  struct Case {
+    const char* name;
+    JointSystemCode system;
+    const char *red1, *vRdh, *vRdls;
+  };
+  const Case cases[] = {
+      {"d", kSlabSlabD, "0.334", "89.32", "189.36"},
+      {"f", kSlabSlabF, "0.477", "127.60", "267.72"},
+  };
+  const Montak* element = theDesignContext().FindElementByName("T23 110-14-20", 23);
+  ASSERT_NE(element, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<CJoint> joint = Joint(c.system, 120.0);
+    joint->B2 = 0.4;
+    joint->Element = *element;
+    joint->SetElementName(element->GetName());
+    joint->selds = element->ds;
+    joint->sele = element->e;
+    joint->Element.hist = 0.25;
+    joint->Element.lueist = 0.53;
+    const CJoint& j = *joint;
+    EXPECT_NEAR(j.GetAnchorageResistance(&j.Element), std::stod(c.vRdh), 0.005);
+    const double vRd = j.GetGoverningResistance(&j.Element, 1, 0);  // d: the lap in member 1; f: vRd,c 70.80
+    EXPECT_LE(vRd, std::stod(c.vRdh) + 0.005);
+    report.ProtocolType = Protocol::kFullForm;
+    const std::string page = Report(*joint);
+    const std::string member1 = "l<sub>s</sub>=250.0 mm; " + theApp().GetText(77, 0) +
+                                " red = l<sub>s</sub>/l<sub>0</sub> = " + c.red1 + "; <br /><b>v<sub>Rd.h</sub> = </b>267.72\u2022" +
+                                c.red1 + "=<b>" + c.vRdh + " kN/m </b>";
+    EXPECT_TRUE(Has(page, member1)) << member1;
+    EXPECT_TRUE(Has(page, "=<b>" + std::string(c.vRdls) + " kN/m </b>"));
+    EXPECT_TRUE(Has(page, "120.000 / " + Fmt(vRd, 3) + " = <b>"));
+    report.ProtocolType = Protocol::kShortForm;
+    const std::string brief = Report(*joint);
+    const std::string short1 = theApp().GetText(195, 0) + "&#160;1: l<sub>s</sub>=250.0 mm; v<sub>Rd.h</sub> = " + c.vRdh;
+    EXPECT_TRUE(Has(brief, short1)) << short1;
+    EXPECT_TRUE(Has(brief, "2: l<sub>s</sub>=530.0 mm; v<sub>Rd.ls</sub> = " + std::string(c.vRdls)));
+    EXPECT_FALSE(Has(brief, "l<sub>bd</sub>"));
+  }
+}
+
 // The corbel of C50/60 with bars Ø10 at 150 mm and its default geometry (lc 230, ac 135,
 // al 50, cvr 35 mm). By hand: fbd = 2.25 · 0.7 · 0.3 · 50^(2/3) / 1.5 = 4.275 N/mm²,
 // lb,rqd = 10/4 · 347.83/4.275 = 203.4 mm; lbd = 0.7 · 2/3 · 203.4 = 94.9 mm < lb,min =
