@@ -724,7 +724,7 @@ TEST_F(ReportWriterTest, SlabSlabLapRowsPrintTheLapsTheResistanceTakes) {
     report.ProtocolType = Protocol::kFullForm;
     const std::string page = Report(*joint);
     const std::string member1 = "l<sub>s</sub>=250.0 mm; " + theApp().GetText(77, 0) +
-                                " red = l<sub>s</sub>/l<sub>0</sub> = " + c.red1 + "; <br /><b>v<sub>Rd.h</sub> = </b>267.72\u2022" +
+                                " red = min(1; l<sub>s</sub>/l<sub>0</sub>) = " + c.red1 + "; <br /><b>v<sub>Rd.h</sub> = </b>267.72\u2022" +
                                 c.red1 + "=<b>" + c.vRdh + " kN/m </b>";
     EXPECT_TRUE(Has(page, member1)) << member1;
     EXPECT_TRUE(Has(page, "=<b>" + std::string(c.vRdls) + " kN/m </b>"));
