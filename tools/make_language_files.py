@@ -281,6 +281,10 @@ TEXTS = {
     261: ("blue", "blau", "plava"),
     262: ("corbel geometry not possible", "Konsolgeometrie unzulässig", "geometrija konzole nije dopuštena"),
     263: ("Shear reinforcement (plan)", "Querkraftbewehrung (Draufsicht)", "Poprečna armatura (tlocrt)"),
+    # Shear-reinforcement design in the report
+    300: ("geometry not possible for shear reinforcement", "Geometrie für Querkraftbewehrung unzulässig",
+          "geometrija nije dopuštena za poprečnu armaturu"),
+    301: ("No shear reinforcement required", "Keine Querkraftbewehrung erforderlich", "Poprečna armatura nije potrebna"),
     # Drawing-object descriptions
     364: ("Arc", "Bogen", "Luk"),
     428: ("Dimension", "Bemaßung", "Kota"),
