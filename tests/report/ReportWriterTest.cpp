@@ -37,17 +37,8 @@ protected:
   // A joint of the system with shear reinforcement of the kind, designed against a constant
   // shear-force line vEd; 10 mm bars at 150 mm in the element.
   std::unique_ptr<CJoint> ShearJoint(JointSystemCode system, int kind, double B2, double vEd) {
-    std::unique_ptr<CJoint> joint = MakeJointOfSystem(system);
-    joint->SetProject(&project);
     project.ShearFunction.SetLValue(vEd);
-    joint->ShearReinfType = kind;
-    joint->B2 = B2;
-    joint->vz = vEd;
-    joint->selds = joint->Element.ds = 0.010;
-    joint->sele = joint->Element.e = 0.15;
-    joint->SelectElement(0, -1, -1);
-    joint->Design();
-    return joint;
+    return ShearJointOnLine(system, kind, B2, vEd);
   }
   // The utilisation line as the page writes it.
   static std::string UtilisationLine(const CJoint& j, char separator = '.') {

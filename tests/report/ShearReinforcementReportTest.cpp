@@ -37,22 +37,11 @@ bool HasNegativeResult(const std::string& text) {
 
 class ShearReinforcementReportTest : public ReportFixture {
 protected:
-  // A joint of the system with shear reinforcement of the kind, in the concrete, with the
-  // element of Ø10 bars at 150 mm, designed against the project's shear-force line as the
-  // caller set it; vz is the load of the joint's check.
+  // A joint of the system with shear reinforcement of the kind in the concrete (ShearJointOnLine).
   std::unique_ptr<CJoint> ShearJoint(JointSystemCode system, int kind, double B2, double vz,
                                      const char* concrete = "C20/25") {
     project.ConcreteName = concrete;
-    std::unique_ptr<CJoint> joint = MakeJointOfSystem(system);
-    joint->SetProject(&project);
-    joint->ShearReinfType = kind;
-    joint->B2 = B2;
-    joint->vz = vz;
-    joint->selds = joint->Element.ds = 0.010;
-    joint->sele = joint->Element.e = 0.15;
-    joint->SelectElement(0, -1, -1);
-    joint->Design();
-    return joint;
+    return ShearJointOnLine(system, kind, B2, vz);
   }
   void ConstantLine(double vEd) {
     project.ShearFunction.Reset();
@@ -190,12 +179,13 @@ TEST_F(ShearReinforcementReportTest, LineAboveMaxResistanceHasNoDesign) {
   }
 }
 
-// Every report of a joint whose verdict passes, over the systems c to f, both designed
-// kinds and loads below and above vRd,c: no failure mark and no infinite quotient anywhere.
+// Every report of a joint whose verdict passes, over the systems c to f, every kind of shear
+// reinforcement and loads below and above vRd,c: no failure mark, no infinite quotient and no
+// negative result anywhere.
 TEST_F(ShearReinforcementReportTest, PassingReportsCarryNoFailureMark) {
   int passing = 0;
   for (JointSystemCode system : {kWallSlabC, kSlabSlabD, kWallSlabE, kSlabSlabF}) {
-    for (int kind : {kShearReinfBars, kShearReinfQsr}) {
+    for (int kind : {kShearReinfNone, kShearReinfBars, kShearReinfGivenAsw, kShearReinfForMaxResistance, kShearReinfQsr}) {
       for (double B2 : {0.22, 0.25, 0.30}) {
         for (double vEd : {0.0, 20.0, 45.0, 60.0, 80.0, 100.0}) {
           const std::string name = FindJointSystem(system)->key.text + std::string(" kind ") + std::to_string(kind) +
@@ -205,7 +195,7 @@ TEST_F(ShearReinforcementReportTest, PassingReportsCarryNoFailureMark) {
           auto joint = ShearJoint(system, kind, B2, vEd > 0.0 ? vEd : 30.0, "C30/37");
           if (!JudgeElement(*joint, joint->Element).Passes()) continue;
           ++passing;
-          for (int language : {0, 1}) {
+          for (int language : {0, 1, 2}) {
             const std::string page = Report(*joint, language);
             EXPECT_FALSE(Has(page, kCross)) << page.substr(page.find(kCross) > 300 ? page.find(kCross) - 300 : 0, 400);
             EXPECT_FALSE(Has(page, kInfinity));
@@ -215,7 +205,7 @@ TEST_F(ShearReinforcementReportTest, PassingReportsCarryNoFailureMark) {
       }
     }
   }
-  EXPECT_GT(passing, 40);
+  EXPECT_GT(passing, 100);
 }
 
 }  // namespace
