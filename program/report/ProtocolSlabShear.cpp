@@ -16,6 +16,19 @@
 
 using namespace html;
 
+namespace {
+
+// The terms of vRd = min(…) that the joint takes: against the shear-force line vRd,c where
+// the concrete carries the line, else the reinforcement designed for it (which 0.3 vRd,max
+// bounds: above it vRd,asw is 0); a given reinforcement at most 0.3 vRd,max.
+const char* GoverningTerms(const CJoint& j, bool concreteCarries) {
+  if (concreteCarries) return "min(v<sub>Rd.c</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = ";
+  if (j.UsesShearFunction()) return "min(v<sub>Rd.asw</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = ";
+  return "min(0.3\u2022v<sub>Rd.max</sub>; v<sub>Rd.asw</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = ";
+}
+
+}  // namespace
+
 void Protocol::WriteSlabShearCheck(const ReportContext& c) {
   if (!Document || !c.HasJointAndMaterials()) return;
   CJoint& j = *c.Joint;
@@ -185,9 +198,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
   // Row E: result
   LeftCellRow(s, [&]() {
     s << kB << c.Text(97) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rd</sub> = " << kBEnd
-      << (concreteCarries ? "min(v<sub>Rd.c</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = "
-                          : "min(0.3\u2022v<sub>Rd.max</sub>; v<sub>Rd.asw</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = ")
-      << kB;
+      << GoverningTerms(j, concreteCarries) << kB;
     s.Num(vRd) << " kN/m" << kBEnd;
     WriteUtilisation(s, false);
     WriteMomentResult(s, false);

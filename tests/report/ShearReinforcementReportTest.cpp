@@ -91,6 +91,22 @@ TEST_F(ShearReinforcementReportTest, ConcreteCarriesTheLineAlone) {
   }
 }
 
+// Wall–slab c, C20/25, B2 = 250 mm, box T11 110-10-15 (d = 162.5 mm, below) under 90 kN/m,
+// above vRd,c = 71.94: bars are designed for the line, asw = 90 · 0.001 / (0.0975 · 434.783)
+// = 21.23 cm²/m, vRd,asw = 21.23 · 10^-4 · 434.78 · 10^3 · 0.0975 · 1 = 90.00 kN/m; the joint
+// takes min(vRd,asw; vRd,h; vRd,ls) (0.3 vRd,max = 124.31 only bounds the design).
+TEST_F(ShearReinforcementReportTest, ReinforcementDesignedForTheLineGoverns) {
+  ConstantLine(90.0);
+  auto joint = ShearJoint(kWallSlabC, kShearReinfBars, 0.25, 90.0);
+  const Montak* el = &joint->Element;
+  ASSERT_GT(joint->GetLapResistance(el), 90.0);
+  ASSERT_GT(joint->GetAnchorageResistance(el), 90.0);
+  const std::string page = Report(*joint);
+  EXPECT_TRUE(Has(page, "21.23\u202210<sup>-4</sup>\u2022434.78\u202210<sup>3</sup>\u20220.0975\u20221.0000 = <b>90.00 kN/m</b>"));
+  EXPECT_TRUE(Has(page, "min(v<sub>Rd.asw</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = <b>90.00 kN/m</b>"));
+  EXPECT_FALSE(Has(page, kCross));
+}
+
 // The same joint under a line of nothing, its check with vEd = 40 kN/m:
 // 0 / 88.11 = 0.00 ≤ 1; 40 / 88.110 = 0.45 ✔. Nothing is designed, nothing fails.
 TEST_F(ShearReinforcementReportTest, LineOfNothingNeedsNoReinforcement) {
