@@ -287,6 +287,10 @@ TEXTS = {
     291: ("height of the corbel from its upper face to the lower edge of the element",
           "Konsolhöhe von der Oberseite bis zur Unterkante des Elements",
           "visina konzole od gornje plohe do donjeg ruba elementa"),
+    # Shear-reinforcement design in the report
+    300: ("geometry not possible for shear reinforcement", "Geometrie für Querkraftbewehrung unzulässig",
+          "geometrija nije dopuštena za poprečnu armaturu"),
+    301: ("No shear reinforcement required", "Keine Querkraftbewehrung erforderlich", "Poprečna armatura nije potrebna"),
     # Drawing-object descriptions
     364: ("Arc", "Bogen", "Luk"),
     428: ("Dimension", "Bemaßung", "Kota"),

@@ -325,6 +325,10 @@ public:
   // maximum resistance.
   virtual double GetRequiredAsw(const Montak* element, const QSRS* shearElement,
                                 bool provided) const;
+  // The shear reinforcement is designed against the shear-force line (kinds 1 and 4) and
+  // the concrete carries the line alone: its largest value stays at vRd,c and at 0.3 vRd,max,
+  // so that vRd,c is the resistance and no reinforcement is needed.
+  bool ConcreteCarriesShearLine(const Montak* element) const;
   // QSR elements (kind 4) and bars (kind 1) against the shear-force line: true when a
   // design was found or none is needed.
   bool DesignShearQSR();

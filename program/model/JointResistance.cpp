@@ -151,7 +151,7 @@ double CJoint::GetMaxShearResistance(const Montak* element) const {
   if (!concrete || !element) return 0.0;
   const bool corbel = IsCorbelSystem(GetType());
   const double nu = concrete->GetNu(corbel);
-  const double z = GetLeverArm(element);
+  const double z = std::max(0.0, GetLeverArm(element));  // a section without a lever arm carries nothing
   const double fcd = concrete->GetFcd();
   // vRd,max = ν fcd z / (cot θ + tan θ) = 0.5 ν fcd z with cot θ = 1 (EN 1992-1-1, 6.2.3 (3),
   // Eq. (6.9), αcw = 1), of which 0.3 is taken; the corbel with its own ν.
@@ -166,7 +166,7 @@ double CJoint::GetShearReinfResistance(const Montak* element, const QSRS* shearE
   if (ShearReinfType == kShearReinfNone) return 0.0;
   const Material* steel = GetSteel();
   if (!steel) return 0.0;
-  const double z = GetLeverArm(element);
+  const double z = std::max(0.0, GetLeverArm(element));  // a section without a lever arm carries nothing
   const double fyd = steel->GetFyd();
   switch (ShearReinfType) {
     case kShearReinfGivenAsw:

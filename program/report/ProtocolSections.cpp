@@ -266,8 +266,15 @@ void Protocol::WriteInputData(const ReportContext& c) {
     s << kTr << kTdLeft << (j.IsFixed() ? c.Text(119) : std::string(kNbsp)) << kTdEnd << kTd;
     if (j.ShearReinfType != kShearReinfNone) {
       const bool given = j.ShearReinfType == kShearReinfGivenAsw || j.ShearReinfType == kShearReinfForMaxResistance;
-      s << c.Text(118) << " asw" << (given ? " = " : " \u2265 ");
-      s.Num(j.GetRequiredAsw(el, nullptr, false) * 10000.0) << " cm\u00B2/m; ";
+      const double asw = j.GetRequiredAsw(el, nullptr, false);
+      s << c.Text(118) << " asw";
+      // Above the maximum shear resistance no reinforcement carries the load: no area to name.
+      if (asw == kAswAboveMaxResistance) {
+        s << ": v<sub>Ed</sub> > 0.3\u2022v<sub>Rd.max</sub>; ";
+      } else {
+        s << (given ? " = " : " \u2265 ");
+        s.Num(asw * 10000.0) << " cm\u00B2/m; ";
+      }
     } else {
       s << kNbsp;
     }

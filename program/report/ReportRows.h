@@ -63,6 +63,17 @@ inline ReportStream& WriteLengthWithMinimum(ReportStream& s, const LengthWithMin
 inline constexpr const char* kLapMinimum = "l<sub>0.min</sub>";
 inline constexpr const char* kAnchorageMinimum = "l<sub>b.min</sub>";
 
+// Language texts of the shear-reinforcement lines: a member whose lever arm z is not above 0
+// cannot take shear reinforcement; a load at vRd,c or below needs none (EN 1992-1-1,
+// 6.2.1 (3)).
+inline constexpr unsigned kTextShearGeometryFails = 300;
+inline constexpr unsigned kTextNoShearReinforcement = 301;
+
+// In red, "✘ " and the text that the member's geometry cannot take shear reinforcement.
+inline void WriteShearGeometryFails(ReportStream& s) {
+  s << html::kRed << html::kCrossHeavy << " " << s.Context().Text(kTextShearGeometryFails) << html::kSpanEnd;
+}
+
 // The slab–slab systems d and f: two lap rows, no anchorage row.
 inline bool IsSlabSlab(JointSystemCode system) {
   const JointSystem* row = FindJointSystem(system);

@@ -37,17 +37,8 @@ protected:
   // A joint of the system with shear reinforcement of the kind, designed against a constant
   // shear-force line vEd; 10 mm bars at 150 mm in the element.
   std::unique_ptr<CJoint> ShearJoint(JointSystemCode system, int kind, double B2, double vEd) {
-    std::unique_ptr<CJoint> joint = MakeJointOfSystem(system);
-    joint->SetProject(&project);
     project.ShearFunction.SetLValue(vEd);
-    joint->ShearReinfType = kind;
-    joint->B2 = B2;
-    joint->vz = vEd;
-    joint->selds = joint->Element.ds = 0.010;
-    joint->sele = joint->Element.e = 0.15;
-    joint->SelectElement(0, -1, -1);
-    joint->Design();
-    return joint;
+    return ShearJointOnLine(system, kind, B2, vEd);
   }
   // The utilisation line as the page writes it.
   static std::string UtilisationLine(const CJoint& j, char separator = '.') {
@@ -136,19 +127,25 @@ TEST_F(ReportWriterTest, EverySystemKeyLinesAndHtml5lib) {
         EXPECT_TRUE(Has(page, "<b>v<sub>Rd.c</sub> = </b><b>" + Fmt(vRdc, 2, sep) + "</b> kN/m"));
         EXPECT_EQ(Has(page, "<b>Anchorage: </b>"), language == 0 && system.family == JointFamily::kWallSlab);
       } else {
-        // the design of the shear reinforcement ends the page: its checks of vEd.max
+        // the design of the shear reinforcement ends the page: its checks of vEd.max, or where
+        // the concrete carries the line the note that none is needed, and no failure mark
         const double vRdAsw = j.GetShearReinfResistance(el, nullptr, false);
-        // without a design the model gives no resistance: a failed check, never "inf", and
-        // no "≤" between the values of a failed check
-        const bool holds = vRdAsw > 0.0 && c.vEd / vRdAsw < 1.00001;
-        const std::string ratio = "= " + Fmt(c.vEd, 2, sep) + "/" + Fmt(vRdAsw, 2, sep) + " = " +
-                                  (vRdAsw > 0.0 ? Fmt(c.vEd / vRdAsw, 2, sep) : std::string("&#8734;")) +
-                                  (holds ? " \u2264 1" : " > 1");
-        EXPECT_TRUE(Has(page, ratio)) << ratio;
-        EXPECT_FALSE(Has(page, "= inf"));
-        if (!(vRdAsw > 0.0)) {
-          EXPECT_TRUE(Has(page, "\r\n<td align=\"right\"><span style=\"color:red\">" + kCross));
+        if (j.ConcreteCarriesShearLine(el)) {
+          EXPECT_TRUE(Has(page, theApp().GetText(301, language)));
+          EXPECT_FALSE(Has(page, kCross));
+        } else {
+          // without a design the model gives no resistance: a failed check, never "inf", and
+          // no "≤" between the values of a failed check
+          const bool holds = vRdAsw > 0.0 && c.vEd / vRdAsw < 1.00001;
+          const std::string ratio = "= " + Fmt(c.vEd, 2, sep) + "/" + Fmt(vRdAsw, 2, sep) + " = " +
+                                    (vRdAsw > 0.0 ? Fmt(c.vEd / vRdAsw, 2, sep) : std::string("&#8734;")) +
+                                    (holds ? " \u2264 1" : " > 1");
+          EXPECT_TRUE(Has(page, ratio)) << ratio;
+          if (!(vRdAsw > 0.0)) {
+            EXPECT_TRUE(Has(page, "\r\n<td align=\"right\"><span style=\"color:red\">" + kCross));
+          }
         }
+        EXPECT_FALSE(Has(page, "= inf"));
         EXPECT_TRUE(Has(page, "<h5>" + theApp().GetText(c.kind == 4 ? 205 : 236, language) + ":</h5>"));
         EXPECT_TRUE(Has(page, "<img src=\"./Wall%201.2.jpg\" alt=\"\" width=\"600\" height=\"400\" />"));
       }
