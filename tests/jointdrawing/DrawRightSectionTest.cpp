@@ -139,8 +139,10 @@ TEST_F(DrawRightSectionTest, CorbelDesignationAndFootnotes) {
   section.Build();
   // Type 0 neither omits the mandrel note nor is a 10 ds type.
   EXPECT_EQ(section.ResultTexts[0].Content, "MONTAK\xC2\xAE T00 09-08-15 (4ds)");
-  EXPECT_EQ(section.ResultTexts[1].Content.substr(0, 8), "vEd \xE2\x89\xA4 ");
-  EXPECT_EQ(section.ResultTexts[2].Content.substr(0, 8), "hEd \xE2\x89\xA4 ");
+  // Its hook v = 9 ds = 72 mm ends before lb,min = 10 ds = 80 mm beyond the load: the bars
+  // anchor nothing, and the lines name the resistance of nothing.
+  EXPECT_EQ(section.ResultTexts[1].Content.substr(0, 8), "vRd = 0.");
+  EXPECT_EQ(section.ResultTexts[2].Content.substr(0, 8), "hRd = 0.");
   EXPECT_EQ(section.ResultTexts[6].Content, "* t148");
   EXPECT_EQ(section.ResultTexts[7].Content, "  t150");
   EXPECT_EQ(section.ResultTexts[8].Content, "  t151");
