@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@
 #include "ui/CommandIds.h"
 #include "ui/DrawingWindow.h"
 #include "ui/MainFrm.h"
+#include "ui/Printers.h"
 #include "GuiTesting.h"
 
 namespace {
@@ -865,6 +867,60 @@ TEST_F(MainFrameGui, NewTakesThePrintersPaperAndOpenKeepsTheDocumentsPage) {
   frame_->GetDocument()->SetModifiedFlag(true);
   ASSERT_TRUE(frame_->SaveDocument());
   EXPECT_EQ(PageSettingsLine(file).substr(0, 6), "0 8 2 ") << PageSettingsLine(file);
+}
+
+// The page set in a print dialog is the document's page, which Save writes: a landscape
+// document turned portrait by Print Setup or by the print dialog is modified, Close asks, and
+// Yes writes the portrait page ([PAGESETTINGS] 1 became 0 while Close dropped it unasked). A
+// dialog that leaves the page as it is changes nothing.
+TEST_F(MainFrameGui, APageSetInAPrintDialogIsAChangeOfTheDocument) {
+  struct Road {
+    const char* name;
+    int command;
+    std::function<void(CMainFrame&, bool landscape)> dialog;  // answers as the user chose
+  };
+  const Road roads[] = {
+      {"Print Setup", cmd::kFilePrintSetup,
+       [](CMainFrame& frame, bool landscape) {
+         frame.PrintSetupDialog = [landscape](wxWindow*, wxPrintData& data) {
+           data.SetOrientation(landscape ? wxLANDSCAPE : wxPORTRAIT);
+           return true;
+         };
+       }},
+      // The print dialog gives the printer the page it printed on.
+      {"print dialog", cmd::kFilePrint,
+       [](CMainFrame& frame, bool landscape) {
+         frame.RunPrinter = [landscape](wxPrintout&) {
+           wxPrintData data = GetApplicationPrintData();
+           data.SetOrientation(landscape ? wxLANDSCAPE : wxPORTRAIT);
+           SetApplicationPrintData(data);
+           return true;
+         };
+       }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    CMONTAKDoc& doc = NewDocument();
+    doc.Layout.SetPaperSetup(PaperSetup{true, kPaperA4, kPaperSourceAuto});
+    theApp().Printer = PrinterSettings{};
+    theApp().Printer->SetPaperSetup(doc.Layout.GetPaperSetup());
+    const std::string file = SavedFile();
+    ASSERT_EQ(PageSettingsLine(file).substr(0, 2), "1 ");
+    ASSERT_FALSE(doc.IsModified());
+    road.dialog(*frame_, true);
+    ASSERT_TRUE(SendCommand(*frame_, road.command));
+    EXPECT_FALSE(doc.IsModified()) << "the page as it was";
+    road.dialog(*frame_, false);
+    ASSERT_TRUE(SendCommand(*frame_, road.command));
+    EXPECT_FALSE(doc.Layout.Landscape);
+    EXPECT_TRUE(doc.IsModified());
+    saveQuestions_.clear();
+    saveAnswer_ = wxYES;
+    EXPECT_TRUE(frame_->CloseDocument());
+    EXPECT_EQ(saveQuestions_, std::vector<std::string>{"Save changes to Wall.mtk?"});
+    EXPECT_EQ(PageSettingsLine(file).substr(0, 2), "0 ") << PageSettingsLine(file);
+    saveAnswer_ = wxNO;
+  }
 }
 
 TEST_F(MainFrameGui, ARightClickOnAUserTextOpensItsMenuForThatText) {
