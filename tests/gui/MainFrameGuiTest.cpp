@@ -923,6 +923,47 @@ TEST_F(MainFrameGui, APageSetInAPrintDialogIsAChangeOfTheDocument) {
   }
 }
 
+// The interface-language switch asks its questions, shows the drawing and saves the file in
+// the running language: the new one is only the switch of the next run. Cancel at the save
+// question keeps the run as it was; Yes writes the file as Save writes it in English (the
+// report settings took the new interface language) and starts the German run.
+TEST_F(MainFrameGui, TheLanguageSwitchAsksAndSavesInTheRunningLanguage) {
+  theApp().Texts.resize(200);
+  theApp().Texts[192].SetText("Restart now?", kLanguageEnglish);
+  theApp().Texts[192].SetText("Jetzt neu starten?", kLanguageGerman);
+  CMONTAKDoc& doc = NewDocument();
+  const std::string file = SavedFile();
+  std::string saved;
+  ASSERT_TRUE(ReadFileBytes(file, saved));
+  std::vector<int> languages;  // the interface language while the save question waits
+  frame_->AskSave = [this, &languages](const std::string& question) {
+    saveQuestions_.push_back(question);
+    languages.push_back(theApp().GuiLanguage);
+    return saveAnswer_;
+  };
+  sink_.answer = true;
+  saveAnswer_ = wxCANCEL;
+  doc.SetModifiedFlag(true);
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kLanguageGerman));
+  Settle();
+  ASSERT_TRUE(frame_);
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(theApp().GuiLanguage, kLanguageEnglish);
+  EXPECT_TRUE(started_.empty());
+  saveAnswer_ = wxYES;
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kLanguageGerman));
+  Settle();
+  EXPECT_EQ(sink_.questions, (std::vector<std::string>{"Restart now?", "Restart now?"}));
+  EXPECT_EQ(saveQuestions_, (std::vector<std::string>{"Save changes to Wall.mtk?", "Save changes to Wall.mtk?"}));
+  EXPECT_EQ(languages, (std::vector<int>{kLanguageEnglish, kLanguageEnglish}));
+  std::string written;
+  ASSERT_TRUE(ReadFileBytes(file, written));
+  EXPECT_TRUE(written == saved) << "the file saved at the switch differs from the one Save wrote";
+  ASSERT_EQ(started_.size(), 1u);
+  EXPECT_EQ(started_[0][1], "-de");
+  EXPECT_FALSE(frame_);  // this run has ended
+}
+
 TEST_F(MainFrameGui, ARightClickOnAUserTextOpensItsMenuForThatText) {
   CMONTAKDoc& doc = NewDocument();
   CMONTAKView& view = *frame_->GetActiveDrawingView();
