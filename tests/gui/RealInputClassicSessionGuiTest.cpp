@@ -113,8 +113,8 @@ TEST_F(ClassicSessionRealInputGui, TheWheelOverTheSystemBoxScrollsTheBarAndKeeps
   auto* bar = dynamic_cast<wxScrolledWindow*>(frame_->GetDialogBar());
   auto* box = dynamic_cast<wxChoice*>(bar ? bar->FindWindow(1015) : nullptr);
   ASSERT_NE(box, nullptr);
-  // Scrolled to its end, where the box shows whole.
-  // (The window's new size lays the bar out again, which scrolls it back to its start.)
+  // Scrolled to its end, where the box shows whole (the window's new size lays the bar out
+  // again, which scrolls it back to its start).
   ASSERT_TRUE(WaitFor(
       [bar] {
         bar->Scroll(bar->GetVirtualSize().x, 0);
@@ -122,7 +122,6 @@ TEST_F(ClassicSessionRealInputGui, TheWheelOverTheSystemBoxScrollsTheBarAndKeeps
         return bar->GetViewStart().x > 0;
       },
       30));
-  const int end = bar->GetViewStart().x;
   ASSERT_EQ(box->GetSelection(), corbel);
   const wxPoint at = box->GetScreenRect().GetPosition() + box->GetSize() / 2;
   XdoTool("mousemove --sync " + std::to_string(at.x) + " " + std::to_string(at.y));
@@ -138,7 +137,7 @@ TEST_F(ClassicSessionRealInputGui, TheWheelOverTheSystemBoxScrollsTheBarAndKeeps
     XdoTool("click " + std::to_string(notch.button));
     EXPECT_TRUE(WaitFor([&] { return bar->GetViewStart().x != before || box->GetSelection() != corbel; }, 20));
     Settle();
-    EXPECT_EQ((bar->GetViewStart().x - before) * notch.direction > 0, true)
+    EXPECT_GT((bar->GetViewStart().x - before) * notch.direction, 0)
         << "the bar's start went from " << before << " to " << bar->GetViewStart().x;
     EXPECT_EQ(box->GetSelection(), corbel);
     EXPECT_EQ(doc.SelJoint, corbel);
