@@ -123,9 +123,14 @@ void CMainFrame::OnInput() {
 bool CMainFrame::SwitchGuiLanguage(const std::string& languageSwitch) {
   // Asked first: No leaves the document and its file as they are. The restart then offers
   // a modified document for saving (Yes, No, Cancel) as every restart does. The run keeps
-  // its language until it ends: the new one is only the switch of the next run.
+  // its language while anything of it is shown: the save question, the drawing behind it and
+  // the file saved are in the running language, the new one is the switch of the next run.
   if (!Messages().Question(theApp().GetText(192))) return false;
-  return RestartProgram(LanguageCodeOf(GuiLanguageOfSwitch(languageSwitch, theApp().GuiLanguage)));
+  const int language = GuiLanguageOfSwitch(languageSwitch, theApp().GuiLanguage);
+  if (!RestartProgram(LanguageCodeOf(language))) return false;
+  // This run has closed its window.
+  theApp().GuiLanguage = language;
+  return true;
 }
 
 bool CMainFrame::RestartProgram(const std::string& languageCode) {
