@@ -333,7 +333,8 @@ TEST_F(TypedValueRealInputGui, TheProgramsQuestionTakesTheLettersOfItsButtons) {
   }
 }
 
-// The report language changed twice: the report runs again in the one report window.
+// The report language changed twice: the report runs again in the one report window. The
+// document holds its English again, changed meanwhile (as a value typed and typed back).
 TEST_F(TypedValueRealInputGui, TheReportLanguageRunsTheReportInItsWindow) {
   if (RanInAProcessOfItsOwn()) return;
   OpenSaved(true);
@@ -347,7 +348,7 @@ TEST_F(TypedValueRealInputGui, TheReportLanguageRunsTheReportInItsWindow) {
   EXPECT_EQ(ReportWindows(), 1);
   EXPECT_EQ(frame_->GetActiveChildFrame(), report);
   EXPECT_EQ(Doc().Report.Language, kLanguageEnglish);
-  EXPECT_FALSE(Doc().IsModified());
+  EXPECT_TRUE(Doc().IsModified());
 }
 
 // Every command takes the typed L first, also one the document window carries out (the
