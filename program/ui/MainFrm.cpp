@@ -5,7 +5,6 @@
 #include <wx/aui/tabart.h>
 #include <wx/cmndata.h>
 #include <wx/display.h>
-#include <wx/evtloop.h>
 #include "ui/FileDialog.h"
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -489,9 +488,11 @@ void CMainFrame::EndWithoutQuestion() {
     if (!KeepDocument(*document_, hasView ? &view : nullptr, KeptFolder, &reason))
       std::fprintf(stderr, "MONTAK: the changed document was not kept: %s\n", reason.c_str());
   }
-  // A dialog waiting for its answer (a question, a file dialog) would hold the close: the run
-  // ends at once, with the settings written as closing writes them.
-  if (wxEventLoopBase* loop = wxEventLoopBase::GetActive(); loop && !loop->IsMain()) {
+  // A dialog waiting for its answer (a question, a file dialog, a message of the toolkit's)
+  // would hold the close: the run ends at once, with the settings written as closing writes
+  // them. Such a dialog runs a loop of its own inside the main loop's (GLib counts them; wx
+  // knows only its own).
+  if (g_main_depth() > 1) {
     SaveSettingsWithPlace();
     std::fflush(nullptr);
     std::_Exit(0);

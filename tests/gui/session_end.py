@@ -11,6 +11,7 @@ written (it names the project among the recent files) and the document kept in
 $XDG_DATA_HOME/montak/kept. A second start asks whether to open it (Return: Yes); the kept
 files go, the document shows modified, never saved (a document read from a damaged file is
 not saved over that file unasked), and TERM keeps it again: the same bytes as the first time.
+A third run gets TERM while its damage message waits: it keeps the document and ends.
 
     session_end.py PROGRAM PROJECT
 """
@@ -138,6 +139,22 @@ def run(program, project, home):
     with open(os.path.join(kept, documents[0]), "rb") as f:
         if f.read() != first:
             return "the document kept by the second run differs from the one it opened"
+
+    # A third run gets TERM while its damage message waits for an answer: the document is
+    # kept all the same, and the run ends.
+    shutil.rmtree(kept)
+    proc = subprocess.Popen([program, "-en", path], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        failure = wait_for(
+            "message box", lambda: [w for w in visible(f"^{TITLE}$", proc.pid) if "DIALOG" in window_type(w)], proc)
+        failure = failure or terminate(proc)
+    finally:
+        program_end.end(proc, 5)
+    if failure:
+        return "third run: " + failure
+    documents = [n for n in kept_files(kept) if n.endswith(".mtk")]
+    if len(documents) != 1:
+        return f"the run ended while its message waited kept no document: {kept_files(kept)}"
     return None
 
 
