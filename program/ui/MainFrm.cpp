@@ -508,10 +508,10 @@ void CMainFrame::OfferKeptDocument() {
                                                 : std::filesystem::path(kept->origin).filename().string();
   const std::string question =
       english ? std::string(CMONTAKApp::kTitle) + " was ended before the changes to " + name +
-                    " were saved (the session ended). They were kept in " + kept->file +
+                    " were saved (ended from outside, as the end of the session ends it). They were kept in " + kept->file +
                     ".\nOpen them now? (No: they are offered again at the next start.)"
               : std::string(CMONTAKApp::kTitle) + " wurde beendet, bevor die \xC3\x84nderungen an " + name +
-                    " gespeichert waren (Ende der Sitzung). Sie wurden in " + kept->file +
+                    " gespeichert waren (von au\xC3\x9F" "en beendet, wie das Ende der Sitzung es beendet). Sie wurden in " + kept->file +
                     " aufbewahrt.\nJetzt \xC3\xB6" "ffnen? (Nein: Sie werden beim n\xC3\xA4" "chsten Start wieder angeboten.)";
   if (!Messages().Question(question)) return;
   // Once open, the changes are the document's: the kept files go.
