@@ -134,6 +134,8 @@ TEST_F(ShearReinforcementReportTest, MemberWithoutLeverArmNamesItsGeometry) {
     auto joint = ShearJoint(kWallSlabC, kind, 0.10, 120.0);
     const std::string page = Report(*joint);
     EXPECT_FALSE(HasNegativeResult(page));
+    const std::string verdict = Html5libVerdict(page, "thin" + std::to_string(kind) + ".htm");
+    EXPECT_EQ(verdict.substr(0, 3), "OK ") << verdict;
     EXPECT_TRUE(Has(page, "min(54.9; 61.0-35.0-30) \u2264 0 mm: "));
     EXPECT_TRUE(Has(page, "<span style=\"color:red\">" + kCross + " " + theApp().GetText(300, 0)));
     EXPECT_TRUE(Has(ShearSection(page, kind), theApp().GetText(300, 0)));
@@ -188,6 +190,8 @@ TEST_F(ShearReinforcementReportTest, LineAboveMaxResistanceHasNoDesign) {
     EXPECT_EQ(bars ? joint->GetBarResultText(kEnglish) : joint->GetQSRResultText(kEnglish), noDesign);
     const std::string page = Report(*joint);
     const std::string section = ShearSection(page, kind);
+    const std::string verdict = Html5libVerdict(page, "above" + std::to_string(kind) + ".htm");
+    EXPECT_EQ(verdict.substr(0, 3), "OK ") << verdict;
     EXPECT_TRUE(Has(section, "<b>" + noDesign)) << "the chosen reinforcement";
     EXPECT_FALSE(Has(section, "asw = ")) << "no bars listed";
     EXPECT_FALSE(Has(page, "-10000"));
