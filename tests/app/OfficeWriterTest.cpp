@@ -508,7 +508,7 @@ TEST_F(OfficeWriterLibreOffice, OfficeWithoutWindowLeavesAnExistingDocumentAsItI
   arguments.insert(arguments.end() - 1, "--profile=" + (folder / "profile").string());
   std::string errors;
   EXPECT_EQ(RunAndWait(arguments, errors), kWriterStoredInsteadOfShown) << errors;
-  EXPECT_EQ(ReadAll(edited), kept);
+  EXPECT_TRUE(ReadAll(edited) == kept) << "report.odt was replaced";
   const std::filesystem::path odt = folder / "report (2).odt";
   EXPECT_NE(errors.find("stored as " + odt.string() + " (report.odt is there already and was left as it is)"),
             std::string::npos)

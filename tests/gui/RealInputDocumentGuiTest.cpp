@@ -147,7 +147,9 @@ protected:
       GtkWidget* dialog = ShownFileChooser();
       if (!dialog) return;
       if (++ticks > 400) {
+        // A question of the dialog's own (a name typed that exists) goes first.
         ADD_FAILURE() << "the dialog is still open";
+        if (GtkWidget* question = ShownMessageBox()) gtk_dialog_response(GTK_DIALOG(question), GTK_RESPONSE_CANCEL);
         gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
         return;
       }
