@@ -21,7 +21,9 @@ double CJointSSF::GetA2(const Montak* element) const {
   if (!element) return 0.0;
   double p3 = 0.0;
   GetElementPosition(element, p3);
-  return B2 - p3 - element->B;  // a2 = B2 − p3 − B
+  // a2 = B2 − p3 − B; a box deeper than the slab beside it leaves no depth (0, and the element
+  // check's a2.min fails), never a negative one that would count as more rough surface.
+  return std::max(0.0, B2 - p3 - element->B);
 }
 
 double CJointSSF::GetEffectiveDepth(const Montak* element, bool toCoverLayer) const {

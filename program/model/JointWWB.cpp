@@ -32,7 +32,9 @@ double CJointWWB::GetElementWidth2(const Montak* element) const {
 
 double CJointWWB::GetA2(const Montak* element) const {
   if (!element) return 0.0;
-  return GetElementWidth(element) - 2.0 * element->B;
+  // a2 = w − 2 B, the gap between the two rows; rows wider than the joint leave none (0, and the
+  // element check's a2.min fails), never a negative gap that would widen the rows' surface.
+  return std::max(0.0, GetElementWidth(element) - 2.0 * element->B);
 }
 
 double CJointWWB::GetOuterWidth(const Montak* element) const {

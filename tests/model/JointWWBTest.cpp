@@ -29,6 +29,14 @@ TEST_F(CJointWWBTest, CaseBTwoRowsAndTheSmoothInterface) {
   EXPECT_NEAR(joint.GetElementWidth2(&box), 0.22, 1e-12);
   // ρ1 = 2 as / (w2 − a2) = 2·3.35103e-4/0.2 = 0.00335103
   EXPECT_NEAR(joint.GetRowReinforcementRatio(&box), 0.00335103, 1e-8);
+  // Two rows of B 0.13 need 0.26 > w 0.24: no gap between them (a2 = 0, not −0.02), the rows'
+  // surface the joint's width, ρ1 = 2·3.35103e-4/0.24 = 0.00279253 (a negative a2 widened it
+  // to 0.26), and the element does not fit (its B2.min comes first).
+  Montak broad = box;
+  broad.B = 0.13;
+  EXPECT_NEAR(joint.GetA2(&broad), 0.0, 1e-12);
+  EXPECT_NEAR(joint.GetRowReinforcementRatio(&broad), 0.00279253, 1e-8);
+  EXPECT_NE(broad.CheckLimits(&joint, true), "OK");
   // vRdi.1 = (0.5·0.876799 + 0.00335103·347.826·1.2·0.9)·0.2·1000 = 339.444
   EXPECT_NEAR(joint.GetInterfaceResistance1(&box, 1.0), 339.444, kTol);
   // ρ = 2 as / (w2 + s) = 0.00203093; vRdi.2 = (0.2·0.876799 + 0.00203093·347.826·1.2·0.6)·0.33·1000 = 225.712

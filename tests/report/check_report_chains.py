@@ -4,7 +4,7 @@
 Usage: check_report_chains.py FOLDER
 Reads every FOLDER/*.htm (UTF-8 report pages; a name ending in -de or -hr is a German or
 Croatian page, whose decimal separator is the comma) and prints one line per fault:
-"page | line | fault". Exit status 0 when no fault was found but the known ones below.
+"page | line | fault". Exit status 0 when no fault was found.
 
 What it checks, on the text a browser shows (markup dropped; <br />, rows and list items
 end a line; a superscript is a power, "10^(3)"):
@@ -28,23 +28,6 @@ import math
 import os
 import re
 import sys
-
-# Faults of the reports that other changes mend, each with what mends it: a fault whose
-# "page | line | fault" holds every text of an entry is listed as known and does not fail
-# the check. Empty this list as they are mended.
-KNOWN_FAULTS = [
-    # The lap row of member 1 of d and f prints member 2's lap resistance as its product.
-    ("point 1", ["-lap-", "vRd.ls = ", "does not multiply out"]),
-    # A passing shear design prints values it did not take: the longitudinal reinforcement
-    # formula with the extra area 0, the provided bars of a design that placed none.
-    ("point 3", ["asl = ", "does not multiply out"]),
-    ("point 3", ["dA\u00b2/(sQ\u2022sL)", "gives "]),
-    # The lever arm of the shear reinforcement at B2 = 100 mm comes out negative.
-    ("point 6", ["d-cv-30", "negative length"]),
-    # An element that does not fit at B2 = 100 mm (b, f) prints a negative a2: point 6's rule,
-    # not among its examples.
-    ("point 6", ["a2=-", "negative length"]),
-]
 
 MARK_OK = "\u2714"
 MARK_FAIL = "\u2718"
@@ -447,20 +430,14 @@ def check_page(path, language_separator):
 
 def main(folder):
     names = sorted(n for n in os.listdir(folder) if n.endswith(".htm"))
-    found = known = 0
+    found = 0
     for name in names:
         stem = name[:-4]
         separator = "," if stem.endswith("-de") or stem.endswith("-hr") else "."
         for line, fault in check_page(os.path.join(folder, name), separator):
-            where = "%s | %s | %s" % (stem, line, fault)
-            cause = next((point for point, texts in KNOWN_FAULTS if all(text in where for text in texts)), None)
-            if cause:
-                known += 1
-                print("known (%s): %s" % (cause, where))
-            else:
-                found += 1
-                print(where)
-    print("%d pages; %d faults; %d known faults" % (len(names), found, known))
+            found += 1
+            print("%s | %s | %s" % (stem, line, fault))
+    print("%d pages; %d faults" % (len(names), found))
     return 0 if found == 0 else 1
 
 
