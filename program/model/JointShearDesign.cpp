@@ -128,7 +128,7 @@ double CJoint::GetRequiredAsw(const Montak* element, const QSRS* shearElement, b
 
 double CJoint::GetShearReinfLength() const {
   if (!UsesShearFunction()) return 0.0;
-  return GetProject().ShearFunction.GetLengthAbove(GetVRdc(&Element));
+  return GetShearLine().GetLengthAbove(GetVRdc(&Element));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -149,7 +149,7 @@ bool CJoint::DesignShearQSR() {
   const DesignContext& context = theDesignContext();
   const Montak* element = &Element;
   QsrValid = false;
-  ShearReinfLength = GetProject().ShearFunction.GetLengthAbove(GetVRdc(element));
+  ShearReinfLength = GetShearLine().GetLengthAbove(GetVRdc(element));
   if (ShearReinfLength < 0.00001) {
     QsrValid = true;  // the concrete carries the shear force alone
     return true;
@@ -243,7 +243,7 @@ bool CJoint::DesignShearBars() {
 
   const Montak* element = &Element;
   BarValid = false;
-  ShearReinfLength = GetProject().ShearFunction.GetLengthAbove(GetVRdc(element));
+  ShearReinfLength = GetShearLine().GetLengthAbove(GetVRdc(element));
   if (ShearReinfLength < 0.00001) {
     BarValid = true;  // the concrete carries the shear force alone
     return true;

@@ -34,12 +34,13 @@ protected:
     }
   }
   // Wall–slab c becomes a joint with fixed resistances and shear bars (so it uses the
-  // shear-force line; no design has run), and a constant line of 30 kN/m over 2 m is the
-  // shear-force line; switch 1 shows the diagram.
+  // shear-force line; no design has run) with vEd 30 kN/m, and a constant line over 2 m is
+  // the shear-force line, 30 kN/m along it; switch 1 shows the diagram.
   FixedResistanceJoint& UseFixedResistances() {
     fixed = std::make_unique<FixedResistanceJoint>();
     fixed->B2 = 0.18;
     fixed->ShearReinfType = 1;
+    fixed->vz = 30.0;  // the joint's vEd, which the constant line carries
     fixed->SetProject(&project);
     doc.joints[kWSC] = fixed.get();
     drawings[kWSC]->SetJoint(fixed.get());
