@@ -51,19 +51,16 @@ protected:
 
 }  // namespace
 
-TEST_F(JointLoadTest, TheResistancesOfTheJoint) {
-  EXPECT_NEAR(c.GetVRdc(&box), 77.919, kTol);
-  EXPECT_NEAR(c.GetMaxShearResistance(&box), 141.525, kTol);
-  EXPECT_NEAR(c.GetLapResistance(&box), 116.558, kTol);
-  EXPECT_NEAR(c.GetAnchorageResistance(&box), 233.116, kTol);
-}
-
 // A constant line of 120 kN/m over 0.5 m typed for c, then vEd = 50 kN/m typed for wall–slab
 // e of the same project. c still carries 120: 120 > vRd,c = 77.919, so bars are laid over the
 // line's 0.5 m, with the additional longitudinal reinforcement 0.5·120/434.783 = 1.380 cm²/m
 // (EN 1992-1-1, 6.2.3 (7)); vEd / vRd = 120 / min(120; 116.558; 233.116) = 1.0295 > 1.
 // (Designed for the line's last value, 50 < vRd,c, c had no bars and 120 / vRd,c 77.919.)
 TEST_F(JointLoadTest, AValueTypedForAnotherJointLeavesTheJointsDesign) {
+  EXPECT_NEAR(c.GetVRdc(&box), 77.919, kTol);
+  EXPECT_NEAR(c.GetMaxShearResistance(&box), 141.525, kTol);
+  EXPECT_NEAR(c.GetLapResistance(&box), 116.558, kTol);
+  EXPECT_NEAR(c.GetAnchorageResistance(&box), 233.116, kTol);
   project.ShearFunction.SetLength(0.5);
   Type(c, 120.0);
   CJointWSE e;
