@@ -173,6 +173,7 @@ TEST_F(DrawCJointTest, DiagramLabelsTheGreatestMagnitudeAndTheLevelWhereVRdcEnds
   ExpectNear(WSC().VRdcPoint.Point, Pt(1.5, 0.29, 0));
 
   line.Type = Function::kPoints;  // negative values lie below the base line
+  joint.vz = 0.0;                  // the joint's own vEd: the line alone
   line.ClearPoints();
   line.AddPoint(0.0, 10.0);
   line.AddPoint(1.0, -120.0);
@@ -184,7 +185,7 @@ TEST_F(DrawCJointTest, DiagramLabelsTheGreatestMagnitudeAndTheLevelWhereVRdcEnds
 }
 
 TEST_F(DrawCJointTest, AllZeroLineLabelsTheBaseLine) {
-  UseFixedResistances();
+  UseFixedResistances().vz = 0.0;  // the joint's own vEd 0 as well
   Function& line = project.ShearFunction;
   line.Type = Function::kPoints;
   line.ClearPoints();
@@ -201,7 +202,7 @@ TEST_F(DrawCJointTest, NoDiagramWithoutAnyValue) {
   // vEd, 0.3 vRd,max, vRd,c and vRd,asw all 0: no scale, so nothing of the diagram.
   FixedResistanceJoint& joint = UseFixedResistances();
   joint.vm = joint.vc = joint.va = 0.0;
-  project.ShearFunction.LValue = 0.0;
+  joint.vz = project.ShearFunction.LValue = 0.0;
   WSC().Draw(view, device);
   EXPECT_FALSE(WSC().IsDiagramShown());
   EXPECT_EQ(WSC().VEdCurve.polyline.GetCount(), 0);
