@@ -281,6 +281,16 @@ TEXTS = {
     261: ("blue", "blau", "plava"),
     262: ("corbel geometry not possible", "Konsolgeometrie unzulässig", "geometrija konzole nije dopuštena"),
     263: ("Shear reinforcement (plan)", "Querkraftbewehrung (Draufsicht)", "Poprečna armatura (tlocrt)"),
+    # The corbel's two heights and offsets in its report
+    290: ("Eccentricity of the element (upward +)", "Exzentrizität des Elements (nach oben +)",
+          "Ekscentricitet elementa (prema gore +)"),
+    291: ("height of the corbel from its upper face to the lower edge of the element",
+          "Konsolhöhe von der Oberseite bis zur Unterkante des Elements",
+          "visina konzole od gornje plohe do donjeg ruba elementa"),
+    # Shear-reinforcement design in the report
+    300: ("geometry not possible for shear reinforcement", "Geometrie für Querkraftbewehrung unzulässig",
+          "geometrija nije dopuštena za poprečnu armaturu"),
+    301: ("No shear reinforcement required", "Keine Querkraftbewehrung erforderlich", "Poprečna armatura nije potrebna"),
     # Drawing-object descriptions
     364: ("Arc", "Bogen", "Luk"),
     428: ("Dimension", "Bemaßung", "Kota"),

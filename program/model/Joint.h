@@ -76,6 +76,22 @@ struct LengthWithMinimum {
   bool MinimumGoverns() const { return computed < minimum; }
 };
 
+// The laps of the slab systems' element bars: the lap in member 1 over the available
+// anchorage h (of the slab–slab joints d and f, which vRd.h takes) and the lap over ls with
+// the bars of the member the element joins (vRd.ls, the only lap of c and e).
+enum class LapMember { kFirst, kSecond };
+
+// A lap or an anchorage as its resistance takes it: the length required (l0 or lbd, with its
+// minimum) in the bond condition given, the available length and the share r of the bar force
+// that it develops.
+struct BondLengthTerms {
+  LengthWithMinimum required;
+  bool goodBond = true;
+  double available = 0.0;  // m
+  double ratio = 0.0;
+  bool belowMinimum = false;  // an anchorage shorter than lb,min: r = 0
+};
+
 // The interface of a joint whose elements lie in two rows side by side: the rough interface
 // of the two rows (vRdi.1, width w2 − a2) and the smooth interface over the whole width
 // (vRdi.2, width w2 plus the outer distances), with what the report prints beside them.
@@ -279,8 +295,13 @@ public:
   // α5, at least lb,min with α1 (EN 1992-1-1, 8.4.4 (1)); 0 without the materials.
   double GetRequiredAnchorageLength(const Montak& element, double alpha1, double alpha5) const;
   LengthWithMinimum GetAnchorageLengthTerms(const Montak& element, double alpha1, double alpha5) const;
+  // An anchorage of the available length (m) with lbd as above: r = min(1, available / lbd);
+  // a length below lb,min anchors nothing, r = 0 (DIN EN 1992-1-1/NA, 8.4.4 (1)).
+  BondLengthTerms GetAnchorageTerms(const Montak& element, double alpha1, double alpha5, double available) const;
   virtual double GetAnchorageResistance(const Montak* element) const { return 0.0; }
   virtual double GetLapResistance(const Montak* element) const { return 0.0; }
+  // The lap of the slab systems that the resistances take; none for the other systems.
+  virtual BondLengthTerms GetLapTerms(const Montak* element, LapMember member) const { return {}; }
   virtual double GetMomentFromShear(const Montak* element) const { return 0.0; }
   virtual bool UsesShearFunction() const { return false; }
   // The shear-force line of this joint: a single value or a constant line carries the
@@ -311,6 +332,10 @@ public:
   // maximum resistance.
   virtual double GetRequiredAsw(const Montak* element, const QSRS* shearElement,
                                 bool provided) const;
+  // The shear reinforcement is designed against the shear-force line (kinds 1 and 4) and
+  // the concrete carries the line alone: its largest value stays at vRd,c and at 0.3 vRd,max,
+  // so that vRd,c is the resistance and no reinforcement is needed.
+  bool ConcreteCarriesShearLine(const Montak* element) const;
   // QSR elements (kind 4) and bars (kind 1) against the shear-force line: true when a
   // design was found or none is needed.
   bool DesignShearQSR();

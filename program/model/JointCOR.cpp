@@ -158,16 +158,20 @@ double CJointCOR::GetGoverningResistance(const Montak* element, int /*kFlag*/, i
   return std::min(v, vMax);
 }
 
-double CJointCOR::GetAnchoredBarForce(const Montak* element, bool inCorbel) const {
-  const Material* concrete = GetConcrete();
-  const Material* steel = GetSteel();
-  if (!element || !concrete || !steel) return 0.0;
-  // min(1, available length / lbd) · F, lbd with α1 = 0.7 and α5 = 2/3, at least lb,min
-  const double lbd = GetRequiredAnchorageLength(*element, GetAlpha1(false, element), GetAlpha5());
-  if (!(lbd > 0.0)) return 0.0;
+BondLengthTerms CJointCOR::GetAnchorageTerms(const Montak* element, bool inCorbel) const {
+  if (!element) return {};
+  // lbd with α1 = 0.7 and α5 = 2/3, at least lb,min, over the length in the corbel (vRd.h)
+  // or of the loops in the wall, with the corbel's lengths
   const Montak m = WithCorbelLengths(*element);
   const double available = inCorbel ? GetAvailableAnchorage(&m) : GetAvailableLapLength(&m);
-  return GetAnchorageCoefficient() * std::min(1.0, available / lbd) * GetBarForceResistance(&m);
+  return CJoint::GetAnchorageTerms(*element, GetAlpha1(false, element), GetAlpha5(), available);
+}
+
+double CJointCOR::GetAnchoredBarForce(const Montak* element, bool inCorbel) const {
+  if (!element) return 0.0;
+  // r · F, r = min(1, length / lbd) and 0 below lb,min
+  const Montak m = WithCorbelLengths(*element);
+  return GetAnchorageCoefficient() * GetAnchorageTerms(element, inCorbel).ratio * GetBarForceResistance(&m);
 }
 
 double CJointCOR::GetAnchorageResistance(const Montak* element) const { return GetAnchoredBarForce(element, true); }

@@ -86,6 +86,10 @@ public:
   double GetTieForce(double v, double vRdMax, const Montak* element) const;
   // hc = B2 − p3, the height from the corbel's lower face to the bars.
   double GetEffectiveDepth(const Montak* element) const;
+  // The anchorage of the element's bars as vRd.h (in the corbel, inCorbel set) or the
+  // anchorage of the loops in the wall take it, with the corbel's lengths.
+  BondLengthTerms GetAnchorageTerms(const Montak* element, bool inCorbel) const;
+  using CJoint::GetAnchorageTerms;
 
   // The joint record followed by cvr, cvu, lc, ac, al and at.
   void WriteText(TextWriter& out) const override;
@@ -93,8 +97,7 @@ public:
   using CJoint::ReadText;
 
 private:
-  // The bar force the element's anchorage can develop: min(1, length / lbd) · F with the
-  // corbel's lengths, the length in the corbel (vRd.h) or of the loops in the wall.
+  // The bar force the element's anchorage can develop: r · F of GetAnchorageTerms.
   double GetAnchoredBarForce(const Montak* element, bool inCorbel) const;
 
 public:

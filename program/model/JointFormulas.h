@@ -88,6 +88,13 @@ double QsrStrutFactor(double d);
 // in m²/m (Asw / s of EN 1992-1-1, 6.2.3 (3), Eq. (6.8), per metre of joint)
 double BarShearArea(double ds, double s, double sQ);
 
+// A member carries vEd without shear reinforcement while vEd stays at its resistance vRd,c
+// (EN 1992-1-1, 6.2.1 (3)); above it the shear reinforcement takes vEd.
+constexpr bool ConcreteCarries(double vEd, double vRdc) { return !(vEd > vRdc); }
+// Shear reinforcement carries vEd only up to the maximum shear resistance (of which the
+// joints take 0.3 vRd,max; EN 1992-1-1, 6.2.3 (3), Eq. (6.9)): no reinforcement carries more.
+constexpr bool WithinMaxResistance(double vEd, double maxResistance) { return !(vEd > maxResistance); }
+
 // Share of a limiting resistance that the governing resistance uses: resistance / limit
 // within 0 to 1; 1 when the limit is not above 0 (the bars are all used).
 double RatioOfLimit(double resistance, double limit);

@@ -15,6 +15,10 @@ namespace {
 // The lowest normal force any joint takes, kN/m (a tension of 500 kN/m).
 constexpr double kNormalForceFloor = -500.0;
 
+// A length that falls short of its minimum by less than this (m) reaches it: 0.001 mm, the
+// last digits of a sum of lengths.
+constexpr double kAnchorageLengthTolerance = 1e-6;
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -147,7 +151,7 @@ double CJoint::GetMaxShearResistance(const Montak* element) const {
   if (!concrete || !element) return 0.0;
   const bool corbel = IsCorbelSystem(GetType());
   const double nu = concrete->GetNu(corbel);
-  const double z = GetLeverArm(element);
+  const double z = std::max(0.0, GetLeverArm(element));  // a section without a lever arm carries nothing
   const double fcd = concrete->GetFcd();
   // vRd,max = ν fcd z / (cot θ + tan θ) = 0.5 ν fcd z with cot θ = 1 (EN 1992-1-1, 6.2.3 (3),
   // Eq. (6.9), αcw = 1), of which 0.3 is taken; the corbel with its own ν.
@@ -162,7 +166,7 @@ double CJoint::GetShearReinfResistance(const Montak* element, const QSRS* shearE
   if (ShearReinfType == kShearReinfNone) return 0.0;
   const Material* steel = GetSteel();
   if (!steel) return 0.0;
-  const double z = GetLeverArm(element);
+  const double z = std::max(0.0, GetLeverArm(element));  // a section without a lever arm carries nothing
   const double fyd = steel->GetFyd();
   switch (ShearReinfType) {
     case kShearReinfGivenAsw:
@@ -217,6 +221,17 @@ LengthWithMinimum CJoint::GetAnchorageLengthTerms(const Montak& element, double 
   // lbd = max(lbd of the bars, lb,min): EN 1992-1-1, 8.4.4 (1) (8.4) and (8.6)
   return {element.GetAnchorageLength(concrete, steel, alpha1, alpha5),
           element.GetMinAnchorageLength(concrete, steel, alpha1, 1.0)};
+}
+
+BondLengthTerms CJoint::GetAnchorageTerms(const Montak& element, double alpha1, double alpha5, double available) const {
+  BondLengthTerms anchorage;
+  anchorage.required = GetAnchorageLengthTerms(element, alpha1, alpha5);
+  anchorage.available = available;
+  // The least anchorage length is a floor, not a share: below lb,min the bars anchor nothing.
+  const double lbd = anchorage.required.Taken();
+  anchorage.belowMinimum = available < anchorage.required.minimum - kAnchorageLengthTolerance;
+  anchorage.ratio = lbd > 0.0 && !anchorage.belowMinimum ? std::min(1.0, available / lbd) : 0.0;
+  return anchorage;
 }
 
 double CJoint::GetBarForceResistance(const Montak* element) const {

@@ -21,10 +21,8 @@ double CJointSSD::GetEffectiveDepth(const Montak* element, bool /*toCoverLayer*/
 
 double CJointSSD::GetAvailableAnchorage(const Montak* element) const { return element ? element->hist : 0.0; }
 
-double CJointSSD::GetAnchorageResistance(const Montak* element) const { return GetLapResistance(element); }
-
-double CJointSSD::GetLapResistance(const Montak* element) const {
-  return CJointWSC::GetLapResistance(element, IsShallowSection());
+double CJointSSD::GetAnchorageResistance(const Montak* element) const {
+  return GetLapResistanceOf(element, LapMember::kFirst);
 }
 
 double CJointSSD::GetMomentFromShear(const Montak* element) const { return GetShearMoment(element); }

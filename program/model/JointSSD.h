@@ -26,9 +26,8 @@ public:
   double GetAvailableAnchorage(const Montak* element) const override;  // h
   double GetAlpha5() const override { return 1.0; }
   double GetAnchorageCoefficient() const override { return 1.0; }
-  // The lap of the bars in the bond condition of the section.
+  // The lap in member 1 over h; both laps in the bond condition of the section.
   double GetAnchorageResistance(const Montak* element) const override;
-  double GetLapResistance(const Montak* element) const override;
   // The moment the joint carries with its shear resistance: vRd · z.
   double GetMomentFromShear(const Montak* element) const override;
   bool HasResistanceK(const Montak* element) const override { return false; }

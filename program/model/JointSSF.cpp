@@ -34,7 +34,9 @@ double CJointSSF::GetEffectiveDepth(const Montak* element, bool toCoverLayer) co
 
 double CJointSSF::GetAvailableAnchorage(const Montak* element) const { return element ? element->hist : 0.0; }
 
-double CJointSSF::GetAnchorageResistance(const Montak* element) const { return CJointWSC::GetLapResistance(element); }
+double CJointSSF::GetAnchorageResistance(const Montak* element) const {
+  return GetLapResistanceOf(element, LapMember::kFirst);
+}
 
 double CJointSSF::GetMomentFromShear(const Montak* element) const { return GetShearMoment(element); }
 

@@ -26,7 +26,7 @@ public:
   double GetAvailableAnchorage(const Montak* element) const override;  // h
   double GetAlpha5() const override { return 1.0; }
   double GetAnchorageCoefficient() const override { return 1.0; }
-  // The lap of the bars in good bond.
+  // The lap in member 1 over h; both laps in good bond (IsShallowSection of the base).
   double GetAnchorageResistance(const Montak* element) const override;
   double GetMomentFromShear(const Montak* element) const override;  // vRd · z
   bool HasResistanceK(const Montak* element) const override { return false; }

@@ -35,6 +35,12 @@ double MinShearReinforcementRatio(const Material& concrete, const Material& stee
   return 0.16 * concrete.GetFctm() / steel.Fyk2 * 0.6;
 }
 
+// Additional longitudinal reinforcement for ΔFtd = 0.5 vEd cot θ (EN 1992-1-1, 6.2.3 (7),
+// Eq. (6.18)): as,l = 0.5 · vEd · cot θ / fyd, in m²/m (vEd in kN/m, fyd in N/mm²)
+double AdditionalLongitudinalAs(double cotTheta, double vEd, double fyd) {
+  return fyd > 0.0 ? cotTheta * vEd * 0.5 * 0.001 / fyd : 0.0;
+}
+
 // A length in whole millimetres as the texts show it: × 1000, rounded to three decimals,
 // then cut.
 std::string Millimetres(double x) { return FormatInt(ClampToInt(Round3(x * 1000.0, true))); }
@@ -126,6 +132,12 @@ double CJoint::GetRequiredAsw(const Montak* element, const QSRS* shearElement, b
   return vEd * 0.001 / (z * cot * fyd);
 }
 
+bool CJoint::ConcreteCarriesShearLine(const Montak* element) const {
+  const double vEd = GetDesignShearForce();
+  return UsesShearFunction() && WithinMaxResistance(vEd, GetMaxShearResistance(element)) &&
+         ConcreteCarries(vEd, GetVRdc(element));
+}
+
 double CJoint::GetShearReinfLength() const {
   if (!UsesShearFunction()) return 0.0;
   return GetShearLine().GetLengthAbove(GetVRdc(&Element));
@@ -150,7 +162,13 @@ bool CJoint::DesignShearQSR() {
   const Montak* element = &Element;
   QsrValid = false;
   ShearReinfLength = GetShearLine().GetLengthAbove(GetVRdc(element));
-  if (ShearReinfLength < 0.00001) {
+  const double cot = GetQsrStrutFactor(element);
+  const double vEd = GetDesignShearForce();
+  const double fyd = steel->GetFyd();
+  QsrExtraAs = AdditionalLongitudinalAs(cot, vEd, fyd);
+  // The largest value decides, not the length above vRd,c: a line above vRd,c at one point
+  // only (a line of one point at the start) needs elements too.
+  if (ConcreteCarries(vEd, GetVRdc(element))) {
     QsrValid = true;  // the concrete carries the shear force alone
     return true;
   }
@@ -159,16 +177,16 @@ bool CJoint::DesignShearQSR() {
   const double dMax = LargestShearDiameter(B2);
   const bool diameterGiven = std::fabs(SeldA) >= 0.00001;
   const bool spacingGiven = sQ > 0.049;
-  const double cot = GetQsrStrutFactor(element);
-  const double vEd = GetDesignShearForce();
   const double z = GetLeverArm(element);
-  const double fyd = steel->GetFyd();
   const double fck = concrete->Fck;
   const double rhoMin = MinShearReinforcementRatio(*concrete, *steel);
 
   bool found = false;
   double g = 0.0;
+  // Above the maximum shear resistance no element carries the line: no design.
+  const bool carried = WithinMaxResistance(vEd, GetMaxShearResistance(element));
   for (const QSRS* candidate : context.QsrsCatalog) {
+    if (!carried) break;
     if (!candidate) continue;
     QSRS m = *candidate;  // the catalog itself never changes
     // The line rules know elements of two and three anchors.
@@ -222,9 +240,6 @@ bool CJoint::DesignShearQSR() {
   } else {
     QsrCountText = context.GetText(kTextNoQsrDesign);
   }
-  // Additional longitudinal reinforcement for ΔFtd = 0.5 vEd cot θ (EN 1992-1-1, 6.2.3 (7),
-  // Eq. (6.18)): cot θ · vEd / 2 / fyd, in m²/m
-  QsrExtraAs = cot * vEd * 0.5 * 0.001 / fyd;
   if (B2 < 0.19999) QsrValid = false;  // the elements need a member of at least 0.2 m
   return QsrValid;
 }
@@ -244,10 +259,14 @@ bool CJoint::DesignShearBars() {
   const Montak* element = &Element;
   BarValid = false;
   ShearReinfLength = GetShearLine().GetLengthAbove(GetVRdc(element));
-  if (ShearReinfLength < 0.00001) {
+  const double vEd = GetDesignShearForce();
+  const double fyd = steel->GetFyd();
+  BarExtraAs = AdditionalLongitudinalAs(GetCotThetaBars(), vEd, fyd);
+  if (ConcreteCarries(vEd, GetVRdc(element))) {
     BarValid = true;  // the concrete carries the shear force alone
     return true;
   }
+  if (!WithinMaxResistance(vEd, GetMaxShearResistance(element))) return false;  // no bars carry it
 
   const double dMax = LargestShearDiameter(B2);
   const bool diameterGiven = std::fabs(BarDsGiven) >= 0.00001;
@@ -255,9 +274,7 @@ bool CJoint::DesignShearBars() {
   const double sQmax = GetMaxTransverseSpacing();
   const bool spacingGiven = sQ > 0.049;
   const double start = spacingGiven ? std::min(sQmax + 0.05, sQ + 0.05) : 0.55;
-  const double vEd = GetDesignShearForce();
   const double z = GetLeverArm(element);
-  const double fyd = steel->GetFyd();
   const double rhoMin = MinShearReinforcementRatio(*concrete, *steel);
 
   for (int dsMm : kBarDiameters) {
@@ -278,7 +295,6 @@ bool CJoint::DesignShearBars() {
       BarSQ = Q;
       BarS = s;
       BarDs = ds;
-      BarExtraAs = vEd * 0.5 * 0.001 / fyd;  // additional longitudinal reinforcement (6.18), m²/m
       return true;
     }
   }

@@ -126,18 +126,24 @@ double CJointWSC::GetAnchorageResistance(const Montak* element) const {
   return GetAnchorageCoefficient() * r * GetBarForceResistance(element);
 }
 
-double CJointWSC::GetLapResistance(const Montak* element, bool goodBond) const {
-  const Material* concrete = GetConcrete();
-  const Material* steel = GetSteel();
-  if (!element || !concrete || !steel) return 0.0;
-  // vRd.ls = min(1, available lap length / l0) · fyd.red · as, l0 at least l0,min
-  const double l0 = GetRequiredLapLength(*element, GetAlpha1(false, element), goodBond);
-  if (!(l0 > 0.0)) return 0.0;
-  const double r = std::min(1.0, GetAvailableLapLength(element) / l0);
-  return r * GetBarForceResistance(element);
+BondLengthTerms CJointWSC::GetLapTerms(const Montak* element, LapMember member) const {
+  if (!element) return {};
+  BondLengthTerms lap;
+  lap.goodBond = IsShallowSection();
+  lap.required = GetLapLengthTerms(*element, GetAlpha1(false, element), lap.goodBond);
+  lap.available = member == LapMember::kFirst ? GetAvailableAnchorage(element) : GetAvailableLapLength(element);
+  // r = min(1, available length / l0), l0 at least l0,min; none without the materials
+  const double l0 = lap.required.Taken();
+  lap.ratio = l0 > 0.0 ? std::min(1.0, lap.available / l0) : 0.0;
+  return lap;
 }
 
-double CJointWSC::GetLapResistance(const Montak* element) const { return GetLapResistance(element, true); }
+double CJointWSC::GetLapResistanceOf(const Montak* element, LapMember member) const {
+  // vRd.ls = r · fyd.red · as
+  return GetLapTerms(element, member).ratio * GetBarForceResistance(element);
+}
+
+double CJointWSC::GetLapResistance(const Montak* element) const { return GetLapResistanceOf(element, LapMember::kSecond); }
 
 double CJointWSC::GetRequiredRatioFactor(const Montak* element, bool flag) const {
   return GetBarLimitRatio(element, flag);

@@ -36,6 +36,9 @@ public:
   double GetPartnerResistance(const Montak* element) const override;
   double GetAnchorageResistance(const Montak* element) const override;  // vRd.h
   double GetLapResistance(const Montak* element) const override;        // vRd.ls
+  // l0 with α1 (flag clear) in the bond condition of IsShallowSection; the available length
+  // ls, or h for the lap in member 1.
+  BondLengthTerms GetLapTerms(const Montak* element, LapMember member) const override;
   // vRd / vRd.ls (flag set) or vRd / vRd.h, 0 to 1.
   double GetRequiredRatioFactor(const Montak* element, bool flag) const override;
   // Kind 0: 0 vRd,c, 1 vRd,c,min, 2 vRd.c.K; other kinds: 0 vRd,asw, 1 vRd,max, 2 zero;
@@ -50,8 +53,8 @@ protected:
   // The common element choice of the slab systems for a type code; code 3 falls back to
   // the default element of the member's clear height.
   void TakeSlabElement(int type);
-  // r · bar force with r = min(1, available lap length / l0) in the given bond condition.
-  double GetLapResistance(const Montak* element, bool goodBond) const;
+  // r · bar force of the lap.
+  double GetLapResistanceOf(const Montak* element, LapMember member) const;
 
   // Helpers of the slab systems d, e and f.
   // d with a large clear height B2 − p2 − p3 − Δ − ds/2 (between the boxes), else B − Δ − ds/2.

@@ -37,10 +37,6 @@ double CJointWSE::GetAvailableAnchorage(const Montak* element) const {
   return element->hist;
 }
 
-double CJointWSE::GetLapResistance(const Montak* element) const {
-  return CJointWSC::GetLapResistance(element, IsShallowSection());
-}
-
 double CJointWSE::GetMomentFromShear(const Montak* element) const { return GetShearMoment(element); }
 
 // ---------------------------------------------------------------------------------------

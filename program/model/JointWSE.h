@@ -21,7 +21,5 @@ public:
   double GetAvailableAnchorage(const Montak* element) const override;
   double GetAlpha5() const override { return 1.0; }
   double GetAnchorageCoefficient() const override { return 1.0; }
-  // The lap in the bond condition of the section, as case d.
-  double GetLapResistance(const Montak* element) const override;
   double GetMomentFromShear(const Montak* element) const override;  // vRd · z
 };

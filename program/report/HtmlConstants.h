@@ -1,7 +1,13 @@
 #pragma once
 // The HTML pieces every report writer is built from: inline tags, separators, table and
 // cell tags with and without the class frm, character references and check marks.
+#include <string_view>
+
 namespace html {
+
+// The DOCTYPE of HTML 4.0 Transitional, without the XML end " />" that parsers reject; its
+// version stands as written in every report language.
+inline constexpr std::string_view kDoctype = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">";
 
 // Inline markup
 inline constexpr const char* kB = "<b>";

@@ -199,16 +199,18 @@ void Protocol::WriteBendingDesign(ReportStream& s) const {
   s << "; ";
   if (std::fabs(myRd) >= 1e-9) {
     WriteBendingStart(s, d, fcd, fydRed);
-    s.AtLeast(myRd, 2) << "\u202210<sup>-3</sup>/(1.0\u2022";
+    // the design takes the moment's magnitude (a hogging moment resistance is negative)
+    s.AtLeast(std::fabs(myRd), 2) << "\u202210<sup>-3</sup>/(1.0\u2022";
     s.AtLeast(d, 4) << "\u00B2\u2022";
     s.AtLeast(fcd, 3) << "); " << kMu << "<sub>Eds</sub>=";
     s.AtLeast(muEds, 4) << "; ";
     WriteNormalForceAndOmega(s, nEd, omega);
+    // red = 1/f: the quotient capped at 1
     s << kBr << c.Text(77)
-      << (LapsBars(system) ? " red = l<sub>vorh</sub>/l<sub>0</sub>="
-                                                                   : " red = l<sub>vorh</sub>/l<sub>bd</sub>=");
+      << (LapsBars(system) ? " red = min(1; l<sub>vorh</sub>/l<sub>0</sub>) = min(1; "
+                           : " red = min(1; l<sub>vorh</sub>/l<sub>bd</sub>) = min(1; ");
     s.AtLeast(lAvailable, 3) << "/";
-    s.AtLeast(lRequired, 3) << "=";
+    s.AtLeast(lRequired, 3) << ") = ";
     s.AtLeast(1.0 / f, 3) << "; ";
     if (asReq > 1e-9) {
       s << kBr << "a<sub>s." << c.Text(132) << "</sub>=" << "1/f<sub>yd.red</sub>\u2022(" << kOmega
@@ -217,7 +219,7 @@ void Protocol::WriteBendingDesign(ReportStream& s) const {
       s.AtLeast(omega, 4) << "\u20221.0\u2022";
       s.AtLeast(d, 4) << "\u2022";
       s.AtLeast(fcd, 3) << ")" << "\u2022(1/";
-      s.AtLeast(1.0 / f, 3) << ")" << kBr << "a<sub>s." << c.Text(132) << "</sub>=";
+      s.AtLeast(1.0 / f, 3) << ")\u202210<sup>4</sup>" << kBr << "a<sub>s." << c.Text(132) << "</sub>=";
       s.AtLeast(asReq, 2) << " cm\u00B2/m ";
     }
     WriteSecondLayerAndProvided(s, as2, f, asProv, asReq);
@@ -247,7 +249,7 @@ void Protocol::WriteBendingDesignShort(ReportStream& s) const {
   WriteBendingStart(s, d, c.Concrete->GetFcd(), c.Steel->GetFydRed());
   s.AtLeast(muEds, 4) << "; ";
   WriteNormalForceAndOmega(s, nEd, omega);
-  s << " red = l<sub>vorh</sub>/l<sub>bd</sub>=";
+  s << " red = min(1; l<sub>vorh</sub>/l<sub>bd</sub>) = ";
   s.AtLeast(1.0 / f, 3) << "; ";
   if (asReq > 1e-9) {
     s << kBr << "a<sub>s." << c.Text(132) << "</sub>=" << "1/f<sub>yd.red</sub>\u2022(" << kOmega

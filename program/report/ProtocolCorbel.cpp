@@ -18,6 +18,9 @@ using namespace html;
 
 namespace {
 
+// hc = B2 − p3, by its name (the input data print the element's eccentricity).
+constexpr unsigned kTextCorbelHeightToElement = 291;
+
 // The lbd formula of the anchorage rows with its substitution; star: "d<sub>s</sub>/4*(".
 void WriteLbd(ReportStream& s, double alpha1, double alpha5, double ds, double fydRed, double fbd,
               const LengthWithMinimum& lbd, bool star) {
@@ -31,10 +34,18 @@ void WriteLbd(ReportStream& s, double alpha1, double alpha5, double ds, double f
   WriteLengthWithMinimum(s, lbd, kAnchorageMinimum) << ";" << kBr;
 }
 
-void WriteLbMin(ReportStream& s, double lbMin) {
-  s << "l<sub>b.min</sub> = max[6.7\u2022d<sub>s</sub>, " << kAlpha << "<sub>1</sub>\u2022" << kAlpha
-    << "<sub>4</sub>\u20220.3\u2022" << "d<sub>s</sub>/4\u2022(" << "f<sub>yd.red</sub>/f<sub>bd</sub>)]=";
-  s.Fixed(lbMin * 1000.0, 1) << " mm; " << kBr;
+// The available length of an anchorage and its reduction; a length below lb,min says so and
+// anchors nothing (red = 0).
+void WriteAnchorageReduction(ReportStream& s, const char* name, const BondLengthTerms& anchorage) {
+  const ReportContext& c = s.Context();
+  s << name << "=";
+  s.Fixed(anchorage.available * 1000.0, 1) << " mm; ";
+  if (anchorage.belowMinimum) {
+    s << "&lt; l<sub>b.min</sub> = ";
+    s.Fixed(anchorage.required.minimum * 1000.0, 1) << " mm; ";
+  }
+  s << c.Text(77) << " red =";
+  s.AtLeast(anchorage.ratio, 3) << "; " << kBr;
 }
 
 }  // namespace
@@ -63,11 +74,8 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
   const double alpha1 = j.GetAlpha1(false, el);
   const double alpha5 = j.GetAlpha5();
   const double zRdS = j.GetBarForceResistance(el) * j.GetAnchorageCoefficient();
-  const LengthWithMinimum lbdTerms = j.GetAnchorageLengthTerms(*el, alpha1, alpha5);
-  const double lbd = lbdTerms.Taken();
-  const double lbMin = j.GetMinAnchorageLength(el);
-  const double lb = j.GetAvailableAnchorage(el);
-  const double redLb = lbd > 0.0 ? std::min(1.0, lb / lbd) : 1.0;
+  const BondLengthTerms anchorage = j.GetAnchorageTerms(el, true);
+  const LengthWithMinimum& lbdTerms = anchorage.required;
   const double zRdLb = j.GetAnchorageResistance(el);
   const double zRdV = j.GetLapResistance(el);
   const double cotTheta = GetCotThetaBars();
@@ -101,12 +109,10 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
     s << kB << c.Text(75) << kColonBlank << kBEnd << kBr << "z<sub>Rd.lb.max</sub> " << " = z<sub>Rd.s</sub> " << "=";
     s.Num(zRdS) << " kN/m; " << kBr;
     WriteLbd(s, alpha1, alpha5, el->ds, fydRed, fbd, lbdTerms, true);
-    WriteLbMin(s, lbMin);
-    s << "l<sub>b</sub>=";
-    s.Fixed(lb * 1000.0, 1) << " mm; " << c.Text(77) << " red =";
-    s.AtLeast(redLb, 3) << "; " << kBr << kB << "z<sub>Rd.lb</sub> = " << kBEnd;
+    WriteAnchorageReduction(s, "l<sub>b</sub>", anchorage);
+    s << kB << "z<sub>Rd.lb</sub> = " << kBEnd;
     s.Num(zRdS) << "\u2022";
-    s.AtLeast(redLb, 3) << " = " << kB;
+    s.AtLeast(anchorage.ratio, 3) << " = " << kB;
     s.Num(zRdLb) << kBEnd << " kN/m ";
   });
   // Row D or D'
@@ -147,19 +153,16 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
       s.Num(zRdV) << kBEnd << " kN/m ";
     });
   } else {
-    const double lbh = j.GetAvailableLapLength(el);
-    const double red = lbd > 0.0 ? std::min(1.0, lbh / lbd) : 1.0;
+    const BondLengthTerms loops = j.GetAnchorageTerms(el, false);
     LeftCellRow(s, [&]() {
       s << kB << c.Text(75) << ", " << c.Text(195) << " 1" << kColonBlank << kBEnd << kBr << c.Text(251) << c.Text(252)
         << kBr << "z<sub>Rd.h.max</sub> " << " = z<sub>Rd.s</sub> " << "=";
       s.Num(zRdS) << " kN/m; " << kBr;
-      WriteLbd(s, alpha1, alpha5, el->ds, fydRed, fbd, lbdTerms, false);
-      WriteLbMin(s, lbMin);
-      s << "l<sub>bh</sub>=";
-      s.Fixed(lbh * 1000.0, 1) << " mm; " << c.Text(77) << " red =";
-      s.AtLeast(red, 3) << "; " << kBr << kB << "z<sub>Rd.lbh</sub> = " << kBEnd;
+      WriteLbd(s, alpha1, alpha5, el->ds, fydRed, fbd, loops.required, false);
+      WriteAnchorageReduction(s, "l<sub>bh</sub>", loops);
+      s << kB << "z<sub>Rd.lbh</sub> = " << kBEnd;
       s.Num(zRdS) << "\u2022";
-      s.AtLeast(red, 3) << " = " << kB;
+      s.AtLeast(loops.ratio, 3) << " = " << kB;
       s.Num(zRdV) << kBEnd << " kN/m " << kBr << c.Text(253);
     });
   }
@@ -174,14 +177,14 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
     s << kB << c.Text(97) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rd</sub> = " << kBEnd << kB;
     s.Num(vRd) << " kN/m" << kBEnd << "; h<sub>Rd</sub> = ";
     s.Num(hRd) << " kN/m " << "(" << c.Text(159) << ")" << kBr;
-    s << kB << c.Text(160) << kColon << kBEnd << kBr << c.Text(127) << kColonBlank << kBr;
+    s << c.Text(127) << kColonBlank << kBr;
     s << "z<sub>Rd</sub> = " << "min(z<sub>Rd.lb</sub>; "
       << (caseD ? (slabLeft ? "z<sub>Rd.ls</sub>) = " : "z<sub>Rd.v</sub>) = ") : "z<sub>Rd.lbh</sub>) = ");
     s.Num(zRd) << " kN/m; " << kBr;
     // A tie that carries nothing has no lever arm and no force to show.
     if (!CarriesLoad(vRd)) return;
     s << "z<sub>0</sub> = d\u2022(1-0.4\u2022v<sub>Ed</sub>/v<sub>Rd.max</sub>) = ";
-    s.AtLeast(d, 3) << "\u2022(1-0.4\u2022";
+    s.Fixed(d * 1000.0, 1) << "\u2022(1-0.4\u2022";
     s.Num(vRd) << "/";
     s.Num(vRdMax) << ") = ";
     s.Fixed(z0 * 1000.0, 1) << " mm; " << kBr << c.Text(161) << kColonBlank << kBr;
@@ -204,7 +207,8 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
   const double vRdc1 = j.GetResistance(kResistanceCorbelConcrete, el, false);
   const double vRdcMin = j.GetMinConcreteShearResistance(el);
   LeftCellRow(s, [&]() {
-    s << kB << c.Text(257) << kColon << kBEnd;
+    s << kB << c.Text(257) << kColon << kBEnd << kBr << "h<sub>c</sub> = ";
+    s.Fixed(hc * 1000.0, 1) << " mm (" << c.Text(kTextCorbelHeightToElement) << ")";
     if (vRd > vRdc1 && j.ac > 0.5 * hc + 1e-9) {
       const double k = d > 0.0 ? std::min(2.0, 1.0 + std::sqrt(0.2 / d)) : 2.0;
       s << kBr << "a<sub>c</sub>>0.5\u2022h<sub>c</sub>; " << c.Text(143) << " v<sub>Ed</sub> > v<sub>Rd.c</sub> = ";
@@ -265,8 +269,8 @@ void Protocol::WriteCorbelCheckShort(const ReportContext& c) {
     s << "0.3\u2022v<sub>Rd.max</sub> = ";
     s.Num(j.GetMaxShearResistance(el)) << " kN/m; " << "z<sub>Rd.s</sub> = ";
     s.Num(j.GetCorbelBarForce(el)) << " kN/m; " << kBr << "l<sub>bd</sub>=";
-    WriteLengthWithMinimum(s, lbd, kAnchorageMinimum, -1) << "; l<sub>b</sub>=";
-    s.Num(j.GetAvailableAnchorage(el) * 1000.0) << " mm; " << "z<sub>Rd.lb</sub> = ";
+    WriteLengthWithMinimum(s, lbd, kAnchorageMinimum) << "; l<sub>b</sub>=";
+    s.Fixed(j.GetAvailableAnchorage(el) * 1000.0, 1) << " mm; " << "z<sub>Rd.lb</sub> = ";
     s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << "l<sub>0</sub>=";
     WriteLengthWithMinimum(s, l0, kLapMinimum) << "; " << (j.LapsWithHook() ? "v=" : "l<sub>s</sub>=");
     s.Fixed(j.GetAvailableLapLength(el) * 1000.0, 1) << " mm; " << "z<sub>Rd.v</sub> = ";

@@ -57,8 +57,7 @@ void WriteTdTag(ReportStream& s, int align, int colspan) { WriteCellTag(s, "td",
 void Protocol::WriteHtmlHead(const ReportContext& c) {
   if (!Document) return;
   ReportStream s(c);
-  // The DOCTYPE of HTML 4.0 Transitional, without the XML end " />" that parsers reject.
-  s << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">" << kCrLf << kCrLf << "<html>" << kCrLf
+  s << kDoctype << kCrLf << kCrLf << "<html>" << kCrLf
     << "<head>" << kCrLf << kCrLf << "<title>" << HtmlEscape(c.Page.Element) << "</title>" << kCrLf;
   WriteStyleSheet(s);
   s << "</head>" << kCrLf << "<body>" << kCrLf;

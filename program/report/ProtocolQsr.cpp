@@ -14,6 +14,7 @@
 #include "model/QSRS.h"
 #include "report/HtmlConstants.h"
 #include "report/Protocol.h"
+#include "report/ReportRows.h"
 #include "report/ReportStream.h"
 
 using namespace html;
@@ -22,6 +23,10 @@ namespace {
 
 // A check of the design passes below this ratio.
 constexpr double kRatioLimit = 1.00001;
+
+// Language texts: no QSR design, no bar design possible.
+constexpr unsigned kTextNoQsrDesign = 204;
+constexpr unsigned kTextNoBarDesign = 235;
 
 void HeadingRow(ReportStream& s, const std::string& text, bool lineBreak = false) {
   s << kTr;
@@ -131,6 +136,8 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
   const double strut = qsrMode ? cotThetaQsr : cotTheta;
   const double nu = concrete.GetNu(false);
   const double d = j.GetEffectiveDepth(el, false);
+  // Shear reinforcement needs a lever arm: at z ≤ 0 the member cannot take any.
+  const bool leverArm = z > 0.0;
   const double rho = j.GetReinforcementRatio(el);
   const int P = s.P();
   const int p2 = std::max(P, 2);
@@ -164,8 +171,13 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
       s << "; d<sub>0</sub> = ";
       s.Int(200) << " mm";
     }
-    s << "; z = min(0.9\u2022d; d-c<sub>v</sub>-30) = ";
-    s.Fixed(z * 1000.0, 1) << " mm; ";
+    s << "; z = min(0.9\u2022d; d-c<sub>v</sub>-30)";
+    if (leverArm) {
+      s << " = ";
+      s.Fixed(z * 1000.0, 1) << " mm; ";
+    } else {
+      s << " \u2264 0 mm; ";
+    }
   });
   ValueRow(s, c.Text(228), [&]() {
     s << "cot(\u03B8) = ";
@@ -241,15 +253,15 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
     s.AtLeast(rho * 100.0, 5) << "\u2022";
     s.Num(fck) << ")<sup>\u2153</sup>; ";
     s.AtLeast(vMin, 3) << "]\u2022";
-    s.AtLeast(d, 3);
+    s.AtLeast(d, 3) << "\u202210<sup>3</sup>";
   });
   ContinuationRow(s, [&]() {
     s << "= ";
     s.Num(vRdc) << " kN/m ";
   });
+  // vEd.max against vRd,c: the text of the reinforcement needed instead of a mark.
+  const bool below = vRdc > 0.0 && std::fabs(vEdMax) <= vRdc;
   {
-    // vEd.max against vRd,c: the text of the reinforcement needed instead of a mark.
-    const bool below = vRdc > 0.0 && std::fabs(vEdMax) <= vRdc;
     s << kTr << kTdLeft << "v<sub>Ed.max</sub> / v<sub>Rd.c</sub>" << kTdEnd << kTdLeft << "= ";
     s.Num(vEdMax) << " / ";
     s.Num(vRdc) << "= ";
@@ -260,51 +272,33 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
     else s << c.Text(qsrMode ? 234 : 238);
     s << kTdEnd << kTrEnd;
   }
+  // Where the concrete carries the line, no reinforcement is designed: the rows of the
+  // required and provided reinforcement and of the chosen one are left out.
+  if (below) NoteRow(s, c.Text(kTextNoShearReinforcement));
   const double maxShear = j.GetMaxShearResistance(el);
-  ValueRow(s, "0.3\u2022v<sub>Rd.max</sub>", [&]() {
-    s << "= 0.3\u2022" << kNu << "<sub>1</sub>\u2022f<sub>cd</sub>\u2022b<sub>w</sub>\u2022z/(cot" << kTheta << "+tan" << kTheta
-      << ")";
-  });
-  ContinuationRow(s, [&]() {
-    s << "= ";
-    s.AtLeast(0.3, 1) << "\u2022";
-    s.AtLeast(nu, 3) << "\u2022";
-    s.AtLeast(fcd, 3) << "\u202210<sup>3</sup>\u2022";
-    s.AtLeast(z, 4) << "/(";
-    s.Num(cotTheta) << "+";
-    s.Num(1.0 / cotTheta) << ")" << " = ";
-    s.Num(maxShear) << " kN/m";
-  });
-  CheckRow(s, "v<sub>Ed.max</sub>/(0.3\u2022v<sub>Rd.max</sub>)", [&]() { return WriteRatio(s, vEdMax, maxShear, "/"); });
-  HeadingRow(s, c.Text(210));
-  const double asw = j.GetRequiredAsw(el, nullptr, false);
-  const double vRdAsw = j.GetShearReinfResistance(el, nullptr, false);
-  ValueRow(
-      s, "v<sub>Rd.asw</sub>",  // the subscript closed before the cell ends
-      [&]() {
-        s << (qsrMode ? "\u2265 a<sub>s.QSR</sub>\u2022cot(\u03B8<sub>QSR</sub>" : "\u2265 a<sub>sw</sub>\u2022cot(\u03B8")
-          << ")\u2022z\u2022f<sub>yd</sub> ";
-      },
-      true);
-  ContinuationRow(
-      s,
-      [&]() {
-        // Above the maximum shear resistance no reinforcement carries the line: nothing to
-        // multiply out.
-        if (asw == kAswAboveMaxResistance) {
-          s << "v<sub>Ed.max</sub> > 0.3\u2022v<sub>Rd.max</sub>: ";
-          s.Num(vRdAsw) << " kN/m";
-          return;
-        }
-        s << "\u2265 ";
-        s.Num(asw * 10000.0) << "\u202210<sup>-4</sup>\u2022";
-        s.Num(strut) << "\u2022";
-        s.AtLeast(z, 3) << "\u2022";
-        s.Num(fyd) << "\u202210<sup>3</sup> " << " = ";
-        s.Num(vRdAsw) << " kN/m";
-      },
-      true);
-  CheckRow(s, "v<sub>Ed.max</sub>/v<sub>Rd.asw</sub>", [&]() { return WriteRatio(s, vEdMax, vRdAsw, "/"); });
+  if (!leverArm) {
+    // Every resistance of the reinforcement takes z: the geometry is named instead.
+    CheckRow(s, "z", [&]() {
+      s << "= min(0.9\u2022d; d-c<sub>v</sub>-30) \u2264 0 mm: " << c.Text(kTextShearGeometryFails);
+      return false;
+    });
+  } else {
+    ValueRow(s, c.Formula("0.3\u2022v<sub>Rd.max</sub>"), [&]() {
+      s << "= 0.3\u2022" << kNu << "<sub>1</sub>\u2022f<sub>cd</sub>\u2022b<sub>w</sub>\u2022z/(cot" << kTheta << "+tan" << kTheta
+        << ")";
+    });
+    ContinuationRow(s, [&]() {
+      s << "= ";
+      s.AtLeast(0.3, 1) << "\u2022";
+      s.AtLeast(nu, 3) << "\u2022";
+      s.AtLeast(fcd, 3) << "\u202210<sup>3</sup>\u2022";
+      s.AtLeast(z, 4) << "/(";
+      s.Num(cotTheta) << "+";
+      s.Num(1.0 / cotTheta) << ")" << " = ";
+      s.Num(maxShear) << " kN/m";
+    });
+    CheckRow(s, c.Formula("v<sub>Ed.max</sub>/(0.3\u2022v<sub>Rd.max</sub>)"), [&]() { return WriteRatio(s, vEdMax, maxShear, "/"); });
+  }
   const std::string providedLabel =
       std::string(qsrMode ? ".QSR" : ".") + (qsrMode ? std::string() : c.Text(244)) + "</sub>";
   // The provided shear elements or bars: anchor (bar) diameter, spacing along and across.
@@ -312,22 +306,63 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
   const double sL = qsrMode ? q.s : j.BarS;
   const double sQ = qsrMode ? q.sQ : j.BarSQ;
   const double provided = qsrMode ? q.GetShearResistance(cotThetaQsr, z, fyd) : j.GetShearReinfResistance(el, nullptr, true);
-  ValueRow(s, "v<sub>Rd.asw" + providedLabel, [&]() {
-    s << "= \u03C0/4\u2022d<sub>A</sub>\u00B2/(s<sub>Q</sub>\u2022s<sub>L</sub>)\u2022cot(\u03B8" << (qsrMode ? "<sub>QSR</sub>" : "")
-      << ")\u2022z\u2022f<sub>yd</sub>";
-  });
-  ContinuationRow(s, [&]() {
-    s << "= \u03C0/4\u2022";
-    s.Num(dA * 1000.0) << "\u00B2/(";
-    s.Num(sQ * 1000.0) << "\u2022";
-    s.Num(sL * 1000.0) << ")\u2022";
-    s.Num(strut) << "\u2022";
-    s.Num(z * 1000.0) << "\u2022";
-    s.Num(fyd) << "= ";
-    s.Num(provided) << " kN/m";
-  });
-  CheckRow(s, "v<sub>Ed.max</sub>/v<sub>Rd.asw" + providedLabel,
-           [&]() { return WriteRatio(s, vEdMax, provided, "/"); });
+  // The design of the reinforcement, and the reinforcement it provides: none where the concrete
+  // carries the line or the geometry takes none.
+  const bool designed = qsrMode ? j.QsrValid : j.BarValid;
+  if (leverArm && !below) {
+    HeadingRow(s, c.Text(210));
+    const double asw = j.GetRequiredAsw(el, nullptr, false);
+    const double vRdAsw = j.GetShearReinfResistance(el, nullptr, false);
+    ValueRow(
+        s, "v<sub>Rd.asw</sub>",  // the subscript closed before the cell ends
+        [&]() {
+          s << (qsrMode ? "\u2265 a<sub>s.QSR</sub>\u2022cot(\u03B8<sub>QSR</sub>" : "\u2265 a<sub>sw</sub>\u2022cot(\u03B8")
+            << ")\u2022z\u2022f<sub>yd</sub> ";
+        },
+        true);
+    ContinuationRow(
+        s,
+        [&]() {
+          // Above the maximum shear resistance no reinforcement carries the line: nothing to
+          // multiply out.
+          if (asw == kAswAboveMaxResistance) {
+            s << "v<sub>Ed.max</sub> > 0.3\u2022v<sub>Rd.max</sub>: ";
+            s.Num(vRdAsw) << " kN/m";
+            return;
+          }
+          s << "\u2265 ";
+          s.Num(asw * 10000.0) << "\u202210<sup>-4</sup>\u2022";
+          s.Num(strut) << "\u2022";
+          s.AtLeast(z, 3) << "\u2022";
+          s.Num(fyd) << "\u202210<sup>3</sup> " << " = ";
+          s.Num(vRdAsw) << " kN/m";
+        },
+        true);
+    CheckRow(s, "v<sub>Ed.max</sub>/v<sub>Rd.asw</sub>", [&]() { return WriteRatio(s, vEdMax, vRdAsw, "/"); });
+    if (designed) {
+      ValueRow(s, "v<sub>Rd.asw" + providedLabel, [&]() {
+        s << "= \u03C0/4\u2022d<sub>A</sub>\u00B2/(s<sub>Q</sub>\u2022s<sub>L</sub>)\u2022cot(\u03B8" << (qsrMode ? "<sub>QSR</sub>" : "")
+          << ")\u2022z\u2022f<sub>yd</sub>";
+      });
+      ContinuationRow(s, [&]() {
+        s << "= \u03C0/4\u2022";
+        s.Num(dA * 1000.0) << "\u00B2/(";
+        s.Num(sQ * 1000.0) << "\u2022";
+        s.Num(sL * 1000.0) << ")\u2022";
+        s.Num(strut) << "\u2022";
+        s.Num(z * 1000.0) << "\u2022";
+        s.Num(fyd) << "= ";
+        s.Num(provided) << " kN/m";
+      });
+      CheckRow(s, "v<sub>Ed.max</sub>/v<sub>Rd.asw" + providedLabel,
+               [&]() { return WriteRatio(s, vEdMax, provided, "/"); });
+    } else {
+      CheckRow(s, "v<sub>Rd.asw" + providedLabel, [&]() {
+        s << c.Text(qsrMode ? kTextNoQsrDesign : kTextNoBarDesign);
+        return false;
+      });
+    }
+  }
   HeadingRow(s, c.Text(211));
   ValueRow(s, "a<sub>sl</sub>", [&]() {
     s << "= ";
@@ -341,109 +376,117 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
     s.Num(fyd) << ") \u202210\u2074 = ";
     s.Num((qsrMode ? j.QsrExtraAs : j.BarExtraAs) * 10000.0) << " cm\u00B2/m ";
   });
-  if (qsrMode) {
-    HeadingRow(s, c.Text(212));
-    s << kTr;
-    WriteTdTag(s, 0, 3);
-    s << kB;
-    if (c.Qsr.bTiled) {
-      if (j.QsrCount2PerLine > 0 || q.AnchorCount == 2) {
-        const std::string two = j.GetQSR2Text();
-        if (!two.empty()) s << HtmlEscape(two) << kBr;
+  // The chosen reinforcement where the line needs one; its minimum, spacings and edge distance
+  // where a design was found.
+  if (!below) {
+    if (qsrMode) {
+      HeadingRow(s, c.Text(212));
+      s << kTr;
+      WriteTdTag(s, 0, 3);
+      s << kB;
+      if (c.Qsr.bTiled && j.QsrValid) {  // without a design the count text says that none is possible
+        if (j.QsrCount2PerLine > 0 || q.AnchorCount == 2) {
+          const std::string two = j.GetQSR2Text();
+          if (!two.empty()) s << HtmlEscape(two) << kBr;
+        }
+        const std::string three = j.GetQSR3Text();
+        if (!three.empty()) s << HtmlEscape(three) << kBr;
+      } else {
+        s << HtmlEscape(j.GetQSRCountText(false, form)) << kBr;
       }
-      const std::string three = j.GetQSR3Text();
-      if (!three.empty()) s << HtmlEscape(three) << kBr;
+      const std::string spacing = j.GetQSRSpacingText(form);
+      if (!spacing.empty()) s << HtmlEscape(spacing) << kBr;
+      if (!j.GetQSRDesignText(false, form).empty()) s << HtmlEscape(j.GetQSRDesignText(true, form));
+      s << kBEnd << kTdEnd << kTrEnd;
     } else {
-      s << HtmlEscape(j.GetQSRCountText(false, form)) << kBr;
+      s << kTr;
+      WriteTdTag(s, 0, 3);
+      s << kBr << kB << c.Text(239) << kColon << kBEnd << kTdEnd << kTrEnd << kTr;
+      WriteTdTag(s, 0, 3);
+      // Without a design only the text that none is possible: no spacing it did not find.
+      s << kB << HtmlEscape(j.GetBarCountText(form));
+      if (j.BarValid) s << kBr << HtmlEscape(j.GetBarSpacingText(form)) << kBr << HtmlEscape(j.GetBarAreaText(form));
+      s << kBEnd << kTdEnd << kTrEnd;
     }
-    const std::string spacing = j.GetQSRSpacingText(form);
-    if (!spacing.empty()) s << HtmlEscape(spacing) << kBr;
-    if (!j.GetQSRDesignText(false, form).empty()) s << HtmlEscape(j.GetQSRDesignText(true, form));
-    s << kBEnd << kTdEnd << kTrEnd;
-  } else {
-    s << kTr;
-    WriteTdTag(s, 0, 3);
-    s << kBr << kB << c.Text(239) << kColon << kBEnd << kTdEnd << kTrEnd << kTr;
-    WriteTdTag(s, 0, 3);
-    s << kB << HtmlEscape(j.GetBarCountText(form)) << kBr << HtmlEscape(j.GetBarSpacingText(form)) << kBr
-      << HtmlEscape(j.GetBarAreaText(form)) << kBEnd << kTdEnd << kTrEnd;
   }
-  NoteRow(s, c.Text(243));
-  // Minimum shear reinforcement: ρw,min · bw · 0.6 with ρw,min = 0.16 fctm / fyk
-  // (DIN EN 1992-1-1/NA, 9.2.2 (5), 9.3.2 (2)), with the steel strength the design takes
-  // for it (Fyk2).
-  const double fctm = concrete.GetFctm();
-  const double fyk = steel.Fyk2;
-  const double aswMin = fyk > 0.0 ? 0.16 * fctm / fyk * 0.6 * 10000.0 : 0.0;
-  const double aswProvided =
-      qsrMode ? (q.sQ > 0.0 ? q.GetAreaPerLength(1.0) / q.sQ : 0.0) : BarShearArea(j.BarDs, j.BarS, j.BarSQ);
-  s << kTr << kTdLeft << "a<sub>sw</sub>" << kTdEnd << kTdLeft << "\u2265 \u03C1<sub>w.min</sub> \u2022 b<sub>w</sub> \u2022 ";
-  s.AtLeast(0.6, 1) << "; \u03C1<sub>w.min</sub>=";
-  s.AtLeast(0.16, 2) << " \u2022 f<sub>ctm</sub>/f<sub>yk</sub>" << kTdEnd << kTdEmpty << kTrEnd;
-  CheckRow(s, kNbsp, [&]() {
-    s << "\u2265 ";
-    s.AtLeast(0.16, 2) << "\u2022";
-    s.AtLeast(fctm, 3) << "/";
-    s.Fixed(fyk, 0) << "\u2022";
-    s.Int(1) << "\u2022";
-    s.AtLeast(0.6, 1) << " = ";
-    s.Num(aswMin) << " cm\u00B2/m";
-    // the mark tells whether the provided reinforcement reaches the minimum
-    return aswProvided * 10000.0 >= aswMin - 1e-9;
-  });
-  NoteRow(s, c.Text(213));
-  ContinuationRow(s, [&]() {
-    s << "v<sub>Ed</sub> \u2264 ";
-    s.AtLeast(0.3, 1) << "\u2022v<sub>Rd.max</sub>; ";
-    if (!qsrMode) {
-      s << "s<sub>L</sub> \u2264 ";
-      s.AtLeast(0.7, 1) << "\u2022B2 \u2264 30 cm";
-    } else if (B2 < 0.40001) {
-      s << "h \u2264 ";
-      s.Int(40) << "cm; " << "s<sub>L.QSR</sub> \u2264 ";
-      s.AtLeast(0.8, 1) << "\u2022B2";
-    } else {
-      s << "h > ";
-      s.Int(40) << "cm; " << (fck < 45.00001 ? " \u2264 C45/55; " : " \u2265 C50/60; ") << "s<sub>L.QSR</sub> \u2264 ";
-      s.AtLeast(0.7, 1) << "\u2022B2; " << (fck > 49.99001 ? " \u2264 20 cm" : " \u2264 30 cm");
-    }
-  });
-  const double sLMax = qsrMode ? q.GetMaxSpacing(B2, fck) : j.GetMaxShearSpacing();
-  SpacingRow(s, qsrMode ? "s<sub>L.QSR</sub>" : "s<sub>L</sub>", sL, sLMax);
-  NoteRow(s, c.Text(214));
-  ContinuationRow(s, [&]() {
-    if (!qsrMode) {
-      s << "v<sub>Ed</sub> \u2264 ";
-      s.AtLeast(0.3, 1) << "\u2022v<sub>Rd.max</sub>; " << "s<sub>Q</sub> \u2264 ";
-      s.AtLeast(1.0, 1) << "\u2022B2 \u2264 80 cm";
-    } else if (c.Qsr.bReinf50 && B2 < 0.40001) {
-      s << "h \u2264 ";
-      s.Int(40) << "cm; 50%;" << "s<sub>Q.QSR</sub> \u2264 ";
-      s.AtLeast(1.5, 1) << "\u2022B2";
-    } else {
-      if (B2 > 0.4) {
-        s << "h > ";
-        s.Int(40) << "cm; ";
-      }
-      s << " 20%; ";
-      if (!c.Qsr.bReinf50) {
-        s << "v<sub>Ed</sub> \u2264 ";
-        s.AtLeast(0.3, 1) << "\u2022v<sub>Rd.max</sub>; ";
-      }
-      s << (fck < 45.00001 ? " \u2264 C45/55; " : " \u2265 C50/60; ") << "s<sub>Q.QSR</sub> \u2264 ";
-      s.AtLeast(1.0, 1) << "\u2022B2; " << (fck > 49.99001 ? " \u2264 60 cm" : " \u2264 80 cm");
-    }
-  });
-  const double sQMax = qsrMode ? q.GetMaxTransverseSpacing(B2, fck, c.Qsr) : j.GetMaxTransverseSpacing();
-  SpacingRow(s, qsrMode ? "s<sub>Q.QSR</sub>" : "s<sub>Q</sub>", sQ, sQMax);
-  if (qsrMode) {
-    NoteRow(s, c.Text(215));
-    ContinuationRow(s, [&]() {
-      s << "d<sub>A</sub> =";
-      s.Num(q.d * 1000.0) << " mm; " << HtmlEscape(concrete.GetName());
+  if (!below && designed) {
+    NoteRow(s, c.Text(243));
+    // Minimum shear reinforcement: ρw,min · bw · 0.6 with ρw,min = 0.16 fctm / fyk
+    // (DIN EN 1992-1-1/NA, 9.2.2 (5), 9.3.2 (2)), with the steel strength the design takes
+    // for it (Fyk2).
+    const double fctm = concrete.GetFctm();
+    const double fyk = steel.Fyk2;
+    const double aswMin = fyk > 0.0 ? 0.16 * fctm / fyk * 0.6 * 10000.0 : 0.0;
+    const double aswProvided =
+        qsrMode ? (q.sQ > 0.0 ? q.GetAreaPerLength(1.0) / q.sQ : 0.0) : BarShearArea(j.BarDs, j.BarS, j.BarSQ);
+    s << kTr << kTdLeft << "a<sub>sw</sub>" << kTdEnd << kTdLeft << "\u2265 \u03C1<sub>w.min</sub> \u2022 b<sub>w</sub> \u2022 ";
+    s.AtLeast(0.6, 1) << "; \u03C1<sub>w.min</sub>=";
+    s.AtLeast(0.16, 2) << " \u2022 f<sub>ctm</sub>/f<sub>yk</sub>" << kTdEnd << kTdEmpty << kTrEnd;
+    CheckRow(s, kNbsp, [&]() {
+      s << "\u2265 ";
+      s.AtLeast(0.16, 2) << "\u2022";
+      s.AtLeast(fctm, 3) << "/";
+      s.Fixed(fyk, 0) << "\u2022";
+      s.Int(1) << "\u2022";
+      s.AtLeast(0.6, 1) << "\u202210<sup>4</sup> = ";
+      s.Num(aswMin) << " cm\u00B2/m";
+      // the mark tells whether the provided reinforcement reaches the minimum
+      return aswProvided * 10000.0 >= aswMin - 1e-9;
     });
-    s << kTr << kTdLeft << "a<sub>Q.QSR</sub>" << kTdEnd << kTdLeft << "\u2265 ";
-    s.Num(q.GetDistanceE2(fck) * 1000.0) << " mm;" << kTdEnd << kTrEnd;
+    NoteRow(s, c.Text(213));
+    ContinuationRow(s, [&]() {
+      s << "v<sub>Ed</sub> \u2264 ";
+      s.AtLeast(0.3, 1) << "\u2022v<sub>Rd.max</sub>; ";
+      if (!qsrMode) {
+        s << "s<sub>L</sub> \u2264 ";
+        s.AtLeast(0.7, 1) << "\u2022B2 \u2264 30 cm";
+      } else if (B2 < 0.40001) {
+        s << "h \u2264 ";
+        s.Int(40) << "cm; " << "s<sub>L.QSR</sub> \u2264 ";
+        s.AtLeast(0.8, 1) << "\u2022B2";
+      } else {
+        s << "h > ";
+        s.Int(40) << "cm; " << (fck < 45.00001 ? " \u2264 C45/55; " : " \u2265 C50/60; ") << "s<sub>L.QSR</sub> \u2264 ";
+        s.AtLeast(0.7, 1) << "\u2022B2; " << (fck > 49.99001 ? " \u2264 20 cm" : " \u2264 30 cm");
+      }
+    });
+    const double sLMax = qsrMode ? q.GetMaxSpacing(B2, fck) : j.GetMaxShearSpacing();
+    SpacingRow(s, qsrMode ? "s<sub>L.QSR</sub>" : "s<sub>L</sub>", sL, sLMax);
+    NoteRow(s, c.Text(214));
+    ContinuationRow(s, [&]() {
+      if (!qsrMode) {
+        s << "v<sub>Ed</sub> \u2264 ";
+        s.AtLeast(0.3, 1) << "\u2022v<sub>Rd.max</sub>; " << "s<sub>Q</sub> \u2264 ";
+        s.AtLeast(1.0, 1) << "\u2022B2 \u2264 80 cm";
+      } else if (c.Qsr.bReinf50 && B2 < 0.40001) {
+        s << "h \u2264 ";
+        s.Int(40) << "cm; 50%;" << "s<sub>Q.QSR</sub> \u2264 ";
+        s.AtLeast(1.5, 1) << "\u2022B2";
+      } else {
+        if (B2 > 0.4) {
+          s << "h > ";
+          s.Int(40) << "cm; ";
+        }
+        s << " 20%; ";
+        if (!c.Qsr.bReinf50) {
+          s << "v<sub>Ed</sub> \u2264 ";
+          s.AtLeast(0.3, 1) << "\u2022v<sub>Rd.max</sub>; ";
+        }
+        s << (fck < 45.00001 ? " \u2264 C45/55; " : " \u2265 C50/60; ") << "s<sub>Q.QSR</sub> \u2264 ";
+        s.AtLeast(1.0, 1) << "\u2022B2; " << (fck > 49.99001 ? " \u2264 60 cm" : " \u2264 80 cm");
+      }
+    });
+    const double sQMax = qsrMode ? q.GetMaxTransverseSpacing(B2, fck, c.Qsr) : j.GetMaxTransverseSpacing();
+    SpacingRow(s, qsrMode ? "s<sub>Q.QSR</sub>" : "s<sub>Q</sub>", sQ, sQMax);
+    if (qsrMode) {
+      NoteRow(s, c.Text(215));
+      ContinuationRow(s, [&]() {
+        s << "d<sub>A</sub> =";
+        s.Num(q.d * 1000.0) << " mm; " << HtmlEscape(concrete.GetName());
+      });
+      s << kTr << kTdLeft << "a<sub>Q.QSR</sub>" << kTdEnd << kTdLeft << "\u2265 ";
+      s.Num(q.GetDistanceE2(fck) * 1000.0) << " mm;" << kTdEnd << kTrEnd;
+    }
   }
   HeadingRow(s, c.Text(216));
   s << kTr;

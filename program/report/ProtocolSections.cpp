@@ -24,6 +24,9 @@ namespace {
 
 constexpr std::size_t kBufferReserve = 131072;
 
+// The corbel's element eccentricity p3 − p2 in its height, by its name (hc is another value).
+constexpr unsigned kTextElementEccentricity = 290;
+
 // Whole millimetres of a length in m.
 long long Mm(double metres) { return MetresToMillimetres(metres); }
 
@@ -228,7 +231,7 @@ void Protocol::WriteInputData(const ReportContext& c) {
   else s << c.Text(110) << " B2 = ";
   s.Int(Mm(j.B2)) << " mm ";
   if (corbel) {
-    s << "; hc = ";
+    s << "; " << c.Text(kTextElementEccentricity) << " = ";
     s.Int(Mm(j.GetElementEccentricity(el))) << " mm; " << kBr;
   }
   if (const JointSystem* row = FindJointSystem(system); row && row->HasSlab()) {
@@ -263,8 +266,15 @@ void Protocol::WriteInputData(const ReportContext& c) {
     s << kTr << kTdLeft << (j.IsFixed() ? c.Text(119) : std::string(kNbsp)) << kTdEnd << kTd;
     if (j.ShearReinfType != kShearReinfNone) {
       const bool given = j.ShearReinfType == kShearReinfGivenAsw || j.ShearReinfType == kShearReinfForMaxResistance;
-      s << c.Text(118) << " asw" << (given ? " = " : " \u2265 ");
-      s.Num(j.GetRequiredAsw(el, nullptr, false) * 10000.0) << " cm\u00B2/m; ";
+      const double asw = j.GetRequiredAsw(el, nullptr, false);
+      s << c.Text(118) << " asw";
+      // Above the maximum shear resistance no reinforcement carries the load: no area to name.
+      if (asw == kAswAboveMaxResistance) {
+        s << ": v<sub>Ed</sub> > 0.3\u2022v<sub>Rd.max</sub>; ";
+      } else {
+        s << (given ? " = " : " \u2265 ");
+        s.Num(asw * 10000.0) << " cm\u00B2/m; ";
+      }
     } else {
       s << kNbsp;
     }
@@ -328,7 +338,7 @@ void Protocol::WriteInputDataShort(const ReportContext& c) {
   s << (corbel ? " h = " : " B2 = ");
   s.Int(Mm(j.B2)) << " mm; ";
   if (corbel) {
-    s << "; hc = ";
+    s << "; " << c.Text(kTextElementEccentricity) << " = ";
     s.Int(Mm(j.GetElementEccentricity(el))) << " mm; " << kBr;
   }
   const auto cover = [&s](const char* label, double value) {
@@ -470,7 +480,7 @@ void Protocol::WriteOverviewPage(const std::vector<std::string>& paths) {
   ReportStream s(c);
   const std::string project = HtmlEscape(c.Page.Project);
   // The DOCTYPE of the report pages, so that a browser reads the page in the same mode.
-  s << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">" << kCrLf << "<html>" << kCrLf << "<head>"
+  s << kDoctype << kCrLf << "<html>" << kCrLf << "<head>"
     << kCrLf << "<title>" << project << "</title>" << kCrLf;
   WriteStyleSheet(s);
   s << "</head>" << kCrLf << "<body>" << kCrLf;

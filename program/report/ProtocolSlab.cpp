@@ -120,7 +120,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
     s.AtLeast(100.0 * rho, 5) << "%; " << "k=1+" << kSqrt << "(200/d)=";
     s.Num(kFactor);
     if (kLimited) {
-      s << kNbsp << kLessEqual << kNbsp << "2" << "; k=" << "2";
+      s << " &gt; " << "2" << "; k=" << "2";
       kFactor = 2.0;
     }
     if (kApplies) {
@@ -241,7 +241,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
       s.Num(v.fydRed) << "/";
       s.Num(v.fbd) << ") = ";
       WriteLengthWithMinimum(s, v.lbdTerms, kAnchorageMinimum) << ";" << kBr << "l<sub>b</sub>=";
-      s.Fixed(v.lb * 1000.0, 1) << " mm; " << c.Text(77) << " red = l<sub>b</sub>/l<sub>bd</sub> = ";
+      s.Fixed(v.lb * 1000.0, 1) << " mm; " << c.Text(77) << " red = min(1; l<sub>b</sub>/l<sub>bd</sub>) = ";
       Reduction(s, v.redH, 4);
       s << "; " << kBr << kB << "v<sub>Rd.h</sub> = " << kBEnd;
       s.Num(vRdHMax) << "\u2022";
@@ -249,12 +249,12 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
       s.Num(j.GetAnchorageResistance(el)) << " kN/m " << kBEnd;
     });
   }
-  // Lap rows: one for c and e, two for d and f (the first with the anchorage values)
+  // Lap rows: one for c and e, two for d and f (the first the lap in member 1 over h, which
+  // vRd.h takes); each prints the lap and the resistance the model takes.
   const int passes = IsSlabSlab(system) ? 2 : 1;
   for (int pass = 0; pass < passes; ++pass) {
     const bool anchorPass = IsSlabSlab(system) && pass == 0;
-    const double length = anchorPass ? v.lb : v.ls;
-    const double red = v.l0 > 0.0 ? std::min(1.0, length / v.l0) : 1.0;
+    const BondLengthTerms lap = j.GetLapTerms(el, anchorPass ? LapMember::kFirst : LapMember::kSecond);
     LeftCellRow(s, [&]() {
       s << kB << c.Text(76);
       if (IsSlabSlab(system)) {
@@ -268,19 +268,20 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
       s.Num(v.cotTheta) << " = ";
       s.Num(vRdLsMax) << " kN/m; ";
       s << kBr << "l<sub>0</sub> = " << kAlpha << "<sub>6</sub>*d<sub>s</sub>/4\u2022("
-        << (j.IsShallowSection() ? "f<sub>yd.red</sub> / f<sub>bd</sub>)" : "f<sub>yd.red</sub> / (0.7\u2022f<sub>bd</sub>))")
+        << (lap.goodBond ? "f<sub>yd.red</sub> / f<sub>bd</sub>)" : "f<sub>yd.red</sub> / (0.7\u2022f<sub>bd</sub>))")
         << kBr << "l<sub>0</sub> = ";
       s.Num(v.alpha6) << "\u2022";
       s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
       s.Num(v.fydRed) << "/";
-      s.Num(concrete.GetFbd(j.IsShallowSection())) << ") = ";
-      WriteLengthWithMinimum(s, v.l0Terms, kLapMinimum) << "; ";
+      s.Num(concrete.GetFbd(lap.goodBond)) << ") = ";
+      WriteLengthWithMinimum(s, lap.required, kLapMinimum) << "; ";
       s << kBr << "l<sub>s</sub>=";
-      s.Fixed(length * 1000.0, 1) << " mm; " << c.Text(77) << " red = l<sub>s</sub>/l<sub>0</sub> = ";
-      Reduction(s, red, 3);
-      s << "; " << kBr << kB << "v<sub>Rd.ls</sub> = " << kBEnd;
+      s.Fixed(lap.available * 1000.0, 1) << " mm; " << c.Text(77) << " red = min(1; l<sub>s</sub>/l<sub>0</sub>) = ";
+      Reduction(s, lap.ratio, 3);
+      // The lap in member 1 is the vRd.h that the result takes.
+      s << "; " << kBr << kB << (anchorPass ? "v<sub>Rd.h</sub> = " : "v<sub>Rd.ls</sub> = ") << kBEnd;
       s.Num(vRdLsMax) << "\u2022";
-      s.AtLeast(red, 3) << "=" << kB;
+      s.AtLeast(lap.ratio, 3) << "=" << kB;
       s.Num(anchorPass ? j.GetAnchorageResistance(el) : j.GetLapResistance(el)) << " kN/m " << kBEnd;
     });
   }
@@ -320,13 +321,25 @@ void Protocol::WriteSlabCheckShort(const ReportContext& c) {
     }
     s << kBr << "v<sub>Rd.c</sub> = ";
     s.Num(std::max(vRdcPrime, vRdcMin) + vRdcK) << " kN/m; " << kBr;
-    s << "l<sub>bd</sub>=";
-    WriteLengthWithMinimum(s, v.lbdTerms, kAnchorageMinimum, -1) << "; l<sub>b</sub>=";
-    s.Num(v.lb * 1000.0) << " mm; " << "v<sub>Rd.h</sub> = ";
-    s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr;
+    // Slab–slab d and f: vRd.h is the lap in member 1 over h, beside the lap in member 2.
+    const bool laps = IsSlabSlab(j.GetType());
+    if (!laps) {
+      s << "l<sub>bd</sub>=";
+      WriteLengthWithMinimum(s, v.lbdTerms, kAnchorageMinimum, -1) << "; l<sub>b</sub>=";
+      s.Num(v.lb * 1000.0) << " mm; " << "v<sub>Rd.h</sub> = ";
+      s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr;
+    }
+    const BondLengthTerms lap = j.GetLapTerms(el, LapMember::kSecond);
     s << "l<sub>0</sub> = ";
-    WriteLengthWithMinimum(s, v.l0Terms, kLapMinimum) << "; " << "l<sub>s</sub>=";
-    s.Fixed(v.ls * 1000.0, 1) << " mm; " << "v<sub>Rd.ls</sub> = ";
+    WriteLengthWithMinimum(s, lap.required, kLapMinimum) << "; ";
+    if (laps) {
+      const BondLengthTerms first = j.GetLapTerms(el, LapMember::kFirst);
+      s << kBr << c.Text(195) << kNbsp << "1: l<sub>s</sub>=";
+      s.Fixed(first.available * 1000.0, 1) << " mm; " << "v<sub>Rd.h</sub> = ";
+      s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr << c.Text(195) << kNbsp << "2: ";
+    }
+    s << "l<sub>s</sub>=";
+    s.Fixed(lap.available * 1000.0, 1) << " mm; " << "v<sub>Rd.ls</sub> = ";
     s.Num(j.GetLapResistance(el)) << " kN/m; ";
     if (j.UsesResistanceK(el)) {
       s << kBr << " v<sub>Rd.c." << c.Text(140) << "</sub> = ";

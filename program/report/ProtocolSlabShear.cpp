@@ -16,6 +16,19 @@
 
 using namespace html;
 
+namespace {
+
+// The terms of vRd = min(…) that the joint takes: against the shear-force line vRd,c where
+// the concrete carries the line, else the reinforcement designed for it (which 0.3 vRd,max
+// bounds: above it vRd,asw is 0); a given reinforcement at most 0.3 vRd,max.
+const char* GoverningTerms(const CJoint& j, bool concreteCarries) {
+  if (concreteCarries) return "min(v<sub>Rd.c</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = ";
+  if (j.UsesShearFunction()) return "min(v<sub>Rd.asw</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = ";
+  return "min(0.3\u2022v<sub>Rd.max</sub>; v<sub>Rd.asw</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = ";
+}
+
+}  // namespace
+
 void Protocol::WriteSlabShearCheck(const ReportContext& c) {
   if (!Document || !c.HasJointAndMaterials()) return;
   CJoint& j = *c.Joint;
@@ -38,6 +51,11 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
   // earlier design left program-wide).
   const bool qsr = j.ShearReinfType == kShearReinfQsr && c.ShearElement;
   const double strut = qsr ? j.GetQsrStrutFactor(el) : cotTheta;
+  // Shear reinforcement needs a lever arm: at z ≤ 0 the member cannot take any.
+  const bool leverArm = z > 0.0;
+  const double maxShear = j.GetMaxShearResistance(el);
+  const double vRdc = j.GetVRdc(el);
+  const bool concreteCarries = j.ConcreteCarriesShearLine(el);
 
   ReportStream s(c);
   OpenCheck(s, CheckHead::kFull, 95);
@@ -55,8 +73,15 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
       s << "+";
       s.Fixed(j.GetLeverArmA1(el) * 1000.0, 1);
     }
-    s << ")=";
-    s.Fixed(z * 1000.0, 1) << " mm; " << kBr;
+    if (leverArm) {
+      s << ")=";
+      s.Fixed(z * 1000.0, 1) << " mm; ";
+    } else {
+      s << ") \u2264 0 mm: ";
+      WriteShearGeometryFails(s);
+      s << "; ";
+    }
+    s << kBr;
     ElementDimensions(s, *el, el->GetLs(), 1);
     ElementAreaAndNotes(s, as, j.Dynamic, j.nx);
   });
@@ -65,19 +90,34 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
     s << kB << c.Text(96) << kColonBlank << kBEnd << kBr << kB << "0.3\u2022v<sub>Rd.max</sub> = " << kBEnd << "0.3\u2022"
       << kNu << "<sub>1</sub>\u2022f<sub>cd</sub>\u2022b<sub>w</sub>\u2022z/(cot" << kTheta << "+tan" << kTheta << ")"
       << kBr << kB << "0.3\u2022v<sub>Rd.max</sub> = " << kBEnd;
-    s.AtLeast(0.3, 1) << "\u2022";
-    s.AtLeast(nu, 3) << "\u2022";
-    s.AtLeast(fcd, 3) << "\u202210<sup>3</sup>\u2022";
-    s.AtLeast(z, 4) << "/(";
-    s.Num(cotTheta) << "+";
-    s.Num(1.0 / cotTheta) << ")" << " = " << kB;
-    s.Num(j.GetMaxShearResistance(el)) << kBEnd << " kN/m" << kBr;
+    if (leverArm) {
+      s.AtLeast(0.3, 1) << "\u2022";
+      s.AtLeast(nu, 3) << "\u2022";
+      s.AtLeast(fcd, 3) << "\u202210<sup>3</sup>\u2022";
+      s.AtLeast(z, 4) << "/(";
+      s.Num(cotTheta) << "+";
+      s.Num(1.0 / cotTheta) << ")" << " = " << kB;
+    } else {
+      WriteShearGeometryFails(s);
+      s << " (z \u2264 0): " << kB;
+    }
+    s.Num(maxShear) << kBEnd << " kN/m" << kBr;
+    // Where the concrete carries the shear-force line alone, vRd,c is the resistance and no
+    // shear reinforcement is designed.
+    if (concreteCarries) {
+      s << kB << "v<sub>Rd.c</sub> = " << kBEnd << kB;
+      s.Num(vRdc) << " kN/m" << kBEnd << ": " << c.Text(kTextNoShearReinforcement);
+      return;
+    }
     s << kB << "v<sub>Rd.asw</sub> = " << kBEnd << "a<sub>sw</sub>*f<sub>ywd</sub>\u2022z\u2022cot" << kTheta << kBr << kB
       << "v<sub>Rd.asw</sub> = " << kBEnd;
     const double asw = j.GetRequiredAsw(el, c.ShearElement, false);
     // Above the maximum shear resistance no reinforcement carries the load: nothing to
     // multiply out.
-    if (asw == kAswAboveMaxResistance) {
+    if (!leverArm) {
+      WriteShearGeometryFails(s);
+      s << " (z \u2264 0): " << kB;
+    } else if (asw == kAswAboveMaxResistance) {
       s << "v<sub>Ed</sub> > 0.3\u2022v<sub>Rd.max</sub>: " << kB;
     } else {
       s.Num(asw * 10000.0) << "\u202210<sup>-4</sup>\u2022";
@@ -112,7 +152,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
       s.Num(fydRed) << "/";
       s.Num(concrete.GetFbd(true)) << ")=";
       WriteLengthWithMinimum(s, lbdTerms, kAnchorageMinimum) << "; " << kBr << "l<sub>b</sub>=";
-      s.Fixed(lb * 1000.0, 1) << " mm; " << c.Text(77) << " red = l<sub>b</sub>/l<sub>bd</sub> = ";
+      s.Fixed(lb * 1000.0, 1) << " mm; " << c.Text(77) << " red = min(1; l<sub>b</sub>/l<sub>bd</sub>) = ";
       s.AtLeast(red, 3) << "; " << kBr << kB << "v<sub>Rd.h</sub> = " << kBEnd;
       s.Num(vRdHMax) << "\u2022";
       s.AtLeast(red, 3) << "=" << kB;
@@ -148,7 +188,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
       s.Num(fydRed) << "/";
       s.Num(concrete.GetFbd(goodBond)) << ")=";
       WriteLengthWithMinimum(s, l0Terms, kLapMinimum) << "; " << kBr << "l<sub>s</sub>=";
-      s.Fixed(ls * 1000.0, 1) << " mm; " << c.Text(77) << " red = l<sub>s</sub>/l<sub>0</sub> = ";
+      s.Fixed(ls * 1000.0, 1) << " mm; " << c.Text(77) << " red = min(1; l<sub>s</sub>/l<sub>0</sub>) = ";
       s.AtLeast(red, 3) << "; " << kBr << kB << "v<sub>Rd.ls</sub> = " << kBEnd;
       s.Num(vRdLsMax) << "\u2022";
       s.AtLeast(red, 3) << kB << " = ";
@@ -158,7 +198,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
   // Row E: result
   LeftCellRow(s, [&]() {
     s << kB << c.Text(97) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rd</sub> = " << kBEnd
-      << "min(0.3\u2022v<sub>Rd.max</sub>; v<sub>Rd.asw</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = " << kB;
+      << GoverningTerms(j, concreteCarries) << kB;
     s.Num(vRd) << " kN/m" << kBEnd;
     WriteUtilisation(s, false);
     WriteMomentResult(s, false);
@@ -178,8 +218,15 @@ void Protocol::WriteSlabShearCheckShort(const ReportContext& c) {
   LeftCellRow(s, [&]() { s << kB << c.Text(69) << kColonBlank << HtmlEscape(el->GetName()) << kBEnd; });
   LeftCellRow(s, [&]() {
     s << "0.3\u2022v<sub>Rd.max</sub> = ";
-    s.Num(j.GetMaxShearResistance(el)) << " kN/m; " << kBr << "v<sub>Rd.asw</sub> = ";
-    s.Num(j.GetShearReinfResistance(el, nullptr, false)) << " kN/m; " << kBr << "l<sub>bd</sub>=";
+    s.Num(j.GetMaxShearResistance(el)) << " kN/m; " << kBr;
+    if (j.ConcreteCarriesShearLine(el)) {
+      s << "v<sub>Rd.c</sub> = ";
+      s.Num(j.GetVRdc(el)) << " kN/m: " << c.Text(kTextNoShearReinforcement) << "; " << kBr;
+    } else {
+      s << "v<sub>Rd.asw</sub> = ";
+      s.Num(j.GetShearReinfResistance(el, nullptr, false)) << " kN/m; " << kBr;
+    }
+    s << "l<sub>bd</sub>=";
     WriteLengthWithMinimum(s, lbd, kAnchorageMinimum) << "; l<sub>b</sub>=";
     s.Fixed(j.GetAvailableAnchorage(el) * 1000.0, 1) << " mm; " << "v<sub>Rd.h</sub> = ";
     s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr << "l<sub>0</sub>=";

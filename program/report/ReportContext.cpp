@@ -1,5 +1,6 @@
 #include "report/ReportContext.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include "app/InterfaceLanguage.h"
@@ -13,6 +14,16 @@ std::string ReportContext::Text(unsigned n) const { return theApp().GetText(n, L
 
 std::string ReportContext::Number(double value, int decimals) const {
   return FormatNumber(value, decimals, false, Separator);
+}
+
+std::string ReportContext::Formula(std::string_view text) const {
+  std::string out(text);
+  if (Separator == '.') return out;
+  for (std::size_t i = 1; i + 1 < out.size(); ++i)
+    if (out[i] == '.' && std::isdigit(static_cast<unsigned char>(out[i - 1])) &&
+        std::isdigit(static_cast<unsigned char>(out[i + 1])))
+      out[i] = Separator;
+  return out;
 }
 
 TextForm ReportContext::Form() const { return {Language, Separator}; }

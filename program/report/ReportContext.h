@@ -4,6 +4,7 @@
 // texts and the selected joint with its element, materials and first shear element.
 // Nothing program-wide is switched for the run (interface language, separator, locale).
 #include <string>
+#include <string_view>
 
 #include "base/TextHelpers.h"
 #include "model/QSROptions.h"
@@ -25,6 +26,9 @@ struct ReportContext {
   std::string Text(unsigned n) const;
   // value with n decimals (0 to 9) and the report language's separator, no grouping.
   std::string Number(double value, int decimals) const;
+  // text with each point between two digits written as the separator: the program's own
+  // formulas in the report language ("1-0.4•v" gives "1-0,4•v" in German).
+  std::string Formula(std::string_view text) const;
   // The language and separator for the joint model's result texts.
   TextForm Form() const;
 

@@ -35,12 +35,11 @@ inline void ElementDimensions(ReportStream& s, const Montak& el, double ls, int 
   }
 }
 
-// The element's area as (cm²/m); numbers show their point from here on; then the notes of a
-// dynamic load and of a tensile normal force.
+// The element's area as (cm²/m); then the notes of a dynamic load and of a tensile normal
+// force.
 inline void ElementAreaAndNotes(ReportStream& s, double as, bool dynamic, double nx) {
   s << "a<sub>s</sub>=";
   s.AtLeast(as, 3) << " cm\u00B2/m; ";
-  s.ShowPoint(true);
   if (dynamic) s << "; " << s.Context().Text(79);
   if (nx < -1e-9) s << "; " << s.Context().Text(80);
 }
@@ -63,6 +62,17 @@ inline ReportStream& WriteLengthWithMinimum(ReportStream& s, const LengthWithMin
 }
 inline constexpr const char* kLapMinimum = "l<sub>0.min</sub>";
 inline constexpr const char* kAnchorageMinimum = "l<sub>b.min</sub>";
+
+// Language texts of the shear-reinforcement lines: a member whose lever arm z is not above 0
+// cannot take shear reinforcement; a load at vRd,c or below needs none (EN 1992-1-1,
+// 6.2.1 (3)).
+inline constexpr unsigned kTextShearGeometryFails = 300;
+inline constexpr unsigned kTextNoShearReinforcement = 301;
+
+// In red, "✘ " and the text that the member's geometry cannot take shear reinforcement.
+inline void WriteShearGeometryFails(ReportStream& s) {
+  s << html::kRed << html::kCrossHeavy << " " << s.Context().Text(kTextShearGeometryFails) << html::kSpanEnd;
+}
 
 // The slab–slab systems d and f: two lap rows, no anchorage row.
 inline bool IsSlabSlab(JointSystemCode system) {

@@ -1,6 +1,15 @@
 #include "report/ReportStream.h"
 
+#include <algorithm>
 #include <cmath>
+
+ReportStream& ReportStream::Num(double value) {
+  int n = P();
+  const double magnitude = std::fabs(value);
+  if (n < 2 && std::isfinite(value) && std::fabs(magnitude - std::round(magnitude)) > 1e-9 * std::max(1.0, magnitude))
+    n = std::max(n, magnitude >= 100.0 ? 0 : magnitude >= 10.0 ? 1 : 2);
+  return Fixed(value, n);
+}
 
 ReportStream& ReportStream::Fixed(double value, int n) {
   if (!std::isfinite(value)) {
@@ -9,6 +18,5 @@ ReportStream& ReportStream::Fixed(double value, int n) {
     return *this;
   }
   text_ += context_.Number(value, n);
-  if (n == 0 && showPoint_) text_ += context_.Separator;
   return *this;
 }

@@ -706,12 +706,47 @@ TEST_F(ElementVerdictCases, ALengthAMinimumRaisesMultipliesOut) {
   }
 }
 
+// Slab–slab d, C20/25, no shear reinforcement, B2 400 mm, vEd 120 kN/m, T23 110-14-20
+// (Ø14/200) with h 250 mm. By hand (EN 1992-1-1, 8.7.3): as = 0.014² π/4 / 0.2 = 7.6969 cm²/m,
+// F = 347.826 · 7.6969e-4 · 1000 = 267.72 kN/m; B2 − cv2 > 0.3 m: poor bond, fbd = 0.7 · 2.32094
+// = 1.62466 N/mm²; l0 = 14/4 · 347.826/1.62466 = 749.3 mm (l0,min = max(0.3 · 655.7, 15 · 14, 200)
+// = 210 mm). The lap in member 1 has h = 250 mm: red = 250/749.3 = 0.3336, vRd.h =
+// 267.72 · 0.3336 = 89.32 kN/m, below vRd,c; vEd / vRd = 120/89.32 = 1.34 > 1. The list, the
+// drawing and the report all take that lap and fail the element.
+TEST_F(ElementVerdictCases, TheLapInMember1LimitsASlabSlabJoint) {
+  Open(kSSD);
+  Type({{kValueVEd, 120.0}, {kValueB2, 400.0}}, 0, 3, 2);
+  doc_->PickElement(ElementPick::kBars, 0, 3, 2, nullptr);
+  Choose(0, 3, 2);
+  ASSERT_EQ(Joint().ElementName, "T23 110-14-20");
+  doc_->EditElementLength(ElementLength::kAnchorage, 0.25, nullptr);
+  const Shown shown = Look(Choose(0, 3, 2));
+  ASSERT_EQ(shown.element, "T23 110-14-20");  // no element of the type passes: the joint keeps its own
+  ASSERT_DOUBLE_EQ(Joint().Element.hist, 0.25);
+  EXPECT_NEAR(Joint().GetGoverningResistance(&Joint().Element, 1, 0), 89.32, 0.005);
+  EXPECT_EQ(shown.row, "vEd");
+  EXPECT_EQ(Joined(shown.drawn.failed), "vEd");
+  EXPECT_EQ(Joined(shown.reported.failed), "vEd");
+  EXPECT_NE(shown.lines[1].find("1.34 >"), std::string::npos) << shown.lines[1];
+  const ElementChoiceResult run = Choose(0, 3, 2);
+  const std::vector<std::string>& cells = run.rows.at(run.selectedRow).cells;
+  EXPECT_EQ(cells.at(2), " 89.32");  // the list's vRd
+  EXPECT_EQ(cells.at(6), " 89.32");  // and its vRd.h
+  std::string report = ReadableReport(*doc_);
+  std::erase(report, ' ');
+  for (const char* line : {"l0=1.00•14.00/4•(347.83/1.62)=749.3mm", "ls=250.0mm", "vRd.h=267.72•0.334=89.32kN/m",
+                           "120.000/89.320=1.34>1.0"})
+    EXPECT_NE(report.find(line), std::string::npos) << line;
+}
+
 // The corbel's concrete lines print bw as the other sections do: 1.0 (m). Bars Ø10 at
 // 100 mm carry more than the concrete's vRd,c and vRd,c,min, whose lines the report then
 // writes out.
 TEST_F(ElementVerdictCases, TheCorbelsConcreteLinesPrintBwAsOneMetre) {
   Open(kCOR);
   doc_->EditJointValue(kValueVEd, 150, ReadPageValue(Joint(), kValueVEd));
+  // lc 250 mm: the Ø10 bars reach lb,min = 10 ds = 100 mm beyond the load (250 − 135 + 25 − 35)
+  doc_->EditJointValue(kValueLc, 250, ReadPageValue(Joint(), kValueLc));
   doc_->PickElement(ElementPick::kBars, 0, 1, 0, nullptr);
   Choose(0, 1, 0);
   ASSERT_DOUBLE_EQ(Joint().Element.ds, 0.010);

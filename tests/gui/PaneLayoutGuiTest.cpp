@@ -321,13 +321,27 @@ TEST(PaneLayoutGui, AMessageBoxShowsItsWholeTitle) {
   MessageSink* before = &Messages();
   SetMessageSink(&sink);
   int width = 0, titleWidth = 0;
-  // Measured while the box is open, then closed as its OK button does.
+  // Measured once the box has drawn itself (before its first draw GTK may not have given it
+  // its size yet), then closed as its OK button does; given up after 20 s.
+  bool drawn = false;
+  bool watching = false;
+  int ticks = 0;
   wxTimer look;
   look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
     GList* windows = gtk_window_list_toplevels();
     for (GList* item = windows; item; item = item->next) {
       if (!GTK_IS_MESSAGE_DIALOG(item->data) || !gtk_widget_get_visible(GTK_WIDGET(item->data))) continue;
       GtkWidget* box = GTK_WIDGET(item->data);
+      if (!watching) {
+        watching = true;
+        g_signal_connect_after(box, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t*, gpointer flag) -> gboolean {
+                                 *static_cast<bool*>(flag) = true;
+                                 return FALSE;
+                               }),
+                               &drawn);
+        gtk_widget_queue_draw(box);
+      }
+      if (!drawn && ++ticks < 400) continue;
       width = gtk_widget_get_allocated_width(box);
       PangoLayout* layout = gtk_widget_create_pango_layout(box, gtk_window_get_title(GTK_WINDOW(box)));
       pango_layout_get_pixel_size(layout, &titleWidth, nullptr);

@@ -37,47 +37,50 @@ CJointCOR Corbel(const Montak& box, const ProjectDesign& project) {
 using CJointCORTest = JointFixture;
 
 TEST_F(CJointCORTest, StrutAndTieResistance) {
+  // The default corbel with lc 0.25 (the bars reach lb,min beyond the load):
   // d = B − Δ − ds/2 = 0.24 − 0.0125 − 0.005 = 0.2225, z = 0.9 d = 0.20025
   // ν = max(0.5, 0.7 − 20/200) = 0.6; 0.3 vRd,max = 0.6·0.15·0.20025·11.3333·1000 = 204.255,
   // vRd,max = 680.85; as = 5.23599e-4, F = as·347.826·1000 = 182.121
-  // vRd.h: lbd = 0.01/4·347.826/2.32094·0.7·2/3 = 0.174842; available
-  //   min(lc − ac + al/2 − cvr = 0.085, hook max(0.3, 9 ds)) = 0.085: 0.085/0.174842·F = 88.539
+  // vRd.h: lbd = 0.01/4·347.826/2.32094·0.7·2/3 = 0.174842, lb,min = max(0.3·0.7·0.01/4·434.783/2.32094,
+  //   10 ds) = 0.1; available min(lc − ac + al/2 − cvr = 0.105, hook max(0.3, 9 ds)) = 0.105 ≥ lb,min:
+  //   0.105/0.174842·F = 109.372
   // vRd.ls: l0 = 0.01/4·347.826/2.32094 = 0.374661 (α1 1.0, α 1.0), hook 0.3: 0.3/0.374661·F = 145.829
   // aH = ds/2 + p2 + Δ + at = 0.005 + 0.03 + 0.0125 + 0.01 = 0.0575 (box 0.03 from the faces)
-  // Fm = 5·min(145.829, 88.539, 182.121) = 442.695. The iteration settles at the root of
+  // Fm = 5·min(145.829, 109.372, 182.121) = 546.859. The iteration settles at the root of
   // v (5 ac + aH + d (1 − 0.4 v / 680.85)) = Fm d (1 − 0.4 v / 680.85):
   // k = 0.4·0.2225/680.85 = 1.30719e-4, A = 5·0.135 + 0.0575 + 0.2225 = 0.955,
-  // k v² − (A + Fm k) v + Fm d = 0 → v = 98.500 (< 204.255)
+  // k v² − (A + Fm k) v + Fm d = 0 → v = 120.382 (< 204.255)
   const Montak box = CorbelBox();
   CJointCOR joint = Corbel(box, project);
+  joint.lc = 0.25;
   EXPECT_NEAR(joint.GetEffectiveDepth(&box, false), 0.2225, 1e-12);
   EXPECT_NEAR(joint.GetLeverArm(&box), 0.20025, 1e-12);
   EXPECT_NEAR(joint.GetMaxShearResistance(&box), 204.255, kTol);
   EXPECT_NEAR(joint.GetCorbelBarForce(&box), 182.121, kTol);
-  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 88.539, kTol);
+  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 109.372, kTol);
   EXPECT_NEAR(joint.GetLapResistance(&box), 145.829, kTol);
   EXPECT_NEAR(joint.GetAH(&box), 0.0575, 1e-12);
   const double vRd = joint.GetGoverningResistance(&box, 0, 0);
-  EXPECT_NEAR(vRd, 98.500, 0.002);
-  // The report's lever arm and tie force at the final v: z0 = 0.2225·(1 − 0.4·98.5/680.85) = 0.209624,
-  // Z = 98.5·0.135/z0 + 0.2·98.5·(0.0575 + z0)/z0 = 88.539 = Fm / 5 (the tie is fully used)
-  EXPECT_NEAR(joint.GetLeverArmZ0(vRd, 680.85, &box), 0.209624, 1e-6);
-  EXPECT_NEAR(joint.GetTieForce(vRd, 680.85, &box), 88.539, 0.002);
+  EXPECT_NEAR(vRd, 120.382, 0.002);
+  // The report's lever arm and tie force at the final v: z0 = 0.2225·(1 − 0.4·120.382/680.85) = 0.206764,
+  // Z = 120.382·0.135/z0 + 0.2·120.382·(0.0575 + z0)/z0 = 109.372 = Fm / 5 (the tie is fully used)
+  EXPECT_NEAR(joint.GetLeverArmZ0(vRd, 680.85, &box), 0.206764, 1e-6);
+  EXPECT_NEAR(joint.GetTieForce(vRd, 680.85, &box), 109.372, 0.002);
   // Resistances by index: 0 F, 1 0.3 vRd,max, 2 zero, 3 vRd.h, 4 vRd.ls, 5 vRd,
   // 6 min(max(vRd,c, vRd,c,min), vRd) with ρ = 5.23599e-4/0.2225 = 0.00235325, k = 1.948091:
   // vRd,c = 0.1·1.948091·(4.70651)^0.3333333·0.2225·1000 = 72.639,
-  // vRd,c,min = 0.0525/1.5·1.948091^1.5·√20·0.2225·1000 = 94.695 → min(94.695, 98.500)
-  const double byIndex[] = {182.121, 204.255, 0.0, 88.539, 145.829, 98.500, 94.695, 0.0};
+  // vRd,c,min = 0.0525/1.5·1.948091^1.5·√20·0.2225·1000 = 94.695 → min(94.695, 120.382)
+  const double byIndex[] = {182.121, 204.255, 0.0, 109.372, 145.829, 120.382, 94.695, 0.0};
   for (int i = 0; i < 8; ++i) EXPECT_NEAR(joint.GetResistance(i, &box, false), byIndex[i], 0.002) << i;
   joint.vz = 80.0;
-  EXPECT_NEAR(joint.GetUtilisation(&box, 0, 0), 80.0 / 98.500, 1e-4);  // 0.8122
-  joint.vz = 120.0;
-  EXPECT_GT(joint.GetUtilisation(&box, 0, 0), 1.0);  // 1.2183: fails
+  EXPECT_NEAR(joint.GetUtilisation(&box, 0, 0), 80.0 / 120.382, 1e-4);  // 0.6646
+  joint.vz = 130.0;
+  EXPECT_GT(joint.GetUtilisation(&box, 0, 0), 1.0);  // 1.0799: fails
   joint.vz = 0.000005;
   EXPECT_DOUBLE_EQ(joint.GetUtilisation(&box, 0, 0), 0.0);
-  // Required ratio factor vRd / vRd.h = 98.5/88.539 → limited to 1; vRd / vRd.ls = 0.67545
+  // Required ratio factor vRd / vRd.h = 120.382/109.372 → limited to 1; vRd / vRd.ls = 0.82550
   EXPECT_DOUBLE_EQ(joint.GetRequiredRatioFactor(&box, false), 1.0);
-  EXPECT_NEAR(joint.GetRequiredRatioFactor(&box, true), 98.500 / 145.829, 1e-4);
+  EXPECT_NEAR(joint.GetRequiredRatioFactor(&box, true), 120.382 / 145.829, 1e-4);
   // With shear reinforcement vRd,c is the strut's concrete part VRd,cc with c = 0.5
   // (NA (6.7bDE)) and the lever arm: 0.5·0.48·20^0.3333333·0.20025·1000 = 0.5·260.910 = 130.455
   joint.ShearReinfType = 2;
@@ -118,6 +121,7 @@ TEST_F(CJointCORTest, ElementChoiceByIndexAndCatalogElementsStayUnchanged) {
   CJointCOR joint = Corbel(CorbelBox(45, 0.008, 0.15), project);
   joint.selds = 0.010;
   joint.sele = 0.15;
+  joint.lc = 0.25;  // the Ø10 bars reach lb,min = 0.1 beyond the load: 0.25 − 0.135 + 0.025 − 0.035
   // Index 1 of the diameters (10 mm) and of the spacings (0.15 m): the Ø10 element fits once it
   // has the corbel's lengths (h 0.35 from the catalog would not fit the wall: 0.035 + 0.35 > 0.3)
   // and replaces the joint's Ø8 element.
@@ -125,7 +129,7 @@ TEST_F(CJointCORTest, ElementChoiceByIndexAndCatalogElementsStayUnchanged) {
   EXPECT_EQ(joint.Element.MontakType, 45);
   EXPECT_DOUBLE_EQ(joint.Element.ds, 0.010);
   EXPECT_NEAR(joint.Element.hist, 0.265, 1e-12);    // min(0.5, 0.3 − 0.035)
-  EXPECT_NEAR(joint.Element.lueist, 0.195, 1e-12);  // 0.23 − 0.035
+  EXPECT_NEAR(joint.Element.lueist, 0.215, 1e-12);  // 0.25 − 0.035
   EXPECT_EQ(*ds10, CorbelBox(45, 0.010, 0.15));
   EXPECT_EQ(*ds8, CorbelBox(45, 0.008, 0.15));
   // Indices 4 and −1 keep the element's diameter and spacing.
@@ -234,17 +238,17 @@ TEST_F(CJointCORTest, StrutAndTieWithTheSlabLeftAndWithLoops) {
       // aH = 0.006 + 0.05 + 0.0125 + 0.01 = 0.0785 (box centred 0.05 from the faces)
       // Fm = 5·157.495 = 787.476, A = 0.75 + 0.0785 + 0.1815 = 1.01: v = 130.421
       {"slab left", true, false, 0.25, 0.3, 0.15, 0.08, slab, 166.617, 193.744, 157.495, 0.0785, 130.421},
-      // 4 ds bending, code 39 (not 10 ds), Ø10 at 0.1, wall B1 0.24, the default lc 0.23, ac 0.135, al 0.05:
+      // 4 ds bending, code 39 (not 10 ds), Ø10 at 0.1, wall B1 0.24, lc 0.25, the default ac 0.135, al 0.05:
       // d = 0.1825, z = 0.16425: 0.3 vRd,max = 167.535; F = 7.853982e-4·347.826·1000 = 273.182
-      // vRd.h: lbd = 0.374661·0.7·2/3 = 0.174842; available min(0.085, hook max(0.2, 0.1, 9 ds)) = 0.085:
-      //   0.486153·F = 132.809
+      // vRd.h: lbd = 0.374661·0.7·2/3 = 0.174842 (lb,min 0.1); available min(0.105, hook max(0.2, 0.1, 9 ds))
+      //   = 0.105: 0.600543·F = 164.058
       // vRd.ls = the loops in the wall: h = min(0.5, 0.24 − 0.035) = 0.205, h − t = 0.175 ≥ lbd: F = 273.182
-      // aH = 0.005 + 0.05 + 0.0125 + 0.01 = 0.0775; Fm = 5·132.809 = 664.043, A = 0.675 + 0.0775 + 0.1825 = 0.935:
-      // v = 120.458
-      {"4 ds loops", false, true, 0.24, 0.23, 0.135, 0.05, loops, 167.535, 132.809, 273.182, 0.0775, 120.458},
+      // aH = 0.005 + 0.05 + 0.0125 + 0.01 = 0.0775; Fm = 5·164.058 = 820.288, A = 0.675 + 0.0775 + 0.1825 = 0.935:
+      // v = 146.322
+      {"4 ds loops", false, true, 0.24, 0.25, 0.135, 0.05, loops, 167.535, 164.058, 273.182, 0.0775, 146.322},
       // The same with code 45 (10 ds): vRd.ls is the lap, l0 = 0.374661 (α1 1.0), h − t = 0.175:
       //   0.467089·F = 127.600 governs: Fm = 638.002: v = 116.061
-      {"4 ds, 10 ds element", false, true, 0.24, 0.23, 0.135, 0.05, tenDs, 167.535, 132.809, 127.600, 0.0775,
+      {"4 ds, 10 ds element", false, true, 0.24, 0.25, 0.135, 0.05, tenDs, 167.535, 164.058, 127.600, 0.0775,
        116.061},
   };
   for (const Case& c : cases) {
@@ -262,5 +266,46 @@ TEST_F(CJointCORTest, StrutAndTieWithTheSlabLeftAndWithLoops) {
     EXPECT_NEAR(joint.GetLapResistance(box), c.vRdls, kTol);
     EXPECT_NEAR(joint.GetAH(box), c.aH, 1e-12);
     EXPECT_NEAR(joint.GetGoverningResistance(box, 0, 0), c.vRd, 0.002);
+  }
+}
+
+// The least anchorage length is a floor (DIN EN 1992-1-1/NA, 8.4.4 (1)): bars that end
+// before lb,min anchor nothing, so the tie and vRd carry nothing; from lb,min on the
+// anchorage develops r = min(1, l / lbd) of the bar force. C20/25, the default corbel
+// (lc 0.23, ac 0.135, al 0.05, cvr 0.035: l = lc − ac + al/2 − cvr = 0.085, hook 0.3):
+//   Ø10 at 0.15: F = 182.121, lbd = 0.01/4·347.826/2.32094·0.7·2/3 = 0.174842,
+//     lb,min = max(0.3·0.7·0.01/4·434.783/2.32094 = 0.078679, 10 ds = 0.1) = 0.1
+//   Ø8 at 0.15: F = 116.558, lbd = 0.139873, lb,min = max(0.062943, 0.08) = 0.08
+TEST_F(CJointCORTest, AnchorageShorterThanItsMinimumAnchorsNothing) {
+  struct Case {
+    const char* name;
+    double ds, lc, B1;
+    bool b4ds;
+    double vRdh, vRdls;  // kN/m
+  };
+  const Case cases[] = {
+      // 0.085 < 0.1: nothing (not 0.085/0.174842·F = 88.539); the lap with the hook 0.3: 145.829
+      {"Ø10 ends before lb,min", 0.010, 0.23, 0.3, false, 0.0, 145.829},
+      // lc 0.245: l = 0.1 = lb,min: 0.1/0.174842·F = 104.164
+      {"Ø10 reaches lb,min", 0.010, 0.245, 0.3, false, 104.164, 145.829},
+      // Ø8: 0.085 ≥ 0.08: 0.085/0.139873·116.558 = 70.831; lap l0 = 0.299729, hook 0.3: F
+      {"Ø8 beyond lb,min", 0.008, 0.23, 0.3, false, 70.831, 116.558},
+      // Loops in a wall B1 0.16 (4 ds, code 39): h = min(0.5, 0.16 − 0.035) = 0.125, h − t = 0.095 < 0.1:
+      // nothing (not 0.095/0.174842·F = 98.955)
+      {"loops end before lb,min", 0.010, 0.245, 0.16, true, 104.164, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Montak box = CorbelBox(c.b4ds ? 39 : 45, c.ds);
+    CJointCOR joint = Corbel(box, project);
+    joint.lc = c.lc;
+    joint.B1 = c.B1;
+    joint.b4ds = c.b4ds;
+    EXPECT_NEAR(joint.GetAnchorageResistance(&box), c.vRdh, kTol);
+    EXPECT_NEAR(joint.GetLapResistance(&box), c.vRdls, kTol);
+    const double vRd = joint.GetGoverningResistance(&box, 0, 0);
+    EXPECT_EQ(c.vRdh == 0.0 || c.vRdls == 0.0, vRd == 0.0) << vRd;
+    joint.vz = 20.0;
+    EXPECT_EQ(joint.GetUtilisation(&box, 0, 0) > 1.0, vRd == 0.0);
   }
 }

@@ -22,14 +22,15 @@ TEST_F(CJointSSDTest, CaseDDepthLeverArmAndBond) {
   // z = min(0.0975 − 0.035 − 0.03 + 0.0425, 0.9·0.0975) = min(0.075, 0.08775) = 0.075
   // ρ = 5.23599e-4/0.0975 = 0.00537024, k = 2: vRd,c = 0.1·2·(10.7405)^0.3333333·0.0975·1000 = 43.024;
   // vRd,c,min = 0.442719·0.0975·1000 = 43.165
-  // lap in good bond (B2 − cv2 = 0.165): l0 = 0.01/4·347.826/2.32094 = 0.374661 < 0.5: F = 182.121
+  // lap in good bond (B2 − cv2 = 0.165): l0 = 0.01/4·347.826/2.32094 = 0.374661 < 0.5: F = 182.121;
+  // the lap in member 1 over h 0.2: 0.2/0.374661·182.121 = 97.219
   const Montak box = Box(26, 0.115, 0.010, 0.2, 0.5);
   auto joint = SlabJoint<CJointSSD>(box, 0.2);
   EXPECT_NEAR(joint.GetEffectiveDepth(&box, false), 0.0975, 1e-12);
   EXPECT_NEAR(joint.GetLeverArm(&box), 0.075, 1e-12);
   EXPECT_NEAR(joint.GetConcreteShearResistance(&box), 43.024, kTol);
   EXPECT_NEAR(joint.GetLapResistance(&box), 182.121, kTol);
-  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 182.121, kTol);
+  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 97.219, kTol);
   EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), 43.165, kTol);
   // the moment it carries with its shear resistance: 43.165·0.075 = 3.2374 kNm/m
   EXPECT_NEAR(joint.GetMomentFromShear(&box), 3.2374, 1e-4);
@@ -46,4 +47,38 @@ TEST_F(CJointSSDTest, CaseDDepthLeverArmAndBond) {
   joint.B2 = 0.345;
   EXPECT_FALSE(joint.IsShallowSection());
   EXPECT_NEAR(joint.GetLapResistance(&box), 170.134, kTol);
+}
+
+// Both laps of the element's bars bound the resistance: the lap in member 1 over the
+// available anchorage h (vRd.h) and the lap over ls with the bars of member 2 (vRd.ls), each
+// r = min(1, l / l0) of the bar force (EN 1992-1-1, 8.7.3), in the bond condition of the section.
+// Ø14 at 0.2 (T23 110-14-20): as = π·0.014²/4/0.2 = 7.69690e-4 m²/m, F = 347.826·as·1000 = 267.718
+// kN/m; l0 = 0.014/4·347.826/fbd (α1 = α6 = 1: 8 ds = 0.112 < e − ds = 0.186, ds < 16 mm),
+// l0,min = max(0.3·0.014/4·434.783/2.32094, 15·0.014, 0.2) = 0.21 (not governing):
+//   B2 0.4, B2 − cv2 = 0.365 > 0.3, poor bond: l0 = 1217.391/1.62466 mm = 0.749322
+//   B2 0.3, B2 − cv2 = 0.265, good bond: l0 = 1217.391/2.32094 mm = 0.524525
+TEST_F(CJointSSDTest, BothLapsBoundTheResistance) {
+  struct Case {
+    const char* name;
+    double B2, h, ls;
+    double vRdh, vRdls;  // kN/m
+  };
+  const Case cases[] = {
+      // h 0.25: 0.25/0.749322 = 0.333635, 0.333635·267.718 = 89.320; ls 0.8 > l0: 267.718
+      {"poor bond, short h", 0.4, 0.25, 0.8, 89.320, 267.718},
+      // h 0.5: 0.667270·267.718 = 178.640; ls 0.6: 0.800724·267.718 = 214.369
+      {"poor bond, long h", 0.4, 0.5, 0.6, 178.640, 214.369},
+      // h 0.25: 0.476622·267.718 = 127.600; ls 0.4: 0.762595·267.718 = 204.161
+      {"good bond", 0.3, 0.25, 0.4, 127.600, 204.161},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Montak box = MakeBox(23, "110-14-20", 0.11, 0.1, 0.03, 0.014, 0.2, c.h, c.ls);
+    auto joint = SlabJoint<CJointSSD>(box, c.B2);
+    EXPECT_NEAR(joint.GetAnchorageResistance(&box), c.vRdh, kTol);
+    EXPECT_NEAR(joint.GetLapResistance(&box), c.vRdls, kTol);
+    // the smaller lap limits vRd, whatever the concrete gives
+    const double vRdc = std::max(joint.GetConcreteShearResistance(&box), joint.GetMinConcreteShearResistance(&box));
+    EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), std::min({vRdc, c.vRdh, c.vRdls}), kTol);
+  }
 }

@@ -24,7 +24,8 @@ TEST_F(CJointSSFTest, CaseFAdhesionOverTheDepth) {
   // ρ = 5.23599e-4/0.2025 = 0.00258567, k = 1 + √(0.2/0.2025) = 1.993808
   // vRd,c = 0.1·1.993808·(5.17135)^0.3333333·2·0.337037·0.2025·1000 = 47.063
   // vRd,c,min = 0.0525/1.5·1.993808^1.5·√20·2·0.337037·0.2025·1000 = 60.151
-  // lap in good bond: l0 = 0.374661 < ls 0.6: F = 182.121 (also the anchorage)
+  // lap in good bond: l0 = 0.374661 < ls 0.6: F = 182.121; the lap in member 1 over h 0.3:
+  // 0.3/0.374661·182.121 = 145.829
   // z = min(0.2025 − 0.035 − 0.03, 0.9·0.2025) = 0.1375
   const Montak box = Box(23, 0.11, 0.010, 0.3, 0.6);
   auto joint = SlabJoint<CJointSSF>(box, 0.25);
@@ -35,7 +36,8 @@ TEST_F(CJointSSFTest, CaseFAdhesionOverTheDepth) {
   EXPECT_EQ(joint.SFType, 3);
   EXPECT_NEAR(joint.GetConcreteShearResistance(&box), 47.063, kTol);
   EXPECT_NEAR(joint.GetMinConcreteShearResistance(&box), 60.151, kTol);
-  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 182.121, kTol);
+  EXPECT_NEAR(joint.GetLapResistance(&box), 182.121, kTol);
+  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 145.829, kTol);
   EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), 60.151, kTol);
   EXPECT_NEAR(joint.GetMomentFromShear(&box), 60.151 * 0.1375, 1e-3);  // 8.2707 kNm/m
   // Dynamic loading: the smooth share has no cohesion: c = 0.0925/0.2025·0.5 = 0.228395
@@ -53,4 +55,16 @@ TEST_F(CJointSSFTest, CaseFAdhesionOverTheDepth) {
   EXPECT_DOUBLE_EQ(joint.GetResistanceK(&box), 0.0);
   EXPECT_DOUBLE_EQ(joint.GetMinB2(), 0.18);
   EXPECT_DOUBLE_EQ(joint.GetMaxB2ForElement(&box), 0.5);
+}
+
+// The lap in member 1 over h limits the resistance as the lap over ls does, both in good bond
+// (EN 1992-1-1, 8.7.3): Ø14 at 0.2, F = 267.718 kN/m, l0 = 0.014/4·347.826/2.32094 = 0.524525
+// (l0,min 0.21); h 0.2: 0.2/0.524525·267.718 = 102.080 in B2 0.4 (B2 − cv2 = 0.365: no poorer
+// bond in case f); ls 0.6 > l0: 267.718.
+TEST_F(CJointSSFTest, TheLapInMember1TakesH) {
+  const Montak box = MakeBox(23, "110-14-20", 0.11, 0.1, 0.03, 0.014, 0.2, 0.2, 0.6);
+  auto joint = SlabJoint<CJointSSF>(box, 0.4);
+  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 102.080, kTol);
+  EXPECT_NEAR(joint.GetLapResistance(&box), 267.718, kTol);
+  EXPECT_LE(joint.GetGoverningResistance(&box, 1, 0), 102.080 + kTol);
 }

@@ -170,6 +170,54 @@ TEST_F(JointShearDesignTest, NoReinforcementWhereTheConcreteCarriesTheLine) {
   EXPECT_FALSE(joint->DesignShearQSR());
 }
 
+// The longitudinal reinforcement for ΔFtd = 0.5 vEd cot θ (EN 1992-1-1, 6.2.3 (7)) is the
+// line's also where the concrete carries it: 0.5 · 50 · 0.001 / 434.783 = 5.75e-5 m²/m with
+// bars (cot θ 1), 1.28152 · 5.75e-5 = 7.3687e-5 m²/m with QSR elements.
+TEST_F(JointShearDesignTest, LongitudinalReinforcementAlsoWithoutShearReinforcement) {
+  SetShearLine(50.0, 0.5);
+  joint->ShearReinfType = 1;
+  EXPECT_TRUE(joint->DesignShearBars());
+  EXPECT_NEAR(joint->BarExtraAs, 5.75e-5, 1e-9);
+  AddShearElement(0.010, 3);
+  joint->ShearReinfType = 4;
+  EXPECT_TRUE(joint->DesignShearQSR());
+  EXPECT_NEAR(joint->QsrExtraAs, 1.281520 * 5.75e-5, 1e-9);
+}
+
+// A line of one point at the start, 80 kN/m above vRd,c 66.851: above vRd,c over no length,
+// its largest value still needs reinforcement. Bars: the first design of the 80 kN/m line
+// (Ø8, s 0.15, sQ 0.15), trunc((0 − 0.075 − 0.001) / 0.15) + 2 = 2 bars.
+TEST_F(JointShearDesignTest, OnePointLineAboveTheConcreteIsDesigned) {
+  project.ShearFunction.Reset();
+  project.ShearFunction.Type = Function::kPoints;
+  ASSERT_TRUE(project.ShearFunction.AddPoint(0.0, -80.0));
+  joint->ShearReinfType = 1;
+  ASSERT_TRUE(joint->DesignShearBars());
+  EXPECT_DOUBLE_EQ(joint->ShearReinfLength, 0.0);
+  EXPECT_EQ(joint->BarCount, 2);
+  EXPECT_NE(joint->GetBarResultText(), "vEd.max < vRd.c");
+  AddShearElement(0.010, 3);
+  joint->ShearReinfType = 4;
+  EXPECT_TRUE(joint->DesignShearQSR());
+  EXPECT_GT(joint->QsrLineCount, 0);
+  EXPECT_NE(joint->GetQSRResultText(), "vEd.max < vRd.c");
+}
+
+// A line above 0.3 vRd,max = 109.65 kN/m: no bars and no element carry it (the concrete
+// strut fails), so neither design is found, however much the steel could give (Ø10 bars at
+// 0.1 × 0.15: 52.36 cm²/m · 0.086 · 434.783 = 195.8 kN/m; Ø16 anchors at 0.1 × 0.15 with
+// cot θ 1.28152: 134.04 cm²/m · 1.28152 · 0.086 · 434.783 = 642 kN/m).
+TEST_F(JointShearDesignTest, NoDesignAboveTheMaximumResistance) {
+  SetShearLine(150.0, 0.5);
+  joint->ShearReinfType = 1;
+  EXPECT_FALSE(joint->DesignShearBars());
+  EXPECT_EQ(joint->GetBarResultText(), Text(235));
+  AddShearElement(0.016, 3);
+  joint->ShearReinfType = 4;
+  EXPECT_FALSE(joint->DesignShearQSR());
+  EXPECT_EQ(joint->GetQSRResultText(), Text(204));
+}
+
 TEST_F(JointShearDesignTest, QsrElementsInMixedLines) {
   // cot θ with d = 0.151: θ = 45·(0.8 + 0.0755) − (2.3 − 0.86825) = 37.96575°, cot θ = 1.281520
   // Ø10 anchors 0.1 apart, sQ 0.25 (sQ,max = min(0.25, 0.8)):

@@ -79,6 +79,22 @@ protected:
     return joint;
   }
 
+  // A new joint of the system with shear reinforcement of the kind, Ø10 bars at 150 mm in its
+  // element, designed against the project's shear-force line as it stands; vz is the load of
+  // the joint's check.
+  std::unique_ptr<CJoint> ShearJointOnLine(JointSystemCode system, int kind, double B2, double vz) {
+    std::unique_ptr<CJoint> joint = MakeJointOfSystem(system);
+    joint->SetProject(&project);
+    joint->ShearReinfType = kind;
+    joint->B2 = B2;
+    joint->vz = vz;
+    joint->selds = joint->Element.ds = 0.010;
+    joint->sele = joint->Element.e = 0.15;
+    joint->SelectElement(0, -1, -1);
+    joint->Design();
+    return joint;
+  }
+
   // The report of joint in language (0 English, 1 German, 2 Croatian).
   std::string Report(CJoint& joint, int language = 0) {
     doc.joint = &joint;

@@ -37,17 +37,8 @@ protected:
   // A joint of the system with shear reinforcement of the kind, designed against a constant
   // shear-force line vEd; 10 mm bars at 150 mm in the element.
   std::unique_ptr<CJoint> ShearJoint(JointSystemCode system, int kind, double B2, double vEd) {
-    std::unique_ptr<CJoint> joint = MakeJointOfSystem(system);
-    joint->SetProject(&project);
     project.ShearFunction.SetLValue(vEd);
-    joint->ShearReinfType = kind;
-    joint->B2 = B2;
-    joint->vz = vEd;
-    joint->selds = joint->Element.ds = 0.010;
-    joint->sele = joint->Element.e = 0.15;
-    joint->SelectElement(0, -1, -1);
-    joint->Design();
-    return joint;
+    return ShearJointOnLine(system, kind, B2, vEd);
   }
   // The utilisation line as the page writes it.
   static std::string UtilisationLine(const CJoint& j, char separator = '.') {
@@ -136,19 +127,25 @@ TEST_F(ReportWriterTest, EverySystemKeyLinesAndHtml5lib) {
         EXPECT_TRUE(Has(page, "<b>v<sub>Rd.c</sub> = </b><b>" + Fmt(vRdc, 2, sep) + "</b> kN/m"));
         EXPECT_EQ(Has(page, "<b>Anchorage: </b>"), language == 0 && system.family == JointFamily::kWallSlab);
       } else {
-        // the design of the shear reinforcement ends the page: its checks of vEd.max
+        // the design of the shear reinforcement ends the page: its checks of vEd.max, or where
+        // the concrete carries the line the note that none is needed, and no failure mark
         const double vRdAsw = j.GetShearReinfResistance(el, nullptr, false);
-        // without a design the model gives no resistance: a failed check, never "inf", and
-        // no "≤" between the values of a failed check
-        const bool holds = vRdAsw > 0.0 && c.vEd / vRdAsw < 1.00001;
-        const std::string ratio = "= " + Fmt(c.vEd, 2, sep) + "/" + Fmt(vRdAsw, 2, sep) + " = " +
-                                  (vRdAsw > 0.0 ? Fmt(c.vEd / vRdAsw, 2, sep) : std::string("&#8734;")) +
-                                  (holds ? " \u2264 1" : " > 1");
-        EXPECT_TRUE(Has(page, ratio)) << ratio;
-        EXPECT_FALSE(Has(page, "= inf"));
-        if (!(vRdAsw > 0.0)) {
-          EXPECT_TRUE(Has(page, "\r\n<td align=\"right\"><span style=\"color:red\">" + kCross));
+        if (j.ConcreteCarriesShearLine(el)) {
+          EXPECT_TRUE(Has(page, theApp().GetText(301, language)));
+          EXPECT_FALSE(Has(page, kCross));
+        } else {
+          // without a design the model gives no resistance: a failed check, never "inf", and
+          // no "≤" between the values of a failed check
+          const bool holds = vRdAsw > 0.0 && c.vEd / vRdAsw < 1.00001;
+          const std::string ratio = "= " + Fmt(c.vEd, 2, sep) + "/" + Fmt(vRdAsw, 2, sep) + " = " +
+                                    (vRdAsw > 0.0 ? Fmt(c.vEd / vRdAsw, 2, sep) : std::string("&#8734;")) +
+                                    (holds ? " \u2264 1" : " > 1");
+          EXPECT_TRUE(Has(page, ratio)) << ratio;
+          if (!(vRdAsw > 0.0)) {
+            EXPECT_TRUE(Has(page, "\r\n<td align=\"right\"><span style=\"color:red\">" + kCross));
+          }
         }
+        EXPECT_FALSE(Has(page, "= inf"));
         EXPECT_TRUE(Has(page, "<h5>" + theApp().GetText(c.kind == 4 ? 205 : 236, language) + ":</h5>"));
         EXPECT_TRUE(Has(page, "<img src=\"./Wall%201.2.jpg\" alt=\"\" width=\"600\" height=\"400\" />"));
       }
@@ -188,8 +185,8 @@ TEST_F(ReportWriterTest, SizeFactorLimitedAtFortyMillimetres) {
   joint.SetProject(&project);
   joint.vz = 5.0;
   const std::string page = Report(joint);
-  // 1 + √(0.2 / 0.04) = 1 + 2.23607 = 3.24 with two decimals, then the limit note and k = 2
-  EXPECT_TRUE(Has(page, "k=1+&#8730;(200/d)=3.24&#160;&#8804;&#160;2; k=2")) << page;
+  // 1 + √(0.2 / 0.04) = 1 + 2.23607 = 3.24 with two decimals, above the limit 2: k = 2
+  EXPECT_TRUE(Has(page, "k=1+&#8730;(200/d)=3.24 &gt; 2; k=2")) << page;
   // both substitutions take k = 2 and d = 0.040 m
   EXPECT_TRUE(Has(page, "/1.50\u20222.00\u2022("));
   EXPECT_TRUE(Has(page, "&#8730;(2.00<sup>3</sup>\u202220.0)"));
@@ -431,7 +428,7 @@ TEST_F(ReportWriterTest, NothingProgramWideIsSwitched) {
 
 TEST_F(ReportWriterTest, MinimumShearReinforcementIsTested) {
   // asw,min = 0.16 · fctm / fyk · 0.6 = 0.16 · 2.2104 / 500 · 0.6 = 4.244e-4 m²/m = 4.24 cm²/m
-  const std::string row = "\u2265 0.16\u20222.210/500\u20221\u20220.60 = 4.24 cm\u00B2/m\r\n</td>\r\n<td align=\"right\">";
+  const std::string row = "\u2265 0.16\u20222.210/500\u20221\u20220.60\u202210<sup>4</sup> = 4.24 cm\u00B2/m\r\n</td>\r\n<td align=\"right\">";
   auto joint = ShearJoint(kSlabSlabD, 1, 0.25, 60.0);
   ASSERT_TRUE(joint->BarValid);
   // the bars provide 16.76 cm²/m (Ø 8 at 150 × 200 mm): the minimum is reached
@@ -685,6 +682,106 @@ TEST_F(ReportWriterTest, CorbelNamesItsLapLengthAndItsConcreteComparison) {
     EXPECT_FALSE(Has(page, "?; "));
   }
   EXPECT_GT(compared, 0);
+}
+
+
+// Slab–slab d and f, C20/25, B2 400 mm, vEd 120 kN/m, T23 110-14-20 (Ø14/200) with h 250 mm
+// and ls 530 mm: each lap row prints the lap the resistance takes and the product it uses.
+// By hand (EN 1992-1-1, 8.7.3): F = 347.83 · 7.6969 cm²/m · 10⁻¹ = 267.72 kN/m;
+//   d: B2 − cv2 > 0.3 m, poor bond: l0 = 14/4 · 347.83/(0.7 · 2.3209) = 749.3 mm;
+//      member 1: 250/749.3 = 0.334, vRd.h = 89.32 kN/m; member 2: 530/749.3 = 0.707, 189.36 kN/m
+//   f: good bond: l0 = 14/4 · 347.83/2.3209 = 524.5 mm; member 1: 250/524.5 = 0.477, vRd.h =
+//      127.60 kN/m; member 2: 530 > 524.5, 267.72 kN/m (the concrete's 70.80 kN/m governs)
+TEST_F(ReportWriterTest, SlabSlabLapRowsPrintTheLapsTheResistanceTakes) {
+  struct Case {
+    const char* name;
+    JointSystemCode system;
+    const char *red1, *vRdh, *vRdls;
+  };
+  const Case cases[] = {
+      {"d", kSlabSlabD, "0.334", "89.32", "189.36"},
+      {"f", kSlabSlabF, "0.477", "127.60", "267.72"},
+  };
+  const Montak* element = theDesignContext().FindElementByName("T23 110-14-20", 23);
+  ASSERT_NE(element, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<CJoint> joint = Joint(c.system, 120.0);
+    joint->B2 = 0.4;
+    joint->Element = *element;
+    joint->SetElementName(element->GetName());
+    joint->selds = element->ds;
+    joint->sele = element->e;
+    joint->Element.hist = 0.25;
+    joint->Element.lueist = 0.53;
+    const CJoint& j = *joint;
+    EXPECT_NEAR(j.GetAnchorageResistance(&j.Element), std::stod(c.vRdh), 0.005);
+    const double vRd = j.GetGoverningResistance(&j.Element, 1, 0);  // d: the lap in member 1; f: vRd,c 70.80
+    EXPECT_LE(vRd, std::stod(c.vRdh) + 0.005);
+    report.ProtocolType = Protocol::kFullForm;
+    const std::string page = Report(*joint);
+    const std::string member1 = "l<sub>s</sub>=250.0 mm; " + theApp().GetText(77, 0) +
+                                " red = min(1; l<sub>s</sub>/l<sub>0</sub>) = " + c.red1 + "; <br /><b>v<sub>Rd.h</sub> = </b>267.72\u2022" +
+                                c.red1 + "=<b>" + c.vRdh + " kN/m </b>";
+    EXPECT_TRUE(Has(page, member1)) << member1;
+    EXPECT_TRUE(Has(page, "=<b>" + std::string(c.vRdls) + " kN/m </b>"));
+    EXPECT_TRUE(Has(page, "120.000 / " + Fmt(vRd, 3) + " = <b>"));
+    report.ProtocolType = Protocol::kShortForm;
+    const std::string brief = Report(*joint);
+    const std::string short1 = theApp().GetText(195, 0) + "&#160;1: l<sub>s</sub>=250.0 mm; v<sub>Rd.h</sub> = " + c.vRdh;
+    EXPECT_TRUE(Has(brief, short1)) << short1;
+    EXPECT_TRUE(Has(brief, "2: l<sub>s</sub>=530.0 mm; v<sub>Rd.ls</sub> = " + std::string(c.vRdls)));
+    EXPECT_FALSE(Has(brief, "l<sub>bd</sub>"));
+  }
+}
+
+// The corbel of C50/60 with bars Ø10 at 150 mm and its default geometry (lc 230, ac 135,
+// al 50, cvr 35 mm). By hand: fbd = 2.25 · 0.7 · 0.3 · 50^(2/3) / 1.5 = 4.275 N/mm²,
+// lb,rqd = 10/4 · 347.83/4.275 = 203.4 mm; lbd = 0.7 · 2/3 · 203.4 = 94.9 mm < lb,min =
+// max(0.3 · 0.7 · 10/4 · 434.78/4.275, 10 · 10) = 100 mm (DIN EN 1992-1-1/NA, 8.4.4 (1)).
+// The bars end lb = 230 − 135 + 25 − 35 = 85 mm beyond the load, short of lb,min: they
+// anchor nothing (not 85/100 of F = 182.12 kN/m), zRd.lb = 182.12 · 0 = 0 and the check
+// fails. The page names that one lb,min and no other; the element's eccentricity and hc
+// (B2 − p3) stand by their own names in each language.
+TEST_F(ReportWriterTest, CorbelAnchorageBelowItsMinimumAnchorsNothing) {
+  project.ConcreteName = "C50/60";
+  std::unique_ptr<CJoint> joint = MakeJointOfSystem(kCorbel);
+  CJointCOR& corbel = *joint->GetCorbel();
+  corbel.SetProject(&project);
+  project.ShearFunction.SetLValue(20.0);
+  corbel.vz = 20.0;
+  corbel.selds = corbel.Element.ds = 0.010;
+  corbel.sele = corbel.Element.e = 0.15;
+  // The element choice takes no element that anchors nothing: chosen at lc 250 mm, then the
+  // corbel given its default length back.
+  corbel.lc = 0.25;
+  corbel.SelectElement(0, 1, 1);
+  corbel.lc = 0.23;
+  corbel.Element = corbel.WithCorbelLengths(corbel.Element);
+  const Montak* el = &corbel.Element;
+  ASSERT_DOUBLE_EQ(el->ds, 0.010);
+  ASSERT_DOUBLE_EQ(el->e, 0.15);
+  EXPECT_DOUBLE_EQ(corbel.GetAnchorageResistance(el), 0.0);
+  EXPECT_DOUBLE_EQ(corbel.GetGoverningResistance(el, 1, 0), 0.0);
+  for (int language : {0, 1, 2}) {
+    SCOPED_TRACE(language);
+    const char sep = language == 0 ? '.' : ',';
+    const std::string page = Report(corbel, language);
+    EXPECT_TRUE(Has(page, "=" + Fmt(94.9, 1, sep) + " mm &lt; l<sub>b.min</sub>")) << page;
+    EXPECT_TRUE(Has(page, "l<sub>b</sub>=" + Fmt(85.0, 1, sep) + " mm; &lt; l<sub>b.min</sub> = " + Fmt(100.0, 1, sep) +
+                              " mm; "));
+    EXPECT_TRUE(Has(page, "z<sub>Rd.lb</sub> = </b>" + Fmt(182.12, 2, sep) + "\u2022" + Fmt(0.0, 3, sep) + " = <b>" +
+                              Fmt(0.0, 2, sep) + "</b>"));
+    EXPECT_FALSE(Has(page, "l<sub>b.min</sub> = max["));
+    EXPECT_TRUE(Has(page, Fmt(20.0, 3, sep) + " / " + Fmt(0.0, 3, sep) + " = <b>&#8734; >"));
+    // the two heights by their names
+    EXPECT_FALSE(Has(page, "hc = "));
+    EXPECT_TRUE(Has(page, "; " + theApp().GetText(290, language) + " = "));
+    EXPECT_TRUE(Has(page, "h<sub>c</sub> = " + Fmt(corbel.GetEffectiveDepth(el) * 1000.0, 1, sep) + " mm (" +
+                              theApp().GetText(291, language) + ")"));
+    EXPECT_FALSE(Has(page, "= -"));
+    EXPECT_FALSE(Has(page, "=-"));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,228 @@
+// The shear reinforcement designed against the shear-force line (bars, QSR elements) as the
+// report prints it: a load the concrete carries alone, a member too thin for a lever arm,
+// degenerate lines, and passing reports without a failure mark. Values worked by hand with
+// the shipped materials (C20/25, C30/37, B500B: fyd = 500 / 1.15 = 434.783 N/mm²).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+#include <string>
+
+#include "ReportFixture.h"
+#include "base/NumberFormat.h"
+#include "model/ElementVerdict.h"
+#include "model/JointSystems.h"
+
+namespace {
+
+using enum JointSystemCode;
+
+const std::string kCross = "\u2718";
+const std::string kInfinity = "&#8734;";
+const TextForm kEnglish{kLanguageEnglish, '.'};
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The shear-reinforcement design section: from its first heading to the end of the page.
+std::string ShearSection(const std::string& page, int kind, int language = 0) {
+  const std::size_t at = page.find("<h5>" + theApp().GetText(kind == kShearReinfQsr ? 205 : 236, language));
+  return at == std::string::npos ? std::string() : page.substr(at);
+}
+
+// A number printed as a negative result: "= -4.0", "=-5.10", "= <b>-5.10".
+bool HasNegativeResult(const std::string& text) {
+  static const std::regex negative("=\\s*(<b>)?\\s*-[0-9]");
+  return std::regex_search(text, negative);
+}
+
+class ShearReinforcementReportTest : public ReportFixture {
+protected:
+  // A joint of the system with shear reinforcement of the kind in the concrete (ShearJointOnLine).
+  std::unique_ptr<CJoint> ShearJoint(JointSystemCode system, int kind, double B2, double vz,
+                                     const char* concrete = "C20/25") {
+    project.ConcreteName = concrete;
+    return ShearJointOnLine(system, kind, B2, vz);
+  }
+  void ConstantLine(double vEd) {
+    project.ShearFunction.Reset();
+    project.ShearFunction.SetLValue(vEd);
+  }
+};
+
+// Wall–slab c, C30/37 (fck 30, fcd = 0.85 · 30 / 1.5 = 17.0), B2 = 250 mm, box T11 110-10-15
+// (Ø10/150, as = 5.236 cm²/m) 70 mm from the lower face: d = 250 − 70 − 12.5 − 5 = 162.5 mm.
+// ρ = 5.236e-4 / 0.1625 = 0.0032222; k = 1 + √(200 / 162.5) = 2.109 → 2;
+// 0.15 / 1.5 · 2 · (100 · 0.0032222 · 30)^(1/3) = 0.2 · 2.1304 = 0.4261 N/mm², below
+// v_min = 0.0525 / 1.5 · 2^1.5 · 30^0.5 = 0.54222 N/mm²: vRd,c = 0.54222 · 162.5 = 88.11 kN/m
+// (EN 1992-1-1, 6.2.2 (1), with CRd,c, κ1 of DIN EN 1992-1-1/NA).
+// A line of 60 kN/m stays below it: no shear reinforcement (6.2.1 (3)), the joint's
+// resistance is vRd,c (the lap and the anchorage carry more). The longitudinal reinforcement
+// for ΔFtd = 0.5 vEd cot θ (6.18): a_sl = 0.5 · 0.060 · (cot θ / 434.78) · 10^4 =
+// 0.69 cm²/m with bars (cot θ = 1); with QSR elements θ = 45° · (0.8 + 0.1 · 162.5 / 200) −
+// (2.3 − 1.15 · 162.5 / 200) = 38.291°, cot θ = 1.2667: a_sl = 0.87 cm²/m.
+TEST_F(ShearReinforcementReportTest, ConcreteCarriesTheLineAlone) {
+  for (int kind : {kShearReinfBars, kShearReinfQsr}) {
+    SCOPED_TRACE(kind);
+    ConstantLine(60.0);
+    auto joint = ShearJoint(kWallSlabC, kind, 0.25, 60.0, "C30/37");
+    const Montak* el = &joint->Element;
+    ASSERT_GT(joint->GetLapResistance(el), 88.11);
+    ASSERT_GT(joint->GetAnchorageResistance(el), 88.11);
+    const std::string page = Report(*joint);
+    const std::string section = ShearSection(page, kind);
+    ASSERT_FALSE(section.empty());
+    EXPECT_TRUE(Has(section, theApp().GetText(301, 0))) << "no shear reinforcement required";
+    EXPECT_TRUE(Has(section, "= 60.00 / 88.11= 0.68 \u2264 1"));
+    // a page that passes carries no failure mark and no infinite quotient
+    EXPECT_FALSE(Has(page, kCross));
+    EXPECT_FALSE(Has(page, kInfinity));
+    // no rows of a reinforcement that is not there
+    EXPECT_FALSE(Has(section, "v<sub>Ed.max</sub>/v<sub>Rd.asw"));
+    EXPECT_FALSE(Has(section, theApp().GetText(243, 0)));  // minimum shear reinforcement
+    EXPECT_FALSE(Has(section, theApp().GetText(239, 0)));  // chosen shear bars
+    EXPECT_FALSE(Has(section, theApp().GetText(212, 0)));  // chosen QSR elements
+    // the check takes vRd,c and names it, with its value above
+    EXPECT_TRUE(Has(page, "<b>v<sub>Rd.c</sub> = </b><b>88.11 kN/m</b>"));
+    EXPECT_TRUE(Has(page, "min(v<sub>Rd.c</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = <b>88.11 kN/m</b>"));
+    EXPECT_FALSE(Has(page, "v<sub>Rd.asw</sub> = </b>"));
+    const std::string asl = kind == kShearReinfBars ? "(1.00/434.78) \u202210\u2074 = 0.69 cm\u00B2/m"
+                                                    : "(1.27/434.78) \u202210\u2074 = 0.87 cm\u00B2/m";
+    EXPECT_TRUE(Has(section, "= 0.50\u20220.060\u2022" + asl)) << asl;
+  }
+}
+
+// Wall–slab c, C20/25, B2 = 250 mm, box T11 110-10-15 (d = 162.5 mm, below) under 90 kN/m,
+// above vRd,c = 71.94: bars are designed for the line, asw = 90 · 0.001 / (0.0975 · 434.783)
+// = 21.23 cm²/m, vRd,asw = 21.23 · 10^-4 · 434.78 · 10^3 · 0.0975 · 1 = 90.00 kN/m; the joint
+// takes min(vRd,asw; vRd,h; vRd,ls) (0.3 vRd,max = 124.31 only bounds the design).
+TEST_F(ShearReinforcementReportTest, ReinforcementDesignedForTheLineGoverns) {
+  ConstantLine(90.0);
+  auto joint = ShearJoint(kWallSlabC, kShearReinfBars, 0.25, 90.0);
+  const Montak* el = &joint->Element;
+  ASSERT_GT(joint->GetLapResistance(el), 90.0);
+  ASSERT_GT(joint->GetAnchorageResistance(el), 90.0);
+  const std::string page = Report(*joint);
+  EXPECT_TRUE(Has(page, "21.23\u202210<sup>-4</sup>\u2022434.78\u202210<sup>3</sup>\u20220.0975\u20221.0000 = <b>90.00 kN/m</b>"));
+  EXPECT_TRUE(Has(page, "min(v<sub>Rd.asw</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = <b>90.00 kN/m</b>"));
+  EXPECT_FALSE(Has(page, kCross));
+}
+
+// The same joint under a line of nothing, its check with vEd = 40 kN/m:
+// 0 / 88.11 = 0.00 ≤ 1; 40 / 88.110 = 0.45 ✔. Nothing is designed, nothing fails.
+TEST_F(ShearReinforcementReportTest, LineOfNothingNeedsNoReinforcement) {
+  for (int kind : {kShearReinfBars, kShearReinfQsr}) {
+    SCOPED_TRACE(kind);
+    ConstantLine(0.0);
+    auto joint = ShearJoint(kWallSlabC, kind, 0.25, 40.0, "C30/37");
+    const std::string page = Report(*joint);
+    EXPECT_TRUE(Has(page, "40.000 / 88.110 = <b>0.45 \u2264 1.0&#160;\u2714"));
+    EXPECT_TRUE(Has(page, "= 0.00 / 88.11= 0.00 \u2264 1"));
+    EXPECT_FALSE(Has(page, kCross));
+    EXPECT_FALSE(Has(page, kInfinity));
+  }
+}
+
+// Wall–slab c, C20/25, at B2 = 100 mm (the page's least) under 120 kN/m: box T11 085-08-15
+// (Ø8) 22.5 mm from the lower face, d = 100 − 22.5 − 12.5 − 4 = 61.0 mm;
+// z = min(0.9 · 61.0; 61.0 − 35.0 − 30) = min(54.9; −4.0) ≤ 0: the member leaves no lever arm
+// for shear reinforcement. No negative length or resistance stands as a result, the
+// geometry is named, and the check fails (vRd = 0).
+TEST_F(ShearReinforcementReportTest, MemberWithoutLeverArmNamesItsGeometry) {
+  for (int kind : {kShearReinfBars, kShearReinfQsr}) {
+    SCOPED_TRACE(kind);
+    ConstantLine(120.0);
+    auto joint = ShearJoint(kWallSlabC, kind, 0.10, 120.0);
+    const std::string page = Report(*joint);
+    EXPECT_FALSE(HasNegativeResult(page));
+    EXPECT_TRUE(Has(page, "min(54.9; 61.0-35.0-30) \u2264 0 mm: "));
+    EXPECT_TRUE(Has(page, "<span style=\"color:red\">" + kCross + " " + theApp().GetText(300, 0)));
+    EXPECT_TRUE(Has(ShearSection(page, kind), theApp().GetText(300, 0)));
+    EXPECT_FALSE(Has(page, "-0.0040"));  // no product with z ≤ 0
+    EXPECT_FALSE(Has(page, "-4.0"));
+    EXPECT_FALSE(Has(page, "-5.10"));
+    // the verdict fails: nothing carries 120 kN/m
+    EXPECT_TRUE(Has(page, "120.000 / 0.000 = <b>&#8734; >"));
+  }
+}
+
+// A line of one point at the start, ±90 kN/m, on wall–slab c, C20/25 (fcd = 11.333),
+// B2 = 250 mm, box T11 110-10-15 (Ø10/150, as = 5.236 cm²/m) 70 mm from the lower face:
+// d = 250 − 70 − 12.5 − 5 = 162.5 mm, ρ = 0.0032222, k = 2; 0.15 / 1.5 · 2 · (100 · 0.0032222
+// · 20)^(1/3) = 0.3722 < v_min = 0.0525 / 1.5 · 2^1.5 · 20^0.5 = 0.44272 N/mm²:
+// vRd,c = 0.44272 · 162.5 = 71.94 kN/m < 90; z = min(146.25; 162.5 − 35 − 30) = 97.5 mm,
+// 0.3 vRd,max = 0.3 · 0.75 · 11.333 · 0.0975 · 0.5 · 1000 = 124.31 kN/m > 90. The line stands
+// above vRd,c over no length, yet its largest value needs reinforcement. With bars at s:
+// trunc((0 − s/2 − 0.001) / s) + 2 = 2.
+TEST_F(ShearReinforcementReportTest, OnePointLineAboveVRdcIsDesigned) {
+  for (double value : {90.0, -90.0}) {
+    SCOPED_TRACE(value);
+    project.ShearFunction.Reset();
+    project.ShearFunction.Type = Function::kPoints;
+    ASSERT_TRUE(project.ShearFunction.AddPoint(0.0, value));
+    auto joint = ShearJoint(kWallSlabC, kShearReinfBars, 0.25, 90.0);
+    ASSERT_NEAR(joint->GetVRdc(&joint->Element), 71.94, 0.01);
+    ASSERT_NEAR(joint->GetMaxShearResistance(&joint->Element), 124.31, 0.01);
+    EXPECT_NE(joint->GetBarResultText(), "vEd.max < vRd.c");
+    EXPECT_TRUE(joint->BarValid);
+    EXPECT_EQ(joint->BarCount, 2);
+    const std::string page = Report(*joint);
+    EXPECT_FALSE(Has(page, "vEd.max &lt; vRd.c"));
+  }
+}
+
+// A line above the maximum shear resistance: wall–slab c, C20/25, B2 = 250 mm under 400 kN/m
+// gets box T11 085-08-15 (Ø8) 82.5 mm from the lower face, d = 250 − 82.5 − 12.5 − 4 =
+// 151 mm, z = min(135.9; 151 − 35 − 30) = 86 mm; with ν = 0.75 (DIN EN 1992-1-1/NA, 6.2.3 (3))
+// 0.3 vRd,max = 0.3 · 0.75 · 11.333 · 0.086 · 0.5 · 1000 = 109.65 kN/m. 400 kN/m lies above: no bars
+// carry it (as no QSR element does), the result says that no design is possible, and the
+// input data name the reason instead of asw ≥ −10000.
+TEST_F(ShearReinforcementReportTest, LineAboveMaxResistanceHasNoDesign) {
+  for (int kind : {kShearReinfBars, kShearReinfQsr}) {
+    SCOPED_TRACE(kind);
+    ConstantLine(400.0);
+    auto joint = ShearJoint(kWallSlabC, kind, 0.25, 400.0);
+    EXPECT_NEAR(joint->GetMaxShearResistance(&joint->Element), 109.65, 0.01);
+    const bool bars = kind == kShearReinfBars;
+    EXPECT_FALSE(bars ? joint->BarValid : joint->QsrValid);
+    const std::string noDesign = theApp().GetText(bars ? 235 : 204, 0);
+    EXPECT_EQ(bars ? joint->GetBarResultText(kEnglish) : joint->GetQSRResultText(kEnglish), noDesign);
+    const std::string page = Report(*joint);
+    const std::string section = ShearSection(page, kind);
+    EXPECT_TRUE(Has(section, "<b>" + noDesign)) << "the chosen reinforcement";
+    EXPECT_FALSE(Has(section, "asw = ")) << "no bars listed";
+    EXPECT_FALSE(Has(page, "-10000"));
+    EXPECT_TRUE(Has(page, " asw: v<sub>Ed</sub> > 0.3\u2022v<sub>Rd.max</sub>; "));
+  }
+}
+
+// Every report of a joint whose verdict passes, over the systems c to f, every kind of shear
+// reinforcement and loads below and above vRd,c: no failure mark, no infinite quotient and no
+// negative result anywhere.
+TEST_F(ShearReinforcementReportTest, PassingReportsCarryNoFailureMark) {
+  int passing = 0;
+  for (JointSystemCode system : {kWallSlabC, kSlabSlabD, kWallSlabE, kSlabSlabF}) {
+    for (int kind : {kShearReinfNone, kShearReinfBars, kShearReinfGivenAsw, kShearReinfForMaxResistance, kShearReinfQsr}) {
+      for (double B2 : {0.22, 0.25, 0.30}) {
+        for (double vEd : {0.0, 20.0, 45.0, 60.0, 80.0, 100.0}) {
+          const std::string name = FindJointSystem(system)->key.text + std::string(" kind ") + std::to_string(kind) +
+                                   " B2 " + std::to_string(B2) + " vEd " + std::to_string(vEd);
+          SCOPED_TRACE(name);
+          ConstantLine(vEd);
+          auto joint = ShearJoint(system, kind, B2, vEd > 0.0 ? vEd : 30.0, "C30/37");
+          if (!JudgeElement(*joint, joint->Element).Passes()) continue;
+          ++passing;
+          for (int language : {0, 1, 2}) {
+            const std::string page = Report(*joint, language);
+            EXPECT_FALSE(Has(page, kCross)) << page.substr(page.find(kCross) > 300 ? page.find(kCross) - 300 : 0, 400);
+            EXPECT_FALSE(Has(page, kInfinity));
+            EXPECT_FALSE(HasNegativeResult(page));
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(passing, 100);
+}
+
+}  // namespace
+
