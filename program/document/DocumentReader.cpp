@@ -58,6 +58,7 @@ constexpr double kDesignOneElementFrom = 1.0901;   // SelMONTAK(Sys)
 constexpr double kDesignAllElementsFrom = 1.0921;  // OnlyOne
 constexpr double kShearFunctionFrom = 2020.0061;   // [SHEARFUNCTION]
 constexpr double kQsrsFrom = 2020.0091;            // [QSRS]
+constexpr double kJointShearForceFrom = 2020.0131;  // vz of the joint record
 
 // The section a line names when it holds nothing but a section name.
 std::optional<Section> SectionOfLine(std::string_view line) {
@@ -601,7 +602,16 @@ void DocumentReader::Apply() {
   for (DrawObj* obj : d.Staging) d.Drawings.Add(obj);
   d.Staging.Clear(false);
 
-  if (shearFunction_) d.Project.ShearFunction = *shearFunction_;
+  if (shearFunction_) {
+    d.Project.ShearFunction = *shearFunction_;
+    // Before the joints held their own vEd, a joint designed along a single value or a
+    // constant line took the line's value: it keeps that value as its own.
+    const Function& line = *shearFunction_;
+    const bool lineValue = line.Type == Function::kValue || line.Type == Function::kConstant;
+    if (version_ <= kJointShearForceFrom && lineValue && jointHeadRead_)
+      for (CJoint* joint : d.Joints)
+        if (joint->UsesShearFunction()) joint->vz = line.GetMaxMagnitude();
+  }
   for (const JointSystem& system : kJointSystems)
     if (const auto& element = elements_[SlotOf(system)])
       for (CJoint* joint : d.Joints)

@@ -101,7 +101,7 @@ ShearPageValues LoadShearPage(const CJoint& joint, const Function& line, const Q
   v.tiledRow = OptionRow(options.bTiled);
   v.standardRow = OptionRow(options.bStandard);
   v.reinf50Row = OptionRow(options.bReinf50);
-  v.vEd = line.LValue;
+  v.vEd = joint.vz;  // the system page's value: the joint's own vEd, which its constant line carries
   v.length = line.GetLength();
   v.x = line.LValue;
   v.vEdX = line.RValue;

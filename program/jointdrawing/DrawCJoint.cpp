@@ -80,7 +80,7 @@ bool DrawCJoint::IsSelected() const {
 
 bool DrawCJoint::IsDiagramShown() const {
   return joint_ && Doc && joint_->UsesShearFunction() && Doc->IsShown(DisplayFlags::kShearDiagram) &&
-         joint_->GetProject().ShearFunction.Type != Function::kValue && diagramScaled_;
+         joint_->GetShearLine().Type != Function::kValue && diagramScaled_;
 }
 
 bool DrawCJoint::IsVRdaswShown() const {
@@ -141,7 +141,7 @@ void DrawCJoint::BuildDiagram(char separator) {
   const double vm = joint.GetMaxShearResistance(element);          // 0.3 vRd,max
   const double vc = joint.GetVRdc(element);                        // vRd,c
   const double va = joint.GetShearReinfResistance(element, nullptr, false);  // vRd,asw
-  const Function& line = joint.GetProject().ShearFunction;
+  const Function line = joint.GetShearLine();
 
   VEdCurve.polyline.Vertices.Clear();
   const double yb = joint.B2 / 2.0;  // the base line

@@ -59,7 +59,7 @@ ElementVerdict JudgeElement(const CJoint& joint, const Montak& element) {
   else if (!fit.passed && limits == geometry)
     fit.kind = ElementCheckKind::kGeometry;
   verdict.checks.push_back(fit);
-  if (joint.vz > kNoLoad) {
+  if (joint.GetDesignShearForce() > kNoLoad) {
     const double u = joint.GetUtilisation(&element, kWithResistanceK, kRequiredReinforcement);
     verdict.checks.push_back(Ratio(ElementCheckKind::kShear, "vEd", u, vRd));
     if (IsCorbelSystem(joint.GetType()))  // hEd / hRd = 0.2 vEd / 0.2 vRd = vEd / vRd

@@ -137,6 +137,54 @@ double Function::GetLengthAbove(double v) const {
                          (PointX[k + 1] - PointX[k]);
 }
 
+Function Function::RaisedTo(double floor) const {
+  const double f = std::fabs(floor);
+  Function raised = *this;
+  if (Type == kValue || Type == kConstant) {
+    double& v = Type == kValue ? raised.Value : raised.LValue;
+    if (std::fabs(v) < f) v = f;
+    return raised;
+  }
+  std::vector<double> xs, vs;
+  if (Type == kLinear) {
+    xs = {0.0, Length};
+    vs = {LValue, RValue};
+  } else {
+    for (int i = 0; i < std::min(PointX.GetCount(), PointValue.GetCount()); ++i) {
+      xs.push_back(PointX[i]);
+      vs.push_back(PointValue[i]);
+    }
+  }
+  // The floor cuts the line where a point lies below it or a piece crosses 0.
+  bool cuts = xs.empty() && f > 0.0;
+  for (std::size_t i = 0; i < xs.size(); ++i)
+    cuts = cuts || std::fabs(vs[i]) < f || (i + 1 < xs.size() && f > 0.0 && vs[i] * vs[i + 1] < 0.0);
+  if (!cuts) return raised;
+
+  raised.Type = kPoints;
+  raised.PointX.Clear();
+  raised.PointValue.Clear();
+  const auto add = [&raised](double x, double v) {
+    const int n = raised.PointX.GetCount();
+    if (n > 0 && raised.PointX[n - 1] == x && raised.PointValue[n - 1] == v) return;
+    raised.PointX.Add(x);
+    raised.PointValue.Add(v);
+  };
+  if (xs.empty()) add(0.0, f);
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    add(xs[i], std::max(std::fabs(vs[i]), f));
+    if (i + 1 == xs.size()) break;
+    // Where the straight piece to the next point meets +floor or −floor, in order along it.
+    const double a = vs[i], b = vs[i + 1];
+    std::vector<double> at;
+    for (double level : {f, -f})
+      if ((a - level) * (b - level) < 0.0) at.push_back((level - a) / (b - a));
+    std::sort(at.begin(), at.end());
+    for (double t : at) add(xs[i] + t * (xs[i + 1] - xs[i]), f);
+  }
+  return raised;
+}
+
 double Function::GetValueAt(double x, bool flag) const {
   if (x > GetLength() + 1e-9 || x < -1e-9) return 0.0;
   if (Type == kConstant) return LValue;

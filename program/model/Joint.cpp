@@ -136,7 +136,17 @@ const PartialFactors& CJoint::Factors() const { return theDesignContext().Factor
 
 int CJoint::DesignCode() const { return theDesignContext().GetDesignSettings().DesignCode; }
 
-double CJoint::GetDesignShearForce() const { return GetProject().ShearFunction.GetMaxMagnitude(); }
+Function CJoint::GetShearLine() const {
+  const Function& line = GetProject().ShearFunction;
+  if (line.Type != Function::kValue && line.Type != Function::kConstant) return line.RaisedTo(vz);
+  // The project's single value or constant line is the last vEd typed on any system: this
+  // joint carries its own.
+  Function own = line;
+  (line.Type == Function::kValue ? own.Value : own.LValue) = vz;
+  return own;
+}
+
+double CJoint::GetDesignShearForce() const { return UsesShearFunction() ? GetShearLine().GetMaxMagnitude() : vz; }
 
 // ---------------------------------------------------------------------------------------
 // Element choice and layout

@@ -304,6 +304,13 @@ public:
   virtual BondLengthTerms GetLapTerms(const Montak* element, LapMember member) const { return {}; }
   virtual double GetMomentFromShear(const Montak* element) const { return 0.0; }
   virtual bool UsesShearFunction() const { return false; }
+  // The shear-force line of this joint: a single value or a constant line carries the
+  // joint's own vEd (vz, over the project line's length), a linear line or one through points
+  // is the project's, raised to the joint's vEd wherever it lies below it.
+  Function GetShearLine() const;
+  // The load the joint is checked and designed for, vEd in kN/m: the largest magnitude of
+  // its line where the joint designs along one, else vz.
+  double GetDesignShearForce() const;
   std::string CheckGeometry(const Montak* element) const override { return "OK"; }
 
   // --- Bending of the slab connections (systems 4 to 6) ---
@@ -476,8 +483,6 @@ protected:
   // The strength values the checks read.
   const PartialFactors& Factors() const;
   int DesignCode() const;
-  // vEd of the shear-force line: the magnitude of its largest value.
-  double GetDesignShearForce() const;
   // vEd / vRd with the governing resistance of the flags; 0 below vEd = 0.00001 kN/m.
   double GetSectionUtilisation(const Montak* element, int kFlag, int barFlag) const;
   // vRd / vRd.ls (flag set) or vRd / vRd.h, 0 to 1; 0 without element or materials.

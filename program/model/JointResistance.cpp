@@ -281,7 +281,7 @@ double CJoint::GetUtilisation(const Montak* element, int kFlag, int barFlag) con
 double CJoint::GetGoverningResistance(const Montak* element, int kFlag, int barFlag) const { return 0.0; }
 
 double CJoint::GetSectionUtilisation(const Montak* element, int kFlag, int barFlag) const {
-  return Utilisation(vz, GetGoverningResistance(element, kFlag, barFlag), 1e-5);
+  return Utilisation(GetDesignShearForce(), GetGoverningResistance(element, kFlag, barFlag), 1e-5);
 }
 
 double CJoint::GetBarLimitRatio(const Montak* element, bool flag) const {

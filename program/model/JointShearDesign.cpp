@@ -140,7 +140,7 @@ bool CJoint::ConcreteCarriesShearLine(const Montak* element) const {
 
 double CJoint::GetShearReinfLength() const {
   if (!UsesShearFunction()) return 0.0;
-  return GetProject().ShearFunction.GetLengthAbove(GetVRdc(&Element));
+  return GetShearLine().GetLengthAbove(GetVRdc(&Element));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -161,7 +161,7 @@ bool CJoint::DesignShearQSR() {
   const DesignContext& context = theDesignContext();
   const Montak* element = &Element;
   QsrValid = false;
-  ShearReinfLength = GetProject().ShearFunction.GetLengthAbove(GetVRdc(element));
+  ShearReinfLength = GetShearLine().GetLengthAbove(GetVRdc(element));
   const double cot = GetQsrStrutFactor(element);
   const double vEd = GetDesignShearForce();
   const double fyd = steel->GetFyd();
@@ -258,7 +258,7 @@ bool CJoint::DesignShearBars() {
 
   const Montak* element = &Element;
   BarValid = false;
-  ShearReinfLength = GetProject().ShearFunction.GetLengthAbove(GetVRdc(element));
+  ShearReinfLength = GetShearLine().GetLengthAbove(GetVRdc(element));
   const double vEd = GetDesignShearForce();
   const double fyd = steel->GetFyd();
   BarExtraAs = AdditionalLongitudinalAs(GetCotThetaBars(), vEd, fyd);

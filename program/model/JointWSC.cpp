@@ -90,10 +90,10 @@ double CJointWSC::GetGoverningResistance(const Montak* element, int kFlag, int b
       v = std::min(GetMaxShearResistance(element), GetShearReinfResistance(element, nullptr, barFlag != 0));
       break;
     default: {
-      // Against the shear-force line: nothing above vRd,max; the reinforcement where the
-      // line exceeds vRd,c; else vRd,c. The line's largest magnitude decides: a line of
+      // Against the joint's shear-force line: nothing above vRd,max; the reinforcement where
+      // the line exceeds vRd,c; else vRd,c. The line's largest magnitude decides: a line of
       // negative values is judged as its mirror image.
-      const double m = GetProject().ShearFunction.GetMaxMagnitude();
+      const double m = GetDesignShearForce();
       const double vMax = GetMaxShearResistance(element);
       const double r = GetVRdc(element);
       if (m > vMax)

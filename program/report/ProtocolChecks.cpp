@@ -142,7 +142,8 @@ void Protocol::WriteUtilisation(ReportStream& s, bool row) const {
   const ReportContext& c = s.Context();
   if (!Document || !c.Joint) return;
   const CJoint& j = *c.Joint;
-  if (j.vz <= 1e-5) return;
+  const double vEd = j.GetDesignShearForce();
+  if (vEd <= 1e-5) return;
   const double vRd = j.GetGoverningResistance(c.Element, kWithResistanceK, kRequiredReinforcement);
   const ElementVerdict verdict = JudgeElement(j, *c.Element);
   const ElementCheck* shear = verdict.Find(ElementCheckKind::kShear);
@@ -150,7 +151,7 @@ void Protocol::WriteUtilisation(ReportStream& s, bool row) const {
   if (row) s << kTr << kTdLeft;
   else s << kBr;
   s << kB << c.Text(160) << kColonBlank << kBEnd << kBr << kB << "v<sub>Ed</sub>" << " / v<sub>Rd</sub> = " << kBEnd;
-  s.AtLeast(j.vz, 3) << " / ";
+  s.AtLeast(vEd, 3) << " / ";
   s.AtLeast(vRd, 3) << " = " << kB;
   WriteQuotientAndMark(s, *shear, verdict.Fits());
   if (shear->passed && !IsCorbelSystem(j.GetType()) && std::fabs(j.nx) > 1e-5) {
@@ -159,7 +160,7 @@ void Protocol::WriteUtilisation(ReportStream& s, bool row) const {
   }
   if (const ElementCheck* horizontal = verdict.Find(ElementCheckKind::kHorizontal)) {
     s << kBr << kB << "h<sub>Ed</sub>" << " / h<sub>Rd</sub> = " << kBEnd;
-    s.AtLeast(0.2 * j.vz, 3) << " / ";
+    s.AtLeast(0.2 * vEd, 3) << " / ";
     s.AtLeast(0.2 * vRd, 3) << " = " << kB;
     WriteQuotientAndMark(s, *horizontal, verdict.Fits());
   }

@@ -123,9 +123,9 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
   if (!j.UsesShearFunction()) return;
   const bool qsrMode = j.ShearReinfType == kShearReinfQsr;
   if (!qsrMode && j.ShearReinfType != kShearReinfBars) return;
-  // The line's largest magnitude, as the design takes it: a line of negative values is
-  // designed as its mirror image.
-  const double vEdMax = c.ShearFunction->GetMaxMagnitude();
+  // The largest magnitude of the joint's line, as the design takes it: a line of negative
+  // values is designed as its mirror image.
+  const double vEdMax = j.GetDesignShearForce();
   const double fyd = steel.GetFyd();
   const double B2 = j.B2;
   const double fck = concrete.Fck;

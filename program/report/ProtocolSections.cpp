@@ -280,12 +280,14 @@ void Protocol::WriteInputData(const ReportContext& c) {
     }
     s << kTdEnd << kTrEnd;
   }
-  // The design loads: the page's values of the loads line, in page order; the corbel's
+  // The design loads: the page's values of the loads line, in page order, vEd as the joint
+  // is checked and designed for it (along a line, the line's largest); the corbel's
   // horizontal force hEd = 0.2 vEd follows vEd.
   const auto loads = [&j](const auto& each) {
     for (int value = 0; value < kPageValueCount; ++value) {
       const PageValueRow& row = RowOf(static_cast<PageValue>(value));
-      if (row.report.line == ReportLine::kLoads && HasPageValue(j, row.value)) each(row, row.read(j));
+      if (row.report.line != ReportLine::kLoads || !HasPageValue(j, row.value)) continue;
+      each(row, row.value == kValueVEd ? j.GetDesignShearForce() : row.read(j));
     }
   };
   bool loadsLine = false;

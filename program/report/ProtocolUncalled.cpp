@@ -53,16 +53,18 @@ void Protocol::WriteVerification() {
 }
 
 void Protocol::WriteLoadData(const ReportContext& c) {
-  if (!Document || !c.Joint || c.Joint->vz < kZeroLoad) return;
+  if (!Document || !c.Joint) return;
   const CJoint& j = *c.Joint;
+  const double vEd = j.GetDesignShearForce();
+  if (vEd < kZeroLoad) return;
   ReportStream s(c);
   s << kCrLf << "<a name=\"loaddata\"> </a>" << kCrLf << "<h5>" << c.Text(kTextLoads) << kColon << "</h5>"
     << TableStart(c, false) << kTHead << kTHeadEnd << kTFoot << kTFootEnd << kTBody << kTr << kTdLeft;
   s << "v<sub>Ed</sub> = ";
-  s.Num(j.vz) << " kN/m; ";
+  s.Num(vEd) << " kN/m; ";
   if (IsCorbelSystem(j.GetType())) {
     s << "h<sub>Ed</sub> = ";
-    s.Num(kCorbelHorizontalShare * j.vz) << " kN/m; ";
+    s.Num(kCorbelHorizontalShare * vEd) << " kN/m; ";
   } else {
     if (std::fabs(j.nx) > kZeroLoad) {
       s << "n<sub>x.Ed</sub> = ";

@@ -109,6 +109,7 @@ TEST_F(ShippedCatalogTest, ElementChoiceWithShearReinforcementJudgesEachElementW
       joint->SetProject(&project);
       joint->ShearReinfType = c.kind;
       joint->B2 = c.B2;
+      joint->vz = c.vEd;  // typed for the joint: its vz and the line's value
       if (designedBefore) joint->Design();  // with the default element of 8 mm bars
       // The input page writes the chosen bars into the joint and its element, then chooses.
       joint->selds = joint->Element.ds = 0.010;

@@ -423,6 +423,39 @@ TEST_F(DocumentFileTest, EveryFixtureDocumentLoadsWithoutAWarning) {
   EXPECT_GE(files, 3);
 }
 
+// project.mtk, a file of the program from before each joint carried its own shear force
+// along the line: seven systems with vEd 45 to 95 kN/m, the line a constant 10 kN/m, and
+// wall–slab e (selected) with QSR elements along it. It opens without a message and is
+// written again byte for byte; e is designed for its own 85 kN/m, the other systems for
+// their own vEd.
+TEST_F(DocumentFileTest, AFileOfSeveralSystemsOpensAndIsWrittenAsItWas) {
+  ASSERT_NO_FATAL_FAILURE(LoadShippedData());
+  const std::string path = std::string(MONTAK_TEST_DATA) + "/document/project.mtk";
+  WarningCapture warnings;
+  CMONTAKDoc doc(&host);
+  ASSERT_TRUE(doc.OnOpenDocument(path));
+  EXPECT_TRUE(warnings.warnings.empty()) << warnings.warnings.front();
+  theApp().GuiLanguage = kLanguageGerman;  // the interface language of the run that wrote it, in its report record
+  ASSERT_TRUE(doc.WriteDocFile(Path("again.mtk"), nullptr));
+  std::string before, after;
+  ASSERT_TRUE(ReadFileBytes(path, before));
+  ASSERT_TRUE(ReadFileBytes(Path("again.mtk"), after));
+  EXPECT_EQ(after, before);
+  ASSERT_EQ(doc.Joints.GetCount(), kSystemCount);
+  EXPECT_DOUBLE_EQ(doc.Project.ShearFunction.LValue, 10.0);
+  for (int i = 0; i < kSystemCount; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_DOUBLE_EQ(doc.Joints[i]->GetDesignShearForce(), 45.0 + 10.0 * i);
+  }
+  // e: T11 085 centred in B2 0.18, d = 0.18 − 0.0475 − 0.0125 − 0.004 = 0.116, vRd,c =
+  // v_min 0.442719 · 0.116 · 1000 = 51.36 < 85 kN/m: the QSR design runs (B2 < 0.2 leaves it
+  // without elements) and asks for ΔFtd = 0.5 · 85 · cot θ 1 / 434.78 = 0.978 cm²/m of
+  // additional longitudinal reinforcement (EN 1992-1-1, 6.2.3 (7)); the line's 10 kN/m asks none.
+  const CJoint& e = *doc.Joints[kWSE];
+  EXPECT_EQ(e.ShearReinfType, kShearReinfQsr);
+  EXPECT_NEAR(e.QsrExtraAs * 10000.0, 0.5 * 85.0 / (500.0 / 1.15) * 10.0, 1e-9);
+}
+
 // A file of version 1.09, made by hand after that version's format: fewer values in the page
 // layout and the joint records, no contact line, no analysis options, an older report record.
 TEST_F(DocumentFileTest, AFileOfVersion109ReadsWithItsGates) {

@@ -111,6 +111,14 @@ std::string OldJointLine(int code, const std::string& length) {
          (code == 7 ? "0.035000 0.040000 0.230000 0.135000 0.050000 0.010000 " : "");
 }
 
+// A joint line of a file of version 2020.0131: cv3 is there; vz, sele, selds, b4ds and sQ
+// are not. The shear-reinforcement kind given.
+std::string JointLine20200131(int code, int shearKind) {
+  return std::to_string(code) + " T00 09-08-15\t2.000000 0.220000 0.035000 0.180000 0.035000 0.035000 " +
+         "0.000000 0.000000 0.300000 10.000000 0 3 0 0 0 0 1 0 0 0 0 " + std::to_string(shearKind) + " " +
+         (code == 7 ? "0.035000 0.040000 0.230000 0.135000 0.050000 0.010000 " : "");
+}
+
 // The lengths of the joints, in list order.
 std::vector<double> Lengths(const CMONTAKDoc& doc) {
   std::vector<double> l;
@@ -218,6 +226,25 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        [](CMONTAKDoc& d) {
          EXPECT_FALSE(d.Project.DesignOneElement);
          EXPECT_TRUE(d.Project.DesignAllElements);
+       }},
+      // vz from 2020.0131 on: before, a joint designed along the single value or the constant
+      // line of [SHEARFUNCTION] (shear bars or QSR elements) took the line's value, and keeps it
+      // as its own vEd; a joint that does not design along the line keeps none.
+      {"2020.0131 joints along the constant line take its vEd",
+       [](const std::string&) {
+         std::vector<std::string> lines;
+         for (const JointSystem& system : kJointSystems)
+           lines.push_back(JointLine20200131(FileNumberOf(system.code), system.index == kWSC ? 4 : 0));
+         return Minimal("2020.0131",
+                        Framed(docfile::kJointSystems, Joints("C20/25 B500B 2 1 0", lines)) +
+                            Framed(docfile::kShearFunction, "1  10.000000 80.000000 10.000000 0.500000 1\r\n0  \r\n0  \r\n"));
+       },
+       true, "[DOC]",
+       [](CMONTAKDoc& d) {
+         EXPECT_EQ(d.Project.ShearFunction.LValue, 80.0);
+         EXPECT_EQ(d.Joints[kWSC]->vz, 80.0);
+         EXPECT_EQ(d.Joints[kWSE]->vz, 0.0);
+         EXPECT_EQ(d.Joints[kWSC]->ShearReinfType, kShearReinfQsr);
        }},
       // The page layout: six values fewer up to 2020.0051, no contact line up to 2020.0111.
       {"2020.0051 page layout",

@@ -540,6 +540,80 @@ TEST_F(ElementVerdictCases, ANegativeLineIsJudgedAsItsMirrorImage) {
   EXPECT_EQ(reports[0], reports[1]);
 }
 
+// The shear forces the report gives for its joint: the first number after the "=" of each
+// line that names vEd or vEd.max before it (the input data's "vEd = …", the check's
+// "vEd / vRd = …", the shear design's "vEd.max = …" and "vEd.max / vRd.c = …").
+std::vector<double> ReportedLoads(const std::string& report) {
+  static const std::regex load(R"(vEd(\.max)?\s*(/[^=\n]*)?\s*=\s*(-?[0-9]+(\.[0-9]+)?))");
+  std::vector<double> loads;
+  for (auto it = std::sregex_iterator(report.begin(), report.end(), load); it != std::sregex_iterator(); ++it)
+    loads.push_back(std::stod((*it)[3].str()));
+  return loads;
+}
+
+// Wall–slab c, B2 = 300 mm, shear bars along a line through (0, 120), (1, 80), (2, 30) kN/m,
+// vEd = 97.5 kN/m typed on its page. The joint carries 120 kN/m at the line's start: every
+// section of its report gives 120, and the check fails where the lap of the Ø8/150 bars
+// carries F = as·fyd.red = 3.351 cm²/m · 347.83 N/mm² = 116.56 kN/m (EN 1992-1-1, 8.7.3):
+// 120.000 / 116.558 = 1.03 > 1 (with the typed 97.5: 0.84 ✔).
+TEST_F(ElementVerdictCases, EverySectionOfTheReportTakesTheJointsLoad) {
+  Open(kWSC);
+  doc_->EditJointValue(kValueB2, 300, ReadPageValue(Joint(), kValueB2));
+  doc_->EditJointValue(kValueVEd, 97.5, ReadPageValue(Joint(), kValueVEd));
+  doc_->EditDesignInputs([](CJoint* joint, ProjectDesign& project) {
+    joint->ShearReinfType = kShearReinfBars;
+    project.ShearFunction.Type = Function::kPoints;
+    for (const auto& [x, v] : {std::pair{0.0, 120.0}, {1.0, 80.0}, {2.0, 30.0}}) project.ShearFunction.AddPoint(x, v);
+    return true;
+  });
+  const Shown shown = Look(Choose(GetElementTypeList(kWSC, Joint()).selected, GetDiameterIndex(0.008), GetSpacingIndex(0.15)));
+  ASSERT_EQ(Joint().Element.ds, 0.008);
+  ASSERT_EQ(Joint().Element.e, 0.15);
+  EXPECT_DOUBLE_EQ(Joint().GetDesignShearForce(), 120.0);
+  EXPECT_EQ(Joined(shown.drawn.failed), "vEd");
+  EXPECT_EQ(Joined(shown.reported.failed), "vEd");
+  const std::string report = ReadableReport(*doc_);
+  EXPECT_NE(report.find("120.000 / 116.558 = 1.03"), std::string::npos);
+  const std::vector<double> loads = ReportedLoads(report);
+  EXPECT_EQ(loads.size(), 7u) << report;
+  for (double v : loads) EXPECT_DOUBLE_EQ(v, 120.0);
+  // The drawing's diagram draws the joint's line: its largest value is the load.
+  auto* drawing = dynamic_cast<DrawCJoint*>(doc_->Drawings[kWSC]);
+  EXPECT_NE(drawing->VEdMaxText.Content.find("120"), std::string::npos) << drawing->VEdMaxText.Content;
+}
+
+// Wall–slab c, B2 = 300 mm, QSR elements along the constant line, vEd = 120 kN/m typed on its
+// page; then vEd = 50 kN/m typed for wall–slab e of the same document, and the document
+// designed again as opening it does. 120 lies above vRd,c = 0.442719 · 0.176 · 1000 = 77.92
+// kN/m (v_min, d = 0.3 − 0.1075 − 0.0125 − 0.004 m, EN 1992-1-1, 6.2.2 (1)): c keeps the
+// elements designed for 120, and its report gives 120 in every section; e is designed for 50.
+TEST_F(ElementVerdictCases, AValueTypedForAnotherSystemLeavesTheJointsDesign) {
+  Open(kWSC);
+  doc_->EditJointValue(kValueB2, 300, ReadPageValue(Joint(), kValueB2));
+  doc_->EditDesignInputs([](CJoint* joint, ProjectDesign&) {
+    joint->ShearReinfType = kShearReinfQsr;
+    return true;
+  });
+  doc_->EditJointValue(kValueVEd, 120, ReadPageValue(Joint(), kValueVEd));
+  CJoint& c = Joint();
+  ASSERT_TRUE(c.QsrValid);
+  ASSERT_GT(c.QsrLineCount, 0);
+  const std::string elements = c.GetQSRResultText();
+  const std::string report = ReadableReport(*doc_);
+
+  doc_->SetSelJoint(kWSE);
+  system_ = kWSE;
+  doc_->EditJointValue(kValueVEd, 50, ReadPageValue(Joint(), kValueVEd));
+  EXPECT_DOUBLE_EQ(Joint().GetDesignShearForce(), 50.0);
+  doc_->DesignAllJoints();
+  doc_->SetSelJoint(kWSC);
+  system_ = kWSC;
+  EXPECT_DOUBLE_EQ(c.GetDesignShearForce(), 120.0);
+  EXPECT_EQ(c.GetQSRResultText(), elements);
+  EXPECT_EQ(ReadableReport(*doc_), report);
+  for (double v : ReportedLoads(report)) EXPECT_DOUBLE_EQ(v, 120.0);
+}
+
 // The corbel with the load beyond its front end: ac = 300 > lc = 230 mm, vEd = 20 kN/m. The
 // anchorage from the load to the front end is lc − ac + al/2 − cvr = 230 − 300 + 25 − 35 =
 // −80 mm, none: vRd = 0. The list, the drawing and the report name the corbel's geometry as

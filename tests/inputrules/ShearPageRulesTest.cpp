@@ -104,8 +104,9 @@ TEST_F(ShearPageRulesTest, Loading) {
   options.bReinf50 = true;
   Function line;
   line.Type = Function::kConstant;
-  line.LValue = 40.0;
+  line.LValue = 25.0;  // vEd typed last, for another system
   line.RValue = 0.000001;  // shown as 0
+  joint->vz = 40.0;  // the constant line carries the joint's own vEd
   line.Length = 1.5;
   ShearPageValues v = LoadShearPage(*joint, line, options, 0);
   EXPECT_EQ(v.kind, 4);

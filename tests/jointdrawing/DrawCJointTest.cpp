@@ -34,12 +34,13 @@ protected:
     }
   }
   // Wall–slab c becomes a joint with fixed resistances and shear bars (so it uses the
-  // shear-force line; no design has run), and a constant line of 30 kN/m over 2 m is the
-  // shear-force line; switch 1 shows the diagram.
+  // shear-force line; no design has run) with vEd 30 kN/m, and a constant line over 2 m is
+  // the shear-force line, 30 kN/m along it; switch 1 shows the diagram.
   FixedResistanceJoint& UseFixedResistances() {
     fixed = std::make_unique<FixedResistanceJoint>();
     fixed->B2 = 0.18;
     fixed->ShearReinfType = 1;
+    fixed->vz = 30.0;  // the joint's vEd, which the constant line carries
     fixed->SetProject(&project);
     doc.joints[kWSC] = fixed.get();
     drawings[kWSC]->SetJoint(fixed.get());
@@ -172,6 +173,7 @@ TEST_F(DrawCJointTest, DiagramLabelsTheGreatestMagnitudeAndTheLevelWhereVRdcEnds
   ExpectNear(WSC().VRdcPoint.Point, Pt(1.5, 0.29, 0));
 
   line.Type = Function::kPoints;  // negative values lie below the base line
+  joint.vz = 0.0;                  // the joint's own vEd: the line alone
   line.ClearPoints();
   line.AddPoint(0.0, 10.0);
   line.AddPoint(1.0, -120.0);
@@ -183,7 +185,7 @@ TEST_F(DrawCJointTest, DiagramLabelsTheGreatestMagnitudeAndTheLevelWhereVRdcEnds
 }
 
 TEST_F(DrawCJointTest, AllZeroLineLabelsTheBaseLine) {
-  UseFixedResistances();
+  UseFixedResistances().vz = 0.0;  // the joint's own vEd 0 as well
   Function& line = project.ShearFunction;
   line.Type = Function::kPoints;
   line.ClearPoints();
@@ -200,7 +202,7 @@ TEST_F(DrawCJointTest, NoDiagramWithoutAnyValue) {
   // vEd, 0.3 vRd,max, vRd,c and vRd,asw all 0: no scale, so nothing of the diagram.
   FixedResistanceJoint& joint = UseFixedResistances();
   joint.vm = joint.vc = joint.va = 0.0;
-  project.ShearFunction.LValue = 0.0;
+  joint.vz = project.ShearFunction.LValue = 0.0;
   WSC().Draw(view, device);
   EXPECT_FALSE(WSC().IsDiagramShown());
   EXPECT_EQ(WSC().VEdCurve.polyline.GetCount(), 0);

@@ -36,6 +36,7 @@ TEST(DesignContextTest, AContextWithoutTheApplicationDesignsAJoint) {
   joint.B2 = 0.25;
   joint.Length = 2.0;
   joint.ShearReinfType = 1;
+  joint.vz = 80.0;  // typed for the joint: its vz and the line's value
   GiveElement(joint, MakeBox(11, "085-08-15", 0.085, 0.06, 0.03, 0.008, 0.15, 0.2, 0.5));
   joint.Design();
 

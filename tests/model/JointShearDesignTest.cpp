@@ -40,10 +40,13 @@ protected:
     SetShearLine(80.0, 0.5);
   }
 
+  // The constant line as the page leaves it: vEd typed for the joint (its vz and the line's
+  // value) over the length.
   void SetShearLine(double value, double length) {
     project.ShearFunction.Reset();
     project.ShearFunction.SetLValue(value);
     project.ShearFunction.SetLength(length);
+    joint->vz = value;
   }
 
   // A QSR element of height 0.185 (fits the clear height 0.18) with anchors 0.1 apart.

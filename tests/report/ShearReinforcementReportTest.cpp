@@ -107,8 +107,9 @@ TEST_F(ShearReinforcementReportTest, ReinforcementDesignedForTheLineGoverns) {
   EXPECT_FALSE(Has(page, kCross));
 }
 
-// The same joint under a line of nothing, its check with vEd = 40 kN/m:
-// 0 / 88.11 = 0.00 ≤ 1; 40 / 88.110 = 0.45 ✔. Nothing is designed, nothing fails.
+// The same joint with vEd = 40 kN/m, the line's stored value 0 (typed last for another
+// system): its constant line carries its own 40, in the shear section as in the check:
+// 40 / 88.11 = 0.45 ≤ 1; 40 / 88.110 = 0.45 ✔. Nothing is designed, nothing fails.
 TEST_F(ShearReinforcementReportTest, LineOfNothingNeedsNoReinforcement) {
   for (int kind : {kShearReinfBars, kShearReinfQsr}) {
     SCOPED_TRACE(kind);
@@ -116,7 +117,7 @@ TEST_F(ShearReinforcementReportTest, LineOfNothingNeedsNoReinforcement) {
     auto joint = ShearJoint(kWallSlabC, kind, 0.25, 40.0, "C30/37");
     const std::string page = Report(*joint);
     EXPECT_TRUE(Has(page, "40.000 / 88.110 = <b>0.45 \u2264 1.0&#160;\u2714"));
-    EXPECT_TRUE(Has(page, "= 0.00 / 88.11= 0.00 \u2264 1"));
+    EXPECT_TRUE(Has(page, "= 40.00 / 88.11= 0.45 \u2264 1"));
     EXPECT_FALSE(Has(page, kCross));
     EXPECT_FALSE(Has(page, kInfinity));
   }

@@ -1,0 +1,106 @@
+// The load of a wall–slab joint c that designs its shear bars along a shear-force line: the
+// check, the shear design and the line the drawing draws take one load, the largest the
+// joint carries, whatever another joint of the project was given. Worked by hand with C20/25
+// and B500B (fcd = 11.3333, fbd = 2.32094, fyd = 434.783, fyd.red = 347.826 N/mm²).
+//
+// The joint: B2 0.3, covers 0.035, box of code 11 (B 0.085, Ø8 at 0.15, h 0.2, ls 0.5). The
+// clear height 0.3 − 0.07 + 2·0.0125 = 0.255 is not large: the box is centred, 0.1075 from
+// each face.
+//   d = 0.3 − 0.1075 − 0.0125 − 0.004 = 0.176; z = min(0.176 − 0.035 − 0.03; 0.9·0.176) = 0.111
+//   ρ = 3.35103e-4/0.176 = 0.00190399; k = 1 + √(0.2/0.176) = 2.07 → 2
+//   vRd,c = max(0.15/1.5·2·(100·0.00190399·20)^⅓ = 0.3124; v_min = 0.0525/1.5·2^1.5·√20
+//           = 0.442719)·0.176·1000 = 77.919 kN/m                       (EN 1992-1-1, 6.2.2 (1))
+//   0.3·vRd,max = 0.75·0.3·11.3333·0.111·0.5·1000 = 141.525 kN/m
+//   bar force F = as·fyd.red = 3.35103e-4·347.826·1000 = 116.558 kN/m
+//   vRd.ls: l0 = 0.008/4·347.826/2.32094 = 0.2997 m < ls 0.5 m: F = 116.558 kN/m (8.7.3)
+//   vRd.h: lbd = 0.2997·0.7·⅔ = 0.1399 m < h 0.2 m: 2.0·F = 233.116 kN/m
+// Along the line the reinforcement is designed for vEd, so vRd,asw = vEd and
+// vRd = min(vEd, vRd.ls, vRd.h): the lap governs any vEd above 116.558.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "JointFixture.h"
+#include "SlabJoints.h"
+#include "model/JointWSC.h"
+#include "model/JointWSE.h"
+
+namespace {
+
+constexpr double kTol = 0.01;  // kN/m
+constexpr double kFyd = 500.0 / 1.15;
+
+class JointLoadTest : public JointFixture {
+protected:
+  void SetUp() override {
+    JointFixture::SetUp();
+    c = SlabJoint<CJointWSC>(box, 0.3);
+    c.SetProject(&project);
+    c.ShearReinfType = kShearReinfBars;
+  }
+  // The line as the page leaves it when vEd is typed for a joint: the joint's vz, and the
+  // line's constant value.
+  void Type(CJoint& joint, double vEd) {
+    joint.vz = vEd;
+    project.ShearFunction.SetLValue(vEd);
+  }
+
+  const Montak box = Box(11, 0.085, 0.008, 0.2, 0.5);
+  CJointWSC c;
+};
+
+}  // namespace
+
+// A constant line of 120 kN/m over 0.5 m typed for c, then vEd = 50 kN/m typed for wall–slab
+// e of the same project. c still carries 120: 120 > vRd,c = 77.919, so bars are laid over the
+// line's 0.5 m, with the additional longitudinal reinforcement 0.5·120/434.783 = 1.380 cm²/m
+// (EN 1992-1-1, 6.2.3 (7)); vEd / vRd = 120 / min(120; 116.558; 233.116) = 1.0295 > 1.
+// (Designed for the line's last value, 50 < vRd,c, c had no bars and 120 / vRd,c 77.919.)
+TEST_F(JointLoadTest, AValueTypedForAnotherJointLeavesTheJointsDesign) {
+  EXPECT_NEAR(c.GetVRdc(&box), 77.919, kTol);
+  EXPECT_NEAR(c.GetMaxShearResistance(&box), 141.525, kTol);
+  EXPECT_NEAR(c.GetLapResistance(&box), 116.558, kTol);
+  EXPECT_NEAR(c.GetAnchorageResistance(&box), 233.116, kTol);
+  project.ShearFunction.SetLength(0.5);
+  Type(c, 120.0);
+  CJointWSE e;
+  e.SetProject(&project);
+  Type(e, 50.0);
+
+  ASSERT_TRUE(c.DesignShearBars());
+  EXPECT_DOUBLE_EQ(c.GetDesignShearForce(), 120.0);
+  EXPECT_DOUBLE_EQ(c.ShearReinfLength, 0.5);
+  EXPECT_GT(c.BarCount, 0);
+  EXPECT_NEAR(c.BarExtraAs * 10000.0, 0.5 * 120.0 / kFyd * 10.0, 1e-9);
+  EXPECT_GE(c.GetShearReinfResistance(&box, nullptr, true), 120.0);
+  EXPECT_NEAR(c.GetUtilisation(&box, 1, 0), 120.0 / 116.558, 1e-4);
+  // e is judged by its own 50.
+  EXPECT_DOUBLE_EQ(e.GetDesignShearForce(), 50.0);
+}
+
+// A line through points (0, 120), (1, 80), (2, 30) kN/m, and vEd typed for the joint. The
+// joint carries the larger of the two at every point of the line: its load is
+// max(120; vEd), and where its own vEd lies above the line it holds the line up.
+//   vEd 97.5: load 120; vEd / vRd = 120 / 116.558 = 1.0295 > 1 (the lap governs). The line
+//     lies above vRd,c as far as its own vEd 97.5 > 77.919 holds it: over all its 2.0 m.
+//     (With the line alone: 97.5 / 116.558 = 0.84, and bars to 1 + (80 − 77.919)/50 = 1.042 m.)
+//   vEd 60: load 120, 120 / 116.558 = 1.0295; the line alone above vRd,c, to 1.042 m.
+//   vEd 0: as 60.
+TEST_F(JointLoadTest, AJointAlongALineOfPointsCarriesItsLargestLoad) {
+  project.ShearFunction.Type = Function::kPoints;
+  for (const auto& [x, v] : {std::pair{0.0, 120.0}, {1.0, 80.0}, {2.0, 30.0}}) project.ShearFunction.AddPoint(x, v);
+  struct Case {
+    double vEd, length;
+  };
+  for (const Case& k : std::vector<Case>{{97.5, 2.0}, {60.0, 1.04163}, {0.0, 1.04163}}) {
+    SCOPED_TRACE(k.vEd);
+    Type(c, k.vEd);
+    ASSERT_TRUE(c.DesignShearBars());
+    EXPECT_DOUBLE_EQ(c.GetDesignShearForce(), 120.0);
+    EXPECT_NEAR(c.GetUtilisation(&box, 1, 0), 120.0 / 116.558, 1e-4);
+    EXPECT_NEAR(c.ShearReinfLength, k.length, 1e-4);
+    EXPECT_NEAR(c.GetShearReinfLength(), k.length, 1e-4);
+    EXPECT_NEAR(c.BarExtraAs * 10000.0, 0.5 * 120.0 / kFyd * 10.0, 1e-9);
+    EXPECT_GE(c.GetShearReinfResistance(&box, nullptr, true), 120.0);
+  }
+}
