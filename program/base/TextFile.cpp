@@ -1049,13 +1049,12 @@ void Discard(StagedFile& file) {
 }
 
 // Writes into a new temporary file beside the file path names (the target a link points to):
-// what fill writes into the file by its name, then the bytes make puts, each when given; with the
-// target's permissions, synced as durability asks; false with the reason, and nothing stays.
-// With a mode, the target is the name itself (a link there is replaced) and the file takes
-// that mode.
+// the bytes make puts, with the target's permissions, synced as durability asks; false with
+// the reason, and nothing stays. With a mode, the target is the name itself (a link there is
+// replaced) and the file takes that mode.
 bool WriteTemporary(const std::filesystem::path& path, const ByteMaker& make, FileDurability durability,
                     StagedFile& file, std::string& why,
-                    std::optional<std::filesystem::perms> mode = std::nullopt, const FileFiller& fill = nullptr) {
+                    std::optional<std::filesystem::perms> mode = std::nullopt) {
   Discard(file);
   auto fail = [&](int error) {
     Discard(file);
@@ -1073,10 +1072,6 @@ bool WriteTemporary(const std::filesystem::path& path, const ByteMaker& make, Fi
     if (::stat(file.target.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) return fail(EISDIR);
     file.fd = CreateTemporaryBeside(file.target, file.temporary);
     if (file.fd < 0) return fail(errno);
-    if (fill && !fill(file.temporary, &why)) {
-      Discard(file);
-      return false;
-    }
     int writeError = 0;
     // A file made piece by piece and synced: what the pieces before wrote is handed to the
     // disk each time 256 KiB of it are together, so that the disk writes while the next
@@ -1099,7 +1094,7 @@ bool WriteTemporary(const std::filesystem::path& path, const ByteMaker& make, Fi
       written += static_cast<off_t>(done);
       return writeError == 0;
     };
-    if (make && (!make(put, &why) || writeError != 0)) {
+    if (!make(put, &why) || writeError != 0) {
       if (writeError != 0) return fail(writeError);
       Discard(file);
       return false;
@@ -1156,11 +1151,10 @@ ByteMaker PutsOf(std::string_view bytes) {
 
 // A save through a temporary file: WriteTemporary, then Publish; false with the reason.
 bool SaveThroughTemporary(const std::filesystem::path& path, const ByteMaker& make, FileDurability durability,
-                          std::string* error, std::optional<std::filesystem::perms> mode = std::nullopt,
-                          const FileFiller& fill = nullptr) {
+                          std::string* error, std::optional<std::filesystem::perms> mode = std::nullopt) {
   StagedFile file;
   std::string why;
-  if (WriteTemporary(path, make, durability, file, why, mode, fill) && Publish(file, why)) return true;
+  if (WriteTemporary(path, make, durability, file, why, mode) && Publish(file, why)) return true;
   if (error) *error = why;
   return false;
 }
@@ -1221,11 +1215,6 @@ bool WriteFileAtomically(const std::filesystem::path& path, const ByteSource& ne
 bool WriteFileAtomically(const std::filesystem::path& path, const ByteMaker& make, std::string* error,
                          FileDurability durability) {
   return SaveThroughTemporary(path, make, durability, error);
-}
-
-bool FillFileAtomically(const std::filesystem::path& path, const FileFiller& fill, std::string* error,
-                        FileDurability durability) {
-  return SaveThroughTemporary(path, nullptr, durability, error, std::nullopt, fill);
 }
 
 bool ReplaceFileAtomically(const std::filesystem::path& path, const ByteSource& next, std::filesystem::perms mode,

@@ -375,7 +375,10 @@ bool ParseNumber(std::string_view word, float& value);
 bool ParseInteger(std::string_view word, long long& value);
 
 // Writes bytes atomically: a temporary file of this writer's own beside the target (a name
-// no one can foresee, ".<name>.XXXXXX.montak-tmp"), then a rename over the target. On
+// no one can foresee, ".<name>.XXXXXX.montak-tmp"), then a rename over the target. Every byte
+// goes through a checked write of its own, so a file takes its name only when all of it was
+// written: a library that writes a file itself (and may not tell a failed write, as qpdf on
+// a full disk) makes its bytes in memory, which are saved here. On
 // failure the target is as it was and no temporary file stays (out of memory while the bytes
 // are made too: the reason says so); temporary files of the same
 // target that an interrupted save left are removed. A symbolic link stays a link: the file
@@ -401,11 +404,6 @@ using BytePut = std::function<bool(std::string_view)>;
 using ByteMaker = std::function<bool(const BytePut& put, std::string* why)>;
 bool WriteFileAtomically(const std::filesystem::path& path, const ByteMaker& make, std::string* error = nullptr,
                          FileDurability durability = FileDurability::kSynced);
-// The same with the bytes written by fill, which gets the temporary file's name (a library
-// that writes only to a named file); false from fill, with its reason in why, fails the save.
-using FileFiller = std::function<bool(const std::filesystem::path& temporary, std::string* why)>;
-bool FillFileAtomically(const std::filesystem::path& path, const FileFiller& fill, std::string* error = nullptr,
-                        FileDurability durability = FileDurability::kSynced);
 // The same save for a file that the name itself is to be, with the given mode (the
 // installer's copies): a symbolic link at the name is replaced by the file, never followed,
 // and the mode is mode whatever the name held before. Synced.
