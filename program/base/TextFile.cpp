@@ -971,24 +971,26 @@ mode_t NewFileMode() {
   return 0644 & ~mask;
 }
 
-// A temporary file of an earlier save of the same target that is still there (the program
-// was killed, the machine went down) is removed: only names of this writer's own pattern
-// for that target, regular files of the user's own that no running save holds (a save
-// keeps a lock on its temporary file until it is renamed or removed).
+// A temporary file of an earlier save that is still there (the program was killed, the
+// machine went down) is removed: a regular file of the user's own that no running save holds
+// (a save keeps a lock on its temporary file until it is renamed or removed).
+void RemoveIfLeft(const std::filesystem::path& temporary) {
+  const int fd = ::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat held {}, now {};
+  if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
+      ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(temporary.c_str(), &now) == 0 && now.st_dev == held.st_dev &&
+      now.st_ino == held.st_ino)
+    ::unlink(temporary.c_str());
+  ::close(fd);
+}
+
+// The temporary files left of saves of the same target (names of this writer's own pattern
+// for it) are removed.
 void RemoveLeftTemporaries(const std::filesystem::path& folder, const std::string& prefix) {
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (!IsTemporaryOf(name, prefix)) continue;
-    const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat held {}, now {};
-    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(it->path().c_str(), &now) == 0 &&
-        now.st_dev == held.st_dev && now.st_ino == held.st_ino)
-      ::unlink(it->path().c_str());
-    ::close(fd);
-  }
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (IsTemporaryOf(it->path().filename().string(), prefix)) RemoveIfLeft(it->path());
 }
 
 // Creates a temporary file of this writer's own beside target, with a name no one can
@@ -1034,8 +1036,19 @@ bool GiveModeOf(int fd, const std::filesystem::path& target) {
 
 }  // namespace
 
+void RemoveLeftTemporariesOf(const std::filesystem::path& folder, const std::function<bool(std::string_view)>& of) {
+  const std::size_t around = 2 + kTemporaryRandom + kTemporaryMark.size();  // the dots, the random part, the mark
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= around) continue;
+    const std::string target = name.substr(1, name.size() - around);
+    if (IsTemporaryOf(name, "." + target + ".") && of(target)) RemoveIfLeft(it->path());
+  }
+}
+
 FileNamingCalls& FileNaming() {
-  static FileNamingCalls calls{::rename, ::close, ::unlink};
+  static FileNamingCalls calls{::rename, ::close};
   return calls;
 }
 
@@ -1176,21 +1189,11 @@ bool StagedFiles::Write(const std::filesystem::path& path, std::string_view byte
   return false;
 }
 
-void StagedFiles::Remove(const std::filesystem::path& path) {
-  files_.emplace_back();
-  files_.back().target = path;
-}
-
 bool StagedFiles::Commit(std::string* error) {
   bool all = true;
   for (StagedFile& file : files_) {
     std::string why;
-    if (file.fd >= 0) {
-      all = Publish(file, why);
-    } else if (!file.target.empty() && FileNaming().unlink(file.target.c_str()) != 0 && errno != ENOENT) {
-      all = false;
-      why = std::strerror(errno);
-    }
+    all = Publish(file, why);
     if (!all) {
       if (error) *error = file.target.string() + ": " + why;
       break;
