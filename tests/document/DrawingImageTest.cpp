@@ -87,6 +87,12 @@ protected:
     }
     return files;
   }
+  // The names and sizes of such files, for a message.
+  static std::string Listing(const std::map<std::string, std::string>& files) {
+    std::string listing;
+    for (const auto& [name, bytes] : files) listing += name + " (" + std::to_string(bytes.size()) + " bytes) ";
+    return listing;
+  }
 
   // The first dark row and column from the top and the left, and from the bottom and right.
   static std::array<int, 4> ContentBox(const Decoded& d) {
@@ -342,6 +348,7 @@ TEST_F(DrawingImageTest, AReportRunThatFailsWhileItsFilesTakeTheirNamesKeepsTheO
   ASSERT_TRUE(doc->WriteReportFiles(page));
   const auto before = FolderFiles();
   ASSERT_EQ(before.size(), 3u);  // the page and its two pictures
+  doc->Report.Language = kLanguageEnglish;  // the runs below draw other pictures
   struct Case {
     int rename;
     const char* named;
@@ -357,7 +364,8 @@ TEST_F(DrawingImageTest, AReportRunThatFailsWhileItsFilesTakeTheirNamesKeepsTheO
     ASSERT_EQ(warnings.warnings.size(), 1u);
     EXPECT_NE(warnings.warnings[0].find(c.named), std::string::npos) << warnings.warnings[0];
     EXPECT_NE(warnings.warnings[0].find("Input/output error"), std::string::npos) << warnings.warnings[0];
-    EXPECT_EQ(FolderFiles(), before);
+    const auto after = FolderFiles();
+    EXPECT_TRUE(after == before) << Listing(after) << "in place of " << Listing(before);
   }
 }
 
@@ -371,6 +379,7 @@ TEST_F(DrawingImageTest, AReportRunKilledWhileItsFilesTakeTheirNamesLeavesTheOld
   ASSERT_TRUE(doc->WriteReportFiles(page));
   const auto before = FolderFiles();
   ASSERT_EQ(before.size(), 3u);
+  doc->Report.Language = kLanguageEnglish;  // the runs below draw other pictures
   static int killedAt = 0;
   for (killedAt = 1; killedAt <= 3; ++killedAt) {
     SCOPED_TRACE(killedAt);
@@ -402,11 +411,11 @@ TEST_F(DrawingImageTest, AReportRunKilledWhileItsFilesTakeTheirNamesLeavesTheOld
       ASSERT_NE(file, files.end()) << name;
       EXPECT_TRUE(file->second == bytes) << name;
     }
-    EXPECT_GT(files.size(), before.size());  // the killed run's files
+    EXPECT_GT(files.size(), before.size()) << Listing(files);  // the killed run's files
   }
   ASSERT_TRUE(doc->WriteReportFiles(page));
   const auto files = FolderFiles();
-  ASSERT_EQ(files.size(), 3u);
+  ASSERT_EQ(files.size(), 3u) << Listing(files);
   EXPECT_EQ(files.count(std::filesystem::path(page).filename().string()), 1u);
   EXPECT_EQ(files.count(std::filesystem::path(RunPicture(1)).filename().string()), 1u);
   EXPECT_EQ(files.count(std::filesystem::path(RunPicture(2)).filename().string()), 1u);

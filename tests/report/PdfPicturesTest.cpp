@@ -154,7 +154,8 @@ TEST_F(PdfPicturesTest, AFullDiskLeavesThePdfAsItWas) {
     EXPECT_FALSE(PutJpegPictures(printed, printed, {first, second}, &error));
     EXPECT_NE(error.find(printed.string()), std::string::npos) << error;
     EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
-    EXPECT_EQ(ReadAll(printed), before);
+    const std::string after = ReadAll(printed);
+    EXPECT_TRUE(after == before) << after.size() << " bytes in place of " << before.size();
     const std::string info = RunCommand("pdfinfo '" + printed.string() + "' 2>&1");
     EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
     EXPECT_EQ(info.find("Error"), std::string::npos) << info;

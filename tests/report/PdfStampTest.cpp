@@ -330,7 +330,8 @@ TEST_F(PdfStampTest, AFullDiskLeavesTheOldPdf) {
     std::string error;
     EXPECT_FALSE(StampHeaderFooter(input, pdf, StampSetup(), &error));
     EXPECT_TRUE(Has(error, pdf.string()) && Has(error, "No space left on device")) << error;
-    EXPECT_EQ(ReadAll(pdf), before);
+    const std::string after = ReadAll(pdf);
+    EXPECT_TRUE(after == before) << after.size() << " bytes in place of " << before.size();
     EXPECT_EQ(InfoValue(RunCommand("pdfinfo '" + pdf.string() + "' 2>&1"), "Pages"), "1");
     // Nothing but the filler beside it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.Folder()), {}), 2);
