@@ -1,7 +1,8 @@
 #pragma once
 // Fault injection for the calls by which a saved file takes its name (FileNaming): while an
 // object lives, the rename of a file whose name ends with a suffix fails, or its close after
-// the rename fails (the descriptor is closed all the same, as the system does), with EIO.
+// the rename fails (the descriptor is closed all the same, as the system does), or the nth
+// rename from the object's making on fails, with EIO.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -37,6 +38,17 @@ public:
         return -1;
       };
   }
+  explicit FailingFileNaming(int nthRename) : saved_(FileNaming()) {
+    Nth() = nthRename;
+    Renames() = 0;
+    Failures() = 0;
+    FileNaming().rename = [](const char* from, const char* to) {
+      if (++Renames() != Nth()) return ::rename(from, to);
+      ++Failures();
+      errno = EIO;
+      return -1;
+    };
+  }
   ~FailingFileNaming() { FileNaming() = saved_; }
   FailingFileNaming(const FailingFileNaming&) = delete;
   FailingFileNaming& operator=(const FailingFileNaming&) = delete;
@@ -48,6 +60,14 @@ public:
   }
 
 private:
+  static int& Nth() {
+    static int nth = 0;
+    return nth;
+  }
+  static int& Renames() {
+    static int renames = 0;
+    return renames;
+  }
   static std::string& Suffix() {
     static std::string suffix;
     return suffix;

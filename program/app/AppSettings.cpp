@@ -7,6 +7,7 @@
 #include "model/JointSystems.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <iterator>
 #include <system_error>
@@ -206,8 +207,33 @@ std::string BesideDocument(const std::string& documentPath, bool relative, const
 
 }  // namespace
 
-std::string ReportImagePathOf(const std::string& documentPath, int picture, bool relative) {
-  return BesideDocument(documentPath, relative, kReportPictureEndings[picture == 1 ? 0 : 1]);
+constexpr std::string_view kReportRunMark = ".r";
+
+std::string ReportImagePathOf(const std::string& documentPath, int picture, bool relative, int run) {
+  const std::string ending = kReportPictureEndings[picture == 1 ? 0 : 1];
+  return BesideDocument(documentPath, relative,
+                        run > 0 ? std::string(kReportRunMark) + std::to_string(run) + ending : ending);
+}
+
+int ReportPictureRunOf(const std::string& documentPath, std::string_view name) {
+  if (documentPath.size() <= 4) return -1;
+  const std::string stem = std::filesystem::path(documentPath).filename().replace_extension().string();
+  if (stem.empty() || name.substr(0, stem.size()) != stem) return -1;
+  const std::string_view rest = name.substr(stem.size());
+  for (const std::string_view ending : kReportPictureEndings) {
+    if (rest.size() < ending.size() || rest.substr(rest.size() - ending.size()) != ending) continue;
+    const std::string_view mark = rest.substr(0, rest.size() - ending.size());
+    if (mark.empty()) return 0;
+    // ".r" and a number from 1 on, without leading zeros.
+    if (mark.size() <= kReportRunMark.size() || mark.substr(0, kReportRunMark.size()) != kReportRunMark ||
+        mark[kReportRunMark.size()] == '0')
+      return -1;
+    int run = 0;
+    const char* const end = mark.data() + mark.size();
+    const auto [at, ec] = std::from_chars(mark.data() + kReportRunMark.size(), end, run);
+    return ec == std::errc() && at == end && run > 0 ? run : -1;
+  }
+  return -1;
 }
 
 std::string AppSettings::ReportImagePath(bool relative, const std::string& ending) const {

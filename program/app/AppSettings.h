@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/DesignSettings.h"
 
@@ -164,8 +165,14 @@ private:
 
 // The report's drawing picture 1 (the sections) or 2 (the shear reinforcement) beside the
 // document at documentPath: its name with ".1.jpg" or ".2.jpg"; relative: "./" and the name
-// alone, as the report page names it. Empty for a path too short to name a document.
-std::string ReportImagePathOf(const std::string& documentPath, int picture, bool relative);
+// alone, as the report page names it. Empty for a path too short to name a document. A report
+// run gives its pictures names of their own: run n (from 1 on) puts ".r" and n before the
+// ending ("Wall.r2.1.jpg"), so that the pictures of the page on the disk stay as they are
+// until the new page takes its name; run 0 names them without a mark ("Wall.1.jpg").
+std::string ReportImagePathOf(const std::string& documentPath, int picture, bool relative, int run = 0);
+// The run of a file name in the report's folder when it is one of the drawing pictures of the
+// document at documentPath (ReportImagePathOf, of any run); -1 for any other name.
+int ReportPictureRunOf(const std::string& documentPath, std::string_view name);
 // The endings of those pictures' names, picture 1 first: the report's own JPEG drawings, which
 // its printed PDF holds as their files are (the logo, a file of the user's, is printed as
 // WebKit shows it).

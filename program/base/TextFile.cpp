@@ -971,24 +971,26 @@ mode_t NewFileMode() {
   return 0644 & ~mask;
 }
 
-// A temporary file of an earlier save of the same target that is still there (the program
-// was killed, the machine went down) is removed: only names of this writer's own pattern
-// for that target, regular files of the user's own that no running save holds (a save
-// keeps a lock on its temporary file until it is renamed or removed).
+// A temporary file of an earlier save that is still there (the program was killed, the
+// machine went down) is removed: a regular file of the user's own that no running save holds
+// (a save keeps a lock on its temporary file until it is renamed or removed).
+void RemoveIfLeft(const std::filesystem::path& temporary) {
+  const int fd = ::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat held {}, now {};
+  if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
+      ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(temporary.c_str(), &now) == 0 && now.st_dev == held.st_dev &&
+      now.st_ino == held.st_ino)
+    ::unlink(temporary.c_str());
+  ::close(fd);
+}
+
+// The temporary files left of saves of the same target (names of this writer's own pattern
+// for it) are removed.
 void RemoveLeftTemporaries(const std::filesystem::path& folder, const std::string& prefix) {
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (!IsTemporaryOf(name, prefix)) continue;
-    const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat held {}, now {};
-    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(it->path().c_str(), &now) == 0 &&
-        now.st_dev == held.st_dev && now.st_ino == held.st_ino)
-      ::unlink(it->path().c_str());
-    ::close(fd);
-  }
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (IsTemporaryOf(it->path().filename().string(), prefix)) RemoveIfLeft(it->path());
 }
 
 // Creates a temporary file of this writer's own beside target, with a name no one can
@@ -1034,8 +1036,19 @@ bool GiveModeOf(int fd, const std::filesystem::path& target) {
 
 }  // namespace
 
+void RemoveLeftTemporariesOf(const std::filesystem::path& folder, const std::function<bool(std::string_view)>& of) {
+  const std::size_t around = 2 + kTemporaryRandom + kTemporaryMark.size();  // the dots, the random part, the mark
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= around) continue;
+    const std::string target = name.substr(1, name.size() - around);
+    if (IsTemporaryOf(name, "." + target + ".") && of(target)) RemoveIfLeft(it->path());
+  }
+}
+
 FileNamingCalls& FileNaming() {
-  static FileNamingCalls calls{::rename, ::close, ::unlink};
+  static FileNamingCalls calls{::rename, ::close};
   return calls;
 }
 
@@ -1049,13 +1062,12 @@ void Discard(StagedFile& file) {
 }
 
 // Writes into a new temporary file beside the file path names (the target a link points to):
-// what fill writes into the file by its name, then the bytes make puts, each when given; with the
-// target's permissions, synced as durability asks; false with the reason, and nothing stays.
-// With a mode, the target is the name itself (a link there is replaced) and the file takes
-// that mode.
+// the bytes make puts, with the target's permissions, synced as durability asks; false with
+// the reason, and nothing stays. With a mode, the target is the name itself (a link there is
+// replaced) and the file takes that mode.
 bool WriteTemporary(const std::filesystem::path& path, const ByteMaker& make, FileDurability durability,
                     StagedFile& file, std::string& why,
-                    std::optional<std::filesystem::perms> mode = std::nullopt, const FileFiller& fill = nullptr) {
+                    std::optional<std::filesystem::perms> mode = std::nullopt) {
   Discard(file);
   auto fail = [&](int error) {
     Discard(file);
@@ -1073,10 +1085,6 @@ bool WriteTemporary(const std::filesystem::path& path, const ByteMaker& make, Fi
     if (::stat(file.target.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) return fail(EISDIR);
     file.fd = CreateTemporaryBeside(file.target, file.temporary);
     if (file.fd < 0) return fail(errno);
-    if (fill && !fill(file.temporary, &why)) {
-      Discard(file);
-      return false;
-    }
     int writeError = 0;
     // A file made piece by piece and synced: what the pieces before wrote is handed to the
     // disk each time 256 KiB of it are together, so that the disk writes while the next
@@ -1099,7 +1107,7 @@ bool WriteTemporary(const std::filesystem::path& path, const ByteMaker& make, Fi
       written += static_cast<off_t>(done);
       return writeError == 0;
     };
-    if (make && (!make(put, &why) || writeError != 0)) {
+    if (!make(put, &why) || writeError != 0) {
       if (writeError != 0) return fail(writeError);
       Discard(file);
       return false;
@@ -1156,11 +1164,10 @@ ByteMaker PutsOf(std::string_view bytes) {
 
 // A save through a temporary file: WriteTemporary, then Publish; false with the reason.
 bool SaveThroughTemporary(const std::filesystem::path& path, const ByteMaker& make, FileDurability durability,
-                          std::string* error, std::optional<std::filesystem::perms> mode = std::nullopt,
-                          const FileFiller& fill = nullptr) {
+                          std::string* error, std::optional<std::filesystem::perms> mode = std::nullopt) {
   StagedFile file;
   std::string why;
-  if (WriteTemporary(path, make, durability, file, why, mode, fill) && Publish(file, why)) return true;
+  if (WriteTemporary(path, make, durability, file, why, mode) && Publish(file, why)) return true;
   if (error) *error = why;
   return false;
 }
@@ -1182,21 +1189,11 @@ bool StagedFiles::Write(const std::filesystem::path& path, std::string_view byte
   return false;
 }
 
-void StagedFiles::Remove(const std::filesystem::path& path) {
-  files_.emplace_back();
-  files_.back().target = path;
-}
-
 bool StagedFiles::Commit(std::string* error) {
   bool all = true;
   for (StagedFile& file : files_) {
     std::string why;
-    if (file.fd >= 0) {
-      all = Publish(file, why);
-    } else if (!file.target.empty() && FileNaming().unlink(file.target.c_str()) != 0 && errno != ENOENT) {
-      all = false;
-      why = std::strerror(errno);
-    }
+    all = Publish(file, why);
     if (!all) {
       if (error) *error = file.target.string() + ": " + why;
       break;
@@ -1221,11 +1218,6 @@ bool WriteFileAtomically(const std::filesystem::path& path, const ByteSource& ne
 bool WriteFileAtomically(const std::filesystem::path& path, const ByteMaker& make, std::string* error,
                          FileDurability durability) {
   return SaveThroughTemporary(path, make, durability, error);
-}
-
-bool FillFileAtomically(const std::filesystem::path& path, const FileFiller& fill, std::string* error,
-                        FileDurability durability) {
-  return SaveThroughTemporary(path, nullptr, durability, error, std::nullopt, fill);
 }
 
 bool ReplaceFileAtomically(const std::filesystem::path& path, const ByteSource& next, std::filesystem::perms mode,

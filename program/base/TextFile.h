@@ -375,7 +375,10 @@ bool ParseNumber(std::string_view word, float& value);
 bool ParseInteger(std::string_view word, long long& value);
 
 // Writes bytes atomically: a temporary file of this writer's own beside the target (a name
-// no one can foresee, ".<name>.XXXXXX.montak-tmp"), then a rename over the target. On
+// no one can foresee, ".<name>.XXXXXX.montak-tmp"), then a rename over the target. Every byte
+// goes through a checked write of its own, so a file takes its name only when all of it was
+// written: a library that writes a file itself (and may not tell a failed write, as qpdf on
+// a full disk) makes its bytes in memory, which are saved here. On
 // failure the target is as it was and no temporary file stays (out of memory while the bytes
 // are made too: the reason says so); temporary files of the same
 // target that an interrupted save left are removed. A symbolic link stays a link: the file
@@ -401,39 +404,38 @@ using BytePut = std::function<bool(std::string_view)>;
 using ByteMaker = std::function<bool(const BytePut& put, std::string* why)>;
 bool WriteFileAtomically(const std::filesystem::path& path, const ByteMaker& make, std::string* error = nullptr,
                          FileDurability durability = FileDurability::kSynced);
-// The same with the bytes written by fill, which gets the temporary file's name (a library
-// that writes only to a named file); false from fill, with its reason in why, fails the save.
-using FileFiller = std::function<bool(const std::filesystem::path& temporary, std::string* why)>;
-bool FillFileAtomically(const std::filesystem::path& path, const FileFiller& fill, std::string* error = nullptr,
-                        FileDurability durability = FileDurability::kSynced);
 // The same save for a file that the name itself is to be, with the given mode (the
 // installer's copies): a symbolic link at the name is replaced by the file, never followed,
 // and the mode is mode whatever the name held before. Synced.
 bool ReplaceFileAtomically(const std::filesystem::path& path, const ByteSource& next, std::filesystem::perms mode,
                            std::string* error = nullptr);
 
-// The calls by which a written file takes its name (rename), lets go of its descriptor
-// (close) and by which a staged removal is done (unlink): the system's own; a test may put
-// in failing ones.
+// Removes the temporary files that interrupted saves (the program killed, the machine down)
+// left in folder of the files whose names of answers true for: only names of this writer's
+// own pattern, regular files of the user's own that no running save holds. (A save removes
+// those of its own target itself.)
+void RemoveLeftTemporariesOf(const std::filesystem::path& folder, const std::function<bool(std::string_view name)>& of);
+
+// The calls by which a written file takes its name (rename) and lets go of its descriptor
+// (close): the system's own; a test may put in failing ones.
 struct FileNamingCalls {
   int (*rename)(const char* from, const char* to);
   int (*close)(int fd);
-  int (*unlink)(const char* path);
 };
 FileNamingCalls& FileNaming();
 
 // One file of StagedFiles: its target and the temporary file that holds its bytes (open and
-// locked), or, without one, a target to be removed.
+// locked).
 struct StagedFile {
   std::filesystem::path target;
   std::filesystem::path temporary;
   int fd = -1;
 };
 
-// Files that take their names together, once the caller has all of them (the pictures of a
-// report after its page): each is written as WriteFileAtomically writes it, but keeps its
-// temporary name until Commit, so that until then every target stays as it was. What is not
-// committed is removed when the object goes.
+// Files that take their names together, once the caller has all of them (a report's pictures,
+// then its page): each is written as WriteFileAtomically writes it, but keeps its temporary
+// name until Commit, so that until then every target stays as it was. What is not committed
+// is removed when the object goes.
 class StagedFiles {
 public:
   StagedFiles() = default;
@@ -444,11 +446,9 @@ public:
   // False, with the reason in error, when the bytes could not be written (nothing stays).
   bool Write(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
              FileDurability durability = FileDurability::kSynced);
-  // The file at path goes at Commit (a file of an earlier run that this one did not make).
-  void Remove(const std::filesystem::path& path);
-  // Every file written takes its name and every one to be removed goes, in the order they
-  // were asked for, up to the first that fails: false, with its file and reason in error;
-  // the files after it are left as they were (their temporary files removed).
+  // Every file written takes its name, in the order they were written, up to the first that
+  // fails: false, with its file and reason in error; the files after it are left as they
+  // were (their temporary files removed).
   bool Commit(std::string* error = nullptr);
 
 private:

@@ -4,6 +4,7 @@
 // band encoded as soon as it is drawn: a picture of enhanced quality (four times the pixels of
 // one of normal quality, and more) takes no more memory than one of normal quality.
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <turbojpeg.h>
 
 #include <algorithm>
@@ -248,7 +249,7 @@ int PictureResolution(int kind, bool enhanced) {
 }
 
 bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced, StagedFiles* staged) {
-  const std::string path = ReportImagePathOf(Report.DocumentPath, kind == 0 ? 1 : 2, false);
+  const std::string path = ReportImagePathOf(Report.DocumentPath, kind == 0 ? 1 : 2, false, Report.PictureRun);
   int& height = kind == 0 ? Report.ImgHeight : Report.EndImgHeight;
   height = 0;
   if (path.empty()) {
@@ -271,15 +272,12 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced, StagedFiles* staged
     ShowWarning("The report picture " + path + " could not be drawn: there is not enough memory.");
   }
   CurrentDisplay = current;
-  // A picture not written now leaves no picture of an earlier run for the report to show
-  // (one written replaces it, keeping its permissions).
-  if (!written) {
-    if (staged) {
-      staged->Remove(path);
-    } else {
-      std::error_code ignored;
-      std::filesystem::remove(path, ignored);
-    }
+  // A picture not written now leaves no picture of an earlier run under its name for the
+  // report to show (one written replaces it, keeping its permissions). A staged picture has a
+  // name of its run's own, which no earlier picture has.
+  if (!written && !staged) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
   }
   return written;
 }
@@ -437,20 +435,60 @@ bool CMONTAKDoc::DrawReportPicture(int kind, bool enhanced, const std::string& p
   return written;
 }
 
+namespace {
+
+// The first run mark from 1 on that no picture of the document at documentPath has in the
+// report's folder (nor anything else under such a name).
+int FreePictureRun(const std::string& documentPath) {
+  const auto taken = [&](int run, int picture) {
+    struct stat st {};
+    return ::lstat(ReportImagePathOf(documentPath, picture, false, run).c_str(), &st) == 0;
+  };
+  int run = 1;
+  while (taken(run, 1) || taken(run, 2)) ++run;
+  return run;
+}
+
+// Removes the pictures of the document at documentPath of every run but keep (those of the
+// page before, of a run that ended before its page took its name, of the names without a
+// mark), with what an interrupted write of one of them left.
+void RemoveOtherPictureRuns(const std::string& documentPath, int keep) {
+  std::filesystem::path folder = std::filesystem::path(documentPath).parent_path();
+  if (folder.empty()) folder = ".";
+  const auto other = [&](std::string_view name) {
+    const int run = ReportPictureRunOf(documentPath, name);
+    return run >= 0 && run != keep;
+  };
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code ignored;
+    if (other(it->path().filename().string()) && !it->is_directory(ignored))
+      std::filesystem::remove(it->path(), ignored);
+  }
+  RemoveLeftTemporariesOf(folder, other);
+}
+
+}  // namespace
+
 bool CMONTAKDoc::WriteReportFiles(const std::string& path, bool* allPictures) {
-  // The pictures and the page take their names together once all are written, the page
-  // last; a picture the page does not name goes, so that the folder holds the page with the
-  // pictures of its own run and no others.
+  // The pictures take names of this run's own, which no file in the folder has, so that
+  // writing them changes nothing the page on the disk shows; the page's rename is the one
+  // moment the report changes: before it the old page with its own pictures, after it the new
+  // page with the new ones. The pictures of the other runs go after it.
   StagedFiles files;
   if (allPictures) *allPictures = false;
-  try {
-    bool made = true;
+  Report.PictureRun = FreePictureRun(Report.DocumentPath);
+  // The pictures of this run that may have their names: named by no page when the run fails.
+  auto removeThisRun = [this] {
     for (int picture : {1, 2}) {
-      if (Report.UsesPicture(picture))
-        made = RenderDrawingImage(picture - 1, Report.EnhQual, &files) && made;
-      else
-        files.Remove(ReportImagePathOf(Report.DocumentPath, picture, false));
+      std::error_code ignored;
+      std::filesystem::remove(ReportImagePathOf(Report.DocumentPath, picture, false, Report.PictureRun), ignored);
     }
+  };
+  bool made = true;
+  try {
+    for (int picture : {1, 2})
+      if (Report.UsesPicture(picture)) made = RenderDrawingImage(picture - 1, Report.EnhQual, &files) && made;
     Report.WriteProtocol();
     std::string error;
     if (!files.Write(path, ReportFileBytes(Report.Buffer), &error, FileDurability::kRegenerated)) {
@@ -458,16 +496,21 @@ bool CMONTAKDoc::WriteReportFiles(const std::string& path, bool* allPictures) {
       return false;  // nothing has changed: the old page keeps its old pictures
     }
     if (!files.Commit(&error)) {
-      // Pictures of this run may stand beside the old page already: it goes as well.
-      std::error_code ignored;
-      if (!std::filesystem::is_directory(path, ignored)) std::filesystem::remove(path, ignored);
+      removeThisRun();
       ShowWarning(error);
       return false;
     }
-    if (allPictures) *allPictures = made;
-    return true;
   } catch (const std::bad_alloc&) {
+    removeThisRun();
     ShowWarning(path + ": the report was not written: there is not enough memory.");
     return false;
   }
+  // The page has its name: the run is done. Pictures of other runs that cannot be removed now
+  // go with the next run.
+  try {
+    RemoveOtherPictureRuns(Report.DocumentPath, Report.PictureRun);
+  } catch (const std::bad_alloc&) {
+  }
+  if (allPictures) *allPictures = made;
+  return true;
 }

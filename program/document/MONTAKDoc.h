@@ -310,7 +310,8 @@ public:
   // ShearPlanTxt, the other two hidden; another kind, or a missing layer, changes nothing.
   // Returns the ShearPlanTxt layer.
   const Layer* SelectTextLayerSet(int kind);
-  // Draws the picture of kind 0 (system drawing, picture 1 beside Report.DocumentPath), 1
+  // Draws the picture of kind 0 (system drawing, picture 1 beside Report.DocumentPath, named
+  // for the run Report.PictureRun), 1
   // (shear reinforcement) or 2 (shear plan; both picture 2) without a window: the
   // drawing fitted into 1000 × 750 pixels, magnified k times (PictureResolution), with the
   // texts in the report language, the kind's display preset and text layers; cropped to
@@ -319,17 +320,19 @@ public:
   // height / width. The language and the current display switches are put back; the text
   // layers stay as the kind set them. An empty drawing writes no picture (height 0), an
   // older picture of the kind is removed, and a failed drawing (cairo's context in its error
-  // state, out of memory), encoding or write is reported. With staged, the picture (or the
-  // removal) waits there for its Commit. True when the picture was written.
+  // state, out of memory), encoding or write is reported. With staged, the picture waits
+  // there for its Commit (and no older picture is removed). True when the picture was written.
   bool RenderDrawingImage(int kind, bool enhanced, StagedFiles* staged = nullptr);
   // The files of a report run: the pictures the page names (Protocol::UsesPicture: the
-  // system picture, the shear picture) drawn anew in the report's EnhQual, then the page
-  // (WriteProtocol) at path; a picture the page does not name is removed. All take their
-  // names together once all are written, the page last, so that the folder holds the old
-  // page with its old pictures, or the new page with its new ones, or (after a failure
-  // while they took their names) no page. False, with a warning, when the new page is not
-  // there. allPictures, when given, tells whether every picture the page names was drawn (one
-  // not drawn leaves the page without it, and was said).
+  // system picture, the shear picture) drawn anew in the report's EnhQual under names of the
+  // run's own (Report.PictureRun: a run mark that no file beside the document has), then the
+  // page (WriteProtocol) at path. All take their names together once all are written, the
+  // page last; then the pictures of every other run (the old page's, those a failed or killed
+  // run left) are removed. So the folder holds the old page with its old pictures until the
+  // new page takes its name, and the new page with its new ones after it. False, with a
+  // warning, when the new page is not there (the old report is as it was, and no picture of
+  // this run stays). allPictures, when given, tells whether every picture the page names was
+  // drawn (one not drawn leaves the page without it, and was said).
   bool WriteReportFiles(const std::string& path, bool* allPictures = nullptr);
 
   // A drawn value clicked in the drawing (view setting DirectInput): object is what the

@@ -142,9 +142,14 @@ bool PutJpegPictures(const std::filesystem::path& input, const std::filesystem::
   }
   for (std::size_t k = 0; k < found.size(); ++k)
     if (!found[k]) return Fail(error, "The picture " + pictures[k].string() + " was not printed.");
-  if ((qpdf->InitWrite(data, output.c_str()) & QPDF_ERRORS) == 0) {
+  // qpdf makes the file in memory; its bytes take the output's name once every one is on the disk.
+  std::string why;
+  if ((qpdf->InitWriteMemory(data) & QPDF_ERRORS) == 0) {
     qpdf->SetStreamDataMode(data, qpdf_s_preserve);
-    if ((qpdf->Write(data) & QPDF_ERRORS) == 0) return true;
+    if ((qpdf->Write(data) & QPDF_ERRORS) == 0) {
+      const std::string_view pdf(reinterpret_cast<const char*>(qpdf->Buffer(data)), qpdf->BufferLength(data));
+      if (WriteFileAtomically(output, pdf, &why, FileDurability::kRegenerated)) return true;
+    }
   }
-  return Fail(error, "The file " + output.string() + " could not be written: " + document.LastError());
+  return Fail(error, "The file " + output.string() + " could not be written: " + (why.empty() ? document.LastError() : why));
 }

@@ -26,7 +26,9 @@ struct JpegSize {
 bool ReadJpegSize(const std::string& bytes, JpegSize* size);
 
 // Writes to output the PDF file input with each image that is stand-in k replaced by the JPEG
-// file pictures[k] as it is. False, with the reason in error, when a file cannot be read or is
-// no JPEG picture, a stand-in is not in input, or input cannot be read or output written.
+// file pictures[k] as it is; output is written whole or not at all (WriteFileAtomically,
+// without waiting for the disk: the PDF is the report's, made anew by each print), and may be
+// input. False, with the reason in error, when a file cannot be read or is no JPEG picture, a
+// stand-in is not in input, or input cannot be read or output written (output then is as it was).
 bool PutJpegPictures(const std::filesystem::path& input, const std::filesystem::path& output,
                      const std::vector<std::filesystem::path>& pictures, std::string* error);

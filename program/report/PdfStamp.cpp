@@ -11,6 +11,7 @@
 #include <charconv>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -179,26 +180,34 @@ private:
   std::filesystem::path path_;
 };
 
+// qpdf's words, and the bytes of its output, gathered; not 0 (a failed write for qpdf) when
+// there is no memory for them.
 int AppendMessage(const char* data, std::size_t length, void* text) {
-  static_cast<std::string*>(text)->append(data, length);
-  return 0;
+  try {
+    static_cast<std::string*>(text)->append(data, length);
+    return 0;
+  } catch (const std::bad_alloc&) {
+    return 1;
+  }
 }
 
-// qpdf lays the pages of under below the pages of over, one on one, into output; the streams
+// qpdf lays the pages of under below the pages of over, one on one, into pdf; the streams
 // of under are written as they are (neither decoded nor compressed again), the document
 // information is over's. False, with qpdf's own words in why, when it fails.
 bool UnderlayPages(const QpdfFunctions& qpdf, const std::filesystem::path& over, const std::filesystem::path& under,
-                   const std::filesystem::path& output, std::string* why) {
+                   std::string* pdf, std::string* why) {
   std::string messages;
   qpdflogger_handle logger = qpdf.LoggerCreate();
   qpdf.LoggerSetInfo(logger, qpdf_log_dest_discard, nullptr, nullptr);
   qpdf.LoggerSetWarn(logger, qpdf_log_dest_custom, AppendMessage, &messages);
   qpdf.LoggerSetError(logger, qpdf_log_dest_custom, AppendMessage, &messages);
+  // The output "-" goes where the logger saves: into pdf.
+  qpdf.LoggerSetSave(logger, qpdf_log_dest_custom, AppendMessage, pdf, 0);
   qpdfjob_handle job = qpdf.JobInit();
   qpdf.JobSetLogger(job, logger);
-  const std::string overPath = over.string(), underPath = under.string(), outputPath = output.string();
-  const char* const arguments[] = {"qpdf",           overPath.c_str(),      "--underlay", underPath.c_str(), "--",
-                                   "--stream-data=preserve", outputPath.c_str(), nullptr};
+  const std::string overPath = over.string(), underPath = under.string();
+  const char* const arguments[] = {"qpdf", overPath.c_str(), "--underlay", underPath.c_str(), "--",
+                                   "--stream-data=preserve", "-", nullptr};
   int result = qpdf.JobInitializeFromArgv(job, arguments);
   if (result == qpdf_exit_success) result = qpdf.JobRun(job);
   qpdf.JobCleanup(&job);
@@ -267,21 +276,16 @@ bool StampHeaderFooter(const std::filesystem::path& input, const std::filesystem
   const std::string stamp = StampPages(sizes, setup, &why);
   if (stamp.empty()) return Fail(error, why);
   // The stamp's pages, with its document information, get the printed pages laid under them;
-  // the printed pages' streams, pictures above all, are copied as they are. qpdf writes the
-  // output's new file itself, which then takes the output's name.
+  // the printed pages' streams, pictures above all, are copied as they are. qpdf makes the
+  // new file in memory; its bytes take the output's name once every one is on the disk.
   const TemporaryFile stampFile;
   if (!stampFile) return Fail(error, "No temporary file could be made for the PDF.");
   if (!WriteFileAtomically(stampFile.Path(), stamp, &why, FileDurability::kRegenerated))
     return Fail(error, "The file " + stampFile.Path().string() + " could not be written: " + why);
-  bool stamped = true;
-  const bool written = FillFileAtomically(
-      output,
-      [&](const std::filesystem::path& temporary, std::string* qpdfWhy) {
-        stamped = UnderlayPages(*qpdf, stampFile.Path(), input, temporary, qpdfWhy);
-        return stamped;
-      },
-      &why);
-  if (!stamped) return Fail(error, "The file " + input.string() + " could not be stamped: " + why);
-  if (!written) return Fail(error, "The file " + output.string() + " could not be written: " + why);
+  std::string pdf;
+  if (!UnderlayPages(*qpdf, stampFile.Path(), input, &pdf, &why))
+    return Fail(error, "The file " + input.string() + " could not be stamped: " + why);
+  if (!WriteFileAtomically(output, pdf, &why))
+    return Fail(error, "The file " + output.string() + " could not be written: " + why);
   return true;
 }

@@ -87,6 +87,9 @@ public:
   // a report of a document never saved takes): the drawing pictures beside it. Set by the
   // run; never stored.
   std::string DocumentPath;
+  // The run mark of the drawing pictures' names (ReportImagePathOf): 0 names them without
+  // one. Set by the run; never stored.
+  int PictureRun = 0;
   int THPos = kAlignNone;         // alignment of th cells
   int TDPos = kAlignNone;         // alignment of td cells
   bool Valid = true;

@@ -13,13 +13,16 @@ const QpdfFunctions* QpdfLibrary(std::string* error) {
            library.Find("qpdflogger_cleanup", f.LoggerCleanup, &why) &&
            library.Find("qpdflogger_set_info", f.LoggerSetInfo, &why) &&
            library.Find("qpdflogger_set_warn", f.LoggerSetWarn, &why) &&
-           library.Find("qpdflogger_set_error", f.LoggerSetError, &why) && library.Find("qpdf_init", f.Init, &why) &&
+           library.Find("qpdflogger_set_error", f.LoggerSetError, &why) &&
+           library.Find("qpdflogger_set_save", f.LoggerSetSave, &why) && library.Find("qpdf_init", f.Init, &why) &&
            library.Find("qpdf_cleanup", f.Cleanup, &why) &&
            library.Find("qpdf_silence_errors", f.SilenceErrors, &why) &&
            library.Find("qpdf_set_suppress_warnings", f.SuppressWarnings, &why) &&
            library.Find("qpdf_get_error", f.GetError, &why) &&
            library.Find("qpdf_get_error_full_text", f.ErrorText, &why) && library.Find("qpdf_read", f.Read, &why) &&
-           library.Find("qpdf_init_write", f.InitWrite, &why) &&
+           library.Find("qpdf_init_write_memory", f.InitWriteMemory, &why) &&
+           library.Find("qpdf_get_buffer_length", f.BufferLength, &why) &&
+           library.Find("qpdf_get_buffer", f.Buffer, &why) &&
            library.Find("qpdf_set_stream_data_mode", f.SetStreamDataMode, &why) &&
            library.Find("qpdf_write", f.Write, &why) && library.Find("qpdf_get_trailer", f.GetTrailer, &why) &&
            library.Find("qpdf_get_object_by_id", f.GetObjectById, &why) &&

@@ -2,7 +2,9 @@
 // The functions of qpdf's job interface that lay the header and footer pages under or over
 // the report's printed pages without decoding their pictures (report/PdfStamp.h), and those
 // of its object interface that put the report's JPEG pictures into the printed pages as
-// their files are (report/PdfPictures.h). The
+// their files are (report/PdfPictures.h). qpdf writes its files into memory only: it does
+// not tell every failed write of a file of its own (a full disk gives a cut file and
+// success), so the program writes the bytes itself (WriteFileAtomically). The
 // program opens libqpdf when it first stamps a PDF (base/RuntimeLibrary.h), not at its
 // start: it links only the headers.
 #include <qpdf/qpdf-c.h>
@@ -22,6 +24,7 @@ struct QpdfFunctions {
   decltype(&qpdflogger_set_info) LoggerSetInfo = nullptr;
   decltype(&qpdflogger_set_warn) LoggerSetWarn = nullptr;
   decltype(&qpdflogger_set_error) LoggerSetError = nullptr;
+  decltype(&qpdflogger_set_save) LoggerSetSave = nullptr;
   decltype(&qpdf_init) Init = nullptr;
   decltype(&qpdf_cleanup) Cleanup = nullptr;
   decltype(&qpdf_silence_errors) SilenceErrors = nullptr;
@@ -29,7 +32,9 @@ struct QpdfFunctions {
   decltype(&qpdf_get_error) GetError = nullptr;
   decltype(&qpdf_get_error_full_text) ErrorText = nullptr;
   decltype(&qpdf_read) Read = nullptr;
-  decltype(&qpdf_init_write) InitWrite = nullptr;
+  decltype(&qpdf_init_write_memory) InitWriteMemory = nullptr;
+  decltype(&qpdf_get_buffer_length) BufferLength = nullptr;
+  decltype(&qpdf_get_buffer) Buffer = nullptr;
   decltype(&qpdf_set_stream_data_mode) SetStreamDataMode = nullptr;
   decltype(&qpdf_write) Write = nullptr;
   decltype(&qpdf_get_trailer) GetTrailer = nullptr;

@@ -39,8 +39,8 @@ ReportContext MakeReportContext(const Protocol& writer) {
   c.LogoPath = app.Settings.GetReportLogoCopyPath(true);
   c.WordMode = app.Settings.IsBrowserWord() || writer.Browser == Protocol::kWord;
   c.OfficeMode = app.Settings.IsBrowserWriter() || writer.Browser == Protocol::kOfficeWriter;
-  c.Image1Path = ReportImagePathOf(writer.DocumentPath, 1, true);
-  c.Image2Path = ReportImagePathOf(writer.DocumentPath, 2, true);
+  c.Image1Path = ReportImagePathOf(writer.DocumentPath, 1, true, writer.PictureRun);
+  c.Image2Path = ReportImagePathOf(writer.DocumentPath, 2, true, writer.PictureRun);
   c.DesignCode = app.GetDesignSettings().DesignCode;
   c.GammaC = app.Factors.GammaC;
   c.CoverAllowance = app.Factors.Delta;

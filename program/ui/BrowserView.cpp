@@ -689,10 +689,7 @@ bool CBrowserView::PrintPageToPdf(const std::string& pdfPath, std::string* title
   }
   if (standIns.empty()) return true;
   // The JPEG pictures take their stand-ins' places.
-  return FillFileAtomically(
-      pdfPath,
-      [&](const std::filesystem::path& placed, std::string* why) { return PutJpegPictures(pdfPath, placed, standIns, why); },
-      error, FileDurability::kRegenerated);
+  return PutJpegPictures(pdfPath, pdfPath, standIns, error);
 }
 
 bool CBrowserView::PreparePrint(const WebPdfPage& page) {

@@ -148,6 +148,33 @@ TEST_F(AppSettingsTest, ReportFilesBesideTheDocument) {
   EXPECT_EQ(s.GetReportLogoCopyPath(true), "");
 }
 
+// A report run's pictures carry its mark before their endings; the names of the folder tell
+// which are the pictures of the document (of which run) and which are not, also beside the
+// pictures of documents whose names begin as this one's.
+TEST_F(AppSettingsTest, ReportPicturesOfARun) {
+  EXPECT_EQ(ReportImagePathOf("/p/Wall.mtk", 1, false, 2), "/p/Wall.r2.1.jpg");
+  EXPECT_EQ(ReportImagePathOf("/p/Wall.mtk", 2, true, 12), "./Wall.r12.2.jpg");
+  EXPECT_EQ(ReportImagePathOf("/p/Wall.mtk", 2, true, 0), "./Wall.2.jpg");
+  struct Case {
+    const char* name;
+    int run;
+  };
+  const Case cases[] = {
+      {"Wall.1.jpg", 0},       {"Wall.2.jpg", 0},          {"Wall.r1.1.jpg", 1},  {"Wall.r27.2.jpg", 27},
+      {"Wall.htm", -1},        {"Wall.logo.bmp", -1},      {"Wall.3.jpg", -1},    {"Wall.r0.1.jpg", -1},
+      {"Wall.r01.1.jpg", -1},  {"Wall.r-1.1.jpg", -1},     {"Wall.r.1.jpg", -1},  {"Wall.x1.1.jpg", -1},
+      {"Wall.r2.r1.1.jpg", -1},  // a run of "Wall.r2.mtk"
+      {"Wall A.r1.1.jpg", -1},   // of "Wall A.mtk"
+      {"Wal.r1.1.jpg", -1},      {"Wall.r99999999999.1.jpg", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReportPictureRunOf("/p/Wall.mtk", c.name), c.run);
+  }
+  EXPECT_EQ(ReportPictureRunOf("/p/Wall.r2.mtk", "Wall.r2.r1.1.jpg"), 1);
+  EXPECT_EQ(ReportPictureRunOf("/a.m", "a.1.jpg"), -1);
+}
+
 TEST_F(AppSettingsTest, CurrentDocumentFolderAndPagesBesideIt) {
   struct Case {
     const char* name;

@@ -3,15 +3,24 @@
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DocumentFixture.h"
 #include "FailingAllocation.h"
 #include "FailingFileNaming.h"
+#include "TestTimeLimit.h"
+#include "app/AppSettings.h"
 #include "cairo/CairoDevice.h"
 #include "app/TrimBitmap.h"
 #include "base/TextFile.h"
@@ -64,6 +73,26 @@ protected:
   }
   std::string Picture1() const { return theApp().Settings.GetReportImage1Path(false); }
   std::string Picture2() const { return theApp().Settings.GetReportImage2Path(false); }
+  // Picture n as the last report run named it.
+  std::string RunPicture(int n) const {
+    return ReportImagePathOf(doc->Report.DocumentPath, n, false, doc->Report.PictureRun);
+  }
+  // Every file of the report's folder (hidden ones too) by name, with its bytes.
+  std::map<std::string, std::string> FolderFiles() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+      std::string bytes;
+      EXPECT_TRUE(ReadFileBytes(entry.path(), bytes)) << entry.path();
+      files[entry.path().filename().string()] = bytes;
+    }
+    return files;
+  }
+  // The names and sizes of such files, for a message.
+  static std::string Listing(const std::map<std::string, std::string>& files) {
+    std::string listing;
+    for (const auto& [name, bytes] : files) listing += name + " (" + std::to_string(bytes.size()) + " bytes) ";
+    return listing;
+  }
 
   // The first dark row and column from the top and the left, and from the bottom and right.
   static std::array<int, 4> ContentBox(const Decoded& d) {
@@ -303,34 +332,94 @@ TEST_F(DrawingImageTest, AReportRunWhosePageFailsLeavesTheOldPictures) {
     EXPECT_TRUE(doc->WriteReportFiles(page));
     EXPECT_TRUE(warnings.warnings.empty());
   }
-  EXPECT_GT(Decode(Picture1()).width, 0);
-  EXPECT_GT(Decode(Picture2()).width, 0);
+  EXPECT_GT(Decode(RunPicture(1)).width, 0);
+  EXPECT_GT(Decode(RunPicture(2)).width, 0);
   EXPECT_TRUE(ReadFileBytes(page, bytes));
   EXPECT_EQ(bytes, ReportFileBytes(doc->Report.Buffer));
 }
 
-// A report run whose files could not all take their names leaves no page beside pictures
-// of another run: neither the new page (its rename failed, or a picture's did) nor the old
-// one; and no temporary file stays.
-TEST_F(DrawingImageTest, AReportRunThatFailsHalfwayLeavesNoPage) {
+// A report run whose files cannot all take their names (the rename of the first picture, of
+// the second, of the page fails) leaves the report of before whole: its page with its own
+// pictures, byte for byte, and nothing else (no picture of the failed run, no temporary
+// file); the warning names the file.
+TEST_F(DrawingImageTest, AReportRunThatFailsWhileItsFilesTakeTheirNamesKeepsTheOldReport) {
+  const TestTimeLimit limit(300);
   const std::string page = theApp().Settings.GetReportPath();
-  for (const char* failing : {".1.jpg", ".2.jpg", ".htm"}) {
-    SCOPED_TRACE(failing);
-    ASSERT_TRUE(WriteFileAtomically(Picture1(), "old picture 1"));
-    ASSERT_TRUE(WriteFileAtomically(Picture2(), "old picture 2"));
-    ASSERT_TRUE(WriteFileAtomically(page, "old page"));
+  ASSERT_TRUE(doc->WriteReportFiles(page));
+  const auto before = FolderFiles();
+  ASSERT_EQ(before.size(), 3u);  // the page and its two pictures
+  doc->Report.Language = kLanguageEnglish;  // the runs below draw other pictures
+  struct Case {
+    int rename;
+    const char* named;
+  };
+  for (const Case& c : {Case{1, ".1.jpg"}, Case{2, ".2.jpg"}, Case{3, ".htm"}}) {
+    SCOPED_TRACE(c.named);
     WarningCapture warnings;
     {
-      const FailingFileNaming failure(FailingFileNaming::kRename, failing);
+      const FailingFileNaming failure(c.rename);
       EXPECT_FALSE(doc->WriteReportFiles(page));
       EXPECT_EQ(FailingFileNaming::Failures(), 1);
     }
     ASSERT_EQ(warnings.warnings.size(), 1u);
-    EXPECT_NE(warnings.warnings[0].find(failing), std::string::npos) << warnings.warnings[0];
-    EXPECT_FALSE(std::filesystem::exists(page));
-    for (const auto& entry : std::filesystem::directory_iterator(folder_))
-      EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+    EXPECT_NE(warnings.warnings[0].find(c.named), std::string::npos) << warnings.warnings[0];
+    EXPECT_NE(warnings.warnings[0].find("Input/output error"), std::string::npos) << warnings.warnings[0];
+    const auto after = FolderFiles();
+    EXPECT_TRUE(after == before) << Listing(after) << "in place of " << Listing(before);
   }
+}
+
+// A report run killed before one of the renames of its files (each in turn) leaves the report
+// of before whole: its page with its own pictures as they were. The next run leaves its page
+// with its pictures and nothing else: what the killed runs left (their pictures, their
+// hidden temporary files) is gone.
+TEST_F(DrawingImageTest, AReportRunKilledWhileItsFilesTakeTheirNamesLeavesTheOldReport) {
+  const TestTimeLimit limit(300);
+  const std::string page = theApp().Settings.GetReportPath();
+  ASSERT_TRUE(doc->WriteReportFiles(page));
+  const auto before = FolderFiles();
+  ASSERT_EQ(before.size(), 3u);
+  doc->Report.Language = kLanguageEnglish;  // the runs below draw other pictures
+  static int killedAt = 0;
+  for (killedAt = 1; killedAt <= 3; ++killedAt) {
+    SCOPED_TRACE(killedAt);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      FileNaming().rename = [](const char* from, const char* to) {
+        static int renames = 0;
+        if (++renames == killedAt) ::raise(SIGKILL);
+        return ::rename(from, to);
+      };
+      doc->WriteReportFiles(page);
+      ::_exit(0);
+    }
+    int status = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > end) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        FAIL() << "the report run did not end";
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    const auto files = FolderFiles();
+    for (const auto& [name, bytes] : before) {
+      const auto file = files.find(name);
+      ASSERT_NE(file, files.end()) << name;
+      EXPECT_TRUE(file->second == bytes) << name;
+    }
+    EXPECT_GT(files.size(), before.size()) << Listing(files);  // the killed run's files
+  }
+  ASSERT_TRUE(doc->WriteReportFiles(page));
+  const auto files = FolderFiles();
+  ASSERT_EQ(files.size(), 3u) << Listing(files);
+  EXPECT_EQ(files.count(std::filesystem::path(page).filename().string()), 1u);
+  EXPECT_EQ(files.count(std::filesystem::path(RunPicture(1)).filename().string()), 1u);
+  EXPECT_EQ(files.count(std::filesystem::path(RunPicture(2)).filename().string()), 1u);
+  EXPECT_EQ(files.at(std::filesystem::path(page).filename().string()), ReportFileBytes(doc->Report.Buffer));
 }
 
 // A picture whose close fails once it has its name is written: the run is done, with the
@@ -345,15 +434,15 @@ TEST_F(DrawingImageTest, ACloseThatFailsAfterTheRenameLeavesTheRunDone) {
     EXPECT_EQ(FailingFileNaming::Failures(), 1);
   }
   EXPECT_TRUE(warnings.warnings.empty()) << warnings.warnings.front();
-  EXPECT_GT(Decode(Picture1()).width, 0);
+  EXPECT_GT(Decode(RunPicture(1)).width, 0);
   std::string bytes;
   EXPECT_TRUE(ReadFileBytes(page, bytes));
   EXPECT_EQ(bytes, ReportFileBytes(doc->Report.Buffer));
 }
 
-// The folder holds exactly the pictures the new page names: one of an earlier report that
-// the page does not name (the shear picture of a joint that has no shear elements now, both
-// with the drawings switched off) is removed.
+// The folder holds exactly the pictures the new page names: those of an earlier report (of
+// names without a run mark here) are removed, also when the page names no picture (the shear
+// picture of a joint that has no shear elements now, both with the drawings switched off).
 TEST_F(DrawingImageTest, PicturesThePageDoesNotNameAreRemoved) {
   const std::string page = theApp().Settings.GetReportPath();
   struct Case {
@@ -379,17 +468,25 @@ TEST_F(DrawingImageTest, PicturesThePageDoesNotNameAreRemoved) {
     ASSERT_TRUE(WriteFileAtomically(Picture1(), "old picture 1"));
     ASSERT_TRUE(WriteFileAtomically(Picture2(), "old picture 2"));
     ASSERT_TRUE(run.WriteReportFiles(page));
-    EXPECT_EQ(std::filesystem::exists(Picture1()), c.picture1);
-    EXPECT_EQ(std::filesystem::exists(Picture2()), c.picture2);
+    EXPECT_FALSE(std::filesystem::exists(Picture1()));
+    EXPECT_FALSE(std::filesystem::exists(Picture2()));
+    const std::string picture1 = ReportImagePathOf(run.Report.DocumentPath, 1, false, run.Report.PictureRun);
+    const std::string picture2 = ReportImagePathOf(run.Report.DocumentPath, 2, false, run.Report.PictureRun);
+    EXPECT_EQ(std::filesystem::exists(picture1), c.picture1);
+    EXPECT_EQ(std::filesystem::exists(picture2), c.picture2);
     if (c.picture1) {
-      EXPECT_GT(Decode(Picture1()).width, 0);
+      EXPECT_GT(Decode(picture1).width, 0);
     }
     if (c.picture2) {
-      EXPECT_GT(Decode(Picture2()).width, 0);
+      EXPECT_GT(Decode(picture2).width, 0);
     }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1 + c.picture1 + c.picture2);
     // The page names what is there.
-    EXPECT_EQ(run.Report.Buffer.find("Wand.1.jpg") != std::string::npos, c.picture1);
-    EXPECT_EQ(run.Report.Buffer.find("Wand.2.jpg") != std::string::npos, c.picture2);
+    const auto names = [&](const std::string& picture) {
+      return run.Report.Buffer.find(std::filesystem::path(picture).filename().string()) != std::string::npos;
+    };
+    EXPECT_EQ(names(picture1), c.picture1);
+    EXPECT_EQ(names(picture2), c.picture2);
   }
 }
 

@@ -19,8 +19,11 @@
 
 #include "../ScopedEnv.h"
 #include "../ScratchFolder.h"
+#include "../SmallFileSystem.h"
 #include "../StoppedOffice.h"
+#include "../TestTimeLimit.h"
 #include "base/TextFile.h"
+#include "app/AppSettings.h"
 #include "app/OfficeWriter.h"
 #include "document/MONTAKDoc.h"
 #include "input/ImageHandlers.h"
@@ -119,6 +122,34 @@ TEST_F(ReportCurrentGui, TheReportWindowAndItsPdfFollowTheDocument) {
   EXPECT_TRUE(sink_.warnings.empty()) << sink_.warnings.front();
 }
 
+// The report's PDF asked for on a full disk: the user is told which file and why, and the PDF
+// of before stays whole in its place (never a file cut short).
+TEST_F(ReportCurrentGui, APdfOnAFullDiskLeavesThePdfOfBeforeAndSaysSo) {
+  const TestTimeLimit limit(300);
+  SmallFileSystem disk(folder_ / "disk", 8 << 20);
+  if (!disk.Mounted()) GTEST_SKIP() << disk.WhyNot();
+  const std::string pdf = (disk.Folder() / "Wall.pdf").string();
+  frame_->AskPdfPath = [pdf](const std::string&) { return pdf; };
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kResults));
+  ASSERT_NE(LoadedReportView(), nullptr);
+  SendCommand(*frame_, cmd::kExportPdf);
+  ASSERT_TRUE(sink_.warnings.empty()) << sink_.warnings.front();
+  std::string before;
+  ASSERT_TRUE(ReadFileBytes(pdf, before));
+  disk.Fill(before.size() / 2);
+  SendCommand(*frame_, cmd::kExportPdf);
+  ASSERT_EQ(sink_.warnings.size(), 1u);
+  EXPECT_NE(sink_.warnings[0].find(pdf), std::string::npos) << sink_.warnings[0];
+  EXPECT_NE(sink_.warnings[0].find("No space left on device"), std::string::npos) << sink_.warnings[0];
+  std::string after;
+  EXPECT_TRUE(ReadFileBytes(pdf, after));
+  EXPECT_TRUE(after == before) << after.size() << " bytes in place of " << before.size();
+  const std::string info = ToolOutput("pdfinfo '" + pdf + "' 2>&1");
+  EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
+  EXPECT_EQ(info.find("Error"), std::string::npos) << info;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.Folder()), {}), 2);  // and the filler
+}
+
 // The mean difference of two pictures' grey values (0 to 255); 255 when their sizes differ
 // or one did not load.
 double PictureDifference(const wxImage& a, const wxImage& b) {
@@ -139,16 +170,21 @@ TEST_F(ReportCurrentGui, TheDrawingFollowsTheReportLanguage) {
   doc_->Report.Language = kLanguageEnglish;
   ASSERT_TRUE(SendCommand(*frame_, cmd::kResults));
   ASSERT_NE(LoadedReportView(), nullptr);
-  const std::filesystem::path picture = folder_ / "mtktemp.1.jpg";
-  ASSERT_TRUE(std::filesystem::exists(picture));
-  wxImage english(picture.string(), wxBITMAP_TYPE_JPEG);
+  // Each run's drawing has a name of its own, the page names it.
+  const auto picture = [this] {
+    return ReportImagePathOf(doc_->Report.DocumentPath, 1, false, doc_->Report.PictureRun);
+  };
+  const std::string englishPicture = picture();
+  ASSERT_TRUE(std::filesystem::exists(englishPicture));
+  wxImage english(englishPicture, wxBITMAP_TYPE_JPEG);
   ASSERT_TRUE(english.IsOk());
 
   ASSERT_TRUE(SendCommand(*frame_, cmd::kReportGerman));
   CBrowserView* view = LoadedReportView();
   ASSERT_NE(view, nullptr);
-  wxImage german(picture.string(), wxBITMAP_TYPE_JPEG);
+  wxImage german(picture(), wxBITMAP_TYPE_JPEG);
   ASSERT_TRUE(german.IsOk());
+  EXPECT_FALSE(std::filesystem::exists(englishPicture));
   ASSERT_GT(PictureDifference(english, german), 0.5) << "the drawing's texts are the same in both languages";
   ASSERT_FALSE(PdfText().empty());
   // The PDF's pictures (pdfimages: the logo and the drawing, as PNG); the drawing is the

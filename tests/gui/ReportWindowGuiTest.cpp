@@ -26,6 +26,7 @@
 #include "document/MONTAKDoc.h"
 #include "model/Joint.h"
 #include "report/ReportFile.h"
+#include "app/AppSettings.h"
 #include "app/PrinterState.h"
 #include "base/TextFile.h"
 #include "ui/BrowserView.h"
@@ -128,7 +129,7 @@ TEST_F(ReportWindowGui, ReportCommandWritesTheFileAndOpensALoadedReportWindow) {
   const std::string bytes = FileBytes(ReportPath());
   ASSERT_GT(bytes.size(), 100u);
   EXPECT_EQ(bytes.substr(0, 2), std::string("\xFF\xFE"));
-  EXPECT_TRUE(std::filesystem::exists(folder_ / "mtktemp.1.jpg"));
+  EXPECT_TRUE(std::filesystem::exists(ReportImagePathOf(doc_->Report.DocumentPath, 1, false, doc_->Report.PictureRun)));
   // The logo lies beside the report as the drawing does, and the page names it so.
   EXPECT_TRUE(std::filesystem::exists(folder_ / "mtktemp.logo.bmp"));
   EXPECT_NE(bytes.find(ReportFileBytes("<img src=\"./mtktemp.logo.bmp\"").substr(2)), std::string::npos);
@@ -207,7 +208,7 @@ TEST_F(ReportWindowGui, ViewerCommandsUseTheirTargetOnceAndKeepTheStoredOne) {
   EXPECT_EQ(ReportWindows(), 0);
   // The viewers' runs draw the pictures the page names as every run does: a report never
   // shows a drawing of an earlier input.
-  EXPECT_TRUE(std::filesystem::exists(folder_ / "mtktemp.1.jpg"));
+  EXPECT_TRUE(std::filesystem::exists(ReportImagePathOf(doc_->Report.DocumentPath, 1, false, doc_->Report.PictureRun)));
 
   ASSERT_TRUE(SendCommand(*frame_, 32961));
   ASSERT_EQ(writerFiles_.size(), 1u);

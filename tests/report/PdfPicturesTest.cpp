@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "ScratchFolder.h"
+#include "SmallFileSystem.h"
+#include "TestTimeLimit.h"
 #include "report/PdfPictures.h"
 
 namespace {
@@ -132,6 +134,37 @@ TEST_F(PdfPicturesTest, APictureThatCannotBePutInIsAnError) {
     EXPECT_NE(error.find(c.named.string()), std::string::npos) << error;
     EXPECT_FALSE(std::filesystem::exists(output));
   }
+}
+
+// With the disk full while the PDF with its pictures is written, the PDF of before stays
+// whole (it is also the input: the print's own file), the failure names the file and the
+// reason, and no part of the new file stays.
+TEST_F(PdfPicturesTest, AFullDiskLeavesThePdfAsItWas) {
+  const TestTimeLimit limit(120);
+  SmallFileSystem disk(ScratchPath("disk"), 512 << 10);
+  if (!disk.Mounted()) GTEST_SKIP() << disk.WhyNot();
+  const std::filesystem::path printed = disk.Folder() / "printed.pdf";
+  WritePdf(printed, {StandIn(0, 50, 60, 300, 176), StandIn(1, 50, 400, 150, 88)});
+  const std::string before = ReadAll(printed);
+  const std::uintmax_t pictures = std::filesystem::file_size(first) + std::filesystem::file_size(second);
+  for (const std::uintmax_t leave : {std::uintmax_t{0}, std::uintmax_t{4096}, pictures / 2, pictures - 4096}) {
+    SCOPED_TRACE("room " + std::to_string(leave));
+    disk.Fill(leave);
+    std::string error;
+    EXPECT_FALSE(PutJpegPictures(printed, printed, {first, second}, &error));
+    EXPECT_NE(error.find(printed.string()), std::string::npos) << error;
+    EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+    const std::string after = ReadAll(printed);
+    EXPECT_TRUE(after == before) << after.size() << " bytes in place of " << before.size();
+    const std::string info = RunCommand("pdfinfo '" + printed.string() + "' 2>&1");
+    EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
+    EXPECT_EQ(info.find("Error"), std::string::npos) << info;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.Folder()), {}), 2);
+  }
+  disk.Fill(pictures + (128 << 10));
+  std::string error;
+  ASSERT_TRUE(PutJpegPictures(printed, printed, {first, second}, &error)) << error;
+  EXPECT_EQ(PdfImageRows(printed.string()).size(), 2u);
 }
 
 // The size of a JPEG picture from its frame header, and whether its bytes are whole.

@@ -15,10 +15,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "ScratchFolder.h"
+#include "SmallFileSystem.h"
+#include "TestTimeLimit.h"
 #include "app/BrowserPageSetup.h"
 #include "report/PdfStamp.h"
 
@@ -51,6 +54,23 @@ void WriteReportPdf(const std::filesystem::path& path, const std::vector<std::st
   pango_font_description_free(font);
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
+}
+
+// A PDF of one A4 page that holds a picture of noise of width × width pixels (3 bytes each,
+// which no compression makes smaller).
+void WriteNoisePdf(const std::filesystem::path& path, int width) {
+  cairo_surface_t* pixels = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, width);
+  std::mt19937 random(73);
+  unsigned char* data = cairo_image_surface_get_data(pixels);
+  for (int i = 0; i < cairo_image_surface_get_stride(pixels) * width; ++i) data[i] = static_cast<unsigned char>(random());
+  cairo_surface_mark_dirty(pixels);
+  cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), kA4Width, kA4Height);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_surface(cr, pixels, 72.0, 72.0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  cairo_surface_destroy(pixels);
 }
 
 // The value of one line of pdfinfo's answer ("Pages:  2" gives "2").
@@ -289,4 +309,37 @@ TEST_F(PdfStampTest, DocumentInformation) {
   EXPECT_EQ(info.find("Title:"), std::string::npos) << info;
   EXPECT_EQ(info.find("Author:"), std::string::npos) << info;
   EXPECT_EQ(InfoValue(info, "Creator"), "MONTAK") << info;
+}
+
+// With the disk full while the stamped PDF is written, the PDF of before stays whole and the
+// failure names the file and the reason: the new file is on the disk only when every byte of
+// it is (a file cut anywhere, from its first bytes to its last, is never published).
+TEST_F(PdfStampTest, AFullDiskLeavesTheOldPdf) {
+  const TestTimeLimit limit(120);
+  SmallFileSystem disk(ScratchPath("disk"), 1 << 20);
+  if (!disk.Mounted()) GTEST_SKIP() << disk.WhyNot();
+  const std::filesystem::path pdf = disk.Folder() / "Wall.pdf";
+  WriteReportPdf(input, {"The report of before"});
+  ASSERT_TRUE(StampHeaderFooter(input, pdf, StampSetup()));
+  const std::string before = ReadAll(pdf);
+  WriteNoisePdf(input, 300);  // some 270 kB
+  const std::uintmax_t size = std::filesystem::file_size(input);
+  for (const std::uintmax_t leave : {std::uintmax_t{0}, std::uintmax_t{4096}, size / 2, size - 8192}) {
+    SCOPED_TRACE("room " + std::to_string(leave));
+    disk.Fill(leave);
+    std::string error;
+    EXPECT_FALSE(StampHeaderFooter(input, pdf, StampSetup(), &error));
+    EXPECT_TRUE(Has(error, pdf.string()) && Has(error, "No space left on device")) << error;
+    const std::string after = ReadAll(pdf);
+    EXPECT_TRUE(after == before) << after.size() << " bytes in place of " << before.size();
+    EXPECT_EQ(InfoValue(RunCommand("pdfinfo '" + pdf.string() + "' 2>&1"), "Pages"), "1");
+    // Nothing but the filler beside it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.Folder()), {}), 2);
+  }
+  // With room, the new PDF takes the name.
+  disk.Fill(size + (256 << 10));
+  std::string error;
+  ASSERT_TRUE(StampHeaderFooter(input, pdf, StampSetup(), &error)) << error;
+  EXPECT_TRUE(Has(RunCommand("pdftotext -q '" + pdf.string() + "' -"), "Page 1/1"));
+  EXPECT_EQ(InfoValue(RunCommand("pdfinfo '" + pdf.string() + "' 2>&1"), "Pages"), "1");
 }
