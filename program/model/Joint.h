@@ -298,6 +298,8 @@ public:
   // An anchorage of the available length (m) with lbd as above: r = min(1, available / lbd);
   // a length below lb,min anchors nothing, r = 0 (DIN EN 1992-1-1/NA, 8.4.4 (1)).
   BondLengthTerms GetAnchorageTerms(const Montak& element, double alpha1, double alpha5, double available) const;
+  // The anchorage of wall–slab and wall–wall that vRd.h takes; none for the other systems.
+  virtual BondLengthTerms GetAnchorageTerms(const Montak* element) const { return {}; }
   virtual double GetAnchorageResistance(const Montak* element) const { return 0.0; }
   virtual double GetLapResistance(const Montak* element) const { return 0.0; }
   // The lap of the slab systems that the resistances take; none for the other systems.

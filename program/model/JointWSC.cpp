@@ -116,14 +116,13 @@ double CJointWSC::GetPartnerResistance(const Montak* element) const {
 }
 
 double CJointWSC::GetAnchorageResistance(const Montak* element) const {
-  const Material* concrete = GetConcrete();
-  const Material* steel = GetSteel();
-  if (!element || !concrete || !steel) return 0.0;
-  // vRd.h = coefficient · min(1, available anchorage / lbd) · fyd.red · as, lbd at least lb,min
-  const double lbd = GetRequiredAnchorageLength(*element, GetAlpha1(true, element), GetAlpha5());
-  if (!(lbd > 0.0)) return 0.0;
-  const double r = std::min(1.0, GetAvailableAnchorage(element) / lbd);
-  return GetAnchorageCoefficient() * r * GetBarForceResistance(element);
+  // vRd.h = coefficient · r · fyd.red · as, r of the anchorage (none below lb,min)
+  return GetAnchorageCoefficient() * GetAnchorageTerms(element).ratio * GetBarForceResistance(element);
+}
+
+BondLengthTerms CJointWSC::GetAnchorageTerms(const Montak* element) const {
+  if (!element || !GetConcrete() || !GetSteel()) return {};
+  return CJoint::GetAnchorageTerms(*element, GetAlpha1(true, element), GetAlpha5(), GetAvailableAnchorage(element));
 }
 
 BondLengthTerms CJointWSC::GetLapTerms(const Montak* element, LapMember member) const {

@@ -35,6 +35,7 @@ public:
   // max(vRd,c, vRd,c,min) of the element of the partner type.
   double GetPartnerResistance(const Montak* element) const override;
   double GetAnchorageResistance(const Montak* element) const override;  // vRd.h
+  BondLengthTerms GetAnchorageTerms(const Montak* element) const override;
   double GetLapResistance(const Montak* element) const override;        // vRd.ls
   // l0 with α1 (flag clear) in the bond condition of IsShallowSection; the available length
   // ls, or h for the lap in member 1.

@@ -77,13 +77,14 @@ double CJointWWA::GetMaxInterfaceResistance(const Montak* element, double /*fact
 }
 
 double CJointWWA::GetAnchorageResistance(const Montak* element) const {
-  const Material* concrete = GetConcrete();
-  const Material* steel = GetSteel();
-  if (!element || !concrete || !steel) return 0.0;
-  // vRdi with the steel term scaled by the available anchorage over lbd (at least lb,min)
-  const double lbd = GetRequiredAnchorageLength(*element, GetAlpha1(true, element), GetAlpha5());
-  if (!(lbd > 0.0)) return 0.0;
-  return GetInterfaceResistance(element, GetAvailableAnchorage(element) / lbd);
+  if (!element || !GetConcrete() || !GetSteel()) return 0.0;
+  // vRdi with the steel term scaled by r of the anchorage (none below lb,min)
+  return GetInterfaceResistance(element, GetAnchorageTerms(element).ratio);
+}
+
+BondLengthTerms CJointWWA::GetAnchorageTerms(const Montak* element) const {
+  if (!element || !GetConcrete() || !GetSteel()) return {};
+  return CJoint::GetAnchorageTerms(*element, GetAlpha1(true, element), GetAlpha5(), GetAvailableAnchorage(element));
 }
 
 double CJointWWA::GetLapResistance(const Montak* element) const {

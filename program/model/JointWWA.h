@@ -35,6 +35,7 @@ public:
   // vRdi.max = 0.5 ν fcd bi; the factor is not read.
   double GetMaxInterfaceResistance(const Montak* element, double factor) const override;
   double GetAnchorageResistance(const Montak* element) const override;  // vRd.h
+  BondLengthTerms GetAnchorageTerms(const Montak* element) const override;
   double GetLapResistance(const Montak* element) const override;        // vRd.ls
   // Share of the bars' strength that vRdi.max leaves usable, 0 to 1; the flag is not read.
   double GetRequiredRatioFactor(const Montak* element, bool flag) const override;

@@ -97,6 +97,16 @@ void WriteSecondLayerAndProvided(ReportStream& s, double as2, double f, double a
   s.Num(asProvided) << " cm\u00B2/m ";
 }
 
+// The lap of wall–wall as vRd.ls takes it: l0 at least l0,min in good bond, r = min(1, ls/l0).
+BondLengthTerms WallWallLap(const CJoint& j, const Montak* el) {
+  BondLengthTerms lap;
+  lap.required = j.GetLapLengthTerms(*el, j.GetAlpha1(false, el), true);
+  lap.available = j.GetAvailableLapLength(el);
+  const double l0 = lap.required.Taken();
+  lap.ratio = l0 > 0.0 ? std::min(1.0, lap.available / l0) : 1.0;
+  return lap;
+}
+
 }  // namespace
 
 void Protocol::OpenCheck(ReportStream& s, CheckHead head, unsigned groupText) const {
@@ -300,14 +310,8 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
   // The lengths the resistances take (at least lb,min and l0,min), so that red is theirs.
   const double alpha1 = j.GetAlpha1(true, el);
   const double alpha6 = el->GetLapFactor(j.GetType());
-  const LengthWithMinimum lbdTerms = j.GetAnchorageLengthTerms(*el, alpha1, j.GetAlpha5());
-  const LengthWithMinimum l0Terms = j.GetLapLengthTerms(*el, j.GetAlpha1(false, el), true);
-  const double lbd = lbdTerms.Taken();
-  const double lb = j.GetAvailableAnchorage(el);
-  const double l0 = l0Terms.Taken();
-  const double ls = j.GetAvailableLapLength(el);
-  const double redH = lbd > 0.0 ? std::min(1.0, lb / lbd) : 1.0;
-  const double redLs = l0 > 0.0 ? std::min(1.0, ls / l0) : 1.0;
+  const BondLengthTerms anchorage = j.GetAnchorageTerms(el);
+  const BondLengthTerms lap = WallWallLap(j, el);
   // The surface that governs case b: the rough one of the rows when vRdi.1 > vRdi.2.
   const bool firstGoverns = !caseB || vRdi1 > vRdi2;
   const InterfaceTerms terms1 = Terms(cAdh, mu, sigma, caseB ? rho1 : rho, fctd, fydRed);
@@ -339,7 +343,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
         s.Fixed(biOuter * 1000.0, 0) << " mm; " << kBr;
       }
     }
-    ElementDimensions(s, *el, ls, 0);
+    ElementDimensions(s, *el, lap.available, 0);
     s << "a<sub>s</sub>=";
     s.Num(2.0 * el->GetAs() * 10000.0) << " cm\u00B2/m; ";
     const auto surface = [&](const std::string& classText, double cValue, double muValue, double nuValue) {
@@ -421,16 +425,17 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
   });
   // The rest of the anchorage and the lap row after the start of their formula: the length
   // required and the one available, red, and the resistance over the governing width.
-  const auto lengthCheck = [&](const LengthWithMinimum& required, const char* minimum, const char* available,
-                               double availableLength, double red, const char* resistance, double value) {
+  const auto lengthCheck = [&](const BondLengthTerms& length, const char* minimum, const char* available,
+                               const char* resistance, double value) {
     s.Num(fydRed) << "/";
     s.Num(fbd) << ")=";
-    WriteLengthWithMinimum(s, required, minimum) << "; " << kBr << available;
-    s.Fixed(availableLength * 1000.0, 1) << " mm; " << c.Text(77) << " red =";
-    s.AtLeast(red, 3) << "; " << kBr << kB << resistance << kBEnd << "(";
+    WriteLengthWithMinimum(s, length.required, minimum) << "; " << kBr << available;
+    s.Fixed(length.available * 1000.0, 1) << " mm; ";
+    WriteBelowAnchorageMinimum(s, length) << c.Text(77) << " red =";
+    s.AtLeast(length.ratio, 3) << "; " << kBr << kB << resistance << kBEnd << "(";
     WriteTerms(s, governing);
     s << "\u2022";
-    s.AtLeast(red, 3) << ")\u2022";
+    s.AtLeast(length.ratio, 3) << ")\u2022";
     s.Num(governingWidth * 1000.0) << "=" << kB;
     s.Num(value) << kBEnd << " kN/m";
   };
@@ -440,7 +445,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
       << "<sub>1</sub>\u2022d<sub>s</sub>/4\u2022(f<sub>yd.red</sub>/f<sub>bd</sub>)=";
     s.Num(alpha1) << "\u2022";
     s.Num(el->ds * 1000.0) << "/" << "4" << " \u2022(";
-    lengthCheck(lbdTerms, kAnchorageMinimum, "l<sub>b</sub>=", lb, redH, "v<sub>Rd.h</sub>=", vRdH);
+    lengthCheck(anchorage, kAnchorageMinimum, "l<sub>b</sub>=", "v<sub>Rd.h</sub>=", vRdH);
   });
   // Row 4: lap
   LeftCellRow(s, [&]() {
@@ -448,7 +453,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
       << "<sub>6</sub>\u2022d<sub>s</sub>/4\u2022(f<sub>yd.red</sub>/f<sub>bd</sub>)=";
     s.Num(alpha6) << "\u2022";
     s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
-    lengthCheck(l0Terms, kLapMinimum, "l<sub>s</sub>=", ls, redLs, "v<sub>Rd.ls</sub>=", vRdLs);
+    lengthCheck(lap, kLapMinimum, "l<sub>s</sub>=", "v<sub>Rd.ls</sub>=", vRdLs);
   });
   // Row 5: result
   LeftCellRow(s, [&]() {
@@ -470,26 +475,19 @@ void Protocol::WriteWallWallCheckShort(const ReportContext& c) {
   const CJoint& j = *c.Joint;
   const Montak* const el = c.Element;
   // The lengths the resistances take (at least lb,min and l0,min), so that red is theirs.
-  const double alpha1 = j.GetAlpha1(true, el);
-  const LengthWithMinimum lbdTerms = j.GetAnchorageLengthTerms(*el, alpha1, j.GetAlpha5());
-  const LengthWithMinimum l0Terms = j.GetLapLengthTerms(*el, j.GetAlpha1(false, el), true);
-  const double lbd = lbdTerms.Taken();
-  const double lb = j.GetAvailableAnchorage(el);
-  const double l0 = l0Terms.Taken();
-  const double ls = j.GetAvailableLapLength(el);
-  const double redH = lbd > 0.0 ? std::min(1.0, lb / lbd) : 1.0;
-  const double redLs = l0 > 0.0 ? std::min(1.0, ls / l0) : 1.0;
+  const BondLengthTerms anchorage = j.GetAnchorageTerms(el);
+  const BondLengthTerms lap = WallWallLap(j, el);
   ReportStream s(c);
   // "l = … mm; l,available = … mm; red = …; v = … kN/m; ", a reduction of one written as the
   // whole number.
-  const auto lengths = [&s](const char* required, const LengthWithMinimum& requiredLength, const char* minimum,
-                            const char* available, double availableLength, double red, const char* resistance,
-                            double value) {
+  const auto lengths = [&s](const char* required, const BondLengthTerms& length, const char* minimum,
+                            const char* available, const char* resistance, double value) {
     s << required << " = ";
-    WriteLengthWithMinimum(s, requiredLength, minimum) << "; " << available << " = ";
-    s.Fixed(availableLength * 1000.0, 1) << " mm; " << "red" << " = ";
-    if (1.0 - red < 1e-9) s << "1";
-    else s.AtLeast(red, 3);
+    WriteLengthWithMinimum(s, length.required, minimum) << "; " << available << " = ";
+    s.Fixed(length.available * 1000.0, 1) << " mm; ";
+    WriteBelowAnchorageMinimum(s, length) << "red" << " = ";
+    if (1.0 - length.ratio < 1e-9) s << "1";
+    else s.AtLeast(length.ratio, 3);
     s << "; " << resistance << " = ";
     s.Num(value) << " kN/m; " << kBr;
   };
@@ -498,9 +496,9 @@ void Protocol::WriteWallWallCheckShort(const ReportContext& c) {
     s << "v<sub>Rdi</sub> = ";
     s.Num(j.GetInterfaceResistance(el, 1.0)) << " kN/m; " << kBr << "v<sub>Rdi.max</sub> = ";
     s.Num(j.GetMaxInterfaceResistance(el, 1.0)) << " kN/m; " << kBr;
-    lengths("l<sub>bd</sub>", lbdTerms, kAnchorageMinimum, "l<sub>b</sub>", lb, redH, "v<sub>Rd.h</sub>",
+    lengths("l<sub>bd</sub>", anchorage, kAnchorageMinimum, "l<sub>b</sub>", "v<sub>Rd.h</sub>",
             j.GetAnchorageResistance(el));
-    lengths("l<sub>0</sub>", l0Terms, kLapMinimum, "l<sub>s</sub>", ls, redLs, "v<sub>Rd.ls</sub>", j.GetLapResistance(el));
+    lengths("l<sub>0</sub>", lap, kLapMinimum, "l<sub>s</sub>", "v<sub>Rd.ls</sub>", j.GetLapResistance(el));
     s << kB << "v<sub>Rd</sub> = ";
     s.Num(j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement)) << " kN/m" << kBEnd;
   });

@@ -40,11 +40,7 @@ void WriteAnchorageReduction(ReportStream& s, const char* name, const BondLength
   const ReportContext& c = s.Context();
   s << name << "=";
   s.Fixed(anchorage.available * 1000.0, 1) << " mm; ";
-  if (anchorage.belowMinimum) {
-    s << "&lt; l<sub>b.min</sub> = ";
-    s.Fixed(anchorage.required.minimum * 1000.0, 1) << " mm; ";
-  }
-  s << c.Text(77) << " red =";
+  WriteBelowAnchorageMinimum(s, anchorage) << c.Text(77) << " red =";
   s.AtLeast(anchorage.ratio, 3) << "; " << kBr;
 }
 

@@ -21,8 +21,9 @@ namespace {
 
 // The values both forms print, taken once from the model.
 struct SlabValues {
-  double d, lbd, lb, l0, ls, redH, redLs, fydRed, fbd, alpha1, alpha5, alpha6, barForce, cotTheta;
-  LengthWithMinimum lbdTerms, l0Terms;
+  double d, l0, ls, redLs, fydRed, fbd, alpha1, alpha5, alpha6, barForce, cotTheta;
+  LengthWithMinimum l0Terms;
+  BondLengthTerms anchorage;  // vRd.h of c and e
 };
 
 SlabValues TakeSlabValues(const CJoint& j, const Montak* el, const Material& concrete, const Material& steel) {
@@ -34,13 +35,10 @@ SlabValues TakeSlabValues(const CJoint& j, const Montak* el, const Material& con
   v.alpha5 = j.GetAlpha5();
   v.alpha6 = el->GetLapFactor(j.GetType());
   // The lengths the resistances take (at least lb,min and l0,min), so that red is theirs.
-  v.lbdTerms = j.GetAnchorageLengthTerms(*el, v.alpha1, v.alpha5);
+  v.anchorage = j.GetAnchorageTerms(el);
   v.l0Terms = j.GetLapLengthTerms(*el, j.GetAlpha1(false, el), j.IsShallowSection());
-  v.lbd = v.lbdTerms.Taken();
-  v.lb = j.GetAvailableAnchorage(el);
   v.l0 = v.l0Terms.Taken();
   v.ls = j.GetAvailableLapLength(el);
-  v.redH = v.lbd > 0.0 ? std::min(1.0, v.lb / v.lbd) : 1.0;
   v.redLs = v.l0 > 0.0 ? std::min(1.0, v.ls / v.l0) : 1.0;
   v.barForce = j.GetBarForceResistance(el);
   v.cotTheta = GetCotThetaBars();
@@ -240,12 +238,14 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
       s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
       s.Num(v.fydRed) << "/";
       s.Num(v.fbd) << ") = ";
-      WriteLengthWithMinimum(s, v.lbdTerms, kAnchorageMinimum) << ";" << kBr << "l<sub>b</sub>=";
-      s.Fixed(v.lb * 1000.0, 1) << " mm; " << c.Text(77) << " red = min(1; l<sub>b</sub>/l<sub>bd</sub>) = ";
-      Reduction(s, v.redH, 4);
+      WriteLengthWithMinimum(s, v.anchorage.required, kAnchorageMinimum) << ";" << kBr << "l<sub>b</sub>=";
+      s.Fixed(v.anchorage.available * 1000.0, 1) << " mm; ";
+      WriteBelowAnchorageMinimum(s, v.anchorage) << c.Text(77) << " red = ";
+      if (!v.anchorage.belowMinimum) s << "min(1; l<sub>b</sub>/l<sub>bd</sub>) = ";
+      Reduction(s, v.anchorage.ratio, 4);
       s << "; " << kBr << kB << "v<sub>Rd.h</sub> = " << kBEnd;
       s.Num(vRdHMax) << "\u2022";
-      s.AtLeast(v.redH, 3) << " = " << kB;
+      s.AtLeast(v.anchorage.ratio, 3) << " = " << kB;
       s.Num(j.GetAnchorageResistance(el)) << " kN/m " << kBEnd;
     });
   }
@@ -325,8 +325,9 @@ void Protocol::WriteSlabCheckShort(const ReportContext& c) {
     const bool laps = IsSlabSlab(j.GetType());
     if (!laps) {
       s << "l<sub>bd</sub>=";
-      WriteLengthWithMinimum(s, v.lbdTerms, kAnchorageMinimum, -1) << "; l<sub>b</sub>=";
-      s.Num(v.lb * 1000.0) << " mm; " << "v<sub>Rd.h</sub> = ";
+      WriteLengthWithMinimum(s, v.anchorage.required, kAnchorageMinimum, -1) << "; l<sub>b</sub>=";
+      s.Num(v.anchorage.available * 1000.0) << " mm; ";
+      WriteBelowAnchorageMinimum(s, v.anchorage) << "v<sub>Rd.h</sub> = ";
       s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr;
     }
     const BondLengthTerms lap = j.GetLapTerms(el, LapMember::kSecond);

@@ -133,10 +133,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
   const double k = j.GetAnchorageCoefficient();
   const double vRdHMax = barForce * k;
   if (!IsSlabSlab(system)) {
-    const LengthWithMinimum lbdTerms = j.GetAnchorageLengthTerms(*el, alpha1, alpha5);
-    const double lbd = lbdTerms.Taken();
-    const double lb = j.GetAvailableAnchorage(el);
-    const double red = lbd > 0.0 ? std::min(1.0, lb / lbd) : 1.0;
+    const BondLengthTerms anchorage = j.GetAnchorageTerms(el);
     LeftCellRow(s, [&]() {
       s << kB << c.Text(75) << kColonBlank << kBEnd << kBr << "v<sub>Rd.h.max</sub> = " << "F<sub>Rd</sub>\u2022z/a<sub>l</sub>"
         << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>\u2022z/a<sub>l</sub>" << kBr << "v<sub>Rd.h.max</sub> = ";
@@ -151,11 +148,13 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
       s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
       s.Num(fydRed) << "/";
       s.Num(concrete.GetFbd(true)) << ")=";
-      WriteLengthWithMinimum(s, lbdTerms, kAnchorageMinimum) << "; " << kBr << "l<sub>b</sub>=";
-      s.Fixed(lb * 1000.0, 1) << " mm; " << c.Text(77) << " red = min(1; l<sub>b</sub>/l<sub>bd</sub>) = ";
-      s.AtLeast(red, 3) << "; " << kBr << kB << "v<sub>Rd.h</sub> = " << kBEnd;
+      WriteLengthWithMinimum(s, anchorage.required, kAnchorageMinimum) << "; " << kBr << "l<sub>b</sub>=";
+      s.Fixed(anchorage.available * 1000.0, 1) << " mm; ";
+      WriteBelowAnchorageMinimum(s, anchorage) << c.Text(77) << " red = ";
+      if (!anchorage.belowMinimum) s << "min(1; l<sub>b</sub>/l<sub>bd</sub>) = ";
+      s.AtLeast(anchorage.ratio, 3) << "; " << kBr << kB << "v<sub>Rd.h</sub> = " << kBEnd;
       s.Num(vRdHMax) << "\u2022";
-      s.AtLeast(red, 3) << "=" << kB;
+      s.AtLeast(anchorage.ratio, 3) << "=" << kB;
       s.Num(j.GetAnchorageResistance(el)) << " kN/m " << kBEnd;
     });
   }
@@ -211,7 +210,7 @@ void Protocol::WriteSlabShearCheckShort(const ReportContext& c) {
   if (!Document || !c.HasJointAndMaterials()) return;
   const CJoint& j = *c.Joint;
   const Montak* const el = c.Element;
-  const LengthWithMinimum lbd = j.GetAnchorageLengthTerms(*el, j.GetAlpha1(true, el), j.GetAlpha5());
+  const BondLengthTerms anchorage = j.GetAnchorageTerms(el);
   const LengthWithMinimum l0 = j.GetLapLengthTerms(*el, j.GetAlpha1(false, el), true);
   ReportStream s(c);
   OpenCheck(s, CheckHead::kShort, 95);
@@ -227,8 +226,9 @@ void Protocol::WriteSlabShearCheckShort(const ReportContext& c) {
       s.Num(j.GetShearReinfResistance(el, nullptr, false)) << " kN/m; " << kBr;
     }
     s << "l<sub>bd</sub>=";
-    WriteLengthWithMinimum(s, lbd, kAnchorageMinimum) << "; l<sub>b</sub>=";
-    s.Fixed(j.GetAvailableAnchorage(el) * 1000.0, 1) << " mm; " << "v<sub>Rd.h</sub> = ";
+    WriteLengthWithMinimum(s, anchorage.required, kAnchorageMinimum) << "; l<sub>b</sub>=";
+    s.Fixed(anchorage.available * 1000.0, 1) << " mm; ";
+    WriteBelowAnchorageMinimum(s, anchorage) << "v<sub>Rd.h</sub> = ";
     s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr << "l<sub>0</sub>=";
     WriteLengthWithMinimum(s, l0, kLapMinimum) << "; " << "l<sub>s</sub>=";
     s.Fixed(j.GetAvailableLapLength(el) * 1000.0, 1) << " mm; " << "v<sub>Rd.ls</sub> = ";

@@ -63,6 +63,16 @@ inline ReportStream& WriteLengthWithMinimum(ReportStream& s, const LengthWithMin
 inline constexpr const char* kLapMinimum = "l<sub>0.min</sub>";
 inline constexpr const char* kAnchorageMinimum = "l<sub>b.min</sub>";
 
+// After the available length of an anchorage below lb,min, which anchors nothing (red = 0):
+// "&lt; l<sub>b.min</sub> = 120.0 mm; "; nothing otherwise.
+inline ReportStream& WriteBelowAnchorageMinimum(ReportStream& s, const BondLengthTerms& anchorage) {
+  if (anchorage.belowMinimum) {
+    s << "&lt; " << kAnchorageMinimum << " = ";
+    s.Fixed(anchorage.required.minimum * 1000.0, 1) << " mm; ";
+  }
+  return s;
+}
+
 // Language texts of the shear-reinforcement lines: a member whose lever arm z is not above 0
 // cannot take shear reinforcement; a load at vRd,c or below needs none (EN 1992-1-1,
 // 6.2.1 (3)).

@@ -143,14 +143,15 @@ TEST_F(DesignRulesTest, SafeSideRulesOfEurocodeAndTheNationalAnnex) {
       // C50/60: fbd = 2.25·0.7·0.3·50^(2/3)/1.5 = 4.275208; code 11: α1 0.7, joint c: α5 2/3:
       // lbd = 0.002·347.826/4.275208·0.7·2/3 = 0.075935 < lb,min = max(0.3·0.7·0.002·434.783/
       // 4.275208 = 0.042713, 0.08) = 0.08. Without shear reinforcement the coefficient is 0.9:
-      // vRd.h = 0.9·min(1, h 0.07/0.08)·116.558 = 91.789 kN/m (96.703 with lbd 0.075935).
+      // h 0.07 < lb,min 0.08 is no anchorage (DIN EN 1992-1-1/NA, 8.4.4 (1)): vRd.h = 0 kN/m
+      // (0.9·0.07/0.08·116.558 = 91.789 credited pro rata, 96.703 with lbd 0.075935).
       {"vRd.h with the minimum anchorage length",
        [this] {
          UseConcrete("C50/60", 50.0);
          auto joint = WallSlab(0.07, 0.5);
          return joint->GetAnchorageResistance(&joint->Element);
        },
-       91.789, 0.001},
+       0.0, 0.001},
       // Corbel with shear reinforcement: VRd,cc = c·0.48·fck^⅓·(1 − 1.2 σcd/fcd)·z with c = 0.5
       // (NA (6.7bDE)), σcd 0. Box B 0.24, Ø10: d = 0.24 − 0.0125 − 0.005 = 0.2225, z = 0.9 d =
       // 0.20025: 0.5·0.48·20^0.3333333·0.20025·1000 = 130.455 kN/m (260.910 without c).

@@ -244,3 +244,33 @@ TEST_F(CJointWSCTest, CompleteJointsOfEverySlabSystem) {
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(joint->GetResistance(i, box, false), byIndex[i], kTol) << i;
   }
 }
+
+TEST_F(CJointWSCTest, CaseCCreditsNoAnchorageBelowItsMinimum) {
+  // Type 11, B 0.085, Ø12 at 0.15 in B2 0.2, ls 0.5: as = 0.012²·π/4/0.15 = 7.53982e-4,
+  // F = 7.53982e-4·347.826·1000 = 262.255; lbd = 0.003·347.826/2.32094·α1 0.7·α5 2/3 = 0.209810;
+  // lb,min = max(0.3·0.7·0.003·434.783/2.32094 = 0.118016, 10 ds = 0.12) = 0.12 (EN 1992-1-1,
+  // 8.4.4 (1)). Below lb,min the bars anchor nothing (DIN EN 1992-1-1/NA, 8.4.4 (1)).
+  struct Case {
+    const char* name;
+    double h, ratio, vRdh;
+  };
+  const Case cases[] = {
+      // h 0.15 ≥ 0.12: r = 0.15/0.209810 = 0.714932; vRd.h = 0.9·0.714932·262.255 = 168.745
+      {"h 150 mm", 0.15, 0.714932, 168.745},
+      // h 0.1 < 0.12: r = 0, vRd.h = 0 (pro rata it would be 0.9·0.1/0.209810·262.255 = 112.497)
+      {"h 100 mm, below lb,min", 0.1, 0.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Montak box = Box(11, 0.085, 0.012, c.h, 0.5);
+    auto joint = SlabJoint<CJointWSC>(box, 0.2);
+    const BondLengthTerms anchorage = joint.GetAnchorageTerms(&box);
+    EXPECT_NEAR(anchorage.required.minimum, 0.12, 1e-6);
+    EXPECT_EQ(anchorage.belowMinimum, c.ratio == 0.0);
+    EXPECT_NEAR(anchorage.ratio, c.ratio, 1e-6);
+    EXPECT_NEAR(joint.GetAnchorageResistance(&box), c.vRdh, kTol);
+    EXPECT_NEAR(joint.GetResistance(kResistanceAnchorage, &box, false), c.vRdh, kTol);
+    // vRd,c,min = 55.783 governs the shallow anchorage no longer
+    EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), std::min(c.vRdh, joint.GetVRdc(&box)), kTol);
+  }
+}

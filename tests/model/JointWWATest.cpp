@@ -230,3 +230,32 @@ TEST_F(CJointWWATest, CaseAAnchoredInTheWallWithAHookElement) {
   }
 }
 
+
+TEST_F(CJointWWATest, CaseACreditsNoAnchorageBelowItsMinimum) {
+  // The case-a box with Ø12 at 0.15: as = 7.53982e-4, ρ = 2·7.53982e-4/0.115 = 0.0131127; steel
+  // term ρ·fyd.red·1.2·μ 0.9 = 4.925827; c fctd = 0.5·0.876799 = 0.438400 (nx 0).
+  // lbd = 0.003·347.826/2.32094 = 0.449593 (α1 1.0, α5 1.0); lb,min = max(0.3·0.003·434.783/
+  // 2.32094 = 0.168597, 10 ds = 0.12) = 0.168597 (EN 1992-1-1, 8.4.4 (1)). Below lb,min the bars
+  // anchor nothing (DIN EN 1992-1-1/NA, 8.4.4 (1)), the interface keeps its cohesion.
+  struct Case {
+    const char* name;
+    double h, ratio, vRdh;
+  };
+  const Case cases[] = {
+      // h − t = 0.17 ≥ 0.168597: r = 0.17/0.449593 = 0.378120; (0.4384 + 4.925827·0.378120)·115 = 264.610
+      {"h 200 mm", 0.2, 0.378120, 264.610},
+      // h − t = 0.07 < 0.168597: r = 0; 0.4384·115 = 50.416 (pro rata: 0.07/0.449593 → 138.613)
+      {"h 100 mm, below lb,min", 0.1, 0.0, 50.416},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Montak box = MakeBox(26, "115-12-15", 0.115, 0.09, 0.03, 0.012, 0.15, c.h, 0.5);
+    CJointWWA joint = CaseAJoint(box);
+    const BondLengthTerms anchorage = joint.GetAnchorageTerms(&box);
+    EXPECT_NEAR(anchorage.required.minimum, 0.168597, 1e-6);
+    EXPECT_EQ(anchorage.belowMinimum, c.ratio == 0.0);
+    EXPECT_NEAR(anchorage.ratio, c.ratio, 1e-6);
+    EXPECT_NEAR(joint.GetAnchorageResistance(&box), c.vRdh, kTol);
+    EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), c.vRdh, kTol);
+  }
+}

@@ -784,4 +784,51 @@ TEST_F(ReportWriterTest, CorbelAnchorageBelowItsMinimumAnchorsNothing) {
   }
 }
 
+// Wall–slab c and wall–wall a with Ø12 bars at 150 mm in an element of h 100 mm (C20/25):
+// fbd = 2.32094, fyd = 434.783, fyd.red = 347.826 N/mm², as = 7.53982 cm²/m, F = 262.25 kN/m.
+// c (α1 0.7): lb,min = max(0.3·0.7·3·434.783/2.32094 = 118.0, 10 ds = 120) = 120 mm > lb = h
+// = 100 mm; a (α1 1.0): lb,min = max(0.3·3·434.783/2.32094 = 168.6, 120) = 168.6 mm > lb = h − t
+// = 70 mm. An anchorage below lb,min anchors nothing (DIN EN 1992-1-1/NA, 8.4.4 (1)): red = 0,
+// c: vRd.h = 0.9·262.25·0 = 0 (pro rata 0.9·262.25·100/209.8 = 112.50); a (bi 85 mm, ρ = 2·7.54/
+// 850 = 0.017741, steel term 0.017741·347.826·1.2·0.9 = 6.664): the interface keeps its
+// cohesion, vRd.h = (0.5·0.876799 + 6.664·0)·85 = 37.26 (pro rata 6.664·70/449.6 → 125.46).
+// The short form of c prints lb in the report's precision (2).
+TEST_F(ReportWriterTest, AnchorageBelowItsMinimumAnchorsNothing) {
+  struct Case {
+    const char* name;
+    JointSystemCode system;
+    double lb, lbMin, vRdh;
+  };
+  const Case cases[] = {
+      {"c", kWallSlabC, 100.0, 120.0, 0.0},
+      {"a", kWallWallA, 70.0, 168.6, 37.26},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<CJoint> joint = Joint(c.system);
+    joint->selds = joint->Element.ds = 0.012;
+    joint->sele = joint->Element.e = 0.15;
+    joint->Element.hist = 0.1;
+    const Montak* el = &joint->Element;
+    EXPECT_NEAR(joint->GetAnchorageResistance(el), c.vRdh, 0.005);
+    for (int form : {Protocol::kFullForm, Protocol::kShortForm}) {
+      SCOPED_TRACE(form);
+      report.ProtocolType = form;
+      const bool brief = form == Protocol::kShortForm;
+      const std::string page = Report(*joint);
+      const std::string below = std::string(brief && c.system == kWallWallA ? " = " : "=") +
+                                Fmt(c.lb, brief && c.system == kWallSlabC ? 2 : 1) + " mm; &lt; l<sub>b.min</sub> = " +
+                                Fmt(c.lbMin, 1) + " mm; ";
+      EXPECT_TRUE(Has(page, "l<sub>b</sub>" + below)) << page;
+      EXPECT_TRUE(Has(page, "v<sub>Rd.h</sub> = " + Fmt(c.vRdh, 2) + " kN/m") ||
+                  Has(page, "=<b>" + Fmt(c.vRdh, 2) + "</b> kN/m") || Has(page, " = <b>" + Fmt(c.vRdh, 2) + " kN/m"))
+          << page;
+      if (form == Protocol::kFullForm) {
+        EXPECT_TRUE(Has(page, "red = " + Fmt(0.0, 4) + "; ") || Has(page, "red =" + Fmt(0.0, 3) + "; ")) << page;
+        EXPECT_TRUE(Has(page, "\u2022" + Fmt(0.0, 3) + (c.system == kWallWallA ? ")\u2022" : " = <b>")));
+      }
+    }
+  }
+}
+
 }  // namespace
