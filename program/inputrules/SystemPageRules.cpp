@@ -110,15 +110,23 @@ void AfterMoment(CJoint& joint) {
   if (Shows(joint, kPageMomentElement)) joint.SelectElement(0, -1, -1);
 }
 
+// The lowest normal force the page takes: the minimum plus 0.001, but never above 0 where the
+// minimum is not above it (no normal force is always taken; an element that carries no
+// tension has its minimum at 0).
+double LowestPageNormalForce(const CJoint& joint) {
+  const double lowest = joint.GetLowestNormalForce(&joint.Element);
+  return lowest <= 0.0 ? std::min(0.0, lowest + kNormalForceMargin) : lowest + kNormalForceMargin;
+}
+
 // The normal force held to its limits: above the maximum it takes the maximum less 0.001,
-// below the minimum the minimum plus 0.001; the upper bound first. The minimum is the one
-// the joint's element holds at that force (nx.Ed.min rests on the resistances, which tension
+// below the minimum the page's lowest; the upper bound first. The minimum is the one the
+// joint's element holds at that force (nx.Ed.min rests on the resistances, which tension
 // lowers), so a value held to it is one the design takes.
 double HoldNormalForce(const CJoint& joint, double nx) {
   const double upper = joint.GetMaxNormalForce();
   const double lower = joint.GetLowestNormalForce(&joint.Element);
   if (nx > upper) return upper - kNormalForceMargin;
-  if (nx < lower) return lower + kNormalForceMargin;
+  if (nx < lower) return LowestPageNormalForce(joint);
   return nx;
 }
 
@@ -173,7 +181,7 @@ bool AtLimits(const CJoint& joint, double& lower, double& upper) {
   return corbel && MmLimits(corbel->GetMinAt(), corbel->GetMaxAt(), lower, upper);
 }
 bool NormalForceLimits(const CJoint& joint, double& lower, double& upper) {
-  lower = joint.GetLowestNormalForce(&joint.Element) + kNormalForceMargin;
+  lower = LowestPageNormalForce(joint);
   upper = joint.GetMaxNormalForce() - kNormalForceMargin;
   return true;
 }

@@ -277,11 +277,14 @@ TEST_F(SystemPageRulesTest, NormalForceStaysInsideItsLimits) {
   const double lower = joint.GetMinNormalForce(&joint.Element);
   ApplyPageEdit(joint, joints.Project.ShearFunction, kValueNx, upper + 100, 0);
   EXPECT_DOUBLE_EQ(joint.nx, upper - 0.001);
+  // Below the minimum the page's lowest: the minimum plus 0.001, but no normal force at all
+  // where the element carries no tension (minimum 0, the wall's cohesion lost under tension).
+  const double lowest = lower <= 0.0 ? std::min(0.0, lower + 0.001) : lower + 0.001;
   ApplyPageEdit(joint, joints.Project.ShearFunction, kValueNx, lower - 100, joint.nx);
-  EXPECT_DOUBLE_EQ(joint.nx, lower + 0.001);
+  EXPECT_DOUBLE_EQ(joint.nx, lowest);
   // The spin keeps the same bounds and does not move against its arrow.
   EXPECT_FALSE(ApplyPageSpin(joint, joints.Project.ShearFunction, kValueNx, false));
-  EXPECT_DOUBLE_EQ(joint.nx, lower + 0.001);
+  EXPECT_DOUBLE_EQ(joint.nx, lowest);
 }
 
 struct SpinCase {
