@@ -163,7 +163,9 @@ void LoadPage::Bind() {
 bool LoadPage::OnSetActive() {
   theApp().ShearPageActive = true;
   if (CMONTAKDoc* document = GetDocument()) {
-    document->ShowDrawingOfKind(1);
+    document->SavedDisplay = document->CurrentDisplay;
+    document->ApplyDisplayPreset(document->ShearPreset);
+    document->SelectTextLayerSet(1);
     if (GetSheet() && GetSheet()->GetOwner())
       if (CMONTAKView* view = GetSheet()->GetOwner()->GetActiveDrawingView()) view->OnZoomAll();
     FillPointList();

@@ -239,10 +239,7 @@ void SystemPageElements::SelectElement() {
   CMONTAKDoc* doc = Document();
   CJoint* j = Joint();
   if (!doc || !j || !JointSystemAt(SystemIndex())) return;
-  // Showing the page changes no element of the kind it runs that passes.
-  ElementChoiceInput in = ChoiceInput(*j);
-  in.keepOwnOfKind = true;
-  ShowChoice(doc->ChooseElement(in));
+  ShowChoice(doc->ChooseElement(ChoiceInput(*j)));
 }
 
 void SystemPageElements::ShowChoice(const ElementChoiceResult& run) {
