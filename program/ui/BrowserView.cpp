@@ -29,7 +29,6 @@
 #include "app/AppSettings.h"
 #include "app/MONTAK.h"
 #include "app/PaperCodes.h"
-#include "app/SavePath.h"
 #include "app/UpdateCheck.h"
 #include "base/Messages.h"
 #include "base/TextFile.h"
@@ -825,8 +824,7 @@ void CBrowserView::AskPdf() {
                      wxString::FromUTF8(proposed.filename().string()), "PDF (*.pdf)|*.pdf",
                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return;
-  const std::string pdf = WithExtensionAsked(dialog.GetPath().utf8_string(), ".pdf");
-  if (!pdf.empty()) PrintToPdf(pdf);
+  PrintToPdf(dialog.GetPath().utf8_string());
 }
 
 int CBrowserView::FindText(const std::string& text) {
