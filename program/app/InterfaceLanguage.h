@@ -11,9 +11,7 @@ char DecimalSeparatorOf(int language);
 void SetNumberLocale();
 // "." whatever the interface language, for texts made in the file form (version texts).
 void SetEnglishNumberLocale();
-// Two-letter code of an interface language: "en", "de", "hr"; empty for any other index.
-std::string LanguageCodeOf(int language);
-// The code of the interface language of the run (GuiLanguage).
+// Two-letter code of the interface language: "en", "de", "hr"; empty for any other index.
 std::string GetLanguageCode();
 
 // FormatNumber (base/NumberFormat.h) with the decimal separator of the interface language

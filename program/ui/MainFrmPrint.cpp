@@ -67,10 +67,7 @@ void CMainFrame::OnFilePrint(wxCommandEvent&) {
   CMONTAKView* view = GetActiveDrawingView();
   if (!document || !view || Printing) return;
   DrawingPrintout printout(document, view, PrintSteps(document, view));
-  if (!RunPrinter(printout)) return;
-  // The page the print dialog printed on (its orientation, paper and tray) is the
-  // document's page from now on.
-  if (GetActiveDoc() == document) TakePrinterPage(*document);
+  RunPrinter(printout);
 }
 
 void CMainFrame::OnFilePrintPreview(wxCommandEvent&) {

@@ -91,11 +91,7 @@ void CMainFrame::RunReportWith(int target) {
 void CMainFrame::RunReportIn(int language) {
   CMONTAKDoc* document = GetActiveDoc();
   if (!document) return;
-  // Save writes the report's language: another one is a change of the document.
-  if (document->Report.Language != language) {
-    document->Report.Language = language;
-    document->Report.SetModified(true);
-  }
+  document->Report.Language = language;
   // The report shown is run again in its own window; a window opens only when none shows one.
   reuseReportWindow_ = true;
   RunReport(true, true);

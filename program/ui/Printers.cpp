@@ -137,15 +137,6 @@ void DocumentPrinter::SetPaperSetup(const PaperSetup& setup) { document_.Layout.
 
 void DocumentPrinter::UpdatePrinterPaperMetrics() { document_.UpdatePrinterPaperMetrics(); }
 
-bool TakePrinterPage(CMONTAKDoc& document) {
-  const PaperSetup before = document.Layout.GetPaperSetup();
-  DocumentPrinter active(document);
-  theApp().CopyPrinterSettingsToDocument(&active);
-  if (document.Layout.GetPaperSetup() == before) return false;
-  document.SetModifiedFlag(true);
-  return true;
-}
-
 bool ShowPrintSetupDialog(wxWindow* parent, wxPrintData& data) {
   wxPageSetupDialogData setup(data);
   wxPageSetupDialog dialog(parent, &setup);
@@ -169,7 +160,7 @@ bool RunPrintSetup(wxWindow* parent, CMONTAKDoc* active, const PrintSetupDialog&
   SetApplicationPrintData(data);
   // GTK names no printer for the system default one: the user's printer stays then.
   if (!app.Printer->DeviceName.empty()) app.UserPrinter = app.Printer->DeviceName;
-  if (active) TakePrinterPage(*active);
+  app.CopyPrinterSettingsToDocument(document.get());
   return true;
 }
 
