@@ -21,8 +21,7 @@ namespace {
 
 // The values both forms print, taken once from the model.
 struct SlabValues {
-  double d, l0, ls, redLs, fydRed, fbd, alpha1, alpha5, alpha6, barForce, cotTheta;
-  LengthWithMinimum l0Terms;
+  double d, ls, fydRed, fbd, alpha1, alpha5, alpha6, barForce, cotTheta;
   BondLengthTerms anchorage;  // vRd.h of c and e
 };
 
@@ -34,12 +33,9 @@ SlabValues TakeSlabValues(const CJoint& j, const Montak* el, const Material& con
   v.alpha1 = j.GetAlpha1(true, el);
   v.alpha5 = j.GetAlpha5();
   v.alpha6 = el->GetLapFactor(j.GetType());
-  // The lengths the resistances take (at least lb,min and l0,min), so that red is theirs.
+  // The anchorage the resistance takes (lbd at least lb,min), so that red is its own.
   v.anchorage = j.GetAnchorageTerms(el);
-  v.l0Terms = j.GetLapLengthTerms(*el, j.GetAlpha1(false, el), j.IsShallowSection());
-  v.l0 = v.l0Terms.Taken();
   v.ls = j.GetAvailableLapLength(el);
-  v.redLs = v.l0 > 0.0 ? std::min(1.0, v.ls / v.l0) : 1.0;
   v.barForce = j.GetBarForceResistance(el);
   v.cotTheta = GetCotThetaBars();
   return v;
