@@ -12,14 +12,16 @@ void SetNumberLocale() { theApp().DecimalSeparator = DecimalSeparatorOf(theApp()
 
 void SetEnglishNumberLocale() { theApp().DecimalSeparator = '.'; }
 
-std::string GetLanguageCode() {
-  switch (theApp().GuiLanguage) {
+std::string LanguageCodeOf(int language) {
+  switch (language) {
     case kLanguageEnglish: return "en";
     case kLanguageGerman: return "de";
     case kLanguageCroatian: return "hr";
     default: return {};
   }
 }
+
+std::string GetLanguageCode() { return LanguageCodeOf(theApp().GuiLanguage); }
 
 std::string FormatNumber(double value, int decimals, bool keepBlank) {
   return FormatNumber(value, decimals, keepBlank, theApp().DecimalSeparator);

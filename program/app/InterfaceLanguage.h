@@ -11,7 +11,9 @@ char DecimalSeparatorOf(int language);
 void SetNumberLocale();
 // "." whatever the interface language, for texts made in the file form (version texts).
 void SetEnglishNumberLocale();
-// Two-letter code of the interface language: "en", "de", "hr"; empty for any other index.
+// Two-letter code of an interface language: "en", "de", "hr"; empty for any other index.
+std::string LanguageCodeOf(int language);
+// The code of the interface language of the run (GuiLanguage).
 std::string GetLanguageCode();
 
 // FormatNumber (base/NumberFormat.h) with the decimal separator of the interface language

@@ -15,6 +15,8 @@ struct PaperSetup {
   std::int16_t PaperSize = kPaperA4;
   std::int16_t PaperSource = kPaperSourceAuto;
 
+  bool operator==(const PaperSetup&) const = default;
+
   // Landscape, PaperSize and PaperSource, each followed by one blank.
   void WriteText(TextWriter& out) const;
   // The three in that order; a value that is not a number, a landscape flag other than

@@ -50,21 +50,30 @@ bool CScrollDockablePane::OnScrollBy(const wxSize& amount, bool doScroll) {
   return true;
 }
 
-void CScrollDockablePane::KeepWheelFromLists(wxWindow& content) {
+void PassWheelFromLists(wxWindow& content, const std::function<void(wxMouseEvent&)>& scroll, bool focusedKeeps) {
   for (wxWindow* child : content.GetChildren()) {
     if (dynamic_cast<wxChoice*>(child) || dynamic_cast<wxComboBox*>(child) || dynamic_cast<wxSpinButton*>(child)) {
-      child->Bind(wxEVT_MOUSEWHEEL, [this, child](wxMouseEvent& event) {
-        if (child->HasFocus()) {
+      child->Bind(wxEVT_MOUSEWHEEL, [scroll, child, focusedKeeps](wxMouseEvent& event) {
+        if (focusedKeeps && child->HasFocus()) {
           event.Skip();
           return;
         }
+        scroll(event);
+      });
+    }
+    PassWheelFromLists(*child, scroll, focusedKeeps);
+  }
+}
+
+void CScrollDockablePane::KeepWheelFromLists(wxWindow& content) {
+  PassWheelFromLists(
+      content,
+      [this](wxMouseEvent& event) {
         wxMouseEvent passed(event);
         passed.SetEventObject(this);
         GetEventHandler()->ProcessEvent(passed);
-      });
-    }
-    KeepWheelFromLists(*child);
-  }
+      },
+      true);
 }
 
 wxSize CScrollDockablePane::GetScrollBarSizes() {

@@ -2,6 +2,8 @@
 #include <wx/aui/framemanager.h>
 #include <wx/scrolwin.h>
 
+#include <functional>
+
 // A docking pane of the main frame that scrolls what it holds like a scroll view: a total,
 // page and line size in pixels, its own scroll bars, the mouse wheel. The input sheets and
 // the program's modeless dialogs dock beside the drawing in one.
@@ -53,3 +55,9 @@ private:
   wxSize page_{100, 100};
   wxSize line_{10, 10};
 };
+
+// The wheel over a list box or a spin button of content (at any depth) goes to scroll
+// instead of stepping the list's choice or the spin's value: the toolkit would change a value
+// the user only passed over while scrolling. With focusedKeeps a box that has the keyboard
+// focus keeps the wheel (the user is in it).
+void PassWheelFromLists(wxWindow& content, const std::function<void(wxMouseEvent&)>& scroll, bool focusedKeeps);

@@ -3,6 +3,7 @@
 #include <wx/image.h>
 #include <wx/utils.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -65,7 +66,13 @@ bool MontakWxApp::OnInit() {
     }
     theApp().HasMainWindow = true;
     host_.ShowHeldMessages();
-    if (stays) host_.KeepReportViewReady();
+    if (stays) {
+      host_.KeepReportViewReady();
+      // The end of the session sends TERM, and then, some seconds later, KILL: no question
+      // can wait for an answer. wx's handler only wakes the main loop, which then keeps a
+      // changed document for the next start and writes the settings (EndWithoutQuestion).
+      SetSignalHandler(SIGTERM, &MontakWxApp::OnTerminate);
+    }
     if (std::getenv("MONTAK_START_LOG")) Bind(wxEVT_IDLE, &MontakWxApp::LogFirstPaint, this);
     return true;
   }
@@ -78,6 +85,15 @@ bool MontakWxApp::OnInit() {
   theApp().ExitInstance();
   SetMessageSink(nullptr);
   return false;
+}
+
+void MontakWxApp::OnTerminate(int) {
+  auto* app = dynamic_cast<MontakWxApp*>(wxTheApp);
+  CMainFrame* frame = app ? app->host_.GetMainFrame() : nullptr;
+  if (frame && !frame->IsBeingDeleted())
+    frame->EndWithoutQuestion();
+  else if (app)
+    app->ExitMainLoop();
 }
 
 int MontakWxApp::OnRun() {

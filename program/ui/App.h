@@ -38,6 +38,8 @@ public:
 
 private:
   void LogFirstPaint(wxIdleEvent& event);
+  // TERM, called in the main loop (wx's signal handler wakes it).
+  static void OnTerminate(int signal);
 
   WxMessageSink messages_;
   int exitCode_ = 0;

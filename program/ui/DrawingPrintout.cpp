@@ -38,10 +38,8 @@ void DrawingPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int
 
 void DrawingPrintout::BeginSteps(CMONTAKDoc* document, CMONTAKView* view, const FrameSteps& steps) {
   if (view) view->OnBeginPrinting();
-  if (document) {
-    DocumentPrinter active(*document);
-    theApp().CopyPrinterSettingsToDocument(&active);
-  }
+  // The printer's page becomes the document's (a page it changes is a change of the document).
+  if (document) TakePrinterPage(*document);
   if (steps.Printing) steps.Printing(true);
   if (steps.HidePropertySheets) steps.HidePropertySheets();
   if (steps.RefreshDialogBar) steps.RefreshDialogBar();

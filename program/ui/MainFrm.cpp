@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "app/CommandStrings.h"
@@ -23,6 +25,7 @@
 #include "app/MONTAK.h"
 #include "base/Messages.h"
 #include "base/TextFile.h"
+#include "document/KeptDocument.h"
 #include "document/MONTAKDoc.h"
 #include "view/MONTAKView.h"
 #include "drawing/DrawObj.h"
@@ -90,6 +93,7 @@ CMainFrame::CMainFrame()
   SetUpUpdateCheck();
   SetUpPageSetup();
   SetUpAbout();
+  KeptFolder = KeptDocumentsFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   AskPath = [this](bool save) { return ChoosePath(save); };
   RunFileDialog = [](wxFileDialog& dialog) { return dialog.ShowModal(); };
   DxfDialog = [this](const std::string& proposed) { return ChooseDxfPath(proposed); };
@@ -193,15 +197,19 @@ void CMainFrame::OnDestroyFrame() {
   updateToken_.reset();
   updateCheck_.reset();
   theApp().RestoreDefaultPrinter();
-  // A window that was never shown (an init-only run) keeps the stored place.
-  if (IsShown()) theApp().MainWindowPlacement = GetWindowPlacement();
-  theApp().SaveSettings();
+  SaveSettingsWithPlace();
   // The sheet windows go before the pages they show.
   HidePropertySheets();
   // The windows let go of the document before it goes.
   for (CChildFrame* child : GetChildFrames()) child->GetDrawingWindow()->ReleaseDocument();
   document_.reset();
   DragObject.reset();
+}
+
+void CMainFrame::SaveSettingsWithPlace() {
+  // A window that was never shown (an init-only run) keeps the stored place.
+  if (IsShown()) theApp().MainWindowPlacement = GetWindowPlacement();
+  theApp().SaveSettings();
 }
 
 // Panes 1 to 6 are 70 pixels wide times the screen's scale factor, but never narrower than
@@ -358,7 +366,13 @@ bool CMainFrame::NewDocument() {
   return true;
 }
 
-bool CMainFrame::OpenDocument(const std::string& path) {
+bool CMainFrame::OpenDocument(const std::string& path) { return OpenFile(path, nullptr); }
+
+bool CMainFrame::OpenKeptDocument(const std::string& file, const std::string& origin) {
+  return OpenFile(file, &origin);
+}
+
+bool CMainFrame::OpenFile(const std::string& path, const std::string* keptFrom) {
   DocumentSwitch switching;
   // A file that cannot be read at all leaves the open document as it is.
   std::string bytes, reason;
@@ -379,6 +393,11 @@ bool CMainFrame::OpenDocument(const std::string& path) {
   CloseAllDocuments();
   theApp().g_undoDocument = doc.get();
   document_ = std::move(doc);
+  if (keptFrom) {
+    // A kept document is the document of its own file, with its changes not yet saved.
+    document_->SetPathName(*keptFrom);
+    document_->SetModifiedFlag(true);
+  }
   RestoreWindows();
   RefreshDialogBar();
   UpdateChildToolbars();
@@ -386,8 +405,10 @@ bool CMainFrame::OpenDocument(const std::string& path) {
   EnableRedraw(true, true);
   Printing = false;
   GivePrinterTheDocumentsPage();
-  theApp().Settings.SetCurrentFilePath(path);
-  AddRecentFile(path);
+  if (const std::string& file = keptFrom ? *keptFrom : path; !file.empty()) {
+    theApp().Settings.SetCurrentFilePath(file);
+    AddRecentFile(file);
+  }
   return true;
 }
 
@@ -454,6 +475,47 @@ bool CMainFrame::CloseDocument() {
   // classic menus have their own keys).
   if (wxRibbonBar* ribbon = GetRibbonBar(); ribbon && ribbon->IsShownOnScreen()) ribbon->SetFocus();
   return true;
+}
+
+// --- The end of the run without a question ---
+
+void CMainFrame::EndWithoutQuestion() {
+  if (document_ && document_->IsModified()) {
+    ImportView view;
+    const bool hasView = GetActiveDrawingViewRecord(view);
+    std::string reason;
+    // Nobody can be told now but the console.
+    if (!KeepDocument(*document_, hasView ? &view : nullptr, KeptFolder, &reason))
+      std::fprintf(stderr, "MONTAK: the changed document was not kept: %s\n", reason.c_str());
+  }
+  // A dialog waiting for its answer (a question, a file dialog, a message of the toolkit's)
+  // would hold the close: the run ends at once, with the settings written as closing writes
+  // them. Such a dialog runs a loop of its own inside the main loop's (GLib counts them; wx
+  // knows only its own).
+  if (g_main_depth() > 1) {
+    SaveSettingsWithPlace();
+    std::fflush(nullptr);
+    std::_Exit(0);
+  }
+  Close(true);
+}
+
+void CMainFrame::OfferKeptDocument() {
+  const std::optional<KeptDocument> kept = FindKeptDocument(KeptFolder);
+  if (!kept) return;
+  const bool english = theApp().GuiLanguage == kLanguageEnglish;
+  const std::string name = kept->origin.empty() ? (english ? "a new document" : "einem neuen Dokument")
+                                                : std::filesystem::path(kept->origin).filename().string();
+  const std::string question =
+      english ? std::string(CMONTAKApp::kTitle) + " was ended before the changes to " + name +
+                    " were saved (ended from outside, as the end of the session ends it). They were kept in " + kept->file +
+                    ".\nOpen them now? (No: they are offered again at the next start.)"
+              : std::string(CMONTAKApp::kTitle) + " wurde beendet, bevor die \xC3\x84nderungen an " + name +
+                    " gespeichert waren (von au\xC3\x9F" "en beendet, wie das Ende der Sitzung es beendet). Sie wurden in " + kept->file +
+                    " aufbewahrt.\nJetzt \xC3\xB6" "ffnen? (Nein: Sie werden beim n\xC3\xA4" "chsten Start wieder angeboten.)";
+  if (!Messages().Question(question)) return;
+  // Once open, the changes are the document's: the kept files go.
+  if (OpenKeptDocument(kept->file, kept->origin)) ForgetKeptDocument(*kept);
 }
 
 // --- Active window ---

@@ -93,6 +93,9 @@ public:
   // one is offered for saving and closed. The windows the file records are opened again (16
   // at most). False when nothing was opened.
   bool OpenDocument(const std::string& path);
+  // Open of a kept document (OfferKeptDocument): read from its file, it becomes the modified
+  // document of origin (a new one never saved when origin is empty).
+  bool OpenKeptDocument(const std::string& file, const std::string& origin);
   // Save (33039): to the document's file, or as Save As when it has none. Save As (33040):
   // to a file the user chooses (AskPath); ".mtk" is added to a name without extension.
   // False (the document stays modified) when nothing was written.
@@ -100,6 +103,17 @@ public:
   bool SaveDocumentAs();
   // Close (33041): the document is offered for saving and closed with all its windows.
   bool CloseDocument();
+  // The end of the run without a question (a TERM signal, what the end of the session
+  // sends): a modified document is kept for the next start (KeepDocument, in the user's
+  // KeptDocumentsFolder), the settings are written as closing writes them, and the run ends.
+  void EndWithoutQuestion();
+  // Once the main window stands: a document kept at the end of an earlier run is offered
+  // (Yes opens it, modified, as the document of its own file; No leaves it for a later
+  // start).
+  void OfferKeptDocument();
+  // The folder of the kept documents (KeptDocumentsFolder of the environment); tests put
+  // their own.
+  std::string KeptFolder;
   // The document's name in titles and questions: its file name, "Untitled" ("Unbenannt")
   // before it has a file.
   std::string DocumentName() const;
@@ -239,14 +253,16 @@ public:
   // --- Application commands ---
   // The interface language from the switch "-de", "-en" or "-hr": text 192 asked; Yes
   // restarts the program in that language (RestartProgram, which offers a modified document
-  // for saving). False when nothing changed (No, Cancel at the save question, a failed save
-  // or restart).
+  // for saving). This run keeps its own language to the end: the questions, the drawing
+  // and the file saved before the restart are in it. False when nothing changed (No, Cancel
+  // at the save question, a failed save or restart).
   bool SwitchGuiLanguage(const std::string& languageSwitch);
   // Offers a modified document for saving (Yes, No, Cancel), saves the settings and starts
-  // the running program again with the switch of GuiLanguage and the document's file; this
-  // instance then closes. False (this instance runs on) on Cancel, when the save failed or
-  // the program could not be started.
-  bool RestartProgram();
+  // the running program again with the switch of the interface language (languageCode, the
+  // one of the run when empty) and the document's file; this instance then closes. False
+  // (this instance runs on) on Cancel, when the save failed or the program could not be
+  // started.
+  bool RestartProgram(const std::string& languageCode = std::string());
   // Administrator mode: the password asked (AskPassword); on OK the mode is whether it
   // matches the stored password.
   void OnAdminMode();
@@ -654,6 +670,8 @@ private:
   void RunReportIn(int language);
   void OnClose(wxCloseEvent& event);
   void OnDestroyFrame();
+  // The settings written, with the main window's place when it was shown.
+  void SaveSettingsWithPlace();
   // A new document takes the printer's paper metrics and, when a printer is known, the
   // printer settings' orientation (first set from the application's printer defaults),
   // paper size and source.
@@ -661,6 +679,8 @@ private:
   // An opened document keeps its page: the printer settings take its orientation, paper
   // size and source, and the document the paper metrics of that page.
   void GivePrinterTheDocumentsPage();
+  // Open and the open of a kept document (keptFrom: the file it belongs to).
+  bool OpenFile(const std::string& path, const std::string* keptFrom);
   // The question before a modified document goes: No lets it go, Yes saves it first. False
   // when the user wanted it saved and that failed (or was cancelled): the document stays.
   bool OfferToSave();

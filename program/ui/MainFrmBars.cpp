@@ -27,6 +27,7 @@
 #include "app/WorkMode.h"
 #include "base/Messages.h"
 #include "document/MONTAKDoc.h"
+#include "input/DockScrollPane.h"
 #include "input/SystemPage2.h"
 #include "report/ReportRun.h"
 #include "ui/ChildFrm.h"
@@ -50,6 +51,18 @@ protected:
     text += message;
   }
 };
+
+// A wheel movement scrolls a window that scrolls only sideways (the dialog bar): turned away
+// from the user or to the left it moves the window's view leftwards, a notch its lines of
+// scroll units, held within the scroll range.
+void ScrollSideways(wxScrolledWindow& window, const wxMouseEvent& event) {
+  if (event.GetWheelDelta() <= 0) return;
+  const int notches = event.GetWheelRotation() / event.GetWheelDelta();
+  const int lines = std::max(1, event.GetLinesPerAction());
+  const int step = (event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL ? notches : -notches) * lines;
+  const int last = std::max(0, window.GetScrollRange(wxHORIZONTAL) - window.GetScrollThumb(wxHORIZONTAL));
+  window.Scroll(std::clamp(window.GetViewStart().x + step, 0, last), -1);
+}
 
 // Pane names of the bars in the frame's pane manager.
 constexpr const char* kQuickAccessPane = "quickaccess";
@@ -229,6 +242,9 @@ void CMainFrame::CreateClassicBars() {
       if (tip) control->SetToolTip(Utf8(*tip));
     }
     BindDialogBar();
+    // The wheel over its boxes scrolls the bar sideways and never chooses in them: a wheel
+    // passing over the joint-system box would switch the system.
+    PassWheelFromLists(*panel, [bar](wxMouseEvent& event) { ScrollSideways(*bar, event); }, false);
   } else {
     bar->Destroy();
   }

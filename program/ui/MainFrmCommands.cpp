@@ -122,27 +122,28 @@ void CMainFrame::OnInput() {
 
 bool CMainFrame::SwitchGuiLanguage(const std::string& languageSwitch) {
   // Asked first: No leaves the document and its file as they are. The restart then offers
-  // a modified document for saving (Yes, No, Cancel) as every restart does.
+  // a modified document for saving (Yes, No, Cancel) as every restart does. The run keeps
+  // its language while anything of it is shown: the save question, the drawing behind it and
+  // the file saved are in the running language, the new one is the switch of the next run.
   if (!Messages().Question(theApp().GetText(192))) return false;
-  const int previous = theApp().GuiLanguage;
-  theApp().GuiLanguage = GuiLanguageOfSwitch(languageSwitch, previous);
-  if (RestartProgram()) return true;
-  // The program runs on in its language.
-  theApp().GuiLanguage = previous;
-  return false;
+  const int language = GuiLanguageOfSwitch(languageSwitch, theApp().GuiLanguage);
+  if (!RestartProgram(LanguageCodeOf(language))) return false;
+  // This run has closed its window.
+  theApp().GuiLanguage = language;
+  return true;
 }
 
-bool CMainFrame::RestartProgram() {
+bool CMainFrame::RestartProgram(const std::string& languageCode) {
   // A typed value counts; a changed document is offered for saving as closing offers it
   // (Yes, No, Cancel). Cancel, a failed save or a refused value keep this run.
   if (!TakeTypedValue() || !OfferToSave()) return false;
   // The document on disk opens again in the new run.
   const std::string reopen = document_ ? document_->GetPathName() : std::string();
-  if (IsShown()) theApp().MainWindowPlacement = GetWindowPlacement();
-  theApp().SaveSettings();
+  SaveSettingsWithPlace();
   std::error_code ec;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec || !StartProcess(RestartArguments(program.string(), GetLanguageCode(), reopen))) return false;
+  const std::string code = languageCode.empty() ? GetLanguageCode() : languageCode;
+  if (ec || !StartProcess(RestartArguments(program.string(), code, reopen))) return false;
   // This instance ends; the document is saved, so nothing is asked.
   Close(true);
   return true;

@@ -67,7 +67,10 @@ void CMainFrame::OnFilePrint(wxCommandEvent&) {
   CMONTAKView* view = GetActiveDrawingView();
   if (!document || !view || Printing) return;
   DrawingPrintout printout(document, view, PrintSteps(document, view));
-  RunPrinter(printout);
+  if (!RunPrinter(printout)) return;
+  // The page the print dialog printed on (its orientation, paper and tray) is the
+  // document's page from now on.
+  if (GetActiveDoc() == document) TakePrinterPage(*document);
 }
 
 void CMainFrame::OnFilePrintPreview(wxCommandEvent&) {

@@ -91,7 +91,11 @@ void CMainFrame::RunReportWith(int target) {
 void CMainFrame::RunReportIn(int language) {
   CMONTAKDoc* document = GetActiveDoc();
   if (!document) return;
-  document->Report.Language = language;
+  // Save writes the report's language: another one is a change of the document.
+  if (document->Report.Language != language) {
+    document->Report.Language = language;
+    document->Report.SetModified(true);
+  }
   // The report shown is run again in its own window; a window opens only when none shows one.
   reuseReportWindow_ = true;
   RunReport(true, true);

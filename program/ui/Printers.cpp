@@ -137,6 +137,15 @@ void DocumentPrinter::SetPaperSetup(const PaperSetup& setup) { document_.Layout.
 
 void DocumentPrinter::UpdatePrinterPaperMetrics() { document_.UpdatePrinterPaperMetrics(); }
 
+bool TakePrinterPage(CMONTAKDoc& document) {
+  const PaperSetup before = document.Layout.GetPaperSetup();
+  DocumentPrinter active(document);
+  theApp().CopyPrinterSettingsToDocument(&active);
+  if (document.Layout.GetPaperSetup() == before) return false;
+  document.SetModifiedFlag(true);
+  return true;
+}
+
 bool ShowPrintSetupDialog(wxWindow* parent, wxPrintData& data) {
   wxPageSetupDialogData setup(data);
   wxPageSetupDialog dialog(parent, &setup);
@@ -160,7 +169,7 @@ bool RunPrintSetup(wxWindow* parent, CMONTAKDoc* active, const PrintSetupDialog&
   SetApplicationPrintData(data);
   // GTK names no printer for the system default one: the user's printer stays then.
   if (!app.Printer->DeviceName.empty()) app.UserPrinter = app.Printer->DeviceName;
-  app.CopyPrinterSettingsToDocument(document.get());
+  if (active) TakePrinterPage(*active);
   return true;
 }
 

@@ -63,6 +63,11 @@ private:
   CMONTAKDoc& document_;
 };
 
+// The application's printer settings (orientation, paper, bin) become the document's page.
+// Save writes that page: a page that changed is a change of the document (marked modified,
+// true).
+bool TakePrinterPage(CMONTAKDoc& document);
+
 // The print-setup dialog on data; false when cancelled. wx's page-setup dialog: printer,
 // paper and orientation.
 using PrintSetupDialog = std::function<bool(wxWindow* parent, wxPrintData& data)>;
@@ -70,5 +75,5 @@ bool ShowPrintSetupDialog(wxWindow* parent, wxPrintData& data);
 
 // Print setup (57606): the active document's setup (null: none) into the printer settings
 // and back, the dialog, its printer kept as the user's printer, the settings into the
-// document again. False when the dialog was cancelled.
+// document again (TakePrinterPage). False when the dialog was cancelled.
 bool RunPrintSetup(wxWindow* parent, CMONTAKDoc* active, const PrintSetupDialog& dialog = ShowPrintSetupDialog);

@@ -210,6 +210,8 @@ void WxStartupHost::ShowHeldMessagesOnScreen(wxIdleEvent& event) {
   // gives a box without one).
   if (frame) frame->Update();
   if (held_messages_) held_messages_->Release();
+  // Then a document kept when an earlier run was ended without a question.
+  if (frame) frame->OfferKeptDocument();
 }
 
 void WxStartupHost::UseResources(const std::string& archive) { UseResourceArchive(archive); }

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@
 #include "ui/CommandIds.h"
 #include "ui/DrawingWindow.h"
 #include "ui/MainFrm.h"
+#include "ui/Printers.h"
 #include "GuiTesting.h"
 
 namespace {
@@ -865,6 +867,101 @@ TEST_F(MainFrameGui, NewTakesThePrintersPaperAndOpenKeepsTheDocumentsPage) {
   frame_->GetDocument()->SetModifiedFlag(true);
   ASSERT_TRUE(frame_->SaveDocument());
   EXPECT_EQ(PageSettingsLine(file).substr(0, 6), "0 8 2 ") << PageSettingsLine(file);
+}
+
+// The page set in a print dialog is the document's page, which Save writes: a landscape
+// document turned portrait by Print Setup or by the print dialog is modified, Close asks, and
+// Yes writes the portrait page ([PAGESETTINGS] 1 became 0 while Close dropped it unasked). A
+// dialog that leaves the page as it is changes nothing.
+TEST_F(MainFrameGui, APageSetInAPrintDialogIsAChangeOfTheDocument) {
+  struct Road {
+    const char* name;
+    int command;
+    std::function<void(CMainFrame&, bool landscape)> dialog;  // answers as the user chose
+  };
+  const Road roads[] = {
+      {"Print Setup", cmd::kFilePrintSetup,
+       [](CMainFrame& frame, bool landscape) {
+         frame.PrintSetupDialog = [landscape](wxWindow*, wxPrintData& data) {
+           data.SetOrientation(landscape ? wxLANDSCAPE : wxPORTRAIT);
+           return true;
+         };
+       }},
+      // The print dialog gives the printer the page it printed on.
+      {"print dialog", cmd::kFilePrint,
+       [](CMainFrame& frame, bool landscape) {
+         frame.RunPrinter = [landscape](wxPrintout&) {
+           wxPrintData data = GetApplicationPrintData();
+           data.SetOrientation(landscape ? wxLANDSCAPE : wxPORTRAIT);
+           SetApplicationPrintData(data);
+           return true;
+         };
+       }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    CMONTAKDoc& doc = NewDocument();
+    doc.Layout.SetPaperSetup(PaperSetup{true, kPaperA4, kPaperSourceAuto});
+    theApp().Printer = PrinterSettings{};
+    theApp().Printer->SetPaperSetup(doc.Layout.GetPaperSetup());
+    const std::string file = SavedFile();
+    ASSERT_EQ(PageSettingsLine(file).substr(0, 2), "1 ");
+    ASSERT_FALSE(doc.IsModified());
+    road.dialog(*frame_, true);
+    ASSERT_TRUE(SendCommand(*frame_, road.command));
+    EXPECT_FALSE(doc.IsModified()) << "the page as it was";
+    road.dialog(*frame_, false);
+    ASSERT_TRUE(SendCommand(*frame_, road.command));
+    EXPECT_FALSE(doc.Layout.Landscape);
+    EXPECT_TRUE(doc.IsModified());
+    saveQuestions_.clear();
+    saveAnswer_ = wxYES;
+    EXPECT_TRUE(frame_->CloseDocument());
+    EXPECT_EQ(saveQuestions_, std::vector<std::string>{"Save changes to Wall.mtk?"});
+    EXPECT_EQ(PageSettingsLine(file).substr(0, 2), "0 ") << PageSettingsLine(file);
+    saveAnswer_ = wxNO;
+  }
+}
+
+// The interface-language switch asks its questions, shows the drawing and saves the file in
+// the running language: the new one is only the switch of the next run. Cancel at the save
+// question keeps the run as it was; Yes writes the file as Save writes it in English (the
+// report settings took the new interface language) and starts the German run.
+TEST_F(MainFrameGui, TheLanguageSwitchAsksAndSavesInTheRunningLanguage) {
+  theApp().Texts.resize(200);
+  theApp().Texts[192].SetText("Restart now?", kLanguageEnglish);
+  theApp().Texts[192].SetText("Jetzt neu starten?", kLanguageGerman);
+  CMONTAKDoc& doc = NewDocument();
+  const std::string file = SavedFile();
+  std::string saved;
+  ASSERT_TRUE(ReadFileBytes(file, saved));
+  std::vector<int> languages;  // the interface language while the save question waits
+  frame_->AskSave = [this, &languages](const std::string& question) {
+    saveQuestions_.push_back(question);
+    languages.push_back(theApp().GuiLanguage);
+    return saveAnswer_;
+  };
+  sink_.answer = true;
+  saveAnswer_ = wxCANCEL;
+  doc.SetModifiedFlag(true);
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kLanguageGerman));
+  Settle();
+  ASSERT_TRUE(frame_);
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(theApp().GuiLanguage, kLanguageEnglish);
+  EXPECT_TRUE(started_.empty());
+  saveAnswer_ = wxYES;
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kLanguageGerman));
+  Settle();
+  EXPECT_EQ(sink_.questions, (std::vector<std::string>{"Restart now?", "Restart now?"}));
+  EXPECT_EQ(saveQuestions_, (std::vector<std::string>{"Save changes to Wall.mtk?", "Save changes to Wall.mtk?"}));
+  EXPECT_EQ(languages, (std::vector<int>{kLanguageEnglish, kLanguageEnglish}));
+  std::string written;
+  ASSERT_TRUE(ReadFileBytes(file, written));
+  EXPECT_TRUE(written == saved) << "the file saved at the switch differs from the one Save wrote";
+  ASSERT_EQ(started_.size(), 1u);
+  EXPECT_EQ(started_[0][1], "-de");
+  EXPECT_FALSE(frame_);  // this run has ended
 }
 
 TEST_F(MainFrameGui, ARightClickOnAUserTextOpensItsMenuForThatText) {

@@ -2,7 +2,9 @@
 // display, in a process and on a display of its own (RealInput.h): the steps an engineer takes
 // run without a message of the toolkit (a GTK warning fails the test where it is raised).
 #include <gtest/gtest.h>
+#include <wx/choice.h>
 #include <wx/dialog.h>
+#include <wx/scrolwin.h>
 #include <wx/toolbar.h>
 
 #include <string>
@@ -11,6 +13,7 @@
 #include "RealInput.h"
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
+#include "model/JointSystems.h"
 #include "ui/AboutDlg.h"
 #include "ui/BrowserView.h"
 #include "ui/ChildFrm.h"
@@ -91,6 +94,55 @@ TEST_F(ClassicSessionRealInputGui, ReportWithTheInputPaneOpen) {
   help->Close(true);
   Settle();
   EXPECT_TRUE(frame_->IsSystemPageVisible());
+}
+
+// The wheel over the dialog bar's joint-system box of a window narrower than the bar: a notch
+// turned away from the user and one to the side scroll the bar, and the box keeps the
+// corbel (a notch chose slab–slab f above it and marked the document modified, and
+// scrolling the bar sideways ran into the box and did the same).
+TEST_F(ClassicSessionRealInputGui, TheWheelOverTheSystemBoxScrollsTheBarAndKeepsTheSystem) {
+  if (RanInAProcessOfItsOwn()) return;
+  CMONTAKDoc& doc = *frame_->GetDocument();
+  int corbel = -1;
+  for (const JointSystem& system : kJointSystems)
+    if (system.IsCorbel()) corbel = system.index;
+  ASSERT_GT(corbel, 0);  // a system stands above it in the box
+  frame_->SelectJointSystem(corbel, false);
+  doc.SetModifiedFlag(false);
+  frame_->SetSize(520, 600);
+  auto* bar = dynamic_cast<wxScrolledWindow*>(frame_->GetDialogBar());
+  auto* box = dynamic_cast<wxChoice*>(bar ? bar->FindWindow(1015) : nullptr);
+  ASSERT_NE(box, nullptr);
+  // Scrolled to its end, where the box shows whole (the window's new size lays the bar out
+  // again, which scrolls it back to its start).
+  ASSERT_TRUE(WaitFor(
+      [bar] {
+        bar->Scroll(bar->GetVirtualSize().x, 0);
+        Settle();
+        return bar->GetViewStart().x > 0;
+      },
+      30));
+  ASSERT_EQ(box->GetSelection(), corbel);
+  const wxPoint at = box->GetScreenRect().GetPosition() + box->GetSize() / 2;
+  XdoTool("mousemove --sync " + std::to_string(at.x) + " " + std::to_string(at.y));
+  // A notch turned away from the user scrolls left, one to the right (button 7) right.
+  struct Notch {
+    const char* name;
+    int button;
+    int direction;  // of the view's start
+  };
+  for (const Notch notch : {Notch{"away from the user", 4, -1}, Notch{"to the right", 7, 1}}) {
+    SCOPED_TRACE(notch.name);
+    const int before = bar->GetViewStart().x;
+    XdoTool("click " + std::to_string(notch.button));
+    EXPECT_TRUE(WaitFor([&] { return bar->GetViewStart().x != before || box->GetSelection() != corbel; }, 20));
+    Settle();
+    EXPECT_GT((bar->GetViewStart().x - before) * notch.direction, 0)
+        << "the bar's start went from " << before << " to " << bar->GetViewStart().x;
+    EXPECT_EQ(box->GetSelection(), corbel);
+    EXPECT_EQ(doc.SelJoint, corbel);
+    EXPECT_FALSE(doc.IsModified());
+  }
 }
 
 }  // namespace

@@ -170,30 +170,47 @@ TEST_F(TypedValueRealInputGui, TheWindowManagersCloseAsksToSaveTheTypedValue) {
   EXPECT_TRUE(Doc().IsModified());
 }
 
-// The report category, the report in German and in English, then the input category: one
-// report window at a time, the document stays open and unmodified, nothing is asked.
-TEST_F(TypedValueRealInputGui, ReportWindowsComeAndGoWithoutTouchingTheDocument) {
+// The report category, the report in the document's English and in German, then the input
+// category: one report window at a time, the document stays open, nothing is asked. Viewing
+// is not editing, but the report language chosen is the document's (Save writes it): German
+// marks the document modified, and the window manager's close (Alt+F4) asks to save it (the
+// close dropped the language without a question).
+TEST_F(TypedValueRealInputGui, ReportWindowsComeAndGoAndTheReportLanguageIsAChange) {
   if (RanInAProcessOfItsOwn()) return;
   OpenSaved(true);
   saveAnswer_ = wxNO;
   ClickCategory(kCategoryReport);
   ASSERT_TRUE(WaitFor([this] { return ReportWindows() == 1; }, 30));
-  // Viewing is not editing.
   EXPECT_FALSE(Doc().IsModified());
-  for (const int language : {cmd::kReportGerman, cmd::kReportEnglish}) {
-    ASSERT_TRUE(SendCommand(*frame_, language));
+  ASSERT_EQ(Doc().Report.Language, kLanguageEnglish);
+  struct Step {
+    int command;
+    int language;
+    bool modified;
+  };
+  for (const Step step : {Step{cmd::kReportEnglish, kLanguageEnglish, false}, Step{cmd::kReportGerman, kLanguageGerman, true}}) {
+    SCOPED_TRACE(step.language);
+    ASSERT_TRUE(SendCommand(*frame_, step.command));
     Settle();
     EXPECT_EQ(ReportWindows(), 1) << "the report runs again in its window";
+    EXPECT_EQ(Doc().Report.Language, step.language);
+    EXPECT_EQ(Doc().IsModified(), step.modified);
   }
   ClickCategory(kCategoryInput);
   Settle();
   ASSERT_TRUE(frame_);
   EXPECT_TRUE(saveQuestions_.empty()) << saveQuestions_.front();
   ASSERT_NE(frame_->GetDocument(), nullptr);
-  EXPECT_FALSE(Doc().IsModified());
   EXPECT_EQ(ReportWindows(), 0);
   EXPECT_EQ(frame_->GetChildFrames().size(), 1u);
   EXPECT_NE(frame_->GetActiveDrawingView(), nullptr);
+  saveAnswer_ = wxCANCEL;
+  ASSERT_TRUE(Activate());
+  XdoTool("key alt+F4");
+  EXPECT_TRUE(WaitFor([this] { return !frame_ || !saveQuestions_.empty(); }, 30));
+  ASSERT_TRUE(frame_) << "the program ended without asking";
+  EXPECT_EQ(saveQuestions_, std::vector<std::string>{"Save changes to rt.mtk?"});
+  EXPECT_TRUE(Doc().IsModified());
 }
 
 // The report of a saved document, in the ribbon's category and by the classic Results
@@ -316,7 +333,8 @@ TEST_F(TypedValueRealInputGui, TheProgramsQuestionTakesTheLettersOfItsButtons) {
   }
 }
 
-// The report language changed twice: the report runs again in the one report window.
+// The report language changed twice: the report runs again in the one report window. The
+// document holds its English again, changed meanwhile (as a value typed and typed back).
 TEST_F(TypedValueRealInputGui, TheReportLanguageRunsTheReportInItsWindow) {
   if (RanInAProcessOfItsOwn()) return;
   OpenSaved(true);
@@ -330,7 +348,7 @@ TEST_F(TypedValueRealInputGui, TheReportLanguageRunsTheReportInItsWindow) {
   EXPECT_EQ(ReportWindows(), 1);
   EXPECT_EQ(frame_->GetActiveChildFrame(), report);
   EXPECT_EQ(Doc().Report.Language, kLanguageEnglish);
-  EXPECT_FALSE(Doc().IsModified());
+  EXPECT_TRUE(Doc().IsModified());
 }
 
 // Every command takes the typed L first, also one the document window carries out (the

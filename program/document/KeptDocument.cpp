@@ -1,0 +1,62 @@
+#include "document/KeptDocument.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "base/TextFile.h"
+#include "document/MONTAKDoc.h"
+#include "report/ReportRun.h"
+
+namespace {
+
+std::filesystem::path OriginOf(const std::filesystem::path& file) {
+  return std::filesystem::path(file).replace_extension(".from");
+}
+
+}  // namespace
+
+std::string KeptDocumentsFolder(const char* xdgDataHome, const char* home) {
+  if (xdgDataHome && *xdgDataHome && std::filesystem::path(xdgDataHome).is_absolute())
+    return (std::filesystem::path(xdgDataHome) / "montak" / "kept").string();
+  if (home && *home) return (std::filesystem::path(home) / ".local" / "share" / "montak" / "kept").string();
+  return {};
+}
+
+bool KeepDocument(CMONTAKDoc& document, const ImportView* view, const std::string& folder, std::string* reason) {
+  if (folder.empty()) {
+    if (reason) *reason = "no home folder";
+    return false;
+  }
+  if (!MakePrivateFolder(folder, reason)) return false;
+  const std::filesystem::path file = std::filesystem::path(folder) / (std::to_string(::getpid()) + ".mtk");
+  if (!SaveWrittenText(file, [&](TextWriter& out) { document.WriteDocText(out, view); }, reason)) return false;
+  // A document read from a damaged file does not replace it without the question that Save
+  // asks of that file: it is kept as one never saved.
+  const std::string origin = document.GetDamagedFile().empty() ? document.GetPathName() : std::string();
+  return WriteFileAtomically(OriginOf(file), origin, reason);
+}
+
+std::optional<KeptDocument> FindKeptDocument(const std::string& folder) {
+  std::error_code ec;
+  std::optional<KeptDocument> last;
+  std::filesystem::file_time_type lastTime;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (!entry.is_regular_file(ec) || entry.path().extension() != ".mtk") continue;
+    const auto time = entry.last_write_time(ec);
+    if (ec || (last && time <= lastTime)) continue;
+    KeptDocument kept{entry.path().string(), {}};
+    // Without its origin (written after the document) the document counts as never saved.
+    ReadFileBytes(OriginOf(entry.path()), kept.origin);
+    last = kept;
+    lastTime = time;
+  }
+  return last;
+}
+
+void ForgetKeptDocument(const KeptDocument& kept) {
+  std::error_code ec;
+  std::filesystem::remove(kept.file, ec);
+  std::filesystem::remove(OriginOf(kept.file), ec);
+}
