@@ -12,8 +12,10 @@ page-number field. It leaves the office open with the document.
 
 An office that cannot show a window (one installed without a window-system plugin, such as
 Debian's -nogui packages, or a session without a display) is run without a window: the
-formatted document is stored as OpenDocument text beside the report, the office is ended,
-and the script says where the document is (exit status 3).
+formatted document is stored as OpenDocument text beside the report, under the report's name
+with ".odt" or, when a file has that name already, the first free name "<name> (2).odt",
+"<name> (3).odt" … (no file is replaced), the office is ended, and the script says where the
+document is (exit status 3).
 
 Exit status 0 when the report was loaded and formatted; 3 when it was stored instead of
 shown, with the path on stderr; else 1, with the reason on stderr. An office this script
@@ -351,16 +353,51 @@ def format_document(document, args):
         write_part(document, style, args, "FooterTextLeft", args.footer_left, False)
 
 
-def store(document, path):
+def store(document, path, free_name=False):
+    """Stores the document as OpenDocument text at path; with free_name at the first name of
+    path, "stem (2).odt", "stem (3).odt" … that no file holds yet, leaving every existing file
+    as it is. The path written."""
     web = document.supportsService("com.sun.star.text.WebDocument")
-    target = path + ".part"
-    document.storeToURL(uno.systemPathToFileUrl(target),
-                        (property_value("FilterName", "writerweb8_writer" if web else "writer8"),))
-    # The office writes with its private umask; the document gets the mode of the user's.
-    mask = os.umask(0)
-    os.umask(mask)
-    os.chmod(target, 0o666 & ~mask)
-    os.replace(target, path)
+    folder, name = os.path.split(os.path.abspath(path))
+    # The office writes into a file of a name no one can foresee beside the target, which
+    # takes the target's place once it is whole.
+    descriptor, target = tempfile.mkstemp(dir=folder, prefix="." + name + ".", suffix=".part")
+    os.close(descriptor)
+    claimed = None
+    try:
+        document.storeToURL(uno.systemPathToFileUrl(target),
+                            (property_value("FilterName", "writerweb8_writer" if web else "writer8"),
+                             property_value("Overwrite", True)))
+        # The office writes with its private umask; the document gets the mode of the user's.
+        mask = os.umask(0)
+        os.umask(mask)
+        os.chmod(target, 0o666 & ~mask)
+        if free_name:
+            path = claimed = claim_free_name(path)
+        os.replace(target, path)
+    except BaseException:
+        for left in (target, claimed):
+            try:
+                if left:
+                    os.remove(left)
+            except OSError:
+                pass
+        raise
+    return path
+
+
+def claim_free_name(path):
+    """The first of path, "stem (2).odt", "stem (3).odt" … that no file holds, created empty
+    at once (exclusively: a file made meanwhile by anyone else is never taken)."""
+    stem, extension = os.path.splitext(path)
+    number = 1
+    while True:
+        candidate = path if number == 1 else "%s (%d)%s" % (stem, number, extension)
+        try:
+            os.close(os.open(candidate, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o600))
+            return candidate
+        except FileExistsError:
+            number += 1
 
 
 def stored_document_path(url):
@@ -422,13 +459,15 @@ def open_report(context, desktop, args):
         controller.getViewSettings().setPropertyValue("ShowOnlineLayout", False)
     document.setModified(False)
     if args.save:
-        store(document, args.save)
+        # A name the script chose itself never replaces a file: the next free one is taken.
+        args.save = store(document, args.save, free_name=args.stored_instead)
         document.close(True)
 
 
 def main(argv):
     args = parse_arguments(argv)
     stored_instead = not args.headless and not shows_windows(args.office)
+    args.stored_instead = stored_instead and not args.save
     if stored_instead:
         args.headless = True
         args.save = args.save or stored_document_path(args.url)
@@ -447,9 +486,12 @@ def main(argv):
         return 1
     watchdog.cancel()
     if stored_instead:
+        taken = stored_document_path(args.url)
+        beside = (" (%s is there already and was left as it is)" % os.path.basename(taken)
+                  if args.stored_instead and args.save != taken else "")
         sys.stderr.write("LibreOffice cannot show a window on this computer (it is installed without a"
                          " window-system plugin, or there is no display); the formatted report was stored"
-                         " as %s\n" % args.save)
+                         " as %s%s\n" % (args.save, beside))
         return STORED_INSTEAD_OF_SHOWN
     return 0
 

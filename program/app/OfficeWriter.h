@@ -30,9 +30,10 @@ public:
   // kWriterTimeLimitSeconds (or timeLimitSeconds), calling whileWaiting every
   // few milliseconds meanwhile (the program's windows answer there); the office stays open
   // with the report. An office that cannot show a window here stores the formatted report
-  // beside it as OpenDocument text and ends: a message says where (true). False after a
-  // warning with the reason when the office or the bridge is missing, the export failed or
-  // the office did not answer in time (an office started for the export is then ended).
+  // beside it as OpenDocument text (under a free name: no file is replaced) and ends: a
+  // message says where (true). False after a warning with the reason when the office or the
+  // bridge is missing, the export failed or the office did not answer in time (an office
+  // started for the export is then ended).
   bool Open(const std::string& path, const std::function<void()>& whileWaiting = {}) const;
   bool Open(const std::string& path, const std::function<void()>& whileWaiting, const WriterPrograms& programs,
             int timeLimitSeconds) const;

@@ -10,6 +10,7 @@
 #include <new>
 
 #include "app/MONTAK.h"
+#include "app/SavePath.h"
 #include "base/Messages.h"
 #include "document/DocumentHost.h"
 #include "document/MONTAKDoc.h"
@@ -144,18 +145,9 @@ bool CMONTAKDoc::ExportDxf(const std::string& path) {
 
 bool CMONTAKDoc::OnFileExportDxf() {
   if (!host_) return false;
-  std::string path = host_->AskDxfPath(ProposeDxfPath(theApp().Settings.GetCurrentFilePath()));
-  if (path.empty()) return false;
-  if (!std::filesystem::path(path).has_extension()) {
-    path += ".dxf";
-    // The dialog asked about the name as it was typed.
-    const bool english = theApp().GuiLanguage == kLanguageEnglish;
-    const std::string name = std::filesystem::path(path).filename().string();
-    if (std::filesystem::exists(path) &&
-        !Messages().Question(english ? name + " already exists. Replace it?" : name + " ist bereits vorhanden. Ersetzen?"))
-      return false;
-  }
-  return ExportDxf(path);
+  const std::string path =
+      WithExtensionAsked(host_->AskDxfPath(ProposeDxfPath(theApp().Settings.GetCurrentFilePath())), ".dxf");
+  return !path.empty() && ExportDxf(path);
 }
 
 std::string ProposeDxfPath(const std::string& documentPath) {

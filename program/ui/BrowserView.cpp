@@ -29,6 +29,7 @@
 #include "app/AppSettings.h"
 #include "app/MONTAK.h"
 #include "app/PaperCodes.h"
+#include "app/SavePath.h"
 #include "app/UpdateCheck.h"
 #include "base/Messages.h"
 #include "base/TextFile.h"
@@ -824,7 +825,8 @@ void CBrowserView::AskPdf() {
                      wxString::FromUTF8(proposed.filename().string()), "PDF (*.pdf)|*.pdf",
                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return;
-  PrintToPdf(dialog.GetPath().utf8_string());
+  const std::string pdf = WithExtensionAsked(dialog.GetPath().utf8_string(), ".pdf");
+  if (!pdf.empty()) PrintToPdf(pdf);
 }
 
 int CBrowserView::FindText(const std::string& text) {

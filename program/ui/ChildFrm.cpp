@@ -50,6 +50,11 @@ CChildFrame::CChildFrame(CMainFrame* parent, CMONTAKDoc* document, const wxStrin
 void CChildFrame::GTKHandleRealized() { wxWindow::GTKHandleRealized(); }
 #endif
 
+bool CChildFrame::ProcessEvent(wxEvent& event) {
+  if (main_ && !main_->TakeTypedValueBefore(event)) return true;
+  return wxAuiMDIChildFrame::ProcessEvent(event);
+}
+
 void CChildFrame::SetClient(wxWindow* client, DrawingWindow* drawing) {
   client_ = client;
   drawing_ = drawing;

@@ -25,6 +25,10 @@ public:
 #ifdef __WXGTK__
   void GTKHandleRealized() override;
 #endif
+  // A command of the window's own toolbar or keys comes here without passing the main frame:
+  // a value typed and not taken yet is taken first, as for every command
+  // (CMainFrame::TakeTypedValueBefore); a refused one stops the command.
+  bool ProcessEvent(wxEvent& event) override;
 
   CMONTAKDoc* GetDocument() const { return document_; }
   DrawingWindow* GetDrawingWindow() const { return drawing_; }

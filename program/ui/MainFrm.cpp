@@ -23,6 +23,7 @@
 #include "app/CommandStrings.h"
 #include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
+#include "app/SavePath.h"
 #include "base/Messages.h"
 #include "base/TextFile.h"
 #include "document/KeptDocument.h"
@@ -309,6 +310,10 @@ std::string CMainFrame::ChooseDxfPath(const std::string& proposed) {
 }
 
 bool CMainFrame::OfferToSave() {
+  // A value typed and not taken yet is part of the document: it is taken first (a refused
+  // one keeps the document), so that an unchanged document with a typed value is asked about
+  // too, whichever road closes it.
+  if (!TakeTypedValue()) return false;
   if (!document_ || !document_->IsModified()) return true;
   const bool english = theApp().GuiLanguage == kLanguageEnglish;
   const std::string name = DocumentName();
@@ -374,6 +379,9 @@ bool CMainFrame::OpenKeptDocument(const std::string& file, const std::string& or
 
 bool CMainFrame::OpenFile(const std::string& path, const std::string* keptFrom) {
   DocumentSwitch switching;
+  // The typed value goes into the open document before another file is read (the offer to
+  // save would take it only after the read).
+  if (!TakeTypedValue()) return false;
   // A file that cannot be read at all leaves the open document as it is.
   std::string bytes, reason;
   if (!ReadFileBytes(path, bytes, &reason)) {
@@ -452,10 +460,8 @@ bool CMainFrame::SaveDocument() {
 
 bool CMainFrame::SaveDocumentAs() {
   if (!document_) return false;
-  std::string path = AskPath(true);
-  if (path.empty()) return false;
-  if (!std::filesystem::path(path).has_extension()) path += ".mtk";
-  if (!document_->OnSaveJointSystem(path)) return false;
+  const std::string path = WithExtensionAsked(AskPath(true), ".mtk");
+  if (path.empty() || !document_->OnSaveJointSystem(path)) return false;
   AddRecentFile(path);
   UpdateWindowTitles();
   return true;
@@ -779,10 +785,13 @@ bool CMainFrame::TakeTypedValue() {
   return m_inputSheet.CommitPendingEdits() && m_reportFormatSheet.CommitPendingEdits();
 }
 
+bool CMainFrame::TakeTypedValueBefore(const wxEvent& event) {
+  return event.GetEventType() != wxEVT_MENU || !FindCommandRow(CommandOfWxId(event.GetId())) || TakeTypedValue();
+}
+
 bool CMainFrame::ProcessEvent(wxEvent& event) {
   // A refused value stops the command: the event counts as handled.
-  if (event.GetEventType() == wxEVT_MENU && FindCommandRow(CommandOfWxId(event.GetId())) && !TakeTypedValue())
-    return true;
+  if (!TakeTypedValueBefore(event)) return true;
   return wxAuiMDIParentFrame::ProcessEvent(event);
 }
 
@@ -807,9 +816,9 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     event.Veto();
     return;
   }
-  // A typed value is taken first (a refused one keeps the program open); then a modified
-  // document is offered for saving; Cancel or a failed save keeps it open.
-  if (event.CanVeto() && (!TakeTypedValue() || !OfferToSave())) {
+  // A modified document (a typed value taken first) is offered for saving; a refused value,
+  // Cancel or a failed save keeps the program open.
+  if (event.CanVeto() && !OfferToSave()) {
     event.Veto();
     return;
   }

@@ -97,7 +97,8 @@ public:
   // document of origin (a new one never saved when origin is empty).
   bool OpenKeptDocument(const std::string& file, const std::string& origin);
   // Save (33039): to the document's file, or as Save As when it has none. Save As (33040):
-  // to a file the user chooses (AskPath); ".mtk" is added to a name without extension.
+  // to a file the user chooses (AskPath); ".mtk" is added to a name without extension, and
+  // an existing file of that name is replaced only when the user says so (WithExtensionAsked).
   // False (the document stays modified) when nothing was written.
   bool SaveDocument();
   bool SaveDocumentAs();
@@ -242,6 +243,10 @@ public:
   // document window's own too), a joint system, a category change and closing ask this first.
   // False when the value was refused: the command then does not run.
   bool TakeTypedValue();
+  // The same before the event when it is a command of the table, whichever window it reaches
+  // first (the main frame, or a document window's own toolbar and keys); true for any other
+  // event. False: the command does not run.
+  bool TakeTypedValueBefore(const wxEvent& event);
 
   // --- Update rules of the commands ---
   // A: a document, no printing, no view tracking. B: no printing, no view tracking. C: a
@@ -509,6 +514,7 @@ private:
   void SetUpPrinting();
   // What the printouts of the view ask of the main window.
   DrawingPrintout::FrameSteps PrintSteps(CMONTAKDoc* document, CMONTAKView* view);
+  // The PDF dialog; ".pdf" is added to a name without extension (WithExtensionAsked).
   std::string ChoosePdfPath(const std::string& proposed);
   wxWeakRef<wxFrame> preview_;
   // --- end printing ---
@@ -681,8 +687,10 @@ private:
   void GivePrinterTheDocumentsPage();
   // Open and the open of a kept document (keptFrom: the file it belongs to).
   bool OpenFile(const std::string& path, const std::string* keptFrom);
-  // The question before a modified document goes: No lets it go, Yes saves it first. False
-  // when the user wanted it saved and that failed (or was cancelled): the document stays.
+  // The question before a modified document goes: No lets it go, Yes saves it first. A value
+  // typed and not taken yet is taken before (TakeTypedValue). False when the value was
+  // refused, or the user wanted the document saved and that failed (or was cancelled): the
+  // document stays.
   bool OfferToSave();
   // A file opened or saved joins the recent-file list (the ribbon's buttons follow).
   void AddRecentFile(const std::string& path);

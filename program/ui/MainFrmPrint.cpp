@@ -11,6 +11,7 @@
 #include "app/CommandStrings.h"
 #include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
+#include "app/SavePath.h"
 #include "base/Messages.h"
 #include "view/DrawingPdf.h"
 #include "document/MONTAKDoc.h"
@@ -211,7 +212,5 @@ std::string CMainFrame::ChoosePdfPath(const std::string& proposed) {
   CFileDialog dialog(this, wxString::FromUTF8(title), wxPathOnly(path), wxFileNameFromPath(path), "PDF (*.pdf)|*.pdf",
                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return {};
-  std::string chosen = dialog.GetPath().utf8_string();
-  if (!std::filesystem::path(chosen).has_extension()) chosen += ".pdf";
-  return chosen;
+  return WithExtensionAsked(dialog.GetPath().utf8_string(), ".pdf");
 }

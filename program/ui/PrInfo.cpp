@@ -5,12 +5,12 @@
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include "ui/FileDialog.h"
-#include <wx/filename.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
 #include "app/MONTAK.h"
+#include "app/SavePath.h"
 #include "app/StartProgram.h"
 #include "base/Messages.h"
 #include "base/TextFile.h"
@@ -111,9 +111,8 @@ std::string AskFile(bool save, const std::string& proposed) {
   const long style = save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
   CFileDialog dialog(nullptr, wxFileSelectorPromptStr, wxEmptyString, Utf8(proposed), "*.txt|*.txt", style);
   if (dialog.ShowModal() != wxID_OK) return {};
-  std::string path = dialog.GetPath().utf8_string();
-  if (save && wxFileName(dialog.GetPath()).GetExt().empty()) path += ".txt";
-  return path;
+  const std::string path = dialog.GetPath().utf8_string();
+  return save ? WithExtensionAsked(path, ".txt") : path;
 }
 
 }  // namespace

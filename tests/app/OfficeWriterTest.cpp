@@ -492,6 +492,34 @@ TEST_F(OfficeWriterLibreOffice, OfficeWithoutWindowStoresTheReportAndEnds) {
   EXPECT_FALSE(std::filesystem::exists(folder / ".~lock.report.htm#"));
 }
 
+// The document beside the report that the office stores without a window never replaces a
+// file: with "report.odt" there (an earlier export the engineer edited), the report goes to
+// "report (2).odt", the message names that file and the one left, and "report.odt" keeps
+// every byte; nothing else is left in the folder.
+TEST_F(OfficeWriterLibreOffice, OfficeWithoutWindowLeavesAnExistingDocumentAsItIs) {
+  ScopedEnv display{"DISPLAY", "WAYLAND_DISPLAY"};
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  const std::filesystem::path report = WriteReport("report.htm");
+  const std::filesystem::path edited = folder / "report.odt";
+  const std::string kept = "the engineer's own notes, not a zip";
+  { std::ofstream(edited, std::ios::binary) << kept; }
+  std::vector<std::string> arguments = WriterScriptArguments(FullWriter(), programs, report.string());
+  arguments.insert(arguments.end() - 1, "--profile=" + (folder / "profile").string());
+  std::string errors;
+  EXPECT_EQ(RunAndWait(arguments, errors), kWriterStoredInsteadOfShown) << errors;
+  EXPECT_TRUE(ReadAll(edited) == kept) << "report.odt was replaced";
+  const std::filesystem::path odt = folder / "report (2).odt";
+  EXPECT_NE(errors.find("stored as " + odt.string() + " (report.odt is there already and was left as it is)"),
+            std::string::npos)
+      << errors;
+  EXPECT_EQ(PageStyle(odt)["style"], "HTML");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"profile", "report (2).odt", "report.htm", "report.odt"}));
+}
+
 // The office the script starts stops while the script connects to it: once the time limit
 // has passed, the script says so, ends that office and ends itself.
 TEST_F(OfficeWriterLibreOffice, AnOfficeStoppedWhileConnectingIsEndedInTime) {

@@ -5,12 +5,17 @@
 // (RealInput.h); the others send the commands as menus, bars and the ribbon do.
 #include <gtest/gtest.h>
 
+#include <wx/aui/auibook.h>
+#include <wx/aui/tabmdi.h>
 #include <wx/choice.h>
 #include <wx/ribbon/bar.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/toolbar.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -26,8 +31,10 @@
 #include "model/Joint.h"
 #include "inputrules/InputNumbers.h"
 #include "inputrules/SystemPageRules.h"
+#include "ui/BrowserView.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
+#include "ui/DrawingWindow.h"
 #include "ui/MainFrmBars.h"
 #include "ui/MessageDlg.h"
 #include "ui/WxMessageSink.h"
@@ -43,6 +50,9 @@ protected:
     folder_ = std::filesystem::temp_directory_path() / ("montak_typed_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_);
     path_ = (folder_ / "rt.mtk").string();
+    ownAskPath_ = frame_->AskPath;
+    ownDxfDialog_ = frame_->DxfDialog;
+    ownAskPdfPath_ = frame_->AskPdfPath;
     frame_->AskPath = [this](bool) { return path_; };
     ASSERT_TRUE(frame_->SaveDocumentAs());
     written_ = std::filesystem::last_write_time(path_);
@@ -91,8 +101,17 @@ protected:
     return reports;
   }
 
+  // The frame's own file dialogs, which OpenSaved replaces.
+  void UseOwnFileDialogs() {
+    frame_->AskPath = ownAskPath_;
+    frame_->DxfDialog = ownDxfDialog_;
+    frame_->AskPdfPath = ownAskPdfPath_;
+  }
+
   std::filesystem::path folder_;
   std::string path_;
+  std::function<std::string(bool)> ownAskPath_;
+  std::function<std::string(const std::string&)> ownDxfDialog_, ownAskPdfPath_;
   std::filesystem::file_time_type written_;  // when OpenSaved saved it
   int pathsAsked_ = 0;
   std::vector<std::string> saveQuestions_;
@@ -115,6 +134,91 @@ protected:
     edit->SelectAll();
     std::system(("xdotool type --delay 30 " + text).c_str());
     return WaitFor([&] { return LengthEdit() && LengthEdit()->GetValue().utf8_string() == text; }, 20);
+  }
+  // Runs command, which opens a save dialog, and types name into the dialog's name field
+  // through the X server as the user does (what the field completes by itself deleted), then
+  // Enter. The folder the dialog showed.
+  std::string SaveThroughTheDialog(const std::function<void()>& command, const std::string& name) {
+    std::string folder;
+    int step = 0;
+    int ticks = 0;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+      GtkWidget* dialog = ShownFileChooser();
+      if (!dialog) return;
+      if (++ticks > 400) {
+        // A question of the dialog's own (a name typed that exists) goes first.
+        ADD_FAILURE() << "the dialog is still open";
+        if (GtkWidget* question = ShownMessageBox()) gtk_dialog_response(GTK_DIALOG(question), GTK_RESPONSE_CANCEL);
+        gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+        return;
+      }
+      gchar* current = gtk_file_chooser_get_current_name(GTK_FILE_CHOOSER(dialog));
+      const std::string shown = current ? current : "";
+      g_free(current);
+      if (step == 0 && gtk_window_is_active(GTK_WINDOW(dialog))) {
+        step = 1;
+        if (gchar* at = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(dialog))) {
+          folder = at;
+          g_free(at);
+        }
+        XdoTool("key ctrl+a");
+        XdoTool("type --delay 30 " + name);
+      } else if (step == 1 && shown.rfind(name, 0) == 0) {
+        step = 2;
+        XdoTool("key Delete");
+      } else if (step == 2 && shown == name) {
+        step = 3;
+        XdoTool("key Return");
+      }
+    });
+    timer.Start(50);
+    command();
+    timer.Stop();
+    EXPECT_EQ(step, 3) << "the name was not typed";
+    return folder;
+  }
+  // The GTK file chooser of a file dialog once it is on the screen.
+  static GtkWidget* ShownFileChooser() {
+    GtkWidget* shown = nullptr;
+    GList* all = gtk_window_list_toplevels();
+    for (GList* w = all; w; w = w->next)
+      if (GTK_IS_FILE_CHOOSER_DIALOG(w->data) && gtk_widget_get_mapped(GTK_WIDGET(w->data))) shown = GTK_WIDGET(w->data);
+    g_list_free(all);
+    return shown;
+  }
+  // The middle of the close button of a document window's tab on the screen, as the notebook
+  // laid it out.
+  wxPoint TabCloseButton(CChildFrame& child) {
+    struct Access : wxAuiTabCtrl {
+      using wxAuiTabContainer::m_tabCloseButtons;
+    };
+    wxAuiTabCtrl* tabs = nullptr;
+    int index = 0;
+    if (!frame_->GetClientWindow()->FindTab(&child, &tabs, &index)) return {};
+    const wxAuiTabContainerButtonArray& buttons = tabs->*(&Access::m_tabCloseButtons);
+    if (index < 0 || static_cast<size_t>(index) >= buttons.size()) return {};
+    const wxRect rect = buttons[static_cast<size_t>(index)].rect;
+    return tabs->ClientToScreen(rect.GetPosition() + rect.GetSize() / 2);
+  }
+  // The middle of a tool of a toolbar on the screen, as GTK laid it out.
+  static wxPoint ToolCentre(wxToolBar& bar, int id) {
+    GtkWidget* toolbar = static_cast<GtkWidget*>(bar.GetHandle());
+    if (!GTK_IS_TOOLBAR(toolbar) && GTK_IS_BIN(toolbar)) toolbar = gtk_bin_get_child(GTK_BIN(toolbar));
+    if (!GTK_IS_TOOLBAR(toolbar)) return {};
+    GtkToolItem* item = gtk_toolbar_get_nth_item(GTK_TOOLBAR(toolbar), bar.GetToolPos(id));
+    if (!item) return {};
+    GtkWidget* widget = GTK_WIDGET(item);
+    GtkWidget* top = gtk_widget_get_toplevel(widget);
+    GtkAllocation size;
+    gtk_widget_get_allocation(widget, &size);
+    int x = 0, y = 0, left = 0, top_ = 0;
+    gtk_widget_translate_coordinates(widget, top, size.width / 2, size.height / 2, &x, &y);
+    gdk_window_get_origin(gtk_widget_get_window(top), &left, &top_);
+    return {left + x, top_ + y};
+  }
+  static void Click(const wxPoint& at) {
+    XdoTool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1");
   }
   // Chooses a ribbon category as a click on its tab does: the ribbon asks whether the
   // category may change, then changes it and tells so.
@@ -351,6 +455,105 @@ TEST_F(TypedValueRealInputGui, TheReportLanguageRunsTheReportInItsWindow) {
   EXPECT_TRUE(Doc().IsModified());
 }
 
+// Every road that adds an extension to a name typed without one asks before it replaces the
+// file of that name, as the DXF export asked: "victim" typed into the save dialog (which asks
+// only about "victim"), "victim.<extension>" there. No keeps every byte of it; Yes replaces it.
+TEST_F(TypedValueRealInputGui, EveryRoadThatAddsAnExtensionAsksBeforeReplacing) {
+  if (RanInAProcessOfItsOwn()) return;
+  struct Road {
+    const char* name;
+    const char* extension;
+    bool report;  // run from the report window
+    std::function<void()> run;
+  };
+  const auto command = [this](int id) { return [this, id] { SendCommand(*frame_, id); }; };
+  const std::vector<Road> roads = {
+      {"Save As", ".mtk", false, command(cmd::kFileSaveAs2)},
+      {"the drawing's PDF", ".pdf", false, command(cmd::kExportPdf)},
+      {"DXF", ".dxf", false, command(cmd::kExportDxf)},
+      {"the report window's PDF", ".pdf", true, command(cmd::kExportPdf)},
+      {"PDF in the report's own menu", ".pdf", true,
+       [this] {
+         CBrowserView* view = frame_->GetActiveChildFrame()->GetReportView();
+         wxCommandEvent event(wxEVT_MENU, WxCommandId(cmd::kExportPdf));
+         event.SetEventObject(view);
+         view->GetEventHandler()->ProcessEvent(event);
+       }},
+  };
+  const std::string victimBytes = "the engineer's victim, B2 = 250 mm\n";
+  for (const Road& road : roads) {
+    for (const bool replace : {false, true}) {
+      SCOPED_TRACE(std::string(road.name) + (replace ? ", Yes" : ", No"));
+      OpenSaved(false);
+      UseOwnFileDialogs();
+      if (road.report) {
+        ASSERT_TRUE(SendCommand(*frame_, cmd::kResults));
+        ASSERT_TRUE(WaitFor(
+            [this] {
+              CChildFrame* child = frame_->GetActiveChildFrame();
+              return child && child->IsReportMode() && child->GetReportView() &&
+                     child->GetReportView()->IsNavigationDone();
+            },
+            60));
+      }
+      const std::filesystem::path victim = folder_ / (std::string("victim") + road.extension);
+      { std::ofstream(victim, std::ios::binary) << victimBytes; }
+      messages_.questions.clear();
+      messages_.answer = replace;
+      ASSERT_TRUE(Activate());
+      EXPECT_EQ(SaveThroughTheDialog(road.run, "victim"), folder_.string());
+      Settle();
+      EXPECT_EQ(messages_.questions, std::vector<std::string>{"victim" + std::string(road.extension) +
+                                                              " already exists. Replace it?"});
+      const auto bytes = [&victim] {
+        std::ifstream in(victim, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      };
+      if (replace)
+        EXPECT_TRUE(WaitFor([&] { return bytes() != victimBytes; }, 60)) << "not replaced";
+      else
+        EXPECT_EQ(bytes(), victimBytes);
+    }
+  }
+}
+
+// L typed, no Enter, then a click on the close button of the document's tab: the typed value
+// is taken and the document, unchanged before, is offered for saving; Cancel keeps it.
+TEST_F(TypedValueRealInputGui, TheTabsCloseButtonTakesTheTypedValue) {
+  if (RanInAProcessOfItsOwn()) return;
+  OpenSaved(true);
+  const double typed = NewLength();
+  ASSERT_TRUE(TypeIntoLength(Typed(typed)));
+  const wxPoint at = TabCloseButton(*frame_->GetActiveChildFrame());
+  ASSERT_NE(at, wxPoint()) << "the tab shows no close button";
+  Click(at);
+  EXPECT_TRUE(WaitFor([this] { return !frame_->GetDocument() || !saveQuestions_.empty(); }, 30));
+  ASSERT_NE(frame_->GetDocument(), nullptr) << "the document was closed without a question";
+  EXPECT_EQ(saveQuestions_, std::vector<std::string>{"Save changes to rt.mtk?"});
+  EXPECT_DOUBLE_EQ(Joint().GetLength(), typed);
+  EXPECT_TRUE(Doc().IsModified());
+}
+
+// The classic interface: L typed, no Enter, then a click on Enlarge of the document window's
+// own zoom toolbar: the drawing is enlarged with the typed value taken.
+TEST_F(TypedValueRealInputGui, TheDocumentWindowsZoomToolbarTakesTheTypedValue) {
+  if (RanInAProcessOfItsOwn()) return;
+  OpenSaved(false);
+  wxToolBar* bar = frame_->GetActiveChildFrame()->ZoomToolBar;
+  ASSERT_TRUE(bar && bar->IsShownOnScreen());
+  const CMONTAKView* view = frame_->GetActiveDrawingView();
+  ASSERT_NE(view, nullptr);
+  const double scale = view->GetDisplayScale();
+  const double typed = NewLength();
+  ASSERT_TRUE(TypeIntoLength(Typed(typed)));
+  const wxPoint at = ToolCentre(*bar, CMONTAKView::kZoomEnlarge);
+  ASSERT_NE(at, wxPoint());
+  Click(at);
+  EXPECT_TRUE(WaitFor([&] { return view->GetDisplayScale() != scale; }, 30)) << "not enlarged";
+  EXPECT_DOUBLE_EQ(Joint().GetLength(), typed);
+  EXPECT_TRUE(Doc().IsModified());
+}
+
 // Every command takes the typed L first, also one the document window carries out (the
 // drawing's zoom, the copy of the drawing); a refused one (no number) stops the command and
 // shows the stored length again.
@@ -407,6 +610,109 @@ TEST_F(TypedValueGui, EveryCommandTakesTheTypedValueFirst) {
       }
       pathsAsked_ = 0;
       saveQuestions_.clear();
+    }
+  }
+}
+
+// Every road that closes the document takes the typed L first: the unchanged document with a
+// value typed is offered for saving (Cancel keeps it, with the value), and a refused value
+// stops the close with its message, the document kept as stored.
+TEST_F(TypedValueGui, EveryCloseTakesTheTypedValueFirst) {
+  struct Road {
+    const char* name;
+    std::function<void()> close;
+  };
+  std::string other;  // another project, the file opened
+  const std::vector<Road> roads = {
+      {"the tab's close button",
+       [this] {
+         // What the notebook sends when its close button is clicked.
+         wxAuiMDIClientWindow* client = frame_->GetClientWindow();
+         wxAuiNotebookEvent close(wxEVT_AUINOTEBOOK_PAGE_CLOSE, client->GetId());
+         close.SetSelection(client->GetPageIndex(frame_->GetActiveChildFrame()));
+         close.SetEventObject(client);
+         client->GetEventHandler()->ProcessEvent(close);
+       }},
+      {"Member > Close", [this] { SendCommand(*frame_, cmd::kFileClose2); }},
+      {"New", [this] { SendCommand(*frame_, cmd::kFileNew2); }},
+      {"Open",
+       [this, &other] {
+         frame_->AskPath = [&other](bool) { return other; };
+         SendCommand(*frame_, cmd::kFileOpen2);
+       }},
+      {"a file dropped onto the window", [this, &other] { frame_->OpenDroppedFiles({other}); }},
+      {"the main window's close box", [this] { frame_->Close(); }},
+      {"Exit", [this] { SendCommand(*frame_, cmd::kAppExit); }},
+  };
+  for (const Road& road : roads) {
+    for (const bool refused : {false, true}) {
+      SCOPED_TRACE(std::string(road.name) + (refused ? ", refused" : ", taken"));
+      OpenSaved(true);
+      other = (folder_ / "other.mtk").string();
+      std::filesystem::copy_file(path_, other, std::filesystem::copy_options::overwrite_existing);
+      CMONTAKDoc* document = &Doc();
+      const double stored = Joint().GetLength();
+      const double typed = NewLength();
+      TypeWithoutEnter(refused ? "x" : Typed(typed));
+      messages_.warnings.clear();
+      saveQuestions_.clear();
+      saveAnswer_ = wxCANCEL;
+      road.close();
+      Settle();
+      ASSERT_TRUE(frame_);
+      ASSERT_EQ(frame_->GetDocument(), document) << "the document was closed";
+      if (refused) {
+        EXPECT_TRUE(saveQuestions_.empty());
+        EXPECT_EQ(messages_.warnings.size(), 1u);
+        EXPECT_DOUBLE_EQ(Joint().GetLength(), stored);
+        EXPECT_FALSE(Doc().IsModified());
+      } else {
+        EXPECT_EQ(saveQuestions_, std::vector<std::string>{"Save changes to rt.mtk?"});
+        EXPECT_TRUE(messages_.warnings.empty());
+        EXPECT_DOUBLE_EQ(Joint().GetLength(), typed);
+        EXPECT_TRUE(Doc().IsModified());
+      }
+    }
+  }
+}
+
+// The classic interface: the tools of the document window's own zoom toolbar take the typed L
+// first, as the menu's Zoom commands do; a refused value stops the tool and shows the stored
+// length again.
+TEST_F(TypedValueGui, TheDocumentWindowsToolbarTakesTheTypedValueFirst) {
+  const std::pair<const char*, int> tools[] = {{"Zoom All", CMONTAKView::kZoomAll},
+                                               {"Enlarge", CMONTAKView::kZoomEnlarge},
+                                               {"Shrink", CMONTAKView::kZoomShrink}};
+  for (const auto& [name, tool] : tools) {
+    for (const bool refused : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (refused ? ", refused" : ", taken"));
+      OpenSaved(false);
+      CChildFrame* child = frame_->GetActiveChildFrame();
+      wxToolBar* bar = child->ZoomToolBar;
+      ASSERT_NE(bar, nullptr);
+      // Enlarged once, so that Zoom All has something to do.
+      ASSERT_TRUE(child->GetDrawingWindow()->OnViewCommand(CMONTAKView::kZoomEnlarge));
+      const CMONTAKView* view = frame_->GetActiveDrawingView();
+      const double scale = view->GetDisplayScale();
+      const double stored = Joint().GetLength();
+      const double typed = NewLength();
+      TypeWithoutEnter(refused ? "x" : Typed(typed));
+      messages_.warnings.clear();
+      // What a click on the tool sends.
+      wxCommandEvent click(wxEVT_TOOL, WxCommandId(tool));
+      click.SetEventObject(bar);
+      bar->ProcessWindowEvent(click);
+      Settle();
+      if (refused) {
+        EXPECT_EQ(view->GetDisplayScale(), scale);
+        EXPECT_EQ(messages_.warnings.size(), 1u);
+        EXPECT_DOUBLE_EQ(Joint().GetLength(), stored);
+        EXPECT_EQ(LengthEdit()->GetValue().utf8_string(), Typed(stored));
+      } else {
+        EXPECT_NE(view->GetDisplayScale(), scale);
+        EXPECT_TRUE(messages_.warnings.empty());
+        EXPECT_DOUBLE_EQ(Joint().GetLength(), typed);
+      }
     }
   }
 }
