@@ -1,27 +1,49 @@
 // Editing the selected joint: its element choice, and a value clicked in the drawing.
 #include <cmath>
+#include <string>
 #include <typeinfo>
 #include <utility>
 
 #include "app/MONTAK.h"
+#include "base/Messages.h"
 #include "document/DocumentHost.h"
 #include "inputrules/DrawnValueEdit.h"
 #include "inputrules/ElementChoice.h"
 #include "inputrules/ShearPageRules.h"
 #include "document/MONTAKDoc.h"
 #include "drawing/DrawUserTxt.h"
+#include "model/JointSystems.h"
+
+namespace {
+
+bool German() { return theApp().GuiLanguage == kLanguageGerman; }
+
+// What the engineer is told when showing the page replaced the joint's element.
+std::string ReplacedElementText(const CJoint& joint, const std::string& before) {
+  const JointSystem* system = FindJointSystem(joint.GetType());
+  const std::string name = system ? theApp().GetText(system->nameText) : std::string();
+  const std::string after = joint.Element.GetName();
+  return German() ? name + ": Das Element " + before + " wurde durch " + after + " ersetzt, das die Eingabeseite f\xC3\xBCr die Werte des Sto\xC3\x9F" "es w\xC3\xA4hlt."
+                  : name + ": the element " + before + " was replaced by " + after + ", which the input page chooses for the joint's values.";
+}
+
+}  // namespace
 
 ElementChoiceResult CMONTAKDoc::ChooseElement(const ElementChoiceInput& input) {
   CJoint* joint = GetSelJoint();
   if (!joint) return {};
   ElementChoiceInput in = input;
   in.designOneElement = Project.DesignOneElement;
-  const std::string nameBefore = joint->ElementName;
+  const std::string nameBefore = joint->Element.GetName();
   const Montak elementBefore = joint->Element;
+  const std::string storedBefore = joint->ElementName;
   ElementChoiceResult run = RunElementChoice(*joint, in, theApp().ElementCatalog);
-  if (joint->ElementName != nameBefore || !(joint->Element == elementBefore)) {
+  if (joint->ElementName != storedBefore || !(joint->Element == elementBefore)) {
+    // The element was replaced: a change of the document, which the engineer is told of.
     DesignJoint(*joint);
     ShowJointRow(run, *joint);
+    SetModifiedFlag(true);
+    ShowInfo(ReplacedElementText(*joint, nameBefore));
   }
   return run;
 }
@@ -200,12 +222,6 @@ ElementChooser CMONTAKDoc::ChooserAsShown() const {
   const CJoint* joint = GetJoint(SelJoint);
   return joint ? ::ChooserAsShown(SelJoint, *joint, Project.DesignOneElement) : nullptr;
 }
-
-namespace {
-
-bool German() { return theApp().GuiLanguage == kLanguageGerman; }
-
-}  // namespace
 
 bool CMONTAKDoc::EditDrawnTarget(CJoint& joint, const DrawnTarget& target) {
   const ElementChooser choose = ChooserAsShown();

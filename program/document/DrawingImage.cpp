@@ -231,6 +231,12 @@ const Layer* CMONTAKDoc::SelectTextLayerSet(int kind) {
   return plan;
 }
 
+void CMONTAKDoc::ShowDrawingOfKind(int kind) {
+  if (kind == 0) ApplyDisplayPreset(SystemPreset);
+  else if (kind == 1) ApplyDisplayPreset(ShearPreset);
+  SelectTextLayerSet(kind);
+}
+
 int PictureResolution(int kind, bool enhanced) {
   switch (kind) {
     case 0:
@@ -256,9 +262,7 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced, StagedFiles* staged
   // is drawn, and the user's current ones afterwards.
   const LanguageSwitch language(Report.Language);
   const DisplayFlags current = CurrentDisplay;
-  if (kind == 0) CurrentDisplay = SystemPreset;
-  else if (kind == 1) CurrentDisplay = ShearPreset;
-  SelectTextLayerSet(kind);
+  ShowDrawingOfKind(kind);
   bool written = false;
   try {
     written = DrawReportPicture(kind, enhanced, path, height, staged);

@@ -140,10 +140,11 @@ public:
   // joint (none without one) and the project and says whether it changed anything; then
   // every joint is designed once. True when it changed something.
   bool EditDesignInputs(const std::function<bool(CJoint*, ProjectDesign&)>& edit);
-  // The element choice of the selected joint (RunElementChoice with the catalog and the
-  // project's analysis option); when it gave the joint another element, that joint is
-  // designed again, so its results are those of the element shown (no other joint reads
-  // it). The run is what the result list shows.
+  // The element choice of the page for the selected joint (RunElementChoice with the
+  // catalog and the project's analysis option). When it gave the joint another element,
+  // that is a change of the document (modified), which the engineer is told of, naming both
+  // elements; the joint is designed again, so its results are those of the element shown
+  // (no other joint reads it). The run is what the result list shows.
   ElementChoiceResult ChooseElement(const ElementChoiceInput& input);
   // How often this document has designed a joint (one per joint and design run).
   int GetDesignRunCount() const { return designRuns_; }
@@ -355,6 +356,11 @@ public:
   void ToggleDisplaySwitch(int index);
   // A page's or a report picture's preset into the current set; the user's set stays.
   void ApplyDisplayPreset(const DisplayFlags& preset) { CurrentDisplay = preset; }
+  // The drawing of a kind as its input page and its report picture show it: the kind's
+  // preset (0 the system, 1 the shear reinforcement; another kind keeps the switches) and
+  // its text layers (SelectTextLayerSet), which take the texts placed from now on. The
+  // user's own set stays: a preset never becomes it.
+  void ShowDrawingOfKind(int kind);
   // The user's own set back into the current one.
   void RestoreUserDisplay() { CurrentDisplay = SavedDisplay; }
 

@@ -163,9 +163,7 @@ void LoadPage::Bind() {
 bool LoadPage::OnSetActive() {
   theApp().ShearPageActive = true;
   if (CMONTAKDoc* document = GetDocument()) {
-    document->SavedDisplay = document->CurrentDisplay;
-    document->ApplyDisplayPreset(document->ShearPreset);
-    document->SelectTextLayerSet(1);
+    document->ShowDrawingOfKind(1);
     if (GetSheet() && GetSheet()->GetOwner())
       if (CMONTAKView* view = GetSheet()->GetOwner()->GetActiveDrawingView()) view->OnZoomAll();
     FillPointList();

@@ -329,10 +329,14 @@ void PropSheet::RemovePage(CPropPage* page) {
       }
   }
   page->window_ = nullptr;
+  const bool wasActive = index == active_;
   pages_.erase(pages_.begin() + index);
   if (active_ >= GetPageCount()) active_ = 0;
   else if (active_ > index) --active_;
   ShowActivePage();
+  // The page that takes the removed one's place is activated as a page chosen is (the
+  // system page after the shear-reinforcement page shows the system's drawing).
+  if (CPropPage* now = GetActivePage(); wasActive && book_ && now && now->window_) now->OnSetActive();
 }
 
 int PropSheet::GetPageIndex(const CPropPage* page) const {

@@ -293,11 +293,15 @@ void SystemPage2::OnButton(int id) {
 bool SystemPage2::OnSetActive() {
   theApp().ShearPageActive = false;
   CMONTAKDoc* document = GetDocument();
+  // The system's drawing and text layers, also after the shear-reinforcement page's: a text
+  // placed now belongs to the system drawing.
+  if (document) document->ShowDrawingOfKind(0);
   if (document && GetSheet() && GetSheet()->GetOwner())
     if (CMONTAKView* view = GetSheet()->GetOwner()->GetActiveDrawingView()) view->OnZoomAll();
   // Without a drawing view the page still lays out.
   UpdateLayout();
   UpdateElementCountText();
+  if (document) document->UpdateViews();
   return true;
 }
 

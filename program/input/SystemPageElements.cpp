@@ -239,7 +239,10 @@ void SystemPageElements::SelectElement() {
   CMONTAKDoc* doc = Document();
   CJoint* j = Joint();
   if (!doc || !j || !JointSystemAt(SystemIndex())) return;
-  ShowChoice(doc->ChooseElement(ChoiceInput(*j)));
+  // Showing the page changes no element of the kind it runs that passes.
+  ElementChoiceInput in = ChoiceInput(*j);
+  in.keepOwnOfKind = true;
+  ShowChoice(doc->ChooseElement(in));
 }
 
 void SystemPageElements::ShowChoice(const ElementChoiceResult& run) {

@@ -263,7 +263,13 @@ ElementChoiceResult RunElementChoice(CJoint& joint, const ElementChoiceInput& in
     if (!input.showAll && havePassing && input.designOneElement) break;
   }
 
-  if (havePassing) {
+  const bool ownOfKind = own.MontakType == input.typeCode && std::fabs(own.ds - input.ds) <= 0.001 &&
+                         std::fabs(own.e - input.e) <= 0.001;
+  if (input.keepOwnOfKind && ownOfKind && JudgeElement(judgedOn(own), own).Passes()) {
+    // The page shown: an element of the kind run that passes every check is the engineer's
+    // and stays (the list shows its row), whether or not the walk listed it.
+    if (!havePassing) run.result = lastText;
+  } else if (havePassing) {
     // An element that passes every check: the joint's own while it is listed and passes
     // (the engineer's pick), else the first that passes. The walk judged every candidate
     // it listed, so a joint whose element fails a check after a change (a larger moment,

@@ -63,6 +63,10 @@ struct ElementChoiceInput {
   int eIndex = 0;
   bool showAll = false;
   bool designOneElement = true;  // the program-wide analysis option
+  // The page shown, nothing changed: the joint keeps its element where it is of the type
+  // code, bar diameter and spacing run and passes every check (the run lists and judges
+  // only); another element is replaced as after a change.
+  bool keepOwnOfKind = false;
 };
 // How the element is chosen after an edit of the joint: the page's element controls read
 // against the joint once the edit is stored. Null: the element stays.
@@ -94,7 +98,8 @@ ElementChooser ChooserAsShown(int system, const CJoint& joint, bool designOneEle
 // of the type code, bar diameter and spacing with their verdicts, and keeps an element that
 // passes every check: the joint's own where it is listed and passes, else the first that
 // passes. Where no candidate passes every check, the joint chooses its element itself (as a
-// new joint does), or takes the first listed one where the list lacks the joint's.
+// new joint does), or takes the first listed one where the list lacks the joint's. With
+// keepOwnOfKind an element of the kind run that passes stays whatever the list holds.
 ElementChoiceResult RunElementChoice(CJoint& joint, const ElementChoiceInput& input,
                                      const ObjectPtrVector<Montak>& catalog);
 // The list always shows the element the joint keeps, with the verdict the drawing and the

@@ -519,6 +519,14 @@ void Store(CJoint& joint, Function& shearLine, const PageValueRow& row, double v
   row.store(joint, shearLine, row.mm ? Metres(v) : v);
 }
 
+// The field the row stores into, unrounded (metres for mm rows).
+double StoredValue(const CJoint& joint, const PageValueRow& row) { return (row.stored ? row.stored : row.read)(joint); }
+// That field as the page shows its values (whole millimetres for mm rows).
+double StoredPageValue(const CJoint& joint, const PageValueRow& row) {
+  const double v = StoredValue(joint, row);
+  return row.mm ? static_cast<double>(MetresToMillimetres(v)) : v;
+}
+
 }  // namespace
 
 EditResult ApplyPageEdit(CJoint& joint, Function& shearLine, PageValue value, double typed, double shownBefore) {
@@ -570,7 +578,7 @@ bool ApplyPageSpin(CJoint& joint, Function& shearLine, PageValue value, bool up)
   if (!HasPageValue(joint, value)) return false;
   const PageValueRow& row = RowOf(value);
   // The value unrounded, in page units.
-  const double metres = (row.stepFrom ? row.stepFrom : row.read)(joint);
+  const double metres = StoredValue(joint, row);
   const double x = row.mm ? Mm(metres) : metres;
   double next = x;
   if (row.ownStep) {
@@ -594,10 +602,11 @@ std::vector<HeldValue> HoldToPageLimits(CJoint& joint, Function& shearLine) {
   const bool limits = joint.GetConcrete() && joint.GetSteel();
   for (const PageValueRow& row : kRows) {
     if (!HasPageValue(joint, row.value)) continue;
-    const double raw = row.read(joint);
+    // The field the row stores into is held, not another value the row shows in its place.
+    const double raw = StoredValue(joint, row);
     // No number the page can show (the page holds single-precision values): a new joint's.
     const bool number = std::isfinite(raw) && std::fabs(raw) <= FLT_MAX;
-    const double shown = number ? ReadPageValue(joint, row.value) : raw;
+    const double shown = number ? StoredPageValue(joint, row) : raw;
     double v = shown;
     double lower = 0.0, upper = 0.0;
     if (!number) {
@@ -605,7 +614,7 @@ std::vector<HeldValue> HoldToPageLimits(CJoint& joint, Function& shearLine) {
         fresh = MakeJointOfSystem(joint.GetType(), &joint.GetProject());
         freshMade = true;
       }
-      v = fresh ? ReadPageValue(*fresh, row.value) : 0.0;
+      v = fresh ? StoredPageValue(*fresh, row) : 0.0;
     } else if (limits && PageValueLimits(joint, row.value, lower, upper)) {
       if (v < lower) v = lower;
       if (v > upper) v = upper;

@@ -114,8 +114,10 @@ struct PageValueRow {
   bool (*has)(const CJoint&);
   // The joint's value as the page shows it (metres for mm rows, before rounding).
   double (*read)(const CJoint&);
-  // The value a spin step starts from, in the same unit; null: read.
-  double (*stepFrom)(const CJoint&);
+  // The joint's own field the row stores into, where the page shows another value there (the
+  // greyed B1 and cv1 rows of a joint anchored in member 2 show B2 and cv2); a spin step
+  // starts from it and a value read from a file is held by it. Null: read.
+  double (*stored)(const CJoint&);
   // Stores v (metres for mm rows, else page units) into the joint.
   void (*store)(CJoint&, Function& shearLine, double v);
   // The edit's limits in page units; null: none.
@@ -211,11 +213,12 @@ bool ApplyPageOption(CJoint& joint, PageOption option, bool on);
 // A value read from a file that the page would not have taken, and what it became.
 struct HeldValue {
   PageValue value;
-  double read;  // as the page shows it; not a number (or beyond what the page holds) as read
+  double read;  // the field as the page shows its values; not a number (or beyond what the page holds) as read
   double held;  // what the joint holds now, as the page shows it
 };
 // Brings each value of the joint the page would not take within the page: a value outside
-// its limits to the nearest limit (where the joint has its materials, on which the limits
+// its limits (the field the row stores into, not a value of another it shows) to the
+// nearest limit (where the joint has its materials, on which the limits
 // rest), and a value that is no number the page can show to a new joint's value. What
 // changed, in page order; nothing for values within the page's limits.
 std::vector<HeldValue> HoldToPageLimits(CJoint& joint, Function& shearLine);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DocumentFixture.h"
+#include "inputrules/SystemPageRules.h"
 #include "model/Joint.h"
 #include "model/JointSystems.h"
 
@@ -82,6 +83,46 @@ TEST_F(ReadValues, AFileThePagesCouldHaveWrittenReadsWithoutAWordAndWritesTheSam
   EXPECT_TRUE(warnings.warnings.empty()) << warnings.warnings.front();
   ASSERT_TRUE(back.WriteDocFile(Path("again.mtk"), nullptr));
   EXPECT_EQ(ReadText(Path("again.mtk")), ReadText(path));
+}
+
+// Every value the system page takes, typed at either end of its range as the page shows it
+// for each system, is written and read back without a word and written again the same. The
+// greyed B1 and cv1 rows of the joints anchored in member 2 (wall–wall a without Perp,
+// slab–slab d and f) show B2 and cv2: B2 at its ends lies outside the range of B1 (slab–slab d:
+// B2 = 115 … 500 mm, B1 = 120 … 400 mm; slab–slab f: B2 = 180 … 500 mm), which holds B1 alone.
+TEST_F(ReadValues, EveryValueThePageTakesAtItsLimitsReadsWithoutAWordForEverySystem) {
+  for (const JointSystem& system : kJointSystems) {
+    for (int v = 0; v < kPageValueCount; ++v) {
+      const auto value = static_cast<PageValue>(v);
+      // The corbel's lc, ac and al hold only to 1 mm … 1e9 mm; at those ends they move the
+      // range of cvr and of nx, which these values do not follow yet.
+      if (value == kValueLc || value == kValueAc || value == kValueAl) continue;
+      for (bool upper : {false, true}) {
+        SCOPED_TRACE(std::string(system.key.text) + " " + RowOf(value).name + (upper ? " upper" : " lower"));
+        bool typed = false;
+        const std::string path = Written("limits.mtk", [&](CMONTAKDoc& doc) {
+          doc.SetSelJoint(system.index);
+          CJoint& joint = *doc.GetJoint(system.index);
+          const ControlState shown = layoutFor(system.index, LayoutFlagsOf(joint, system.index),
+                                               [](unsigned) { return std::string(); })[EditOf(value)];
+          double lower = 0.0, top = 0.0;
+          if (!HasPageValue(joint, value) || !shown.shown || !shown.enabled ||
+              !PageValueLimits(joint, value, lower, top))
+            return;
+          const double bound = upper ? top : lower;
+          typed = doc.EditJointValue(value, bound, ReadPageValue(joint, value), doc.ChooserAsShown()).outcome !=
+                  EditOutcome::Refused;
+        });
+        if (!typed) continue;
+        WarningCapture warnings;
+        CMONTAKDoc back(&host);
+        ASSERT_TRUE(back.OnOpenDocument(path));
+        EXPECT_TRUE(warnings.warnings.empty()) << warnings.warnings.front();
+        ASSERT_TRUE(back.WriteDocFile(Path("again.mtk"), nullptr));
+        EXPECT_EQ(ReadText(Path("again.mtk")), ReadText(path));
+      }
+    }
+  }
 }
 
 }  // namespace
