@@ -38,7 +38,7 @@ ElementChoiceResult CMONTAKDoc::ChooseElement(const ElementChoiceInput& input) {
   const Montak elementBefore = joint->Element;
   const std::string storedBefore = joint->ElementName;
   ElementChoiceResult run = RunElementChoice(*joint, in, theApp().ElementCatalog);
-  if (joint->ElementName != storedBefore || !(joint->Element == elementBefore)) {
+  if (joint->ElementName != storedBefore || !joint->Element.IsSameElement(elementBefore)) {
     // The element was replaced: a change of the document, which the engineer is told of.
     DesignJoint(*joint);
     ShowJointRow(run, *joint);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 
 #include "base/Constants.h"
 #include "base/NumberFormat.h"
@@ -154,6 +155,15 @@ bool Montak::operator==(const Montak& o) const {
          t == o.t && e == o.e && ds == o.ds && b == o.b && hmin == o.hmin && hist == o.hist && hmax == o.hmax &&
          luemin == o.luemin && lueist == o.lueist && luemax == o.luemax && vmin == o.vmin && vist == o.vist &&
          vmax == o.vmax;
+}
+
+bool Montak::IsSameElement(const Montak& o) const {
+  if (MontakType != o.MontakType || MainName != o.MainName || Name != o.Name) return false;
+  const double mine[] = {L, B, t, e, ds, b, hmin, hist, hmax, luemin, lueist, luemax, vmin, vist, vmax};
+  const double its[] = {o.L, o.B, o.t, o.e, o.ds, o.b, o.hmin, o.hist, o.hmax, o.luemin, o.lueist, o.luemax, o.vmin, o.vist, o.vmax};
+  for (size_t i = 0; i < std::size(mine); ++i)
+    if (std::fabs(mine[i] - its[i]) > 0.5e-6) return false;
+  return true;
 }
 
 std::string Montak::GetDesignation() const {

@@ -19,6 +19,10 @@ public:
   Montak(const Montak&) = default;
   Montak& operator=(const Montak&) = default;
   bool operator==(const Montak& other) const;
+  // The same element as a project file keeps it: type code and names, and every length
+  // within half a micrometre (the file's six decimals of a metre; the catalog's millimetres
+  // times 0.001 and the file's digits may differ in the last bit).
+  bool IsSameElement(const Montak& other) const;
 
   // [SELMONTAK] record: type, both name parts ("Null" when empty) and the fifteen lengths.
   // A record that does not read or whose lengths are not plausible is refused (false) and

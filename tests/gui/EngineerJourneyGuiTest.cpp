@@ -823,7 +823,13 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   frame->AskPdfPath = [&drawingPdf](const std::string&) { return drawingPdf; };
   ASSERT_TRUE(SendCommand(*frame, 32887));
   ASSERT_TRUE(std::filesystem::exists(drawingPdf));
-  EXPECT_NE(ToolOutput("pdftotext -q '" + drawingPdf + "' -").find("Structural member:"), std::string::npos);
+  // In the order the page draws its texts: the system drawing with the journey's own texts
+  // reaches down to the title block at 1/10, and a layout of the page would merge the lines.
+  const std::string drawingText = ToolOutput("pdftotext -raw -q '" + drawingPdf + "' -");
+  EXPECT_NE(drawingText.find("Structural member:"), std::string::npos);
+  // The system page is shown: its drawing is printed, not the shear reinforcement's that
+  // the report pictures showed last.
+  EXPECT_NE(drawingText.find("Wall\xE2\x80\x93wall joint a"), std::string::npos) << drawingText;
 
   // The DXF export: ezdxf's audit finds nothing, LibreCAD converts it.
   const std::string dxf = (folder / "joints.dxf").string();

@@ -82,6 +82,25 @@ TEST_F(ReopenedSheetGui, ShowingTheSheetOfAReopenedFileChangesNothing) {
   }
 }
 
+// The project the print runs print: its wall–slab e joint keeps a T11 085-08-15 that fails
+// a check, so no element of the kind passes and the page gives the joint the catalog's
+// element of the joint's choice, the one the file holds, its lengths read from six decimals
+// (the catalog's millimetres times 0.001 differ from them in the last bit). Nothing was
+// replaced: not modified, nobody told (a print run of the file showed the message and did
+// not print).
+TEST_F(ReopenedSheetGui, AFailingElementReadBackIsNotReplacedByItself) {
+  std::filesystem::copy_file(std::string(test_paths::kTestData) + "/document/project.mtk", path_);
+  MessageRecorder messages;
+  ASSERT_TRUE(frame_->OpenDocument(path_));
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemDialogBar));
+  ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
+  Settle();
+  CMONTAKDoc& doc = *frame_->GetDocument();
+  EXPECT_EQ(doc.GetCurrentJoint()->Element.GetName(), "T11 085-08-15");
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_TRUE(messages.infos.empty()) << messages.infos.front();
+}
+
 // Wall–wall b takes T23 elements (without Perp); a T06 element, which its page never runs,
 // is replaced when the page is shown: the document is modified and the engineer told.
 TEST_F(ReopenedSheetGui, AnElementOfAnotherKindIsReplacedAsAToldChange) {

@@ -251,6 +251,29 @@ TEST_F(MontakTest, SelectedElementRecordRoundTrip) {
   EXPECT_TRUE(back == m);
 }
 
+// A project keeps its element in six decimals of a metre; the catalog gives millimetres
+// times 0.001. Read back, the element is the catalog's: the last bits of 0.085 differ,
+// a micrometre does not.
+TEST_F(MontakTest, AnElementReadBackFromItsFileIsTheCatalogsElement) {
+  const Montak catalog = Catalog(11, "T11 085-08-15 85 30 150 8 60 100 500 140 700");
+  TextWriter out;
+  catalog.WriteText(out);
+  TextStream in;
+  in.OpenText(out.Text());
+  Montak back;
+  ASSERT_TRUE(back.ReadText(in));
+  EXPECT_FALSE(back == catalog) << "the test needs a length whose bits differ";
+  EXPECT_TRUE(back.IsSameElement(catalog));
+  EXPECT_TRUE(catalog.IsSameElement(back));
+
+  Montak wider = back;
+  wider.B += 1e-6;
+  EXPECT_FALSE(wider.IsSameElement(catalog));
+  Montak renamed = back;
+  renamed.Name = "085-08-20";
+  EXPECT_FALSE(renamed.IsSameElement(catalog));
+}
+
 TEST_F(MontakTest, BarFormulas) {
   Material concrete;  // C20/25: fbd = 2.320940
   Material steel;
