@@ -32,6 +32,7 @@ import argparse
 import glob
 import os
 import secrets
+import shutil
 import signal
 import stat
 import subprocess
@@ -353,25 +354,35 @@ def format_document(document, args):
         write_part(document, style, args, "FooterTextLeft", args.footer_left, False)
 
 
-def store(document, path, free_name=False):
+def store(document, path, scratch, free_name=False):
     """Stores the document as OpenDocument text at path; with free_name at the first name of
     path, "stem (2).odt", "stem (3).odt" … that no file holds yet, leaving every existing file
-    as it is. The path written."""
+    as it is. The path written.
+
+    The office stores into the folder scratch, the user's own, where no one else can put a
+    link or take the file away. Its bytes are copied into a file made exclusively beside the
+    target under a name no one can foresee, whose mode is set on the open file, never through
+    its name (in a project folder a group shares, any member may put a link at a name), and
+    which takes the target's place once whole: a link at the target is replaced, none is
+    followed."""
     web = document.supportsService("com.sun.star.text.WebDocument")
     folder, name = os.path.split(os.path.abspath(path))
-    # The office writes into a file of a name no one can foresee beside the target, which
-    # takes the target's place once it is whole.
-    descriptor, target = tempfile.mkstemp(dir=folder, prefix="." + name + ".", suffix=".part")
+    descriptor, stored = tempfile.mkstemp(dir=scratch, suffix=".odt")
     os.close(descriptor)
-    claimed = None
+    target = claimed = None
     try:
-        document.storeToURL(uno.systemPathToFileUrl(target),
+        document.storeToURL(uno.systemPathToFileUrl(stored),
                             (property_value("FilterName", "writerweb8_writer" if web else "writer8"),
                              property_value("Overwrite", True)))
-        # The office writes with its private umask; the document gets the mode of the user's.
-        mask = os.umask(0)
-        os.umask(mask)
-        os.chmod(target, 0o666 & ~mask)
+        descriptor, target = tempfile.mkstemp(dir=folder, prefix="." + name + ".", suffix=".part")
+        with os.fdopen(descriptor, "wb") as copy, open(stored, "rb") as source:
+            shutil.copyfileobj(source, copy)
+            # The office writes with its private umask; the document gets the mode of the user's.
+            mask = os.umask(0)
+            os.umask(mask)
+            os.fchmod(copy.fileno(), 0o666 & ~mask)
+            copy.flush()
+            os.fsync(copy.fileno())
         if free_name:
             path = claimed = claim_free_name(path)
         os.replace(target, path)
@@ -383,6 +394,11 @@ def store(document, path, free_name=False):
             except OSError:
                 pass
         raise
+    finally:
+        try:
+            os.remove(stored)
+        except OSError:
+            pass
     return path
 
 
@@ -460,7 +476,7 @@ def open_report(context, desktop, args):
     document.setModified(False)
     if args.save:
         # A name the script chose itself never replaces a file: the next free one is taken.
-        args.save = store(document, args.save, free_name=args.stored_instead)
+        args.save = store(document, args.save, private_folder(args.profile), free_name=args.stored_instead)
         document.close(True)
 
 

@@ -918,31 +918,38 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
   return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
-// The file a save of path replaces: path itself, or the file a symbolic link (a chain of
-// them) points to, so that the link stays and its file gets the new contents. A link that
-// another user put into a folder everyone may write with the sticky bit (/tmp) is not
-// followed, as the kernel's protected_symlinks rule has it for opening. False with errno.
-bool ResolveSaveTarget(const std::filesystem::path& path, std::filesystem::path& target) {
+// The file a save of path replaces, as links asks: path itself, or with kFollowOwn the file a
+// link of the user's own (a chain of them) points to, so that the link stays and its file
+// gets the new contents. A link of another user is never followed, in any folder (the kernel
+// refuses only those in a folder everyone may write with the sticky bit, /tmp): false, with
+// a reason that names it; false with the system's reason when the name cannot be read.
+bool ResolveSaveTarget(const std::filesystem::path& path, LinkAtName links, std::filesystem::path& target,
+                       std::string& why) {
   target = path;
+  if (links == LinkAtName::kReplace) return true;
   for (int hops = 0;; ++hops) {
     struct stat link {};
-    if (::lstat(target.c_str(), &link) != 0) return errno == ENOENT;  // a new file
-    if (!S_ISLNK(link.st_mode)) return true;
-    if (hops >= 40) {
-      errno = ELOOP;
+    if (::lstat(target.c_str(), &link) != 0) {
+      if (errno == ENOENT) return true;  // a new file
+      why = std::strerror(errno);
       return false;
     }
+    if (!S_ISLNK(link.st_mode)) return true;
     if (link.st_uid != ::geteuid()) {
-      struct stat folder {};
-      if (::stat(FolderOf(target).c_str(), &folder) != 0) return false;
-      if ((folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) && folder.st_uid != link.st_uid) {
-        errno = EACCES;
-        return false;
-      }
+      why = "the symbolic link " + target.string() + " belongs to another user; the program writes through no "
+            "other user's link";
+      return false;
+    }
+    if (hops >= 40) {
+      why = std::strerror(ELOOP);
+      return false;
     }
     std::string points(static_cast<std::size_t>(link.st_size > 0 ? link.st_size : 255) + 1, '\0');
     const ssize_t n = ::readlink(target.c_str(), points.data(), points.size());
-    if (n < 0) return false;
+    if (n < 0) {
+      why = std::strerror(errno);
+      return false;
+    }
     if (static_cast<std::size_t>(n) >= points.size()) {  // changed while read: read it again
       --hops;
       continue;
@@ -1019,12 +1026,13 @@ int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::
   return -1;
 }
 
-// The temporary file takes the owner, group and permissions of the file it replaces (a
-// private 0600 file stays private), or those of a new file. Owner and group stay the
-// writer's where the system does not allow them.
+// The temporary file takes the owner, group and permissions of the regular file it replaces
+// (a private 0600 file stays private), or those of a new file: what stands at the name now is
+// read, never what a link there points to. Owner and group stay the writer's where the
+// system does not allow them.
 bool GiveModeOf(int fd, const std::filesystem::path& target) {
   struct stat old {};
-  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+  if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
     if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) && ::fchown(fd, old.st_uid, old.st_gid) != 0 &&
         ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
       // neither: the file becomes the writer's, with the permissions below
@@ -1061,12 +1069,12 @@ void Discard(StagedFile& file) {
   file.fd = -1;
 }
 
-// Writes into a new temporary file beside the file path names (the target a link points to):
+// Writes into a new temporary file beside the file path names (ResolveSaveTarget with links):
 // the bytes make puts, with the target's permissions, synced as durability asks; false with
 // the reason, and nothing stays. With a mode, the target is the name itself (a link there is
 // replaced) and the file takes that mode.
 bool WriteTemporary(const std::filesystem::path& path, const ByteMaker& make, FileDurability durability,
-                    StagedFile& file, std::string& why,
+                    LinkAtName links, StagedFile& file, std::string& why,
                     std::optional<std::filesystem::perms> mode = std::nullopt) {
   Discard(file);
   auto fail = [&](int error) {
@@ -1076,13 +1084,10 @@ bool WriteTemporary(const std::filesystem::path& path, const ByteMaker& make, Fi
   };
   try {
     if (path.empty() || !path.has_filename()) return fail(ENOENT);
-    if (mode)
-      file.target = path;  // the name itself: a link there is replaced, never followed
-    else if (!ResolveSaveTarget(path, file.target))
-      return fail(errno);
+    if (!ResolveSaveTarget(path, mode ? LinkAtName::kReplace : links, file.target, why)) return false;
     // A folder at the target's place is never replaced: the save fails before it writes.
     struct stat existing {};
-    if (::stat(file.target.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) return fail(EISDIR);
+    if (::lstat(file.target.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) return fail(EISDIR);
     file.fd = CreateTemporaryBeside(file.target, file.temporary);
     if (file.fd < 0) return fail(errno);
     int writeError = 0;
@@ -1164,10 +1169,11 @@ ByteMaker PutsOf(std::string_view bytes) {
 
 // A save through a temporary file: WriteTemporary, then Publish; false with the reason.
 bool SaveThroughTemporary(const std::filesystem::path& path, const ByteMaker& make, FileDurability durability,
-                          std::string* error, std::optional<std::filesystem::perms> mode = std::nullopt) {
+                          std::string* error, LinkAtName links = LinkAtName::kFollowOwn,
+                          std::optional<std::filesystem::perms> mode = std::nullopt) {
   StagedFile file;
   std::string why;
-  if (WriteTemporary(path, make, durability, file, why, mode) && Publish(file, why)) return true;
+  if (WriteTemporary(path, make, durability, links, file, why, mode) && Publish(file, why)) return true;
   if (error) *error = why;
   return false;
 }
@@ -1179,10 +1185,10 @@ StagedFiles::~StagedFiles() {
 }
 
 bool StagedFiles::Write(const std::filesystem::path& path, std::string_view bytes, std::string* error,
-                        FileDurability durability) {
+                        FileDurability durability, LinkAtName links) {
   files_.emplace_back();
   std::string why;
-  if (WriteTemporary(path, PutsOf(bytes), durability, files_.back(), why))
+  if (WriteTemporary(path, PutsOf(bytes), durability, links, files_.back(), why))
     return true;
   files_.pop_back();
   if (error) *error = why;
@@ -1206,8 +1212,8 @@ bool StagedFiles::Commit(std::string* error) {
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error,
-                         FileDurability durability) {
-  return SaveThroughTemporary(path, PutsOf(bytes), durability, error);
+                         FileDurability durability, LinkAtName links) {
+  return SaveThroughTemporary(path, PutsOf(bytes), durability, error, links);
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, const ByteSource& next, std::string* error,
@@ -1222,5 +1228,5 @@ bool WriteFileAtomically(const std::filesystem::path& path, const ByteMaker& mak
 
 bool ReplaceFileAtomically(const std::filesystem::path& path, const ByteSource& next, std::filesystem::perms mode,
                            std::string* error) {
-  return SaveThroughTemporary(path, PutsOf(next), FileDurability::kSynced, error, mode);
+  return SaveThroughTemporary(path, PutsOf(next), FileDurability::kSynced, error, LinkAtName::kReplace, mode);
 }

@@ -381,17 +381,31 @@ bool ParseInteger(std::string_view word, long long& value);
 // a full disk) makes its bytes in memory, which are saved here. On
 // failure the target is as it was and no temporary file stays (out of memory while the bytes
 // are made too: the reason says so); temporary files of the same
-// target that an interrupted save left are removed. A symbolic link stays a link: the file
-// it points to gets the bytes. The new file keeps the permissions (and, where allowed, the
-// owner and group) of the file it replaces; a new file gets 0644 less the umask.
+// target that an interrupted save left are removed. What a symbolic link at the name does is
+// the save's LinkAtName: by default a link of the user's own stays a link and the file it
+// points to gets the bytes. The new file keeps the permissions (and, where allowed, the
+// owner and group) of the regular file it replaces; a new file gets 0644 less the umask.
 // A synced file is on the disk before it takes the target's name, so a crash leaves the old
 // file or the new one; a file the program makes anew on every run (the report and its
 // pictures) skips that wait: after a crash it may be empty, and the next run writes it again;
 // an error the system kept back for the close (a network folder) is still reported, and the
 // target then stays as it was.
 enum class FileDurability { kSynced, kRegenerated };
+// How a save treats a symbolic link at its name (every save decides it here). A link that
+// another user owns is never written through, in any folder (a project folder that a group
+// shares lets each member put one there, pointing at any file of the engineer's): the save is
+// refused, and its reason names the link.
+enum class LinkAtName {
+  // A link of the user's own is saved through: the file it points to (along a chain of the
+  // user's own links) gets the bytes and the link stays (a project file kept elsewhere).
+  kFollowOwn,
+  // No link is followed: the file takes the name and a link there is gone (the files a
+  // report run makes anew: its page, its pictures, the copy of the logo).
+  kReplace,
+};
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
-                         FileDurability durability = FileDurability::kSynced);
+                         FileDurability durability = FileDurability::kSynced,
+                         LinkAtName links = LinkAtName::kFollowOwn);
 // The same with the bytes made as they are written: each call of next answers the bytes that
 // follow (valid until the next call), none when there are no more.
 using ByteSource = std::function<std::string_view()>;
@@ -445,7 +459,7 @@ public:
 
   // False, with the reason in error, when the bytes could not be written (nothing stays).
   bool Write(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
-             FileDurability durability = FileDurability::kSynced);
+             FileDurability durability = FileDurability::kSynced, LinkAtName links = LinkAtName::kFollowOwn);
   // Every file written takes its name, in the order they were written, up to the first that
   // fails: false, with its file and reason in error; the files after it are left as they
   // were (their temporary files removed).

@@ -423,8 +423,9 @@ bool CMONTAKDoc::DrawReportPicture(int kind, bool enhanced, const std::string& p
     ShowWarning("The report picture " + path + " could not be encoded.");
   } else if (cropped.width > 0) {
     std::string error;
-    if (!(staged ? staged->Write(path, jpeg, &error, FileDurability::kRegenerated)
-                 : WriteFileAtomically(path, jpeg, &error, FileDurability::kRegenerated))) {
+    // Made anew on every run: a link at the picture's name is replaced, never written through.
+    if (!(staged ? staged->Write(path, jpeg, &error, FileDurability::kRegenerated, LinkAtName::kReplace)
+                 : WriteFileAtomically(path, jpeg, &error, FileDurability::kRegenerated, LinkAtName::kReplace))) {
       ShowWarning("The report picture " + path + " could not be written: " + error);
     } else {
       // Height in the report's pixels: the report width over the picture's proportion.
@@ -491,7 +492,8 @@ bool CMONTAKDoc::WriteReportFiles(const std::string& path, bool* allPictures) {
       if (Report.UsesPicture(picture)) made = RenderDrawingImage(picture - 1, Report.EnhQual, &files) && made;
     Report.WriteProtocol();
     std::string error;
-    if (!files.Write(path, ReportFileBytes(Report.Buffer), &error, FileDurability::kRegenerated)) {
+    if (!files.Write(path, ReportFileBytes(Report.Buffer), &error, FileDurability::kRegenerated,
+                     LinkAtName::kReplace)) {
       ShowWarning(path + ": " + error);
       return false;  // nothing has changed: the old page keeps its old pictures
     }

@@ -3,6 +3,8 @@
 // running the shipped script on one report.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +26,7 @@
 #include "CommandOutput.h"
 #include "ScopedEnv.h"
 #include "ScratchFolder.h"
+#include "SharedFolder.h"
 #include "StoppedOffice.h"
 #include "app/OfficeWriter.h"
 #include "base/TextHelpers.h"
@@ -518,6 +522,53 @@ TEST_F(OfficeWriterLibreOffice, OfficeWithoutWindowLeavesAnExistingDocumentAsItI
   for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"profile", "report (2).odt", "report.htm", "report.odt"}));
+}
+
+// In a project folder the engineers of an office share, another member watches the folder
+// and puts a link of theirs, pointing at a private file of the engineer's (mode 600), in
+// place of every file the export makes there (its temporary file, under whatever name), and
+// one at the document's own name: the export writes through none of them and changes no mode
+// through them. The private files keep their bytes and modes.
+TEST_F(OfficeWriterLibreOffice, TheExportWritesThroughNoOtherUsersLink) {
+  if (!shared_folder::CanPlantOthersLinks()) GTEST_SKIP() << shared_folder::kNeedsRoot;
+  const std::filesystem::path report = WriteReport("report.htm");
+  shared_folder::Make(folder / "shared");
+  const std::filesystem::path shared = folder / "shared", odt = shared / "report.odt";
+  const std::filesystem::path home = folder / "home";
+  std::filesystem::create_directories(home);
+  const shared_folder::PrivateFile temporary{home / "id_ed25519", "the engineer's private key", 0600};
+  const shared_folder::PrivateFile document{home / "notes.odt", "the engineer's notes", 0600};
+  temporary.Write();
+  document.Write();
+  shared_folder::PlantOthersLink(document.path, odt);
+  // The other member, as the user nobody in the folder's group: every name of the export's
+  // temporary files that is not a link yet becomes one.
+  const std::string folderName = shared.string(), linkTo = temporary.path.string();
+  const pid_t watcher = ::fork();
+  ASSERT_GE(watcher, 0);
+  if (watcher == 0) {
+    const gid_t group = shared_folder::kOfficeGroup;
+    if (::setgroups(1, &group) != 0 || ::setgid(group) != 0 || ::setuid(shared_folder::kOtherUser) != 0) ::_exit(64);
+    while (true) {
+      DIR* entries = ::opendir(folderName.c_str());
+      if (!entries) ::_exit(65);
+      while (const dirent* entry = ::readdir(entries)) {
+        if (std::strncmp(entry->d_name, ".report.odt.", 12) != 0 || entry->d_type == DT_LNK) continue;
+        const std::string name = folderName + "/" + entry->d_name;
+        ::unlink(name.c_str());
+        ::symlink(linkTo.c_str(), name.c_str());
+      }
+      ::closedir(entries);
+    }
+  }
+  std::string errors;
+  Run(FullWriter(), report, odt, errors);
+  ::kill(watcher, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(::waitpid(watcher, &status, 0), watcher);
+  EXPECT_TRUE(WIFSIGNALED(status)) << "the other user could not watch the folder: " << status;
+  EXPECT_TRUE(temporary.Unchanged());
+  EXPECT_TRUE(document.Unchanged());
 }
 
 // The office the script starts stops while the script connects to it: once the time limit

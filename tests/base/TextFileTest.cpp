@@ -10,13 +10,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Messages.h"
 #include "base/TextFile.h"
 #include "ScratchFolder.h"
+#include "SharedFolder.h"
 
 namespace {
 
@@ -697,6 +700,84 @@ TEST(TextWriter, SaveReplacesFileWholeAndNeverHalfWritten) {
   EXPECT_EQ(ReadBytes(p), "\xFF\xFE" + EncodeUtf16LE("second"));
   EXPECT_FALSE(std::filesystem::exists(p.string() + ".tmp~"));
   std::filesystem::remove(p);
+}
+
+// In a project folder a group shares, another member may put a link at any name a save of
+// the engineer's takes, pointing at any file of the engineer's: every writer refuses to write
+// through it, alone, behind a link of the engineer's own or in front of one, and says which
+// link it is; the engineer's file keeps its bytes and its mode, the link stays, and no
+// temporary file is left.
+TEST(SaveLinks, AnotherUsersLinkIsNeverWrittenThrough) {
+  if (!shared_folder::CanPlantOthersLinks()) GTEST_SKIP() << shared_folder::kNeedsRoot;
+  const std::filesystem::path folder = ScratchPath("shared"), home = ScratchPath("home");
+  shared_folder::Make(folder);
+  std::filesystem::create_directories(home);
+  const shared_folder::PrivateFile precious{home / "precious.txt", "the engineer's private key", 0600};
+  using Save = std::function<bool(const std::filesystem::path&, std::string*)>;
+  const std::pair<const char*, Save> writers[] = {
+      {"bytes", [](const std::filesystem::path& p, std::string* e) { return WriteFileAtomically(p, "planted", e); }},
+      {"bytes made anew",
+       [](const std::filesystem::path& p, std::string* e) {
+         return WriteFileAtomically(p, "planted", e, FileDurability::kRegenerated);
+       }},
+      {"bytes as they come",
+       [](const std::filesystem::path& p, std::string* e) {
+         bool given = false;
+         return WriteFileAtomically(
+             p, ByteSource([&]() -> std::string_view { return std::exchange(given, true) ? "" : "planted"; }), e);
+       }},
+      {"bytes as they are made",
+       [](const std::filesystem::path& p, std::string* e) {
+         return WriteFileAtomically(p, ByteMaker([](const BytePut& put, std::string*) { return put("planted"); }), e);
+       }},
+      {"text", [](const std::filesystem::path& p, std::string* e) { TextWriter w; w << "planted"; return w.Save(p, false, e); }},
+      {"text as it is made",
+       [](const std::filesystem::path& p, std::string* e) {
+         return SaveWrittenText(p, [](TextWriter& w) { w << "planted"; }, e);
+       }},
+      {"files that take their names together",
+       [](const std::filesystem::path& p, std::string* e) {
+         StagedFiles files;
+         return files.Write(p, "planted", e) && files.Commit(e);
+       }},
+  };
+  struct Planting {
+    const char* name;
+    const char* foreign;  // the other user's link the reason names
+    std::function<void(const std::filesystem::path& target)> plant;
+  };
+  const Planting plantings[] = {
+      {"another user's link", "Wall.mtk",
+       [&](const std::filesystem::path& target) { shared_folder::PlantOthersLink(precious.path, target); }},
+      {"the engineer's link to another user's link", "other",
+       [&](const std::filesystem::path& target) {
+         shared_folder::PlantOthersLink(precious.path, folder / "other");
+         std::filesystem::create_symlink("other", target);
+       }},
+      {"another user's link to the engineer's link", "Wall.mtk",
+       [&](const std::filesystem::path& target) {
+         std::filesystem::create_symlink(precious.path, folder / "mine");
+         shared_folder::PlantOthersLink("mine", target);
+       }},
+  };
+  for (const auto& [writer, save] : writers)
+    for (const Planting& planting : plantings) {
+      SCOPED_TRACE(std::string(writer) + ", " + planting.name);
+      shared_folder::Make(folder);
+      precious.Write();
+      const std::filesystem::path target = folder / "Wall.mtk";
+      planting.plant(target);
+      std::string error;
+      EXPECT_FALSE(save(target, &error));
+      EXPECT_NE(error.find((folder / planting.foreign).string() + " belongs to another user"), std::string::npos)
+          << error;
+      EXPECT_TRUE(precious.Unchanged());
+      EXPECT_TRUE(std::filesystem::is_symlink(target));
+      for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_TRUE(std::filesystem::is_symlink(entry.symlink_status())) << entry.path();
+    }
+  std::filesystem::remove_all(folder);
+  std::filesystem::remove_all(home);
 }
 
 TEST(CheckFileAccess, GivesTheSystemReason) {

@@ -15,6 +15,7 @@
 
 #include "DocumentFixture.h"
 #include "FailingFileNaming.h"
+#include "SharedFolder.h"
 #include "WarningCapture.h"
 #include "document/DocumentFormat.h"
 #include "drawing/DrawArc.h"
@@ -617,6 +618,70 @@ TEST_F(DocumentFileTest, SaveAndDxfAreReportedAsTheFileOnDiskIs) {
       EXPECT_EQ(ReadText(path), "old");
     }
   }
+}
+
+// In a project folder the engineers of an office share, Save (Ctrl+S) goes through a link of
+// the engineer's own to the project file kept elsewhere (mode 640): that file gets the
+// document, the link stays, and so does the mode. A link another member put at the project
+// file or at the DXF file, pointing at a private file of the engineer's (mode 600), is
+// written through by neither: each says so with the file's name and the link's owner, the
+// document stays modified, and the private file keeps its bytes and mode. (The other user's
+// links need root; elsewhere only the engineer's own link is tried.)
+TEST_F(DocumentFileTest, SaveGoesThroughTheEngineersOwnLinkAndNoOtherUsers) {
+  shared_folder::Make(folder_);
+  const std::filesystem::path home = ScratchPath("home");
+  std::filesystem::create_directories(home);
+  const std::filesystem::path kept = home / "Wall.mtk";
+  WriteFileAtomically(kept, EncodeUtf16LE("old"));
+  ASSERT_EQ(::chmod(kept.c_str(), 0640), 0);
+  std::filesystem::create_symlink(kept, Path("Wall.mtk"));
+  {
+    CMONTAKDoc doc(&host);
+    doc.Joints[kWWA]->Length = 4.5;
+    doc.SetModifiedFlag(true);
+    WarningCapture warnings;
+    ASSERT_TRUE(doc.OnSaveJointSystem(Path("Wall.mtk")));
+    EXPECT_TRUE(warnings.warnings.empty()) << warnings.warnings.front();
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("Wall.mtk")));
+    EXPECT_EQ(std::filesystem::read_symlink(Path("Wall.mtk")), kept);
+    EXPECT_EQ(std::filesystem::status(kept).permissions(), std::filesystem::perms(0640));
+    CMONTAKDoc back(&host);
+    ASSERT_TRUE(back.OnOpenDocument(kept.string()));
+    EXPECT_EQ(back.Joints[kWWA]->Length, 4.5);
+  }
+  if (shared_folder::CanPlantOthersLinks()) {
+    struct Case {
+      const char* name;
+      const char* file;
+      std::function<bool(CMONTAKDoc&, const std::string&)> write;
+    };
+    const Case cases[] = {
+        {"save", "Other.mtk", [](CMONTAKDoc& doc, const std::string& path) { return doc.OnSaveJointSystem(path); }},
+        {"DXF", "Other.dxf", [](CMONTAKDoc& doc, const std::string& path) { return doc.ExportDxf(path); }},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      const shared_folder::PrivateFile precious{home / (std::string("private ") + c.file), "the engineer's key", 0600};
+      precious.Write();
+      shared_folder::PlantOthersLink(precious.path, Path(c.file));
+      CMONTAKDoc doc(&host);
+      doc.Joints[kWWA]->Length = 4.5;
+      doc.SetModifiedFlag(true);
+      WarningCapture warnings;
+      EXPECT_FALSE(c.write(doc, Path(c.file)));
+      ASSERT_EQ(warnings.warnings.size(), 1u);
+      EXPECT_NE(warnings.warnings[0].find("not"), std::string::npos) << warnings.warnings[0];
+      EXPECT_NE(warnings.warnings[0].find(Path(c.file) + " belongs to another user"), std::string::npos)
+          << warnings.warnings[0];
+      EXPECT_TRUE(doc.IsModified());
+      EXPECT_TRUE(precious.Unchanged());
+      EXPECT_TRUE(std::filesystem::is_symlink(Path(c.file)));
+    }
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}),
+            shared_folder::CanPlantOthersLinks() ? 3 : 1);  // the links: no temporary file
+  std::filesystem::remove_all(home);
 }
 
 namespace {

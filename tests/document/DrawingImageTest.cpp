@@ -19,6 +19,7 @@
 #include "DocumentFixture.h"
 #include "FailingAllocation.h"
 #include "FailingFileNaming.h"
+#include "SharedFolder.h"
 #include "TestTimeLimit.h"
 #include "app/AppSettings.h"
 #include "cairo/CairoDevice.h"
@@ -107,6 +108,9 @@ protected:
         }
     return box;
   }
+
+  using LinkMaker = std::function<void(const std::filesystem::path& file, const std::filesystem::path& link)>;
+  void ReportRunFollowsNoLink(const LinkMaker& link);
 
   std::unique_ptr<CMONTAKDoc> doc;
 };
@@ -488,6 +492,80 @@ TEST_F(DrawingImageTest, PicturesThePageDoesNotNameAreRemoved) {
     EXPECT_EQ(names(picture1), c.picture1);
     EXPECT_EQ(names(picture2), c.picture2);
   }
+}
+
+// The files a report run makes anew beside the project follow no link, in a folder the
+// engineers of an office share: with a link (made by link) at the page, at each picture and at
+// the copy of the logo, each pointing at a private file of the engineer's (mode 600), the run
+// writes the page, the pictures (staged as the run stages them, and alone) and the logo in
+// place of the links, and the private files keep their bytes and mode.
+void DrawingImageTest::ReportRunFollowsNoLink(const LinkMaker& link) {
+  const TestTimeLimit limit(300);
+  const std::filesystem::path home = ScratchPath("home");
+  std::filesystem::create_directories(home);
+  const std::filesystem::path logo = std::filesystem::path(MONTAK_SOURCE_DIR) / "bmp" / "logo128.bmp";
+  std::string logoBytes;
+  ASSERT_TRUE(ReadFileBytes(logo, logoBytes));
+  const std::string page = theApp().Settings.GetReportPath();
+  const std::string logoCopy = theApp().Settings.GetReportLogoCopyPath(false);
+  shared_folder::Make(folder_);
+  std::vector<shared_folder::PrivateFile> privates;
+  auto plant = [&](const std::string& name, const std::string& at) {
+    privates.push_back({home / name, "the engineer's " + name, 0600});
+    privates.back().Write();
+    link(privates.back().path, at);
+  };
+  // The pictures of a run whose names hold links (as they would if the links came after the
+  // run chose its mark): alone, then staged.
+  for (const bool staged : {false, true}) {
+    SCOPED_TRACE(staged ? "staged" : "alone");
+    doc->Report.PictureRun = staged ? 8 : 7;
+    plant("picture1." + std::to_string(doc->Report.PictureRun), RunPicture(1));
+    plant("picture2." + std::to_string(doc->Report.PictureRun), RunPicture(2));
+    WarningCapture warnings;
+    StagedFiles files;
+    EXPECT_TRUE(doc->RenderDrawingImage(0, false, staged ? &files : nullptr));
+    EXPECT_TRUE(doc->RenderDrawingImage(1, false, staged ? &files : nullptr));
+    EXPECT_TRUE(files.Commit());
+    EXPECT_TRUE(warnings.warnings.empty()) << warnings.warnings.front();
+    for (int picture : {1, 2}) {
+      EXPECT_FALSE(std::filesystem::is_symlink(RunPicture(picture))) << RunPicture(picture);
+      EXPECT_GT(Decode(RunPicture(picture)).width, 0) << RunPicture(picture);
+    }
+  }
+  // A whole run, with the page and the pictures of the first mark taken by links, then the
+  // copy of the logo.
+  plant("page", page);
+  plant("picture1", ReportImagePathOf(doc->Report.DocumentPath, 1, false, 1));
+  plant("picture2", ReportImagePathOf(doc->Report.DocumentPath, 2, false, 1));
+  plant("logo", logoCopy);
+  {
+    WarningCapture warnings;
+    EXPECT_TRUE(doc->WriteReportFiles(page));
+    EXPECT_TRUE(CopyReportLogo(logo, logoCopy));
+    EXPECT_TRUE(warnings.warnings.empty()) << warnings.warnings.front();
+  }
+  for (const shared_folder::PrivateFile& file : privates) EXPECT_TRUE(file.Unchanged());
+  const auto files = FolderFiles();
+  EXPECT_EQ(files.size(), 4u) << Listing(files);  // the page, its two pictures and the logo
+  for (const auto& entry : std::filesystem::directory_iterator(folder_))
+    EXPECT_TRUE(entry.is_regular_file() && !entry.is_symlink()) << entry.path();
+  EXPECT_TRUE(files.at(std::filesystem::path(page).filename().string()) == ReportFileBytes(doc->Report.Buffer));
+  EXPECT_TRUE(files.at(std::filesystem::path(logoCopy).filename().string()) == logoBytes);
+  EXPECT_GT(Decode(RunPicture(1)).width, 0);
+  EXPECT_GT(Decode(RunPicture(2)).width, 0);
+  std::filesystem::remove_all(home);
+}
+
+TEST_F(DrawingImageTest, AReportRunReplacesTheEngineersOwnLinks) {
+  ReportRunFollowsNoLink([](const std::filesystem::path& file, const std::filesystem::path& link) {
+    std::filesystem::create_symlink(file, link);
+  });
+}
+
+TEST_F(DrawingImageTest, AReportRunWritesThroughNoOtherUsersLink) {
+  if (!shared_folder::CanPlantOthersLinks()) GTEST_SKIP() << shared_folder::kNeedsRoot;
+  ReportRunFollowsNoLink(shared_folder::PlantOthersLink);
 }
 
 // A report run tells whether every picture its page names was made: not when the report

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "ReportFixture.h"
@@ -371,6 +372,46 @@ TEST_F(ReportWriterTest, LogoIsCopiedBesideTheReportAndNamedRelatively) {
   EXPECT_FALSE(error.empty());
   ASSERT_TRUE(ReadFileBytes(copy, copied));
   EXPECT_EQ(copied, "BM firm");
+}
+
+// The page (the report's, the project's contents page) and the copy of the logo are made
+// anew at their names: a link of the engineer's own there is replaced, not written through,
+// also one to a file that holds the logo's bytes already (the page would show whatever the
+// link comes to point to). The files the links pointed to stay as they were. (Another user's
+// links: DrawingImageTest.AReportRunWritesThroughNoOtherUsersLink.)
+TEST_F(ReportWriterTest, ThePageAndTheLogoCopyTakeTheirNamesInPlaceOfALink) {
+  const std::filesystem::path logo = std::filesystem::path(MONTAK_SOURCE_DIR) / "bmp" / "logo128.bmp";
+  std::string logoBytes;
+  ASSERT_TRUE(ReadFileBytes(logo, logoBytes));
+  struct Case {
+    const char* name;
+    std::string pointed;  // the bytes of the file the link points to
+    std::function<bool(const std::filesystem::path&)> write;
+    std::string written;
+  };
+  const Case cases[] = {
+      {"page", "the engineer's notes",
+       [](const std::filesystem::path& p) { return WriteReportFile(p, "<html>Wall 1</html>"); },
+       ReportFileBytes("<html>Wall 1</html>")},
+      {"logo copy", "the engineer's notes", [&](const std::filesystem::path& p) { return CopyReportLogo(logo, p); },
+       logoBytes},
+      {"logo copy at a link to the logo's bytes", logoBytes,
+       [&](const std::filesystem::path& p) { return CopyReportLogo(logo, p); }, logoBytes},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path pointed = folder / "elsewhere", name = folder / "Wall 1.file";
+    std::filesystem::remove(name);
+    { std::ofstream(pointed, std::ios::binary) << c.pointed; }
+    std::filesystem::create_symlink(pointed, name);
+    ASSERT_TRUE(c.write(name));
+    EXPECT_FALSE(std::filesystem::is_symlink(name));
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(name, bytes));
+    EXPECT_TRUE(bytes == c.written);
+    ASSERT_TRUE(ReadFileBytes(pointed, bytes));
+    EXPECT_TRUE(bytes == c.pointed);
+  }
 }
 
 TEST_F(ReportWriterTest, BetaAndPageHeader) {

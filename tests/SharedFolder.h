@@ -1,0 +1,67 @@
+#pragma once
+// A project folder that the engineers of an office share: group-writable with the setgid
+// bit, not sticky, so that every member may put a name into it or take one away. Another
+// member is the user nobody; the superuser gives a link to nobody (lchown), so the cases of
+// another user's links need root and are skipped elsewhere.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace shared_folder {
+
+constexpr uid_t kOtherUser = 65534;   // nobody
+constexpr gid_t kOfficeGroup = 65534;  // nogroup, nobody's own group
+
+constexpr const char* kNeedsRoot = "another user's links need root (lchown to the user nobody)";
+
+inline bool CanPlantOthersLinks() { return ::geteuid() == 0; }
+
+// Makes folder (new) the folder a group shares: mode 2775 in the other user's group.
+inline void Make(const std::filesystem::path& folder) {
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  if (CanPlantOthersLinks()) ASSERT_EQ(::chown(folder.c_str(), ::geteuid(), kOfficeGroup), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 02775), 0);
+}
+
+// A symbolic link at link to target that the other user made.
+inline void PlantOthersLink(const std::filesystem::path& target, const std::filesystem::path& link) {
+  std::filesystem::create_symlink(target, link);
+  ASSERT_EQ(::lchown(link.c_str(), kOtherUser, kOfficeGroup), 0) << link;
+}
+
+// A file of the engineer's own that nothing of the program is to touch: its bytes and mode.
+struct PrivateFile {
+  std::filesystem::path path;
+  std::string bytes;
+  mode_t mode = 0600;
+
+  static std::string Read(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  void Write() const {
+    std::filesystem::remove(path);
+    std::ofstream(path, std::ios::binary) << bytes;
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+  }
+  // Whether the file is as written, as a message when it is not.
+  ::testing::AssertionResult Unchanged() const {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+      return ::testing::AssertionFailure() << path << " is gone or no regular file";
+    const std::string now = Read(path);
+    if (now != bytes) return ::testing::AssertionFailure() << path << " holds " << now.size() << " other bytes";
+    if ((st.st_mode & 07777) != mode)
+      return ::testing::AssertionFailure() << path << " has mode 0" << std::oct << (st.st_mode & 07777);
+    return ::testing::AssertionSuccess();
+  }
+};
+
+}  // namespace shared_folder
