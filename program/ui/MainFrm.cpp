@@ -245,10 +245,15 @@ void CMainFrame::BindCommands() {
   // Every command of the menus, bars and accelerators, from the command table.
   BindCommandTable();
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
-  // The titles follow the document's name and modified flag whenever the program is idle.
+  // The titles follow the document's name and modified flag whenever the program is idle,
+  // the report windows their document after an idle time, not in it: a report that cannot
+  // be written says so in a box, whose loop would run this window's idle handlers again
+  // while this idle time still goes through them.
   Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
     UpdateWindowTitles();
-    KeepReportsCurrent();
+    if (const CMONTAKDoc* document = document_.get();
+        !destroyed_ && document && document->GetChangeCount() != reportChange_ && !ReportViewsOf(*document).empty())
+      CallAfter(&CMainFrame::KeepReportsCurrent);
     e.Skip();
   });
   // Moving or resizing the main window closes the open settings dialogs.

@@ -154,6 +154,8 @@ void CMainFrame::KeepReportsCurrent() {
   if (destroyed_) return;
   CMONTAKDoc* document = document_.get();
   if (!document || document->GetChangeCount() == reportChange_ || ReportViewsOf(*document).empty()) return;
+  // One that cannot be made is not tried again before the next change.
+  reportChange_ = document->GetChangeCount();
   wxBusyCursor wait;
   // Made again unasked, the report changes nothing the drawing shows: the text layers its
   // pictures switch are put back.

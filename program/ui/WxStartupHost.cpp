@@ -204,14 +204,19 @@ void WxStartupHost::ShowHeldMessages() {
 void WxStartupHost::ShowHeldMessagesOnScreen(wxIdleEvent& event) {
   event.Skip();
   CMainFrame* frame = frame_.get();
-  if (frame && (!MainWindowPaints() || frame->GetSplash())) return;
-  if (frame) frame->Unbind(wxEVT_IDLE, &WxStartupHost::ShowHeldMessagesOnScreen, this);
-  // The main window first, painted whole: the boxes open over it (it is the parent wx
-  // gives a box without one).
-  if (frame) frame->Update();
-  if (held_messages_) held_messages_->Release();
-  // Then a document kept when an earlier run was ended without a question.
-  if (frame) frame->OfferKeptDocument();
+  if (!frame || !MainWindowPaints() || frame->GetSplash()) return;
+  frame->Unbind(wxEVT_IDLE, &WxStartupHost::ShowHeldMessagesOnScreen, this);
+  // After this idle time, not in it: each box waits for its answer in a loop of its own,
+  // which sends the window idle events again while this one still goes through the window's
+  // handlers, and the start's handlers unbind themselves from the table it goes through.
+  frame->CallAfter([this] {
+    // The main window first, painted whole: the boxes open over it (it is the parent wx
+    // gives a box without one).
+    if (CMainFrame* shown = frame_.get()) shown->Update();
+    if (held_messages_) held_messages_->Release();
+    // Then a document kept when an earlier run was ended without a question.
+    if (CMainFrame* shown = frame_.get()) shown->OfferKeptDocument();
+  });
 }
 
 void WxStartupHost::UseResources(const std::string& archive) { UseResourceArchive(archive); }

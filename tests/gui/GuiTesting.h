@@ -29,15 +29,44 @@
 #include "app/SettingsStore.h"
 #include "ui/WxStartupHost.h"
 
+// Whether a window is handling an idle event, while the watch lives: it goes in front of the
+// window's own handlers (it must go before the window does). A message box shown then runs
+// its loop inside the window's idle handlers, which that loop runs again.
+class IdleHandlingWatch : public wxEvtHandler {
+public:
+  explicit IdleHandlingWatch(wxWindow& window) : window_(&window) { window.PushEventHandler(this); }
+  ~IdleHandlingWatch() override {
+    if (window_) window_->RemoveEventHandler(this);
+  }
+  IdleHandlingWatch(const IdleHandlingWatch&) = delete;
+  IdleHandlingWatch& operator=(const IdleHandlingWatch&) = delete;
+  bool ProcessEvent(wxEvent& event) override {
+    const int idle = event.GetEventType() == wxEVT_IDLE ? 1 : 0;
+    depth_ += idle;
+    const bool handled = wxEvtHandler::ProcessEvent(event);
+    depth_ -= idle;
+    return handled;
+  }
+  bool Handling() const { return depth_ > 0; }
+
+private:
+  wxWeakRef<wxWindow> window_;
+  int depth_ = 0;
+};
+
 // Keeps the messages shown while it lives and gives every question its answer; the sink
-// before it is back when it goes.
+// before it is back when it goes. With a watch of a window's idle handling, each warning
+// is kept with whether the window was handling an idle event when it came.
 class MessageRecorder : public MessageSink {
 public:
   MessageRecorder() : previous_(&Messages()) { SetMessageSink(this); }
   ~MessageRecorder() override { SetMessageSink(previous_); }
   MessageRecorder(const MessageRecorder&) = delete;
   MessageRecorder& operator=(const MessageRecorder&) = delete;
-  void Warning(const std::string& text) override { warnings.push_back(text); }
+  void Warning(const std::string& text) override {
+    warnings.push_back(text);
+    warningsInIdleHandlers.push_back(idleWatch && idleWatch->Handling());
+  }
   void Info(const std::string& text) override { infos.push_back(text); }
   bool Question(const std::string& text) override {
     questions.push_back(text);
@@ -45,6 +74,8 @@ public:
   }
   std::vector<std::string> warnings, infos, questions;
   bool answer = false;
+  const IdleHandlingWatch* idleWatch = nullptr;
+  std::vector<bool> warningsInIdleHandlers;
 
 private:
   MessageSink* previous_;

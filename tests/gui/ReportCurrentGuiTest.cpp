@@ -150,6 +150,29 @@ TEST_F(ReportCurrentGui, APdfOnAFullDiskLeavesThePdfOfBeforeAndSaysSo) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.Folder()), {}), 2);  // and the filler
 }
 
+// A report window's report made again after a change while its folder cannot be written (a
+// file took its name): the warning that says so comes after an idle time of the main window,
+// not inside its handlers, where its box's loop would run them again while they are still
+// being gone through.
+TEST_F(ReportCurrentGui, AReportMadeAgainTellsItsFailureAfterTheIdleHandlers) {
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kResults));
+  ASSERT_NE(LoadedReportView(), nullptr);
+  ASSERT_TRUE(sink_.warnings.empty()) << sink_.warnings.front();
+  std::filesystem::remove_all(folder_);
+  ASSERT_TRUE(WriteFileAtomically(folder_, "not a folder"));
+  {
+    const IdleHandlingWatch watch(*frame_);
+    sink_.idleWatch = &watch;
+    doc_->SetModifiedFlag(true);
+    EXPECT_TRUE(WaitFor([&] { return !sink_.warnings.empty(); }, 30));
+    sink_.idleWatch = nullptr;
+  }
+  ASSERT_FALSE(sink_.warnings.empty());
+  EXPECT_NE(sink_.warnings[0].find(folder_.string()), std::string::npos) << sink_.warnings[0];
+  for (std::size_t i = 0; i < sink_.warnings.size(); ++i) EXPECT_FALSE(sink_.warningsInIdleHandlers[i]) << sink_.warnings[i];
+  std::filesystem::remove(folder_);
+}
+
 // The mean difference of two pictures' grey values (0 to 255); 255 when their sizes differ
 // or one did not load.
 double PictureDifference(const wxImage& a, const wxImage& b) {

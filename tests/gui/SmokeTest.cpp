@@ -34,7 +34,7 @@ class ResourceSetReset : public ::testing::EmptyTestEventListener {
 
 // The GUI tests run on an X display (tests/gui/own-display.sh gives each run its own) with
 // one wx application for the whole executable, on a settings file and cache folder of their
-// own; a GTK warning or critical message fails the test that caused it. Listing the tests
+// own; a GTK warning or critical message, or a failed check of wx, fails the test that caused it. Listing the tests
 // needs no display.
 int main(int argc, char** argv) {
   InstallToolkitMessageCheck();
@@ -80,6 +80,12 @@ TEST(ToolkitMessages, AWarningOrCriticalMessageFailsTheTest) {
   EXPECT_NONFATAL_FAILURE(g_log("GLib-GObject", G_LOG_LEVEL_WARNING, "%s", "invalid cast from the test"),
                           "GLib-GObject-WARNING: invalid cast from the test");
   g_log("Gtk", G_LOG_LEVEL_MESSAGE, "%s", "a message of the test, not a warning");
+}
+
+// A failed check of wx fails the test where it failed, the program goes on (no dialog waits
+// for an answer).
+TEST(ToolkitMessages, AFailedToolkitCheckFailsTheTest) {
+  EXPECT_NONFATAL_FAILURE(wxFAIL_MSG("raised by the test"), "failed in TestBody(): raised by the test");
 }
 
 namespace {

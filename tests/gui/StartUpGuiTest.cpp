@@ -5,8 +5,11 @@
 #include <wx/webview.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <gtk/gtk.h>
+#include <wx/timer.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -24,10 +27,12 @@
 #include "ui/MainFrm.h"
 #include "ui/Printers.h"
 #include "ui/SystemCommands.h"
+#include "ui/WxMessageSink.h"
 #include "ui/WxStartupHost.h"
 #include "view/MONTAKView.h"
 #include "GuiTesting.h"
 #include "../ScratchFolder.h"
+#include "../TestTimeLimit.h"
 
 namespace {
 
@@ -357,6 +362,114 @@ TEST_F(StartUpGui, DamagedFileOnTheCommandLineIsToldOnceTheMainWindowStands) {
   frame->Close(true);
   Settle();
   std::filesystem::remove(path);
+}
+
+namespace {
+
+// Shows the warnings in the program's message boxes and keeps them, each with whether the main
+// window was handling an idle event when its box came.
+class StartBoxes : public WxMessageSink {
+public:
+  StartBoxes() : previous_(&Messages()) { SetMessageSink(this); }
+  ~StartBoxes() override { SetMessageSink(previous_); }
+  StartBoxes(const StartBoxes&) = delete;
+  StartBoxes& operator=(const StartBoxes&) = delete;
+  void Warning(const std::string& text) override {
+    warnings.push_back(text);
+    inIdleHandlers.push_back(watch && watch->Handling());
+    WxMessageSink::Warning(text);
+  }
+  const IdleHandlingWatch* watch = nullptr;
+  std::vector<std::string> warnings;
+  std::vector<bool> inIdleHandlers;
+
+private:
+  MessageSink* previous_;
+};
+
+// GTK's message box on the screen that has not been answered yet; null without one.
+GtkDialog* UnansweredMessageBox() {
+  GtkDialog* found = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* item = windows; item && !found; item = item->next)
+    if (GTK_IS_MESSAGE_DIALOG(item->data) && gtk_widget_get_visible(GTK_WIDGET(item->data)) &&
+        !g_object_get_data(G_OBJECT(item->data), "montak-answered"))
+      found = GTK_DIALOG(item->data);
+  g_list_free(windows);
+  return found;
+}
+
+}  // namespace
+
+// A damaged project named on the command line, as a file manager's double click opens it, in
+// the classic interface and with the idle handlers of the program's own start bound (the
+// input sheet held, the update check, the report view kept ready): the message box comes
+// after an idle time of the main window, not inside its handlers, and its OK answers it
+// while the program goes on. Inside them, the box's loop ran the window's idle handlers
+// again, and the start's handlers unbound themselves from the table the idle time was still
+// going through: past the box, wx read that table past its end (its check "idx < m_size").
+TEST_F(StartUpGui, AMessageOfACommandLineOpenComesAfterTheIdleHandlers) {
+  const TestTimeLimit limit(180);
+  const std::filesystem::path path = ScratchPath("Corbel.mtk");
+  ASSERT_TRUE(WriteFileAtomically(path, CutCorbelProject(0.55)));
+  const std::filesystem::path kept = ScratchPath("kept");
+  std::filesystem::create_directories(kept);
+  StartBoxes boxes;
+  // As the program's start (MontakWxApp::OnInit) does, with an update server that refuses
+  // the connection at once.
+  host_.HoldMessages();
+  host_.HoldInputSheet();
+  StoreRibbonMode(false);
+  host_.CheckUpdatesAtStart = true;
+  ASSERT_TRUE(theApp().InitInstance({"-en", path.string()}, host_));
+  wxWeakRef<CMainFrame> frame = host_.GetMainFrame();
+  ASSERT_TRUE(frame);
+  for (std::string& base : theApp().Settings.UpdateBase) base = "https://127.0.0.1:9";
+  frame->KeptFolder = kept.string();
+  {
+    const IdleHandlingWatch watch(*frame);
+    boxes.watch = &watch;
+    host_.ShowHeldMessages();
+    host_.KeepReportViewReady();
+    // Each box is answered once the start's handlers have had idle times while it waits (the
+    // input sheet it held has come), or after 20 s.
+    int answered = 0;
+    std::chrono::steady_clock::time_point shown;
+    wxTimer answer;
+    answer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+      GtkDialog* box = UnansweredMessageBox();
+      if (!box) {
+        shown = {};
+        return;
+      }
+      const auto now = std::chrono::steady_clock::now();
+      if (shown == std::chrono::steady_clock::time_point{}) shown = now;
+      if (frame && frame->HoldsInputSheet() && now - shown < std::chrono::seconds(20)) return;
+      g_object_set_data(G_OBJECT(box), "montak-answered", box);
+      gtk_dialog_response(box, GTK_RESPONSE_OK);
+      ++answered;
+    });
+    answer.Start(50);
+    ASSERT_TRUE(frame->GetSplash());
+    Click(frame->GetSplash()->GetChildren().front());
+    EXPECT_TRUE(WaitFor([&] { return answered == 1 && !host_.HoldsMessages() && frame && !frame->HoldsInputSheet(); }));
+    // Idle times after the answer.
+    Settle();
+    answer.Stop();
+    boxes.watch = nullptr;
+  }
+  ASSERT_EQ(boxes.warnings.size(), 1u);
+  EXPECT_NE(boxes.warnings[0].find("[CJOINTSYSTEMS]"), std::string::npos) << boxes.warnings[0];
+  EXPECT_FALSE(boxes.inIdleHandlers[0]);
+  // The program goes on with the document.
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->GetTitle().utf8_string(), "MONTAK\xC2\xAE Design - *" + path.filename().string());
+  frame->GetDocument()->SetModifiedFlag(false);
+  frame->Close(true);
+  Settle();
+  EXPECT_FALSE(frame);
+  std::filesystem::remove(path);
+  std::filesystem::remove_all(kept);
 }
 
 // Opened from the running program after a whole corbel project, the same project cut short:

@@ -12,8 +12,15 @@
 // passed"), as the report of a fault in its caller. Standard error therefore goes through a
 // stream of the check's own, which passes every byte on unchanged and fails the running test
 // at the line that names a pixman function, where the report is written.
+//
+// A failed check of wxWidgets itself (its wxASSERT and wxCHECK: an index past a vector's end,
+// a window deleted with a handler still pushed) fails the running test too, naming the check
+// and where it failed. wx's own handler would open GTK's assertion dialog and wait for an
+// answer that nobody gives on the test's display.
 #include <glib.h>
 #include <gtest/gtest.h>
+#include <wx/debug.h>
+#include <wx/string.h>
 
 #include <cstdio>
 #include <cstring>
@@ -74,9 +81,17 @@ inline void WatchStandardError() {
   }
 }
 
+inline void FailToolkitAssertion(const wxString& file, int line, const wxString& function, const wxString& condition,
+                                 const wxString& message) {
+  const std::string where = file.utf8_string();
+  ADD_FAILURE_AT(where.c_str(), line) << "wx assertion \"" << condition.utf8_string() << "\" failed in "
+                                      << function.utf8_string() << "(): " << message.utf8_string();
+}
+
 }  // namespace toolkit_message_check
 
 inline void InstallToolkitMessageCheck() {
   g_log_set_writer_func(&toolkit_message_check::Write, nullptr, nullptr);
   toolkit_message_check::WatchStandardError();
+  wxSetAssertHandler(&toolkit_message_check::FailToolkitAssertion);
 }
