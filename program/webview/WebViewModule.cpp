@@ -5,6 +5,7 @@
 #include <wx/webview.h>
 #include <wx/weakref.h>
 
+#include <memory>
 #include <string>
 
 #include "ui/WebModule.h"
@@ -54,8 +55,9 @@ void OnProcessEnded(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer 
 void DeleteProcessEndedHandler(gpointer data, GClosure*) { delete static_cast<std::function<void()>*>(data); }
 
 // One asynchronous call into the page (a script, the page's source): WebKit answers through
-// the pending state, which lives until that answer has come, also when the call was let go
-// (its answer then goes to no one). A page that never answers keeps that small state.
+// the pending state, which the call and WebKit's callback share, so that it lives until both
+// have let go (an answer after the call was let go goes to no one). A page that never answers
+// keeps that small state.
 class PageCall : public WebCall {
 public:
   using Done = std::function<void(bool ok, const std::string& text)>;
@@ -68,19 +70,22 @@ public:
       done = nullptr;
     }
   };
-  explicit PageCall(Done done) : pending_(new Pending{std::move(done)}) {}
+  explicit PageCall(Done done) : pending_(std::make_shared<Pending>()) { pending_->done = std::move(done); }
   ~PageCall() override {
     pending_->done = nullptr;
     g_cancellable_cancel(pending_->cancellable);
   }
-  Pending* State() const { return pending_; }
+  GCancellable* Cancellable() const { return pending_->cancellable; }
+  // WebKit's share of the state, for its callback (which deletes it).
+  gpointer CallbackData() const { return new std::shared_ptr<Pending>(pending_); }
 
 private:
-  Pending* pending_;  // deleted with WebKit's answer
+  std::shared_ptr<Pending> pending_;
 };
 
 void OnScriptValue(GObject* source, GAsyncResult* result, gpointer data) {
-  auto* pending = static_cast<PageCall::Pending*>(data);
+  const std::unique_ptr<std::shared_ptr<PageCall::Pending>> shared(static_cast<std::shared_ptr<PageCall::Pending>*>(data));
+  PageCall::Pending* pending = shared->get();
   GError* error = nullptr;
   JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
   if (value) {
@@ -92,11 +97,11 @@ void OnScriptValue(GObject* source, GAsyncResult* result, gpointer data) {
     pending->End(false, error && error->message ? error->message : "");
   }
   if (error) g_error_free(error);
-  delete pending;
 }
 
 void OnPageSource(GObject* source, GAsyncResult* result, gpointer data) {
-  auto* pending = static_cast<PageCall::Pending*>(data);
+  const std::unique_ptr<std::shared_ptr<PageCall::Pending>> shared(static_cast<std::shared_ptr<PageCall::Pending>*>(data));
+  PageCall::Pending* pending = shared->get();
   GError* error = nullptr;
   gsize length = 0;
   guchar* bytes = webkit_web_resource_get_data_finish(WEBKIT_WEB_RESOURCE(source), result, &length, &error);
@@ -106,7 +111,6 @@ void OnPageSource(GObject* source, GAsyncResult* result, gpointer data) {
     pending->End(false, error && error->message ? error->message : "");
   g_free(bytes);
   if (error) g_error_free(error);
-  delete pending;
 }
 
 // The view PrepareView made for the next CreateView; it goes with its holder.
@@ -238,8 +242,8 @@ public:
     auto* native = view ? static_cast<WebKitWebView*>(view->GetNativeBackend()) : nullptr;
     if (!native) return nullptr;
     auto call = std::make_unique<PageCall>(std::move(done));
-    webkit_web_view_evaluate_javascript(native, script.c_str(), -1, nullptr, nullptr, call->State()->cancellable,
-                                        OnScriptValue, call->State());
+    webkit_web_view_evaluate_javascript(native, script.c_str(), -1, nullptr, nullptr, call->Cancellable(),
+                                        OnScriptValue, call->CallbackData());
     return call;
   }
 
@@ -248,7 +252,7 @@ public:
     WebKitWebResource* resource = native ? webkit_web_view_get_main_resource(native) : nullptr;
     if (!resource) return nullptr;
     auto call = std::make_unique<PageCall>(std::move(done));
-    webkit_web_resource_get_data(resource, call->State()->cancellable, OnPageSource, call->State());
+    webkit_web_resource_get_data(resource, call->Cancellable(), OnPageSource, call->CallbackData());
     return call;
   }
 
