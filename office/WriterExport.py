@@ -18,8 +18,12 @@ with ".odt" or, when a file has that name already, the first free name "<name> (
 document is (exit status 3).
 
 Exit status 0 when the report was loaded and formatted; 3 when it was stored instead of
-shown, with the path on stderr; else 1, with the reason on stderr. An office this script
-started is ended on every failure.
+shown, with the path on stderr; 4 when the office ended during the export (it was closed,
+crashed or was killed), with the call it broke off on stderr; else 1, with the reason on
+stderr. An office this script started is ended on every failure.
+The script names the office it starts on its standard output ("office-process <pid>", the
+process group of the launcher and the office program), so that the program that runs it can
+end that office when it has to end the script itself.
 An office that does not answer (stopped, or hung while it starts or loads) is given up once
 --time-limit seconds have passed since the script started: the script says so, ends the
 office it started (one that ran before is left alone) and exits with status 1, whatever
@@ -54,10 +58,15 @@ END_SECONDS = 20
 # How long an office that did not answer in time is given to end on SIGTERM before SIGKILL.
 GIVE_UP_END_SECONDS = 5
 STORED_INSTEAD_OF_SHOWN = 3
+OFFICE_ENDED = 4
 
 
 class ExportError(Exception):
     pass
+
+
+class OfficeEnded(Exception):
+    """The office went away during the export: closed, crashed or killed."""
 
 
 def parse_arguments(argv):
@@ -261,6 +270,8 @@ def start_office(args, watchdog):
     except OSError as error:
         raise ExportError("Error: cannot start %s (%s)" % (args.office, error))
     watchdog.process = process
+    sys.stdout.write("office-process %d\n" % process.pid)
+    sys.stdout.flush()
     try:
         return wait_for_pipe(args, resolver, pipe, process), process
     except BaseException:
@@ -281,7 +292,7 @@ def wait_for_pipe(args, resolver, pipe, process):
             except NoConnectException:
                 pass
         if process.poll() is not None and process.returncode != 0:
-            raise ExportError("Error: %s ended with status %d" % (args.office, process.returncode))
+            raise OfficeEnded("%s ended with status %d while it started" % (args.office, process.returncode))
         time.sleep(0.25)
 
 
@@ -440,6 +451,18 @@ def embed_pictures(context, document):
             continue
 
 
+def office_ended(process, context):
+    """Whether the office has gone away: the one started here has ended, or the bridge no longer
+    reaches the office (a call on it fails at once once the office is gone)."""
+    if process is not None and process.poll() is not None:
+        return True
+    try:
+        context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
+    except Exception:
+        return True
+    return False
+
+
 def export(args, watchdog):
     context, process = start_office(args, watchdog)
     desktop = None
@@ -449,6 +472,13 @@ def export(args, watchdog):
         except Exception as error:
             raise ExportError("Error: ServiceManager.createInstance: %s" % error)
         open_report(context, desktop, args)
+    except Exception as error:
+        # A call broken off because the office went away says so, not what the bridge made of it.
+        ended = office_ended(process, context)
+        end_office(process, desktop)
+        if ended:
+            raise OfficeEnded(str(error).splitlines()[0] if str(error) else type(error).__name__)
+        raise
     except BaseException:
         end_office(process, desktop)
         raise
@@ -491,6 +521,10 @@ def main(argv):
     watchdog.start()
     try:
         export(args, watchdog)
+    except OfficeEnded as error:
+        watchdog.cancel()
+        sys.stderr.write("LibreOffice ended during the export (%s)\n" % error)
+        return OFFICE_ENDED
     except ExportError as error:
         # A call that failed because the watchdog ended the office says nothing more.
         watchdog.cancel()

@@ -19,6 +19,8 @@
 
 #include "app/AppSettings.h"
 #include "app/BrowserPageSetup.h"
+#include "app/MONTAK.h"
+#include "model/Language.h"
 #include "base/Messages.h"
 #include "base/TextHelpers.h"
 
@@ -39,6 +41,53 @@ std::string FloatText(float value) {
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
+}
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Whether a process of the group still runs the office that the export script started: its
+// command line holds the script's pipe (a group id taken over by another program meanwhile
+// holds none).
+bool OfficeGroupRuns(pid_t group) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (::getpgid(static_cast<pid_t>(std::stol(name))) != group) continue;
+    // A process that ends while its command line is read fails the read, which throws.
+    std::string line;
+    try {
+      line = ReadWhole(entry->path().string() + "/cmdline");
+    } catch (const std::ios_base::failure&) {
+      continue;
+    }
+    if (line.find("--accept=pipe,name=montak_writer_") != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Ends the office that the export script named on its output ("office-process <pid>"), an
+// office whose script was ended before it could end the office itself: SIGTERM, and SIGKILL
+// when the office has not ended a few seconds later (a stopped office is continued to take
+// them).
+void EndStartedOffice(const std::string& output) {
+  const std::string key = "office-process ";
+  const std::size_t at = output.rfind(key);
+  if (at == std::string::npos) return;
+  const pid_t group = static_cast<pid_t>(std::atol(output.c_str() + at + key.size()));
+  if (group <= 1 || !OfficeGroupRuns(group)) return;
+  for (int signal : {SIGTERM, SIGKILL}) {
+    ::killpg(group, signal);
+    ::killpg(group, SIGCONT);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (OfficeGroupRuns(group) && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!OfficeGroupRuns(group)) return;
+  }
 }
 
 std::string TrimmedLines(std::string text) {
@@ -128,18 +177,29 @@ WriterPrograms FindWriterPrograms() {
 }
 
 int RunAndWait(const std::vector<std::string>& arguments, std::string& errors, std::chrono::milliseconds limit,
-               const std::function<void()>& whileWaiting) {
+               const std::function<void()>& whileWaiting, std::string* output) {
   errors.clear();
+  if (output) output->clear();
   if (arguments.empty() || !IsExecutableFile(arguments[0])) return -1;
-  // The error output goes to a file of its own: a pipe would stay open as long as any
-  // program the started one leaves running.
+  // The outputs go to files of their own: a pipe would stay open as long as any program the
+  // started one leaves running.
   std::string errorPath = (std::filesystem::temp_directory_path() / "montak_errors_XXXXXX").string();
   const int errorFile = ::mkstemp(errorPath.data());
   if (errorFile < 0) return -1;
+  std::string outputPath = (std::filesystem::temp_directory_path() / "montak_output_XXXXXX").string();
+  const int outputFile = output ? ::mkstemp(outputPath.data()) : -1;
+  if (output && outputFile < 0) {
+    ::close(errorFile);
+    std::filesystem::remove(errorPath);
+    return -1;
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  if (output)
+    posix_spawn_file_actions_adddup2(&actions, outputFile, STDOUT_FILENO);
+  else
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, errorFile, STDERR_FILENO);
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -148,6 +208,7 @@ int RunAndWait(const std::vector<std::string>& arguments, std::string& errors, s
   const int error = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(errorFile);
+  if (output) ::close(outputFile);
   int status = -1;
   if (error == 0) {
     // Without a time limit or anything to do meanwhile the wait blocks; else it looks every
@@ -173,10 +234,19 @@ int RunAndWait(const std::vector<std::string>& arguments, std::string& errors, s
       if (whileWaiting) whileWaiting();
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    std::ifstream in(errorPath, std::ios::binary);
-    errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    errors = ReadWhole(errorPath);
+    if (output) *output = ReadWhole(outputPath);
   }
   std::filesystem::remove(errorPath);
+  if (output) std::filesystem::remove(outputPath);
+  return status;
+}
+
+int RunWriterScript(const std::vector<std::string>& arguments, std::string& errors, std::chrono::milliseconds limit,
+                    const std::function<void()>& whileWaiting) {
+  std::string output;
+  const int status = RunAndWait(arguments, errors, limit, whileWaiting, &output);
+  if (status == kRunTimedOut) EndStartedOffice(output);
   return status;
 }
 
@@ -201,18 +271,27 @@ bool CWriter::Open(const std::string& path, const std::function<void()>& whileWa
   // The script keeps the time limit itself and ends the office it started; it is ended
   // itself only when it does not end after that.
   std::string errors;
-  const int status = RunAndWait(WriterScriptArguments(*this, programs, path, timeLimitSeconds), errors,
-                                std::chrono::seconds(timeLimitSeconds + kWriterEndSeconds), whileWaiting);
+  const int status = RunWriterScript(WriterScriptArguments(*this, programs, path, timeLimitSeconds), errors,
+                                     std::chrono::seconds(timeLimitSeconds + kWriterEndSeconds), whileWaiting);
   if (status == 0) return true;
   errors = TrimmedLines(errors);
   if (status == kWriterStoredInsteadOfShown) {
     ShowInfo(errors);
     return true;
   }
+  const bool english = theApp().GuiLanguage == kLanguageEnglish;
+  if (status == kWriterOfficeEnded) {
+    ShowWarning(english ? "LibreOffice ended while it was opening the report (it was closed, or it crashed), so the "
+                          "report was not exported to LibreOffice Writer. Export it again."
+                        : "LibreOffice wurde beendet, während es das Protokoll öffnete (es wurde geschlossen oder ist "
+                          "abgestürzt); das Protokoll wurde nicht nach LibreOffice Writer exportiert. Exportieren Sie "
+                          "es erneut.");
+    return false;
+  }
   if (status == kRunTimedOut) {
     ShowWarning("Error, the export to LibreOffice Writer did not end within " +
-                std::to_string(timeLimitSeconds + kWriterEndSeconds) + " s and was ended" +
-                (errors.empty() ? std::string(".") : ":\n" + errors));
+                std::to_string(timeLimitSeconds + kWriterEndSeconds) +
+                " s and was ended, with the office it started" + (errors.empty() ? std::string(".") : ":\n" + errors));
     return false;
   }
   ShowWarning(errors.empty() ? "Error, the export to LibreOffice Writer ended with status " + std::to_string(status)

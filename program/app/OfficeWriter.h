@@ -78,6 +78,10 @@ public:
 // as OpenDocument text instead; its error output then says where.
 constexpr int kWriterStoredInsteadOfShown = 3;
 
+// The script's exit status when the office ended during the export (it was closed, crashed or
+// was killed).
+constexpr int kWriterOfficeEnded = 4;
+
 // How long LibreOffice has to start (a first start makes its profile), answer and load the
 // report before the export gives it up.
 constexpr int kWriterTimeLimitSeconds = 120;
@@ -122,7 +126,13 @@ constexpr int kRunTimedOut = -2;
 // exit status (-1 when it could not be started or did not end normally); what it wrote to
 // its error output goes to errors. With a time limit (above zero) a program still running
 // when it has passed is killed: kRunTimedOut. With whileWaiting, that is called about every
-// 20 ms while the program runs.
+// 20 ms while the program runs. With output, what it wrote to its standard output goes there.
 int RunAndWait(const std::vector<std::string>& arguments, std::string& errors,
                std::chrono::milliseconds limit = std::chrono::milliseconds(0),
-               const std::function<void()>& whileWaiting = {});
+               const std::function<void()>& whileWaiting = {}, std::string* output = nullptr);
+
+// Runs the export script (WriterScriptArguments) as RunAndWait does. A script ended at the
+// time limit leaves no office behind: the office it started (which it names on its output,
+// "office-process <pid>") is ended too, first asked by SIGTERM, then by SIGKILL.
+int RunWriterScript(const std::vector<std::string>& arguments, std::string& errors, std::chrono::milliseconds limit,
+                    const std::function<void()>& whileWaiting = {});

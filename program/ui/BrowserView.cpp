@@ -18,6 +18,7 @@
 #include <wx/webview.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -50,6 +51,7 @@
 
 std::function<void(bool inWindow, bool withImages)> CBrowserView::RunReport;
 std::function<void()> CBrowserView::MakeCurrent;
+CBrowserView::TimeLimits CBrowserView::Waits;
 
 namespace {
 
@@ -76,12 +78,6 @@ constexpr int kOpenWriter = cmd::kReportWriter;
 // The context menu 135, shown once WebKit's own has been refused.
 constexpr int kMenuReport = 135;
 constexpr int kContextMenu = -kMenuReport;
-
-// How long a wait for a page or a print job may last.
-constexpr int kLoadTimeoutMs = 60000;
-constexpr int kPrintTimeoutMs = 120000;
-// How long a print waits for the page's pictures to be decoded.
-constexpr int kPicturesTimeoutMs = 60000;
 
 constexpr const char* kBlankPage = "about:blank";
 
@@ -453,14 +449,38 @@ std::string PrintPagesScriptFor(const WebPdfPage& page) {
 // Why a print stopped at the page's pictures: those that could not be decoded (one a line),
 // or none named when the page did not answer in time.
 std::string MissingPicturesText(const std::string& missing) {
+  const std::string seconds = std::to_string(CBrowserView::Waits.PicturesMs / 1000);
   if (missing.empty())
-    return English() ? "the report's pictures were not ready after " + std::to_string(kPicturesTimeoutMs / 1000) + " s"
-                     : "die Bilder des Protokolls waren nach " + std::to_string(kPicturesTimeoutMs / 1000) +
-                           " s nicht fertig";
+    return English() ? "the report's pictures were not ready after " + seconds + " s"
+                     : "die Bilder des Protokolls waren nach " + seconds + " s nicht fertig";
   std::string names = missing;
   for (auto at = names.find('\n'); at != std::string::npos; at = names.find('\n', at)) names.replace(at, 1, ", ");
   return (English() ? "the report's pictures could not be shown: " : "die Bilder des Protokolls konnten nicht angezeigt werden: ") +
          names;
+}
+
+// The page's web process ended (a crash, a kill, too little memory): what the view says.
+std::string PageEndedText() {
+  return English() ? "the report view's page ended unexpectedly (its web process was ended, perhaps for want of "
+                     "memory); the report was loaded again"
+                   : "die Seite der Protokollansicht wurde unerwartet beendet (ihr Web-Prozess endete, vielleicht "
+                     "aus Speichermangel); das Protokoll wurde neu geladen";
+}
+
+// The page's web process does not answer (stopped, or busy without end).
+std::string PageSilentText(int waitedMs) {
+  const std::string seconds = std::to_string(waitedMs / 1000);
+  return English() ? "the report view's page did not answer within " + seconds +
+                         " s (its web process is stopped or busy); close the report window and show the report again"
+                   : "die Seite der Protokollansicht hat in " + seconds +
+                         " s nicht geantwortet (ihr Web-Prozess ist angehalten oder ausgelastet); schließen Sie das "
+                         "Protokollfenster und zeigen Sie das Protokoll erneut an";
+}
+
+// A message's text from a text that goes inside a sentence.
+std::string Sentence(std::string text) {
+  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  return text + ".";
 }
 
 // Whether the view that made a callback still lives.
@@ -493,6 +513,9 @@ CBrowserView::CBrowserView(wxWindow* parent, CMONTAKDoc* doc) : wxPanel(parent, 
       picturesAnswered_ = true;
       picturesAnswer_ = lineEnd == std::string::npos ? std::string() : message.substr(lineEnd + 1);
       WakeWait();
+    };
+    events.ProcessEnded = [this, alive] {
+      if (Alive(alive)) OnProcessEnded();
     };
     web_ = module->CreateView(this, kBlankPage, std::move(events));
   }
@@ -542,6 +565,8 @@ void CBrowserView::PrepareWebView(wxWindow* holder) {
 
 void CBrowserView::NavigateTo(const std::string& uri) {
   navigationDone_ = false;
+  // A new load starts a new web process for a page whose process ended.
+  processEnded_ = false;
   requestedUri_ = uri;
   // Without a web view there is nothing to wait for.
   if (!web_) {
@@ -587,8 +612,25 @@ void CBrowserView::OnLoadError(bool cancelled) {
   WakeWait();
 }
 
+void CBrowserView::OnProcessEnded() {
+  processEnded_ = true;
+  WakeWait();
+  // Not inside WebKit's signal; a print or a PDF under way tells of it itself.
+  CallAfter([this] {
+    if (!printing_) ShowPageAgain(true);
+  });
+}
+
+void CBrowserView::ShowPageAgain(bool tell) {
+  if (!processEnded_ || !web_) return;
+  NavigateTo(requestedUri_.empty() ? std::string(kBlankPage) : requestedUri_);
+  if (tell) ShowWarning(Sentence(PageEndedText()));
+}
+
 bool CBrowserView::RunLoop(const std::function<bool()>& done, int timeoutMs) {
   if (done()) return true;
+  // A page whose web process has ended answers nothing.
+  if (processEnded_) return false;
   const std::weak_ptr<bool> alive = alive_;
   wxGUIEventLoop loop;
   wxEventLoopBase* outer = waitLoop_;
@@ -605,7 +647,7 @@ bool CBrowserView::RunLoop(const std::function<bool()>& done, int timeoutMs) {
   while (true) {
     loop.Run();
     if (alive.expired() || !*alive.lock()) return false;
-    if (done() || timedOut) break;
+    if (done() || timedOut || processEnded_) break;
   }
   timer.Stop();
   waitLoop_ = outer;
@@ -622,7 +664,41 @@ void CBrowserView::WakeWait() {
     CallAfter([this] { WakeWait(); });
 }
 
-bool CBrowserView::WaitForLoad() { return RunLoop([this] { return navigationDone_; }, kLoadTimeoutMs); }
+bool CBrowserView::WaitForLoad() { return RunLoop([this] { return navigationDone_; }, Waits.LoadMs); }
+
+bool CBrowserView::WaitForAnswer(
+    const std::function<std::unique_ptr<WebCall>(std::function<void(bool, const std::string&)>)>& start,
+    std::string* answer) {
+  bool answered = false;
+  bool ok = false;
+  const std::weak_ptr<bool> alive = alive_;
+  // The call is let go before this returns: its answer never comes later.
+  std::unique_ptr<WebCall> call = start([&, this, alive](bool good, const std::string& text) {
+    answered = true;
+    ok = good;
+    *answer = text;
+    if (Alive(alive)) WakeWait();
+  });
+  if (!call) return false;
+  return RunLoop([&answered] { return answered; }, Waits.AnswerMs) && ok;
+}
+
+bool CBrowserView::AskPage(const std::string& script, std::string* value) {
+  const WebModule* module = LoadWebModule();
+  if (!web_ || !module) return false;
+  return WaitForAnswer([&](auto done) { return module->EvaluateScript(web_, script, std::move(done)); }, value);
+}
+
+bool CBrowserView::Answers() {
+  std::string value;
+  return AskPage("0", &value);
+}
+
+bool CBrowserView::ReadPageSource(std::string* source) {
+  const WebModule* module = LoadWebModule();
+  if (!web_ || !module) return false;
+  return WaitForAnswer([&](auto done) { return module->ReadPageSource(web_, std::move(done)); }, source);
+}
 
 void CBrowserView::SetZoom(int percent) {
   theApp().BrowserZoomScale = percent;
@@ -665,24 +741,36 @@ bool CBrowserView::PrintPageToPdf(const std::string& pdfPath, std::string* title
   const bool pictures = asked && WaitForPictures(title, &missing, &standIns);
   if (!Alive(alive)) return false;
   if (!pictures) {
-    web_->RunScript(kPrintPagesUndoScript);
+    // A page that did not answer in time is asked once more; the page's layout is put back
+    // without waiting (a page that does not answer takes it when it answers again).
+    pageSilent_ = missing.empty() && !processEnded_ && !Answers();
+    module->PostScript(web_, kPrintPagesUndoScript);
     ApplyZoom();
-    *error = MissingPicturesText(missing);
+    *error = processEnded_ ? PageEndedText() : pageSilent_ ? PageSilentText(Waits.PicturesMs) : MissingPicturesText(missing);
     return false;
   }
-  std::unique_ptr<WebPrintJob> job =
+  std::unique_ptr<WebCall> job =
       module->PrintToPdf(web_, FileUri(pdfPath), page, [&, this, alive](bool jobFailed, const std::string&) {
         ended = true;
         failed = jobFailed;
         if (Alive(alive)) WakeWait();
       });
-  const bool done = job && RunLoop([&ended] { return ended; }, kPrintTimeoutMs);
+  const bool done = job && RunLoop([&ended] { return ended; }, Waits.PrintMs);
   job.reset();
   if (!Alive(alive)) return false;
   // The page is put back as it was shown while the PDF is finished.
   module->PostScript(web_, kPrintPagesUndoScript);
   ApplyZoom();
   std::error_code sizeError;
+  if (processEnded_) {
+    *error = PageEndedText();
+    return false;
+  }
+  if (!done && !Answers()) {
+    pageSilent_ = true;
+    *error = PageSilentText(Waits.PrintMs);
+    return false;
+  }
   if (!done || failed || std::filesystem::file_size(std::filesystem::path(pdfPath), sizeError) == 0 || sizeError) {
     *error = English() ? "the page could not be printed" : "die Seite konnte nicht gedruckt werden";
     return false;
@@ -710,7 +798,7 @@ bool CBrowserView::WaitForPictures(std::string* title, std::string* missing,
   missing->clear();
   standIns->clear();
   // The page's answer ends the wait, else the time.
-  if (!RunLoop([this] { return picturesAnswered_; }, kPicturesTimeoutMs)) return false;
+  if (!RunLoop([this] { return picturesAnswered_; }, Waits.PicturesMs)) return false;
   const std::size_t titleEnd = std::min(picturesAnswer_.find('\n'), picturesAnswer_.size());
   *title = picturesAnswer_.substr(0, titleEnd);
   std::size_t at = titleEnd;
@@ -743,6 +831,9 @@ bool CBrowserView::MakePrintPdf(const std::string& pdfPath) {
   if (MakeCurrent) MakeCurrent();
   if (!HasReportPath(reportPath_)) return false;
   WriteSetup();
+  const std::weak_ptr<bool> alive = alive_;
+  printing_ = true;
+  pageSilent_ = false;
   const bool framed = framedAvailable_ && framedShown_;
   if (framed) ShowVariant(false);
   bool written = false;
@@ -761,7 +852,19 @@ bool CBrowserView::MakePrintPdf(const std::string& pdfPath) {
     }
     std::remove(pagePdf.c_str());
   }
-  if (framed) ShowVariant(true);
+  if (!Alive(alive)) return written;
+  printing_ = false;
+  // A page whose web process ended is loaded again (which the one message says); a page that
+  // does not answer is not waited for once more.
+  if (processEnded_ && error.empty()) error = PageEndedText();
+  if (framed && !pageSilent_) {
+    ShowVariant(true);
+  } else if (framed) {
+    framedShown_ = true;
+    NavigateTo(FileUri(reportPath_));
+  } else {
+    ShowPageAgain(false);
+  }
   if (!written && !error.empty())
     ShowWarning((English() ? "Cannot write the PDF file " : "PDF-Datei kann nicht geschrieben werden: ") + pdfPath +
                 " (" + error + ")");
@@ -772,8 +875,7 @@ std::string CBrowserView::PageTitle() {
   if (!web_) return {};
   // WebKit may tell the title a moment after the load: the page itself knows it.
   std::string title = web_->GetCurrentTitle().utf8_string();
-  wxString script;
-  if (title.empty() && web_->RunScript("document.title", &script)) title = script.utf8_string();
+  if (title.empty() && !AskPage("document.title", &title)) title.clear();
   return title;
 }
 
@@ -850,7 +952,15 @@ void CBrowserView::ShowFind() {
 
 void CBrowserView::ShowSource() {
   if (!web_) return;
-  const wxString source = web_->GetPageSource();
+  std::string page;
+  if (!ReadPageSource(&page)) {
+    // A page whose web process ended is loaded again, and that says so itself.
+    if (!processEnded_) ShowWarning(Sentence(PageSilentText(Waits.AnswerMs)));
+    return;
+  }
+  // The report's file is UTF-16LE with its byte-order mark; other pages are UTF-8.
+  const wxString source =
+      wxString::FromUTF8(page.rfind("\xFF\xFE", 0) == 0 ? DecodeUtf16LE(std::string_view(page).substr(2)) : page);
   auto* frame = new wxFrame(wxGetTopLevelParent(this), wxID_ANY,
                             (English() ? "HTML source - " : "HTML-Quelle - ") + web_->GetCurrentURL(),
                             wxDefaultPosition, wxSize(800, 600));
@@ -960,10 +1070,10 @@ void CBrowserView::OnCommand(int command) {
 bool CBrowserView::CheckUpdatePage(const std::string& url) {
   NavigateTo(url);
   if (!WaitForLoad()) return false;
-  wxString text;
-  if (!web_ || !web_->RunScript("document.body ? document.body.innerText : ''", &text)) return false;
+  std::string text;
+  if (!AskPage("document.body ? document.body.innerText : ''", &text)) return false;
   const std::string title = theApp().Settings.GetUpdateTitle();
-  return !title.empty() && text.utf8_string().find(title) != std::string::npos;
+  return !title.empty() && text.find(title) != std::string::npos;
 }
 
 void CBrowserView::TestUpdatePages() {

@@ -18,6 +18,7 @@ class CMONTAKDoc;
 class wxEventLoopBase;
 class wxMenu;
 class wxWebView;
+class WebCall;
 struct WebPdfPage;
 
 class CBrowserView : public wxPanel {
@@ -67,6 +68,16 @@ public:
   // The web view; null when the web view module could not be loaded.
   wxWebView* GetWebView() const { return web_; }
 
+  // How long the view waits for its page: a load, the page's pictures before a print, a print
+  // job, and the answer to any other call into the page (a script, the page's source).
+  struct TimeLimits {
+    int LoadMs = 60000;
+    int PicturesMs = 60000;
+    int PrintMs = 120000;
+    int AnswerMs = 10000;
+  };
+  static TimeLimits Waits;
+
   // The main frame's report run (inWindow, withImages), for the reload command; set by the
   // main frame. Unset, reload does nothing.
   static std::function<void(bool inWindow, bool withImages)> RunReport;
@@ -108,7 +119,23 @@ private:
   void ShowFind();
   void ShowSource();
   void ShowContextMenu();
+  // Runs the event loop until done(), the time is up or the page's web process has ended;
+  // done() at the end.
   bool RunLoop(const std::function<bool()>& done, int timeoutMs);
+  // Runs script in the page and waits (bounded) for its value, as text in value; false when
+  // the page gave none.
+  bool AskPage(const std::string& script, std::string* value);
+  // Whether the page answers a call (within the time limit).
+  bool Answers();
+  // The page's source (bounded); false when the page gave none.
+  bool ReadPageSource(std::string* source);
+  // Waits (bounded) for the answer of the call into the page that start makes.
+  bool WaitForAnswer(const std::function<std::unique_ptr<WebCall>(std::function<void(bool, const std::string&)>)>& start,
+                     std::string* answer);
+  // The page's web process has ended: the waits end, and the page is loaded again.
+  void OnProcessEnded();
+  // Loads the page again after its web process ended; with tell, a message says so.
+  void ShowPageAgain(bool tell);
   void WakeWait();
   void OnLoaded(const std::string& url, const std::string& target);
   void OnLoadError(bool cancelled);
@@ -123,6 +150,9 @@ private:
   bool framedAvailable_ = false;
   bool framedShown_ = false;
   bool picturesAnswered_ = false;
+  bool processEnded_ = false;  // the page's web process ended and no page was loaded since
+  bool printing_ = false;      // a print or a PDF is being made (it tells of an ended page itself)
+  bool pageSilent_ = false;    // the page did not answer the last print
   std::string picturesAnswer_;  // the page's answer after its first line
   int navigateCount_ = 0;
   wxEventLoopBase* waitLoop_ = nullptr;

@@ -34,16 +34,20 @@ struct WebViewEvents {
   std::function<void()> ContextMenu;
   // The page's script sent message (kWebMessageHandler.postMessage), as wx hands it over.
   std::function<void(const std::string& message)> Message;
+  // The page's web process ended (it crashed, was killed or ran out of memory): the view
+  // shows nothing and answers nothing until a page is loaded again.
+  std::function<void()> ProcessEnded;
 };
 
 // The name the page's script sends its messages to the view by:
 // window.webkit.messageHandlers.montak.postMessage(...).
 inline constexpr const char* kWebMessageHandler = "montak";
 
-// A print of a page into a PDF file while it runs; destroying it lets go of the job.
-class WebPrintJob {
+// A call into a view's page while it runs (a print into a PDF file, a script, reading the
+// page's source); destroying it lets go of the call, whose end is then told to no one.
+class WebCall {
 public:
-  virtual ~WebPrintJob() = default;
+  virtual ~WebCall() = default;
 };
 
 class WebModule {
@@ -64,9 +68,17 @@ public:
   // Runs script in each page the view loads from now on, as soon as its document has been
   // read (its pictures may still be loading).
   virtual void AddPageScript(wxWebView* view, const std::string& script) const = 0;
+  // Runs script in the view's page; done(ok, value) gets the script's value as text once it
+  // has run (ok false, value the reason, when it failed). Null without a page. Nothing waits:
+  // the caller keeps its own time limit.
+  virtual std::unique_ptr<WebCall> EvaluateScript(wxWebView* view, const std::string& script,
+                                                  std::function<void(bool ok, const std::string& value)> done) const = 0;
+  // Reads the source of the view's page; done(ok, source) as for EvaluateScript.
+  virtual std::unique_ptr<WebCall> ReadPageSource(wxWebView* view,
+                                                  std::function<void(bool ok, const std::string& source)> done) const = 0;
   // Prints the view's page into the PDF file at fileUri on page; done(failed, error) is called
   // once when the job has ended. Null when the view has no page to print.
-  virtual std::unique_ptr<WebPrintJob> PrintToPdf(wxWebView* view, const std::string& fileUri,
+  virtual std::unique_ptr<WebCall> PrintToPdf(wxWebView* view, const std::string& fileUri,
                                                   const WebPdfPage& page,
                                                   std::function<void(bool failed, const std::string& error)> done) const = 0;
 };

@@ -5,6 +5,7 @@
 #include <wx/webview.h>
 #include <wx/weakref.h>
 
+#include <memory>
 #include <string>
 
 #include "ui/WebModule.h"
@@ -46,6 +47,72 @@ wxWebView* NewView(wxWindow* parent, const wxString& url) {
   return view;
 }
 
+// The page's web process ended: the owner hears it, whatever the reason.
+void OnProcessEnded(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data) {
+  (*static_cast<std::function<void()>*>(data))();
+}
+
+void DeleteProcessEndedHandler(gpointer data, GClosure*) { delete static_cast<std::function<void()>*>(data); }
+
+// One asynchronous call into the page (a script, the page's source): WebKit answers through
+// the pending state, which the call and WebKit's callback share, so that it lives until both
+// have let go (an answer after the call was let go goes to no one). A page that never answers
+// keeps that small state.
+class PageCall : public WebCall {
+public:
+  using Done = std::function<void(bool ok, const std::string& text)>;
+  struct Pending {
+    Done done;
+    GCancellable* cancellable = g_cancellable_new();
+    ~Pending() { g_object_unref(cancellable); }
+    void End(bool ok, const std::string& text) {
+      if (done) done(ok, text);
+      done = nullptr;
+    }
+  };
+  explicit PageCall(Done done) : pending_(std::make_shared<Pending>()) { pending_->done = std::move(done); }
+  ~PageCall() override {
+    pending_->done = nullptr;
+    g_cancellable_cancel(pending_->cancellable);
+  }
+  GCancellable* Cancellable() const { return pending_->cancellable; }
+  // WebKit's share of the state, for its callback (which deletes it).
+  gpointer CallbackData() const { return new std::shared_ptr<Pending>(pending_); }
+
+private:
+  std::shared_ptr<Pending> pending_;
+};
+
+void OnScriptValue(GObject* source, GAsyncResult* result, gpointer data) {
+  const std::unique_ptr<std::shared_ptr<PageCall::Pending>> shared(static_cast<std::shared_ptr<PageCall::Pending>*>(data));
+  PageCall::Pending* pending = shared->get();
+  GError* error = nullptr;
+  JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
+  if (value) {
+    char* text = jsc_value_to_string(value);
+    pending->End(true, text ? text : "");
+    g_free(text);
+    g_object_unref(value);
+  } else {
+    pending->End(false, error && error->message ? error->message : "");
+  }
+  if (error) g_error_free(error);
+}
+
+void OnPageSource(GObject* source, GAsyncResult* result, gpointer data) {
+  const std::unique_ptr<std::shared_ptr<PageCall::Pending>> shared(static_cast<std::shared_ptr<PageCall::Pending>*>(data));
+  PageCall::Pending* pending = shared->get();
+  GError* error = nullptr;
+  gsize length = 0;
+  guchar* bytes = webkit_web_resource_get_data_finish(WEBKIT_WEB_RESOURCE(source), result, &length, &error);
+  if (bytes)
+    pending->End(true, std::string(reinterpret_cast<const char*>(bytes), length));
+  else
+    pending->End(false, error && error->message ? error->message : "");
+  g_free(bytes);
+  if (error) g_error_free(error);
+}
+
 // The view PrepareView made for the next CreateView; it goes with its holder.
 wxWeakRef<wxWebView>& PreparedView() {
   static wxWeakRef<wxWebView> prepared;
@@ -53,7 +120,7 @@ wxWeakRef<wxWebView>& PreparedView() {
 }
 
 // One print job of WebKit's print operation: its signals reach done once.
-class PrintJob : public WebPrintJob {
+class PrintJob : public WebCall {
 public:
   PrintJob(WebKitPrintOperation* operation, GtkPrintSettings* settings, GtkPageSetup* page,
            std::function<void(bool, const std::string&)> done)
@@ -132,6 +199,10 @@ public:
                             G_CALLBACK(OnScriptMessage),
                             new std::function<void(const std::string&)>(std::move(events.Message)),
                             DeleteMessageHandler, GConnectFlags(0));
+    if (events.ProcessEnded && native)
+      g_signal_connect_data(native, "web-process-terminated", G_CALLBACK(OnProcessEnded),
+                            new std::function<void()>(std::move(events.ProcessEnded)), DeleteProcessEndedHandler,
+                            GConnectFlags(0));
     if (events.ContextMenu && native)
       g_signal_connect_data(native, "context-menu", G_CALLBACK(OnContextMenu),
                             new std::function<void()>(events.ContextMenu), DeleteContextMenuHandler,
@@ -153,6 +224,8 @@ public:
     if (auto* native = view ? static_cast<WebKitWebView*>(view->GetNativeBackend()) : nullptr) {
       g_signal_handlers_disconnect_matched(native, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,
                                            reinterpret_cast<gpointer>(OnContextMenu), nullptr);
+      g_signal_handlers_disconnect_matched(native, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,
+                                           reinterpret_cast<gpointer>(OnProcessEnded), nullptr);
       g_signal_handlers_disconnect_matched(webkit_web_view_get_user_content_manager(native), G_SIGNAL_MATCH_FUNC, 0,
                                            0, nullptr, reinterpret_cast<gpointer>(OnScriptMessage), nullptr);
     }
@@ -162,6 +235,25 @@ public:
     // No answer is asked for: nothing is called back, whether or not the view is still there.
     if (auto* native = view ? static_cast<WebKitWebView*>(view->GetNativeBackend()) : nullptr)
       webkit_web_view_evaluate_javascript(native, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+  }
+
+  std::unique_ptr<WebCall> EvaluateScript(wxWebView* view, const std::string& script,
+                                          PageCall::Done done) const override {
+    auto* native = view ? static_cast<WebKitWebView*>(view->GetNativeBackend()) : nullptr;
+    if (!native) return nullptr;
+    auto call = std::make_unique<PageCall>(std::move(done));
+    webkit_web_view_evaluate_javascript(native, script.c_str(), -1, nullptr, nullptr, call->Cancellable(),
+                                        OnScriptValue, call->CallbackData());
+    return call;
+  }
+
+  std::unique_ptr<WebCall> ReadPageSource(wxWebView* view, PageCall::Done done) const override {
+    auto* native = view ? static_cast<WebKitWebView*>(view->GetNativeBackend()) : nullptr;
+    WebKitWebResource* resource = native ? webkit_web_view_get_main_resource(native) : nullptr;
+    if (!resource) return nullptr;
+    auto call = std::make_unique<PageCall>(std::move(done));
+    webkit_web_resource_get_data(resource, call->Cancellable(), OnPageSource, call->CallbackData());
+    return call;
   }
 
   void AddPageScript(wxWebView* view, const std::string& script) const override {
@@ -174,7 +266,7 @@ public:
     webkit_user_script_unref(added);
   }
 
-  std::unique_ptr<WebPrintJob> PrintToPdf(wxWebView* view, const std::string& fileUri, const WebPdfPage& page,
+  std::unique_ptr<WebCall> PrintToPdf(wxWebView* view, const std::string& fileUri, const WebPdfPage& page,
                                           std::function<void(bool, const std::string&)> done) const override {
     auto* native = view ? static_cast<WebKitWebView*>(view->GetNativeBackend()) : nullptr;
     if (!native) return nullptr;

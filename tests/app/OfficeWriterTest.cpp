@@ -28,8 +28,12 @@
 #include "ScratchFolder.h"
 #include "SharedFolder.h"
 #include "StoppedOffice.h"
+#include "TestTimeLimit.h"
+#include "WarningCapture.h"
+#include "app/MONTAK.h"
 #include "app/OfficeWriter.h"
 #include "base/TextHelpers.h"
+#include "model/Language.h"
 
 namespace {
 
@@ -631,4 +635,79 @@ TEST_F(OfficeWriterLibreOffice, AStoppedOfficeThatRanBeforeIsGivenUp) {
   ::waitpid(office, nullptr, 0);
   EXPECT_TRUE(NoProcessWith(pipe));
   std::filesystem::remove(socket);
+}
+
+// The export script does not end (it is stopped, SIGSTOP, as soon as it has started its
+// office): the program ends it at its time limit and ends the office it started as well, so
+// neither the launcher nor the office program is left (a later export would take that office
+// for one that ran before and never end it).
+TEST_F(OfficeWriterLibreOffice, AScriptEndedAtItsLimitTakesItsOfficeAlong) {
+  TestTimeLimit limit(120);
+  const std::filesystem::path report = WriteReport("report.htm");
+  std::vector<std::string> arguments = WriterScriptArguments(CWriter(), programs, report.string());
+  arguments.insert(arguments.end() - 1, {"--headless", "--profile=" + (folder / "profile").string(),
+                                         "--save=" + (folder / "report.odt").string()});
+  // Only the script's command line holds the report's address.
+  const std::string script = FileUri(report.string());
+  std::vector<int> stopped;
+  std::string errors;
+  const int status = RunWriterScript(arguments, errors, std::chrono::seconds(6), [&] {
+    const std::string pipe = PipeName();
+    if (!stopped.empty() || pipe.empty() || ProcessesWith(pipe).empty()) return;
+    stopped = ProcessesWith(script);
+    for (int pid : stopped) ::kill(pid, SIGSTOP);
+  });
+  EXPECT_EQ(status, kRunTimedOut) << errors;
+  ASSERT_FALSE(stopped.empty()) << "the office was never started";
+  EXPECT_TRUE(NoProcessWith(PipeName()));
+}
+
+// The office is killed while it has the report open (its lock file is beside the report): the
+// export says in the run's language that the office ended, and not the bridge's text of the
+// call it broke off ("Document.getStyleFamilies: illegal object given! at ./stoc/...").
+TEST_F(OfficeWriterLibreOffice, AnOfficeKilledWhileLoadingIsToldInPlainWords) {
+  TestTimeLimit limit(200);
+  ScopedEnv environment{"DISPLAY", "WAYLAND_DISPLAY", "HOME", "XDG_RUNTIME_DIR"};
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  // The office's profile and the pipe's record in folders of the test's own.
+  std::filesystem::create_directories(folder / "home");
+  std::filesystem::create_directories(folder / "run");
+  setenv("HOME", (folder / "home").c_str(), 1);
+  setenv("XDG_RUNTIME_DIR", (folder / "run").c_str(), 1);
+  const std::filesystem::path record = folder / "run" / "montak" / "montak-writer-pipe";
+  const int language = theApp().GuiLanguage;
+  struct Case {
+    const char* name;
+    int language;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"English", kLanguageEnglish,
+       "LibreOffice ended while it was opening the report (it was closed, or it crashed), so the report was not "
+       "exported to LibreOffice Writer. Export it again."},
+      {"German", kLanguageGerman,
+       "LibreOffice wurde beendet, w\xC3\xA4hrend es das Protokoll \xC3\xB6" "ffnete (es wurde geschlossen oder ist "
+       "abgest\xC3\xBCrzt); das Protokoll wurde nicht nach LibreOffice Writer exportiert. Exportieren Sie es erneut."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    theApp().GuiLanguage = c.language;
+    const std::filesystem::path report = WriteReport(std::string(c.name) + ".htm");
+    const std::filesystem::path lock = folder / (".~lock." + report.filename().string() + "#");
+    std::string pipe;
+    WarningCapture capture;
+    const bool opened = FullWriter().Open(report.string(), [&] {
+      if (!pipe.empty() || !std::filesystem::exists(lock)) return;
+      pipe = ReadAll(record);
+      while (!pipe.empty() && pipe.back() == '\n') pipe.pop_back();
+      for (int pid : ProcessesWith(pipe)) ::kill(pid, SIGKILL);
+    }, programs, 60);
+    EXPECT_FALSE(opened);
+    ASSERT_FALSE(pipe.empty()) << "the office was never seen loading the report";
+    ASSERT_EQ(capture.warnings.size(), 1u);
+    EXPECT_EQ(capture.warnings[0], c.message);
+    EXPECT_TRUE(NoProcessWith(pipe));
+  }
+  theApp().GuiLanguage = language;
 }

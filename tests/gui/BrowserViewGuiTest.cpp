@@ -4,6 +4,8 @@
 // preview draws the PDF's pages, and the program's own HTML window opens a help page at its
 // anchor. Every wait is for WebKit's events, in a bounded event loop.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 #include <webkit2/webkit2.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
@@ -25,6 +27,7 @@
 
 #include "../CommandOutput.h"
 #include "../ScratchFolder.h"
+#include "../TestTimeLimit.h"
 #include "GuiTesting.h"
 #include "app/MONTAK.h"
 #include "base/TextHelpers.h"
@@ -77,6 +80,62 @@ void WriteFile(const std::filesystem::path& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
 }
+
+// The web processes WebKit runs for this program's views: its living children named
+// WebKitWebProcess (the kernel keeps 15 letters of a name).
+std::vector<pid_t> WebProcesses() {
+  std::vector<pid_t> found;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream in(entry->path() / "stat");
+    std::string stat;
+    std::getline(in, stat);
+    // "pid (name) state ppid ...": the name may hold blanks, the last ')' ends it.
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos || stat.find("(WebKitWebProces)") == std::string::npos) continue;
+    std::istringstream rest(stat.substr(close + 1));
+    char state = 0;
+    pid_t parent = 0;
+    if (rest >> state >> parent && state != 'Z' && parent == ::getpid()) found.push_back(std::stoi(name));
+  }
+  return found;
+}
+
+// The processes stopped (SIGSTOP) while it lives, continued when it goes, also after a failure.
+class StoppedProcesses {
+public:
+  explicit StoppedProcesses(std::vector<pid_t> pids) : pids_(std::move(pids)) {
+    for (pid_t pid : pids_) ::kill(pid, SIGSTOP);
+  }
+  ~StoppedProcesses() {
+    for (pid_t pid : pids_) ::kill(pid, SIGCONT);
+  }
+  StoppedProcesses(const StoppedProcesses&) = delete;
+  StoppedProcesses& operator=(const StoppedProcesses&) = delete;
+
+private:
+  std::vector<pid_t> pids_;
+};
+
+// The view's time limits, shortened while it lives.
+class ShortWaits {
+public:
+  ShortWaits() {
+    CBrowserView::Waits.LoadMs = 20000;
+    CBrowserView::Waits.PicturesMs = 3000;
+    CBrowserView::Waits.PrintMs = 20000;
+    CBrowserView::Waits.AnswerMs = 2000;
+  }
+  ~ShortWaits() { CBrowserView::Waits = saved_; }
+  ShortWaits(const ShortWaits&) = delete;
+  ShortWaits& operator=(const ShortWaits&) = delete;
+
+private:
+  CBrowserView::TimeLimits saved_ = CBrowserView::Waits;
+};
 
 class BrowserViewTest : public ::testing::Test {
 protected:
@@ -639,5 +698,73 @@ TEST_F(BrowserViewTest, ContextMenuHoldsTheReportCommands) {
     EXPECT_FALSE(menu->IsEnabled(WxCommandId(22784)));  // already at 100 %
     EXPECT_TRUE(menu->IsEnabled(WxCommandId(22781)));
     EXPECT_TRUE(menu->IsEnabled(WxCommandId(32886)));
+  }
+}
+
+// The report view's web process is stopped (SIGSTOP): a PDF waits for the page's pictures as
+// long as it may, then says once that the page does not answer, writes nothing and returns.
+// Before, a call into the stopped page after the pictures' wait waited for ever.
+TEST_F(BrowserViewTest, PdfOfAStoppedPageEndsWithOneMessage) {
+  TestTimeLimit limit(90);
+  ShortWaits waits;
+  Open("stopped.htm");
+  const std::vector<pid_t> processes = WebProcesses();
+  ASSERT_FALSE(processes.empty()) << "no web process of the view";
+  MessageRecorder messages;
+  const std::filesystem::path pdf = folder_ / "stopped.pdf";
+  {
+    StoppedProcesses stopped(processes);
+    EXPECT_FALSE(view_->PrintToPdf(pdf.string()));
+  }
+  ASSERT_EQ(messages.warnings.size(), 1u);
+  EXPECT_NE(messages.warnings[0].find("did not answer within 3 s (its web process is stopped or busy)"),
+            std::string::npos)
+      << messages.warnings[0];
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// The report view's web process is killed (as a crash or the kernel's out-of-memory killer
+// ends it), once while the report is shown and once just before a PDF: the view knows at
+// once, loads the page again and says so in one message (with the PDF's: that file was not
+// written); the next PDF is written from the page shown again. Before, nothing was said, a PDF
+// waited 61 s and then showed two messages, and every later PDF waited again on a blank page.
+TEST_F(BrowserViewTest, KilledPageIsShownAgainAndToldOnce) {
+  TestTimeLimit limit(120);
+  ShortWaits waits;
+  Open("killed.htm");
+  struct Case {
+    const char* name;
+    bool pdfAtOnce;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"while shown", false,
+       "The report view's page ended unexpectedly (its web process was ended, perhaps for want of memory); the "
+       "report was loaded again."},
+      {"just before a PDF", true,
+       "(the report view's page ended unexpectedly (its web process was ended, perhaps for want of memory); the "
+       "report was loaded again)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<pid_t> processes = WebProcesses();
+    ASSERT_FALSE(processes.empty()) << "no web process of the view";
+    MessageRecorder messages;
+    for (pid_t pid : processes) ::kill(pid, SIGKILL);
+    const std::filesystem::path failed = folder_ / (std::string(c.name) + ".pdf");
+    if (c.pdfAtOnce)
+      EXPECT_FALSE(view_->PrintToPdf(failed.string()));
+    else
+      EXPECT_TRUE(WaitFor([&messages] { return !messages.warnings.empty(); }, 20));
+    ASSERT_EQ(messages.warnings.size(), 1u);
+    EXPECT_NE(messages.warnings[0].find(c.message), std::string::npos) << messages.warnings[0];
+    EXPECT_FALSE(std::filesystem::exists(failed));
+    // The page is there again: the next PDF is written, and nothing more is said.
+    ASSERT_TRUE(view_->WaitForLoad());
+    const std::filesystem::path pdf = folder_ / (std::string(c.name) + " again.pdf");
+    EXPECT_TRUE(view_->PrintToPdf(pdf.string()));
+    EXPECT_GE(PdfPageCount(pdf.string()), 1);
+    Settle();
+    EXPECT_EQ(messages.warnings.size(), 1u);
   }
 }
