@@ -19,6 +19,9 @@ PACKAGES+=(libcurl4-openssl-dev openssl python3)
 # The installer's tests: desktop entries, the MIME package, the MIME and desktop databases, and
 # gio, which reads them as the desktop does.
 PACKAGES+=(desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin)
+# Whether a print run's printing system is there at all (libcups, opened when a print run
+# needs it; its runtime package comes with GTK's).
+PACKAGES+=(libcups2-dev)
 # The print runs' test: a private CUPS scheduler with a PDF printer (run as root only).
 PACKAGES+=(cups printer-driver-cups-pdf)
 # The journey test converts its DXF file with LibreCAD.

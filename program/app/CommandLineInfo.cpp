@@ -23,14 +23,16 @@ CommandLineInfo ParseCommandLine(const std::vector<std::string>& args) {
   }
   if (words.empty()) return info;
   info.FileName = words[0];
-  if (printTo && words.size() > 1) {
+  std::size_t used = 1;
+  if (printTo) {
     info.Command = CommandLineInfo::ShellCommand::FilePrintTo;
-    info.PrinterName = words[1];
-  } else if (print || printTo) {
+    if (words.size() > 1) info.PrinterName = words[used++];
+  } else if (print) {
     info.Command = CommandLineInfo::ShellCommand::FilePrint;
   } else {
     info.Command = CommandLineInfo::ShellCommand::FileOpen;
   }
+  if (info.IsPrint()) info.Unused.assign(words.begin() + static_cast<std::ptrdiff_t>(used), words.end());
   return info;
 }
 

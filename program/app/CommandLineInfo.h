@@ -3,8 +3,9 @@
 // switches and "-init" are read by start-up itself, "-p" and "-pt" ask for printing (as a
 // file manager's print action starts the program), and any switch the program does not know
 // is ignored. The first other word is the document to open (or print); after "-pt" the
-// next other word is the printer to print on. ("/" starts an absolute path here, never a
-// switch.) The words come as the bytes the program was given; one that is not UTF-8 text (a
+// next other word is the printer to print on. A print run prints one document: the other
+// words after these are kept, and the start names them and prints nothing. ("/" starts an
+// absolute path here, never a switch.) The words come as the bytes the program was given; one that is not UTF-8 text (a
 // file name in an older encoding) cannot be shown, stored or opened by its name, and the
 // start names it and ends.
 #include <string>
@@ -15,11 +16,12 @@ struct CommandLineInfo {
     FileNew,
     FileOpen,
     FilePrint,    // -p: the document's drawing on the default printer, then the program ends
-    FilePrintTo,  // -pt: the same on the printer named
+    FilePrintTo,  // -pt: the same on the printer named (none named: nothing is printed)
   };
   ShellCommand Command = ShellCommand::FileNew;
   std::string FileName;     // the document to open or print
   std::string PrinterName;  // the printer of FilePrintTo
+  std::vector<std::string> Unused;  // the words a print run has no use for (a second document)
   std::string NotUtf8;      // the first word that is not UTF-8 text, empty when all are
   bool IsPrint() const { return Command == ShellCommand::FilePrint || Command == ShellCommand::FilePrintTo; }
 };

@@ -102,6 +102,10 @@ public:
   int ExitInstance();
   // The command line was exactly "-init": texts, materials and a new document, then the end.
   bool InitOnlyRun = false;
+  // The run is a print run (-p, -pt): it prints the document's drawing and ends. It writes no
+  // settings: it is no session of work (the file printed does not join the recent files, no
+  // window is placed), and its status tells the print alone.
+  bool PrintRun = false;
   // A print run (-p, -pt) printed the drawing; the run's exit code says so.
   bool PrintRunPrinted = false;
   // Absolute path of the resource archive of the interface language (English, Croatian)

@@ -47,6 +47,25 @@ std::string NotUtf8Message(const std::string& word, bool print, bool english) {
          (print ? "drucken" : "\xC3\xB6" "ffnen") + " Sie sie erneut.";
 }
 
+// A print run the command line cannot carry out as it stands: -pt without a printer (it would
+// print elsewhere than asked), or more than one document (one would be left out without a
+// word). Empty when it can.
+std::string PrintRunRefusal(const CommandLineInfo& info, bool english) {
+  const std::string file = "\"" + info.FileName + "\"";
+  if (info.Command == CommandLineInfo::ShellCommand::FilePrintTo && info.PrinterName.empty())
+    return english ? "Nothing was printed: the command line names no printer to print " + file +
+                         " on (-pt names the file, then the printer)."
+                   : "Es wurde nichts gedruckt: Die Befehlszeile nennt keinen Drucker, auf dem " + file +
+                         " gedruckt werden soll (-pt nennt die Datei, dann den Drucker).";
+  if (info.Unused.empty()) return {};
+  std::string more;
+  for (const std::string& word : info.Unused) more += (more.empty() ? "\"" : ", \"") + word + "\"";
+  return english ? "Nothing was printed: a print run prints one file, and the command line names more after " + file +
+                       ": " + more + ". Print each file on its own."
+                 : "Es wurde nichts gedruckt: Ein Druckaufruf druckt eine Datei, und die Befehlszeile nennt nach " +
+                       file + " weitere: " + more + ". Drucken Sie jede Datei einzeln.";
+}
+
 }  // namespace
 
 bool CMONTAKApp::InitInstance(const std::vector<std::string>& args, StartupHost& host) {
@@ -68,10 +87,17 @@ bool CMONTAKApp::InitInstance(const std::vector<std::string>& args, StartupHost&
   // dialog and end the run.
   const CommandLineInfo commandInfo = ParseCommandLine(args);
   const bool printRun = !InitOnlyRun && commandInfo.IsPrint();
+  PrintRun = printRun;
   // A word that is not UTF-8 text is not passed over: the command line cannot be carried out.
   if (!commandInfo.NotUtf8.empty()) {
     ShowWarning(NotUtf8Message(commandInfo.NotUtf8, printRun, GuiLanguage == kLanguageEnglish));
     return false;
+  }
+  if (printRun) {
+    if (const std::string refusal = PrintRunRefusal(commandInfo, GuiLanguage == kLanguageEnglish); !refusal.empty()) {
+      ShowWarning(refusal);
+      return false;
+    }
   }
   // 12-13. The main window; the classic interface keeps it hidden until the splash closes.
   if (!host.CreateMainWindow(!Settings.RibbonMode || printRun)) return false;

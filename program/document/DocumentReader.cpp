@@ -722,7 +722,9 @@ bool CMONTAKDoc::ReadDocText(std::string text, const std::string& name, ReadPurp
   if (readDamaged_)
     ShowWarning(name + "\nThese parts of the document are damaged or missing; they were read as far as they "
                        "could be, the rest keeps its default values: " + damaged +
-                (open ? "\nThe document is not the file as it was saved: saving it asks before it replaces the file."
-                      : ""));
+                (!open                 ? ""
+                 : theApp().PrintRun ? "\nNothing was printed: the drawing of what was read is not the project's."
+                                     : "\nThe document is not the file as it was saved: saving it asks before it "
+                                       "replaces the file."));
   return true;
 }

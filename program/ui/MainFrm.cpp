@@ -198,7 +198,7 @@ void CMainFrame::OnDestroyFrame() {
   updateToken_.reset();
   updateCheck_.reset();
   theApp().RestoreDefaultPrinter();
-  SaveSettingsWithPlace();
+  if (!theApp().PrintRun) SaveSettingsWithPlace();
   // The sheet windows go before the pages they show.
   HidePropertySheets();
   // The windows let go of the document before it goes.

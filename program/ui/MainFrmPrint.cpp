@@ -28,6 +28,20 @@ namespace {
 
 bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
 
+// Why name was not printed (on printer, when one is named), when the printing system is the
+// reason.
+std::string NotPrintedMessage(const std::string& name, const std::string& printer, PrintFate fate) {
+  const std::string seconds = std::to_string(kPrintingSystemAnswers.count());
+  const std::string quoted = "\"" + printer + "\"";
+  const std::string notPrinted = English() ? name + " was not printed" + (printer.empty() ? "" : " on " + quoted) + ": "
+                                           : name + " wurde nicht " + (printer.empty() ? "" : "auf " + quoted + " ") +
+                                                 "gedruckt: ";
+  if (fate == PrintFate::kNoAnswer)
+    return notPrinted + (English() ? "the printing system did not answer within " + seconds + " s."
+                                   : "Das Drucksystem hat nicht innerhalb von " + seconds + " s geantwortet.");
+  return notPrinted + (English() ? "the printing system refused the job." : "Das Drucksystem hat den Auftrag abgelehnt.");
+}
+
 }  // namespace
 
 void CMainFrame::SetUpPrinting() {
@@ -37,9 +51,15 @@ void CMainFrame::SetUpPrinting() {
   RunPrinter = [this](wxPrintout& printout) {
     wxPrintDialogData data(GetApplicationPrintData());
     wxPrinter printer(&data);
-    if (!PrintNamedJob(printer, this, printout, true)) return false;
-    SetApplicationPrintData(printer.GetPrintDialogData().GetPrintData());
-    return true;
+    std::string printerName;
+    const PrintFate fate = PrintFollowedJob(printer, this, printout, true, &printerName);
+    // The printer chosen stays, also when the printing system did not take the job.
+    if (fate != PrintFate::kCancelled && fate != PrintFate::kFailed)
+      SetApplicationPrintData(printer.GetPrintDialogData().GetPrintData());
+    // wx tells its own failures.
+    if (fate == PrintFate::kRefused || fate == PrintFate::kNoAnswer)
+      ShowWarning(NotPrintedMessage(printout.GetTitle().utf8_string(), printerName, fate));
+    return fate == PrintFate::kPrinted;
   };
 }
 
@@ -174,17 +194,30 @@ bool CMainFrame::PrintDrawingWithoutDialog(const std::string& printerName) {
   CMONTAKView* view = GetActiveDrawingView();
   if (!document || !view || Printing) return false;
   const std::string name = document->GetTitleName();
-  std::string defaultPrinter;
+  // A file that did not read whole is not the project: its reading said what is missing and
+  // that nothing is printed.
+  if (!document->GetDamagedFile().empty()) return false;
   // Printers of the printing system only: GTK's "Print to File" asks for its file in the
   // print dialog, and without one its job never starts.
-  const std::vector<std::string> printers = EnumeratePrinters(&defaultPrinter, false);
-  const std::string printer = printerName.empty() ? defaultPrinter : printerName;
+  const PrinterListing printers = ListPrinters(false);
+  if (!printers.answered) {
+    ShowWarning(NotPrintedMessage(name, "", PrintFate::kNoAnswer));
+    return false;
+  }
+  const std::string printer = printerName.empty() ? printers.defaultName : printerName;
+  const bool known = !printer.empty() && std::find(printers.names.begin(), printers.names.end(), printer) !=
+                                             printers.names.end();
+  if (!known && !PrintingSystemRuns()) {
+    ShowWarning(English() ? name + " was not printed: no printing system (CUPS) runs on this computer."
+                          : name + " wurde nicht gedruckt: Auf diesem Computer l\xC3\xA4uft kein Drucksystem (CUPS).");
+    return false;
+  }
   if (printer.empty()) {
     ShowWarning(English() ? name + " was not printed: no default printer is set up on this computer."
                           : name + " wurde nicht gedruckt: Auf diesem Computer ist kein Standarddrucker eingerichtet.");
     return false;
   }
-  if (std::find(printers.begin(), printers.end(), printer) == printers.end()) {
+  if (!known) {
     ShowWarning(English() ? name + " was not printed: the printer \"" + printer + "\" is not set up on this computer."
                           : name + " wurde nicht gedruckt: Der Drucker \"" + printer +
                                 "\" ist auf diesem Computer nicht eingerichtet.");
@@ -198,10 +231,9 @@ bool CMainFrame::PrintDrawingWithoutDialog(const std::string& printerName) {
   wxPrintDialogData dialogData(data);
   wxPrinter job(&dialogData);
   DrawingPrintout printout(document, view, PrintSteps(document, view));
-  if (PrintNamedJob(job, this, printout, false)) return true;
-  if (wxPrinter::GetLastError() != wxPRINTER_CANCELLED)
-    ShowWarning(English() ? name + " was not printed on \"" + printer + "\": the printing system refused the job."
-                          : name + " wurde nicht auf \"" + printer + "\" gedruckt: Das Drucksystem hat den Auftrag abgelehnt.");
+  const PrintFate fate = PrintFollowedJob(job, this, printout, false);
+  if (fate == PrintFate::kPrinted) return true;
+  if (fate != PrintFate::kCancelled) ShowWarning(NotPrintedMessage(name, printer, fate));
   return false;
 }
 

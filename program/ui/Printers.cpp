@@ -1,5 +1,6 @@
 #include "ui/Printers.h"
 
+#include <cups/cups.h>
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
 #include <wx/gtk/print.h>
@@ -7,38 +8,93 @@
 #include <wx/print.h>
 #include <wx/printdlg.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
 #include "app/MONTAK.h"
 #include "app/PaperCodes.h"
+#include "base/RuntimeLibrary.h"
 #include "document/MONTAKDoc.h"
 
 namespace {
 
+// Runs GLib's main loop (the toolkit's events go on) until done() holds, at most limit.
+bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  // A tick wakes the loop, so that the limit holds while nothing else happens.
+  const guint tick = g_timeout_add(50, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
+  while (!done() && std::chrono::steady_clock::now() < deadline) g_main_context_iteration(nullptr, TRUE);
+  g_source_remove(tick);
+  return done();
+}
+
 // While it lives, the GTK print operation that wx's print dialog is about to run (shown or
-// not) is named: wx names no job, and GTK then calls it "<program> job #<n>".
-class PrintJobName : public wxModalDialogHook {
+// not) is named and followed: wx names no job (GTK then calls it "<program> job #<n>"), and
+// wx's print ends when the job's data are sent, before the printing system has said whether
+// it took the job. GTK asks it about the job from then on.
+class PrintJobWatch : public wxModalDialogHook {
 public:
-  explicit PrintJobName(wxString name) : name_(std::move(name)) { Register(); }
-  ~PrintJobName() override { Unregister(); }
-  PrintJobName(const PrintJobName&) = delete;
-  PrintJobName& operator=(const PrintJobName&) = delete;
+  explicit PrintJobWatch(wxString name) : name_(std::move(name)) { Register(); }
+  ~PrintJobWatch() override {
+    Unregister();
+    if (operation_) {
+      g_signal_handlers_disconnect_by_data(operation_, this);
+      g_object_unref(operation_);
+    }
+  }
+  PrintJobWatch(const PrintJobWatch&) = delete;
+  PrintJobWatch& operator=(const PrintJobWatch&) = delete;
+
+  // The printing system has answered about the job sent: it took it (the job waits, prints
+  // or has printed), or it did not. Without a followed job there is nothing to wait for.
+  bool Answered() const {
+    if (!operation_) return true;
+    const GtkPrintStatus status = gtk_print_operation_get_status(operation_);
+    return status >= GTK_PRINT_STATUS_PENDING;
+  }
+  // The printing system gave the job a state of its own in its queue (waiting, held,
+  // printing): it took the job. A job it did not take, or had printed before it was asked,
+  // goes from sending straight to its end.
+  bool Queued() const { return queued_; }
+  // The job was ended unprinted (cancelled or aborted in the queue, or not sent whole).
+  bool Aborted() const {
+    return operation_ && gtk_print_operation_get_status(operation_) == GTK_PRINT_STATUS_FINISHED_ABORTED;
+  }
+  std::string PrinterName() const {
+    GtkPrintSettings* settings = operation_ ? gtk_print_operation_get_print_settings(operation_) : nullptr;
+    const char* name = settings ? gtk_print_settings_get_printer(settings) : nullptr;
+    return name ? name : "";
+  }
 
 protected:
   int Enter(wxDialog* dialog) override {
     // The dialog shares the print data, and with it the operation, of the printer's job.
-    if (auto* print = dynamic_cast<wxGtkPrintDialog*>(dialog))
+    if (auto* print = dynamic_cast<wxGtkPrintDialog*>(dialog); print && !operation_)
       if (auto* native = static_cast<wxGtkPrintNativeData*>(print->GetPrintDialogData().GetPrintData().GetNativeData()))
-        if (GtkPrintOperation* job = native->GetPrintJob()) gtk_print_operation_set_job_name(job, name_.utf8_str());
+        if (GtkPrintOperation* job = native->GetPrintJob()) {
+          gtk_print_operation_set_job_name(job, name_.utf8_str());
+          gtk_print_operation_set_track_print_status(job, TRUE);
+          // Kept past wx's print, which lets the operation go when the data are sent.
+          operation_ = GTK_PRINT_OPERATION(g_object_ref(job));
+          g_signal_connect(job, "status-changed", G_CALLBACK(StatusChanged), this);
+        }
     return wxID_NONE;
   }
   void Exit(wxDialog*) override {}
 
 private:
-  wxString name_;
-};
+  static void StatusChanged(GtkPrintOperation* operation, gpointer data) {
+    const GtkPrintStatus status = gtk_print_operation_get_status(operation);
+    if (status == GTK_PRINT_STATUS_PENDING || status == GTK_PRINT_STATUS_PENDING_ISSUE ||
+        status == GTK_PRINT_STATUS_PRINTING)
+      static_cast<PrintJobWatch*>(data)->queued_ = true;
+  }
 
+  wxString name_;
+  GtkPrintOperation* operation_ = nullptr;
+  bool queued_ = false;
+};
 
 // The printer of the run as wx's print dialogs know it: the print data they last gave (the
 // printing system's own data, quality), with the application's printer settings laid over it
@@ -65,19 +121,48 @@ RunPrinter& Run() {
   return printer;
 }
 
-struct PrinterList {
-  std::vector<std::string> names;
-  std::string defaultName;
+// A listing as GTK fills it. A wait that ends before GTK's print backends have listed
+// their printers leaves it to them: they free it when they are done.
+struct ListingInProgress {
+  PrinterListing listing;
   bool withVirtual = true;
+  bool done = false;
+  bool abandoned = false;
 };
 
 gboolean AddPrinter(GtkPrinter* printer, gpointer data) {
-  auto* list = static_cast<PrinterList*>(data);
+  auto* list = static_cast<ListingInProgress*>(data);
   const char* name = gtk_printer_get_name(printer);
-  if (!name || (!list->withVirtual && gtk_printer_is_virtual(printer))) return FALSE;
-  list->names.emplace_back(name);
-  if (gtk_printer_is_default(printer)) list->defaultName = name;
+  if (list->abandoned || !name || (!list->withVirtual && gtk_printer_is_virtual(printer))) return FALSE;
+  list->listing.names.emplace_back(name);
+  if (gtk_printer_is_default(printer)) list->listing.defaultName = name;
+  if (!gtk_printer_is_accepting_jobs(printer)) list->listing.notAccepting.emplace_back(name);
   return FALSE;  // go on with the next printer
+}
+
+void ListingDone(gpointer data) {
+  auto* list = static_cast<ListingInProgress*>(data);
+  if (list->abandoned)
+    delete list;
+  else
+    list->done = true;
+}
+
+// CUPS's own functions that find and reach its scheduler.
+struct CupsFunctions {
+  decltype(&cupsServer) Server;
+  decltype(&ippPort) Port;
+  decltype(&httpConnect2) Connect;
+  decltype(&httpClose) Close;
+};
+
+const CupsFunctions* CupsLibrary() {
+  static RuntimeLibrary library(MONTAK_CUPS_SONAME);
+  static const RuntimeFunctions<CupsFunctions> functions([](CupsFunctions& f, std::string& why) {
+    return library.Find("cupsServer", f.Server, &why) && library.Find("ippPort", f.Port, &why) &&
+           library.Find("httpConnect2", f.Connect, &why) && library.Find("httpClose", f.Close, &why);
+  });
+  return functions.Get(nullptr);
 }
 
 }  // namespace
@@ -102,12 +187,37 @@ wxPrintData GetApplicationPrintData() { return Run().GetPrintData(); }
 
 void SetApplicationPrintData(const wxPrintData& data) { Run().SetPrintData(data); }
 
+PrinterListing ListPrinters(bool withVirtual, std::chrono::milliseconds limit) {
+  auto* list = new ListingInProgress;
+  list->withVirtual = withVirtual;
+  // Not GTK's own wait: it waits for ever for a scheduler that does not answer.
+  gtk_enumerate_printers(AddPrinter, list, ListingDone, FALSE);
+  RunUntil([list] { return list->done; }, limit);
+  PrinterListing listing = list->listing;
+  listing.answered = list->done;
+  if (list->done)
+    delete list;
+  else
+    list->abandoned = true;
+  return listing;
+}
+
 std::vector<std::string> EnumeratePrinters(std::string* defaultPrinter, bool withVirtual) {
-  PrinterList list;
-  list.withVirtual = withVirtual;
-  gtk_enumerate_printers(AddPrinter, &list, nullptr, TRUE);
-  if (defaultPrinter) *defaultPrinter = list.defaultName;
-  return list.names;
+  PrinterListing listing = ListPrinters(withVirtual);
+  if (defaultPrinter) *defaultPrinter = listing.defaultName;
+  return listing.names;
+}
+
+bool PrintingSystemRuns() {
+  const CupsFunctions* cups = CupsLibrary();
+  if (!cups) return false;
+  // Where CUPS looks for its scheduler (its socket, or host and port); a scheduler that is
+  // there takes the connection at once, also one that is stopped and answers nothing.
+  http_t* http = cups->Connect(cups->Server(), cups->Port(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1,
+                               5000, nullptr);
+  if (!http) return false;
+  cups->Close(http);
+  return true;
 }
 
 std::string GtkPrinterSystem::GetDefaultPrinterName() {
@@ -174,6 +284,25 @@ bool RunPrintSetup(wxWindow* parent, CMONTAKDoc* active, const PrintSetupDialog&
 }
 
 bool PrintNamedJob(wxPrinter& printer, wxWindow* parent, wxPrintout& printout, bool prompt) {
-  const PrintJobName name(printout.GetTitle());
+  const PrintJobWatch name(printout.GetTitle());
   return printer.Print(parent, &printout, prompt);
+}
+
+PrintFate PrintFollowedJob(wxPrinter& printer, wxWindow* parent, wxPrintout& printout, bool prompt,
+                           std::string* printerName) {
+  const PrintJobWatch job(printout.GetTitle());
+  const bool sent = printer.Print(parent, &printout, prompt);
+  if (printerName) *printerName = job.PrinterName();
+  if (!sent) return wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? PrintFate::kCancelled : PrintFate::kFailed;
+  if (!RunUntil([&job] { return job.Answered(); }, kPrintingSystemAnswers)) return PrintFate::kNoAnswer;
+  if (job.Aborted()) return PrintFate::kRefused;
+  if (job.Queued()) return PrintFate::kPrinted;
+  // GTK tells a job the printing system took and printed at once from one it refused only by
+  // the printer: one that takes no jobs refused it.
+  const std::string name = job.PrinterName();
+  const PrinterListing listing = ListPrinters();
+  if (!listing.answered) return PrintFate::kNoAnswer;
+  const bool refusing =
+      std::find(listing.notAccepting.begin(), listing.notAccepting.end(), name) != listing.notAccepting.end();
+  return refusing ? PrintFate::kRefused : PrintFate::kPrinted;
 }

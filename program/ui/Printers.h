@@ -4,6 +4,7 @@
 // UserPrinter); this file carries it to and from wx's print data and dialogs.
 #include <wx/cmndata.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,15 +29,43 @@ wxPrintData GetApplicationPrintData();
 // The print data a dialog gave: kept, and made the application's printer settings.
 void SetApplicationPrintData(const wxPrintData& data);
 
+// How long the program waits for the printing system's answer: to the list of its printers,
+// and to a job sent (whether it took it). A scheduler that is stopped answers never.
+inline constexpr std::chrono::seconds kPrintingSystemAnswers{20};
+
+// What became of a print job, as the printing system tells it.
+enum class PrintFate {
+  kPrinted,     // the printing system took the job
+  kCancelled,   // the user cancelled the print dialog
+  kFailed,      // the toolkit could not make or send the job (wxPrinter::GetLastError)
+  kRefused,     // the printing system did not take the job, or ended it unprinted
+  kNoAnswer,    // the printing system did not say within kPrintingSystemAnswers
+};
+
 // Prints printout on printer as wxPrinter::Print does (prompt: with the print dialog), the
 // printing system's job named after the printout's title (the document's name) instead of
 // GTK's "<program> job #<n>". False when cancelled or failed (wxPrinter::GetLastError).
 bool PrintNamedJob(wxPrinter& printer, wxWindow* parent, wxPrintout& printout, bool prompt);
+// The same, and the job followed until the printing system says whether it took it.
+// printerName, when given, is the printer the job went to.
+PrintFate PrintFollowedJob(wxPrinter& printer, wxWindow* parent, wxPrintout& printout, bool prompt,
+                           std::string* printerName = nullptr);
 
-// The printers of the printing system as GTK lists them (synchronously), and the name of
-// its default printer (empty when none is marked default). Without withVirtual, GTK's own
-// printers that are no device ("Print to File") are left out.
+// The printers of the printing system as GTK lists them, waited for at most limit (the
+// toolkit's events go on meanwhile). Without withVirtual, GTK's own printers that are no
+// device ("Print to File") are left out.
+struct PrinterListing {
+  bool answered = false;                // every print backend listed its printers within limit
+  std::vector<std::string> names;
+  std::string defaultName;              // empty when none is marked default
+  std::vector<std::string> notAccepting;  // printers listed that take no jobs now
+};
+PrinterListing ListPrinters(bool withVirtual = true, std::chrono::milliseconds limit = kPrintingSystemAnswers);
+// The names of ListPrinters, and the name of the default printer.
 std::vector<std::string> EnumeratePrinters(std::string* defaultPrinter = nullptr, bool withVirtual = true);
+// Whether the printing system's scheduler (CUPS) can be reached at all: false when none runs
+// (nothing listens where CUPS looks for it) or CUPS's library is not there.
+bool PrintingSystemRuns();
 
 // The printing system as the application object's printer selection asks it, on GTK's list.
 class GtkPrinterSystem : public PrinterSystem {

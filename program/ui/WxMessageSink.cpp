@@ -5,6 +5,7 @@
 #include <wx/msgdlg.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "app/MONTAK.h"
 #include "ui/MessageDlg.h"
@@ -83,6 +84,9 @@ void PrepareMessageBoxes() {
 }
 
 int Box(const std::string& text, long style) {
+  // A print run is started by a file manager or a script: what it says goes to its standard
+  // error too, where a script finds why it failed.
+  if (theApp().PrintRun) std::fprintf(stderr, "%s\n", text.c_str());
   PrepareMessageBoxes();
   return wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(CMONTAKApp::kTitle), style);
 }

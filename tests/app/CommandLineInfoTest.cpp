@@ -13,6 +13,7 @@ TEST(CommandLineInfo, FirstWordThatIsNoSwitchIsTheDocument) {
     Cmd command;
     const char* file;
     const char* printer = "";
+    std::vector<std::string> unused = {};
   };
   const Case cases[] = {
       {"args {}", {}, Cmd::FileNew, ""},
@@ -25,8 +26,14 @@ TEST(CommandLineInfo, FirstWordThatIsNoSwitchIsTheDocument) {
       {"print", {"-p", "/home/u/wall.mtk"}, Cmd::FilePrint, "/home/u/wall.mtk"},
       {"print after the language", {"-en", "-p", "/home/u/wall.mtk"}, Cmd::FilePrint, "/home/u/wall.mtk"},
       {"print-to", {"-pt", "/home/u/wall.mtk", "Office Laser"}, Cmd::FilePrintTo, "/home/u/wall.mtk", "Office Laser"},
-      {"print-to without a printer: the default one", {"-pt", "/home/u/wall.mtk"}, Cmd::FilePrint, "/home/u/wall.mtk"},
+      // -pt without a printer stays print-to: it must not print on the default printer.
+      {"print-to without a printer", {"-pt", "/home/u/wall.mtk"}, Cmd::FilePrintTo, "/home/u/wall.mtk"},
       {"print without a document: a plain start", {"-p"}, Cmd::FileNew, ""},
+      // A print run prints one document: what it would leave out is kept to be named.
+      {"print two documents", {"-p", "/home/u/a.mtk", "/home/u/b.mtk"}, Cmd::FilePrint, "/home/u/a.mtk", "",
+       {"/home/u/b.mtk"}},
+      {"print-to past the printer", {"-pt", "/home/u/a.mtk", "Laser", "/home/u/b.mtk"}, Cmd::FilePrintTo,
+       "/home/u/a.mtk", "Laser", {"/home/u/b.mtk"}},
       {"-print is no print switch", {"-print", "/home/u/wall.mtk"}, Cmd::FileOpen, "/home/u/wall.mtk"},
   };
   for (const Case& c : cases) {
@@ -36,6 +43,7 @@ TEST(CommandLineInfo, FirstWordThatIsNoSwitchIsTheDocument) {
     EXPECT_EQ(info.Command, c.command);
     EXPECT_EQ(info.FileName, c.file);
     EXPECT_EQ(info.PrinterName, c.printer);
+    EXPECT_EQ(info.Unused, c.unused);
     EXPECT_EQ(info.NotUtf8, "");
   }
 }

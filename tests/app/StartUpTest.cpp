@@ -258,8 +258,10 @@ TEST_F(StartUp, FailedOpenEndsTheStart) {
 
 // A word of the command line that is not UTF-8 text (a file name in Latin-1) is not passed
 // over as though it were not there: the start names it, in the interface language, and ends
-// before a window, a document or a print job.
-TEST_F(StartUp, ArgumentThatIsNotUtf8IsToldAndEndsTheStart) {
+// before a window, a document or a print job. So does a print run that cannot print what the
+// command line asks for as it stands: -pt without a printer would print on the default
+// printer, and a second document would be left out without a word.
+TEST_F(StartUp, CommandLineThatCannotBeCarriedOutIsToldAndEndsTheStart) {
   struct Case {
     const char* name;
     std::vector<std::string> args;
@@ -275,6 +277,15 @@ TEST_F(StartUp, ArgumentThatIsNotUtf8IsToldAndEndsTheStart) {
       {"open", {"-en", "/home/u/Pl\xE4ne.mtk"},
        "No file was opened: the command line names \"/home/u/Pl\\xE4ne.mtk\", which is not UTF-8 text (a file name in "
        "another encoding). Rename the file and open it again."},
+      {"print-to without a printer", {"-en", "-pt", "/home/u/Wall.mtk"},
+       "Nothing was printed: the command line names no printer to print \"/home/u/Wall.mtk\" on (-pt names the file, "
+       "then the printer)."},
+      {"two documents, German", {"-de", "-p", "/home/u/a.mtk", "/home/u/b.mtk"},
+       "Es wurde nichts gedruckt: Ein Druckaufruf druckt eine Datei, und die Befehlszeile nennt nach \"/home/u/a.mtk\" "
+       "weitere: \"/home/u/b.mtk\". Drucken Sie jede Datei einzeln."},
+      {"print-to past the printer", {"-en", "-pt", "/home/u/a.mtk", "Laser", "b.mtk", "c.mtk"},
+       "Nothing was printed: a print run prints one file, and the command line names more after \"/home/u/a.mtk\": "
+       "\"b.mtk\", \"c.mtk\". Print each file on its own."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -544,6 +544,9 @@ TEST_F(StartUpGui, PrintSwitchesPrintTheDrawingWithoutWindowAndEnd) {
   std::filesystem::current_path(folder);
   std::string defaultPrinter;
   EnumeratePrinters(&defaultPrinter, false);
+  // Without a scheduler no printer is set up: the message says that none runs.
+  const bool scheduler = PrintingSystemRuns();
+  const char* const noScheduler = "Wall.mtk was not printed: no printing system (CUPS) runs on this computer.";
   struct Case {
     const char* name;
     std::vector<std::string> args;
@@ -553,14 +556,14 @@ TEST_F(StartUpGui, PrintSwitchesPrintTheDrawingWithoutWindowAndEnd) {
   std::vector<Case> cases = {{"print-to a printer that is not there",
                               {"-en", "-pt", path.string(), "No such printer"},
                               false,
-                              "the printer \"No such printer\" is not set up"}};
+                              scheduler ? "the printer \"No such printer\" is not set up" : noScheduler}};
   if (defaultPrinter.empty())
     cases.push_back({"print on a machine without a default printer", {"-en", "-p", path.string()}, false,
-                     "Wall.mtk was not printed: no default printer is set up on this computer."});
+                     scheduler ? "Wall.mtk was not printed: no default printer is set up on this computer." : noScheduler});
   // GTK's own file printer is no printer of the printing system: its file is chosen in the
   // print dialog.
   cases.push_back({"print-to the toolkit's file printer", {"-en", "-pt", path.string(), "Print to File"}, false,
-                   "the printer \"Print to File\" is not set up"});
+                   scheduler ? "the printer \"Print to File\" is not set up" : noScheduler});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(folder / "output.pdf");

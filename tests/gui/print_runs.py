@@ -5,8 +5,11 @@ Each run is the real program on an X server of its own (own-display.sh), printin
 printing system of its own: a private CUPS scheduler (cupsd) with its own configuration, spool
 and socket in a temporary folder (no system service), holding a PDF printer of Debian's
 printer-driver-cups-pdf. A run that prints ends with 0 and the PDF holds the drawing; a run
-that has something to say shows one message box and, after its OK (Return through the X
-server), ends with another status within seconds; a run that never ends fails the test.
+that has something to say shows one message box (its text on standard error as well) and,
+after its OK (Return through the X server), ends with another status within seconds; a run
+that never ends fails the test. The printing system fails as it does on a desktop: a
+scheduler that is stopped (SIGSTOP) and answers nothing, one that is not there, a printer
+that takes no jobs.
 
 The jobs are sent as a user the system does not know, so cups-pdf writes them to its folder
 of anonymous jobs (its own configuration in /etc/cups names that folder; a printer's PPD
@@ -25,6 +28,7 @@ import random
 import re
 import shlex
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -36,6 +40,7 @@ PRINTER = "MontakTestPDF"
 TITLE = "MONTAK® Design"
 JOB_USER = "montak-print-test"  # no such user: cups-pdf takes the job as an anonymous one
 STARTS_WITHIN = 40  # seconds until a message box or the end of a run, on a slow machine
+ANSWER_WAIT = 20  # seconds the program waits for the printing system's answer
 ENDS_WITHIN = 15  # seconds from the message's OK to the end of the run
 PRINTED_WITHIN = 45  # seconds from the end of a print run to its PDF
 
@@ -114,19 +119,46 @@ class PrivateCups:
             return "(no error log)"
 
     def completed_jobs(self):
-        out = run("lpstat", "-h", self.socket, "-W", "completed", "-o", PRINTER).stdout
+        return self.jobs("completed")
+
+    def jobs(self, which="all"):
+        out = run("lpstat", "-h", self.socket, "-W", which, "-o", PRINTER).stdout
         return {int(n) for n in re.findall(PRINTER + r"-(\d+)", out)}
+
+    def accept(self, accepting):
+        """The printer takes jobs, or refuses them as CUPS's cupsreject makes it."""
+        result = run("cupsaccept" if accepting else "cupsreject", "-h", self.socket, PRINTER)
+        if result.returncode != 0:
+            raise RuntimeError(result.stderr)
+
+    def pause(self, stopped):
+        """The scheduler stopped (it runs on, answering nothing), or going on again."""
+        self.process.send_signal(signal.SIGSTOP if stopped else signal.SIGCONT)
 
     def environment(self):
         return {"CUPS_SERVER": self.socket, "CUPS_USER": JOB_USER}
 
     def stop(self):
-        # The jobs still printing first (a damaged project prints before its message).
+        self.pause(False)
+        # The jobs still printing first.
         started = time.monotonic()
         while run("lpstat", "-h", self.socket, "-o").stdout.strip() and time.monotonic() - started < 30:
             time.sleep(0.2)
         program_end.end(self.process)
         self.log.close()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+class NoCups:
+    """No printing system: nothing listens where the program is told to find the scheduler."""
+
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix="montak-no-cups-")
+
+    def environment(self):
+        return {"CUPS_SERVER": os.path.join(self.folder, "cups.sock"), "CUPS_USER": JOB_USER}
+
+    def stop(self):
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
@@ -148,13 +180,20 @@ def visible(pattern, pid):
 class Run:
     """One start of the program, with its own settings folder and the printing system given."""
 
-    def __init__(self, program, args, cups, settings=""):
+    def __init__(self, program, args, cups, settings="", unsaved=False):
         self.config = tempfile.mkdtemp(prefix="montak-print-run-")
         if settings:
             os.makedirs(os.path.join(self.config, "MONTAK"))
             with open(os.path.join(self.config, "MONTAK", "settings.conf"), "w") as f:
                 f.write("[Q-Tan Dededuz GmbH\\MONTAK\u00ae Design\\Settings]\n" + settings)
-        env = dict(os.environ, XDG_CONFIG_HOME=self.config, **cups.environment())
+        config = self.config
+        if unsaved:
+            # A settings folder that cannot be made (its parent is a file), as in a home that
+            # cannot be written: root writes into any folder.
+            with open(os.path.join(self.config, "file"), "w"):
+                pass
+            config = os.path.join(self.config, "file", "config")
+        env = dict(os.environ, XDG_CONFIG_HOME=config, **cups.environment())
         self.process = subprocess.Popen([program, *args], env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.PIPE)
         self.main_windows = set()
@@ -163,10 +202,10 @@ class Run:
         """Notes a main window (titled with a document) once it is on the screen."""
         self.main_windows.update(visible("^" + TITLE + " - ", self.process.pid))
 
-    def wait_for_box(self):
+    def wait_for_box(self, within=STARTS_WITHIN):
         """The message box, a dialog titled with the program's name; None when none came."""
         started = time.monotonic()
-        while time.monotonic() - started < STARTS_WITHIN and self.process.poll() is None:
+        while time.monotonic() - started < within and self.process.poll() is None:
             self.watch()
             for w in visible("^" + TITLE + "$", self.process.pid):
                 if "DIALOG" in window_type(w):
@@ -237,10 +276,10 @@ class PrintRuns:
                 pdfs[job] = os.path.join(self.anonymous, name)
         return pdfs
 
-    def printed(self, name, args, cups, program=None):
+    def printed(self, name, args, cups, program=None, unsaved=False):
         """A print run that must print the drawing without a window or a message and end with 0."""
         before = cups.completed_jobs()
-        run = Run(program or self.program, args, cups)
+        run = Run(program or self.program, args, cups, unsaved=unsaved)
         try:
             status = run.wait_for_end(STARTS_WITHIN)
             if status is None:
@@ -270,12 +309,15 @@ class PrintRuns:
         finally:
             run.close()
 
-    def told(self, name, args, cups, settings="", main_window=False):
-        """A run that must show one message and end after its OK with a status other than 0; a
-        print run shows no main window (an init-only run shows its own as it closes it)."""
+    def told(self, name, args, cups, settings="", main_window=False, says="", within=STARTS_WITHIN,
+             no_job=False):
+        """A run that must show one message (within seconds; says: a part of its text) and end
+        after its OK with a status other than 0; a print run shows no main window (an init-only
+        run shows its own as it closes it). no_job: the printing system got no job meanwhile."""
+        before = cups.jobs() if no_job else set()
         run = Run(self.program, args, cups, settings)
         try:
-            box = run.wait_for_box()
+            box = run.wait_for_box(within)
             if box is None:
                 status = run.process.poll()
                 return self.fail(name, "no message box; the run " + ("runs" if status is None else f"ended with {status}"),
@@ -288,6 +330,11 @@ class PrintRuns:
                 return self.fail(name, "the run ended with 0", run)
             if run.main_windows and not main_window:
                 return self.fail(name, "a main window was shown")
+            told = run.stderr()
+            if says not in told:
+                return self.fail(name, f"the message does not say \"{says}\":\n{told}")
+            if no_job and cups.jobs() != before:
+                return self.fail(name, f"a job was printed: {sorted(cups.jobs() - before)}")
         finally:
             run.close()
 
@@ -309,12 +356,18 @@ class PrintRuns:
         return [dest + words[0]] + words[1:] if words else None
 
     def all(self):
-        with_printer = without = None
+        with_printer = without = stopped = none = None
         try:
             with_printer = PrivateCups(True, self.first_job)
             without = PrivateCups(False, self.first_job + 500)
+            stopped = PrivateCups(True, self.first_job + 700)
+            none = NoCups()
             self.printed("print on the default printer", ["-en", "-p", self.document], with_printer)
             self.printed("print-to the PDF printer", ["-en", "-pt", self.document, PRINTER], with_printer)
+            # A print run changes no setting: a settings file that cannot be written does not
+            # make a print that was made a failure (nor ask for an OK).
+            self.printed("print where the settings cannot be saved", ["-en", "-p", self.document], with_printer,
+                         unsaved=True)
             if self.medium:
                 command = self.service_menu_command()
                 if command:
@@ -323,14 +376,32 @@ class PrintRuns:
                     self.fail("the file manager's Print", "the installation wrote no service menu that prints")
             self.told("print-to a printer that is not there", ["-en", "-pt", self.document, "No such printer"],
                       with_printer)
-            self.told("print a damaged project", ["-en", "-p", self.damaged], with_printer)
+            self.told("print a damaged project", ["-en", "-p", self.damaged], with_printer,
+                      says="Nothing was printed", no_job=True)
+            self.told("print two projects", ["-en", "-p", self.document, self.damaged], with_printer,
+                      says="Nothing was printed: a print run prints one file", no_job=True)
+            self.told("print-to without a printer", ["-en", "-pt", self.document], with_printer,
+                      says="names no printer", no_job=True)
+            with_printer.accept(False)
+            try:
+                self.told("print on a printer that takes no jobs", ["-en", "-p", self.document], with_printer,
+                          says=f"was not printed on \"{PRINTER}\": the printing system refused the job", no_job=True)
+            finally:
+                with_printer.accept(True)
+            stopped.pause(True)
+            self.told("print while the printing system does not answer", ["-en", "-p", self.document], stopped,
+                      says="the printing system did not answer", within=STARTS_WITHIN + ANSWER_WAIT)
+            stopped.pause(False)
+            self.told("print without a printing system", ["-en", "-p", self.document], none,
+                      says="no printing system (CUPS) runs on this computer")
             self.told("print a file whose name is not UTF-8", [b"-en", b"-p", self.latin1], with_printer)
             self.told("open a file whose name is not UTF-8", [b"-en", self.latin1], with_printer)
-            self.told("print without a default printer", ["-en", "-p", self.document], without)
+            self.told("print without a default printer", ["-en", "-p", self.document], without,
+                      says="no default printer is set up")
             self.told("init-only without the material file", ["-init"], without,
                       "MaterialPath=s:" + os.path.join(self.folder, "no-material.txt") + "\n", main_window=True)
         finally:
-            for cups in (with_printer, without):
+            for cups in (with_printer, without, stopped, none):
                 if cups:
                     cups.stop()
             for pdf in self.our_pdfs().values():
