@@ -3,7 +3,9 @@
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
 #include <wx/gtk/print.h>
+#include <wx/math.h>
 #include <wx/modalhook.h>
+#include <wx/paper.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
 
@@ -80,7 +82,60 @@ gboolean AddPrinter(GtkPrinter* printer, gpointer data) {
   return FALSE;  // go on with the next printer
 }
 
+// The default printer, with a reference of its own; null when none is marked default.
+gboolean TakeDefaultPrinter(GtkPrinter* printer, gpointer data) {
+  if (!gtk_printer_is_default(printer)) return FALSE;
+  *static_cast<GtkPrinter**>(data) = GTK_PRINTER(g_object_ref(printer));
+  return TRUE;  // found: the listing stops
+}
+
+// How long the printing system may take to give a printer's details (its PPD).
+constexpr guint kDetailsWithinSeconds = 10;
+
+// The printer's details (the paper it prints on by default among them), fetched when GTK
+// has not got them yet; false when they did not come in time.
+bool WaitForDetails(GtkPrinter* printer) {
+  if (gtk_printer_has_details(printer)) return true;
+  struct Wait {
+    bool done = false;
+    bool acquired = false;
+  } wait;
+  const gulong handler = g_signal_connect(printer, "details-acquired", G_CALLBACK(+[](GtkPrinter*, gboolean success, gpointer data) {
+    auto* w = static_cast<Wait*>(data);
+    w->done = true;
+    w->acquired = success;
+  }), &wait);
+  bool late = false;
+  const guint timer = g_timeout_add_seconds(kDetailsWithinSeconds, +[](gpointer data) -> gboolean {
+    *static_cast<bool*>(data) = true;
+    return G_SOURCE_REMOVE;
+  }, &late);
+  gtk_printer_request_details(printer);
+  while (!wait.done && !late) g_main_context_iteration(nullptr, TRUE);
+  if (!late) g_source_remove(timer);
+  g_signal_handler_disconnect(printer, handler);
+  return wait.acquired || gtk_printer_has_details(printer);
+}
+
 }  // namespace
+
+int DefaultPrinterPaper() {
+  GtkPrinter* printer = nullptr;
+  gtk_enumerate_printers(TakeDefaultPrinter, &printer, nullptr, TRUE);
+  if (!printer) return wxPAPER_NONE;
+  int id = wxPAPER_NONE;
+  if (WaitForDetails(printer))
+    if (GtkPageSetup* setup = gtk_printer_get_default_page_size(printer)) {
+      GtkPaperSize* paper = gtk_page_setup_get_paper_size(setup);
+      const wxSize tenths(wxRound(gtk_paper_size_get_width(paper, GTK_UNIT_MM) * 10),
+                          wxRound(gtk_paper_size_get_height(paper, GTK_UNIT_MM) * 10));
+      if (const wxPrintPaperType* type = wxThePrintPaperDatabase ? wxThePrintPaperDatabase->FindPaperType(tenths) : nullptr)
+        id = type->GetId();
+      g_object_unref(setup);
+    }
+  g_object_unref(printer);
+  return id;
+}
 
 void ApplyPrinterSettings(wxPrintData& data, const PrinterSettings& settings) {
   data.SetPrinterName(wxString::FromUTF8(settings.DeviceName));

@@ -38,6 +38,12 @@ bool PrintNamedJob(wxPrinter& printer, wxWindow* parent, wxPrintout& printout, b
 // printers that are no device ("Print to File") are left out.
 std::vector<std::string> EnumeratePrinters(std::string* defaultPrinter = nullptr, bool withVirtual = true);
 
+// The default paper of the printing system's default printer (its PPD's or its media
+// default, as GTK's print backend reads them), as wx numbers papers: wxPAPER_NONE without a
+// default printer, for a paper wx does not know, or when the printer's details do not come
+// within seconds.
+int DefaultPrinterPaper();
+
 // The printing system as the application object's printer selection asks it, on GTK's list.
 class GtkPrinterSystem : public PrinterSystem {
 public:
