@@ -235,10 +235,13 @@ void DrawTxt::WriteDxf(DxfWriter& out, const ::TextStyle& style, const ::Layer& 
   const double lead = static_cast<double>(first) * blank;
   const double trail = static_cast<double>(Content.size() - 1 - last) * blank;
   const double along = HorzAlign == 1 ? 0.5 * (lead - trail) : HorzAlign == 2 ? -trail : lead;
+  // The screen moves the text square to its line, towards its baseline, by its baseline
+  // offset (on paper): so does the file.
+  const double drop = BaselineOffset * n;
   // Most texts lie flat: cos 0 is 1 and sin ±0 is ±0 itself.
   const double a = DegToRad(Angle);
   const double c = a == 0.0 ? 1.0 : std::cos(a), s = a == 0.0 ? a : std::sin(a);
-  const Pt at = At + Pt(along * c, along * s, 0.0);
+  const Pt at = At + Pt(along * c + drop * s, along * s - drop * c, 0.0);
   std::string escaped;
   if (style.Underline) escaped = "%%u" + EscapeDxfText(letters, true) + "%%u";
   else if (std::memchr(letters.data(), '^', letters.size()) || std::memchr(letters.data(), '%', letters.size()))

@@ -29,6 +29,7 @@ struct Item {
   DrawArrowM* moment = nullptr;
   TextOwner who;       // the lines it may touch, its member
   Pt* kept = nullptr;  // where a shear element keeps the move of its number over its rebuilds
+  bool stays = false;  // shown on the screen and placed there: it stands where it is
 
   const DrawTxt* Lead() const {
     return dim ? &dim->Text : arrow ? &arrow->Label : moment ? &moment->Label : texts.front();
@@ -68,7 +69,16 @@ class Layout {
 public:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-  explicit Layout(ChildrenOf shown) : shown_(shown) {}
+  // shown: the children of this output. afterScreen: the file's layout after the screen's,
+  // in which what the screen shows stays where the screen's layout put it and only what
+  // the file alone holds is placed, around it.
+  Layout(ChildrenOf shown, bool afterScreen) : shown_(shown), afterScreen_(afterScreen) {}
+
+  // The children of a composite that stay where they stand: those the screen shows, in the
+  // file's layout of a composite the screen shows; none otherwise.
+  std::vector<DrawObj*> Staying(std::span<const ChildOutput> children, bool onScreen) const {
+    return afterScreen_ && onScreen ? PaintedChildren(children) : std::vector<DrawObj*>{};
+  }
 
   // --- What the texts keep clear of ---
 
@@ -131,9 +141,13 @@ public:
   // off (not the numbers or arrow labels), and the box of its concrete (from) the labels it
   // is painted over; the other load symbols are no obstacle. The lines of a block (from) are one item.
   void Section(DrawMemberSection& section, std::vector<std::vector<DrawTxt*>> blocks, std::vector<DrawObj*> symbols,
-               std::vector<const DrawPolyLine*> concrete, std::vector<Item>& items) {
+               std::vector<const DrawPolyLine*> concrete, bool onScreen, std::vector<Item>& items) {
     const int member = ++members_;
     const std::vector<DrawObj*> shown = shown_(section.Children());
+    const std::vector<DrawObj*> staying = Staying(section.Children(), onScreen);
+    auto stays = [&staying](const DrawObj* child) {
+      return std::find(staying.begin(), staying.end(), child) != staying.end();
+    };
     int order = 0;
     // The item of each block, once its first painted line is met (it stands for the block).
     std::vector<std::size_t> blockItem(blocks.size(), kNone);
@@ -155,7 +169,7 @@ public:
         });
         const TextOwner label{0, member, true, order};
         if (block == blocks.end()) {
-          items.push_back({{text}, nullptr, nullptr, nullptr, label});
+          items.push_back({{text}, nullptr, nullptr, nullptr, label, nullptr, stays(text)});
           continue;
         }
         if (!TextBox(*text)) continue;  // an empty line of a block shows nothing and stays
@@ -164,6 +178,7 @@ public:
           index = items.size();
           items.push_back({});
           items.back().who = label;
+          items.back().stays = stays(text);
         }
         items[index].texts.push_back(text);
       } else if (auto* dim = dynamic_cast<DrawLinearDimension*>(child)) {
@@ -173,9 +188,10 @@ public:
         item.dim = dim;
         item.who.member = member;
         item.who.order = order;
+        item.stays = stays(dim);
         items.push_back(item);
       } else if (auto* arrow = dynamic_cast<DrawArrow*>(child)) {
-        arrow->LabelOffset = Pt();
+        if (!stays(arrow)) arrow->LabelOffset = Pt();
         arrow->Build();
         const int owner = ++arrows_;
         if (arrow->ShowArrow) {
@@ -186,12 +202,13 @@ public:
           Item item;
           item.arrow = arrow;
           item.who = {owner, member, false};
+          item.stays = stays(arrow);
           items.push_back(item);
         }
       } else if (auto* moment = dynamic_cast<DrawArrowM*>(child)) {
         // Its arc and head keep the member's texts off but its label, which names the
         // member's end and so keeps off its edges as the member's own labels do.
-        moment->LabelOffset = Pt();
+        if (!stays(moment)) moment->LabelOffset = Pt();
         moment->Build();
         moment->Arrow.Build();
         const int owner = ++arrows_;
@@ -202,10 +219,11 @@ public:
           Item item;
           item.moment = moment;
           item.who = {owner, member, true, order};
+          item.stays = stays(moment);
           items.push_back(item);
         }
       } else if (auto* element = dynamic_cast<DrawQSRS*>(child)) {
-        ShearElement(*element, member, items);
+        ShearElement(*element, member, stays(element), items);
       } else if (std::find(symbols.begin(), symbols.end(), child) != symbols.end()) {
         continue;  // a load symbol
       } else if (auto* edge = dynamic_cast<DrawLine*>(child)) {
@@ -219,9 +237,10 @@ public:
   // A shear element in section: its anchors and rail are obstacles, the numbers of its
   // dimensions move like the member's; the element keeps their moves, since it rebuilds
   // itself whenever it is painted or written.
-  void ShearElement(DrawQSRS& element, int member, std::vector<Item>& items) {
-    element.NumberOffsets.fill(Pt());
+  void ShearElement(DrawQSRS& element, int member, bool onScreen, std::vector<Item>& items) {
+    if (!afterScreen_ || !onScreen) element.NumberOffsets.fill(Pt());
     element.Build();
+    const std::vector<DrawObj*> staying = Staying(element.Children(), onScreen);
     for (DrawObj* child : shown_(element.Children())) {
       auto* dim = dynamic_cast<DrawLinearDimension*>(child);
       if (!dim) {
@@ -234,15 +253,23 @@ public:
       item.dim = dim;
       item.kept = &element.NumberOffsets[element.NumberIndex(*dim)];
       item.who.member = member;
+      item.stays = std::find(staying.begin(), staying.end(), dim) != staying.end();
       items.push_back(item);
     }
   }
 
-  // Places the items in order; each takes its place for the ones after it.
+  // Places the items in order; each takes its place for the ones after it. What stays takes
+  // its place first, so that nothing placed now moves it.
   void Place(std::vector<Item>& items) {
+    for (const Item& item : items)
+      if (item.stays)
+        if (const std::optional<PlaneBox> box = item.Box()) {
+          placement_.Take(*box);
+          Extend(*box);
+        }
     for (Item& item : items) {
       const std::optional<PlaneBox> box = item.Box();
-      if (!box) continue;
+      if (!box || item.stays) continue;
       const DrawTxt* lead = item.Lead();
       const ::TextStyle* style = lead->GetTextStyle();
       const double step = style ? style->Height * lead->Doc->GetDrawingScale() : 0.0;
@@ -305,6 +332,7 @@ private:
   }
 
   ChildrenOf shown_;
+  bool afterScreen_;
   int members_ = 0, arrows_ = 0;
   TextPlacement placement_;
   std::optional<PlaneBox> extent_;
@@ -317,15 +345,22 @@ std::vector<DrawTxt*> Lines(std::array<DrawTxt, N>& texts) {
   return lines;
 }
 
-}  // namespace
-
-std::optional<PlaneBox> KeepTextsApart(DrawCJoint& drawing, bool forDxf) {
-  if (!drawing.Doc) return std::nullopt;
-  const ChildrenOf shownOf = forDxf ? &DxfChildren : &PaintedChildren;
-  Layout layout(shownOf);
+// The texts placed among the children of one output: those the screen paints, or after the
+// screen's layout those the file writes.
+std::optional<PlaneBox> LayOut(DrawCJoint& drawing, bool afterScreen) {
+  const ChildrenOf shownOf = afterScreen ? &DxfChildren : &PaintedChildren;
+  Layout layout(shownOf, afterScreen);
   const ChildOutputs children = drawing.Children();
   const std::vector<DrawObj*> shown = shownOf(children);
+  const std::vector<DrawObj*> painted = PaintedChildren(children);
   auto isShown = [&](const DrawObj& child) { return std::find(shown.begin(), shown.end(), &child) != shown.end(); };
+  auto isPainted = [&](const DrawObj& child) {
+    return std::find(painted.begin(), painted.end(), &child) != painted.end();
+  };
+  auto staysIn = [&layout](std::span<const ChildOutput> parts, bool onScreen, const DrawObj& part) {
+    const std::vector<DrawObj*> staying = layout.Staying(parts, onScreen);
+    return std::find(staying.begin(), staying.end(), &part) != staying.end();
+  };
 
   // The diagram's line and levels, the element in section and plan.
   for (DrawObj* child : shown)
@@ -338,17 +373,32 @@ std::optional<PlaneBox> KeepTextsApart(DrawCJoint& drawing, bool forDxf) {
   if (isShown(drawing.ElementPlan)) layout.Obstacle(drawing.ElementPlan);
 
   std::vector<Item> items;
+  DrawLeftSection& left = drawing.LeftSection;
   DrawRightSection& right = drawing.RightSection;
-  if (isShown(drawing.LeftSection)) layout.Section(drawing.LeftSection, {}, {}, {&drawing.LeftSection.Outline, &drawing.LeftSection.SlabOutline}, items);
+  if (isShown(left)) layout.Section(left, {}, {}, {&left.Outline, &left.SlabOutline}, isPainted(left), items);
   if (isShown(right))
     layout.Section(right, {Lines(right.ResultTexts), Lines(right.ShearTexts)}, {&right.LoadCircle}, {&right.Outline},
-                   items);
+                   isPainted(right), items);
   if (isShown(element)) {
-    const std::vector<DrawObj*> parts = shownOf(element.Children());
-    if (std::find(parts.begin(), parts.end(), &element.CheckText) != parts.end()) items.push_back({{&element.CheckText}, nullptr, nullptr, nullptr, {}});
+    const ChildOutputs parts = element.Children();
+    const std::vector<DrawObj*> written = shownOf(parts);
+    if (std::find(written.begin(), written.end(), &element.CheckText) != written.end())
+      items.push_back({{&element.CheckText}, nullptr, nullptr, nullptr, {}, nullptr,
+                       staysIn(parts, isPainted(element), element.CheckText)});
   }
   for (DrawTxt* text : {&drawing.VEdMaxText, &drawing.VRdcText, &drawing.VRdmaxText, &drawing.VRdaswText})
-    if (isShown(*text)) items.push_back({{text}, nullptr, nullptr, nullptr, {}});
+    if (isShown(*text)) items.push_back({{text}, nullptr, nullptr, nullptr, {}, nullptr, staysIn(children, true, *text)});
   layout.Place(items);
   return layout.Extent();
+}
+
+}  // namespace
+
+std::optional<PlaneBox> KeepTextsApart(DrawCJoint& drawing, bool forDxf) {
+  if (!drawing.Doc) return std::nullopt;
+  // The file shows what the screen shows where the screen shows it: the screen's layout
+  // first; what the file alone holds (the loads and axis arrows the screen hides) is placed
+  // around it and moves nothing shown.
+  const std::optional<PlaneBox> screen = LayOut(drawing, false);
+  return forDxf ? LayOut(drawing, true) : screen;
 }

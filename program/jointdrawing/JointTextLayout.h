@@ -14,7 +14,11 @@
 // are placed in this order, each one taking its place for the ones after it: the left
 // member's texts, the right member's (the result texts and the shear result lines each as one
 // block), the element's check message, the diagram's labels; all in painting order. A text
-// that must move and finds no free place stays at its anchor. Coordinates in m.
+// that must move and finds no free place stays at its anchor. The file shows what the screen
+// shows where the screen shows it: its texts are placed as the screen's first, then what the
+// file alone holds (the loads and axis arrows the screen hides under its switches) is placed
+// around them, keeping clear of everything the file holds, and moves nothing shown.
+// Coordinates in m.
 #include <optional>
 
 #include "jointdrawing/TextPlacement.h"
@@ -22,5 +26,6 @@
 class DrawCJoint;
 
 // Moves the texts of the drawing's last build apart among the children it paints, or with
-// forDxf among those it writes; the box around every text placed, none when there is none.
+// forDxf among those it writes (the painted ones as on the screen); the box around every
+// text placed, none when there is none.
 std::optional<PlaneBox> KeepTextsApart(DrawCJoint& drawing, bool forDxf);

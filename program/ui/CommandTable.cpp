@@ -86,9 +86,14 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
     if (!path.empty()) f.OpenDocument(path);
   };
   constexpr auto print = [](Frame& f, Event& e) { f.OnFilePrint(e); };
-  // The drawing's page setup (ShowPageSetup) with an active document.
+  // The drawing's page setup with an active document: while the print preview is open, the
+  // preview's (the dialog over it, then the preview again as it will print); else
+  // ShowPageSetup.
   constexpr auto pageSetup = [](Frame& f, Event&) {
-    if (f.ShowPageSetup && f.GetActiveDoc()) f.ShowPageSetup();
+    if (PreviewFrame* preview = f.GetPreviewFrame())
+      preview->DoCommand(PreviewFrame::kPageSetup);
+    else if (f.ShowPageSetup && f.GetActiveDoc())
+      f.ShowPageSetup();
   };
   constexpr auto pdf = [](Frame& f, Event& e) { f.OnPrintPdf(e); };
   constexpr auto input = [](Frame& f, Event&) { f.OnInput(); };
@@ -158,16 +163,8 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       {kFilePrintReport, "Print joint system", kReport, [](Frame& f, Event&) { f.PrintJointSystem(); }, a},
       {kFilePrintPreview, "Print preview", kFrame, [](Frame& f, Event& e) { f.OnFilePrintPreview(e); }, a},
       {kFilePrintSetup, "Print setup", kFrame, [](Frame& f, Event& e) { f.OnFilePrintSetup(e); }, a},
-      // The page-setup button: in the print preview (the ribbon's preview category) the
-      // preview's, else the page-setup command's.
-      {kPageSetupButton, "Page setup (button)", kFrame,
-       [](Frame& f, Event&) {
-         if (PreviewFrame* preview = f.GetPreviewFrame())
-           preview->DoCommand(PreviewFrame::kPageSetup);
-         else if (f.ShowPageSetup && f.GetActiveDoc())
-           f.ShowPageSetup();
-       },
-       printOrPreview},
+      // The page-setup button (the toolbar's and the ribbon's preview category's).
+      {kPageSetupButton, "Page setup (button)", kFrame, pageSetup, printOrPreview},
       {kPageSetup, "Page setup", kFrame, pageSetup, a},
       {kPageSetupReport, "Page setup of the report", kFrame,
        [](Frame& f, Event&) { f.OpenPageSetup(PageSetupMode::kReport); }, a},

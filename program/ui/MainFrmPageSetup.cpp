@@ -1,5 +1,6 @@
-// The page-setup commands of the main window: the drawing's page setup (57605, the toolbar's
-// button 1144 and the print preview's button through ShowPageSetup) and the report's (32980).
+// The page-setup commands of the main window: the drawing's page setup (57605 and the
+// toolbar's button 1144 through ShowPageSetup; the print preview's button runs the modal
+// dialog over the preview) and the report's (32980).
 #include "app/MONTAK.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"

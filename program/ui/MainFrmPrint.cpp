@@ -21,6 +21,7 @@
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
 #include "ui/MainFrmBars.h"
+#include "ui/PgSpDlg.h"
 #include "ui/PreviewFrame.h"
 #include "ui/Printers.h"
 
@@ -130,8 +131,12 @@ void CMainFrame::OnFilePrintPreview(wxCommandEvent&) {
     DrawingPrintout::EndSteps(GetActiveDoc() == document && GetActiveDrawingView() == view ? view : nullptr, once);
     if (ribbon) ShowRibbonCategory(kCategoryInput);
   };
-  actions.PageSetup = [this] {
-    if (ShowPageSetup && GetActiveDoc()) ShowPageSetup();
+  // The dialog over the preview, in both interfaces (the ribbon's pane would stand behind
+  // it); the ribbon's pane, if open, shows what was stored.
+  actions.PageSetup = [this](wxWindow* over) {
+    if (!GetActiveDoc()) return;
+    PgSpDlg::RunClassic(*this, PageSetupMode::kDrawing, over);
+    if (m_pageSetupDlg) m_pageSetupDlg->LoadFromDocument();
   };
   actions.PrintSetup = [this] { RunPrintSetup(this, GetActiveDoc(), PrintSetupDialog); };
   // After the shear-reinforcement page the page shows the shear preset again, whatever the
@@ -154,7 +159,6 @@ void CMainFrame::OnFilePrintPreview(wxCommandEvent&) {
     wxCommandEvent print(wxEVT_MENU, WxCommandId(cmd::kFilePrint));
     OnFilePrint(print);
   };
-  actions.RibbonMode = [] { return theApp().Settings.RibbonMode; };
   const wxString title = wxString::FromUTF8(CMONTAKApp::kTitle) + (English() ? " - Print Preview" : " - Druckvorschau");
   auto* frame = new PreviewFrame(preview, this, title, std::move(actions));
   preview_ = frame;

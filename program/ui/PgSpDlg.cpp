@@ -412,10 +412,10 @@ std::function<int(wxDialog&)> PgSpDlg::RunModal = [](wxDialog& dialog) { return 
 
 PgSpDlg::PgSpDlg(CMainFrame* owner) : CDlgEx(owner, Title()), owner_(owner) {}
 
-int PgSpDlg::RunClassic(CMainFrame& frame, PageSetupMode mode) {
+int PgSpDlg::RunClassic(CMainFrame& frame, PageSetupMode mode, wxWindow* over) {
   CMONTAKDoc* document = frame.GetActiveDoc();
   if (!document) return wxID_CANCEL;
-  ProgramDlg dialog(&frame, kClassicHost, Title());
+  ProgramDlg dialog(over ? over : &frame, kClassicHost, Title());
   PageSetupControls controls(dialog, frame, mode, false);
   controls.Values = LoadPageSetup(document->Layout);
   controls.ToControls();

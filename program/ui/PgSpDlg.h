@@ -62,10 +62,11 @@ class PgSpDlg : public CDlgEx {
 public:
   explicit PgSpDlg(CMainFrame* owner);
 
-  // The page-setup commands in the classic interface: the modal dialog on the active
-  // document; OK stores and marks the document modified, Cancel stores nothing. The
-  // dialog's return code (wxID_CANCEL without document).
-  static int RunClassic(CMainFrame& frame, PageSetupMode mode);
+  // The page-setup commands in the classic interface, and the print preview's in both: the
+  // modal dialog on the active document, over the window given (null: the main window); OK
+  // stores and marks the document modified, Cancel stores nothing. The dialog's return code
+  // (wxID_CANCEL without document).
+  static int RunClassic(CMainFrame& frame, PageSetupMode mode, wxWindow* over = nullptr);
   // Runs the modal dialog; tests put their own here.
   static std::function<int(wxDialog& dialog)> RunModal;
   // The page-setup commands in the ribbon interface: the dialog in the mode in a new pane

@@ -119,8 +119,7 @@ void PreviewFrame::DoCommand(int id) {
       Zoom(id == kZoomIn);
       break;
     case kPageSetup:
-      if (actions_.PageSetup) actions_.PageSetup();
-      if (actions_.RibbonMode && actions_.RibbonMode()) break;
+      if (actions_.PageSetup) actions_.PageSetup(this);
       CloseThen(actions_.Reopen);
       break;
     case kPrintSetup:

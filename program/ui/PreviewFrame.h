@@ -25,19 +25,18 @@ public:
 
   // What the main window does for the preview; each may be empty. The printing flag is
   // set when the preview opens and cleared when it closes (Printing); Closed runs after
-  // that. PageSetup and PrintSetup run the main window's and the application's setup
-  // commands; Reopen opens the preview again and Print prints the drawing, each with the
-  // active drawing view (the shear preset shown again after the shear-reinforcement page);
-  // the preview is closed before Print and before Reopen. RibbonMode: page setup leaves the
-  // preview open.
+  // that. PageSetup runs the drawing's page setup over the preview (the window given) and
+  // PrintSetup the application's print setup; Reopen opens the preview again and Print
+  // prints the drawing, each with the active drawing view (the shear preset shown again
+  // after the shear-reinforcement page); the preview is closed before Print and before
+  // Reopen, so that after either setup it shows the page as it will be printed.
   struct Actions {
     std::function<void(bool)> Printing;
     std::function<void()> Closed;
-    std::function<void()> PageSetup;
+    std::function<void(wxWindow*)> PageSetup;
     std::function<void()> PrintSetup;
     std::function<void()> Print;
     std::function<void()> Reopen;
-    std::function<bool()> RibbonMode;
   };
 
   // preview is owned by the frame from here on.

@@ -4,7 +4,9 @@
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
 #include <wx/gtk/print.h>
+#include <wx/math.h>
 #include <wx/modalhook.h>
+#include <wx/paper.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
 
@@ -165,7 +167,81 @@ const CupsFunctions* CupsLibrary() {
   return functions.Get(nullptr);
 }
 
+// The search for the default printer, as GTK fills it: the printer with a reference of its
+// own, null when none is marked default. Like a listing, a search abandoned before GTK's
+// print backends are done is left to them to free.
+struct DefaultPrinterSearch {
+  GtkPrinter* printer = nullptr;
+  bool done = false;
+  bool abandoned = false;
+};
+
+gboolean TakeDefaultPrinter(GtkPrinter* printer, gpointer data) {
+  auto* search = static_cast<DefaultPrinterSearch*>(data);
+  if (search->abandoned || search->printer || !gtk_printer_is_default(printer)) return FALSE;
+  search->printer = GTK_PRINTER(g_object_ref(printer));
+  return TRUE;  // found: the listing stops
+}
+
+void DefaultPrinterSearchDone(gpointer data) {
+  auto* search = static_cast<DefaultPrinterSearch*>(data);
+  if (!search->abandoned) {
+    search->done = true;
+    return;
+  }
+  if (search->printer) g_object_unref(search->printer);
+  delete search;
+}
+
+// How long the printing system may take to give a printer's details (its PPD).
+constexpr int kDetailsWithinSeconds = 10;
+
+// The printer's details (the paper it prints on by default among them), fetched when GTK
+// has not got them yet; false when they did not come in time.
+bool WaitForDetails(GtkPrinter* printer) {
+  if (gtk_printer_has_details(printer)) return true;
+  struct Wait {
+    bool done = false;
+    bool acquired = false;
+  } wait;
+  const gulong handler = g_signal_connect(printer, "details-acquired", G_CALLBACK(+[](GtkPrinter*, gboolean success, gpointer data) {
+    auto* w = static_cast<Wait*>(data);
+    w->done = true;
+    w->acquired = success;
+  }), &wait);
+  gtk_printer_request_details(printer);
+  RunUntil([&wait] { return wait.done; }, std::chrono::seconds(kDetailsWithinSeconds));
+  g_signal_handler_disconnect(printer, handler);
+  return wait.acquired || gtk_printer_has_details(printer);
+}
+
 }  // namespace
+
+int DefaultPrinterPaper() {
+  // Not GTK's own wait: a scheduler that does not answer would hold the start for ever.
+  auto* search = new DefaultPrinterSearch;
+  gtk_enumerate_printers(TakeDefaultPrinter, search, DefaultPrinterSearchDone, FALSE);
+  RunUntil([search] { return search->done; }, kPrintingSystemAnswers);
+  GtkPrinter* printer = search->printer;
+  if (!search->done) {
+    search->abandoned = true;  // GTK frees it, with the printer's reference
+    return wxPAPER_NONE;
+  }
+  delete search;
+  if (!printer) return wxPAPER_NONE;
+  int id = wxPAPER_NONE;
+  if (WaitForDetails(printer))
+    if (GtkPageSetup* setup = gtk_printer_get_default_page_size(printer)) {
+      GtkPaperSize* paper = gtk_page_setup_get_paper_size(setup);
+      const wxSize tenths(wxRound(gtk_paper_size_get_width(paper, GTK_UNIT_MM) * 10),
+                          wxRound(gtk_paper_size_get_height(paper, GTK_UNIT_MM) * 10));
+      if (const wxPrintPaperType* type = wxThePrintPaperDatabase ? wxThePrintPaperDatabase->FindPaperType(tenths) : nullptr)
+        id = type->GetId();
+      g_object_unref(setup);
+    }
+  g_object_unref(printer);
+  return id;
+}
 
 void ApplyPrinterSettings(wxPrintData& data, const PrinterSettings& settings) {
   data.SetPrinterName(wxString::FromUTF8(settings.DeviceName));

@@ -67,6 +67,12 @@ std::vector<std::string> EnumeratePrinters(std::string* defaultPrinter = nullptr
 // (nothing listens where CUPS looks for it) or CUPS's library is not there.
 bool PrintingSystemRuns();
 
+// The default paper of the printing system's default printer (its PPD's or its media
+// default, as GTK's print backend reads them), as wx numbers papers: wxPAPER_NONE without a
+// default printer, for a paper wx does not know, or when the printer's details do not come
+// within seconds.
+int DefaultPrinterPaper();
+
 // The printing system as the application object's printer selection asks it, on GTK's list.
 class GtkPrinterSystem : public PrinterSystem {
 public:

@@ -14,6 +14,7 @@
 #include "ui/IntroDlg.h"
 #include "ui/LanguageDlg.h"
 #include "ui/MainFrm.h"
+#include "ui/Printers.h"
 #include "ui/ToolkitLanguage.h"
 #include "input/ResourceSet.h"
 
@@ -102,9 +103,12 @@ bool WxStartupHost::GetDefaultPrinterPaper(std::int16_t& paperSize, std::int16_t
   if (!defaults.IsOk()) return false;
   // wx numbers papers and bins in its own order; the setup keeps the drivers' codes. A
   // paper the drivers do not number counts as none: the setup keeps its own. wx on GTK
-  // names no paper before a print job: GTK's default paper stands in, so the printer
-  // defaults (landscape) hold from the start.
+  // names no paper before a print job: the default printer's own paper stands in, so a new
+  // document takes the paper it will be printed on; only without a default printer that
+  // names one, GTK's default paper (the locale's), so that the printer defaults (landscape)
+  // hold from the start.
   int paper = defaults.GetPaperId();
+  if (paper == wxPAPER_NONE) paper = DefaultPrinterPaper();
   if (paper == wxPAPER_NONE) paper = GtkDefaultPaper();
   const std::int16_t size = PaperSizeOfWxPaper(paper);
   if (size == 0) return false;

@@ -12,6 +12,7 @@
 #include <wx/menu.h>
 #include <wx/print.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "ui/DrawingPrintout.h"
 #include "ui/MainFrm.h"
 #include "GuiTesting.h"
+#include "ui/PgSpDlg.h"
 #include "ui/PreviewFrame.h"
 #include "ui/Printers.h"
 
@@ -166,10 +168,12 @@ TEST_F(Printing, PreviewIsNonModalAndClosingClearsPrinting) {
   actions.Closed = [&] { log.push_back("closed"); };
   actions.Print = [&] { log.push_back("print"); };
   actions.Reopen = [&] { log.push_back("reopen"); };
-  actions.PageSetup = [&] { log.push_back("page setup"); };
+  wxWindow* over = nullptr;
+  actions.PageSetup = [&](wxWindow* window) {
+    over = window;
+    log.push_back("page setup");
+  };
   actions.PrintSetup = [&] { log.push_back("print setup"); };
-  bool ribbon = false;
-  actions.RibbonMode = [&] { return ribbon; };
 
   // Opens the preview of a blank page; the frame as long as it lives.
   auto open = [&] {
@@ -216,20 +220,19 @@ TEST_F(Printing, PreviewIsNonModalAndClosingClearsPrinting) {
   EXPECT_FALSE(printing);
   EXPECT_EQ(log, (std::vector<std::string>{"printing on", "printing off", "closed", "print"}));
 
-  // Page setup: the setup, then the preview again; in ribbon mode the preview stays.
+  // Page setup over the preview, then the preview again, showing the page as it will be
+  // printed (in both interfaces); print setup alike.
   log.clear();
   frame = open();
   frame->DoCommand(PreviewFrame::kPageSetup);
+  EXPECT_EQ(over, frame.get());
   Settle();
   EXPECT_EQ(log, (std::vector<std::string>{"printing on", "page setup", "printing off", "closed", "reopen"}));
   log.clear();
-  ribbon = true;
   frame = open();
-  frame->DoCommand(PreviewFrame::kPageSetup);
   frame->DoCommand(PreviewFrame::kPrintSetup);
   Settle();
-  EXPECT_EQ(log, (std::vector<std::string>{"printing on", "page setup", "print setup", "printing off", "closed",
-                                           "reopen"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"printing on", "print setup", "printing off", "closed", "reopen"}));
   main->Destroy();
   Settle();
 }
@@ -525,4 +528,137 @@ TEST_F(MainFramePrinting, PreviewReappliesTheShearPresetAfterTheShearPage) {
     frame_->ClosePrintPreview();
     Settle();
   }
+}
+
+namespace {
+
+// How wide the drawing stands on a page picture, as a share of the paper's width: the
+// columns of the drawing's non-white pixels within the paper (x0 .. x1 of the picture).
+double DrawingShareOfWidth(const wxImage& picture, int x0, int x1, int y0, int y1) {
+  int left = x1, right = x0 - 1;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const unsigned char* p = picture.GetData() + 3 * (static_cast<std::size_t>(y) * picture.GetWidth() + x);
+      if (p[0] < 200 || p[1] < 200 || p[2] < 200) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  return right < left ? 0.0 : static_cast<double>(right - left + 1) / (x1 - x0);
+}
+
+// The preview's page as the preview shows it: the picture GTK draws of its canvas (not the X
+// screen), the paper the box of its white pixels (on the canvas's grey), the drawing measured
+// on it away from the paper's outline.
+double PreviewedShare(PreviewFrame& frame) {
+  wxPrintPreviewBase* preview = frame.GetControlBar()->GetPrintPreview();
+  auto* canvas = static_cast<GtkWidget*>(preview->GetCanvas()->GetHandle());
+  // Laid out at its place and size: GTK draws only a laid-out widget.
+  GtkAllocation allocation;
+  gtk_widget_get_allocation(canvas, &allocation);
+  gtk_widget_get_preferred_size(canvas, nullptr, nullptr);
+  gtk_widget_size_allocate(canvas, &allocation);
+  const int width = gtk_widget_get_allocated_width(canvas);
+  const int height = gtk_widget_get_allocated_height(canvas);
+  wxImage picture(width, height);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_t* context = cairo_create(surface);
+  gtk_widget_draw(canvas, context);
+  cairo_destroy(context);
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  wxRect paper;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const unsigned char* p = data + y * stride + 4 * x;  // B G R x
+      picture.SetRGB(x, y, p[2], p[1], p[0]);
+      if (p[0] == 255 && p[1] == 255 && p[2] == 255) paper.Union(wxRect(x, y, 1, 1));
+    }
+  cairo_surface_destroy(surface);
+  EXPECT_GT(paper.width, 100) << "no paper in the preview";
+  if (paper.width <= 100) return 0.0;
+  const int inset = 2;  // the paper's outline
+  return DrawingShareOfWidth(picture, paper.x + inset, paper.GetRight() - inset, paper.y + inset,
+                             paper.GetBottom() - inset) *
+         (paper.width - 2 * inset - 1) / paper.width;
+}
+
+}  // namespace
+
+// Ribbon interface: the preview's "Page Setup..." opens its dialog over the preview, and after
+// its OK (scale 1:10 to 1:20) the preview shows the page as its Print prints it. The page
+// holds the drawing alone (no frame, title block, header or footer): at 1:20 the drawing is
+// narrower on the paper than at 1:10 (its lines at half the size, its texts as high on
+// paper), as wide in the preview's picture as on the printed page.
+TEST_F(MainFramePrinting, PreviewShowsThePageSetupItsPrintPrints) {
+  theApp().Settings.RibbonMode = true;
+  CMONTAKDoc* doc = frame_->GetActiveDoc();
+  PageLayout& layout = doc->Layout;
+  layout.Border = layout.Footer = layout.Header = layout.CompanyHeader = false;
+  layout.TitleBlockSmall = layout.TitleBlockBig = false;
+  layout.Scale = 10;
+  int paperWidth = 0, paperHeight = 0;  // mm, the paper the preview shows
+  auto shown = [&] {
+    PreviewFrame* preview = frame_->GetPreviewFrame();
+    EXPECT_NE(preview, nullptr);
+    if (!preview) return 0.0;
+    wxPrintPreviewBase* pages = preview->GetControlBar()->GetPrintPreview();
+    pages->SetZoom(50);
+    pages->GetPrintout()->GetPageSizeMM(&paperWidth, &paperHeight);
+    EXPECT_TRUE(WaitFor([pages] { return pages->GetCanvas()->GetClientSize().x > 400; }, 30));
+    // The page rendered now, as the canvas renders it when idle.
+    pages->UpdatePageRendering();
+    return PreviewedShare(*preview);
+  };
+  Command(33050);
+  Settle();
+  const double atTen = shown();
+  EXPECT_GT(atTen, 0.05);
+
+  // The dialog: over the preview; scale 20 and OK.
+  int dialogs = 0;
+  PgSpDlg::RunModal = [&](wxDialog& dialog) {
+    ++dialogs;
+    EXPECT_EQ(wxGetTopLevelParent(dialog.GetParent()), frame_->GetPreviewFrame());
+    dialog.Show();
+    Settle();
+    Edit(dialog, 1071).SetValue("20");
+    Press(dialog, wxID_OK);
+    return static_cast<int>(wxID_OK);
+  };
+  Command(cmd::kPageSetupButton);  // the preview category's button
+  Settle();
+  PgSpDlg::RunModal = [](wxDialog& dialog) { return dialog.ShowModal(); };
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(layout.Scale, 20.0);
+  const double atTwenty = shown();
+  EXPECT_LT(atTwenty, 0.8 * atTen);
+
+  // The preview's Print: the printed page, drawn on a bitmap of the paper at 72 pixels an
+  // inch, shows the drawing as the preview did.
+  double printed = 0.0;
+  frame_->RunPrinter = [&](wxPrintout& printout) {
+    const int width = paperWidth * 72 * 10 / 254, height = paperHeight * 72 * 10 / 254;
+    wxBitmap page(width, height);
+    wxMemoryDC dc(page);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    printout.SetDC(&dc);
+    printout.SetPPIScreen(72, 72);
+    printout.SetPPIPrinter(72, 72);
+    printout.SetPageSizePixels(width, height);
+    printout.SetPageSizeMM(paperWidth, paperHeight);
+    printout.SetPaperRectPixels(wxRect(0, 0, width, height));
+    printout.OnBeginPrinting();
+    EXPECT_TRUE(printout.OnPrintPage(1));
+    printout.OnEndPrinting();
+    dc.SelectObject(wxNullBitmap);
+    printed = DrawingShareOfWidth(page.ConvertToImage(), 0, width, 0, height);
+    return true;
+  };
+  ASSERT_NE(frame_->GetPreviewFrame(), nullptr);
+  frame_->GetPreviewFrame()->DoCommand(PreviewFrame::kPrint);
+  Settle();
+  EXPECT_NEAR(printed, atTwenty, 0.08 * atTwenty);
 }

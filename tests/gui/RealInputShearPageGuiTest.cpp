@@ -8,6 +8,7 @@
 // (RealInput.h).
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <wx/print.h>
 #include <wx/textctrl.h>
 
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include "model/JointSystems.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
+#include "ui/PreviewFrame.h"
 
 namespace {
 
@@ -153,6 +155,74 @@ TEST_F(ShearPageRealInputGui, TheSystemPageAfterTheShearPageShowsTheSystemsDrawi
     std::size_t count = 0;
     for (std::size_t at = bytes.find(content); at != std::string::npos; at = bytes.find(content, at + 1)) ++count;
     EXPECT_EQ(count, 1u);
+  }
+}
+
+// Back from the shear-reinforcement page, every road out of the program shows the system's
+// drawing, as a document that never saw the shear page shows it: the DXF export byte for
+// byte as before the visit and as the same project saved and opened fresh, and the print
+// preview's Print with the system's display switches and text layers.
+TEST_F(ShearPageRealInputGui, EveryRoadShowsTheSystemsDrawingBackFromTheShearPage) {
+  if (RanInAProcessOfItsOwn()) return;
+  const JointSystem& slabD = *FindJointSystem(JointSystemCode::kSlabSlabD);
+  auto dxf = [this](const std::string& name) {
+    const std::string path = (folder_ / name).string();
+    std::string bytes;
+    EXPECT_TRUE(frame_->GetDocument()->ExportDxf(path));
+    EXPECT_TRUE(ReadFileBytes(path, bytes));
+    return bytes;
+  };
+  for (const JointSystem& system : kJointSystems) {
+    SCOPED_TRACE(system.key.text);
+    const std::string key = system.key.text;
+    const JointSystem& sheared = system.shearPage ? system : slabD;
+    ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemDialogBar));  // the input pane
+    frame_->SelectJointSystem(system.index, true);
+    ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
+    const std::string before = dxf(key + "-before.dxf");
+
+    if (!system.shearPage) frame_->SelectJointSystem(sheared.index, true);
+    ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
+    ClickPageButton(SystemPage(), kShearButton);
+    ASSERT_TRUE(WaitFor([this] { return frame_->IsShearPageVisible(); }, 30));
+    if (system.shearPage) {
+      ClickPageButton(*frame_->m_pLoadPage, kSystemButton);
+    } else {
+      frame_->SelectJointSystem(system.index, true);
+    }
+    ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
+    const std::string after = dxf(key + "-after.dxf");
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_TRUE(after == before) << "the DXF export differs after the shear page";
+
+    // The preview and its Print.
+    CMONTAKDoc* doc = frame_->GetDocument();
+    int prints = 0;
+    frame_->RunPrinter = [&](wxPrintout&) {
+      ++prints;
+      EXPECT_TRUE(doc->CurrentDisplay == DisplayFlags::SystemPreset());
+      EXPECT_TRUE(doc->GetLayer("SystemTxt")->Active);
+      EXPECT_FALSE(doc->GetLayer("ShearSectionTxt")->Active);
+      return false;
+    };
+    ASSERT_TRUE(SendCommand(*frame_, cmd::kFilePrintPreview));
+    ASSERT_TRUE(WaitFor([this] { return frame_->GetPreviewFrame() != nullptr; }, 30));
+    EXPECT_TRUE(doc->CurrentDisplay == DisplayFlags::SystemPreset());
+    frame_->GetPreviewFrame()->DoCommand(PreviewFrame::kPrint);
+    EXPECT_EQ(prints, 1);
+    ASSERT_TRUE(WaitFor([this] { return frame_->GetPreviewFrame() == nullptr && !frame_->Printing; }, 30));
+
+    // The same project saved and opened fresh.
+    const std::string path = (folder_ / (key + ".mtk")).string();
+    frame_->AskPath = [path](bool) { return path; };
+    ASSERT_TRUE(frame_->SaveDocumentAs());
+    ASSERT_TRUE(SendCommand(*frame_, cmd::kFileClose2));
+    ASSERT_TRUE(frame_->OpenDocument(path));
+    ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemDialogBar));
+    ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
+    const std::string fresh = dxf(key + "-fresh.dxf");
+    EXPECT_EQ(fresh.size(), after.size());
+    EXPECT_TRUE(fresh == after) << "the DXF export differs from the project opened fresh";
   }
 }
 

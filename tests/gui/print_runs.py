@@ -64,9 +64,10 @@ def anonymous_folder():
 
 
 class PrivateCups:
-    """A cupsd of its own in a temporary folder, with the PDF printer or with no printer."""
+    """A cupsd of its own in a temporary folder, with the PDF printer or with no printer; the
+    printer prints on paper (a page size of its PPD: "A4", "Letter", ...) by default."""
 
-    def __init__(self, with_printer, first_job):
+    def __init__(self, with_printer, first_job, paper="A4"):
         # cupsd runs its filters as the user lp, which must reach the spool.
         self.folder = tempfile.mkdtemp(prefix="montak-cups-", dir="/tmp")
         os.chmod(self.folder, 0o755)
@@ -95,7 +96,12 @@ class PrivateCups:
                        # Text stays text on the way to cups-pdf's PostScript.
                        "Option pdftops-renderer pdftops\n"
                        f"</DefaultPrinter>\n")
-            shutil.copyfile("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd", os.path.join(etc, "ppd", PRINTER + ".ppd"))
+            with open("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd") as f:
+                ppd = f.read()
+            # The PPD's default paper, and the page region, printable area and dimension with it.
+            ppd = re.sub(r"^\*Default(PageSize|PageRegion|ImageableArea|PaperDimension): \S+$",
+                         lambda m: f"*Default{m.group(1)}: {paper}", ppd, flags=re.M)
+            self.write(os.path.join(etc, "ppd"), PRINTER + ".ppd", ppd)
         self.log = open(os.path.join(self.folder, "log", "cupsd.out"), "w")
         self.process = subprocess.Popen(
             ["/usr/sbin/cupsd", "-f", "-c", os.path.join(etc, "cupsd.conf"), "-s", os.path.join(etc, "cups-files.conf")],

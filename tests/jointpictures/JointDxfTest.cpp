@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -21,9 +22,12 @@
 #include "drawing/DisplayFlags.h"
 #include "drawing/DrawArc.h"
 #include "drawing/DrawArrow.h"
+#include "drawing/DrawArrowM.h"
 #include "drawing/DrawLine.h"
+#include "drawing/DrawLinearDimension.h"
 #include "drawing/DxfWriter.h"
 #include "jointdrawing/JointDrawingColours.h"
+#include "jointdrawing/TextPlacement.h"
 #include "model/Joint.h"
 
 namespace {
@@ -461,6 +465,108 @@ TEST(JointDxf, TheCorbelsTextsStandApartInTheFile) {
       for (std::size_t j = i + 1; j < texts.size(); ++j)
         EXPECT_FALSE(texts[i].Overlaps(texts[j])) << "\"" << texts[i].text << "\" lies over \"" << texts[j].text << "\"";
       EXPECT_FALSE(Holds(texts[i].text, "=-")) << texts[i].text;
+    }
+  }
+}
+
+// A label the screen shows: its letters (without the blanks around them) and its box (mm).
+struct ShownLabel {
+  std::string text;
+  PlaneBox box;
+};
+
+// A label's letters as a reader shows them from the file: the marks Windows-1252 lacks
+// become the letters the file writes instead.
+std::string AsTheFileReads(std::string text) {
+  const std::pair<const char*, const char*> marks[] = {
+      {"\xE2\x89\xA4", "<="}, {"\xE2\x89\xA5", ">="}, {"\xE2\x9C\x94", "OK"}, {"\xE2\x9C\x98", "X"}};
+  for (const auto& [mark, letters] : marks)
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+      text.replace(at, std::strlen(mark), letters);
+  return text;
+}
+
+// The labels of the parts painted: the texts, the dimensions' numbers and the arrows' labels.
+std::vector<ShownLabel> ShownLabels(JointScene& scene) {
+  std::vector<ShownLabel> labels;
+  auto add = [&labels](const DrawTxt& text) {
+    const std::optional<PlaneBox> box = TextBox(text);
+    const std::size_t first = text.Content.find_first_not_of(' ');
+    if (!box || first == std::string::npos) return;
+    const std::size_t last = text.Content.find_last_not_of(' ');
+    labels.push_back({AsTheFileReads(text.Content.substr(first, last + 1 - first)),
+                      {box->x0 * 1000.0, box->y0 * 1000.0, box->x1 * 1000.0, box->y1 * 1000.0}});
+  };
+  for (DrawObj* part : scene.PaintedParts()) {
+    if (auto* text = dynamic_cast<DrawTxt*>(part)) add(*text);
+    if (auto* dim = dynamic_cast<DrawLinearDimension*>(part); dim && dim->HasLength()) add(dim->Text);
+    if (auto* arrow = dynamic_cast<DrawArrow*>(part); arrow && arrow->ShowLabel) add(arrow->Label);
+    if (auto* moment = dynamic_cast<DrawArrowM*>(part); moment && moment->ShowLabel) add(moment->Label);
+  }
+  return labels;
+}
+
+TEST(JointDxf, TheFilePlacesEveryLabelWhereTheScreenShowsIt) {
+  // The file holds parts the screen hides (the load arrows under switch 8, the axis arrows
+  // of the shear-force line, the moment arrow): they never move a label the screen shows.
+  // Each label painted has a text of the same letters in the file whose box, as ezdxf
+  // measures its letters, is centred inside the box the screen gives the label. Wall–slab c
+  // with QSR elements at B2 = 250 mm and vEd = 90 kN/m has "as.QSR" inside the shear
+  // diagram on the screen; the file's own load arrow pushed it past the diagram's right edge.
+  struct Case {
+    std::string name;
+    int system;
+    SceneKind kind;
+    double b2 = 0.0;  // m; 0 keeps the new joint's
+    double vEd = 0.0;  // kN/m; 0 keeps it
+    double my = 0.0;   // kNm/m
+  };
+  std::vector<Case> cases;
+  for (int system = 0; system < kSystemCount; ++system) cases.push_back({SceneName(system, SceneKind::kNew), system, SceneKind::kNew});
+  for (int system : {kWSC, kSSD, kWSE, kSSF})
+    for (SceneKind kind : {SceneKind::kShearBars, SceneKind::kShearQsr})
+      cases.push_back({SceneName(system, kind), system, kind});
+  cases.push_back({"system-c-qsr-b2-250-ved-90", kWSC, SceneKind::kShearQsr, 0.25, 90.0});
+  cases.push_back({"system-c-bars-b2-250-ved-90", kWSC, SceneKind::kShearBars, 0.25, 90.0});
+  cases.push_back({"system-d-qsr-my-20", kSSD, SceneKind::kShearQsr, 0.0, 60.0, -20.0});
+  cases.push_back({"system-e-new-my-15", kWSE, SceneKind::kNew, 0.0, 40.0, -15.0});
+  cases.push_back({"system-f-qsr-my-20", kSSF, SceneKind::kShearQsr, 0.0, 60.0, 20.0});
+  cases.push_back({"system-corbel-ved-120", kCOR, SceneKind::kNew, 0.0, 120.0});
+
+  std::vector<std::unique_ptr<JointScene>> scenes;
+  std::vector<std::pair<std::string, JointScene*>> named;
+  std::vector<std::vector<ShownLabel>> shown;
+  for (const Case& c : cases) {
+    scenes.push_back(std::make_unique<JointScene>(c.system, c.kind));
+    JointScene& scene = *scenes.back();
+    CJoint& joint = scene.Joint();
+    if (c.b2 > 0.0) joint.B2 = c.b2;
+    if (c.vEd > 0.0) {
+      joint.vz = c.vEd;
+      scene.Project().ShearFunction.SetLValue(c.vEd);
+    }
+    joint.my = c.my;
+    scene.Drawing().Draw(scene.view, scene.recorder);  // the screen's build
+    shown.push_back(ShownLabels(scene));
+    named.emplace_back(c.name, &scene);
+  }
+  std::map<std::string, ReadFile> files = ReadBack(named);  // the files' builds
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    SCOPED_TRACE(cases[k].name);
+    const std::vector<ReadText>& written = files[cases[k].name].texts;
+    EXPECT_GT(shown[k].size(), 10u);
+    for (const ShownLabel& label : shown[k]) {
+      std::string places;
+      bool inPlace = false;
+      for (const ReadText& t : written) {
+        if (t.text != label.text) continue;
+        const double x = 0.5 * (t.x0 + t.x1), y = 0.5 * (t.y0 + t.y1);
+        inPlace = inPlace || (x >= label.box.x0 - 0.1 && x <= label.box.x1 + 0.1 && y >= label.box.y0 - 0.1 &&
+                              y <= label.box.y1 + 0.1);
+        places += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+      }
+      EXPECT_TRUE(inPlace) << "\"" << label.text << "\" shown in x " << label.box.x0 << " .. " << label.box.x1
+                           << ", y " << label.box.y0 << " .. " << label.box.y1 << "; in the file at" << places;
     }
   }
 }

@@ -209,13 +209,24 @@ struct Painted {
     }
   }
 
-  // One line per finding.
-  std::string Findings() const {
+  // One line per finding. With the screen's texts (the file's findings): a text the screen
+  // shows stands in the file where the screen shows it, whatever the file alone holds there;
+  // its findings are the screen's. A text the file alone holds keeps clear of everything.
+  std::string Findings(const std::vector<Text>* screen = nullptr) const {
+    auto onScreen = [screen](const std::string& content, const PlaneBox& box) {
+      return screen && std::any_of(screen->begin(), screen->end(), [&](const Text& s) {
+               return s.content == content && s.box.x0 == box.x0 && s.box.y0 == box.y0 && s.box.x1 == box.x1 &&
+                      s.box.y1 == box.y1;
+             });
+    };
     std::string out;
     for (std::size_t i = 0; i < texts.size(); ++i) {
       const Text& t = texts[i];
+      const bool shown = onScreen(t.content, t.box);
       for (std::size_t j = i + 1; j < texts.size(); ++j)
-        if (t.box.Overlaps(texts[j].box)) out += "\"" + t.content + "\" overlaps \"" + texts[j].content + "\"\n";
+        if (t.box.Overlaps(texts[j].box) && !(shown && onScreen(texts[j].content, texts[j].box)))
+          out += "\"" + t.content + "\" overlaps \"" + texts[j].content + "\"\n";
+      if (shown) continue;
       for (const PlaneBox& bar : bars)
         if (t.box.Overlaps(bar)) out += "\"" + t.content + "\" lies on a bar at " + Mm(bar.x0) + ", " + Mm(bar.y0) + "\n";
       for (const Segment& s : barLines)
@@ -232,6 +243,7 @@ struct Painted {
         }
     }
     for (const Number& n : numbers) {
+      if (onScreen(n.content, n.box)) continue;
       const double length = n.from.Distance(n.to);
       if (!(length > 0.0)) continue;
       const Pt u((n.to.x - n.from.x) / length, (n.to.y - n.from.y) / length, 0.0);
@@ -307,10 +319,11 @@ struct Tally {
 // and what it writes.
 std::string DrawingFindings(JointScene& scene) {
   scene.Drawing().Draw(scene.view, scene.recorder);
-  std::string findings = Painted(scene.Drawing(), &PaintedChildren).Findings();
+  const Painted screen(scene.Drawing(), &PaintedChildren);
+  std::string findings = screen.Findings();
   DxfWriter dxf;
   scene.Drawing().WriteDxf(dxf);
-  const std::string written = Painted(scene.Drawing(), &DxfChildren).Findings();
+  const std::string written = Painted(scene.Drawing(), &DxfChildren).Findings(&screen.texts);
   if (!written.empty()) findings += "in the DXF file:\n" + written;
   return findings;
 }

@@ -22,8 +22,8 @@ Usage: python3 dxf_audit.py [--strict] [--texts] [--layers] [--looks] [--entitie
                   LAYER COLOUR X1 Y1 X2 Y2", "entity: ARC LAYER COLOUR CX CY RADIUS",
                   "entity: POLYLINE LAYER COLOUR CLOSED XMIN YMIN XMAX YMAX" (CLOSED 0 or 1);
   --text-boxes    prints the box ezdxf gives every TEXT (its own measure of the letters, from
-                  the height and the width factor) in mm with one decimal, and the text:
-                  "textbox: XMIN YMIN XMAX YMAX TEXT".
+                  the height and the width factor) in mm with one decimal, and the text as a
+                  reader shows it: "textbox: XMIN YMIN XMAX YMAX TEXT".
 """
 import pathlib
 import sys
@@ -108,7 +108,8 @@ for path in files:
         for entity in msp.query("TEXT"):
             box = bbox.extents([entity])
             low, high = box.extmin, box.extmax
-            print(f"textbox: {low[0]:.1f} {low[1]:.1f} {high[0]:.1f} {high[1]:.1f} {entity.dxf.text}")
+            text = ezdxf.decode_dxf_unicode(entity.dxf.text)
+            print(f"textbox: {low[0]:.1f} {low[1]:.1f} {high[0]:.1f} {high[1]:.1f} {text}")
     outside = []
     if strict and len(msp) > 0:
         low = doc.header.get("$EXTMIN")
