@@ -396,7 +396,7 @@ void LoadShearElementCatalog(DesignContext& context) {
   ASSERT_TRUE(in.Open(file)) << file;
   const std::string section = "[QSR-S_RIBBED]";
   ASSERT_TRUE(FindSection(in, section, 2)) << file;
-  const int count = ReadSectionCount(in, section);
+  const int count = ReadSectionCount(in, section, 0);  // English
   for (int i = 0; i < count; ++i) {
     auto element = std::make_unique<QSRS>();
     if (element->ReadCatalog(in)) context.QsrsCatalog.Add(std::move(element));
