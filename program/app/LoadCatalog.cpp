@@ -24,8 +24,7 @@ bool CMONTAKApp::LoadElementCatalog(const std::filesystem::path& path, const std
   std::string word;
   for (int i = 0; i < 6; ++i) in.Word(word);
   if (in.Failed() || word != "MONTAK") {
-    ShowDataFileWarning(path, "it is not an element catalog (its sixth word is not MONTAK)",
-                        "The catalog is not used: no element can be chosen or designed.");
+    ShowDataFileWarning(GuiLanguage, path, DataFileFault::kNotElementCatalog);
     return true;
   }
 
@@ -53,16 +52,16 @@ bool CMONTAKApp::LoadElementCatalog(const std::filesystem::path& path, const std
   }
 
   if (FindSection(in, "[DEFAULT]", 2)) {
-    const int count = ReadSectionCount(in, "[DEFAULT]");
+    const int count = ReadSectionCount(in, "[DEFAULT]", GuiLanguage);
     for (int i = 0; i < count; ++i) {
       std::string key, name;
       if (!in.Word(key) || !in.Word(name)) {
-        ShowDataFileWarning(path, "entry " + std::to_string(i + 1) + " of [DEFAULT] is missing");
+        ShowDataFileWarning(GuiLanguage, path, DataFileFault::kDefaultEntryMissing, {"[DEFAULT]", i + 1});
         break;
       }
       const int code = ParseTypeKey(key);
       if (code == 0 && key != "T00") {
-        ShowDataFileWarning(path, "[DEFAULT] names the unknown type " + key);
+        ShowDataFileWarning(GuiLanguage, path, DataFileFault::kUnknownType, {"[DEFAULT]", i + 1, key});
         continue;
       }
       SetDefaultElementName(code, key + " " + name);
@@ -80,7 +79,7 @@ void CMONTAKApp::ReadCatalogSection(TextStream& in, int typeCode) {
   section += "]";
   in.Clear();
   if (!FindSection(in, section, 2)) return;
-  const int count = ReadSectionCount(in, section);
+  const int count = ReadSectionCount(in, section, GuiLanguage);
   bool first = true;  // the first element read names the type's default
   for (int i = 0; i < count; ++i) {
     auto element = std::make_unique<Montak>();
@@ -88,14 +87,12 @@ void CMONTAKApp::ReadCatalogSection(TextStream& in, int typeCode) {
     // A record that starts with a section name lies beyond the section: the count was too large.
     const bool read = element->ReadCatalog(in);
     if (in.Failed() || element->MainName.rfind('[', 0) == 0) {
-      ShowDataFileWarning(in.Path(), "element " + std::to_string(i + 1) + " of " + section + " cannot be read",
-                          "It and the elements after it in " + section + " are not used; the rest of the file is.");
+      ShowDataFileWarning(GuiLanguage, in.Path(), DataFileFault::kElementUnreadable, {section, i + 1});
       in.Clear();
       return;
     }
     if (!read) {  // a whole record with a length no element has: skipped, the next one is read
-      ShowDataFileWarning(in.Path(), "element " + std::to_string(i + 1) + " of " + section +
-                                         " has a length that is not above 0 or lies beyond 10 m");
+      ShowDataFileWarning(GuiLanguage, in.Path(), DataFileFault::kElementLength, {section, i + 1});
       continue;
     }
     // The elements of type 3 are named by their inner width too: 25-150 with b 0.09 is 25-150-90.

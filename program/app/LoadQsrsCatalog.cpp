@@ -12,26 +12,23 @@ void CMONTAKApp::LoadQsrsCatalog(const std::filesystem::path& path) {
   std::string word;
   for (int i = 0; i < 4; ++i) in.Word(word);
   if (in.Failed() || word != "QSR-S") {
-    ShowDataFileWarning(path, "it is not a shear-element catalog (its fourth word is not QSR-S)",
-                        "The catalog is not used: designs with shear elements cannot be made.");
+    ShowDataFileWarning(GuiLanguage, path, DataFileFault::kNotShearCatalog);
     return;
   }
   QsrsCatalog.Clear(true);
   QsrsList2.Clear(true);
   const std::string section = "[QSR-S_RIBBED]";
   if (!FindSection(in, section, 2)) return;
-  const int count = ReadSectionCount(in, section);
+  const int count = ReadSectionCount(in, section, GuiLanguage);
   for (int i = 0; i < count; ++i) {
     auto element = std::make_unique<QSRS>();
     const bool read = element->ReadCatalog(in);
     if (in.Failed()) {
-      ShowDataFileWarning(path, "element " + std::to_string(i + 1) + " of " + section + " cannot be read",
-                          "It and the elements after it are not used.");
+      ShowDataFileWarning(GuiLanguage, path, DataFileFault::kShearElementUnreadable, {section, i + 1});
       return;
     }
     if (!read) {  // a whole record that no element can have: skipped, the next one is read
-      ShowDataFileWarning(path, "element " + std::to_string(i + 1) + " of " + section +
-                                    " has no anchors, or a length that is not above 0 or lies beyond 10 m");
+      ShowDataFileWarning(GuiLanguage, path, DataFileFault::kShearElementRecord, {section, i + 1});
       continue;
     }
     element->InCatalog = true;

@@ -1,14 +1,42 @@
 #pragma once
-// The warning a data-file loader shows when part of a file cannot be used.
+// The warnings a data-file loader shows when part of a file cannot be used, in the
+// interface language of the run. They come before the language table is read (the
+// catalogs are read first), so their words are kept here rather than in the table.
 #include <filesystem>
 #include <string>
 
-// "The file <path> is damaged: <what>. The rest of the file is used."
-void ShowDataFileWarning(const std::filesystem::path& file, const std::string& what);
-// "The file <path> is damaged: <what>. <outcome>", for a loader that does not go on: outcome
-// says what is (not) used and what the user then cannot do.
-void ShowDataFileWarning(const std::filesystem::path& file, const std::string& what, const std::string& outcome);
+// What is wrong with a data file; each names what the loader then does (uses the rest of
+// the file, leaves a section or the whole file unused).
+enum class DataFileFault {
+  kNotElementCatalog,       // the sixth word is not MONTAK
+  kNotShearCatalog,         // the fourth word is not QSR-S
+  kCountNotACount,          // {section}
+  kDefaultEntryMissing,     // {record}
+  kUnknownType,             // {name}: the type key of a [DEFAULT] entry
+  kElementUnreadable,       // {record} of {section}, an element catalog
+  kElementLength,           // {record} of {section}
+  kShearElementUnreadable,  // {record} of {section}
+  kShearElementRecord,      // {record} of {section}
+  kMaterialUnreadable,      // {record} of {section}
+  kFactorNotPositive,       // {name} of {section}
+  kFactorsUnreadable,       // {section}
+  kConcreteWithoutStrength  // {name}
+};
+
+// The parts of the file a warning names.
+struct DataFilePlace {
+  std::string section;  // "[MK_T06]"
+  int record = 0;       // from 1
+  std::string name;     // a name or key read from the file
+};
+
+// "The file <path> is damaged: <fault>. <what is (not) used>", in the language with index
+// language (0 English, 1 German, 2 Croatian; German for any other index).
+std::string DataFileWarningText(int language, const std::filesystem::path& file, DataFileFault fault,
+                                const DataFilePlace& place = {});
+void ShowDataFileWarning(int language, const std::filesystem::path& file, DataFileFault fault,
+                         const DataFilePlace& place = {});
 
 // Reads the record count of a section; a count that is missing or negative reads as 0
 // with a warning naming the section.
-int ReadSectionCount(class TextStream& in, const std::string& section);
+int ReadSectionCount(class TextStream& in, const std::string& section, int language);

@@ -380,7 +380,14 @@ int CMONTAKDoc::UnselectAll() {
   if (!GetActiveMainView() || Drawings.GetCount() == 0) return 0;
   int unselected = 0;
   for (DrawObj* obj : Drawings) {
-    if (!obj || !obj->Selected) continue;
+    if (!obj) continue;
+    // A joint drawing is picked through one of its parts (a dimension, a cover label): the
+    // part is marked, and the drawing keeps the part's code, which marks it again at the
+    // next paint.
+    DrawObj* part = obj->GetHitObject();
+    const bool partPicked = part && part != obj;
+    if (!obj->Selected && !partPicked) continue;
+    if (partPicked) part->Selected = false;
     obj->Selected = false;
     obj->EditCode = -1;
     ++unselected;

@@ -296,8 +296,10 @@ void DrawRightSection::PlaceLabels(const Quantities& q, char separator) {
   const std::string upperText = CoverLabel(Corbel ? "cvo" : "cv2", q.cv2, separator);
   SetUpText(FaceTexts[0], *this, lower - Pt(0, 0.05 * s, 0), "DimSectionSmall", lowerText, 2, 0);
   SetUpText(FaceTexts[1], *this, upper + Pt(0, 0.05 * s, 0), "DimSectionSmall", upperText, 2, 2);
+  // The corbel's cvr begins where cvu ends, a small text's height (0.25 s) and a little to
+  // the right of it: 0.05 s alone put the two labels 0.5 mm apart on paper, read as one word.
   if (corbel)
-    SetUpText(FaceTexts[2], *this, lower + Pt(0.05 * s, -0.05 * s, 0), "DimSectionSmall",
+    SetUpText(FaceTexts[2], *this, lower + Pt(0.3 * s, -0.05 * s, 0), "DimSectionSmall",
               CoverLabel("cvr", corbel->cvr, separator), 0, 0);
 }
 

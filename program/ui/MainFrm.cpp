@@ -49,11 +49,8 @@ namespace {
 
 wxString FromUtf8(const std::string& text) { return wxString::FromUTF8(text); }
 
-std::string Printf(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
+// The display scale as the status bar shows it, with the interface's decimal separator.
+std::string ScaleText(double scale) { return "1 / " + FormatNumber(scale, 1); }
 
 // DocumentSwitching is set while a New or an Open runs and cleared however it ends.
 class DocumentSwitch {
@@ -355,6 +352,8 @@ void CMainFrame::CloseAllDocuments() {
   }
   if (document_) document_->OnCloseDocument();
   document_.reset();
+  // The closed drawing's position, scale, distance and times go with it.
+  for (int pane = kPaneX; pane < kPaneCount; ++pane) SetPaneText(pane, " ");
 }
 
 bool CMainFrame::NewDocument() {
@@ -759,14 +758,14 @@ void CMainFrame::ShowCursorPosition(const Pt& point) {
   CMONTAKView* view = GetActiveDrawingView();
   if (!view) return;
   if (wxStatusBar* bar = GetStatusBar()) SetStatusPaneWidths(*bar, theApp().DpiFactorX);
-  SetPaneText(kPaneX, Printf("x = %.3f", point.x));
-  SetPaneText(kPaneY, Printf("y = %.3f", point.y));
-  SetPaneText(kPaneZ, Printf("z = %.3fm", point.z));
-  SetPaneText(kPaneScale, Printf("1 / %.1f", view->GetDisplayScale()));
+  SetPaneText(kPaneX, "x = " + FormatNumber(point.x, 3));
+  SetPaneText(kPaneY, "y = " + FormatNumber(point.y, 3));
+  SetPaneText(kPaneZ, "z = " + FormatNumber(point.z, 3) + "m");
+  SetPaneText(kPaneScale, ScaleText(view->GetDisplayScale()));
 }
 
 void CMainFrame::ShowDisplayScale() {
-  if (CMONTAKView* view = GetActiveDrawingView()) SetPaneText(kPaneScale, Printf("1 / %.1f", view->GetDisplayScale()));
+  if (CMONTAKView* view = GetActiveDrawingView()) SetPaneText(kPaneScale, ScaleText(view->GetDisplayScale()));
 }
 
 void CMainFrame::ShowTimes() {
@@ -781,7 +780,7 @@ void CMainFrame::ShowTimes() {
 }
 
 void CMainFrame::ShowDistance() {
-  if (GetActiveDoc() && GetActiveDrawingView()) SetPaneText(kPaneDistance, Printf("%.3f", MeasuredDistance));
+  if (GetActiveDoc() && GetActiveDrawingView()) SetPaneText(kPaneDistance, FormatNumber(MeasuredDistance, 3));
 }
 
 // --- Update rules ---

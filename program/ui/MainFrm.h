@@ -444,6 +444,9 @@ private:
   void ShowPane(wxWindow* window, bool show);
   void ShowPanes(std::initializer_list<std::pair<wxWindow*, bool>> panes);
   void UpdateSystemGalleries();
+  // The popup of a folded ribbon panel that holds the gallery of a joint system's command
+  // closes (after the pick from the gallery).
+  void CloseRibbonPanelPopup(int command);
   void ShowRibbonDropDown(wxRibbonButtonBarEvent& event);
   // A category of the ribbon was made (MakeRibbonPage): its labels, the galleries, the layout.
   void OnRibbonPageMade(size_t page);

@@ -7,12 +7,15 @@
 #include <wx/menu.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/panel.h>
+#include <wx/weakref.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "app/CommandStrings.h"
 #include "app/MONTAK.h"
@@ -207,6 +210,39 @@ void CMainFrame::UpdateSystemGalleries() {
   }
 }
 
+namespace {
+
+// The folded panels of the ribbon (at any depth) whose popup shows the button of command.
+void PanelsShowingButton(wxWindow& window, int command, std::vector<wxWeakRef<wxRibbonPanel>>& found) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (auto* panel = dynamic_cast<wxRibbonPanel*>(child); panel && panel->GetExpandedPanel())
+      for (wxWindow* inside : panel->GetExpandedPanel()->GetChildren())
+        if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(inside); bar && bar->GetItemById(WxCommandId(command)))
+          found.emplace_back(panel);
+    PanelsShowingButton(*child, command, found);
+  }
+}
+
+}  // namespace
+
+void CMainFrame::CloseRibbonPanelPopup(int command) {
+  wxRibbonBar* ribbon = GetRibbonBar();
+  const ui::SystemCommand* row = nullptr;
+  for (const ui::SystemCommand& system : ui::kSystemCommands)
+    if (system.command == command) row = &system;
+  if (!ribbon || !row) return;
+  // A narrow window folds the galleries' panel into one button whose popup shows them; the
+  // pick from a gallery closes it, as the toolkit closes it when it loses the focus. Closed
+  // after the gallery's menu has ended: the popup holds the button that opened the menu.
+  std::vector<wxWeakRef<wxRibbonPanel>> folded;
+  PanelsShowingButton(*ribbon, row->gallery, folded);
+  if (folded.empty()) return;
+  CallAfter([folded] {
+    for (const wxWeakRef<wxRibbonPanel>& panel : folded)
+      if (panel) panel->HideExpanded();
+  });
+}
+
 int CMainFrame::GetGalleryPicture(int gallery) const {
   const auto it = bars_.galleryPictures.find(gallery);
   return it == bars_.galleryPictures.end() ? 0 : it->second;
@@ -220,7 +256,10 @@ void CMainFrame::BindBarCommands() {
   // Joint systems.
   for (int i = 0; i < kSystemCount; ++i) {
     const int command = ui::kSystemCommands[i].command;
-    on(command, [this, i] { SelectJointSystem(i, false); });
+    on(command, [this, i, command] {
+      CloseRibbonPanelPopup(command);
+      SelectJointSystem(i, false);
+    });
     update(command, [this, i](wxUpdateUIEvent& e) {
       e.Enable(RuleA());
       CMONTAKDoc* doc = GetActiveDoc();

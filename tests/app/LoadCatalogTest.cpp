@@ -94,6 +94,7 @@ TEST_F(LoadCatalogTest, LookupByDesignationKeepsVariantsApart) {
 
 TEST_F(LoadCatalogTest, HeaderMissingFileAndBrokenRecords) {
   CMONTAKApp& app = theApp();
+  app.GuiLanguage = kLanguageEnglish;
   EXPECT_FALSE(app.LoadElementCatalog(""));
   EXPECT_TRUE(app.LoadElementCatalog(File("none.txt", {}).parent_path() / "missing.txt"));
   EXPECT_TRUE(Warnings().empty());  // a missing catalog says nothing
@@ -128,6 +129,7 @@ TEST_F(LoadCatalogTest, HeaderMissingFileAndBrokenRecords) {
 
 TEST_F(LoadCatalogTest, RecordsWithImplausibleLengthsAreSkipped) {
   CMONTAKApp& app = theApp();
+  app.GuiLanguage = kLanguageEnglish;
   // A record of [MK_T03] with b = 1e300 mm (found by fuzzing: its name would round b to int).
   EXPECT_TRUE(app.LoadElementCatalog(Fixture("catalog-t03-huge-b")));
   EXPECT_EQ(app.ElementCatalog.GetCount(), 0);

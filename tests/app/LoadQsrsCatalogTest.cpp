@@ -41,6 +41,7 @@ TEST_F(LoadQsrsCatalogTest, FilesThatAreNotReadAndBrokenRecords) {
 // read ends the reading too, and its message says that the elements after it are lost.
 TEST_F(LoadQsrsCatalogTest, MessagesSayWhatIsNotUsed) {
   CMONTAKApp& app = theApp();
+  app.GuiLanguage = kLanguageEnglish;
   app.LoadQsrsCatalog(File("other.txt", {"a b c QSR-X", "[QSR-S_RIBBED]", "", "", "1", "135 10 30 5 3 300 1"}));
   EXPECT_EQ(app.QsrsCatalog.GetCount(), 0);
   ASSERT_EQ(Warnings().size(), 1u);

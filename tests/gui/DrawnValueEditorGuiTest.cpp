@@ -182,6 +182,13 @@ TEST_F(DrawnValueEditorGui, DoubleClickOnTheDrawnNumber) {
   EXPECT_EQ(shown, 1);
   EXPECT_DOUBLE_EQ(doc_->GetJoint(kWWA)->B2, 0.25);
   EXPECT_TRUE(doc_->IsModified());
+  // Accepted, the number is no longer marked: painted again, the dimension is drawn as any
+  // other (the joint drawing kept the picked part's code and marked it red at every paint).
+  canvas->Refresh();
+  canvas->Update();
+  Settle();
+  EXPECT_LT(drawing->EditCode, 0);
+  EXPECT_FALSE(drawing->RightSection.DimB2.Selected);
 }
 
 TEST_F(DrawnValueEditorGui, CancelChangesNothing) {

@@ -230,6 +230,39 @@ TEST_F(MainFrameGui, SevenStatusPanes) {
   EXPECT_EQ(bar->GetStatusText(6), " 0.013  0.500");
 }
 
+// A German run writes every number of the status bar with its comma, the scale too (it
+// showed "1 / 7.3" beside "x = 1,235"); a closed drawing takes its position, scale,
+// distance and times with it.
+TEST_F(MainFrameGui, StatusPanesSpeakTheInterfaceAndGoWithTheDrawing) {
+  theApp().GuiLanguage = kLanguageGerman;
+  SetNumberLocale();
+  wxStatusBar* bar = frame_->GetStatusBar();
+  ASSERT_NE(bar, nullptr);
+  NewDocument();
+  frame_->ShowCursorPosition(Pt(1.23456, -2.0, 0.25));
+  frame_->MeasuredDistance = 2.5;
+  frame_->ShowDistance();
+  theApp().LastDesignTime = 0.0125;
+  theApp().LastDrawTime = 0.5;
+  frame_->ShowTimes();
+  EXPECT_EQ(bar->GetStatusText(CMainFrame::kPaneX), "x = 1,235");
+  EXPECT_EQ(bar->GetStatusText(CMainFrame::kPaneY), "y = -2,000");
+  EXPECT_EQ(bar->GetStatusText(CMainFrame::kPaneZ), "z = 0,250m");
+  const wxString scale = bar->GetStatusText(CMainFrame::kPaneScale);
+  EXPECT_TRUE(scale.StartsWith("1 / ")) << scale;
+  EXPECT_EQ(scale.Find('.'), wxNOT_FOUND) << scale;
+  EXPECT_NE(scale.Find(','), wxNOT_FOUND) << scale;
+  EXPECT_EQ(bar->GetStatusText(CMainFrame::kPaneDistance), "2,500");
+  EXPECT_EQ(bar->GetStatusText(CMainFrame::kPaneTimes), " 0,013  0,500");
+
+  ASSERT_TRUE(frame_->CloseDocument());
+  Settle();
+  for (int pane = CMainFrame::kPaneX; pane < CMainFrame::kPaneCount; ++pane) {
+    SCOPED_TRACE(pane);
+    EXPECT_EQ(bar->GetStatusText(pane), " ");
+  }
+}
+
 TEST_F(MainFrameGui, CloseIsRefusedWhileAReportWindowIsActive) {
   NewDocument();
   frame_->GetActiveChildFrame()->SetReportMode(true);

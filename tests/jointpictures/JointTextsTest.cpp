@@ -402,6 +402,36 @@ TEST(JointTextsTest, TheCorbelsLoadLineStandsOverTheCorbel) {
     }
 }
 
+// The corbel's end cover "cvr=35" stands clear of its lower cover "cvu=40", which ends at the
+// same corner: the two stood 0.05 s apart (0.5 mm on paper at 1:10) and read as one word. On
+// one line, a small text's height (0.25 s, 2.5 mm on paper) keeps them two, at any scale and in
+// both languages.
+TEST(JointTextsTest, TheCorbelsCoverLabelsStandApart) {
+  for (double scale : {10.0, 20.0, 50.0})
+    for (bool german : {false, true}) {
+      SCOPED_TRACE(FormatRounded(scale, 0, '.') + (german ? " de" : " en"));
+      JointScene scene(6, SceneKind::kNew);
+      scene.doc.drawingScale = scale;
+      if (german) {
+        scene.doc.decimalSeparator = ',';
+        scene.context.DecimalSeparator = ',';
+      }
+      scene.Drawing().Draw(scene.view, scene.recorder);
+      const DrawTxt& cvu = scene.Drawing().RightSection.FaceTexts[0];
+      const DrawTxt& cvr = scene.Drawing().RightSection.FaceTexts[2];
+      ASSERT_EQ(cvu.Content.rfind("cvu=", 0), 0u) << cvu.Content;
+      ASSERT_EQ(cvr.Content.rfind("cvr=", 0), 0u) << cvr.Content;
+      const std::optional<PlaneBox> left = TextBox(cvu);
+      const std::optional<PlaneBox> right = TextBox(cvr);
+      ASSERT_TRUE(left && right);
+      // Side by side on one line (the text layout may put one of them on a line of its own).
+      const double s = scale / 100.0;
+      if (std::min(left->y1, right->y1) > std::max(left->y0, right->y0))
+        EXPECT_GE(std::max(right->x0 - left->x1, left->x0 - right->x1), 0.25 * s - 1e-9)
+            << Mm(right->x0 - left->x1) << " mm apart";
+    }
+}
+
 // The shipped catalog of shear elements, read as the program reads it.
 void LoadShearElementCatalog(DesignContext& context) {
   const std::filesystem::path file = std::filesystem::path(MONTAK_JOINT_GOLDEN) / ".." / ".." / ".." / "section" / "qsrs.txt";
@@ -409,7 +439,7 @@ void LoadShearElementCatalog(DesignContext& context) {
   ASSERT_TRUE(in.Open(file)) << file;
   const std::string section = "[QSR-S_RIBBED]";
   ASSERT_TRUE(FindSection(in, section, 2)) << file;
-  const int count = ReadSectionCount(in, section);
+  const int count = ReadSectionCount(in, section, 0);  // English
   for (int i = 0; i < count; ++i) {
     auto element = std::make_unique<QSRS>();
     if (element->ReadCatalog(in)) context.QsrsCatalog.Add(std::move(element));
