@@ -141,7 +141,8 @@ protected:
 // What a command can change that one sees.
 struct Observed {
   bool modified = false;
-  int system = 0, drawings = 0, designRuns = 0;
+  JointSystemCode system = JointSystemCode::kNone;
+  int drawings = 0, designRuns = 0;
   int children = 0;
   wxWindow* active = nullptr;
   int topWindows = 0;
@@ -282,7 +283,7 @@ TEST_F(CommandTableFrameTest, EveryEnabledCommandChangesWhatOneSees) {
       // (the walk's own saves put that one first).
       const std::string other = nextFile(".mtk");
       CMONTAKDoc copy(nullptr);
-      copy.SetSelJoint((frame_->GetDocument()->SelJoint + 1) % 7);
+      copy.SetSelJoint(frame_->GetDocument()->SelJoint == FirstJointSystem() ? LastJointSystem() : FirstJointSystem());
       ASSERT_TRUE(copy.OnSaveDocument(other));
       theApp().RecentFiles.Add(other);
     }

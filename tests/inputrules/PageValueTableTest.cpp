@@ -115,14 +115,14 @@ class PageValueTableJointTest : public PageRulesFixture {};
 TEST_F(PageValueTableJointTest, TypedValuesReadBackOnEverySystemThatShowsThem) {
   int walked = 0;
   for (const JointSystem& each : kJointSystems) {
-    const int system = each.index;
+    const JointSystemCode system = each.code;
     for (int v = 0; v < kPageValueCount; ++v) {
       const PageValueRow& row = PageValueRows()[v];
       NewJoints joints;
       CJoint& joint = *joints.GetJoint(system);
       const ControlState state = layoutFor(system, LayoutFlagsOf(joint, system), &Text).at(row.edit);
       if (!state.shown || !state.enabled) continue;
-      SCOPED_TRACE(std::string(row.name) + " in system " + std::to_string(system));
+      SCOPED_TRACE(std::string(row.name) + " in system " + each.key.text);
       ++walked;
       ASSERT_TRUE(HasPageValue(joint, row.value));
       const double before = ReadPageValue(joint, row.value);
@@ -150,7 +150,7 @@ TEST_F(PageValueTableJointTest, TypedValuesReadBackOnEverySystemThatShowsThem) {
 TEST_F(PageValueTableJointTest, LimitsHoldAsTheRowsSay) {
   struct Case {
     const char* name;
-    int system;
+    JointSystemCode system;
     PageValue value;
     double typed;
     EditOutcome outcome;
@@ -194,19 +194,19 @@ TEST(PageValueTableTest, FollowUpsAsEachValueLists) {
   };
   const Case cases[] = {
       {kValueLength, kCount, kCount | kHeight},
-      {kValueB1, 0, kHeight},
+      {kValueB1, kWWA, kHeight},
       {kValueB2, kCheck | kHeight | kCount, kCheck | kHeight | kCount},
-      {kValueCv1, 0, kHeight},
+      {kValueCv1, kWWA, kHeight},
       {kValueCv2, kHeight | kCount, kHeight | kCount},
-      {kValueCv3, 0, kHeight},
+      {kValueCv3, kWWA, kHeight},
       {kValueCvr, kCheck | kHeight | kCount, kHeight | kCount},
       {kValueLc, kCheck, kCheck | kHeight},
       {kValueAc, kCheck, kCheck | kHeight},
       {kValueAl, kCheck, kCheck | kHeight},
-      {kValueAt, 0, kHeight},
-      {kValueHu, 0, kHeight},
-      {kValueVEd, 0, kHeight},
-      {kValueNx, 0, kHeight},
+      {kValueAt, kWWA, kHeight},
+      {kValueHu, kWWA, kHeight},
+      {kValueVEd, kWWA, kHeight},
+      {kValueNx, kWWA, kHeight},
       {kValueMy, kMoment, kMoment | kHeight},
   };
   ASSERT_EQ(std::size(cases), static_cast<std::size_t>(kPageValueCount));

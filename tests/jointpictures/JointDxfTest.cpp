@@ -265,7 +265,7 @@ TEST(JointDxf, TheElementsBarsAreClosedOutlinesInEverySystem) {
   // another edge: the loops close through their bends, the hooked and straight bars round
   // their ends. Wall–wall b's loop is wider than its d5; slab–slab f shows one half. (The
   // file writes the edges in the colour of the bars: JointDxfColours.*)
-  for (int system = 0; system < kSystemCount; ++system) {
+  for (const JointSystemCode system : JointSystemCodes()) {
     SCOPED_TRACE(SceneName(system, SceneKind::kNew));
     JointScene scene(system, SceneKind::kNew);
     scene.ChildrenList();  // paints: builds the drawing for the view
@@ -290,14 +290,14 @@ TEST(JointDxf, TheFileHoldsEveryPartTheScreenShows) {
   // Each primitive the drawing paints writes its entities into the file as they stand there:
   // the wall's edges in plan beside the right member's strip among them.
   struct Scene {
-    int system;
+    JointSystemCode system;
     SceneKind kind;
   };
   std::vector<Scene> scenes;
-  for (int system = 0; system < kSystemCount; ++system) scenes.push_back({system, SceneKind::kNew});
-  scenes.push_back({2, SceneKind::kShearBars});
-  scenes.push_back({2, SceneKind::kShearQsr});
-  scenes.push_back({4, SceneKind::kShearBars});
+  for (const JointSystemCode system : JointSystemCodes()) scenes.push_back({system, SceneKind::kNew});
+  scenes.push_back({kWSC, SceneKind::kShearBars});
+  scenes.push_back({kWSC, SceneKind::kShearQsr});
+  scenes.push_back({kWSE, SceneKind::kShearBars});
   for (const Scene& c : scenes) {
     SCOPED_TRACE(SceneName(c.system, c.kind));
     JointScene scene(c.system, c.kind);
@@ -350,12 +350,12 @@ TEST(JointDxf, TheElementsLoopAndBarsCarryItsGreen) {
   // (the shear preset), its bars and its box strip in green: a CAD program reading the file
   // shows each of them in the element's green, not in the layer's black.
   struct Scene {
-    int system;
+    JointSystemCode system;
     SceneKind kind;
   };
   std::vector<Scene> cases;
-  for (int system = 0; system < kSystemCount; ++system) cases.push_back({system, SceneKind::kNew});
-  cases.push_back({2, SceneKind::kShearQsr});
+  for (const JointSystemCode system : JointSystemCodes()) cases.push_back({system, SceneKind::kNew});
+  cases.push_back({kWSC, SceneKind::kShearQsr});
   std::vector<std::unique_ptr<JointScene>> scenes;
   std::vector<std::pair<std::string, JointScene*>> named;
   for (const Scene& c : cases) {
