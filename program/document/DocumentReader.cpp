@@ -195,6 +195,7 @@ private:
   bool jointHeadRead_ = false;
   std::string concrete_, steel_;
   int selJoint_ = 0;           // the selected system's position in the file's head
+  long long jointCount_ = 0;   // the head's count of joints
   bool designOne_ = true;
   bool designAll_ = false;
   std::array<std::unique_ptr<CJoint>, kSystemCount> joints_;  // by system, in row order (SlotOf)
@@ -451,6 +452,7 @@ bool DocumentReader::ParseJointSystems() {
   concrete_ = concrete;
   steel_ = steel;
   selJoint_ = sel;
+  jointCount_ = count;
   designOne_ = one;
   designAll_ = all;
   bool whole = true;
@@ -578,12 +580,14 @@ void DocumentReader::Apply() {
     d.Project.SteelName = steel_;
     d.Project.DesignOneElement = designOne_;
     d.Project.DesignAllElements = designAll_;
-    // Each system code once, in code order; one the file lacks is made at its defaults.
+    // Each system code once, in code order; one the file lacks is made at its defaults. A
+    // file holds the systems numbered up to its count: a system numbered beyond it came after
+    // the file was written and takes its defaults as a new document does, without a word.
     for (const JointSystem& system : kJointSystems) {
       std::unique_ptr<CJoint>& joint = joints_[SlotOf(system)];
       if (!joint) {
         joint = system.make(&d.Project);
-        Damaged(docfile::kJointSystems);
+        if (FileNumberOf(system.code) <= jointCount_) Damaged(docfile::kJointSystems);
       }
       d.AddJoint(std::move(joint), std::move(drawings[SlotOf(system)]));
     }

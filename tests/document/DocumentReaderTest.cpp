@@ -369,6 +369,25 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
          EXPECT_EQ(Lengths(d), (std::vector<double>{1.1, 2, 1.3, 2, 2, 2, 1.7}));
          for (int i = 0; i < kSystemCount; ++i) EXPECT_EQ(static_cast<DrawCJoint*>(d.Drawings[i])->GetJoint(), d.Joints.GetAt(i));
        }},
+      // A file holds the systems numbered up to its count: one written before the last row's
+      // system came (as today's files are before the next system) opens whole, that system at
+      // the defaults of a new document.
+      {"a file from before the last system",
+       [](const std::string& s) {
+         std::vector<std::string> lines;
+         for (const JointSystem& system : kJointSystems)
+           if (system.code != LastJointSystem()) lines.push_back(JointLine(FileNumberOf(system.code), "1.500000"));
+         return WithData(s, docfile::kJointSystems, Joints("C20/25 B500B 0 1 0", lines));
+       },
+       true, nullptr,
+       [](CMONTAKDoc& d) {
+         const std::unique_ptr<CJoint> fresh = MakeJointOfSystem(LastJointSystem());
+         for (const JointSystem& system : kJointSystems) {
+           SCOPED_TRACE(system.key.text);
+           EXPECT_EQ(d.GetJoint(system.code)->Length, system.code == LastJointSystem() ? fresh->Length : 1.5);
+         }
+         EXPECT_EQ(d.GetJoint(LastJointSystem())->B2, fresh->B2);
+       }},
       {"SelJoint 9", [](const std::string& s) { return Replaced(s, "C20/25 B500B 0 1 0", "C20/25 B500B 9 1 0"); },
        true, "[CJOINTSYSTEMS]", [](CMONTAKDoc& d) { EXPECT_EQ(d.SelJoint, kCOR); }},
       {"no [VERSION]", [](const std::string& s) { return WithoutSection(s, "[VERSION]"); }, false, "[VERSION]",
