@@ -86,6 +86,33 @@ TEST(CommandTableTest, EverySystemCommandHasARow) {
   }
 }
 
+// Each joint system's command is offered where the others are: in the menus of both resource
+// sets and with its prompt and label in both command string tables. A new system's command
+// that lacks one is named with what it lacks.
+TEST(CommandTableTest, EverySystemCommandIsInTheMenusAndStringTables) {
+  const auto read = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << path;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const fs::path source(MONTAK_SOURCE_DIR);
+  for (const ui::SystemCommand& system : ui::kSystemCommands) {
+    const std::string id = std::to_string(system.command);
+    for (const ResourceSetCase& set : kResourceSets) {
+      const std::string menus = read(source / set.folder / "menus.xrc");
+      EXPECT_NE(menus.find("<object class=\"wxMenuItem\" name=\"" + id + "\""), std::string::npos)
+          << "system " << system.glyph << ": command " << id << " has no menu item in " << set.folder << "/menus.xrc";
+    }
+    for (const char* table : {"resources-en/strings.txt", "program/app/CommandStrings.de.txt"}) {
+      const std::string strings = read(source / table);
+      EXPECT_TRUE(strings.starts_with(id + "\t") || strings.find("\n" + id + "\t") != std::string::npos)
+          << "system " << system.glyph << ": command " << id << " has no strings in " << table;
+    }
+  }
+}
+
 TEST(CommandTableTest, EveryResourceCommandHasARowAndAHandler) {
   for (const ResourceSetCase& set : kResourceSets) {
     SCOPED_TRACE(set.name);
