@@ -646,7 +646,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
     // the whole drawing.
     frame->GetActiveChildFrame()->GetDrawingWindow()->OnViewCommand(CMONTAKView::kZoomAll);
     Settle();
-    SaveWindowPicture(*frame, "journey-system-" + std::to_string(system + 1) + ".png");
+    SaveWindowPicture(*frame, "journey-system-" + std::to_string(at + 1) + ".png");
     // The drawing view shows the joint.
     ASSERT_NE(frame->GetActiveChildFrame(), nullptr);
     EXPECT_GT(DrawnPixels(*frame->GetActiveChildFrame()->GetDrawingWindow()), 2000);

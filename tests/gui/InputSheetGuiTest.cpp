@@ -327,7 +327,7 @@ TEST_F(InputSheetGui, OneJourneyPerJointSystem) {
   };
   MessageRecorder sink;
   for (const Journey& journey : journeys) {
-    SCOPED_TRACE(journey.system);
+    SCOPED_TRACE(FindJointSystem(journey.system)->key.text);
     SystemPage2* page = SelectSystem(journey.system);
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->GetWindow(), nullptr);

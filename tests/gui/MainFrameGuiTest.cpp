@@ -39,6 +39,7 @@
 #include "report/Protocol.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
+#include "ui/SystemCommands.h"
 #include "ui/DrawingWindow.h"
 #include "ui/MainFrm.h"
 #include "ui/Printers.h"

@@ -136,9 +136,9 @@ TEST_F(RealInputGui, TheWheelOverASpinScrollsThePaneAndLeavesTheValue) {
     int button;  // 4: the wheel away from the user, 5: towards
   };
   const std::vector<Case> cases = {
-      {"corbel vEd, down", 6, kCtlVEdSpin, 5},
-      {"corbel vEd, up", 6, kCtlVEdSpin, 4},
-      {"wall-wall B2, down", 0, kCtlB2Spin, 5},
+      {"corbel vEd, down", kCOR, kCtlVEdSpin, 5},
+      {"corbel vEd, up", kCOR, kCtlVEdSpin, 4},
+      {"wall-wall B2, down", kWWA, kCtlB2Spin, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -216,7 +216,7 @@ TEST_F(RealInputGui, TheKeypadDecimalKeyTypesTheSeparator) {
   if (RanInAProcessOfItsOwn()) return;
   for (const char separator : {'.', ','}) {
     SCOPED_TRACE(separator);
-    SystemPage2* page = Open(separator, 0);
+    SystemPage2* page = Open(separator, kWWA);
     ASSERT_NE(page, nullptr);
     wxTextCtrl* length = Edit(*page, kCtlLengthEdit);
     ASSERT_NE(length, nullptr);

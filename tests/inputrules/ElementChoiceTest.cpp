@@ -266,7 +266,7 @@ TEST_F(ElementChoiceTest, AJointReadFromAFileKeepsItsElementAndLengths) {
   joint.Element = t26;
   joint.Element.hist = 0.2;
   joint.ElementName = "T26 A";
-  const ElementChoiceInput in = GetElementChoiceInput(0, joint, 0, GetDiameterIndex(0.008), GetSpacingIndex(0.15), false, true);
+  const ElementChoiceInput in = GetElementChoiceInput(kWWA, joint, 0, GetDiameterIndex(0.008), GetSpacingIndex(0.15), false, true);
   EXPECT_EQ(in.typeCode, 26);
   const ElementChoiceResult r = Run(joint, in);
   EXPECT_FALSE(r.replaced);
