@@ -326,7 +326,7 @@ protected:
     shown.element = Joint().ElementName;
     shown.row = run.rows.at(run.selectedRow).cells[1];
     shown.noElement = run.noElementText;
-    auto* drawing = dynamic_cast<DrawCJoint*>(doc_->Drawings[system_]);
+    auto* drawing = dynamic_cast<DrawCJoint*>(doc_->GetJointDrawing(system_));
     drawing->Build();
     const std::string doesNotFit = theApp().GetText(112);
     shown.drawn = DrawingVerdict(*drawing, doesNotFit);
@@ -338,7 +338,7 @@ protected:
   }
 
   std::unique_ptr<CMONTAKDoc> doc_;
-  int system_ = 0;
+  JointSystemCode system_ = kWWA;
 };
 
 // Slab–slab d, vEd = 25 kN/m, my = 10 kNm/m typed (the page makes the hogging moment −10),
@@ -578,7 +578,7 @@ TEST_F(ElementVerdictCases, EverySectionOfTheReportTakesTheJointsLoad) {
   EXPECT_EQ(loads.size(), 7u) << report;
   for (double v : loads) EXPECT_DOUBLE_EQ(v, 120.0);
   // The drawing's diagram draws the joint's line: its largest value is the load.
-  auto* drawing = dynamic_cast<DrawCJoint*>(doc_->Drawings[kWSC]);
+  auto* drawing = dynamic_cast<DrawCJoint*>(doc_->GetJointDrawing(kWSC));
   EXPECT_NE(drawing->VEdMaxText.Content.find("120"), std::string::npos) << drawing->VEdMaxText.Content;
 }
 

@@ -194,19 +194,19 @@ TEST(PageValueTableTest, FollowUpsAsEachValueLists) {
   };
   const Case cases[] = {
       {kValueLength, kCount, kCount | kHeight},
-      {kValueB1, kWWA, kHeight},
+      {kValueB1, 0, kHeight},
       {kValueB2, kCheck | kHeight | kCount, kCheck | kHeight | kCount},
-      {kValueCv1, kWWA, kHeight},
+      {kValueCv1, 0, kHeight},
       {kValueCv2, kHeight | kCount, kHeight | kCount},
-      {kValueCv3, kWWA, kHeight},
+      {kValueCv3, 0, kHeight},
       {kValueCvr, kCheck | kHeight | kCount, kHeight | kCount},
       {kValueLc, kCheck, kCheck | kHeight},
       {kValueAc, kCheck, kCheck | kHeight},
       {kValueAl, kCheck, kCheck | kHeight},
-      {kValueAt, kWWA, kHeight},
-      {kValueHu, kWWA, kHeight},
-      {kValueVEd, kWWA, kHeight},
-      {kValueNx, kWWA, kHeight},
+      {kValueAt, 0, kHeight},
+      {kValueHu, 0, kHeight},
+      {kValueVEd, 0, kHeight},
+      {kValueNx, 0, kHeight},
       {kValueMy, kMoment, kMoment | kHeight},
   };
   ASSERT_EQ(std::size(cases), static_cast<std::size_t>(kPageValueCount));
