@@ -110,11 +110,11 @@ TEST(SystemPageLayoutTest, EverySystemSetsEveryLabel) {
       {kWSC, labels.b1, labels.b2, "<113> L =", "<117> c&v2 \u2265 ", "<117> c&v3 \u2265 "},
       {kSSF, "<110> B1 =", "<110> B2 =", "<113> L =", "<117> c&v2 \u2265 ", "<117> c&v3 \u2265 "},
       {kCOR, "<109> B1 =", "<111> h =", "<120> bw =", "<117> c&vo \u2265 ", "<117> c&vu \u2265 "},
-      // Any index outside the registry's is laid out as wall–wall a.
+      // No system is laid out as the first row's.
       {JointSystemCode::kNone, labels.b1, labels.b2, "<113> L =", "<117> c&v2 \u2265 ", "<117> c&v3 \u2265 "},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(FindJointSystem(c.system)->key.text);
+    SCOPED_TRACE(FindJointSystem(c.system) ? FindJointSystem(c.system)->key.text : "none");
     const ControlLayout layout = Layout(c.system);
     EXPECT_EQ(layout.at(kCtlB1Label).label, c.b1);
     EXPECT_EQ(layout.at(kCtlB2Label).label, c.b2);

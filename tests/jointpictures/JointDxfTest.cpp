@@ -218,7 +218,7 @@ TEST(JointDxf, VerificationMarksBecomeTextsTheCodePageHolds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    JointScene scene(2, SceneKind::kNew);
+    JointScene scene(kWSC, SceneKind::kNew);
     CJoint& joint = scene.Joint();
     joint.vz = c.load * joint.GetGoverningResistance(&joint.Element, 1, 0);
     const std::string bytes = scene.DxfFile();
@@ -244,7 +244,7 @@ TEST(JointDxf, NumbersTakeAPointInAGermanRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    JointScene scene(2, c.kind);
+    JointScene scene(kWSC, c.kind);
     scene.doc.decimalSeparator = ',';
     scene.doc.interfaceLanguage = 1;
     CJoint& joint = scene.Joint();
@@ -319,7 +319,7 @@ TEST(JointDxf, TheFileHoldsEveryPartTheScreenShows) {
 TEST(JointDxf, TheWallsEdgesInPlanAreInTheFile) {
   // Wall–slab c with shear bars shows the wall in plan beside the member: its top and bottom
   // edges (dashed) and its two ends are lines of the file.
-  JointScene scene(2, SceneKind::kShearBars);
+  JointScene scene(kWSC, SceneKind::kShearBars);
   const EndPoints ends = EdgeEnds(scene.DxfFile());
   DrawLeftSection& left = scene.Drawing().LeftSection;
   ASSERT_TRUE(left.ShearReinfShown);
@@ -335,7 +335,7 @@ TEST(JointDxf, TheAxisArrowsStayInTheFileThatTheScreenHides) {
   // The arrows " x " and " vEd(x) " of the shear-force line go to the file whenever the
   // shear reinforcement is drawn, also while switch 1 hides them (and the diagram) on the
   // screen: the file keeps what the drawing sends to it alone.
-  JointScene scene(2, SceneKind::kShearQsr);
+  JointScene scene(kWSC, SceneKind::kShearQsr);
   scene.doc.displayFlags.Set(DisplayFlags::kShearDiagram, false);
   const std::string bytes = scene.DxfFile();
   DrawRightSection& right = scene.Drawing().RightSection;
@@ -399,7 +399,7 @@ TEST(JointDxf, TheSectionHoldsTheShearElementsTheScreenShows) {
   // section, and the screen fills 2 · 3 + 3 · 3 = 15 anchor parts (a shank and two heads
   // each) and 2 rails in blue. The file holds each of them as a closed outline in blue, in
   // the section as on the screen, besides the plan's circles and rails.
-  JointScene scene(2, SceneKind::kShearQsr);
+  JointScene scene(kWSC, SceneKind::kShearQsr);
   scene.Drawing().Draw(scene.view, scene.recorder);
   int onScreen = 0;
   for (const FakeDevice::Call& call : scene.recorder.calls)
@@ -447,7 +447,7 @@ TEST(JointDxf, TheCorbelsTextsStandApartInTheFile) {
   std::vector<std::unique_ptr<JointScene>> scenes;
   std::vector<std::pair<std::string, JointScene*>> named;
   for (const Case& c : cases) {
-    scenes.push_back(std::make_unique<JointScene>(6, SceneKind::kNew));
+    scenes.push_back(std::make_unique<JointScene>(kCOR, SceneKind::kNew));
     CJoint& joint = scenes.back()->Joint();
     if (c.smallest) joint.B2 = joint.GetMinB2();
     named.emplace_back(c.name, scenes.back().get());

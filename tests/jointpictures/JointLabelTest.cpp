@@ -237,7 +237,7 @@ TEST_F(JointLabelTest, NoDimensionShowsANegativeLength) {
       }
     }
   for (bool smallest : {false, true}) {
-    JointScene scene(6, SceneKind::kNew);
+    JointScene scene(kCOR, SceneKind::kNew);
     CJoint& joint = scene.Joint();
     if (smallest) joint.B2 = joint.GetMinB2();
     scene.ChildrenList();

@@ -370,7 +370,7 @@ TEST(JointTextsTest, TheCorbelsLoadLineStandsOverTheCorbel) {
   for (double vEd : {0.0, 40.0, 120.0})
     for (bool german : {false, true}) {
       SCOPED_TRACE(FormatRounded(vEd, 0, '.') + (german ? " de" : " en"));
-      JointScene scene(6, SceneKind::kNew);
+      JointScene scene(kCOR, SceneKind::kNew);
       if (german) {
         scene.doc.decimalSeparator = ',';
         scene.context.DecimalSeparator = ',';
