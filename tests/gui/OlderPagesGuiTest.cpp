@@ -267,10 +267,10 @@ TEST_F(OlderPagesGui, ElementPageButtons) {
   };
   struct Case {
     const char* name;
-    int system;
+    JointSystemCode system;
     bool corbel;
   };
-  const Case cases[] = {{"wall-slab c", 2, false}, {"corbel", 6, true}};
+  const Case cases[] = {{"wall-slab c", kWSC, false}, {"corbel", kCOR, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     doc_->SetSelJoint(c.system);
@@ -312,8 +312,8 @@ TEST_F(OlderPagesGui, SystemPageIsTheSystemPagesCatalogue) {
   const Typed typed[] = {{kValueB2, 250}, {kValueCv2, 45}, {kValueB1, 90}, {kValueNx, -1000},
                          {kValueMy, 30},  {kValueLc, 300}, {kValueAt, 30}};
   int compared = 0;
-  for (int system = 0; system < kSystemCount; ++system) {
-    SCOPED_TRACE(system);
+  for (const JointSystemCode system : JointSystemCodes()) {
+    SCOPED_TRACE(FindJointSystem(system)->key.text);
     doc_->SetSelJoint(system);
     other.SetSelJoint(system);
     page->UpdateLayout();
