@@ -289,8 +289,9 @@ bool PrintingSystemRuns() {
   if (!cups) return false;
   // Where CUPS looks for its scheduler (its socket, or host and port); a scheduler that is
   // there takes the connection at once, also one that is stopped and answers nothing.
+  constexpr int kConnectWithinMs = 5000;
   http_t* http = cups->Connect(cups->Server(), cups->Port(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1,
-                               5000, nullptr);
+                               kConnectWithinMs, nullptr);
   if (!http) return false;
   cups->Close(http);
   return true;
