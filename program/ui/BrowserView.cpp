@@ -896,8 +896,13 @@ void CBrowserView::PrintReport(bool prompt) {
   if (!printout.IsOk()) return;
   wxPrintDialogData dialogData(PrintDataOfApp());
   wxPrinter printer(&dialogData);
-  if (!PrintNamedJob(printer, this, printout, prompt) && wxPrinter::GetLastError() == wxPRINTER_ERROR)
+  // A job the printing system refused or did not answer about is a failed print too.
+  std::string printerName;
+  const PrintFate fate = PrintFollowedJob(printer, this, printout, prompt, &printerName);
+  if (fate == PrintFate::kFailed && wxPrinter::GetLastError() == wxPRINTER_ERROR)
     ShowWarning(English() ? "Printing failed." : "Drucken fehlgeschlagen.");
+  else if (fate == PrintFate::kRefused || fate == PrintFate::kNoAnswer)
+    ShowWarning(NotPrintedMessage(JobTitle().utf8_string(), printerName, fate));
 }
 
 void CBrowserView::PrintPreview() {
