@@ -19,14 +19,17 @@
 
 extern char** environ;
 
-// What a command writes to its standard output.
-inline std::string Output(const std::string& command) {
+// What a command writes to its standard output; status, when given, takes its wait status
+// (-1 when it could not be started).
+inline std::string Output(const std::string& command, int* status = nullptr) {
   std::string text;
+  int ended = -1;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     std::array<char, 256> buffer{};
     while (fgets(buffer.data(), buffer.size(), pipe)) text += buffer.data();
-    pclose(pipe);
+    ended = pclose(pipe);
   }
+  if (status) *status = ended;
   return text;
 }
 
@@ -121,13 +124,8 @@ inline bool RanInAProcessOfItsOwn() {
                               std::string(MONTAK_SOURCE_DIR) + "/tests/gui/own-display.sh' '" +
                               std::string(program.data(), static_cast<std::size_t>(length)) + "' --gtest_filter='" + name +
                               "' 2>&1";
-  std::string output;
   int status = -1;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    std::array<char, 256> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    status = pclose(pipe);
-  }
+  const std::string output = Output(command, &status);
   std::fputs(output.c_str(), stdout);
   EXPECT_EQ(status, 0) << name << " in a process of its own";
   EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << name << " did not run in a process of its own";
