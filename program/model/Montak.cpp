@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <iterator>
 
 #include "base/Constants.h"
 #include "base/NumberFormat.h"
@@ -159,9 +158,8 @@ bool Montak::operator==(const Montak& o) const {
 
 bool Montak::IsSameElement(const Montak& o) const {
   if (MontakType != o.MontakType || MainName != o.MainName || Name != o.Name) return false;
-  const double mine[] = {L, B, t, e, ds, b, hmin, hist, hmax, luemin, lueist, luemax, vmin, vist, vmax};
-  const double its[] = {o.L, o.B, o.t, o.e, o.ds, o.b, o.hmin, o.hist, o.hmax, o.luemin, o.lueist, o.luemax, o.vmin, o.vist, o.vmax};
-  for (size_t i = 0; i < std::size(mine); ++i)
+  const std::array<double, 15> mine = GetLengths(), its = o.GetLengths();
+  for (size_t i = 0; i < mine.size(); ++i)
     if (std::fabs(mine[i] - its[i]) > 0.5e-6) return false;
   return true;
 }
@@ -270,7 +268,7 @@ bool Montak::HasPlausibleLengths() const {
 
 void Montak::WriteText(TextWriter& out) const {
   out << MontakType << ' ' << (MainName.empty() ? "Null" : MainName) << ' ' << (Name.empty() ? "Null" : Name);
-  for (double v : {L, B, t, e, ds, b, hmin, hist, hmax, luemin, lueist, luemax, vmin, vist, vmax}) out << ' ' << v;
+  for (double v : GetLengths()) out << ' ' << v;
   out << "\r\n";
 }
 

@@ -4,6 +4,7 @@
 // that go with its type code, reads its catalog record, writes and reads its [SELMONTAK]
 // record, gives the anchorage and lap lengths of its bars (EN 1992-1-1, 8.4 and 8.7) and
 // checks itself against a joint.
+#include <array>
 #include <string>
 
 enum class JointSystemCode : int;
@@ -87,6 +88,10 @@ public:
 
   // "OK" or the first limit of the element in the joint that fails.
   std::string CheckLimits(const ElementJoint* joint, bool fullCheck) const;
+  // The fifteen lengths in the order of the [SELMONTAK] record.
+  std::array<double, 15> GetLengths() const {
+    return {L, B, t, e, ds, b, hmin, hist, hmax, luemin, lueist, luemax, vmin, vist, vmax};
+  }
 
   int MontakType = 0;
   std::string MainName = "T00";

@@ -103,19 +103,6 @@ cairo_t* CairoContextOf(wxDC& dc) {
   return nullptr;
 }
 
-// wx's print preview whose Print (the preview window's button) names its job after the
-// printout's title, as the report's Print does (PrintNamedJob), not GTK's "<program> job #<n>".
-class NamedPrintPreview : public wxPrintPreview {
-public:
-  using wxPrintPreview::wxPrintPreview;
-  bool Print(bool interactive) override {
-    wxPrintout* printout = GetPrintoutForPrinting();
-    if (!printout) return false;
-    wxPrinter printer(&GetPrintDialogData());
-    return PrintNamedJob(printer, GetFrame(), *printout, interactive);
-  }
-};
-
 // The pages of a PDF file (read whole when made, so the file may go) drawn on the printer's
 // pages, each scaled to fit the sheet.
 class PdfPrintout : public wxPrintout {
@@ -909,8 +896,13 @@ void CBrowserView::PrintReport(bool prompt) {
   if (!printout.IsOk()) return;
   wxPrintDialogData dialogData(PrintDataOfApp());
   wxPrinter printer(&dialogData);
-  if (!PrintNamedJob(printer, this, printout, prompt) && wxPrinter::GetLastError() == wxPRINTER_ERROR)
+  // A job the printing system refused or did not answer about is a failed print too.
+  std::string printerName;
+  const PrintFate fate = PrintFollowedJob(printer, this, printout, prompt, &printerName);
+  if (fate == PrintFate::kFailed && wxPrinter::GetLastError() == wxPRINTER_ERROR)
     ShowWarning(English() ? "Printing failed." : "Drucken fehlgeschlagen.");
+  else if (fate == PrintFate::kRefused || fate == PrintFate::kNoAnswer)
+    ShowWarning(NotPrintedMessage(JobTitle().utf8_string(), printerName, fate));
 }
 
 void CBrowserView::PrintPreview() {
@@ -920,7 +912,7 @@ void CBrowserView::PrintPreview() {
     return;
   }
   const wxString title = JobTitle();
-  auto* preview = new NamedPrintPreview(new PdfPrintout(pdf, title), new PdfPrintout(pdf, title),
+  auto* preview = new wxPrintPreview(new PdfPrintout(pdf, title), new PdfPrintout(pdf, title),
                                      new wxPrintDialogData(PrintDataOfApp()));
   std::remove(pdf.c_str());
   if (!preview->IsOk()) {

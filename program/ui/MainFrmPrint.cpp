@@ -29,19 +29,6 @@ namespace {
 
 bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
 
-// Why name was not printed (on printer, when one is named), when the printing system is the
-// reason.
-std::string NotPrintedMessage(const std::string& name, const std::string& printer, PrintFate fate) {
-  const std::string seconds = std::to_string(kPrintingSystemAnswers.count());
-  const std::string quoted = "\"" + printer + "\"";
-  const std::string notPrinted = English() ? name + " was not printed" + (printer.empty() ? "" : " on " + quoted) + ": "
-                                           : name + " wurde nicht " + (printer.empty() ? "" : "auf " + quoted + " ") +
-                                                 "gedruckt: ";
-  if (fate == PrintFate::kNoAnswer)
-    return notPrinted + (English() ? "the printing system did not answer within " + seconds + " s."
-                                   : "Das Drucksystem hat nicht innerhalb von " + seconds + " s geantwortet.");
-  return notPrinted + (English() ? "the printing system refused the job." : "Das Drucksystem hat den Auftrag abgelehnt.");
-}
 
 }  // namespace
 

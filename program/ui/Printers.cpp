@@ -278,6 +278,19 @@ PrinterListing ListPrinters(bool withVirtual, std::chrono::milliseconds limit) {
   return listing;
 }
 
+std::string NotPrintedMessage(const std::string& name, const std::string& printer, PrintFate fate) {
+  const bool english = theApp().GuiLanguage == kLanguageEnglish;
+  const std::string seconds = std::to_string(kPrintingSystemAnswers.count());
+  const std::string quoted = "\"" + printer + "\"";
+  const std::string notPrinted = english ? name + " was not printed" + (printer.empty() ? "" : " on " + quoted) + ": "
+                                           : name + " wurde nicht " + (printer.empty() ? "" : "auf " + quoted + " ") +
+                                                 "gedruckt: ";
+  if (fate == PrintFate::kNoAnswer)
+    return notPrinted + (english ? "the printing system did not answer within " + seconds + " s."
+                                   : "Das Drucksystem hat nicht innerhalb von " + seconds + " s geantwortet.");
+  return notPrinted + (english ? "the printing system refused the job." : "Das Drucksystem hat den Auftrag abgelehnt.");
+}
+
 std::vector<std::string> EnumeratePrinters(std::string* defaultPrinter, bool withVirtual) {
   PrinterListing listing = ListPrinters(withVirtual);
   if (defaultPrinter) *defaultPrinter = listing.defaultName;
@@ -289,8 +302,9 @@ bool PrintingSystemRuns() {
   if (!cups) return false;
   // Where CUPS looks for its scheduler (its socket, or host and port); a scheduler that is
   // there takes the connection at once, also one that is stopped and answers nothing.
+  constexpr int kConnectWithinMs = 5000;
   http_t* http = cups->Connect(cups->Server(), cups->Port(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1,
-                               5000, nullptr);
+                               kConnectWithinMs, nullptr);
   if (!http) return false;
   cups->Close(http);
   return true;

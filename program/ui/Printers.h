@@ -50,6 +50,9 @@ bool PrintNamedJob(wxPrinter& printer, wxWindow* parent, wxPrintout& printout, b
 // printerName, when given, is the printer the job went to.
 PrintFate PrintFollowedJob(wxPrinter& printer, wxWindow* parent, wxPrintout& printout, bool prompt,
                            std::string* printerName = nullptr);
+// Why name was not printed (on printer, when one is named), when the printing system is the
+// reason (refused, or no answer), in the interface language.
+std::string NotPrintedMessage(const std::string& name, const std::string& printer, PrintFate fate);
 
 // The printers of the printing system as GTK lists them, waited for at most limit (the
 // toolkit's events go on meanwhile). Without withVirtual, GTK's own printers that are no

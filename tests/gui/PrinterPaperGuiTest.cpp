@@ -14,6 +14,7 @@
 #include <string>
 
 #include "GuiTesting.h"
+#include "RealInput.h"
 #include "app/PaperSetup.h"
 #include "document/MONTAKDoc.h"
 #include "ui/MainFrm.h"
@@ -44,13 +45,8 @@ void RunUnderLetterPrinter() {
                               std::string(MONTAK_PYTHON) + " '" + gui + "under_private_cups.py' Letter '" + gui +
                               "own-display.sh' '" + std::string(program.data(), static_cast<std::size_t>(length)) +
                               "' --gtest_filter='" + name + "' 2>&1";
-  std::string output;
   int status = -1;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    std::array<char, 256> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    status = pclose(pipe);
-  }
+  const std::string output = Output(command, &status);
   std::fputs(output.c_str(), stdout);
   if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no private printing system: " << output;
   EXPECT_EQ(status, 0) << name << " with the private printing system";

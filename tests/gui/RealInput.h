@@ -13,21 +13,23 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 
 #include "GuiTesting.h"
 
 extern char** environ;
 
-// What a command writes to its standard output.
-inline std::string Output(const std::string& command) {
+// What a command writes to its standard output; status, when given, takes its wait status
+// (-1 when it could not be started).
+inline std::string Output(const std::string& command, int* status = nullptr) {
   std::string text;
+  int ended = -1;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     std::array<char, 256> buffer{};
     while (fgets(buffer.data(), buffer.size(), pipe)) text += buffer.data();
-    pclose(pipe);
+    ended = pclose(pipe);
   }
+  if (status) *status = ended;
   return text;
 }
 
@@ -44,17 +46,6 @@ inline bool WindowManagerRuns() {
 // Sends input through the X server as the keyboard and mouse do.
 inline void XdoTool(const std::string& arguments) {
   ASSERT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments;
-}
-
-// Presses the keys through the X server until done() holds, three times at most, 10 s each:
-// the window manager may hand the X server's focus to the window a moment after the toolkit
-// saw it active.
-inline bool PressUntil(const std::string& keys, const std::function<bool()>& done) {
-  for (int i = 0; i < 3; ++i) {
-    XdoTool("key " + keys);
-    if (WaitFor(done, 10)) return true;
-  }
-  return false;
 }
 
 // A window manager for a suite's display: openbox, started when none runs; its process, or 0
@@ -133,13 +124,8 @@ inline bool RanInAProcessOfItsOwn() {
                               std::string(MONTAK_SOURCE_DIR) + "/tests/gui/own-display.sh' '" +
                               std::string(program.data(), static_cast<std::size_t>(length)) + "' --gtest_filter='" + name +
                               "' 2>&1";
-  std::string output;
   int status = -1;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    std::array<char, 256> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    status = pclose(pipe);
-  }
+  const std::string output = Output(command, &status);
   std::fputs(output.c_str(), stdout);
   EXPECT_EQ(status, 0) << name << " in a process of its own";
   EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << name << " did not run in a process of its own";

@@ -16,21 +16,7 @@ import tempfile
 import time
 
 import program_end
-
-
-def xdotool(*args):
-    result = subprocess.run(["xdotool", *args], capture_output=True, text=True)
-    return result.stdout.split()
-
-
-def window_type(window):
-    """The window's type; empty for a window that has gone meanwhile."""
-    result = subprocess.run(["xprop", "-id", window, "_NET_WM_WINDOW_TYPE"], capture_output=True, text=True)
-    return result.stdout.split("=")[-1].strip() if result.returncode == 0 else ""
-
-
-def visible(pattern, pid):
-    return [w for w in xdotool("search", "--onlyvisible", "--pid", str(pid), "--name", pattern)]
+from program_end import visible, window_type, xdotool
 
 
 def main():

@@ -13,3 +13,20 @@ def end(process, wait=15):
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
+
+
+def xdotool(*args):
+    """What xdotool printed, word by word."""
+    result = subprocess.run(["xdotool", *args], capture_output=True, text=True)
+    return result.stdout.split()
+
+
+def window_type(window):
+    """The window's type; empty for a window that has gone meanwhile."""
+    result = subprocess.run(["xprop", "-id", window, "_NET_WM_WINDOW_TYPE"], capture_output=True, text=True)
+    return result.stdout.split("=")[-1].strip() if result.returncode == 0 else ""
+
+
+def visible(pattern, pid):
+    """The visible windows of the process whose name matches pattern."""
+    return xdotool("search", "--onlyvisible", "--pid", str(pid), "--name", pattern)

@@ -24,23 +24,9 @@ import tempfile
 import time
 
 import program_end
+from program_end import visible, window_type, xdotool
 
 TITLE = "MONTAK® Design"
-
-
-def xdotool(*args):
-    result = subprocess.run(["xdotool", *args], capture_output=True, text=True)
-    return result.stdout.split()
-
-
-def window_type(window):
-    """The window's type; empty for a window that has gone meanwhile."""
-    result = subprocess.run(["xprop", "-id", window, "_NET_WM_WINDOW_TYPE"], capture_output=True, text=True)
-    return result.stdout.split("=")[-1].strip() if result.returncode == 0 else ""
-
-
-def visible(pattern, pid):
-    return xdotool("search", "--onlyvisible", "--pid", str(pid), "--name", pattern)
 
 
 def wait_for(what, condition, proc, limit=90):
