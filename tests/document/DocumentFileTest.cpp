@@ -637,7 +637,7 @@ TEST_F(DocumentFileTest, SaveGoesThroughTheEngineersOwnLinkAndNoOtherUsers) {
   std::filesystem::create_symlink(kept, Path("Wall.mtk"));
   {
     CMONTAKDoc doc(&host);
-    doc.Joints[kWWA]->Length = 4.5;
+    doc.GetJoint(kWWA)->Length = 4.5;
     doc.SetModifiedFlag(true);
     WarningCapture warnings;
     ASSERT_TRUE(doc.OnSaveJointSystem(Path("Wall.mtk")));
@@ -648,7 +648,7 @@ TEST_F(DocumentFileTest, SaveGoesThroughTheEngineersOwnLinkAndNoOtherUsers) {
     EXPECT_EQ(std::filesystem::status(kept).permissions(), std::filesystem::perms(0640));
     CMONTAKDoc back(&host);
     ASSERT_TRUE(back.OnOpenDocument(kept.string()));
-    EXPECT_EQ(back.Joints[kWWA]->Length, 4.5);
+    EXPECT_EQ(back.GetJoint(kWWA)->Length, 4.5);
   }
   if (shared_folder::CanPlantOthersLinks()) {
     struct Case {
@@ -666,7 +666,7 @@ TEST_F(DocumentFileTest, SaveGoesThroughTheEngineersOwnLinkAndNoOtherUsers) {
       precious.Write();
       shared_folder::PlantOthersLink(precious.path, Path(c.file));
       CMONTAKDoc doc(&host);
-      doc.Joints[kWWA]->Length = 4.5;
+      doc.GetJoint(kWWA)->Length = 4.5;
       doc.SetModifiedFlag(true);
       WarningCapture warnings;
       EXPECT_FALSE(c.write(doc, Path(c.file)));

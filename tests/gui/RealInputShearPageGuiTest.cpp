@@ -177,18 +177,18 @@ TEST_F(ShearPageRealInputGui, EveryRoadShowsTheSystemsDrawingBackFromTheShearPag
     const std::string key = system.key.text;
     const JointSystem& sheared = system.shearPage ? system : slabD;
     ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemDialogBar));  // the input pane
-    frame_->SelectJointSystem(system.index, true);
+    frame_->SelectJointSystem(system.code, true);
     ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
     const std::string before = dxf(key + "-before.dxf");
 
-    if (!system.shearPage) frame_->SelectJointSystem(sheared.index, true);
+    if (!system.shearPage) frame_->SelectJointSystem(sheared.code, true);
     ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
     ClickPageButton(SystemPage(), kShearButton);
     ASSERT_TRUE(WaitFor([this] { return frame_->IsShearPageVisible(); }, 30));
     if (system.shearPage) {
       ClickPageButton(*frame_->m_pLoadPage, kSystemButton);
     } else {
-      frame_->SelectJointSystem(system.index, true);
+      frame_->SelectJointSystem(system.code, true);
     }
     ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
     const std::string after = dxf(key + "-after.dxf");

@@ -515,15 +515,15 @@ TEST(JointDxf, TheFilePlacesEveryLabelWhereTheScreenShowsIt) {
   // diagram on the screen; the file's own load arrow pushed it past the diagram's right edge.
   struct Case {
     std::string name;
-    int system;
+    JointSystemCode system;
     SceneKind kind;
     double b2 = 0.0;  // m; 0 keeps the new joint's
     double vEd = 0.0;  // kN/m; 0 keeps it
     double my = 0.0;   // kNm/m
   };
   std::vector<Case> cases;
-  for (int system = 0; system < kSystemCount; ++system) cases.push_back({SceneName(system, SceneKind::kNew), system, SceneKind::kNew});
-  for (int system : {kWSC, kSSD, kWSE, kSSF})
+  for (const JointSystemCode system : JointSystemCodes()) cases.push_back({SceneName(system, SceneKind::kNew), system, SceneKind::kNew});
+  for (const JointSystemCode system : {kWSC, kSSD, kWSE, kSSF})
     for (SceneKind kind : {SceneKind::kShearBars, SceneKind::kShearQsr})
       cases.push_back({SceneName(system, kind), system, kind});
   cases.push_back({"system-c-qsr-b2-250-ved-90", kWSC, SceneKind::kShearQsr, 0.25, 90.0});

@@ -410,7 +410,7 @@ TEST(JointTextsTest, TheCorbelsCoverLabelsStandApart) {
   for (double scale : {10.0, 20.0, 50.0})
     for (bool german : {false, true}) {
       SCOPED_TRACE(FormatRounded(scale, 0, '.') + (german ? " de" : " en"));
-      JointScene scene(6, SceneKind::kNew);
+      JointScene scene(kCOR, SceneKind::kNew);
       scene.doc.drawingScale = scale;
       if (german) {
         scene.doc.decimalSeparator = ',';
