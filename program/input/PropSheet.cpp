@@ -301,8 +301,14 @@ void PropSheet::ShowActivePage() {
   if (!book_ || !page) return;
   const bool made = !page->window_;
   if (!BuildPage(page)) return;
+  // The keyboard focus in the sheet (on the button that changed the page, say) goes with the
+  // page it was on: the toolkit leaves a hidden window's focus to no window at all, and the
+  // frame's keys then reach nobody until a field is clicked. The page shown takes it.
+  wxWindow* focus = wxWindow::FindFocus();
+  const bool focused = focus && window_ && (focus == window_ || window_->IsDescendant(focus));
   for (size_t i = 0; i < book_->GetPageCount(); ++i)
     if (book_->GetPage(i) == page->window_) book_->ChangeSelection(i);
+  if (focused) page->window_->SetFocus();
   // A page made after the sheet was laid out: the sheet and its pane take its size.
   if (made && pane_ && window_) {
     window_->Layout();
