@@ -66,18 +66,24 @@ void ScrollSideways(wxScrolledWindow& window, const wxMouseEvent& event) {
 }
 
 // The dialog bar as high as its controls, and its scroll bar below them while the window is
-// narrower than they are.
+// narrower than they are. The bar decides itself when its scroll bar shows (GTK would show it
+// in the middle of a layout, in the height the controls have): it shows the scroll bar only
+// with the height for it, and takes the height back only once the scroll bar is gone. Hidden,
+// the bar still scrolls (the wheel, a control reached with Tab).
 void FitDialogBarHeight(wxAuiManager& manager, wxScrolledWindow& bar, const wxWindow& controls) {
   wxAuiPaneInfo& pane = manager.GetPane(&bar);
   if (!pane.IsOk()) return;
+  auto* scrolled = GTK_SCROLLED_WINDOW(bar.GetHandle());
   const wxSize content = controls.GetBestSize();
+  const bool narrow = content.x > bar.GetSize().x;
   int height = content.y;
-  if (content.x > bar.GetSize().x) {
-    GtkWidget* scrollBar = gtk_scrolled_window_get_hscrollbar(GTK_SCROLLED_WINDOW(bar.GetHandle()));
+  if (narrow) {
     int least = 0, natural = 0;
-    if (scrollBar) gtk_widget_get_preferred_height(scrollBar, &least, &natural);
+    if (GtkWidget* scrollBar = gtk_scrolled_window_get_hscrollbar(scrolled))
+      gtk_widget_get_preferred_height(scrollBar, &least, &natural);
     height += natural;
   }
+  gtk_scrolled_window_set_policy(scrolled, narrow ? GTK_POLICY_ALWAYS : GTK_POLICY_EXTERNAL, GTK_POLICY_NEVER);
   if (pane.min_size.y == height && pane.best_size.y == height) return;
   pane.MinSize(pane.min_size.x, height).BestSize(pane.best_size.x, height);
   manager.Update();
@@ -305,6 +311,7 @@ void CMainFrame::CreateClassicBars() {
     // The sideways scroll bar is a bar of its own below the controls, not GTK's indicator,
     // which floats over them and shows only while the pointer moves over the bar.
     gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(bar->GetHandle()), FALSE);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(bar->GetHandle()), GTK_POLICY_EXTERNAL, GTK_POLICY_NEVER);
     ScrollFocusedControlIntoView(*bar, *panel);
     bar->Bind(wxEVT_SIZE, [this, bar, panel](wxSizeEvent& event) {
       event.Skip();

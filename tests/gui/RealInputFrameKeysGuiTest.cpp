@@ -228,13 +228,16 @@ TEST_F(FrameKeysRealInputGui, TheDialogBarOfANarrowWindowHasAScrollBar) {
   GtkWidget* scrollBar = gtk_scrolled_window_get_hscrollbar(GTK_SCROLLED_WINDOW(window));
   ASSERT_NE(scrollBar, nullptr);
   // Shown, drawn as a bar (not a fading indicator over the controls) and below them.
-  // The bar made high enough for both (a size the manager gives once it lays out again).
-  EXPECT_TRUE(WaitFor([scrollBar, bar, controls] {
-    return gtk_widget_get_mapped(scrollBar) && bar->GetClientSize().y == controls->GetSize().y;
-  }, 30));
-  EXPECT_FALSE(gtk_scrolled_window_get_overlay_scrolling(GTK_SCROLLED_WINDOW(window)));
+  // The bar made high enough for both: a size the manager gives once it lays out again, and
+  // GTK places the scroll bar, and wx the controls, once each has heard of it.
   GtkAllocation place{};
-  gtk_widget_get_allocation(scrollBar, &place);
+  auto laidOut = [&] {
+    gtk_widget_get_allocation(scrollBar, &place);
+    return gtk_widget_get_mapped(scrollBar) && place.y >= controls->GetSize().y &&
+           bar->GetClientSize().y == controls->GetSize().y;
+  };
+  EXPECT_TRUE(WaitFor(laidOut, 30));
+  EXPECT_FALSE(gtk_scrolled_window_get_overlay_scrolling(GTK_SCROLLED_WINDOW(window)));
   EXPECT_GE(place.height, 8);
   EXPECT_GE(place.y, controls->GetSize().y);
   EXPECT_EQ(bar->GetClientSize().y, controls->GetSize().y);
@@ -247,13 +250,23 @@ TEST_F(FrameKeysRealInputGui, TheDialogBarOfANarrowWindowHasAScrollBar) {
     const wxRect inBar(bar->ScreenToClient(last->GetScreenPosition()), last->GetSize());
     return wxRect(bar->GetClientSize()).Contains(inBar);
   };
-  ASSERT_FALSE(shown());
-  const wxPoint end = OnScreen(scrollBar, place.width - 4, place.height / 2);
+  // At the start of the bar, the box is out of sight.
+  bar->Scroll(0, 0);
+  ASSERT_TRUE(WaitFor([&] { return !shown(); }, 10));
+  // The bar's right end where it is on the screen now (the window manager may still move the
+  // window that was made smaller).
   for (int i = 0; i < 20 && !shown(); ++i) {
-    ClickAt(end, 1);
+    gtk_widget_get_allocation(scrollBar, &place);
+    ClickAt(OnScreen(scrollBar, place.width - 4, place.height / 2), 1);
     WaitFor(shown, 2);
   }
-  EXPECT_TRUE(shown());
+  GtkAdjustment* sideways = gtk_range_get_adjustment(GTK_RANGE(scrollBar));
+  EXPECT_TRUE(shown()) << "scrolled to " << gtk_adjustment_get_value(sideways) << " of "
+                       << gtk_adjustment_get_upper(sideways) << " (page " << gtk_adjustment_get_page_size(sideways)
+                       << "), scroll bar " << place.width << "x" << place.height << " at "
+                       << OnScreen(scrollBar, 0, 0).x << "," << OnScreen(scrollBar, 0, 0).y << ", mapped "
+                       << gtk_widget_get_mapped(scrollBar) << ", frame at " << frame_->GetScreenPosition().x << ","
+                       << frame_->GetScreenPosition().y;
 
   // The keyboard: back at the start, Tab from the first button reaches the box and shows it.
   bar->Scroll(0, 0);
