@@ -26,7 +26,9 @@ inline bool CanPlantOthersLinks() { return ::geteuid() == 0; }
 inline void Make(const std::filesystem::path& folder) {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
-  if (CanPlantOthersLinks()) ASSERT_EQ(::chown(folder.c_str(), ::geteuid(), kOfficeGroup), 0);
+  if (CanPlantOthersLinks()) {
+    ASSERT_EQ(::chown(folder.c_str(), ::geteuid(), kOfficeGroup), 0);
+  }
   ASSERT_EQ(::chmod(folder.c_str(), 02775), 0);
 }
 

@@ -426,9 +426,10 @@ TEST(JointTextsTest, TheCorbelsCoverLabelsStandApart) {
       ASSERT_TRUE(left && right);
       // Side by side on one line (the text layout may put one of them on a line of its own).
       const double s = scale / 100.0;
-      if (std::min(left->y1, right->y1) > std::max(left->y0, right->y0))
+      if (std::min(left->y1, right->y1) > std::max(left->y0, right->y0)) {
         EXPECT_GE(std::max(right->x0 - left->x1, left->x0 - right->x1), 0.25 * s - 1e-9)
             << Mm(right->x0 - left->x1) << " mm apart";
+      }
     }
 }
 
