@@ -546,3 +546,110 @@ TEST(PaneLayoutGui, TheWidthGivenWithTheSashStays) {
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
 }
+
+namespace {
+
+// The desktop's interface font for a test, as GNOME's settings give it (GtkSettings'
+// gtk-font-name); the font before is given back at the end.
+class DesktopFont {
+public:
+  explicit DesktopFont(const char* font) {
+    g_object_get(gtk_settings_get_default(), "gtk-font-name", &before_, nullptr);
+    g_object_set(gtk_settings_get_default(), "gtk-font-name", font, nullptr);
+  }
+  ~DesktopFont() {
+    g_object_set(gtk_settings_get_default(), "gtk-font-name", before_, nullptr);
+    g_free(before_);
+  }
+
+private:
+  gchar* before_ = nullptr;
+};
+
+// The pane's sideways scroll bar, when it shows one that stays (not GTK's indicator, which
+// shows only while the pointer moves over the pane); null otherwise.
+GtkWidget* SidewaysScrollBar(CPropSheetPane& pane) {
+  auto* window = GTK_SCROLLED_WINDOW(pane.GetHandle());
+  GtkWidget* bar = gtk_scrolled_window_get_hscrollbar(window);
+  return bar && gtk_widget_get_mapped(bar) && !gtk_scrolled_window_get_overlay_scrolling(window) ? bar : nullptr;
+}
+
+// Each control shown on the page lies within the page (which cuts what reaches past it) and
+// within what the pane shows, or what its scroll bar reaches; each label is as wide as its
+// text.
+void ExpectEveryControlReachable(CPropSheetPane& pane, wxWindow& page) {
+  const int shown = pane.GetClientSize().x;
+  const int reach = SidewaysScrollBar(pane) ? std::max(shown, pane.GetVirtualSize().x) : shown;
+  std::function<void(wxWindow&)> visit = [&](wxWindow& parent) {
+    for (wxWindow* child : parent.GetChildren()) {
+      if (!child->IsShown()) continue;
+      const wxRect onPage(page.ScreenToClient(child->GetScreenPosition()), child->GetSize());
+      const wxPoint inPane = pane.CalcUnscrolledPosition(pane.ScreenToClient(child->GetScreenPosition()));
+      SCOPED_TRACE(testing::Message() << "control " << child->GetId() << " \"" << child->GetLabel().utf8_string()
+                                      << "\" at " << onPage.x << ", " << onPage.y << ", " << onPage.width << " wide");
+      EXPECT_LE(onPage.GetRight(), page.GetClientSize().x);
+      EXPECT_LE(inPane.x + child->GetSize().x, reach);
+      if (auto* label = dynamic_cast<wxStaticText*>(child); label && !label->GetLabel().empty()) {
+        EXPECT_GE(label->GetSize().x, label->GetTextExtent(label->GetLabelText()).x);
+      }
+      visit(*child);
+    }
+  };
+  visit(page);
+}
+
+}  // namespace
+
+// On a desktop with a larger interface font (a tester's German page was wider than its pane:
+// "kNm/m" cut, the boxes' arrows clipped, no scroll bar) every page of the input sheet, for
+// every joint system, shows its controls whole in the pane's default width, or the pane has a
+// scroll bar that reaches them (on a small screen), in English, German and Croatian.
+TEST(PaneLayoutGui, WithALargerFontEveryInputPageShowsItsControls) {
+  DesktopFont font("DejaVu Sans 14");
+  for (const wxSize screen : {wxSize(1280, 1000), wxSize(800, 600)})
+    for (const int language : {kLanguageEnglish, kLanguageGerman, kLanguageCroatian}) {
+      SCOPED_TRACE(testing::Message() << "language " << language << ", window " << screen.x << "×" << screen.y);
+      ResetApp();
+      UseLanguage(language);
+      ASSERT_TRUE(LoadProgramData());
+      theApp().DecimalSeparator = language == kLanguageEnglish ? '.' : ',';
+      theApp().Settings.RibbonMode = true;
+      wxWeakRef<CMainFrame> frame = new CMainFrame();
+      frame->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
+      frame->SetSize(screen);
+      frame->Show();
+      Settle();
+      ASSERT_TRUE(frame->NewDocument());
+      frame->ShowRibbonCategory(kCategoryInput);
+      Settle();
+      PropSheet& sheet = frame->m_inputSheet;
+      for (int system = 0; system < 7; ++system) {
+        SCOPED_TRACE(testing::Message() << "system " << system);
+        frame->SelectJointSystem(system, false);
+        for (int index = 0; index < sheet.GetPageCount(); ++index) {
+          SCOPED_TRACE(testing::Message() << "page " << index);
+          ASSERT_TRUE(sheet.SetActivePage(index));
+          Settle();
+          CPropPage* page = sheet.GetActivePage();
+          ASSERT_NE(page, nullptr);
+          ASSERT_NE(page->GetWindow(), nullptr);
+          CPropSheetPane* pane = sheet.GetPane();
+          ASSERT_NE(pane, nullptr);
+          // The sheet laid out at the pane's last width.
+          wxWindow* window = sheet.GetWindow();
+          EXPECT_TRUE(WaitFor([pane, window] {
+            return window->GetSize().x == std::max(pane->GetClientSize().x, window->GetBestSize().x);
+          }, 20));
+          if (language == kLanguageGerman)
+            SaveWindowPicture(*frame, "panes_large_font_de_" + std::to_string(screen.x) + "_" + std::to_string(system) +
+                                          "_" + std::to_string(index) + ".png");
+          ExpectEveryControlReachable(*pane, *page->GetWindow());
+        }
+        ASSERT_TRUE(sheet.SetActivePage(0));
+      }
+      frame->GetDocument()->SetModifiedFlag(false);
+      frame->Destroy();
+      Settle();
+    }
+  ResetApp();
+}
