@@ -287,7 +287,9 @@ public:
           item.who.likeLabelWhenMoved = true;
         }
       }
-      const Pt offset = placement_.Place(*box, axes, step, item.dim != nullptr && !item.kept, item.who, reach);
+      const double clearance = item.dim ? 0.0 : TextPlacement::kClearance * step;
+      const Pt offset =
+          placement_.Place(*box, axes, step, item.dim != nullptr && !item.kept, item.who, reach, clearance);
       if (offset.x != 0.0 || offset.y != 0.0) item.Move(offset);
       Extend(box->Moved(offset));
     }
