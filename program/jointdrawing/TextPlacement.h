@@ -51,6 +51,9 @@ struct TextOwner {
   // Once moved from its anchor it keeps off what keeps the member's labels off (a dimension's
   // number that fits over its line: moved, it does not cross the member's outline).
   bool likeLabelWhenMoved = false;
+  // A text of no member that keeps off the lines of every member as their own labels do (the
+  // element's check message, which stands over both members).
+  bool everyMember = false;
 };
 
 class TextPlacement {
@@ -90,7 +93,8 @@ private:
     int owner, member;
     bool labelsOnly;
     bool KeepsOff(const TextOwner& who) const {
-      return (owner == 0 || owner != who.owner) && (member == 0 || member == who.member) && (!labelsOnly || who.label);
+      return (owner == 0 || owner != who.owner) && (member == 0 || member == who.member || who.everyMember) &&
+             (!labelsOnly || who.label);
     }
   };
   std::vector<Line> lines_;
