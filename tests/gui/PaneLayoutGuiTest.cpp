@@ -23,6 +23,7 @@
 #include "document/MONTAKDoc.h"
 #include "input/DockScrollPane.h"
 #include "input/TextPage.h"
+#include "model/JointSystems.h"
 #include "ui/DlgEx.h"
 #include "ui/MessageDlg.h"
 #include "ui/PreviewFrame.h"
@@ -623,9 +624,9 @@ TEST(PaneLayoutGui, WithALargerFontEveryInputPageShowsItsControls) {
       frame->ShowRibbonCategory(kCategoryInput);
       Settle();
       PropSheet& sheet = frame->m_inputSheet;
-      for (int system = 0; system < 7; ++system) {
-        SCOPED_TRACE(testing::Message() << "system " << system);
-        frame->SelectJointSystem(system, false);
+      for (const JointSystem& system : kJointSystems) {
+        SCOPED_TRACE(system.key.text);
+        frame->SelectJointSystem(system.index, false);
         for (int index = 0; index < sheet.GetPageCount(); ++index) {
           SCOPED_TRACE(testing::Message() << "page " << index);
           ASSERT_TRUE(sheet.SetActivePage(index));
@@ -641,8 +642,8 @@ TEST(PaneLayoutGui, WithALargerFontEveryInputPageShowsItsControls) {
             return window->GetSize().x == std::max(pane->GetClientSize().x, window->GetBestSize().x);
           }, 20));
           if (language == kLanguageGerman)
-            SaveWindowPicture(*frame, "panes_large_font_de_" + std::to_string(screen.x) + "_" + std::to_string(system) +
-                                          "_" + std::to_string(index) + ".png");
+            SaveWindowPicture(*frame, "panes_large_font_de_" + std::to_string(screen.x) + "_" +
+                                          std::to_string(system.index) + "_" + std::to_string(index) + ".png");
           ExpectEveryControlReachable(*pane, *page->GetWindow());
         }
         ASSERT_TRUE(sheet.SetActivePage(0));
