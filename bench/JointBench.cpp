@@ -42,8 +42,8 @@ void LoadShippedData() {
 // One design run as the input page makes it: the element choice, then the design.
 void BM_SelectAndDesign(benchmark::State& state) {
   LoadShippedData();
-  const int system = static_cast<int>(state.range(0));
-  const auto joint = MakeJointOfSystem(JointSystemAt(system)->code);
+  const JointSystemCode system = JointSystemCodes()[static_cast<std::size_t>(state.range(0))];
+  const auto joint = MakeJointOfSystem(system);
   joint->SetProject(&project);
   joint->vz = 50.0;
   joint->Length = 4.9;
@@ -60,8 +60,8 @@ BENCHMARK(BM_SelectAndDesign)->DenseRange(0, kSystemCount - 1)->Unit(benchmark::
 // The checks that the input page's result list asks for its element.
 void BM_Resistances(benchmark::State& state) {
   LoadShippedData();
-  const int system = static_cast<int>(state.range(0));
-  const auto joint = MakeJointOfSystem(JointSystemAt(system)->code);
+  const JointSystemCode system = JointSystemCodes()[static_cast<std::size_t>(state.range(0))];
+  const auto joint = MakeJointOfSystem(system);
   joint->SetProject(&project);
   joint->vz = 50.0;
   for (auto _ : state) {
@@ -78,9 +78,9 @@ BENCHMARK(BM_Resistances)->DenseRange(0, kSystemCount - 1)->Unit(benchmark::kMic
 // one kind (the first that fits, or every candidate with show all), each judged on the joint.
 void BM_ResultList(benchmark::State& state) {
   LoadShippedData();
-  const int system = static_cast<int>(state.range(0));
+  const JointSystemCode system = JointSystemCodes()[static_cast<std::size_t>(state.range(0))];
   const bool showAll = state.range(1) != 0;
-  const auto joint = MakeJointOfSystem(JointSystemAt(system)->code);
+  const auto joint = MakeJointOfSystem(system);
   joint->SetProject(&project);
   joint->vz = 50.0;
   const ElementChoiceInput input = GetElementChoiceInput(system, *joint, 0, 1, 1, showAll, true);

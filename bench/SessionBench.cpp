@@ -41,7 +41,7 @@ bool RunSession(const std::filesystem::path& folder) {
     view.OnZoomAll();
     view.OnDraw(screen.Device());
   };
-  for (int system = 0; system < kSystemCount; ++system) {
+  for (const JointSystemCode system : JointSystemCodes()) {
     document->SetSelJoint(system);
     document->DesignChanged();
     paint();

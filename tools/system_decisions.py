@@ -5,20 +5,25 @@ A joint system is said once: its row in program/model/JointSystems.h (its traits
 family, pictures) and its own classes (model/Joint<KEY>, the drawing classes in
 jointdrawing/DrawCJoint); each layer's table of systems (the drawing builders, the report's
 check writers, the system commands) names every system in a row. Any other code asks the
-row or the joint.
+row or the joint: the rest of those tables' files is checked as any other file, and a
+system's own files may name only their own system.
 
 The system's code is a type of its own (JointSystemCode): a comparison with a number, a case
 label, arithmetic or an index by a code does not compile. This check keeps what the type
 cannot say. In the C++ of program/ (comments and string literals left out) it lists:
-  - a name of a system code or index (the enumerators of JointSystemCode in
-    model/ElementJoint.h and of SystemIndex in model/JointSystems.h);
+  - a name of a system code (the enumerators of JointSystemCode in model/ElementJoint.h and
+    the short names kWWA … of model/JointSystems.h);
+  - a joint or drawing of the document's lists taken by its position (`Joints[6]`,
+    `Drawings[i]`): the document gives the joint of a system (GetJoint);
 and in program/, tests/ and bench/:
   - a comparison of a system code, an index or a name holding one with a number
     (`joint->GetType() != 7`, `SelJoint > 1`, `code == 7` after `auto code = j.GetType()`),
     arithmetic on a code (`GetType() - 1`), a switch on one, and a table indexed by one
     (`kNames[j.GetType()]`, `kJointSystems[6]`, `JointSystemAt(6)`);
-  - a code turned into its number or back (static_cast, FileNumberOf, SystemCodeOfFileNumber)
-    outside the registry and the document file's reader and writers;
+  - a code turned into its number or back (static_cast, a functional or C cast such as
+    `int(j.GetType())`, `JointSystemCode{7}`, `JointSystemCode(7)`, a cast of a name holding a
+    code, FileNumberOf, FileSelectionOf and their inverses) outside the registry and the
+    document file's reader and writers;
   - a system's short name compared with a text (`row.key == "COR"`);
   - a cast to a system's class (dynamic_cast<CJointCOR*>, static_cast<CJointWWB&>, typeid)
     outside that system's own files;
@@ -34,16 +39,20 @@ import pathlib, re, sys
 
 from bare_ids import strip  # comments and literals blanked, lines kept
 
-# The registry and the layers' tables of systems: they name the systems.
+# The registry: it names the systems.
 TABLES = (
     'program/model/ElementJoint.h',
     'program/model/JointSystems.h',
     'program/model/JointSystems.cpp',
-    'program/jointdrawing/DrawCJoint.h',
+)
+# The layers' tables of systems: in these files a row of a table keyed by system code names
+# its system; every other line is checked.
+LAYER_TABLES = (
     'program/jointdrawing/DrawCJoint.cpp',
     'program/report/CheckWriters.h',
     'program/ui/SystemCommands.h',
 )
+TABLE_ROW = re.compile(r'^\s*\{\s*JointSystemCode::k\w+\s*,')
 REGISTRY = ('program/model/ElementJoint.h', 'program/model/JointSystems.h', 'program/model/JointSystems.cpp',
             'tests/model/JointSystemsTest.cpp')
 # The document file's reader and writers (and their tests) turn a code into its number and back.
@@ -55,27 +64,41 @@ SCANNED = ('program', 'tests', 'bench', 'fuzz')
 
 # What holds a system code or index.
 GET_TYPE = r'(?:\b[\w.]+\s*(?:->|\.)\s*|\bGetSelJoint\(\)\s*->\s*|\bthis\s*->\s*|(?<![\w.>]))GetType\(\)'
-INDEX = r'(?:\b(?:SelJoint|selJoint|systemIndex|jointIndex)\b(?!\s*[.(\[])|\b(?:GetSelJointIndex|JointIndex)\(\))'
+INDEX = r'(?:\b(?:SelJoint|selJoint|systemIndex|jointIndex)\b(?!\s*[.(\[])|\b(?:GetSelJointIndex|JointIndex|GetSelSystem)\(\))'
 OPERATOR = r'(?:==|!=|<=|>=|<(?![<=])|>(?![>=]))'
-NUMBER = r'-?\d+\b(?!\.)'
+NUMBER = r'(?:-?\d+\b(?!\.)|kSystemCount\b)'
 # Whether there is a system at all (an index of −1 is none): no decision between systems.
 IS_NONE = re.compile(r'.*(?:<|>=)\s*0|0\s*(?:>|<=).*|.*[=!]=\s*-1|-1\s*[=!]=.*', re.S)
 # The element's type code is a number of the catalog, not a system.
 NOT_A_SYSTEM = re.compile(r'(?:Element|element|el|m|Montak|box)\s*(?:->|\.)\s*GetType\(\)')
-CLASSES = ('WWA', 'WWB', 'WSC', 'SSD', 'WSE', 'SSF', 'COR')
-CAST = re.compile(r'\b(?:dynamic_cast|static_cast|reinterpret_cast)\s*<\s*(?:const\s+)?CJoint(' + '|'.join(CLASSES)
-                  + r')\s*[*&]|\btypeid\s*\(\s*(?:const\s+)?CJoint(' + '|'.join(CLASSES) + r')\s*\)')
-FILE_NUMBER = re.compile(r'\b(?:FileNumberOf|SystemCodeOfFileNumber)\s*\(|static_cast\s*<\s*JointSystemCode\s*>'
-                         r'|\b(?:static_cast\s*<\s*(?:int|long|unsigned|std::size_t|size_t)\s*>|std::to_underlying)'
-                         r'\s*\(\s*[^;]*?(?:GetType\(\)|\.code\b|->code\b)')
-TABLE_INDEX = re.compile(r'\[[^\]\[]*GetType\(\)[^\]\[]*\]|\b(?:kJointSystems|joint_system_rows::kRows)\s*\['
-                         r'|\bJointSystemAt\s*\(\s*-?\d')
+
+
+def cast_to_class(classes):
+    return re.compile(r'\b(?:dynamic_cast|static_cast|reinterpret_cast)\s*<\s*(?:const\s+)?CJoint(' + '|'.join(classes)
+                      + r')\s*[*&]|\btypeid\s*\(\s*(?:const\s+)?CJoint(' + '|'.join(classes) + r')\s*\)')
+NUMBER_TYPE = r'(?:int|long|long\s+long|unsigned|short|char|bool|std::size_t|size_t|std::u?int\d+_t|u?int\d+_t|double|float)'
+FILE_NUMBER = re.compile(r'\b(?:FileNumberOf|SystemCodeOfFileNumber|FileSelectionOf|SystemCodeOfFileSelection)\s*\('
+                         r'|\b(?:static_cast|reinterpret_cast|bit_cast)\s*<\s*JointSystemCode\s*>'
+                         r'|\bJointSystemCode\s*[({]\s*[^)}\s]|\(\s*JointSystemCode\s*\)'
+                         r'|\b(?:(?:static_cast|bit_cast)\s*<\s*' + NUMBER_TYPE + r'\s*>|std::to_underlying|' + NUMBER_TYPE
+                         + r')\s*[({]\s*[^;]*?(?:GetType\(\)|GetSelSystem\(\)|\.code\b|->code\b|\bSelJoint\b)'
+                         r'|\(\s*' + NUMBER_TYPE + r'\s*\)\s*[^;]*?(?:GetType\(\)|GetSelSystem\(\)|\.code\b|->code\b|\bSelJoint\b)')
+# A cast of a name that holds a code (a local `JointSystemCode system = j.GetType()`).
+HELD_CAST = r'\b(?:(?:static_cast|bit_cast)\s*<\s*' + NUMBER_TYPE + r'\s*>|std::to_underlying|' + NUMBER_TYPE \
+            + r')\s*[({]\s*(?:{0})\s*[)}]|\(\s*' + NUMBER_TYPE + r'\s*\)\s*(?:{0})\b'
+# A joint of the document's list by its position, a drawing by a written position.
+BY_POSITION = re.compile(r'\bJoints\s*(?:\[|\.GetAt\s*\()|\bDrawings\s*(?:\[|\.GetAt\s*\()\s*\d')
+TABLE_INDEX = re.compile(r'\[[^\]\[]*(?:GetType\(\)|GetSelSystem\(\)|\bSelJoint\b)[^\]\[]*\]|\b(?:kJointSystems|joint_system_rows::kRows)\s*\['
+                         r'|\bkJointSystems\s*\.\s*(?:begin|end)\s*\(\s*\)\s*(?:[-+\[]|\)\s*[-+])'
+                         r'|\b(?:std::)?(?:next|prev|advance)\s*\(\s*(?:\w+::)?kJointSystems\b')
 # A system selected by its index written as a number (the tests and benchmarks; the program
 # selects through the document's and the pages' own values).
 SELECT_BY_NUMBER = re.compile(r'\b(?:SetSelJoint|GetJoint|Select)\s*\(\s*\d+\s*\)|\b(?:Joints|joints)\s*\[\s*\d+\s*\]'
                               r'|\b(?:selJoint|SelJoint)\s*=\s*\d+\s*;')
 # In the tests and benchmarks a name `system` (or a case's `c.system`) holds a system's index.
 TEST_SYSTEM = r'(?<![\w>])(?:\w+\.)?system\b(?!\s*(?:->|[.(\[]))'
+# The program's own calls that take a system, given a number.
+SELECTS_BY_NUMBER = re.compile(r'\b(?:SetSelJoint|GetJoint|SelectJointSystem)\s*\(\s*\d')
 SYSTEMS_BY_NUMBER = re.compile(r'\bfor\s*\([^;:)]*\bsystem\s*:\s*\{\s*\d')
 SWITCH = re.compile(r'\bswitch\s*\(([^)]*(?:\)[^)]*)?)\)')
 LOOP = re.compile(r'\bfor\s*\(\s*(?:int|unsigned|std::size_t|size_t)\s+(\w+)\s*=\s*-?\d+\s*;\s*\1\s*(<|<=)\s*(\d+)\s*;')
@@ -98,12 +121,23 @@ def keys(path):
     return re.findall(r'\{"([A-Z]{3})"\}', text)
 
 
+def systems(root):
+    """The registry's systems: for each short name ("WWA"), the names of its code (the
+    enumerator of its row and its short name kWWA)."""
+    text = strip((root / 'program/model/JointSystems.h').read_text(encoding='utf-8'), keep_literals=True)
+    rows = re.findall(r'\{\s*(?:JointSystemCode::)?(k\w+)\s*,\s*\{"([A-Z]{3})"\}', text)
+    if not rows:
+        sys.exit('program/model/JointSystems.h: no system rows found')
+    short = dict((code, name) for name, code in re.findall(r'\b(k[A-Z]{3})\s*=\s*JointSystemCode::(k\w+)', text))
+    return {key: {code} | ({short[code]} if code in short else set()) for code, key in rows}
+
+
 def held_names(lines):
     """For each line, the names declared up to 40 lines before it to hold a system code or
     index (a local JointSystemCode, or a name given GetType() or SelJoint)."""
     declared = []
     for no, line in enumerate(lines):
-        for m in re.finditer(r'\b(?:JointSystemCode|auto|int)\s+(\w+)\s*=\s*([^;]*)', line):
+        for m in re.finditer(r'\b(?:JointSystemCode|auto|int)\s+(\w+)\s*(?:=\s*|\{)([^;]*)', line):
             value = m.group(2)
             if m.group(0).startswith('JointSystemCode') or (re.search(GET_TYPE, value) and not NOT_A_SYSTEM.search(value)) \
                     or re.search(INDEX, value):
@@ -117,14 +151,16 @@ def comparisons(value):
 
 
 def findings(root):
-    names = (enumerators(root / 'program/model/ElementJoint.h', 'JointSystemCode')
-             + enumerators(root / 'program/model/JointSystems.h', 'SystemIndex'))
+    by_key = systems(root)
+    names = sorted(set(enumerators(root / 'program/model/ElementJoint.h', 'JointSystemCode'))
+                   | set().union(*by_key.values()))
+    cast = cast_to_class(sorted(by_key))
     # A name of the command namespace (cmd::kSystemCorbel) is a command, not a system.
     # (cmd::kSystemCorbel is a command, JointFamily::kCorbel a family.)
     name = re.compile(r'(?<![\w:])(\w+::)?(' + '|'.join(names) + r')\b')
     loop_to_name = re.compile(r'\bfor\s*\(\s*(?:int|unsigned|std::size_t|size_t)\s+(\w+)\s*=[^;]*;\s*\1\s*(?:<|<=)\s*'
                               r'(?:\w+::)?(?:' + '|'.join(names) + r')\b')
-    key = re.compile(r'"(?:' + '|'.join(keys(root / 'program/model/JointSystems.h')) + r')"')
+    key = re.compile(r'"(?:' + '|'.join(sorted(by_key)) + r')"')
     key_compare = re.compile(r'(?:==|!=)\s*' + key.pattern + r'|' + key.pattern + r'\s*(?:==|!=)'
                              r'|\b(?:strcmp|compare)\s*\([^;]*' + key.pattern)
     for folder in SCANNED:
@@ -139,8 +175,11 @@ def findings(root):
             lines = text.splitlines()
             literal_lines = strip(raw, keep_literals=True).splitlines()
             held_by_line = held_names(lines)
-            in_tables = relative in TABLES or own
+            registry = relative in TABLES
+            # A system's own files name their own system only.
+            own_names = by_key.get(own.group(1) or own.group(2), set()) if own else set()
             for no, line in enumerate(lines, 1):
+                table_row = relative in LAYER_TABLES and TABLE_ROW.match(line)
                 held = held_by_line[no - 1]
                 value = '(?:' + GET_TYPE + '|' + INDEX + ('|\\b(?:' + '|'.join(sorted(held)) + r')\b(?!\s*[.(\[])'
                                                           if held else '') + ')'
@@ -149,9 +188,9 @@ def findings(root):
                     else comparisons('(?:' + value + '|' + TEST_SYSTEM + ')')
                 where = f'{relative}:{no}'
                 shown = line.strip()[:110]
-                if program and not in_tables and relative != 'program/ui/CommandIds.h':
+                if program and not registry and not table_row and relative != 'program/ui/CommandIds.h':
                     for m in name.finditer(line):
-                        if m.group(1) in (None, 'JointSystemCode::'):
+                        if m.group(1) in (None, 'JointSystemCode::') and m.group(2) not in own_names:
                             yield f'{where}: names the system {m.group(2)}: {shown}'
                 if relative in REGISTRY:
                     continue
@@ -165,15 +204,19 @@ def findings(root):
                 for m in SWITCH.finditer(checked):
                     if re.search(value, m.group(1)):
                         yield f'{where}: switches on a system: {m.group(0)}'
-                if not in_tables and TABLE_INDEX.search(checked):
+                if not registry and TABLE_INDEX.search(checked):
                     yield f'{where}: indexes a table by a system: {shown}'
-                if not program and (SELECT_BY_NUMBER.search(checked) or SYSTEMS_BY_NUMBER.search(checked)):
+                if (not program or SELECTS_BY_NUMBER.search(checked)) and (
+                        SELECT_BY_NUMBER.search(checked) or SYSTEMS_BY_NUMBER.search(checked)):
                     yield f'{where}: selects a system by its number: {shown}'
-                if relative not in FILE_CODE and FILE_NUMBER.search(checked):
+                if relative not in FILE_CODE and (FILE_NUMBER.search(checked) or (
+                        held and re.search(HELD_CAST.replace('{0}', '|'.join(sorted(held))), checked))):
                     yield f'{where}: turns a system code into a number or back: {shown}'
+                if relative not in FILE_CODE and BY_POSITION.search(checked):
+                    yield f'{where}: takes a joint or drawing by its position: {shown}'
                 if no <= len(literal_lines) and key_compare.search(literal_lines[no - 1]):
                     yield f'{where}: compares a system\'s short name: {literal_lines[no - 1].strip()[:110]}'
-                for m in CAST.finditer(line):
+                for m in cast.finditer(line):
                     system = m.group(1) or m.group(2)
                     if own and system in own.groups():
                         continue

@@ -3,9 +3,10 @@
 
 Each planted rewrite decides by joint system the way the registry's type and rows forbid
 (a code compared with a number through any receiver or name, a switch, arithmetic, a table
-indexed by a code, a short name compared with a text, a code turned into its number) and
-each cast to a system's class outside its files: the check must report every one, and
-nothing in the lines written the allowed way. Given a C++ compiler (argument 2), each
+indexed by a code, a system taken by its position, a short name compared with a text, a
+code turned into its number or made from one) and each cast to a system's class outside its
+files: the check must report every one, also in the files of the layers' tables beside their
+rows and in a system's own files, and nothing in the lines written the allowed way. Given a C++ compiler (argument 2), each
 rewrite is also compiled in a scratch file outside the registry: all but the few that only
 the check can see must fail to compile, and the same file without the rewrite compiles.
 Usage: tools/test_system_decisions.py REPOSITORY [C++ COMPILER]
@@ -37,11 +38,44 @@ REWRITES = [
     ('7 == GetType()', 'if (7 == joint.GetType()) return 1;', True),
     ('GetType() != 7', 'if (joint.GetType() != 7) return 1;', True),
     ('GetType() >= 5', 'if (joint.GetType() >= 5) return 1;', True),
+    # A system by its position: the document and the registry hold no number for it.
+    ('the selected system compared with a number', 'if (doc.GetSelSystem() == 6) return 1;', True),
+    ('the selected system as the last position', 'if (doc.GetSelSystem() == kSystemCount - 1) return 1;', True),
+    ('GetJoint(6)', 'if (doc.GetJoint(6)) return 1;', True),
+    ('a table indexed by the selected system', 'static const bool kShowsB1[] = {true, true, true, false, false, false, true}; '
+     'return kShowsB1[doc.GetSelSystem()] ? 1 : 0;', True),
+    ('the n-th row', 'if (std::next(kJointSystems.begin(), 6)->IsCorbel()) return 1;', False),
+    # The code's number, or a code made from a number: the type lets them through.
     ('the number of the code', 'if (static_cast<int>(joint.GetType()) == 7) return 1;', False),
-    # What the type of the index cannot say either.
-    ('GetSelJointIndex() == 6', 'if (doc.GetSelJointIndex() == 6) return 1;', False),
-    ('JointSystemAt(6)', 'if (JointSystemAt(6)->IsCorbel()) return 1;', False),
+    ('int(GetType())', 'if (int(joint.GetType()) == 7) return 1;', False),
+    ('(int)GetType()', 'if ((int)joint.GetType() == 7) return 1;', False),
+    ('the number of a local code', 'const JointSystemCode system = joint.GetType(); if (static_cast<int>(system) == 7) return 1;',
+     False),
+    ('JointSystemCode{7}', 'if (joint.GetType() == JointSystemCode{7}) return 1;', False),
+    ('JointSystemCode(7)', 'if (joint.GetType() == JointSystemCode(7)) return 1;', False),
+    ('static_cast<JointSystemCode>(7)', 'if (joint.GetType() == static_cast<JointSystemCode>(7)) return 1;', False),
+    ('the number of the selected system', 'if (static_cast<int>(doc.GetSelSystem()) == 6) return 1;', False),
+    ('the file position of a code', 'if (FileSelectionOf(joint.GetType()) == 6) return 1;', False),
     ('the short name as a text', 'if (std::string(row.key.text) == "COR") return 1;', False),
+]
+
+# The position numbers of a system that no longer exist: only the compiler needs to see them.
+COMPILE_ONLY = [
+    ('GetSelJointIndex() == 6', 'if (doc.GetSelJointIndex() == 6) return 1;', True),
+    ('JointSystemAt(6)', 'if (JointSystemAt(6)->IsCorbel()) return 1;', True),
+    ('row->index == 6', 'if ((&row)->index == 6) return 1;', True),
+    ('a switch on row.index', 'switch (row.index) { case 6: return 1; default: break; }', True),
+    ('a SystemIndex name', 'if (SystemIndex::kCOR == 6) return 1;', True),
+    ('a drawing\'s JointIndex()', 'if (static_cast<const DrawCJoint*>(pDrawing)->JointIndex() == 6) return 1;', True),
+]
+
+# The document's joints and joint drawings taken by their position (the lists are in row
+# order): the check alone sees them.
+BY_POSITION = [
+    'CJoint* corbel = doc.Joints[6];',
+    'CJoint* corbel = doc->Joints[i];',
+    'CJoint* corbel = doc.Joints.GetAt(6);',
+    'auto* drawing = dynamic_cast<DrawCJoint*>(doc.Drawings[6]);',
 ]
 
 # The casts of the former code, each at its place.
@@ -63,7 +97,7 @@ CASTS = [
     ('program/input/SystemPage.cpp', 'if (auto* corbel = dynamic_cast<CJointCOR*>(&j)) corbel->cvu = v * 0.001;'),
     ('program/jointdrawing/DrawRightSection.cpp', 'if (const auto* corbel = dynamic_cast<const CJointCOR*>(&joint)) {'),
     ('program/jointdrawing/DrawRightSection.cpp', 'const auto* corbel = dynamic_cast<const CJointCOR*>(Joint);'),
-    ('tests/document/DocumentFileTest.cpp', 'auto& corbel = static_cast<CJointCOR&>(*doc.Joints[kCOR]);'),
+    ('tests/document/DocumentFileTest.cpp', 'auto& corbel = static_cast<CJointCOR&>(*doc.GetJoint(kCOR));'),
     ('tests/report/ReportWriterTest.cpp', 'if (typeid(*joint) == typeid(CJointCOR)) return;'),
 ]
 
@@ -72,37 +106,58 @@ ALLOWED = [
     'if (joint.GetType() == system.code) return 1;',
     'if (const CJointCOR* corbel = joint.GetCorbel()) return corbel->lc > 0.0;',
     'if (HasSystemTrait(joint.GetType(), kElementA2)) return 1;',
-    'for (const JointSystem& system : kJointSystems) n += system.index;',
-    'for (int i = 0; i < kSystemCount; ++i) doc.SetSelJoint(i);',
+    'for (const JointSystem& system : kJointSystems) n += system.nameText;',
+    'for (const JointSystem& system : kJointSystems) doc.SetSelJoint(system.code);',
+    'if (CJoint* joint = doc.GetJoint(system.code)) n += joint->Length > 0.0;',
+    'for (int i = 0; i < doc.Drawings.GetCount(); ++i) n += doc.Drawings[i]->Selected;',
+    'const JointSystemCode system = joint.GetType(); if (system == row.code) return 1;',
     'if (element.GetType() == 23) return 1;',  # an element's type code
     'for (int kind = 0; kind < 7; ++kind) n += kind;',
     'SCOPED_TRACE(row.key.text);',
-    'if (doc.GetSelJointIndex() < 0 || JointIndex() == -1) return 0;',  # a system or none
+    'if (doc.GetSelSystem() == JointSystemCode::kNone) return 0;',  # a system or none
 ]
 
 # One scratch file outside the registry: each rewrite in a method of its own.
-SCRATCH_HEAD = '''#include <string>
+SCRATCH_HEAD = '''#include <iterator>
+#include <string>
 
 #include "drawing/DrawDoc.h"
+#include "jointdrawing/DrawCJoint.h"
 #include "model/Joint.h"
 #include "model/JointSystems.h"
 
 class Scratch : public CJoint {
 public:
 '''
-SCRATCH_METHOD = '''  int Decide{n}(const CJoint& joint, const CJoint* pJoint, const DrawDoc& doc, const JointSystem& row) const {{
+SCRATCH_METHOD = '''  int Decide{n}(const CJoint& joint, const CJoint* pJoint, const DrawDoc& doc, const JointSystem& row, const DrawObj* pDrawing) const {{
     {statement}
     return 0;
   }}
 '''
 
 
-def planted_tree(lines_by_path):
-    """A copy of the registry's headers with the given lines planted in the given files."""
+# An eighth row, as a newcomer adds it after the corbel's.
+EIGHTH_ROW = '''  {kSlabSlabG,       {"SSG"}, 49, 158, JointFamily::kSlabSlab, true,  true,  true,  true,  kPageHogging,
+     kLeverArmPlusA1,
+     "G/",      kPicturesSSD, nullptr,             "intro.htm",          &kElementTypesSSD, &MakeJointOf<CJointSSG>},
+'''
+
+
+def planted_tree(lines_by_path, eighth=False):
+    """A copy of the registry's headers with the given lines planted in the given files; with
+    eighth, the registry has a row more."""
     root = pathlib.Path(tempfile.mkdtemp(prefix='system-decisions-'))
     for header in ('program/model/ElementJoint.h', 'program/model/JointSystems.h'):
         (root / header).parent.mkdir(parents=True, exist_ok=True)
         shutil.copy(ROOT / header, root / header)
+    if eighth:
+        registry = root / 'program/model/JointSystems.h'
+        text = registry.read_text(encoding='utf-8')
+        at = text.index('};\n}  // namespace joint_system_rows')
+        registry.write_text(text[:at] + EIGHTH_ROW + text[at:], encoding='utf-8')
+        codes = root / 'program/model/ElementJoint.h'
+        codes.write_text(codes.read_text(encoding='utf-8').replace('  kCorbel = 7,\n', '  kCorbel = 7,\n  kSlabSlabG = 8,\n'),
+                         encoding='utf-8')
     for path, lines in lines_by_path.items():
         (root / path).parent.mkdir(parents=True, exist_ok=True)
         (root / path).write_text('void Planted() {\n' + ''.join(f'  {line}\n' for line in lines) + '}\n',
@@ -111,8 +166,8 @@ def planted_tree(lines_by_path):
 
 
 class SystemDecisionsTest(unittest.TestCase):
-    def findings(self, lines_by_path):
-        root = planted_tree(lines_by_path)
+    def findings(self, lines_by_path, eighth=False):
+        root = planted_tree(lines_by_path, eighth)
         try:
             return list(system_decisions.findings(root))
         finally:
@@ -128,6 +183,47 @@ class SystemDecisionsTest(unittest.TestCase):
         for path, line in CASTS:
             with self.subTest(path=path, cast=line):
                 self.assertEqual(len(self.findings({path: [line]})), 1, line)
+
+    def test_each_joint_or_drawing_by_position_is_reported(self):
+        for folder in ('program/report/Planted.cpp', 'tests/report/PlantedTest.cpp'):
+            for line in BY_POSITION:
+                with self.subTest(line=line, file=folder):
+                    self.assertTrue(self.findings({folder: [line]}), line)
+
+    def test_the_tables_files_are_checked_beside_their_rows(self):
+        # The drawing builders' file: its rows name their systems, its other lines none.
+        builders = 'program/jointdrawing/DrawCJoint.cpp'
+        self.assertEqual(self.findings({builders: ['{JointSystemCode::kCorbel, &MakeDrawingOf<DrawCJointCOR>},']}), [])
+        for line in ('if (Doc->GetSelSystem() == JointSystemCode::kCorbel) return;',
+                     'const bool corbel = system_ && system_->code == kCOR;',
+                     'if (static_cast<int>(joint_->GetType()) == 7) return;',
+                     'const JointSystem& row = *std::next(kJointSystems.begin(), 6);'):
+            with self.subTest(line=line):
+                self.assertTrue(self.findings({builders: [line]}), line)
+
+    def test_a_systems_own_files_decide_about_no_other_system(self):
+        self.assertEqual(self.findings({'program/model/JointWWB.cpp': ['return JointSystemCode::kWallWallB;'],
+                                        'program/model/JointCOR.h': ['JointSystemCode GetType() const override { return kCOR; }']}),
+                         [])
+        for path, line in (('program/model/JointWWB.cpp', 'if (j.GetType() == JointSystemCode::kCorbel) return;'),
+                           ('program/model/JointWSE.h', 'bool Hooks() const { return project_ && kWSC != GetType(); }'),
+                           ('program/model/JointCOR.cpp', 'if (kJointSystems[6].IsCorbel()) return;'),
+                           ('program/model/JointSSD.cpp', 'if (static_cast<int>(GetType()) == 4) return;'),
+                           ('program/model/JointSSF.cpp', 'const auto* d = dynamic_cast<const CJointSSD*>(&j);')):
+            with self.subTest(path=path, line=line):
+                self.assertTrue(self.findings({path: [line]}), line)
+
+    def test_the_systems_come_from_the_registry(self):
+        # With an eighth row, its class, its code's names and its short name are checked too.
+        for path, line in (('program/report/Planted.cpp', 'const auto* g = dynamic_cast<const CJointSSG*>(&j);'),
+                           ('program/report/Planted.cpp', 'if (j.GetType() == JointSystemCode::kSlabSlabG) return;'),
+                           ('program/report/Planted.cpp', 'if (row.key == "SSG") return;'),
+                           ('program/model/JointSSD.cpp', 'if (j.GetType() == JointSystemCode::kSlabSlabG) return;')):
+            with self.subTest(line=line):
+                self.assertTrue(self.findings({path: [line]}, eighth=True), line)
+        self.assertEqual(self.findings({'program/model/JointSSG.cpp': ['auto* g = dynamic_cast<CJointSSG*>(&j);',
+                                                                      'return JointSystemCode::kSlabSlabG;']},
+                                       eighth=True), [])
 
     def test_a_systems_own_files_may_cast_to_its_class(self):
         self.assertEqual(self.findings({'program/model/JointCOR.cpp': ['auto* c = dynamic_cast<CJointCOR*>(&j);'],
@@ -172,7 +268,7 @@ class SystemDecisionsTest(unittest.TestCase):
         # Line of each rewrite in the scratch file, then one compile: the compiler's errors
         # name the lines it refused.
         text, lines = SCRATCH_HEAD, {}
-        for n, (name, statement, _) in enumerate(REWRITES):
+        for n, (name, statement, _) in enumerate(REWRITES + COMPILE_ONLY):
             lines[name] = text.count('\n') + 2
             text += SCRATCH_METHOD.format(n=n, statement=statement)
         text += '  int Clean(const CJoint& joint) const { return joint.GetType() == GetType() ? 1 : 0; }\n};\n'
@@ -185,7 +281,7 @@ class SystemDecisionsTest(unittest.TestCase):
         finally:
             shutil.rmtree(folder)
         refused = {int(line) for line in re.findall(r'Scratch\.cpp:(\d+):\d+: error', run.stderr)}
-        for name, statement, by_type in REWRITES:
+        for name, statement, by_type in REWRITES + COMPILE_ONLY:
             with self.subTest(rewrite=name):
                 self.assertEqual(lines[name] in refused, by_type, statement)
         self.assertTrue(refused <= set(lines.values()), run.stderr[:2000])

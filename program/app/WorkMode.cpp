@@ -16,8 +16,8 @@ WorkModeSteps GetWorkModeSteps(int category, bool runReport) {
   return steps;
 }
 
-InputPages GetInputPages(int selJoint) {
-  const JointSystem* system = JointSystemAt(selJoint);
+InputPages GetInputPages(JointSystemCode code) {
+  const JointSystem* system = FindJointSystem(code);
   if (!system) return {};
   return {system->CorbelPage(), system->shearPage};
 }

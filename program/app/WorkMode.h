@@ -2,6 +2,7 @@
 // What the main window does when the user changes to a ribbon category (a work mode), and
 // which input pages the input sheet holds for a joint system. The window carries the steps
 // out; the rules are here so that they need no window.
+#include "model/ElementJoint.h"
 
 // Ribbon categories by index: the ribbon's own print preview first, then the defined ones.
 enum RibbonCategory {
@@ -32,8 +33,8 @@ struct WorkModeSteps {
 // when the user changed the category, so that the report category runs the report.
 WorkModeSteps GetWorkModeSteps(int category, bool runReport);
 
-// The input sheet's pages for a joint system by its index (SelJoint), as its row in
-// model/JointSystems.h gives them; no page for any other index.
+// The input sheet's pages for a joint system (SelJoint), as its row in model/JointSystems.h
+// gives them; no page for kNone.
 struct InputPages {
   bool CorbelPage = false;  // the corbel page in place of the system page
   bool ShearPage = false;   // the shear-reinforcement page
@@ -42,4 +43,4 @@ struct InputPages {
 
 // The corbel has the corbel page, every other system the system page; systems c to f also
 // the shear-reinforcement page.
-InputPages GetInputPages(int selJoint);
+InputPages GetInputPages(JointSystemCode system);

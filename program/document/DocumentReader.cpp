@@ -115,7 +115,7 @@ std::unique_ptr<DrawObj> Make() {
   return std::make_unique<T>();
 }
 // The place of a system in the reader's arrays by system index.
-std::size_t SlotOf(const JointSystem& system) { return static_cast<std::size_t>(system.index); }
+std::size_t SlotOf(const JointSystem& system) { return static_cast<std::size_t>(FileNumberOf(system.code) - 1); }
 
 constexpr std::array<EntityKind, 6> kEntityKinds = {{
     {docfile::kPoints, "DrawPoint", nullptr, &Make<DrawPoint>},
@@ -194,13 +194,14 @@ private:
   std::optional<PageLayout> layout_;
   bool jointHeadRead_ = false;
   std::string concrete_, steel_;
-  int selJoint_ = 0;
+  int selJoint_ = 0;           // the selected system's position in the file's head
+  long long jointCount_ = 0;   // the head's count of joints
   bool designOne_ = true;
   bool designAll_ = false;
-  std::array<std::unique_ptr<CJoint>, kSystemCount> joints_;  // by system index (SlotOf)
+  std::array<std::unique_ptr<CJoint>, kSystemCount> joints_;  // by system, in row order (SlotOf)
   std::optional<Function> shearFunction_;
   std::optional<Montak> selectedElement_;
-  std::array<std::optional<Montak>, kSystemCount> elements_;  // by system index (SlotOf)
+  std::array<std::optional<Montak>, kSystemCount> elements_;  // by system, in row order (SlotOf)
   std::optional<QSROptions> qsr_;
   double seldA_ = 0.0;
   std::optional<Protocol> report_;
@@ -451,6 +452,7 @@ bool DocumentReader::ParseJointSystems() {
   concrete_ = concrete;
   steel_ = steel;
   selJoint_ = sel;
+  jointCount_ = count;
   designOne_ = one;
   designAll_ = all;
   bool whole = true;
@@ -567,9 +569,9 @@ void DocumentReader::Apply() {
     std::array<std::unique_ptr<DrawObj>, kSystemCount> drawings;
     for (int i = d.Drawings.GetCount() - 1; i >= 0; --i) {
       const auto* drawing = dynamic_cast<const DrawCJoint*>(d.Drawings[i]);
-      const int index = drawing ? drawing->JointIndex() : -1;
-      if (index < 0 || index >= kSystemCount || drawings[static_cast<std::size_t>(index)]) continue;
-      drawings[static_cast<std::size_t>(index)].reset(d.Drawings[i]);
+      const JointSystem* system = drawing ? drawing->System() : nullptr;
+      if (!system || drawings[SlotOf(*system)]) continue;
+      drawings[SlotOf(*system)].reset(d.Drawings[i]);
       d.Drawings.RemoveAt(i, false);
     }
     d.Drawings.Clear(true);
@@ -578,18 +580,20 @@ void DocumentReader::Apply() {
     d.Project.SteelName = steel_;
     d.Project.DesignOneElement = designOne_;
     d.Project.DesignAllElements = designAll_;
-    // Each system code once, in code order; one the file lacks is made at its defaults.
+    // Each system code once, in code order; one the file lacks is made at its defaults. A
+    // file holds the systems numbered up to its count: a system numbered beyond it came after
+    // the file was written and takes its defaults as a new document does, without a word.
     for (const JointSystem& system : kJointSystems) {
       std::unique_ptr<CJoint>& joint = joints_[SlotOf(system)];
       if (!joint) {
         joint = system.make(&d.Project);
-        Damaged(docfile::kJointSystems);
+        if (FileNumberOf(system.code) <= jointCount_) Damaged(docfile::kJointSystems);
       }
       d.AddJoint(std::move(joint), std::move(drawings[SlotOf(system)]));
     }
-    d.SelJoint = selJoint_;
-    if (selJoint_ < 0 || selJoint_ >= d.Joints.GetCount()) {
-      d.SelJoint = selJoint_ < 0 ? 0 : d.Joints.GetCount() - 1;
+    d.SelJoint = SystemCodeOfFileSelection(selJoint_);
+    if (d.SelJoint == JointSystemCode::kNone) {
+      d.SelJoint = selJoint_ < 0 ? FirstJointSystem() : LastJointSystem();
       Damaged(docfile::kJointSystems);
     }
   } else if (d.Joints.GetCount() == 0) {

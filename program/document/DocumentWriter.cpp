@@ -137,7 +137,7 @@ void CMONTAKDoc::WriteDocText(TextWriter& out, const ImportView* viewRecord) {
 
   EmptyLines(out, 2);
   SectionHead(out, docfile::kJointSystems);
-  out << Project.ConcreteName << ' ' << Project.SteelName << ' ' << SelJoint << ' ' << Project.DesignOneElement
+  out << Project.ConcreteName << ' ' << Project.SteelName << ' ' << FileSelectionOf(SelJoint) << ' ' << Project.DesignOneElement
       << ' ' << Project.DesignAllElements << "\r\n";
   out << Joints.GetCount() << "\r\n";
   for (const CJoint* joint : Joints) {

@@ -171,6 +171,20 @@ void CMONTAKDoc::CreateApplicationDimStyles() {
   }
 }
 
+CJoint* CMONTAKDoc::GetJoint(JointSystemCode system) const {
+  for (CJoint* joint : Joints)
+    if (system != JointSystemCode::kNone && joint->GetType() == system) return joint;
+  return nullptr;
+}
+
+DrawObj* CMONTAKDoc::GetJointDrawing(JointSystemCode system) const {
+  for (DrawObj* object : Drawings) {
+    const auto* drawing = dynamic_cast<const DrawCJoint*>(object);
+    if (drawing && drawing->System() && drawing->System()->code == system) return object;
+  }
+  return nullptr;
+}
+
 bool CMONTAKDoc::AddJoint(std::unique_ptr<CJoint> joint) { return AddJoint(std::move(joint), nullptr); }
 
 bool CMONTAKDoc::AddJoint(std::unique_ptr<CJoint> joint, std::unique_ptr<DrawObj> drawing) {
@@ -180,7 +194,7 @@ bool CMONTAKDoc::AddJoint(std::unique_ptr<CJoint> joint, std::unique_ptr<DrawObj
   if (!Joints.Add(std::move(joint))) return false;
   auto* kept = dynamic_cast<DrawCJoint*>(drawing.get());
   const JointSystem* system = FindJointSystem(held.GetType());
-  if (kept && system && kept->JointIndex() == system->index) {
+  if (kept && system && kept->System() == system) {
     kept->Doc = this;
     kept->Selected = false;
     kept->EditCode = -1;
@@ -206,7 +220,7 @@ void CMONTAKDoc::CreateDefaultJointSystems() {
 
 void CMONTAKDoc::ResetCalculationDefaults() {
   Project.Reset();
-  SelJoint = 0;
+  SelJoint = FirstJointSystem();
   Report.ResetSettings();
   Report.Generated = false;
   PlusTxtColor = 0;

@@ -268,12 +268,14 @@ public:
   int GetRcsCount() const { return RcsList.GetCount(); }
 
   // --- Joint selection ---
-  // GetSelJoint, GetCurrentJoint: the joint at SelJoint, or null when SelJoint is outside
-  // the joint list (DrawDoc).
-  int GetSelJointIndex() const override { return SelJoint; }
-  CJoint* GetJoint(int index) const override { return Joints.GetAt(index); }
+  // GetSelJoint, GetCurrentJoint: the joint of SelJoint, or null when SelJoint is kNone or
+  // the joint list lacks it (DrawDoc).
+  JointSystemCode GetSelSystem() const override { return SelJoint; }
+  CJoint* GetJoint(JointSystemCode system) const override;
   const DisplayFlags& GetDisplayFlags() const override { return CurrentDisplay; }
-  void SetSelJoint(int index) { SelJoint = index; }
+  void SetSelJoint(JointSystemCode system) { SelJoint = system; }
+  // The joint drawing of a system (the drawing its builder row made); null for kNone.
+  DrawObj* GetJointDrawing(JointSystemCode system) const;
   // The selected joint's size hint, 600 without one.
   int GetSelJointSizeHint() const;
 
@@ -401,7 +403,7 @@ public:
   Pt StoredLower{-0.2, -0.2, -0.2};  // stored drawing extents, m
   Pt StoredUpper{0.2, 0.2, 0.2};
   Grid DrawingGrid;
-  int SelJoint = 0;              // index of the selected joint system
+  JointSystemCode SelJoint = FirstJointSystem();  // the selected joint system
   double PlusTxtHeight = 0.0035; // additional texts: height (m) and colour
   int PlusTxtColor = 0;
   Protocol Report;

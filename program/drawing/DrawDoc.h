@@ -6,6 +6,7 @@
 
 #include "base/Pt.h"
 #include "drawing/DisplayFlags.h"
+#include "model/ElementJoint.h"
 
 class CJoint;
 class DimensionStyle;
@@ -46,17 +47,16 @@ public:
   virtual char GetDecimalSeparator() const = 0;
 
   // --- The joint systems and what the joint drawings show ---
-  // SelJoint: index of the selected joint system, 0 … 6 in the order WWA, WWB, WSC, SSD,
-  // WSE, SSF, COR (any other value selects none).
-  virtual int GetSelJointIndex() const = 0;
-  // The joint at an index of the joint list; null for an index outside it.
-  virtual CJoint* GetJoint(int index) const = 0;
+  // The selected joint system (kNone: none).
+  virtual JointSystemCode GetSelSystem() const = 0;
+  // The joint of a system in the joint list; null for kNone or a system the list lacks.
+  virtual CJoint* GetJoint(JointSystemCode system) const = 0;
   // The current set of display switches.
   virtual const DisplayFlags& GetDisplayFlags() const = 0;
 
-  // The joint at SelJoint; null when the index lies outside the joint list.
-  CJoint* GetSelJoint() const { return GetJoint(GetSelJointIndex()); }
-  // The same joint (null when the list is empty or the index out of range).
+  // The joint of the selected system; null when none is selected or the list lacks it.
+  CJoint* GetSelJoint() const { return GetJoint(GetSelSystem()); }
+  // The same joint.
   CJoint* GetCurrentJoint() const { return GetSelJoint(); }
   // Display switch n of the current set.
   bool IsShown(int n) const { return GetDisplayFlags().IsOn(n); }

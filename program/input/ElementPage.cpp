@@ -195,9 +195,9 @@ CJoint* ElementPage::Joint() const {
   return doc ? doc->GetSelJoint() : nullptr;
 }
 
-int ElementPage::SystemIndex() const {
+JointSystemCode ElementPage::SelectedSystem() const {
   CMONTAKDoc* doc = Document();
-  return doc ? doc->GetSelJointIndex() : -1;
+  return doc ? doc->GetSelSystem() : JointSystemCode::kNone;
 }
 
 wxTextCtrl* ElementPage::GetEdit(int id) const {
@@ -236,7 +236,7 @@ void ElementPage::FillMaterialCombos() {
 void ElementPage::FillElementTypes() {
   CJoint* j = Joint();
   if (!j) return;
-  const ElementTypeList list = GetElementPageTypeList(SystemIndex(), *j);
+  const ElementTypeList list = GetElementPageTypeList(SelectedSystem(), *j);
   type_->Set(Strings(list.keys));
   if (!list.keys.empty()) type_->SetSelection(list.selected);
 }
@@ -245,7 +245,7 @@ void ElementPage::SelectElement() {
   CJoint* j = Joint();
   if (!j) return;
   const int row = type_->GetSelection();
-  const int code = GetElementPageTypeCode(SystemIndex(), *j, surface_, row);
+  const int code = GetElementPageTypeCode(SelectedSystem(), *j, surface_, row);
   RunDesign(code, GetDiameterOfIndex(diameter_->GetSelection()), GetSpacingOfIndex(spacing_->GetSelection()));
 }
 

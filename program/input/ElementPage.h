@@ -67,7 +67,7 @@ public:
 private:
   CMONTAKDoc* Document() const { return document_ ? document_() : nullptr; }
   CJoint* Joint() const;
-  int SystemIndex() const;
+  JointSystemCode SelectedSystem() const;
   // A diameter or spacing picked in its combo: the document stores it into the joint's
   // element and designs; then the design run of the page.
   void Pick(ElementPick pick);

@@ -1,13 +1,14 @@
 #pragma once
 // The left pane of the split document window: a form that shows the main frame's input
-// sheet as its child, fitted to the form, on the menu bar's colour.
-#include <wx/panel.h>
+// sheet as its child, on the menu bar's colour. The sheet fills the form, and the form
+// scrolls where a page needs more room than it has.
+#include <wx/scrolwin.h>
 #include <wx/weakref.h>
 
 class CMONTAKDoc;
 class PropSheet;
 
-class CPSheetFormView : public wxPanel {
+class CPSheetFormView : public wxScrolledWindow {
 public:
   CPSheetFormView(wxWindow* parent, CMONTAKDoc* document);
 
@@ -21,14 +22,16 @@ public:
   // Every page takes the value typed into it; the document is marked modified and its views
   // repaint. False when a page refused its value.
   bool ApplyToDocument();
-  // The sheet window to show (null: none); it becomes the form's child and fills it. The
-  // form never destroys a sheet it was given back by a later call.
+  // The sheet window to show (null: none); it becomes the form's child and fills it, or is
+  // as large as its pages need. The form never destroys a sheet it was given back by a later
+  // call.
   void EmbedSheet(wxWindow* sheet);
   wxWindow* GetSheet() const { return sheet_; }
   PropSheet* GetPropSheet() const { return propSheet_; }
 
 private:
   void OnSize(wxSizeEvent& event);
+  void PlaceSheet();
 
   CMONTAKDoc* document_;
   wxWeakRef<wxWindow> sheet_;

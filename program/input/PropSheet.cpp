@@ -77,6 +77,13 @@ int CPropSheetPane::ScrollHeight(int paneHeight, int viewHeight, bool printing) 
   return static_cast<int>(static_cast<long long>(paneHeight) * paneHeight / viewHeight);
 }
 
+wxSize SheetNeededSize(wxWindow& sheet) {
+  wxSize needed = sheet.GetBestSize();
+  for (wxWindow* page : sheet.GetChildren())
+    if (wxSizer* sizer = page->GetSizer()) needed.y = std::max(needed.y, sizer->CalcMin().y);
+  return needed;
+}
+
 void CPropSheetPane::AdjustLayout() {
   if (!host_) return;
   ++layouts_;
@@ -85,23 +92,19 @@ void CPropSheetPane::AdjustLayout() {
   const wxSize client = GetClientSize();
   const int height = ScrollHeight(client.y, host_->GetDrawingWindowHeight(), host_->IsPrinting());
   if (hosted) {
-    // The sheet is as tall as the tallest page needs for the controls it shows now.
-    int needed = hosted->GetBestSize().y;
-    for (wxWindow* page : hosted->GetChildren())
-      if (wxSizer* sizer = page->GetSizer()) needed = std::max(needed, sizer->CalcMin().y);
-    // No narrower than its controls need: a page wider than any before widens the pane where
-    // it may, and a narrowed pane scrolls sideways.
-    const int best = hosted->GetBestSize().x;
-    if (best > widest_ && best > client.x && sheet_) sheet_->WidenPane(best);
-    widest_ = std::max(widest_, best);
-    const int width = std::max(client.x, best);
-    // A sheet wider than the pane scrolls sideways under a real scroll bar: GTK's indicator
-    // shows only while the pointer moves over the pane, and no mouse reached the hidden part.
+    // As tall as the tallest page needs, no narrower than its controls. A page wider than any
+    // before widens the pane where it may, and a narrowed pane scrolls sideways under a real
+    // scroll bar: GTK's indicator shows only while the pointer moves over the pane, and no
+    // mouse reached the hidden part.
+    const wxSize needed = SheetNeededSize(*hosted);
+    if (needed.x > widest_ && needed.x > client.x && sheet_) sheet_->WidenPane(needed.x);
+    widest_ = std::max(widest_, needed.x);
+    const int width = std::max(client.x, needed.x);
     if (GTK_IS_SCROLLED_WINDOW(GetHandle()))
       gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(GetHandle()), width <= client.x);
     // At the top of the scrolled area, wherever the pane is scrolled to now.
     const wxPoint top = CalcScrolledPosition(wxPoint(0, 0));
-    hosted->SetSize(top.x, top.y, width, std::max(height, needed));
+    hosted->SetSize(top.x, top.y, width, std::max(height, needed.y));
   }
   const int total = hosted ? hosted->GetSize().y : height;
   const int wide = hosted && hosted->GetSize().x > client.x ? hosted->GetSize().x : std::max(0, client.x - bars.x);
@@ -334,8 +337,14 @@ void PropSheet::ShowActivePage() {
   if (!book_ || !page) return;
   const bool made = !page->window_;
   if (!BuildPage(page)) return;
+  // The keyboard focus in the sheet (on the button that changed the page, say) goes with the
+  // page it was on: the toolkit leaves a hidden window's focus to no window at all, and the
+  // frame's keys then reach nobody until a field is clicked. The page shown takes it.
+  wxWindow* focus = wxWindow::FindFocus();
+  const bool focused = focus && window_ && (focus == window_ || window_->IsDescendant(focus));
   for (size_t i = 0; i < book_->GetPageCount(); ++i)
     if (book_->GetPage(i) == page->window_) book_->ChangeSelection(i);
+  if (focused) page->window_->SetFocus();
   // A page made after the sheet was laid out: the sheet and its pane take its size.
   if (made && pane_ && window_) {
     window_->Layout();

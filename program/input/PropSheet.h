@@ -62,6 +62,10 @@ private:
 };
 
 // The docking pane that holds a sheet window or a modeless dialog below its caption.
+// The size a sheet's window needs for the controls its pages show now: the tallest page's
+// height, and no narrower than its controls.
+wxSize SheetNeededSize(wxWindow& sheet);
+
 class CPropSheetPane : public CScrollDockablePane {
 public:
   explicit CPropSheetPane(wxWindow* parent);

@@ -164,8 +164,8 @@ void SystemPage::UpdateLayout() {
   CMONTAKDoc* doc = Document();
   CJoint* j = Joint();
   if (!doc || !j) return;
-  const int system = doc->GetSelJointIndex();
-  const JointSystem* row = JointSystemAt(system);
+  const JointSystemCode system = doc->GetSelSystem();
+  const JointSystem* row = FindJointSystem(system);
   // The system page's layout: a value shows here where that page lets it be typed.
   const ControlLayout layout = layoutFor(system, LayoutFlagsOf(*j, system), &Text);
   const auto state = [&layout](int id) {

@@ -310,7 +310,7 @@ void SystemPage2::UpdateLayout(bool chooseElement) {
   CJoint* joint = CurrentJoint();
   if (!document || !joint || !GetWindow()) return;
   Busy busy(busy_);
-  const int system = document->SelJoint;
+  const JointSystemCode system = document->SelJoint;
   // The layout reads the joint's flags first.
   const ControlLayout layout = layoutFor(system, LayoutFlagsOf(*joint, system), &LanguageTextOf, templateLabels_);
   for (const auto& [id, state] : layout) {

@@ -123,9 +123,9 @@ CJoint* SystemPageElements::Joint() const {
   return doc ? doc->GetCurrentJoint() : nullptr;
 }
 
-int SystemPageElements::SystemIndex() const {
+JointSystemCode SystemPageElements::SelectedSystem() const {
   CMONTAKDoc* doc = Document();
-  return doc ? doc->GetSelJointIndex() : -1;
+  return doc ? doc->GetSelSystem() : JointSystemCode::kNone;
 }
 
 wxWindow* SystemPageElements::Control(int id) const { return page_ ? page_->FindWindow(id) : nullptr; }
@@ -197,7 +197,7 @@ void SystemPageElements::FillElementTypes() {
   auto* c = dynamic_cast<wxChoice*>(Control(kType));
   if (!j || !c) return;
   j->UpdateSurfaceType(j->Element.ds);
-  const ElementTypeList list = GetElementTypeList(SystemIndex(), *j);
+  const ElementTypeList list = GetElementTypeList(SelectedSystem(), *j);
   busy_ = true;
   c->Set(Strings(list.keys));
   if (!list.keys.empty()) c->SetSelection(list.selected);
@@ -208,7 +208,7 @@ ElementChoiceInput SystemPageElements::ChoiceInput(const CJoint& joint) {
   CMONTAKDoc* doc = Document();
   auto* showAll = dynamic_cast<wxCheckBox*>(Control(kShowAll));
   const ElementChoiceInput in = GetElementChoiceInput(
-      SystemIndex(), joint, Selection(Control(kType)), Selection(Control(kDiameter)), Selection(Control(kSpacing)),
+      SelectedSystem(), joint, Selection(Control(kType)), Selection(Control(kDiameter)), Selection(Control(kSpacing)),
       showAll && showAll->GetValue(), doc ? doc->Project.DesignOneElement : false);
   typeCode_ = in.typeCode;
   return in;
@@ -217,7 +217,7 @@ ElementChoiceInput SystemPageElements::ChoiceInput(const CJoint& joint) {
 ElementChooser SystemPageElements::Chooser(bool refillTypes, std::function<void()> before) {
   CMONTAKDoc* doc = Document();
   CJoint* j = Joint();
-  if (!doc || !j || !JointSystemAt(SystemIndex())) return nullptr;
+  if (!doc || !j || !FindJointSystem(SelectedSystem())) return nullptr;
   return [this, refillTypes, before = std::move(before)](const CJoint& joint) {
     if (refillTypes) {
       FillDiameterSpacingCombos();
@@ -238,7 +238,7 @@ void SystemPageElements::ShowEdit(const JointEditResult& change) {
 void SystemPageElements::SelectElement() {
   CMONTAKDoc* doc = Document();
   CJoint* j = Joint();
-  if (!doc || !j || !JointSystemAt(SystemIndex())) return;
+  if (!doc || !j || !FindJointSystem(SelectedSystem())) return;
   // Showing the page changes no element of the kind it runs that passes.
   ElementChoiceInput in = ChoiceInput(*j);
   in.keepOwnOfKind = true;
@@ -334,8 +334,8 @@ std::string SystemPageElements::UpdateCorbelCheckText() {
   CJoint* j = Joint();
   if (!j) return {};
   // The type code of the combos as they stand (a part made for this call has run nothing).
-  const int system = SystemIndex();
-  const int code = !JointSystemAt(system) ? typeCode_
+  const JointSystemCode system = SelectedSystem();
+  const int code = !FindJointSystem(system) ? typeCode_
                               : GetElementTypeCode(system, *j, GetSurfaceChoice(*j), Selection(Control(kType)));
   const std::string text = GetCorbelCheckText(*j, code);
   if (auto* s = dynamic_cast<wxStaticText*>(Control(kCorbelCheck))) {

@@ -105,7 +105,7 @@ public:
 private:
   CMONTAKDoc* Document() const { return document_ ? document_() : nullptr; }
   CJoint* Joint() const;
-  int SystemIndex() const;
+  JointSystemCode SelectedSystem() const;
   wxWindow* Control(int id) const;
   void ShowRun();
   // Widens the result list's shown columns to their headings and cells.

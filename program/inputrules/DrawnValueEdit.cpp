@@ -35,7 +35,7 @@ bool PageValueOfCode(const CJoint& joint, const JointSystem* system, int code, P
 
 // Whether the system page lets the value be typed for the system and the joint: the joint has
 // it and the page's layout shows its edit enabled.
-bool PageTakes(const CJoint& joint, int system, PageValue value) {
+bool PageTakes(const CJoint& joint, JointSystemCode system, PageValue value) {
   if (!HasPageValue(joint, value)) return false;
   const ControlLayout layout =
       layoutFor(system, LayoutFlagsOf(joint, system), [](unsigned) { return std::string(); });
@@ -54,8 +54,8 @@ const char* LengthName(ElementLength length) {
 
 }  // namespace
 
-DrawnTarget DrawnTargetOf(const CJoint& joint, int system, int code) {
-  const JointSystem* row = JointSystemAt(system);
+DrawnTarget DrawnTargetOf(const CJoint& joint, JointSystemCode system, int code) {
+  const JointSystem* row = FindJointSystem(system);
   if (!row) return {};
   PageValue value = kValueB2;
   if (PageValueOfCode(joint, row, code, value))

@@ -35,7 +35,7 @@ struct DrawnTarget {
 // joint (the moment of a system without one, the normal force outside the wall–wall systems,
 // the corbel's lengths and covers elsewhere are none); the anchorage's thickness and cover
 // (101, 104) are those of the member the joint anchors its element in (CJoint::AnchorsInB2).
-DrawnTarget DrawnTargetOf(const CJoint& joint, int system, int code);
+DrawnTarget DrawnTargetOf(const CJoint& joint, JointSystemCode system, int code);
 
 // The value editor's contents for a numeric target: the value as the page shows it, its
 // symbol and unit as the page names them, and the page's limits. Where the page refuses a

@@ -39,19 +39,19 @@ ElementTypeFlags ElementTypeFlagsOf(const CJoint& joint) {
 
 namespace {
 
-const ElementTypeRules* TypeRulesOf(int system) {
-  const JointSystem* row = JointSystemAt(system);
+const ElementTypeRules* TypeRulesOf(JointSystemCode system) {
+  const JointSystem* row = FindJointSystem(system);
   return row ? row->elementTypes : nullptr;
 }
 
 }  // namespace
 
-ElementTypeList GetElementTypeList(int system, const CJoint& joint) {
+ElementTypeList GetElementTypeList(JointSystemCode system, const CJoint& joint) {
   const ElementTypeRules* rules = TypeRulesOf(system);
   return rules ? rules->list(ElementTypeFlagsOf(joint)) : ElementTypeList{};
 }
 
-int GetElementTypeCode(int system, const CJoint& joint, int surface, int k) {
+int GetElementTypeCode(JointSystemCode system, const CJoint& joint, int surface, int k) {
   const ElementTypeRules* rules = TypeRulesOf(system);
   return rules ? rules->code(ElementTypeFlagsOf(joint), surface == 0, k) : 0;
 }
@@ -122,7 +122,7 @@ std::vector<ResultColumn> GetResultColumns(const CJoint& joint) {
   return c;
 }
 
-ElementChoiceInput GetElementChoiceInput(int system, const CJoint& joint, int typeIndex, int dsIndex, int eIndex,
+ElementChoiceInput GetElementChoiceInput(JointSystemCode system, const CJoint& joint, int typeIndex, int dsIndex, int eIndex,
                                          bool showAll, bool designOneElement) {
   ElementChoiceInput in;
   in.typeCode = GetElementTypeCode(system, joint, GetSurfaceChoice(joint), typeIndex);
@@ -136,8 +136,8 @@ ElementChoiceInput GetElementChoiceInput(int system, const CJoint& joint, int ty
   return in;
 }
 
-ElementChooser ChooserAsShown(int system, const CJoint& joint, bool designOneElement) {
-  if (!JointSystemAt(system)) return nullptr;
+ElementChooser ChooserAsShown(JointSystemCode system, const CJoint& joint, bool designOneElement) {
+  if (!FindJointSystem(system)) return nullptr;
   const int typeIndex = GetElementTypeList(system, joint).selected;
   return [=](const CJoint& edited) {
     return GetElementChoiceInput(system, edited, typeIndex, GetDiameterIndex(edited.Element.ds),
@@ -418,12 +418,12 @@ void SetElementLength(CJoint& joint, ElementLength which, double value) {
   }
 }
 
-ElementTypeList GetElementPageTypeList(int system, const CJoint& joint) {
+ElementTypeList GetElementPageTypeList(JointSystemCode system, const CJoint& joint) {
   const ElementTypeRules* rules = TypeRulesOf(system);
   return rules ? rules->pageList(ElementTypeFlagsOf(joint)) : ElementTypeList{};
 }
 
-int GetElementPageTypeCode(int system, const CJoint& joint, int surface, int row) {
+int GetElementPageTypeCode(JointSystemCode system, const CJoint& joint, int surface, int row) {
   const ElementTypeRules* rules = TypeRulesOf(system);
   return rules ? rules->pageCode(ElementTypeFlagsOf(joint), surface == 1, row) : 0;
 }

@@ -22,10 +22,10 @@ class Montak;
 // The flags of the joint that the element types depend on.
 ElementTypeFlags ElementTypeFlagsOf(const CJoint& joint);
 // The entries for the joint's system and flags, preselected from its element's type code.
-ElementTypeList GetElementTypeList(int system, const CJoint& joint);
+ElementTypeList GetElementTypeList(JointSystemCode system, const CJoint& joint);
 // The element type code of the system, the joint's flags, the surface choice (0 smooth,
 // 1 indented) and the type combo's index.
-int GetElementTypeCode(int system, const CJoint& joint, int surface, int typeIndex);
+int GetElementTypeCode(JointSystemCode system, const CJoint& joint, int surface, int typeIndex);
 // The surface choice that a design run leaves: 0 when the joint reports a smooth surface
 // for its element's bar diameter, else 1.
 int GetSurfaceChoice(const CJoint& joint);
@@ -86,14 +86,14 @@ struct ElementChoiceResult {
 // surface choice is the joint's (GetSurfaceChoice), never a page's default: a joint read
 // from a file is designed with the type it was saved with, so it keeps its element and
 // its h, ls and v.
-ElementChoiceInput GetElementChoiceInput(int system, const CJoint& joint, int typeIndex, int dsIndex, int eIndex,
+ElementChoiceInput GetElementChoiceInput(JointSystemCode system, const CJoint& joint, int typeIndex, int dsIndex, int eIndex,
                                          bool showAll, bool designOneElement);
 // How the page chooses the element after an edit with its combos as they show the joint now
 // (before the edit): the element type preselected from the joint's element, the bar diameter
 // and spacing of the element (read when the element is chosen, so that a picked diameter or
 // spacing counts), show all off. An edit made where the page's element combos are not at
 // hand (from the drawing, on the shear page) chooses by it.
-ElementChooser ChooserAsShown(int system, const CJoint& joint, bool designOneElement);
+ElementChooser ChooserAsShown(JointSystemCode system, const CJoint& joint, bool designOneElement);
 // The design run: walks the catalog from its last entry to its first, lists the candidates
 // of the type code, bar diameter and spacing with their verdicts, and keeps an element that
 // passes every check: the joint's own where it is listed and passes, else the first that
@@ -156,6 +156,6 @@ void SetElementLength(CJoint& joint, ElementLength which, double value);
 
 // --- The older element page's own type list and codes ---
 // Its combo's entries for the system and flags, and the row of the joint element's type.
-ElementTypeList GetElementPageTypeList(int system, const CJoint& joint);
+ElementTypeList GetElementPageTypeList(JointSystemCode system, const CJoint& joint);
 // Its type code from the system, the flags, the surface (1 indented) and the combo's row.
-int GetElementPageTypeCode(int system, const CJoint& joint, int surface, int row);
+int GetElementPageTypeCode(JointSystemCode system, const CJoint& joint, int surface, int row);

@@ -290,9 +290,9 @@ static_assert(std::size(kRows) == kPageValueCount);
 
 }  // namespace
 
-LayoutFlags LayoutFlagsOf(const CJoint& joint, int system) {
+LayoutFlags LayoutFlagsOf(const CJoint& joint, JointSystemCode system) {
   LayoutFlags flags;
-  const JointSystem* row = JointSystemAt(system);
+  const JointSystem* row = FindJointSystem(system);
   flags.perp = row && row->Shows(kPagePerp) && joint.Perp;
   flags.slabLeft = joint.SlabLeft;
   flags.shearReinfType = joint.ShearReinfType;
@@ -301,8 +301,8 @@ LayoutFlags LayoutFlagsOf(const CJoint& joint, int system) {
   return flags;
 }
 
-ControlLayout layoutFor(int system, const LayoutFlags& flags, LanguageText text, const TemplateLabels& labels) {
-  const JointSystem& row = JointSystemAt(system) ? *JointSystemAt(system) : *kJointSystems.begin();
+ControlLayout layoutFor(JointSystemCode system, const LayoutFlags& flags, LanguageText text, const TemplateLabels& labels) {
+  const JointSystem& row = FindJointSystem(system) ? *FindJointSystem(system) : *kJointSystems.begin();
   const std::vector<int> kLengthRow = Controls(kValueLength, kCtlLengthEdit);  // the edit is never disabled
   const std::vector<int> kB1Row = Controls(kValueB1), kB2Row = Controls(kValueB2);
   const std::vector<int> kCv1Row = Controls(kValueCv1), kCv2Row = Controls(kValueCv2), kCv3Row = Controls(kValueCv3);
@@ -393,12 +393,12 @@ std::vector<int> RowsNeverShownOn(bool corbelPage) {
       flags.surfaceSmooth = (bits & 2u) != 0;
       flags.slabLeft = (bits & 4u) != 0;
       flags.shearReinfType = (bits & 8u) != 0 ? kShearReinfBars : kShearReinfNone;
-      for (const auto& [id, state] : layoutFor(system.index, flags, [](unsigned) { return std::string(); }))
+      for (const auto& [id, state] : layoutFor(system.code, flags, [](unsigned) { return std::string(); }))
         if (state.shown) shown.insert(id);
     }
   }
   // A control no layout names stays as the page's template has it: shown.
-  const ControlLayout named = layoutFor(0, LayoutFlags{}, [](unsigned) { return std::string(); });
+  const ControlLayout named = layoutFor(FirstJointSystem(), LayoutFlags{}, [](unsigned) { return std::string(); });
   std::vector<int> ids;
   for (int v = 0; v < kPageValueCount; ++v) {
     const std::vector<int> row = Controls(static_cast<PageValue>(v));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "inputrules/InputNumbers.h"
+#include "model/ElementJoint.h"
 
 class CJoint;
 class Function;
@@ -54,17 +55,17 @@ struct LayoutFlags {
   double my = 0.0;
   bool slabLeft = false;
 };
-LayoutFlags LayoutFlagsOf(const CJoint& joint, int system);
+LayoutFlags LayoutFlagsOf(const CJoint& joint, JointSystemCode system);
 // The labels of the B1 and B2 rows as the page's template has them.
 struct TemplateLabels {
   std::string b1 = "Bauteil &B1 = ";
   std::string b2 = "Bauteil B&2 = ";
 };
 using LanguageText = std::string (*)(unsigned n);
-// The state of every system-dependent control for system index 0 … 6 (any other: WWA);
+// The state of every system-dependent control for a system (kNone: the first row's);
 // text(n) gives the interface language's text n for the labels. Every system sets every
 // label, so that no label of another system stays behind.
-ControlLayout layoutFor(int system, const LayoutFlags& flags, LanguageText text,
+ControlLayout layoutFor(JointSystemCode system, const LayoutFlags& flags, LanguageText text,
                      const TemplateLabels& labels = TemplateLabels());
 // The controls of the value rows that no layout of the page's systems shows, whatever the
 // joint's flags (the corbel's geometry on the page of the other systems, hU on the corbel's

@@ -59,11 +59,12 @@ DrawCJoint::DrawCJoint() {
   SetDimStyle("CJoints");
 }
 
-DrawCJoint::DrawCJoint(const DrawCJoint& other) : DrawObj(other), joint_(other.joint_) {}
+DrawCJoint::DrawCJoint(const DrawCJoint& other) : DrawObj(other), joint_(other.joint_), system_(other.system_) {}
 
 DrawCJoint& DrawCJoint::operator=(const DrawCJoint& other) {
   DrawObj::operator=(other);
   joint_ = other.joint_;
+  system_ = other.system_;
   return *this;
 }
 
@@ -75,7 +76,7 @@ void DrawCJoint::CopyFrom(const DrawObj& other) {
 }
 
 bool DrawCJoint::IsSelected() const {
-  return Doc && (JointIndex() < 0 || Doc->GetSelJointIndex() == JointIndex());
+  return Doc && (!system_ || Doc->GetSelSystem() == system_->code);
 }
 
 bool DrawCJoint::IsDiagramShown() const {
@@ -274,7 +275,7 @@ ChildOutputs DrawCJoint::Children() {
   out.push_back({&VRdmaxText, diagram, diagram, false, kDiagram});
   out.push_back({&VRdaswText, asw, asw, false, kDiagram});
   // The common drawing paints the diagram alone; the variants their sections.
-  const bool sections = JointIndex() >= 0;
+  const bool sections = system_ != nullptr;
   const bool plan = sections && PaintsDiagramAndPlan();
   out.push_back({&LeftSection, sections, true, true, kLeft});
   out.push_back({&ElementPlan, plan, WritesPlan(), false, kPlan});
@@ -391,6 +392,9 @@ static_assert(FollowsJointSystems(kDrawingBuilders), "one drawing per joint syst
 }  // namespace
 
 std::unique_ptr<DrawCJoint> MakeJointDrawing(JointSystemCode code) {
-  const JointSystem* system = FindJointSystem(code);
-  return system ? kDrawingBuilders[system->index].make() : nullptr;
+  const DrawingBuilder* builder = RowOfSystem(kDrawingBuilders, code);
+  if (!builder) return nullptr;
+  std::unique_ptr<DrawCJoint> drawing = builder->make();
+  drawing->system_ = FindJointSystem(code);
+  return drawing;
 }

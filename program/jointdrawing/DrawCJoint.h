@@ -65,10 +65,11 @@ public:
   void SetJoint(CJoint* joint) { joint_ = joint; }
   CJoint* GetJoint() const { return joint_; }
 
-  // SelJoint of the variant's system (0 wall–wall a … 6 corbel); −1 for the common drawing,
-  // which answers whatever is selected.
-  virtual int JointIndex() const { return -1; }
-  // The drawing answers: it has a document and, for a variant, its system is selected.
+  // The system whose builder row made the drawing (MakeJointDrawing); null for a drawing
+  // made otherwise, the common drawing, which answers whatever is selected and paints the
+  // diagram alone.
+  const JointSystem* System() const { return system_; }
+  // The drawing answers: it has a document and, for a system's drawing, its system is selected.
   bool IsSelected() const;
   // Regenerates every child from the joint and the shear-force line, numbers with the
   // interface language's separator, then keeps the painted texts apart (JointTextLayout);
@@ -131,8 +132,10 @@ private:
   void BuildDiagram(char separator);
   // Paints (device set) or writes (out set) the children, the diagram texts in their colours.
   void Output(DrawView* view, DrawDevice* device, DxfWriter* out);
+  friend std::unique_ptr<DrawCJoint> MakeJointDrawing(JointSystemCode code);
 
   CJoint* joint_ = nullptr;
+  const JointSystem* system_ = nullptr;  // System
   bool diagramScaled_ = false;
   char separator_ = '.';                  // of the numbers of the build going on
   std::optional<PlaneBox> textExtent_;    // around the texts painted, as the last build placed them
@@ -146,9 +149,6 @@ private:
 // other files name them; a system whose drawing no other file names declares its class in
 // DrawCJoint.cpp, beside its builder row.
 class DrawCJointWWA : public DrawCJoint {
-public:
-  int JointIndex() const override { return kWWA; }
-
 protected:
   void Place() override { PlaceElementOneBox(); }
   bool PaintsDiagramAndPlan() const override { return false; }
@@ -156,9 +156,6 @@ protected:
 };
 
 class DrawCJointWWB : public DrawCJoint {
-public:
-  int JointIndex() const override { return kWWB; }
-
 protected:
   void Place() override;
   bool PaintsDiagramAndPlan() const override { return false; }
@@ -166,41 +163,26 @@ protected:
 };
 
 class DrawCJointWSC : public DrawCJoint {
-public:
-  int JointIndex() const override { return kWSC; }
-
 protected:
   void Place() override { PlaceElementBoxesByHeight(); }
 };
 
 class DrawCJointSSD : public DrawCJoint {
-public:
-  int JointIndex() const override { return kSSD; }
-
 protected:
   void Place() override { PlaceElementBoxesByHeight(); }
 };
 
 class DrawCJointWSE : public DrawCJoint {
-public:
-  int JointIndex() const override { return kWSE; }
-
 protected:
   void Place() override { PlaceElementBoxesByHeight(); }
 };
 
 class DrawCJointSSF : public DrawCJoint {
-public:
-  int JointIndex() const override { return kSSF; }
-
 protected:
   void Place() override;
 };
 
 class DrawCJointCOR : public DrawCJoint {
-public:
-  int JointIndex() const override { return kCOR; }
-
 protected:
   void Place() override { PlaceElementOneBox(); }
   bool PaintsDiagramAndPlan() const override { return false; }

@@ -940,16 +940,16 @@ std::optional<Region> DrawRightSection::GetRegion(DrawView& view, bool pick, con
                                        {&FaceTexts[1], kEditCv2},
                                        {&FaceTexts[2], kEditCorbelCvr},
                                        {&DimCvCorbel, kEditCorbelCvr}});
-  const int index = Doc->GetSelJointIndex();
-  const JointSystem* row = JointSystemAt(index);
+  const JointSystemCode system = Doc->GetSelSystem();
+  const JointSystem* row = FindJointSystem(system);
   const bool wallWall = row && row->IsWallWall();
   if (wallWall)
     candidates.insert(candidates.end(), {{&VedText, kEditShearForce},
                                          {&LoadCross[0], kEditShearForce},
                                          {&LoadCross[1], kEditShearForce},
                                          {&LoadCircle, kEditShearForce}});
-  // The arrow for every other selection, also one beyond the systems (none without a selection).
-  if (!wallWall && index >= 0) candidates.push_back({&VedArrow, kEditShearForce});
+  // The arrow for every other selection (none without a selection).
+  if (!wallWall && system != JointSystemCode::kNone) candidates.push_back({&VedArrow, kEditShearForce});
   candidates.push_back({&NormalForceArrow, kEditNormalForce});
   if (row && row->MomentSign() != 0) candidates.push_back({&MomentArrow, kEditMoment});
   if (row && row->shearPage && Joint->UsesShearFunction())

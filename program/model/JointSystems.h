@@ -1,19 +1,22 @@
 #pragma once
 // The joint systems: one row per system, read by every layer that offers, makes, draws or
-// reports a system. A system has a code (JointSystemCode, GetType; the document file stores
-// its number, FileNumberOf) and an index (0 …, the document's SelJoint, the input page's and
-// the ribbon's order); both follow the rows. The rows are read in order or by a code, never
-// by a number: a decision by system is a field of its row or a member of its class.
+// reports a system. A system is known by its row or its code (JointSystemCode, GetType; the
+// document holds the selected one as its code). Its position among the rows is known here and
+// in the document file's reader and writer only (FileNumberOf, FileSelectionOf): the rows are
+// read in order or by a code, never by a number, and a decision by system is a field of its
+// row or a member of its class.
 //
 // A new system is its class pair (model/Joint<KEY>.h/.cpp: the class, its MakeJointOf
 // specialization and its kElementTypes<KEY> rules) and, here, its row with its picture list
 // and the two declarations; then one row in each layer's own table (the drawing builder in
 // jointdrawing/DrawCJoint.cpp, the check writer in report/CheckWriters.h, the commands and
 // gallery in ui/SystemCommands.h), each checked complete when it compiles; its command needs
-// an id (ui/CommandIds.h) and a row in ui/CommandTable.cpp (CommandTableTest checks it). Its
+// an id (ui/CommandIds.h), a row in ui/CommandTable.cpp, a menu item in both menus.xrc and
+// its strings in both command string tables (CommandTableTest names what it lacks). Its
 // language texts, picture folder and help page are files. Its code is a new
 // value of JointSystemCode (model/ElementJoint.h), named by its row and its class's GetType
 // only; a new family is also handled where a switch names every family.
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -34,8 +37,11 @@ class CJointCOR;
 
 struct ProjectDesign;
 
-// System indices (SelJoint).
-enum SystemIndex { kWWA = 0, kWWB = 1, kWSC = 2, kSSD = 3, kWSE = 4, kSSF = 5, kCOR = 6 };
+// The systems' codes by their short names, for the rows below and the tests.
+inline constexpr JointSystemCode kWWA = JointSystemCode::kWallWallA, kWWB = JointSystemCode::kWallWallB,
+                                 kWSC = JointSystemCode::kWallSlabC, kSSD = JointSystemCode::kSlabSlabD,
+                                 kWSE = JointSystemCode::kWallSlabE, kSSF = JointSystemCode::kSlabSlabF,
+                                 kCOR = JointSystemCode::kCorbel;
 
 // The members a joint connects.
 enum class JointFamily { kWallWall, kWallSlab, kSlabSlab, kCorbel };
@@ -170,7 +176,6 @@ inline constexpr DetailPictures kDetailPicturesCOR = {
 
 struct JointSystem {
   JointSystemCode code;    // GetType
-  int index;               // SelJoint
   SystemKey key;           // short name
   unsigned nameText;       // language text of the system's name (dialog bar, ribbon, drawing header)
   unsigned reportNameText; // language text of its name in the report
@@ -213,29 +218,29 @@ inline constexpr unsigned kWallWallPage = kPagePerp | kPageB1;
 namespace joint_system_rows {
 using enum JointSystemCode;
 inline constexpr JointSystem kRows[] = {
-  // code             index key    name report family                  moment laps   stacks shear  page
+  // code             key    name report family                  moment laps   stacks shear  page
   //   traits
   //   pictures                    details              help                  element types      factory
-  {kWallWallA,       kWWA, {"WWA"}, 42, 152, JointFamily::kWallWall, false, false, false, false, kWallWallPage,
+  {kWallWallA,       {"WWA"}, 42, 152, JointFamily::kWallWall, false, false, false, false, kWallWallPage,
      kCloseBarsByWidth,
      "A/",      kPicturesWWA, nullptr,             "intro.htm",          &kElementTypesWWA, &MakeJointOf<CJointWWA>},
-  {kWallWallB,       kWWB, {"WWB"}, 43, 153, JointFamily::kWallWall, false, false, false, false, kWallWallPage,
+  {kWallWallB,       {"WWB"}, 43, 153, JointFamily::kWallWall, false, false, false, false, kWallWallPage,
      kElementA2 | kBoxesAtCovers | kBox3Fits,
      "B/",      kPicturesWWB, nullptr,             "intro.htm",          &kElementTypesWWB, &MakeJointOf<CJointWWB>},
-  {kWallSlabC,       kWSC, {"WSC"}, 44, 154, JointFamily::kWallSlab, true,  false, true,  true,  kPageSlabLeft | kPageB1 | kPageSupportHeight | kPageSupportSmooth,
+  {kWallSlabC,       {"WSC"}, 44, 154, JointFamily::kWallSlab, true,  false, true,  true,  kPageSlabLeft | kPageB1 | kPageSupportHeight | kPageSupportSmooth,
      kDepthFromCv2Face | kBox3Fits | kResistanceK,
      "C/",      kPicturesWSC, nullptr,             "intro.htm",          &kElementTypesWSC, &MakeJointOf<CJointWSC>},
-  {kSlabSlabD,       kSSD, {"SSD"}, 45, 155, JointFamily::kSlabSlab, true,  true,  true,  true,  kPageHogging,
+  {kSlabSlabD,       {"SSD"}, 45, 155, JointFamily::kSlabSlab, true,  true,  true,  true,  kPageHogging,
      kLeverArmPlusA1 | kClearHeightByDelta | kMomentByElement,
      "D/",      kPicturesSSD, nullptr,             "intro.htm",          &kElementTypesSSD, &MakeJointOf<CJointSSD>},
-  {kWallSlabE,       kWSE, {"WSE"}, 46, 156, JointFamily::kWallSlab, true,  true,  true,  true,  kPageSlabLeft | kPageB1 | kPageSupportHeight | kPageHogging | kPageMomentUnit | kPageMomentElement,
+  {kWallSlabE,       {"WSE"}, 46, 156, JointFamily::kWallSlab, true,  true,  true,  true,  kPageSlabLeft | kPageB1 | kPageSupportHeight | kPageHogging | kPageMomentUnit | kPageMomentElement,
      kBox3Fits | kHookInSlab | kElementBelowHA | kTypesByMoment | kLeverArmPlusA1 | kResistanceK |
          kMomentByElement | kMomentWhenFixed,
      "E/",      kPicturesWSE, nullptr,             "intro.htm",          &kElementTypesWSE, &MakeJointOf<CJointWSE>},
-  {kSlabSlabF,       kSSF, {"SSF"}, 47, 157, JointFamily::kSlabSlab, true,  true,  false, true,  kPageSagging | kPageMomentUnit | kPageMomentElement | kPageSlabLabels,
+  {kSlabSlabF,       {"SSF"}, 47, 157, JointFamily::kSlabSlab, true,  true,  false, true,  kPageSagging | kPageMomentUnit | kPageMomentElement | kPageSlabLabels,
      kDepthFromCv2Face | kElementA2 | kElementByDepth | kMomentAlways | kSmoothBesideBox,
      "F/",      kPicturesSSF, nullptr,             "intro.htm",          &kElementTypesSSF, &MakeJointOf<CJointSSF>},
-  {kCorbel,          kCOR, {"COR"}, 48,  48, JointFamily::kCorbel,   false, false, false, false, kPageSlabLeft | kPageB1,
+  {kCorbel,          {"COR"}, 48,  48, JointFamily::kCorbel,   false, false, false, false, kPageSlabLeft | kPageB1,
      0,
      "Corbel/", kPicturesCOR, &kDetailPicturesCOR, "systems.htm#corbel", &kElementTypesCOR, &MakeJointOf<CJointCOR>},
 };
@@ -266,15 +271,22 @@ constexpr JointSystemCode SystemCodeOfFileNumber(long long number) {
   return number >= 1 && number <= kSystemCount ? static_cast<JointSystemCode>(number) : JointSystemCode::kNone;
 }
 
-// The rows are in code order, without gaps: code = index + 1.
+// The position the document file's head stores for the selected system (0 for the first
+// row …; −1 for kNone), and the code of a position read (kNone for a position of no system).
+constexpr int FileSelectionOf(JointSystemCode code) {
+  return code == JointSystemCode::kNone ? -1 : FileNumberOf(code) - 1;
+}
+constexpr JointSystemCode SystemCodeOfFileSelection(long long position) {
+  return SystemCodeOfFileNumber(position + 1);
+}
+
+// The rows are in code order, without gaps: code = position + 1.
 constexpr bool JointSystemsInOrder() {
-  for (int i = 0; i < kSystemCount; ++i) {
-    const JointSystem& row = joint_system_rows::kRows[i];
-    if (row.index != i || FileNumberOf(row.code) != i + 1) return false;
-  }
+  for (int i = 0; i < kSystemCount; ++i)
+    if (FileNumberOf(joint_system_rows::kRows[i].code) != i + 1) return false;
   return true;
 }
-static_assert(JointSystemsInOrder(), "the joint systems are numbered 1 … N and 0 … N − 1 in row order");
+static_assert(JointSystemsInOrder(), "the joint systems are numbered 1 … N in row order");
 
 // Whether a layer's table keyed by system code (each row names its code in `system`) has
 // one row per joint system, in code order: the layers above assert it of their tables.
@@ -286,13 +298,18 @@ constexpr bool FollowsJointSystems(const Row (&rows)[N]) {
   return true;
 }
 
-// The system of a code or an index; null for kNone, for any other index.
+// The system of a code; null for kNone.
 constexpr const JointSystem* FindJointSystem(JointSystemCode code) {
   const int number = FileNumberOf(code);
   return number >= 1 && number <= kSystemCount ? &joint_system_rows::kRows[number - 1] : nullptr;
 }
-constexpr const JointSystem* JointSystemAt(int index) {
-  return index >= 0 && index < kSystemCount ? &joint_system_rows::kRows[index] : nullptr;
+// The row of a system code in a layer's table that follows the joint systems (see
+// FollowsJointSystems); null for kNone.
+template <class Row, std::size_t N>
+constexpr const Row* RowOfSystem(const Row (&rows)[N], JointSystemCode code) {
+  for (const Row& row : rows)
+    if (code != JointSystemCode::kNone && row.system == code) return &row;
+  return nullptr;
 }
 // Whether the bars of the system of a code lap across the joint; false for kNone.
 constexpr bool LapsBars(JointSystemCode code) {
@@ -320,11 +337,15 @@ constexpr const JointSystem* FirstOfFamily(JointFamily family) {
     if (system.family == family) return &system;
   return nullptr;
 }
-// The index of a system's code (SelJoint); −1 for kNone.
-constexpr int SystemIndexOfCode(JointSystemCode code) {
-  const JointSystem* system = FindJointSystem(code);
-  return system ? system->index : -1;
+// The codes of the rows, in row order.
+constexpr std::array<JointSystemCode, kSystemCount> JointSystemCodes() {
+  std::array<JointSystemCode, kSystemCount> codes{};
+  for (int i = 0; i < kSystemCount; ++i) codes[static_cast<std::size_t>(i)] = joint_system_rows::kRows[i].code;
+  return codes;
 }
+// The code of the first row (a new document's selected system) and of the last.
+constexpr JointSystemCode FirstJointSystem() { return kJointSystems.begin()->code; }
+constexpr JointSystemCode LastJointSystem() { return (kJointSystems.end() - 1)->code; }
 
 // The joint of a system code in the project given (null: none); null for any other code.
 std::unique_ptr<CJoint> MakeJointOfSystem(JointSystemCode code, const ProjectDesign* project = nullptr);

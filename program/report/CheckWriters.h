@@ -31,10 +31,10 @@ inline constexpr CheckWriter kCheckWriters[] = {
 
 static_assert(FollowsJointSystems(kCheckWriters), "one check writer per joint system, in code order");
 
-// The writer of a system code; kNone is checked as a slab joint (system c).
+// The writer of a system code; kNone is checked as a slab joint (the first wall–slab system).
 constexpr const CheckWriter& CheckWriterOf(JointSystemCode system) {
-  const JointSystem* row = FindJointSystem(system);
-  return kCheckWriters[row ? row->index : kWSC];
+  const CheckWriter* row = RowOfSystem(kCheckWriters, system);
+  return row ? *row : *RowOfSystem(kCheckWriters, FirstOfFamily(JointFamily::kWallSlab)->code);
 }
 
 // The section of a joint with the shear-reinforcement kind given, full or short form.

@@ -103,6 +103,19 @@ cairo_t* CairoContextOf(wxDC& dc) {
   return nullptr;
 }
 
+// wx's print preview whose Print (the preview window's button) names its job after the
+// printout's title, as the report's Print does (PrintNamedJob), not GTK's "<program> job #<n>".
+class NamedPrintPreview : public wxPrintPreview {
+public:
+  using wxPrintPreview::wxPrintPreview;
+  bool Print(bool interactive) override {
+    wxPrintout* printout = GetPrintoutForPrinting();
+    if (!printout) return false;
+    wxPrinter printer(&GetPrintDialogData());
+    return PrintNamedJob(printer, GetFrame(), *printout, interactive);
+  }
+};
+
 // The pages of a PDF file (read whole when made, so the file may go) drawn on the printer's
 // pages, each scaled to fit the sheet.
 class PdfPrintout : public wxPrintout {
@@ -912,7 +925,7 @@ void CBrowserView::PrintPreview() {
     return;
   }
   const wxString title = JobTitle();
-  auto* preview = new wxPrintPreview(new PdfPrintout(pdf, title), new PdfPrintout(pdf, title),
+  auto* preview = new NamedPrintPreview(new PdfPrintout(pdf, title), new PdfPrintout(pdf, title),
                                      new wxPrintDialogData(PrintDataOfApp()));
   std::remove(pdf.c_str());
   if (!preview->IsOk()) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -202,23 +203,24 @@ std::vector<Pt> PointsOf(const DrawPolyLine& outline) {
 
 // The sections of the joint systems of a new document, built once: a document of the
 // defaults, only for its geometry (the program's undo document stays the one it was).
-const std::array<SystemSection, kSystemCount>& SystemSections() {
-  static const std::array<SystemSection, kSystemCount> sections = [] {
-    std::array<SystemSection, kSystemCount> result;
+const std::map<JointSystemCode, SystemSection>& SystemSections() {
+  static const std::map<JointSystemCode, SystemSection> sections = [] {
+    std::map<JointSystemCode, SystemSection> result;
     CMONTAKDoc* undo = theApp().g_undoDocument;
     {
       wxLogNull quiet;
       CMONTAKDoc doc;
       for (int i = 0; i < doc.Drawings.GetCount(); ++i) {
         auto* drawing = dynamic_cast<DrawCJoint*>(doc.Drawings[i]);
-        if (!drawing || !JointSystemAt(drawing->JointIndex())) continue;
-        doc.SetSelJoint(drawing->JointIndex());
+        const JointSystem* row = drawing ? drawing->System() : nullptr;
+        if (!row) continue;
+        doc.SetSelJoint(row->code);
         drawing->Build();
         drawing->LeftSection.Build();
         drawing->RightSection.Build();
         drawing->ElementSection.Build();
         drawing->ElementSection.Reinf.Build();
-        SystemSection& s = result[static_cast<size_t>(drawing->JointIndex())];
+        SystemSection& s = result[row->code];
         for (const DrawPolyLine* outline : {&drawing->LeftSection.Outline, &drawing->LeftSection.SlabOutline,
                                             &drawing->RightSection.Outline, &drawing->RightSection.CorbelPlate})
           if (outline->polyline.GetCount() >= 3) s.concrete.push_back(PointsOf(*outline));
@@ -239,8 +241,7 @@ const std::array<SystemSection, kSystemCount>& SystemSections() {
           }
           s.bars.push_back(chord);
         }
-        if (const JointSystem* row = JointSystemAt(drawing->JointIndex()))
-          s.moment = row->Shows(kPageHogging) ? -1 : row->Shows(kPageSagging) ? 1 : 0;
+        s.moment = row->Shows(kPageHogging) ? -1 : row->Shows(kPageSagging) ? 1 : 0;
         // The members' bars that the system shows.
         DrawLeftSection& left = drawing->LeftSection;
         DrawRightSection& right = drawing->RightSection;
@@ -275,10 +276,12 @@ const std::array<SystemSection, kSystemCount>& SystemSections() {
   return sections;
 }
 
-// Draws the section of system index, fitted into the square with a margin; neutral draws it
-// in grey without the element (a gallery whose own system is not chosen).
-void DrawSystem(cairo_t* cr, int index, bool neutral) {
-  const SystemSection& s = SystemSections()[static_cast<size_t>(index)];
+// Draws the section of a system, fitted into the square with a margin; neutral draws it in
+// grey without the element (a gallery whose own system is not chosen).
+void DrawSystem(cairo_t* cr, JointSystemCode system, bool neutral) {
+  const auto found = SystemSections().find(system);
+  if (found == SystemSections().end()) return;
+  const SystemSection& s = found->second;
   const double w = s.maxX - s.minX, h = s.maxY - s.minY;
   if (s.concrete.empty() || w <= 0 || h <= 0) return;
   constexpr double kMargin = 1.0, kBox = 24.0 - 2 * kMargin;
@@ -334,13 +337,13 @@ void DrawSystem(cairo_t* cr, int index, bool neutral) {
   }
 }
 
-template <int index>
+template <JointSystemCode system>
 void SystemPicture(cairo_t* cr) {
-  DrawSystem(cr, index, false);
+  DrawSystem(cr, system, false);
 }
-template <int index>
+template <JointSystemCode system>
 void NeutralSystemPicture(cairo_t* cr) {
-  DrawSystem(cr, index, true);
+  DrawSystem(cr, system, true);
 }
 
 // --- Our own pictures, one routine per kind of command ---
@@ -770,17 +773,17 @@ constexpr const char* kRefresh = "view-refresh";
 constexpr const char* kHelp = "help-contents";
 constexpr const char* kAbout = "help-about";
 
-// The index of the first system a gallery offers.
-constexpr int FirstOfGallery(int gallery) {
-  for (int i = 0; i < kSystemCount; ++i)
-    if (ui::kSystemCommands[i].gallery == gallery) return i;
-  return 0;
+// The first system a gallery offers.
+constexpr JointSystemCode FirstOfGallery(int gallery) {
+  for (const ui::SystemCommand& row : ui::kSystemCommands)
+    if (row.gallery == gallery) return row.system;
+  return JointSystemCode::kNone;
 }
 
 // The command of each joint system with the picture of its sections.
 template <std::size_t... I>
 constexpr std::array<CommandPicture, sizeof...(I)> SystemPictureRows(std::index_sequence<I...>) {
-  return {{{ui::kSystemCommands[I].command, nullptr, SystemPicture<static_cast<int>(I)>}...}};
+  return {{{ui::kSystemCommands[I].command, nullptr, SystemPicture<ui::kSystemCommands[I].system>}...}};
 }
 
 template <std::size_t A, std::size_t B, std::size_t C>

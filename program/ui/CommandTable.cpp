@@ -78,6 +78,8 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
   constexpr auto a = [](const Frame& f) { return f.RuleA(); };
   constexpr auto b = [](const Frame& f) { return f.RuleB(); };
   constexpr auto printOrPreview = [](const Frame& f) { return f.preview_ || f.RuleA(); };
+  // Print prints the drawing: not from a report window, which prints with its own Print.
+  constexpr auto printDrawing = [](const Frame& f) { return f.preview_ || (f.RuleA() && f.GetActiveDrawingView()); };
   constexpr auto oneView = [](const Frame& f) { return f.CountDocumentViews() >= 1 && f.RuleB(); };
   constexpr auto twoViews = [](const Frame& f) { return f.CountDocumentViews() >= 2 && f.RuleB(); };
   constexpr auto previewOpen = [](const Frame& f) { return f.preview_ != nullptr; };
@@ -158,7 +160,7 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
        a, [](const Frame&) { return theApp().GuiLanguage == ::kLanguageCroatian; }},
       {kInterfaceLanguageMenu, "Interface language (ribbon list)", kFrame},
       // Printing and export.
-      {kFilePrint, "Print drawing", kFrame, print, printOrPreview},
+      {kFilePrint, "Print drawing", kFrame, print, printDrawing},
       // Print joint system: the report, then its print preview.
       {kFilePrintReport, "Print joint system", kReport, [](Frame& f, Event&) { f.PrintJointSystem(); }, a},
       {kFilePrintPreview, "Print preview", kFrame, [](Frame& f, Event& e) { f.OnFilePrintPreview(e); }, a},

@@ -400,9 +400,9 @@ public:
   void ShowInputPages(const InputPages& pages);
   void AddLoadPage();
   void RemoveLoadPage();
-  // Selects joint system index (SelJoint) of the active document; modified marks the document
+  // Selects a joint system (SelJoint) of the active document; modified marks the document
   // modified (and so designs it), as the dialog bar's combo box does.
-  void SelectJointSystem(int index, bool modified);
+  void SelectJointSystem(JointSystemCode system, bool modified);
   void ShowPrintPreviewCategory(bool show);
   void RefreshQuickAccessToolbar();
   // The context menu (313, 315, 316, 317, 414) at a point on the screen.

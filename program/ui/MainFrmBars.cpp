@@ -14,6 +14,7 @@
 #include <wx/statusbr.h>
 #include <wx/scrolwin.h>
 #include <wx/toolbar.h>
+#include <wx/weakref.h>
 #include <wx/wupdlock.h>
 #include <wx/xrc/xmlres.h>
 
@@ -62,6 +63,54 @@ void ScrollSideways(wxScrolledWindow& window, const wxMouseEvent& event) {
   const int step = (event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL ? notches : -notches) * lines;
   const int last = std::max(0, window.GetScrollRange(wxHORIZONTAL) - window.GetScrollThumb(wxHORIZONTAL));
   window.Scroll(std::clamp(window.GetViewStart().x + step, 0, last), -1);
+}
+
+// The dialog bar as high as its controls, and its scroll bar below them while the window is
+// narrower than they are. The bar decides itself when its scroll bar shows (GTK would show it
+// in the middle of a layout, in the height the controls have): it shows the scroll bar only
+// with the height for it, and takes the height back only once the scroll bar is gone. Hidden,
+// the bar still scrolls (the wheel, a control reached with Tab).
+void FitDialogBarHeight(wxAuiManager& manager, wxScrolledWindow& bar, const wxWindow& controls) {
+  wxAuiPaneInfo& pane = manager.GetPane(&bar);
+  if (!pane.IsOk()) return;
+  auto* scrolled = GTK_SCROLLED_WINDOW(bar.GetHandle());
+  const wxSize content = controls.GetBestSize();
+  const bool narrow = content.x > bar.GetSize().x;
+  int height = content.y;
+  if (narrow) {
+    int least = 0, natural = 0;
+    if (GtkWidget* scrollBar = gtk_scrolled_window_get_hscrollbar(scrolled))
+      gtk_widget_get_preferred_height(scrollBar, &least, &natural);
+    height += natural;
+  }
+  gtk_scrolled_window_set_policy(scrolled, narrow ? GTK_POLICY_ALWAYS : GTK_POLICY_EXTERNAL, GTK_POLICY_NEVER);
+  if (pane.min_size.y == height && pane.best_size.y == height) return;
+  pane.MinSize(pane.min_size.x, height).BestSize(pane.best_size.x, height);
+  manager.Update();
+}
+
+// A control of the dialog bar that takes the keyboard focus (Tab) is scrolled into view. GTK
+// hands the focus to a part of its own inside some boxes, which the toolkit's wx side never
+// hears of; the bar's container hears of every child it holds.
+void ScrollFocusedControlIntoView(wxScrolledWindow& bar, wxWindow& controls) {
+  using FocusChild = void (*)(GtkContainer*, GtkWidget*, gpointer);
+  const FocusChild focused = [](GtkContainer*, GtkWidget* child, gpointer data) {
+    auto* bar = static_cast<wxScrolledWindow*>(data);
+    wxWindow* controls = bar->GetChildren().empty() ? nullptr : bar->GetChildren().front();
+    if (!child || !controls) return;
+    for (wxWindow* control : controls->GetChildren()) {
+      if (static_cast<GtkWidget*>(control->GetHandle()) != child) continue;
+      int unit = 1, unused = 0;
+      bar->GetScrollPixelsPerUnit(&unit, &unused);
+      unit = std::max(1, unit);
+      const int left = control->GetPosition().x, right = left + control->GetSize().x;
+      const int shown = bar->GetViewStart().x * unit, width = bar->GetClientSize().x;
+      if (left < shown) bar->Scroll(left / unit, -1);
+      else if (right > shown + width) bar->Scroll((right - width + unit - 1) / unit, -1);
+      return;
+    }
+  };
+  g_signal_connect(static_cast<GtkWidget*>(controls.GetHandle()), "set-focus-child", G_CALLBACK(focused), &bar);
 }
 
 // Pane names of the bars in the frame's pane manager.
@@ -211,6 +260,20 @@ void CMainFrame::CreateClassicBars() {
     bar->Realize();
     GetAuiManager().AddPane(bar, wxAuiPaneInfo().Name(kToolBarPane).ToolbarPane().Top().Row(2).Gripper());
     OpenBarsMenuOnRightClick(*bar);
+    // The frame's own background in the rows of the main toolbar and the dialog bar (their
+    // grippers, the strip beside a bar shorter than the window) belongs to the bars too.
+    GetAuiManager().Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) {
+      event.Skip();
+      const wxPoint at = ClientToScreen(event.GetPosition());
+      for (wxWindow* shown : {static_cast<wxWindow*>(bars_.toolBar), bars_.dialogBar}) {
+        if (!shown || !shown->IsShownOnScreen()) continue;
+        const wxRect row = shown->GetScreenRect();
+        if (at.y < row.y || at.y > row.GetBottom()) continue;
+        event.Skip(false);
+        ShowContextMenu(GetActiveDoc() ? 315 : 316, at);
+        return;
+      }
+    });
   }
   // In a window narrower than its controls the dialog bar scrolls sideways: the panel of its
   // controls stands in a scrolled window, which moves it as a whole (GTK refuses to move the
@@ -245,6 +308,17 @@ void CMainFrame::CreateClassicBars() {
     // The wheel over its boxes scrolls the bar sideways and never chooses in them: a wheel
     // passing over the joint-system box would switch the system.
     PassWheelFromLists(*panel, [bar](wxMouseEvent& event) { ScrollSideways(*bar, event); }, false);
+    // The sideways scroll bar is a bar of its own below the controls, not GTK's indicator,
+    // which floats over them and shows only while the pointer moves over the bar.
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(bar->GetHandle()), FALSE);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(bar->GetHandle()), GTK_POLICY_EXTERNAL, GTK_POLICY_NEVER);
+    ScrollFocusedControlIntoView(*bar, *panel);
+    bar->Bind(wxEVT_SIZE, [this, bar, panel](wxSizeEvent& event) {
+      event.Skip();
+      CallAfter([this, bar = wxWeakRef<wxScrolledWindow>(bar), panel = wxWeakRef<wxPanel>(panel)] {
+        if (bar && panel) FitDialogBarHeight(GetAuiManager(), *bar, *panel);
+      });
+    });
   } else {
     bar->Destroy();
   }
@@ -698,21 +772,35 @@ void CMainFrame::ShowRibbonDropDown(wxRibbonButtonBarEvent& event) {
 void CMainFrame::OpenBarsMenuOnRightClick(wxWindow& bar) {
   auto open = [this](const wxPoint& at) { ShowContextMenu(GetActiveDoc() ? 315 : 316, at); };
   if (auto* toolbar = dynamic_cast<wxToolBar*>(&bar)) {
-    // The toolkit reports a right click on a tool as the tool's right click, and one beside
-    // the tools as GTK's request for the toolbar's context menu; neither is a mouse event of
-    // the bar.
+    // A tool's right click as wx reports it (the press below takes the mouse's first).
     toolbar->Bind(wxEVT_TOOL_RCLICKED, [open](wxCommandEvent&) { open(wxGetMousePosition()); });
     GtkWidget* box = static_cast<GtkWidget*>(toolbar->GetHandle());
     GtkWidget* gtkBar = box && GTK_IS_BIN(box) ? gtk_bin_get_child(GTK_BIN(box)) : nullptr;
     if (!gtkBar || !GTK_IS_TOOLBAR(gtkBar)) return;
+    // A right click anywhere on the toolbar, taken on its way down to the part clicked: a
+    // separator keeps its clicks, and a disabled tool stops them, before the toolbar or the
+    // tool would hear them.
+    GtkGesture* press = gtk_gesture_multi_press_new(gtkBar);
+    gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(press), GDK_BUTTON_SECONDARY);
+    gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(press), GTK_PHASE_CAPTURE);
+    g_object_set_data_full(G_OBJECT(gtkBar), "montak-bars-menu", press, g_object_unref);  // goes with the bar
+    using Pressed = void (*)(GtkGestureMultiPress*, gint, gdouble, gdouble, gpointer);
+    const Pressed pressed = [](GtkGestureMultiPress* gesture, gint, gdouble, gdouble, gpointer frame) {
+      gtk_gesture_set_state(GTK_GESTURE(gesture), GTK_EVENT_SEQUENCE_CLAIMED);
+      auto* self = static_cast<CMainFrame*>(frame);
+      // Opened once the press is over: the menu takes the mouse.
+      self->CallAfter([self] { self->ShowContextMenu(self->GetActiveDoc() ? 315 : 316, wxGetMousePosition()); });
+    };
+    g_signal_connect(press, "pressed", G_CALLBACK(pressed), this);
+    // The menu asked from the keyboard (Shift+F10, the menu key) is GTK's request for the
+    // toolbar's context menu (button -1), at the mouse.
     using Callback = gboolean (*)(GtkToolbar*, gint, gint, gint, gpointer);
-    // x, y: the screen point of the click; button -1: asked from the keyboard (at the mouse).
-    const Callback beside = [](GtkToolbar*, gint x, gint y, gint button, gpointer frame) -> gboolean {
+    const Callback asked = [](GtkToolbar*, gint x, gint y, gint button, gpointer frame) -> gboolean {
       auto* self = static_cast<CMainFrame*>(frame);
       self->ShowContextMenu(self->GetActiveDoc() ? 315 : 316, button < 0 ? wxGetMousePosition() : wxPoint(x, y));
       return TRUE;
     };
-    g_signal_connect(gtkBar, "popup-context-menu", G_CALLBACK(beside), this);
+    g_signal_connect(gtkBar, "popup-context-menu", G_CALLBACK(asked), this);
     return;
   }
   // The dialog bar: a right click on a control is the control's context menu, which rises to

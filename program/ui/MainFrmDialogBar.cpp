@@ -75,7 +75,13 @@ bool ShowPicture(wxStaticBitmap* control, const std::string& path) {
 void CMainFrame::BindDialogBar() {
   wxWindow* bar = GetDialogBar();
   if (wxChoice* combo = Control<wxChoice>(bar, kSystemCombo)) {
-    combo->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { SelectJointSystem(e.GetSelection(), true); });
+    // Each entry holds its system's row (FillSystemCombo).
+    combo->Bind(wxEVT_CHOICE, [this, combo](wxCommandEvent& e) {
+      const int entry = e.GetSelection();
+      if (entry < 0 || entry >= static_cast<int>(combo->GetCount())) return;
+      if (const auto* row = static_cast<const JointSystem*>(combo->GetClientData(static_cast<unsigned>(entry))))
+        SelectJointSystem(row->code, true);
+    });
     // A system is chosen for a document, and not while the drawing is printed.
     combo->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(GetActiveDoc() && !Printing); });
   }
@@ -132,7 +138,7 @@ void CMainFrame::RefreshDialogBar() {
   }
   CMONTAKDoc* doc = GetActiveDoc();
   if (!doc) return;
-  const int system = doc->SelJoint;
+  const JointSystemCode system = doc->SelJoint;
   wxWindow* bar = GetDialogBar();
   if (!theApp().Settings.RibbonMode) {
     // A hidden dialog bar has nothing to show, but the input pages still follow the system.
@@ -170,8 +176,10 @@ void CMainFrame::FillSystemCombo() {
   CMONTAKDoc* doc = GetActiveDoc();
   if (!combo || !doc) return;
   combo->Clear();
-  for (const JointSystem& system : kJointSystems) combo->Append(Utf8(theApp().GetText(system.nameText)));
-  combo->SetSelection(doc->SelJoint);
+  for (const JointSystem& system : kJointSystems) {
+    const int entry = combo->Append(Utf8(theApp().GetText(system.nameText)), const_cast<JointSystem*>(&system));
+    if (system.code == doc->SelJoint) combo->SetSelection(entry);
+  }
 }
 
 void CMainFrame::EnableSystemCombo(bool enable) {
@@ -179,12 +187,12 @@ void CMainFrame::EnableSystemCombo(bool enable) {
 }
 
 
-void CMainFrame::SelectJointSystem(int index, bool modified) {
+void CMainFrame::SelectJointSystem(JointSystemCode system, bool modified) {
   CMONTAKDoc* doc = GetActiveDoc();
-  if (!doc || !JointSystemAt(index)) return;
+  if (!doc || !FindJointSystem(system)) return;
   // A refused typed value keeps the system (the list shows it again).
   if (!TakeTypedValue()) return RefreshDialogBar();
-  doc->SetSelJoint(index);
+  doc->SetSelJoint(system);
   if (modified) doc->SetModifiedFlag(true);
   RefreshDialogBar();
   if (CMONTAKView* view = GetActiveDrawingView()) view->OnZoomAll();
@@ -195,14 +203,13 @@ void CMainFrame::UpdateSystemGalleries() {
   wxRibbonBar* ribbon = GetRibbonBar();
   CMONTAKDoc* doc = GetActiveDoc();
   if (!ribbon) return;
-  const int system = doc ? doc->SelJoint : -1;
+  const ui::SystemCommand* chosen = RowOfSystem(ui::kSystemCommands, doc ? doc->SelJoint : JointSystemCode::kNone);
   for (const int gallery : ui::kSystemGalleries) {
     // Only the categories made so far: a category made later runs this again.
     wxRibbonButtonBar* bar = FindRibbonButtonBar(ribbon, gallery, false);
     if (!bar) continue;
     // The gallery of the chosen system shows it; the others their own neutral picture.
-    const bool chosen = JointSystemAt(system) && ui::kSystemCommands[system].gallery == gallery;
-    const int shown = chosen ? ui::kSystemCommands[system].command : gallery;
+    const int shown = chosen && chosen->gallery == gallery ? chosen->command : gallery;
     bars_.galleryPictures[gallery] = shown;
     const wxBitmap large = CommandBitmap(shown, wxSize(24, 24));
     bar->SetButtonIcon(WxCommandId(gallery), large, CommandBitmap(shown, wxSize(16, 16)));
@@ -254,16 +261,17 @@ void CMainFrame::BindBarCommands() {
   };
   auto update = [this](int command, auto rule) { Bind(wxEVT_UPDATE_UI, rule, WxCommandId(command)); };
   // Joint systems.
-  for (int i = 0; i < kSystemCount; ++i) {
-    const int command = ui::kSystemCommands[i].command;
-    on(command, [this, i, command] {
+  for (const ui::SystemCommand& row : ui::kSystemCommands) {
+    const JointSystemCode system = row.system;
+    const int command = row.command;
+    on(command, [this, system, command] {
       CloseRibbonPanelPopup(command);
-      SelectJointSystem(i, false);
+      SelectJointSystem(system, false);
     });
-    update(command, [this, i](wxUpdateUIEvent& e) {
+    update(command, [this, system](wxUpdateUIEvent& e) {
       e.Enable(RuleA());
       CMONTAKDoc* doc = GetActiveDoc();
-      e.Check(doc && doc->SelJoint == i);
+      e.Check(doc && doc->SelJoint == system);
     });
   }
   for (const int gallery : ui::kSystemGalleries) update(gallery, [this](wxUpdateUIEvent& e) { e.Enable(RuleA()); });

@@ -35,14 +35,14 @@ TEST(WorkModeTest, StepsByCategory) {
 TEST(WorkModeTest, InputPagesBySystem) {
   struct Row {
     const char* name;
-    int selJoint;
+    JointSystemCode selJoint;
     InputPages pages;  // corbel page, shear page
   };
   const Row rows[] = {
-      {"wall-wall a", 0, {false, false}},  {"wall-wall b", 1, {false, false}},
-      {"wall-slab c", 2, {false, true}},   {"slab-slab d", 3, {false, true}},
-      {"wall-slab e", 4, {false, true}},   {"slab-slab f", 5, {false, true}},
-      {"corbel", 6, {true, false}},
+      {"wall-wall a", kWWA, {false, false}},  {"wall-wall b", kWWB, {false, false}},
+      {"wall-slab c", kWSC, {false, true}},   {"slab-slab d", kSSD, {false, true}},
+      {"wall-slab e", kWSE, {false, true}},   {"slab-slab f", kSSF, {false, true}},
+      {"corbel", kCOR, {true, false}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -50,14 +50,13 @@ TEST(WorkModeTest, InputPagesBySystem) {
   }
 }
 
-// Every joint system of the registry has its pages there; any other index has none.
+// Every joint system of the registry has its pages there; none has none.
 TEST(WorkModeTest, InputPagesFollowTheRegistry) {
   for (const JointSystem& system : kJointSystems) {
     SCOPED_TRACE(system.key.text);
-    EXPECT_EQ(GetInputPages(system.index), (InputPages{system.CorbelPage(), system.shearPage}));
+    EXPECT_EQ(GetInputPages(system.code), (InputPages{system.CorbelPage(), system.shearPage}));
   }
-  EXPECT_EQ(GetInputPages(-1), InputPages{});
-  EXPECT_EQ(GetInputPages(kSystemCount), InputPages{});
+  EXPECT_EQ(GetInputPages(JointSystemCode::kNone), InputPages{});
 }
 
 // Each system's help topic names a page of the English help, and its anchor where it has one.

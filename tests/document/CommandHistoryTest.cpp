@@ -148,7 +148,7 @@ TEST_F(CommandTest, ADeleteLayerMacroIsUndone) {
     t = text.get();
     doc.Drawings.Add(std::move(text));
   }
-  doc.Drawings[0]->SetLayer("Notes");  // a joint drawing on that layer stays with its joint
+  doc.GetJointDrawing(kWWA)->SetLayer("Notes");  // a joint drawing on that layer stays with its joint
   const int layers = doc.Layers.GetCount();
 
   struct Case {
@@ -161,7 +161,7 @@ TEST_F(CommandTest, ADeleteLayerMacroIsUndone) {
     EXPECT_EQ(doc.History.GetCount(), 1);
     EXPECT_FALSE(doc.Layers.Exists("Notes"));
     EXPECT_EQ(doc.Layers.GetCount(), layers - 1);
-    EXPECT_EQ(doc.Drawings[0]->Layer, "Notes");
+    EXPECT_EQ(doc.GetJointDrawing(kWWA)->Layer, "Notes");
     if (c.deleteObjects) {
       EXPECT_EQ(doc.Drawings.GetCount(), joints);
     } else {

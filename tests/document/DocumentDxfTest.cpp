@@ -260,7 +260,7 @@ TEST_F(DocumentDxfTest, AnObjectOnASwitchedOffLayerWritesNothing) {
   CMONTAKDoc doc(&host);
   doc.SetSelJoint(kWSC);
   doc.Layers.FindByName("ShearPlan")->Active = false;
-  doc.Drawings[2]->SetLayer("ShearPlan");  // the drawing itself on an inactive layer: not written
+  doc.GetJointDrawing(kWSC)->SetLayer("ShearPlan");  // the drawing itself on an inactive layer: not written
   const std::string bytes = Utf8ToDxfBytes(doc.BuildDxf().Text());
   EXPECT_EQ(Entities(bytes), "");
   EXPECT_FALSE(Holds(bytes, "2\r\nShearPlan\r\n"));
@@ -268,7 +268,7 @@ TEST_F(DocumentDxfTest, AnObjectOnASwitchedOffLayerWritesNothing) {
 
 TEST_F(DocumentDxfTest, ADocumentWithoutDrawingIsAWholeFile) {
   CMONTAKDoc doc(&host);
-  doc.SetSelJoint(kSystemCount);  // no joint system: no drawing writes anything
+  doc.SetSelJoint(JointSystemCode::kNone);  // no joint system: no drawing writes anything
   const std::string path = Path("empty.dxf");
   ASSERT_TRUE(doc.ExportDxf(path));
   const std::string bytes = Bytes(path);

@@ -73,7 +73,7 @@ protected:
     static_assert(std::extent_v<decltype(b1)> == kSystemCount && std::extent_v<decltype(b2)> == kSystemCount &&
                   std::extent_v<decltype(h)> == kSystemCount && std::extent_v<decltype(lengths)> == kSystemCount);
     for (int i = 0; i < kSystemCount; ++i) {
-      CJoint& j = *doc.Joints[i];
+      CJoint& j = *doc.GetJoint(JointSystemCodes()[static_cast<std::size_t>(i)]);
       j.Length = lengths[i];
       j.B1 = b1[i];
       j.B2 = b2[i];
@@ -100,7 +100,7 @@ protected:
       j.Element = Element(20 + i, "1" + std::to_string(i) + "-10-20", 0.01, 0.2, h[i], 0.35);
       j.ElementName = j.Element.GetName();
     }
-    CJointCOR& corbel = *doc.Joints[kCOR]->GetCorbel();
+    CJointCOR& corbel = *doc.GetJoint(kCOR)->GetCorbel();
     corbel.lc = 0.3;
     corbel.cvr = 0.03;
     corbel.cvu = 0.045;
@@ -108,7 +108,7 @@ protected:
     corbel.al = 0.06;
     corbel.at = 0.02;
     doc.SelJoint = kSSD;
-    doc.Joints[kSSD]->SeldA = 0.012;
+    doc.GetJoint(kSSD)->SeldA = 0.012;
     ProjectDesign& project = doc.Project;
     project.ConcreteName = "C30/37";
     project.SteelName = "B500A";
@@ -246,17 +246,17 @@ TEST_F(DocumentFileTest, WhatIsWrittenReadsBackAndWritesTheSame) {
   EXPECT_EQ(ReadText(Path("again.mtk")), first);
 
   // What was read, looked at directly.
-  EXPECT_EQ(back.SelJoint, 3);
+  EXPECT_EQ(back.SelJoint, kSSD);
   ASSERT_EQ(back.Joints.GetCount(), kSystemCount);
   for (const JointSystem& system : kJointSystems) {
     SCOPED_TRACE(system.key.text);
-    const int i = system.index;
-    EXPECT_EQ(back.Joints[i]->GetType(), system.code);
-    EXPECT_EQ(back.Joints[i]->Element, doc.Joints[i]->Element);  // every joint's element, not only the selected one
-    EXPECT_EQ(*back.Joints[i], *doc.Joints[i]);
-    auto* drawing = dynamic_cast<DrawCJoint*>(back.Drawings[i]);
+    const JointSystemCode i = system.code;
+    EXPECT_EQ(back.GetJoint(i)->GetType(), system.code);
+    EXPECT_EQ(back.GetJoint(i)->Element, doc.GetJoint(i)->Element);  // every joint's element, not only the selected one
+    EXPECT_EQ(*back.GetJoint(i), *doc.GetJoint(i));
+    auto* drawing = dynamic_cast<DrawCJoint*>(back.GetJointDrawing(i));
     ASSERT_NE(drawing, nullptr);
-    EXPECT_EQ(drawing->GetJoint(), back.Joints[i]);
+    EXPECT_EQ(drawing->GetJoint(), back.GetJoint(i));
   }
   ASSERT_EQ(back.Layers.GetCount(), 18);
   EXPECT_EQ(back.Layers[1].Name, "Walls");
@@ -306,8 +306,8 @@ TEST_F(DocumentFileTest, EveryKindOfDrawingObjectReadsIntoItsObject) {
     EXPECT_EQ(read->Doc, back.get());
     EXPECT_EQ(RecordOf(*read), RecordOf(*doc.Drawings[kSystemCount + i]));
   }
-  EXPECT_EQ(static_cast<DrawUserTxt*>(back->Drawings[11])->Content, LongText());
-  EXPECT_EQ(static_cast<DrawUserTxt*>(back->Drawings[12])->Content, "EOF");
+  EXPECT_EQ(static_cast<DrawUserTxt*>(back->Drawings[kSystemCount + 4])->Content, LongText());
+  EXPECT_EQ(static_cast<DrawUserTxt*>(back->Drawings[kSystemCount + 5])->Content, "EOF");
 }
 
 TEST_F(DocumentFileTest, ATextRecordOfTheDrawingTextClassBecomesAUserText) {
@@ -320,7 +320,7 @@ TEST_F(DocumentFileTest, ATextRecordOfTheDrawingTextClassBecomesAUserText) {
   file.replace(file.find("DrawUserTxt"), 11, "DrawTxt");
   auto back = Read(file);
   ASSERT_EQ(back->Drawings.GetCount(), 8);
-  auto* read = dynamic_cast<DrawUserTxt*>(back->Drawings[7]);
+  auto* read = dynamic_cast<DrawUserTxt*>(back->Drawings[kSystemCount]);
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->Content, "Note");
   EXPECT_NE(back->BuildDocText(nullptr).find("Note"), std::string::npos);  // kept at the next save
@@ -340,7 +340,7 @@ TEST_F(DocumentFileTest, ASaveIntoAReadOnlyFolderKeepsTheOldFileAndSaysWhy) {
                                            perms::group_exec | perms::others_read | perms::others_exec);
   // What the save does, as bits of what went wrong (0: all as it should be).
   const auto attempt = [&]() {
-    doc.Joints[kWWA]->Length = 4.5;
+    doc.GetJoint(kWWA)->Length = 4.5;
     doc.SetModifiedFlag(true);
     WarningCapture warnings;
     int wrong = 0;
@@ -446,13 +446,13 @@ TEST_F(DocumentFileTest, AFileOfSeveralSystemsOpensAndIsWrittenAsItWas) {
   EXPECT_DOUBLE_EQ(doc.Project.ShearFunction.LValue, 10.0);
   for (int i = 0; i < kSystemCount; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_DOUBLE_EQ(doc.Joints[i]->GetDesignShearForce(), 45.0 + 10.0 * i);
+    EXPECT_DOUBLE_EQ(doc.GetJoint(JointSystemCodes()[static_cast<std::size_t>(i)])->GetDesignShearForce(), 45.0 + 10.0 * i);
   }
   // e: T11 085 centred in B2 0.18, d = 0.18 − 0.0475 − 0.0125 − 0.004 = 0.116, vRd,c =
   // v_min 0.442719 · 0.116 · 1000 = 51.36 < 85 kN/m: the QSR design runs (B2 < 0.2 leaves it
   // without elements) and asks for ΔFtd = 0.5 · 85 · cot θ 1 / 434.78 = 0.978 cm²/m of
   // additional longitudinal reinforcement (EN 1992-1-1, 6.2.3 (7)); the line's 10 kN/m asks none.
-  const CJoint& e = *doc.Joints[kWSE];
+  const CJoint& e = *doc.GetJoint(kWSE);
   EXPECT_EQ(e.ShearReinfType, kShearReinfQsr);
   EXPECT_NEAR(e.QsrExtraAs * 10000.0, 0.5 * 85.0 / (500.0 / 1.15) * 10.0, 1e-9);
 }
@@ -468,7 +468,7 @@ TEST_F(DocumentFileTest, AFileOfVersion109ReadsWithItsGates) {
   EXPECT_EQ(doc.PlusTxtHeight, 0.0035);
   EXPECT_EQ(doc.Layers[1].Name, "Notes");
   ASSERT_EQ(doc.Drawings.GetCount(), 8);
-  EXPECT_EQ(static_cast<DrawUserTxt*>(doc.Drawings[7])->Content, "Wand Nord, Achse 4");
+  EXPECT_EQ(static_cast<DrawUserTxt*>(doc.Drawings[kSystemCount])->Content, "Wand Nord, Achse 4");
   EXPECT_TRUE(doc.Layout.Landscape);
   EXPECT_TRUE(doc.Layout.HeaderDate);
   EXPECT_FALSE(doc.Layout.FooterDate);
@@ -480,11 +480,11 @@ TEST_F(DocumentFileTest, AFileOfVersion109ReadsWithItsGates) {
   EXPECT_EQ(doc.Layout.Description, "Anschluss der Decke");
   EXPECT_EQ(doc.Project.ConcreteName, "C25/30");
   EXPECT_TRUE(doc.Project.DesignOneElement);
-  EXPECT_EQ(doc.SelJoint, 2);
-  EXPECT_EQ(doc.Joints[kWSC]->Length, 4.8);
-  EXPECT_EQ(doc.Joints[kWSC]->B2, 0.2);
-  EXPECT_TRUE(doc.Joints[kWSC]->WithCorbelResist);
-  EXPECT_EQ(doc.Joints[kWSC]->Element.MontakType, 26);  // [SELMONTAK] into the selected joint
+  EXPECT_EQ(doc.SelJoint, kWSC);
+  EXPECT_EQ(doc.GetJoint(kWSC)->Length, 4.8);
+  EXPECT_EQ(doc.GetJoint(kWSC)->B2, 0.2);
+  EXPECT_TRUE(doc.GetJoint(kWSC)->WithCorbelResist);
+  EXPECT_EQ(doc.GetJoint(kWSC)->Element.MontakType, 26);  // [SELMONTAK] into the selected joint
   EXPECT_FALSE(doc.Report.MONTAKElements);
   EXPECT_EQ(doc.Report.Language, kLanguageGerman);
 }
@@ -522,7 +522,7 @@ TEST_F(DocumentFileTest, OpenDesignsEveryJointOnce) {
   doc.Project.ConcreteName = "C30/37";
   ASSERT_EQ(rows.size(), static_cast<std::size_t>(kSystemCount));  // one row per joint system
   for (int i = 0; i < kSystemCount; ++i) {
-    CJoint& joint = *doc.Joints[i];
+    CJoint& joint = *doc.GetJoint(JointSystemCodes()[static_cast<std::size_t>(i)]);
     const Row& row = rows[static_cast<std::size_t>(i)];
     joint.SetLength(row.length);
     joint.SetSL800(row.rule == Pieces::k800);
@@ -536,14 +536,14 @@ TEST_F(DocumentFileTest, OpenDesignsEveryJointOnce) {
   CMONTAKDoc back(&host);
   const int before = back.GetDesignRunCount();
   // Before the read the joints have the default 2 m (two 1.2 m pieces), which no row has.
-  EXPECT_EQ(back.Joints[kCOR]->ElementLengths.GetCount(), 2);
+  EXPECT_EQ(back.GetJoint(kCOR)->ElementLengths.GetCount(), 2);
   ASSERT_TRUE(back.OnOpenDocument(path));
   EXPECT_EQ(back.GetDesignRunCount() - before, kSystemCount);  // one design of each joint
   EXPECT_EQ(back.Project.ConcreteName, "C30/37");
-  EXPECT_EQ(back.SelJoint, 3);
+  EXPECT_EQ(back.SelJoint, kSSD);
   for (int i = 0; i < kSystemCount; ++i) {
     SCOPED_TRACE(i);
-    const CJoint& joint = *back.Joints[i];
+    const CJoint& joint = *back.GetJoint(JointSystemCodes()[static_cast<std::size_t>(i)]);
     const Row& row = rows[static_cast<std::size_t>(i)];
     ASSERT_EQ(joint.ElementLengths.GetCount(), static_cast<int>(row.pieces.size()));
     for (int k = 0; k < joint.ElementLengths.GetCount(); ++k)
@@ -553,7 +553,7 @@ TEST_F(DocumentFileTest, OpenDesignsEveryJointOnce) {
     // Agreement with the saved document: the opened one designs with the file's concrete.
     const double vRd = joint.GetResistance(kResistanceGoverning, &joint.Element, false);
     EXPECT_GT(vRd, 0.0);
-    EXPECT_DOUBLE_EQ(vRd, doc.Joints[i]->GetResistance(kResistanceGoverning, &doc.Joints[i]->Element, false));
+    EXPECT_DOUBLE_EQ(vRd, doc.GetJoint(JointSystemCodes()[static_cast<std::size_t>(i)])->GetResistance(kResistanceGoverning, &doc.GetJoint(JointSystemCodes()[static_cast<std::size_t>(i)])->Element, false));
   }
 }
 
@@ -637,7 +637,7 @@ TEST_F(DocumentFileTest, SaveGoesThroughTheEngineersOwnLinkAndNoOtherUsers) {
   std::filesystem::create_symlink(kept, Path("Wall.mtk"));
   {
     CMONTAKDoc doc(&host);
-    doc.Joints[kWWA]->Length = 4.5;
+    doc.GetJoint(kWWA)->Length = 4.5;
     doc.SetModifiedFlag(true);
     WarningCapture warnings;
     ASSERT_TRUE(doc.OnSaveJointSystem(Path("Wall.mtk")));
@@ -648,7 +648,7 @@ TEST_F(DocumentFileTest, SaveGoesThroughTheEngineersOwnLinkAndNoOtherUsers) {
     EXPECT_EQ(std::filesystem::status(kept).permissions(), std::filesystem::perms(0640));
     CMONTAKDoc back(&host);
     ASSERT_TRUE(back.OnOpenDocument(kept.string()));
-    EXPECT_EQ(back.Joints[kWWA]->Length, 4.5);
+    EXPECT_EQ(back.GetJoint(kWWA)->Length, 4.5);
   }
   if (shared_folder::CanPlantOthersLinks()) {
     struct Case {
@@ -666,7 +666,7 @@ TEST_F(DocumentFileTest, SaveGoesThroughTheEngineersOwnLinkAndNoOtherUsers) {
       precious.Write();
       shared_folder::PlantOthersLink(precious.path, Path(c.file));
       CMONTAKDoc doc(&host);
-      doc.Joints[kWWA]->Length = 4.5;
+      doc.GetJoint(kWWA)->Length = 4.5;
       doc.SetModifiedFlag(true);
       WarningCapture warnings;
       EXPECT_FALSE(c.write(doc, Path(c.file)));
@@ -706,9 +706,8 @@ std::string OpenedState(CMONTAKDoc& doc, bool read) {
   for (DrawObj* obj : doc.Drawings) {
     s += typeid(*obj).name();
     if (const auto* drawing = dynamic_cast<const DrawCJoint*>(obj))
-      s += " joint " + std::to_string(drawing->JointIndex()) + " own " +
-           std::to_string(drawing->JointIndex() >= 0 && drawing->JointIndex() < doc.Joints.GetCount() &&
-                          drawing->GetJoint() == doc.Joints[drawing->JointIndex()]) +
+      s += std::string(" joint ") + (drawing->System() ? drawing->System()->key.text : "none") + " own " +
+           std::to_string(drawing->System() && drawing->GetJoint() == doc.GetJoint(drawing->System()->code)) +
            " selected " + std::to_string(obj->Selected) + " edit " + std::to_string(obj->EditCode);
     s += "\n";
   }
@@ -805,9 +804,9 @@ TEST_F(DocumentFileTest, ANewDocumentHasItsSevenDesignedJoints) {
   EXPECT_EQ(doc.GetDesignRunCount(), kSystemCount);
   for (int i = 0; i < kSystemCount; ++i) {
     SCOPED_TRACE(i);
-    const auto* drawing = dynamic_cast<const DrawCJoint*>(doc.Drawings[i]);
+    const auto* drawing = dynamic_cast<const DrawCJoint*>(doc.GetJointDrawing(JointSystemCodes()[static_cast<std::size_t>(i)]));
     ASSERT_NE(drawing, nullptr);
-    EXPECT_EQ(drawing->GetJoint(), doc.Joints[i]);
-    EXPECT_GT(doc.Joints[i]->ElementLengths.GetCount(), 0);  // the design laid out its elements
+    EXPECT_EQ(drawing->GetJoint(), doc.GetJoint(JointSystemCodes()[static_cast<std::size_t>(i)]));
+    EXPECT_GT(doc.GetJoint(JointSystemCodes()[static_cast<std::size_t>(i)])->ElementLengths.GetCount(), 0);  // the design laid out its elements
   }
 }

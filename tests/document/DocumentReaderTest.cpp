@@ -146,8 +146,8 @@ protected:
   // The sound file: a new document with a user text, joint 1 at length 3.5 and joint 7 at 4.5.
   std::string Sound() {
     CMONTAKDoc doc(&host);
-    doc.Joints[kWWA]->Length = 3.5;
-    doc.Joints[kCOR]->Length = 4.5;
+    doc.GetJoint(kWWA)->Length = 3.5;
+    doc.GetJoint(kCOR)->Length = 4.5;
     auto text = std::make_unique<DrawUserTxt>();
     text->Doc = &doc;
     text->SetText("Note");
@@ -201,7 +201,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        [](const std::string&) {
          std::vector<std::string> lines;
          for (const JointSystem& system : kJointSystems)
-           lines.push_back(OldJointLine(FileNumberOf(system.code), system.index == 0 ? "2.600000" : "2.000000"));
+           lines.push_back(OldJointLine(FileNumberOf(system.code), system.code == kWWA ? "2.600000" : "2.000000"));
          return Minimal("1.09", Framed(docfile::kJointSystems, Joints("C25/30 B500A 1", lines)));
        },
        true, "[DOC]",
@@ -209,12 +209,12 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
          EXPECT_TRUE(d.Project.DesignOneElement);
          EXPECT_FALSE(d.Project.DesignAllElements);
          EXPECT_EQ(d.Project.ConcreteName, "C25/30");
-         EXPECT_EQ(d.SelJoint, 1);
+         EXPECT_EQ(d.SelJoint, kWWB);
          EXPECT_EQ(Lengths(d), (std::vector<double>{2.6, 2, 2, 2, 2, 2, 2}));
-         EXPECT_TRUE(d.Joints[kWWA]->Perp);
-         EXPECT_TRUE(d.Joints[kWWA]->WithCorbelResist);
-         EXPECT_EQ(d.Joints[kWWA]->ShearReinfType, 2);  // kind 1 of files before bars had a kind
-         EXPECT_EQ(d.Joints[kWWA]->cv3, 0.035);          // not in the file: the default
+         EXPECT_TRUE(d.GetJoint(kWWA)->Perp);
+         EXPECT_TRUE(d.GetJoint(kWWA)->WithCorbelResist);
+         EXPECT_EQ(d.GetJoint(kWWA)->ShearReinfType, 2);  // kind 1 of files before bars had a kind
+         EXPECT_EQ(d.GetJoint(kWWA)->cv3, 0.035);          // not in the file: the default
        }},
       {"1.0922 has both",
        [](const std::string&) {
@@ -234,7 +234,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        [](const std::string&) {
          std::vector<std::string> lines;
          for (const JointSystem& system : kJointSystems)
-           lines.push_back(JointLine20200131(FileNumberOf(system.code), system.index == kWSC ? 4 : 0));
+           lines.push_back(JointLine20200131(FileNumberOf(system.code), system.code == kWSC ? 4 : 0));
          return Minimal("2020.0131",
                         Framed(docfile::kJointSystems, Joints("C20/25 B500B 2 1 0", lines)) +
                             Framed(docfile::kShearFunction, "1  10.000000 80.000000 10.000000 0.500000 1\r\n0  \r\n0  \r\n"));
@@ -242,9 +242,9 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        true, "[DOC]",
        [](CMONTAKDoc& d) {
          EXPECT_EQ(d.Project.ShearFunction.LValue, 80.0);
-         EXPECT_EQ(d.Joints[kWSC]->vz, 80.0);
-         EXPECT_EQ(d.Joints[kWSE]->vz, 0.0);
-         EXPECT_EQ(d.Joints[kWSC]->ShearReinfType, kShearReinfQsr);
+         EXPECT_EQ(d.GetJoint(kWSC)->vz, 80.0);
+         EXPECT_EQ(d.GetJoint(kWSE)->vz, 0.0);
+         EXPECT_EQ(d.GetJoint(kWSC)->ShearReinfType, kShearReinfQsr);
        }},
       // The page layout: six values fewer up to 2020.0051, no contact line up to 2020.0111.
       {"2020.0051 page layout",
@@ -307,20 +307,20 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
          EXPECT_EQ(Codes(d), kCodes);
          EXPECT_EQ(Lengths(d), (std::vector<double>(7, 2.0)));
          ASSERT_EQ(d.Drawings.GetCount(), 8);
-         EXPECT_NE(dynamic_cast<DrawCJointCOR*>(d.Drawings[6]), nullptr);
-         EXPECT_NE(dynamic_cast<DrawUserTxt*>(d.Drawings[7]), nullptr);  // the user text after the joints
+         EXPECT_NE(dynamic_cast<DrawCJointCOR*>(d.GetJointDrawing(kCOR)), nullptr);
+         EXPECT_NE(dynamic_cast<DrawUserTxt*>(d.Drawings[kSystemCount]), nullptr);  // the user text after the joints
        }},
       {"user text EOF", [](const std::string& s) { return Replaced(s, "\r\nNote\r\n", "\r\nEOF\r\n"); }, true,
        nullptr,
        [](CMONTAKDoc& d) {
          EXPECT_EQ(Lengths(d)[6], 4.5);  // a section after the text
-         EXPECT_EQ(static_cast<DrawUserTxt*>(d.Drawings[7])->Content, "EOF");
+         EXPECT_EQ(static_cast<DrawUserTxt*>(d.Drawings[kSystemCount])->Content, "EOF");
        }},
       {"user text [CJOINTSYSTEMS]",
        [](const std::string& s) { return Replaced(s, "\r\nNote\r\n", "\r\n[CJOINTSYSTEMS]\r\n"); }, true, nullptr,
        [](CMONTAKDoc& d) {
          EXPECT_EQ(Lengths(d), (std::vector<double>{3.5, 2, 2, 2, 2, 2, 4.5}));
-         EXPECT_EQ(static_cast<DrawUserTxt*>(d.Drawings[7])->Content, "[CJOINTSYSTEMS]");
+         EXPECT_EQ(static_cast<DrawUserTxt*>(d.Drawings[kSystemCount])->Content, "[CJOINTSYSTEMS]");
        }},
       {"project text [CJOINTSYSTEMS] and footer EOF",
        [](const std::string& s) {
@@ -367,10 +367,29 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        [](CMONTAKDoc& d) {
          EXPECT_EQ(Codes(d), kCodes);
          EXPECT_EQ(Lengths(d), (std::vector<double>{1.1, 2, 1.3, 2, 2, 2, 1.7}));
-         for (int i = 0; i < kSystemCount; ++i) EXPECT_EQ(static_cast<DrawCJoint*>(d.Drawings[i])->GetJoint(), d.Joints[i]);
+         for (int i = 0; i < kSystemCount; ++i) EXPECT_EQ(static_cast<DrawCJoint*>(d.Drawings[i])->GetJoint(), d.Joints.GetAt(i));
+       }},
+      // A file holds the systems numbered up to its count: one written before the last row's
+      // system came (as today's files are before the next system) opens whole, that system at
+      // the defaults of a new document.
+      {"a file from before the last system",
+       [](const std::string& s) {
+         std::vector<std::string> lines;
+         for (const JointSystem& system : kJointSystems)
+           if (system.code != LastJointSystem()) lines.push_back(JointLine(FileNumberOf(system.code), "1.500000"));
+         return WithData(s, docfile::kJointSystems, Joints("C20/25 B500B 0 1 0", lines));
+       },
+       true, nullptr,
+       [](CMONTAKDoc& d) {
+         const std::unique_ptr<CJoint> fresh = MakeJointOfSystem(LastJointSystem());
+         for (const JointSystem& system : kJointSystems) {
+           SCOPED_TRACE(system.key.text);
+           EXPECT_EQ(d.GetJoint(system.code)->Length, system.code == LastJointSystem() ? fresh->Length : 1.5);
+         }
+         EXPECT_EQ(d.GetJoint(LastJointSystem())->B2, fresh->B2);
        }},
       {"SelJoint 9", [](const std::string& s) { return Replaced(s, "C20/25 B500B 0 1 0", "C20/25 B500B 9 1 0"); },
-       true, "[CJOINTSYSTEMS]", [](CMONTAKDoc& d) { EXPECT_EQ(d.SelJoint, 6); }},
+       true, "[CJOINTSYSTEMS]", [](CMONTAKDoc& d) { EXPECT_EQ(d.SelJoint, kCOR); }},
       {"no [VERSION]", [](const std::string& s) { return WithoutSection(s, "[VERSION]"); }, false, "[VERSION]",
        [](CMONTAKDoc& d) { EXPECT_EQ(Lengths(d)[0], 2.0); }},
       {"fourth word not a product's", [](const std::string& s) { return Replaced(s, "of MONTAK Design", "of Other Design"); },
@@ -439,7 +458,7 @@ TEST_F(DocumentReaderTest, DamagedFilesNameEverySectionTheyLost) {
   {
     CMONTAKDoc doc(&host);
     doc.SelJoint = kCOR;  // the corbel
-    doc.Joints[kCOR]->Length = 4.5;
+    doc.GetJoint(kCOR)->Length = 4.5;
     // Texts in every line of the page layout, so that no section's data end in empty lines.
     PageLayout& l = doc.Layout;
     l.Company = "Firm", l.Engineer = "Engineer", l.Contact = "Contact", l.Project = "Project";

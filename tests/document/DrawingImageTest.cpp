@@ -238,8 +238,8 @@ TEST_F(DrawingImageTest, FarObjectKeepsThePictureBounded) {
 // Every text of a picture is whole: the content of each system's picture stands 20·k pixels
 // inside its edges, the labels beside the members and the dimensions' texts too.
 TEST_F(DrawingImageTest, EveryTextOfASystemPictureIsWhole) {
-  for (int system = 0; system < kSystemCount; ++system) {
-    SCOPED_TRACE(system);
+  for (const JointSystemCode system : JointSystemCodes()) {
+    SCOPED_TRACE(FindJointSystem(system)->key.text);
     doc->SetSelJoint(system);
     ASSERT_TRUE(doc->RenderDrawingImage(0, false));
     const Decoded d = Decode(Picture1());

@@ -29,7 +29,7 @@ using Kind = DrawnTarget::Kind;
 TEST_F(EditDrawnValueTest, EachCodeEditsThePagesValue) {
   struct Case {
     const char* name;
-    int system;
+    JointSystemCode system;
     int code;
     bool perp;
     Kind kind;
@@ -84,13 +84,13 @@ TEST_F(EditDrawnValueTest, EachCodeEditsThePagesValue) {
 // The editor shows the value, its symbol and unit and the limits as the page has them.
 TEST_F(EditDrawnValueTest, TheEditorShowsThePagesValue) {
   CMONTAKDoc doc(&host);
-  for (int system = 0; system < kSystemCount; ++system) {
+  for (const JointSystemCode system : JointSystemCodes()) {
     const CJoint& joint = *doc.GetJoint(system);
     for (int code : {kEditB2, kEditCv2, kEditCv3, kEditCorbelCvr, kEditShearForce, kEditNormalForce, kEditMoment,
                      kEditAnchorThickness, kEditAnchorCover, kEditCorbelLc}) {
       const DrawnTarget target = DrawnTargetOf(joint, system, code);
       if (target.kind != Kind::kPageValue) continue;
-      SCOPED_TRACE(std::to_string(system) + " code " + std::to_string(code));
+      SCOPED_TRACE(std::string(FindJointSystem(system)->key.text) + " code " + std::to_string(code));
       DrawnValue value;
       ASSERT_TRUE(GetDrawnValue(joint, target, value));
       const PageValueRow& row = RowOf(target.page);
@@ -132,10 +132,10 @@ TEST_F(DocumentEditTest, AcceptedValueIsStoredAndDesigned) {
   doc->SetSelJoint(kWWA);
   host.editorAnswer = 250.0;
   // The picked object stands in the drawing list as the view's hit test leaves it.
-  doc->Drawings[0]->EditCode = kEditB2;
-  doc->Drawings[0]->Selected = true;
+  doc->GetJointDrawing(kWWA)->EditCode = kEditB2;
+  doc->GetJointDrawing(kWWA)->Selected = true;
   const int runs = doc->GetDesignRunCount();
-  EXPECT_EQ(doc->EditDrawnValue(doc->Drawings[0]), 1);
+  EXPECT_EQ(doc->EditDrawnValue(doc->GetJointDrawing(kWWA)), 1);
   EXPECT_EQ(doc->GetDesignRunCount() - runs, 7);  // every joint designed once
   // The drawing shows the designed joint at once: a repaint follows the design.
   EXPECT_EQ(host.designRunsAtRepaint, doc->GetDesignRunCount());
@@ -145,8 +145,8 @@ TEST_F(DocumentEditTest, AcceptedValueIsStoredAndDesigned) {
   EXPECT_TRUE(doc->IsModified());
   EXPECT_GE(host.pageRefreshes, 1);
   EXPECT_TRUE(host.toldValues.empty());  // taken as typed: nothing to tell
-  EXPECT_FALSE(doc->Drawings[0]->Selected);
-  EXPECT_EQ(doc->Drawings[0]->EditCode, -1);
+  EXPECT_FALSE(doc->GetJointDrawing(kWWA)->Selected);
+  EXPECT_EQ(doc->GetJointDrawing(kWWA)->EditCode, -1);
 }
 
 // A value beyond the page's limits is held to them as the page holds it, and the engineer
@@ -164,17 +164,17 @@ TEST_F(DocumentEditTest, AValueBeyondTheLimitsIsHeldAndTold) {
 
 TEST_F(DocumentEditTest, CancelChangesNothingButTheSelection) {
   doc->SetSelJoint(kWWA);
-  doc->Drawings[0]->EditCode = kEditB2;
-  doc->Drawings[0]->Selected = true;
+  doc->GetJointDrawing(kWWA)->EditCode = kEditB2;
+  doc->GetJointDrawing(kWWA)->Selected = true;
   host.editorAccepts = false;
   host.editorAnswer = 250.0;
   const int runs = doc->GetDesignRunCount();
-  EXPECT_EQ(doc->EditDrawnValue(doc->Drawings[0]), 0);
+  EXPECT_EQ(doc->EditDrawnValue(doc->GetJointDrawing(kWWA)), 0);
   EXPECT_EQ(doc->GetDesignRunCount(), runs);
   EXPECT_DOUBLE_EQ(doc->GetJoint(kWWA)->B2, 0.18);
   EXPECT_FALSE(doc->IsModified());
   EXPECT_EQ(host.pageRefreshes, 0);
-  EXPECT_FALSE(doc->Drawings[0]->Selected);
+  EXPECT_FALSE(doc->GetJointDrawing(kWWA)->Selected);
 }
 
 TEST_F(DocumentEditTest, NothingWithoutDirectInputOrWithACorbelCode) {
@@ -254,7 +254,7 @@ protected:
   struct Pair {
     std::unique_ptr<CMONTAKDoc> drawn, typed;
   };
-  Pair Open(int system, const std::function<void(CMONTAKDoc&)>& setUp) {
+  Pair Open(JointSystemCode system, const std::function<void(CMONTAKDoc&)>& setUp) {
     Pair pair;
     for (auto* doc : {&pair.drawn, &pair.typed}) {
       *doc = std::make_unique<CMONTAKDoc>(&host);
@@ -302,7 +302,7 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
 // joint (the type preselected from the joint's element, the element's bar diameter and
 // spacing), show all off.
 ElementChooser PageCombos(CMONTAKDoc& doc) {
-  const int system = doc.SelJoint;
+  const JointSystemCode system = doc.SelJoint;
   const CJoint& joint = *doc.GetSelJoint();
   const int type = GetElementTypeList(system, joint).selected;
   const bool one = doc.Project.DesignOneElement;
@@ -352,15 +352,15 @@ TEST_F(OneRoadTest, TheDrawingEditsAsThePageTypes) {
   };
   const Setting settings[] = {{"new", nullptr}, {"QSR along points", QsrAlongPoints}, {"bars", BarsAlongALine}};
   int compared = 0, changed = 0;
-  for (int system = 0; system < kSystemCount; ++system) {
+  for (const JointSystemCode system : JointSystemCodes()) {
     for (const Setting& setting : settings) {
-      if (setting.setUp && !JointSystemAt(system)->shearPage) continue;
+      if (setting.setUp && !FindJointSystem(system)->shearPage) continue;
       for (const Value& v : values) {
         Pair pair = Open(system, setting.setUp);
         CJoint& joint = *pair.typed->GetSelJoint();
         const DrawnTarget target = DrawnTargetOf(joint, system, v.code);
         if (target.kind == Kind::kNone) continue;
-        SCOPED_TRACE(std::string(JointSystemAt(system)->key.text) + ", " + setting.name + ", code " +
+        SCOPED_TRACE(std::string(FindJointSystem(system)->key.text) + ", " + setting.name + ", code " +
                      std::to_string(v.code));
         const std::string before = Shown(*pair.typed);
         // The page: the value typed into its edit, or the element's bars picked in its combos.
@@ -429,7 +429,7 @@ class DrawnLimitsTest : public DocumentFixture {};
 
 struct LimitCase {
   const char* name;
-  int system;
+  JointSystemCode system;
   int code;
   std::function<double(const CJoint&)> stored;
   std::function<double(const CJoint&)> lower;  // the joint's own limits, m
@@ -438,15 +438,15 @@ struct LimitCase {
 
 TEST_F(DrawnLimitsTest, EditorBoundsPassTheJointsLimitsAfterSaveAndLoad) {
   const std::vector<LimitCase> cases = {
-      {"B2 wall–wall a", 0, kEditB2, [](const CJoint& j) { return j.B2; },
+      {"B2 wall–wall a", kWWA, kEditB2, [](const CJoint& j) { return j.B2; },
        [](const CJoint& j) { return j.GetMinB2(); }, [](const CJoint& j) { return j.GetMaxB2(); }},
-      {"B1 wall–slab c", 2, kEditAnchorThickness, [](const CJoint& j) { return j.B1; },
+      {"B1 wall–slab c", kWSC, kEditAnchorThickness, [](const CJoint& j) { return j.B1; },
        [](const CJoint& j) { return j.GetMinB1(); }, [](const CJoint& j) { return j.GetMaxB1(); }},
-      {"B2 slab–slab f", 5, kEditAnchorThickness, [](const CJoint& j) { return j.B2; },
+      {"B2 slab–slab f", kSSF, kEditAnchorThickness, [](const CJoint& j) { return j.B2; },
        [](const CJoint& j) { return j.GetMinB2(); }, [](const CJoint& j) { return j.GetMaxB2(); }},
-      {"cv2", 2, kEditCv2, [](const CJoint& j) { return j.cv2; }, [](const CJoint& j) { return j.GetMinCv2(); },
+      {"cv2", kWSC, kEditCv2, [](const CJoint& j) { return j.cv2; }, [](const CJoint& j) { return j.GetMinCv2(); },
        [](const CJoint& j) { return j.GetMaxCover(); }},
-      {"cv1", 2, kEditAnchorCover, [](const CJoint& j) { return j.cv1; }, [](const CJoint& j) { return j.GetMinCv1(); },
+      {"cv1", kWSC, kEditAnchorCover, [](const CJoint& j) { return j.cv1; }, [](const CJoint& j) { return j.GetMinCv1(); },
        [](const CJoint& j) { return j.GetMaxCover(); }},
   };
   for (const LimitCase& c : cases) {

@@ -82,15 +82,15 @@ TEST_F(MONTAKDocTest, ANewDocumentHoldsItsListsInOrder) {
   ASSERT_EQ(doc.Joints.GetCount(), kSystemCount);
   ASSERT_EQ(doc.Drawings.GetCount(), kSystemCount);
   for (const JointSystem& system : kJointSystems) {
-    const int i = system.index;
-    EXPECT_EQ(doc.Joints[i]->GetType(), system.code);
-    auto* drawing = dynamic_cast<DrawCJoint*>(doc.Drawings[i]);
+    const JointSystemCode i = system.code;
+    EXPECT_EQ(doc.GetJoint(i)->GetType(), system.code);
+    auto* drawing = dynamic_cast<DrawCJoint*>(doc.GetJointDrawing(i));
     ASSERT_NE(drawing, nullptr);
-    EXPECT_EQ(drawing->GetJoint(), doc.Joints[i]);
+    EXPECT_EQ(drawing->GetJoint(), doc.GetJoint(i));
     EXPECT_EQ(drawing->Doc, &doc);
   }
-  EXPECT_NE(dynamic_cast<DrawCJointCOR*>(doc.Drawings[6]), nullptr);
-  EXPECT_EQ(doc.SelJoint, 0);
+  EXPECT_NE(dynamic_cast<DrawCJointCOR*>(doc.GetJointDrawing(kCOR)), nullptr);
+  EXPECT_EQ(doc.SelJoint, kWWA);
   EXPECT_EQ(doc.AttributeTemplate.Layer, "Layer001");
   EXPECT_EQ(doc.AttributeTemplate.TextStyle, "TextStyle001");
   EXPECT_EQ(doc.Layout.Document, &doc);
@@ -218,13 +218,14 @@ TEST_F(MONTAKDocTest, IndexedNamesFindTheEntriesTheListsFind) {
 TEST_F(MONTAKDocTest, SelectedJoint) {
   CMONTAKDoc doc(&host);
   struct Case {
-    int index;
+    const char* name;
+    JointSystemCode system;
     JointSystemCode code;  // kNone: no joint
   };
-  for (const Case c : {Case{kWWA, JointSystemCode::kWallWallA}, Case{kCOR, JointSystemCode::kCorbel},
-                       Case{kSystemCount, JointSystemCode::kNone}, Case{-1, JointSystemCode::kNone}}) {
-    SCOPED_TRACE(c.index);
-    doc.SetSelJoint(c.index);
+  for (const Case c : {Case{"first", kWWA, JointSystemCode::kWallWallA}, Case{"corbel", kCOR, JointSystemCode::kCorbel},
+                       Case{"none", JointSystemCode::kNone, JointSystemCode::kNone}}) {
+    SCOPED_TRACE(c.name);
+    doc.SetSelJoint(c.system);
     CJoint* joint = doc.GetSelJoint();
     EXPECT_EQ(joint ? joint->GetType() : JointSystemCode::kNone, c.code);
     EXPECT_EQ(doc.GetCurrentJoint(), joint);
@@ -237,13 +238,13 @@ TEST_F(MONTAKDocTest, OnlyTheSelectedSystemsDrawingMeasuresAndExports) {
   // the right): its drawing alone spans the extent and writes DXF entities.
   CMONTAKDoc doc(&host);
   doc.SetSelJoint(kWSC);
-  for (int i = 0; i < kSystemCount; ++i) {
-    SCOPED_TRACE(i);
-    DrawObj& drawing = *doc.Drawings[i];
+  for (const JointSystem& system : kJointSystems) {
+    SCOPED_TRACE(system.key.text);
+    DrawObj& drawing = *doc.GetJointDrawing(system.code);
     DxfWriter out;
     drawing.WriteDxf(out);
-    EXPECT_EQ(!out.Text().empty(), i == 2);
-    if (i != 2) {
+    EXPECT_EQ(!out.Text().empty(), system.code == kWSC);
+    if (system.code != kWSC) {
       EXPECT_EQ(drawing.GetMaxPoint(nullptr), Pt());
       EXPECT_EQ(drawing.GetMinPoint(nullptr), Pt());
     }
@@ -335,11 +336,11 @@ TEST_F(MONTAKDocTest, ShearReinforcementShownAndScales) {
   for (const Case c : {Case{0, true, false}, Case{1, true, true}, Case{2, true, false}, Case{3, true, false},
                        Case{4, true, true}, Case{4, false, false}}) {
     SCOPED_TRACE(c.kind);
-    doc.Joints[kSSD]->ShearReinfType = c.kind;
+    doc.GetJoint(kSSD)->ShearReinfType = c.kind;
     doc.CurrentDisplay.ShowShearView = c.view;
     EXPECT_EQ(doc.IsShearReinfShown(), c.shown);
   }
-  doc.SetSelJoint(kSystemCount + 2);
+  doc.SetSelJoint(JointSystemCode::kNone);
   EXPECT_FALSE(doc.IsShearReinfShown());
   // Scale 1:10: annotations 10 / 100, sections 10 / 50.
   EXPECT_DOUBLE_EQ(doc.GetAnnotationScale(), 0.1);
@@ -349,7 +350,7 @@ TEST_F(MONTAKDocTest, ShearReinforcementShownAndScales) {
 
 TEST_F(MONTAKDocTest, ADesignChangeDesignsAndModifies) {
   CMONTAKDoc doc(&host);
-  CJoint& joint = *doc.Joints[kWWA];
+  CJoint& joint = *doc.GetJoint(kWWA);
   // The constructor designed the default 2 m: n = 1 − trunc((2 − 0.0499) / −1.2) = 2 pieces.
   EXPECT_EQ(joint.ElementLengths.GetCount(), 2);
   joint.Length = 3.6;  // three standard pieces of 1.2 m
@@ -360,23 +361,23 @@ TEST_F(MONTAKDocTest, ADesignChangeDesignsAndModifies) {
   EXPECT_EQ(joint.ElementLengths.GetCount(), 3);
   doc.SetModifiedFlag(false);
   EXPECT_FALSE(doc.IsModified());
-  doc.SetSelJoint(kSystemCount);
+  doc.SetSelJoint(JointSystemCode::kNone);
   doc.DesignChanged();  // no selected joint: modified all the same
   EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(MONTAKDocTest, UnselectAllNeedsAnActiveView) {
   CMONTAKDoc doc(&host);
-  doc.Drawings[2]->Selected = true;
-  doc.Drawings[2]->EditCode = 5;
+  doc.GetJointDrawing(kWSC)->Selected = true;
+  doc.GetJointDrawing(kWSC)->EditCode = 5;
   EXPECT_EQ(doc.UnselectAll(), 0);
-  EXPECT_TRUE(doc.Drawings[2]->Selected);
+  EXPECT_TRUE(doc.GetJointDrawing(kWSC)->Selected);
   FakeView view;
   host.activeView = &view;
   EXPECT_EQ(doc.GetActiveMainView(), &view);
   EXPECT_EQ(doc.UnselectAll(), 1);
-  EXPECT_FALSE(doc.Drawings[2]->Selected);
-  EXPECT_EQ(doc.Drawings[2]->EditCode, -1);
+  EXPECT_FALSE(doc.GetJointDrawing(kWSC)->Selected);
+  EXPECT_EQ(doc.GetJointDrawing(kWSC)->EditCode, -1);
   EXPECT_EQ(host.repaints, 1);
   EXPECT_EQ(doc.UnselectAll(), 0);
   EXPECT_EQ(host.repaints, 1);  // nothing was selected: no repaint
@@ -419,7 +420,7 @@ TEST_F(MONTAKDocTest, DisplaySwitches) {
 TEST_F(MONTAKDocTest, NewDocumentTakesADefaultDocumentOnlyWhenItIsOne) {
   // The default document: joint 1 at 3.5 m and a company.
   CMONTAKDoc source(&host);
-  source.Joints[kWWA]->Length = 3.5;
+  source.GetJoint(kWWA)->Length = 3.5;
   source.Layout.Company = "Firm";
   const std::string text = source.BuildDocText(nullptr);
   std::string noVersion = text;
@@ -444,10 +445,10 @@ TEST_F(MONTAKDocTest, NewDocumentTakesADefaultDocumentOnlyWhenItIsOne) {
     theApp().Settings.DefaultFilePath = c.path;
     WarningCapture warnings;
     CMONTAKDoc doc(&host);
-    doc.Joints[kWWA]->Length = 9.0;  // the new-document step starts from the document as it is
+    doc.GetJoint(kWWA)->Length = 9.0;  // the new-document step starts from the document as it is
     EXPECT_TRUE(doc.OnNewDocument());
     EXPECT_TRUE(warnings.warnings.empty());
-    EXPECT_EQ(doc.Joints[kWWA]->Length, c.length == 2.0 ? 9.0 : c.length);
+    EXPECT_EQ(doc.GetJoint(kWWA)->Length, c.length == 2.0 ? 9.0 : c.length);
     EXPECT_EQ(doc.Layout.Company, c.length == 2.0 ? "" : "Firm");
     EXPECT_EQ(doc.GetPathName(), "");
     EXPECT_FALSE(doc.IsModified());
@@ -536,8 +537,8 @@ TEST_F(MONTAKDocTest, ReportTextsInTheDocumentsReportLanguage) {
   croatian.Report.Language = kLanguageCroatian;
   EXPECT_EQ(german.GetReportText(2), "Wand");
   EXPECT_EQ(croatian.GetReportText(2), "Zid");
-  EXPECT_EQ(german.Joints[kWWA]->GetReportText(2), "Wand");
-  EXPECT_EQ(croatian.Joints[kCOR]->GetReportText(2), "Zid");
+  EXPECT_EQ(german.GetJoint(kWWA)->GetReportText(2), "Wand");
+  EXPECT_EQ(croatian.GetJoint(kCOR)->GetReportText(2), "Zid");
   EXPECT_EQ(german.GetText(2), "Wall");  // the interface language
   EXPECT_EQ(german.GetReportText(3), "");
   EXPECT_EQ(german.GetReportText(-1), "");
@@ -601,7 +602,7 @@ TEST_F(MONTAKDocTest, TwoDocumentsTwoDesigns) {
     CMONTAKDoc doc(&host);
     doc.Project.ConcreteName = concretes[k];
     doc.DesignChanged();
-    for (int i = 0; i < kSystemCount; ++i) alone[k][static_cast<std::size_t>(i)] = governing(*doc.Joints[i]);
+    for (int i = 0; i < kSystemCount; ++i) alone[k][static_cast<std::size_t>(i)] = governing(*doc.GetJoint(JointSystemCodes()[static_cast<std::size_t>(i)]));
   }
   CMONTAKDoc low(&host);
   CMONTAKDoc high(&host);
@@ -612,8 +613,8 @@ TEST_F(MONTAKDocTest, TwoDocumentsTwoDesigns) {
   low.DesignAllJoints();  // designing one again leaves the other's results
   for (int i = 0; i < kSystemCount; ++i) {
     SCOPED_TRACE(i);
-    const double vLow = governing(*low.Joints[i]);
-    const double vHigh = governing(*high.Joints[i]);
+    const double vLow = governing(*low.GetJoint(JointSystemCodes()[static_cast<std::size_t>(i)]));
+    const double vHigh = governing(*high.GetJoint(JointSystemCodes()[static_cast<std::size_t>(i)]));
     EXPECT_NE(vLow, vHigh);
     // Agreement with a document alone with the same concrete.
     EXPECT_DOUBLE_EQ(vLow, alone[0][static_cast<std::size_t>(i)]);
@@ -624,8 +625,8 @@ TEST_F(MONTAKDocTest, TwoDocumentsTwoDesigns) {
       EXPECT_NEAR(vHigh / vLow, std::sqrt(2.0), 1e-9);
     }
   }
-  EXPECT_NEAR(governing(*low.Joints[kWSC]), kWallSlabCvRdC20, 1e-6);
-  EXPECT_NEAR(governing(*high.Joints[kWSC]), kWallSlabCvRdC40, 1e-6);
+  EXPECT_NEAR(governing(*low.GetJoint(kWSC)), kWallSlabCvRdC20, 1e-6);
+  EXPECT_NEAR(governing(*high.GetJoint(kWSC)), kWallSlabCvRdC40, 1e-6);
 }
 
 // Each document's shear-force line designs the bars of its own wall–slab c joint (C20/25,
@@ -667,7 +668,7 @@ TEST_F(MONTAKDocTest, EachDocumentsShearLineDesignsItsOwnBars) {
     const Row& row = rows[k];
     SCOPED_TRACE(row.name);
     const CMONTAKDoc& doc = *docs[k];
-    const CJoint& joint = *doc.Joints[kWSC];
+    const CJoint& joint = *doc.GetJoint(kWSC);
     EXPECT_EQ(doc.Project.ShearFunction.Type, Function::kConstant);
     EXPECT_EQ(doc.Project.ShearFunction.LValue, row.vEd);  // the edit set its own document's line
     EXPECT_NEAR(joint.GetVRdc(&joint.Element), kWallSlabCvRdC20, 1e-6);

@@ -21,7 +21,7 @@ protected:
     DocumentFixture::SetUp();
     LoadShippedData();
   }
-  std::unique_ptr<CMONTAKDoc> NewDocument(int system) {
+  std::unique_ptr<CMONTAKDoc> NewDocument(JointSystemCode system) {
     auto doc = std::make_unique<CMONTAKDoc>(&host);
     doc->SetSelJoint(system);
     doc->DesignAllJoints();
@@ -29,7 +29,7 @@ protected:
     return doc;
   }
   // The page's combos as they stand after a refill from the joint.
-  static ElementChoiceInput InputOf(int system, const CJoint& joint) {
+  static ElementChoiceInput InputOf(JointSystemCode system, const CJoint& joint) {
     return GetElementChoiceInput(system, joint, GetElementTypeList(system, joint).selected,
                                  GetDiameterIndex(joint.Element.ds), GetSpacingIndex(joint.Element.e), false, true);
   }
@@ -37,7 +37,7 @@ protected:
 
 struct EditCase {
   const char* name;
-  int system;
+  JointSystemCode system;
   // The edit through its document call, with the chooser the page gives.
   std::function<JointEditResult(CMONTAKDoc&, const ElementChooser&)> edit;
   // The same edit stored by hand, as the page once wrote it.

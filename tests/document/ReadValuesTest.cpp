@@ -55,11 +55,11 @@ TEST_F(ReadValues, WhatThePagesWouldNotTakeIsBroughtWithinThemWithOneWarning) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = Written("bad.mtk", [&](CMONTAKDoc& doc) { c.set(doc, *doc.GetJoint(SystemIndexOfCode(c.system))); });
+    const std::string path = Written("bad.mtk", [&](CMONTAKDoc& doc) { c.set(doc, *doc.GetJoint(c.system)); });
     WarningCapture warnings;
     CMONTAKDoc back(&host);
     ASSERT_TRUE(back.OnOpenDocument(path));
-    EXPECT_NEAR(c.read(back, *back.GetJoint(SystemIndexOfCode(c.system))), c.held, 1e-12);
+    EXPECT_NEAR(c.read(back, *back.GetJoint(c.system)), c.held, 1e-12);
     ASSERT_EQ(warnings.warnings.size(), 1u);
     const std::string& warning = warnings.warnings[0];
     EXPECT_NE(warning.find(path), std::string::npos) << warning;
@@ -101,9 +101,9 @@ TEST_F(ReadValues, EveryValueThePageTakesAtItsLimitsReadsWithoutAWordForEverySys
         SCOPED_TRACE(std::string(system.key.text) + " " + RowOf(value).name + (upper ? " upper" : " lower"));
         bool typed = false;
         const std::string path = Written("limits.mtk", [&](CMONTAKDoc& doc) {
-          doc.SetSelJoint(system.index);
-          CJoint& joint = *doc.GetJoint(system.index);
-          const ControlState shown = layoutFor(system.index, LayoutFlagsOf(joint, system.index),
+          doc.SetSelJoint(system.code);
+          CJoint& joint = *doc.GetJoint(system.code);
+          const ControlState shown = layoutFor(system.code, LayoutFlagsOf(joint, system.code),
                                                [](unsigned) { return std::string(); })[EditOf(value)];
           double lower = 0.0, top = 0.0;
           if (!HasPageValue(joint, value) || !shown.shown || !shown.enabled ||

@@ -13,7 +13,7 @@ TEST_F(ReportDocumentTest, SelectedJointAndPage) {
   CMONTAKDoc doc(&host);
   doc.SetSelJoint(kWSC);
   EXPECT_EQ(doc.GetReportJoint(), doc.GetJoint(kWSC));
-  doc.SetSelJoint(kSystemCount + 2);
+  doc.SetSelJoint(JointSystemCode::kNone);
   EXPECT_EQ(doc.GetReportJoint(), nullptr);
   doc.Layout.Project = "Bridge";
   doc.Layout.Element = "";

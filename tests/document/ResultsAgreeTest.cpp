@@ -149,12 +149,12 @@ TEST_F(ResultsAgree, ListDrawingAndReportShowTheJointsResult) {
       choicePasses{"an element passing every check is listed but not chosen"},
       bendingOK{"an OK row whose bending check fails (systems d, e, f)"};
   int joints = 0, clicks = 0, momentLines = 0, horizontalLines = 0, clamped = 0, notFitting = 0;
-  for (int system = 0; system < kSystemCount; ++system) {
+  for (const JointSystemCode system : JointSystemCodes()) {
     auto doc = std::make_unique<CMONTAKDoc>(&host);
     ASSERT_TRUE(doc->OnNewDocument());
     doc->SetSelJoint(system);
     CJoint& joint = *doc->GetJoint(system);
-    auto* drawing = dynamic_cast<DrawCJoint*>(doc->Drawings[system]);
+    auto* drawing = dynamic_cast<DrawCJoint*>(doc->GetJointDrawing(system));
     ASSERT_NE(drawing, nullptr);
     for (int n = 0; n < kJointsPerSystem; ++n, ++joints) {
       // Every value the page shows, typed within its limits (loads where it has none).
@@ -175,7 +175,7 @@ TEST_F(ResultsAgree, ListDrawingAndReportShowTheJointsResult) {
           GetElementChoiceInput(system, joint, pick(types.keys.size()), pick(GetDiameterEntries().size()),
                                 pick(GetSpacingEntries().size()), pick(4) == 0, true);
       const ElementChoiceResult run = doc->ChooseElement(input);
-      const std::string where = std::string(JointSystemAt(system)->key.text) + " #" + std::to_string(n) + " " +
+      const std::string where = std::string(FindJointSystem(system)->key.text) + " #" + std::to_string(n) + " " +
                                 joint.ElementName;
       const double vRd = joint.GetGoverningResistance(&joint.Element, 1, 0);
       const double u = joint.GetUtilisation(&joint.Element, 1, 0);
@@ -303,7 +303,7 @@ protected:
     std::string lines[5];  // the drawing's verification texts 0 to 4
   };
 
-  CMONTAKDoc& Open(int system) {
+  CMONTAKDoc& Open(JointSystemCode system) {
     doc_ = std::make_unique<CMONTAKDoc>(&host);
     EXPECT_TRUE(doc_->OnNewDocument());
     doc_->SetSelJoint(system);
@@ -326,7 +326,7 @@ protected:
     shown.element = Joint().ElementName;
     shown.row = run.rows.at(run.selectedRow).cells[1];
     shown.noElement = run.noElementText;
-    auto* drawing = dynamic_cast<DrawCJoint*>(doc_->Drawings[system_]);
+    auto* drawing = dynamic_cast<DrawCJoint*>(doc_->GetJointDrawing(system_));
     drawing->Build();
     const std::string doesNotFit = theApp().GetText(112);
     shown.drawn = DrawingVerdict(*drawing, doesNotFit);
@@ -338,7 +338,7 @@ protected:
   }
 
   std::unique_ptr<CMONTAKDoc> doc_;
-  int system_ = 0;
+  JointSystemCode system_ = kWWA;
 };
 
 // Slab–slab d, vEd = 25 kN/m, my = 10 kNm/m typed (the page makes the hogging moment −10),
@@ -578,7 +578,7 @@ TEST_F(ElementVerdictCases, EverySectionOfTheReportTakesTheJointsLoad) {
   EXPECT_EQ(loads.size(), 7u) << report;
   for (double v : loads) EXPECT_DOUBLE_EQ(v, 120.0);
   // The drawing's diagram draws the joint's line: its largest value is the load.
-  auto* drawing = dynamic_cast<DrawCJoint*>(doc_->Drawings[kWSC]);
+  auto* drawing = dynamic_cast<DrawCJoint*>(doc_->GetJointDrawing(kWSC));
   EXPECT_NE(drawing->VEdMaxText.Content.find("120"), std::string::npos) << drawing->VEdMaxText.Content;
 }
 
@@ -666,7 +666,7 @@ TEST_F(ElementVerdictCases, NoLoadAndNoResistanceIsMarkedInTheDrawing) {
 TEST_F(ElementVerdictCases, ALengthAMinimumRaisesMultipliesOut) {
   struct Case {
     const char* name;
-    int system;
+    JointSystemCode system;
     const char* length;  // as the line names it
     double computed, taken;  // mm, by hand
   };

@@ -13,6 +13,7 @@
 #include "drawing/Layer.h"
 #include "drawing/RCS.h"
 #include "drawing/TextStyle.h"
+#include "model/Joint.h"
 #include "model/JointSystems.h"
 
 class FakeDoc : public DrawDoc {
@@ -55,11 +56,18 @@ public:
     return it == texts.end() ? std::string() : it->second;
   }
   char GetDecimalSeparator() const override { return decimalSeparator; }
-  int GetSelJointIndex() const override { return selJoint; }
-  CJoint* GetJoint(int index) const override {
-    return index >= 0 && index < static_cast<int>(joints.size()) ? joints[index] : nullptr;
+  JointSystemCode GetSelSystem() const override { return selJoint; }
+  CJoint* GetJoint(JointSystemCode system) const override {
+    for (CJoint* joint : joints)
+      if (joint && system != JointSystemCode::kNone && joint->GetType() == system) return joint;
+    return nullptr;
   }
   const DisplayFlags& GetDisplayFlags() const override { return displayFlags; }
+  // Puts a joint in the place of the joint of its system in the list.
+  void ReplaceJoint(CJoint* joint) {
+    for (CJoint*& held : joints)
+      if (held && held->GetType() == joint->GetType()) held = joint;
+  }
 
   double drawingScale = 10.0;
   bool blackAndWhite = false;
@@ -73,6 +81,6 @@ public:
   char decimalSeparator = '.';
   std::map<unsigned, std::string> texts;  // language texts by number; others are empty
   std::vector<CJoint*> joints;            // the joint list in system order; not owned
-  int selJoint = kWWA;                    // SelJoint
+  JointSystemCode selJoint = kWWA;        // SelJoint
   DisplayFlags displayFlags;              // the current set: the system preset
 };

@@ -77,8 +77,9 @@ protected:
     theApp().Settings.RibbonMode = ribbon;
     // A few language texts: the systems, the design codes and the category names.
     theApp().Texts.resize(200);
+    char letter = 'a';
     for (const JointSystem& system : kJointSystems)
-      theApp().Texts[system.nameText].SetText("system " + std::string(1, static_cast<char>('a' + system.index)), language);
+      theApp().Texts[system.nameText].SetText(std::string("system ") + letter++, language);
     theApp().Texts[36].SetText("Eurocode 2", language);
     theApp().Texts[33].SetText("SIA 262", language);
     theApp().Texts[184].SetText("Input", language);
@@ -143,7 +144,7 @@ TEST_F(BarsGui, RibbonModeBuildsTheRibbonAndHidesTheClassicBars) {
   // A ribbon button sends its command: the joint system d from its gallery's list.
   wxRibbonButtonBarEvent click(wxEVT_RIBBONBUTTONBAR_CLICKED, WxCommandId(32818));
   ribbon->GetEventHandler()->ProcessEvent(click);
-  EXPECT_EQ(frame_->GetDocument()->SelJoint, 3);
+  EXPECT_EQ(frame_->GetDocument()->SelJoint, kSSD);
   Settle();
   SaveWindowPicture(*frame_, "main-window-ribbon.png");
 }
@@ -173,7 +174,7 @@ TEST_F(BarsGui, ClassicModeBuildsMenusToolbarAndDialogBar) {
   ASSERT_NE(combo, nullptr);
   ASSERT_EQ(combo->GetCount(), 7u);
   EXPECT_EQ(combo->GetString(4).utf8_string(), "system e");
-  EXPECT_EQ(combo->GetSelection(), frame_->GetDocument()->SelJoint);
+  EXPECT_EQ(combo->GetSelection(), 0);  // the new document's first system
   EXPECT_TRUE(combo->IsEnabled());
   auto* code = dynamic_cast<wxChoice*>(frame_->GetDialogBar()->FindWindow(1018));
   ASSERT_NE(code, nullptr);
@@ -295,12 +296,13 @@ TEST_F(BarsGui, SevenSystemsFromTheDialogBarAndFromTheCommands) {
   CMONTAKDoc* doc = frame_->GetDocument();
   wxChoice* combo = SystemCombo();
   ASSERT_NE(combo, nullptr);
-  for (int system = 0; system < kSystemCount; ++system) {
-    SCOPED_TRACE(system);
+  int entry = 0;  // the systems' entries in row order
+  for (const JointSystemCode system : JointSystemCodes()) {
+    SCOPED_TRACE(FindJointSystem(system)->key.text);
     doc->SetModifiedFlag(false);
-    combo->SetSelection(system);
+    combo->SetSelection(entry);
     wxCommandEvent event(wxEVT_CHOICE, combo->GetId());
-    event.SetInt(system);
+    event.SetInt(entry++);
     event.SetEventObject(combo);
     combo->GetEventHandler()->ProcessEvent(event);
     EXPECT_EQ(doc->SelJoint, system);
@@ -308,15 +310,17 @@ TEST_F(BarsGui, SevenSystemsFromTheDialogBarAndFromTheCommands) {
   }
   const int commands[] = {32811, 32812, 32813, 32818, 32815, 32816, 32817};
   static_assert(std::extent_v<decltype(commands)> == kSystemCount, "one command per joint system");
-  for (int system = 0; system < kSystemCount; ++system) {
-    SCOPED_TRACE(commands[system]);
+  entry = 0;
+  for (const JointSystemCode system : JointSystemCodes()) {
+    const int command = commands[entry];
+    SCOPED_TRACE(command);
     doc->SetModifiedFlag(false);
-    SendCommand(*frame_, commands[system]);
+    SendCommand(*frame_, command);
     EXPECT_EQ(doc->SelJoint, system);
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(combo->GetSelection(), system);
-    EXPECT_TRUE(Update(*frame_, commands[system]).checked);
-    EXPECT_FALSE(Update(*frame_, commands[(system + 1) % 7]).checked);
+    EXPECT_EQ(combo->GetSelection(), entry++);
+    EXPECT_TRUE(Update(*frame_, command).checked);
+    EXPECT_FALSE(Update(*frame_, commands[entry % kSystemCount]).checked);
   }
   // While printing the system combo box is disabled.
   frame_->Printing = true;

@@ -297,7 +297,7 @@ TEST_F(CommandPicturesGui, ChoosingFromAGalleryClosesItAndItsButtonShowsTheSyste
     wxButton* choice = nullptr;
     const auto nameOf = [](const ui::SystemCommand& row) { return theApp().GetText(FindJointSystem(row.system)->nameText); };
     const std::string wanted = nameOf(system);
-    EXPECT_EQ(wanted, theApp().GetText(42 + static_cast<unsigned>(index)));
+    EXPECT_EQ(wanted, theApp().GetText(42 + static_cast<unsigned>(index)));  // the texts follow the rows
     for (wxWindow* panel : list->GetChildren())
       for (wxWindow* child : panel->GetChildren())
         if (auto* button = dynamic_cast<wxButton*>(child)) {
@@ -316,7 +316,7 @@ TEST_F(CommandPicturesGui, ChoosingFromAGalleryClosesItAndItsButtonShowsTheSyste
     choice->GetEventHandler()->ProcessEvent(press);
     EXPECT_FALSE(list->IsShown());
     Settle();
-    EXPECT_EQ(frame_->GetDocument()->SelJoint, index);
+    EXPECT_EQ(frame_->GetDocument()->SelJoint, system.system);
     for (const int gallery : ui::kSystemGalleries)
       EXPECT_EQ(frame_->GetGalleryPicture(gallery), gallery == system.gallery ? system.command : gallery) << gallery;
   }

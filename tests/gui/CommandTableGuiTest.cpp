@@ -86,6 +86,33 @@ TEST(CommandTableTest, EverySystemCommandHasARow) {
   }
 }
 
+// Each joint system's command is offered where the others are: in the menus of both resource
+// sets and with its prompt and label in both command string tables. A new system's command
+// that lacks one is named with what it lacks.
+TEST(CommandTableTest, EverySystemCommandIsInTheMenusAndStringTables) {
+  const auto read = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << path;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const fs::path source(MONTAK_SOURCE_DIR);
+  for (const ui::SystemCommand& system : ui::kSystemCommands) {
+    const std::string id = std::to_string(system.command);
+    for (const ResourceSetCase& set : kResourceSets) {
+      const std::string menus = read(source / set.folder / "menus.xrc");
+      EXPECT_NE(menus.find("<object class=\"wxMenuItem\" name=\"" + id + "\""), std::string::npos)
+          << "system " << system.glyph << ": command " << id << " has no menu item in " << set.folder << "/menus.xrc";
+    }
+    for (const char* table : {"resources-en/strings.txt", "program/app/CommandStrings.de.txt"}) {
+      const std::string strings = read(source / table);
+      EXPECT_TRUE(strings.starts_with(id + "\t") || strings.find("\n" + id + "\t") != std::string::npos)
+          << "system " << system.glyph << ": command " << id << " has no strings in " << table;
+    }
+  }
+}
+
 TEST(CommandTableTest, EveryResourceCommandHasARowAndAHandler) {
   for (const ResourceSetCase& set : kResourceSets) {
     SCOPED_TRACE(set.name);
@@ -141,7 +168,8 @@ protected:
 // What a command can change that one sees.
 struct Observed {
   bool modified = false;
-  int system = 0, drawings = 0, designRuns = 0;
+  JointSystemCode system = JointSystemCode::kNone;
+  int drawings = 0, designRuns = 0;
   int children = 0;
   wxWindow* active = nullptr;
   int topWindows = 0;
@@ -282,7 +310,7 @@ TEST_F(CommandTableFrameTest, EveryEnabledCommandChangesWhatOneSees) {
       // (the walk's own saves put that one first).
       const std::string other = nextFile(".mtk");
       CMONTAKDoc copy(nullptr);
-      copy.SetSelJoint((frame_->GetDocument()->SelJoint + 1) % 7);
+      copy.SetSelJoint(frame_->GetDocument()->SelJoint == FirstJointSystem() ? LastJointSystem() : FirstJointSystem());
       ASSERT_TRUE(copy.OnSaveDocument(other));
       theApp().RecentFiles.Add(other);
     }

@@ -99,7 +99,7 @@ TEST_F(DocumentGui, NewSaveAsCloseAndOpenThroughTheFileMenu) {
   SendCommand(*frame_, cmd::kFileNew2);
   CMONTAKDoc* doc = frame_->GetDocument();
   ASSERT_NE(doc, nullptr);
-  doc->Joints[kWWA]->Length = 3.6;
+  doc->GetJoint(kWWA)->Length = 3.6;
   doc->SetModifiedFlag(true);
 
   // Save of a document without a file asks for one, as Save As does.
@@ -122,7 +122,7 @@ TEST_F(DocumentGui, NewSaveAsCloseAndOpenThroughTheFileMenu) {
   SendCommand(*frame_, cmd::kFileOpen2);
   doc = frame_->GetDocument();
   ASSERT_NE(doc, nullptr);
-  EXPECT_EQ(doc->Joints[kWWA]->Length, 3.6);
+  EXPECT_EQ(doc->GetJoint(kWWA)->Length, 3.6);
   EXPECT_EQ(doc->Layout.Element, "Wall A");
   EXPECT_FALSE(doc->IsModified());
   EXPECT_EQ(theApp().Settings.GetCurrentFilePath(), path);
@@ -144,7 +144,7 @@ TEST_F(DocumentGui, ASecondSaveOfAReopenedDocumentIsTheSameFile) {
   // and a reopened document keeps that empty rectangle for its next save.
   SendCommand(*frame_, cmd::kFileNew2);
   ASSERT_NE(frame_->GetDocument(), nullptr);
-  frame_->GetDocument()->Joints[kWWA]->Length = 3.6;
+  frame_->GetDocument()->GetJoint(kWWA)->Length = 3.6;
   answer_ = (folder_ / "Wall.mtk").string();
   SendCommand(*frame_, cmd::kFileSaveAs2);
   const std::string first = ReadText(answer_);
@@ -250,13 +250,13 @@ TEST_F(DocumentGui, FailedOpenAndSaveSayWhy) {
   // A document: now the open one is offered for saving (No) and goes.
   {
     CMONTAKDoc other;
-    other.Joints[kWWA]->Length = 4.2;
+    other.GetJoint(kWWA)->Length = 4.2;
     ASSERT_TRUE(other.WriteDocFile((folder_ / "other.mtk").string(), nullptr));
   }
   answer_ = (folder_ / "other.mtk").string();
   SendCommand(*frame_, cmd::kFileOpen2);
   ASSERT_NE(frame_->GetDocument(), nullptr);
-  EXPECT_EQ(frame_->GetDocument()->Joints[kWWA]->Length, 4.2);
+  EXPECT_EQ(frame_->GetDocument()->GetJoint(kWWA)->Length, 4.2);
   EXPECT_EQ(theApp().g_undoDocument, frame_->GetDocument());
   EXPECT_EQ(sink.questions, std::vector<std::string>{"Save changes to Untitled?"});
 
@@ -286,7 +286,7 @@ TEST_F(DocumentGui, ASaveIntoAReadOnlyFolderSaysWhyAndKeepsTheOldFile) {
   const int wrong = AsOrdinaryUser([this, &path] {
     MessageRecorder sink;
     CMONTAKDoc* doc = frame_->GetDocument();
-    doc->Joints[kWWA]->Length = 4.5;
+    doc->GetJoint(kWWA)->Length = 4.5;
     doc->SetModifiedFlag(true);
     SendCommand(*frame_, cmd::kFileSave2);
     int bits = 0;
@@ -444,7 +444,7 @@ TEST(DocumentGuiStart, TheCommandLineOpensItsDocument) {
       std::filesystem::temp_directory_path() / ("montak_command_line_" + std::to_string(::getpid()) + ".mtk");
   {
     CMONTAKDoc doc;
-    doc.Joints[kWSC]->Length = 5.5;
+    doc.GetJoint(kWSC)->Length = 5.5;
     ASSERT_TRUE(doc.WriteDocFile(path.string(), nullptr));
   }
   ResetApp();
@@ -455,7 +455,7 @@ TEST(DocumentGuiStart, TheCommandLineOpensItsDocument) {
   ASSERT_TRUE(frame);
   ASSERT_NE(frame->GetDocument(), nullptr);
   EXPECT_EQ(frame->GetDocument()->GetPathName(), path.string());
-  EXPECT_EQ(frame->GetDocument()->Joints[kWSC]->Length, 5.5);
+  EXPECT_EQ(frame->GetDocument()->GetJoint(kWSC)->Length, 5.5);
   frame->Close(true);
   Settle();
   std::filesystem::remove(path);

@@ -71,7 +71,7 @@ protected:
   }
   // The object the drawing view picked for a value, with the value's edit code.
   DrawObj& Picked(int code) {
-    DrawObj& object = *doc_->Drawings[0];
+    DrawObj& object = *doc_->GetJointDrawing(kWWA);
     object.EditCode = code;
     object.Selected = true;
     return object;
@@ -114,7 +114,7 @@ TEST_F(DrawnValueEditorGui, B2TypedAndAccepted) {
   EXPECT_EQ(position, wxPoint(300, 200));  // at the cursor
   EXPECT_DOUBLE_EQ(doc_->GetJoint(kWWA)->B2, 0.25);
   EXPECT_TRUE(doc_->IsModified());
-  EXPECT_FALSE(doc_->Drawings[0]->Selected);
+  EXPECT_FALSE(doc_->GetJointDrawing(kWWA)->Selected);
 }
 
 // Beyond the limits the value is held to them as the input page holds a typed one, and the
@@ -158,7 +158,7 @@ TEST_F(DrawnValueEditorGui, DoubleClickOnTheDrawnNumber) {
   DrawingWindow* canvas = PaintedDrawingWindow(*frame_);
   ASSERT_NE(canvas, nullptr);
   CMONTAKView& view = canvas->GetView();
-  auto* drawing = dynamic_cast<DrawCJoint*>(doc_->Drawings[0]);
+  auto* drawing = dynamic_cast<DrawCJoint*>(doc_->GetJointDrawing(kWWA));
   ASSERT_NE(drawing, nullptr);
   // A point of the B2 dimension that the joint drawing picks as B2.
   const std::optional<wxPoint> at = DrawnValuePoint(view, *drawing, drawing->RightSection.DimB2, kEditB2);
@@ -200,7 +200,7 @@ TEST_F(DrawnValueEditorGui, CancelChangesNothing) {
   EXPECT_EQ(doc_->EditDrawnValue(&Picked(kEditB2)), 0);
   EXPECT_DOUBLE_EQ(doc_->GetJoint(kWWA)->B2, 0.18);
   EXPECT_FALSE(doc_->IsModified());
-  EXPECT_FALSE(doc_->Drawings[0]->Selected);  // the selection goes all the same
+  EXPECT_FALSE(doc_->GetJointDrawing(kWWA)->Selected);  // the selection goes all the same
   EXPECT_TRUE(warnings_.warnings.empty());
 }
 

@@ -232,19 +232,20 @@ void ExpectUserTexts(CMONTAKDoc& doc) {
 
 // What the journey entered, back in a reopened document.
 void ExpectJourneyValues(CMONTAKDoc& doc, const std::vector<std::string>& picked) {
-  EXPECT_EQ(doc.SelJoint, 0);
+  EXPECT_EQ(doc.SelJoint, kWWA);
   EXPECT_DOUBLE_EQ(doc.GetJoint(kWWA)->selds, 0.008);
   EXPECT_DOUBLE_EQ(doc.GetJoint(kWWA)->sele, 0.15);
-  for (int system = 0; system < kSystemCount; ++system) {
-    SCOPED_TRACE(kJoints[system].name);
+  for (std::size_t at = 0; at < JointSystemCodes().size(); ++at) {  // the inputs in row order
+    const JointSystemCode system = JointSystemCodes()[at];
+    SCOPED_TRACE(kJoints[at].name);
     const CJoint* joint = doc.GetJoint(system);
     ASSERT_NE(joint, nullptr);
     // The concrete is the document's, the last one chosen (the corbel's).
     ASSERT_NE(joint->GetConcrete(), nullptr);
-    EXPECT_EQ(joint->GetConcrete()->GetName(), kJoints[kCOR].concrete);
-    EXPECT_EQ(joint->ElementName, picked[system]);
-    if (JointSystemAt(system)->shearPage) {
-      EXPECT_EQ(joint->ShearReinfType, kJoints[system].keptShear);
+    EXPECT_EQ(joint->GetConcrete()->GetName(), std::end(kJoints)[-1].concrete);
+    EXPECT_EQ(joint->ElementName, picked[at]);
+    if (FindJointSystem(system)->shearPage) {
+      EXPECT_EQ(joint->ShearReinfType, kJoints[at].keptShear);
     }
   }
   EXPECT_EQ(doc.Layout.Engineer, "J. Engineer");
@@ -558,19 +559,20 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   auto* systems = dynamic_cast<wxChoice*>(frame->GetDialogBar()->FindWindow(1015));
   ASSERT_NE(systems, nullptr);
   std::vector<std::string> picked;
-  for (int system = 0; system < kSystemCount; ++system) {
-    const JointInput& in = kJoints[system];
+  for (std::size_t at = 0; at < JointSystemCodes().size(); ++at) {  // the list's entries in row order
+    const JointSystemCode system = JointSystemCodes()[at];
+    const JointInput& in = kJoints[at];
     SCOPED_TRACE(in.name);
-    systems->SetSelection(system);
+    systems->SetSelection(static_cast<int>(at));
     wxCommandEvent choice(wxEVT_CHOICE, systems->GetId());
     choice.SetEventObject(systems);
-    choice.SetInt(system);
+    choice.SetInt(static_cast<int>(at));
     systems->GetEventHandler()->ProcessEvent(choice);
     Settle();
     ASSERT_EQ(doc->SelJoint, system);
     frame->ShowInputSheet();
     Settle();
-    SystemPage2* page = JointSystemAt(system)->CorbelPage() ? frame->m_pCorbelPage.get() : frame->m_pSystemPage.get();
+    SystemPage2* page = FindJointSystem(system)->CorbelPage() ? frame->m_pCorbelPage.get() : frame->m_pSystemPage.get();
     ASSERT_TRUE(page && page->GetWindow());
     wxWindow& window = *page->GetWindow();
     const auto shown = [&window](int id) { return window.FindWindow(id) && window.FindWindow(id)->IsShown(); };
@@ -608,7 +610,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
 
     // Shear reinforcement by bars, then by shear elements, for the wall–slab and slab–slab
     // systems; the even ones keep the bars, the odd ones the shear elements.
-    if (JointSystemAt(system)->shearPage) {
+    if (FindJointSystem(system)->shearPage) {
       auto* load = dynamic_cast<LoadPage*>(frame->m_pLoadPage.get());
       ASSERT_NE(load, nullptr);
       const int index = frame->m_inputSheet.GetPageIndex(load);
@@ -644,7 +646,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
     // the whole drawing.
     frame->GetActiveChildFrame()->GetDrawingWindow()->OnViewCommand(CMONTAKView::kZoomAll);
     Settle();
-    SaveWindowPicture(*frame, "journey-system-" + std::to_string(system + 1) + ".png");
+    SaveWindowPicture(*frame, "journey-system-" + std::to_string(at + 1) + ".png");
     // The drawing view shows the joint.
     ASSERT_NE(frame->GetActiveChildFrame(), nullptr);
     EXPECT_GT(DrawnPixels(*frame->GetActiveChildFrame()->GetDrawingWindow()), 2000);
@@ -658,7 +660,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   wallWall.SetInt(0);
   systems->GetEventHandler()->ProcessEvent(wallWall);
   Settle();
-  ASSERT_EQ(doc->SelJoint, 0);
+  ASSERT_EQ(doc->SelJoint, kWWA);
   theApp().View.DirectInput = true;
   CMONTAKView* view = frame->GetActiveDrawingView();
   ASSERT_NE(view, nullptr);
@@ -754,7 +756,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   const auto pageOf = [&frame, &doc] {
     frame->ShowInputSheet();
     Settle();
-    const JointSystem* system = JointSystemAt(doc->SelJoint);
+    const JointSystem* system = FindJointSystem(doc->SelJoint);
     SystemPage2* page = system && system->CorbelPage() ? frame->m_pCorbelPage.get() : frame->m_pSystemPage.get();
     const PageValues values = page && page->GetWindow() ? ReadSystemPage(*page->GetWindow()) : PageValues{};
     frame->HideInputSheet();
@@ -785,16 +787,16 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   doc->Report.Language = kLanguageEnglish;
 
   // The same for wall–slab c with its shear bars, chosen from the dialog bar.
-  const auto chooseSystem = [&systems](int system) {
-    systems->SetSelection(system);
+  const auto chooseSystem = [&systems](int entry) {  // the dialog bar list's entry
+    systems->SetSelection(entry);
     wxCommandEvent choice(wxEVT_CHOICE, systems->GetId());
     choice.SetEventObject(systems);
-    choice.SetInt(system);
+    choice.SetInt(entry);
     systems->GetEventHandler()->ProcessEvent(choice);
     Settle();
   };
   chooseSystem(2);
-  ASSERT_EQ(doc->SelJoint, 2);
+  ASSERT_EQ(doc->SelJoint, kWSC);
   const PageValues wallSlabPage = pageOf();
   doc->Report.ProtocolType = Protocol::kFullForm;
   ASSERT_TRUE(SendCommand(*frame, 1010));
@@ -922,7 +924,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   ExpectJourneyValues(*doc, picked);
   // Slab–slab d from the wall–slab gallery's list; the input category shows its page.
   ASSERT_TRUE(SendCommand(*ribbonFrame, 32818));
-  ASSERT_EQ(doc->SelJoint, 3);
+  ASSERT_EQ(doc->SelJoint, kSSD);
   // The user picks the input category (page 1 of the ribbon, category 2).
   ribbon->SetActivePage(static_cast<size_t>(kCategoryInput - 1));
   wxRibbonBarEvent inputCategory(wxEVT_RIBBONBAR_PAGE_CHANGED, ribbon->GetId(), ribbon->GetPage(kCategoryInput - 1));
@@ -935,7 +937,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   std::vector<std::string> slabLabels;
   CollectLabels(slabPage, slabLabels);
   EXPECT_EQ(ForeignLabels(slabLabels, kLanguageEnglish), std::vector<std::string>{});
-  EXPECT_EQ(ReadSystemPage(slabPage).b2, kJoints[kSSD].b2);
+  EXPECT_EQ(ReadSystemPage(slabPage).b2, kJoints[3].b2);
   const PageValues slabSlabPage = ReadSystemPage(slabPage);
   ASSERT_NE(ribbonFrame->GetActiveChildFrame(), nullptr);
   EXPECT_GT(DrawnPixels(*ribbonFrame->GetActiveChildFrame()->GetDrawingWindow()), 2000);
@@ -950,7 +952,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   ExpectReportShowsThePage(ReportText(ribbonReport->GetReportPath()), slabSlabPage, kLanguageEnglish);
   // Back to wall–wall a and saved with the ribbon's Save.
   ASSERT_TRUE(SendCommand(*ribbonFrame, 32811));
-  ASSERT_EQ(doc->SelJoint, 0);
+  ASSERT_EQ(doc->SelJoint, kWWA);
   doc->Report.ProtocolType = Protocol::kFullForm;
   RibbonClick(*ribbonFrame, cmd::kFileSave2);
   EXPECT_FALSE(doc->IsModified());

@@ -7,6 +7,7 @@
 #include <wx/app.h>
 #include <wx/event.h>
 #include <wx/evtloop.h>
+#include <wx/prntbase.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/weakref.h>
@@ -131,6 +132,29 @@ inline bool WaitFor(const std::function<bool()>& done, int seconds = 60) {
     loop.Run();
   }
   return done();
+}
+
+// wx's own print preview window (the report's) once it shows; null when none showed in 30 s.
+inline wxPreviewFrame* ShownPreviewFrame() {
+  wxPreviewFrame* preview = nullptr;
+  WaitFor([&preview] {
+    for (wxWindow* window : wxTopLevelWindows)
+      if (auto* shown = dynamic_cast<wxPreviewFrame*>(window); shown && shown->IsShown()) preview = shown;
+    return preview != nullptr;
+  }, 30);
+  return preview;
+}
+
+// The Print button of wx's print preview pressed, as its click sends it; false without one.
+inline bool PressPreviewPrint(wxPreviewFrame& preview) {
+  for (wxWindow* child : preview.GetChildren())
+    if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) {
+      wxCommandEvent print(wxEVT_BUTTON, wxID_PREVIEW_PRINT);
+      print.SetEventObject(bar);
+      bar->GetEventHandler()->ProcessEvent(print);
+      return true;
+    }
+  return false;
 }
 
 // A dialog's text control by its id.

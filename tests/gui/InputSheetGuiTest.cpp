@@ -73,12 +73,12 @@ protected:
     frame_ = nullptr;
   }
   // Selects the system from the dialog bar's commands and shows the input sheet.
-  SystemPage2* SelectSystem(int system) {
+  SystemPage2* SelectSystem(JointSystemCode system) {
     frame_->SelectJointSystem(system, false);
     frame_->ShowInputSheet();
     Settle();
     frame_->GetDocument()->SetModifiedFlag(false);
-    return JointSystemAt(system)->CorbelPage() ? frame_->m_pCorbelPage.get() : frame_->m_pSystemPage.get();
+    return FindJointSystem(system)->CorbelPage() ? frame_->m_pCorbelPage.get() : frame_->m_pSystemPage.get();
   }
   wxTextCtrl* Edit(SystemPage2& page, int id) {
     return page.GetWindow() ? dynamic_cast<wxTextCtrl*>(page.GetWindow()->FindWindow(id)) : nullptr;
@@ -110,7 +110,7 @@ protected:
 
 TEST_F(InputSheetGui, TheSheetDocksLeftWithThePagesOfTheSystem) {
   Open('.');
-  SystemPage2* page = SelectSystem(2);
+  SystemPage2* page = SelectSystem(kWSC);
   PropSheet& sheet = frame_->m_inputSheet;
   ASSERT_NE(sheet.GetWindow(), nullptr);
   EXPECT_TRUE(sheet.IsPaneShown());
@@ -132,7 +132,7 @@ TEST_F(InputSheetGui, TheSheetDocksLeftWithThePagesOfTheSystem) {
   EXPECT_NE(sheet.GetPane(), first);
   EXPECT_EQ(sheet.GetDocument(), frame_->GetDocument());
   // The corbel puts its page in place of the system page.
-  SystemPage2* corbel = SelectSystem(6);
+  SystemPage2* corbel = SelectSystem(kCOR);
   EXPECT_EQ(sheet.GetPageIndex(corbel), 0);
   EXPECT_LT(sheet.GetPageIndex(frame_->m_pSystemPage.get()), 0);
   frame_->HidePropertySheets();
@@ -148,7 +148,7 @@ TEST_F(InputSheetGui, TheSheetDocksLeftWithThePagesOfTheSystem) {
 // takes a typed one and keeps its spin buttons off the Tab chain like the system page.
 TEST_F(InputSheetGui, APageIsMadeWhenFirstShown) {
   Open('.');
-  SelectSystem(2);
+  SelectSystem(kWSC);
   PropSheet& sheet = frame_->m_inputSheet;
   auto* shear = dynamic_cast<LoadPage*>(frame_->m_pLoadPage.get());
   ASSERT_NE(shear, nullptr);
@@ -212,7 +212,7 @@ TEST_F(InputSheetGui, TheElementLengthsShowFromTheFirstShowing) {
   const std::filesystem::path root = MONTAK_SOURCE_DIR;
   theApp().LoadMaterials(root / "material" / "material.txt");
   theApp().LoadElementCatalog(root / "section" / "montak.txt");
-  SystemPage2* page = SelectSystem(2);
+  SystemPage2* page = SelectSystem(kWSC);
   ASSERT_NE(page, nullptr);
   ASSERT_NE(Joint().GetConcrete(), nullptr);
   const std::pair<int, ElementLength> edits[] = {{1048, ElementLength::kAnchorage}, {1051, ElementLength::kLap}};
@@ -233,7 +233,7 @@ TEST_F(InputSheetGui, ThePaneScrollsOverTheWholePage) {
   const std::filesystem::path root = MONTAK_SOURCE_DIR;
   theApp().LoadMaterials(root / "material" / "material.txt");
   theApp().LoadElementCatalog(root / "section" / "montak.txt");
-  SystemPage2* page = SelectSystem(6);
+  SystemPage2* page = SelectSystem(kCOR);
   ASSERT_NE(page, nullptr);
   CPropSheetPane* pane = frame_->m_inputSheet.GetPane();
   wxWindow* hosted = frame_->m_inputSheet.GetWindow();
@@ -308,7 +308,7 @@ TEST_F(InputSheetGui, OneJourneyPerJointSystem) {
       {kCtlVEdEdit, "-60", vz, 60},
   };
   struct Journey {
-    int system;
+    JointSystemCode system;
     std::vector<Entry> own;
   };
   const std::vector<Journey> journeys = {
@@ -327,7 +327,7 @@ TEST_F(InputSheetGui, OneJourneyPerJointSystem) {
   };
   MessageRecorder sink;
   for (const Journey& journey : journeys) {
-    SCOPED_TRACE(journey.system);
+    SCOPED_TRACE(FindJointSystem(journey.system)->key.text);
     SystemPage2* page = SelectSystem(journey.system);
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->GetWindow(), nullptr);
@@ -368,7 +368,7 @@ TEST_F(InputSheetGui, OneJourneyPerJointSystem) {
 // the vEd spin does not go below 0.
 TEST_F(InputSheetGui, PerpRelaysTheRowsOfMemberOne) {
   Open('.');
-  SystemPage2* page = SelectSystem(0);
+  SystemPage2* page = SelectSystem(kWWA);
   ASSERT_NE(page, nullptr);
   EXPECT_FALSE(Edit(*page, kCtlB1Edit)->IsEnabled());
   auto* perp = dynamic_cast<wxCheckBox*>(page->GetWindow()->FindWindow(kCtlPerp));
@@ -396,8 +396,8 @@ TEST_F(InputSheetGui, PerpRelaysTheRowsOfMemberOne) {
 TEST_F(InputSheetGui, EachOptionClickedDesignsOnce) {
   Open('.', true);
   int clicked = 0, replaced = 0;
-  for (int system : {kWWA, kCOR}) {
-    SCOPED_TRACE(system);
+  for (JointSystemCode system : {kWWA, kCOR}) {
+    SCOPED_TRACE(FindJointSystem(system)->key.text);
     SystemPage2* page = SelectSystem(system);
     ASSERT_NE(page, nullptr);
     // Standard 0.80 m first, so that each radio's click switches the lengths.
@@ -460,7 +460,7 @@ TEST_F(InputSheetGui, BadInputIsClampedOrRefused) {
     SCOPED_TRACE(c.name);
     Open(c.separator);
     MessageRecorder sink;
-    SystemPage2* page = SelectSystem(0);
+    SystemPage2* page = SelectSystem(kWWA);
     Type(*page, c.edit, c.text);
     EXPECT_EQ(!sink.warnings.empty(), c.warned);
     EXPECT_DOUBLE_EQ(Joint().B2, c.b2);
@@ -494,7 +494,7 @@ TEST_F(InputSheetGui, AValueNotStoredAsTypedNamesItsFieldAndRange) {
     Open(c.separator);
     theApp().GuiLanguage = c.separator == ',' ? kLanguageGerman : kLanguageEnglish;
     MessageRecorder sink;
-    SystemPage2* page = SelectSystem(0);
+    SystemPage2* page = SelectSystem(kWWA);
     Type(*page, c.edit, c.text);
     EXPECT_EQ(sink.warnings, *c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{});
     EXPECT_EQ(sink.infos, *c.info ? std::vector<std::string>{c.info} : std::vector<std::string>{});
@@ -508,7 +508,7 @@ TEST_F(InputSheetGui, AValueNotStoredAsTypedNamesItsFieldAndRange) {
 // page shows the value and, beside it, the corbel's check naming the limit ("h.max = …").
 TEST_F(InputSheetGui, TheCorbelsHeightIsStoredAsTypedAndItsLimitShown) {
   Open('.');
-  SystemPage2* page = SelectSystem(6);
+  SystemPage2* page = SelectSystem(kCOR);
   ASSERT_NE(page, nullptr);
   ASSERT_NE(page->GetWindow(), nullptr);
   auto* check = dynamic_cast<wxStaticText*>(page->GetWindow()->FindWindow(1194));
@@ -535,8 +535,8 @@ TEST_F(InputSheetGui, TheCorbelsHeightIsStoredAsTypedAndItsLimitShown) {
 // shows what the joint holds, and a value whose row lists the element count text finds the
 // count text of the joint as it is now.
 TEST_F(InputSheetGui, EveryShownValueIsTypedThroughItsRow) {
-  for (int system : {kWWA, kWSE, kCOR}) {
-    SCOPED_TRACE(system);
+  for (JointSystemCode system : {kWWA, kWSE, kCOR}) {
+    SCOPED_TRACE(FindJointSystem(system)->key.text);
     Open('.');
     SystemPage2* page = SelectSystem(system);
     ASSERT_NE(page, nullptr);
@@ -583,7 +583,7 @@ namespace {
 // check ("OK"), the cross where it fails one; show all lists failing elements too.
 TEST_F(InputSheetGui, EachResultRowShowsWhetherItPasses) {
   Open('.', true);
-  SystemPage2* page = SelectSystem(2);
+  SystemPage2* page = SelectSystem(kWSC);
   ASSERT_NE(page, nullptr);
   auto* showAll = dynamic_cast<wxCheckBox*>(page->GetWindow()->FindWindow(1075));
   auto* list = dynamic_cast<wxListCtrl*>(page->GetWindow()->FindWindow(1044));

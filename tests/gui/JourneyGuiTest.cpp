@@ -73,12 +73,13 @@ TEST(Journey, StartNewSevenSystemsZoomPreviewPdfAndCloseWithSave) {
   ASSERT_NE(frame->GetDialogBar(), nullptr);
   auto* combo = dynamic_cast<wxChoice*>(frame->GetDialogBar()->FindWindow(1015));
   ASSERT_NE(combo, nullptr);
-  for (int system = 0; system < kSystemCount; ++system) {
-    SCOPED_TRACE(system);
-    combo->SetSelection(system);
+  int entry = 0;  // the list's entries in row order
+  for (const JointSystemCode system : JointSystemCodes()) {
+    SCOPED_TRACE(FindJointSystem(system)->key.text);
+    combo->SetSelection(entry);
     wxCommandEvent choice(wxEVT_CHOICE, combo->GetId());
     choice.SetEventObject(combo);
-    choice.SetInt(system);
+    choice.SetInt(entry++);
     combo->GetEventHandler()->ProcessEvent(choice);
     Settle();
     EXPECT_EQ(doc->SelJoint, system);
@@ -144,7 +145,7 @@ TEST(Journey, StartNewSevenSystemsZoomPreviewPdfAndCloseWithSave) {
   ResetApp();
   CMONTAKDoc reread;
   ASSERT_TRUE(reread.ReadDocFile(saved));
-  EXPECT_EQ(reread.SelJoint, 3);
+  EXPECT_EQ(reread.SelJoint, kSSD);
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
   ResetApp();

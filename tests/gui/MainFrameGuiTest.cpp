@@ -39,6 +39,7 @@
 #include "report/Protocol.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
+#include "ui/SystemCommands.h"
 #include "ui/DrawingWindow.h"
 #include "ui/MainFrm.h"
 #include "ui/Printers.h"
@@ -499,7 +500,7 @@ TEST_F(MainFrameGui, UpdateRulesWithoutADocument) {
 TEST_F(MainFrameGui, EditAndDeleteActOnTheTextTheMenuWasOpenedOn) {
   CMONTAKDoc& doc = NewDocument();
   // The first joint drawing is selected, as it often is; the menu was opened on a text.
-  doc.Drawings[0]->Selected = true;
+  doc.GetJointDrawing(kWWA)->Selected = true;
   auto* first = new DrawUserTxt;
   auto* second = new DrawUserTxt;
   doc.Drawings.Add(first);
@@ -543,7 +544,7 @@ TEST_F(MainFrameGui, EditAndDeleteActOnTheFirstSelectedText) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     CMONTAKDoc& doc = NewDocument();
-    doc.Drawings[doc.GetSelJointIndex()]->Selected = row.jointSelected;
+    doc.GetJointDrawing(doc.SelJoint)->Selected = row.jointSelected;
     DrawUserTxt* texts[3] = {nullptr, new DrawUserTxt, new DrawUserTxt};
     doc.Drawings.Add(texts[1]);
     doc.Drawings.Add(texts[2]);
@@ -1006,7 +1007,7 @@ TEST_F(MainFrameGui, ARightClickOnAUserTextOpensItsMenuForThatText) {
   text->At = doc.GetExtentCentre(&view);
   text->Content = "Hallo Welt";
   doc.Drawings.Add(text);
-  doc.Drawings[0]->Selected = true;  // a joint drawing selected first, as often
+  doc.GetJointDrawing(kWWA)->Selected = true;  // a joint drawing selected first, as often
   // Where the text lies on the screen, measured on a device of our own.
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
   cairo_t* cr = cairo_create(surface);
@@ -1033,10 +1034,10 @@ TEST_F(MainFrameGui, ARightClickOnAUserTextOpensItsMenuForThatText) {
   EXPECT_EQ(frame_->ContextMenuObject, text);
   // Delete from that menu removes the text, never the selected joint drawing.
   const int count = doc.Drawings.GetCount();
-  DrawObj* joint = doc.Drawings[0];
+  DrawObj* joint = doc.GetJointDrawing(kWWA);
   SendCommand(*frame_, cmd::kTextDelete);
   EXPECT_EQ(doc.Drawings.GetCount(), count - 1);
-  EXPECT_EQ(doc.Drawings[0], joint);
+  EXPECT_EQ(doc.GetJointDrawing(kWWA), joint);
 }
 
 TEST(CommandIds, EveryCommandFitsTheToolkitsRangeAndComesBack) {
@@ -1131,9 +1132,9 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
     double vRd = 0.0;
     double vEd = 0.0;
   };
-  const auto readPage = [this](int system, PageResult& result) {
+  const auto readPage = [this](JointSystemCode system, PageResult& result) {
     frame_->ShowInputSheet();
-    SystemPage2* page = JointSystemAt(system)->CorbelPage() ? frame_->m_pCorbelPage.get() : frame_->m_pSystemPage.get();
+    SystemPage2* page = FindJointSystem(system)->CorbelPage() ? frame_->m_pCorbelPage.get() : frame_->m_pSystemPage.get();
     ASSERT_NE(page, nullptr);
     wxListCtrl* results = nullptr;
     long row = -1;
@@ -1154,9 +1155,10 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
   // The project: the values of each system stored as its page stores them, the pieces
   // chosen, the element chosen by the page; saved with wall–wall a selected.
   CMONTAKDoc& doc = NewDocument();
-  std::array<std::string, 7> savedElements;
-  for (int system = 0; system < kSystemCount; ++system) {
-    const Case& c = cases[system];
+  ASSERT_EQ(std::size(cases), static_cast<std::size_t>(kSystemCount));  // one case per joint system
+  std::map<JointSystemCode, std::string> savedElements;
+  for (const Case& c : cases) {
+    const JointSystemCode system = ui::FindSystemCommand(c.command)->system;
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(SendCommand(*frame_, c.command));
     ASSERT_EQ(doc.SelJoint, system);
@@ -1180,7 +1182,7 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
     savedElements[system] = chosen.element;
   }
   ASSERT_TRUE(SendCommand(*frame_, cases[0].command));
-  ASSERT_EQ(doc.SelJoint, 0);
+  ASSERT_EQ(doc.SelJoint, kWWA);
   const std::string file = SavedFile();
 
   int reports = 0;
@@ -1188,12 +1190,12 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
     ++reports;
     return true;
   };
-  for (int system = 0; system < kSystemCount; ++system) {
-    const Case& c = cases[system];
+  for (const Case& c : cases) {
+    const JointSystemCode system = ui::FindSystemCommand(c.command)->system;
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(frame_->OpenDocument(file));
     CMONTAKDoc& opened = *frame_->GetDocument();
-    ASSERT_EQ(opened.SelJoint, 0);
+    ASSERT_EQ(opened.SelJoint, kWWA);
     ASSERT_TRUE(SendCommand(*frame_, c.command));
     ASSERT_EQ(opened.SelJoint, system);
     const CJoint& joint = *opened.GetSelJoint();
@@ -1235,9 +1237,9 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
     const std::string reportUtilisation = NumberAt(html, quotient + 6);
 
     // The drawing's verification text, once the drawing shows the page's element.
-    auto* drawing = dynamic_cast<DrawCJoint*>(opened.Drawings[system]);
+    auto* drawing = dynamic_cast<DrawCJoint*>(opened.GetJointDrawing(system));
     ASSERT_NE(drawing, nullptr);
-    ASSERT_EQ(drawing->JointIndex(), system);
+    ASSERT_EQ(drawing->GetJoint(), opened.GetJoint(system));
     const std::array<DrawTxt, 10>& texts = drawing->RightSection.ResultTexts;
     EXPECT_TRUE(WaitFor([&] { return texts[0].Content.find(" " + pageElement) != std::string::npos; }))
         << texts[0].Content;

@@ -100,7 +100,21 @@ TEST_F(OlderPagesGui, SplitWindowTakesTheInputSheet) {
   ASSERT_NE(sheet.GetWindow(), nullptr);
   EXPECT_EQ(form->GetPropSheet(), &sheet);
   EXPECT_EQ(sheet.GetWindow()->GetParent(), form);
-  EXPECT_EQ(sheet.GetWindow()->GetSize(), form->GetClientSize());
+  // The sheet fills the form, and a page taller than the form scrolls in it: no control of
+  // the page is squeezed below the height it needs (the element list stood 0 pixels high, the
+  // element box 5, with the sheet held to the form's height).
+  const wxSize sheetSize = sheet.GetWindow()->GetSize();
+  EXPECT_GE(sheetSize.x, form->GetClientSize().x);
+  EXPECT_GE(sheetSize.y, form->GetClientSize().y);
+  for (wxWindow* control : sheet.GetPage(0)->GetWindow()->GetChildren()) {
+    if (!control->IsShown() || control->GetBestSize().y <= 0) continue;
+    EXPECT_GE(control->GetSize().y, control->GetBestSize().y) << control->GetId();
+  }
+  int unitX = 0, unitY = 0, virtualWidth = 0, virtualHeight = 0;
+  form->GetScrollPixelsPerUnit(&unitX, &unitY);
+  form->GetVirtualSize(&virtualWidth, &virtualHeight);
+  EXPECT_EQ(virtualHeight, sheetSize.y);
+  EXPECT_GT(unitY, 0);
   EXPECT_EQ(sheet.GetPane(), nullptr);
   for (int i = 0; i < sheet.GetPageCount(); ++i) EXPECT_NE(sheet.GetPage(i)->GetWindow(), nullptr) << i;
   EXPECT_EQ(sheet.GetActiveIndex(), 0);
@@ -267,10 +281,10 @@ TEST_F(OlderPagesGui, ElementPageButtons) {
   };
   struct Case {
     const char* name;
-    int system;
+    JointSystemCode system;
     bool corbel;
   };
-  const Case cases[] = {{"wall-slab c", 2, false}, {"corbel", 6, true}};
+  const Case cases[] = {{"wall-slab c", kWSC, false}, {"corbel", kCOR, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     doc_->SetSelJoint(c.system);
@@ -312,8 +326,8 @@ TEST_F(OlderPagesGui, SystemPageIsTheSystemPagesCatalogue) {
   const Typed typed[] = {{kValueB2, 250}, {kValueCv2, 45}, {kValueB1, 90}, {kValueNx, -1000},
                          {kValueMy, 30},  {kValueLc, 300}, {kValueAt, 30}};
   int compared = 0;
-  for (int system = 0; system < kSystemCount; ++system) {
-    SCOPED_TRACE(system);
+  for (const JointSystemCode system : JointSystemCodes()) {
+    SCOPED_TRACE(FindJointSystem(system)->key.text);
     doc_->SetSelJoint(system);
     other.SetSelJoint(system);
     page->UpdateLayout();

@@ -626,7 +626,7 @@ TEST(PaneLayoutGui, WithALargerFontEveryInputPageShowsItsControls) {
       PropSheet& sheet = frame->m_inputSheet;
       for (const JointSystem& system : kJointSystems) {
         SCOPED_TRACE(system.key.text);
-        frame->SelectJointSystem(system.index, false);
+        frame->SelectJointSystem(system.code, false);
         for (int index = 0; index < sheet.GetPageCount(); ++index) {
           SCOPED_TRACE(testing::Message() << "page " << index);
           ASSERT_TRUE(sheet.SetActivePage(index));
@@ -643,7 +643,7 @@ TEST(PaneLayoutGui, WithALargerFontEveryInputPageShowsItsControls) {
           }, 20));
           if (language == kLanguageGerman)
             SaveWindowPicture(*frame, "panes_large_font_de_" + std::to_string(screen.x) + "_" +
-                                          std::to_string(system.index) + "_" + std::to_string(index) + ".png");
+                                          std::string(system.key.text) + "_" + std::to_string(index) + ".png");
           ExpectEveryControlReachable(*pane, *page->GetWindow());
         }
         ASSERT_TRUE(sheet.SetActivePage(0));

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "GuiTesting.h"
@@ -46,6 +47,17 @@ inline bool WindowManagerRuns() {
 // Sends input through the X server as the keyboard and mouse do.
 inline void XdoTool(const std::string& arguments) {
   ASSERT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments;
+}
+
+// Presses the keys through the X server until done() holds, three times at most, 10 s each:
+// the window manager may hand the X server's focus to the window a moment after the toolkit
+// saw it active.
+inline bool PressUntil(const std::string& keys, const std::function<bool()>& done) {
+  for (int i = 0; i < 3; ++i) {
+    XdoTool("key " + keys);
+    if (WaitFor(done, 10)) return true;
+  }
+  return false;
 }
 
 // A window manager for a suite's display: openbox, started when none runs; its process, or 0

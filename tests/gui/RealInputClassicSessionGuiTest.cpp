@@ -103,11 +103,18 @@ TEST_F(ClassicSessionRealInputGui, ReportWithTheInputPaneOpen) {
 TEST_F(ClassicSessionRealInputGui, TheWheelOverTheSystemBoxScrollsTheBarAndKeepsTheSystem) {
   if (RanInAProcessOfItsOwn()) return;
   CMONTAKDoc& doc = *frame_->GetDocument();
-  int corbel = -1;
-  for (const JointSystem& system : kJointSystems)
-    if (system.IsCorbel()) corbel = system.index;
-  ASSERT_GT(corbel, 0);  // a system stands above it in the box
-  frame_->SelectJointSystem(corbel, false);
+  // The corbel and its entry in the box: a system stands above it.
+  int corbel = -1, entry = 0;
+  JointSystemCode corbelSystem = JointSystemCode::kNone;
+  for (const JointSystem& system : kJointSystems) {
+    if (system.IsCorbel()) {
+      corbel = entry;
+      corbelSystem = system.code;
+    }
+    ++entry;
+  }
+  ASSERT_GT(corbel, 0);
+  frame_->SelectJointSystem(corbelSystem, false);
   doc.SetModifiedFlag(false);
   frame_->SetSize(520, 600);
   auto* bar = dynamic_cast<wxScrolledWindow*>(frame_->GetDialogBar());
@@ -140,7 +147,7 @@ TEST_F(ClassicSessionRealInputGui, TheWheelOverTheSystemBoxScrollsTheBarAndKeeps
     EXPECT_GT((bar->GetViewStart().x - before) * notch.direction, 0)
         << "the bar's start went from " << before << " to " << bar->GetViewStart().x;
     EXPECT_EQ(box->GetSelection(), corbel);
-    EXPECT_EQ(doc.SelJoint, corbel);
+    EXPECT_EQ(doc.SelJoint, corbelSystem);
     EXPECT_FALSE(doc.IsModified());
   }
 }

@@ -76,7 +76,7 @@ protected:
   CMONTAKDoc& Doc() { return *frame_->GetDocument(); }
   CJoint& Joint() { return *Doc().GetCurrentJoint(); }
   SystemPage2* Page() {
-    const JointSystem* system = JointSystemAt(Doc().SelJoint);
+    const JointSystem* system = FindJointSystem(Doc().SelJoint);
     return system && system->CorbelPage() ? frame_->m_pCorbelPage.get() : frame_->m_pSystemPage.get();
   }
   // The joint length's edit L on the input page (null while the page has no window).

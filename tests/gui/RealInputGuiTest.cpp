@@ -58,7 +58,7 @@ protected:
   }
 
   // A new document in the main window with the system's page, the window active.
-  SystemPage2* Open(char separator, int system) {
+  SystemPage2* Open(char separator, JointSystemCode system) {
     ResetApp();
     theApp().LoadSettings();
     theApp().Settings.RibbonMode = false;
@@ -72,7 +72,7 @@ protected:
     frame_->Raise();
     if (!WaitFor([this] { return frame_->IsActive(); }, 30)) return nullptr;
     Settle();
-    return JointSystemAt(system)->CorbelPage() ? frame_->m_pCorbelPage.get() : frame_->m_pSystemPage.get();
+    return FindJointSystem(system)->CorbelPage() ? frame_->m_pCorbelPage.get() : frame_->m_pSystemPage.get();
   }
   void CloseFrame() {
     if (!frame_) return;
@@ -132,13 +132,13 @@ TEST_F(RealInputGui, TheWheelOverASpinScrollsThePaneAndLeavesTheValue) {
   if (RanInAProcessOfItsOwn()) return;
   struct Case {
     const char* name;
-    int system, spin;
+    JointSystemCode system; int spin;
     int button;  // 4: the wheel away from the user, 5: towards
   };
   const std::vector<Case> cases = {
-      {"corbel vEd, down", 6, kCtlVEdSpin, 5},
-      {"corbel vEd, up", 6, kCtlVEdSpin, 4},
-      {"wall-wall B2, down", 0, kCtlB2Spin, 5},
+      {"corbel vEd, down", kCOR, kCtlVEdSpin, 5},
+      {"corbel vEd, up", kCOR, kCtlVEdSpin, 4},
+      {"wall-wall B2, down", kWWA, kCtlB2Spin, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -170,8 +170,8 @@ TEST_F(RealInputGui, TheWheelOverASpinScrollsThePaneAndLeavesTheValue) {
 // value typed there stays as typed.
 TEST_F(RealInputGui, TabVisitsTheEditsInReadingOrder) {
   if (RanInAProcessOfItsOwn()) return;
-  for (const int system : {kWWA, kWSC, kCOR}) {
-    SCOPED_TRACE(system);
+  for (const JointSystemCode system : {kWWA, kWSC, kCOR}) {
+    SCOPED_TRACE(FindJointSystem(system)->key.text);
     SystemPage2* page = Open('.', system);
     ASSERT_NE(page, nullptr);
     const std::vector<wxWindow*> edits = ValueEdits(*page);
@@ -193,7 +193,7 @@ TEST_F(RealInputGui, TabVisitsTheEditsInReadingOrder) {
 // Enter stores the typed value and moves on to the next edit.
 TEST_F(RealInputGui, EnterStoresTheValueAndMovesOn) {
   if (RanInAProcessOfItsOwn()) return;
-  SystemPage2* page = Open('.', 0);
+  SystemPage2* page = Open('.', kWWA);
   ASSERT_NE(page, nullptr);
   const std::vector<wxWindow*> edits = ValueEdits(*page);
   wxTextCtrl* b2 = Edit(*page, kCtlB2Edit);
@@ -216,7 +216,7 @@ TEST_F(RealInputGui, TheKeypadDecimalKeyTypesTheSeparator) {
   if (RanInAProcessOfItsOwn()) return;
   for (const char separator : {'.', ','}) {
     SCOPED_TRACE(separator);
-    SystemPage2* page = Open(separator, 0);
+    SystemPage2* page = Open(separator, kWWA);
     ASSERT_NE(page, nullptr);
     wxTextCtrl* length = Edit(*page, kCtlLengthEdit);
     ASSERT_NE(length, nullptr);
@@ -238,14 +238,14 @@ TEST_F(RealInputGui, TheKeypadDecimalKeyTypesTheSeparator) {
 // and the whole drawing is painted again with the new value, without a Redraw.
 TEST_F(RealInputGui, AValueEditedInTheDrawingIsDrawnAtOnce) {
   if (RanInAProcessOfItsOwn()) return;
-  ASSERT_NE(Open('.', 2), nullptr);
+  ASSERT_NE(Open('.', kWSC), nullptr);
   theApp().View.DirectInput = true;
   DrawingWindow* canvas = PaintedDrawingWindow(*frame_);
   ASSERT_NE(canvas, nullptr);
   CMONTAKDoc& doc = *frame_->GetDocument();
   doc.UpdateViews();
   Settle();
-  auto* drawing = dynamic_cast<DrawCJoint*>(doc.Drawings[doc.GetSelJointIndex()]);
+  auto* drawing = dynamic_cast<DrawCJoint*>(doc.GetJointDrawing(doc.SelJoint));
   ASSERT_NE(drawing, nullptr);
   ASSERT_DOUBLE_EQ(Joint().B1, 0.22);
   const std::optional<wxPoint> at = DrawnValuePoint(canvas->GetView(), *drawing, drawing->LeftSection.DimB1, kEditAnchorThickness);
@@ -301,7 +301,7 @@ TEST_F(RealInputGui, AValueEditedInTheDrawingIsDrawnAtOnce) {
 // context menu (315 with a document) where the mouse is.
 TEST_F(RealInputGui, ARightClickOnAToolbarOpensTheContextMenuThere) {
   if (RanInAProcessOfItsOwn()) return;
-  ASSERT_NE(Open('.', 0), nullptr);
+  ASSERT_NE(Open('.', kWWA), nullptr);
   std::vector<std::pair<int, wxPoint>> shown;
   frame_->PopupContextMenu = [&shown](wxMenu&, int menuId, const wxPoint& clientPoint) {
     shown.emplace_back(menuId, clientPoint);

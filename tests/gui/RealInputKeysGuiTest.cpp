@@ -24,15 +24,6 @@ protected:
     frame_->Raise();
     return WaitFor([this] { return frame_->IsActive(); }, 30);
   }
-  // Presses the keys until done() holds, three times at most, 10 s each: the window manager
-  // may hand the X server's focus to the window a moment after the toolkit saw it active.
-  static bool PressUntil(const std::string& keys, const std::function<bool()>& done) {
-    for (int i = 0; i < 3; ++i) {
-      XdoTool("key " + keys);
-      if (WaitFor(done, 10)) return true;
-    }
-    return false;
-  }
 };
 
 TEST_F(CommandKeysGui, KeysOfTheCommandsInBothInterfaces) {

@@ -61,7 +61,7 @@ protected:
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
   }
   SystemPage2& SystemPage() {
-    const JointSystem* system = JointSystemAt(frame_->GetDocument()->SelJoint);
+    const JointSystem* system = FindJointSystem(frame_->GetDocument()->SelJoint);
     return system && system->CorbelPage() ? *frame_->m_pCorbelPage : *frame_->m_pSystemPage;
   }
   // A button of a page of the input sheet pressed, as its click sends it (the page's buttons
@@ -107,7 +107,7 @@ TEST_F(ShearPageRealInputGui, TheSystemPageAfterTheShearPageShowsTheSystemsDrawi
     ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemDialogBar));
     // A second visit showed the shear preset over the user's own switches.
     for (int visit = 0; visit < 2; ++visit) {
-      frame_->SelectJointSystem(sheared.index, true);
+      frame_->SelectJointSystem(sheared.code, true);
       ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
       ClickPageButton(SystemPage(), kShearButton);
       ASSERT_TRUE(WaitFor([this] { return frame_->IsShearPageVisible(); }, 30));
@@ -115,7 +115,7 @@ TEST_F(ShearPageRealInputGui, TheSystemPageAfterTheShearPageShowsTheSystemsDrawi
       if (system.shearPage) {
         ClickPageButton(*frame_->m_pLoadPage, kSystemButton);
       } else {
-        frame_->SelectJointSystem(system.index, true);  // the dialog bar's system list
+        frame_->SelectJointSystem(system.code, true);  // the dialog bar's system list
       }
       ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
       // The system's drawing (h, ls, B1 and the verifications) and text layers.
@@ -177,18 +177,18 @@ TEST_F(ShearPageRealInputGui, EveryRoadShowsTheSystemsDrawingBackFromTheShearPag
     const std::string key = system.key.text;
     const JointSystem& sheared = system.shearPage ? system : slabD;
     ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemDialogBar));  // the input pane
-    frame_->SelectJointSystem(system.index, true);
+    frame_->SelectJointSystem(system.code, true);
     ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
     const std::string before = dxf(key + "-before.dxf");
 
-    if (!system.shearPage) frame_->SelectJointSystem(sheared.index, true);
+    if (!system.shearPage) frame_->SelectJointSystem(sheared.code, true);
     ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
     ClickPageButton(SystemPage(), kShearButton);
     ASSERT_TRUE(WaitFor([this] { return frame_->IsShearPageVisible(); }, 30));
     if (system.shearPage) {
       ClickPageButton(*frame_->m_pLoadPage, kSystemButton);
     } else {
-      frame_->SelectJointSystem(system.index, true);
+      frame_->SelectJointSystem(system.code, true);
     }
     ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
     const std::string after = dxf(key + "-after.dxf");

@@ -525,8 +525,8 @@ protected:
 
 }  // namespace
 
-// A print job, of the drawing and of the report, carries the document's name: "Untitled"
-// before the document is saved, its file name after.
+// A print job, of the drawing and of the report (also from the report's print preview)
+// carries the document's name: "Untitled" before the document is saved, its file name after.
 TEST_F(ReportWindowGui, PrintJobsCarryTheDocumentsName) {
   ASSERT_TRUE(SendCommand(*frame_, 1010));
   CBrowserView* view = frame_->GetReportView();
@@ -536,10 +536,17 @@ TEST_F(ReportWindowGui, PrintJobsCarryTheDocumentsName) {
   view->OnCommand(cmd::kFilePrintDirect);
   doc_->SetPathName((folder_ / "Wall A.mtk").string());
   view->OnCommand(cmd::kFilePrintDirect);
+  // The report's print preview printed with its Print button (as after Print joint system).
+  view->OnCommand(cmd::kReportPreview);
+  wxPreviewFrame* preview = ShownPreviewFrame();
+  ASSERT_NE(preview, nullptr);
+  ASSERT_TRUE(PressPreviewPrint(*preview));
+  preview->Close(true);
+  Settle();
   frame_->CloseReportWindows();
   Settle();
   ASSERT_TRUE(SendCommand(*frame_, cmd::kFilePrint));
-  EXPECT_EQ(spy.names, (std::vector<std::string>{"Untitled", "Wall A.mtk", "Wall A.mtk"}));
+  EXPECT_EQ(spy.names, (std::vector<std::string>{"Untitled", "Wall A.mtk", "Wall A.mtk", "Wall A.mtk"}));
   doc_->SetModifiedFlag(false);
 }
 

@@ -47,10 +47,9 @@ TEST(RibbonPanelPopupGui, APickFromAFoldedPanelClosesItsPopup) {
   ASSERT_TRUE(panel->IsMinimised());
   ASSERT_TRUE(panel->ShowExpanded());
   ASSERT_TRUE(WaitFor([panel] { return panel->GetExpandedPanel() && panel->GetExpandedPanel()->IsShownOnScreen(); }, 30));
-  const JointSystem& corbel = *FindJointSystem(JointSystemCode::kCorbel);
-  ASSERT_TRUE(SendCommand(*frame, ui::kSystemCommands[corbel.index].command));
+  ASSERT_TRUE(SendCommand(*frame, cmd::kSystemCorbel));
   EXPECT_TRUE(WaitFor([panel] { return panel->GetExpandedPanel() == nullptr; }, 10));
-  EXPECT_EQ(frame->GetDocument()->SelJoint, corbel.index);
+  EXPECT_EQ(frame->GetDocument()->SelJoint, JointSystemCode::kCorbel);
   frame->GetDocument()->SetModifiedFlag(false);
   frame->Destroy();
   Settle();

@@ -151,7 +151,7 @@ TEST_F(StartUpGui, AProjectOpenedAtStartShowsItsDrawingWhole) {
     frame->Show();
     Settle();
     ASSERT_TRUE(frame->NewDocument());
-    frame->SelectJointSystem(3, false);
+    frame->SelectJointSystem(kSSD, false);
     CMONTAKView* view = frame->GetActiveDrawingView();
     ASSERT_NE(view, nullptr);
     view->GetCurrentZoom()->SetScale(2.0);
@@ -164,7 +164,7 @@ TEST_F(StartUpGui, AProjectOpenedAtStartShowsItsDrawingWhole) {
   wxWeakRef<CMainFrame> frame = Start({"-en", path}, true);
   ASSERT_TRUE(frame);
   ASSERT_NE(frame->GetDocument(), nullptr);
-  EXPECT_EQ(frame->GetDocument()->SelJoint, 3);
+  EXPECT_EQ(frame->GetDocument()->SelJoint, kSSD);
   CMONTAKView* view = frame->GetActiveDrawingView();
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->ShowsWhole());
@@ -485,21 +485,22 @@ TEST_F(StartUpGui, RibbonShowsTheSystemOfADamagedProject) {
   ASSERT_TRUE(frame);
   Click(frame->GetSplash()->GetChildren().front());
   Settle();
-  const auto shown = [&](int system) {
-    return frame->GetGalleryPicture(ui::kSystemCommands[system].gallery) == ui::kSystemCommands[system].command;
+  const auto shown = [&](JointSystemCode system) {
+    const ui::SystemCommand* row = RowOfSystem(ui::kSystemCommands, system);
+    return frame->GetGalleryPicture(row->gallery) == row->command;
   };
   ASSERT_TRUE(frame->OpenDocument(whole.string()));
   Settle();
-  ASSERT_EQ(frame->GetDocument()->SelJoint, 6);
-  EXPECT_TRUE(shown(6));
+  ASSERT_EQ(frame->GetDocument()->SelJoint, kCOR);
+  EXPECT_TRUE(shown(kCOR));
   EXPECT_TRUE(messages.warnings.empty());
   ASSERT_TRUE(frame->OpenDocument(cut.string()));
   Settle();
   ASSERT_EQ(messages.warnings.size(), 1u);
   EXPECT_NE(messages.warnings[0].find("[CJOINTSYSTEMS]"), std::string::npos);
-  EXPECT_EQ(frame->GetDocument()->SelJoint, 0);
-  EXPECT_TRUE(shown(0));
-  EXPECT_FALSE(shown(6));
+  EXPECT_EQ(frame->GetDocument()->SelJoint, kWWA);
+  EXPECT_TRUE(shown(kWWA));
+  EXPECT_FALSE(shown(kCOR));
   EXPECT_TRUE(frame->GetDocument()->IsModified());
   EXPECT_EQ(frame->GetTitle().utf8_string(), "MONTAK\xC2\xAE Design - *" + cut.filename().string());
   frame->Close(true);

@@ -58,8 +58,8 @@ protected:
   }
   // Two catalog elements of the type, diameter and spacing the page designs for the joint.
   void AddCandidates() {
-    const ElementTypeList types = GetElementTypeList(2, *joint_);
-    const ElementChoiceInput in = GetElementChoiceInput(2, *joint_, types.selected, GetDiameterIndex(joint_->Element.ds),
+    const ElementTypeList types = GetElementTypeList(kWSC, *joint_);
+    const ElementChoiceInput in = GetElementChoiceInput(kWSC, *joint_, types.selected, GetDiameterIndex(joint_->Element.ds),
                                                         GetSpacingIndex(joint_->Element.e), true, true);
     for (const char* name : {"X1", "X2"}) {
       auto m = std::make_unique<Montak>(joint_->Element);

@@ -74,12 +74,12 @@ protected:
     std::filesystem::remove_all(folder_, ec);
     ResetApp();
   }
-  SystemPage2& Select(int system) {
+  SystemPage2& Select(JointSystemCode system) {
     frame_->SelectJointSystem(system, false);
     frame_->ShowInputSheet();
     Settle();
     frame_->GetDocument()->SetModifiedFlag(false);
-    return JointSystemAt(system)->CorbelPage() ? *frame_->m_pCorbelPage : *frame_->m_pSystemPage;
+    return FindJointSystem(system)->CorbelPage() ? *frame_->m_pCorbelPage : *frame_->m_pSystemPage;
   }
   static wxWindow* Control(SystemPage2& page, int id) {
     return page.GetWindow() ? page.GetWindow()->FindWindow(id) : nullptr;

@@ -266,7 +266,7 @@ TEST_F(ElementChoiceTest, AJointReadFromAFileKeepsItsElementAndLengths) {
   joint.Element = t26;
   joint.Element.hist = 0.2;
   joint.ElementName = "T26 A";
-  const ElementChoiceInput in = GetElementChoiceInput(0, joint, 0, GetDiameterIndex(0.008), GetSpacingIndex(0.15), false, true);
+  const ElementChoiceInput in = GetElementChoiceInput(kWWA, joint, 0, GetDiameterIndex(0.008), GetSpacingIndex(0.15), false, true);
   EXPECT_EQ(in.typeCode, 26);
   const ElementChoiceResult r = Run(joint, in);
   EXPECT_FALSE(r.replaced);
@@ -318,32 +318,32 @@ TEST_F(ElementChoiceTest, EveryNumericHeadingCarriesItsUnit) {
 TEST_F(ElementChoiceTest, TypeEntriesPreselectionAndCodes) {
   struct Case {
     const char* name;
-    int system;  // index
+    JointSystemCode system;
     bool perp, slabLeft, large, fixed, b4ds;
     int elementType;
     const char* entries;
     int selected;
     int surface, k, typeCode;
   } cases[] = {
-      {"WWA without Perp shows T26, smooth designs 25", 0, false, false, false, false, false, 26, "T26", 0, 0, 0, 25},
-      {"WWA with Perp, T06", 0, true, false, false, false, false, 6, "T11,T06", 1, 1, 1, 6},
-      {"WWA with Perp, smooth, first entry", 0, true, false, false, false, false, 11, "T11,T06", 0, 0, 0, 0},
-      {"WWB with Perp, T24", 1, true, false, false, false, false, 24, "T19,T24,T03", 1, 1, 2, 3},
-      {"WSC slab left, large", 2, false, true, true, false, false, 3, "T23,T24,T03", 2, 1, 1, 24},
-      {"WSC not slab left, small", 2, false, false, false, false, false, 6, "T11,T06", 1, 1, 0, 11},
-      {"SSD large", 3, false, false, true, false, false, 23, "T23", 0, 1, 0, 23},
-      {"WSE slab left, small, not fixed, T06", 4, false, true, false, false, false, 6, "T26,T11,T06", 2, 1, 2, 6},
-      {"WSE fixed, small: T07 preselects T06", 4, false, false, false, true, false, 7, "T32,T06", 1, 1, 0, 32},
-      {"WSE fixed, large", 4, false, false, true, true, false, 47, "T24+T23,T24+T24", 1, 1, 1, 47},
-      {"WSE fixed, smooth", 4, false, false, false, true, false, 31, "T32,T06", 0, 0, 1, 7},
-      {"SSF", 5, false, false, false, false, false, 26, "T23,T26", 1, 1, 1, 26},
-      {"corbel slab left", 6, false, true, false, false, false, 42, "T35,T42", 1, 1, 1, 42},
-      {"corbel with b4ds", 6, false, false, false, false, true, 44, "T39,T44", 1, 1, 0, 39},
-      {"corbel without b4ds: T46 preselects T44", 6, false, false, false, false, false, 46, "T39,T44", 1, 1, 1, 46},
+      {"WWA without Perp shows T26, smooth designs 25", kWWA, false, false, false, false, false, 26, "T26", 0, 0, 0, 25},
+      {"WWA with Perp, T06", kWWA, true, false, false, false, false, 6, "T11,T06", 1, 1, 1, 6},
+      {"WWA with Perp, smooth, first entry", kWWA, true, false, false, false, false, 11, "T11,T06", 0, 0, 0, 0},
+      {"WWB with Perp, T24", kWWB, true, false, false, false, false, 24, "T19,T24,T03", 1, 1, 2, 3},
+      {"WSC slab left, large", kWSC, false, true, true, false, false, 3, "T23,T24,T03", 2, 1, 1, 24},
+      {"WSC not slab left, small", kWSC, false, false, false, false, false, 6, "T11,T06", 1, 1, 0, 11},
+      {"SSD large", kSSD, false, false, true, false, false, 23, "T23", 0, 1, 0, 23},
+      {"WSE slab left, small, not fixed, T06", kWSE, false, true, false, false, false, 6, "T26,T11,T06", 2, 1, 2, 6},
+      {"WSE fixed, small: T07 preselects T06", kWSE, false, false, false, true, false, 7, "T32,T06", 1, 1, 0, 32},
+      {"WSE fixed, large", kWSE, false, false, true, true, false, 47, "T24+T23,T24+T24", 1, 1, 1, 47},
+      {"WSE fixed, smooth", kWSE, false, false, false, true, false, 31, "T32,T06", 0, 0, 1, 7},
+      {"SSF", kSSF, false, false, false, false, false, 26, "T23,T26", 1, 1, 1, 26},
+      {"corbel slab left", kCOR, false, true, false, false, false, 42, "T35,T42", 1, 1, 1, 42},
+      {"corbel with b4ds", kCOR, false, false, false, false, true, 44, "T39,T44", 1, 1, 0, 39},
+      {"corbel without b4ds: T46 preselects T44", kCOR, false, false, false, false, false, 46, "T39,T44", 1, 1, 1, 46},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FakeJoint joint(JointSystemAt(c.system)->code);
+    FakeJoint joint(c.system);
     joint.Perp = c.perp;
     joint.SlabLeft = c.slabLeft;
     joint.large = c.large;
@@ -440,24 +440,24 @@ TEST_F(ElementChoiceTest, CountAndCheckTexts) {
 TEST_F(ElementChoiceTest, OlderElementPageHasItsOwnTypesAndCodes) {
   struct Case {
     const char* name;
-    int system;  // index
+    JointSystemCode system;
     bool perp, slabLeft, fixed;
     int elementType;
     const char* entries;
     int selected;
     int surface, row, typeCode;
   } cases[] = {
-      {"WWA without Perp lists nothing", 0, false, false, false, 26, "", 0, 1, 0, 26},
-      {"WWA with Perp, smooth, row 0 gives 0", 0, true, false, false, 6, "T11,T06", 1, 0, 0, 0},
-      {"WSC without slab left as WWA with Perp", 2, false, false, false, 11, "T11,T06", 0, 1, 1, 6},
-      {"SSD rough row 0", 3, false, false, false, 26, "T26", 0, 1, 0, 26},
-      {"WSE not fixed, rough: 11 on every row", 4, false, false, false, 6, "T11,T06", 1, 1, 1, 11},
-      {"WSE fixed, rough row 1", 4, false, false, true, 7, "T32,T06", 1, 1, 1, 6},
-      {"corbel without slab left: T46 row 1", 6, false, false, false, 46, "T39,T44", 1, 1, 1, 46},
+      {"WWA without Perp lists nothing", kWWA, false, false, false, 26, "", 0, 1, 0, 26},
+      {"WWA with Perp, smooth, row 0 gives 0", kWWA, true, false, false, 6, "T11,T06", 1, 0, 0, 0},
+      {"WSC without slab left as WWA with Perp", kWSC, false, false, false, 11, "T11,T06", 0, 1, 1, 6},
+      {"SSD rough row 0", kSSD, false, false, false, 26, "T26", 0, 1, 0, 26},
+      {"WSE not fixed, rough: 11 on every row", kWSE, false, false, false, 6, "T11,T06", 1, 1, 1, 11},
+      {"WSE fixed, rough row 1", kWSE, false, false, true, 7, "T32,T06", 1, 1, 1, 6},
+      {"corbel without slab left: T46 row 1", kCOR, false, false, false, 46, "T39,T44", 1, 1, 1, 46},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FakeJoint joint(JointSystemAt(c.system)->code);
+    FakeJoint joint(c.system);
     joint.Perp = c.perp;
     joint.SlabLeft = c.slabLeft;
     joint.my = c.fixed ? -10.0 : 0.0;

@@ -26,7 +26,11 @@ struct NewJoints {
   NewJoints() {
     for (const JointSystem& system : kJointSystems) joints.push_back(system.make(&Project));
   }
-  CJoint* GetJoint(int index) { return joints.at(static_cast<std::size_t>(index)).get(); }
+  CJoint* GetJoint(JointSystemCode system) {
+    for (const std::unique_ptr<CJoint>& joint : joints)
+      if (joint->GetType() == system) return joint.get();
+    return nullptr;
+  }
   ProjectDesign Project;
   std::vector<std::unique_ptr<CJoint>> joints;
 };

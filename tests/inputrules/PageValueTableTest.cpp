@@ -115,14 +115,14 @@ class PageValueTableJointTest : public PageRulesFixture {};
 TEST_F(PageValueTableJointTest, TypedValuesReadBackOnEverySystemThatShowsThem) {
   int walked = 0;
   for (const JointSystem& each : kJointSystems) {
-    const int system = each.index;
+    const JointSystemCode system = each.code;
     for (int v = 0; v < kPageValueCount; ++v) {
       const PageValueRow& row = PageValueRows()[v];
       NewJoints joints;
       CJoint& joint = *joints.GetJoint(system);
       const ControlState state = layoutFor(system, LayoutFlagsOf(joint, system), &Text).at(row.edit);
       if (!state.shown || !state.enabled) continue;
-      SCOPED_TRACE(std::string(row.name) + " in system " + std::to_string(system));
+      SCOPED_TRACE(std::string(row.name) + " in system " + each.key.text);
       ++walked;
       ASSERT_TRUE(HasPageValue(joint, row.value));
       const double before = ReadPageValue(joint, row.value);
@@ -150,7 +150,7 @@ TEST_F(PageValueTableJointTest, TypedValuesReadBackOnEverySystemThatShowsThem) {
 TEST_F(PageValueTableJointTest, LimitsHoldAsTheRowsSay) {
   struct Case {
     const char* name;
-    int system;
+    JointSystemCode system;
     PageValue value;
     double typed;
     EditOutcome outcome;

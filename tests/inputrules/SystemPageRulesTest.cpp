@@ -17,7 +17,7 @@ namespace {
 // Language texts as "<n>", so that a label shows which text it took.
 std::string Text(unsigned n) { return "<" + std::to_string(n) + ">"; }
 
-ControlLayout Layout(int system, LayoutFlags flags = {}) { return layoutFor(system, flags, &Text); }
+ControlLayout Layout(JointSystemCode system, LayoutFlags flags = {}) { return layoutFor(system, flags, &Text); }
 
 bool Enabled(const ControlLayout& layout, std::initializer_list<int> ids) {
   for (int id : ids)
@@ -31,8 +31,8 @@ bool Disabled(const ControlLayout& layout, std::initializer_list<int> ids) {
 }
 
 TEST(SystemPageLayoutTest, WallWallRowsOfMemberOneFollowPerp) {
-  for (int system : {kWWA, kWWB}) {
-    SCOPED_TRACE(system);
+  for (JointSystemCode system : {kWWA, kWWB}) {
+    SCOPED_TRACE(FindJointSystem(system)->key.text);
     const ControlLayout off = Layout(system);
     EXPECT_TRUE(Disabled(off, {kCtlB1Label, kCtlB1Spin, kCtlB1Edit, kCtlCv1Label, kCtlCv1Spin, kCtlCv1Edit}));
     EXPECT_TRUE(Enabled(off, {kCtlB2Edit, kCtlCv2Edit, kCtlCv3Edit, kCtlNxEdit, kCtlVEdEdit, kCtlSignPicture}));
@@ -47,7 +47,7 @@ TEST(SystemPageLayoutTest, WallWallRowsOfMemberOneFollowPerp) {
 TEST(SystemPageLayoutTest, WhatEachSystemShows) {
   struct Case {
     const char* name;
-    int system;
+    JointSystemCode system;
     bool b1Row, perp, slabLeft, myEdit, mySpin, shearButton, corbelRows, nx;
   };
   const std::vector<Case> cases = {
@@ -96,13 +96,13 @@ TEST(SystemPageLayoutTest, SupportHeightRowByShearReinforcementKind) {
     EXPECT_FALSE(Layout(kWSE, flags).at(kCtlHuEdit).shown);
     EXPECT_FALSE(Layout(kWSC, flags).at(kCtlHuEdit).shown);
   }
-  for (int system : {kWWA, kSSD, kSSF, kCOR}) EXPECT_FALSE(Layout(system).at(kCtlHuEdit).shown);
+  for (JointSystemCode system : {kWWA, kSSD, kSSF, kCOR}) EXPECT_FALSE(Layout(system).at(kCtlHuEdit).shown);
 }
 
 TEST(SystemPageLayoutTest, EverySystemSetsEveryLabel) {
   const TemplateLabels labels;
   struct Case {
-    int system;
+    JointSystemCode system;
     std::string b1, b2, length, cv2, cv3;
   };
   const std::vector<Case> cases = {
@@ -110,11 +110,11 @@ TEST(SystemPageLayoutTest, EverySystemSetsEveryLabel) {
       {kWSC, labels.b1, labels.b2, "<113> L =", "<117> c&v2 \u2265 ", "<117> c&v3 \u2265 "},
       {kSSF, "<110> B1 =", "<110> B2 =", "<113> L =", "<117> c&v2 \u2265 ", "<117> c&v3 \u2265 "},
       {kCOR, "<109> B1 =", "<111> h =", "<120> bw =", "<117> c&vo \u2265 ", "<117> c&vu \u2265 "},
-      // Any index outside the registry's is laid out as wall–wall a.
-      {kSystemCount, labels.b1, labels.b2, "<113> L =", "<117> c&v2 \u2265 ", "<117> c&v3 \u2265 "},
+      // No system is laid out as the first row's.
+      {JointSystemCode::kNone, labels.b1, labels.b2, "<113> L =", "<117> c&v2 \u2265 ", "<117> c&v3 \u2265 "},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.system);
+    SCOPED_TRACE(FindJointSystem(c.system) ? FindJointSystem(c.system)->key.text : "none");
     const ControlLayout layout = Layout(c.system);
     EXPECT_EQ(layout.at(kCtlB1Label).label, c.b1);
     EXPECT_EQ(layout.at(kCtlB2Label).label, c.b2);
@@ -124,11 +124,10 @@ TEST(SystemPageLayoutTest, EverySystemSetsEveryLabel) {
   }
   // After slab–slab f, wall–slab c sets the template's labels again (not SSF's).
   EXPECT_NE(Layout(kSSF).at(kCtlB1Label).label, Layout(kWSC).at(kCtlB1Label).label);
-  for (int system = -1; system <= kSystemCount; ++system)
+  for (const JointSystemCode system : JointSystemCodes())
     for (int id : {kCtlB1Label, kCtlB2Label, kCtlLengthLabel, kCtlCv2Label, kCtlCv3Label})
-      EXPECT_FALSE(Layout(system).at(id).label.empty()) << system << " " << id;
-  EXPECT_EQ(Layout(kSystemCount), Layout(kWWA));
-  EXPECT_EQ(Layout(-1), Layout(kWWA));
+      EXPECT_FALSE(Layout(system).at(id).label.empty()) << FindJointSystem(system)->key.text << " " << id;
+  EXPECT_EQ(Layout(JointSystemCode::kNone), Layout(FirstJointSystem()));
 }
 
 TEST(SystemPageLayoutTest, MandrelBoxOnlyForTheCorbelWithoutSlabLeft) {
@@ -136,9 +135,9 @@ TEST(SystemPageLayoutTest, MandrelBoxOnlyForTheCorbelWithoutSlabLeft) {
   EXPECT_TRUE(Layout(kCOR, flags).at(kCtlB4ds).shown);
   flags.slabLeft = true;
   EXPECT_FALSE(Layout(kCOR, flags).at(kCtlB4ds).shown);
-  for (int system : {kWWA, kWWB, kWSC, kSSD, kWSE, kSSF}) {
+  for (JointSystemCode system : {kWWA, kWWB, kWSC, kSSD, kWSE, kSSF}) {
     flags.slabLeft = false;
-    EXPECT_FALSE(Layout(system, flags).at(kCtlB4ds).shown) << system;
+    EXPECT_FALSE(Layout(system, flags).at(kCtlB4ds).shown) << FindJointSystem(system)->key.text;
   }
 }
 
@@ -187,7 +186,7 @@ TEST_F(SystemPageRulesTest, LayoutReadsTheJointsFlags) {
 
 struct EditCase {
   const char* name;
-  int system;
+  JointSystemCode system;
   PageValue value;
   double typed;
   EditOutcome outcome;
@@ -289,7 +288,7 @@ TEST_F(SystemPageRulesTest, NormalForceStaysInsideItsLimits) {
 
 struct SpinCase {
   const char* name;
-  int system;
+  JointSystemCode system;
   PageValue value;
   std::function<void(CJoint&)> prepare;
   bool up;

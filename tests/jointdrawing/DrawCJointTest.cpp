@@ -6,6 +6,7 @@
 #include "drawing/DrawnValueCode.h"
 
 #include <algorithm>
+#include <map>
 
 #include "drawing/DrawDoc.h"
 #include "jointdrawing/TextPlacement.h"
@@ -27,10 +28,10 @@ protected:
   void SetUp() override {
     SectionFixture::SetUp();
     for (const JointSystem& system : kJointSystems) {
-      std::unique_ptr<DrawCJoint>& drawing = drawings[system.index];
+      std::unique_ptr<DrawCJoint>& drawing = drawings[system.code];
       drawing = MakeJointDrawing(system.code);
       drawing->Doc = &doc;
-      drawing->SetJoint(doc.joints[system.index]);
+      drawing->SetJoint(doc.GetJoint(system.code));
     }
   }
   // Wall–slab c becomes a joint with fixed resistances and shear bars (so it uses the
@@ -42,7 +43,7 @@ protected:
     fixed->ShearReinfType = 1;
     fixed->vz = 30.0;  // the joint's vEd, which the constant line carries
     fixed->SetProject(&project);
-    doc.joints[kWSC] = fixed.get();
+    doc.ReplaceJoint(fixed.get());
     drawings[kWSC]->SetJoint(fixed.get());
     doc.selJoint = kWSC;
     Function& line = project.ShearFunction;
@@ -69,31 +70,30 @@ protected:
     return std::find(texts.begin(), texts.end(), text) != texts.end();
   }
 
-  std::array<std::unique_ptr<DrawCJoint>, kSystemCount> drawings;
+  std::map<JointSystemCode, std::unique_ptr<DrawCJoint>> drawings;  // by the rows' builders
   std::unique_ptr<FixedResistanceJoint> fixed;
 };
 
 TEST_F(DrawCJointTest, OnlyTheSelectedSystemPaintsMeasuresExportsAndAnswersARegion) {
   // Every variant drew once while selected: the six others hold geometry of that build.
   for (const JointSystem& system : kJointSystems) {
-    doc.selJoint = system.index;
-    drawings[system.index]->Draw(view, device);
+    doc.selJoint = system.code;
+    drawings[system.code]->Draw(view, device);
   }
   struct Case {
     const char* name;
-    int selJoint;
+    JointSystemCode selJoint;
   };
-  const Case cases[] = {{"wall-slab c", kWSC}, {"corbel", kCOR}, {"beyond the systems", kSystemCount}, {"none", -1}};
+  const Case cases[] = {{"wall-slab c", kWSC}, {"corbel", kCOR}, {"none", JointSystemCode::kNone}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     doc.selJoint = c.selJoint;
     for (const JointSystem& system : kJointSystems) {
       SCOPED_TRACE(system.key.text);
-      const int i = system.index;
-      DrawCJoint& d = *drawings[i];
+      DrawCJoint& d = *drawings[system.code];
       device.calls.clear();
       d.Draw(view, device);
-      const bool selected = i == c.selJoint;
+      const bool selected = system.code == c.selJoint;
       EXPECT_EQ(d.IsSelected(), selected);
       EXPECT_EQ(!device.calls.empty(), selected);
       EXPECT_EQ(!Dxf(d).empty(), selected);
@@ -278,7 +278,7 @@ TEST_F(DrawCJointTest, DiagramShownBySwitchLineKindAndDesign) {
 TEST_F(DrawCJointTest, VariantsPlaceTheirElement) {
   struct Case {
     const char* name;
-    int index;
+    JointSystemCode index;
     bool plan;  // the element plan is placed below the section
   };
   const Case cases[] = {{"a", kWWA, false}, {"b", kWWB, false}, {"c", kWSC, true}, {"d", kSSD, true},
@@ -337,7 +337,7 @@ TEST_F(DrawCJointTest, PaintAndDxfOfTheChildren) {
   doc.displayFlags = DisplayFlags::ShearPreset();
   struct Case {
     const char* name;
-    int index;
+    JointSystemCode index;
     bool plan;
   };
   const Case cases[] = {{"a", kWWA, false}, {"b", kWWB, false}, {"c", kWSC, true}, {"f", kSSF, true}, {"corbel", kCOR, false}};
@@ -374,11 +374,11 @@ TEST_F(DrawCJointTest, BothExtentCornersDescribeTheCurrentJoint) {
   joint.B2 = 0.4;  // a deeper slab reaches further down
   const Pt after = WSC().GetMinPoint(&view);
   EXPECT_LT(after.y, before.y - 0.1);
-  DrawCJointWSC fresh;
-  fresh.Doc = &doc;
-  fresh.SetJoint(&joint);
-  fresh.GetMaxPoint(&view);
-  ExpectNear(after, fresh.GetMinPoint(&view));
+  const std::unique_ptr<DrawCJoint> fresh = MakeJointDrawing(kWSC);
+  fresh->Doc = &doc;
+  fresh->SetJoint(&joint);
+  fresh->GetMaxPoint(&view);
+  ExpectNear(after, fresh->GetMinPoint(&view));
 }
 
 // A held drawing keeps the build made first after the hold began; released, it follows

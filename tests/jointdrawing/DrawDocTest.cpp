@@ -6,20 +6,18 @@ namespace {
 using DrawDocTest = JointDrawingFixture;
 
 TEST_F(DrawDocTest, SelectedJointIsTheJointAtSelJoint) {
-  EXPECT_EQ(doc.GetSelJoint(), joints[kWSC].get());
-  EXPECT_EQ(doc.GetCurrentJoint(), joints[kWSC].get());
+  EXPECT_EQ(doc.GetSelJoint(), doc.GetJoint(kWSC));
+  EXPECT_EQ(doc.GetCurrentJoint(), doc.GetJoint(kWSC));
+  EXPECT_EQ(doc.GetJoint(kWSC)->GetType(), JointSystemCode::kWallSlabC);
   EXPECT_EQ(doc.GetSelJoint()->GetType(), JointSystemCode::kWallSlabC);
   doc.selJoint = kCOR;
   EXPECT_EQ(doc.GetSelJoint()->GetType(), JointSystemCode::kCorbel);
 }
 
-TEST_F(DrawDocTest, SelJointOutsideTheListSelectsNone) {
-  for (int index : {-1, 7, 100}) {
-    SCOPED_TRACE(index);
-    doc.selJoint = index;
-    EXPECT_EQ(doc.GetSelJoint(), nullptr);
-    EXPECT_EQ(doc.GetCurrentJoint(), nullptr);
-  }
+TEST_F(DrawDocTest, NoSelectedSystemOrAListWithoutItSelectsNone) {
+  doc.selJoint = JointSystemCode::kNone;
+  EXPECT_EQ(doc.GetSelJoint(), nullptr);
+  EXPECT_EQ(doc.GetCurrentJoint(), nullptr);
   doc.selJoint = kWWA;
   doc.joints.clear();
   EXPECT_EQ(doc.GetCurrentJoint(), nullptr);
@@ -28,19 +26,19 @@ TEST_F(DrawDocTest, SelJointOutsideTheListSelectsNone) {
 TEST_F(DrawDocTest, ShearReinforcementIsShownForBarsAndElementsUnderSwitch14) {
   struct Case {
     const char* name;
-    int selJoint;
+    JointSystemCode selJoint;
     int shearReinfType;
     bool switch14;
     bool shown;
   };
   const Case cases[] = {
-      {"bars", 2, 1, true, true},
-      {"QSR elements", 3, 4, true, true},
-      {"no shear reinforcement", 2, 0, true, false},
-      {"given asw", 2, 2, true, false},
-      {"sized for vRd,max", 2, 3, true, false},
-      {"switch 14 off", 2, 4, false, false},
-      {"no selected joint", 7, 4, true, false},
+      {"bars", kWSC, 1, true, true},
+      {"QSR elements", kSSD, 4, true, true},
+      {"no shear reinforcement", kWSC, 0, true, false},
+      {"given asw", kWSC, 2, true, false},
+      {"sized for vRd,max", kWSC, 3, true, false},
+      {"switch 14 off", kWSC, 4, false, false},
+      {"no selected joint", JointSystemCode::kNone, 4, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

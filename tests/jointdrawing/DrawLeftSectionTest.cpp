@@ -14,7 +14,7 @@ class DrawLeftSectionTest : public MemberSectionFixture<DrawLeftSection> {};
 TEST_F(DrawLeftSectionTest, OutlinePerSystem) {
   struct Case {
     const char* name;
-    int index;
+    JointSystemCode index;
     bool perp;
     bool upright;
     double L;              // max(0.5, h, 1.8 B2)
@@ -22,17 +22,17 @@ TEST_F(DrawLeftSectionTest, OutlinePerSystem) {
   };
   const Case cases[] = {
       // a with Perp: a wall of B1 = 0.22, L = max(0.5, 0.17, 1.8·0.18 = 0.324) = 0.5
-      {"a standing", 0, true, true, 0.5, -0.22, -0.25, 0.0, 0.25},
+      {"a standing", kWWA, true, true, 0.5, -0.22, -0.25, 0.0, 0.25},
       // a without Perp lies: thickness B2 = 0.18
-      {"a lying", 0, false, false, 0.5, -0.5, -0.09, 0.0, 0.09},
+      {"a lying", kWWA, false, false, 0.5, -0.5, -0.09, 0.0, 0.09},
       // b: B2 = 0.3, L = 1.8·0.3 = 0.54
-      {"b standing", 1, true, true, 0.54, -0.22, -0.27, 0.0, 0.27},
-      {"c", 2, false, true, 0.5, -0.22, -0.25, 0.0, 0.25},
-      {"d", 3, false, false, 0.5, -0.5, -0.09, 0.0, 0.09},
-      {"e", 4, false, true, 0.5, -0.22, -0.25, 0.0, 0.25},
-      {"f", 5, false, false, 0.5, -0.5, -0.09, 0.0, 0.09},
+      {"b standing", kWWB, true, true, 0.54, -0.22, -0.27, 0.0, 0.27},
+      {"c", kWSC, false, true, 0.5, -0.22, -0.25, 0.0, 0.25},
+      {"d", kSSD, false, false, 0.5, -0.5, -0.09, 0.0, 0.09},
+      {"e", kWSE, false, true, 0.5, -0.22, -0.25, 0.0, 0.25},
+      {"f", kSSF, false, false, 0.5, -0.5, -0.09, 0.0, 0.09},
       // corbel: B1 = B2 = 0.3, L = 1.8·0.3 = 0.54
-      {"corbel", 6, false, true, 0.54, -0.3, -0.27, 0.0, 0.27},
+      {"corbel", kCOR, false, true, 0.54, -0.3, -0.27, 0.0, 0.27},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -50,7 +50,7 @@ TEST_F(DrawLeftSectionTest, OutlinePerSystem) {
 
 TEST_F(DrawLeftSectionTest, HeaderTextsByNumber) {
   for (unsigned n : {44u, 49u, 263u}) doc.texts[n] = "text " + std::to_string(n);
-  Use(2);
+  Use(kWSC);
   section.Build();
   EXPECT_EQ(section.HeaderText.Content, "text 44");
   Switch(DisplayFlags::kShearHeading, true);
@@ -60,7 +60,7 @@ TEST_F(DrawLeftSectionTest, HeaderTextsByNumber) {
 }
 
 TEST_F(DrawLeftSectionTest, SlabLeftSplitsTheOuterFace) {
-  Use(2).SlabLeft = true;
+  Use(kWSC).SlabLeft = true;
   const ChildOutputs children = Built();
   ASSERT_TRUE(section.LeftSlab);
   // w = max(T, h) + 0.05 = 0.27; the slab is B2 = 0.18 thick about P
@@ -75,7 +75,7 @@ TEST_F(DrawLeftSectionTest, SlabLeftSplitsTheOuterFace) {
 }
 
 TEST_F(DrawLeftSectionTest, HALineIsResetWhenABuildDoesNotDrawIt) {
-  CJoint& joint = Use(4);  // wall–slab e
+  CJoint& joint = Use(kWSE);  // wall–slab e
   joint.hA = 0.1;          // 10 t = 0.3 exceeds the element level + 0.1
   section.Build();
   ASSERT_TRUE(section.HALine);
@@ -89,7 +89,7 @@ TEST_F(DrawLeftSectionTest, HALineIsResetWhenABuildDoesNotDrawIt) {
 
 TEST_F(DrawLeftSectionTest, PlanEdgesOfTheSlabOnlyWithTheSlabDrawn) {
   // Slab–slab d ignores the joint's SlabLeft: its plan strip has no slab edges.
-  CJoint& joint = Use(3);
+  CJoint& joint = Use(kSSD);
   joint.SlabLeft = true;
   joint.ShearReinfType = 1;
   Switch(DisplayFlags::kShearView, true);
@@ -108,7 +108,7 @@ TEST_F(DrawLeftSectionTest, PlanEdgesOfTheSlabOnlyWithTheSlabDrawn) {
 }
 
 TEST_F(DrawLeftSectionTest, PlanStripWithTheSlabReachesItsLeftCut) {
-  CJoint& joint = Use(2);
+  CJoint& joint = Use(kWSC);
   joint.SlabLeft = true;
   joint.ShearReinfType = 1;
   joint.BarSQ = 0.2;
@@ -136,7 +136,7 @@ TEST_F(DrawLeftSectionTest, CoverDimensionText) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CJoint& joint = Use(2);
+    CJoint& joint = Use(kWSC);
     joint.B1 = c.B1;
     joint.Element.hist = c.h;
     section.Build();
@@ -151,41 +151,41 @@ TEST_F(DrawLeftSectionTest, CoverDimensionText) {
 TEST_F(DrawLeftSectionTest, KeptPaintAndDxfDifferences) {
   using Case = OutputCase<DrawLeftSection>;
   const Case cases[] = {
-      {"marker without switch 8", 2, [](CJoint&, DisplayFlags& f) { f.Set(DisplayFlags::kLoads, false); },
+      {"marker without switch 8", kWSC, [](CJoint&, DisplayFlags& f) { f.Set(DisplayFlags::kLoads, false); },
        [](DrawLeftSection& s) -> DrawObj* { return &s.Marker; }, false, true},
-      {"force arrow without switch 8", 2, [](CJoint&, DisplayFlags& f) { f.Set(DisplayFlags::kLoads, false); },
+      {"force arrow without switch 8", kWSC, [](CJoint&, DisplayFlags& f) { f.Set(DisplayFlags::kLoads, false); },
        [](DrawLeftSection& s) -> DrawObj* { return &s.ForceArrow; }, false, true},
-      {"v dimension of system d", 3, [](CJoint& j, DisplayFlags&) { j.my = 10.0; },
+      {"v dimension of system d", kSSD, [](CJoint& j, DisplayFlags&) { j.my = 10.0; },
        [](DrawLeftSection& s) -> DrawObj* { return &s.DimV; }, false, true},
-      {"v dimension of system f", 5, [](CJoint& j, DisplayFlags&) { j.my = 10.0; },
+      {"v dimension of system f", kSSF, [](CJoint& j, DisplayFlags&) { j.my = 10.0; },
        [](DrawLeftSection& s) -> DrawObj* { return &s.DimV; }, false, false},
-      {"v dimension of system c", 2, [](CJoint& j, DisplayFlags&) { j.my = 10.0; },
+      {"v dimension of system c", kWSC, [](CJoint& j, DisplayFlags&) { j.my = 10.0; },
        [](DrawLeftSection& s) -> DrawObj* { return &s.DimV; }, true, true},
-      {"stirrups with QSR elements", 3, [](CJoint& j, DisplayFlags&) { j.ShearReinfType = 4; },
+      {"stirrups with QSR elements", kSSD, [](CJoint& j, DisplayFlags&) { j.ShearReinfType = 4; },
        [](DrawLeftSection& s) -> DrawObj* { return &s.StirrupBars[1]; }, false, true},
-      {"stirrups with bars", 3, [](CJoint& j, DisplayFlags&) { j.ShearReinfType = 1; },
+      {"stirrups with bars", kSSD, [](CJoint& j, DisplayFlags&) { j.ShearReinfType = 1; },
        [](DrawLeftSection& s) -> DrawObj* { return &s.StirrupBars[1]; }, true, true},
       // f always carries a moment: the DXF file asks for my, the screen for my.Rd
-      {"moment arrow, my = 10, switch 8 off", 5,
+      {"moment arrow, my = 10, switch 8 off", kSSF,
        [](CJoint& j, DisplayFlags& f) {
          j.my = 10.0;
          f.Set(DisplayFlags::kLoads, false);
        },
        [](DrawLeftSection& s) -> DrawObj* { return &s.MomentArrow; }, false, true},
       // shown on the screen: in the file too
-      {"moment arrow, my = 0", 5, [](CJoint& j, DisplayFlags&) { j.my = 0.0; },
+      {"moment arrow, my = 0", kSSF, [](CJoint& j, DisplayFlags&) { j.my = 0.0; },
        [](DrawLeftSection& s) -> DrawObj* { return &s.MomentArrow; }, true, true},
       // an element off the centre (cv3 > cv2) hides the lower label on the screen only
-      {"lower face label off centre", 3, [](CJoint& j, DisplayFlags&) { j.cv3 = 0.06; },
+      {"lower face label off centre", kSSD, [](CJoint& j, DisplayFlags&) { j.cv3 = 0.06; },
        [](DrawLeftSection& s) -> DrawObj* { return &s.FaceTexts[0]; }, false, true},
-      {"lower face label centred", 3, [](CJoint&, DisplayFlags&) {},
+      {"lower face label centred", kSSD, [](CJoint&, DisplayFlags&) {},
        [](DrawLeftSection& s) -> DrawObj* { return &s.FaceTexts[0]; }, true, true},
   };
   ExpectOutputs<DrawLeftSection>(cases);
 }
 
 TEST_F(DrawLeftSectionTest, DxfWritesTheSectionBeforeItsLabels) {
-  Use(2);
+  Use(kWSC);
   const ChildOutputs children = Built();
   const int outline = DxfIndex(children, section.Outline), marker = DxfIndex(children, section.Marker);
   const int b1 = DxfIndex(children, section.DimB1), label = DxfIndex(children, section.B1Text);
@@ -203,7 +203,7 @@ TEST_F(DrawLeftSectionTest, DxfWritesTheSectionBeforeItsLabels) {
 }
 
 TEST_F(DrawLeftSectionTest, LowerCornerTakesTheHookDimension) {
-  Use(6);  // corbel: the v dimension stands left of the wall's outer face
+  Use(kCOR);  // corbel: the v dimension stands left of the wall's outer face
   section.Build();
   const Pt dimV = section.DimV.GetMinPoint(&view);
   ASSERT_LT(dimV.x, Vertex(0).x);
@@ -215,7 +215,7 @@ TEST_F(DrawLeftSectionTest, LowerCornerTakesTheHookDimension) {
 }
 
 TEST_F(DrawLeftSectionTest, HitTestPicksPaintedValues) {
-  Use(2);
+  Use(kWSC);
   section.Build();
   // A point on the dimension line of h: (V1.x − h/2, V1.y − d/2) = (−0.085, −0.35)
   const DevicePoint onH = view.WorldToScreen(Pt(-0.085, -0.35, 0));
@@ -229,7 +229,7 @@ TEST_F(DrawLeftSectionTest, HitTestPicksPaintedValues) {
   EXPECT_EQ(section.GetHitObject(), nullptr);
   // The corbel's h is not edited here.
   Switch(DisplayFlags::kDimensions, true);
-  Use(6);
+  Use(kCOR);
   section.Build();
   const DevicePoint onCorbelH = view.WorldToScreen(section.DimH.GetDimLineStart().MidPoint(section.DimH.GetDimLineEnd()));
   section.GetRegion(view, true, &onCorbelH);
@@ -237,7 +237,7 @@ TEST_F(DrawLeftSectionTest, HitTestPicksPaintedValues) {
 }
 
 TEST_F(DrawLeftSectionTest, DrawPaintsWithThePickedCodeSelected) {
-  Use(2);
+  Use(kWSC);
   section.EditCode = kEditAnchorThickness;
   section.Draw(view, device);
   EXPECT_TRUE(section.DimB1.Selected);

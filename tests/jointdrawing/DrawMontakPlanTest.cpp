@@ -49,7 +49,7 @@ TEST_F(DrawMontakPlanTest, BarCountOverThreeSpacings) {
     EXPECT_EQ(plan.GetBarCount(), c.bars);
   }
   // Without an element or a selected joint: 3.
-  doc.selJoint = -1;
+  doc.selJoint = JointSystemCode::kNone;
   EXPECT_EQ(plan.GetBarCount(), 3);
   doc.selJoint = kWSC;
   plan.Element = nullptr;

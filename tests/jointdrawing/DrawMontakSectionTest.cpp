@@ -160,7 +160,8 @@ TEST_F(DrawMontakSectionTest, ChildrenAndTheirOrders) {
 TEST_F(DrawMontakSectionTest, MessageWhenTheElementOrTheJointGeometryFails) {
   GeometryFailingJoint failing;
   failing.SetProject(&project);
-  doc.joints[kWSC] = &failing;
+  CJoint* own = doc.GetJoint(kWSC);
+  doc.ReplaceJoint(&failing);
   section.Element = &failing.Element;
   ASSERT_EQ(failing.Element.CheckLimits(&failing, true), "OK");
   section.Position = Pt(0, 0.02, 0);
@@ -172,7 +173,7 @@ TEST_F(DrawMontakSectionTest, MessageWhenTheElementOrTheJointGeometryFails) {
   EXPECT_EQ(PaintedChildren(section.Children()).back(), &section.CheckText);
 
   // The element's own limit fails: the message names it.
-  doc.joints[kWSC] = joints[kWSC].get();
+  doc.ReplaceJoint(own);
   section.Element = &Joint().Element;
   Joint().cv2 = 0.5;  // no room
   const std::string limit = Joint().Element.CheckLimits(&Joint(), true);
@@ -244,7 +245,7 @@ TEST_F(DrawMontakSectionTest, NothingIsBuiltWithoutSelectedJoint) {
   section.Build();
   const Pt corner = section.Boxes[0].GetMaxPoint(nullptr);
   section.Position = Pt(1, 1, 0);
-  doc.selJoint = kSystemCount;
+  doc.selJoint = JointSystemCode::kNone;
   section.Build();
   ExpectNear(section.Boxes[0].GetMaxPoint(nullptr), corner);
 }

@@ -170,7 +170,7 @@ TEST_F(DrawQSRSTest, RegionHoldsTheRailAndTheAnchorsDrawn) {
 }
 
 TEST_F(DrawQSRSTest, NothingWithoutJointOrAnchors) {
-  doc.selJoint = kSystemCount;
+  doc.selJoint = JointSystemCode::kNone;
   drawing.Build();
   EXPECT_EQ(drawing.AnchorCount, 0);
   drawing.Draw(view, device);

@@ -87,7 +87,7 @@ TEST_F(DrawReinfTest, TypeCodeChoosesFamilyLevelsAndCounts) {
   struct Case {
     const char* name;
     int code;
-    int system;  // SelJoint
+    JointSystemCode system;  // SelJoint
     char family;
     bool widthLevels;
     int lines, arcs, outlines;
@@ -165,7 +165,7 @@ TEST_F(DrawReinfTest, OutlineWalksRoundEveryBend) {
       {"C: 6 lines, 2 quarters, 2 gaps", 4, 14, 14},
       {"D as C", 7, 14, 14},
       {"E: 8 lines, 4 quarters, 2 gaps, the zero lines once", 21, 22, 22},
-      {"F: straight bands", 26, kWSE, 4},
+      {"F: straight bands", 26, 4, 4},
       {"H: upper as D, lower 6 lines, 2 gaps, 2 half bends", 29, 14, 22},
       {"I: upper as D, lower band", 32, 14, 4},
       {"J: 12 lines, 4 quarters, 4 gaps", 35, 28, 0},
@@ -338,7 +338,7 @@ TEST_F(DrawReinfTest, ExtentAndFailures) {
   ExpectNear(reinf.GetMinPoint(&view), Pt(-0.17, -0.045, 0), 1e-9);
 
   // No selected joint: nothing is built, painted or written; the extent is the origin.
-  doc.selJoint = kSystemCount + 2;
+  doc.selJoint = JointSystemCode::kNone;
   ExpectNear(reinf.GetMaxPoint(&view), Pt(0, 0, 0), 1e-12);
   EXPECT_EQ(reinf.PolyLineCount, 0);
   EXPECT_TRUE(Entities().empty());

@@ -33,20 +33,20 @@ protected:
 TEST_F(DrawRightSectionTest, OutlinePerSystem) {
   struct Case {
     const char* name;
-    int index;
+    JointSystemCode index;
     double M;  // max(L0, Ls + 0.7 B2), L0 = max(0.5, ls, 1.8 B2); Ls = 0 without shear-force line
     double L;  // drawn length: M, lc for the corbel
     double halfB2;
     bool cutEnd;  // the far end is a thin dashed cut
   };
   const Case cases[] = {
-      {"a", 0, 0.5, 0.5, 0.09, true},    // B2 = 0.18: max(0.5, 0.32, 0.324)
-      {"b", 1, 0.54, 0.54, 0.15, true},  // B2 = 0.3: 1.8·0.3
-      {"c", 2, 0.5, 0.5, 0.09, true},
-      {"d", 3, 0.5, 0.5, 0.09, true},
-      {"e", 4, 0.5, 0.5, 0.09, true},
-      {"f", 5, 0.5, 0.5, 0.09, true},
-      {"corbel", 6, 0.54, 0.23, 0.15, false},  // lc = 0.23
+      {"a", kWWA, 0.5, 0.5, 0.09, true},    // B2 = 0.18: max(0.5, 0.32, 0.324)
+      {"b", kWWB, 0.54, 0.54, 0.15, true},  // B2 = 0.3: 1.8·0.3
+      {"c", kWSC, 0.5, 0.5, 0.09, true},
+      {"d", kSSD, 0.5, 0.5, 0.09, true},
+      {"e", kWSE, 0.5, 0.5, 0.09, true},
+      {"f", kSSF, 0.5, 0.5, 0.09, true},
+      {"corbel", kCOR, 0.54, 0.23, 0.15, false},  // lc = 0.23
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -58,7 +58,7 @@ TEST_F(DrawRightSectionTest, OutlinePerSystem) {
     ExpectNear(Vertex(2), Pt(c.L, c.halfB2, 0));
     EXPECT_EQ(section.Edges[1].Thickness, c.cutEnd ? 0 : 3);
     EXPECT_EQ(section.Edges[1].LType, c.cutEnd ? 1 : -1);
-    EXPECT_EQ(section.Corbel, c.index == 6);
+    EXPECT_EQ(section.Corbel, c.index == kCOR);
   }
   // The corbel's bearing plate: al = 0.05 wide, at = 0.01 high, centred ac = 0.135 from the wall.
   ExpectNear(section.CorbelPlate.polyline.GetPoint(0), Pt(0.11, 0.15, 0));
@@ -66,7 +66,7 @@ TEST_F(DrawRightSectionTest, OutlinePerSystem) {
 }
 
 TEST_F(DrawRightSectionTest, CoverTextsInMillimetres) {
-  CJoint& joint = Use(1);  // b: p = cv2 − 5 mm = 30 mm
+  CJoint& joint = Use(kWWB);  // b: p = cv2 − 5 mm = 30 mm
   double p3 = 0.0;
   ASSERT_NEAR(joint.GetElementPosition(&joint.Element, p3), 0.030, 1e-12);
   section.Build();
@@ -83,7 +83,7 @@ TEST_F(DrawRightSectionTest, CoverTextsInMillimetres) {
 }
 
 TEST_F(DrawRightSectionTest, WallWallBWithPerpHasTheHighLabelRow) {
-  CJoint& joint = Use(1);
+  CJoint& joint = Use(kWWB);
   // The B2 text stands 0.8 s = 0.08 above the upper face (B2/2 = 0.15), in either row.
   joint.Perp = true;
   section.Build();
@@ -101,7 +101,7 @@ TEST_F(DrawRightSectionTest, WallWallBWithPerpHasTheHighLabelRow) {
 TEST_F(DrawRightSectionTest, VerificationLinesAndTheirColour) {
   doc.texts[249] = "not verified";
   doc.texts[135] = "note";
-  CJoint& joint = Use(0);
+  CJoint& joint = Use(kWWA);
   const double vRd = joint.GetGoverningResistance(&joint.Element, 1, 0);
   ASSERT_GT(vRd, 0.0);
   struct Case {
@@ -134,7 +134,7 @@ TEST_F(DrawRightSectionTest, VerificationLinesAndTheirColour) {
 
 TEST_F(DrawRightSectionTest, CorbelDesignationAndFootnotes) {
   for (unsigned n : {148u, 150u, 151u}) doc.texts[n] = "t" + std::to_string(n);
-  CJoint& joint = Use(6);
+  CJoint& joint = Use(kCOR);
   joint.vz = 0.0;
   section.Build();
   // Type 0 neither omits the mandrel note nor is a 10 ds type.
@@ -153,7 +153,7 @@ TEST_F(DrawRightSectionTest, CorbelDesignationAndFootnotes) {
 
 TEST_F(DrawRightSectionTest, NumbersInTheDxfFileTakeAPoint) {
   doc.decimalSeparator = ',';
-  CJoint& joint = Use(0);
+  CJoint& joint = Use(kWWA);
   joint.vz = 0.5 * joint.GetGoverningResistance(&joint.Element, 1, 0);
   section.Build();
   EXPECT_NE(section.ResultTexts[1].Content.find("0,50"), std::string::npos);
@@ -165,7 +165,7 @@ TEST_F(DrawRightSectionTest, NumbersInTheDxfFileTakeAPoint) {
 }
 
 TEST_F(DrawRightSectionTest, ShearBarsAlongTheShearForceLine) {
-  CJoint& joint = Use(2);  // wall–slab c designs its bars against the shear-force line
+  CJoint& joint = Use(kWSC);  // wall–slab c designs its bars against the shear-force line
   DesignBars(joint);
   section.PlanOrigin = Pt(0, -1, 0);
   Switch(DisplayFlags::kShearView, true);
@@ -210,16 +210,16 @@ TEST_F(DrawRightSectionTest, ShearStorageOnlyForShearReinforcement) {
   // section then holds.
   struct Case {
     const char* name;
-    int index;
+    JointSystemCode index;
     void (*design)(CJoint&);
     std::size_t bars;
     std::size_t elementRows;
   };
   const Case cases[] = {
-      {"a without", 0, [](CJoint&) {}, 0, 0},
-      {"c without", 2, [](CJoint&) {}, 0, 0},
-      {"c with bars", 2, [](CJoint& j) { DesignBars(j); }, 3, 0},
-      {"d with two QSR elements", 3, [](CJoint& j) { DesignQsr(j, 2); }, 3, 2},
+      {"a without", kWWA, [](CJoint&) {}, 0, 0},
+      {"c without", kWSC, [](CJoint&) {}, 0, 0},
+      {"c with bars", kWSC, [](CJoint& j) { DesignBars(j); }, 3, 0},
+      {"d with two QSR elements", kSSD, [](CJoint& j) { DesignQsr(j, 2); }, 3, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -237,7 +237,7 @@ TEST_F(DrawRightSectionTest, ShearStorageOnlyForShearReinforcement) {
 }
 
 TEST_F(DrawRightSectionTest, QsrElementsInSectionAndPlan) {
-  CJoint& joint = Use(3);  // slab–slab d
+  CJoint& joint = Use(kSSD);  // slab–slab d
   DesignQsr(joint, 2);
   section.PlanOrigin = Pt(0, -1, 0);
   Switch(DisplayFlags::kShearView, true);
@@ -288,7 +288,7 @@ TEST_F(DrawRightSectionTest, QsrElementsInSectionAndPlan) {
 // A QSR design that failed ("No QSR-S design possible", B2 < 200 mm) leaves elements in the
 // joint but none in the drawing: no element, no element height and no sQ in section or plan.
 TEST_F(DrawRightSectionTest, NoShearElementsWithoutTheirDesign) {
-  CJoint& joint = Use(3);  // slab–slab d
+  CJoint& joint = Use(kSSD);  // slab–slab d
   DesignQsr(joint, 2);
   section.PlanOrigin = Pt(0, -1, 0);
   Switch(DisplayFlags::kShearView, true);
@@ -319,53 +319,53 @@ TEST_F(DrawRightSectionTest, KeptPaintAndDxfDifferences) {
     f.Set(DisplayFlags::kShearView, true);
   };
   const Case cases[] = {
-      {"vEd arrow of c", 2, none, vedArrow, true, true},
-      {"vEd arrow of d", 3, none, vedArrow, true, true},
-      {"vEd arrow of e", 4, none, vedArrow, true, true},
-      {"vEd arrow of f", 5, none, vedArrow, true, true},
-      {"vEd arrow of the corbel", 6, none, vedArrow, true, true},
-      {"vEd arrow of c without switch 8", 2, [](CJoint&, DisplayFlags& f) { f.Set(DisplayFlags::kLoads, false); },
+      {"vEd arrow of c", kWSC, none, vedArrow, true, true},
+      {"vEd arrow of d", kSSD, none, vedArrow, true, true},
+      {"vEd arrow of e", kWSE, none, vedArrow, true, true},
+      {"vEd arrow of f", kSSF, none, vedArrow, true, true},
+      {"vEd arrow of the corbel", kCOR, none, vedArrow, true, true},
+      {"vEd arrow of c without switch 8", kWSC, [](CJoint&, DisplayFlags& f) { f.Set(DisplayFlags::kLoads, false); },
        vedArrow, false, true},
-      {"corbel's cvr label", 6, none, [](DrawRightSection& s) -> DrawObj* { return &s.FaceTexts[2]; }, true, true},
-      {"plan circles without switch 12", 2, bars,
+      {"corbel's cvr label", kCOR, none, [](DrawRightSection& s) -> DrawObj* { return &s.FaceTexts[2]; }, true, true},
+      {"plan circles without switch 12", kWSC, bars,
        [](DrawRightSection& s) -> DrawObj* { return &s.PlanBarCircles[4]; }, false, true},
-      {"plan circles with switch 12", 2,
+      {"plan circles with switch 12", kWSC,
        [](CJoint& j, DisplayFlags& f) {
          DesignBars(j);
          f.Set(DisplayFlags::kShearView, true);
          f.Set(DisplayFlags::kShearPlan, true);
        },
        [](DrawRightSection& s) -> DrawObj* { return &s.PlanBarCircles[4]; }, true, true},
-      {"bar spacing under switch 9", 2,
+      {"bar spacing under switch 9", kWSC,
        [](CJoint& j, DisplayFlags& f) {
          DesignBars(j);
          f.Set(DisplayFlags::kShearHeading, true);
        },
        [](DrawRightSection& s) -> DrawObj* { return &s.BarSpacingDims[1]; }, true, true},
-      {"bar spacing under switch 1", 2,
+      {"bar spacing under switch 1", kWSC,
        [](CJoint& j, DisplayFlags& f) {
          DesignBars(j);
          f.Set(DisplayFlags::kShearDiagram, true);
        },
        [](DrawRightSection& s) -> DrawObj* { return &s.BarSpacingDims[1]; }, false, true},
-      {"axis arrows without switch 1", 2, [](CJoint& j, DisplayFlags&) { DesignBars(j); },
+      {"axis arrows without switch 1", kWSC, [](CJoint& j, DisplayFlags&) { DesignBars(j); },
        [](DrawRightSection& s) -> DrawObj* { return &s.AxisArrows[0]; }, false, true},
-      {"moment arrow, my = 10, switch 8 off", 5,
+      {"moment arrow, my = 10, switch 8 off", kSSF,
        [](CJoint& j, DisplayFlags& f) {
          j.my = 10.0;
          f.Set(DisplayFlags::kLoads, false);
        },
        [](DrawRightSection& s) -> DrawObj* { return &s.MomentArrow; }, false, true},
-      {"moment arrow, my = 0", 5, none, [](DrawRightSection& s) -> DrawObj* { return &s.MomentArrow; }, true,
+      {"moment arrow, my = 0", kSSF, none, [](DrawRightSection& s) -> DrawObj* { return &s.MomentArrow; }, true,
        true},
-      {"no cv dimension in f", 5, none, [](DrawRightSection& s) -> DrawObj* { return &s.DimCv; }, false, false},
-      {"cv dimension in d", 3, none, [](DrawRightSection& s) -> DrawObj* { return &s.DimCv; }, true, true},
+      {"no cv dimension in f", kSSF, none, [](DrawRightSection& s) -> DrawObj* { return &s.DimCv; }, false, false},
+      {"cv dimension in d", kSSD, none, [](DrawRightSection& s) -> DrawObj* { return &s.DimCv; }, true, true},
   };
   ExpectOutputs<DrawRightSection>(cases);
 }
 
 TEST_F(DrawRightSectionTest, HitTestOnlyPicksPaintedChildren) {
-  Use(6);  // corbel: lc dimension at y = −0.5 M − d = −0.47, from 0 to lc = 0.23
+  Use(kCOR);  // corbel: lc dimension at y = −0.5 M − d = −0.47, from 0 to lc = 0.23
   const DevicePoint onLc = view.WorldToScreen(Pt(0.115, -0.47, 0));
   Switch(DisplayFlags::kDimensions, false);
   section.Build();
@@ -382,7 +382,7 @@ TEST_F(DrawRightSectionTest, HitTestOnlyPicksPaintedChildren) {
 }
 
 TEST_F(DrawRightSectionTest, HitTestCodesAndDirectInput) {
-  Use(2);
+  Use(kWSC);
   section.Build();
   // B2 dimension line at V2.x + 2 d = 0.9
   const DevicePoint onB2 = view.WorldToScreen(Pt(0.9, 0.0, 0));
@@ -399,7 +399,7 @@ TEST_F(DrawRightSectionTest, HitTestCodesAndDirectInput) {
 }
 
 TEST_F(DrawRightSectionTest, SelJointDecidesThePlanAndTheVEdPick) {
-  CJoint& joint = Use(2);
+  CJoint& joint = Use(kWSC);
   DesignBars(joint);
   Switch(DisplayFlags::kShearView, true);
   const DevicePoint onVEd = view.WorldToScreen(Pt(0.18, 0.14, 0));
@@ -409,15 +409,15 @@ TEST_F(DrawRightSectionTest, SelJointDecidesThePlanAndTheVEdPick) {
   EXPECT_TRUE(Paints(children, section.PlanEdges[0]));
   section.GetRegion(view, true, &onVEd);
   EXPECT_EQ(section.EditCode, kEditShearForce);
-  // SelJoint out of range: no selected joint, no shear view; the section still builds
-  // from its own joint, and the vEd arrow (an index above 1) is still picked.
-  doc.selJoint = kSystemCount + 2;
+  // No selected system: no shear view; the section still builds from its own joint, and
+  // neither the vEd arrow nor the load circle is picked.
+  doc.selJoint = JointSystemCode::kNone;
   children = Built();
   EXPECT_FALSE(section.ShearReinfShown);
   EXPECT_FALSE(Paints(children, section.PlanEdges[0]));
   EXPECT_TRUE(Paints(children, section.Outline));
   section.GetRegion(view, true, &onVEd);
-  EXPECT_EQ(section.EditCode, kEditShearForce);
+  EXPECT_EQ(section.EditCode, kEditNone);
   // SelJoint 0 (a wall–wall system) asks for the load circle instead of the arrow.
   doc.selJoint = kWWA;
   section.GetRegion(view, true, &onVEd);
@@ -425,7 +425,7 @@ TEST_F(DrawRightSectionTest, SelJointDecidesThePlanAndTheVEdPick) {
 }
 
 TEST_F(DrawRightSectionTest, DrawMarksThePickedChildren) {
-  Use(0);
+  Use(kWWA);
   section.EditCode = kEditCv2;
   section.Draw(view, device);
   EXPECT_TRUE(section.FaceTexts[1].Selected);

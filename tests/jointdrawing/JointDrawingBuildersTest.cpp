@@ -1,5 +1,5 @@
-// Each joint system of the registry has its drawing: the builder of its code makes the
-// drawing of its index; any other code has none.
+// Each joint system of the registry has its drawing: the builder of its code makes a drawing
+// that belongs to its row and answers while its row is selected; any other code has none.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,7 +14,7 @@ TEST(JointDrawingBuilders, EachSystemHasItsDrawing) {
     SCOPED_TRACE(system.key.text);
     const std::unique_ptr<DrawCJoint> drawing = MakeJointDrawing(system.code);
     ASSERT_NE(drawing, nullptr);
-    EXPECT_EQ(drawing->JointIndex(), system.index);
+    EXPECT_EQ(drawing->System(), &system);
   }
   EXPECT_EQ(MakeJointDrawing(JointSystemCode::kNone), nullptr);
 }

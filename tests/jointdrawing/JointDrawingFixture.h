@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "drawing/DimensionStyle.h"
 #include "drawing/DxfWriter.h"
@@ -129,12 +130,9 @@ protected:
     project.Document = &jointDocument;
 
     AddDocumentStyles(doc);
-    joints = {std::make_unique<CJointWWA>(), std::make_unique<CJointWWB>(), std::make_unique<CJointWSC>(),
-              std::make_unique<CJointSSD>(), std::make_unique<CJointWSE>(), std::make_unique<CJointSSF>(),
-              std::make_unique<CJointCOR>()};
-    for (auto& j : joints) {
-      j->SetProject(&project);
-      doc.joints.push_back(j.get());
+    for (const JointSystem& system : kJointSystems) {
+      joints.push_back(system.make(&project));
+      doc.joints.push_back(joints.back().get());
     }
     doc.selJoint = kWSC;
     doc.activeView = &view;
@@ -146,11 +144,11 @@ protected:
   void TearDown() override { SetDesignContext(previous); }
 
   // The selected joint.
-  CJoint& Joint() { return *doc.joints[doc.selJoint]; }
-  // Selects the joint of system index i (0 WWA … 6 COR).
-  CJoint& Select(int i) {
-    doc.selJoint = i;
-    return *doc.joints[i];
+  CJoint& Joint() { return *doc.GetJoint(doc.selJoint); }
+  // Selects the joint of a system.
+  CJoint& Select(JointSystemCode system) {
+    doc.selJoint = system;
+    return *doc.GetJoint(system);
   }
 
   DesignContext context;
@@ -160,5 +158,5 @@ protected:
   ProjectDesign project;  // the design of the joints: shear-force line, QSR options, document
   FakeView view;
   FakeDevice device;
-  std::array<std::unique_ptr<CJoint>, 7> joints;
+  std::vector<std::unique_ptr<CJoint>> joints;  // one of each system, in row order
 };

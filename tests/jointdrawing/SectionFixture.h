@@ -15,14 +15,14 @@
 class SectionFixture : public JointDrawingFixture {
 protected:
   template <class Section>
-  CJoint& Attach(Section& section, int index) {
+  CJoint& Attach(Section& section, JointSystemCode index) {
     section.Doc = &doc;
     section.SetLayer("JointsSection");
     section.SetTextStyle("CJoints");
     section.SetDimStyle("CJoints");
-    section.Joint = doc.joints[index];
+    section.Joint = doc.GetJoint(index);
     section.SectionScale = doc.GetSectionScale();
-    return *doc.joints[index];
+    return *doc.GetJoint(index);
   }
 
   // Whether the list paints, and writes to DXF, the child (any of its entries).
@@ -43,13 +43,13 @@ protected:
   }
   void Switch(int n, bool on) { doc.displayFlags.Set(n, on); }
 
-  // A row of what a section paints and writes to DXF: the joint of the system index, a change
+  // A row of what a section paints and writes to DXF: the joint of the system, a change
   // to it and to the display switches, the child asked about, whether it is painted and
   // whether it is written.
   template <class Section>
   struct OutputCase {
     const char* name;
-    int index;
+    JointSystemCode index;
     void (*setUp)(CJoint&, DisplayFlags&);
     DrawObj* (*child)(Section&);
     bool paint, dxf;
@@ -75,14 +75,14 @@ protected:
   }
 };
 
-// The fixture of one member section: Use gives it the joint of a system index and selects
+// The fixture of one member section: Use gives it the joint of a system and selects
 // that joint.
 template <class Section>
 class MemberSectionFixture : public SectionFixture {
 protected:
   Section section;
 
-  CJoint& Use(int index) {
+  CJoint& Use(JointSystemCode index) {
     doc.selJoint = index;
     return Attach(section, index);
   }

@@ -19,11 +19,12 @@ TEST_F(SectionOutputTest, EverySystemPaintsAndWritesInBothPresets) {
                             {"shear preset, bars", DisplayFlags::ShearPreset(), 1},
                             {"shear preset, QSR elements", DisplayFlags::ShearPreset(), 4}};
   for (const Preset& preset : presets) {
-    for (int index = 0; index < kSystemCount; ++index) {
-      SCOPED_TRACE(std::string(preset.name) + ", system " + std::to_string(index + 1));
+    for (const JointSystem& system : kJointSystems) {
+      SCOPED_TRACE(std::string(preset.name) + ", system " + system.key.text);
+      const JointSystemCode index = system.code;
       doc.displayFlags = preset.flags;
       doc.selJoint = index;
-      CJoint& joint = *doc.joints[index];
+      CJoint& joint = *doc.GetJoint(index);
       joint.ShearReinfType = preset.shearReinfType;
       joint.vz = 25.0;
       joint.nx = 5.0;
@@ -39,8 +40,8 @@ TEST_F(SectionOutputTest, EverySystemPaintsAndWritesInBothPresets) {
       left.WriteDxf(out);
       right.WriteDxf(out);
       EXPECT_NE(out.Text().find("TEXT"), std::string::npos);
-      // The load line with "." (the DXF file has no vEd arrow of d and f).
-      if (index != 3 && index != 5) {
+      // The load line with "." (the DXF file has no vEd arrow of the slab–slab systems).
+      if (!system.IsSlabSlab()) {
         EXPECT_NE(out.Text().find("vEd = 25.00 kN/m"), std::string::npos);
       }
       EXPECT_EQ(out.Text().find("25,00"), std::string::npos);

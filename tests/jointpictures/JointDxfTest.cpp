@@ -222,7 +222,7 @@ TEST(JointDxf, VerificationMarksBecomeTextsTheCodePageHolds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    JointScene scene(2, SceneKind::kNew);
+    JointScene scene(kWSC, SceneKind::kNew);
     CJoint& joint = scene.Joint();
     joint.vz = c.load * joint.GetGoverningResistance(&joint.Element, 1, 0);
     const std::string bytes = scene.DxfFile();
@@ -248,7 +248,7 @@ TEST(JointDxf, NumbersTakeAPointInAGermanRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    JointScene scene(2, c.kind);
+    JointScene scene(kWSC, c.kind);
     scene.doc.decimalSeparator = ',';
     scene.doc.interfaceLanguage = 1;
     CJoint& joint = scene.Joint();
@@ -269,7 +269,7 @@ TEST(JointDxf, TheElementsBarsAreClosedOutlinesInEverySystem) {
   // another edge: the loops close through their bends, the hooked and straight bars round
   // their ends. Wall–wall b's loop is wider than its d5; slab–slab f shows one half. (The
   // file writes the edges in the colour of the bars: JointDxfColours.*)
-  for (int system = 0; system < kSystemCount; ++system) {
+  for (const JointSystemCode system : JointSystemCodes()) {
     SCOPED_TRACE(SceneName(system, SceneKind::kNew));
     JointScene scene(system, SceneKind::kNew);
     scene.ChildrenList();  // paints: builds the drawing for the view
@@ -294,14 +294,14 @@ TEST(JointDxf, TheFileHoldsEveryPartTheScreenShows) {
   // Each primitive the drawing paints writes its entities into the file as they stand there:
   // the wall's edges in plan beside the right member's strip among them.
   struct Scene {
-    int system;
+    JointSystemCode system;
     SceneKind kind;
   };
   std::vector<Scene> scenes;
-  for (int system = 0; system < kSystemCount; ++system) scenes.push_back({system, SceneKind::kNew});
-  scenes.push_back({2, SceneKind::kShearBars});
-  scenes.push_back({2, SceneKind::kShearQsr});
-  scenes.push_back({4, SceneKind::kShearBars});
+  for (const JointSystemCode system : JointSystemCodes()) scenes.push_back({system, SceneKind::kNew});
+  scenes.push_back({kWSC, SceneKind::kShearBars});
+  scenes.push_back({kWSC, SceneKind::kShearQsr});
+  scenes.push_back({kWSE, SceneKind::kShearBars});
   for (const Scene& c : scenes) {
     SCOPED_TRACE(SceneName(c.system, c.kind));
     JointScene scene(c.system, c.kind);
@@ -323,7 +323,7 @@ TEST(JointDxf, TheFileHoldsEveryPartTheScreenShows) {
 TEST(JointDxf, TheWallsEdgesInPlanAreInTheFile) {
   // Wall–slab c with shear bars shows the wall in plan beside the member: its top and bottom
   // edges (dashed) and its two ends are lines of the file.
-  JointScene scene(2, SceneKind::kShearBars);
+  JointScene scene(kWSC, SceneKind::kShearBars);
   const EndPoints ends = EdgeEnds(scene.DxfFile());
   DrawLeftSection& left = scene.Drawing().LeftSection;
   ASSERT_TRUE(left.ShearReinfShown);
@@ -339,7 +339,7 @@ TEST(JointDxf, TheAxisArrowsStayInTheFileThatTheScreenHides) {
   // The arrows " x " and " vEd(x) " of the shear-force line go to the file whenever the
   // shear reinforcement is drawn, also while switch 1 hides them (and the diagram) on the
   // screen: the file keeps what the drawing sends to it alone.
-  JointScene scene(2, SceneKind::kShearQsr);
+  JointScene scene(kWSC, SceneKind::kShearQsr);
   scene.doc.displayFlags.Set(DisplayFlags::kShearDiagram, false);
   const std::string bytes = scene.DxfFile();
   DrawRightSection& right = scene.Drawing().RightSection;
@@ -354,12 +354,12 @@ TEST(JointDxf, TheElementsLoopAndBarsCarryItsGreen) {
   // (the shear preset), its bars and its box strip in green: a CAD program reading the file
   // shows each of them in the element's green, not in the layer's black.
   struct Scene {
-    int system;
+    JointSystemCode system;
     SceneKind kind;
   };
   std::vector<Scene> cases;
-  for (int system = 0; system < kSystemCount; ++system) cases.push_back({system, SceneKind::kNew});
-  cases.push_back({2, SceneKind::kShearQsr});
+  for (const JointSystemCode system : JointSystemCodes()) cases.push_back({system, SceneKind::kNew});
+  cases.push_back({kWSC, SceneKind::kShearQsr});
   std::vector<std::unique_ptr<JointScene>> scenes;
   std::vector<std::pair<std::string, JointScene*>> named;
   for (const Scene& c : cases) {
@@ -403,7 +403,7 @@ TEST(JointDxf, TheSectionHoldsTheShearElementsTheScreenShows) {
   // section, and the screen fills 2 · 3 + 3 · 3 = 15 anchor parts (a shank and two heads
   // each) and 2 rails in blue. The file holds each of them as a closed outline in blue, in
   // the section as on the screen, besides the plan's circles and rails.
-  JointScene scene(2, SceneKind::kShearQsr);
+  JointScene scene(kWSC, SceneKind::kShearQsr);
   scene.Drawing().Draw(scene.view, scene.recorder);
   int onScreen = 0;
   for (const FakeDevice::Call& call : scene.recorder.calls)
@@ -451,7 +451,7 @@ TEST(JointDxf, TheCorbelsTextsStandApartInTheFile) {
   std::vector<std::unique_ptr<JointScene>> scenes;
   std::vector<std::pair<std::string, JointScene*>> named;
   for (const Case& c : cases) {
-    scenes.push_back(std::make_unique<JointScene>(6, SceneKind::kNew));
+    scenes.push_back(std::make_unique<JointScene>(kCOR, SceneKind::kNew));
     CJoint& joint = scenes.back()->Joint();
     if (c.smallest) joint.B2 = joint.GetMinB2();
     named.emplace_back(c.name, scenes.back().get());
@@ -515,15 +515,15 @@ TEST(JointDxf, TheFilePlacesEveryLabelWhereTheScreenShowsIt) {
   // diagram on the screen; the file's own load arrow pushed it past the diagram's right edge.
   struct Case {
     std::string name;
-    int system;
+    JointSystemCode system;
     SceneKind kind;
     double b2 = 0.0;  // m; 0 keeps the new joint's
     double vEd = 0.0;  // kN/m; 0 keeps it
     double my = 0.0;   // kNm/m
   };
   std::vector<Case> cases;
-  for (int system = 0; system < kSystemCount; ++system) cases.push_back({SceneName(system, SceneKind::kNew), system, SceneKind::kNew});
-  for (int system : {kWSC, kSSD, kWSE, kSSF})
+  for (const JointSystemCode system : JointSystemCodes()) cases.push_back({SceneName(system, SceneKind::kNew), system, SceneKind::kNew});
+  for (const JointSystemCode system : {kWSC, kSSD, kWSE, kSSF})
     for (SceneKind kind : {SceneKind::kShearBars, SceneKind::kShearQsr})
       cases.push_back({SceneName(system, kind), system, kind});
   cases.push_back({"system-c-qsr-b2-250-ved-90", kWSC, SceneKind::kShearQsr, 0.25, 90.0});

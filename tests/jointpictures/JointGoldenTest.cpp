@@ -57,7 +57,7 @@ TEST_F(JointGoldenTest, APictureWithoutOneDimensionFails) {
   // Wall–slab c painted part by part over a white picture of the golden's size, once with
   // every part and once without the "h=" dimension of the left member. The left section's
   // parts are painted one by one (its own Draw would paint them all).
-  JointScene scene(2, SceneKind::kNew);
+  JointScene scene(kWSC, SceneKind::kNew);
   const std::unique_ptr<CairoImage> full = scene.Picture();
   ASSERT_TRUE(PictureMatchesGolden(full->Surface(), kGolden / "system-c.png"));
   DrawCJoint& drawing = scene.Drawing();

@@ -157,8 +157,8 @@ TEST_F(JointLabelTest, TheChainOfTheWallsAddsUpToB2) {
   // Wall–wall a (a centred element) and b (two boxes with the gap a2 between them): the
   // pieces a1, bi (b: bi' and *a2) and a1 of the chain beside the member read B2 together, and
   // the chain is drawn whole from the lower to the upper face.
-  for (int system : {kWWA, kWWB}) {
-    SCOPED_TRACE(system);
+  for (JointSystemCode system : {kWWA, kWWB}) {
+    SCOPED_TRACE(FindJointSystem(system)->key.text);
     JointScene scene(system, SceneKind::kNew);
     scene.ChildrenList();
     DrawRightSection& right = scene.Drawing().RightSection;
@@ -223,7 +223,7 @@ TEST_F(JointLabelTest, NoDimensionShowsANegativeLength) {
           shown.push_back(dim);
     return shown;
   };
-  for (int system = 0; system < kSystemCount; ++system)
+  for (const JointSystemCode system : JointSystemCodes())
     for (bool smallest : {true, false}) {
       JointScene scene(system, SceneKind::kNew);
       CJoint& joint = scene.Joint();
@@ -237,7 +237,7 @@ TEST_F(JointLabelTest, NoDimensionShowsANegativeLength) {
       }
     }
   for (bool smallest : {false, true}) {
-    JointScene scene(6, SceneKind::kNew);
+    JointScene scene(kCOR, SceneKind::kNew);
     CJoint& joint = scene.Joint();
     if (smallest) joint.B2 = joint.GetMinB2();
     scene.ChildrenList();

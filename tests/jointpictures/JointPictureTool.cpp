@@ -18,8 +18,8 @@
 
 namespace {
 
-bool ParseScene(const std::string& name, int& system, SceneKind& kind) {
-  for (int s = 0; s < kSystemCount; ++s)
+bool ParseScene(const std::string& name, JointSystemCode& system, SceneKind& kind) {
+  for (const JointSystemCode s : JointSystemCodes())
     for (SceneKind k : {SceneKind::kNew, SceneKind::kShearBars, SceneKind::kShearQsr})
       if (SceneName(s, k) == name) {
         system = s;
@@ -45,9 +45,9 @@ int main(int argc, char** argv) {
     if (arg == "--out" && i + 1 < argc) {
       folder = argv[++i];
     } else if (arg == "all") {
-      for (int s = 0; s < kSystemCount; ++s) names.push_back(SceneName(s, SceneKind::kNew));
-      names.push_back(SceneName(2, SceneKind::kShearBars));
-      names.push_back(SceneName(2, SceneKind::kShearQsr));
+      for (const JointSystemCode system : JointSystemCodes()) names.push_back(SceneName(system, SceneKind::kNew));
+      names.push_back(SceneName(kWSC, SceneKind::kShearBars));
+      names.push_back(SceneName(kWSC, SceneKind::kShearQsr));
     } else {
       names.push_back(arg);
     }
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(folder, error);
   int failures = 0;
   for (const std::string& name : names) {
-    int system = 0;
+    JointSystemCode system = kWWA;
     SceneKind kind = SceneKind::kNew;
     if (!ParseScene(name, system, kind)) {
       std::fprintf(stderr, "unknown scene: %s\n", name.c_str());

@@ -1,5 +1,6 @@
 #include "JointScene.h"
 
+#include <cctype>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -94,15 +95,18 @@ void ListChildren(const ChildOutputs& children, std::string& out) {
 
 }  // namespace
 
-std::string SceneName(int system, SceneKind kind) {
-  static const char* const kLetters[] = {"a", "b", "c", "d", "e", "f", "corbel"};
-  std::string name = std::string("system-") + kLetters[std::clamp(system, 0, 6)];
+std::string SceneName(JointSystemCode system, SceneKind kind) {
+  const JointSystem* row = FindJointSystem(system);
+  std::string folder = row ? row->pictureFolder : "none/";
+  folder.pop_back();
+  for (char& c : folder) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string name = "system-" + folder;
   if (kind == SceneKind::kShearBars) name += "-bars";
   if (kind == SceneKind::kShearQsr) name += "-qsr";
   return name;
 }
 
-JointScene::JointScene(int system, SceneKind kind) {
+JointScene::JointScene(JointSystemCode system, SceneKind kind) {
   previous_ = SetDesignContext(&context);
   AddTestMaterials(context);
   jointDocument_ = std::make_unique<FakeJointDocument>(doc);
@@ -114,7 +118,7 @@ JointScene::JointScene(int system, SceneKind kind) {
   AddDocumentStyles(doc);
   for (TextStyle& style : doc.textStyles) style.document = &doc;
   for (const JointSystem& system : kJointSystems) {
-    const int i = system.index;
+    const JointSystemCode i = system.code;
     joints_[i] = system.make(nullptr);
     joints_[i]->SetProject(&project_);
     doc.joints.push_back(joints_[i].get());

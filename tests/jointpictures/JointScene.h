@@ -6,6 +6,7 @@
 // view. The scene draws one system's drawing as a PNG through the cairo device, lists the
 // children it paints, and writes it into a minimal R12 DXF file.
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,14 +26,14 @@ enum class SceneKind { kNew, kShearBars, kShearQsr };
 
 class JointScene {
 public:
-  // The scene of system index 0 (wall–wall a) … 6 (corbel).
-  JointScene(int system, SceneKind kind);
+  // The scene of a system.
+  JointScene(JointSystemCode system, SceneKind kind);
   ~JointScene();
   JointScene(const JointScene&) = delete;
   JointScene& operator=(const JointScene&) = delete;
 
-  DrawCJoint& Drawing() { return *drawings_[doc.selJoint]; }
-  CJoint& Joint() { return *joints_[doc.selJoint]; }
+  DrawCJoint& Drawing() { return *drawings_.at(doc.selJoint); }
+  CJoint& Joint() { return *joints_.at(doc.selJoint); }
   // The design the joints are bound to (the shear-force line).
   ProjectDesign& Project() { return project_; }
 
@@ -59,18 +60,19 @@ private:
   DesignContext* previous_ = nullptr;
   std::unique_ptr<JointDocument> jointDocument_;
   ProjectDesign project_;  // the design of the joints, with the fake document
-  std::array<std::unique_ptr<CJoint>, kSystemCount> joints_;
-  std::array<std::unique_ptr<DrawCJoint>, kSystemCount> drawings_;
+  std::map<JointSystemCode, std::unique_ptr<CJoint>> joints_;
+  std::map<JointSystemCode, std::unique_ptr<DrawCJoint>> drawings_;
 };
 
-// The short name of a scene for file names: "system-c", "system-c-bars", "system-c-qsr".
-std::string SceneName(int system, SceneKind kind);
+// The short name of a scene for file names, after the system's picture folder:
+// "system-c", "system-c-bars", "system-c-qsr", "system-corbel".
+std::string SceneName(JointSystemCode system, SceneKind kind);
 
 // The scenes of the golden files: each system of a new document, and wall–slab c with shear
 // bars and with QSR elements.
 struct GoldenScene {
   const char* name;
-  int system;
+  JointSystemCode system;
   SceneKind kind;
 };
 inline constexpr GoldenScene kGoldenScenes[] = {

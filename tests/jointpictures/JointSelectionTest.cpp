@@ -41,13 +41,13 @@ protected:
 TEST_F(JointSelectionTest, PicturesAndPrintsShowNoSelection) {
   struct Case {
     const char* name;
-    int system;
+    JointSystemCode system;
     int code;  // the picked value
   };
   const Case cases[] = {
-      {"corbel, lc", 6, kEditCorbelLc},
-      {"slab-slab d, ls", 3, kEditLapLength},
-      {"wall-slab c, B1", 2, kEditAnchorThickness},
+      {"corbel, lc", kCOR, kEditCorbelLc},
+      {"slab-slab d, ls", kSSD, kEditLapLength},
+      {"wall-slab c, B1", kWSC, kEditAnchorThickness},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

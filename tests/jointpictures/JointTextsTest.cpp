@@ -334,7 +334,7 @@ std::string DrawingFindings(JointScene& scene) {
 
 enum ShearKind { kNone = 0, kBars = 1, kGivenAsw = 2, kForMaxResistance = 3, kQsr = 4 };
 
-std::string CaseName(int system, int shear, bool lowB2, double length, bool german, bool programStyles) {
+std::string CaseName(JointSystemCode system, int shear, bool lowB2, double length, bool german, bool programStyles) {
   return SceneName(system, SceneKind::kNew) + " shear " + std::to_string(shear) + (lowB2 ? " B2 min" : " B2 max") +
          " L " + FormatRounded(length, 1, '.') + (german ? " de" : " en") +
          (programStyles ? " program styles" : " scene styles");
@@ -342,14 +342,14 @@ std::string CaseName(int system, int shear, bool lowB2, double length, bool germ
 
 TEST(JointTextsTest, NoTextOverlapsATextABarOrAnotherLine) {
   Tally tally;
-  for (int system = 0; system < kSystemCount; ++system)
+  for (const JointSystemCode system : JointSystemCodes())
     for (int shear : {kNone, kBars, kGivenAsw, kForMaxResistance, kQsr})
       for (bool lowB2 : {true, false})
         for (double length : {0.5, 12.0})
           for (bool german : {false, true})
             for (bool programStyles : {false, true}) {
             // The kinds of shear reinforcement the system offers.
-            if (!JointSystemAt(system)->AllowsShearKind(shear)) continue;
+            if (!FindJointSystem(system)->AllowsShearKind(shear)) continue;
             const std::string name = CaseName(system, shear, lowB2, length, german, programStyles);
             SCOPED_TRACE(name);
             const SceneKind kind = shear == kBars ? SceneKind::kShearBars
@@ -387,7 +387,7 @@ TEST(JointTextsTest, TheCorbelsLoadLineStandsOverTheCorbel) {
   for (double vEd : {0.0, 40.0, 120.0})
     for (bool german : {false, true}) {
       SCOPED_TRACE(FormatRounded(vEd, 0, '.') + (german ? " de" : " en"));
-      JointScene scene(6, SceneKind::kNew);
+      JointScene scene(kCOR, SceneKind::kNew);
       if (german) {
         scene.doc.decimalSeparator = ',';
         scene.context.DecimalSeparator = ',';
@@ -414,7 +414,7 @@ TEST(JointTextsTest, TheCorbelsCoverLabelsStandApart) {
   for (double scale : {10.0, 20.0, 50.0})
     for (bool german : {false, true}) {
       SCOPED_TRACE(FormatRounded(scale, 0, '.') + (german ? " de" : " en"));
-      JointScene scene(6, SceneKind::kNew);
+      JointScene scene(kCOR, SceneKind::kNew);
       scene.doc.drawingScale = scale;
       if (german) {
         scene.doc.decimalSeparator = ',';
@@ -466,7 +466,7 @@ constexpr B2Choice kB2Choices[] = {{"new", 0.0}, {"min", -1.0}, {"max", -2.0}, {
 // system's limits and at two thicknesses that take shear elements.
 TEST(JointTextsTest, DesignedScenesKeepTheirTextsClear) {
   Tally tally;
-  for (int system = 0; system < kSystemCount; ++system)
+  for (const JointSystemCode system : JointSystemCodes())
     for (int shear : {kNone, kBars, kQsr})
       for (const B2Choice& b2 : kB2Choices)
         for (bool programStyles : {false, true}) {

@@ -15,20 +15,26 @@ namespace {
 
 class JointSystemsTest : public JointFixture {};
 
-TEST_F(JointSystemsTest, CodesAndIndexesRunWithoutGapsAndFindTheirRow) {
-  ASSERT_EQ(kSystemCount, 7);
+TEST_F(JointSystemsTest, CodesRunWithoutGapsAndFindTheirRow) {
   int i = 0;
   for (const JointSystem& row : kJointSystems) {
     SCOPED_TRACE(row.key.text);
-    EXPECT_EQ(row.index, i);
     EXPECT_EQ(FileNumberOf(row.code), i + 1);
     EXPECT_EQ(SystemCodeOfFileNumber(i + 1), row.code);
+    EXPECT_EQ(FileSelectionOf(row.code), i);
+    EXPECT_EQ(SystemCodeOfFileSelection(i), row.code);
     EXPECT_EQ(FindJointSystem(row.code), &row);
-    EXPECT_EQ(JointSystemAt(row.index), &row);
-    EXPECT_EQ(SystemIndexOfCode(row.code), row.index);
+    EXPECT_EQ(JointSystemCodes()[static_cast<std::size_t>(i)], row.code);
     ++i;
   }
   EXPECT_EQ(i, kSystemCount);
+  EXPECT_EQ(FirstJointSystem(), kJointSystems.begin()->code);
+  // The files of today keep their numbers whatever rows come after: a to f 1 … 6, the corbel 7.
+  const JointSystemCode stored[] = {kWWA, kWWB, kWSC, kSSD, kWSE, kSSF, kCOR};
+  for (int number = 1; number <= 7; ++number) {
+    EXPECT_EQ(SystemCodeOfFileNumber(number), stored[number - 1]);
+    EXPECT_EQ(SystemCodeOfFileSelection(number - 1), stored[number - 1]);
+  }
   // A file's number of no system reads as none, and none makes no joint.
   for (long long other : {-1LL, 0LL, kSystemCount + 1LL, 100LL, 1LL << 40}) {
     SCOPED_TRACE(other);
@@ -36,9 +42,9 @@ TEST_F(JointSystemsTest, CodesAndIndexesRunWithoutGapsAndFindTheirRow) {
   }
   EXPECT_EQ(FindJointSystem(JointSystemCode::kNone), nullptr);
   EXPECT_EQ(MakeJointOfSystem(JointSystemCode::kNone), nullptr);
-  EXPECT_EQ(SystemIndexOfCode(JointSystemCode::kNone), -1);
-  EXPECT_EQ(JointSystemAt(-1), nullptr);
-  EXPECT_EQ(JointSystemAt(kSystemCount), nullptr);
+  EXPECT_EQ(FileSelectionOf(JointSystemCode::kNone), -1);
+  EXPECT_EQ(SystemCodeOfFileSelection(-1), JointSystemCode::kNone);
+  EXPECT_EQ(SystemCodeOfFileSelection(kSystemCount), JointSystemCode::kNone);
 }
 
 TEST_F(JointSystemsTest, EachSystemMakesAJointOfItsOwnCode) {
