@@ -1,5 +1,6 @@
 #include "input/PropSheet.h"
 
+#include <gtk/gtk.h>
 #include <wx/aui/dockart.h>
 #include <wx/aui/framemanager.h>
 
@@ -91,11 +92,19 @@ void CPropSheetPane::AdjustLayout() {
   const wxSize client = GetClientSize();
   const int height = ScrollHeight(client.y, host_->GetDrawingWindowHeight(), host_->IsPrinting());
   if (hosted) {
-    // As tall as the tallest page needs, no narrower than its controls: a narrowed pane
-    // scrolls sideways. At the top of the scrolled area, wherever the pane is scrolled to now.
+    // As tall as the tallest page needs, no narrower than its controls. A page wider than any
+    // before widens the pane where it may, and a narrowed pane scrolls sideways under a real
+    // scroll bar: GTK's indicator shows only while the pointer moves over the pane, and no
+    // mouse reached the hidden part.
     const wxSize needed = SheetNeededSize(*hosted);
+    if (needed.x > widest_ && needed.x > client.x && sheet_) sheet_->WidenPane(needed.x);
+    widest_ = std::max(widest_, needed.x);
+    const int width = std::max(client.x, needed.x);
+    if (GTK_IS_SCROLLED_WINDOW(GetHandle()))
+      gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(GetHandle()), width <= client.x);
+    // At the top of the scrolled area, wherever the pane is scrolled to now.
     const wxPoint top = CalcScrolledPosition(wxPoint(0, 0));
-    hosted->SetSize(top.x, top.y, std::max(client.x, needed.x), std::max(height, needed.y));
+    hosted->SetSize(top.x, top.y, width, std::max(height, needed.y));
   }
   const int total = hosted ? hosted->GetSize().y : height;
   const int wide = hosted && hosted->GetSize().x > client.x ? hosted->GetSize().x : std::max(0, client.x - bars.x);
@@ -237,6 +246,30 @@ bool PropSheet::Create() {
   owner_->GetAuiManager().Update();
   if (pane->LayoutCount() == layouts) pane->AdjustLayout();
   owner_->EnableRedraw(true, true);
+  return true;
+}
+
+bool PropSheet::WidenPane(int sheetWidth) {
+  if (!pane_ || !owner_ || Widths()[this].engineer > 0) return false;
+  wxAuiManager& manager = owner_->GetAuiManager();
+  wxAuiPaneInfo& info = manager.GetPane(pane_);
+  if (!info.IsOk() || !info.IsShown() || !info.IsDocked()) return false;
+  // The dock is as wide as the pane window with the gripper and borders; the pane window as
+  // wide as the page with the vertical bar.
+  wxAuiDockArt* art = manager.GetArtProvider();
+  const int gripper = art->GetMetric(wxAUI_DOCKART_GRIPPER_SIZE);
+  const int borders = 2 * art->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE);
+  double share = 1.0, heightShare = 1.0;
+  manager.GetDockSizeConstraint(&share, &heightShare);
+  const int room = static_cast<int>(share * manager.GetManagedWindow()->GetClientSize().x);
+  const int wanted = std::min(room, sheetWidth + CScrollDockablePane::GetScrollBarSizes().x + gripper + borders);
+  if (wanted <= pane_->GetSize().x + gripper + borders) return false;
+  // The manager widens a dock to its panes' least width and keeps that width after; the pane's
+  // own least width is given back, so that the engineer may narrow it again.
+  const wxSize least = info.min_size;
+  info.MinSize(wanted - borders, least.y);
+  manager.Update();
+  manager.GetPane(pane_).MinSize(least);
   return true;
 }
 

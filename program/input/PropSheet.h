@@ -90,6 +90,7 @@ private:
   CDlgEx* dialog_ = nullptr;
   SheetHost* host_ = nullptr;
   int layouts_ = 0;
+  int widest_ = 0;  // the widest the sheet has needed
 };
 
 class PropSheet {
@@ -129,6 +130,10 @@ public:
   // takes its place.
   void GiveWay();
   void ScrollPaneToTop();
+  // A page wider than the pane widens it as the first page sized it, unless the engineer gave
+  // the pane a width with the sash; no wider than the dock's share of the main window, beyond
+  // which the page scrolls sideways. False when the pane stays as it is.
+  bool WidenPane(int sheetWidth);
   // Called by the pane after its close button: in the text mode with the input category
   // active the drawing selection is cleared and the input sheet shown again; without a
   // document nothing is touched.

@@ -89,6 +89,10 @@ ChildOutputs DrawMontakPlan::Children() {
   const bool view = Doc && Doc->IsShown(DisplayFlags::kShearView);
   const bool paint = view && Doc->IsShown(DisplayFlags::kElement);
   ChildOutputs children;
+  // Without designed shear reinforcement (sQ 0) the strip is no length long: nothing is shown
+  // (its outline stood as a dash under the drawing).
+  const CJoint* joint = Doc ? Doc->GetSelJoint() : nullptr;
+  if (!joint || !(joint->GetShearSpacing() > 0.0)) return children;
   for (int i = 0; i < BuiltBarCount; ++i) children.push_back({&Bars[i], paint, view});
   children.push_back({&Strip, paint, view, true});
   children.push_back({&JointLine, paint, view});

@@ -287,7 +287,9 @@ public:
           item.who.likeLabelWhenMoved = true;
         }
       }
-      const Pt offset = placement_.Place(*box, axes, step, item.dim != nullptr && !item.kept, item.who, reach);
+      const double clearance = item.dim ? 0.0 : TextPlacement::kClearance * step;
+      const Pt offset =
+          placement_.Place(*box, axes, step, item.dim != nullptr && !item.kept, item.who, reach, clearance);
       if (offset.x != 0.0 || offset.y != 0.0) item.Move(offset);
       Extend(box->Moved(offset));
     }
@@ -382,8 +384,10 @@ std::optional<PlaneBox> LayOut(DrawCJoint& drawing, bool afterScreen) {
   if (isShown(element)) {
     const ChildOutputs parts = element.Children();
     const std::vector<DrawObj*> written = shownOf(parts);
+    // The check message keeps off the edges and load arrows of both members.
+    const TextOwner overBoth{.label = true, .everyMember = true};
     if (std::find(written.begin(), written.end(), &element.CheckText) != written.end())
-      items.push_back({{&element.CheckText}, nullptr, nullptr, nullptr, {}, nullptr,
+      items.push_back({{&element.CheckText}, nullptr, nullptr, nullptr, overBoth, nullptr,
                        staysIn(parts, isPainted(element), element.CheckText)});
   }
   for (DrawTxt* text : {&drawing.VEdMaxText, &drawing.VRdcText, &drawing.VRdmaxText, &drawing.VRdaswText})

@@ -136,9 +136,10 @@ void TextPlacement::AddBox(const PlaneBox& box, int member, int order) {
   boxes_.push_back({box, member, order});
 }
 
-bool TextPlacement::IsFree(const PlaneBox& box, const TextOwner& who) const {
+bool TextPlacement::IsFree(const PlaneBox& box, const TextOwner& who, double clearance) const {
+  const PlaneBox around{box.x0 - clearance, box.y0 - clearance, box.x1 + clearance, box.y1 + clearance};
   for (const PlaneBox& t : taken_)
-    if (t.Overlaps(box)) return false;
+    if (t.Overlaps(around)) return false;
   for (const Box& b : boxes_)
     if (b.KeepsOff(who) && b.box.Overlaps(box)) return false;
   for (const Line& l : lines_) {
@@ -151,9 +152,9 @@ bool TextPlacement::IsFree(const PlaneBox& box, const TextOwner& who) const {
 }
 
 Pt TextPlacement::Place(const PlaneBox& box, const TextAxes& axes, double step, bool alongFirst,
-                        const TextOwner& who, double alongReach) {
+                        const TextOwner& who, double alongReach, double clearance) {
   Pt offset;
-  if (!IsFree(box, who)) {
+  if (!IsFree(box, who, clearance)) {
     // The candidates in order: by distance, across before along; a dimension's number
     // tries every distance along its line within its reach before it leaves the line.
     const Pt across[2] = {axes.across, Pt() - axes.across}, along[2] = {axes.along, Pt() - axes.along};
@@ -171,7 +172,7 @@ Pt TextPlacement::Place(const PlaneBox& box, const TextAxes& axes, double step, 
     TextOwner moved = who;
     if (who.likeLabelWhenMoved) moved.label = true;
     for (const Pt& candidate : candidates)
-      if (IsFree(box.Moved(candidate), moved)) {
+      if (IsFree(box.Moved(candidate), moved, clearance)) {
         offset = candidate;
         break;
       }

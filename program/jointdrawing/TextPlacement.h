@@ -51,6 +51,9 @@ struct TextOwner {
   // Once moved from its anchor it keeps off what keeps the member's labels off (a dimension's
   // number that fits over its line: moved, it does not cross the member's outline).
   bool likeLabelWhenMoved = false;
+  // A text of no member that keeps off the lines of every member as their own labels do (the
+  // element's check message, which stands over both members).
+  bool everyMember = false;
 };
 
 class TextPlacement {
@@ -62,20 +65,26 @@ public:
   void AddLine(const Pt& a, const Pt& b, int owner = 0, int member = 0, bool labelsOnly = false);
   void AddBox(const PlaneBox& box, int member = 0, int order = 0);
 
-  // Nothing taken and no line or box that keeps this text off meets the box.
-  bool IsFree(const PlaneBox& box, const TextOwner& who = {}) const;
+  // Nothing taken comes nearer to the box than clearance, and no line or box that keeps this
+  // text off meets it.
+  bool IsFree(const PlaneBox& box, const TextOwner& who = {}, double clearance = 0.0) const;
   // The offset from the anchor at which the box is free: none, or the first free candidate
   // of the ordered list (k = 1, 2, … half-steps of the step, across the text up and down,
   // then along it forwards and back; with alongFirst first every k along it that moves the
   // box no farther than alongReach, then the others in the order without), or none when no
   // candidate is free. The box at that offset is taken.
+  // The box keeps clearance from the boxes taken before it.
   Pt Place(const PlaneBox& box, const TextAxes& axes, double step, bool alongFirst = false,
-           const TextOwner& who = {}, double alongReach = 1e300);
+           const TextOwner& who = {}, double alongReach = 1e300, double clearance = 0.0);
   // The box is taken where it stands.
   void Take(const PlaneBox& box) { taken_.push_back(box); }
 
   // The number of half-steps the candidates reach in each direction.
   static constexpr int kSteps = 32;
+  // How far a text (not a dimension's number, which keeps to its line) keeps from the texts
+  // placed before it, in steps: the boxes hold the capitals and descenders, and texts whose
+  // boxes only touched read as touching (brackets reach past the capitals).
+  static constexpr double kClearance = 0.2;
 
 private:
   struct Line {
@@ -84,7 +93,8 @@ private:
     int owner, member;
     bool labelsOnly;
     bool KeepsOff(const TextOwner& who) const {
-      return (owner == 0 || owner != who.owner) && (member == 0 || member == who.member) && (!labelsOnly || who.label);
+      return (owner == 0 || owner != who.owner) && (member == 0 || member == who.member || who.everyMember) &&
+             (!labelsOnly || who.label);
     }
   };
   std::vector<Line> lines_;

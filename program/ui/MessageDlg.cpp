@@ -16,6 +16,28 @@ constexpr int kCtlText = 1132;
 // The room of the window manager's buttons and icon in a title bar, in pixels at 96 dpi.
 constexpr int kTitleBarButtons = 120;
 
+// The text with a line break wherever a word reaches the width: the static text's own
+// wrapping breaks only at blanks, and a word wider than the box (a long path) would make the
+// box wider than the screen.
+wxString BreakLongWords(const wxWindow& window, const wxString& text, int width) {
+  wxString broken;
+  int word = 0;  // width of the word's part on the line so far
+  for (const wxUniChar c : text) {
+    if (c == ' ' || c == '\n') {
+      word = 0;
+    } else {
+      const int w = window.GetTextExtent(wxString(c)).x;
+      if (word > 0 && word + w > width) {
+        broken += '\n';
+        word = 0;
+      }
+      word += w;
+    }
+    broken += c;
+  }
+  return broken;
+}
+
 void LoadMessageResources() {
   LoadBuiltInXrc(kXrcMessageDlg, "messagedlg.xrc");
 }
@@ -62,8 +84,11 @@ void MessageDlg::Answer(int result) {
 void MessageDlg::Prepare() {
   TakeLookColour();
   if (auto* label = dynamic_cast<wxStaticText*>(FindWindow(kCtlText))) {
-    label->SetLabel(wxString::FromUTF8(text_));
-    label->Wrap(ConvertDialogToPixels(wxSize(200, 0)).x);
+    const int width = ConvertDialogToPixels(wxSize(200, 0)).x;
+    label->SetLabel(BreakLongWords(*label, wxString::FromUTF8(text_), width));
+    label->Wrap(width);
+    // As wide as the resource has it, as high as its lines.
+    label->SetMinSize(wxSize(label->GetMinSize().x, -1));
   }
   const MessageButtons shown = MessageButtonsOfType(type_);
   const std::pair<int, bool> buttons[] = {
@@ -76,6 +101,8 @@ void MessageDlg::Prepare() {
       button->SetDefault();
       break;
     }
+  // As small as its text and buttons need (the resource's first layout set a bigger least size).
+  SetMinSize(wxDefaultSize);
   Layout();
   Fit();
   // A short text must not cut the title: the window manager writes it in the title bar

@@ -34,6 +34,23 @@ gboolean WidenToTitle(GSignalInvocationHint*, guint, const GValue* values, gpoin
   return TRUE;
 }
 
+// GTK's message box breaks its lines only between words: a word wider than the screen (a
+// long path) made the box wider than the screen. Its labels break a word where it reaches the
+// line's end, so the whole text stays readable.
+void BreakLongWords(GtkWidget* widget, gpointer) {
+  if (GTK_IS_LABEL(widget))
+    gtk_label_set_line_wrap_mode(GTK_LABEL(widget), PANGO_WRAP_WORD_CHAR);
+  else if (GTK_IS_CONTAINER(widget))
+    gtk_container_forall(GTK_CONTAINER(widget), &BreakLongWords, nullptr);
+}
+
+gboolean BreakLongWordsOfBox(GSignalInvocationHint*, guint, const GValue* values, gpointer) {
+  GObject* object = static_cast<GObject*>(g_value_get_object(&values[0]));
+  if (GTK_IS_MESSAGE_DIALOG(object))
+    BreakLongWords(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(object)), nullptr);
+  return TRUE;
+}
+
 // The letter a button's label underlines ("_No": n), or GDK_KEY_VoidSymbol. The label is
 // looked for inside the button: a stock button ("gtk-no") shows its own.
 void FindMnemonic(GtkWidget* widget, gpointer key) {
@@ -81,6 +98,7 @@ void PrepareMessageBoxes() {
   const guint show = g_signal_lookup("show", GTK_TYPE_WIDGET);
   g_signal_add_emission_hook(show, 0, &WidenToTitle, nullptr, nullptr);
   g_signal_add_emission_hook(show, 0, &TakeLettersWithoutAlt, nullptr, nullptr);
+  g_signal_add_emission_hook(show, 0, &BreakLongWordsOfBox, nullptr, nullptr);
 }
 
 int Box(const std::string& text, long style) {

@@ -3,14 +3,18 @@
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 #include <wx/aui/framemanager.h>
+#include <wx/dcclient.h>
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/modalhook.h>
 #include <wx/settings.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +23,7 @@
 #include "document/MONTAKDoc.h"
 #include "input/DockScrollPane.h"
 #include "input/TextPage.h"
+#include "model/JointSystems.h"
 #include "ui/DlgEx.h"
 #include "ui/MessageDlg.h"
 #include "ui/PreviewFrame.h"
@@ -82,6 +87,60 @@ void ExpectTheInputShowsItsValues(CMainFrame& frame) {
     EXPECT_LE(at.x + field->GetSize().x, paneWidth);
     EXPECT_GT(field->GetSize().x, field->GetTextExtent(value).x);
   }
+}
+
+// What GTK's message box of a warning showed: its size, once it has drawn itself (before its
+// first draw GTK may not have given it its size yet), the width of its title in the box's
+// face and its text; the box is closed as its OK button does. Given up after 20 s.
+struct ShownBox {
+  wxSize size;
+  int titleWidth = 0;
+  std::string text;
+};
+
+ShownBox ShownMessageBox(const std::string& text) {
+  WxMessageSink sink;
+  MessageSink* before = &Messages();
+  SetMessageSink(&sink);
+  ShownBox shown;
+  bool drawn = false;
+  bool watching = false;
+  bool closed = false;
+  int ticks = 0;
+  wxTimer look;
+  look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item; item = item->next) {
+      if (!GTK_IS_MESSAGE_DIALOG(item->data) || !gtk_widget_get_visible(GTK_WIDGET(item->data))) continue;
+      GtkWidget* box = GTK_WIDGET(item->data);
+      if (!watching) {
+        watching = true;
+        g_signal_connect_after(box, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t*, gpointer flag) -> gboolean {
+                                 *static_cast<bool*>(flag) = true;
+                                 return FALSE;
+                               }),
+                               &drawn);
+        gtk_widget_queue_draw(box);
+      }
+      if (!drawn && ++ticks < 400) continue;
+      shown.size = wxSize(gtk_widget_get_allocated_width(box), gtk_widget_get_allocated_height(box));
+      PangoLayout* layout = gtk_widget_create_pango_layout(box, gtk_window_get_title(GTK_WINDOW(box)));
+      pango_layout_get_pixel_size(layout, &shown.titleWidth, nullptr);
+      g_object_unref(layout);
+      gchar* said = nullptr;
+      g_object_get(box, "text", &said, nullptr);
+      shown.text = said ? said : "";
+      g_free(said);
+      gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+      closed = true;
+    }
+    g_list_free(windows);
+    if (!closed) look.StartOnce(50);
+  });
+  look.StartOnce(50);
+  Messages().Warning(text);
+  SetMessageSink(before);
+  return shown;
 }
 
 }  // namespace
@@ -317,45 +376,46 @@ TEST(PaneLayoutGui, AMessageBoxShowsItsWholeTitle) {
         << dialog.GetTitle().utf8_string();
   }
   ResetResourceSet();
-  WxMessageSink sink;
-  MessageSink* before = &Messages();
-  SetMessageSink(&sink);
-  int width = 0, titleWidth = 0;
-  // Measured once the box has drawn itself (before its first draw GTK may not have given it
-  // its size yet), then closed as its OK button does; given up after 20 s.
-  bool drawn = false;
-  bool watching = false;
-  int ticks = 0;
-  wxTimer look;
-  look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-    GList* windows = gtk_window_list_toplevels();
-    for (GList* item = windows; item; item = item->next) {
-      if (!GTK_IS_MESSAGE_DIALOG(item->data) || !gtk_widget_get_visible(GTK_WIDGET(item->data))) continue;
-      GtkWidget* box = GTK_WIDGET(item->data);
-      if (!watching) {
-        watching = true;
-        g_signal_connect_after(box, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t*, gpointer flag) -> gboolean {
-                                 *static_cast<bool*>(flag) = true;
-                                 return FALSE;
-                               }),
-                               &drawn);
-        gtk_widget_queue_draw(box);
-      }
-      if (!drawn && ++ticks < 400) continue;
-      width = gtk_widget_get_allocated_width(box);
-      PangoLayout* layout = gtk_widget_create_pango_layout(box, gtk_window_get_title(GTK_WINDOW(box)));
-      pango_layout_get_pixel_size(layout, &titleWidth, nullptr);
-      g_object_unref(layout);
-      gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
-    }
-    g_list_free(windows);
-    if (width == 0) look.StartOnce(50);
-  });
-  look.StartOnce(50);
-  Messages().Warning("OK");
-  SetMessageSink(before);
-  ASSERT_GT(titleWidth, 0);
-  EXPECT_GE(width, titleWidth * 5 / 4 + 120);
+  const ShownBox box = ShownMessageBox("OK");
+  ASSERT_GT(box.titleWidth, 0);
+  EXPECT_GE(box.size.x, box.titleWidth * 5 / 4 + 120);
+}
+
+// A message naming a long path (2,400 bytes: ten folders of names as long as a name may be)
+// fits on the screen and shows its whole text, the path broken over lines: GTK's box of a
+// warning and the program's own box (a question). GTK's box was as wide as the longest name
+// allows, wider than the screen; the program's box cut the text off.
+TEST(PaneLayoutGui, AMessageWithALongPathFitsOnTheScreen) {
+  std::string path;
+  for (int folder = 0; folder < 10; ++folder) path += "/" + std::string(239, static_cast<char>('a' + folder));
+  const std::string text = "The file " + path + "/wall.mtk cannot be read.";
+  const wxSize screen = wxGetDisplaySize();
+  const ShownBox box = ShownMessageBox(text);
+  EXPECT_GT(box.size.x, 0);
+  EXPECT_LE(box.size.x, screen.x);
+  EXPECT_LE(box.size.y, screen.y);
+  EXPECT_EQ(box.text, text);
+
+  MessageDlg dialog(nullptr);
+  dialog.SetText(text);
+  dialog.SetType(0);
+  dialog.Prepare();
+  EXPECT_LE(dialog.GetSize().x, screen.x);
+  EXPECT_LE(dialog.GetSize().y, screen.y);
+  // The label holds its lines whole, and they joined again are the text: the breaks took no
+  // letter.
+  auto* label = static_cast<wxStaticText*>(dialog.FindWindow(1132));
+  wxClientDC dc(label);
+  dc.SetFont(label->GetFont());
+  const wxSize lines = dc.GetMultiLineTextExtent(label->GetLabelText());
+  EXPECT_GE(label->GetSize().x, lines.x);
+  EXPECT_GE(label->GetSize().y, lines.y);
+  wxString shown = label->GetLabelText();
+  shown.Replace("\n", "");
+  shown.Replace(" ", "");
+  wxString letters = wxString::FromUTF8(text);
+  letters.Replace(" ", "");
+  EXPECT_EQ(shown, letters);
 }
 
 namespace {
@@ -486,4 +546,111 @@ TEST(PaneLayoutGui, TheWidthGivenWithTheSashStays) {
   ResetApp();
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
+}
+
+namespace {
+
+// The desktop's interface font for a test, as GNOME's settings give it (GtkSettings'
+// gtk-font-name); the font before is given back at the end.
+class DesktopFont {
+public:
+  explicit DesktopFont(const char* font) {
+    g_object_get(gtk_settings_get_default(), "gtk-font-name", &before_, nullptr);
+    g_object_set(gtk_settings_get_default(), "gtk-font-name", font, nullptr);
+  }
+  ~DesktopFont() {
+    g_object_set(gtk_settings_get_default(), "gtk-font-name", before_, nullptr);
+    g_free(before_);
+  }
+
+private:
+  gchar* before_ = nullptr;
+};
+
+// The pane's sideways scroll bar, when it shows one that stays (not GTK's indicator, which
+// shows only while the pointer moves over the pane); null otherwise.
+GtkWidget* SidewaysScrollBar(CPropSheetPane& pane) {
+  auto* window = GTK_SCROLLED_WINDOW(pane.GetHandle());
+  GtkWidget* bar = gtk_scrolled_window_get_hscrollbar(window);
+  return bar && gtk_widget_get_mapped(bar) && !gtk_scrolled_window_get_overlay_scrolling(window) ? bar : nullptr;
+}
+
+// Each control shown on the page lies within the page (which cuts what reaches past it) and
+// within what the pane shows, or what its scroll bar reaches; each label is as wide as its
+// text.
+void ExpectEveryControlReachable(CPropSheetPane& pane, wxWindow& page) {
+  const int shown = pane.GetClientSize().x;
+  const int reach = SidewaysScrollBar(pane) ? std::max(shown, pane.GetVirtualSize().x) : shown;
+  std::function<void(wxWindow&)> visit = [&](wxWindow& parent) {
+    for (wxWindow* child : parent.GetChildren()) {
+      if (!child->IsShown()) continue;
+      const wxRect onPage(page.ScreenToClient(child->GetScreenPosition()), child->GetSize());
+      const wxPoint inPane = pane.CalcUnscrolledPosition(pane.ScreenToClient(child->GetScreenPosition()));
+      SCOPED_TRACE(testing::Message() << "control " << child->GetId() << " \"" << child->GetLabel().utf8_string()
+                                      << "\" at " << onPage.x << ", " << onPage.y << ", " << onPage.width << " wide");
+      EXPECT_LE(onPage.GetRight(), page.GetClientSize().x);
+      EXPECT_LE(inPane.x + child->GetSize().x, reach);
+      if (auto* label = dynamic_cast<wxStaticText*>(child); label && !label->GetLabel().empty()) {
+        EXPECT_GE(label->GetSize().x, label->GetTextExtent(label->GetLabelText()).x);
+      }
+      visit(*child);
+    }
+  };
+  visit(page);
+}
+
+}  // namespace
+
+// On a desktop with a larger interface font (a tester's German page was wider than its pane:
+// "kNm/m" cut, the boxes' arrows clipped, no scroll bar) every page of the input sheet, for
+// every joint system, shows its controls whole in the pane's default width, or the pane has a
+// scroll bar that reaches them (on a small screen), in English, German and Croatian.
+TEST(PaneLayoutGui, WithALargerFontEveryInputPageShowsItsControls) {
+  DesktopFont font("DejaVu Sans 14");
+  for (const wxSize screen : {wxSize(1280, 1000), wxSize(800, 600)})
+    for (const int language : {kLanguageEnglish, kLanguageGerman, kLanguageCroatian}) {
+      SCOPED_TRACE(testing::Message() << "language " << language << ", window " << screen.x << "×" << screen.y);
+      ResetApp();
+      UseLanguage(language);
+      ASSERT_TRUE(LoadProgramData());
+      theApp().DecimalSeparator = language == kLanguageEnglish ? '.' : ',';
+      theApp().Settings.RibbonMode = true;
+      wxWeakRef<CMainFrame> frame = new CMainFrame();
+      frame->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
+      frame->SetSize(screen);
+      frame->Show();
+      Settle();
+      ASSERT_TRUE(frame->NewDocument());
+      frame->ShowRibbonCategory(kCategoryInput);
+      Settle();
+      PropSheet& sheet = frame->m_inputSheet;
+      for (const JointSystem& system : kJointSystems) {
+        SCOPED_TRACE(system.key.text);
+        frame->SelectJointSystem(system.code, false);
+        for (int index = 0; index < sheet.GetPageCount(); ++index) {
+          SCOPED_TRACE(testing::Message() << "page " << index);
+          ASSERT_TRUE(sheet.SetActivePage(index));
+          Settle();
+          CPropPage* page = sheet.GetActivePage();
+          ASSERT_NE(page, nullptr);
+          ASSERT_NE(page->GetWindow(), nullptr);
+          CPropSheetPane* pane = sheet.GetPane();
+          ASSERT_NE(pane, nullptr);
+          // The sheet laid out at the pane's last width.
+          wxWindow* window = sheet.GetWindow();
+          EXPECT_TRUE(WaitFor([pane, window] {
+            return window->GetSize().x == std::max(pane->GetClientSize().x, window->GetBestSize().x);
+          }, 20));
+          if (language == kLanguageGerman)
+            SaveWindowPicture(*frame, "panes_large_font_de_" + std::to_string(screen.x) + "_" +
+                                          std::string(system.key.text) + "_" + std::to_string(index) + ".png");
+          ExpectEveryControlReachable(*pane, *page->GetWindow());
+        }
+        ASSERT_TRUE(sheet.SetActivePage(0));
+      }
+      frame->GetDocument()->SetModifiedFlag(false);
+      frame->Destroy();
+      Settle();
+    }
+  ResetApp();
 }

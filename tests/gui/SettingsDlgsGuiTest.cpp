@@ -4,6 +4,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/dcclient.h>
 #include <wx/dialog.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -373,6 +374,32 @@ TEST(MessageDlgGui, ModalRunEndsWithTheButton) {
     if (dialog.IsModal()) dialog.EndModal(99);
   });
   EXPECT_EQ(dialog.ShowModal(), 1);
+}
+
+// The box is as high as its text: the label holds its lines whole with no empty band below
+// them (it was 75 dialog units high, a one-line question in its top fifth), and the buttons
+// follow right under it; a long text gets its lines.
+TEST(MessageDlgGui, TheBoxIsAsHighAsItsText) {
+  ResetApp();
+  const std::string question = "The change takes effect after a restart. Restart now?";
+  std::string longText;
+  for (int i = 0; i < 12; ++i) longText += question + " ";
+  for (const std::string& text : {question, longText}) {
+    SCOPED_TRACE(text.size());
+    MessageDlg dialog(nullptr);
+    dialog.SetText(text);
+    dialog.SetType(4);
+    dialog.Prepare();
+    auto* label = static_cast<wxStaticText*>(dialog.FindWindow(1132));
+    wxClientDC dc(label);
+    dc.SetFont(label->GetFont());
+    const wxSize lines = dc.GetMultiLineTextExtent(label->GetLabelText());
+    EXPECT_GE(label->GetSize().y, lines.y);
+    EXPECT_LE(label->GetSize().y, lines.y + label->GetCharHeight() / 2);
+    const wxWindow* yes = dialog.FindWindow(wxID_YES);
+    const int below = yes->GetPosition().y - (label->GetPosition().y + label->GetSize().y);
+    EXPECT_LE(below, yes->GetSize().y);
+  }
 }
 
 // The box of the restart question as it shows, German and English: the caption and the

@@ -122,6 +122,21 @@ void ExpectLabelAbove(const DrawTxt& label, const Pt& anchor, const DrawLine& le
   EXPECT_FALSE(box->IsCrossedBy(level.GetFrom(), level.GetTo()));
 }
 
+// The diagram's vEd.max label stands clear of the " vEd(x) " axis label: a gap of at least a
+// fifth of the text height between their boxes (0.5 mm on paper for 2.5 mm texts), so that the
+// two do not read as one.
+void ExpectClearOfTheAxisLabel(DrawCJoint& drawing) {
+  const DrawArrow& axis = drawing.RightSection.AxisArrows[1];
+  ASSERT_EQ(axis.Text, " vEd(x) ");
+  const std::optional<PlaneBox> label = TextBox(drawing.VEdMaxText), axisLabel = TextBox(axis.Label);
+  ASSERT_TRUE(label && axisLabel);
+  const ::TextStyle* style = drawing.VEdMaxText.GetTextStyle();
+  ASSERT_NE(style, nullptr);
+  const double gap = 0.2 * style->Height * drawing.Doc->GetDrawingScale();
+  const PlaneBox around{label->x0 - gap, label->y0 - gap, label->x1 + gap, label->y1 + gap};
+  EXPECT_FALSE(around.Overlaps(*axisLabel));
+}
+
 TEST_F(DrawCJointTest, DiagramOfAConstantLine) {
   UseFixedResistances();
   WSC().Build();
@@ -192,9 +207,17 @@ TEST_F(DrawCJointTest, AllZeroLineLabelsTheBaseLine) {
   line.AddPoint(0.0, 0.0);
   line.AddPoint(1.5, 0.0);
   WSC().Build();
-  // On the base line, where the vRd,c level crosses its place: straight above, clear of it.
-  ExpectLabelAbove(WSC().VEdMaxText, Pt(0, 0.09, 0), WSC().VRdcLine);
-  EXPECT_EQ(WSC().VEdMaxText.Content, "  vEd.max = 0.00 kN/m");
+  // On the base line, at the upper joint corner, where the " vEd(x) " axis label stands
+  // above it: moved along the base line, clear of that label and of the vRd,c level (it
+  // stood straight above, its box touching the label's).
+  const DrawTxt& label = WSC().VEdMaxText;
+  EXPECT_GT(label.At.x, 0.0);
+  EXPECT_NEAR(label.At.y, 0.09, 1e-12);
+  const std::optional<PlaneBox> box = TextBox(label);
+  ASSERT_TRUE(box);
+  EXPECT_FALSE(box->IsCrossedBy(WSC().VRdcLine.GetFrom(), WSC().VRdcLine.GetTo()));
+  ExpectClearOfTheAxisLabel(WSC());
+  EXPECT_EQ(label.Content, "  vEd.max = 0.00 kN/m");
   EXPECT_TRUE(WSC().IsDiagramShown());
 }
 

@@ -90,6 +90,24 @@ TEST_F(DrawMontakPlanTest, NoBarSpacingDrawsNoBars) {
   EXPECT_EQ(painted, (std::vector<DrawObj*>{&plan.Strip, &plan.JointLine}));
 }
 
+// Without designed shear reinforcement (sQ 0: none, or given asw) the strip and the joint
+// line are three spacings of 0 long: nothing is painted, written or picked (the strip's
+// outline painted a 12 mm dash under the shear view of c to f).
+TEST_F(DrawMontakPlanTest, NoShearReinforcementShowsNothing) {
+  for (const int kind : {0, 2}) {
+    SCOPED_TRACE(kind);
+    Joint().ShearReinfType = kind;
+    device.calls.clear();
+    plan.Draw(view, device);
+    EXPECT_TRUE(device.calls.empty());
+    DxfWriter out;
+    plan.WriteDxf(out);
+    EXPECT_TRUE(DxfValues(out, 0).empty());
+    const DevicePoint onStrip = view.WorldToScreen(Pt(-0.03, 0.0, 0));
+    EXPECT_FALSE(plan.GetRegion(view, true, &onStrip));
+  }
+}
+
 TEST_F(DrawMontakPlanTest, PaintedWithTheElementWrittenWithTheView) {
   struct Case {
     const char* name;

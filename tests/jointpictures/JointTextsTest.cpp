@@ -201,7 +201,11 @@ struct Painted {
     for (DrawObj* child : shown(drawing.Children())) {
       if (auto* section = dynamic_cast<DrawMemberSection*>(child)) AddSection(*section);
       else if (auto* element = dynamic_cast<DrawMontakSection*>(child))
-        for (DrawObj* part : shown(element->Children())) AddBarPart(*part);
+        for (DrawObj* part : shown(element->Children())) {
+          // The check message keeps off the members' edges as their own labels do.
+          if (part == &element->CheckText) AddLabel(element->CheckText);
+          else AddBarPart(*part);
+        }
       else if (auto* plan = dynamic_cast<DrawMontakPlan*>(child))
         for (DrawObj* part : shown(plan->Children())) AddBarPart(*part);
       else if (auto* text = dynamic_cast<DrawTxt*>(child)) AddText(*text);
