@@ -17,6 +17,7 @@
 #include <string>
 
 #include "GuiTesting.h"
+#include "document/MONTAKDoc.h"
 
 extern char** environ;
 
@@ -143,6 +144,46 @@ inline bool RanInAProcessOfItsOwn() {
   EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << name << " did not run in a process of its own";
   return true;
 }
+
+// A test through the X server with an English classic main window of its own, 1280 pixels wide
+// and height high, raised and active (in the test's process of its own); after the test it goes
+// unmodified, and the program's state with it.
+class ClassicFrameRealInput : public WithWindowManager<::testing::Test> {
+protected:
+  explicit ClassicFrameRealInput(int height = 1000) : height_(height) {}
+  void SetUp() override {
+    WithWindowManager::SetUp();
+    if (!InAProcessOfItsOwn()) return;
+    frame_ = NewEnglishClassicFrame();
+    ASSERT_NE(frame_, nullptr);
+    frame_->SetSize(1280, height_);
+    ASSERT_TRUE(Activate());
+    Settle();
+  }
+  void TearDown() override {
+    if (frame_) {
+      if (CMONTAKDoc* doc = frame_->GetDocument()) doc->SetModifiedFlag(false);
+      frame_->Destroy();
+    }
+    Settle();
+    ResetApp();
+  }
+  // The main window raised, and active within 30 s.
+  bool Activate() {
+    frame_->Raise();
+    return WaitFor([this] { return frame_->IsActive(); }, 30);
+  }
+  // A click of the mouse's button at a point of the screen.
+  static void ClickAt(const wxPoint& screen, int button = 1) {
+    XdoTool("mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) + " click " +
+            std::to_string(button));
+  }
+
+  wxWeakRef<CMainFrame> frame_;
+
+private:
+  int height_;
+};
 
 // The message box GTK shows, once it is on the screen.
 inline GtkWidget* ShownMessageBox() {

@@ -22,31 +22,15 @@
 
 namespace {
 
-class ClassicSessionRealInputGui : public WithWindowManager<::testing::Test> {
+class ClassicSessionRealInputGui : public ClassicFrameRealInput {
 protected:
-  void SetUp() override {
-    WithWindowManager::SetUp();
-    if (!InAProcessOfItsOwn()) return;
-    frame_ = NewEnglishClassicFrame();
-    ASSERT_NE(frame_, nullptr);
-    frame_->SetSize(1280, 760);
-    frame_->Raise();
-    ASSERT_TRUE(WaitFor([this] { return frame_->IsActive(); }, 30));
-    Settle();
-  }
-  void TearDown() override {
-    if (frame_) frame_->Destroy();
-    Settle();
-    ResetApp();
-  }
+  ClassicSessionRealInputGui() : ClassicFrameRealInput(760) {}
   // A left click on a control of the dialog bar, as the mouse gives it.
   void ClickDialogBarButton(int id) {
     wxWindow* button = frame_->GetDialogBar()->FindWindow(WxCommandId(id));
     ASSERT_NE(button, nullptr) << id;
-    const wxPoint at = button->ClientToScreen(wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
-    XdoTool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1");
+    ClickAt(button->ClientToScreen(wxPoint(button->GetSize().x / 2, button->GetSize().y / 2)));
   }
-  wxWeakRef<CMainFrame> frame_;
 };
 
 // Data Input opens the input pane; Report... with the pane open shows the report window with

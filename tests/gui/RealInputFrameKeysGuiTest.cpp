@@ -39,36 +39,7 @@ namespace {
 constexpr int kShearButton = 1010;   // the system page's "Shear reinforcement..."
 constexpr int kSystemButton = 1203;  // the shear page's "System"
 
-class FrameKeysRealInputGui : public WithWindowManager<::testing::Test> {
-protected:
-  void SetUp() override {
-    WithWindowManager::SetUp();
-    if (!InAProcessOfItsOwn()) return;
-    frame_ = NewEnglishClassicFrame();
-    ASSERT_NE(frame_, nullptr);
-    frame_->SetSize(1280, 1000);
-    ASSERT_TRUE(Activate());
-    Settle();
-  }
-  void TearDown() override {
-    if (frame_) {
-      if (CMONTAKDoc* doc = frame_->GetDocument()) doc->SetModifiedFlag(false);
-      frame_->Destroy();
-    }
-    Settle();
-    ResetApp();
-  }
-  bool Activate() {
-    frame_->Raise();
-    return WaitFor([this] { return frame_->IsActive(); }, 30);
-  }
-  static void ClickAt(const wxPoint& screen, int button) {
-    XdoTool("mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) + " click " +
-            std::to_string(button));
-  }
-
-  wxWeakRef<CMainFrame> frame_;
-};
+class FrameKeysRealInputGui : public ClassicFrameRealInput {};
 
 // The page buttons pressed from the keyboard (Space on the focused button), as a click does, in
 // both interfaces: the page that shows has the keyboard focus, so the frame's keys act at

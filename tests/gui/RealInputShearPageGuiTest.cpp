@@ -36,27 +36,17 @@ constexpr int kShearButton = 1010;   // the system page's "Shear reinforcement..
 constexpr int kSystemButton = 1203;  // the shear page's "System"
 constexpr int kTextContent = 1207;   // the text page's content
 
-class ShearPageRealInputGui : public WithWindowManager<::testing::Test> {
+class ShearPageRealInputGui : public ClassicFrameRealInput {
 protected:
   void SetUp() override {
-    WithWindowManager::SetUp();
-    if (!InAProcessOfItsOwn()) return;
-    folder_ = std::filesystem::temp_directory_path() / ("montak_shearpage_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    frame_ = NewEnglishClassicFrame();
-    ASSERT_NE(frame_, nullptr);
-    frame_->SetSize(1280, 1000);
-    frame_->Raise();
-    ASSERT_TRUE(WaitFor([this] { return frame_->IsActive(); }, 30));
-    Settle();
+    if (InAProcessOfItsOwn()) {
+      folder_ = std::filesystem::temp_directory_path() / ("montak_shearpage_" + std::to_string(::getpid()));
+      std::filesystem::create_directories(folder_);
+    }
+    ClassicFrameRealInput::SetUp();
   }
   void TearDown() override {
-    if (frame_) {
-      if (CMONTAKDoc* doc = frame_->GetDocument()) doc->SetModifiedFlag(false);
-      frame_->Destroy();
-    }
-    Settle();
-    ResetApp();
+    ClassicFrameRealInput::TearDown();
     std::error_code ignored;
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
   }
@@ -87,7 +77,6 @@ protected:
     return nullptr;
   }
 
-  wxWeakRef<CMainFrame> frame_;
   std::filesystem::path folder_;
 };
 
