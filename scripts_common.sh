@@ -33,8 +33,9 @@ PACKAGES+=(openbox xdotool x11-utils)
 PACKAGES+=(ccache lld)
 # The toolkit's texts in the interface language (GTK's translations come with libgtk-3-common):
 # a German locale for them (without it a German run falls back to C.UTF-8) and for running
-# the tests under it.
-PACKAGES+=(locales)
+# the tests under it. The system's own words in a German run's messages (a full disk) come from
+# the C library's translations.
+PACKAGES+=(locales libc-l10n)
 # The pictures of the standard commands come from the desktop's icon theme (its scalable
 # pictures read through librsvg).
 PACKAGES+=(adwaita-icon-theme librsvg2-common)

@@ -1,5 +1,7 @@
 #include "ui/ToolkitLanguage.h"
 
+#include <libintl.h>
+
 #include <clocale>
 #include <cstdlib>
 
@@ -14,4 +16,8 @@ void UseToolkitLanguage(const std::string& code) {
     setenv("LANGUAGE", code.c_str(), 1);
   }
   std::setlocale(LC_NUMERIC, "C");
+  // The system's own words (a full disk, a file that is not there) go into the program's
+  // messages, which are UTF-8 throughout: the C library gives them in UTF-8 whatever character
+  // set the environment's locale has (in the C locale, "Auf dem Ger?t ...").
+  bind_textdomain_codeset("libc", "UTF-8");
 }

@@ -747,8 +747,11 @@ TEST_F(BrowserViewTest, KilledPageIsShownAgainAndToldOnce) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<pid_t> processes = WebProcesses();
-    ASSERT_FALSE(processes.empty()) << "no web process of the view";
+    // The view's web process, once WebKit has started it again for the page loaded again (on a
+    // busy machine it came after the page's PDF).
+    std::vector<pid_t> processes;
+    ASSERT_TRUE(WaitFor([&processes] { return !(processes = WebProcesses()).empty(); }, 30))
+        << "no web process of the view";
     MessageRecorder messages;
     for (pid_t pid : processes) ::kill(pid, SIGKILL);
     const std::filesystem::path failed = folder_ / (std::string(c.name) + ".pdf");

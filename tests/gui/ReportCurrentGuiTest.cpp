@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -140,7 +142,9 @@ TEST_F(ReportCurrentGui, APdfOnAFullDiskLeavesThePdfOfBeforeAndSaysSo) {
   SendCommand(*frame_, cmd::kExportPdf);
   ASSERT_EQ(sink_.warnings.size(), 1u);
   EXPECT_NE(sink_.warnings[0].find(pdf), std::string::npos) << sink_.warnings[0];
-  EXPECT_NE(sink_.warnings[0].find("No space left on device"), std::string::npos) << sink_.warnings[0];
+  // The system's words for a full disk, in the language the run gives them (an earlier test of
+  // the same process may have left a German run's).
+  EXPECT_NE(sink_.warnings[0].find(std::strerror(ENOSPC)), std::string::npos) << sink_.warnings[0];
   std::string after;
   EXPECT_TRUE(ReadFileBytes(pdf, after));
   EXPECT_TRUE(after == before) << after.size() << " bytes in place of " << before.size();

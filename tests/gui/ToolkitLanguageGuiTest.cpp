@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "GuiTesting.h"
@@ -13,6 +15,7 @@
 #include "base/NumberFormat.h"
 #include "document/MONTAKDoc.h"
 #include "ui/MainFrm.h"
+#include "ui/ToolkitLanguage.h"
 #include "ui/WxStartupHost.h"
 
 namespace {
@@ -66,4 +69,23 @@ TEST(ToolkitLanguageGui, ButtonsFollowTheInterfaceAndNumbersStayC) {
   if (environment.empty()) unsetenv("LC_ALL");
   else setenv("LC_ALL", environment.c_str(), 1);
   ResetApp();
+}
+
+// The system's own words that a message carries (a full disk: "could not be written: …") come
+// in the interface language and in UTF-8, as every text of the program, also where the
+// environment's locale has another character set: in the C locale a German run wrote "Auf dem
+// Ger?t ist kein Speicherplatz mehr verfügbar".
+TEST(ToolkitLanguageGui, TheSystemsWordsComeInTheRunsLanguageAndInUtf8) {
+  const std::string ctype = LocaleOf(LC_CTYPE), messages = LocaleOf(LC_MESSAGES);
+  const char* language = std::getenv("LANGUAGE");
+  const std::string languageBefore = language ? language : "";
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
+  UseToolkitLanguage("de");
+  EXPECT_STREQ(std::strerror(ENOSPC), "Auf dem Ger\u00e4t ist kein Speicherplatz mehr verf\u00fcgbar");
+  UseToolkitLanguage("en");
+  EXPECT_STREQ(std::strerror(ENOSPC), "No space left on device");
+  std::setlocale(LC_CTYPE, ctype.c_str());
+  std::setlocale(LC_MESSAGES, messages.c_str());
+  if (language) setenv("LANGUAGE", languageBefore.c_str(), 1);
+  else unsetenv("LANGUAGE");
 }
