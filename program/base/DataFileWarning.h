@@ -4,6 +4,7 @@
 // catalogs are read first), so their words are kept here rather than in the table.
 #include <filesystem>
 #include <string>
+#include <utility>
 
 // What is wrong with a data file; each names what the loader then does (uses the rest of
 // the file, leaves a section or the whole file unused).
@@ -25,8 +26,10 @@ enum class DataFileFault {
 
 // The parts of the file a warning names.
 struct DataFilePlace {
+  DataFilePlace(std::string section = {}, int record = 0, std::string name = {})
+      : section(std::move(section)), record(record), name(std::move(name)) {}
   std::string section;  // "[MK_T06]"
-  int record = 0;       // from 1
+  int record;           // from 1
   std::string name;     // a name or key read from the file
 };
 
