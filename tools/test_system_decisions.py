@@ -11,7 +11,7 @@ rewrite is also compiled in a scratch file outside the registry: all but the few
 the check can see must fail to compile, and the same file without the rewrite compiles.
 Usage: tools/test_system_decisions.py REPOSITORY [C++ COMPILER]
 """
-import pathlib, re, shutil, subprocess, sys, tempfile, unittest
+import os, pathlib, re, shutil, subprocess, sys, tempfile, unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import system_decisions  # noqa: E402
@@ -276,8 +276,11 @@ class SystemDecisionsTest(unittest.TestCase):
         try:
             source = folder / 'Scratch.cpp'
             source.write_text(text, encoding='utf-8')
-            run = subprocess.run([COMPILER, '-std=c++20', '-fsyntax-only', '-I', str(ROOT / 'program'), str(source)],
-                                 capture_output=True, text=True)
+            # Every error told (clang stops after 20, GCC never), in English whatever the run's
+            # locale ("Fehler" in German).
+            no_limit = '-ferror-limit=0' if 'clang' in pathlib.Path(COMPILER).name else '-fmax-errors=0'
+            run = subprocess.run([COMPILER, '-std=c++20', '-fsyntax-only', no_limit, '-I', str(ROOT / 'program'),
+                                  str(source)], capture_output=True, text=True, env={**os.environ, 'LC_ALL': 'C'})
         finally:
             shutil.rmtree(folder)
         refused = {int(line) for line in re.findall(r'Scratch\.cpp:(\d+):\d+: error', run.stderr)}
