@@ -32,18 +32,12 @@ bool UnderPrivateCups() { return std::getenv("MONTAK_PRIVATE_CUPS") != nullptr; 
 // Runs the current test in a process of its own, on a display of its own, with the private
 // scheduler, and checks that it passed there; skipped when the scheduler cannot be set up.
 void RunUnderLetterPrinter() {
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string name = std::string(test->test_suite_name()) + "." + test->name();
-  std::array<char, 4096> program{};
-  const ssize_t length = readlink("/proc/self/exe", program.data(), program.size() - 1);
-  if (length <= 0) {
-    ADD_FAILURE() << "the test program's path is unknown";
-    return;
-  }
+  const std::string name = CurrentTestName(), program = TestProgramPath();
+  if (program.empty()) return;
   const std::string gui = std::string(MONTAK_SOURCE_DIR) + "/tests/gui/";
   const std::string command = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX MONTAK_PRIVATE_CUPS=1 " +
                               std::string(MONTAK_PYTHON) + " '" + gui + "under_private_cups.py' Letter '" + gui +
-                              "own-display.sh' '" + std::string(program.data(), static_cast<std::size_t>(length)) +
+                              "own-display.sh' '" + program +
                               "' --gtest_filter='" + name + "' 2>&1";
   int status = -1;
   const std::string output = Output(command, &status);

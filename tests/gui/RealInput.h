@@ -115,6 +115,23 @@ private:
   static inline pid_t windowManager_ = 0;
 };
 
+// The running test's name as --gtest_filter takes it ("Suite.Test").
+inline std::string CurrentTestName() {
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  return std::string(test->test_suite_name()) + "." + test->name();
+}
+
+// The path of the running test program; empty, with the test failed, when it is unknown.
+inline std::string TestProgramPath() {
+  std::array<char, 4096> program{};
+  const ssize_t length = readlink("/proc/self/exe", program.data(), program.size() - 1);
+  if (length <= 0) {
+    ADD_FAILURE() << "the test program's path is unknown";
+    return {};
+  }
+  return std::string(program.data(), static_cast<std::size_t>(length));
+}
+
 // A test with a window manager runs in a process of the test program, on an X server and in a
 // home of its own (own-display.sh): wx keeps the window frames a manager reported for the rest
 // of the process and takes every later window's place and size from them, so a manager that
@@ -124,19 +141,12 @@ private:
 // the process of its own: false, the test runs.
 inline bool RanInAProcessOfItsOwn() {
   if (InAProcessOfItsOwn()) return false;
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string name = std::string(test->test_suite_name()) + "." + test->name();
-  std::array<char, 4096> program{};
-  const ssize_t length = readlink("/proc/self/exe", program.data(), program.size() - 1);
-  if (length <= 0) {
-    ADD_FAILURE() << "the test program's path is unknown";
-    return true;
-  }
+  const std::string name = CurrentTestName(), program = TestProgramPath();
+  if (program.empty()) return true;
   // The shards' variables would leave the one test to another shard.
   const std::string command = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX MONTAK_GUI_OWN_PROCESS=1 '" +
-                              std::string(MONTAK_SOURCE_DIR) + "/tests/gui/own-display.sh' '" +
-                              std::string(program.data(), static_cast<std::size_t>(length)) + "' --gtest_filter='" + name +
-                              "' 2>&1";
+                              std::string(MONTAK_SOURCE_DIR) + "/tests/gui/own-display.sh' '" + program +
+                              "' --gtest_filter='" + name + "' 2>&1";
   int status = -1;
   const std::string output = Output(command, &status);
   std::fputs(output.c_str(), stdout);
