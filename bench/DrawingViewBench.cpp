@@ -45,7 +45,7 @@ struct DrawingScene {
     view.OnInitialUpdate();
   }
   CJoint& Joint() { return *document->GetSelJoint(); }
-  DrawCJoint& Drawing() { return *static_cast<DrawCJoint*>(document->Drawings[kWSC]); }
+  DrawCJoint& Drawing() { return *static_cast<DrawCJoint*>(document->GetJointDrawing(kWSC)); }
 
   std::unique_ptr<CMONTAKDoc> document;
   CMONTAKView view;
