@@ -76,11 +76,12 @@ quick_options() {
   fi
 }
 
-# The build in build; further arguments go to cmake's configure step (test.sh leaves the
-# benchmarks out).
+# The build in build, the same for run.sh and test.sh: every target, the benchmarks included
+# (named, so that a build folder that had them switched off takes them again); further
+# arguments go to cmake's configure step.
 build() {
   quick_options
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${QUICK_OPTIONS[@]}" "$@" >/dev/null
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMONTAK_BENCH=ON "${QUICK_OPTIONS[@]}" "$@" >/dev/null
   cmake --build build -j "$(nproc)"
 }
 

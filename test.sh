@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds (without the benchmarks), and runs every test, as many at
+# Installs what is missing, builds what run.sh builds (the benchmarks too: a benchmark that
+# does not compile fails here, as it would fail run.sh; they are not run), and runs every test, as many at
 # once as there are processors: each GUI test in a process of its own on an X server and in a
 # home folder of its own (tests/gui/own-display.sh), the tests that start LibreOffice one at
 # a time. Then the checked build: the core tests once more, built with clang under
@@ -10,7 +11,7 @@
 # (the document file, which holds the records of all the others, for 30 s). Any finding fails.
 source "$(dirname "$0")/scripts_common.sh"
 install_missing
-build -DMONTAK_BENCH=OFF
+build
 (cd build && ctest --output-on-failure -j "$(nproc)")
 build_checked
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$PWD/tests/ubsan.supp"
