@@ -127,14 +127,9 @@ BondLengthTerms CJointWSC::GetAnchorageTerms(const Montak* element) const {
 
 BondLengthTerms CJointWSC::GetLapTerms(const Montak* element, LapMember member) const {
   if (!element) return {};
-  BondLengthTerms lap;
-  lap.goodBond = IsShallowSection();
-  lap.required = GetLapLengthTerms(*element, GetAlpha1(false, element), lap.goodBond);
-  lap.available = member == LapMember::kFirst ? GetAvailableAnchorage(element) : GetAvailableLapLength(element);
-  // r = min(1, available length / l0), l0 at least l0,min; none without the materials
-  const double l0 = lap.required.Taken();
-  lap.ratio = l0 > 0.0 ? std::min(1.0, lap.available / l0) : 0.0;
-  return lap;
+  // r = min(1, available length / l0), none below l0,min or without the materials
+  return CJoint::GetLapTerms(*element, GetAlpha1(false, element), IsShallowSection(),
+                             member == LapMember::kFirst ? GetAvailableAnchorage(element) : GetAvailableLapLength(element));
 }
 
 double CJointWSC::GetLapResistanceOf(const Montak* element, LapMember member) const {

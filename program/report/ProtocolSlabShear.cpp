@@ -136,7 +136,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
     const BondLengthTerms anchorage = j.GetAnchorageTerms(el);
     LeftCellRow(s, [&]() {
       s << kB << c.Text(75) << kColonBlank << kBEnd << kBr << "v<sub>Rd.h.max</sub> = " << "F<sub>Rd</sub>\u2022z/a<sub>l</sub>"
-        << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>\u2022z/a<sub>l</sub>" << kBr << "v<sub>Rd.h.max</sub> = ";
+        << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>\u2022z/a<sub>l</sub>; " << ShiftRule(j) << kBr << "v<sub>Rd.h.max</sub> = ";
       s.Num(fydRed) << "\u202210<sup>3</sup>\u2022";
       s.Num(as) << "\u202210<sup>-4</sup>\u2022";
       s.Num(k) << "=";
@@ -160,14 +160,13 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
   }
   // Row D: the lap, twice for the slab–slab systems (the first with the anchorage values)
   const int passes = IsSlabSlab(system) ? 2 : 1;
-  const bool goodBond = j.IsShallowSection();
-  const LengthWithMinimum l0Terms = j.GetLapLengthTerms(*el, j.GetAlpha1(false, el), goodBond);
-  const double l0 = l0Terms.Taken();
   const double vRdLsMax = cotTheta > 0.0 ? barForce / cotTheta : 0.0;
   for (int pass = 0; pass < passes; ++pass) {
     const bool anchorPass = IsSlabSlab(system) && pass == 0;
-    const double ls = anchorPass ? j.GetAvailableAnchorage(el) : j.GetAvailableLapLength(el);
-    const double red = l0 > 0.0 ? std::min(1.0, ls / l0) : 1.0;
+    // The lap the resistance takes (l0 at least l0,min, none below it), so that red is its own.
+    const BondLengthTerms lap = j.GetLapTerms(el, anchorPass ? LapMember::kFirst : LapMember::kSecond);
+    const bool goodBond = lap.goodBond;
+    const double red = lap.ratio;
     LeftCellRow(s, [&]() {
       s << kB << c.Text(76);
       if (IsSlabSlab(system)) {
@@ -186,8 +185,10 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
       s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
       s.Num(fydRed) << "/";
       s.Num(concrete.GetFbd(goodBond)) << ")=";
-      WriteLengthWithMinimum(s, l0Terms, kLapMinimum) << "; " << kBr << "l<sub>s</sub>=";
-      s.Fixed(ls * 1000.0, 1) << " mm; " << c.Text(77) << " red = min(1; l<sub>s</sub>/l<sub>0</sub>) = ";
+      WriteLengthWithMinimum(s, lap.required, kLapMinimum) << "; " << kBr << "l<sub>s</sub>=";
+      s.Fixed(lap.available * 1000.0, 1) << " mm; ";
+      WriteBelowLapMinimum(s, lap) << c.Text(77) << " red = ";
+      if (!lap.belowMinimum) s << "min(1; l<sub>s</sub>/l<sub>0</sub>) = ";
       s.AtLeast(red, 3) << "; " << kBr << kB << "v<sub>Rd.ls</sub> = " << kBEnd;
       s.Num(vRdLsMax) << "\u2022";
       s.AtLeast(red, 3) << kB << " = ";
@@ -211,7 +212,7 @@ void Protocol::WriteSlabShearCheckShort(const ReportContext& c) {
   const CJoint& j = *c.Joint;
   const Montak* const el = c.Element;
   const BondLengthTerms anchorage = j.GetAnchorageTerms(el);
-  const LengthWithMinimum l0 = j.GetLapLengthTerms(*el, j.GetAlpha1(false, el), true);
+  const BondLengthTerms lap = j.GetLapTerms(el, LapMember::kSecond);  // as vRd.ls takes it
   ReportStream s(c);
   OpenCheck(s, CheckHead::kShort, 95);
   LeftCellRow(s, [&]() { s << kB << c.Text(69) << kColonBlank << HtmlEscape(el->GetName()) << kBEnd; });
@@ -230,8 +231,9 @@ void Protocol::WriteSlabShearCheckShort(const ReportContext& c) {
     s.Fixed(anchorage.available * 1000.0, 1) << " mm; ";
     WriteBelowAnchorageMinimum(s, anchorage) << "v<sub>Rd.h</sub> = ";
     s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr << "l<sub>0</sub>=";
-    WriteLengthWithMinimum(s, l0, kLapMinimum) << "; " << "l<sub>s</sub>=";
-    s.Fixed(j.GetAvailableLapLength(el) * 1000.0, 1) << " mm; " << "v<sub>Rd.ls</sub> = ";
+    WriteLengthWithMinimum(s, lap.required, kLapMinimum) << "; " << "l<sub>s</sub>=";
+    s.Fixed(lap.available * 1000.0, 1) << " mm; ";
+    WriteBelowLapMinimum(s, lap) << "v<sub>Rd.ls</sub> = ";
     s.Num(j.GetLapResistance(el)) << " kN/m; " << kBr;
     s << kB << c.Text(97) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rd</sub> = ";
     s.Num(j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement)) << " kN/m" << kBEnd;
