@@ -339,6 +339,9 @@ public:
   // maximum resistance.
   virtual double GetRequiredAsw(const Montak* element, const QSRS* shearElement,
                                 bool provided) const;
+  // asw in m²/m of what the design laid (kinds 1 and 4): the bars, or the anchors of the QSR
+  // elements per s and sQ; 0 without a valid design or for the other kinds.
+  double GetLaidAsw() const;
   // The shear reinforcement is designed against the shear-force line (kinds 1 and 4) and
   // the concrete carries the line alone: its largest value stays at vRd,c and at 0.3 vRd,max,
   // so that vRd,c is the resistance and no reinforcement is needed.

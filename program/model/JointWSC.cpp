@@ -90,8 +90,9 @@ double CJointWSC::GetGoverningResistance(const Montak* element, int kFlag, int b
       v = std::min(GetMaxShearResistance(element), GetShearReinfResistance(element, nullptr, barFlag != 0));
       break;
     default: {
-      // Against the joint's shear-force line: nothing above vRd,max; the reinforcement where
-      // the line exceeds vRd,c; else vRd,c. The line's largest magnitude decides: a line of
+      // Against the joint's shear-force line: nothing above vRd,max; where the line exceeds
+      // vRd,c what the design laid (the bars or QSR elements, not the steel the load asks
+      // for), at most 0.3 vRd,max; else vRd,c. The line's largest magnitude decides: a line of
       // negative values is judged as its mirror image.
       const double m = GetDesignShearForce();
       const double vMax = GetMaxShearResistance(element);
@@ -99,7 +100,7 @@ double CJointWSC::GetGoverningResistance(const Montak* element, int kFlag, int b
       if (m > vMax)
         v = 0.0;
       else if (m > r)
-        v = std::min(GetShearReinfResistance(element, nullptr, barFlag != 0), m);
+        v = std::min(GetShearReinfResistance(element, nullptr, true), vMax);
       else
         v = r;
       break;

@@ -19,11 +19,10 @@ using namespace html;
 namespace {
 
 // The terms of vRd = min(…) that the joint takes: against the shear-force line vRd,c where
-// the concrete carries the line, else the reinforcement designed for it (which 0.3 vRd,max
-// bounds: above it vRd,asw is 0); a given reinforcement at most 0.3 vRd,max.
-const char* GoverningTerms(const CJoint& j, bool concreteCarries) {
+// the concrete carries the line, else the reinforcement (the one laid, the one given or the
+// one for vRd,max), at most 0.3 vRd,max.
+const char* GoverningTerms(bool concreteCarries) {
   if (concreteCarries) return "min(v<sub>Rd.c</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = ";
-  if (j.UsesShearFunction()) return "min(v<sub>Rd.asw</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = ";
   return "min(0.3\u2022v<sub>Rd.max</sub>; v<sub>Rd.asw</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = ";
 }
 
@@ -111,21 +110,26 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
     }
     s << kB << "v<sub>Rd.asw</sub> = " << kBEnd << "a<sub>sw</sub>*f<sub>ywd</sub>\u2022z\u2022cot" << kTheta << kBr << kB
       << "v<sub>Rd.asw</sub> = " << kBEnd;
-    const double asw = j.GetRequiredAsw(el, c.ShearElement, false);
+    // Designed bars or QSR elements resist with what is laid, as the verdict takes it; a given
+    // asw or the reinforcement for vRd,max with the asw of their kind.
+    const bool laid = j.UsesShearFunction();
+    const double required = j.GetRequiredAsw(el, c.ShearElement, false);
+    const double asw = laid ? j.GetLaidAsw() : required;
+    const double laidStrut = j.ShearReinfType == kShearReinfQsr ? j.GetQsrStrutFactor(el) : cotTheta;
     // Above the maximum shear resistance no reinforcement carries the load: nothing to
     // multiply out.
     if (!leverArm) {
       WriteShearGeometryFails(s);
       s << " (z \u2264 0): " << kB;
-    } else if (asw == kAswAboveMaxResistance) {
+    } else if (required == kAswAboveMaxResistance) {
       s << "v<sub>Ed</sub> > 0.3\u2022v<sub>Rd.max</sub>: " << kB;
     } else {
       s.Num(asw * 10000.0) << "\u202210<sup>-4</sup>\u2022";
       s.Num(fyd) << "\u202210<sup>3</sup>\u2022";
       s.AtLeast(z, 4) << "\u2022";
-      s.AtLeast(strut, 4) << " = " << kB;
+      s.AtLeast(laid ? laidStrut : strut, 4) << " = " << kB;
     }
-    s.Num(j.GetShearReinfResistance(el, nullptr, false)) << " kN/m" << kBEnd;
+    s.Num(j.GetShearReinfResistance(el, nullptr, laid)) << " kN/m" << kBEnd;
   });
   // Row C: anchorage, not for the slab–slab systems
   const double alpha1 = j.GetAlpha1(true, el);
@@ -198,7 +202,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
   // Row E: result
   LeftCellRow(s, [&]() {
     s << kB << c.Text(97) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rd</sub> = " << kBEnd
-      << GoverningTerms(j, concreteCarries) << kB;
+      << GoverningTerms(concreteCarries) << kB;
     s.Num(vRd) << " kN/m" << kBEnd;
     WriteUtilisation(s, false);
     WriteMomentResult(s, false);
@@ -224,7 +228,7 @@ void Protocol::WriteSlabShearCheckShort(const ReportContext& c) {
       s.Num(j.GetVRdc(el)) << " kN/m: " << c.Text(kTextNoShearReinforcement) << "; " << kBr;
     } else {
       s << "v<sub>Rd.asw</sub> = ";
-      s.Num(j.GetShearReinfResistance(el, nullptr, false)) << " kN/m; " << kBr;
+      s.Num(j.GetShearReinfResistance(el, nullptr, j.UsesShearFunction())) << " kN/m; " << kBr;
     }
     s << "l<sub>bd</sub>=";
     WriteLengthWithMinimum(s, anchorage.required, kAnchorageMinimum) << "; l<sub>b</sub>=";

@@ -102,3 +102,36 @@ TEST_F(JointCodeRulesTest, NoResistanceBelowZero) {
   // 0.0233115: (−0.304348 + 0.0233115·347.826·0.84)·115 = (−0.304348 + 6.811019)·115 = 748.267
   EXPECT_NEAR(joint.GetInterfaceResistance(&box, 1.0), 748.267, kTol);
 }
+
+// The verdict of designed shear reinforcement is the verdict of what is laid, not of the steel
+// the load asks for (which gave vRd = vEd, "1.00 ≤ 1.0", whatever was laid). The joint of
+// OneConcreteResistanceWhateverShearKindIsChosen with bars designed for vEd 80 (above vRd,c
+// 60.151): z = min(0.2025 − 0.035 − 0.03, 0.9·0.2025) = 0.1375, fyd = 434.783; the bars laid,
+// Ø ds at s along and sQ across, resist π/4·ds²/(s·sQ)·fyd·z, at most 0.3 vRd,max =
+// 0.75·0.3·11.3333·0.1375·0.5·1000 = 175.313 kN/m.
+TEST_F(JointCodeRulesTest, TheVerdictOfLaidShearReinforcementIsWhatIsLaid) {
+  const Montak box = Box(23, 0.11, 0.010, 0.3, 0.6);
+  auto joint = SlabJoint<CJointSSF>(box, 0.25);
+  joint.SetProject(&project);
+  joint.ShearReinfType = kShearReinfBars;
+  joint.vz = 80.0;
+  project.ShearFunction.SetLValue(80.0);
+  joint.Design();
+  ASSERT_TRUE(joint.BarValid);
+  ASSERT_GT(joint.BarCount, 0);
+  EXPECT_NEAR(joint.GetLeverArm(&box), 0.1375, 1e-12);
+  EXPECT_NEAR(joint.GetMaxShearResistance(&box), 175.313, kTol);
+  const double laid = 3.14159265 / 4.0 * joint.BarDs * joint.BarDs / (joint.BarS * joint.BarSQ) * 434.783 * 0.1375 * 1000.0;
+  EXPECT_NEAR(joint.GetLaidAsw(), 3.14159265 / 4.0 * joint.BarDs * joint.BarDs / (joint.BarS * joint.BarSQ), 1e-9);
+  EXPECT_GT(laid, 80.0);  // the design lays at least what the load asks for
+  const double vRd = std::min(laid, 175.313);
+  EXPECT_NEAR(joint.GetGoverningResistance(&box, kWithResistanceK, kRequiredReinforcement), vRd, kTol);
+  const ElementVerdict verdict = JudgeElement(joint, box);
+  const ElementCheck* shear = verdict.Find(ElementCheckKind::kShear);
+  ASSERT_NE(shear, nullptr);
+  EXPECT_NEAR(shear->ratio, 80.0 / vRd, 1e-4);
+  EXPECT_LT(shear->ratio, 0.999);
+  // Nothing laid (no valid design): nothing resists.
+  joint.BarValid = false;
+  EXPECT_DOUBLE_EQ(joint.GetGoverningResistance(&box, kWithResistanceK, kRequiredReinforcement), 0.0);
+}
