@@ -89,7 +89,7 @@ struct BondLengthTerms {
   bool goodBond = true;
   double available = 0.0;  // m
   double ratio = 0.0;
-  bool belowMinimum = false;  // an anchorage shorter than lb,min: r = 0
+  bool belowMinimum = false;  // shorter than lb,min or l0,min: r = 0
 };
 
 // The interface of a joint whose elements lie in two rows side by side: the rough interface
@@ -100,6 +100,7 @@ struct TwoRowInterface {
   double outerWidth = 0.0;  // the distances of the rows from the faces beyond 0.0499 m, summed (m)
   double vRdi1 = 0.0;       // kN/m
   double vRdi2 = 0.0;       // kN/m
+  double rowSigma = 0.0;    // σn of the rows' interface: tension over w2 − a2 (N/mm²)
 };
 
 class CJoint : public ElementJoint {
@@ -298,11 +299,15 @@ public:
   // An anchorage of the available length (m) with lbd as above: r = min(1, available / lbd);
   // a length below lb,min anchors nothing, r = 0 (DIN EN 1992-1-1/NA, 8.4.4 (1)).
   BondLengthTerms GetAnchorageTerms(const Montak& element, double alpha1, double alpha5, double available) const;
+  // A lap of the available length (m) with l0 in the bond condition given: r = min(1,
+  // available / l0); a lap shorter than l0,min is no lap, r = 0 (EN 1992-1-1, 8.7.3 (1)).
+  BondLengthTerms GetLapTerms(const Montak& element, double alpha1, bool goodBond, double available) const;
   // The anchorage of wall–slab and wall–wall that vRd.h takes; none for the other systems.
   virtual BondLengthTerms GetAnchorageTerms(const Montak* element) const { return {}; }
   virtual double GetAnchorageResistance(const Montak* element) const { return 0.0; }
   virtual double GetLapResistance(const Montak* element) const { return 0.0; }
-  // The lap of the slab systems that the resistances take; none for the other systems.
+  // The lap that the resistances take (slab systems: in the member given; wall–wall: over
+  // ls); none for the other systems.
   virtual BondLengthTerms GetLapTerms(const Montak* element, LapMember member) const { return {}; }
   virtual double GetMomentFromShear(const Montak* element) const { return 0.0; }
   virtual bool UsesShearFunction() const { return false; }
@@ -334,6 +339,9 @@ public:
   // maximum resistance.
   virtual double GetRequiredAsw(const Montak* element, const QSRS* shearElement,
                                 bool provided) const;
+  // asw in m²/m of what the design laid (kinds 1 and 4): the bars, or the anchors of the QSR
+  // elements per s and sQ; 0 without a valid design or for the other kinds.
+  double GetLaidAsw() const;
   // The shear reinforcement is designed against the shear-force line (kinds 1 and 4) and
   // the concrete carries the line alone: its largest value stays at vRd,c and at 0.3 vRd,max,
   // so that vRd,c is the resistance and no reinforcement is needed.

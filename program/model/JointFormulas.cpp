@@ -49,7 +49,8 @@ double InterfaceSteelFactor(double mu) { return 1.2 * mu * kSinAlpha + kCosAlpha
 
 double InterfaceShearResistance(double c, double fctd, double mu, double sigmaN, double rho, double f,
                                 double fydRed, double bi) {
-  return (c * fctd + mu * sigmaN + rho * f * fydRed * InterfaceSteelFactor(mu)) * bi * 1000.0;
+  // Tension across the joint (σn < 0) takes from the friction; no interface resists below 0.
+  return std::max(0.0, (c * fctd + mu * sigmaN + rho * f * fydRed * InterfaceSteelFactor(mu)) * bi * 1000.0);
 }
 
 double MaxInterfaceShearResistance(double nu, double fcd, double bi) { return 0.5 * nu * fcd * bi * 1000.0; }

@@ -49,7 +49,9 @@ double InterfaceSteelFactor(double mu);
 // vRdi = (c fctd + μ σn + ρ f fyd.red (1.2 μ sin α + cos α)) · bi, in kN/m, α = 90°: the
 // shear resistance at the interface (EN 1992-1-1, 6.2.5 (1), Eq. (6.25), with 1.2 μ of DIN
 // EN 1992-1-1/NA, Eq. (6.25DE)). f (at most 1) scales the steel term where the bars are
-// not fully anchored or lapped; fyd.red is the reduced yield strength of rebent bars.
+// not fully anchored or lapped; fyd.red is the reduced yield strength of rebent bars. At
+// least 0: tension that the friction term takes beyond the other terms leaves no resistance,
+// never a negative one.
 double InterfaceShearResistance(double c, double fctd, double mu, double sigmaN, double rho, double f,
                                 double fydRed, double bi);
 // vRdi,max = 0.5 ν fcd · bi, in kN/m: the upper limit of EN 1992-1-1, 6.2.5 (1), Eq. (6.25).

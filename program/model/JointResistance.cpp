@@ -127,13 +127,16 @@ double CJoint::GetMinConcreteShearResistance(const Montak* element) const {
 double CJoint::GetVRdc(const Montak* element) const {
   const Material* concrete = GetConcrete();
   if (!concrete || !element) return 0.0;
-  // vRd,c = max(0.15/γc · k · (100 ρ fck)^⅓ + 0.12 σcp, v_min + 0.12 σcp) · d, without the surface
-  // factor (EN 1992-1-1, 6.2.2 (1), Eq. (6.2a) and (6.2b), with the values of DIN EN 1992-1-1/NA)
+  // vRd,c = max(0.15/γc · k · (100 ρ fck)^⅓ + 0.12 σcp, v_min + 0.12 σcp) · 2c · d (EN 1992-1-1,
+  // 6.2.2 (1), Eq. (6.2a) and (6.2b), with the values of DIN EN 1992-1-1/NA): the resistance of
+  // the plain check, with the joint surface's share 2c = c / 0.5, whatever shear kind is
+  // chosen. The member's own vRd,c (without 2c) would let the design lay nothing where the
+  // joint's concrete does not carry the load.
   const double d = GetEffectiveDepth(element, false);
   const double sigma = GetNormalStress(element);
   const double stress = ConcreteShearStress(Factors().GammaC, GetSizeFactor(element),
                                             GetReinforcementRatio(element), concrete->Fck);
-  return std::max(stress + 0.12 * sigma, GetVMin(element) + 0.12 * sigma) * d * 1000.0;
+  return std::max(stress + 0.12 * sigma, GetVMin(element) + 0.12 * sigma) * 2.0 * GetAdhesion(element) * d * 1000.0;
 }
 
 double CJoint::GetResistanceK(const Montak* element) const {
@@ -232,6 +235,19 @@ BondLengthTerms CJoint::GetAnchorageTerms(const Montak& element, double alpha1, 
   anchorage.belowMinimum = available < anchorage.required.minimum - kAnchorageLengthTolerance;
   anchorage.ratio = lbd > 0.0 && !anchorage.belowMinimum ? std::min(1.0, available / lbd) : 0.0;
   return anchorage;
+}
+
+BondLengthTerms CJoint::GetLapTerms(const Montak& element, double alpha1, bool goodBond, double available) const {
+  BondLengthTerms lap;
+  lap.goodBond = goodBond;
+  lap.required = GetLapLengthTerms(element, alpha1, goodBond);
+  lap.available = available;
+  // The least lap length is a floor, not a share: a lap shorter than l0,min is no lap
+  // (EN 1992-1-1, 8.7.3 (1), Eq. (8.10)), as an anchorage below lb,min anchors nothing.
+  const double l0 = lap.required.Taken();
+  lap.belowMinimum = available < lap.required.minimum - kAnchorageLengthTolerance;
+  lap.ratio = l0 > 0.0 && !lap.belowMinimum ? std::min(1.0, available / l0) : 0.0;
+  return lap;
 }
 
 double CJoint::GetBarForceResistance(const Montak* element) const {

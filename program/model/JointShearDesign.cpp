@@ -132,6 +132,16 @@ double CJoint::GetRequiredAsw(const Montak* element, const QSRS* shearElement, b
   return vEd * 0.001 / (z * cot * fyd);
 }
 
+double CJoint::GetLaidAsw() const {
+  if (ShearReinfType == kShearReinfBars)
+    return BarValid && BarS > 0.00001 && BarSQ > 0.00001 ? BarShearArea(BarDs, BarS, BarSQ) : 0.0;
+  if (ShearReinfType == kShearReinfQsr) {
+    const QSRS& first = ShearElements[0];
+    return QsrValid && first.sQ > 0.0 ? first.GetAreaPerLength(1.0) / first.sQ : 0.0;
+  }
+  return 0.0;
+}
+
 bool CJoint::ConcreteCarriesShearLine(const Montak* element) const {
   const double vEd = GetDesignShearForce();
   return UsesShearFunction() && WithinMaxResistance(vEd, GetMaxShearResistance(element)) &&

@@ -90,8 +90,9 @@ double CJointWSC::GetGoverningResistance(const Montak* element, int kFlag, int b
       v = std::min(GetMaxShearResistance(element), GetShearReinfResistance(element, nullptr, barFlag != 0));
       break;
     default: {
-      // Against the joint's shear-force line: nothing above vRd,max; the reinforcement where
-      // the line exceeds vRd,c; else vRd,c. The line's largest magnitude decides: a line of
+      // Against the joint's shear-force line: nothing above vRd,max; where the line exceeds
+      // vRd,c what the design laid (the bars or QSR elements, not the steel the load asks
+      // for), at most 0.3 vRd,max; else vRd,c. The line's largest magnitude decides: a line of
       // negative values is judged as its mirror image.
       const double m = GetDesignShearForce();
       const double vMax = GetMaxShearResistance(element);
@@ -99,7 +100,7 @@ double CJointWSC::GetGoverningResistance(const Montak* element, int kFlag, int b
       if (m > vMax)
         v = 0.0;
       else if (m > r)
-        v = std::min(GetShearReinfResistance(element, nullptr, barFlag != 0), m);
+        v = std::min(GetShearReinfResistance(element, nullptr, true), vMax);
       else
         v = r;
       break;
@@ -127,14 +128,9 @@ BondLengthTerms CJointWSC::GetAnchorageTerms(const Montak* element) const {
 
 BondLengthTerms CJointWSC::GetLapTerms(const Montak* element, LapMember member) const {
   if (!element) return {};
-  BondLengthTerms lap;
-  lap.goodBond = IsShallowSection();
-  lap.required = GetLapLengthTerms(*element, GetAlpha1(false, element), lap.goodBond);
-  lap.available = member == LapMember::kFirst ? GetAvailableAnchorage(element) : GetAvailableLapLength(element);
-  // r = min(1, available length / l0), l0 at least l0,min; none without the materials
-  const double l0 = lap.required.Taken();
-  lap.ratio = l0 > 0.0 ? std::min(1.0, lap.available / l0) : 0.0;
-  return lap;
+  // r = min(1, available length / l0), none below l0,min or without the materials
+  return CJoint::GetLapTerms(*element, GetAlpha1(false, element), IsShallowSection(),
+                             member == LapMember::kFirst ? GetAvailableAnchorage(element) : GetAvailableLapLength(element));
 }
 
 double CJointWSC::GetLapResistanceOf(const Montak* element, LapMember member) const {

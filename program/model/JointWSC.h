@@ -26,7 +26,9 @@ public:
   double GetReinforcementRatio(const Montak* element) const override;  // ρ = min(0.02, as / d)
   double GetNormalStress(const Montak* element) const override;        // σcp
   double GetAlpha5() const override { return 0.6666666666666666; }
-  // 0.9 without shear reinforcement, else 2.0.
+  // z/a_l, the share of the bar force that the shifted tension leaves the anchorage (EN
+  // 1992-1-1, 9.2.1.3 (2)): 0.9 without shear reinforcement (a_l = d, z = 0.9 d), else 2.0
+  // (a_l = z/2 with cot θ = 1). Wall–slab e takes the same.
   double GetAnchorageCoefficient() const override { return ShearReinfType == kShearReinfNone ? 0.9 : 2.0; }
 
   double GetUtilisation(const Montak* element, int kFlag, int barFlag) const override;

@@ -20,6 +20,5 @@ public:
   // A moment joint anchored in the wall: hook length − 6 ds; otherwise h.
   double GetAvailableAnchorage(const Montak* element) const override;
   double GetAlpha5() const override { return 1.0; }
-  double GetAnchorageCoefficient() const override { return 1.0; }
   double GetMomentFromShear(const Montak* element) const override;  // vRd · z
 };

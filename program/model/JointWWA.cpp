@@ -62,7 +62,7 @@ double CJointWWA::GetInterfaceResistance(const Montak* element, double factor) c
   if (!concrete || !steel) return 0.0;
   const double rho = GetReinforcementRatio(element);
   const double sigma = GetNormalStress(element);
-  const double c = GetAdhesion(nullptr);  // the cohesion of the 8 mm bar
+  const double c = GetAdhesion(element);  // c, μ and ν of one surface class, by the bars
   const double mu = GetFriction(element);
   // vRdi = (c fctd + μ σn + ρ f fyd.red (1.2 μ sin α + cos α)) bi
   return InterfaceShearResistance(c, concrete->GetFctd(), mu, sigma, rho, std::min(1.0, factor), steel->GetFydRed(),
@@ -91,11 +91,14 @@ double CJointWWA::GetLapResistance(const Montak* element) const {
   const Material* concrete = GetConcrete();
   const Material* steel = GetSteel();
   if (!element || !concrete || !steel) return 0.0;
-  // vRdi with the steel term scaled by the available lap length over l0 (good bond, at
-  // least l0,min)
-  const double l0 = GetRequiredLapLength(*element, GetAlpha1(false, element), true);
-  if (!(l0 > 0.0)) return 0.0;
-  return GetInterfaceResistance(element, GetAvailableLapLength(element) / l0);
+  // vRdi with the steel term scaled by r of the lap (none below l0,min)
+  return GetInterfaceResistance(element, GetLapTerms(element, LapMember::kSecond).ratio);
+}
+
+BondLengthTerms CJointWWA::GetLapTerms(const Montak* element, LapMember /*member*/) const {
+  if (!element || !GetConcrete() || !GetSteel()) return {};
+  // l0 in good bond, at least l0,min; r = min(1, ls / l0)
+  return CJoint::GetLapTerms(*element, GetAlpha1(false, element), true, GetAvailableLapLength(element));
 }
 
 double CJointWWA::GetRequiredRatioFactor(const Montak* element, bool /*flag*/) const {
@@ -104,7 +107,7 @@ double CJointWWA::GetRequiredRatioFactor(const Montak* element, bool /*flag*/) c
   if (!concrete || !steel) return 0.0;
   const double rho = GetReinforcementRatio(&Element);
   const double sigma = GetNormalStress(element);
-  const double c = GetAdhesion(nullptr);
+  const double c = GetAdhesion(element);
   const double mu = GetFriction(element);
   const double bi = GetElementWidth2(element);
   const double steelTerm = InterfaceSteelFactor(mu) * steel->GetFydRed() * rho;

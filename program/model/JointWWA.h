@@ -37,6 +37,8 @@ public:
   double GetAnchorageResistance(const Montak* element) const override;  // vRd.h
   BondLengthTerms GetAnchorageTerms(const Montak* element) const override;
   double GetLapResistance(const Montak* element) const override;        // vRd.ls
+  // l0 in good bond (at least l0,min) over the available ls; the member is not read.
+  BondLengthTerms GetLapTerms(const Montak* element, LapMember member) const override;
   // Share of the bars' strength that vRdi.max leaves usable, 0 to 1; the flag is not read.
   double GetRequiredRatioFactor(const Montak* element, bool flag) const override;
   // 0 vRdi.max, 1 vRdi, 2 zero, 3 vRd.h, 4 vRd.ls, 5 the governing resistance.

@@ -49,14 +49,20 @@ double CJointWWB::GetRowReinforcementRatio(const Montak* element) const {
   return bi > 0.0 ? 2.0 * element->GetAs() / bi : 0.0;  // ρ1 = 2 as / (w2 − a2)
 }
 
+double CJointWWB::GetRowNormalStress(const Montak* element) const {
+  const double bi = GetElementWidth2(element) - GetA2(element);
+  if (nx < 0.0 && bi > 0.0) return nx * 0.001 / bi;  // σn.1 = nx / (w2 − a2)
+  return GetNormalStress(element);
+}
+
 double CJointWWB::GetInterfaceResistance1(const Montak* element, double factor) const {
   const Material* concrete = GetConcrete();
   const Material* steel = GetSteel();
   if (!concrete || !steel) return 0.0;
   const double bi = GetElementWidth2(element) - GetA2(element);
   const double rho1 = GetRowReinforcementRatio(element);
-  const double sigma = GetNormalStress(element);
-  const double c = GetAdhesion(nullptr);  // the cohesion of the 8 mm bar
+  const double sigma = GetRowNormalStress(element);
+  const double c = GetAdhesion(element);  // c, μ and ν of one surface class, by the bars
   const double mu = GetFriction(element);
   // vRdi.1 = (c fctd + μ σn + ρ1 f fyd.red (1.2 μ sin α + cos α)) (w2 − a2)
   return InterfaceShearResistance(c, concrete->GetFctd(), mu, sigma, rho1, std::min(1.0, factor), steel->GetFydRed(),
@@ -84,7 +90,8 @@ double CJointWWB::GetInterfaceResistance(const Montak* element, double factor) c
 
 std::optional<TwoRowInterface> CJointWWB::GetTwoRowInterface(const Montak* element) const {
   return TwoRowInterface{GetRowReinforcementRatio(element), GetOuterWidth(element),
-                         GetInterfaceResistance1(element, 1.0), GetInterfaceResistance2(element, 1.0)};
+                         GetInterfaceResistance1(element, 1.0), GetInterfaceResistance2(element, 1.0),
+                         GetRowNormalStress(element)};
 }
 
 double CJointWWB::GetMaxInterfaceResistance(const Montak* element, double factor) const {

@@ -30,6 +30,9 @@ public:
   double GetInterfaceResistance2(const Montak* element, double factor) const;
   // ρ of the two rows = 2 as / (w2 − a2), printed by the report beside vRdi.1.
   double GetRowReinforcementRatio(const Montak* element) const;
+  // σn of the rows' interface: compression as the joint's σn; tension across the joint all
+  // on the rows' bars, nx / (w2 − a2), so that vRdi.1 takes the whole μ · nx as case a does.
+  double GetRowNormalStress(const Montak* element) const;
   // The distances of the rows from the faces that exceed 0.0499 m, summed (the report
   // prints the width of vRdi.2 with it).
   double GetOuterWidth(const Montak* element) const;

@@ -97,16 +97,6 @@ void WriteSecondLayerAndProvided(ReportStream& s, double as2, double f, double a
   s.Num(asProvided) << " cm\u00B2/m ";
 }
 
-// The lap of wall–wall as vRd.ls takes it: l0 at least l0,min in good bond, r = min(1, ls/l0).
-BondLengthTerms WallWallLap(const CJoint& j, const Montak* el) {
-  BondLengthTerms lap;
-  lap.required = j.GetLapLengthTerms(*el, j.GetAlpha1(false, el), true);
-  lap.available = j.GetAvailableLapLength(el);
-  const double l0 = lap.required.Taken();
-  lap.ratio = l0 > 0.0 ? std::min(1.0, lap.available / l0) : 1.0;
-  return lap;
-}
-
 }  // namespace
 
 void Protocol::OpenCheck(ReportStream& s, CheckHead head, unsigned groupText) const {
@@ -287,7 +277,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
   const double bi = b2;
   const double biOuter = sum + b2;
   const int surfaceClass = j.UpdateSurfaceType(el->ds);
-  const double cAdh = j.GetAdhesion(nullptr);  // the model's cohesion: that of the 8 mm bar
+  const double cAdh = j.GetAdhesion(el);  // c, μ and ν of the one surface class
   const double mu = j.GetFriction(el);
   const double nu = j.GetStrengthReduction(el);
   const double c2 = RoughnessAdhesion(kSurfaceSmooth, j.GetNormalStress(el), j.Dynamic);  // as vRdi.2 takes it
@@ -296,6 +286,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
   const double rho = j.GetReinforcementRatio(el);
   const double rho1 = caseB ? rows->rowRatio : rho;
   const double sigma = j.GetNormalStress(el);
+  const double sigma1 = caseB ? rows->rowSigma : sigma;  // tension on the rows' interface
   const double fctd = concrete.GetFctd();
   const double fcd = concrete.GetFcd();
   const double fbd = concrete.GetFbd(true);
@@ -311,10 +302,10 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
   const double alpha1 = j.GetAlpha1(true, el);
   const double alpha6 = el->GetLapFactor(j.GetType());
   const BondLengthTerms anchorage = j.GetAnchorageTerms(el);
-  const BondLengthTerms lap = WallWallLap(j, el);
+  const BondLengthTerms lap = j.GetLapTerms(el, LapMember::kSecond);
   // The surface that governs case b: the rough one of the rows when vRdi.1 > vRdi.2.
   const bool firstGoverns = !caseB || vRdi1 > vRdi2;
-  const InterfaceTerms terms1 = Terms(cAdh, mu, sigma, caseB ? rho1 : rho, fctd, fydRed);
+  const InterfaceTerms terms1 = Terms(cAdh, mu, sigma1, caseB ? rho1 : rho, fctd, fydRed);
   const InterfaceTerms terms2 = Terms(c2, mu2, sigma, rho, fctd, fydRed);
   const double width1 = caseB ? b2 - a2 : bi;
   const InterfaceTerms& governing = firstGoverns ? terms1 : terms2;
@@ -374,6 +365,13 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
       s << "; " << kSigma << "<sub>n</sub>=";
       s.Num(sigma) << " N/mm\u00B2";
     }
+    if (std::fabs(sigma1 - sigma) > 1e-12) {
+      // The tension across the joint all on the rows' bars: nx / (bi − a2)
+      s << "; " << kSigma << "<sub>n.1</sub>=n<sub>x</sub>/(b<sub>i</sub>-a<sub>2</sub>)=";
+      s.Num(j.nx) << "/";
+      s.Num(width1 * 1000.0) << "=";
+      s.Num(sigma1) << " N/mm\u00B2";
+    }
   });
   // Rows 2 to 4 write the widths with the report's decimals, as every number (only the
   // element row gives them in whole millimetres).
@@ -384,12 +382,13 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
       << "\u2022sin(" << kAlpha << ")+cos(" << kAlpha << ")))\u2022b<sub>i</sub> ";
     if (caseB) s << c.Text(247) << " \u2022(b<sub>i</sub>-a<sub>2</sub>) ";
     s << kBr;
-    const auto substitution = [&](const char* label, double cValue, double muValue, double rhoValue, double width) {
+    const auto substitution = [&](const char* label, double cValue, double muValue, double sigmaValue,
+                                  double rhoValue, double width) {
       s << label << "(";
       s.Num(cValue) << "\u2022";
       s.AtLeast(fctd, 3) << "+";
       s.Num(muValue) << "\u2022";
-      s.AtLeast(sigma, 3) << "+";
+      s.AtLeast(sigmaValue, 3) << "+";
       s.AtLeast(100.0 * rhoValue, 4) << "%\u2022";
       s.Num(fydRed) << "\u2022(";
       s.AtLeast(1.2, 1) << "\u2022";
@@ -398,8 +397,8 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
       s.Num(std::cos(kPi / 2.0)) << "))\u2022";
       s.Num(width * 1000.0) << kBr;
     };
-    substitution(caseB ? "v<sub>Rdi.1</sub>=" : "v<sub>Rdi</sub>=", cAdh, mu, caseB ? rho1 : rho, width1);
-    if (caseB) substitution("v<sub>Rdi.2</sub>=", c2, mu2, rho, biOuter);
+    substitution(caseB ? "v<sub>Rdi.1</sub>=" : "v<sub>Rdi</sub>=", cAdh, mu, sigma1, caseB ? rho1 : rho, width1);
+    if (caseB) substitution("v<sub>Rdi.2</sub>=", c2, mu2, sigma, rho, biOuter);
     s << (caseB ? "v<sub>Rdi.1</sub>=(" : "v<sub>Rdi</sub>=(");
     WriteTerms(s, terms1);
     s << ")\u2022";
@@ -425,19 +424,31 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
   });
   // The rest of the anchorage and the lap row after the start of their formula: the length
   // required and the one available, red, and the resistance over the governing width.
-  const auto lengthCheck = [&](const BondLengthTerms& length, const char* minimum, const char* available,
+  const auto lengthCheck = [&](const BondLengthTerms& length, const char* minimum, unsigned noBars, const char* available,
                                const char* resistance, double value) {
     s.Num(fydRed) << "/";
     s.Num(fbd) << ")=";
     WriteLengthWithMinimum(s, length.required, minimum) << "; " << kBr << available;
     s.Fixed(length.available * 1000.0, 1) << " mm; ";
-    WriteBelowAnchorageMinimum(s, length) << c.Text(77) << " red =";
-    s.AtLeast(length.ratio, 3) << "; " << kBr << kB << resistance << kBEnd << "(";
+    WriteBelowMinimum(s, length, minimum) << c.Text(77) << " red =";
+    s.AtLeast(length.ratio, 3) << "; " << kBr << kB << resistance << kBEnd;
+    // Tension across the joint can take more than the terms give: the resistance is 0, and
+    // the line says why.
+    const bool nothing = governing.cohesion + governing.friction + governing.steel * length.ratio < 0.0;
+    if (nothing) s << "max(0; ";
+    s << "(";
     WriteTerms(s, governing);
     s << "\u2022";
     s.AtLeast(length.ratio, 3) << ")\u2022";
-    s.Num(governingWidth * 1000.0) << "=" << kB;
+    s.Num(governingWidth * 1000.0);
+    if (nothing) s << ")";
+    s << "=" << kB;
     s.Num(value) << kBEnd << " kN/m";
+    if (nothing) {
+      s << ": ";
+      if (length.belowMinimum) s << c.Text(noBars) << "; ";
+      s << c.Text(80);
+    }
   };
   // Row 3: anchorage
   LeftCellRow(s, [&]() {
@@ -445,7 +456,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
       << "<sub>1</sub>\u2022d<sub>s</sub>/4\u2022(f<sub>yd.red</sub>/f<sub>bd</sub>)=";
     s.Num(alpha1) << "\u2022";
     s.Num(el->ds * 1000.0) << "/" << "4" << " \u2022(";
-    lengthCheck(anchorage, kAnchorageMinimum, "l<sub>b</sub>=", "v<sub>Rd.h</sub>=", vRdH);
+    lengthCheck(anchorage, kAnchorageMinimum, kTextNoAnchoredBars, "l<sub>b</sub>=", "v<sub>Rd.h</sub>=", vRdH);
   });
   // Row 4: lap
   LeftCellRow(s, [&]() {
@@ -453,7 +464,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
       << "<sub>6</sub>\u2022d<sub>s</sub>/4\u2022(f<sub>yd.red</sub>/f<sub>bd</sub>)=";
     s.Num(alpha6) << "\u2022";
     s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
-    lengthCheck(lap, kLapMinimum, "l<sub>s</sub>=", "v<sub>Rd.ls</sub>=", vRdLs);
+    lengthCheck(lap, kLapMinimum, kTextNoLappedBars, "l<sub>s</sub>=", "v<sub>Rd.ls</sub>=", vRdLs);
   });
   // Row 5: result
   LeftCellRow(s, [&]() {
@@ -476,29 +487,37 @@ void Protocol::WriteWallWallCheckShort(const ReportContext& c) {
   const Montak* const el = c.Element;
   // The lengths the resistances take (at least lb,min and l0,min), so that red is theirs.
   const BondLengthTerms anchorage = j.GetAnchorageTerms(el);
-  const BondLengthTerms lap = WallWallLap(j, el);
+  const BondLengthTerms lap = j.GetLapTerms(el, LapMember::kSecond);
   ReportStream s(c);
   // "l = … mm; l,available = … mm; red = …; v = … kN/m; ", a reduction of one written as the
   // whole number.
-  const auto lengths = [&s](const char* required, const BondLengthTerms& length, const char* minimum,
-                            const char* available, const char* resistance, double value) {
+  const double nx = j.nx;
+  const auto lengths = [&s, nx](const char* required, const BondLengthTerms& length, const char* minimum, unsigned noBars,
+                                const char* available, const char* resistance, double value) {
     s << required << " = ";
     WriteLengthWithMinimum(s, length.required, minimum) << "; " << available << " = ";
     s.Fixed(length.available * 1000.0, 1) << " mm; ";
-    WriteBelowAnchorageMinimum(s, length) << "red" << " = ";
+    WriteBelowMinimum(s, length, minimum) << "red" << " = ";
     if (1.0 - length.ratio < 1e-9) s << "1";
     else s.AtLeast(length.ratio, 3);
     s << "; " << resistance << " = ";
-    s.Num(value) << " kN/m; " << kBr;
+    s.Num(value) << " kN/m";
+    // Tension across the joint that leaves the resistance at 0 says so, as the full form does.
+    if (!CarriesLoad(value) && nx < -1e-9) {
+      s << ": ";
+      if (length.belowMinimum) s << s.Context().Text(noBars) << "; ";
+      s << s.Context().Text(80);
+    }
+    s << "; " << kBr;
   };
   OpenCheck(s, CheckHead::kShortWallWall, 94);
   LeftCellRow(s, [&]() {
     s << "v<sub>Rdi</sub> = ";
     s.Num(j.GetInterfaceResistance(el, 1.0)) << " kN/m; " << kBr << "v<sub>Rdi.max</sub> = ";
     s.Num(j.GetMaxInterfaceResistance(el, 1.0)) << " kN/m; " << kBr;
-    lengths("l<sub>bd</sub>", anchorage, kAnchorageMinimum, "l<sub>b</sub>", "v<sub>Rd.h</sub>",
+    lengths("l<sub>bd</sub>", anchorage, kAnchorageMinimum, kTextNoAnchoredBars, "l<sub>b</sub>", "v<sub>Rd.h</sub>",
             j.GetAnchorageResistance(el));
-    lengths("l<sub>0</sub>", lap, kLapMinimum, "l<sub>s</sub>", "v<sub>Rd.ls</sub>", j.GetLapResistance(el));
+    lengths("l<sub>0</sub>", lap, kLapMinimum, kTextNoLappedBars, "l<sub>s</sub>", "v<sub>Rd.ls</sub>", j.GetLapResistance(el));
     s << kB << "v<sub>Rd</sub> = ";
     s.Num(j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement)) << " kN/m" << kBEnd;
   });

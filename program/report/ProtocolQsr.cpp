@@ -224,7 +224,8 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
   s << "<h5>" << c.Text(207);
   if (qsrMode) s << " (" << c.Text(237) << ")";
   s << kColon << "</h5>" << kThEnd << kTrEnd << kTHeadEnd << kTFoot << kTFootEnd << kTBody;
-  const double vRdc = j.GetVRdc(el);
+  const double vRdc = j.GetVRdc(el);  // with the joint surface's share 2c
+  const double adhesion = j.GetAdhesion(el);
   const double vMin = j.GetVMin(el);
   const double kappa1 = j.GetKappa1(el);
   const double k = j.GetSizeFactor(el);
@@ -243,7 +244,7 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
     s.AtLeast(vMin, 3) << " MN/m\u00B2";
   });
   ValueRow(s, "v<sub>Rd.c</sub>", [&]() {
-    s << "= max[C<sub>Rdk</sub>" << "/\u03B3<sub>c</sub>\u2022\u03BA\u2022(100\u2022\u03C1<sub>l</sub>\u2022f<sub>ck</sub>)<sup>\u2153</sup>; \u03BD<sub>min</sub>]\u2022d";
+    s << "= max[C<sub>Rdk</sub>" << "/\u03B3<sub>c</sub>\u2022\u03BA\u2022(100\u2022\u03C1<sub>l</sub>\u2022f<sub>ck</sub>)<sup>\u2153</sup>; \u03BD<sub>min</sub>]\u20222c\u2022d";
   });
   ContinuationRow(s, [&]() {
     s << "= max[";
@@ -252,7 +253,8 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
     s.AtLeast(k, 3) << "\u2022(";
     s.AtLeast(rho * 100.0, 5) << "\u2022";
     s.Num(fck) << ")<sup>\u2153</sup>; ";
-    s.AtLeast(vMin, 3) << "]\u2022";
+    s.AtLeast(vMin, 3) << "]\u20222\u2022";
+    s.AtLeast(adhesion, 3) << "\u2022";
     s.AtLeast(d, 3) << "\u202210<sup>3</sup>";
   });
   ContinuationRow(s, [&]() {

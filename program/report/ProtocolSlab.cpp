@@ -222,7 +222,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
   if (!IsSlabSlab(system)) {
     LeftCellRow(s, [&]() {
       s << kB << c.Text(75) << kColonBlank << kBEnd << kBr << "v<sub>Rd.h.max</sub> = " << "F<sub>Rd</sub>\u2022z/a<sub>l</sub>"
-        << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>\u2022z/a<sub>l</sub>" << kBr << "v<sub>Rd.h.max</sub> = ";
+        << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>\u2022z/a<sub>l</sub>; " << ShiftRule(j) << kBr << "v<sub>Rd.h.max</sub> = ";
       s.Num(v.fydRed) << "\u202210<sup>3</sup>\u2022";
       s.Num(el->GetAs() * 10000.0) << "\u202210<sup>-4</sup>\u2022";
       s.Num(coefficient) << " = ";
@@ -272,7 +272,9 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
       s.Num(concrete.GetFbd(lap.goodBond)) << ") = ";
       WriteLengthWithMinimum(s, lap.required, kLapMinimum) << "; ";
       s << kBr << "l<sub>s</sub>=";
-      s.Fixed(lap.available * 1000.0, 1) << " mm; " << c.Text(77) << " red = min(1; l<sub>s</sub>/l<sub>0</sub>) = ";
+      s.Fixed(lap.available * 1000.0, 1) << " mm; ";
+      WriteBelowLapMinimum(s, lap) << c.Text(77) << " red = ";
+      if (!lap.belowMinimum) s << "min(1; l<sub>s</sub>/l<sub>0</sub>) = ";
       Reduction(s, lap.ratio, 3);
       // The lap in member 1 is the vRd.h that the result takes.
       s << "; " << kBr << kB << (anchorPass ? "v<sub>Rd.h</sub> = " : "v<sub>Rd.ls</sub> = ") << kBEnd;
@@ -332,11 +334,13 @@ void Protocol::WriteSlabCheckShort(const ReportContext& c) {
     if (laps) {
       const BondLengthTerms first = j.GetLapTerms(el, LapMember::kFirst);
       s << kBr << c.Text(195) << kNbsp << "1: l<sub>s</sub>=";
-      s.Fixed(first.available * 1000.0, 1) << " mm; " << "v<sub>Rd.h</sub> = ";
+      s.Fixed(first.available * 1000.0, 1) << " mm; ";
+      WriteBelowLapMinimum(s, first) << "v<sub>Rd.h</sub> = ";
       s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr << c.Text(195) << kNbsp << "2: ";
     }
     s << "l<sub>s</sub>=";
-    s.Fixed(lap.available * 1000.0, 1) << " mm; " << "v<sub>Rd.ls</sub> = ";
+    s.Fixed(lap.available * 1000.0, 1) << " mm; ";
+    WriteBelowLapMinimum(s, lap) << "v<sub>Rd.ls</sub> = ";
     s.Num(j.GetLapResistance(el)) << " kN/m; ";
     if (j.UsesResistanceK(el)) {
       s << kBr << " v<sub>Rd.c." << c.Text(140) << "</sub> = ";

@@ -19,11 +19,10 @@ using namespace html;
 namespace {
 
 // The terms of vRd = min(…) that the joint takes: against the shear-force line vRd,c where
-// the concrete carries the line, else the reinforcement designed for it (which 0.3 vRd,max
-// bounds: above it vRd,asw is 0); a given reinforcement at most 0.3 vRd,max.
-const char* GoverningTerms(const CJoint& j, bool concreteCarries) {
+// the concrete carries the line, else the reinforcement (the one laid, the one given or the
+// one for vRd,max), at most 0.3 vRd,max.
+const char* GoverningTerms(bool concreteCarries) {
   if (concreteCarries) return "min(v<sub>Rd.c</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = ";
-  if (j.UsesShearFunction()) return "min(v<sub>Rd.asw</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = ";
   return "min(0.3\u2022v<sub>Rd.max</sub>; v<sub>Rd.asw</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = ";
 }
 
@@ -111,21 +110,26 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
     }
     s << kB << "v<sub>Rd.asw</sub> = " << kBEnd << "a<sub>sw</sub>*f<sub>ywd</sub>\u2022z\u2022cot" << kTheta << kBr << kB
       << "v<sub>Rd.asw</sub> = " << kBEnd;
-    const double asw = j.GetRequiredAsw(el, c.ShearElement, false);
+    // Designed bars or QSR elements resist with what is laid, as the verdict takes it; a given
+    // asw or the reinforcement for vRd,max with the asw of their kind.
+    const bool laid = j.UsesShearFunction();
+    const double required = j.GetRequiredAsw(el, c.ShearElement, false);
+    const double asw = laid ? j.GetLaidAsw() : required;
+    const double laidStrut = j.ShearReinfType == kShearReinfQsr ? j.GetQsrStrutFactor(el) : cotTheta;
     // Above the maximum shear resistance no reinforcement carries the load: nothing to
     // multiply out.
     if (!leverArm) {
       WriteShearGeometryFails(s);
       s << " (z \u2264 0): " << kB;
-    } else if (asw == kAswAboveMaxResistance) {
+    } else if (required == kAswAboveMaxResistance) {
       s << "v<sub>Ed</sub> > 0.3\u2022v<sub>Rd.max</sub>: " << kB;
     } else {
       s.Num(asw * 10000.0) << "\u202210<sup>-4</sup>\u2022";
       s.Num(fyd) << "\u202210<sup>3</sup>\u2022";
       s.AtLeast(z, 4) << "\u2022";
-      s.AtLeast(strut, 4) << " = " << kB;
+      s.AtLeast(laid ? laidStrut : strut, 4) << " = " << kB;
     }
-    s.Num(j.GetShearReinfResistance(el, nullptr, false)) << " kN/m" << kBEnd;
+    s.Num(j.GetShearReinfResistance(el, nullptr, laid)) << " kN/m" << kBEnd;
   });
   // Row C: anchorage, not for the slab–slab systems
   const double alpha1 = j.GetAlpha1(true, el);
@@ -136,7 +140,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
     const BondLengthTerms anchorage = j.GetAnchorageTerms(el);
     LeftCellRow(s, [&]() {
       s << kB << c.Text(75) << kColonBlank << kBEnd << kBr << "v<sub>Rd.h.max</sub> = " << "F<sub>Rd</sub>\u2022z/a<sub>l</sub>"
-        << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>\u2022z/a<sub>l</sub>" << kBr << "v<sub>Rd.h.max</sub> = ";
+        << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>\u2022z/a<sub>l</sub>; " << ShiftRule(j) << kBr << "v<sub>Rd.h.max</sub> = ";
       s.Num(fydRed) << "\u202210<sup>3</sup>\u2022";
       s.Num(as) << "\u202210<sup>-4</sup>\u2022";
       s.Num(k) << "=";
@@ -160,14 +164,13 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
   }
   // Row D: the lap, twice for the slab–slab systems (the first with the anchorage values)
   const int passes = IsSlabSlab(system) ? 2 : 1;
-  const bool goodBond = j.IsShallowSection();
-  const LengthWithMinimum l0Terms = j.GetLapLengthTerms(*el, j.GetAlpha1(false, el), goodBond);
-  const double l0 = l0Terms.Taken();
   const double vRdLsMax = cotTheta > 0.0 ? barForce / cotTheta : 0.0;
   for (int pass = 0; pass < passes; ++pass) {
     const bool anchorPass = IsSlabSlab(system) && pass == 0;
-    const double ls = anchorPass ? j.GetAvailableAnchorage(el) : j.GetAvailableLapLength(el);
-    const double red = l0 > 0.0 ? std::min(1.0, ls / l0) : 1.0;
+    // The lap the resistance takes (l0 at least l0,min, none below it), so that red is its own.
+    const BondLengthTerms lap = j.GetLapTerms(el, anchorPass ? LapMember::kFirst : LapMember::kSecond);
+    const bool goodBond = lap.goodBond;
+    const double red = lap.ratio;
     LeftCellRow(s, [&]() {
       s << kB << c.Text(76);
       if (IsSlabSlab(system)) {
@@ -186,8 +189,10 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
       s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
       s.Num(fydRed) << "/";
       s.Num(concrete.GetFbd(goodBond)) << ")=";
-      WriteLengthWithMinimum(s, l0Terms, kLapMinimum) << "; " << kBr << "l<sub>s</sub>=";
-      s.Fixed(ls * 1000.0, 1) << " mm; " << c.Text(77) << " red = min(1; l<sub>s</sub>/l<sub>0</sub>) = ";
+      WriteLengthWithMinimum(s, lap.required, kLapMinimum) << "; " << kBr << "l<sub>s</sub>=";
+      s.Fixed(lap.available * 1000.0, 1) << " mm; ";
+      WriteBelowLapMinimum(s, lap) << c.Text(77) << " red = ";
+      if (!lap.belowMinimum) s << "min(1; l<sub>s</sub>/l<sub>0</sub>) = ";
       s.AtLeast(red, 3) << "; " << kBr << kB << "v<sub>Rd.ls</sub> = " << kBEnd;
       s.Num(vRdLsMax) << "\u2022";
       s.AtLeast(red, 3) << kB << " = ";
@@ -197,7 +202,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
   // Row E: result
   LeftCellRow(s, [&]() {
     s << kB << c.Text(97) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rd</sub> = " << kBEnd
-      << GoverningTerms(j, concreteCarries) << kB;
+      << GoverningTerms(concreteCarries) << kB;
     s.Num(vRd) << " kN/m" << kBEnd;
     WriteUtilisation(s, false);
     WriteMomentResult(s, false);
@@ -211,7 +216,7 @@ void Protocol::WriteSlabShearCheckShort(const ReportContext& c) {
   const CJoint& j = *c.Joint;
   const Montak* const el = c.Element;
   const BondLengthTerms anchorage = j.GetAnchorageTerms(el);
-  const LengthWithMinimum l0 = j.GetLapLengthTerms(*el, j.GetAlpha1(false, el), true);
+  const BondLengthTerms lap = j.GetLapTerms(el, LapMember::kSecond);  // as vRd.ls takes it
   ReportStream s(c);
   OpenCheck(s, CheckHead::kShort, 95);
   LeftCellRow(s, [&]() { s << kB << c.Text(69) << kColonBlank << HtmlEscape(el->GetName()) << kBEnd; });
@@ -223,15 +228,16 @@ void Protocol::WriteSlabShearCheckShort(const ReportContext& c) {
       s.Num(j.GetVRdc(el)) << " kN/m: " << c.Text(kTextNoShearReinforcement) << "; " << kBr;
     } else {
       s << "v<sub>Rd.asw</sub> = ";
-      s.Num(j.GetShearReinfResistance(el, nullptr, false)) << " kN/m; " << kBr;
+      s.Num(j.GetShearReinfResistance(el, nullptr, j.UsesShearFunction())) << " kN/m; " << kBr;
     }
     s << "l<sub>bd</sub>=";
     WriteLengthWithMinimum(s, anchorage.required, kAnchorageMinimum) << "; l<sub>b</sub>=";
     s.Fixed(anchorage.available * 1000.0, 1) << " mm; ";
     WriteBelowAnchorageMinimum(s, anchorage) << "v<sub>Rd.h</sub> = ";
     s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr << "l<sub>0</sub>=";
-    WriteLengthWithMinimum(s, l0, kLapMinimum) << "; " << "l<sub>s</sub>=";
-    s.Fixed(j.GetAvailableLapLength(el) * 1000.0, 1) << " mm; " << "v<sub>Rd.ls</sub> = ";
+    WriteLengthWithMinimum(s, lap.required, kLapMinimum) << "; " << "l<sub>s</sub>=";
+    s.Fixed(lap.available * 1000.0, 1) << " mm; ";
+    WriteBelowLapMinimum(s, lap) << "v<sub>Rd.ls</sub> = ";
     s.Num(j.GetLapResistance(el)) << " kN/m; " << kBr;
     s << kB << c.Text(97) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rd</sub> = ";
     s.Num(j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement)) << " kN/m" << kBEnd;

@@ -63,14 +63,20 @@ inline ReportStream& WriteLengthWithMinimum(ReportStream& s, const LengthWithMin
 inline constexpr const char* kLapMinimum = "l<sub>0.min</sub>";
 inline constexpr const char* kAnchorageMinimum = "l<sub>b.min</sub>";
 
-// After the available length of an anchorage below lb,min, which anchors nothing (red = 0):
-// "&lt; l<sub>b.min</sub> = 120.0 mm; "; nothing otherwise.
-inline ReportStream& WriteBelowAnchorageMinimum(ReportStream& s, const BondLengthTerms& anchorage) {
-  if (anchorage.belowMinimum) {
-    s << "&lt; " << kAnchorageMinimum << " = ";
-    s.Fixed(anchorage.required.minimum * 1000.0, 1) << " mm; ";
+// After the available length of an anchorage below lb,min or a lap below l0,min, which carry
+// nothing (red = 0): "&lt; l<sub>b.min</sub> = 120.0 mm; "; nothing otherwise.
+inline ReportStream& WriteBelowMinimum(ReportStream& s, const BondLengthTerms& length, const char* minimum) {
+  if (length.belowMinimum) {
+    s << "&lt; " << minimum << " = ";
+    s.Fixed(length.required.minimum * 1000.0, 1) << " mm; ";
   }
   return s;
+}
+inline ReportStream& WriteBelowAnchorageMinimum(ReportStream& s, const BondLengthTerms& anchorage) {
+  return WriteBelowMinimum(s, anchorage, kAnchorageMinimum);
+}
+inline ReportStream& WriteBelowLapMinimum(ReportStream& s, const BondLengthTerms& lap) {
+  return WriteBelowMinimum(s, lap, kLapMinimum);
 }
 
 // Language texts of the shear-reinforcement lines: a member whose lever arm z is not above 0
@@ -78,10 +84,20 @@ inline ReportStream& WriteBelowAnchorageMinimum(ReportStream& s, const BondLengt
 // 6.2.1 (3)).
 inline constexpr unsigned kTextShearGeometryFails = 300;
 inline constexpr unsigned kTextNoShearReinforcement = 301;
+// Bars anchored below lb,min or lapped below l0,min carry nothing: the reason a resistance
+// is 0.
+inline constexpr unsigned kTextNoAnchoredBars = 306;
+inline constexpr unsigned kTextNoLappedBars = 307;
 
 // In red, "✘ " and the text that the member's geometry cannot take shear reinforcement.
 inline void WriteShearGeometryFails(ReportStream& s) {
   s << html::kRed << html::kCrossHeavy << " " << s.Context().Text(kTextShearGeometryFails) << html::kSpanEnd;
+}
+
+// The shift of the tension that the anchorage of wall–slab c and e takes (EN 1992-1-1,
+// 9.2.1.3 (2)): a_l = d without shear reinforcement, a_l = z/2 with it (cot θ = 1).
+inline const char* ShiftRule(const CJoint& j) {
+  return j.ShearReinfType == kShearReinfNone ? "a<sub>l</sub> = d" : "a<sub>l</sub> = z/2";
 }
 
 // The slab–slab systems d and f: two lap rows, no anchorage row.

@@ -190,12 +190,12 @@ TEST_F(JointResistanceTest, ConcreteShearResistancesOfAWallSlabJoint) {
   // v_min = 0.0525/1.5·2^1.5·20^0.5 = 0.44272 → vRd,c,min = 0.44272·0.14·1000 = 61.981
   // With nx 100: σ 0.5 → (0.52620 + 0.06)·140 = 82.068 and (0.44272 + 0.06)·140 = 70.381
   // Kind 1, nx 100: 0.48·20^⅓·0.5·(1 − 1.2·0.5/11.3333)·0.075·1000 = 46.273
-  // Tension nx −50: c = 0, so both are 0.
+  // Tension nx −50: c = 0, so all three are 0: the design's vRd,c is the joint's, with its 2c.
   const Case cases[] = {
       {"kind 0", 0, kWallSlabC, 0.0, 73.668, 61.981, 73.668},
       {"kind 0 compression", 0, kWallSlabC, 100.0, 82.068, 70.381, 82.068},
       {"kind 1 compression", 1, kWallSlabC, 100.0, 46.273, 70.381, 82.068},
-      {"tension", 0, kWallSlabC, -50.0, 0.0, 0.0, (0.52620 - 0.12 * 0.434783) * 140.0},
+      {"tension", 0, kWallSlabC, -50.0, 0.0, 0.0, 0.0},
   };
   const Montak box = TestBox();
   for (const Case& c : cases) {

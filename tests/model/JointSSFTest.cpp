@@ -67,12 +67,22 @@ TEST_F(CJointSSFTest, CaseFAdhesionOverTheDepth) {
 
 // The lap in member 1 over h limits the resistance as the lap over ls does, both in good bond
 // (EN 1992-1-1, 8.7.3): Ø14 at 0.2, F = 267.718 kN/m, l0 = 0.014/4·347.826/2.32094 = 0.524525
-// (l0,min 0.21); h 0.2: 0.2/0.524525·267.718 = 102.080 in B2 0.4 (B2 − cv2 = 0.365: no poorer
-// bond in case f); ls 0.6 > l0: 267.718.
+// (l0,min = max(0.3·0.524525, 15 ds = 0.21, 0.2) = 0.21); h 0.25: 0.25/0.524525·267.718 =
+// 127.600 in B2 0.4 (B2 − cv2 = 0.365: no poorer bond in case f); ls 0.6 > l0: 267.718.
+// h 0.2 < l0,min is no lap (EN 1992-1-1, 8.7.3 (1), Eq. (8.10)): vRd.h = 0 (0.2/0.524525·
+// 267.718 = 102.080 credited pro rata), and the joint carries nothing.
 TEST_F(CJointSSFTest, TheLapInMember1TakesH) {
-  const Montak box = MakeBox(23, "110-14-20", 0.11, 0.1, 0.03, 0.014, 0.2, 0.2, 0.6);
-  auto joint = SlabJoint<CJointSSF>(box, 0.4);
-  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 102.080, kTol);
-  EXPECT_NEAR(joint.GetLapResistance(&box), 267.718, kTol);
-  EXPECT_LE(joint.GetGoverningResistance(&box, 1, 0), 102.080 + kTol);
+  struct Case {
+    double h, vRdh;
+  };
+  for (const Case& c : {Case{0.25, 127.600}, Case{0.2, 0.0}}) {
+    SCOPED_TRACE(c.h);
+    const Montak box = MakeBox(23, "110-14-20", 0.11, 0.1, 0.03, 0.014, 0.2, c.h, 0.6);
+    auto joint = SlabJoint<CJointSSF>(box, 0.4);
+    EXPECT_NEAR(joint.GetLapTerms(&box, LapMember::kFirst).required.minimum, 0.21, 1e-9);
+    EXPECT_EQ(joint.GetLapTerms(&box, LapMember::kFirst).belowMinimum, c.vRdh == 0.0);
+    EXPECT_NEAR(joint.GetAnchorageResistance(&box), c.vRdh, kTol);
+    EXPECT_NEAR(joint.GetLapResistance(&box), 267.718, kTol);
+    EXPECT_LE(joint.GetGoverningResistance(&box, 1, 0), c.vRdh + kTol);
+  }
 }

@@ -105,9 +105,11 @@ TEST_F(JointShearDesignTest, BarsWithCountsSpacingsAndTexts) {
   EXPECT_EQ(joint->BarLineCount, 13);
   EXPECT_EQ(joint->GetBarResultText(), joint->BarCountText + "\r\n" + joint->GetBarSpacingText() + "\r\n" +
                                            joint->BarAreaText);
-  // The bars provide 83.53 kN/m; the line's 80 kN/m governs below them (vRd.ls 116.558, vRd.h 2·116.558).
+  // The bars laid provide 83.53 kN/m, and the joint resists with what is laid (not with the
+  // line's 80 kN/m, which read 1.00 whatever was laid), below vRd.ls 116.558 and vRd.h 2·116.558.
   EXPECT_NEAR(joint->GetShearReinfResistance(&box, nullptr, true), 83.533, kTol);
-  EXPECT_NEAR(joint->GetGoverningResistance(&box, 1, 1), 80.0, kTol);
+  EXPECT_NEAR(joint->GetGoverningResistance(&box, 1, 1), 83.533, kTol);
+  EXPECT_NEAR(joint->GetGoverningResistance(&box, 1, 0), 83.533, kTol);
   // Positions of the bars along the joint: i·s + s/2
   EXPECT_NEAR(joint->GetShearReinfPosition(2), 0.375, 1e-12);
   // The shear-force diagram below the section: y = −(0.25/2 + 1.5·0.15 + 2.5·section scale 0.2) = −0.85
@@ -244,9 +246,11 @@ TEST_F(JointShearDesignTest, QsrElementsInMixedLines) {
                                            element3 + ", as.QSR = 31,42 cm\xC2\xB2/m     ");
   EXPECT_EQ(joint->GetQSRCountText(false), "2 x " + element3 + "     ");
   EXPECT_EQ(joint->GetQSR2Text(), "");
-  // The provided elements resist 150.54 kN/m; the line's 80 governs.
+  // The elements laid resist 150.54 kN/m, more than the strut takes: the joint resists with
+  // 0.3 vRd,max = 109.65 kN/m (EN 1992-1-1, 6.2.3 (3), Eq. (6.9)), not with the line's 80.
   EXPECT_NEAR(joint->GetShearReinfResistance(&box, nullptr, true), 150.538, kTol);
-  EXPECT_NEAR(joint->GetGoverningResistance(&box, 1, 1), 80.0, kTol);
+  EXPECT_NEAR(joint->GetMaxShearResistance(&box), 109.65, kTol);
+  EXPECT_NEAR(joint->GetGoverningResistance(&box, 1, 1), 109.65, kTol);
 
   // Over 0.4 m: 5 anchors, element 0 with 2 and element 1 with 3 anchors
   SetShearLine(80.0, 0.4);

@@ -22,7 +22,8 @@ TEST_F(CJointWSETest, CaseEMomentJointAnchorsWithTheHook) {
   // d = 0.2 − 0.0575 − 0.0125 − 0.004 = 0.126; z = min(0.126 − 0.035 − 0.03 + 0.0575, 0.1134) = 0.1134
   // available anchorage v − 6 ds = 0.17 − 0.048 = 0.122; lbd = 0.299729 (α1 1.0, α5 1.0), at
   // least lb,min = max(0.3·0.002·434.783/2.32094 = 0.112398, 10 ds 0.08) = 0.112398 ≤ 0.122:
-  // vRd.h = 0.122/0.299729·116.558 = 47.443, below max(vRd,c 43.989, vRd,c,min 55.783)
+  // vRd.h = 0.9·0.122/0.299729·116.558 = 0.9·47.443 = 42.699 (z/a_l = 0.9 with a_l = d, as in
+  // case c), below max(vRd,c 43.989, vRd,c,min 55.783)
   // (v 0.15 leaves 0.102 < lb,min: no anchorage)
   Montak box = Box(32, 0.085, 0.008, 0.2, 0.5);
   box.vist = 0.17;
@@ -31,21 +32,21 @@ TEST_F(CJointWSETest, CaseEMomentJointAnchorsWithTheHook) {
   EXPECT_NEAR(joint.GetEffectiveDepth(&box, false), 0.126, 1e-12);
   EXPECT_NEAR(joint.GetLeverArm(&box), 0.1134, 1e-12);
   EXPECT_NEAR(joint.GetAvailableAnchorage(&box), 0.122, 1e-12);
-  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 47.443, kTol);
+  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 42.699, kTol);
   EXPECT_NEAR(joint.GetLapResistance(&box), 116.558, kTol);
-  EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), 47.443, kTol);
-  EXPECT_NEAR(joint.GetMomentFromShear(&box), 47.443 * 0.1134, 1e-3);  // 5.3800 kNm/m
+  EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), 42.699, kTol);
+  EXPECT_NEAR(joint.GetMomentFromShear(&box), 42.699 * 0.1134, 1e-3);  // 4.8420 kNm/m
   joint.vz = 50.0;
-  EXPECT_NEAR(joint.GetUtilisation(&box, 1, 0), 50.0 / 47.443, 1e-4);  // 1.0539: fails
+  EXPECT_NEAR(joint.GetUtilisation(&box, 1, 0), 50.0 / 42.699, 1e-4);  // 1.1710: fails
   // The hook fits below the slab's top: v 0.17 ≤ p2 + hA + B2 − 0.0125 − 2 p2 = 0.43
   EXPECT_EQ(box.CheckLimits(&joint, true), "OK");
   joint.hA = 0.0;  // 0.0575 + 0.2 − 0.0125 − 0.115 = 0.13 < 0.17
   EXPECT_EQ(box.CheckLimits(&joint, true), "v");
   joint.hA = 0.3;
-  // Without the moment the bars anchor with h: vRd.h = 0.2/0.299729·116.558 = 77.775
+  // Without the moment the bars anchor with h: vRd.h = 0.9·0.2/0.299729·116.558 = 69.998
   joint.my = 0.0;
   EXPECT_NEAR(joint.GetAvailableAnchorage(&box), 0.2, 1e-12);
-  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 77.775, kTol);
+  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 69.998, kTol);
   // With shear reinforcement the depth is that of the box: B − Δ − ds/2 = 0.085 − 0.0125 − 0.004
   joint.ShearReinfType = 2;
   EXPECT_NEAR(joint.GetEffectiveDepth(&box, false), 0.0685, 1e-12);

@@ -117,10 +117,11 @@ TEST_F(CJointWWATest, CaseAFailsBeyondItsResistance) {
   joint.vz = 300.0;
   EXPECT_NEAR(joint.GetUtilisation(&box, 1, 0), 300.0 / 228.911, 1e-5);  // 1.31056 > 1
   // A tension of 250 kN/m leaves the anchored bars nothing: c = 0, μ σn = 0.9·(−0.25/0.115) = −1.956522,
-  // vRd.h = (−1.956522 + 1.552127)·115 = −46.505 kN/m; the check fails on vEd and the
-  // utilisation reads as failed.
+  // (−1.956522 + 1.552127)·115 = −46.505 kN/m: no resistance, vRd.h = 0 (never below 0); the
+  // check fails on vEd and the utilisation reads as failed.
   joint.nx = -250.0;
-  EXPECT_NEAR(joint.GetAnchorageResistance(&box), -46.505, kTol);
+  EXPECT_DOUBLE_EQ(joint.GetAnchorageResistance(&box), 0.0);
+  EXPECT_DOUBLE_EQ(joint.GetGoverningResistance(&box, 1, 0), 0.0);
   EXPECT_EQ(box.CheckLimits(&joint, true), "vEd");
   EXPECT_GT(joint.GetUtilisation(&box, 1, 0), 1.0);
   joint.vz = 0.0;  // no shear force: nothing to carry
@@ -132,16 +133,19 @@ TEST_F(CJointWWATest, CaseAFailsBeyondItsResistance) {
 }
 
 TEST_F(CJointWWATest, CaseARoughSurfaceForThickBarsAndRequiredRatio) {
-  // Ø16 at 0.15: as = 1.34041e-3, ρ = 2·1.34041e-3/0.115 = 0.0233114; class 2: μ 0.7, ν 0.5
-  // vRdi = (0.5·0.876799 + 0.0233114·347.826·1.2·0.7)·0.115·1000 = 833.683
+  // Ø16 at 0.15: as = 1.34041e-3, ρ = 2·1.34041e-3/0.115 = 0.0233114; class 2, one class for
+  // all three: c 0.4 (DIN EN 1992-1-1/NA, 6.2.5 (2), not the indented 0.5 of the 8 mm bar),
+  // μ 0.7, ν 0.5
+  // vRdi = (0.4·0.876799 + 0.0233114·347.826·1.2·0.7)·0.115·1000 = (0.350720 + 6.810851)·115 = 823.600
   // vRdi.max = 0.5·0.5·11.3333·0.115·1000 = 325.833
-  // ratio factor r = (325.833/115 − 0.438400)/(1.2·0.7·347.826·0.0233114) = 2.394928/6.810851 = 0.351635
+  // ratio factor r = (325.833/115 − 0.350720)/(1.2·0.7·347.826·0.0233114) = 2.482610/6.810851 = 0.364500
   const Montak box = CaseABox(0.016);
   CJointWWA joint = CaseAJoint(box);
-  EXPECT_NEAR(joint.GetInterfaceResistance(&box, 1.0), 833.683, kTol);
+  EXPECT_NEAR(joint.GetInterfaceResistance(&box, 1.0), 823.600, kTol);
+  EXPECT_DOUBLE_EQ(joint.GetAdhesion(&box), 0.4);
   EXPECT_EQ(joint.SFType, 2);
   EXPECT_NEAR(joint.GetMaxInterfaceResistance(&box, 1.0), 325.833, kTol);
-  EXPECT_NEAR(joint.GetRequiredRatioFactor(&box, false), 0.351635, 1e-5);
+  EXPECT_NEAR(joint.GetRequiredRatioFactor(&box, false), 0.364500, 1e-5);
   // With Ø10 vRdi.max is never reached by the bars: the factor is limited to 1.
   const Montak thin = CaseABox();
   CJointWWA thinJoint = CaseAJoint(thin);

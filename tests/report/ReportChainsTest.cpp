@@ -14,6 +14,7 @@
 #include "ReportFixture.h"
 #include "inputrules/SystemPageRules.h"
 #include "model/DesignContext.h"
+#include "model/ElementVerdict.h"
 #include "model/JointCOR.h"
 #include "model/JointSystems.h"
 #include "report/ReportContext.h"
@@ -23,6 +24,24 @@ namespace {
 
 class ReportChainsTest : public ReportFixture {
 protected:
+  // The joint's pages in both forms, precisions 0 and 2 and the three languages, named
+  // "<name>-full-p0-en.htm" and so on; written counts them.
+  void WritePages(CJoint& joint, const std::filesystem::path& pages, const std::string& name, int& written) {
+    const char* const languages[] = {"en", "de", "hr"};
+    for (const int form : {Protocol::kFullForm, Protocol::kShortForm}) {
+      for (const int precision : {0, 2}) {
+        for (int language = 0; language < 3; ++language) {
+          report.ProtocolType = form;
+          report.Precision = precision;
+          const std::string page = name + (form == Protocol::kFullForm ? "-full" : "-short") + "-p" +
+                                   std::to_string(precision) + "-" + languages[language];
+          std::ofstream(pages / (page + ".htm"), std::ios::binary) << Report(joint, language);
+          ++written;
+        }
+      }
+    }
+  }
+
   // Runs the chain checker over the pages of folder: its exit status and what it printed.
   std::pair<int, std::string> CheckChains(const std::filesystem::path& pages) {
     const std::string command = std::string(MONTAK_PYTHON) + " " + MONTAK_SOURCE_DIR +
@@ -68,10 +87,52 @@ constexpr JointForm kJointForms[] = {
     {"4ds", kShearReinfNone, true, false, true},
 };
 
+// Designs of the rules a verdict follows (EN 1992-1-1 with DIN EN 1992-1-1/NA), each at the
+// load where the rule decides: the system, concrete, member 2's thickness, vEd, my, nx, the
+// element with its h and ls (0: as the element has them), the shear kind, and whether the
+// shear check passes. Their pages are written with the others.
+struct CodeRuleDesign {
+  const char* name;
+  JointSystemCode system;
+  const char* concrete;
+  double B2, vEd, my, nx;
+  const char* element;
+  double h, ls;
+  int shearKind;
+  bool shearPasses;
+};
+const CodeRuleDesign kCodeRuleDesigns[] = {
+    // One vRd,c per joint: f, C20/25, B2 400, T23 085-14-20, h 250, vEd 120 fails with and
+    // without a shear kind chosen where nothing is laid (vRd,c 65.34 with 2c = c/0.5)
+    {"onevrdc0", JointSystemCode::kSlabSlabF, "C20/25", 0.40, 120.0, 0.0, 0.0, "T23 085-14-20", 0.25, 0.0,
+     kShearReinfNone, false},
+    {"onevrdc4", JointSystemCode::kSlabSlabF, "C20/25", 0.40, 120.0, 0.0, 0.0, "T23 085-14-20", 0.25, 0.0,
+     kShearReinfQsr, true},
+    {"onevrdc1", JointSystemCode::kSlabSlabF, "C20/25", 0.40, 120.0, 0.0, 0.0, "T23 085-14-20", 0.25, 0.0,
+     kShearReinfBars, true},
+    // Laps shorter than l0,min: d and f over h 150, e and b over ls 150
+    {"lapd", JointSystemCode::kSlabSlabD, "C30/37", 0.25, 50.0, 0.0, 0.0, "T26 110-12-15", 0.15, 0.0,
+     kShearReinfNone, false},
+    {"lapf", JointSystemCode::kSlabSlabF, "C30/37", 0.25, 50.0, 0.0, 0.0, "T23 110-12-15", 0.15, 0.0,
+     kShearReinfNone, false},
+    {"lape", JointSystemCode::kWallSlabE, "C20/25", 0.0, 30.0, 0.0, 0.0, nullptr, 0.0, 0.15, kShearReinfNone, false},
+    {"lapb", JointSystemCode::kWallWallB, "C20/25", 0.0, 100.0, 0.0, 0.0, nullptr, 0.0, 0.15, kShearReinfNone, false},
+    // One surface class: b, C30/37, B2 250, T23 085-14-10, h 250, vEd 570 with c 0.40
+    {"rough", JointSystemCode::kWallWallB, "C30/37", 0.25, 570.0, 0.0, 0.0, "T23 085-14-10", 0.25, 0.0,
+     kShearReinfNone, false},
+    // The shift of the shear in e as in c: e, B2 250, h 120, vEd 62: vRd.h 60.00 with z/a_l 0.90
+    {"shift", JointSystemCode::kWallSlabE, "C20/25", 0.25, 62.0, 0.0, 0.0, nullptr, 0.12, 0.0, kShearReinfNone, false},
+    // Tension across b on the rows' bars: b defaults, nx −50, vEd 210
+    {"tensionb", JointSystemCode::kWallWallB, "C20/25", 0.0, 210.0, 0.0, -50.0, nullptr, 0.0, 0.0, kShearReinfNone,
+     false},
+    // No resistance below 0: a with Ø14 anchored 130 mm (below lb,min 140) and 50 kN/m of tension
+    {"zero", JointSystemCode::kWallWallA, "C30/37", 0.0, 20.0, 0.0, -50.0, "T26 110-14-15", 0.16, 0.0,
+     kShearReinfNone, false},
+};
+
 TEST_F(ReportChainsTest, EveryPrintedChainMultipliesOut) {
   const std::filesystem::path pages = folder / "chains";
   std::filesystem::create_directories(pages);
-  const char* const languages[] = {"en", "de", "hr"};
   int written = 0;
   for (const Design& design : kDesigns) {
     for (const JointSystem& system : kJointSystems) {
@@ -98,21 +159,36 @@ TEST_F(ReportChainsTest, EveryPrintedChainMultipliesOut) {
         joint->Design();
         if (design.my != 0.0 && joint->IsMomentJoint(&joint->Element))
           ApplyPageEdit(*joint, project.ShearFunction, kValueMy, design.my, ReadPageValue(*joint, kValueMy));
-        for (const int form : {Protocol::kFullForm, Protocol::kShortForm}) {
-          for (const int precision : {0, 2}) {
-            for (int language = 0; language < 3; ++language) {
-              report.ProtocolType = form;
-              report.Precision = precision;
-              const std::string name = std::string(system.key.text) + "-" + jointForm.name + "-" + design.name +
-                                       (form == Protocol::kFullForm ? "-full" : "-short") + "-p" +
-                                       std::to_string(precision) + "-" + languages[language];
-              std::ofstream(pages / (name + ".htm"), std::ios::binary) << Report(*joint, language);
-              ++written;
-            }
-          }
-        }
+        WritePages(*joint, pages, std::string(system.key.text) + "-" + jointForm.name + "-" + design.name, written);
       }
     }
+  }
+  for (const CodeRuleDesign& design : kCodeRuleDesigns) {
+    SCOPED_TRACE(design.name);
+    std::unique_ptr<CJoint> joint = MakeJointOfSystem(design.system);
+    project.ConcreteName = design.concrete;
+    joint->SetProject(&project);
+    if (design.B2 > 0.0) joint->B2 = design.B2;
+    project.ShearFunction.SetLValue(design.vEd);
+    joint->vz = design.vEd;
+    joint->ShearReinfType = design.shearKind;
+    joint->SelectElement(0, -1, -1);
+    if (design.element) {
+      const Montak* element = theDesignContext().FindElementByName(design.element);
+      ASSERT_NE(element, nullptr) << design.element;
+      joint->Element = *element;
+      joint->ElementName = element->GetName();
+    }
+    if (design.h > 0.0) joint->Element.hist = design.h;
+    if (design.ls > 0.0) joint->Element.lueist = design.ls;
+    joint->nx = design.nx;
+    joint->Design();
+    if (design.my != 0.0) ApplyPageEdit(*joint, project.ShearFunction, kValueMy, design.my, ReadPageValue(*joint, kValueMy));
+    const ElementVerdict verdict = JudgeElement(*joint, joint->Element);
+    const ElementCheck* shear = verdict.Find(ElementCheckKind::kShear);
+    ASSERT_NE(shear, nullptr);
+    EXPECT_EQ(shear->passed, design.shearPasses) << shear->ratio;
+    WritePages(*joint, pages, std::string("rule-") + design.name, written);
   }
   ASSERT_GT(written, 300);
   // KEEP_CHAIN_PAGES names a folder the pages are copied to, for the checker to be run on
