@@ -25,6 +25,19 @@ namespace {
 // in it when the corbel's geometry fails.
 constexpr unsigned kTextElementDoesNotFit = 112;
 constexpr unsigned kTextGeometryFails = 262;
+// The verdict of every form: the verification fulfilled, or not fulfilled by the checks named.
+constexpr unsigned kTextVerdictPasses = 340;
+constexpr unsigned kTextVerdictFails = 341;
+
+// The report's name of a ratio check that fails.
+const char* CheckSymbol(ElementCheckKind kind) {
+  switch (kind) {
+    case ElementCheckKind::kShear: return "v<sub>Ed</sub>";
+    case ElementCheckKind::kHorizontal: return "h<sub>Ed</sub>";
+    case ElementCheckKind::kMoment: return "m<sub>y.Ed</sub>";
+    default: return "";
+  }
+}
 
 // The mark after a utilisation: " ≤ 1.0 ✔" or, in red, " > 1.0 ✘  <text 249>"; a check
 // that passes for an element that does not fit gets " ≤ 1.0" without the tick.
@@ -128,8 +141,9 @@ void Protocol::OpenCheck(ReportStream& s, CheckHead head, unsigned groupText) co
 }
 
 void Protocol::CloseCheck(ReportStream& s) const {
-  // An element that does not fit says so in red, naming the limit the result list and the
-  // drawing name.
+  // The verdict the result list and the drawing show, in every form: an element that does
+  // not fit says so in red, naming the limit they name; one that fits is fulfilled, or not
+  // fulfilled by the checks that fail.
   const ReportContext& c = s.Context();
   if (c.Joint && c.Element) {
     const ElementVerdict verdict = JudgeElement(*c.Joint, *c.Element);
@@ -138,6 +152,13 @@ void Protocol::CloseCheck(ReportStream& s) const {
       s << kTr << kTdLeft << kB << kRed << kCrossHeavy << " " << c.Text(kTextElementDoesNotFit) << " "
         << HtmlEscape(fit.kind == ElementCheckKind::kGeometry ? c.Text(kTextGeometryFails) : fit.name) << kSpanEnd
         << kBEnd << kTdEnd << kTrEnd;
+    } else if (verdict.Passes()) {
+      s << kTr << kTdLeft << kB << kCheckHeavy << " " << c.Text(kTextVerdictPasses) << kBEnd << kTdEnd << kTrEnd;
+    } else {
+      s << kTr << kTdLeft << kB << kRed << kCrossHeavy << " " << c.Text(kTextVerdictFails) << kColonBlank;
+      std::string names;
+      for (const ElementCheck* failed : verdict.Failures()) names += (names.empty() ? "" : "; ") + std::string(CheckSymbol(failed->kind));
+      s << names << kSpanEnd << kBEnd << kTdEnd << kTrEnd;
     }
   }
   WriteCaptionRow(s);
@@ -188,6 +209,8 @@ void Protocol::WriteMomentResult(ReportStream& s, bool shortForm) const {
     WriteBendingDesignShort(s);
   else
     WriteBendingDesign(s);
+  // the moment check decides the verdict: both forms show it
+  WriteMomentUtilisation(s);
 }
 
 void Protocol::WriteBendingDesign(ReportStream& s) const {
@@ -234,13 +257,19 @@ void Protocol::WriteBendingDesign(ReportStream& s) const {
     }
     WriteSecondLayerAndProvided(s, as2, f, asProv, asReq);
   }
-  const ElementVerdict verdict = JudgeElement(j, *el);
-  if (const ElementCheck* moment = verdict.Find(ElementCheckKind::kMoment)) {
-    s << kBr << kB << c.Text(160) << kColonBlank << kBEnd << kBr << "m<sub>y.Ed</sub> / m<sub>y.Rd</sub> = ";
-    s.AtLeast(j.my, 3) << " / ";
-    s.AtLeast(myRd, 3) << " = " << kB;
-    WriteQuotientAndMark(s, *moment, verdict.Fits());
-  }
+}
+
+void Protocol::WriteMomentUtilisation(ReportStream& s) const {
+  const ReportContext& c = s.Context();
+  if (!Document || !c.Joint || !c.Element) return;
+  const CJoint& j = *c.Joint;
+  const ElementVerdict verdict = JudgeElement(j, *c.Element);
+  const ElementCheck* moment = verdict.Find(ElementCheckKind::kMoment);
+  if (!moment) return;
+  s << kBr << kB << c.Text(160) << kColonBlank << kBEnd << kBr << "m<sub>y.Ed</sub> / m<sub>y.Rd</sub> = ";
+  s.AtLeast(j.my, 3) << " / ";
+  s.AtLeast(j.GetMomentResistance(c.Element), 3) << " = " << kB;
+  WriteQuotientAndMark(s, *moment, verdict.Fits());
 }
 
 void Protocol::WriteBendingDesignShort(ReportStream& s) const {
@@ -502,6 +531,7 @@ void Protocol::WriteWallWallCheckShort(const ReportContext& c) {
     s << kB << "v<sub>Rd</sub> = ";
     s.Num(j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement)) << " kN/m" << kBEnd;
   });
+  WriteUtilisation(s, true);
   CloseCheck(s);
   Buffer += s.Text();
 }

@@ -278,6 +278,7 @@ void Protocol::WriteCorbelCheckShort(const ReportContext& c) {
       s.Num(vRdc1) << " kN/m" << kColonBlank << c.Text(142) << " 0.7\u2022v<sub>Ed</sub>";
     }
   });
+  WriteUtilisation(s, true);
   CloseCheck(s);
   Buffer += s.Text();
 }
