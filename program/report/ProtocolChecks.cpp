@@ -142,15 +142,16 @@ void Protocol::OpenCheck(ReportStream& s, CheckHead head, unsigned groupText) co
 
 void Protocol::CloseCheck(ReportStream& s) const {
   // The verdict the result list and the drawing show, in every form: an element that does
-  // not fit says so in red, naming the limit they name; one that fits is fulfilled, or not
-  // fulfilled by the checks that fail.
+  // not fit says so in red, naming the limit they name (its number with the report's
+  // separator); one that fits is fulfilled, or not fulfilled by the checks that fail.
   const ReportContext& c = s.Context();
   if (c.Joint && c.Element) {
     const ElementVerdict verdict = JudgeElement(*c.Joint, *c.Element);
     if (!verdict.Fits()) {
       const ElementCheck& fit = verdict.checks.front();
       s << kTr << kTdLeft << kB << kRed << kCrossHeavy << " " << c.Text(kTextElementDoesNotFit) << " "
-        << HtmlEscape(fit.kind == ElementCheckKind::kGeometry ? c.Text(kTextGeometryFails) : fit.name) << kSpanEnd
+        << HtmlEscape(fit.kind == ElementCheckKind::kGeometry ? c.Text(kTextGeometryFails) : c.Formula(fit.name))
+        << kSpanEnd
         << kBEnd << kTdEnd << kTrEnd;
     } else if (verdict.Passes()) {
       s << kTr << kTdLeft << kB << kCheckHeavy << " " << c.Text(kTextVerdictPasses) << kBEnd << kTdEnd << kTrEnd;

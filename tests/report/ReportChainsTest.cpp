@@ -59,6 +59,9 @@ constexpr Design kDesigns[] = {
     // far below 40 kNm/m
     {"fail", "C30/37", 0.0, 700.0, 0.0, 0.0, nullptr},
     {"moment", "C30/37", 0.0, 20.0, 40.0, 0.0, nullptr},
+    // a thick member: the elements of c, d and e do not fit it, and their limit is printed
+    // with the language's separator
+    {"b500", "C30/37", 0.50, 100.0, 0.0, 0.0, nullptr},
 };
 
 // The joints of each design: without and with shear reinforcement (bars, QSR elements) where
