@@ -24,10 +24,6 @@ namespace {
 // A check of the design passes below this ratio.
 constexpr double kRatioLimit = 1.00001;
 
-// Language texts: no QSR design, no bar design possible.
-constexpr unsigned kTextNoQsrDesign = 204;
-constexpr unsigned kTextNoBarDesign = 235;
-
 void HeadingRow(ReportStream& s, const std::string& text, bool lineBreak = false) {
   s << kTr;
   WriteTdTag(s, 0, 3);
@@ -327,6 +323,13 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
           // multiply out.
           if (asw == kAswAboveMaxResistance) {
             s << "v<sub>Ed.max</sub> > 0.3\u2022v<sub>Rd.max</sub>: ";
+            s.Num(vRdAsw) << " kN/m";
+            return;
+          }
+          // Nothing laid: the required asw carries nothing, so no product of it is printed.
+          if (!designed) {
+            WriteNoShearDesign(s, j);
+            s << ": ";
             s.Num(vRdAsw) << " kN/m";
             return;
           }

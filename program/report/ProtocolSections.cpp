@@ -16,6 +16,7 @@
 #include "report/CheckWriters.h"
 #include "report/HtmlConstants.h"
 #include "report/Protocol.h"
+#include "report/ReportRows.h"
 #include "report/ReportStream.h"
 
 using namespace html;
@@ -303,8 +304,11 @@ void Protocol::WriteInputData(const ReportContext& c) {
       const bool given = j.ShearReinfType == kShearReinfGivenAsw || j.ShearReinfType == kShearReinfForMaxResistance;
       const double asw = j.GetRequiredAsw(el, nullptr, false);
       s << c.Text(118) << " asw";
-      // Above the maximum shear resistance no reinforcement carries the load: no area to name.
-      if (asw == kAswAboveMaxResistance) {
+      // Without a lever arm the member takes none; above the maximum shear resistance no
+      // reinforcement carries the load: no area to name.
+      if (!(j.GetLeverArm(el) > 0.0)) {
+        s << ": z \u2264 0: " << c.Text(kTextShearGeometryFails) << "; ";
+      } else if (asw == kAswAboveMaxResistance) {
         s << ": v<sub>Ed</sub> > 0.3\u2022v<sub>Rd.max</sub>; ";
       } else {
         s << (given ? " = " : " \u2265 ");

@@ -119,6 +119,9 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
       s << " (z \u2264 0): " << kB;
     } else if (asw == kAswAboveMaxResistance) {
       s << "v<sub>Ed</sub> > 0.3\u2022v<sub>Rd.max</sub>: " << kB;
+    } else if (!ShearReinforcementDesigned(j)) {
+      WriteNoShearDesign(s, j);
+      s << ": " << kB;
     } else {
       s.Num(asw * 10000.0) << "\u202210<sup>-4</sup>\u2022";
       s.Num(fyd) << "\u202210<sup>3</sup>\u2022";
@@ -223,6 +226,10 @@ void Protocol::WriteSlabShearCheckShort(const ReportContext& c) {
       s.Num(j.GetVRdc(el)) << " kN/m: " << c.Text(kTextNoShearReinforcement) << "; " << kBr;
     } else {
       s << "v<sub>Rd.asw</sub> = ";
+      if (!ShearReinforcementDesigned(j)) {
+        WriteNoShearDesign(s, j);
+        s << ": ";
+      }
       s.Num(j.GetShearReinfResistance(el, nullptr, false)) << " kN/m; " << kBr;
     }
     s << "l<sub>bd</sub>=";

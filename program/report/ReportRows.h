@@ -84,6 +84,37 @@ inline void WriteShearGeometryFails(ReportStream& s) {
   s << html::kRed << html::kCrossHeavy << " " << s.Context().Text(kTextShearGeometryFails) << html::kSpanEnd;
 }
 
+// Language texts of a shear reinforcement that could not be designed: none with QSR elements,
+// none with bars, and why: no arrangement carries the load within the rules, or the member
+// is too thin for QSR elements.
+inline constexpr unsigned kTextNoQsrDesign = 204;
+inline constexpr unsigned kTextNoBarDesign = 235;
+inline constexpr unsigned kTextNoArrangementCarries = 342;
+inline constexpr unsigned kTextQsrMemberTooThin = 343;
+
+// Whether the joint's shear reinforcement stands as designed: bars and QSR elements only
+// where their design found an arrangement (or the concrete carries the line alone).
+inline bool ShearReinforcementDesigned(const CJoint& j) {
+  if (j.ShearReinfType == kShearReinfQsr) return j.QsrValid;
+  if (j.ShearReinfType == kShearReinfBars) return j.BarValid;
+  return true;
+}
+
+// In red, "✘ No QSR-S design possible (why)" or the same of bars: where nothing is laid,
+// nothing is multiplied out.
+inline void WriteNoShearDesign(ReportStream& s, const CJoint& j) {
+  const ReportContext& c = s.Context();
+  const bool qsr = j.ShearReinfType == kShearReinfQsr;
+  s << html::kRed << html::kCrossHeavy << " " << c.Text(qsr ? kTextNoQsrDesign : kTextNoBarDesign) << " (";
+  if (qsr && !j.TakesQsrElements()) {
+    s << "h = B2 = ";
+    s.Fixed(j.B2 * 1000.0, 0) << " mm: " << c.Text(kTextQsrMemberTooThin);
+  } else {
+    s << c.Text(kTextNoArrangementCarries);
+  }
+  s << ")" << html::kSpanEnd;
+}
+
 // The slab–slab systems d and f: two lap rows, no anchorage row.
 inline bool IsSlabSlab(JointSystemCode system) {
   const JointSystem* row = FindJointSystem(system);

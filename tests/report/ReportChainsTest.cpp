@@ -62,6 +62,11 @@ constexpr Design kDesigns[] = {
     // a thick member: the elements of c, d and e do not fit it, and their limit is printed
     // with the language's separator
     {"b500", "C30/37", 0.50, 100.0, 0.0, 0.0, nullptr},
+    // members where no shear reinforcement can be laid: QSR elements at 90 kN/m in c to f
+    // (the corbel's 38.70 fails 90 too), in a member of 160 mm, and at 500 kN/m in 500 mm
+    {"fail90", "C30/37", 0.0, 90.0, 0.0, 0.0, nullptr},
+    {"b160", "C30/37", 0.16, 150.0, 0.0, 0.0, nullptr},
+    {"b500high", "C30/37", 0.50, 500.0, 0.0, 0.0, nullptr},
 };
 
 // The joints of each design: without and with shear reinforcement (bars, QSR elements) where
