@@ -161,42 +161,8 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
       s.Num(j.GetAnchorageResistance(el)) << " kN/m " << kBEnd;
     });
   }
-  // Row D: the lap, twice for the slab–slab systems (the first with the anchorage values)
-  const int passes = IsSlabSlab(system) ? 2 : 1;
-  const bool goodBond = j.IsShallowSection();
-  const LengthWithMinimum l0Terms = j.GetLapLengthTerms(*el, j.GetAlpha1(false, el), goodBond);
-  const double l0 = l0Terms.Taken();
-  const double vRdLsMax = cotTheta > 0.0 ? barForce / cotTheta : 0.0;
-  for (int pass = 0; pass < passes; ++pass) {
-    const bool anchorPass = IsSlabSlab(system) && pass == 0;
-    const double ls = anchorPass ? j.GetAvailableAnchorage(el) : j.GetAvailableLapLength(el);
-    const double red = l0 > 0.0 ? std::min(1.0, ls / l0) : 1.0;
-    LeftCellRow(s, [&]() {
-      s << kB << c.Text(76);
-      if (IsSlabSlab(system)) {
-        s << ", " << c.Text(195) << kNbsp;
-        s.Int(pass + 1);
-      }
-      s << kColonBlank << kBEnd << kBr << "v<sub>Rd.ls.max</sub> = " << " F<sub>Rd</sub>" << "/cot" << kTheta
-        << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>" << "/cot" << kTheta << kBr << "v<sub>Rd.ls.max</sub> = ";
-      s.Num(fydRed) << "\u202210<sup>3</sup>\u2022";
-      s.Num(as) << "\u202210<sup>-4</sup>" << "/";
-      s.Num(cotTheta) << " = ";
-      s.Num(vRdLsMax) << " kN/m; " << kBr;
-      s << "l<sub>0</sub>=" << kAlpha << "<sub>6</sub>\u2022d<sub>s</sub>/4\u2022("
-        << (goodBond ? "f<sub>yd.red</sub>/f<sub>bd</sub>)=" : "f<sub>yd.red</sub>/(0.7\u2022f<sub>bd</sub>))=");
-      s.Num(el->GetLapFactor(system)) << "\u2022";
-      s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
-      s.Num(fydRed) << "/";
-      s.Num(concrete.GetFbd(goodBond)) << ")=";
-      WriteLengthWithMinimum(s, l0Terms, kLapMinimum) << "; " << kBr << "l<sub>s</sub>=";
-      s.Fixed(ls * 1000.0, 1) << " mm; " << c.Text(77) << " red = min(1; l<sub>s</sub>/l<sub>0</sub>) = ";
-      s.AtLeast(red, 3) << "; " << kBr << kB << "v<sub>Rd.ls</sub> = " << kBEnd;
-      s.Num(vRdLsMax) << "\u2022";
-      s.AtLeast(red, 3) << kB << " = ";
-      s.Num(anchorPass ? j.GetAnchorageResistance(el) : j.GetLapResistance(el)) << kBEnd << " kN/m ";
-    });
-  }
+  // Row D: the laps as the model takes them
+  WriteSlabLapRows(s, j, *el);
   // Row E: result
   LeftCellRow(s, [&]() {
     s << kB << c.Text(97) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rd</sub> = " << kBEnd
@@ -213,8 +179,6 @@ void Protocol::WriteSlabShearCheckShort(const ReportContext& c) {
   if (!Document || !c.HasJointAndMaterials()) return;
   const CJoint& j = *c.Joint;
   const Montak* const el = c.Element;
-  const BondLengthTerms anchorage = j.GetAnchorageTerms(el);
-  const LengthWithMinimum l0 = j.GetLapLengthTerms(*el, j.GetAlpha1(false, el), true);
   ReportStream s(c);
   OpenCheck(s, CheckHead::kShort, 95);
   LeftCellRow(s, [&]() { s << kB << c.Text(69) << kColonBlank << HtmlEscape(el->GetName()) << kBEnd; });
@@ -232,14 +196,8 @@ void Protocol::WriteSlabShearCheckShort(const ReportContext& c) {
       }
       s.Num(j.GetShearReinfResistance(el, nullptr, false)) << " kN/m; " << kBr;
     }
-    s << "l<sub>bd</sub>=";
-    WriteLengthWithMinimum(s, anchorage.required, kAnchorageMinimum) << "; l<sub>b</sub>=";
-    s.Fixed(anchorage.available * 1000.0, 1) << " mm; ";
-    WriteBelowAnchorageMinimum(s, anchorage) << "v<sub>Rd.h</sub> = ";
-    s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr << "l<sub>0</sub>=";
-    WriteLengthWithMinimum(s, l0, kLapMinimum) << "; " << "l<sub>s</sub>=";
-    s.Fixed(j.GetAvailableLapLength(el) * 1000.0, 1) << " mm; " << "v<sub>Rd.ls</sub> = ";
-    s.Num(j.GetLapResistance(el)) << " kN/m; " << kBr;
+    WriteSlabLapLinesShort(s, j, *el);
+    s << kBr;
     s << kB << c.Text(97) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rd</sub> = ";
     s.Num(j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement)) << " kN/m" << kBEnd;
     WriteUtilisation(s, false);

@@ -120,3 +120,10 @@ inline bool IsSlabSlab(JointSystemCode system) {
   const JointSystem* row = FindJointSystem(system);
   return row && row->IsSlabSlab();
 }
+
+// The lap rows of the slab systems as the model takes their laps (CJoint::GetLapTerms): one
+// for c and e, two for d and f (the first the lap in member 1 over h, which vRd.h takes),
+// each with its length, red and resistance. Full form: a row each; short form: the lines of
+// the anchorage (c and e) and the laps.
+void WriteSlabLapRows(ReportStream& s, const CJoint& j, const Montak& element);
+void WriteSlabLapLinesShort(ReportStream& s, const CJoint& j, const Montak& element);

@@ -69,9 +69,9 @@ constexpr Design kDesigns[] = {
     {"b500high", "C30/37", 0.50, 500.0, 0.0, 0.0, nullptr},
 };
 
-// The joints of each design: without and with shear reinforcement (bars, QSR elements) where
-// the system takes it, and the corbel also with the slab on the left and with bars bent at
-// 4 ds (the hook row of its anchorage).
+// The joints of each design: without and with shear reinforcement (bars, a given asw, asw
+// for the maximum resistance, QSR elements) where the system takes it, and the corbel also
+// with the slab on the left and with bars bent at 4 ds (the hook row of its anchorage).
 struct JointForm {
   const char* name;
   int shearKind;
@@ -80,6 +80,8 @@ struct JointForm {
 constexpr JointForm kJointForms[] = {
     {"shear0", kShearReinfNone, false, false, false},
     {"shear1", kShearReinfBars, false, false, false},
+    {"shear2", kShearReinfGivenAsw, false, false, false},
+    {"shear3", kShearReinfForMaxResistance, false, false, false},
     {"shear4", kShearReinfQsr, false, false, false},
     {"slableft", kShearReinfNone, true, true, false},
     {"4ds", kShearReinfNone, true, false, true},
