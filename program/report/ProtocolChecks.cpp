@@ -134,7 +134,10 @@ void Protocol::OpenCheck(ReportStream& s, CheckHead head, unsigned groupText) co
     s << kBr << TableStart(c, false) << kTHead << kTr << kThLeft << c.Text(69) << kColonBlank << "MONTAK\u00AE Typ "
       << HtmlEscape(c.Element->GetName()) << kThEnd << kTrEnd << kTHeadEnd;
   } else {
-    s << "<h5>" << c.Text(67) << " (" << c.Text(groupText) << ")" << kColonBlank << "</h5>" << TableStart(c, false)
+    // the heading names the joint's system (the group's name where there is no joint)
+    const JointSystem* system = c.Joint ? FindJointSystem(c.Joint->GetType()) : nullptr;
+    s << "<h5>" << c.Text(67) << " (" << c.Text(system ? system->reportNameText : groupText) << ")" << kColonBlank
+      << "</h5>" << TableStart(c, false)
       << kTHead << kTHeadEnd;
   }
   s << kTFoot << kTFootEnd << kTBody;
@@ -289,7 +292,8 @@ void Protocol::WriteBendingDesignShort(ReportStream& s) const {
   WriteBendingStart(s, d, c.Concrete->GetFcd(), c.Steel->GetFydRed());
   s.AtLeast(muEds, 4) << "; ";
   WriteNormalForceAndOmega(s, nEd, omega);
-  s << " red = min(1; l<sub>vorh</sub>/l<sub>bd</sub>) = ";
+  s << (LapsBars(j.GetType()) ? " red = min(1; l<sub>vorh</sub>/l<sub>0</sub>) = "
+                               : " red = min(1; l<sub>vorh</sub>/l<sub>bd</sub>) = ");
   s.AtLeast(1.0 / f, 3) << "; ";
   if (asReq > 1e-9) {
     s << kBr << "a<sub>s." << c.Text(132) << "</sub>=" << "1/f<sub>yd.red</sub>\u2022(" << kOmega
@@ -409,7 +413,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
   // element row gives them in whole millimetres).
   // Row 2: interface shear
   LeftCellRow(s, [&]() {
-    s << kB << c.Text(68) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rdi</sub>" << kBEnd << "=(c*f<sub>ctd</sub>+"
+    s << kB << c.Text(68) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rdi</sub>" << kBEnd << "=(c\u2022f<sub>ctd</sub>+"
       << kMu << "\u2022" << kSigma << "<sub>n</sub>+" << kRho << "\u2022f<sub>yd.red</sub>\u2022(1.2\u2022" << kMu
       << "\u2022sin(" << kAlpha << ")+cos(" << kAlpha << ")))\u2022b<sub>i</sub> ";
     if (caseB) s << c.Text(247) << " \u2022(b<sub>i</sub>-a<sub>2</sub>) ";

@@ -249,7 +249,7 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
     s.AtLeast(rho * 100.0, 5) << "\u2022";
     s.Num(fck) << ")<sup>\u2153</sup>; ";
     s.AtLeast(vMin, 3) << "]\u2022";
-    s.AtLeast(d, 3) << "\u202210<sup>3</sup>";
+    s.AtLeast(d, 4) << "\u202210<sup>3</sup>";
   });
   ContinuationRow(s, [&]() {
     s << "= ";

@@ -69,20 +69,25 @@ void WriteSlabLapRows(ReportStream& s, const CJoint& j, const Montak& element) {
       }
       s << kColonBlank << kBEnd << kBr << "v<sub>Rd.ls.max</sub> = " << "F<sub>Rd</sub>/cot" << kTheta
         << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>/cot" << kTheta << kBr << "v<sub>Rd.ls.max</sub> = ";
-      s.Num(v.fydRed) << "\u202210<sup>3</sup>*";
+      s.Num(v.fydRed) << "\u202210<sup>3</sup>\u2022";
       s.Num(el->GetAs() * 10000.0) << "\u202210<sup>-4</sup>/";
       s.Num(v.cotTheta) << " = ";
       s.Num(vRdLsMax) << " kN/m; ";
-      s << kBr << "l<sub>0</sub> = " << kAlpha << "<sub>6</sub>*d<sub>s</sub>/4\u2022("
+      // fbd of good bond; in poor bond 0.7 of it, each number standing for what its symbol is
+      s << kBr << "l<sub>0</sub> = " << kAlpha << "<sub>6</sub>\u2022d<sub>s</sub>/4\u2022("
         << (lap.goodBond ? "f<sub>yd.red</sub> / f<sub>bd</sub>)" : "f<sub>yd.red</sub> / (0.7\u2022f<sub>bd</sub>))")
         << kBr << "l<sub>0</sub> = ";
       s.Num(v.alpha6) << "\u2022";
       s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
       s.Num(v.fydRed) << "/";
-      s.Num(concrete.GetFbd(lap.goodBond)) << ") = ";
+      if (!lap.goodBond) s << "(0.7\u2022";
+      s.Num(v.fbd) << (lap.goodBond ? ") = " : ")) = ");
       WriteLengthWithMinimum(s, lap.required, kLapMinimum) << "; ";
-      s << kBr << "l<sub>s</sub>=";
-      s.Fixed(lap.available * 1000.0, 1) << " mm; " << c.Text(77) << " red = min(1; l<sub>s</sub>/l<sub>0</sub>) = ";
+      // the lap in member 1 runs over the available anchorage h, the one in member 2 over ls
+      const char* available = anchorPass ? "h" : "l<sub>s</sub>";
+      s << kBr << available << "=";
+      s.Fixed(lap.available * 1000.0, 1) << " mm; " << c.Text(77) << " red = min(1; " << std::string(available)
+                                         << "/l<sub>0</sub>) = ";
       Reduction(s, lap.ratio, 3);
       // The lap in member 1 is the vRd.h that the result takes.
       s << "; " << kBr << kB << (anchorPass ? "v<sub>Rd.h</sub> = " : "v<sub>Rd.ls</sub> = ") << kBEnd;
@@ -98,16 +103,16 @@ void WriteSlabLapLinesShort(ReportStream& s, const CJoint& j, const Montak& elem
   if (!c.Concrete || !c.Steel) return;
   const Montak* const el = &element;
   // "l0 = …; ls = … mm; v = … kN/m; " of one lap as the model takes it
-  const auto lapLine = [&](const BondLengthTerms& lap, const char* resistance, double value) {
+  const auto lapLine = [&](const BondLengthTerms& lap, const char* available, const char* resistance, double value) {
     s << "l<sub>0</sub> = ";
-    WriteLengthWithMinimum(s, lap.required, kLapMinimum) << "; l<sub>s</sub>=";
+    WriteLengthWithMinimum(s, lap.required, kLapMinimum) << "; " << available << "=";
     s.Fixed(lap.available * 1000.0, 1) << " mm; " << resistance;
     s.Num(value) << " kN/m; ";
   };
   // Slab–slab d and f: vRd.h is the lap in member 1 over h, beside the lap in member 2.
   if (IsSlabSlab(j.GetType())) {
     s << c.Text(195) << kNbsp << "1: ";
-    lapLine(j.GetLapTerms(el, LapMember::kFirst), "v<sub>Rd.h</sub> = ", j.GetAnchorageResistance(el));
+    lapLine(j.GetLapTerms(el, LapMember::kFirst), "h", "v<sub>Rd.h</sub> = ", j.GetAnchorageResistance(el));
     s << kBr << c.Text(195) << kNbsp << "2: ";
   } else {
     const BondLengthTerms anchorage = j.GetAnchorageTerms(el);
@@ -117,7 +122,7 @@ void WriteSlabLapLinesShort(ReportStream& s, const CJoint& j, const Montak& elem
     WriteBelowAnchorageMinimum(s, anchorage) << "v<sub>Rd.h</sub> = ";
     s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr;
   }
-  lapLine(j.GetLapTerms(el, LapMember::kSecond), "v<sub>Rd.ls</sub> = ", j.GetLapResistance(el));
+  lapLine(j.GetLapTerms(el, LapMember::kSecond), "l<sub>s</sub>", "v<sub>Rd.ls</sub> = ", j.GetLapResistance(el));
 }
 
 void Protocol::WriteSlabCheck(const ReportContext& c) {
@@ -252,7 +257,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
     s.AtLeast(0.12, 2) << "\u2022";
     s.Num(sigma) << "]\u2022";
     s.Fixed(1.0, 1) << "\u2022";
-    s.AtLeast(d, 3) << "\u202210<sup>3</sup>" << " = " << kB;
+    s.AtLeast(d, 4) << "\u202210<sup>3</sup>" << " = " << kB;
     s.Num(vRdcPrime) << " kN/m" << kBEnd;
     s << kBr << kB << "v<sub>Rd.c.min</sub> = " << kBEnd << "(c/0.5" << ")\u2022[" << kKappa << "<sub>1</sub>/" << kGamma
       << "<sub>c</sub> \u2022 " << kSqrt << "(k<sup>3</sup>" << "\u2022f<sub>ck</sub>)+0.12\u2022" << kSigma
@@ -266,7 +271,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
     s.AtLeast(0.12, 2) << "\u2022";
     s.Num(sigma) << "]\u2022";
     s.Fixed(1.0, 1) << "\u2022";
-    s.AtLeast(d, 3) << "\u202210<sup>3</sup> = " << kB;
+    s.AtLeast(d, 4) << "\u202210<sup>3</sup> = " << kB;
     s.Num(vRdcMin) << " kN/m; " << kBEnd;
     if (kApplies) {
       s << kBr << kB << "v<sub>Rd.c.K</sub> = " << kBEnd << "t/tan" << kPhi << "\u2022" << kTau << "<sub>Rd</sub>" << kBr

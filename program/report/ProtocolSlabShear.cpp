@@ -109,7 +109,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
       s.Num(vRdc) << " kN/m" << kBEnd << ": " << c.Text(kTextNoShearReinforcement);
       return;
     }
-    s << kB << "v<sub>Rd.asw</sub> = " << kBEnd << "a<sub>sw</sub>*f<sub>ywd</sub>\u2022z\u2022cot" << kTheta << kBr << kB
+    s << kB << "v<sub>Rd.asw</sub> = " << kBEnd << "a<sub>sw</sub>\u2022f<sub>ywd</sub>\u2022z\u2022cot" << kTheta << kBr << kB
       << "v<sub>Rd.asw</sub> = " << kBEnd;
     const double asw = j.GetRequiredAsw(el, c.ShearElement, false);
     // Above the maximum shear resistance no reinforcement carries the load: nothing to

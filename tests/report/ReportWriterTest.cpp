@@ -188,10 +188,10 @@ TEST_F(ReportWriterTest, SizeFactorLimitedAtFortyMillimetres) {
   const std::string page = Report(joint);
   // 1 + √(0.2 / 0.04) = 1 + 2.23607 = 3.24 with two decimals, above the limit 2: k = 2
   EXPECT_TRUE(Has(page, "k=1+&#8730;(200/d)=3.24 &gt; 2; k=2")) << page;
-  // both substitutions take k = 2 and d = 0.040 m
+  // both substitutions take k = 2 and d = 0.0400 m
   EXPECT_TRUE(Has(page, "/1.50\u20222.00\u2022("));
   EXPECT_TRUE(Has(page, "&#8730;(2.00<sup>3</sup>\u202220.0)"));
-  EXPECT_TRUE(Has(page, "\u20221.0\u20220.040\u202210<sup>3</sup>"));
+  EXPECT_TRUE(Has(page, "\u20221.0\u20220.0400\u202210<sup>3</sup>"));
 }
 
 // A wall–slab joint whose element box counts with vRd.c.K (no shipped case does: the
@@ -768,8 +768,13 @@ TEST_F(ReportWriterTest, SlabSlabLapRowsPrintTheLapsTheResistanceTakes) {
            at = page.find(") = " + std::string(c.l0) + " mm; ", at + 1))
         ++laps;
       EXPECT_EQ(laps, 2u);
-      const std::string member1 = "l<sub>s</sub>=250.0 mm; " + theApp().GetText(77, 0) +
-                                  " red = min(1; l<sub>s</sub>/l<sub>0</sub>) = " + c.red1 + "; <br /><b>v<sub>Rd.h</sub> = </b>267.72\u2022" +
+      // member 1's lap runs over h, and each number of l0 is what its symbol is: in poor bond
+      // 0.7 · fbd with fbd of good bond (l0 = 3.5 · 347.83 / (0.7 · 2.32) = 749.3 mm)
+      EXPECT_TRUE(Has(page, c.system == kSlabSlabD ? "(347.83/(0.7\u20222.32)) = 749.3 mm; "
+                                                   : "(347.83/2.32) = 524.5 mm; "));
+      EXPECT_FALSE(Has(page, "*d<sub>s</sub>") || Has(page, "10<sup>3</sup>*"));
+      const std::string member1 = "h=250.0 mm; " + theApp().GetText(77, 0) +
+                                  " red = min(1; h/l<sub>0</sub>) = " + c.red1 + "; <br /><b>v<sub>Rd.h</sub> = </b>267.72\u2022" +
                                   c.red1 + "=<b>" + c.vRdh + " kN/m </b>";
       EXPECT_TRUE(Has(page, member1)) << member1;
       EXPECT_TRUE(Has(page, "=<b>" + std::string(c.vRdls) + " kN/m </b>"));
@@ -779,7 +784,7 @@ TEST_F(ReportWriterTest, SlabSlabLapRowsPrintTheLapsTheResistanceTakes) {
       report.ProtocolType = Protocol::kShortForm;
       const std::string brief = Report(*joint);
       const std::string short1 = theApp().GetText(195, 0) + "&#160;1: l<sub>0</sub> = " + c.l0 +
-                                 " mm; l<sub>s</sub>=250.0 mm; v<sub>Rd.h</sub> = " + c.vRdh;
+                                 " mm; h=250.0 mm; v<sub>Rd.h</sub> = " + c.vRdh;
       EXPECT_TRUE(Has(brief, short1)) << short1;
       EXPECT_TRUE(Has(brief, "2: l<sub>0</sub> = " + std::string(c.l0) + " mm; l<sub>s</sub>=530.0 mm; v<sub>Rd.ls</sub> = " +
                                  c.vRdls));
