@@ -224,6 +224,7 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
   const double vMin = j.GetVMin(el);
   const double kappa1 = j.GetKappa1(el);
   const double k = j.GetSizeFactor(el);
+  const double sigmaCp = j.GetNormalStress(el);
   HeadingRow(s, c.Text(209));
   ValueRow(s, "\u03BD<sub>min</sub>", [&]() {
     s << "= 1/\u03B3<sub>c</sub>\u2022\u221A(\u03BA\u00B3\u2022 f<sub>ck</sub>)\u2022";
@@ -240,15 +241,24 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
   });
   ValueRow(s, "v<sub>Rd.c</sub>", [&]() {
     s << "= max[C<sub>Rdk</sub>" << "/\u03B3<sub>c</sub>\u2022\u03BA\u2022(100\u2022\u03C1<sub>l</sub>\u2022f<sub>ck</sub>)<sup>\u2153</sup>; \u03BD<sub>min</sub>]\u2022d";
+    if (sigmaCp != 0.0) s << " + 0.12\u2022\u03C3<sub>cp</sub>\u2022d";
   });
   ContinuationRow(s, [&]() {
-    s << "= max[";
+    // the normal stress the resistance takes (a tension lowers it), in the chain too
+    if (sigmaCp != 0.0) s << "= (max[";
+    else s << "= max[";
     s.AtLeast(0.15, 2) << "/";
     s.Num(c.GammaC) << "\u2022";
     s.AtLeast(k, 3) << "\u2022(";
     s.AtLeast(rho * 100.0, 5) << "\u2022";
     s.Num(fck) << ")<sup>\u2153</sup>; ";
-    s.AtLeast(vMin, 3) << "]\u2022";
+    s.AtLeast(vMin, 3) << "]";
+    if (sigmaCp != 0.0) {
+      s << "+";
+      s.AtLeast(0.12, 2) << "\u2022";
+      s.AtLeast(sigmaCp, 3) << ")";
+    }
+    s << "\u2022";
     s.AtLeast(d, 4) << "\u202210<sup>3</sup>";
   });
   ContinuationRow(s, [&]() {

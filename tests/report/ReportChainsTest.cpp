@@ -59,6 +59,8 @@ constexpr Design kDesigns[] = {
     // far below 40 kNm/m
     {"fail", "C30/37", 0.0, 700.0, 0.0, 0.0, nullptr},
     {"moment", "C30/37", 0.0, 20.0, 40.0, 0.0, nullptr},
+    // a moment with a normal force (tension), which the bending design takes
+    {"momentnx", "C30/37", 0.25, 90.0, 10.0, -60.0, nullptr},
     // a thick member: the elements of c, d and e do not fit it, and their limit is printed
     // with the language's separator
     {"b500", "C30/37", 0.50, 100.0, 0.0, 0.0, nullptr},
