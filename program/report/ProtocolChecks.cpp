@@ -472,6 +472,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
       << kMu << "\u2022" << kSigma << "<sub>n</sub>+" << kRho << "\u2022f<sub>yd.red</sub>\u2022(1.2\u2022" << kMu
       << "\u2022sin(" << kAlpha << ")+cos(" << kAlpha << ")))\u2022b<sub>i</sub> ";
     if (caseB) s << c.Text(247) << " \u2022(b<sub>i</sub>-a<sub>2</sub>) ";
+    WriteNationalAnnexNote(s, "c, &#956;, &#957;, 1.2\u2022&#956;");
     s << kBr;
     const auto substitution = [&](const char* label, double cValue, double muValue, double rhoValue, double width) {
       s << label << "(";

@@ -75,8 +75,10 @@ void WriteSlabLapRows(ReportStream& s, const CJoint& j, const Montak& element) {
       s.Num(vRdLsMax) << " kN/m; ";
       // fbd of good bond; in poor bond 0.7 of it, each number standing for what its symbol is
       s << kBr << "l<sub>0</sub> = " << kAlpha << "<sub>6</sub>\u2022d<sub>s</sub>/4\u2022("
-        << (lap.goodBond ? "f<sub>yd.red</sub> / f<sub>bd</sub>)" : "f<sub>yd.red</sub> / (0.7\u2022f<sub>bd</sub>))")
-        << kBr << "l<sub>0</sub> = ";
+        << (lap.goodBond ? "f<sub>yd.red</sub> / f<sub>bd</sub>)" : "f<sub>yd.red</sub> / (0.7\u2022f<sub>bd</sub>))");
+      WriteNationalAnnexNote(s, lap.goodBond ? "&#945;<sub>6</sub>"
+                                             : "&#945;<sub>6</sub>; B2-c<sub>v2</sub> &gt; 300 mm \u2192 0.7\u2022f<sub>bd</sub>");
+      s << kBr << "l<sub>0</sub> = ";
       s.Num(v.alpha6) << "\u2022";
       s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
       s.Num(v.fydRed) << "/";
@@ -245,7 +247,9 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
     }
     const int cDecimals = smoothBesideBox ? 4 : 1;
     s << "v<sub>Rd.c</sub>' = " << kBEnd << "(c/0.5)\u2022[C<sub>Rd.c</sub>\u2022k\u2022(100\u2022" << kRho
-      << "\u2022f<sub>ck</sub>)<sup>1/3</sup>+0.12\u2022" << kSigma << "<sub>cp</sub>]\u2022b<sub>w</sub>\u2022d" << kBr
+      << "\u2022f<sub>ck</sub>)<sup>1/3</sup>+0.12\u2022" << kSigma << "<sub>cp</sub>]\u2022b<sub>w</sub>\u2022d"
+      << " (c/0.5: " << c.Text(kTextDbvGuideline) << "; C<sub>Rd.c</sub> = 0.15/" << kGamma << "<sub>c</sub>, k<sub>1</sub> = 0.12, "
+      << kKappa << "<sub>1</sub>: " << kNationalAnnex << ")" << kBr
       << kB << "v<sub>Rd.c</sub>' = " << kBEnd << "(";
     s.Fixed(cAdh, cDecimals) << "/";
     s.Fixed(0.5, cDecimals) << ")\u2022[";

@@ -115,6 +115,14 @@ inline void WriteNoShearDesign(ReportStream& s, const CJoint& j) {
   s << ")" << html::kSpanEnd;
 }
 
+// The rules a formula takes beyond EN 1992-1-1 are named after it: the values of the German
+// National Annex (" (κ1: DIN EN 1992-1-1/NA)") and the DBV guideline's (text 345).
+inline constexpr unsigned kTextDbvGuideline = 345;
+inline constexpr const char* kNationalAnnex = "DIN EN 1992-1-1/NA";
+inline void WriteNationalAnnexNote(ReportStream& s, const char* what) {
+  s << " (" << what << ": " << kNationalAnnex << ")";
+}
+
 // The slab–slab systems d and f: two lap rows, no anchorage row.
 inline bool IsSlabSlab(JointSystemCode system) {
   const JointSystem* row = FindJointSystem(system);

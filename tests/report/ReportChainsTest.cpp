@@ -299,6 +299,15 @@ TEST_F(ReportChainsTest, EveryFormOfAFailingJointSaysSo) {
         EXPECT_EQ(VerdictShown(page, *joint, language), "");
         EXPECT_NE(page.find("\u2718 " + theApp().GetText(341, language) + ": " + k.failing), std::string::npos);
         EXPECT_EQ(page.find(theApp().GetText(340, language)), std::string::npos);
+        // every form names the rules it applies: the caption, and in the full form of d the
+        // guideline's factor c/0.5 and the values of the National Annex beside their formula
+        EXPECT_NE(page.find("DIN EN 1992-1-1/NA, "), std::string::npos);
+        if (form == Protocol::kFullForm && k.system == JointSystemCode::kSlabSlabD) {
+          EXPECT_NE(page.find(std::string(" (c/0") + (language == 0 ? "." : ",") + "5: " + theApp().GetText(345, language) +
+                              "; C<sub>Rd.c</sub> = 0"),
+                    std::string::npos);
+          EXPECT_NE(page.find("&#945;<sub>6</sub>: DIN EN 1992-1-1/NA)"), std::string::npos);
+        }
         const std::string verdict = Html5libVerdict(page, "failing.htm");
         EXPECT_EQ(verdict.substr(0, 3), "OK ") << verdict;
       }
