@@ -350,6 +350,8 @@ public:
   // design was found or none is needed.
   bool DesignShearQSR();
   bool DesignShearBars();
+  // QSR elements need a member of at least 0.2 m: a thinner one has no QSR design.
+  bool TakesQsrElements() const { return B2 >= 0.19999; }
   // Length from the start of the joint over which vEd exceeds vRd,c, for the systems that
   // design against the shear-force line; else 0.
   double GetShearReinfLength() const;

@@ -250,7 +250,7 @@ bool CJoint::DesignShearQSR() {
   } else {
     QsrCountText = context.GetText(kTextNoQsrDesign);
   }
-  if (B2 < 0.19999) QsrValid = false;  // the elements need a member of at least 0.2 m
+  if (!TakesQsrElements()) QsrValid = false;
   return QsrValid;
 }
 

@@ -156,6 +156,8 @@ public:
   void WriteUtilisation(ReportStream& s, bool row) const;
   void WriteBendingDesign(ReportStream& s) const;
   void WriteBendingDesignShort(ReportStream& s) const;
+  // The moment's utilisation my.Ed / my.Rd with its mark, where the verdict takes it.
+  void WriteMomentUtilisation(ReportStream& s) const;
   // For a moment joint with a moment: the heading, m_y.Rd and the bending design (short
   // form or full).
   void WriteMomentResult(ReportStream& s, bool shortForm) const;

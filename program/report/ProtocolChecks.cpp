@@ -25,6 +25,19 @@ namespace {
 // in it when the corbel's geometry fails.
 constexpr unsigned kTextElementDoesNotFit = 112;
 constexpr unsigned kTextGeometryFails = 262;
+// The verdict of every form: the verification fulfilled, or not fulfilled by the checks named.
+constexpr unsigned kTextVerdictPasses = 340;
+constexpr unsigned kTextVerdictFails = 341;
+
+// The report's name of a ratio check that fails.
+const char* CheckSymbol(ElementCheckKind kind) {
+  switch (kind) {
+    case ElementCheckKind::kShear: return "v<sub>Ed</sub>";
+    case ElementCheckKind::kHorizontal: return "h<sub>Ed</sub>";
+    case ElementCheckKind::kMoment: return "m<sub>y.Ed</sub>";
+    default: return "";
+  }
+}
 
 // The mark after a utilisation: " ≤ 1.0 ✔" or, in red, " > 1.0 ✘  <text 249>"; a check
 // that passes for an element that does not fit gets " ≤ 1.0" without the tick.
@@ -63,20 +76,53 @@ void WriteTerms(ReportStream& s, const InterfaceTerms& t) {
   s.AtLeast(t.steel, 3);
 }
 
-// The heading of the bending design, d, fcd and fyd,red, and the start of μEds up to its "=".
-void WriteBendingStart(ReportStream& s, double d, double fcd, double fydRed) {
-  s << kBr << kB << s.Context().Text(130) << kColonBlank << kBEnd << kBr << "d=";
+// Language text of the bending design's heading: it is made at the bending resistance, so
+// that it restates the resistance; the moment is checked by its utilisation.
+constexpr unsigned kTextBendingAtResistance = 344;
+
+// The terms of the bending design as the model makes it (CJoint::DesignBending): at the
+// moment resistance |my.Rd| with the normal force N = −nx (tension positive) about the
+// tension layer zs = (b − ds)/2 from the centre, MEds = |my.Rd| − zs N.
+struct BendingTerms {
+  double myRd, N, zs, MEds;
+  bool normalForce;
+  // both layers in tension (N ≥ 0, |my.Rd / N| ≤ zs): no compression zone, no μEds
+  bool bothInTension;
+};
+BendingTerms TakeBendingTerms(const CJoint& j, const Montak& el) {
+  BendingTerms b{};
+  b.myRd = std::fabs(j.GetMomentResistance(&el));
+  b.N = -j.nx;
+  b.zs = (el.b - el.ds) / 2.0;
+  b.MEds = b.myRd - b.zs * b.N;
+  b.normalForce = std::fabs(b.N) > 1e-9;
+  b.bothInTension = b.normalForce && b.N >= 0.0 && std::fabs(b.myRd / b.N) <= b.zs;
+  return b;
+}
+
+// The heading of the bending design, d, fcd and fyd,red, the normal force's terms where
+// there is one, and the formula of μEds up to its "=".
+void WriteBendingStart(ReportStream& s, double d, double fcd, double fydRed, const BendingTerms& b) {
+  s << kBr << kB << s.Context().Text(kTextBendingAtResistance) << kColonBlank << kBEnd << kBr << "d=";
   s.Fixed(d * 1000.0, 1) << " mm; " << "f<sub>cd</sub>=";
   s.Num(fcd) << " N/mm\u00B2; " << "f<sub>yd.red</sub>=";
   s.Num(fydRed) << " N/mm\u00B2; ";
-  s << kBr << kMu << "<sub>Eds</sub>=" << "m<sub>y.Ed</sub>/(b\u2022d\u00B2\u2022f<sub>cd</sub>)=";
+  if (b.normalForce) {
+    s << kBr << "N<sub>Ed</sub> = -n<sub>x.Ed</sub> = ";
+    s.Num(b.N) << " kN/m; z<sub>s</sub> = (b-d<sub>s</sub>)/2 = ";
+    s.AtLeast(b.zs, 4) << " m; ";
+  }
+  if (b.bothInTension) return;
+  s << kBr << kMu << "<sub>Eds</sub>="
+    << (b.normalForce ? "(|m<sub>y.Rd</sub>|-z<sub>s</sub>\u2022N<sub>Ed</sub>)/(b\u2022d\u00B2\u2022f<sub>cd</sub>)="
+                      : "|m<sub>y.Rd</sub>|/(b\u2022d\u00B2\u2022f<sub>cd</sub>)=");
 }
 
-// nEd and ω of the bending design, each where it is not zero.
-void WriteNormalForceAndOmega(ReportStream& s, double nEd, double omega) {
-  if (std::fabs(nEd) > 1e-9) {
-    s << "n<sub>Ed</sub>=";
-    s.Num(nEd) << "; ";
+// νEd and ω of the bending design, each where it is not zero.
+void WriteNormalForceAndOmega(ReportStream& s, double nuEd, double omega) {
+  if (std::fabs(nuEd) > 1e-9) {
+    s << kNu << "<sub>Ed</sub>=";
+    s.Num(nuEd) << "; ";
   }
   if (std::fabs(omega) > 1e-9) {
     s << kOmega << "=";
@@ -111,23 +157,35 @@ void Protocol::OpenCheck(ReportStream& s, CheckHead head, unsigned groupText) co
     s << kBr << TableStart(c, false) << kTHead << kTr << kThLeft << c.Text(69) << kColonBlank << "MONTAK\u00AE Typ "
       << HtmlEscape(c.Element->GetName()) << kThEnd << kTrEnd << kTHeadEnd;
   } else {
-    s << "<h5>" << c.Text(67) << " (" << c.Text(groupText) << ")" << kColonBlank << "</h5>" << TableStart(c, false)
+    // the heading names the joint's system (the group's name where there is no joint)
+    const JointSystem* system = c.Joint ? FindJointSystem(c.Joint->GetType()) : nullptr;
+    s << "<h5>" << c.Text(67) << " (" << c.Text(system ? system->reportNameText : groupText) << ")" << kColonBlank
+      << "</h5>" << TableStart(c, false)
       << kTHead << kTHeadEnd;
   }
   s << kTFoot << kTFootEnd << kTBody;
 }
 
 void Protocol::CloseCheck(ReportStream& s) const {
-  // An element that does not fit says so in red, naming the limit the result list and the
-  // drawing name.
+  // The verdict the result list and the drawing show, in every form: an element that does
+  // not fit says so in red, naming the limit they name (its number with the report's
+  // separator); one that fits is fulfilled, or not fulfilled by the checks that fail.
   const ReportContext& c = s.Context();
   if (c.Joint && c.Element) {
     const ElementVerdict verdict = JudgeElement(*c.Joint, *c.Element);
     if (!verdict.Fits()) {
       const ElementCheck& fit = verdict.checks.front();
       s << kTr << kTdLeft << kB << kRed << kCrossHeavy << " " << c.Text(kTextElementDoesNotFit) << " "
-        << HtmlEscape(fit.kind == ElementCheckKind::kGeometry ? c.Text(kTextGeometryFails) : fit.name) << kSpanEnd
+        << HtmlEscape(fit.kind == ElementCheckKind::kGeometry ? c.Text(kTextGeometryFails) : c.Formula(fit.name))
+        << kSpanEnd
         << kBEnd << kTdEnd << kTrEnd;
+    } else if (verdict.Passes()) {
+      s << kTr << kTdLeft << kB << kCheckHeavy << " " << c.Text(kTextVerdictPasses) << kBEnd << kTdEnd << kTrEnd;
+    } else {
+      s << kTr << kTdLeft << kB << kRed << kCrossHeavy << " " << c.Text(kTextVerdictFails) << kColonBlank;
+      std::string names;
+      for (const ElementCheck* failed : verdict.Failures()) names += (names.empty() ? "" : "; ") + std::string(CheckSymbol(failed->kind));
+      s << names << kSpanEnd << kBEnd << kTdEnd << kTrEnd;
     }
   }
   WriteCaptionRow(s);
@@ -178,6 +236,8 @@ void Protocol::WriteMomentResult(ReportStream& s, bool shortForm) const {
     WriteBendingDesignShort(s);
   else
     WriteBendingDesign(s);
+  // the moment check decides the verdict: both forms show it
+  WriteMomentUtilisation(s);
 }
 
 void Protocol::WriteBendingDesign(ReportStream& s) const {
@@ -196,14 +256,24 @@ void Protocol::WriteBendingDesign(ReportStream& s) const {
   const double fcd = c.Concrete->GetFcd();
   const double fydRed = c.Steel->GetFydRed();
   const JointSystemCode system = j.GetType();
+  const BendingTerms b = TakeBendingTerms(j, *el);
   s << "; ";
   if (std::fabs(myRd) >= 1e-9) {
-    WriteBendingStart(s, d, fcd, fydRed);
+    WriteBendingStart(s, d, fcd, fydRed, b);
     // the design takes the moment's magnitude (a hogging moment resistance is negative)
-    s.AtLeast(std::fabs(myRd), 2) << "\u202210<sup>-3</sup>/(1.0\u2022";
-    s.AtLeast(d, 4) << "\u00B2\u2022";
-    s.AtLeast(fcd, 3) << "); " << kMu << "<sub>Eds</sub>=";
-    s.AtLeast(muEds, 4) << "; ";
+    if (!b.bothInTension) {
+      if (b.normalForce) s << "(";
+      s.AtLeast(b.myRd, 2);
+      if (b.normalForce) {
+        s << "-";
+        s.AtLeast(b.zs, 4) << "\u2022";
+        s.Num(b.N) << ")";
+      }
+      s << "\u202210<sup>-3</sup>/(1.0\u2022";
+      s.AtLeast(d, 4) << "\u00B2\u2022";
+      s.AtLeast(fcd, 3) << "); " << kMu << "<sub>Eds</sub>=";
+      s.AtLeast(muEds, 4) << "; ";
+    }
     WriteNormalForceAndOmega(s, nEd, omega);
     // red = 1/f: the quotient capped at 1
     s << kBr << c.Text(77)
@@ -212,25 +282,42 @@ void Protocol::WriteBendingDesign(ReportStream& s) const {
     s.AtLeast(lAvailable, 3) << "/";
     s.AtLeast(lRequired, 3) << ") = ";
     s.AtLeast(1.0 / f, 3) << "; ";
-    if (asReq > 1e-9) {
+    if (asReq > 1e-9 && !b.bothInTension) {
+      // the normal force adds to the tension layer (the model turns it where MEds < 0)
+      const double N = b.MEds < 0.0 ? -b.N : b.N;
       s << kBr << "a<sub>s." << c.Text(132) << "</sub>=" << "1/f<sub>yd.red</sub>\u2022(" << kOmega
-        << "\u2022b\u2022d\u2022f<sub>cd</sub>)\u20221/red=" << "1" << "/";
+        << "\u2022b\u2022d\u2022f<sub>cd</sub>" << (b.normalForce ? "+N<sub>Ed</sub>" : "") << ")\u20221/red=" << "1"
+        << "/";
       s.AtLeast(fydRed, 3) << "\u2022(";
       s.AtLeast(omega, 4) << "\u20221.0\u2022";
       s.AtLeast(d, 4) << "\u2022";
-      s.AtLeast(fcd, 3) << ")" << "\u2022(1/";
+      s.AtLeast(fcd, 3);
+      if (b.normalForce) {
+        s << "+";
+        s.Num(N) << "\u202210<sup>-3</sup>";
+      }
+      s << ")" << "\u2022(1/";
       s.AtLeast(1.0 / f, 3) << ")\u202210<sup>4</sup>" << kBr << "a<sub>s." << c.Text(132) << "</sub>=";
+      s.AtLeast(asReq, 2) << " cm\u00B2/m ";
+    } else if (asReq > 1e-9) {
+      s << kBr << "a<sub>s." << c.Text(132) << "</sub>=";
       s.AtLeast(asReq, 2) << " cm\u00B2/m ";
     }
     WriteSecondLayerAndProvided(s, as2, f, asProv, asReq);
   }
-  const ElementVerdict verdict = JudgeElement(j, *el);
-  if (const ElementCheck* moment = verdict.Find(ElementCheckKind::kMoment)) {
-    s << kBr << kB << c.Text(160) << kColonBlank << kBEnd << kBr << "m<sub>y.Ed</sub> / m<sub>y.Rd</sub> = ";
-    s.AtLeast(j.my, 3) << " / ";
-    s.AtLeast(myRd, 3) << " = " << kB;
-    WriteQuotientAndMark(s, *moment, verdict.Fits());
-  }
+}
+
+void Protocol::WriteMomentUtilisation(ReportStream& s) const {
+  const ReportContext& c = s.Context();
+  if (!Document || !c.Joint || !c.Element) return;
+  const CJoint& j = *c.Joint;
+  const ElementVerdict verdict = JudgeElement(j, *c.Element);
+  const ElementCheck* moment = verdict.Find(ElementCheckKind::kMoment);
+  if (!moment) return;
+  s << kBr << kB << c.Text(160) << kColonBlank << kBEnd << kBr << "m<sub>y.Ed</sub> / m<sub>y.Rd</sub> = ";
+  s.AtLeast(j.my, 3) << " / ";
+  s.AtLeast(j.GetMomentResistance(c.Element), 3) << " = " << kB;
+  WriteQuotientAndMark(s, *moment, verdict.Fits());
 }
 
 void Protocol::WriteBendingDesignShort(ReportStream& s) const {
@@ -245,15 +332,17 @@ void Protocol::WriteBendingDesignShort(ReportStream& s) const {
   const double d = j.GetEffectiveDepth(el, false);
   double lAvailable = 0.0, lRequired = 0.0, extra = 0.0;
   const double f = j.GetBendingFactor(el, lAvailable, lRequired, extra);
+  const BendingTerms b = TakeBendingTerms(j, *el);
   s << "; ";
-  WriteBendingStart(s, d, c.Concrete->GetFcd(), c.Steel->GetFydRed());
-  s.AtLeast(muEds, 4) << "; ";
+  WriteBendingStart(s, d, c.Concrete->GetFcd(), c.Steel->GetFydRed(), b);
+  if (!b.bothInTension) s.AtLeast(muEds, 4) << "; ";
   WriteNormalForceAndOmega(s, nEd, omega);
-  s << " red = min(1; l<sub>vorh</sub>/l<sub>bd</sub>) = ";
+  s << (LapsBars(j.GetType()) ? " red = min(1; l<sub>vorh</sub>/l<sub>0</sub>) = "
+                               : " red = min(1; l<sub>vorh</sub>/l<sub>bd</sub>) = ");
   s.AtLeast(1.0 / f, 3) << "; ";
   if (asReq > 1e-9) {
     s << kBr << "a<sub>s." << c.Text(132) << "</sub>=" << "1/f<sub>yd.red</sub>\u2022(" << kOmega
-      << "\u2022b\u2022d\u2022f<sub>cd</sub>)\u20221/red = ";
+      << "\u2022b\u2022d\u2022f<sub>cd</sub>" << (b.normalForce ? "+N<sub>Ed</sub>" : "") << ")\u20221/red = ";
     s.AtLeast(asReq, 2) << " cm\u00B2/m ";
   }
   WriteSecondLayerAndProvided(s, as2, f, el->GetAs() * 10000.0, asReq);
@@ -377,10 +466,11 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
   // element row gives them in whole millimetres).
   // Row 2: interface shear
   LeftCellRow(s, [&]() {
-    s << kB << c.Text(68) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rdi</sub>" << kBEnd << "=(c*f<sub>ctd</sub>+"
+    s << kB << c.Text(68) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rdi</sub>" << kBEnd << "=(c\u2022f<sub>ctd</sub>+"
       << kMu << "\u2022" << kSigma << "<sub>n</sub>+" << kRho << "\u2022f<sub>yd.red</sub>\u2022(1.2\u2022" << kMu
       << "\u2022sin(" << kAlpha << ")+cos(" << kAlpha << ")))\u2022b<sub>i</sub> ";
     if (caseB) s << c.Text(247) << " \u2022(b<sub>i</sub>-a<sub>2</sub>) ";
+    WriteNationalAnnexNote(s, "c, &#956;, &#957;, 1.2\u2022&#956;");
     s << kBr;
     const auto substitution = [&](const char* label, double cValue, double muValue, double sigmaValue,
                                   double rhoValue, double width) {
@@ -521,6 +611,7 @@ void Protocol::WriteWallWallCheckShort(const ReportContext& c) {
     s << kB << "v<sub>Rd</sub> = ";
     s.Num(j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement)) << " kN/m" << kBEnd;
   });
+  WriteUtilisation(s, true);
   CloseCheck(s);
   Buffer += s.Text();
 }

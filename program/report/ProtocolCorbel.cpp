@@ -21,11 +21,11 @@ namespace {
 // hc = B2 − p3, by its name (the input data print the element's eccentricity).
 constexpr unsigned kTextCorbelHeightToElement = 291;
 
-// The lbd formula of the anchorage rows with its substitution; star: "d<sub>s</sub>/4*(".
+// The lbd formula of the anchorage rows with its substitution.
 void WriteLbd(ReportStream& s, double alpha1, double alpha5, double ds, double fydRed, double fbd,
-              const LengthWithMinimum& lbd, bool star) {
+              const LengthWithMinimum& lbd) {
   s << "l<sub>bd</sub>=" << kAlpha << "<sub>1</sub>\u2022" << kAlpha << "<sub>5</sub>\u2022"
-    << (star ? "d<sub>s</sub>/4*(" : "d<sub>s</sub>/4\u2022(") << "f<sub>yd.red</sub>/f<sub>bd</sub>)=";
+    << "d<sub>s</sub>/4\u2022(" << "f<sub>yd.red</sub>/f<sub>bd</sub>)=";
   s.Num(alpha1) << "\u2022";
   s.Num(alpha5) << "\u2022";
   s.Num(ds * 1000.0) << "/" << "4" << "\u2022(";
@@ -104,7 +104,7 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
   LeftCellRow(s, [&]() {
     s << kB << c.Text(75) << kColonBlank << kBEnd << kBr << "z<sub>Rd.lb.max</sub> " << " = z<sub>Rd.s</sub> " << "=";
     s.Num(zRdS) << " kN/m; " << kBr;
-    WriteLbd(s, alpha1, alpha5, el->ds, fydRed, fbd, lbdTerms, true);
+    WriteLbd(s, alpha1, alpha5, el->ds, fydRed, fbd, lbdTerms);
     WriteAnchorageReduction(s, "l<sub>b</sub>", anchorage);
     s << kB << "z<sub>Rd.lb</sub> = " << kBEnd;
     s.Num(zRdS) << "\u2022";
@@ -126,7 +126,7 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
       else
         s << "z<sub>Rd.v.max</sub>" << "= z<sub>Rd</sub>" << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>";
       s << " = ";
-      s.Num(fydRed) << "\u202210<sup>3</sup>*";
+      s.Num(fydRed) << "\u202210<sup>3</sup>\u2022";
       s.Num(as) << "\u202210<sup>-4</sup>";
       if (slabLeft) {
         s << "/";
@@ -154,7 +154,7 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
       s << kB << c.Text(75) << ", " << c.Text(195) << " 1" << kColonBlank << kBEnd << kBr << c.Text(251) << c.Text(252)
         << kBr << "z<sub>Rd.h.max</sub> " << " = z<sub>Rd.s</sub> " << "=";
       s.Num(zRdS) << " kN/m; " << kBr;
-      WriteLbd(s, alpha1, alpha5, el->ds, fydRed, fbd, loops.required, false);
+      WriteLbd(s, alpha1, alpha5, el->ds, fydRed, fbd, loops.required);
       WriteAnchorageReduction(s, "l<sub>bh</sub>", loops);
       s << kB << "z<sub>Rd.lbh</sub> = " << kBEnd;
       s.Num(zRdS) << "\u2022";
@@ -218,7 +218,7 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
       s.Fixed(fck, 1) << ")<sup>1/3</sup>+";
       s.AtLeast(0.12, 2) << "\u2022";
       s.Num(sigma) << "]\u2022" << "1.0" << "\u2022";  // bw = 1.0 m, as the other sections print it
-      s.AtLeast(d, 3) << "\u202210<sup>3</sup>" << " = " << kB;
+      s.AtLeast(d, 4) << "\u202210<sup>3</sup>" << " = " << kB;
       s.Num(j.GetConcreteShearResistance(el)) << " kN/m; " << kBEnd << kBr;
       s << "v<sub>Rd.c.min</sub> = " << "[" << kKappa << "<sub>1</sub>/" << kGamma << "<sub>c</sub> \u2022 " << kSqrt
         << "(k<sup>3</sup>" << "\u2022f<sub>ck</sub>)+0.12\u2022" << kSigma << "<sub>cp</sub>]\u2022b<sub>w</sub>\u2022d" << kBr
@@ -229,7 +229,7 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
       s.Fixed(fck, 1) << ")+";
       s.AtLeast(0.12, 2) << "\u2022";
       s.Num(sigma) << "]\u2022" << "1.0" << "\u2022";  // bw = 1.0 m, as the other sections print it
-      s.AtLeast(d, 3) << "\u202210<sup>3</sup> = " << kB;
+      s.AtLeast(d, 4) << "\u202210<sup>3</sup> = " << kB;
       s.Num(vRdcMin) << " kN/m; " << kBEnd;
     } else {
       // The concrete is checked at the element's resistance vRd, as in the detailed form:
@@ -274,10 +274,11 @@ void Protocol::WriteCorbelCheckShort(const ReportContext& c) {
     s.Num(vRd) << " kN/m" << kBEnd << "; h<sub>Rd</sub> = ";
     s.Num(0.2 * vRd) << " kN/m";
     if (vRd > vRdc1 && j.ac > 0.5 * hc + 1e-9) {
-      s << kBr << "a<sub>c</sub>>0.5*h<sub>c</sub>; " << c.Text(143) << " v<sub>Ed</sub> > v<sub>Rd.c</sub> = ";
+      s << kBr << "a<sub>c</sub>>0.5\u2022h<sub>c</sub>; " << c.Text(143) << " v<sub>Ed</sub> > v<sub>Rd.c</sub> = ";
       s.Num(vRdc1) << " kN/m" << kColonBlank << c.Text(142) << " 0.7\u2022v<sub>Ed</sub>";
     }
   });
+  WriteUtilisation(s, true);
   CloseCheck(s);
   Buffer += s.Text();
 }

@@ -24,10 +24,6 @@ namespace {
 // A check of the design passes below this ratio.
 constexpr double kRatioLimit = 1.00001;
 
-// Language texts: no QSR design, no bar design possible.
-constexpr unsigned kTextNoQsrDesign = 204;
-constexpr unsigned kTextNoBarDesign = 235;
-
 void HeadingRow(ReportStream& s, const std::string& text, bool lineBreak = false) {
   s << kTr;
   WriteTdTag(s, 0, 3);
@@ -229,6 +225,7 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
   const double vMin = j.GetVMin(el);
   const double kappa1 = j.GetKappa1(el);
   const double k = j.GetSizeFactor(el);
+  const double sigmaCp = j.GetNormalStress(el);
   HeadingRow(s, c.Text(209));
   ValueRow(s, "\u03BD<sub>min</sub>", [&]() {
     s << "= 1/\u03B3<sub>c</sub>\u2022\u221A(\u03BA\u00B3\u2022 f<sub>ck</sub>)\u2022";
@@ -244,18 +241,27 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
     s.AtLeast(vMin, 3) << " MN/m\u00B2";
   });
   ValueRow(s, "v<sub>Rd.c</sub>", [&]() {
-    s << "= max[C<sub>Rdk</sub>" << "/\u03B3<sub>c</sub>\u2022\u03BA\u2022(100\u2022\u03C1<sub>l</sub>\u2022f<sub>ck</sub>)<sup>\u2153</sup>; \u03BD<sub>min</sub>]\u20222c\u2022d";
+    if (sigmaCp != 0.0) s << "= (max[C<sub>Rdk</sub>" << "/\u03B3<sub>c</sub>\u2022\u03BA\u2022(100\u2022\u03C1<sub>l</sub>\u2022f<sub>ck</sub>)<sup>\u2153</sup>; \u03BD<sub>min</sub>] + 0.12\u2022\u03C3<sub>cp</sub>)\u20222c\u2022d";
+    else s << "= max[C<sub>Rdk</sub>" << "/\u03B3<sub>c</sub>\u2022\u03BA\u2022(100\u2022\u03C1<sub>l</sub>\u2022f<sub>ck</sub>)<sup>\u2153</sup>; \u03BD<sub>min</sub>]\u20222c\u2022d";
   });
   ContinuationRow(s, [&]() {
-    s << "= max[";
+    // the normal stress the resistance takes (a tension lowers it), in the chain too
+    if (sigmaCp != 0.0) s << "= (max[";
+    else s << "= max[";
     s.AtLeast(0.15, 2) << "/";
     s.Num(c.GammaC) << "\u2022";
     s.AtLeast(k, 3) << "\u2022(";
     s.AtLeast(rho * 100.0, 5) << "\u2022";
     s.Num(fck) << ")<sup>\u2153</sup>; ";
-    s.AtLeast(vMin, 3) << "]\u20222\u2022";
+    s.AtLeast(vMin, 3) << "]";
+    if (sigmaCp != 0.0) {
+      s << "+";
+      s.AtLeast(0.12, 2) << "\u2022";
+      s.AtLeast(sigmaCp, 3) << ")";
+    }
+    s << "\u20222\u2022";
     s.AtLeast(adhesion, 3) << "\u2022";
-    s.AtLeast(d, 3) << "\u202210<sup>3</sup>";
+    s.AtLeast(d, 4) << "\u202210<sup>3</sup>";
   });
   ContinuationRow(s, [&]() {
     s << "= ";
@@ -329,6 +335,13 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
           // multiply out.
           if (asw == kAswAboveMaxResistance) {
             s << "v<sub>Ed.max</sub> > 0.3\u2022v<sub>Rd.max</sub>: ";
+            s.Num(vRdAsw) << " kN/m";
+            return;
+          }
+          // Nothing laid: the required asw carries nothing, so no product of it is printed.
+          if (!designed) {
+            WriteNoShearDesign(s, j);
+            s << ": ";
             s.Num(vRdAsw) << " kN/m";
             return;
           }

@@ -16,6 +16,7 @@
 #include "report/CheckWriters.h"
 #include "report/HtmlConstants.h"
 #include "report/Protocol.h"
+#include "report/ReportRows.h"
 #include "report/ReportStream.h"
 
 using namespace html;
@@ -125,6 +126,41 @@ bool WritesSection(const Protocol& report, const ReportSection& section) {
   const int form = report.ProtocolType;
   if (form < 0 || form >= 32 || !(section.forms & (1u << form))) return false;
   return !(section.fullFormSwitch && form == Protocol::kFullForm && !(report.*section.fullFormSwitch));
+}
+
+// The row of the design loads over colspan cells: the page's values of the loads line, in
+// page order, vEd as the joint is checked and designed for it (along a line, the line's
+// largest); the corbel's horizontal force hEd = 0.2 vEd follows vEd. No row without a load.
+void WriteLoadsRow(ReportStream& s, const CJoint& j, int colspan) {
+  const ReportContext& c = s.Context();
+  const bool corbel = IsCorbelSystem(j.GetType());
+  const auto loads = [&j](const auto& each) {
+    for (int value = 0; value < kPageValueCount; ++value) {
+      const PageValueRow& row = RowOf(static_cast<PageValue>(value));
+      if (row.report.line != ReportLine::kLoads || !HasPageValue(j, row.value)) continue;
+      each(row, row.value == kValueVEd ? j.GetDesignShearForce() : row.read(j));
+    }
+  };
+  bool loadsLine = false;
+  loads([&](const PageValueRow& row, double v) {
+    loadsLine = loadsLine || (row.value == kValueVEd ? v : std::fabs(v)) > 1e-5;
+  });
+  if (loadsLine) {
+    s << kTr;
+    if (colspan > 1) WriteTdTag(s, 0, colspan);
+    else s << kTdLeft;
+    s << kB << c.Text(250) << kColon << kBEnd;
+    loads([&](const PageValueRow& row, double v) {
+      if ((corbel && !row.report.corbel) || std::fabs(v) <= 1e-5) return;
+      s << " " << row.report.symbol << " = ";
+      s.Num(v) << " " << row.unitText << "; ";
+      if (corbel && row.value == kValueVEd) {
+        s << "h<sub>Ed</sub> = ";
+        s.Num(0.2 * v) << " kN/m; ";
+      }
+    });
+    s << kNbsp << kTdEnd << kTrEnd;
+  }
 }
 
 }  // namespace
@@ -268,8 +304,11 @@ void Protocol::WriteInputData(const ReportContext& c) {
       const bool given = j.ShearReinfType == kShearReinfGivenAsw || j.ShearReinfType == kShearReinfForMaxResistance;
       const double asw = j.GetRequiredAsw(el, nullptr, false);
       s << c.Text(118) << " asw";
-      // Above the maximum shear resistance no reinforcement carries the load: no area to name.
-      if (asw == kAswAboveMaxResistance) {
+      // Without a lever arm the member takes none; above the maximum shear resistance no
+      // reinforcement carries the load: no area to name.
+      if (!(j.GetLeverArm(el) > 0.0)) {
+        s << ": z \u2264 0: " << c.Text(kTextShearGeometryFails) << "; ";
+      } else if (asw == kAswAboveMaxResistance) {
         s << ": v<sub>Ed</sub> > 0.3\u2022v<sub>Rd.max</sub>; ";
       } else {
         s << (given ? " = " : " \u2265 ");
@@ -280,35 +319,7 @@ void Protocol::WriteInputData(const ReportContext& c) {
     }
     s << kTdEnd << kTrEnd;
   }
-  // The design loads: the page's values of the loads line, in page order, vEd as the joint
-  // is checked and designed for it (along a line, the line's largest); the corbel's
-  // horizontal force hEd = 0.2 vEd follows vEd.
-  const auto loads = [&j](const auto& each) {
-    for (int value = 0; value < kPageValueCount; ++value) {
-      const PageValueRow& row = RowOf(static_cast<PageValue>(value));
-      if (row.report.line != ReportLine::kLoads || !HasPageValue(j, row.value)) continue;
-      each(row, row.value == kValueVEd ? j.GetDesignShearForce() : row.read(j));
-    }
-  };
-  bool loadsLine = false;
-  loads([&](const PageValueRow& row, double v) {
-    loadsLine = loadsLine || (row.value == kValueVEd ? v : std::fabs(v)) > 1e-5;
-  });
-  if (loadsLine) {
-    s << kTr;
-    WriteTdTag(s, 0, 2);
-    s << kB << c.Text(250) << kColon << kBEnd;
-    loads([&](const PageValueRow& row, double v) {
-      if ((corbel && !row.report.corbel) || std::fabs(v) <= 1e-5) return;
-      s << " " << row.report.symbol << " = ";
-      s.Num(v) << " " << row.unitText << "; ";
-      if (corbel && row.value == kValueVEd) {
-        s << "h<sub>Ed</sub> = ";
-        s.Num(0.2 * v) << " kN/m; ";
-      }
-    });
-    s << kNbsp << kTdEnd << kTrEnd;
-  }
+  WriteLoadsRow(s, j, 2);
   s << kTBodyEnd << kTableEnd;
   Buffer += s.Text();
 }
@@ -326,10 +337,6 @@ void Protocol::WriteInputDataShort(const ReportContext& c) {
     << HtmlEscape(c.Steel->GetName()) << kThEnd << kTrEnd << kTHeadEnd << kTFoot << kTFootEnd << kTBody;
   s << kTr << kTdLeft << (corbel ? "bw = " : "L = ");
   s.Num(j.GetLength()) << " m; ";
-  if (std::fabs(j.nx) > 1e-9) {
-    s << "n<sub>x.Ed</sub> = ";
-    s.Num(j.nx) << " kN/m; ";
-  }
   if (j.Dynamic) s << c.Text(116) << "; ";
   if (HasB1(system)) {
     s << " B1 = ";
@@ -372,7 +379,11 @@ void Protocol::WriteInputDataShort(const ReportContext& c) {
     s << " asw = ";
     s.Num(asw * 10000.0) << " cm\u00B2/m; ";
   }
-  s << kTdEnd << kTrEnd << kTBodyEnd << kTableEnd;
+  s << kTdEnd << kTrEnd;
+  // the loads, nx among them, as the full form names them: the short form's check is read
+  // against them
+  WriteLoadsRow(s, j, 1);
+  s << kTBodyEnd << kTableEnd;
   Buffer += s.Text();
 }
 

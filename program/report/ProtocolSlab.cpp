@@ -49,6 +49,86 @@ void Reduction(ReportStream& s, double red, int n) {
 
 }  // namespace
 
+void WriteSlabLapRows(ReportStream& s, const CJoint& j, const Montak& element) {
+  const ReportContext& c = s.Context();
+  if (!c.Concrete || !c.Steel) return;
+  const Montak* const el = &element;
+  const Material& concrete = *c.Concrete;
+  const JointSystemCode system = j.GetType();
+  const SlabValues v = TakeSlabValues(j, el, concrete, *c.Steel);
+  const double vRdLsMax = v.cotTheta > 0.0 ? v.barForce / v.cotTheta : 0.0;
+  const int passes = IsSlabSlab(system) ? 2 : 1;
+  for (int pass = 0; pass < passes; ++pass) {
+    const bool anchorPass = IsSlabSlab(system) && pass == 0;
+    const BondLengthTerms lap = j.GetLapTerms(el, anchorPass ? LapMember::kFirst : LapMember::kSecond);
+    LeftCellRow(s, [&]() {
+      s << kB << c.Text(76);
+      if (IsSlabSlab(system)) {
+        s << ", " << c.Text(195) << kNbsp;
+        s.Int(pass + 1);
+      }
+      s << kColonBlank << kBEnd << kBr << "v<sub>Rd.ls.max</sub> = " << "F<sub>Rd</sub>/cot" << kTheta
+        << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>/cot" << kTheta << kBr << "v<sub>Rd.ls.max</sub> = ";
+      s.Num(v.fydRed) << "\u202210<sup>3</sup>\u2022";
+      s.Num(el->GetAs() * 10000.0) << "\u202210<sup>-4</sup>/";
+      s.Num(v.cotTheta) << " = ";
+      s.Num(vRdLsMax) << " kN/m; ";
+      // fbd of good bond; in poor bond 0.7 of it, each number standing for what its symbol is
+      s << kBr << "l<sub>0</sub> = " << kAlpha << "<sub>6</sub>\u2022d<sub>s</sub>/4\u2022("
+        << (lap.goodBond ? "f<sub>yd.red</sub> / f<sub>bd</sub>)" : "f<sub>yd.red</sub> / (0.7\u2022f<sub>bd</sub>))");
+      WriteNationalAnnexNote(s, lap.goodBond ? "&#945;<sub>6</sub>"
+                                             : "&#945;<sub>6</sub>; B2-c<sub>v2</sub> &gt; 300 mm \u2192 0.7\u2022f<sub>bd</sub>");
+      s << kBr << "l<sub>0</sub> = ";
+      s.Num(v.alpha6) << "\u2022";
+      s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
+      s.Num(v.fydRed) << "/";
+      if (!lap.goodBond) s << "(0.7\u2022";
+      s.Num(v.fbd) << (lap.goodBond ? ") = " : ")) = ");
+      WriteLengthWithMinimum(s, lap.required, kLapMinimum) << "; ";
+      // the lap in member 1 runs over the available anchorage h, the one in member 2 over ls
+      const char* available = anchorPass ? "h" : "l<sub>s</sub>";
+      s << kBr << available << "=";
+      s.Fixed(lap.available * 1000.0, 1) << " mm; ";
+      WriteBelowLapMinimum(s, lap) << c.Text(77) << " red = ";
+      if (!lap.belowMinimum) s << "min(1; " << available << "/l<sub>0</sub>) = ";
+      Reduction(s, lap.ratio, 3);
+      // The lap in member 1 is the vRd.h that the result takes.
+      s << "; " << kBr << kB << (anchorPass ? "v<sub>Rd.h</sub> = " : "v<sub>Rd.ls</sub> = ") << kBEnd;
+      s.Num(vRdLsMax) << "\u2022";
+      s.AtLeast(lap.ratio, 3) << "=" << kB;
+      s.Num(anchorPass ? j.GetAnchorageResistance(el) : j.GetLapResistance(el)) << " kN/m " << kBEnd;
+    });
+  }
+}
+
+void WriteSlabLapLinesShort(ReportStream& s, const CJoint& j, const Montak& element) {
+  const ReportContext& c = s.Context();
+  if (!c.Concrete || !c.Steel) return;
+  const Montak* const el = &element;
+  // "l0 = …; ls = … mm; v = … kN/m; " of one lap as the model takes it
+  const auto lapLine = [&](const BondLengthTerms& lap, const char* available, const char* resistance, double value) {
+    s << "l<sub>0</sub> = ";
+    WriteLengthWithMinimum(s, lap.required, kLapMinimum) << "; " << available << "=";
+    s.Fixed(lap.available * 1000.0, 1) << " mm; ";
+    WriteBelowLapMinimum(s, lap) << resistance;
+    s.Num(value) << " kN/m; ";
+  };
+  // Slab–slab d and f: vRd.h is the lap in member 1 over h, beside the lap in member 2.
+  if (IsSlabSlab(j.GetType())) {
+    s << c.Text(195) << kNbsp << "1: ";
+    lapLine(j.GetLapTerms(el, LapMember::kFirst), "h", "v<sub>Rd.h</sub> = ", j.GetAnchorageResistance(el));
+    s << kBr << c.Text(195) << kNbsp << "2: ";
+  } else {
+    const BondLengthTerms anchorage = j.GetAnchorageTerms(el);
+    s << "l<sub>bd</sub>=";
+    WriteLengthWithMinimum(s, anchorage.required, kAnchorageMinimum) << "; l<sub>b</sub>=";
+    s.Fixed(anchorage.available * 1000.0, 1) << " mm; ";
+    WriteBelowAnchorageMinimum(s, anchorage) << "v<sub>Rd.h</sub> = ";
+    s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr;
+  }
+  lapLine(j.GetLapTerms(el, LapMember::kSecond), "l<sub>s</sub>", "v<sub>Rd.ls</sub> = ", j.GetLapResistance(el));
+}
+
 void Protocol::WriteSlabCheck(const ReportContext& c) {
   if (!Document || !c.HasJointAndMaterials()) return;
   const CJoint& j = *c.Joint;
@@ -71,7 +151,6 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
   const double vRd = j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement);
   const double coefficient = j.GetAnchorageCoefficient();
   const double vRdHMax = coefficient * v.barForce;
-  const double vRdLsMax = v.cotTheta > 0.0 ? v.barForce / v.cotTheta : 0.0;
   const bool smoothBesideBox = HasSystemTrait(system, kSmoothBesideBox);  // the cohesion over a2
   double kFactor = d > 0.0 ? 1.0 + std::sqrt(0.2 / d) : 2.0;
   const bool kLimited = !(kFactor <= 2.0);
@@ -170,7 +249,9 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
     }
     const int cDecimals = smoothBesideBox ? 4 : 1;
     s << "v<sub>Rd.c</sub>' = " << kBEnd << "(c/0.5)\u2022[C<sub>Rd.c</sub>\u2022k\u2022(100\u2022" << kRho
-      << "\u2022f<sub>ck</sub>)<sup>1/3</sup>+0.12\u2022" << kSigma << "<sub>cp</sub>]\u2022b<sub>w</sub>\u2022d" << kBr
+      << "\u2022f<sub>ck</sub>)<sup>1/3</sup>+0.12\u2022" << kSigma << "<sub>cp</sub>]\u2022b<sub>w</sub>\u2022d"
+      << " (c/0.5: " << c.Text(kTextDbvGuideline) << "; C<sub>Rd.c</sub> = 0.15/" << kGamma << "<sub>c</sub>, k<sub>1</sub> = 0.12, "
+      << kKappa << "<sub>1</sub>: " << kNationalAnnex << ")" << kBr
       << kB << "v<sub>Rd.c</sub>' = " << kBEnd << "(";
     s.Fixed(cAdh, cDecimals) << "/";
     s.Fixed(0.5, cDecimals) << ")\u2022[";
@@ -182,7 +263,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
     s.AtLeast(0.12, 2) << "\u2022";
     s.Num(sigma) << "]\u2022";
     s.Fixed(1.0, 1) << "\u2022";
-    s.AtLeast(d, 3) << "\u202210<sup>3</sup>" << " = " << kB;
+    s.AtLeast(d, 4) << "\u202210<sup>3</sup>" << " = " << kB;
     s.Num(vRdcPrime) << " kN/m" << kBEnd;
     s << kBr << kB << "v<sub>Rd.c.min</sub> = " << kBEnd << "(c/0.5" << ")\u2022[" << kKappa << "<sub>1</sub>/" << kGamma
       << "<sub>c</sub> \u2022 " << kSqrt << "(k<sup>3</sup>" << "\u2022f<sub>ck</sub>)+0.12\u2022" << kSigma
@@ -196,7 +277,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
     s.AtLeast(0.12, 2) << "\u2022";
     s.Num(sigma) << "]\u2022";
     s.Fixed(1.0, 1) << "\u2022";
-    s.AtLeast(d, 3) << "\u202210<sup>3</sup> = " << kB;
+    s.AtLeast(d, 4) << "\u202210<sup>3</sup> = " << kB;
     s.Num(vRdcMin) << " kN/m; " << kBEnd;
     if (kApplies) {
       s << kBr << kB << "v<sub>Rd.c.K</sub> = " << kBEnd << "t/tan" << kPhi << "\u2022" << kTau << "<sub>Rd</sub>" << kBr
@@ -245,44 +326,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
       s.Num(j.GetAnchorageResistance(el)) << " kN/m " << kBEnd;
     });
   }
-  // Lap rows: one for c and e, two for d and f (the first the lap in member 1 over h, which
-  // vRd.h takes); each prints the lap and the resistance the model takes.
-  const int passes = IsSlabSlab(system) ? 2 : 1;
-  for (int pass = 0; pass < passes; ++pass) {
-    const bool anchorPass = IsSlabSlab(system) && pass == 0;
-    const BondLengthTerms lap = j.GetLapTerms(el, anchorPass ? LapMember::kFirst : LapMember::kSecond);
-    LeftCellRow(s, [&]() {
-      s << kB << c.Text(76);
-      if (IsSlabSlab(system)) {
-        s << ", " << c.Text(195) << kNbsp;
-        s.Int(pass + 1);
-      }
-      s << kColonBlank << kBEnd << kBr << "v<sub>Rd.ls.max</sub> = " << "F<sub>Rd</sub>/cot" << kTheta
-        << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>/cot" << kTheta << kBr << "v<sub>Rd.ls.max</sub> = ";
-      s.Num(v.fydRed) << "\u202210<sup>3</sup>*";
-      s.Num(el->GetAs() * 10000.0) << "\u202210<sup>-4</sup>/";
-      s.Num(v.cotTheta) << " = ";
-      s.Num(vRdLsMax) << " kN/m; ";
-      s << kBr << "l<sub>0</sub> = " << kAlpha << "<sub>6</sub>*d<sub>s</sub>/4\u2022("
-        << (lap.goodBond ? "f<sub>yd.red</sub> / f<sub>bd</sub>)" : "f<sub>yd.red</sub> / (0.7\u2022f<sub>bd</sub>))")
-        << kBr << "l<sub>0</sub> = ";
-      s.Num(v.alpha6) << "\u2022";
-      s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
-      s.Num(v.fydRed) << "/";
-      s.Num(concrete.GetFbd(lap.goodBond)) << ") = ";
-      WriteLengthWithMinimum(s, lap.required, kLapMinimum) << "; ";
-      s << kBr << "l<sub>s</sub>=";
-      s.Fixed(lap.available * 1000.0, 1) << " mm; ";
-      WriteBelowLapMinimum(s, lap) << c.Text(77) << " red = ";
-      if (!lap.belowMinimum) s << "min(1; l<sub>s</sub>/l<sub>0</sub>) = ";
-      Reduction(s, lap.ratio, 3);
-      // The lap in member 1 is the vRd.h that the result takes.
-      s << "; " << kBr << kB << (anchorPass ? "v<sub>Rd.h</sub> = " : "v<sub>Rd.ls</sub> = ") << kBEnd;
-      s.Num(vRdLsMax) << "\u2022";
-      s.AtLeast(lap.ratio, 3) << "=" << kB;
-      s.Num(anchorPass ? j.GetAnchorageResistance(el) : j.GetLapResistance(el)) << " kN/m " << kBEnd;
-    });
-  }
+  WriteSlabLapRows(s, j, *el);
   // Row 5: result
   LeftCellRow(s, [&]() {
     s << kB << c.Text(97) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rd</sub> = " << kBEnd
@@ -301,7 +345,6 @@ void Protocol::WriteSlabCheckShort(const ReportContext& c) {
   if (!Document || !c.HasJointAndMaterials()) return;
   const CJoint& j = *c.Joint;
   const Montak* const el = c.Element;
-  const SlabValues v = TakeSlabValues(j, el, *c.Concrete, *c.Steel);
   const bool kApplies = j.HasResistanceK(el);
   const double vRdcPrime = j.GetConcreteShearResistance(el);
   const double vRdcMin = j.GetMinConcreteShearResistance(el);
@@ -319,29 +362,7 @@ void Protocol::WriteSlabCheckShort(const ReportContext& c) {
     }
     s << kBr << "v<sub>Rd.c</sub> = ";
     s.Num(std::max(vRdcPrime, vRdcMin) + vRdcK) << " kN/m; " << kBr;
-    // Slab–slab d and f: vRd.h is the lap in member 1 over h, beside the lap in member 2.
-    const bool laps = IsSlabSlab(j.GetType());
-    if (!laps) {
-      s << "l<sub>bd</sub>=";
-      WriteLengthWithMinimum(s, v.anchorage.required, kAnchorageMinimum, -1) << "; l<sub>b</sub>=";
-      s.Num(v.anchorage.available * 1000.0) << " mm; ";
-      WriteBelowAnchorageMinimum(s, v.anchorage) << "v<sub>Rd.h</sub> = ";
-      s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr;
-    }
-    const BondLengthTerms lap = j.GetLapTerms(el, LapMember::kSecond);
-    s << "l<sub>0</sub> = ";
-    WriteLengthWithMinimum(s, lap.required, kLapMinimum) << "; ";
-    if (laps) {
-      const BondLengthTerms first = j.GetLapTerms(el, LapMember::kFirst);
-      s << kBr << c.Text(195) << kNbsp << "1: l<sub>s</sub>=";
-      s.Fixed(first.available * 1000.0, 1) << " mm; ";
-      WriteBelowLapMinimum(s, first) << "v<sub>Rd.h</sub> = ";
-      s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr << c.Text(195) << kNbsp << "2: ";
-    }
-    s << "l<sub>s</sub>=";
-    s.Fixed(lap.available * 1000.0, 1) << " mm; ";
-    WriteBelowLapMinimum(s, lap) << "v<sub>Rd.ls</sub> = ";
-    s.Num(j.GetLapResistance(el)) << " kN/m; ";
+    WriteSlabLapLinesShort(s, j, *el);
     if (j.UsesResistanceK(el)) {
       s << kBr << " v<sub>Rd.c." << c.Text(140) << "</sub> = ";
       s.Num(j.GetPartnerResistance(el)) << " kN/m; ";

@@ -108,7 +108,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
       s.Num(vRdc) << " kN/m" << kBEnd << ": " << c.Text(kTextNoShearReinforcement);
       return;
     }
-    s << kB << "v<sub>Rd.asw</sub> = " << kBEnd << "a<sub>sw</sub>*f<sub>ywd</sub>\u2022z\u2022cot" << kTheta << kBr << kB
+    s << kB << "v<sub>Rd.asw</sub> = " << kBEnd << "a<sub>sw</sub>\u2022f<sub>ywd</sub>\u2022z\u2022cot" << kTheta << kBr << kB
       << "v<sub>Rd.asw</sub> = " << kBEnd;
     // Designed bars or QSR elements resist with what is laid, as the verdict takes it; a given
     // asw or the reinforcement for vRd,max with the asw of their kind.
@@ -123,6 +123,9 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
       s << " (z \u2264 0): " << kB;
     } else if (required == kAswAboveMaxResistance) {
       s << "v<sub>Ed</sub> > 0.3\u2022v<sub>Rd.max</sub>: " << kB;
+    } else if (!ShearReinforcementDesigned(j)) {
+      WriteNoShearDesign(s, j);
+      s << ": " << kB;
     } else {
       s.Num(asw * 10000.0) << "\u202210<sup>-4</sup>\u2022";
       s.Num(fyd) << "\u202210<sup>3</sup>\u2022";
@@ -162,43 +165,8 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
       s.Num(j.GetAnchorageResistance(el)) << " kN/m " << kBEnd;
     });
   }
-  // Row D: the lap, twice for the slab–slab systems (the first with the anchorage values)
-  const int passes = IsSlabSlab(system) ? 2 : 1;
-  const double vRdLsMax = cotTheta > 0.0 ? barForce / cotTheta : 0.0;
-  for (int pass = 0; pass < passes; ++pass) {
-    const bool anchorPass = IsSlabSlab(system) && pass == 0;
-    // The lap the resistance takes (l0 at least l0,min, none below it), so that red is its own.
-    const BondLengthTerms lap = j.GetLapTerms(el, anchorPass ? LapMember::kFirst : LapMember::kSecond);
-    const bool goodBond = lap.goodBond;
-    const double red = lap.ratio;
-    LeftCellRow(s, [&]() {
-      s << kB << c.Text(76);
-      if (IsSlabSlab(system)) {
-        s << ", " << c.Text(195) << kNbsp;
-        s.Int(pass + 1);
-      }
-      s << kColonBlank << kBEnd << kBr << "v<sub>Rd.ls.max</sub> = " << " F<sub>Rd</sub>" << "/cot" << kTheta
-        << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>" << "/cot" << kTheta << kBr << "v<sub>Rd.ls.max</sub> = ";
-      s.Num(fydRed) << "\u202210<sup>3</sup>\u2022";
-      s.Num(as) << "\u202210<sup>-4</sup>" << "/";
-      s.Num(cotTheta) << " = ";
-      s.Num(vRdLsMax) << " kN/m; " << kBr;
-      s << "l<sub>0</sub>=" << kAlpha << "<sub>6</sub>\u2022d<sub>s</sub>/4\u2022("
-        << (goodBond ? "f<sub>yd.red</sub>/f<sub>bd</sub>)=" : "f<sub>yd.red</sub>/(0.7\u2022f<sub>bd</sub>))=");
-      s.Num(el->GetLapFactor(system)) << "\u2022";
-      s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
-      s.Num(fydRed) << "/";
-      s.Num(concrete.GetFbd(goodBond)) << ")=";
-      WriteLengthWithMinimum(s, lap.required, kLapMinimum) << "; " << kBr << "l<sub>s</sub>=";
-      s.Fixed(lap.available * 1000.0, 1) << " mm; ";
-      WriteBelowLapMinimum(s, lap) << c.Text(77) << " red = ";
-      if (!lap.belowMinimum) s << "min(1; l<sub>s</sub>/l<sub>0</sub>) = ";
-      s.AtLeast(red, 3) << "; " << kBr << kB << "v<sub>Rd.ls</sub> = " << kBEnd;
-      s.Num(vRdLsMax) << "\u2022";
-      s.AtLeast(red, 3) << kB << " = ";
-      s.Num(anchorPass ? j.GetAnchorageResistance(el) : j.GetLapResistance(el)) << kBEnd << " kN/m ";
-    });
-  }
+  // Row D: the laps as the model takes them
+  WriteSlabLapRows(s, j, *el);
   // Row E: result
   LeftCellRow(s, [&]() {
     s << kB << c.Text(97) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rd</sub> = " << kBEnd
@@ -215,8 +183,6 @@ void Protocol::WriteSlabShearCheckShort(const ReportContext& c) {
   if (!Document || !c.HasJointAndMaterials()) return;
   const CJoint& j = *c.Joint;
   const Montak* const el = c.Element;
-  const BondLengthTerms anchorage = j.GetAnchorageTerms(el);
-  const BondLengthTerms lap = j.GetLapTerms(el, LapMember::kSecond);  // as vRd.ls takes it
   ReportStream s(c);
   OpenCheck(s, CheckHead::kShort, 95);
   LeftCellRow(s, [&]() { s << kB << c.Text(69) << kColonBlank << HtmlEscape(el->GetName()) << kBEnd; });
@@ -228,17 +194,14 @@ void Protocol::WriteSlabShearCheckShort(const ReportContext& c) {
       s.Num(j.GetVRdc(el)) << " kN/m: " << c.Text(kTextNoShearReinforcement) << "; " << kBr;
     } else {
       s << "v<sub>Rd.asw</sub> = ";
+      if (!ShearReinforcementDesigned(j)) {
+        WriteNoShearDesign(s, j);
+        s << ": ";
+      }
       s.Num(j.GetShearReinfResistance(el, nullptr, j.UsesShearFunction())) << " kN/m; " << kBr;
     }
-    s << "l<sub>bd</sub>=";
-    WriteLengthWithMinimum(s, anchorage.required, kAnchorageMinimum) << "; l<sub>b</sub>=";
-    s.Fixed(anchorage.available * 1000.0, 1) << " mm; ";
-    WriteBelowAnchorageMinimum(s, anchorage) << "v<sub>Rd.h</sub> = ";
-    s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr << "l<sub>0</sub>=";
-    WriteLengthWithMinimum(s, lap.required, kLapMinimum) << "; " << "l<sub>s</sub>=";
-    s.Fixed(lap.available * 1000.0, 1) << " mm; ";
-    WriteBelowLapMinimum(s, lap) << "v<sub>Rd.ls</sub> = ";
-    s.Num(j.GetLapResistance(el)) << " kN/m; " << kBr;
+    WriteSlabLapLinesShort(s, j, *el);
+    s << kBr;
     s << kB << c.Text(97) << kColonBlank << kBEnd << kBr << kB << "v<sub>Rd</sub> = ";
     s.Num(j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement)) << " kN/m" << kBEnd;
     WriteUtilisation(s, false);

@@ -100,8 +100,54 @@ inline const char* ShiftRule(const CJoint& j) {
   return j.ShearReinfType == kShearReinfNone ? "a<sub>l</sub> = d" : "a<sub>l</sub> = z/2";
 }
 
+// Language texts of a shear reinforcement that could not be designed: none with QSR elements,
+// none with bars, and why: no arrangement carries the load within the rules, or the member
+// is too thin for QSR elements.
+inline constexpr unsigned kTextNoQsrDesign = 204;
+inline constexpr unsigned kTextNoBarDesign = 235;
+inline constexpr unsigned kTextNoArrangementCarries = 342;
+inline constexpr unsigned kTextQsrMemberTooThin = 343;
+
+// Whether the joint's shear reinforcement stands as designed: bars and QSR elements only
+// where their design found an arrangement (or the concrete carries the line alone).
+inline bool ShearReinforcementDesigned(const CJoint& j) {
+  if (j.ShearReinfType == kShearReinfQsr) return j.QsrValid;
+  if (j.ShearReinfType == kShearReinfBars) return j.BarValid;
+  return true;
+}
+
+// In red, "✘ No QSR-S design possible (why)" or the same of bars: where nothing is laid,
+// nothing is multiplied out.
+inline void WriteNoShearDesign(ReportStream& s, const CJoint& j) {
+  const ReportContext& c = s.Context();
+  const bool qsr = j.ShearReinfType == kShearReinfQsr;
+  s << html::kRed << html::kCrossHeavy << " " << c.Text(qsr ? kTextNoQsrDesign : kTextNoBarDesign) << " (";
+  if (qsr && !j.TakesQsrElements()) {
+    s << "h = B2 = ";
+    s.Fixed(j.B2 * 1000.0, 0) << " mm: " << c.Text(kTextQsrMemberTooThin);
+  } else {
+    s << c.Text(kTextNoArrangementCarries);
+  }
+  s << ")" << html::kSpanEnd;
+}
+
+// The rules a formula takes beyond EN 1992-1-1 are named after it: the values of the German
+// National Annex (" (κ1: DIN EN 1992-1-1/NA)") and the DBV guideline's (text 345).
+inline constexpr unsigned kTextDbvGuideline = 345;
+inline constexpr const char* kNationalAnnex = "DIN EN 1992-1-1/NA";
+inline void WriteNationalAnnexNote(ReportStream& s, const char* what) {
+  s << " (" << what << ": " << kNationalAnnex << ")";
+}
+
 // The slab–slab systems d and f: two lap rows, no anchorage row.
 inline bool IsSlabSlab(JointSystemCode system) {
   const JointSystem* row = FindJointSystem(system);
   return row && row->IsSlabSlab();
 }
+
+// The lap rows of the slab systems as the model takes their laps (CJoint::GetLapTerms): one
+// for c and e, two for d and f (the first the lap in member 1 over h, which vRd.h takes),
+// each with its length, red and resistance. Full form: a row each; short form: the lines of
+// the anchorage (c and e) and the laps.
+void WriteSlabLapRows(ReportStream& s, const CJoint& j, const Montak& element);
+void WriteSlabLapLinesShort(ReportStream& s, const CJoint& j, const Montak& element);

@@ -2,9 +2,11 @@
 // shear reinforcement, in both forms, three languages and precisions 0 and 2, over a few
 // concrete classes, thicknesses and loads (designs that pass and designs that fail), read by
 // check_report_chains.py, which works out each printed chain and comparison again from the
-// printed numbers.
+// printed numbers. Every form of every page also shows the joint's verdict: its loads, the
+// utilisation of each check that decides it with its mark, and the verdict itself.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,11 +24,14 @@
 
 namespace {
 
+std::string VerdictShown(const std::string& page, const CJoint& joint, int language);
+
 class ReportChainsTest : public ReportFixture {
 protected:
   // The joint's pages in both forms, precisions 0 and 2 and the three languages, named
   // "<name>-full-p0-en.htm" and so on; written counts them.
-  void WritePages(CJoint& joint, const std::filesystem::path& pages, const std::string& name, int& written) {
+  void WritePages(CJoint& joint, const std::filesystem::path& pages, const std::string& name, int& written,
+                  int& hidden) {
     const char* const languages[] = {"en", "de", "hr"};
     for (const int form : {Protocol::kFullForm, Protocol::kShortForm}) {
       for (const int precision : {0, 2}) {
@@ -35,8 +40,14 @@ protected:
           report.Precision = precision;
           const std::string page = name + (form == Protocol::kFullForm ? "-full" : "-short") + "-p" +
                                    std::to_string(precision) + "-" + languages[language];
-          std::ofstream(pages / (page + ".htm"), std::ios::binary) << Report(joint, language);
+          const std::string text = Report(joint, language);
+          std::ofstream(pages / (page + ".htm"), std::ios::binary) << text;
           ++written;
+          if (precision == 0) {
+            const std::string missing = VerdictShown(text, joint, language);
+            EXPECT_EQ(missing, "") << page;
+            if (!missing.empty()) ++hidden;
+          }
         }
       }
     }
@@ -56,34 +67,52 @@ protected:
 };
 
 // A few designs per system: the concrete class, member 2's thickness (0: the system's own),
-// the shear force, the moment (d, e and f only) and an element of the slab–slab systems
-// (only they get the design; none: the system's first).
+// the shear force, the moment and the normal force (d, e and f only: a moment joint) and an
+// element of the slab–slab systems (only they get the design; none: the system's first).
 struct Design {
   const char* name;
   const char* concrete;
-  double B2, vEd, my;
+  double B2, vEd, my, nx;
   const char* slabSlabElement;
 };
 constexpr Design kDesigns[] = {
-    {"low", "C20/25", 0.0, 20.0, 0.0, nullptr},
-    {"mid", "C30/37", 0.25, 90.0, 10.0, nullptr},
-    {"high", "C50/60", 0.30, 400.0, 25.0, nullptr},
-    {"thin", "C25/30", 0.10, 120.0, 0.0, nullptr},
+    {"low", "C20/25", 0.0, 20.0, 0.0, 0.0, nullptr},
+    {"mid", "C30/37", 0.25, 90.0, 10.0, 0.0, nullptr},
+    {"high", "C50/60", 0.30, 400.0, 25.0, 0.0, nullptr},
+    {"thin", "C25/30", 0.10, 120.0, 0.0, 0.0, nullptr},
     // a lap in member 1 shorter than l0
-    {"lap", "C20/25", 0.40, 120.0, 0.0, "T23 110-14-20"},
+    {"lap", "C20/25", 0.40, 120.0, 0.0, 0.0, "T23 110-14-20"},
+    // joints that fail: wall–wall b's vRd is 580.56 below 700, and d's moment resistance is
+    // far below 40 kNm/m
+    {"fail", "C30/37", 0.0, 700.0, 0.0, 0.0, nullptr},
+    {"moment", "C30/37", 0.0, 20.0, 40.0, 0.0, nullptr},
+    // a moment with a normal force (tension), which the bending design takes
+    {"momentnx", "C30/37", 0.25, 90.0, 10.0, -60.0, nullptr},
+    // a thick member: the elements of c, d and e do not fit it, and their limit is printed
+    // with the language's separator
+    {"b500", "C30/37", 0.50, 100.0, 0.0, 0.0, nullptr},
+    // members where no shear reinforcement can be laid: QSR elements at 90 kN/m in c to f
+    // (the corbel's 38.70 fails 90 too), in a member of 160 mm, and at 500 kN/m in 500 mm
+    {"fail90", "C30/37", 0.0, 90.0, 0.0, 0.0, nullptr},
+    {"b160", "C30/37", 0.16, 150.0, 0.0, 0.0, nullptr},
+    {"b500high", "C30/37", 0.50, 500.0, 0.0, 0.0, nullptr},
 };
 
-// The joints of each design: without and with shear reinforcement (bars, QSR elements) where
-// the system takes it, and the corbel also with the slab on the left and with bars bent at
-// 4 ds (the hook row of its anchorage).
+// The joints of each design: without and with shear reinforcement (bars, a given asw, asw
+// for the maximum resistance, QSR elements) where the system takes it, and the corbel also
+// with the slab on the left and with bars bent at 4 ds (the hook row of its anchorage).
 struct JointForm {
   const char* name;
   int shearKind;
   bool corbelOnly, slabLeft, bentAt4ds;
 };
 constexpr JointForm kJointForms[] = {
-    {"shear0", kShearReinfNone, false, false, false}, {"shear1", kShearReinfBars, false, false, false},
-    {"shear4", kShearReinfQsr, false, false, false},  {"slableft", kShearReinfNone, true, true, false},
+    {"shear0", kShearReinfNone, false, false, false},
+    {"shear1", kShearReinfBars, false, false, false},
+    {"shear2", kShearReinfGivenAsw, false, false, false},
+    {"shear3", kShearReinfForMaxResistance, false, false, false},
+    {"shear4", kShearReinfQsr, false, false, false},
+    {"slableft", kShearReinfNone, true, true, false},
     {"4ds", kShearReinfNone, true, false, true},
 };
 
@@ -130,10 +159,43 @@ const CodeRuleDesign kCodeRuleDesigns[] = {
      kShearReinfNone, false},
 };
 
+// What every form of a page must show of its joint's verdict: the loads, the utilisation of
+// each check that decides it with its mark, and the verdict itself. Empty when it does.
+std::string VerdictShown(const std::string& page, const CJoint& joint, int language) {
+  const ElementVerdict verdict = JudgeElement(joint, joint.Element);
+  std::string missing;
+  const auto need = [&](bool shown, const std::string& what) {
+    if (!shown) missing += (missing.empty() ? "" : ", ") + what;
+  };
+  if (joint.GetDesignShearForce() > 1e-5)
+    need(page.find("<b>" + theApp().GetText(250, language) + ":</b> v<sub>Ed</sub> = ") != std::string::npos, "loads");
+  if (std::fabs(joint.my) > 1e-5 && joint.IsMomentJoint(&joint.Element))
+    need(page.find("m<sub>y.Ed</sub> = ") != std::string::npos, "my.Ed among the loads");
+  for (const ElementCheck& check : verdict.checks) {
+    const char* label = check.kind == ElementCheckKind::kShear        ? "v<sub>Ed</sub> / v<sub>Rd</sub> = "
+                        : check.kind == ElementCheckKind::kHorizontal ? "h<sub>Ed</sub> / h<sub>Rd</sub> = "
+                        : check.kind == ElementCheckKind::kMoment     ? "m<sub>y.Ed</sub> / m<sub>y.Rd</sub> = "
+                                                                      : nullptr;
+    if (!label) continue;
+    const std::size_t at = page.find(label);
+    need(at != std::string::npos, check.name + " / its resistance");
+    if (at == std::string::npos) continue;
+    const std::size_t end = page.find("<br />", at) < page.find("</td>", at) ? page.find("<br />", at) : page.find("</td>", at);
+    const std::string line = page.substr(at, end - at);
+    if (verdict.Fits()) need(line.find(check.passed ? "\u2714" : "\u2718") != std::string::npos, check.name + "'s mark");
+  }
+  if (!verdict.Passes()) need(page.find("\u2718") != std::string::npos, "a \u2718");
+  if (verdict.Fits())
+    need(page.find(theApp().GetText(verdict.Passes() ? 340 : 341, language)) != std::string::npos, "the verdict");
+  else
+    need(page.find(theApp().GetText(112, language)) != std::string::npos, "the element's fit");
+  return missing;
+}
+
 TEST_F(ReportChainsTest, EveryPrintedChainMultipliesOut) {
   const std::filesystem::path pages = folder / "chains";
   std::filesystem::create_directories(pages);
-  int written = 0;
+  int written = 0, hidden = 0;
   for (const Design& design : kDesigns) {
     for (const JointSystem& system : kJointSystems) {
       for (const JointForm& jointForm : kJointForms) {
@@ -157,9 +219,13 @@ TEST_F(ReportChainsTest, EveryPrintedChainMultipliesOut) {
           joint->ElementName = element->GetName();
         }
         joint->Design();
-        if (design.my != 0.0 && joint->IsMomentJoint(&joint->Element))
+        if (design.my != 0.0 && joint->IsMomentJoint(&joint->Element)) {
           ApplyPageEdit(*joint, project.ShearFunction, kValueMy, design.my, ReadPageValue(*joint, kValueMy));
-        WritePages(*joint, pages, std::string(system.key.text) + "-" + jointForm.name + "-" + design.name, written);
+          if (design.nx != 0.0)
+            ApplyPageEdit(*joint, project.ShearFunction, kValueNx, design.nx, ReadPageValue(*joint, kValueNx));
+        }
+        WritePages(*joint, pages, std::string(system.key.text) + "-" + jointForm.name + "-" + design.name, written,
+                   hidden);
       }
     }
   }
@@ -188,9 +254,10 @@ TEST_F(ReportChainsTest, EveryPrintedChainMultipliesOut) {
     const ElementCheck* shear = verdict.Find(ElementCheckKind::kShear);
     ASSERT_NE(shear, nullptr);
     EXPECT_EQ(shear->passed, design.shearPasses) << shear->ratio;
-    WritePages(*joint, pages, std::string("rule-") + design.name, written);
+    WritePages(*joint, pages, std::string("rule-") + design.name, written, hidden);
   }
   ASSERT_GT(written, 300);
+  EXPECT_EQ(hidden, 0);
   // KEEP_CHAIN_PAGES names a folder the pages are copied to, for the checker to be run on
   // them by hand.
   if (const char* keep = std::getenv("KEEP_CHAIN_PAGES"))
@@ -273,6 +340,56 @@ TEST_F(ReportChainsTest, CorbelUtilisationOnceAndLengthsAlike) {
       const std::string number = brief.substr(at + std::string(label).size(), mm - at - std::string(label).size());
       ASSERT_GE(number.size(), 2u) << number;
       EXPECT_EQ(number[number.size() - 2], separator) << number;
+    }
+  }
+}
+
+// The short forms of a failing joint read as failing, as its full form does: wall–wall b at
+// vEd 700 kN/m (vRd 580.56: 700 / 580.56 = 1.21), the corbel at 90 kN/m (vRd 38.70: 2.33
+// for vEd and hEd alike) and slab–slab d with my.Ed 40 kNm/m, far above its my.Rd, each
+// print the loads, the utilisation with its ✘ and the verdict that names the failing check,
+// on a page an HTML5 parser reads without an error.
+TEST_F(ReportChainsTest, EveryFormOfAFailingJointSaysSo) {
+  struct Case {
+    JointSystemCode system;
+    double vEd, my;
+    const char* failing;  // the verdict's name of the failing check
+  };
+  const Case cases[] = {
+      {JointSystemCode::kWallWallB, 700.0, 0.0, "v<sub>Ed</sub>"},
+      {JointSystemCode::kCorbel, 90.0, 0.0, "v<sub>Ed</sub>; h<sub>Ed</sub>"},
+      {JointSystemCode::kSlabSlabD, 20.0, 40.0, "m<sub>y.Ed</sub>"},
+  };
+  for (const Case& k : cases) {
+    std::unique_ptr<CJoint> joint = MakeJointOfSystem(k.system);
+    joint->SetProject(&project);
+    project.ShearFunction.SetLValue(k.vEd);
+    joint->vz = k.vEd;
+    joint->SelectElement(0, -1, -1);
+    joint->Design();
+    if (k.my != 0.0) ApplyPageEdit(*joint, project.ShearFunction, kValueMy, k.my, ReadPageValue(*joint, kValueMy));
+    ASSERT_TRUE(JudgeElement(*joint, joint->Element).Fits());
+    for (const int form : {Protocol::kShortForm, Protocol::kShortFormWithDrawing, Protocol::kFullForm}) {
+      for (int language = 0; language < 3; ++language) {
+        SCOPED_TRACE(std::string(FindJointSystem(k.system)->key.text) + " form " + std::to_string(form) +
+                     " language " + std::to_string(language));
+        report.ProtocolType = form;
+        const std::string page = Report(*joint, language);
+        EXPECT_EQ(VerdictShown(page, *joint, language), "");
+        EXPECT_NE(page.find("\u2718 " + theApp().GetText(341, language) + ": " + k.failing), std::string::npos);
+        EXPECT_EQ(page.find(theApp().GetText(340, language)), std::string::npos);
+        // every form names the rules it applies: the caption, and in the full form of d the
+        // guideline's factor c/0.5 and the values of the National Annex beside their formula
+        EXPECT_NE(page.find("DIN EN 1992-1-1/NA, "), std::string::npos);
+        if (form == Protocol::kFullForm && k.system == JointSystemCode::kSlabSlabD) {
+          EXPECT_NE(page.find(std::string(" (c/0") + (language == 0 ? "." : ",") + "5: " + theApp().GetText(345, language) +
+                              "; C<sub>Rd.c</sub> = 0"),
+                    std::string::npos);
+          EXPECT_NE(page.find("&#945;<sub>6</sub>: DIN EN 1992-1-1/NA)"), std::string::npos);
+        }
+        const std::string verdict = Html5libVerdict(page, "failing.htm");
+        EXPECT_EQ(verdict.substr(0, 3), "OK ") << verdict;
+      }
     }
   }
 }

@@ -188,10 +188,10 @@ TEST_F(ReportWriterTest, SizeFactorLimitedAtFortyMillimetres) {
   const std::string page = Report(joint);
   // 1 + √(0.2 / 0.04) = 1 + 2.23607 = 3.24 with two decimals, above the limit 2: k = 2
   EXPECT_TRUE(Has(page, "k=1+&#8730;(200/d)=3.24 &gt; 2; k=2")) << page;
-  // both substitutions take k = 2 and d = 0.040 m
+  // both substitutions take k = 2 and d = 0.0400 m
   EXPECT_TRUE(Has(page, "/1.50\u20222.00\u2022("));
   EXPECT_TRUE(Has(page, "&#8730;(2.00<sup>3</sup>\u202220.0)"));
-  EXPECT_TRUE(Has(page, "\u20221.0\u20220.040\u202210<sup>3</sup>"));
+  EXPECT_TRUE(Has(page, "\u20221.0\u20220.0400\u202210<sup>3</sup>"));
 }
 
 // A wall–slab joint whose element box counts with vRd.c.K (no shipped case does: the
@@ -727,7 +727,8 @@ TEST_F(ReportWriterTest, CorbelNamesItsLapLengthAndItsConcreteComparison) {
 
 
 // Slab–slab d and f, C20/25, B2 400 mm, vEd 120 kN/m, T23 110-14-20 (Ø14/200) with h 250 mm
-// and ls 530 mm: each lap row prints the lap the resistance takes and the product it uses.
+// and ls 530 mm: each lap row prints the lap the resistance takes and the product it uses,
+// without shear reinforcement and with each kind of it (one set of lap terms for every form).
 // By hand (EN 1992-1-1, 8.7.3): F = 347.83 · 7.6969 cm²/m · 10⁻¹ = 267.72 kN/m;
 //   d: B2 − cv2 > 0.3 m, poor bond: l0 = 14/4 · 347.83/(0.7 · 2.3209) = 749.3 mm;
 //      member 1: 250/749.3 = 0.334, vRd.h = 89.32 kN/m; member 2: 530/749.3 = 0.707, 189.36 kN/m
@@ -737,42 +738,58 @@ TEST_F(ReportWriterTest, SlabSlabLapRowsPrintTheLapsTheResistanceTakes) {
   struct Case {
     const char* name;
     JointSystemCode system;
-    const char *red1, *vRdh, *vRdls;
+    const char *l0, *red1, *vRdh, *vRdls;
   };
   const Case cases[] = {
-      {"d", kSlabSlabD, "0.334", "89.32", "189.36"},
-      {"f", kSlabSlabF, "0.477", "127.60", "267.72"},
+      {"d", kSlabSlabD, "749.3", "0.334", "89.32", "189.36"},
+      {"f", kSlabSlabF, "524.5", "0.477", "127.60", "267.72"},
   };
   const Montak* element = theDesignContext().FindElementByName("T23 110-14-20", 23);
   ASSERT_NE(element, nullptr);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::unique_ptr<CJoint> joint = Joint(c.system, 120.0);
-    joint->B2 = 0.4;
-    joint->Element = *element;
-    joint->SetElementName(element->GetName());
-    joint->selds = element->ds;
-    joint->sele = element->e;
-    joint->Element.hist = 0.25;
-    joint->Element.lueist = 0.53;
-    const CJoint& j = *joint;
-    EXPECT_NEAR(j.GetAnchorageResistance(&j.Element), std::stod(c.vRdh), 0.005);
-    const double vRd = j.GetGoverningResistance(&j.Element, 1, 0);  // d: the lap in member 1; f: vRd,c 70.80
-    EXPECT_LE(vRd, std::stod(c.vRdh) + 0.005);
-    report.ProtocolType = Protocol::kFullForm;
-    const std::string page = Report(*joint);
-    const std::string member1 = "l<sub>s</sub>=250.0 mm; " + theApp().GetText(77, 0) +
-                                " red = min(1; l<sub>s</sub>/l<sub>0</sub>) = " + c.red1 + "; <br /><b>v<sub>Rd.h</sub> = </b>267.72\u2022" +
-                                c.red1 + "=<b>" + c.vRdh + " kN/m </b>";
-    EXPECT_TRUE(Has(page, member1)) << member1;
-    EXPECT_TRUE(Has(page, "=<b>" + std::string(c.vRdls) + " kN/m </b>"));
-    EXPECT_TRUE(Has(page, "120.000 / " + Fmt(vRd, 3) + " = <b>"));
-    report.ProtocolType = Protocol::kShortForm;
-    const std::string brief = Report(*joint);
-    const std::string short1 = theApp().GetText(195, 0) + "&#160;1: l<sub>s</sub>=250.0 mm; v<sub>Rd.h</sub> = " + c.vRdh;
-    EXPECT_TRUE(Has(brief, short1)) << short1;
-    EXPECT_TRUE(Has(brief, "2: l<sub>s</sub>=530.0 mm; v<sub>Rd.ls</sub> = " + std::string(c.vRdls)));
-    EXPECT_FALSE(Has(brief, "l<sub>bd</sub>"));
+    for (int kind = kShearReinfNone; kind <= kShearReinfQsr; ++kind) {
+      SCOPED_TRACE(std::string(c.name) + " shear kind " + std::to_string(kind));
+      std::unique_ptr<CJoint> joint = Joint(c.system, 120.0, kind);
+      joint->B2 = 0.4;
+      joint->Element = *element;
+      joint->SetElementName(element->GetName());
+      joint->selds = element->ds;
+      joint->sele = element->e;
+      joint->Element.hist = 0.25;
+      joint->Element.lueist = 0.53;
+      const CJoint& j = *joint;
+      EXPECT_NEAR(j.GetAnchorageResistance(&j.Element), std::stod(c.vRdh), 0.005);
+      const double vRd = j.GetGoverningResistance(&j.Element, 1, 0);  // d: the lap in member 1; f: vRd,c 70.80
+      EXPECT_LE(vRd, std::stod(c.vRdh) + 0.005);
+      report.ProtocolType = Protocol::kFullForm;
+      const std::string page = Report(*joint);
+      std::size_t laps = 0;  // the l0 of both laps
+      for (std::size_t at = page.find(") = " + std::string(c.l0) + " mm; "); at != std::string::npos;
+           at = page.find(") = " + std::string(c.l0) + " mm; ", at + 1))
+        ++laps;
+      EXPECT_EQ(laps, 2u);
+      // member 1's lap runs over h, and each number of l0 is what its symbol is: in poor bond
+      // 0.7 · fbd with fbd of good bond (l0 = 3.5 · 347.83 / (0.7 · 2.32) = 749.3 mm)
+      EXPECT_TRUE(Has(page, c.system == kSlabSlabD ? "(347.83/(0.7\u20222.32)) = 749.3 mm; "
+                                                   : "(347.83/2.32) = 524.5 mm; "));
+      EXPECT_FALSE(Has(page, "*d<sub>s</sub>") || Has(page, "10<sup>3</sup>*"));
+      const std::string member1 = "h=250.0 mm; " + theApp().GetText(77, 0) +
+                                  " red = min(1; h/l<sub>0</sub>) = " + c.red1 + "; <br /><b>v<sub>Rd.h</sub> = </b>267.72\u2022" +
+                                  c.red1 + "=<b>" + c.vRdh + " kN/m </b>";
+      EXPECT_TRUE(Has(page, member1)) << member1;
+      EXPECT_TRUE(Has(page, "=<b>" + std::string(c.vRdls) + " kN/m </b>"));
+      if (kind == kShearReinfNone) {
+        EXPECT_TRUE(Has(page, "120.000 / " + Fmt(vRd, 3) + " = <b>"));
+      }
+      report.ProtocolType = Protocol::kShortForm;
+      const std::string brief = Report(*joint);
+      const std::string short1 = theApp().GetText(195, 0) + "&#160;1: l<sub>0</sub> = " + c.l0 +
+                                 " mm; h=250.0 mm; v<sub>Rd.h</sub> = " + c.vRdh;
+      EXPECT_TRUE(Has(brief, short1)) << short1;
+      EXPECT_TRUE(Has(brief, "2: l<sub>0</sub> = " + std::string(c.l0) + " mm; l<sub>s</sub>=530.0 mm; v<sub>Rd.ls</sub> = " +
+                                 c.vRdls));
+      EXPECT_FALSE(Has(brief, "l<sub>bd</sub>"));
+    }
   }
 }
 
@@ -858,7 +875,7 @@ TEST_F(ReportWriterTest, AnchorageBelowItsMinimumAnchorsNothing) {
       const bool brief = form == Protocol::kShortForm;
       const std::string page = Report(*joint);
       const std::string below = std::string(brief && c.system == kWallWallA ? " = " : "=") +
-                                Fmt(c.lb, brief && c.system == kWallSlabC ? 2 : 1) + " mm; &lt; l<sub>b.min</sub> = " +
+                                Fmt(c.lb, 1) + " mm; &lt; l<sub>b.min</sub> = " +
                                 Fmt(c.lbMin, 1) + " mm; ";
       EXPECT_TRUE(Has(page, "l<sub>b</sub>" + below)) << page;
       EXPECT_TRUE(Has(page, "v<sub>Rd.h</sub> = " + Fmt(c.vRdh, 2) + " kN/m") ||

@@ -149,7 +149,32 @@ TEST_F(ShearReinforcementReportTest, MemberWithoutLeverArmNamesItsGeometry) {
     EXPECT_FALSE(Has(page, "-5.10"));
     // the verdict fails: nothing carries 120 kN/m
     EXPECT_TRUE(Has(page, "120.000 / 0.000 = <b>&#8734; >"));
+    // the input data name the geometry too, not a load above 0.3 vRd,max
+    EXPECT_TRUE(Has(page, " asw: z \u2264 0: " + theApp().GetText(300, 0) + "; "));
+    EXPECT_FALSE(Has(page, "asw: v<sub>Ed</sub> &gt; 0.3") || Has(page, "asw: v<sub>Ed</sub> > 0.3"));
   }
+}
+
+// Where the shear reinforcement cannot be laid, the report says so and why, and multiplies no
+// asw out: wall–slab c, C50/60, B2 = 160 mm with QSR elements (which need a member of at least
+// 200 mm) at a line between vRd,c and 0.3 vRd,max, which reinforcement would carry.
+TEST_F(ShearReinforcementReportTest, NothingLaidIsNotMultipliedOut) {
+  ConstantLine(120.0);
+  auto qsr = ShearJoint(kWallSlabC, kShearReinfQsr, 0.16, 120.0, "C50/60");
+  const double between = 0.5 * (qsr->GetVRdc(&qsr->Element) + qsr->GetMaxShearResistance(&qsr->Element));
+  ConstantLine(between);
+  qsr = ShearJoint(kWallSlabC, kShearReinfQsr, 0.16, between, "C50/60");
+  ASSERT_GT(qsr->GetLeverArm(&qsr->Element), 0.0);
+  ASSERT_GT(between, qsr->GetVRdc(&qsr->Element));
+  ASSERT_FALSE(qsr->QsrValid);
+  const std::string page = Report(*qsr);
+  const std::string noDesign = "<span style=\"color:red\">" + kCross + " " + theApp().GetText(204, 0) +
+                               " (h = B2 = 160 mm: " + theApp().GetText(343, 0) + ")</span>";
+  EXPECT_TRUE(Has(page, "v<sub>Rd.asw</sub> = </b>" + noDesign + ": <b>0.00 kN/m</b>")) << page;
+  EXPECT_TRUE(Has(page, noDesign + ": 0.00 kN/m"));  // the required reinforcement of the design section
+  EXPECT_FALSE(Has(page, "\u202210<sup>-4</sup>\u2022434.78\u202210<sup>3</sup>"));
+  const std::string verdict = Html5libVerdict(page, "notlaid.htm");
+  EXPECT_EQ(verdict.substr(0, 3), "OK ") << verdict;
 }
 
 // A line of one point at the start, ±90 kN/m, on wall–slab c, C20/25 (fcd = 11.333),

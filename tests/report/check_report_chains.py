@@ -19,7 +19,8 @@ end a line; a superscript is a power, "10^(3)"):
 - no negative length ("… mm") is printed, and no number of a chain ends in its separator
   ("12.");
 - in a German or Croatian page no number is written with a point (the program's version
-  number aside).
+  number aside);
+- a product is written with "•" only: a "*" between two terms is a stray sign.
 A line is read statement by statement (between "; " and ": " outside brackets); a statement
 that names the value the one before named goes on with its chain.
 """
@@ -407,6 +408,7 @@ def check_mark_only(side, faults):
 
 # a decimal point between digits; the program's version number stands as it is
 POINT_NUMBER = re.compile(r"(?<!Design R )(?<![\d.])\d+\.\d+")
+STRAY_STAR = re.compile(r"\S\*\S")
 NEGATIVE_LENGTH = re.compile(r"[-\u2212]\d+(?:[.,]\d+)?\s*mm\b")
 
 
@@ -418,6 +420,8 @@ def check_page(path, language_separator):
         line_faults = []
         if language_separator == "," and POINT_NUMBER.search(line):
             line_faults.append("number with a point in a comma page: " + POINT_NUMBER.search(line).group(0))
+        if STRAY_STAR.search(line):
+            line_faults.append("stray * in a formula: " + STRAY_STAR.search(line).group(0))
         if NEGATIVE_LENGTH.search(line):
             line_faults.append("negative length: " + NEGATIVE_LENGTH.search(line).group(0))
         for segment in statements(line):
