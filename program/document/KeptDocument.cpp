@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
 #include <filesystem>
 #include <system_error>
 
@@ -30,8 +34,31 @@ bool KeepDocument(CMONTAKDoc& document, const ImportView* view, const std::strin
     return false;
   }
   if (!MakePrivateFolder(folder, reason)) return false;
-  const std::filesystem::path file = std::filesystem::path(folder) / (std::to_string(::getpid()) + ".mtk");
-  if (!SaveWrittenText(file, [&](TextWriter& out) { document.WriteDocText(out, view); }, reason)) return false;
+  // Written whole under a name of this save's own, then given a name no kept document has:
+  // process ids repeat (after a reboot, in a sandbox of its own), and a kept document stays
+  // until it is opened or thrown away. The link takes a name only when none is there.
+  std::string staging = (std::filesystem::path(folder) / ".keeping-XXXXXX").string();
+  const int reserved = ::mkstemp(staging.data());
+  if (reserved < 0) {
+    if (reason) *reason = std::strerror(errno);
+    return false;
+  }
+  ::close(reserved);
+  struct Staged {
+    std::string path;
+    ~Staged() { ::unlink(path.c_str()); }
+  } staged{staging};
+  if (!SaveWrittenText(staging, [&](TextWriter& out) { document.WriteDocText(out, view); }, reason)) return false;
+  const std::string pid = std::to_string(::getpid());
+  std::filesystem::path file;
+  for (int n = 1;; ++n) {
+    file = std::filesystem::path(folder) / (pid + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".mtk");
+    if (::link(staging.c_str(), file.c_str()) == 0) break;
+    if (errno != EEXIST || n >= 10000) {
+      if (reason) *reason = file.string() + ": " + std::strerror(errno);
+      return false;
+    }
+  }
   // A document read from a damaged file does not replace it without the question that Save
   // asks of that file: it is kept as one never saved.
   const std::string origin = document.GetDamagedFile().empty() ? document.GetPathName() : std::string();

@@ -18,7 +18,8 @@ struct KeptDocument {
 std::string KeptDocumentsFolder(const char* xdgDataHome, const char* home);
 
 // Writes the document, as Save writes it, into folder (made the user's own first, mode 0700)
-// as "<process id>.mtk", and the file it belongs to beside it ("<process id>.from", UTF-8):
+// under a name no file there has ("<process id>.mtk", else "<process id>-2.mtk" and so on:
+// it never replaces a kept document), and the file it belongs to beside it (".from", UTF-8):
 // its path, or nothing for a document never saved or read from a damaged file (its Save then
 // asks for a name). False with the reason when either could not be written.
 bool KeepDocument(CMONTAKDoc& document, const ImportView* view, const std::string& folder, std::string* reason);
