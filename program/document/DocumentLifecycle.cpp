@@ -105,11 +105,19 @@ bool CMONTAKDoc::OnSaveJointSystem(const std::string& path) {
               : path + "\nDiese Datei war beim \xC3\x96" "ffnen besch\xC3\xA4" "digt; Teile davon fehlen dem Dokument. "
                        "Die Datei durch das Dokument ersetzen?"))
     return false;
-  // The user's own display switches, not a page's preset.
+  // The user's own display switches, not a page's preset, and the automatic project texts
+  // go into the file that is written now; a save that fails (refused, the disk full) leaves
+  // the document as it was: its names are not those of a file that was never written.
+  const DisplayFlags shown = CurrentDisplay;
+  const std::string project = Layout.Project, element = Layout.Element;
   RestoreUserDisplay();
-  // The automatic project texts go into the file that is written now.
   if (theApp().Settings.AutoProject) Layout.SetProjectTextsFromPath(path);
-  if (!OnSaveDocument(path)) return false;
+  if (!OnSaveDocument(path)) {
+    CurrentDisplay = shown;
+    Layout.Project = project;
+    Layout.Element = element;
+    return false;
+  }
   if (SameFile(path, damagedFile_)) damagedFile_.clear();
   path_ = path;
   theApp().Settings.SetCurrentFilePath(path);
