@@ -61,6 +61,19 @@ public:
   DocumentSwitch& operator=(const DocumentSwitch&) = delete;
 };
 
+// While it stands, what the program has to say goes to the console (the default sink), as
+// at the run's end by TERM, where no box can wait for its answer.
+class ConsoleMessages {
+public:
+  ConsoleMessages() : previous_(Messages()) { SetMessageSink(nullptr); }
+  ~ConsoleMessages() { SetMessageSink(&previous_); }
+  ConsoleMessages(const ConsoleMessages&) = delete;
+  ConsoleMessages& operator=(const ConsoleMessages&) = delete;
+
+private:
+  MessageSink& previous_;
+};
+
 // wxAuiManager lays its window out at every size event and then has the whole window painted
 // there and then; a dozen size events come before the main window's first paint. The main
 // window's manager and its notebook's lay out and leave the painting to the next paint.
@@ -490,6 +503,12 @@ bool CMainFrame::CloseDocument() {
 // --- The end of the run without a question ---
 
 void CMainFrame::EndWithoutQuestion() {
+  // A value typed and not taken yet is part of the document, as on every other road that
+  // closes it; what its check has to say goes to the console (no box can wait now).
+  {
+    ConsoleMessages console;
+    TakeTypedValue();
+  }
   if (document_ && document_->IsModified()) {
     ImportView view;
     const bool hasView = GetActiveDrawingViewRecord(view);

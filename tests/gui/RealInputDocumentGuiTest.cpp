@@ -26,6 +26,7 @@
 #include "RealInput.h"
 #include "app/SettingsChoices.h"
 #include "app/WorkMode.h"
+#include "base/TextFile.h"
 #include "input/PropSheet.h"
 #include "input/SystemPage2.h"
 #include "model/Joint.h"
@@ -272,6 +273,57 @@ TEST_F(TypedValueRealInputGui, TheWindowManagersCloseAsksToSaveTheTypedValue) {
   EXPECT_EQ(saveQuestions_, std::vector<std::string>{"Save changes to rt.mtk?"});
   EXPECT_DOUBLE_EQ(Joint().GetLength(), typed);
   EXPECT_TRUE(Doc().IsModified());
+}
+
+// The end of the session's TERM, taken as the program takes it (wx's handler wakes the main
+// loop, which ends the run without a question): L typed through the X server, no Enter. The
+// typed length is the document's, so the changed document is kept with it; a refused text
+// ("x") is told on the console, no box waits, and the unchanged document is not kept. The
+// project file stays as it was, byte for byte.
+CMainFrame* g_endedFrame = nullptr;
+void EndLikeTheProgram(int) {
+  if (g_endedFrame) g_endedFrame->EndWithoutQuestion();
+}
+
+TEST_F(TypedValueRealInputGui, TheSessionsEndTakesTheTypedValue) {
+  if (RanInAProcessOfItsOwn()) return;
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused" : "taken");
+    OpenSaved(true);
+    const std::filesystem::path kept = folder_ / "kept";
+    frame_->KeptFolder = kept.string();
+    std::string project;
+    ASSERT_TRUE(ReadFileBytes(path_, project));
+    const double stored = Joint().GetLength();
+    const double typed = NewLength();
+    ASSERT_TRUE(TypeIntoLength(refused ? "x" : Typed(typed)));
+    ASSERT_FALSE(Doc().IsModified());
+    wxWeakRef<CMainFrame> frame = frame_;
+    g_endedFrame = frame_;
+    wxTheApp->SetSignalHandler(SIGTERM, &EndLikeTheProgram);
+    ASSERT_EQ(kill(getpid(), SIGTERM), 0);
+    const bool ended = WaitFor([&frame] { return !frame; }, 30);
+    wxTheApp->SetSignalHandler(SIGTERM, SIG_DFL);
+    g_endedFrame = nullptr;
+    ASSERT_TRUE(ended) << "the run did not end";
+    frame_ = nullptr;
+    std::string after;
+    ASSERT_TRUE(ReadFileBytes(path_, after));
+    EXPECT_EQ(after, project) << "the project file changed";
+    std::vector<std::filesystem::path> documents;
+    std::error_code none;
+    for (const auto& entry : std::filesystem::directory_iterator(kept, none))
+      if (entry.path().extension() == ".mtk") documents.push_back(entry.path());
+    if (refused) {
+      EXPECT_TRUE(documents.empty()) << "an unchanged document was kept";
+      continue;
+    }
+    ASSERT_EQ(documents.size(), 1u);
+    CMONTAKDoc read(nullptr, CMONTAKDoc::Start::kToBeRead);
+    ASSERT_TRUE(read.OnOpenDocument(documents[0].string()));
+    EXPECT_DOUBLE_EQ(read.GetCurrentJoint()->GetLength(), typed) << "stored " << stored;
+    std::filesystem::remove_all(kept);
+  }
 }
 
 // The report category, the report in the document's English and in German, then the input
