@@ -507,6 +507,44 @@ TEST_F(TypedValueRealInputGui, TheReportLanguageRunsTheReportInItsWindow) {
   EXPECT_TRUE(Doc().IsModified());
 }
 
+// A name with a dot typed into the real save dialog, with the automatic project texts on:
+// "v1.2" is saved as "v1.2.mtk" (the open dialog's filter hid "v1.2"), with the element text
+// "v1.2"; "victim." asks about "victim.mtk", and No keeps every byte of it, writes no file and
+// leaves the document's element text and file as they were.
+TEST_F(TypedValueRealInputGui, ANameWithADotGetsTheTypesExtension) {
+  if (RanInAProcessOfItsOwn()) return;
+  OpenSaved(false);
+  UseOwnFileDialogs();
+  theApp().Settings.AutoProject = true;
+  const std::string project = folder_.filename().string();
+  ASSERT_TRUE(Activate());
+  EXPECT_EQ(SaveThroughTheDialog([this] { SendCommand(*frame_, cmd::kFileSaveAs2); }, "v1.2"), folder_.string());
+  Settle();
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder_ / "v1.2.mtk"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "v1.2"));
+  EXPECT_EQ(Doc().GetPathName(), (folder_ / "v1.2.mtk").string());
+  EXPECT_EQ(Doc().Layout.Element, "v1.2");
+  EXPECT_EQ(Doc().Layout.Project, project);
+  CMONTAKDoc back(nullptr, CMONTAKDoc::Start::kToBeRead);
+  ASSERT_TRUE(back.OnOpenDocument((folder_ / "v1.2.mtk").string()));
+  EXPECT_EQ(back.Layout.Element, "v1.2");
+
+  const std::string victimBytes = "the engineer's victim, B2 = 250 mm\n";
+  { std::ofstream(folder_ / "victim.mtk", std::ios::binary) << victimBytes; }
+  messages_.questions.clear();
+  messages_.answer = false;
+  ASSERT_TRUE(Activate());
+  SaveThroughTheDialog([this] { SendCommand(*frame_, cmd::kFileSaveAs2); }, "victim.");
+  Settle();
+  EXPECT_EQ(messages_.questions, std::vector<std::string>{"victim.mtk already exists. Replace it?"});
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(folder_ / "victim.mtk", bytes));
+  EXPECT_EQ(bytes, victimBytes);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "victim."));
+  EXPECT_EQ(Doc().GetPathName(), (folder_ / "v1.2.mtk").string());
+  EXPECT_EQ(Doc().Layout.Element, "v1.2");
+}
+
 // Every road that adds an extension to a name typed without one asks before it replaces the
 // file of that name, as the DXF export asked: "victim" typed into the save dialog (which asks
 // only about "victim"), "victim.<extension>" there. No keeps every byte of it; Yes replaces it.
