@@ -469,6 +469,15 @@ void CMainFrame::RestoreWindows() {
 bool CMainFrame::SaveDocument() {
   if (!document_) return false;
   if (document_->GetPathName().empty()) return SaveDocumentAs();
+  // A read-only project is not replaced unasked (the save renames a new file over it, which
+  // needs only the folder's permission): the engineer is told and Save asks for a name, as
+  // the desktop's editors do; the dialog asks before replacing a file that is there.
+  if (const std::string& path = document_->GetPathName(); IsReadOnlyFile(path)) {
+    const bool english = theApp().GuiLanguage == kLanguageEnglish;
+    ShowInfo(english ? path + "\nThis file is read-only. Save the document under another name."
+                     : path + "\nDiese Datei ist schreibgesch\xC3\xBCtzt. Speichern Sie das Dokument unter einem anderen Namen.");
+    return SaveDocumentAs();
+  }
   if (!document_->OnSaveJointSystem(document_->GetPathName())) return false;
   AddRecentFile(document_->GetPathName());
   UpdateWindowTitles();

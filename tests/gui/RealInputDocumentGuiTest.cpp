@@ -766,6 +766,45 @@ TEST_F(TypedValueGui, EveryCloseTakesTheTypedValueFirst) {
   }
 }
 
+// A project file of mode 0444 is not replaced by Save (which renames a new file over it and
+// needs only the folder's permission): the engineer is told it is read-only and asked for a
+// name; no name leaves the file byte for byte, its mode and the document modified, and another
+// name takes the document. Root writes any file, so the mode alone says read-only here; the
+// check of a plain user (nobody) is the base tests' (ReadOnlyFile).
+TEST_F(TypedValueGui, SaveAsksForANameForAReadOnlyProject) {
+  OpenSaved(true);
+  Joint().SetLength(NewLength());
+  Doc().SetModifiedFlag(true);
+  ASSERT_EQ(::chmod(path_.c_str(), 0444), 0);
+  std::string before;
+  ASSERT_TRUE(ReadFileBytes(path_, before));
+  messages_.infos.clear();
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kFileSave2));
+  Settle();
+  EXPECT_EQ(pathsAsked_, 1) << "Save did not ask for another name";
+  ASSERT_EQ(messages_.infos.size(), 1u);
+  EXPECT_NE(messages_.infos[0].find("read-only"), std::string::npos) << messages_.infos[0];
+  EXPECT_NE(messages_.infos[0].find(path_), std::string::npos) << messages_.infos[0];
+  std::string after;
+  ASSERT_TRUE(ReadFileBytes(path_, after));
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(std::filesystem::status(path_).permissions(), std::filesystem::perms(0444));
+  EXPECT_TRUE(Doc().IsModified());
+  // Another name: the document goes there, the read-only file stays as it was.
+  const std::string other = (folder_ / "rt copy.mtk").string();
+  frame_->AskPath = [&other](bool) { return other; };
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kFileSave2));
+  Settle();
+  EXPECT_FALSE(Doc().IsModified());
+  EXPECT_EQ(Doc().GetPathName(), other);
+  ASSERT_TRUE(ReadFileBytes(path_, after));
+  EXPECT_EQ(after, before);
+  CMONTAKDoc back(nullptr, CMONTAKDoc::Start::kToBeRead);
+  ASSERT_TRUE(back.OnOpenDocument(other));
+  EXPECT_DOUBLE_EQ(back.GetCurrentJoint()->GetLength(), Joint().GetLength());
+  std::filesystem::permissions(path_, std::filesystem::perms(0644));
+}
+
 // The classic interface: the tools of the document window's own zoom toolbar take the typed L
 // first, as the menu's Zoom commands do; a refused value stops the tool and shows the stored
 // length again.
