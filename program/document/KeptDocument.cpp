@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <system_error>
 
 #include "base/TextFile.h"
@@ -65,21 +67,34 @@ bool KeepDocument(CMONTAKDoc& document, const ImportView* view, const std::strin
   return WriteFileAtomically(OriginOf(file), origin, reason);
 }
 
-std::optional<KeptDocument> FindKeptDocument(const std::string& folder) {
+std::vector<KeptDocument> FindKeptDocuments(const std::string& folder) {
   std::error_code ec;
-  std::optional<KeptDocument> last;
-  std::filesystem::file_time_type lastTime;
+  std::vector<std::pair<std::filesystem::file_time_type, KeptDocument>> found;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     if (!entry.is_regular_file(ec) || entry.path().extension() != ".mtk") continue;
     const auto time = entry.last_write_time(ec);
-    if (ec || (last && time <= lastTime)) continue;
+    if (ec) continue;
     KeptDocument kept{entry.path().string(), {}};
     // Without its origin (written after the document) the document counts as never saved.
     ReadFileBytes(OriginOf(entry.path()), kept.origin);
-    last = kept;
-    lastTime = time;
+    if (!kept.origin.empty()) {
+      const auto written = std::filesystem::last_write_time(kept.origin, ec);
+      kept.originChanged = !ec && written > time;
+    }
+    found.emplace_back(time, std::move(kept));
   }
-  return last;
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first : a.second.file < b.second.file;
+  });
+  std::vector<KeptDocument> documents;
+  for (auto& [time, kept] : found) documents.push_back(std::move(kept));
+  return documents;
+}
+
+std::optional<KeptDocument> FindKeptDocument(const std::string& folder) {
+  std::vector<KeptDocument> documents = FindKeptDocuments(folder);
+  if (documents.empty()) return std::nullopt;
+  return documents.front();
 }
 
 void ForgetKeptDocument(const KeptDocument& kept) {

@@ -390,11 +390,9 @@ bool CMainFrame::NewDocument() {
 
 bool CMainFrame::OpenDocument(const std::string& path) { return OpenFile(path, nullptr); }
 
-bool CMainFrame::OpenKeptDocument(const std::string& file, const std::string& origin) {
-  return OpenFile(file, &origin);
-}
+bool CMainFrame::OpenKeptDocument(const KeptDocument& kept) { return OpenFile(kept.file, &kept); }
 
-bool CMainFrame::OpenFile(const std::string& path, const std::string* keptFrom) {
+bool CMainFrame::OpenFile(const std::string& path, const KeptDocument* kept) {
   DocumentSwitch switching;
   // The typed value goes into the open document before another file is read (the offer to
   // save would take it only after the read).
@@ -418,10 +416,15 @@ bool CMainFrame::OpenFile(const std::string& path, const std::string* keptFrom) 
   CloseAllDocuments();
   theApp().g_undoDocument = doc.get();
   document_ = std::move(doc);
-  if (keptFrom) {
-    // A kept document is the document of its own file, with its changes not yet saved.
-    document_->SetPathName(*keptFrom);
+  if (kept) {
+    // A kept document is the document of its own file, with its changes not yet saved; a
+    // save over that file, changed since, asks first. Once open, the changes are the
+    // document's and the kept files go, before anything else is shown (a TERM then keeps
+    // the document anew, never beside its old copy).
+    document_->SetPathName(kept->origin);
     document_->SetModifiedFlag(true);
+    if (kept->originChanged) document_->SetFileChangedSinceKept(kept->origin);
+    ForgetKeptDocument(*kept);
   }
   RestoreWindows();
   RefreshDialogBar();
@@ -430,7 +433,7 @@ bool CMainFrame::OpenFile(const std::string& path, const std::string* keptFrom) 
   EnableRedraw(true, true);
   Printing = false;
   GivePrinterTheDocumentsPage();
-  if (const std::string& file = keptFrom ? *keptFrom : path; !file.empty()) {
+  if (const std::string& file = kept ? kept->origin : path; !file.empty()) {
     theApp().Settings.SetCurrentFilePath(file);
     AddRecentFile(file);
   }
@@ -539,21 +542,35 @@ void CMainFrame::EndWithoutQuestion() {
 }
 
 void CMainFrame::OfferKeptDocument() {
-  const std::optional<KeptDocument> kept = FindKeptDocument(KeptFolder);
-  if (!kept) return;
+  // Every kept document, the newest first, each with its file; Yes opens it (one document is
+  // open at a time: the others wait for the next start), No goes on to the next.
+  const std::vector<KeptDocument> documents = FindKeptDocuments(KeptFolder);
   const bool english = theApp().GuiLanguage == kLanguageEnglish;
-  const std::string name = kept->origin.empty() ? (english ? "a new document" : "einem neuen Dokument")
-                                                : std::filesystem::path(kept->origin).filename().string();
-  const std::string question =
-      english ? std::string(CMONTAKApp::kTitle) + " was ended before the changes to " + name +
-                    " were saved (ended from outside, as the end of the session ends it). They were kept in " + kept->file +
-                    ".\nOpen them now? (No: they are offered again at the next start.)"
-              : std::string(CMONTAKApp::kTitle) + " wurde beendet, bevor die \xC3\x84nderungen an " + name +
-                    " gespeichert waren (von au\xC3\x9F" "en beendet, wie das Ende der Sitzung es beendet). Sie wurden in " + kept->file +
-                    " aufbewahrt.\nJetzt \xC3\xB6" "ffnen? (Nein: Sie werden beim n\xC3\xA4" "chsten Start wieder angeboten.)";
-  if (!Messages().Question(question)) return;
-  // Once open, the changes are the document's: the kept files go.
-  if (OpenKeptDocument(kept->file, kept->origin)) ForgetKeptDocument(*kept);
+  for (std::size_t i = 0; i < documents.size(); ++i) {
+    const KeptDocument& kept = documents[i];
+    const std::string name = kept.origin.empty() ? (english ? "a new document" : "einem neuen Dokument")
+                                                 : std::filesystem::path(kept.origin).filename().string();
+    const std::string count =
+        documents.size() < 2 ? std::string()
+        : english ? " (kept document " + std::to_string(i + 1) + " of " + std::to_string(documents.size()) + ")"
+                  : " (aufbewahrtes Dokument " + std::to_string(i + 1) + " von " + std::to_string(documents.size()) + ")";
+    const std::string changed =
+        !kept.originChanged ? std::string()
+        : english ? "\n" + kept.origin + " was saved again after they were kept: it holds other changes."
+                  : "\n" + kept.origin + " wurde gespeichert, nachdem sie aufbewahrt wurden: die Datei enth\xC3\xA4lt andere \xC3\x84nderungen.";
+    const std::string question =
+        english ? std::string(CMONTAKApp::kTitle) + " was ended before the changes to " + name +
+                      " were saved (ended from outside, as the end of the session ends it). They were kept in " +
+                      kept.file + count + "." + changed + "\nOpen them now? (No: they are offered again at the next start.)"
+                : std::string(CMONTAKApp::kTitle) + " wurde beendet, bevor die \xC3\x84nderungen an " + name +
+                      " gespeichert waren (von au\xC3\x9F" "en beendet, wie das Ende der Sitzung es beendet). Sie wurden in " +
+                      kept.file + count + " aufbewahrt." + changed +
+                      "\nJetzt \xC3\xB6" "ffnen? (Nein: Sie werden beim n\xC3\xA4" "chsten Start wieder angeboten.)";
+    if (Messages().Question(question)) {
+      OpenKeptDocument(kept);
+      return;
+    }
+  }
 }
 
 // --- Active window ---

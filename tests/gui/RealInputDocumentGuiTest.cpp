@@ -16,6 +16,8 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <chrono>
+#include <map>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -27,6 +29,7 @@
 #include "app/SettingsChoices.h"
 #include "app/WorkMode.h"
 #include "base/TextFile.h"
+#include "document/KeptDocument.h"
 #include "input/PropSheet.h"
 #include "input/SystemPage2.h"
 #include "model/Joint.h"
@@ -803,6 +806,114 @@ TEST_F(TypedValueGui, SaveAsksForANameForAReadOnlyProject) {
   ASSERT_TRUE(back.OnOpenDocument(other));
   EXPECT_DOUBLE_EQ(back.GetCurrentJoint()->GetLength(), Joint().GetLength());
   std::filesystem::permissions(path_, std::filesystem::perms(0644));
+}
+
+// Two documents kept by earlier runs (the older one of another project, the newer of rt.mtk,
+// which was saved again after it was kept): each is offered in turn, the newest first, each
+// question naming its kept file, the newer telling that its project was saved since. No to
+// both leaves every kept file byte for byte; the next start's Yes opens the first offered, and
+// its kept files go while the other's stay. A Save of it then asks before replacing rt.mtk
+// (No leaves the file byte for byte); Yes replaces it.
+TEST_F(TypedValueGui, EveryKeptDocumentIsOfferedHonestly) {
+  OpenSaved(true);
+  const std::filesystem::path kept = folder_ / "kept";
+  frame_->KeptFolder = kept.string();
+  const std::string older = (folder_ / "older.mtk").string();
+  std::filesystem::copy_file(path_, older);
+  {
+    CMONTAKDoc other(nullptr, CMONTAKDoc::Start::kToBeRead);
+    ASSERT_TRUE(other.OnOpenDocument(older));
+    other.GetCurrentJoint()->SetLength(6.25);
+    std::string reason;
+    ASSERT_TRUE(KeepDocument(other, nullptr, kept.string(), &reason)) << reason;
+  }
+  const double keptLength = NewLength();
+  Joint().SetLength(keptLength);
+  Doc().SetModifiedFlag(true);
+  std::string reason;
+  ASSERT_TRUE(KeepDocument(Doc(), nullptr, kept.string(), &reason)) << reason;
+  Doc().SetModifiedFlag(false);
+  const std::vector<KeptDocument> documents = FindKeptDocuments(kept.string());
+  ASSERT_EQ(documents.size(), 2u);
+  // older.mtk written before its document was kept, that one a minute before the newer, and
+  // rt.mtk saved again a minute after the newer.
+  const auto now = std::filesystem::file_time_type::clock::now();
+  std::filesystem::last_write_time(older, now - std::chrono::minutes(3));
+  std::filesystem::last_write_time(documents[0].file, now - std::chrono::minutes(1));
+  std::filesystem::last_write_time(documents[1].file, now - std::chrono::minutes(2));
+  std::filesystem::last_write_time(path_, now);
+  std::string project;
+  ASSERT_TRUE(ReadFileBytes(path_, project));
+  const std::vector<KeptDocument> offered = FindKeptDocuments(kept.string());
+  ASSERT_EQ(offered.size(), 2u);
+  EXPECT_EQ(offered[0].origin, path_);
+  EXPECT_TRUE(offered[0].originChanged);
+  EXPECT_EQ(offered[1].origin, older);
+  EXPECT_FALSE(offered[1].originChanged);
+  const auto keptBytes = [&kept] {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(kept)) {
+      std::string bytes;
+      EXPECT_TRUE(ReadFileBytes(entry.path(), bytes));
+      files[entry.path().filename().string()] = bytes;
+    }
+    return files;
+  };
+  const std::map<std::string, std::string> before = keptBytes();
+  ASSERT_EQ(before.size(), 4u);
+
+  messages_.questions.clear();
+  messages_.answer = false;
+  frame_->OfferKeptDocument();
+  ASSERT_EQ(messages_.questions.size(), 2u);
+  EXPECT_NE(messages_.questions[0].find("changes to rt.mtk"), std::string::npos) << messages_.questions[0];
+  EXPECT_NE(messages_.questions[0].find(offered[0].file + " (kept document 1 of 2)"), std::string::npos)
+      << messages_.questions[0];
+  EXPECT_NE(messages_.questions[0].find(path_ + " was saved again after they were kept"), std::string::npos)
+      << messages_.questions[0];
+  EXPECT_NE(messages_.questions[1].find("changes to older.mtk"), std::string::npos) << messages_.questions[1];
+  EXPECT_NE(messages_.questions[1].find(offered[1].file + " (kept document 2 of 2)"), std::string::npos)
+      << messages_.questions[1];
+  EXPECT_EQ(messages_.questions[1].find("saved again"), std::string::npos) << messages_.questions[1];
+  EXPECT_EQ(keptBytes(), before);
+  EXPECT_FALSE(Doc().IsModified());
+
+  // Yes to the first: rt.mtk's kept document, open and modified; its files go.
+  messages_.questions.clear();
+  messages_.answer = true;
+  frame_->OfferKeptDocument();
+  EXPECT_EQ(messages_.questions.size(), 1u);
+  Settle();
+  EXPECT_EQ(Doc().GetPathName(), path_);
+  EXPECT_TRUE(Doc().IsModified());
+  EXPECT_DOUBLE_EQ(Joint().GetLength(), keptLength);
+  std::map<std::string, std::string> left = before;
+  left.erase(std::filesystem::path(offered[0].file).filename().string());
+  left.erase(std::filesystem::path(offered[0].file).replace_extension(".from").filename().string());
+  EXPECT_EQ(keptBytes(), left);
+
+  // Save asks before replacing rt.mtk, which holds other changes: No keeps it.
+  messages_.questions.clear();
+  messages_.answer = false;
+  EXPECT_FALSE(frame_->SaveDocument());
+  ASSERT_EQ(messages_.questions.size(), 1u);
+  EXPECT_NE(messages_.questions[0].find("changed after the document was kept"), std::string::npos)
+      << messages_.questions[0];
+  std::string after;
+  ASSERT_TRUE(ReadFileBytes(path_, after));
+  EXPECT_EQ(after, project);
+  EXPECT_TRUE(Doc().IsModified());
+  messages_.answer = true;
+  EXPECT_TRUE(frame_->SaveDocument());
+  EXPECT_FALSE(Doc().IsModified());
+  CMONTAKDoc back(nullptr, CMONTAKDoc::Start::kToBeRead);
+  ASSERT_TRUE(back.OnOpenDocument(path_));
+  EXPECT_DOUBLE_EQ(back.GetCurrentJoint()->GetLength(), keptLength);
+  // Saved over once, the file is the document's again: the next save asks nothing.
+  messages_.questions.clear();
+  Doc().SetModifiedFlag(true);
+  EXPECT_TRUE(frame_->SaveDocument());
+  EXPECT_TRUE(messages_.questions.empty());
 }
 
 // The classic interface: the tools of the document window's own zoom toolbar take the typed L

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Kept documents never overwrite each other: two runs of the program
+"""Kept documents never overwrite each other, and every one is offered: two runs of the program
 with the same process id (each in a process-id space of its own, as after a reboot or in a
 sandbox, `unshare --pid --fork`: the program is process 1 in both), one home folder.
 
@@ -7,7 +7,9 @@ The first run opens g1.mtk, a project cut at 55 % of its bytes (the reader marks
 back modified), answers the damage message and gets TERM, as the end of the session sends it:
 its document is kept. The second run opens g2.mtk, cut the same way; after its damage message
 it offers g1's kept document, which is answered No ("offered again at the next start"), then
-it gets TERM: its document is kept beside the first, whose files keep every byte.
+it gets TERM: its document is kept beside the first, whose files keep every byte. A third run
+(without a file) offers both, the newer first, each answered No; TERM keeps nothing more, and
+every kept file is as it was.
 
 Runs on an X server of its own (own-display.sh), in a home of its own; skipped (77) when the
 system refuses a process-id space of its own.
@@ -139,6 +141,17 @@ def run(program, project, home):
     if "[PROTOCOL]".encode("utf-16-le") not in second["1-2.mtk"]:
         return "the second kept document is not a whole document"
 
+    # A third run offers both, one after the other; No to each, and TERM keeps nothing new.
+    proc = start([], own_space=False)
+    try:
+        failure = (answer_box(proc, proc.pid, "n") or answer_box(proc, proc.pid, "n") or
+                   wait_for("the offers' end", lambda: not boxes(proc.pid), proc, 20) or terminate(proc))
+    finally:
+        program_end.end(proc, 5)
+    if failure:
+        return "third run: " + failure
+    if kept_files(kept) != second:
+        return f"the kept files changed in a run that opened none: {sorted(kept_files(kept))}"
     return None
 
 
