@@ -33,6 +33,7 @@ window in a profile folder of its own and is ended when the script ends; the for
 document is stored as OpenDocument text.
 """
 import argparse
+import errno
 import glob
 import os
 import secrets
@@ -380,7 +381,7 @@ def store(document, path, scratch, free_name=False):
     folder, name = os.path.split(os.path.abspath(path))
     descriptor, stored = tempfile.mkstemp(dir=scratch, suffix=".odt")
     os.close(descriptor)
-    target = claimed = None
+    target = None
     try:
         document.storeToURL(uno.systemPathToFileUrl(stored),
                             (property_value("FilterName", "writerweb8_writer" if web else "writer8"),
@@ -395,15 +396,19 @@ def store(document, path, scratch, free_name=False):
             copy.flush()
             os.fsync(copy.fileno())
         if free_name:
-            path = claimed = claim_free_name(path)
-        os.replace(target, path)
+            # The whole copy takes the first free name at once (a link is made only where no
+            # file is): a kill at any moment leaves no empty document there.
+            path = link_to_free_name(target, path)
+            if os.path.lexists(target):
+                os.remove(target)
+        else:
+            os.replace(target, path)
     except BaseException:
-        for left in (target, claimed):
-            try:
-                if left:
-                    os.remove(left)
-            except OSError:
-                pass
+        try:
+            if target:
+                os.remove(target)
+        except OSError:
+            pass
         raise
     finally:
         try:
@@ -413,18 +418,29 @@ def store(document, path, scratch, free_name=False):
     return path
 
 
-def claim_free_name(path):
-    """The first of path, "stem (2).odt", "stem (3).odt" … that no file holds, created empty
-    at once (exclusively: a file made meanwhile by anyone else is never taken)."""
+def link_to_free_name(target, path):
+    """Links the file target to the first of path, "stem (2).odt", "stem (3).odt" … that no file
+    holds (exclusively: a file made meanwhile by anyone else is never taken). The name taken."""
     stem, extension = os.path.splitext(path)
     number = 1
     while True:
         candidate = path if number == 1 else "%s (%d)%s" % (stem, number, extension)
         try:
-            os.close(os.open(candidate, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o600))
+            os.link(target, candidate)
             return candidate
         except FileExistsError:
             number += 1
+        except OSError as error:
+            if error.errno not in (errno.EPERM, errno.EOPNOTSUPP, errno.ENOTSUP):
+                raise
+            # A file system without hard links (FAT): the name is claimed empty and replaced.
+            try:
+                os.close(os.open(candidate, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o600))
+            except FileExistsError:
+                number += 1
+                continue
+            os.replace(target, candidate)
+            return candidate
 
 
 def stored_document_path(url):

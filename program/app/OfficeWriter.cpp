@@ -220,6 +220,7 @@ int RunAndWait(const std::vector<std::string>& arguments, std::string& errors, s
       const pid_t done = ::waitpid(pid, &wstatus, polling ? WNOHANG : 0);
       if (done == pid) {
         if (WIFEXITED(wstatus)) status = WEXITSTATUS(wstatus);
+        if (WIFSIGNALED(wstatus)) status = kRunEndedBySignal;
         break;
       }
       if (done < 0 && errno != EINTR) break;
@@ -246,7 +247,7 @@ int RunWriterScript(const std::vector<std::string>& arguments, std::string& erro
                     const std::function<void()>& whileWaiting) {
   std::string output;
   const int status = RunAndWait(arguments, errors, limit, whileWaiting, &output);
-  if (status == kRunTimedOut) EndStartedOffice(output);
+  if (status == kRunTimedOut || status == kRunEndedBySignal) EndStartedOffice(output);
   return status;
 }
 
@@ -286,6 +287,14 @@ bool CWriter::Open(const std::string& path, const std::function<void()>& whileWa
                         : "LibreOffice wurde beendet, während es das Protokoll öffnete (es wurde geschlossen oder ist "
                           "abgestürzt); das Protokoll wurde nicht nach LibreOffice Writer exportiert. Exportieren Sie "
                           "es erneut.");
+    return false;
+  }
+  if (status == kRunEndedBySignal) {
+    ShowWarning(english ? "The export to LibreOffice Writer was ended from outside before it was done; the office it "
+                          "started was ended with it. Export the report again."
+                        : "Der Export nach LibreOffice Writer wurde von au\xC3\x9F" "en beendet, bevor er fertig war; "
+                          "das daf\xC3\xBCr gestartete LibreOffice wurde mit ihm beendet. Exportieren Sie das "
+                          "Protokoll erneut.");
     return false;
   }
   if (status == kRunTimedOut) {

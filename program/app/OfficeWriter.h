@@ -121,9 +121,12 @@ std::vector<std::string> WriterScriptArguments(const CWriter& writer, const Writ
 
 // RunAndWait's status of a program that was ended because it ran beyond its time limit.
 constexpr int kRunTimedOut = -2;
+// RunAndWait's status of a program that a signal from outside ended (killed by someone else).
+constexpr int kRunEndedBySignal = -3;
 
 // Runs arguments[0] (an absolute path) with the arguments and waits until it ends. The
-// exit status (-1 when it could not be started or did not end normally); what it wrote to
+// exit status (kRunEndedBySignal when a signal ended it, -1 when it could not be started);
+// what it wrote to
 // its error output goes to errors. With a time limit (above zero) a program still running
 // when it has passed is killed: kRunTimedOut. With whileWaiting, that is called about every
 // 20 ms while the program runs. With output, what it wrote to its standard output goes there.
@@ -132,7 +135,8 @@ int RunAndWait(const std::vector<std::string>& arguments, std::string& errors,
                const std::function<void()>& whileWaiting = {}, std::string* output = nullptr);
 
 // Runs the export script (WriterScriptArguments) as RunAndWait does. A script ended at the
-// time limit leaves no office behind: the office it started (which it names on its output,
-// "office-process <pid>") is ended too, first asked by SIGTERM, then by SIGKILL.
+// time limit, or from outside by a signal, leaves no office behind: the office it started
+// (which it names on its output, "office-process <pid>") is ended too, first asked by
+// SIGTERM, then by SIGKILL.
 int RunWriterScript(const std::vector<std::string>& arguments, std::string& errors, std::chrono::milliseconds limit,
                     const std::function<void()>& whileWaiting = {});

@@ -1,5 +1,7 @@
 #include "app/SavePath.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -7,8 +9,17 @@
 #include "base/Messages.h"
 
 std::string WithExtensionAsked(const std::string& chosen, const std::string& extension) {
-  if (chosen.empty() || std::filesystem::path(chosen).has_extension()) return chosen;
-  const std::string path = chosen + extension;
+  if (chosen.empty()) return chosen;
+  // A name with the type's extension (in any case) stays; any other extension is part of the
+  // name ("v1.2" becomes "v1.2.mtk"), and a dot at its end goes ("victim." becomes
+  // "victim.mtk"): a file without the type's extension is hidden by the open dialogs.
+  const std::string typed = std::filesystem::path(chosen).extension().string();
+  if (std::equal(typed.begin(), typed.end(), extension.begin(), extension.end(),
+                 [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; }))
+    return chosen;
+  std::string path = chosen;
+  while (!path.empty() && path.back() == '.' && path.size() > path.rfind('/') + 2) path.pop_back();
+  path += extension;
   // Whatever stands at the name (a link too, even one that leads nowhere) is asked about.
   std::error_code error;
   if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return path;

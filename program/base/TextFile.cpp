@@ -628,6 +628,12 @@ std::string CheckFileAccess(const std::filesystem::path& path) {
   return reason;
 }
 
+bool IsReadOnlyFile(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  return (st.st_mode & 0222) == 0 || (::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS));
+}
+
 void ShowNotOpened(const std::filesystem::path& path, const std::string& readError) {
   if (CheckFileAccess(path).empty()) ShowWarning(path.string() + "\n" + readError);
 }

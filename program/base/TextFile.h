@@ -258,6 +258,11 @@ inline std::string ReadLine(TextStream& in) { return in.ReadLine(); }
 // works, otherwise the system's description of the failure (also shown as a warning).
 std::string CheckFileAccess(const std::filesystem::path& path);
 
+// Whether the file at path (through its links) is one the user is not to write: the user may
+// not (its mode, a read-only mount), or its mode lets no one write it (0444, which the
+// superuser could write all the same). False when nothing is there.
+bool IsReadOnlyFile(const std::filesystem::path& path);
+
 // Tells the user why a data file did not open: CheckFileAccess shows the system's reason;
 // when the file opens for reading and writing and still could not be read, the reason the
 // read gave (readError) is shown instead.

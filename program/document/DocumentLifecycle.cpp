@@ -96,21 +96,34 @@ bool CMONTAKDoc::OnSaveDocument(const std::string& path) {
 bool CMONTAKDoc::OnCloseDocument() { return host_ != nullptr; }
 
 bool CMONTAKDoc::OnSaveJointSystem(const std::string& path) {
-  // The damaged file this document was read from is replaced only when the user says so.
-  if (!damagedFile_.empty() && SameFile(path, damagedFile_) &&
-      !Messages().Question(
-          theApp().GuiLanguage == kLanguageEnglish
-              ? path + "\nThis file was damaged when it was opened; parts of it are missing from the document. "
-                       "Replace the file with the document?"
-              : path + "\nDiese Datei war beim \xC3\x96" "ffnen besch\xC3\xA4" "digt; Teile davon fehlen dem Dokument. "
-                       "Die Datei durch das Dokument ersetzen?"))
+  // A file the document does not hold whole is replaced only when the user says so: the
+  // damaged file it was read from, and its own file saved anew after the document was kept.
+  const auto refused = [&path](const std::string& file, const std::string& english, const std::string& german) {
+    return !file.empty() && SameFile(path, file) &&
+           !Messages().Question(path + "\n" + (theApp().GuiLanguage == kLanguageEnglish ? english : german) +
+                                (theApp().GuiLanguage == kLanguageEnglish ? " Replace the file with the document?"
+                                                                          : " Die Datei durch das Dokument ersetzen?"));
+  };
+  if (refused(damagedFile_, "This file was damaged when it was opened; parts of it are missing from the document.",
+              "Diese Datei war beim \xC3\x96" "ffnen besch\xC3\xA4" "digt; Teile davon fehlen dem Dokument.") ||
+      refused(changedSinceKept_, "This file was changed after the document was kept.",
+              "Diese Datei wurde ge\xC3\xA4ndert, nachdem das Dokument aufbewahrt wurde."))
     return false;
-  // The user's own display switches, not a page's preset.
+  // The user's own display switches, not a page's preset, and the automatic project texts
+  // go into the file that is written now; a save that fails (refused, the disk full) leaves
+  // the document as it was: its names are not those of a file that was never written.
+  const DisplayFlags shown = CurrentDisplay;
+  const std::string project = Layout.Project, element = Layout.Element;
   RestoreUserDisplay();
-  // The automatic project texts go into the file that is written now.
   if (theApp().Settings.AutoProject) Layout.SetProjectTextsFromPath(path);
-  if (!OnSaveDocument(path)) return false;
+  if (!OnSaveDocument(path)) {
+    CurrentDisplay = shown;
+    Layout.Project = project;
+    Layout.Element = element;
+    return false;
+  }
   if (SameFile(path, damagedFile_)) damagedFile_.clear();
+  if (SameFile(path, changedSinceKept_)) changedSinceKept_.clear();
   path_ = path;
   theApp().Settings.SetCurrentFilePath(path);
   return true;

@@ -472,6 +472,23 @@ bool DocumentReader::ParseJointSystems() {
     }
     joints_[SlotOf(*system)] = std::move(joint);
   }
+  // Joint lines past the count are read too (a count lower than the lines is damage, and the
+  // joints it leaves out are the engineer's input all the same); the first line that is no
+  // joint of a system not read yet ends the section.
+  for (;;) {
+    const std::size_t start = in_.Position();
+    TextStream line;
+    long long number = 0;
+    if (!NextRecordLine(line)) break;
+    const JointSystem* system = line.Integer(number) ? FindJointSystem(SystemCodeOfFileNumber(number)) : nullptr;
+    std::unique_ptr<CJoint> joint = system && !joints_[SlotOf(*system)] ? system->make(&doc_.Project) : nullptr;
+    if (!joint || !joint->ReadText(line, version_)) {
+      in_.Seek(start);
+      break;
+    }
+    joints_[SlotOf(*system)] = std::move(joint);
+    whole = false;
+  }
   return whole;
 }
 

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <string_view>
 #include <new>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "app/MONTAK.h"
 #include "base/Messages.h"
 #include "base/TextFile.h"
+#include "base/TextHelpers.h"
 #include "cairo/CairoImage.h"
 #include "document/JpegBands.h"
 #include "document/MONTAKDoc.h"
@@ -469,6 +472,40 @@ void RemoveOtherPictureRuns(const std::string& documentPath, int keep) {
   RemoveLeftTemporariesOf(folder, other);
 }
 
+// What killed runs left beside the report page: the pictures of every run the page on the
+// disk does not name (none when there is no page), and the temporary files of the page and of
+// those pictures that no running save holds. The page's own pictures stay.
+void RemoveDeadRuns(const std::string& documentPath, const std::string& page) {
+  std::string bytes;
+  ReadFileBytes(page, bytes);
+  if (bytes.starts_with("\xFF\xFE")) bytes = DecodeUtf16LE(std::string_view(bytes).substr(2));
+  std::map<int, bool> named;
+  // Only pictures with a run mark are a run's; those without are left to a whole run's end.
+  const auto dead = [&](std::string_view name) {
+    const int run = ReportPictureRunOf(documentPath, name);
+    if (run <= 0) return false;
+    auto [at, fresh] = named.try_emplace(run, false);
+    if (fresh)
+      for (int picture : {1, 2})
+        at->second = at->second || bytes.find("src=\"" + PercentEncodePath(ReportImagePathOf(documentPath, picture, true, run)) +
+                                              "\"") != std::string::npos;
+    return !at->second;
+  };
+  const auto folderOf = [](const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+  };
+  const std::filesystem::path pictures = folderOf(documentPath);
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(pictures, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code ignored;
+    if (dead(it->path().filename().string()) && !it->is_directory(ignored)) std::filesystem::remove(it->path(), ignored);
+  }
+  RemoveLeftTemporariesOf(pictures, dead);
+  const std::string pageName = std::filesystem::path(page).filename().string();
+  RemoveLeftTemporariesOf(folderOf(page), [&](std::string_view name) { return name == pageName; });
+}
+
 }  // namespace
 
 bool CMONTAKDoc::WriteReportFiles(const std::string& path, bool* allPictures) {
@@ -478,6 +515,12 @@ bool CMONTAKDoc::WriteReportFiles(const std::string& path, bool* allPictures) {
   // page with the new ones. The pictures of the other runs go after it.
   StagedFiles files;
   if (allPictures) *allPictures = false;
+  // A run killed before (the program ended from outside) left its pictures and temporaries:
+  // they go now, so that killed runs never pile up.
+  try {
+    RemoveDeadRuns(Report.DocumentPath, path);
+  } catch (const std::bad_alloc&) {
+  }
   Report.PictureRun = FreePictureRun(Report.DocumentPath);
   // The pictures of this run that may have their names: named by no page when the run fails.
   auto removeThisRun = [this] {

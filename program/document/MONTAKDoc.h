@@ -164,6 +164,9 @@ public:
   // The file a damaged read came from, as long as the document has not been saved over it;
   // empty otherwise.
   const std::string& GetDamagedFile() const { return damagedFile_; }
+  // The document's file was changed after the document was kept (another save of it): a
+  // save over that file asks first, until one has been made.
+  void SetFileChangedSinceKept(const std::string& path) { changedSinceKept_ = path; }
   // Writes the file with the active drawing view's record; the document is not modified
   // afterwards. False (with a message, the document still modified) when it failed.
   bool OnSaveDocument(const std::string& path);
@@ -448,6 +451,8 @@ private:
   bool readDamaged_ = false;
   // The file a damaged read came from, until the document is saved over it.
   std::string damagedFile_;
+  // The file that was changed after this document was kept, until the document is saved over it.
+  std::string changedSinceKept_;
   int designRuns_ = 0;
   void DesignJoint(CJoint& joint);
   // Set while New reads the default document, so that it is read once.

@@ -1,5 +1,9 @@
 #include "document/PageLayout.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include "app/MONTAK.h"
 #include "base/RecordValues.h"
 #include "base/TextFile.h"
@@ -142,43 +146,27 @@ void PageLayout::SetContact(const std::string& text) {
 
 std::string PageLayout::GetElement(bool fromFile) const {
   if (!fromFile || !Element.empty()) return Element;
-  const std::string path = GetFilePath();
-  const std::size_t dot = path.rfind('.');
-  if (dot == std::string::npos) return {};
-  std::string name = path.substr(0, dot);
-  // Only "/" separates folders here; a backslash is a character of the file name.
-  const std::size_t slash = name.rfind('/');
-  if (slash != std::string::npos) name.erase(0, slash + 1);
+  std::string name = NameWithoutFileType(GetFilePath());
   for (char& c : name)
     if (c == ' ') c = '_';
   return name;
 }
 
-namespace {
-
-// The text without its last n characters (UTF-8 sequences count as one); empty when it has
-// no more than n.
-std::string WithoutLastCharacters(const std::string& text, int n) {
-  std::size_t end = text.size();
-  for (int i = 0; i < n && end > 0; ++i) {
-    --end;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // continuation byte
-  }
-  return text.substr(0, end);
+std::string NameWithoutFileType(const std::string& path) {
+  // Only "/" separates folders here; a backslash is a character of the file name.
+  std::string name = path.substr(path.rfind('/') + 1);
+  constexpr std::string_view kType = ".mtk";
+  if (name.size() > kType.size() &&
+      std::equal(kType.begin(), kType.end(), name.end() - static_cast<std::ptrdiff_t>(kType.size()),
+                 [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); }))
+    name.resize(name.size() - kType.size());
+  return name;
 }
-
-std::size_t CharacterCount(const std::string& text) {
-  std::size_t n = 0;
-  for (char c : text)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
-}
-
-}  // namespace
 
 void PageLayout::SetProjectTextsFromPath(const std::string& path) {
-  if (CharacterCount(path) <= 4) return;
-  SetElement(GetFileName(WithoutLastCharacters(path, 4)));  // ".mtk" with its dot
+  const std::string name = NameWithoutFileType(path);
+  if (name.empty()) return;
+  SetElement(name);
   SetProject(GetLastFolderName(path));
 }
 

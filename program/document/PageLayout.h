@@ -23,6 +23,10 @@ class DrawView;
 class TextStream;
 class TextWriter;
 
+// The file name of path (after its last "/") without the document type's extension ".mtk",
+// in any case; a name with another extension or none is the whole file name ("v1.2").
+std::string NameWithoutFileType(const std::string& path);
+
 class PageLayout {
 public:
   // The defaults; engineer and contact from the settings object (the last ones entered).
@@ -51,17 +55,17 @@ public:
   void SetElement(const std::string& text) { Element = text; }
   void SetDescription(const std::string& text) { Description = text; }
   // The element text. With fromFile and no element text: the file name of the document
-  // (GetFilePath) without its extension, blanks made "_" ("Wall A.mtk" gives "Wall_A");
-  // empty when the path holds no ".".
+  // (GetFilePath) without ".mtk" (NameWithoutFileType), blanks made "_" ("Wall A.mtk" gives
+  // "Wall_A"); empty while the document has no file.
   std::string GetElement(bool fromFile) const;
   // The file the sheet and the report name: the owning document's file, empty while it has
   // none (the report's temporary "mtktemp.mtk" and the file of a document closed before are
   // not its name); without an owning document the current document path of the settings.
   std::string GetFilePath() const;
   // The automatic project texts of a document saved at path (the save commands call it
-  // when the setting AutoProject is on): element := the file name without its extension
-  // (the last four characters), project := the name of the folder holding the file.
-  // A path of four characters or fewer changes nothing.
+  // when the setting AutoProject is on): element := the file name without ".mtk"
+  // (NameWithoutFileType: "v1.2.mtk" gives "v1.2"), project := the name of the folder
+  // holding the file. A path without a file name changes nothing.
   void SetProjectTextsFromPath(const std::string& path);
 
   // --- Printer paper ---

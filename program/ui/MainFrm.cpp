@@ -61,6 +61,19 @@ public:
   DocumentSwitch& operator=(const DocumentSwitch&) = delete;
 };
 
+// While it stands, what the program has to say goes to the console (the default sink), as
+// at the run's end by TERM, where no box can wait for its answer.
+class ConsoleMessages {
+public:
+  ConsoleMessages() : previous_(Messages()) { SetMessageSink(nullptr); }
+  ~ConsoleMessages() { SetMessageSink(&previous_); }
+  ConsoleMessages(const ConsoleMessages&) = delete;
+  ConsoleMessages& operator=(const ConsoleMessages&) = delete;
+
+private:
+  MessageSink& previous_;
+};
+
 // wxAuiManager lays its window out at every size event and then has the whole window painted
 // there and then; a dozen size events come before the main window's first paint. The main
 // window's manager and its notebook's lay out and leave the painting to the next paint.
@@ -377,11 +390,9 @@ bool CMainFrame::NewDocument() {
 
 bool CMainFrame::OpenDocument(const std::string& path) { return OpenFile(path, nullptr); }
 
-bool CMainFrame::OpenKeptDocument(const std::string& file, const std::string& origin) {
-  return OpenFile(file, &origin);
-}
+bool CMainFrame::OpenKeptDocument(const KeptDocument& kept) { return OpenFile(kept.file, &kept); }
 
-bool CMainFrame::OpenFile(const std::string& path, const std::string* keptFrom) {
+bool CMainFrame::OpenFile(const std::string& path, const KeptDocument* kept) {
   DocumentSwitch switching;
   // The typed value goes into the open document before another file is read (the offer to
   // save would take it only after the read).
@@ -405,10 +416,15 @@ bool CMainFrame::OpenFile(const std::string& path, const std::string* keptFrom) 
   CloseAllDocuments();
   theApp().g_undoDocument = doc.get();
   document_ = std::move(doc);
-  if (keptFrom) {
-    // A kept document is the document of its own file, with its changes not yet saved.
-    document_->SetPathName(*keptFrom);
+  if (kept) {
+    // A kept document is the document of its own file, with its changes not yet saved; a
+    // save over that file, changed since, asks first. Once open, the changes are the
+    // document's and the kept files go, before anything else is shown (a TERM then keeps
+    // the document anew, never beside its old copy).
+    document_->SetPathName(kept->origin);
     document_->SetModifiedFlag(true);
+    if (kept->originChanged) document_->SetFileChangedSinceKept(kept->origin);
+    ForgetKeptDocument(*kept);
   }
   RestoreWindows();
   RefreshDialogBar();
@@ -417,7 +433,7 @@ bool CMainFrame::OpenFile(const std::string& path, const std::string* keptFrom) 
   EnableRedraw(true, true);
   Printing = false;
   GivePrinterTheDocumentsPage();
-  if (const std::string& file = keptFrom ? *keptFrom : path; !file.empty()) {
+  if (const std::string& file = kept ? kept->origin : path; !file.empty()) {
     theApp().Settings.SetCurrentFilePath(file);
     AddRecentFile(file);
   }
@@ -456,6 +472,15 @@ void CMainFrame::RestoreWindows() {
 bool CMainFrame::SaveDocument() {
   if (!document_) return false;
   if (document_->GetPathName().empty()) return SaveDocumentAs();
+  // A read-only project is not replaced unasked (the save renames a new file over it, which
+  // needs only the folder's permission): the engineer is told and Save asks for a name, as
+  // the desktop's editors do; the dialog asks before replacing a file that is there.
+  if (const std::string& path = document_->GetPathName(); IsReadOnlyFile(path)) {
+    const bool english = theApp().GuiLanguage == kLanguageEnglish;
+    ShowInfo(english ? path + "\nThis file is read-only. Save the document under another name."
+                     : path + "\nDiese Datei ist schreibgesch\xC3\xBCtzt. Speichern Sie das Dokument unter einem anderen Namen.");
+    return SaveDocumentAs();
+  }
   if (!document_->OnSaveJointSystem(document_->GetPathName())) return false;
   AddRecentFile(document_->GetPathName());
   UpdateWindowTitles();
@@ -490,6 +515,12 @@ bool CMainFrame::CloseDocument() {
 // --- The end of the run without a question ---
 
 void CMainFrame::EndWithoutQuestion() {
+  // A value typed and not taken yet is part of the document, as on every other road that
+  // closes it; what its check has to say goes to the console (no box can wait now).
+  {
+    ConsoleMessages console;
+    TakeTypedValue();
+  }
   if (document_ && document_->IsModified()) {
     ImportView view;
     const bool hasView = GetActiveDrawingViewRecord(view);
@@ -511,21 +542,35 @@ void CMainFrame::EndWithoutQuestion() {
 }
 
 void CMainFrame::OfferKeptDocument() {
-  const std::optional<KeptDocument> kept = FindKeptDocument(KeptFolder);
-  if (!kept) return;
+  // Every kept document, the newest first, each with its file; Yes opens it (one document is
+  // open at a time: the others wait for the next start), No goes on to the next.
+  const std::vector<KeptDocument> documents = FindKeptDocuments(KeptFolder);
   const bool english = theApp().GuiLanguage == kLanguageEnglish;
-  const std::string name = kept->origin.empty() ? (english ? "a new document" : "einem neuen Dokument")
-                                                : std::filesystem::path(kept->origin).filename().string();
-  const std::string question =
-      english ? std::string(CMONTAKApp::kTitle) + " was ended before the changes to " + name +
-                    " were saved (ended from outside, as the end of the session ends it). They were kept in " + kept->file +
-                    ".\nOpen them now? (No: they are offered again at the next start.)"
-              : std::string(CMONTAKApp::kTitle) + " wurde beendet, bevor die \xC3\x84nderungen an " + name +
-                    " gespeichert waren (von au\xC3\x9F" "en beendet, wie das Ende der Sitzung es beendet). Sie wurden in " + kept->file +
-                    " aufbewahrt.\nJetzt \xC3\xB6" "ffnen? (Nein: Sie werden beim n\xC3\xA4" "chsten Start wieder angeboten.)";
-  if (!Messages().Question(question)) return;
-  // Once open, the changes are the document's: the kept files go.
-  if (OpenKeptDocument(kept->file, kept->origin)) ForgetKeptDocument(*kept);
+  for (std::size_t i = 0; i < documents.size(); ++i) {
+    const KeptDocument& kept = documents[i];
+    const std::string name = kept.origin.empty() ? (english ? "a new document" : "einem neuen Dokument")
+                                                 : std::filesystem::path(kept.origin).filename().string();
+    const std::string count =
+        documents.size() < 2 ? std::string()
+        : english ? " (kept document " + std::to_string(i + 1) + " of " + std::to_string(documents.size()) + ")"
+                  : " (aufbewahrtes Dokument " + std::to_string(i + 1) + " von " + std::to_string(documents.size()) + ")";
+    const std::string changed =
+        !kept.originChanged ? std::string()
+        : english ? "\n" + kept.origin + " was saved again after they were kept: it holds other changes."
+                  : "\n" + kept.origin + " wurde gespeichert, nachdem sie aufbewahrt wurden: die Datei enth\xC3\xA4lt andere \xC3\x84nderungen.";
+    const std::string question =
+        english ? std::string(CMONTAKApp::kTitle) + " was ended before the changes to " + name +
+                      " were saved (ended from outside, as the end of the session ends it). They were kept in " +
+                      kept.file + count + "." + changed + "\nOpen them now? (No: they are offered again at the next start.)"
+                : std::string(CMONTAKApp::kTitle) + " wurde beendet, bevor die \xC3\x84nderungen an " + name +
+                      " gespeichert waren (von au\xC3\x9F" "en beendet, wie das Ende der Sitzung es beendet). Sie wurden in " +
+                      kept.file + count + " aufbewahrt." + changed +
+                      "\nJetzt \xC3\xB6" "ffnen? (Nein: Sie werden beim n\xC3\xA4" "chsten Start wieder angeboten.)";
+    if (Messages().Question(question)) {
+      OpenKeptDocument(kept);
+      return;
+    }
+  }
 }
 
 // --- Active window ---

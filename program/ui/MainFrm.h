@@ -32,6 +32,7 @@ struct CommandRow;
 class CChildFrame;
 class SystemPage2;
 class CMONTAKDoc;
+struct KeptDocument;
 class CMONTAKView;
 class PreviewFrame;
 class wxFileDialog;
@@ -94,8 +95,8 @@ public:
   // at most). False when nothing was opened.
   bool OpenDocument(const std::string& path);
   // Open of a kept document (OfferKeptDocument): read from its file, it becomes the modified
-  // document of origin (a new one never saved when origin is empty).
-  bool OpenKeptDocument(const std::string& file, const std::string& origin);
+  // document of its origin (a new one never saved when that is empty), and its kept files go.
+  bool OpenKeptDocument(const KeptDocument& kept);
   // Save (33039): to the document's file, or as Save As when it has none. Save As (33040):
   // to a file the user chooses (AskPath); ".mtk" is added to a name without extension, and
   // an existing file of that name is replaced only when the user says so (WithExtensionAsked).
@@ -108,9 +109,10 @@ public:
   // sends): a modified document is kept for the next start (KeepDocument, in the user's
   // KeptDocumentsFolder), the settings are written as closing writes them, and the run ends.
   void EndWithoutQuestion();
-  // Once the main window stands: a document kept at the end of an earlier run is offered
-  // (Yes opens it, modified, as the document of its own file; No leaves it for a later
-  // start).
+  // Once the main window stands: the documents kept at the end of earlier runs are offered
+  // one after the other, the newest first, each named with its file (and whether its own file
+  // was saved again since): Yes opens it, modified, as the document of its own file; No
+  // leaves it for a later start and offers the next.
   void OfferKeptDocument();
   // The folder of the kept documents (KeptDocumentsFolder of the environment); tests put
   // their own.
@@ -689,7 +691,7 @@ private:
   // size and source, and the document the paper metrics of that page.
   void GivePrinterTheDocumentsPage();
   // Open and the open of a kept document (keptFrom: the file it belongs to).
-  bool OpenFile(const std::string& path, const std::string* keptFrom);
+  bool OpenFile(const std::string& path, const KeptDocument* kept);
   // The question before a modified document goes: No lets it go, Yes saves it first. A value
   // typed and not taken yet is taken before (TakeTypedValue). False when the value was
   // refused, or the user wanted the document saved and that failed (or was cancelled): the

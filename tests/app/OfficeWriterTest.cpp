@@ -711,3 +711,61 @@ TEST_F(OfficeWriterLibreOffice, AnOfficeKilledWhileLoadingIsToldInPlainWords) {
   }
   theApp().GuiLanguage = language;
 }
+
+// The export script killed from outside (SIGKILL, as a task manager does) once it has started
+// its office: the export says it was ended from outside (not "ended with status -1"), and the
+// office it started, launcher and office program, goes with it; the next export starts an
+// office of its own and ends it (here it cannot show a window: it stores the report beside
+// it), leaving no office running. The report keeps every byte.
+TEST_F(OfficeWriterLibreOffice, AScriptKilledFromOutsideTakesItsOfficeAlong) {
+  TestTimeLimit limit(300);
+  ScopedEnv environment{"DISPLAY", "WAYLAND_DISPLAY", "HOME", "XDG_RUNTIME_DIR"};
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  std::filesystem::create_directories(folder / "home");
+  std::filesystem::create_directories(folder / "run");
+  setenv("HOME", (folder / "home").c_str(), 1);
+  setenv("XDG_RUNTIME_DIR", (folder / "run").c_str(), 1);
+  const std::filesystem::path record = folder / "run" / "montak" / "montak-writer-pipe";
+  const int language = theApp().GuiLanguage;
+  theApp().GuiLanguage = kLanguageEnglish;
+  const std::filesystem::path report = WriteReport("Wall.htm");
+  const std::string reportBytes = ReadAll(report);
+  // Only the script's command line holds the report's address.
+  const std::string script = FileUri(report.string());
+  std::string pipe;
+  std::vector<int> killed;
+  {
+    WarningCapture capture;
+    const bool opened = FullWriter().Open(report.string(), [&] {
+      if (!killed.empty()) return;
+      std::string named = ReadAll(record);
+      while (!named.empty() && named.back() == '\n') named.pop_back();
+      if (named.empty() || ProcessesWith(named).empty()) return;
+      pipe = named;
+      killed = ProcessesWith(script);
+      for (int pid : killed) ::kill(pid, SIGKILL);
+    }, programs, 60);
+    EXPECT_FALSE(opened);
+    ASSERT_FALSE(killed.empty()) << "the office was never seen running";
+    ASSERT_EQ(capture.warnings.size(), 1u);
+    EXPECT_EQ(capture.warnings[0],
+              "The export to LibreOffice Writer was ended from outside before it was done; the office it started was "
+              "ended with it. Export the report again.");
+    EXPECT_TRUE(NoProcessWith(pipe)) << "the office the killed script started is still running";
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "Wall.odt"));
+  // The next export: an office of its own, ended once it has stored the report.
+  {
+    WarningCapture capture;
+    EXPECT_TRUE(FullWriter().Open(report.string(), {}, programs, 60));
+    EXPECT_TRUE(capture.warnings.empty()) << capture.warnings.front();
+    std::string next = ReadAll(record);
+    while (!next.empty() && next.back() == '\n') next.pop_back();
+    EXPECT_NE(next, pipe);
+    EXPECT_TRUE(NoProcessWith(next));
+    EXPECT_EQ(PageStyle(folder / "Wall.odt")["style"], "HTML");
+  }
+  EXPECT_TRUE(ReadAll(report) == reportBytes);
+  theApp().GuiLanguage = language;
+}

@@ -47,9 +47,9 @@ protected:
 
 }  // namespace
 
-// A name typed without extension whose file with the extension exists is asked about, by
+// A name typed without the extension whose file with the extension exists is asked about, by
 // its name with the extension; No keeps the file (nothing chosen), Yes takes it. A name with
-// an extension, or one whose file does not exist, is not asked about (the dialog asked).
+// the extension, or one whose file does not exist, is not asked about (the dialog asked).
 TEST_F(SavePathTest, ANameWithoutExtensionAsksBeforeItsFileIsReplaced) {
   Write("victim.mtk");
   Write("typed.mtk");
@@ -68,7 +68,14 @@ TEST_F(SavePathTest, ANameWithoutExtensionAsksBeforeItsFileIsReplaced) {
       {"a link leading nowhere", Path("link"), ".pdf", false, "", "link.pdf already exists. Replace it?"},
       {"new name", Path("fresh"), ".pdf", false, Path("fresh.pdf"), std::nullopt},
       {"typed with its extension", Path("typed.mtk"), ".mtk", false, Path("typed.mtk"), std::nullopt},
-      {"another extension", Path("victim.txt"), ".mtk", false, Path("victim.txt"), std::nullopt},
+      // A name with a dot: its extension is not the file type's, so the type's is added (the open
+      // dialog's filter hid "v1.2"); a dot at the end goes before it.
+      {"another extension", Path("victim.txt"), ".mtk", false, Path("victim.txt.mtk"), std::nullopt},
+      {"a version in the name", Path("v1.2"), ".mtk", false, Path("v1.2.mtk"), std::nullopt},
+      {"a dot at the end, existing", Path("victim."), ".mtk", false, "", "victim.mtk already exists. Replace it?"},
+      {"dots at the end, Yes", Path("victim.."), ".mtk", true, Path("victim.mtk"), "victim.mtk already exists. Replace it?"},
+      {"the type's extension in capitals", Path("Typed.MTK"), ".mtk", false, Path("Typed.MTK"), std::nullopt},
+      {"a dotted folder", Path("v1.2") + "/Wall", ".pdf", false, Path("v1.2") + "/Wall.pdf", std::nullopt},
       {"nothing chosen", "", ".dxf", true, "", std::nullopt},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <bit>
 #include <cerrno>
 #include <charconv>
@@ -923,4 +927,41 @@ TEST(DataFileLimit, TheSizeASaveAllowsIsTheSizeTheReadersTake) {
     }
     std::filesystem::remove(p);
   }
+}
+
+// A file of mode 0444 is read-only for everyone (the superuser, who may write it, too); one
+// the user may not write (another user's 0644) is read-only for that user; the user's own
+// 0644 file, a link to it and a missing file are not. As a plain user the checks run in a
+// child process as nobody (where the tests run as root) or in this one.
+TEST(ReadOnlyFile, AFileTheUserIsNotToWriteIsReadOnly) {
+  const std::filesystem::path folder = ScratchPath("readonly");
+  std::filesystem::create_directories(folder);
+  std::filesystem::permissions(folder, std::filesystem::perms(0755));
+  const auto make = [&](const char* name, mode_t mode) {
+    const std::filesystem::path path = folder / name;
+    std::ofstream(path) << "project";
+    EXPECT_EQ(::chmod(path.c_str(), mode), 0);
+    return path;
+  };
+  const std::filesystem::path locked = make("locked.mtk", 0444), open = make("open.mtk", 0644);
+  std::filesystem::create_symlink(locked, folder / "link.mtk");
+  EXPECT_TRUE(IsReadOnlyFile(locked));
+  EXPECT_TRUE(IsReadOnlyFile(folder / "link.mtk"));
+  EXPECT_FALSE(IsReadOnlyFile(open));
+  EXPECT_FALSE(IsReadOnlyFile(folder / "missing.mtk"));
+  if (::geteuid() == 0) {
+    // A plain user: nobody, to whom the root's 0644 file is read-only as well.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(64);
+      ::_exit((IsReadOnlyFile(locked) ? 0 : 1) | (IsReadOnlyFile(open) ? 0 : 2) |
+              (IsReadOnlyFile(folder / "missing.mtk") ? 4 : 0));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
+  std::filesystem::remove_all(folder);
 }

@@ -397,6 +397,37 @@ TEST_F(DocumentFileTest, AutoProjectTextsComeFromThePathAndAreInTheFile) {
   EXPECT_EQ(back.Layout.Element, "kept");
 }
 
+// A Save As that fails (a folder at the name Wall2.mtk) changes nothing in the document: not
+// its element and project texts (the report said "Bauteil: Wall2" for a file never written),
+// not its file, not the switches it shows; the document is the same text as before, byte for
+// byte, and still modified.
+TEST_F(DocumentFileTest, ARefusedSaveChangesNothing) {
+  theApp().Settings.AutoProject = true;
+  std::filesystem::create_directories(folder_ / "Hall 3" / "Wall2.mtk");
+  CMONTAKDoc doc(&host);
+  const std::string path = Path("Hall 3/Wall1.mtk");
+  ASSERT_TRUE(doc.OnSaveJointSystem(path));
+  doc.GetJoint(kWWA)->Length = 4.5;
+  doc.SetModifiedFlag(true);
+  doc.ToggleDisplaySwitch(DisplayFlags::kDimensions);
+  doc.ApplyDisplayPreset(doc.ShearPreset);  // a page's preset shown
+  const DisplayFlags shown = doc.CurrentDisplay;
+  ASSERT_NE(shown, doc.SavedDisplay);
+  const std::string text = doc.BuildDocText(nullptr);
+  const std::string file = ReadText(path);
+  WarningCapture warnings;
+  EXPECT_FALSE(doc.OnSaveJointSystem(Path("Hall 3/Wall2.mtk")));
+  EXPECT_EQ(warnings.warnings.size(), 1u);
+  EXPECT_EQ(doc.Layout.Element, "Wall1");
+  EXPECT_EQ(doc.Layout.Project, "Hall 3");
+  EXPECT_EQ(doc.GetPathName(), path);
+  EXPECT_EQ(doc.CurrentDisplay, shown);
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(doc.BuildDocText(nullptr), text);
+  EXPECT_EQ(ReadText(path), file);
+  EXPECT_TRUE(std::filesystem::is_empty(folder_ / "Hall 3" / "Wall2.mtk"));
+}
+
 TEST_F(DocumentFileTest, SavingPutsTheUsersDisplaySwitchesBack) {
   CMONTAKDoc doc(&host);
   doc.ToggleDisplaySwitch(DisplayFlags::kDimensions);  // the user's own choice

@@ -132,6 +132,16 @@ std::vector<JointSystemCode> Codes(const CMONTAKDoc& doc) {
   return c;
 }
 
+// Every system's line, joint i (in code order) of length 1.i, under the given count.
+const std::vector<double> kEveryJointsLength = {1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7};
+std::string WithJointCount(const std::string& sound, int count) {
+  std::string data = "C20/25 B500B 0 1 0\r\n" + std::to_string(count) + "\r\n";
+  int i = 0;
+  for (const JointSystem& system : kJointSystems)
+    data += JointLine(FileNumberOf(system.code), "1." + std::to_string(++i) + "00000") + "\r\n";
+  return WithData(sound, docfile::kJointSystems, data.substr(0, data.size() - 2));
+}
+
 // Each system once, in the registry's order.
 const std::vector<JointSystemCode> kCodes = [] {
   std::vector<JointSystemCode> c;
@@ -388,6 +398,15 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
          }
          EXPECT_EQ(d.GetJoint(LastJointSystem())->B2, fresh->B2);
        }},
+      // A count below the lines the file holds (3, or 0, with all seven lines): every joint is
+      // read as the file holds it (none at its defaults, which a save would write over the
+      // engineer's input), and the count is told as damage.
+      {"count 3 with every joint line", [](const std::string& s) { return WithJointCount(s, 3); }, true,
+       "[CJOINTSYSTEMS]", [](CMONTAKDoc& d) { EXPECT_EQ(Lengths(d), kEveryJointsLength); }},
+      {"count 0 with every joint line", [](const std::string& s) { return WithJointCount(s, 0); }, true,
+       "[CJOINTSYSTEMS]", [](CMONTAKDoc& d) { EXPECT_EQ(Lengths(d), kEveryJointsLength); }},
+      {"count 7 with every joint line", [](const std::string& s) { return WithJointCount(s, kSystemCount); }, true,
+       nullptr, [](CMONTAKDoc& d) { EXPECT_EQ(Lengths(d), kEveryJointsLength); }},
       {"SelJoint 9", [](const std::string& s) { return Replaced(s, "C20/25 B500B 0 1 0", "C20/25 B500B 9 1 0"); },
        true, "[CJOINTSYSTEMS]", [](CMONTAKDoc& d) { EXPECT_EQ(d.SelJoint, kCOR); }},
       {"no [VERSION]", [](const std::string& s) { return WithoutSection(s, "[VERSION]"); }, false, "[VERSION]",

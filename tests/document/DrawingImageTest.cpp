@@ -426,6 +426,62 @@ TEST_F(DrawingImageTest, AReportRunKilledWhileItsFilesTakeTheirNamesLeavesTheOld
   EXPECT_EQ(files.at(std::filesystem::path(page).filename().string()), ReportFileBytes(doc->Report.Buffer));
 }
 
+// Killed report runs do not pile up: fourteen runs, each killed (SIGKILL) before one of the
+// renames of its files in turn, and each run clears what the killed one before it left (its
+// pictures, the hidden temporary files of its page and pictures). After every kill the folder
+// holds the report of before, byte for byte, and the files of the last killed run alone: at
+// most its two pictures and the page's temporary file, none of the run before.
+TEST_F(DrawingImageTest, KilledReportRunsDoNotPileUp) {
+  const TestTimeLimit limit(600);
+  const std::string page = theApp().Settings.GetReportPath();
+  ASSERT_TRUE(doc->WriteReportFiles(page));
+  const auto before = FolderFiles();
+  ASSERT_EQ(before.size(), 3u);
+  doc->Report.Language = kLanguageEnglish;  // the runs below draw other pictures
+  static int killedAt = 0;
+  std::map<std::string, std::string> leftBefore;  // what the run killed before left
+  for (int kill = 0; kill < 14; ++kill) {
+    killedAt = 1 + kill % 3;
+    SCOPED_TRACE(kill);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      FileNaming().rename = [](const char* from, const char* to) {
+        static int renames = 0;
+        if (++renames == killedAt) ::raise(SIGKILL);
+        return ::rename(from, to);
+      };
+      doc->WriteReportFiles(page);
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    const auto files = FolderFiles();
+    std::map<std::string, std::string> left;
+    for (const auto& [name, bytes] : files)
+      if (!before.count(name)) left[name] = bytes;
+    for (const auto& [name, bytes] : before) {
+      const auto file = files.find(name);
+      ASSERT_NE(file, files.end()) << name;
+      EXPECT_TRUE(file->second == bytes) << name;
+    }
+    EXPECT_GE(left.size(), 1u) << Listing(files);
+    EXPECT_LE(left.size(), 3u) << Listing(files);
+    // The hidden files of the run before have gone (a new run's hidden names are its own).
+    for (const auto& [name, bytes] : leftBefore) {
+      if (name[0] == '.') {
+        EXPECT_EQ(files.count(name), 0u) << name << " of the run killed before stayed";
+      }
+    }
+    leftBefore = left;
+  }
+  ASSERT_TRUE(doc->WriteReportFiles(page));
+  const auto files = FolderFiles();
+  ASSERT_EQ(files.size(), 3u) << Listing(files);
+  EXPECT_EQ(files.at(std::filesystem::path(page).filename().string()), ReportFileBytes(doc->Report.Buffer));
+}
+
 // A picture whose close fails once it has its name is written: the run is done, with the
 // new page beside it.
 TEST_F(DrawingImageTest, ACloseThatFailsAfterTheRenameLeavesTheRunDone) {

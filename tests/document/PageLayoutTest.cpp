@@ -377,7 +377,13 @@ TEST_F(PageLayoutTest, ElementFromTheDocumentPath) {
       {"element Slab 1, path /data/North Hall/Wall A.mtk, fromFile true",
        "Slab 1", "/data/North Hall/Wall A.mtk", true, "Slab 1"},
       {"no current document", "", "", true, ""},
-      {"no \".\"", "", "/data/plan", true, ""},
+      // The name without the type's extension only: a name with another extension or none is
+      // the whole name, and a dot in a folder's name is no extension.
+      {"no \".\"", "", "/data/plan", true, "plan"},
+      {"a version in the name", "", "/data/v1.2.mtk", true, "v1.2"},
+      {"a version in the name, without the type's extension", "", "/data/v1.2", true, "v1.2"},
+      {"a dot in the folder", "", "/data/hall.3/plan", true, "plan"},
+      {"the type's extension in capitals", "", "/data/Wall.MTK", true, "Wall"},
       {"no folder", "", "Wall A.mtk", true, "Wall_A"},
       {"a backslash belongs to the file name here", "", "/data/a\\b c.mtk", true, "a\\b_c"},
   };
@@ -402,8 +408,13 @@ TEST_F(PageLayoutTest, AutoProjectTextsFromThePath) {
       {"path /home/user/projects/Hall 3/Wall…", "/home/user/projects/Hall 3/Wall A.mtk", "Wall A", "Hall 3"},
       {"path /p/Halle Süd/Wand Ö.mtk", "/p/Halle Süd/Wand Ö.mtk", "Wand Ö", "Halle Süd"},
       {"six characters; the root holds the file", "/Ö.mtk", "Ö", ""},
-      {"four characters or fewer: unchanged", "a.mt", "old", "old"},
-      {"four characters in five bytes", "/ä.m", "old", "old"},
+      // The name without the type's extension only ("v1.2" was cut to "v", and "victim." to "vic").
+      {"a version in the name", "/p/Hall 3/v1.2.mtk", "v1.2", "Hall 3"},
+      {"a version, no extension", "/p/Hall 3/v1.2", "v1.2", "Hall 3"},
+      {"a dot at the end", "/p/Hall 3/victim.", "victim.", "Hall 3"},
+      {"short names", "/p/a.mt", "a.mt", "p"},
+      {"the type's extension in capitals", "/p/Wall.MTK", "Wall", "p"},
+      {"no file name: unchanged", "/p/", "old", "old"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <chrono>
+#include <map>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -26,6 +28,8 @@
 #include "RealInput.h"
 #include "app/SettingsChoices.h"
 #include "app/WorkMode.h"
+#include "base/TextFile.h"
+#include "document/KeptDocument.h"
 #include "input/PropSheet.h"
 #include "input/SystemPage2.h"
 #include "model/Joint.h"
@@ -274,6 +278,57 @@ TEST_F(TypedValueRealInputGui, TheWindowManagersCloseAsksToSaveTheTypedValue) {
   EXPECT_TRUE(Doc().IsModified());
 }
 
+// The end of the session's TERM, taken as the program takes it (wx's handler wakes the main
+// loop, which ends the run without a question): L typed through the X server, no Enter. The
+// typed length is the document's, so the changed document is kept with it; a refused text
+// ("x") is told on the console, no box waits, and the unchanged document is not kept. The
+// project file stays as it was, byte for byte.
+CMainFrame* g_endedFrame = nullptr;
+void EndLikeTheProgram(int) {
+  if (g_endedFrame) g_endedFrame->EndWithoutQuestion();
+}
+
+TEST_F(TypedValueRealInputGui, TheSessionsEndTakesTheTypedValue) {
+  if (RanInAProcessOfItsOwn()) return;
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused" : "taken");
+    OpenSaved(true);
+    const std::filesystem::path kept = folder_ / "kept";
+    frame_->KeptFolder = kept.string();
+    std::string project;
+    ASSERT_TRUE(ReadFileBytes(path_, project));
+    const double stored = Joint().GetLength();
+    const double typed = NewLength();
+    ASSERT_TRUE(TypeIntoLength(refused ? "x" : Typed(typed)));
+    ASSERT_FALSE(Doc().IsModified());
+    wxWeakRef<CMainFrame> frame = frame_;
+    g_endedFrame = frame_;
+    wxTheApp->SetSignalHandler(SIGTERM, &EndLikeTheProgram);
+    ASSERT_EQ(kill(getpid(), SIGTERM), 0);
+    const bool ended = WaitFor([&frame] { return !frame; }, 30);
+    wxTheApp->SetSignalHandler(SIGTERM, SIG_DFL);
+    g_endedFrame = nullptr;
+    ASSERT_TRUE(ended) << "the run did not end";
+    frame_ = nullptr;
+    std::string after;
+    ASSERT_TRUE(ReadFileBytes(path_, after));
+    EXPECT_EQ(after, project) << "the project file changed";
+    std::vector<std::filesystem::path> documents;
+    std::error_code none;
+    for (const auto& entry : std::filesystem::directory_iterator(kept, none))
+      if (entry.path().extension() == ".mtk") documents.push_back(entry.path());
+    if (refused) {
+      EXPECT_TRUE(documents.empty()) << "an unchanged document was kept";
+      continue;
+    }
+    ASSERT_EQ(documents.size(), 1u);
+    CMONTAKDoc read(nullptr, CMONTAKDoc::Start::kToBeRead);
+    ASSERT_TRUE(read.OnOpenDocument(documents[0].string()));
+    EXPECT_DOUBLE_EQ(read.GetCurrentJoint()->GetLength(), typed) << "stored " << stored;
+    std::filesystem::remove_all(kept);
+  }
+}
+
 // The report category, the report in the document's English and in German, then the input
 // category: one report window at a time, the document stays open, nothing is asked. Viewing
 // is not editing, but the report language chosen is the document's (Save writes it): German
@@ -453,6 +508,44 @@ TEST_F(TypedValueRealInputGui, TheReportLanguageRunsTheReportInItsWindow) {
   EXPECT_EQ(frame_->GetActiveChildFrame(), report);
   EXPECT_EQ(Doc().Report.Language, kLanguageEnglish);
   EXPECT_TRUE(Doc().IsModified());
+}
+
+// A name with a dot typed into the real save dialog, with the automatic project texts on:
+// "v1.2" is saved as "v1.2.mtk" (the open dialog's filter hid "v1.2"), with the element text
+// "v1.2"; "victim." asks about "victim.mtk", and No keeps every byte of it, writes no file and
+// leaves the document's element text and file as they were.
+TEST_F(TypedValueRealInputGui, ANameWithADotGetsTheTypesExtension) {
+  if (RanInAProcessOfItsOwn()) return;
+  OpenSaved(false);
+  UseOwnFileDialogs();
+  theApp().Settings.AutoProject = true;
+  const std::string project = folder_.filename().string();
+  ASSERT_TRUE(Activate());
+  EXPECT_EQ(SaveThroughTheDialog([this] { SendCommand(*frame_, cmd::kFileSaveAs2); }, "v1.2"), folder_.string());
+  Settle();
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder_ / "v1.2.mtk"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "v1.2"));
+  EXPECT_EQ(Doc().GetPathName(), (folder_ / "v1.2.mtk").string());
+  EXPECT_EQ(Doc().Layout.Element, "v1.2");
+  EXPECT_EQ(Doc().Layout.Project, project);
+  CMONTAKDoc back(nullptr, CMONTAKDoc::Start::kToBeRead);
+  ASSERT_TRUE(back.OnOpenDocument((folder_ / "v1.2.mtk").string()));
+  EXPECT_EQ(back.Layout.Element, "v1.2");
+
+  const std::string victimBytes = "the engineer's victim, B2 = 250 mm\n";
+  { std::ofstream(folder_ / "victim.mtk", std::ios::binary) << victimBytes; }
+  messages_.questions.clear();
+  messages_.answer = false;
+  ASSERT_TRUE(Activate());
+  SaveThroughTheDialog([this] { SendCommand(*frame_, cmd::kFileSaveAs2); }, "victim.");
+  Settle();
+  EXPECT_EQ(messages_.questions, std::vector<std::string>{"victim.mtk already exists. Replace it?"});
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(folder_ / "victim.mtk", bytes));
+  EXPECT_EQ(bytes, victimBytes);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "victim."));
+  EXPECT_EQ(Doc().GetPathName(), (folder_ / "v1.2.mtk").string());
+  EXPECT_EQ(Doc().Layout.Element, "v1.2");
 }
 
 // Every road that adds an extension to a name typed without one asks before it replaces the
@@ -674,6 +767,153 @@ TEST_F(TypedValueGui, EveryCloseTakesTheTypedValueFirst) {
       }
     }
   }
+}
+
+// A project file of mode 0444 is not replaced by Save (which renames a new file over it and
+// needs only the folder's permission): the engineer is told it is read-only and asked for a
+// name; no name leaves the file byte for byte, its mode and the document modified, and another
+// name takes the document. Root writes any file, so the mode alone says read-only here; the
+// check of a plain user (nobody) is the base tests' (ReadOnlyFile).
+TEST_F(TypedValueGui, SaveAsksForANameForAReadOnlyProject) {
+  OpenSaved(true);
+  Joint().SetLength(NewLength());
+  Doc().SetModifiedFlag(true);
+  ASSERT_EQ(::chmod(path_.c_str(), 0444), 0);
+  std::string before;
+  ASSERT_TRUE(ReadFileBytes(path_, before));
+  messages_.infos.clear();
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kFileSave2));
+  Settle();
+  EXPECT_EQ(pathsAsked_, 1) << "Save did not ask for another name";
+  ASSERT_EQ(messages_.infos.size(), 1u);
+  EXPECT_NE(messages_.infos[0].find("read-only"), std::string::npos) << messages_.infos[0];
+  EXPECT_NE(messages_.infos[0].find(path_), std::string::npos) << messages_.infos[0];
+  std::string after;
+  ASSERT_TRUE(ReadFileBytes(path_, after));
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(std::filesystem::status(path_).permissions(), std::filesystem::perms(0444));
+  EXPECT_TRUE(Doc().IsModified());
+  // Another name: the document goes there, the read-only file stays as it was.
+  const std::string other = (folder_ / "rt copy.mtk").string();
+  frame_->AskPath = [&other](bool) { return other; };
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kFileSave2));
+  Settle();
+  EXPECT_FALSE(Doc().IsModified());
+  EXPECT_EQ(Doc().GetPathName(), other);
+  ASSERT_TRUE(ReadFileBytes(path_, after));
+  EXPECT_EQ(after, before);
+  CMONTAKDoc back(nullptr, CMONTAKDoc::Start::kToBeRead);
+  ASSERT_TRUE(back.OnOpenDocument(other));
+  EXPECT_DOUBLE_EQ(back.GetCurrentJoint()->GetLength(), Joint().GetLength());
+  std::filesystem::permissions(path_, std::filesystem::perms(0644));
+}
+
+// Two documents kept by earlier runs (the older one of another project, the newer of rt.mtk,
+// which was saved again after it was kept): each is offered in turn, the newest first, each
+// question naming its kept file, the newer telling that its project was saved since. No to
+// both leaves every kept file byte for byte; the next start's Yes opens the first offered, and
+// its kept files go while the other's stay. A Save of it then asks before replacing rt.mtk
+// (No leaves the file byte for byte); Yes replaces it.
+TEST_F(TypedValueGui, EveryKeptDocumentIsOfferedHonestly) {
+  OpenSaved(true);
+  const std::filesystem::path kept = folder_ / "kept";
+  frame_->KeptFolder = kept.string();
+  const std::string older = (folder_ / "older.mtk").string();
+  std::filesystem::copy_file(path_, older);
+  {
+    CMONTAKDoc other(nullptr, CMONTAKDoc::Start::kToBeRead);
+    ASSERT_TRUE(other.OnOpenDocument(older));
+    other.GetCurrentJoint()->SetLength(6.25);
+    std::string reason;
+    ASSERT_TRUE(KeepDocument(other, nullptr, kept.string(), &reason)) << reason;
+  }
+  const double keptLength = NewLength();
+  Joint().SetLength(keptLength);
+  Doc().SetModifiedFlag(true);
+  std::string reason;
+  ASSERT_TRUE(KeepDocument(Doc(), nullptr, kept.string(), &reason)) << reason;
+  Doc().SetModifiedFlag(false);
+  const std::vector<KeptDocument> documents = FindKeptDocuments(kept.string());
+  ASSERT_EQ(documents.size(), 2u);
+  // older.mtk written before its document was kept, that one a minute before the newer, and
+  // rt.mtk saved again a minute after the newer.
+  const auto now = std::filesystem::file_time_type::clock::now();
+  std::filesystem::last_write_time(older, now - std::chrono::minutes(3));
+  std::filesystem::last_write_time(documents[0].file, now - std::chrono::minutes(1));
+  std::filesystem::last_write_time(documents[1].file, now - std::chrono::minutes(2));
+  std::filesystem::last_write_time(path_, now);
+  std::string project;
+  ASSERT_TRUE(ReadFileBytes(path_, project));
+  const std::vector<KeptDocument> offered = FindKeptDocuments(kept.string());
+  ASSERT_EQ(offered.size(), 2u);
+  EXPECT_EQ(offered[0].origin, path_);
+  EXPECT_TRUE(offered[0].originChanged);
+  EXPECT_EQ(offered[1].origin, older);
+  EXPECT_FALSE(offered[1].originChanged);
+  const auto keptBytes = [&kept] {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(kept)) {
+      std::string bytes;
+      EXPECT_TRUE(ReadFileBytes(entry.path(), bytes));
+      files[entry.path().filename().string()] = bytes;
+    }
+    return files;
+  };
+  const std::map<std::string, std::string> before = keptBytes();
+  ASSERT_EQ(before.size(), 4u);
+
+  messages_.questions.clear();
+  messages_.answer = false;
+  frame_->OfferKeptDocument();
+  ASSERT_EQ(messages_.questions.size(), 2u);
+  EXPECT_NE(messages_.questions[0].find("changes to rt.mtk"), std::string::npos) << messages_.questions[0];
+  EXPECT_NE(messages_.questions[0].find(offered[0].file + " (kept document 1 of 2)"), std::string::npos)
+      << messages_.questions[0];
+  EXPECT_NE(messages_.questions[0].find(path_ + " was saved again after they were kept"), std::string::npos)
+      << messages_.questions[0];
+  EXPECT_NE(messages_.questions[1].find("changes to older.mtk"), std::string::npos) << messages_.questions[1];
+  EXPECT_NE(messages_.questions[1].find(offered[1].file + " (kept document 2 of 2)"), std::string::npos)
+      << messages_.questions[1];
+  EXPECT_EQ(messages_.questions[1].find("saved again"), std::string::npos) << messages_.questions[1];
+  EXPECT_EQ(keptBytes(), before);
+  EXPECT_FALSE(Doc().IsModified());
+
+  // Yes to the first: rt.mtk's kept document, open and modified; its files go.
+  messages_.questions.clear();
+  messages_.answer = true;
+  frame_->OfferKeptDocument();
+  EXPECT_EQ(messages_.questions.size(), 1u);
+  Settle();
+  EXPECT_EQ(Doc().GetPathName(), path_);
+  EXPECT_TRUE(Doc().IsModified());
+  EXPECT_DOUBLE_EQ(Joint().GetLength(), keptLength);
+  std::map<std::string, std::string> left = before;
+  left.erase(std::filesystem::path(offered[0].file).filename().string());
+  left.erase(std::filesystem::path(offered[0].file).replace_extension(".from").filename().string());
+  EXPECT_EQ(keptBytes(), left);
+
+  // Save asks before replacing rt.mtk, which holds other changes: No keeps it.
+  messages_.questions.clear();
+  messages_.answer = false;
+  EXPECT_FALSE(frame_->SaveDocument());
+  ASSERT_EQ(messages_.questions.size(), 1u);
+  EXPECT_NE(messages_.questions[0].find("changed after the document was kept"), std::string::npos)
+      << messages_.questions[0];
+  std::string after;
+  ASSERT_TRUE(ReadFileBytes(path_, after));
+  EXPECT_EQ(after, project);
+  EXPECT_TRUE(Doc().IsModified());
+  messages_.answer = true;
+  EXPECT_TRUE(frame_->SaveDocument());
+  EXPECT_FALSE(Doc().IsModified());
+  CMONTAKDoc back(nullptr, CMONTAKDoc::Start::kToBeRead);
+  ASSERT_TRUE(back.OnOpenDocument(path_));
+  EXPECT_DOUBLE_EQ(back.GetCurrentJoint()->GetLength(), keptLength);
+  // Saved over once, the file is the document's again: the next save asks nothing.
+  messages_.questions.clear();
+  Doc().SetModifiedFlag(true);
+  EXPECT_TRUE(frame_->SaveDocument());
+  EXPECT_TRUE(messages_.questions.empty());
 }
 
 // The classic interface: the tools of the document window's own zoom toolbar take the typed L
