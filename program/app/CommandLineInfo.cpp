@@ -1,5 +1,9 @@
 #include "app/CommandLineInfo.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "app/LanguageChoice.h"
 #include "base/TextFile.h"
 
 std::string CommandLineText(const std::vector<std::string>& args) {
@@ -21,19 +25,29 @@ CommandLineInfo ParseCommandLine(const std::vector<std::string>& args) {
     else if (a == "-pt") printTo = true;
     else if (!a.empty() && a[0] != '-') words.push_back(a);
   }
+  // A print switch without a document is still a print run: it prints nothing and says so.
+  info.Command = printTo  ? CommandLineInfo::ShellCommand::FilePrintTo
+                 : print  ? CommandLineInfo::ShellCommand::FilePrint
+                 : words.empty() ? CommandLineInfo::ShellCommand::FileNew
+                                 : CommandLineInfo::ShellCommand::FileOpen;
   if (words.empty()) return info;
   info.FileName = words[0];
   std::size_t used = 1;
-  if (printTo) {
-    info.Command = CommandLineInfo::ShellCommand::FilePrintTo;
-    if (words.size() > 1) info.PrinterName = words[used++];
-  } else if (print) {
-    info.Command = CommandLineInfo::ShellCommand::FilePrint;
-  } else {
-    info.Command = CommandLineInfo::ShellCommand::FileOpen;
-  }
+  if (printTo && words.size() > 1) info.PrinterName = words[used++];
   if (info.IsPrint()) info.Unused.assign(words.begin() + static_cast<std::ptrdiff_t>(used), words.end());
   return info;
 }
 
-bool IsInitOnlyRun(const std::string& commandLine) { return commandLine == "-init"; }
+bool IsInitOnlyRun(const std::string& commandLine) {
+  bool init = false;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = std::min(commandLine.find(' ', start), commandLine.size());
+    const std::string_view word = std::string_view(commandLine).substr(start, end - start);
+    if (word == "-init")
+      init = true;
+    else if (!IsLanguageKey(word))
+      return false;
+    if (end == commandLine.size()) return init;
+    start = end + 1;
+  }
+}

@@ -19,7 +19,7 @@ struct CommandLineInfo {
     FilePrintTo,  // -pt: the same on the printer named (none named: nothing is printed)
   };
   ShellCommand Command = ShellCommand::FileNew;
-  std::string FileName;     // the document to open or print
+  std::string FileName;     // the document to open or print; empty for a new one (or none to print)
   std::string PrinterName;  // the printer of FilePrintTo
   std::vector<std::string> Unused;  // the words a print run has no use for (a second document)
   std::string NotUtf8;      // the first word that is not UTF-8 text, empty when all are
@@ -29,7 +29,8 @@ struct CommandLineInfo {
 // The arguments after the program name joined by single blanks: the text the language
 // choice and the init-only test read.
 std::string CommandLineText(const std::vector<std::string>& args);
-// A print switch without a document to print is a plain start (a new document).
+// A print switch without a document to print is a print run all the same (it prints nothing).
 CommandLineInfo ParseCommandLine(const std::vector<std::string>& args);
-// The whole command line is exactly "-init" (case matters).
+// The command line is "-init" with nothing else but language switches ("-init", "-en -init",
+// "-de -init"; case matters): the run loads texts and materials and ends.
 bool IsInitOnlyRun(const std::string& commandLine);

@@ -3,9 +3,9 @@
 
 #include <cstdlib>
 
-namespace {
-
 bool IsLanguageKey(std::string_view key) { return key == "-de" || key == "-en" || key == "-us" || key == "-hr"; }
+
+namespace {
 
 const char* const kEnglishLibrary = "montak.en.xrs";
 const char* const kCroatianLibrary = "montak.hr.xrs";

@@ -14,6 +14,8 @@ struct LanguageChoice {
   bool operator==(const LanguageChoice&) const = default;
 };
 
+// One of the language switches "-de", "-en", "-us", "-hr".
+bool IsLanguageKey(std::string_view key);
 // True at the first start: the command line and the stored switch are both empty.
 bool AsksForLanguage(std::string_view commandLine, std::string_view start);
 // First three characters of the command line (fewer when it is shorter); the stored switch

@@ -153,7 +153,8 @@ public:
   std::string SavedDefaultPrinter;  // system default printer to restore
   std::string PdfPrinter = "Microsoft Print to PDF";
   std::string XpsPrinter = "Microsoft XPS Document Writer";
-  PaperSetup PrinterSetup;          // the application's printer defaults (start-up)
+  PaperSetup PrinterSetup;          // the application's printer defaults (TakePrinterDefaults)
+  bool PrinterDefaultsAsked = false;  // TakePrinterDefaults has asked the printing system
   // --- Printer state (PrinterState.cpp) ---
   // The application's printer settings, what the printer and the print dialogs use; none
   // while no printer is known (then the orientation and copy operations do nothing).
@@ -176,6 +177,12 @@ public:
   // when the printing system does not know the name: the printer settings stay.
   bool SelectPrinter(const std::string& name, PrinterSystem& system);
   bool SelectUserPrinter(PrinterSystem& system) { return SelectPrinter(UserPrinter, system); }
+  // The printer defaults: landscape, with the paper size and paper source the system's
+  // default printer prints on; the printer settings take them when there are none yet.
+  // Asked once in a run, when a page is first needed (a print, a preview, a page setup, a
+  // PDF, a save), not at the start: asking loads the toolkit's printing stack and waits for
+  // the printing system's answer. Without a default paper the defaults stay as they are.
+  void TakePrinterDefaults(PrinterSystem& system);
   ProgramInfo Info;                 // the maker's lines, from the catalog's [INFO]
   // Set while a New or an Open runs, and from construction until the first one ends; the
   // drawing view ignores mouse selection meanwhile.

@@ -33,6 +33,18 @@ void CMONTAKApp::CopyPrinterSettingsToDocument(PrinterDocument* active) {
   if (Printer) active->SetPaperSetup(Printer->GetPaperSetup());
 }
 
+void CMONTAKApp::TakePrinterDefaults(PrinterSystem& system) {
+  if (PrinterDefaultsAsked) return;
+  PrinterDefaultsAsked = true;
+  std::int16_t paperSize = 0;
+  std::int16_t paperSource = 0;
+  if (!system.GetDefaultPaper(paperSize, paperSource)) return;
+  PrinterSetup = PaperSetup{true, paperSize, paperSource};
+  if (Printer) return;
+  Printer = PrinterSettings{};
+  Printer->SetPaperSetup(PrinterSetup);
+}
+
 bool CMONTAKApp::SelectPrinter(const std::string& name, PrinterSystem& system) {
   if (UserPrinter.empty()) UserPrinter = system.GetDefaultPrinterName();
   PrinterSettings selected = Printer.value_or(PrinterSettings{});

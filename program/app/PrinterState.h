@@ -42,4 +42,7 @@ public:
   // Makes settings those of the named printer (its name, and what the system tells of it);
   // false, settings unchanged, when the system knows no printer of that name.
   virtual bool SelectPrinterByName(const std::string& name, PrinterSettings& settings) = 0;
+  // The paper size and paper source the default printer prints on by default (the drivers'
+  // codes); false when the system names none.
+  virtual bool GetDefaultPaper(std::int16_t& paperSize, std::int16_t& paperSource) = 0;
 };

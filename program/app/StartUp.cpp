@@ -1,6 +1,4 @@
 // Start-up and end of the run of the application object.
-#include <cstdint>
-
 #include "app/CommandLineInfo.h"
 #include "app/LanguageChoice.h"
 #include "app/InterfaceLanguage.h"
@@ -47,10 +45,15 @@ std::string NotUtf8Message(const std::string& word, bool print, bool english) {
          (print ? "drucken" : "\xC3\xB6" "ffnen") + " Sie sie erneut.";
 }
 
-// A print run the command line cannot carry out as it stands: -pt without a printer (it would
-// print elsewhere than asked), or more than one document (one would be left out without a
-// word). Empty when it can.
+// A print run the command line cannot carry out as it stands: no document to print, -pt
+// without a printer (it would print elsewhere than asked), or more than one document (one
+// would be left out without a word). Empty when it can.
 std::string PrintRunRefusal(const CommandLineInfo& info, bool english) {
+  if (info.FileName.empty())
+    return english ? "Nothing was printed: the command line names no file to print (-p and -pt name the file "
+                     "after them)."
+                   : "Es wurde nichts gedruckt: Die Befehlszeile nennt keine Datei, die gedruckt werden soll (-p "
+                     "und -pt nennen die Datei nach sich).";
   const std::string file = "\"" + info.FileName + "\"";
   if (info.Command == CommandLineInfo::ShellCommand::FilePrintTo && info.PrinterName.empty())
     return english ? "Nothing was printed: the command line names no printer to print " + file +
@@ -103,14 +106,8 @@ bool CMONTAKApp::InitInstance(const std::vector<std::string>& args, StartupHost&
   if (!host.CreateMainWindow(!Settings.RibbonMode || printRun)) return false;
   // 14-15. Automation servers and shell registration: none; the installer registers the
   // .mtk type.
-  // 16. Printer defaults: landscape, with the default printer's paper size and source.
-  std::int16_t paperSize = 0;
-  std::int16_t paperSource = 0;
-  if (host.GetDefaultPrinterPaper(paperSize, paperSource)) {
-    PrinterSetup = PaperSetup{true, paperSize, paperSource};
-    Printer = PrinterSettings{};
-    Printer->SetPaperSetup(PrinterSetup);
-  }
+  // 16. Printer defaults: asked when a page first needs them (TakePrinterDefaults), not here:
+  // the start loads no printing stack and never waits for the printing system.
   // 18. Splash window and catalogs.
   if (!InitOnlyRun) {
     if (!printRun) host.ShowSplash();

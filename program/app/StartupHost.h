@@ -2,7 +2,6 @@
 // What start-up asks of the user interface. The wxWidgets program implements it; tests
 // fake it to follow the order of the steps. The application object drives it from
 // CMONTAKApp::InitInstance.
-#include <cstdint>
 #include <string>
 
 class StartupHost {
@@ -22,8 +21,6 @@ public:
   // Creates the main window; hidden: it stays hidden until the splash window closes.
   // False ends the start.
   virtual bool CreateMainWindow(bool hidden) = 0;
-  // Paper size and paper source of the default printer; false when there is none.
-  virtual bool GetDefaultPrinterPaper(std::int16_t& paperSize, std::int16_t& paperSource) = 0;
   // Creates and shows the splash window.
   virtual void ShowSplash() = 0;
   // One progress step of the splash window; nothing when there is none.

@@ -171,6 +171,7 @@ void PageLayout::SetProjectTextsFromPath(const std::string& path) {
 }
 
 void PageLayout::SetPaperSetup(const PaperSetup& paper) {
+  PaperAwaited = false;
   Landscape = paper.Landscape;
   PaperSize = paper.PaperSize;
   PaperSource = paper.PaperSource;

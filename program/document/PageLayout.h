@@ -70,6 +70,7 @@ public:
 
   // --- Printer paper ---
   PaperSetup GetPaperSetup() const { return {Landscape, PaperSize, PaperSource}; }
+  // Sets the three; the page waits no longer (PaperAwaited).
   void SetPaperSetup(const PaperSetup& paper);
 
   // --- Records ---
@@ -171,6 +172,10 @@ public:
   bool Landscape = false;
   std::int16_t PaperSize = kPaperA4;              // the printer drivers' paper code
   std::int16_t PaperSource = kPaperSourceAuto;    // the printer drivers' paper source code
+  // A new document's paper waits for the printer defaults, which the printing system is
+  // asked for when the page is first needed (ui/Printers.h, TakeAwaitedPrinterPage); not
+  // stored, not copied, not compared.
+  bool PaperAwaited = false;
   std::int32_t Page = 1;          // number of the first printed page
 
   static constexpr double kPixelsPerMetre300Dpi = 300.0 / 0.0254;

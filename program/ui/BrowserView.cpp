@@ -172,6 +172,7 @@ private:
 // printer's orientation is the drawing's (landscape by default), the report's pages are
 // portrait.
 wxPrintData PrintDataOfApp() {
+  TakePrinterDefaults();  // the first print of a run asks the printer for its paper
   wxPrintData data;
   data.SetOrientation(wxPORTRAIT);
   if (const auto& printer = theApp().Printer) {

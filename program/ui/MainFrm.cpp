@@ -340,11 +340,9 @@ bool CMainFrame::OfferToSave() {
 }
 
 void CMainFrame::CopyPrinterSettingsToNewDocument() {
-  if (!document_) return;
-  // A new document is printed in the orientation of the application's printer defaults.
-  theApp().SetPrinterOrientation(theApp().PrinterSetup.Landscape);
-  DocumentPrinter active(*document_);
-  theApp().CopyPrinterSettingsToDocument(&active);
+  // The paper comes when the page is first needed: asking the printer here would load the
+  // printing stack at the start and wait for the printing system.
+  if (document_) AwaitPrinterPage(*document_);
 }
 
 void CMainFrame::GivePrinterTheDocumentsPage() {
@@ -481,6 +479,7 @@ bool CMainFrame::SaveDocument() {
                      : path + "\nDiese Datei ist schreibgesch\xC3\xBCtzt. Speichern Sie das Dokument unter einem anderen Namen.");
     return SaveDocumentAs();
   }
+  TakeAwaitedPrinterPage(*document_);  // the file holds the page
   if (!document_->OnSaveJointSystem(document_->GetPathName())) return false;
   AddRecentFile(document_->GetPathName());
   UpdateWindowTitles();
@@ -490,7 +489,9 @@ bool CMainFrame::SaveDocument() {
 bool CMainFrame::SaveDocumentAs() {
   if (!document_) return false;
   const std::string path = WithExtensionAsked(AskPath(true), ".mtk");
-  if (path.empty() || !document_->OnSaveJointSystem(path)) return false;
+  if (path.empty()) return false;
+  TakeAwaitedPrinterPage(*document_);  // the file holds the page
+  if (!document_->OnSaveJointSystem(path)) return false;
   AddRecentFile(path);
   UpdateWindowTitles();
   return true;

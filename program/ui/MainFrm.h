@@ -683,9 +683,10 @@ private:
   void OnDestroyFrame();
   // The settings written, with the main window's place when it was shown.
   void SaveSettingsWithPlace();
-  // A new document takes the printer's paper metrics and, when a printer is known, the
-  // printer settings' orientation (first set from the application's printer defaults),
-  // paper size and source.
+  // A new document is landscape and waits for the printer defaults' paper (AwaitPrinterPage):
+  // when its page is first needed it takes the printer's paper metrics and, when a printer
+  // is known, the printer settings' orientation (set from the printer defaults), paper size
+  // and source.
   void CopyPrinterSettingsToNewDocument();
   // An opened document keeps its page: the printer settings take its orientation, paper
   // size and source, and the document the paper metrics of that page.

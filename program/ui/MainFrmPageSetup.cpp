@@ -5,13 +5,16 @@
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
 #include "ui/PgSpDlg.h"
+#include "ui/Printers.h"
 
 void CMainFrame::SetUpPageSetup() {
   ShowPageSetup = [this] { OpenPageSetup(PageSetupMode::kDrawing); };
 }
 
 void CMainFrame::OpenPageSetup(PageSetupMode mode) {
-  if (!GetActiveDoc()) return;
+  CMONTAKDoc* document = GetActiveDoc();
+  if (!document) return;
+  TakeAwaitedPrinterPage(*document);  // the page shown is the one printed
   if (theApp().Settings.RibbonMode) {
     // Moving or resizing the main window cancels it.
     if (PgSpDlg* dialog = PgSpDlg::ShowInPane(*this, m_pageSetupDlg, mode))

@@ -75,6 +75,7 @@ void CMainFrame::OnFilePrint(wxCommandEvent&) {
   CMONTAKDoc* document = GetActiveDoc();
   CMONTAKView* view = GetActiveDrawingView();
   if (!document || !view || Printing) return;
+  TakeAwaitedPrinterPage(*document);
   DrawingPrintout printout(document, view, PrintSteps(document, view));
   if (!RunPrinter(printout)) return;
   // The page the print dialog printed on (its orientation, paper and tray) is the
@@ -91,6 +92,7 @@ void CMainFrame::OnFilePrintPreview(wxCommandEvent&) {
   CMONTAKDoc* document = GetActiveDoc();
   CMONTAKView* view = GetActiveDrawingView();
   if (!document || !view || Printing) return;
+  TakeAwaitedPrinterPage(*document);
   const DrawingPrintout::FrameSteps steps = PrintSteps(document, view);
   wxPrintDialogData data(GetApplicationPrintData());
   auto* preview = new wxPrintPreview(new DrawingPrintout(document, view, steps),

@@ -215,10 +215,21 @@ bool WaitForDetails(GtkPrinter* printer) {
   return wait.acquired || gtk_printer_has_details(printer);
 }
 
+// wx's number of GTK's default paper (the one of the locale), wxPAPER_NONE for a paper wx
+// does not know.
+int GtkDefaultPaper() {
+  GtkPaperSize* paper = gtk_paper_size_new(nullptr);
+  const wxSize tenths(wxRound(gtk_paper_size_get_width(paper, GTK_UNIT_MM) * 10),
+                      wxRound(gtk_paper_size_get_height(paper, GTK_UNIT_MM) * 10));
+  gtk_paper_size_free(paper);
+  const wxPrintPaperType* type = wxThePrintPaperDatabase ? wxThePrintPaperDatabase->FindPaperType(tenths) : nullptr;
+  return type ? type->GetId() : wxPAPER_NONE;
+}
+
 }  // namespace
 
 int DefaultPrinterPaper() {
-  // Not GTK's own wait: a scheduler that does not answer would hold the start for ever.
+  // Not GTK's own wait: a scheduler that does not answer would hold the program for ever.
   auto* search = new DefaultPrinterSearch;
   gtk_enumerate_printers(TakeDefaultPrinter, search, DefaultPrinterSearchDone, FALSE);
   RunUntil([search] { return search->done; }, kPrintingSystemAnswers);
@@ -259,7 +270,10 @@ PrinterSettings PrinterSettingsOf(const wxPrintData& data, PrinterSettings base)
   return base;
 }
 
-wxPrintData GetApplicationPrintData() { return Run().GetPrintData(); }
+wxPrintData GetApplicationPrintData() {
+  TakePrinterDefaults();  // the first print of a run asks the printer for its paper
+  return Run().GetPrintData();
+}
 
 void SetApplicationPrintData(const wxPrintData& data) { Run().SetPrintData(data); }
 
@@ -326,10 +340,55 @@ bool GtkPrinterSystem::SelectPrinterByName(const std::string& name, PrinterSetti
   return false;
 }
 
+bool GtkPrinterSystem::GetDefaultPaper(std::int16_t& paperSize, std::int16_t& paperSource) {
+  wxPrintData defaults;
+  if (!defaults.IsOk()) return false;
+  // wx numbers papers and bins in its own order; the setup keeps the drivers' codes. A
+  // paper the drivers do not number counts as none: the setup keeps its own. wx on GTK
+  // names no paper before a print job: the default printer's own paper stands in, so a new
+  // document takes the paper it will be printed on; only without a default printer that
+  // names one, GTK's default paper (the locale's), so that the printer defaults (landscape)
+  // hold.
+  int paper = defaults.GetPaperId();
+  if (paper == wxPAPER_NONE) paper = DefaultPrinterPaper();
+  if (paper == wxPAPER_NONE) paper = GtkDefaultPaper();
+  const std::int16_t size = PaperSizeOfWxPaper(paper);
+  if (size == 0) return false;
+  paperSize = size;
+  paperSource = PaperSourceOfWxBin(defaults.GetBin());
+  return true;
+}
+
 bool SelectPrinterByName(const std::string& name) {
   GtkPrinterSystem system;
   return theApp().SelectPrinter(name, system);
 }
+
+void TakePrinterDefaults() {
+  GtkPrinterSystem system;
+  theApp().TakePrinterDefaults(system);
+}
+
+void AwaitPrinterPage(CMONTAKDoc& document) {
+  // The printer defaults' orientation is known without asking.
+  document.Layout.Landscape = true;
+  document.Layout.PaperAwaited = true;
+  if (theApp().PrinterDefaultsAsked) TakeAwaitedPrinterPage(document);
+}
+
+void TakeAwaitedPrinterPage(CMONTAKDoc& document) {
+  if (!document.Layout.PaperAwaited) return;
+  document.Layout.PaperAwaited = false;
+  TakePrinterDefaults();
+  // A new document is printed in the orientation of the printer defaults, on the printer
+  // settings' paper.
+  CMONTAKApp& app = theApp();
+  app.SetPrinterOrientation(app.PrinterSetup.Landscape);
+  DocumentPrinter active(document);
+  app.CopyPrinterSettingsToDocument(&active);
+}
+
+DocumentPrinter::DocumentPrinter(CMONTAKDoc& document) : document_(document) { TakeAwaitedPrinterPage(document); }
 
 PaperSetup DocumentPrinter::GetPaperSetup() const { return document_.Layout.GetPaperSetup(); }
 
@@ -338,6 +397,8 @@ void DocumentPrinter::SetPaperSetup(const PaperSetup& setup) { document_.Layout.
 void DocumentPrinter::UpdatePrinterPaperMetrics() { document_.UpdatePrinterPaperMetrics(); }
 
 bool TakePrinterPage(CMONTAKDoc& document) {
+  // The page a new document waited for is no change of it.
+  TakeAwaitedPrinterPage(document);
   const PaperSetup before = document.Layout.GetPaperSetup();
   DocumentPrinter active(document);
   theApp().CopyPrinterSettingsToDocument(&active);

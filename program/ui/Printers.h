@@ -5,6 +5,7 @@
 #include <wx/cmndata.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -83,16 +84,34 @@ public:
   // The name is checked against GTK's list; the setup stays (GTK gives a printer's own
   // paper only for a print job).
   bool SelectPrinterByName(const std::string& name, PrinterSettings& settings) override;
+  // The default paper of the print data the toolkit starts from; where it names none (GTK
+  // before a print job), the default printer's own (DefaultPrinterPaper), else GTK's default
+  // paper (the locale's). The bin of those print data.
+  bool GetDefaultPaper(std::int16_t& paperSize, std::int16_t& paperSource) override;
 };
+
+// The application's printer defaults of GTK's default printer (CMONTAKApp::TakePrinterDefaults):
+// the first call of a run asks the printing system (its print backends load then, and it may
+// wait for an answer), the others do nothing.
+void TakePrinterDefaults();
+// A new document's page: landscape at once; the paper of the printer defaults when the page
+// is first needed (TakeAwaitedPrinterPage), or at once when they have been asked already.
+void AwaitPrinterPage(CMONTAKDoc& document);
+// The page a new document waits for: the printer defaults taken (TakePrinterDefaults) and
+// copied into it, as a new document takes them (not a change of the document). Nothing for
+// a document that does not wait. Every printer operation on the document does it first
+// (DocumentPrinter), and so does a save.
+void TakeAwaitedPrinterPage(CMONTAKDoc& document);
 
 // Makes the named printer the application's printer without a dialog (the first time the
 // default printer becomes the user's printer). False when GTK does not know it.
 bool SelectPrinterByName(const std::string& name);
 
-// A document as the printer operations reach it.
+// A document as the printer operations reach it; a page it still waits for is taken first
+// (TakeAwaitedPrinterPage).
 class DocumentPrinter : public PrinterDocument {
 public:
-  explicit DocumentPrinter(CMONTAKDoc& document) : document_(document) {}
+  explicit DocumentPrinter(CMONTAKDoc& document);
   PaperSetup GetPaperSetup() const override;
   void SetPaperSetup(const PaperSetup& setup) override;
   void UpdatePrinterPaperMetrics() override;

@@ -83,40 +83,6 @@ void WxStartupHost::ShowInputSheetOnScreen(wxIdleEvent& event) {
   frame_->ReleaseInputSheet();
 }
 
-namespace {
-
-// wx's number of GTK's default paper (the one of the locale), wxPAPER_NONE for a paper wx
-// does not know.
-int GtkDefaultPaper() {
-  GtkPaperSize* paper = gtk_paper_size_new(nullptr);
-  const wxSize tenths(wxRound(gtk_paper_size_get_width(paper, GTK_UNIT_MM) * 10),
-                      wxRound(gtk_paper_size_get_height(paper, GTK_UNIT_MM) * 10));
-  gtk_paper_size_free(paper);
-  const wxPrintPaperType* type = wxThePrintPaperDatabase ? wxThePrintPaperDatabase->FindPaperType(tenths) : nullptr;
-  return type ? type->GetId() : wxPAPER_NONE;
-}
-
-}  // namespace
-
-bool WxStartupHost::GetDefaultPrinterPaper(std::int16_t& paperSize, std::int16_t& paperSource) {
-  wxPrintData defaults;
-  if (!defaults.IsOk()) return false;
-  // wx numbers papers and bins in its own order; the setup keeps the drivers' codes. A
-  // paper the drivers do not number counts as none: the setup keeps its own. wx on GTK
-  // names no paper before a print job: the default printer's own paper stands in, so a new
-  // document takes the paper it will be printed on; only without a default printer that
-  // names one, GTK's default paper (the locale's), so that the printer defaults (landscape)
-  // hold from the start.
-  int paper = defaults.GetPaperId();
-  if (paper == wxPAPER_NONE) paper = DefaultPrinterPaper();
-  if (paper == wxPAPER_NONE) paper = GtkDefaultPaper();
-  const std::int16_t size = PaperSizeOfWxPaper(paper);
-  if (size == 0) return false;
-  paperSize = size;
-  paperSource = PaperSourceOfWxBin(defaults.GetBin());
-  return true;
-}
-
 void WxStartupHost::ShowSplash() {
   if (frame_) frame_->ShowSplash();
 }

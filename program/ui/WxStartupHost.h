@@ -15,7 +15,6 @@ public:
   void UseResources(const std::string& archive) override;
   void UseToolkitLanguage(const std::string& code) override;
   bool CreateMainWindow(bool hidden) override;
-  bool GetDefaultPrinterPaper(std::int16_t& paperSize, std::int16_t& paperSource) override;
   void ShowSplash() override;
   void StepProgress() override;
   void SetCatalogLoaded() override;

@@ -28,7 +28,9 @@ TEST(CommandLineInfo, FirstWordThatIsNoSwitchIsTheDocument) {
       {"print-to", {"-pt", "/home/u/wall.mtk", "Office Laser"}, Cmd::FilePrintTo, "/home/u/wall.mtk", "Office Laser"},
       // -pt without a printer stays print-to: it must not print on the default printer.
       {"print-to without a printer", {"-pt", "/home/u/wall.mtk"}, Cmd::FilePrintTo, "/home/u/wall.mtk"},
-      {"print without a document: a plain start", {"-p"}, Cmd::FileNew, ""},
+      // A print switch without a document is a print run that has nothing to print.
+      {"print without a document", {"-p"}, Cmd::FilePrint, ""},
+      {"print-to without a document", {"-en", "-pt"}, Cmd::FilePrintTo, ""},
       // A print run prints one document: what it would leave out is kept to be named.
       {"print two documents", {"-p", "/home/u/a.mtk", "/home/u/b.mtk"}, Cmd::FilePrint, "/home/u/a.mtk", "",
        {"/home/u/b.mtk"}},
@@ -68,9 +70,18 @@ TEST(CommandLineInfo, FirstWordThatIsNotUtf8IsNoted) {
   }
 }
 
-TEST(CommandLineInfo, InitOnlyRunIsExactlyInit) {
+// -init with nothing else but language switches: the language is the run's, the run ends.
+TEST(CommandLineInfo, InitOnlyRunIsInitWithLanguageSwitchesOnly) {
   EXPECT_EQ(CommandLineText({"-en", "/home/u/wall.mtk"}), "-en /home/u/wall.mtk");
   EXPECT_TRUE(IsInitOnlyRun(CommandLineText({"-init"})));
+  EXPECT_TRUE(IsInitOnlyRun(CommandLineText({"-en", "-init"})));
+  EXPECT_TRUE(IsInitOnlyRun(CommandLineText({"-de", "-init"})));
+  EXPECT_TRUE(IsInitOnlyRun(CommandLineText({"-hr", "-init"})));
+  EXPECT_TRUE(IsInitOnlyRun(CommandLineText({"-init", "-us"})));
+  EXPECT_FALSE(IsInitOnlyRun(CommandLineText({"-en"})));
+  EXPECT_FALSE(IsInitOnlyRun(CommandLineText({"-en", "-init", "/home/u/wall.mtk"})));
+  EXPECT_FALSE(IsInitOnlyRun(CommandLineText({"-en", "-p", "-init"})));
+  EXPECT_FALSE(IsInitOnlyRun(CommandLineText({"-en", "", "-init"})));
   EXPECT_FALSE(IsInitOnlyRun(CommandLineText({"-INIT"})));
   EXPECT_FALSE(IsInitOnlyRun(CommandLineText({"-init", "x"})));
   EXPECT_FALSE(IsInitOnlyRun(CommandLineText({"-init "})));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,9 +36,19 @@ public:
       }
     return false;
   }
+  bool GetDefaultPaper(std::int16_t& paperSize, std::int16_t& paperSource) override {
+    ++paperAsked;
+    if (defaultPaper == 0) return false;
+    paperSize = defaultPaper;
+    paperSource = defaultSource;
+    return true;
+  }
 
   std::string defaultPrinter;
   std::vector<std::string> printers;
+  std::int16_t defaultPaper = 0;  // none
+  std::int16_t defaultSource = kPaperSourceAuto;
+  int paperAsked = 0;
 };
 
 class PrinterStateTest : public ::testing::Test {
@@ -172,4 +183,49 @@ TEST_F(PrinterStateTest, SelectUnknownPrinterWithoutSettingsMakesNone) {
   EXPECT_FALSE(theApp().SelectPrinter("Nowhere", system));
   EXPECT_FALSE(theApp().Printer);
   EXPECT_EQ(theApp().UserPrinter, "");  // no default printer: nothing to remember
+}
+
+// The printer defaults are landscape with the default printer's paper and bin. The printing
+// system is asked once in a run (asking loads its stack and may wait): a second call, also
+// after the printer changed, asks nothing.
+TEST_F(PrinterStateTest, PrinterDefaultsAreAskedOnce) {
+  struct Case {
+    const char* name;
+    std::int16_t paper;
+    std::int16_t source;
+    bool printerBefore;  // printer settings there already (a print dialog's)
+    PaperSetup setup;
+    PaperSetup printer;
+  };
+  const Case cases[] = {
+      {"Letter, automatic", 1, 7, false, {true, 1, 7}, {true, 1, 7}},
+      {"A3 from the upper tray", 8, 1, false, {true, 8, 1}, {true, 8, 1}},
+      // The printer settings there are the user's: only the defaults change.
+      {"A3 over the user's portrait A5", 8, 7, true, {true, 8, 7}, {false, 11, 7}},
+      // No default paper: the defaults stay as they were, no printer settings are made up.
+      {"no default paper", 0, 7, false, {false, 9, 7}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetApp();
+    FakeSystem system;
+    system.defaultPaper = c.paper;
+    system.defaultSource = c.source;
+    if (c.printerBefore) theApp().Printer = PrinterSettings{"Plotter", 1, 11, 7};
+    ASSERT_FALSE(theApp().PrinterDefaultsAsked);
+    theApp().TakePrinterDefaults(system);
+    EXPECT_EQ(system.paperAsked, 1);
+    EXPECT_TRUE(theApp().PrinterDefaultsAsked);
+    EXPECT_EQ(theApp().PrinterSetup, c.setup);
+    if (c.paper == 0) {
+      EXPECT_FALSE(theApp().Printer);
+      continue;
+    }
+    ASSERT_TRUE(theApp().Printer);
+    EXPECT_EQ(theApp().Printer->GetPaperSetup(), c.printer);
+    system.defaultPaper = 5;
+    theApp().TakePrinterDefaults(system);
+    EXPECT_EQ(system.paperAsked, 1);
+    EXPECT_EQ(theApp().PrinterSetup, c.setup);
+  }
 }

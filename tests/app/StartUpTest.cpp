@@ -30,13 +30,6 @@ public:
     mainHidden = hidden;
     return true;
   }
-  bool GetDefaultPrinterPaper(std::int16_t& size, std::int16_t& source) override {
-    Log("GetDefaultPrinterPaper");
-    if (!printer) return false;
-    size = 8;  // A3
-    source = 1;
-    return true;
-  }
   void ShowSplash() override { Log("ShowSplash"); }
   void StepProgress() override {
     ++steps;
@@ -71,7 +64,6 @@ public:
   bool answerDialog = true;
   int dialogChoice = 0;
   bool dialogStandard = false;
-  bool printer = false;
   bool openSucceeds = true;
   int preselected = -1;
   bool mainHidden = true;
@@ -122,9 +114,8 @@ protected:
 };
 
 TEST_F(StartUp, OrdinaryRunFollowsTheOrderOfTheSteps) {
-  host_.printer = true;
   ASSERT_TRUE(theApp().InitInstance({"-en"}, host_));
-  EXPECT_EQ(host_.events, (Events{"CreateMainWindow", "GetDefaultPrinterPaper", "ShowSplash", "StepProgress",
+  EXPECT_EQ(host_.events, (Events{"CreateMainWindow", "ShowSplash", "StepProgress",
                                   "SetCatalogLoaded", "StepProgress", "NewDocument", "RefreshMainWindow",
                                   "StepProgress", "CheckForUpdates"}));
   EXPECT_FALSE(host_.mainHidden);  // ribbon mode by default
@@ -136,15 +127,11 @@ TEST_F(StartUp, OrdinaryRunFollowsTheOrderOfTheSteps) {
   EXPECT_GT(host_.concretesAtFirstDocument, 0);
   EXPECT_GT(host_.textsAtFirstDocument, 0u);
   EXPECT_NE(theApp().FindConcrete("C20/25"), nullptr);
-  // Printer defaults: landscape with the default printer's paper size and source.
-  EXPECT_TRUE(theApp().PrinterSetup.Landscape);
-  EXPECT_EQ(theApp().PrinterSetup.PaperSize, 8);
-  EXPECT_EQ(theApp().PrinterSetup.PaperSource, 1);
-  // The printer settings turn landscape too.
-  ASSERT_TRUE(theApp().Printer);
-  EXPECT_EQ(theApp().Printer->Orientation, kOrientationLandscape);
-  EXPECT_EQ(theApp().Printer->PaperSize, 8);
-  EXPECT_EQ(theApp().Printer->PaperSource, 1);
+  // The printing system is not asked at the start: the printer defaults come when a page
+  // first needs them (TakePrinterDefaults).
+  EXPECT_FALSE(theApp().PrinterDefaultsAsked);
+  EXPECT_EQ(theApp().PrinterSetup, PaperSetup{});
+  EXPECT_FALSE(theApp().Printer);
 
   EXPECT_EQ(theApp().ExitInstance(), 0);
   EXPECT_EQ(theApp().ConcreteList.GetCount(), 0);
@@ -155,19 +142,40 @@ TEST_F(StartUp, OrdinaryRunFollowsTheOrderOfTheSteps) {
 
 TEST_F(StartUp, InitOnlyRunLoadsTextsAndMaterialsAndCloses) {
   ASSERT_TRUE(theApp().InitInstance({"-init"}, host_));
-  EXPECT_EQ(host_.events, (Events{"CreateMainWindow", "GetDefaultPrinterPaper", "NewDocument", "RefreshMainWindow",
-                                  "CloseMainWindow"}));
+  EXPECT_EQ(host_.events, (Events{"CreateMainWindow", "NewDocument", "RefreshMainWindow", "CloseMainWindow"}));
   EXPECT_EQ(host_.steps, 0);
   EXPECT_TRUE(theApp().InitOnlyRun);
   EXPECT_EQ(theApp().ElementCatalog.GetCount(), 0);  // no catalogs
   EXPECT_EQ(theApp().QsrsCatalog.GetCount(), 0);
   EXPECT_GT(host_.concretesAtFirstDocument, 0);
   EXPECT_GT(host_.textsAtFirstDocument, 0u);
-  // No default printer: the printer setup keeps its defaults.
+  // No printer asked: the printer setup keeps its defaults.
+  EXPECT_FALSE(theApp().PrinterDefaultsAsked);
   EXPECT_FALSE(theApp().PrinterSetup.Landscape);
   EXPECT_EQ(theApp().PrinterSetup.PaperSize, 9);
   EXPECT_EQ(theApp().PrinterSetup.PaperSource, 7);
   EXPECT_FALSE(theApp().Printer);
+}
+
+// -init after a language switch is an init-only run in that language: it ends as -init alone
+// does (it opened a window that stayed).
+TEST_F(StartUp, InitOnlyRunInTheLanguageOfItsSwitch) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int guiLanguage;
+  };
+  const Case cases[] = {{"-en -init", {"-en", "-init"}, 0}, {"-de -init", {"-de", "-init"}, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetApp();
+    FakeHost host;
+    ASSERT_TRUE(theApp().InitInstance(c.args, host));
+    EXPECT_TRUE(theApp().InitOnlyRun);
+    EXPECT_EQ(theApp().GuiLanguage, c.guiLanguage);
+    EXPECT_EQ(host.events, (Events{"CreateMainWindow", "NewDocument", "RefreshMainWindow", "CloseMainWindow"}));
+    EXPECT_GT(host.concretesAtFirstDocument, 0);
+  }
 }
 
 TEST_F(StartUp, InitOnlyOnlyForTheExactWord) {
@@ -184,7 +192,7 @@ TEST_F(StartUp, InitOnlyOnlyForTheExactWord) {
     FakeHost host;
     ASSERT_TRUE(theApp().InitInstance(c.args, host));
     EXPECT_FALSE(theApp().InitOnlyRun);
-    EXPECT_EQ(host.events.at(2), "ShowSplash");
+    EXPECT_EQ(host.events.at(1), "ShowSplash");
     EXPECT_EQ(host.events.back(), "CheckForUpdates");  // no close: a normal start
     EXPECT_EQ(host.opened, c.opened);
   }
@@ -283,6 +291,11 @@ TEST_F(StartUp, CommandLineThatCannotBeCarriedOutIsToldAndEndsTheStart) {
       {"two documents, German", {"-de", "-p", "/home/u/a.mtk", "/home/u/b.mtk"},
        "Es wurde nichts gedruckt: Ein Druckaufruf druckt eine Datei, und die Befehlszeile nennt nach \"/home/u/a.mtk\" "
        "weitere: \"/home/u/b.mtk\". Drucken Sie jede Datei einzeln."},
+      {"print without a file", {"-en", "-p"},
+       "Nothing was printed: the command line names no file to print (-p and -pt name the file after them)."},
+      {"print-to without a file, German", {"-de", "-pt"},
+       "Es wurde nichts gedruckt: Die Befehlszeile nennt keine Datei, die gedruckt werden soll (-p und -pt nennen "
+       "die Datei nach sich)."},
       {"print-to past the printer", {"-en", "-pt", "/home/u/a.mtk", "Laser", "b.mtk", "c.mtk"},
        "Nothing was printed: a print run prints one file, and the command line names more after \"/home/u/a.mtk\": "
        "\"b.mtk\", \"c.mtk\". Print each file on its own."},

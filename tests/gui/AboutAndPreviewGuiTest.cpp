@@ -53,19 +53,25 @@ TEST(AboutAndPreviewGui, AboutBoxShowsTheCopyrightLineWhole) {
   ResetApp();
 }
 
-// A real start takes the printer defaults (landscape, the default paper) also where wx names
-// no paper before a print job, so the new document's preview shows a landscape page.
+// The new document's first preview takes the printer defaults (landscape, the default paper)
+// also where wx names no paper before a print job, so it shows a landscape page. The start
+// asked the printer nothing.
 TEST(AboutAndPreviewGui, PreviewOfANewDocumentIsLandscape) {
   WxStartupHost host;
   ASSERT_TRUE(StartWithRibbon(host, "-en"));
   wxWeakRef<CMainFrame> frame = host.GetMainFrame();
   ASSERT_TRUE(frame);
-  ASSERT_TRUE(theApp().Printer.has_value());
-  EXPECT_TRUE(theApp().Printer->GetPaperSetup().Landscape);
-  EXPECT_EQ(theApp().Printer->PaperSize, 9);  // A4, the paper of the C locale
+  EXPECT_FALSE(theApp().PrinterDefaultsAsked);
+  EXPECT_FALSE(theApp().Printer.has_value());
+  EXPECT_TRUE(frame->GetDocument()->Layout.PaperAwaited);
 
   ASSERT_TRUE(SendCommand(*frame, 33050));
   Settle();
+  EXPECT_TRUE(theApp().PrinterDefaultsAsked);
+  ASSERT_TRUE(theApp().Printer.has_value());
+  EXPECT_TRUE(theApp().Printer->GetPaperSetup().Landscape);
+  EXPECT_EQ(theApp().Printer->PaperSize, 9);  // A4, the paper of the C locale
+  EXPECT_FALSE(frame->GetDocument()->Layout.PaperAwaited);
   PreviewFrame* preview = frame->GetPreviewFrame();
   ASSERT_NE(preview, nullptr);
   wxPrintPreviewBase* shown = preview->GetControlBar()->GetPrintPreview();

@@ -31,6 +31,7 @@
 #include "ui/MainFrm.h"
 #include "GuiTesting.h"
 #include "ui/MainFrmBars.h"
+#include "ui/Printers.h"
 #include "ui/WxStartupHost.h"
 #include "view/MONTAKView.h"
 #include "view/Zoom.h"
@@ -388,6 +389,7 @@ TEST_F(DocumentGui, DefaultPrinterPaper) {
   const bool printer = frame_->GetPrinterPaperMetrics(m, error);
   EXPECT_TRUE(error.empty());
   ASSERT_TRUE(frame_->NewDocument());
+  TakeAwaitedPrinterPage(*frame_->GetDocument());  // the page, once it is needed
   const PageLayout& layout = frame_->GetDocument()->Layout;
   if (!printer) {  // no default printer: the page keeps its paper (A4 at 300 dpi)
     EXPECT_EQ(layout.PaperWidth, 0.21);

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -876,11 +877,12 @@ TEST_F(MainFrameGui, NewTakesThePrintersPaperAndOpenKeepsTheDocumentsPage) {
   const std::string file = SavedFile();
   ASSERT_EQ(PageSettingsLine(file).substr(0, 6), "0 8 2 ") << PageSettingsLine(file);
   // A printer with A4 (9) from the upper tray (1), portrait; the application's defaults
-  // landscape, as start-up leaves them: a new document takes the printer's paper in the
-  // defaults' orientation.
+  // landscape, as the first print or save of the run leaves them: a new document takes the
+  // printer's paper in the defaults' orientation at once.
   theApp().Printer = PrinterSettings{};
   theApp().Printer->SetPaperSetup(PaperSetup{false, 9, 1});
   theApp().PrinterSetup.Landscape = true;
+  theApp().PrinterDefaultsAsked = true;
   ASSERT_TRUE(frame_->NewDocument());
   PaperSetup paper = frame_->GetDocument()->Layout.GetPaperSetup();
   EXPECT_TRUE(paper.Landscape);
@@ -901,6 +903,30 @@ TEST_F(MainFrameGui, NewTakesThePrintersPaperAndOpenKeepsTheDocumentsPage) {
   frame_->GetDocument()->SetModifiedFlag(true);
   ASSERT_TRUE(frame_->SaveDocument());
   EXPECT_EQ(PageSettingsLine(file).substr(0, 6), "0 8 2 ") << PageSettingsLine(file);
+}
+
+// A new document waits for its paper, and the start asked the printer nothing: the first
+// print takes the printer defaults (landscape, the default printer's paper) as its page, and
+// the print dialog opens on them. A page it waited for is no change of the document.
+TEST_F(MainFrameGui, TheFirstPrintGivesANewDocumentThePrinterDefaults) {
+  CMONTAKDoc& doc = NewDocument();
+  EXPECT_TRUE(doc.Layout.PaperAwaited);
+  EXPECT_TRUE(doc.Layout.Landscape);
+  EXPECT_FALSE(theApp().PrinterDefaultsAsked);
+  EXPECT_FALSE(theApp().Printer);
+  std::optional<PaperSetup> shown;
+  frame_->RunPrinter = [&shown](wxPrintout&) {
+    shown = PrinterSettingsOf(GetApplicationPrintData()).GetPaperSetup();
+    return true;
+  };
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kFilePrint));
+  EXPECT_TRUE(theApp().PrinterDefaultsAsked);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(shown->Landscape);
+  EXPECT_TRUE(*shown == theApp().PrinterSetup);
+  EXPECT_FALSE(doc.Layout.PaperAwaited);
+  EXPECT_TRUE(doc.Layout.GetPaperSetup() == theApp().PrinterSetup);
+  EXPECT_FALSE(doc.IsModified());
 }
 
 // The page set in a print dialog is the document's page, which Save writes: a landscape

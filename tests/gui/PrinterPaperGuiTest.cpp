@@ -1,6 +1,7 @@
-// The paper of a new document is the default printer's: the start asks the printing system's
-// default printer for the paper it prints on by default (wx on GTK names none before a print
-// job), not the locale, whose paper here is A4. The test runs in a process of its own on a
+// The paper of a new document is the default printer's: when the page is first needed (here a
+// save) the printing system's default printer is asked for the paper it prints on by default
+// (wx on GTK names none before a print job), not the locale, whose paper here is A4. The start
+// itself asks nothing. The test runs in a process of its own on a
 // display of its own, with a private CUPS scheduler (under_private_cups.py) whose default
 // printer prints on US Letter; as another user than root it is skipped.
 #include <gtest/gtest.h>
@@ -55,9 +56,9 @@ TEST(PrinterPaper, ANewDocumentTakesTheDefaultPrintersLetter) {
   // The default printer's paper, as GTK's print backend reads it from the printer's PPD.
   EXPECT_EQ(DefaultPrinterPaper(), wxPAPER_LETTER);
 
-  // The start: the printer defaults are landscape on the printer's Letter (1) from its
-  // automatic tray (7); the first document takes them and saves them ("1 1 7", not A4's
-  // "1 9 7").
+  // The start asks the printer nothing: the first document is landscape and waits for its
+  // paper. Its save takes the printer defaults, landscape on the printer's Letter (1) from its
+  // automatic tray (7), and writes them ("1 1 7", not A4's "1 9 7"), the document unchanged.
   const std::filesystem::path folder = ScratchPath("printer-paper");
   std::filesystem::create_directories(folder);
   WxStartupHost host;
@@ -65,15 +66,26 @@ TEST(PrinterPaper, ANewDocumentTakesTheDefaultPrintersLetter) {
   ASSERT_TRUE(theApp().InitInstance({"-en"}, host));
   wxWeakRef<CMainFrame> frame = host.GetMainFrame();
   ASSERT_TRUE(frame);
-  EXPECT_TRUE(theApp().PrinterSetup == (PaperSetup{true, kLetter, kPaperSourceAuto}));
+  EXPECT_FALSE(theApp().PrinterDefaultsAsked);
+  EXPECT_FALSE(theApp().Printer);
   CMONTAKDoc* doc = frame->GetDocument();
   ASSERT_NE(doc, nullptr);
+  EXPECT_TRUE(doc->Layout.PaperAwaited);
+  EXPECT_TRUE(doc->Layout.Landscape);
   const std::string path = (folder / "letter.mtk").string();
   frame->AskPath = [path](bool) { return path; };
   ASSERT_TRUE(frame->SaveDocumentAs());
+  EXPECT_TRUE(theApp().PrinterSetup == (PaperSetup{true, kLetter, kPaperSourceAuto}));
+  EXPECT_FALSE(doc->IsModified());
   ASSERT_TRUE(frame->OpenDocument(path));
   doc = frame->GetDocument();
   ASSERT_NE(doc, nullptr);
+  EXPECT_TRUE(doc->Layout.GetPaperSetup() == (PaperSetup{true, kLetter, kPaperSourceAuto}));
+  // Asked once: the next new document takes the Letter page at once.
+  ASSERT_TRUE(frame->NewDocument());
+  doc = frame->GetDocument();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_FALSE(doc->Layout.PaperAwaited);
   EXPECT_TRUE(doc->Layout.GetPaperSetup() == (PaperSetup{true, kLetter, kPaperSourceAuto}));
   frame->Close(true);
   Settle();

@@ -9,7 +9,8 @@ that has something to say shows one message box (its text on standard error as w
 after its OK (Return through the X server), ends with another status within seconds; a run
 that never ends fails the test. The printing system fails as it does on a desktop: a
 scheduler that is stopped (SIGSTOP) and answers nothing, one that is not there, a printer
-that takes no jobs.
+that takes no jobs. A plain start asks the printing system nothing: with the scheduler
+stopped its window is painted as soon as without one, and the printing stack is not loaded.
 
 The jobs are sent as a user the system does not know, so cups-pdf writes them to its folder
 of anonymous jobs (its own configuration in /etc/cups names that folder; a printer's PPD
@@ -26,6 +27,7 @@ skipped (status 77).
 import os
 import random
 import re
+import select
 import shlex
 import shutil
 import signal
@@ -43,6 +45,10 @@ STARTS_WITHIN = 40  # seconds until a message box or the end of a run, on a slow
 ANSWER_WAIT = 20  # seconds the program waits for the printing system's answer
 ENDS_WITHIN = 15  # seconds from the message's OK to the end of the run
 PRINTED_WITHIN = 45  # seconds from the end of a print run to its PDF
+# What a start loads only when it asks the printing system: GTK's print backends and CUPS's
+# library (with them avahi, colord, Kerberos and the rest of the printing stack).
+PRINTING_LIBRARIES = re.compile(r"/printbackends/|/libcups\.so")
+PAINTED = re.compile(rb"main window painted ([\d.]+) s after the start")
 
 
 def run(*args, **kwargs):
@@ -186,7 +192,7 @@ def visible(pattern, pid):
 class Run:
     """One start of the program, with its own settings folder and the printing system given."""
 
-    def __init__(self, program, args, cups, settings="", unsaved=False):
+    def __init__(self, program, args, cups, settings="", unsaved=False, env=None):
         self.config = tempfile.mkdtemp(prefix="montak-print-run-")
         if settings:
             os.makedirs(os.path.join(self.config, "MONTAK"))
@@ -199,7 +205,7 @@ class Run:
             with open(os.path.join(self.config, "file"), "w"):
                 pass
             config = os.path.join(self.config, "file", "config")
-        env = dict(os.environ, XDG_CONFIG_HOME=config, **cups.environment())
+        env = dict(os.environ, XDG_CONFIG_HOME=config, **cups.environment(), **(env or {}))
         self.process = subprocess.Popen([program, *args], env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.PIPE)
         self.main_windows = set()
@@ -239,6 +245,29 @@ class Run:
             self.process.kill()
             self.process.wait()
         return self.process.stderr.read().decode(errors="replace")[-2000:]
+
+    def first_paint(self, within=STARTS_WITHIN):
+        """The seconds from the start to the first paint of the main window as the run writes
+        them (MONTAK_START_LOG), and the printing libraries it had loaded by then; None when
+        the line did not come in time."""
+        deadline = time.monotonic() + within
+        pipe = self.process.stderr
+        seen = b""
+        while time.monotonic() < deadline:
+            ready, _, _ = select.select([pipe], [], [], max(0.0, deadline - time.monotonic()))
+            if not ready:
+                break
+            chunk = os.read(pipe.fileno(), 4096)
+            if not chunk:
+                break
+            seen += chunk
+            match = PAINTED.search(seen)
+            if match:
+                with open(f"/proc/{self.process.pid}/maps") as maps:
+                    printing = sorted({line[line.find("/"):].strip() for line in maps
+                                       if "/" in line and PRINTING_LIBRARIES.search(line)})
+                return float(match.group(1)), printing
+        return None
 
     def close(self):
         if self.process.poll() is None:
@@ -344,6 +373,50 @@ class PrintRuns:
         finally:
             run.close()
 
+    def ended(self, name, args, cups):
+        """A run that must do its work without a message and end with 0 (an init-only run)."""
+        run = Run(self.program, args, cups)
+        try:
+            status = run.wait_for_end(STARTS_WITHIN)
+            if status is None:
+                return self.fail(name, "the run did not end", run)
+            if status != 0:
+                return self.fail(name, f"the run ended with {status}", run)
+        finally:
+            run.close()
+
+    def started(self, cups):
+        """A plain start (a new document) until its main window is first painted: the seconds
+        it took, and the printing libraries loaded by then. None after a failure."""
+        run = Run(self.program, ["-en"], cups, env={"MONTAK_START_LOG": "1"})
+        try:
+            painted = run.first_paint()
+            if painted is None:
+                self.fail("start", "the main window was not painted", run)
+            return painted
+        finally:
+            run.close()
+
+    def start_waits_for_no_printing_system(self, stopped, none):
+        """A start asks the printing system nothing: with the scheduler stopped (it answers
+        nothing) the window is painted as soon as with no printing system at all (with room for
+        a busy machine; asking waited the full answer time), and neither start has loaded the
+        printing stack by then."""
+        quick = self.started(none)
+        stopped.pause(True)
+        try:
+            waiting = self.started(stopped)
+        finally:
+            stopped.pause(False)
+        if quick is None or waiting is None:
+            return
+        for name, (seconds, printing) in (("no printing system", quick), ("printing system stopped", waiting)):
+            if printing:
+                self.fail(f"start, {name}", "printing libraries loaded before the first paint: " + ", ".join(printing))
+        if waiting[0] > 3 * quick[0] + 10:
+            self.fail("start, printing system stopped",
+                      f"painted after {waiting[0]:.1f} s, without a printing system after {quick[0]:.1f} s")
+
     def service_menu_command(self):
         """The Print command of the installed service menu for the project, as Dolphin runs it
         (%f: the file), with the program below the installation's DESTDIR."""
@@ -406,6 +479,14 @@ class PrintRuns:
                       says="no default printer is set up")
             self.told("init-only without the material file", ["-init"], without,
                       "MaterialPath=s:" + os.path.join(self.folder, "no-material.txt") + "\n", main_window=True)
+            # -init after a language switch, and a print switch without a file, end too.
+            self.ended("init-only in English", ["-en", "-init"], without)
+            self.ended("init-only in German", ["-de", "-init"], without)
+            self.told("print without a file", ["-en", "-p"], with_printer, says="names no file to print",
+                      no_job=True)
+            self.told("print-to without a file", ["-en", "-pt"], with_printer, says="names no file to print",
+                      no_job=True)
+            self.start_waits_for_no_printing_system(stopped, none)
         finally:
             for cups in (with_printer, without, stopped, none):
                 if cups:
