@@ -423,8 +423,9 @@ TEST_F(ElementVerdictCases, AClampedMemberAndItsReturnChooseAsANewJoint) {
 // Wall–wall b with the element anchored in the wall B1 (Perp), standard pieces of 800 mm,
 // L = 34.92 m, B1 = 143, B2 = 468, cv1 = 33, cv2 = cv3 = 25 mm, nx typed −169.7 kN/m,
 // vEd = 150 kN/m, T19 elements Ø8/150. The page holds nx to the lowest force the element
-// takes at that force, nx.Ed.min = −vRd.h = −134.14 kN/m, where vRd = 134.14 kN/m carries
-// less than vEd. The element's anchorage h = 170 mm does not fit the wall:
+// takes at that force, nx.Ed.min = −vRd.h(nx), where vRd carries less than vEd. The rows'
+// bars take the whole tension (μ nx over w2 − a2, not the share (w2 − a2)/w2 of it), so the
+// limit lies above the −134.14 kN/m that the share gave. The element's anchorage h = 170 mm does not fit the wall:
 // cv1 + h = 33 + 170 = 203 mm > B1 = 143 mm ("h", the first limit of the full check); so the
 // list, the drawing and the report all name "h" first, then the shear force that the element
 // does not carry.
@@ -438,7 +439,9 @@ TEST_F(ElementVerdictCases, TheListAndTheDrawingNameTheSameFailedChecks) {
                             {kValueCv3, 25}, {kValueNx, -169.7}, {kValueVEd, 150}},
                            0, 0, 1);
   EXPECT_EQ(shown.element, "T19 060-08-15");
-  EXPECT_NEAR(Joint().nx, -134.14, 0.01);
+  EXPECT_NEAR(Joint().nx, -Joint().GetAnchorageResistance(&Joint().Element), 0.01);
+  EXPECT_GT(Joint().nx, -134.14);
+  EXPECT_LT(Joint().nx, 0.0);
   EXPECT_DOUBLE_EQ(Joint().Element.hist, 0.17);
   EXPECT_EQ(shown.row, "h; vEd");
   EXPECT_EQ(Joined(shown.drawn.failed), "h; vEd");
@@ -641,8 +644,9 @@ TEST_F(ElementVerdictCases, ACorbelLoadedBeyondItsEndFailsByItsGeometry) {
 }
 
 // No load and a resistance that carries nothing (wall–wall a under a tension of 400 kN/m
-// given as a file could hold it: vRd.h < 0): the list fails the element ("vEd"), and the
-// drawing's line of the resistance carries the cross as the list's row does.
+// given as a file could hold it: the terms of vRd.h add up below 0, and no resistance is
+// below 0: vRd = 0): the list fails the element ("vEd"), and the drawing's line of the
+// resistance carries the cross as the list's row does.
 TEST_F(ElementVerdictCases, NoLoadAndNoResistanceIsMarkedInTheDrawing) {
   Open(kWWA);
   doc_->EditDesignInputs([](CJoint* joint, ProjectDesign&) {
@@ -651,7 +655,7 @@ TEST_F(ElementVerdictCases, NoLoadAndNoResistanceIsMarkedInTheDrawing) {
   });
   const Shown shown = Look(Choose(0, 0, 1));
   const double vRd = Joint().GetGoverningResistance(&Joint().Element, 1, 0);
-  ASSERT_LT(vRd, 0.0);
+  ASSERT_EQ(vRd, 0.0);
   EXPECT_EQ(shown.row, "vEd");
   EXPECT_EQ(shown.lines[1], "vRd = " + FormatNumber(vRd, 2, false, '.') + " kN/m \xE2\x9C\x98  " + theApp().GetText(249));
   EXPECT_EQ(Joined(shown.drawn.failed), "vEd");
