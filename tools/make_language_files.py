@@ -291,6 +291,12 @@ TEXTS = {
     300: ("geometry not possible for shear reinforcement", "Geometrie für Querkraftbewehrung unzulässig",
           "geometrija nije dopuštena za poprečnu armaturu"),
     301: ("No shear reinforcement required", "Keine Querkraftbewehrung erforderlich", "Poprečna armatura nije potrebna"),
+    # Reasons of a resistance of 0, the bars' tension of a moment joint
+    306: ("no anchored bars", "keine verankerten Stäbe", "nema usidrenih šipki"),
+    307: ("no lapped bars", "kein Übergreifungsstoß", "nema preklopljenih šipki"),
+    308: ("Tension of the bars (moment, shear shifted by a_l, normal force)",
+          "Zugkraft der Stäbe (Moment, um a_l versetzte Querkraft, Normalkraft)",
+          "Vlačna sila šipki (moment, poprečna sila pomaknuta za a_l, uzdužna sila)"),
     # Drawing-object descriptions
     364: ("Arc", "Bogen", "Luk"),
     428: ("Dimension", "Bemaßung", "Kota"),

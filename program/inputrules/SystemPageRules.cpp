@@ -616,8 +616,11 @@ std::vector<HeldValue> HoldToPageLimits(CJoint& joint, Function& shearLine) {
       }
       v = fresh ? StoredPageValue(*fresh, row) : 0.0;
     } else if (limits && PageValueLimits(joint, row.value, lower, upper)) {
-      if (v < lower) v = lower;
-      if (v > upper) v = upper;
+      // A value at a limit comes back from the file within half its last written digit (six
+      // decimals of the stored unit): that is the limit, not a value beyond it.
+      const double rounding = row.mm ? 0.0005 : 0.0000005;
+      if (v < lower - rounding) v = lower;
+      if (v > upper + rounding) v = upper;
     }
     if (number && std::fabs(v - shown) < kSame) continue;
     Store(joint, shearLine, row, v);

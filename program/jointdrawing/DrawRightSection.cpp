@@ -568,6 +568,13 @@ void DrawRightSection::PlaceResultTexts(const Quantities& q, char separator) {
     lines[3] = "nx.Ed =" + FormatNumber(joint.nx, 2, true, separator) + " kN/m ";
   // 4: moment
   if (const ElementCheck* moment = verdict.Find(ElementCheckKind::kMoment)) ratio(4, "my.Ed / my.Rd", *moment);
+  // The bars' tension of moment, shifted shear and normal force, on the moment's line.
+  if (const ElementCheck* tension = verdict.Find(ElementCheckKind::kTension)) {
+    const VerificationLine line =
+        RatioLine("Ft.Ed / Ft.Rd", tension->ratio, tension->passed, verdict.Fits(), failure, separator);
+    lines[4] += (lines[4].empty() ? "" : "; ") + line.text;
+    failed[4] = failed[4] || line.failed;
+  }
   lines[5] = Doc->GetText(kTextResultNote);
   // 6 to 8: footnotes
   if (HasSystemTrait(q.system, kElementA2)) {

@@ -70,5 +70,11 @@ ElementVerdict JudgeElement(const CJoint& joint, const Montak& element) {
     verdict.checks.push_back(
         Ratio(ElementCheckKind::kMoment, "my.Ed", joint.GetMomentUtilisation(&element), std::fabs(myRd)));
   }
+  // Moment, shear and normal force draw on the same bars (EN 1992-1-1, 9.2.1.3 (2)).
+  if (const std::optional<BarTensionTerms> tension = joint.GetBarTension(&element)) {
+    const double resistance = tension->designable ? tension->Resistance() : 0.0;
+    verdict.checks.push_back(Ratio(ElementCheckKind::kTension, "Ft.Ed",
+                                   Utilisation(tension->Total(), resistance, 0.0), resistance));
+  }
   return verdict;
 }

@@ -16,12 +16,13 @@ enum class ElementCheckKind {
   kShear,       // vEd / vRd
   kHorizontal,  // hEd / hRd of the corbel (hEd = 0.2 vEd, hRd = 0.2 vRd)
   kMoment,      // my.Ed / my.Rd of a moment joint
+  kTension,     // Ft.Ed / Ft.Rd: the bars' tension of moment, shifted shear and normal force
 };
 
 struct ElementCheck {
   ElementCheckKind kind = ElementCheckKind::kFit;
   // The fit: the first limit that fails ("B2.min = 235", "h"), or the corbel's geometry
-  // text; the others "vEd", "hEd", "my.Ed".
+  // text; the others "vEd", "hEd", "my.Ed", "Ft.Ed".
   std::string name;
   // The quotient of a ratio check; infinity where the resistance carries nothing.
   double ratio = 0.0;
@@ -29,8 +30,8 @@ struct ElementCheck {
 };
 
 struct ElementVerdict {
-  // The fit first, then vEd / vRd and hEd / hRd when vEd is a load, then my.Ed / my.Rd when
-  // the joint carries a moment.
+  // The fit first, then vEd / vRd and hEd / hRd when vEd is a load, then my.Ed / my.Rd and
+  // Ft.Ed / Ft.Rd when the joint carries a moment.
   std::vector<ElementCheck> checks;
 
   bool Judged() const { return !checks.empty(); }

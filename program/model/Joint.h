@@ -92,6 +92,23 @@ struct BondLengthTerms {
   bool belowMinimum = false;  // shorter than lb,min or l0,min: r = 0
 };
 
+// The tension of a slab connection's bars at the joint where it carries a moment (EN 1992-1-1,
+// 9.2.1.3 (2)): the bar force the moment asks of the bending block, the shear's share shifted
+// by a_l, and the tension across the joint, against the force the bars develop over the
+// shortest of their anchorage and laps. Forces in kN/m.
+struct BarTensionTerms {
+  double omega = 0.0;       // ω of the bending block, μEds = my / (d² fcd'), ω = 1 − √(1 − 2 μEds)
+  double moment = 0.0;      // F_M = ω · fcd' · d
+  double shiftRatio = 1.0;  // z / a_l
+  double shear = 0.0;       // vEd · a_l / z = vEd / (z / a_l)
+  double normal = 0.0;      // −nx where nx < 0 (tension); compression is not counted
+  double ratio = 0.0;       // r, the least of the anchorage's and the laps'
+  double barForce = 0.0;    // fyd.red · as
+  bool designable = true;   // the block carries my (μEds ≤ 0.5)
+  double Total() const { return moment + shear + normal; }
+  double Resistance() const { return ratio * barForce; }
+};
+
 // The interface of a joint whose elements lie in two rows side by side: the rough interface
 // of the two rows (vRdi.1, width w2 − a2) and the smooth interface over the whole width
 // (vRdi.2, width w2 plus the outer distances), with what the report prints beside them.
@@ -326,6 +343,9 @@ public:
                                   double& extra) const;
   virtual double GetMomentResistance(const Montak* element) const;   // my.Rd, signed
   virtual double GetMomentUtilisation(const Montak* element) const;  // my / my.Rd
+  // The tension of the bars where the joint carries a moment (|my| above 0.00001 kNm/m);
+  // none for the other systems and joints.
+  virtual std::optional<BarTensionTerms> GetBarTension(const Montak* element) const { return std::nullopt; }
   // as1 in cm²/m (kSectionNotDesignable: the section cannot be designed); as2 in cm²/m, the
   // relative moment μEds and normal force νEd, the depth x of the compression zone in m and
   // the mechanical reinforcement ratio ω out.

@@ -28,6 +28,7 @@ public:
   double GetAnchorageCoefficient() const override { return 1.0; }
   // The lap in member 1 over h; both laps in the bond condition of the section.
   double GetAnchorageResistance(const Montak* element) const override;
+  double GetAnchorageRatio(const Montak* element) const override { return GetLapTerms(element, LapMember::kFirst).ratio; }
   // The moment the joint carries with its shear resistance: vRd · z.
   double GetMomentFromShear(const Montak* element) const override;
   bool HasResistanceK(const Montak* element) const override { return false; }

@@ -28,6 +28,7 @@ public:
   double GetAnchorageCoefficient() const override { return 1.0; }
   // The lap in member 1 over h; both laps in good bond (IsShallowSection of the base).
   double GetAnchorageResistance(const Montak* element) const override;
+  double GetAnchorageRatio(const Montak* element) const override { return GetLapTerms(element, LapMember::kFirst).ratio; }
   double GetMomentFromShear(const Montak* element) const override;  // vRd · z
   bool HasResistanceK(const Montak* element) const override { return false; }
   double GetResistanceK(const Montak* element) const override { return 0.0; }

@@ -7,6 +7,7 @@
 #include "model/JointFormulas.h"
 #include "model/JointSystems.h"
 #include "model/Material.h"
+#include "model/PartialFactors.h"
 
 CJointWSC::CJointWSC(const ProjectDesign* project) : CJoint(project) {
   WithCorbelResist = true;
@@ -166,6 +167,30 @@ bool CJointWSC::HasResistanceK(const Montak* element) const {
   const double p2 = GetElementPosition(element, p3);
   return element->t >= 0.01999 && 10.0 * element->t - 0.0001 <= p2 + hA && p3 >= 0.01999 &&
          5.0 * B2 - 0.0001 <= Length;
+}
+
+std::optional<BarTensionTerms> CJointWSC::GetBarTension(const Montak* element) const {
+  const Material* concrete = GetConcrete();
+  if (!element || !concrete || !GetSteel() || !IsMomentJoint(element) || std::fabs(my) <= 0.00001) return std::nullopt;
+  const PartialFactors& f = Factors();
+  BarTensionTerms t;
+  // The moment's bar force from the bending block: μEds = |my| / (d² fcd'), ω = 1 − √(1 − 2 μEds),
+  // F_M = ω fcd' d (fcd' = αcc fck / γc); beyond μEds = 0.5 the block carries no such moment.
+  const double d = GetEffectiveDepth(element, false);
+  const double fcd = concrete->Fck / f.GammaC * f.AlphaCC;
+  const double mu = d > 0.0 && fcd > 0.0 ? RelativeMoment(my, d, fcd) : 1.0;
+  t.designable = mu <= 0.5;
+  t.omega = t.designable ? MechanicalReinforcementRatio(mu) : 0.0;
+  t.moment = t.omega * fcd * d * 1000.0;
+  // The shear shifts the tension by a_l (EN 1992-1-1, 9.2.1.3 (2)): vEd a_l / z, with z/a_l
+  // as the anchorage takes it; tension across the joint adds to the bars' force.
+  t.shiftRatio = GetAnchorageCoefficient();
+  t.shear = std::fabs(GetDesignShearForce()) / t.shiftRatio;
+  t.normal = std::max(0.0, -nx);
+  // What the bars develop: the shortest of anchorage (or the lap in member 1) and lap.
+  t.ratio = std::min(GetAnchorageRatio(element), GetLapTerms(element, LapMember::kSecond).ratio);
+  t.barForce = GetBarForceResistance(element);
+  return t;
 }
 
 // ---------------------------------------------------------------------------------------

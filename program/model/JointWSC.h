@@ -51,6 +51,10 @@ public:
   // vRd.c.K applies to a smooth joint without shear reinforcement whose box leaves room for
   // the load to spread.
   bool HasResistanceK(const Montak* element) const override;
+  // F_M + vEd / (z/a_l) + tension against r · fyd.red · as (EN 1992-1-1, 9.2.1.3 (2)).
+  std::optional<BarTensionTerms> GetBarTension(const Montak* element) const override;
+  // r of the anchorage that vRd.h takes (the lap in member 1 for slab–slab d and f).
+  virtual double GetAnchorageRatio(const Montak* element) const { return GetAnchorageTerms(element).ratio; }
 
 protected:
   // The common element choice of the slab systems for a type code; code 3 falls back to

@@ -161,6 +161,9 @@ public:
   // For a moment joint with a moment: the heading, m_y.Rd and the bending design (short
   // form or full).
   void WriteMomentResult(ReportStream& s, bool shortForm) const;
+  // The tension of the bars where the joint carries a moment: moment, shifted shear and
+  // normal force together against the bars' force, with its terms and verdict.
+  void WriteBarTension(ReportStream& s) const;
 
   // Verification sections by joint group, full and short form
   void WriteWallWallCheck(const ReportContext& c);

@@ -238,6 +238,7 @@ void Protocol::WriteMomentResult(ReportStream& s, bool shortForm) const {
     WriteBendingDesign(s);
   // the moment check decides the verdict: both forms show it
   WriteMomentUtilisation(s);
+  WriteBarTension(s);
 }
 
 void Protocol::WriteBendingDesign(ReportStream& s) const {
@@ -614,4 +615,46 @@ void Protocol::WriteWallWallCheckShort(const ReportContext& c) {
   WriteUtilisation(s, true);
   CloseCheck(s);
   Buffer += s.Text();
+}
+
+void Protocol::WriteBarTension(ReportStream& s) const {
+  const ReportContext& c = s.Context();
+  if (!Document || !c.HasJointAndMaterials()) return;
+  const CJoint& j = *c.Joint;
+  const Montak* const el = c.Element;
+  const std::optional<BarTensionTerms> t = j.GetBarTension(el);
+  const ElementVerdict verdict = JudgeElement(j, *el);
+  const ElementCheck* check = verdict.Find(ElementCheckKind::kTension);
+  if (!t || !check) return;
+  // Ft.Ed = F_M + vEd/(z/a_l) + tension across the joint, F_M = ω fcd d of the bending block
+  // (EN 1992-1-1, 9.2.1.3 (2)); Ft.Rd = red fyd.red as, red the shortest anchorage or lap.
+  s << kBr << kB << c.Text(kTextBarTension) << kColonBlank << kBEnd << kBr;
+  if (!t->designable) {
+    s << "F<sub>M</sub>: " << kMu << "<sub>Eds</sub> &gt; 0.5; ";
+  } else {
+    s << "F<sub>M</sub> = " << kOmega << "\u2022f<sub>cd</sub>\u2022d = ";
+    s.AtLeast(t->omega, 4) << "\u2022";
+    s.Num(c.Concrete->GetFcd()) << "\u2022";
+    s.Fixed(j.GetEffectiveDepth(el, false) * 1000.0, 1) << " = ";
+    s.Num(t->moment) << " kN/m; " << kBr << "F<sub>t.Ed</sub> = F<sub>M</sub>+v<sub>Ed</sub>/(z/a<sub>l</sub>)"
+                     << (t->normal > 0.0 ? "-n<sub>x.Ed</sub>" : "") << " = ";
+    s.Num(t->moment) << "+";
+    s.Num(std::fabs(j.GetDesignShearForce())) << "/";
+    s.Num(t->shiftRatio);
+    if (t->normal > 0.0) {
+      s << "+";
+      s.Num(t->normal);
+    }
+    s << " = ";
+    s.Num(t->Total()) << " kN/m; ";
+  }
+  s << kBr << "F<sub>t.Rd</sub> = red\u2022f<sub>yd.red</sub>\u2022a<sub>s</sub> = ";
+  s.AtLeast(t->ratio, 3) << "\u2022";
+  s.Num(t->barForce) << " = ";
+  s.Num(t->Resistance()) << " kN/m; " << kBr << kB << "F<sub>t.Ed</sub> / F<sub>t.Rd</sub> = " << kBEnd;
+  if (t->designable) s.AtLeast(t->Total(), 3);
+  else s << "&#8734;";
+  s << " / ";
+  s.AtLeast(t->Resistance(), 3) << " = " << kB;
+  WriteQuotientAndMark(s, *check, verdict.Fits());
 }

@@ -88,6 +88,8 @@ inline constexpr unsigned kTextNoShearReinforcement = 301;
 // is 0.
 inline constexpr unsigned kTextNoAnchoredBars = 306;
 inline constexpr unsigned kTextNoLappedBars = 307;
+// The heading of the bars' tension of moment, shifted shear and normal force.
+inline constexpr unsigned kTextBarTension = 308;
 
 // In red, "✘ " and the text that the member's geometry cannot take shear reinforcement.
 inline void WriteShearGeometryFails(ReportStream& s) {

@@ -633,7 +633,8 @@ TEST_F(MONTAKDocTest, TwoDocumentsTwoDesigns) {
 // vRd,c = 51.355 kN/m as above). The line is constant: it exceeds vRd,c over its whole length
 // or nowhere. The bar spacing is the largest of 50 mm steps within 0.7 B2 = 0.126 m: 0.1 m;
 // bars along the line n = trunc((length − s/2 − 0.001) / s) + 2. With bars designed for the
-// line, vRd is the line's vEd; below vRd,c it is vRd,c.
+// line, vRd is what the bars laid resist, π/4 ds² / (s sQ) · fyd · z (at most 0.3 vRd,max),
+// at least the line's vEd; below vRd,c it is vRd,c.
 TEST_F(MONTAKDocTest, EachDocumentsShearLineDesignsItsOwnBars) {
   ASSERT_NO_FATAL_FAILURE(LoadShippedData());
   struct Row {
@@ -642,14 +643,14 @@ TEST_F(MONTAKDocTest, EachDocumentsShearLineDesignsItsOwnBars) {
     double length;       // m, of the line
     double reinfLength;  // m, where vEd exceeds vRd,c
     int bars;
-    double vRd;
+    double vRd;  // kN/m; 0: what the bars laid resist
   };
   const std::vector<Row> rows = {
       {"40 kN/m below vRd,c", 40, 1.0, 0.0, 0, kWallSlabCvRdC20},
       // trunc((0.5 − 0.05 − 0.001) / 0.1) + 2 = 4 + 2
-      {"60 kN/m over 0.5 m", 60, 0.5, 0.5, 6, 60},
+      {"60 kN/m over 0.5 m", 60, 0.5, 0.5, 6, 0},
       // trunc((1.0 − 0.05 − 0.001) / 0.1) + 2 = 9 + 2
-      {"60 kN/m over 1 m", 60, 1.0, 1.0, 11, 60},
+      {"60 kN/m over 1 m", 60, 1.0, 1.0, 11, 0},
   };
   std::vector<std::unique_ptr<CMONTAKDoc>> docs;
   for (const Row& row : rows) {
@@ -676,7 +677,11 @@ TEST_F(MONTAKDocTest, EachDocumentsShearLineDesignsItsOwnBars) {
     EXPECT_TRUE(joint.BarValid);
     EXPECT_EQ(joint.BarCount, row.bars);
     EXPECT_DOUBLE_EQ(joint.BarS, row.bars > 0 ? 0.1 : 0.0);
-    EXPECT_NEAR(joint.GetResistance(kResistanceGoverning, &joint.Element, false), row.vRd, 1e-6);
+    const double laid = 3.14159265358979 / 4.0 * joint.BarDs * joint.BarDs / (joint.BarS * joint.BarSQ) * 434.7826087 *
+                        joint.GetLeverArm(&joint.Element) * 1000.0;
+    const double vRd = row.vRd > 0.0 ? row.vRd : std::min(laid, joint.GetMaxShearResistance(&joint.Element));
+    if (row.vRd == 0.0) EXPECT_GE(vRd, row.vEd);
+    EXPECT_NEAR(joint.GetResistance(kResistanceGoverning, &joint.Element, false), vRd, 1e-4);
   }
 }
 

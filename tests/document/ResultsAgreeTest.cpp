@@ -74,7 +74,7 @@ struct ShownVerdict {
 };
 
 // The drawing: "Element does not fit: <name>" at the element, then the quotient lines of
-// vEd, hEd and my.Ed with their marks.
+// vEd, hEd and my.Ed (with Ft.Ed after it) with their marks.
 ShownVerdict DrawingVerdict(const DrawCJoint& drawing, const std::string& doesNotFit) {
   ShownVerdict v;
   const bool fits = drawing.ElementSection.ElementOK;
@@ -87,8 +87,15 @@ ShownVerdict DrawingVerdict(const DrawCJoint& drawing, const std::string& doesNo
     AddName(v.failed, text);
   }
   const auto& texts = drawing.RightSection.ResultTexts;
-  for (const auto& [i, name] : {std::pair<int, const char*>{1, "vEd"}, {2, "hEd"}, {4, "my.Ed"}}) {
-    const std::string& line = texts[i].Content;
+  for (const auto& [i, name] :
+       {std::pair<int, const char*>{1, "vEd"}, {2, "hEd"}, {4, "my.Ed"}, {4, "Ft.Ed"}}) {
+    // The moment's line holds the bars' tension after "; ": each quotient with its own mark.
+    std::string line = texts[i].Content;
+    if (i == 4) {
+      const std::size_t at = line.find(std::string(name) + " / ");
+      if (at == std::string::npos) continue;
+      line = line.substr(at, line.find("; ", at) == std::string::npos ? std::string::npos : line.find("; ", at) - at);
+    }
     // A line without a quotient (no load) fails only where the resistance carries nothing.
     if (line.find(" / ") == std::string::npos) {
       if (line.find(kCross) != std::string::npos) AddName(v.failed, name);
@@ -101,7 +108,7 @@ ShownVerdict DrawingVerdict(const DrawCJoint& drawing, const std::string& doesNo
   return v;
 }
 
-// The report's verification: its quotient lines of vEd, hEd and my.Ed with their marks, and
+// The report's verification: its quotient lines of vEd, hEd, my.Ed and Ft.Ed with their marks, and
 // the row of an element that does not fit.
 ShownVerdict ReportVerdict(const std::string& html, const std::string& doesNotFit) {
   ShownVerdict v;
@@ -112,7 +119,8 @@ ShownVerdict ReportVerdict(const std::string& html, const std::string& doesNotFi
   }
   for (const auto& [head, name] : {std::pair<const char*, const char*>{"v<sub>Ed</sub> / v<sub>Rd</sub> = ", "vEd"},
                                    {"h<sub>Ed</sub> / h<sub>Rd</sub> = ", "hEd"},
-                                   {"m<sub>y.Ed</sub> / m<sub>y.Rd</sub> = ", "my.Ed"}}) {
+                                   {"m<sub>y.Ed</sub> / m<sub>y.Rd</sub> = ", "my.Ed"},
+                                   {"F<sub>t.Ed</sub> / F<sub>t.Rd</sub> = ", "Ft.Ed"}}) {
     const std::size_t at = html.find(head);
     if (at == std::string::npos) continue;
     const std::size_t result = html.find(" = <b>", at + std::string(head).size() - 3);
@@ -341,45 +349,50 @@ protected:
   JointSystemCode system_ = kWWA;
 };
 
-// Slab–slab d, vEd = 25 kN/m, my = 10 kNm/m typed (the page makes the hogging moment −10),
+// Slab–slab d, vEd = 10 kN/m, my = 8 kNm/m typed (the page makes the hogging moment −8),
 // T26 elements with bars Ø8/150, C20/25, B500B. By hand (bending of the element's section):
 //   as = 0.008² π/4 / 0.15 = 3.3510e-4 m²/m; fyd.red = 500/1.15 · 0.8 = 347.83 N/mm²;
 //   fcd = 0.85 · 20 / 1.5 = 11.333 N/mm²; the lap is long enough (length factor 1), so
 //   F = as fyd.red = 0.116557 MN/m; d = B − 0.0125 − ds/2; ω = F / (fcd d);
 //   my.Rd = −((1 − (1 − ω)²)/2 · d² · fcd · 1000 − 0.02).
-//   T26 085: d = 0.0685, ω = 0.15014, my.Rd = −7.365; my.Ed / my.Rd = 10 / 7.365 = 1.36 > 1
-//   T26 110: d = 0.0935, ω = 0.10999, my.Rd = −10.280; my.Ed / my.Rd = 10 / 10.280 = 0.97
-// The catalog is walked from T26 085 on: 085 fails the moment, 110 passes every check.
+//   T26 085: d = 0.0685, ω = 0.15014, my.Rd = −7.365; my.Ed / my.Rd = 8 / 7.365 = 1.09 > 1
+//   T26 110: d = 0.0935, ω = 0.10999, my.Rd = −10.280; my.Ed / my.Rd = 8 / 10.280 = 0.78
+// The bars' tension (EN 1992-1-1, 9.2.1.3 (2)): F_M = ω' fcd d with μ = |my| / (d² fcd),
+// ω' = 1 − √(1 − 2μ), plus vEd / (z/a_l) = vEd / 1.0 in d, against F = 116.557 kN/m:
+//   T26 085, my 8: μ = 0.150436, ω' = 0.163861, F_M = 127.21: (127.21 + 10) / 116.557 = 1.18 > 1
+//   T26 110, my 8: μ = 0.080744, ω' = 0.084297, F_M = 89.33: (89.33 + 10) / 116.557 = 0.85
+// The catalog is walked from T26 085 on: 085 fails the moment and the tension, 110 passes every check.
 TEST_F(ElementVerdictCases, AMomentJointKeepsAnElementWhoseBendingPasses) {
   Open(kSSD);
-  const Shown shown = Type({{kValueVEd, 25.0}, {kValueMy, 10.0}}, 0, 0, 1);
-  EXPECT_EQ(Joint().my, -10.0);
+  const Shown shown = Type({{kValueVEd, 10.0}, {kValueMy, 8.0}}, 0, 0, 1);
+  EXPECT_EQ(Joint().my, -8.0);
   EXPECT_EQ(shown.element, "T26 110-08-15");
   EXPECT_EQ(shown.row, "OK");
   EXPECT_EQ(shown.noElement, "");
-  EXPECT_EQ(shown.lines[4], "my.Ed / my.Rd = 0.97 \xE2\x89\xA4 1.0 \xE2\x9C\x94");
+  EXPECT_EQ(shown.lines[4], "my.Ed / my.Rd = 0.78 \xE2\x89\xA4 1.0 \xE2\x9C\x94; Ft.Ed / Ft.Rd = 0.85 \xE2\x89\xA4 1.0 \xE2\x9C\x94");
   EXPECT_TRUE(shown.drawn.Passes());
   EXPECT_TRUE(shown.reported.Passes());
 
-  // With every candidate listed, T26 085 shows its moment resistance and the check it fails.
+  // With every candidate listed, T26 085 shows its moment resistance and the checks it fails.
   const ElementChoiceResult all = Choose(0, 0, 1, true);
   bool seen = false;
   for (const ResultRow& row : all.rows) {
     if (row.cells[0] != "T26 085-08-15") continue;
     seen = true;
     EXPECT_EQ(row.image, 0);
-    EXPECT_EQ(row.cells[1], "my.Ed");
+    EXPECT_EQ(row.cells[1], "my.Ed; Ft.Ed");
     EXPECT_EQ(row.cells.back(), " -7.36");
   }
   EXPECT_TRUE(seen);
   EXPECT_EQ(Joint().ElementName, "T26 110-08-15");
 
-  // A smaller moment: 5 / 7.365 = 0.68, so the first element of the walk passes again and
-  // the choice follows the moment back.
+  // A smaller moment: 5 / 7.365 = 0.68 and, with μ = 0.094023, ω' = 0.098915, F_M = 76.79:
+  // (76.79 + 10) / 116.557 = 0.74, so the first element of the walk passes again and the
+  // choice follows the moment back.
   const Shown smaller = Type({{kValueMy, 5.0}}, 0, 0, 1);
   EXPECT_EQ(smaller.element, "T26 085-08-15");
   EXPECT_EQ(smaller.row, "OK");
-  EXPECT_EQ(smaller.lines[4], "my.Ed / my.Rd = 0.68 \xE2\x89\xA4 1.0 \xE2\x9C\x94");
+  EXPECT_EQ(smaller.lines[4], "my.Ed / my.Rd = 0.68 \xE2\x89\xA4 1.0 \xE2\x9C\x94; Ft.Ed / Ft.Rd = 0.74 \xE2\x89\xA4 1.0 \xE2\x9C\x94");
 }
 
 // Wall–wall b, vEd = 150 kN/m, T23 elements Ø8/150, covers 35 mm. Of the E-family boxes
@@ -423,8 +436,9 @@ TEST_F(ElementVerdictCases, AClampedMemberAndItsReturnChooseAsANewJoint) {
 // Wall–wall b with the element anchored in the wall B1 (Perp), standard pieces of 800 mm,
 // L = 34.92 m, B1 = 143, B2 = 468, cv1 = 33, cv2 = cv3 = 25 mm, nx typed −169.7 kN/m,
 // vEd = 150 kN/m, T19 elements Ø8/150. The page holds nx to the lowest force the element
-// takes at that force, nx.Ed.min = −vRd.h = −134.14 kN/m, where vRd = 134.14 kN/m carries
-// less than vEd. The element's anchorage h = 170 mm does not fit the wall:
+// takes at that force, nx.Ed.min = −vRd.h(nx), where vRd carries less than vEd. The rows'
+// bars take the whole tension (μ nx over w2 − a2, not the share (w2 − a2)/w2 of it), so the
+// limit lies above the −134.14 kN/m that the share gave. The element's anchorage h = 170 mm does not fit the wall:
 // cv1 + h = 33 + 170 = 203 mm > B1 = 143 mm ("h", the first limit of the full check); so the
 // list, the drawing and the report all name "h" first, then the shear force that the element
 // does not carry.
@@ -438,7 +452,9 @@ TEST_F(ElementVerdictCases, TheListAndTheDrawingNameTheSameFailedChecks) {
                             {kValueCv3, 25}, {kValueNx, -169.7}, {kValueVEd, 150}},
                            0, 0, 1);
   EXPECT_EQ(shown.element, "T19 060-08-15");
-  EXPECT_NEAR(Joint().nx, -134.14, 0.01);
+  EXPECT_NEAR(Joint().nx, -Joint().GetAnchorageResistance(&Joint().Element), 0.01);
+  EXPECT_GT(Joint().nx, -134.14);
+  EXPECT_LT(Joint().nx, 0.0);
   EXPECT_DOUBLE_EQ(Joint().Element.hist, 0.17);
   EXPECT_EQ(shown.row, "h; vEd");
   EXPECT_EQ(Joined(shown.drawn.failed), "h; vEd");
@@ -641,8 +657,9 @@ TEST_F(ElementVerdictCases, ACorbelLoadedBeyondItsEndFailsByItsGeometry) {
 }
 
 // No load and a resistance that carries nothing (wall–wall a under a tension of 400 kN/m
-// given as a file could hold it: vRd.h < 0): the list fails the element ("vEd"), and the
-// drawing's line of the resistance carries the cross as the list's row does.
+// given as a file could hold it: the terms of vRd.h add up below 0, and no resistance is
+// below 0: vRd = 0): the list fails the element ("vEd"), and the drawing's line of the
+// resistance carries the cross as the list's row does.
 TEST_F(ElementVerdictCases, NoLoadAndNoResistanceIsMarkedInTheDrawing) {
   Open(kWWA);
   doc_->EditDesignInputs([](CJoint* joint, ProjectDesign&) {
@@ -651,7 +668,7 @@ TEST_F(ElementVerdictCases, NoLoadAndNoResistanceIsMarkedInTheDrawing) {
   });
   const Shown shown = Look(Choose(0, 0, 1));
   const double vRd = Joint().GetGoverningResistance(&Joint().Element, 1, 0);
-  ASSERT_LT(vRd, 0.0);
+  ASSERT_EQ(vRd, 0.0);
   EXPECT_EQ(shown.row, "vEd");
   EXPECT_EQ(shown.lines[1], "vRd = " + FormatNumber(vRd, 2, false, '.') + " kN/m \xE2\x9C\x98  " + theApp().GetText(249));
   EXPECT_EQ(Joined(shown.drawn.failed), "vEd");

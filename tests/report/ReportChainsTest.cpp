@@ -119,7 +119,7 @@ constexpr JointForm kJointForms[] = {
 // Designs of the rules a verdict follows (EN 1992-1-1 with DIN EN 1992-1-1/NA), each at the
 // load where the rule decides: the system, concrete, member 2's thickness, vEd, my, nx, the
 // element with its h and ls (0: as the element has them), the shear kind, and whether the
-// shear check passes. Their pages are written with the others.
+// checks of the verdict pass (the fit aside). Their pages are written with the others.
 struct CodeRuleDesign {
   const char* name;
   JointSystemCode system;
@@ -128,11 +128,12 @@ struct CodeRuleDesign {
   const char* element;
   double h, ls;
   int shearKind;
-  bool shearPasses;
+  bool passes;
 };
 const CodeRuleDesign kCodeRuleDesigns[] = {
-    // One vRd,c per joint: f, C20/25, B2 400, T23 085-14-20, h 250, vEd 120 fails with and
-    // without a shear kind chosen where nothing is laid (vRd,c 65.34 with 2c = c/0.5)
+    // One vRd,c per joint: f, C20/25, B2 400, T23 085-14-20, h 250, vEd 120 fails without
+    // shear reinforcement (vRd,c 65.34 with 2c = c/0.5); with a shear kind chosen the design
+    // lays reinforcement, and the joint resists with what is laid
     {"onevrdc0", JointSystemCode::kSlabSlabF, "C20/25", 0.40, 120.0, 0.0, 0.0, "T23 085-14-20", 0.25, 0.0,
      kShearReinfNone, false},
     {"onevrdc4", JointSystemCode::kSlabSlabF, "C20/25", 0.40, 120.0, 0.0, 0.0, "T23 085-14-20", 0.25, 0.0,
@@ -157,6 +158,10 @@ const CodeRuleDesign kCodeRuleDesigns[] = {
     // No resistance below 0: a with Ø14 anchored 130 mm (below lb,min 140) and 50 kN/m of tension
     {"zero", JointSystemCode::kWallWallA, "C30/37", 0.0, 20.0, 0.0, -50.0, "T26 110-14-15", 0.16, 0.0,
      kShearReinfNone, false},
+    // Bending and shear on the same bars: d, C30/37, B2 250, T26 110-12-15, h 250, vEd 50, my 14:
+    // shear and moment pass, the bars' tension 161.4 + 50 = 211.4 against 191.09 fails (1.11)
+    {"tension", JointSystemCode::kSlabSlabD, "C30/37", 0.25, 50.0, 14.0, 0.0, "T26 110-12-15", 0.25, 0.0,
+     kShearReinfNone, false},
 };
 
 // What every form of a page must show of its joint's verdict: the loads, the utilisation of
@@ -175,6 +180,7 @@ std::string VerdictShown(const std::string& page, const CJoint& joint, int langu
     const char* label = check.kind == ElementCheckKind::kShear        ? "v<sub>Ed</sub> / v<sub>Rd</sub> = "
                         : check.kind == ElementCheckKind::kHorizontal ? "h<sub>Ed</sub> / h<sub>Rd</sub> = "
                         : check.kind == ElementCheckKind::kMoment     ? "m<sub>y.Ed</sub> / m<sub>y.Rd</sub> = "
+                        : check.kind == ElementCheckKind::kTension    ? "F<sub>t.Ed</sub> / F<sub>t.Rd</sub> = "
                                                                       : nullptr;
     if (!label) continue;
     const std::size_t at = page.find(label);
@@ -251,9 +257,12 @@ TEST_F(ReportChainsTest, EveryPrintedChainMultipliesOut) {
     joint->Design();
     if (design.my != 0.0) ApplyPageEdit(*joint, project.ShearFunction, kValueMy, design.my, ReadPageValue(*joint, kValueMy));
     const ElementVerdict verdict = JudgeElement(*joint, joint->Element);
-    const ElementCheck* shear = verdict.Find(ElementCheckKind::kShear);
-    ASSERT_NE(shear, nullptr);
-    EXPECT_EQ(shear->passed, design.shearPasses) << shear->ratio;
+    ASSERT_NE(verdict.Find(ElementCheckKind::kShear), nullptr);
+    bool passes = true;
+    for (const ElementCheck& check : verdict.checks)
+      if (check.kind != ElementCheckKind::kFit && check.kind != ElementCheckKind::kGeometry)
+        passes = passes && check.passed;
+    EXPECT_EQ(passes, design.passes) << verdict.Find(ElementCheckKind::kShear)->ratio;
     WritePages(*joint, pages, std::string("rule-") + design.name, written, hidden);
   }
   ASSERT_GT(written, 300);
