@@ -751,7 +751,8 @@ TEST_F(ElementVerdictCases, TheLapInMember1LimitsASlabSlabJoint) {
   EXPECT_EQ(cells.at(6), " 89.32");  // and its vRd.h
   std::string report = ReadableReport(*doc_);
   std::erase(report, ' ');
-  for (const char* line : {"l0=1.00•14.00/4•(347.83/1.62)=749.3mm", "ls=250.0mm", "vRd.h=267.72•0.334=89.32kN/m",
+  // member 1 runs over h; in poor bond 0.7 · fbd with the fbd of good bond (2.32)
+  for (const char* line : {"l0=1.00•14.00/4•(347.83/(0.7•2.32))=749.3mm", "h=250.0mm", "vRd.h=267.72•0.334=89.32kN/m",
                            "120.000/89.320=1.34>1.0"})
     EXPECT_NE(report.find(line), std::string::npos) << line;
 }
