@@ -848,7 +848,10 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     event.Veto();
     return;
   }
-  if (event.CanVeto() && child && child->IsReportMode()) {
+  // The ribbon's report tab leads back to the input: the close request goes there. The classic
+  // report tab hides the menus and bars, and refusing the close there left the window no way
+  // to end: it asks and ends as with a drawing in front.
+  if (event.CanVeto() && child && child->IsReportMode() && theApp().Settings.RibbonMode) {
     // The input category comes only once the report's page has loaded.
     const CBrowserView* report = child->GetReportView();
     if (report && report->IsNavigationDone()) ShowRibbonCategory(2);

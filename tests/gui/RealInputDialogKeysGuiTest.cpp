@@ -18,6 +18,8 @@
 #include "app/WorkMode.h"
 #include "document/MONTAKDoc.h"
 #include "input/PropSheet.h"
+#include "ui/BrowserView.h"
+#include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
 
@@ -212,6 +214,32 @@ TEST_F(DialogKeysRealInputGui, TheFramesKeysActAfterEveryDialog) {
       ExpectTheFramesKeys();
     }
   }
+}
+
+// The classic interface with the report tab in front (menus, toolbar and dialog bar hidden): one
+// press of the window's close box (Alt+F4 through the X server, as the window manager closes)
+// asks to save the changed document and ends, as with the drawing in front. The close was
+// refused there, and nothing left in the window led back.
+TEST_F(DialogKeysRealInputGui, TheCloseBoxOnAClassicReportTabAsksAndEnds) {
+  if (RanInAProcessOfItsOwn()) return;
+  std::vector<std::string> asked;
+  frame_->AskSave = [&asked](const std::string& question) {
+    asked.push_back(question);
+    return static_cast<int>(wxNO);
+  };
+  frame_->GetDocument()->SetModifiedFlag(true);
+  frame_->RunReport(true, false);
+  CChildFrame* child = frame_->GetActiveChildFrame();
+  ASSERT_TRUE(child && child->IsReportMode());
+  ASSERT_TRUE(child->GetReportView() && child->GetReportView()->WaitForLoad());
+  EXPECT_EQ(frame_->GetMenuBar(), nullptr);
+  EXPECT_FALSE(frame_->IsMainToolBarVisible());
+  EXPECT_FALSE(frame_->IsDialogBarVisible());
+  SaveWindowPicture(*frame_, "classic_report_tab.png");
+  ASSERT_TRUE(Activate());
+  XdoTool("key alt+F4");
+  EXPECT_TRUE(WaitFor([this] { return !frame_; }, 30)) << "the window stayed";
+  EXPECT_EQ(asked, std::vector<std::string>{"Save changes to Untitled?"});
 }
 
 }  // namespace
