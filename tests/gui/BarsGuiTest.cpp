@@ -395,6 +395,8 @@ TEST_F(BarsGui, TheChosenLookIsKeptForTheNextStart) {
   frame_->Close(true);
   Settle();
   frame_ = nullptr;
+  // The next start (Open takes the log again).
+  wxLog::SetActiveTarget(previousLog_);
   Open(false);
   EXPECT_EQ(theApp().Settings.ApplicationLook, 361);
   EXPECT_EQ(frame_->GetDialogBar()->GetBackgroundColour(), wxColour(143, 193, 232));
