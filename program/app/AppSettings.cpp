@@ -111,7 +111,9 @@ void AppSettings::Load(const SettingsStore& store, const std::string& settingsKe
     if (std::filesystem::is_directory(*stored, ec)) SetExePath(*stored);
   }
   for (const TextValue& v : kTextValues) this->*v.member = store.GetString(settingsKey, v.name).value_or("");
-  ApplicationLook = 366;  // the stored look is read back but every start uses 366
+  // The look chosen last is kept for the next start (one the program does not know: silver).
+  const int look = store.GetInt(settingsKey, "ApplicationLook").value_or(kDefaultLook);
+  ApplicationLook = look >= kFirstLook && look <= kLastLook ? look : kDefaultLook;
   RibbonMode = store.GetInt(settingsKey, "Ribbons").value_or(1) == 1;
   RibbonModeNextStart.reset();
   AutoProject = store.GetInt(settingsKey, "AutoProject").value_or(1) == 1;

@@ -148,7 +148,9 @@ public:
   // start while this run keeps RibbonMode. None: as RibbonMode.
   std::optional<bool> RibbonModeNextStart;
   bool GetStoredRibbonMode() const { return RibbonModeNextStart.value_or(RibbonMode); }
-  int ApplicationLook = 366;
+  // The look (361 to 368), kept from run to run; silver at first.
+  static constexpr int kFirstLook = 361, kLastLook = 368, kDefaultLook = 366;
+  int ApplicationLook = kDefaultLook;
   std::string CompanyHeader;
   bool AutoProject = true;
   // The administrator password, compared exactly; the value "AdminPassword" of the section

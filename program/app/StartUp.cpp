@@ -1,4 +1,8 @@
 // Start-up and end of the run of the application object.
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
 #include "app/CommandLineInfo.h"
 #include "app/LanguageChoice.h"
 #include "app/InterfaceLanguage.h"
@@ -69,6 +73,13 @@ std::string PrintRunRefusal(const CommandLineInfo& info, bool english) {
                        file + " weitere: " + more + ". Drucken Sie jede Datei einzeln.";
 }
 
+// Whether anything (a file, a folder, a link) is at path.
+bool PathExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found &&
+         !error;
+}
+
 }  // namespace
 
 bool CMONTAKApp::InitInstance(const std::vector<std::string>& args, StartupHost& host) {
@@ -125,9 +136,14 @@ bool CMONTAKApp::InitInstance(const std::vector<std::string>& args, StartupHost&
   LoadMaterials(Settings.GetMaterialFilePath());
   if (!InitOnlyRun) host.StepProgress();
   // 22. The first document: the file named on the command line, else a new one.
-  const bool opened = commandInfo.Command == CommandLineInfo::ShellCommand::FileNew
-                          ? host.NewDocument()
-                          : host.OpenDocument(commandInfo.FileName);
+  bool opened = commandInfo.Command == CommandLineInfo::ShellCommand::FileNew
+                    ? host.NewDocument()
+                    : host.OpenDocument(commandInfo.FileName);
+  // A file that is not there (gone, mistyped) has been told; the window opens with a new
+  // document, as a desktop program does. A print run has nothing to print and ends.
+  if (!opened && !printRun && commandInfo.Command == CommandLineInfo::ShellCommand::FileOpen &&
+      !PathExists(commandInfo.FileName))
+    opened = host.NewDocument();
   if (!opened) return false;
   DocumentSwitching = false;
   if (printRun) {

@@ -36,6 +36,29 @@ std::string CompactPath(const std::string& path, int maxLength) {
   return Utf16ToUtf8(text.substr(0, 3)) + "..." + Utf16ToUtf8(text.substr(tail));
 }
 
+std::string ShortenLongWords(const std::string& text, std::size_t longest) {
+  // Counted in UTF-16 characters, as the text is shown.
+  const std::u16string all = Utf8ToUtf16(text);
+  std::u16string shown;
+  const auto breaks = [](char16_t c) { return c == u' ' || c == u'\n' || c == u'\r' || c == u'\t'; };
+  bool shortened = false;
+  for (std::size_t at = 0; at < all.size();) {
+    std::size_t end = at;
+    while (end < all.size() && !breaks(all[end])) ++end;
+    const std::size_t length = end - at;
+    if (longest > 1 && length > longest) {
+      const std::size_t head = (longest - 1) / 2, tail = longest - 1 - head;
+      shown += all.substr(at, head) + u"\u2026" + all.substr(end - tail, tail);
+      shortened = true;
+    } else {
+      shown += all.substr(at, length);
+    }
+    while (end < all.size() && breaks(all[end])) shown += all[end++];
+    at = end;
+  }
+  return shortened ? Utf16ToUtf8(shown) : text;
+}
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

@@ -15,6 +15,11 @@ std::string BackslashToSlash(std::string path);
 // characters, "..." and the tail that begins at the first "/" at or after the position
 // length − maxLength + 6 (the tail from that position when no "/" follows).
 std::string CompactPath(const std::string& path, int maxLength);
+// A message's text with every word (a run of characters without blank or line break) longer
+// than longest characters shortened in the middle: its first and last characters, together
+// longest − 1 of them, with "…" between. A long path fits a message box on a small screen; the
+// box offers the whole text beside it. The text itself when no word is that long.
+std::string ShortenLongWords(const std::string& text, std::size_t longest);
 // Order of the project-file list: digit runs compare as numbers, everything else without
 // regard to case; texts equal in that sense are ordered by their bytes, so the order is strict.
 bool NaturalLess(std::string_view a, std::string_view b);

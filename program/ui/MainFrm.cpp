@@ -255,6 +255,7 @@ void CMainFrame::BindCommands() {
   // Every command of the menus, bars and accelerators, from the command table.
   BindCommandTable();
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+  KeepKeysInTheWindow();
   // The titles follow the document's name and modified flag whenever the program is idle,
   // the report windows their document after an idle time, not in it: a report that cannot
   // be written says so in a box, whose loop would run this window's idle handlers again
@@ -277,6 +278,40 @@ void CMainFrame::BindCommands() {
     RememberNormalRect();
     e.Skip();
   });
+}
+
+void CMainFrame::KeepKeysInTheWindow() {
+  // GTK hands a hidden or destroyed window's focus to no window at all (the Close of the text
+  // page, a settings pane's OK), and then gives the keys to nobody: Ctrl+S did nothing until
+  // the drawing was clicked. Looked at once the change is over (a page shown in the place of
+  // another takes the focus itself).
+  using FocusChanged = void (*)(GtkWindow*, GtkWidget*, gpointer);
+  const FocusChanged changed = [](GtkWindow*, GtkWidget* focus, gpointer frame) {
+    if (!focus) static_cast<CMainFrame*>(frame)->CallAfter(&CMainFrame::GiveKeysAHome);
+  };
+  if (GtkWidget* window = GetHandle()) g_signal_connect(window, "set-focus", G_CALLBACK(changed), this);
+  // A dialog or a menu that ended gives the window back its focus as it was: nowhere, when the
+  // dialog came from a ribbon button or the window had just lost a pane.
+  Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
+    event.Skip();
+    if (event.GetActive()) CallAfter(&CMainFrame::GiveKeysAHome);
+  });
+}
+
+wxWindow* CMainFrame::KeysHome() const {
+  wxWindow* home = nullptr;
+  if (CChildFrame* child = GetActiveChildFrame())
+    home = child->IsReportMode() ? child->GetReportPage() : child->GetDrawingWindow();
+  else if (wxRibbonBar* ribbon = GetRibbonBar())
+    home = ribbon;
+  return home && home->IsShownOnScreen() ? home : nullptr;
+}
+
+void CMainFrame::GiveKeysAHome() {
+  if (destroyed_ || !IsActive()) return;
+  auto* window = GTK_WINDOW(GetHandle());
+  if (!window || gtk_window_get_focus(window)) return;
+  if (wxWindow* home = KeysHome()) home->SetFocus();
 }
 
 // --- Documents ---
@@ -859,7 +894,10 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     event.Veto();
     return;
   }
-  if (event.CanVeto() && child && child->IsReportMode()) {
+  // The ribbon's report tab leads back to the input: the close request goes there. The classic
+  // report tab hides the menus and bars, and refusing the close there left the window no way
+  // to end: it asks and ends as with a drawing in front.
+  if (event.CanVeto() && child && child->IsReportMode() && theApp().Settings.RibbonMode) {
     // The input category comes only once the report's page has loaded.
     const CBrowserView* report = child->GetReportView();
     if (report && report->IsNavigationDone()) ShowRibbonCategory(2);

@@ -673,6 +673,14 @@ private:
   void CreateStatusPanes();
   static void SetStatusPaneWidths(wxStatusBar& bar, double factor);
   void BindCommands();
+  // The frame's keys (its accelerators) reach it through the window with the keyboard focus:
+  // a window that had it and went (a pane closed, a page hidden) or a dialog that ended with
+  // the focus nowhere leave it to the window in front (KeysHome).
+  void KeepKeysInTheWindow();
+  void GiveKeysAHome();
+  // Where the frame's keys act: the document window in front (its drawing or its report), the
+  // ribbon without one; null when neither shows.
+  wxWindow* KeysHome() const;
   // Binds every row of the command table that the frame handles (CommandTable.cpp).
   void BindCommandTable();
   // The report of the active document once through another viewer (Protocol's target),

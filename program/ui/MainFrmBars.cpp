@@ -322,7 +322,8 @@ void CMainFrame::CreateClassicBars() {
   } else {
     bar->Destroy();
   }
-  ApplyLook(366);
+  // The look chosen last (kept from the run before).
+  ApplyLook(theApp().Settings.ApplicationLook);
 }
 
 bool CMainFrame::CreateRibbon() {
@@ -408,6 +409,9 @@ bool CMainFrame::CreateRibbon() {
     RefreshQuickAccessToolbar();
     UpdateSystemGalleries();
     OnButtonRecent2();
+    // A look other than the first one, kept from the run before, colours the ribbon as its
+    // command did.
+    if (theApp().Settings.ApplicationLook != AppSettings::kDefaultLook) ApplyLook(theApp().Settings.ApplicationLook);
   }
   GetAuiManager().GetPane(kRibbonPane).Show();
   GetAuiManager().GetPane(kQuickAccessPane).Show();

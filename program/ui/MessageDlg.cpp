@@ -1,10 +1,13 @@
 #include "ui/MessageDlg.h"
 
 #include <wx/button.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include "app/MONTAK.h"
 #include "app/SettingsChoices.h"
+#include "base/TextHelpers.h"
 #include "input/BuiltInXrc.h"
 
 // messagedlg.xrc, built into the program.
@@ -85,10 +88,22 @@ void MessageDlg::Prepare() {
   TakeLookColour();
   if (auto* label = dynamic_cast<wxStaticText*>(FindWindow(kCtlText))) {
     const int width = ConvertDialogToPixels(wxSize(200, 0)).x;
-    label->SetLabel(BreakLongWords(*label, wxString::FromUTF8(text_), width));
+    // A long path is shortened in the middle (broken over its lines it made the box taller
+    // than a small screen); the whole text stands below it, selectable, three lines high.
+    const std::string shown = ShortenLongWords(text_, kLongestMessageWord);
+    label->SetLabel(BreakLongWords(*label, wxString::FromUTF8(shown), width));
     label->Wrap(width);
     // As wide as the resource has it, as high as its lines.
     label->SetMinSize(wxSize(label->GetMinSize().x, -1));
+    if (shown != text_ && !whole_) {
+      whole_ = new wxTextCtrl(label->GetParent(), wxID_ANY, wxString::FromUTF8(text_), wxDefaultPosition,
+                              wxSize(width, 3 * label->GetCharHeight() + 12),
+                              wxTE_MULTILINE | wxTE_READONLY | wxTE_BESTWRAP);
+      if (wxSizer* sizer = label->GetContainingSizer()) {
+        const int at = sizer->GetChildren().IndexOf(sizer->GetItem(label));
+        sizer->Insert(static_cast<size_t>(at + 1), whole_, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
+      }
+    }
   }
   const MessageButtons shown = MessageButtonsOfType(type_);
   const std::pair<int, bool> buttons[] = {

@@ -1,8 +1,15 @@
 #pragma once
 #include "input/ProgramDlg.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
+
+class wxTextCtrl;
+
+// The longest word (a path) a message shows whole; a longer one is shortened in the middle
+// and the whole text is offered beside it.
+inline constexpr std::size_t kLongestMessageWord = 80;
 
 // The program's own message box: one text and the buttons of a type code (0 OK; 1 OK,
 // Cancel; 3 Yes, No, Cancel; 4 Yes, No; any other all four), on the look's colour.
@@ -27,6 +34,8 @@ private:
   void Answer(int result);
 
   std::string text_;
+  // The whole text, selectable, below a text that was shortened.
+  wxTextCtrl* whole_ = nullptr;
   int type_ = 0;
   int result_ = 2;
 };

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/MONTAK.h"
+#include "base/TextHelpers.h"
 #include "ui/MessageDlg.h"
 
 namespace {
@@ -91,6 +92,45 @@ gboolean TakeLettersWithoutAlt(GSignalInvocationHint*, guint, const GValue* valu
   return TRUE;
 }
 
+// The whole text of the message on the screen when its box shows it shortened (a long path),
+// else empty.
+std::string& WholeText() {
+  static std::string whole;
+  return whole;
+}
+
+// A box whose text was shortened offers the whole text below it, folded: "Whole text" opens it
+// in a selectable field a quarter of the screen high at most, which scrolls.
+gboolean AddWholeText(GSignalInvocationHint*, guint, const GValue* values, gpointer) {
+  GObject* object = static_cast<GObject*>(g_value_get_object(&values[0]));
+  if (!GTK_IS_MESSAGE_DIALOG(object) || WholeText().empty() || g_object_get_data(object, "montak-whole")) return TRUE;
+  g_object_set_data(object, "montak-whole", object);
+  GtkWidget* label = gtk_label_new(WholeText().c_str());
+  gtk_label_set_selectable(GTK_LABEL(label), TRUE);
+  gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
+  gtk_label_set_line_wrap_mode(GTK_LABEL(label), PANGO_WRAP_WORD_CHAR);
+  gtk_label_set_max_width_chars(GTK_LABEL(label), 50);
+  gtk_label_set_xalign(GTK_LABEL(label), 0.0f);
+  gtk_label_set_yalign(GTK_LABEL(label), 0.0f);
+  GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
+  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER, GTK_POLICY_AUTOMATIC);
+  GdkRectangle area{0, 0, 0, 480};
+  if (GdkMonitor* monitor = gdk_display_get_monitor(gdk_display_get_default(), 0))
+    gdk_monitor_get_workarea(monitor, &area);
+  gtk_scrolled_window_set_max_content_height(GTK_SCROLLED_WINDOW(scrolled), std::max(60, area.height / 4));
+  gtk_scrolled_window_set_propagate_natural_height(GTK_SCROLLED_WINDOW(scrolled), TRUE);
+  gtk_container_add(GTK_CONTAINER(scrolled), label);
+  const int language = theApp().GuiLanguage;
+  GtkWidget* expander = gtk_expander_new(language == ::kLanguageEnglish    ? "Whole text"
+                                         : language == ::kLanguageCroatian ? "Cijeli tekst"
+                                                                           : "Ganzer Text");
+  gtk_container_add(GTK_CONTAINER(expander), scrolled);
+  gtk_widget_set_name(expander, "montak-whole-text");
+  gtk_container_add(GTK_CONTAINER(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(object))), expander);
+  gtk_widget_show_all(expander);
+  return TRUE;
+}
+
 void PrepareMessageBoxes() {
   static bool hooked = false;
   if (hooked) return;
@@ -99,6 +139,7 @@ void PrepareMessageBoxes() {
   g_signal_add_emission_hook(show, 0, &WidenToTitle, nullptr, nullptr);
   g_signal_add_emission_hook(show, 0, &TakeLettersWithoutAlt, nullptr, nullptr);
   g_signal_add_emission_hook(show, 0, &BreakLongWordsOfBox, nullptr, nullptr);
+  g_signal_add_emission_hook(show, 0, &AddWholeText, nullptr, nullptr);
 }
 
 int Box(const std::string& text, long style) {
@@ -106,7 +147,13 @@ int Box(const std::string& text, long style) {
   // error too, where a script finds why it failed.
   if (theApp().PrintRun) std::fprintf(stderr, "%s\n", text.c_str());
   PrepareMessageBoxes();
-  return wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(CMONTAKApp::kTitle), style);
+  // A long path, broken over its lines, made the box taller than a small screen (OK below
+  // it): it is shortened in the middle, and the box offers the whole text folded below.
+  const std::string shown = ShortenLongWords(text, kLongestMessageWord);
+  WholeText() = shown == text ? std::string() : text;
+  const int answer = wxMessageBox(wxString::FromUTF8(shown), wxString::FromUTF8(CMONTAKApp::kTitle), style);
+  WholeText().clear();
+  return answer;
 }
 }  // namespace
 

@@ -99,10 +99,11 @@ TEST_F(MONTAKSettingsTest, RoundTripThroughTheStore) {
   EXPECT_EQ(app.Settings.Engineer, "Ana Horvat");
   EXPECT_FALSE(app.Settings.RibbonMode);
   EXPECT_FALSE(app.Settings.AutoProject);
-  // Look and design code are stored but every start uses 366 and Eurocode.
+  // The look chosen is kept for the next start (it was stored and forgotten); the design
+  // code is stored but every start uses Eurocode.
   EXPECT_EQ(app.Registry.GetInt(key, "ApplicationLook"), 361);
   EXPECT_EQ(app.Registry.GetInt(key, "Code"), 1);
-  EXPECT_EQ(app.Settings.ApplicationLook, 366);
+  EXPECT_EQ(app.Settings.ApplicationLook, 361);
   EXPECT_EQ(app.Settings.DesignCode, 0);
   // RibbonQA4 and RibbonQA5 were written as 0 and come back as their defaults.
   EXPECT_EQ(app.QuickAccessCommands, (std::vector<int>{33037, 33039, 32772, 33040, 33053}));
@@ -121,6 +122,7 @@ TEST_F(MONTAKSettingsTest, WrongTypesAndSizesReadAsDefaults) {
   r.SetInt(key, "RibbonQA7", 0);                          // 0 beyond the fifth: nothing
   r.SetInt(key, "RibbonQA8", 33100);
   r.SetInt(key, "Ribbons", 2);                            // not 1: classic mode
+  r.SetInt(key, "ApplicationLook", 369);                  // no look of the program: silver
   ASSERT_TRUE(r.Save());
   CMONTAKApp& app = Restart();
   EXPECT_EQ(app.View.GripSize, 4);
@@ -131,6 +133,7 @@ TEST_F(MONTAKSettingsTest, WrongTypesAndSizesReadAsDefaults) {
   EXPECT_EQ(app.Settings.Start, "");
   EXPECT_EQ(app.QuickAccessCommands, (std::vector<int>{33037, 33038, 33039, 33040, 33053, 33100}));
   EXPECT_FALSE(app.Settings.RibbonMode);
+  EXPECT_EQ(app.Settings.ApplicationLook, 366);
 }
 
 // Sizes in pixels go into the pixel arithmetic of the view and the hit regions: a stored

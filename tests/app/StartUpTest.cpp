@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -258,10 +259,36 @@ TEST_F(StartUp, CancelledLanguageDialogEndsTheStart) {
   EXPECT_EQ(host_.events, (Events{"AskLanguage"}));
 }
 
-TEST_F(StartUp, FailedOpenEndsTheStart) {
-  host_.openSucceeds = false;
-  EXPECT_FALSE(theApp().InitInstance({"/home/u/missing.mtk"}, host_));
-  EXPECT_EQ(host_.events.back(), "OpenDocument");
+// A file named on the command line that is not there: the open has told it, and the window
+// opens with a new document, as a desktop program does (the run ended with status 255). A file
+// that is there and cannot be read (a folder, a damaged project) still ends the start, and so
+// does a print run of a file that is not there: it has nothing to print.
+TEST_F(StartUp, AFileThatIsNotThereOpensTheWindowWithANewDocument) {
+  const std::filesystem::path folder = ScratchPath("start-open");
+  std::filesystem::create_directories(folder);
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    bool started;
+    Events after;  // the host's events after the open
+  };
+  const std::string missing = (folder / "missing.mtk").string();
+  const Case cases[] = {
+      {"not there", {"-en", missing}, true, {"NewDocument", "RefreshMainWindow", "StepProgress", "CheckForUpdates"}},
+      {"a folder", {"-en", folder.string()}, false, {}},
+      {"printed, not there", {"-en", "-p", missing}, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetApp();
+    FakeHost host;
+    host.openSucceeds = false;
+    EXPECT_EQ(theApp().InitInstance(c.args, host), c.started);
+    const auto open = std::find(host.events.begin(), host.events.end(), "OpenDocument");
+    ASSERT_NE(open, host.events.end());
+    EXPECT_EQ(Events(open + 1, host.events.end()), c.after);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 // A word of the command line that is not UTF-8 text (a file name in Latin-1) is not passed

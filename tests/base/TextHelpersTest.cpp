@@ -32,6 +32,38 @@ TEST(TextHelpers, CompactPath) {
   EXPECT_EQ(CompactPath("/ä/öööööööö/ü.mtk", 12), "/ä/.../ü.mtk");
 }
 
+// A message's long words (paths) are shortened in the middle to the longest length, "…"
+// counted; blanks and line breaks stay; characters, not bytes, are counted.
+TEST(TextHelpers, ShortenLongWords) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::size_t longest;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"short words stay", "The file a.mtk cannot be read.", 10, "The file a.mtk cannot be read."},
+      {"a word of the longest length stays", "0123456789", 10, "0123456789"},
+      // 11 characters to 10: 4 in front ((10 - 1) / 2), the ellipsis, the last 5.
+      {"one longer", "x 0123456789A.", 10, "x 0123\u2026789A."},
+      {"each long word, breaks kept", "/aaaaaaaaaa/b\n\n/cccccccccc/d end", 7,
+       "/aa\u2026a/b\n\n/cc\u2026c/d end"},
+      {"umlauts count once", "/\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4.mtk", 9,
+       "/\u00e4\u00e4\u00e4\u2026.mtk"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ShortenLongWords(c.text, c.longest), c.shown);
+  }
+  // A path of 2,311 bytes to 80 characters.
+  std::string path;
+  while (path.size() < 2300) path += "/" + std::string(99, 'p');
+  path = path.substr(0, 2300) + "/w.mtk.txt";
+  ASSERT_EQ(path.size(), 2310u);
+  const std::string shown = ShortenLongWords("Cannot open " + path + ".", 80);
+  EXPECT_EQ(shown, "Cannot open " + path.substr(0, 39) + "\u2026" + path.substr(path.size() - 39) + ".");
+}
+
 TEST(TextHelpers, NaturalOrderSortsAShuffledList) {
   const std::vector<std::string> sorted = {"a",     "A1",    "a2",   "a9b",  "a10",  "a10b", "a011", "B",
                                            "c",     "x9y",   "x10y", "xy",   "xyz",  "Z0",   "z00",  "z1"};

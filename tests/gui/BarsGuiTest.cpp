@@ -381,6 +381,27 @@ TEST_F(BarsGui, LooksSwitchThePaletteAtOnce) {
   EXPECT_EQ(frame_->GetDialogBar()->GetBackgroundColour(), wxColour(143, 193, 232));
   EXPECT_TRUE(sink.questions.empty());  // no restart needed
   EXPECT_TRUE(Update(*frame_, 366).enabled);
+  // Silver again: the look is kept for the next start (the tests after this one).
+  SendCommand(*frame_, 366);
+}
+
+// The look chosen is kept for the next start: the window of the next run (the settings read
+// again) shows it in its dialog bar and checks it in the menu. Every start showed silver (366).
+TEST_F(BarsGui, TheChosenLookIsKeptForTheNextStart) {
+  Open(false);
+  SendCommand(*frame_, 361);
+  // The end of the run writes the settings.
+  frame_->GetDocument()->SetModifiedFlag(false);
+  frame_->Close(true);
+  Settle();
+  frame_ = nullptr;
+  // The next start (Open takes the log again).
+  wxLog::SetActiveTarget(previousLog_);
+  Open(false);
+  EXPECT_EQ(theApp().Settings.ApplicationLook, 361);
+  EXPECT_EQ(frame_->GetDialogBar()->GetBackgroundColour(), wxColour(143, 193, 232));
+  EXPECT_TRUE(Update(*frame_, 361).checked);
+  SendCommand(*frame_, 366);
 }
 
 TEST_F(BarsGui, ContextMenusOfTheBars) {

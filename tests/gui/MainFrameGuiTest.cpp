@@ -265,11 +265,15 @@ TEST_F(MainFrameGui, StatusPanesSpeakTheInterfaceAndGoWithTheDrawing) {
   }
 }
 
+// The ribbon interface refuses the close while a report window is in front (it leads back to
+// the input); the classic one asks and ends (DialogKeysRealInputGui.TheCloseBoxOnAClassicReportTabAsksAndEnds).
 TEST_F(MainFrameGui, CloseIsRefusedWhileAReportWindowIsActive) {
   NewDocument();
   frame_->GetActiveChildFrame()->SetReportMode(true);
   EXPECT_EQ(frame_->GetActiveDrawingView(), nullptr);  // a report window has no drawing view
+  theApp().Settings.RibbonMode = true;  // the close request as the ribbon interface takes it
   EXPECT_FALSE(frame_->Close());
+  theApp().Settings.RibbonMode = false;
   Settle();
   ASSERT_TRUE(frame_);
   EXPECT_NE(frame_->GetDocument(), nullptr);

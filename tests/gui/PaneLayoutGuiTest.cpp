@@ -20,6 +20,8 @@
 
 #include "../ScratchFolder.h"
 #include "GuiTesting.h"
+#include "RealInput.h"
+#include "base/TextHelpers.h"
 #include "document/MONTAKDoc.h"
 #include "input/DockScrollPane.h"
 #include "input/TextPage.h"
@@ -96,9 +98,38 @@ struct ShownBox {
   wxSize size;
   int titleWidth = 0;
   std::string text;
+  std::string whole;  // the whole text offered below a shortened one
 };
 
-ShownBox ShownMessageBox(const std::string& text) {
+// The text of the first label inside widget, or empty.
+std::string LabelText(GtkWidget* widget) {
+  if (GTK_IS_LABEL(widget)) return gtk_label_get_text(GTK_LABEL(widget));
+  std::string found;
+  if (GTK_IS_CONTAINER(widget)) {
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    for (GList* child = children; child && found.empty(); child = child->next)
+      found = LabelText(GTK_WIDGET(child->data));
+    g_list_free(children);
+  }
+  return found;
+}
+
+// The widget named name inside widget, or null.
+GtkWidget* NamedWidget(GtkWidget* widget, const char* name) {
+  if (std::string(gtk_widget_get_name(widget)) == name) return widget;
+  GtkWidget* found = nullptr;
+  if (GTK_IS_CONTAINER(widget)) {
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    for (GList* child = children; child && !found; child = child->next)
+      found = NamedWidget(GTK_WIDGET(child->data), name);
+    g_list_free(children);
+  }
+  return found;
+}
+
+// The box of a warning with text, as it shows; when show is given, it shows the warning in
+// the place of Messages().Warning.
+ShownBox ShownMessageBox(const std::string& text, const std::function<void()>& show = {}) {
   WxMessageSink sink;
   MessageSink* before = &Messages();
   SetMessageSink(&sink);
@@ -131,6 +162,9 @@ ShownBox ShownMessageBox(const std::string& text) {
       g_object_get(box, "text", &said, nullptr);
       shown.text = said ? said : "";
       g_free(said);
+      // The whole text, in the folded part below (its own child: the expander's title aside).
+      if (GtkWidget* whole = NamedWidget(box, "montak-whole-text"))
+        shown.whole = LabelText(gtk_bin_get_child(GTK_BIN(whole)));
       gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
       closed = true;
     }
@@ -138,7 +172,10 @@ ShownBox ShownMessageBox(const std::string& text) {
     if (!closed) look.StartOnce(50);
   });
   look.StartOnce(50);
-  Messages().Warning(text);
+  if (show)
+    show();
+  else
+    Messages().Warning(text);
   SetMessageSink(before);
   return shown;
 }
@@ -382,9 +419,9 @@ TEST(PaneLayoutGui, AMessageBoxShowsItsWholeTitle) {
 }
 
 // A message naming a long path (2,400 bytes: ten folders of names as long as a name may be)
-// fits on the screen and shows its whole text, the path broken over lines: GTK's box of a
-// warning and the program's own box (a question). GTK's box was as wide as the longest name
-// allows, wider than the screen; the program's box cut the text off.
+// fits on the screen, the path shortened in the middle and the whole text offered below it:
+// GTK's box of a warning and the program's own box (a question). GTK's box was as wide as the
+// longest name allows, wider than the screen; the program's box cut the text off.
 TEST(PaneLayoutGui, AMessageWithALongPathFitsOnTheScreen) {
   std::string path;
   for (int folder = 0; folder < 10; ++folder) path += "/" + std::string(239, static_cast<char>('a' + folder));
@@ -394,7 +431,8 @@ TEST(PaneLayoutGui, AMessageWithALongPathFitsOnTheScreen) {
   EXPECT_GT(box.size.x, 0);
   EXPECT_LE(box.size.x, screen.x);
   EXPECT_LE(box.size.y, screen.y);
-  EXPECT_EQ(box.text, text);
+  EXPECT_EQ(box.text, ShortenLongWords(text, kLongestMessageWord));
+  EXPECT_EQ(box.whole, text);
 
   MessageDlg dialog(nullptr);
   dialog.SetText(text);
@@ -413,9 +451,76 @@ TEST(PaneLayoutGui, AMessageWithALongPathFitsOnTheScreen) {
   wxString shown = label->GetLabelText();
   shown.Replace("\n", "");
   shown.Replace(" ", "");
-  wxString letters = wxString::FromUTF8(text);
+  wxString letters = wxString::FromUTF8(ShortenLongWords(text, kLongestMessageWord));
   letters.Replace(" ", "");
   EXPECT_EQ(shown, letters);
+  // The whole text below, selectable.
+  std::vector<wxTextCtrl*> fields;
+  ShownFields(dialog, fields);
+  ASSERT_EQ(fields.size(), 1u);
+  EXPECT_EQ(fields[0]->GetValue().utf8_string(), text);
+}
+
+// On an 800 × 600 screen the message of a project that cannot be opened, its path 2,311 bytes
+// long (the road of a file named on the command line), fits the screen with its OK: the path
+// shortened in the middle, the whole message folded below. It was 547 × 914 pixels, the reason
+// and OK below the screen. So does the program's own box with the same text as a question.
+TEST(PaneLayoutGui, AtEightHundredBySixHundredAMessageWithALongPathFitsTheScreen) {
+  if (RanInAProcessOfItsOwn("800x600x24")) return;
+  ASSERT_EQ(wxGetDisplaySize(), wxSize(800, 600));
+  UseLanguage(kLanguageEnglish);
+  const std::filesystem::path folder = ScratchPath("long");
+  std::string path = folder.string();
+  for (char name = 'a'; path.size() < 2300; ++name) path += "/" + std::string(199, name);
+  path = path.substr(0, 2300) + "/w.mtk";
+  while (path.size() < 2311) path.insert(path.size() - 6, "x");
+  ASSERT_EQ(path.size(), 2311u);
+  wxWeakRef<CMainFrame> frame = NewEnglishClassicFrame();
+  ASSERT_TRUE(frame);
+  frame->SetSize(800, 600);
+  Settle();
+  std::vector<std::string> said;
+  const ShownBox box = ShownMessageBox("", [&] {
+    // The message the open shows, as it is said (and recorded).
+    struct Both : MessageSink {
+      MessageSink* shown;
+      std::vector<std::string>* texts;
+      void Warning(const std::string& text) override { texts->push_back(text), shown->Warning(text); }
+      void Info(const std::string& text) override { shown->Info(text); }
+      bool Question(const std::string& text) override { return shown->Question(text); }
+    } both;
+    both.shown = &Messages();
+    both.texts = &said;
+    SetMessageSink(&both);
+    EXPECT_FALSE(frame->OpenDocument(path));
+    SetMessageSink(both.shown);
+  });
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find(path), std::string::npos);
+  EXPECT_GT(box.size.x, 0);
+  EXPECT_LE(box.size.x, 800);
+  EXPECT_LE(box.size.y, 600 - 40);  // with the title bar
+  EXPECT_EQ(box.text, ShortenLongWords(said[0], kLongestMessageWord));
+  EXPECT_EQ(box.text.find(path), std::string::npos);
+  EXPECT_EQ(box.whole, said[0]);
+
+  MessageDlg dialog(nullptr);  // not the window's: it goes before the window
+  dialog.SetText(said[0]);
+  dialog.SetType(4);
+  dialog.Prepare();
+  EXPECT_LE(dialog.GetSize().x, 800);
+  EXPECT_LE(dialog.GetSize().y, 600 - 40);
+  const wxWindow* yes = dialog.FindWindow(wxID_YES);
+  EXPECT_LE(yes->GetPosition().y + yes->GetSize().y, dialog.GetClientSize().y);
+  dialog.Show();
+  ASSERT_TRUE(WaitFor([&dialog] { return gtk_widget_get_mapped(static_cast<GtkWidget*>(dialog.GetHandle())); }));
+  Settle();
+  EXPECT_LE(dialog.GetSize().y, 600 - 40);
+  SaveWindowPicture(dialog, "message_long_path_800x600.png");
+  dialog.Hide();
+  frame->Destroy();
+  Settle();
+  ResetApp();
 }
 
 namespace {

@@ -138,13 +138,15 @@ inline std::string TestProgramPath() {
 // came and went would move the windows of the tests after it by its frame (in a repeated run,
 // those of the next round). In the test program's own process this runs the current test that
 // way, passes its output on and checks that it ran and passed: true, the test is done there. In
-// the process of its own: false, the test runs.
-inline bool RanInAProcessOfItsOwn() {
+// the process of its own: false, the test runs. screen: the screen of that display ("800x600x24"),
+// 1280 × 1024 when empty.
+inline bool RanInAProcessOfItsOwn(const std::string& screen = {}) {
   if (InAProcessOfItsOwn()) return false;
   const std::string name = CurrentTestName(), program = TestProgramPath();
   if (program.empty()) return true;
   // The shards' variables would leave the one test to another shard.
-  const std::string command = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX MONTAK_GUI_OWN_PROCESS=1 '" +
+  const std::string command = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX MONTAK_GUI_OWN_PROCESS=1 " +
+                              (screen.empty() ? std::string() : "MONTAK_GUI_SCREEN=" + screen + " ") + "'" +
                               std::string(MONTAK_SOURCE_DIR) + "/tests/gui/own-display.sh' '" + program +
                               "' --gtest_filter='" + name + "' 2>&1";
   int status = -1;

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""The program started with a damaged project on its command line, as a file manager opens it.
+"""The program started with a damaged project on its command line, as a file manager opens it,
+and with a project that is not there.
 
 Runs on an X server of its own (own-display.sh). The project of the test data, cut at 55 % of
 its bytes, is named after "-en". The message that names what the file lost must come once the
 main window is on the screen, as a dialog above it; after its OK (Return
 through the X server) the program must go on running: the damage message once crashed it after
-OK. The run ends with SIGTERM.
+OK. A project that is not there is told the same way, and the main window opens with a new
+document (the run ended with status 255 after the message). Each run ends with SIGTERM.
 
     damaged_start.py PROGRAM PROJECT
 """
@@ -24,10 +26,26 @@ def main():
     with open(project, "rb") as f:
         data = f.read()
     folder = tempfile.mkdtemp(prefix="montak-damaged-start-")
-    path = os.path.join(folder, "Cut.mtk")
-    with open(path, "wb") as f:
-        f.write(data[: len(data) * 55 // 100 | 1])
+    try:
+        path = os.path.join(folder, "Cut.mtk")
+        with open(path, "wb") as f:
+            f.write(data[: len(data) * 55 // 100 | 1])
+        # In place of the missing project a new document; the damaged one stands changed in the
+        # window (and is kept when the run ends, to be offered at the next start: it comes last).
+        for name, shown in ((os.path.join(folder, "Missing.mtk"), r"^MONTAK® Design - Untitled$"),
+                            (path, r"^MONTAK® Design - \*Cut\.mtk$")):
+            print(os.path.basename(name))
+            if start(program, name, shown):
+                return 1
+        return 0
+    finally:
+        for name in os.listdir(folder):
+            os.remove(os.path.join(folder, name))
+        os.rmdir(folder)
 
+
+def start(program, path, shown):
+    """The program started with path; 1 when it failed (said on the output), 0 when it passed."""
     started = time.monotonic()
     proc = subprocess.Popen([program, "-en", path], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     box = None
@@ -45,7 +63,7 @@ def main():
             return 1
         # The main window stands, titled with the document (the change mark before it), and
         # the box stands above it: the main window is the window it is transient for.
-        frames = visible(r"^MONTAK® Design - \*Cut\.mtk$", proc.pid)
+        frames = visible(shown, proc.pid)
         if not frames:
             print("the message came before the main window was on the screen")
             return 1
@@ -69,9 +87,6 @@ def main():
         return 0
     finally:
         program_end.end(proc, 10)
-        for name in os.listdir(folder):
-            os.remove(os.path.join(folder, name))
-        os.rmdir(folder)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Runs a GUI test program on an X server and in a home folder of its own, so that many run at
 # once: Xvfb picks a free display itself (-displayfd), which two runs starting together
-# cannot both take; the home goes when the program ends. Listing the tests needs neither.
+# cannot both take; the home goes when the program ends. Listing the tests needs neither. The screen is
+# 1280 × 1024 unless MONTAK_GUI_SCREEN names another (800x600x24).
 set -euo pipefail
 
 for argument in "$@"; do
@@ -20,7 +21,7 @@ finish() {
 trap finish EXIT
 
 mkfifo "$home/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$home/display" 2>"$home/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${MONTAK_GUI_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$home/display" 2>"$home/xvfb.log" &
 xvfb=$!
 read -r display <"$home/display" || true
 if [ -z "${display:-}" ]; then

@@ -219,6 +219,28 @@ TEST_F(ResourceSets, EnglishStringsAndAcceleratorsAreTheGermanOnesButTheListedOn
   EXPECT_EQ(english.GetAccelerators(), accelerators);
 }
 
+// The tips of the commands that show or hide something say both, in English ("Show or hide
+// …") and in the German set that the German and the Croatian interface show ("… ein- oder
+// ausblenden"). The English tip of the shear force distribution read "Show or shear force
+// distribution".
+TEST_F(ResourceSets, TheTipsOfTheShowOrHideCommandsSayBoth) {
+  const CommandStrings& german = BuiltInCommandStrings();
+  const CommandStrings& english = English().Strings;
+  // The drawing's display switches, then the bars.
+  const int switches[] = {32843, 33003, 32845, 33019, 32841, 32856, 32867, 32794, 32800, 32801, 32804};
+  for (const int id : switches) {
+    SCOPED_TRACE(id);
+    const auto tip = [id](const CommandStrings& strings) {
+      const auto text = strings.GetStrings().find(id);
+      return text == strings.GetStrings().end() ? std::string() : text->second.substr(0, text->second.find('\n'));
+    };
+    EXPECT_EQ(tip(english).rfind("Show or hide ", 0), 0u) << tip(english);
+    const std::string end = " ein- oder ausblenden";
+    const std::string de = tip(german);
+    EXPECT_TRUE(de.size() > end.size() && de.compare(de.size() - end.size(), end.size(), end) == 0) << de;
+  }
+}
+
 TEST_F(ResourceSets, EveryNameTheCodeLoadsIsInBothSets) {
   const std::map<std::string, Shape> german = Shapes(GermanDocuments());
   const std::map<std::string, Shape> english = Shapes(English().Documents);
