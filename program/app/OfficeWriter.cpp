@@ -131,7 +131,8 @@ WriterPageStyle MakeWriterPageStyle(const CWriter& writer) {
 }
 
 std::vector<std::string> WriterScriptArguments(const CWriter& writer, const WriterPrograms& programs,
-                                               const std::string& path, int timeLimitSeconds) {
+                                               const std::string& path, int timeLimitSeconds,
+                                               const std::string& beside) {
   std::vector<std::string> arguments = {programs.Python, programs.Script, "--office=" + programs.Office,
                                         "--time-limit=" + std::to_string(timeLimitSeconds)};
   auto add = [&](const std::string& name, const std::string& value) {
@@ -158,6 +159,7 @@ std::vector<std::string> WriterScriptArguments(const CWriter& writer, const Writ
       if (style.FooterPageNumber) arguments.push_back("--footer-page");
     }
   }
+  if (!beside.empty()) arguments.push_back("--beside=" + beside);
   arguments.push_back(FileUri(path));
   return arguments;
 }
@@ -255,7 +257,7 @@ bool CWriter::Open(const std::string& path, const std::function<void()>& whileWa
 }
 
 bool CWriter::Open(const std::string& path, const std::function<void()>& whileWaiting,
-                   const WriterPrograms& programs, int timeLimitSeconds) const {
+                   const WriterPrograms& programs, int timeLimitSeconds, const std::string& beside) const {
   if (programs.Office.empty()) {
     ShowWarning("Error, LibreOffice Writer (soffice) is not installed");
     return false;
@@ -271,7 +273,7 @@ bool CWriter::Open(const std::string& path, const std::function<void()>& whileWa
   // The script keeps the time limit itself and ends the office it started; it is ended
   // itself only when it does not end after that.
   std::string errors;
-  const int status = RunWriterScript(WriterScriptArguments(*this, programs, path, timeLimitSeconds), errors,
+  const int status = RunWriterScript(WriterScriptArguments(*this, programs, path, timeLimitSeconds, beside), errors,
                                      std::chrono::seconds(timeLimitSeconds + kWriterEndSeconds), whileWaiting);
   if (status == 0) return true;
   errors = TrimmedLines(errors);

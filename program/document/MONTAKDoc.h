@@ -334,8 +334,10 @@ public:
   // new page takes its name, and the new page with its new ones after it. False, with a
   // warning, when the new page is not there (the old report is as it was, and no picture of
   // this run stays). allPictures, when given, tells whether every picture the page names was
-  // drawn (one not drawn leaves the page without it, and was said).
-  bool WriteReportFiles(const std::string& path, bool* allPictures = nullptr);
+  // drawn (one not drawn leaves the page without it, and was said). written, when given, gets
+  // the page and the pictures by their names with the bytes written (for WriteShownReport).
+  bool WriteReportFiles(const std::string& path, bool* allPictures = nullptr,
+                        std::vector<std::pair<std::string, std::string>>* written = nullptr);
 
   // A drawn value clicked in the drawing (view setting DirectInput): object is what the
   // view's hit test picked, its EditCode telling which value (DrawnTargetOf). A number opens

@@ -554,7 +554,10 @@ CBrowserView::~CBrowserView() {
   theApp().PageSetup.RestoreRegistry();
 }
 
-void CBrowserView::SetReportPath(const std::string& path) { reportPath_ = path; }
+void CBrowserView::SetReportPath(const std::string& path, const std::string& shown) {
+  reportPath_ = path;
+  shownPath_ = shown.empty() ? path : shown;
+}
 bool CBrowserView::IsNavigationDone() const { return navigationDone_; }
 const std::string& CBrowserView::GetReportPath() const { return reportPath_; }
 
@@ -598,8 +601,8 @@ void CBrowserView::NavigateTo(const std::string& uri) {
 
 void CBrowserView::NavigateReport() {
   if (!HasReportPath(reportPath_)) return;
-  framedAvailable_ = IsFramedReportPath(reportPath_);
-  NavigateTo(FileUri(reportPath_));
+  framedAvailable_ = IsFramedReportPath(shownPath_);
+  NavigateTo(FileUri(shownPath_));
   ++navigateCount_;
 }
 
@@ -725,7 +728,7 @@ void CBrowserView::ApplyZoom() {
 void CBrowserView::ShowVariant(bool framed) {
   if (!framedAvailable_) return;
   framedShown_ = framed;
-  NavigateTo(FileUri(framed ? reportPath_ : PlainReportPath(reportPath_)));
+  NavigateTo(FileUri(framed ? shownPath_ : PlainReportPath(shownPath_)));
   WaitForLoad();
   ApplyZoom();
 }
@@ -857,7 +860,11 @@ bool CBrowserView::MakePrintPdf(const std::string& pdfPath) {
     if (PrintPageToPdf(pagePdf, &fields.WindowTitle, &error)) {
       // The report of a document never saved lies in the cache under a temporary name,
       // which the print does not show.
-      if (!document_ || !document_->GetPathName().empty()) fields.Url = web_->GetCurrentURL().utf8_string();
+      // The address is the report's own, not that of the copy shown.
+      if (!document_ || !document_->GetPathName().empty()) {
+        fields.Url = web_->GetCurrentURL().utf8_string();
+        if (fields.Url == FileUri(PlainReportPath(shownPath_))) fields.Url = FileUri(PlainReportPath(reportPath_));
+      }
       fields.Date = PrintDateText(Today(), document_ ? document_->Report.Language : theApp().GuiLanguage);
       PageStampSetup stamp = PageStampSetupOf(theApp().PageSetup, fields);
       if (document_) stamp.Metadata = PdfMetadataOf(*document_);
@@ -874,7 +881,7 @@ bool CBrowserView::MakePrintPdf(const std::string& pdfPath) {
     ShowVariant(true);
   } else if (framed) {
     framedShown_ = true;
-    NavigateTo(FileUri(reportPath_));
+    NavigateTo(FileUri(shownPath_));
   } else {
     ShowPageAgain(false);
   }
