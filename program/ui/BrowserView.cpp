@@ -592,8 +592,9 @@ void CBrowserView::NavigateTo(const std::string& uri) {
   // The page is laid out at the program's zoom from the start.
   ApplyZoom();
   // The page shown, asked for again (a report made anew), is read again whole: WebKit would
-  // show the pictures it kept of the first load, which the new run has replaced.
-  if (uri != kBlankPage && web_->GetCurrentURL().utf8_string() == uri)
+  // show the pictures it kept of the first load, which the new run has replaced. A page still
+  // loading is loaded anew: a reload would reload the page shown before it.
+  if (uri != kBlankPage && loadedUri_ == uri && web_->GetCurrentURL().utf8_string() == uri)
     web_->Reload(wxWEBVIEW_RELOAD_NO_CACHE);
   else
     web_->LoadURL(wxString::FromUTF8(uri));
@@ -613,6 +614,7 @@ void CBrowserView::OnLoaded(const std::string& url, const std::string& target) {
   if (!target.empty()) return;
   // The empty page the view starts with is not the page asked for.
   if (url == kBlankPage && requestedUri_ != kBlankPage) return;
+  loadedUri_ = url;
   navigationDone_ = true;
   WakeWait();
   // Not inside WebKit's signal: what follows may wait for the page in turn.

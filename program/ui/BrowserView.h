@@ -148,6 +148,7 @@ private:
   std::string reportPath_;
   std::string shownPath_;  // what is loaded of the report at reportPath_
   std::string requestedUri_;
+  std::string loadedUri_;  // the page that loaded last
   std::function<void()> whenLoaded_;
   bool navigationDone_ = false;
   bool framedAvailable_ = false;
