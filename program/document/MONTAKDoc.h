@@ -164,6 +164,10 @@ public:
   // The file a damaged read came from, as long as the document has not been saved over it;
   // empty otherwise.
   const std::string& GetDamagedFile() const { return damagedFile_; }
+  // The last read brought values of the file within what the program takes (a material the
+  // material file lacks, a value beyond an input page's limits): the document's values are
+  // not all the file's. A print run prints nothing of such a file.
+  bool ValuesHeldOnRead() const { return readHeld_; }
   // Writes the file with the active drawing view's record; the document is not modified
   // afterwards. False (with a message, the document still modified) when it failed.
   bool OnSaveDocument(const std::string& path);
@@ -448,6 +452,8 @@ private:
   unsigned long long changes_ = 0;
   // The last read named damaged or missing sections.
   bool readDamaged_ = false;
+  // The last read changed values of the file (HoldReadValues).
+  bool readHeld_ = false;
   // The file a damaged read came from, until the document is saved over it.
   std::string damagedFile_;
   int designRuns_ = 0;

@@ -264,6 +264,14 @@ class PrintRuns:
         self.damaged = os.path.join(self.folder, "Cut.mtk")
         with open(self.damaged, "wb") as f:
             f.write(data[: len(data) * 55 // 100 | 1])
+        # A project naming a concrete the material file lacks ("C99/99"): read, it is computed
+        # with C20/25, which is not the project.
+        self.unknown_concrete = os.path.join(self.folder, "C99.mtk")
+        text = data.decode("utf-16-le")
+        if "\nC20/25 " not in text:
+            raise RuntimeError("the project names no concrete C20/25")
+        with open(self.unknown_concrete, "wb") as f:
+            f.write(text.replace("\nC20/25 ", "\nC99/99 ", 1).encode("utf-16-le"))
         # A name in Latin-1, as older archives hold them: not UTF-8 text.
         self.latin1 = os.path.join(self.folder.encode(), b"Pl\xe4ne.mtk")
         shutil.copyfile(project, self.latin1)
@@ -317,7 +325,7 @@ class PrintRuns:
 
     def told(self, name, args, cups, settings="", main_window=False, says="", within=STARTS_WITHIN,
              no_job=False):
-        """A run that must show one message (within seconds; says: a part of its text) and end
+        """A run that must show one message (within seconds; says: a part of its text, or parts) and end
         after its OK with a status other than 0; a print run shows no main window (an init-only
         run shows its own as it closes it). no_job: the printing system got no job meanwhile."""
         before = cups.jobs() if no_job else set()
@@ -337,8 +345,9 @@ class PrintRuns:
             if run.main_windows and not main_window:
                 return self.fail(name, "a main window was shown")
             told = run.stderr()
-            if says not in told:
-                return self.fail(name, f"the message does not say \"{says}\":\n{told}")
+            for said in (says,) if isinstance(says, str) else says:
+                if said not in told:
+                    return self.fail(name, f"the message does not say \"{said}\":\n{told}")
             if no_job and cups.jobs() != before:
                 return self.fail(name, f"a job was printed: {sorted(cups.jobs() - before)}")
         finally:
@@ -384,6 +393,9 @@ class PrintRuns:
                       with_printer)
             self.told("print a damaged project", ["-en", "-p", self.damaged], with_printer,
                       says="Nothing was printed", no_job=True)
+            self.told("print a project whose concrete the material file lacks", ["-en", "-p", self.unknown_concrete],
+                      with_printer, no_job=True,
+                      says=("Concrete \"C99/99\" is not in the material file: C20/25", "Nothing was printed"))
             self.told("print two projects", ["-en", "-p", self.document, self.damaged], with_printer,
                       says="Nothing was printed: a print run prints one file", no_job=True)
             self.told("print-to without a printer", ["-en", "-pt", self.document], with_printer,
