@@ -923,7 +923,7 @@ void CBrowserView::PrintReport(bool prompt) {
   const PrintFate fate = PrintFollowedJob(printer, this, printout, prompt, &printerName);
   if (fate == PrintFate::kFailed && wxPrinter::GetLastError() == wxPRINTER_ERROR)
     ShowWarning(English() ? "Printing failed." : "Drucken fehlgeschlagen.");
-  else if (fate == PrintFate::kRefused || fate == PrintFate::kNoAnswer)
+  else if (NotPrintedByPrintingSystem(fate))
     ShowWarning(NotPrintedMessage(JobTitle().utf8_string(), printerName, fate));
 }
 

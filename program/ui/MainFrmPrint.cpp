@@ -45,7 +45,7 @@ void CMainFrame::SetUpPrinting() {
     if (fate != PrintFate::kCancelled && fate != PrintFate::kFailed)
       SetApplicationPrintData(printer.GetPrintDialogData().GetPrintData());
     // wx tells its own failures.
-    if (fate == PrintFate::kRefused || fate == PrintFate::kNoAnswer)
+    if (NotPrintedByPrintingSystem(fate))
       ShowWarning(NotPrintedMessage(printout.GetTitle().utf8_string(), printerName, fate));
     return fate == PrintFate::kPrinted;
   };
