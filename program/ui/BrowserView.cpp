@@ -873,6 +873,10 @@ bool CBrowserView::MakePrintPdf(const std::string& pdfPath) {
       written = StampHeaderFooter(pagePdf, pdfPath, stamp, &error);
     }
     std::remove(pagePdf.c_str());
+  } else if (!processEnded_) {
+    // A page that never loaded is told as one that stopped answering once loaded.
+    pageSilent_ = true;
+    error = PageSilentText(Waits.LoadMs);
   }
   if (!Alive(alive)) return written;
   printing_ = false;
