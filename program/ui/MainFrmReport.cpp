@@ -147,9 +147,14 @@ std::string CMainFrame::WriteReport(CMONTAKDoc& document) {
   ReportFiles written;
   if (!document.WriteReportFiles(path, nullptr, &written)) return {};
   // The page names the logo beside it; a logo that cannot be copied is missing from the
-  // page, as a drawing picture that could not be written.
-  std::string logo;
-  CopyReportLogo(settings.GetReportLogoPath(), settings.GetReportLogoCopyPath(false), nullptr, &logo);
+  // page, as a drawing picture that could not be written, and is said.
+  std::string logo, logoError;
+  if (!CopyReportLogo(settings.GetReportLogoPath(), settings.GetReportLogoCopyPath(false), &logoError, &logo))
+    ShowWarning(theApp().GuiLanguage == kLanguageEnglish
+                    ? "The report shows no logo: " + settings.GetReportLogoPath() + " could not be copied beside it (" +
+                          logoError + ")."
+                    : "Das Protokoll zeigt kein Logo: " + settings.GetReportLogoPath() +
+                          " konnte nicht daneben kopiert werden (" + logoError + ").");
   if (!logo.empty())
     written.emplace_back(std::filesystem::path(settings.GetReportLogoCopyPath(false)).filename().string(), logo);
   // What is shown and exported is read from the user's own copy of what was written, never

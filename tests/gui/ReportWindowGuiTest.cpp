@@ -286,6 +286,36 @@ TEST_F(ReportWindowGui, AnotherUsersLinksInASharedFolderAreNeitherShownNorExport
   doc_->SetModifiedFlag(false);
 }
 
+// A logo that cannot be copied beside the report is said once, in the run's language; the
+// report is shown without it all the same. Before, nothing was said.
+TEST_F(ReportWindowGui, ALogoThatCannotBeCopiedIsSaid) {
+  struct Case {
+    const char* name;
+    int language;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"English", kLanguageEnglish, "The report shows no logo: "},
+      {"German", kLanguageGerman, "Das Protokoll zeigt kein Logo: "},
+  };
+  const std::string logo = (folder_ / "no logo.bmp").string();
+  theApp().Settings.SetLogoPath(logo);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    theApp().GuiLanguage = c.language;
+    sink_.warnings.clear();
+    ASSERT_TRUE(SendCommand(*frame_, 1010));
+    theApp().GuiLanguage = kLanguageEnglish;
+    ASSERT_EQ(sink_.warnings.size(), 1u) << ::testing::PrintToString(sink_.warnings);
+    EXPECT_EQ(sink_.warnings[0].rfind(c.says, 0), 0u) << sink_.warnings[0];
+    EXPECT_NE(sink_.warnings[0].find(logo), std::string::npos) << sink_.warnings[0];
+    CBrowserView* view = frame_->GetReportView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
+  }
+  doc_->SetModifiedFlag(false);
+}
+
 TEST_F(ReportWindowGui, ViewerCommandsUseTheirTargetOnceAndKeepTheStoredOne) {
   doc_->Report.Browser = Protocol::kReportView;
   ASSERT_TRUE(SendCommand(*frame_, 32959));
