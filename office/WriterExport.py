@@ -91,6 +91,9 @@ def parse_arguments(argv):
     parser.add_argument("--footer-left", default="")
     parser.add_argument("--footer-right", default="")
     parser.add_argument("--footer-page", action="store_true")
+    parser.add_argument("--beside", default="",
+                        help="the report's own path, where url is the program's copy of it: a document"
+                             " stored instead of shown goes beside it")
     parser.add_argument("url", help="file URI of the report")
     return parser.parse_args(argv)
 
@@ -443,9 +446,9 @@ def link_to_free_name(target, path):
             return candidate
 
 
-def stored_document_path(url):
+def stored_document_path(args):
     """The OpenDocument text beside the report: the report's name with ".odt"."""
-    return os.path.splitext(uno.fileUrlToSystemPath(url))[0] + ".odt"
+    return os.path.splitext(args.beside or uno.fileUrlToSystemPath(args.url))[0] + ".odt"
 
 
 def embed_pictures(context, document):
@@ -532,7 +535,7 @@ def main(argv):
     args.stored_instead = stored_instead and not args.save
     if stored_instead:
         args.headless = True
-        args.save = args.save or stored_document_path(args.url)
+        args.save = args.save or stored_document_path(args)
     watchdog = Watchdog(args)
     watchdog.start()
     try:
@@ -552,7 +555,7 @@ def main(argv):
         return 1
     watchdog.cancel()
     if stored_instead:
-        taken = stored_document_path(args.url)
+        taken = stored_document_path(args)
         beside = (" (%s is there already and was left as it is)" % os.path.basename(taken)
                   if args.stored_instead and args.save != taken else "")
         sys.stderr.write("LibreOffice cannot show a window on this computer (it is installed without a"

@@ -131,7 +131,8 @@ WriterPageStyle MakeWriterPageStyle(const CWriter& writer) {
 }
 
 std::vector<std::string> WriterScriptArguments(const CWriter& writer, const WriterPrograms& programs,
-                                               const std::string& path, int timeLimitSeconds) {
+                                               const std::string& path, int timeLimitSeconds,
+                                               const std::string& beside) {
   std::vector<std::string> arguments = {programs.Python, programs.Script, "--office=" + programs.Office,
                                         "--time-limit=" + std::to_string(timeLimitSeconds)};
   auto add = [&](const std::string& name, const std::string& value) {
@@ -158,6 +159,7 @@ std::vector<std::string> WriterScriptArguments(const CWriter& writer, const Writ
       if (style.FooterPageNumber) arguments.push_back("--footer-page");
     }
   }
+  if (!beside.empty()) arguments.push_back("--beside=" + beside);
   arguments.push_back(FileUri(path));
   return arguments;
 }
@@ -256,23 +258,27 @@ bool CWriter::Open(const std::string& path, const std::function<void()>& whileWa
 }
 
 bool CWriter::Open(const std::string& path, const std::function<void()>& whileWaiting,
-                   const WriterPrograms& programs, int timeLimitSeconds) const {
+                   const WriterPrograms& programs, int timeLimitSeconds, const std::string& beside) const {
+  const bool english = theApp().GuiLanguage == kLanguageEnglish;
   if (programs.Office.empty()) {
-    ShowWarning("Error, LibreOffice Writer (soffice) is not installed");
+    ShowWarning(english ? "Error, LibreOffice Writer (soffice) is not installed"
+                        : "Fehler, LibreOffice Writer (soffice) ist nicht installiert");
     return false;
   }
   if (programs.Python.empty()) {
-    ShowWarning("Error, /usr/bin/python3 with the Python-UNO bridge (python3-uno) is not installed");
+    ShowWarning(english ? "Error, /usr/bin/python3 with the Python-UNO bridge (python3-uno) is not installed"
+                        : "Fehler, /usr/bin/python3 mit der Python-UNO-Br\xC3\xBC" "cke (python3-uno) ist nicht installiert");
     return false;
   }
   if (programs.Script.empty()) {
-    ShowWarning("Error, the export script " + AppSettings::ProgramFolder() + "office/WriterExport.py is missing");
+    ShowWarning((english ? "Error, the export script " : "Fehler, das Exportskript ") + AppSettings::ProgramFolder() +
+                "office/WriterExport.py" + (english ? " is missing" : " fehlt"));
     return false;
   }
   // The script keeps the time limit itself and ends the office it started; it is ended
   // itself only when it does not end after that.
   std::string errors;
-  const int status = RunWriterScript(WriterScriptArguments(*this, programs, path, timeLimitSeconds), errors,
+  const int status = RunWriterScript(WriterScriptArguments(*this, programs, path, timeLimitSeconds, beside), errors,
                                      std::chrono::seconds(timeLimitSeconds + kWriterEndSeconds), whileWaiting);
   if (status == 0) return true;
   errors = TrimmedLines(errors);
@@ -280,7 +286,6 @@ bool CWriter::Open(const std::string& path, const std::function<void()>& whileWa
     ShowInfo(errors);
     return true;
   }
-  const bool english = theApp().GuiLanguage == kLanguageEnglish;
   if (status == kWriterOfficeEnded) {
     ShowWarning(english ? "LibreOffice ended while it was opening the report (it was closed, or it crashed), so the "
                           "report was not exported to LibreOffice Writer. Export it again."
@@ -297,13 +302,22 @@ bool CWriter::Open(const std::string& path, const std::function<void()>& whileWa
                           "Protokoll erneut.");
     return false;
   }
+  const std::string seconds = std::to_string(timeLimitSeconds + kWriterEndSeconds);
   if (status == kRunTimedOut) {
-    ShowWarning("Error, the export to LibreOffice Writer did not end within " +
-                std::to_string(timeLimitSeconds + kWriterEndSeconds) +
-                " s and was ended, with the office it started" + (errors.empty() ? std::string(".") : ":\n" + errors));
+    ShowWarning((english ? "Error, the export to LibreOffice Writer did not end within " + seconds +
+                               " s and was ended, with the office it started"
+                         : "Fehler, der Export nach LibreOffice Writer endete nicht innerhalb von " + seconds +
+                               " s und wurde beendet, mit dem Office, das er gestartet hatte") +
+                (errors.empty() ? std::string(".") : ":\n" + errors));
     return false;
   }
-  ShowWarning(errors.empty() ? "Error, the export to LibreOffice Writer ended with status " + std::to_string(status)
-                             : errors);
+  // The script's own words (the office's and the bridge's) stay as they are, after a German
+  // sentence in a German run.
+  if (errors.empty())
+    ShowWarning((english ? "Error, the export to LibreOffice Writer ended with status "
+                         : "Fehler, der Export nach LibreOffice Writer endete mit dem Status ") +
+                std::to_string(status));
+  else
+    ShowWarning(english ? errors : "Fehler beim Export nach LibreOffice Writer:\n" + errors);
   return false;
 }

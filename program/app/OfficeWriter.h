@@ -35,8 +35,10 @@ public:
   // bridge is missing, the export failed or the office did not answer in time (an office
   // started for the export is then ended).
   bool Open(const std::string& path, const std::function<void()>& whileWaiting = {}) const;
+  // beside: the report's own path where path is the copy the program shows of it
+  // (WriteShownReport); a document stored instead of shown goes beside the report.
   bool Open(const std::string& path, const std::function<void()>& whileWaiting, const WriterPrograms& programs,
-            int timeLimitSeconds) const;
+            int timeLimitSeconds, const std::string& beside = {}) const;
 
   // --- Texts, in the order of the exporter's settings ---
   std::string UnusedText;        // not read by the export
@@ -114,10 +116,12 @@ WriterPageStyle MakeWriterPageStyle(const CWriter& writer);
 // The argument vector of the export of the report file at path: the script under Python
 // with the office program and the time limit, the page style (with Layout) and the report's
 // file URI last. Every option is one argument "--name=value", so a text may start with "-";
-// empty texts are left out.
+// empty texts are left out. beside, when given, is the report's own path where path is a copy
+// of it: a document stored instead of shown goes beside that.
 std::vector<std::string> WriterScriptArguments(const CWriter& writer, const WriterPrograms& programs,
                                                const std::string& path,
-                                               int timeLimitSeconds = kWriterTimeLimitSeconds);
+                                               int timeLimitSeconds = kWriterTimeLimitSeconds,
+                                               const std::string& beside = {});
 
 // RunAndWait's status of a program that was ended because it ran beyond its time limit.
 constexpr int kRunTimedOut = -2;

@@ -1194,8 +1194,10 @@ bool StagedFiles::Write(const std::filesystem::path& path, std::string_view byte
                         FileDurability durability, LinkAtName links) {
   files_.emplace_back();
   std::string why;
-  if (WriteTemporary(path, PutsOf(bytes), durability, links, files_.back(), why))
+  if (WriteTemporary(path, PutsOf(bytes), durability, links, files_.back(), why)) {
+    written_.emplace_back(path, std::string(bytes));
     return true;
+  }
   files_.pop_back();
   if (error) *error = why;
   return false;

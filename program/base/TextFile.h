@@ -469,7 +469,12 @@ public:
   // fails: false, with its file and reason in error; the files after it are left as they
   // were (their temporary files removed).
   bool Commit(std::string* error = nullptr);
+  // The bytes of each file written, by its target, in the order written: what the names hold
+  // after Commit as far as this program is concerned (another user sharing the folder may put
+  // something else there, so what is shown of them is taken from here).
+  const std::vector<std::pair<std::filesystem::path, std::string>>& Written() const { return written_; }
 
 private:
   std::vector<StagedFile> files_;
+  std::vector<std::pair<std::filesystem::path, std::string>> written_;
 };

@@ -734,11 +734,17 @@ bool CMONTAKDoc::ReadDocText(std::string text, const std::string& name, ReadPurp
   reader.Apply();
   // What the input pages would not take is brought within them before anything is designed.
   const std::string held = HoldReadValues();
+  readHeld_ = !held.empty();
   // Results are made anew after every read: every joint is designed with what was read.
   DesignAllJoints();
-  if (!held.empty() && open)
-    ShowWarning(name + "\nValues that the input pages do not take were brought within them:\n" + held);
   const std::string damaged = reader.DamagedSections();
+  // A print run prints no value the file does not hold (the damaged file's message says so
+  // too).
+  if (!held.empty() && open)
+    ShowWarning(name + "\nValues that the input pages do not take were brought within them:\n" + held +
+                (theApp().PrintRun && damaged.empty()
+                     ? "Nothing was printed: the drawing of what was read is not the project's."
+                     : ""));
   readDamaged_ = !damaged.empty();
   if (readDamaged_)
     ShowWarning(name + "\nThese parts of the document are damaged or missing; they were read as far as they "

@@ -508,7 +508,8 @@ void RemoveDeadRuns(const std::string& documentPath, const std::string& page) {
 
 }  // namespace
 
-bool CMONTAKDoc::WriteReportFiles(const std::string& path, bool* allPictures) {
+bool CMONTAKDoc::WriteReportFiles(const std::string& path, bool* allPictures,
+                                  std::vector<std::pair<std::string, std::string>>* written) {
   // The pictures take names of this run's own, which no file in the folder has, so that
   // writing them changes nothing the page on the disk shows; the page's rename is the one
   // moment the report changes: before it the old page with its own pictures, after it the new
@@ -557,5 +558,12 @@ bool CMONTAKDoc::WriteReportFiles(const std::string& path, bool* allPictures) {
   } catch (const std::bad_alloc&) {
   }
   if (allPictures) *allPictures = made;
+  if (written) {
+    written->clear();
+    // The page first, then the pictures it names, as written.
+    for (const auto& [target, bytes] : files.Written())
+      written->emplace(target == std::filesystem::path(path) ? written->begin() : written->end(),
+                       target.filename().string(), bytes);
+  }
   return true;
 }

@@ -167,6 +167,10 @@ public:
   // The document's file was changed after the document was kept (another save of it): a
   // save over that file asks first, until one has been made.
   void SetFileChangedSinceKept(const std::string& path) { changedSinceKept_ = path; }
+  // The last read brought values of the file within what the program takes (a material the
+  // material file lacks, a value beyond an input page's limits): the document's values are
+  // not all the file's. A print run prints nothing of such a file.
+  bool ValuesHeldOnRead() const { return readHeld_; }
   // Writes the file with the active drawing view's record; the document is not modified
   // afterwards. False (with a message, the document still modified) when it failed.
   bool OnSaveDocument(const std::string& path);
@@ -337,8 +341,10 @@ public:
   // new page takes its name, and the new page with its new ones after it. False, with a
   // warning, when the new page is not there (the old report is as it was, and no picture of
   // this run stays). allPictures, when given, tells whether every picture the page names was
-  // drawn (one not drawn leaves the page without it, and was said).
-  bool WriteReportFiles(const std::string& path, bool* allPictures = nullptr);
+  // drawn (one not drawn leaves the page without it, and was said). written, when given, gets
+  // the page and the pictures by their names with the bytes written (for WriteShownReport).
+  bool WriteReportFiles(const std::string& path, bool* allPictures = nullptr,
+                        std::vector<std::pair<std::string, std::string>>* written = nullptr);
 
   // A drawn value clicked in the drawing (view setting DirectInput): object is what the
   // view's hit test picked, its EditCode telling which value (DrawnTargetOf). A number opens
@@ -449,6 +455,8 @@ private:
   unsigned long long changes_ = 0;
   // The last read named damaged or missing sections.
   bool readDamaged_ = false;
+  // The last read changed values of the file (HoldReadValues).
+  bool readHeld_ = false;
   // The file a damaged read came from, until the document is saved over it.
   std::string damagedFile_;
   // The file that was changed after this document was kept, until the document is saved over it.

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // FF FE and the UTF-8 text as UTF-16LE.
 std::string ReportFileBytes(std::string_view text);
@@ -18,4 +20,20 @@ bool WriteReportFile(const std::filesystem::path& path, std::string_view text, s
 // that already holds the logo's bytes is left as it is; a symbolic link at copy is replaced by
 // the copy, never written through. False, with the reason in error, when
 // the logo cannot be read or the copy not written; an old copy then stays.
-bool CopyReportLogo(const std::filesystem::path& logo, const std::filesystem::path& copy, std::string* error = nullptr);
+bool CopyReportLogo(const std::filesystem::path& logo, const std::filesystem::path& copy, std::string* error = nullptr,
+                    std::string* bytes = nullptr);
+
+// A report as the program wrote it: each file by its name in the report's folder (the page
+// first, then the pictures and the logo it names), with its bytes.
+using ReportFiles = std::vector<std::pair<std::string, std::string>>;
+
+// What the program shows, prints and exports of a report is this copy, never the report's
+// folder: another user who shares that folder may put a link or a file of theirs under the
+// report's names after the program wrote them, and a window, the office suite or a browser
+// would read it by its name. WriteShownReport writes files into a new folder of their own
+// ("shown-" and a random ending, mode 0700) in privateFolder (the user's alone), each file new
+// (never through a link), and gives the path of the page (the first file) there. Empty, with
+// the reason in error, when it failed; nothing then stays.
+std::string WriteShownReport(const std::string& privateFolder, const ReportFiles& files, std::string* error = nullptr);
+// Removes the copy whose page is shownPage (the folder WriteShownReport made, with its files).
+void RemoveShownReport(const std::string& shownPage);

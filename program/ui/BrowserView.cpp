@@ -555,7 +555,10 @@ CBrowserView::~CBrowserView() {
   theApp().PageSetup.RestoreRegistry();
 }
 
-void CBrowserView::SetReportPath(const std::string& path) { reportPath_ = path; }
+void CBrowserView::SetReportPath(const std::string& path, const std::string& shown) {
+  reportPath_ = path;
+  shownPath_ = shown.empty() ? path : shown;
+}
 bool CBrowserView::IsNavigationDone() const { return navigationDone_; }
 const std::string& CBrowserView::GetReportPath() const { return reportPath_; }
 
@@ -590,8 +593,9 @@ void CBrowserView::NavigateTo(const std::string& uri) {
   // The page is laid out at the program's zoom from the start.
   ApplyZoom();
   // The page shown, asked for again (a report made anew), is read again whole: WebKit would
-  // show the pictures it kept of the first load, which the new run has replaced.
-  if (uri != kBlankPage && web_->GetCurrentURL().utf8_string() == uri)
+  // show the pictures it kept of the first load, which the new run has replaced. A page still
+  // loading is loaded anew: a reload would reload the page shown before it.
+  if (uri != kBlankPage && loadedUri_ == uri && web_->GetCurrentURL().utf8_string() == uri)
     web_->Reload(wxWEBVIEW_RELOAD_NO_CACHE);
   else
     web_->LoadURL(wxString::FromUTF8(uri));
@@ -599,8 +603,8 @@ void CBrowserView::NavigateTo(const std::string& uri) {
 
 void CBrowserView::NavigateReport() {
   if (!HasReportPath(reportPath_)) return;
-  framedAvailable_ = IsFramedReportPath(reportPath_);
-  NavigateTo(FileUri(reportPath_));
+  framedAvailable_ = IsFramedReportPath(shownPath_);
+  NavigateTo(FileUri(shownPath_));
   ++navigateCount_;
 }
 
@@ -611,6 +615,7 @@ void CBrowserView::OnLoaded(const std::string& url, const std::string& target) {
   if (!target.empty()) return;
   // The empty page the view starts with is not the page asked for.
   if (url == kBlankPage && requestedUri_ != kBlankPage) return;
+  loadedUri_ = url;
   navigationDone_ = true;
   WakeWait();
   // Not inside WebKit's signal: what follows may wait for the page in turn.
@@ -726,7 +731,7 @@ void CBrowserView::ApplyZoom() {
 void CBrowserView::ShowVariant(bool framed) {
   if (!framedAvailable_) return;
   framedShown_ = framed;
-  NavigateTo(FileUri(framed ? reportPath_ : PlainReportPath(reportPath_)));
+  NavigateTo(FileUri(framed ? shownPath_ : PlainReportPath(shownPath_)));
   WaitForLoad();
   ApplyZoom();
 }
@@ -858,13 +863,21 @@ bool CBrowserView::MakePrintPdf(const std::string& pdfPath) {
     if (PrintPageToPdf(pagePdf, &fields.WindowTitle, &error)) {
       // The report of a document never saved lies in the cache under a temporary name,
       // which the print does not show.
-      if (!document_ || !document_->GetPathName().empty()) fields.Url = web_->GetCurrentURL().utf8_string();
+      // The address is the report's own, not that of the copy shown.
+      if (!document_ || !document_->GetPathName().empty()) {
+        fields.Url = web_->GetCurrentURL().utf8_string();
+        if (fields.Url == FileUri(PlainReportPath(shownPath_))) fields.Url = FileUri(PlainReportPath(reportPath_));
+      }
       fields.Date = PrintDateText(Today(), document_ ? document_->Report.Language : theApp().GuiLanguage);
       PageStampSetup stamp = PageStampSetupOf(theApp().PageSetup, fields);
       if (document_) stamp.Metadata = PdfMetadataOf(*document_);
       written = StampHeaderFooter(pagePdf, pdfPath, stamp, &error);
     }
     std::remove(pagePdf.c_str());
+  } else if (!processEnded_) {
+    // A page that never loaded is told as one that stopped answering once loaded.
+    pageSilent_ = true;
+    error = PageSilentText(Waits.LoadMs);
   }
   if (!Alive(alive)) return written;
   printing_ = false;
@@ -875,7 +888,7 @@ bool CBrowserView::MakePrintPdf(const std::string& pdfPath) {
     ShowVariant(true);
   } else if (framed) {
     framedShown_ = true;
-    NavigateTo(FileUri(reportPath_));
+    NavigateTo(FileUri(shownPath_));
   } else {
     ShowPageAgain(false);
   }
@@ -915,7 +928,7 @@ void CBrowserView::PrintReport(bool prompt) {
   const PrintFate fate = PrintFollowedJob(printer, this, printout, prompt, &printerName);
   if (fate == PrintFate::kFailed && wxPrinter::GetLastError() == wxPRINTER_ERROR)
     ShowWarning(English() ? "Printing failed." : "Drucken fehlgeschlagen.");
-  else if (fate == PrintFate::kRefused || fate == PrintFate::kNoAnswer)
+  else if (NotPrintedByPrintingSystem(fate))
     ShowWarning(NotPrintedMessage(JobTitle().utf8_string(), printerName, fate));
 }
 

@@ -26,7 +26,9 @@ public:
   CBrowserView(wxWindow* parent, CMONTAKDoc* doc);  // doc may be null (help pages)
   ~CBrowserView() override;
 
-  void SetReportPath(const std::string& path);  // before InitialUpdate
+  // Before InitialUpdate: the report file at path (its name: the PDF's, the print's address),
+  // loaded from its copy at shown (WriteShownReport), or from path itself without one.
+  void SetReportPath(const std::string& path, const std::string& shown = {});
   void InitialUpdate();                         // navigates to the report
   // then runs once the page asked for last has loaded (from the event loop, not inside
   // WebKit's event); a failed load drops it, as does the view's end.
@@ -144,7 +146,9 @@ private:
   wxWebView* web_ = nullptr;
   wxWindow* sourceWindow_ = nullptr;
   std::string reportPath_;
+  std::string shownPath_;  // what is loaded of the report at reportPath_
   std::string requestedUri_;
+  std::string loadedUri_;  // the page that loaded last
   std::function<void()> whenLoaded_;
   bool navigationDone_ = false;
   bool framedAvailable_ = false;

@@ -30,6 +30,7 @@
 #include "document/MONTAKDoc.h"
 #include "view/MONTAKView.h"
 #include "drawing/DrawObj.h"
+#include "report/ReportFile.h"
 #include "ui/BrowserView.h"
 #include "input/SystemPage2.h"
 #include "ui/ChildFrm.h"
@@ -203,6 +204,8 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::OnDestroyFrame() {
   if (destroyed_) return;
   destroyed_ = true;
+  for (const auto& [report, shown] : shownReports_) RemoveShownReport(shown);
+  for (const std::string& shown : oldShownReports_) RemoveShownReport(shown);
   // A running update check is left to end by itself; its result no longer reaches the window.
   update::SetCheckForUpdates(nullptr);
   updateToken_.reset();

@@ -575,6 +575,9 @@ public:
   // The user's private folder where the report of a document never saved goes (made with
   // mode 0700 in the user's cache); empty, after a warning, when it cannot be had.
   std::function<std::string()> ReportFolder;
+  // The copy of the report at path that the windows, the office suite and the browser read
+  // (WriteShownReport, in ReportFolder); empty for a report this frame did not write.
+  std::string ShownReportOf(const std::string& path) const;
 
 private:
   // The report hooks' defaults and the report view's reload (the constructor calls it;
@@ -586,6 +589,10 @@ private:
   // Steps through the windows until a drawing window is active (not maximised).
   bool StepToDrawingWindow();
   wxWeakRef<wxWindow> m_pReportView;
+  // The shown copy of each report this frame wrote (by the report's path), and the copies
+  // still loaded by a window when their report was written again; removed when the frame goes.
+  std::map<std::string, std::string> shownReports_;
+  std::vector<std::string> oldShownReports_;
   // --- end report run ---
 
   // --- recent files, window place, dropped files ---

@@ -45,7 +45,7 @@ void CMainFrame::SetUpPrinting() {
     if (fate != PrintFate::kCancelled && fate != PrintFate::kFailed)
       SetApplicationPrintData(printer.GetPrintDialogData().GetPrintData());
     // wx tells its own failures.
-    if (fate == PrintFate::kRefused || fate == PrintFate::kNoAnswer)
+    if (NotPrintedByPrintingSystem(fate))
       ShowWarning(NotPrintedMessage(printout.GetTitle().utf8_string(), printerName, fate));
     return fate == PrintFate::kPrinted;
   };
@@ -187,9 +187,9 @@ bool CMainFrame::PrintDrawingWithoutDialog(const std::string& printerName) {
   CMONTAKView* view = GetActiveDrawingView();
   if (!document || !view || Printing) return false;
   const std::string name = document->GetTitleName();
-  // A file that did not read whole is not the project: its reading said what is missing and
-  // that nothing is printed.
-  if (!document->GetDamagedFile().empty()) return false;
+  // A file that did not read whole, or whose values were changed while it was read, is not
+  // the project: its reading said what is missing or changed, and that nothing is printed.
+  if (!document->GetDamagedFile().empty() || document->ValuesHeldOnRead()) return false;
   // Printers of the printing system only: GTK's "Print to File" asks for its file in the
   // print dialog, and without one its job never starts.
   const PrinterListing printers = ListPrinters(false);

@@ -76,7 +76,15 @@ void CMainFrame::SetUpReports() {
 bool CMainFrame::ExportToWriter(const std::string& path, const WriterPrograms& programs, int timeLimitSeconds) {
   // No command runs while the export waits: the windows take no input until it has ended.
   const wxWindowDisabler noInput;
-  return theApp().Writer.Open(path, [] { wxTheApp->Yield(true); }, programs, timeLimitSeconds);
+  // The office loads the copy of what was written; a document it stores goes beside the report.
+  const std::string shown = ShownReportOf(path);
+  return theApp().Writer.Open(shown.empty() ? path : shown, [] { wxTheApp->Yield(true); }, programs,
+                              timeLimitSeconds, path);
+}
+
+std::string CMainFrame::ShownReportOf(const std::string& path) const {
+  const auto found = shownReports_.find(path);
+  return found == shownReports_.end() ? std::string() : found->second;
 }
 
 void CMainFrame::RunReportWith(int target) {
@@ -124,9 +132,9 @@ std::vector<CBrowserView*> CMainFrame::ReportViewsOf(const CMONTAKDoc& document)
 
 std::string CMainFrame::WriteReport(CMONTAKDoc& document) {
   AppSettings& settings = theApp().Settings;
-  const std::string current =
-      ReportDocumentPath(document.GetPathName(),
-                         document.GetPathName().empty() && ReportFolder ? ReportFolder() : std::string());
+  const std::string privateFolderOfRun =
+      document.GetPathName().empty() && ReportFolder ? ReportFolder() : std::string();
+  const std::string current = ReportDocumentPath(document.GetPathName(), privateFolderOfRun);
   if (current.empty()) return {};
   settings.SetCurrentFilePath(current);
   document.Report.DocumentPath = current;
@@ -136,17 +144,46 @@ std::string CMainFrame::WriteReport(CMONTAKDoc& document) {
   // change.
   reportChange_ = document.GetChangeCount();
   // The pictures and the page, which has said what it could not write.
-  if (!document.WriteReportFiles(path)) return {};
+  ReportFiles written;
+  if (!document.WriteReportFiles(path, nullptr, &written)) return {};
   // The page names the logo beside it; a logo that cannot be copied is missing from the
-  // page, as a drawing picture that could not be written.
-  CopyReportLogo(settings.GetReportLogoPath(), settings.GetReportLogoCopyPath(false));
+  // page, as a drawing picture that could not be written, and is said.
+  std::string logo, logoError;
+  if (!CopyReportLogo(settings.GetReportLogoPath(), settings.GetReportLogoCopyPath(false), &logoError, &logo))
+    ShowWarning(theApp().GuiLanguage == kLanguageEnglish
+                    ? "The report shows no logo: " + settings.GetReportLogoPath() + " could not be copied beside it (" +
+                          logoError + ")."
+                    : "Das Protokoll zeigt kein Logo: " + settings.GetReportLogoPath() +
+                          " konnte nicht daneben kopiert werden (" + logoError + ").");
+  if (!logo.empty())
+    written.emplace_back(std::filesystem::path(settings.GetReportLogoCopyPath(false)).filename().string(), logo);
+  // What is shown and exported is read from the user's own copy of what was written, never
+  // by the names in the report's folder, which another user may share.
+  const std::string privateFolder = privateFolderOfRun.empty() && ReportFolder ? ReportFolder() : privateFolderOfRun;
+  if (privateFolder.empty()) return {};  // said by ReportFolder
+  std::string error;
+  const std::string shown = WriteShownReport(privateFolder, written, &error);
+  if (shown.empty()) {
+    ShowWarning(path + ": " + error);
+    return {};
+  }
+  std::string& before = shownReports_[path];
+  bool beforeLoading = false;
   // The open report windows load the new page where they are, without coming to the front
-  // (one still loading its page reads the new one).
+  // (one still loading its page goes on with the page before).
   for (CBrowserView* view : ReportViewsOf(document)) {
-    if (!view->IsNavigationDone()) continue;
-    view->SetReportPath(path);
+    if (!view->IsNavigationDone()) {
+      beforeLoading = true;
+      continue;
+    }
+    view->SetReportPath(path, shown);
     view->InitialUpdate();
   }
+  if (beforeLoading)
+    oldShownReports_.push_back(before);
+  else if (!before.empty())
+    RemoveShownReport(before);
+  before = shown;
   return path;
 }
 
@@ -211,7 +248,7 @@ void CMainFrame::RunReport(bool inWindow, bool withImages) {
       break;
     default:
       SetupBrowserPrintHeader(document->Layout, inputs, theApp().PageSetup);
-      StartBrowser(path, settings.GetBrowserPath());
+      StartBrowser(ShownReportOf(path), settings.GetBrowserPath());
       break;
   }
 }
@@ -220,7 +257,7 @@ bool CMainFrame::ShowReportWindow(const std::string& path) {
   if (CChildFrame* shown = reuseReportWindow_ && !m_bPrintReportOnShow ? ShownReportWindow() : nullptr) {
     shown->Activate();
     m_pReportView = shown->GetReportView();
-    shown->GetReportView()->SetReportPath(path);
+    shown->GetReportView()->SetReportPath(path, ShownReportOf(path));
     shown->GetReportView()->InitialUpdate();
     return true;
   }
@@ -243,7 +280,7 @@ bool CMainFrame::ShowReportWindow(const std::string& path) {
   if (!child || child == before) return false;
   m_pReportView = child->CreateReportView();
   if (CBrowserView* view = GetReportView()) {
-    view->SetReportPath(path);
+    view->SetReportPath(path, ShownReportOf(path));
     child->SetReportMode(true);
     HideBars();
     if (m_bPrintReportOnShow) view->DecodePicturesOnLoad();

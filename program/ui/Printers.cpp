@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "app/MONTAK.h"
@@ -21,9 +22,18 @@
 
 namespace {
 
-// Runs GLib's main loop (the toolkit's events go on) until done() holds, at most limit.
+// The deadline of the waits on the printing system while a PrintingSystemWaits lives.
+std::optional<std::chrono::steady_clock::time_point>& WaitsDeadline() {
+  static std::optional<std::chrono::steady_clock::time_point> deadline;
+  return deadline;
+}
+
+// Runs GLib's main loop (the toolkit's events go on) until done() holds, at most limit, and
+// not beyond the deadline of the waits (a print run's waits share one from the first).
 bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+  if (theApp().PrintRun && !WaitsDeadline()) static const PrintingSystemWaits run;
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  if (WaitsDeadline()) deadline = std::min(deadline, *WaitsDeadline());
   // A tick wakes the loop, so that the limit holds while nothing else happens.
   const guint tick = g_timeout_add(50, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
   while (!done() && std::chrono::steady_clock::now() < deadline) g_main_context_iteration(nullptr, TRUE);
@@ -62,6 +72,16 @@ public:
   // The job was ended unprinted (cancelled or aborted in the queue, or not sent whole).
   bool Aborted() const {
     return operation_ && gtk_print_operation_get_status(operation_) == GTK_PRINT_STATUS_FINISHED_ABORTED;
+  }
+  // The printing system has ended the job, printed or not.
+  bool Ended() const {
+    if (!operation_) return true;
+    const GtkPrintStatus status = gtk_print_operation_get_status(operation_);
+    return status == GTK_PRINT_STATUS_FINISHED || status == GTK_PRINT_STATUS_FINISHED_ABORTED;
+  }
+  // The job waits in the queue with an issue: held, or its printer stopped.
+  bool Held() const {
+    return operation_ && gtk_print_operation_get_status(operation_) == GTK_PRINT_STATUS_PENDING_ISSUE;
   }
   std::string PrinterName() const {
     GtkPrintSettings* settings = operation_ ? gtk_print_operation_get_print_settings(operation_) : nullptr;
@@ -302,7 +322,23 @@ std::string NotPrintedMessage(const std::string& name, const std::string& printe
   if (fate == PrintFate::kNoAnswer)
     return notPrinted + (english ? "the printing system did not answer within " + seconds + " s."
                                    : "Das Drucksystem hat nicht innerhalb von " + seconds + " s geantwortet.");
+  if (fate == PrintFate::kAborted)
+    return notPrinted + (english ? "the printing system ended the job without printing it (the printer failed, or "
+                                   "the job was cancelled)."
+                                 : "Das Drucksystem hat den Auftrag beendet, ohne ihn zu drucken (der Drucker ist "
+                                   "ausgefallen, oder der Auftrag wurde abgebrochen).");
+  if (fate == PrintFate::kHeld)
+    return notPrinted + (english ? "the job waits in the printing system's queue after " + seconds +
+                                       " s: the printer has stopped or holds it."
+                                 : "Der Auftrag wartet nach " + seconds +
+                                       " s in der Warteschlange des Drucksystems: Der Drucker ist angehalten oder "
+                                       "h\xC3\xA4lt ihn zur\xC3\xBC" "ck.");
   return notPrinted + (english ? "the printing system refused the job." : "Das Drucksystem hat den Auftrag abgelehnt.");
+}
+
+bool NotPrintedByPrintingSystem(PrintFate fate) {
+  return fate == PrintFate::kRefused || fate == PrintFate::kNoAnswer || fate == PrintFate::kAborted ||
+         fate == PrintFate::kHeld;
 }
 
 std::vector<std::string> EnumeratePrinters(std::string* defaultPrinter, bool withVirtual) {
@@ -439,14 +475,28 @@ bool PrintNamedJob(wxPrinter& printer, wxWindow* parent, wxPrintout& printout, b
   return printer.Print(parent, &printout, prompt);
 }
 
+PrintingSystemWaits::PrintingSystemWaits(std::chrono::milliseconds limit) : first_(!WaitsDeadline()) {
+  if (first_) WaitsDeadline() = std::chrono::steady_clock::now() + limit;
+}
+
+PrintingSystemWaits::~PrintingSystemWaits() {
+  if (first_) WaitsDeadline().reset();
+}
+
 PrintFate PrintFollowedJob(wxPrinter& printer, wxWindow* parent, wxPrintout& printout, bool prompt,
                            std::string* printerName) {
   const PrintJobWatch job(printout.GetTitle());
   const bool sent = printer.Print(parent, &printout, prompt);
   if (printerName) *printerName = job.PrinterName();
   if (!sent) return wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? PrintFate::kCancelled : PrintFate::kFailed;
-  if (!RunUntil([&job] { return job.Answered(); }, kPrintingSystemAnswers)) return PrintFate::kNoAnswer;
-  if (job.Aborted()) return PrintFate::kRefused;
+  // The job's end and the printers' listing after it, within one limit from the sending.
+  const PrintingSystemWaits waits;
+  // Followed to its end: a job the printing system took may still fail in its queue.
+  if (!RunUntil([&job] { return job.Ended(); }, kPrintingSystemAnswers)) {
+    if (!job.Answered()) return PrintFate::kNoAnswer;
+    return job.Held() ? PrintFate::kHeld : PrintFate::kPrinted;
+  }
+  if (job.Aborted()) return job.Queued() ? PrintFate::kAborted : PrintFate::kRefused;
   if (job.Queued()) return PrintFate::kPrinted;
   // GTK tells a job the printing system took and printed at once from one it refused only by
   // the printer: one that takes no jobs refused it.

@@ -34,20 +34,42 @@ void SetApplicationPrintData(const wxPrintData& data);
 // and to a job sent (whether it took it). A scheduler that is stopped answers never.
 inline constexpr std::chrono::seconds kPrintingSystemAnswers{20};
 
+// While it lives, the waits on the printing system (the printers' listing, the default
+// printer, a job's end) end by one deadline, limit from its making, so that waits one after
+// another stay within the limit a message names. Nested, the first one holds. A print run
+// has one for the whole run, from its first wait on.
+class PrintingSystemWaits {
+public:
+  explicit PrintingSystemWaits(std::chrono::milliseconds limit = kPrintingSystemAnswers);
+  ~PrintingSystemWaits();
+  PrintingSystemWaits(const PrintingSystemWaits&) = delete;
+  PrintingSystemWaits& operator=(const PrintingSystemWaits&) = delete;
+
+private:
+  bool first_;
+};
+
 // What became of a print job, as the printing system tells it.
 enum class PrintFate {
-  kPrinted,     // the printing system took the job
+  kPrinted,     // the printing system printed the job (or still prints it at the limit)
   kCancelled,   // the user cancelled the print dialog
   kFailed,      // the toolkit could not make or send the job (wxPrinter::GetLastError)
-  kRefused,     // the printing system did not take the job, or ended it unprinted
+  kRefused,     // the printing system did not take the job
   kNoAnswer,    // the printing system did not say within kPrintingSystemAnswers
+  kAborted,     // the printing system took the job and ended it unprinted (the printer's
+                // backend failed, or the job was cancelled in the queue)
+  kHeld,        // at the limit the job waits in the queue of a printer that stopped or holds it
 };
+// Whether the printing system is why the job was not printed (NotPrintedMessage says why).
+bool NotPrintedByPrintingSystem(PrintFate fate);
 
 // Prints printout on printer as wxPrinter::Print does (prompt: with the print dialog), the
 // printing system's job named after the printout's title (the document's name) instead of
 // GTK's "<program> job #<n>". False when cancelled or failed (wxPrinter::GetLastError).
 bool PrintNamedJob(wxPrinter& printer, wxWindow* parent, wxPrintout& printout, bool prompt);
-// The same, and the job followed until the printing system says whether it took it.
+// The same, and the job followed until the printing system ends it (printed, aborted or
+// cancelled), at most kPrintingSystemAnswers from the job's sending: a job still printing or
+// waiting for a printer at work then counts as printed, one held or at a stopped printer not.
 // printerName, when given, is the printer the job went to.
 PrintFate PrintFollowedJob(wxPrinter& printer, wxWindow* parent, wxPrintout& printout, bool prompt,
                            std::string* printerName = nullptr);

@@ -229,6 +229,42 @@ TEST(OfficeWriter, ScriptArgumentsCarryThePageStyle) {
   }
 }
 
+// What the export says before and after its script is in the run's language: a missing
+// program, a script that fails without a word, a script's own words (after a German sentence).
+TEST(OfficeWriter, ItsMessagesAreInTheRunsLanguage) {
+  const int language = theApp().GuiLanguage;
+  const WriterPrograms none;
+  WriterPrograms silent;  // ends with status 1 without a word
+  silent.Office = "/bin/true";
+  silent.Python = "/bin/false";
+  silent.Script = "/dev/null";
+  WriterPrograms talking = silent;  // sh refuses the script's options, on its error output
+  talking.Python = "/bin/sh";
+  talking.Script = "-c";
+  struct Case {
+    const char* name;
+    int language;
+    WriterPrograms programs;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no office, English", kLanguageEnglish, none, "Error, LibreOffice Writer (soffice) is not installed"},
+      {"no office, German", kLanguageGerman, none, "Fehler, LibreOffice Writer (soffice) ist nicht installiert"},
+      {"silent script, German", kLanguageGerman, silent,
+       "Fehler, der Export nach LibreOffice Writer endete mit dem Status 1"},
+      {"talking script, German", kLanguageGerman, talking, "Fehler beim Export nach LibreOffice Writer:\n/bin/sh: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    theApp().GuiLanguage = c.language;
+    WarningCapture capture;
+    EXPECT_FALSE(CWriter().Open("/tmp/none.htm", {}, c.programs, 5));
+    ASSERT_EQ(capture.warnings.size(), 1u);
+    EXPECT_EQ(capture.warnings[0].rfind(c.message, 0), 0u) << capture.warnings[0];
+  }
+  theApp().GuiLanguage = language;
+}
+
 TEST(OfficeWriter, RunAndWaitGivesStatusAndErrorOutput) {
   std::string errors;
   EXPECT_EQ(RunAndWait({"/bin/sh", "-c", "echo on stdout; echo \"$1\" >&2; exit 3", "sh", "a \"quoted\" text"},

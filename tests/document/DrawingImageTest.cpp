@@ -482,6 +482,25 @@ TEST_F(DrawingImageTest, KilledReportRunsDoNotPileUp) {
   EXPECT_EQ(files.at(std::filesystem::path(page).filename().string()), ReportFileBytes(doc->Report.Buffer));
 }
 
+// A run gives what it wrote, page first, by the names the page gives them: the bytes that
+// the folder holds after it, which the program shows from its own copy.
+TEST_F(DrawingImageTest, AReportRunGivesWhatItWrote) {
+  const std::string page = theApp().Settings.GetReportPath();
+  doc->Report.Image = true;
+  std::vector<std::pair<std::string, std::string>> written;
+  ASSERT_TRUE(doc->WriteReportFiles(page, nullptr, &written));
+  const auto files = FolderFiles();
+  ASSERT_EQ(written.size(), 3u);
+  EXPECT_EQ(written.front().first, std::filesystem::path(page).filename().string());
+  EXPECT_TRUE(written.front().second == ReportFileBytes(doc->Report.Buffer));
+  for (const auto& [name, bytes] : written) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(files.count(name), 1u) << Listing(files);
+    EXPECT_TRUE(files.at(name) == bytes);
+    if (name != written.front().first) EXPECT_NE(doc->Report.Buffer.find(name), std::string::npos);  // named
+  }
+}
+
 // A picture whose close fails once it has its name is written: the run is done, with the
 // new page beside it.
 TEST_F(DrawingImageTest, ACloseThatFailsAfterTheRenameLeavesTheRunDone) {

@@ -71,6 +71,41 @@ TEST_F(ReadValues, WhatThePagesWouldNotTakeIsBroughtWithinThemWithOneWarning) {
   }
 }
 
+// A read that changed values marks the document so: a print run prints none of it, and its
+// one message says so (the repro file names concrete C99/99, which the material file lacks).
+TEST_F(ReadValues, APrintRunPrintsNothingOfAFileWhoseValuesWereChanged) {
+  const std::string changed = Written("C99.mtk", [](CMONTAKDoc& doc) { doc.Project.ConcreteName = "C99/99"; });
+  const std::string good = Written("C30.mtk", [](CMONTAKDoc& doc) { doc.Project.ConcreteName = "C30/37"; });
+  struct Case {
+    const char* name;
+    std::string path;
+    bool printRun;
+    bool held;
+    std::size_t warnings;
+    bool saysNothingPrinted;
+  };
+  const Case cases[] = {
+      {"print run, concrete missing", changed, true, true, 1, true},
+      {"open, concrete missing", changed, false, true, 1, false},
+      {"print run, file as it is", good, true, false, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    theApp().PrintRun = c.printRun;
+    WarningCapture warnings;
+    CMONTAKDoc back(&host);
+    ASSERT_TRUE(back.OnOpenDocument(c.path));
+    theApp().PrintRun = false;
+    EXPECT_EQ(back.ValuesHeldOnRead(), c.held);
+    ASSERT_EQ(warnings.warnings.size(), c.warnings);
+    if (c.warnings == 0) continue;
+    EXPECT_NE(warnings.warnings[0].find("Concrete \"C99/99\" is not in the material file: C20/25"), std::string::npos)
+        << warnings.warnings[0];
+    EXPECT_EQ(warnings.warnings[0].find("Nothing was printed") != std::string::npos, c.saysNothingPrinted)
+        << warnings.warnings[0];
+  }
+}
+
 TEST_F(ReadValues, AFileThePagesCouldHaveWrittenReadsWithoutAWordAndWritesTheSame) {
   const std::string path = Written("good.mtk", [](CMONTAKDoc& doc) {
     CJoint& slab = *doc.GetJoint(kWSC);

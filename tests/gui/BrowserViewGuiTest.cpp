@@ -723,6 +723,33 @@ TEST_F(BrowserViewTest, PdfOfAStoppedPageEndsWithOneMessage) {
   EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
+// The report view's web process is stopped (SIGSTOP) just before the report is opened: the
+// page never loads, and a PDF of it says so in one message, naming the load's time limit, and
+// writes nothing. Before, it gave up without a word.
+TEST_F(BrowserViewTest, PdfOfAPageThatNeverLoadedEndsWithOneMessage) {
+  TestTimeLimit limit(90);
+  ShortWaits waits;
+  CBrowserView::Waits.LoadMs = 4000;
+  Open("before.htm");
+  const std::vector<pid_t> processes = WebProcesses();
+  ASSERT_FALSE(processes.empty()) << "no web process of the view";
+  MessageRecorder messages;
+  const std::filesystem::path pdf = folder_ / "never.pdf";
+  {
+    StoppedProcesses stopped(processes);
+    WriteFile(folder_ / "never.htm", ReportHtml("Never loaded"));
+    view_->SetReportPath((folder_ / "never.htm").string());
+    view_->InitialUpdate();
+    EXPECT_FALSE(view_->PrintToPdf(pdf.string()));
+  }
+  ASSERT_EQ(messages.warnings.size(), 1u) << ::testing::PrintToString(messages.warnings);
+  EXPECT_NE(messages.warnings[0].find("did not answer within 4 s (its web process is stopped or busy)"),
+            std::string::npos)
+      << messages.warnings[0];
+  EXPECT_NE(messages.warnings[0].find(pdf.string()), std::string::npos) << messages.warnings[0];
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
 // The report view's web process is killed (as a crash or the kernel's out-of-memory killer
 // ends it), once while the report is shown and once just before a PDF: the view knows at
 // once, loads the page again and says so in one message (with the PDF's: that file was not

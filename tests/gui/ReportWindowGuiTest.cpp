@@ -10,6 +10,8 @@
 #include <wx/webview.h>
 #include <wx/gtk/print.h>
 #include <wx/modalhook.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,10 +25,12 @@
 #include <vector>
 
 #include "../ScratchFolder.h"
+#include "../SharedFolder.h"
 #include "document/MONTAKDoc.h"
 #include "model/Joint.h"
 #include "report/ReportFile.h"
 #include "app/AppSettings.h"
+#include "app/OfficeWriter.h"
 #include "app/PrinterState.h"
 #include "base/TextFile.h"
 #include "ui/BrowserView.h"
@@ -198,11 +202,128 @@ TEST_F(ReportWindowGui, EveryRunOpensANewWindowAndTheClassicCommandClosesTheOldO
   EXPECT_FALSE(frame_->GetChildFrames().empty());
 }
 
+// A second user who shares the project folder (setgid, group-writable, not sticky) swaps the
+// report's page, its pictures and its logo copy for links to a private file of the engineer's
+// (mode 600) as soon as the run has written them: the report window, its PDF, the browser
+// program and the office export read what the program wrote, never the private file.
+TEST_F(ReportWindowGui, AnotherUsersLinksInASharedFolderAreNeitherShownNorExported) {
+  if (::geteuid() != 0) GTEST_SKIP() << "becoming another user (setpriv to the user nobody) needs root";
+  const std::filesystem::path shared = folder_ / "shared";
+  ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
+  shared_folder::Make(shared);
+  const shared_folder::PrivateFile secret{folder_ / "notes.txt", "PRIVATE NOTES 4711 of the engineer\n"};
+  secret.Write();
+  // The other user's own run: every file of the report's folder but the document becomes a
+  // link to the private file.
+  const std::filesystem::path swap = folder_ / "swap.sh";
+  std::ofstream(swap) << "cd '" << shared.string() << "' || exit 1\nfor f in *; do\n  [ \"$f\" = Wall.mtk ] || ln -sfn '"
+                      << secret.path.string() << "' \"$f\" || exit 1\ndone\n";
+  ASSERT_EQ(::chmod(swap.c_str(), 0644), 0);
+  int swaps = 0;
+  const auto swapIn = [&] {
+    ++swaps;
+    const std::string command = "setpriv --reuid=65534 --regid=65534 --clear-groups /bin/sh '" + swap.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    struct stat st {};
+    ASSERT_EQ(::lstat((shared / "Wall.htm").c_str(), &st), 0);
+    ASSERT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(st.st_uid, shared_folder::kOtherUser);
+  };
+  doc_->SetPathName((shared / "Wall.mtk").string());
+  const auto holdsTheReport = [&](const std::string& bytes) {
+    return bytes == ReportFileBytes(doc_->Report.Buffer);
+  };
+
+  // The report window: the links came after the run wrote its page; the window loads it again.
+  ASSERT_TRUE(SendCommand(*frame_, 1010));
+  CBrowserView* view = frame_->GetReportView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
+  EXPECT_EQ(view->GetReportPath(), (shared / "Wall.htm").string());
+  swapIn();
+  view->InitialUpdate();
+  ASSERT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
+  EXPECT_EQ(view->GetPageUri().find(shared.string()), std::string::npos) << view->GetPageUri();
+  // Its PDF, with the pictures the page names, is the report.
+  const std::filesystem::path pdf = folder_ / "report.pdf";
+  std::filesystem::remove(pdf);
+  ASSERT_TRUE(SendCommand(*frame_, 32887));
+  ASSERT_TRUE(std::filesystem::exists(pdf)) << ::testing::PrintToString(sink_.warnings);
+  const std::string text = ToolOutput("pdftotext '" + pdf.string() + "' -");
+  EXPECT_NE(text.find("MONTAK"), std::string::npos) << text;
+  EXPECT_EQ(text.find("4711"), std::string::npos) << text;
+
+  // The browser program and the office export, each a run of its own with the links put in
+  // between its write and the start of the program that reads it.
+  // Each run's page names its own pictures: what it wrote is taken as it starts its reader.
+  std::string browsed, browserRun;
+  frame_->StartBrowser = [&](const std::string& file, const std::string&) {
+    swapIn();
+    browsed = FileBytes(file);
+    browserRun = ReportFileBytes(doc_->Report.Buffer);
+    return true;
+  };
+  const std::filesystem::path loaded = folder_ / "loaded-by-office";
+  const std::filesystem::path script = folder_ / "office.py";
+  std::ofstream(script) << "import shutil, sys, urllib.parse\n"
+                           "shutil.copyfile(urllib.parse.unquote(urllib.parse.urlparse(sys.argv[-1]).path), '"
+                        << loaded.string() << "')\n";
+  WriterPrograms office;
+  office.Python = "/usr/bin/python3";
+  office.Script = script.string();
+  office.Office = "/bin/true";
+  frame_->OpenInWriter = [&](const std::string& path) {
+    swapIn();
+    return frame_->ExportToWriter(path, office, 20);
+  };
+  ASSERT_TRUE(SendCommand(*frame_, 32959));
+  ASSERT_TRUE(SendCommand(*frame_, 32961));
+  EXPECT_EQ(swaps, 3);
+  EXPECT_TRUE(browsed == browserRun) << browsed.size() << " bytes";
+  EXPECT_TRUE(holdsTheReport(FileBytes(loaded))) << FileBytes(loaded).size() << " bytes";
+  EXPECT_TRUE(secret.Unchanged());
+  EXPECT_TRUE(sink_.warnings.empty()) << ::testing::PrintToString(sink_.warnings);
+  doc_->SetModifiedFlag(false);
+}
+
+// A logo that cannot be copied beside the report is said once, in the run's language; the
+// report is shown without it all the same. Before, nothing was said.
+TEST_F(ReportWindowGui, ALogoThatCannotBeCopiedIsSaid) {
+  struct Case {
+    const char* name;
+    int language;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"English", kLanguageEnglish, "The report shows no logo: "},
+      {"German", kLanguageGerman, "Das Protokoll zeigt kein Logo: "},
+  };
+  const std::string logo = (folder_ / "no logo.bmp").string();
+  theApp().Settings.SetLogoPath(logo);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    theApp().GuiLanguage = c.language;
+    sink_.warnings.clear();
+    ASSERT_TRUE(SendCommand(*frame_, 1010));
+    theApp().GuiLanguage = kLanguageEnglish;
+    ASSERT_EQ(sink_.warnings.size(), 1u) << ::testing::PrintToString(sink_.warnings);
+    EXPECT_EQ(sink_.warnings[0].rfind(c.says, 0), 0u) << sink_.warnings[0];
+    EXPECT_NE(sink_.warnings[0].find(logo), std::string::npos) << sink_.warnings[0];
+    CBrowserView* view = frame_->GetReportView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
+  }
+  doc_->SetModifiedFlag(false);
+}
+
 TEST_F(ReportWindowGui, ViewerCommandsUseTheirTargetOnceAndKeepTheStoredOne) {
   doc_->Report.Browser = Protocol::kReportView;
   ASSERT_TRUE(SendCommand(*frame_, 32959));
   ASSERT_EQ(started_.size(), 1u);
-  EXPECT_EQ(started_[0].first, ReportPath());
+  // The browser reads the program's own copy of the page it wrote, in its private folder.
+  EXPECT_NE(started_[0].first, ReportPath());
+  EXPECT_EQ(std::filesystem::path(started_[0].first).parent_path().parent_path(), folder_);
+  EXPECT_EQ(FileBytes(started_[0].first), FileBytes(ReportPath()));
   EXPECT_EQ(started_[0].second, theApp().Settings.GetBrowserPath());
   EXPECT_EQ(doc_->Report.Browser, Protocol::kReportView);
   EXPECT_EQ(ReportWindows(), 0);

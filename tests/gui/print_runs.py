@@ -71,9 +71,11 @@ def anonymous_folder():
 
 class PrivateCups:
     """A cupsd of its own in a temporary folder, with the PDF printer or with no printer; the
-    printer prints on paper (a page size of its PPD: "A4", "Letter", ...) by default."""
+    printer prints on paper (a page size of its PPD: "A4", "Letter", ...) by default. A failing
+    printer's backend fails every job, which the scheduler then aborts ("Job aborted due to
+    backend errors")."""
 
-    def __init__(self, with_printer, first_job, paper="A4"):
+    def __init__(self, with_printer, first_job, paper="A4", failing=False):
         # cupsd runs its filters as the user lp, which must reach the spool.
         self.folder = tempfile.mkdtemp(prefix="montak-cups-", dir="/tmp")
         os.chmod(self.folder, 0o755)
@@ -86,18 +88,32 @@ class PrivateCups:
                    "DefaultAuthType None\nLogLevel info\n"
                    "<Policy default>\n<Limit All>\nOrder deny,allow\nAllow all\n</Limit>\n</Policy>\n"
                    "<Location />\nOrder deny,allow\nAllow all\n</Location>\n")
+        server_bin = "/usr/lib/cups"
+        if failing:
+            # The system's filters with a backend of its own that fails every job.
+            server_bin = os.path.join(self.folder, "bin")
+            os.makedirs(os.path.join(server_bin, "backend"))
+            for sub in os.listdir("/usr/lib/cups"):
+                if sub != "backend":
+                    os.symlink(os.path.join("/usr/lib/cups", sub), os.path.join(server_bin, sub))
+            backend = os.path.join(server_bin, "backend", "fail")
+            self.write(os.path.dirname(backend), "fail",
+                       "#!/bin/sh\n[ $# -eq 0 ] && exit 0\ncat >/dev/null\n"
+                       "echo 'ERROR: the test printer fails every job' >&2\nexit 1\n")
+            os.chmod(backend, 0o755)
         self.write(etc, "cups-files.conf",
                    f"ServerRoot {etc}\nRequestRoot {self.folder}/spool\nTempDir {self.folder}/spool/tmp\n"
                    f"CacheDir {self.folder}/cache\nStateDir {self.folder}/state\n"
                    f"ErrorLog {self.folder}/log/error_log\nAccessLog {self.folder}/log/access_log\n"
                    f"PageLog {self.folder}/log/page_log\nPrintcap {self.folder}/printcap\n"
-                   "ServerBin /usr/lib/cups\nDataDir /usr/share/cups\nSystemGroup root\n")
+                   f"ServerBin {server_bin}\nDataDir /usr/share/cups\nSystemGroup root\n")
         # The jobs are numbered from first_job on, so that the PDFs of runs side by side (each
         # with a cupsd of its own) never share a name in cups-pdf's folder.
         self.write(os.path.join(self.folder, "cache"), "job.cache", f"NextJobId {first_job}\n")
         if with_printer:
             self.write(etc, "printers.conf",
-                       f"<DefaultPrinter {PRINTER}>\nInfo PDF printer of the tests\nDeviceURI cups-pdf:/\n"
+                       f"<DefaultPrinter {PRINTER}>\nInfo PDF printer of the tests\n"
+                       + ("DeviceURI fail:/\nErrorPolicy abort-job\n" if failing else "DeviceURI cups-pdf:/\n") +
                        "State Idle\nAccepting Yes\nShared No\n"
                        # Text stays text on the way to cups-pdf's PostScript.
                        "Option pdftops-renderer pdftops\n"
@@ -142,6 +158,22 @@ class PrivateCups:
         result = run("cupsaccept" if accepting else "cupsreject", "-h", self.socket, PRINTER)
         if result.returncode != 0:
             raise RuntimeError(result.stderr)
+
+    def enable(self, enabled):
+        """The printer prints the jobs it takes, or keeps them in its queue (cupsdisable)."""
+        result = run("cupsenable" if enabled else "cupsdisable", "-h", self.socket, PRINTER)
+        if result.returncode != 0:
+            raise RuntimeError(result.stderr)
+
+    def cancel_first_job(self, within):
+        """Cancels the first job that comes into the queue within seconds; False when none came."""
+        started = time.monotonic()
+        while time.monotonic() - started < within:
+            jobs = self.jobs("not-completed")
+            if jobs:
+                return run("cancel", "-h", self.socket, f"{PRINTER}-{min(jobs)}").returncode == 0
+            time.sleep(0.1)
+        return False
 
     def pause(self, stopped):
         """The scheduler stopped (it runs on, answering nothing), or going on again."""
@@ -293,6 +325,14 @@ class PrintRuns:
         self.damaged = os.path.join(self.folder, "Cut.mtk")
         with open(self.damaged, "wb") as f:
             f.write(data[: len(data) * 55 // 100 | 1])
+        # A project naming a concrete the material file lacks ("C99/99"): read, it is computed
+        # with C20/25, which is not the project.
+        self.unknown_concrete = os.path.join(self.folder, "C99.mtk")
+        text = data.decode("utf-16-le")
+        if "\nC20/25 " not in text:
+            raise RuntimeError("the project names no concrete C20/25")
+        with open(self.unknown_concrete, "wb") as f:
+            f.write(text.replace("\nC20/25 ", "\nC99/99 ", 1).encode("utf-16-le"))
         # A name in Latin-1, as older archives hold them: not UTF-8 text.
         self.latin1 = os.path.join(self.folder.encode(), b"Pl\xe4ne.mtk")
         shutil.copyfile(project, self.latin1)
@@ -345,14 +385,20 @@ class PrintRuns:
             run.close()
 
     def told(self, name, args, cups, settings="", main_window=False, says="", within=STARTS_WITHIN,
-             no_job=False):
-        """A run that must show one message (within seconds; says: a part of its text) and end
+             no_job=False, meanwhile=None):
+        """A run that must show one message (within seconds; says: a part of its text, or parts) and end
         after its OK with a status other than 0; a print run shows no main window (an init-only
-        run shows its own as it closes it). no_job: the printing system got no job meanwhile."""
+        run shows its own as it closes it). no_job: the printing system got no job meanwhile.
+        meanwhile: what happens to the printing system while the run waits (True when done).
+        The seconds from the start to the message when all went as it should, else None."""
         before = cups.jobs() if no_job else set()
+        started = time.monotonic()
         run = Run(self.program, args, cups, settings)
         try:
+            if meanwhile and not meanwhile():
+                return self.fail(name, "the printing system could not be changed meanwhile", run)
             box = run.wait_for_box(within)
+            seconds = time.monotonic() - started
             if box is None:
                 status = run.process.poll()
                 return self.fail(name, "no message box; the run " + ("runs" if status is None else f"ended with {status}"),
@@ -366,10 +412,12 @@ class PrintRuns:
             if run.main_windows and not main_window:
                 return self.fail(name, "a main window was shown")
             told = run.stderr()
-            if says not in told:
-                return self.fail(name, f"the message does not say \"{says}\":\n{told}")
+            for said in (says,) if isinstance(says, str) else says:
+                if said not in told:
+                    return self.fail(name, f"the message does not say \"{said}\":\n{told}")
             if no_job and cups.jobs() != before:
                 return self.fail(name, f"a job was printed: {sorted(cups.jobs() - before)}")
+            return seconds
         finally:
             run.close()
 
@@ -435,9 +483,10 @@ class PrintRuns:
         return [dest + words[0]] + words[1:] if words else None
 
     def all(self):
-        with_printer = without = stopped = none = None
+        with_printer = without = stopped = none = failing = None
         try:
             with_printer = PrivateCups(True, self.first_job)
+            failing = PrivateCups(True, self.first_job + 800, failing=True)
             without = PrivateCups(False, self.first_job + 500)
             stopped = PrivateCups(True, self.first_job + 700)
             none = NoCups()
@@ -457,6 +506,9 @@ class PrintRuns:
                       with_printer)
             self.told("print a damaged project", ["-en", "-p", self.damaged], with_printer,
                       says="Nothing was printed", no_job=True)
+            self.told("print a project whose concrete the material file lacks", ["-en", "-p", self.unknown_concrete],
+                      with_printer, no_job=True,
+                      says=("Concrete \"C99/99\" is not in the material file: C20/25", "Nothing was printed"))
             self.told("print two projects", ["-en", "-p", self.document, self.damaged], with_printer,
                       says="Nothing was printed: a print run prints one file", no_job=True)
             self.told("print-to without a printer", ["-en", "-pt", self.document], with_printer,
@@ -467,16 +519,35 @@ class PrintRuns:
                           says=f"was not printed on \"{PRINTER}\": the printing system refused the job", no_job=True)
             finally:
                 with_printer.accept(True)
+            # A job the printing system took but did not print is not printed: followed until
+            # the scheduler ends it.
+            self.told("print on a printer whose backend fails", ["-en", "-p", self.document], failing,
+                      says=f"was not printed on \"{PRINTER}\": the printing system ended the job without printing it")
+            with_printer.enable(False)
+            try:
+                self.told("print a job that is cancelled in the queue", ["-en", "-p", self.document], with_printer,
+                          says=f"was not printed on \"{PRINTER}\": the printing system ended the job without printing it",
+                          meanwhile=lambda: with_printer.cancel_first_job(STARTS_WITHIN))
+            finally:
+                with_printer.enable(True)
             stopped.pause(True)
-            self.told("print while the printing system does not answer", ["-en", "-p", self.document], stopped,
-                      says="the printing system did not answer", within=STARTS_WITHIN + ANSWER_WAIT)
+            silent = self.told("print while the printing system does not answer", ["-en", "-p", self.document], stopped,
+                               says=f"the printing system did not answer within {ANSWER_WAIT} s",
+                               within=STARTS_WITHIN + 2 * ANSWER_WAIT)
             stopped.pause(False)
             self.told("print without a printing system", ["-en", "-p", self.document], none,
                       says="no printing system (CUPS) runs on this computer")
             self.told("print a file whose name is not UTF-8", [b"-en", b"-p", self.latin1], with_printer)
             self.told("open a file whose name is not UTF-8", [b"-en", self.latin1], with_printer)
-            self.told("print without a default printer", ["-en", "-p", self.document], without,
-                      says="no default printer is set up")
+            answered = self.told("print without a default printer", ["-en", "-p", self.document], without,
+                                 says="no default printer is set up")
+            # The run's waits on a silent printing system, one after another, stay within the
+            # limit its message names: it comes at most that much later than the message of a
+            # run whose printing system answers at once (a few seconds for the busy machine).
+            if silent is not None and answered is not None and silent - answered > ANSWER_WAIT + 8:
+                self.fail("print while the printing system does not answer",
+                          f"the message came {silent - answered:.1f} s after that of a run whose printing system "
+                          f"answered, beyond the {ANSWER_WAIT} s it names")
             self.told("init-only without the material file", ["-init"], without,
                       "MaterialPath=s:" + os.path.join(self.folder, "no-material.txt") + "\n", main_window=True)
             # -init after a language switch, and a print switch without a file, end too.
@@ -488,7 +559,7 @@ class PrintRuns:
                       no_job=True)
             self.start_waits_for_no_printing_system(stopped, none)
         finally:
-            for cups in (with_printer, without, stopped, none):
+            for cups in (with_printer, without, stopped, none, failing):
                 if cups:
                     cups.stop()
             for pdf in self.our_pdfs().values():

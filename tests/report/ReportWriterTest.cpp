@@ -2,6 +2,7 @@
 // English and German, the key lines against the model's own values at the decimals of the
 // page, values worked by hand, the marks, the forms, user texts and the overview page.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -412,6 +413,54 @@ TEST_F(ReportWriterTest, ThePageAndTheLogoCopyTakeTheirNamesInPlaceOfALink) {
     ASSERT_TRUE(ReadFileBytes(pointed, bytes));
     EXPECT_TRUE(bytes == c.pointed);
   }
+}
+
+// The copy of a report that the program shows and exports: a new folder of the user's alone
+// in the private folder, each file new with the bytes written; a copy that cannot be made
+// whole leaves nothing; removing it removes only a folder such a copy made.
+TEST_F(ReportWriterTest, TheShownCopyHoldsWhatWasWrittenInAFolderOfItsOwn) {
+  const std::filesystem::path own = folder / "private";
+  std::filesystem::create_directories(own);
+  const ReportFiles files = {{"Wall 1.htm", ReportFileBytes("<img src=\"./Wall 1.r3.1.jpg\">")},
+                             {"Wall 1.r3.1.jpg", std::string("\xFF\xD8 picture", 10)},
+                             {"Wall 1.logo.bmp", "BM logo"}};
+  std::string error;
+  const std::string page = WriteShownReport(own.string(), files, &error);
+  ASSERT_FALSE(page.empty()) << error;
+  const std::filesystem::path copy = std::filesystem::path(page).parent_path();
+  EXPECT_EQ(copy.parent_path(), own);
+  EXPECT_EQ(copy.filename().string().rfind("shown-", 0), 0u) << copy;
+  EXPECT_EQ(std::filesystem::path(page).filename(), "Wall 1.htm");
+  struct stat st {};
+  ASSERT_EQ(::stat(copy.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0700u);
+  for (const auto& [name, bytes] : files) {
+    SCOPED_TRACE(name);
+    std::string read;
+    ASSERT_TRUE(ReadFileBytes(copy / name, read));
+    EXPECT_EQ(read, bytes);
+    ASSERT_EQ(::lstat((copy / name).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+  }
+  // Each run has its own copy.
+  const std::string again = WriteShownReport(own.string(), files, &error);
+  EXPECT_NE(std::filesystem::path(again).parent_path(), copy);
+  RemoveShownReport(page);
+  EXPECT_FALSE(std::filesystem::exists(copy));
+  EXPECT_TRUE(std::filesystem::exists(again));
+  // A name that is no file name of the folder: nothing stays.
+  RemoveShownReport(again);
+  EXPECT_TRUE(WriteShownReport(own.string(), {{"Wall 1.htm", "page"}, {"../Wall 1.logo.bmp", "logo"}}, &error).empty());
+  EXPECT_NE(error.find("../Wall 1.logo.bmp"), std::string::npos) << error;
+  EXPECT_TRUE(std::filesystem::is_empty(own));
+  EXPECT_TRUE(WriteShownReport((folder / "none").string(), files, &error).empty());
+  EXPECT_FALSE(error.empty());
+  // Only a folder that a copy made is removed.
+  std::filesystem::create_directories(folder / "kept");
+  std::ofstream(folder / "kept" / "Wall 1.htm") << "page";
+  RemoveShownReport((folder / "kept" / "Wall 1.htm").string());
+  EXPECT_TRUE(std::filesystem::exists(folder / "kept" / "Wall 1.htm"));
 }
 
 TEST_F(ReportWriterTest, BetaAndPageHeader) {
