@@ -18,14 +18,26 @@ namespace {
 
 bool German() { return theApp().GuiLanguage == kLanguageGerman; }
 
-// What the engineer is told when showing the page replaced the joint's element.
-std::string ReplacedElementText(const CJoint& joint, const std::string& before) {
+// What the engineer is told when showing the page replaced the joint's element: both
+// elements, and the lengths that changed where the element keeps its name.
+std::string ReplacedElementText(const CJoint& joint, const Montak& before) {
   const JointSystem* system = FindJointSystem(joint.GetType());
   const std::string name = system ? theApp().GetText(system->nameText) : std::string();
-  const std::string after = joint.Element.GetName();
-  return German() ? name + ": Das Element " + before + " wurde durch " + after + " ersetzt, das die Eingabeseite f\xC3\xBCr die Werte des Sto\xC3\x9F" "es w\xC3\xA4hlt."
-                  : name + ": the element " + before + " was replaced by " + after + ", which the input page chooses for the joint's values.";
+  const std::string from = before.GetName(), to = joint.Element.GetName();
+  const int language = theApp().GuiLanguage;
+  const std::string lengths =
+      from == to ? LengthChangesText(ChangedLengths(before, joint.Element), language, theApp().DecimalSeparator)
+                 : std::string();
+  const std::string end = lengths.empty() ? "." : ": " + lengths + ".";
+  if (language == kLanguageGerman)
+    return name + ": Das Element " + from + " wurde durch " + to + " ersetzt, das die Eingabeseite f\xC3\xBCr die Werte des Sto\xC3\x9F" "es w\xC3\xA4hlt" + end;
+  if (language == kLanguageCroatian)
+    return name + ": element " + from + " zamijenjen je elementom " + to + ", koji ulazna stranica odabire za vrijednosti spoja" + end;
+  return name + ": the element " + from + " was replaced by " + to + ", which the input page chooses for the joint's values" + end;
 }
+
+// Passes of holding a value again to the limits of the element chosen after it.
+constexpr int kHoldPasses = 3;
 
 }  // namespace
 
@@ -34,7 +46,6 @@ ElementChoiceResult CMONTAKDoc::ChooseElement(const ElementChoiceInput& input) {
   if (!joint) return {};
   ElementChoiceInput in = input;
   in.designOneElement = Project.DesignOneElement;
-  const std::string nameBefore = joint->Element.GetName();
   const Montak elementBefore = joint->Element;
   const std::string storedBefore = joint->ElementName;
   ElementChoiceResult run = RunElementChoice(*joint, in, theApp().ElementCatalog);
@@ -43,9 +54,32 @@ ElementChoiceResult CMONTAKDoc::ChooseElement(const ElementChoiceInput& input) {
     DesignJoint(*joint);
     ShowJointRow(run, *joint);
     SetModifiedFlag(true);
-    ShowInfo(ReplacedElementText(*joint, nameBefore));
+    ShowInfo(ReplacedElementText(*joint, elementBefore));
   }
   return run;
+}
+
+std::vector<HeldValue> CMONTAKDoc::ChooseElementAsRead(CJoint& joint, std::vector<HeldValue> held, std::string& told) {
+  const ElementChooser choose = ChooserAsShown();
+  if (!choose) return held;
+  const Montak before = joint.Element;
+  const std::string storedBefore = joint.ElementName;
+  for (int pass = 0; pass < kHoldPasses; ++pass) {
+    ElementChoiceInput in = choose(joint);
+    in.keepOwnOfKind = true;
+    in.designOneElement = Project.DesignOneElement;
+    const Montak was = joint.Element;
+    const std::string wasName = joint.ElementName;
+    RunElementChoice(joint, in, theApp().ElementCatalog);
+    if (joint.ElementName == wasName && joint.Element.IsSameElement(was)) break;
+    // Another element: what was held against the one before is held again, from the values
+    // read, against this one (an element whose lap takes the normal force read keeps it).
+    RestoreReadValues(joint, Project.ShearFunction, held);
+    held = HoldToPageLimits(joint, Project.ShearFunction);
+    DesignAllJoints();
+  }
+  if (joint.ElementName != storedBefore || !joint.Element.IsSameElement(before)) told = ReplacedElementText(joint, before);
+  return held;
 }
 
 JointEditResult CMONTAKDoc::FinishJointEdit(CJoint& joint, const ElementChooser& choose, bool clearHeightLarge) {
@@ -67,9 +101,6 @@ JointEditResult CMONTAKDoc::FinishJointEdit(CJoint& joint, const ElementChooser&
 }
 
 namespace {
-
-// Passes of holding a value again to the limits of the element chosen after it.
-constexpr int kHoldPasses = 3;
 
 // Whether the value the joint holds lies within its limits (those without limits always).
 bool WithinLimits(const CJoint& joint, PageValue value) {
