@@ -108,8 +108,15 @@ void StoreShearForce(CJoint& joint, Function& shearLine, double v) {
 
 // The moment changed: the systems whose element follows the moment (wall–slab e, slab–slab
 // f) choose their element again (the sign of the moment decides whether the joint is fixed).
+// An element that keeps its name keeps the engineer's h, ls and hook.
 void AfterMoment(CJoint& joint) {
-  if (Shows(joint, kPageMomentElement)) joint.SelectElement(0, -1, -1);
+  if (!Shows(joint, kPageMomentElement)) return;
+  const Montak before = joint.Element;
+  joint.SelectElement(0, -1, -1);
+  if (joint.Element.GetName() != before.GetName()) return;
+  joint.Element.hist = before.hist;
+  joint.Element.lueist = before.lueist;
+  joint.Element.vist = before.vist;
 }
 
 // The lowest normal force the page takes: the minimum plus 0.001, but never above 0 where the
