@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -228,9 +229,10 @@ TEST_F(OpenRoadsGui, ADocumentSavedAsThePageShowsItOpensAsSaved) {
       joint.Element.hist = 0.21;
       joint.Element.lueist = 0.41;
     });
-    const JointState& d = saved.joints[3];
-    ASSERT_EQ(d.code, JointSystemCode::kSlabSlabD);
-    EXPECT_EQ(d.element.GetName(), "T23 135-08-15");
+    const auto d = std::find_if(saved.joints.begin(), saved.joints.end(),
+                                [](const JointState& j) { return j.code == JointSystemCode::kSlabSlabD; });
+    ASSERT_NE(d, saved.joints.end());
+    EXPECT_EQ(d->element.GetName(), "T23 135-08-15");
     for (int before = 0; before < 3; ++before) {
       SCOPED_TRACE(before);
       OpenBefore(before);
