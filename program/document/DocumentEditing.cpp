@@ -1,8 +1,10 @@
 // Editing the selected joint: its element choice, and a value clicked in the drawing.
 #include <cmath>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "app/MONTAK.h"
 #include "base/Messages.h"
@@ -12,20 +14,79 @@
 #include "inputrules/ShearPageRules.h"
 #include "document/MONTAKDoc.h"
 #include "drawing/DrawUserTxt.h"
+#include "model/DesignContext.h"
+#include "model/ElementVerdict.h"
 #include "model/JointSystems.h"
 
 namespace {
 
 bool German() { return theApp().GuiLanguage == kLanguageGerman; }
 
-// What the engineer is told when showing the page replaced the joint's element.
-std::string ReplacedElementText(const CJoint& joint, const std::string& before) {
+// What the engineer is told when showing the page replaced the joint's element: both
+// elements, and the lengths that changed where the element keeps its name.
+// Where it is another element, the engineer's lengths it did not take (KeepEngineerLengths).
+std::string ReplacedElementText(const CJoint& joint, const Montak& before,
+                                const std::vector<LengthChange>& notTaken = {}) {
   const JointSystem* system = FindJointSystem(joint.GetType());
   const std::string name = system ? theApp().GetText(system->nameText) : std::string();
-  const std::string after = joint.Element.GetName();
-  return German() ? name + ": Das Element " + before + " wurde durch " + after + " ersetzt, das die Eingabeseite f\xC3\xBCr die Werte des Sto\xC3\x9F" "es w\xC3\xA4hlt."
-                  : name + ": the element " + before + " was replaced by " + after + ", which the input page chooses for the joint's values.";
+  const std::string from = before.GetName(), to = joint.Element.GetName();
+  const int language = theApp().GuiLanguage;
+  const std::string lengths = LengthChangesText(from == to ? ChangedLengths(before, joint.Element) : notTaken, language,
+                                                theApp().DecimalSeparator);
+  const std::string end = lengths.empty() ? "." : ": " + lengths + ".";
+  if (language == kLanguageGerman)
+    return name + ": Das Element " + from + " wurde durch " + to + " ersetzt, das die Eingabeseite f\xC3\xBCr die Werte des Sto\xC3\x9F" "es w\xC3\xA4hlt" + end;
+  if (language == kLanguageCroatian)
+    return name + ": element " + from + " zamijenjen je elementom " + to + ", koji ulazna stranica odabire za vrijednosti spoja" + end;
+  return name + ": the element " + from + " was replaced by " + to + ", which the input page chooses for the joint's values" + end;
 }
+
+// Passes of holding a value again to the limits of the element chosen after it.
+constexpr int kHoldPasses = 3;
+
+// After the element was chosen again in place of before (a change of the joint's values,
+// options or materials): the lengths of before that the engineer set (those that differ
+// from the catalog element of its name) go over to the joint's element where they lie
+// within its limits and it passes every check with them (judged on a copy designed for
+// it); otherwise it keeps its own, and each such length it does not take is returned with
+// what it is now. Nothing when the element is before, or before's lengths are the catalog's.
+std::vector<LengthChange> KeepEngineerLengths(CJoint& joint, const Montak& before) {
+  if (joint.Element.IsSameElement(before)) return {};
+  const Montak* listed = theDesignContext().FindElementByName(before.GetName(), before.MontakType);
+  if (!listed) return {};
+  std::vector<LengthChange> wanted;
+  for (const LengthChange& c : ChangedLengths(before, joint.Element))
+    for (const LengthChange& catalog : ChangedLengths(*listed, before))
+      if (catalog.which == c.which) wanted.push_back(c);  // the engineer's, and not the element's now
+  if (wanted.empty()) return {};
+  std::unique_ptr<CJoint> trial = joint.Clone();
+  std::vector<LengthChange> taken, refused;
+  for (const LengthChange& w : wanted) {
+    const LengthLimits limits = GetElementLengthLimits(*trial, w.which);
+    if (w.from >= limits.lo - 0.5e-6 && w.from <= limits.hi + 0.5e-6) {
+      SetElementLength(*trial, w.which, w.from);
+      taken.push_back(w);
+    } else {
+      refused.push_back(w);
+    }
+  }
+  if (taken.empty()) return refused;
+  trial->Design();
+  if (!JudgeElement(*trial, trial->Element).Passes()) return wanted;
+  for (const LengthChange& w : taken) SetElementLength(joint, w.which, w.from);
+  return refused;
+}
+
+// The element before the change of the joint that FinishJointEdit completes, while an edit of
+// the joint's values, options or materials runs (null for an edit of the element itself).
+const Montak* lengthsBefore_ = nullptr;
+struct LengthsBefore {
+  explicit LengthsBefore(const CJoint& joint) : element(joint.Element) { lengthsBefore_ = &element; }
+  ~LengthsBefore() { lengthsBefore_ = nullptr; }
+  LengthsBefore(const LengthsBefore&) = delete;
+  LengthsBefore& operator=(const LengthsBefore&) = delete;
+  const Montak element;
+};
 
 }  // namespace
 
@@ -34,7 +95,6 @@ ElementChoiceResult CMONTAKDoc::ChooseElement(const ElementChoiceInput& input) {
   if (!joint) return {};
   ElementChoiceInput in = input;
   in.designOneElement = Project.DesignOneElement;
-  const std::string nameBefore = joint->Element.GetName();
   const Montak elementBefore = joint->Element;
   const std::string storedBefore = joint->ElementName;
   ElementChoiceResult run = RunElementChoice(*joint, in, theApp().ElementCatalog);
@@ -43,14 +103,38 @@ ElementChoiceResult CMONTAKDoc::ChooseElement(const ElementChoiceInput& input) {
     DesignJoint(*joint);
     ShowJointRow(run, *joint);
     SetModifiedFlag(true);
-    ShowInfo(ReplacedElementText(*joint, nameBefore));
+    ShowInfo(ReplacedElementText(*joint, elementBefore));
   }
   return run;
+}
+
+std::vector<HeldValue> CMONTAKDoc::ChooseElementAsRead(CJoint& joint, std::vector<HeldValue> held, std::string& told) {
+  const ElementChooser choose = ChooserAsShown();
+  if (!choose) return held;
+  const Montak before = joint.Element;
+  const std::string storedBefore = joint.ElementName;
+  for (int pass = 0; pass < kHoldPasses; ++pass) {
+    ElementChoiceInput in = choose(joint);
+    in.keepOwnOfKind = true;
+    in.designOneElement = Project.DesignOneElement;
+    const Montak was = joint.Element;
+    const std::string wasName = joint.ElementName;
+    RunElementChoice(joint, in, theApp().ElementCatalog);
+    if (joint.ElementName == wasName && joint.Element.IsSameElement(was)) break;
+    // Another element: what was held against the one before is held again, from the values
+    // read, against this one (an element whose lap takes the normal force read keeps it).
+    RestoreReadValues(joint, Project.ShearFunction, held);
+    held = HoldToPageLimits(joint, Project.ShearFunction);
+    DesignAllJoints();
+  }
+  if (joint.ElementName != storedBefore || !joint.Element.IsSameElement(before)) told = ReplacedElementText(joint, before);
+  return held;
 }
 
 JointEditResult CMONTAKDoc::FinishJointEdit(CJoint& joint, const ElementChooser& choose, bool clearHeightLarge) {
   JointEditResult result;
   result.stored = true;
+  std::vector<LengthChange> notTaken;
   if (choose) {
     ElementChoiceInput in = choose(joint);
     in.designOneElement = Project.DesignOneElement;
@@ -58,8 +142,12 @@ JointEditResult CMONTAKDoc::FinishJointEdit(CJoint& joint, const ElementChooser&
     // the joint before it.
     result.run = RunElementChoice(joint, in, theApp().ElementCatalog);
     result.chosen = true;
+    // The lengths the engineer typed stay where the element chosen takes them; else the
+    // engineer is told what became of them.
+    if (lengthsBefore_) notTaken = KeepEngineerLengths(joint, *lengthsBefore_);
   }
   DesignChanged();
+  if (!notTaken.empty()) ShowInfo(ReplacedElementText(joint, *lengthsBefore_, notTaken));
   // The joint's own row with the results of its design.
   if (result.chosen) ShowJointRow(result.run, joint);
   result.clearHeightCrossed = joint.IsClearHeightLarge(&joint.Element) != clearHeightLarge;
@@ -67,9 +155,6 @@ JointEditResult CMONTAKDoc::FinishJointEdit(CJoint& joint, const ElementChooser&
 }
 
 namespace {
-
-// Passes of holding a value again to the limits of the element chosen after it.
-constexpr int kHoldPasses = 3;
 
 // Whether the value the joint holds lies within its limits (those without limits always).
 bool WithinLimits(const CJoint& joint, PageValue value) {
@@ -85,6 +170,7 @@ EditResult CMONTAKDoc::EditJointValue(PageValue value, double typed, double befo
                                       JointEditResult* change) {
   CJoint* joint = GetSelJoint();
   if (!joint) return EditResult{EditOutcome::Refused, before, false};
+  const LengthsBefore lengths(*joint);
   const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
   EditResult result = ApplyPageEdit(*joint, Project.ShearFunction, value, typed, before);
   JointEditResult changed;
@@ -107,6 +193,7 @@ EditResult CMONTAKDoc::EditJointValue(PageValue value, double typed, double befo
 JointEditResult CMONTAKDoc::StepJointValue(PageValue value, bool up, const ElementChooser& choose) {
   CJoint* joint = GetSelJoint();
   if (!joint) return {};
+  const LengthsBefore lengths(*joint);
   const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
   if (!ApplyPageSpin(*joint, Project.ShearFunction, value, up)) return {};
   return FinishJointEdit(*joint, choose, clearHeightLarge);
@@ -115,6 +202,7 @@ JointEditResult CMONTAKDoc::StepJointValue(PageValue value, bool up, const Eleme
 JointEditResult CMONTAKDoc::EditJointOption(PageOption option, bool on, const ElementChooser& choose) {
   CJoint* joint = GetSelJoint();
   if (!joint) return {};
+  const LengthsBefore lengths(*joint);
   const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
   if (!ApplyPageOption(*joint, option, on)) return {};
   return FinishJointEdit(*joint, choose, clearHeightLarge);
@@ -123,6 +211,7 @@ JointEditResult CMONTAKDoc::EditJointOption(PageOption option, bool on, const El
 JointEditResult CMONTAKDoc::EditMaterial(bool steel, const std::string& name, const ElementChooser& choose) {
   CJoint* joint = GetSelJoint();
   if (!joint) return {};
+  const LengthsBefore lengths(*joint);
   const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
   (steel ? Project.SteelName : Project.ConcreteName) = name;
   return FinishJointEdit(*joint, choose, clearHeightLarge);

@@ -683,15 +683,28 @@ std::string HoldMaterial(std::string& name, Material* (DesignContext::*find)(con
 
 }  // namespace
 
-std::string CMONTAKDoc::HoldReadValues() {
+std::string CMONTAKDoc::HoldReadValues(std::string* replaced) {
   std::string lines;
   lines += HoldMaterial(Project.ConcreteName, &DesignContext::FindConcrete, DefaultProjectDesign().ConcreteName,
                         "Concrete");
   lines += HoldMaterial(Project.SteelName, &DesignContext::FindReinforcement, DefaultProjectDesign().SteelName,
                         "Reinforcing steel");
-  for (CJoint* joint : Joints) {
+  std::vector<std::vector<HeldValue>> held;
+  for (CJoint* joint : Joints) held.push_back(HoldToPageLimits(*joint, Project.ShearFunction));
+  // Results are made anew after every read: every joint is designed with what was read.
+  DesignAllJoints();
+  // A file the engineer opens whose selected joint had a value held: the joint gets the
+  // element its input page chooses before anything is told, so that the value is held only
+  // against the element the joint keeps (the page would choose it when shown, after the
+  // value was held against the element read).
+  if (replaced)
+    for (std::size_t i = 0; i < held.size(); ++i)
+      if (!held[i].empty() && Joints[static_cast<int>(i)] == GetSelJoint())
+        held[i] = ChooseElementAsRead(*GetSelJoint(), std::move(held[i]), *replaced);
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    const CJoint* joint = Joints[static_cast<int>(i)];
     const JointSystem* system = FindJointSystem(joint->GetType());
-    for (const HeldValue& h : HoldToPageLimits(*joint, Project.ShearFunction)) {
+    for (const HeldValue& h : held[i]) {
       const PageValueRow& row = RowOf(h.value);
       std::string jointName = system ? theApp().GetText(system->nameText) : std::string();
       if (jointName.empty() && system) jointName = system->key.text;
@@ -732,11 +745,12 @@ bool CMONTAKDoc::ReadDocText(std::string text, const std::string& name, ReadPurp
   }
   reader.Collect();
   reader.Apply();
-  // What the input pages would not take is brought within them before anything is designed.
-  const std::string held = HoldReadValues();
+  // What the input pages would not take is brought within them before anything is designed;
+  // every joint is designed then, and a file opened gets the element its page chooses.
+  std::string replaced;
+  const std::string held = HoldReadValues(open ? &replaced : nullptr);
   readHeld_ = !held.empty();
-  // Results are made anew after every read: every joint is designed with what was read.
-  DesignAllJoints();
+  readReplaced_ = !replaced.empty();
   const std::string damaged = reader.DamagedSections();
   // A print run prints no value the file does not hold (the damaged file's message says so
   // too).
@@ -745,6 +759,7 @@ bool CMONTAKDoc::ReadDocText(std::string text, const std::string& name, ReadPurp
                 (theApp().PrintRun && damaged.empty()
                      ? "Nothing was printed: the drawing of what was read is not the project's."
                      : ""));
+  if (readReplaced_) ShowInfo(replaced);
   readDamaged_ = !damaged.empty();
   if (readDamaged_)
     ShowWarning(name + "\nThese parts of the document are damaged or missing; they were read as far as they "

@@ -213,7 +213,10 @@ public:
   // After a read: material classes the material file does not know become the default
   // classes, and every joint value the input pages would not take is brought within them
   // (HoldToPageLimits). One line per change ("wall–slab c: B2 = -5250 mm became 100 mm").
-  std::string HoldReadValues();
+  // Opened by the engineer (replaced given), a selected joint with a value held then gets
+  // the element its input page chooses (ChooseElementAsRead), and replaced says what
+  // replaced what.
+  std::string HoldReadValues(std::string* replaced = nullptr);
 
   // --- DXF export (DocumentDxf.cpp) ---
   // The drawing as an R12 DXF file: header (code page Windows-1252), the tables of line
@@ -439,6 +442,12 @@ private:
   // After an edit stored into joint: the element chosen (choose), every joint designed once,
   // the joint's row of the run shown with its design; clearHeightLarge as before the edit.
   JointEditResult FinishJointEdit(CJoint& joint, const ElementChooser& choose, bool clearHeightLarge);
+  // The element the input page chooses for a joint just read (as shown: its own kept where
+  // it is of the kind and passes). Where another element (or other lengths) comes, the
+  // values held against the element read are held again, from the values read, against the
+  // new one, until the two agree; told names what replaced what. The held values as the
+  // joint ends with them.
+  std::vector<HeldValue> ChooseElementAsRead(CJoint& joint, std::vector<HeldValue> held, std::string& told);
   // A drawn value's target edited in its editor and stored by the page's edit of it; true
   // when the document changed.
   bool EditDrawnTarget(CJoint& joint, const DrawnTarget& target);
@@ -457,6 +466,8 @@ private:
   bool readDamaged_ = false;
   // The last read changed values of the file (HoldReadValues).
   bool readHeld_ = false;
+  // The read gave the selected joint another element than the file's.
+  bool readReplaced_ = false;
   // The file a damaged read came from, until the document is saved over it.
   std::string damagedFile_;
   // The file that was changed after this document was kept, until the document is saved over it.

@@ -53,6 +53,15 @@ constexpr int kColumnPadding = 16;
 constexpr int kVisibleResultRows = 6;
 // The height of the list's small pictures (the check marks), pixels at 96 dpi.
 constexpr int kResultImageHeight = 16;
+// Runs of the element choice when the page is shown, each with the kind of the element the
+// one before left.
+constexpr int kChoicePasses = 3;
+
+// Whether the element is of the type code, bar diameter and spacing the run walked.
+bool IsOfKind(const Montak& element, const ElementChoiceInput& in) {
+  return element.MontakType == in.typeCode && std::fabs(element.ds - in.ds) <= 0.001 &&
+         std::fabs(element.e - in.e) <= 0.001;
+}
 
 ElementLength LengthOfEdit(int id) {
   return id == kH ? ElementLength::kAnchorage : id == kLs ? ElementLength::kLap : ElementLength::kHook;
@@ -239,10 +248,21 @@ void SystemPageElements::SelectElement() {
   CMONTAKDoc* doc = Document();
   CJoint* j = Joint();
   if (!doc || !j || !FindJointSystem(SelectedSystem())) return;
-  // Showing the page changes no element of the kind it runs that passes.
-  ElementChoiceInput in = ChoiceInput(*j);
-  in.keepOwnOfKind = true;
-  ShowChoice(doc->ChooseElement(in));
+  // Showing the page changes no element of the kind it runs that passes. The combos show
+  // the joint's element before each run reads them (they may still show another
+  // document's). Where the run gave the joint an element of another kind (none of the kind
+  // passed and the joint chose its own), the page runs that kind too, so that showing it
+  // again changes nothing: a document saved as shown opens as saved.
+  ElementChoiceResult run;
+  for (int pass = 0; pass < kChoicePasses; ++pass) {
+    FillDiameterSpacingCombos();
+    FillElementTypes();
+    ElementChoiceInput in = ChoiceInput(*j);
+    in.keepOwnOfKind = true;
+    run = doc->ChooseElement(in);
+    if (IsOfKind(j->Element, in)) break;
+  }
+  ShowChoice(run);
 }
 
 void SystemPageElements::ShowChoice(const ElementChoiceResult& run) {

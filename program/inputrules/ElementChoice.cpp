@@ -12,6 +12,7 @@
 #include "model/Joint.h"
 #include "model/JointFormulas.h"
 #include "model/JointSystems.h"
+#include "model/Language.h"
 #include "model/Montak.h"
 
 namespace {
@@ -416,6 +417,47 @@ void SetElementLength(CJoint& joint, ElementLength which, double value) {
     case ElementLength::kLap: joint.Element.lueist = value; break;
     case ElementLength::kHook: joint.Element.vist = value; break;
   }
+}
+
+namespace {
+
+double LengthOf(const Montak& m, ElementLength which) {
+  switch (which) {
+    case ElementLength::kAnchorage: return m.GetH();
+    case ElementLength::kLap: return m.GetLs();
+    case ElementLength::kHook:
+    default: return m.GetHook();
+  }
+}
+
+// Two lengths read from a file with six decimals or worked out in metres are the same
+// within half a micrometre.
+bool SameLength(double a, double b) { return std::fabs(a - b) <= 0.5e-6; }
+
+constexpr ElementLength kElementLengths[] = {ElementLength::kAnchorage, ElementLength::kLap, ElementLength::kHook};
+
+}  // namespace
+
+std::vector<LengthChange> ChangedLengths(const Montak& before, const Montak& now) {
+  std::vector<LengthChange> changes;
+  for (ElementLength which : kElementLengths)
+    if (!SameLength(LengthOf(before, which), LengthOf(now, which)))
+      changes.push_back({which, LengthOf(before, which), LengthOf(now, which)});
+  return changes;
+}
+
+std::string LengthChangesText(const std::vector<LengthChange>& changes, int language, char separator) {
+  const char* became = language == kLanguageGerman     ? " wurde zu "
+                       : language == kLanguageCroatian ? " promijenjeno u "
+                                                       : " became ";
+  std::string text;
+  for (const LengthChange& c : changes) {
+    const char* name = c.which == ElementLength::kAnchorage ? "h" : c.which == ElementLength::kLap ? "ls" : "v";
+    if (!text.empty()) text += "; ";
+    text += std::string(name) + " = " + FormatInterfaceNumber(c.from * 1000.0, separator) + " mm" + became +
+            FormatInterfaceNumber(c.to * 1000.0, separator) + " mm";
+  }
+  return text;
 }
 
 ElementTypeList GetElementPageTypeList(JointSystemCode system, const CJoint& joint) {

@@ -154,6 +154,20 @@ std::string ElementLengthNotice(ElementLength which, const LengthLimits& limits,
 double GetElementLength(const CJoint& joint, ElementLength which);
 void SetElementLength(CJoint& joint, ElementLength which, double value);
 
+// --- The lengths when the joint's element is chosen again ---
+// A length of the element before that the joint's element now has otherwise (m).
+struct LengthChange {
+  ElementLength which = ElementLength::kAnchorage;
+  double from = 0.0;
+  double to = 0.0;
+};
+// The lengths of the joint's element that differ from before's (half a micrometre).
+std::vector<LengthChange> ChangedLengths(const Montak& before, const Montak& now);
+// What the engineer is told of the lengths that changed, in the interface language
+// (kLanguageGerman, kLanguageCroatian, else English): "h = 250 mm became 460 mm", joined
+// by "; "; empty for none.
+std::string LengthChangesText(const std::vector<LengthChange>& changes, int language, char separator);
+
 // --- The older element page's own type list and codes ---
 // Its combo's entries for the system and flags, and the row of the joint element's type.
 ElementTypeList GetElementPageTypeList(JointSystemCode system, const CJoint& joint);

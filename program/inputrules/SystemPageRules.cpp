@@ -70,6 +70,8 @@ constexpr double kLengthStep = 0.1;    // m
 constexpr double kNoLimit = 1e9;
 constexpr double kNormalForceMargin = 0.001;  // kN/m inside the normal-force limits
 constexpr double kSame = 1e-9;
+// The file holds a stored value with six decimals of its unit (m, kN/m).
+constexpr double kFileResolution = 1e-6;
 
 const CJointCOR* Corbel(const CJoint& joint) { return joint.GetCorbel(); }
 CJointCOR* Corbel(CJoint& joint) { return joint.GetCorbel(); }
@@ -106,8 +108,15 @@ void StoreShearForce(CJoint& joint, Function& shearLine, double v) {
 
 // The moment changed: the systems whose element follows the moment (wall–slab e, slab–slab
 // f) choose their element again (the sign of the moment decides whether the joint is fixed).
+// An element that keeps its name keeps the engineer's h, ls and hook.
 void AfterMoment(CJoint& joint) {
-  if (Shows(joint, kPageMomentElement)) joint.SelectElement(0, -1, -1);
+  if (!Shows(joint, kPageMomentElement)) return;
+  const Montak before = joint.Element;
+  joint.SelectElement(0, -1, -1);
+  if (joint.Element.GetName() != before.GetName()) return;
+  joint.Element.hist = before.hist;
+  joint.Element.lueist = before.lueist;
+  joint.Element.vist = before.vist;
 }
 
 // The lowest normal force the page takes: the minimum plus 0.001, but never above 0 where the
@@ -295,6 +304,7 @@ LayoutFlags LayoutFlagsOf(const CJoint& joint, JointSystemCode system) {
   const JointSystem* row = FindJointSystem(system);
   flags.perp = row && row->Shows(kPagePerp) && joint.Perp;
   flags.slabLeft = joint.SlabLeft;
+  flags.nx = joint.nx;
   flags.shearReinfType = joint.ShearReinfType;
   flags.surfaceSmooth = joint.UpdateSurfaceType(joint.Element.ds) == kSurfaceSmooth;
   flags.my = joint.my;
@@ -362,6 +372,9 @@ ControlLayout layoutFor(JointSystemCode system, const LayoutFlags& flags, Langua
     layout[kCtlPerp].shown = true;
     Enable(layout, kNxRow);
     layout[kCtlSignPicture].enabled = true;
+  } else if (flags.nx != 0.0 && !row.CorbelPage()) {
+    // A normal force the page shows (read from a file) can be typed back.
+    Enable(layout, kNxRow);
   }
   if (row.Shows(kPageSlabLeft)) layout[kCtlSlabLeft].shown = true;
   if (row.Shows(kPageSupportHeight))
@@ -624,9 +637,17 @@ std::vector<HeldValue> HoldToPageLimits(CJoint& joint, Function& shearLine) {
     }
     if (number && std::fabs(v - shown) < kSame) continue;
     Store(joint, shearLine, row, v);
+    // A value the page stored at its limit comes back from the file's six decimals a little
+    // beyond it: held to it, but no change the engineer is told of.
+    if (number && std::fabs(v - shown) <= (row.mm ? Mm(kFileResolution) : kFileResolution)) continue;
     held.push_back({row.value, shown, v});
   }
   return held;
+}
+
+void RestoreReadValues(CJoint& joint, Function& shearLine, const std::vector<HeldValue>& held) {
+  for (const HeldValue& h : held)
+    if (std::isfinite(h.read) && std::fabs(h.read) <= FLT_MAX) Store(joint, shearLine, RowOf(h.value), h.read);
 }
 
 std::string PageValueMessage(PageValue value, const ValueNotice& notice) {

@@ -54,6 +54,9 @@ struct LayoutFlags {
   int shearReinfType = 0;
   double my = 0.0;
   bool slabLeft = false;
+  // The joint's normal force: a system whose page takes none still lets one read from a
+  // file be typed (back to 0, or within the element's limits).
+  double nx = 0.0;
 };
 LayoutFlags LayoutFlagsOf(const CJoint& joint, JointSystemCode system);
 // The labels of the B1 and B2 rows as the page's template has them.
@@ -223,6 +226,9 @@ struct HeldValue {
 // rest), and a value that is no number the page can show to a new joint's value. What
 // changed, in page order; nothing for values within the page's limits.
 std::vector<HeldValue> HoldToPageLimits(CJoint& joint, Function& shearLine);
+// The values as read back into the joint, where they were numbers (the inverse of the
+// changes HoldToPageLimits returned).
+void RestoreReadValues(CJoint& joint, Function& shearLine, const std::vector<HeldValue>& held);
 
 // What the page tells the engineer about a typed value it did not store as typed, naming the
 // value by its symbol and giving its range in page units where it has one (ValueMessage).

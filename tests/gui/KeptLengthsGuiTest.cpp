@@ -1,0 +1,134 @@
+// An element length the engineer typed (h, ls, hook) stays unless the engineer changes it
+// or is told. A typed moment made slab–slab f choose its element again from the catalog,
+// which gave the same element its catalog h: the 200 mm typed became 390 mm without a
+// word. A moment that made the slab–slab d element fail chose another element with its own
+// h: the 250 mm typed was gone without a word.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <string>
+
+#include <wx/choice.h>
+#include <wx/textctrl.h>
+
+#include "GuiTesting.h"
+#include "app/MONTAK.h"
+#include "document/MONTAKDoc.h"
+#include "input/SystemPage2.h"
+#include "inputrules/SystemPageRules.h"
+#include "model/ElementVerdict.h"
+#include "model/Joint.h"
+#include "model/JointSystems.h"
+#include "ui/CommandIds.h"
+#include "ui/MainFrm.h"
+
+namespace {
+
+constexpr int kHEdit = 1048;  // the element's h on the page
+constexpr int kDiameterCombo = 1056, kSpacingCombo = 1057;
+
+class KeptLengthsGui : public EnglishClassicFrameTest {
+protected:
+  void SetUp() override {
+    EnglishClassicFrameTest::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(LoadProgramData());
+  }
+  // The system selected in the dialog bar and the input sheet shown.
+  void Select(JointSystemCode system) {
+    ASSERT_TRUE(frame_->NewDocument());
+    frame_->SelectJointSystem(system, false);
+    ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemDialogBar));
+    ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
+    Settle();
+  }
+  wxWindow* Page() { return frame_->m_pSystemPage ? frame_->m_pSystemPage->GetWindow() : nullptr; }
+  // Types text into the edit and presses Enter, as the engineer does.
+  void Type(int id, const std::string& text) {
+    auto* edit = dynamic_cast<wxTextCtrl*>(Page()->FindWindow(id));
+    ASSERT_NE(edit, nullptr) << id;
+    edit->ChangeValue(wxString::FromUTF8(text));
+    edit->MarkDirty();
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, id);
+    enter.SetEventObject(edit);
+    edit->GetEventHandler()->ProcessEvent(enter);
+    Settle();
+  }
+  // Picks the entry of the combo with that text.
+  void Pick(int id, const std::string& text) {
+    auto* combo = dynamic_cast<wxChoice*>(Page()->FindWindow(id));
+    ASSERT_NE(combo, nullptr) << id;
+    const int entry = combo->FindString(wxString::FromUTF8(text));
+    ASSERT_GE(entry, 0) << text;
+    combo->SetSelection(entry);
+    wxCommandEvent picked(wxEVT_CHOICE, id);
+    picked.SetEventObject(combo);
+    picked.SetInt(entry);
+    combo->GetEventHandler()->ProcessEvent(picked);
+    Settle();
+  }
+  CJoint& Joint() { return *frame_->GetDocument()->GetCurrentJoint(); }
+  std::string ShownH() {
+    auto* edit = dynamic_cast<wxTextCtrl*>(Page()->FindWindow(kHEdit));
+    return edit ? edit->GetValue().utf8_string() : std::string();
+  }
+};
+
+// Slab–slab f, C25/30, B2 220 mm, Ø10/100, vEd 40 kN/m, h typed 200 mm, then my 35 kNm/m
+// typed. The moment chooses the element again; it keeps its name, so it keeps the typed h,
+// and the design run after the edit decides: a change of h is told with both values.
+TEST_F(KeptLengthsGui, SlabSlabFKeepsTheTypedHThroughATypedMoment) {
+  Select(JointSystemCode::kSlabSlabF);
+  Pick(kCtlConcrete, "C25/30");
+  Type(kCtlB2Edit, "220");
+  Pick(kDiameterCombo, "10");
+  Pick(kSpacingCombo, "100");
+  Type(kCtlVEdEdit, "40");
+  Type(kHEdit, "200");
+  const std::string element = Joint().Element.GetName();
+  ASSERT_NEAR(Joint().Element.GetH(), 0.2, 1e-9) << element;
+  MessageRecorder messages;
+  Type(kCtlMyEdit, "35");
+  ASSERT_NEAR(Joint().my, 35.0, 1e-9);
+  // With h = 200 mm the element fails the moment (my.Rd = 28.16 kNm/m, 35 / 28.16 = 1.24);
+  // no other element of Ø10/100 passes before it, so it keeps its name with its own h =
+  // 390 mm (my.Rd = 44.47 kNm/m, 35 / 44.47 = 0.79), and the engineer is told.
+  EXPECT_EQ(Joint().Element.GetName(), "T23 060-10-10");
+  EXPECT_NEAR(Joint().Element.GetH(), 0.39, 1e-9);
+  EXPECT_NEAR(Joint().GetMomentResistance(&Joint().Element), 44.47, 0.005);
+  EXPECT_TRUE(JudgeElement(Joint(), Joint().Element).Passes());
+  ASSERT_EQ(messages.infos.size(), 1u);
+  EXPECT_NE(messages.infos[0].find(": the element T23 060-10-10 was replaced by T23 060-10-10, which the input page "
+                                   "chooses for the joint's values: h = 200 mm became 390 mm."),
+            std::string::npos)
+      << messages.infos[0];
+  EXPECT_EQ(ShownH(), "390");
+}
+
+// Slab–slab d, C30/37, B2 250 mm, Ø12/150, vEd 50 kN/m, h typed 250 mm, then my 17 kNm/m:
+// the element fails the moment and another is chosen. It takes the typed h where it allows
+// it and passes with it (else the engineer is told what h became, as for f).
+TEST_F(KeptLengthsGui, SlabSlabDTellsWhatBecameOfTheTypedHWhenTheElementChanges) {
+  Select(JointSystemCode::kSlabSlabD);
+  Pick(kCtlConcrete, "C30/37");
+  Type(kCtlB2Edit, "250");
+  Pick(kDiameterCombo, "12");
+  Pick(kSpacingCombo, "150");
+  Type(kCtlVEdEdit, "50");
+  Type(kHEdit, "250");
+  const std::string element = Joint().Element.GetName();
+  ASSERT_NEAR(Joint().Element.GetH(), 0.25, 1e-9) << element;
+  MessageRecorder messages;
+  Type(kCtlMyEdit, "17");
+  ASSERT_NEAR(Joint().my, -17.0, 1e-9);
+  // T26 135-12-15 takes the typed h and passes with it: h stays 250 mm, nothing to tell
+  // but the moment's sign.
+  EXPECT_EQ(Joint().Element.GetName(), "T26 135-12-15");
+  EXPECT_NEAR(Joint().Element.GetH(), 0.25, 1e-9);
+  EXPECT_TRUE(JudgeElement(Joint(), Joint().Element).Passes());
+  for (const std::string& info : messages.infos) EXPECT_EQ(info.find("h = "), std::string::npos) << info;
+  EXPECT_EQ(ShownH(), "250");
+}
+
+}  // namespace

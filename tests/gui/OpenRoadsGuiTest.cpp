@@ -1,0 +1,249 @@
+// Every road that opens a file gives the design that was saved, whichever document was open
+// before: Open (Ctrl+O), the recent files, a file dropped on the window, a kept document and
+// the command line (which a restart takes too) all end with the joints and elements of the
+// file, with the input sheet shown. The input page's element choice ran with the combos of
+// the document before: a slab–slab d joint whose element passes with the file's values was
+// given another one, the document marked and the engineer told.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "GuiTesting.h"
+#include "app/MONTAK.h"
+#include "document/MONTAKDoc.h"
+#include "inputrules/SystemPageRules.h"
+#include "model/ElementVerdict.h"
+#include "model/Joint.h"
+#include "model/JointSystems.h"
+#include "ui/CommandIds.h"
+#include "ui/MainFrm.h"
+#include "ui/WxStartupHost.h"
+
+namespace {
+
+// What a joint of a document holds that an engineer signs: its element (name and lengths)
+// and every value its page shows.
+struct JointState {
+  JointSystemCode code = JointSystemCode::kNone;
+  std::string elementName;
+  Montak element;
+  std::vector<double> values;
+};
+struct DocumentState {
+  std::string concrete, steel;
+  JointSystemCode selected = JointSystemCode::kNone;
+  std::vector<JointState> joints;
+};
+
+DocumentState StateOf(const CMONTAKDoc& doc) {
+  DocumentState state{doc.Project.ConcreteName, doc.Project.SteelName, doc.SelJoint, {}};
+  for (const JointSystem& system : kJointSystems) {
+    const CJoint* joint = doc.GetJoint(system.code);
+    if (!joint) continue;
+    JointState j{system.code, joint->ElementName, joint->Element, {}};
+    for (int v = 0; v < kPageValueCount; ++v)
+      if (HasPageValue(*joint, static_cast<PageValue>(v))) j.values.push_back(ReadPageValue(*joint, static_cast<PageValue>(v)));
+    state.joints.push_back(std::move(j));
+  }
+  return state;
+}
+
+void ExpectSameState(const DocumentState& saved, const DocumentState& opened) {
+  EXPECT_EQ(opened.concrete, saved.concrete);
+  EXPECT_EQ(opened.steel, saved.steel);
+  EXPECT_EQ(opened.selected, saved.selected);
+  ASSERT_EQ(opened.joints.size(), saved.joints.size());
+  for (std::size_t i = 0; i < saved.joints.size(); ++i) {
+    const JointState& s = saved.joints[i];
+    const JointState& o = opened.joints[i];
+    SCOPED_TRACE(FindJointSystem(s.code)->key.text);
+    EXPECT_EQ(o.code, s.code);
+    EXPECT_EQ(o.elementName, s.elementName);
+    EXPECT_TRUE(o.element.IsSameElement(s.element))
+        << o.element.GetName() << " h " << o.element.GetH() << " ls " << o.element.GetLs() << " v " << o.element.GetHook()
+        << ", saved " << s.element.GetName() << " h " << s.element.GetH() << " ls " << s.element.GetLs() << " v "
+        << s.element.GetHook();
+    ASSERT_EQ(o.values.size(), s.values.size());
+    for (std::size_t v = 0; v < s.values.size(); ++v) EXPECT_NEAR(o.values[v], s.values[v], 1e-6) << "value " << v;
+  }
+}
+
+// The roads that open a file in a running program.
+enum class Road { kOpenCommand, kRecentFile, kDrop, kKeptDocument };
+const char* NameOf(Road road) {
+  switch (road) {
+    case Road::kOpenCommand: return "Ctrl+O";
+    case Road::kRecentFile: return "recent file";
+    case Road::kDrop: return "drop";
+    case Road::kKeptDocument: return "kept document";
+  }
+  return "";
+}
+
+class OpenRoadsGui : public EnglishClassicFrameTest {
+protected:
+  void SetUp() override {
+    EnglishClassicFrameTest::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(LoadProgramData());
+    folder_ = std::filesystem::temp_directory_path() / ("montak_open_roads_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_ / "kept");
+    frame_->KeptFolder = (folder_ / "kept").string();
+    frame_->AskPath = [this](bool) { return askedPath_; };
+  }
+  void TearDown() override {
+    EnglishClassicFrameTest::TearDown();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+
+  void ShowSheet() {
+    ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemDialogBar));
+    ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
+    Settle();
+  }
+  // A new document of the system, changed by the test, saved by the program under name;
+  // what it holds as it was saved.
+  template <typename Change>
+  DocumentState Written(const std::string& name, JointSystemCode system, Change change) {
+    EXPECT_TRUE(frame_->NewDocument());
+    Settle();
+    frame_->SelectJointSystem(system, true);
+    CMONTAKDoc& doc = *frame_->GetDocument();
+    change(doc, *doc.GetCurrentJoint());
+    doc.DesignAllJoints();
+    // Saved as the page shows it: its element choice has run.
+    ShowSheet();
+    askedPath_ = Path(name);
+    EXPECT_TRUE(frame_->SaveDocumentAs());
+    return StateOf(doc);
+  }
+  // The document open before: the sheet shown with its page, as an engineer leaves it.
+  void OpenBefore(int before) {
+    switch (before) {
+      case 0:  // the start document
+        ASSERT_TRUE(frame_->NewDocument());
+        break;
+      case 1:  // a slab–slab d of C30/37 with Ø12/200
+        ASSERT_TRUE(frame_->NewDocument());
+        frame_->SelectJointSystem(JointSystemCode::kSlabSlabD, true);
+        frame_->GetDocument()->Project.ConcreteName = "C30/37";
+        frame_->GetDocument()->GetCurrentJoint()->Element.ds = 0.012;
+        frame_->GetDocument()->GetCurrentJoint()->Element.e = 0.20;
+        break;
+      case 2:  // the corbel
+        ASSERT_TRUE(frame_->NewDocument());
+        frame_->SelectJointSystem(JointSystemCode::kCorbel, true);
+        break;
+    }
+    Settle();
+    ShowSheet();
+  }
+  bool OpenBy(Road road, const std::string& path) {
+    switch (road) {
+      case Road::kOpenCommand:
+        askedPath_ = path;
+        return SendCommand(*frame_, cmd::kFileOpen) && frame_->GetDocument() &&
+               frame_->GetDocument()->GetPathName() == path;
+      case Road::kRecentFile:
+        theApp().RecentFiles.Add(path);
+        frame_->OnOpenRecentFile(0);
+        return frame_->GetDocument() && frame_->GetDocument()->GetPathName() == path;
+      case Road::kDrop:
+        return frame_->OpenDroppedFiles({path});
+      case Road::kKeptDocument:
+        return frame_->OpenKeptDocument(path, path);
+    }
+    return false;
+  }
+
+  std::filesystem::path folder_;
+  std::string askedPath_;
+};
+
+TEST_F(OpenRoadsGui, EveryRoadGivesTheSavedDesignWhicheverDocumentWasOpen) {
+  struct File {
+    std::string name;
+    DocumentState state;
+  };
+  std::vector<File> files;
+  for (const JointSystem& system : kJointSystems) {
+    const std::string name = std::string("system-") + system.key.text + ".mtk";
+    // Each system's joint with a design of its own: C30/37, its element of Ø10/150 chosen
+    // by the joint, the engineer's h and ls 10 mm above the element's own where it allows
+    // them.
+    files.push_back({name, Written(name, system.code, [](CMONTAKDoc& doc, CJoint& joint) {
+                       doc.Project.ConcreteName = "C30/37";
+                       joint.vz = 30.0;
+                       joint.SelectElement(0, 1, 1);
+                       joint.Element.hist = std::min(joint.Element.hmax, joint.Element.GetH() + 0.01);
+                       joint.Element.lueist = std::min(joint.Element.luemax, joint.Element.GetLs() + 0.01);
+                     })});
+  }
+  for (const File& file : files) {
+    for (int before = 0; before < 3; ++before) {
+      for (Road road : {Road::kOpenCommand, Road::kRecentFile, Road::kDrop, Road::kKeptDocument}) {
+        SCOPED_TRACE(file.name + " over document " + std::to_string(before) + " by " + NameOf(road));
+        OpenBefore(before);
+        MessageRecorder messages;
+        ASSERT_TRUE(OpenBy(road, Path(file.name)));
+        ShowSheet();
+        CMONTAKDoc& doc = *frame_->GetDocument();
+        ExpectSameState(file.state, StateOf(doc));
+        // A kept document is its file's changes not yet saved: marked. Every other road
+        // opens the file as saved, unmarked and without a word.
+        EXPECT_EQ(doc.IsModified(), road == Road::kKeptDocument);
+        EXPECT_TRUE(messages.infos.empty()) << messages.infos.front();
+        EXPECT_TRUE(messages.warnings.empty()) << messages.warnings.front();
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A slab–slab d of B2 450 mm and vEd 85 kN/m given T26 160-10-15 with the engineer's h =
+// 210 mm and ls = 410 mm, which fails there: showing the page replaced it by the element
+// the joint chose itself (T23 085-08-15, of other bars than the run), and showing the page
+// again (every Open) replaced that by T23 135-08-15. The page now runs the kind the joint
+// chose as well, so the document saved as shown opens as saved over every document.
+TEST_F(OpenRoadsGui, ADocumentSavedAsThePageShowsItOpensAsSaved) {
+  for (const char* concrete : {"C20/25", "C30/37"}) {
+    SCOPED_TRACE(concrete);
+    const std::string name = std::string("d-") + (concrete[1] == '2' ? "20" : "30") + ".mtk";
+    const DocumentState saved = Written(name, JointSystemCode::kSlabSlabD, [&](CMONTAKDoc& doc, CJoint& joint) {
+      doc.Project.ConcreteName = concrete;
+      joint.vz = 85.0;
+      joint.B2 = 0.45;
+      const Montak* element = theApp().FindElementByName("T26 160-10-15");
+      ASSERT_NE(element, nullptr);
+      joint.Element = *element;
+      joint.SetElementName(element->GetName());
+      joint.Element.hist = 0.21;
+      joint.Element.lueist = 0.41;
+    });
+    const auto d = std::find_if(saved.joints.begin(), saved.joints.end(),
+                                [](const JointState& j) { return j.code == JointSystemCode::kSlabSlabD; });
+    ASSERT_NE(d, saved.joints.end());
+    EXPECT_EQ(d->element.GetName(), "T23 135-08-15");
+    for (int before = 0; before < 3; ++before) {
+      SCOPED_TRACE(before);
+      OpenBefore(before);
+      MessageRecorder messages;
+      ASSERT_TRUE(OpenBy(Road::kOpenCommand, Path(name)));
+      ShowSheet();
+      ExpectSameState(saved, StateOf(*frame_->GetDocument()));
+      EXPECT_FALSE(frame_->GetDocument()->IsModified());
+      EXPECT_TRUE(messages.infos.empty()) << messages.infos.front();
+    }
+  }
+}
+
+}  // namespace
