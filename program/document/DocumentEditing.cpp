@@ -86,14 +86,14 @@ EditResult CMONTAKDoc::EditJointValue(PageValue value, double typed, double befo
   CJoint* joint = GetSelJoint();
   if (!joint) return EditResult{EditOutcome::Refused, before, false};
   const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
-  EditResult result = ApplyPageEdit(*joint, Project.ShearFunction, value, typed, before);
+  EditResult result = ApplyPageEdit(*joint, joint->ShearLine, value, typed, before);
   JointEditResult changed;
   if (result.outcome == EditOutcome::Stored) {
     changed = FinishJointEdit(*joint, choose, clearHeightLarge);
     // The element chosen for the value may hold it to other limits: the typed value is
     // held to those, and the element chosen for that, until the two agree.
     for (int pass = 0; pass < kHoldPasses && changed.chosen && !WithinLimits(*joint, value); ++pass) {
-      const EditResult again = ApplyPageEdit(*joint, Project.ShearFunction, value, typed, ReadPageValue(*joint, value));
+      const EditResult again = ApplyPageEdit(*joint, joint->ShearLine, value, typed, ReadPageValue(*joint, value));
       if (again.outcome != EditOutcome::Stored) break;
       result.shown = again.shown;
       result.clamped = true;
@@ -108,7 +108,7 @@ JointEditResult CMONTAKDoc::StepJointValue(PageValue value, bool up, const Eleme
   CJoint* joint = GetSelJoint();
   if (!joint) return {};
   const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
-  if (!ApplyPageSpin(*joint, Project.ShearFunction, value, up)) return {};
+  if (!ApplyPageSpin(*joint, joint->ShearLine, value, up)) return {};
   return FinishJointEdit(*joint, choose, clearHeightLarge);
 }
 
@@ -206,7 +206,10 @@ JointEditResult CMONTAKDoc::DesignAgain(const ElementChooser& choose) {
 }
 
 bool CMONTAKDoc::EditDesignInputs(const std::function<bool(CJoint*, ProjectDesign&)>& edit) {
-  if (!edit(GetSelJoint(), Project)) return false;
+  CJoint* joint = GetSelJoint();
+  if (!edit(joint, Project)) return false;
+  // The vEd the pages show is the largest value of the line the page edited.
+  if (joint) joint->FollowShearLine();
   DesignChanged();
   return true;
 }
@@ -215,7 +218,7 @@ bool CMONTAKDoc::EditShearValue(const ShearPageValueRow& row, double typed) {
   if (!row.store || !std::isfinite(typed)) return false;
   if (row.refuseOutside && (typed < row.lower || typed > row.upper)) return false;
   return EditDesignInputs(
-      [&](CJoint* joint, ProjectDesign& project) { return joint && row.store(*joint, project.ShearFunction, typed); });
+      [&](CJoint* joint, ProjectDesign& project) { return joint && row.store(*joint, joint->ShearLine, typed); });
 }
 
 ElementChooser CMONTAKDoc::ChooserAsShown() const {

@@ -83,7 +83,6 @@ TEST_F(ReportChainsTest, EveryPrintedChainMultipliesOut) {
         project.ConcreteName = design.concrete;
         joint->SetProject(&project);
         if (design.B2 > 0.0) joint->B2 = design.B2;
-        project.ShearFunction.SetLValue(design.vEd);
         joint->vz = design.vEd;
         joint->ShearReinfType = jointForm.shearKind;
         joint->SlabLeft = jointForm.slabLeft;
@@ -97,7 +96,7 @@ TEST_F(ReportChainsTest, EveryPrintedChainMultipliesOut) {
         }
         joint->Design();
         if (design.my != 0.0 && joint->IsMomentJoint(&joint->Element))
-          ApplyPageEdit(*joint, project.ShearFunction, kValueMy, design.my, ReadPageValue(*joint, kValueMy));
+          ApplyPageEdit(*joint, joint->ShearLine, kValueMy, design.my, ReadPageValue(*joint, kValueMy));
         for (const int form : {Protocol::kFullForm, Protocol::kShortForm}) {
           for (const int precision : {0, 2}) {
             for (int language = 0; language < 3; ++language) {
@@ -173,7 +172,6 @@ TEST(ReportStreamTest, FormulaConstantsTakeTheLanguagesSeparator) {
 TEST_F(ReportChainsTest, CorbelUtilisationOnceAndLengthsAlike) {
   std::unique_ptr<CJoint> joint = MakeJointOfSystem(JointSystemCode::kCorbel);
   joint->SetProject(&project);
-  project.ShearFunction.SetLValue(40.0);
   joint->vz = 40.0;
   joint->SelectElement(0, -1, -1);
   joint->Design();
