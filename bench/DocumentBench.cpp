@@ -48,11 +48,12 @@ struct DocumentScene {
     // From 80 kN/m at the wall down to 20 kN/m over 2 m, a slab of 220 mm with the element
     // the page would choose for it: two QSR elements of three anchors in each line near the
     // wall, and every check passes.
-    Function& line = document->Project.ShearFunction;
+    Function& line = joint.ShearLine;
     line.Type = Function::kLinear;
     line.LValue = 80.0;
     line.RValue = 20.0;
     line.Length = 2.0;
+    joint.FollowShearLine();
     const ElementChooser choose = [](const CJoint& j) {
       return GetElementChoiceInput(kWSC, j, 0, GetDiameterIndex(j.Element.ds), GetSpacingIndex(j.Element.e),
                                    false, true);

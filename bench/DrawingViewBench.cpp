@@ -34,11 +34,12 @@ struct DrawingScene {
     Joint().ShearReinfType = kShearReinfQsr;
     // A shear-force line from 60 kN/m down to 20 kN/m over 2 m: above vRd,c near the
     // wall, so QSR elements are laid out there.
-    Function& line = document->Project.ShearFunction;
+    Function& line = Joint().ShearLine;
     line.Type = Function::kLinear;
     line.LValue = 60.0;
     line.RValue = 20.0;
     line.Length = 2.0;
+    Joint().FollowShearLine();
     document->DesignChanged();
     view.SetDocument(document.get());
     view.SetClientSize(1200, 800);
@@ -73,7 +74,7 @@ void BM_EditDesignRebuild(benchmark::State& state) {
   DrawingScene& scene = Scene();
   bool high = false;
   for (auto _ : state) {
-    scene.document->Project.ShearFunction.LValue = (high = !high) ? 62.0 : 60.0;
+    scene.Joint().SetShearForce((high = !high) ? 62.0 : 60.0);
     scene.document->DesignChanged();
     scene.Drawing().Build();
     benchmark::ClobberMemory();
@@ -86,7 +87,7 @@ void BM_EditDesignRebuildRepaint(benchmark::State& state) {
   CairoImage image(1200, 800);
   bool high = false;
   for (auto _ : state) {
-    scene.document->Project.ShearFunction.LValue = (high = !high) ? 62.0 : 60.0;
+    scene.Joint().SetShearForce((high = !high) ? 62.0 : 60.0);
     scene.document->DesignChanged();
     scene.Drawing().Build();
     scene.view.OnDraw(image.Device());

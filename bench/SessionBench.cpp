@@ -48,11 +48,12 @@ bool RunSession(const std::filesystem::path& folder) {
   }
   document->SetSelJoint(kWSC);
   CJoint& joint = *document->GetSelJoint();
-  Function& line = document->Project.ShearFunction;
+  Function& line = joint.ShearLine;
   line.Type = Function::kLinear;
   line.LValue = 60.0;
   line.RValue = 20.0;
   line.Length = 2.0;
+  joint.FollowShearLine();
   for (int kind : {kShearReinfBars, kShearReinfQsr}) {
     joint.ShearReinfType = kind;
     document->DesignChanged();

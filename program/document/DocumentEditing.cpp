@@ -123,8 +123,8 @@ std::vector<HeldValue> CMONTAKDoc::ChooseElementAsRead(CJoint& joint, std::vecto
     if (joint.ElementName == wasName && joint.Element.IsSameElement(was)) break;
     // Another element: what was held against the one before is held again, from the values
     // read, against this one (an element whose lap takes the normal force read keeps it).
-    RestoreReadValues(joint, Project.ShearFunction, held);
-    held = HoldToPageLimits(joint, Project.ShearFunction);
+    RestoreReadValues(joint, joint.ShearLine, held);
+    held = HoldToPageLimits(joint, joint.ShearLine);
     DesignAllJoints();
   }
   if (joint.ElementName != storedBefore || !joint.Element.IsSameElement(before)) told = ReplacedElementText(joint, before);
@@ -172,14 +172,14 @@ EditResult CMONTAKDoc::EditJointValue(PageValue value, double typed, double befo
   if (!joint) return EditResult{EditOutcome::Refused, before, false};
   const LengthsBefore lengths(*joint);
   const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
-  EditResult result = ApplyPageEdit(*joint, Project.ShearFunction, value, typed, before);
+  EditResult result = ApplyPageEdit(*joint, joint->ShearLine, value, typed, before);
   JointEditResult changed;
   if (result.outcome == EditOutcome::Stored) {
     changed = FinishJointEdit(*joint, choose, clearHeightLarge);
     // The element chosen for the value may hold it to other limits: the typed value is
     // held to those, and the element chosen for that, until the two agree.
     for (int pass = 0; pass < kHoldPasses && changed.chosen && !WithinLimits(*joint, value); ++pass) {
-      const EditResult again = ApplyPageEdit(*joint, Project.ShearFunction, value, typed, ReadPageValue(*joint, value));
+      const EditResult again = ApplyPageEdit(*joint, joint->ShearLine, value, typed, ReadPageValue(*joint, value));
       if (again.outcome != EditOutcome::Stored) break;
       result.shown = again.shown;
       result.clamped = true;
@@ -195,7 +195,7 @@ JointEditResult CMONTAKDoc::StepJointValue(PageValue value, bool up, const Eleme
   if (!joint) return {};
   const LengthsBefore lengths(*joint);
   const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
-  if (!ApplyPageSpin(*joint, Project.ShearFunction, value, up)) return {};
+  if (!ApplyPageSpin(*joint, joint->ShearLine, value, up)) return {};
   return FinishJointEdit(*joint, choose, clearHeightLarge);
 }
 
@@ -295,7 +295,10 @@ JointEditResult CMONTAKDoc::DesignAgain(const ElementChooser& choose) {
 }
 
 bool CMONTAKDoc::EditDesignInputs(const std::function<bool(CJoint*, ProjectDesign&)>& edit) {
-  if (!edit(GetSelJoint(), Project)) return false;
+  CJoint* joint = GetSelJoint();
+  if (!edit(joint, Project)) return false;
+  // The vEd the pages show is the largest value of the line the page edited.
+  if (joint) joint->FollowShearLine();
   DesignChanged();
   return true;
 }
@@ -304,7 +307,7 @@ bool CMONTAKDoc::EditShearValue(const ShearPageValueRow& row, double typed) {
   if (!row.store || !std::isfinite(typed)) return false;
   if (row.refuseOutside && (typed < row.lower || typed > row.upper)) return false;
   return EditDesignInputs(
-      [&](CJoint* joint, ProjectDesign& project) { return joint && row.store(*joint, project.ShearFunction, typed); });
+      [&](CJoint* joint, ProjectDesign& project) { return joint && row.store(*joint, joint->ShearLine, typed); });
 }
 
 ElementChooser CMONTAKDoc::ChooserAsShown() const {

@@ -55,6 +55,7 @@ const std::array<SectionFrame, kSectionCount>& Frames() {
       {"[SHEARFUNCTION]", {"Type Value LValue RValue Length ConstInterpol NumPts NumPtsXx NumVal NumValXVal"}},
       {"[SELMONTAK]", {kElementKey}},
       {"[JOINTELEMENTS]", {"Type " + kElementKey}},
+      {"[JOINTSHEARFUNCTIONS]", {"Number of Joints:", "Type: Type Value LValue RValue Length ConstInterpol NumPts NumPtsXx NumVal NumValXVal"}},
       {"[QSRS]", {"bTop SeldA bRoundUphA bTiled bReinf50 bStandard"}},
       {Protocol::kSectionName, {Protocol::kKeyLines[0], Protocol::kKeyLines[1], Protocol::kKeyLines[2]}},
   }};

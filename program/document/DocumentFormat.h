@@ -32,6 +32,7 @@ enum Section {
   kShearFunction,
   kSelMontak,
   kJointElements,
+  kJointShearFunctions,
   kQsrs,
   kProtocol,
   kSectionCount

@@ -33,6 +33,7 @@
 #include "base/NumberFormat.h"
 #include "base/TextFile.h"
 #include "document/DocumentFormat.h"
+#include "document/JointShearLines.h"
 #include "document/MONTAKDoc.h"
 #include "drawing/DrawArc.h"
 #include "drawing/DrawLine.h"
@@ -156,6 +157,7 @@ private:
   bool ParseEntities(const EntityKind& kind);
   bool ParseJointSystems();
   bool ParseJointElements();
+  bool ParseJointShearFunctions();
   bool ParseQsrs();
   // The next line as a stream of its own when it is a record line (not a section name, not
   // "EOF", not the end of the file); the main stream then stands after it.
@@ -202,6 +204,7 @@ private:
   std::optional<Function> shearFunction_;
   std::optional<Montak> selectedElement_;
   std::array<std::optional<Montak>, kSystemCount> elements_;  // by system, in row order (SlotOf)
+  std::array<std::optional<Function>, kSystemCount> jointLines_;  // the same
   std::optional<QSROptions> qsr_;
   double seldA_ = 0.0;
   std::optional<Protocol> report_;
@@ -303,6 +306,7 @@ void DocumentReader::NameWhatWasLost() {
     const bool expected = s == kShearFunction ? version_ > kShearFunctionFrom
                           : s == kQsrs        ? version_ > kQsrsFrom
                           : s == kJointElements ? cut
+                          : s == kJointShearFunctions ? cut  // written only where needed
                                               : true;
     if (expected) Damaged(s);
   }
@@ -326,7 +330,7 @@ bool DocumentReader::Parse(Section s) {
     case docfile::kJointSystems: return ParseJointSystems();
     case docfile::kShearFunction: {
       if (version_ <= kShearFunctionFrom) return true;
-      Function f = doc_.Project.ShearFunction;
+      Function f;
       if (!f.ReadText(in_, 0, version_)) return false;
       shearFunction_ = f;
       return true;
@@ -338,6 +342,7 @@ bool DocumentReader::Parse(Section s) {
       return true;
     }
     case docfile::kJointElements: return ParseJointElements();
+    case docfile::kJointShearFunctions: return ParseJointShearFunctions();
     case docfile::kQsrs: return ParseQsrs();
     case docfile::kProtocol: {
       report_ = doc_.Report;
@@ -513,6 +518,25 @@ bool DocumentReader::ParseJointElements() {
   return whole;
 }
 
+bool DocumentReader::ParseJointShearFunctions() {
+  long long count = 0;
+  if (!ReadCount(in_, count)) return false;
+  bool whole = true;
+  for (long long i = 0; i < count; ++i) {
+    long long number = 0;
+    if (!in_.Integer(number)) return false;
+    Function line;
+    if (!line.ReadText(in_, 0, version_)) return false;
+    const JointSystem* system = FindJointSystem(SystemCodeOfFileNumber(number));
+    if (!system || jointLines_[SlotOf(*system)]) {
+      whole = false;  // unknown or repeated
+      continue;
+    }
+    jointLines_[SlotOf(*system)] = line;
+  }
+  return whole;
+}
+
 bool DocumentReader::ParseQsrs() {
   if (version_ <= kQsrsFrom) return true;
   // The options read their section themselves, from its name on.
@@ -624,7 +648,6 @@ void DocumentReader::Apply() {
   d.Staging.Clear(false);
 
   if (shearFunction_) {
-    d.Project.ShearFunction = *shearFunction_;
     // Before the joints held their own vEd, a joint designed along a single value or a
     // constant line took the line's value: it keeps that value as its own.
     const Function& line = *shearFunction_;
@@ -632,7 +655,13 @@ void DocumentReader::Apply() {
     if (version_ <= kJointShearForceFrom && lineValue && jointHeadRead_)
       for (CJoint* joint : d.Joints)
         if (joint->UsesShearFunction()) joint->vz = line.GetMaxMagnitude();
+    for (CJoint* joint : d.Joints) joint->ShearLine = JointLineOfFileLine(line, *joint);
   }
+  // The lines the file gives joints of their own.
+  for (const JointSystem& system : kJointSystems)
+    if (const auto& line = jointLines_[SlotOf(system)])
+      for (CJoint* joint : d.Joints)
+        if (joint->GetType() == system.code) joint->ShearLine = *line;
   for (const JointSystem& system : kJointSystems)
     if (const auto& element = elements_[SlotOf(system)])
       for (CJoint* joint : d.Joints)
@@ -681,6 +710,25 @@ std::string HoldMaterial(std::string& name, Material* (DesignContext::*find)(con
   return line;
 }
 
+// A linear line or one through points and the joint's vEd that disagree (a file of an earlier
+// version, where the design raised the line to vEd): a joint that designs along its line
+// takes the line's largest value as its vEd, another joint's line is scaled to its vEd, as
+// the pages then show them. One line for the message, else empty.
+std::string AgreeLineAndShearForce(CJoint& joint, const std::string& jointName) {
+  const Function& line = joint.ShearLine;
+  if (line.Type != Function::kLinear && line.Type != Function::kPoints) return {};
+  const double largest = line.GetMaxMagnitude();
+  if (std::fabs(largest - joint.vz) < 0.005) return {};
+  const std::string vEd = "vEd = " + ShownNumber(joint.vz, false) + " kN/m";
+  const std::string lineValue = ShownNumber(largest, false) + " kN/m";
+  if (joint.UsesShearFunction()) {
+    joint.FollowShearLine();
+    return jointName + ": " + vEd + " became " + lineValue + ", the largest value of its shear-force line\n";
+  }
+  joint.SetShearForce(joint.vz);
+  return jointName + ": the largest value of its shear-force line, " + lineValue + ", became its " + vEd + "\n";
+}
+
 }  // namespace
 
 std::string CMONTAKDoc::HoldReadValues(std::string* replaced) {
@@ -689,8 +737,18 @@ std::string CMONTAKDoc::HoldReadValues(std::string* replaced) {
                         "Concrete");
   lines += HoldMaterial(Project.SteelName, &DesignContext::FindReinforcement, DefaultProjectDesign().SteelName,
                         "Reinforcing steel");
+  // A joint's name in the messages: its system's name text, else its key.
+  const auto jointName = [](const CJoint& joint) {
+    const JointSystem* system = FindJointSystem(joint.GetType());
+    std::string name = system ? theApp().GetText(system->nameText) : std::string();
+    if (name.empty() && system) name = system->key.text;
+    return name;
+  };
   std::vector<std::vector<HeldValue>> held;
-  for (CJoint* joint : Joints) held.push_back(HoldToPageLimits(*joint, Project.ShearFunction));
+  for (CJoint* joint : Joints) {
+    lines += AgreeLineAndShearForce(*joint, jointName(*joint));
+    held.push_back(HoldToPageLimits(*joint, joint->ShearLine));
+  }
   // Results are made anew after every read: every joint is designed with what was read.
   DesignAllJoints();
   // A file the engineer opens whose selected joint had a value held: the joint gets the
@@ -703,12 +761,10 @@ std::string CMONTAKDoc::HoldReadValues(std::string* replaced) {
         held[i] = ChooseElementAsRead(*GetSelJoint(), std::move(held[i]), *replaced);
   for (std::size_t i = 0; i < held.size(); ++i) {
     const CJoint* joint = Joints[static_cast<int>(i)];
-    const JointSystem* system = FindJointSystem(joint->GetType());
+    const std::string name = jointName(*joint);
     for (const HeldValue& h : held[i]) {
       const PageValueRow& row = RowOf(h.value);
-      std::string jointName = system ? theApp().GetText(system->nameText) : std::string();
-      if (jointName.empty() && system) jointName = system->key.text;
-      lines += jointName + ": " + row.name + " = " +
+      lines += name + ": " + row.name + " = " +
                ShownNumber(h.read, row.mm) + " " + row.unitText + " became " + ShownNumber(h.held, row.mm) + " " +
                row.unitText + "\n";
     }

@@ -12,6 +12,7 @@
 #include "base/Messages.h"
 #include "base/TextFile.h"
 #include "document/DocumentFormat.h"
+#include "document/JointShearLines.h"
 #include "document/MONTAKDoc.h"
 #include "drawing/DrawArc.h"
 #include "drawing/DrawLine.h"
@@ -145,11 +146,16 @@ void CMONTAKDoc::WriteDocText(TextWriter& out, const ImportView* viewRecord) {
     out << "\r\n";
   }
 
+  // The file's one line, and after the joints' elements the lines of the joints it does not
+  // give back.
+  const CJoint* selected = GetSelJoint();
+  const std::vector<const CJoint*> joints(Joints.begin(), Joints.end());
+  const Function* line = FileLineOf(selected, joints);
+  const Function fileLine = line ? *line : Function();
   EmptyLines(out, 2);
   SectionHead(out, kShearFunction);
-  Project.ShearFunction.WriteText(out, 0);
+  fileLine.WriteText(out, 0);
 
-  const CJoint* selected = GetSelJoint();
   EmptyLines(out, 2);
   SectionHead(out, kSelMontak);
   if (selected) selected->Element.WriteText(out);
@@ -161,6 +167,17 @@ void CMONTAKDoc::WriteDocText(TextWriter& out, const ImportView* viewRecord) {
   for (const CJoint* joint : Joints) {
     out << FileNumberOf(joint->GetType()) << ' ';
     joint->Element.WriteText(out);
+  }
+
+  const std::vector<const CJoint*> ownLines = JointsWithOwnLines(fileLine, joints);
+  if (!ownLines.empty()) {
+    EmptyLines(out, 2);
+    SectionHead(out, kJointShearFunctions);
+    out << static_cast<int>(ownLines.size()) << "\r\n";
+    for (const CJoint* joint : ownLines) {
+      out << FileNumberOf(joint->GetType()) << "\r\n";
+      joint->ShearLine.WriteText(out, 0);
+    }
   }
 
   EmptyLines(out, 2);

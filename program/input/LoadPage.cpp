@@ -61,11 +61,11 @@ struct Busy {
 
 }  // namespace
 
-// The shear-force line and the shear-element options of the page's document (a line of
-// its own while the page has none).
+// The selected joint's shear-force line (a line of the page's own while it has none) and the
+// shear-element options of the page's document.
 Function& LoadPage::Line() const {
-  CMONTAKDoc* document = GetDocument();
-  return document ? document->Project.ShearFunction : spareDesign_.ShearFunction;
+  CJoint* joint = Joint();
+  return joint ? joint->ShearLine : spareLine_;
 }
 
 QSROptions& LoadPage::Options() const {
@@ -256,7 +256,7 @@ bool LoadPage::Edit(const std::function<bool(CJoint&, Function&, QSROptions&)>& 
   CMONTAKDoc* document = GetDocument();
   if (!document) return false;
   const bool changed = document->EditDesignInputs([&edit](CJoint* joint, ProjectDesign& project) {
-    return joint && edit(*joint, project.ShearFunction, project.QsrOptions);
+    return joint && edit(*joint, joint->ShearLine, project.QsrOptions);
   });
   if (!changed) return false;
   Shown();
@@ -347,7 +347,7 @@ void LoadPage::OnSpin(int id, bool upArrow) {
 
 void LoadPage::OnLineMode(int mode) {
   if (busy_ || !Joint()) return;
-  Edit([mode](CJoint&, Function& line, QSROptions&) { return SetLineMode(line, mode); });
+  Edit([mode](CJoint& j, Function& line, QSROptions&) { return SetLineMode(line, mode, j.vz); });
   lineMode_ = mode;
   FillPointList();
   ReadPointSelection();

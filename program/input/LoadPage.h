@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include "input/PropSheet.h"
+#include "model/Function.h"
 #include "model/ProjectDesign.h"
 
 class CJoint;
@@ -61,4 +62,5 @@ private:
   bool busy_ = false;
   int lineMode_ = 0;
   mutable ProjectDesign spareDesign_;
+  mutable Function spareLine_;
 };

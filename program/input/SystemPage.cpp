@@ -200,7 +200,7 @@ void SystemPage::LoadFromJoint() {
     shown_[row.edit] = ReadPageValue(*j, row.value);
     edits_[row.edit]->ChangeValue(Number(shown_[row.edit]));
   }
-  const ShearPageValues shear = LoadShearPage(*j, doc->Project.ShearFunction, doc->Project.QsrOptions, 0);
+  const ShearPageValues shear = LoadShearPage(*j, j->ShearLine, doc->Project.QsrOptions, 0);
   edits_[AswRow().edit]->ChangeValue(Number(shear.*AswRow().shown));
   for (int o = 0; o < kPageOptionCount; ++o) {
     const PageOptionRow& row = PageOptionRows()[o];

@@ -109,7 +109,7 @@ bool GetDrawnValue(const CJoint& joint, const DrawnTarget& target, DrawnValue& v
     case Kind::kShearValue: {
       const ShearPageValueRow& row = *target.shear;
       value = DrawnValue{};
-      value.shown = LoadShearPage(joint, joint.GetProject().ShearFunction, joint.GetProject().QsrOptions, 0).*row.shown;
+      value.shown = LoadShearPage(joint, joint.ShearLine, joint.GetProject().QsrOptions, 0).*row.shown;
       value.limited = value.refuses = row.refuseOutside;
       if (value.limited) {
         value.lower = row.lower;

@@ -142,9 +142,27 @@ bool SetLineLength(Function& line, double length) {
   return true;
 }
 
-bool SetLineMode(Function& line, int lineMode) {
+bool SetLineMode(Function& line, int lineMode, double vEd) {
   const int type = lineMode == kLineByPoints ? Function::kPoints : Function::kConstant;
   if (line.Type == type) return false;
+  if (type == Function::kConstant) {
+    // The constant line over the length of the points, at the joint's vEd (their largest).
+    if (line.GetLength() > 0.0) line.Length = line.GetLength();
+    line.LValue = vEd;
+  } else {
+    // The points the line kept come back; without any, the line as the page showed it becomes
+    // its points: a constant line carries vEd, a linear line runs between its two ends.
+    if (line.PointX.GetCount() > 0) {
+      line.Type = type;
+      return true;
+    }
+    Function shown = line;
+    if (shown.Type == Function::kConstant) shown.LValue = vEd;
+    line.Type = Function::kPoints;
+    line.ClearPoints();
+    for (int i = 0; i < shown.GetPointCount(); ++i) line.AddPoint(shown.GetPointX(i), shown.GetPointValue(i));
+    return true;
+  }
   line.Type = type;
   return true;
 }

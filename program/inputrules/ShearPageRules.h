@@ -98,8 +98,11 @@ bool SetShearKind(CJoint& joint, int kind);
 bool SetAsw(CJoint& joint, double aswCm2);
 // The line's length in m: refused unless above 0; a change below 1e-9 stores nothing.
 bool SetLineLength(Function& line, double length);
-// The line mode: kind 1 (constant) or 3 (by points).
-bool SetLineMode(Function& line, int lineMode);
+// The line mode: kind 1 (constant) or 3 (by points). Points the line kept come back; without
+// any, the line keeps the load the page showed: a constant line becomes its two ends at vEd
+// (the joint's), a linear line its two ends. Points become a constant line of vEd (their
+// largest) over their length.
+bool SetLineMode(Function& line, int lineMode, double vEd);
 // sQ in mm (0 automatic): refused below 0; a change below 1e-9 m stores nothing.
 bool SetShearSpacing(CJoint& joint, double sQmm);
 bool SetAnchorDiameterRow(CJoint& joint, int row);

@@ -98,11 +98,10 @@ bool SignedMoment(const CJoint& joint, double typed, double& my) {
   return false;
 }
 
-// The shear force vEd is stored as |v|; the shear-force line starts with it and the
-// corbel's horizontal force follows as 0.2 vEd.
-void StoreShearForce(CJoint& joint, Function& shearLine, double v) {
-  joint.vz = std::fabs(v);
-  shearLine.SetLValue(joint.vz);
+// The shear force vEd is stored as |v| and is the largest value of the joint's line (a line
+// by points keeps its shape); the corbel's horizontal force follows as 0.2 vEd.
+void StoreShearForce(CJoint& joint, Function&, double v) {
+  joint.SetShearForce(v);
   if (Corbel(joint)) joint.nx = std::fabs(0.2 * joint.vz);
 }
 

@@ -80,8 +80,7 @@ bool DrawCJoint::IsSelected() const {
 }
 
 bool DrawCJoint::IsDiagramShown() const {
-  return joint_ && Doc && joint_->UsesShearFunction() && Doc->IsShown(DisplayFlags::kShearDiagram) &&
-         joint_->GetShearLine().Type != Function::kValue && diagramScaled_;
+  return joint_ && Doc && joint_->UsesShearFunction() && Doc->IsShown(DisplayFlags::kShearDiagram) && diagramScaled_;
 }
 
 bool DrawCJoint::IsVRdaswShown() const {

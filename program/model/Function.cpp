@@ -137,52 +137,30 @@ double Function::GetLengthAbove(double v) const {
                          (PointX[k + 1] - PointX[k]);
 }
 
-Function Function::RaisedTo(double floor) const {
-  const double f = std::fabs(floor);
-  Function raised = *this;
-  if (Type == kValue || Type == kConstant) {
-    double& v = Type == kValue ? raised.Value : raised.LValue;
-    if (std::fabs(v) < f) v = f;
-    return raised;
-  }
-  std::vector<double> xs, vs;
-  if (Type == kLinear) {
-    xs = {0.0, Length};
-    vs = {LValue, RValue};
-  } else {
-    for (int i = 0; i < std::min(PointX.GetCount(), PointValue.GetCount()); ++i) {
-      xs.push_back(PointX[i]);
-      vs.push_back(PointValue[i]);
-    }
-  }
-  // The floor cuts the line where a point lies below it or a piece crosses 0.
-  bool cuts = xs.empty() && f > 0.0;
-  for (std::size_t i = 0; i < xs.size(); ++i)
-    cuts = cuts || std::fabs(vs[i]) < f || (i + 1 < xs.size() && f > 0.0 && vs[i] * vs[i + 1] < 0.0);
-  if (!cuts) return raised;
-
-  raised.Type = kPoints;
-  raised.PointX.Clear();
-  raised.PointValue.Clear();
-  const auto add = [&raised](double x, double v) {
-    const int n = raised.PointX.GetCount();
-    if (n > 0 && raised.PointX[n - 1] == x && raised.PointValue[n - 1] == v) return;
-    raised.PointX.Add(x);
-    raised.PointValue.Add(v);
+void Function::ScaleTo(double largest) {
+  const double target = std::fabs(largest);
+  const double now = GetMaxMagnitude();
+  const double factor = now > 1e-9 ? target / now : 0.0;
+  // The largest values become |largest| exactly, the others their share of it.
+  const auto scale = [&](double& v) {
+    v = now <= 1e-9 ? target : std::fabs(v) == now ? std::copysign(target, v) : v * factor;
   };
-  if (xs.empty()) add(0.0, f);
-  for (std::size_t i = 0; i < xs.size(); ++i) {
-    add(xs[i], std::max(std::fabs(vs[i]), f));
-    if (i + 1 == xs.size()) break;
-    // Where the straight piece to the next point meets +floor or −floor, in order along it.
-    const double a = vs[i], b = vs[i + 1];
-    std::vector<double> at;
-    for (double level : {f, -f})
-      if ((a - level) * (b - level) < 0.0) at.push_back((level - a) / (b - a));
-    std::sort(at.begin(), at.end());
-    for (double t : at) add(xs[i] + t * (xs[i + 1] - xs[i]), f);
+  switch (Type) {
+    case kValue: scale(Value); return;
+    case kConstant: scale(LValue); return;
+    case kLinear:
+      scale(LValue);
+      scale(RValue);
+      return;
+    default: break;
   }
-  return raised;
+  if (PointValue.GetCount() == 0 && now <= 1e-9) {
+    PointX.Clear();
+    PointX.Add(0.0);
+    PointValue.Add(target);
+    return;
+  }
+  for (int i = 0; i < PointValue.GetCount(); ++i) scale(PointValue[i]);
 }
 
 double Function::GetValueAt(double x, bool flag) const {

@@ -37,11 +37,10 @@ public:
   double GetMaxValue() const;
   double GetMaxMagnitude() const;
   double GetLengthAbove(double v) const;
-  // The line with a magnitude of at least |floor| all along it: where the line lies below,
-  // the floor. A line the floor cuts becomes a line through points of magnitudes (the design
-  // judges a line by its magnitude), with a point where it meets the floor; a line without
-  // points, the one point (0, |floor|). A line the floor never cuts stays as it is.
-  Function RaisedTo(double floor) const;
+  // The values scaled so that the largest magnitude becomes |largest|, each keeping its sign
+  // and the line its shape; a line of magnitude 0 takes |largest| all along it (a line by
+  // points without points, the one point (0, |largest|)).
+  void ScaleTo(double largest);
   double GetValueAt(double x, bool flag) const;
   double GetIntegral() const;
 

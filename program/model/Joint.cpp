@@ -136,17 +136,37 @@ const PartialFactors& CJoint::Factors() const { return theDesignContext().Factor
 
 int CJoint::DesignCode() const { return theDesignContext().GetDesignSettings().DesignCode; }
 
+namespace {
+// Lengths below this are a line without length (m).
+constexpr double kNoLineLength = 1e-6;
+}  // namespace
+
 Function CJoint::GetShearLine() const {
-  const Function& line = GetProject().ShearFunction;
-  if (line.Type != Function::kValue && line.Type != Function::kConstant) return line.RaisedTo(vz);
-  // The project's single value or constant line is the last vEd typed on any system: this
-  // joint carries its own.
-  Function own = line;
-  (line.Type == Function::kValue ? own.Value : own.LValue) = vz;
-  return own;
+  Function line = ShearLine;
+  // A single value or a constant line stands for the joint's own vEd: before the joints held
+  // their own lines, its stored value was the last vEd typed on any system.
+  if (line.Type == Function::kValue) line.Value = vz;
+  if (line.Type == Function::kConstant) line.LValue = vz;
+  if (line.GetLength() > kNoLineLength) return line;
+  Function along;
+  along.Type = Function::kConstant;
+  along.LValue = line.GetMaxValue();
+  along.Length = GetLength();
+  return along;
 }
 
+bool CJoint::ShearLineOverJoint() const { return ShearLine.GetLength() <= kNoLineLength; }
+
 double CJoint::GetDesignShearForce() const { return UsesShearFunction() ? GetShearLine().GetMaxMagnitude() : vz; }
+
+void CJoint::SetShearForce(double v) {
+  vz = std::fabs(v);
+  ShearLine.ScaleTo(vz);
+}
+
+void CJoint::FollowShearLine() {
+  if (ShearLine.Type == Function::kLinear || ShearLine.Type == Function::kPoints) vz = ShearLine.GetMaxMagnitude();
+}
 
 // ---------------------------------------------------------------------------------------
 // Element choice and layout

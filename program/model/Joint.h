@@ -22,6 +22,7 @@
 #include "base/ObjectVector.h"
 #include "model/ElementJoint.h"
 #include "model/ElementVerdict.h"
+#include "model/Function.h"
 #include "model/JointFormulas.h"
 #include "model/Language.h"
 #include "model/Montak.h"
@@ -131,7 +132,8 @@ public:
   CJoint& operator=(const CJoint&) = default;
   // A copy of the joint of its own class (the element search designs on it).
   virtual std::unique_ptr<CJoint> Clone() const { return std::make_unique<CJoint>(*this); }
-  // Compares the inputs and the bar results (sele, selds and bCDev take no part).
+  // Compares the inputs and the bar results (sele, selds, bCDev and the shear-force line take
+  // no part).
   bool operator==(const CJoint& other) const;
   bool operator!=(const CJoint& other) const { return !(*this == other); }
   // The joint's corbel, for what only a corbel has (its lengths lc, ac, al, at, cvr and cvu,
@@ -328,13 +330,22 @@ public:
   virtual BondLengthTerms GetLapTerms(const Montak* element, LapMember member) const { return {}; }
   virtual double GetMomentFromShear(const Montak* element) const { return 0.0; }
   virtual bool UsesShearFunction() const { return false; }
-  // The shear-force line of this joint: a single value or a constant line carries the
-  // joint's own vEd (vz, over the project line's length), a linear line or one through points
-  // is the project's, raised to the joint's vEd wherever it lies below it.
+  // The line the joint is checked and designed along: its own line (ShearLine), a single
+  // value or a constant line carrying vz. A line of length 0 (a single value, one point, points
+  // only at the start) is designed over the joint's length: a constant line of its largest
+  // value (ShearLineOverJoint).
   Function GetShearLine() const;
+  // The joint's own line has length 0 and is designed over the joint's length.
+  bool ShearLineOverJoint() const;
   // The load the joint is checked and designed for, vEd in kN/m: the largest magnitude of
   // its line where the joint designs along one, else vz.
   double GetDesignShearForce() const;
+  // vEd typed (kN/m, stored as |v|): a single value or a constant line carries it, a linear
+  // line or one through points is scaled to it as its largest magnitude, keeping its shape.
+  void SetShearForce(double v);
+  // The own line was edited: vz becomes the largest magnitude of a linear line or one
+  // through points, the value the pages show as vEd.
+  void FollowShearLine();
   std::string CheckGeometry(const Montak* element) const override { return "OK"; }
 
   // --- Bending of the slab connections (systems 4 to 6) ---
@@ -440,6 +451,9 @@ public:
   double cv2 = 0.035;    // cover on the first face of member 2
   double cv3 = 0.035;    // cover on the second face of member 2
   double vz = 0.0;       // design shear force vEd, kN/m
+  // The joint's own shear-force line, as its shear-reinforcement page shows and edits it
+  // (the document file carries the selected joint's).
+  Function ShearLine;
   double nx = 0.0;       // normal force across the joint, kN/m, compression positive
   double my = 0.0;       // moment at the joint, kNm/m
   double hA = 0.3;       // height added to the element position

@@ -1,13 +1,12 @@
 #pragma once
 // The design state of one project: what a document file carries and every joint of the
-// document is designed with — the concrete and steel classes, the analysis options, the
-// shear-element options and the shear-force line. The document owns it and binds its joints
+// document is designed with — the concrete and steel classes, the analysis options and the
+// shear-element options (each joint holds its own shear-force line). The document owns it and binds its joints
 // to it (CJoint::SetProject); the joints, their drawings and the report read it from there.
 // Catalogs, materials, partial factors, the design code and the texts are program-wide and
 // stay in the design context (DesignContext.h).
 #include <string>
 
-#include "model/Function.h"
 #include "model/QSROptions.h"
 
 class JointDocument;
@@ -21,7 +20,6 @@ struct ProjectDesign {
   bool DesignOneElement = true;
   bool DesignAllElements = false;
   QSROptions QsrOptions;
-  Function ShearFunction;  // the design shear force of the selected joint
   // The document that owns this design: its page layout and report language. Without one
   // no element layout is made.
   const JointDocument* Document = nullptr;

@@ -205,6 +205,13 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
     s << "v<sub>Ed.max</sub> = ";
     s.Num(vEdMax) << " kN/m";
   });
+  // A line without length (a single value, one point) stands over the joint's length.
+  if (j.ShearLineOverJoint()) {
+    ValueRow(s, c.Text(112), [&]() {
+      s << "l(v<sub>Ed</sub>) = 0 \u2192 L = ";
+      s.Fixed(j.GetLength(), p2) << " m";
+    });
+  }
   if (std::fabs(j.nx) > 1e-5) {
     ValueRow(s, c.Text(233), [&]() {
       s << "n<sub>Ed</sub> = ";

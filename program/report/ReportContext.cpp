@@ -52,9 +52,9 @@ ReportContext MakeReportContext(const Protocol& writer) {
     c.Concrete = c.Joint->GetConcrete();
     c.Steel = c.Joint->GetSteel();
     c.ShearElement = c.Joint->GetQSRS(0);
-    // The project's own design: its shear-element options and shear-force line.
+    // The project's shear-element options and the joint's own shear-force line.
     c.Qsr = c.Joint->GetProject().QsrOptions;
-    c.ShearFunction = &c.Joint->GetProject().ShearFunction;
+    c.ShearFunction = &c.Joint->ShearLine;
   }
   return c;
 }

@@ -102,14 +102,13 @@ TEST_F(ShippedCatalogTest, ElementChoiceWithShearReinforcementJudgesEachElementW
       {"wall-slab c, QSR elements", kWallSlabC, 4, 0.27, 100.0, "T11 135-10-15"},
   };
   for (const Case& c : cases) {
-    project.ShearFunction.SetLValue(c.vEd);
     for (bool designedBefore : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (designedBefore ? ", designed before" : ", not designed before"));
       std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.code);
       joint->SetProject(&project);
       joint->ShearReinfType = c.kind;
       joint->B2 = c.B2;
-      joint->vz = c.vEd;  // typed for the joint: its vz and the line's value
+      joint->SetShearForce(c.vEd);  // typed for the joint: its vz and its line's value
       if (designedBefore) joint->Design();  // with the default element of 8 mm bars
       // The input page writes the chosen bars into the joint and its element, then chooses.
       joint->selds = joint->Element.ds = 0.010;
@@ -233,15 +232,14 @@ TEST_F(ShippedCatalogTest, ElementsArePlausibleAndNamedOnce) {
 }
 
 TEST_F(ShippedCatalogTest, EverySystemDesignsWithEveryKindOfShearReinforcement) {
-  project.ShearFunction.SetLValue(60.0);
-  project.ShearFunction.SetLength(0.6);
   for (const JointSystem& system : kJointSystems) {
     const std::unique_ptr<CJoint> joint = system.make(&project);
+    joint->ShearLine.SetLength(0.6);
     for (int kind = 0; kind <= 4; ++kind) {
       SCOPED_TRACE(std::string(system.key.text) + " kind " + std::to_string(kind));
       joint->ShearReinfType = kind;
       joint->B2 = 0.25;
-      joint->vz = 60.0;
+      joint->SetShearForce(60.0);
       joint->SelectElement(0, -1, -1);
       joint->Design();
       const Montak* e = &joint->Element;

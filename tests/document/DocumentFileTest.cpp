@@ -114,8 +114,10 @@ protected:
     project.SteelName = "B500A";
     project.DesignOneElement = false;
     project.DesignAllElements = true;
-    project.ShearFunction.Type = Function::kPoints;
-    for (int i = 0; i < 12; ++i) project.ShearFunction.AddPoint(0.2 * i, 90.0 - 5.5 * i);
+    // The selected joint's own line through twelve points, from its vEd down.
+    CJoint& selected = *doc.GetJoint(kSSD);
+    selected.ShearLine.Type = Function::kPoints;
+    for (int i = 0; i < 12; ++i) selected.ShearLine.AddPoint(0.25 * i, selected.vz - 5.5 * i);
     project.QsrOptions.bTop = false;
     project.QsrOptions.bReinf50 = true;
     project.QsrOptions.bStandard = true;
@@ -254,6 +256,7 @@ TEST_F(DocumentFileTest, WhatIsWrittenReadsBackAndWritesTheSame) {
     EXPECT_EQ(back.GetJoint(i)->GetType(), system.code);
     EXPECT_EQ(back.GetJoint(i)->Element, doc.GetJoint(i)->Element);  // every joint's element, not only the selected one
     EXPECT_EQ(*back.GetJoint(i), *doc.GetJoint(i));
+    EXPECT_EQ(back.GetJoint(i)->GetShearLine(), doc.GetJoint(i)->GetShearLine());  // the line each joint designs along
     auto* drawing = dynamic_cast<DrawCJoint*>(back.GetJointDrawing(i));
     ASSERT_NE(drawing, nullptr);
     EXPECT_EQ(drawing->GetJoint(), back.GetJoint(i));
@@ -284,7 +287,8 @@ TEST_F(DocumentFileTest, WhatIsWrittenReadsBackAndWritesTheSame) {
   EXPECT_EQ(back.Project.SteelName, "B500A");
   EXPECT_FALSE(back.Project.DesignOneElement);
   EXPECT_TRUE(back.Project.DesignAllElements);
-  EXPECT_EQ(back.Project.ShearFunction.GetPointCount(), 12);
+  EXPECT_EQ(back.GetJoint(kSSD)->ShearLine.GetPointCount(), 12);
+  EXPECT_EQ(back.GetJoint(kSSD)->ShearLine, doc.GetJoint(kSSD)->ShearLine);
   EXPECT_FALSE(back.Project.QsrOptions.bTop);
   EXPECT_TRUE(back.Project.QsrOptions.bReinf50);
 }
@@ -474,7 +478,7 @@ TEST_F(DocumentFileTest, AFileOfSeveralSystemsOpensAndIsWrittenAsItWas) {
   ASSERT_TRUE(ReadFileBytes(Path("again.mtk"), after));
   EXPECT_EQ(after, before);
   ASSERT_EQ(doc.Joints.GetCount(), kSystemCount);
-  EXPECT_DOUBLE_EQ(doc.Project.ShearFunction.LValue, 10.0);
+  EXPECT_DOUBLE_EQ(doc.GetJoint(kWSE)->ShearLine.LValue, 10.0);
   for (int i = 0; i < kSystemCount; ++i) {
     SCOPED_TRACE(i);
     EXPECT_DOUBLE_EQ(doc.GetJoint(JointSystemCodes()[static_cast<std::size_t>(i)])->GetDesignShearForce(), 45.0 + 10.0 * i);

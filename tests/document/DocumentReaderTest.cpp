@@ -251,7 +251,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        },
        true, "[DOC]",
        [](CMONTAKDoc& d) {
-         EXPECT_EQ(d.Project.ShearFunction.LValue, 80.0);
+         EXPECT_EQ(d.GetJoint(kWSC)->ShearLine.LValue, 80.0);
          EXPECT_EQ(d.GetJoint(kWSC)->vz, 80.0);
          EXPECT_EQ(d.GetJoint(kWSE)->vz, 0.0);
          EXPECT_EQ(d.GetJoint(kWSC)->ShearReinfType, kShearReinfQsr);
@@ -478,6 +478,16 @@ TEST_F(DocumentReaderTest, DamagedFilesNameEverySectionTheyLost) {
     CMONTAKDoc doc(&host);
     doc.SelJoint = kCOR;  // the corbel
     doc.GetJoint(kCOR)->Length = 4.5;
+    // Wall–slab e along a line of its own, which [SHEARFUNCTION] holds; wall–wall a's constant
+    // line of 0.8 m then stands in [JOINTSHEARFUNCTIONS].
+    doc.GetJoint(kWWA)->ShearLine.Length = 0.8;
+    CJoint& e = *doc.GetJoint(kWSE);
+    e.ShearReinfType = kShearReinfQsr;
+    e.ShearLine.Type = Function::kLinear;
+    e.ShearLine.LValue = 60.0;
+    e.ShearLine.RValue = 20.0;
+    e.ShearLine.Length = 1.0;
+    e.FollowShearLine();
     // Texts in every line of the page layout, so that no section's data end in empty lines.
     PageLayout& l = doc.Layout;
     l.Company = "Firm", l.Engineer = "Engineer", l.Contact = "Contact", l.Project = "Project";
@@ -528,12 +538,15 @@ TEST_F(DocumentReaderTest, DamagedFilesNameEverySectionTheyLost) {
     cases.push_back(c);
   }
   // One section taken out. Without [VERSION] a file is no document; [JOINTELEMENTS] is not in
-  // the files of older versions, whose other sections are whole.
+  // the files of older versions, whose other sections are whole, nor [JOINTSHEARFUNCTIONS] in
+  // a file whose one line gives every joint its own.
   for (const Span& span : spans) {
-    if (span.name == "[VERSION]" || span.name == "[JOINTELEMENTS]") continue;
+    if (span.name == "[VERSION]" || span.name == "[JOINTELEMENTS]" || span.name == "[JOINTSHEARFUNCTIONS]") continue;
     cases.push_back({"without " + span.name, EncodeUtf16LE(WithoutSection(sound, span.name)), {span.name}});
   }
   cases.push_back({"without [JOINTELEMENTS]", EncodeUtf16LE(WithoutSection(sound, "[JOINTELEMENTS]")), {}});
+  cases.push_back(
+      {"without [JOINTSHEARFUNCTIONS]", EncodeUtf16LE(WithoutSection(sound, "[JOINTSHEARFUNCTIONS]")), {}});
   cases.push_back({"whole", bytes, {}});
 
   const std::string path = Path("Corbel.mtk");
@@ -550,8 +563,13 @@ TEST_F(DocumentReaderTest, DamagedFilesNameEverySectionTheyLost) {
       EXPECT_EQ(doc.GetDamagedFile(), "");
       continue;
     }
-    ASSERT_EQ(sink.warnings.size(), 1u);
-    EXPECT_EQ(NamedSections(sink.warnings[0].substr(sink.warnings[0].find(':'))), c.lost) << sink.warnings[0];
+    // The damage is told last; before it may stand what the joints' values became (a joint
+    // whose own line was lost takes the file's line and its largest value as vEd).
+    ASSERT_TRUE(sink.warnings.size() == 1u || (sink.warnings.size() == 2u &&
+                                               sink.warnings[0].find("became") != std::string::npos))
+        << ::testing::PrintToString(sink.warnings);
+    EXPECT_EQ(NamedSections(sink.warnings.back().substr(sink.warnings.back().find(':'))), c.lost)
+        << sink.warnings.back();
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetDamagedFile(), path);
     // A save over the damaged file asks; No keeps it as it was.

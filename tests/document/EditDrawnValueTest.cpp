@@ -314,11 +314,11 @@ ElementChooser PageCombos(CMONTAKDoc& doc) {
 
 // A line of points for wall–slab c with QSR elements designed along it (60 kN/m over 1 m).
 void QsrAlongPoints(CMONTAKDoc& doc) {
-  doc.EditDesignInputs([](CJoint* joint, ProjectDesign& project) {
+  doc.EditDesignInputs([](CJoint* joint, ProjectDesign&) {
     joint->ShearReinfType = kShearReinfQsr;
-    project.ShearFunction.Type = Function::kPoints;
-    project.ShearFunction.AddPoint(0.0, 60.0);
-    project.ShearFunction.AddPoint(1.0, 60.0);
+    joint->ShearLine.Type = Function::kPoints;
+    joint->ShearLine.AddPoint(0.0, 60.0);
+    joint->ShearLine.AddPoint(1.0, 60.0);
     return true;
   });
 }
@@ -406,8 +406,8 @@ TEST_F(OneRoadTest, WhatTheDrawingStores) {
   ASSERT_EQ(Draw(*bars.drawn, kEditShearForce, -45), 1);
   const CJoint& wsc = *bars.drawn->GetSelJoint();
   EXPECT_DOUBLE_EQ(wsc.vz, 45.0);
-  EXPECT_DOUBLE_EQ(bars.drawn->Project.ShearFunction.LValue, 45.0);
-  EXPECT_DOUBLE_EQ(bars.drawn->Project.ShearFunction.GetMaxMagnitude(), 45.0);  // what the bars are designed for
+  EXPECT_DOUBLE_EQ(wsc.ShearLine.LValue, 45.0);
+  EXPECT_DOUBLE_EQ(wsc.GetShearLine().GetMaxMagnitude(), 45.0);  // what the bars are designed for
 
   Pair corbel = Open(kCOR, nullptr);
   ASSERT_EQ(Draw(*corbel.drawn, kEditShearForce, 45), 1);

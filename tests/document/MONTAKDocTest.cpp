@@ -659,7 +659,7 @@ TEST_F(MONTAKDocTest, EachDocumentsShearLineDesignsItsOwnBars) {
     doc->SetSelJoint(kWSC);
     CJoint& joint = *doc->GetSelJoint();
     joint.ShearReinfType = kShearReinfBars;
-    doc->Project.ShearFunction.Length = row.length;
+    joint.ShearLine.Length = row.length;
     const EditResult result = doc->EditJointValue(kValueVEd, row.vEd, ReadPageValue(joint, kValueVEd));
     ASSERT_EQ(result.outcome, EditOutcome::Stored);
     docs.push_back(std::move(doc));
@@ -670,8 +670,8 @@ TEST_F(MONTAKDocTest, EachDocumentsShearLineDesignsItsOwnBars) {
     SCOPED_TRACE(row.name);
     const CMONTAKDoc& doc = *docs[k];
     const CJoint& joint = *doc.GetJoint(kWSC);
-    EXPECT_EQ(doc.Project.ShearFunction.Type, Function::kConstant);
-    EXPECT_EQ(doc.Project.ShearFunction.LValue, row.vEd);  // the edit set its own document's line
+    EXPECT_EQ(joint.ShearLine.Type, Function::kConstant);
+    EXPECT_EQ(joint.ShearLine.LValue, row.vEd);  // the edit set its own joint's line
     EXPECT_NEAR(joint.GetVRdc(&joint.Element), kWallSlabCvRdC20, 1e-6);
     EXPECT_DOUBLE_EQ(joint.ShearReinfLength, row.reinfLength);
     EXPECT_TRUE(joint.BarValid);

@@ -57,12 +57,12 @@ std::vector<EditCase> EditCases() {
          return change;
        },
        [](CMONTAKDoc& doc, CJoint& joint) {
-         ApplyPageEdit(joint, doc.Project.ShearFunction, kValueB1, 300, ReadPageValue(joint, kValueB1));
+         ApplyPageEdit(joint, joint.ShearLine, kValueB1, 300, ReadPageValue(joint, kValueB1));
        },
        [](const CMONTAKDoc&, const CJoint& joint) { return joint.B1 == 0.3; }},
       {"spin step of B2", kWWA,
        [](CMONTAKDoc& doc, const ElementChooser& choose) { return doc.StepJointValue(kValueB2, true, choose); },
-       [](CMONTAKDoc& doc, CJoint& joint) { ApplyPageSpin(joint, doc.Project.ShearFunction, kValueB2, true); },
+       [](CMONTAKDoc& doc, CJoint& joint) { ApplyPageSpin(joint, joint.ShearLine, kValueB2, true); },
        [](const CMONTAKDoc&, const CJoint& joint) { return std::abs(joint.B2 - 0.185) < 1e-12; }},
       {"check box perpendicular", kWWA,
        [](CMONTAKDoc& doc, const ElementChooser& choose) { return doc.EditJointOption(kOptionPerp, true, choose); },

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DocumentFixture.h"
+#include "ReportReading.h"
 #include "base/NumberFormat.h"
 #include "jointdrawing/DrawCJoint.h"
 #include "model/Function.h"
@@ -505,25 +506,6 @@ TEST_F(ElementVerdictCases, TheNormalForceLimitToldIsTheOneThatHolds) {
 
 namespace {
 
-// The report's verification text after its frame, markup stripped to what a reader sees.
-std::string ReadableReport(CMONTAKDoc& doc) {
-  doc.Report.Buffer.clear();
-  doc.Report.WriteProtocol();
-  const std::string& html = doc.Report.Buffer;
-  std::string text;
-  for (std::size_t i = 0; i < html.size(); ++i) {
-    const bool tag = html[i] == '<' && i + 1 < html.size() && (std::isalpha(static_cast<unsigned char>(html[i + 1])) ||
-                                                            html[i + 1] == '/' || html[i + 1] == '!');
-    if (!tag) {
-      text += html[i];
-      continue;
-    }
-    i = html.find('>', i);
-    if (i == std::string::npos) break;
-  }
-  return text;
-}
-
 // Wall–slab c, B2 = 200 mm, vEd = 30 kN/m, QSR elements designed along a line of points at
 // 400 kN/m, and the same line at −400 kN/m. 0.3 vRd,max = 0.3 · 0.75 · 11.333 N/mm² · 1000 ·
 // 0.061 m / (1 + 1) = 77.77 kN/m, which 400 kN/m exceeds: no reinforcement carries the line,
@@ -537,11 +519,11 @@ TEST_F(ElementVerdictCases, ANegativeLineIsJudgedAsItsMirrorImage) {
     Open(kWSC);
     doc_->EditJointValue(kValueB2, 200, ReadPageValue(Joint(), kValueB2));
     doc_->EditJointValue(kValueVEd, 30, ReadPageValue(Joint(), kValueVEd));
-    doc_->EditDesignInputs([value](CJoint* joint, ProjectDesign& project) {
+    doc_->EditDesignInputs([value](CJoint* joint, ProjectDesign&) {
       joint->ShearReinfType = kShearReinfQsr;
-      project.ShearFunction.Type = Function::kPoints;
-      project.ShearFunction.AddPoint(0.0, value);
-      project.ShearFunction.AddPoint(1.0, value);
+      joint->ShearLine.Type = Function::kPoints;
+      joint->ShearLine.AddPoint(0.0, value);
+      joint->ShearLine.AddPoint(1.0, value);
       return true;
     });
     const Shown shown = Look(Choose(0, 0, 1));
@@ -556,30 +538,20 @@ TEST_F(ElementVerdictCases, ANegativeLineIsJudgedAsItsMirrorImage) {
   EXPECT_EQ(reports[0], reports[1]);
 }
 
-// The shear forces the report gives for its joint: the first number after the "=" of each
-// line that names vEd or vEd.max before it (the input data's "vEd = …", the check's
-// "vEd / vRd = …", the shear design's "vEd.max = …" and "vEd.max / vRd.c = …").
-std::vector<double> ReportedLoads(const std::string& report) {
-  static const std::regex load(R"(vEd(\.max)?\s*(/[^=\n]*)?\s*=\s*(-?[0-9]+(\.[0-9]+)?))");
-  std::vector<double> loads;
-  for (auto it = std::sregex_iterator(report.begin(), report.end(), load); it != std::sregex_iterator(); ++it)
-    loads.push_back(std::stod((*it)[3].str()));
-  return loads;
-}
-
 // Wall–slab c, B2 = 300 mm, shear bars along a line through (0, 120), (1, 80), (2, 30) kN/m,
-// vEd = 97.5 kN/m typed on its page. The joint carries 120 kN/m at the line's start: every
+// after vEd = 97.5 kN/m was typed on its page (the line's largest value, 120 kN/m, then is its
+// vEd). The joint carries 120 kN/m at the line's start: every
 // section of its report gives 120, and the check fails where the lap of the Ø8/150 bars
 // carries F = as·fyd.red = 3.351 cm²/m · 347.83 N/mm² = 116.56 kN/m (EN 1992-1-1, 8.7.3):
-// 120.000 / 116.558 = 1.03 > 1 (with the typed 97.5: 0.84 ✔).
+// 120.000 / 116.558 = 1.03 > 1.
 TEST_F(ElementVerdictCases, EverySectionOfTheReportTakesTheJointsLoad) {
   Open(kWSC);
   doc_->EditJointValue(kValueB2, 300, ReadPageValue(Joint(), kValueB2));
   doc_->EditJointValue(kValueVEd, 97.5, ReadPageValue(Joint(), kValueVEd));
-  doc_->EditDesignInputs([](CJoint* joint, ProjectDesign& project) {
+  doc_->EditDesignInputs([](CJoint* joint, ProjectDesign&) {
     joint->ShearReinfType = kShearReinfBars;
-    project.ShearFunction.Type = Function::kPoints;
-    for (const auto& [x, v] : {std::pair{0.0, 120.0}, {1.0, 80.0}, {2.0, 30.0}}) project.ShearFunction.AddPoint(x, v);
+    joint->ShearLine.Type = Function::kPoints;
+    for (const auto& [x, v] : {std::pair{0.0, 120.0}, {1.0, 80.0}, {2.0, 30.0}}) joint->ShearLine.AddPoint(x, v);
     return true;
   });
   const Shown shown = Look(Choose(GetElementTypeList(kWSC, Joint()).selected, GetDiameterIndex(0.008), GetSpacingIndex(0.15)));

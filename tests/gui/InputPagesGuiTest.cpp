@@ -93,7 +93,7 @@ TEST_F(InputPagesGui, ShearPageKinds) {
   EXPECT_EQ(asw->GetValue(), "2.5");
   EXPECT_DOUBLE_EQ(doc_->GetSelJoint()->asw, 0.00025);
   // A point of the shear-force line needs both numbers; the message names the one missing.
-  const int points = doc_->GetSelJoint()->GetProject().ShearFunction.GetPointCount();
+  const int points = doc_->GetSelJoint()->ShearLine.GetPointCount();
   for (const auto& [x, vEdX, message] : {std::tuple{"abc", "20", "x: Enter a number."},
                                          std::tuple{"1.5", "", "vEd(x): Enter a number."}}) {
     static_cast<wxTextCtrl*>(page->Control(1000))->ChangeValue(x);
@@ -102,7 +102,7 @@ TEST_F(InputPagesGui, ShearPageKinds) {
     EXPECT_EQ(messages.warnings.back(), message);
   }
   EXPECT_EQ(messages.warnings.size(), 3u) << ::testing::PrintToString(messages.warnings);
-  EXPECT_EQ(doc_->GetSelJoint()->GetProject().ShearFunction.GetPointCount(), points);
+  EXPECT_EQ(doc_->GetSelJoint()->ShearLine.GetPointCount(), points);
 }
 
 TEST_F(InputPagesGui, TextMadeAndEdited) {

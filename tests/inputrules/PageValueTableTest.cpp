@@ -129,14 +129,14 @@ TEST_F(PageValueTableJointTest, TypedValuesReadBackOnEverySystemThatShowsThem) {
       double typed = before + 2.0 * row.step;
       double lower = 0.0, upper = 0.0;
       if (PageValueLimits(joint, row.value, lower, upper) && typed > upper) typed = before - 2.0 * row.step;
-      const EditResult result = ApplyPageEdit(joint, joints.Project.ShearFunction, row.value, typed, before);
+      const EditResult result = ApplyPageEdit(joint, joint.ShearLine, row.value, typed, before);
       ASSERT_EQ(result.outcome, EditOutcome::Stored);
       EXPECT_NEAR(ReadPageValue(joint, row.value), result.shown, 1e-9);
       if (!row.hold) { EXPECT_NEAR(result.shown, typed, 1e-9); }
-      if (row.value == kValueVEd) { EXPECT_DOUBLE_EQ(joints.Project.ShearFunction.LValue, typed); }
+      if (row.value == kValueVEd) { EXPECT_DOUBLE_EQ(joint.ShearLine.LValue, typed); }
       if (row.value == kValueMy) { EXPECT_DOUBLE_EQ(result.shown, system == kSSF ? typed : -typed); }
       // The same value again stores nothing.
-      EXPECT_EQ(ApplyPageEdit(joint, joints.Project.ShearFunction, row.value, typed, result.shown).outcome,
+      EXPECT_EQ(ApplyPageEdit(joint, joint.ShearLine, row.value, typed, result.shown).outcome,
                 EditOutcome::Unchanged);
     }
   }
@@ -174,7 +174,7 @@ TEST_F(PageValueTableJointTest, LimitsHoldAsTheRowsSay) {
     NewJoints joints;
     CJoint& joint = *joints.GetJoint(c.system);
     const EditResult result =
-        ApplyPageEdit(joint, joints.Project.ShearFunction, c.value, c.typed, ReadPageValue(joint, c.value));
+        ApplyPageEdit(joint, joint.ShearLine, c.value, c.typed, ReadPageValue(joint, c.value));
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_DOUBLE_EQ(result.shown, c.shown);
     EXPECT_EQ(result.clamped, c.clamped);
@@ -243,19 +243,19 @@ TEST_F(ShearPageValueTableTest, TypedValuesShowAgainWhenThePageLoads) {
     if (row.systemPageValue >= 0) {
       // The system page's value: typed through the edit of that page's row.
       const auto value = static_cast<PageValue>(row.systemPageValue);
-      ASSERT_EQ(ApplyPageEdit(joint, joints.Project.ShearFunction, value, c.typed, ReadPageValue(joint, value)).outcome,
+      ASSERT_EQ(ApplyPageEdit(joint, joint.ShearLine, value, c.typed, ReadPageValue(joint, value)).outcome,
                 EditOutcome::Stored);
-      const ShearPageValues page = LoadShearPage(joint, joints.Project.ShearFunction, joints.Project.QsrOptions, 0);
+      const ShearPageValues page = LoadShearPage(joint, joint.ShearLine, joints.Project.QsrOptions, 0);
       EXPECT_DOUBLE_EQ(page.*row.shown, c.typed);
       continue;
     }
     ASSERT_EQ(row.store != nullptr, c.stored);
     if (!row.store) continue;
-    EXPECT_TRUE(row.store(joint, joints.Project.ShearFunction, c.typed));
-    const ShearPageValues page = LoadShearPage(joint, joints.Project.ShearFunction, joints.Project.QsrOptions, 0);
+    EXPECT_TRUE(row.store(joint, joint.ShearLine, c.typed));
+    const ShearPageValues page = LoadShearPage(joint, joint.ShearLine, joints.Project.QsrOptions, 0);
     EXPECT_DOUBLE_EQ(page.*row.shown, c.typed);
     // The same value again changes nothing.
-    EXPECT_FALSE(row.store(joint, joints.Project.ShearFunction, c.typed));
+    EXPECT_FALSE(row.store(joint, joint.ShearLine, c.typed));
   }
   const ShearPageValueRow& asw = ShearPageValueRows().front();
   EXPECT_TRUE(asw.refuseOutside);
@@ -271,16 +271,16 @@ TEST_F(ShearPageValueTableTest, SpinsStepThroughTheirRows) {
   // vEd is the system page's: typed there or here, then stepped by that page's row, it is
   // the joint's vz and the line's start alike.
   ASSERT_EQ(vEd->systemPageValue, kValueVEd);
-  ASSERT_EQ(ApplyPageEdit(joint, joints.Project.ShearFunction, kValueVEd, 30, ReadPageValue(joint, kValueVEd)).outcome,
+  ASSERT_EQ(ApplyPageEdit(joint, joint.ShearLine, kValueVEd, 30, ReadPageValue(joint, kValueVEd)).outcome,
             EditOutcome::Stored);
-  ASSERT_TRUE(ApplyPageSpin(joint, joints.Project.ShearFunction, kValueVEd, true));
-  EXPECT_DOUBLE_EQ(joints.Project.ShearFunction.LValue, 35);
+  ASSERT_TRUE(ApplyPageSpin(joint, joint.ShearLine, kValueVEd, true));
+  EXPECT_DOUBLE_EQ(joint.ShearLine.LValue, 35);
   EXPECT_DOUBLE_EQ(joint.vz, 35);
   // sQ: automatic (0) steps up to 100 mm.
   const ShearPageValueRow* sQ = ShearPageValueOfControl(1074);
   ASSERT_NE(sQ, nullptr);
   joint.sQ = 0.0;
-  ASSERT_TRUE(sQ->step(joint, joints.Project.ShearFunction, true));
+  ASSERT_TRUE(sQ->step(joint, joint.ShearLine, true));
   EXPECT_DOUBLE_EQ(joint.sQ, 0.1);
   EXPECT_EQ(ShearPageValueOfControl(1000)->step, nullptr);  // x has no spin
 }

@@ -13,6 +13,7 @@
 #include "inputrules/SystemPageRules.h"
 #include "model/Function.h"
 #include "model/QSROptions.h"
+#include "model/QSROptions.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST_F(ShearPageRulesTest, Loading) {
 
 TEST_F(ShearPageRulesTest, TypedValues) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  Function& line = joints.Project.ShearFunction;
+  Function& line = joint->ShearLine;
   line = Function();
   // asw: 0.1 … 1000 cm²/m, stored × 1e-4 m²/m.
   joint->asw = 0.0001;
@@ -189,15 +190,47 @@ TEST_F(ShearPageRulesTest, TypedValues) {
   EXPECT_TRUE(SetQsrOption(options, 1191, 0));
   EXPECT_TRUE(options.bStandard);
   // The line mode: kind 1 or 3.
-  EXPECT_TRUE(SetLineMode(line, kLineByPoints));
+  EXPECT_TRUE(SetLineMode(line, kLineByPoints, 10.0));
   EXPECT_EQ(line.Type, Function::kPoints);
-  EXPECT_FALSE(SetLineMode(line, kLineByPoints));
-  EXPECT_TRUE(SetLineMode(line, kLineConstant));
+  EXPECT_FALSE(SetLineMode(line, kLineByPoints, 10.0));
+  EXPECT_TRUE(SetLineMode(line, kLineConstant, 10.0));
   EXPECT_EQ(line.Type, Function::kConstant);
 }
 
+// A change of the line mode keeps the load the page showed: a constant line of vEd 60 over
+// 0.8 m becomes the points (0, 60), (0.8, 60); the linear line 120 → 30 over 1.2 m of a file
+// its two ends (the mode showed it by points, and the button emptied it); points become a
+// constant line of vEd, their largest value, over their length.
+TEST_F(ShearPageRulesTest, TheLineModeKeepsTheLoad) {
+  Function constant;
+  constant.LValue = 10.0;  // a value typed for another joint; the page shows the joint's vEd
+  constant.Length = 0.8;
+  ASSERT_TRUE(SetLineMode(constant, kLineByPoints, 60.0));
+  ASSERT_EQ(constant.GetPointCount(), 2);
+  EXPECT_DOUBLE_EQ(constant.GetPointX(1), 0.8);
+  EXPECT_DOUBLE_EQ(constant.GetPointValue(0), 60.0);
+  EXPECT_DOUBLE_EQ(constant.GetPointValue(1), 60.0);
+  Function linear;
+  linear.Type = Function::kLinear;
+  linear.LValue = 120.0;
+  linear.RValue = 30.0;
+  linear.Length = 1.2;
+  EXPECT_EQ(LoadShearPage(*joint, linear, QSROptions(), 0).lineMode, kLineByPoints);
+  ASSERT_TRUE(SetLineMode(linear, kLineByPoints, 120.0));
+  EXPECT_EQ(linear.Type, Function::kPoints);
+  ASSERT_EQ(linear.GetPointCount(), 2);
+  EXPECT_DOUBLE_EQ(linear.GetPointValue(0), 120.0);
+  EXPECT_DOUBLE_EQ(linear.GetPointX(1), 1.2);
+  EXPECT_DOUBLE_EQ(linear.GetPointValue(1), 30.0);
+  ASSERT_TRUE(SetLineMode(linear, kLineConstant, 120.0));
+  EXPECT_EQ(linear.Type, Function::kConstant);
+  EXPECT_DOUBLE_EQ(linear.LValue, 120.0);
+  EXPECT_DOUBLE_EQ(linear.Length, 1.2);
+}
+
 TEST_F(ShearPageRulesTest, Spins) {
-  Function line;
+  Function& line = joint->ShearLine;
+  line = Function();
   // vEd ± 5 kN/m by the system page's row; the lower arrow leaves 3.
   line.LValue = 3.0;
   joint->vz = 3.0;

@@ -248,7 +248,7 @@ TEST_F(SystemPageRulesTest, TypedValuesClampStoreOrAreRefused) {
     NewJoints joints;
     CJoint& joint = *joints.GetJoint(c.system);
     const double before = ReadPageValue(joint, c.value);
-    const EditResult result = ApplyPageEdit(joint, joints.Project.ShearFunction, c.value, c.typed, before);
+    const EditResult result = ApplyPageEdit(joint, joint.ShearLine, c.value, c.typed, before);
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_DOUBLE_EQ(result.shown, c.shown);
     EXPECT_DOUBLE_EQ(c.stored(joint), c.expected);
@@ -258,14 +258,14 @@ TEST_F(SystemPageRulesTest, TypedValuesClampStoreOrAreRefused) {
 TEST_F(SystemPageRulesTest, ShearForceStartsTheLineAndSetsTheCorbelsHorizontalForce) {
   NewJoints joints;
   CJoint& corbel = *joints.GetJoint(kCOR);
-  ApplyPageEdit(corbel, joints.Project.ShearFunction, kValueVEd, -50, 0);
+  ApplyPageEdit(corbel, corbel.ShearLine, kValueVEd, -50, 0);
   EXPECT_DOUBLE_EQ(corbel.vz, 50);
-  EXPECT_DOUBLE_EQ(joints.Project.ShearFunction.LValue, 50);
+  EXPECT_DOUBLE_EQ(corbel.ShearLine.LValue, 50);
   EXPECT_DOUBLE_EQ(corbel.nx, 10);  // |0.2 × −50|
   // A spin step keeps them with vz.
-  ASSERT_TRUE(ApplyPageSpin(corbel, joints.Project.ShearFunction, kValueVEd, true));
+  ASSERT_TRUE(ApplyPageSpin(corbel, corbel.ShearLine, kValueVEd, true));
   EXPECT_DOUBLE_EQ(corbel.vz, 55);
-  EXPECT_DOUBLE_EQ(joints.Project.ShearFunction.LValue, 55);
+  EXPECT_DOUBLE_EQ(corbel.ShearLine.LValue, 55);
   EXPECT_DOUBLE_EQ(corbel.nx, 11);
 }
 
@@ -274,15 +274,15 @@ TEST_F(SystemPageRulesTest, NormalForceStaysInsideItsLimits) {
   CJoint& joint = *joints.GetJoint(kWWA);
   const double upper = joint.GetMaxNormalForce();
   const double lower = joint.GetMinNormalForce(&joint.Element);
-  ApplyPageEdit(joint, joints.Project.ShearFunction, kValueNx, upper + 100, 0);
+  ApplyPageEdit(joint, joint.ShearLine, kValueNx, upper + 100, 0);
   EXPECT_DOUBLE_EQ(joint.nx, upper - 0.001);
   // Below the minimum the page's lowest: the minimum plus 0.001, but no normal force at all
   // where the element carries no tension (minimum 0, the wall's cohesion lost under tension).
   const double lowest = lower <= 0.0 ? std::min(0.0, lower + 0.001) : lower + 0.001;
-  ApplyPageEdit(joint, joints.Project.ShearFunction, kValueNx, lower - 100, joint.nx);
+  ApplyPageEdit(joint, joint.ShearLine, kValueNx, lower - 100, joint.nx);
   EXPECT_DOUBLE_EQ(joint.nx, lowest);
   // The spin keeps the same bounds and does not move against its arrow.
-  EXPECT_FALSE(ApplyPageSpin(joint, joints.Project.ShearFunction, kValueNx, false));
+  EXPECT_FALSE(ApplyPageSpin(joint, joint.ShearLine, kValueNx, false));
   EXPECT_DOUBLE_EQ(joint.nx, lowest);
 }
 
@@ -342,7 +342,7 @@ TEST_F(SystemPageRulesTest, SpinsStepInWholeMillimetresWithinTheEditsBounds) {
     NewJoints joints;
     CJoint& joint = *joints.GetJoint(c.system);
     c.prepare(joint);
-    EXPECT_EQ(ApplyPageSpin(joint, joints.Project.ShearFunction, c.value, c.up), c.changed);
+    EXPECT_EQ(ApplyPageSpin(joint, joint.ShearLine, c.value, c.up), c.changed);
     EXPECT_NEAR(c.stored(joint), c.expected, 1e-12);
   }
 }

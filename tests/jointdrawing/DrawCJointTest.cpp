@@ -46,7 +46,7 @@ protected:
     doc.ReplaceJoint(fixed.get());
     drawings[kWSC]->SetJoint(fixed.get());
     doc.selJoint = kWSC;
-    Function& line = project.ShearFunction;
+    Function& line = fixed->ShearLine;
     line.Type = Function::kConstant;
     line.LValue = 30.0;
     line.Length = 2.0;
@@ -176,7 +176,7 @@ TEST_F(DrawCJointTest, DiagramOfAConstantLine) {
 TEST_F(DrawCJointTest, DiagramLabelsTheGreatestMagnitudeAndTheLevelWhereVRdcEnds) {
   FixedResistanceJoint& joint = UseFixedResistances();
   joint.vm = 100.0;
-  Function& line = project.ShearFunction;
+  Function& line = joint.ShearLine;
   line.Type = Function::kLinear;  // 80 kN/m falling to 20 kN/m over 3 m
   line.LValue = 80.0;
   line.RValue = 20.0;
@@ -200,8 +200,9 @@ TEST_F(DrawCJointTest, DiagramLabelsTheGreatestMagnitudeAndTheLevelWhereVRdcEnds
 }
 
 TEST_F(DrawCJointTest, AllZeroLineLabelsTheBaseLine) {
-  UseFixedResistances().vz = 0.0;  // the joint's own vEd 0 as well
-  Function& line = project.ShearFunction;
+  FixedResistanceJoint& joint = UseFixedResistances();
+  joint.vz = 0.0;  // the joint's own vEd 0 as well
+  Function& line = joint.ShearLine;
   line.Type = Function::kPoints;
   line.ClearPoints();
   line.AddPoint(0.0, 0.0);
@@ -225,7 +226,7 @@ TEST_F(DrawCJointTest, NoDiagramWithoutAnyValue) {
   // vEd, 0.3 vRd,max, vRd,c and vRd,asw all 0: no scale, so nothing of the diagram.
   FixedResistanceJoint& joint = UseFixedResistances();
   joint.vm = joint.vc = joint.va = 0.0;
-  joint.vz = project.ShearFunction.LValue = 0.0;
+  joint.vz = joint.ShearLine.LValue = 0.0;
   WSC().Draw(view, device);
   EXPECT_FALSE(WSC().IsDiagramShown());
   EXPECT_EQ(WSC().VEdCurve.polyline.GetCount(), 0);
@@ -252,13 +253,13 @@ TEST_F(DrawCJointTest, DiagramShownBySwitchLineKindAndDesign) {
       {"bars designed", true, Function::kConstant, 1, true, true, true},
       {"bar design failed", true, Function::kConstant, 1, false, true, false},
       {"switch 1 off", false, Function::kConstant, 1, true, false, false},
-      {"one value", true, Function::kValue, 1, true, false, false},
+      {"one value: over the joint's length", true, Function::kValue, 1, true, true, true},
       {"no shear reinforcement: no shear-force line", true, Function::kConstant, 0, true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Switch(DisplayFlags::kShearDiagram, c.diagramSwitch);
-    project.ShearFunction.Type = c.lineKind;
+    joint.ShearLine.Type = c.lineKind;
     joint.ShearReinfType = c.shearReinfType;
     joint.BarValid = c.barValid;
     device.calls.clear();

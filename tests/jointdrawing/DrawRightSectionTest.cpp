@@ -170,7 +170,7 @@ TEST_F(DrawRightSectionTest, ShearBarsAlongTheShearForceLine) {
   section.PlanOrigin = Pt(0, -1, 0);
   Switch(DisplayFlags::kShearView, true);
   // Without a line above vRd,c: three bars at i·s + s/2
-  project.ShearFunction.Type = Function::kValue;
+  joint.ShearLine.Type = Function::kValue;
   ChildOutputs children = Built();
   ASSERT_EQ(section.GetShearBarCount(), 3);
   ExpectNear(section.ShearBars[2].Position, Pt(0.375, 0, 0));  // (cv3 − cv2)/2 = 0
@@ -190,7 +190,7 @@ TEST_F(DrawRightSectionTest, ShearBarsAlongTheShearForceLine) {
   // one lies within Ls − 1 mm: x(i−1) = (i−1)·0.15 + 0.075 ≤ 0.999 up to i = 7, so 8 bars.
   const double vRdc = joint.GetVRdc(&joint.Element);
   ASSERT_GT(vRdc, 0.0);
-  Function& line = project.ShearFunction;
+  Function& line = joint.ShearLine;
   line.Type = Function::kLinear;
   line.LValue = 2.0 * vRdc;
   line.RValue = 0.0;

@@ -543,7 +543,7 @@ TEST(JointDxf, TheFilePlacesEveryLabelWhereTheScreenShowsIt) {
     if (c.b2 > 0.0) joint.B2 = c.b2;
     if (c.vEd > 0.0) {
       joint.vz = c.vEd;
-      scene.Project().ShearFunction.SetLValue(c.vEd);
+      joint.ShearLine.SetLValue(c.vEd);
     }
     joint.my = c.my;
     scene.Drawing().Draw(scene.view, scene.recorder);  // the screen's build

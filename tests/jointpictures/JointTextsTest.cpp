@@ -371,7 +371,7 @@ TEST(JointTextsTest, NoTextOverlapsATextABarOrAnotherLine) {
             UseLanguageTexts(scene.doc, german ? "de" : "en");
             CJoint& joint = scene.Joint();
             joint.B2 = lowB2 ? joint.GetMinB2() : joint.GetMaxB2();
-            Function& line = scene.Project().ShearFunction;
+            Function& line = joint.ShearLine;
             line.Type = Function::kLinear;
             line.LValue = 60.0;
             line.RValue = 20.0;
@@ -487,7 +487,7 @@ TEST(JointTextsTest, DesignedScenesKeepTheirTextsClear) {
           if (b2.given == -1.0) joint.B2 = joint.GetMinB2();
           if (b2.given == -2.0) joint.B2 = joint.GetMaxB2();
           joint.vz = 120.0;
-          Function& line = scene.Project().ShearFunction;
+          Function& line = joint.ShearLine;
           line.Type = Function::kConstant;
           line.LValue = 120.0;
           line.Length = 1.0;

@@ -28,11 +28,11 @@ TEST(DesignContextTest, AContextWithoutTheApplicationDesignsAJoint) {
   FakeDocument document;
   ProjectDesign project;
   project.Document = &document;
-  project.ShearFunction.SetLValue(80.0);
-  project.ShearFunction.SetLength(0.5);
 
   CJointWSC joint;
   joint.SetProject(&project);
+  joint.ShearLine.SetLValue(80.0);
+  joint.ShearLine.SetLength(0.5);
   joint.B2 = 0.25;
   joint.Length = 2.0;
   joint.ShearReinfType = 1;

@@ -175,50 +175,50 @@ TEST(Function, RecordsThatAreNotPlausibleAreRefused) {
   EXPECT_EQ(linear.GetValueAt(0.0, false), 40.0);
 }
 
-// A line raised to a floor: the floor where the line lies below it, a point where a straight
-// piece meets the floor (at +floor or −floor), magnitudes once the floor cuts the line; a
-// line the floor never cuts stays as it is.
-TEST(Function, RaisedToAFloor) {
+// A line scaled to a largest magnitude: every value by the same factor, signs and positions
+// kept, the largest exactly the value asked; a line of magnitude 0 takes it everywhere.
+TEST(Function, ScaledToItsLargestValue) {
   Function linear;
   linear.Type = Function::kLinear;
-  linear.LValue = 40.0;
-  linear.RValue = 10.0;
-  linear.Length = 2.0;
-  const Function falling = Points({{0, 120}, {1, 80}, {2, 30}});
+  linear.LValue = 120.0;
+  linear.RValue = 30.0;
+  linear.Length = 1.2;
+  Function scaled = linear;
+  scaled.ScaleTo(30.0);  // factor 1/4
+  EXPECT_DOUBLE_EQ(scaled.LValue, 30.0);
+  EXPECT_DOUBLE_EQ(scaled.RValue, 7.5);
+  EXPECT_DOUBLE_EQ(scaled.Length, 1.2);
   struct Case {
     const char* what;
     Function f;
-    double floor;
+    double largest;
     Function expected;
   };
   const std::vector<Case> cases = {
-      // 120 → 80 meets 97.5 at (120 − 97.5)/40 = 0.5625
-      {"falling points", falling, 97.5, Points({{0, 120}, {0.5625, 97.5}, {1, 97.5}, {2, 97.5}})},
-      {"a floor below every point", falling, 30.0, falling},
-      // 40 → 10 over 2 m meets 20 at (40 − 20)/30·2 = 1.3333
-      {"a linear line", linear, 20.0, Points({{0, 40}, {4.0 / 3.0, 20}, {2, 20}})},
-      {"a linear line above the floor", linear, 10.0, linear},
-      // the jump at 1 m: from 40 down to the floor 20
-      {"a jump", Points({{0, 40}, {1, 40}, {1, 10}, {2, 10}}), 20.0, Points({{0, 40}, {1, 40}, {1, 20}, {2, 20}})},
-      // −40 → 40 meets −20 at 0.25 and +20 at 0.75
-      {"through zero", Points({{0, -40}, {1, 40}}), 20.0, Points({{0, 40}, {0.25, 20}, {0.75, 20}, {1, 40}})},
-      {"negative values above the floor", Points({{0, -40}, {1, -30}}), 20.0, Points({{0, -40}, {1, -30}})},
+      // 97.5/120 = 0.8125: 80 → 65, 30 → 24.375
+      {"falling points", Points({{0, 120}, {0.6, 80}, {1.2, 30}}), 97.5, Points({{0, 97.5}, {0.6, 65}, {1.2, 24.375}})},
+      // the sign of each value stays: −40 is the largest magnitude, 60/40 = 1.5
+      {"negative values", Points({{0, 30}, {1, -40}}), -60.0, Points({{0, 45}, {1, -60}})},
+      {"all zero", Points({{0, 0}, {1, 0}}), 25.0, Points({{0, 25}, {1, 25}})},
       {"no points", Points({}), 50.0, Points({{0, 50}})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Function raised = c.f.RaisedTo(c.floor);
-    EXPECT_EQ(raised.Type, c.expected.Type);
-    EXPECT_DOUBLE_EQ(raised.GetMaxMagnitude(), std::max(c.f.GetMaxMagnitude(), c.floor));
-    ASSERT_EQ(raised.GetPointCount(), c.expected.GetPointCount());
-    for (int i = 0; i < raised.GetPointCount(); ++i) {
-      EXPECT_NEAR(raised.GetPointX(i), c.expected.GetPointX(i), 1e-12) << i;
-      EXPECT_NEAR(raised.GetPointValue(i), c.expected.GetPointValue(i), 1e-12) << i;
+    Function f = c.f;
+    f.ScaleTo(c.largest);
+    EXPECT_DOUBLE_EQ(f.GetMaxMagnitude(), std::fabs(c.largest));
+    ASSERT_EQ(f.GetPointCount(), c.expected.GetPointCount());
+    for (int i = 0; i < f.GetPointCount(); ++i) {
+      EXPECT_DOUBLE_EQ(f.GetPointX(i), c.expected.GetPointX(i)) << i;
+      EXPECT_NEAR(f.GetPointValue(i), c.expected.GetPointValue(i), 1e-12) << i;
     }
   }
-  // A single value and a constant line keep their kind and take the floor's magnitude.
-  const Function constant;
-  EXPECT_DOUBLE_EQ(constant.RaisedTo(-25.0).LValue, 25.0);
-  EXPECT_EQ(constant.RaisedTo(-25.0).Type, Function::kConstant);
-  EXPECT_DOUBLE_EQ(constant.RaisedTo(5.0).LValue, 10.0);
+  // A single value and a constant line take the magnitude.
+  Function constant;
+  constant.ScaleTo(-25.0);
+  EXPECT_DOUBLE_EQ(constant.LValue, 25.0);
+  Function value;
+  value.Type = Function::kValue;
+  value.ScaleTo(40.0);
+  EXPECT_DOUBLE_EQ(value.Value, 40.0);
 }

@@ -35,7 +35,7 @@ TEST_F(JointCodeRulesTest, OneConcreteResistanceWhateverShearKindIsChosen) {
     joint.SetProject(&project);
     joint.ShearReinfType = kind;
     joint.vz = 80.0;
-    project.ShearFunction.SetLValue(80.0);
+    joint.ShearLine.SetLValue(80.0);
     EXPECT_NEAR(joint.GetVRdc(&box), 60.151, kTol);
     EXPECT_FALSE(joint.ConcreteCarriesShearLine(&box));
     const ElementVerdict verdict = JudgeElement(joint, box);
@@ -45,7 +45,7 @@ TEST_F(JointCodeRulesTest, OneConcreteResistanceWhateverShearKindIsChosen) {
     if (kind == kShearReinfNone) EXPECT_NEAR(shear->ratio, 80.0 / 60.151, 1e-4);
     // A load the joint's concrete carries: vRd,c itself, "no shear reinforcement required".
     joint.vz = 55.0;
-    project.ShearFunction.SetLValue(55.0);
+    joint.ShearLine.SetLValue(55.0);
     joint.Design();
     EXPECT_TRUE(joint.ConcreteCarriesShearLine(&box) || kind == kShearReinfNone);
     EXPECT_NEAR(joint.GetGoverningResistance(&box, kWithResistanceK, kRequiredReinforcement), 60.151, kTol);
@@ -115,7 +115,7 @@ TEST_F(JointCodeRulesTest, TheVerdictOfLaidShearReinforcementIsWhatIsLaid) {
   joint.SetProject(&project);
   joint.ShearReinfType = kShearReinfBars;
   joint.vz = 80.0;
-  project.ShearFunction.SetLValue(80.0);
+  joint.ShearLine.SetLValue(80.0);
   joint.Design();
   ASSERT_TRUE(joint.BarValid);
   ASSERT_GT(joint.BarCount, 0);
@@ -157,7 +157,7 @@ TEST_F(JointCodeRulesTest, BendingAndShearDrawOnTheSameBars) {
   auto joint = SlabJoint<CJointSSD>(box, 0.25);
   joint.SetProject(&project);
   joint.vz = 50.0;
-  project.ShearFunction.SetLValue(50.0);
+  joint.ShearLine.SetLValue(50.0);
   EXPECT_FALSE(joint.GetBarTension(&box).has_value());  // no moment: the shear check alone
   joint.my = -14.0;  // hogging, as d carries it
   ASSERT_TRUE(joint.IsMomentJoint(&box));

@@ -38,12 +38,8 @@ protected:
     c.SetProject(&project);
     c.ShearReinfType = kShearReinfBars;
   }
-  // The line as the page leaves it when vEd is typed for a joint: the joint's vz, and the
-  // line's constant value.
-  void Type(CJoint& joint, double vEd) {
-    joint.vz = vEd;
-    project.ShearFunction.SetLValue(vEd);
-  }
+  // vEd typed for a joint, as its page stores it.
+  void Type(CJoint& joint, double vEd) { joint.SetShearForce(vEd); }
 
   const Montak box = Box(11, 0.085, 0.008, 0.2, 0.5);
   CJointWSC c;
@@ -61,7 +57,7 @@ TEST_F(JointLoadTest, AValueTypedForAnotherJointLeavesTheJointsDesign) {
   EXPECT_NEAR(c.GetMaxShearResistance(&box), 141.525, kTol);
   EXPECT_NEAR(c.GetLapResistance(&box), 116.558, kTol);
   EXPECT_NEAR(c.GetAnchorageResistance(&box), 233.116, kTol);
-  project.ShearFunction.SetLength(0.5);
+  c.ShearLine.SetLength(0.5);
   Type(c, 120.0);
   CJointWSE e;
   e.SetProject(&project);
@@ -78,29 +74,47 @@ TEST_F(JointLoadTest, AValueTypedForAnotherJointLeavesTheJointsDesign) {
   EXPECT_DOUBLE_EQ(e.GetDesignShearForce(), 50.0);
 }
 
-// A line through points (0, 120), (1, 80), (2, 30) kN/m, and vEd typed for the joint. The
-// joint carries the larger of the two at every point of the line: its load is
-// max(120; vEd), and where its own vEd lies above the line it holds the line up.
-//   vEd 97.5: load 120; vEd / vRd = 120 / 116.558 = 1.0295 > 1 (the lap governs). The line
-//     lies above vRd,c as far as its own vEd 97.5 > 77.919 holds it: over all its 2.0 m.
-//     (With the line alone: 97.5 / 116.558 = 0.84, and bars to 1 + (80 − 77.919)/50 = 1.042 m.)
-//   vEd 60: load 120, 120 / 116.558 = 1.0295; the line alone above vRd,c, to 1.042 m.
-//   vEd 0: as 60.
-TEST_F(JointLoadTest, AJointAlongALineOfPointsCarriesItsLargestLoad) {
-  project.ShearFunction.Type = Function::kPoints;
-  for (const auto& [x, v] : {std::pair{0.0, 120.0}, {1.0, 80.0}, {2.0, 30.0}}) project.ShearFunction.AddPoint(x, v);
+// The line through points (0, 120), (0.6, 80), (1.2, 30) kN/m typed on c's page: the line is
+// the load, and c's vEd is its largest value, 120. It lies above vRd,c = 77.919 up to
+//   Ls = 0.6 + (80 − 77.919)/(80 − 30)·0.6 = 0.62497 m
+// (the line raised to vEd 120 would be a flat 120 over all 1.2 m). 120 / 116.558 = 1.0295 > 1:
+// the lap governs. Typing vEd scales the line to it, keeping its shape:
+//   97.5: (0, 97.5), (0.6, 65), (1.2, 24.375); Ls = (97.5 − 77.919)/(97.5 − 65)·0.6 = 0.36150 m
+//   60:   (0, 60), (0.6, 40), (1.2, 15): nowhere above vRd,c, Ls = 0 and no bars.
+// The bars run along Ls at the spacing s their design chose: trunc((Ls − s/2 − 0.001)/s) + 2.
+TEST_F(JointLoadTest, TheLineTypedIsTheLoadWithoutARaise) {
+  for (const auto& [x, v] : {std::pair{0.0, 120.0}, {0.6, 80.0}, {1.2, 30.0}}) c.ShearLine.AddPoint(x, v);
+  c.ShearLine.Type = Function::kPoints;
+  c.FollowShearLine();
+  EXPECT_DOUBLE_EQ(c.vz, 120.0);
   struct Case {
-    double vEd, length;
+    double typed, load, length, middle, end;
   };
-  for (const Case& k : std::vector<Case>{{97.5, 2.0}, {60.0, 1.04163}, {0.0, 1.04163}}) {
-    SCOPED_TRACE(k.vEd);
-    Type(c, k.vEd);
+  for (const Case& k : std::vector<Case>{{120.0, 120.0, 0.624972, 80.0, 30.0},
+                                         {97.5, 97.5, 0.361495, 65.0, 24.375},
+                                         {60.0, 60.0, 0.0, 40.0, 15.0}}) {
+    SCOPED_TRACE(k.typed);
+    Type(c, k.typed);
+    EXPECT_DOUBLE_EQ(c.vz, k.load);
+    ASSERT_EQ(c.ShearLine.GetPointCount(), 3);
+    EXPECT_DOUBLE_EQ(c.ShearLine.GetPointValue(0), k.load);
+    EXPECT_NEAR(c.ShearLine.GetPointValue(1), k.middle, 1e-9);
+    EXPECT_NEAR(c.ShearLine.GetPointValue(2), k.end, 1e-9);
+    EXPECT_DOUBLE_EQ(c.ShearLine.GetPointX(2), 1.2);
     ASSERT_TRUE(c.DesignShearBars());
-    EXPECT_DOUBLE_EQ(c.GetDesignShearForce(), 120.0);
-    EXPECT_NEAR(c.GetUtilisation(&box, 1, 0), 120.0 / 116.558, 1e-4);
+    EXPECT_DOUBLE_EQ(c.GetDesignShearForce(), k.load);
     EXPECT_NEAR(c.ShearReinfLength, k.length, 1e-4);
     EXPECT_NEAR(c.GetShearReinfLength(), k.length, 1e-4);
-    EXPECT_NEAR(c.BarExtraAs * 10000.0, 0.5 * 120.0 / kFyd * 10.0, 1e-9);
-    EXPECT_GE(c.GetShearReinfResistance(&box, nullptr, true), 120.0);
+    if (k.length > 0.0) {
+      ASSERT_GT(c.BarS, 0.0);
+      EXPECT_EQ(c.BarCount, static_cast<int>((k.length - c.BarS / 2 - 0.001) / c.BarS) + 2);
+      EXPECT_GE(c.GetShearReinfResistance(&box, nullptr, true), k.load);
+    } else {
+      EXPECT_EQ(c.BarCount, 0);
+    }
+    EXPECT_NEAR(c.BarExtraAs * 10000.0, 0.5 * k.load / kFyd * 10.0, 1e-9);
   }
+  Type(c, 120.0);
+  ASSERT_TRUE(c.DesignShearBars());
+  EXPECT_NEAR(c.GetUtilisation(&box, 1, 0), 120.0 / 116.558, 1e-4);
 }

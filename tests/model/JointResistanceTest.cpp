@@ -315,8 +315,7 @@ TEST_F(JointResistanceTest, ShearReinforcementResistanceByKind) {
     joint.BarDs = 0.01;
     joint.BarS = 0.1;
     joint.BarSQ = 0.2;
-    joint.vz = c.vEd;  // typed for the joint: its vz and the line's value
-    project.ShearFunction.SetLValue(c.vEd);
+    joint.SetShearForce(c.vEd);  // typed for the joint: its vz and its line's value
     EXPECT_NEAR(joint.GetShearReinfResistance(&box, nullptr, c.provided), c.vRdAsw, kTol);
     EXPECT_NEAR(joint.GetRequiredAsw(&box, nullptr, c.provided), c.requiredAsw, 1e-7);
     // A design that found nothing resists nothing, whatever reinforcement it would need.

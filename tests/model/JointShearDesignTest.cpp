@@ -43,9 +43,9 @@ protected:
   // The constant line as the page leaves it: vEd typed for the joint (its vz and the line's
   // value) over the length.
   void SetShearLine(double value, double length) {
-    project.ShearFunction.Reset();
-    project.ShearFunction.SetLValue(value);
-    project.ShearFunction.SetLength(length);
+    joint->ShearLine.Reset();
+    joint->ShearLine.SetLValue(value);
+    joint->ShearLine.SetLength(length);
     joint->vz = value;
   }
 
@@ -186,17 +186,20 @@ TEST_F(JointShearDesignTest, LongitudinalReinforcementAlsoWithoutShearReinforcem
   EXPECT_NEAR(joint->QsrExtraAs, 1.281520 * 5.75e-5, 1e-9);
 }
 
-// A line of one point at the start, 80 kN/m above vRd,c 66.851: above vRd,c over no length,
-// its largest value still needs reinforcement. Bars: the first design of the 80 kN/m line
-// (Ø8, s 0.15, sQ 0.15), trunc((0 − 0.075 − 0.001) / 0.15) + 2 = 2 bars.
-TEST_F(JointShearDesignTest, OnePointLineAboveTheConcreteIsDesigned) {
-  project.ShearFunction.Reset();
-  project.ShearFunction.Type = Function::kPoints;
-  ASSERT_TRUE(project.ShearFunction.AddPoint(0.0, -80.0));
+// A line of one point at the start, −80 kN/m, magnitude above vRd,c 66.851: a line without
+// length stands over the joint's length, 2 m (a single value as well). Bars: the first design
+// of the 80 kN/m line (Ø8, s 0.15, sQ 0.15), trunc((2.0 − 0.075 − 0.001) / 0.15) + 2 = 14 bars
+// (over no length they were 2, laid over 0 m).
+TEST_F(JointShearDesignTest, OnePointLineAboveTheConcreteIsDesignedOverTheJoint) {
+  joint->ShearLine.Reset();
+  joint->ShearLine.Type = Function::kPoints;
+  ASSERT_TRUE(joint->ShearLine.AddPoint(0.0, -80.0));
   joint->ShearReinfType = 1;
+  EXPECT_TRUE(joint->ShearLineOverJoint());
   ASSERT_TRUE(joint->DesignShearBars());
-  EXPECT_DOUBLE_EQ(joint->ShearReinfLength, 0.0);
-  EXPECT_EQ(joint->BarCount, 2);
+  EXPECT_DOUBLE_EQ(joint->ShearReinfLength, 2.0);
+  EXPECT_EQ(joint->BarCount, 14);
+  EXPECT_NEAR(joint->BarS, 0.15, 1e-12);
   EXPECT_NE(joint->GetBarResultText(), "vEd.max < vRd.c");
   AddShearElement(0.010, 3);
   joint->ShearReinfType = 4;

@@ -212,7 +212,6 @@ TEST_F(ReportChainsTest, EveryPrintedChainMultipliesOut) {
         project.ConcreteName = design.concrete;
         joint->SetProject(&project);
         if (design.B2 > 0.0) joint->B2 = design.B2;
-        project.ShearFunction.SetLValue(design.vEd);
         joint->vz = design.vEd;
         joint->ShearReinfType = jointForm.shearKind;
         joint->SlabLeft = jointForm.slabLeft;
@@ -226,9 +225,9 @@ TEST_F(ReportChainsTest, EveryPrintedChainMultipliesOut) {
         }
         joint->Design();
         if (design.my != 0.0 && joint->IsMomentJoint(&joint->Element)) {
-          ApplyPageEdit(*joint, project.ShearFunction, kValueMy, design.my, ReadPageValue(*joint, kValueMy));
+          ApplyPageEdit(*joint, joint->ShearLine, kValueMy, design.my, ReadPageValue(*joint, kValueMy));
           if (design.nx != 0.0)
-            ApplyPageEdit(*joint, project.ShearFunction, kValueNx, design.nx, ReadPageValue(*joint, kValueNx));
+            ApplyPageEdit(*joint, joint->ShearLine, kValueNx, design.nx, ReadPageValue(*joint, kValueNx));
         }
         WritePages(*joint, pages, std::string(system.key.text) + "-" + jointForm.name + "-" + design.name, written,
                    hidden);
@@ -241,7 +240,7 @@ TEST_F(ReportChainsTest, EveryPrintedChainMultipliesOut) {
     project.ConcreteName = design.concrete;
     joint->SetProject(&project);
     if (design.B2 > 0.0) joint->B2 = design.B2;
-    project.ShearFunction.SetLValue(design.vEd);
+    joint->ShearLine.SetLValue(design.vEd);
     joint->vz = design.vEd;
     joint->ShearReinfType = design.shearKind;
     joint->SelectElement(0, -1, -1);
@@ -255,7 +254,7 @@ TEST_F(ReportChainsTest, EveryPrintedChainMultipliesOut) {
     if (design.ls > 0.0) joint->Element.lueist = design.ls;
     joint->nx = design.nx;
     joint->Design();
-    if (design.my != 0.0) ApplyPageEdit(*joint, project.ShearFunction, kValueMy, design.my, ReadPageValue(*joint, kValueMy));
+    if (design.my != 0.0) ApplyPageEdit(*joint, joint->ShearLine, kValueMy, design.my, ReadPageValue(*joint, kValueMy));
     const ElementVerdict verdict = JudgeElement(*joint, joint->Element);
     ASSERT_NE(verdict.Find(ElementCheckKind::kShear), nullptr);
     bool passes = true;
@@ -325,7 +324,6 @@ TEST(ReportStreamTest, FormulaConstantsTakeTheLanguagesSeparator) {
 TEST_F(ReportChainsTest, CorbelUtilisationOnceAndLengthsAlike) {
   std::unique_ptr<CJoint> joint = MakeJointOfSystem(JointSystemCode::kCorbel);
   joint->SetProject(&project);
-  project.ShearFunction.SetLValue(40.0);
   joint->vz = 40.0;
   joint->SelectElement(0, -1, -1);
   joint->Design();
@@ -372,11 +370,11 @@ TEST_F(ReportChainsTest, EveryFormOfAFailingJointSaysSo) {
   for (const Case& k : cases) {
     std::unique_ptr<CJoint> joint = MakeJointOfSystem(k.system);
     joint->SetProject(&project);
-    project.ShearFunction.SetLValue(k.vEd);
+    joint->ShearLine.SetLValue(k.vEd);
     joint->vz = k.vEd;
     joint->SelectElement(0, -1, -1);
     joint->Design();
-    if (k.my != 0.0) ApplyPageEdit(*joint, project.ShearFunction, kValueMy, k.my, ReadPageValue(*joint, kValueMy));
+    if (k.my != 0.0) ApplyPageEdit(*joint, joint->ShearLine, kValueMy, k.my, ReadPageValue(*joint, kValueMy));
     ASSERT_TRUE(JudgeElement(*joint, joint->Element).Fits());
     for (const int form : {Protocol::kShortForm, Protocol::kShortFormWithDrawing, Protocol::kFullForm}) {
       for (int language = 0; language < 3; ++language) {

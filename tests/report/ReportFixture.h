@@ -67,11 +67,10 @@ protected:
   }
 
   // A new joint of the system in the fixture's project, designed at its defaults with the
-  // line load vEd (kN/m), which is also the project's shear-force line.
+  // line load vEd (kN/m), which its constant shear-force line carries.
   std::unique_ptr<CJoint> Joint(JointSystemCode system, double vEd = 20.0, int shearKind = kShearReinfNone) {
     std::unique_ptr<CJoint> joint = MakeJointOfSystem(system);
     joint->SetProject(&project);
-    project.ShearFunction.SetLValue(vEd);
     joint->ShearReinfType = shearKind;
     joint->vz = vEd;
     joint->SelectElement(0, -1, -1);
@@ -80,11 +79,12 @@ protected:
   }
 
   // A new joint of the system with shear reinforcement of the kind, Ø10 bars at 150 mm in its
-  // element, designed against the project's shear-force line as it stands; vz is the load of
-  // the joint's check.
+  // element, designed against the fixture's shear-force line (line) as it stands; vz is the
+  // load of the joint's check.
   std::unique_ptr<CJoint> ShearJointOnLine(JointSystemCode system, int kind, double B2, double vz) {
     std::unique_ptr<CJoint> joint = MakeJointOfSystem(system);
     joint->SetProject(&project);
+    joint->ShearLine = line;
     joint->ShearReinfType = kind;
     joint->B2 = B2;
     joint->vz = vz;
@@ -122,4 +122,5 @@ protected:
   std::filesystem::path folder;
   FakeReportDocument doc;
   Protocol report;
+  Function line;  // the shear-force line ShearJointOnLine gives its joint
 };

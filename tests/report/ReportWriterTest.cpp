@@ -39,7 +39,6 @@ protected:
   // A joint of the system with shear reinforcement of the kind, designed against a constant
   // shear-force line vEd; 10 mm bars at 150 mm in the element.
   std::unique_ptr<CJoint> ShearJoint(JointSystemCode system, int kind, double B2, double vEd) {
-    project.ShearFunction.SetLValue(vEd);
     return ShearJointOnLine(system, kind, B2, vEd);
   }
   // The utilisation line as the page writes it.
@@ -93,7 +92,6 @@ TEST_F(ReportWriterTest, EverySystemKeyLinesAndHtml5lib) {
     joint->SetProject(&project);
     joint->SlabLeft = c.slabLeft;
     joint->B2 = c.B2;
-    project.ShearFunction.SetLValue(c.vEd);
     joint->vz = c.vEd;
     joint->ShearReinfType = c.kind;
     if (c.kind != 0) joint->selds = joint->Element.ds = 0.010;
@@ -587,7 +585,7 @@ TEST_F(ReportWriterTest, LoadsLineWritesThePageValuesRows) {
     auto joint = Joint(c.code, c.vEd);
     if (c.code == JointSystemCode::kCorbel) joint->nx = 0.2 * c.vEd;
     for (const auto& [value, typed] : {std::pair{kValueNx, c.nx}, std::pair{kValueMy, c.my}})
-      if (typed != 0.0) ApplyPageEdit(*joint, project.ShearFunction, value, typed, ReadPageValue(*joint, value));
+      if (typed != 0.0) ApplyPageEdit(*joint, joint->ShearLine, value, typed, ReadPageValue(*joint, value));
     const std::string page = Report(*joint, 1);
     for (const std::string& text : c.written) EXPECT_TRUE(Has(page, text)) << text;
     for (const std::string& text : c.absent) EXPECT_FALSE(Has(page, text)) << text;
@@ -742,7 +740,6 @@ TEST_F(ReportWriterTest, CorbelNamesItsLapLengthAndItsConcreteComparison) {
     corbel.SetProject(&project);
     corbel.SlabLeft = c.slabLeft;
     corbel.b4ds = c.b4ds;
-    project.ShearFunction.SetLValue(40.0);
     corbel.vz = 40.0;
     corbel.SelectElement(c.slabLeft ? 1 : 0, -1, -1);
     corbel.Design();
@@ -855,7 +852,6 @@ TEST_F(ReportWriterTest, CorbelAnchorageBelowItsMinimumAnchorsNothing) {
   std::unique_ptr<CJoint> joint = MakeJointOfSystem(kCorbel);
   CJointCOR& corbel = *joint->GetCorbel();
   corbel.SetProject(&project);
-  project.ShearFunction.SetLValue(20.0);
   corbel.vz = 20.0;
   corbel.selds = corbel.Element.ds = 0.010;
   corbel.sele = corbel.Element.e = 0.15;

@@ -44,8 +44,8 @@ protected:
     return ShearJointOnLine(system, kind, B2, vz);
   }
   void ConstantLine(double vEd) {
-    project.ShearFunction.Reset();
-    project.ShearFunction.SetLValue(vEd);
+    line.Reset();
+    line.SetLValue(vEd);
   }
 };
 
@@ -182,23 +182,27 @@ TEST_F(ShearReinforcementReportTest, NothingLaidIsNotMultipliedOut) {
 // d = 250 − 70 − 12.5 − 5 = 162.5 mm, ρ = 0.0032222, k = 2; 0.15 / 1.5 · 2 · (100 · 0.0032222
 // · 20)^(1/3) = 0.3722 < v_min = 0.0525 / 1.5 · 2^1.5 · 20^0.5 = 0.44272 N/mm²:
 // vRd,c = 0.44272 · 162.5 = 71.94 kN/m < 90; z = min(146.25; 162.5 − 35 − 30) = 97.5 mm,
-// 0.3 vRd,max = 0.3 · 0.75 · 11.333 · 0.0975 · 0.5 · 1000 = 124.31 kN/m > 90. The line stands
-// above vRd,c over no length, yet its largest value needs reinforcement. With bars at s:
-// trunc((0 − s/2 − 0.001) / s) + 2 = 2.
+// 0.3 vRd,max = 0.3 · 0.75 · 11.333 · 0.0975 · 0.5 · 1000 = 124.31 kN/m > 90. The line has no
+// length: it stands over the joint's length L = 2 m, which the report names, and the bars at s
+// run along all of it, trunc((2.0 − s/2 − 0.001) / s) + 2 (over no length they were 2).
 TEST_F(ShearReinforcementReportTest, OnePointLineAboveVRdcIsDesigned) {
   for (double value : {90.0, -90.0}) {
     SCOPED_TRACE(value);
-    project.ShearFunction.Reset();
-    project.ShearFunction.Type = Function::kPoints;
-    ASSERT_TRUE(project.ShearFunction.AddPoint(0.0, value));
+    line.Reset();
+    line.Type = Function::kPoints;
+    ASSERT_TRUE(line.AddPoint(0.0, value));
     auto joint = ShearJoint(kWallSlabC, kShearReinfBars, 0.25, 90.0);
     ASSERT_NEAR(joint->GetVRdc(&joint->Element), 71.94, 0.01);
     ASSERT_NEAR(joint->GetMaxShearResistance(&joint->Element), 124.31, 0.01);
     EXPECT_NE(joint->GetBarResultText(), "vEd.max < vRd.c");
     EXPECT_TRUE(joint->BarValid);
-    EXPECT_EQ(joint->BarCount, 2);
+    ASSERT_DOUBLE_EQ(joint->GetLength(), 2.0);
+    EXPECT_DOUBLE_EQ(joint->ShearReinfLength, 2.0);
+    EXPECT_EQ(joint->BarCount, static_cast<int>((2.0 - joint->BarS / 2 - 0.001) / joint->BarS) + 2);
+    EXPECT_GT(joint->BarCount, 2);
     const std::string page = Report(*joint);
     EXPECT_FALSE(Has(page, "vEd.max &lt; vRd.c"));
+    EXPECT_TRUE(Has(page, "l(v<sub>Ed</sub>) = 0 \u2192 L = 2.00 m")) << page;
   }
 }
 

@@ -1,0 +1,439 @@
+// One load per joint: each joint designs along its own shear-force line, the one its
+// shear-reinforcement page shows, and the check, the shear design, the drawing, the result
+// list and every line of the report take that load. Through the document's roads: the page's
+// edits, a vEd typed, the element chosen, the file saved and opened.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "DocumentFixture.h"
+#include "ReportReading.h"
+#include "base/NumberFormat.h"
+#include "inputrules/ElementChoice.h"
+#include "inputrules/ShearPageRules.h"
+#include "inputrules/SystemPageRules.h"
+#include "jointdrawing/DrawCJoint.h"
+#include "model/Function.h"
+#include "model/Joint.h"
+#include "model/JointSystems.h"
+
+namespace {
+
+Function Points(const std::vector<std::pair<double, double>>& points) {
+  Function line;
+  line.Type = Function::kPoints;
+  for (const auto& [x, v] : points) line.AddPoint(x, v);
+  return line;
+}
+Function Linear(double start, double end, double length) {
+  Function line;
+  line.Type = Function::kLinear;
+  line.LValue = start;
+  line.RValue = end;
+  line.Length = length;
+  return line;
+}
+Function Constant(double value, double length) {
+  Function line;
+  line.LValue = value;
+  line.Length = length;
+  return line;
+}
+
+// The systems whose joints design along a shear-force line, with the kind they take (QSR
+// elements where the system has them, else bars), from the systems' rows.
+std::vector<std::pair<JointSystemCode, int>> SystemsAlongALine() {
+  std::vector<std::pair<JointSystemCode, int>> systems;
+  for (const JointSystem& system : kJointSystems) {
+    if (!system.shearPage) continue;
+    for (int kind : {kShearReinfQsr, kShearReinfBars})
+      if (system.AllowsShearKind(kind)) {
+        systems.push_back({system.code, kind});
+        break;
+      }
+  }
+  return systems;
+}
+
+// The same line through the same points (the fields a line by points does not read aside).
+void ExpectSamePoints(const Function& line, const Function& expected) {
+  EXPECT_EQ(line.Type, expected.Type);
+  ASSERT_EQ(line.GetPointCount(), expected.GetPointCount());
+  for (int i = 0; i < line.GetPointCount(); ++i) {
+    EXPECT_DOUBLE_EQ(line.GetPointX(i), expected.GetPointX(i)) << i;
+    EXPECT_DOUBLE_EQ(line.GetPointValue(i), expected.GetPointValue(i)) << i;
+  }
+}
+
+class JointShearLines : public DocumentFixture {
+protected:
+  void SetUp() override {
+    DocumentFixture::SetUp();
+    LoadShippedData();
+    doc_ = std::make_unique<CMONTAKDoc>(&host);
+    ASSERT_TRUE(doc_->OnNewDocument());
+  }
+  CMONTAKDoc& Doc() { return *doc_; }
+  CJoint& Joint(JointSystemCode code) { return *doc_->GetJoint(code); }
+
+  // The system selected and its shear-reinforcement kind set on its page.
+  void Select(JointSystemCode code, int kind) {
+    doc_->SetSelJoint(code);
+    doc_->EditDesignInputs([kind](CJoint* joint, ProjectDesign&) { return joint && SetShearKind(*joint, kind); });
+  }
+  // The selected joint's line as its page edits it: by points through the page's buttons,
+  // a constant line by its mode and length, a linear line as a file gives it.
+  void GiveLine(const Function& line) {
+    CJoint& joint = *doc_->GetSelJoint();
+    if (line.Type == Function::kPoints) {
+      doc_->EditDesignInputs([](CJoint* j, ProjectDesign&) { return SetLineMode(j->ShearLine, kLineByPoints, j->vz); });
+      doc_->EditDesignInputs([](CJoint* j, ProjectDesign&) {
+        int selected = 0;
+        while (j->ShearLine.GetPointCount() > 0) RemoveLinePoint(j->ShearLine, selected);
+        return true;
+      });
+      for (int i = 0; i < line.GetPointCount(); ++i)
+        ASSERT_TRUE(doc_->EditDesignInputs([&](CJoint* j, ProjectDesign&) {
+          return AddLinePoint(j->ShearLine, line.GetPointX(i), line.GetPointValue(i));
+        }));
+    } else if (line.Type == Function::kConstant) {
+      doc_->EditDesignInputs([](CJoint* j, ProjectDesign&) { return SetLineMode(j->ShearLine, kLineConstant, j->vz); });
+      doc_->EditDesignInputs([&](CJoint* j, ProjectDesign&) { return SetLineLength(j->ShearLine, line.Length); });
+      TypeVEd(line.LValue);
+    } else {
+      doc_->EditDesignInputs([&](CJoint* j, ProjectDesign&) {
+        j->ShearLine = line;
+        return true;
+      });
+    }
+    ASSERT_DOUBLE_EQ(joint.vz, line.GetMaxMagnitude());
+  }
+  void TypeVEd(double vEd) {
+    const CJoint& joint = *doc_->GetSelJoint();
+    doc_->EditJointValue(kValueVEd, vEd, ReadPageValue(joint, kValueVEd));
+  }
+  ElementChoiceResult ChooseAsShown(JointSystemCode code) {
+    const CJoint& joint = Joint(code);
+    return doc_->ChooseElement(GetElementChoiceInput(code, joint, GetElementTypeList(code, joint).selected,
+                                                     GetDiameterIndex(joint.Element.ds),
+                                                     GetSpacingIndex(joint.Element.e), false, true));
+  }
+
+  // The selected joint designs for load, and its page, drawing, result list and report all
+  // show it, and the line its page lists is the line the design takes.
+  void ExpectEveryOutputShows(double load, const Function& line) {
+    const JointSystemCode code = doc_->SelJoint;
+    CJoint& joint = Joint(code);
+    const ElementChoiceResult run = ChooseAsShown(code);
+    EXPECT_NEAR(joint.GetDesignShearForce(), load, 1e-9);
+    EXPECT_NEAR(joint.vz, load, 1e-9);
+    // The page: vEd on both pages, and the line the shear page lists.
+    EXPECT_NEAR(ReadPageValue(joint, kValueVEd), load, 1e-9);
+    const ShearPageValues page = LoadShearPage(joint, joint.ShearLine, doc_->Project.QsrOptions, 0);
+    EXPECT_NEAR(page.vEd, load, 1e-9);
+    const Function designed = joint.GetShearLine();
+    if (line.Type == Function::kConstant) {
+      EXPECT_EQ(page.lineMode, kLineConstant);
+      EXPECT_DOUBLE_EQ(page.length, line.Length);
+      EXPECT_EQ(designed.Type, Function::kConstant);
+      EXPECT_NEAR(designed.LValue, load, 1e-9);
+      EXPECT_DOUBLE_EQ(designed.Length, line.Length);
+    } else {
+      EXPECT_EQ(page.lineMode, kLineByPoints);
+      ASSERT_EQ(joint.ShearLine.GetPointCount(), line.GetPointCount());
+      ASSERT_EQ(designed.GetPointCount(), line.GetPointCount());
+      for (int i = 0; i < line.GetPointCount(); ++i) {
+        SCOPED_TRACE(i);
+        double x = 0.0, vEdX = 0.0;
+        SelectedPointValues(joint.ShearLine, i, x, vEdX);
+        EXPECT_NEAR(x, line.GetPointX(i), 1e-9);
+        EXPECT_NEAR(vEdX, line.GetPointValue(i), 1e-9);
+        EXPECT_NEAR(designed.GetPointX(i), line.GetPointX(i), 1e-9);
+        EXPECT_NEAR(designed.GetPointValue(i), line.GetPointValue(i), 1e-9);
+      }
+    }
+    EXPECT_NEAR(joint.ShearReinfLength, designed.GetLengthAbove(joint.GetVRdc(&joint.Element)), 1e-9);
+    // The drawing: the load beside the member and the diagram's largest value.
+    auto* drawing = dynamic_cast<DrawCJoint*>(doc_->GetJointDrawing(code));
+    ASSERT_NE(drawing, nullptr);
+    drawing->Build();
+    const std::string shown = FormatNumber(load, 2, false, '.');
+    EXPECT_NE(drawing->VEdMaxText.Content.find("vEd.max = " + shown + " kN/m"), std::string::npos)
+        << drawing->VEdMaxText.Content;
+    EXPECT_NE(drawing->RightSection.VedText.Content.find(shown), std::string::npos)
+        << drawing->RightSection.VedText.Content;
+    // The result list: the chosen element's row passes where load / vRd ≤ 1 with its vRd.
+    ASSERT_GE(run.selectedRow, 0);
+    const ResultRow& row = run.rows.at(static_cast<std::size_t>(run.selectedRow));
+    const double verdict = joint.GetUtilisation(&joint.Element, 1, 0);
+    const double resistance = joint.GetResistance(kResistanceGoverning, &joint.Element, false);
+    EXPECT_NE(row.cells.at(2).find(FormatNumber(resistance, 2, false, '.')), std::string::npos) << row.cells.at(2);
+    if (std::isfinite(verdict) && resistance > 0.0) { EXPECT_NEAR(verdict * resistance, load, 1e-6); }
+    // The report: every vEd it prints.
+    const std::vector<double> loads = ReportedLoads(ReadableReport(*doc_));
+    EXPECT_GE(loads.size(), 3u);
+    for (double v : loads) EXPECT_NEAR(v, load, 0.005);
+  }
+
+  std::unique_ptr<CMONTAKDoc> doc_;
+};
+
+// Every system that designs along a line, with a constant, a linear and a line through
+// points, vEd typed above, inside and below the line, while another system carries a line of
+// its own (points 150 / 100 / 40 kN/m). Typing vEd scales the joint's own line so that its
+// largest value is the typed one, in its shape (120 → 30 typed 60: 60 → 15); the other
+// system's line and load stay.
+TEST_F(JointShearLines, EverySystemDesignsAlongItsOwnLineAsItsPageShowsIt) {
+  const auto systems = SystemsAlongALine();
+  ASSERT_GE(systems.size(), 2u);
+  const Function other = Points({{0.0, 150.0}, {0.5, 100.0}, {1.0, 40.0}});
+  struct Shape {
+    const char* name;
+    Function line;
+    double above, inside, below;
+  };
+  const std::vector<Shape> shapes = {
+      {"constant 60 over 0.8 m", Constant(60.0, 0.8), 90.0, 60.0, 30.0},
+      {"linear 120 to 30 over 1.2 m", Linear(120.0, 30.0, 1.2), 150.0, 75.0, 20.0},
+      {"points 120 / 80 / 30", Points({{0.0, 120.0}, {0.6, 80.0}, {1.2, 30.0}}), 150.0, 75.0, 20.0},
+  };
+  int cases = 0;
+  for (std::size_t k = 0; k < systems.size(); ++k) {
+    const auto [code, kind] = systems[k];
+    // Another system along a line: the next of the table.
+    const auto [neighbour, neighbourKind] = systems[(k + 1) % systems.size()];
+    for (const Shape& shape : shapes) {
+      for (double typed : {shape.above, shape.inside, shape.below}) {
+        SCOPED_TRACE(std::string(FindJointSystem(code)->key.text) + ", " + shape.name + ", vEd " + std::to_string(typed));
+        doc_ = std::make_unique<CMONTAKDoc>(&host);
+        ASSERT_TRUE(doc_->OnNewDocument());
+        Select(neighbour, neighbourKind);
+        GiveLine(other);
+        Select(code, kind);
+        GiveLine(shape.line);
+        ExpectEveryOutputShows(shape.line.GetMaxMagnitude(), shape.line);
+        TypeVEd(typed);
+        Function scaled = shape.line;
+        scaled.ScaleTo(typed);
+        ExpectEveryOutputShows(typed, scaled);
+        // The other system: its own line, its own load.
+        ExpectSamePoints(Joint(neighbour).ShearLine, other);
+        EXPECT_DOUBLE_EQ(Joint(neighbour).GetDesignShearForce(), 150.0);
+        doc_->SetSelJoint(neighbour);
+        ExpectEveryOutputShows(150.0, other);
+        ++cases;
+      }
+    }
+  }
+  EXPECT_EQ(cases, static_cast<int>(systems.size() * shapes.size() * 3));
+}
+
+// The case: wall–slab c with the line by points 120 / 80 / 30 kN/m typed on its page;
+// then slab–slab d, whose page says vEd = 40, chooses QSR elements on its shear page. d is
+// designed, drawn and reported for its own 40, never for c's line (d was judged 1.29 > 1.0
+// and printed "vEd = 150.00" when c's line, raised, was its load); c keeps its 120.
+TEST_F(JointShearLines, ALineTypedForOneJointIsNeverAnothersLoad) {
+  Select(kWSC, kShearReinfQsr);
+  const Function line = Points({{0.0, 120.0}, {0.6, 80.0}, {1.2, 30.0}});
+  GiveLine(line);
+  doc_->SetSelJoint(kSSD);
+  TypeVEd(40.0);
+  Select(kSSD, kShearReinfQsr);
+  EXPECT_EQ(Joint(kSSD).ShearLine.Type, Function::kConstant);
+  ExpectEveryOutputShows(40.0, Constant(40.0, Joint(kSSD).ShearLine.Length));
+  EXPECT_NE(ReadableReport(*doc_).find("vEd = 40.00"), std::string::npos);
+  doc_->SetSelJoint(kWSC);
+  ExpectEveryOutputShows(120.0, line);
+}
+
+// No hidden raise: wall–slab c, B2 = 300 mm, C20/25, QSR elements along the line
+// 120 / 80 / 30 kN/m over 1.2 m (points at 0, 0.6 and 1.2 m), vEd 120 typed (the line's own
+// largest value), the element the page chooses. The elements run where the line lies above
+// vRd,c, from the start up to
+//   Ls = (120 − vRd,c)/(120 − 80) · 0.6 m           for 80 ≤ vRd,c < 120,
+//   Ls = 0.6 + (80 − vRd,c)/(80 − 30) · 0.6 m       for 30 ≤ vRd,c < 80
+// (0.625 m for the vRd,c = 77.92), never along all 1.2 m as a flat 120 would need
+// them, with their anchors s apart: n = trunc((Ls − s/2 − 0.00001)/s) + 2 anchors a line.
+TEST_F(JointShearLines, TheLineIsTheLoadWithoutARaise) {
+  Select(kWSC, kShearReinfQsr);
+  doc_->EditJointValue(kValueB2, 300, ReadPageValue(Joint(kWSC), kValueB2));
+  const Function line = Points({{0.0, 120.0}, {0.6, 80.0}, {1.2, 30.0}});
+  GiveLine(line);
+  TypeVEd(120.0);
+  ChooseAsShown(kWSC);
+  CJoint& c = Joint(kWSC);
+  ExpectSamePoints(c.ShearLine, line);
+  const double vRdc = c.GetVRdc(&c.Element);
+  ASSERT_GT(vRdc, 30.0);
+  ASSERT_LT(vRdc, 120.0);
+  const double Ls = vRdc >= 80.0 ? (120.0 - vRdc) / 40.0 * 0.6 : 0.6 + (80.0 - vRdc) / 50.0 * 0.6;
+  EXPECT_NEAR(c.ShearReinfLength, Ls, 1e-9);
+  EXPECT_LT(c.ShearReinfLength, 1.2);
+  ASSERT_TRUE(c.QsrValid);
+  const QSRS& element = *c.GetQSRS(0);
+  EXPECT_EQ(c.QsrAnchorCount, static_cast<int>((Ls - element.s / 2 - 0.00001) / element.s) + 2);
+  std::printf("c (%s) along 120/80/30 over 1.2 m: vRd,c %.2f, Ls %.4f m, %d anchors a line, %d + %d elements\n",
+              c.ElementName.c_str(), vRdc, c.ShearReinfLength, c.QsrAnchorCount, c.QsrCount2Total, c.QsrCount3Total);
+  ExpectEveryOutputShows(120.0, line);
+}
+
+// The file's text with the vEd (vz) of the one joint record that holds `from` replaced by
+// `to`, as a file of an earlier version held it.
+std::string WithShearForce(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t systems = text.find("[CJOINTSYSTEMS]");
+  const std::size_t end = text.find("\r\n\r\n", systems);
+  for (std::size_t at = text.find('\t', systems); at < end; at = text.find('\t', at + 1)) {
+    // Length B1 cv1 B2 cv2 cv3 vz after the tab.
+    std::size_t field = at + 1;
+    for (int i = 0; i < 6; ++i) field = text.find(' ', field) + 1;
+    const std::size_t fieldEnd = text.find(' ', field);
+    if (text.compare(field, fieldEnd - field, from) == 0) return text.replace(field, fieldEnd - field, to);
+  }
+  return text;
+}
+
+// Each joint's line comes back from the file it was saved in, and the file is written again
+// byte for byte: wall–slab c and wall–slab e with lines of their own, slab–slab d selected
+// with its constant 40. [SHEARFUNCTION] holds c's line, as files hold one line; e's, which
+// that one cannot give back, stands in [JOINTSHEARFUNCTIONS].
+TEST_F(JointShearLines, EachJointsLineComesBackFromItsFile) {
+  Select(kWSC, kShearReinfQsr);
+  const Function c = Points({{0.0, 120.0}, {0.6, 80.0}, {1.2, 30.0}});
+  GiveLine(c);
+  Select(kWSE, kShearReinfQsr);
+  const Function e = Linear(90.0, 20.0, 1.0);
+  GiveLine(e);
+  doc_->SetSelJoint(kSSD);
+  TypeVEd(40.0);
+  const Function d = Joint(kSSD).ShearLine;
+  const std::string path = Path("lines.mtk");
+  ASSERT_TRUE(doc_->OnSaveDocument(path));
+  const std::string text = ReadText(path);
+  EXPECT_NE(text.find("[SHEARFUNCTION]\r\nType Value LValue RValue Length ConstInterpol NumPts NumPtsXx NumVal "
+                      "NumValXVal\r\n3  10.000000 10.000000 10.000000 0.500000 1\r\n3  0.000000 0.600000 1.200000 "
+                      "\r\n3  120.000000 80.000000 30.000000 \r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("[JOINTSHEARFUNCTIONS]\r\nNumber of Joints:\r\nType: Type Value LValue RValue Length ConstInterpol "
+                      "NumPts NumPtsXx NumVal NumValXVal\r\n1\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\r\n2  10.000000 90.000000 20.000000 1.000000 1\r\n", text.find("[JOINTSHEARFUNCTIONS]")),
+            std::string::npos)
+      << text;
+
+  WarningCapture warnings;
+  CMONTAKDoc back(&host);
+  ASSERT_TRUE(back.OnOpenDocument(path));
+  EXPECT_TRUE(warnings.warnings.empty()) << warnings.warnings.front();
+  EXPECT_FALSE(back.IsModified());
+  EXPECT_EQ(back.GetJoint(kWSC)->ShearLine, Joint(kWSC).ShearLine);
+  ExpectSamePoints(back.GetJoint(kWSE)->ShearLine, e);
+  EXPECT_EQ(back.GetJoint(kSSD)->ShearLine, d);
+  for (JointSystemCode code : {kWSC, kWSE, kSSD})
+    EXPECT_DOUBLE_EQ(back.GetJoint(code)->GetDesignShearForce(), Joint(code).GetDesignShearForce());
+  ASSERT_TRUE(back.WriteDocFile(Path("again.mtk"), nullptr));
+  EXPECT_EQ(ReadText(Path("again.mtk")), text);
+}
+
+// A document whose one line is a joint's own keeps the file as files always were: no section
+// beyond [SHEARFUNCTION], and written again byte for byte.
+TEST_F(JointShearLines, OneLineKeepsTheFilesFormat) {
+  Select(kWSC, kShearReinfBars);
+  GiveLine(Points({{0.0, 120.0}, {0.6, 80.0}, {1.2, 30.0}}));
+  doc_->SetSelJoint(kWWA);
+  const std::string path = Path("one.mtk");
+  ASSERT_TRUE(doc_->OnSaveDocument(path));
+  const std::string text = ReadText(path);
+  EXPECT_EQ(text.find("[JOINTSHEARFUNCTIONS]"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\n3  120.000000 80.000000 30.000000 \r\n"), std::string::npos);
+  WarningCapture warnings;
+  CMONTAKDoc back(&host);
+  ASSERT_TRUE(back.OnOpenDocument(path));
+  EXPECT_TRUE(warnings.warnings.empty()) << warnings.warnings.front();
+  EXPECT_EQ(back.GetJoint(kWSC)->ShearLine, Joint(kWSC).ShearLine);
+  EXPECT_DOUBLE_EQ(back.GetJoint(kWSC)->GetDesignShearForce(), 120.0);
+  EXPECT_DOUBLE_EQ(back.GetJoint(kWWA)->GetDesignShearForce(), Joint(kWWA).GetDesignShearForce());
+  ASSERT_TRUE(back.WriteDocFile(Path("again.mtk"), nullptr));
+  EXPECT_EQ(ReadText(Path("again.mtk")), text);
+}
+
+// Files of an earlier version, where the design raised the line to the joint's vEd: the line
+// of a joint that designs along it and its vEd disagree. The joint takes the line its page
+// shows, with its largest value as vEd, and the engineer is told once, with the joint and both
+// values. The files: wall–slab c on the linear line 120 → 30 kN/m with vEd 0, and on
+// the points 150 / 100 / 40 with vEd 120 while slab–slab d (vEd 40) is selected; d, with QSR
+// elements chosen then, is designed for its own 40.
+TEST_F(JointShearLines, AFileWhoseLineAndVEdDisagreeSaysSoOnce) {
+  struct Case {
+    const char* name;
+    Function line;
+    const char* fileVEd;
+    const char* message;
+    double load;
+  };
+  const std::string c = theApp().GetText(FindJointSystem(kWSC)->nameText);
+  const std::vector<Case> cases = {
+      {"linear 120 to 30, vEd 0", Linear(120.0, 30.0, 1.2), "0.000000",
+       ": vEd = 0.00 kN/m became 120.00 kN/m, the largest value of its shear-force line", 120.0},
+      {"points 150 / 100 / 40, vEd 120", Points({{0.0, 150.0}, {0.5, 100.0}, {1.0, 40.0}}), "120.000000",
+       ": vEd = 120.00 kN/m became 150.00 kN/m, the largest value of its shear-force line", 150.0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    doc_ = std::make_unique<CMONTAKDoc>(&host);
+    ASSERT_TRUE(doc_->OnNewDocument());
+    Select(kWSC, kShearReinfQsr);
+    GiveLine(k.line);
+    doc_->SetSelJoint(kSSD);
+    TypeVEd(40.0);
+    const std::string path = Path("earlier.mtk");
+    ASSERT_TRUE(doc_->OnSaveDocument(path));
+    const std::string earlier = WithShearForce(ReadText(path), FormatNumber(k.load, 6, false, '.'), k.fileVEd);
+    ASSERT_NE(earlier, ReadText(path));
+    WriteFile("earlier.mtk", earlier);
+
+    WarningCapture warnings;
+    doc_ = std::make_unique<CMONTAKDoc>(&host);
+    ASSERT_TRUE(doc_->OnOpenDocument(path));
+    ASSERT_EQ(warnings.warnings.size(), 1u) << ::testing::PrintToString(warnings.warnings);
+    const std::string& message = warnings.warnings.front();
+    EXPECT_NE(message.find(c + k.message), std::string::npos) << message;
+    EXPECT_EQ(message.find("became", message.find("became") + 1), std::string::npos) << message;
+    ExpectSamePoints(Joint(kWSC).ShearLine, k.line);
+    doc_->SetSelJoint(kWSC);
+    ExpectEveryOutputShows(k.load, k.line);
+    // d takes QSR elements on its page: its own 40 stays its load.
+    Select(kSSD, kShearReinfQsr);
+    ExpectEveryOutputShows(40.0, Constant(40.0, Joint(kSSD).ShearLine.Length));
+    EXPECT_NE(ReadableReport(*doc_).find("vEd = 40.00"), std::string::npos);
+  }
+}
+
+// A single value or a line of one point has no length: it stands over the joint's length,
+// which the drawing draws and the report names ("l(vEd) = 0 → L = 2.00 m"). Wall–slab c with
+// bars, one point of 90 kN/m: the bars run along all of the joint's 2 m.
+TEST_F(JointShearLines, ALineWithoutLengthStandsOverTheJoint) {
+  Select(kWSC, kShearReinfBars);
+  GiveLine(Points({{0.0, 90.0}}));
+  CJoint& joint = Joint(kWSC);
+  ASSERT_DOUBLE_EQ(joint.GetLength(), 2.0);
+  EXPECT_TRUE(joint.ShearLineOverJoint());
+  const Function designed = joint.GetShearLine();
+  EXPECT_EQ(designed.Type, Function::kConstant);
+  EXPECT_DOUBLE_EQ(designed.LValue, 90.0);
+  EXPECT_DOUBLE_EQ(designed.Length, 2.0);
+  ChooseAsShown(kWSC);
+  ASSERT_TRUE(joint.BarValid);
+  if (joint.GetVRdc(&joint.Element) < 90.0) {
+    EXPECT_DOUBLE_EQ(joint.ShearReinfLength, 2.0);
+    EXPECT_EQ(joint.BarCount, static_cast<int>((2.0 - joint.BarS / 2 - 0.001) / joint.BarS) + 2);
+  }
+  EXPECT_NE(ReadableReport(*doc_).find("l(vEd) = 0 \u2192 L = 2.00 m"), std::string::npos);
+  EXPECT_NEAR(joint.GetDesignShearForce(), 90.0, 1e-12);
+}
+
+}  // namespace
