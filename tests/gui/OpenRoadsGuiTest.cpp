@@ -14,6 +14,7 @@
 
 #include "GuiTesting.h"
 #include "app/MONTAK.h"
+#include "document/KeptDocument.h"
 #include "document/MONTAKDoc.h"
 #include "inputrules/SystemPageRules.h"
 #include "model/ElementVerdict.h"
@@ -156,8 +157,13 @@ protected:
         return frame_->GetDocument() && frame_->GetDocument()->GetPathName() == path;
       case Road::kDrop:
         return frame_->OpenDroppedFiles({path});
-      case Road::kKeptDocument:
-        return frame_->OpenKeptDocument(path, path);
+      case Road::kKeptDocument: {
+        // A copy kept of the file: opening it takes the kept copy away.
+        const std::string copy = path + ".kept";
+        std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+        return frame_->OpenKeptDocument(KeptDocument{copy, path}) && frame_->GetDocument() &&
+               frame_->GetDocument()->GetPathName() == path;
+      }
     }
     return false;
   }
