@@ -80,7 +80,7 @@ TEST_F(ShippedCatalogTest, ElementChoiceWithShearReinforcementJudgesEachElementW
   // 41.54 < 60: bars needed; z = min(0.0925 − 0.035 − 0.03 + p3 0.07, 0.9·0.0925) = 0.08325,
   // 0.3 vRd,max = 0.75·0.3·11.3333·0.08325·0.5·1000 = 106.14 ≥ 60; Ø8 at s 0.15: sQ 0.25 gives
   // 5.02655e-5/0.15/0.25·0.08325·434.783·1000 = 48.52 < 60, sQ 0.20 gives 60.65 ≥ 60: designed.
-  // vRd = min(vEd 60, vRd.ls = vRd.h = 182.12 (ls 0.39 ≥ l0 0.3747)) = 60: "OK", so T26 110-10-15
+  // vRd = min(the bars laid 60.65, vRd.ls = vRd.h = 182.12 (ls 0.39 ≥ l0 0.3747)) = 60.65: "OK", so T26 110-10-15
   // (not 160, which needs no bars, nor 110 only once a design happens to exist).
   //
   // c, kind 4, B2 0.27, Ø10 at 0.15, vEd 100: boxes 85 and 110 fail B2.max (0.2301, 0.2551 <
@@ -88,18 +88,20 @@ TEST_F(ShippedCatalogTest, ElementChoiceWithShearReinforcementJudgesEachElementW
   // vRd,c = max(0.2·(5.6605)^⅓ = 0.35644, 0.44272)·185 = 81.90 < 100; z = min(0.185 − 0.035 −
   // 0.03, 0.1665) = 0.12, 0.3 vRd,max = 153.0; clear height 0.2: QSR of h 0.205, Ø10, s 0.1,
   // cot θ = 1/tan(45·0.8925 − 1.23625 = 38.926°) = 1.23815; sQ 0.25 (sQ,max 0.27):
-  // 7.85398e-4/0.1/0.25·1.23815·0.12·434.783·1000 = 202.9 ≥ 100: designed. vRd = min(100,
-  // vRd.ls 182.12, vRd.h 354.16) = 100: "OK", so T11 135-10-15 with the chosen 10 mm bars.
+  // 7.85398e-4/0.1/0.25·1.23815·0.12·434.783·1000 = 202.9 ≥ 100: designed. vRd = min(the
+  // elements laid 202.9, at most 0.3 vRd,max 153.0; vRd.ls 182.12, vRd.h 354.16) = 153.0: "OK",
+  // so T11 135-10-15 with the chosen 10 mm bars. The verdict takes what is laid.
   struct Case {
     const char* name;
     JointSystemCode code;
     int kind;
     double B2, vEd;
     const char* element;
+    double vRd;  // the resistance of what is laid, worked above
   };
   const Case cases[] = {
-      {"slab-slab d, bars", kSlabSlabD, 1, 0.25, 60.0, "T26 110-10-15"},
-      {"wall-slab c, QSR elements", kWallSlabC, 4, 0.27, 100.0, "T11 135-10-15"},
+      {"slab-slab d, bars", kSlabSlabD, 1, 0.25, 60.0, "T26 110-10-15", 60.65},
+      {"wall-slab c, QSR elements", kWallSlabC, 4, 0.27, 100.0, "T11 135-10-15", 153.0},
   };
   for (const Case& c : cases) {
     for (bool designedBefore : {false, true}) {
@@ -117,7 +119,7 @@ TEST_F(ShippedCatalogTest, ElementChoiceWithShearReinforcementJudgesEachElementW
       EXPECT_EQ(joint->ElementName, c.element);
       EXPECT_DOUBLE_EQ(joint->Element.ds, 0.010);
       EXPECT_EQ(joint->Element.CheckLimits(joint.get(), true), "OK");
-      EXPECT_NEAR(joint->GetGoverningResistance(&joint->Element, 1, 0), c.vEd, 1e-9);
+      EXPECT_NEAR(joint->GetGoverningResistance(&joint->Element, 1, 0), c.vRd, 0.01);
       // The design after the choice keeps the element's check.
       joint->Design();
       EXPECT_TRUE(c.kind == 1 ? joint->BarValid : joint->QsrValid);

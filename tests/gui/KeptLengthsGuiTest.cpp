@@ -108,7 +108,7 @@ TEST_F(KeptLengthsGui, SlabSlabFKeepsTheTypedHThroughATypedMoment) {
 
 // Slab–slab d, C30/37, B2 250 mm, Ø12/150, vEd 50 kN/m, h typed 250 mm, then my 17 kNm/m:
 // the element fails the moment and another is chosen. It takes the typed h where it allows
-// it and passes with it (else the engineer is told what h became, as for f).
+// it and passes with it, else the engineer is told what h became, as for f.
 TEST_F(KeptLengthsGui, SlabSlabDTellsWhatBecameOfTheTypedHWhenTheElementChanges) {
   Select(JointSystemCode::kSlabSlabD);
   Pick(kCtlConcrete, "C30/37");
@@ -122,13 +122,22 @@ TEST_F(KeptLengthsGui, SlabSlabDTellsWhatBecameOfTheTypedHWhenTheElementChanges)
   MessageRecorder messages;
   Type(kCtlMyEdit, "17");
   ASSERT_NEAR(Joint().my, -17.0, 1e-9);
-  // T26 135-12-15 takes the typed h and passes with it: h stays 250 mm, nothing to tell
-  // but the moment's sign.
+  // T26 135-12-15 passes the moment, but with the typed 250 mm its bars do not carry the
+  // tension of the moment and the shear together (the lap in member 1 over h is too short):
+  // it keeps its own h of 460 mm, and the engineer is told.
   EXPECT_EQ(Joint().Element.GetName(), "T26 135-12-15");
-  EXPECT_NEAR(Joint().Element.GetH(), 0.25, 1e-9);
+  EXPECT_NEAR(Joint().Element.GetH(), 0.46, 1e-9);
   EXPECT_TRUE(JudgeElement(Joint(), Joint().Element).Passes());
-  for (const std::string& info : messages.infos) EXPECT_EQ(info.find("h = "), std::string::npos) << info;
-  EXPECT_EQ(ShownH(), "250");
+  Montak typed = Joint().Element;
+  typed.hist = 0.25;
+  EXPECT_FALSE(JudgeElement(Joint(), typed).Passes());
+  int told = 0;
+  for (const std::string& info : messages.infos)
+    if (info.find(": the element T26 110-12-15 was replaced by T26 135-12-15, which the input page chooses for "
+                  "the joint's values: h = 250 mm became 460 mm.") != std::string::npos)
+      ++told;
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(ShownH(), "460");
 }
 
 }  // namespace
