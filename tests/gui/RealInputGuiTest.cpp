@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <wx/listctrl.h>
 #include <wx/log.h>
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
@@ -21,22 +22,29 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "../document/ReportReading.h"
 #include "DrawnValuePoint.h"
 #include "GuiTesting.h"
 #include "RealInput.h"
 #include "app/MONTAK.h"
+#include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
 #include "input/EditOneDlg.h"
+#include "input/LoadPage.h"
 #include "input/PropSheet.h"
 #include "input/SystemPage2.h"
+#include "model/Function.h"
 #include "model/Joint.h"
 #include "inputrules/DrawnValueEdit.h"
+#include "inputrules/ShearPageRules.h"
 #include "inputrules/SystemPageRules.h"
+#include "jointdrawing/DrawCJoint.h"
 #include "ui/ChildFrm.h"
 #include "ui/DrawingWindow.h"
 #include "ui/MainFrm.h"
@@ -336,6 +344,146 @@ TEST_F(RealInputGui, ARightClickOnAToolbarOpensTheContextMenuThere) {
     EXPECT_LE(std::abs(where.x - c.at.x), 1) << where.x;
     EXPECT_LE(std::abs(where.y - c.at.y), 1) << where.y;
   }
+}
+
+// A file of an earlier version: wall–slab c with QSR elements along the linear line
+// 120 → 30 kN/m over 1.2 m and vEd 0. It opens with vEd 120, the line's largest value, in the
+// field (and says so once). vEd 30 typed there and Enter, through the X server, scale the line
+// to its new largest value keeping its shape: 30/120 = 0.25 of it, 120 · 0.25 = 30 and
+// 30 · 0.25 = 7.5 kN/m over the same 1.2 m. The shear page lists that line, the drawing draws
+// it and labels vEd.max = 30, the report designs for 30, and Save writes it where the file had
+// the line, with vEd 30 in the joint's row; the rest of the file comes back as it was. (The
+// line was rewritten to 30 → 30 without a word, and the field showed 0.)
+TEST_F(RealInputGui, TypingVEdScalesTheJointsLine) {
+  if (RanInAProcessOfItsOwn()) return;
+  ASSERT_NE(Open('.', kWWA), nullptr);
+  ASSERT_TRUE(LoadProgramData());  // the materials the report names
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("montak_vedline_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "line.mtk").string();
+  std::string original;
+  ASSERT_TRUE(ReadFileBytes(std::string(MONTAK_TEST_DATA) + "/document/wall-slab-c-line-120-30.mtk", original));
+  {
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(std::fwrite(original.data(), 1, original.size(), out), original.size());
+    ASSERT_EQ(std::fclose(out), 0);
+  }
+  ASSERT_TRUE(frame_->OpenDocument(path));
+  Settle();
+  ASSERT_EQ(messages_.warnings.size(), 1u) << ::testing::PrintToString(messages_.warnings);
+  const std::string c = theApp().GetText(FindJointSystem(kWSC)->nameText);
+  EXPECT_NE(messages_.warnings[0].find(c), std::string::npos) << messages_.warnings[0];
+  EXPECT_NE(messages_.warnings[0].find("120.00"), std::string::npos) << messages_.warnings[0];
+  messages_.warnings.clear();
+  frame_->SelectJointSystem(kWSC, false);
+  frame_->ShowInputSheet();
+  frame_->Raise();
+  ASSERT_TRUE(WaitFor([this] { return frame_->IsActive(); }, 30));
+  Settle();
+  SystemPage2* page = frame_->m_pSystemPage.get();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(frame_->GetDocument()->SelJoint, kWSC);
+  wxTextCtrl* vEd = Edit(*page, kCtlVEdEdit);
+  ASSERT_NE(vEd, nullptr);
+  ASSERT_TRUE(WaitFor([vEd] { return vEd->GetValue() == "120"; }, 20)) << vEd->GetValue();
+  ASSERT_EQ(Joint().ShearReinfType, kShearReinfQsr);
+  ASSERT_EQ(Joint().ShearLine.Type, Function::kLinear);
+  EXPECT_DOUBLE_EQ(Joint().GetDesignShearForce(), 120.0);
+
+  ScrollIntoView(*vEd);
+  ASSERT_TRUE(FocusAndSelect(*vEd));
+  XdoTool("type --delay 30 30");
+  ASSERT_TRUE(WaitFor([vEd] { return vEd->GetValue() == "30"; }, 20)) << vEd->GetValue();
+  XdoTool("key Return");
+  ASSERT_TRUE(WaitFor([this] { return std::abs(Joint().vz - 30.0) < 1e-12; }, 20)) << Joint().vz;
+  Settle();
+  EXPECT_EQ(vEd->GetValue(), "30");
+
+  // The joint's line and the line the design takes: 30 → 7.5 kN/m over 1.2 m.
+  const Function& line = Joint().ShearLine;
+  EXPECT_EQ(line.Type, Function::kLinear);
+  EXPECT_DOUBLE_EQ(line.LValue, 30.0);
+  EXPECT_DOUBLE_EQ(line.RValue, 7.5);
+  EXPECT_DOUBLE_EQ(line.Length, 1.2);
+  const Function designed = Joint().GetShearLine();
+  ASSERT_EQ(designed.GetPointCount(), 2);
+  EXPECT_DOUBLE_EQ(designed.GetPointValue(0), 30.0);
+  EXPECT_DOUBLE_EQ(designed.GetPointValue(1), 7.5);
+  EXPECT_DOUBLE_EQ(designed.GetPointX(1), 1.2);
+  EXPECT_DOUBLE_EQ(Joint().GetDesignShearForce(), 30.0);
+
+  // The shear page: its vEd and its list of the line's points.
+  auto* shearPage = dynamic_cast<LoadPage*>(frame_->m_pLoadPage.get());
+  ASSERT_NE(shearPage, nullptr);
+  const int shearIndex = frame_->m_inputSheet.GetPageIndex(shearPage);
+  ASSERT_GE(shearIndex, 0);
+  ASSERT_TRUE(frame_->m_inputSheet.SetActivePage(shearIndex));
+  Settle();
+  ASSERT_NE(shearPage->GetWindow(), nullptr);
+  auto* shearVEd = dynamic_cast<wxTextCtrl*>(shearPage->Control(kShearVEdEdit));
+  ASSERT_NE(shearVEd, nullptr);
+  EXPECT_EQ(shearVEd->GetValue(), "30");
+  auto* points = dynamic_cast<wxListCtrl*>(shearPage->Control(kShearPoints));
+  ASSERT_NE(points, nullptr);
+  ASSERT_EQ(points->GetItemCount(), 2);
+  EXPECT_EQ(points->GetItemText(0, 0), "0");
+  EXPECT_EQ(points->GetItemText(0, 1), "30");
+  EXPECT_EQ(points->GetItemText(1, 0), "1.2");
+  EXPECT_EQ(points->GetItemText(1, 1), "7.5");
+
+  // The drawing: the diagram runs from 30 down to a quarter of it at 1.2 m, labelled
+  // vEd.max = 30, and the load beside the member says 30.
+  CMONTAKDoc& doc = *frame_->GetDocument();
+  auto* drawing = dynamic_cast<DrawCJoint*>(doc.GetJointDrawing(kWSC));
+  ASSERT_NE(drawing, nullptr);
+  drawing->Build();
+  EXPECT_NE(drawing->VEdMaxText.Content.find("vEd.max = 30.00 kN/m"), std::string::npos) << drawing->VEdMaxText.Content;
+  EXPECT_NE(drawing->RightSection.VedText.Content.find("30.00"), std::string::npos) << drawing->RightSection.VedText.Content;
+  const auto& curve = drawing->VEdCurve.polyline.Vertices;
+  ASSERT_EQ(curve.GetCount(), 4);
+  const double base = curve[0].y;
+  EXPECT_NEAR(curve[1].x, 0.0, 1e-12);
+  EXPECT_NEAR(curve[2].x, 1.2, 1e-12);
+  EXPECT_GT(curve[1].y - base, 0.0);
+  EXPECT_NEAR((curve[2].y - base) / (curve[1].y - base), 0.25, 1e-12);
+
+  // The report: every vEd it prints is 30.
+  const std::string report = ReadableReport(doc);
+  const std::vector<double> loads = ReportedLoads(report);
+  EXPECT_GE(loads.size(), 3u) << report;
+  for (double load : loads) EXPECT_NEAR(load, 30.0, 0.005);
+
+  // Saved: the file as it was, but for vEd 30 in c's row and the scaled line.
+  ASSERT_TRUE(doc.OnSaveDocument(path));
+  std::string saved;
+  ASSERT_TRUE(ReadUtf16File(path, saved));
+  std::string expected = DecodeUtf16LE(original);
+  const auto replace = [&expected](const std::string& from, const std::string& to) {
+    const std::size_t at = expected.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    ASSERT_EQ(expected.find(from, at + 1), std::string::npos) << from;
+    expected.replace(at, from.size(), to);
+  };
+  replace("\r\n3 T11 135-08-15\t2.000000 0.220000 0.035000 0.250000 0.035000 0.035000 0.000000 ",
+          "\r\n3 T11 135-08-15\t2.000000 0.220000 0.035000 0.250000 0.035000 0.035000 30.000000 ");
+  replace("\r\n2  10.000000 120.000000 30.000000 1.200000 1\r\n", "\r\n2  10.000000 30.000000 7.500000 1.200000 1\r\n");
+  // The report settings' record names the interface language of the run that wrote it.
+  replace("\r\n2 12 11 10 10 10 3 10 3 0 0 0  0 ",
+          "\r\n2 12 11 10 10 10 3 10 3 0 0 0  " + std::to_string(theApp().GuiLanguage) + " ");
+  // The views' record holds this run's window (its state and sizes): left out of both.
+  const auto withoutViews = [](std::string text) {
+    const std::string head = "\r\nNumber of views, their size, IsZoomed, IsIconic, position, last zoom and view point\r\n1\r\n";
+    const std::size_t at = text.find(head);
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos) text.erase(at + head.size(), text.find("\r\n", at + head.size()) - at - head.size());
+    return text;
+  };
+  EXPECT_EQ(withoutViews(saved), withoutViews(expected));
+  EXPECT_TRUE(messages_.warnings.empty()) << ::testing::PrintToString(messages_.warnings);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
 }
 
 }  // namespace
