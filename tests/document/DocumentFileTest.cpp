@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <typeinfo>
 #include <type_traits>
@@ -442,8 +443,12 @@ TEST_F(DocumentFileTest, SavingPutsTheUsersDisplaySwitchesBack) {
 }
 
 // Every document file among the fixtures of the tests reads without a warning (the damaged
-// ones are made by the damaged-file test from sound ones).
+// ones are made by the damaged-file test from sound ones), but for the file of an earlier
+// version whose shear-force line and vEd disagree: it is told once, naming both values.
 TEST_F(DocumentFileTest, EveryFixtureDocumentLoadsWithoutAWarning) {
+  const std::map<std::string, std::string> told = {
+      {"wall-slab-c-line-120-30.mtk", ": vEd = 0.00 kN/m became 120.00 kN/m, the largest value of its shear-force line"},
+  };
   int files = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(MONTAK_SOURCE_DIR)) {
     const std::filesystem::path& p = entry.path();
@@ -453,7 +458,13 @@ TEST_F(DocumentFileTest, EveryFixtureDocumentLoadsWithoutAWarning) {
     WarningCapture warnings;
     CMONTAKDoc doc(&host);
     EXPECT_TRUE(doc.OnOpenDocument(p.string()));
-    EXPECT_TRUE(warnings.warnings.empty()) << warnings.warnings.front();
+    const auto expected = told.find(p.filename().string());
+    if (expected == told.end()) {
+      EXPECT_TRUE(warnings.warnings.empty()) << warnings.warnings.front();
+    } else {
+      ASSERT_EQ(warnings.warnings.size(), 1u);
+      EXPECT_NE(warnings.warnings.front().find(expected->second), std::string::npos) << warnings.warnings.front();
+    }
     EXPECT_EQ(doc.Joints.GetCount(), 7);
   }
   EXPECT_GE(files, 3);
