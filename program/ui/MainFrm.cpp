@@ -185,6 +185,9 @@ bool CMainFrame::Show(bool show) {
 }
 
 CMainFrame::~CMainFrame() {
+  // The window's focus changes while its children go below (wx's own frame, not this one, is
+  // then what is left of it): nothing is asked of this frame any more.
+  if (GtkWidget* window = GetHandle()) g_signal_handlers_disconnect_by_data(window, this);
   OnDestroyFrame();
   // The document windows go while the notebook they leave is still whole (also those
   // already waiting to be deleted).
