@@ -286,10 +286,10 @@ TEST_F(ReportCurrentGui, AStoppedOfficeIsGivenUpWhileTheWindowAnswers) {
   EXPECT_LT(seconds, 2.0 + 15.0);
   // The window went on with its events while the export waited.
   EXPECT_GE(ticks, 10) << seconds << " s";
-  ASSERT_EQ(sink_.warnings.size(), 2u) << ::testing::PrintToString(sink_.warnings);
+  // One failure, one message: no "Writer cannot be started" after it.
+  ASSERT_EQ(sink_.warnings.size(), 1u) << ::testing::PrintToString(sink_.warnings);
   EXPECT_NE(sink_.warnings[0].find("did not answer within 2 s"), std::string::npos) << sink_.warnings[0];
   EXPECT_NE(sink_.warnings[0].find("the office started for it was ended"), std::string::npos) << sink_.warnings[0];
-  EXPECT_EQ(sink_.warnings[1], "Writer " + theApp().GetText(182));
   // The office started for the export is gone.
   std::string pipe = FileBytes(folder_ / "montak" / "montak-writer-pipe");
   while (!pipe.empty() && pipe.back() == '\n') pipe.pop_back();
