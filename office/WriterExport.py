@@ -18,7 +18,8 @@ with ".odt" or, when a file has that name already, the first free name "<name> (
 document is (exit status 3).
 
 Exit status 0 when the report was loaded and formatted; 3 when it was stored instead of
-shown, with the path on stderr; 4 when the office ended during the export (it was closed,
+shown, with the path on stderr and on stdout ("stored-as <path>" and, when the report's own
+name was taken, "left-as-it-is <name>", each ended by a zero byte); 4 when the office ended during the export (it was closed,
 crashed or was killed), with the call it broke off on stderr; else 1, with the reason on
 stderr. An office this script started is ended on every failure.
 The script names the office it starts on its standard output ("office-process <pid>", the
@@ -561,6 +562,12 @@ def main(argv):
         sys.stderr.write("LibreOffice cannot show a window on this computer (it is installed without a"
                          " window-system plugin, or there is no display); the formatted report was stored"
                          " as %s%s\n" % (args.save, beside))
+        # The same for the program, which tells it in the run's language: each field ends with
+        # a zero byte, as no path holds one.
+        sys.stdout.write("stored-as %s\0" % args.save)
+        if beside:
+            sys.stdout.write("left-as-it-is %s\0" % os.path.basename(taken))
+        sys.stdout.flush()
         return STORED_INSTEAD_OF_SHOWN
     return 0
 

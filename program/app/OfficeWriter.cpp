@@ -90,6 +90,34 @@ void EndStartedOffice(const std::string& output) {
   }
 }
 
+// The field the export script wrote to its output as "<key> <value>" ended by a zero byte;
+// empty when there is none.
+std::string ScriptField(const std::string& output, const std::string& key) {
+  const std::string start = key + " ";
+  for (std::size_t at = output.find(start); at != std::string::npos; at = output.find(start, at + 1)) {
+    if (at > 0 && output[at - 1] != '\n' && output[at - 1] != '\0') continue;
+    const std::size_t end = output.find('\0', at);
+    if (end != std::string::npos) return output.substr(at + start.size(), end - at - start.size());
+  }
+  return {};
+}
+
+// Where the office without a window stored the report instead of showing it, in the run's
+// language; the script's own words when its output does not say.
+std::string StoredInsteadText(bool english, const std::string& output, const std::string& errors) {
+  const std::string stored = ScriptField(output, "stored-as");
+  if (stored.empty()) return errors;
+  const std::string left = ScriptField(output, "left-as-it-is");
+  if (english)
+    return "LibreOffice cannot show a window on this computer (it is installed without a window-system plugin, or "
+           "there is no display); the formatted report was stored as " +
+           stored + (left.empty() ? std::string() : " (" + left + " is there already and was left as it is)") + ".";
+  return "LibreOffice kann auf diesem Computer kein Fenster zeigen (es ist ohne Plugin f\xC3\xBCr das Fenstersystem "
+         "installiert, oder es gibt keine Anzeige); das formatierte Protokoll wurde als " +
+         stored + " gespeichert" +
+         (left.empty() ? std::string() : " (" + left + " war schon da und blieb, wie es war)") + ".";
+}
+
 std::string TrimmedLines(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
   return text;
@@ -246,10 +274,11 @@ int RunAndWait(const std::vector<std::string>& arguments, std::string& errors, s
 }
 
 int RunWriterScript(const std::vector<std::string>& arguments, std::string& errors, std::chrono::milliseconds limit,
-                    const std::function<void()>& whileWaiting) {
-  std::string output;
-  const int status = RunAndWait(arguments, errors, limit, whileWaiting, &output);
-  if (status == kRunTimedOut || status == kRunEndedBySignal) EndStartedOffice(output);
+                    const std::function<void()>& whileWaiting, std::string* output) {
+  std::string own;
+  std::string& written = output ? *output : own;
+  const int status = RunAndWait(arguments, errors, limit, whileWaiting, &written);
+  if (status == kRunTimedOut || status == kRunEndedBySignal) EndStartedOffice(written);
   return status;
 }
 
@@ -277,13 +306,13 @@ bool CWriter::Open(const std::string& path, const std::function<void()>& whileWa
   }
   // The script keeps the time limit itself and ends the office it started; it is ended
   // itself only when it does not end after that.
-  std::string errors;
+  std::string errors, output;
   const int status = RunWriterScript(WriterScriptArguments(*this, programs, path, timeLimitSeconds, beside), errors,
-                                     std::chrono::seconds(timeLimitSeconds + kWriterEndSeconds), whileWaiting);
+                                     std::chrono::seconds(timeLimitSeconds + kWriterEndSeconds), whileWaiting, &output);
   if (status == 0) return true;
   errors = TrimmedLines(errors);
   if (status == kWriterStoredInsteadOfShown) {
-    ShowInfo(errors);
+    ShowInfo(StoredInsteadText(english, output, errors));
     return true;
   }
   if (status == kWriterOfficeEnded) {

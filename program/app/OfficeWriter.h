@@ -141,6 +141,7 @@ int RunAndWait(const std::vector<std::string>& arguments, std::string& errors,
 // Runs the export script (WriterScriptArguments) as RunAndWait does. A script ended at the
 // time limit, or from outside by a signal, leaves no office behind: the office it started
 // (which it names on its output, "office-process <pid>") is ended too, first asked by
-// SIGTERM, then by SIGKILL.
+// SIGTERM, then by SIGKILL. With output, what the script wrote to its standard output goes
+// there.
 int RunWriterScript(const std::vector<std::string>& arguments, std::string& errors, std::chrono::milliseconds limit,
-                    const std::function<void()>& whileWaiting = {});
+                    const std::function<void()>& whileWaiting = {}, std::string* output = nullptr);

@@ -30,3 +30,8 @@ void HeldMessages::Release() {
     else shown_->Info(h.text);
   }
 }
+
+void HeldMessages::Drop() {
+  held_.clear();
+  Release();
+}

@@ -2,7 +2,8 @@
 // Messages held back while the program starts: a message box raised before the main window
 // stands would open behind it, over a window still being built, or under a splash window
 // that goes away while the box waits. The held messages are shown in order once the main
-// window stands (or the start ends without one).
+// window stands (or the start ends without one). A run that may fail as a whole holds the
+// messages of its steps the same way, until it knows whether its own failure says it all.
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
   // Puts the sink that shows the messages back in force, then shows what was held, in the
   // order it came. Once only; later calls do nothing.
   void Release();
+  // Puts that sink back in force and lets go of what was held, unshown (what a failure told
+  // later says already).
+  void Drop();
   bool Holding() const { return holding_; }
   std::size_t HeldCount() const { return held_.size(); }
 

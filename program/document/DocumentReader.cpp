@@ -145,6 +145,9 @@ public:
   // Names of the damaged sections (cut, missing or not read whole), ", " between them;
   // empty when none.
   std::string DamagedSections() const;
+  // Whether the text holds more after its last section (whole) than the empty lines the
+  // writer ends it with and an "EOF" line: text that nothing reads.
+  bool HoldsMoreThanRead() const;
 
 private:
   // Parses the data of the section; the stream stands after its key lines. False when they
@@ -291,6 +294,22 @@ bool HasEmptyLineFrom(const std::string& text, std::size_t pos) {
 }
 
 }  // namespace
+
+bool DocumentReader::HoldsMoreThanRead() const {
+  if (!lastSection_ || damaged_[static_cast<std::size_t>(*lastSection_)]) return false;
+  // Only the end after the last section is looked at: a few bytes in a file as written.
+  std::size_t at = lastSectionEnd_;
+  const auto skipBlank = [&] {
+    while (at < text_.size() && (text_[at] == '\r' || text_[at] == '\n' || text_[at] == ' ' || text_[at] == '\t')) ++at;
+  };
+  skipBlank();
+  const std::size_t lineEnd = std::min(text_.find('\n', at), text_.size());
+  if (at < text_.size() && IsEndLine(std::string_view(text_).substr(at, lineEnd - at))) {
+    at = lineEnd;
+    skipBlank();
+  }
+  return at < text_.size();
+}
 
 void DocumentReader::NameWhatWasLost() {
   using namespace docfile;
@@ -816,6 +835,14 @@ bool CMONTAKDoc::ReadDocText(std::string text, const std::string& name, ReadPurp
                      ? "Nothing was printed: the drawing of what was read is not the project's."
                      : ""));
   if (readReplaced_) ShowInfo(replaced);
+  // Text after the last section (a file another program added to, or joined with another) is
+  // not read: the document opens with what was read, and the engineer knows.
+  if (open && reader.HoldsMoreThanRead())
+    ShowWarning(name + (theApp().GuiLanguage == kLanguageEnglish
+                            ? "\nThe file holds more than the program reads: the text after its last section was "
+                              "not read."
+                            : "\nDie Datei enth\xC3\xA4lt mehr, als das Programm liest: der Text nach ihrem letzten "
+                              "Abschnitt wurde nicht gelesen."));
   readDamaged_ = !damaged.empty();
   if (readDamaged_)
     ShowWarning(name + "\nThese parts of the document are damaged or missing; they were read as far as they "

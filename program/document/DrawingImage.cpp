@@ -19,6 +19,7 @@
 
 #include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
+#include "base/HeldMessages.h"
 #include "base/Messages.h"
 #include "base/TextFile.h"
 #include "base/TextHelpers.h"
@@ -532,15 +533,20 @@ bool CMONTAKDoc::WriteReportFiles(const std::string& path, bool* allPictures,
   };
   bool made = true;
   try {
+    // What the pictures could not do is told once the page is written: a page that cannot be
+    // written (a full disk, which failed the pictures before it) is the run's one failure.
+    HeldMessages pictures;
     for (int picture : {1, 2})
       if (Report.UsesPicture(picture)) made = RenderDrawingImage(picture - 1, Report.EnhQual, &files) && made;
     Report.WriteProtocol();
     std::string error;
     if (!files.Write(path, ReportFileBytes(Report.Buffer), &error, FileDurability::kRegenerated,
                      LinkAtName::kReplace)) {
+      pictures.Drop();
       ShowWarning(path + ": " + error);
       return false;  // nothing has changed: the old page keeps its old pictures
     }
+    pictures.Release();
     if (!files.Commit(&error)) {
       removeThisRun();
       ShowWarning(error);

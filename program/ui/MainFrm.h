@@ -564,7 +564,7 @@ public:
   // Set while a report run opens its window for output target 4.
   bool m_bPrintReportOnShow = false;
   // The office suite's export of the report at path (ExportToWriter with the installed
-  // programs); false when it could not be done.
+  // programs); false when it could not be done, which it has told the user.
   std::function<bool(const std::string& path)> OpenInWriter;
   // The export of the report at path to LibreOffice Writer (CWriter::Open with these programs
   // and time limit). While it waits, the windows take no input but go on answering: they

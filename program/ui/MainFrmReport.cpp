@@ -31,9 +31,6 @@
 
 namespace {
 
-// Text 182: "... cannot be started" (the exporters' failure).
-constexpr unsigned kTextCannotStart = 182;
-
 std::tm Today() {
   const std::time_t now = std::time(nullptr);
   std::tm today{};
@@ -244,7 +241,8 @@ void CMainFrame::RunReport(bool inWindow, bool withImages) {
       break;
     case ReportAction::kWriter:
       SetupWriterPrintHeader(document->Layout, inputs, theApp().Writer);
-      if (!OpenInWriter(path)) ShowWarning("Writer " + theApp().GetText(kTextCannotStart));
+      // A failed export has said why itself: once is enough.
+      OpenInWriter(path);
       break;
     default:
       SetupBrowserPrintHeader(document->Layout, inputs, theApp().PageSetup);

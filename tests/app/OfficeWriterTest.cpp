@@ -265,6 +265,59 @@ TEST(OfficeWriter, ItsMessagesAreInTheRunsLanguage) {
   theApp().GuiLanguage = language;
 }
 
+// An office without a window stores the report beside it instead of showing it: the notice
+// that says where is in the run's language and names the file stored and the one left as it
+// was (the script's English words only where its output does not say).
+TEST(OfficeWriter, TheReportStoredInsteadOfShownIsToldInTheRunsLanguage) {
+  struct InfoCapture : MessageSink {
+    InfoCapture() { SetMessageSink(this); }
+    ~InfoCapture() override { SetMessageSink(nullptr); }
+    void Warning(const std::string& text) override { warnings.push_back(text); }
+    void Info(const std::string& text) override { infos.push_back(text); }
+    std::vector<std::string> warnings, infos;
+  };
+  const std::filesystem::path folder = ScratchPath("writer-stored");
+  std::filesystem::create_directories(folder);
+  // A script that ends as the real one does after storing "Wall (2).odt" beside "Wall.odt".
+  const std::filesystem::path script = folder / "stored.py";
+  std::ofstream(script) << "import sys\n"
+                           "sys.stdout.write('office-process 1\\n')\n"
+                           "sys.stdout.write('stored-as /work/Wall (2).odt\\0left-as-it-is Wall.odt\\0')\n"
+                           "sys.stderr.write('LibreOffice cannot show a window on this computer\\n')\n"
+                           "sys.exit(3)\n";
+  WriterPrograms programs;
+  programs.Office = "/bin/true";
+  programs.Python = "/usr/bin/python3";
+  programs.Script = script.string();
+  const int language = theApp().GuiLanguage;
+  struct Case {
+    const char* name;
+    int language;
+    const char* notice;
+  };
+  const Case cases[] = {
+      {"English", kLanguageEnglish,
+       "LibreOffice cannot show a window on this computer (it is installed without a window-system plugin, or "
+       "there is no display); the formatted report was stored as /work/Wall (2).odt (Wall.odt is there already "
+       "and was left as it is)."},
+      {"German", kLanguageGerman,
+       "LibreOffice kann auf diesem Computer kein Fenster zeigen (es ist ohne Plugin f\u00fcr das Fenstersystem "
+       "installiert, oder es gibt keine Anzeige); das formatierte Protokoll wurde als /work/Wall (2).odt "
+       "gespeichert (Wall.odt war schon da und blieb, wie es war)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    theApp().GuiLanguage = c.language;
+    InfoCapture capture;
+    EXPECT_TRUE(CWriter().Open("/tmp/Wall.htm", {}, programs, 20));
+    EXPECT_TRUE(capture.warnings.empty()) << capture.warnings.front();
+    ASSERT_EQ(capture.infos.size(), 1u);
+    EXPECT_EQ(capture.infos[0], c.notice);
+  }
+  theApp().GuiLanguage = language;
+  std::filesystem::remove_all(folder);
+}
+
 TEST(OfficeWriter, RunAndWaitGivesStatusAndErrorOutput) {
   std::string errors;
   EXPECT_EQ(RunAndWait({"/bin/sh", "-c", "echo on stdout; echo \"$1\" >&2; exit 3", "sh", "a \"quoted\" text"},

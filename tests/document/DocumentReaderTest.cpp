@@ -442,6 +442,55 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
   }
 }
 
+// Text after the last section (here a megabyte of another file's lines) is not read: the
+// document opens as the file's sections hold it, and one warning names the file and says so,
+// in the run's language. The empty lines the writer ends a file with, more of them, or an
+// "EOF" line after them are nothing more.
+TEST_F(DocumentReaderTest, TextAfterTheLastSectionIsTold) {
+  const std::string sound = Sound();
+  std::string tail;
+  while (tail.size() < (1u << 20)) tail += "line of another program's text 0123456789\r\n";
+  struct Case {
+    const char* name;
+    std::string after;
+    int language;
+    const char* warning;  // null: none
+  };
+  const Case cases[] = {
+      {"as written", "", kLanguageEnglish, nullptr},
+      {"more empty lines", "\r\n\r\n  \r\n", kLanguageEnglish, nullptr},
+      {"an EOF line", "EOF\r\n\r\n", kLanguageGerman, nullptr},
+      {"text, English", tail, kLanguageEnglish,
+       "test.mtk\nThe file holds more than the program reads: the text after its last section was not read."},
+      {"text, German", tail, kLanguageGerman,
+       "test.mtk\nDie Datei enth\u00e4lt mehr, als das Programm liest: der Text nach ihrem letzten Abschnitt wurde "
+       "nicht gelesen."},
+      {"text after an EOF line", "EOF\r\n" + tail, kLanguageEnglish,
+       "test.mtk\nThe file holds more than the program reads: the text after its last section was not read."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    theApp().GuiLanguage = c.language;
+    WarningCapture warnings;
+    bool read = false;
+    auto doc = Read(sound + c.after, &read);
+    theApp().GuiLanguage = kLanguageEnglish;
+    EXPECT_TRUE(read);
+    if (c.warning) {
+      ASSERT_EQ(warnings.warnings.size(), 1u) << ::testing::PrintToString(warnings.warnings);
+      EXPECT_EQ(warnings.warnings[0], c.warning);
+    } else {
+      EXPECT_TRUE(warnings.warnings.empty()) << warnings.warnings.front();
+    }
+    // Opened as before: what the sections hold, not damaged.
+    EXPECT_EQ(Lengths(*doc), (std::vector<double>{3.5, 2, 2, 2, 2, 2, 4.5}));
+    EXPECT_EQ(doc->Drawings.GetCount(), 8);
+    EXPECT_FALSE(doc->IsModified());
+    doc.reset();
+    ResetApp();
+  }
+}
+
 namespace {
 
 // Answers the question of a save over a damaged file as set, and keeps the warnings.

@@ -154,6 +154,23 @@ TEST_F(ReportCurrentGui, APdfOnAFullDiskLeavesThePdfOfBeforeAndSaysSo) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.Folder()), {}), 2);  // and the filler
 }
 
+// A report run whose folder is on a full disk: its pictures and its page cannot be written,
+// and the engineer is told once, naming the page and the system's reason (before, each
+// picture's failure came in a box of its own before the page's). No report window opens.
+TEST_F(ReportCurrentGui, AReportRunOnAFullDiskSaysSoOnce) {
+  const TestTimeLimit limit(300);
+  SmallFileSystem disk(folder_ / "disk", 8 << 20);
+  if (!disk.Mounted()) GTEST_SKIP() << disk.WhyNot();
+  frame_->ReportFolder = [folder = disk.Folder()] { return folder.string(); };
+  ASSERT_TRUE(doc_->Report.UsesPicture(1));  // a picture is written before the page
+  disk.Fill(0);
+  SendCommand(*frame_, cmd::kResults);
+  ASSERT_EQ(sink_.warnings.size(), 1u) << ::testing::PrintToString(sink_.warnings);
+  EXPECT_NE(sink_.warnings[0].find(disk.Folder().string()), std::string::npos) << sink_.warnings[0];
+  EXPECT_NE(sink_.warnings[0].find(std::strerror(ENOSPC)), std::string::npos) << sink_.warnings[0];
+  EXPECT_EQ(frame_->GetReportView(), nullptr);
+}
+
 // A report window's report made again after a change while its folder cannot be written (a
 // file took its name): the warning that says so comes after an idle time of the main window,
 // not inside its handlers, where its box's loop would run them again while they are still
@@ -269,10 +286,10 @@ TEST_F(ReportCurrentGui, AStoppedOfficeIsGivenUpWhileTheWindowAnswers) {
   EXPECT_LT(seconds, 2.0 + 15.0);
   // The window went on with its events while the export waited.
   EXPECT_GE(ticks, 10) << seconds << " s";
-  ASSERT_EQ(sink_.warnings.size(), 2u) << ::testing::PrintToString(sink_.warnings);
+  // One failure, one message: no "Writer cannot be started" after it.
+  ASSERT_EQ(sink_.warnings.size(), 1u) << ::testing::PrintToString(sink_.warnings);
   EXPECT_NE(sink_.warnings[0].find("did not answer within 2 s"), std::string::npos) << sink_.warnings[0];
   EXPECT_NE(sink_.warnings[0].find("the office started for it was ended"), std::string::npos) << sink_.warnings[0];
-  EXPECT_EQ(sink_.warnings[1], "Writer " + theApp().GetText(182));
   // The office started for the export is gone.
   std::string pipe = FileBytes(folder_ / "montak" / "montak-writer-pipe");
   while (!pipe.empty() && pipe.back() == '\n') pipe.pop_back();

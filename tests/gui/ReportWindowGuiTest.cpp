@@ -334,8 +334,9 @@ TEST_F(ReportWindowGui, ViewerCommandsUseTheirTargetOnceAndKeepTheStoredOne) {
   ASSERT_TRUE(SendCommand(*frame_, 32961));
   ASSERT_EQ(writerFiles_.size(), 1u);
   EXPECT_EQ(writerFiles_[0], ReportPath());
-  ASSERT_EQ(sink_.warnings.size(), 1u);
-  EXPECT_EQ(sink_.warnings[0], "Writer " + theApp().GetText(182));
+  // The export tells its own failure (this one fails without a word): the report run adds
+  // nothing.
+  EXPECT_TRUE(sink_.warnings.empty()) << ::testing::PrintToString(sink_.warnings);
 
   // MS Word does not exist here: the command is disabled and its button says so, a stored
   // target 2 fails.
