@@ -1,6 +1,7 @@
 """Ending a started program at the end of a test run."""
 import signal
 import subprocess
+import time
 
 
 def end(process, wait=15):
@@ -30,3 +31,15 @@ def window_type(window):
 def visible(pattern, pid):
     """The visible windows of the process whose name matches pattern."""
     return xdotool("search", "--onlyvisible", "--pid", str(pid), "--name", pattern)
+
+
+def wait_for(what, condition, proc, limit=90):
+    """None once condition() holds; else why not (the program ended, or the time ran out)."""
+    started = time.monotonic()
+    while time.monotonic() - started < limit:
+        if condition():
+            return None
+        if proc.poll() is not None:
+            return f"the program ended with {proc.returncode} before {what}"
+        time.sleep(0.1)
+    return f"no {what} within {limit} s"

@@ -24,21 +24,9 @@ import tempfile
 import time
 
 import program_end
-from program_end import visible, window_type, xdotool
+from program_end import visible, wait_for, window_type, xdotool
 
 TITLE = "MONTAK® Design"
-
-
-def wait_for(what, condition, proc, limit=90):
-    """None once condition() holds; else why not (the program ended, or the time ran out)."""
-    started = time.monotonic()
-    while time.monotonic() - started < limit:
-        if condition():
-            return None
-        if proc.poll() is not None:
-            return f"the program ended with {proc.returncode} before {what}"
-        time.sleep(0.1)
-    return f"no {what} within {limit} s"
 
 
 def answer_box(proc):
