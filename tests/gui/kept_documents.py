@@ -22,7 +22,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 import program_end
 from program_end import visible, wait_for, window_type, xdotool
