@@ -226,27 +226,30 @@ LengthWithMinimum CJoint::GetAnchorageLengthTerms(const Montak& element, double 
           element.GetMinAnchorageLength(concrete, steel, alpha1, 1.0)};
 }
 
+namespace {
+
+// A bond length's terms over the length available. The least length is a floor, not a share:
+// below lb,min the bars anchor nothing, and a lap shorter than l0,min is no lap (EN 1992-1-1,
+// 8.4.4 (1) and 8.7.3 (1), Eq. (8.10)).
+BondLengthTerms OverAvailable(const LengthWithMinimum& required, double available) {
+  BondLengthTerms terms;
+  terms.required = required;
+  terms.available = available;
+  const double taken = required.Taken();
+  terms.belowMinimum = available < required.minimum - kAnchorageLengthTolerance;
+  terms.ratio = taken > 0.0 && !terms.belowMinimum ? std::min(1.0, available / taken) : 0.0;
+  return terms;
+}
+
+}  // namespace
+
 BondLengthTerms CJoint::GetAnchorageTerms(const Montak& element, double alpha1, double alpha5, double available) const {
-  BondLengthTerms anchorage;
-  anchorage.required = GetAnchorageLengthTerms(element, alpha1, alpha5);
-  anchorage.available = available;
-  // The least anchorage length is a floor, not a share: below lb,min the bars anchor nothing.
-  const double lbd = anchorage.required.Taken();
-  anchorage.belowMinimum = available < anchorage.required.minimum - kAnchorageLengthTolerance;
-  anchorage.ratio = lbd > 0.0 && !anchorage.belowMinimum ? std::min(1.0, available / lbd) : 0.0;
-  return anchorage;
+  return OverAvailable(GetAnchorageLengthTerms(element, alpha1, alpha5), available);
 }
 
 BondLengthTerms CJoint::GetLapTerms(const Montak& element, double alpha1, bool goodBond, double available) const {
-  BondLengthTerms lap;
+  BondLengthTerms lap = OverAvailable(GetLapLengthTerms(element, alpha1, goodBond), available);
   lap.goodBond = goodBond;
-  lap.required = GetLapLengthTerms(element, alpha1, goodBond);
-  lap.available = available;
-  // The least lap length is a floor, not a share: a lap shorter than l0,min is no lap
-  // (EN 1992-1-1, 8.7.3 (1), Eq. (8.10)), as an anchorage below lb,min anchors nothing.
-  const double l0 = lap.required.Taken();
-  lap.belowMinimum = available < lap.required.minimum - kAnchorageLengthTolerance;
-  lap.ratio = l0 > 0.0 && !lap.belowMinimum ? std::min(1.0, available / l0) : 0.0;
   return lap;
 }
 

@@ -370,6 +370,18 @@ protected:
     std::filesystem::remove_all(folder);
   }
 
+  // An office that cannot show a window, its profile and the pipe's record in folders of the
+  // test's own (the caller keeps the environment in a ScopedEnv): the pipe's record.
+  std::filesystem::path OfficeWithoutWindowInOwnFolders() const {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    std::filesystem::create_directories(folder / "home");
+    std::filesystem::create_directories(folder / "run");
+    setenv("HOME", (folder / "home").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (folder / "run").c_str(), 1);
+    return folder / "run" / "montak" / "montak-writer-pipe";
+  }
+
   // The name of the pipe of the script's last run, from its record in the profile folder.
   std::string PipeName() const {
     std::string name = ReadAll(folder / "profile" / "montak-writer-pipe");
@@ -757,14 +769,7 @@ TEST_F(OfficeWriterLibreOffice, AScriptEndedAtItsLimitTakesItsOfficeAlong) {
 TEST_F(OfficeWriterLibreOffice, AnOfficeKilledWhileLoadingIsToldInPlainWords) {
   TestTimeLimit limit(200);
   ScopedEnv environment{"DISPLAY", "WAYLAND_DISPLAY", "HOME", "XDG_RUNTIME_DIR"};
-  unsetenv("DISPLAY");
-  unsetenv("WAYLAND_DISPLAY");
-  // The office's profile and the pipe's record in folders of the test's own.
-  std::filesystem::create_directories(folder / "home");
-  std::filesystem::create_directories(folder / "run");
-  setenv("HOME", (folder / "home").c_str(), 1);
-  setenv("XDG_RUNTIME_DIR", (folder / "run").c_str(), 1);
-  const std::filesystem::path record = folder / "run" / "montak" / "montak-writer-pipe";
+  const std::filesystem::path record = OfficeWithoutWindowInOwnFolders();
   const int language = theApp().GuiLanguage;
   struct Case {
     const char* name;
@@ -809,13 +814,7 @@ TEST_F(OfficeWriterLibreOffice, AnOfficeKilledWhileLoadingIsToldInPlainWords) {
 TEST_F(OfficeWriterLibreOffice, AScriptKilledFromOutsideTakesItsOfficeAlong) {
   TestTimeLimit limit(300);
   ScopedEnv environment{"DISPLAY", "WAYLAND_DISPLAY", "HOME", "XDG_RUNTIME_DIR"};
-  unsetenv("DISPLAY");
-  unsetenv("WAYLAND_DISPLAY");
-  std::filesystem::create_directories(folder / "home");
-  std::filesystem::create_directories(folder / "run");
-  setenv("HOME", (folder / "home").c_str(), 1);
-  setenv("XDG_RUNTIME_DIR", (folder / "run").c_str(), 1);
-  const std::filesystem::path record = folder / "run" / "montak" / "montak-writer-pipe";
+  const std::filesystem::path record = OfficeWithoutWindowInOwnFolders();
   const int language = theApp().GuiLanguage;
   theApp().GuiLanguage = kLanguageEnglish;
   const std::filesystem::path report = WriteReport("Wall.htm");

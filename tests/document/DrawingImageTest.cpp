@@ -58,6 +58,33 @@ Decoded Decode(const std::string& path) {
 
 class DrawingImageTest : public DocumentFixture {
 protected:
+  // A report run in a process of its own, killed (SIGKILL) at the given rename of its files:
+  // false when it did not end within a minute (it is killed then); its status in status.
+  bool RunKilledAtRename(const std::string& page, int rename, int& status) {
+    static int killedAt = 0;
+    killedAt = rename;
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+      FileNaming().rename = [](const char* from, const char* to) {
+        static int renames = 0;
+        if (++renames == killedAt) ::raise(SIGKILL);
+        return ::rename(from, to);
+      };
+      doc->WriteReportFiles(page);
+      ::_exit(0);
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > end) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+  }
   void SetUp() override {
     DocumentFixture::SetUp();
     theApp().Settings.SetCurrentFilePath(Path("Wand.mtk"));
@@ -384,30 +411,10 @@ TEST_F(DrawingImageTest, AReportRunKilledWhileItsFilesTakeTheirNamesLeavesTheOld
   const auto before = FolderFiles();
   ASSERT_EQ(before.size(), 3u);
   doc->Report.Language = kLanguageEnglish;  // the runs below draw other pictures
-  static int killedAt = 0;
-  for (killedAt = 1; killedAt <= 3; ++killedAt) {
+  for (int killedAt = 1; killedAt <= 3; ++killedAt) {
     SCOPED_TRACE(killedAt);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      FileNaming().rename = [](const char* from, const char* to) {
-        static int renames = 0;
-        if (++renames == killedAt) ::raise(SIGKILL);
-        return ::rename(from, to);
-      };
-      doc->WriteReportFiles(page);
-      ::_exit(0);
-    }
     int status = 0;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-      if (std::chrono::steady_clock::now() > end) {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
-        FAIL() << "the report run did not end";
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    ASSERT_TRUE(RunKilledAtRename(page, killedAt, status)) << "the report run did not end";
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
     const auto files = FolderFiles();
     for (const auto& [name, bytes] : before) {
@@ -438,24 +445,11 @@ TEST_F(DrawingImageTest, KilledReportRunsDoNotPileUp) {
   const auto before = FolderFiles();
   ASSERT_EQ(before.size(), 3u);
   doc->Report.Language = kLanguageEnglish;  // the runs below draw other pictures
-  static int killedAt = 0;
   std::map<std::string, std::string> leftBefore;  // what the run killed before left
   for (int kill = 0; kill < 14; ++kill) {
-    killedAt = 1 + kill % 3;
     SCOPED_TRACE(kill);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      FileNaming().rename = [](const char* from, const char* to) {
-        static int renames = 0;
-        if (++renames == killedAt) ::raise(SIGKILL);
-        return ::rename(from, to);
-      };
-      doc->WriteReportFiles(page);
-      ::_exit(0);
-    }
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(RunKilledAtRename(page, 1 + kill % 3, status)) << "the report run did not end";
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
     const auto files = FolderFiles();
     std::map<std::string, std::string> left;
