@@ -1,5 +1,6 @@
 #include "document/JpegBands.h"
 
+#include <pthread.h>
 #include <turbojpeg.h>
 
 #include <algorithm>
@@ -46,8 +47,19 @@ std::string Encode(const unsigned char* pixels, int width, int height, int strid
 // machine, about as long as encoding a band. A job takes its pieces of work in turn until
 // none is left, so this thread never waits for a helper the system has not yet run: only
 // for those that took a piece.
+class BandHelpers;
+BandHelpers& Helpers();
+
 class BandHelpers {
 public:
+  // A process forked from this one (a report run of its own) finds the locks free: the fork
+  // waits for a job that runs and for a helper that holds the lock between two rounds, which
+  // the child would otherwise wait for for ever (its helpers are not copied; it runs its jobs
+  // on its own thread).
+  BandHelpers() {
+    ::pthread_atfork([] { Helpers().LockForFork(); }, [] { Helpers().UnlockAfterFork(); },
+                     [] { Helpers().StartAfterFork(); });
+  }
   ~BandHelpers() {
     {
       const std::lock_guard lock(mutex_);
@@ -92,6 +104,22 @@ public:
   }
 
 private:
+  void LockForFork() {
+    oneJob_.lock();
+    mutex_.lock();
+  }
+  void UnlockAfterFork() {
+    mutex_.unlock();
+    oneJob_.unlock();
+  }
+  // The child: the waits of the parent's helpers are not its own, so its conditions start
+  // anew (a notify would wait for those waiters for ever); the helpers' threads stay unjoined.
+  void StartAfterFork() {
+    new (&wake_) std::condition_variable;
+    new (&done_) std::condition_variable;
+    busy_ = 0;
+    UnlockAfterFork();
+  }
   void Serve(int t) {
     unsigned long served = 0;  // a helper started for a round serves that round
     std::unique_lock lock(mutex_);
