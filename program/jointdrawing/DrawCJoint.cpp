@@ -53,30 +53,28 @@ std::string KiloNewtonText(const std::string& head, double value, char separator
 
 }  // namespace
 
-DrawCJoint::DrawCJoint() {
+DrawCJoint::DrawCJoint(const JointSystem& system, const JointDrawingBuilder& builder)
+    : system_(&system), builder_(&builder) {
   SetLayer("CJoints");
   SetTextStyle("CJoints");
   SetDimStyle("CJoints");
 }
 
-DrawCJoint::DrawCJoint(const DrawCJoint& other) : DrawObj(other), joint_(other.joint_), system_(other.system_) {}
+DrawCJoint::DrawCJoint(const DrawCJoint& other)
+    : DrawObj(other), joint_(other.joint_), system_(other.system_), builder_(other.builder_) {}
 
 DrawCJoint& DrawCJoint::operator=(const DrawCJoint& other) {
   DrawObj::operator=(other);
   joint_ = other.joint_;
   system_ = other.system_;
+  builder_ = other.builder_;
   return *this;
 }
 
 bool DrawCJoint::operator==(const DrawCJoint& other) const { return IsEqual(other) && joint_ == other.joint_; }
 
-void DrawCJoint::CopyFrom(const DrawObj& other) {
-  DrawObj::operator=(other);
-  if (typeid(other) == typeid(DrawCJoint)) joint_ = static_cast<const DrawCJoint&>(other).joint_;
-}
-
 bool DrawCJoint::IsSelected() const {
-  return Doc && (!system_ || Doc->GetSelSystem() == system_->code);
+  return Doc && Doc->GetSelSystem() == system_->code;
 }
 
 bool DrawCJoint::IsDiagramShown() const {
@@ -194,7 +192,7 @@ void DrawCJoint::BuildDiagram(char separator) {
   VRdaswText.SetText(va > kNoResistance ? KiloNewtonText("  vRd.asw =", va, separator) : std::string());
 }
 
-void DrawCJoint::PlaceSections() {
+void DrawCJoint::Place() {
   const Pt origin(0.0, 0.0, 0.0);
   const double scale = Doc->GetSectionScale();
   LeftSection.Origin = origin;
@@ -205,53 +203,11 @@ void DrawCJoint::PlaceSections() {
   RightSection.PlanOrigin = joint_->GetShearDiagramOrigin();
   LeftSection.BuildFor(separator_);
   RightSection.BuildFor(separator_);
-}
-
-void DrawCJoint::PlacePlan() {
+  builder_->placeElement(ElementSection, *joint_);
+  ElementSection.Build();
+  if (!builder_->showsPlan) return;
   ElementPlan.Position = joint_->GetShearDiagramOrigin();
   ElementPlan.Build();
-}
-
-void DrawCJoint::PlaceElementOneBox() {
-  const Montak& element = joint_->Element;
-  ElementSection.QType = element.IsQType();
-  PlaceSections();
-  ElementSection.Position = Pt(0.0, joint_->GetElementEccentricity(&element) / 2.0, 0.0);
-  ElementSection.Build();
-}
-
-void DrawCJoint::PlaceElementBoxesByHeight() {
-  const Montak& element = joint_->Element;
-  ElementSection.QType = element.IsQType();
-  PlaceSections();
-  ElementSection.TwoBoxes = joint_->IsClearHeightLarge(&element);
-  ElementSection.Position =
-      ElementSection.TwoBoxes ? Pt(0.0, 0.0, 0.0) : Pt(0.0, joint_->GetElementEccentricity(&element) / 2.0, 0.0);
-  ElementSection.Build();
-  PlacePlan();
-}
-
-void DrawCJointWWB::Place() {
-  const Montak& element = GetJoint()->Element;
-  ElementSection.LType = element.IsLType();
-  ElementSection.TwoBoxes = true;
-  PlaceSections();
-  ElementSection.Position = Pt(0.0, 0.0, 0.0);
-  ElementSection.Build();
-}
-
-void DrawCJointSSF::Place() {
-  const CJoint& joint = *GetJoint();
-  const Montak& element = joint.Element;
-  PlaceSections();
-  ElementSection.QType = element.IsQType();
-  ElementSection.ReinfShowFirst = element.GetType() == kTypeShownFirstOnSlabSlabF;
-  // The box centre: B2/2 − d − 0.0125 − ds/2 + B/2 above the middle of the slab.
-  const double d = joint.GetEffectiveDepth(&element, false);
-  ElementSection.Position =
-      Pt(0.0, joint.B2 / 2.0 - d - kElementAllowance - element.ds / 2.0 + element.B / 2.0, 0.0);
-  ElementSection.Build();
-  PlacePlan();
 }
 
 // --- Output ---
@@ -273,13 +229,11 @@ ChildOutputs DrawCJoint::Children() {
   out.push_back({&VRdcText, diagram, diagram, false, kDiagram});
   out.push_back({&VRdmaxText, diagram, diagram, false, kDiagram});
   out.push_back({&VRdaswText, asw, asw, false, kDiagram});
-  // The common drawing paints the diagram alone; the variants their sections.
-  const bool sections = system_ != nullptr;
-  const bool plan = sections && PaintsDiagramAndPlan();
-  out.push_back({&LeftSection, sections, true, true, kLeft});
-  out.push_back({&ElementPlan, plan, WritesPlan(), false, kPlan});
-  out.push_back({&RightSection, sections, true, true, kRight});
-  out.push_back({&ElementSection, sections, true, true, kElement});
+  const bool plan = builder_->showsPlan;
+  out.push_back({&LeftSection, true, true, true, kLeft});
+  out.push_back({&ElementPlan, plan, plan, false, kPlan});
+  out.push_back({&RightSection, true, true, true, kRight});
+  out.push_back({&ElementSection, true, true, true, kElement});
   return out;
 }
 
@@ -367,33 +321,60 @@ DeviceRect DrawCJoint::GetBoundingRect(DrawView& view) {
 
 namespace {
 
-template <class D>
-std::unique_ptr<DrawCJoint> MakeDrawingOf() {
-  return std::make_unique<D>();
+// Where the element goes in the systems' drawings (the systems of the rows below).
+
+// Wall–wall a and the corbel: one box at half the eccentricity.
+void PlaceOneBox(DrawMontakSection& section, const CJoint& joint) {
+  const Montak& element = joint.Element;
+  section.QType = element.IsQType();
+  section.Position = Pt(0.0, joint.GetElementEccentricity(&element) / 2.0, 0.0);
 }
 
-// The drawing builder of each joint system, in the registry's code order.
-struct DrawingBuilder {
-  JointSystemCode system;
-  std::unique_ptr<DrawCJoint> (*make)();
-};
-constexpr DrawingBuilder kDrawingBuilders[] = {
-    {JointSystemCode::kWallWallA, &MakeDrawingOf<DrawCJointWWA>},
-    {JointSystemCode::kWallWallB, &MakeDrawingOf<DrawCJointWWB>},
-    {JointSystemCode::kWallSlabC, &MakeDrawingOf<DrawCJointWSC>},
-    {JointSystemCode::kSlabSlabD, &MakeDrawingOf<DrawCJointSSD>},
-    {JointSystemCode::kWallSlabE, &MakeDrawingOf<DrawCJointWSE>},
-    {JointSystemCode::kSlabSlabF, &MakeDrawingOf<DrawCJointSSF>},
-    {JointSystemCode::kCorbel, &MakeDrawingOf<DrawCJointCOR>},
+// Wall–wall b: two boxes at the origin, L-shaped where the element is.
+void PlaceTwoBoxes(DrawMontakSection& section, const CJoint& joint) {
+  section.LType = joint.Element.IsLType();
+  section.TwoBoxes = true;
+  section.Position = Pt(0.0, 0.0, 0.0);
+}
+
+// Wall–slab c and e, slab–slab d: two boxes at the origin when the clear height is large,
+// else one at half the eccentricity.
+void PlaceBoxesByHeight(DrawMontakSection& section, const CJoint& joint) {
+  const Montak& element = joint.Element;
+  section.QType = element.IsQType();
+  section.TwoBoxes = joint.IsClearHeightLarge(&element);
+  section.Position =
+      section.TwoBoxes ? Pt(0.0, 0.0, 0.0) : Pt(0.0, joint.GetElementEccentricity(&element) / 2.0, 0.0);
+}
+
+// Slab–slab f: one box at the effective depth; the element type shown on the first side
+// shows its reinforcement there.
+void PlaceAtEffectiveDepth(DrawMontakSection& section, const CJoint& joint) {
+  const Montak& element = joint.Element;
+  section.QType = element.IsQType();
+  section.ReinfShowFirst = element.GetType() == kTypeShownFirstOnSlabSlabF;
+  // The box centre: B2/2 − d − 0.0125 − ds/2 + B/2 above the middle of the slab.
+  const double d = joint.GetEffectiveDepth(&element, false);
+  section.Position = Pt(0.0, joint.B2 / 2.0 - d - kElementAllowance - element.ds / 2.0 + element.B / 2.0, 0.0);
+}
+
+// The drawing builder of each joint system, in the registry's code order: where its element
+// goes, and whether its plan is shown.
+constexpr JointDrawingBuilder kDrawingBuilders[] = {
+    {JointSystemCode::kWallWallA, &PlaceOneBox, false},
+    {JointSystemCode::kWallWallB, &PlaceTwoBoxes, false},
+    {JointSystemCode::kWallSlabC, &PlaceBoxesByHeight, true},
+    {JointSystemCode::kSlabSlabD, &PlaceBoxesByHeight, true},
+    {JointSystemCode::kWallSlabE, &PlaceBoxesByHeight, true},
+    {JointSystemCode::kSlabSlabF, &PlaceAtEffectiveDepth, true},
+    {JointSystemCode::kCorbel, &PlaceOneBox, false},
 };
 static_assert(FollowsJointSystems(kDrawingBuilders), "one drawing per joint system, in code order");
 
 }  // namespace
 
 std::unique_ptr<DrawCJoint> MakeJointDrawing(JointSystemCode code) {
-  const DrawingBuilder* builder = RowOfSystem(kDrawingBuilders, code);
+  const JointDrawingBuilder* builder = RowOfSystem(kDrawingBuilders, code);
   if (!builder) return nullptr;
-  std::unique_ptr<DrawCJoint> drawing = builder->make();
-  drawing->system_ = FindJointSystem(code);
-  return drawing;
+  return std::unique_ptr<DrawCJoint>(new DrawCJoint(*FindJointSystem(code), *builder));
 }

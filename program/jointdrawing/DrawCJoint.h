@@ -2,11 +2,13 @@
 // The drawing of one joint system, generated from its joint: the left and right members in
 // section, the product element in section and in plan, and the shear-force diagram vEd(x)
 // along the joint with the levels of the resistances. The document makes one drawing of each
-// system (the variants below) and keeps it in its drawing list at the joint's position; a
-// variant answers only while its system is selected, and rebuilds every child from the
+// system (MakeJointDrawing) and keeps it in its drawing list at the joint's position; a
+// drawing answers only while its system is selected, and rebuilds every child from the
 // joint and the shear-force line whenever it is painted, measured or exported (unless a
-// hold keeps one build, see HoldBuild). Nothing but the children's geometry of the last
-// build survives between calls; the drawing is never stored in the document file.
+// hold keeps one build, see HoldBuild). How a system's drawing places its element and
+// whether it shows the element plan is its builder (JointDrawingBuilder), one row per system
+// in DrawCJoint.cpp: systems drawn alike share a builder. Nothing but the children's geometry
+// of the last build survives between calls; the drawing is never stored in the document file.
 // Coordinates in m, vEd and resistances in kN/m.
 #include <memory>
 #include <optional>
@@ -26,18 +28,25 @@
 
 class CJoint;
 
+// How a system's drawing is built once the two member sections are placed: its element
+// placement sets the element section's flags and position from the joint, and the systems
+// with a shear-force line show the element plan below the section (the others never place
+// it, so they neither paint nor write it).
+struct JointDrawingBuilder {
+  JointSystemCode system;
+  void (*placeElement)(DrawMontakSection& section, const CJoint& joint);
+  bool showsPlan;
+};
+
 class DrawCJoint : public DrawObj {
 public:
-  // Layer, text style and dimension style "CJoints", no joint.
-  DrawCJoint();
-  // The attributes and the joint; the children start empty, so a copy shows nothing until
-  // it is built.
+  // The attributes, the system and its builder, and the joint; the children start empty, so
+  // a copy shows nothing until it is built.
   DrawCJoint(const DrawCJoint& other);
   DrawCJoint& operator=(const DrawCJoint& other);
   // Equal attributes and the same joint.
   bool operator==(const DrawCJoint& other) const;
 
-  void CopyFrom(const DrawObj& other) override;
   std::string GetDescription() const override { return "Joint"; }
 
   // Rebuilds, then the upper corner of both sections, of the diagram texts while the diagram
@@ -65,11 +74,10 @@ public:
   void SetJoint(CJoint* joint) { joint_ = joint; }
   CJoint* GetJoint() const { return joint_; }
 
-  // The system whose builder row made the drawing (MakeJointDrawing); null for a drawing
-  // made otherwise, the common drawing, which answers whatever is selected and paints the
-  // diagram alone.
+  // The system whose builder row made the drawing (MakeJointDrawing), and that row.
   const JointSystem* System() const { return system_; }
-  // The drawing answers: it has a document and, for a system's drawing, its system is selected.
+  const JointDrawingBuilder& Builder() const { return *builder_; }
+  // The drawing answers: it has a document and its system is selected.
   bool IsSelected() const;
   // Regenerates every child from the joint and the shear-force line, numbers with the
   // interface language's separator, then keeps the painted texts apart (JointTextLayout);
@@ -105,27 +113,14 @@ public:
   DrawTxt VRdmaxText;
   DrawPoint VRdcPoint;
 
-protected:
-  // The variant places its sections and element drawings after the common build.
-  virtual void Place() {}
-  // The variant paints the diagram and the element plan (the systems with a shear-force
-  // line); the common drawing paints the diagram alone.
-  virtual bool PaintsDiagramAndPlan() const { return true; }
-  // The element plan goes to DXF (the variants that place it).
-  virtual bool WritesPlan() const { return true; }
+private:
+  // Layer, text style and dimension style "CJoints", no joint.
+  DrawCJoint(const JointSystem& system, const JointDrawingBuilder& builder);
   // The sections, reference points at the origin, with the section scale and their plan
   // origin below the section (where the plan of the shear reinforcement goes, in every
-  // system that shows one).
-  void PlaceSections();
-  // The element plan at the plan origin below the section.
-  void PlacePlan();
-  // Wall–wall a and the corbel: the sections, one element box at half the eccentricity.
-  void PlaceElementOneBox();
-  // Wall–slab c and e, slab–slab d: the sections, two boxes at the origin
-  // when the clear height is large, else one at half the eccentricity; the plan.
-  void PlaceElementBoxesByHeight();
-
-private:
+  // system that shows one); then the element section as the builder places it, and the
+  // element plan at the plan origin when the builder shows it.
+  void Place();
   // The build with the numbers' separator; forDxf: the texts kept apart among what the DXF
   // file holds, else among what is painted.
   void BuildWith(char separator, bool forDxf = false);
@@ -135,58 +130,13 @@ private:
   friend std::unique_ptr<DrawCJoint> MakeJointDrawing(JointSystemCode code);
 
   CJoint* joint_ = nullptr;
-  const JointSystem* system_ = nullptr;  // System
+  const JointSystem* system_;             // System
+  const JointDrawingBuilder* builder_;    // Builder
   bool diagramScaled_ = false;
   char separator_ = '.';                  // of the numbers of the build going on
   std::optional<PlaneBox> textExtent_;    // around the texts painted, as the last build placed them
   bool holdBuild_ = false;                // HoldBuild
   bool heldBuilt_ = false;                // built since the hold began
-};
-
-// One drawing class for each joint system. Wall–wall a, wall–wall b and the corbel paint
-// neither the diagram nor the element plan (their joints have no shear-force line) and do
-// not place the plan, so they do not write it either. These are declared here because
-// other files name them; a system whose drawing no other file names declares its class in
-// DrawCJoint.cpp, beside its builder row.
-class DrawCJointWWA : public DrawCJoint {
-protected:
-  void Place() override { PlaceElementOneBox(); }
-  bool PaintsDiagramAndPlan() const override { return false; }
-  bool WritesPlan() const override { return false; }
-};
-
-class DrawCJointWWB : public DrawCJoint {
-protected:
-  void Place() override;
-  bool PaintsDiagramAndPlan() const override { return false; }
-  bool WritesPlan() const override { return false; }
-};
-
-class DrawCJointWSC : public DrawCJoint {
-protected:
-  void Place() override { PlaceElementBoxesByHeight(); }
-};
-
-class DrawCJointSSD : public DrawCJoint {
-protected:
-  void Place() override { PlaceElementBoxesByHeight(); }
-};
-
-class DrawCJointWSE : public DrawCJoint {
-protected:
-  void Place() override { PlaceElementBoxesByHeight(); }
-};
-
-class DrawCJointSSF : public DrawCJoint {
-protected:
-  void Place() override;
-};
-
-class DrawCJointCOR : public DrawCJoint {
-protected:
-  void Place() override { PlaceElementOneBox(); }
-  bool PaintsDiagramAndPlan() const override { return false; }
-  bool WritesPlan() const override { return false; }
 };
 
 // The drawing of the joint system with the code (a code of model/JointSystems.h); null for

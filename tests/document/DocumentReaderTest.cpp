@@ -317,7 +317,9 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
          EXPECT_EQ(Codes(d), kCodes);
          EXPECT_EQ(Lengths(d), (std::vector<double>(7, 2.0)));
          ASSERT_EQ(d.Drawings.GetCount(), 8);
-         EXPECT_NE(dynamic_cast<DrawCJointCOR*>(d.GetJointDrawing(kCOR)), nullptr);
+         const auto* corbel = dynamic_cast<const DrawCJoint*>(d.GetJointDrawing(kCOR));
+         ASSERT_NE(corbel, nullptr);
+         EXPECT_EQ(corbel->System(), FindJointSystem(kCOR));
          EXPECT_NE(dynamic_cast<DrawUserTxt*>(d.Drawings[kSystemCount]), nullptr);  // the user text after the joints
        }},
       {"user text EOF", [](const std::string& s) { return Replaced(s, "\r\nNote\r\n", "\r\nEOF\r\n"); }, true,

@@ -89,7 +89,8 @@ TEST_F(MONTAKDocTest, ANewDocumentHoldsItsListsInOrder) {
     EXPECT_EQ(drawing->GetJoint(), doc.GetJoint(i));
     EXPECT_EQ(drawing->Doc, &doc);
   }
-  EXPECT_NE(dynamic_cast<DrawCJointCOR*>(doc.GetJointDrawing(kCOR)), nullptr);
+  // The last drawing is the corbel's (the loop found each a joint drawing).
+  EXPECT_EQ(static_cast<DrawCJoint*>(doc.GetJointDrawing(kCOR))->System(), FindJointSystem(kCOR));
   EXPECT_EQ(doc.SelJoint, kWWA);
   EXPECT_EQ(doc.AttributeTemplate.Layer, "Layer001");
   EXPECT_EQ(doc.AttributeTemplate.TextStyle, "TextStyle001");

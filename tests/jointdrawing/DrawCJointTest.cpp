@@ -490,16 +490,19 @@ TEST_F(DrawCJointTest, RightSectionWinsAPickInsideTheElementToo) {
 TEST_F(DrawCJointTest, CopiesShowNothingUntilBuilt) {
   Select(kWSC);
   WSC().Build();
-  const DrawCJointWSC& original = static_cast<DrawCJointWSC&>(WSC());
-  DrawCJointWSC copy(original);
+  const DrawCJoint& original = WSC();
+  DrawCJoint copy(original);
   EXPECT_EQ(copy.GetJoint(), original.GetJoint());
+  EXPECT_EQ(copy.System(), original.System());
+  EXPECT_EQ(&copy.Builder(), &original.Builder());
   EXPECT_EQ(copy.GetLayerName(), "CJoints");
   EXPECT_TRUE(copy == original);
   EXPECT_EQ(copy.LeftSection.Joint, nullptr);
   EXPECT_EQ(copy.VEdCurve.polyline.GetCount(), 0);
-  DrawCJointWSC other;
+  const std::unique_ptr<DrawCJoint> made = MakeJointDrawing(kWSC);
+  DrawCJoint& other = *made;
   EXPECT_FALSE(other == original);
-  other.CopyFrom(original);  // a variant takes the common attributes only
+  other.CopyFrom(original);  // the common attributes only
   EXPECT_EQ(other.GetJoint(), nullptr);
   other = original;
   EXPECT_TRUE(other == original);
