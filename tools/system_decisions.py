@@ -2,9 +2,8 @@
 """Finds code that decides by joint system outside the registry and the systems' classes.
 
 A joint system is said once: its row in program/model/JointSystems.h (its traits, page bits,
-family, pictures) and its own classes (model/Joint<KEY>, the drawing classes in
-jointdrawing/DrawCJoint); each layer's table of systems (the drawing builders, the report's
-check writers, the system commands) names every system in a row. Any other code asks the
+family, pictures) and its own classes (model/Joint<KEY>); each layer's table of systems (the
+drawing builders, the report's check writers, the system commands) names every system in a row. Any other code asks the
 row or the joint: the rest of those tables' files is checked as any other file, and a
 system's own files may name only their own system.
 

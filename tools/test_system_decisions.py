@@ -193,7 +193,7 @@ class SystemDecisionsTest(unittest.TestCase):
     def test_the_tables_files_are_checked_beside_their_rows(self):
         # The drawing builders' file: its rows name their systems, its other lines none.
         builders = 'program/jointdrawing/DrawCJoint.cpp'
-        self.assertEqual(self.findings({builders: ['{JointSystemCode::kCorbel, &MakeDrawingOf<DrawCJointCOR>},']}), [])
+        self.assertEqual(self.findings({builders: ['{JointSystemCode::kCorbel, &PlaceOneBox, false},']}), [])
         for line in ('if (Doc->GetSelSystem() == JointSystemCode::kCorbel) return;',
                      'const bool corbel = system_ && system_->code == kCOR;',
                      'if (static_cast<int>(joint_->GetType()) == 7) return;',

@@ -3,7 +3,8 @@
 // each face of the member), the bar folded inside each box, the bar ends that lead out to
 // the joint face, the element's reinforcement and, when the element does not fit the joint,
 // a check message on green. A child of the joint drawing, which links the element, gives it
-// its attributes and lets its variant set the flags and position before Build. Lengths in m.
+// its attributes and lets the system's builder set the flags and position before Build.
+// Lengths in m.
 #include <array>
 
 #include "drawing/DrawLine.h"
