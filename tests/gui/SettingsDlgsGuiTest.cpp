@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SavePath.h"
 #include "app/SettingsChoices.h"
 #include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
@@ -22,6 +23,8 @@
 #include "ui/SettingsDlgs.h"
 #include "ui/WxMessageSink.h"
 #include "GuiTesting.h"
+#include "OwnMessageBox.h"
+#include "RealInput.h"
 #include "../ScratchFolder.h"
 
 namespace {
@@ -400,6 +403,41 @@ TEST(MessageDlgGui, TheBoxIsAsHighAsItsText) {
     const int below = yes->GetPosition().y - (label->GetPosition().y + label->GetSize().y);
     EXPECT_LE(below, yes->GetSize().y);
   }
+}
+
+// Every question the program asks in its own box, with its real text in the three languages,
+// on an 800 × 600 screen, measured once the box is on the screen and has drawn itself: the
+// restart question (interface language, ribbons, look), the question before a save replaces a
+// file, and the note on a file that holds no project settings. The German restart question,
+// two lines, stood in a label of 400 × 159 pixels in a box of 420 × 231: the box cannot be
+// resized, and GTK gave it, when it showed it, the client height the resource first had.
+TEST(MessageDlgGui, EveryQuestionIsAsHighAsItsTextOnASmallScreen) {
+  if (RanInAProcessOfItsOwn("800x600x24")) return;
+  ASSERT_EQ(wxGetDisplaySize(), wxSize(800, 600));
+  const std::filesystem::path folder = ScratchPath("asked");
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Wall.mtk") << "held";
+  const std::pair<int, const char*> languages[] = {
+      {kLanguageEnglish, "english"}, {kLanguageGerman, "german"}, {kLanguageCroatian, "croatian"}};
+  for (const auto& [language, name] : languages) {
+    SCOPED_TRACE(name);
+    ResetApp();
+    UseLanguage(language);
+    theApp().LoadLanguageFile();
+    std::vector<std::string> replace;
+    {
+      MessageRecorder asked;
+      EXPECT_EQ(WithExtensionAsked((folder / "Wall").string(), ".mtk"), "");
+      replace = asked.questions;
+    }
+    ASSERT_EQ(replace.size(), 1u);
+    ExpectOwnBoxAsHighAsItsText(theApp().GetText(192), 4, std::string("restart-question-") + name + ".png");
+    ExpectOwnBoxAsHighAsItsText(replace[0], 4);
+    ExpectOwnBoxAsHighAsItsText(theApp().GetText(167), 0);
+  }
+  std::filesystem::remove_all(folder);
+  ResetResourceSet();
+  ResetApp();
 }
 
 // The box of the restart question as it shows, German and English: the caption and the
