@@ -34,11 +34,11 @@ inline ShownOwnBox ShowOwnMessageBox(const std::string& text, int type, const st
   MessageDlg::RunModal = [&shown, &picture, realRun](MessageDlg& dialog) {
     auto* window = static_cast<GtkWidget*>(dialog.GetHandle());
     bool drawn = false;
-    g_signal_connect_after(window, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t*, gpointer flag) -> gboolean {
-                             *static_cast<bool*>(flag) = true;
-                             return FALSE;
-                           }),
-                           &drawn);
+    const auto draws = +[](GtkWidget*, cairo_t*, gpointer flag) -> gboolean {
+      *static_cast<bool*>(flag) = true;
+      return FALSE;
+    };
+    const gulong watch = g_signal_connect_after(window, "draw", G_CALLBACK(draws), &drawn);
     int ticks = 0;
     wxTimer look;
     look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
@@ -63,7 +63,9 @@ inline ShownOwnBox ShowOwnMessageBox(const std::string& text, int type, const st
       dialog.EndModal(kMessageCancel);
     });
     look.Start(20);
-    return realRun(dialog);
+    const int result = realRun(dialog);
+    g_signal_handler_disconnect(window, watch);
+    return result;
   };
   MessageDlg dialog(nullptr);
   dialog.SetText(text);
