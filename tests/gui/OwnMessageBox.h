@@ -6,8 +6,10 @@
 #include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include <algorithm>
 #include <string>
 
 #include "GuiTesting.h"
@@ -21,7 +23,8 @@ struct ShownOwnBox {
   wxRect label;       // the text, in the box
   wxSize lines;       // the label's lines, as its font writes them
   int lineHeight = 0;
-  int buttonTop = 0;  // the top of the first button shown, in the box
+  int textBottom = 0;  // the bottom of the text and of the whole text below a shortened one
+  int buttonTop = 0;   // the top of the first button shown, in the box
   int buttonHeight = 0;
   std::string shown;  // the text as the label shows it
 };
@@ -53,6 +56,10 @@ inline ShownOwnBox ShowOwnMessageBox(const std::string& text, int type, const st
       dc.SetFont(label->GetFont());
       shown.lines = dc.GetMultiLineTextExtent(label->GetLabelText());
       shown.lineHeight = label->GetCharHeight();
+      shown.textBottom = shown.label.GetBottom();
+      for (const wxWindow* child : dialog.GetChildren())
+        if (dynamic_cast<const wxTextCtrl*>(child) && child->IsShown())
+          shown.textBottom = std::max(shown.textBottom, child->GetRect().GetBottom());
       for (const int id : {wxID_OK, wxID_YES})
         if (const wxWindow* button = dialog.FindWindow(id); button && button->IsShown()) {
           shown.buttonTop = button->GetPosition().y;
@@ -76,7 +83,8 @@ inline ShownOwnBox ShowOwnMessageBox(const std::string& text, int type, const st
 }
 
 // The box of text on the screen is as high as its text's lines: the label within a line of
-// them, the buttons right under it, the whole box on the screen with the title bar above it.
+// them, the buttons right under it (or under the whole text, below a text shortened in the
+// middle), the whole box on the screen with the title bar above it.
 inline void ExpectOwnBoxAsHighAsItsText(const std::string& text, int type, const std::string& picture = {}) {
   SCOPED_TRACE(text);
   const ShownOwnBox shown = ShowOwnMessageBox(text, type, picture);
@@ -85,8 +93,8 @@ inline void ExpectOwnBoxAsHighAsItsText(const std::string& text, int type, const
   EXPECT_GE(shown.label.height, shown.lines.y);
   EXPECT_LE(shown.label.height, shown.lines.y + shown.lineHeight) << shown.shown;
   EXPECT_LE(shown.lines.x, shown.label.width) << shown.shown;
-  EXPECT_GE(shown.buttonTop, shown.label.GetBottom());
-  EXPECT_LE(shown.buttonTop - shown.label.GetBottom(), shown.buttonHeight);
+  EXPECT_GE(shown.buttonTop, shown.textBottom);
+  EXPECT_LE(shown.buttonTop - shown.textBottom, shown.buttonHeight);
   const wxRect screen = wxDisplay(0u).GetGeometry();
   constexpr int kTitleBar = 40;
   EXPECT_TRUE(screen.Contains(shown.box)) << shown.box.x << "," << shown.box.y << " " << shown.box.width << "x"
