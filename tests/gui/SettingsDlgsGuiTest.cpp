@@ -410,8 +410,8 @@ namespace {
 const std::pair<int, const char*> kLanguages[] = {
     {kLanguageEnglish, "english"}, {kLanguageGerman, "german"}, {kLanguageCroatian, "croatian"}};
 
-// The questions a document asks, in each language, before a save replaces its own file: the
-// file was damaged when it was read, and the file was changed after the document was kept.
+// The questions a document asks in language before a save replaces its own file: the file was
+// damaged when it was read, and the file was changed after the document was kept.
 std::vector<std::string> DocumentReplaceQuestions(const std::filesystem::path& folder, int language) {
   std::vector<std::string> questions;
   wxWeakRef<CMainFrame> frame = NewEnglishClassicFrame();
@@ -445,7 +445,7 @@ std::vector<std::string> DocumentReplaceQuestions(const std::filesystem::path& f
 
 // Every question the program asks in its own box, with its real text in the three languages,
 // on an 800 × 600 screen, measured once the box is on the screen and has drawn itself: the
-// restart question (interface language, ribbons, look), the question before a save replaces a
+// restart question (interface language, ribbons), the question before a save replaces a
 // file, the document's questions before a save replaces its own file (read damaged, changed
 // after it was kept), and the note on a file that holds no project settings. The German
 // restart question, two lines, stood in a label of 400 × 159 pixels in a box of 420 × 231: the
