@@ -810,7 +810,9 @@ TEST(PaneLayoutGui, TheStatusBarShowsItsNumbersWhole) {
           if (field.width > 0) lastShown = pane;
         }
         EXPECT_GE(lastShown, CMainFrame::kPaneZ);
-        if (size.x > 1000) EXPECT_EQ(lastShown, CMainFrame::kPaneTimes);
+        if (size.x > 1000) {
+          EXPECT_EQ(lastShown, CMainFrame::kPaneTimes);
+        }
         for (int pane = 1; pane <= lastShown; ++pane) {
           wxRect field;
           ASSERT_TRUE(bar->GetFieldRect(pane, field));
@@ -821,7 +823,9 @@ TEST(PaneLayoutGui, TheStatusBarShowsItsNumbersWhole) {
           const int textRight = field.x + 2 + bar->GetTextExtent(text).x;
           EXPECT_LE(textRight, field.GetRight() - 2);
           EXPECT_LE(field.GetRight(), barWidth);
-          if (pane == lastShown) EXPECT_LE(textRight, gripLeft);
+          if (pane == lastShown) {
+            EXPECT_LE(textRight, gripLeft);
+          }
         }
         EXPECT_NE(bar->GetStatusText(CMainFrame::kPaneX).Find("1234"), wxNOT_FOUND);
         if (size.x == 800)
