@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,25 @@ std::string WithVersion(const std::string& text, const std::string& version) {
   return Replaced(text, "File version:\r\n2021.025\r\n", "File version:\r\n" + version + "\r\n");
 }
 
+// The number a file stores for a system: the place of its row, from 1 (today's systems a to f
+// are 1 … 6, the corbel 7; a system added after them comes after them).
+int FileNumber(JointSystemCode system) {
+  int number = 0;
+  for (const JointSystem& row : kJointSystems) {
+    ++number;
+    if (row.code == system) return number;
+  }
+  ADD_FAILURE() << "a code of no system";
+  return 0;
+}
+
+// The last row's system: the one a file of today's systems lacks once a system is added.
+const JointSystemCode kLastSystem = [] {
+  JointSystemCode last;
+  for (const JointSystem& system : kJointSystems) last = system.code;
+  return last;
+}();
+
 const std::string kElement =
     "0 T00 09-08-15 1.200000 0.115000 0.030000 0.150000 0.008000 0.090000 0.100000 0.170000 0.500000 0.100000 "
     "0.320000 0.700000 0.000000 0.000000 0.000000";
@@ -138,7 +158,7 @@ std::string WithJointCount(const std::string& sound, int count) {
   std::string data = "C20/25 B500B 0 1 0\r\n" + std::to_string(count) + "\r\n";
   int i = 0;
   for (const JointSystem& system : kJointSystems)
-    data += JointLine(FileNumberOf(system.code), "1." + std::to_string(++i) + "00000") + "\r\n";
+    data += JointLine(FileNumber(system.code), "1." + std::to_string(++i) + "00000") + "\r\n";
   return WithData(sound, docfile::kJointSystems, data.substr(0, data.size() - 2));
 }
 
@@ -211,7 +231,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        [](const std::string&) {
          std::vector<std::string> lines;
          for (const JointSystem& system : kJointSystems)
-           lines.push_back(OldJointLine(FileNumberOf(system.code), system.code == kWWA ? "2.600000" : "2.000000"));
+           lines.push_back(OldJointLine(FileNumber(system.code), system.code == kWWA ? "2.600000" : "2.000000"));
          return Minimal("1.09", Framed(docfile::kJointSystems, Joints("C25/30 B500A 1", lines)));
        },
        true, "[DOC]",
@@ -229,7 +249,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
       {"1.0922 has both",
        [](const std::string&) {
          std::vector<std::string> lines;
-         for (const JointSystem& system : kJointSystems) lines.push_back(OldJointLine(FileNumberOf(system.code), "2.000000"));
+         for (const JointSystem& system : kJointSystems) lines.push_back(OldJointLine(FileNumber(system.code), "2.000000"));
          return Minimal("1.0922", Framed(docfile::kJointSystems, Joints("C20/25 B500B 0 0 1", lines)));
        },
        true, "[DOC]",
@@ -244,7 +264,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        [](const std::string&) {
          std::vector<std::string> lines;
          for (const JointSystem& system : kJointSystems)
-           lines.push_back(JointLine20200131(FileNumberOf(system.code), system.code == kWSC ? 4 : 0));
+           lines.push_back(JointLine20200131(FileNumber(system.code), system.code == kWSC ? 4 : 0));
          return Minimal("2020.0131",
                         Framed(docfile::kJointSystems, Joints("C20/25 B500B 2 1 0", lines)) +
                             Framed(docfile::kShearFunction, "1  10.000000 80.000000 10.000000 0.500000 1\r\n0  \r\n0  \r\n"));
@@ -386,17 +406,17 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        [](const std::string& s) {
          std::vector<std::string> lines;
          for (const JointSystem& system : kJointSystems)
-           if (system.code != LastJointSystem()) lines.push_back(JointLine(FileNumberOf(system.code), "1.500000"));
+           if (system.code != kLastSystem) lines.push_back(JointLine(FileNumber(system.code), "1.500000"));
          return WithData(s, docfile::kJointSystems, Joints("C20/25 B500B 0 1 0", lines));
        },
        true, nullptr,
        [](CMONTAKDoc& d) {
-         const std::unique_ptr<CJoint> fresh = MakeJointOfSystem(LastJointSystem());
+         const std::unique_ptr<CJoint> fresh = MakeJointOfSystem(kLastSystem);
          for (const JointSystem& system : kJointSystems) {
            SCOPED_TRACE(system.key.text);
-           EXPECT_EQ(d.GetJoint(system.code)->Length, system.code == LastJointSystem() ? fresh->Length : 1.5);
+           EXPECT_EQ(d.GetJoint(system.code)->Length, system.code == kLastSystem ? fresh->Length : 1.5);
          }
-         EXPECT_EQ(d.GetJoint(LastJointSystem())->B2, fresh->B2);
+         EXPECT_EQ(d.GetJoint(kLastSystem)->B2, fresh->B2);
        }},
       // A count below the lines the file holds (3, or 0, with all seven lines): every joint is
       // read as the file holds it (none at its defaults, which a save would write over the
@@ -439,6 +459,42 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
     EXPECT_EQ(std::count_if(doc->Layers.begin(), doc->Layers.end(), [](const Layer& l) { return l.Name == "Montak"; }), 1);
     doc.reset();
     ResetApp();
+  }
+}
+
+// The writer numbers the joints as the rows stand, from 1, and stores the selected system's
+// place from 0 in the head; the reader takes them back. Today's systems keep their numbers
+// whatever systems come after them.
+TEST_F(DocumentReaderTest, SystemsKeepTheirFileNumbers) {
+  const struct {
+    JointSystemCode code;
+    int number;
+  } today[] = {{kWWA, 1}, {kWWB, 2}, {kWSC, 3}, {kSSD, 4}, {kWSE, 5}, {kSSF, 6}, {kCOR, 7}};
+  for (const auto& system : today) EXPECT_EQ(FileNumber(system.code), system.number);
+  const std::size_t keyLines = docfile::FrameOf(docfile::kJointSystems).keyLines.size();
+  for (const JointSystem& selected : kJointSystems) {
+    SCOPED_TRACE(selected.key.text);
+    CMONTAKDoc doc(&host);
+    doc.SetSelJoint(selected.code);
+    const std::string text = doc.BuildDocText(nullptr);
+    std::istringstream section(SectionOf(text, "[CJOINTSYSTEMS]"));
+    std::string line;
+    for (std::size_t k = 0; k <= keyLines; ++k) std::getline(section, line);  // the name and key lines
+    std::string concrete, steel;
+    int selection = -2, count = 0;
+    section >> concrete >> steel >> selection;
+    EXPECT_EQ(selection, FileNumber(selected.code) - 1);
+    std::getline(section, line);
+    section >> count;
+    EXPECT_EQ(count, kSystemCount);
+    std::getline(section, line);
+    for (const JointSystem& system : kJointSystems) {
+      int number = 0;
+      std::getline(section, line);
+      std::istringstream(line) >> number;
+      EXPECT_EQ(number, FileNumber(system.code)) << line;
+    }
+    EXPECT_EQ(Read(text)->SelJoint, selected.code);
   }
 }
 
