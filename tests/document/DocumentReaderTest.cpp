@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DocumentFixture.h"
@@ -146,6 +148,17 @@ std::vector<double> Lengths(const CMONTAKDoc& doc) {
   return l;
 }
 
+// The lengths expected in list order: the systems given their own, every other one `others`.
+std::vector<double> LengthsOf(std::initializer_list<std::pair<JointSystemCode, double>> given, double others) {
+  std::vector<double> l;
+  for (const JointSystem& system : kJointSystems) {
+    l.push_back(others);
+    for (const auto& [code, length] : given)
+      if (code == system.code) l.back() = length;
+  }
+  return l;
+}
+
 std::vector<JointSystemCode> Codes(const CMONTAKDoc& doc) {
   std::vector<JointSystemCode> c;
   for (const CJoint* j : doc.Joints) c.push_back(j->GetType());
@@ -153,7 +166,11 @@ std::vector<JointSystemCode> Codes(const CMONTAKDoc& doc) {
 }
 
 // Every system's line, joint i (in code order) of length 1.i, under the given count.
-const std::vector<double> kEveryJointsLength = {1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7};
+const std::vector<double> kEveryJointsLength = [] {
+  std::vector<double> l;
+  for (int i = 1; i <= kSystemCount; ++i) l.push_back(std::stod("1." + std::to_string(i)));
+  return l;
+}();
 std::string WithJointCount(const std::string& sound, int count) {
   std::string data = "C20/25 B500B 0 1 0\r\n" + std::to_string(count) + "\r\n";
   int i = 0;
@@ -199,7 +216,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
   const std::vector<Row> rows = {
       {"sound file", [](const std::string& s) { return s; }, true, nullptr,
        [](CMONTAKDoc& d) {
-         EXPECT_EQ(Lengths(d), (std::vector<double>{3.5, 2, 2, 2, 2, 2, 4.5}));
+         EXPECT_EQ(Lengths(d), LengthsOf({{kWWA, 3.5}, {kCOR, 4.5}}, 2.0));
          EXPECT_EQ(d.Drawings.GetCount(), 8);
        }},
       // PlusTxtHeight and PlusTxtColor: files newer than 2021.0111 only.
@@ -240,7 +257,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
          EXPECT_FALSE(d.Project.DesignAllElements);
          EXPECT_EQ(d.Project.ConcreteName, "C25/30");
          EXPECT_EQ(d.SelJoint, kWWB);
-         EXPECT_EQ(Lengths(d), (std::vector<double>{2.6, 2, 2, 2, 2, 2, 2}));
+         EXPECT_EQ(Lengths(d), LengthsOf({{kWWA, 2.6}}, 2.0));
          EXPECT_TRUE(d.GetJoint(kWWA)->Perp);
          EXPECT_TRUE(d.GetJoint(kWWA)->WithCorbelResist);
          EXPECT_EQ(d.GetJoint(kWWA)->ShearReinfType, 2);  // kind 1 of files before bars had a kind
@@ -349,7 +366,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
       {"user text [CJOINTSYSTEMS]",
        [](const std::string& s) { return Replaced(s, "\r\nNote\r\n", "\r\n[CJOINTSYSTEMS]\r\n"); }, true, nullptr,
        [](CMONTAKDoc& d) {
-         EXPECT_EQ(Lengths(d), (std::vector<double>{3.5, 2, 2, 2, 2, 2, 4.5}));
+         EXPECT_EQ(Lengths(d), LengthsOf({{kWWA, 3.5}, {kCOR, 4.5}}, 2.0));
          EXPECT_EQ(static_cast<DrawUserTxt*>(d.Drawings[kSystemCount])->Content, "[CJOINTSYSTEMS]");
        }},
       {"project text [CJOINTSYSTEMS] and footer EOF",
@@ -366,7 +383,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        [](const std::string& s) { return WithData(s, docfile::kLayers, "2\r\nWalls  0  x  0  1.000000  1  0  0"); },
        true, "[LAYERS]",
        [](CMONTAKDoc& d) {
-         EXPECT_EQ(Lengths(d), (std::vector<double>{3.5, 2, 2, 2, 2, 2, 4.5}));  // the joints intact
+         EXPECT_EQ(Lengths(d), LengthsOf({{kWWA, 3.5}, {kCOR, 4.5}}, 2.0));  // the joints intact
          EXPECT_EQ(d.Layers.GetCount(), 16);
        }},
       {"count -5", [](const std::string& s) { return Replaced(s, "Content:\r\n1\r\n", "Content:\r\n-5\r\n"); },
@@ -396,7 +413,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        true, "[CJOINTSYSTEMS]",
        [](CMONTAKDoc& d) {
          EXPECT_EQ(Codes(d), kCodes);
-         EXPECT_EQ(Lengths(d), (std::vector<double>{1.1, 2, 1.3, 2, 2, 2, 1.7}));
+         EXPECT_EQ(Lengths(d), LengthsOf({{kWWA, 1.1}, {kWSC, 1.3}, {kCOR, 1.7}}, 2.0));
          for (int i = 0; i < kSystemCount; ++i) EXPECT_EQ(static_cast<DrawCJoint*>(d.Drawings[i])->GetJoint(), d.Joints.GetAt(i));
        }},
       // A file holds the systems numbered up to its count: one written before the last row's
@@ -539,7 +556,7 @@ TEST_F(DocumentReaderTest, TextAfterTheLastSectionIsTold) {
       EXPECT_TRUE(warnings.warnings.empty()) << warnings.warnings.front();
     }
     // Opened as before: what the sections hold, not damaged.
-    EXPECT_EQ(Lengths(*doc), (std::vector<double>{3.5, 2, 2, 2, 2, 2, 4.5}));
+    EXPECT_EQ(Lengths(*doc), LengthsOf({{kWWA, 3.5}, {kCOR, 4.5}}, 2.0));
     EXPECT_EQ(doc->Drawings.GetCount(), 8);
     EXPECT_FALSE(doc->IsModified());
     doc.reset();
