@@ -466,7 +466,7 @@ TEST_F(DocumentFileTest, EveryFixtureDocumentLoadsWithoutAWarning) {
       ASSERT_EQ(warnings.warnings.size(), 1u);
       EXPECT_NE(warnings.warnings.front().find(expected->second), std::string::npos) << warnings.warnings.front();
     }
-    EXPECT_EQ(doc.Joints.GetCount(), 7);
+    EXPECT_EQ(doc.Joints.GetCount(), kSystemCount);
   }
   EXPECT_GE(files, 3);
 }

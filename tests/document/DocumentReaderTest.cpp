@@ -387,7 +387,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
          EXPECT_EQ(d.Layers.GetCount(), 16);
        }},
       {"count -5", [](const std::string& s) { return Replaced(s, "Content:\r\n1\r\n", "Content:\r\n-5\r\n"); },
-       true, nullptr, [](CMONTAKDoc& d) { EXPECT_EQ(d.Drawings.GetCount(), 7); }},
+       true, nullptr, [](CMONTAKDoc& d) { EXPECT_EQ(d.Drawings.GetCount(), kSystemCount); }},  // the joints' drawings
       {"count 2^31", [](const std::string& s) { return Replaced(s, "Content:\r\n1\r\n", "Content:\r\n2147483648\r\n"); },
        true, "[TEXT]",
        [](CMONTAKDoc& d) {

@@ -576,7 +576,7 @@ TEST_F(MONTAKDocTest, OneEditOneDesign) {
   }
   CMONTAKDoc doc(&host);
   const int runs = doc.GetDesignRunCount();
-  EXPECT_EQ(runs, 7);  // the constructor designed each joint once
+  EXPECT_EQ(runs, kSystemCount);  // the constructor designed each joint once
   doc.SetModifiedFlag(true);
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(doc.GetDesignRunCount(), runs);
