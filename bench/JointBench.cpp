@@ -3,6 +3,7 @@
 // 100 µs.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,10 +40,17 @@ void LoadShippedData() {
   loaded = true;
 }
 
+// The system of a benchmark's argument: the row at that place, from 0.
+JointSystemCode SystemOfArgument(std::int64_t place) {
+  for (const JointSystemCode system : JointSystemCodes())
+    if (place-- == 0) return system;
+  return JointSystemCode::kNone;
+}
+
 // One design run as the input page makes it: the element choice, then the design.
 void BM_SelectAndDesign(benchmark::State& state) {
   LoadShippedData();
-  const JointSystemCode system = JointSystemCodes()[static_cast<std::size_t>(state.range(0))];
+  const JointSystemCode system = SystemOfArgument(state.range(0));
   const auto joint = MakeJointOfSystem(system);
   joint->SetProject(&project);
   joint->vz = 50.0;
@@ -60,7 +68,7 @@ BENCHMARK(BM_SelectAndDesign)->DenseRange(0, kSystemCount - 1)->Unit(benchmark::
 // The checks that the input page's result list asks for its element.
 void BM_Resistances(benchmark::State& state) {
   LoadShippedData();
-  const JointSystemCode system = JointSystemCodes()[static_cast<std::size_t>(state.range(0))];
+  const JointSystemCode system = SystemOfArgument(state.range(0));
   const auto joint = MakeJointOfSystem(system);
   joint->SetProject(&project);
   joint->vz = 50.0;
@@ -78,7 +86,7 @@ BENCHMARK(BM_Resistances)->DenseRange(0, kSystemCount - 1)->Unit(benchmark::kMic
 // one kind (the first that fits, or every candidate with show all), each judged on the joint.
 void BM_ResultList(benchmark::State& state) {
   LoadShippedData();
-  const JointSystemCode system = JointSystemCodes()[static_cast<std::size_t>(state.range(0))];
+  const JointSystemCode system = SystemOfArgument(state.range(0));
   const bool showAll = state.range(1) != 0;
   const auto joint = MakeJointOfSystem(system);
   joint->SetProject(&project);

@@ -21,8 +21,9 @@ and in program/, tests/ and bench/:
     (`kNames[j.GetType()]`, `kJointSystems[6]`, `JointSystemAt(6)`);
   - a code turned into its number or back (static_cast, a functional or C cast such as
     `int(j.GetType())`, `JointSystemCode{7}`, `JointSystemCode(7)`, a cast of a name holding a
-    code, FileNumberOf, FileSelectionOf and their inverses) outside the registry and the
-    document file's reader and writers;
+    code, the file's key SystemFileKey with FileNumberOf, FileSelectionOf and their inverses)
+    outside the registry and the document file's reader and writers (the type refuses most of
+    them; the check also sees a bit_cast, also of a function's parameter);
   - a system's short name compared with a text (`row.key == "COR"`);
   - a cast to a system's class (dynamic_cast<CJointCOR*>, static_cast<CJointWWB&>, typeid)
     outside that system's own files;
@@ -56,7 +57,7 @@ REGISTRY = ('program/model/ElementJoint.h', 'program/model/JointSystems.h', 'pro
             'tests/model/JointSystemsTest.cpp')
 # The document file's reader and writers (and their tests) turn a code into its number and back.
 FILE_CODE = ('program/document/DocumentReader.cpp', 'program/document/DocumentWriter.cpp', 'program/model/Joint.cpp',
-             'tests/document/DocumentReaderTest.cpp', 'tests/model/JointSystemsTest.cpp')
+             'tests/document/DocumentReaderTest.cpp')
 # A system's own files: model/Joint<KEY>.h/.cpp and their tests.
 SYSTEM_FILE = re.compile(r'^(?:program/model/Joint([A-Z]{3})\.(?:h|cpp)|tests/model/Joint([A-Z]{3})Test\.cpp)$')
 SCANNED = ('program', 'tests', 'bench', 'fuzz')
@@ -76,7 +77,7 @@ def cast_to_class(classes):
     return re.compile(r'\b(?:dynamic_cast|static_cast|reinterpret_cast)\s*<\s*(?:const\s+)?CJoint(' + '|'.join(classes)
                       + r')\s*[*&]|\btypeid\s*\(\s*(?:const\s+)?CJoint(' + '|'.join(classes) + r')\s*\)')
 NUMBER_TYPE = r'(?:int|long|long\s+long|unsigned|short|char|bool|std::size_t|size_t|std::u?int\d+_t|u?int\d+_t|double|float)'
-FILE_NUMBER = re.compile(r'\b(?:FileNumberOf|SystemCodeOfFileNumber|FileSelectionOf|SystemCodeOfFileSelection)\s*\('
+FILE_NUMBER = re.compile(r'\b(?:FileNumberOf|SystemCodeOfFileNumber|FileSelectionOf|SystemCodeOfFileSelection)\s*\(|\bSystemFileKey\b'
                          r'|\b(?:static_cast|reinterpret_cast|bit_cast)\s*<\s*JointSystemCode\s*>'
                          r'|\bJointSystemCode\s*[({]\s*[^)}\s]|\(\s*JointSystemCode\s*\)'
                          r'|\b(?:(?:static_cast|bit_cast)\s*<\s*' + NUMBER_TYPE + r'\s*>|std::to_underlying|' + NUMBER_TYPE
@@ -107,12 +108,14 @@ SELECTS = r'(?:GetJoint|SetSelJoint|JointSystemAt|Select|SceneName|Layout|MakeJo
           r'|\bSelJoint\s*=\s*{0}\b'
 
 
-def enumerators(path, enum):
+def enumerators(path, type_name):
+    """The named codes of the type: its constants defined after the class
+    (`inline constexpr JointSystemCode JointSystemCode::kCorbel{7};`), none left out."""
     text = strip(path.read_text(encoding='utf-8'))
-    m = re.search(r'\benum\s+(?:class\s+)?' + enum + r'\b[^{]*\{([^}]*)\}', text)
-    if not m:
-        sys.exit(f'{path}: enum {enum} not found')
-    return [name for name in re.findall(r'\b(k\w+)\s*=', m.group(1)) if name != 'kNone']
+    names = re.findall(r'\b' + type_name + r'\s+' + type_name + r'::(k\w+)\s*[{=]', text)
+    if not names:
+        sys.exit(f'{path}: no constants of {type_name} found')
+    return [name for name in names if name != 'kNone']
 
 
 def keys(path):
@@ -133,9 +136,12 @@ def systems(root):
 
 def held_names(lines):
     """For each line, the names declared up to 40 lines before it to hold a system code or
-    index (a local JointSystemCode, or a name given GetType() or SelJoint)."""
+    index (a local JointSystemCode or a function's parameter, or a name given GetType() or
+    SelJoint)."""
     declared = []
     for no, line in enumerate(lines):
+        for m in re.finditer(r'\bJointSystemCode\s*&?\s*(\w+)\s*[,)]', line):
+            declared.append((no, m.group(1)))
         for m in re.finditer(r'\b(?:JointSystemCode|auto|int)\s+(\w+)\s*(?:=\s*|\{)([^;]*)', line):
             value = m.group(2)
             if m.group(0).startswith('JointSystemCode') or (re.search(GET_TYPE, value) and not NOT_A_SYSTEM.search(value)) \

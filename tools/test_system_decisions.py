@@ -45,17 +45,22 @@ REWRITES = [
     ('a table indexed by the selected system', 'static const bool kShowsB1[] = {true, true, true, false, false, false, true}; '
      'return kShowsB1[doc.GetSelSystem()] ? 1 : 0;', True),
     ('the n-th row', 'if (std::next(kJointSystems.begin(), 6)->IsCorbel()) return 1;', False),
-    # The code's number, or a code made from a number: the type lets them through.
-    ('the number of the code', 'if (static_cast<int>(joint.GetType()) == 7) return 1;', False),
-    ('int(GetType())', 'if (int(joint.GetType()) == 7) return 1;', False),
-    ('(int)GetType()', 'if ((int)joint.GetType() == 7) return 1;', False),
+    # The code's number, or a code made from a number: the code holds its number privately.
+    ('the number of the code', 'if (static_cast<int>(joint.GetType()) == 7) return 1;', True),
+    ('int(GetType())', 'if (int(joint.GetType()) == 7) return 1;', True),
+    ('(int)GetType()', 'if ((int)joint.GetType() == 7) return 1;', True),
     ('the number of a local code', 'const JointSystemCode system = joint.GetType(); if (static_cast<int>(system) == 7) return 1;',
-     False),
-    ('JointSystemCode{7}', 'if (joint.GetType() == JointSystemCode{7}) return 1;', False),
-    ('JointSystemCode(7)', 'if (joint.GetType() == JointSystemCode(7)) return 1;', False),
-    ('static_cast<JointSystemCode>(7)', 'if (joint.GetType() == static_cast<JointSystemCode>(7)) return 1;', False),
-    ('the number of the selected system', 'if (static_cast<int>(doc.GetSelSystem()) == 6) return 1;', False),
-    ('the file position of a code', 'if (FileSelectionOf(joint.GetType()) == 6) return 1;', False),
+     True),
+    ('JointSystemCode{7}', 'if (joint.GetType() == JointSystemCode{7}) return 1;', True),
+    ('JointSystemCode(7)', 'if (joint.GetType() == JointSystemCode(7)) return 1;', True),
+    ('static_cast<JointSystemCode>(7)', 'if (joint.GetType() == static_cast<JointSystemCode>(7)) return 1;', True),
+    ('the number of the selected system', 'if (static_cast<int>(doc.GetSelSystem()) == 6) return 1;', True),
+    # The file's numbers: only the document file's reader and writer make the key to them.
+    ('the file position of a code', 'if (FileSelectionOf(joint.GetType()) == 6) return 1;', True),
+    ('the file number through a key of its own', 'if (SystemFileKey().FileNumberOf(joint.GetType()) == 7) return 1;', True),
+    ('a code of a file number', 'if (SystemFileKey().SystemCodeOfFileNumber(7) == joint.GetType()) return 1;', True),
+    # The bits of a code: the type cannot refuse them.
+    ('the bits of the code', 'if (std::bit_cast<int>(joint.GetType()) == 7) return 1;', False),
     ('the short name as a text', 'if (std::string(row.key.text) == "COR") return 1;', False),
 ]
 
@@ -67,6 +72,13 @@ COMPILE_ONLY = [
     ('a switch on row.index', 'switch (row.index) { case 6: return 1; default: break; }', True),
     ('a SystemIndex name', 'if (SystemIndex::kCOR == 6) return 1;', True),
     ('a drawing\'s JointIndex()', 'if (static_cast<const DrawCJoint*>(pDrawing)->JointIndex() == 6) return 1;', True),
+    # A code given as a parameter, the rows' codes by a number, the last row: no position.
+    ('the number of a code parameter', 'if (static_cast<int>(given) == 7) return 1;', True),
+    ('int(parameter)', 'if (int(given) == 7) return 1;', True),
+    ('the code at a place of the codes', 'if (JointSystemCodes()[6] == joint.GetType()) return 1;', True),
+    ('the count of the codes', 'if (JointSystemCodes().size() == 7) return 1;', True),
+    ('the last system', 'if (LastJointSystem() == joint.GetType()) return 1;', True),
+    ('the codes\' order compared with a number', 'if (JointSystemCodeOrder()(given, 7)) return 1;', True),
 ]
 
 # The document's joints and joint drawings taken by their position (the lists are in row
@@ -118,7 +130,8 @@ ALLOWED = [
 ]
 
 # One scratch file outside the registry: each rewrite in a method of its own.
-SCRATCH_HEAD = '''#include <iterator>
+SCRATCH_HEAD = '''#include <bit>
+#include <iterator>
 #include <string>
 
 #include "drawing/DrawDoc.h"
@@ -129,7 +142,7 @@ SCRATCH_HEAD = '''#include <iterator>
 class Scratch : public CJoint {
 public:
 '''
-SCRATCH_METHOD = '''  int Decide{n}(const CJoint& joint, const CJoint* pJoint, const DrawDoc& doc, const JointSystem& row, const DrawObj* pDrawing) const {{
+SCRATCH_METHOD = '''  int Decide{n}(const CJoint& joint, const CJoint* pJoint, const DrawDoc& doc, const JointSystem& row, const DrawObj* pDrawing, JointSystemCode given) const {{
     {statement}
     return 0;
   }}
@@ -137,7 +150,7 @@ SCRATCH_METHOD = '''  int Decide{n}(const CJoint& joint, const CJoint* pJoint, c
 
 
 # An eighth row, as a newcomer adds it after the corbel's.
-EIGHTH_ROW = '''  {kSlabSlabG,       {"SSG"}, 49, 158, JointFamily::kSlabSlab, true,  true,  true,  true,  kPageHogging,
+EIGHTH_ROW = '''  {JointSystemCode::kSlabSlabG, {"SSG"}, 49, 158, JointFamily::kSlabSlab, true,  true,  true,  true,  kPageHogging,
      kLeverArmPlusA1,
      "G/",      kPicturesSSD, nullptr,             "intro.htm",          &kElementTypesSSD, &MakeJointOf<CJointSSG>},
 '''
@@ -156,8 +169,11 @@ def planted_tree(lines_by_path, eighth=False):
         at = text.index('};\n}  // namespace joint_system_rows')
         registry.write_text(text[:at] + EIGHTH_ROW + text[at:], encoding='utf-8')
         codes = root / 'program/model/ElementJoint.h'
-        codes.write_text(codes.read_text(encoding='utf-8').replace('  kCorbel = 7,\n', '  kCorbel = 7,\n  kSlabSlabG = 8,\n'),
-                         encoding='utf-8')
+        last = 'inline constexpr JointSystemCode JointSystemCode::kCorbel{7};\n'
+        text = codes.read_text(encoding='utf-8')
+        assert last in text and ' kCorbel;' in text
+        codes.write_text(text.replace(' kCorbel;', ' kCorbel, kSlabSlabG;').replace(
+            last, last + 'inline constexpr JointSystemCode JointSystemCode::kSlabSlabG{8};\n'), encoding='utf-8')
     for path, lines in lines_by_path.items():
         (root / path).parent.mkdir(parents=True, exist_ok=True)
         (root / path).write_text('void Planted() {\n' + ''.join(f'  {line}\n' for line in lines) + '}\n',
@@ -229,6 +245,15 @@ class SystemDecisionsTest(unittest.TestCase):
         self.assertEqual(self.findings({'program/model/JointCOR.cpp': ['auto* c = dynamic_cast<CJointCOR*>(&j);'],
                                         'tests/model/JointCORTest.cpp': ['auto& c = static_cast<CJointCOR&>(j);']}),
                          [])
+
+    def test_the_bits_of_a_code_parameter_are_reported(self):
+        # The compiler refuses a cast of a parameter; its bits only the check sees.
+        for folder in ('program/report/Planted.cpp', 'tests/report/PlantedTest.cpp'):
+            for body in ('return static_cast<int>(system) == 7;', 'return std::bit_cast<int>(system) == 7;',
+                         'return std::bit_cast<int>(code) == 7;'):
+                with self.subTest(file=folder, body=body):
+                    self.assertTrue(self.findings({folder: ['}', 'bool Decide(const CJoint& joint, JointSystemCode system,',
+                                                            '            const JointSystemCode& code) {', '  ' + body]}), body)
 
     def test_loops_to_a_written_count(self):
         found = self.findings({'tests/document/PlantedTest.cpp': [

@@ -12,7 +12,7 @@
 
 #include "model/DesignSettings.h"
 
-enum class JointSystemCode : int;
+class JointSystemCode;
 class SettingsStore;
 
 class AppSettings : public DesignSettings {

@@ -115,9 +115,6 @@ template <class T>
 std::unique_ptr<DrawObj> Make() {
   return std::make_unique<T>();
 }
-// The place of a system in the reader's arrays by system index.
-std::size_t SlotOf(const JointSystem& system) { return static_cast<std::size_t>(FileNumberOf(system.code) - 1); }
-
 constexpr std::array<EntityKind, 6> kEntityKinds = {{
     {docfile::kPoints, "DrawPoint", nullptr, &Make<DrawPoint>},
     {docfile::kLines, "DrawLine", nullptr, &Make<DrawLine>},
@@ -170,6 +167,14 @@ private:
   // section the text ends in when it was cut.
   void NameWhatWasLost();
   bool Found(Section s) const { return found_[static_cast<std::size_t>(s)]; }
+  // The system of a number the file stores (null for a number of no system), and its place
+  // in the reader's arrays.
+  static const JointSystem* SystemOfFileNumber(long long number) {
+    return FindJointSystem(SystemFileKey().SystemCodeOfFileNumber(number));
+  }
+  static std::size_t SlotOf(const JointSystem& system) {
+    return static_cast<std::size_t>(SystemFileKey().FileNumberOf(system.code) - 1);
+  }
 
   CMONTAKDoc& doc_;
   TextStream in_;
@@ -484,7 +489,7 @@ bool DocumentReader::ParseJointSystems() {
     TextStream line;
     long long number = 0;
     if (!NextRecordLine(line) || !line.Integer(number)) return false;
-    const JointSystem* system = FindJointSystem(SystemCodeOfFileNumber(number));
+    const JointSystem* system = SystemOfFileNumber(number);
     if (!system || joints_[SlotOf(*system)]) {
       whole = false;  // unknown or repeated
       continue;
@@ -504,7 +509,7 @@ bool DocumentReader::ParseJointSystems() {
     TextStream line;
     long long number = 0;
     if (!NextRecordLine(line)) break;
-    const JointSystem* system = line.Integer(number) ? FindJointSystem(SystemCodeOfFileNumber(number)) : nullptr;
+    const JointSystem* system = line.Integer(number) ? SystemOfFileNumber(number) : nullptr;
     std::unique_ptr<CJoint> joint = system && !joints_[SlotOf(*system)] ? system->make(&doc_.Project) : nullptr;
     if (!joint || !joint->ReadText(line, version_)) {
       in_.Seek(start);
@@ -526,7 +531,7 @@ bool DocumentReader::ParseJointElements() {
     TextStream line;
     long long number = 0;
     if (!NextRecordLine(line) || !line.Integer(number)) return false;
-    const JointSystem* system = FindJointSystem(SystemCodeOfFileNumber(number));
+    const JointSystem* system = SystemOfFileNumber(number);
     Montak element;
     if (!system || elements_[SlotOf(*system)] || !element.ReadText(line)) {
       whole = false;
@@ -546,7 +551,7 @@ bool DocumentReader::ParseJointShearFunctions() {
     if (!in_.Integer(number)) return false;
     Function line;
     if (!line.ReadText(in_, 0, version_)) return false;
-    const JointSystem* system = FindJointSystem(SystemCodeOfFileNumber(number));
+    const JointSystem* system = SystemOfFileNumber(number);
     if (!system || jointLines_[SlotOf(*system)]) {
       whole = false;  // unknown or repeated
       continue;
@@ -647,13 +652,14 @@ void DocumentReader::Apply() {
       std::unique_ptr<CJoint>& joint = joints_[SlotOf(system)];
       if (!joint) {
         joint = system.make(&d.Project);
-        if (FileNumberOf(system.code) <= jointCount_) Damaged(docfile::kJointSystems);
+        if (SystemFileKey().FileNumberOf(system.code) <= jointCount_) Damaged(docfile::kJointSystems);
       }
       d.AddJoint(std::move(joint), std::move(drawings[SlotOf(system)]));
     }
-    d.SelJoint = SystemCodeOfFileSelection(selJoint_);
+    const SystemFileKey file;
+    d.SelJoint = file.SystemCodeOfFileSelection(selJoint_);
     if (d.SelJoint == JointSystemCode::kNone) {
-      d.SelJoint = selJoint_ < 0 ? FirstJointSystem() : LastJointSystem();
+      d.SelJoint = selJoint_ < 0 ? FirstJointSystem() : file.SystemCodeOfFileNumber(kSystemCount);
       Damaged(docfile::kJointSystems);
     }
   } else if (d.Joints.GetCount() == 0) {

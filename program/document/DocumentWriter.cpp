@@ -138,7 +138,7 @@ void CMONTAKDoc::WriteDocText(TextWriter& out, const ImportView* viewRecord) {
 
   EmptyLines(out, 2);
   SectionHead(out, docfile::kJointSystems);
-  out << Project.ConcreteName << ' ' << Project.SteelName << ' ' << FileSelectionOf(SelJoint) << ' ' << Project.DesignOneElement
+  out << Project.ConcreteName << ' ' << Project.SteelName << ' ' << SystemFileKey().FileSelectionOf(SelJoint) << ' ' << Project.DesignOneElement
       << ' ' << Project.DesignAllElements << "\r\n";
   out << Joints.GetCount() << "\r\n";
   for (const CJoint* joint : Joints) {
@@ -165,7 +165,7 @@ void CMONTAKDoc::WriteDocText(TextWriter& out, const ImportView* viewRecord) {
   SectionHead(out, kJointElements);
   out << Joints.GetCount() << "\r\n";
   for (const CJoint* joint : Joints) {
-    out << FileNumberOf(joint->GetType()) << ' ';
+    out << SystemFileKey().FileNumberOf(joint->GetType()) << ' ';
     joint->Element.WriteText(out);
   }
 
@@ -175,7 +175,7 @@ void CMONTAKDoc::WriteDocText(TextWriter& out, const ImportView* viewRecord) {
     SectionHead(out, kJointShearFunctions);
     out << static_cast<int>(ownLines.size()) << "\r\n";
     for (const CJoint* joint : ownLines) {
-      out << FileNumberOf(joint->GetType()) << "\r\n";
+      out << SystemFileKey().FileNumberOf(joint->GetType()) << "\r\n";
       joint->ShearLine.WriteText(out, 0);
     }
   }

@@ -1,24 +1,45 @@
 #pragma once
 // What a product element asks of the joint it is checked in (Montak::CheckLimits).
 // The joint model implements it; tests answer it with a fake joint.
+#include <functional>
 #include <string>
 
 class Montak;
 
 // Joint system codes (GetType): the cases a to f of the DBV guideline, numbered in this order,
 // and the corbel. A type of its own: a code compares only with another code, never with a
-// number, and indexes nothing; the document file stores its number, which the registry
-// (model/JointSystems.h) alone turns into a code and back.
-enum class JointSystemCode : int {
-  kNone = 0,  // the base joint, which the program never makes
-  kWallWallA = 1,
-  kWallWallB = 2,
-  kWallSlabC = 3,
-  kSlabSlabD = 4,
-  kWallSlabE = 5,
-  kSlabSlabF = 6,
-  kCorbel = 7,
+// number, and indexes nothing; no number makes a code and no code gives its number. The
+// document file stores its number, which the registry (model/JointSystems.h,
+// SystemFileNumbers) alone turns into a code and back.
+class JointSystemCode {
+public:
+  static const JointSystemCode kNone;  // the base joint, which the program never makes
+  static const JointSystemCode kWallWallA, kWallWallB, kWallSlabC, kSlabSlabD, kWallSlabE, kSlabSlabF, kCorbel;
+
+  constexpr JointSystemCode() = default;  // kNone
+  friend constexpr bool operator==(JointSystemCode, JointSystemCode) = default;
+
+private:
+  constexpr explicit JointSystemCode(int number) : number_(number) {}
+  int number_ = 0;
+  friend class SystemFileNumbers;
+  friend struct JointSystemCodeOrder;
 };
+inline constexpr JointSystemCode JointSystemCode::kNone{0};
+inline constexpr JointSystemCode JointSystemCode::kWallWallA{1};
+inline constexpr JointSystemCode JointSystemCode::kWallWallB{2};
+inline constexpr JointSystemCode JointSystemCode::kWallSlabC{3};
+inline constexpr JointSystemCode JointSystemCode::kSlabSlabD{4};
+inline constexpr JointSystemCode JointSystemCode::kWallSlabE{5};
+inline constexpr JointSystemCode JointSystemCode::kSlabSlabF{6};
+inline constexpr JointSystemCode JointSystemCode::kCorbel{7};
+
+// The order of the maps keyed by a code (the rows' order); it tells nothing else.
+struct JointSystemCodeOrder {
+  constexpr bool operator()(JointSystemCode a, JointSystemCode b) const { return a.number_ < b.number_; }
+};
+template <>
+struct std::less<JointSystemCode> : JointSystemCodeOrder {};
 
 // The flags of GetGoverningResistance and CJoint::GetUtilisation, passed as ints.
 // kFlag: whether the resistance vRd.c.K of the load spreading from the box is added (the

@@ -439,7 +439,7 @@ double CJoint::GetAvailableLapLength(const Montak* element) const { return eleme
 // Record of [CJOINTSYSTEMS]
 
 void CJoint::WriteText(TextWriter& out) const {
-  out << FileNumberOf(GetType()) << ' ';
+  out << SystemFileKey().FileNumberOf(GetType()) << ' ';
   out << RecordNamePart(Element.MainName) << ' ' << RecordNamePart(Element.Name) << '\t';
   for (double v : {Length, B1, cv1, B2, cv2, cv3, vz, nx, my, hA}) out << v << ' ';
   out << asw * 10000.0 << ' ';  // cm²/m

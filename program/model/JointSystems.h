@@ -2,7 +2,7 @@
 // The joint systems: one row per system, read by every layer that offers, makes, draws or
 // reports a system. A system is known by its row or its code (JointSystemCode, GetType; the
 // document holds the selected one as its code). Its position among the rows is known here and
-// in the document file's reader and writer only (FileNumberOf, FileSelectionOf): the rows are
+// in the document file's reader and writer only (SystemFileKey): the rows are
 // read in order or by a code, never by a number, and a decision by system is a field of its
 // row or a member of its class.
 //
@@ -216,31 +216,30 @@ struct JointSystem {
 // clang-format off
 inline constexpr unsigned kWallWallPage = kPagePerp | kPageB1;
 namespace joint_system_rows {
-using enum JointSystemCode;
 inline constexpr JointSystem kRows[] = {
-  // code             key    name report family                  moment laps   stacks shear  page
+  // code                        key    name report family                  moment laps   stacks shear  page
   //   traits
   //   pictures                    details              help                  element types      factory
-  {kWallWallA,       {"WWA"}, 42, 152, JointFamily::kWallWall, false, false, false, false, kWallWallPage,
+  {JointSystemCode::kWallWallA, {"WWA"}, 42, 152, JointFamily::kWallWall, false, false, false, false, kWallWallPage,
      kCloseBarsByWidth,
      "A/",      kPicturesWWA, nullptr,             "intro.htm",          &kElementTypesWWA, &MakeJointOf<CJointWWA>},
-  {kWallWallB,       {"WWB"}, 43, 153, JointFamily::kWallWall, false, false, false, false, kWallWallPage,
+  {JointSystemCode::kWallWallB, {"WWB"}, 43, 153, JointFamily::kWallWall, false, false, false, false, kWallWallPage,
      kElementA2 | kBoxesAtCovers | kBox3Fits,
      "B/",      kPicturesWWB, nullptr,             "intro.htm",          &kElementTypesWWB, &MakeJointOf<CJointWWB>},
-  {kWallSlabC,       {"WSC"}, 44, 154, JointFamily::kWallSlab, true,  false, true,  true,  kPageSlabLeft | kPageB1 | kPageSupportHeight | kPageSupportSmooth,
+  {JointSystemCode::kWallSlabC, {"WSC"}, 44, 154, JointFamily::kWallSlab, true,  false, true,  true,  kPageSlabLeft | kPageB1 | kPageSupportHeight | kPageSupportSmooth,
      kDepthFromCv2Face | kBox3Fits | kResistanceK,
      "C/",      kPicturesWSC, nullptr,             "intro.htm",          &kElementTypesWSC, &MakeJointOf<CJointWSC>},
-  {kSlabSlabD,       {"SSD"}, 45, 155, JointFamily::kSlabSlab, true,  true,  true,  true,  kPageHogging,
+  {JointSystemCode::kSlabSlabD, {"SSD"}, 45, 155, JointFamily::kSlabSlab, true,  true,  true,  true,  kPageHogging,
      kLeverArmPlusA1 | kClearHeightByDelta | kMomentByElement,
      "D/",      kPicturesSSD, nullptr,             "intro.htm",          &kElementTypesSSD, &MakeJointOf<CJointSSD>},
-  {kWallSlabE,       {"WSE"}, 46, 156, JointFamily::kWallSlab, true,  true,  true,  true,  kPageSlabLeft | kPageB1 | kPageSupportHeight | kPageHogging | kPageMomentUnit | kPageMomentElement,
+  {JointSystemCode::kWallSlabE, {"WSE"}, 46, 156, JointFamily::kWallSlab, true,  true,  true,  true,  kPageSlabLeft | kPageB1 | kPageSupportHeight | kPageHogging | kPageMomentUnit | kPageMomentElement,
      kBox3Fits | kHookInSlab | kElementBelowHA | kTypesByMoment | kLeverArmPlusA1 | kResistanceK |
          kMomentByElement | kMomentWhenFixed,
      "E/",      kPicturesWSE, nullptr,             "intro.htm",          &kElementTypesWSE, &MakeJointOf<CJointWSE>},
-  {kSlabSlabF,       {"SSF"}, 47, 157, JointFamily::kSlabSlab, true,  true,  false, true,  kPageSagging | kPageMomentUnit | kPageMomentElement | kPageSlabLabels,
+  {JointSystemCode::kSlabSlabF, {"SSF"}, 47, 157, JointFamily::kSlabSlab, true,  true,  false, true,  kPageSagging | kPageMomentUnit | kPageMomentElement | kPageSlabLabels,
      kDepthFromCv2Face | kElementA2 | kElementByDepth | kMomentAlways | kSmoothBesideBox,
      "F/",      kPicturesSSF, nullptr,             "intro.htm",          &kElementTypesSSF, &MakeJointOf<CJointSSF>},
-  {kCorbel,          {"COR"}, 48,  48, JointFamily::kCorbel,   false, false, false, false, kPageSlabLeft | kPageB1,
+  {JointSystemCode::kCorbel, {"COR"}, 48,  48, JointFamily::kCorbel,   false, false, false, false, kPageSlabLeft | kPageB1,
      0,
      "Corbel/", kPicturesCOR, &kDetailPicturesCOR, "systems.htm#corbel", &kElementTypesCOR, &MakeJointOf<CJointCOR>},
 };
@@ -264,26 +263,45 @@ private:
 inline constexpr JointSystemTable kJointSystems(joint_system_rows::kRows);
 inline constexpr int kSystemCount = kJointSystems.size();
 
-// The number the document file stores for a code, and the code of a number read from a file
-// (kNone for a number of no system). Only the file's reader and writer need them.
-constexpr int FileNumberOf(JointSystemCode code) { return static_cast<int>(code); }
-constexpr JointSystemCode SystemCodeOfFileNumber(long long number) {
-  return number >= 1 && number <= kSystemCount ? static_cast<JointSystemCode>(number) : JointSystemCode::kNone;
-}
+// The door between a code and the number the document file stores for it: the registry's
+// own, and through the file's key (FileNumberOf …) the document file's reader and writer's.
+class SystemFileNumbers {
+  static constexpr int Of(JointSystemCode code) { return code.number_; }
+  static constexpr JointSystemCode CodeOf(int number) { return JointSystemCode(number); }
+  friend class SystemFileKey;
+  friend constexpr bool JointSystemsInOrder();
+  friend constexpr const JointSystem* FindJointSystem(JointSystemCode code);
+};
 
-// The position the document file's head stores for the selected system (0 for the first
-// row …; −1 for kNone), and the code of a position read (kNone for a position of no system).
-constexpr int FileSelectionOf(JointSystemCode code) {
-  return code == JointSystemCode::kNone ? -1 : FileNumberOf(code) - 1;
-}
-constexpr JointSystemCode SystemCodeOfFileSelection(long long position) {
-  return SystemCodeOfFileNumber(position + 1);
-}
+// What opens a code's number: only the document file's reader and writer make one.
+class SystemFileKey {
+  constexpr SystemFileKey() = default;
+  friend class DocumentReader;  // document/DocumentReader.cpp
+  friend class CMONTAKDoc;      // the document's writer, document/DocumentWriter.cpp
+  friend class CJoint;          // a joint's record of [CJOINTSYSTEMS], model/Joint.cpp
+
+public:
+  // The number the document file stores for a code, and the code of a number read from a
+  // file (kNone for a number of no system).
+  constexpr int FileNumberOf(JointSystemCode code) const { return SystemFileNumbers::Of(code); }
+  constexpr JointSystemCode SystemCodeOfFileNumber(long long number) const {
+    return number >= 1 && number <= kSystemCount ? SystemFileNumbers::CodeOf(static_cast<int>(number))
+                                                 : JointSystemCode::kNone;
+  }
+  // The position the document file's head stores for the selected system (0 for the first
+  // row …; −1 for kNone), and the code of a position read (kNone for a position of no system).
+  constexpr int FileSelectionOf(JointSystemCode code) const {
+    return code == JointSystemCode::kNone ? -1 : FileNumberOf(code) - 1;
+  }
+  constexpr JointSystemCode SystemCodeOfFileSelection(long long position) const {
+    return SystemCodeOfFileNumber(position + 1);
+  }
+};
 
 // The rows are in code order, without gaps: code = position + 1.
 constexpr bool JointSystemsInOrder() {
   for (int i = 0; i < kSystemCount; ++i)
-    if (FileNumberOf(joint_system_rows::kRows[i].code) != i + 1) return false;
+    if (SystemFileNumbers::Of(joint_system_rows::kRows[i].code) != i + 1) return false;
   return true;
 }
 static_assert(JointSystemsInOrder(), "the joint systems are numbered 1 … N in row order");
@@ -300,7 +318,7 @@ constexpr bool FollowsJointSystems(const Row (&rows)[N]) {
 
 // The system of a code; null for kNone.
 constexpr const JointSystem* FindJointSystem(JointSystemCode code) {
-  const int number = FileNumberOf(code);
+  const int number = SystemFileNumbers::Of(code);
   return number >= 1 && number <= kSystemCount ? &joint_system_rows::kRows[number - 1] : nullptr;
 }
 // The row of a system code in a layer's table that follows the joint systems (see
@@ -337,15 +355,29 @@ constexpr const JointSystem* FirstOfFamily(JointFamily family) {
     if (system.family == family) return &system;
   return nullptr;
 }
-// The codes of the rows, in row order.
-constexpr std::array<JointSystemCode, kSystemCount> JointSystemCodes() {
-  std::array<JointSystemCode, kSystemCount> codes{};
-  for (int i = 0; i < kSystemCount; ++i) codes[static_cast<std::size_t>(i)] = joint_system_rows::kRows[i].code;
-  return codes;
-}
-// The code of the first row (a new document's selected system) and of the last.
+// The codes of the rows, in row order: a range to walk, which no number indexes.
+class JointSystemCodeRange {
+public:
+  class Iterator {
+  public:
+    constexpr explicit Iterator(const JointSystem* row) : row_(row) {}
+    constexpr JointSystemCode operator*() const { return row_->code; }
+    constexpr Iterator& operator++() {
+      ++row_;
+      return *this;
+    }
+    constexpr bool operator==(const Iterator&) const = default;
+
+  private:
+    const JointSystem* row_;
+  };
+  constexpr Iterator begin() const { return Iterator(kJointSystems.begin()); }
+  constexpr Iterator end() const { return Iterator(kJointSystems.end()); }
+};
+constexpr JointSystemCodeRange JointSystemCodes() { return {}; }
+
+// The code of the first row: a new document's selected system.
 constexpr JointSystemCode FirstJointSystem() { return kJointSystems.begin()->code; }
-constexpr JointSystemCode LastJointSystem() { return (kJointSystems.end() - 1)->code; }
 
 // The joint of a system code in the project given (null: none); null for any other code.
 std::unique_ptr<CJoint> MakeJointOfSystem(JointSystemCode code, const ProjectDesign* project = nullptr);

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-enum class JointSystemCode : int;
+class JointSystemCode;
 class ElementJoint;
 class Material;
 class TextStream;

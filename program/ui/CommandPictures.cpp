@@ -337,13 +337,15 @@ void DrawSystem(cairo_t* cr, JointSystemCode system, bool neutral) {
   }
 }
 
-template <JointSystemCode system>
+// The system of the command row I, and the first of a gallery without its colours.
+template <std::size_t I>
 void SystemPicture(cairo_t* cr) {
-  DrawSystem(cr, system, false);
+  DrawSystem(cr, ui::kSystemCommands[I].system, false);
 }
-template <JointSystemCode system>
+constexpr JointSystemCode FirstOfGallery(int gallery);
+template <int gallery>
 void NeutralSystemPicture(cairo_t* cr) {
-  DrawSystem(cr, system, true);
+  DrawSystem(cr, FirstOfGallery(gallery), true);
 }
 
 // --- Our own pictures, one routine per kind of command ---
@@ -783,7 +785,7 @@ constexpr JointSystemCode FirstOfGallery(int gallery) {
 // The command of each joint system with the picture of its sections.
 template <std::size_t... I>
 constexpr std::array<CommandPicture, sizeof...(I)> SystemPictureRows(std::index_sequence<I...>) {
-  return {{{ui::kSystemCommands[I].command, nullptr, SystemPicture<ui::kSystemCommands[I].system>}...}};
+  return {{{ui::kSystemCommands[I].command, nullptr, SystemPicture<I>}...}};
 }
 
 template <std::size_t A, std::size_t B, std::size_t C>
@@ -824,9 +826,9 @@ constexpr CommandPicture kPicturesBeforeSystems[] = {
 };
 // (the joint systems' commands follow, one a system, from ui/SystemCommands.h)
 constexpr CommandPicture kPicturesAfterSystems[] = {
-    {cmd::kGalleryAlong,       nullptr,    NeutralSystemPicture<FirstOfGallery(ui::kWallWallGallery)>},
-    {cmd::kGalleryAcross,      nullptr,    NeutralSystemPicture<FirstOfGallery(ui::kSlabGallery)>},
-    {cmd::kGalleryCorbel,      nullptr,    NeutralSystemPicture<FirstOfGallery(ui::kCorbelGallery)>},
+    {cmd::kGalleryAlong,       nullptr,    NeutralSystemPicture<ui::kWallWallGallery>},
+    {cmd::kGalleryAcross,      nullptr,    NeutralSystemPicture<ui::kSlabGallery>},
+    {cmd::kGalleryCorbel,      nullptr,    NeutralSystemPicture<ui::kCorbelGallery>},
     {cmd::kDesignCodeMenu,     nullptr,    CodePicture},
     {cmd::kDialogBarCodeLogo,  nullptr,    CodePicture},  // the dialog bar's code logo until its file loads
     {cmd::kResults,            nullptr,    CalculatePicture},

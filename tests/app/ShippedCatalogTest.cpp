@@ -16,8 +16,6 @@
 
 namespace {
 
-using enum JointSystemCode;
-
 class ShippedCatalogTest : public ShippedDataFixture {
 protected:
   void SetUp() override {
@@ -34,13 +32,13 @@ TEST_F(ShippedCatalogTest, EverySystemChoosesAFittingElementAtItsDefaults) {
     int type;  // element code the system's choice asks for at its defaults
   };
   const Case cases[] = {
-      {"wall-wall a", kWallWallA, 26},  // Perp clear
-      {"wall-wall b", kWallWallB, 23},
-      {"wall-slab c", kWallSlabC, 11},  // slab right, clear height 110 mm: not large
-      {"slab-slab d", kSlabSlabD, 26},
-      {"wall-slab e", kWallSlabE, 11},
-      {"slab-slab f", kSlabSlabF, 23},
-      {"corbel", kCorbel, 45},  // slab right, no 4 ds bending
+      {"wall-wall a", kWWA, 26},  // Perp clear
+      {"wall-wall b", kWWB, 23},
+      {"wall-slab c", kWSC, 11},  // slab right, clear height 110 mm: not large
+      {"slab-slab d", kSSD, 26},
+      {"wall-slab e", kWSE, 11},
+      {"slab-slab f", kSSF, 23},
+      {"corbel", kCOR, 45},  // slab right, no 4 ds bending
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.system);
@@ -100,8 +98,8 @@ TEST_F(ShippedCatalogTest, ElementChoiceWithShearReinforcementJudgesEachElementW
     double vRd;  // the resistance of what is laid, worked above
   };
   const Case cases[] = {
-      {"slab-slab d, bars", kSlabSlabD, 1, 0.25, 60.0, "T26 110-10-15", 60.65},
-      {"wall-slab c, QSR elements", kWallSlabC, 4, 0.27, 100.0, "T11 135-10-15", 153.0},
+      {"slab-slab d, bars", kSSD, 1, 0.25, 60.0, "T26 110-10-15", 60.65},
+      {"wall-slab c, QSR elements", kWSC, 4, 0.27, 100.0, "T11 135-10-15", 153.0},
   };
   for (const Case& c : cases) {
     for (bool designedBefore : {false, true}) {
@@ -158,12 +156,12 @@ TEST_F(ShippedCatalogTest, ThickSlabsFindATypeThreeElement) {
   };
   const Case cases[] = {
       // 500 − 2 · 45 = 410 mm, the widest clear width a slab joint takes (438.75 − 2 · 12.5)
-      {"c", kWallSlabC, 0.50, 0.045, false, 1, "T03 08-150-410"},
-      {"c slab left", kWallSlabC, 0.50, 0.045, true, 2, "T03 08-150-410"},
-      {"e", kWallSlabE, 0.50, 0.045, false, 1, "T03 08-150-410"},
+      {"c", kWSC, 0.50, 0.045, false, 1, "T03 08-150-410"},
+      {"c slab left", kWSC, 0.50, 0.045, true, 2, "T03 08-150-410"},
+      {"e", kWSE, 0.50, 0.045, false, 1, "T03 08-150-410"},
       // 450 − 2 · 35 = 380 mm, 430 − 70 = 360 mm: beyond the former 300 mm widths
-      {"c 450", kWallSlabC, 0.45, 0.035, false, 1, "T03 08-150-380"},
-      {"c 430", kWallSlabC, 0.43, 0.035, false, 1, "T03 08-150-360"},
+      {"c 450", kWSC, 0.45, 0.035, false, 1, "T03 08-150-380"},
+      {"c 430", kWSC, 0.43, 0.035, false, 1, "T03 08-150-360"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.system);
@@ -196,10 +194,10 @@ TEST_F(ShippedCatalogTest, MembersOverTheUsualRangeFindAnElement) {
     int from, to;
   };
   const Case cases[] = {
-      {"wall-wall a", kWallWallA, 150, 500}, {"wall-wall b", kWallWallB, 200, 500},
-      {"wall-slab c", kWallSlabC, 130, 480}, {"slab-slab d", kSlabSlabD, 150, 480},
-      {"wall-slab e", kWallSlabE, 130, 480}, {"slab-slab f", kSlabSlabF, 180, 500},
-      {"corbel", kCorbel, 170, 360},
+      {"wall-wall a", kWWA, 150, 500}, {"wall-wall b", kWWB, 200, 500},
+      {"wall-slab c", kWSC, 130, 480}, {"slab-slab d", kSSD, 150, 480},
+      {"wall-slab e", kWSE, 130, 480}, {"slab-slab f", kSSF, 180, 500},
+      {"corbel", kCOR, 170, 360},
   };
   for (const Case& c : cases) {
     for (int h = c.from; h <= c.to; h += 10) {

@@ -73,8 +73,8 @@ protected:
     const double h[] = {0.18, 0.19, 0.2, 0.21, 0.22, 0.23, 0.24};
     static_assert(std::extent_v<decltype(b1)> == kSystemCount && std::extent_v<decltype(b2)> == kSystemCount &&
                   std::extent_v<decltype(h)> == kSystemCount && std::extent_v<decltype(lengths)> == kSystemCount);
-    for (int i = 0; i < kSystemCount; ++i) {
-      CJoint& j = *doc.GetJoint(JointSystemCodes()[static_cast<std::size_t>(i)]);
+    for (int i = 0; const JointSystem& system : kJointSystems) {
+      CJoint& j = *doc.GetJoint(system.code);
       j.Length = lengths[i];
       j.B1 = b1[i];
       j.B2 = b2[i];
@@ -83,7 +83,7 @@ protected:
       j.cv3 = 0.045;
       j.vz = 55.5 * (i + 1);
       j.nx = -12.25;
-      j.my = i >= 2 && i <= 5 ? 8.5 : 0.0;
+      j.my = system.takesMoment ? 8.5 : 0.0;
       j.hA = 0.25;
       j.asw = 0.00125;
       j.sele = 0.2;
@@ -91,15 +91,16 @@ protected:
       j.ALType = 2;
       j.ShearReinfType = i % 5;
       j.Perp = i % 2 == 0;
-      j.SlabLeft = i == 4;
+      j.SlabLeft = system.code == kWSE;
       j.Dynamic = true;
       j.SetSL800(true);
-      j.WithCorbelResist = i == 2;
+      j.WithCorbelResist = system.code == kWSC;
       j.bCDev = true;
-      j.b4ds = i == 6;
+      j.b4ds = system.code == kCOR;
       j.sQ = 0.15;
       j.Element = Element(20 + i, "1" + std::to_string(i) + "-10-20", 0.01, 0.2, h[i], 0.35);
       j.ElementName = j.Element.GetName();
+      ++i;
     }
     CJointCOR& corbel = *doc.GetJoint(kCOR)->GetCorbel();
     corbel.lc = 0.3;
@@ -465,7 +466,7 @@ TEST_F(DocumentFileTest, EveryFixtureDocumentLoadsWithoutAWarning) {
       ASSERT_EQ(warnings.warnings.size(), 1u);
       EXPECT_NE(warnings.warnings.front().find(expected->second), std::string::npos) << warnings.warnings.front();
     }
-    EXPECT_EQ(doc.Joints.GetCount(), 7);
+    EXPECT_EQ(doc.Joints.GetCount(), kSystemCount);
   }
   EXPECT_GE(files, 3);
 }
@@ -490,9 +491,10 @@ TEST_F(DocumentFileTest, AFileOfSeveralSystemsOpensAndIsWrittenAsItWas) {
   EXPECT_EQ(after, before);
   ASSERT_EQ(doc.Joints.GetCount(), kSystemCount);
   EXPECT_DOUBLE_EQ(doc.GetJoint(kWSE)->ShearLine.LValue, 10.0);
-  for (int i = 0; i < kSystemCount; ++i) {
+  for (int i = 0; const JointSystemCode system : JointSystemCodes()) {
     SCOPED_TRACE(i);
-    EXPECT_DOUBLE_EQ(doc.GetJoint(JointSystemCodes()[static_cast<std::size_t>(i)])->GetDesignShearForce(), 45.0 + 10.0 * i);
+    EXPECT_DOUBLE_EQ(doc.GetJoint(system)->GetDesignShearForce(), 45.0 + 10.0 * i);
+    ++i;
   }
   // e: T11 085 centred in B2 0.18, d = 0.18 − 0.0475 − 0.0125 − 0.004 = 0.116, vRd,c =
   // v_min 0.442719 · 0.116 · 1000 = 51.36 < 85 kN/m: the QSR design runs (B2 < 0.2 leaves it
@@ -549,7 +551,7 @@ TEST_F(DocumentFileTest, OpenDesignsEveryJointOnce) {
   // 1.2 m pieces: n = 1 − trunc((L − 0.0499) / −1.2); 0.8 m pieces alike. Fitting pieces: up to
   // 3.7499 m three, two or one fitting pieces by the tables; above it 1.2 m pieces first,
   // n = 1 − trunc((L − 3.6001) / −1.2), then the rest.
-  const std::vector<Row> rows = {
+  const Row rows[] = {
       // 3.4501 / 1.2 = 2.875: n = 1 + 2 = 3.
       {3.5, Pieces::k1200, {1.2, 1.2, 1.2}, 3},
       // 3.4501 / 0.8 = 4.31: n = 1 + 4 = 5.
@@ -566,13 +568,13 @@ TEST_F(DocumentFileTest, OpenDesignsEveryJointOnce) {
   };
   CMONTAKDoc doc(&host);
   doc.Project.ConcreteName = "C30/37";
-  ASSERT_EQ(rows.size(), static_cast<std::size_t>(kSystemCount));  // one row per joint system
-  for (int i = 0; i < kSystemCount; ++i) {
-    CJoint& joint = *doc.GetJoint(JointSystemCodes()[static_cast<std::size_t>(i)]);
-    const Row& row = rows[static_cast<std::size_t>(i)];
-    joint.SetLength(row.length);
-    joint.SetSL800(row.rule == Pieces::k800);
-    joint.SetStandardLength1200(row.rule == Pieces::k1200);
+  static_assert(std::size(rows) == kSystemCount, "one row per joint system");
+  for (const Row* row = rows; const JointSystemCode system : JointSystemCodes()) {
+    CJoint& joint = *doc.GetJoint(system);
+    joint.SetLength(row->length);
+    joint.SetSL800(row->rule == Pieces::k800);
+    joint.SetStandardLength1200(row->rule == Pieces::k1200);
+    ++row;
   }
   doc.SelJoint = kSSD;
   doc.DesignChanged();
@@ -587,19 +589,20 @@ TEST_F(DocumentFileTest, OpenDesignsEveryJointOnce) {
   EXPECT_EQ(back.GetDesignRunCount() - before, kSystemCount);  // one design of each joint
   EXPECT_EQ(back.Project.ConcreteName, "C30/37");
   EXPECT_EQ(back.SelJoint, kSSD);
-  for (int i = 0; i < kSystemCount; ++i) {
-    SCOPED_TRACE(i);
-    const CJoint& joint = *back.GetJoint(JointSystemCodes()[static_cast<std::size_t>(i)]);
-    const Row& row = rows[static_cast<std::size_t>(i)];
-    ASSERT_EQ(joint.ElementLengths.GetCount(), static_cast<int>(row.pieces.size()));
+  for (const Row* row = rows; const JointSystem& system : kJointSystems) {
+    SCOPED_TRACE(system.key.text);
+    const CJoint& joint = *back.GetJoint(system.code);
+    ASSERT_EQ(joint.ElementLengths.GetCount(), static_cast<int>(row->pieces.size()));
     for (int k = 0; k < joint.ElementLengths.GetCount(); ++k)
-      EXPECT_NEAR(joint.ElementLengths[k], row.pieces[static_cast<std::size_t>(k)], 1e-9) << k;
-    EXPECT_EQ(joint.CountStandardElements(), row.standard);
-    EXPECT_EQ(joint.CountFittingElements(), static_cast<int>(row.pieces.size()) - row.standard);
+      EXPECT_NEAR(joint.ElementLengths[k], row->pieces[static_cast<std::size_t>(k)], 1e-9) << k;
+    EXPECT_EQ(joint.CountStandardElements(), row->standard);
+    EXPECT_EQ(joint.CountFittingElements(), static_cast<int>(row->pieces.size()) - row->standard);
     // Agreement with the saved document: the opened one designs with the file's concrete.
     const double vRd = joint.GetResistance(kResistanceGoverning, &joint.Element, false);
     EXPECT_GT(vRd, 0.0);
-    EXPECT_DOUBLE_EQ(vRd, doc.GetJoint(JointSystemCodes()[static_cast<std::size_t>(i)])->GetResistance(kResistanceGoverning, &doc.GetJoint(JointSystemCodes()[static_cast<std::size_t>(i)])->Element, false));
+    const CJoint& saved = *doc.GetJoint(system.code);
+    EXPECT_DOUBLE_EQ(vRd, saved.GetResistance(kResistanceGoverning, &saved.Element, false));
+    ++row;
   }
 }
 
@@ -848,11 +851,11 @@ TEST_F(DocumentFileTest, ANewDocumentHasItsSevenDesignedJoints) {
   ASSERT_EQ(doc.Joints.GetCount(), kSystemCount);
   ASSERT_EQ(doc.Drawings.GetCount(), kSystemCount);
   EXPECT_EQ(doc.GetDesignRunCount(), kSystemCount);
-  for (int i = 0; i < kSystemCount; ++i) {
-    SCOPED_TRACE(i);
-    const auto* drawing = dynamic_cast<const DrawCJoint*>(doc.GetJointDrawing(JointSystemCodes()[static_cast<std::size_t>(i)]));
+  for (const JointSystem& system : kJointSystems) {
+    SCOPED_TRACE(system.key.text);
+    const auto* drawing = dynamic_cast<const DrawCJoint*>(doc.GetJointDrawing(system.code));
     ASSERT_NE(drawing, nullptr);
-    EXPECT_EQ(drawing->GetJoint(), doc.GetJoint(JointSystemCodes()[static_cast<std::size_t>(i)]));
-    EXPECT_GT(doc.GetJoint(JointSystemCodes()[static_cast<std::size_t>(i)])->ElementLengths.GetCount(), 0);  // the design laid out its elements
+    EXPECT_EQ(drawing->GetJoint(), doc.GetJoint(system.code));
+    EXPECT_GT(doc.GetJoint(system.code)->ElementLengths.GetCount(), 0);  // the design laid out its elements
   }
 }

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DocumentFixture.h"
@@ -72,6 +75,25 @@ std::string WithVersion(const std::string& text, const std::string& version) {
   return Replaced(text, "File version:\r\n2021.025\r\n", "File version:\r\n" + version + "\r\n");
 }
 
+// The number a file stores for a system: the place of its row, from 1 (today's systems a to f
+// are 1 … 6, the corbel 7; a system added after them comes after them).
+int FileNumber(JointSystemCode system) {
+  int number = 0;
+  for (const JointSystem& row : kJointSystems) {
+    ++number;
+    if (row.code == system) return number;
+  }
+  ADD_FAILURE() << "a code of no system";
+  return 0;
+}
+
+// The last row's system: the one a file of today's systems lacks once a system is added.
+const JointSystemCode kLastSystem = [] {
+  JointSystemCode last;
+  for (const JointSystem& system : kJointSystems) last = system.code;
+  return last;
+}();
+
 const std::string kElement =
     "0 T00 09-08-15 1.200000 0.115000 0.030000 0.150000 0.008000 0.090000 0.100000 0.170000 0.500000 0.100000 "
     "0.320000 0.700000 0.000000 0.000000 0.000000";
@@ -126,6 +148,17 @@ std::vector<double> Lengths(const CMONTAKDoc& doc) {
   return l;
 }
 
+// The lengths expected in list order: the systems given their own, every other one `others`.
+std::vector<double> LengthsOf(std::initializer_list<std::pair<JointSystemCode, double>> given, double others) {
+  std::vector<double> l;
+  for (const JointSystem& system : kJointSystems) {
+    l.push_back(others);
+    for (const auto& [code, length] : given)
+      if (code == system.code) l.back() = length;
+  }
+  return l;
+}
+
 std::vector<JointSystemCode> Codes(const CMONTAKDoc& doc) {
   std::vector<JointSystemCode> c;
   for (const CJoint* j : doc.Joints) c.push_back(j->GetType());
@@ -133,12 +166,16 @@ std::vector<JointSystemCode> Codes(const CMONTAKDoc& doc) {
 }
 
 // Every system's line, joint i (in code order) of length 1.i, under the given count.
-const std::vector<double> kEveryJointsLength = {1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7};
+const std::vector<double> kEveryJointsLength = [] {
+  std::vector<double> l;
+  for (int i = 1; i <= kSystemCount; ++i) l.push_back(std::stod("1." + std::to_string(i)));
+  return l;
+}();
 std::string WithJointCount(const std::string& sound, int count) {
   std::string data = "C20/25 B500B 0 1 0\r\n" + std::to_string(count) + "\r\n";
   int i = 0;
   for (const JointSystem& system : kJointSystems)
-    data += JointLine(FileNumberOf(system.code), "1." + std::to_string(++i) + "00000") + "\r\n";
+    data += JointLine(FileNumber(system.code), "1." + std::to_string(++i) + "00000") + "\r\n";
   return WithData(sound, docfile::kJointSystems, data.substr(0, data.size() - 2));
 }
 
@@ -179,7 +216,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
   const std::vector<Row> rows = {
       {"sound file", [](const std::string& s) { return s; }, true, nullptr,
        [](CMONTAKDoc& d) {
-         EXPECT_EQ(Lengths(d), (std::vector<double>{3.5, 2, 2, 2, 2, 2, 4.5}));
+         EXPECT_EQ(Lengths(d), LengthsOf({{kWWA, 3.5}, {kCOR, 4.5}}, 2.0));
          EXPECT_EQ(d.Drawings.GetCount(), 8);
        }},
       // PlusTxtHeight and PlusTxtColor: files newer than 2021.0111 only.
@@ -211,7 +248,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        [](const std::string&) {
          std::vector<std::string> lines;
          for (const JointSystem& system : kJointSystems)
-           lines.push_back(OldJointLine(FileNumberOf(system.code), system.code == kWWA ? "2.600000" : "2.000000"));
+           lines.push_back(OldJointLine(FileNumber(system.code), system.code == kWWA ? "2.600000" : "2.000000"));
          return Minimal("1.09", Framed(docfile::kJointSystems, Joints("C25/30 B500A 1", lines)));
        },
        true, "[DOC]",
@@ -220,7 +257,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
          EXPECT_FALSE(d.Project.DesignAllElements);
          EXPECT_EQ(d.Project.ConcreteName, "C25/30");
          EXPECT_EQ(d.SelJoint, kWWB);
-         EXPECT_EQ(Lengths(d), (std::vector<double>{2.6, 2, 2, 2, 2, 2, 2}));
+         EXPECT_EQ(Lengths(d), LengthsOf({{kWWA, 2.6}}, 2.0));
          EXPECT_TRUE(d.GetJoint(kWWA)->Perp);
          EXPECT_TRUE(d.GetJoint(kWWA)->WithCorbelResist);
          EXPECT_EQ(d.GetJoint(kWWA)->ShearReinfType, 2);  // kind 1 of files before bars had a kind
@@ -229,7 +266,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
       {"1.0922 has both",
        [](const std::string&) {
          std::vector<std::string> lines;
-         for (const JointSystem& system : kJointSystems) lines.push_back(OldJointLine(FileNumberOf(system.code), "2.000000"));
+         for (const JointSystem& system : kJointSystems) lines.push_back(OldJointLine(FileNumber(system.code), "2.000000"));
          return Minimal("1.0922", Framed(docfile::kJointSystems, Joints("C20/25 B500B 0 0 1", lines)));
        },
        true, "[DOC]",
@@ -244,7 +281,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        [](const std::string&) {
          std::vector<std::string> lines;
          for (const JointSystem& system : kJointSystems)
-           lines.push_back(JointLine20200131(FileNumberOf(system.code), system.code == kWSC ? 4 : 0));
+           lines.push_back(JointLine20200131(FileNumber(system.code), system.code == kWSC ? 4 : 0));
          return Minimal("2020.0131",
                         Framed(docfile::kJointSystems, Joints("C20/25 B500B 2 1 0", lines)) +
                             Framed(docfile::kShearFunction, "1  10.000000 80.000000 10.000000 0.500000 1\r\n0  \r\n0  \r\n"));
@@ -331,7 +368,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
       {"user text [CJOINTSYSTEMS]",
        [](const std::string& s) { return Replaced(s, "\r\nNote\r\n", "\r\n[CJOINTSYSTEMS]\r\n"); }, true, nullptr,
        [](CMONTAKDoc& d) {
-         EXPECT_EQ(Lengths(d), (std::vector<double>{3.5, 2, 2, 2, 2, 2, 4.5}));
+         EXPECT_EQ(Lengths(d), LengthsOf({{kWWA, 3.5}, {kCOR, 4.5}}, 2.0));
          EXPECT_EQ(static_cast<DrawUserTxt*>(d.Drawings[kSystemCount])->Content, "[CJOINTSYSTEMS]");
        }},
       {"project text [CJOINTSYSTEMS] and footer EOF",
@@ -348,11 +385,11 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        [](const std::string& s) { return WithData(s, docfile::kLayers, "2\r\nWalls  0  x  0  1.000000  1  0  0"); },
        true, "[LAYERS]",
        [](CMONTAKDoc& d) {
-         EXPECT_EQ(Lengths(d), (std::vector<double>{3.5, 2, 2, 2, 2, 2, 4.5}));  // the joints intact
+         EXPECT_EQ(Lengths(d), LengthsOf({{kWWA, 3.5}, {kCOR, 4.5}}, 2.0));  // the joints intact
          EXPECT_EQ(d.Layers.GetCount(), 16);
        }},
       {"count -5", [](const std::string& s) { return Replaced(s, "Content:\r\n1\r\n", "Content:\r\n-5\r\n"); },
-       true, nullptr, [](CMONTAKDoc& d) { EXPECT_EQ(d.Drawings.GetCount(), 7); }},
+       true, nullptr, [](CMONTAKDoc& d) { EXPECT_EQ(d.Drawings.GetCount(), kSystemCount); }},  // the joints' drawings
       {"count 2^31", [](const std::string& s) { return Replaced(s, "Content:\r\n1\r\n", "Content:\r\n2147483648\r\n"); },
        true, "[TEXT]",
        [](CMONTAKDoc& d) {
@@ -378,7 +415,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        true, "[CJOINTSYSTEMS]",
        [](CMONTAKDoc& d) {
          EXPECT_EQ(Codes(d), kCodes);
-         EXPECT_EQ(Lengths(d), (std::vector<double>{1.1, 2, 1.3, 2, 2, 2, 1.7}));
+         EXPECT_EQ(Lengths(d), LengthsOf({{kWWA, 1.1}, {kWSC, 1.3}, {kCOR, 1.7}}, 2.0));
          for (int i = 0; i < kSystemCount; ++i) EXPECT_EQ(static_cast<DrawCJoint*>(d.Drawings[i])->GetJoint(), d.Joints.GetAt(i));
        }},
       // A file holds the systems numbered up to its count: one written before the last row's
@@ -388,17 +425,17 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        [](const std::string& s) {
          std::vector<std::string> lines;
          for (const JointSystem& system : kJointSystems)
-           if (system.code != LastJointSystem()) lines.push_back(JointLine(FileNumberOf(system.code), "1.500000"));
+           if (system.code != kLastSystem) lines.push_back(JointLine(FileNumber(system.code), "1.500000"));
          return WithData(s, docfile::kJointSystems, Joints("C20/25 B500B 0 1 0", lines));
        },
        true, nullptr,
        [](CMONTAKDoc& d) {
-         const std::unique_ptr<CJoint> fresh = MakeJointOfSystem(LastJointSystem());
+         const std::unique_ptr<CJoint> fresh = MakeJointOfSystem(kLastSystem);
          for (const JointSystem& system : kJointSystems) {
            SCOPED_TRACE(system.key.text);
-           EXPECT_EQ(d.GetJoint(system.code)->Length, system.code == LastJointSystem() ? fresh->Length : 1.5);
+           EXPECT_EQ(d.GetJoint(system.code)->Length, system.code == kLastSystem ? fresh->Length : 1.5);
          }
-         EXPECT_EQ(d.GetJoint(LastJointSystem())->B2, fresh->B2);
+         EXPECT_EQ(d.GetJoint(kLastSystem)->B2, fresh->B2);
        }},
       // A count below the lines the file holds (3, or 0, with all seven lines): every joint is
       // read as the file holds it (none at its defaults, which a save would write over the
@@ -444,6 +481,42 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
   }
 }
 
+// The writer numbers the joints as the rows stand, from 1, and stores the selected system's
+// place from 0 in the head; the reader takes them back. Today's systems keep their numbers
+// whatever systems come after them.
+TEST_F(DocumentReaderTest, SystemsKeepTheirFileNumbers) {
+  const struct {
+    JointSystemCode code;
+    int number;
+  } today[] = {{kWWA, 1}, {kWWB, 2}, {kWSC, 3}, {kSSD, 4}, {kWSE, 5}, {kSSF, 6}, {kCOR, 7}};
+  for (const auto& system : today) EXPECT_EQ(FileNumber(system.code), system.number);
+  const std::size_t keyLines = docfile::FrameOf(docfile::kJointSystems).keyLines.size();
+  for (const JointSystem& selected : kJointSystems) {
+    SCOPED_TRACE(selected.key.text);
+    CMONTAKDoc doc(&host);
+    doc.SetSelJoint(selected.code);
+    const std::string text = doc.BuildDocText(nullptr);
+    std::istringstream section(SectionOf(text, "[CJOINTSYSTEMS]"));
+    std::string line;
+    for (std::size_t k = 0; k <= keyLines; ++k) std::getline(section, line);  // the name and key lines
+    std::string concrete, steel;
+    int selection = -2, count = 0;
+    section >> concrete >> steel >> selection;
+    EXPECT_EQ(selection, FileNumber(selected.code) - 1);
+    std::getline(section, line);
+    section >> count;
+    EXPECT_EQ(count, kSystemCount);
+    std::getline(section, line);
+    for (const JointSystem& system : kJointSystems) {
+      int number = 0;
+      std::getline(section, line);
+      std::istringstream(line) >> number;
+      EXPECT_EQ(number, FileNumber(system.code)) << line;
+    }
+    EXPECT_EQ(Read(text)->SelJoint, selected.code);
+  }
+}
+
 // Text after the last section (here a megabyte of another file's lines) is not read: the
 // document opens as the file's sections hold it, and one warning names the file and says so,
 // in the run's language. The empty lines the writer ends a file with, more of them, or an
@@ -485,7 +558,7 @@ TEST_F(DocumentReaderTest, TextAfterTheLastSectionIsTold) {
       EXPECT_TRUE(warnings.warnings.empty()) << warnings.warnings.front();
     }
     // Opened as before: what the sections hold, not damaged.
-    EXPECT_EQ(Lengths(*doc), (std::vector<double>{3.5, 2, 2, 2, 2, 2, 4.5}));
+    EXPECT_EQ(Lengths(*doc), LengthsOf({{kWWA, 3.5}, {kCOR, 4.5}}, 2.0));
     EXPECT_EQ(doc->Drawings.GetCount(), 8);
     EXPECT_FALSE(doc->IsModified());
     doc.reset();

@@ -136,7 +136,7 @@ TEST_F(DocumentEditTest, AcceptedValueIsStoredAndDesigned) {
   doc->GetJointDrawing(kWWA)->Selected = true;
   const int runs = doc->GetDesignRunCount();
   EXPECT_EQ(doc->EditDrawnValue(doc->GetJointDrawing(kWWA)), 1);
-  EXPECT_EQ(doc->GetDesignRunCount() - runs, 7);  // every joint designed once
+  EXPECT_EQ(doc->GetDesignRunCount() - runs, kSystemCount);  // every joint designed once
   // The drawing shows the designed joint at once: a repaint follows the design.
   EXPECT_EQ(host.designRunsAtRepaint, doc->GetDesignRunCount());
   ASSERT_EQ(host.editorValues.size(), 1u);

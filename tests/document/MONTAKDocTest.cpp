@@ -577,7 +577,7 @@ TEST_F(MONTAKDocTest, OneEditOneDesign) {
   }
   CMONTAKDoc doc(&host);
   const int runs = doc.GetDesignRunCount();
-  EXPECT_EQ(runs, 7);  // the constructor designed each joint once
+  EXPECT_EQ(runs, kSystemCount);  // the constructor designed each joint once
   doc.SetModifiedFlag(true);
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(doc.GetDesignRunCount(), runs);
@@ -603,7 +603,7 @@ TEST_F(MONTAKDocTest, TwoDocumentsTwoDesigns) {
     CMONTAKDoc doc(&host);
     doc.Project.ConcreteName = concretes[k];
     doc.DesignChanged();
-    for (int i = 0; i < kSystemCount; ++i) alone[k][static_cast<std::size_t>(i)] = governing(*doc.GetJoint(JointSystemCodes()[static_cast<std::size_t>(i)]));
+    for (std::size_t i = 0; const JointSystemCode system : JointSystemCodes()) alone[k][i++] = governing(*doc.GetJoint(system));
   }
   CMONTAKDoc low(&host);
   CMONTAKDoc high(&host);
@@ -612,19 +612,20 @@ TEST_F(MONTAKDocTest, TwoDocumentsTwoDesigns) {
   low.DesignChanged();
   high.DesignChanged();
   low.DesignAllJoints();  // designing one again leaves the other's results
-  for (int i = 0; i < kSystemCount; ++i) {
+  for (int i = 0; const JointSystemCode system : JointSystemCodes()) {
     SCOPED_TRACE(i);
-    const double vLow = governing(*low.GetJoint(JointSystemCodes()[static_cast<std::size_t>(i)]));
-    const double vHigh = governing(*high.GetJoint(JointSystemCodes()[static_cast<std::size_t>(i)]));
+    const double vLow = governing(*low.GetJoint(system));
+    const double vHigh = governing(*high.GetJoint(system));
     EXPECT_NE(vLow, vHigh);
     // Agreement with a document alone with the same concrete.
     EXPECT_DOUBLE_EQ(vLow, alone[0][static_cast<std::size_t>(i)]);
     EXPECT_DOUBLE_EQ(vHigh, alone[1][static_cast<std::size_t>(i)]);
     // Systems c to f: v_min governs in both (d and k do not depend on the concrete), so vRd
     // grows with √fck: √(40 / 20).
-    if (i >= 2 && i <= 5) {
+    if (system == kWSC || system == kSSD || system == kWSE || system == kSSF) {
       EXPECT_NEAR(vHigh / vLow, std::sqrt(2.0), 1e-9);
     }
+    ++i;
   }
   EXPECT_NEAR(governing(*low.GetJoint(kWSC)), kWallSlabCvRdC20, 1e-6);
   EXPECT_NEAR(governing(*high.GetJoint(kWSC)), kWallSlabCvRdC40, 1e-6);

@@ -172,7 +172,7 @@ TEST_F(BarsGui, ClassicModeBuildsMenusToolbarAndDialogBar) {
   // code cannot be changed.
   wxChoice* combo = SystemCombo();
   ASSERT_NE(combo, nullptr);
-  ASSERT_EQ(combo->GetCount(), 7u);
+  ASSERT_EQ(combo->GetCount(), static_cast<unsigned>(kSystemCount));
   EXPECT_EQ(combo->GetString(4).utf8_string(), "system e");
   EXPECT_EQ(combo->GetSelection(), 0);  // the new document's first system
   EXPECT_TRUE(combo->IsEnabled());

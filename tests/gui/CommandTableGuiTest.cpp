@@ -310,7 +310,10 @@ TEST_F(CommandTableFrameTest, EveryEnabledCommandChangesWhatOneSees) {
       // (the walk's own saves put that one first).
       const std::string other = nextFile(".mtk");
       CMONTAKDoc copy(nullptr);
-      copy.SetSelJoint(frame_->GetDocument()->SelJoint == FirstJointSystem() ? LastJointSystem() : FirstJointSystem());
+      JointSystemCode another = FirstJointSystem();
+      for (const JointSystemCode system : JointSystemCodes())
+        if (another == frame_->GetDocument()->SelJoint) another = system;
+      copy.SetSelJoint(another);
       ASSERT_TRUE(copy.OnSaveDocument(other));
       theApp().RecentFiles.Add(other);
     }

@@ -235,8 +235,7 @@ void ExpectJourneyValues(CMONTAKDoc& doc, const std::vector<std::string>& picked
   EXPECT_EQ(doc.SelJoint, kWWA);
   EXPECT_DOUBLE_EQ(doc.GetJoint(kWWA)->selds, 0.008);
   EXPECT_DOUBLE_EQ(doc.GetJoint(kWWA)->sele, 0.15);
-  for (std::size_t at = 0; at < JointSystemCodes().size(); ++at) {  // the inputs in row order
-    const JointSystemCode system = JointSystemCodes()[at];
+  for (std::size_t at = 0; const JointSystemCode system : JointSystemCodes()) {  // the inputs in row order
     SCOPED_TRACE(kJoints[at].name);
     const CJoint* joint = doc.GetJoint(system);
     ASSERT_NE(joint, nullptr);
@@ -247,6 +246,7 @@ void ExpectJourneyValues(CMONTAKDoc& doc, const std::vector<std::string>& picked
     if (FindJointSystem(system)->shearPage) {
       EXPECT_EQ(joint->ShearReinfType, kJoints[at].keptShear);
     }
+    ++at;
   }
   EXPECT_EQ(doc.Layout.Engineer, "J. Engineer");
   EXPECT_EQ(doc.Layout.Description, "Construction joints, level 2");
@@ -559,8 +559,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   auto* systems = dynamic_cast<wxChoice*>(frame->GetDialogBar()->FindWindow(1015));
   ASSERT_NE(systems, nullptr);
   std::vector<std::string> picked;
-  for (std::size_t at = 0; at < JointSystemCodes().size(); ++at) {  // the list's entries in row order
-    const JointSystemCode system = JointSystemCodes()[at];
+  for (std::size_t at = 0; const JointSystemCode system : JointSystemCodes()) {  // the list's entries in row order
     const JointInput& in = kJoints[at];
     SCOPED_TRACE(in.name);
     systems->SetSelection(static_cast<int>(at));
@@ -650,6 +649,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
     // The drawing view shows the joint.
     ASSERT_NE(frame->GetActiveChildFrame(), nullptr);
     EXPECT_GT(DrawnPixels(*frame->GetActiveChildFrame()->GetDrawingWindow()), 2000);
+    ++at;
   }
 
   // One value edited by a double click on it in the drawing of wall–wall a: the element's

@@ -425,7 +425,7 @@ TEST_F(InputSheetGui, EachOptionClickedDesignsOnce) {
       ++clicked;
       EXPECT_EQ(row.read(Joint()), on);
       EXPECT_TRUE(Modified());
-      EXPECT_EQ(document.GetDesignRunCount() - runs, 7);
+      EXPECT_EQ(document.GetDesignRunCount() - runs, kSystemCount);
       if (Joint().ElementName != element) ++replaced;
     }
   }

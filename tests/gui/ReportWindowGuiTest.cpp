@@ -37,6 +37,7 @@
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
+#include "ui/SystemCommands.h"
 #include "GuiTesting.h"
 
 namespace {
@@ -687,10 +688,9 @@ TEST_F(ReportWindowGui, ReportPdfsOfEverySystemHaveTheHeaderAndTheReportOnEveryP
   for (int i = 0; description.size() < 18611; ++i)
     description += "Sentence " + std::to_string(i) + " of the project's description." + (i % 7 == 6 ? "\\n" : " ");
   description.resize(18611);
-  const int systems[] = {cmd::kSystemA, cmd::kSystemB, cmd::kSystemC,     cmd::kSystemD,
-                         cmd::kSystemE, cmd::kSystemF, cmd::kSystemCorbel};
-  for (size_t turn = 0; turn < std::size(systems); ++turn) {
-    const int system = systems[turn];
+  // Every system's command (the table the program's commands are made from), the languages in turn.
+  for (size_t turn = 0; const ui::SystemCommand& row : ui::kSystemCommands) {
+    const int system = row.command;
     const int language = turn % 2 == 0 ? kLanguageGerman : kLanguageEnglish;
     SCOPED_TRACE(std::string(language == kLanguageGerman ? "German" : "English") + ", system command " +
                  std::to_string(system));
@@ -729,6 +729,7 @@ TEST_F(ReportWindowGui, ReportPdfsOfEverySystemHaveTheHeaderAndTheReportOnEveryP
     }
     frame_->CloseReportWindows();
     Settle();
+    ++turn;
   }
   EXPECT_TRUE(sink_.warnings.empty()) << ::testing::PrintToString(sink_.warnings);
   doc_->SetModifiedFlag(false);

@@ -135,9 +135,10 @@ TEST(SystemPageLayoutTest, MandrelBoxOnlyForTheCorbelWithoutSlabLeft) {
   EXPECT_TRUE(Layout(kCOR, flags).at(kCtlB4ds).shown);
   flags.slabLeft = true;
   EXPECT_FALSE(Layout(kCOR, flags).at(kCtlB4ds).shown);
-  for (JointSystemCode system : {kWWA, kWWB, kWSC, kSSD, kWSE, kSSF}) {
+  for (const JointSystem& system : kJointSystems) {
+    if (system.CorbelPage()) continue;
     flags.slabLeft = false;
-    EXPECT_FALSE(Layout(system, flags).at(kCtlB4ds).shown) << FindJointSystem(system)->key.text;
+    EXPECT_FALSE(Layout(system.code, flags).at(kCtlB4ds).shown) << system.key.text;
   }
 }
 

@@ -277,38 +277,44 @@ TEST_F(DrawCJointTest, DiagramShownBySwitchLineKindAndDesign) {
 }
 
 TEST_F(DrawCJointTest, VariantsPlaceTheirElement) {
+  // Where the element's box lies: centred by half the eccentricity; two boxes at the origin
+  // (wall–wall b always; c, d, e with a large clear height, else centred); by the depth (f:
+  // B2/2 − d − 0.0125 − ds/2 + B/2).
+  enum class Place { kCentred, kTwoAtOrigin, kTwoWhenLarge, kByDepth };
   struct Case {
     const char* name;
-    JointSystemCode index;
+    JointSystemCode system;
     bool plan;  // the element plan is placed below the section
+    Place place;
   };
-  const Case cases[] = {{"a", kWWA, false}, {"b", kWWB, false}, {"c", kWSC, true}, {"d", kSSD, true},
-                        {"e", kWSE, true},  {"f", kSSF, true},  {"corbel", kCOR, false}};
+  static constexpr Case cases[] = {{"a", kWWA, false, Place::kCentred},     {"b", kWWB, false, Place::kTwoAtOrigin},
+                                   {"c", kWSC, true, Place::kTwoWhenLarge}, {"d", kSSD, true, Place::kTwoWhenLarge},
+                                   {"e", kWSE, true, Place::kTwoWhenLarge}, {"f", kSSF, true, Place::kByDepth},
+                                   {"corbel", kCOR, false, Place::kCentred}};
+  static_assert(FollowsJointSystems(cases), "one case per joint system, in the rows' order");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CJoint& joint = Select(c.index);
-    DrawCJoint& d = *drawings[c.index];
+    CJoint& joint = Select(c.system);
+    DrawCJoint& d = *drawings[c.system];
     d.Build();
     const Montak& element = joint.Element;
     const double halfEccentricity = joint.GetElementEccentricity(&element) / 2.0;
     Pt position(0, halfEccentricity, 0);
     bool twoBoxes = false;
-    switch (c.index) {
-      case kWWB:  // wall–wall b: always two boxes at the origin
+    switch (c.place) {
+      case Place::kTwoAtOrigin:
         twoBoxes = true;
         position = Pt();
         break;
-      case kWSC:
-      case kSSD:
-      case kWSE:
+      case Place::kTwoWhenLarge:
         twoBoxes = joint.IsClearHeightLarge(&element);
         if (twoBoxes) position = Pt();
         break;
-      case kSSF:  // B2/2 − d − 0.0125 − ds/2 + B/2
+      case Place::kByDepth:
         position = Pt(0, joint.B2 / 2 - joint.GetEffectiveDepth(&element, false) - 0.0125 - element.ds / 2 +
                              element.B / 2, 0);
         break;
-      default:
+      case Place::kCentred:
         break;
     }
     EXPECT_EQ(d.ElementSection.TwoBoxes, twoBoxes);

@@ -7,10 +7,9 @@
 
 #include "JointFixture.h"
 #include "model/ElementVerdict.h"
+#include "model/JointSystems.h"
 
 namespace {
-
-using enum JointSystemCode;
 
 // The utilisation vEd / vRd of the resistance given.
 class LoadedJoint : public TestJoint {
@@ -44,16 +43,16 @@ TEST_F(ElementVerdictTest, ChecksInTheirOrderAndWhichFail) {
   };
   using K = ElementCheckKind;
   const Case cases[] = {
-      {"no load, no moment: the fit alone", kSlabSlabD, 0.0, 0.0, 100.0, {}, -1, -1, true, true},
-      {"vEd 20 / vRd 100", kWallSlabC, 20.0, 0.0, 100.0, {K::kShear}, 0.2, -1, true, true},
-      {"vEd 100.01 / vRd 100 = 1.0001 fails", kWallSlabC, 100.01, 0.0, 100.0, {K::kShear}, 1.0001, -1, false, true},
-      {"a resistance that carries nothing: infinity", kWallSlabC, 20.0, 0.0, 0.0004, {K::kShear}, HUGE_VAL, -1, false, true},
-      {"d: my −12 / −24.0137 = 0.4997", kSlabSlabD, 20.0, -12.0, 100.0, {K::kShear, K::kMoment}, 0.2, 0.499715, true, true},
-      {"d: my −30 / −24.0137 = 1.2493 fails", kSlabSlabD, 20.0, -30.0, 100.0, {K::kShear, K::kMoment}, 0.2, 1.249287, true,
+      {"no load, no moment: the fit alone", kSSD, 0.0, 0.0, 100.0, {}, -1, -1, true, true},
+      {"vEd 20 / vRd 100", kWSC, 20.0, 0.0, 100.0, {K::kShear}, 0.2, -1, true, true},
+      {"vEd 100.01 / vRd 100 = 1.0001 fails", kWSC, 100.01, 0.0, 100.0, {K::kShear}, 1.0001, -1, false, true},
+      {"a resistance that carries nothing: infinity", kWSC, 20.0, 0.0, 0.0004, {K::kShear}, HUGE_VAL, -1, false, true},
+      {"d: my −12 / −24.0137 = 0.4997", kSSD, 20.0, -12.0, 100.0, {K::kShear, K::kMoment}, 0.2, 0.499715, true, true},
+      {"d: my −30 / −24.0137 = 1.2493 fails", kSSD, 20.0, -30.0, 100.0, {K::kShear, K::kMoment}, 0.2, 1.249287, true,
        false},
-      {"d: a moment against the element's direction fails", kSlabSlabD, 0.0, 12.0, 100.0, {K::kMoment}, -1, kFailedUtilisation,
+      {"d: a moment against the element's direction fails", kSSD, 0.0, 12.0, 100.0, {K::kMoment}, -1, kFailedUtilisation,
        true, false},
-      {"c carries no moment: no bending check", kWallSlabC, 0.0, -12.0, 100.0, {}, -1, -1, true, true},
+      {"c carries no moment: no bending check", kWSC, 0.0, -12.0, 100.0, {}, -1, -1, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -9,8 +9,6 @@
 
 namespace {
 
-using enum JointSystemCode;
-
 // Type 26, ds 10 mm at 0.15, b 0.09, h 0.4, ls 0.5 in a slab of 0.2: d = 0.14.
 // Lap length l0 = 0.01/4 · 347.826/2.3209 · α 1.0 = 0.374661 (8 ds = 0.08 ≤ e − ds = 0.14).
 class JointBendingTest : public JointFixture {
@@ -33,14 +31,14 @@ TEST_F(JointBendingTest, LengthFactor) {
   };
   const Case cases[] = {
       // a = min(ls 0.5, h 0.4); lap length for the slab systems
-      {"d: a = min(ls 0.5, h 0.4), lap length", kSlabSlabD, 0.4, 0.0, 0.4, 0.374661, 1.0},
-      {"d: h 0.3, factor 0.374661 / 0.3", kSlabSlabD, 0.3, 0.0, 0.3, 0.374661, 1.248869},
+      {"d: a = min(ls 0.5, h 0.4), lap length", kSSD, 0.4, 0.0, 0.4, 0.374661, 1.0},
+      {"d: h 0.3, factor 0.374661 / 0.3", kSSD, 0.3, 0.0, 0.3, 0.374661, 1.248869},
       // anchorage length lbd = 0.01/4·347.826/2.3209·1·1 = 0.374661 for the others
-      {"code 3", kWallSlabC, 0.3, 0.0, 0.3, 0.374661, 1.248869},
+      {"code 3", kWSC, 0.3, 0.0, 0.3, 0.374661, 1.248869},
       // e fixed with the slab on one side: a = min(ls, hook = max(0, 9 ds) = 0.09)
-      {"code 5", kWallSlabE, 0.4, 10.0, 0.09, 0.374661, 4.162898},
+      {"code 5", kWSE, 0.4, 10.0, 0.09, 0.374661, 4.162898},
       {"no available length: the factor grows, it never falls back to 1",
-       kSlabSlabD, -0.05, 0.0, -0.05, 0.374661, 0.374661 / 0.00001},
+       kSSD, -0.05, 0.0, -0.05, 0.374661, 0.374661 / 0.00001},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -67,12 +65,12 @@ TEST_F(JointBendingTest, MomentResistanceAndUtilisation) {
     double myRd;
   };
   const Case cases[] = {
-      {"code 4", kSlabSlabD, 0.4, -24.0137},
-      {"code 5", kWallSlabE, 0.4, -24.0137},
-      {"code 6", kSlabSlabF, 0.4, 24.0137},
-      {"code 3", kWallSlabC, 0.4, 0.0},
-      {"D = 1.248869: F = 0.145829, ω = 0.091909, m = 19.4578", kSlabSlabD, 0.3, -19.4578},
-      {"max(10 ds, 0.3 l0) = 0.1124 > a = 0.1: no resistance", kSlabSlabD, 0.1, 0.0},
+      {"code 4", kSSD, 0.4, -24.0137},
+      {"code 5", kWSE, 0.4, -24.0137},
+      {"code 6", kSSF, 0.4, 24.0137},
+      {"code 3", kWSC, 0.4, 0.0},
+      {"D = 1.248869: F = 0.145829, ω = 0.091909, m = 19.4578", kSSD, 0.3, -19.4578},
+      {"max(10 ds, 0.3 l0) = 0.1124 > a = 0.1: no resistance", kSSD, 0.1, 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -87,11 +85,11 @@ TEST_F(JointBendingTest, MomentResistanceAndUtilisation) {
     double my, utilisation;
   };
   const Utilisation uses[] = {
-      {"d: −12 / −24.0137", kSlabSlabD, -12.0, 0.499715},
-      {"code 4", kSlabSlabD, 0.0, 0.0},
-      {"against the direction the element carries", kSlabSlabD, 12.0, kFailedUtilisation},
-      {"no moment resistance", kWallSlabC, -12.0, kFailedUtilisation},
-      {"code 6", kSlabSlabF, 12.0, 0.499715},
+      {"d: −12 / −24.0137", kSSD, -12.0, 0.499715},
+      {"code 4", kSSD, 0.0, 0.0},
+      {"against the direction the element carries", kSSD, 12.0, kFailedUtilisation},
+      {"no moment resistance", kWSC, -12.0, kFailedUtilisation},
+      {"code 6", kSSF, 12.0, 0.499715},
   };
   for (const Utilisation& u : uses) {
     SCOPED_TRACE(u.name);
@@ -107,7 +105,7 @@ TEST_F(JointBendingTest, DesignOfTheSection) {
   // μEds = 24.0137·0.001/(0.14²·11.3333) = 0.108105 ≤ μlim = (1 − 0.416·0.45)·0.688/0.85·0.45 = 0.296050
   // ω = 1 − √(1 − 2·0.108105) = 0.114681; as1 = 0.114681·11.3333·0.14/347.826·10⁴ = 5.23135 cm²/m
   // x = 0.114681/0.807·0.14 = 0.019895
-  TestJoint d = Slab(kSlabSlabD);
+  TestJoint d = Slab(kSSD);
   double as2 = 1, mu = 1, nu = 1, x = 1, omega = 1;
   EXPECT_NEAR(d.DesignBending(&element, as2, mu, nu, x, omega), 5.23135, 1e-4);
   EXPECT_DOUBLE_EQ(as2, 0.0);
@@ -117,7 +115,7 @@ TEST_F(JointBendingTest, DesignOfTheSection) {
   EXPECT_NEAR(omega, 0.114681, 1e-6);
 
   // Code 3 (no moment), nx 0: nothing to design, every out 0.
-  TestJoint c = Slab(kWallSlabC);
+  TestJoint c = Slab(kWSC);
   EXPECT_DOUBLE_EQ(c.DesignBending(&element, as2, mu, nu, x, omega), 0.0);
   EXPECT_DOUBLE_EQ(as2 + mu + nu + x + omega, 0.0);
 
@@ -142,7 +140,7 @@ TEST_F(JointBendingTest, DesignOfTheSection) {
   heavy.hist = 0.9;
   heavy.lueist = 0.9;
   heavy.luemax = 0.9;
-  TestJoint d2 = Slab(kSlabSlabD);
+  TestJoint d2 = Slab(kSSD);
   EXPECT_DOUBLE_EQ(d2.DesignBending(&heavy, as2, mu, nu, x, omega), -100.0);
   EXPECT_DOUBLE_EQ(as2, -100.0);
   EXPECT_NEAR(mu, 0.44749, 1e-4);

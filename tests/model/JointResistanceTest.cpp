@@ -8,8 +8,6 @@
 
 namespace {
 
-using enum JointSystemCode;
-
 constexpr double kTol = 1e-3;
 
 class JointResistanceTest : public JointFixture {};
@@ -28,27 +26,27 @@ TEST_F(JointResistanceTest, GeometryBySystem) {
       // clear 0.2 − 0.07 + 2·0.0125 = 0.155; centred p = (0.2 − 0.115)/2 = 0.0425;
       // d = 0.2 − (0.2 − 0.09)/2 − 0.005 = 0.14; d to the cover layer 0.2 − 0.005 − 0.035 = 0.16;
       // z = min(0.14 − 0.035 − 0.03, 0.9·0.14) = 0.075
-      {"c", kWallSlabC, 0.2, 0.035, 0.035, box, 0.155, 0.0425, 0.0425, 0.14, 0.16, 0.075},
-      {"a", kWallWallA, 0.2, 0.035, 0.035, box, 0.155, 0.0425, 0.0425, 0.14, 0.16, 0.075},
+      {"c", kWSC, 0.2, 0.035, 0.035, box, 0.155, 0.0425, 0.0425, 0.14, 0.16, 0.075},
+      {"a", kWWA, 0.2, 0.035, 0.035, box, 0.155, 0.0425, 0.0425, 0.14, 0.16, 0.075},
       // centred with unequal covers: p1 = max(0.0175, −0.01 + 0.0425) = 0.0325,
       // p2 = 0.2 − 0.115 − 0.0325 = 0.0525; z with cv3 and, in system e, a1 = p2:
       // min(0.14 − 0.05 − 0.03 + 0.0525, 0.126) = 0.1125
-      {"e", kWallSlabE, 0.2, 0.03, 0.05, box, 0.145, 0.0325, 0.0525, 0.14, 0.145, 0.1125},
+      {"e", kWSE, 0.2, 0.03, 0.05, box, 0.145, 0.0325, 0.0525, 0.14, 0.145, 0.1125},
       // p1 = max(0.0675, 0.01 + 0.0425) = 0.0675, p2 = 0.0175 < cv3 − Δ = 0.0475:
       // p2 = 0.0475, p1 = 0.2 − 0.115 − 0.0475 = 0.0375; z = min(0.14 − 0.06 − 0.03, 0.126)
-      {"a tight", kWallWallA, 0.2, 0.08, 0.06, box, 0.085, 0.0375, 0.0475, 0.14, 0.115, 0.05},
+      {"a tight", kWWA, 0.2, 0.08, 0.06, box, 0.085, 0.0375, 0.0475, 0.14, 0.115, 0.05},
       // case b: p = cv − δ = 0.03; d = 0.3 − 0.105 − 0.006 = 0.189; z = min(0.124, 0.1701)
-      {"b", kWallWallB, 0.3, 0.035, 0.035, box23, 0.255, 0.03, 0.03, 0.189, 0.259, 0.124},
+      {"b", kWWB, 0.3, 0.035, 0.035, box23, 0.255, 0.03, 0.03, 0.189, 0.259, 0.124},
       // large clear height 0.35 − 0.07 + 0.025 = 0.305: p = 0.035 − Δ + (0.305 − 0.27625)/2 = 0.036875;
       // d = 0.35 − 0.13 − 0.005 = 0.215, z = min(0.15, 0.1935)
-      {"c large", kWallSlabC, 0.35, 0.035, 0.035, box, 0.305, 0.036875, 0.036875, 0.215, 0.31, 0.15},
+      {"c large", kWSC, 0.35, 0.035, 0.035, box, 0.305, 0.036875, 0.036875, 0.215, 0.31, 0.15},
       // d with clear 0.35 − 0.07 + 2·0.005 = 0.29: p = 0.035 − δ + (0.29 − 0.27625)/2 = 0.036875;
       // z with a1 = p2: min(0.215 − 0.035 − 0.03 + 0.036875, 0.1935) = 0.186875
-      {"d large", kSlabSlabD, 0.35, 0.035, 0.035, box, 0.29, 0.036875, 0.036875, 0.215, 0.31, 0.186875},
+      {"d large", kSSD, 0.35, 0.035, 0.035, box, 0.29, 0.036875, 0.036875, 0.215, 0.31, 0.186875},
       // f: p2 = B2 − d − ds/2 − Δ = 0.2 − 0.14 − 0.005 − 0.0125 = 0.0425, p1 = 0.2 − 0.0425 − 0.115
-      {"f", kSlabSlabF, 0.2, 0.035, 0.035, box, 0.155, 0.0425, 0.0425, 0.14, 0.16, 0.075},
+      {"f", kSSF, 0.2, 0.035, 0.035, box, 0.155, 0.0425, 0.0425, 0.14, 0.16, 0.075},
       // base: p = (0.2 − 0.115)/2
-      {"base", kNone, 0.2, 0.035, 0.035, box, 0.155, 0.0425, 0.0425, 0.14, 0.16, 0.075},
+      {"base", JointSystemCode::kNone, 0.2, 0.035, 0.035, box, 0.155, 0.0425, 0.0425, 0.14, 0.16, 0.075},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -98,9 +96,9 @@ TEST_F(JointResistanceTest, ElementLaidTwice) {
     bool twice;
   };
   const Case cases[] = {
-      {"code 2, type 23", kWallWallB, 23, true}, {"code 2, type 3", kWallWallB, 3, false}, {"code 3, type 23", kWallSlabC, 23, true},
-      {"code 5, type 48", kWallSlabE, 48, true}, {"code 4, type 11", kSlabSlabD, 11, false}, {"code 6, type 23", kSlabSlabF, 23, false},
-      {"code 1, type 23", kWallWallA, 23, false},
+      {"code 2, type 23", kWWB, 23, true}, {"code 2, type 3", kWWB, 3, false}, {"code 3, type 23", kWSC, 23, true},
+      {"code 5, type 48", kWSE, 48, true}, {"code 4, type 11", kSSD, 11, false}, {"code 6, type 23", kSSF, 23, false},
+      {"code 1, type 23", kWWA, 23, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -152,14 +150,14 @@ TEST_F(JointResistanceTest, SurfaceClassAndCoefficients) {
     double c, mu, nu;
   };
   const Case cases[] = {
-      {"code 1, ds 0.016, nx 0, dynamic false", kWallWallA, 0.016, 0, false, 2, 0.4, 0.7, 0.5},
-      {"code 2, ds 0.014, nx 0, dynamic false", kWallWallB, 0.014, 0, false, 2, 0.4, 0.7, 0.5},
-      {"code 1, ds 0.012, nx 0, dynamic false", kWallWallA, 0.012, 0, false, 3, 0.5, 0.9, 0.7},
-      {"code 3, ds 0.016, nx 0, dynamic false", kWallSlabC, 0.016, 0, false, 3, 0.5, 0.9, 0.7},
-      {"code 1, ds 0.0, nx 0, dynamic false", kWallWallA, 0.0, 0, false, 3, 0.5, 0.9, 0.7},
-      {"code 3, ds 0.012, nx -1.0, dynamic false", kWallSlabC, 0.012, -1.0, false, 3, 0.0, 0.9, 0.7},
-      {"code 1, ds 0.016, nx 0, dynamic true", kWallWallA, 0.016, 0, true, 2, 0.0, 0.7, 0.5},
-      {"code 3, ds 0.012, nx 0, dynamic true", kWallSlabC, 0.012, 0, true, 3, 0.5, 0.9, 0.7},
+      {"code 1, ds 0.016, nx 0, dynamic false", kWWA, 0.016, 0, false, 2, 0.4, 0.7, 0.5},
+      {"code 2, ds 0.014, nx 0, dynamic false", kWWB, 0.014, 0, false, 2, 0.4, 0.7, 0.5},
+      {"code 1, ds 0.012, nx 0, dynamic false", kWWA, 0.012, 0, false, 3, 0.5, 0.9, 0.7},
+      {"code 3, ds 0.016, nx 0, dynamic false", kWSC, 0.016, 0, false, 3, 0.5, 0.9, 0.7},
+      {"code 1, ds 0.0, nx 0, dynamic false", kWWA, 0.0, 0, false, 3, 0.5, 0.9, 0.7},
+      {"code 3, ds 0.012, nx -1.0, dynamic false", kWSC, 0.012, -1.0, false, 3, 0.0, 0.9, 0.7},
+      {"code 1, ds 0.016, nx 0, dynamic true", kWWA, 0.016, 0, true, 2, 0.0, 0.7, 0.5},
+      {"code 3, ds 0.012, nx 0, dynamic true", kWSC, 0.012, 0, true, 3, 0.5, 0.9, 0.7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -192,10 +190,10 @@ TEST_F(JointResistanceTest, ConcreteShearResistancesOfAWallSlabJoint) {
   // Kind 1, nx 100: 0.48·20^⅓·0.5·(1 − 1.2·0.5/11.3333)·0.075·1000 = 46.273
   // Tension nx −50: c = 0, so all three are 0: the design's vRd,c is the joint's, with its 2c.
   const Case cases[] = {
-      {"kind 0", 0, kWallSlabC, 0.0, 73.668, 61.981, 73.668},
-      {"kind 0 compression", 0, kWallSlabC, 100.0, 82.068, 70.381, 82.068},
-      {"kind 1 compression", 1, kWallSlabC, 100.0, 46.273, 70.381, 82.068},
-      {"tension", 0, kWallSlabC, -50.0, 0.0, 0.0, 0.0},
+      {"kind 0", 0, kWSC, 0.0, 73.668, 61.981, 73.668},
+      {"kind 0 compression", 0, kWSC, 100.0, 82.068, 70.381, 82.068},
+      {"kind 1 compression", 1, kWSC, 100.0, 46.273, 70.381, 82.068},
+      {"tension", 0, kWSC, -50.0, 0.0, 0.0, 0.0},
   };
   const Montak box = TestBox();
   for (const Case& c : cases) {

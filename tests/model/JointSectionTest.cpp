@@ -8,8 +8,6 @@
 
 namespace {
 
-using enum JointSystemCode;
-
 class JointSectionTest : public JointFixture {};
 
 Montak SectionElement(int type, double ds, double e, double b, double h, double ls) {
@@ -33,16 +31,16 @@ TEST_F(JointSectionTest, ElementPositionOfThickMembers) {
   const Case cases[] = {
       // clear 0.42 − 0.07 + 2Δ = 0.375, in the band 0.357501 … 0.377999:
       // s = (0.375 − 0.3575)/2 = 0.00875, p = 0.035 − Δ + s = 0.03125
-      {"c, second band", kWallSlabC, 11, 0.42, 0.09, 0.375, 0.03125},
+      {"c, second band", kWSC, 11, 0.42, 0.09, 0.375, 0.03125},
       // clear 0.355 lies between the bands: s = 0, p = 0.035 − Δ = 0.0225
-      {"c, between the bands", kWallSlabC, 11, 0.40, 0.09, 0.355, 0.0225},
+      {"c, between the bands", kWSC, 11, 0.40, 0.09, 0.355, 0.0225},
       // d: clear 0.43 − 0.07 + 2δ = 0.37, s = (0.37 − 0.3575)/2 = 0.00625, p = 0.035 − δ + s
-      {"d, second band", kSlabSlabD, 11, 0.43, 0.09, 0.37, 0.03625},
+      {"d, second band", kSSD, 11, 0.43, 0.09, 0.37, 0.03625},
       // b with a type-3 box (w = b + 0.025 = 0.085) is centred: (0.3 − 0.085)/2 = 0.1075;
       // clear height b + 2Δ = 0.085
-      {"b, type 3 centred", kWallWallB, 3, 0.30, 0.06, 0.085, 0.1075},
+      {"b, type 3 centred", kWWB, 3, 0.30, 0.06, 0.085, 0.1075},
       // corbel centred: (0.3 − 0.115)/2 = 0.0925
-      {"corbel centred", kCorbel, 11, 0.30, 0.09, 0.255, 0.0925},
+      {"corbel centred", kCOR, 11, 0.30, 0.09, 0.255, 0.0925},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -70,11 +68,11 @@ TEST_F(JointSectionTest, BendingDesignUnderNormalForceAndWithTheLengthFactor) {
       // ω = 1 − √(1 − 0.252224) = 0.135260;
       // as1 = (0.135260·11.3333·0.14 − 0.1)/347.826·10⁴ = 0.114612·28.75 = 3.29509;
       // x = 0.135260/0.807·0.14 = 0.023465; νEd = −0.1/(0.115·11.3333) = −0.0767263
-      {"compression", kSlabSlabD, 100.0, 0.01, 0.15, 0.4, 3.29509, 0.0, 0.126112, -0.0767263, 0.023465},
+      {"compression", kSSD, 100.0, 0.01, 0.15, 0.4, 3.29509, 0.0, 0.126112, -0.0767263, 0.023465},
       // N = 3000, e = −24.0137/3000 = −0.0080046, |e| ≤ zs: both layers in tension;
       // as2 = (0.04 + 0.0080046)·10·3000/(0.08·347.826) = 51.755 > 0.04·0.115·10⁴ = 46 → −100;
       // as1 = (0.04 − 0.0080046)·30000/27.8261 = 34.4951; νEd = 3/1.30333 = 2.30179
-      {"tension over 4 %", kSlabSlabD, -3000.0, 0.01, 0.15, 0.4, 34.4951, -100.0, 0.0, 2.30179, 0.0},
+      {"tension over 4 %", kSSD, -3000.0, 0.01, 0.15, 0.4, 34.4951, -100.0, 0.0, 2.30179, 0.0},
       // Ø14 / 0.1: as = 1.53938e-3, d = 0.2 − 0.055 − 0.007 = 0.138; 8 ds > e − ds: α 1.4,
       // l0 = 0.0035·347.826/2.3209·1.4 = 0.734335 > a = 0.7: D = 1.049050;
       // ω = 1.53938e-3·347.826/1.04905/(11.3333·0.138) = 0.326344,
@@ -82,7 +80,7 @@ TEST_F(JointSectionTest, BendingDesignUnderNormalForceAndWithTheLengthFactor) {
       // μEds = 0.0589223/(0.138²·11.3333) = 0.273001, ω = 1 − √0.453998 = 0.326206,
       // as1 = 0.326206·11.3333·0.138/347.826·10⁴·D = 14.6679·1.04905 = 15.3873;
       // x = 0.326206/0.807·0.138 = 0.0557824
-      {"length factor", kSlabSlabF, 0.0, 0.014, 0.1, 0.7, 15.3873, 0.0, 0.273001, 0.0, 0.0557824},
+      {"length factor", kSSF, 0.0, 0.014, 0.1, 0.7, 15.3873, 0.0, 0.273001, 0.0, 0.0557824},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -15,36 +15,22 @@ namespace {
 
 class JointSystemsTest : public JointFixture {};
 
-TEST_F(JointSystemsTest, CodesRunWithoutGapsAndFindTheirRow) {
-  int i = 0;
+// Each code finds its own row and no other code does; none has no row. (The numbers the
+// document file stores for the codes: DocumentReaderTest.)
+TEST_F(JointSystemsTest, CodesFindTheirRow) {
+  int count = 0;
   for (const JointSystem& row : kJointSystems) {
     SCOPED_TRACE(row.key.text);
-    EXPECT_EQ(FileNumberOf(row.code), i + 1);
-    EXPECT_EQ(SystemCodeOfFileNumber(i + 1), row.code);
-    EXPECT_EQ(FileSelectionOf(row.code), i);
-    EXPECT_EQ(SystemCodeOfFileSelection(i), row.code);
     EXPECT_EQ(FindJointSystem(row.code), &row);
-    EXPECT_EQ(JointSystemCodes()[static_cast<std::size_t>(i)], row.code);
-    ++i;
+    EXPECT_NE(row.code, JointSystemCode::kNone);
+    for (const JointSystem& other : kJointSystems) EXPECT_EQ(row.code == other.code, &row == &other) << other.key.text;
+    ++count;
   }
-  EXPECT_EQ(i, kSystemCount);
+  EXPECT_EQ(count, kSystemCount);
   EXPECT_EQ(FirstJointSystem(), kJointSystems.begin()->code);
-  // The files of today keep their numbers whatever rows come after: a to f 1 … 6, the corbel 7.
-  const JointSystemCode stored[] = {kWWA, kWWB, kWSC, kSSD, kWSE, kSSF, kCOR};
-  for (int number = 1; number <= 7; ++number) {
-    EXPECT_EQ(SystemCodeOfFileNumber(number), stored[number - 1]);
-    EXPECT_EQ(SystemCodeOfFileSelection(number - 1), stored[number - 1]);
-  }
-  // A file's number of no system reads as none, and none makes no joint.
-  for (long long other : {-1LL, 0LL, kSystemCount + 1LL, 100LL, 1LL << 40}) {
-    SCOPED_TRACE(other);
-    EXPECT_EQ(SystemCodeOfFileNumber(other), JointSystemCode::kNone);
-  }
+  EXPECT_EQ(JointSystemCode(), JointSystemCode::kNone);  // a code not given is none
   EXPECT_EQ(FindJointSystem(JointSystemCode::kNone), nullptr);
   EXPECT_EQ(MakeJointOfSystem(JointSystemCode::kNone), nullptr);
-  EXPECT_EQ(FileSelectionOf(JointSystemCode::kNone), -1);
-  EXPECT_EQ(SystemCodeOfFileSelection(-1), JointSystemCode::kNone);
-  EXPECT_EQ(SystemCodeOfFileSelection(kSystemCount), JointSystemCode::kNone);
 }
 
 TEST_F(JointSystemsTest, EachSystemMakesAJointOfItsOwnCode) {

@@ -6,11 +6,10 @@
 
 #include "base/TextFile.h"
 #include "model/JointCOR.h"
+#include "model/JointSystems.h"
 #include "JointFixture.h"
 
 namespace {
-
-using enum JointSystemCode;
 
 class CJointTest : public JointFixture {};
 
@@ -55,13 +54,13 @@ TEST_F(CJointTest, SevenSystemsWithTheirCodesAndDefaults) {
     bool withCorbelResist, wall, wallWall;
   };
   const Case cases[] = {
-      {"code 1", kWallWallA, 0.22, 0.18, 0.035, false, true, true},
-      {"code 2", kWallWallB, 0.22, 0.30, 0.035, false, true, true},
-      {"code 3", kWallSlabC, 0.22, 0.18, 0.035, true, true, false},
-      {"code 4", kSlabSlabD, 0.22, 0.18, 0.035, false, false, false},
-      {"code 5", kWallSlabE, 0.22, 0.18, 0.035, true, true, false},
-      {"code 6", kSlabSlabF, 0.22, 0.18, 0.035, false, false, false},
-      {"code 7", kCorbel, 0.30, 0.30, 0.04, false, true, false},
+      {"code 1", kWWA, 0.22, 0.18, 0.035, false, true, true},
+      {"code 2", kWWB, 0.22, 0.30, 0.035, false, true, true},
+      {"code 3", kWSC, 0.22, 0.18, 0.035, true, true, false},
+      {"code 4", kSSD, 0.22, 0.18, 0.035, false, false, false},
+      {"code 5", kWSE, 0.22, 0.18, 0.035, true, true, false},
+      {"code 6", kSSF, 0.22, 0.18, 0.035, false, false, false},
+      {"code 7", kCOR, 0.30, 0.30, 0.04, false, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -75,7 +74,7 @@ TEST_F(CJointTest, SevenSystemsWithTheirCodesAndDefaults) {
     EXPECT_EQ(IsWallJoint(c.code), c.wall);
     EXPECT_EQ(IsWallWallJoint(c.code), c.wallWall);
   }
-  EXPECT_FALSE(IsWallJoint(kNone));
+  EXPECT_FALSE(IsWallJoint(JointSystemCode::kNone));
   CJointCOR corbel;
   EXPECT_DOUBLE_EQ(corbel.cv3, 0.04);
   EXPECT_DOUBLE_EQ(corbel.sele, 0.25);
@@ -121,9 +120,9 @@ TEST_F(CJointTest, PlainQueriesBySystem) {
     double leverArmCover;
   };
   const Case cases[] = {
-      {"code 1, my 10.0", kWallWallA, 10.0, 0, false, 0.04}, {"code 3, my 10.0", kWallSlabC, 10.0, 0, true, 0.03},
-      {"code 3, my 0.000005", kWallSlabC, 0.000005, 0, false, 0.03}, {"code 4, my -10.0", kSlabSlabD, -10.0, 0, true, 0.04},
-      {"code 6, my 10.0", kSlabSlabF, 10.0, 0, true, 0.03}, {"code 7, my 10.0", kCorbel, 10.0, 0, false, 0.04},
+      {"code 1, my 10.0", kWWA, 10.0, 0, false, 0.04}, {"code 3, my 10.0", kWSC, 10.0, 0, true, 0.03},
+      {"code 3, my 0.000005", kWSC, 0.000005, 0, false, 0.03}, {"code 4, my -10.0", kSSD, -10.0, 0, true, 0.04},
+      {"code 6, my 10.0", kSSF, 10.0, 0, true, 0.03}, {"code 7, my 10.0", kCOR, 10.0, 0, false, 0.04},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -151,7 +150,7 @@ TEST_F(CJointTest, PlainQueriesBySystem) {
 TEST_F(CJointTest, MomentJointBySystemAndElement) {
   const Montak momentType = MakeElement(26, "T26", "x", 0.01, 0.15);  // 26: a moment type
   const Montak plainType = MakeElement(11, "T11", "x", 0.01, 0.15);
-  TestJoint d(kSlabSlabD), e(kWallSlabE), f(kSlabSlabF), c(kWallSlabC);
+  TestJoint d(kSSD), e(kWSE), f(kSSF), c(kWSC);
   EXPECT_TRUE(f.IsMomentJoint(&plainType));
   EXPECT_TRUE(d.IsMomentJoint(&momentType));
   EXPECT_FALSE(d.IsMomentJoint(&plainType));
@@ -594,7 +593,7 @@ TEST_F(CJointRecordTest, CorbelAppendsItsSixValues) {
 }
 
 TEST_F(CJointRecordTest, EqualityLeavesOutSpacingDiameterAndCoverDeviation) {
-  TestJoint a(kWallSlabC), b(kWallSlabC);
+  TestJoint a(kWSC), b(kWSC);
   b.sele = 0.25;
   b.selds = 0.012;
   b.bCDev = true;

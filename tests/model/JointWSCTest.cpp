@@ -9,12 +9,11 @@
 #include "SlabJoints.h"
 #include "model/JointSSD.h"
 #include "model/JointSSF.h"
+#include "model/JointSystems.h"
 #include "model/JointWSC.h"
 #include "model/JointWSE.h"
 
 namespace {
-
-using enum JointSystemCode;
 
 constexpr double kTol = 0.01;  // kN/m
 
@@ -34,20 +33,20 @@ TEST_F(CJointWSCTest, ElementCodesOfTheSlabSystems) {
   };
   const Case cases[] = {
       // case c
-      {kWallSlabC, true, false, 0.35, 0, 23}, {kWallSlabC, true, false, 0.35, 1, 24}, {kWallSlabC, true, false, 0.35, 2, 3},
-      {kWallSlabC, true, false, 0.2, 0, 26},  {kWallSlabC, true, false, 0.2, 1, 11},  {kWallSlabC, true, false, 0.2, 2, 11},
-      {kWallSlabC, false, false, 0.35, 0, 24}, {kWallSlabC, false, false, 0.35, 1, 3}, {kWallSlabC, false, false, 0.2, 0, 11},
-      {kWallSlabC, false, false, 0.2, 1, 6},
+      {kWSC, true, false, 0.35, 0, 23}, {kWSC, true, false, 0.35, 1, 24}, {kWSC, true, false, 0.35, 2, 3},
+      {kWSC, true, false, 0.2, 0, 26},  {kWSC, true, false, 0.2, 1, 11},  {kWSC, true, false, 0.2, 2, 11},
+      {kWSC, false, false, 0.35, 0, 24}, {kWSC, false, false, 0.35, 1, 3}, {kWSC, false, false, 0.2, 0, 11},
+      {kWSC, false, false, 0.2, 1, 6},
       // case d: the clear height alone
-      {kSlabSlabD, false, false, 0.35, 1, 23}, {kSlabSlabD, false, false, 0.2, 1, 26},
+      {kSSD, false, false, 0.35, 1, 23}, {kSSD, false, false, 0.2, 1, 26},
       // case e
-      {kWallSlabE, true, true, 0.35, 0, 23},   {kWallSlabE, true, true, 0.35, 2, 23},  {kWallSlabE, true, false, 0.35, 0, 24},
-      {kWallSlabE, true, false, 0.35, 1, 3},   {kWallSlabE, true, true, 0.2, 0, 26},   {kWallSlabE, true, false, 0.2, 1, 11},
-      {kWallSlabE, true, false, 0.2, 2, 6},    {kWallSlabE, false, true, 0.35, 0, 48}, {kWallSlabE, false, true, 0.35, 1, 47},
-      {kWallSlabE, false, true, 0.2, 0, 32},   {kWallSlabE, false, true, 0.2, 1, 6},   {kWallSlabE, false, false, 0.35, 0, 24},
-      {kWallSlabE, false, false, 0.35, 2, 3},  {kWallSlabE, false, false, 0.2, 0, 11}, {kWallSlabE, false, false, 0.2, 2, 6},
+      {kWSE, true, true, 0.35, 0, 23},   {kWSE, true, true, 0.35, 2, 23},  {kWSE, true, false, 0.35, 0, 24},
+      {kWSE, true, false, 0.35, 1, 3},   {kWSE, true, true, 0.2, 0, 26},   {kWSE, true, false, 0.2, 1, 11},
+      {kWSE, true, false, 0.2, 2, 6},    {kWSE, false, true, 0.35, 0, 48}, {kWSE, false, true, 0.35, 1, 47},
+      {kWSE, false, true, 0.2, 0, 32},   {kWSE, false, true, 0.2, 1, 6},   {kWSE, false, false, 0.35, 0, 24},
+      {kWSE, false, false, 0.35, 2, 3},  {kWSE, false, false, 0.2, 0, 11}, {kWSE, false, false, 0.2, 2, 6},
       // case f
-      {kSlabSlabF, false, false, 0.2, 0, 23},  {kSlabSlabF, false, false, 0.2, 1, 26},
+      {kSSF, false, false, 0.2, 0, 23},  {kSSF, false, false, 0.2, 1, 26},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(FindJointSystem(c.system)->key.text) + " " + std::to_string(c.slabLeft) + std::to_string(c.moment) + " " +
@@ -181,12 +180,12 @@ TEST_F(CJointWSCTest, CompleteJointsOfEverySlabSystem) {
       // vRd,c = (0.1·1.790569·3.272492^0.3333333 + 0.03)·2·0.5·0.32·1000 = (0.265838 + 0.03)·320 = 94.668
       // v_min = 0.0525/1.5·1.790569^1.5·√20 = 0.375033: vRd,c,min = 0.405033·320 = 129.611
       // vRd.h: α1 0.7 (code 24), α5 2/3: lbd = 0.174842 < h 0.25: 0.9·F 182.121 = 163.909; vRd.ls: l0 0.374661 < 0.5: F
-      {"c", kWallSlabC, 0, 0.36, 0.035, 0.035, 80.0, 0.0, Box(24, 0.115, 0.010, 0.25, 0.5), 0.32, 0.255, 0.25, 94.668,
+      {"c", kWSC, 0, 0.36, 0.035, 0.035, 80.0, 0.0, Box(24, 0.115, 0.010, 0.25, 0.5), 0.32, 0.255, 0.25, 94.668,
        129.611, 163.909, 182.121, 129.611},
       // c with given asw 0.001 (kind 2): σcp = 80·0.001/0.36 = 0.222222 (not limited);
       // vRd,asw = 0.001·434.783·0.255·1000 = 110.870; vRd,max = 0.75·0.3·11.3333·0.255·0.5·1000 = 325.125;
       // vRd.h = 2.0·F = 364.243
-      {"c kind 2", kWallSlabC, 2, 0.36, 0.035, 0.035, 80.0, 0.0, Box(24, 0.115, 0.010, 0.25, 0.5), 0.32, 0.255, 0.222222,
+      {"c kind 2", kWSC, 2, 0.36, 0.035, 0.035, 80.0, 0.0, Box(24, 0.115, 0.010, 0.25, 0.5), 0.32, 0.255, 0.222222,
        110.870, 325.125, 364.243, 182.121, 110.870},
       // d: B2 0.4, cv2 0.03, cv3 0.04: clear height 0.33 + 2·0.005 = 0.34 (large, no shift); boxes at cv − δ:
       // p2 = 0.025, p3 = 0.035; d = 0.4 − 0.025 − 0.035 − 0.0125 − 0.006 = 0.3215;
@@ -197,7 +196,7 @@ TEST_F(CJointWSCTest, CompleteJointsOfEverySlabSystem) {
       // poor bond (B2 − cv2 = 0.37): fbd 1.62466, l0 = 0.012/4·347.826/1.62466 = 0.642276 > ls 0.5:
       // vRd.ls = 0.5/0.642276·F 262.255 = 204.161; vRd.h, the lap in member 1 over h 0.3:
       // 0.467089·F = 122.496 governs
-      {"d", kSlabSlabD, 0, 0.4, 0.03, 0.04, 40.0, 0.0, Box(23, 0.11, 0.012, 0.3, 0.5), 0.3215, 0.2865, 0.124417, 101.063,
+      {"d", kSSD, 0, 0.4, 0.03, 0.04, 40.0, 0.0, Box(23, 0.11, 0.012, 0.3, 0.5), 0.3215, 0.2865, 0.124417, 101.063,
        125.187, 122.496, 204.161, 122.496},
       // e, moment joint (my 5) with kind 2: B2 0.34, clear height 0.295: shift (0.295 − 0.27625)/2 = 0.009375,
       // boxes 0.031875 from the faces; d = 0.34 − 0.06375 − 0.0125 − 0.005 = 0.25875;
@@ -207,7 +206,7 @@ TEST_F(CJointWSCTest, CompleteJointsOfEverySlabSystem) {
       //   0.19/0.374661·F 218.546 = 110.830, times z/a_l = 2.0 with shear reinforcement as in case c
       //   (a_l = z/2, EN 1992-1-1, 9.2.1.3 (2)): 221.660; vRd.ls: poor bond (0.305), l0 = 0.535230:
       //   0.5/0.53523·F = 204.161
-      {"e kind 2", kWallSlabE, 2, 0.34, 0.035, 0.035, 60.0, 5.0, hook48, 0.25875, 0.225625, 60.0 * 0.001 / 0.34, 98.098,
+      {"e kind 2", kWSE, 2, 0.34, 0.035, 0.035, 60.0, 5.0, hook48, 0.25875, 0.225625, 60.0 * 0.001 / 0.34, 98.098,
        287.672, 221.660, 204.161, 98.098},
       // e, the same without shear reinforcement: d = B2 − p2 − Δ − ds/2 = 0.290625 (p2 + hA > 0.0499);
       // z = min(0.290625 − 0.065 + 0.031875, 0.2615625) = 0.2575; σcp = 60·0.001/0.290625 = 0.206452
@@ -215,7 +214,7 @@ TEST_F(CJointWSCTest, CompleteJointsOfEverySlabSystem) {
       // vRd,c = (0.1·1.829561·4.323912^0.3333333 + 0.024774)·290.625 = (0.298062 + 0.024774)·290.625 = 93.824
       // vRd,c,min = (0.387350 + 0.024774)·290.625 = 119.774; vRd.h with z/a_l = 0.9 as in case c
       // (a_l = d): 0.9·110.830 = 99.747 governs
-      {"e", kWallSlabE, 0, 0.34, 0.035, 0.035, 60.0, 5.0, hook48, 0.290625, 0.2575, 0.206452, 93.824, 119.774, 99.747,
+      {"e", kWSE, 0, 0.34, 0.035, 0.035, 60.0, 5.0, hook48, 0.290625, 0.2575, 0.206452, 93.824, 119.774, 99.747,
        204.161, 99.747},
       // f: B2 0.3, cv3 0.045: c3 = 0.04; d = min(0.3 − 0.0125 − 0.006 − 0.04, 0.3 − 0.045 − 0.006) = 0.2415;
       // box 0.3 − 0.2415 − 0.006 − 0.0125 = 0.04 from the cv3 face: a2 = 0.3 − 0.04 − 0.115 = 0.145
@@ -224,7 +223,7 @@ TEST_F(CJointWSCTest, CompleteJointsOfEverySlabSystem) {
       // vRd,c = (0.1·1.910032·6.244159^0.3333333 + 0.049689)·2·0.319876·241.5 = 0.401410·154.500 = 62.018
       // vRd,c,min = (0.413184 + 0.049689)·154.500 = 71.514; lap in good bond: l0 0.449593 < 0.6: F 262.255;
       // vRd.h, the lap in member 1 over h 0.3: 0.667270·F = 174.995
-      {"f", kSlabSlabF, 0, 0.3, 0.035, 0.045, 100.0, 0.0, Box(26, 0.115, 0.012, 0.3, 0.6), 0.2415, 0.1765, 0.414079, 62.018,
+      {"f", kSSF, 0, 0.3, 0.035, 0.045, 100.0, 0.0, Box(26, 0.115, 0.012, 0.3, 0.6), 0.2415, 0.1765, 0.414079, 62.018,
        71.514, 174.995, 262.255, 71.514},
   };
   for (const Case& c : cases) {

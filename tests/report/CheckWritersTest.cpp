@@ -9,8 +9,6 @@
 
 namespace {
 
-using enum JointSystemCode;
-
 TEST(CheckWriters, EachSystemHasTheCheckOfItsFamily) {
   using S = CheckWriter::Section;
   struct Case {
@@ -34,8 +32,8 @@ TEST(CheckWriters, EachSystemHasTheCheckOfItsFamily) {
     }
   }
   // A joint of no system is checked as a slab joint, as the report always did.
-  EXPECT_TRUE(CheckSectionOf(kNone, kShearReinfNone, false) == slab.full);
-  EXPECT_TRUE(CheckSectionOf(kNone, kShearReinfBars, true) == slab.shortShear);
+  EXPECT_TRUE(CheckSectionOf(JointSystemCode::kNone, kShearReinfNone, false) == slab.full);
+  EXPECT_TRUE(CheckSectionOf(JointSystemCode::kNone, kShearReinfBars, true) == slab.shortShear);
 }
 
 }  // namespace

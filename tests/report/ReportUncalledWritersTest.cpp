@@ -9,8 +9,6 @@
 
 namespace {
 
-using enum JointSystemCode;
-
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class ReportUncalledWriters : public ReportFixture {};

@@ -14,6 +14,7 @@
 #include "base/NumberFormat.h"
 #include "base/TextFile.h"
 #include "model/JointCOR.h"
+#include "model/JointSystems.h"
 #include "model/JointWSC.h"
 #include "model/JointWWB.h"
 #include "model/JointWWA.h"
@@ -22,8 +23,6 @@
 #include "report/ReportStream.h"
 
 namespace {
-
-using enum JointSystemCode;
 
 const std::string kCheck = "\u2714";
 const std::string kCross = "\u2718";
@@ -69,22 +68,22 @@ TEST_F(ReportWriterTest, EverySystemKeyLinesAndHtml5lib) {
     bool slabLeft;
   };
   const Case cases[] = {
-      {"a", kWallWallA, 0, 0.18, 20.0, false},
-      {"b", kWallWallB, 0, 0.25, 20.0, false},  // two rows of T23 085 boxes need B2 ≥ 235 mm
-      {"c", kWallSlabC, 0, 0.18, 20.0, false},
-      {"d", kSlabSlabD, 0, 0.18, 20.0, false},
-      {"e", kWallSlabE, 0, 0.18, 20.0, false},
-      {"f", kSlabSlabF, 0, 0.18, 20.0, false},
-      {"corbel", kCorbel, 0, 0.30, 20.0, false},
-      {"corbel slab left", kCorbel, 0, 0.30, 20.0, true},
-      {"c bars", kWallSlabC, 1, 0.25, 60.0, false},
-      {"d bars", kSlabSlabD, 1, 0.25, 60.0, false},
-      {"e bars", kWallSlabE, 1, 0.25, 60.0, false},
-      {"f bars", kSlabSlabF, 1, 0.25, 60.0, false},
-      {"c QSR", kWallSlabC, 4, 0.27, 100.0, false},
-      {"d QSR", kSlabSlabD, 4, 0.27, 100.0, false},
-      {"e QSR", kWallSlabE, 4, 0.27, 100.0, false},
-      {"f QSR", kSlabSlabF, 4, 0.27, 100.0, false},
+      {"a", kWWA, 0, 0.18, 20.0, false},
+      {"b", kWWB, 0, 0.25, 20.0, false},  // two rows of T23 085 boxes need B2 ≥ 235 mm
+      {"c", kWSC, 0, 0.18, 20.0, false},
+      {"d", kSSD, 0, 0.18, 20.0, false},
+      {"e", kWSE, 0, 0.18, 20.0, false},
+      {"f", kSSF, 0, 0.18, 20.0, false},
+      {"corbel", kCOR, 0, 0.30, 20.0, false},
+      {"corbel slab left", kCOR, 0, 0.30, 20.0, true},
+      {"c bars", kWSC, 1, 0.25, 60.0, false},
+      {"d bars", kSSD, 1, 0.25, 60.0, false},
+      {"e bars", kWSE, 1, 0.25, 60.0, false},
+      {"f bars", kSSF, 1, 0.25, 60.0, false},
+      {"c QSR", kWSC, 4, 0.27, 100.0, false},
+      {"d QSR", kSSD, 4, 0.27, 100.0, false},
+      {"e QSR", kWSE, 4, 0.27, 100.0, false},
+      {"f QSR", kSSF, 4, 0.27, 100.0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -159,7 +158,7 @@ TEST_F(ReportWriterTest, MaterialValuesWorkedByHand) {
   // fbd = 2.25 η1 η2 fctk;0.05 / γc = 2.25 · 1.5473 / 1.5 = 2.3210 (EN 1992-1-1, 8.4.2 (8.2),
   // the bond stress without αct); τRd = 0.75 fctd = 0.6576.
   // B500B: fyd = 500 / 1.15 = 434.783; fyd.red = 0.8 fyd = 347.826.
-  auto joint = Joint(kWallWallA);
+  auto joint = Joint(kWWA);
   const std::string page = Report(*joint);
   for (const char* line : {"f<sub>ck</sub>=20.00 N/mm\u00B2; f<sub>cd</sub>=11.333 N/mm\u00B2; f<sub>ctm</sub>=2.210 N/mm\u00B2; "
                            "f<sub>ctk;0.05</sub>=1.547 N/mm\u00B2; ",
@@ -221,7 +220,7 @@ TEST_F(ReportWriterTest, BoxConditionsAreEachTested) {
 }
 
 TEST_F(ReportWriterTest, QsrStrutFactorIsTheJointsOwn) {
-  auto joint = ShearJoint(kWallSlabC, 4, 0.27, 100.0);
+  auto joint = ShearJoint(kWSC, 4, 0.27, 100.0);
   const std::string page = Report(*joint);
   const double strut = joint->GetQsrStrutFactor(&joint->Element);
   EXPECT_NEAR(strut, 1.23815, 1e-5);  // 1/tan(45° · 0.8925 − 1.23625°) = 1/tan(38.926°)
@@ -229,7 +228,7 @@ TEST_F(ReportWriterTest, QsrStrutFactorIsTheJointsOwn) {
 }
 
 TEST_F(ReportWriterTest, OverloadedJointIsMarkedRedWithText249) {
-  auto joint = Joint(kWallWallA, 1000.0);
+  auto joint = Joint(kWWA, 1000.0);
   for (int language : {0, 2}) {
     const char sep = language == 0 ? '.' : ',';
     const std::string page = Report(*joint, language);
@@ -299,7 +298,7 @@ TEST_F(ReportWriterTest, UtilisationLimitAndNormalForce) {
 }
 
 TEST_F(ReportWriterTest, GermanNumbersTakeCommasAndThePageRuleAPoint) {
-  auto joint = Joint(kWallSlabC);
+  auto joint = Joint(kWSC);
   const std::string page = Report(*joint, 1);
   EXPECT_TRUE(Has(page, "@page { margin-left: 1.5cm; margin-right: 1.5cm; margin-top: 1.5cm; margin-bottom: 1.5cm; }"));
   EXPECT_TRUE(Has(page, "L = 2,00 m"));
@@ -316,7 +315,7 @@ TEST_F(ReportWriterTest, UserTextsAreEscaped) {
   doc.page.Engineer = "N" + bad;
   doc.page.Contact = "K" + bad;
   doc.page.Description = "D" + bad + "\\nsecond";
-  auto joint = Joint(kWallSlabC);
+  auto joint = Joint(kWSC);
   joint->Element.MainName = "T" + bad;
   for (Material* m : {theApp().FindConcrete("C20/25"), theApp().FindReinforcement("B500B")}) {
     ASSERT_NE(m, nullptr);
@@ -345,7 +344,7 @@ TEST_F(ReportWriterTest, UserTextsAreEscaped) {
 // relatively, as it names the drawings, never a file of the program folder; the copy holds
 // the logo's bytes and follows a changed logo.
 TEST_F(ReportWriterTest, LogoIsCopiedBesideTheReportAndNamedRelatively) {
-  auto joint = Joint(kWallWallA);
+  auto joint = Joint(kWWA);
   for (int browser : {Protocol::kReportView, Protocol::kWord, Protocol::kOfficeWriter}) {
     SCOPED_TRACE(browser);
     report.Browser = browser;
@@ -462,7 +461,7 @@ TEST_F(ReportWriterTest, TheShownCopyHoldsWhatWasWrittenInAFolderOfItsOwn) {
 }
 
 TEST_F(ReportWriterTest, BetaAndPageHeader) {
-  auto joint = Joint(kWallWallA);
+  auto joint = Joint(kWWA);
   EXPECT_TRUE(Has(Report(*joint), "MONTAK\u00AE Design R 2021.025<br />"));
   theApp().Settings.Beta = true;
   EXPECT_TRUE(Has(Report(*joint), "MONTAK\u00AE Design R 2021.025 Beta <br />"));
@@ -480,7 +479,7 @@ TEST_F(ReportWriterTest, PrecisionZeroKeepsTheConstantsDecimals) {
       EXPECT_TRUE(before >= '0' && before <= '9') << page.substr(at > 80 ? at - 80 : 0, 120);
     }
   }
-  auto joint = ShearJoint(kWallSlabC, 4, 0.27, 100.0);
+  auto joint = ShearJoint(kWSC, 4, 0.27, 100.0);
   const std::string page = Report(*joint);
   EXPECT_TRUE(Has(page, "0.3\u20220.750\u2022"));            // 0.3, then ν with three decimals
   EXPECT_TRUE(Has(page, "a<sub>s</sub>=5.236 cm\u00B2/m; "));  // as with three decimals
@@ -488,7 +487,7 @@ TEST_F(ReportWriterTest, PrecisionZeroKeepsTheConstantsDecimals) {
 }
 
 TEST_F(ReportWriterTest, ShearDesignEndsTheReportWithoutPictures) {
-  auto joint = ShearJoint(kSlabSlabD, 1, 0.25, 60.0);
+  auto joint = ShearJoint(kSSD, 1, 0.25, 60.0);
   report.Image = false;
   const std::string page = Report(*joint);
   EXPECT_TRUE(Has(page, "<h5>" + theApp().GetText(207, 0) + ":</h5>"));
@@ -501,7 +500,7 @@ TEST_F(ReportWriterTest, NothingProgramWideIsSwitched) {
   // with commas, and the interface keeps its language and separator.
   theApp().GuiLanguage = kLanguageEnglish;
   theApp().DecimalSeparator = '.';
-  auto joint = ShearJoint(kSlabSlabD, 1, 0.25, 60.0);
+  auto joint = ShearJoint(kSSD, 1, 0.25, 60.0);
   ASSERT_TRUE(joint->BarValid);
   const std::string page = Report(*joint, 1);
   EXPECT_TRUE(Has(page, "(" + theApp().GetText(254, kLanguageGerman) + ")"));
@@ -517,7 +516,7 @@ TEST_F(ReportWriterTest, NothingProgramWideIsSwitched) {
 TEST_F(ReportWriterTest, MinimumShearReinforcementIsTested) {
   // asw,min = 0.16 · fctm / fyk · 0.6 = 0.16 · 2.2104 / 500 · 0.6 = 4.244e-4 m²/m = 4.24 cm²/m
   const std::string row = "\u2265 0.16\u20222.210/500\u20221\u20220.60\u202210<sup>4</sup> = 4.24 cm\u00B2/m\r\n</td>\r\n<td align=\"right\">";
-  auto joint = ShearJoint(kSlabSlabD, 1, 0.25, 60.0);
+  auto joint = ShearJoint(kSSD, 1, 0.25, 60.0);
   ASSERT_TRUE(joint->BarValid);
   // the bars provide 16.76 cm²/m (Ø 8 at 150 × 200 mm): the minimum is reached
   EXPECT_TRUE(Has(Report(*joint), row + kCheck));
@@ -527,7 +526,7 @@ TEST_F(ReportWriterTest, MinimumShearReinforcementIsTested) {
 }
 
 TEST_F(ReportWriterTest, FormsAndSwitches) {
-  auto joint = Joint(kWallWallA);
+  auto joint = Joint(kWWA);
   struct Case {
     const char* name;
     int form;
@@ -606,7 +605,7 @@ TEST_F(ReportWriterTest, ShortFormsOfEverySystem) {
     EXPECT_EQ(Has(page, "MONTAK\u00AE Typ "), row.IsWallWall());
   }
   // The short wall–wall check writes a reduction of one as the whole number.
-  auto joint = Joint(kWallSlabC);
+  auto joint = Joint(kWSC);
   ASSERT_GE(joint->GetAvailableAnchorage(&joint->Element), 0.0);
 }
 
@@ -654,14 +653,14 @@ protected:
 };
 
 TEST_F(ReportGoldenTest, FullFormOfAWallWallJoint) {
-  auto joint = Joint(kWallWallA, 35.0);
+  auto joint = Joint(kWWA, 35.0);
   joint->nx = -20.0;
   doc.page.Description = "Ground floor\\nAxis A";
   Compare(Report(*joint), "wallwall_full.htm");
 }
 
 TEST_F(ReportGoldenTest, ShortFormOfAWallSlabJoint) {
-  auto joint = Joint(kWallSlabC, 35.0);
+  auto joint = Joint(kWSC, 35.0);
   report.ProtocolType = Protocol::kShortForm;
   Compare(Report(*joint), "wallslab_short.htm");
 }
@@ -787,8 +786,8 @@ TEST_F(ReportWriterTest, SlabSlabLapRowsPrintTheLapsTheResistanceTakes) {
     const char *l0, *red1, *vRdh, *vRdls;
   };
   const Case cases[] = {
-      {"d", kSlabSlabD, "749.3", "0.334", "89.32", "189.36"},
-      {"f", kSlabSlabF, "524.5", "0.477", "127.60", "267.72"},
+      {"d", kSSD, "749.3", "0.334", "89.32", "189.36"},
+      {"f", kSSF, "524.5", "0.477", "127.60", "267.72"},
   };
   const Montak* element = theDesignContext().FindElementByName("T23 110-14-20", 23);
   ASSERT_NE(element, nullptr);
@@ -816,7 +815,7 @@ TEST_F(ReportWriterTest, SlabSlabLapRowsPrintTheLapsTheResistanceTakes) {
       EXPECT_EQ(laps, 2u);
       // member 1's lap runs over h, and each number of l0 is what its symbol is: in poor bond
       // 0.7 · fbd with fbd of good bond (l0 = 3.5 · 347.83 / (0.7 · 2.32) = 749.3 mm)
-      EXPECT_TRUE(Has(page, c.system == kSlabSlabD ? "(347.83/(0.7\u20222.32)) = 749.3 mm; "
+      EXPECT_TRUE(Has(page, c.system == kSSD ? "(347.83/(0.7\u20222.32)) = 749.3 mm; "
                                                    : "(347.83/2.32) = 524.5 mm; "));
       EXPECT_FALSE(Has(page, "*d<sub>s</sub>") || Has(page, "10<sup>3</sup>*"));
       const std::string member1 = "h=250.0 mm; " + theApp().GetText(77, 0) +
@@ -849,7 +848,7 @@ TEST_F(ReportWriterTest, SlabSlabLapRowsPrintTheLapsTheResistanceTakes) {
 // (B2 − p3) stand by their own names in each language.
 TEST_F(ReportWriterTest, CorbelAnchorageBelowItsMinimumAnchorsNothing) {
   project.ConcreteName = "C50/60";
-  std::unique_ptr<CJoint> joint = MakeJointOfSystem(kCorbel);
+  std::unique_ptr<CJoint> joint = MakeJointOfSystem(kCOR);
   CJointCOR& corbel = *joint->GetCorbel();
   corbel.SetProject(&project);
   corbel.vz = 20.0;
@@ -903,8 +902,8 @@ TEST_F(ReportWriterTest, AnchorageBelowItsMinimumAnchorsNothing) {
     double lb, lbMin, vRdh;
   };
   const Case cases[] = {
-      {"c", kWallSlabC, 100.0, 120.0, 0.0},
-      {"a", kWallWallA, 70.0, 168.6, 37.26},
+      {"c", kWSC, 100.0, 120.0, 0.0},
+      {"a", kWWA, 70.0, 168.6, 37.26},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -919,7 +918,7 @@ TEST_F(ReportWriterTest, AnchorageBelowItsMinimumAnchorsNothing) {
       report.ProtocolType = form;
       const bool brief = form == Protocol::kShortForm;
       const std::string page = Report(*joint);
-      const std::string below = std::string(brief && c.system == kWallWallA ? " = " : "=") +
+      const std::string below = std::string(brief && c.system == kWWA ? " = " : "=") +
                                 Fmt(c.lb, 1) + " mm; &lt; l<sub>b.min</sub> = " +
                                 Fmt(c.lbMin, 1) + " mm; ";
       EXPECT_TRUE(Has(page, "l<sub>b</sub>" + below)) << page;
@@ -928,7 +927,7 @@ TEST_F(ReportWriterTest, AnchorageBelowItsMinimumAnchorsNothing) {
           << page;
       if (form == Protocol::kFullForm) {
         EXPECT_TRUE(Has(page, "red = " + Fmt(0.0, 4) + "; ") || Has(page, "red =" + Fmt(0.0, 3) + "; ")) << page;
-        EXPECT_TRUE(Has(page, "\u2022" + Fmt(0.0, 3) + (c.system == kWallWallA ? ")\u2022" : " = <b>")));
+        EXPECT_TRUE(Has(page, "\u2022" + Fmt(0.0, 3) + (c.system == kWWA ? ")\u2022" : " = <b>")));
       }
     }
   }

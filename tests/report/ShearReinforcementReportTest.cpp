@@ -15,8 +15,6 @@
 
 namespace {
 
-using enum JointSystemCode;
-
 const std::string kCross = "\u2718";
 const std::string kInfinity = "&#8734;";
 const TextForm kEnglish{kLanguageEnglish, '.'};
@@ -64,7 +62,7 @@ TEST_F(ShearReinforcementReportTest, ConcreteCarriesTheLineAlone) {
   for (int kind : {kShearReinfBars, kShearReinfQsr}) {
     SCOPED_TRACE(kind);
     ConstantLine(60.0);
-    auto joint = ShearJoint(kWallSlabC, kind, 0.25, 60.0, "C30/37");
+    auto joint = ShearJoint(kWSC, kind, 0.25, 60.0, "C30/37");
     const Montak* el = &joint->Element;
     ASSERT_GT(joint->GetLapResistance(el), 88.11);
     ASSERT_GT(joint->GetAnchorageResistance(el), 88.11);
@@ -100,7 +98,7 @@ TEST_F(ShearReinforcementReportTest, ConcreteCarriesTheLineAlone) {
 // for read 1.00 whatever was laid).
 TEST_F(ShearReinforcementReportTest, ReinforcementDesignedForTheLineGoverns) {
   ConstantLine(90.0);
-  auto joint = ShearJoint(kWallSlabC, kShearReinfBars, 0.25, 90.0);
+  auto joint = ShearJoint(kWSC, kShearReinfBars, 0.25, 90.0);
   const Montak* el = &joint->Element;
   ASSERT_GT(joint->GetLapResistance(el), 90.0);
   ASSERT_GT(joint->GetAnchorageResistance(el), 90.0);
@@ -118,7 +116,7 @@ TEST_F(ShearReinforcementReportTest, LineOfNothingNeedsNoReinforcement) {
   for (int kind : {kShearReinfBars, kShearReinfQsr}) {
     SCOPED_TRACE(kind);
     ConstantLine(0.0);
-    auto joint = ShearJoint(kWallSlabC, kind, 0.25, 40.0, "C30/37");
+    auto joint = ShearJoint(kWSC, kind, 0.25, 40.0, "C30/37");
     const std::string page = Report(*joint);
     EXPECT_TRUE(Has(page, "40.000 / 88.110 = <b>0.45 \u2264 1.0&#160;\u2714"));
     EXPECT_TRUE(Has(page, "= 40.00 / 88.11= 0.45 \u2264 1"));
@@ -136,7 +134,7 @@ TEST_F(ShearReinforcementReportTest, MemberWithoutLeverArmNamesItsGeometry) {
   for (int kind : {kShearReinfBars, kShearReinfQsr}) {
     SCOPED_TRACE(kind);
     ConstantLine(120.0);
-    auto joint = ShearJoint(kWallSlabC, kind, 0.10, 120.0);
+    auto joint = ShearJoint(kWSC, kind, 0.10, 120.0);
     const std::string page = Report(*joint);
     EXPECT_FALSE(HasNegativeResult(page));
     const std::string verdict = Html5libVerdict(page, "thin" + std::to_string(kind) + ".htm");
@@ -160,10 +158,10 @@ TEST_F(ShearReinforcementReportTest, MemberWithoutLeverArmNamesItsGeometry) {
 // 200 mm) at a line between vRd,c and 0.3 vRd,max, which reinforcement would carry.
 TEST_F(ShearReinforcementReportTest, NothingLaidIsNotMultipliedOut) {
   ConstantLine(120.0);
-  auto qsr = ShearJoint(kWallSlabC, kShearReinfQsr, 0.16, 120.0, "C50/60");
+  auto qsr = ShearJoint(kWSC, kShearReinfQsr, 0.16, 120.0, "C50/60");
   const double between = 0.5 * (qsr->GetVRdc(&qsr->Element) + qsr->GetMaxShearResistance(&qsr->Element));
   ConstantLine(between);
-  qsr = ShearJoint(kWallSlabC, kShearReinfQsr, 0.16, between, "C50/60");
+  qsr = ShearJoint(kWSC, kShearReinfQsr, 0.16, between, "C50/60");
   ASSERT_GT(qsr->GetLeverArm(&qsr->Element), 0.0);
   ASSERT_GT(between, qsr->GetVRdc(&qsr->Element));
   ASSERT_FALSE(qsr->QsrValid);
@@ -191,7 +189,7 @@ TEST_F(ShearReinforcementReportTest, OnePointLineAboveVRdcIsDesigned) {
     line.Reset();
     line.Type = Function::kPoints;
     ASSERT_TRUE(line.AddPoint(0.0, value));
-    auto joint = ShearJoint(kWallSlabC, kShearReinfBars, 0.25, 90.0);
+    auto joint = ShearJoint(kWSC, kShearReinfBars, 0.25, 90.0);
     ASSERT_NEAR(joint->GetVRdc(&joint->Element), 71.94, 0.01);
     ASSERT_NEAR(joint->GetMaxShearResistance(&joint->Element), 124.31, 0.01);
     EXPECT_NE(joint->GetBarResultText(), "vEd.max < vRd.c");
@@ -216,7 +214,7 @@ TEST_F(ShearReinforcementReportTest, LineAboveMaxResistanceHasNoDesign) {
   for (int kind : {kShearReinfBars, kShearReinfQsr}) {
     SCOPED_TRACE(kind);
     ConstantLine(400.0);
-    auto joint = ShearJoint(kWallSlabC, kind, 0.25, 400.0);
+    auto joint = ShearJoint(kWSC, kind, 0.25, 400.0);
     EXPECT_NEAR(joint->GetMaxShearResistance(&joint->Element), 109.65, 0.01);
     const bool bars = kind == kShearReinfBars;
     EXPECT_FALSE(bars ? joint->BarValid : joint->QsrValid);
@@ -238,7 +236,7 @@ TEST_F(ShearReinforcementReportTest, LineAboveMaxResistanceHasNoDesign) {
 // negative result anywhere.
 TEST_F(ShearReinforcementReportTest, PassingReportsCarryNoFailureMark) {
   int passing = 0;
-  for (JointSystemCode system : {kWallSlabC, kSlabSlabD, kWallSlabE, kSlabSlabF}) {
+  for (JointSystemCode system : {kWSC, kSSD, kWSE, kSSF}) {
     for (int kind : {kShearReinfNone, kShearReinfBars, kShearReinfGivenAsw, kShearReinfForMaxResistance, kShearReinfQsr}) {
       for (double B2 : {0.22, 0.25, 0.30}) {
         for (double vEd : {0.0, 20.0, 45.0, 60.0, 80.0, 100.0}) {
