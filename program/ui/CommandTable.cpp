@@ -109,12 +109,12 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
   // the report windows close first (1010) or stay (32796).
   constexpr auto results = [](Frame& f, Event&) {
     if (theApp().Settings.RibbonMode) return f.ShowRibbonCategory(kCategoryReport);
-    f.CloseReportWindows();
-    f.RunReport(false, true);
+    f.Reports().CloseReportWindows();
+    f.Reports().RunReport(false, true);
   };
   constexpr auto reportAdd = [](Frame& f, Event&) {
     if (theApp().Settings.RibbonMode) return f.ShowRibbonCategory(kCategoryReport);
-    f.RunReport(false, true);
+    f.Reports().RunReport(false, true);
   };
   constexpr auto toolBars = [](Frame& f, Event&) { f.ShowPane(f.GetMainToolBar(), !f.IsMainToolBarVisible()); };
   constexpr auto toolBarsShown = [](const Frame& f) { return f.IsMainToolBarVisible(); };
@@ -162,7 +162,7 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       // Printing and export.
       {kFilePrint, "Print drawing", kFrame, print, printDrawing},
       // Print joint system: the report, then its print preview.
-      {kFilePrintReport, "Print joint system", kReport, [](Frame& f, Event&) { f.PrintJointSystem(); }, a},
+      {kFilePrintReport, "Print joint system", kReport, [](Frame& f, Event&) { f.Reports().PrintJointSystem(); }, a},
       {kFilePrintPreview, "Print preview", kFrame, [](Frame& f, Event& e) { f.OnFilePrintPreview(e); }, a},
       {kFilePrintSetup, "Print setup", kFrame, [](Frame& f, Event& e) { f.OnFilePrintSetup(e); }, a},
       // The page-setup button (the toolbar's and the ribbon's preview category's).
@@ -280,20 +280,20 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       // The viewers: the target for this run only. They need a document, as every report
       // does.
       {kReportBrowser, "Report in the browser", kReport,
-       [](Frame& f, Event&) { f.RunReportWith(Protocol::kBrowserProgram); }, a},
+       [](Frame& f, Event&) { f.Reports().RunReportWith(Protocol::kBrowserProgram); }, a},
       // MS Word does not exist on this system.
-      {kReportWord, "Report in MS Word", kReport, [](Frame& f, Event&) { f.RunReportWith(Protocol::kWord); },
+      {kReportWord, "Report in MS Word", kReport, [](Frame& f, Event&) { f.Reports().RunReportWith(Protocol::kWord); },
        [](const Frame&) { return false; }},
       {kReportWriter, "Report in Writer", kReport,
-       [](Frame& f, Event&) { f.RunReportWith(Protocol::kOfficeWriter); }, a},
+       [](Frame& f, Event&) { f.Reports().RunReportWith(Protocol::kOfficeWriter); }, a},
       // The report language: the report again in a report window with images.
-      {kReportGerman, "German report", kReport, [](Frame& f, Event&) { f.RunReportIn(::kLanguageGerman); },
+      {kReportGerman, "German report", kReport, [](Frame& f, Event&) { f.Reports().RunReportIn(::kLanguageGerman); },
        [](const Frame& f) { return f.GetActiveDoc() != nullptr; },
        ActiveReportIn<::kLanguageGerman>},
-      {kReportEnglish, "English report", kReport, [](Frame& f, Event&) { f.RunReportIn(::kLanguageEnglish); },
+      {kReportEnglish, "English report", kReport, [](Frame& f, Event&) { f.Reports().RunReportIn(::kLanguageEnglish); },
        [](const Frame& f) { return f.GetActiveDoc() != nullptr; },
        ActiveReportIn<::kLanguageEnglish>},
-      {kReportCroatian, "Croatian report", kReport, [](Frame& f, Event&) { f.RunReportIn(::kLanguageCroatian); },
+      {kReportCroatian, "Croatian report", kReport, [](Frame& f, Event&) { f.Reports().RunReportIn(::kLanguageCroatian); },
        [](const Frame& f) { return f.GetActiveDoc() != nullptr; },
        ActiveReportIn<::kLanguageCroatian>},
       // The ribbon's report-language list opens by its arrow; its items are the language

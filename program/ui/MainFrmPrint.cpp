@@ -164,7 +164,7 @@ void CMainFrame::OnPrintPdf(wxCommandEvent&) {
   CMONTAKDoc* document = GetActiveDoc();
   // A report window writes the report's PDF.
   if (CChildFrame* child = GetActiveChildFrame(); document && !Printing && child && child->IsReportMode()) {
-    if (CBrowserView* report = child->GetReportView()) WriteReportPdf(*report);
+    if (CBrowserView* report = child->GetReportView()) reports_.WriteReportPdf(*report);
     return;
   }
   CMONTAKView* view = GetActiveDrawingView();

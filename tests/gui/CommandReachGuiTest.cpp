@@ -239,7 +239,7 @@ TEST_F(CommandReachGui, TheRibbonsReportCategoryHoldsTheLanguageAndTheOutputs) {
   EXPECT_TRUE(frame_->GetActiveChildFrame()->IsReportMode());
   const fs::path file = ScratchPath("report-language.mtk");
   frame_->AskPath = [&file](bool) { return file.string(); };
-  frame_->CloseReportWindows();
+  frame_->Reports().CloseReportWindows();
   Settle();
   ASSERT_TRUE(frame_->SaveDocument());
   ASSERT_TRUE(frame_->NewDocument());

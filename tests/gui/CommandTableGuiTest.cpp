@@ -277,8 +277,8 @@ TEST_F(CommandTableFrameTest, EveryEnabledCommandChangesWhatOneSees) {
   };
   frame_->DxfDialog = [&](const std::string&) { return nextFile(".dxf"); };
   frame_->AskPdfPath = [&](const std::string&) { return nextFile(".pdf"); };
-  frame_->OpenInWriter = [&](const std::string&) { return ++asked, true; };
-  frame_->StartBrowser = [&](const std::string&, const std::string&) { return ++asked, true; };
+  frame_->Reports().OpenInWriter = [&](const std::string&) { return ++asked, true; };
+  frame_->Reports().StartBrowser = [&](const std::string&, const std::string&) { return ++asked, true; };
   frame_->StartProcess = [](const std::vector<std::string>&) { return false; };
   frame_->OpenUpdateAddress = [](const std::string&) { return true; };
   theApp().HasMainWindow = true;  // as the program has it once its main window is up
@@ -337,7 +337,7 @@ TEST_F(CommandTableFrameTest, EveryEnabledCommandChangesWhatOneSees) {
     EXPECT_EQ(changed, !kDoNothingToday.count(id)) << row->name << " (" << id << ")";
     // Back to one drawing window for the next command.
     frame_->ClosePrintPreview();
-    frame_->CloseReportWindows();
+    frame_->Reports().CloseReportWindows();
     frame_->HidePropertySheets();
     closeOtherWindows();
     emptyClipboard();

@@ -1216,7 +1216,7 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
   const std::string file = SavedFile();
 
   int reports = 0;
-  frame_->StartBrowser = [&reports](const std::string&, const std::string&) {
+  frame_->Reports().StartBrowser = [&reports](const std::string&, const std::string&) {
     ++reports;
     return true;
   };

@@ -190,7 +190,7 @@ TEST(PaneLayoutGui, LeavingTheReportClosesItsFormatPaneAndTheInputShowsItsValues
   std::filesystem::create_directories(folder);
   wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1600, 1000));
   ASSERT_TRUE(frame);
-  frame->ReportFolder = [folder] { return folder; };
+  frame->Reports().ReportFolder = [folder] { return folder; };
   frame->ShowRibbonCategory(kCategoryInput);
   Settle();
   ASSERT_TRUE(frame->m_inputSheet.IsPaneShown());
@@ -228,7 +228,7 @@ TEST(PaneLayoutGui, AfterTheTextPageTheInputShowsItsValues) {
   for (const bool ribbon : {true, false}) {
     SCOPED_TRACE(ribbon ? "ribbon" : "classic");
     wxWeakRef<CMainFrame> frame = ShownFrame(ribbon, wxSize(1600, 1000));
-    frame->ReportFolder = [folder] { return folder; };
+    frame->Reports().ReportFolder = [folder] { return folder; };
     ASSERT_TRUE(frame->NewDocument());
     Settle();
     auto showInput = [&] {
@@ -572,7 +572,7 @@ TEST(PaneLayoutGui, TheStepsOfASessionLeaveTheConsoleQuiet) {
   std::filesystem::create_directories(folder);
   wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1200, 800));
   ASSERT_TRUE(frame);
-  frame->ReportFolder = [folder] { return folder.string(); };
+  frame->Reports().ReportFolder = [folder] { return folder.string(); };
   frame->DxfDialog = [folder](const std::string&) { return (folder / "drawing.dxf").string(); };
   frame->ShowRibbonCategory(kCategoryInput);
   Settle();
@@ -613,7 +613,7 @@ TEST(PaneLayoutGui, TheWidthGivenWithTheSashStays) {
   std::filesystem::create_directories(folder);
   wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1600, 1000));
   ASSERT_TRUE(frame);
-  frame->ReportFolder = [folder] { return folder.string(); };
+  frame->Reports().ReportFolder = [folder] { return folder.string(); };
   frame->ShowRibbonCategory(kCategoryInput);
   Settle();
   CPropSheetPane* pane = frame->m_inputSheet.GetPane();

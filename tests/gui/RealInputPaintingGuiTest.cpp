@@ -233,7 +233,7 @@ TEST_F(RealInputPainting, TheStepsOfASessionLeaveTheConsoleQuiet) {
         theApp().Settings.RibbonMode = ribbon;
         wxWeakRef<CMainFrame> frame = new CMainFrame();
         frame->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
-        frame->ReportFolder = [folder] { return folder.string(); };
+        frame->Reports().ReportFolder = [folder] { return folder.string(); };
         frame->DxfDialog = [folder](const std::string&) { return (folder / "drawing.dxf").string(); };
         frame->SetSize(size);
         frame->Show();
