@@ -113,7 +113,7 @@ Scene& TheScene() {
     Settle();
     s.pdf = (s.folder / "report.pdf").string();
     s.frame->Reports().ReportFolder = [folder = s.folder] { return folder.string(); };
-    s.frame->AskPdfPath = [pdf = s.pdf](const std::string&) { return pdf; };
+    s.frame->Printer().AskPdfPath = [pdf = s.pdf](const std::string&) { return pdf; };
     Command(*s.frame, cmd::kSystemD);
     CMONTAKDoc* doc = s.frame->GetDocument();
     doc->GetCurrentJoint()->ShearReinfType = kShearReinfQsr;

@@ -101,9 +101,7 @@ CMainFrame::CMainFrame()
     // The document windows are tabs: no Window menu of the toolkit's own.
     : wxAuiMDIParentFrame(nullptr, wxID_ANY, wxString::FromUTF8(CMONTAKApp::kTitle), wxDefaultPosition,
                           wxSize(1200, 800), wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU) {
-  SetUpPrinting();
   SetUpUpdateCheck();
-  SetUpPageSetup();
   SetUpAbout();
   KeptFolder = KeptDocumentsFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   AskPath = [this](bool save) { return ChoosePath(save); };
@@ -892,7 +890,7 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
   CChildFrame* child = GetActiveChildFrame();
   if (event.CanVeto() && child && Printing) {
     // Ribbon mode ignores the request; classic mode closes the print preview.
-    if (!theApp().Settings.RibbonMode) ClosePrintPreview();
+    if (!theApp().Settings.RibbonMode) printer_.ClosePrintPreview();
     event.Veto();
     return;
   }

@@ -278,7 +278,7 @@ bool ReportWindows::ShowReportWindow(const std::string& path) {
   if (m_bPrintReportOnShow) {
     std::filesystem::path proposed = path;
     proposed.replace_extension(".pdf");
-    pdf = frame_.AskPdfPath(frame_.ExportProposal(proposed.string(), ".pdf"));
+    pdf = frame_.Printer().AskPdfPath(frame_.ExportProposal(proposed.string(), ".pdf"));
     if (pdf.empty()) m_bPrintReportOnShow = false;
   }
   // Viewing the report changes nothing of the document: its window opens without marking it
@@ -328,7 +328,7 @@ bool ReportWindows::WriteReportPdf(CBrowserView& view) {
   std::filesystem::path proposed = view.GetReportPath();
   if (proposed.empty()) return false;
   proposed.replace_extension(".pdf");
-  const std::string pdf = frame_.AskPdfPath(frame_.ExportProposal(proposed.string(), ".pdf"));
+  const std::string pdf = frame_.Printer().AskPdfPath(frame_.ExportProposal(proposed.string(), ".pdf"));
   if (pdf.empty()) return false;
   if (CMONTAKDoc* document = frame_.GetActiveDoc()) {
     DocumentPrinter active(*document);

@@ -264,7 +264,7 @@ TEST_F(CommandReachGui, PrintJointSystemPreviewsTheReport) {
     ASSERT_TRUE(SendCommand(*frame_, cmd::kFilePrintReport));
     auto reportPreview = [this]() -> wxPreviewFrame* {
       for (wxWindow* top : wxTopLevelWindows)
-        if (auto* preview = dynamic_cast<wxPreviewFrame*>(top); preview && preview != frame_->GetPreviewFrame())
+        if (auto* preview = dynamic_cast<wxPreviewFrame*>(top); preview && preview != frame_->Printer().GetPreviewFrame())
           return preview;
       return nullptr;
     };

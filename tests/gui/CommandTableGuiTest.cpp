@@ -276,7 +276,7 @@ TEST_F(CommandTableFrameTest, EveryEnabledCommandChangesWhatOneSees) {
     return save ? nextFile(".mtk") : std::string();
   };
   frame_->DxfDialog = [&](const std::string&) { return nextFile(".dxf"); };
-  frame_->AskPdfPath = [&](const std::string&) { return nextFile(".pdf"); };
+  frame_->Printer().AskPdfPath = [&](const std::string&) { return nextFile(".pdf"); };
   frame_->Reports().OpenInWriter = [&](const std::string&) { return ++asked, true; };
   frame_->Reports().StartBrowser = [&](const std::string&, const std::string&) { return ++asked, true; };
   frame_->StartProcess = [](const std::vector<std::string>&) { return false; };
@@ -336,7 +336,7 @@ TEST_F(CommandTableFrameTest, EveryEnabledCommandChangesWhatOneSees) {
     if (!changed) silent.push_back(std::to_string(id) + " " + row->name);
     EXPECT_EQ(changed, !kDoNothingToday.count(id)) << row->name << " (" << id << ")";
     // Back to one drawing window for the next command.
-    frame_->ClosePrintPreview();
+    frame_->Printer().ClosePrintPreview();
     frame_->Reports().CloseReportWindows();
     frame_->HidePropertySheets();
     closeOtherWindows();

@@ -813,7 +813,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   ASSERT_NE(report, nullptr);
   ASSERT_TRUE(WaitFor([&] { return report->IsNavigationDone(); }));
   const std::string reportPdf = (folder / "report.pdf").string();
-  frame->AskPdfPath = [&reportPdf](const std::string&) { return reportPdf; };
+  frame->Printer().AskPdfPath = [&reportPdf](const std::string&) { return reportPdf; };
   ASSERT_TRUE(SendCommand(*frame, 32887));
   ASSERT_TRUE(std::filesystem::exists(reportPdf));
   EXPECT_NE(ToolOutput("pdftotext -q '" + reportPdf + "' -").find("\xE2\x9C\x94"), std::string::npos);
@@ -822,7 +822,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
 
   // The drawing printed to PDF: its title block.
   const std::string drawingPdf = (folder / "drawing.pdf").string();
-  frame->AskPdfPath = [&drawingPdf](const std::string&) { return drawingPdf; };
+  frame->Printer().AskPdfPath = [&drawingPdf](const std::string&) { return drawingPdf; };
   ASSERT_TRUE(SendCommand(*frame, 32887));
   ASSERT_TRUE(std::filesystem::exists(drawingPdf));
   // In the order the page draws its texts: the system drawing with the journey's own texts

@@ -551,7 +551,7 @@ TEST(PaneLayoutGui, ExportDialogsHaveTitles) {
     if (language == kLanguageGerman) UseLanguage(kLanguageGerman);
     TitleRecorder recorder;
     EXPECT_EQ(frame->DxfDialog("/tmp/drawing.dxf"), "");
-    EXPECT_EQ(frame->AskPdfPath("/tmp/drawing.pdf"), "");
+    EXPECT_EQ(frame->Printer().AskPdfPath("/tmp/drawing.pdf"), "");
     ASSERT_EQ(recorder.titles.size(), 2u);
     const bool english = language == kLanguageEnglish;
     EXPECT_EQ(recorder.titles[0], english ? "Export DXF" : "DXF-Export");
@@ -592,7 +592,7 @@ TEST(PaneLayoutGui, TheStepsOfASessionLeaveTheConsoleQuiet) {
   EXPECT_TRUE(std::filesystem::exists(folder / "drawing.dxf"));
   SendCommand(*frame, cmd::kFilePrintPreview);
   Settle();
-  if (PreviewFrame* preview = frame->GetPreviewFrame()) {
+  if (PreviewFrame* preview = frame->Printer().GetPreviewFrame()) {
     preview->DoCommand(PreviewFrame::kClose);
     Settle();
   }

@@ -57,7 +57,7 @@ protected:
     doc_ = frame_->GetDocument();
     ASSERT_NE(doc_, nullptr);
     frame_->Reports().ReportFolder = [this] { return folder_.string(); };
-    frame_->AskPdfPath = [this](const std::string&) { return Pdf(); };
+    frame_->Printer().AskPdfPath = [this](const std::string&) { return Pdf(); };
   }
   void TearDown() override {
     if (frame_) frame_->Destroy();
@@ -131,7 +131,7 @@ TEST_F(ReportCurrentGui, APdfOnAFullDiskLeavesThePdfOfBeforeAndSaysSo) {
   SmallFileSystem disk(folder_ / "disk", 8 << 20);
   if (!disk.Mounted()) GTEST_SKIP() << disk.WhyNot();
   const std::string pdf = (disk.Folder() / "Wall.pdf").string();
-  frame_->AskPdfPath = [pdf](const std::string&) { return pdf; };
+  frame_->Printer().AskPdfPath = [pdf](const std::string&) { return pdf; };
   ASSERT_TRUE(SendCommand(*frame_, cmd::kResults));
   ASSERT_NE(LoadedReportView(), nullptr);
   SendCommand(*frame_, cmd::kExportPdf);

@@ -99,7 +99,7 @@ protected:
       writerFiles_.push_back(file);
       return false;
     };
-    frame_->AskPdfPath = [this](const std::string& proposed) {
+    frame_->Printer().AskPdfPath = [this](const std::string& proposed) {
       proposedPdf_ = proposed;
       return (folder_ / "report.pdf").string();
     };
@@ -436,7 +436,7 @@ TEST_F(ReportWindowGui, TargetFourWritesThePdfAndClosesItsWindow) {
 
   // Not written (a folder that does not exist): the report window stays, with the message.
   const std::filesystem::path nowhere = folder_ / "missing folder" / "report.pdf";
-  frame_->AskPdfPath = [&](const std::string&) { return nowhere.string(); };
+  frame_->Printer().AskPdfPath = [&](const std::string&) { return nowhere.string(); };
   ASSERT_TRUE(SendCommand(*frame_, 1010));
   EXPECT_TRUE(WaitFor([&] { return !sink_.warnings.empty(); }));
   ASSERT_EQ(sink_.warnings.size(), 1u);
@@ -450,7 +450,7 @@ TEST_F(ReportWindowGui, TargetFourWritesThePdfAndClosesItsWindow) {
 
   // Cancelled: no PDF, the report window stays.
   std::filesystem::remove(pdf);
-  frame_->AskPdfPath = [](const std::string&) { return std::string(); };
+  frame_->Printer().AskPdfPath = [](const std::string&) { return std::string(); };
   ASSERT_TRUE(SendCommand(*frame_, 1010));
   Settle();
   EXPECT_EQ(ReportWindows(), 1);
