@@ -308,7 +308,7 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       // The help and the licence page of the interface language in the program's HTML window.
       {kHelpTopics, "Help topics", kFrame, [](Frame&, Event&) { theApp().OnHelpFinder(); }},
       {kLicence, "Licence agreement", kFrame, [](Frame&, Event&) { theApp().ShowLicenceAgreement(); }},
-      {kUpdates, "Updates", kFrame, [](Frame& f, Event&) { f.OnOpenUpdatePage(); },
+      {kUpdates, "Updates", kFrame, [](Frame& f, Event&) { f.Updates().OnOpenUpdatePage(); },
        [](const Frame&) { return theApp().Settings.UpdateAvailable; }},
       {kTestUpdatePages, "Test the update pages", kReportView, OnActiveReportView<&CBrowserView::TestUpdatePages>},
       // Design code: Eurocode is chosen, SIA cannot be chosen.

@@ -101,7 +101,6 @@ CMainFrame::CMainFrame()
     // The document windows are tabs: no Window menu of the toolkit's own.
     : wxAuiMDIParentFrame(nullptr, wxID_ANY, wxString::FromUTF8(CMONTAKApp::kTitle), wxDefaultPosition,
                           wxSize(1200, 800), wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU) {
-  SetUpUpdateCheck();
   SetUpAbout();
   KeptFolder = KeptDocumentsFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   AskPath = [this](bool save) { return ChoosePath(save); };
@@ -205,9 +204,7 @@ void CMainFrame::OnDestroyFrame() {
   destroyed_ = true;
   reports_.Close();
   // A running update check is left to end by itself; its result no longer reaches the window.
-  update::SetCheckForUpdates(nullptr);
-  updateToken_.reset();
-  updateCheck_.reset();
+  updates_.Stop();
   theApp().RestoreDefaultPrinter();
   if (!theApp().PrintRun) SaveSettingsWithPlace();
   // The sheet windows go before the pages they show.

@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/UpdateCheck.h"
 #include "app/WindowPlacement.h"
 #include "app/WorkMode.h"
 #include "base/Pt.h"
@@ -25,6 +24,7 @@
 #include "ui/PgSpDlg.h"
 #include "ui/PrInfo.h"
 #include "ui/ReportWindows.h"
+#include "ui/UpdateChecker.h"
 #include "input/PropSheet.h"
 #include "input/SheetHost.h"
 
@@ -547,27 +547,10 @@ public:
 
   // --- update check ---
 public:
-  // Asks the update server, on a worker thread, whether an update of the running version is
-  // announced; the result comes back through the event queue (OnUpdateCheckDone). show: the
-  // diagnostic boxes with the page and the result. A check still running is cancelled.
-  void CheckForUpdates(bool show);
-  // Sets the settings' update flags from a check's result; with show, the diagnostic boxes.
-  void OnUpdateCheckDone(const update::CheckResult& result, bool show);
-  // Updates (33036): the page where the last check found the update, in the default browser.
-  void OnOpenUpdatePage();
-  // Opens an https address in the default browser (false: it could not); tests put their own.
-  std::function<bool(const std::string& url)> OpenUpdateAddress;
-  // The transfer settings of the checks (tests trust a local server's CA).
-  update::FetchOptions UpdateFetchOptions;
-  // Called on the UI thread after each check's result was applied (tests wait for it).
-  std::function<void()> OnUpdateCheckApplied;
+  UpdateChecker& Updates() { return updates_; }
 
 private:
-  // The update check's hooks (the constructor calls it).
-  void SetUpUpdateCheck();
-  std::shared_ptr<update::CheckHandle> updateCheck_;
-  // Results posted by a worker reach the frame only while this lives.
-  std::shared_ptr<int> updateToken_ = std::make_shared<int>(0);
+  UpdateChecker updates_;
   // --- end update check ---
 
 

@@ -135,7 +135,7 @@ void WxStartupHost::CheckForUpdatesOnScreen(wxIdleEvent& event) {
   event.Skip();
   if (!MainWindowPaints()) return;
   frame_->Unbind(wxEVT_IDLE, &WxStartupHost::CheckForUpdatesOnScreen, this);
-  frame_->CheckForUpdates(false);
+  frame_->Updates().CheckForUpdates(false);
 }
 
 void WxStartupHost::KeepReportViewReady() {

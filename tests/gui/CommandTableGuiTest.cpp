@@ -280,7 +280,7 @@ TEST_F(CommandTableFrameTest, EveryEnabledCommandChangesWhatOneSees) {
   frame_->Reports().OpenInWriter = [&](const std::string&) { return ++asked, true; };
   frame_->Reports().StartBrowser = [&](const std::string&, const std::string&) { return ++asked, true; };
   frame_->StartProcess = [](const std::vector<std::string>&) { return false; };
-  frame_->OpenUpdateAddress = [](const std::string&) { return true; };
+  frame_->Updates().OpenUpdateAddress = [](const std::string&) { return true; };
   theApp().HasMainWindow = true;  // as the program has it once its main window is up
   MessageRecorder messages;
   DialogRecorder dialogs;
