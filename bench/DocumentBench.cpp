@@ -83,7 +83,7 @@ DocumentScene* Scene(benchmark::State& state) {
   return &scene;
 }
 
-// One report run as the program makes it (CMainFrame::RunReport): the pictures the form
+// One report run as the program makes it (ReportWindows::RunReport): the pictures the form
 // shows (the system drawing, and the shear reinforcement), the page, the file. False, with
 // the benchmark skipped with an error, when the page or a picture was not made.
 bool RunReport(CMONTAKDoc& document, const std::string& path, benchmark::State& state) {

@@ -112,8 +112,8 @@ Scene& TheScene() {
     s.frame->NewDocument();
     Settle();
     s.pdf = (s.folder / "report.pdf").string();
-    s.frame->ReportFolder = [folder = s.folder] { return folder.string(); };
-    s.frame->AskPdfPath = [pdf = s.pdf](const std::string&) { return pdf; };
+    s.frame->Reports().ReportFolder = [folder = s.folder] { return folder.string(); };
+    s.frame->Printer().AskPdfPath = [pdf = s.pdf](const std::string&) { return pdf; };
     Command(*s.frame, cmd::kSystemD);
     CMONTAKDoc* doc = s.frame->GetDocument();
     doc->GetCurrentJoint()->ShearReinfType = kShearReinfQsr;
@@ -136,7 +136,7 @@ void UseQuality(Scene& s, benchmark::State& state) {
 // (CBrowserView::PrepareWebView) showing its empty page: WebKit has started for it. False,
 // the run skipped, when it did not start.
 bool CleanStart(Scene& s, benchmark::State& state) {
-  s.frame->CloseReportWindows();
+  s.frame->Reports().CloseReportWindows();
   Settle();
   if (state.range(1) == 0) return true;
   CBrowserView::PrepareWebView(s.frame);
@@ -195,11 +195,11 @@ void BM_ReportPdf(benchmark::State& state) {
 
 // The report window of the scene, loaded; null when it did not load.
 CBrowserView* OpenReport(Scene& s) {
-  s.frame->CloseReportWindows();
+  s.frame->Reports().CloseReportWindows();
   Settle();
   s.frame->GetDocument()->Report.Browser = Protocol::kReportView;
   Command(*s.frame, 1010);
-  CBrowserView* view = s.frame->GetReportView();
+  CBrowserView* view = s.frame->Reports().GetReportView();
   if (!view || !WaitFor([&] { return view->IsNavigationDone(); })) return nullptr;
   return view;
 }
@@ -240,7 +240,7 @@ void BM_ReportWindowOpen(benchmark::State& state) {
     const double startMs = NowMs();
     state.ResumeTiming();
     Command(*s.frame, 1010);
-    CBrowserView* view = s.frame->GetReportView();
+    CBrowserView* view = s.frame->Reports().GetReportView();
     if (!view || !WaitFor([&] { return view->IsNavigationDone(); })) {
       state.SkipWithError("no page");
       break;

@@ -77,27 +77,27 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
   using namespace cmd;
   constexpr auto a = [](const Frame& f) { return f.RuleA(); };
   constexpr auto b = [](const Frame& f) { return f.RuleB(); };
-  constexpr auto printOrPreview = [](const Frame& f) { return f.preview_ || f.RuleA(); };
+  constexpr auto printOrPreview = [](const Frame& f) { return f.Printer().GetPreviewFrame() || f.RuleA(); };
   // Print prints the drawing: not from a report window, which prints with its own Print.
-  constexpr auto printDrawing = [](const Frame& f) { return f.preview_ || (f.RuleA() && f.GetActiveDrawingView()); };
+  constexpr auto printDrawing = [](const Frame& f) { return f.Printer().GetPreviewFrame() || (f.RuleA() && f.GetActiveDrawingView()); };
   constexpr auto oneView = [](const Frame& f) { return f.CountDocumentViews() >= 1 && f.RuleB(); };
   constexpr auto twoViews = [](const Frame& f) { return f.CountDocumentViews() >= 2 && f.RuleB(); };
-  constexpr auto previewOpen = [](const Frame& f) { return f.preview_ != nullptr; };
+  constexpr auto previewOpen = [](const Frame& f) { return f.Printer().GetPreviewFrame() != nullptr; };
   constexpr auto open = [](Frame& f, Event&) {
     const std::string path = f.AskPath(false);
     if (!path.empty()) f.OpenDocument(path);
   };
-  constexpr auto print = [](Frame& f, Event& e) { f.OnFilePrint(e); };
+  constexpr auto print = [](Frame& f, Event& e) { f.Printer().OnFilePrint(e); };
   // The drawing's page setup with an active document: while the print preview is open, the
   // preview's (the dialog over it, then the preview again as it will print); else
   // ShowPageSetup.
   constexpr auto pageSetup = [](Frame& f, Event&) {
-    if (PreviewFrame* preview = f.GetPreviewFrame())
+    if (PreviewFrame* preview = f.Printer().GetPreviewFrame())
       preview->DoCommand(PreviewFrame::kPageSetup);
-    else if (f.ShowPageSetup && f.GetActiveDoc())
-      f.ShowPageSetup();
+    else if (f.Printer().ShowPageSetup && f.GetActiveDoc())
+      f.Printer().ShowPageSetup();
   };
-  constexpr auto pdf = [](Frame& f, Event& e) { f.OnPrintPdf(e); };
+  constexpr auto pdf = [](Frame& f, Event& e) { f.Printer().OnPrintPdf(e); };
   constexpr auto input = [](Frame& f, Event&) { f.OnInput(); };
   constexpr auto about = [](Frame& f, Event&) { f.OnAppAbout(); };
   constexpr auto development = [](Frame& f, Event&) { f.OnSoftwareDevelopment(); };
@@ -109,12 +109,12 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
   // the report windows close first (1010) or stay (32796).
   constexpr auto results = [](Frame& f, Event&) {
     if (theApp().Settings.RibbonMode) return f.ShowRibbonCategory(kCategoryReport);
-    f.CloseReportWindows();
-    f.RunReport(false, true);
+    f.Reports().CloseReportWindows();
+    f.Reports().RunReport(false, true);
   };
   constexpr auto reportAdd = [](Frame& f, Event&) {
     if (theApp().Settings.RibbonMode) return f.ShowRibbonCategory(kCategoryReport);
-    f.RunReport(false, true);
+    f.Reports().RunReport(false, true);
   };
   constexpr auto toolBars = [](Frame& f, Event&) { f.ShowPane(f.GetMainToolBar(), !f.IsMainToolBarVisible()); };
   constexpr auto toolBarsShown = [](const Frame& f) { return f.IsMainToolBarVisible(); };
@@ -162,14 +162,14 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       // Printing and export.
       {kFilePrint, "Print drawing", kFrame, print, printDrawing},
       // Print joint system: the report, then its print preview.
-      {kFilePrintReport, "Print joint system", kReport, [](Frame& f, Event&) { f.PrintJointSystem(); }, a},
-      {kFilePrintPreview, "Print preview", kFrame, [](Frame& f, Event& e) { f.OnFilePrintPreview(e); }, a},
-      {kFilePrintSetup, "Print setup", kFrame, [](Frame& f, Event& e) { f.OnFilePrintSetup(e); }, a},
+      {kFilePrintReport, "Print joint system", kReport, [](Frame& f, Event&) { f.Reports().PrintJointSystem(); }, a},
+      {kFilePrintPreview, "Print preview", kFrame, [](Frame& f, Event& e) { f.Printer().OnFilePrintPreview(e); }, a},
+      {kFilePrintSetup, "Print setup", kFrame, [](Frame& f, Event& e) { f.Printer().OnFilePrintSetup(e); }, a},
       // The page-setup button (the toolbar's and the ribbon's preview category's).
       {kPageSetupButton, "Page setup (button)", kFrame, pageSetup, printOrPreview},
       {kPageSetup, "Page setup", kFrame, pageSetup, a},
       {kPageSetupReport, "Page setup of the report", kFrame,
-       [](Frame& f, Event&) { f.OpenPageSetup(PageSetupMode::kReport); }, a},
+       [](Frame& f, Event&) { f.Printer().OpenPageSetup(PageSetupMode::kReport); }, a},
       {kExportPdf, "PDF export", kFrame, pdf, a},
       {kExportPdfReport, "PDF", kFrame, pdf, a},
       // Copy: the active drawing window's picture on the clipboard.
@@ -181,22 +181,22 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
        [](const Frame& f) { return f.RuleC() && f.GetActiveDrawingView() != nullptr; }},
       {kPreviewClose, "Close print preview", kFrame,
        [](Frame& f, Event&) {
-         if (PreviewFrame* preview = f.GetPreviewFrame()) preview->DoCommand(PreviewFrame::kClose);
+         if (PreviewFrame* preview = f.Printer().GetPreviewFrame()) preview->DoCommand(PreviewFrame::kClose);
        },
        previewOpen},
       {kPreviewZoomIn, "Print preview larger", kFrame,
        [](Frame& f, Event&) {
-         if (PreviewFrame* preview = f.GetPreviewFrame()) preview->DoCommand(PreviewFrame::kZoomIn);
+         if (PreviewFrame* preview = f.Printer().GetPreviewFrame()) preview->DoCommand(PreviewFrame::kZoomIn);
        },
        previewOpen},
       {kPreviewZoomOut, "Print preview smaller", kFrame,
        [](Frame& f, Event&) {
-         if (PreviewFrame* preview = f.GetPreviewFrame()) preview->DoCommand(PreviewFrame::kZoomOut);
+         if (PreviewFrame* preview = f.Printer().GetPreviewFrame()) preview->DoCommand(PreviewFrame::kZoomOut);
        },
        previewOpen},
       {kPreviewPrintSetup, "Print preview's print setup", kFrame,
        [](Frame& f, Event&) {
-         if (PreviewFrame* preview = f.GetPreviewFrame()) preview->DoCommand(PreviewFrame::kPrintSetup);
+         if (PreviewFrame* preview = f.Printer().GetPreviewFrame()) preview->DoCommand(PreviewFrame::kPrintSetup);
        },
        previewOpen},
       // Input and settings windows.
@@ -280,20 +280,20 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       // The viewers: the target for this run only. They need a document, as every report
       // does.
       {kReportBrowser, "Report in the browser", kReport,
-       [](Frame& f, Event&) { f.RunReportWith(Protocol::kBrowserProgram); }, a},
+       [](Frame& f, Event&) { f.Reports().RunReportWith(Protocol::kBrowserProgram); }, a},
       // MS Word does not exist on this system.
-      {kReportWord, "Report in MS Word", kReport, [](Frame& f, Event&) { f.RunReportWith(Protocol::kWord); },
+      {kReportWord, "Report in MS Word", kReport, [](Frame& f, Event&) { f.Reports().RunReportWith(Protocol::kWord); },
        [](const Frame&) { return false; }},
       {kReportWriter, "Report in Writer", kReport,
-       [](Frame& f, Event&) { f.RunReportWith(Protocol::kOfficeWriter); }, a},
+       [](Frame& f, Event&) { f.Reports().RunReportWith(Protocol::kOfficeWriter); }, a},
       // The report language: the report again in a report window with images.
-      {kReportGerman, "German report", kReport, [](Frame& f, Event&) { f.RunReportIn(::kLanguageGerman); },
+      {kReportGerman, "German report", kReport, [](Frame& f, Event&) { f.Reports().RunReportIn(::kLanguageGerman); },
        [](const Frame& f) { return f.GetActiveDoc() != nullptr; },
        ActiveReportIn<::kLanguageGerman>},
-      {kReportEnglish, "English report", kReport, [](Frame& f, Event&) { f.RunReportIn(::kLanguageEnglish); },
+      {kReportEnglish, "English report", kReport, [](Frame& f, Event&) { f.Reports().RunReportIn(::kLanguageEnglish); },
        [](const Frame& f) { return f.GetActiveDoc() != nullptr; },
        ActiveReportIn<::kLanguageEnglish>},
-      {kReportCroatian, "Croatian report", kReport, [](Frame& f, Event&) { f.RunReportIn(::kLanguageCroatian); },
+      {kReportCroatian, "Croatian report", kReport, [](Frame& f, Event&) { f.Reports().RunReportIn(::kLanguageCroatian); },
        [](const Frame& f) { return f.GetActiveDoc() != nullptr; },
        ActiveReportIn<::kLanguageCroatian>},
       // The ribbon's report-language list opens by its arrow; its items are the language
@@ -308,7 +308,7 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       // The help and the licence page of the interface language in the program's HTML window.
       {kHelpTopics, "Help topics", kFrame, [](Frame&, Event&) { theApp().OnHelpFinder(); }},
       {kLicence, "Licence agreement", kFrame, [](Frame&, Event&) { theApp().ShowLicenceAgreement(); }},
-      {kUpdates, "Updates", kFrame, [](Frame& f, Event&) { f.OnOpenUpdatePage(); },
+      {kUpdates, "Updates", kFrame, [](Frame& f, Event&) { f.Updates().OnOpenUpdatePage(); },
        [](const Frame&) { return theApp().Settings.UpdateAvailable; }},
       {kTestUpdatePages, "Test the update pages", kReportView, OnActiveReportView<&CBrowserView::TestUpdatePages>},
       // Design code: Eurocode is chosen, SIA cannot be chosen.

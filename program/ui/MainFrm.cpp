@@ -12,6 +12,7 @@
 #include <wx/ribbon/bar.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
+#include <wx/wupdlock.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -100,10 +101,6 @@ CMainFrame::CMainFrame()
     // The document windows are tabs: no Window menu of the toolkit's own.
     : wxAuiMDIParentFrame(nullptr, wxID_ANY, wxString::FromUTF8(CMONTAKApp::kTitle), wxDefaultPosition,
                           wxSize(1200, 800), wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU) {
-  SetUpPrinting();
-  SetUpReports();
-  SetUpUpdateCheck();
-  SetUpPageSetup();
   SetUpAbout();
   KeptFolder = KeptDocumentsFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   AskPath = [this](bool save) { return ChoosePath(save); };
@@ -200,19 +197,14 @@ CMainFrame::~CMainFrame() {
       }
   }
   aui_.UnInit();
-  CBrowserView::RunReport = nullptr;
-  CBrowserView::MakeCurrent = nullptr;
 }
 
 void CMainFrame::OnDestroyFrame() {
   if (destroyed_) return;
   destroyed_ = true;
-  for (const auto& [report, shown] : shownReports_) RemoveShownReport(shown);
-  for (const std::string& shown : oldShownReports_) RemoveShownReport(shown);
+  reports_.Close();
   // A running update check is left to end by itself; its result no longer reaches the window.
-  update::SetCheckForUpdates(nullptr);
-  updateToken_.reset();
-  updateCheck_.reset();
+  updates_.Stop();
   theApp().RestoreDefaultPrinter();
   if (!theApp().PrintRun) SaveSettingsWithPlace();
   // The sheet windows go before the pages they show.
@@ -291,9 +283,8 @@ void CMainFrame::BindCommands() {
   // while this idle time still goes through them.
   Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
     UpdateWindowTitles();
-    if (const CMONTAKDoc* document = document_.get();
-        !destroyed_ && document && document->GetChangeCount() != reportChange_ && !ReportViewsOf(*document).empty())
-      CallAfter(&CMainFrame::KeepReportsCurrent);
+    if (const CMONTAKDoc* document = document_.get(); !destroyed_ && document && reports_.Behind(*document))
+      CallAfter([this] { reports_.KeepReportsCurrent(); });
     e.Skip();
   });
   // Moving or resizing the main window closes the open settings dialogs.
@@ -919,7 +910,7 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
   CChildFrame* child = GetActiveChildFrame();
   if (event.CanVeto() && child && Printing) {
     // Ribbon mode ignores the request; classic mode closes the print preview.
-    if (!theApp().Settings.RibbonMode) ClosePrintPreview();
+    if (!theApp().Settings.RibbonMode) printer_.ClosePrintPreview();
     event.Veto();
     return;
   }
@@ -967,4 +958,29 @@ bool CMainFrame::PaperMetricsOf(const wxPrintData& data, PrinterPaperMetrics& me
   if (data.GetOrientation() == wxLANDSCAPE) std::swap(width, height);
   metrics = PrinterPaperMetrics{width, height, 0.0, 0.0, dpi, dpi};
   return true;
+}
+
+bool CMainFrame::StepToDrawingWindow() {
+  const std::vector<CChildFrame*> children = GetChildFrames();
+  CChildFrame* active = GetActiveChildFrame();
+  if (active && !active->IsReportMode()) return true;
+  for (CChildFrame* child : children)
+    if (!child->IsReportMode()) {
+      child->Activate();
+      return true;
+    }
+  return false;
+}
+
+void CMainFrame::ActivateDrawingWindow() {
+  // The notebook shows one window at a time: the active tab is the maximised window.
+  StepToDrawingWindow();
+}
+
+void CMainFrame::OnChildClosed() {
+  if (destroyed_) return;
+  // The titles and bars change together and are painted once afterwards.
+  const wxWindowUpdateLocker noPaint(this);
+  UpdateWindowTitles();
+  ShowBars();
 }

@@ -13,17 +13,18 @@
 #include <utility>
 #include <vector>
 
-#include "app/UpdateCheck.h"
 #include "app/WindowPlacement.h"
 #include "app/WorkMode.h"
 #include "base/Pt.h"
 #include "document/DocumentHost.h"
 #include "drawing/DrawDevice.h"
-#include "ui/DrawingPrintout.h"
+#include "ui/DrawingPrinting.h"
 #include "ui/EmptyPropPage.h"
 #include "ui/IntroDlg.h"
 #include "ui/PgSpDlg.h"
 #include "ui/PrInfo.h"
+#include "ui/ReportWindows.h"
+#include "ui/UpdateChecker.h"
 #include "input/PropSheet.h"
 #include "input/SheetHost.h"
 
@@ -353,6 +354,9 @@ public:
   // The default printer's page from the printing system's defaults (PaperMetricsOf).
   bool GetPrinterPaperMetrics(PrinterPaperMetrics& metrics, std::string& error) override;
   std::string AskDxfPath(const std::string& proposed) override { return DxfDialog(ExportProposal(proposed, ".dxf")); }
+  // What an export's file dialog proposes: proposed for a saved document; for one never
+  // saved its name ("Untitled") with the extension, never a file of the report's cache.
+  std::string ExportProposal(const std::string& proposed, const char* extension) const;
   // Every input page whose window exists reloads from the joint.
   void RefreshInputPages() override;
   // The page of print data: the paper of its paper code, turned for landscape, at the
@@ -460,10 +464,6 @@ private:
   // While the start holds the input sheet back: whether it was asked for since.
   bool inputSheetHeld_ = false;
   bool inputSheetAsked_ = false;
-  // Set while a change of the report language runs the report (into the shown report window).
-  bool reuseReportWindow_ = false;
-  // The document's change count when its report was made last (KeepReportsCurrent).
-  unsigned long long reportChange_ = 0;
   // What the bars code owns beside the frame's windows; menu bars not attached to the frame
   // are deleted with it.
   struct Bars {
@@ -488,112 +488,32 @@ public:
 
   // --- printing ---
 public:
-  // Print (33042): the drawing of the active drawing view through the print dialog.
-  void OnFilePrint(wxCommandEvent& event);
-  // Print preview (33050) of the active drawing view: a non-modal preview frame; Printing
-  // is set while it is open. A preview that cannot start shows "Command failed.".
-  void OnFilePrintPreview(wxCommandEvent& event);
-  // Print setup (57606): the printer, paper and orientation for the active document.
-  void OnFilePrintSetup(wxCommandEvent& event);
-  // PDF (32887, 32909): the drawing of the active drawing view into a PDF file the user
-  // chooses, on the document's paper; no printer is involved.
-  void OnPrintPdf(wxCommandEvent& event);
-  // Print and print-to of the command line: the drawing of the active drawing view on the
-  // printer named (empty: the default printer), on the document's paper, without a dialog.
-  // False after a message when there is no such printer or the job failed.
-  bool PrintDrawingWithoutDialog(const std::string& printerName);
-  // The print preview while it is open, else null; ClosePrintPreview closes it (before the
-  // document or the window it shows goes).
-  PreviewFrame* GetPreviewFrame() const;
-  void ClosePrintPreview();
-  // Answers of dialogs; tests put their own here. The PDF file to write (empty: cancelled);
-  // the print-setup dialog; the printing of a printout (false: not printed).
-  std::function<std::string(const std::string& proposed)> AskPdfPath;
-  std::function<bool(wxWindow* parent, wxPrintData& data)> PrintSetupDialog;
-  std::function<bool(wxPrintout& printout)> RunPrinter;
-  // The drawing's page-setup dialog; none until the page-setup dialog comes.
-  std::function<void()> ShowPageSetup;
+  // Print, preview, printer setup, PDF and page setup of the active document.
+  DrawingPrinting& Printer() { return printer_; }
+  const DrawingPrinting& Printer() const { return printer_; }
 
 private:
-  // The print hooks' defaults (the constructor calls it).
-  void SetUpPrinting();
-  // What the printouts of the view ask of the main window.
-  DrawingPrintout::FrameSteps PrintSteps(CMONTAKDoc* document, CMONTAKView* view);
-  // The PDF dialog; ".pdf" is added to a name without extension (WithExtensionAsked).
-  std::string ChoosePdfPath(const std::string& proposed);
-  wxWeakRef<wxFrame> preview_;
+  DrawingPrinting printer_{*this};
   // --- end printing ---
   // The drawing window last left for another tab.
   wxWeakRef<CChildFrame> leftDrawingWindow_;
 
-  // --- report run and report windows ---
+  // --- report windows ---
 public:
-  // The report of the active document's selected joint: the drawing images (withImages),
-  // the report file beside the document, then the road of the output target; inWindow
-  // shows it in a report window whatever the target.
-  void RunReport(bool inWindow, bool withImages);
-  // A new report window of the active document showing the report file at path; true when
-  // a window was active afterwards. For output target 4 the window writes the report's PDF
-  // at once (AskPdfPath) and closes.
-  bool ShowReportWindow(const std::string& path);
-  // Print joint system (33053): the report command (1141), then the print preview of the
-  // report in the report window that run opened; only the report when it opened none.
-  void PrintJointSystem();
-  // Closes every report window of the active document; true when one closed.
-  bool CloseReportWindows();
+  // The report run and the report windows.
+  ReportWindows& Reports() { return reports_; }
+  const ReportWindows& Reports() const { return reports_; }
   // A drawing window becomes active and maximised.
   void ActivateDrawingWindow();
+  // Steps through the windows until a drawing window is active (not maximised).
+  bool StepToDrawingWindow();
   // After a document window closed: the titles follow and the classic bars show again. A
   // report window that goes closes no other window.
   void OnChildClosed();
-  // The report window a new run of the report shows in: the active one, else the one opened
-  // last, else any; null without one.
-  CChildFrame* ShownReportWindow() const;
-  // The report view of the report window opened last, while it exists.
-  CBrowserView* GetReportView() const;
-  // The report files of the document as it is now (the pictures its page names, the page,
-  // the logo beside it), which every open report window of the document then loads. The
-  // page's path; empty when it was not written (a warning said why).
-  std::string WriteReport(CMONTAKDoc& document);
-  // The report windows show the report of their document as it is: when it has changed
-  // since their report was made, the report is made again (WriteReport). The frame asks at
-  // every idle time, the report view before it prints or writes a PDF.
-  void KeepReportsCurrent();
-  // The report views of the document's report windows.
-  std::vector<CBrowserView*> ReportViewsOf(const CMONTAKDoc& document) const;
-  // Set while a report run opens its window for output target 4.
-  bool m_bPrintReportOnShow = false;
-  // The office suite's export of the report at path (ExportToWriter with the installed
-  // programs); false when it could not be done, which it has told the user.
-  std::function<bool(const std::string& path)> OpenInWriter;
-  // The export of the report at path to LibreOffice Writer (CWriter::Open with these programs
-  // and time limit). While it waits, the windows take no input but go on answering: they
-  // repaint, and timers and posted events run.
-  bool ExportToWriter(const std::string& path, const WriterPrograms& programs, int timeLimitSeconds);
-  // A program started with the report (StartProgram: file, program, option, topic).
-  std::function<bool(const std::string& file, const std::string& program)> StartBrowser;
-  // The user's private folder where the report of a document never saved goes (made with
-  // mode 0700 in the user's cache); empty, after a warning, when it cannot be had.
-  std::function<std::string()> ReportFolder;
-  // The copy of the report at path that the windows, the office suite and the browser read
-  // (WriteShownReport, in ReportFolder); empty for a report this frame did not write.
-  std::string ShownReportOf(const std::string& path) const;
 
 private:
-  // The report hooks' defaults and the report view's reload (the constructor calls it;
-  // the destructor lets the reload go).
-  void SetUpReports();
-  // The report's PDF of the report view at a path the user chooses; false when none was
-  // written (cancelled or failed, the failure shown).
-  bool WriteReportPdf(CBrowserView& view);
-  // Steps through the windows until a drawing window is active (not maximised).
-  bool StepToDrawingWindow();
-  wxWeakRef<wxWindow> m_pReportView;
-  // The shown copy of each report this frame wrote (by the report's path), and the copies
-  // still loaded by a window when their report was written again; removed when the frame goes.
-  std::map<std::string, std::string> shownReports_;
-  std::vector<std::string> oldShownReports_;
-  // --- end report run ---
+  ReportWindows reports_{*this};
+  // --- end report windows ---
 
   // --- recent files, window place, dropped files ---
 public:
@@ -627,41 +547,12 @@ public:
 
   // --- update check ---
 public:
-  // Asks the update server, on a worker thread, whether an update of the running version is
-  // announced; the result comes back through the event queue (OnUpdateCheckDone). show: the
-  // diagnostic boxes with the page and the result. A check still running is cancelled.
-  void CheckForUpdates(bool show);
-  // Sets the settings' update flags from a check's result; with show, the diagnostic boxes.
-  void OnUpdateCheckDone(const update::CheckResult& result, bool show);
-  // Updates (33036): the page where the last check found the update, in the default browser.
-  void OnOpenUpdatePage();
-  // Opens an https address in the default browser (false: it could not); tests put their own.
-  std::function<bool(const std::string& url)> OpenUpdateAddress;
-  // The transfer settings of the checks (tests trust a local server's CA).
-  update::FetchOptions UpdateFetchOptions;
-  // Called on the UI thread after each check's result was applied (tests wait for it).
-  std::function<void()> OnUpdateCheckApplied;
+  UpdateChecker& Updates() { return updates_; }
 
 private:
-  // The update check's hooks (the constructor calls it).
-  void SetUpUpdateCheck();
-  std::shared_ptr<update::CheckHandle> updateCheck_;
-  // Results posted by a worker reach the frame only while this lives.
-  std::shared_ptr<int> updateToken_ = std::make_shared<int>(0);
+  UpdateChecker updates_;
   // --- end update check ---
 
-  // --- page setup ---
-public:
-  // Page setup of the active document for the drawing (57605, 1144, the preview's button)
-  // or the report (32980): modal in the classic interface, a pane made again in the ribbon.
-  // Nothing without an active document.
-  void OpenPageSetup(PageSetupMode mode);
-  wxWeakRef<PgSpDlg> m_pageSetupDlg;
-
-private:
-  // ShowPageSetup's default (the constructor calls it).
-  void SetUpPageSetup();
-  // --- end page setup ---
 
   // --- about box and small editors ---
 public:
@@ -690,10 +581,6 @@ private:
   wxWindow* KeysHome() const;
   // Binds every row of the command table that the frame handles (CommandTable.cpp).
   void BindCommandTable();
-  // The report of the active document once through another viewer (Protocol's target),
-  // or again in a report window in another language.
-  void RunReportWith(int target);
-  void RunReportIn(int language);
   void OnClose(wxCloseEvent& event);
   void OnDestroyFrame();
   // The settings written, with the main window's place when it was shown.
@@ -719,9 +606,6 @@ private:
   void CloseAllDocuments();
   std::string ChoosePath(bool save);
   std::string ChooseDxfPath(const std::string& proposed);
-  // What an export's file dialog proposes: proposed for a saved document; for one never
-  // saved its name ("Untitled") with the extension, never a file of the report's cache.
-  std::string ExportProposal(const std::string& proposed, const char* extension) const;
   void SetPaneText(int pane, const std::string& text);
   // The four tab groups of Four Windows two by two.
   void ArrangeTwoByTwo();

@@ -606,7 +606,7 @@ void CMainFrame::SwitchWorkMode(int category, bool runReport) {
   if (steps.HideInputSheet) HideInputSheet();
   if (steps.CloseReportWindows) {
     // Report windows close; a drawing window becomes the active one.
-    CloseReportWindows();
+    reports_.CloseReportWindows();
     for (CChildFrame* child : GetChildFrames())
       if (!child->IsReportMode()) {
         child->Activate();
@@ -618,7 +618,7 @@ void CMainFrame::SwitchWorkMode(int category, bool runReport) {
   if (category != kCategoryReport) m_reportFormatSheet.ClosePane();
   if (steps.CloseSettingsDialogs) CloseSettingsDialogs();
   if (steps.ShowInputSheet && GetActiveDoc() && !(keepNewInputSheet_ && m_inputSheet.IsPaneShown())) ShowInputSheet();
-  if (steps.RunReport) RunReport(true, true);
+  if (steps.RunReport) reports_.RunReport(true, true);
 }
 
 void CMainFrame::LocalizeRibbonButtons(wxWindow& scope) {

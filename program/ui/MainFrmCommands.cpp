@@ -114,7 +114,7 @@ void CMainFrame::OnInput() {
   }
   HidePropertySheets();
   // The report windows close, then the input sheet shows.
-  CloseReportWindows();
+  reports_.CloseReportWindows();
   ShowInputSheet();
 }
 

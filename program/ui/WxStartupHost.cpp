@@ -100,7 +100,7 @@ bool WxStartupHost::NewDocument() { return frame_ && frame_->NewDocument(); }
 bool WxStartupHost::OpenDocument(const std::string& path) { return frame_ && frame_->OpenDocument(path); }
 
 bool WxStartupHost::PrintDocument(const std::string& printer) {
-  return frame_ && frame_->PrintDrawingWithoutDialog(printer);
+  return frame_ && frame_->Printer().PrintDrawingWithoutDialog(printer);
 }
 
 void WxStartupHost::RefreshMainWindow() {
@@ -135,7 +135,7 @@ void WxStartupHost::CheckForUpdatesOnScreen(wxIdleEvent& event) {
   event.Skip();
   if (!MainWindowPaints()) return;
   frame_->Unbind(wxEVT_IDLE, &WxStartupHost::CheckForUpdatesOnScreen, this);
-  frame_->CheckForUpdates(false);
+  frame_->Updates().CheckForUpdates(false);
 }
 
 void WxStartupHost::KeepReportViewReady() {

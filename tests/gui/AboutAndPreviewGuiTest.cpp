@@ -72,7 +72,7 @@ TEST(AboutAndPreviewGui, PreviewOfANewDocumentIsLandscape) {
   EXPECT_TRUE(theApp().Printer->GetPaperSetup().Landscape);
   EXPECT_EQ(theApp().Printer->PaperSize, 9);  // A4, the paper of the C locale
   EXPECT_FALSE(frame->GetDocument()->Layout.PaperAwaited);
-  PreviewFrame* preview = frame->GetPreviewFrame();
+  PreviewFrame* preview = frame->Printer().GetPreviewFrame();
   ASSERT_NE(preview, nullptr);
   wxPrintPreviewBase* shown = preview->GetControlBar()->GetPrintPreview();
   EXPECT_EQ(shown->GetPrintDialogData().GetPrintData().GetOrientation(), wxLANDSCAPE);
@@ -85,7 +85,7 @@ TEST(AboutAndPreviewGui, PreviewOfANewDocumentIsLandscape) {
   EXPECT_NEAR(layout.PaperHeight, 0.21, 0.002);
   SaveWindowPicture(*preview, "print-preview-landscape.png");
 
-  frame->ClosePrintPreview();
+  frame->Printer().ClosePrintPreview();
   Settle();
   frame->GetDocument()->SetModifiedFlag(false);
   frame->Close(true);

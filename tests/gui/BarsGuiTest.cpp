@@ -469,7 +469,7 @@ TEST_F(BarsGui, EnglishClassicBarsComeFromTheEnglishSet) {
   EXPECT_EQ(bar->GetToolByPos(8)->GetId(), WxCommandId(57605));
   EXPECT_EQ(bar->GetToolShortHelp(WxCommandId(33037)).utf8_string(), "New joint system");
   int pageSetups = 0;
-  frame_->ShowPageSetup = [&pageSetups] { ++pageSetups; };
+  frame_->Printer().ShowPageSetup = [&pageSetups] { ++pageSetups; };
   wxCommandEvent click(wxEVT_TOOL, WxCommandId(57605));
   click.SetEventObject(bar);
   frame_->GetEventHandler()->ProcessEvent(click);

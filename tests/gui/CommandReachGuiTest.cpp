@@ -239,7 +239,7 @@ TEST_F(CommandReachGui, TheRibbonsReportCategoryHoldsTheLanguageAndTheOutputs) {
   EXPECT_TRUE(frame_->GetActiveChildFrame()->IsReportMode());
   const fs::path file = ScratchPath("report-language.mtk");
   frame_->AskPath = [&file](bool) { return file.string(); };
-  frame_->CloseReportWindows();
+  frame_->Reports().CloseReportWindows();
   Settle();
   ASSERT_TRUE(frame_->SaveDocument());
   ASSERT_TRUE(frame_->NewDocument());
@@ -264,7 +264,7 @@ TEST_F(CommandReachGui, PrintJointSystemPreviewsTheReport) {
     ASSERT_TRUE(SendCommand(*frame_, cmd::kFilePrintReport));
     auto reportPreview = [this]() -> wxPreviewFrame* {
       for (wxWindow* top : wxTopLevelWindows)
-        if (auto* preview = dynamic_cast<wxPreviewFrame*>(top); preview && preview != frame_->GetPreviewFrame())
+        if (auto* preview = dynamic_cast<wxPreviewFrame*>(top); preview && preview != frame_->Printer().GetPreviewFrame())
           return preview;
       return nullptr;
     };

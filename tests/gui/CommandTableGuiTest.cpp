@@ -276,11 +276,11 @@ TEST_F(CommandTableFrameTest, EveryEnabledCommandChangesWhatOneSees) {
     return save ? nextFile(".mtk") : std::string();
   };
   frame_->DxfDialog = [&](const std::string&) { return nextFile(".dxf"); };
-  frame_->AskPdfPath = [&](const std::string&) { return nextFile(".pdf"); };
-  frame_->OpenInWriter = [&](const std::string&) { return ++asked, true; };
-  frame_->StartBrowser = [&](const std::string&, const std::string&) { return ++asked, true; };
+  frame_->Printer().AskPdfPath = [&](const std::string&) { return nextFile(".pdf"); };
+  frame_->Reports().OpenInWriter = [&](const std::string&) { return ++asked, true; };
+  frame_->Reports().StartBrowser = [&](const std::string&, const std::string&) { return ++asked, true; };
   frame_->StartProcess = [](const std::vector<std::string>&) { return false; };
-  frame_->OpenUpdateAddress = [](const std::string&) { return true; };
+  frame_->Updates().OpenUpdateAddress = [](const std::string&) { return true; };
   theApp().HasMainWindow = true;  // as the program has it once its main window is up
   MessageRecorder messages;
   DialogRecorder dialogs;
@@ -339,8 +339,8 @@ TEST_F(CommandTableFrameTest, EveryEnabledCommandChangesWhatOneSees) {
     if (!changed) silent.push_back(std::to_string(id) + " " + row->name);
     EXPECT_EQ(changed, !kDoNothingToday.count(id)) << row->name << " (" << id << ")";
     // Back to one drawing window for the next command.
-    frame_->ClosePrintPreview();
-    frame_->CloseReportWindows();
+    frame_->Printer().ClosePrintPreview();
+    frame_->Reports().CloseReportWindows();
     frame_->HidePropertySheets();
     closeOtherWindows();
     emptyClipboard();

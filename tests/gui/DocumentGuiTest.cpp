@@ -351,7 +351,7 @@ TEST_F(DocumentGui, DxfExportFromTheFileMenu) {
   SendCommand(*frame_, cmd::kExportDxf);
   EXPECT_EQ(proposals, std::vector<std::string>{"Untitled.dxf"});
   proposals.clear();
-  frame_->CloseReportWindows();
+  frame_->Reports().CloseReportWindows();
   answer_ = (folder_ / "Wall.mtk").string();
   SendCommand(*frame_, cmd::kFileSaveAs2);
   ASSERT_EQ(theApp().Settings.GetCurrentFilePath(), answer_);

@@ -749,8 +749,8 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
 
   // The report in each form and both report languages: a loaded report window each time,
   // its page read by html5lib.
-  frame->ReportFolder = [&folder] { return folder.string(); };
-  frame->StartBrowser = [](const std::string&, const std::string&) { return true; };
+  frame->Reports().ReportFolder = [&folder] { return folder.string(); };
+  frame->Reports().StartBrowser = [](const std::string&, const std::string&) { return true; };
   doc->Report.Browser = Protocol::kReportView;
   // What the input page of wall–wall a shows, for the report to repeat.
   const auto pageOf = [&frame, &doc] {
@@ -771,7 +771,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
       doc->Report.Language = language;
       doc->Report.ProtocolType = form;
       ASSERT_TRUE(SendCommand(*frame, 1010));
-      CBrowserView* report = frame->GetReportView();
+      CBrowserView* report = frame->Reports().GetReportView();
       ASSERT_NE(report, nullptr);
       EXPECT_TRUE(WaitFor([&] { return report->IsNavigationDone(); }));
       const std::string check = MONTAK_PYTHON " " + std::string(MONTAK_SOURCE_DIR) + "/tests/report/check_report_html.py '" +
@@ -780,7 +780,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
       // The window shows the page; the full form repeats what the page shows.
       EXPECT_GT(ShownTextLength(*report), 200);
       if (form == Protocol::kFullForm) ExpectReportShowsThePage(ReportText(report->GetReportPath()), wallWallPage, language);
-      EXPECT_TRUE(frame->CloseReportWindows());
+      EXPECT_TRUE(frame->Reports().CloseReportWindows());
       Settle();
     }
   }
@@ -800,29 +800,29 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   const PageValues wallSlabPage = pageOf();
   doc->Report.ProtocolType = Protocol::kFullForm;
   ASSERT_TRUE(SendCommand(*frame, 1010));
-  ASSERT_NE(frame->GetReportView(), nullptr);
-  ASSERT_TRUE(WaitFor([&] { return frame->GetReportView()->IsNavigationDone(); }));
-  ExpectReportShowsThePage(ReportText(frame->GetReportView()->GetReportPath()), wallSlabPage, kLanguageEnglish);
-  EXPECT_TRUE(frame->CloseReportWindows());
+  ASSERT_NE(frame->Reports().GetReportView(), nullptr);
+  ASSERT_TRUE(WaitFor([&] { return frame->Reports().GetReportView()->IsNavigationDone(); }));
+  ExpectReportShowsThePage(ReportText(frame->Reports().GetReportView()->GetReportPath()), wallSlabPage, kLanguageEnglish);
+  EXPECT_TRUE(frame->Reports().CloseReportWindows());
   Settle();
   chooseSystem(0);
 
   // The report printed to PDF from its window: the verification lines with their ✔.
   ASSERT_TRUE(SendCommand(*frame, 1010));
-  CBrowserView* report = frame->GetReportView();
+  CBrowserView* report = frame->Reports().GetReportView();
   ASSERT_NE(report, nullptr);
   ASSERT_TRUE(WaitFor([&] { return report->IsNavigationDone(); }));
   const std::string reportPdf = (folder / "report.pdf").string();
-  frame->AskPdfPath = [&reportPdf](const std::string&) { return reportPdf; };
+  frame->Printer().AskPdfPath = [&reportPdf](const std::string&) { return reportPdf; };
   ASSERT_TRUE(SendCommand(*frame, 32887));
   ASSERT_TRUE(std::filesystem::exists(reportPdf));
   EXPECT_NE(ToolOutput("pdftotext -q '" + reportPdf + "' -").find("\xE2\x9C\x94"), std::string::npos);
-  EXPECT_TRUE(frame->CloseReportWindows());
+  EXPECT_TRUE(frame->Reports().CloseReportWindows());
   Settle();
 
   // The drawing printed to PDF: its title block.
   const std::string drawingPdf = (folder / "drawing.pdf").string();
-  frame->AskPdfPath = [&drawingPdf](const std::string&) { return drawingPdf; };
+  frame->Printer().AskPdfPath = [&drawingPdf](const std::string&) { return drawingPdf; };
   ASSERT_TRUE(SendCommand(*frame, 32887));
   ASSERT_TRUE(std::filesystem::exists(drawingPdf));
   // In the order the page draws its texts: the system drawing with the journey's own texts
@@ -906,8 +906,8 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   EXPECT_EQ(ribbonFrame->GetMenuBar(), nullptr);
   ribbonFrame->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
   ribbonFrame->AskPath = [&saved](bool) { return saved; };
-  ribbonFrame->ReportFolder = [&folder] { return folder.string(); };
-  ribbonFrame->StartBrowser = [](const std::string&, const std::string&) { return true; };
+  ribbonFrame->Reports().ReportFolder = [&folder] { return folder.string(); };
+  ribbonFrame->Reports().StartBrowser = [](const std::string&, const std::string&) { return true; };
   // Every ribbon button has its English title; pages and panels show no German word. The
   // categories are made when first shown: every one is made here first.
   wxRibbonBar* ribbon = ribbonFrame->GetRibbonBar();
@@ -945,7 +945,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   // The report button: the report category and a loaded report window.
   doc->Report.ProtocolType = Protocol::kFullForm;
   RibbonClick(*ribbonFrame, 1010);
-  CBrowserView* ribbonReport = ribbonFrame->GetReportView();
+  CBrowserView* ribbonReport = ribbonFrame->Reports().GetReportView();
   ASSERT_NE(ribbonReport, nullptr);
   ASSERT_TRUE(WaitFor([&] { return ribbonReport->IsNavigationDone(); }));
   EXPECT_GT(ShownTextLength(*ribbonReport), 200);

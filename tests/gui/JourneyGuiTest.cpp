@@ -118,14 +118,14 @@ TEST(Journey, StartNewSevenSystemsZoomPreviewPdfAndCloseWithSave) {
   // The print preview, closed again; then the drawing printed to PDF.
   SendCommand(*frame, 33050);
   Settle();
-  ASSERT_NE(frame->GetPreviewFrame(), nullptr);
+  ASSERT_NE(frame->Printer().GetPreviewFrame(), nullptr);
   EXPECT_TRUE(frame->Printing);
-  frame->ClosePrintPreview();
+  frame->Printer().ClosePrintPreview();
   Settle();
   EXPECT_FALSE(frame->Printing);
   doc->Layout.SetProject("Journey hall");
   const std::string pdf = (folder / "journey.pdf").string();
-  frame->AskPdfPath = [&pdf](const std::string&) { return pdf; };
+  frame->Printer().AskPdfPath = [&pdf](const std::string&) { return pdf; };
   SendCommand(*frame, 32887);
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_NE(ToolOutput("pdftotext -q '" + pdf + "' -").find("Journey hall"), std::string::npos);

@@ -919,7 +919,7 @@ TEST_F(MainFrameGui, TheFirstPrintGivesANewDocumentThePrinterDefaults) {
   EXPECT_FALSE(theApp().PrinterDefaultsAsked);
   EXPECT_FALSE(theApp().Printer);
   std::optional<PaperSetup> shown;
-  frame_->RunPrinter = [&shown](wxPrintout&) {
+  frame_->Printer().RunPrinter = [&shown](wxPrintout&) {
     shown = PrinterSettingsOf(GetApplicationPrintData()).GetPaperSetup();
     return true;
   };
@@ -946,7 +946,7 @@ TEST_F(MainFrameGui, APageSetInAPrintDialogIsAChangeOfTheDocument) {
   const Road roads[] = {
       {"Print Setup", cmd::kFilePrintSetup,
        [](CMainFrame& frame, bool landscape) {
-         frame.PrintSetupDialog = [landscape](wxWindow*, wxPrintData& data) {
+         frame.Printer().PrintSetupDialog = [landscape](wxWindow*, wxPrintData& data) {
            data.SetOrientation(landscape ? wxLANDSCAPE : wxPORTRAIT);
            return true;
          };
@@ -954,7 +954,7 @@ TEST_F(MainFrameGui, APageSetInAPrintDialogIsAChangeOfTheDocument) {
       // The print dialog gives the printer the page it printed on.
       {"print dialog", cmd::kFilePrint,
        [](CMainFrame& frame, bool landscape) {
-         frame.RunPrinter = [landscape](wxPrintout&) {
+         frame.Printer().RunPrinter = [landscape](wxPrintout&) {
            wxPrintData data = GetApplicationPrintData();
            data.SetOrientation(landscape ? wxLANDSCAPE : wxPORTRAIT);
            SetApplicationPrintData(data);
@@ -1216,7 +1216,7 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
   const std::string file = SavedFile();
 
   int reports = 0;
-  frame_->StartBrowser = [&reports](const std::string&, const std::string&) {
+  frame_->Reports().StartBrowser = [&reports](const std::string&, const std::string&) {
     ++reports;
     return true;
   };

@@ -35,7 +35,7 @@ protected:
   }
   void TearDown() override {
     if (frame_) {
-      frame_->ClosePrintPreview();
+      frame_->Printer().ClosePrintPreview();
       if (CMONTAKDoc* doc = frame_->GetDocument()) doc->SetModifiedFlag(false);
       frame_->Destroy();
     }
@@ -233,12 +233,12 @@ TEST_F(MainWindowFiles, DroppedFilesOpenLikeOpenButNotDuringThePrintPreview) {
   // The print preview switches dropping off; closing it switches it on again.
   EXPECT_TRUE(SendCommand(*frame_, 33050));
   Settle();
-  ASSERT_NE(frame_->GetPreviewFrame(), nullptr);
+  ASSERT_NE(frame_->Printer().GetPreviewFrame(), nullptr);
   EXPECT_FALSE(frame_->AcceptsDroppedFiles());
   EXPECT_EQ(frame_->GetDropTarget(), nullptr);
   EXPECT_TRUE(SendCommand(*frame_, 58112));  // Close of the preview
   Settle();
-  EXPECT_EQ(frame_->GetPreviewFrame(), nullptr);
+  EXPECT_EQ(frame_->Printer().GetPreviewFrame(), nullptr);
   EXPECT_TRUE(frame_->AcceptsDroppedFiles());
   End();
 }

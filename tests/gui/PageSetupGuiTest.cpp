@@ -277,7 +277,7 @@ TEST_F(PageSetupGui, RibbonPane) {
   theApp().Settings.RibbonMode = true;
   ASSERT_TRUE(SendCommand(*frame_, cmd::kPageSetup));
   Settle();
-  wxWeakRef<PgSpDlg> first = frame_->m_pageSetupDlg;
+  wxWeakRef<PgSpDlg> first = frame_->Printer().m_pageSetupDlg;
   ASSERT_TRUE(first);
   ASSERT_NE(first->GetHostingPane(), nullptr);
   EXPECT_TRUE(frame_->GetAuiManager().GetPane(first->GetHostingPane()).IsShown());
@@ -297,7 +297,7 @@ TEST_F(PageSetupGui, RibbonPane) {
   ASSERT_TRUE(SendCommand(*frame_, cmd::kPageSetupReport));
   Settle();
   EXPECT_FALSE(first);  // the earlier window went
-  PgSpDlg* second = frame_->m_pageSetupDlg;
+  PgSpDlg* second = frame_->Printer().m_pageSetupDlg;
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->Controls().Mode(), PageSetupMode::kReport);
   EXPECT_TRUE(Shown(*second, 3));
@@ -317,7 +317,7 @@ TEST_F(PageSetupGui, ResizingTheMainWindowCancelsThePane) {
   theApp().Settings.RibbonMode = true;
   ASSERT_TRUE(SendCommand(*frame_, cmd::kPageSetup));
   Settle();
-  PgSpDlg* dialog = frame_->m_pageSetupDlg;
+  PgSpDlg* dialog = frame_->Printer().m_pageSetupDlg;
   ASSERT_NE(dialog, nullptr);
   Spin(*dialog, 1105, true);
   wxSizeEvent resize(frame_->GetSize(), frame_->GetId());
@@ -335,7 +335,7 @@ TEST_F(PageSetupGui, PreviewFollowsTheSwitches) {
   theApp().Settings.RibbonMode = true;
   ASSERT_TRUE(SendCommand(*frame_, cmd::kPageSetup));
   Settle();
-  PgSpDlg* dialog = frame_->m_pageSetupDlg;
+  PgSpDlg* dialog = frame_->Printer().m_pageSetupDlg;
   ASSERT_NE(dialog, nullptr);
   PagePreview before = dialog->Controls().Preview();
   ASSERT_TRUE(before.Drawn);

@@ -195,7 +195,7 @@ TEST(PaneLayoutGui, LeavingTheReportClosesItsFormatPaneAndTheInputShowsItsValues
   std::filesystem::create_directories(folder);
   wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1600, 1000));
   ASSERT_TRUE(frame);
-  frame->ReportFolder = [folder] { return folder; };
+  frame->Reports().ReportFolder = [folder] { return folder; };
   frame->ShowRibbonCategory(kCategoryInput);
   Settle();
   ASSERT_TRUE(frame->m_inputSheet.IsPaneShown());
@@ -233,7 +233,7 @@ TEST(PaneLayoutGui, AfterTheTextPageTheInputShowsItsValues) {
   for (const bool ribbon : {true, false}) {
     SCOPED_TRACE(ribbon ? "ribbon" : "classic");
     wxWeakRef<CMainFrame> frame = ShownFrame(ribbon, wxSize(1600, 1000));
-    frame->ReportFolder = [folder] { return folder; };
+    frame->Reports().ReportFolder = [folder] { return folder; };
     ASSERT_TRUE(frame->NewDocument());
     Settle();
     auto showInput = [&] {
@@ -556,7 +556,7 @@ TEST(PaneLayoutGui, ExportDialogsHaveTitles) {
     if (language == kLanguageGerman) UseLanguage(kLanguageGerman);
     TitleRecorder recorder;
     EXPECT_EQ(frame->DxfDialog("/tmp/drawing.dxf"), "");
-    EXPECT_EQ(frame->AskPdfPath("/tmp/drawing.pdf"), "");
+    EXPECT_EQ(frame->Printer().AskPdfPath("/tmp/drawing.pdf"), "");
     ASSERT_EQ(recorder.titles.size(), 2u);
     const bool english = language == kLanguageEnglish;
     EXPECT_EQ(recorder.titles[0], english ? "Export DXF" : "DXF-Export");
@@ -577,7 +577,7 @@ TEST(PaneLayoutGui, TheStepsOfASessionLeaveTheConsoleQuiet) {
   std::filesystem::create_directories(folder);
   wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1200, 800));
   ASSERT_TRUE(frame);
-  frame->ReportFolder = [folder] { return folder.string(); };
+  frame->Reports().ReportFolder = [folder] { return folder.string(); };
   frame->DxfDialog = [folder](const std::string&) { return (folder / "drawing.dxf").string(); };
   frame->ShowRibbonCategory(kCategoryInput);
   Settle();
@@ -597,7 +597,7 @@ TEST(PaneLayoutGui, TheStepsOfASessionLeaveTheConsoleQuiet) {
   EXPECT_TRUE(std::filesystem::exists(folder / "drawing.dxf"));
   SendCommand(*frame, cmd::kFilePrintPreview);
   Settle();
-  if (PreviewFrame* preview = frame->GetPreviewFrame()) {
+  if (PreviewFrame* preview = frame->Printer().GetPreviewFrame()) {
     preview->DoCommand(PreviewFrame::kClose);
     Settle();
   }
@@ -618,7 +618,7 @@ TEST(PaneLayoutGui, TheWidthGivenWithTheSashStays) {
   std::filesystem::create_directories(folder);
   wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1600, 1000));
   ASSERT_TRUE(frame);
-  frame->ReportFolder = [folder] { return folder.string(); };
+  frame->Reports().ReportFolder = [folder] { return folder.string(); };
   frame->ShowRibbonCategory(kCategoryInput);
   Settle();
   CPropSheetPane* pane = frame->m_inputSheet.GetPane();

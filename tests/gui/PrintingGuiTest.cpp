@@ -264,7 +264,7 @@ protected:
   }
   void TearDown() override {
     if (frame_) {
-      frame_->ClosePrintPreview();
+      frame_->Printer().ClosePrintPreview();
       if (CMONTAKDoc* doc = frame_->GetDocument()) doc->SetModifiedFlag(false);
       frame_->Destroy();
     }
@@ -290,7 +290,7 @@ TEST_F(MainFramePrinting, PreviewOpensNonModalAndClosingClearsPrinting) {
   const int before = view->GetZoomList().GetIndex();
   Command(33050);
   Settle();
-  PreviewFrame* preview = frame_->GetPreviewFrame();
+  PreviewFrame* preview = frame_->Printer().GetPreviewFrame();
   ASSERT_NE(preview, nullptr);
   EXPECT_TRUE(preview->IsShown());
   EXPECT_TRUE(frame_->Printing);
@@ -318,7 +318,7 @@ TEST_F(MainFramePrinting, PreviewOpensNonModalAndClosingClearsPrinting) {
   EXPECT_GT(shown->GetZoom(), zoom);
   Command(58112);
   Settle();
-  EXPECT_EQ(frame_->GetPreviewFrame(), nullptr);
+  EXPECT_EQ(frame_->Printer().GetPreviewFrame(), nullptr);
   EXPECT_FALSE(frame_->Printing);
   // Zoom All at the start, Zoom Previous at the end: the view is back on its entry, and
   // Zoom Next returns to the entry printing made.
@@ -332,7 +332,7 @@ TEST_F(MainFramePrinting, PrintToThePdfPrinterWritesTheDrawingsPage) {
   doc->Layout.SetPaperSetup(PaperSetup{true, 8, 7});  // landscape A3
   const std::string path = (folder_ / "drawing.pdf").string();
   std::vector<std::string> proposed;
-  frame_->AskPdfPath = [&](const std::string& p) {
+  frame_->Printer().AskPdfPath = [&](const std::string& p) {
     proposed.push_back(p);
     return path;
   };
@@ -350,14 +350,14 @@ TEST_F(MainFramePrinting, PrintToThePdfPrinterWritesTheDrawingsPage) {
 
   // Cancelled: nothing written.
   std::filesystem::remove(path);
-  frame_->AskPdfPath = [](const std::string&) { return std::string(); };
+  frame_->Printer().AskPdfPath = [](const std::string&) { return std::string(); };
   Command(32887);
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST_F(MainFramePrinting, PrintRunsThePrintoutWithPrintingSet) {
   int runs = 0;
-  frame_->RunPrinter = [&](wxPrintout& printout) {
+  frame_->Printer().RunPrinter = [&](wxPrintout& printout) {
     ++runs;
     EXPECT_NE(dynamic_cast<DrawingPrintout*>(&printout), nullptr);
     int minPage = 0, maxPage = 0, from = 0, to = 0;
@@ -374,7 +374,7 @@ TEST_F(MainFramePrinting, PrintRunsThePrintoutWithPrintingSet) {
 
 TEST_F(MainFramePrinting, PrintSetupCommandUsesItsDialog) {
   int shown = 0;
-  frame_->PrintSetupDialog = [&](wxWindow*, wxPrintData& data) {
+  frame_->Printer().PrintSetupDialog = [&](wxWindow*, wxPrintData& data) {
     ++shown;
     data.SetOrientation(wxPORTRAIT);
     data.SetPaperId(wxPAPER_A5);
@@ -435,7 +435,7 @@ TEST_F(MainFramePrinting, PrintoutTakesThePageMetricsOfThePrinterPage) {
 // also outside the preview.
 TEST_F(MainFramePrinting, PageSetupButtonRunsThePageSetup) {
   int pageSetups = 0;
-  frame_->ShowPageSetup = [&] { ++pageSetups; };
+  frame_->Printer().ShowPageSetup = [&] { ++pageSetups; };
   Command(1144);
   EXPECT_EQ(pageSetups, 1);
   Command(57605);
@@ -447,7 +447,7 @@ TEST_F(MainFramePrinting, PageSetupButtonRunsThePageSetup) {
 TEST_F(MainFramePrinting, PreviewOutlivesItsDocument) {
   Command(33050);
   Settle();
-  wxWeakRef<PreviewFrame> preview = frame_->GetPreviewFrame();
+  wxWeakRef<PreviewFrame> preview = frame_->Printer().GetPreviewFrame();
   ASSERT_TRUE(preview);
   frame_->GetDocument()->SetModifiedFlag(false);
   ASSERT_TRUE(frame_->NewDocument());
@@ -457,7 +457,7 @@ TEST_F(MainFramePrinting, PreviewOutlivesItsDocument) {
   preview->Refresh();
   preview->Update();
   Settle();
-  frame_->ClosePrintPreview();
+  frame_->Printer().ClosePrintPreview();
   Settle();
   EXPECT_FALSE(preview);
   EXPECT_FALSE(frame_->Printing);
@@ -468,19 +468,19 @@ TEST_F(MainFramePrinting, PreviewOutlivesItsDocument) {
 TEST_F(MainFramePrinting, PrintFromThePreviewClosesItFirst) {
   bool previewOpenWhenPrinting = true;
   int runs = 0;
-  frame_->RunPrinter = [&](wxPrintout&) {
+  frame_->Printer().RunPrinter = [&](wxPrintout&) {
     ++runs;
-    previewOpenWhenPrinting = frame_->GetPreviewFrame() != nullptr;
+    previewOpenWhenPrinting = frame_->Printer().GetPreviewFrame() != nullptr;
     return false;
   };
   Command(33050);
   Settle();
-  ASSERT_NE(frame_->GetPreviewFrame(), nullptr);
+  ASSERT_NE(frame_->Printer().GetPreviewFrame(), nullptr);
   Command(33042);
   Settle();
   EXPECT_EQ(runs, 1);
   EXPECT_FALSE(previewOpenWhenPrinting);
-  EXPECT_EQ(frame_->GetPreviewFrame(), nullptr);
+  EXPECT_EQ(frame_->Printer().GetPreviewFrame(), nullptr);
   EXPECT_FALSE(frame_->Printing);
 }
 
@@ -499,10 +499,10 @@ TEST_F(MainFramePrinting, PreviewReappliesTheShearPresetAfterTheShearPage) {
       {"print setup, system page", PreviewFrame::kPrintSetup, false},
       {"print, system page", PreviewFrame::kPrint, false},
   };
-  frame_->PrintSetupDialog = [](wxWindow*, wxPrintData&) { return false; };
+  frame_->Printer().PrintSetupDialog = [](wxWindow*, wxPrintData&) { return false; };
   CMONTAKDoc* doc = frame_->GetActiveDoc();
   DisplayFlags shown;
-  frame_->RunPrinter = [&](wxPrintout&) {
+  frame_->Printer().RunPrinter = [&](wxPrintout&) {
     shown = doc->CurrentDisplay;
     return false;
   };
@@ -514,18 +514,18 @@ TEST_F(MainFramePrinting, PreviewReappliesTheShearPresetAfterTheShearPage) {
     theApp().ShearPageActive = row.shearPageActive;
     Command(33050);
     Settle();
-    ASSERT_NE(frame_->GetPreviewFrame(), nullptr);
+    ASSERT_NE(frame_->Printer().GetPreviewFrame(), nullptr);
     doc->CurrentDisplay = other;
     shown = DisplayFlags();
-    frame_->GetPreviewFrame()->DoCommand(row.button);
+    frame_->Printer().GetPreviewFrame()->DoCommand(row.button);
     Settle();
     const DisplayFlags expected = row.shearPageActive ? doc->ShearPreset : other;
     EXPECT_TRUE(doc->CurrentDisplay == expected);
     if (row.button == PreviewFrame::kPrint)
       EXPECT_TRUE(shown == expected);  // what was printed
     else
-      EXPECT_NE(frame_->GetPreviewFrame(), nullptr);  // opened again
-    frame_->ClosePrintPreview();
+      EXPECT_NE(frame_->Printer().GetPreviewFrame(), nullptr);  // opened again
+    frame_->Printer().ClosePrintPreview();
     Settle();
   }
 }
@@ -600,7 +600,7 @@ TEST_F(MainFramePrinting, PreviewShowsThePageSetupItsPrintPrints) {
   layout.Scale = 10;
   int paperWidth = 0, paperHeight = 0;  // mm, the paper the preview shows
   auto shown = [&] {
-    PreviewFrame* preview = frame_->GetPreviewFrame();
+    PreviewFrame* preview = frame_->Printer().GetPreviewFrame();
     EXPECT_NE(preview, nullptr);
     if (!preview) return 0.0;
     wxPrintPreviewBase* pages = preview->GetControlBar()->GetPrintPreview();
@@ -620,7 +620,7 @@ TEST_F(MainFramePrinting, PreviewShowsThePageSetupItsPrintPrints) {
   int dialogs = 0;
   PgSpDlg::RunModal = [&](wxDialog& dialog) {
     ++dialogs;
-    EXPECT_EQ(wxGetTopLevelParent(dialog.GetParent()), frame_->GetPreviewFrame());
+    EXPECT_EQ(wxGetTopLevelParent(dialog.GetParent()), frame_->Printer().GetPreviewFrame());
     dialog.Show();
     Settle();
     Edit(dialog, 1071).SetValue("20");
@@ -638,7 +638,7 @@ TEST_F(MainFramePrinting, PreviewShowsThePageSetupItsPrintPrints) {
   // The preview's Print: the printed page, drawn on a bitmap of the paper at 72 pixels an
   // inch, shows the drawing as the preview did.
   double printed = 0.0;
-  frame_->RunPrinter = [&](wxPrintout& printout) {
+  frame_->Printer().RunPrinter = [&](wxPrintout& printout) {
     const int width = paperWidth * 72 * 10 / 254, height = paperHeight * 72 * 10 / 254;
     wxBitmap page(width, height);
     wxMemoryDC dc(page);
@@ -657,8 +657,8 @@ TEST_F(MainFramePrinting, PreviewShowsThePageSetupItsPrintPrints) {
     printed = DrawingShareOfWidth(page.ConvertToImage(), 0, width, 0, height);
     return true;
   };
-  ASSERT_NE(frame_->GetPreviewFrame(), nullptr);
-  frame_->GetPreviewFrame()->DoCommand(PreviewFrame::kPrint);
+  ASSERT_NE(frame_->Printer().GetPreviewFrame(), nullptr);
+  frame_->Printer().GetPreviewFrame()->DoCommand(PreviewFrame::kPrint);
   Settle();
   EXPECT_NEAR(printed, atTwenty, 0.08 * atTwenty);
 }

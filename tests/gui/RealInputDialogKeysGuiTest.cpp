@@ -310,7 +310,7 @@ TEST_F(DialogKeysRealInputGui, TheCloseBoxOnAClassicReportTabAsksAndEnds) {
     return static_cast<int>(wxNO);
   };
   frame_->GetDocument()->SetModifiedFlag(true);
-  frame_->RunReport(true, false);
+  frame_->Reports().RunReport(true, false);
   CChildFrame* child = frame_->GetActiveChildFrame();
   ASSERT_TRUE(child && child->IsReportMode());
   ASSERT_TRUE(child->GetReportView() && child->GetReportView()->WaitForLoad());

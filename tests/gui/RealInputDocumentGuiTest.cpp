@@ -57,7 +57,7 @@ protected:
     path_ = (folder_ / "rt.mtk").string();
     ownAskPath_ = frame_->AskPath;
     ownDxfDialog_ = frame_->DxfDialog;
-    ownAskPdfPath_ = frame_->AskPdfPath;
+    ownAskPdfPath_ = frame_->Printer().AskPdfPath;
     frame_->AskPath = [this](bool) { return path_; };
     ASSERT_TRUE(frame_->SaveDocumentAs());
     written_ = std::filesystem::last_write_time(path_);
@@ -67,7 +67,7 @@ protected:
       return saveAnswer_;
     };
     frame_->DxfDialog = [this](const std::string&) { return ++pathsAsked_, std::string(); };
-    frame_->AskPdfPath = [this](const std::string&) { return ++pathsAsked_, std::string(); };
+    frame_->Printer().AskPdfPath = [this](const std::string&) { return ++pathsAsked_, std::string(); };
     if (!ribbon) frame_->ShowInputSheet();
     Settle();
     ASSERT_FALSE(Doc().IsModified());
@@ -110,7 +110,7 @@ protected:
   void UseOwnFileDialogs() {
     frame_->AskPath = ownAskPath_;
     frame_->DxfDialog = ownDxfDialog_;
-    frame_->AskPdfPath = ownAskPdfPath_;
+    frame_->Printer().AskPdfPath = ownAskPdfPath_;
   }
 
   std::filesystem::path folder_;

@@ -276,7 +276,7 @@ TEST_F(FrameKeysRealInputGui, PrintOfTheDrawingIsOffOnAReportTab) {
     return !event.GetSetEnabled() || event.GetEnabled();
   };
   ASSERT_TRUE(printEnabled());
-  frame_->RunReport(true, false);
+  frame_->Reports().RunReport(true, false);
   CChildFrame* child = frame_->GetActiveChildFrame();
   ASSERT_TRUE(child && child->IsReportMode());
   CBrowserView* view = child->GetReportView();
@@ -295,7 +295,7 @@ TEST_F(FrameKeysRealInputGui, PrintOfTheDrawingIsOffOnAReportTab) {
   XdoTool("key ctrl+p");
   WaitFor([&dialogs] { return dialogs.shown > 0; }, 5);
   EXPECT_EQ(dialogs.shown, 0);
-  frame_->CloseReportWindows();
+  frame_->Reports().CloseReportWindows();
   Settle();
   EXPECT_TRUE(printEnabled());
 }
@@ -455,7 +455,7 @@ TEST_F(ReportPrintRealInputGui, TheReportsPreviewQueuesItsJobUnderTheDocumentsNa
   const std::filesystem::path folder = ScratchPath("report");
   std::filesystem::create_directories(folder);
   frame->GetDocument()->SetPathName((folder / "Wall A.mtk").string());
-  frame->RunReport(true, false);
+  frame->Reports().RunReport(true, false);
   CChildFrame* child = frame->GetActiveChildFrame();
   ASSERT_TRUE(child && child->IsReportMode());
   CBrowserView* view = child->GetReportView();

@@ -42,7 +42,7 @@ TEST_F(CommandKeysGui, KeysOfTheCommandsInBothInterfaces) {
     EXPECT_TRUE(PressUntil("ctrl+c", [] { return ReadClipboard().picture.IsOk(); }));
 
     // The report window: its selected text.
-    frame_->RunReport(true, false);
+    frame_->Reports().RunReport(true, false);
     CChildFrame* child = frame_->GetActiveChildFrame();
     ASSERT_TRUE(child && child->IsReportMode());
     CBrowserView* view = child->GetReportView();
@@ -53,7 +53,7 @@ TEST_F(CommandKeysGui, KeysOfTheCommandsInBothInterfaces) {
     EmptyClipboard();
     EXPECT_TRUE(PressUntil("ctrl+c", [] { return !ReadClipboard().text.empty(); }));
     EXPECT_FALSE(ReadClipboard().picture.IsOk());
-    frame_->CloseReportWindows();
+    frame_->Reports().CloseReportWindows();
     Settle();
 
     EXPECT_TRUE(PressUntil("F1", [this] { return ShownHtmlPages(*frame_).size() == 1; }));

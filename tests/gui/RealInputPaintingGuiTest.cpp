@@ -233,7 +233,7 @@ TEST_F(RealInputPainting, TheStepsOfASessionLeaveTheConsoleQuiet) {
         theApp().Settings.RibbonMode = ribbon;
         wxWeakRef<CMainFrame> frame = new CMainFrame();
         frame->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
-        frame->ReportFolder = [folder] { return folder.string(); };
+        frame->Reports().ReportFolder = [folder] { return folder.string(); };
         frame->DxfDialog = [folder](const std::string&) { return (folder / "drawing.dxf").string(); };
         frame->SetSize(size);
         frame->Show();
@@ -267,10 +267,10 @@ TEST_F(RealInputPainting, TheStepsOfASessionLeaveTheConsoleQuiet) {
         Settle();
         EXPECT_TRUE(std::filesystem::exists(folder / "drawing.dxf"));
         SendCommand(*frame, cmd::kFilePrintPreview);
-        ASSERT_TRUE(WaitFor([&frame] { return frame->GetPreviewFrame() && frame->GetPreviewFrame()->IsActive(); }, 30));
+        ASSERT_TRUE(WaitFor([&frame] { return frame->Printer().GetPreviewFrame() && frame->Printer().GetPreviewFrame()->IsActive(); }, 30));
         Settle();
-        frame->GetPreviewFrame()->DoCommand(PreviewFrame::kClose);
-        ASSERT_TRUE(WaitFor([&frame] { return !frame->GetPreviewFrame() && frame->IsActive(); }, 30));
+        frame->Printer().GetPreviewFrame()->DoCommand(PreviewFrame::kClose);
+        ASSERT_TRUE(WaitFor([&frame] { return !frame->Printer().GetPreviewFrame() && frame->IsActive(); }, 30));
         Settle();
         frame->GetDocument()->SetModifiedFlag(false);
         SendCommand(*frame, cmd::kFileClose2);

@@ -187,7 +187,7 @@ TEST_F(ShearPageRealInputGui, EveryRoadShowsTheSystemsDrawingBackFromTheShearPag
     // The preview and its Print.
     CMONTAKDoc* doc = frame_->GetDocument();
     int prints = 0;
-    frame_->RunPrinter = [&](wxPrintout&) {
+    frame_->Printer().RunPrinter = [&](wxPrintout&) {
       ++prints;
       EXPECT_TRUE(doc->CurrentDisplay == DisplayFlags::SystemPreset());
       EXPECT_TRUE(doc->GetLayer("SystemTxt")->Active);
@@ -195,11 +195,11 @@ TEST_F(ShearPageRealInputGui, EveryRoadShowsTheSystemsDrawingBackFromTheShearPag
       return false;
     };
     ASSERT_TRUE(SendCommand(*frame_, cmd::kFilePrintPreview));
-    ASSERT_TRUE(WaitFor([this] { return frame_->GetPreviewFrame() != nullptr; }, 30));
+    ASSERT_TRUE(WaitFor([this] { return frame_->Printer().GetPreviewFrame() != nullptr; }, 30));
     EXPECT_TRUE(doc->CurrentDisplay == DisplayFlags::SystemPreset());
-    frame_->GetPreviewFrame()->DoCommand(PreviewFrame::kPrint);
+    frame_->Printer().GetPreviewFrame()->DoCommand(PreviewFrame::kPrint);
     EXPECT_EQ(prints, 1);
-    ASSERT_TRUE(WaitFor([this] { return frame_->GetPreviewFrame() == nullptr && !frame_->Printing; }, 30));
+    ASSERT_TRUE(WaitFor([this] { return frame_->Printer().GetPreviewFrame() == nullptr && !frame_->Printing; }, 30));
 
     // The same project saved and opened fresh.
     const std::string path = (folder_ / (key + ".mtk")).string();

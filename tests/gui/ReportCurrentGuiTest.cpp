@@ -56,8 +56,8 @@ protected:
     ASSERT_NE(frame_, nullptr);
     doc_ = frame_->GetDocument();
     ASSERT_NE(doc_, nullptr);
-    frame_->ReportFolder = [this] { return folder_.string(); };
-    frame_->AskPdfPath = [this](const std::string&) { return Pdf(); };
+    frame_->Reports().ReportFolder = [this] { return folder_.string(); };
+    frame_->Printer().AskPdfPath = [this](const std::string&) { return Pdf(); };
   }
   void TearDown() override {
     if (frame_) frame_->Destroy();
@@ -69,7 +69,7 @@ protected:
   std::string Pdf() const { return (folder_ / "report.pdf").string(); }
   // The report window's view once its page has loaded; null when it did not.
   CBrowserView* LoadedReportView() {
-    CBrowserView* view = frame_->GetReportView();
+    CBrowserView* view = frame_->Reports().GetReportView();
     if (!view || !WaitFor([&] { return view->IsNavigationDone(); })) return nullptr;
     return view;
   }
@@ -131,7 +131,7 @@ TEST_F(ReportCurrentGui, APdfOnAFullDiskLeavesThePdfOfBeforeAndSaysSo) {
   SmallFileSystem disk(folder_ / "disk", 8 << 20);
   if (!disk.Mounted()) GTEST_SKIP() << disk.WhyNot();
   const std::string pdf = (disk.Folder() / "Wall.pdf").string();
-  frame_->AskPdfPath = [pdf](const std::string&) { return pdf; };
+  frame_->Printer().AskPdfPath = [pdf](const std::string&) { return pdf; };
   ASSERT_TRUE(SendCommand(*frame_, cmd::kResults));
   ASSERT_NE(LoadedReportView(), nullptr);
   SendCommand(*frame_, cmd::kExportPdf);
@@ -161,14 +161,14 @@ TEST_F(ReportCurrentGui, AReportRunOnAFullDiskSaysSoOnce) {
   const TestTimeLimit limit(300);
   SmallFileSystem disk(folder_ / "disk", 8 << 20);
   if (!disk.Mounted()) GTEST_SKIP() << disk.WhyNot();
-  frame_->ReportFolder = [folder = disk.Folder()] { return folder.string(); };
+  frame_->Reports().ReportFolder = [folder = disk.Folder()] { return folder.string(); };
   ASSERT_TRUE(doc_->Report.UsesPicture(1));  // a picture is written before the page
   disk.Fill(0);
   SendCommand(*frame_, cmd::kResults);
   ASSERT_EQ(sink_.warnings.size(), 1u) << ::testing::PrintToString(sink_.warnings);
   EXPECT_NE(sink_.warnings[0].find(disk.Folder().string()), std::string::npos) << sink_.warnings[0];
   EXPECT_NE(sink_.warnings[0].find(std::strerror(ENOSPC)), std::string::npos) << sink_.warnings[0];
-  EXPECT_EQ(frame_->GetReportView(), nullptr);
+  EXPECT_EQ(frame_->Reports().GetReportView(), nullptr);
 }
 
 // A report window's report made again after a change while its folder cannot be written (a
@@ -272,8 +272,8 @@ TEST_F(ReportCurrentGui, AStoppedOfficeIsGivenUpWhileTheWindowAnswers) {
   ASSERT_FALSE(programs.Python.empty());
   programs.Script = std::string(MONTAK_SOURCE_DIR) + "/office/WriterExport.py";
   programs.Office = office.string();
-  frame_->OpenInWriter = [this, programs](const std::string& path) {
-    return frame_->ExportToWriter(path, programs, 2);
+  frame_->Reports().OpenInWriter = [this, programs](const std::string& path) {
+    return frame_->Reports().ExportToWriter(path, programs, 2);
   };
   int ticks = 0;
   wxTimer timer;

@@ -69,7 +69,7 @@ protected:
     for (int i = 0; i < lines; ++i) description += "Line " + std::to_string(i) + " of a long description\\n";
     doc_->Layout.Description = description;
     if (!SendCommand(*frame_, 1010)) return nullptr;
-    CBrowserView* view = frame_->GetReportView();
+    CBrowserView* view = frame_->Reports().GetReportView();
     if (!view || !WaitFor([&] { return view->IsNavigationDone(); })) return nullptr;
     return view;
   }
@@ -77,7 +77,7 @@ protected:
   // when none was written.
   std::string ShowReportAndWritePdf() {
     if (!SendCommand(*frame_, 1010)) return {};
-    CBrowserView* view = frame_->GetReportView();
+    CBrowserView* view = frame_->Reports().GetReportView();
     if (!view || !WaitFor([&] { return view->IsNavigationDone(); })) return {};
     const std::string pdf = (folder_ / "report.pdf").string();
     std::filesystem::remove(pdf);
@@ -91,16 +91,16 @@ protected:
     ASSERT_NE(frame_, nullptr);
     doc_ = frame_->GetDocument();
     ASSERT_NE(doc_, nullptr);
-    frame_->ReportFolder = [this] { return folder_.string(); };
-    frame_->StartBrowser = [this](const std::string& file, const std::string& program) {
+    frame_->Reports().ReportFolder = [this] { return folder_.string(); };
+    frame_->Reports().StartBrowser = [this](const std::string& file, const std::string& program) {
       started_.emplace_back(file, program);
       return true;
     };
-    frame_->OpenInWriter = [this](const std::string& file) {
+    frame_->Reports().OpenInWriter = [this](const std::string& file) {
       writerFiles_.push_back(file);
       return false;
     };
-    frame_->AskPdfPath = [this](const std::string& proposed) {
+    frame_->Printer().AskPdfPath = [this](const std::string& proposed) {
       proposedPdf_ = proposed;
       return (folder_ / "report.pdf").string();
     };
@@ -142,7 +142,7 @@ TEST_F(ReportWindowGui, ReportCommandWritesTheFileAndOpensALoadedReportWindow) {
   CChildFrame* child = frame_->GetActiveChildFrame();
   ASSERT_NE(child, nullptr);
   EXPECT_TRUE(child->IsReportMode());
-  CBrowserView* view = frame_->GetReportView();
+  CBrowserView* view = frame_->Reports().GetReportView();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view, child->GetReportView());
   EXPECT_EQ(view->GetReportPath(), ReportPath());
@@ -160,7 +160,7 @@ TEST_F(ReportWindowGui, ReportCommandWaitsForNothingBeforeTheWindowShows) {
   wxTheApp->CallAfter([&waited] { waited = true; });
   ASSERT_TRUE(SendCommand(*frame_, 1010));
   EXPECT_FALSE(waited);
-  CBrowserView* view = frame_->GetReportView();
+  CBrowserView* view = frame_->Reports().GetReportView();
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->IsShownOnScreen());
   EXPECT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
@@ -197,7 +197,7 @@ TEST_F(ReportWindowGui, EveryRunOpensANewWindowAndTheClassicCommandClosesTheOldO
   ASSERT_TRUE(SendCommand(*frame_, 1010));
   Settle();
   EXPECT_EQ(ReportWindows(), 1);
-  EXPECT_TRUE(frame_->CloseReportWindows());
+  EXPECT_TRUE(frame_->Reports().CloseReportWindows());
   Settle();
   EXPECT_EQ(ReportWindows(), 0);
   EXPECT_FALSE(frame_->GetChildFrames().empty());
@@ -237,7 +237,7 @@ TEST_F(ReportWindowGui, AnotherUsersLinksInASharedFolderAreNeitherShownNorExport
 
   // The report window: the links came after the run wrote its page; the window loads it again.
   ASSERT_TRUE(SendCommand(*frame_, 1010));
-  CBrowserView* view = frame_->GetReportView();
+  CBrowserView* view = frame_->Reports().GetReportView();
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
   EXPECT_EQ(view->GetReportPath(), (shared / "Wall.htm").string());
@@ -258,7 +258,7 @@ TEST_F(ReportWindowGui, AnotherUsersLinksInASharedFolderAreNeitherShownNorExport
   // between its write and the start of the program that reads it.
   // Each run's page names its own pictures: what it wrote is taken as it starts its reader.
   std::string browsed, browserRun;
-  frame_->StartBrowser = [&](const std::string& file, const std::string&) {
+  frame_->Reports().StartBrowser = [&](const std::string& file, const std::string&) {
     swapIn();
     browsed = FileBytes(file);
     browserRun = ReportFileBytes(doc_->Report.Buffer);
@@ -273,9 +273,9 @@ TEST_F(ReportWindowGui, AnotherUsersLinksInASharedFolderAreNeitherShownNorExport
   office.Python = "/usr/bin/python3";
   office.Script = script.string();
   office.Office = "/bin/true";
-  frame_->OpenInWriter = [&](const std::string& path) {
+  frame_->Reports().OpenInWriter = [&](const std::string& path) {
     swapIn();
-    return frame_->ExportToWriter(path, office, 20);
+    return frame_->Reports().ExportToWriter(path, office, 20);
   };
   ASSERT_TRUE(SendCommand(*frame_, 32959));
   ASSERT_TRUE(SendCommand(*frame_, 32961));
@@ -310,7 +310,7 @@ TEST_F(ReportWindowGui, ALogoThatCannotBeCopiedIsSaid) {
     ASSERT_EQ(sink_.warnings.size(), 1u) << ::testing::PrintToString(sink_.warnings);
     EXPECT_EQ(sink_.warnings[0].rfind(c.says, 0), 0u) << sink_.warnings[0];
     EXPECT_NE(sink_.warnings[0].find(logo), std::string::npos) << sink_.warnings[0];
-    CBrowserView* view = frame_->GetReportView();
+    CBrowserView* view = frame_->Reports().GetReportView();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
   }
@@ -370,7 +370,7 @@ TEST_F(ReportWindowGui, ReportLanguageRunsTheReportInAWindow) {
 
 TEST_F(ReportWindowGui, PdfCommandOfAReportWindowWritesTheReportsPdf) {
   ASSERT_TRUE(SendCommand(*frame_, 1010));
-  CBrowserView* view = frame_->GetReportView();
+  CBrowserView* view = frame_->Reports().GetReportView();
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
   ASSERT_TRUE(SendCommand(*frame_, 32887));
@@ -419,7 +419,7 @@ TEST_F(ReportWindowGui, ReportPdfTellsItsDocumentAndNoTemporaryName) {
     EXPECT_NE(text.find("Bridge North"), std::string::npos) << text;
     EXPECT_EQ(text.find("mtktemp"), std::string::npos) << text;
     EXPECT_EQ(text.find(folder_.string()), std::string::npos) << text;
-    frame_->CloseReportWindows();
+    frame_->Reports().CloseReportWindows();
     Settle();
   }
   EXPECT_TRUE(sink_.warnings.empty());
@@ -433,11 +433,11 @@ TEST_F(ReportWindowGui, TargetFourWritesThePdfAndClosesItsWindow) {
   const std::filesystem::path pdf = folder_ / "report.pdf";
   EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(pdf) && ReportWindows() == 0; }));
   EXPECT_NE(ToolOutput("pdfinfo '" + pdf.string() + "'").find("Pages:"), std::string::npos);
-  EXPECT_FALSE(frame_->m_bPrintReportOnShow);
+  EXPECT_FALSE(frame_->Reports().m_bPrintReportOnShow);
 
   // Not written (a folder that does not exist): the report window stays, with the message.
   const std::filesystem::path nowhere = folder_ / "missing folder" / "report.pdf";
-  frame_->AskPdfPath = [&](const std::string&) { return nowhere.string(); };
+  frame_->Printer().AskPdfPath = [&](const std::string&) { return nowhere.string(); };
   ASSERT_TRUE(SendCommand(*frame_, 1010));
   EXPECT_TRUE(WaitFor([&] { return !sink_.warnings.empty(); }));
   ASSERT_EQ(sink_.warnings.size(), 1u);
@@ -445,13 +445,13 @@ TEST_F(ReportWindowGui, TargetFourWritesThePdfAndClosesItsWindow) {
   Settle();
   EXPECT_EQ(ReportWindows(), 1);
   EXPECT_FALSE(std::filesystem::exists(nowhere));
-  frame_->CloseReportWindows();
+  frame_->Reports().CloseReportWindows();
   Settle();
   sink_.warnings.clear();
 
   // Cancelled: no PDF, the report window stays.
   std::filesystem::remove(pdf);
-  frame_->AskPdfPath = [](const std::string&) { return std::string(); };
+  frame_->Printer().AskPdfPath = [](const std::string&) { return std::string(); };
   ASSERT_TRUE(SendCommand(*frame_, 1010));
   Settle();
   EXPECT_EQ(ReportWindows(), 1);
@@ -485,7 +485,7 @@ TEST_F(ReportWindowGui, ReportPdfIsUprightOnEveryPage) {
     }
     ASSERT_GE(pages, 1) << info;
     pagesSeen = std::max(pagesSeen, pages);
-    frame_->CloseReportWindows();
+    frame_->Reports().CloseReportWindows();
     Settle();
   }
   EXPECT_GE(pagesSeen, 2);
@@ -615,7 +615,7 @@ TEST_F(ReportWindowGui, ReportPdfPagesBeginWithTheHeaderAndNeverEndWithAHeading)
     wxString shownAfter;
     ASSERT_TRUE(view->GetWebView()->RunScript("document.body.innerHTML", &shownAfter));
     EXPECT_TRUE(shownAfter == shownBefore);
-    frame_->CloseReportWindows();
+    frame_->Reports().CloseReportWindows();
     Settle();
   }
   EXPECT_GE(pagesSeen, 3);
@@ -652,7 +652,7 @@ protected:
 // carries the document's name: "Untitled" before the document is saved, its file name after.
 TEST_F(ReportWindowGui, PrintJobsCarryTheDocumentsName) {
   ASSERT_TRUE(SendCommand(*frame_, 1010));
-  CBrowserView* view = frame_->GetReportView();
+  CBrowserView* view = frame_->Reports().GetReportView();
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
   PrintJobSpy spy;
@@ -666,7 +666,7 @@ TEST_F(ReportWindowGui, PrintJobsCarryTheDocumentsName) {
   ASSERT_TRUE(PressPreviewPrint(*preview));
   preview->Close(true);
   Settle();
-  frame_->CloseReportWindows();
+  frame_->Reports().CloseReportWindows();
   Settle();
   ASSERT_TRUE(SendCommand(*frame_, cmd::kFilePrint));
   EXPECT_EQ(spy.names, (std::vector<std::string>{"Untitled", "Wall A.mtk", "Wall A.mtk", "Wall A.mtk"}));
@@ -727,7 +727,7 @@ TEST_F(ReportWindowGui, ReportPdfsOfEverySystemHaveTheHeaderAndTheReportOnEveryP
       const std::string footer = page.substr(0, page.find_last_not_of(" \n\f") + 1);
       EXPECT_EQ(footer.substr(footer.find_last_of(" ") + 1), std::to_string(n)) << footer;
     }
-    frame_->CloseReportWindows();
+    frame_->Reports().CloseReportWindows();
     Settle();
     ++turn;
   }
@@ -740,8 +740,8 @@ TEST_F(ReportWindowGui, ReportPdfsOfEverySystemHaveTheHeaderAndTheReportOnEveryP
 TEST_F(ReportWindowGui, RibbonReportCommandShowsTheReportCategory) {
   ASSERT_TRUE(ReopenInRibbonMode());
   doc_ = frame_->GetDocument();
-  frame_->ReportFolder = [this] { return folder_.string(); };
-  frame_->StartBrowser = [this](const std::string& file, const std::string& program) {
+  frame_->Reports().ReportFolder = [this] { return folder_.string(); };
+  frame_->Reports().StartBrowser = [this](const std::string& file, const std::string& program) {
     started_.emplace_back(file, program);
     return true;
   };
@@ -756,7 +756,7 @@ TEST_F(ReportWindowGui, RibbonReportCommandShowsTheReportCategory) {
   EXPECT_EQ(doc_->Report.Browser, Protocol::kReportView);
   // Leaving the report category closes the loaded report windows; the classic bars stay
   // hidden and the ribbon stays where it was.
-  CBrowserView* view = frame_->GetReportView();
+  CBrowserView* view = frame_->Reports().GetReportView();
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
   const wxPoint ribbonAt = frame_->GetRibbonBar()->GetPosition();

@@ -94,7 +94,7 @@ TEST_F(StartUpGui, ProgramKeepsAReportWebViewReady) {
   std::filesystem::create_directories(folder);
   wxWeakRef<CMainFrame> frame = Start({"-en"}, true);
   ASSERT_TRUE(frame);
-  frame->ReportFolder = [folder] { return folder.string(); };
+  frame->Reports().ReportFolder = [folder] { return folder.string(); };
   host_.KeepReportViewReady();
   const auto prepared = [&frame]() -> wxWindow* {
     for (wxWindow* child : frame->GetChildren())
@@ -109,7 +109,7 @@ TEST_F(StartUpGui, ProgramKeepsAReportWebViewReady) {
   ASSERT_TRUE(WaitFor(idle));
   wxWindow* first = prepared();
   ASSERT_TRUE(SendCommand(*frame, 1010));
-  CBrowserView* view = frame->GetReportView();
+  CBrowserView* view = frame->Reports().GetReportView();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(static_cast<wxWindow*>(view->GetWebView()), first);
   EXPECT_EQ(prepared(), nullptr);

@@ -20,9 +20,9 @@ protected:
   void SetUp() override {
     EnglishClassicFrameTest::SetUp();
     ASSERT_TRUE(server_.Start(ScratchPath("https")));
-    frame_->UpdateFetchOptions.caFile = server_.CaFile();
-    frame_->OnUpdateCheckApplied = [this] { ++applied_; };
-    frame_->OpenUpdateAddress = [this](const std::string& url) {
+    frame_->Updates().UpdateFetchOptions.caFile = server_.CaFile();
+    frame_->Updates().OnUpdateCheckApplied = [this] { ++applied_; };
+    frame_->Updates().OpenUpdateAddress = [this](const std::string& url) {
       opened_.push_back(url);
       return true;
     };
@@ -31,7 +31,7 @@ protected:
   // broken check from hanging the test run.
   void Check(bool show) {
     const int before = applied_;
-    frame_->CheckForUpdates(show);
+    frame_->Updates().CheckForUpdates(show);
     const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (applied_ == before && std::chrono::steady_clock::now() < end) {
       wxTheApp->ProcessPendingEvents();
@@ -104,8 +104,8 @@ TEST_F(UpdateCheckGui, ClosingDoesNotWaitForARunningCheck) {
   const SilentListener listener;
   theApp().Settings.UpdateBase[1] = listener.Base();
   theApp().Settings.UpdateBase[0] = theApp().Settings.UpdateBase[1];
-  frame_->UpdateFetchOptions.totalTimeoutMs = 600000;
-  frame_->CheckForUpdates(false);
+  frame_->Updates().UpdateFetchOptions.totalTimeoutMs = 600000;
+  frame_->Updates().CheckForUpdates(false);
   frame_->Destroy();
   Settle();
   EXPECT_EQ(applied_, 0);
@@ -133,11 +133,11 @@ TEST(UpdateCheckAtStart, BeginsOnceTheMainWindowIsOnTheScreen) {
   // The start holds the window's painting until it is on the screen; the check waits until
   // the window paints.
   bool painting = false;
-  frame->OnUpdateCheckApplied = [&] {
+  frame->Updates().OnUpdateCheckApplied = [&] {
     ++applied;
     painting = frame->IsShownOnScreen() && !frame->IsFrozen();
   };
-  frame->UpdateFetchOptions.caFile = server.CaFile();
+  frame->Updates().UpdateFetchOptions.caFile = server.CaFile();
   AppSettings& settings = theApp().Settings;
   settings.UpdateBase[0] = server.Base("nomatch");
   settings.UpdateBase[1] = server.Base("match");

@@ -1,23 +1,19 @@
-// The update check of the main window: the silent check at start, the diagnostic check of the
-// about box and Updates (33036).
+#include "ui/UpdateChecker.h"
+
 #include <wx/app.h>
 #include <wx/utils.h>
 
 #include "app/MONTAK.h"
 #include "app/UpdateCheck.h"
 #include "base/Messages.h"
-#include "ui/BrowserView.h"
-#include "ui/ChildFrm.h"
-#include "ui/CommandIds.h"
-#include "ui/MainFrm.h"
 
-void CMainFrame::SetUpUpdateCheck() {
+UpdateChecker::UpdateChecker() {
   OpenUpdateAddress = [](const std::string& url) { return wxLaunchDefaultBrowser(wxString::FromUTF8(url)); };
   // The about box's button runs the check of this window.
   update::SetCheckForUpdates([this](bool show) { CheckForUpdates(show); });
 }
 
-void CMainFrame::CheckForUpdates(bool show) {
+void UpdateChecker::CheckForUpdates(bool show) {
   theApp().Settings.UpdateAvailable = false;
   update::CheckRequest request = update::MakeCheckRequest(theApp().Settings);
   request.options = UpdateFetchOptions;
@@ -31,18 +27,24 @@ void CMainFrame::CheckForUpdates(bool show) {
   });
 }
 
-void CMainFrame::OnUpdateCheckDone(const update::CheckResult& result, bool show) {
+void UpdateChecker::OnUpdateCheckDone(const update::CheckResult& result, bool show) {
   update::ApplyResult(theApp().Settings, result);
   if (show)
     for (const std::string& text : update::DiagnosticTexts(result)) ShowWarning(text);
   if (OnUpdateCheckApplied) OnUpdateCheckApplied();
 }
 
-void CMainFrame::OnOpenUpdatePage() {
+void UpdateChecker::OnOpenUpdatePage() {
   const AppSettings& settings = theApp().Settings;
   if (settings.UpdatePageBase < 0) return;
   // Only a valid https address is handed to the browser.
   const std::string url = settings.GetUpdateUrl(settings.UpdatePageBase);
   if (!update::IsHttpsUrl(url) || !OpenUpdateAddress || !OpenUpdateAddress(url))
     ShowWarning("Error, cannot open file " + url);
+}
+
+void UpdateChecker::Stop() {
+  update::SetCheckForUpdates(nullptr);
+  updateToken_.reset();
+  updateCheck_.reset();
 }

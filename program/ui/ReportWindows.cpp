@@ -1,6 +1,5 @@
-// The report run of the main frame: the report file of the active document's selected
-// joint, its road to the user (report window, office suite, browser program), the report
-// windows' bookkeeping and the report commands.
+#include "ui/ReportWindows.h"
+
 #include <wx/app.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
@@ -40,9 +39,9 @@ std::tm Today() {
 
 }  // namespace
 
-CBrowserView* CMainFrame::GetReportView() const { return static_cast<CBrowserView*>(m_pReportView.get()); }
+CBrowserView* ReportWindows::GetReportView() const { return static_cast<CBrowserView*>(m_pReportView.get()); }
 
-void CMainFrame::SetUpReports() {
+ReportWindows::ReportWindows(CMainFrame& frame) : frame_(frame) {
   OpenInWriter = [this](const std::string& path) {
     return ExportToWriter(path, FindWriterPrograms(), kWriterTimeLimitSeconds);
   };
@@ -60,17 +59,32 @@ void CMainFrame::SetUpReports() {
   };
   // The report view's reload runs the report of this frame; help pages and the default
   // application open through the report view's hooks.
-  CBrowserView::RunReport = [frame = wxWeakRef<CMainFrame>(this)](bool inWindow, bool withImages) {
-    if (frame) frame->RunReport(inWindow, withImages);
+  CBrowserView::RunReport = [frame = wxWeakRef<CMainFrame>(&frame)](bool inWindow, bool withImages) {
+    if (frame) frame->Reports().RunReport(inWindow, withImages);
   };
-  CBrowserView::MakeCurrent = [frame = wxWeakRef<CMainFrame>(this)] {
-    if (frame) frame->KeepReportsCurrent();
+  CBrowserView::MakeCurrent = [frame = wxWeakRef<CMainFrame>(&frame)] {
+    if (frame) frame->Reports().KeepReportsCurrent();
   };
   InstallBrowserWindowHooks();
-
 }
 
-bool CMainFrame::ExportToWriter(const std::string& path, const WriterPrograms& programs, int timeLimitSeconds) {
+ReportWindows::~ReportWindows() {
+  CBrowserView::RunReport = nullptr;
+  CBrowserView::MakeCurrent = nullptr;
+}
+
+void ReportWindows::Close() {
+  if (closed_) return;
+  closed_ = true;
+  for (const auto& [report, shown] : shownReports_) RemoveShownReport(shown);
+  for (const std::string& shown : oldShownReports_) RemoveShownReport(shown);
+}
+
+bool ReportWindows::Behind(const CMONTAKDoc& document) const {
+  return !closed_ && document.GetChangeCount() != reportChange_ && !ReportViewsOf(document).empty();
+}
+
+bool ReportWindows::ExportToWriter(const std::string& path, const WriterPrograms& programs, int timeLimitSeconds) {
   // No command runs while the export waits: the windows take no input until it has ended.
   const wxWindowDisabler noInput;
   // The office loads the copy of what was written; a document it stores goes beside the report.
@@ -79,13 +93,13 @@ bool CMainFrame::ExportToWriter(const std::string& path, const WriterPrograms& p
                               timeLimitSeconds, path);
 }
 
-std::string CMainFrame::ShownReportOf(const std::string& path) const {
+std::string ReportWindows::ShownReportOf(const std::string& path) const {
   const auto found = shownReports_.find(path);
   return found == shownReports_.end() ? std::string() : found->second;
 }
 
-void CMainFrame::RunReportWith(int target) {
-  CMONTAKDoc* document = GetActiveDoc();
+void ReportWindows::RunReportWith(int target) {
+  CMONTAKDoc* document = frame_.GetActiveDoc();
   if (!document) return;
   const int stored = document->Report.Browser;
   document->Report.Browser = target;
@@ -93,8 +107,8 @@ void CMainFrame::RunReportWith(int target) {
   document->Report.Browser = stored;
 }
 
-void CMainFrame::RunReportIn(int language) {
-  CMONTAKDoc* document = GetActiveDoc();
+void ReportWindows::RunReportIn(int language) {
+  CMONTAKDoc* document = frame_.GetActiveDoc();
   if (!document) return;
   // Save writes the report's language: another one is a change of the document.
   if (document->Report.Language != language) {
@@ -107,11 +121,11 @@ void CMainFrame::RunReportIn(int language) {
   reuseReportWindow_ = false;
 }
 
-CChildFrame* CMainFrame::ShownReportWindow() const {
-  CChildFrame* active = GetActiveChildFrame();
+CChildFrame* ReportWindows::ShownReportWindow() const {
+  CChildFrame* active = frame_.GetActiveChildFrame();
   if (active && active->IsReportMode()) return active;
   CChildFrame* last = nullptr;
-  for (CChildFrame* child : GetChildFrames())
+  for (CChildFrame* child : frame_.GetChildFrames())
     if (child->IsReportMode() && child->GetReportView()) {
       if (child->GetReportView() == GetReportView()) return child;
       last = child;
@@ -119,15 +133,15 @@ CChildFrame* CMainFrame::ShownReportWindow() const {
   return last;
 }
 
-std::vector<CBrowserView*> CMainFrame::ReportViewsOf(const CMONTAKDoc& document) const {
+std::vector<CBrowserView*> ReportWindows::ReportViewsOf(const CMONTAKDoc& document) const {
   std::vector<CBrowserView*> views;
-  for (CChildFrame* child : GetChildFrames())
+  for (CChildFrame* child : frame_.GetChildFrames())
     if (child->IsReportMode() && child->GetDocument() == &document && child->GetReportView())
       views.push_back(child->GetReportView());
   return views;
 }
 
-std::string CMainFrame::WriteReport(CMONTAKDoc& document) {
+std::string ReportWindows::WriteReport(CMONTAKDoc& document) {
   AppSettings& settings = theApp().Settings;
   const std::string privateFolderOfRun =
       document.GetPathName().empty() && ReportFolder ? ReportFolder() : std::string();
@@ -184,10 +198,9 @@ std::string CMainFrame::WriteReport(CMONTAKDoc& document) {
   return path;
 }
 
-void CMainFrame::KeepReportsCurrent() {
-  if (destroyed_) return;
-  CMONTAKDoc* document = document_.get();
-  if (!document || document->GetChangeCount() == reportChange_ || ReportViewsOf(*document).empty()) return;
+void ReportWindows::KeepReportsCurrent() {
+  CMONTAKDoc* document = frame_.GetDocument();
+  if (!document || !Behind(*document)) return;
   // One that cannot be made is not tried again before the next change.
   reportChange_ = document->GetChangeCount();
   wxBusyCursor wait;
@@ -200,9 +213,9 @@ void CMainFrame::KeepReportsCurrent() {
     document->Layers[i].Active = active[i];
 }
 
-void CMainFrame::RunReport(bool inWindow, bool withImages) {
+void ReportWindows::RunReport(bool inWindow, bool withImages) {
   wxBusyCursor wait;
-  CMONTAKDoc* document = GetActiveDoc();
+  CMONTAKDoc* document = frame_.GetActiveDoc();
   if (!document) return;
   const Protocol& report = document->Report;
   const ReportOutput output = ChooseReportOutput(report.Browser, inWindow, theApp().Settings.RibbonMode);
@@ -210,13 +223,13 @@ void CMainFrame::RunReport(bool inWindow, bool withImages) {
   // written.
   const bool newWindow = output.action == ReportAction::kReportWindowPdf ||
                          (output.action == ReportAction::kReportWindow && !(reuseReportWindow_ && ShownReportWindow()));
-  if (newWindow) CBrowserView::PrepareWebView(this);
+  if (newWindow) CBrowserView::PrepareWebView(&frame_);
   if (withImages && (report.Image || report.ProtocolType == Protocol::kShortFormWithDrawing)) {
     if (output.internal)
-      StepToDrawingWindow();
+      frame_.StepToDrawingWindow();
     else
-      ActivateDrawingWindow();
-    if (!GetActiveDrawingView()) return;
+      frame_.ActivateDrawingWindow();
+    if (!frame_.GetActiveDrawingView()) return;
   }
   // Every run draws the pictures its page names: a report never shows a drawing of an
   // earlier input.
@@ -251,7 +264,7 @@ void CMainFrame::RunReport(bool inWindow, bool withImages) {
   }
 }
 
-bool CMainFrame::ShowReportWindow(const std::string& path) {
+bool ReportWindows::ShowReportWindow(const std::string& path) {
   if (CChildFrame* shown = reuseReportWindow_ && !m_bPrintReportOnShow ? ShownReportWindow() : nullptr) {
     shown->Activate();
     m_pReportView = shown->GetReportView();
@@ -259,28 +272,28 @@ bool CMainFrame::ShowReportWindow(const std::string& path) {
     shown->GetReportView()->InitialUpdate();
     return true;
   }
-  CChildFrame* before = GetActiveChildFrame();
+  CChildFrame* before = frame_.GetActiveChildFrame();
   // Target 4 writes the report's PDF; the file is asked before the window opens.
   std::string pdf;
   if (m_bPrintReportOnShow) {
     std::filesystem::path proposed = path;
     proposed.replace_extension(".pdf");
-    pdf = AskPdfPath(ExportProposal(proposed.string(), ".pdf"));
+    pdf = frame_.Printer().AskPdfPath(frame_.ExportProposal(proposed.string(), ".pdf"));
     if (pdf.empty()) m_bPrintReportOnShow = false;
   }
   // Viewing the report changes nothing of the document: its window opens without marking it
   // modified.
   if (m_bPrintReportOnShow)
-    CreateDocumentWindow();
+    frame_.CreateDocumentWindow();
   else
-    OpenAnotherWindow();
-  CChildFrame* child = GetActiveChildFrame();
+    frame_.OpenAnotherWindow();
+  CChildFrame* child = frame_.GetActiveChildFrame();
   if (!child || child == before) return false;
   m_pReportView = child->CreateReportView();
   if (CBrowserView* view = GetReportView()) {
     view->SetReportPath(path, ShownReportOf(path));
     child->SetReportMode(true);
-    HideBars();
+    frame_.HideBars();
     if (m_bPrintReportOnShow) view->DecodePicturesOnLoad();
     view->InitialUpdate();
     if (m_bPrintReportOnShow) {
@@ -295,74 +308,49 @@ bool CMainFrame::ShowReportWindow(const std::string& path) {
       });
     }
   }
-  UpdateChildToolbars();
-  return GetActiveChildFrame() != nullptr;
+  frame_.UpdateChildToolbars();
+  return frame_.GetActiveChildFrame() != nullptr;
 }
 
-void CMainFrame::PrintJointSystem() {
+void ReportWindows::PrintJointSystem() {
   // The classic report command closes the report windows first, and a closed window goes
   // only when idle: only the window this run opens is previewed. In ribbon mode the report
   // category keeps its windows; entered already, the command runs no report and the report
   // window shown is previewed.
   if (!theApp().Settings.RibbonMode) m_pReportView = nullptr;
   wxCommandEvent report(wxEVT_MENU, WxCommandId(cmd::kResultsHidden));
-  report.SetEventObject(this);
-  ProcessWindowEvent(report);
+  report.SetEventObject(&frame_);
+  frame_.ProcessWindowEvent(report);
   if (CBrowserView* view = GetReportView()) view->OnCommand(cmd::kReportPreview);
 }
 
-bool CMainFrame::WriteReportPdf(CBrowserView& view) {
+bool ReportWindows::WriteReportPdf(CBrowserView& view) {
   std::filesystem::path proposed = view.GetReportPath();
   if (proposed.empty()) return false;
   proposed.replace_extension(".pdf");
-  const std::string pdf = AskPdfPath(ExportProposal(proposed.string(), ".pdf"));
+  const std::string pdf = frame_.Printer().AskPdfPath(frame_.ExportProposal(proposed.string(), ".pdf"));
   if (pdf.empty()) return false;
-  if (CMONTAKDoc* document = GetActiveDoc()) {
+  if (CMONTAKDoc* document = frame_.GetActiveDoc()) {
     DocumentPrinter active(*document);
     theApp().ApplyDocumentPrinterSettings(&active);
   }
   // A failure is reported by the view.
-  Printing = true;
+  frame_.Printing = true;
   const bool written = view.PrintToPdf(pdf);
-  Printing = false;
+  frame_.Printing = false;
   return written;
 }
 
-bool CMainFrame::CloseReportWindows() {
-  if (!GetActiveDoc()) return false;
+bool ReportWindows::CloseReportWindows() {
+  if (!frame_.GetActiveDoc()) return false;
   // Each report window goes by itself: it touches neither the document nor the other windows.
   std::vector<wxWeakRef<CChildFrame>> reports;
-  for (CChildFrame* child : GetChildFrames())
+  for (CChildFrame* child : frame_.GetChildFrames())
     if (child->IsReportMode()) reports.emplace_back(child);
   bool closed = false;
   for (const wxWeakRef<CChildFrame>& child : reports) {
-    const std::vector<CChildFrame*> open = GetChildFrames();
+    const std::vector<CChildFrame*> open = frame_.GetChildFrames();
     if (child && std::find(open.begin(), open.end(), child.get()) != open.end()) closed = child->Close() || closed;
   }
   return closed;
-}
-
-bool CMainFrame::StepToDrawingWindow() {
-  const std::vector<CChildFrame*> children = GetChildFrames();
-  CChildFrame* active = GetActiveChildFrame();
-  if (active && !active->IsReportMode()) return true;
-  for (CChildFrame* child : children)
-    if (!child->IsReportMode()) {
-      child->Activate();
-      return true;
-    }
-  return false;
-}
-
-void CMainFrame::ActivateDrawingWindow() {
-  // The notebook shows one window at a time: the active tab is the maximised window.
-  StepToDrawingWindow();
-}
-
-void CMainFrame::OnChildClosed() {
-  if (destroyed_) return;
-  // The titles and bars change together and are painted once afterwards.
-  const wxWindowUpdateLocker noPaint(this);
-  UpdateWindowTitles();
-  ShowBars();
 }

@@ -1,4 +1,5 @@
-// Printing, print preview, printer setup, page setup and the PDF printer of the main frame.
+#include "ui/DrawingPrinting.h"
+
 #include "ui/FileDialog.h"
 #include <wx/filename.h>
 #include <wx/print.h>
@@ -32,7 +33,7 @@ bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
 
 }  // namespace
 
-void CMainFrame::SetUpPrinting() {
+DrawingPrinting::DrawingPrinting(CMainFrame& frame) : frame_(frame) {
   AskPdfPath = [this](const std::string& proposed) { return ChoosePdfPath(proposed); };
   PrintSetupDialog = ShowPrintSetupDialog;
   // wx's print dialog, then the job; the printer the user chose stays the application's.
@@ -40,7 +41,7 @@ void CMainFrame::SetUpPrinting() {
     wxPrintDialogData data(GetApplicationPrintData());
     wxPrinter printer(&data);
     std::string printerName;
-    const PrintFate fate = PrintFollowedJob(printer, this, printout, true, &printerName);
+    const PrintFate fate = PrintFollowedJob(printer, &frame_, printout, true, &printerName);
     // The printer chosen stays, also when the printing system did not take the job.
     if (fate != PrintFate::kCancelled && fate != PrintFate::kFailed)
       SetApplicationPrintData(printer.GetPrintDialogData().GetPrintData());
@@ -49,49 +50,50 @@ void CMainFrame::SetUpPrinting() {
       ShowWarning(NotPrintedMessage(printout.GetTitle().utf8_string(), printerName, fate));
     return fate == PrintFate::kPrinted;
   };
+  ShowPageSetup = [this] { OpenPageSetup(PageSetupMode::kDrawing); };
 }
 
-PreviewFrame* CMainFrame::GetPreviewFrame() const { return static_cast<PreviewFrame*>(preview_.get()); }
+PreviewFrame* DrawingPrinting::GetPreviewFrame() const { return static_cast<PreviewFrame*>(preview_.get()); }
 
-void CMainFrame::ClosePrintPreview() {
+void DrawingPrinting::ClosePrintPreview() {
   if (preview_) preview_->Close(true);
 }
 
-DrawingPrintout::FrameSteps CMainFrame::PrintSteps(CMONTAKDoc* document, CMONTAKView* view) {
+DrawingPrintout::FrameSteps DrawingPrinting::PrintSteps(CMONTAKDoc* document, CMONTAKView* view) {
   DrawingPrintout::FrameSteps steps;
-  steps.Printing = [this](bool on) { Printing = on; };
-  steps.HidePropertySheets = [this] { HidePropertySheets(); };
-  steps.RefreshDialogBar = [this] { RefreshDialogBar(); };
-  steps.Shown = [this, document, view] { return GetActiveDoc() == document && GetActiveDrawingView() == view; };
+  steps.Printing = [this](bool on) { frame_.Printing = on; };
+  steps.HidePropertySheets = [this] { frame_.HidePropertySheets(); };
+  steps.RefreshDialogBar = [this] { frame_.RefreshDialogBar(); };
+  steps.Shown = [this, document, view] { return frame_.GetActiveDoc() == document && frame_.GetActiveDrawingView() == view; };
   return steps;
 }
 
-void CMainFrame::OnFilePrint(wxCommandEvent&) {
+void DrawingPrinting::OnFilePrint(wxCommandEvent&) {
   if (PreviewFrame* preview = GetPreviewFrame()) {
     preview->DoCommand(PreviewFrame::kPrint);  // the preview closes, then prints
     return;
   }
   theApp().RestoreDefaultPrinter();
-  CMONTAKDoc* document = GetActiveDoc();
-  CMONTAKView* view = GetActiveDrawingView();
-  if (!document || !view || Printing) return;
+  CMONTAKDoc* document = frame_.GetActiveDoc();
+  CMONTAKView* view = frame_.GetActiveDrawingView();
+  if (!document || !view || frame_.Printing) return;
   TakeAwaitedPrinterPage(*document);
   DrawingPrintout printout(document, view, PrintSteps(document, view));
   if (!RunPrinter(printout)) return;
   // The page the print dialog printed on (its orientation, paper and tray) is the
   // document's page from now on.
-  if (GetActiveDoc() == document) TakePrinterPage(*document);
+  if (frame_.GetActiveDoc() == document) TakePrinterPage(*document);
 }
 
-void CMainFrame::OnFilePrintPreview(wxCommandEvent&) {
+void DrawingPrinting::OnFilePrintPreview(wxCommandEvent&) {
   theApp().RestoreDefaultPrinter();
   if (preview_) {
     preview_->Raise();
     return;
   }
-  CMONTAKDoc* document = GetActiveDoc();
-  CMONTAKView* view = GetActiveDrawingView();
-  if (!document || !view || Printing) return;
+  CMONTAKDoc* document = frame_.GetActiveDoc();
+  CMONTAKView* view = frame_.GetActiveDrawingView();
+  if (!document || !view || frame_.Printing) return;
   TakeAwaitedPrinterPage(*document);
   const DrawingPrintout::FrameSteps steps = PrintSteps(document, view);
   wxPrintDialogData data(GetApplicationPrintData());
@@ -103,89 +105,89 @@ void CMainFrame::OnFilePrintPreview(wxCommandEvent&) {
     return;
   }
   // No files are dropped onto the frame while the preview runs.
-  SetAcceptDroppedFiles(false);
+  frame_.SetAcceptDroppedFiles(false);
   // The printing steps run once for the whole preview; the flag is the preview frame's.
   DrawingPrintout::FrameSteps once = steps;
   once.Printing = nullptr;
   DrawingPrintout::BeginSteps(document, view, once);
 
   PreviewFrame::Actions actions;
-  actions.Printing = [this](bool on) { Printing = on; };
+  actions.Printing = [this](bool on) { frame_.Printing = on; };
   actions.Closed = [this, document, view, once] {
     preview_ = nullptr;
-    SetAcceptDroppedFiles(true);
+    frame_.SetAcceptDroppedFiles(true);
     const bool ribbon = theApp().Settings.RibbonMode;
-    if (ribbon) ShowPrintPreviewCategory(false);
+    if (ribbon) frame_.ShowPrintPreviewCategory(false);
     // The view may have gone with its document while the preview was open.
-    DrawingPrintout::EndSteps(GetActiveDoc() == document && GetActiveDrawingView() == view ? view : nullptr, once);
-    if (ribbon) ShowRibbonCategory(kCategoryInput);
+    DrawingPrintout::EndSteps(frame_.GetActiveDoc() == document && frame_.GetActiveDrawingView() == view ? view : nullptr, once);
+    if (ribbon) frame_.ShowRibbonCategory(kCategoryInput);
   };
   // The dialog over the preview, in both interfaces (the ribbon's pane would stand behind
   // it); the ribbon's pane, if open, shows what was stored.
   actions.PageSetup = [this](wxWindow* over) {
-    if (!GetActiveDoc()) return;
-    PgSpDlg::RunClassic(*this, PageSetupMode::kDrawing, over);
+    if (!frame_.GetActiveDoc()) return;
+    PgSpDlg::RunClassic(frame_, PageSetupMode::kDrawing, over);
     if (m_pageSetupDlg) m_pageSetupDlg->LoadFromDocument();
   };
-  actions.PrintSetup = [this] { RunPrintSetup(this, GetActiveDoc(), PrintSetupDialog); };
+  actions.PrintSetup = [this] { RunPrintSetup(&frame_, frame_.GetActiveDoc(), PrintSetupDialog); };
   // After the shear-reinforcement page the page shows the shear preset again, whatever the
   // display switches became meanwhile.
   auto shearPreset = [this] {
-    CMONTAKDoc* active = GetActiveDoc();
+    CMONTAKDoc* active = frame_.GetActiveDoc();
     if (!active || !theApp().ShearPageActive) return;
     active->ApplyDisplayPreset(active->ShearPreset);
     active->UpdateViews();
   };
   actions.Reopen = [this, shearPreset] {
-    if (!GetActiveDrawingView()) return;
+    if (!frame_.GetActiveDrawingView()) return;
     shearPreset();
     wxCommandEvent again(wxEVT_MENU, WxCommandId(cmd::kFilePrintPreview));
     OnFilePrintPreview(again);
   };
   actions.Print = [this, shearPreset] {
-    if (!GetActiveDrawingView()) return;
+    if (!frame_.GetActiveDrawingView()) return;
     shearPreset();
     wxCommandEvent print(wxEVT_MENU, WxCommandId(cmd::kFilePrint));
     OnFilePrint(print);
   };
   const wxString title = wxString::FromUTF8(CMONTAKApp::kTitle) + (English() ? " - Print Preview" : " - Druckvorschau");
-  auto* frame = new PreviewFrame(preview, this, title, std::move(actions));
+  auto* frame = new PreviewFrame(preview, &frame_, title, std::move(actions));
   preview_ = frame;
   frame->Open();
-  if (theApp().Settings.RibbonMode) ShowPrintPreviewCategory(true);
+  if (theApp().Settings.RibbonMode) frame_.ShowPrintPreviewCategory(true);
 }
 
-void CMainFrame::OnFilePrintSetup(wxCommandEvent&) {
-  RunPrintSetup(this, GetActiveDoc(), PrintSetupDialog);
-  RefreshDialogBar();
+void DrawingPrinting::OnFilePrintSetup(wxCommandEvent&) {
+  RunPrintSetup(&frame_, frame_.GetActiveDoc(), PrintSetupDialog);
+  frame_.RefreshDialogBar();
 }
 
-void CMainFrame::OnPrintPdf(wxCommandEvent&) {
-  CMONTAKDoc* document = GetActiveDoc();
+void DrawingPrinting::OnPrintPdf(wxCommandEvent&) {
+  CMONTAKDoc* document = frame_.GetActiveDoc();
   // A report window writes the report's PDF.
-  if (CChildFrame* child = GetActiveChildFrame(); document && !Printing && child && child->IsReportMode()) {
-    if (CBrowserView* report = child->GetReportView()) WriteReportPdf(*report);
+  if (CChildFrame* child = frame_.GetActiveChildFrame(); document && !frame_.Printing && child && child->IsReportMode()) {
+    if (CBrowserView* report = child->GetReportView()) frame_.Reports().WriteReportPdf(*report);
     return;
   }
-  CMONTAKView* view = GetActiveDrawingView();
-  if (!document || !view || Printing) return;
+  CMONTAKView* view = frame_.GetActiveDrawingView();
+  if (!document || !view || frame_.Printing) return;
   const std::string path =
-      AskPdfPath(ExportProposal(std::filesystem::path(document->GetPathName()).replace_extension(".pdf").string(), ".pdf"));
+      AskPdfPath(frame_.ExportProposal(std::filesystem::path(document->GetPathName()).replace_extension(".pdf").string(), ".pdf"));
   if (path.empty()) return;
   DocumentPrinter active(*document);
   theApp().ApplyDocumentPrinterSettings(&active);
-  Printing = true;
+  frame_.Printing = true;
   std::string error;
   const bool written = PrintDrawingToPdf(*document, *view, path, error);
-  Printing = false;
-  RefreshDialogBar();
+  frame_.Printing = false;
+  frame_.RefreshDialogBar();
   if (!written) ShowWarning((English() ? "The PDF file " : "Die PDF-Datei ") + path + ": " + error);
 }
 
-bool CMainFrame::PrintDrawingWithoutDialog(const std::string& printerName) {
-  CMONTAKDoc* document = GetActiveDoc();
-  CMONTAKView* view = GetActiveDrawingView();
-  if (!document || !view || Printing) return false;
+bool DrawingPrinting::PrintDrawingWithoutDialog(const std::string& printerName) {
+  CMONTAKDoc* document = frame_.GetActiveDoc();
+  CMONTAKView* view = frame_.GetActiveDrawingView();
+  if (!document || !view || frame_.Printing) return false;
   const std::string name = document->GetTitleName();
   // A file that did not read whole, or whose values were changed while it was read, is not
   // the project: its reading said what is missing or changed, and that nothing is printed.
@@ -224,18 +226,30 @@ bool CMainFrame::PrintDrawingWithoutDialog(const std::string& printerName) {
   wxPrintDialogData dialogData(data);
   wxPrinter job(&dialogData);
   DrawingPrintout printout(document, view, PrintSteps(document, view));
-  const PrintFate fate = PrintFollowedJob(job, this, printout, false);
+  const PrintFate fate = PrintFollowedJob(job, &frame_, printout, false);
   if (fate == PrintFate::kPrinted) return true;
   if (fate != PrintFate::kCancelled) ShowWarning(NotPrintedMessage(name, printer, fate));
   return false;
 }
 
-std::string CMainFrame::ChoosePdfPath(const std::string& proposed) {
+std::string DrawingPrinting::ChoosePdfPath(const std::string& proposed) {
   const wxString path = wxString::FromUTF8(proposed);
   // Titled by the PDF command (the drawing's and the report's PDF alike).
   const std::string title = InterfaceStrings().GetRibbonLabel(cmd::kExportPdf).value_or("PDF");
-  CFileDialog dialog(this, wxString::FromUTF8(title), wxPathOnly(path), wxFileNameFromPath(path), "PDF (*.pdf)|*.pdf",
+  CFileDialog dialog(&frame_, wxString::FromUTF8(title), wxPathOnly(path), wxFileNameFromPath(path), "PDF (*.pdf)|*.pdf",
                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return {};
   return WithExtensionAsked(dialog.GetPath().utf8_string(), ".pdf");
+}
+
+void DrawingPrinting::OpenPageSetup(PageSetupMode mode) {
+  CMONTAKDoc* document = frame_.GetActiveDoc();
+  if (!document) return;
+  TakeAwaitedPrinterPage(*document);  // the page shown is the one printed
+  if (theApp().Settings.RibbonMode) {
+    // Moving or resizing the main window cancels it.
+    if (PgSpDlg* dialog = PgSpDlg::ShowInPane(frame_, m_pageSetupDlg, mode))
+      frame_.AddSettingsDialog(dialog, [dialog] { dialog->OnCancel(); });
+  } else
+    PgSpDlg::RunClassic(frame_, mode);
 }

@@ -1,0 +1,97 @@
+#pragma once
+#include <wx/window.h>
+#include <wx/weakref.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class CBrowserView;
+class CChildFrame;
+class CMainFrame;
+class CMONTAKDoc;
+struct WriterPrograms;
+
+// The report run of the main frame and its report windows: the report file of the active
+// document's selected joint, its road to the user (report window, office suite, browser
+// program), the copies of the report the windows show, and the report commands. The frame
+// owns it for the whole run.
+class ReportWindows {
+public:
+  // Installs the report view's reload for this frame and the hooks' defaults.
+  explicit ReportWindows(CMainFrame& frame);
+  ~ReportWindows();
+  ReportWindows(const ReportWindows&) = delete;
+  ReportWindows& operator=(const ReportWindows&) = delete;
+
+  // The report of the active document's selected joint: the drawing images (withImages),
+  // the report file beside the document, then the road of the output target; inWindow
+  // shows it in a report window whatever the target.
+  void RunReport(bool inWindow, bool withImages);
+  // The report of the active document once through another viewer (Protocol's target),
+  // or again in a report window in another language.
+  void RunReportWith(int target);
+  void RunReportIn(int language);
+  // A new report window of the active document showing the report file at path; true when
+  // a window was active afterwards. For output target 4 the window writes the report's PDF
+  // at once (AskPdfPath) and closes.
+  bool ShowReportWindow(const std::string& path);
+  // Print joint system (33053): the report command (1141), then the print preview of the
+  // report in the report window that run opened; only the report when it opened none.
+  void PrintJointSystem();
+  // Closes every report window of the active document; true when one closed.
+  bool CloseReportWindows();
+  // The report window a new run of the report shows in: the active one, else the one opened
+  // last, else any; null without one.
+  CChildFrame* ShownReportWindow() const;
+  // The report view of the report window opened last, while it exists.
+  CBrowserView* GetReportView() const;
+  // The report files of the document as it is now (the pictures its page names, the page,
+  // the logo beside it), which every open report window of the document then loads. The
+  // page's path; empty when it was not written (a warning said why).
+  std::string WriteReport(CMONTAKDoc& document);
+  // The report windows show the report of their document as it is: when it has changed
+  // since their report was made, the report is made again (WriteReport). The frame asks at
+  // every idle time (Behind), the report view before it prints or writes a PDF.
+  void KeepReportsCurrent();
+  bool Behind(const CMONTAKDoc& document) const;
+  // The report views of the document's report windows.
+  std::vector<CBrowserView*> ReportViewsOf(const CMONTAKDoc& document) const;
+  // The report's PDF of the report view at a path the user chooses; false when none was
+  // written (cancelled or failed, the failure shown).
+  bool WriteReportPdf(CBrowserView& view);
+  // The copy of the report at path that the windows, the office suite and the browser read
+  // (WriteShownReport, in ReportFolder); empty for a report this frame did not write.
+  std::string ShownReportOf(const std::string& path) const;
+  // The export of the report at path to LibreOffice Writer (CWriter::Open with these programs
+  // and time limit). While it waits, the windows take no input but go on answering: they
+  // repaint, and timers and posted events run.
+  bool ExportToWriter(const std::string& path, const WriterPrograms& programs, int timeLimitSeconds);
+  // As the frame goes: the shown copies are removed and no report is made any more.
+  void Close();
+
+  // Set while a report run opens its window for output target 4.
+  bool m_bPrintReportOnShow = false;
+  // The office suite's export of the report at path (ExportToWriter with the installed
+  // programs); false when it could not be done, which it has told the user.
+  std::function<bool(const std::string& path)> OpenInWriter;
+  // A program started with the report (StartProgram: file, program, option, topic).
+  std::function<bool(const std::string& file, const std::string& program)> StartBrowser;
+  // The user's private folder where the report of a document never saved goes (made with
+  // mode 0700 in the user's cache); empty, after a warning, when it cannot be had.
+  std::function<std::string()> ReportFolder;
+
+private:
+  CMainFrame& frame_;
+  wxWeakRef<wxWindow> m_pReportView;
+  // The shown copy of each report this frame wrote (by the report's path), and the copies
+  // still loaded by a window when their report was written again; removed by Close.
+  std::map<std::string, std::string> shownReports_;
+  std::vector<std::string> oldShownReports_;
+  // Set while a change of the report language runs the report (into the shown report window).
+  bool reuseReportWindow_ = false;
+  // The document's change count when its report was made last (KeepReportsCurrent).
+  unsigned long long reportChange_ = 0;
+  bool closed_ = false;
+};
