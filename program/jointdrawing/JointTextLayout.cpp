@@ -20,6 +20,9 @@
 
 namespace {
 
+// How far the drawing's title stands above what it heads, in the document's annotation scale s.
+constexpr double kTitleAboveDrawing = 1.5;
+
 // One thing that moves as a whole: a text or a block of lines, a dimension's number, or an
 // arrow's label.
 struct Item {
@@ -340,6 +343,32 @@ private:
   std::optional<PlaneBox> extent_;
 };
 
+// The height the shear-force diagram reaches among the children shown: its line, levels and
+// labels (where they stand), the drawing's own children besides its sections; none without.
+std::optional<double> DiagramTop(const std::vector<DrawObj*>& shown) {
+  std::optional<double> top;
+  auto reach = [&top](double y) { top = top ? std::max(*top, y) : y; };
+  for (const DrawObj* child : shown)
+    if (const auto* line = dynamic_cast<const DrawLine*>(child)) {
+      reach(std::max(line->GetFrom().y, line->GetTo().y));
+    } else if (const auto* poly = dynamic_cast<const DrawPolyLine*>(child)) {
+      for (int i = 0; i < poly->polyline.GetCount(); ++i) reach(poly->polyline.GetPoint(i).y);
+    } else if (const auto* text = dynamic_cast<const DrawTxt*>(child)) {
+      if (const std::optional<PlaneBox> box = TextBox(*text)) reach(box->y1);
+    }
+  return top;
+}
+
+// While the diagram shows, the drawing's title heads it: the title stands above the diagram
+// as far as it stands above its member, so that no level or label of the diagram reaches it.
+void TitleAboveDiagram(DrawTxt& title, const std::vector<DrawObj*>& shown) {
+  const std::optional<PlaneBox> box = TextBox(title);
+  const std::optional<double> top = DiagramTop(shown);
+  if (!box || !top || !title.Doc) return;
+  const double clear = *top + kTitleAboveDrawing * title.Doc->GetAnnotationScale();
+  if (box->y0 < clear) title.At.y += clear - box->y0;
+}
+
 template <std::size_t N>
 std::vector<DrawTxt*> Lines(std::array<DrawTxt, N>& texts) {
   std::vector<DrawTxt*> lines;
@@ -377,6 +406,8 @@ std::optional<PlaneBox> LayOut(DrawCJoint& drawing, bool afterScreen) {
   std::vector<Item> items;
   DrawLeftSection& left = drawing.LeftSection;
   DrawRightSection& right = drawing.RightSection;
+  // The title moves where it is first placed: on the screen, or in a file that alone holds it.
+  if (isShown(left) && !staysIn(left.Children(), isPainted(left), left.HeaderText)) TitleAboveDiagram(left.HeaderText, shown);
   if (isShown(left)) layout.Section(left, {}, {}, {&left.Outline, &left.SlabOutline}, isPainted(left), items);
   if (isShown(right))
     layout.Section(right, {Lines(right.ResultTexts), Lines(right.ShearTexts)}, {&right.LoadCircle}, {&right.Outline},

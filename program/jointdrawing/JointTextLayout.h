@@ -10,7 +10,8 @@
 // arrows and its moment arrow (an arrow's label of its own arrow only), its own labels, the
 // label of its moment and its moved numbers that fit over their lines of its concrete's
 // edges and of the concrete painted over them. The concrete's fill and the other load
-// symbols are no obstacle. They
+// symbols are no obstacle. While the
+// diagram shows, the drawing's title first stands above its line, levels and labels. They
 // are placed in this order, each one taking its place for the ones after it: the left
 // member's texts, the right member's (the result texts and the shear result lines each as one
 // block), the element's check message, the diagram's labels; all in painting order. A text

@@ -571,4 +571,49 @@ TEST(JointDxf, TheFilePlacesEveryLabelWhereTheScreenShowsIt) {
   }
 }
 
+TEST(JointDxf, TheTitleHeadsTheShearDiagramInTheFile) {
+  // While the shear-force diagram shows, the drawing's title stands above it in the file as
+  // on the screen: no label of the diagram (its letters as ezdxf measures them) lies on the
+  // title or stands higher than its foot. Every system with shear bars and with QSR elements
+  // that draws the diagram, under a low and a high shear force (the resistances, or the vEd
+  // line the highest), at both limits of B2.
+  const char* const title = "Section and shear reinforcement";
+  const char* const labels[] = {"vEd.max =", "vRd.c =", "0.3\u2022vRd.max =", "vRd.asw ="};
+  std::vector<std::unique_ptr<JointScene>> scenes;
+  std::vector<std::pair<std::string, JointScene*>> named;
+  for (const JointSystemCode system : JointSystemCodes())
+    for (SceneKind kind : {SceneKind::kShearBars, SceneKind::kShearQsr})
+      for (double vEd : {10.0, 400.0})
+        for (bool lowB2 : {true, false}) {
+          auto scene = std::make_unique<JointScene>(system, kind);
+          scene->doc.texts[49] = title;  // the header of the shear preset
+          CJoint& joint = scene->Joint();
+          joint.B2 = lowB2 ? joint.GetMinB2() : joint.GetMaxB2();
+          joint.ShearLine.SetLValue(vEd);
+          scene->Drawing().Draw(scene->view, scene->recorder);
+          if (!scene->Drawing().IsDiagramShown()) continue;
+          named.emplace_back(SceneName(system, kind) + "-ved-" + std::to_string(static_cast<int>(vEd)) +
+                                 (lowB2 ? "-b2-min" : "-b2-max"),
+                             scene.get());
+          scenes.push_back(std::move(scene));
+        }
+  ASSERT_GE(named.size(), 8u);  // wall–slab c at least
+  std::map<std::string, ReadFile> files = ReadBack(named);
+  for (const auto& [name, scene] : named) {
+    SCOPED_TRACE(name);
+    const std::vector<ReadText>& texts = files[name].texts;
+    const auto head = std::find_if(texts.begin(), texts.end(), [&](const ReadText& t) { return t.text == title; });
+    ASSERT_NE(head, texts.end());
+    int found = 0;
+    for (const ReadText& t : texts)
+      for (const char* label : labels)
+        if (t.text.rfind(label, 0) == 0) {
+          ++found;
+          EXPECT_FALSE(t.Overlaps(*head)) << "\"" << t.text << "\" lies on the title";
+          EXPECT_LE(t.y1, head->y0) << "\"" << t.text << "\" stands above the title's foot";
+        }
+    EXPECT_GE(found, 3);
+  }
+}
+
 }  // namespace

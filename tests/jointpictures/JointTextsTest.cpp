@@ -497,4 +497,116 @@ TEST(JointTextsTest, DesignedScenesKeepTheirTextsClear) {
   EXPECT_EQ(tally.withFindings, 0) << "of " << tally.cases << " drawings";
 }
 
+// The shear-force diagram stands over the left member, where the drawing's title stands:
+// while it shows, the title heads the drawing, as far above the diagram's highest line as
+// it stands above its member (1.5 s), no label of the diagram lies on it or stands higher
+// than its foot, and no line of it comes nearer. Where the diagram ends lower, the title
+// keeps its own place. The findings of the title among the diagram's children shown.
+std::string TitleFindings(DrawCJoint& drawing, ChildrenOf shownOf) {
+  DrawLeftSection& left = drawing.LeftSection;
+  const std::optional<PlaneBox> title = TextBox(left.HeaderText);
+  if (!title) return "no title\n";
+  const double s = drawing.Doc->GetAnnotationScale();
+  std::string out;
+  double top = -1e300;  // of every line and label
+  auto reach = [&](const std::string& what, double y, double foot) {
+    top = std::max(top, y);
+    if (y > foot + 1e-9) out += what + " reaches " + Mm(y - foot) + " mm too high, to " + Mm(y) + " mm\n";
+  };
+  for (DrawObj* child : shownOf(drawing.Children()))
+    if (auto* text = dynamic_cast<DrawTxt*>(child)) {
+      const std::optional<PlaneBox> box = TextBox(*text);
+      if (!box) continue;
+      if (box->Overlaps(*title)) out += "\"" + text->Content + "\" lies on the title\n";
+      reach("\"" + text->Content + "\"", box->y1, title->y0);
+    } else if (auto* line = dynamic_cast<DrawLine*>(child)) {
+      reach("a level", std::max(line->GetFrom().y, line->GetTo().y), title->y0 - 1.5 * s);
+    } else if (auto* poly = dynamic_cast<DrawPolyLine*>(child)) {
+      for (int i = 0; i < poly->polyline.GetCount(); ++i)
+        reach("the vEd line", poly->polyline.GetPoint(i).y, title->y0 - 1.5 * s);
+    }
+  // Over the upright member the title stands no higher than its own place (L/2 + 1.5 s above
+  // the member's middle) or 1.5 s above the diagram's highest line or label.
+  const double own = left.Origin.y + 0.5 * left.MemberLength + 1.5 * s;
+  const double highest = std::max(own, top + 1.5 * s);
+  if (left.Upright && (title->y0 < own - 1e-9 || title->y0 > highest + 1e-9))
+    out += "the title's foot at " + Mm(title->y0) + " mm, not between " + Mm(own) + " and " + Mm(highest) + " mm\n";
+  return out;
+}
+
+TEST(JointTextsTest, TheTitleHeadsTheShearDiagram) {
+  Tally tally;
+  int diagrams = 0;
+  for (const JointSystemCode system : JointSystemCodes())
+    for (SceneKind kind : {SceneKind::kShearBars, SceneKind::kShearQsr})
+      for (double vEd : {5.0, 60.0, 400.0, -150.0})
+        for (double length : {0.3, 12.0})
+          for (bool lowB2 : {true, false})
+            for (bool german : {false, true})
+              for (bool programStyles : {false, true}) {
+                const std::string name = SceneName(system, kind) + " vEd " + FormatRounded(vEd, 0, '.') + " L " +
+                                         FormatRounded(length, 1, '.') + (lowB2 ? " B2 min" : " B2 max") +
+                                         (german ? " de" : " en") + (programStyles ? " program styles" : " scene styles");
+                SCOPED_TRACE(name);
+                JointScene scene(system, kind);
+                if (german) {
+                  scene.doc.interfaceLanguage = kLanguageGerman;
+                  scene.doc.decimalSeparator = ',';
+                  scene.context.GuiLanguage = kLanguageGerman;
+                  scene.context.DecimalSeparator = ',';
+                }
+                if (programStyles) UseProgramStyles(scene.doc);
+                UseLanguageTexts(scene.doc, german ? "de" : "en");
+                CJoint& joint = scene.Joint();
+                joint.B2 = lowB2 ? joint.GetMinB2() : joint.GetMaxB2();
+                Function& line = joint.ShearLine;
+                line.Type = Function::kLinear;
+                line.LValue = vEd;
+                line.RValue = vEd / 3.0;
+                line.Length = length;
+                DrawCJoint& drawing = scene.Drawing();
+                drawing.Draw(scene.view, scene.recorder);
+                if (!drawing.IsDiagramShown()) continue;
+                ++diagrams;
+                std::string findings = TitleFindings(drawing, &PaintedChildren);
+                const Pt onScreen = drawing.LeftSection.HeaderText.At;
+                DxfWriter dxf;
+                drawing.WriteDxf(dxf);
+                const std::string written = TitleFindings(drawing, &DxfChildren);
+                if (!written.empty()) findings += "in the DXF file:\n" + written;
+                if (!(drawing.LeftSection.HeaderText.At == onScreen)) findings += "the file's title stands elsewhere\n";
+                tally.Add(name, findings);
+              }
+  // Wall–slab c at least, with shear bars and with QSR elements.
+  EXPECT_GE(diagrams, 2 * 4 * 2 * 2 * 2 * 2);
+  EXPECT_EQ(tally.withFindings, 0) << "of " << tally.cases << " drawings";
+}
+
+TEST(JointTextsTest, TheTitleStandsAboveTheDiagramByHand) {
+  // Wall–slab c with QSR elements, B2 = 500 mm, vEd = 400 kN/m falling to 133 kN/m over 1 m,
+  // 1:10 (s = 0.1 m). The diagram's largest value stands 0.4 m over its base line B2/2 =
+  // 0.25 m: 0.3 vRd,max = 504.90 kN/m at 0.65 m. Its label, bottom-aligned 0.002 · 10 = 0.02 m
+  // below its baseline, reaches 1.35 capital heights (0.0035 · 10 = 0.035 m) above that:
+  // 0.65 + 0.02 + 1.35 · 0.035 = 0.71725 m. The title's foot stands 1.5 s = 0.15 m higher,
+  // at 0.86725 m, above its own place L/2 + 1.5 s = 0.9 / 2 + 0.15 = 0.6 m (L = 1.8 B2 =
+  // 0.9 m). Without the diagram it stands at 0.6 m.
+  JointScene scene(kWSC, SceneKind::kShearQsr);
+  UseLanguageTexts(scene.doc, "en");
+  CJoint& joint = scene.Joint();
+  joint.B2 = 0.5;
+  joint.ShearLine.Type = Function::kLinear;
+  joint.ShearLine.LValue = 400.0;
+  joint.ShearLine.RValue = 400.0 / 3.0;
+  joint.ShearLine.Length = 1.0;
+  DrawCJoint& drawing = scene.Drawing();
+  drawing.Draw(scene.view, scene.recorder);
+  ASSERT_EQ(drawing.VRdmaxText.Content, "  0.3\u2022vRd.max = 504.90 kN/m");
+  EXPECT_NEAR(drawing.LeftSection.MemberLength, 0.9, 1e-12);
+  EXPECT_NEAR(TextBox(drawing.VRdmaxText)->y1, 0.71725, 1e-9);
+  EXPECT_NEAR(TextBox(drawing.LeftSection.HeaderText)->y0, 0.86725, 1e-9);
+  scene.doc.displayFlags.Set(DisplayFlags::kShearDiagram, false);
+  drawing.Draw(scene.view, scene.recorder);
+  EXPECT_NEAR(TextBox(drawing.LeftSection.HeaderText)->y0, 0.6, 1e-9);
+}
+
 }  // namespace
