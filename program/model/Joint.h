@@ -32,8 +32,6 @@
 class CJointCOR;
 class Material;
 class Pt;
-class TextStream;
-class TextWriter;
 struct PartialFactors;
 
 // Kinds of shear reinforcement of the member that holds the element box (ShearReinfType;
@@ -419,14 +417,6 @@ public:
   virtual bool IsShallowSection() const { return true; }
   bool IsAnchoredInB1() const override { return false; }
   bool IsFixed() const final;  // systems 3 to 6 with |my| > 0.00001
-
-  // --- Joint record of [CJOINTSYSTEMS]: the writer starts with the system code, the reader
-  // after it (the document reads the code to make the joint of that class) ---
-  virtual void WriteText(TextWriter& out) const;
-  // fileVersion: the version of the document being read. False when the record ended early
-  // or held a word that is not a number; the values read up to there are kept, the others
-  // keep theirs.
-  virtual bool ReadText(TextStream& in, double fileVersion);
 
   // --- What the product element asks of its joint ---
   double GetB2() const final { return B2; }
