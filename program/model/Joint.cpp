@@ -73,20 +73,6 @@ void CJoint::SetStandardLength1200(bool value) {
   }
 }
 
-void CJoint::SetQSRS(int place, const QSRS& element) {
-  if (place >= 0 && place < kShearElementCount) ShearElements[static_cast<std::size_t>(place)] = element;
-}
-
-const QSRS* CJoint::GetQSRS(int place) const {
-  if (place < 0 || place >= kShearElementCount) return nullptr;
-  return &ShearElements[static_cast<std::size_t>(place)];
-}
-
-QSRS* CJoint::GetQSRS(int place) {
-  if (place < 0 || place >= kShearElementCount) return nullptr;
-  return &ShearElements[static_cast<std::size_t>(place)];
-}
-
 double CJoint::GetLeverArmCover() const {
   const JointSystem* system = FindJointSystem(GetType());
   return system && system->Has(kDepthFromCv2Face) ? cv2 : cv3;
@@ -104,12 +90,6 @@ bool CJoint::IsMomentJoint(const Montak* element) const {
 bool CJoint::IsFixed() const {
   const JointSystem* system = FindJointSystem(GetType());
   return system && system->takesMoment && std::fabs(my) > 0.00001;
-}
-
-double CJoint::GetShearSpacing() const {
-  if (ShearReinfType == kShearReinfQsr) return ShearElements[0].sQ;
-  if (ShearReinfType == kShearReinfBars) return BarSQ;
-  return 0.0;
 }
 
 bool CJoint::HasCurrentDocument() const { return GetProject().Document != nullptr; }
@@ -226,13 +206,6 @@ std::string CJoint::CheckCandidate(const Montak& element) const { return element
 void CJoint::Design() {
   LayoutElements();
   DesignShearReinforcement();
-}
-
-void CJoint::DesignShearReinforcement() {
-  if (ShearReinfType == kShearReinfQsr)
-    DesignShearQSR();
-  else if (ShearReinfType == kShearReinfBars)
-    DesignShearBars();
 }
 
 bool CJoint::LayoutElements() {

@@ -1,9 +1,10 @@
 #pragma once
 // One concrete-joint system: the geometry of the two members that meet at a construction
-// joint, the loads on it, its surface and option flags, the chosen product element and ten
-// shear elements (held by value), the lengths of the elements laid along the joint and the
-// results of the shear-reinforcement design. CJoint is the polymorphic base of the joint
-// systems; every operation has the base answer here and the systems replace what differs.
+// joint, the loads on it, its surface and option flags, the chosen product element and the
+// lengths of the elements laid along the joint; the design of its shear reinforcement is its
+// part JointShearDesign (JointShearDesign.h), its line in the document file JointRecord.h.
+// CJoint is the polymorphic base of the joint systems; every operation has the base answer
+// here and the systems replace what differs.
 //
 // Units: lengths in m, line forces in kN/m, moments in kNm/m, strengths in N/mm²,
 // shear reinforcement asw in m²/m. A resistance in kN/m is a stress in N/mm² times a
@@ -24,6 +25,7 @@
 #include "model/ElementVerdict.h"
 #include "model/Function.h"
 #include "model/JointFormulas.h"
+#include "model/JointShearDesign.h"
 #include "model/Language.h"
 #include "model/Montak.h"
 #include "model/ProjectDesign.h"
@@ -119,10 +121,8 @@ struct TwoRowInterface {
   double rowSigma = 0.0;    // σn of the rows' interface: tension over w2 − a2 (N/mm²)
 };
 
-class CJoint : public ElementJoint {
+class CJoint : public ElementJoint, public JointShearDesign {
 public:
-  static constexpr int kShearElementCount = 10;
-
   // A joint of the project (null: none), its element chosen with the project's design.
   explicit CJoint(const ProjectDesign* project = nullptr);
   ~CJoint() override;
@@ -154,10 +154,6 @@ public:
   void SetStandardLength1200(bool value);
   void SetElement(const Montak& element) { Element = element; }
   void SetElementName(const std::string& name) { ElementName = name; }
-  // Places 0 to 9; a place outside is ignored.
-  void SetQSRS(int place, const QSRS& element);
-  const QSRS* GetQSRS(int place) const;
-  QSRS* GetQSRS(int place);
   // δ = 0.01 m with the cover-deviation option, else 0.005 m
   double GetCoverAllowance() const { return bCDev ? 0.01 : 0.005; }
   // Cover that the lever arm subtracts: cv2 for the systems measured from the cv2 face
@@ -167,9 +163,6 @@ public:
   // for elements of the moment types or without an element (kMomentByElement), that only
   // while fixed (kMomentWhenFixed); otherwise not.
   bool IsMomentJoint(const Montak* element) const;
-  // Transverse spacing of the shear reinforcement: sQ of shear element 0 (QSR elements),
-  // the bar design's sQ (bars), else 0.
-  double GetShearSpacing() const;
 
   // --- Element choice and layout ---
   // Chooses the joint's element. The base takes an element of type code 26 and ignores
@@ -184,8 +177,6 @@ public:
   virtual const Montak* FindElement(int type, double ds, double e, double lapLength) const;
   // Layout and shear-reinforcement design; runs after every change.
   virtual void Design();
-  // The shear-reinforcement step of Design: QSR elements for kind 4, bars for kind 1.
-  void DesignShearReinforcement();
   // Divides Length into element pieces (ElementLengths). False, and nothing laid, while no
   // document is current.
   bool LayoutElements();
@@ -361,57 +352,13 @@ public:
   virtual double DesignBending(const Montak* element, double& as2Cm2PerM, double& muEds, double& nuEd,
                                double& x, double& omega) const;
 
-  // --- Shear-reinforcement design ---
+  // --- Shear reinforcement the joint requires ---
   // cot θ of the QSR design (1.0 outside the B2 range 0.2 to 0.4 m).
   double GetQsrStrutFactor(const Montak* element) const;
   // Required asw in m²/m: 0 when none is needed, kAswAboveMaxResistance when vEd exceeds the
   // maximum resistance.
   virtual double GetRequiredAsw(const Montak* element, const QSRS* shearElement,
                                 bool provided) const;
-  // asw in m²/m of what the design laid (kinds 1 and 4): the bars, or the anchors of the QSR
-  // elements per s and sQ; 0 without a valid design or for the other kinds.
-  double GetLaidAsw() const;
-  // The shear reinforcement is designed against the shear-force line (kinds 1 and 4) and
-  // the concrete carries the line alone: its largest value stays at vRd,c and at 0.3 vRd,max,
-  // so that vRd,c is the resistance and no reinforcement is needed.
-  bool ConcreteCarriesShearLine(const Montak* element) const;
-  // QSR elements (kind 4) and bars (kind 1) against the shear-force line: true when a
-  // design was found or none is needed.
-  bool DesignShearQSR();
-  bool DesignShearBars();
-  // QSR elements need a member of at least 0.2 m: a thinner one has no QSR design.
-  bool TakesQsrElements() const { return B2 >= 0.19999; }
-  // Length from the start of the joint over which vEd exceeds vRd,c, for the systems that
-  // design against the shear-force line; else 0.
-  double GetShearReinfLength() const;
-  // Position of shear piece i along the joint (m).
-  double GetShearReinfPosition(int i) const;
-  // Where the drawings put the shear-force diagram below the section.
-  Pt GetShearDiagramOrigin() const;
-  // Result texts in the interface language with its decimal separator, or in the language
-  // and with the separator of form (the report's). Those named after a field are kept in it
-  // (QsrCountText, Qsr2Text, Qsr3Text, QsrDesignText, BarCountText, BarAreaText);
-  // GetBarAreaText also sets BarLineCount.
-  std::string GetQSRCountText(bool withDesign);
-  std::string GetQSRCountText(bool withDesign, const TextForm& form);
-  std::string GetQSR2Text();
-  std::string GetQSR3Text();
-  std::string GetQSRSpacingText() const;
-  std::string GetQSRSpacingText(const TextForm& form) const;
-  std::string GetQSRDesignText(bool withDetail);
-  std::string GetQSRDesignText(bool withDetail, const TextForm& form);
-  std::string GetQSRResultText();
-  std::string GetQSRResultText(const TextForm& form);
-  std::string GetBarCountText();
-  std::string GetBarCountText(const TextForm& form);
-  std::string GetBarSpacingText() const;
-  std::string GetBarSpacingText(const TextForm& form) const;
-  std::string GetBarLayoutText() const;
-  std::string GetBarAreaText();
-  std::string GetBarAreaText(const TextForm& form);
-  std::string GetBarResultText();
-  std::string GetBarResultText(const TextForm& form);
-
   // --- System ---
   JointSystemCode GetType() const override { return JointSystemCode::kNone; }
   virtual bool IsShallowSection() const { return true; }
@@ -465,33 +412,6 @@ public:
   bool bCDev = false;      // cover deviation: δ = 0.01 m instead of 0.005 m
   std::string ElementName; // full catalog name of the element
   Montak Element;          // the chosen product element
-  std::array<QSRS, kShearElementCount> ShearElements;
-
-  // Results of the QSR design
-  int QsrAnchorCount = 0;
-  int QsrElementsPerLine = 0;
-  int QsrLineCount = 0;
-  int QsrCount2PerLine = 0;
-  int QsrCount3PerLine = 0;
-  int QsrCount2Total = 0;
-  int QsrCount3Total = 0;
-  bool QsrValid = false;
-  std::string QsrCountText, Qsr2Text, Qsr3Text, QsrDesignText;
-  double ShearReinfLength = 0.0;  // m over which vEd exceeds the concrete resistance
-  double SeldA = 0.0;             // anchor diameter chosen for the QSR design, 0 free
-  double QsrExtraAs = 0.0;        // m²/m
-
-  // Results of the bar design
-  int BarCount = 0;
-  int BarLineCount = 0;
-  bool BarValid = false;
-  double BarExtraAs = 0.0;  // m²/m
-  double BarDsGiven = 0.0;  // m, 0 free
-  double sQ = 0.0;          // given transverse spacing, m; up to 0.049 free
-  double BarSQ = 0.2;
-  double BarS = 0.0;
-  double BarDs = 0.0;
-  std::string BarCountText, BarAreaText;
 
   ObjectVector<double> ElementLengths;  // m, in laying order
 
@@ -529,8 +449,6 @@ protected:
   static double ElementDs(const Montak* element) { return element ? element->ds : 0.008; }
 
 private:
-  // The first of the shear elements in places 0 to 2 with three anchors, or none.
-  const QSRS* FindThreeAnchorElement() const;
   const ProjectDesign* project_ = nullptr;
 };
 

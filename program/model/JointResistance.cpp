@@ -430,3 +430,52 @@ double CJoint::DesignBending(const Montak* element, double& as2Cm2PerM, double& 
   }
   return as1Cm2PerM;
 }
+
+// ---------------------------------------------------------------------------------------
+// Shear reinforcement required
+
+double CJoint::GetQsrStrutFactor(const Montak* element) const {
+  // The rule holds for members 0.2 to 0.4 m thick; d to the layer at the cover.
+  if (B2 <= 0.4001 && B2 >= 0.1999) return QsrStrutFactor(GetEffectiveDepth(element, true));
+  return 1.0;
+}
+
+double CJoint::GetRequiredAsw(const Montak* element, const QSRS* shearElement, bool provided) const {
+  switch (ShearReinfType) {
+    case kShearReinfNone:
+      return 0.0;
+    case kShearReinfGivenAsw:
+      return asw;
+    case kShearReinfBars:
+    case kShearReinfForMaxResistance:
+    case kShearReinfQsr:
+      break;
+    default:
+      return 0.0;
+  }
+  const Material* steel = GetSteel();
+  if (!steel) return 0.0;
+  const double z = GetLeverArm(element);
+  const double fyd = steel->GetFyd();
+  if (ShearReinfType == kShearReinfForMaxResistance) {
+    // asw = vRd,max / (z fyd): sized for the maximum shear resistance
+    if (!(z * fyd > 0.0)) return kAswAboveMaxResistance;
+    return GetMaxShearResistance(element) * 0.001 / (z * fyd);
+  }
+  const double vEd = GetDesignShearForce();
+  if (vEd > std::fabs(GetMaxShearResistance(element))) return kAswAboveMaxResistance;
+  if (GetVRdc(element) > vEd) return 0.0;
+  if (ShearReinfType == kShearReinfQsr && shearElement) {
+    if (provided && QsrValid) {
+      if (!(shearElement->sQ > 0.0)) return 0.0;
+      return shearElement->GetAreaPerLength(GetQsrStrutFactor(element)) / shearElement->sQ;
+    }
+  } else if (provided && BarValid) {
+    if (!(BarS > 0.00001) || !(BarSQ > 0.00001)) return 0.0;
+    return BarShearArea(BarDs, BarS, BarSQ);
+  }
+  // asw = vEd / (z · cot θ · fyd): EN 1992-1-1, 6.2.3 (3), Eq. (6.8) solved for Asw / s
+  const double cot = ShearReinfType == kShearReinfQsr ? GetQsrStrutFactor(element) : 1.0;
+  if (!(z * fyd > 0.0)) return kAswAboveMaxResistance;
+  return vEd * 0.001 / (z * cot * fyd);
+}
