@@ -1,8 +1,9 @@
 #pragma once
 // One concrete-joint system: the geometry of the two members that meet at a construction
 // joint, the loads on it, its surface and option flags, the chosen product element and the
-// lengths of the elements laid along the joint; the design of its shear reinforcement is its
-// part JointShearDesign (JointShearDesign.h), its line in the document file JointRecord.h.
+// lengths of the elements laid along the joint; the bond lengths of the element's bars are its
+// part JointBondLengths (JointBondLengths.h), the design of its shear reinforcement its part
+// JointShearDesign (JointShearDesign.h), its line in the document file JointRecord.h.
 // CJoint is the polymorphic base of the joint systems; every operation has the base answer
 // here and the systems replace what differs.
 //
@@ -24,6 +25,7 @@
 #include "model/ElementJoint.h"
 #include "model/ElementVerdict.h"
 #include "model/Function.h"
+#include "model/JointBondLengths.h"
 #include "model/JointFormulas.h"
 #include "model/JointShearDesign.h"
 #include "model/Language.h"
@@ -68,30 +70,10 @@ enum ResistanceIndex {
   kResistanceCorbelConcrete = 6,  // corbel only: min(max(vRd,c, vRd,c,min), vRd)
 };
 
-// A length that a rule gives a minimum (m): the length its formula gives and the minimum; the
-// larger is taken.
-struct LengthWithMinimum {
-  double computed = 0.0;
-  double minimum = 0.0;
-  double Taken() const { return computed < minimum ? minimum : computed; }
-  bool MinimumGoverns() const { return computed < minimum; }
-};
-
 // The laps of the slab systems' element bars: the lap in member 1 over the available
 // anchorage h (of the slab–slab joints d and f, which vRd.h takes) and the lap over ls with
 // the bars of the member the element joins (vRd.ls, the only lap of c and e).
 enum class LapMember { kFirst, kSecond };
-
-// A lap or an anchorage as its resistance takes it: the length required (l0 or lbd, with its
-// minimum) in the bond condition given, the available length and the share r of the bar force
-// that it develops.
-struct BondLengthTerms {
-  LengthWithMinimum required;
-  bool goodBond = true;
-  double available = 0.0;  // m
-  double ratio = 0.0;
-  bool belowMinimum = false;  // shorter than lb,min or l0,min: r = 0
-};
 
 // The tension of a slab connection's bars at the joint where it carries a moment (EN 1992-1-1,
 // 9.2.1.3 (2)): the bar force the moment asks of the bending block, the shear's share shifted
@@ -121,7 +103,7 @@ struct TwoRowInterface {
   double rowSigma = 0.0;    // σn of the rows' interface: tension over w2 − a2 (N/mm²)
 };
 
-class CJoint : public ElementJoint, public JointShearDesign {
+class CJoint : public ElementJoint, public JointBondLengths, public JointShearDesign {
 public:
   // A joint of the project (null: none), its element chosen with the project's design.
   explicit CJoint(const ProjectDesign* project = nullptr);
@@ -295,28 +277,15 @@ public:
   // The interface of the two element rows (factor 1); none for a joint of one row.
   virtual std::optional<TwoRowInterface> GetTwoRowInterface(const Montak* element) const { return std::nullopt; }
   virtual double GetRequiredRatioFactor(const Montak* element, bool flag) const { return 1.0; }
-  // Lap length l0 of the element's bars that vRd.ls asks for (the report prints it), in m: the Eurocode lap length
-  // with α1 and the bond condition given, at least l0,min (EN 1992-1-1, 8.7.3 (1)); 0
-  // without the materials.
-  double GetRequiredLapLength(const Montak& element, double alpha1, bool goodBond) const;
-  LengthWithMinimum GetLapLengthTerms(const Montak& element, double alpha1, bool goodBond) const;
-  // Anchorage length lbd of the element's bars that vRd.h asks for, in m: lbd with α1 and
-  // α5, at least lb,min with α1 (EN 1992-1-1, 8.4.4 (1)); 0 without the materials.
-  double GetRequiredAnchorageLength(const Montak& element, double alpha1, double alpha5) const;
-  LengthWithMinimum GetAnchorageLengthTerms(const Montak& element, double alpha1, double alpha5) const;
-  // An anchorage of the available length (m) with lbd as above: r = min(1, available / lbd);
-  // a length below lb,min anchors nothing, r = 0 (DIN EN 1992-1-1/NA, 8.4.4 (1)).
-  BondLengthTerms GetAnchorageTerms(const Montak& element, double alpha1, double alpha5, double available) const;
-  // A lap of the available length (m) with l0 in the bond condition given: r = min(1,
-  // available / l0); a lap shorter than l0,min is no lap, r = 0 (EN 1992-1-1, 8.7.3 (1)).
-  BondLengthTerms GetLapTerms(const Montak& element, double alpha1, bool goodBond, double available) const;
   // The anchorage of wall–slab and wall–wall that vRd.h takes; none for the other systems.
   virtual BondLengthTerms GetAnchorageTerms(const Montak* element) const { return {}; }
+  using JointBondLengths::GetAnchorageTerms;
   virtual double GetAnchorageResistance(const Montak* element) const { return 0.0; }
   virtual double GetLapResistance(const Montak* element) const { return 0.0; }
   // The lap that the resistances take (slab systems: in the member given; wall–wall: over
   // ls); none for the other systems.
   virtual BondLengthTerms GetLapTerms(const Montak* element, LapMember member) const { return {}; }
+  using JointBondLengths::GetLapTerms;
   virtual double GetMomentFromShear(const Montak* element) const { return 0.0; }
   virtual bool UsesShearFunction() const { return false; }
   // The line the joint is checked and designed along: its own line (ShearLine), a single
