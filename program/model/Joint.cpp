@@ -208,34 +208,6 @@ void CJoint::Design() {
   DesignShearReinforcement();
 }
 
-bool CJoint::LayoutElements() {
-  if (!HasCurrentDocument()) return false;
-  ElementLengths.Clear();
-  for (double piece : LayoutElementLengths(Length, SL800, StandardLength1200))
-    if (!ElementLengths.Add(piece)) break;
-  return true;
-}
-
-int CJoint::CountStandardElements() const {
-  double least = 0.0;
-  if (StandardLength1200)
-    least = 1.1999;
-  else if (SL800)
-    least = 0.7999;
-  else
-    return 0;
-  int n = 0;
-  while (n < ElementLengths.GetCount() && ElementLengths[n] >= least) ++n;
-  return n;
-}
-
-int CJoint::CountFittingElements() const { return ElementLengths.GetCount() - CountStandardElements(); }
-
-double CJoint::GetLastElementLength() const {
-  const int n = ElementLengths.GetCount();
-  return n > 0 ? ElementLengths[n - 1] : 0.0;
-}
-
 std::string CJoint::GetNameWithHeight(const std::string& text) const {
   // Clear height in whole mm first (0.18 − 0.035 − 0.035 = 0.10999… is 110 mm), then cut
   // to whole cm.

@@ -1,9 +1,9 @@
 #pragma once
 // One concrete-joint system: the geometry of the two members that meet at a construction
-// joint, the loads on it, its surface and option flags, the chosen product element and the
-// lengths of the elements laid along the joint; the bond lengths of the element's bars are its
-// part JointBondLengths (JointBondLengths.h), the design of its shear reinforcement its part
-// JointShearDesign (JointShearDesign.h), its line in the document file JointRecord.h.
+// joint, the loads on it, its surface and option flags and the chosen product element. Its
+// parts: the pieces of the element laid along the joint (JointElementLayout, JointLayout.h),
+// the bond lengths of the element's bars (JointBondLengths.h) and the design of its shear
+// reinforcement (JointShearDesign.h); its line in the document file is JointRecord.h's.
 // CJoint is the polymorphic base of the joint systems; every operation has the base answer
 // here and the systems replace what differs.
 //
@@ -21,12 +21,12 @@
 #include <optional>
 #include <string>
 
-#include "base/ObjectVector.h"
 #include "model/ElementJoint.h"
 #include "model/ElementVerdict.h"
 #include "model/Function.h"
 #include "model/JointBondLengths.h"
 #include "model/JointFormulas.h"
+#include "model/JointLayout.h"
 #include "model/JointShearDesign.h"
 #include "model/Language.h"
 #include "model/Montak.h"
@@ -103,7 +103,10 @@ struct TwoRowInterface {
   double rowSigma = 0.0;    // σn of the rows' interface: tension over w2 − a2 (N/mm²)
 };
 
-class CJoint : public ElementJoint, public JointBondLengths, public JointShearDesign {
+class CJoint : public ElementJoint,
+               public JointElementLayout,
+               public JointBondLengths,
+               public JointShearDesign {
 public:
   // A joint of the project (null: none), its element chosen with the project's design.
   explicit CJoint(const ProjectDesign* project = nullptr);
@@ -159,12 +162,6 @@ public:
   virtual const Montak* FindElement(int type, double ds, double e, double lapLength) const;
   // Layout and shear-reinforcement design; runs after every change.
   virtual void Design();
-  // Divides Length into element pieces (ElementLengths). False, and nothing laid, while no
-  // document is current.
-  bool LayoutElements();
-  int CountStandardElements() const;
-  int CountFittingElements() const;
-  double GetLastElementLength() const;
   // text + "-" + the clear height B2 − cv2 − cv3 in whole mm, cut to whole cm ("-110").
   std::string GetNameWithHeight(const std::string& text) const;
 
@@ -375,14 +372,10 @@ public:
   bool SlabLeft = false;   // the slab continues on both sides of the wall
   bool b4ds = false;       // bending-roller diameter 4 ds
   bool Dynamic = false;    // dynamic loading
-  bool SL800 = false;      // standard pieces of 0.8 m
-  bool StandardLength1200 = true;  // standard pieces of 1.2 m
   bool WithCorbelResist = false;
   bool bCDev = false;      // cover deviation: δ = 0.01 m instead of 0.005 m
   std::string ElementName; // full catalog name of the element
   Montak Element;          // the chosen product element
-
-  ObjectVector<double> ElementLengths;  // m, in laying order
 
 protected:
   // The common end of every element choice: the catalog search for the type with the
