@@ -77,17 +77,6 @@ std::vector<LengthChange> KeepEngineerLengths(CJoint& joint, const Montak& befor
   return refused;
 }
 
-// The element before the change of the joint that FinishJointEdit completes, while an edit of
-// the joint's values, options or materials runs (null for an edit of the element itself).
-const Montak* lengthsBefore_ = nullptr;
-struct LengthsBefore {
-  explicit LengthsBefore(const CJoint& joint) : element(joint.Element) { lengthsBefore_ = &element; }
-  ~LengthsBefore() { lengthsBefore_ = nullptr; }
-  LengthsBefore(const LengthsBefore&) = delete;
-  LengthsBefore& operator=(const LengthsBefore&) = delete;
-  const Montak element;
-};
-
 }  // namespace
 
 ElementChoiceResult CMONTAKDoc::ChooseElement(const ElementChoiceInput& input) {
@@ -131,7 +120,8 @@ std::vector<HeldValue> CMONTAKDoc::ChooseElementAsRead(CJoint& joint, std::vecto
   return held;
 }
 
-JointEditResult CMONTAKDoc::FinishJointEdit(CJoint& joint, const ElementChooser& choose, bool clearHeightLarge) {
+JointEditResult CMONTAKDoc::FinishJointEdit(CJoint& joint, const ElementChooser& choose, bool clearHeightLarge,
+                                            const Montak* lengthsBefore) {
   JointEditResult result;
   result.stored = true;
   std::vector<LengthChange> notTaken;
@@ -144,10 +134,10 @@ JointEditResult CMONTAKDoc::FinishJointEdit(CJoint& joint, const ElementChooser&
     result.chosen = true;
     // The lengths the engineer typed stay where the element chosen takes them; else the
     // engineer is told what became of them.
-    if (lengthsBefore_) notTaken = KeepEngineerLengths(joint, *lengthsBefore_);
+    if (lengthsBefore) notTaken = KeepEngineerLengths(joint, *lengthsBefore);
   }
   DesignChanged();
-  if (!notTaken.empty()) ShowInfo(ReplacedElementText(joint, *lengthsBefore_, notTaken));
+  if (!notTaken.empty()) ShowInfo(ReplacedElementText(joint, *lengthsBefore, notTaken));
   // The joint's own row with the results of its design.
   if (result.chosen) ShowJointRow(result.run, joint);
   result.clearHeightCrossed = joint.IsClearHeightLarge(&joint.Element) != clearHeightLarge;
@@ -170,12 +160,12 @@ EditResult CMONTAKDoc::EditJointValue(PageValue value, double typed, double befo
                                       JointEditResult* change) {
   CJoint* joint = GetSelJoint();
   if (!joint) return EditResult{EditOutcome::Refused, before, false};
-  const LengthsBefore lengths(*joint);
+  const Montak lengthsBefore = joint->Element;
   const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
   EditResult result = ApplyPageEdit(*joint, joint->ShearLine, value, typed, before);
   JointEditResult changed;
   if (result.outcome == EditOutcome::Stored) {
-    changed = FinishJointEdit(*joint, choose, clearHeightLarge);
+    changed = FinishJointEdit(*joint, choose, clearHeightLarge, &lengthsBefore);
     // The element chosen for the value may hold it to other limits: the typed value is
     // held to those, and the element chosen for that, until the two agree.
     for (int pass = 0; pass < kHoldPasses && changed.chosen && !WithinLimits(*joint, value); ++pass) {
@@ -183,7 +173,7 @@ EditResult CMONTAKDoc::EditJointValue(PageValue value, double typed, double befo
       if (again.outcome != EditOutcome::Stored) break;
       result.shown = again.shown;
       result.clamped = true;
-      changed = FinishJointEdit(*joint, choose, clearHeightLarge);
+      changed = FinishJointEdit(*joint, choose, clearHeightLarge, &lengthsBefore);
     }
   }
   if (change) *change = std::move(changed);
@@ -193,28 +183,28 @@ EditResult CMONTAKDoc::EditJointValue(PageValue value, double typed, double befo
 JointEditResult CMONTAKDoc::StepJointValue(PageValue value, bool up, const ElementChooser& choose) {
   CJoint* joint = GetSelJoint();
   if (!joint) return {};
-  const LengthsBefore lengths(*joint);
+  const Montak lengthsBefore = joint->Element;
   const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
   if (!ApplyPageSpin(*joint, joint->ShearLine, value, up)) return {};
-  return FinishJointEdit(*joint, choose, clearHeightLarge);
+  return FinishJointEdit(*joint, choose, clearHeightLarge, &lengthsBefore);
 }
 
 JointEditResult CMONTAKDoc::EditJointOption(PageOption option, bool on, const ElementChooser& choose) {
   CJoint* joint = GetSelJoint();
   if (!joint) return {};
-  const LengthsBefore lengths(*joint);
+  const Montak lengthsBefore = joint->Element;
   const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
   if (!ApplyPageOption(*joint, option, on)) return {};
-  return FinishJointEdit(*joint, choose, clearHeightLarge);
+  return FinishJointEdit(*joint, choose, clearHeightLarge, &lengthsBefore);
 }
 
 JointEditResult CMONTAKDoc::EditMaterial(bool steel, const std::string& name, const ElementChooser& choose) {
   CJoint* joint = GetSelJoint();
   if (!joint) return {};
-  const LengthsBefore lengths(*joint);
+  const Montak lengthsBefore = joint->Element;
   const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
   (steel ? Project.SteelName : Project.ConcreteName) = name;
-  return FinishJointEdit(*joint, choose, clearHeightLarge);
+  return FinishJointEdit(*joint, choose, clearHeightLarge, &lengthsBefore);
 }
 
 JointEditResult CMONTAKDoc::EditElementLength(ElementLength which, double value, const ElementChooser& choose) {

@@ -441,7 +441,11 @@ private:
   bool DrawReportPicture(int kind, bool enhanced, const std::string& path, int& height, StagedFiles* staged);
   // After an edit stored into joint: the element chosen (choose), every joint designed once,
   // the joint's row of the run shown with its design; clearHeightLarge as before the edit.
-  JointEditResult FinishJointEdit(CJoint& joint, const ElementChooser& choose, bool clearHeightLarge);
+  // lengthsBefore: the element before an edit of the joint's values, options or materials,
+  // whose lengths the engineer set go over to the element chosen where it takes them (null
+  // for an edit of the element itself).
+  JointEditResult FinishJointEdit(CJoint& joint, const ElementChooser& choose, bool clearHeightLarge,
+                                  const Montak* lengthsBefore = nullptr);
   // The element the input page chooses for a joint just read (as shown: its own kept where
   // it is of the kind and passes). Where another element (or other lengths) comes, the
   // values held against the element read are held again, from the values read, against the

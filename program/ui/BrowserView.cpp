@@ -1,6 +1,9 @@
 #include "ui/BrowserView.h"
 
 #include <cairo.h>
+#include <gtk/gtk.h>
+#include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/cmndata.h>
 #include <wx/evtloop.h>
 #include <wx/fdrepdlg.h>
@@ -1119,10 +1122,65 @@ void CBrowserView::TestUpdatePages() {
   ShowWarning(url + (found ? " is found" : " is not found"));
 }
 
+namespace {
+
+// The modal dialog that runs now; null when none does.
+wxDialog* RunningModalDialog() {
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal() && dialog->IsShown()) return dialog;
+  return nullptr;
+}
+
+// The least room beside a dialog that shows a page.
+constexpr int kLeastBesideWidth = 240, kLeastBesideHeight = 180;
+
+// The largest room of the screen beside the dialog (left, right, above or below it), at most
+// as large as wanted.
+wxRect BesideDialog(const wxDialog& dialog, const wxSize& wanted) {
+  const int display = wxDisplay::GetFromWindow(&dialog);
+  const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+  const wxRect d = dialog.GetScreenRect();
+  const wxRect rooms[] = {
+      {area.x, area.y, d.x - area.x, area.height},
+      {d.GetRight() + 1, area.y, area.GetRight() - d.GetRight(), area.height},
+      {area.x, area.y, area.width, d.y - area.y},
+      {area.x, d.GetBottom() + 1, area.width, area.GetBottom() - d.GetBottom()},
+  };
+  wxRect best;
+  for (const wxRect& room : rooms)
+    if (room.width > 0 && room.height > 0 &&
+        static_cast<long>(room.width) * room.height > static_cast<long>(best.width) * best.height)
+      best = room;
+  // No room of use beside it: where the desktop puts a new window.
+  if (best.width < kLeastBesideWidth || best.height < kLeastBesideHeight) return {wxDefaultPosition, wanted};
+  // Beside it against the dialog, not at the screen's far edge.
+  const wxSize size(std::min(best.width, wanted.x), std::min(best.height, wanted.y));
+  const int x = best.x + best.width == d.x ? d.x - size.x : best.x;
+  const int y = best.y + best.height == d.y ? d.y - size.y : best.y;
+  return {wxPoint(x, y), size};
+}
+
+}  // namespace
+
 void InstallBrowserWindowHooks() {
   theApp().OpenInOwnWindow = [](const std::string& uri) {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(CMONTAKApp::kTitle), wxDefaultPosition,
-                              wxSize(900, 700));
+    // Opened from a modal dialog (the project's contents, a page's help), the window stands
+    // beside the dialog, not over it, and takes its input and its close box while the dialog
+    // runs: it is a group of windows of its own, which the dialog's hold on the program's
+    // windows does not reach.
+    const wxSize wanted(900, 700);
+    wxDialog* modal = RunningModalDialog();
+    const wxRect place = modal ? BesideDialog(*modal, wanted) : wxRect(wxDefaultPosition, wanted);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(CMONTAKApp::kTitle), place.GetPosition(),
+                              place.GetSize());
+    if (modal) {
+      // wx lets the close box close a frame while a modal dialog runs only for a window that
+      // counts as a dialog.
+      frame->SetExtraStyle(frame->GetExtraStyle() | wxTOPLEVEL_EX_DIALOG);
+      GtkWindowGroup* group = gtk_window_group_new();
+      gtk_window_group_add_window(group, GTK_WINDOW(frame->GetHandle()));
+      g_object_unref(group);
+    }
     auto* view = new CBrowserView(frame, nullptr);
     // Escape closes the window, as it closes the program's other windows.
     frame->Bind(wxEVT_CHAR_HOOK, [frame](wxKeyEvent& event) {

@@ -229,21 +229,44 @@ void CMainFrame::SaveSettingsWithPlace() {
   theApp().SaveSettings();
 }
 
-// Panes 1 to 6 are 70 pixels wide times the screen's scale factor, but never narrower than
-// the longest text they show in the status bar's font (the toolkit's font is wider than the
-// one these widths were made for); pane 0 takes the rest.
-void CMainFrame::SetStatusPaneWidths(wxStatusBar& bar, double factor) {
+// Panes 1 to 6 are as wide as the longest text they show, measured in the status bar's font
+// (the desktop's interface font), with the room the bar keeps around a field's text (its
+// border and margins), the last one also beside the size grip; pane 0 takes the rest. A
+// window too narrow for them all leaves out the panes at its right end, the timing first,
+// rather than cut their numbers.
+void CMainFrame::SetStatusPaneWidths(wxStatusBar& bar) {
   static const char* const kLongest[kPaneCount] = {
       "", "x = -0000.000", "y = -0000.000", "z = -0000.000m", "1 / 00000.0", "0000.000", " 00.000  00.000"};
+  // A field's border (2 on each side), and the text margins (2 on each side) with a pixel
+  // to spare.
+  constexpr int kBorder = 4;
+  constexpr int kAroundText = kBorder + 8;
+  const int grip = bar.HasFlag(wxSTB_SIZEGRIP) ? bar.GetClientSize().y : 0;
   int widths[kPaneCount] = {-1};
-  for (int pane = 1; pane < kPaneCount; ++pane)
-    widths[pane] = std::max(static_cast<int>(70 * factor), bar.GetTextExtent(kLongest[pane]).x + 12);
+  int total = kAroundText;  // pane 0 keeps at least its border and margins
+  for (int pane = 1; pane < kPaneCount; ++pane) {
+    widths[pane] = bar.GetTextExtent(kLongest[pane]).x + kAroundText;
+    total += widths[pane];
+  }
+  // A pane left out keeps only its border (an empty field); the last one that stays takes
+  // the grip's room.
+  int last = kPaneCount - 1;
+  while (last > kPaneZ && total + grip > bar.GetClientSize().x) {
+    total -= widths[last] - kBorder;
+    widths[last--] = kBorder;
+  }
+  widths[last] += grip;
   bar.SetStatusWidths(kPaneCount, widths);
 }
 
 void CMainFrame::CreateStatusPanes() {
   wxStatusBar* bar = CreateStatusBar(kPaneCount);
-  SetStatusPaneWidths(*bar, 1.0);
+  SetStatusPaneWidths(*bar);
+  // The widths follow the bar's width and its font.
+  bar->Bind(wxEVT_SIZE, [bar](wxSizeEvent& event) {
+    SetStatusPaneWidths(*bar);
+    event.Skip();
+  });
   const int styles[kPaneCount] = {wxSB_NORMAL, wxSB_FLAT, wxSB_FLAT, wxSB_FLAT, wxSB_FLAT, wxSB_FLAT, wxSB_FLAT};
   bar->SetStatusStyles(kPaneCount, styles);
   for (int pane = 0; pane < kPaneCount; ++pane) bar->SetStatusText(" ", pane);
@@ -844,7 +867,7 @@ void CMainFrame::AddSettingsDialog(wxWindow* dialog, std::function<void()> cance
 void CMainFrame::ShowCursorPosition(const Pt& point) {
   CMONTAKView* view = GetActiveDrawingView();
   if (!view) return;
-  if (wxStatusBar* bar = GetStatusBar()) SetStatusPaneWidths(*bar, theApp().DpiFactorX);
+  if (wxStatusBar* bar = GetStatusBar()) SetStatusPaneWidths(*bar);
   SetPaneText(kPaneX, "x = " + FormatNumber(point.x, 3));
   SetPaneText(kPaneY, "y = " + FormatNumber(point.y, 3));
   SetPaneText(kPaneZ, "z = " + FormatNumber(point.z, 3) + "m");

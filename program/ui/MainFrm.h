@@ -678,7 +678,7 @@ private:
 
 private:
   void CreateStatusPanes();
-  static void SetStatusPaneWidths(wxStatusBar& bar, double factor);
+  static void SetStatusPaneWidths(wxStatusBar& bar);
   void BindCommands();
   // The frame's keys (its accelerators) reach it through the window with the keyboard focus:
   // a window that had it and went (a pane closed, a page hidden) or a dialog that ended with

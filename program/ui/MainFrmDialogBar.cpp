@@ -14,6 +14,7 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -121,6 +122,13 @@ void CMainFrame::UpdateDialogBarImages() {
   auto* language = Control<wxStaticBitmap>(bar, kLanguageLogo);
   if (language && !language->IsShown()) ShowPicture(language, settings.GetLanguageLogoPath(theApp().GuiLanguage));
   ShowPicture(Control<wxStaticBitmap>(bar, kCodeLogo), settings.GetCodeLogoPath());
+  // The boxes are as wide as the resource makes them, or as their longest entry in the
+  // interface's font needs (a larger desktop font cut "Wand–Wand-Fuge a" to "Wand–Wand-F…").
+  for (const int id : {kSystemCombo, kCodeCombo})
+    if (auto* box = Control<wxChoice>(bar, id)) {
+      box->InvalidateBestSize();
+      box->SetMinSize(wxSize(std::max(box->GetMinSize().x, box->GetBestSize().x), box->GetMinSize().y));
+    }
   // Pictures and the design code's title change the controls' widths: the bar lays them out
   // again and scrolls over the whole of them.
   bars_.dialogBarControls->Layout();

@@ -117,17 +117,21 @@ void MessageDlg::Prepare() {
       break;
     }
   // As small as its text and buttons need (the resource's first layout set a bigger least size).
+  // The box cannot be resized, so GTK takes the size of its client area as the window's
+  // own request and gives it that size when it shows the box: the client size is set, not
+  // only the window's (Fit alone left the resource's first client height, 231 pixels for a
+  // question of two lines, and the text stretched to it once the box was on the screen).
   SetMinSize(wxDefaultSize);
   Layout();
-  Fit();
+  SetClientSize(WindowToClientSize(GetBestSize()));
   // A short text must not cut the title: the window manager writes it in the title bar
   // beside its buttons, in a bolder face than the dialog's own.
   const int titled = GetTextExtent(GetTitle()).x * 5 / 4 + FromDIP(kTitleBarButtons);
   if (GetSize().x < titled) {
     SetMinSize(wxSize(titled, -1));
-    SetSize(titled, -1);
-    Layout();
+    SetClientSize(GetClientSize() + wxSize(titled - GetSize().x, 0));
   }
+  Layout();
 }
 
 int MessageDlg::ShowModal() {

@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/choice.h>
 #include <wx/event.h>
 #include <wx/evtloop.h>
 #include <wx/prntbase.h>
@@ -170,6 +171,32 @@ inline void Press(wxWindow& dialog, int id) {
   wxCommandEvent click(wxEVT_BUTTON, id);
   click.SetEventObject(button);
   button->GetEventHandler()->ProcessEvent(click);
+  Settle();
+}
+
+// Types text into an edit of the page and presses Enter, as the engineer does.
+inline void TypeInto(wxWindow& page, int id, const std::string& text) {
+  auto* edit = dynamic_cast<wxTextCtrl*>(page.FindWindow(id));
+  ASSERT_NE(edit, nullptr) << id;
+  edit->ChangeValue(wxString::FromUTF8(text));
+  edit->MarkDirty();
+  wxCommandEvent enter(wxEVT_TEXT_ENTER, id);
+  enter.SetEventObject(edit);
+  edit->GetEventHandler()->ProcessEvent(enter);
+  Settle();
+}
+
+// Picks the entry with that text of a combo of the page, as the engineer does.
+inline void PickIn(wxWindow& page, int id, const std::string& text) {
+  auto* combo = dynamic_cast<wxChoice*>(page.FindWindow(id));
+  ASSERT_NE(combo, nullptr) << id;
+  const int entry = combo->FindString(wxString::FromUTF8(text));
+  ASSERT_GE(entry, 0) << text;
+  combo->SetSelection(entry);
+  wxCommandEvent picked(wxEVT_CHOICE, id);
+  picked.SetEventObject(combo);
+  picked.SetInt(entry);
+  combo->GetEventHandler()->ProcessEvent(picked);
   Settle();
 }
 

@@ -44,30 +44,8 @@ protected:
     Settle();
   }
   wxWindow* Page() { return frame_->m_pSystemPage ? frame_->m_pSystemPage->GetWindow() : nullptr; }
-  // Types text into the edit and presses Enter, as the engineer does.
-  void Type(int id, const std::string& text) {
-    auto* edit = dynamic_cast<wxTextCtrl*>(Page()->FindWindow(id));
-    ASSERT_NE(edit, nullptr) << id;
-    edit->ChangeValue(wxString::FromUTF8(text));
-    edit->MarkDirty();
-    wxCommandEvent enter(wxEVT_TEXT_ENTER, id);
-    enter.SetEventObject(edit);
-    edit->GetEventHandler()->ProcessEvent(enter);
-    Settle();
-  }
-  // Picks the entry of the combo with that text.
-  void Pick(int id, const std::string& text) {
-    auto* combo = dynamic_cast<wxChoice*>(Page()->FindWindow(id));
-    ASSERT_NE(combo, nullptr) << id;
-    const int entry = combo->FindString(wxString::FromUTF8(text));
-    ASSERT_GE(entry, 0) << text;
-    combo->SetSelection(entry);
-    wxCommandEvent picked(wxEVT_CHOICE, id);
-    picked.SetEventObject(combo);
-    picked.SetInt(entry);
-    combo->GetEventHandler()->ProcessEvent(picked);
-    Settle();
-  }
+  void Type(int id, const std::string& text) { TypeInto(*Page(), id, text); }
+  void Pick(int id, const std::string& text) { PickIn(*Page(), id, text); }
   CJoint& Joint() { return *frame_->GetDocument()->GetCurrentJoint(); }
   std::string ShownH() {
     auto* edit = dynamic_cast<wxTextCtrl*>(Page()->FindWindow(kHEdit));

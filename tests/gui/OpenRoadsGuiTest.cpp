@@ -1,7 +1,7 @@
 // Every road that opens a file gives the design that was saved, whichever document was open
-// before: Open (Ctrl+O), the recent files, a file dropped on the window, a kept document and
-// the command line (which a restart takes too) all end with the joints and elements of the
-// file, with the input sheet shown. The input page's element choice ran with the combos of
+// before: Open (Ctrl+O), the recent files, a file dropped on the window, a kept document, the
+// command line and the program's own restart (which reopens the document in a new run) all
+// end with the joints and elements of the file, with the input sheet shown. The input page's element choice ran with the combos of
 // the document before: a slab–slab d joint whose element passes with the file's values was
 // given another one, the document marked and the engineer told.
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "model/Joint.h"
 #include "model/JointSystems.h"
 #include "ui/CommandIds.h"
+#include "input/SystemPage2.h"
+#include "ui/IntroDlg.h"
 #include "ui/MainFrm.h"
 #include "ui/WxStartupHost.h"
 
@@ -73,17 +76,26 @@ void ExpectSameState(const DocumentState& saved, const DocumentState& opened) {
   }
 }
 
-// The roads that open a file in a running program.
-enum class Road { kOpenCommand, kRecentFile, kDrop, kKeptDocument };
+// The roads that open a file: those of a running program, and those of a new run (the
+// command line, and the restart that reopens the document of the run before it).
+enum class Road { kOpenCommand, kRecentFile, kDrop, kKeptDocument, kCommandLine, kRestart };
+constexpr Road kRunningRoads[] = {Road::kOpenCommand, Road::kRecentFile, Road::kDrop, Road::kKeptDocument};
+constexpr Road kNewRunRoads[] = {Road::kCommandLine, Road::kRestart};
 const char* NameOf(Road road) {
   switch (road) {
     case Road::kOpenCommand: return "Ctrl+O";
     case Road::kRecentFile: return "recent file";
     case Road::kDrop: return "drop";
     case Road::kKeptDocument: return "kept document";
+    case Road::kCommandLine: return "command line";
+    case Road::kRestart: return "restart";
   }
   return "";
 }
+
+// The element of the slab–slab d the engineer designed on the page and the lengths typed.
+constexpr const char* kEngineersElement = "T26 160-10-15";
+constexpr double kTypedH = 0.21, kTypedLs = 0.41;
 
 class OpenRoadsGui : public EnglishClassicFrameTest {
 protected:
@@ -93,13 +105,47 @@ protected:
     ASSERT_TRUE(LoadProgramData());
     folder_ = std::filesystem::temp_directory_path() / ("montak_open_roads_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_ / "kept");
-    frame_->KeptFolder = (folder_ / "kept").string();
-    frame_->AskPath = [this](bool) { return askedPath_; };
+    Answer(*frame_);
   }
   void TearDown() override {
     EnglishClassicFrameTest::TearDown();
+    host_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
+  }
+  // What the frame asks the test: where to keep documents and files, and No to saving.
+  void Answer(CMainFrame& frame) {
+    frame.KeptFolder = (folder_ / "kept").string();
+    frame.AskPath = [this](bool) { return askedPath_; };
+    frame.AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
+    frame.StartProcess = [this](const std::vector<std::string>& arguments) {
+      started_ = arguments;
+      return true;
+    };
+  }
+  // A new run of the program started with the arguments after the program's path, as from
+  // its command line: the classic interface stored, the main window shown once the splash
+  // is gone and the messages held at the start shown. The run before is gone.
+  bool StartRun(const std::vector<std::string>& arguments) {
+    if (frame_) frame_->Destroy();
+    Settle();
+    ResetApp();
+    SettingsStore store(SettingsStore::DefaultPath());
+    store.Load();
+    store.SetInt(CMONTAKApp::SettingsKey(), "Ribbons", 0);
+    if (!store.Save()) return false;
+    ResetApp();
+    host_ = std::make_unique<WxStartupHost>();
+    host_->CheckUpdatesAtStart = false;
+    if (!theApp().InitInstance(arguments, *host_)) return false;
+    frame_ = host_->GetMainFrame();
+    if (!frame_) return false;
+    Answer(*frame_);
+    if (IntroDlg* splash = frame_->GetSplash()) splash->Destroy();
+    frame_->Show();
+    if (host_->HoldsMessages()) host_->ShowHeldMessages();
+    Settle();
+    return true;
   }
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
 
@@ -164,12 +210,41 @@ protected:
         return frame_->OpenKeptDocument(KeptDocument{copy, path}) && frame_->GetDocument() &&
                frame_->GetDocument()->GetPathName() == path;
       }
+      case Road::kCommandLine:
+        return StartRun({"-en", path}) && frame_->GetDocument() && frame_->GetDocument()->GetPathName() == path;
+      case Road::kRestart:
+        // The run before has the file open (by Open) and restarts, as after a change of the
+        // interface language: the new run gets the program, its language and the file.
+        started_.clear();
+        if (!OpenBy(Road::kOpenCommand, path) || !frame_->RestartProgram() || started_.size() != 3 ||
+            started_[2] != path)
+          return false;
+        return StartRun({started_.begin() + 1, started_.end()}) && frame_->GetDocument() &&
+               frame_->GetDocument()->GetPathName() == path;
     }
     return false;
   }
+  // The file opened by the road over the document open before: the joints, elements and
+  // values saved, and the document marked only where the road is a kept document (its file's
+  // changes not yet saved); no word said.
+  void ExpectOpensAsSaved(const std::string& name, const DocumentState& saved, Road road, int before) {
+    SCOPED_TRACE(name + " over document " + std::to_string(before) + " by " + NameOf(road));
+    OpenBefore(before);
+    MessageRecorder messages;
+    ASSERT_TRUE(OpenBy(road, Path(name)));
+    ShowSheet();
+    CMONTAKDoc& doc = *frame_->GetDocument();
+    ExpectSameState(saved, StateOf(doc));
+    EXPECT_EQ(doc.IsModified(), road == Road::kKeptDocument);
+    EXPECT_TRUE(messages.infos.empty()) << messages.infos.front();
+    EXPECT_TRUE(messages.warnings.empty()) << messages.warnings.front();
+  }
+  wxWindow& Page() { return *frame_->m_pSystemPage->GetWindow(); }
 
   std::filesystem::path folder_;
   std::string askedPath_;
+  std::vector<std::string> started_;  // the arguments of the last restart
+  std::unique_ptr<WxStartupHost> host_;  // the start of the run a road began
 };
 
 TEST_F(OpenRoadsGui, EveryRoadGivesTheSavedDesignWhicheverDocumentWasOpen) {
@@ -192,22 +267,10 @@ TEST_F(OpenRoadsGui, EveryRoadGivesTheSavedDesignWhicheverDocumentWasOpen) {
                      })});
   }
   for (const File& file : files) {
-    for (int before = 0; before < 3; ++before) {
-      for (Road road : {Road::kOpenCommand, Road::kRecentFile, Road::kDrop, Road::kKeptDocument}) {
-        SCOPED_TRACE(file.name + " over document " + std::to_string(before) + " by " + NameOf(road));
-        OpenBefore(before);
-        MessageRecorder messages;
-        ASSERT_TRUE(OpenBy(road, Path(file.name)));
-        ShowSheet();
-        CMONTAKDoc& doc = *frame_->GetDocument();
-        ExpectSameState(file.state, StateOf(doc));
-        // A kept document is its file's changes not yet saved: marked. Every other road
-        // opens the file as saved, unmarked and without a word.
-        EXPECT_EQ(doc.IsModified(), road == Road::kKeptDocument);
-        EXPECT_TRUE(messages.infos.empty()) << messages.infos.front();
-        EXPECT_TRUE(messages.warnings.empty()) << messages.warnings.front();
-      }
-    }
+    for (int before = 0; before < 3; ++before)
+      for (Road road : kRunningRoads) ExpectOpensAsSaved(file.name, file.state, road, before);
+    // A new run knows no document before it.
+    for (Road road : kNewRunRoads) ExpectOpensAsSaved(file.name, file.state, road, 0);
   }
 }
 
@@ -250,6 +313,54 @@ TEST_F(OpenRoadsGui, ADocumentSavedAsThePageShowsItOpensAsSaved) {
       EXPECT_TRUE(messages.infos.empty()) << messages.infos.front();
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The engineer's slab–slab d, made on the page and saved by the program: C40/50, B2 250 mm,
+// Ø10/150, vEd 85 kN/m; the page chooses T26 160-10-15, and the engineer types h = 210 mm
+// and ls = 410 mm, which it takes (it passes with them). Opened from the command line, by
+// Open over the start document (C20/25) and over a slab–slab d of C30/37 (where that
+// element fails vEd: 85 kN/m over its 77.26 kN/m), as a kept document and by a restart, it
+// is the design saved: the same element with the engineer's lengths, unmarked (a kept
+// document marked) and without a word.
+TEST_F(OpenRoadsGui, TheEngineersSlabSlabDOpensAsSavedByEveryRoad) {
+  const std::string name = "d-engineer.mtk";
+  ASSERT_TRUE(frame_->NewDocument());
+  frame_->SelectJointSystem(JointSystemCode::kSlabSlabD, false);
+  ShowSheet();
+  PickIn(Page(), kCtlConcrete, "C40/50");
+  TypeInto(Page(), kCtlB2Edit, "250");
+  PickIn(Page(), 1056, "10");   // bar diameter
+  PickIn(Page(), 1057, "150");  // spacing
+  TypeInto(Page(), kCtlVEdEdit, "85");
+  CJoint& joint = *frame_->GetDocument()->GetCurrentJoint();
+  ASSERT_EQ(joint.Element.GetName(), kEngineersElement);
+  TypeInto(Page(), 1048, "210");  // h
+  TypeInto(Page(), 1051, "410");  // ls
+  ASSERT_EQ(joint.Element.GetName(), kEngineersElement);
+  EXPECT_NEAR(joint.Element.GetH(), kTypedH, 1e-9);
+  EXPECT_NEAR(joint.Element.GetLs(), kTypedLs, 1e-9);
+  const ElementVerdict verdict = JudgeElement(joint, joint.Element);
+  EXPECT_TRUE(verdict.Passes());
+  ASSERT_NE(verdict.Find(ElementCheckKind::kShear), nullptr);
+  EXPECT_LT(verdict.Find(ElementCheckKind::kShear)->ratio, 1.0);
+  askedPath_ = Path(name);
+  ASSERT_TRUE(frame_->SaveDocumentAs());
+  const DocumentState saved = StateOf(*frame_->GetDocument());
+
+  ExpectOpensAsSaved(name, saved, Road::kCommandLine, 0);
+  ExpectOpensAsSaved(name, saved, Road::kOpenCommand, 0);  // over the start document, C20/25
+  ExpectOpensAsSaved(name, saved, Road::kOpenCommand, 1);  // over a slab–slab d of C30/37
+  ExpectOpensAsSaved(name, saved, Road::kKeptDocument, 0);
+  ExpectOpensAsSaved(name, saved, Road::kRestart, 0);
+  // After the restart, the element and lengths are those typed.
+  const CJoint& opened = *frame_->GetDocument()->GetJoint(JointSystemCode::kSlabSlabD);
+  EXPECT_EQ(opened.Element.GetName(), kEngineersElement);
+  EXPECT_NEAR(opened.Element.GetH(), kTypedH, 1e-9);
+  EXPECT_NEAR(opened.Element.GetLs(), kTypedLs, 1e-9);
 }
 
 }  // namespace

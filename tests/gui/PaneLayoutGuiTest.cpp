@@ -3,18 +3,23 @@
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 #include <wx/aui/framemanager.h>
+#include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/modalhook.h>
 #include <wx/settings.h>
+#include <wx/scrolwin.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -753,6 +758,137 @@ TEST(PaneLayoutGui, WithALargerFontEveryInputPageShowsItsControls) {
         }
         ASSERT_TRUE(sheet.SetActivePage(0));
       }
+      frame->GetDocument()->SetModifiedFlag(false);
+      frame->Destroy();
+      Settle();
+    }
+  ResetApp();
+}
+
+// The status bar shows each of its panes' numbers whole: at 800 × 600 with the desktop's font
+// "DejaVu Sans 14" the timing pane reached past the window's right edge and showed
+// "0,000  0,00". Over both fonts, three languages and two window sizes, with the longest
+// texts a session shows (x = -1234,567 … and two times of more than ten seconds), every pane
+// that shows lies within the bar and is wider than its text with the bar's margins (2 px
+// each side of the text), the last one clear of the size grip (the bar's height from the
+// right edge); the coordinates always show, and on a wide window every pane does.
+TEST(PaneLayoutGui, TheStatusBarShowsItsNumbersWhole) {
+  for (const char* fontName : {"", "DejaVu Sans 14"})
+    for (const wxSize size : {wxSize(800, 600), wxSize(1280, 1000)})
+      for (const int language : {kLanguageEnglish, kLanguageGerman, kLanguageCroatian}) {
+        SCOPED_TRACE(testing::Message() << "font \"" << fontName << "\", language " << language << ", window "
+                                        << size.x << "×" << size.y);
+        std::optional<DesktopFont> font;
+        if (*fontName) font.emplace(fontName);
+        ResetApp();
+        UseLanguage(language);
+        ASSERT_TRUE(LoadProgramData());
+        theApp().DecimalSeparator = language == kLanguageEnglish ? '.' : ',';
+        theApp().Settings.RibbonMode = false;
+        wxWeakRef<CMainFrame> frame = new CMainFrame();
+        frame->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
+        frame->SetSize(size);
+        frame->Show();
+        Settle();
+        ASSERT_TRUE(frame->NewDocument());
+        Settle();
+        theApp().LastDesignTime = 12.345;
+        theApp().LastDrawTime = 23.456;
+        frame->MeasuredDistance = 1234.567;
+        frame->ShowCursorPosition(Pt(-1234.567, -1234.567, -1234.567));
+        frame->ShowTimes();
+        frame->ShowDistance();
+        Settle();
+        wxStatusBar* bar = frame->GetStatusBar();
+        ASSERT_NE(bar, nullptr);
+        const int barWidth = bar->GetClientSize().x;
+        const int gripLeft = bar->HasFlag(wxSTB_SIZEGRIP) ? barWidth - bar->GetClientSize().y - 2 : barWidth;
+        int lastShown = 0;
+        for (int pane = 1; pane < bar->GetFieldsCount(); ++pane) {
+          wxRect field;
+          ASSERT_TRUE(bar->GetFieldRect(pane, field));
+          if (field.width > 0) lastShown = pane;
+        }
+        EXPECT_GE(lastShown, CMainFrame::kPaneZ);
+        if (size.x > 1000) {
+          EXPECT_EQ(lastShown, CMainFrame::kPaneTimes);
+        }
+        for (int pane = 1; pane <= lastShown; ++pane) {
+          wxRect field;
+          ASSERT_TRUE(bar->GetFieldRect(pane, field));
+          const wxString text = bar->GetStatusText(pane);
+          SCOPED_TRACE(testing::Message() << "pane " << pane << " \"" << text.utf8_string() << "\" at " << field.x
+                                          << ", " << field.width << " wide");
+          EXPECT_GT(field.width, 0);
+          const int textRight = field.x + 2 + bar->GetTextExtent(text).x;
+          EXPECT_LE(textRight, field.GetRight() - 2);
+          EXPECT_LE(field.GetRight(), barWidth);
+          if (pane == lastShown) {
+            EXPECT_LE(textRight, gripLeft);
+          }
+        }
+        EXPECT_NE(bar->GetStatusText(CMainFrame::kPaneX).Find("1234"), wxNOT_FOUND);
+        if (size.x == 800)
+          SaveWindowPicture(*frame, std::string("status-bar-800") + (*fontName ? "-large-font-" : "-") +
+                                        std::to_string(language) + ".png");
+        frame->GetDocument()->SetModifiedFlag(false);
+        frame->Destroy();
+        Settle();
+      }
+  ResetApp();
+}
+
+// The classic dialog bar at 800 × 600 shows its texts and pictures whole, in the three
+// languages with the language file's texts and with the desktop's fonts: each box is as wide
+// as its longest entry needs (at "DejaVu Sans 14" the system box showed "Wand–Wand-F…"), each
+// control at least its own best size, and the bar, scrolled to its end, shows the language's
+// logo whole.
+TEST(PaneLayoutGui, TheDialogBarShowsItsTextsAndLogoWhole) {
+  for (const char* fontName : {"", "DejaVu Sans 14"})
+    for (const int language : {kLanguageEnglish, kLanguageGerman, kLanguageCroatian}) {
+      SCOPED_TRACE(testing::Message() << "font \"" << fontName << "\", language " << language);
+      std::optional<DesktopFont> font;
+      if (*fontName) font.emplace(fontName);
+      ResetApp();
+      UseLanguage(language);
+      ASSERT_TRUE(LoadProgramData());
+      theApp().Settings.RibbonMode = false;
+      wxWeakRef<CMainFrame> frame = new CMainFrame();
+      frame->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
+      frame->SetSize(800, 600);
+      frame->Show();
+      Settle();
+      ASSERT_TRUE(frame->NewDocument());
+      Settle();
+      auto* bar = dynamic_cast<wxScrolledWindow*>(frame->GetDialogBar());
+      ASSERT_NE(bar, nullptr);
+      std::function<void(wxWindow&)> visit = [&](wxWindow& parent) {
+        for (wxWindow* child : parent.GetChildren()) {
+          if (!child->IsShown()) continue;
+          SCOPED_TRACE(testing::Message() << "control " << child->GetId() << " \"" << child->GetLabel().utf8_string()
+                                          << "\"");
+          EXPECT_GE(child->GetSize().x, child->GetBestSize().x);
+          EXPECT_GE(child->GetSize().y, child->GetBestSize().y);
+          if (auto* box = dynamic_cast<wxChoice*>(child)) {
+            for (unsigned entry = 0; entry < box->GetCount(); ++entry)
+              EXPECT_GT(box->GetSize().x, box->GetTextExtent(box->GetString(entry)).x) << box->GetString(entry);
+          }
+          visit(*child);
+        }
+      };
+      visit(*bar);
+      auto* logo = dynamic_cast<wxStaticBitmap*>(bar->FindWindow(1023));
+      ASSERT_NE(logo, nullptr);
+      ASSERT_TRUE(logo->IsShown());
+      EXPECT_EQ(logo->GetSize(), logo->GetBitmap().GetSize());
+      bar->Scroll(bar->GetVirtualSize().x, 0);
+      Settle();
+      const wxRect shown(bar->ScreenToClient(logo->GetScreenPosition()), logo->GetSize());
+      EXPECT_TRUE(wxRect(bar->GetClientSize()).Contains(shown))
+          << shown.x << ", " << shown.y << ", " << shown.width << " × " << shown.height << " in "
+          << bar->GetClientSize().x << " × " << bar->GetClientSize().y;
+      SaveWindowPicture(*frame, std::string("dialog-bar-800-end") + (*fontName ? "-large-font-" : "-") +
+                                    std::to_string(language) + ".png");
       frame->GetDocument()->SetModifiedFlag(false);
       frame->Destroy();
       Settle();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/aui/framemanager.h>
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
@@ -12,6 +13,7 @@
 #include "document/MONTAKDoc.h"
 #include "document/PageLayout.h"
 #include "input/DockScrollPane.h"
+#include "ui/BrowserView.h"
 #include "ui/MessageDlg.h"
 #include "ui/PrInfo.h"
 #include "GuiTesting.h"
@@ -284,6 +286,71 @@ TEST_F(ProjectSettingsGui, ContentsWritesAndOpensThePage) {
   EXPECT_EQ(html.find("notes"), std::string::npos);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_NE(opened[0].find("cont.htm"), std::string::npos) << opened[0];
+  EXPECT_TRUE(messages_.warnings.empty());
+  std::filesystem::remove_all(folder);
+}
+
+// The window of the program's own that shows a page: a top-level frame other than the main
+// window; null while there is none.
+wxFrame* PageWindow(const wxWindow* main) {
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* frame = dynamic_cast<wxFrame*>(window); frame && frame != main && !frame->IsBeingDeleted())
+      return frame;
+  return nullptr;
+}
+
+// The close box of a window, as the X server's window manager reports it (GTK's delete event).
+void PressCloseBox(wxWindow& window) {
+  GdkEvent* event = gdk_event_new(GDK_DELETE);
+  event->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(static_cast<GtkWidget*>(window.GetHandle()))));
+  event->any.send_event = TRUE;
+  gtk_main_do_event(event);
+  gdk_event_free(event);
+}
+
+// Contents from the modal dialog in a window of 800 × 600: the page's window stands beside
+// the dialog, not over it, and takes its keys and its close box while the dialog runs (it
+// covered the dialog, its close box did nothing and Escape in it went to the dialog). Twice:
+// closed by Escape, then by its close box; the dialog stays open through both.
+TEST_F(ProjectSettingsGui, ContentsOpenBesideTheModalDialogAndClose) {
+  const std::filesystem::path folder = ScratchPath("project-beside");
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(doc_->OnSaveDocument((folder / "wall.mtk").string()));
+  theApp().Settings.SetCurrentFilePath((folder / "wall.mtk").string());
+  theApp().Settings.BrowserPath.clear();
+  InstallBrowserWindowHooks();
+  frame_->SetSize(800, 600);
+  Settle();
+  int runs = 0;
+  PrInfo::RunModal = [&](wxDialog& dialog) {
+    ++runs;
+    // A failed step ends the dialog all the same.
+    auto once = [&](bool byEscape) {
+        SCOPED_TRACE(byEscape ? "closed by Escape" : "closed by its close box");
+        Press(dialog, 1204);
+        wxWeakRef<wxFrame> page;
+        ASSERT_TRUE(WaitFor([&] { return (page = PageWindow(frame_)) && page->IsShownOnScreen(); }, 30));
+        const wxRect shown = page->GetScreenRect(), covered = dialog.GetScreenRect();
+        EXPECT_FALSE(shown.Intersects(covered)) << "page at " << shown.x << ", " << shown.y << ", " << shown.width
+                                                << " × " << shown.height << "; dialog at " << covered.x << ", "
+                                                << covered.y << ", " << covered.width << " × " << covered.height;
+        if (byEscape)
+          PressGtkKey(static_cast<GtkWidget*>(page->GetHandle()), GDK_KEY_Escape);
+        else
+          PressCloseBox(*page);
+        EXPECT_TRUE(WaitFor([&] { return !page; }, 10));
+        EXPECT_TRUE(dialog.IsModal());
+        if (page) page->Destroy();
+        Settle();
+    };
+    dialog.CallAfter([&] {
+      for (const bool byEscape : {true, false}) once(byEscape);
+      dialog.EndModal(wxID_CANCEL);
+    });
+    return dialog.ShowModal();
+  };
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsProject));
+  EXPECT_EQ(runs, 1);
   EXPECT_TRUE(messages_.warnings.empty());
   std::filesystem::remove_all(folder);
 }

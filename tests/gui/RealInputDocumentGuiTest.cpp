@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "CommandReach.h"
+#include "OwnMessageBox.h"
 #include "RealInput.h"
 #include "app/SettingsChoices.h"
 #include "app/WorkMode.h"
@@ -875,6 +876,8 @@ TEST_F(TypedValueGui, EveryKeptDocumentIsOfferedHonestly) {
   EXPECT_NE(messages_.questions[1].find(offered[1].file + " (kept document 2 of 2)"), std::string::npos)
       << messages_.questions[1];
   EXPECT_EQ(messages_.questions[1].find("saved again"), std::string::npos) << messages_.questions[1];
+  // Each question, with its paths, in the program's own box as high as its lines.
+  for (const std::string& question : messages_.questions) ExpectOwnBoxAsHighAsItsText(question, 4);
   EXPECT_EQ(keptBytes(), before);
   EXPECT_FALSE(Doc().IsModified());
 
@@ -899,6 +902,7 @@ TEST_F(TypedValueGui, EveryKeptDocumentIsOfferedHonestly) {
   ASSERT_EQ(messages_.questions.size(), 1u);
   EXPECT_NE(messages_.questions[0].find("changed after the document was kept"), std::string::npos)
       << messages_.questions[0];
+  ExpectOwnBoxAsHighAsItsText(messages_.questions[0], 4, "replace-kept-question.png");
   std::string after;
   ASSERT_TRUE(ReadFileBytes(path_, after));
   EXPECT_EQ(after, project);

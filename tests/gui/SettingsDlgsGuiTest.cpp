@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SavePath.h"
 #include "app/SettingsChoices.h"
 #include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
@@ -22,6 +23,8 @@
 #include "ui/SettingsDlgs.h"
 #include "ui/WxMessageSink.h"
 #include "GuiTesting.h"
+#include "OwnMessageBox.h"
+#include "RealInput.h"
 #include "../ScratchFolder.h"
 
 namespace {
@@ -400,6 +403,86 @@ TEST(MessageDlgGui, TheBoxIsAsHighAsItsText) {
     const int below = yes->GetPosition().y - (label->GetPosition().y + label->GetSize().y);
     EXPECT_LE(below, yes->GetSize().y);
   }
+}
+
+namespace {
+
+const std::pair<int, const char*> kLanguages[] = {
+    {kLanguageEnglish, "english"}, {kLanguageGerman, "german"}, {kLanguageCroatian, "croatian"}};
+
+// The questions a document asks in language before a save replaces its own file: the file was
+// damaged when it was read, and the file was changed after the document was kept.
+std::vector<std::string> DocumentReplaceQuestions(const std::filesystem::path& folder, int language) {
+  std::vector<std::string> questions;
+  wxWeakRef<CMainFrame> frame = NewEnglishClassicFrame();
+  if (!frame) return questions;
+  const std::string path = (folder / "Damaged.mtk").string();
+  {
+    MessageRecorder told;
+    CMONTAKDoc* document = frame->GetDocument();
+    std::string bytes;
+    if (document->OnSaveJointSystem(path) && ReadFileBytes(path, bytes)) {
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
+      frame->OpenDocument(path);
+    }
+  }
+  theApp().GuiLanguage = language;
+  CMONTAKDoc* document = frame->GetDocument();
+  for (const bool damaged : {true, false}) {
+    MessageRecorder asked;
+    asked.answer = damaged;  // Yes: the damaged file replaced, the next question alone
+    if (!damaged) document->SetFileChangedSinceKept(path);
+    document->OnSaveJointSystem(path);
+    questions.insert(questions.end(), asked.questions.begin(), asked.questions.end());
+  }
+  document->SetModifiedFlag(false);
+  frame->Destroy();
+  Settle();
+  return questions;
+}
+
+}  // namespace
+
+// Every question the program asks in its own box, with its real text in the three languages,
+// on an 800 × 600 screen, measured once the box is on the screen and has drawn itself: the
+// restart question (interface language, ribbons), the question before a save replaces a
+// file, the document's questions before a save replaces its own file (read damaged, changed
+// after it was kept), and the note on a file that holds no project settings. The German
+// restart question, two lines, stood in a label of 400 × 159 pixels in a box of 420 × 231: the
+// box cannot be resized, and GTK gave it, when it showed it, the client height the resource
+// first had.
+TEST(MessageDlgGui, EveryQuestionIsAsHighAsItsTextOnASmallScreen) {
+  if (RanInAProcessOfItsOwn("800x600x24")) return;
+  ASSERT_EQ(wxGetDisplaySize(), wxSize(800, 600));
+  const std::filesystem::path folder = ScratchPath("asked");
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Wall.mtk") << "held";
+  for (const auto& [language, name] : kLanguages) {
+    SCOPED_TRACE(name);
+    ResetApp();
+    UseLanguage(language);
+    theApp().LoadLanguageFile();
+    std::vector<std::string> replace;
+    {
+      MessageRecorder asked;
+      EXPECT_EQ(WithExtensionAsked((folder / "Wall").string(), ".mtk"), "");
+      replace = asked.questions;
+    }
+    ASSERT_EQ(replace.size(), 1u);
+    ExpectOwnBoxAsHighAsItsText(theApp().GetText(192), 4, std::string("restart-question-") + name + ".png");
+    ExpectOwnBoxAsHighAsItsText(replace[0], 4);
+    ExpectOwnBoxAsHighAsItsText(theApp().GetText(167), 0);
+    const std::vector<std::string> document = DocumentReplaceQuestions(folder, language);
+    UseLanguage(language);
+    ASSERT_EQ(document.size(), 2u);
+    EXPECT_NE(document[0].find("Damaged.mtk\n"), std::string::npos) << document[0];
+    ExpectOwnBoxAsHighAsItsText(document[0], 4, std::string("damaged-question-") + name + ".png");
+    ExpectOwnBoxAsHighAsItsText(document[1], 4);
+    ResetApp();
+  }
+  std::filesystem::remove_all(folder);
+  ResetResourceSet();
+  ResetApp();
 }
 
 // The box of the restart question as it shows, German and English: the caption and the
