@@ -56,7 +56,7 @@ TABLE_ROW = re.compile(r'^\s*\{\s*JointSystemCode::k\w+\s*,')
 REGISTRY = ('program/model/ElementJoint.h', 'program/model/JointSystems.h', 'program/model/JointSystems.cpp',
             'tests/model/JointSystemsTest.cpp')
 # The document file's reader and writers (and their tests) turn a code into its number and back.
-FILE_CODE = ('program/document/DocumentReader.cpp', 'program/document/DocumentWriter.cpp', 'program/model/Joint.cpp',
+FILE_CODE = ('program/document/DocumentReader.cpp', 'program/document/DocumentWriter.cpp', 'program/model/JointRecord.cpp',
              'tests/document/DocumentReaderTest.cpp')
 # A system's own files: model/Joint<KEY>.h/.cpp and their tests.
 SYSTEM_FILE = re.compile(r'^(?:program/model/Joint([A-Z]{3})\.(?:h|cpp)|tests/model/Joint([A-Z]{3})Test\.cpp)$')

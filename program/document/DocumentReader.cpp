@@ -43,6 +43,7 @@
 #include "drawing/DrawUserTxt.h"
 #include "jointdrawing/DrawCJoint.h"
 #include "model/DesignContext.h"
+#include "model/JointRecord.h"
 #include "model/JointSystems.h"
 #include "model/ProjectDesign.h"
 #include "model/QSROptions.h"
@@ -495,7 +496,7 @@ bool DocumentReader::ParseJointSystems() {
       continue;
     }
     std::unique_ptr<CJoint> joint = system->make(&doc_.Project);
-    if (!joint->ReadText(line, version_)) {
+    if (!ReadJointRecord(*joint, line, version_)) {
       whole = false;
       continue;
     }
@@ -511,7 +512,7 @@ bool DocumentReader::ParseJointSystems() {
     if (!NextRecordLine(line)) break;
     const JointSystem* system = line.Integer(number) ? SystemOfFileNumber(number) : nullptr;
     std::unique_ptr<CJoint> joint = system && !joints_[SlotOf(*system)] ? system->make(&doc_.Project) : nullptr;
-    if (!joint || !joint->ReadText(line, version_)) {
+    if (!joint || !ReadJointRecord(*joint, line, version_)) {
       in_.Seek(start);
       break;
     }

@@ -20,6 +20,7 @@
 #include "drawing/DrawPoint.h"
 #include "drawing/DrawPolyLine.h"
 #include "drawing/DrawUserTxt.h"
+#include "model/JointRecord.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ void CMONTAKDoc::WriteDocText(TextWriter& out, const ImportView* viewRecord) {
       << ' ' << Project.DesignAllElements << "\r\n";
   out << Joints.GetCount() << "\r\n";
   for (const CJoint* joint : Joints) {
-    joint->WriteText(out);
+    WriteJointRecord(*joint, out);
     out << "\r\n";
   }
 

@@ -4,21 +4,12 @@
 #include <cmath>
 
 #include "base/NumberFormat.h"
-#include "base/TextFile.h"
 #include "model/DesignContext.h"
 #include "model/JointDocument.h"
 #include "model/JointFormulas.h"
 #include "model/JointLayout.h"
 #include "model/JointSystems.h"
 #include "model/Material.h"
-
-namespace {
-// A name part as the record writes it: "Null" for an empty part, so the words stay in place.
-const std::string& RecordNamePart(const std::string& part) {
-  static const std::string kNull = "Null";
-  return part.empty() ? kNull : part;
-}
-}  // namespace
 
 bool IsWallJoint(JointSystemCode code) {
   const JointSystem* system = FindJointSystem(code);
@@ -82,20 +73,6 @@ void CJoint::SetStandardLength1200(bool value) {
   }
 }
 
-void CJoint::SetQSRS(int place, const QSRS& element) {
-  if (place >= 0 && place < kShearElementCount) ShearElements[static_cast<std::size_t>(place)] = element;
-}
-
-const QSRS* CJoint::GetQSRS(int place) const {
-  if (place < 0 || place >= kShearElementCount) return nullptr;
-  return &ShearElements[static_cast<std::size_t>(place)];
-}
-
-QSRS* CJoint::GetQSRS(int place) {
-  if (place < 0 || place >= kShearElementCount) return nullptr;
-  return &ShearElements[static_cast<std::size_t>(place)];
-}
-
 double CJoint::GetLeverArmCover() const {
   const JointSystem* system = FindJointSystem(GetType());
   return system && system->Has(kDepthFromCv2Face) ? cv2 : cv3;
@@ -113,12 +90,6 @@ bool CJoint::IsMomentJoint(const Montak* element) const {
 bool CJoint::IsFixed() const {
   const JointSystem* system = FindJointSystem(GetType());
   return system && system->takesMoment && std::fabs(my) > 0.00001;
-}
-
-double CJoint::GetShearSpacing() const {
-  if (ShearReinfType == kShearReinfQsr) return ShearElements[0].sQ;
-  if (ShearReinfType == kShearReinfBars) return BarSQ;
-  return 0.0;
 }
 
 bool CJoint::HasCurrentDocument() const { return GetProject().Document != nullptr; }
@@ -235,41 +206,6 @@ std::string CJoint::CheckCandidate(const Montak& element) const { return element
 void CJoint::Design() {
   LayoutElements();
   DesignShearReinforcement();
-}
-
-void CJoint::DesignShearReinforcement() {
-  if (ShearReinfType == kShearReinfQsr)
-    DesignShearQSR();
-  else if (ShearReinfType == kShearReinfBars)
-    DesignShearBars();
-}
-
-bool CJoint::LayoutElements() {
-  if (!HasCurrentDocument()) return false;
-  ElementLengths.Clear();
-  for (double piece : LayoutElementLengths(Length, SL800, StandardLength1200))
-    if (!ElementLengths.Add(piece)) break;
-  return true;
-}
-
-int CJoint::CountStandardElements() const {
-  double least = 0.0;
-  if (StandardLength1200)
-    least = 1.1999;
-  else if (SL800)
-    least = 0.7999;
-  else
-    return 0;
-  int n = 0;
-  while (n < ElementLengths.GetCount() && ElementLengths[n] >= least) ++n;
-  return n;
-}
-
-int CJoint::CountFittingElements() const { return ElementLengths.GetCount() - CountStandardElements(); }
-
-double CJoint::GetLastElementLength() const {
-  const int n = ElementLengths.GetCount();
-  return n > 0 ? ElementLengths[n - 1] : 0.0;
 }
 
 std::string CJoint::GetNameWithHeight(const std::string& text) const {
@@ -434,68 +370,6 @@ double CJoint::GetHMax(const Montak* element) const { return element ? element->
 double CJoint::GetAvailableAnchorage(const Montak* element) const { return element ? element->GetH() : 0.0; }
 
 double CJoint::GetAvailableLapLength(const Montak* element) const { return element ? element->GetLs() : 0.0; }
-
-// ---------------------------------------------------------------------------------------
-// Record of [CJOINTSYSTEMS]
-
-void CJoint::WriteText(TextWriter& out) const {
-  out << SystemFileKey().FileNumberOf(GetType()) << ' ';
-  out << RecordNamePart(Element.MainName) << ' ' << RecordNamePart(Element.Name) << '\t';
-  for (double v : {Length, B1, cv1, B2, cv2, cv3, vz, nx, my, hA}) out << v << ' ';
-  out << asw * 10000.0 << ' ';  // cm²/m
-  out << sele << ' ' << selds << ' ';
-  out << ALType << ' ' << SFType << ' ';
-  const bool conical = false;
-  for (bool flag : {Perp, SlabLeft, IsFixed(), Dynamic, StandardLength1200, SL800, conical,
-                    WithCorbelResist, bCDev, b4ds})
-    out << flag << ' ';
-  out << ShearReinfType << ' ';
-  out << sQ << ' ';
-}
-
-bool CJoint::ReadText(TextStream& in, double V) {
-  std::string mainName, name;
-  if (in.Word(mainName) && in.Word(name)) {
-    Element.MainName = mainName;
-    Element.Name = name;
-    ElementName = mainName + " " + name;
-  }
-  in >> Length >> B1 >> cv1 >> B2 >> cv2;
-  if (V > 2020.0081) in >> cv3;
-  if (V > 2020.0131) in >> vz;
-  in >> nx >> my;
-  if (V > 0.801) in >> hA;
-  double aswCm2PerM = 0.0;
-  if (in.Number(aswCm2PerM)) asw = aswCm2PerM * 0.0001;  // cm²/m → m²/m
-  if (V > 2020.0151) in >> sele >> selds;
-  in >> ALType >> SFType;
-  bool fixed = false;  // derived from my, read and dropped
-  in >> Perp >> SlabLeft >> fixed >> Dynamic >> StandardLength1200;
-  if (V > 2020.0031)
-    in >> SL800;
-  else
-    SL800 = false;
-  if (V > 1.021) {
-    bool conical = false;  // no longer used, read and dropped
-    in >> conical;
-  }
-  in >> WithCorbelResist;
-  if (V > 1.211)
-    in >> bCDev;
-  else
-    bCDev = false;
-  if (V > 2020.0141)
-    in >> b4ds;
-  else
-    b4ds = false;
-  int kind = 0;
-  if (in.Integer(kind)) {
-    if (V < 2020.0071 && kind > 0) ++kind;  // older files had no kind for bars
-    ShearReinfType = kind;
-  }
-  if (V > 2020.0221) in >> sQ;
-  return !in.Failed();
-}
 
 const ProjectDesign& DefaultProjectDesign() {
   static const ProjectDesign defaults;

@@ -1,9 +1,11 @@
 #pragma once
 // One concrete-joint system: the geometry of the two members that meet at a construction
-// joint, the loads on it, its surface and option flags, the chosen product element and ten
-// shear elements (held by value), the lengths of the elements laid along the joint and the
-// results of the shear-reinforcement design. CJoint is the polymorphic base of the joint
-// systems; every operation has the base answer here and the systems replace what differs.
+// joint, the loads on it, its surface and option flags and the chosen product element. Its
+// parts: the pieces of the element laid along the joint (JointElementLayout, JointLayout.h),
+// the bond lengths of the element's bars (JointBondLengths.h) and the design of its shear
+// reinforcement (JointShearDesign.h); its line in the document file is JointRecord.h's.
+// CJoint is the polymorphic base of the joint systems; every operation has the base answer
+// here and the systems replace what differs.
 //
 // Units: lengths in m, line forces in kN/m, moments in kNm/m, strengths in N/mm²,
 // shear reinforcement asw in m²/m. A resistance in kN/m is a stress in N/mm² times a
@@ -19,11 +21,13 @@
 #include <optional>
 #include <string>
 
-#include "base/ObjectVector.h"
 #include "model/ElementJoint.h"
 #include "model/ElementVerdict.h"
 #include "model/Function.h"
+#include "model/JointBondLengths.h"
 #include "model/JointFormulas.h"
+#include "model/JointLayout.h"
+#include "model/JointShearDesign.h"
 #include "model/Language.h"
 #include "model/Montak.h"
 #include "model/ProjectDesign.h"
@@ -32,8 +36,6 @@
 class CJointCOR;
 class Material;
 class Pt;
-class TextStream;
-class TextWriter;
 struct PartialFactors;
 
 // Kinds of shear reinforcement of the member that holds the element box (ShearReinfType;
@@ -68,30 +70,10 @@ enum ResistanceIndex {
   kResistanceCorbelConcrete = 6,  // corbel only: min(max(vRd,c, vRd,c,min), vRd)
 };
 
-// A length that a rule gives a minimum (m): the length its formula gives and the minimum; the
-// larger is taken.
-struct LengthWithMinimum {
-  double computed = 0.0;
-  double minimum = 0.0;
-  double Taken() const { return computed < minimum ? minimum : computed; }
-  bool MinimumGoverns() const { return computed < minimum; }
-};
-
 // The laps of the slab systems' element bars: the lap in member 1 over the available
 // anchorage h (of the slab–slab joints d and f, which vRd.h takes) and the lap over ls with
 // the bars of the member the element joins (vRd.ls, the only lap of c and e).
 enum class LapMember { kFirst, kSecond };
-
-// A lap or an anchorage as its resistance takes it: the length required (l0 or lbd, with its
-// minimum) in the bond condition given, the available length and the share r of the bar force
-// that it develops.
-struct BondLengthTerms {
-  LengthWithMinimum required;
-  bool goodBond = true;
-  double available = 0.0;  // m
-  double ratio = 0.0;
-  bool belowMinimum = false;  // shorter than lb,min or l0,min: r = 0
-};
 
 // The tension of a slab connection's bars at the joint where it carries a moment (EN 1992-1-1,
 // 9.2.1.3 (2)): the bar force the moment asks of the bending block, the shear's share shifted
@@ -121,10 +103,11 @@ struct TwoRowInterface {
   double rowSigma = 0.0;    // σn of the rows' interface: tension over w2 − a2 (N/mm²)
 };
 
-class CJoint : public ElementJoint {
+class CJoint : public ElementJoint,
+               public JointElementLayout,
+               public JointBondLengths,
+               public JointShearDesign {
 public:
-  static constexpr int kShearElementCount = 10;
-
   // A joint of the project (null: none), its element chosen with the project's design.
   explicit CJoint(const ProjectDesign* project = nullptr);
   ~CJoint() override;
@@ -156,10 +139,6 @@ public:
   void SetStandardLength1200(bool value);
   void SetElement(const Montak& element) { Element = element; }
   void SetElementName(const std::string& name) { ElementName = name; }
-  // Places 0 to 9; a place outside is ignored.
-  void SetQSRS(int place, const QSRS& element);
-  const QSRS* GetQSRS(int place) const;
-  QSRS* GetQSRS(int place);
   // δ = 0.01 m with the cover-deviation option, else 0.005 m
   double GetCoverAllowance() const { return bCDev ? 0.01 : 0.005; }
   // Cover that the lever arm subtracts: cv2 for the systems measured from the cv2 face
@@ -169,9 +148,6 @@ public:
   // for elements of the moment types or without an element (kMomentByElement), that only
   // while fixed (kMomentWhenFixed); otherwise not.
   bool IsMomentJoint(const Montak* element) const;
-  // Transverse spacing of the shear reinforcement: sQ of shear element 0 (QSR elements),
-  // the bar design's sQ (bars), else 0.
-  double GetShearSpacing() const;
 
   // --- Element choice and layout ---
   // Chooses the joint's element. The base takes an element of type code 26 and ignores
@@ -186,14 +162,6 @@ public:
   virtual const Montak* FindElement(int type, double ds, double e, double lapLength) const;
   // Layout and shear-reinforcement design; runs after every change.
   virtual void Design();
-  // The shear-reinforcement step of Design: QSR elements for kind 4, bars for kind 1.
-  void DesignShearReinforcement();
-  // Divides Length into element pieces (ElementLengths). False, and nothing laid, while no
-  // document is current.
-  bool LayoutElements();
-  int CountStandardElements() const;
-  int CountFittingElements() const;
-  double GetLastElementLength() const;
   // text + "-" + the clear height B2 − cv2 − cv3 in whole mm, cut to whole cm ("-110").
   std::string GetNameWithHeight(const std::string& text) const;
 
@@ -306,28 +274,15 @@ public:
   // The interface of the two element rows (factor 1); none for a joint of one row.
   virtual std::optional<TwoRowInterface> GetTwoRowInterface(const Montak* element) const { return std::nullopt; }
   virtual double GetRequiredRatioFactor(const Montak* element, bool flag) const { return 1.0; }
-  // Lap length l0 of the element's bars that vRd.ls asks for (the report prints it), in m: the Eurocode lap length
-  // with α1 and the bond condition given, at least l0,min (EN 1992-1-1, 8.7.3 (1)); 0
-  // without the materials.
-  double GetRequiredLapLength(const Montak& element, double alpha1, bool goodBond) const;
-  LengthWithMinimum GetLapLengthTerms(const Montak& element, double alpha1, bool goodBond) const;
-  // Anchorage length lbd of the element's bars that vRd.h asks for, in m: lbd with α1 and
-  // α5, at least lb,min with α1 (EN 1992-1-1, 8.4.4 (1)); 0 without the materials.
-  double GetRequiredAnchorageLength(const Montak& element, double alpha1, double alpha5) const;
-  LengthWithMinimum GetAnchorageLengthTerms(const Montak& element, double alpha1, double alpha5) const;
-  // An anchorage of the available length (m) with lbd as above: r = min(1, available / lbd);
-  // a length below lb,min anchors nothing, r = 0 (DIN EN 1992-1-1/NA, 8.4.4 (1)).
-  BondLengthTerms GetAnchorageTerms(const Montak& element, double alpha1, double alpha5, double available) const;
-  // A lap of the available length (m) with l0 in the bond condition given: r = min(1,
-  // available / l0); a lap shorter than l0,min is no lap, r = 0 (EN 1992-1-1, 8.7.3 (1)).
-  BondLengthTerms GetLapTerms(const Montak& element, double alpha1, bool goodBond, double available) const;
   // The anchorage of wall–slab and wall–wall that vRd.h takes; none for the other systems.
   virtual BondLengthTerms GetAnchorageTerms(const Montak* element) const { return {}; }
+  using JointBondLengths::GetAnchorageTerms;
   virtual double GetAnchorageResistance(const Montak* element) const { return 0.0; }
   virtual double GetLapResistance(const Montak* element) const { return 0.0; }
   // The lap that the resistances take (slab systems: in the member given; wall–wall: over
   // ls); none for the other systems.
   virtual BondLengthTerms GetLapTerms(const Montak* element, LapMember member) const { return {}; }
+  using JointBondLengths::GetLapTerms;
   virtual double GetMomentFromShear(const Montak* element) const { return 0.0; }
   virtual bool UsesShearFunction() const { return false; }
   // The line the joint is checked and designed along: its own line (ShearLine), a single
@@ -363,70 +318,18 @@ public:
   virtual double DesignBending(const Montak* element, double& as2Cm2PerM, double& muEds, double& nuEd,
                                double& x, double& omega) const;
 
-  // --- Shear-reinforcement design ---
+  // --- Shear reinforcement the joint requires ---
   // cot θ of the QSR design (1.0 outside the B2 range 0.2 to 0.4 m).
   double GetQsrStrutFactor(const Montak* element) const;
   // Required asw in m²/m: 0 when none is needed, kAswAboveMaxResistance when vEd exceeds the
   // maximum resistance.
   virtual double GetRequiredAsw(const Montak* element, const QSRS* shearElement,
                                 bool provided) const;
-  // asw in m²/m of what the design laid (kinds 1 and 4): the bars, or the anchors of the QSR
-  // elements per s and sQ; 0 without a valid design or for the other kinds.
-  double GetLaidAsw() const;
-  // The shear reinforcement is designed against the shear-force line (kinds 1 and 4) and
-  // the concrete carries the line alone: its largest value stays at vRd,c and at 0.3 vRd,max,
-  // so that vRd,c is the resistance and no reinforcement is needed.
-  bool ConcreteCarriesShearLine(const Montak* element) const;
-  // QSR elements (kind 4) and bars (kind 1) against the shear-force line: true when a
-  // design was found or none is needed.
-  bool DesignShearQSR();
-  bool DesignShearBars();
-  // QSR elements need a member of at least 0.2 m: a thinner one has no QSR design.
-  bool TakesQsrElements() const { return B2 >= 0.19999; }
-  // Length from the start of the joint over which vEd exceeds vRd,c, for the systems that
-  // design against the shear-force line; else 0.
-  double GetShearReinfLength() const;
-  // Position of shear piece i along the joint (m).
-  double GetShearReinfPosition(int i) const;
-  // Where the drawings put the shear-force diagram below the section.
-  Pt GetShearDiagramOrigin() const;
-  // Result texts in the interface language with its decimal separator, or in the language
-  // and with the separator of form (the report's). Those named after a field are kept in it
-  // (QsrCountText, Qsr2Text, Qsr3Text, QsrDesignText, BarCountText, BarAreaText);
-  // GetBarAreaText also sets BarLineCount.
-  std::string GetQSRCountText(bool withDesign);
-  std::string GetQSRCountText(bool withDesign, const TextForm& form);
-  std::string GetQSR2Text();
-  std::string GetQSR3Text();
-  std::string GetQSRSpacingText() const;
-  std::string GetQSRSpacingText(const TextForm& form) const;
-  std::string GetQSRDesignText(bool withDetail);
-  std::string GetQSRDesignText(bool withDetail, const TextForm& form);
-  std::string GetQSRResultText();
-  std::string GetQSRResultText(const TextForm& form);
-  std::string GetBarCountText();
-  std::string GetBarCountText(const TextForm& form);
-  std::string GetBarSpacingText() const;
-  std::string GetBarSpacingText(const TextForm& form) const;
-  std::string GetBarLayoutText() const;
-  std::string GetBarAreaText();
-  std::string GetBarAreaText(const TextForm& form);
-  std::string GetBarResultText();
-  std::string GetBarResultText(const TextForm& form);
-
   // --- System ---
   JointSystemCode GetType() const override { return JointSystemCode::kNone; }
   virtual bool IsShallowSection() const { return true; }
   bool IsAnchoredInB1() const override { return false; }
   bool IsFixed() const final;  // systems 3 to 6 with |my| > 0.00001
-
-  // --- Joint record of [CJOINTSYSTEMS]: the writer starts with the system code, the reader
-  // after it (the document reads the code to make the joint of that class) ---
-  virtual void WriteText(TextWriter& out) const;
-  // fileVersion: the version of the document being read. False when the record ended early
-  // or held a word that is not a number; the values read up to there are kept, the others
-  // keep theirs.
-  virtual bool ReadText(TextStream& in, double fileVersion);
 
   // --- What the product element asks of its joint ---
   double GetB2() const final { return B2; }
@@ -469,41 +372,10 @@ public:
   bool SlabLeft = false;   // the slab continues on both sides of the wall
   bool b4ds = false;       // bending-roller diameter 4 ds
   bool Dynamic = false;    // dynamic loading
-  bool SL800 = false;      // standard pieces of 0.8 m
-  bool StandardLength1200 = true;  // standard pieces of 1.2 m
   bool WithCorbelResist = false;
   bool bCDev = false;      // cover deviation: δ = 0.01 m instead of 0.005 m
   std::string ElementName; // full catalog name of the element
   Montak Element;          // the chosen product element
-  std::array<QSRS, kShearElementCount> ShearElements;
-
-  // Results of the QSR design
-  int QsrAnchorCount = 0;
-  int QsrElementsPerLine = 0;
-  int QsrLineCount = 0;
-  int QsrCount2PerLine = 0;
-  int QsrCount3PerLine = 0;
-  int QsrCount2Total = 0;
-  int QsrCount3Total = 0;
-  bool QsrValid = false;
-  std::string QsrCountText, Qsr2Text, Qsr3Text, QsrDesignText;
-  double ShearReinfLength = 0.0;  // m over which vEd exceeds the concrete resistance
-  double SeldA = 0.0;             // anchor diameter chosen for the QSR design, 0 free
-  double QsrExtraAs = 0.0;        // m²/m
-
-  // Results of the bar design
-  int BarCount = 0;
-  int BarLineCount = 0;
-  bool BarValid = false;
-  double BarExtraAs = 0.0;  // m²/m
-  double BarDsGiven = 0.0;  // m, 0 free
-  double sQ = 0.0;          // given transverse spacing, m; up to 0.049 free
-  double BarSQ = 0.2;
-  double BarS = 0.0;
-  double BarDs = 0.0;
-  std::string BarCountText, BarAreaText;
-
-  ObjectVector<double> ElementLengths;  // m, in laying order
 
 protected:
   // The common end of every element choice: the catalog search for the type with the
@@ -539,8 +411,6 @@ protected:
   static double ElementDs(const Montak* element) { return element ? element->ds : 0.008; }
 
 private:
-  // The first of the shear elements in places 0 to 2 with three anchors, or none.
-  const QSRS* FindThreeAnchorElement() const;
   const ProjectDesign* project_ = nullptr;
 };
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "base/NumberFormat.h"
-#include "base/TextFile.h"
 #include "model/DesignContext.h"
 #include "model/JointFormulas.h"
 #include "model/JointSystems.h"
@@ -302,19 +301,6 @@ std::string CJointCOR::CheckGeometry(const Montak* element) const {
 bool CJointCOR::operator==(const CJointCOR& o) const {
   return CJoint::operator==(o) && lc == o.lc && cvr == o.cvr && cvu == o.cvu && ac == o.ac &&
          al == o.al && at == o.at;
-}
-
-void CJointCOR::WriteText(TextWriter& out) const {
-  CJoint::WriteText(out);
-  for (double v : {cvr, cvu, lc, ac, al, at}) out << v << ' ';
-}
-
-bool CJointCOR::ReadText(TextStream& in, double V) {
-  CJoint::ReadText(in, V);
-  in >> cvr >> cvu;
-  if (V > 0.9001) in >> lc;
-  in >> ac >> al >> at;
-  return !in.Failed();
 }
 
 // ---------------------------------------------------------------------------------------

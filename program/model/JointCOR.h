@@ -91,11 +91,6 @@ public:
   BondLengthTerms GetAnchorageTerms(const Montak* element, bool inCorbel) const;
   using CJoint::GetAnchorageTerms;
 
-  // The joint record followed by cvr, cvu, lc, ac, al and at.
-  void WriteText(TextWriter& out) const override;
-  bool ReadText(TextStream& in, double fileVersion) override;
-  using CJoint::ReadText;
-
 private:
   // The bar force the element's anchorage can develop: r · F of GetAnchorageTerms.
   double GetAnchoredBarForce(const Montak* element, bool inCorbel) const;

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "base/NumberFormat.h"
+#include "model/Joint.h"
 
 namespace {
 struct Row {
@@ -79,4 +80,38 @@ std::vector<double> LayoutElementLengths(double L, bool sl800, bool standard1200
     Append(pieces, 3, TripleFittingPiece(b));
   }
   return pieces;
+}
+
+// ---------------------------------------------------------------------------------------
+// The pieces of a joint
+
+const CJoint& JointElementLayout::Joint() const { return static_cast<const CJoint&>(*this); }
+
+bool JointElementLayout::LayoutElements() {
+  const CJoint& joint = Joint();
+  if (!joint.HasCurrentDocument()) return false;
+  ElementLengths.Clear();
+  for (double piece : LayoutElementLengths(joint.Length, SL800, StandardLength1200))
+    if (!ElementLengths.Add(piece)) break;
+  return true;
+}
+
+int JointElementLayout::CountStandardElements() const {
+  double least = 0.0;
+  if (StandardLength1200)
+    least = 1.1999;
+  else if (SL800)
+    least = 0.7999;
+  else
+    return 0;
+  int n = 0;
+  while (n < ElementLengths.GetCount() && ElementLengths[n] >= least) ++n;
+  return n;
+}
+
+int JointElementLayout::CountFittingElements() const { return ElementLengths.GetCount() - CountStandardElements(); }
+
+double JointElementLayout::GetLastElementLength() const {
+  const int n = ElementLengths.GetCount();
+  return n > 0 ? ElementLengths[n - 1] : 0.0;
 }

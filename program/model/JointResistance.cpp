@@ -15,10 +15,6 @@ namespace {
 // The lowest normal force any joint takes, kN/m (a tension of 500 kN/m).
 constexpr double kNormalForceFloor = -500.0;
 
-// A length that falls short of its minimum by less than this (m) reaches it: 0.001 mm, the
-// last digits of a sum of lengths.
-constexpr double kAnchorageLengthTolerance = 1e-6;
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -200,59 +196,6 @@ double CJoint::GetShearReinfResistance(const Montak* element, const QSRS* shearE
   }
 }
 
-double CJoint::GetRequiredLapLength(const Montak& element, double alpha1, bool goodBond) const {
-  return GetLapLengthTerms(element, alpha1, goodBond).Taken();
-}
-
-LengthWithMinimum CJoint::GetLapLengthTerms(const Montak& element, double alpha1, bool goodBond) const {
-  const Material* concrete = GetConcrete();
-  const Material* steel = GetSteel();
-  if (!concrete || !steel) return {};
-  // l0 = max(l0 of the bars, l0,min): EN 1992-1-1, 8.7.3 (1) (8.10) and (8.11)
-  return {element.GetLapLength(concrete, steel, alpha1, 0, GetType(), goodBond),
-          element.GetMinLapLength(concrete, steel, GetType())};
-}
-
-double CJoint::GetRequiredAnchorageLength(const Montak& element, double alpha1, double alpha5) const {
-  return GetAnchorageLengthTerms(element, alpha1, alpha5).Taken();
-}
-
-LengthWithMinimum CJoint::GetAnchorageLengthTerms(const Montak& element, double alpha1, double alpha5) const {
-  const Material* concrete = GetConcrete();
-  const Material* steel = GetSteel();
-  if (!concrete || !steel) return {};
-  // lbd = max(lbd of the bars, lb,min): EN 1992-1-1, 8.4.4 (1) (8.4) and (8.6)
-  return {element.GetAnchorageLength(concrete, steel, alpha1, alpha5),
-          element.GetMinAnchorageLength(concrete, steel, alpha1, 1.0)};
-}
-
-namespace {
-
-// A bond length's terms over the length available. The least length is a floor, not a share:
-// below lb,min the bars anchor nothing, and a lap shorter than l0,min is no lap (EN 1992-1-1,
-// 8.4.4 (1) and 8.7.3 (1), Eq. (8.10)).
-BondLengthTerms OverAvailable(const LengthWithMinimum& required, double available) {
-  BondLengthTerms terms;
-  terms.required = required;
-  terms.available = available;
-  const double taken = required.Taken();
-  terms.belowMinimum = available < required.minimum - kAnchorageLengthTolerance;
-  terms.ratio = taken > 0.0 && !terms.belowMinimum ? std::min(1.0, available / taken) : 0.0;
-  return terms;
-}
-
-}  // namespace
-
-BondLengthTerms CJoint::GetAnchorageTerms(const Montak& element, double alpha1, double alpha5, double available) const {
-  return OverAvailable(GetAnchorageLengthTerms(element, alpha1, alpha5), available);
-}
-
-BondLengthTerms CJoint::GetLapTerms(const Montak& element, double alpha1, bool goodBond, double available) const {
-  BondLengthTerms lap = OverAvailable(GetLapLengthTerms(element, alpha1, goodBond), available);
-  lap.goodBond = goodBond;
-  return lap;
-}
-
 double CJoint::GetBarForceResistance(const Montak* element) const {
   const Material* steel = GetSteel();
   if (!steel || !element) return 0.0;
@@ -429,4 +372,53 @@ double CJoint::DesignBending(const Montak* element, double& as2Cm2PerM, double& 
     if (*as > asMaxCm2PerM) *as = kSectionNotDesignable;
   }
   return as1Cm2PerM;
+}
+
+// ---------------------------------------------------------------------------------------
+// Shear reinforcement required
+
+double CJoint::GetQsrStrutFactor(const Montak* element) const {
+  // The rule holds for members 0.2 to 0.4 m thick; d to the layer at the cover.
+  if (B2 <= 0.4001 && B2 >= 0.1999) return QsrStrutFactor(GetEffectiveDepth(element, true));
+  return 1.0;
+}
+
+double CJoint::GetRequiredAsw(const Montak* element, const QSRS* shearElement, bool provided) const {
+  switch (ShearReinfType) {
+    case kShearReinfNone:
+      return 0.0;
+    case kShearReinfGivenAsw:
+      return asw;
+    case kShearReinfBars:
+    case kShearReinfForMaxResistance:
+    case kShearReinfQsr:
+      break;
+    default:
+      return 0.0;
+  }
+  const Material* steel = GetSteel();
+  if (!steel) return 0.0;
+  const double z = GetLeverArm(element);
+  const double fyd = steel->GetFyd();
+  if (ShearReinfType == kShearReinfForMaxResistance) {
+    // asw = vRd,max / (z fyd): sized for the maximum shear resistance
+    if (!(z * fyd > 0.0)) return kAswAboveMaxResistance;
+    return GetMaxShearResistance(element) * 0.001 / (z * fyd);
+  }
+  const double vEd = GetDesignShearForce();
+  if (vEd > std::fabs(GetMaxShearResistance(element))) return kAswAboveMaxResistance;
+  if (GetVRdc(element) > vEd) return 0.0;
+  if (ShearReinfType == kShearReinfQsr && shearElement) {
+    if (provided && QsrValid) {
+      if (!(shearElement->sQ > 0.0)) return 0.0;
+      return shearElement->GetAreaPerLength(GetQsrStrutFactor(element)) / shearElement->sQ;
+    }
+  } else if (provided && BarValid) {
+    if (!(BarS > 0.00001) || !(BarSQ > 0.00001)) return 0.0;
+    return BarShearArea(BarDs, BarS, BarSQ);
+  }
+  // asw = vEd / (z · cot θ · fyd): EN 1992-1-1, 6.2.3 (3), Eq. (6.8) solved for Asw / s
+  const double cot = ShearReinfType == kShearReinfQsr ? GetQsrStrutFactor(element) : 1.0;
+  if (!(z * fyd > 0.0)) return kAswAboveMaxResistance;
+  return vEd * 0.001 / (z * cot * fyd);
 }

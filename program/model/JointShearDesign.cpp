@@ -1,5 +1,5 @@
-// The shear reinforcement of the member that holds the element box: its strut factor,
-// the reinforcement it needs, the designs with QSR elements or bars, and their result texts.
+// The shear reinforcement of the member that holds the element box: its shear elements, the
+// designs with QSR elements or bars, and their result texts.
 #include <algorithm>
 #include <cmath>
 
@@ -86,77 +86,74 @@ double FindTransverseSpacing(double start, double above, double sQmax, bool give
 
 double GetCotThetaBars() { return 1.0; }
 
-double CJoint::GetQsrStrutFactor(const Montak* element) const {
-  // The rule holds for members 0.2 to 0.4 m thick; d to the layer at the cover.
-  if (B2 <= 0.4001 && B2 >= 0.1999) return QsrStrutFactor(GetEffectiveDepth(element, true));
-  return 1.0;
+const CJoint& JointShearDesign::Joint() const { return static_cast<const CJoint&>(*this); }
+
+// ---------------------------------------------------------------------------------------
+// Shear elements
+
+void JointShearDesign::SetQSRS(int place, const QSRS& element) {
+  if (place >= 0 && place < kShearElementCount) ShearElements[static_cast<std::size_t>(place)] = element;
 }
 
-double CJoint::GetRequiredAsw(const Montak* element, const QSRS* shearElement, bool provided) const {
-  switch (ShearReinfType) {
-    case kShearReinfNone:
-      return 0.0;
-    case kShearReinfGivenAsw:
-      return asw;
-    case kShearReinfBars:
-    case kShearReinfForMaxResistance:
-    case kShearReinfQsr:
-      break;
-    default:
-      return 0.0;
-  }
-  const Material* steel = GetSteel();
-  if (!steel) return 0.0;
-  const double z = GetLeverArm(element);
-  const double fyd = steel->GetFyd();
-  if (ShearReinfType == kShearReinfForMaxResistance) {
-    // asw = vRd,max / (z fyd): sized for the maximum shear resistance
-    if (!(z * fyd > 0.0)) return kAswAboveMaxResistance;
-    return GetMaxShearResistance(element) * 0.001 / (z * fyd);
-  }
-  const double vEd = GetDesignShearForce();
-  if (vEd > std::fabs(GetMaxShearResistance(element))) return kAswAboveMaxResistance;
-  if (GetVRdc(element) > vEd) return 0.0;
-  if (ShearReinfType == kShearReinfQsr && shearElement) {
-    if (provided && QsrValid) {
-      if (!(shearElement->sQ > 0.0)) return 0.0;
-      return shearElement->GetAreaPerLength(GetQsrStrutFactor(element)) / shearElement->sQ;
-    }
-  } else if (provided && BarValid) {
-    if (!(BarS > 0.00001) || !(BarSQ > 0.00001)) return 0.0;
-    return BarShearArea(BarDs, BarS, BarSQ);
-  }
-  // asw = vEd / (z · cot θ · fyd): EN 1992-1-1, 6.2.3 (3), Eq. (6.8) solved for Asw / s
-  const double cot = ShearReinfType == kShearReinfQsr ? GetQsrStrutFactor(element) : 1.0;
-  if (!(z * fyd > 0.0)) return kAswAboveMaxResistance;
-  return vEd * 0.001 / (z * cot * fyd);
+const QSRS* JointShearDesign::GetQSRS(int place) const {
+  if (place < 0 || place >= kShearElementCount) return nullptr;
+  return &ShearElements[static_cast<std::size_t>(place)];
 }
 
-double CJoint::GetLaidAsw() const {
-  if (ShearReinfType == kShearReinfBars)
+QSRS* JointShearDesign::GetQSRS(int place) {
+  if (place < 0 || place >= kShearElementCount) return nullptr;
+  return &ShearElements[static_cast<std::size_t>(place)];
+}
+
+double JointShearDesign::GetShearSpacing() const {
+  const CJoint& joint = Joint();
+  if (joint.ShearReinfType == kShearReinfQsr) return ShearElements[0].sQ;
+  if (joint.ShearReinfType == kShearReinfBars) return BarSQ;
+  return 0.0;
+}
+
+bool JointShearDesign::TakesQsrElements() const { return Joint().B2 >= 0.19999; }
+
+// ---------------------------------------------------------------------------------------
+// The design
+
+void JointShearDesign::DesignShearReinforcement() {
+  const CJoint& joint = Joint();
+  if (joint.ShearReinfType == kShearReinfQsr)
+    DesignShearQSR();
+  else if (joint.ShearReinfType == kShearReinfBars)
+    DesignShearBars();
+}
+
+double JointShearDesign::GetLaidAsw() const {
+  const CJoint& joint = Joint();
+  if (joint.ShearReinfType == kShearReinfBars)
     return BarValid && BarS > 0.00001 && BarSQ > 0.00001 ? BarShearArea(BarDs, BarS, BarSQ) : 0.0;
-  if (ShearReinfType == kShearReinfQsr) {
+  if (joint.ShearReinfType == kShearReinfQsr) {
     const QSRS& first = ShearElements[0];
     return QsrValid && first.sQ > 0.0 ? first.GetAreaPerLength(1.0) / first.sQ : 0.0;
   }
   return 0.0;
 }
 
-bool CJoint::ConcreteCarriesShearLine(const Montak* element) const {
-  const double vEd = GetDesignShearForce();
-  return UsesShearFunction() && WithinMaxResistance(vEd, GetMaxShearResistance(element)) &&
-         ConcreteCarries(vEd, GetVRdc(element));
+bool JointShearDesign::ConcreteCarriesShearLine(const Montak* element) const {
+  const CJoint& joint = Joint();
+  const double vEd = joint.GetDesignShearForce();
+  return joint.UsesShearFunction() && WithinMaxResistance(vEd, joint.GetMaxShearResistance(element)) &&
+         ConcreteCarries(vEd, joint.GetVRdc(element));
 }
 
-double CJoint::GetShearReinfLength() const {
-  if (!UsesShearFunction()) return 0.0;
-  return GetShearLine().GetLengthAbove(GetVRdc(&Element));
+double JointShearDesign::GetShearReinfLength() const {
+  const CJoint& joint = Joint();
+  if (!joint.UsesShearFunction()) return 0.0;
+  return joint.GetShearLine().GetLengthAbove(joint.GetVRdc(&joint.Element));
 }
 
 // ---------------------------------------------------------------------------------------
 // QSR design
 
-bool CJoint::DesignShearQSR() {
+bool JointShearDesign::DesignShearQSR() {
+  const CJoint& joint = Joint();
   QsrAnchorCount = QsrElementsPerLine = QsrLineCount = 0;
   QsrCount2PerLine = QsrCount3PerLine = QsrCount2Total = QsrCount3Total = 0;
   QsrExtraAs = 0.0;
@@ -164,48 +161,48 @@ bool CJoint::DesignShearQSR() {
   Qsr2Text.clear();
   Qsr3Text.clear();
   QsrDesignText.clear();
-  const Material* concrete = GetConcrete();
-  const Material* steel = GetSteel();
-  if (ShearReinfType != kShearReinfQsr || !concrete || !steel) return false;
+  const Material* concrete = joint.GetConcrete();
+  const Material* steel = joint.GetSteel();
+  if (joint.ShearReinfType != kShearReinfQsr || !concrete || !steel) return false;
 
   const DesignContext& context = theDesignContext();
-  const Montak* element = &Element;
+  const Montak* element = &joint.Element;
   QsrValid = false;
-  ShearReinfLength = GetShearLine().GetLengthAbove(GetVRdc(element));
-  const double cot = GetQsrStrutFactor(element);
-  const double vEd = GetDesignShearForce();
+  ShearReinfLength = joint.GetShearLine().GetLengthAbove(joint.GetVRdc(element));
+  const double cot = joint.GetQsrStrutFactor(element);
+  const double vEd = joint.GetDesignShearForce();
   const double fyd = steel->GetFyd();
   QsrExtraAs = AdditionalLongitudinalAs(cot, vEd, fyd);
   // The largest value decides, not the length above vRd,c: a line above vRd,c at one point
   // only (a line of one point at the start) needs elements too.
-  if (ConcreteCarries(vEd, GetVRdc(element))) {
+  if (ConcreteCarries(vEd, joint.GetVRdc(element))) {
     QsrValid = true;  // the concrete carries the shear force alone
     return true;
   }
 
-  const double clearHeight = B2 - cv2 - cv3;
-  const double dMax = LargestShearDiameter(B2);
+  const double clearHeight = joint.B2 - joint.cv2 - joint.cv3;
+  const double dMax = LargestShearDiameter(joint.B2);
   const bool diameterGiven = std::fabs(SeldA) >= 0.00001;
   const bool spacingGiven = sQ > 0.049;
-  const double z = GetLeverArm(element);
+  const double z = joint.GetLeverArm(element);
   const double fck = concrete->Fck;
   const double rhoMin = MinShearReinforcementRatio(*concrete, *steel);
 
   bool found = false;
   double g = 0.0;
   // Above the maximum shear resistance no element carries the line: no design.
-  const bool carried = WithinMaxResistance(vEd, GetMaxShearResistance(element));
+  const bool carried = WithinMaxResistance(vEd, joint.GetMaxShearResistance(element));
   for (const QSRS* candidate : context.QsrsCatalog) {
     if (!carried) break;
     if (!candidate) continue;
     QSRS m = *candidate;  // the catalog itself never changes
     // The line rules know elements of two and three anchors.
     if (m.AnchorCount != 2 && m.AnchorCount != 3) continue;
-    if (!m.Fits(clearHeight, GetProject().QsrOptions) || m.d > dMax) continue;
+    if (!m.Fits(clearHeight, joint.GetProject().QsrOptions) || m.d > dMax) continue;
     if (diameterGiven && std::fabs(SeldA - m.d) > 0.00001) continue;
-    if (m.s > m.GetMaxSpacing(B2, fck) + 0.00001) continue;
+    if (m.s > m.GetMaxSpacing(joint.B2, fck) + 0.00001) continue;
 
-    const double sQmax = m.GetMaxTransverseSpacing(B2, fck, GetProject().QsrOptions);
+    const double sQmax = m.GetMaxTransverseSpacing(joint.B2, fck, joint.GetProject().QsrOptions);
     const double start = spacingGiven ? std::min(sQmax + 0.05, sQ + 0.05) : 0.55;
     double lastTried = 0.0;
     g = FindTransverseSpacing(
@@ -243,7 +240,7 @@ bool CJoint::DesignShearQSR() {
 
   if (found) {
     QsrValid = true;
-    QsrLineCount = ClampToInt((g / 2.0 + Length) / g);
+    QsrLineCount = ClampToInt((g / 2.0 + joint.Length) / g);
     // Products in double, so that a joint length from a broken file cannot overflow them.
     QsrCount2Total = ClampToInt(static_cast<double>(QsrCount2PerLine) * QsrLineCount);
     QsrCount3Total = ClampToInt(static_cast<double>(QsrLineCount) * QsrCount3PerLine);
@@ -257,34 +254,35 @@ bool CJoint::DesignShearQSR() {
 // ---------------------------------------------------------------------------------------
 // Bar design
 
-bool CJoint::DesignShearBars() {
+bool JointShearDesign::DesignShearBars() {
+  const CJoint& joint = Joint();
   BarLineCount = BarCount = 0;
   BarExtraAs = BarS = BarDs = BarSQ = 0.0;
   BarCountText.clear();
   BarAreaText.clear();
-  const Material* concrete = GetConcrete();
-  const Material* steel = GetSteel();
-  if (ShearReinfType != kShearReinfBars || !concrete || !steel) return false;
+  const Material* concrete = joint.GetConcrete();
+  const Material* steel = joint.GetSteel();
+  if (joint.ShearReinfType != kShearReinfBars || !concrete || !steel) return false;
 
-  const Montak* element = &Element;
+  const Montak* element = &joint.Element;
   BarValid = false;
-  ShearReinfLength = GetShearLine().GetLengthAbove(GetVRdc(element));
-  const double vEd = GetDesignShearForce();
+  ShearReinfLength = joint.GetShearLine().GetLengthAbove(joint.GetVRdc(element));
+  const double vEd = joint.GetDesignShearForce();
   const double fyd = steel->GetFyd();
   BarExtraAs = AdditionalLongitudinalAs(GetCotThetaBars(), vEd, fyd);
-  if (ConcreteCarries(vEd, GetVRdc(element))) {
+  if (ConcreteCarries(vEd, joint.GetVRdc(element))) {
     BarValid = true;  // the concrete carries the shear force alone
     return true;
   }
-  if (!WithinMaxResistance(vEd, GetMaxShearResistance(element))) return false;  // no bars carry it
+  if (!WithinMaxResistance(vEd, joint.GetMaxShearResistance(element))) return false;  // no bars carry it
 
-  const double dMax = LargestShearDiameter(B2);
+  const double dMax = LargestShearDiameter(joint.B2);
   const bool diameterGiven = std::fabs(BarDsGiven) >= 0.00001;
-  const double sMax = GetMaxShearSpacing() + 0.00001;
-  const double sQmax = GetMaxTransverseSpacing();
+  const double sMax = joint.GetMaxShearSpacing() + 0.00001;
+  const double sQmax = joint.GetMaxTransverseSpacing();
   const bool spacingGiven = sQ > 0.049;
   const double start = spacingGiven ? std::min(sQmax + 0.05, sQ + 0.05) : 0.55;
-  const double z = GetLeverArm(element);
+  const double z = joint.GetLeverArm(element);
   const double rhoMin = MinShearReinforcementRatio(*concrete, *steel);
 
   for (int dsMm : kBarDiameters) {
@@ -292,7 +290,7 @@ bool CJoint::DesignShearBars() {
     if (diameterGiven && std::fabs(ds - BarDsGiven) > 0.00001) continue;
     if (ds > dMax) break;
     for (int n = 10; n >= 2; --n) {
-      const double s = n == 3 && B2 < 0.2199 ? 0.14 : n * 50 / 1000.0;
+      const double s = n == 3 && joint.B2 < 0.2199 ? 0.14 : n * 50 / 1000.0;
       if (s > sMax) continue;
       // asw = ds² π / 4 / s / sQ, vRd,s = asw · z · fyd (EN 1992-1-1, 6.2.3 (3), Eq. (6.8), cot θ = 1)
       const double Q = FindTransverseSpacing(
@@ -314,44 +312,47 @@ bool CJoint::DesignShearBars() {
 // ---------------------------------------------------------------------------------------
 // Result texts
 
-const QSRS* CJoint::FindThreeAnchorElement() const {
+const QSRS* JointShearDesign::FindThreeAnchorElement() const {
   for (int i = 0; i < 3; ++i)
     if (ShearElements[static_cast<std::size_t>(i)].AnchorCount == 3) return &ShearElements[static_cast<std::size_t>(i)];
   return nullptr;
 }
 
-std::string CJoint::GetQSR2Text() {
+std::string JointShearDesign::GetQSR2Text() {
+  const CJoint& joint = Joint();
   Qsr2Text.clear();
   if (QsrValid && ShearElements[0].AnchorCount == 2) {
-    if (GetProject().QsrOptions.bTiled)
+    if (joint.GetProject().QsrOptions.bTiled)
       Qsr2Text = FormatInt(QsrCount2PerLine) + " x " + ShearElements[0].GetDesignation(true, false, 0) + kFiveBlanks;
     if (QsrLineCount == 0) Qsr2Text = kNoReinforcementNeeded;
   }
   return Qsr2Text;
 }
 
-std::string CJoint::GetQSR3Text() {
+std::string JointShearDesign::GetQSR3Text() {
+  const CJoint& joint = Joint();
   Qsr3Text.clear();
   const QSRS* three = FindThreeAnchorElement();
   if (QsrValid && three) {
-    if (GetProject().QsrOptions.bTiled)
+    if (joint.GetProject().QsrOptions.bTiled)
       Qsr3Text = FormatInt(QsrCount3PerLine) + " x " + three->GetDesignation(true, false, 0) + kFiveBlanks;
     if (QsrLineCount == 0) Qsr3Text = kNoReinforcementNeeded;
   }
   return Qsr3Text;
 }
 
-std::string CJoint::GetQSRCountText(bool withDesign) {
+std::string JointShearDesign::GetQSRCountText(bool withDesign) {
   return GetQSRCountText(withDesign, theDesignContext().InterfaceForm());
 }
 
-std::string CJoint::GetQSRCountText(bool withDesign, const TextForm& form) {
+std::string JointShearDesign::GetQSRCountText(bool withDesign, const TextForm& form) {
+  const CJoint& joint = Joint();
   if (!QsrValid) {
     QsrCountText = theDesignContext().GetText(kTextNoQsrDesign, form.language);
     return QsrCountText;
   }
   std::string text;
-  if (GetProject().QsrOptions.bTiled) {
+  if (joint.GetProject().QsrOptions.bTiled) {
     if (QsrCount2PerLine > 0) text += GetQSR2Text();
     if (QsrCount3PerLine > 0) text += GetQSR3Text();
   } else {
@@ -365,23 +366,24 @@ std::string CJoint::GetQSRCountText(bool withDesign, const TextForm& form) {
   return QsrCountText;
 }
 
-std::string CJoint::GetQSRSpacingText() const { return GetQSRSpacingText(theDesignContext().InterfaceForm()); }
+std::string JointShearDesign::GetQSRSpacingText() const { return GetQSRSpacingText(theDesignContext().InterfaceForm()); }
 
-std::string CJoint::GetQSRSpacingText(const TextForm& form) const {
+std::string JointShearDesign::GetQSRSpacingText(const TextForm& form) const {
   if (!QsrValid || (QsrCount2PerLine < 1 && QsrCount3PerLine < 1)) return {};
   return TransverseSpacingText(ShearElements[0].sQ, form);
 }
 
-std::string CJoint::GetQSRDesignText(bool withDetail) {
+std::string JointShearDesign::GetQSRDesignText(bool withDetail) {
   return GetQSRDesignText(withDetail, theDesignContext().InterfaceForm());
 }
 
-std::string CJoint::GetQSRDesignText(bool withDetail, const TextForm& form) {
+std::string JointShearDesign::GetQSRDesignText(bool withDetail, const TextForm& form) {
+  const CJoint& joint = Joint();
   QsrDesignText.clear();
   if (!QsrValid || QsrLineCount == 0) return QsrDesignText;
   const QSRS& first = ShearElements[0];
   std::string text = "\xCE\xA3 ";  // Σ
-  if (GetProject().QsrOptions.bTiled) {
+  if (joint.GetProject().QsrOptions.bTiled) {
     if (QsrCount2Total > 0 && first.AnchorCount == 2)
       text += FormatInt(QsrCount2Total) + " x " + first.GetDesignation(true, withDetail, 0);
     if (QsrCount3Total > 0) {
@@ -400,16 +402,17 @@ std::string CJoint::GetQSRDesignText(bool withDetail, const TextForm& form) {
   return QsrDesignText;
 }
 
-std::string CJoint::GetQSRResultText() { return GetQSRResultText(theDesignContext().InterfaceForm()); }
+std::string JointShearDesign::GetQSRResultText() { return GetQSRResultText(theDesignContext().InterfaceForm()); }
 
-std::string CJoint::GetQSRResultText(const TextForm& form) {
+std::string JointShearDesign::GetQSRResultText(const TextForm& form) {
+  const CJoint& joint = Joint();
   if (!QsrValid) {
     std::string text = theDesignContext().GetText(kTextNoQsrDesign, form.language);
-    if (B2 < 0.19999) text += kThinMember;
+    if (joint.B2 < 0.19999) text += kThinMember;
     return text;
   }
   std::string text;
-  if (!GetProject().QsrOptions.bTiled) {
+  if (!joint.GetProject().QsrOptions.bTiled) {
     text += GetQSRCountText(false, form) + "\r\n";
   } else {
     if (QsrCount2PerLine > 0) text += GetQSR2Text() + "\r\n";
@@ -419,27 +422,28 @@ std::string CJoint::GetQSRResultText(const TextForm& form) {
   return text + GetQSRSpacingText(form) + "\r\n" + GetQSRDesignText(false, form);
 }
 
-std::string CJoint::GetBarCountText() { return GetBarCountText(theDesignContext().InterfaceForm()); }
+std::string JointShearDesign::GetBarCountText() { return GetBarCountText(theDesignContext().InterfaceForm()); }
 
-std::string CJoint::GetBarCountText(const TextForm& form) {
+std::string JointShearDesign::GetBarCountText(const TextForm& form) {
+  const CJoint& joint = Joint();
   if (BarValid && BarCount > 0)
     BarCountText = FormatInt(BarCount) + " \xC3\x98 " + Millimetres(BarDs) + " / " + Millimetres(BarS) + " (" +
                    theDesignContext().GetText(kTextPerMetre, form.language) + ")";
   else if (BarValid)
     BarCountText.clear();
   else
-    BarCountText = theDesignContext().GetText(kTextNoBarDesign, form.language) + (B2 < 0.19999 ? kThinMember : "");
+    BarCountText = theDesignContext().GetText(kTextNoBarDesign, form.language) + (joint.B2 < 0.19999 ? kThinMember : "");
   return BarCountText;
 }
 
-std::string CJoint::GetBarSpacingText() const { return GetBarSpacingText(theDesignContext().InterfaceForm()); }
+std::string JointShearDesign::GetBarSpacingText() const { return GetBarSpacingText(theDesignContext().InterfaceForm()); }
 
-std::string CJoint::GetBarSpacingText(const TextForm& form) const {
+std::string JointShearDesign::GetBarSpacingText(const TextForm& form) const {
   if (BarValid && BarCount < 1) return {};
   return TransverseSpacingText(BarSQ, form);
 }
 
-std::string CJoint::GetBarLayoutText() const {
+std::string JointShearDesign::GetBarLayoutText() const {
   if (!BarValid || BarCount < 1) return {};
   // "n x Ø ds - length (1x s/2 / (n − 1)x s)": the plan drawing's label
   return FormatInt(BarCount) + " x \xC3\x98" + Millimetres(BarDs) + " - " +
@@ -447,12 +451,13 @@ std::string CJoint::GetBarLayoutText() const {
          FormatInt(BarCount - 1) + "x" + Millimetres(BarS) + ")";
 }
 
-std::string CJoint::GetBarAreaText() { return GetBarAreaText(theDesignContext().InterfaceForm()); }
+std::string JointShearDesign::GetBarAreaText() { return GetBarAreaText(theDesignContext().InterfaceForm()); }
 
-std::string CJoint::GetBarAreaText(const TextForm& form) {
+std::string JointShearDesign::GetBarAreaText(const TextForm& form) {
+  const CJoint& joint = Joint();
   BarAreaText.clear();
   if (!BarValid || BarCount < 1 || !(BarS > 0.0) || !(BarSQ > 0.0)) return BarAreaText;
-  BarLineCount = ClampToInt((0.5 * BarSQ + Length) / BarSQ);                 // lines along the joint
+  BarLineCount = ClampToInt((0.5 * BarSQ + joint.Length) / BarSQ);           // lines along the joint
   const int total = ClampToInt(static_cast<double>(BarLineCount) * BarCount);  // in double: no overflow
   const int dsMm = ClampToInt(BarDs * 1000.0);                                  // cut, not rounded
   const double aswCm = BarShearArea(BarDs, BarS, BarSQ) * 10000.0;              // asw in cm²/m
@@ -461,9 +466,9 @@ std::string CJoint::GetBarAreaText(const TextForm& form) {
   return BarAreaText;
 }
 
-std::string CJoint::GetBarResultText() { return GetBarResultText(theDesignContext().InterfaceForm()); }
+std::string JointShearDesign::GetBarResultText() { return GetBarResultText(theDesignContext().InterfaceForm()); }
 
-std::string CJoint::GetBarResultText(const TextForm& form) {
+std::string JointShearDesign::GetBarResultText(const TextForm& form) {
   if (BarValid && BarCount < 1) return kNoReinforcementNeeded;
   std::string text = GetBarCountText(form);
   if (BarValid && BarCount >= 1) text += "\r\n" + GetBarSpacingText(form) + "\r\n" + GetBarAreaText(form);

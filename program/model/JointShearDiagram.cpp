@@ -5,15 +5,17 @@
 #include "model/Joint.h"
 #include "model/JointDocument.h"
 
-double CJoint::GetShearReinfPosition(int i) const {
+double JointShearDesign::GetShearReinfPosition(int i) const {
+  const CJoint& joint = Joint();
   // Bars: i · s + s/2; otherwise the QSR grid i · min(0.7 B2, 0.3) + 0.35 B2
-  if (ShearReinfType == kShearReinfBars && BarValid) return i * BarS + BarS / 2.0;
-  return i * GetMaxShearSpacing() + 0.35 * B2;
+  if (joint.ShearReinfType == kShearReinfBars && BarValid) return i * BarS + BarS / 2.0;
+  return i * joint.GetMaxShearSpacing() + 0.35 * joint.B2;
 }
 
-Pt CJoint::GetShearDiagramOrigin() const {
-  const JointDocument* document = GetProject().Document;
+Pt JointShearDesign::GetShearDiagramOrigin() const {
+  const CJoint& joint = Joint();
+  const JointDocument* document = joint.GetProject().Document;
   if (!document) return Pt(0.0, 0.0, 0.0);
   // Below the section: y = −(B2/2 + 1.5 sQ + 2.5 f), f the section scale of the document
-  return Pt(0.0, -(B2 / 2.0 + 1.5 * GetShearSpacing() + 2.5 * document->GetSectionScale()), 0.0);
+  return Pt(0.0, -(joint.B2 / 2.0 + 1.5 * GetShearSpacing() + 2.5 * document->GetSectionScale()), 0.0);
 }

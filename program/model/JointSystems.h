@@ -36,6 +36,7 @@ class CJointSSF;
 class CJointCOR;
 
 struct ProjectDesign;
+class TextWriter;
 
 // The systems' codes by their short names, for the rows below and the tests.
 inline constexpr JointSystemCode kWWA = JointSystemCode::kWallWallA, kWWB = JointSystemCode::kWallWallB,
@@ -278,7 +279,8 @@ class SystemFileKey {
   constexpr SystemFileKey() = default;
   friend class DocumentReader;  // document/DocumentReader.cpp
   friend class CMONTAKDoc;      // the document's writer, document/DocumentWriter.cpp
-  friend class CJoint;          // a joint's record of [CJOINTSYSTEMS], model/Joint.cpp
+  // a joint's record of [CJOINTSYSTEMS], model/JointRecord.cpp
+  friend void WriteJointRecord(const CJoint& joint, TextWriter& out);
 
 public:
   // The number the document file stores for a code, and the code of a number read from a

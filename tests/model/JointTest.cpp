@@ -6,6 +6,7 @@
 
 #include "base/TextFile.h"
 #include "model/JointCOR.h"
+#include "model/JointRecord.h"
 #include "model/JointSystems.h"
 #include "JointFixture.h"
 
@@ -396,7 +397,7 @@ class CJointRecordTest : public JointFixture {
 protected:
   static std::string Line(const CJoint& joint) {
     TextWriter out;
-    joint.WriteText(out);
+    WriteJointRecord(joint, out);
     return out.Text();
   }
   static TextStream Stream(const std::string& text) {
@@ -434,7 +435,7 @@ TEST_F(CJointRecordTest, EmptyNamePartsAreWrittenAsNullEach) {
   // read back, the words after the name stay in place
   TestJoint back(JointSystemCode::kWallWallA);
   TextStream in = Stream(line.substr(2));
-  ASSERT_TRUE(back.ReadText(in, 2021.025));
+  ASSERT_TRUE(ReadJointRecord(back, in, 2021.025));
   EXPECT_DOUBLE_EQ(back.Length, 3.5);
   EXPECT_EQ(back.ElementName, "Null Null");
 }
@@ -473,7 +474,7 @@ TEST_F(CJointRecordTest, RoundTripKeepsEveryValue) {
   ASSERT_EQ(line.substr(0, 2), "5 ");
   TestJoint back(JointSystemCode::kWallSlabE);
   TextStream in = Stream(line.substr(2));
-  ASSERT_TRUE(back.ReadText(in, 2021.025));
+  ASSERT_TRUE(ReadJointRecord(back, in, 2021.025));
   EXPECT_TRUE(back == joint);
   EXPECT_EQ(back.ElementName, "T48 14-20-x");
   EXPECT_EQ(back.Element.MainName, "T48");
@@ -491,7 +492,7 @@ TEST_F(CJointRecordTest, OldFileVersionsSkipTheValuesTheyDidNotHave) {
   TestJoint joint(JointSystemCode::kWallSlabC);
   joint.b4ds = true;
   TextStream in = Stream(record);
-  ASSERT_TRUE(joint.ReadText(in, 2020.0061));
+  ASSERT_TRUE(ReadJointRecord(joint, in, 2020.0061));
   EXPECT_DOUBLE_EQ(joint.Length, 1.5);
   EXPECT_DOUBLE_EQ(joint.B1, 0.2);
   EXPECT_DOUBLE_EQ(joint.cv1, 0.03);
@@ -539,7 +540,7 @@ TEST_F(CJointRecordTest, VersionGatesOfTheFlags) {
     const std::string head = c.version > 2020.0151 ? "T26 A 2 0.22 0.035 0.18 0.035 0.035 0 0 0 0.3 10 0.15 0.008 0 3 "
                                                    : "T26 A 2 0.22 0.035 0.18 0.035 0 0 0.3 10 0 3 ";
     TextStream in = Stream(head + c.tail);
-    ASSERT_TRUE(joint.ReadText(in, c.version));
+    ASSERT_TRUE(ReadJointRecord(joint, in, c.version));
     EXPECT_EQ(joint.SL800, c.sl800);
     EXPECT_EQ(joint.bCDev, c.bCDev);
     EXPECT_EQ(joint.ShearReinfType, c.kind);
@@ -550,13 +551,13 @@ TEST_F(CJointRecordTest, VersionGatesOfTheFlags) {
 TEST_F(CJointRecordTest, ARecordThatEndsEarlyKeepsWhatWasRead) {
   TestJoint joint(JointSystemCode::kWallSlabC);
   TextStream in = Stream("T26 A 1.75 0.3");
-  EXPECT_FALSE(joint.ReadText(in, 2021.025));
+  EXPECT_FALSE(ReadJointRecord(joint, in, 2021.025));
   EXPECT_DOUBLE_EQ(joint.Length, 1.75);
   EXPECT_DOUBLE_EQ(joint.B1, 0.3);
   EXPECT_DOUBLE_EQ(joint.B2, 0.18);
   TestJoint broken(JointSystemCode::kWallSlabC);
   TextStream bad = Stream("T26 A 1.75 x 0.5");
-  EXPECT_FALSE(broken.ReadText(bad, 2021.025));
+  EXPECT_FALSE(ReadJointRecord(broken, bad, 2021.025));
   EXPECT_DOUBLE_EQ(broken.B1, 0.22);
   EXPECT_DOUBLE_EQ(broken.cv1, 0.035);
 }
@@ -577,7 +578,7 @@ TEST_F(CJointRecordTest, CorbelAppendsItsSixValues) {
             "0.000000 0.030000 0.045000 0.300000 0.150000 0.060000 0.020000 ");
   CJointCOR back;
   TextStream in = Stream(line.substr(2));
-  ASSERT_TRUE(back.ReadText(in, 2021.025));
+  ASSERT_TRUE(ReadJointRecord(back, in, 2021.025));
   EXPECT_TRUE(back == corbel);
   corbel.at = 0.0;
   EXPECT_FALSE(back == corbel);
@@ -585,7 +586,7 @@ TEST_F(CJointRecordTest, CorbelAppendsItsSixValues) {
   // Version 0.9: no lc; ac, al, at follow cvu.
   CJointCOR old;
   TextStream oldIn = Stream("T45 x 2 0.3 0.035 0.3 0.04 0 0 0.3 10 0 3 0 0 0 0 1 0 0 0.03 0.045 0.15 0.06 0.02");
-  ASSERT_TRUE(old.ReadText(oldIn, 0.9));
+  ASSERT_TRUE(ReadJointRecord(old, oldIn, 0.9));
   EXPECT_DOUBLE_EQ(old.lc, 0.23);
   EXPECT_DOUBLE_EQ(old.cvr, 0.03);
   EXPECT_DOUBLE_EQ(old.ac, 0.15);
