@@ -491,7 +491,9 @@ TEST_F(DrawingImageTest, AReportRunGivesWhatItWrote) {
     SCOPED_TRACE(name);
     ASSERT_EQ(files.count(name), 1u) << Listing(files);
     EXPECT_TRUE(files.at(name) == bytes);
-    if (name != written.front().first) EXPECT_NE(doc->Report.Buffer.find(name), std::string::npos);  // named
+    if (name != written.front().first) {
+      EXPECT_NE(doc->Report.Buffer.find(name), std::string::npos);  // named
+    }
   }
 }
 

@@ -682,7 +682,9 @@ TEST_F(MONTAKDocTest, EachDocumentsShearLineDesignsItsOwnBars) {
     const double laid = 3.14159265358979 / 4.0 * joint.BarDs * joint.BarDs / (joint.BarS * joint.BarSQ) * 434.7826087 *
                         joint.GetLeverArm(&joint.Element) * 1000.0;
     const double vRd = row.vRd > 0.0 ? row.vRd : std::min(laid, joint.GetMaxShearResistance(&joint.Element));
-    if (row.vRd == 0.0) EXPECT_GE(vRd, row.vEd);
+    if (row.vRd == 0.0) {
+      EXPECT_GE(vRd, row.vEd);
+    }
     EXPECT_NEAR(joint.GetResistance(kResistanceGoverning, &joint.Element, false), vRd, 1e-4);
   }
 }

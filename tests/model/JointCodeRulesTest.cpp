@@ -42,7 +42,9 @@ TEST_F(JointCodeRulesTest, OneConcreteResistanceWhateverShearKindIsChosen) {
     const ElementCheck* shear = verdict.Find(ElementCheckKind::kShear);
     ASSERT_NE(shear, nullptr);
     EXPECT_FALSE(shear->passed);
-    if (kind == kShearReinfNone) EXPECT_NEAR(shear->ratio, 80.0 / 60.151, 1e-4);
+    if (kind == kShearReinfNone) {
+      EXPECT_NEAR(shear->ratio, 80.0 / 60.151, 1e-4);
+    }
     // A load the joint's concrete carries: vRd,c itself, "no shear reinforcement required".
     joint.vz = 55.0;
     joint.ShearLine.SetLValue(55.0);
