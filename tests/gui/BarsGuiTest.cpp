@@ -173,7 +173,12 @@ TEST_F(BarsGui, ClassicModeBuildsMenusToolbarAndDialogBar) {
   wxChoice* combo = SystemCombo();
   ASSERT_NE(combo, nullptr);
   ASSERT_EQ(combo->GetCount(), static_cast<unsigned>(kSystemCount));
-  EXPECT_EQ(combo->GetString(4).utf8_string(), "system e");
+  unsigned entryOfE = 0;  // the list follows the rows
+  for (const JointSystem& system : kJointSystems) {
+    if (system.code == kWSE) break;
+    ++entryOfE;
+  }
+  EXPECT_EQ(combo->GetString(entryOfE).utf8_string(), "system e");
   EXPECT_EQ(combo->GetSelection(), 0);  // the new document's first system
   EXPECT_TRUE(combo->IsEnabled());
   auto* code = dynamic_cast<wxChoice*>(frame_->GetDialogBar()->FindWindow(1018));
