@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "GtkDialogAnswer.h"
 #include "GuiTesting.h"
 #include "RealInput.h"
 #include "app/MONTAK.h"
@@ -50,57 +51,6 @@ bool HasGtkFocus(wxWindow* window) {
   auto* widget = static_cast<GtkWidget*>(window->GetHandle());
   return widget && gtk_widget_has_focus(widget) && gtk_window_is_active(GTK_WINDOW(gtk_widget_get_toplevel(widget)));
 }
-
-// A dialog of GTK's own (by its type's name) answered from inside its loop as a user does:
-// its button of response given the focus, then Space through the X server, again while the
-// dialog stays; after 60 s it is answered in the program (Pressed is false then).
-class GtkDialogAnswer {
-public:
-  GtkDialogAnswer(const char* type, int response)
-      : type_(type), response_(response), source_(g_timeout_add(100, &GtkDialogAnswer::Look, this)) {}
-  ~GtkDialogAnswer() { g_source_remove(source_); }
-  GtkDialogAnswer(const GtkDialogAnswer&) = delete;
-  GtkDialogAnswer& operator=(const GtkDialogAnswer&) = delete;
-  bool Pressed() const { return pressed_ > 0 && !gaveUp_; }
-
-private:
-  static gboolean Look(gpointer data) {
-    auto* self = static_cast<GtkDialogAnswer*>(data);
-    GtkDialog* dialog = nullptr;
-    GList* windows = gtk_window_list_toplevels();
-    for (GList* window = windows; window; window = window->next)
-      if (self->type_ == G_OBJECT_TYPE_NAME(window->data) && gtk_widget_get_mapped(GTK_WIDGET(window->data)))
-        dialog = GTK_DIALOG(window->data);
-    g_list_free(windows);
-    if (!dialog || self->gaveUp_) return G_SOURCE_CONTINUE;
-    const gint64 now = g_get_monotonic_time();
-    if (now - self->start_ > 60 * G_USEC_PER_SEC) {
-      self->gaveUp_ = true;
-      gtk_dialog_response(dialog, self->response_);
-      return G_SOURCE_CONTINUE;
-    }
-    GtkWidget* button = gtk_dialog_get_widget_for_response(dialog, self->response_);
-    if (!button || !gtk_widget_is_sensitive(button) || now - self->pressed_ < 5 * G_USEC_PER_SEC) return G_SOURCE_CONTINUE;
-    if (!gtk_window_is_active(GTK_WINDOW(dialog))) {
-      gtk_window_present(GTK_WINDOW(dialog));
-      return G_SOURCE_CONTINUE;
-    }
-    if (!gtk_widget_has_focus(button)) {
-      gtk_widget_grab_focus(button);
-      return G_SOURCE_CONTINUE;
-    }
-    self->pressed_ = now;
-    XdoTool("key --clearmodifiers space");
-    return G_SOURCE_CONTINUE;
-  }
-
-  std::string type_;
-  int response_;
-  gint64 start_ = g_get_monotonic_time();
-  gint64 pressed_ = 0;
-  bool gaveUp_ = false;
-  guint source_;
-};
 
 class DialogKeysRealInputGui : public ClassicFrameRealInput {
 protected:
@@ -263,7 +213,7 @@ TEST_F(DialogKeysRealInputGui, TheFramesKeysActAfterEveryDialog) {
       SCOPED_TRACE("Print setup");
       Settle();
       {
-        GtkDialogAnswer answer("GtkPageSetupUnixDialog", GTK_RESPONSE_OK);
+        GtkDialogAnswer answer({"GtkPageSetupUnixDialog", GTK_RESPONSE_OK, GTK_RESPONSE_OK, "space", true, 100});
         ASSERT_TRUE(SendCommand(*frame_, cmd::kFilePrintSetup));
         EXPECT_TRUE(answer.Pressed()) << "the print setup was not answered";
       }

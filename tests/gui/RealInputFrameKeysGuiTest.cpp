@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "../ScratchFolder.h"
+#include "GtkDialogAnswer.h"
 #include "GuiTesting.h"
 #include "RealInput.h"
 #include "app/MONTAK.h"
@@ -387,55 +388,10 @@ private:
 
 class ReportPrintRealInputGui : public WithWindowManager<::testing::Test> {};
 
-// GTK's print dialog answered as a user does, from inside the dialog's own loop: Return through
-// the X server once its Print button takes it (GTK enables it only when the printing system has
-// named its printers, which a busy machine takes a while for), again while the dialog stays;
-// given up after 60 s with the dialog cancelled, so that a dialog that never prints fails the
-// test instead of waiting for ever.
-class PrintDialogAnswer {
-public:
-  PrintDialogAnswer() : source_(g_timeout_add(200, &PrintDialogAnswer::Look, this)) {}
-  ~PrintDialogAnswer() { g_source_remove(source_); }
-  PrintDialogAnswer(const PrintDialogAnswer&) = delete;
-  PrintDialogAnswer& operator=(const PrintDialogAnswer&) = delete;
-  int Presses() const { return presses_; }
-  bool GaveUp() const { return gaveUp_; }
-
-private:
-  static gboolean Look(gpointer data) {
-    auto* self = static_cast<PrintDialogAnswer*>(data);
-    GtkDialog* dialog = nullptr;
-    GList* windows = gtk_window_list_toplevels();
-    for (GList* window = windows; window; window = window->next)
-      if (std::string(G_OBJECT_TYPE_NAME(window->data)) == "GtkPrintUnixDialog" &&
-          gtk_widget_get_mapped(GTK_WIDGET(window->data)))
-        dialog = GTK_DIALOG(window->data);
-    g_list_free(windows);
-    if (!dialog || self->gaveUp_) return G_SOURCE_CONTINUE;
-    const gint64 now = g_get_monotonic_time();
-    if (now - self->start_ > 60 * G_USEC_PER_SEC) {
-      self->gaveUp_ = true;
-      gtk_dialog_response(dialog, GTK_RESPONSE_CANCEL);
-      return G_SOURCE_CONTINUE;
-    }
-    GtkWidget* print = gtk_dialog_get_widget_for_response(dialog, GTK_RESPONSE_OK);
-    if (!print || !gtk_widget_is_sensitive(print) || now - self->pressed_ < 5 * G_USEC_PER_SEC) return G_SOURCE_CONTINUE;
-    if (!gtk_window_is_active(GTK_WINDOW(dialog))) {
-      gtk_window_present(GTK_WINDOW(dialog));
-      return G_SOURCE_CONTINUE;
-    }
-    self->pressed_ = now;
-    ++self->presses_;
-    XdoTool("key --clearmodifiers Return");
-    return G_SOURCE_CONTINUE;
-  }
-
-  gint64 start_ = g_get_monotonic_time();
-  gint64 pressed_ = 0;
-  int presses_ = 0;
-  bool gaveUp_ = false;
-  guint source_;
-};
+// GTK's print dialog answered as a user does: Return through the X server once its Print
+// button takes it (GTK enables it only when the printing system has named its printers, which
+// a busy machine takes a while for); given up after 60 s with the dialog cancelled.
+constexpr GtkDialogAnswer::Way kPrintDialogAnswer{"GtkPrintUnixDialog", GTK_RESPONSE_OK, GTK_RESPONSE_CANCEL, "Return", false, 200};
 
 // The report printed from its print preview (as Print joint system shows it) through the print
 // dialog, its Print pressed with Return through the X server: the printing system queues the
@@ -465,7 +421,7 @@ TEST_F(ReportPrintRealInputGui, TheReportsPreviewQueuesItsJobUnderTheDocumentsNa
   ASSERT_NE(preview, nullptr);
   // The print dialog printed with Return (its printer is the default).
   {
-    PrintDialogAnswer answer;
+    GtkDialogAnswer answer(kPrintDialogAnswer);
     ASSERT_TRUE(PressPreviewPrint(*preview));
     EXPECT_FALSE(answer.GaveUp()) << "the print dialog did not print in 60 s, Return pressed " << answer.Presses()
                                   << " times";

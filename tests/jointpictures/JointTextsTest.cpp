@@ -308,6 +308,19 @@ void UseLanguageTexts(FakeDoc& doc, const char* language) {
     if (n + 1 < lines.size()) doc.texts[n] = lines[n + 1];
 }
 
+// The scene in the interface language (German or English, its numbers with their separator),
+// in the program's styles or the scene's own, with the language's texts.
+void UseLanguageAndStyles(JointScene& scene, bool german, bool programStyles) {
+  if (german) {
+    scene.doc.interfaceLanguage = kLanguageGerman;
+    scene.doc.decimalSeparator = ',';
+    scene.context.GuiLanguage = kLanguageGerman;
+    scene.context.DecimalSeparator = ',';
+  }
+  if (programStyles) UseProgramStyles(scene.doc);
+  UseLanguageTexts(scene.doc, german ? "de" : "en");
+}
+
 // The drawings checked and those with findings, each of which fails the test with its name.
 struct Tally {
   void Add(const std::string& name, const std::string& findings) {
@@ -361,14 +374,7 @@ TEST(JointTextsTest, NoTextOverlapsATextABarOrAnotherLine) {
               scene.Joint().ShearReinfType = shear;
             }
             scene.doc.displayFlags.Set(DisplayFlags::kShearDiagram, true);
-            if (german) {
-              scene.doc.interfaceLanguage = kLanguageGerman;
-              scene.doc.decimalSeparator = ',';
-              scene.context.GuiLanguage = kLanguageGerman;
-              scene.context.DecimalSeparator = ',';
-            }
-            if (programStyles) UseProgramStyles(scene.doc);
-            UseLanguageTexts(scene.doc, german ? "de" : "en");
+            UseLanguageAndStyles(scene, german, programStyles);
             CJoint& joint = scene.Joint();
             joint.B2 = lowB2 ? joint.GetMinB2() : joint.GetMaxB2();
             Function& line = joint.ShearLine;
@@ -549,14 +555,7 @@ TEST(JointTextsTest, TheTitleHeadsTheShearDiagram) {
                                          (german ? " de" : " en") + (programStyles ? " program styles" : " scene styles");
                 SCOPED_TRACE(name);
                 JointScene scene(system, kind);
-                if (german) {
-                  scene.doc.interfaceLanguage = kLanguageGerman;
-                  scene.doc.decimalSeparator = ',';
-                  scene.context.GuiLanguage = kLanguageGerman;
-                  scene.context.DecimalSeparator = ',';
-                }
-                if (programStyles) UseProgramStyles(scene.doc);
-                UseLanguageTexts(scene.doc, german ? "de" : "en");
+                UseLanguageAndStyles(scene, german, programStyles);
                 CJoint& joint = scene.Joint();
                 joint.B2 = lowB2 ? joint.GetMinB2() : joint.GetMaxB2();
                 Function& line = joint.ShearLine;
