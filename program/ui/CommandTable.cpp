@@ -103,8 +103,8 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
   constexpr auto development = [](Frame& f, Event&) { f.OnSoftwareDevelopment(); };
   // A display switch: off while the page that draws in its place shows.
   constexpr auto displayOn = [](const Frame& f) { return f.RuleC(); };
-  constexpr auto displayOnBesideShear = [](const Frame& f) { return !f.IsShearPageVisible() && f.RuleC(); };
-  constexpr auto displayOnBesideSystem = [](const Frame& f) { return !f.IsSystemPageVisible() && f.RuleC(); };
+  constexpr auto displayOnBesideShear = [](const Frame& f) { return !f.Sheets().IsShearPageVisible() && f.RuleC(); };
+  constexpr auto displayOnBesideSystem = [](const Frame& f) { return !f.Sheets().IsSystemPageVisible() && f.RuleC(); };
   // Report: in ribbon mode the report category (which runs the report); in classic mode
   // the report windows close first (1010) or stay (32796).
   constexpr auto results = [](Frame& f, Event&) {
@@ -201,7 +201,7 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
        previewOpen},
       // Input and settings windows.
       {kSystem, "Input", kFrame, input,
-       [](const Frame& f) { return f.RuleA() && !f.IsSystemPageVisible() && !f.IsShearPageVisible(); }},
+       [](const Frame& f) { return f.RuleA() && !f.Sheets().IsSystemPageVisible() && !f.Sheets().IsShearPageVisible(); }},
       {kSystemDialogBar, "Input (dialog bar)", kFrame, input, a},
       // Project settings: modal in the classic interface, a pane made again in the ribbon.
       {kSettingsProject, "Project settings", kDocument,
@@ -218,8 +218,7 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       {kSettingsReport, "Report settings", kFrame,
        [](Frame& f, Event&) {
          if (!f.GetActiveDoc()) return;
-         f.HidePropertySheets();
-         f.m_reportFormatSheet.Create();
+         f.Sheets().ShowReportFormatSheet();
        },
        a},
       {kSettingsApplication, "View settings", kFrame,
@@ -247,7 +246,7 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
          CChildFrame* child = f.GetActiveChildFrame();
          if (!child || child->IsReportMode()) return;
          child->GetDrawingWindow()->OnViewCommand(CMONTAKView::kZoomAll);
-         child->TakeInputSheet(f.m_inputSheet);
+         child->TakeInputSheet(f.Sheets().m_inputSheet);
        }},
       {kCloseReportView, "Close report view", kActiveWindow},
       // Display switches of the document and DirectInput.
@@ -269,7 +268,7 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
        [](const Frame&) { return theApp().View.DirectInput; }},
       // User texts.
       {kText, "Text", kDocument, [](Frame& f, Event&) { f.OnTextNew(); },
-       [](const Frame& f) { return !f.IsTextPageVisible() && f.RuleC(); }},
+       [](const Frame& f) { return !f.Sheets().IsTextPageVisible() && f.RuleC(); }},
       {kTextEdit, "Edit text", kDocument, [](Frame& f, Event&) { f.OnTextEdit(); }},
       {kTextDelete, "Delete text", kDocument, [](Frame& f, Event&) { f.OnTextDelete(); }},
       // Reports.

@@ -118,7 +118,7 @@ CMainFrame::CMainFrame()
     if (!dynamic_cast<WxMessageSink*>(&Messages())) return Messages().Question(question) ? wxYES : wxNO;
     return YesNoCancelBox(question);
   };
-  ShowTextPage = [](DrawObj*) {};
+  ShowTextPage = [this](DrawObj* text) { sheets_.ShowTextSheet(text); };
   AskPassword = [this](std::string& password) { return PwdDlg::Ask(this, password); };
   EditText = [this](const std::string& title, const std::string& prompt, std::string& text) {
     return EditTextDlg::Edit(this, title, prompt, text);
@@ -130,8 +130,6 @@ CMainFrame::CMainFrame()
     choice = dialog.GetChoice();
     return true;
   };
-  CreateInputSheets();
-  CreateShearAndTextPages();
   // The first size (before a stored place applies) fits the screen's work area.
   const wxRect area = wxDisplay(0u).GetClientArea();
   SetSize(std::min(GetSize().x, area.GetWidth()), std::min(GetSize().y, area.GetHeight()));
@@ -839,7 +837,7 @@ void CMainFrame::EnableRedraw(bool redraw, bool repaint) {
 
 // The sheets scroll back to the top; the settings dialogs on screen are cancelled.
 void CMainFrame::CloseSettingsDialogs() {
-  for (PropSheet* sheet : {&m_inputSheet, &m_reportFormatSheet, &m_textSheet}) sheet->ScrollPaneToTop();
+  sheets_.ScrollPanesToTop();
   std::erase_if(settingsDialogs_, [](const auto& entry) { return !entry.first; });
   if (destroyed_) return;
   // A cancel may close panes and so register or drop dialogs: work on a copy.
@@ -887,7 +885,7 @@ void CMainFrame::ShowDistance() {
 // --- Update rules ---
 
 bool CMainFrame::TakeTypedValue() {
-  return m_inputSheet.CommitPendingEdits() && m_reportFormatSheet.CommitPendingEdits();
+  return sheets_.CommitPendingEdits();
 }
 
 bool CMainFrame::TakeTypedValueBefore(const wxEvent& event) {

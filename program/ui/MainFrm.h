@@ -23,6 +23,7 @@
 #include "ui/IntroDlg.h"
 #include "ui/PgSpDlg.h"
 #include "ui/PrInfo.h"
+#include "ui/PropertySheets.h"
 #include "ui/ReportWindows.h"
 #include "ui/UpdateChecker.h"
 #include "input/PropSheet.h"
@@ -31,7 +32,6 @@
 class CBrowserView;
 struct CommandRow;
 class CChildFrame;
-class SystemPage2;
 class CMONTAKDoc;
 struct KeptDocument;
 class CMONTAKView;
@@ -179,38 +179,16 @@ public:
   void ShowPictureWindow(wxWindow* parent, const std::string& path, double zoom) override;
 
   // --- input sheets ---
-  // The three sheets and their pages live as long as the frame; their windows are made at
-  // every show (in a new pane docked left) and destroyed when the sheet closes.
-  PropSheet m_inputSheet;
-  PropSheet m_reportFormatSheet;
-  PropSheet m_textSheet;
-  std::unique_ptr<SystemPage2> m_pSystemPage;
-  std::unique_ptr<SystemPage2> m_pCorbelPage;
-  // The shear-reinforcement page of the input sheet and the text page of the text sheet;
-  // made by CreateInputSheets.
-  std::unique_ptr<CPropPage> m_pLoadPage;
-  std::unique_ptr<CPropPage> m_pTextPage;
-  // The report-format page of the report-format sheet.
-  std::unique_ptr<CPropPage> m_pTextFormat;
-  // Makes the sheets' owner, modes and pages (once, as the frame is made).
-  void CreateInputSheets();
-  // Makes the shear-reinforcement and text pages and the text sheet's show (ShowTextPage).
-  void CreateShearAndTextPages();
-  // The sheet's pages as the frame last put them (corbel page, shear-reinforcement page).
-  InputPages GetSheetPages() const;
-  // Until the shear-reinforcement page is made: whether the sheet would hold it.
-  bool loadPageWanted_ = false;
-  // The input sheet anew (old window and pane gone first) with the pages of the active
-  // document's system; HideInputSheet closes it.
+  // The input, report-format and text sheets and their pages; the frame answers the sheets'
+  // own show and hide requests (SheetHost) through them.
+  PropertySheets& Sheets() { return sheets_; }
+  const PropertySheets& Sheets() const { return sheets_; }
   void ShowInputSheet() override;
-  void HideInputSheet();
-  // The start holds the input sheet back (HoldInputSheet) until the main window is on the
-  // screen and painted: its page's controls are the larger part of the start. The sheet the
-  // start asked for in the meantime is shown then (ReleaseInputSheet); one closed in the
-  // meantime is not.
-  void HoldInputSheet() { inputSheetHeld_ = true; }
-  void ReleaseInputSheet();
-  bool HoldsInputSheet() const { return inputSheetHeld_; }
+
+private:
+  PropertySheets sheets_{*this};
+
+public:
   // --- end input sheets ---
   // The sheets scroll back to the top, the open settings dialogs are cancelled.
   void CloseSettingsDialogs();
@@ -296,11 +274,6 @@ public:
   bool EditDrawnValue(const DrawnValue& value, double& accepted) override;
   void TellEditedValue(const std::string& message) override;
   bool ChooseElement(int& diameterIndex, int& spacingIndex) override;
-  // Whether the input sheet's system (or corbel), shear-reinforcement or text page is
-  // visible.
-  bool IsSystemPageVisible() const;
-  bool IsShearPageVisible() const;
-  bool IsTextPageVisible() const;
 
   // --- settings dialogs: the project-settings dialog of the ribbon interface ---
   wxWeakRef<PrInfo> m_projectInfoDlg;
@@ -340,7 +313,8 @@ public:
   std::function<bool(int& choice)> AskDefaultLanguage;
   // The save prompt for the named document: wxYES, wxNO or wxCANCEL.
   std::function<int(const std::string& question)> AskSave;
-  // The text page (it comes with the user-text sheet): new text (null) or edit of a text.
+  // The text page (it comes with the user-text sheet): new text (null) or edit of a text
+  // (PropertySheets::ShowTextSheet).
   std::function<void(DrawObj* text)> ShowTextPage;
   // The drawing object a context menu was opened on (a user text's menu); null otherwise.
   DrawObj* ContextMenuObject = nullptr;
@@ -401,11 +375,6 @@ public:
   void RefreshDialogBar();
   void FillSystemCombo();
   void EnableSystemCombo(bool enable);
-  void ShowSystemPage(bool corbel);
-  // The system (or corbel) page and the shear-reinforcement page as the system's pages say.
-  void ShowInputPages(const InputPages& pages);
-  void AddLoadPage();
-  void RemoveLoadPage();
   // Selects a joint system (SelJoint) of the active document; modified marks the document
   // modified (and so designs it), as the dialog bar's combo box does.
   void SelectJointSystem(JointSystemCode system, bool modified);
@@ -461,9 +430,6 @@ private:
   bool ribbonLocalized_ = false;
   // Set while ShowRibbonCategory runs the work mode again after a category change.
   bool keepNewInputSheet_ = false;
-  // While the start holds the input sheet back: whether it was asked for since.
-  bool inputSheetHeld_ = false;
-  bool inputSheetAsked_ = false;
   // What the bars code owns beside the frame's windows; menu bars not attached to the frame
   // are deleted with it.
   struct Bars {

@@ -603,7 +603,7 @@ void CMainFrame::SwitchWorkMode(int category, bool runReport) {
   LastWorkMode = category;
   ++WorkModeRuns;
   const WorkModeSteps steps = GetWorkModeSteps(category, runReport);
-  if (steps.HideInputSheet) HideInputSheet();
+  if (steps.HideInputSheet) sheets_.HideInputSheet();
   if (steps.CloseReportWindows) {
     // Report windows close; a drawing window becomes the active one.
     reports_.CloseReportWindows();
@@ -615,9 +615,9 @@ void CMainFrame::SwitchWorkMode(int category, bool runReport) {
   }
   // The report-format pane gives way whenever the report category is left (the settings'
   // dialogs too), so that the pane shown next docks at its own width.
-  if (category != kCategoryReport) m_reportFormatSheet.ClosePane();
+  if (category != kCategoryReport) sheets_.m_reportFormatSheet.ClosePane();
   if (steps.CloseSettingsDialogs) CloseSettingsDialogs();
-  if (steps.ShowInputSheet && GetActiveDoc() && !(keepNewInputSheet_ && m_inputSheet.IsPaneShown())) ShowInputSheet();
+  if (steps.ShowInputSheet && GetActiveDoc() && !(keepNewInputSheet_ && sheets_.m_inputSheet.IsPaneShown())) ShowInputSheet();
   if (steps.RunReport) reports_.RunReport(true, true);
 }
 
@@ -834,7 +834,7 @@ void CMainFrame::ApplyLook(int look) {
     bars_.ribbon->Realize();
   }
   // The sheets' pages take the look's colour once, not at every paint.
-  for (PropSheet* sheet : {&m_inputSheet, &m_reportFormatSheet, &m_textSheet}) sheet->ApplyLook();
+  sheets_.ApplyLook();
   Refresh(true);
   Update();
 }

@@ -171,12 +171,14 @@ void CMainFrame::RefreshDialogBar() {
   }
   // The input pages of the system.
   const InputPages pages = GetInputPages(system);
-  if (SystemPage2* page = pages.CorbelPage ? m_pCorbelPage.get() : m_pSystemPage.get(); page && page->GetWindow()) {
+  if (SystemPage2* page = pages.CorbelPage ? sheets_.m_pCorbelPage.get() : sheets_.m_pSystemPage.get();
+      page && page->GetWindow()) {
     page->UpdateLayout();
     page->FillCombos();
   }
-  if (m_pLoadPage && m_pLoadPage->GetWindow() && m_pLoadPage->GetWindow()->IsShownOnScreen()) m_pLoadPage->Refresh();
-  ShowInputPages(pages);
+  if (CPropPage* load = sheets_.m_pLoadPage.get(); load && load->GetWindow() && load->GetWindow()->IsShownOnScreen())
+    load->Refresh();
+  sheets_.ShowInputPages(pages);
 }
 
 void CMainFrame::FillSystemCombo() {

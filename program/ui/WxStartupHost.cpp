@@ -40,7 +40,7 @@ bool WxStartupHost::CreateMainWindow(bool hidden) {
   frame_->LoadWindowPlacement();
   wxTheApp->SetTopWindow(frame_.get());
   if (holdInputSheet_) {
-    frame_->HoldInputSheet();
+    frame_->Sheets().HoldInputSheet();
     frame_->Bind(wxEVT_IDLE, &WxStartupHost::ShowInputSheetOnScreen, this);
   }
   if (hidden) return true;
@@ -80,7 +80,7 @@ void WxStartupHost::ShowInputSheetOnScreen(wxIdleEvent& event) {
     return;
   }
   frame_->Unbind(wxEVT_IDLE, &WxStartupHost::ShowInputSheetOnScreen, this);
-  frame_->ReleaseInputSheet();
+  frame_->Sheets().ReleaseInputSheet();
 }
 
 void WxStartupHost::ShowSplash() {

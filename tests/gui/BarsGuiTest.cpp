@@ -608,11 +608,11 @@ TEST_F(BarsGui, InputPagesFollowTheSystemWithTheDialogBarHidden) {
   SendCommand(*frame_, 32804);
   ASSERT_FALSE(frame_->IsDialogBarVisible());
   SendCommand(*frame_, 32817);  // corbel: the corbel page, no shear page
-  EXPECT_EQ(frame_->GetSheetPages(), (InputPages{true, false}));
+  EXPECT_EQ(frame_->Sheets().GetSheetPages(), (InputPages{true, false}));
   SendCommand(*frame_, 32813);  // case c: the system page and the shear page
-  EXPECT_EQ(frame_->GetSheetPages(), (InputPages{false, true}));
+  EXPECT_EQ(frame_->Sheets().GetSheetPages(), (InputPages{false, true}));
   SendCommand(*frame_, 32811);  // case a: the system page only
-  EXPECT_EQ(frame_->GetSheetPages(), (InputPages{false, false}));
+  EXPECT_EQ(frame_->Sheets().GetSheetPages(), (InputPages{false, false}));
 }
 
 // The tabs the ribbon draws for its categories (wxRibbonBar keeps them to itself).
@@ -713,7 +713,7 @@ TEST_F(BarsGui, AtEightHundredBySixHundredTheWindowStaysUsable) {
     if (wxWindow* dialogBar = frame_->GetDialogBar(); dialogBar && dialogBar->IsShown()) {
       EXPECT_GE(dialogBar->GetSize().x, width - 2);  // within its border
     }
-    CPropSheetPane* pane = frame_->m_inputSheet.GetPane();
+    CPropSheetPane* pane = frame_->Sheets().m_inputSheet.GetPane();
     ASSERT_NE(pane, nullptr);
     ASSERT_TRUE(pane->IsShown());
     EXPECT_LE(pane->GetSize().x, width / 2);
@@ -731,7 +731,7 @@ TEST_F(BarsGui, AtEightHundredBySixHundredTheWindowStaysUsable) {
     ASSERT_TRUE(panes.LoadPerspective(wxString::FromUTF8(narrowed), true));
     Settle();
     EXPECT_LE(pane->GetSize().x, CScrollDockablePane::kMinPaneWidth + 10);
-    wxWindow* sheet = frame_->m_inputSheet.GetWindow();
+    wxWindow* sheet = frame_->Sheets().m_inputSheet.GetWindow();
     ASSERT_NE(sheet, nullptr);
     EXPECT_GE(sheet->GetSize().x, sheet->GetBestSize().x);
     EXPECT_GT(pane->GetVirtualSize().x, pane->GetClientSize().x);

@@ -231,9 +231,9 @@ Observed Observe(CMainFrame& frame) {
   o.category = frame.GetActiveCategoryIndex();
   if (CChildFrame* child = frame.GetActiveChildFrame())
     o.zoomBar = child->ZoomToolBar && child->ZoomToolBar->IsShown();
-  o.inputSheet = frame.m_inputSheet.IsPaneShown();
-  o.reportFormatSheet = frame.m_reportFormatSheet.IsPaneShown();
-  o.textSheet = frame.m_textSheet.IsPaneShown();
+  o.inputSheet = frame.Sheets().m_inputSheet.IsPaneShown();
+  o.reportFormatSheet = frame.Sheets().m_reportFormatSheet.IsPaneShown();
+  o.textSheet = frame.Sheets().m_textSheet.IsPaneShown();
   o.clipboardPicture = ClipboardPicture();
   for (CBrowserView* view : HtmlWindows(frame)) o.htmlPages.push_back(view->GetPageUri());
   return o;

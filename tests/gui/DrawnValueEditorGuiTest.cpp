@@ -210,7 +210,7 @@ TEST_F(DrawnValueEditorGui, CancelChangesNothing) {
 TEST_F(DrawnValueEditorGui, OneDesignPerAcceptedValue) {
   frame_->ShowInputSheet();
   Settle();
-  ASSERT_NE(frame_->m_pSystemPage->GetWindow(), nullptr);
+  ASSERT_NE(frame_->Sheets().m_pSystemPage->GetWindow(), nullptr);
   doc_->SetModifiedFlag(false);
   struct Case {
     const char* name;
@@ -233,7 +233,7 @@ TEST_F(DrawnValueEditorGui, OneDesignPerAcceptedValue) {
     EXPECT_EQ(doc_->GetDesignRunCount(), before + c.runs * kJointsPerRun);
     EXPECT_DOUBLE_EQ(doc_->GetJoint(kWWA)->B2, c.b2);
   }
-  auto* b2 = dynamic_cast<wxTextCtrl*>(frame_->m_pSystemPage->GetWindow()->FindWindow(1026));
+  auto* b2 = dynamic_cast<wxTextCtrl*>(frame_->Sheets().m_pSystemPage->GetWindow()->FindWindow(1026));
   ASSERT_NE(b2, nullptr);
   EXPECT_EQ(b2->GetValue(), "250");
 }

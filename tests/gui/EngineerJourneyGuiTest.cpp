@@ -571,7 +571,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
     ASSERT_EQ(doc->SelJoint, system);
     frame->ShowInputSheet();
     Settle();
-    SystemPage2* page = FindJointSystem(system)->CorbelPage() ? frame->m_pCorbelPage.get() : frame->m_pSystemPage.get();
+    SystemPage2* page = FindJointSystem(system)->CorbelPage() ? frame->Sheets().m_pCorbelPage.get() : frame->Sheets().m_pSystemPage.get();
     ASSERT_TRUE(page && page->GetWindow());
     wxWindow& window = *page->GetWindow();
     const auto shown = [&window](int id) { return window.FindWindow(id) && window.FindWindow(id)->IsShown(); };
@@ -610,11 +610,11 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
     // Shear reinforcement by bars, then by shear elements, for the wall–slab and slab–slab
     // systems; the even ones keep the bars, the odd ones the shear elements.
     if (FindJointSystem(system)->shearPage) {
-      auto* load = dynamic_cast<LoadPage*>(frame->m_pLoadPage.get());
+      auto* load = dynamic_cast<LoadPage*>(frame->Sheets().m_pLoadPage.get());
       ASSERT_NE(load, nullptr);
-      const int index = frame->m_inputSheet.GetPageIndex(load);
+      const int index = frame->Sheets().m_inputSheet.GetPageIndex(load);
       ASSERT_GE(index, 0);
-      ASSERT_TRUE(frame->m_inputSheet.SetActivePage(index));
+      ASSERT_TRUE(frame->Sheets().m_inputSheet.SetActivePage(index));
       Settle();
       ASSERT_NE(load->GetWindow(), nullptr);
       EXPECT_GE(ShownControls(*load->GetWindow()), 5);
@@ -634,12 +634,12 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
         EXPECT_EQ(doc->GetCurrentJoint()->ShearReinfType, kind);
         EXPECT_FALSE(static_cast<wxTextCtrl*>(load->Control(1190))->GetValue().empty()) << kind;
       }
-      frame->m_inputSheet.SetActivePage(0);
+      frame->Sheets().m_inputSheet.SetActivePage(0);
       Settle();
     }
     EXPECT_TRUE(messages.warnings.empty()) << ::testing::PrintToString(messages.warnings);
     messages.warnings.clear();
-    frame->HideInputSheet();
+    frame->Sheets().HideInputSheet();
     Settle();
     // Zoom All, as the engineer presses it after adding reinforcement, so the picture holds
     // the whole drawing.
@@ -702,10 +702,10 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   const std::size_t drawings = doc->Drawings.GetCount();
   ASSERT_TRUE(SendCommand(*frame, cmd::kText));
   Settle();
-  auto* textPage = dynamic_cast<TextPage*>(frame->m_pTextPage.get());
+  auto* textPage = dynamic_cast<TextPage*>(frame->Sheets().m_pTextPage.get());
   ASSERT_NE(textPage, nullptr);
   ASSERT_NE(textPage->GetWindow(), nullptr);
-  ASSERT_TRUE(frame->IsTextPageVisible());
+  ASSERT_TRUE(frame->Sheets().IsTextPageVisible());
   wxWindow& textWindow = *textPage->GetWindow();
   EXPECT_GE(ShownControls(textWindow), 10);
   std::vector<std::string> textLabels;
@@ -725,17 +725,17 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
       EXPECT_EQ(doc->Drawings.GetCount(), drawings + 1);
       // The drawing shows it at once, the page stays open.
       EXPECT_FALSE(frame->IsFrozen());
-      EXPECT_TRUE(frame->IsTextPageVisible());
+      EXPECT_TRUE(frame->Sheets().IsTextPageVisible());
       EXPECT_GT(DrawnPixels(*frame->GetActiveChildFrame()->GetDrawingWindow()), 2000);
     } else {
-      wxWindow* sheet = frame->m_textSheet.GetWindow();
+      wxWindow* sheet = frame->Sheets().m_textSheet.GetWindow();
       ASSERT_NE(sheet, nullptr);
       ASSERT_NE(sheet->FindWindow(PropSheet::kDefaultButtonId), nullptr);
       EXPECT_EQ(sheet->FindWindow(PropSheet::kDefaultButtonId)->GetLabel(), "Apply");
       Press(*sheet, PropSheet::kDefaultButtonId);
     }
   }
-  EXPECT_FALSE(frame->IsTextPageVisible());
+  EXPECT_FALSE(frame->Sheets().IsTextPageVisible());
   EXPECT_EQ(doc->Drawings.GetCount(), drawings + std::size(kUserTexts));
   ExpectUserTexts(*doc);
   SaveWindowPicture(*frame, "journey-user-texts.png");
@@ -757,9 +757,9 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
     frame->ShowInputSheet();
     Settle();
     const JointSystem* system = FindJointSystem(doc->SelJoint);
-    SystemPage2* page = system && system->CorbelPage() ? frame->m_pCorbelPage.get() : frame->m_pSystemPage.get();
+    SystemPage2* page = system && system->CorbelPage() ? frame->Sheets().m_pCorbelPage.get() : frame->Sheets().m_pSystemPage.get();
     const PageValues values = page && page->GetWindow() ? ReadSystemPage(*page->GetWindow()) : PageValues{};
-    frame->HideInputSheet();
+    frame->Sheets().HideInputSheet();
     Settle();
     return values;
   };
@@ -931,8 +931,8 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   inputCategory.SetEventObject(ribbon);
   ribbon->GetEventHandler()->ProcessEvent(inputCategory);
   Settle();
-  ASSERT_TRUE(ribbonFrame->IsSystemPageVisible());
-  wxWindow& slabPage = *ribbonFrame->m_pSystemPage->GetWindow();
+  ASSERT_TRUE(ribbonFrame->Sheets().IsSystemPageVisible());
+  wxWindow& slabPage = *ribbonFrame->Sheets().m_pSystemPage->GetWindow();
   EXPECT_GE(ShownControls(slabPage), 20);
   std::vector<std::string> slabLabels;
   CollectLabels(slabPage, slabLabels);
@@ -1003,9 +1003,9 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   EXPECT_EQ(ForeignLabels(FrameLabels(*german), kLanguageGerman), std::vector<std::string>{});
   german->ShowInputSheet();
   Settle();
-  ASSERT_NE(german->m_pSystemPage->GetWindow(), nullptr);
+  ASSERT_NE(german->Sheets().m_pSystemPage->GetWindow(), nullptr);
   std::vector<std::string> germanLabels;
-  CollectLabels(*german->m_pSystemPage->GetWindow(), germanLabels);
+  CollectLabels(*german->Sheets().m_pSystemPage->GetWindow(), germanLabels);
   EXPECT_GE(germanLabels.size(), 10u);
   EXPECT_EQ(ForeignLabels(germanLabels, kLanguageGerman), std::vector<std::string>{});
   ASSERT_NE(german->GetActiveChildFrame(), nullptr);

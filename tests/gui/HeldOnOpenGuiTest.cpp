@@ -64,7 +64,7 @@ protected:
   // The start document with its input sheet shown, as an engineer leaves it.
   void ShowSheet() {
     ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemDialogBar));
-    ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
+    ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsSystemPageVisible(); }, 30));
     Settle();
   }
   // Opened with Ctrl+O, the input sheet shown.
@@ -72,12 +72,12 @@ protected:
     frame_->AskPath = [path](bool) { return path; };
     ASSERT_TRUE(SendCommand(*frame_, cmd::kFileOpen));
     ASSERT_EQ(frame_->GetDocument()->GetPathName(), path);
-    ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
+    ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsSystemPageVisible(); }, 30));
     Settle();
   }
   CJoint& Joint() { return *frame_->GetDocument()->GetCurrentJoint(); }
   wxTextCtrl* NxEdit() {
-    wxWindow* page = frame_->m_pSystemPage ? frame_->m_pSystemPage->GetWindow() : nullptr;
+    wxWindow* page = frame_->Sheets().m_pSystemPage ? frame_->Sheets().m_pSystemPage->GetWindow() : nullptr;
     return page ? dynamic_cast<wxTextCtrl*>(page->FindWindow(kCtlNxEdit)) : nullptr;
   }
 

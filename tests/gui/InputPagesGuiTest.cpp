@@ -36,13 +36,13 @@ TEST_F(InputPagesGui, ShearPageKinds) {
   frame_->SelectJointSystem(kWSC, false);  // wall–slab c has the shear page
   frame_->ShowInputSheet();
   Settle();
-  auto* page = dynamic_cast<LoadPage*>(frame_->m_pLoadPage.get());
+  auto* page = dynamic_cast<LoadPage*>(frame_->Sheets().m_pLoadPage.get());
   ASSERT_NE(page, nullptr);
-  const int index = frame_->m_inputSheet.GetPageIndex(page);
+  const int index = frame_->Sheets().m_inputSheet.GetPageIndex(page);
   ASSERT_GE(index, 0);
-  ASSERT_TRUE(frame_->m_inputSheet.SetActivePage(index));
+  ASSERT_TRUE(frame_->Sheets().m_inputSheet.SetActivePage(index));
   Settle();
-  EXPECT_EQ(frame_->m_inputSheet.GetActivePage(), page);
+  EXPECT_EQ(frame_->Sheets().m_inputSheet.GetActivePage(), page);
   ASSERT_NE(page->GetWindow(), nullptr);
   doc_->SetModifiedFlag(false);
   struct Row {
@@ -109,7 +109,7 @@ TEST_F(InputPagesGui, TextMadeAndEdited) {
   const int count = doc_->Drawings.GetCount();
   frame_->ShowTextPage(nullptr);
   Settle();
-  auto* page = dynamic_cast<TextPage*>(frame_->m_pTextPage.get());
+  auto* page = dynamic_cast<TextPage*>(frame_->Sheets().m_pTextPage.get());
   ASSERT_NE(page, nullptr);
   ASSERT_NE(page->GetWindow(), nullptr);
   static_cast<wxTextCtrl*>(page->Control(1207))->SetValue("Fuge A");

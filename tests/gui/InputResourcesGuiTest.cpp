@@ -31,10 +31,10 @@ protected:
     frame_->SelectJointSystem(kWSC, false);
     frame_->ShowInputSheet();
     Settle();
-    auto* page = dynamic_cast<LoadPage*>(frame_->m_pLoadPage.get());
+    auto* page = dynamic_cast<LoadPage*>(frame_->Sheets().m_pLoadPage.get());
     if (!page) return nullptr;
-    const int index = frame_->m_inputSheet.GetPageIndex(page);
-    if (index < 0 || !frame_->m_inputSheet.SetActivePage(index)) return nullptr;
+    const int index = frame_->Sheets().m_inputSheet.GetPageIndex(page);
+    if (index < 0 || !frame_->Sheets().m_inputSheet.SetActivePage(index)) return nullptr;
     Settle();
     return page->GetWindow() ? page : nullptr;
   }
@@ -148,7 +148,7 @@ TEST_F(InputResourcesGui, TextPageLabelsByLanguage) {
     UseLanguage(r.language);
     frame_->ShowTextPage(nullptr);
     Settle();
-    auto* page = dynamic_cast<TextPage*>(frame_->m_pTextPage.get());
+    auto* page = dynamic_cast<TextPage*>(frame_->Sheets().m_pTextPage.get());
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->GetWindow(), nullptr);
     for (int id : {1150, 1207, 1000, 1001, 1064, 1143, 1210, 1212, 1010, 1211, 1159, 1213, 1206})

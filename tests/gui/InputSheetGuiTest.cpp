@@ -78,7 +78,7 @@ protected:
     frame_->ShowInputSheet();
     Settle();
     frame_->GetDocument()->SetModifiedFlag(false);
-    return FindJointSystem(system)->CorbelPage() ? frame_->m_pCorbelPage.get() : frame_->m_pSystemPage.get();
+    return FindJointSystem(system)->CorbelPage() ? frame_->Sheets().m_pCorbelPage.get() : frame_->Sheets().m_pSystemPage.get();
   }
   wxTextCtrl* Edit(SystemPage2& page, int id) {
     return page.GetWindow() ? dynamic_cast<wxTextCtrl*>(page.GetWindow()->FindWindow(id)) : nullptr;
@@ -111,7 +111,7 @@ protected:
 TEST_F(InputSheetGui, TheSheetDocksLeftWithThePagesOfTheSystem) {
   Open('.');
   SystemPage2* page = SelectSystem(kWSC);
-  PropSheet& sheet = frame_->m_inputSheet;
+  PropSheet& sheet = frame_->Sheets().m_inputSheet;
   ASSERT_NE(sheet.GetWindow(), nullptr);
   EXPECT_TRUE(sheet.IsPaneShown());
   wxAuiPaneInfo& info = frame_->GetAuiManager().GetPane(sheet.GetPane());
@@ -119,7 +119,7 @@ TEST_F(InputSheetGui, TheSheetDocksLeftWithThePagesOfTheSystem) {
   EXPECT_EQ(info.dock_direction, wxAUI_DOCK_LEFT);
   EXPECT_EQ(info.caption, wxString::FromUTF8("MONTAK\xC2\xAE Design - ") + wxString::FromUTF8(theApp().GetText(242)));
   EXPECT_EQ(sheet.GetActivePage(), page);
-  EXPECT_TRUE(frame_->IsSystemPageVisible());
+  EXPECT_TRUE(frame_->Sheets().IsSystemPageVisible());
   // The input sheet never has its own default button; the close button exists, hidden.
   EXPECT_EQ(sheet.GetWindow()->FindWindow(PropSheet::kDefaultButtonId), nullptr);
   wxWindow* close = sheet.GetWindow()->FindWindow(PropSheet::kCloseButtonId);
@@ -134,11 +134,11 @@ TEST_F(InputSheetGui, TheSheetDocksLeftWithThePagesOfTheSystem) {
   // The corbel puts its page in place of the system page.
   SystemPage2* corbel = SelectSystem(kCOR);
   EXPECT_EQ(sheet.GetPageIndex(corbel), 0);
-  EXPECT_LT(sheet.GetPageIndex(frame_->m_pSystemPage.get()), 0);
+  EXPECT_LT(sheet.GetPageIndex(frame_->Sheets().m_pSystemPage.get()), 0);
   frame_->HidePropertySheets();
   Settle();
   EXPECT_EQ(sheet.GetWindow(), nullptr);
-  EXPECT_FALSE(frame_->IsSystemPageVisible());
+  EXPECT_FALSE(frame_->Sheets().IsSystemPageVisible());
 }
 
 // The element's h, ls and v show in their edits as soon as the page shows, before any design
@@ -149,18 +149,18 @@ TEST_F(InputSheetGui, TheSheetDocksLeftWithThePagesOfTheSystem) {
 TEST_F(InputSheetGui, APageIsMadeWhenFirstShown) {
   Open('.');
   SelectSystem(kWSC);
-  PropSheet& sheet = frame_->m_inputSheet;
-  auto* shear = dynamic_cast<LoadPage*>(frame_->m_pLoadPage.get());
+  PropSheet& sheet = frame_->Sheets().m_inputSheet;
+  auto* shear = dynamic_cast<LoadPage*>(frame_->Sheets().m_pLoadPage.get());
   ASSERT_NE(shear, nullptr);
   const int index = sheet.GetPageIndex(shear);
   ASSERT_GE(index, 0);
-  ASSERT_NE(frame_->m_pSystemPage->GetWindow(), nullptr);
+  ASSERT_NE(frame_->Sheets().m_pSystemPage->GetWindow(), nullptr);
   EXPECT_EQ(shear->GetWindow(), nullptr);
   ASSERT_TRUE(sheet.SetActivePage(index));
   Settle();
   ASSERT_NE(shear->GetWindow(), nullptr);
-  EXPECT_TRUE(frame_->IsShearPageVisible());
-  EXPECT_FALSE(frame_->IsSystemPageVisible());
+  EXPECT_TRUE(frame_->Sheets().IsShearPageVisible());
+  EXPECT_FALSE(frame_->Sheets().IsSystemPageVisible());
   for (const ShearPageValueRow& row : ShearPageValueRows()) {
     SCOPED_TRACE(row.name);
     ASSERT_NE(dynamic_cast<wxTextCtrl*>(shear->Control(row.edit)), nullptr);
@@ -235,8 +235,8 @@ TEST_F(InputSheetGui, ThePaneScrollsOverTheWholePage) {
   theApp().LoadElementCatalog(root / "section" / "montak.txt");
   SystemPage2* page = SelectSystem(kCOR);
   ASSERT_NE(page, nullptr);
-  CPropSheetPane* pane = frame_->m_inputSheet.GetPane();
-  wxWindow* hosted = frame_->m_inputSheet.GetWindow();
+  CPropSheetPane* pane = frame_->Sheets().m_inputSheet.GetPane();
+  wxWindow* hosted = frame_->Sheets().m_inputSheet.GetWindow();
   ASSERT_TRUE(pane && hosted);
   pane->ScrollToPosition(wxPoint(0, 200));
   const int scrolled = pane->GetViewStart().y;

@@ -94,14 +94,14 @@ TEST(Journey, StartNewSevenSystemsZoomPreviewPdfAndCloseWithSave) {
   // The input sheet shows the joint's element chosen in the result list from its first showing.
   frame->ShowInputSheet();
   Settle();
-  ASSERT_TRUE(frame->m_pSystemPage && frame->m_pSystemPage->GetWindow());
-  auto* results = dynamic_cast<wxListCtrl*>(frame->m_pSystemPage->GetWindow()->FindWindow(1044));
+  ASSERT_TRUE(frame->Sheets().m_pSystemPage && frame->Sheets().m_pSystemPage->GetWindow());
+  auto* results = dynamic_cast<wxListCtrl*>(frame->Sheets().m_pSystemPage->GetWindow()->FindWindow(1044));
   ASSERT_NE(results, nullptr);
   ASSERT_GE(results->GetItemCount(), 1);
   const long chosen = results->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
   ASSERT_GE(chosen, 0);
   EXPECT_EQ(results->GetItemText(chosen).utf8_string(), doc->GetCurrentJoint()->Element.GetName());
-  frame->HideInputSheet();
+  frame->Sheets().HideInputSheet();
   Settle();
 
   // Zoom all, in, out and back.

@@ -40,10 +40,10 @@ protected:
     ASSERT_TRUE(frame_->NewDocument());
     frame_->SelectJointSystem(system, false);
     ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemDialogBar));
-    ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
+    ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsSystemPageVisible(); }, 30));
     Settle();
   }
-  wxWindow* Page() { return frame_->m_pSystemPage ? frame_->m_pSystemPage->GetWindow() : nullptr; }
+  wxWindow* Page() { return frame_->Sheets().m_pSystemPage ? frame_->Sheets().m_pSystemPage->GetWindow() : nullptr; }
   void Type(int id, const std::string& text) { TypeInto(*Page(), id, text); }
   void Pick(int id, const std::string& text) { PickIn(*Page(), id, text); }
   CJoint& Joint() { return *frame_->GetDocument()->GetCurrentJoint(); }

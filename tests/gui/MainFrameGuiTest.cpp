@@ -1164,7 +1164,7 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
   };
   const auto readPage = [this](JointSystemCode system, PageResult& result) {
     frame_->ShowInputSheet();
-    SystemPage2* page = FindJointSystem(system)->CorbelPage() ? frame_->m_pCorbelPage.get() : frame_->m_pSystemPage.get();
+    SystemPage2* page = FindJointSystem(system)->CorbelPage() ? frame_->Sheets().m_pCorbelPage.get() : frame_->Sheets().m_pSystemPage.get();
     ASSERT_NE(page, nullptr);
     wxListCtrl* results = nullptr;
     long row = -1;
@@ -1178,7 +1178,7 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
     auto* vedEdit = dynamic_cast<wxTextCtrl*>(page->GetWindow()->FindWindow(kCtlVEdEdit));
     ASSERT_NE(vedEdit, nullptr);
     result.vEd = std::stod(NumberAt(vedEdit->GetValue().utf8_string(), 0));
-    frame_->HideInputSheet();
+    frame_->Sheets().HideInputSheet();
     Settle();
   };
 

@@ -86,7 +86,7 @@ TEST_F(OlderPagesGui, SplitWindowTakesTheInputSheet) {
   doc_->SetSelJoint(kWSC);  // wall-slab c: the system page and the shear-reinforcement page
   frame_->ShowInputSheet();
   Settle();
-  PropSheet& sheet = frame_->m_inputSheet;
+  PropSheet& sheet = frame_->Sheets().m_inputSheet;
   ASSERT_EQ(sheet.GetPageCount(), 2);
   ASSERT_NE(sheet.GetPane(), nullptr);
   CChildFrame* first = frame_->GetActiveChildFrame();

@@ -151,7 +151,7 @@ protected:
 
   void ShowSheet() {
     ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemDialogBar));
-    ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
+    ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsSystemPageVisible(); }, 30));
     Settle();
   }
   // A new document of the system, changed by the test, saved by the program under name;
@@ -239,7 +239,7 @@ protected:
     EXPECT_TRUE(messages.infos.empty()) << messages.infos.front();
     EXPECT_TRUE(messages.warnings.empty()) << messages.warnings.front();
   }
-  wxWindow& Page() { return *frame_->m_pSystemPage->GetWindow(); }
+  wxWindow& Page() { return *frame_->Sheets().m_pSystemPage->GetWindow(); }
 
   std::filesystem::path folder_;
   std::string askedPath_;

@@ -78,9 +78,9 @@ bool PaneShown(CMainFrame& frame, wxWindow* pane) {
 // The input pane shows each value field whole: within the pane as it is scrolled now (at
 // the left edge) and wider than its value.
 void ExpectTheInputShowsItsValues(CMainFrame& frame) {
-  ASSERT_TRUE(frame.m_inputSheet.IsPaneShown());
-  wxWindow* sheet = frame.m_inputSheet.GetWindow();
-  CPropSheetPane* pane = frame.m_inputSheet.GetPane();
+  ASSERT_TRUE(frame.Sheets().m_inputSheet.IsPaneShown());
+  wxWindow* sheet = frame.Sheets().m_inputSheet.GetWindow();
+  CPropSheetPane* pane = frame.Sheets().m_inputSheet.GetPane();
   ASSERT_NE(sheet, nullptr);
   ASSERT_NE(pane, nullptr);
   std::vector<wxTextCtrl*> fields;
@@ -198,18 +198,18 @@ TEST(PaneLayoutGui, LeavingTheReportClosesItsFormatPaneAndTheInputShowsItsValues
   frame->Reports().ReportFolder = [folder] { return folder; };
   frame->ShowRibbonCategory(kCategoryInput);
   Settle();
-  ASSERT_TRUE(frame->m_inputSheet.IsPaneShown());
+  ASSERT_TRUE(frame->Sheets().m_inputSheet.IsPaneShown());
   frame->ShowRibbonCategory(kCategoryReport);
   Settle();
   ASSERT_TRUE(SendCommand(*frame, cmd::kSettingsReport));
   Settle();
-  ASSERT_TRUE(frame->m_reportFormatSheet.IsPaneShown());
+  ASSERT_TRUE(frame->Sheets().m_reportFormatSheet.IsPaneShown());
   for (const int category : {kCategoryInput, kCategorySettings}) {
     SCOPED_TRACE(category);
     frame->ShowRibbonCategory(category);
     Settle();
-    EXPECT_FALSE(frame->m_reportFormatSheet.IsPaneShown());
-    EXPECT_FALSE(PaneShown(*frame, frame->m_reportFormatSheet.GetPane()));
+    EXPECT_FALSE(frame->Sheets().m_reportFormatSheet.IsPaneShown());
+    EXPECT_FALSE(PaneShown(*frame, frame->Sheets().m_reportFormatSheet.GetPane()));
     if (category != kCategoryInput) continue;
     SaveWindowPicture(*frame, "panes_input_after_report.png");
     ExpectTheInputShowsItsValues(*frame);
@@ -242,26 +242,26 @@ TEST(PaneLayoutGui, AfterTheTextPageTheInputShowsItsValues) {
       Settle();
     };
     showInput();
-    ASSERT_TRUE(frame->m_inputSheet.IsPaneShown());
+    ASSERT_TRUE(frame->Sheets().m_inputSheet.IsPaneShown());
     ASSERT_TRUE(SendCommand(*frame, cmd::kText));
     Settle();
-    ASSERT_TRUE(frame->IsTextPageVisible());
-    EXPECT_FALSE(frame->m_inputSheet.IsPaneShown());
+    ASSERT_TRUE(frame->Sheets().IsTextPageVisible());
+    EXPECT_FALSE(frame->Sheets().m_inputSheet.IsPaneShown());
     if (ribbon) frame->ShowRibbonCategory(kCategoryReport);
     else ASSERT_TRUE(SendCommand(*frame, cmd::kReportAdd));
     Settle();
     showInput();
     SaveWindowPicture(*frame, ribbon ? "panes_input_after_text_ribbon.png" : "panes_input_after_text_classic.png");
-    EXPECT_FALSE(frame->m_textSheet.IsPaneShown());
+    EXPECT_FALSE(frame->Sheets().m_textSheet.IsPaneShown());
     ExpectTheInputShowsItsValues(*frame);
     // The text page's own Close button.
     ASSERT_TRUE(SendCommand(*frame, cmd::kText));
     Settle();
-    ASSERT_TRUE(frame->IsTextPageVisible());
-    static_cast<TextPage&>(*frame->m_pTextPage).OnClose();
+    ASSERT_TRUE(frame->Sheets().IsTextPageVisible());
+    static_cast<TextPage&>(*frame->Sheets().m_pTextPage).OnClose();
     Settle();
     if (!ribbon) showInput();  // the classic interface shows the input again by its command
-    EXPECT_FALSE(frame->m_textSheet.IsPaneShown());
+    EXPECT_FALSE(frame->Sheets().m_textSheet.IsPaneShown());
     ExpectTheInputShowsItsValues(*frame);
     frame->GetDocument()->SetModifiedFlag(false);
     frame->Destroy();
@@ -282,8 +282,8 @@ TEST(PaneLayoutGui, OnASmallScreenTheInputPaneShowsItsUnits) {
     if (language == kLanguageGerman) UseLanguage(kLanguageGerman);
     frame->ShowRibbonCategory(kCategoryInput);
     Settle();
-    wxWindow* sheet = frame->m_inputSheet.GetWindow();
-    CPropSheetPane* pane = frame->m_inputSheet.GetPane();
+    wxWindow* sheet = frame->Sheets().m_inputSheet.GetWindow();
+    CPropSheetPane* pane = frame->Sheets().m_inputSheet.GetPane();
     ASSERT_NE(sheet, nullptr);
     ASSERT_NE(pane, nullptr);
     EXPECT_LE(sheet->GetBestSize().x, pane->GetClientSize().x);
@@ -323,8 +323,8 @@ TEST(PaneLayoutGui, TheInputSheetIsGivenOneWidth) {
       ASSERT_TRUE(SendCommand(*frame, cmd::kSystem));
     }
     Settle();
-    ASSERT_TRUE(frame->m_inputSheet.IsPaneShown());
-    wxWindow* sheet = frame->m_inputSheet.GetWindow();
+    ASSERT_TRUE(frame->Sheets().m_inputSheet.IsPaneShown());
+    wxWindow* sheet = frame->Sheets().m_inputSheet.GetWindow();
     ASSERT_NE(sheet, nullptr);
     ASSERT_FALSE(sizes.widths.empty());
     for (const int width : sizes.widths) EXPECT_EQ(width, sheet->GetSize().x);
@@ -343,7 +343,7 @@ TEST(PaneLayoutGui, ResultListHeadingsCarryUnitsAndSixRowsShow) {
   ASSERT_TRUE(frame);
   frame->ShowRibbonCategory(kCategoryInput);
   Settle();
-  wxWindow* sheet = frame->m_inputSheet.GetWindow();
+  wxWindow* sheet = frame->Sheets().m_inputSheet.GetWindow();
   ASSERT_NE(sheet, nullptr);
   auto* list = dynamic_cast<wxListCtrl*>(sheet->FindWindow(1044));
   ASSERT_NE(list, nullptr);
@@ -585,8 +585,8 @@ TEST(PaneLayoutGui, TheStepsOfASessionLeaveTheConsoleQuiet) {
   Settle();
   ASSERT_TRUE(SendCommand(*frame, cmd::kSettingsReport));
   Settle();
-  ASSERT_NE(frame->m_reportFormatSheet.GetPane(), nullptr);
-  frame->m_reportFormatSheet.GetPane()->OnPressCloseButton();
+  ASSERT_NE(frame->Sheets().m_reportFormatSheet.GetPane(), nullptr);
+  frame->Sheets().m_reportFormatSheet.GetPane()->OnPressCloseButton();
   Settle();
   frame->ShowRibbonCategory(kCategoryInput);
   Settle();
@@ -621,7 +621,7 @@ TEST(PaneLayoutGui, TheWidthGivenWithTheSashStays) {
   frame->Reports().ReportFolder = [folder] { return folder.string(); };
   frame->ShowRibbonCategory(kCategoryInput);
   Settle();
-  CPropSheetPane* pane = frame->m_inputSheet.GetPane();
+  CPropSheetPane* pane = frame->Sheets().m_inputSheet.GetPane();
   ASSERT_NE(pane, nullptr);
   const int before = pane->GetSize().x;
   // The sash lies just right of the pane's dock.
@@ -638,18 +638,18 @@ TEST(PaneLayoutGui, TheWidthGivenWithTheSashStays) {
   send(wxEVT_MOTION, sash + wxPoint(60, 0));
   send(wxEVT_LEFT_UP, sash + wxPoint(80, 0));
   Settle();
-  const int given = frame->m_inputSheet.GetPane()->GetSize().x;
+  const int given = frame->Sheets().m_inputSheet.GetPane()->GetSize().x;
   ASSERT_GT(given, before + 40);
   frame->ShowRibbonCategory(kCategoryReport);
   Settle();
   frame->ShowRibbonCategory(kCategoryInput);
   Settle();
-  ASSERT_NE(frame->m_inputSheet.GetPane(), nullptr);
-  EXPECT_EQ(frame->m_inputSheet.GetPane()->GetSize().x, given);
+  ASSERT_NE(frame->Sheets().m_inputSheet.GetPane(), nullptr);
+  EXPECT_EQ(frame->Sheets().m_inputSheet.GetPane()->GetSize().x, given);
   ASSERT_TRUE(SendCommand(*frame, cmd::kSystemC));
   Settle();
-  ASSERT_NE(frame->m_inputSheet.GetPane(), nullptr);
-  EXPECT_EQ(frame->m_inputSheet.GetPane()->GetSize().x, given);
+  ASSERT_NE(frame->Sheets().m_inputSheet.GetPane(), nullptr);
+  EXPECT_EQ(frame->Sheets().m_inputSheet.GetPane()->GetSize().x, given);
   frame->GetDocument()->SetModifiedFlag(false);
   frame->Destroy();
   Settle();
@@ -733,7 +733,7 @@ TEST(PaneLayoutGui, WithALargerFontEveryInputPageShowsItsControls) {
       ASSERT_TRUE(frame->NewDocument());
       frame->ShowRibbonCategory(kCategoryInput);
       Settle();
-      PropSheet& sheet = frame->m_inputSheet;
+      PropSheet& sheet = frame->Sheets().m_inputSheet;
       for (const JointSystem& system : kJointSystems) {
         SCOPED_TRACE(system.key.text);
         frame->SelectJointSystem(system.code, false);

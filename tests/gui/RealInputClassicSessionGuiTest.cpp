@@ -38,7 +38,7 @@ protected:
 TEST_F(ClassicSessionRealInputGui, ReportWithTheInputPaneOpen) {
   if (RanInAProcessOfItsOwn()) return;
   ClickDialogBarButton(cmd::kSystemDialogBar);
-  ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
+  ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsSystemPageVisible(); }, 30));
   ClickDialogBarButton(cmd::kResults);
   CChildFrame* report = nullptr;
   ASSERT_TRUE(WaitFor(
@@ -77,7 +77,7 @@ TEST_F(ClassicSessionRealInputGui, ReportWithTheInputPaneOpen) {
   Settle();
   help->Close(true);
   Settle();
-  EXPECT_TRUE(frame_->IsSystemPageVisible());
+  EXPECT_TRUE(frame_->Sheets().IsSystemPageVisible());
 }
 
 // The wheel over the dialog bar's joint-system box of a window narrower than the bar: a notch

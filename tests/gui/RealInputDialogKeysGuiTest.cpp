@@ -158,8 +158,8 @@ TEST_F(DialogKeysRealInputGui, TheFramesKeysActAfterEveryDialog) {
       if (ribbon) frame_->ShowRibbonCategory(kCategoryInput);
       Settle();
       ASSERT_TRUE(SendCommand(*frame_, cmd::kText));
-      ASSERT_TRUE(WaitFor([this] { return frame_->IsTextPageVisible(); }, 30));
-      wxWindow* page = frame_->m_pTextPage->GetWindow();
+      ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsTextPageVisible(); }, 30));
+      wxWindow* page = frame_->Sheets().m_pTextPage->GetWindow();
       ASSERT_NE(page, nullptr);
       wxWindow* content = page->FindWindow(kTextContent);
       content->SetFocus();
@@ -169,7 +169,7 @@ TEST_F(DialogKeysRealInputGui, TheFramesKeysActAfterEveryDialog) {
       ASSERT_TRUE(WaitFor([page] { return Edit(*page, kTextContent).GetValue() == "Wall"; }, 30));
       EXPECT_TRUE(PressButton(ShownButton(*page, kTextApply),
                               [this, drawings] { return frame_->GetDocument()->Drawings.GetCount() > drawings; }));
-      EXPECT_TRUE(PressButton(ShownButton(*page, kTextClose), [this] { return !frame_->IsTextPageVisible(); }));
+      EXPECT_TRUE(PressButton(ShownButton(*page, kTextClose), [this] { return !frame_->Sheets().IsTextPageVisible(); }));
       Settle();
       ExpectTheFramesKeys();
     }
@@ -222,9 +222,9 @@ TEST_F(DialogKeysRealInputGui, TheFramesKeysActAfterEveryDialog) {
     }
 
     // The panes' close box: the input sheet with the focus on its page, the report format.
-    for (PropSheet* sheet : {&frame_->m_inputSheet, &frame_->m_reportFormatSheet}) {
-      SCOPED_TRACE(sheet == &frame_->m_inputSheet ? "input pane's close box" : "report format pane's close box");
-      if (sheet == &frame_->m_inputSheet) {
+    for (PropSheet* sheet : {&frame_->Sheets().m_inputSheet, &frame_->Sheets().m_reportFormatSheet}) {
+      SCOPED_TRACE(sheet == &frame_->Sheets().m_inputSheet ? "input pane's close box" : "report format pane's close box");
+      if (sheet == &frame_->Sheets().m_inputSheet) {
         if (ribbon)
           frame_->ShowRibbonCategory(kCategoryInput);
         else

@@ -72,25 +72,25 @@ TEST_F(FrameKeysRealInputGui, TheFramesKeysActRightAfterThePageButtons) {
     } else {
       ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemDialogBar));
     }
-    ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
+    ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsSystemPageVisible(); }, 30));
     std::vector<bool> asked;  // true: a path to save to, false: a file to open
     frame_->AskPath = [&asked](bool save) { return asked.push_back(save), std::string(); };
     struct Step {
       const char* name;
       CPropPage* page;
       int button;
-      bool (CMainFrame::*shows)() const;  // the page the button brings
+      bool (PropertySheets::*shows)() const;  // the page the button brings
       const char* keys;
       bool save;
     };
     const Step steps[] = {
-        {"Shear reinforcement..., Ctrl+S", frame_->m_pSystemPage.get(), kShearButton,
-         &CMainFrame::IsShearPageVisible, "ctrl+s", true},
-        {"System, Ctrl+O", frame_->m_pLoadPage.get(), kSystemButton, &CMainFrame::IsSystemPageVisible, "ctrl+o",
+        {"Shear reinforcement..., Ctrl+S", frame_->Sheets().m_pSystemPage.get(), kShearButton,
+         &PropertySheets::IsShearPageVisible, "ctrl+s", true},
+        {"System, Ctrl+O", frame_->Sheets().m_pLoadPage.get(), kSystemButton, &PropertySheets::IsSystemPageVisible, "ctrl+o",
          false},
-        {"Shear reinforcement..., Ctrl+O", frame_->m_pSystemPage.get(), kShearButton,
-         &CMainFrame::IsShearPageVisible, "ctrl+o", false},
-        {"System, Ctrl+S", frame_->m_pLoadPage.get(), kSystemButton, &CMainFrame::IsSystemPageVisible, "ctrl+s",
+        {"Shear reinforcement..., Ctrl+O", frame_->Sheets().m_pSystemPage.get(), kShearButton,
+         &PropertySheets::IsShearPageVisible, "ctrl+o", false},
+        {"System, Ctrl+S", frame_->Sheets().m_pLoadPage.get(), kSystemButton, &PropertySheets::IsSystemPageVisible, "ctrl+s",
          true},
     };
     for (const Step& step : steps) {
@@ -101,7 +101,7 @@ TEST_F(FrameKeysRealInputGui, TheFramesKeysActRightAfterThePageButtons) {
       button->SetFocus();
       ASSERT_TRUE(WaitFor([button] { return wxWindow::FindFocus() == button; }, 30));
       CMainFrame* frame = frame_;
-      ASSERT_TRUE(PressUntil("space", [frame, &step] { return (frame->*step.shows)(); }));
+      ASSERT_TRUE(PressUntil("space", [frame, &step] { return (frame->Sheets().*step.shows)(); }));
       Settle();
       asked.clear();
       EXPECT_TRUE(PressUntil(step.keys, [&asked] { return !asked.empty(); }));

@@ -80,7 +80,7 @@ protected:
     frame_->Raise();
     if (!WaitFor([this] { return frame_->IsActive(); }, 30)) return nullptr;
     Settle();
-    return FindJointSystem(system)->CorbelPage() ? frame_->m_pCorbelPage.get() : frame_->m_pSystemPage.get();
+    return FindJointSystem(system)->CorbelPage() ? frame_->Sheets().m_pCorbelPage.get() : frame_->Sheets().m_pSystemPage.get();
   }
   void CloseFrame() {
     if (!frame_) return;
@@ -113,7 +113,7 @@ protected:
   }
   // Scrolls the pane so that the window lies inside it.
   void ScrollIntoView(wxWindow& window) {
-    CScrollDockablePane* pane = frame_->m_inputSheet.GetPane();
+    CScrollDockablePane* pane = frame_->Sheets().m_inputSheet.GetPane();
     const wxPoint inPane = pane->ScreenToClient(window.GetScreenPosition());
     const wxPoint at = pane->GetScrollPosition();
     pane->ScrollToPosition(wxPoint(at.x, std::max(0, at.y + inPane.y - pane->GetClientSize().y / 3)));
@@ -156,7 +156,7 @@ TEST_F(RealInputGui, TheWheelOverASpinScrollsThePaneAndLeavesTheValue) {
     ASSERT_NE(spin, nullptr);
     ASSERT_TRUE(spin->IsShownOnScreen());
     ScrollIntoView(*spin);
-    CScrollDockablePane* pane = frame_->m_inputSheet.GetPane();
+    CScrollDockablePane* pane = frame_->Sheets().m_inputSheet.GetPane();
     int wheels = 0;
     pane->Bind(wxEVT_MOUSEWHEEL, [&wheels](wxMouseEvent& event) {
       ++wheels;
@@ -382,7 +382,7 @@ TEST_F(RealInputGui, TypingVEdScalesTheJointsLine) {
   frame_->Raise();
   ASSERT_TRUE(WaitFor([this] { return frame_->IsActive(); }, 30));
   Settle();
-  SystemPage2* page = frame_->m_pSystemPage.get();
+  SystemPage2* page = frame_->Sheets().m_pSystemPage.get();
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(frame_->GetDocument()->SelJoint, kWSC);
   wxTextCtrl* vEd = Edit(*page, kCtlVEdEdit);
@@ -415,11 +415,11 @@ TEST_F(RealInputGui, TypingVEdScalesTheJointsLine) {
   EXPECT_DOUBLE_EQ(Joint().GetDesignShearForce(), 30.0);
 
   // The shear page: its vEd and its list of the line's points.
-  auto* shearPage = dynamic_cast<LoadPage*>(frame_->m_pLoadPage.get());
+  auto* shearPage = dynamic_cast<LoadPage*>(frame_->Sheets().m_pLoadPage.get());
   ASSERT_NE(shearPage, nullptr);
-  const int shearIndex = frame_->m_inputSheet.GetPageIndex(shearPage);
+  const int shearIndex = frame_->Sheets().m_inputSheet.GetPageIndex(shearPage);
   ASSERT_GE(shearIndex, 0);
-  ASSERT_TRUE(frame_->m_inputSheet.SetActivePage(shearIndex));
+  ASSERT_TRUE(frame_->Sheets().m_inputSheet.SetActivePage(shearIndex));
   Settle();
   ASSERT_NE(shearPage->GetWindow(), nullptr);
   auto* shearVEd = dynamic_cast<wxTextCtrl*>(shearPage->Control(kShearVEdEdit));

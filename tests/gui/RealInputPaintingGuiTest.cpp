@@ -130,7 +130,7 @@ TEST_F(RealInputPainting, TheFieldsStayPaintedWhileAMessageBoxIsOpen) {
     if (c.ribbon) frame_->ShowRibbonCategory(kCategoryInput);
     else frame_->ShowInputSheet();
     Settle();
-    SystemPage2* page = frame_->m_pSystemPage.get();
+    SystemPage2* page = frame_->Sheets().m_pSystemPage.get();
     ASSERT_NE(page, nullptr);
     if (auto* perp = dynamic_cast<wxCheckBox*>(page->GetWindow()->FindWindow(kCtlPerp)); perp && !perp->GetValue()) {
       perp->SetValue(true);
@@ -247,10 +247,10 @@ TEST_F(RealInputPainting, TheStepsOfASessionLeaveTheConsoleQuiet) {
         if (ribbon) frame->ShowRibbonCategory(kCategoryReport);
         Settle();
         ASSERT_TRUE(SendCommand(*frame, cmd::kSettingsReport));
-        ASSERT_TRUE(WaitFor([&frame] { return frame->m_reportFormatSheet.IsPaneShown(); }, 20));
+        ASSERT_TRUE(WaitFor([&frame] { return frame->Sheets().m_reportFormatSheet.IsPaneShown(); }, 20));
         Settle();
-        frame->m_reportFormatSheet.GetPane()->OnPressCloseButton();
-        ASSERT_TRUE(WaitFor([&frame] { return !frame->m_reportFormatSheet.IsPaneShown(); }, 20));
+        frame->Sheets().m_reportFormatSheet.GetPane()->OnPressCloseButton();
+        ASSERT_TRUE(WaitFor([&frame] { return !frame->Sheets().m_reportFormatSheet.IsPaneShown(); }, 20));
         Settle();
         if (ribbon) frame->ShowRibbonCategory(kCategoryInput);
         Settle();

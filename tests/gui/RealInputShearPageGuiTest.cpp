@@ -52,7 +52,7 @@ protected:
   }
   SystemPage2& SystemPage() {
     const JointSystem* system = FindJointSystem(frame_->GetDocument()->SelJoint);
-    return system && system->CorbelPage() ? *frame_->m_pCorbelPage : *frame_->m_pSystemPage;
+    return system && system->CorbelPage() ? *frame_->Sheets().m_pCorbelPage : *frame_->Sheets().m_pSystemPage;
   }
   // A button of a page of the input sheet pressed, as its click sends it (the page's buttons
   // lie below the test display's screen, in the pane's scrolled part).
@@ -63,7 +63,7 @@ protected:
   // A text placed through the text page (Text... and the page's Apply).
   void PlaceText(const std::string& content) {
     ASSERT_TRUE(SendCommand(*frame_, cmd::kText));
-    auto* page = dynamic_cast<TextPage*>(frame_->m_pTextPage.get());
+    auto* page = dynamic_cast<TextPage*>(frame_->Sheets().m_pTextPage.get());
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(WaitFor([page] { return page->GetWindow() && page->GetWindow()->IsShownOnScreen(); }, 30));
     auto* edit = dynamic_cast<wxTextCtrl*>(page->Control(kTextContent));
@@ -97,16 +97,16 @@ TEST_F(ShearPageRealInputGui, TheSystemPageAfterTheShearPageShowsTheSystemsDrawi
     // A second visit showed the shear preset over the user's own switches.
     for (int visit = 0; visit < 2; ++visit) {
       frame_->SelectJointSystem(sheared.code, true);
-      ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
+      ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsSystemPageVisible(); }, 30));
       ClickPageButton(SystemPage(), kShearButton);
-      ASSERT_TRUE(WaitFor([this] { return frame_->IsShearPageVisible(); }, 30));
+      ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsShearPageVisible(); }, 30));
       EXPECT_TRUE(doc->CurrentDisplay == DisplayFlags::ShearPreset());
       if (system.shearPage) {
-        ClickPageButton(*frame_->m_pLoadPage, kSystemButton);
+        ClickPageButton(*frame_->Sheets().m_pLoadPage, kSystemButton);
       } else {
         frame_->SelectJointSystem(system.code, true);  // the dialog bar's system list
       }
-      ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
+      ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsSystemPageVisible(); }, 30));
       // The system's drawing (h, ls, B1 and the verifications) and text layers.
       EXPECT_TRUE(doc->CurrentDisplay == DisplayFlags::SystemPreset());
       EXPECT_FALSE(theApp().ShearPageActive);
@@ -167,19 +167,19 @@ TEST_F(ShearPageRealInputGui, EveryRoadShowsTheSystemsDrawingBackFromTheShearPag
     const JointSystem& sheared = system.shearPage ? system : slabD;
     ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemDialogBar));  // the input pane
     frame_->SelectJointSystem(system.code, true);
-    ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
+    ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsSystemPageVisible(); }, 30));
     const std::string before = dxf(key + "-before.dxf");
 
     if (!system.shearPage) frame_->SelectJointSystem(sheared.code, true);
-    ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
+    ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsSystemPageVisible(); }, 30));
     ClickPageButton(SystemPage(), kShearButton);
-    ASSERT_TRUE(WaitFor([this] { return frame_->IsShearPageVisible(); }, 30));
+    ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsShearPageVisible(); }, 30));
     if (system.shearPage) {
-      ClickPageButton(*frame_->m_pLoadPage, kSystemButton);
+      ClickPageButton(*frame_->Sheets().m_pLoadPage, kSystemButton);
     } else {
       frame_->SelectJointSystem(system.code, true);
     }
-    ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
+    ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsSystemPageVisible(); }, 30));
     const std::string after = dxf(key + "-after.dxf");
     EXPECT_EQ(after.size(), before.size());
     EXPECT_TRUE(after == before) << "the DXF export differs after the shear page";
@@ -208,7 +208,7 @@ TEST_F(ShearPageRealInputGui, EveryRoadShowsTheSystemsDrawingBackFromTheShearPag
     ASSERT_TRUE(SendCommand(*frame_, cmd::kFileClose2));
     ASSERT_TRUE(frame_->OpenDocument(path));
     ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemDialogBar));
-    ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
+    ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsSystemPageVisible(); }, 30));
     const std::string fresh = dxf(key + "-fresh.dxf");
     EXPECT_EQ(fresh.size(), after.size());
     EXPECT_TRUE(fresh == after) << "the DXF export differs from the project opened fresh";

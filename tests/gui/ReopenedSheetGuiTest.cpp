@@ -48,7 +48,7 @@ protected:
   // the dialog bar), then opened again and its input sheet shown.
   void WriteAndReopen(const JointSystem& system, void (*change)(CJoint&) = nullptr) {
     ASSERT_TRUE(frame_->NewDocument());
-    frame_->HideInputSheet();
+    frame_->Sheets().HideInputSheet();
     Settle();
     frame_->SelectJointSystem(system.code, true);
     if (change) change(*frame_->GetDocument()->GetCurrentJoint());
@@ -58,7 +58,7 @@ protected:
     ASSERT_TRUE(frame_->OpenDocument(path_));
     ASSERT_FALSE(frame_->GetDocument()->IsModified());
     ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemDialogBar));
-    ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
+    ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsSystemPageVisible(); }, 30));
     Settle();
   }
 
@@ -93,7 +93,7 @@ TEST_F(ReopenedSheetGui, AFailingElementReadBackIsNotReplacedByItself) {
   MessageRecorder messages;
   ASSERT_TRUE(frame_->OpenDocument(path_));
   ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemDialogBar));
-  ASSERT_TRUE(WaitFor([this] { return frame_->IsSystemPageVisible(); }, 30));
+  ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsSystemPageVisible(); }, 30));
   Settle();
   CMONTAKDoc& doc = *frame_->GetDocument();
   EXPECT_EQ(doc.GetCurrentJoint()->Element.GetName(), "T11 085-08-15");

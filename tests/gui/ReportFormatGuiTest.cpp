@@ -25,7 +25,7 @@ protected:
   TextFormat* ShowPage() {
     EXPECT_TRUE(SendCommand(*frame_, cmd::kSettingsReport));
     Settle();
-    auto* page = dynamic_cast<TextFormat*>(frame_->m_reportFormatSheet.GetPage(0));
+    auto* page = dynamic_cast<TextFormat*>(frame_->Sheets().m_reportFormatSheet.GetPage(0));
     EXPECT_NE(page, nullptr);
     if (page) {
       EXPECT_NE(page->GetWindow(), nullptr);
@@ -56,7 +56,7 @@ TEST_F(ReportFormatGui, PageShowsTheDocumentsValuesAndOkWritesThem) {
   EXPECT_EQ(Shown(*page, TextFormat::kImgWidth), "500");
   EXPECT_TRUE(static_cast<wxRadioButton*>(page->Control(TextFormat::kTHCenter))->GetValue());
   EXPECT_TRUE(static_cast<wxCheckBox*>(page->Control(TextFormat::kBlackBorder))->GetValue());
-  SaveWindowPicture(*frame_->m_reportFormatSheet.GetWindow(), "report_format_page.png");
+  SaveWindowPicture(*frame_->Sheets().m_reportFormatSheet.GetWindow(), "report_format_page.png");
 
   Type(*page, TextFormat::kText, "9");
   Type(*page, TextFormat::kImgWidth, "800");
@@ -82,21 +82,21 @@ TEST_F(ReportFormatGui, EveryPaneTakesTheLooksColour) {
   const struct {
     const char* name;
     std::function<void()> show;
-    PropSheet CMainFrame::*sheet;
+    PropSheet PropertySheets::*sheet;
     const char* picture;
   } panes[] = {
-      {"input", [this] { SendCommand(*frame_, cmd::kSystemDialogBar); }, &CMainFrame::m_inputSheet,
+      {"input", [this] { SendCommand(*frame_, cmd::kSystemDialogBar); }, &PropertySheets::m_inputSheet,
        "look_361_input_pane.png"},
-      {"report format", [this] { SendCommand(*frame_, cmd::kSettingsReport); }, &CMainFrame::m_reportFormatSheet,
+      {"report format", [this] { SendCommand(*frame_, cmd::kSettingsReport); }, &PropertySheets::m_reportFormatSheet,
        "look_361_report_format_pane.png"},
-      {"text", [this] { frame_->ShowTextPage(nullptr); }, &CMainFrame::m_textSheet, "look_361_text_pane.png"},
+      {"text", [this] { frame_->ShowTextPage(nullptr); }, &PropertySheets::m_textSheet, "look_361_text_pane.png"},
   };
   for (const auto& pane : panes) {
     SCOPED_TRACE(pane.name);
     SendCommand(*frame_, 366);
     pane.show();
     Settle();
-    PropSheet& sheet = (*frame_).*pane.sheet;
+    PropSheet& sheet = frame_->Sheets().*pane.sheet;
     ASSERT_TRUE(sheet.IsPaneShown());
     ASSERT_NE(sheet.GetActivePage(), nullptr);
     wxWindow* page = sheet.GetActivePage()->GetWindow();
@@ -118,7 +118,7 @@ TEST_F(ReportFormatGui, DefaultsAndCancelLeaveTheDocument) {
   EXPECT_EQ(Shown(*page, TextFormat::kImgWidth), "600");
   EXPECT_TRUE(static_cast<wxRadioButton*>(page->Control(TextFormat::kTHNone))->GetValue());
   page->OnCancel();
-  frame_->m_reportFormatSheet.Close();
+  frame_->Sheets().m_reportFormatSheet.Close();
   Settle();
   EXPECT_EQ(doc_->Report.H5, 20);
   EXPECT_EQ(doc_->Report.ImgWidth, 300);
@@ -158,17 +158,17 @@ TEST_F(ReportFormatGui, ValuesOutOfRangeAreRefused) {
   // The sheet's default button keeps the sheet open on a refused value.
   Type(*page, TextFormat::kH4, "99");
   sink_.warnings.clear();
-  frame_->m_reportFormatSheet.OnApplyAndClose();
+  frame_->Sheets().m_reportFormatSheet.OnApplyAndClose();
   Settle();
   EXPECT_EQ(sink_.warnings.size(), 1u);
-  EXPECT_NE(frame_->m_reportFormatSheet.GetWindow(), nullptr);
+  EXPECT_NE(frame_->Sheets().m_reportFormatSheet.GetWindow(), nullptr);
   // A large image width is taken.
   Type(*page, TextFormat::kH4, "12");
   Type(*page, TextFormat::kImgWidth, "5000");
-  frame_->m_reportFormatSheet.OnApplyAndClose();
+  frame_->Sheets().m_reportFormatSheet.OnApplyAndClose();
   Settle();
   EXPECT_EQ(doc_->Report.ImgWidth, 5000);
-  EXPECT_EQ(frame_->m_reportFormatSheet.GetWindow(), nullptr);
+  EXPECT_EQ(frame_->Sheets().m_reportFormatSheet.GetWindow(), nullptr);
 }
 
 TEST_F(ReportFormatGui, OlderReportDialogExchangesFormAndLanguage) {
@@ -186,11 +186,11 @@ TEST_F(ReportFormatGui, OlderReportDialogExchangesFormAndLanguage) {
   EXPECT_EQ(doc_->Report.Language, 0);  // at once, with a document open
   dialog.OnUserDefined();
   EXPECT_EQ(dialog.Form, 2);
-  EXPECT_NE(frame_->m_reportFormatSheet.GetWindow(), nullptr);
+  EXPECT_NE(frame_->Sheets().m_reportFormatSheet.GetWindow(), nullptr);
 }
 
 TEST_F(ReportFormatGui, OlderReportPageWritesTheSectionsAndTarget) {
-  PropSheet& sheet = frame_->m_reportFormatSheet;
+  PropSheet& sheet = frame_->Sheets().m_reportFormatSheet;
   ProtocolPage page(&sheet);
   doc_->Report.InputData = false;
   doc_->Report.Browser = Protocol::kOfficeWriter;

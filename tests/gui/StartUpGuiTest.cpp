@@ -189,7 +189,7 @@ TEST_F(StartUpGui, TheInputSheetComesOnceTheMainWindowIsPainted) {
   };
   const auto shown = [](CMainFrame& frame) {
     Shown s;
-    if (CPropSheetPane* pane = frame.m_inputSheet.GetPane()) s.paneWidth = pane->GetSize().x;
+    if (CPropSheetPane* pane = frame.Sheets().m_inputSheet.GetPane()) s.paneWidth = pane->GetSize().x;
     if (CMONTAKView* view = frame.GetActiveDrawingView()) {
       s.scale = view->GetDisplayScale();
       if (const Zoom* zoom = view->GetCurrentZoom()) {
@@ -197,7 +197,7 @@ TEST_F(StartUpGui, TheInputSheetComesOnceTheMainWindowIsPainted) {
         s.zoomHeight = zoom->ClientHeight;
       }
     }
-    if (wxWindow* page = frame.m_pSystemPage->GetWindow())
+    if (wxWindow* page = frame.Sheets().m_pSystemPage->GetWindow())
       if (auto* b2 = dynamic_cast<wxTextCtrl*>(page->FindWindow(1026))) s.b2 = b2->GetValue().utf8_string();
     return s;
   };
@@ -213,7 +213,7 @@ TEST_F(StartUpGui, TheInputSheetComesOnceTheMainWindowIsPainted) {
   ASSERT_TRUE(frame);
   ASSERT_TRUE(WaitFor([&] { Settle(); return host_.MainWindowPaints(); }));
   Settle();
-  ASSERT_TRUE(frame->m_inputSheet.IsPaneShown());
+  ASSERT_TRUE(frame->Sheets().m_inputSheet.IsPaneShown());
   const Shown unheld = shown(*frame);
   EXPECT_GT(unheld.paneWidth, 0);
   EXPECT_FALSE(unheld.b2.empty());
@@ -231,9 +231,9 @@ TEST_F(StartUpGui, TheInputSheetComesOnceTheMainWindowIsPainted) {
   frame = startHolding(held);
   ASSERT_TRUE(frame);
   // The start is over: the window stands with its document, the page is not made yet.
-  EXPECT_TRUE(frame->HoldsInputSheet());
-  EXPECT_EQ(frame->m_inputSheet.GetWindow(), nullptr);
-  EXPECT_EQ(frame->m_pSystemPage->GetWindow(), nullptr);
+  EXPECT_TRUE(frame->Sheets().HoldsInputSheet());
+  EXPECT_EQ(frame->Sheets().m_inputSheet.GetWindow(), nullptr);
+  EXPECT_EQ(frame->Sheets().m_pSystemPage->GetWindow(), nullptr);
   ASSERT_NE(frame->GetDocument(), nullptr);
   // Nor at the first idle time with the window painted (the start's figures are taken then).
   bool painted = false, sheetAtFirstPaint = false;
@@ -241,16 +241,16 @@ TEST_F(StartUpGui, TheInputSheetComesOnceTheMainWindowIsPainted) {
     event.Skip();
     if (painted || !held.MainWindowPaints()) return;
     painted = true;
-    sheetAtFirstPaint = frame->m_inputSheet.GetWindow() != nullptr;
+    sheetAtFirstPaint = frame->Sheets().m_inputSheet.GetWindow() != nullptr;
   };
   wxTheApp->Bind(wxEVT_IDLE, firstPaint);
-  ASSERT_TRUE(WaitFor([&] { Settle(); return !frame->HoldsInputSheet(); }));
+  ASSERT_TRUE(WaitFor([&] { Settle(); return !frame->Sheets().HoldsInputSheet(); }));
   wxTheApp->Unbind(wxEVT_IDLE, firstPaint);
   EXPECT_TRUE(painted);
   EXPECT_FALSE(sheetAtFirstPaint);
   EXPECT_TRUE(held.MainWindowPaints());
   Settle();
-  ASSERT_TRUE(frame->m_inputSheet.IsPaneShown());
+  ASSERT_TRUE(frame->Sheets().m_inputSheet.IsPaneShown());
   const Shown after = shown(*frame);
   EXPECT_EQ(after.paneWidth, unheld.paneWidth);
   EXPECT_EQ(after.b2, unheld.b2);
@@ -265,10 +265,10 @@ TEST_F(StartUpGui, TheInputSheetComesOnceTheMainWindowIsPainted) {
   frame = startHolding(settings);
   ASSERT_TRUE(frame);
   frame->SwitchWorkMode(kCategorySettings);
-  ASSERT_TRUE(WaitFor([&] { Settle(); return !frame->HoldsInputSheet(); }));
+  ASSERT_TRUE(WaitFor([&] { Settle(); return !frame->Sheets().HoldsInputSheet(); }));
   Settle();
-  EXPECT_FALSE(frame->m_inputSheet.IsPaneShown());
-  EXPECT_EQ(frame->m_pSystemPage->GetWindow(), nullptr);
+  EXPECT_FALSE(frame->Sheets().m_inputSheet.IsPaneShown());
+  EXPECT_EQ(frame->Sheets().m_pSystemPage->GetWindow(), nullptr);
   close(frame);
 
   // The window closed before it painted: it goes, and nothing is made for it.
@@ -444,7 +444,7 @@ TEST_F(StartUpGui, AMessageOfACommandLineOpenComesAfterTheIdleHandlers) {
       }
       const auto now = std::chrono::steady_clock::now();
       if (shown == std::chrono::steady_clock::time_point{}) shown = now;
-      if (frame && frame->HoldsInputSheet() && now - shown < std::chrono::seconds(20)) return;
+      if (frame && frame->Sheets().HoldsInputSheet() && now - shown < std::chrono::seconds(20)) return;
       g_object_set_data(G_OBJECT(box), "montak-answered", box);
       gtk_dialog_response(box, GTK_RESPONSE_OK);
       ++answered;
@@ -452,7 +452,7 @@ TEST_F(StartUpGui, AMessageOfACommandLineOpenComesAfterTheIdleHandlers) {
     answer.Start(50);
     ASSERT_TRUE(frame->GetSplash());
     Click(frame->GetSplash()->GetChildren().front());
-    EXPECT_TRUE(WaitFor([&] { return answered == 1 && !host_.HoldsMessages() && frame && !frame->HoldsInputSheet(); }));
+    EXPECT_TRUE(WaitFor([&] { return answered == 1 && !host_.HoldsMessages() && frame && !frame->Sheets().HoldsInputSheet(); }));
     // Idle times after the answer.
     Settle();
     answer.Stop();

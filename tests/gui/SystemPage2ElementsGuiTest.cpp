@@ -37,7 +37,7 @@ TEST(SystemPage2Elements, ThePageRunsTheDesignAndStoresTheAnchorage) {
   frame->SelectJointSystem(kWSC, false);
   frame->ShowInputSheet();
   Settle();
-  SystemPage2* page = frame->m_pSystemPage.get();
+  SystemPage2* page = frame->Sheets().m_pSystemPage.get();
   ASSERT_NE(page, nullptr);
   ASSERT_NE(page->GetWindow(), nullptr);
   EXPECT_GE(theApp().LastDesignTime, 0.0);
@@ -134,7 +134,7 @@ TEST(SystemPage2Elements, TheElementPartReadsWhole) {
     frame->SelectJointSystem(kWWA, false);  // wall–wall a: the sign pictogram is enabled
     frame->ShowInputSheet();
     Settle();
-    SystemPage2* page = frame->m_pSystemPage.get();
+    SystemPage2* page = frame->Sheets().m_pSystemPage.get();
     ASSERT_NE(page, nullptr);
     wxWindow* window = page->GetWindow();
     ASSERT_NE(window, nullptr);
@@ -179,7 +179,7 @@ TEST(SystemPage2Elements, TheElementPartReadsWhole) {
 
     SaveWindowPicture(*frame, std::string(c.picture) + ".png");
     // The element part with the result list, scrolled into the pane.
-    CPropSheetPane* pane = frame->m_inputSheet.GetPane();
+    CPropSheetPane* pane = frame->Sheets().m_inputSheet.GetPane();
     ASSERT_NE(pane, nullptr);
     pane->ScrollToPosition(wxPoint(0, window->FindWindow(1045)->GetPosition().y));
     Settle();

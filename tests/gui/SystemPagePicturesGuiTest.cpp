@@ -79,7 +79,7 @@ protected:
     frame_->ShowInputSheet();
     Settle();
     frame_->GetDocument()->SetModifiedFlag(false);
-    return FindJointSystem(system)->CorbelPage() ? *frame_->m_pCorbelPage : *frame_->m_pSystemPage;
+    return FindJointSystem(system)->CorbelPage() ? *frame_->Sheets().m_pCorbelPage : *frame_->Sheets().m_pSystemPage;
   }
   static wxWindow* Control(SystemPage2& page, int id) {
     return page.GetWindow() ? page.GetWindow()->FindWindow(id) : nullptr;
@@ -338,7 +338,7 @@ TEST_F(SystemPagePicturesGui, ColoursOfThePage) {
 // "Shear reinforcement" shows the shear page, the sheet's second page.
 TEST_F(SystemPagePicturesGui, TheShearButtonShowsTheShearPage) {
   SystemPage2& page = Select(kWSC);
-  PropSheet& sheet = frame_->m_inputSheet;
+  PropSheet& sheet = frame_->Sheets().m_inputSheet;
   ASSERT_GT(sheet.GetPageCount(), 1);
   EXPECT_TRUE(Control(page, 1010)->IsShown());
   Click(page, 1010);

@@ -27,7 +27,7 @@ protected:
   void SetUp() override {
     EnglishClassicFrameTest::SetUp();
     if (HasFatalFailure()) return;
-    page_ = dynamic_cast<TextPage*>(frame_->m_pTextPage.get());
+    page_ = dynamic_cast<TextPage*>(frame_->Sheets().m_pTextPage.get());
     ASSERT_NE(page_, nullptr);
   }
 
