@@ -208,8 +208,8 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
        [](Frame& f, Event&) {
          if (!f.GetActiveDoc()) return;
          if (theApp().Settings.RibbonMode) {
-           if (PrInfo* dialog = PrInfo::ShowInPane(f, f.m_projectInfoDlg))
-             f.AddSettingsDialog(dialog, [dialog] { dialog->OnCancel(); });
+           if (PrInfo* dialog = PrInfo::ShowInPane(f, f.Dialogs().m_projectInfoDlg))
+             f.Dialogs().Add(dialog, [dialog] { dialog->OnCancel(); });
          } else
            PrInfo::RunClassic(f);
        },
@@ -222,11 +222,11 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
        },
        a},
       {kSettingsApplication, "View settings", kFrame,
-       [](Frame& f, Event&) { OpenViewSettings(f, f.m_viewSettingsDlg); }, a},
+       [](Frame& f, Event&) { OpenViewSettings(f, f.Dialogs().m_viewSettingsDlg); }, a},
       {kSettingsAnalysis, "Analysis settings", kFrame,
-       [](Frame& f, Event&) { OpenAnalysisSettings(f, f.m_analysisSettingsDlg); }, a},
-      {kSettingsFiles, "File settings", kFrame, [](Frame& f, Event&) { OpenFileSettings(f, f.m_fileSettingsDlg); },
-       a},
+       [](Frame& f, Event&) { OpenAnalysisSettings(f, f.Dialogs().m_analysisSettingsDlg); }, a},
+      {kSettingsFiles, "File settings", kFrame,
+       [](Frame& f, Event&) { OpenFileSettings(f, f.Dialogs().m_fileSettingsDlg); }, a},
       // Windows.
       // Four windows from one window too: no menu or button opens a second window first.
       {kWindowNew, "New window", kFrame, [](Frame& f, Event&) { f.OnWindowNew(); }, oneView},

@@ -249,7 +249,7 @@ void DrawingPrinting::OpenPageSetup(PageSetupMode mode) {
   if (theApp().Settings.RibbonMode) {
     // Moving or resizing the main window cancels it.
     if (PgSpDlg* dialog = PgSpDlg::ShowInPane(frame_, m_pageSetupDlg, mode))
-      frame_.AddSettingsDialog(dialog, [dialog] { dialog->OnCancel(); });
+      frame_.Dialogs().Add(dialog, [dialog] { dialog->OnCancel(); });
   } else
     PgSpDlg::RunClassic(frame_, mode);
 }

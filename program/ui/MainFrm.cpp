@@ -838,17 +838,7 @@ void CMainFrame::EnableRedraw(bool redraw, bool repaint) {
 // The sheets scroll back to the top; the settings dialogs on screen are cancelled.
 void CMainFrame::CloseSettingsDialogs() {
   sheets_.ScrollPanesToTop();
-  std::erase_if(settingsDialogs_, [](const auto& entry) { return !entry.first; });
-  if (destroyed_) return;
-  // A cancel may close panes and so register or drop dialogs: work on a copy.
-  const auto dialogs = settingsDialogs_;
-  for (const auto& [dialog, cancel] : dialogs)
-    if (dialog && dialog->IsShownOnScreen()) cancel();
-}
-
-void CMainFrame::AddSettingsDialog(wxWindow* dialog, std::function<void()> cancel) {
-  std::erase_if(settingsDialogs_, [](const auto& entry) { return !entry.first; });
-  if (dialog) settingsDialogs_.emplace_back(dialog, std::move(cancel));
+  if (!destroyed_) dialogs_.CancelShown();
 }
 
 // --- Status bar ---

@@ -25,6 +25,7 @@
 #include "ui/PrInfo.h"
 #include "ui/PropertySheets.h"
 #include "ui/ReportWindows.h"
+#include "ui/SettingsDialogs.h"
 #include "ui/UpdateChecker.h"
 #include "input/PropSheet.h"
 #include "input/SheetHost.h"
@@ -275,20 +276,15 @@ public:
   void TellEditedValue(const std::string& message) override;
   bool ChooseElement(int& diameterIndex, int& spacingIndex) override;
 
-  // --- settings dialogs: the project-settings dialog of the ribbon interface ---
-  wxWeakRef<PrInfo> m_projectInfoDlg;
-  // --- end settings dialogs ---
-
   // --- settings dialogs ---
-  // A settings dialog of the ribbon interface that moving or resizing the main window
-  // cancels (CloseSettingsDialogs): cancel runs while the dialog's window exists and shows.
-  // Register each new window once, as the command makes it.
-  void AddSettingsDialog(wxWindow* dialog, std::function<void()> cancel);
-  // The ribbon interface's view, analysis and file settings (each command makes a new one).
-  wxWeakRef<wxWindow> m_viewSettingsDlg;
-  wxWeakRef<wxWindow> m_analysisSettingsDlg;
-  wxWeakRef<wxWindow> m_fileSettingsDlg;
+  // The settings dialogs of the ribbon interface, which moving or resizing the main window
+  // cancels (CloseSettingsDialogs).
+  SettingsDialogs& Dialogs() { return dialogs_; }
 
+private:
+  SettingsDialogs dialogs_;
+
+public:
   // --- end settings dialogs ---
 
   // --- Answers of dialogs; tests put their own here ---
@@ -577,8 +573,6 @@ private:
   void ArrangeTwoByTwo();
 
   wxAuiManager aui_;
-  // The settings dialogs CloseSettingsDialogs cancels (AddSettingsDialog).
-  std::vector<std::pair<wxWeakRef<wxWindow>, std::function<void()>>> settingsDialogs_;
   wxWeakRef<IntroDlg> splash_;
   std::unique_ptr<CMONTAKDoc> document_;
   bool destroyed_ = false;

@@ -342,7 +342,7 @@ void OpenSettings(CMainFrame& frame, wxWeakRef<wxWindow>& shown) {
     return;
   }
   shown = dialog;
-  frame.AddSettingsDialog(dialog, [dialog] { dialog->OnCancel(); });
+  frame.Dialogs().Add(dialog, [dialog] { dialog->OnCancel(); });
 }
 
 }  // namespace

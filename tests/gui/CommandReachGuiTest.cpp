@@ -184,7 +184,7 @@ TEST_F(CommandReachGui, TheViewSettingsSwitchTheInterfaceAndRestart) {
     if (ribbon) {
       ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsApplication));
       Settle();
-      wxWindow* view = frame_->m_viewSettingsDlg.get();
+      wxWindow* view = frame_->Dialogs().m_viewSettingsDlg.get();
       ASSERT_NE(view, nullptr);
       choose(*view);
       Settle();

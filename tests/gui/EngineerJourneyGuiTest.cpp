@@ -966,7 +966,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
     return true;
   };
   RibbonClick(*ribbonFrame, cmd::kSettingsApplication);
-  auto* viewSettings = dynamic_cast<ViewSettingsDlg*>(ribbonFrame->m_viewSettingsDlg.get());
+  auto* viewSettings = dynamic_cast<ViewSettingsDlg*>(ribbonFrame->Dialogs().m_viewSettingsDlg.get());
   ASSERT_NE(viewSettings, nullptr);
   auto* ribbonsBox = dynamic_cast<wxCheckBox*>(viewSettings->FindWindow(WxCommandId(32901)));
   ASSERT_NE(ribbonsBox, nullptr);

@@ -39,7 +39,7 @@ protected:
     theApp().Settings.AutoProject = false;
     EXPECT_TRUE(SendCommand(*frame_, cmd::kSettingsProject));
     Settle();
-    return frame_->m_projectInfoDlg;
+    return frame_->Dialogs().m_projectInfoDlg;
   }
   MessageRecorder messages_;
 };

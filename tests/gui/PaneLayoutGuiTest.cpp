@@ -388,7 +388,7 @@ TEST(PaneLayoutGui, SettingsPanesShowTheirDialogsWhole) {
     Settle();
     ASSERT_TRUE(SendCommand(*frame, cmd::kSettingsApplication));
     Settle();
-    for (wxWindow* window : {frame->m_analysisSettingsDlg.get(), frame->m_viewSettingsDlg.get()}) {
+    for (wxWindow* window : {frame->Dialogs().m_analysisSettingsDlg.get(), frame->Dialogs().m_viewSettingsDlg.get()}) {
       auto* dialog = dynamic_cast<CDlgEx*>(window);
       ASSERT_NE(dialog, nullptr);
       SCOPED_TRACE(dialog->GetTitle().utf8_string());

@@ -121,7 +121,7 @@ TEST_F(ProjectSettingsGui, RibbonOkAndCancel) {
   theApp().Settings.RibbonMode = true;
   ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsProject));
   Settle();
-  wxWeakRef<PrInfo> first = frame_->m_projectInfoDlg;
+  wxWeakRef<PrInfo> first = frame_->Dialogs().m_projectInfoDlg;
   ASSERT_TRUE(first);
   ASSERT_NE(first->GetHostingPane(), nullptr);
   EXPECT_TRUE(frame_->GetAuiManager().GetPane(first->GetHostingPane()).IsShown());
@@ -138,7 +138,7 @@ TEST_F(ProjectSettingsGui, RibbonOkAndCancel) {
   ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsProject));
   Settle();
   EXPECT_FALSE(first);  // the earlier window went
-  PrInfo* second = frame_->m_projectInfoDlg;
+  PrInfo* second = frame_->Dialogs().m_projectInfoDlg;
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(Edit(*second, 1086).GetValue(), "Band AG");
   Edit(*second, 1086).SetValue("Verworfen");

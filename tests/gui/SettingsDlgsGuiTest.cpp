@@ -149,12 +149,12 @@ TEST_F(SettingsDlgsGui, RibbonViewAndAnalysisPanes) {
   theApp().View.BackGroundColor = 0x123456;
   ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsApplication));
   Settle();
-  wxWeakRef<wxWindow> first = frame_->m_viewSettingsDlg;
+  wxWeakRef<wxWindow> first = frame_->Dialogs().m_viewSettingsDlg;
   ASSERT_TRUE(first);
   ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsApplication));
   Settle();
   EXPECT_FALSE(first);  // the earlier window went with its pane
-  auto* view = dynamic_cast<ViewSettingsDlg*>(frame_->m_viewSettingsDlg.get());
+  auto* view = dynamic_cast<ViewSettingsDlg*>(frame_->Dialogs().m_viewSettingsDlg.get());
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(PaneShown(*frame_, *view));
   SaveWindowPicture(*view->GetHostingPane(), "view-settings-ribbon.png");
@@ -175,7 +175,7 @@ TEST_F(SettingsDlgsGui, RibbonViewAndAnalysisPanes) {
   doc_->Project.DesignOneElement = false;
   ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsAnalysis));
   Settle();
-  auto* analysis = dynamic_cast<AnalysisSettingsDlg*>(frame_->m_analysisSettingsDlg.get());
+  auto* analysis = dynamic_cast<AnalysisSettingsDlg*>(frame_->Dialogs().m_analysisSettingsDlg.get());
   ASSERT_NE(analysis, nullptr);
   SaveWindowPicture(*analysis->GetHostingPane(), "analysis-settings-ribbon.png");
   Box(*analysis, 1064).SetValue(true);
@@ -209,7 +209,7 @@ TEST_F(SettingsDlgsGui, RibbonSwitchedOffAsksForTheRestart) {
   theApp().View.BackGroundColor = 0xFFFFFF;
   ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsApplication));
   Settle();
-  auto* view = dynamic_cast<ViewSettingsDlg*>(frame_->m_viewSettingsDlg.get());
+  auto* view = dynamic_cast<ViewSettingsDlg*>(frame_->Dialogs().m_viewSettingsDlg.get());
   ASSERT_NE(view, nullptr);
   Press(*view, 1191);
   Box(*view, WxCommandId(32901)).SetValue(false);
@@ -229,8 +229,8 @@ TEST_F(SettingsDlgsGui, ResizingTheMainWindowCancelsThePanes) {
   ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsAnalysis));
   ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsFiles));
   Settle();
-  auto* analysis = dynamic_cast<AnalysisSettingsDlg*>(frame_->m_analysisSettingsDlg.get());
-  auto* files = dynamic_cast<FileSettingsDlg*>(frame_->m_fileSettingsDlg.get());
+  auto* analysis = dynamic_cast<AnalysisSettingsDlg*>(frame_->Dialogs().m_analysisSettingsDlg.get());
+  auto* files = dynamic_cast<FileSettingsDlg*>(frame_->Dialogs().m_fileSettingsDlg.get());
   ASSERT_NE(analysis, nullptr);
   ASSERT_NE(files, nullptr);
   ASSERT_TRUE(PaneShown(*frame_, *analysis));
@@ -306,7 +306,7 @@ TEST_F(SettingsDlgsGui, RibbonFileSettingsResetAndNoDocument) {
   theApp().Settings.DefaultFilePath = "/home/u/new.mtk";
   ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsFiles));
   Settle();
-  auto* files = dynamic_cast<FileSettingsDlg*>(frame_->m_fileSettingsDlg.get());
+  auto* files = dynamic_cast<FileSettingsDlg*>(frame_->Dialogs().m_fileSettingsDlg.get());
   ASSERT_NE(files, nullptr);
   EXPECT_EQ(EditText(*files, 1196), "/home/u/mat.txt");
   SaveWindowPicture(*files->GetHostingPane(), "file-settings-ribbon.png");
