@@ -13,6 +13,7 @@
 #include "ShippedDataFixture.h"
 #include "model/JointCOR.h"
 #include "model/JointSystems.h"
+#include "SystemTables.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST_F(ShippedCatalogTest, EverySystemChoosesAFittingElementAtItsDefaults) {
     JointSystemCode code;
     int type;  // element code the system's choice asks for at its defaults
   };
-  const Case cases[] = {
+  static constexpr Case cases[] = {
       {"wall-wall a", kWWA, 26},  // Perp clear
       {"wall-wall b", kWWB, 23},
       {"wall-slab c", kWSC, 11},  // slab right, clear height 110 mm: not large
@@ -40,6 +41,7 @@ TEST_F(ShippedCatalogTest, EverySystemChoosesAFittingElementAtItsDefaults) {
       {"slab-slab f", kSSF, 23},
       {"corbel", kCOR, 45},  // slab right, no 4 ds bending
   };
+  static_assert(HasOneRowPerJointSystem(cases, &Case::code), "the element of every joint system");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.system);
     std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.code);

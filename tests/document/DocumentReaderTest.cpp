@@ -15,6 +15,7 @@
 #include "document/DocumentFormat.h"
 #include "drawing/DrawUserTxt.h"
 #include "jointdrawing/DrawCJoint.h"
+#include "SystemTables.h"
 
 namespace {
 
@@ -485,10 +486,13 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
 // place from 0 in the head; the reader takes them back. Today's systems keep their numbers
 // whatever systems come after them.
 TEST_F(DocumentReaderTest, SystemsKeepTheirFileNumbers) {
-  const struct {
+  struct Pinned {
     JointSystemCode code;
     int number;
-  } today[] = {{kWWA, 1}, {kWWB, 2}, {kWSC, 3}, {kSSD, 4}, {kWSE, 5}, {kSSF, 6}, {kCOR, 7}};
+  };
+  // A system added to the registry has its number pinned here too.
+  static constexpr Pinned today[] = {{kWWA, 1}, {kWWB, 2}, {kWSC, 3}, {kSSD, 4}, {kWSE, 5}, {kSSF, 6}, {kCOR, 7}};
+  static_assert(HasOneRowPerJointSystem(today, &Pinned::code), "the number of every joint system");
   for (const auto& system : today) EXPECT_EQ(FileNumber(system.code), system.number);
   const std::size_t keyLines = docfile::FrameOf(docfile::kJointSystems).keyLines.size();
   for (const JointSystem& selected : kJointSystems) {
