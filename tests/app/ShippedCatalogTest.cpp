@@ -195,12 +195,13 @@ TEST_F(ShippedCatalogTest, MembersOverTheUsualRangeFindAnElement) {
     JointSystemCode code;
     int from, to;
   };
-  const Case cases[] = {
+  static constexpr Case cases[] = {
       {"wall-wall a", kWWA, 150, 500}, {"wall-wall b", kWWB, 200, 500},
       {"wall-slab c", kWSC, 130, 480}, {"slab-slab d", kSSD, 150, 480},
       {"wall-slab e", kWSE, 130, 480}, {"slab-slab f", kSSF, 180, 500},
       {"corbel", kCOR, 170, 360},
   };
+  static_assert(HasOneRowPerJointSystem(cases, &Case::code), "the range of every joint system");
   for (const Case& c : cases) {
     for (int h = c.from; h <= c.to; h += 10) {
       SCOPED_TRACE(std::string(c.system) + " B2 " + std::to_string(h));

@@ -300,11 +300,11 @@ TEST_F(DocumentFileTest, EveryKindOfDrawingObjectReadsIntoItsObject) {
   AddObjects(doc);
   const std::string text = doc.BuildDocText(nullptr);
   auto back = Read(text);
-  ASSERT_EQ(back->Drawings.GetCount(), 7 + 7);
   // The objects follow the joint drawings in the order of their sections.
   const std::type_info* kinds[] = {&typeid(DrawPoint),   &typeid(DrawLine),    &typeid(DrawPolyLine),
                                    &typeid(DrawLinearDimension), &typeid(DrawUserTxt), &typeid(DrawUserTxt),
                                    &typeid(DrawArc)};
+  ASSERT_EQ(back->Drawings.GetCount(), kSystemCount + static_cast<int>(std::size(kinds)));
   for (int i = 0; i < static_cast<int>(std::size(kinds)); ++i) {
     SCOPED_TRACE(i);
     DrawObj* read = back->Drawings[kSystemCount + i];
