@@ -218,7 +218,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
       {"sound file", [](const std::string& s) { return s; }, true, nullptr,
        [](CMONTAKDoc& d) {
          EXPECT_EQ(Lengths(d), LengthsOf({{kWWA, 3.5}, {kCOR, 4.5}}, 2.0));
-         EXPECT_EQ(d.Drawings.GetCount(), 8);
+         EXPECT_EQ(d.Drawings.GetCount(), kSystemCount + 1);
        }},
       // PlusTxtHeight and PlusTxtColor: files newer than 2021.0111 only.
       {"2021.0111 has no additional-text values",
@@ -353,8 +353,8 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        "[CJOINTSYSTEMS]",
        [](CMONTAKDoc& d) {
          EXPECT_EQ(Codes(d), kCodes);
-         EXPECT_EQ(Lengths(d), (std::vector<double>(7, 2.0)));
-         ASSERT_EQ(d.Drawings.GetCount(), 8);
+         EXPECT_EQ(Lengths(d), (std::vector<double>(kSystemCount, 2.0)));
+         ASSERT_EQ(d.Drawings.GetCount(), kSystemCount + 1);
          const auto* corbel = dynamic_cast<const DrawCJoint*>(d.GetJointDrawing(kCOR));
          ASSERT_NE(corbel, nullptr);
          EXPECT_EQ(corbel->System(), FindJointSystem(kCOR));
@@ -394,7 +394,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
       {"count 2^31", [](const std::string& s) { return Replaced(s, "Content:\r\n1\r\n", "Content:\r\n2147483648\r\n"); },
        true, "[TEXT]",
        [](CMONTAKDoc& d) {
-         EXPECT_EQ(d.Drawings.GetCount(), 8);  // the one text that is there
+         EXPECT_EQ(d.Drawings.GetCount(), kSystemCount + 1);  // the one text that is there
          EXPECT_EQ(Lengths(d)[6], 4.5);
        }},
       {"count beyond the records, the next section still read",
@@ -563,7 +563,7 @@ TEST_F(DocumentReaderTest, TextAfterTheLastSectionIsTold) {
     }
     // Opened as before: what the sections hold, not damaged.
     EXPECT_EQ(Lengths(*doc), LengthsOf({{kWWA, 3.5}, {kCOR, 4.5}}, 2.0));
-    EXPECT_EQ(doc->Drawings.GetCount(), 8);
+    EXPECT_EQ(doc->Drawings.GetCount(), kSystemCount + 1);
     EXPECT_FALSE(doc->IsModified());
     doc.reset();
     ResetApp();

@@ -66,7 +66,8 @@ private:
 };
 
 // The short name of a scene for file names, after the system's picture folder:
-// "system-c", "system-c-bars", "system-c-qsr", "system-corbel".
+// "system-c", "system-c-bars", "system-c-qsr", "system-corbel"; a system whose folder a row
+// before it has adds its short name ("system-d-ssx").
 std::string SceneName(JointSystemCode system, SceneKind kind);
 
 // The scenes of the golden files: each system of a new document, and wall–slab c with shear
