@@ -438,17 +438,21 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
          }
          EXPECT_EQ(d.GetJoint(kLastSystem)->B2, fresh->B2);
        }},
-      // A count below the lines the file holds (3, or 0, with all seven lines): every joint is
+      // A count below the lines the file holds (3, or 0, with every system's line): every joint is
       // read as the file holds it (none at its defaults, which a save would write over the
       // engineer's input), and the count is told as damage.
       {"count 3 with every joint line", [](const std::string& s) { return WithJointCount(s, 3); }, true,
        "[CJOINTSYSTEMS]", [](CMONTAKDoc& d) { EXPECT_EQ(Lengths(d), kEveryJointsLength); }},
       {"count 0 with every joint line", [](const std::string& s) { return WithJointCount(s, 0); }, true,
        "[CJOINTSYSTEMS]", [](CMONTAKDoc& d) { EXPECT_EQ(Lengths(d), kEveryJointsLength); }},
-      {"count 7 with every joint line", [](const std::string& s) { return WithJointCount(s, kSystemCount); }, true,
+      {"count of the systems with every joint line", [](const std::string& s) { return WithJointCount(s, kSystemCount); }, true,
        nullptr, [](CMONTAKDoc& d) { EXPECT_EQ(Lengths(d), kEveryJointsLength); }},
-      {"SelJoint 9", [](const std::string& s) { return Replaced(s, "C20/25 B500B 0 1 0", "C20/25 B500B 9 1 0"); },
-       true, "[CJOINTSYSTEMS]", [](CMONTAKDoc& d) { EXPECT_EQ(d.SelJoint, kCOR); }},
+      // A selected place past the last system's (from 0): the last system.
+      {"SelJoint past the last",
+       [](const std::string& s) {
+         return Replaced(s, "C20/25 B500B 0 1 0", "C20/25 B500B " + std::to_string(kSystemCount + 2) + " 1 0");
+       },
+       true, "[CJOINTSYSTEMS]", [](CMONTAKDoc& d) { EXPECT_EQ(d.SelJoint, kLastSystem); }},
       {"no [VERSION]", [](const std::string& s) { return WithoutSection(s, "[VERSION]"); }, false, "[VERSION]",
        [](CMONTAKDoc& d) { EXPECT_EQ(Lengths(d)[0], 2.0); }},
       {"fourth word not a product's", [](const std::string& s) { return Replaced(s, "of MONTAK Design", "of Other Design"); },
