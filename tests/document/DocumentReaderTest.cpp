@@ -445,8 +445,8 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        "[CJOINTSYSTEMS]", [](CMONTAKDoc& d) { EXPECT_EQ(Lengths(d), kEveryJointsLength); }},
       {"count 0 with every joint line", [](const std::string& s) { return WithJointCount(s, 0); }, true,
        "[CJOINTSYSTEMS]", [](CMONTAKDoc& d) { EXPECT_EQ(Lengths(d), kEveryJointsLength); }},
-      {"count of the systems with every joint line", [](const std::string& s) { return WithJointCount(s, kSystemCount); }, true,
-       nullptr, [](CMONTAKDoc& d) { EXPECT_EQ(Lengths(d), kEveryJointsLength); }},
+      {"count of the systems with every joint line",
+       [](const std::string& s) { return WithJointCount(s, kSystemCount); }, true, nullptr, [](CMONTAKDoc& d) { EXPECT_EQ(Lengths(d), kEveryJointsLength); }},
       // A selected place past the last system's (from 0): the last system.
       {"SelJoint past the last",
        [](const std::string& s) {
