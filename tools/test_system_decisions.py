@@ -149,10 +149,11 @@ SCRATCH_METHOD = '''  int Decide{n}(const CJoint& joint, const CJoint* pJoint, c
 '''
 
 
-# An eighth row, as a newcomer adds it after the corbel's.
-EIGHTH_ROW = '''  {JointSystemCode::kSlabSlabG, {"SSG"}, 49, 158, JointFamily::kSlabSlab, true,  true,  true,  true,  kPageHogging,
+# A row more, as a newcomer adds it after the last one (its names are no system's of today or
+# of a trial's).
+EIGHTH_ROW = '''  {JointSystemCode::kSlabSlabZ, {"SSZ"}, 49, 158, JointFamily::kSlabSlab, true,  true,  true,  true,  kPageHogging,
      kLeverArmPlusA1,
-     "G/",      kPicturesSSD, nullptr,             "intro.htm",          &kElementTypesSSD, &MakeJointOf<CJointSSG>},
+     "Z/",      kPicturesSSD, nullptr,             "intro.htm",          &kElementTypesSSD, &MakeJointOf<CJointSSZ>},
 '''
 
 
@@ -168,12 +169,16 @@ def planted_tree(lines_by_path, eighth=False):
         text = registry.read_text(encoding='utf-8')
         at = text.index('};\n}  // namespace joint_system_rows')
         registry.write_text(text[:at] + EIGHTH_ROW + text[at:], encoding='utf-8')
+        # The code after the last one, whichever system that is.
         codes = root / 'program/model/ElementJoint.h'
-        last = 'inline constexpr JointSystemCode JointSystemCode::kCorbel{7};\n'
         text = codes.read_text(encoding='utf-8')
-        assert last in text and ' kCorbel;' in text
-        codes.write_text(text.replace(' kCorbel;', ' kCorbel, kSlabSlabG;').replace(
-            last, last + 'inline constexpr JointSystemCode JointSystemCode::kSlabSlabG{8};\n'), encoding='utf-8')
+        names = re.search(r'static const JointSystemCode (k\w+(?:, k\w+)*);', text)
+        last = list(re.finditer(r'inline constexpr JointSystemCode JointSystemCode::k\w+\{(\d+)\};\n', text))[-1]
+        assert names and last
+        text = (text[:names.end(1)] + ', kSlabSlabZ' + text[names.end(1):last.end()] +
+                f'inline constexpr JointSystemCode JointSystemCode::kSlabSlabZ{{{int(last.group(1)) + 1}}};\n' +
+                text[last.end():])
+        codes.write_text(text, encoding='utf-8')
     for path, lines in lines_by_path.items():
         (root / path).parent.mkdir(parents=True, exist_ok=True)
         (root / path).write_text('void Planted() {\n' + ''.join(f'  {line}\n' for line in lines) + '}\n',
@@ -230,15 +235,15 @@ class SystemDecisionsTest(unittest.TestCase):
                 self.assertTrue(self.findings({path: [line]}), line)
 
     def test_the_systems_come_from_the_registry(self):
-        # With an eighth row, its class, its code's names and its short name are checked too.
-        for path, line in (('program/report/Planted.cpp', 'const auto* g = dynamic_cast<const CJointSSG*>(&j);'),
-                           ('program/report/Planted.cpp', 'if (j.GetType() == JointSystemCode::kSlabSlabG) return;'),
-                           ('program/report/Planted.cpp', 'if (row.key == "SSG") return;'),
-                           ('program/model/JointSSD.cpp', 'if (j.GetType() == JointSystemCode::kSlabSlabG) return;')):
+        # With a row more, its class, its code's names and its short name are checked too.
+        for path, line in (('program/report/Planted.cpp', 'const auto* g = dynamic_cast<const CJointSSZ*>(&j);'),
+                           ('program/report/Planted.cpp', 'if (j.GetType() == JointSystemCode::kSlabSlabZ) return;'),
+                           ('program/report/Planted.cpp', 'if (row.key == "SSZ") return;'),
+                           ('program/model/JointSSD.cpp', 'if (j.GetType() == JointSystemCode::kSlabSlabZ) return;')):
             with self.subTest(line=line):
                 self.assertTrue(self.findings({path: [line]}, eighth=True), line)
-        self.assertEqual(self.findings({'program/model/JointSSG.cpp': ['auto* g = dynamic_cast<CJointSSG*>(&j);',
-                                                                      'return JointSystemCode::kSlabSlabG;']},
+        self.assertEqual(self.findings({'program/model/JointSSZ.cpp': ['auto* g = dynamic_cast<CJointSSZ*>(&j);',
+                                                                      'return JointSystemCode::kSlabSlabZ;']},
                                        eighth=True), [])
 
     def test_a_systems_own_files_may_cast_to_its_class(self):

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/CommandStrings.h"
+#include "model/JointSystems.h"
 #include "model/Language.h"
 
 namespace {
@@ -103,9 +104,11 @@ TEST(CommandStringsTest, SetsHoldTheSameIdsButTheNineGermanOnes) {
   const CommandStrings& german = BuiltInCommandStrings();
   const CommandStrings english = EnglishStrings();
   const std::set<int> germanOnly{1080, 1141, 32883, 32894, 32972, 32999, 33000, 33001, 33006};
-  // 139, and the tooltips of the report toolbar's Copy and Find (57634, 57636).
-  EXPECT_EQ(english.GetStrings().size(), 141u);
-  EXPECT_EQ(german.GetStrings().size(), 141u + germanOnly.size());
+  // One per joint system's command and 132 others, and the tooltips of the report toolbar's
+  // Copy and Find (57634, 57636).
+  const std::size_t strings = kSystemCount + 132u + 2u;
+  EXPECT_EQ(english.GetStrings().size(), strings);
+  EXPECT_EQ(german.GetStrings().size(), strings + germanOnly.size());
   for (const auto& [id, text] : german.GetStrings()) {
     SCOPED_TRACE(id);
     EXPECT_EQ(english.Find(id) == nullptr, germanOnly.count(id) == 1);

@@ -13,6 +13,7 @@
 #include "ShippedDataFixture.h"
 #include "model/JointCOR.h"
 #include "model/JointSystems.h"
+#include "SystemTables.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST_F(ShippedCatalogTest, EverySystemChoosesAFittingElementAtItsDefaults) {
     JointSystemCode code;
     int type;  // element code the system's choice asks for at its defaults
   };
-  const Case cases[] = {
+  static constexpr Case cases[] = {
       {"wall-wall a", kWWA, 26},  // Perp clear
       {"wall-wall b", kWWB, 23},
       {"wall-slab c", kWSC, 11},  // slab right, clear height 110 mm: not large
@@ -40,6 +41,7 @@ TEST_F(ShippedCatalogTest, EverySystemChoosesAFittingElementAtItsDefaults) {
       {"slab-slab f", kSSF, 23},
       {"corbel", kCOR, 45},  // slab right, no 4 ds bending
   };
+  static_assert(HasOneRowPerJointSystem(cases, &Case::code), "the element of every joint system");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.system);
     std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.code);
@@ -193,12 +195,13 @@ TEST_F(ShippedCatalogTest, MembersOverTheUsualRangeFindAnElement) {
     JointSystemCode code;
     int from, to;
   };
-  const Case cases[] = {
+  static constexpr Case cases[] = {
       {"wall-wall a", kWWA, 150, 500}, {"wall-wall b", kWWB, 200, 500},
       {"wall-slab c", kWSC, 130, 480}, {"slab-slab d", kSSD, 150, 480},
       {"wall-slab e", kWSE, 130, 480}, {"slab-slab f", kSSF, 180, 500},
       {"corbel", kCOR, 170, 360},
   };
+  static_assert(HasOneRowPerJointSystem(cases, &Case::code), "the range of every joint system");
   for (const Case& c : cases) {
     for (int h = c.from; h <= c.to; h += 10) {
       SCOPED_TRACE(std::string(c.system) + " B2 " + std::to_string(h));

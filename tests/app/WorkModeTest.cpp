@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/JointSystems.h"
+#include "SystemTables.h"
 
 TEST(WorkModeTest, StepsByCategory) {
   struct Row {
@@ -38,12 +39,13 @@ TEST(WorkModeTest, InputPagesBySystem) {
     JointSystemCode selJoint;
     InputPages pages;  // corbel page, shear page
   };
-  const Row rows[] = {
+  static constexpr Row rows[] = {
       {"wall-wall a", kWWA, {false, false}},  {"wall-wall b", kWWB, {false, false}},
       {"wall-slab c", kWSC, {false, true}},   {"slab-slab d", kSSD, {false, true}},
       {"wall-slab e", kWSE, {false, true}},   {"slab-slab f", kSSF, {false, true}},
       {"corbel", kCOR, {true, false}},
   };
+  static_assert(HasOneRowPerJointSystem(rows, &Row::selJoint), "the pages of every joint system");
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(GetInputPages(row.selJoint), row.pages);

@@ -300,11 +300,11 @@ TEST_F(DocumentFileTest, EveryKindOfDrawingObjectReadsIntoItsObject) {
   AddObjects(doc);
   const std::string text = doc.BuildDocText(nullptr);
   auto back = Read(text);
-  ASSERT_EQ(back->Drawings.GetCount(), 7 + 7);
   // The objects follow the joint drawings in the order of their sections.
   const std::type_info* kinds[] = {&typeid(DrawPoint),   &typeid(DrawLine),    &typeid(DrawPolyLine),
                                    &typeid(DrawLinearDimension), &typeid(DrawUserTxt), &typeid(DrawUserTxt),
                                    &typeid(DrawArc)};
+  ASSERT_EQ(back->Drawings.GetCount(), kSystemCount + static_cast<int>(std::size(kinds)));
   for (int i = 0; i < static_cast<int>(std::size(kinds)); ++i) {
     SCOPED_TRACE(i);
     DrawObj* read = back->Drawings[kSystemCount + i];
@@ -325,7 +325,7 @@ TEST_F(DocumentFileTest, ATextRecordOfTheDrawingTextClassBecomesAUserText) {
   std::string file = doc.BuildDocText(nullptr);
   file.replace(file.find("DrawUserTxt"), 11, "DrawTxt");
   auto back = Read(file);
-  ASSERT_EQ(back->Drawings.GetCount(), 8);
+  ASSERT_EQ(back->Drawings.GetCount(), kSystemCount + 1);
   auto* read = dynamic_cast<DrawUserTxt*>(back->Drawings[kSystemCount]);
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->Content, "Note");
@@ -515,7 +515,7 @@ TEST_F(DocumentFileTest, AFileOfVersion109ReadsWithItsGates) {
   EXPECT_EQ(doc.StoredUpper, Pt(1.5, 0.9, 0.0));
   EXPECT_EQ(doc.PlusTxtHeight, 0.0035);
   EXPECT_EQ(doc.Layers[1].Name, "Notes");
-  ASSERT_EQ(doc.Drawings.GetCount(), 8);
+  ASSERT_EQ(doc.Drawings.GetCount(), kSystemCount + 1);
   EXPECT_EQ(static_cast<DrawUserTxt*>(doc.Drawings[kSystemCount])->Content, "Wand Nord, Achse 4");
   EXPECT_TRUE(doc.Layout.Landscape);
   EXPECT_TRUE(doc.Layout.HeaderDate);

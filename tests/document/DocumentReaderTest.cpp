@@ -15,6 +15,7 @@
 #include "document/DocumentFormat.h"
 #include "drawing/DrawUserTxt.h"
 #include "jointdrawing/DrawCJoint.h"
+#include "SystemTables.h"
 
 namespace {
 
@@ -217,7 +218,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
       {"sound file", [](const std::string& s) { return s; }, true, nullptr,
        [](CMONTAKDoc& d) {
          EXPECT_EQ(Lengths(d), LengthsOf({{kWWA, 3.5}, {kCOR, 4.5}}, 2.0));
-         EXPECT_EQ(d.Drawings.GetCount(), 8);
+         EXPECT_EQ(d.Drawings.GetCount(), kSystemCount + 1);
        }},
       // PlusTxtHeight and PlusTxtColor: files newer than 2021.0111 only.
       {"2021.0111 has no additional-text values",
@@ -352,8 +353,8 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        "[CJOINTSYSTEMS]",
        [](CMONTAKDoc& d) {
          EXPECT_EQ(Codes(d), kCodes);
-         EXPECT_EQ(Lengths(d), (std::vector<double>(7, 2.0)));
-         ASSERT_EQ(d.Drawings.GetCount(), 8);
+         EXPECT_EQ(Lengths(d), (std::vector<double>(kSystemCount, 2.0)));
+         ASSERT_EQ(d.Drawings.GetCount(), kSystemCount + 1);
          const auto* corbel = dynamic_cast<const DrawCJoint*>(d.GetJointDrawing(kCOR));
          ASSERT_NE(corbel, nullptr);
          EXPECT_EQ(corbel->System(), FindJointSystem(kCOR));
@@ -393,7 +394,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
       {"count 2^31", [](const std::string& s) { return Replaced(s, "Content:\r\n1\r\n", "Content:\r\n2147483648\r\n"); },
        true, "[TEXT]",
        [](CMONTAKDoc& d) {
-         EXPECT_EQ(d.Drawings.GetCount(), 8);  // the one text that is there
+         EXPECT_EQ(d.Drawings.GetCount(), kSystemCount + 1);  // the one text that is there
          EXPECT_EQ(Lengths(d)[6], 4.5);
        }},
       {"count beyond the records, the next section still read",
@@ -437,17 +438,21 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
          }
          EXPECT_EQ(d.GetJoint(kLastSystem)->B2, fresh->B2);
        }},
-      // A count below the lines the file holds (3, or 0, with all seven lines): every joint is
+      // A count below the lines the file holds (3, or 0, with every system's line): every joint is
       // read as the file holds it (none at its defaults, which a save would write over the
       // engineer's input), and the count is told as damage.
       {"count 3 with every joint line", [](const std::string& s) { return WithJointCount(s, 3); }, true,
        "[CJOINTSYSTEMS]", [](CMONTAKDoc& d) { EXPECT_EQ(Lengths(d), kEveryJointsLength); }},
       {"count 0 with every joint line", [](const std::string& s) { return WithJointCount(s, 0); }, true,
        "[CJOINTSYSTEMS]", [](CMONTAKDoc& d) { EXPECT_EQ(Lengths(d), kEveryJointsLength); }},
-      {"count 7 with every joint line", [](const std::string& s) { return WithJointCount(s, kSystemCount); }, true,
-       nullptr, [](CMONTAKDoc& d) { EXPECT_EQ(Lengths(d), kEveryJointsLength); }},
-      {"SelJoint 9", [](const std::string& s) { return Replaced(s, "C20/25 B500B 0 1 0", "C20/25 B500B 9 1 0"); },
-       true, "[CJOINTSYSTEMS]", [](CMONTAKDoc& d) { EXPECT_EQ(d.SelJoint, kCOR); }},
+      {"count of the systems with every joint line",
+       [](const std::string& s) { return WithJointCount(s, kSystemCount); }, true, nullptr, [](CMONTAKDoc& d) { EXPECT_EQ(Lengths(d), kEveryJointsLength); }},
+      // A selected place past the last system's (from 0): the last system.
+      {"SelJoint past the last",
+       [](const std::string& s) {
+         return Replaced(s, "C20/25 B500B 0 1 0", "C20/25 B500B " + std::to_string(kSystemCount + 2) + " 1 0");
+       },
+       true, "[CJOINTSYSTEMS]", [](CMONTAKDoc& d) { EXPECT_EQ(d.SelJoint, kLastSystem); }},
       {"no [VERSION]", [](const std::string& s) { return WithoutSection(s, "[VERSION]"); }, false, "[VERSION]",
        [](CMONTAKDoc& d) { EXPECT_EQ(Lengths(d)[0], 2.0); }},
       {"fourth word not a product's", [](const std::string& s) { return Replaced(s, "of MONTAK Design", "of Other Design"); },
@@ -485,10 +490,13 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
 // place from 0 in the head; the reader takes them back. Today's systems keep their numbers
 // whatever systems come after them.
 TEST_F(DocumentReaderTest, SystemsKeepTheirFileNumbers) {
-  const struct {
+  struct Pinned {
     JointSystemCode code;
     int number;
-  } today[] = {{kWWA, 1}, {kWWB, 2}, {kWSC, 3}, {kSSD, 4}, {kWSE, 5}, {kSSF, 6}, {kCOR, 7}};
+  };
+  // A system added to the registry has its number pinned here too.
+  static constexpr Pinned today[] = {{kWWA, 1}, {kWWB, 2}, {kWSC, 3}, {kSSD, 4}, {kWSE, 5}, {kSSF, 6}, {kCOR, 7}};
+  static_assert(HasOneRowPerJointSystem(today, &Pinned::code), "the number of every joint system");
   for (const auto& system : today) EXPECT_EQ(FileNumber(system.code), system.number);
   const std::size_t keyLines = docfile::FrameOf(docfile::kJointSystems).keyLines.size();
   for (const JointSystem& selected : kJointSystems) {
@@ -559,7 +567,7 @@ TEST_F(DocumentReaderTest, TextAfterTheLastSectionIsTold) {
     }
     // Opened as before: what the sections hold, not damaged.
     EXPECT_EQ(Lengths(*doc), LengthsOf({{kWWA, 3.5}, {kCOR, 4.5}}, 2.0));
-    EXPECT_EQ(doc->Drawings.GetCount(), 8);
+    EXPECT_EQ(doc->Drawings.GetCount(), kSystemCount + 1);
     EXPECT_FALSE(doc->IsModified());
     doc.reset();
     ResetApp();

@@ -559,10 +559,10 @@ TEST_F(MONTAKDocTest, OneEditOneDesign) {
   // The selected joint is wall–wall a: B2 180 mm, L 2 m (two 1.2 m pieces: n = 1 −
   // trunc(1.9501 / −1.2) = 2); 3.5 m gives n = 1 − trunc(3.4501 / −1.2) = 3.
   const std::vector<Row> rows = {
-      {"B2 changed", kValueB2, 200, EditOutcome::Stored, 7, 2},
+      {"B2 changed", kValueB2, 200, EditOutcome::Stored, kSystemCount, 2},
       {"B2 as it was", kValueB2, 180, EditOutcome::Unchanged, 0, 2},
       {"L below 0.6 m refused", kValueLength, 0.3, EditOutcome::Refused, 0, 2},
-      {"L changed", kValueLength, 3.5, EditOutcome::Stored, 7, 3},
+      {"L changed", kValueLength, 3.5, EditOutcome::Stored, kSystemCount, 3},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

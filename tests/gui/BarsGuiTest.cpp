@@ -76,7 +76,9 @@ protected:
     if (language == kLanguageEnglish) UseEnglishResources();
     theApp().Settings.RibbonMode = ribbon;
     // A few language texts: the systems, the design codes and the category names.
-    theApp().Texts.resize(200);
+    std::size_t texts = 200;
+    for (const JointSystem& system : kJointSystems) texts = std::max<std::size_t>(texts, system.nameText + 1);
+    theApp().Texts.resize(texts);
     char letter = 'a';
     for (const JointSystem& system : kJointSystems)
       theApp().Texts[system.nameText].SetText(std::string("system ") + letter++, language);

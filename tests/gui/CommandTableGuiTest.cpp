@@ -49,8 +49,9 @@ struct ResourceSetCase {
   size_t commands;     // distinct command ids of its menus, ribbon and toolbars
 };
 const ResourceSetCase kResourceSets[] = {
-    {"German, built in", "program/ui/resources", 101},
-    {"English archive", "resources-en/xrc", 101},
+    // One per joint system's command and 94 others.
+    {"German, built in", "program/ui/resources", kSystemCount + 94u},
+    {"English archive", "resources-en/xrc", kSystemCount + 94u},
 };
 
 // Commands of the resources that nothing handles today: they show, and do nothing.

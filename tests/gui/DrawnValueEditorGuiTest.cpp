@@ -23,6 +23,7 @@
 #include "input/MontakDlg.h"
 #include "jointdrawing/DrawCJoint.h"
 #include "model/Joint.h"
+#include "model/JointSystems.h"
 #include "ui/ChildFrm.h"
 #include "ui/DrawingWindow.h"
 #include "ui/MainFrm.h"
@@ -205,7 +206,7 @@ TEST_F(DrawnValueEditorGui, CancelChangesNothing) {
 }
 
 // With the input sheet open, a value from the drawing makes exactly one design run (the
-// pages only reload), and a run designs each of the document's seven joints once; Cancel
+// pages only reload), and a run designs each of the document's joints (one per system) once; Cancel
 // designs nothing.
 TEST_F(DrawnValueEditorGui, OneDesignPerAcceptedValue) {
   frame_->ShowInputSheet();
@@ -219,7 +220,7 @@ TEST_F(DrawnValueEditorGui, OneDesignPerAcceptedValue) {
     double b2;
   };
   const Case cases[] = {{"Cancel", wxID_CANCEL, 0, 0.18}, {"OK", wxID_OK, 1, 0.25}};
-  constexpr int kJointsPerRun = 7;
+  constexpr int kJointsPerRun = kSystemCount;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EditOneDlg::RunModal = [&](wxDialog& dialog) {

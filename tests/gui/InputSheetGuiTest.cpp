@@ -33,6 +33,7 @@
 #include "inputrules/ShearPageRules.h"
 #include "model/Joint.h"
 #include "model/JointCOR.h"
+#include "model/JointSystems.h"
 #include "ui/MainFrm.h"
 
 namespace {
@@ -325,6 +326,9 @@ TEST_F(InputSheetGui, OneJourneyPerJointSystem) {
            {kCtlAlEdit, "60", [&](const CJoint& j) { return corbel(j).al; }, 0.06},
            {kCtlAtEdit, "15", [&](const CJoint& j) { return corbel(j).at; }, 0.015}}},
   };
+  for (const JointSystem& system : kJointSystems)  // a journey through every system's page
+    ASSERT_TRUE(std::any_of(journeys.begin(), journeys.end(), [&](const Journey& j) { return j.system == system.code; }))
+        << system.key.text;
   MessageRecorder sink;
   for (const Journey& journey : journeys) {
     SCOPED_TRACE(FindJointSystem(journey.system)->key.text);
@@ -350,9 +354,9 @@ TEST_F(InputSheetGui, OneJourneyPerJointSystem) {
       Type(*page, entry.edit, entry.text);
       EXPECT_NEAR(entry.stored(Joint()), entry.metres, 1e-12);
       EXPECT_TRUE(Modified());
-      // One typed value is one design run (each of the seven joints once), the element chosen
-      // before it, whether or not the choice gave the joint another element.
-      EXPECT_EQ(document.GetDesignRunCount() - runs, 7) << entry.text;
+      // One typed value is one design run (each joint of the document, one per system, once),
+      // the element chosen before it, whether or not the choice gave the joint another element.
+      EXPECT_EQ(document.GetDesignRunCount() - runs, kSystemCount) << entry.text;
     }
     // A spin step of B2 (5 mm) designs and marks the document modified as well.
     frame_->GetDocument()->SetModifiedFlag(false);

@@ -45,6 +45,7 @@
 #include "ui/MainFrm.h"
 #include "ui/Printers.h"
 #include "GuiTesting.h"
+#include "SystemTables.h"
 
 namespace {
 
@@ -1145,7 +1146,7 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
     int fitting;
     const char* fittingLength;  // mm
   };
-  const Case cases[] = {
+  static constexpr Case cases[] = {
       {"wall-wall a", 32811, 5.0, k1200, 60, 5, 0, ""},   // 4 × 1.2 = 4.8 < 4.95
       {"wall-wall b", 32812, 0.0, k1200, 80, 2, 0, ""},   // 1 × 1.2 < 1.95
       {"wall-slab c", 32813, 3.0, k800, 45, 4, 0, ""},    // 3 × 0.8 = 2.4 < 2.95
@@ -1154,6 +1155,8 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
       {"slab-slab f", 32816, 6.0, k1200, 40, 5, 0, ""},   // 4 × 1.2 = 4.8 < 5.95
       {"corbel", 32817, 1.6, k1200, 120, 2, 0, ""},       // 1 × 1.2 < 1.55
   };
+  static_assert(HasOneRowPerJointSystem(cases, [](const Case& c) { return ui::FindSystemCommand(c.command)->system; }),
+                "one case per joint system");
 
   // The input page of the chosen system, its result list's selected row: the element and
   // vRd (kN/m), and its vEd.
@@ -1185,7 +1188,6 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
   // The project: the values of each system stored as its page stores them, the pieces
   // chosen, the element chosen by the page; saved with wall–wall a selected.
   CMONTAKDoc& doc = NewDocument();
-  ASSERT_EQ(std::size(cases), static_cast<std::size_t>(kSystemCount));  // one case per joint system
   std::map<JointSystemCode, std::string> savedElements;
   for (const Case& c : cases) {
     const JointSystemCode system = ui::FindSystemCommand(c.command)->system;

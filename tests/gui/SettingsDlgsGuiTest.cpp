@@ -19,6 +19,7 @@
 #include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
 #include "input/DockScrollPane.h"
+#include "model/JointSystems.h"
 #include "ui/MessageDlg.h"
 #include "ui/SettingsDlgs.h"
 #include "ui/WxMessageSink.h"
@@ -135,7 +136,7 @@ TEST_F(SettingsDlgsGui, ClassicAnalysisSettingsDefaultOkAndCancel) {
   EXPECT_TRUE(doc_->Project.DesignOneElement);
   EXPECT_FALSE(doc_->Project.DesignAllElements);
   EXPECT_TRUE(doc_->IsModified());
-  constexpr int kJointsPerRun = 7;
+  constexpr int kJointsPerRun = kSystemCount;
   EXPECT_EQ(doc_->GetDesignRunCount(), designsBefore + kJointsPerRun);
   EXPECT_TRUE(messages_.questions.empty());
 }

@@ -23,6 +23,7 @@
 #include "input/SystemPage2.h"
 #include "input/SystemPageElements.h"
 #include "model/Joint.h"
+#include "model/JointSystems.h"
 #include "ui/MainFrm.h"
 #include "ui/PopupDlg.h"
 #include "GuiTesting.h"
@@ -261,7 +262,7 @@ TEST_F(SystemPagePicturesGui, CorbelPdfButtonOnlyWithTheShippedSheet) {
 
 // Recalculate and Zoom carry bitmaps of 27 × 30 pixels; Recalculate's tooltip is its
 // string with the two parts swapped, Zoom has none. Recalculate is hidden by every layout
-// and makes one design run (each of the seven joints designed once).
+// and makes one design run (each joint of the document, one per system, designed once).
 TEST_F(SystemPagePicturesGui, BitmapButtonsAndTooltips) {
   SystemPage2& page = Select(kWWA);
   for (int id : {1191, 1192}) {
@@ -281,7 +282,7 @@ TEST_F(SystemPagePicturesGui, BitmapButtonsAndTooltips) {
 
   const int before = frame_->GetDocument()->GetDesignRunCount();
   Click(page, 1191);
-  constexpr int kJointsPerRun = 7;
+  constexpr int kJointsPerRun = kSystemCount;
   EXPECT_EQ(frame_->GetDocument()->GetDesignRunCount(), before + kJointsPerRun);
   EXPECT_TRUE(frame_->GetDocument()->IsModified());
 }

@@ -9,6 +9,7 @@
 #include "inputrules/ElementChoice.h"
 #include "model/Joint.h"
 #include "model/Montak.h"
+#include "SystemTables.h"
 
 namespace {
 
@@ -324,7 +325,8 @@ TEST_F(ElementChoiceTest, TypeEntriesPreselectionAndCodes) {
     const char* entries;
     int selected;
     int surface, k, typeCode;
-  } cases[] = {
+  };
+  static constexpr Case cases[] = {
       {"WWA without Perp shows T26, smooth designs 25", kWWA, false, false, false, false, false, 26, "T26", 0, 0, 0, 25},
       {"WWA with Perp, T06", kWWA, true, false, false, false, false, 6, "T11,T06", 1, 1, 1, 6},
       {"WWA with Perp, smooth, first entry", kWWA, true, false, false, false, false, 11, "T11,T06", 0, 0, 0, 0},
@@ -341,6 +343,7 @@ TEST_F(ElementChoiceTest, TypeEntriesPreselectionAndCodes) {
       {"corbel with b4ds", kCOR, false, false, false, false, true, 44, "T39,T44", 1, 1, 0, 39},
       {"corbel without b4ds: T46 preselects T44", kCOR, false, false, false, false, false, 46, "T39,T44", 1, 1, 1, 46},
   };
+  static_assert(CoversJointSystems(cases, &Case::system), "the element types of every joint system");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FakeJoint joint(c.system);

@@ -3,9 +3,11 @@
 // as the rows hold them, and the follow-ups each row lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -19,6 +21,7 @@
 #include "model/Joint.h"
 #include "model/JointCOR.h"
 #include "model/QSROptions.h"
+#include "SystemTables.h"
 
 namespace {
 
@@ -113,8 +116,18 @@ class PageValueTableJointTest : public PageRulesFixture {};
 // On every system whose page shows a value's edit, a typed value inside the limits is stored
 // and read back; the shear-force line starts with vEd, the moment takes the system's sign.
 TEST_F(PageValueTableJointTest, TypedValuesReadBackOnEverySystemThatShowsThem) {
-  int walked = 0;
+  // The values each system's page lets be typed: L, B2, cv2, cv3, vEd in every system; B1,
+  // cv1 in c, e and the corbel; the corbel's five; hU in e (c needs a smooth surface); nx
+  // in a and b; my in d, e, f.
+  struct Shown {
+    JointSystemCode system;
+    int values;
+  };
+  static constexpr Shown kShown[] = {{kWWA, 5 + 1},         {kWWB, 5 + 1}, {kWSC, 5 + 2}, {kSSD, 5 + 1},
+                                     {kWSE, 5 + 2 + 1 + 1}, {kSSF, 5 + 1}, {kCOR, 5 + 2 + 5}};
+  static_assert(HasOneRowPerJointSystem(kShown, &Shown::system), "the values of every joint system's page");
   for (const JointSystem& each : kJointSystems) {
+    int walked = 0;
     const JointSystemCode system = each.code;
     for (int v = 0; v < kPageValueCount; ++v) {
       const PageValueRow& row = PageValueRows()[v];
@@ -139,10 +152,10 @@ TEST_F(PageValueTableJointTest, TypedValuesReadBackOnEverySystemThatShowsThem) {
       EXPECT_EQ(ApplyPageEdit(joint, joint.ShearLine, row.value, typed, result.shown).outcome,
                 EditOutcome::Unchanged);
     }
+    const Shown* shown =
+        std::find_if(std::begin(kShown), std::end(kShown), [&](const Shown& s) { return s.system == system; });
+    EXPECT_EQ(walked, shown->values) << each.key.text;
   }
-  // L, B2, cv2, cv3, vEd in all seven; B1, cv1 in c, e and the corbel; the corbel's five;
-  // hU in e (c needs a smooth surface); nx in a and b; my in d, e, f.
-  EXPECT_EQ(walked, 35 + 6 + 5 + 1 + 2 + 3);
 }
 
 // Default joints: B2 0.18 m (WWA's GetMinB2 0.115 m), covers from 20 to 80 mm in WSC, the

@@ -11,6 +11,7 @@
 #include "PageRulesFixture.h"
 #include "inputrules/SystemPageRules.h"
 #include "model/JointCOR.h"
+#include "SystemTables.h"
 
 namespace {
 
@@ -50,14 +51,16 @@ TEST(SystemPageLayoutTest, WhatEachSystemShows) {
     JointSystemCode system;
     bool b1Row, perp, slabLeft, myEdit, mySpin, shearButton, corbelRows, nx;
   };
-  const std::vector<Case> cases = {
+  static constexpr Case cases[] = {
       {"WWA", kWWA, false, true, false, false, false, false, false, true},
+      {"WWB", kWWB, false, true, false, false, false, false, false, true},
       {"WSC", kWSC, true, false, true, false, false, true, false, false},
       {"SSD", kSSD, false, false, false, true, true, true, false, false},
       {"WSE", kWSE, true, false, true, true, true, true, false, false},
       {"SSF", kSSF, false, false, false, true, true, true, false, false},
       {"corbel", kCOR, true, false, true, false, false, false, true, false},
   };
+  static_assert(HasOneRowPerJointSystem(cases, &Case::system), "what every joint system shows");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const ControlLayout layout = Layout(c.system);

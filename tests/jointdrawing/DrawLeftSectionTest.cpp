@@ -6,6 +6,7 @@
 
 #include "model/JointCOR.h"
 #include "SectionFixture.h"
+#include "SystemTables.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST_F(DrawLeftSectionTest, OutlinePerSystem) {
     double L;              // max(0.5, h, 1.8 B2)
     double x0, y0, x2, y2;  // V0 and V2
   };
-  const Case cases[] = {
+  static constexpr Case cases[] = {
       // a with Perp: a wall of B1 = 0.22, L = max(0.5, 0.17, 1.8·0.18 = 0.324) = 0.5
       {"a standing", kWWA, true, true, 0.5, -0.22, -0.25, 0.0, 0.25},
       // a without Perp lies: thickness B2 = 0.18
@@ -34,6 +35,7 @@ TEST_F(DrawLeftSectionTest, OutlinePerSystem) {
       // corbel: B1 = B2 = 0.3, L = 1.8·0.3 = 0.54
       {"corbel", kCOR, false, true, 0.54, -0.3, -0.27, 0.0, 0.27},
   };
+  static_assert(CoversJointSystems(cases, &Case::index), "the outline of every joint system");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Use(c.index).Perp = c.perp;

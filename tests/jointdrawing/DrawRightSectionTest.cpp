@@ -8,6 +8,7 @@
 #include "base/NumberFormat.h"
 #include "model/JointCOR.h"
 #include "SectionFixture.h"
+#include "SystemTables.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_F(DrawRightSectionTest, OutlinePerSystem) {
     double halfB2;
     bool cutEnd;  // the far end is a thin dashed cut
   };
-  const Case cases[] = {
+  static constexpr Case cases[] = {
       {"a", kWWA, 0.5, 0.5, 0.09, true},    // B2 = 0.18: max(0.5, 0.32, 0.324)
       {"b", kWWB, 0.54, 0.54, 0.15, true},  // B2 = 0.3: 1.8·0.3
       {"c", kWSC, 0.5, 0.5, 0.09, true},
@@ -48,6 +49,7 @@ TEST_F(DrawRightSectionTest, OutlinePerSystem) {
       {"f", kSSF, 0.5, 0.5, 0.09, true},
       {"corbel", kCOR, 0.54, 0.23, 0.15, false},  // lc = 0.23
   };
+  static_assert(HasOneRowPerJointSystem(cases, &Case::index), "the outline of every joint system");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Use(c.index);

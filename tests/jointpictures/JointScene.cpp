@@ -99,6 +99,15 @@ std::string SceneName(JointSystemCode system, SceneKind kind) {
   const JointSystem* row = FindJointSystem(system);
   std::string folder = row ? row->pictureFolder : "none/";
   folder.pop_back();
+  // A system that shares its picture folder with a row before it adds its short name, so that
+  // no two systems' files have one name.
+  for (const JointSystem& earlier : kJointSystems) {
+    if (&earlier == row) break;
+    if (std::string(earlier.pictureFolder) == row->pictureFolder) {
+      folder += std::string("-") + row->key.text;
+      break;
+    }
+  }
   for (char& c : folder) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   std::string name = "system-" + folder;
   if (kind == SceneKind::kShearBars) name += "-bars";

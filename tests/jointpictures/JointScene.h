@@ -19,6 +19,7 @@
 #include "FakeDevice.h"
 #include "FakeDoc.h"
 #include "FakeView.h"
+#include "SystemTables.h"
 
 // What a scene shows: a new document's system preset, or the shear preset with shear bars or
 // QSR elements designed for the selected joint.
@@ -65,7 +66,8 @@ private:
 };
 
 // The short name of a scene for file names, after the system's picture folder:
-// "system-c", "system-c-bars", "system-c-qsr", "system-corbel".
+// "system-c", "system-c-bars", "system-c-qsr", "system-corbel"; a system whose folder a row
+// before it has adds its short name ("system-d-ssx").
 std::string SceneName(JointSystemCode system, SceneKind kind);
 
 // The scenes of the golden files: each system of a new document, and wall–slab c with shear
@@ -80,3 +82,7 @@ inline constexpr GoldenScene kGoldenScenes[] = {
     {"d", kSSD, SceneKind::kNew},      {"e", kWSE, SceneKind::kNew},            {"f", kSSF, SceneKind::kNew},
     {"corbel", kCOR, SceneKind::kNew}, {"c bars", kWSC, SceneKind::kShearBars}, {"c qsr", kWSC, SceneKind::kShearQsr},
 };
+// Each system's drawing of a new document has its golden scene.
+static_assert(CoversJointSystems(kGoldenScenes, [](const GoldenScene& s) {
+  return s.kind == SceneKind::kNew ? s.system : JointSystemCode::kNone;
+}), "a golden scene of every joint system");

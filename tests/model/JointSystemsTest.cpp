@@ -10,6 +10,7 @@
 #include "model/Joint.h"
 #include "model/JointSystems.h"
 #include "JointFixture.h"
+#include "SystemTables.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(JointSystemsTest, TraitsOfEachSystem) {
     bool wall, moment, laps, stacks, shearPage, corbel;
     unsigned nameText, reportNameText;
   };
-  const Case cases[] = {
+  static constexpr Case cases[] = {
       {JointSystemCode::kWallWallA, "WWA", JointFamily::kWallWall, true, false, false, false, false, false, 42, 152},
       {JointSystemCode::kWallWallB, "WWB", JointFamily::kWallWall, true, false, false, false, false, false, 43, 153},
       {JointSystemCode::kWallSlabC, "WSC", JointFamily::kWallSlab, true, true, false, true, true, false, 44, 154},
@@ -67,7 +68,7 @@ TEST_F(JointSystemsTest, TraitsOfEachSystem) {
       {JointSystemCode::kSlabSlabF, "SSF", JointFamily::kSlabSlab, false, true, true, false, true, false, 47, 157},
       {JointSystemCode::kCorbel, "COR", JointFamily::kCorbel, true, false, false, false, false, true, 48, 48},
   };
-  ASSERT_EQ(std::size(cases), static_cast<std::size_t>(kSystemCount));
+  static_assert(HasOneRowPerJointSystem(cases, &Case::code), "one case per joint system");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     const JointSystem* row = FindJointSystem(c.code);
@@ -160,7 +161,7 @@ TEST_F(JointSystemsTest, PageRowsOfEachSystem) {
     const char* key;
     bool perp, slabLeft, b1, hogging, sagging, momentUnit, momentElement, support, supportSmooth, slabLabels;
   };
-  const Case cases[] = {
+  static constexpr Case cases[] = {
       {JointSystemCode::kWallWallA, "WWA", true, false, true, false, false, false, false, false, false, false},
       {JointSystemCode::kWallWallB, "WWB", true, false, true, false, false, false, false, false, false, false},
       {JointSystemCode::kWallSlabC, "WSC", false, true, true, false, false, false, false, true, true, false},
@@ -169,7 +170,7 @@ TEST_F(JointSystemsTest, PageRowsOfEachSystem) {
       {JointSystemCode::kSlabSlabF, "SSF", false, false, false, false, true, true, true, false, false, true},
       {JointSystemCode::kCorbel, "COR", false, true, true, false, false, false, false, false, false, false},
   };
-  ASSERT_EQ(std::size(cases), static_cast<std::size_t>(kSystemCount));
+  static_assert(HasOneRowPerJointSystem(cases, &Case::code), "one case per joint system");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     const JointSystem& row = *FindJointSystem(c.code);
@@ -209,13 +210,13 @@ TEST_F(JointSystemsTest, ElementTypesOfEachRowForAPlainJoint) {
     int firstCode;   // rough, entry 0
     int secondCode;  // rough, entry 1
   };
-  const Case cases[] = {
+  static constexpr Case cases[] = {
       {JointSystemCode::kWallWallA, "T26", 26, 26},     {JointSystemCode::kWallWallB, "T23", 23, 23},
       {JointSystemCode::kWallSlabC, "T11,T06", 11, 6},  {JointSystemCode::kSlabSlabD, "T26", 26, 26},
       {JointSystemCode::kWallSlabE, "T11,T06", 11, 6},  {JointSystemCode::kSlabSlabF, "T23,T26", 23, 26},
       {JointSystemCode::kCorbel, "T39,T44", 45, 46},
   };
-  ASSERT_EQ(std::size(cases), static_cast<std::size_t>(kSystemCount));
+  static_assert(HasOneRowPerJointSystem(cases, &Case::code), "one case per joint system");
   for (const Case& c : cases) {
     const JointSystem& row = *FindJointSystem(c.code);
     SCOPED_TRACE(row.key.text);

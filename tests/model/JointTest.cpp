@@ -9,6 +9,7 @@
 #include "model/JointRecord.h"
 #include "model/JointSystems.h"
 #include "JointFixture.h"
+#include "SystemTables.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(CJointTest, SevenSystemsWithTheirCodesAndDefaults) {
     double B1, B2, cv2;
     bool withCorbelResist, wall, wallWall;
   };
-  const Case cases[] = {
+  static constexpr Case cases[] = {
       {"code 1", kWWA, 0.22, 0.18, 0.035, false, true, true},
       {"code 2", kWWB, 0.22, 0.30, 0.035, false, true, true},
       {"code 3", kWSC, 0.22, 0.18, 0.035, true, true, false},
@@ -63,6 +64,7 @@ TEST_F(CJointTest, SevenSystemsWithTheirCodesAndDefaults) {
       {"code 6", kSSF, 0.22, 0.18, 0.035, false, false, false},
       {"code 7", kCOR, 0.30, 0.30, 0.04, false, true, false},
   };
+  static_assert(HasOneRowPerJointSystem(cases, &Case::code), "the defaults of every joint system");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto joint = MakeJointOfSystem(c.code);

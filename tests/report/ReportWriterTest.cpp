@@ -21,6 +21,7 @@
 #include "inputrules/SystemPageRules.h"
 #include "report/ReportFile.h"
 #include "report/ReportStream.h"
+#include "SystemTables.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_F(ReportWriterTest, EverySystemKeyLinesAndHtml5lib) {
     double B2, vEd;
     bool slabLeft;
   };
-  const Case cases[] = {
+  static constexpr Case cases[] = {
       {"a", kWWA, 0, 0.18, 20.0, false},
       {"b", kWWB, 0, 0.25, 20.0, false},  // two rows of T23 085 boxes need B2 ≥ 235 mm
       {"c", kWSC, 0, 0.18, 20.0, false},
@@ -85,6 +86,7 @@ TEST_F(ReportWriterTest, EverySystemKeyLinesAndHtml5lib) {
       {"e QSR", kWSE, 4, 0.27, 100.0, false},
       {"f QSR", kSSF, 4, 0.27, 100.0, false},
   };
+  static_assert(CoversJointSystems(cases, &Case::system), "the report of every joint system");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.system);

@@ -20,6 +20,7 @@
 #include "app/CommandStrings.h"
 #include "archive/ResourceArchive.h"
 #include "model/DesignSettings.h"
+#include "model/JointSystems.h"
 
 namespace {
 
@@ -210,7 +211,8 @@ TEST_F(ResourceSets, EnglishStringsAndAcceleratorsAreTheGermanOnesButTheListedOn
     if (!germanOnly.count(id)) expected.insert(id);
   for (const auto& [id, text] : english.GetStrings()) found.insert(id);
   EXPECT_EQ(found, expected);
-  EXPECT_EQ(found.size(), 141u);  // 139, and the tooltips of Copy and Find (57634, 57636)
+  // One per joint system's command and 132 others, and the tooltips of Copy and Find (57634, 57636).
+  EXPECT_EQ(found.size(), kSystemCount + 132u + 2u);
   // German has one more accelerator, Enter for 33047.
   std::vector<Accelerator> accelerators = german.GetAccelerators();
   const auto enter = std::find(accelerators.begin(), accelerators.end(), Accelerator{"Enter", 33047});
