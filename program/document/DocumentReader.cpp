@@ -72,6 +72,15 @@ std::optional<Section> SectionOfLine(std::string_view line) {
 
 bool IsEndLine(std::string_view line) { return IsSectionLine(line, "EOF", SectionLine::kWholeLine); }
 
+// Whether the rest of a text is the start of a section's name, cut off before its line ended:
+// where a file that was cut stops on a name line.
+bool IsCutSectionName(std::string_view rest) {
+  if (rest.empty() || rest.front() != '[' || rest.find('\n') != std::string_view::npos) return false;
+  for (const docfile::SectionFrame& frame : docfile::Frames())
+    if (std::string_view(frame.name).starts_with(rest)) return true;
+  return false;
+}
+
 // The fourth word of the text (words as TextStream reads them), or empty.
 std::string_view FourthWord(std::string_view text) {
   constexpr std::string_view kWhite = " \t\r\n\v\f";
@@ -314,26 +323,31 @@ bool DocumentReader::HoldsMoreThanRead() const {
     at = lineEnd;
     skipBlank();
   }
-  return at < text_.size();
+  return at < text_.size() && !IsCutSectionName(std::string_view(text_).substr(at));
 }
 
 void DocumentReader::NameWhatWasLost() {
   using namespace docfile;
-  // The text was cut when its last section runs into its end: no empty line follows the
-  // section's data, as the writer puts after every section.
-  const bool cut = !lastSection_ || !HasEmptyLineFrom(text_, lastSectionEnd_);
-  if (cut && lastSection_) Damaged(*lastSection_);
+  // The last section runs into the text's end when no empty line follows its data, as the
+  // writer puts after every section: the text was cut inside it.
+  const bool runsIntoEnd = !lastSection_ || !HasEmptyLineFrom(text_, lastSectionEnd_);
+  if (runsIntoEnd && lastSection_) Damaged(*lastSection_);
+  // Files of older versions lack these; the sections written only where needed (the elements
+  // of every joint, the joints' own lines) count only in a file that was cut.
+  const auto writtenWhereNeeded = [](Section s) { return s == kJointElements || s == kJointShearFunctions; };
+  const auto heldByEveryFile = [&](Section s) {
+    return s == kShearFunction ? version_ > kShearFunctionFrom
+           : s == kQsrs        ? version_ > kQsrsFrom
+                               : !writtenWhereNeeded(s);
+  };
+  // The text was cut also where it ends between two sections or on a name line, before a
+  // section every file holds after its last one (the writer's order).
+  bool cut = runsIntoEnd;
+  for (int i = lastSection_ ? *lastSection_ + 1 : 0; i < kSectionCount && !cut; ++i)
+    cut = !Found(static_cast<Section>(i)) && heldByEveryFile(static_cast<Section>(i));
   for (int i = 0; i < kSectionCount; ++i) {
     const Section s = static_cast<Section>(i);
-    if (Found(s)) continue;
-    // Files of older versions lack these; the elements of every joint were added later
-    // and count only in a file that was cut.
-    const bool expected = s == kShearFunction ? version_ > kShearFunctionFrom
-                          : s == kQsrs        ? version_ > kQsrsFrom
-                          : s == kJointElements ? cut
-                          : s == kJointShearFunctions ? cut  // written only where needed
-                                              : true;
-    if (expected) Damaged(s);
+    if (!Found(s) && (heldByEveryFile(s) || (cut && writtenWhereNeeded(s)))) Damaged(s);
   }
 }
 
@@ -343,7 +357,19 @@ bool DocumentReader::Parse(Section s) {
       in_.SkipLine();  // read before
       return true;
     case docfile::kDoc: return ParseDoc();
-    case docfile::kGrid: return true;  // the grid keeps the values it has
+    case docfile::kGrid: {
+      // The grid keeps the values it has: its lines are passed over up to the empty line
+      // after them (or the next section's name), so that none reads as text after the last
+      // section.
+      for (std::size_t at = in_.Position(); !in_.Eof(); at = in_.Position()) {
+        const std::string line = in_.ReadLine();
+        if (line.find_first_not_of(" \t\r") == std::string::npos || SectionOfLine(line) || IsEndLine(line)) {
+          in_.Seek(at);
+          break;
+        }
+      }
+      return true;
+    }
     case docfile::kViews: return ParseViews();
     case docfile::kLayers: return ParseRecords(layers_);
     case docfile::kTextStyles: return ParseRecords(textStyles_);

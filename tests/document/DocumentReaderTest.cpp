@@ -661,6 +661,16 @@ TEST_F(DocumentReaderTest, DamagedFilesNameEverySectionTheyLost) {
       if (cut / 2 < span.dataEnd + 2) c.lost.push_back(span.name);
     cases.push_back(c);
   }
+  // Cut where a section begins: before its name line, inside the name and after it. A text
+  // that stops between two sections or on a name line was cut too: the sections written only
+  // where needed count as lost, and the cut name is no text after the last section.
+  for (std::size_t i = 2; i < spans.size(); ++i)
+    for (const std::size_t at : {spans[i].start, spans[i].start + 3, sound.find('\n', spans[i].start) + 1}) {
+      Case c{"cut at " + std::to_string(at) + " of " + spans[i].name, bytes.substr(0, 2 * at), {}};
+      for (const Span& span : spans)
+        if (at < span.dataEnd + 2) c.lost.push_back(span.name);
+      cases.push_back(c);
+    }
   // The corbel project of 3000 bytes.
   {
     Case c{"cut to 3000 bytes", bytes.substr(0, 3000), {}};
