@@ -78,6 +78,13 @@ double CJoint::GetLeverArmCover() const {
   return system && system->Has(kDepthFromCv2Face) ? cv2 : cv3;
 }
 
+JointLimits CJoint::GetLimits() const {
+  const JointSystem* system = FindJointSystem(GetType());
+  const SystemLimits& limits = system ? system->limits : kLimitsOfNoSystem;
+  return {Perp ? limits.minB1Perp : limits.minB1, limits.maxB1, limits.minB2, limits.maxB2,
+          limits.minCover, limits.maxCover};
+}
+
 bool CJoint::IsMomentJoint(const Montak* element) const {
   const JointSystem* system = FindJointSystem(GetType());
   if (!system) return false;

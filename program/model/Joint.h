@@ -103,6 +103,16 @@ struct TwoRowInterface {
   double rowSigma = 0.0;    // σn of the rows' interface: tension over w2 − a2 (N/mm²)
 };
 
+// What the input pages allow for a joint's members and covers and what its checks name (m).
+struct JointLimits {
+  double minB1 = 0.0;
+  double maxB1 = 0.0;
+  double minB2 = 0.0;
+  double maxB2 = 0.0;
+  double minCover = 0.0;  // cv1, cv2, cv3 and the corbel's cvr
+  double maxCover = 0.0;  // cv1, cv2 and cv3
+};
+
 class CJoint : public ElementJoint,
                public JointElementLayout,
                public JointBondLengths,
@@ -213,16 +223,10 @@ public:
   // a1 of the lever arm: the element's distance p3 from the cv3 face in a system whose lever
   // arm counts it (kLeverArmPlusA1), else 0 (m).
   double GetLeverArmA1(const Montak* element) const;
-  virtual double GetMinB1() const { return 0.12; }
-  virtual double GetMaxB1() const { return 0.5; }
-  virtual double GetMinB2() const { return 0.115; }
-  virtual double GetMaxB2() const { return 0.5; }
-  double GetMaxB2ForElement(const Montak* element) const override { return GetMaxB2(); }
-  virtual double GetMinCv1() const { return 0.02; }
-  virtual double GetMinCv2() const { return 0.02; }
-  virtual double GetMinCvr() const { return 0.02; }
-  virtual double GetMinCv3() const { return 0.02; }
-  virtual double GetMaxCover() const { return 0.08; }
+  // The limits of B1, B2 and the covers: its system's row (JointSystem::limits), B1's least
+  // by Perp.
+  JointLimits GetLimits() const;
+  double GetMaxB2ForElement(const Montak* element) const override { return GetLimits().maxB2; }
   virtual double GetHMax(const Montak* element) const;
   virtual double GetAvailableAnchorage(const Montak* element) const;
   virtual double GetAvailableLapLength(const Montak* element) const;

@@ -28,10 +28,6 @@ public:
   std::string CheckCandidate(const Montak& element) const override;
 
   bool IsAnchoredInB1() const override { return !SlabLeft; }
-  double GetMinB1() const override { return 0.14; }
-  double GetMaxB1() const override { return 0.5; }
-  double GetMinB2() const override { return 0.09; }
-  double GetMaxB2() const override { return 0.3601; }
   double GetMaxB2ForElement(const Montak* element) const override;
   // d = B − Δ − ds/2; the flag is not read.
   double GetEffectiveDepth(const Montak* element, bool toCoverLayer) const override;

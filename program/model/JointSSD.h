@@ -17,7 +17,6 @@ public:
   bool IsAnchoredInB1() const override { return false; }
   // Good bond for the lap while the slab above the bars is at most 0.3 m.
   bool IsShallowSection() const override { return B2 - cv2 < 0.30001; }
-  double GetMinB2() const override { return 0.115; }
   double GetMinElementCover2(const Montak* element) const override;
   double GetMinElementCover3(const Montak* element) const override;
   double GetHMax(const Montak* element) const override { return Element.hmax; }

@@ -15,8 +15,7 @@ public:
 
   bool AnchorsInB2() const override { return true; }
   bool IsAnchoredInB1() const override { return false; }
-  double GetMinB2() const override { return 0.18; }
-  double GetMaxB2ForElement(const Montak* element) const override { return GetMaxB2(); }
+  double GetMaxB2ForElement(const Montak* element) const override { return GetLimits().maxB2; }
   double GetMinElementCover2(const Montak* element) const override;
   double GetMinElementCover3(const Montak* element) const override;
   // a2 = B2 − p3 − B, the depth beside the box.

@@ -33,11 +33,11 @@ double CJointWSC::GetMaxB2ForElement(const Montak* element) const {
   const double delta = Factors().Delta;
   // Two boxes one above the other: cv2 + 438.75 mm + cv3 − 2 Δ
   if (IsClearHeightLarge(element)) return cv2 + 0.43875 + cv3 - 2.0 * delta;
-  if (!element) return GetMaxB2();
+  if (!element) return GetLimits().maxB2;
   // r = B + cv2 + cv3 − 2 Δ + 2 (min(4 ds, 50 mm) + ds) + 0.1 mm
   const double ds = element->ds;
   const double r = element->B + cv2 + cv3 - 2.0 * delta + 2.0 * (std::min(4.0 * ds, 0.05) + ds) + 0.0001;
-  return r < GetMaxB2() ? r : GetMaxB2();
+  return r < GetLimits().maxB2 ? r : GetLimits().maxB2;
 }
 
 double CJointWSC::GetHMax(const Montak* element) const {

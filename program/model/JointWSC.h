@@ -16,9 +16,6 @@ public:
   JointSystemCode GetType() const override { return JointSystemCode::kWallSlabC; }
 
   bool IsAnchoredInB1() const override { return !SlabLeft; }
-  double GetMaxB1() const override { return 0.4; }
-  double GetMinB2() const override { return 0.1; }
-  double GetMaxB2() const override { return 0.5; }
   double GetMaxB2ForElement(const Montak* element) const override;
   double GetHMax(const Montak* element) const override;
   // d = B2 − p3 − Δ − ds/2, p3 the distance of the box from the cv3 face; the flag is not read.

@@ -17,10 +17,6 @@ public:
 
   bool AnchorsInB2() const override { return !Perp; }
   bool IsAnchoredInB1() const override { return Perp; }
-  double GetMinB1() const override { return Perp ? 0.12 : 0.115; }
-  double GetMaxB1() const override { return 0.5; }
-  double GetMinB2() const override { return 0.115; }
-  double GetMaxB2() const override { return 0.5; }
   double GetMaxB2ForElement(const Montak* element) const override;
   double GetMinElementCover2(const Montak* element) const override;
   double GetMinElementCover3(const Montak* element) const override;

@@ -2,6 +2,7 @@
 // of its own code, and traits that agree with what the joints answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -115,6 +116,52 @@ TEST_F(JointSystemsTest, WhatOnlySomeSystemsHaveFollowsTheirRow) {
 }
 
 // A moment fixes a joint only where the system takes one; a joint without moment is free.
+// The limits of the members and covers, as the systems' definitions give them (m): B1 from
+// 0.12 to 0.5, B2 from 0.115 to 0.5 and the covers from 0.02 to 0.08, except where a system
+// says otherwise: wall–wall a B1 ≥ 0.115 (0.12 with a perpendicular member 1); wall–wall b
+// B1 ≥ 0.18 (0.12 with it) and B2 ≥ 0.18; the wall–slab and slab–slab systems B1 ≤ 0.4, with
+// B2 ≥ 0.1 for c and e and ≥ 0.18 for f (d keeps 0.115); the corbel B1 from 0.14 and its
+// height B2 from 0.09 to 0.3601.
+TEST_F(JointSystemsTest, LimitsOfEachSystem) {
+  struct Case {
+    JointSystemCode code;
+    bool perp;
+    double minB1, maxB1, minB2, maxB2;
+  };
+  const Case cases[] = {
+      {kWWA, false, 0.115, 0.5, 0.115, 0.5}, {kWWA, true, 0.12, 0.5, 0.115, 0.5},
+      {kWWB, false, 0.18, 0.5, 0.18, 0.5},   {kWWB, true, 0.12, 0.5, 0.18, 0.5},
+      {kWSC, false, 0.12, 0.4, 0.1, 0.5},    {kSSD, false, 0.12, 0.4, 0.115, 0.5},
+      {kWSE, false, 0.12, 0.4, 0.1, 0.5},    {kSSF, false, 0.12, 0.4, 0.18, 0.5},
+      {kCOR, false, 0.14, 0.5, 0.09, 0.3601}, {kCOR, true, 0.14, 0.5, 0.09, 0.3601},
+  };
+  // Every row has its case without Perp.
+  for (const JointSystem& row : kJointSystems)
+    EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases),
+                            [&](const Case& c) { return c.code == row.code && !c.perp; }))
+        << row.key.text;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(FindJointSystem(c.code)->key.text) + (c.perp ? " Perp" : ""));
+    const std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.code, &project);
+    joint->Perp = c.perp;
+    const JointLimits limits = joint->GetLimits();
+    EXPECT_EQ(limits.minB1, c.minB1);
+    EXPECT_EQ(limits.maxB1, c.maxB1);
+    EXPECT_EQ(limits.minB2, c.minB2);
+    EXPECT_EQ(limits.maxB2, c.maxB2);
+    EXPECT_EQ(limits.minCover, 0.02);
+    EXPECT_EQ(limits.maxCover, 0.08);
+    // Without an element the largest B2 is the system's (a small clear height: one box).
+    joint->B2 = c.minB2;
+    EXPECT_EQ(joint->GetMaxB2ForElement(nullptr), c.maxB2);
+  }
+  // A joint of no system: the base limits.
+  const CJoint bare(&project);
+  EXPECT_EQ(bare.GetLimits().minB1, 0.12);
+  EXPECT_EQ(bare.GetLimits().minB2, 0.115);
+  EXPECT_EQ(bare.GetLimits().maxB2, 0.5);
+}
+
 TEST_F(JointSystemsTest, IsFixedFollowsTheMomentTrait) {
   for (const JointSystem& row : kJointSystems) {
     SCOPED_TRACE(row.key.text);
