@@ -85,6 +85,40 @@ JointLimits CJoint::GetLimits() const {
           limits.minCover, limits.maxCover};
 }
 
+bool CJoint::AnchorsInB2() const {
+  const JointSystem* system = FindJointSystem(GetType());
+  if (!system) return false;
+  switch (system->anchor) {
+    case AnchorMember::kB2UnlessPerp: return !Perp;
+    case AnchorMember::kB1UnlessSlabLeft: return false;
+    case AnchorMember::kB2: return true;
+  }
+  return false;
+}
+
+bool CJoint::IsAnchoredInB1() const {
+  const JointSystem* system = FindJointSystem(GetType());
+  if (!system) return false;
+  switch (system->anchor) {
+    case AnchorMember::kB2UnlessPerp: return Perp;
+    case AnchorMember::kB1UnlessSlabLeft: return !SlabLeft;
+    case AnchorMember::kB2: return false;
+  }
+  return false;
+}
+
+double CJoint::GetAlpha5() const {
+  const JointSystem* system = FindJointSystem(GetType());
+  return system ? system->alpha5 : 1.0;
+}
+
+double CJoint::GetAnchorageCoefficient() const {
+  if (!HasSystemTrait(GetType(), kAnchorageShift)) return 1.0;
+  return ShearReinfType == kShearReinfNone ? 0.9 : 2.0;
+}
+
+bool CJoint::IsShallowSection() const { return !HasSystemTrait(GetType(), kBondByDepth) || B2 - cv2 < 0.30001; }
+
 bool CJoint::IsMomentJoint(const Montak* element) const {
   const JointSystem* system = FindJointSystem(GetType());
   if (!system) return false;

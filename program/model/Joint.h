@@ -190,10 +190,11 @@ public:
   virtual double GetLength() const { return Length; }
   virtual void SetCv2(double value) { cv2 = value; }
   virtual void SetCv3(double value) { cv3 = value; }
-  virtual int GetSizeHint() const { return 650; }
-  // The member the element is anchored in: member 2 where true, else member 1. Its
-  // thickness and cover are the anchorage's (GetAnchorThickness, GetAnchorCover).
-  virtual bool AnchorsInB2() const { return false; }
+  // The size the joint asks of its window: the same in every system.
+  int GetSizeHint() const { return 650; }
+  // The member the element is anchored in (its row's AnchorMember): member 2 where true, else
+  // member 1. Its thickness and cover are the anchorage's (GetAnchorThickness, GetAnchorCover).
+  bool AnchorsInB2() const;
   double GetAnchorThickness() const final { return AnchorsInB2() ? B2 : B1; }
   double GetAnchorCover() const final { return AnchorsInB2() ? cv2 : cv1; }
   double GetClearHeight(const Montak* element) const override;
@@ -239,16 +240,22 @@ public:
   virtual double GetNormalStress(const Montak* element) const;    // σcp, N/mm²
   virtual double GetRequiredSteelStress(const Montak* element, double force) const;
   virtual double GetAlpha1(bool flag, const Montak* element) const;
-  virtual double GetAlpha5() const { return 1.0; }
-  virtual double GetAnchorageCoefficient() const { return 1.0; }
+  double GetAlpha5() const;  // α5 of the row; 1.0 for no system
+  // z/a_l, the share of the bar force that the shifted tension leaves the anchorage (EN
+  // 1992-1-1, 9.2.1.3 (2)), in the systems that count it (kAnchorageShift): 0.9 without shear
+  // reinforcement (a_l = d, z = 0.9 d), else 2.0 (a_l = z/2 with cot θ = 1); else 1.0.
+  double GetAnchorageCoefficient() const;
 
   // --- Resistances (kN/m) and limits ---
-  virtual bool HasResistanceK(const Montak* element) const { return false; }
+  // vRd.c.K applies, in a system that has it (kResistanceK), to a smooth joint without shear
+  // reinforcement whose box leaves room for the load to spread. (Virtual for the tests, which
+  // make a joint that has it: the surface class taken from the bars is never smooth.)
+  virtual bool HasResistanceK(const Montak* element) const;
   virtual bool UsesResistanceK(const Montak* element) const;
   virtual double GetConcreteShearResistance(const Montak* element) const;     // vRd,c
   virtual double GetMinConcreteShearResistance(const Montak* element) const;  // vRd,c,min
   virtual double GetVRdc(const Montak* element) const;          // vRd,c of the shear design
-  virtual double GetResistanceK(const Montak* element) const;   // vRd.c.K
+  double GetResistanceK(const Montak* element) const;   // vRd.c.K
   virtual double GetMaxShearResistance(const Montak* element) const;  // 0.3 vRd,max
   // vRd,asw of the shear reinforcement; provided: take the designed bars or shear elements.
   virtual double GetShearReinfResistance(const Montak* element, const QSRS* shearElement,
@@ -331,8 +338,10 @@ public:
                                 bool provided) const;
   // --- System ---
   JointSystemCode GetType() const override { return JointSystemCode::kNone; }
-  virtual bool IsShallowSection() const { return true; }
-  bool IsAnchoredInB1() const override { return false; }
+  // Whether the bars lie in good bond: in the systems that ask it (kBondByDepth) while the slab
+  // above them is at most 0.3 m (B2 − cv2 < 0.30001), else always.
+  bool IsShallowSection() const;
+  bool IsAnchoredInB1() const override;  // by the row's AnchorMember
   bool IsFixed() const final;  // systems 3 to 6 with |my| > 0.00001
 
   // --- What the product element asks of its joint ---

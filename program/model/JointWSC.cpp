@@ -158,17 +158,6 @@ double CJointWSC::GetResistance(int index, const Montak* element, bool barFlag) 
   }
 }
 
-bool CJointWSC::HasResistanceK(const Montak* element) const {
-  if (!element || ShearReinfType != kShearReinfNone) return false;
-  // Only a smooth surface leaves the load to spread from the box; the class
-  // derived from the bars is never smooth, so this stays off as the product rules have it.
-  if (UpdateSurfaceType(element->ds) != kSurfaceSmooth) return false;
-  double p3 = 0.0;
-  const double p2 = GetElementPosition(element, p3);
-  return element->t >= 0.01999 && 10.0 * element->t - 0.0001 <= p2 + hA && p3 >= 0.01999 &&
-         5.0 * B2 - 0.0001 <= Length;
-}
-
 std::optional<BarTensionTerms> CJointWSC::GetBarTension(const Montak* element) const {
   const Material* concrete = GetConcrete();
   if (!element || !concrete || !GetSteel() || !IsMomentJoint(element) || std::fabs(my) <= 0.00001) return std::nullopt;
