@@ -43,11 +43,7 @@ CJoint::CJoint(const ProjectDesign* project) : project_(project) {
 CJoint::~CJoint() = default;
 
 bool CJoint::operator==(const CJoint& o) const {
-  return Length == o.Length && B1 == o.B1 && cv1 == o.cv1 && B2 == o.B2 && cv2 == o.cv2 &&
-         cv3 == o.cv3 && vz == o.vz && nx == o.nx && my == o.my && hA == o.hA && asw == o.asw &&
-         ALType == o.ALType && SFType == o.SFType && ShearReinfType == o.ShearReinfType &&
-         Perp == o.Perp && SlabLeft == o.SlabLeft && b4ds == o.b4ds && Dynamic == o.Dynamic &&
-         WithCorbelResist == o.WithCorbelResist && SL800 == o.SL800 &&
+  return static_cast<const JointInputs&>(*this) == static_cast<const JointInputs&>(o) && SL800 == o.SL800 &&
          StandardLength1200 == o.StandardLength1200 && ElementName == o.ElementName &&
          SeldA == o.SeldA && BarCount == o.BarCount && BarLineCount == o.BarLineCount &&
          sQ == o.sQ && BarSQ == o.BarSQ && BarS == o.BarS && BarDs == o.BarDs &&

@@ -26,6 +26,7 @@
 #include "model/Function.h"
 #include "model/JointBondLengths.h"
 #include "model/JointFormulas.h"
+#include "model/JointInputs.h"
 #include "model/JointLayout.h"
 #include "model/JointShearDesign.h"
 #include "model/Language.h"
@@ -37,16 +38,6 @@ class CJointCOR;
 class Material;
 class Pt;
 struct PartialFactors;
-
-// Kinds of shear reinforcement of the member that holds the element box (ShearReinfType;
-// the document file stores them as ints).
-enum ShearReinfKind {
-  kShearReinfNone = 0,
-  kShearReinfBars = 1,              // bars, designed against the shear-force line
-  kShearReinfGivenAsw = 2,          // the given asw
-  kShearReinfForMaxResistance = 3,  // sized for the maximum shear resistance vRd,max
-  kShearReinfQsr = 4,               // QSR elements, designed against the shear-force line
-};
 
 // GetRequiredAsw: vEd exceeds the maximum shear resistance, so no reinforcement carries it.
 inline constexpr double kAswAboveMaxResistance = -1.0;
@@ -113,7 +104,8 @@ struct JointLimits {
   double maxCover = 0.0;  // cv1, cv2 and cv3
 };
 
-class CJoint : public ElementJoint,
+class CJoint : public JointInputs,
+               public ElementJoint,
                public JointElementLayout,
                public JointBondLengths,
                public JointShearDesign {
@@ -125,8 +117,8 @@ public:
   CJoint& operator=(const CJoint&) = default;
   // A copy of the joint of its own class (the element search designs on it).
   virtual std::unique_ptr<CJoint> Clone() const { return std::make_unique<CJoint>(*this); }
-  // Compares the inputs and the bar results (sele, selds, bCDev and the shear-force line take
-  // no part).
+  // Compares the inputs (JointInputs), the element's name, the standard lengths and the bar
+  // results (sele, selds, bCDev and the shear-force line take no part).
   bool operator==(const CJoint& other) const;
   bool operator!=(const CJoint& other) const { return !(*this == other); }
   // The joint's corbel, for what only a corbel has (its lengths lc, ac, al, at, cvr and cvu,
@@ -359,34 +351,13 @@ public:
   const Material* GetConcrete() const;
   const Material* GetSteel() const;
 
-  // --- Fields (in the order of the joint model) ---
-  double Length = 2.0;   // m
-  double B1 = 0.22;      // thickness of member 1
-  double B2 = 0.18;      // thickness of member 2 (holds the element box)
-  double cv1 = 0.035;    // cover in member 1
-  double cv2 = 0.035;    // cover on the first face of member 2
-  double cv3 = 0.035;    // cover on the second face of member 2
-  double vz = 0.0;       // design shear force vEd, kN/m
+  // --- Fields beside the inputs (JointInputs) ---
   // The joint's own shear-force line, as its shear-reinforcement page shows and edits it
-  // (the document file carries the selected joint's).
+  // (the document file carries the selected joint's). Not compared.
   Function ShearLine;
-  double nx = 0.0;       // normal force across the joint, kN/m, compression positive
-  double my = 0.0;       // moment at the joint, kNm/m
-  double hA = 0.3;       // height added to the element position
-  double asw = 0.001;    // given shear reinforcement, m²/m
-  double selds = 0.008;  // bar diameter chosen for the element
-  double sele = 0.15;    // bar spacing chosen for the element
-  // Roughness class (SurfaceClass); rewritten by every computation of the surface
-  // coefficients.
-  mutable int SFType = kSurfaceIndented;
-  int ALType = 0;          // stored only
-  int ShearReinfType = kShearReinfNone;  // ShearReinfKind
-  bool Perp = false;       // member 1 stands perpendicular
-  bool SlabLeft = false;   // the slab continues on both sides of the wall
-  bool b4ds = false;       // bending-roller diameter 4 ds
-  bool Dynamic = false;    // dynamic loading
-  bool WithCorbelResist = false;
-  bool bCDev = false;      // cover deviation: δ = 0.01 m instead of 0.005 m
+  double selds = 0.008;  // bar diameter chosen for the element; not compared
+  double sele = 0.15;    // bar spacing chosen for the element; not compared
+  bool bCDev = false;      // cover deviation: δ = 0.01 m instead of 0.005 m; not compared
   std::string ElementName; // full catalog name of the element
   Montak Element;          // the chosen product element
 
