@@ -1,11 +1,14 @@
 #pragma once
 // One concrete-joint system: the geometry of the two members that meet at a construction
 // joint, the loads on it, its surface and option flags and the chosen product element. Its
-// parts: the pieces of the element laid along the joint (JointElementLayout, JointLayout.h),
-// the bond lengths of the element's bars (JointBondLengths.h) and the design of its shear
-// reinforcement (JointShearDesign.h); its line in the document file is JointRecord.h's.
+// parts: what the engineer gives it (JointInputs.h), the pieces of the element laid along the
+// joint (JointElementLayout, JointLayout.h), the bond lengths of the element's bars
+// (JointBondLengths.h) and the design of its shear reinforcement (JointShearDesign.h); its
+// line in the document file is JointRecord.h's. What a system fixes as a number or a choice
+// (the limits of its members and covers, the member its element is anchored in, α5, its
+// traits) is its row (JointSystems.h).
 // CJoint is the polymorphic base of the joint systems; every operation has the base answer
-// here and the systems replace what differs.
+// here and the systems replace what differs through the virtuals.
 //
 // Units: lengths in m, line forces in kN/m, moments in kNm/m, strengths in N/mm²,
 // shear reinforcement asw in m²/m. A resistance in kN/m is a stress in N/mm² times a
@@ -161,7 +164,7 @@ public:
   // resistance rests on shear reinforcement designed against the shear-force line (kinds 1
   // and 4 of the slab systems), each candidate is checked with the reinforcement designed
   // for it, on a copy of the joint: the answer never depends on an earlier design.
-  virtual const Montak* FindElement(int type, double ds, double e, double lapLength) const;
+  const Montak* FindElement(int type, double ds, double e, double lapLength) const;
   // Layout and shear-reinforcement design; runs after every change.
   virtual void Design();
   // text + "-" + the clear height B2 − cv2 − cv3 in whole mm, cut to whole cm ("-110").
@@ -173,15 +176,15 @@ public:
   int UpdateSurfaceType(double ds) const;
   // c: that of the surface class, weighted over the depth where the depth beside the box
   // counts as smooth (kSmoothBesideBox).
-  virtual double GetAdhesion(const Montak* element) const;
+  double GetAdhesion(const Montak* element) const;
   double GetSurfaceAdhesion(const Montak* element) const;  // c of the surface class
   double GetFriction(const Montak* element) const;          // μ
   double GetStrengthReduction(const Montak* element) const; // ν of the surface
 
   // --- Geometry ---
-  virtual double GetLength() const { return Length; }
-  virtual void SetCv2(double value) { cv2 = value; }
-  virtual void SetCv3(double value) { cv3 = value; }
+  double GetLength() const { return Length; }
+  void SetCv2(double value) { cv2 = value; }
+  void SetCv3(double value) { cv3 = value; }
   // The size the joint asks of its window: the same in every system.
   int GetSizeHint() const { return 650; }
   // The member the element is anchored in (its row's AnchorMember): member 2 where true, else
@@ -195,14 +198,14 @@ public:
   double GetClearHeightAllowance() const;
   bool IsClearHeightLarge(const Montak* element) const override;
   // Whether the element is laid twice, side by side.
-  virtual bool IsElementTypeAllowed(const Montak* element) const;
+  bool IsElementTypeAllowed(const Montak* element) const;
   // Distance p1 of the element box from the first face of member 2; second: from the
   // second face. 0 without element.
   virtual double GetElementPosition(const Montak* element, double& second) const;
   void GetElementPosition(const Montak* element, double& p2, double& p3) const final {
     p2 = GetElementPosition(element, p3);
   }
-  virtual double GetElementEccentricity(const Montak* element) const;
+  double GetElementEccentricity(const Montak* element) const;
   double GetElementLevelPlusHA(const Montak* element) const final;
   double GetMinElementCover2(const Montak* element) const override;
   double GetMinElementCover3(const Montak* element) const override;
@@ -225,12 +228,12 @@ public:
   virtual double GetAvailableLapLength(const Montak* element) const;
 
   // --- Material-dependent values ---
-  virtual double GetSizeFactor(const Montak* element) const;      // k
-  virtual double GetKappa1(const Montak* element) const;          // κ1
-  virtual double GetVMin(const Montak* element) const;            // v_min, N/mm²
+  double GetSizeFactor(const Montak* element) const;      // k
+  double GetKappa1(const Montak* element) const;          // κ1
+  double GetVMin(const Montak* element) const;            // v_min, N/mm²
   virtual double GetReinforcementRatio(const Montak* element) const;  // ρ
   virtual double GetNormalStress(const Montak* element) const;    // σcp, N/mm²
-  virtual double GetRequiredSteelStress(const Montak* element, double force) const;
+  double GetRequiredSteelStress(const Montak* element, double force) const;
   virtual double GetAlpha1(bool flag, const Montak* element) const;
   double GetAlpha5() const;  // α5 of the row; 1.0 for no system
   // z/a_l, the share of the bar force that the shifted tension leaves the anchorage (EN
@@ -243,7 +246,7 @@ public:
   // reinforcement whose box leaves room for the load to spread. (Virtual for the tests, which
   // make a joint that has it: the surface class taken from the bars is never smooth.)
   virtual bool HasResistanceK(const Montak* element) const;
-  virtual bool UsesResistanceK(const Montak* element) const;
+  bool UsesResistanceK(const Montak* element) const;
   virtual double GetConcreteShearResistance(const Montak* element) const;     // vRd,c
   virtual double GetMinConcreteShearResistance(const Montak* element) const;  // vRd,c,min
   virtual double GetVRdc(const Montak* element) const;          // vRd,c of the shear design
@@ -252,13 +255,13 @@ public:
   // vRd,asw of the shear reinforcement; provided: take the designed bars or shear elements.
   virtual double GetShearReinfResistance(const Montak* element, const QSRS* shearElement,
                                          bool provided) const;
-  virtual double GetBarForceResistance(const Montak* element) const;  // fyd.red · as
+  double GetBarForceResistance(const Montak* element) const;  // fyd.red · as
   // Largest spacing of the shear reinforcement along the joint: min(0.7 B2, 0.3 m) (DIN EN
   // 1992-1-1/NA, Table NA.9.1, vEd up to 0.3 vRd,max)
-  virtual double GetMaxShearSpacing() const;
+  double GetMaxShearSpacing() const;
   // Largest transverse spacing of the shear reinforcement: min(B2, 0.8 m) (DIN EN
   // 1992-1-1/NA, Table NA.9.2, vEd up to 0.3 vRd,max)
-  virtual double GetMaxTransverseSpacing() const;
+  double GetMaxTransverseSpacing() const;
   double GetMaxNormalForce() const override;                            // nx.Ed.max
   double GetMinNormalForce(const Montak* element) const override;       // nx.Ed.min
   // The lowest normal force the element holds at that force: nx.Ed.min rests on vRd.h and
@@ -308,26 +311,26 @@ public:
 
   // --- Bending of the slab connections (systems 4 to 6) ---
   // Length factor max(1, required / available length) of the element's bars.
-  virtual double GetBendingFactor(const Montak* element, double& available, double& required,
-                                  double& extra) const;
-  virtual double GetMomentResistance(const Montak* element) const;   // my.Rd, signed
-  virtual double GetMomentUtilisation(const Montak* element) const;  // my / my.Rd
+  double GetBendingFactor(const Montak* element, double& available, double& required,
+                          double& extra) const;
+  double GetMomentResistance(const Montak* element) const;   // my.Rd, signed
+  double GetMomentUtilisation(const Montak* element) const;  // my / my.Rd
   // The tension of the bars where the joint carries a moment (|my| above 0.00001 kNm/m);
   // none for the other systems and joints.
   virtual std::optional<BarTensionTerms> GetBarTension(const Montak* element) const { return std::nullopt; }
   // as1 in cm²/m (kSectionNotDesignable: the section cannot be designed); as2 in cm²/m, the
   // relative moment μEds and normal force νEd, the depth x of the compression zone in m and
   // the mechanical reinforcement ratio ω out.
-  virtual double DesignBending(const Montak* element, double& as2Cm2PerM, double& muEds, double& nuEd,
-                               double& x, double& omega) const;
+  double DesignBending(const Montak* element, double& as2Cm2PerM, double& muEds, double& nuEd,
+                       double& x, double& omega) const;
 
   // --- Shear reinforcement the joint requires ---
   // cot θ of the QSR design (1.0 outside the B2 range 0.2 to 0.4 m).
   double GetQsrStrutFactor(const Montak* element) const;
   // Required asw in m²/m: 0 when none is needed, kAswAboveMaxResistance when vEd exceeds the
   // maximum resistance.
-  virtual double GetRequiredAsw(const Montak* element, const QSRS* shearElement,
-                                bool provided) const;
+  double GetRequiredAsw(const Montak* element, const QSRS* shearElement,
+                        bool provided) const;
   // --- System ---
   JointSystemCode GetType() const override { return JointSystemCode::kNone; }
   // Whether the bars lie in good bond: in the systems that ask it (kBondByDepth) while the slab
