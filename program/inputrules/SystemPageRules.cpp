@@ -174,11 +174,11 @@ bool LengthLimits(const CJoint&, double& lower, double& upper) {
 // violated one ("h.max = 360") beside the value as typed. It stays above 0 (1 mm).
 bool B2Limits(const CJoint& joint, double& lower, double& upper) {
   if (Corbel(joint)) return AboveZero(lower, upper);
-  return MmLimits(joint.GetMinB2(), joint.GetMaxB2(), lower, upper);
+  return MmLimits(joint.GetLimits().minB2, joint.GetLimits().maxB2, lower, upper);
 }
 bool CvrLimits(const CJoint& joint, double& lower, double& upper) {
   const CJointCOR* corbel = Corbel(joint);
-  return corbel && MmLimits(joint.GetMinCvr(), corbel->GetEndDistance(&joint.Element), lower, upper);
+  return corbel && MmLimits(joint.GetLimits().minCover, corbel->GetEndDistance(&joint.Element), lower, upper);
 }
 bool CorbelLengthLimits(const CJoint& joint, double& lower, double& upper) {
   AboveZero(lower, upper);
@@ -235,7 +235,7 @@ const PageValueRow kRows[] = {
     {kValueB1, "B1", kCtlB1Edit, kCtlB1Spin, kCtlB1Label, kCtlB1Unit, "mm", true, nullptr,
      [](const CJoint& j) { return j.GetAnchorThickness(); }, [](const CJoint& j) { return j.B1; },
      [](CJoint& j, Function&, double v) { j.B1 = v; },
-     [](const CJoint& j, double& lower, double& upper) { return MmLimits(j.GetMinB1(), j.GetMaxB1(), lower, upper); },
+     [](const CJoint& j, double& lower, double& upper) { return MmLimits(j.GetLimits().minB1, j.GetLimits().maxB1, lower, upper); },
      false, nullptr, 5.0, 1.0, nullptr, 0, kClearHeight, {}},
     {kValueB2, "B2", kCtlB2Edit, kCtlB2Spin, kCtlB2Label, kCtlB2Unit, "mm", true, nullptr,
      [](const CJoint& j) { return j.B2; }, nullptr, [](CJoint& j, Function&, double v) { j.B2 = v; }, B2Limits,
@@ -245,13 +245,13 @@ const PageValueRow kRows[] = {
      [](const CJoint& j) { return j.GetAnchorCover(); }, [](const CJoint& j) { return j.cv1; },
      [](CJoint& j, Function&, double v) { j.cv1 = v; },
      [](const CJoint& j, double& lower, double& upper) {
-       return MmLimits(j.GetMinCv1(), j.GetMaxCover(), lower, upper);
+       return MmLimits(j.GetLimits().minCover, j.GetLimits().maxCover, lower, upper);
      },
      false, nullptr, 5.0, 1.0, nullptr, 0, kClearHeight, {}},
     {kValueCv2, "cv2", kCtlCv2Edit, kCtlCv2Spin, kCtlCv2Label, kCtlCv2Unit, "mm", true, nullptr,
      [](const CJoint& j) { return j.cv2; }, nullptr, [](CJoint& j, Function&, double v) { j.SetCv2(v); },
      [](const CJoint& j, double& lower, double& upper) {
-       return MmLimits(j.GetMinCv2(), j.GetMaxCover(), lower, upper);
+       return MmLimits(j.GetLimits().minCover, j.GetLimits().maxCover, lower, upper);
      },
      false, nullptr, 5.0, 1.0, nullptr, kClearHeight | kCountText, kClearHeight | kCountText, {}},
     // The corbel's lower cover cvu is cv3.
@@ -262,7 +262,7 @@ const PageValueRow kRows[] = {
        if (CJointCOR* corbel = Corbel(j)) corbel->cvu = v;
      },
      [](const CJoint& j, double& lower, double& upper) {
-       return MmLimits(j.GetMinCv3(), j.GetMaxCover(), lower, upper);
+       return MmLimits(j.GetLimits().minCover, j.GetLimits().maxCover, lower, upper);
      },
      false, nullptr, 5.0, 1.0, nullptr, 0, kClearHeight, {}},
     {kValueCvr, "cvr", kCtlCvrEdit, kCtlCvrSpin, kCtlCvrLabel, kCtlCvrUnit, "mm", true, IsCorbel,

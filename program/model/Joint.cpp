@@ -43,11 +43,7 @@ CJoint::CJoint(const ProjectDesign* project) : project_(project) {
 CJoint::~CJoint() = default;
 
 bool CJoint::operator==(const CJoint& o) const {
-  return Length == o.Length && B1 == o.B1 && cv1 == o.cv1 && B2 == o.B2 && cv2 == o.cv2 &&
-         cv3 == o.cv3 && vz == o.vz && nx == o.nx && my == o.my && hA == o.hA && asw == o.asw &&
-         ALType == o.ALType && SFType == o.SFType && ShearReinfType == o.ShearReinfType &&
-         Perp == o.Perp && SlabLeft == o.SlabLeft && b4ds == o.b4ds && Dynamic == o.Dynamic &&
-         WithCorbelResist == o.WithCorbelResist && SL800 == o.SL800 &&
+  return static_cast<const JointInputs&>(*this) == static_cast<const JointInputs&>(o) && SL800 == o.SL800 &&
          StandardLength1200 == o.StandardLength1200 && ElementName == o.ElementName &&
          SeldA == o.SeldA && BarCount == o.BarCount && BarLineCount == o.BarLineCount &&
          sQ == o.sQ && BarSQ == o.BarSQ && BarS == o.BarS && BarDs == o.BarDs &&
@@ -77,6 +73,47 @@ double CJoint::GetLeverArmCover() const {
   const JointSystem* system = FindJointSystem(GetType());
   return system && system->Has(kDepthFromCv2Face) ? cv2 : cv3;
 }
+
+JointLimits CJoint::GetLimits() const {
+  const JointSystem* system = FindJointSystem(GetType());
+  const SystemLimits& limits = system ? system->limits : kLimitsOfNoSystem;
+  return {Perp ? limits.minB1Perp : limits.minB1, limits.maxB1, limits.minB2, limits.maxB2,
+          limits.minCover, limits.maxCover};
+}
+
+bool CJoint::AnchorsInB2() const {
+  const JointSystem* system = FindJointSystem(GetType());
+  if (!system) return false;
+  switch (system->anchor) {
+    case AnchorMember::kB2UnlessPerp: return !Perp;
+    case AnchorMember::kB1UnlessSlabLeft: return false;
+    case AnchorMember::kB2: return true;
+  }
+  return false;
+}
+
+bool CJoint::IsAnchoredInB1() const {
+  const JointSystem* system = FindJointSystem(GetType());
+  if (!system) return false;
+  switch (system->anchor) {
+    case AnchorMember::kB2UnlessPerp: return Perp;
+    case AnchorMember::kB1UnlessSlabLeft: return !SlabLeft;
+    case AnchorMember::kB2: return false;
+  }
+  return false;
+}
+
+double CJoint::GetAlpha5() const {
+  const JointSystem* system = FindJointSystem(GetType());
+  return system ? system->alpha5 : 1.0;
+}
+
+double CJoint::GetAnchorageCoefficient() const {
+  if (!HasSystemTrait(GetType(), kAnchorageShift)) return 1.0;
+  return ShearReinfType == kShearReinfNone ? 0.9 : 2.0;
+}
+
+bool CJoint::IsShallowSection() const { return !HasSystemTrait(GetType(), kBondByDepth) || B2 - cv2 < 0.30001; }
 
 bool CJoint::IsMomentJoint(const Montak* element) const {
   const JointSystem* system = FindJointSystem(GetType());

@@ -1,11 +1,14 @@
 #pragma once
 // One concrete-joint system: the geometry of the two members that meet at a construction
 // joint, the loads on it, its surface and option flags and the chosen product element. Its
-// parts: the pieces of the element laid along the joint (JointElementLayout, JointLayout.h),
-// the bond lengths of the element's bars (JointBondLengths.h) and the design of its shear
-// reinforcement (JointShearDesign.h); its line in the document file is JointRecord.h's.
+// parts: what the engineer gives it (JointInputs.h), the pieces of the element laid along the
+// joint (JointElementLayout, JointLayout.h), the bond lengths of the element's bars
+// (JointBondLengths.h) and the design of its shear reinforcement (JointShearDesign.h); its
+// line in the document file is JointRecord.h's. What a system fixes as a number or a choice
+// (the limits of its members and covers, the member its element is anchored in, α5, its
+// traits) is its row (JointSystems.h).
 // CJoint is the polymorphic base of the joint systems; every operation has the base answer
-// here and the systems replace what differs.
+// here and the systems replace what differs through the virtuals.
 //
 // Units: lengths in m, line forces in kN/m, moments in kNm/m, strengths in N/mm²,
 // shear reinforcement asw in m²/m. A resistance in kN/m is a stress in N/mm² times a
@@ -26,6 +29,7 @@
 #include "model/Function.h"
 #include "model/JointBondLengths.h"
 #include "model/JointFormulas.h"
+#include "model/JointInputs.h"
 #include "model/JointLayout.h"
 #include "model/JointShearDesign.h"
 #include "model/Language.h"
@@ -37,16 +41,6 @@ class CJointCOR;
 class Material;
 class Pt;
 struct PartialFactors;
-
-// Kinds of shear reinforcement of the member that holds the element box (ShearReinfType;
-// the document file stores them as ints).
-enum ShearReinfKind {
-  kShearReinfNone = 0,
-  kShearReinfBars = 1,              // bars, designed against the shear-force line
-  kShearReinfGivenAsw = 2,          // the given asw
-  kShearReinfForMaxResistance = 3,  // sized for the maximum shear resistance vRd,max
-  kShearReinfQsr = 4,               // QSR elements, designed against the shear-force line
-};
 
 // GetRequiredAsw: vEd exceeds the maximum shear resistance, so no reinforcement carries it.
 inline constexpr double kAswAboveMaxResistance = -1.0;
@@ -103,7 +97,18 @@ struct TwoRowInterface {
   double rowSigma = 0.0;    // σn of the rows' interface: tension over w2 − a2 (N/mm²)
 };
 
-class CJoint : public ElementJoint,
+// What the input pages allow for a joint's members and covers and what its checks name (m).
+struct JointLimits {
+  double minB1 = 0.0;
+  double maxB1 = 0.0;
+  double minB2 = 0.0;
+  double maxB2 = 0.0;
+  double minCover = 0.0;  // cv1, cv2, cv3 and the corbel's cvr
+  double maxCover = 0.0;  // cv1, cv2 and cv3
+};
+
+class CJoint : public JointInputs,
+               public ElementJoint,
                public JointElementLayout,
                public JointBondLengths,
                public JointShearDesign {
@@ -115,8 +120,8 @@ public:
   CJoint& operator=(const CJoint&) = default;
   // A copy of the joint of its own class (the element search designs on it).
   virtual std::unique_ptr<CJoint> Clone() const { return std::make_unique<CJoint>(*this); }
-  // Compares the inputs and the bar results (sele, selds, bCDev and the shear-force line take
-  // no part).
+  // Compares the inputs (JointInputs), the element's name, the standard lengths and the bar
+  // results (sele, selds, bCDev and the shear-force line take no part).
   bool operator==(const CJoint& other) const;
   bool operator!=(const CJoint& other) const { return !(*this == other); }
   // The joint's corbel, for what only a corbel has (its lengths lc, ac, al, at, cvr and cvu,
@@ -159,7 +164,7 @@ public:
   // resistance rests on shear reinforcement designed against the shear-force line (kinds 1
   // and 4 of the slab systems), each candidate is checked with the reinforcement designed
   // for it, on a copy of the joint: the answer never depends on an earlier design.
-  virtual const Montak* FindElement(int type, double ds, double e, double lapLength) const;
+  const Montak* FindElement(int type, double ds, double e, double lapLength) const;
   // Layout and shear-reinforcement design; runs after every change.
   virtual void Design();
   // text + "-" + the clear height B2 − cv2 − cv3 in whole mm, cut to whole cm ("-110").
@@ -171,19 +176,20 @@ public:
   int UpdateSurfaceType(double ds) const;
   // c: that of the surface class, weighted over the depth where the depth beside the box
   // counts as smooth (kSmoothBesideBox).
-  virtual double GetAdhesion(const Montak* element) const;
+  double GetAdhesion(const Montak* element) const;
   double GetSurfaceAdhesion(const Montak* element) const;  // c of the surface class
   double GetFriction(const Montak* element) const;          // μ
   double GetStrengthReduction(const Montak* element) const; // ν of the surface
 
   // --- Geometry ---
-  virtual double GetLength() const { return Length; }
-  virtual void SetCv2(double value) { cv2 = value; }
-  virtual void SetCv3(double value) { cv3 = value; }
-  virtual int GetSizeHint() const { return 650; }
-  // The member the element is anchored in: member 2 where true, else member 1. Its
-  // thickness and cover are the anchorage's (GetAnchorThickness, GetAnchorCover).
-  virtual bool AnchorsInB2() const { return false; }
+  double GetLength() const { return Length; }
+  void SetCv2(double value) { cv2 = value; }
+  void SetCv3(double value) { cv3 = value; }
+  // The size the joint asks of its window: the same in every system.
+  int GetSizeHint() const { return 650; }
+  // The member the element is anchored in (its row's AnchorMember): member 2 where true, else
+  // member 1. Its thickness and cover are the anchorage's (GetAnchorThickness, GetAnchorCover).
+  bool AnchorsInB2() const;
   double GetAnchorThickness() const final { return AnchorsInB2() ? B2 : B1; }
   double GetAnchorCover() const final { return AnchorsInB2() ? cv2 : cv1; }
   double GetClearHeight(const Montak* element) const override;
@@ -192,14 +198,14 @@ public:
   double GetClearHeightAllowance() const;
   bool IsClearHeightLarge(const Montak* element) const override;
   // Whether the element is laid twice, side by side.
-  virtual bool IsElementTypeAllowed(const Montak* element) const;
+  bool IsElementTypeAllowed(const Montak* element) const;
   // Distance p1 of the element box from the first face of member 2; second: from the
   // second face. 0 without element.
   virtual double GetElementPosition(const Montak* element, double& second) const;
   void GetElementPosition(const Montak* element, double& p2, double& p3) const final {
     p2 = GetElementPosition(element, p3);
   }
-  virtual double GetElementEccentricity(const Montak* element) const;
+  double GetElementEccentricity(const Montak* element) const;
   double GetElementLevelPlusHA(const Montak* element) const final;
   double GetMinElementCover2(const Montak* element) const override;
   double GetMinElementCover3(const Montak* element) const override;
@@ -213,49 +219,49 @@ public:
   // a1 of the lever arm: the element's distance p3 from the cv3 face in a system whose lever
   // arm counts it (kLeverArmPlusA1), else 0 (m).
   double GetLeverArmA1(const Montak* element) const;
-  virtual double GetMinB1() const { return 0.12; }
-  virtual double GetMaxB1() const { return 0.5; }
-  virtual double GetMinB2() const { return 0.115; }
-  virtual double GetMaxB2() const { return 0.5; }
-  double GetMaxB2ForElement(const Montak* element) const override { return GetMaxB2(); }
-  virtual double GetMinCv1() const { return 0.02; }
-  virtual double GetMinCv2() const { return 0.02; }
-  virtual double GetMinCvr() const { return 0.02; }
-  virtual double GetMinCv3() const { return 0.02; }
-  virtual double GetMaxCover() const { return 0.08; }
+  // The limits of B1, B2 and the covers: its system's row (JointSystem::limits), B1's least
+  // by Perp.
+  JointLimits GetLimits() const;
+  double GetMaxB2ForElement(const Montak* element) const override { return GetLimits().maxB2; }
   virtual double GetHMax(const Montak* element) const;
   virtual double GetAvailableAnchorage(const Montak* element) const;
   virtual double GetAvailableLapLength(const Montak* element) const;
 
   // --- Material-dependent values ---
-  virtual double GetSizeFactor(const Montak* element) const;      // k
-  virtual double GetKappa1(const Montak* element) const;          // κ1
-  virtual double GetVMin(const Montak* element) const;            // v_min, N/mm²
+  double GetSizeFactor(const Montak* element) const;      // k
+  double GetKappa1(const Montak* element) const;          // κ1
+  double GetVMin(const Montak* element) const;            // v_min, N/mm²
   virtual double GetReinforcementRatio(const Montak* element) const;  // ρ
   virtual double GetNormalStress(const Montak* element) const;    // σcp, N/mm²
-  virtual double GetRequiredSteelStress(const Montak* element, double force) const;
+  double GetRequiredSteelStress(const Montak* element, double force) const;
   virtual double GetAlpha1(bool flag, const Montak* element) const;
-  virtual double GetAlpha5() const { return 1.0; }
-  virtual double GetAnchorageCoefficient() const { return 1.0; }
+  double GetAlpha5() const;  // α5 of the row; 1.0 for no system
+  // z/a_l, the share of the bar force that the shifted tension leaves the anchorage (EN
+  // 1992-1-1, 9.2.1.3 (2)), in the systems that count it (kAnchorageShift): 0.9 without shear
+  // reinforcement (a_l = d, z = 0.9 d), else 2.0 (a_l = z/2 with cot θ = 1); else 1.0.
+  double GetAnchorageCoefficient() const;
 
   // --- Resistances (kN/m) and limits ---
-  virtual bool HasResistanceK(const Montak* element) const { return false; }
-  virtual bool UsesResistanceK(const Montak* element) const;
+  // vRd.c.K applies, in a system that has it (kResistanceK), to a smooth joint without shear
+  // reinforcement whose box leaves room for the load to spread. (Virtual for the tests, which
+  // make a joint that has it: the surface class taken from the bars is never smooth.)
+  virtual bool HasResistanceK(const Montak* element) const;
+  bool UsesResistanceK(const Montak* element) const;
   virtual double GetConcreteShearResistance(const Montak* element) const;     // vRd,c
   virtual double GetMinConcreteShearResistance(const Montak* element) const;  // vRd,c,min
   virtual double GetVRdc(const Montak* element) const;          // vRd,c of the shear design
-  virtual double GetResistanceK(const Montak* element) const;   // vRd.c.K
+  double GetResistanceK(const Montak* element) const;   // vRd.c.K
   virtual double GetMaxShearResistance(const Montak* element) const;  // 0.3 vRd,max
   // vRd,asw of the shear reinforcement; provided: take the designed bars or shear elements.
   virtual double GetShearReinfResistance(const Montak* element, const QSRS* shearElement,
                                          bool provided) const;
-  virtual double GetBarForceResistance(const Montak* element) const;  // fyd.red · as
+  double GetBarForceResistance(const Montak* element) const;  // fyd.red · as
   // Largest spacing of the shear reinforcement along the joint: min(0.7 B2, 0.3 m) (DIN EN
   // 1992-1-1/NA, Table NA.9.1, vEd up to 0.3 vRd,max)
-  virtual double GetMaxShearSpacing() const;
+  double GetMaxShearSpacing() const;
   // Largest transverse spacing of the shear reinforcement: min(B2, 0.8 m) (DIN EN
   // 1992-1-1/NA, Table NA.9.2, vEd up to 0.3 vRd,max)
-  virtual double GetMaxTransverseSpacing() const;
+  double GetMaxTransverseSpacing() const;
   double GetMaxNormalForce() const override;                            // nx.Ed.max
   double GetMinNormalForce(const Montak* element) const override;       // nx.Ed.min
   // The lowest normal force the element holds at that force: nx.Ed.min rests on vRd.h and
@@ -305,30 +311,32 @@ public:
 
   // --- Bending of the slab connections (systems 4 to 6) ---
   // Length factor max(1, required / available length) of the element's bars.
-  virtual double GetBendingFactor(const Montak* element, double& available, double& required,
-                                  double& extra) const;
-  virtual double GetMomentResistance(const Montak* element) const;   // my.Rd, signed
-  virtual double GetMomentUtilisation(const Montak* element) const;  // my / my.Rd
+  double GetBendingFactor(const Montak* element, double& available, double& required,
+                          double& extra) const;
+  double GetMomentResistance(const Montak* element) const;   // my.Rd, signed
+  double GetMomentUtilisation(const Montak* element) const;  // my / my.Rd
   // The tension of the bars where the joint carries a moment (|my| above 0.00001 kNm/m);
   // none for the other systems and joints.
   virtual std::optional<BarTensionTerms> GetBarTension(const Montak* element) const { return std::nullopt; }
   // as1 in cm²/m (kSectionNotDesignable: the section cannot be designed); as2 in cm²/m, the
   // relative moment μEds and normal force νEd, the depth x of the compression zone in m and
   // the mechanical reinforcement ratio ω out.
-  virtual double DesignBending(const Montak* element, double& as2Cm2PerM, double& muEds, double& nuEd,
-                               double& x, double& omega) const;
+  double DesignBending(const Montak* element, double& as2Cm2PerM, double& muEds, double& nuEd,
+                       double& x, double& omega) const;
 
   // --- Shear reinforcement the joint requires ---
   // cot θ of the QSR design (1.0 outside the B2 range 0.2 to 0.4 m).
   double GetQsrStrutFactor(const Montak* element) const;
   // Required asw in m²/m: 0 when none is needed, kAswAboveMaxResistance when vEd exceeds the
   // maximum resistance.
-  virtual double GetRequiredAsw(const Montak* element, const QSRS* shearElement,
-                                bool provided) const;
+  double GetRequiredAsw(const Montak* element, const QSRS* shearElement,
+                        bool provided) const;
   // --- System ---
   JointSystemCode GetType() const override { return JointSystemCode::kNone; }
-  virtual bool IsShallowSection() const { return true; }
-  bool IsAnchoredInB1() const override { return false; }
+  // Whether the bars lie in good bond: in the systems that ask it (kBondByDepth) while the slab
+  // above them is at most 0.3 m (B2 − cv2 < 0.30001), else always.
+  bool IsShallowSection() const;
+  bool IsAnchoredInB1() const override;  // by the row's AnchorMember
   bool IsFixed() const final;  // systems 3 to 6 with |my| > 0.00001
 
   // --- What the product element asks of its joint ---
@@ -346,34 +354,13 @@ public:
   const Material* GetConcrete() const;
   const Material* GetSteel() const;
 
-  // --- Fields (in the order of the joint model) ---
-  double Length = 2.0;   // m
-  double B1 = 0.22;      // thickness of member 1
-  double B2 = 0.18;      // thickness of member 2 (holds the element box)
-  double cv1 = 0.035;    // cover in member 1
-  double cv2 = 0.035;    // cover on the first face of member 2
-  double cv3 = 0.035;    // cover on the second face of member 2
-  double vz = 0.0;       // design shear force vEd, kN/m
+  // --- Fields beside the inputs (JointInputs) ---
   // The joint's own shear-force line, as its shear-reinforcement page shows and edits it
-  // (the document file carries the selected joint's).
+  // (the document file carries the selected joint's). Not compared.
   Function ShearLine;
-  double nx = 0.0;       // normal force across the joint, kN/m, compression positive
-  double my = 0.0;       // moment at the joint, kNm/m
-  double hA = 0.3;       // height added to the element position
-  double asw = 0.001;    // given shear reinforcement, m²/m
-  double selds = 0.008;  // bar diameter chosen for the element
-  double sele = 0.15;    // bar spacing chosen for the element
-  // Roughness class (SurfaceClass); rewritten by every computation of the surface
-  // coefficients.
-  mutable int SFType = kSurfaceIndented;
-  int ALType = 0;          // stored only
-  int ShearReinfType = kShearReinfNone;  // ShearReinfKind
-  bool Perp = false;       // member 1 stands perpendicular
-  bool SlabLeft = false;   // the slab continues on both sides of the wall
-  bool b4ds = false;       // bending-roller diameter 4 ds
-  bool Dynamic = false;    // dynamic loading
-  bool WithCorbelResist = false;
-  bool bCDev = false;      // cover deviation: δ = 0.01 m instead of 0.005 m
+  double selds = 0.008;  // bar diameter chosen for the element; not compared
+  double sele = 0.15;    // bar spacing chosen for the element; not compared
+  bool bCDev = false;      // cover deviation: δ = 0.01 m instead of 0.005 m; not compared
   std::string ElementName; // full catalog name of the element
   Montak Element;          // the chosen product element
 

@@ -65,9 +65,9 @@ std::string CJointCOR::CheckCandidate(const Montak& element) const {
 // Geometry
 
 double CJointCOR::GetMaxB2ForElement(const Montak* element) const {
-  if (!element) return GetMaxB2();
+  if (!element) return GetLimits().maxB2;
   const double r = element->b + cv2 + cvu + 0.039 + 0.0001;  // b + cv2 + cvu + 39 mm
-  return r < GetMaxB2() ? r : GetMaxB2();
+  return r < GetLimits().maxB2 ? r : GetLimits().maxB2;
 }
 
 double CJointCOR::GetEffectiveDepth(const Montak* element, bool /*toCoverLayer*/) const {
@@ -290,8 +290,8 @@ std::string CJointCOR::CheckGeometry(const Montak* element) const {
     text += "\n al.min = " + mm(alMin);
   else if (al > GetMaxAl())
     text += "\n al.max = " + mm(GetMaxAl());
-  if (B2 < GetMinB2())
-    text += "\n h.min = " + mm(GetMinB2());
+  if (B2 < GetLimits().minB2)
+    text += "\n h.min = " + mm(GetLimits().minB2);
   else if (B2 > GetMaxB2ForElement(element))
     text += "\n h.max = " + mm(GetMaxB2ForElement(element));
   // The first line without its line end and blank.

@@ -13,7 +13,6 @@ public:
   JointSystemCode GetType() const override { return JointSystemCode::kCorbel; }
   const CJointCOR* GetCorbel() const override { return this; }
   CJointCOR* GetCorbel() override { return this; }
-  int GetSizeHint() const override { return 650; }
 
   // Bar diameter by index 0 to 3 (8 to 14 mm), spacing by index 0 to 3 (0.10 to 0.25 m);
   // other indices keep the element's. Element code: slab left 42 (flag not 0) or 35;
@@ -27,11 +26,6 @@ public:
   // A catalog element is checked with the corbel's lengths.
   std::string CheckCandidate(const Montak& element) const override;
 
-  bool IsAnchoredInB1() const override { return !SlabLeft; }
-  double GetMinB1() const override { return 0.14; }
-  double GetMaxB1() const override { return 0.5; }
-  double GetMinB2() const override { return 0.09; }
-  double GetMaxB2() const override { return 0.3601; }
   double GetMaxB2ForElement(const Montak* element) const override;
   // d = B − Δ − ds/2; the flag is not read.
   double GetEffectiveDepth(const Montak* element, bool toCoverLayer) const override;
@@ -39,8 +33,6 @@ public:
   double GetReinforcementRatio(const Montak* element) const override;  // ρ = min(0.02, as / d)
   // 0.7 for an element with the flag clear, else 1.0.
   double GetAlpha1(bool flag, const Montak* element) const override;
-  double GetAlpha5() const override { return 0.6666666666666666; }
-  double GetAnchorageCoefficient() const override { return 1.0; }
   // min(lc − ac + al/2 − cvr, h − t (slab left) or the hook length)
   double GetAvailableAnchorage(const Montak* element) const override;
   // h − t with the slab left or 4 ds bending, else the hook length.
@@ -63,22 +55,22 @@ public:
 
   // Limits of the corbel's geometry (m), for the checks and the input page.
   // lb.min = max(0.3 lbd, 6.7 ds); 0 without the materials.
-  virtual double GetMinAnchorageLength(const Montak* element) const;
+  double GetMinAnchorageLength(const Montak* element) const;
   // lc − ac + al/2 − lb.min, within 20 to 80 mm.
-  virtual double GetEndDistance(const Montak* element) const;
+  double GetEndDistance(const Montak* element) const;
   // aH = ds/2 + p2 + Δ + at: lever of the horizontal force above the bars.
-  virtual double GetAH(const Montak* element) const;
-  virtual double GetMinLc(const Montak* element) const;
-  virtual double GetMaxLc() const { return 0.5001; }
-  virtual double GetMinAl(const Montak* element) const;
-  virtual double GetMaxAl() const { return 0.6 * lc - 0.02; }
-  virtual double GetMinAt() const { return 0.0; }
-  virtual double GetMaxAt() const { return 0.02; }
-  virtual double GetMinAc() const { return 0.3 * lc; }
-  virtual double GetMaxAc(const Montak* element) const;
-  virtual double GetCorbelBarForce(const Montak* element) const;  // F = as · fyd.red
+  double GetAH(const Montak* element) const;
+  double GetMinLc(const Montak* element) const;
+  double GetMaxLc() const { return 0.5001; }
+  double GetMinAl(const Montak* element) const;
+  double GetMaxAl() const { return 0.6 * lc - 0.02; }
+  double GetMinAt() const { return 0.0; }
+  double GetMaxAt() const { return 0.02; }
+  double GetMinAc() const { return 0.3 * lc; }
+  double GetMaxAc(const Montak* element) const;
+  double GetCorbelBarForce(const Montak* element) const;  // F = as · fyd.red
   // The loops' anchorage in the wall (4 ds bending).
-  virtual double GetCorbelAnchorageResistance(const Montak* element) const;
+  double GetCorbelAnchorageResistance(const Montak* element) const;
 
   // For the report: z0 = d (1 − 0.4 v / vRd,max) and the tie force
   // Z = v ac / z0 + 0.2 v (aH + z0) / z0 with the final v.

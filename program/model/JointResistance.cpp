@@ -77,6 +77,18 @@ bool CJoint::UsesResistanceK(const Montak* element) const {
   return HasSystemTrait(GetType(), kResistanceK) && ShearReinfType == kShearReinfNone && SFType == kSurfaceSmooth;
 }
 
+bool CJoint::HasResistanceK(const Montak* element) const {
+  if (!HasSystemTrait(GetType(), kResistanceK)) return false;
+  if (!element || ShearReinfType != kShearReinfNone) return false;
+  // Only a smooth surface leaves the load to spread from the box; the class
+  // derived from the bars is never smooth, so this stays off as the product rules have it.
+  if (UpdateSurfaceType(element->ds) != kSurfaceSmooth) return false;
+  double p3 = 0.0;
+  const double p2 = GetElementPosition(element, p3);
+  return element->t >= 0.01999 && 10.0 * element->t - 0.0001 <= p2 + hA && p3 >= 0.01999 &&
+         5.0 * B2 - 0.0001 <= Length;
+}
+
 double CJoint::GetConcreteShearResistance(const Montak* element) const {
   const Material* concrete = GetConcrete();
   if (!concrete || !element) return 0.0;

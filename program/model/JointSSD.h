@@ -11,26 +11,15 @@ public:
   // Element code 23 with a large clear height, else 26; the flag is not read.
   void SelectElement(int flag, int dsIndex, int eIndex) override;
   JointSystemCode GetType() const override { return JointSystemCode::kSlabSlabD; }
-  int GetSizeHint() const override { return 650; }
-
-  bool AnchorsInB2() const override { return true; }
-  bool IsAnchoredInB1() const override { return false; }
-  // Good bond for the lap while the slab above the bars is at most 0.3 m.
-  bool IsShallowSection() const override { return B2 - cv2 < 0.30001; }
-  double GetMinB2() const override { return 0.115; }
   double GetMinElementCover2(const Montak* element) const override;
   double GetMinElementCover3(const Montak* element) const override;
   double GetHMax(const Montak* element) const override { return Element.hmax; }
   double GetEffectiveDepth(const Montak* element, bool toCoverLayer) const override;
   // z = min(d − cv − 30 mm + p3, 0.9 d)
   double GetAvailableAnchorage(const Montak* element) const override;  // h
-  double GetAlpha5() const override { return 1.0; }
-  double GetAnchorageCoefficient() const override { return 1.0; }
   // The lap in member 1 over h; both laps in the bond condition of the section.
   double GetAnchorageResistance(const Montak* element) const override;
   double GetAnchorageRatio(const Montak* element) const override { return GetLapTerms(element, LapMember::kFirst).ratio; }
   // The moment the joint carries with its shear resistance: vRd · z.
   double GetMomentFromShear(const Montak* element) const override;
-  bool HasResistanceK(const Montak* element) const override { return false; }
-  double GetResistanceK(const Montak* element) const override { return 0.0; }
 };

@@ -11,12 +11,7 @@ public:
   // Element code 23 for flag 0, else 26.
   void SelectElement(int flag, int dsIndex, int eIndex) override;
   JointSystemCode GetType() const override { return JointSystemCode::kSlabSlabF; }
-  int GetSizeHint() const override { return 650; }
-
-  bool AnchorsInB2() const override { return true; }
-  bool IsAnchoredInB1() const override { return false; }
-  double GetMinB2() const override { return 0.18; }
-  double GetMaxB2ForElement(const Montak* element) const override { return GetMaxB2(); }
+  double GetMaxB2ForElement(const Montak* element) const override { return GetLimits().maxB2; }
   double GetMinElementCover2(const Montak* element) const override;
   double GetMinElementCover3(const Montak* element) const override;
   // a2 = B2 − p3 − B, the depth beside the box.
@@ -24,12 +19,8 @@ public:
   double GetHMax(const Montak* element) const override { return Element.hmax; }
   double GetEffectiveDepth(const Montak* element, bool toCoverLayer) const override;
   double GetAvailableAnchorage(const Montak* element) const override;  // h
-  double GetAlpha5() const override { return 1.0; }
-  double GetAnchorageCoefficient() const override { return 1.0; }
   // The lap in member 1 over h; both laps in good bond (IsShallowSection of the base).
   double GetAnchorageResistance(const Montak* element) const override;
   double GetAnchorageRatio(const Montak* element) const override { return GetLapTerms(element, LapMember::kFirst).ratio; }
   double GetMomentFromShear(const Montak* element) const override;  // vRd · z
-  bool HasResistanceK(const Montak* element) const override { return false; }
-  double GetResistanceK(const Montak* element) const override { return 0.0; }
 };

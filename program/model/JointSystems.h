@@ -131,6 +131,20 @@ enum SystemTraits : unsigned {
   kMomentWhenFixed = 1u << 15,   // … only while the moment fixes the joint
   kSmoothBesideBox = 1u << 16,   // the depth a2 beside the box counts as a smooth surface: the
                                  // cohesion c = (d − a2)/d · c + a2/d · c of the smooth surface
+  kBondByDepth = 1u << 17,       // the bars lie in good bond only while the slab above them is at
+                                 // most 0.3 m (B2 − cv2 < 0.30001; IsShallowSection)
+  kAnchorageShift = 1u << 18,    // vRd.h counts the share z/a_l of the bar force that the shifted
+                                 // tension leaves the anchorage (GetAnchorageCoefficient)
+};
+
+// --- The member the element is anchored in ---
+// Its thickness and cover are the anchorage's (CJoint::AnchorsInB2); the element's check asks
+// whether it is member 1 (ElementJoint::IsAnchoredInB1).
+enum class AnchorMember {
+  kB2UnlessPerp,      // member 2; member 1 where member 1 stands perpendicular (Perp)
+  kB1UnlessSlabLeft,  // member 1, the wall; anchored in it only while the slab does not continue
+                      // on both sides (SlabLeft)
+  kB2,                // member 2
 };
 
 // --- Element pictures ---
@@ -175,6 +189,28 @@ inline constexpr DetailPictures kDetailPicturesCOR = {
     "Corbel/Dwg_T38.pdf",
     "Corbel/Pic_T41.jpg"};
 
+// --- The limits of a system's members and covers ---
+// What the input pages allow for B1, B2 and the covers, and what the checks name (m). B1's
+// least depends on whether member 1 stands perpendicular (Perp); CJoint::GetLimits reads it.
+struct SystemLimits {
+  double minB1;
+  double minB1Perp;         // with a perpendicular member 1
+  double maxB1;
+  double minB2;
+  double maxB2;
+  double minCover = 0.02;   // cv1, cv2, cv3 and the corbel's cvr
+  double maxCover = 0.08;   // cv1, cv2 and cv3
+};
+inline constexpr SystemLimits kLimitsWWA{.minB1 = 0.115, .minB1Perp = 0.12, .maxB1 = 0.5, .minB2 = 0.115, .maxB2 = 0.5};
+inline constexpr SystemLimits kLimitsWWB{.minB1 = 0.18, .minB1Perp = 0.12, .maxB1 = 0.5, .minB2 = 0.18, .maxB2 = 0.5};
+inline constexpr SystemLimits kLimitsWSC{.minB1 = 0.12, .minB1Perp = 0.12, .maxB1 = 0.4, .minB2 = 0.1, .maxB2 = 0.5};
+inline constexpr SystemLimits kLimitsSSD{.minB1 = 0.12, .minB1Perp = 0.12, .maxB1 = 0.4, .minB2 = 0.115, .maxB2 = 0.5};
+inline constexpr SystemLimits kLimitsWSE{.minB1 = 0.12, .minB1Perp = 0.12, .maxB1 = 0.4, .minB2 = 0.1, .maxB2 = 0.5};
+inline constexpr SystemLimits kLimitsSSF{.minB1 = 0.12, .minB1Perp = 0.12, .maxB1 = 0.4, .minB2 = 0.18, .maxB2 = 0.5};
+inline constexpr SystemLimits kLimitsCOR{.minB1 = 0.14, .minB1Perp = 0.14, .maxB1 = 0.5, .minB2 = 0.09, .maxB2 = 0.3601};
+// A joint of no system (the bare CJoint).
+inline constexpr SystemLimits kLimitsOfNoSystem{.minB1 = 0.12, .minB1Perp = 0.12, .maxB1 = 0.5, .minB2 = 0.115, .maxB2 = 0.5};
+
 struct JointSystem {
   JointSystemCode code;    // GetType
   SystemKey key;           // short name
@@ -188,6 +224,9 @@ struct JointSystem {
                            // shear reinforcement (none, bars, given asw, vRd,max, QSR), else none
   unsigned page;           // SystemPageShows bits
   unsigned traits;         // SystemTraits bits
+  SystemLimits limits;     // of B1, B2 and the covers
+  AnchorMember anchor;     // the member the element is anchored in
+  double alpha5;           // α5 of the anchorage length lbd (GetAlpha5; 2/3 written out)
   const char* pictureFolder;  // folder of its element pictures below bmp/
   std::span<const ElementPicture> pictures;
   const DetailPictures* details;  // the element pages' detail pictures; null: none
@@ -219,29 +258,29 @@ inline constexpr unsigned kWallWallPage = kPagePerp | kPageB1;
 namespace joint_system_rows {
 inline constexpr JointSystem kRows[] = {
   // code                        key    name report family                  moment laps   stacks shear  page
-  //   traits
+  //   traits, limits, anchor member, α5
   //   pictures                    details              help                  element types      factory
   {JointSystemCode::kWallWallA, {"WWA"}, 42, 152, JointFamily::kWallWall, false, false, false, false, kWallWallPage,
-     kCloseBarsByWidth,
+     kCloseBarsByWidth, kLimitsWWA, AnchorMember::kB2UnlessPerp, 1.0,
      "A/",      kPicturesWWA, nullptr,             "intro.htm",          &kElementTypesWWA, &MakeJointOf<CJointWWA>},
   {JointSystemCode::kWallWallB, {"WWB"}, 43, 153, JointFamily::kWallWall, false, false, false, false, kWallWallPage,
-     kElementA2 | kBoxesAtCovers | kBox3Fits,
+     kElementA2 | kBoxesAtCovers | kBox3Fits, kLimitsWWB, AnchorMember::kB2UnlessPerp, 1.0,
      "B/",      kPicturesWWB, nullptr,             "intro.htm",          &kElementTypesWWB, &MakeJointOf<CJointWWB>},
   {JointSystemCode::kWallSlabC, {"WSC"}, 44, 154, JointFamily::kWallSlab, true,  false, true,  true,  kPageSlabLeft | kPageB1 | kPageSupportHeight | kPageSupportSmooth,
-     kDepthFromCv2Face | kBox3Fits | kResistanceK,
+     kDepthFromCv2Face | kBox3Fits | kResistanceK | kAnchorageShift, kLimitsWSC, AnchorMember::kB1UnlessSlabLeft, 0.6666666666666666,
      "C/",      kPicturesWSC, nullptr,             "intro.htm",          &kElementTypesWSC, &MakeJointOf<CJointWSC>},
   {JointSystemCode::kSlabSlabD, {"SSD"}, 45, 155, JointFamily::kSlabSlab, true,  true,  true,  true,  kPageHogging,
-     kLeverArmPlusA1 | kClearHeightByDelta | kMomentByElement,
+     kLeverArmPlusA1 | kClearHeightByDelta | kMomentByElement | kBondByDepth, kLimitsSSD, AnchorMember::kB2, 1.0,
      "D/",      kPicturesSSD, nullptr,             "intro.htm",          &kElementTypesSSD, &MakeJointOf<CJointSSD>},
   {JointSystemCode::kWallSlabE, {"WSE"}, 46, 156, JointFamily::kWallSlab, true,  true,  true,  true,  kPageSlabLeft | kPageB1 | kPageSupportHeight | kPageHogging | kPageMomentUnit | kPageMomentElement,
      kBox3Fits | kHookInSlab | kElementBelowHA | kTypesByMoment | kLeverArmPlusA1 | kResistanceK |
-         kMomentByElement | kMomentWhenFixed,
+         kMomentByElement | kMomentWhenFixed | kBondByDepth | kAnchorageShift, kLimitsWSE, AnchorMember::kB1UnlessSlabLeft, 1.0,
      "E/",      kPicturesWSE, nullptr,             "intro.htm",          &kElementTypesWSE, &MakeJointOf<CJointWSE>},
   {JointSystemCode::kSlabSlabF, {"SSF"}, 47, 157, JointFamily::kSlabSlab, true,  true,  false, true,  kPageSagging | kPageMomentUnit | kPageMomentElement | kPageSlabLabels,
-     kDepthFromCv2Face | kElementA2 | kElementByDepth | kMomentAlways | kSmoothBesideBox,
+     kDepthFromCv2Face | kElementA2 | kElementByDepth | kMomentAlways | kSmoothBesideBox, kLimitsSSF, AnchorMember::kB2, 1.0,
      "F/",      kPicturesSSF, nullptr,             "intro.htm",          &kElementTypesSSF, &MakeJointOf<CJointSSF>},
   {JointSystemCode::kCorbel, {"COR"}, 48,  48, JointFamily::kCorbel,   false, false, false, false, kPageSlabLeft | kPageB1,
-     0,
+     0, kLimitsCOR, AnchorMember::kB1UnlessSlabLeft, 0.6666666666666666,
      "Corbel/", kPicturesCOR, &kDetailPicturesCOR, "systems.htm#corbel", &kElementTypesCOR, &MakeJointOf<CJointCOR>},
 };
 }  // namespace joint_system_rows

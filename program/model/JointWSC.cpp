@@ -33,11 +33,11 @@ double CJointWSC::GetMaxB2ForElement(const Montak* element) const {
   const double delta = Factors().Delta;
   // Two boxes one above the other: cv2 + 438.75 mm + cv3 − 2 Δ
   if (IsClearHeightLarge(element)) return cv2 + 0.43875 + cv3 - 2.0 * delta;
-  if (!element) return GetMaxB2();
+  if (!element) return GetLimits().maxB2;
   // r = B + cv2 + cv3 − 2 Δ + 2 (min(4 ds, 50 mm) + ds) + 0.1 mm
   const double ds = element->ds;
   const double r = element->B + cv2 + cv3 - 2.0 * delta + 2.0 * (std::min(4.0 * ds, 0.05) + ds) + 0.0001;
-  return r < GetMaxB2() ? r : GetMaxB2();
+  return r < GetLimits().maxB2 ? r : GetLimits().maxB2;
 }
 
 double CJointWSC::GetHMax(const Montak* element) const {
@@ -156,17 +156,6 @@ double CJointWSC::GetResistance(int index, const Montak* element, bool barFlag) 
     case kResistanceGoverning: return GetGoverningResistance(element, kWithResistanceK, kRequiredReinforcement);
     default: return 0.0;
   }
-}
-
-bool CJointWSC::HasResistanceK(const Montak* element) const {
-  if (!element || ShearReinfType != kShearReinfNone) return false;
-  // Only a smooth surface leaves the load to spread from the box; the class
-  // derived from the bars is never smooth, so this stays off as the product rules have it.
-  if (UpdateSurfaceType(element->ds) != kSurfaceSmooth) return false;
-  double p3 = 0.0;
-  const double p2 = GetElementPosition(element, p3);
-  return element->t >= 0.01999 && 10.0 * element->t - 0.0001 <= p2 + hA && p3 >= 0.01999 &&
-         5.0 * B2 - 0.0001 <= Length;
 }
 
 std::optional<BarTensionTerms> CJointWSC::GetBarTension(const Montak* element) const {

@@ -15,21 +15,12 @@ public:
   void SelectElement(int flag, int dsIndex, int eIndex) override;
   JointSystemCode GetType() const override { return JointSystemCode::kWallSlabC; }
 
-  bool IsAnchoredInB1() const override { return !SlabLeft; }
-  double GetMaxB1() const override { return 0.4; }
-  double GetMinB2() const override { return 0.1; }
-  double GetMaxB2() const override { return 0.5; }
   double GetMaxB2ForElement(const Montak* element) const override;
   double GetHMax(const Montak* element) const override;
   // d = B2 − p3 − Δ − ds/2, p3 the distance of the box from the cv3 face; the flag is not read.
   double GetEffectiveDepth(const Montak* element, bool toCoverLayer) const override;
   double GetReinforcementRatio(const Montak* element) const override;  // ρ = min(0.02, as / d)
   double GetNormalStress(const Montak* element) const override;        // σcp
-  double GetAlpha5() const override { return 0.6666666666666666; }
-  // z/a_l, the share of the bar force that the shifted tension leaves the anchorage (EN
-  // 1992-1-1, 9.2.1.3 (2)): 0.9 without shear reinforcement (a_l = d, z = 0.9 d), else 2.0
-  // (a_l = z/2 with cot θ = 1). Wall–slab e takes the same.
-  double GetAnchorageCoefficient() const override { return ShearReinfType == kShearReinfNone ? 0.9 : 2.0; }
 
   double GetUtilisation(const Montak* element, int kFlag, int barFlag) const override;
   // vRd by the kind of shear reinforcement, limited by vRd.ls and vRd.h.
@@ -48,9 +39,6 @@ public:
   // then 3 vRd.h, 4 vRd.ls, 5 vRd.
   double GetResistance(int index, const Montak* element, bool barFlag) const override;
   bool UsesShearFunction() const override { return ShearReinfType == kShearReinfBars || ShearReinfType == kShearReinfQsr; }
-  // vRd.c.K applies to a smooth joint without shear reinforcement whose box leaves room for
-  // the load to spread.
-  bool HasResistanceK(const Montak* element) const override;
   // F_M + vEd / (z/a_l) + tension against r · fyd.red · as (EN 1992-1-1, 9.2.1.3 (2)).
   std::optional<BarTensionTerms> GetBarTension(const Montak* element) const override;
   // r of the anchorage that vRd.h takes (the lap in member 1 for slab–slab d and f).

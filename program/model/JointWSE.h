@@ -11,14 +11,9 @@ public:
   // Element code by SlabLeft, moment joint, clear height and flag.
   void SelectElement(int flag, int dsIndex, int eIndex) override;
   JointSystemCode GetType() const override { return JointSystemCode::kWallSlabE; }
-  int GetSizeHint() const override { return 650; }
-
-  // Good bond for the lap while the slab above the bars is at most 0.3 m.
-  bool IsShallowSection() const override { return B2 - cv2 < 0.30001; }
   double GetEffectiveDepth(const Montak* element, bool toCoverLayer) const override;
   // z = min(d − cv − 30 mm + p3, 0.9 d)
   // A moment joint anchored in the wall: hook length − 6 ds; otherwise h.
   double GetAvailableAnchorage(const Montak* element) const override;
-  double GetAlpha5() const override { return 1.0; }
   double GetMomentFromShear(const Montak* element) const override;  // vRd · z
 };

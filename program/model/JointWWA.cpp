@@ -26,12 +26,12 @@ double CJointWWA::GetMinElementCover2(const Montak* element) const { return MinE
 double CJointWWA::GetMinElementCover3(const Montak* element) const { return MinElementCover(element, cv3); }
 
 double CJointWWA::GetMaxB2ForElement(const Montak* element) const {
-  if (!element) return GetMaxB2();
+  if (!element) return GetLimits().maxB2;
   // r = w + cv2 + cv3 − 2 Δ + 2 (min(4 ds, 50 mm) + ds) + 0.1 mm
   const double ds = element->ds;
   const double r = GetElementWidth(element) + cv2 + cv3 - 2.0 * Factors().Delta +
                    2.0 * (std::min(4.0 * ds, 0.05) + ds) + 0.0001;
-  return r < GetMaxB2() ? r : GetMaxB2();
+  return r < GetLimits().maxB2 ? r : GetLimits().maxB2;
 }
 
 double CJointWWA::GetHMax(const Montak* element) const {

@@ -13,14 +13,7 @@ public:
   // Element code: with Perp 6 (flag not 0) or 11, else 26.
   void SelectElement(int flag, int dsIndex, int eIndex) override;
   JointSystemCode GetType() const override { return JointSystemCode::kWallWallA; }
-  int GetSizeHint() const override { return 650; }
 
-  bool AnchorsInB2() const override { return !Perp; }
-  bool IsAnchoredInB1() const override { return Perp; }
-  double GetMinB1() const override { return Perp ? 0.12 : 0.115; }
-  double GetMaxB1() const override { return 0.5; }
-  double GetMinB2() const override { return 0.115; }
-  double GetMaxB2() const override { return 0.5; }
   double GetMaxB2ForElement(const Montak* element) const override;
   double GetMinElementCover2(const Montak* element) const override;
   double GetMinElementCover3(const Montak* element) const override;

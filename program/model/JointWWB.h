@@ -12,8 +12,6 @@ public:
   // Element code: with Perp 19, 24 or 3 for the flags 0, 1 and any other, else 23.
   void SelectElement(int flag, int dsIndex, int eIndex) override;
   JointSystemCode GetType() const override { return JointSystemCode::kWallWallB; }
-  double GetMinB1() const override { return Perp ? 0.12 : 0.18; }
-  double GetMinB2() const override { return 0.18; }
   // Element code 3: b + 25 mm; else the width between the covers B2 − (cv2 − δ) − (cv3 − δ).
   double GetElementWidth(const Montak* element) const override;
   // The width less a2 when a2 lies between 0 and 50 mm.

@@ -439,15 +439,15 @@ struct LimitCase {
 TEST_F(DrawnLimitsTest, EditorBoundsPassTheJointsLimitsAfterSaveAndLoad) {
   const std::vector<LimitCase> cases = {
       {"B2 wall–wall a", kWWA, kEditB2, [](const CJoint& j) { return j.B2; },
-       [](const CJoint& j) { return j.GetMinB2(); }, [](const CJoint& j) { return j.GetMaxB2(); }},
+       [](const CJoint& j) { return j.GetLimits().minB2; }, [](const CJoint& j) { return j.GetLimits().maxB2; }},
       {"B1 wall–slab c", kWSC, kEditAnchorThickness, [](const CJoint& j) { return j.B1; },
-       [](const CJoint& j) { return j.GetMinB1(); }, [](const CJoint& j) { return j.GetMaxB1(); }},
+       [](const CJoint& j) { return j.GetLimits().minB1; }, [](const CJoint& j) { return j.GetLimits().maxB1; }},
       {"B2 slab–slab f", kSSF, kEditAnchorThickness, [](const CJoint& j) { return j.B2; },
-       [](const CJoint& j) { return j.GetMinB2(); }, [](const CJoint& j) { return j.GetMaxB2(); }},
-      {"cv2", kWSC, kEditCv2, [](const CJoint& j) { return j.cv2; }, [](const CJoint& j) { return j.GetMinCv2(); },
-       [](const CJoint& j) { return j.GetMaxCover(); }},
-      {"cv1", kWSC, kEditAnchorCover, [](const CJoint& j) { return j.cv1; }, [](const CJoint& j) { return j.GetMinCv1(); },
-       [](const CJoint& j) { return j.GetMaxCover(); }},
+       [](const CJoint& j) { return j.GetLimits().minB2; }, [](const CJoint& j) { return j.GetLimits().maxB2; }},
+      {"cv2", kWSC, kEditCv2, [](const CJoint& j) { return j.cv2; }, [](const CJoint& j) { return j.GetLimits().minCover; },
+       [](const CJoint& j) { return j.GetLimits().maxCover; }},
+      {"cv1", kWSC, kEditAnchorCover, [](const CJoint& j) { return j.cv1; }, [](const CJoint& j) { return j.GetLimits().minCover; },
+       [](const CJoint& j) { return j.GetLimits().maxCover; }},
   };
   for (const LimitCase& c : cases) {
     for (bool atUpper : {false, true}) {

@@ -158,7 +158,7 @@ TEST_F(PageValueTableJointTest, TypedValuesReadBackOnEverySystemThatShowsThem) {
   }
 }
 
-// Default joints: B2 0.18 m (WWA's GetMinB2 0.115 m), covers from 20 to 80 mm in WSC, the
+// Default joints: B2 0.18 m (WWA's GetLimits().minB2 0.115 m), covers from 20 to 80 mm in WSC, the
 // corbel's at 0 … 20 mm, hU 0 … 1000 mm.
 TEST_F(PageValueTableJointTest, LimitsHoldAsTheRowsSay) {
   struct Case {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PageRulesFixture.h"
@@ -174,6 +175,47 @@ TEST(SystemPageLayoutTest, RowsNeverShownOnAPage) {
   }
 }
 
+// The edits' limits of the members and covers of every system, in mm as the systems'
+// definitions give them: B1 from 120 to 500 and B2 from 115 to 500, covers from 20 to 80,
+// except wall–wall a B1 ≥ 115 (120 with a perpendicular member 1), wall–wall b B1 ≥ 180 (120
+// with it) and B2 ≥ 180, the wall–slab and slab–slab systems B1 ≤ 400 with B2 ≥ 100 for c and
+// e and ≥ 180 for f; the corbel B1 from 140, its height kept only above 0 (its check names 90
+// and 360) and cvr from 20.
+TEST_F(SystemPageRulesTest, MembersAndCoversKeepTheirSystemsLimits) {
+  struct Case {
+    JointSystemCode code;
+    bool perp;
+    double b1[2], b2[2];
+  };
+  constexpr double kAboveZero[2] = {1.0, 1e9};
+  const Case cases[] = {
+      {kWWA, false, {115, 500}, {115, 500}}, {kWWA, true, {120, 500}, {115, 500}},
+      {kWWB, false, {180, 500}, {180, 500}}, {kWWB, true, {120, 500}, {180, 500}},
+      {kWSC, false, {120, 400}, {100, 500}}, {kSSD, false, {120, 400}, {115, 500}},
+      {kWSE, false, {120, 400}, {100, 500}}, {kSSF, false, {120, 400}, {180, 500}},
+      {kCOR, false, {140, 500}, {kAboveZero[0], kAboveZero[1]}},
+  };
+  NewJoints joints;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(FindJointSystem(c.code)->key.text) + (c.perp ? " Perp" : ""));
+    CJoint& joint = *joints.GetJoint(c.code);
+    joint.Perp = c.perp;
+    const auto limits = [&](PageValue value) {
+      std::pair<double, double> bounds{-1.0, -1.0};
+      EXPECT_TRUE(PageValueLimits(joint, value, bounds.first, bounds.second)) << value;
+      return bounds;
+    };
+    EXPECT_EQ(limits(kValueB1), std::make_pair(c.b1[0], c.b1[1]));
+    EXPECT_EQ(limits(kValueB2), std::make_pair(c.b2[0], c.b2[1]));
+    for (PageValue cover : {kValueCv1, kValueCv2, kValueCv3}) EXPECT_EQ(limits(cover), std::make_pair(20.0, 80.0)) << cover;
+    double lower = 0.0, upper = 0.0;
+    EXPECT_EQ(PageValueLimits(joint, kValueCvr, lower, upper), c.code == kCOR);
+    if (c.code == kCOR) {
+      EXPECT_EQ(lower, 20.0);
+    }
+  }
+}
+
 TEST_F(SystemPageRulesTest, LayoutReadsTheJointsFlags) {
   NewJoints joints;
   CJoint& wwa = *joints.GetJoint(kWWA);
@@ -211,9 +253,9 @@ TEST_F(SystemPageRulesTest, TypedValuesClampStoreOrAreRefused) {
   const auto my = [](const CJoint& j) { return j.my; };
   const auto vz = [](const CJoint& j) { return j.vz; };
   const std::vector<EditCase> cases = {
-      // WSC's GetMinB1 is 0.12 m: 100 mm shows 120 and stores 0.12.
+      // WSC's GetLimits().minB1 is 0.12 m: 100 mm shows 120 and stores 0.12.
       {"B1 below its minimum", kWSC, kValueB1, 100, EditOutcome::Stored, 120, b1, 0.12},
-      // 115 mm is GetMinB2 itself (0.115 m × 1000 is not exactly 115): inside, stored as typed.
+      // 115 mm is GetLimits().minB2 itself (0.115 m × 1000 is not exactly 115): inside, stored as typed.
       {"B2 typed at its bound", kWWA, kValueB2, 115, EditOutcome::Stored, 115, b2, 0.115},
       {"B2", kWWA, kValueB2, 250, EditOutcome::Stored, 250, b2, 0.25},
       {"the same B2 again", kWWA, kValueB2, 180, EditOutcome::Unchanged, 180, b2, 0.18},
@@ -230,7 +272,7 @@ TEST_F(SystemPageRulesTest, TypedValuesClampStoreOrAreRefused) {
       {"my wall–slab e", kWSE, kValueMy, 30, EditOutcome::Stored, -30, my, -30},
       {"my slab–slab f", kSSF, kValueMy, -30, EditOutcome::Stored, 30, my, 30},
       {"my wall–slab c stores nothing", kWSC, kValueMy, 30, EditOutcome::Unchanged, 0, my, 0},
-      // The corbel's height is stored as typed beyond GetMinB2 … GetMaxB2 (90 … 360 mm): the
+      // The corbel's height is stored as typed beyond GetLimits().minB2 … maxB2 (90 … 360 mm): the
       // corbel's geometry check names the limit. It stays above 0 (1 mm).
       {"corbel h above", kCOR, kValueB2, 400, EditOutcome::Stored, 400, b2, 0.4},
       {"corbel h below", kCOR, kValueB2, 50, EditOutcome::Stored, 50, b2, 0.05},
@@ -320,7 +362,7 @@ TEST_F(SystemPageRulesTest, SpinsStepInWholeMillimetresWithinTheEditsBounds) {
       // A value beyond the bound (from a file) never moves against the arrow.
       {"cv1 beyond, up", kWSC, kValueCv1, [](CJoint& j) { j.cv1 = 0.09; }, true, false, cv1, 0.09},
       {"cv1 beyond, down", kWSC, kValueCv1, [](CJoint& j) { j.cv1 = 0.09; }, false, true, cv1, 0.08},
-      // cv2 up to GetMaxCover (80 mm).
+      // cv2 up to GetLimits().maxCover (80 mm).
       {"cv2 at 78", kWSC, kValueCv2, [](CJoint& j) { j.cv2 = 0.078; }, true, true, cv2, 0.08},
       {"cv2 at 80", kWSC, kValueCv2, [](CJoint& j) { j.cv2 = 0.08; }, true, false, cv2, 0.08},
       {"corbel h up past 360", kCOR, kValueB2, [](CJoint& j) { j.B2 = 0.36; }, true, true, b2, 0.365},

@@ -453,7 +453,7 @@ TEST(JointDxf, TheCorbelsTextsStandApartInTheFile) {
   for (const Case& c : cases) {
     scenes.push_back(std::make_unique<JointScene>(kCOR, SceneKind::kNew));
     CJoint& joint = scenes.back()->Joint();
-    if (c.smallest) joint.B2 = joint.GetMinB2();
+    if (c.smallest) joint.B2 = joint.GetLimits().minB2;
     named.emplace_back(c.name, scenes.back().get());
   }
   std::map<std::string, ReadFile> files = ReadBack(named);
@@ -588,7 +588,7 @@ TEST(JointDxf, TheTitleHeadsTheShearDiagramInTheFile) {
           auto scene = std::make_unique<JointScene>(system, kind);
           scene->doc.texts[49] = title;  // the header of the shear preset
           CJoint& joint = scene->Joint();
-          joint.B2 = lowB2 ? joint.GetMinB2() : joint.GetMaxB2();
+          joint.B2 = lowB2 ? joint.GetLimits().minB2 : joint.GetLimits().maxB2;
           joint.ShearLine.SetLValue(vEd);
           scene->Drawing().Draw(scene->view, scene->recorder);
           if (!scene->Drawing().IsDiagramShown()) continue;

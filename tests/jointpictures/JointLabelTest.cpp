@@ -227,7 +227,7 @@ TEST_F(JointLabelTest, NoDimensionShowsANegativeLength) {
     for (bool smallest : {true, false}) {
       JointScene scene(system, SceneKind::kNew);
       CJoint& joint = scene.Joint();
-      joint.B2 = smallest ? joint.GetMinB2() : joint.GetMaxB2();
+      joint.B2 = smallest ? joint.GetLimits().minB2 : joint.GetLimits().maxB2;
       for (bool dxf : {false, true}) {
         SCOPED_TRACE(SceneName(system, SceneKind::kNew) + (smallest ? " B2 min" : " B2 max") + (dxf ? " file" : " screen"));
         if (dxf) scene.DxfFile();  // builds for the file
@@ -239,7 +239,7 @@ TEST_F(JointLabelTest, NoDimensionShowsANegativeLength) {
   for (bool smallest : {false, true}) {
     JointScene scene(kCOR, SceneKind::kNew);
     CJoint& joint = scene.Joint();
-    if (smallest) joint.B2 = joint.GetMinB2();
+    if (smallest) joint.B2 = joint.GetLimits().minB2;
     scene.ChildrenList();
     DrawRightSection& right = scene.Drawing().RightSection;
     const ChildOutputs children = right.Children();

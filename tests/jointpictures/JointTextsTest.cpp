@@ -376,7 +376,7 @@ TEST(JointTextsTest, NoTextOverlapsATextABarOrAnotherLine) {
             scene.doc.displayFlags.Set(DisplayFlags::kShearDiagram, true);
             UseLanguageAndStyles(scene, german, programStyles);
             CJoint& joint = scene.Joint();
-            joint.B2 = lowB2 ? joint.GetMinB2() : joint.GetMaxB2();
+            joint.B2 = lowB2 ? joint.GetLimits().minB2 : joint.GetLimits().maxB2;
             Function& line = joint.ShearLine;
             line.Type = Function::kLinear;
             line.LValue = 60.0;
@@ -490,8 +490,8 @@ TEST(JointTextsTest, DesignedScenesKeepTheirTextsClear) {
             joint.ShearReinfType = shear;
           }
           if (b2.given > 0.0) joint.B2 = b2.given;
-          if (b2.given == -1.0) joint.B2 = joint.GetMinB2();
-          if (b2.given == -2.0) joint.B2 = joint.GetMaxB2();
+          if (b2.given == -1.0) joint.B2 = joint.GetLimits().minB2;
+          if (b2.given == -2.0) joint.B2 = joint.GetLimits().maxB2;
           joint.vz = 120.0;
           Function& line = joint.ShearLine;
           line.Type = Function::kConstant;
@@ -557,7 +557,7 @@ TEST(JointTextsTest, TheTitleHeadsTheShearDiagram) {
                 JointScene scene(system, kind);
                 UseLanguageAndStyles(scene, german, programStyles);
                 CJoint& joint = scene.Joint();
-                joint.B2 = lowB2 ? joint.GetMinB2() : joint.GetMaxB2();
+                joint.B2 = lowB2 ? joint.GetLimits().minB2 : joint.GetLimits().maxB2;
                 Function& line = joint.ShearLine;
                 line.Type = Function::kLinear;
                 line.LValue = vEd;

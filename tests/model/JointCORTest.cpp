@@ -158,6 +158,19 @@ TEST_F(CJointCORTest, ElementChoiceByIndexAndCatalogElementsStayUnchanged) {
   }
 }
 
+// The corbel's check names the least height of its limits: 90 mm (B2 0.085 < 0.09; the low
+// corbel also leaves hc = 0.055 < ac, so ac.max is named before it).
+TEST_F(CJointCORTest, GeometryNamesTheLeastHeight) {
+  const Montak box = CorbelBox();
+  CJointCOR joint = Corbel(box, project);
+  joint.B2 = 0.085;
+  const std::string text = joint.CheckGeometry(&box);
+  ASSERT_GE(text.size(), std::string("h.min = 90").size());
+  EXPECT_EQ(text.substr(text.rfind('\n') + 1), " h.min = 90") << text;
+  joint.B2 = 0.09;
+  EXPECT_EQ(joint.CheckGeometry(&box).find("h.min"), std::string::npos);
+}
+
 TEST_F(CJointCORTest, GeometryLimitText) {
   // lb.min = max(0.3·0.01/4·347.826/2.32094·0.7, 6.7·0.01) = max(0.078679, 0.067) = 0.078679
   // hc = B2 − p3 = 0.3 − 0.03 = 0.27; ac.min = max(0.3 lc, 0.4 hc); ac.max = min(hc, min(0.7 lc,

@@ -61,7 +61,7 @@ TEST_F(CJointSSFTest, CaseFAdhesionOverTheDepth) {
   EXPECT_NEAR(joint.GetAdhesion(&deeper), 0.5, 1e-12);
   EXPECT_EQ(deeper.CheckLimits(&joint, true), "a2.min");
   EXPECT_DOUBLE_EQ(joint.GetResistanceK(&box), 0.0);
-  EXPECT_DOUBLE_EQ(joint.GetMinB2(), 0.18);
+  EXPECT_DOUBLE_EQ(joint.GetLimits().minB2, 0.18);
   EXPECT_DOUBLE_EQ(joint.GetMaxB2ForElement(&box), 0.5);
 }
 

@@ -2,7 +2,9 @@
 // of its own code, and traits that agree with what the joints answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -116,6 +118,117 @@ TEST_F(JointSystemsTest, WhatOnlySomeSystemsHaveFollowsTheirRow) {
 }
 
 // A moment fixes a joint only where the system takes one; a joint without moment is free.
+// The limits of the members and covers, as the systems' definitions give them (m): B1 from
+// 0.12 to 0.5, B2 from 0.115 to 0.5 and the covers from 0.02 to 0.08, except where a system
+// says otherwise: wall–wall a B1 ≥ 0.115 (0.12 with a perpendicular member 1); wall–wall b
+// B1 ≥ 0.18 (0.12 with it) and B2 ≥ 0.18; the wall–slab and slab–slab systems B1 ≤ 0.4, with
+// B2 ≥ 0.1 for c and e and ≥ 0.18 for f (d keeps 0.115); the corbel B1 from 0.14 and its
+// height B2 from 0.09 to 0.3601.
+TEST_F(JointSystemsTest, LimitsOfEachSystem) {
+  struct Case {
+    JointSystemCode code;
+    bool perp;
+    double minB1, maxB1, minB2, maxB2;
+  };
+  const Case cases[] = {
+      {kWWA, false, 0.115, 0.5, 0.115, 0.5}, {kWWA, true, 0.12, 0.5, 0.115, 0.5},
+      {kWWB, false, 0.18, 0.5, 0.18, 0.5},   {kWWB, true, 0.12, 0.5, 0.18, 0.5},
+      {kWSC, false, 0.12, 0.4, 0.1, 0.5},    {kSSD, false, 0.12, 0.4, 0.115, 0.5},
+      {kWSE, false, 0.12, 0.4, 0.1, 0.5},    {kSSF, false, 0.12, 0.4, 0.18, 0.5},
+      {kCOR, false, 0.14, 0.5, 0.09, 0.3601}, {kCOR, true, 0.14, 0.5, 0.09, 0.3601},
+  };
+  // Every row has its case without Perp.
+  for (const JointSystem& row : kJointSystems)
+    EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases),
+                            [&](const Case& c) { return c.code == row.code && !c.perp; }))
+        << row.key.text;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(FindJointSystem(c.code)->key.text) + (c.perp ? " Perp" : ""));
+    const std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.code, &project);
+    joint->Perp = c.perp;
+    const JointLimits limits = joint->GetLimits();
+    EXPECT_EQ(limits.minB1, c.minB1);
+    EXPECT_EQ(limits.maxB1, c.maxB1);
+    EXPECT_EQ(limits.minB2, c.minB2);
+    EXPECT_EQ(limits.maxB2, c.maxB2);
+    EXPECT_EQ(limits.minCover, 0.02);
+    EXPECT_EQ(limits.maxCover, 0.08);
+    // Without an element the largest B2 is the system's (a small clear height: one box).
+    joint->B2 = c.minB2;
+    EXPECT_EQ(joint->GetMaxB2ForElement(nullptr), c.maxB2);
+  }
+  // A joint of no system: the base limits.
+  const CJoint bare(&project);
+  EXPECT_EQ(bare.GetLimits().minB1, 0.12);
+  EXPECT_EQ(bare.GetLimits().minB2, 0.115);
+  EXPECT_EQ(bare.GetLimits().maxB2, 0.5);
+}
+
+// What each system fixes of its anchorage, as the systems' definitions give it: the member
+// the element is anchored in (wall–wall in member 2, in member 1 where it stands
+// perpendicular; wall–slab and corbel in the wall, member 1, which the element's check counts
+// only while the slab does not continue on both sides; slab–slab in member 2); α5 of lbd (2/3
+// for wall–slab c and the corbel, else 1); z/a_l of vRd.h (wall–slab c and e: 0.9 without
+// shear reinforcement, 2.0 with it; else 1); the lap's bond good only up to 0.3 m of slab
+// above the bars in slab–slab d and wall–slab e; a size of 650 for every system.
+TEST_F(JointSystemsTest, AnchorageFactsOfEachSystem) {
+  struct Case {
+    JointSystemCode code;
+    bool inB2, inB2Perp;         // the anchorage's member is member 2 (AnchorsInB2)
+    bool inB1, inB1SlabLeft;     // IsAnchoredInB1, plain and with SlabLeft
+    bool inB1Perp;               // IsAnchoredInB1 with Perp
+    double alpha5;
+    double shiftNone, shiftBars;  // GetAnchorageCoefficient without and with shear bars
+    bool bondByDepth;
+  };
+  constexpr double kTwoThirds = 0.6666666666666666;
+  const Case cases[] = {
+      {kWWA, true, false, false, false, true, 1.0, 1.0, 1.0, false},
+      {kWWB, true, false, false, false, true, 1.0, 1.0, 1.0, false},
+      {kWSC, false, false, true, false, true, kTwoThirds, 0.9, 2.0, false},
+      {kSSD, true, true, false, false, false, 1.0, 1.0, 1.0, true},
+      {kWSE, false, false, true, false, true, 1.0, 0.9, 2.0, true},
+      {kSSF, true, true, false, false, false, 1.0, 1.0, 1.0, false},
+      {kCOR, false, false, true, false, true, kTwoThirds, 1.0, 1.0, false},
+  };
+  static_assert(std::size(cases) == static_cast<std::size_t>(kSystemCount));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(FindJointSystem(c.code)->key.text);
+    const std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.code, &project);
+    joint->B1 = 0.3, joint->cv1 = 0.04, joint->B2 = 0.25, joint->cv2 = 0.03;
+    EXPECT_EQ(joint->AnchorsInB2(), c.inB2);
+    EXPECT_EQ(joint->GetAnchorThickness(), c.inB2 ? 0.25 : 0.3);
+    EXPECT_EQ(joint->GetAnchorCover(), c.inB2 ? 0.03 : 0.04);
+    EXPECT_EQ(joint->IsAnchoredInB1(), c.inB1);
+    EXPECT_EQ(joint->GetAlpha5(), c.alpha5);
+    EXPECT_EQ(joint->GetAnchorageCoefficient(), c.shiftNone);
+    EXPECT_EQ(joint->GetSizeHint(), 650);
+    // 0.25 − 0.03 = 0.22 of slab above the bars: good bond; 0.35 − 0.03 = 0.32: not where
+    // the depth counts.
+    EXPECT_TRUE(joint->IsShallowSection());
+    joint->B2 = 0.35;
+    EXPECT_EQ(joint->IsShallowSection(), !c.bondByDepth);
+    joint->B2 = 0.3300;  // 0.33 − 0.03 = 0.3 < 0.30001: good bond still
+    EXPECT_TRUE(joint->IsShallowSection());
+    joint->ShearReinfType = kShearReinfBars;
+    EXPECT_EQ(joint->GetAnchorageCoefficient(), c.shiftBars);
+    joint->ShearReinfType = kShearReinfNone;
+    joint->SlabLeft = true;
+    EXPECT_EQ(joint->IsAnchoredInB1(), c.inB1SlabLeft);
+    joint->SlabLeft = false;
+    joint->Perp = true;
+    EXPECT_EQ(joint->AnchorsInB2(), c.inB2Perp);
+    EXPECT_EQ(joint->IsAnchoredInB1(), c.inB1Perp);
+  }
+  // A joint of no system: anchored in member 1, not counted as anchored in B1, α5 = 1.
+  const CJoint bare(&project);
+  EXPECT_FALSE(bare.AnchorsInB2());
+  EXPECT_FALSE(bare.IsAnchoredInB1());
+  EXPECT_EQ(bare.GetAlpha5(), 1.0);
+  EXPECT_EQ(bare.GetAnchorageCoefficient(), 1.0);
+  EXPECT_TRUE(bare.IsShallowSection());
+}
+
 TEST_F(JointSystemsTest, IsFixedFollowsTheMomentTrait) {
   for (const JointSystem& row : kJointSystems) {
     SCOPED_TRACE(row.key.text);

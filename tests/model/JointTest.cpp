@@ -15,6 +15,65 @@ namespace {
 
 class CJointTest : public JointFixture {};
 
+// Two joints compare equal by their inputs, the element's name, the standard lengths and the
+// bar results; the bar diameter and spacing chosen for the element, the cover deviation, the
+// shear-force line and the element itself take no part.
+TEST_F(CJointTest, ComparesItsInputsAndBarResults) {
+  struct Case {
+    const char* name;
+    void (*change)(CJoint&);
+    bool compared;
+  };
+  const Case cases[] = {
+      {"Length", [](CJoint& j) { j.Length = 3.0; }, true},
+      {"B1", [](CJoint& j) { j.B1 = 0.3; }, true},
+      {"cv1", [](CJoint& j) { j.cv1 = 0.04; }, true},
+      {"B2", [](CJoint& j) { j.B2 = 0.3; }, true},
+      {"cv2", [](CJoint& j) { j.cv2 = 0.04; }, true},
+      {"cv3", [](CJoint& j) { j.cv3 = 0.04; }, true},
+      {"vz", [](CJoint& j) { j.vz = 10.0; }, true},
+      {"nx", [](CJoint& j) { j.nx = 10.0; }, true},
+      {"my", [](CJoint& j) { j.my = -1.0; }, true},
+      {"hA", [](CJoint& j) { j.hA = 0.2; }, true},
+      {"asw", [](CJoint& j) { j.asw = 0.002; }, true},
+      {"ALType", [](CJoint& j) { j.ALType = 1; }, true},
+      {"SFType", [](CJoint& j) { j.SFType = kSurfaceRough; }, true},
+      {"ShearReinfType", [](CJoint& j) { j.ShearReinfType = kShearReinfGivenAsw; }, true},
+      {"Perp", [](CJoint& j) { j.Perp = true; }, true},
+      {"SlabLeft", [](CJoint& j) { j.SlabLeft = true; }, true},
+      {"b4ds", [](CJoint& j) { j.b4ds = true; }, true},
+      {"Dynamic", [](CJoint& j) { j.Dynamic = true; }, true},
+      {"WithCorbelResist", [](CJoint& j) { j.WithCorbelResist = true; }, true},
+      {"SL800", [](CJoint& j) { j.SL800 = true; }, true},
+      {"StandardLength1200", [](CJoint& j) { j.StandardLength1200 = false; }, true},
+      {"ElementName", [](CJoint& j) { j.ElementName = "T23 12-10"; }, true},
+      {"SeldA", [](CJoint& j) { j.SeldA = 0.01; }, true},
+      {"BarCount", [](CJoint& j) { j.BarCount = 4; }, true},
+      {"BarLineCount", [](CJoint& j) { j.BarLineCount = 2; }, true},
+      {"sQ", [](CJoint& j) { j.sQ = 0.1; }, true},
+      {"BarSQ", [](CJoint& j) { j.BarSQ = 0.1; }, true},
+      {"BarS", [](CJoint& j) { j.BarS = 0.1; }, true},
+      {"BarDs", [](CJoint& j) { j.BarDs = 0.01; }, true},
+      {"BarExtraAs", [](CJoint& j) { j.BarExtraAs = 0.0001; }, true},
+      {"BarDsGiven", [](CJoint& j) { j.BarDsGiven = 0.01; }, true},
+      {"BarValid", [](CJoint& j) { j.BarValid = !j.BarValid; }, true},
+      {"sele", [](CJoint& j) { j.sele = 0.1; }, false},
+      {"selds", [](CJoint& j) { j.selds = 0.012; }, false},
+      {"bCDev", [](CJoint& j) { j.bCDev = true; }, false},
+      {"ShearLine", [](CJoint& j) { j.ShearLine.LValue = 55.0; }, false},
+      {"Element", [](CJoint& j) { j.Element.ds = 0.02; }, false},
+  };
+  const CJoint joint(&project);
+  EXPECT_TRUE(joint == CJoint(joint));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CJoint other(joint);
+    c.change(other);
+    EXPECT_EQ(joint == other, !c.compared);
+    EXPECT_EQ(joint != other, c.compared);
+  }
+}
+
 TEST_F(CJointTest, NewJointHasTheDefaultsAndTheDefaultElementOfType26) {
   AddCatalogElement(MakeElement(11, "T11", "08-15", 0.008, 0.15));
   AddCatalogElement(MakeElement(26, "T26", "10-15", 0.010, 0.15));

@@ -58,10 +58,10 @@ TEST_F(CJointWWATest, ElementCodeFromPerpAndFlag) {
   CJointWWB b;
   EXPECT_DOUBLE_EQ(b.B2, 0.3);
   EXPECT_EQ(b.Element.MontakType, 23);
-  EXPECT_DOUBLE_EQ(b.GetMinB2(), 0.18);
-  EXPECT_DOUBLE_EQ(b.GetMinB1(), 0.18);
+  EXPECT_DOUBLE_EQ(b.GetLimits().minB2, 0.18);
+  EXPECT_DOUBLE_EQ(b.GetLimits().minB1, 0.18);
   b.Perp = true;
-  EXPECT_DOUBLE_EQ(b.GetMinB1(), 0.12);
+  EXPECT_DOUBLE_EQ(b.GetLimits().minB1, 0.12);
 }
 
 TEST_F(CJointWWATest, CaseAResistancesByNormalForce) {
