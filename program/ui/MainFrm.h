@@ -24,6 +24,7 @@
 #include "ui/PgSpDlg.h"
 #include "ui/PrInfo.h"
 #include "ui/ReportWindows.h"
+#include "ui/StatusPanes.h"
 #include "ui/UpdateChecker.h"
 #include "input/PropSheet.h"
 #include "input/SheetHost.h"
@@ -55,18 +56,6 @@ class CMainFrame : public wxAuiMDIParentFrame, public DocumentHost, public Sheet
 public:
   // The rows of the command table (CommandTable()); its handlers reach into the frame.
   static std::vector<CommandRow> MakeCommandTable();
-
-  // Status-bar panes, addressed by index.
-  enum StatusPane {
-    kPaneMessage = 0,
-    kPaneX = 1,
-    kPaneY = 2,
-    kPaneZ = 3,
-    kPaneScale = 4,
-    kPaneDistance = 5,
-    kPaneTimes = 6,
-    kPaneCount = 7,
-  };
 
   CMainFrame();
   ~CMainFrame() override;
@@ -215,18 +204,9 @@ public:
   // The sheets scroll back to the top, the open settings dialogs are cancelled.
   void CloseSettingsDialogs();
 
-  // --- Status bar (called by the drawing view) ---
-  void ShowCursorPosition(const Pt& point);
-  void ShowDisplayScale();
-  void ShowTimes();
-  void ShowDistance();
+  // --- Drawn values ---
   // Where the editor of a drawn value opens (screen point of the double click).
   wxPoint ValueEditPoint;
-  // The measured distance of the active view, shown by ShowDistance.
-  double MeasuredDistance = 0.0;
-  // Set while a drawing window paints: a status-bar text then follows once the paint is over
-  // (the status bar repaints itself at once, and a paint inside a paint crashes GTK).
-  bool PaintingDrawing = false;
 
   // --- Frame state ---
   // The drawing is printed or shown in the print preview.
@@ -486,6 +466,15 @@ private:
 public:
   // --- end bars ---
 
+  // --- status bar ---
+public:
+  // The panes the drawing view shows its cursor, scale, distance and times in.
+  StatusPanes& Status() { return status_; }
+
+private:
+  StatusPanes status_{*this};
+  // --- end status bar ---
+
   // --- printing ---
 public:
   // Print, preview, printer setup, PDF and page setup of the active document.
@@ -568,8 +557,6 @@ private:
   // --- end about box and small editors ---
 
 private:
-  void CreateStatusPanes();
-  static void SetStatusPaneWidths(wxStatusBar& bar);
   void BindCommands();
   // The frame's keys (its accelerators) reach it through the window with the keyboard focus:
   // a window that had it and went (a pane closed, a page hidden) or a dialog that ended with
@@ -606,7 +593,6 @@ private:
   void CloseAllDocuments();
   std::string ChoosePath(bool save);
   std::string ChooseDxfPath(const std::string& proposed);
-  void SetPaneText(int pane, const std::string& text);
   // The four tab groups of Four Windows two by two.
   void ArrangeTwoByTwo();
 

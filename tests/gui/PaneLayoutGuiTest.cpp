@@ -794,10 +794,10 @@ TEST(PaneLayoutGui, TheStatusBarShowsItsNumbersWhole) {
         Settle();
         theApp().LastDesignTime = 12.345;
         theApp().LastDrawTime = 23.456;
-        frame->MeasuredDistance = 1234.567;
-        frame->ShowCursorPosition(Pt(-1234.567, -1234.567, -1234.567));
-        frame->ShowTimes();
-        frame->ShowDistance();
+        frame->Status().MeasuredDistance = 1234.567;
+        frame->Status().ShowCursorPosition(Pt(-1234.567, -1234.567, -1234.567));
+        frame->Status().ShowTimes();
+        frame->Status().ShowDistance();
         Settle();
         wxStatusBar* bar = frame->GetStatusBar();
         ASSERT_NE(bar, nullptr);
@@ -809,9 +809,9 @@ TEST(PaneLayoutGui, TheStatusBarShowsItsNumbersWhole) {
           ASSERT_TRUE(bar->GetFieldRect(pane, field));
           if (field.width > 0) lastShown = pane;
         }
-        EXPECT_GE(lastShown, CMainFrame::kPaneZ);
+        EXPECT_GE(lastShown, StatusPanes::kPaneZ);
         if (size.x > 1000) {
-          EXPECT_EQ(lastShown, CMainFrame::kPaneTimes);
+          EXPECT_EQ(lastShown, StatusPanes::kPaneTimes);
         }
         for (int pane = 1; pane <= lastShown; ++pane) {
           wxRect field;
@@ -827,7 +827,7 @@ TEST(PaneLayoutGui, TheStatusBarShowsItsNumbersWhole) {
             EXPECT_LE(textRight, gripLeft);
           }
         }
-        EXPECT_NE(bar->GetStatusText(CMainFrame::kPaneX).Find("1234"), wxNOT_FOUND);
+        EXPECT_NE(bar->GetStatusText(StatusPanes::kPaneX).Find("1234"), wxNOT_FOUND);
         if (size.x == 800)
           SaveWindowPicture(*frame, std::string("status-bar-800") + (*fontName ? "-large-font-" : "-") +
                                         std::to_string(language) + ".png");
