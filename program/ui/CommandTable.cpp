@@ -321,7 +321,7 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
            doc->DesignAllJoints();
            f.UpdateAllViews(*doc);
          }
-         f.RefreshDialogBar();
+         f.Systems().RefreshDialogBar();
        },
        a, [](const Frame&) { return theApp().Settings.DesignCode == 0; }},
       {kDesignSia, "SIA", kDocument, nullptr, [](const Frame&) { return false; }},
@@ -347,7 +347,7 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
        [](Frame& f, Event&) {
          theApp().DialogBarShown = !theApp().DialogBarShown;
          f.ShowPane(f.GetDialogBar(), !f.IsDialogBarVisible());
-         if (f.IsDialogBarVisible()) f.RefreshDialogBar();
+         if (f.IsDialogBarVisible()) f.Systems().RefreshDialogBar();
        },
        nullptr, [](const Frame& f) { return f.IsDialogBarVisible(); }},
       // Toolbars (32794, and the framework's 59392 of menu 128): the switch stays as it

@@ -63,7 +63,7 @@ DrawingPrintout::FrameSteps DrawingPrinting::PrintSteps(CMONTAKDoc* document, CM
   DrawingPrintout::FrameSteps steps;
   steps.Printing = [this](bool on) { frame_.Printing = on; };
   steps.HidePropertySheets = [this] { frame_.HidePropertySheets(); };
-  steps.RefreshDialogBar = [this] { frame_.RefreshDialogBar(); };
+  steps.RefreshDialogBar = [this] { frame_.Systems().RefreshDialogBar(); };
   steps.Shown = [this, document, view] { return frame_.GetActiveDoc() == document && frame_.GetActiveDrawingView() == view; };
   return steps;
 }
@@ -159,7 +159,7 @@ void DrawingPrinting::OnFilePrintPreview(wxCommandEvent&) {
 
 void DrawingPrinting::OnFilePrintSetup(wxCommandEvent&) {
   RunPrintSetup(&frame_, frame_.GetActiveDoc(), PrintSetupDialog);
-  frame_.RefreshDialogBar();
+  frame_.Systems().RefreshDialogBar();
 }
 
 void DrawingPrinting::OnPrintPdf(wxCommandEvent&) {
@@ -180,7 +180,7 @@ void DrawingPrinting::OnPrintPdf(wxCommandEvent&) {
   std::string error;
   const bool written = PrintDrawingToPdf(*document, *view, path, error);
   frame_.Printing = false;
-  frame_.RefreshDialogBar();
+  frame_.Systems().RefreshDialogBar();
   if (!written) ShowWarning((English() ? "The PDF file " : "Die PDF-Datei ") + path + ": " + error);
 }
 

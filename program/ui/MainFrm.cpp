@@ -379,7 +379,7 @@ bool CMainFrame::NewDocument() {
   CreateDocumentWindow();
   Printing = false;
   CopyPrinterSettingsToNewDocument();
-  RefreshDialogBar();
+  systems_.RefreshDialogBar();
   if (theApp().Settings.RibbonMode) ShowRibbonCategory(2);
   UpdateChildToolbars();
   EnableRedraw(true, true);
@@ -425,7 +425,7 @@ bool CMainFrame::OpenFile(const std::string& path, const KeptDocument* kept) {
     ForgetKeptDocument(*kept);
   }
   RestoreWindows();
-  RefreshDialogBar();
+  systems_.RefreshDialogBar();
   UpdateChildToolbars();
   if (theApp().Settings.RibbonMode) ShowRibbonCategory(2);
   EnableRedraw(true, true);

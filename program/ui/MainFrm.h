@@ -25,6 +25,7 @@
 #include "ui/PrInfo.h"
 #include "ui/ReportWindows.h"
 #include "ui/StatusPanes.h"
+#include "ui/SystemChoice.h"
 #include "ui/UpdateChecker.h"
 #include "input/PropSheet.h"
 #include "input/SheetHost.h"
@@ -377,18 +378,11 @@ public:
   // The label LocalizeRibbon gave the ribbon button of a command (in a category made so
   // far); "" when it gave none.
   wxString GetLocalizedRibbonLabel(int command) const;
-  // Dialog bar, galleries and input pages in line with the active document's joint system.
-  void RefreshDialogBar();
-  void FillSystemCombo();
-  void EnableSystemCombo(bool enable);
   void ShowSystemPage(bool corbel);
   // The system (or corbel) page and the shear-reinforcement page as the system's pages say.
   void ShowInputPages(const InputPages& pages);
   void AddLoadPage();
   void RemoveLoadPage();
-  // Selects a joint system (SelJoint) of the active document; modified marks the document
-  // modified (and so designs it), as the dialog bar's combo box does.
-  void SelectJointSystem(JointSystemCode system, bool modified);
   void ShowPrintPreviewCategory(bool show);
   void RefreshQuickAccessToolbar();
   // The context menu (313, 315, 316, 317, 414) at a point on the screen.
@@ -399,9 +393,6 @@ public:
   void OpenBarsMenuOnRightClick(wxWindow& bar);
   // Shows a context menu at a client point of the frame; tests put their own here.
   std::function<void(wxMenu& menu, int menuId, const wxPoint& clientPoint)> PopupContextMenu;
-  // The command whose picture a joint-system gallery's button shows: the chosen system when it
-  // is one of the gallery's, else the gallery's own; 0 before the ribbon shows it.
-  int GetGalleryPicture(int gallery) const;
   // The colours of a look (361 to 368) on the bars, at once.
   void ApplyLook(int look);
   // Text 192: the change takes effect after a restart; Yes restarts (RestartProgram).
@@ -417,22 +408,16 @@ public:
   wxToolBar* GetMainToolBar() const { return bars_.toolBar; }
   wxToolBar* GetQuickAccessBar() const { return bars_.quickAccess; }
   wxWindow* GetDialogBar() const { return bars_.dialogBar; }
+  // The panel of the dialog bar's controls, inside its pane window.
+  wxWindow* GetDialogBarControls() const { return bars_.dialogBarControls; }
   bool IsDialogBarVisible() const;
   bool IsMainToolBarVisible() const;
 
 private:
   void CreateBars();
   void CreateClassicBars();
-  void BindBarCommands();
-  void BindDialogBar();
-  void UpdateDialogBarImages();
-  void UpdateMenuBar();
   void ShowPane(wxWindow* window, bool show);
   void ShowPanes(std::initializer_list<std::pair<wxWindow*, bool>> panes);
-  void UpdateSystemGalleries();
-  // The popup of a folded ribbon panel that holds the gallery of a joint system's command
-  // closes (after the pick from the gallery).
-  void CloseRibbonPanelPopup(int command);
   void ShowRibbonDropDown(wxRibbonButtonBarEvent& event);
   // A category of the ribbon was made (MakeRibbonPage): its labels, the galleries, the layout.
   void OnRibbonPageMade(size_t page);
@@ -459,10 +444,17 @@ private:
     wxMenuBar* menu128 = nullptr;
     wxMenuBar* menu130 = nullptr;
     std::map<int, wxString> ribbonLabels;  // by command
-    std::map<int, int> galleryPictures;    // the command each gallery's button shows
     std::map<wxMenuBar*, wxString> recentPlaceholders;  // text of item 57616 of each menu bar
-    bool localized = false;
   } bars_;
+public:
+  // The main menu bar shown or hidden as the ribbon and the switch want (classic menus
+  // 128 or 130).
+  void UpdateMenuBar();
+  // The dialog bar and the joint system's choice.
+  SystemChoice& Systems() { return systems_; }
+
+private:
+  SystemChoice systems_{*this};
 public:
   // --- end bars ---
 

@@ -239,7 +239,7 @@ void CMainFrame::CreateBars() {
   if (!PopupContextMenu)
     PopupContextMenu = [this](wxMenu& menu, int, const wxPoint& point) { PopupMenu(&menu, point); };
   SetAcceleratorTable(LoadAccelerators(false));
-  BindBarCommands();
+  systems_.BindSystemCommands();
 }
 
 // The menus, the main toolbar and the dialog bar: made when the classic interface is first
@@ -304,7 +304,7 @@ void CMainFrame::CreateClassicBars() {
       const std::string* tip = strings.Find(control->GetId());
       if (tip) control->SetToolTip(Utf8(*tip));
     }
-    BindDialogBar();
+    systems_.BindDialogBar();
     // The wheel over its boxes scrolls the bar sideways and never chooses in them: a wheel
     // passing over the joint-system box would switch the system.
     PassWheelFromLists(*panel, [bar](wxMouseEvent& event) { ScrollSideways(*bar, event); }, false);
@@ -407,7 +407,7 @@ bool CMainFrame::CreateRibbon() {
                                        .Floatable(false)
                                        .Movable(false));
     RefreshQuickAccessToolbar();
-    UpdateSystemGalleries();
+    systems_.UpdateSystemGalleries();
     OnButtonRecent2();
     // A look other than the first one, kept from the run before, colours the ribbon as its
     // command did.
@@ -643,7 +643,7 @@ void CMainFrame::OnRibbonPageMade(size_t page) {
   if (ribbonLocalized_) LocalizeRibbonButtons(*made);
   // A disabled button says what it would do as well.
   for (wxRibbonButtonBar* bar : RibbonButtonBars(made)) bar->SetShowToolTipsForDisabled(true);
-  UpdateSystemGalleries();
+  systems_.UpdateSystemGalleries();
   ribbon->Realize();
   // Its buttons take their enabled and checked states at once, not at the next idle time.
   made->UpdateWindowUI(wxUPDATE_UI_RECURSE);

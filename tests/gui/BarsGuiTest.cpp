@@ -329,11 +329,11 @@ TEST_F(BarsGui, SevenSystemsFromTheDialogBarAndFromTheCommands) {
   }
   // While printing the system combo box is disabled.
   frame_->Printing = true;
-  frame_->RefreshDialogBar();
+  frame_->Systems().RefreshDialogBar();
   EXPECT_FALSE(combo->IsEnabled());
   EXPECT_FALSE(Update(*frame_, 32811).enabled);
   frame_->Printing = false;
-  frame_->RefreshDialogBar();
+  frame_->Systems().RefreshDialogBar();
   EXPECT_TRUE(combo->IsEnabled());
 }
 
@@ -537,13 +537,13 @@ TEST_F(BarsGui, DialogBarShowsTheDesignCodesTitle) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
     theApp().Settings.DesignCode = c.code;
-    frame_->RefreshDialogBar();
+    frame_->Systems().RefreshDialogBar();
     EXPECT_EQ(title->GetLabel().utf8_string(), c.title);
     ASSERT_EQ(box->GetCount(), 2u);
     EXPECT_EQ(box->GetSelection(), c.row);
   }
   theApp().Settings.DesignCode = 0;
-  frame_->RefreshDialogBar();
+  frame_->Systems().RefreshDialogBar();
   Settle();
   SaveWindowPicture(*frame_->GetDialogBar(), "dialog-bar-code-title.png");
 }
@@ -555,7 +555,7 @@ TEST_F(BarsGui, TheDialogBarScrollsWhenNarrowerThanItsControls) {
   Open(false);
   theApp().Texts[37].SetText("DIN EN 1992-1-1 + NA (Deutschland)", kLanguageGerman);
   theApp().Texts[41].SetText("EN 1992-1-1", kLanguageGerman);
-  frame_->RefreshDialogBar();
+  frame_->Systems().RefreshDialogBar();
   auto* bar = dynamic_cast<wxScrolledWindow*>(frame_->GetDialogBar());
   ASSERT_NE(bar, nullptr);
   wxChoice* systems = SystemCombo();

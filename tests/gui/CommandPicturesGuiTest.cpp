@@ -318,7 +318,7 @@ TEST_F(CommandPicturesGui, ChoosingFromAGalleryClosesItAndItsButtonShowsTheSyste
     Settle();
     EXPECT_EQ(frame_->GetDocument()->SelJoint, system.system);
     for (const int gallery : ui::kSystemGalleries)
-      EXPECT_EQ(frame_->GetGalleryPicture(gallery), gallery == system.gallery ? system.command : gallery) << gallery;
+      EXPECT_EQ(frame_->Systems().GetGalleryPicture(gallery), gallery == system.gallery ? system.command : gallery) << gallery;
   }
   Settle();
   SaveWindowPicture(*frame_, "ribbon-gallery-chosen.png");

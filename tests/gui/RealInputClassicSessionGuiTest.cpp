@@ -98,7 +98,7 @@ TEST_F(ClassicSessionRealInputGui, TheWheelOverTheSystemBoxScrollsTheBarAndKeeps
     ++entry;
   }
   ASSERT_GT(corbel, 0);
-  frame_->SelectJointSystem(corbelSystem, false);
+  frame_->Systems().SelectJointSystem(corbelSystem, false);
   doc.SetModifiedFlag(false);
   frame_->SetSize(520, 600);
   auto* bar = dynamic_cast<wxScrolledWindow*>(frame_->GetDialogBar());

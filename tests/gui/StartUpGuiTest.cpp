@@ -151,7 +151,7 @@ TEST_F(StartUpGui, AProjectOpenedAtStartShowsItsDrawingWhole) {
     frame->Show();
     Settle();
     ASSERT_TRUE(frame->NewDocument());
-    frame->SelectJointSystem(kSSD, false);
+    frame->Systems().SelectJointSystem(kSSD, false);
     CMONTAKView* view = frame->GetActiveDrawingView();
     ASSERT_NE(view, nullptr);
     view->GetCurrentZoom()->SetScale(2.0);
@@ -487,7 +487,7 @@ TEST_F(StartUpGui, RibbonShowsTheSystemOfADamagedProject) {
   Settle();
   const auto shown = [&](JointSystemCode system) {
     const ui::SystemCommand* row = RowOfSystem(ui::kSystemCommands, system);
-    return frame->GetGalleryPicture(row->gallery) == row->command;
+    return frame->Systems().GetGalleryPicture(row->gallery) == row->command;
   };
   ASSERT_TRUE(frame->OpenDocument(whole.string()));
   Settle();

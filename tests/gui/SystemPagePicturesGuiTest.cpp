@@ -75,7 +75,7 @@ protected:
     ResetApp();
   }
   SystemPage2& Select(JointSystemCode system) {
-    frame_->SelectJointSystem(system, false);
+    frame_->Systems().SelectJointSystem(system, false);
     frame_->ShowInputSheet();
     Settle();
     frame_->GetDocument()->SetModifiedFlag(false);
