@@ -117,10 +117,10 @@ void DrawingPrinting::OnFilePrintPreview(wxCommandEvent&) {
     preview_ = nullptr;
     frame_.SetAcceptDroppedFiles(true);
     const bool ribbon = theApp().Settings.RibbonMode;
-    if (ribbon) frame_.ShowPrintPreviewCategory(false);
+    if (ribbon) frame_.Bars().ShowPrintPreviewCategory(false);
     // The view may have gone with its document while the preview was open.
     DrawingPrintout::EndSteps(frame_.GetActiveDoc() == document && frame_.GetActiveDrawingView() == view ? view : nullptr, once);
-    if (ribbon) frame_.ShowRibbonCategory(kCategoryInput);
+    if (ribbon) frame_.Bars().ShowRibbonCategory(kCategoryInput);
   };
   // The dialog over the preview, in both interfaces (the ribbon's pane would stand behind
   // it); the ribbon's pane, if open, shows what was stored.
@@ -154,7 +154,7 @@ void DrawingPrinting::OnFilePrintPreview(wxCommandEvent&) {
   auto* frame = new PreviewFrame(preview, &frame_, title, std::move(actions));
   preview_ = frame;
   frame->Open();
-  if (theApp().Settings.RibbonMode) frame_.ShowPrintPreviewCategory(true);
+  if (theApp().Settings.RibbonMode) frame_.Bars().ShowPrintPreviewCategory(true);
 }
 
 void DrawingPrinting::OnFilePrintSetup(wxCommandEvent&) {

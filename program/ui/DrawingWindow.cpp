@@ -483,7 +483,7 @@ bool DrawingWindow::Host::IsPrinting() const { return window_.main_ && window_.m
 void DrawingWindow::Host::ShowContextMenu(int menuId, DevicePoint clientPoint) {
   if (!window_.main_) return;
   window_.main_->ContextMenuObject = window_.GetView().UserTextAt(clientPoint);
-  window_.main_->ShowContextMenu(menuId, window_.ClientToScreen(wxPoint(clientPoint.x, clientPoint.y)));
+  window_.main_->Bars().ShowContextMenu(menuId, window_.ClientToScreen(wxPoint(clientPoint.x, clientPoint.y)));
 }
 
 void DrawingWindow::Host::BeginDrawnValueEdit(DevicePoint clientPoint) {

@@ -154,13 +154,13 @@ CMainFrame::CMainFrame()
     auto* child = dynamic_cast<CChildFrame*>(GetClientWindow()->GetPage(static_cast<size_t>(event.GetSelection())));
     if (!child) return;
     if (child->IsReportMode())
-      HideBars();
+      bars_.HideBars();
     else
-      ShowBars();
+      bars_.ShowBars();
   });
   status_.CreateStatusPanes();
   BindCommands();
-  if (!theApp().Settings.RibbonMode || !CreateRibbon()) ShowClassicBars();
+  if (!theApp().Settings.RibbonMode || !bars_.CreateRibbon()) bars_.ShowClassicBars();
   aui_.Update();
   SetAcceptDroppedFiles(true);
 }
@@ -268,7 +268,7 @@ wxWindow* CMainFrame::KeysHome() const {
   wxWindow* home = nullptr;
   if (CChildFrame* child = GetActiveChildFrame())
     home = child->IsReportMode() ? child->GetReportPage() : child->GetDrawingWindow();
-  else if (wxRibbonBar* ribbon = GetRibbonBar())
+  else if (wxRibbonBar* ribbon = bars_.GetRibbonBar())
     home = ribbon;
   return home && home->IsShownOnScreen() ? home : nullptr;
 }
@@ -380,8 +380,8 @@ bool CMainFrame::NewDocument() {
   Printing = false;
   CopyPrinterSettingsToNewDocument();
   systems_.RefreshDialogBar();
-  if (theApp().Settings.RibbonMode) ShowRibbonCategory(2);
-  UpdateChildToolbars();
+  if (theApp().Settings.RibbonMode) bars_.ShowRibbonCategory(2);
+  bars_.UpdateChildToolbars();
   EnableRedraw(true, true);
   return true;
 }
@@ -426,8 +426,8 @@ bool CMainFrame::OpenFile(const std::string& path, const KeptDocument* kept) {
   }
   RestoreWindows();
   systems_.RefreshDialogBar();
-  UpdateChildToolbars();
-  if (theApp().Settings.RibbonMode) ShowRibbonCategory(2);
+  bars_.UpdateChildToolbars();
+  if (theApp().Settings.RibbonMode) bars_.ShowRibbonCategory(2);
   EnableRedraw(true, true);
   Printing = false;
   GivePrinterTheDocumentsPage();
@@ -441,7 +441,7 @@ bool CMainFrame::OpenFile(const std::string& path, const KeptDocument* kept) {
 void CMainFrame::AddRecentFile(const std::string& path) {
   theApp().RecentFiles.Add(path);
   UpdateRecentFileMenus();
-  if (theApp().Settings.RibbonMode) OnButtonRecent2();
+  if (theApp().Settings.RibbonMode) bars_.OnButtonRecent2();
 }
 
 void CMainFrame::RestoreWindows() {
@@ -505,11 +505,11 @@ bool CMainFrame::CloseDocument() {
   // Without a document the sheets offer nothing to edit, and the classic window shows the
   // menus without a document.
   HidePropertySheets();
-  UpdateMenuBar();
+  bars_.UpdateMenuBar();
   // The main window's keys (New, Open, the help) reach it through the window with the
   // keyboard focus, and the document window that had it is gone: the ribbon takes it (the
   // classic menus have their own keys).
-  if (wxRibbonBar* ribbon = GetRibbonBar(); ribbon && ribbon->IsShownOnScreen()) ribbon->SetFocus();
+  if (wxRibbonBar* ribbon = bars_.GetRibbonBar(); ribbon && ribbon->IsShownOnScreen()) ribbon->SetFocus();
   return true;
 }
 
@@ -647,7 +647,7 @@ void CMainFrame::UpdateAllViews(CMONTAKDoc& document) {
 CChildFrame* CMainFrame::CreateDocumentWindow() {
   if (!document_) return nullptr;
   auto* child = new CChildFrame(this, document_.get(), FromUtf8(DocumentName()));
-  CreateChildToolbars(*child);
+  bars_.CreateChildToolbars(*child);
   child->Activate();
   // The new window takes the keys (arrows, +/-) at once, as after a click into it.
   if (DrawingWindow* drawing = child->GetDrawingWindow()) drawing->SetFocus();
@@ -686,7 +686,7 @@ CChildFrame* CMainFrame::OpenAnotherWindow() {
 void CMainFrame::OnWindowNew() {
   if (!OpenAnotherWindow()) return;
   document_->SetModifiedFlag(true);
-  UpdateChildToolbars();
+  bars_.UpdateChildToolbars();
 }
 
 void CMainFrame::OnWindowOne() {
@@ -736,7 +736,7 @@ void CMainFrame::OnWindowFour() {
     child->GetDrawingView().OnZoomAll();
     child->GetDrawingWindow()->ApplyScroll();
   }
-  UpdateChildToolbars();
+  bars_.UpdateChildToolbars();
   document_->SetModifiedFlag(true);
   UpdateAllViews(*document_);
 }
@@ -834,7 +834,7 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
   if (event.CanVeto() && child && child->IsReportMode() && theApp().Settings.RibbonMode) {
     // The input category comes only once the report's page has loaded.
     const CBrowserView* report = child->GetReportView();
-    if (report && report->IsNavigationDone()) ShowRibbonCategory(2);
+    if (report && report->IsNavigationDone()) bars_.ShowRibbonCategory(2);
     event.Veto();
     return;
   }
@@ -896,5 +896,5 @@ void CMainFrame::OnChildClosed() {
   // The titles and bars change together and are painted once afterwards.
   const wxWindowUpdateLocker noPaint(this);
   UpdateWindowTitles();
-  ShowBars();
+  bars_.ShowBars();
 }

@@ -20,6 +20,7 @@
 #include "drawing/DrawDevice.h"
 #include "ui/DrawingPrinting.h"
 #include "ui/EmptyPropPage.h"
+#include "ui/FrameBars.h"
 #include "ui/IntroDlg.h"
 #include "ui/PgSpDlg.h"
 #include "ui/PrInfo.h"
@@ -43,10 +44,6 @@ class wxPrintout;
 class DrawObj;
 class wxStatusBar;
 class wxMenu;
-class wxMenuBar;
-class wxRibbonBar;
-class wxRibbonButtonBarEvent;
-class wxToolBar;
 struct WriterPrograms;
 
 // The main window of the program: an MDI frame whose document windows are the tabs of its
@@ -215,8 +212,6 @@ public:
   bool IsPrinting() const override { return Printing; }
   // A drawing view tracks a zoom window or a dynamic zoom.
   bool ViewTracking = false;
-  // Wanted visibility of the classic menu bar.
-  bool MenuBarVisible = true;
   // The object dragged in a drawing view; deleted with the frame.
   std::unique_ptr<DrawObj> DragObject;
   // Set once the element catalog is loaded: the splash window may then close by itself.
@@ -347,114 +342,27 @@ public:
 
   // --- bars (ribbon, classic bars, dialog bar) ---
 public:
-  // Ribbon mode: the ribbon replaces the classic bars. False when it could not be made (the
-  // classic bars then stay).
-  bool CreateRibbon();
-  // The ribbon did not load: the stored interface becomes the classic one at once, a
-  // warning says why (error) and the program restarts.
-  void FallBackToClassicInterface(const std::string& error);
-  // The classic bars: menu bar, main toolbar 128 and dialog bar 311, each shown by its switch.
-  void ShowClassicBars();
-  void ShowBars();
-  void HideBars();
-  // The zoom toolbar of every document window in drawing mode: shown in classic mode when
-  // the zoom bar is switched on; report toolbars hidden. Report windows are not touched.
-  void UpdateChildToolbars();
-  // The ribbon categories by index: 1 Bauteil, 2 Eingabe, 3 Ergebnisprotokoll,
-  // 4 Einstellungen, 5 Hilfe (RibbonCategory), kPrintPreviewCategory the print preview's.
-  static constexpr int kPrintPreviewCategory = 6;
-  // Activates category index and runs its work mode: once as a category change (the report
-  // category runs the report) when it was not active, then always without running the report.
-  void ShowRibbonCategory(int index);
-  // The active category, -1 without a ribbon.
-  int GetActiveCategoryIndex() const override;
-  // The steps of the work mode of a category (GetWorkModeSteps).
-  void SwitchWorkMode(int category, bool runReport = false);
-  // The last work mode run and its steps (-1 none yet), and how many ran.
-  int LastWorkMode = -1;
-  int WorkModeRuns = 0;
-  // Labels of the ribbon and its categories in the interface language (German stays).
-  void LocalizeRibbon();
-  // The label LocalizeRibbon gave the ribbon button of a command (in a category made so
-  // far); "" when it gave none.
-  wxString GetLocalizedRibbonLabel(int command) const;
+  // The ribbon, the classic bars, the document windows' toolbars and the bars' context menus.
+  FrameBars& Bars() { return bars_; }
+  const FrameBars& Bars() const { return bars_; }
+  // The bars take the classic menu bar off the frame (HideBars, UpdateMenuBar).
+  using wxAuiMDIParentFrame::DetachMenuBar;
+  // The active ribbon category (FrameBars), -1 without a ribbon.
+  int GetActiveCategoryIndex() const override { return bars_.GetActiveCategoryIndex(); }
+  // The dialog bar and the joint system's choice.
+  SystemChoice& Systems() { return systems_; }
   void ShowSystemPage(bool corbel);
   // The system (or corbel) page and the shear-reinforcement page as the system's pages say.
   void ShowInputPages(const InputPages& pages);
   void AddLoadPage();
   void RemoveLoadPage();
-  void ShowPrintPreviewCategory(bool show);
-  void RefreshQuickAccessToolbar();
-  // The context menu (313, 315, 316, 317, 414) at a point on the screen.
-  virtual void ShowContextMenu(int menuId, const wxPoint& screenPoint);
-  // A right click on a bar (a toolbar or the dialog bar: on its tools, its controls or its
-  // free space) opens the bars' context menu: 315 with a document (with Menu Bar, which
-  // brings back the menu bar once hidden), else 316.
-  void OpenBarsMenuOnRightClick(wxWindow& bar);
-  // Shows a context menu at a client point of the frame; tests put their own here.
-  std::function<void(wxMenu& menu, int menuId, const wxPoint& clientPoint)> PopupContextMenu;
-  // The colours of a look (361 to 368) on the bars, at once.
-  void ApplyLook(int look);
-  // Text 192: the change takes effect after a restart; Yes restarts (RestartProgram).
-  bool AskRestart();
-  void OnButtonRecent2();
-  // The zoom and report toolbars of a new document window (classic mode).
-  void CreateChildToolbars(CChildFrame& child);
-  // The shown toolbars of a document window take their strips at its edges (report toolbar
-  // left, zoom toolbar right) and its page the room between them.
-  void LayoutChildToolbars(CChildFrame& child);
-  // The bars, for tests and the frame: null when not made.
-  wxRibbonBar* GetRibbonBar() const { return bars_.ribbon; }
-  wxToolBar* GetMainToolBar() const { return bars_.toolBar; }
-  wxToolBar* GetQuickAccessBar() const { return bars_.quickAccess; }
-  wxWindow* GetDialogBar() const { return bars_.dialogBar; }
-  // The panel of the dialog bar's controls, inside its pane window.
-  wxWindow* GetDialogBarControls() const { return bars_.dialogBarControls; }
-  bool IsDialogBarVisible() const;
-  bool IsMainToolBarVisible() const;
 
 private:
-  void CreateBars();
-  void CreateClassicBars();
-  void ShowPane(wxWindow* window, bool show);
-  void ShowPanes(std::initializer_list<std::pair<wxWindow*, bool>> panes);
-  void ShowRibbonDropDown(wxRibbonButtonBarEvent& event);
-  // A category of the ribbon was made (MakeRibbonPage): its labels, the galleries, the layout.
-  void OnRibbonPageMade(size_t page);
-  void LocalizeRibbonButtons(wxWindow& scope);
-  // Set once LocalizeRibbon has given the ribbon the labels of the interface language.
-  bool ribbonLocalized_ = false;
-  // Set while ShowRibbonCategory runs the work mode again after a category change.
-  bool keepNewInputSheet_ = false;
+  FrameBars bars_{*this};
+  SystemChoice systems_{*this};
   // While the start holds the input sheet back: whether it was asked for since.
   bool inputSheetHeld_ = false;
   bool inputSheetAsked_ = false;
-  // What the bars code owns beside the frame's windows; menu bars not attached to the frame
-  // are deleted with it.
-  struct Bars {
-    ~Bars();
-    bool created = false;
-    bool classicCreated = false;
-    wxRibbonBar* ribbon = nullptr;
-    wxToolBar* quickAccess = nullptr;
-    wxToolBar* toolBar = nullptr;
-    // The dialog bar's pane window, which scrolls sideways over the panel of its controls.
-    wxWindow* dialogBar = nullptr;
-    wxWindow* dialogBarControls = nullptr;
-    wxMenuBar* menu128 = nullptr;
-    wxMenuBar* menu130 = nullptr;
-    std::map<int, wxString> ribbonLabels;  // by command
-    std::map<wxMenuBar*, wxString> recentPlaceholders;  // text of item 57616 of each menu bar
-  } bars_;
-public:
-  // The main menu bar shown or hidden as the ribbon and the switch want (classic menus
-  // 128 or 130).
-  void UpdateMenuBar();
-  // The dialog bar and the joint system's choice.
-  SystemChoice& Systems() { return systems_; }
-
-private:
-  SystemChoice systems_{*this};
 public:
   // --- end bars ---
 

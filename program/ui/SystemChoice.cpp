@@ -73,7 +73,7 @@ bool ShowPicture(wxStaticBitmap* control, const std::string& path) {
 }  // namespace
 
 void SystemChoice::BindDialogBar() {
-  wxWindow* bar = frame_.GetDialogBar();
+  wxWindow* bar = frame_.Bars().GetDialogBar();
   if (wxChoice* combo = Control<wxChoice>(bar, kSystemCombo)) {
     // Each entry holds its system's row (FillSystemCombo).
     combo->Bind(wxEVT_CHOICE, [this, combo](wxCommandEvent& e) {
@@ -113,7 +113,7 @@ void SystemChoice::BindDialogBar() {
 }
 
 void SystemChoice::UpdateDialogBarImages() {
-  wxWindow* bar = frame_.GetDialogBar();
+  wxWindow* bar = frame_.Bars().GetDialogBar();
   if (!bar) return;
   const AppSettings& settings = theApp().Settings;
   auto* logo = Control<wxStaticBitmap>(bar, kLogo);
@@ -130,26 +130,26 @@ void SystemChoice::UpdateDialogBarImages() {
     }
   // Pictures and the design code's title change the controls' widths: the bar lays them out
   // again and scrolls over the whole of them.
-  frame_.GetDialogBarControls()->Layout();
+  frame_.Bars().GetDialogBarControls()->Layout();
   bar->FitInside();
   bar->Layout();
 }
 
 void SystemChoice::RefreshDialogBar() {
-  frame_.UpdateMenuBar();
+  frame_.Bars().UpdateMenuBar();
   // The first refresh comes after start-up has read the language texts: the ribbon takes
   // the labels of the interface language then.
   if (!localized_) {
     localized_ = true;
-    frame_.LocalizeRibbon();
+    frame_.Bars().LocalizeRibbon();
   }
   CMONTAKDoc* doc = frame_.GetActiveDoc();
   if (!doc) return;
   const JointSystemCode system = doc->SelJoint;
-  wxWindow* bar = frame_.GetDialogBar();
+  wxWindow* bar = frame_.Bars().GetDialogBar();
   if (!theApp().Settings.RibbonMode) {
     // A hidden dialog bar has nothing to show, but the input pages still follow the system.
-    if (bar && frame_.IsDialogBarVisible()) {
+    if (bar && frame_.Bars().IsDialogBarVisible()) {
       if (frame_.Printing) {
         EnableSystemCombo(false);
       } else {
@@ -179,7 +179,7 @@ void SystemChoice::RefreshDialogBar() {
 }
 
 void SystemChoice::FillSystemCombo() {
-  wxChoice* combo = Control<wxChoice>(frame_.GetDialogBar(), kSystemCombo);
+  wxChoice* combo = Control<wxChoice>(frame_.Bars().GetDialogBar(), kSystemCombo);
   CMONTAKDoc* doc = frame_.GetActiveDoc();
   if (!combo || !doc) return;
   combo->Clear();
@@ -190,7 +190,7 @@ void SystemChoice::FillSystemCombo() {
 }
 
 void SystemChoice::EnableSystemCombo(bool enable) {
-  if (wxChoice* combo = Control<wxChoice>(frame_.GetDialogBar(), kSystemCombo)) combo->Enable(enable);
+  if (wxChoice* combo = Control<wxChoice>(frame_.Bars().GetDialogBar(), kSystemCombo)) combo->Enable(enable);
 }
 
 
@@ -207,7 +207,7 @@ void SystemChoice::SelectJointSystem(JointSystemCode system, bool modified) {
 }
 
 void SystemChoice::UpdateSystemGalleries() {
-  wxRibbonBar* ribbon = frame_.GetRibbonBar();
+  wxRibbonBar* ribbon = frame_.Bars().GetRibbonBar();
   CMONTAKDoc* doc = frame_.GetActiveDoc();
   if (!ribbon) return;
   const ui::SystemCommand* chosen = RowOfSystem(ui::kSystemCommands, doc ? doc->SelJoint : JointSystemCode::kNone);
@@ -240,7 +240,7 @@ void PanelsShowingButton(wxWindow& window, int command, std::vector<wxWeakRef<wx
 }  // namespace
 
 void SystemChoice::CloseRibbonPanelPopup(int command) {
-  wxRibbonBar* ribbon = frame_.GetRibbonBar();
+  wxRibbonBar* ribbon = frame_.Bars().GetRibbonBar();
   const ui::SystemCommand* row = nullptr;
   for (const ui::SystemCommand& system : ui::kSystemCommands)
     if (system.command == command) row = &system;

@@ -8,7 +8,7 @@ class CMainFrame;
 // The dialog bar 311 and the choice of the joint system: the system and design-code boxes,
 // the pictures of the bar, the joint-system commands and the ribbon's galleries, kept in line
 // with the active document's system together with the input sheet's pages. The frame owns it
-// for the whole run; the bar's window is the frame's (its bars).
+// for the whole run; the bar's window is made by the frame's bars (FrameBars).
 class SystemChoice {
 public:
   explicit SystemChoice(CMainFrame& frame) : frame_(frame) {}

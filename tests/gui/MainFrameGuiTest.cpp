@@ -576,7 +576,7 @@ TEST_F(MainFrameGui, EditAndDeleteActOnTheFirstSelectedText) {
 // one at once, and the program restarts.
 TEST_F(MainFrameGui, AFailedRibbonStoresTheClassicInterfaceAndRestarts) {
   theApp().Settings.RibbonMode = true;
-  frame_->FallBackToClassicInterface("no ribbon373");
+  frame_->Bars().FallBackToClassicInterface("no ribbon373");
   EXPECT_FALSE(theApp().Settings.RibbonMode);
   ASSERT_EQ(sink_.warnings.size(), 1u);
   EXPECT_EQ(sink_.warnings[0],
@@ -1054,7 +1054,7 @@ TEST_F(MainFrameGui, ARightClickOnAUserTextOpensItsMenuForThatText) {
   const DeviceRect box = region->BoundingBox();
   const wxPoint inside((box.left + box.right) / 2, (box.top + box.bottom) / 2);
   std::vector<int> menus;
-  frame_->PopupContextMenu = [&menus](wxMenu&, int menuId, const wxPoint&) { menus.push_back(menuId); };
+  frame_->Bars().PopupContextMenu = [&menus](wxMenu&, int menuId, const wxPoint&) { menus.push_back(menuId); };
   wxMouseEvent click(wxEVT_RIGHT_DOWN);
   click.SetEventObject(window);
   click.SetPosition(inside);

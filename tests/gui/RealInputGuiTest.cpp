@@ -311,10 +311,10 @@ TEST_F(RealInputGui, ARightClickOnAToolbarOpensTheContextMenuThere) {
   if (RanInAProcessOfItsOwn()) return;
   ASSERT_NE(Open('.', kWWA), nullptr);
   std::vector<std::pair<int, wxPoint>> shown;
-  frame_->PopupContextMenu = [&shown](wxMenu&, int menuId, const wxPoint& clientPoint) {
+  frame_->Bars().PopupContextMenu = [&shown](wxMenu&, int menuId, const wxPoint& clientPoint) {
     shown.emplace_back(menuId, clientPoint);
   };
-  wxToolBar* main = frame_->GetMainToolBar();
+  wxToolBar* main = frame_->Bars().GetMainToolBar();
   CChildFrame* child = frame_->GetActiveChildFrame();
   ASSERT_NE(main, nullptr);
   ASSERT_NE(child, nullptr);

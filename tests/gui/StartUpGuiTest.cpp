@@ -264,7 +264,7 @@ TEST_F(StartUpGui, TheInputSheetComesOnceTheMainWindowIsPainted) {
   // The settings chosen before the window painted: no input sheet comes after it.
   frame = startHolding(settings);
   ASSERT_TRUE(frame);
-  frame->SwitchWorkMode(kCategorySettings);
+  frame->Bars().SwitchWorkMode(kCategorySettings);
   ASSERT_TRUE(WaitFor([&] { Settle(); return !frame->HoldsInputSheet(); }));
   Settle();
   EXPECT_FALSE(frame->m_inputSheet.IsPaneShown());
@@ -335,7 +335,7 @@ TEST_F(StartUpGui, DamagedFileOnTheCommandLineIsToldOnceTheMainWindowStands) {
     if (!frame) return std::string("no main window");
     std::string state = frame->IsShownOnScreen() ? "on the screen" : "hidden";
     if (frame->GetSplash()) state += ", splash";
-    wxRibbonBar* ribbon = frame->GetRibbonBar();
+    wxRibbonBar* ribbon = frame->Bars().GetRibbonBar();
     if (ribbon && ribbon->GetPageCount() > 0) state += ", " + ribbon->GetPage(0)->GetLabel().utf8_string();
     return state;
   };
